@@ -1,0 +1,53 @@
+#include "platform/safe_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace kestrane {
+namespace {
+
+constexpr qint64 kCopyChunkSize = 1 << 16;
+
+} // namespace
+
+bool WriteFileSafely(const QString& path, QByteArrayView bytes)
+{
+    return WriteFileSafely(path, [bytes](QIODevice& file) {
+        return bytes.isEmpty() || file.write(bytes.data(), bytes.size()) == bytes.size();
+    });
+}
+
+bool WriteFileSafely(const QString& path, const std::function<bool(QIODevice&)>& write)
+{
+    QSaveFile file(path);
+    // commit() does not notice that the last buffered bytes found no room, so flush first.
+    return !path.isEmpty() && file.open(QIODevice::WriteOnly) && write(file) && file.flush() && file.commit();
+}
+
+bool CopyFileSafely(const QString& from, const QString& to)
+{
+    QFile source(from);
+    if (from.isEmpty() || !source.open(QIODevice::ReadOnly))
+        return false;
+    return WriteFileSafely(to, [&source](QIODevice& target) {
+        while (!source.atEnd()) {
+            const QByteArray chunk = source.read(kCopyChunkSize);
+            if (chunk.isEmpty() || target.write(chunk) != chunk.size())
+                return false;
+        }
+        return true;
+    });
+}
+
+std::optional<QByteArray> ReadWholeFile(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace kestrane
