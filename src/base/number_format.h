@@ -1,0 +1,36 @@
+/// Numbers as the texts of dialogs, tables and files, the same in every locale.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace kestrane {
+
+/// Zeros are put after the sign until the text is `width` characters long.
+QString FormatInt(int value, int width = 0);
+QString FormatInt64(std::int64_t value, int width = 0);
+QString FormatUInt64(std::uint64_t value, int width = 0);
+
+/// At most six decimals, without trailing zeros.
+QString FormatDouble(double value);
+/// Rounded to |decimals| places. A negative count keeps the trailing zeros.
+QString FormatDecimal(double value, int decimals);
+/// `FormatDecimal`, or `FormatDouble` for 0 decimals, with commas between the thousands.
+QString FormatThousands(double value, int decimals = 0);
+
+/// Removes trailing zeros, and then a trailing point, from a number that has a point.
+void TrimTrailingZeros(QString& text);
+
+enum class LengthUnitMode : int { Decimal = 0, Inches = 1, FeetAndInches = 2 };
+
+struct LengthFormat {
+    LengthUnitMode unitMode = LengthUnitMode::Decimal;
+};
+
+/// Inches with a fraction, to the nearest sixteenth: 5 1/2.
+QString FormatInches(double inches);
+/// `decimals` applies to decimal lengths; in the other modes the value is in inches.
+QString FormatLength(double value, int decimals, const LengthFormat& lengthFormat);
+
+} // namespace kestrane

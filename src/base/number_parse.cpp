@@ -1,0 +1,151 @@
+#include "base/number_parse.h"
+
+#include "base/rounding.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+namespace kestrane {
+namespace {
+
+bool IsDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool IsSign(QChar c)
+{
+    return c == u'+' || c == u'-';
+}
+
+/// Takes a leading minus off the text, and says whether there was one.
+bool TakeMinus(QStringView& text)
+{
+    const bool minus = text.startsWith(u'-');
+    if (minus)
+        text = text.sliced(1);
+    return minus;
+}
+
+/// A number's text after the white space and the sign in front of it.
+struct Digits {
+    explicit Digits(QStringView text)
+    {
+        text = text.trimmed();
+        negative = text.startsWith(u'-');
+        bytes = (!text.isEmpty() && IsSign(text[0]) ? text.sliced(1) : text).toLatin1();
+    }
+
+    /// The digits' value, or the greatest there is when it does not fit.
+    std::uint64_t Magnitude(int base = 10) const
+    {
+        std::uint64_t value = 0;
+        const auto [end, error] = std::from_chars(bytes.begin(), bytes.end(), value, base);
+        return error == std::errc::result_out_of_range ? ~std::uint64_t{0} : value;
+    }
+
+    QByteArray bytes;
+    bool negative = false;
+};
+
+std::int64_t Negated(std::uint64_t bits, bool negate)
+{
+    return static_cast<std::int64_t>(negate ? 0 - bits : bits);
+}
+
+std::int64_t ParseUnsigned(QStringView text, std::uint64_t greatest)
+{
+    const bool minus = TakeMinus(text);
+    const Digits digits(text);
+    return Negated(std::min(digits.Magnitude(), greatest), minus != digits.negative);
+}
+
+double ParsePlainDouble(QStringView text)
+{
+    const Digits digits(text);
+    // Words such as "INF" and "NAN" are not numbers here.
+    if (digits.bytes.isEmpty() || !(IsDigit(QLatin1Char(digits.bytes[0])) || digits.bytes[0] == '.'))
+        return 0;
+    double value = 0;
+    std::from_chars(digits.bytes.begin(), digits.bytes.end(), value);
+    return digits.negative ? -value : value;
+}
+
+} // namespace
+
+int ParseInt(QStringView text)
+{
+    if (text.contains(u','))
+        return ParseInt(text.toString().remove(u','));
+    using Limits = std::numeric_limits<int>;
+    constexpr std::int64_t kBeyondInt = std::int64_t{Limits::max()} + 1;
+    const int sign = TakeMinus(text) ? -1 : 1;
+    const std::int64_t value = sign * std::clamp(ParseInt64(text), -kBeyondInt, kBeyondInt);
+    return static_cast<int>(std::min<std::int64_t>(value, Limits::max()));
+}
+
+std::int64_t ParseInt64(QStringView text)
+{
+    const Digits digits(text);
+    const std::uint64_t greatest = std::numeric_limits<std::int64_t>::max();
+    return Negated(std::min(digits.Magnitude(), greatest + digits.negative), digits.negative);
+}
+
+std::int64_t ParseHex64(QStringView text)
+{
+    Digits digits(text);
+    if (digits.bytes.startsWith("0x") || digits.bytes.startsWith("0X"))
+        digits.bytes.remove(0, 2);
+    return Negated(digits.Magnitude(16), digits.negative);
+}
+
+int ParseULong(QStringView text)
+{
+    return static_cast<int>(ParseUnsigned(text, std::numeric_limits<std::uint32_t>::max()));
+}
+
+std::int64_t ParseULong64(QStringView text)
+{
+    return ParseUnsigned(text, std::numeric_limits<std::uint64_t>::max());
+}
+
+double ParseDouble(QStringView text)
+{
+    const QString cleaned = text.trimmed().toString().remove(u',').toUpper();
+    QStringView number = cleaned;
+    const double sign = TakeMinus(number) ? -1 : 1;
+    if (!number.contains(u"E+") && !number.contains(u"E-"))
+        return sign * ParsePlainDouble(number);
+    const qsizetype mark = number.indexOf(u'E');
+    const double mantissa = sign * ParseDouble(number.first(mark));
+    return mantissa == 0 ? mantissa : mantissa * PowerOfTen(ParseInt(number.sliced(mark + 1)));
+}
+
+int IsNumberText(QStringView text)
+{
+    if (!text.isEmpty() && IsSign(text[0]))
+        text = text.sliced(1);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].toUpper() == u'E' && i + 1 < text.size() && IsSign(text[i + 1]))
+            ++i;
+        else if (!IsDigit(text[i]) && text[i] != u'.')
+            return 0;
+    }
+    return static_cast<int>(text.size());
+}
+
+bool IsNumericText(QStringView text)
+{
+    return !text.isNull() && std::ranges::none_of(text, [](QChar c) { return c.isLetter(); });
+}
+
+bool IsAlphaText(QStringView text)
+{
+    return std::ranges::all_of(text, [](QChar c) { return c.isLetter(); });
+}
+
+} // namespace kestrane
