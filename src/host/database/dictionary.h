@@ -1,0 +1,52 @@
+/// Named records: the extension dictionary of an entity or group, or a named dictionary.
+#pragma once
+
+#include <QStringList>
+
+#include "host/database/tag.h"
+
+namespace drafter {
+
+/// Keeps the order in which entries were added. Names ignore case.
+class Dictionary {
+public:
+    /// An object that we do not interpret; it lies among the drawing's preserved objects.
+    struct ForeignObject {
+        bool operator==(const ForeignObject&) const = default;
+    };
+    struct Entry {
+        QString name;
+        /// A record, a byte block or somebody else's object.
+        std::variant<Tags, QByteArray, ForeignObject> content;
+        FileData file = {};
+
+        bool operator==(const Entry&) const = default;
+    };
+
+    bool IsEmpty() const { return entries_.empty(); }
+    const std::vector<Entry>& Entries() const { return entries_; }
+    QStringList Names() const;
+    const Entry* Find(const QString& name) const;
+    /// Null when the entry is missing or of another sort.
+    const Tags* FindRecord(const QString& name) const;
+    const QByteArray* FindBytes(const QString& name) const;
+
+    /// These replace an entry of that name in its place, or append one.
+    void Set(Entry entry);
+    void SetRecord(const QString& name, Tags record);
+    void SetBytes(const QString& name, QByteArray bytes);
+    bool Remove(const QString& name);
+    void Clear() { entries_.clear(); }
+
+    /// Makes a copy independent of the file that it came from: foreign objects stay behind.
+    void Detach();
+
+    bool operator==(const Dictionary&) const = default;
+
+    FileData file;
+
+private:
+    std::vector<Entry> entries_;
+};
+
+} // namespace drafter

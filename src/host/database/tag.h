@@ -1,0 +1,66 @@
+/// Values under DXF group codes: the content of extended data, records and header variables.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+#include "geometry/point.h"
+#include "host/database/object_id.h"
+#include "platform/strings.h"
+
+namespace drafter {
+
+using kestrane::UcPoint;
+using kestrane::operator""_s;
+
+/// The codes of extended data, which records use too.
+enum XDataCode : int {
+    kXString = 1000,
+    kXApplication = 1001,
+    kXBrace = 1002,
+    kXBinary = 1004,
+    kXHandle = 1005,
+    kXPoint = 1010,
+    kXReal = 1040,
+    kXShort = 1070,
+    kXLong = 1071,
+};
+
+/// One value. Its type must be the one that its code stands for; strings and binary blocks may
+/// have any length and content.
+struct Tag {
+    int code = 0;
+    std::variant<QString, std::int64_t, double, UcPoint, QByteArray> value;
+
+    /// Empty for a value that is no string.
+    QString Text() const;
+    /// Either kind of number; 0 for other values.
+    std::int64_t Integer() const;
+    double Real() const;
+    UcPoint Point() const;
+
+    bool operator==(const Tag&) const = default;
+};
+using Tags = std::vector<Tag>;
+
+/// The first tag with this code, or null.
+const Tag* FindTag(const Tags& tags, int code);
+/// Replaces the first tag of that code, or appends.
+void SetTag(Tags& tags, Tag tag);
+
+/// What an object brought from its file that only the file format cares about.
+struct FileData {
+    Handle handle = Handle::Null;
+    /// Objects of other programs that watch this one.
+    std::vector<Handle> reactors;
+    /// Groups that we do not interpret, as text, each run under its subclass marker.
+    Tags tags;
+
+    /// Takes no part in comparing objects.
+    bool operator==(const FileData&) const { return true; }
+};
+
+} // namespace drafter

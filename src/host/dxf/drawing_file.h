@@ -1,0 +1,30 @@
+/// Reading and writing drawings as DXF text files, R12 to R2018.
+#pragma once
+
+#include <QByteArrayView>
+#include <QStringList>
+#include <memory>
+
+#include "host/database/database.h"
+
+namespace drafter {
+
+/// Messages are for the user; they name the file and, where there is one, the line.
+struct LoadedDrawing {
+    /// Null when nothing could be read; `error` then says why.
+    std::unique_ptr<Database> database;
+    QString error;
+    /// What had to be left out or mended.
+    QStringList warnings;
+};
+
+LoadedDrawing LoadDrawing(const QString& path);
+/// `name` is for the messages.
+LoadedDrawing ParseDrawing(QByteArrayView content, const QString& name);
+
+/// Returns an error message, or an empty text on success; a failure leaves an existing file as it
+/// was. The drawing keeps the version it was read in, but at least R2000. Does not mark it saved.
+[[nodiscard]] QString SaveDrawing(const Database& database, const QString& path);
+QByteArray FormatDrawing(const Database& database);
+
+} // namespace drafter
