@@ -1,0 +1,75 @@
+#include "geometry/bar_count.h"
+
+#include "base/rounding.h"
+#include "geometry/rounding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace kestrane {
+
+namespace {
+
+constexpr double kTruncationSlack = 1e-6;
+/// Whatever the setting, a remainder below one millimetre earns no bar.
+constexpr double kSmallestCountGap = 0.9999;
+constexpr double kIgnoredSpaceRemainder = 1;
+
+BarCountSettingsSource& InstalledSource()
+{
+    static BarCountSettingsSource source;
+    return source;
+}
+
+BarCountSettings CurrentSettings()
+{
+    return InstalledSource() ? InstalledSource()() : BarCountSettings();
+}
+
+} // namespace
+
+BarCountSettingsSource InstallBarCountSettings(BarCountSettingsSource source)
+{
+    return std::exchange(InstalledSource(), std::move(source));
+}
+
+int GetMinCountGapSetting()
+{
+    return CurrentSettings().minCountGap;
+}
+
+bool IsDotMarkActualSpacing()
+{
+    return CurrentSettings().dotMarkActualSpacing;
+}
+
+double GetMinCountGap(double spacing)
+{
+    const int setting = GetMinCountGapSetting();
+    return setting >= 0 ? setting : spacing / -setting;
+}
+
+int GetBarCount(double length, double spacing, BarCountMode mode)
+{
+    if (spacing == 0)
+        return 0;
+    const int wholeLength = RoundToInt(length);
+    if (mode == BarCountMode::Spaces) {
+        const int spaces = RoundToInt(wholeLength / spacing);
+        return std::fmod(length, spacing) > kIgnoredSpaceRemainder ? spaces + 1 : spaces;
+    }
+    const int bays = TruncateToInt(wholeLength / spacing, kTruncationSlack);
+    const double rest = wholeLength - bays * spacing;
+    // A bar this close to its neighbour would leave no room for the concrete.
+    return rest < std::max(GetMinCountGap(spacing), kSmallestCountGap) ? bays + 1 : bays + 2;
+}
+
+int GetBarCountBetween(double length, int spacing, bool includeStart, bool includeEnd)
+{
+    if (spacing > length)
+        return 1;
+    return std::max(GetBarCount(length, spacing) - (includeStart ? 0 : 1) - (includeEnd ? 0 : 1), 0);
+}
+
+} // namespace kestrane
