@@ -218,6 +218,10 @@ public:
     void Fill(T value) { items_.assign(static_cast<std::size_t>(capacity_), value); }
 
     void Reverse() { std::reverse(begin(), end()); }
+    void Swap(int first, int second) { std::swap((*this)[first], (*this)[second]); }
+
+    /// The least and the greatest element, as `min` and `max`; nothing for an empty array.
+    auto GetRange() const { return IsEmpty() ? std::nullopt : std::optional(std::ranges::minmax(items_)); }
 
     UcArrayTemplate& CopyTo(UcArrayTemplate& out) const { return out = UcArrayTemplate(items_); }
 

@@ -77,7 +77,8 @@ double GetBulgeFromCenter(const UcPoint& start, const UcPoint& end, const UcPoin
 double GetBulgeNearSweep(const UcPoint& start, const UcPoint& end, const UcPoint& center, double sweep)
 {
     const double counterClockwise = GetVertexAngle(center, start, end);
-    return GetBulgeOfSweep(start, end, center, sweep > counterClockwise - kPi ? counterClockwise : counterClockwise - kTwoPi);
+    return GetBulgeOfSweep(start, end, center,
+                           sweep > counterClockwise - kPi ? counterClockwise : counterClockwise - kTwoPi);
 }
 
 double GetBulge3P(const UcPoint& start, const UcPoint& middle, const UcPoint& end)
@@ -91,7 +92,8 @@ double GetBulge3P(const UcPoint& start, const UcPoint& middle, const UcPoint& en
     return IsPointOnBulgeArc(middle, start, end, bulge) ? bulge : -bulge;
 }
 
-bool IsPointOnArc(const UcPoint& p, const UcPoint& center, const UcPoint& start, const UcPoint& end, double tolerance, double angleTolerance)
+bool IsPointOnArc(const UcPoint& p, const UcPoint& center, const UcPoint& start, const UcPoint& end,
+                  double tolerance, double angleTolerance)
 {
     const UcPoint onCircle = GetPointTowards(p, center, GetDistance(center, start));
     if (IsSamePoint(onCircle, start, tolerance) || IsSamePoint(onCircle, end, tolerance))
@@ -100,26 +102,31 @@ bool IsPointOnArc(const UcPoint& p, const UcPoint& center, const UcPoint& start,
     return std::abs(GetVertexAngle(center, start, end) - viaPoint) <= angleTolerance;
 }
 
-bool IsPointOnBulgeArc(const UcPoint& p, const UcPoint& start, const UcPoint& end, double bulge, double tolerance, double angleTolerance)
+bool IsPointOnBulgeArc(const UcPoint& p, const UcPoint& start, const UcPoint& end, double bulge,
+                       double tolerance, double angleTolerance)
 {
     const auto center = GetBulgeCenter(start, end, bulge);
     const auto [from, to] = GetEndsCCW(start, end, bulge);
     return center && IsPointOnArc(p, *center, from, to, tolerance, angleTolerance);
 }
 
-bool IsPointOnArcStrict(const UcPoint& p, const UcPoint& center, const UcPoint& start, const UcPoint& end, double tolerance, double angleTolerance)
+bool IsPointOnArcStrict(const UcPoint& p, const UcPoint& center, const UcPoint& start, const UcPoint& end,
+                        double tolerance, double angleTolerance)
 {
-    return std::abs(GetDistance(center, start) - GetDistance(center, p)) <= tolerance && IsPointOnArc(p, center, start, end, tolerance, angleTolerance);
+    return std::abs(GetDistance(center, start) - GetDistance(center, p)) <= tolerance &&
+           IsPointOnArc(p, center, start, end, tolerance, angleTolerance);
 }
 
-bool IsPointOnBulgeArcStrict(const UcPoint& p, const UcPoint& start, const UcPoint& end, double bulge, double tolerance, double angleTolerance)
+bool IsPointOnBulgeArcStrict(const UcPoint& p, const UcPoint& start, const UcPoint& end, double bulge,
+                             double tolerance, double angleTolerance)
 {
     const auto center = GetBulgeCenter(start, end, bulge);
     const auto [from, to] = GetEndsCCW(start, end, bulge);
     return center && IsPointOnArcStrict(p, *center, from, to, tolerance, angleTolerance);
 }
 
-std::optional<UcPoint> ProjectPointOnBulgeArc(const UcPoint& p, const UcPoint& start, const UcPoint& end, double bulge)
+std::optional<UcPoint> ProjectPointOnBulgeArc(const UcPoint& p, const UcPoint& start, const UcPoint& end,
+                                              double bulge)
 {
     const auto center = GetBulgeCenter(start, end, bulge);
     if (!center)
@@ -160,7 +167,8 @@ UcPoint GetPointAlongSegment(double distance, const UcPoint& start, const UcPoin
     return GetPolarPoint(*center, GetAngle(*center, start) + std::copysign(distance / radius, bulge), radius);
 }
 
-double GetCornerAngle(const UcPoint& before, const UcPoint& vertex, const UcPoint& after, double bulgeIn, double bulgeOut)
+double GetCornerAngle(const UcPoint& before, const UcPoint& vertex, const UcPoint& after, double bulgeIn,
+                      double bulgeOut)
 {
     if (bulgeIn != 0 && bulgeOut != 0)
         return 0;
@@ -170,7 +178,8 @@ double GetCornerAngle(const UcPoint& before, const UcPoint& vertex, const UcPoin
     };
     const auto centerIn = GetBulgeCenter(before, vertex, bulgeIn);
     const auto centerOut = GetBulgeCenter(vertex, after, bulgeOut);
-    const double angle = GetVertexAngle(vertex, centerIn ? alongTangent(*centerIn, -1) : before, centerOut ? alongTangent(*centerOut, 1) : after);
+    const double angle = GetVertexAngle(vertex, centerIn ? alongTangent(*centerIn, -1) : before,
+                                        centerOut ? alongTangent(*centerOut, 1) : after);
     return angle > kPi ? kTwoPi - angle : angle;
 }
 
@@ -182,11 +191,14 @@ BulgeSegment OffsetArcSegment(const UcPoint& start, const UcPoint& end, double b
         return {moved.start, moved.end, 0};
     }
     const double inward = bulge > 0 ? distance : -distance;
-    const auto move = [&](const UcPoint& p) { return GetPointTowards(p, *center, GetDistance(*center, p) - inward); };
+    const auto move = [&](const UcPoint& p) {
+        return GetPointTowards(p, *center, GetDistance(*center, p) - inward);
+    };
     return {move(start), move(end), bulge};
 }
 
-PointList IntersectSegmentCircle(const UcPoint& start, const UcPoint& end, const UcPoint& center, double radius)
+PointList IntersectSegmentCircle(const UcPoint& start, const UcPoint& end, const UcPoint& center,
+                                 double radius)
 {
     const UcPoint foot = ProjectPointOnLine(center, start, end);
     const double gap = GetDistance(center, foot);
@@ -201,7 +213,8 @@ PointList IntersectSegmentCircle(const UcPoint& start, const UcPoint& end, const
     return crossings;
 }
 
-PointList IntersectSegmentArc(const UcPoint& start, const UcPoint& end, const UcPoint& center, const UcPoint& arcStart, const UcPoint& arcEnd)
+PointList IntersectSegmentArc(const UcPoint& start, const UcPoint& end, const UcPoint& center,
+                              const UcPoint& arcStart, const UcPoint& arcEnd)
 {
     PointList crossings = IntersectSegmentCircle(start, end, center, GetDistance(center, arcStart));
     crossings.RemoveIf([&](const UcPoint& p) { return !IsPointOnArc(p, center, arcStart, arcEnd); });
@@ -215,12 +228,14 @@ PointList IntersectSegmentBulgeArc(const UcPoint& start, const UcPoint& end, con
     return center ? IntersectSegmentArc(start, end, *center, from, to) : PointList();
 }
 
-std::optional<BulgeSegment> ExtendArcToLine(const BulgeSegment& arc, const UcPoint& lineStart, const UcPoint& lineEnd)
+std::optional<BulgeSegment> ExtendArcToLine(const BulgeSegment& arc, const UcPoint& lineStart,
+                                            const UcPoint& lineEnd)
 {
     const auto center = GetBulgeCenter(arc.start, arc.end, arc.bulge);
     if (!center)
         return std::nullopt;
-    const PointList crossings = IntersectSegmentCircle(lineStart, lineEnd, *center, GetDistance(*center, arc.start));
+    const PointList crossings =
+        IntersectSegmentCircle(lineStart, lineEnd, *center, GetDistance(*center, arc.start));
     if (crossings.IsEmpty())
         return std::nullopt;
     const auto liesBefore = [&](const UcPoint& p, const UcPoint& end) {

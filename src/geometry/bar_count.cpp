@@ -11,7 +11,6 @@ namespace kestrane {
 
 namespace {
 
-constexpr double kTruncationSlack = 1e-6;
 /// Whatever the setting, a remainder below one millimetre earns no bar.
 constexpr double kSmallestCountGap = 0.9999;
 constexpr double kIgnoredSpaceRemainder = 1;
@@ -59,7 +58,7 @@ int GetBarCount(double length, double spacing, BarCountMode mode)
         const int spaces = RoundToInt(wholeLength / spacing);
         return std::fmod(length, spacing) > kIgnoredSpaceRemainder ? spaces + 1 : spaces;
     }
-    const int bays = TruncateToInt(wholeLength / spacing, kTruncationSlack);
+    const int bays = TruncateToInt(wholeLength / spacing);
     const double rest = wholeLength - bays * spacing;
     // A bar this close to its neighbour would leave no room for the concrete.
     return rest < std::max(GetMinCountGap(spacing), kSmallestCountGap) ? bays + 1 : bays + 2;

@@ -14,8 +14,10 @@ void RemoveAllDuplicatePoints(PointList& points, double tolerance = kLengthToler
 /// Drops the vertices that `IsCollinear3P` finds on a straight run, a closed outline's start included.
 void RemoveCollinearVertices(PointList& points);
 /// The same by `IsCollinearVertex`, then `RemoveDuplicatePoints`.
-void RemoveCollinearPoints(PointList& points, double tolerance = kLengthTolerance, double angleTolerance = kAngleTolerance);
+void RemoveCollinearPoints(PointList& points, double tolerance = kLengthTolerance,
+                           double angleTolerance = kAngleTolerance);
 /// Joins neighbours on one line, or on one circle up to a half circle. Every segment must have its bulge.
-void MergeBulgeSegments(PointList& points, BulgeList& bulges, double tolerance = kLengthTolerance, double angleTolerance = kAngleTolerance);
+void MergeBulgeSegments(PointList& points, BulgeList& bulges, double tolerance = kLengthTolerance,
+                        double angleTolerance = kAngleTolerance);
 
 } // namespace kestrane

@@ -18,7 +18,8 @@ bool HaveOneSlope(const UcPoint& p, const UcPoint& q, const UcPoint& r)
     const auto slope = [](const UcPoint& d) { return d.x <= kNoExtent || d.y <= kNoExtent ? 0 : d.y / d.x; };
     if (slope(toQ) != 0 || slope(toR) != 0)
         return std::abs(slope(toQ) - slope(toR)) < kSlopeTolerance;
-    return toQ.x == toR.x || toQ.y == toR.y || (toQ.x <= kNoExtent && toR.x <= kNoExtent) || (toQ.y <= kNoExtent && toR.y <= kNoExtent);
+    return toQ.x == toR.x || toQ.y == toR.y || (toQ.x <= kNoExtent && toR.x <= kNoExtent) ||
+           (toQ.y <= kNoExtent && toR.y <= kNoExtent);
 }
 
 struct OverlapAndUnion {
@@ -26,9 +27,11 @@ struct OverlapAndUnion {
     LineSegment span;
 };
 
-std::optional<OverlapAndUnion> Combine(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1, const UcPoint& b2, double tolerance)
+std::optional<OverlapAndUnion> Combine(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1,
+                                       const UcPoint& b2, double tolerance)
 {
-    if (!IsCollinear3P(b1, b2, a1, tolerance) || !IsCollinear3P(b1, b2, a2, tolerance) || !IsCollinear3P(a1, a2, b1, tolerance) || !IsCollinear3P(a1, a2, b2, tolerance))
+    if (!IsCollinear3P(b1, b2, a1, tolerance) || !IsCollinear3P(b1, b2, a2, tolerance) ||
+        !IsCollinear3P(a1, a2, b1, tolerance) || !IsCollinear3P(a1, a2, b2, tolerance))
         return std::nullopt;
     const bool a1InB = IsProjectionOnSegment(a1, b1, b2);
     const bool a2InB = IsProjectionOnSegment(a2, b1, b2);
@@ -62,10 +65,12 @@ bool IsCollinear3P(const UcPoint& p, const UcPoint& q, const UcPoint& r, double 
     return false;
 }
 
-bool AreSegmentsCollinear(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1, const UcPoint& b2, double tolerance, bool sameZ)
+bool AreSegmentsCollinear(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1, const UcPoint& b2,
+                          double tolerance, bool sameZ)
 {
     const auto holds = [&](const UcPoint& start, const UcPoint& end, const UcPoint& p, const UcPoint& q) {
-        return IsCollinear3P(start, end, p, tolerance, sameZ) && IsCollinear3P(start, end, q, tolerance, sameZ);
+        return IsCollinear3P(start, end, p, tolerance, sameZ) &&
+               IsCollinear3P(start, end, q, tolerance, sameZ);
     };
     // The line is taken through the outer pair, where a small error turns it least.
     const UcPoint orders[][4] = {{a1, b1, a2, b2}, {a1, b2, a2, b1}, {a2, b2, a1, b1}};
@@ -76,7 +81,8 @@ bool AreSegmentsCollinear(const UcPoint& a1, const UcPoint& a2, const UcPoint& b
     return holds(a2, b1, a1, b2);
 }
 
-std::optional<LineSegment> GetSharedSegment(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1, const UcPoint& b2, double tolerance)
+std::optional<LineSegment> GetSharedSegment(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1,
+                                            const UcPoint& b2, double tolerance)
 {
     const bool a1OnB = IsPointOnSegment(a1, b1, b2, tolerance);
     const bool a2OnB = IsPointOnSegment(a2, b1, b2, tolerance);
@@ -90,12 +96,14 @@ std::optional<LineSegment> GetSharedSegment(const UcPoint& a1, const UcPoint& a2
         if (!applies)
             continue;
         const bool collinear = IsCollinear3P(a1, a2, b1, tolerance) && IsCollinear3P(a1, a2, b2, tolerance);
-        return collinear && !IsSamePoint(piece.start, piece.end, tolerance) ? std::optional(piece) : std::nullopt;
+        return collinear && !IsSamePoint(piece.start, piece.end, tolerance) ? std::optional(piece)
+                                                                            : std::nullopt;
     }
     return std::nullopt;
 }
 
-std::optional<SharedPiece> FindOverlappingSegment(PointSpan points, const UcPoint& start, const UcPoint& end, double tolerance)
+std::optional<SharedPiece> FindOverlappingSegment(PointSpan points, const UcPoint& start, const UcPoint& end,
+                                                  double tolerance)
 {
     for (std::size_t i = 1; i < points.size(); ++i) {
         if (const auto piece = GetSharedSegment(points[i - 1], points[i], start, end, tolerance))
@@ -129,19 +137,22 @@ bool DoPolylinesOverlap(PointSpan a, PointSpan b, double tolerance, OverlapOf ne
     return true;
 }
 
-std::optional<LineSegment> GetSegmentOverlap(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1, const UcPoint& b2, double tolerance)
+std::optional<LineSegment> GetSegmentOverlap(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1,
+                                             const UcPoint& b2, double tolerance)
 {
     const auto combined = Combine(a1, a2, b1, b2, tolerance);
     return combined ? std::optional(combined->common) : std::nullopt;
 }
 
-std::optional<LineSegment> GetSegmentUnion(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1, const UcPoint& b2, double tolerance)
+std::optional<LineSegment> GetSegmentUnion(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1,
+                                           const UcPoint& b2, double tolerance)
 {
     const auto combined = Combine(a1, a2, b1, b2, tolerance);
     return combined ? std::optional(combined->span) : std::nullopt;
 }
 
-double GetOverlapLength(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1, const UcPoint& b2, double tolerance)
+double GetOverlapLength(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1, const UcPoint& b2,
+                        double tolerance)
 {
     const auto common = GetSegmentOverlap(a1, a2, b1, b2, tolerance);
     return common ? GetDistance(common->start, common->end) : 0;

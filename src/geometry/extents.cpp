@@ -39,16 +39,21 @@ Extents GetPointBox(const UcPoint& center, double halfSize)
 
 bool IsPointInRect(const UcPoint& p, const UcPoint& corner1, const UcPoint& corner2, double tolerance)
 {
-    return p.x >= std::min(corner1.x, corner2.x) - tolerance && p.x <= std::max(corner1.x, corner2.x) + tolerance && p.y >= std::min(corner1.y, corner2.y) - tolerance && p.y <= std::max(corner1.y, corner2.y) + tolerance;
+    return p.x >= std::min(corner1.x, corner2.x) - tolerance &&
+           p.x <= std::max(corner1.x, corner2.x) + tolerance &&
+           p.y >= std::min(corner1.y, corner2.y) - tolerance &&
+           p.y <= std::max(corner1.y, corner2.y) + tolerance;
 }
 
-bool DoSegmentBoxesOverlap(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1, const UcPoint& b2, double tolerance)
+bool DoSegmentBoxesOverlap(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1, const UcPoint& b2,
+                           double tolerance)
 {
     if (IsStrictlyBetween(a1.y, b1.y, b2.y, tolerance) && IsStrictlyBetween(b1.x, a1.x, a2.x, tolerance))
         return true;
     if (IsStrictlyBetween(b1.y, a1.y, a2.y, tolerance) && IsStrictlyBetween(a1.x, b1.x, b2.x, tolerance))
         return true;
-    return IsPointInRect(a1, b1, b2, tolerance) || IsPointInRect(a2, b1, b2, tolerance) || IsPointInRect(b1, a1, a2, tolerance) || IsPointInRect(b2, a1, a2, tolerance);
+    return IsPointInRect(a1, b1, b2, tolerance) || IsPointInRect(a2, b1, b2, tolerance) ||
+           IsPointInRect(b1, a1, a2, tolerance) || IsPointInRect(b2, a1, a2, tolerance);
 }
 
 } // namespace kestrane

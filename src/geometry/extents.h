@@ -26,8 +26,10 @@ Extents GetExtents(PointSpan points);
 Extents GetPointBox(const UcPoint& center, double halfSize);
 
 /// The corners may come in any order; the border counts as inside.
-bool IsPointInRect(const UcPoint& p, const UcPoint& corner1, const UcPoint& corner2, double tolerance = kLengthTolerance);
+bool IsPointInRect(const UcPoint& p, const UcPoint& corner1, const UcPoint& corner2,
+                   double tolerance = kLengthTolerance);
 /// A quick test that never rejects two segments that meet. Exact for the min and max corners of two boxes.
-bool DoSegmentBoxesOverlap(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1, const UcPoint& b2, double tolerance = kLengthTolerance);
+bool DoSegmentBoxesOverlap(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1, const UcPoint& b2,
+                           double tolerance = kLengthTolerance);
 
 } // namespace kestrane

@@ -10,7 +10,8 @@ namespace kestrane {
 PointList OffsetPolylineByEdges(PointSpan points, std::span<const double> distances, int sign = 1);
 PointList OffsetPolyline(PointSpan points, double distance);
 /// Arcs keep their centres. The result has one bulge for each segment.
-BulgePolyline OffsetBulgePolylineByEdges(PointSpan points, BulgeSpan bulges, std::span<const double> distances, int sign = 1);
+BulgePolyline OffsetBulgePolylineByEdges(PointSpan points, BulgeSpan bulges,
+                                         std::span<const double> distances, int sign = 1);
 BulgePolyline OffsetBulgePolyline(PointSpan points, BulgeSpan bulges, double distance);
 /// For bulges kept in z.
 PointList OffsetZBulgePolyline(PointSpan points, double distance);

@@ -24,12 +24,15 @@ enum class SymbolType {
 PointList MakeRectPolygon(const UcPoint& corner1, const UcPoint& corner2);
 PointList MakeRectAroundPoint(const UcPoint& center, double halfWidth, double halfHeight);
 /// The middle of a side lies in the direction `startAngle`.
-PointList MakeRegularPolygon(const UcPoint& center, int corners, double size, double startAngle, PolygonSize sizeIs);
+PointList MakeRegularPolygon(const UcPoint& center, int corners, double size, double startAngle,
+                             PolygonSize sizeIs);
 /// The symbol on the axis from `start` to `end`; empty for an unknown type.
 PointList MakeSymbolOutline(const UcPoint& start, const UcPoint& end, SymbolType type, double size);
 /// The arc, with its bulge in z, and the symbol at its end. An unknown type throws `UcException`.
-PointList MakeArcSymbolOutline(const UcPoint& start, const UcPoint& end, double bulge, SymbolType type, double size);
+PointList MakeArcSymbolOutline(const UcPoint& start, const UcPoint& end, double bulge, SymbolType type,
+                               double size);
 /// A rectangle whose ends bulge out by `leftEnd` and `rightEnd`, each in `steps` chords.
-PointList MakeRoundedRectOutline(const UcPoint& center, double halfLength, double halfHeight, double leftEnd, double rightEnd, int steps);
+PointList MakeRoundedRectOutline(const UcPoint& center, double halfLength, double halfHeight, double leftEnd,
+                                 double rightEnd, int steps);
 
 } // namespace kestrane

@@ -23,8 +23,8 @@ void ExtractPolylinePart(PointList& points, BulgeList& bulges, double from, doub
 std::optional<PointList> GetClosedPolylinePart(PointSpan outline, const UcPoint& from, const UcPoint& to);
 /// For bulges kept in z.
 void ReverseBulgePolyline(PointList& points);
-/// Appends a start point followed by (middle, end) pairs to `polyline`, with the bulges in z. A straight piece
-/// has its end for its middle; the start point is taken only by an empty polyline.
+/// Appends a start point followed by (middle, end) pairs to `polyline`, with the bulges in z. A straight
+/// piece has its end for its middle; the start point is taken only by an empty polyline.
 void ArcTriplesToBulgePolyline(PointSpan triples, PointList& polyline);
 
 } // namespace kestrane

@@ -45,9 +45,11 @@ bool IsSamePoint(const UcPoint& p, const UcPoint& q, double tolerance, Measure m
     return std::abs(p.x - q.x) < tolerance && std::abs(p.y - q.y) < tolerance;
 }
 
-bool IsSameSegment(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1, const UcPoint& b2, double tolerance)
+bool IsSameSegment(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1, const UcPoint& b2,
+                   double tolerance)
 {
-    return (IsSamePoint(a1, b1, tolerance) && IsSamePoint(a2, b2, tolerance)) || (IsSamePoint(a1, b2, tolerance) && IsSamePoint(a2, b1, tolerance));
+    return (IsSamePoint(a1, b1, tolerance) && IsSamePoint(a2, b2, tolerance)) ||
+           (IsSamePoint(a1, b2, tolerance) && IsSamePoint(a2, b1, tolerance));
 }
 
 LineSegment OffsetSegment(const UcPoint& start, const UcPoint& end, double distance)
@@ -132,9 +134,12 @@ bool IsTriangleCCW(const UcPoint& p1, const UcPoint& p2, const UcPoint& p3)
     return CrossProduct(p1, p2, p3) >= 0;
 }
 
-bool IsCollinearVertex(const UcPoint& vertex, const UcPoint& p, const UcPoint& q, double tolerance, double angleTolerance)
+bool IsCollinearVertex(const UcPoint& vertex, const UcPoint& p, const UcPoint& q, double tolerance,
+                       double angleTolerance)
 {
-    return IsSamePoint(vertex, p, tolerance) || IsSamePoint(p, q, tolerance) || std::abs(GetVertexAngle(vertex, p, q) - kPi) < angleTolerance || GetPointSide(vertex, p, q) == LineSide::On;
+    return IsSamePoint(vertex, p, tolerance) || IsSamePoint(p, q, tolerance) ||
+           std::abs(GetVertexAngle(vertex, p, q) - kPi) < angleTolerance ||
+           GetPointSide(vertex, p, q) == LineSide::On;
 }
 
 double InterpolateValue(double length, double startValue, double endValue, double position)

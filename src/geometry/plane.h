@@ -38,9 +38,11 @@ UcPoint GetMidPoint(const UcPoint& p, const UcPoint& q);
 double GetDistance(const UcPoint& p, const UcPoint& q, Measure measure = Measure::InPlane);
 bool IsValidPoint(const UcPoint& p);
 /// A square test: every coordinate differs by less than the tolerance.
-bool IsSamePoint(const UcPoint& p, const UcPoint& q, double tolerance = kLengthTolerance, Measure measure = Measure::InPlane);
+bool IsSamePoint(const UcPoint& p, const UcPoint& q, double tolerance = kLengthTolerance,
+                 Measure measure = Measure::InPlane);
 /// The same two ends, in either order.
-bool IsSameSegment(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1, const UcPoint& b2, double tolerance = kLengthTolerance);
+bool IsSameSegment(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1, const UcPoint& b2,
+                   double tolerance = kLengthTolerance);
 
 /// A positive distance moves to the left; 0 keeps the ends, z included.
 LineSegment OffsetSegment(const UcPoint& start, const UcPoint& end, double distance);
@@ -74,7 +76,8 @@ UcVector GetPlaneNormal(const UcPoint& p1, const UcPoint& p2, const UcPoint& p3)
 /// True for a degenerate triangle too.
 bool IsTriangleCCW(const UcPoint& p1, const UcPoint& p2, const UcPoint& p3);
 /// Whether the path p, vertex, q has no corner at `vertex`.
-bool IsCollinearVertex(const UcPoint& vertex, const UcPoint& p, const UcPoint& q, double tolerance = kLengthTolerance, double angleTolerance = kAngleTolerance);
+bool IsCollinearVertex(const UcPoint& vertex, const UcPoint& p, const UcPoint& q,
+                       double tolerance = kLengthTolerance, double angleTolerance = kAngleTolerance);
 /// The linear value at `position` between `startValue` (at 0) and `endValue` (at `length`).
 double InterpolateValue(double length, double startValue, double endValue, double position);
 

@@ -14,13 +14,16 @@ std::optional<int> FindNearestPointIndex(const UcPoint& p, PointSpan points)
 {
     if (points.empty())
         return std::nullopt;
-    const auto nearest = std::ranges::min_element(points, {}, [&](const UcPoint& q) { return GetDistance(p, q); });
+    const auto nearest =
+        std::ranges::min_element(points, {}, [&](const UcPoint& q) { return GetDistance(p, q); });
     return static_cast<int>(nearest - points.begin());
 }
 
 std::optional<int> FindPointInList(PointSpan points, const UcPoint& p, double tolerance)
 {
-    const auto found = std::ranges::find_if(points, [&](const UcPoint& q) { return std::abs(p.x - q.x) <= tolerance && std::abs(p.y - q.y) <= tolerance; });
+    const auto found = std::ranges::find_if(points, [&](const UcPoint& q) {
+        return std::abs(p.x - q.x) <= tolerance && std::abs(p.y - q.y) <= tolerance;
+    });
     if (found == points.end())
         return std::nullopt;
     return static_cast<int>(found - points.begin());
@@ -28,7 +31,10 @@ std::optional<int> FindPointInList(PointSpan points, const UcPoint& p, double to
 
 bool IsSamePointList(PointSpan a, PointSpan b, double tolerance, Measure measure)
 {
-    const auto isInB = [&](const UcPoint& p) { return std::ranges::any_of(b, [&](const UcPoint& q) { return IsSamePoint(p, q, tolerance, measure); }); };
+    const auto isInB = [&](const UcPoint& p) {
+        return std::ranges::any_of(b,
+                                   [&](const UcPoint& q) { return IsSamePoint(p, q, tolerance, measure); });
+    };
     return a.size() == b.size() && std::ranges::all_of(a, isInB);
 }
 
@@ -48,12 +54,14 @@ void TranslatePointList(PointList& points, const UcPoint& offset, Measure measur
 
 void ScalePointList(PointList& points, const UcPoint& base, double scaleX, double scaleY)
 {
-    std::ranges::transform(points, points.begin(), [=](const UcPoint& p) { return ScalePoint(p, base, scaleX, scaleY); });
+    std::ranges::transform(points, points.begin(),
+                           [=](const UcPoint& p) { return ScalePoint(p, base, scaleX, scaleY); });
 }
 
 void RotatePointList(PointList& points, const UcPoint& center, double angle)
 {
-    std::ranges::transform(points, points.begin(), [=](const UcPoint& p) { return RotatePoint(p, center, angle); });
+    std::ranges::transform(points, points.begin(),
+                           [=](const UcPoint& p) { return RotatePoint(p, center, angle); });
 }
 
 void MirrorPointList(PointList& points, const UcPoint& a, const UcPoint& b)

@@ -1,7 +1,7 @@
 /// Lists of points and their bulges: searches and in-place transforms.
-/// 
-/// Segment i runs from point i to point i + 1, and a closed outline repeats its first point. Bulge i belongs to
-/// segment i; it rides in a list beside the points (a missing entry is straight) or in the z of point i.
+///
+/// Segment i runs from point i to point i + 1, and a closed outline repeats its first point. Bulge i belongs
+/// to segment i; it rides in a list beside the points (a missing entry is straight) or in the z of point i.
 #pragma once
 
 #include "base/array.h"
@@ -30,7 +30,8 @@ std::optional<int> FindNearestPointIndex(const UcPoint& p, PointSpan points);
 /// The first point within the tolerance in x and y; unlike `IsSamePoint`, the limit itself counts.
 std::optional<int> FindPointInList(PointSpan points, const UcPoint& p, double tolerance = kLengthTolerance);
 /// Equal counts, and every point of `a` is somewhere in `b`.
-bool IsSamePointList(PointSpan a, PointSpan b, double tolerance = kLengthTolerance, Measure measure = Measure::InPlane);
+bool IsSamePointList(PointSpan a, PointSpan b, double tolerance = kLengthTolerance,
+                     Measure measure = Measure::InPlane);
 /// More than three points, the last one on the first.
 bool IsClosedPolyline(PointSpan points, double tolerance = kLengthTolerance);
 

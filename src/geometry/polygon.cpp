@@ -37,7 +37,8 @@ PointLocation TestPointInPolygon(const UcPoint& p, PointSpan points, double tole
     bool inside = false;
     UcPoint previous = corners.back();
     for (const UcPoint& corner : corners) {
-        if ((corner.y <= p.y) != (previous.y <= p.y) && (p.y - corner.y) * (previous.x - corner.x) / (previous.y - corner.y) + corner.x > p.x)
+        if ((corner.y <= p.y) != (previous.y <= p.y) &&
+            (p.y - corner.y) * (previous.x - corner.x) / (previous.y - corner.y) + corner.x > p.x)
             inside = !inside;
         previous = corner;
     }
@@ -48,10 +49,14 @@ bool IsPointsInPolygon(PointSpan polygon, PointSpan points, int count, double to
 {
     const Extents outer = GetExtents(polygon);
     const Extents inner = GetExtents(points);
-    if (!IsPointInRect(inner.min, outer.min, outer.max, tolerance) || !IsPointInRect(inner.max, outer.min, outer.max, tolerance))
+    if (!IsPointInRect(inner.min, outer.min, outer.max, tolerance) ||
+        !IsPointInRect(inner.max, outer.min, outer.max, tolerance))
         return false;
-    const auto isOutside = [&](const UcPoint& p) { return TestPointInPolygon(p, polygon, tolerance) == PointLocation::Outside; };
-    const std::size_t limit = count > 0 ? std::min(static_cast<std::size_t>(count), points.size()) : points.size();
+    const auto isOutside = [&](const UcPoint& p) {
+        return TestPointInPolygon(p, polygon, tolerance) == PointLocation::Outside;
+    };
+    const std::size_t limit =
+        count > 0 ? std::min(static_cast<std::size_t>(count), points.size()) : points.size();
     for (std::size_t i = 0; i < limit; ++i) {
         if (isOutside(points[i]) || (i > 0 && isOutside(GetMidPoint(points[i - 1], points[i]))))
             return false;

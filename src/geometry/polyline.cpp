@@ -11,15 +11,14 @@ namespace kestrane {
 
 namespace {
 
-constexpr double kTruncationSlack = 1e-6;
-
 BulgeSegment SegmentAt(PointSpan points, BulgeSpan bulges, std::size_t index)
 {
     return {points[index], points[index + 1], GetBulgeAt(bulges, index)};
 }
 
 /// The foot of `p` on the segment, when it lies within the segment's band or sweep.
-std::optional<UcPoint> FindFoot(const UcPoint& p, const BulgeSegment& segment, double tolerance, double angleTolerance)
+std::optional<UcPoint> FindFoot(const UcPoint& p, const BulgeSegment& segment, double tolerance,
+                                double angleTolerance)
 {
     const auto& [start, end, bulge] = segment;
     if (bulge == 0 && IsProjectionOnSegment(p, start, end, tolerance))
@@ -29,7 +28,8 @@ std::optional<UcPoint> FindFoot(const UcPoint& p, const BulgeSegment& segment, d
     return std::nullopt;
 }
 
-std::optional<PolylineHit> FindNearestFoot(PointSpan points, BulgeSpan bulges, const UcPoint& p, double tolerance, double angleTolerance)
+std::optional<PolylineHit> FindNearestFoot(PointSpan points, BulgeSpan bulges, const UcPoint& p,
+                                           double tolerance, double angleTolerance)
 {
     std::optional<PolylineHit> nearest;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
@@ -55,7 +55,8 @@ std::optional<PathPosition> LocateOnSegment(const UcPoint& p, const BulgeSegment
     const UcPoint center = *GetBulgeCenter(start, end, bulge);
     const double run = bulge > 0 ? GetArcLength(center, start, *foot) : GetArcLength(center, *foot, start);
     // A point just short of the start is not a whole circle away from it.
-    const bool shortOfStart = run > GetSegmentLength(start, end, bulge) && GetDistance(*foot, start) < GetDistance(*foot, end);
+    const bool shortOfStart =
+        run > GetSegmentLength(start, end, bulge) && GetDistance(*foot, start) < GetDistance(*foot, end);
     return PathPosition{shortOfStart || IsSamePoint(*foot, start, tolerance) ? 0 : run, *foot};
 }
 
@@ -93,15 +94,18 @@ PathPosition GetDistanceAlongPolyline(const UcPoint& p, PointSpan points, BulgeS
     return {run, p};
 }
 
-std::optional<UcPoint> GetNearestPointOnPolyline(PointSpan points, BulgeSpan bulges, const UcPoint& p, double tolerance, double angleTolerance)
+std::optional<UcPoint> GetNearestPointOnPolyline(PointSpan points, BulgeSpan bulges, const UcPoint& p,
+                                                 double tolerance, double angleTolerance)
 {
     const auto nearest = FindNearestFoot(points, bulges, p, tolerance, angleTolerance);
     return nearest ? std::optional(nearest->point) : std::nullopt;
 }
 
-std::optional<int> FindNearestArcSegment(PointSpan points, BulgeSpan bulges, const UcPoint& p, std::optional<double> maxDistance)
+std::optional<int> FindNearestArcSegment(PointSpan points, BulgeSpan bulges, const UcPoint& p,
+                                         std::optional<double> maxDistance)
 {
-    const auto nearest = FindNearestFoot(points, bulges, p, maxDistance.value_or(kLengthTolerance), kAngleTolerance);
+    const auto nearest =
+        FindNearestFoot(points, bulges, p, maxDistance.value_or(kLengthTolerance), kAngleTolerance);
     if (!nearest || (maxDistance && GetDistance(p, nearest->point) >= *maxDistance))
         return std::nullopt;
     return nearest->index;
@@ -153,7 +157,7 @@ int GetArcStepLength(PointSpan points, BulgeSpan bulges, double maxStep, int div
         if (const double bulge = GetBulgeAt(bulges, i); bulge != 0)
             step = std::min(step, GetSegmentLength(points[i], points[i + 1], bulge) / divisions);
     }
-    return TruncateToInt(step, kTruncationSlack);
+    return TruncateToInt(step);
 }
 
 } // namespace kestrane

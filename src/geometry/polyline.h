@@ -14,12 +14,17 @@ struct PathPosition {
 
 double GetPolylineLength(PointSpan points, BulgeSpan bulges = {});
 /// Where `p` lies on the first segment that holds it; off the polyline, the whole length and `p` itself.
-PathPosition GetDistanceAlongPolyline(const UcPoint& p, PointSpan points, BulgeSpan bulges = {}, double tolerance = kLengthTolerance);
+PathPosition GetDistanceAlongPolyline(const UcPoint& p, PointSpan points, BulgeSpan bulges = {},
+                                      double tolerance = kLengthTolerance);
 /// The nearest foot among the segments whose band or sweep holds `p`.
-std::optional<UcPoint> GetNearestPointOnPolyline(PointSpan points, BulgeSpan bulges, const UcPoint& p, double tolerance = kLengthTolerance, double angleTolerance = kAngleTolerance);
+std::optional<UcPoint> GetNearestPointOnPolyline(PointSpan points, BulgeSpan bulges, const UcPoint& p,
+                                                 double tolerance = kLengthTolerance,
+                                                 double angleTolerance = kAngleTolerance);
 /// The segment of that foot, when it is nearer than `maxDistance`.
-std::optional<int> FindNearestArcSegment(PointSpan points, BulgeSpan bulges, const UcPoint& p, std::optional<double> maxDistance = {});
-std::optional<int> FindNearestSegment(PointSpan points, const UcPoint& p, std::optional<double> maxDistance = {});
+std::optional<int> FindNearestArcSegment(PointSpan points, BulgeSpan bulges, const UcPoint& p,
+                                         std::optional<double> maxDistance = {});
+std::optional<int> FindNearestSegment(PointSpan points, const UcPoint& p,
+                                      std::optional<double> maxDistance = {});
 /// `On` also when no segment lies abreast of `p`.
 LineSide GetPolylineSide(PointSpan points, BulgeSpan bulges, const UcPoint& p);
 /// An arc counts with its ends and its middle point.

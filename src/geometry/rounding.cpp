@@ -8,8 +8,6 @@ namespace kestrane {
 
 namespace {
 
-constexpr double kTruncationSlack = 1e-6;
-
 bool IsOnModule(int length, int step)
 {
     if (step != kModule357)
@@ -21,7 +19,7 @@ bool IsOnModule(int length, int step)
 
 int RoundToInt(double value, double offset)
 {
-    const int size = TruncateToInt(std::abs(value) + offset, kTruncationSlack);
+    const int size = TruncateToInt(std::abs(value) + offset);
     return value > 0 ? size : -size;
 }
 

@@ -15,7 +15,16 @@ inline constexpr int kModule357 = 357;
 enum class DeltaMode { X = 0, Y = 1, Distance = 2 };
 enum class RoundDirection { Down = -1, Nearest = 0, Up = 1 };
 /// Directions, numbered as on a numeric keypad.
-enum class DirectionCode { DownLeft = 1, Down = 2, DownRight = 3, Left = 4, Right = 6, UpLeft = 7, Up = 8, UpRight = 9 };
+enum class DirectionCode {
+    DownLeft = 1,
+    Down = 2,
+    DownRight = 3,
+    Left = 4,
+    Right = 6,
+    UpLeft = 7,
+    Up = 8,
+    UpRight = 9
+};
 
 /// Adds `offset` to the size of the value and truncates.
 int RoundToInt(double value, double offset = kWholeMillimetreOffset);

@@ -16,12 +16,17 @@ constexpr double kPerpendicularLength = 100;
 /// Slopes this close, relative to their size, differ only by rounding.
 constexpr double kSameSlope = 1e-10;
 
-bool AreBoxesApart(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1, const UcPoint& b2, double tolerance)
+bool AreBoxesApart(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1, const UcPoint& b2,
+                   double tolerance)
 {
-    return std::min(a1.x, a2.x) - tolerance > std::max(b1.x, b2.x) || std::min(a1.y, a2.y) - tolerance > std::max(b1.y, b2.y) || std::min(b1.x, b2.x) - tolerance > std::max(a1.x, a2.x) || std::min(b1.y, b2.y) - tolerance > std::max(a1.y, a2.y);
+    return std::min(a1.x, a2.x) - tolerance > std::max(b1.x, b2.x) ||
+           std::min(a1.y, a2.y) - tolerance > std::max(b1.y, b2.y) ||
+           std::min(b1.x, b2.x) - tolerance > std::max(a1.x, a2.x) ||
+           std::min(b1.y, b2.y) - tolerance > std::max(a1.y, a2.y);
 }
 
-std::optional<UcPoint> FindNearFoot(const UcPoint& p, const UcPoint& start, const UcPoint& end, LineExtent extent, double tolerance)
+std::optional<UcPoint> FindNearFoot(const UcPoint& p, const UcPoint& start, const UcPoint& end,
+                                    LineExtent extent, double tolerance)
 {
     if (extent == LineExtent::Segments && !IsPointOnSegment(p, start, end, tolerance))
         return std::nullopt;
@@ -30,7 +35,8 @@ std::optional<UcPoint> FindNearFoot(const UcPoint& p, const UcPoint& start, cons
 }
 
 /// The foot of the first of the four ends that lies on the other line.
-std::optional<UcPoint> FindTouchingEnd(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1, const UcPoint& b2, LineExtent extent, double tolerance)
+std::optional<UcPoint> FindTouchingEnd(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1,
+                                       const UcPoint& b2, LineExtent extent, double tolerance)
 {
     if (const auto foot = FindNearFoot(a1, b1, b2, extent, tolerance))
         return foot;
@@ -43,7 +49,12 @@ std::optional<UcPoint> FindTouchingEnd(const UcPoint& a1, const UcPoint& a2, con
 
 /// A line in slope form, which keeps crossings with axis-parallel lines exact.
 struct SlopedLine {
-    SlopedLine(const UcPoint& start, const UcPoint& end) : origin(start), vertical(std::abs(end.x - start.x) < kNoExtent), horizontal(std::abs(end.y - start.y) < kNoExtent), slope(vertical || horizontal ? 0 : (end.y - start.y) / (end.x - start.x)) {}
+    SlopedLine(const UcPoint& start, const UcPoint& end)
+        : origin(start), vertical(std::abs(end.x - start.x) < kNoExtent),
+          horizontal(std::abs(end.y - start.y) < kNoExtent),
+          slope(vertical || horizontal ? 0 : (end.y - start.y) / (end.x - start.x))
+    {
+    }
 
     UcPoint At(double x) const { return {x, origin.y + slope * (x - origin.x), 0}; }
 
@@ -60,7 +71,8 @@ std::optional<UcPoint> CrossLines(SlopedLine a, SlopedLine b)
     if (b.horizontal) {
         if (a.horizontal)
             return std::nullopt;
-        return UcPoint(a.vertical ? a.origin.x : a.origin.x + (b.origin.y - a.origin.y) / a.slope, b.origin.y, 0);
+        return UcPoint(a.vertical ? a.origin.x : a.origin.x + (b.origin.y - a.origin.y) / a.slope, b.origin.y,
+                       0);
     }
     if (b.vertical)
         return a.vertical ? std::nullopt : std::optional(a.At(b.origin.x));
@@ -76,16 +88,20 @@ bool IsProjectionOnSegment(const UcPoint& p, const UcPoint& start, const UcPoint
 {
     if (IsSamePoint(start, end, kNoExtent))
         return false;
-    const auto isAnEnd = [&](const UcPoint& q) { return IsSamePoint(q, start, tolerance) || IsSamePoint(q, end, tolerance); };
+    const auto isAnEnd = [&](const UcPoint& q) {
+        return IsSamePoint(q, start, tolerance) || IsSamePoint(q, end, tolerance);
+    };
     if (isAnEnd(p) || isAnEnd(ProjectPointOnLine(p, start, end)))
         return true;
-    const UcPoint across = UcPoint(start.y - end.y, end.x - start.x, 0) * (kPerpendicularLength / GetDistance(start, end));
+    const UcPoint across =
+        UcPoint(start.y - end.y, end.x - start.x, 0) * (kPerpendicularLength / GetDistance(start, end));
     const LineSide ofStart = GetPointSide(start, start + across, p);
     const LineSide ofEnd = GetPointSide(end, end + across, p);
     return ofStart != ofEnd || ofStart == LineSide::On;
 }
 
-bool IsPointOnSegment(const UcPoint& p, const UcPoint& start, const UcPoint& end, double tolerance, Measure measure)
+bool IsPointOnSegment(const UcPoint& p, const UcPoint& start, const UcPoint& end, double tolerance,
+                      Measure measure)
 {
     if (!IsPointInRect(p, start, end, tolerance))
         return false;
@@ -93,14 +109,16 @@ bool IsPointOnSegment(const UcPoint& p, const UcPoint& start, const UcPoint& end
         return true;
     if (GetPointSide(p, start, end) == LineSide::On && IsProjectionOnSegment(p, start, end))
         return true;
-    const double detour = GetDistance(p, start, measure) + GetDistance(p, end, measure) - GetDistance(start, end, measure);
+    const double detour =
+        GetDistance(p, start, measure) + GetDistance(p, end, measure) - GetDistance(start, end, measure);
     return std::abs(detour) <= tolerance;
 }
 
 bool DoesSegmentCrossSquare(const UcPoint& p, const UcPoint& start, const UcPoint& end, double halfSize)
 {
     const auto [low, high] = GetPointBox(p, halfSize);
-    return DoSegmentsIntersect(start, end, low, high, halfSize / 2) || DoSegmentsIntersect(start, end, {high.x, low.y, 0}, {low.x, high.y, 0}, halfSize / 2);
+    return DoSegmentsIntersect(start, end, low, high, halfSize / 2) ||
+           DoSegmentsIntersect(start, end, {high.x, low.y, 0}, {low.x, high.y, 0}, halfSize / 2);
 }
 
 std::optional<int> FindSegmentAtPoint(const UcPoint& p, PointSpan points, double halfSize)
@@ -112,11 +130,14 @@ std::optional<int> FindSegmentAtPoint(const UcPoint& p, PointSpan points, double
     return std::nullopt;
 }
 
-bool DoSegmentsIntersect(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1, const UcPoint& b2, double tolerance)
+bool DoSegmentsIntersect(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1, const UcPoint& b2,
+                         double tolerance)
 {
     if (AreBoxesApart(a1, a2, b1, b2, tolerance))
         return false;
-    return FindTouchingEnd(a1, a2, b1, b2, LineExtent::Segments, tolerance) || (GetPointSide(b1, b2, a1) != GetPointSide(b1, b2, a2) && GetPointSide(a1, a2, b1) != GetPointSide(a1, a2, b2));
+    return FindTouchingEnd(a1, a2, b1, b2, LineExtent::Segments, tolerance) ||
+           (GetPointSide(b1, b2, a1) != GetPointSide(b1, b2, a2) &&
+            GetPointSide(a1, a2, b1) != GetPointSide(a1, a2, b2));
 }
 
 bool DoPolylinesIntersect(PointSpan a, PointSpan b, double tolerance)
@@ -139,7 +160,8 @@ bool DoesSegmentCrossPolyline(const UcPoint& start, const UcPoint& end, PointSpa
     return DoPolylinesIntersect(points, std::array{start, end}, tolerance);
 }
 
-std::optional<UcPoint> GetLineIntersection(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1, const UcPoint& b2, LineExtent extent, double tolerance)
+std::optional<UcPoint> GetLineIntersection(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1,
+                                           const UcPoint& b2, LineExtent extent, double tolerance)
 {
     for (const UcPoint& end : {a1, a2}) {
         if (IsSamePoint(end, b1, tolerance) || IsSamePoint(end, b2, tolerance))
@@ -148,21 +170,25 @@ std::optional<UcPoint> GetLineIntersection(const UcPoint& a1, const UcPoint& a2,
     if (const auto foot = FindTouchingEnd(a1, a2, b1, b2, extent, tolerance))
         return foot;
     const auto crossing = CrossLines({a1, a2}, {b1, b2});
-    if (crossing && extent == LineExtent::Segments && !(IsProjectionOnSegment(*crossing, a1, a2) && IsProjectionOnSegment(*crossing, b1, b2)))
+    if (crossing && extent == LineExtent::Segments &&
+        !(IsProjectionOnSegment(*crossing, a1, a2) && IsProjectionOnSegment(*crossing, b1, b2)))
         return std::nullopt;
     return crossing;
 }
 
-std::optional<PolylineHit> FindPolylineIntersection(const UcPoint& start, const UcPoint& end, PointSpan points, double tolerance)
+std::optional<PolylineHit> FindPolylineIntersection(const UcPoint& start, const UcPoint& end,
+                                                    PointSpan points, double tolerance)
 {
     for (std::size_t i = 0; i < points.size(); ++i) {
-        if (IsPointOnSegment(points[i], start, end, tolerance) && GetDistanceToLine(points[i], start, end) < tolerance)
+        if (IsPointOnSegment(points[i], start, end, tolerance) &&
+            GetDistanceToLine(points[i], start, end) < tolerance)
             return PolylineHit{static_cast<int>(i), points[i]};
     }
     for (std::size_t i = 1; i < points.size(); ++i) {
         if (!DoSegmentsIntersect(start, end, points[i - 1], points[i], tolerance))
             continue;
-        if (const auto crossing = GetLineIntersection(start, end, points[i - 1], points[i], LineExtent::Infinite, tolerance))
+        if (const auto crossing =
+                GetLineIntersection(start, end, points[i - 1], points[i], LineExtent::Infinite, tolerance))
             return PolylineHit{static_cast<int>(i - 1), *crossing};
     }
     return std::nullopt;
