@@ -1,0 +1,68 @@
+/// The machinery behind `messenger.h`: this process's endpoints, its channels to others, and the waiting.
+#pragma once
+
+#include "platform/message_channel.h"
+
+#include <QDeadlineTimer>
+
+#include <deque>
+#include <map>
+
+namespace kestrane {
+
+/// A token is the address of its process followed by a serial number. The address is the process id
+/// followed by a random number, so a token kept from a dead program never reaches a new one.
+class MessageRouter {
+public:
+    static MessageRouter& Get();
+    static qint64 ProcessOf(EndpointToken token);
+
+    EndpointToken Add(Endpoint::Handler handler);
+    void Remove(EndpointToken token);
+
+    bool IsLocal(EndpointToken token) const;
+
+    /// Whether a local endpoint exists, or the process of another is there to take messages.
+    bool CanReach(EndpointToken token);
+
+    /// Whether the token's process is certainly gone, not merely out of reach.
+    bool HasEnded(EndpointToken token);
+
+    std::optional<qint64> Send(EndpointToken to, const Message& message, QDeadlineTimer deadline);
+    bool Post(EndpointToken to, const Message& message);
+
+private:
+    using Channel = std::shared_ptr<MessageChannel>;
+
+    struct IncomingSend {
+        Channel channel;
+        MessageFrame frame;
+    };
+
+    MessageRouter();
+
+    Channel ChannelTo(EndpointToken token);
+    Channel Adopt(std::unique_ptr<LocalSocket> socket);
+
+    /// Waits for traffic until `deadline` and files what has come; runs no handler.
+    void Exchange(QDeadlineTimer deadline);
+    void File(const Channel& channel, MessageFrame frame);
+
+    void OnSocketReady();
+    void ServeNextSend();
+    void ServeSendsSoon();
+    void DeliverLater(EndpointToken to, const Message& message);
+    std::optional<qint64> Deliver(EndpointToken to, const Message& message);
+
+    qint64 address_;
+    qint64 lastSerial_ = 0;
+    qint64 lastCall_ = 0;
+    std::unique_ptr<LocalSocket> listener_;
+    std::map<EndpointToken, std::shared_ptr<Endpoint::Handler>> handlers_;
+    std::vector<Channel> channels_;
+    std::map<qint64, Channel> channelByAddress_;
+    std::deque<IncomingSend> incomingSends_;
+    std::map<qint64, std::optional<MessageFrame>> awaitedAnswers_;
+};
+
+} // namespace kestrane

@@ -1,0 +1,60 @@
+#include "platform/processes.h"
+
+#include "platform/strings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <algorithm>
+#include <csignal>
+#include <limits>
+
+#include <unistd.h>
+
+namespace kestrane {
+
+std::optional<ProcessId> RunProcess(const QString& program, const QStringList& arguments)
+{
+    ProcessId id = 0;
+    if (program.isEmpty() || !QProcess::startDetached(program, arguments, {}, &id))
+        return std::nullopt;
+    return id;
+}
+
+bool StartProgram(const QString& program, const QStringList& arguments)
+{
+    return RunProcess(program, arguments).has_value();
+}
+
+bool RunAndWait(const QString& program, const QStringList& arguments)
+{
+    constexpr int kCouldNotStart = -2;
+    return QProcess::execute(program, arguments) != kCouldNotStart;
+}
+
+bool TerminateProcessById(ProcessId id)
+{
+    // To the system, zero and negative ids mean whole groups of processes.
+    return id > 0 && id <= std::numeric_limits<pid_t>::max() && kill(static_cast<pid_t>(id), SIGKILL) == 0;
+}
+
+std::vector<ProcessId> FindProcessesByName(const QString& name, bool exact)
+{
+    std::vector<ProcessId> ids;
+    for (const QFileInfo& process : QDir(u"/proc"_s).entryInfoList({u"[0-9]*"_s}, QDir::Dirs)) {
+        const QString file = QFileInfo(QFile::symLinkTarget(process.filePath() + u"/exe"_s)).fileName();
+        const bool matches = file.startsWith(name, Qt::CaseInsensitive) && (!exact || file.size() == name.size());
+        if (matches && !file.isEmpty() && process.ownerId() == geteuid())
+            ids.push_back(process.fileName().toLongLong());
+    }
+    std::ranges::sort(ids);
+    return ids;
+}
+
+int CountProcesses(const QString& name, bool exact)
+{
+    return static_cast<int>(FindProcessesByName(name, exact).size());
+}
+
+} // namespace kestrane

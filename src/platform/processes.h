@@ -1,0 +1,29 @@
+/// Starting, finding and ending programs. Arguments travel as a list and never through a shell.
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace kestrane {
+
+using ProcessId = qint64;
+
+/// Starts a program that outlives this one. Nothing when it could not be created.
+std::optional<ProcessId> RunProcess(const QString& program, const QStringList& arguments = {});
+
+/// `RunProcess` for callers that do not need the id.
+bool StartProgram(const QString& program, const QStringList& arguments = {});
+
+/// Blocks until the program has ended, however it ends. False when it could not be created.
+bool RunAndWait(const QString& program, const QStringList& arguments = {});
+
+bool TerminateProcessById(ProcessId id);
+
+/// This user's running processes whose program file has that name (`exact`) or one that begins with it,
+/// in any letter case.
+std::vector<ProcessId> FindProcessesByName(const QString& name, bool exact);
+int CountProcesses(const QString& name, bool exact);
+
+} // namespace kestrane
