@@ -8,7 +8,9 @@
 namespace kestrane {
 namespace {
 
-constexpr char kCodePageName[] = "cp949";
+/// Not "cp949": under that name the converter has an older table that lacks most Hangul syllables and
+/// turns the backslash into a won sign.
+constexpr char kCodePageName[] = "windows-949-2000";
 constexpr char16_t kFirstNonAscii = 0x80;
 
 /// Opening a converter costs far more than converting a line, so each thread keeps its own.

@@ -111,7 +111,8 @@ bool PublishEndpoint(EndpointToken token, const EndpointInfo& info)
     QFile draft(InfoPath(token) + u".new"_s);
     if (!draft.open(QIODevice::WriteOnly))
         return false;
-    QDataStream(&draft) << info.title << info.parent << info.nativeWindow << info.visible << info.enabled;
+    QDataStream stream(&draft);
+    stream << info.title << info.parent << info.nativeWindow << info.visible << info.enabled;
     if (!draft.flush())
         return false;
     std::error_code failure;

@@ -45,8 +45,9 @@ QStringList FindFilesInFolder(const QString& folder, const QString& pattern, boo
 {
     if (folder.isEmpty())
         return {};
-    const QFileInfoList matches = pattern == u"<>" ? ListEntries(folder, QDir::Dirs)
-                                                   : ListEntries(folder, QDir::Files, {ToNameFilter(pattern)});
+    const QFileInfoList matches = pattern == u"<>"
+                                      ? ListEntries(folder, QDir::Dirs)
+                                      : ListEntries(folder, QDir::Files, {ToNameFilter(pattern)});
     QStringList paths;
     for (const QFileInfo& match : matches)
         paths.append(match.filePath());
@@ -79,7 +80,8 @@ bool EmptyFolder(const QString& folder, Deletion deletion)
     bool emptied = true;
     for (const QFileInfo& entry : ListEntries(folder, QDir::AllEntries | QDir::System)) {
         const bool isFolder = entry.isDir() && !entry.isSymLink();
-        emptied &= isFolder ? DeleteFolder(entry.filePath(), deletion) : DeletePath(entry.filePath(), deletion);
+        emptied &=
+            isFolder ? DeleteFolder(entry.filePath(), deletion) : DeletePath(entry.filePath(), deletion);
     }
     return emptied;
 }

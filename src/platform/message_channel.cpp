@@ -55,8 +55,9 @@ std::unique_ptr<LocalSocket> LocalSocket::Listen(qint64 address)
 {
     auto local = std::make_unique<LocalSocket>(socket(AF_UNIX, SOCK_STREAM | kSocketFlags, 0));
     const sockaddr_un name = SocketName(address);
-    const bool listening = bind(local->descriptor_, reinterpret_cast<const sockaddr*>(&name), sizeof name) == 0 &&
-                           listen(local->descriptor_, SOMAXCONN) == 0;
+    const bool listening =
+        bind(local->descriptor_, reinterpret_cast<const sockaddr*>(&name), sizeof name) == 0 &&
+        listen(local->descriptor_, SOMAXCONN) == 0;
     return listening ? std::move(local) : nullptr;
 }
 
@@ -64,7 +65,8 @@ std::unique_ptr<LocalSocket> LocalSocket::Connect(qint64 address)
 {
     auto local = std::make_unique<LocalSocket>(socket(AF_UNIX, SOCK_STREAM | kSocketFlags, 0));
     const sockaddr_un name = SocketName(address);
-    const bool connected = connect(local->descriptor_, reinterpret_cast<const sockaddr*>(&name), sizeof name) == 0;
+    const bool connected =
+        connect(local->descriptor_, reinterpret_cast<const sockaddr*>(&name), sizeof name) == 0;
     return connected && IsSameUser(local->descriptor_) ? std::move(local) : nullptr;
 }
 
@@ -111,10 +113,12 @@ void LocalSocket::WatchForRoom(bool watch)
 void MessageChannel::Write(const MessageFrame& frame)
 {
     const Message& message = frame.message;
-    const FrameHeader header{frame.kind, message.id,     frame.sender,   frame.call,
-                             frame.to,   message.wParam, message.lParam, static_cast<quint64>(message.text.size())};
+    const FrameHeader header{
+        frame.kind, message.id,     frame.sender,   frame.call,
+        frame.to,   message.wParam, message.lParam, static_cast<quint64>(message.text.size())};
     outgoing_.append(reinterpret_cast<const char*>(&header), sizeof header);
-    outgoing_.append(reinterpret_cast<const char*>(message.text.constData()), message.text.size() * sizeof(QChar));
+    outgoing_.append(reinterpret_cast<const char*>(message.text.constData()),
+                     message.text.size() * sizeof(QChar));
     Flush();
 }
 
@@ -151,8 +155,11 @@ std::vector<MessageFrame> MessageChannel::Read()
         const std::size_t textBytes = header.textSize * sizeof(QChar);
         std::memcpy(static_cast<void*>(text.data()), incoming_.constData() + sizeof header, textBytes);
         incoming_.remove(0, static_cast<qsizetype>(sizeof header + textBytes));
-        frames.push_back(
-            {header.kind, header.sender, header.call, header.to, {header.id, header.wParam, header.lParam, text}});
+        frames.push_back({header.kind,
+                          header.sender,
+                          header.call,
+                          header.to,
+                          {header.id, header.wParam, header.lParam, text}});
     }
     return frames;
 }

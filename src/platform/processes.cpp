@@ -44,7 +44,8 @@ std::vector<ProcessId> FindProcessesByName(const QString& name, bool exact)
     std::vector<ProcessId> ids;
     for (const QFileInfo& process : QDir(u"/proc"_s).entryInfoList({u"[0-9]*"_s}, QDir::Dirs)) {
         const QString file = QFileInfo(QFile::symLinkTarget(process.filePath() + u"/exe"_s)).fileName();
-        const bool matches = file.startsWith(name, Qt::CaseInsensitive) && (!exact || file.size() == name.size());
+        const bool matches =
+            file.startsWith(name, Qt::CaseInsensitive) && (!exact || file.size() == name.size());
         if (matches && !file.isEmpty() && process.ownerId() == geteuid())
             ids.push_back(process.fileName().toLongLong());
     }

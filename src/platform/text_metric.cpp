@@ -51,7 +51,7 @@ double GetTextFontHeight()
     static const double height = [] {
         QPainterPath capital;
         capital.addText(0, 0, GetTextFont(), u"H"_s);
-        return capital.isEmpty() ? kFontPixelSize : capital.boundingRect().height();
+        return capital.isEmpty() ? kFontPixelSize : -capital.boundingRect().top();
     }();
     return height;
 }

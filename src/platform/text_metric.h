@@ -1,5 +1,5 @@
 /// The one measure of drawing text, the same in every program, with or without a screen.
-/// As in CAD, a text's height is that of its capital letters. Needs a `QGuiApplication`.
+/// As in CAD, the height runs from the base line to the top of the capitals. Needs a `QGuiApplication`.
 #pragma once
 
 #include <QString>

@@ -46,7 +46,8 @@ QStringList EntryNames(zip_t* archive)
 /// Fails on a wrong checksum too.
 bool CopyEntry(zip_t* archive, zip_uint64_t index, QIODevice& target)
 {
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive, index, 0), zip_fclose);
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive, index, 0),
+                                                                   zip_fclose);
     QByteArray chunk(kChunkSize, Qt::Uninitialized);
     while (entry) {
         const zip_int64_t size = zip_fread(entry.get(), chunk.data(), kChunkSize);

@@ -1,0 +1,157 @@
+#include "platform/files.h"
+
+#include "platform/folders.h"
+#include "platform/safe_file.h"
+#include "platform/strings.h"
+#include "platform/user_folders.h"
+#include "platform/zip_archive.h"
+
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+namespace kestrane {
+namespace {
+
+using testing::ElementsAre;
+
+class Files : public testing::Test {
+protected:
+    QString At(const char* name) const { return root_.filePath(QString::fromUtf8(name)); }
+
+    QString Make(const char* name, const QByteArray& content = "x") const
+    {
+        EXPECT_TRUE(EnsureFolder(QFileInfo(At(name)).path()) && WriteFileSafely(At(name), content));
+        return At(name);
+    }
+
+    /// An archive of "ok" and a second entry whose four-byte name no honest writer would store.
+    QString MakeArchiveNaming(const QByteArray& name) const
+    {
+        EXPECT_TRUE(WriteZip(At("a.zip"), {{u"ok"_s, Make("source")}, {u"@@@@"_s, At("source")}}));
+        return Make("a.zip", ReadWholeFile(At("a.zip"))->replace("@@@@", name));
+    }
+
+    QTemporaryDir root_;
+};
+
+TEST_F(Files, ASaveThatFailsMidwayLeavesTheOldFile)
+{
+    const QString path = Make("Floor.dbf", "old");
+    EXPECT_FALSE(WriteFileSafely(path, [](QIODevice& file) { return file.write("half") < 0; }));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit fullDisk{10, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    const bool saved = WriteFileSafely(path, QByteArray(100, 'n'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadWholeFile(path), "old");
+    EXPECT_THAT(FindFilesInFolder(root_.path(), u"*.*"_s), ElementsAre(path));
+}
+
+TEST_F(Files, DeletingAFolderRefusesAnEmptyPathAndFollowsNoLink)
+{
+    const QString precious = Make("kept/file");
+    QFile::setPermissions(Make("gone/sub/.hidden"), QFile::ReadOwner);
+    QFile::link(At("kept"), At("gone/link"));
+    QFile::link(At("nowhere"), At("gone/broken"));
+    QFile::link(At("kept"), At("top"));
+
+    const QString working = QDir::currentPath();
+    QDir::setCurrent(At("kept"));
+    EXPECT_FALSE(DeleteFolder({}));
+    QDir::setCurrent(working);
+    EXPECT_FALSE(EmptyFolder(At("top/")));
+    EXPECT_FALSE(DeletePath(At("gone")));
+    EXPECT_TRUE(DeleteFolder(At("top/")));
+    EXPECT_TRUE(DeleteFolder(At("gone")));
+    EXPECT_FALSE(FileExists(At("gone")));
+    EXPECT_TRUE(FileExists(precious));
+}
+
+TEST_F(Files, ListsInAnyCaseAndDepthFirst)
+{
+    for (const char* name : {"a/x/3.dxf", "a/2.DXF", "b/[4].dxf", "z.dxf", "z.txt"})
+        Make(name);
+    EXPECT_THAT(FindFilesInFolder(root_.path(), u"*.dxf"_s, true),
+                ElementsAre(At("z.dxf"), At("a/2.DXF"), At("a/x/3.dxf"), At("b/[4].dxf")));
+    EXPECT_THAT(FindFilesInFolder(root_.path(), u"<>"_s), ElementsAre(At("a"), At("b")));
+    EXPECT_THAT(FindFilesInFolder(At("b"), u"[4]*"_s), ElementsAre(At("b/[4].dxf")));
+    EXPECT_EQ(GetTrueCasePath(At("A/2.dxf")), At("a/2.DXF"));
+    EXPECT_EQ(GetTrueCasePath(At("A/none")), std::nullopt);
+    EXPECT_TRUE(CreateFolderPath(At("c/d")));
+    EXPECT_FALSE(CreateFolderPath(At("c/d")));
+}
+
+TEST_F(Files, InsideAFolderMeansAfterLinksAndDots)
+{
+    Make("in/a");
+    Make("inner/a");
+    QFile::link(At("inner"), At("in/link"));
+    EXPECT_TRUE(IsInsideFolder(At("in/a"), At("in")));
+    for (const char* name : {"in", "in/..", "inner/a", "in/../inner/a", "in/link/a"})
+        EXPECT_FALSE(IsInsideFolder(At(name), At("in"))) << name;
+}
+
+TEST_F(Files, BackupNamesCountUp)
+{
+    const QString tag = u"old"_s;
+    EXPECT_EQ(MakeBackupPath(At("a.dxf"), tag), At("a.dxf"));
+    EXPECT_EQ(MakeBackupPath(Make("a.dxf"), tag), At("old_a.dxf"));
+    Make("old_a.dxf");
+    Make("old1_a.dxf");
+    EXPECT_EQ(MakeBackupPath(At("a.dxf"), tag), At("old2_a.dxf"));
+    EXPECT_EQ(MakeBackupPath(At("a.dxf"), tag, true), At("old1_a.dxf"));
+    EXPECT_TRUE(IsFileLocked(At("old1_a.dxf")));
+    EXPECT_FALSE(IsFileLocked(At("old_a.dxf")));
+}
+
+TEST_F(Files, AFolderComesBackFromItsArchive)
+{
+    constexpr qint64 kWritten = 1'700'000'000;
+    SetFileWriteTime(Make("site/101동/Building.dbf", QByteArray(200'000, 'b')), kWritten);
+    EnsureFolder(At("site/empty"));
+    ASSERT_TRUE(ZipFolder(At("site.zip"), At("site")));
+    EXPECT_FALSE(WriteZip(At("site.zip"), {{u"lost"_s, At("missing")}}));
+    ASSERT_TRUE(ExtractZip(At("site.zip"), At("copy")));
+
+    EXPECT_EQ(GetFileSize64(At("copy/101동/Building.dbf")), 200'000);
+    EXPECT_EQ(GetFileWriteTime(At("copy/101동/Building.dbf")), kWritten);
+    EXPECT_TRUE(FolderExists(At("copy/empty")));
+    ASSERT_TRUE(WriteZip(At("none.zip"), {}));
+    EXPECT_EQ(ListZipEntries(At("none.zip")), QStringList());
+}
+
+TEST_F(Files, AnArchiveThatReachesOutsideIsRefusedWhole)
+{
+    EnsureFolder(At("out"));
+    QFile::link(root_.path(), At("out/up"));
+    for (const char* name : {"../x", "..\\x", "/x/y", "C:/x", "up/x"}) {
+        EXPECT_FALSE(ExtractZip(MakeArchiveNaming(name), At("out"))) << name;
+        EXPECT_FALSE(FileExists(At("x")) || FileExists(At("out/ok"))) << name;
+    }
+}
+
+TEST_F(Files, KoreanEntryNamesOfOlderArchivesAreRead)
+{
+    EXPECT_EQ(ReadZipEntry(MakeArchiveNaming("\xC3\xB6\xB1\xD9"), u"철근"_s), "x");
+}
+
+TEST(UserFolders, APrivateFolderThatOthersCanEnterIsNotUsed)
+{
+    const QString folder = GetPrivateFolder();
+    const QFile::Permissions usual = QFile::permissions(folder);
+    ASSERT_TRUE(QFile::setPermissions(folder, usual | QFile::WriteOther));
+    EXPECT_EQ(GetPrivateFolder(), QString());
+    QFile::setPermissions(folder, usual);
+}
+
+} // namespace
+} // namespace kestrane

@@ -1,0 +1,60 @@
+#include "platform/files.h"
+#include "platform/ip_address.h"
+#include "platform/processes.h"
+#include "platform/strings.h"
+#include "platform/user_folders.h"
+#include "support/prompts/scripted_prompts.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+TEST(Processes, ArgumentsArriveUntouchedAndAMissingProgramFails)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"a b; $(c) \"d\""_s);
+    EXPECT_TRUE(RunAndWait(u"touch"_s, {path}));
+    EXPECT_TRUE(FileExists(path));
+    EXPECT_TRUE(RunAndWait(u"false"_s));
+    EXPECT_FALSE(RunAndWait(folder.filePath(u"missing"_s)));
+    EXPECT_FALSE(StartProgram(folder.filePath(u"missing"_s)));
+}
+
+TEST(Modules, AreFoundByAnAddressInThem)
+{
+    static const int inProgram = 0;
+    EXPECT_EQ(GetModulePath(), QCoreApplication::applicationFilePath());
+    EXPECT_EQ(GetModulePath(&inProgram), GetModulePath());
+    EXPECT_TRUE(GetModulePath(qVersion()).contains(u"Qt6Core"));
+}
+
+TEST(IpAddress, TheLastFourPartsCount)
+{
+    const quint32 address = qToBigEndian<quint32>(0x0A000001);
+    EXPECT_EQ(ParseIPv4Parts(u"10. 0. 0. 1"_s), address);
+    EXPECT_EQ(ParseIPv4Parts(u"x.10.0.0.1"_s), address);
+    EXPECT_EQ(ParseIPv4Parts(u"10.0.1"_s), 0U);
+    EXPECT_EQ(ParseIPv4(u"10.0.0.256"_s), kNoIPv4Address);
+}
+
+TEST(Prompts, AStyleNumberRoundTripsAndUnansweredQuestionsAreDeclined)
+{
+    MessagePrompt question;
+    question.SetStyle(0x124);
+    EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(question.icon, MessageIcon::Question);
+    EXPECT_EQ(question.Style(), 0x124);
+
+    ScriptedPrompts script;
+    script.WillAnswer(Answer::Yes);
+    EXPECT_EQ(CurrentPrompts().ShowMessage({}), Answer::Ok);
+    EXPECT_EQ(CurrentPrompts().ShowMessage(question), Answer::Yes);
+    EXPECT_EQ(CurrentPrompts().ShowMessage(question), Answer::No);
+}
+
+} // namespace
+} // namespace kestrane
