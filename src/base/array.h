@@ -101,6 +101,15 @@ public:
         return GetCount() - 1;
     }
 
+    /// Appends unless an equal element is there, and says whether it did.
+    bool AddUnique(T value)
+    {
+        if (Contains(value))
+            return false;
+        Add(std::move(value));
+        return true;
+    }
+
     /// Appends the points that are given, and returns the last index.
     int AddPoints(const T* p1, const T* p2 = nullptr, const T* p3 = nullptr, const T* p4 = nullptr)
     {

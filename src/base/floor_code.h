@@ -1,0 +1,25 @@
+/// Floor numbers and their default names. Floors above ground are positive and basements negative;
+/// the codes here name the other levels.
+#pragma once
+
+#include <QString>
+
+namespace kestrane {
+
+inline constexpr int kAllFloors = 0;
+inline constexpr int kFirstNumberedPitFloor = 981;
+inline constexpr int kLastNumberedPitFloor = 989;
+inline constexpr int kRoofFloor = 990;
+inline constexpr int kFirstPenthouseFloor = 991;
+inline constexpr int kLastPenthouseFloor = 993;
+inline constexpr int kPenthouseRoofFloor = 997;
+inline constexpr int kPitFloor = 998;
+inline constexpr int kFoundationFloor = 999;
+
+/// In place of a floor number: the floor being worked on.
+inline constexpr int kCurrentFloor = -888;
+
+/// The name that needs no building: 3 and -2 in the short form, 3F and B2F in the long one.
+QString FormatFloorName(int floor, bool longForm);
+
+} // namespace kestrane

@@ -1,0 +1,118 @@
+#include "base/text_file.h"
+
+#include "base/number_parse.h"
+#include "platform/code_page.h"
+#include "platform/safe_file.h"
+#include "platform/strings.h"
+
+#include <QFileInfo>
+
+#include <exception>
+
+namespace kestrane {
+namespace {
+
+bool IsBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+bool CanReplace(const QString& path)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    return !path.isEmpty() && folder.isDir() && folder.isWritable() &&
+           (!file.exists() || (file.isFile() && file.isWritable()));
+}
+
+} // namespace
+
+UcTextFile::~UcTextFile()
+{
+    if (std::uncaught_exceptions() <= exceptionsAtOpen_)
+        Close();
+}
+
+bool UcTextFile::Open(const QString& path, Mode mode)
+{
+    Close();
+    if (mode != Mode::Read && !CanReplace(path))
+        return false;
+    if (mode == Mode::Read || (mode == Mode::Append && QFileInfo::exists(path))) {
+        const std::optional<QByteArray> bytes = ReadWholeFile(path);
+        if (!bytes)
+            return false;
+        if (mode == Mode::Read)
+            input_ = FromCp949(*bytes).replace(u"\r\n"_s, u"\n"_s);
+        else
+            output_ = *bytes;
+    }
+    path_ = path;
+    mode_ = mode;
+    exceptionsAtOpen_ = std::uncaught_exceptions();
+    isOpen_ = true;
+    return true;
+}
+
+bool UcTextFile::Close()
+{
+    const bool stored = !IsWriting() || WriteFileSafely(path_, output_);
+    isOpen_ = false;
+    input_.clear();
+    position_ = 0;
+    output_.clear();
+    return stored;
+}
+
+TextToken UcTextFile::ReadToken(QChar delimiter)
+{
+    const QStringView rest = QStringView(input_).sliced(position_);
+    if (rest.isEmpty())
+        return {};
+    const auto stop = std::ranges::find_if(rest, [delimiter](QChar c) {
+        return c == u'\n' || c == delimiter || (IsBlank(c) && IsBlank(delimiter));
+    });
+    const bool stopped = stop != rest.end();
+    TextToken token{QStringView(rest.begin(), stop).toString(),
+                    stopped && *stop == u'\n' ? TokenEnd::LineEnd : TokenEnd::Delimiter};
+    position_ += token.text.size() + (stopped ? 1 : 0);
+    if (expandTabs_)
+        token.text.replace(u'\t', u"    "_s);
+    return token;
+}
+
+int UcTextFile::ReadInt(QChar delimiter)
+{
+    const TextToken token = ReadToken(delimiter);
+    notANumber_ = !token || token.text.startsWith(u'#') || token.text.startsWith(u'[');
+    return notANumber_ ? kNoNumber : ParseInt(token.text);
+}
+
+bool UcTextFile::WriteString(QStringView text)
+{
+    if (IsWriting())
+        output_ += ToCp949(text).replace('\n', "\r\n");
+    return IsWriting();
+}
+
+std::optional<QString> ReadTextFile(const QString& path)
+{
+    UcTextFile file;
+    if (!file.OpenRead(path))
+        return std::nullopt;
+    QString text;
+    while (const TextToken line = file.ReadToken(u'\n')) {
+        if (!text.isEmpty())
+            text += u'\n';
+        text += line.text;
+    }
+    return text;
+}
+
+bool WriteTextFile(const QString& path, QStringView text)
+{
+    UcTextFile file;
+    return file.OpenWrite(path) && file.WriteString(text) && file.Close();
+}
+
+} // namespace kestrane

@@ -1,0 +1,85 @@
+/// Text files: code page 949 with CR LF on disk, a line feed in memory.
+#pragma once
+
+#include "base/text_format.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace kestrane {
+
+/// What ended a token.
+enum class TokenEnd {
+    EndOfFile = 0, ///< There was no token.
+    Delimiter = 1, ///< Also the end of a last line without a line feed.
+    LineEnd = 10,
+};
+
+struct TextToken {
+    QString text;
+    TokenEnd end = TokenEnd::EndOfFile;
+
+    explicit operator bool() const { return end != TokenEnd::EndOfFile; }
+};
+
+/// Reads a file token by token, or writes one. What is written replaces the file at `Close`, all
+/// or nothing, so a writer that must know asks `Close`.
+class UcTextFile {
+public:
+    enum class Mode { Read, Write, Append };
+
+    /// What `ReadInt` gives when there is no number.
+    static constexpr int kNoNumber = -32766;
+
+    UcTextFile() = default;
+    UcTextFile(const UcTextFile&) = delete;
+    UcTextFile& operator=(const UcTextFile&) = delete;
+    /// Closes the file, but drops a text whose writing an exception cut short.
+    ~UcTextFile();
+
+    bool Open(const QString& path, Mode mode);
+    bool OpenRead(const QString& path) { return Open(path, Mode::Read); }
+    bool OpenWrite(const QString& path) { return Open(path, Mode::Write); }
+    bool IsOpen() const { return isOpen_; }
+    /// False when the written text could not be stored; the old file is then as it was.
+    bool Close();
+
+    /// A tab inside a token is then read as four blanks.
+    void SetExpandTabs(bool expand) { expandTabs_ = expand; }
+
+    /// Reads up to the delimiter or the line's end. A blank and a tab stand for each other as delimiters.
+    TextToken ReadToken(QChar delimiter);
+    /// The next token's value; `kNoNumber` at the end of the file, a comment (#) or a section ([).
+    int ReadInt(QChar delimiter);
+    /// Whether the last `ReadInt` found no number.
+    bool IsNotANumber() const { return notANumber_; }
+
+    /// No line end is added. False when the file is not open for writing.
+    bool WriteString(QStringView text);
+    template <class... Arguments>
+    bool WriteFormat(QStringView format, const Arguments&... arguments)
+    {
+        return WriteString(FormatText(format, arguments...));
+    }
+
+private:
+    bool IsWriting() const { return isOpen_ && mode_ != Mode::Read; }
+
+    QString path_;
+    Mode mode_ = Mode::Read;
+    QString input_;
+    qsizetype position_ = 0;
+    QByteArray output_;
+    int exceptionsAtOpen_ = 0;
+    bool isOpen_ = false;
+    bool expandTabs_ = false;
+    bool notANumber_ = false;
+};
+
+/// The lines joined by line feeds, without the empty ones at the start. Nothing when unreadable.
+std::optional<QString> ReadTextFile(const QString& path);
+[[nodiscard]] bool WriteTextFile(const QString& path, QStringView text);
+
+} // namespace kestrane
