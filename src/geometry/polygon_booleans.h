@@ -1,4 +1,4 @@
-/// Union, intersection and difference of plan outlines. Computed outlines are counter-clockwise and closed.
+/// Union, intersection and difference of plan outlines. Results are counter-clockwise and closed.
 #pragma once
 
 #include "geometry/point_list.h"
