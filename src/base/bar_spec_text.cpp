@@ -50,7 +50,8 @@ BarSpec ParseSizesThenNumbers(const QString& sizes, const QString& numbers)
         size.count.reset();
         return {size, size, parsed.first, parsed.second};
     }
-    BarSpec spec{ParseCountedSize(sizes.left(plus)), ParseCountedSize(sizes.mid(plus + 1)), parsed.first, parsed.second};
+    BarSpec spec{ParseCountedSize(sizes.left(plus)), ParseCountedSize(sizes.mid(plus + 1)), parsed.first,
+                 parsed.second};
     spec.second.grade = spec.first.grade;
     return spec;
 }
@@ -75,7 +76,8 @@ std::optional<BarSpec> ParseBarSpec(const QString& text, QChar separator)
     const QString after = text.section(separator, 1).trimmed();
     if (after.isEmpty())
         return std::nullopt;
-    return separator == kCountSeparator ? ParseCountThenSize(before, after) : ParseSizesThenNumbers(before, after);
+    return separator == kCountSeparator ? ParseCountThenSize(before, after)
+                                        : ParseSizesThenNumbers(before, after);
 }
 
 int GetBarSpecCount(const QString& text, QChar separator)

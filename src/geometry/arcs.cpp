@@ -172,14 +172,18 @@ double GetCornerAngle(const UcPoint& before, const UcPoint& vertex, const UcPoin
 {
     if (bulgeIn != 0 && bulgeOut != 0)
         return 0;
-    const auto alongTangent = [&](const UcPoint& center, int direction) {
-        const int side = SideSign(GetPointSide(vertex, center, before));
-        return GetPolarPoint(vertex, GetAngle(vertex, center) + direction * side * kHalfPi, kTangentLength);
+    // `way` is -1 for the tangent that leads back towards `before`, 1 for the one that leads away from it.
+    const auto alongTangent = [&](const UcPoint& center, double bulge, int way) {
+        LineSide side = GetPointSide(vertex, center, before);
+        if (side == LineSide::On)
+            side = bulge > 0 ? LineSide::Left : LineSide::Right;
+        return GetPolarPoint(vertex, GetAngle(vertex, center) + way * SideSign(side) * kHalfPi,
+                             kTangentLength);
     };
     const auto centerIn = GetBulgeCenter(before, vertex, bulgeIn);
     const auto centerOut = GetBulgeCenter(vertex, after, bulgeOut);
-    const double angle = GetVertexAngle(vertex, centerIn ? alongTangent(*centerIn, -1) : before,
-                                        centerOut ? alongTangent(*centerOut, 1) : after);
+    const double angle = GetVertexAngle(vertex, centerIn ? alongTangent(*centerIn, bulgeIn, -1) : before,
+                                        centerOut ? alongTangent(*centerOut, bulgeOut, 1) : after);
     return angle > kPi ? kTwoPi - angle : angle;
 }
 

@@ -38,7 +38,8 @@ Geometry MakePolygon(PointSpan outline)
 /// Draws the polygon's edges onto nearby vertices of `other`, so that a common edge leaves no sliver or gap.
 Geometry SnapTo(const Geometry& polygon, const Geometry& other)
 {
-    return Geometry(polygon && other ? GEOSSnap_r(GeosContext(), polygon.get(), other.get(), kLengthTolerance) : nullptr);
+    return Geometry(polygon && other ? GEOSSnap_r(GeosContext(), polygon.get(), other.get(), kLengthTolerance)
+                                     : nullptr);
 }
 
 Geometry MakeValid(const Geometry& polygon)
@@ -46,7 +47,8 @@ Geometry MakeValid(const Geometry& polygon)
     const GeosPtr<GEOSMakeValidParams> params(GEOSMakeValidParams_create_r(GeosContext()));
     GEOSMakeValidParams_setMethod_r(GeosContext(), params.get(), GEOS_MAKE_VALID_STRUCTURE);
     GEOSMakeValidParams_setKeepCollapsed_r(GeosContext(), params.get(), 0);
-    return Geometry(polygon ? GEOSMakeValidWithParams_r(GeosContext(), polygon.get(), params.get()) : nullptr);
+    return Geometry(polygon ? GEOSMakeValidWithParams_r(GeosContext(), polygon.get(), params.get())
+                            : nullptr);
 }
 
 void AddRing(std::vector<PointList>& rings, const GEOSGeometry* source)

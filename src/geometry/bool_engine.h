@@ -19,8 +19,8 @@ struct BoolResults {
 };
 
 // The outlines may be open or closed and run either way; edges within 0.1 mm of each other are one edge. An
-// outline that crosses itself stands for all its loops. Only a failure, as for a point that is no number,
-// gives nothing.
+// outline that crosses itself stands for all its loops. Only a failure gives nothing: a point that is no
+// number, or an outline too tangled to untie.
 
 std::optional<BoolResults> BoolUnion(PointSpan a, PointSpan b);
 std::optional<BoolResults> BoolIntersect(PointSpan a, PointSpan b);

@@ -16,7 +16,8 @@ GeosPtr<GEOSGeometry> MakeRectangle(const Extents& box, double margin)
 {
     if (box.IsEmpty() || !IsValidPoint(box.min) || !IsValidPoint(box.max))
         return nullptr;
-    return GeosPtr<GEOSGeometry>(GEOSGeom_createRectangle_r(GeosContext(), box.min.x - margin, box.min.y - margin, box.max.x + margin, box.max.y + margin));
+    return GeosPtr<GEOSGeometry>(GEOSGeom_createRectangle_r(
+        GeosContext(), box.min.x - margin, box.min.y - margin, box.max.x + margin, box.max.y + margin));
 }
 
 void CollectPosition(void* position, void* found)

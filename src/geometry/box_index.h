@@ -8,8 +8,8 @@
 
 namespace kestrane {
 
-/// Built once from all its boxes. Searches give positions in that list in ascending order, so a loop over them
-/// meets its items in the order of a loop over the whole list. Empty boxes are never found.
+/// Built once from all its boxes. Searches give positions in that list in ascending order, so a loop over
+/// them meets its items in the order of a loop over the whole list. Empty boxes are never found.
 class BoxIndex {
 public:
     explicit BoxIndex(std::span<const Extents> boxes = {});

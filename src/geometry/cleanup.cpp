@@ -51,21 +51,29 @@ struct BulgeVertex {
 };
 
 /// The centre of the circle that both segments lie on; a straight one may be a chord of it.
-std::optional<UcPoint> FindCommonCenter(const BulgeVertex& first, const BulgeVertex& second, const UcPoint& end, double tolerance)
+std::optional<UcPoint> FindCommonCenter(const BulgeVertex& first, const BulgeVertex& second,
+                                        const UcPoint& end, double tolerance)
 {
     const auto firstCenter = GetBulgeCenter(first.point, second.point, first.bulge);
     const auto secondCenter = GetBulgeCenter(second.point, end, second.bulge);
     if (first.bulge != 0 && second.bulge != 0)
-        return firstCenter && secondCenter && IsSamePoint(*firstCenter, *secondCenter, tolerance) ? firstCenter : std::nullopt;
+        return firstCenter && secondCenter && IsSamePoint(*firstCenter, *secondCenter, tolerance)
+                   ? firstCenter
+                   : std::nullopt;
     const auto center = firstCenter ? firstCenter : secondCenter;
-    return center && std::abs(GetDistance(first.point, *center) - GetDistance(end, *center)) < tolerance ? center : std::nullopt;
+    return center && std::abs(GetDistance(first.point, *center) - GetDistance(end, *center)) < tolerance
+               ? center
+               : std::nullopt;
 }
 
 /// The bulge of the one segment that can stand for both.
-std::optional<double> FindMergedBulge(const BulgeVertex& first, const BulgeVertex& second, const UcPoint& end, double tolerance, double angleTolerance)
+std::optional<double> FindMergedBulge(const BulgeVertex& first, const BulgeVertex& second, const UcPoint& end,
+                                      double tolerance, double angleTolerance)
 {
     if (first.bulge == 0 && second.bulge == 0)
-        return IsCollinearVertex(second.point, first.point, end, tolerance, angleTolerance) ? std::optional(0.0) : std::nullopt;
+        return IsCollinearVertex(second.point, first.point, end, tolerance, angleTolerance)
+                   ? std::optional(0.0)
+                   : std::nullopt;
     const auto center = FindCommonCenter(first, second, end, tolerance);
     if (!center)
         return std::nullopt;
@@ -114,12 +122,16 @@ void RemoveAllDuplicatePoints(PointList& points, double tolerance)
 
 void RemoveCollinearVertices(PointList& points)
 {
-    RemoveStraightVertices(points, [](const UcPoint& vertex, const UcPoint& p, const UcPoint& q) { return IsCollinear3P(vertex, p, q); });
+    RemoveStraightVertices(points, [](const UcPoint& vertex, const UcPoint& p, const UcPoint& q) {
+        return IsCollinear3P(vertex, p, q);
+    });
 }
 
 void RemoveCollinearPoints(PointList& points, double tolerance, double angleTolerance)
 {
-    RemoveStraightVertices(points, [&](const UcPoint& vertex, const UcPoint& p, const UcPoint& q) { return IsCollinearVertex(vertex, p, q, tolerance, angleTolerance); });
+    RemoveStraightVertices(points, [&](const UcPoint& vertex, const UcPoint& p, const UcPoint& q) {
+        return IsCollinearVertex(vertex, p, q, tolerance, angleTolerance);
+    });
     RemoveDuplicatePoints(points, tolerance);
 }
 
@@ -133,7 +145,8 @@ void MergeBulgeSegments(PointList& points, BulgeList& bulges, double tolerance, 
     for (int i = segments - 1; i >= 0; --i) {
         BulgeVertex vertex{points[i], bulges[i]};
         while (tail.size() >= 2) {
-            const auto merged = FindMergedBulge(vertex, tail.back(), tail[tail.size() - 2].point, tolerance, angleTolerance);
+            const auto merged =
+                FindMergedBulge(vertex, tail.back(), tail[tail.size() - 2].point, tolerance, angleTolerance);
             if (!merged)
                 break;
             vertex.bulge = *merged;

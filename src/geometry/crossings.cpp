@@ -19,13 +19,15 @@ void AddOnce(PointList& crossings, UcPoint crossing)
         crossings.Add(crossing);
 }
 
-void AddCrossings(PointList& crossings, const UcPoint& start, const UcPoint& end, const BulgeSegment& edge, double tolerance)
+void AddCrossings(PointList& crossings, const UcPoint& start, const UcPoint& end, const BulgeSegment& edge,
+                  double tolerance)
 {
     if (edge.bulge != 0) {
         for (const UcPoint& crossing : IntersectSegmentBulgeArc(start, end, edge))
             AddOnce(crossings, crossing);
     } else if (DoSegmentsIntersect(edge.start, edge.end, start, end, tolerance)) {
-        if (const auto crossing = GetLineIntersection(edge.start, edge.end, start, end, LineExtent::Segments, tolerance))
+        if (const auto crossing =
+                GetLineIntersection(edge.start, edge.end, start, end, LineExtent::Segments, tolerance))
             AddOnce(crossings, *crossing);
     }
 }
@@ -69,7 +71,10 @@ public:
     std::vector<PointList> TakePieces() { return std::move(pieces_); }
 
 private:
-    bool IsInside(const UcPoint& p) const { return TestPointInPolygon(p, polygon_, tolerance_) != PointLocation::Outside; }
+    bool IsInside(const UcPoint& p) const
+    {
+        return TestPointInPolygon(p, polygon_, tolerance_) != PointLocation::Outside;
+    }
 
     void Follow(const PointList& stops)
     {
@@ -92,12 +97,14 @@ private:
 
 } // namespace
 
-PointList GetPolylineIntersections(const UcPoint& start, const UcPoint& end, PointSpan points, double tolerance)
+PointList GetPolylineIntersections(const UcPoint& start, const UcPoint& end, PointSpan points,
+                                   double tolerance)
 {
     return GetBulgePolylineIntersections(start, end, points, {}, tolerance);
 }
 
-PointList GetBulgePolylineIntersections(const UcPoint& start, const UcPoint& end, PointSpan points, BulgeSpan bulges, double tolerance)
+PointList GetBulgePolylineIntersections(const UcPoint& start, const UcPoint& end, PointSpan points,
+                                        BulgeSpan bulges, double tolerance)
 {
     PointList crossings;
     for (std::size_t i = 0; i + 1 < points.size(); ++i)
@@ -105,7 +112,8 @@ PointList GetBulgePolylineIntersections(const UcPoint& start, const UcPoint& end
     return crossings;
 }
 
-std::optional<PolylineHit> GetFirstArcPolylineCrossing(const UcPoint& start, const UcPoint& end, PointSpan points, BulgeSpan bulges, double tolerance)
+std::optional<PolylineHit> GetFirstArcPolylineCrossing(const UcPoint& start, const UcPoint& end,
+                                                       PointSpan points, BulgeSpan bulges, double tolerance)
 {
     PointList crossings;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
@@ -154,10 +162,12 @@ std::vector<PointList> ClipPolylineByPolygon(PointSpan polygon, PointSpan polyli
     return clipper.TakePieces();
 }
 
-std::optional<UcPoint> ExtendSegmentEndToLine(const UcPoint& start, const UcPoint& end, const UcPoint& line1, const UcPoint& line2)
+std::optional<UcPoint> ExtendSegmentEndToLine(const UcPoint& start, const UcPoint& end, const UcPoint& line1,
+                                              const UcPoint& line2)
 {
     const auto crossing = GetLineIntersection(start, end, line1, line2);
-    if (crossing && !IsSamePoint(*crossing, start, kAtStartTolerance) && IsProjectionOnSegment(start, *crossing, end))
+    if (crossing && !IsSamePoint(*crossing, start, kAtStartTolerance) &&
+        IsProjectionOnSegment(start, *crossing, end))
         return std::nullopt;
     return crossing;
 }

@@ -17,7 +17,10 @@ inline GEOSContextHandle_t GeosContext()
 struct GeosDeleter {
     void operator()(GEOSGeometry* geometry) const { GEOSGeom_destroy_r(GeosContext(), geometry); }
     void operator()(GEOSSTRtree* tree) const { GEOSSTRtree_destroy_r(GeosContext(), tree); }
-    void operator()(GEOSMakeValidParams* params) const { GEOSMakeValidParams_destroy_r(GeosContext(), params); }
+    void operator()(GEOSMakeValidParams* params) const
+    {
+        GEOSMakeValidParams_destroy_r(GeosContext(), params);
+    }
 };
 
 template <class T>

@@ -15,14 +15,16 @@ double GetEdgeDistance(std::span<const double> distances, std::size_t edge, int 
     return sign * distances[edge < distances.size() ? edge : 0];
 }
 
-/// Where two moved pieces meet, `line` being asked first. Two arcs are never cut against each other.
-std::optional<UcPoint> FindJoin(const BulgeSegment& line, const BulgeSegment& other)
+/// Where a moved piece meets the next. Two arcs are never cut against each other.
+std::optional<UcPoint> FindJoin(const BulgeSegment& piece, const BulgeSegment& next)
 {
-    if (line.bulge != 0)
-        return other.bulge != 0 ? std::nullopt : FindJoin(other, line);
-    if (other.bulge == 0)
-        return GetLineIntersection(line.start, line.end, other.start, other.end);
-    const PointList crossings = IntersectSegmentBulgeArc(line.start, line.end, other);
+    if (piece.bulge != 0 && next.bulge != 0)
+        return std::nullopt;
+    if (piece.bulge == 0 && next.bulge == 0)
+        return GetLineIntersection(next.start, next.end, piece.start, piece.end);
+    // A line can cut an arc twice, so it is followed from the corner in question.
+    const PointList crossings = piece.bulge == 0 ? IntersectSegmentBulgeArc(piece.end, piece.start, next)
+                                                 : IntersectSegmentBulgeArc(next.start, next.end, piece);
     return crossings.IsEmpty() ? std::nullopt : std::optional(crossings.GetFirst());
 }
 
@@ -33,7 +35,7 @@ PointList JoinPieces(const std::vector<BulgeSegment>& pieces, bool closed)
         return {};
     PointList corners{pieces.front().start};
     for (std::size_t i = 1; i < pieces.size(); ++i)
-        corners.Add(FindJoin(pieces[i], pieces[i - 1]).value_or(pieces[i].start));
+        corners.Add(FindJoin(pieces[i - 1], pieces[i]).value_or(pieces[i].start));
     corners.Add(pieces.back().end);
     if (closed && pieces.size() > 1) {
         BulgeSegment first = pieces.front();
@@ -55,7 +57,8 @@ PointList OffsetPolylineByEdges(PointSpan points, std::span<const double> distan
         return {};
     std::vector<BulgeSegment> pieces;
     for (int i = 1; i < path.GetCount(); ++i)
-        pieces.push_back(OffsetArcSegment(path[i - 1], path[i], 0, GetEdgeDistance(distances, pieces.size(), sign)));
+        pieces.push_back(
+            OffsetArcSegment(path[i - 1], path[i], 0, GetEdgeDistance(distances, pieces.size(), sign)));
     return JoinPieces(pieces, IsSamePoint(path.GetFirst(), path.GetLast()));
 }
 
@@ -64,7 +67,8 @@ PointList OffsetPolyline(PointSpan points, double distance)
     return OffsetPolylineByEdges(points, {&distance, 1});
 }
 
-BulgePolyline OffsetBulgePolylineByEdges(PointSpan points, BulgeSpan bulges, std::span<const double> distances, int sign)
+BulgePolyline OffsetBulgePolylineByEdges(PointSpan points, BulgeSpan bulges,
+                                         std::span<const double> distances, int sign)
 {
     if (distances.empty())
         return {};
@@ -74,13 +78,16 @@ BulgePolyline OffsetBulgePolylineByEdges(PointSpan points, BulgeSpan bulges, std
         if (IsSamePoint(points[i], points[i + 1]))
             continue;
         const double bulge = GetBulgeAt(bulges, i);
-        pieces.push_back(OffsetArcSegment(points[i], points[i + 1], bulge, GetEdgeDistance(distances, i, sign)));
+        pieces.push_back(
+            OffsetArcSegment(points[i], points[i + 1], bulge, GetEdgeDistance(distances, i, sign)));
         centers.push_back(GetBulgeCenter(points[i], points[i + 1], bulge));
     }
     BulgePolyline offset{JoinPieces(pieces, IsClosedPolyline(points)), {}};
     const PointSpan corners = offset.points;
     for (std::size_t i = 0; i < pieces.size(); ++i)
-        offset.bulges.Add(centers[i] ? GetBulgeNearSweep(corners[i], corners[i + 1], *centers[i], GetBulgeSweep(pieces[i].bulge)) : 0);
+        offset.bulges.Add(centers[i] ? GetBulgeNearSweep(corners[i], corners[i + 1], *centers[i],
+                                                         GetBulgeSweep(pieces[i].bulge))
+                                     : 0);
     return offset;
 }
 

@@ -32,19 +32,30 @@ struct SymbolAxis {
 PointList MakeBlockArrow(const SymbolAxis& axis, double size)
 {
     const double shaft = size == 0 ? kDefaultShaftShare * GetDistance(axis.start, axis.end) : size;
-    const auto at = [&](double ahead, double left) { return axis.At(axis.start, ahead * shaft, left * shaft); };
-    return {axis.start, at(0, 0.5), at(1, 0.5), at(1, 1.5), axis.end, at(1, -1.5), at(1, -0.5), at(0, -0.5), axis.start};
+    const auto at = [&](double ahead, double left) {
+        return axis.At(axis.start, ahead * shaft, left * shaft);
+    };
+    return {axis.start,  at(0, 0.5),  at(1, 0.5),  at(1, 1.5), axis.end,
+            at(1, -1.5), at(1, -0.5), at(0, -0.5), axis.start};
 }
 
 PointList MakeOpenArrow(const SymbolAxis& axis, double size)
 {
     const auto barb = [&](double turn) { return GetPolarPoint(axis.end, axis.angle + turn, size); };
-    return {axis.start, axis.end, barb(-kBarbOuterAngle), barb(-kBarbInnerAngle), axis.end, barb(kBarbOuterAngle), barb(kBarbInnerAngle), axis.end};
+    return {axis.start,
+            axis.end,
+            barb(-kBarbOuterAngle),
+            barb(-kBarbInnerAngle),
+            axis.end,
+            barb(kBarbOuterAngle),
+            barb(kBarbInnerAngle),
+            axis.end};
 }
 
 PointList MakeClosedArrow(const SymbolAxis& axis, SymbolType type, double size)
 {
-    const double halfWidth = size * std::tan(type == SymbolType::WideArrow ? kWideHalfAngle : kNarrowHalfAngle);
+    const double halfWidth =
+        size * std::tan(type == SymbolType::WideArrow ? kWideHalfAngle : kNarrowHalfAngle);
     PointList outline{axis.start, axis.end};
     if (type != SymbolType::RightHalfArrow)
         outline.Add(axis.At(axis.end, -size, halfWidth));
@@ -59,13 +70,15 @@ PointList MakeDot(const SymbolAxis& axis, double size)
 {
     const UcPoint rim = axis.At(axis.end, -size / 2, 0);
     PointList outline{axis.start, rim};
-    outline.Append(MakeRegularPolygon(axis.end, kDotCorners, size / 2, GetAngle(axis.end, axis.start), PolygonSize::InnerRadius));
+    outline.Append(MakeRegularPolygon(axis.end, kDotCorners, size / 2, GetAngle(axis.end, axis.start),
+                                      PolygonSize::InnerRadius));
     outline.Append({rim, axis.start});
     return outline;
 }
 
 /// The points between the two corners, counter-clockwise about `center`.
-void AddRoundEnd(PointList& outline, const UcPoint& center, double radius, const UcPoint& from, const UcPoint& to, int steps)
+void AddRoundEnd(PointList& outline, const UcPoint& center, double radius, const UcPoint& from,
+                 const UcPoint& to, int steps)
 {
     const double sweep = GetVertexAngle(center, from, to);
     for (int i = 1; i < steps; ++i)
@@ -87,7 +100,8 @@ PointList MakeRectAroundPoint(const UcPoint& center, double halfWidth, double ha
     return MakeRectPolygon(center - half, center + half);
 }
 
-PointList MakeRegularPolygon(const UcPoint& center, int corners, double size, double startAngle, PolygonSize sizeIs)
+PointList MakeRegularPolygon(const UcPoint& center, int corners, double size, double startAngle,
+                             PolygonSize sizeIs)
 {
     if (corners <= 0)
         return {};
@@ -124,7 +138,8 @@ PointList MakeSymbolOutline(const UcPoint& start, const UcPoint& end, SymbolType
     return {};
 }
 
-PointList MakeArcSymbolOutline(const UcPoint& start, const UcPoint& end, double bulge, SymbolType type, double size)
+PointList MakeArcSymbolOutline(const UcPoint& start, const UcPoint& end, double bulge, SymbolType type,
+                               double size)
 {
     const double tangent = GetAngle(start, end) + GetBulgeSweep(bulge) / 2;
     PointList outline = MakeSymbolOutline(GetPolarPoint(end, tangent, size), end, type, size);
@@ -134,19 +149,22 @@ PointList MakeArcSymbolOutline(const UcPoint& start, const UcPoint& end, double 
     return outline;
 }
 
-PointList MakeRoundedRectOutline(const UcPoint& center, double halfLength, double halfHeight, double leftEnd, double rightEnd, int steps)
+PointList MakeRoundedRectOutline(const UcPoint& center, double halfLength, double halfHeight, double leftEnd,
+                                 double rightEnd, int steps)
 {
     const PointList corners = MakeRectAroundPoint(center, halfLength, halfHeight);
     PointList outline{corners[0]};
     if (halfLength != 0)
         outline.Add(corners[1]);
     if (rightEnd != 0)
-        AddRoundEnd(outline, {corners[1].x + rightEnd - halfHeight, center.y}, halfHeight, corners[1], corners[2], steps);
+        AddRoundEnd(outline, {corners[1].x + rightEnd - halfHeight, center.y}, halfHeight, corners[1],
+                    corners[2], steps);
     outline.Add(corners[2]);
     if (halfLength != 0)
         outline.Add(corners[3]);
     if (leftEnd != 0)
-        AddRoundEnd(outline, {corners[0].x - leftEnd + halfHeight, center.y}, halfHeight, corners[3], corners[0], steps);
+        AddRoundEnd(outline, {corners[0].x - leftEnd + halfHeight, center.y}, halfHeight, corners[3],
+                    corners[0], steps);
     outline.Add(corners[0]);
     RemoveDuplicatePoints(outline);
     return outline;

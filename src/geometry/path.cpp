@@ -21,7 +21,10 @@ constexpr double kVertexTolerance = 1.0;
 /// Lays points along one segment after another, carrying the rest of the spacing over the vertices.
 class PathDivider {
 public:
-    PathDivider(const UcPoint& start, double spacing) : points_{start}, step_(std::abs(spacing)), keepVertices_(spacing < 0) {}
+    PathDivider(const UcPoint& start, double spacing)
+        : points_{start}, step_(std::abs(spacing)), keepVertices_(spacing < 0)
+    {
+    }
 
     void AddLine(const UcPoint& start, const UcPoint& end)
     {

@@ -41,7 +41,8 @@ void SortPointsByDistance(PointList& points, const UcPoint& reference)
 
 void SortPointsByAngle(PointList& points, const UcPoint& center, const UcPoint& reference)
 {
-    std::ranges::stable_sort(points, {}, [=](const UcPoint& p) { return GetVertexAngle(center, reference, p); });
+    std::ranges::stable_sort(points, {},
+                             [=](const UcPoint& p) { return GetVertexAngle(center, reference, p); });
 }
 
 void SortDistinctPoints(PointList& points, const UcPoint& reference, double tolerance)
@@ -57,7 +58,8 @@ PointList ProjectPointsOnLine(PointSpan points, const UcPoint& a, const UcPoint&
     return ProjectPointsWithEnds(points, a, b, false, tolerance);
 }
 
-PointList ProjectPointsWithEnds(PointSpan points, const UcPoint& a, const UcPoint& b, bool withEnds, double tolerance)
+PointList ProjectPointsWithEnds(PointSpan points, const UcPoint& a, const UcPoint& b, bool withEnds,
+                                double tolerance)
 {
     PointList feet;
     for (const UcPoint& p : points)

@@ -23,7 +23,9 @@ bool Contains(const PointList& outer, const PointList& inner)
     if (!IsPointsInPolygon(outer, inner))
         return false;
     // An edge can bridge a notch of the outer ring between its ends and its middle.
-    return std::ranges::none_of(WithoutClosingPoint(outer), [&](const UcPoint& corner) { return TestPointInPolygon(corner, inner) == PointLocation::Inside; });
+    return std::ranges::none_of(WithoutClosingPoint(outer), [&](const UcPoint& corner) {
+        return TestPointInPolygon(corner, inner) == PointLocation::Inside;
+    });
 }
 
 } // namespace

@@ -20,7 +20,8 @@ constexpr double kLabelRoundnessTolerance = 10;
 
 bool IsNearRectangle(PointSpan corners)
 {
-    return corners.size() == 4 && std::abs(GetDistance(corners[0], corners[1]) - GetDistance(corners[2], corners[3])) < kRectangleSideTolerance;
+    return corners.size() == 4 && std::abs(GetDistance(corners[0], corners[1]) -
+                                           GetDistance(corners[2], corners[3])) < kRectangleSideTolerance;
 }
 
 } // namespace
@@ -38,7 +39,8 @@ bool IsCircularPolygon(PointSpan outline, std::optional<double> tolerance)
     const UcPoint center = GetExtents(outline).Center();
     const double radius = GetDistance(center, outline.front());
     const double slack = tolerance.value_or(std::min(radius * kRoundnessShare, kLargestRoundnessTolerance));
-    return std::ranges::all_of(outline, [&](const UcPoint& p) { return std::abs(radius - GetDistance(center, p)) <= slack; });
+    return std::ranges::all_of(
+        outline, [&](const UcPoint& p) { return std::abs(radius - GetDistance(center, p)) <= slack; });
 }
 
 std::optional<UcPoint> GetPolygonCentroid(PointSpan outline)
@@ -53,7 +55,8 @@ std::optional<UcPoint> GetPolygonCentroid(PointSpan outline)
         return GetExtents(corners).Center();
     UcPoint moment;
     for (std::size_t i = 2; i < corners.size(); ++i)
-        moment += (corners[i - 1] + corners[i] - corners[0] * 2) * GetTriangleArea(corners[0], corners[i - 1], corners[i]);
+        moment += (corners[i - 1] + corners[i] - corners[0] * 2) *
+                  GetTriangleArea(corners[0], corners[i - 1], corners[i]);
     const UcPoint centroid = corners[0] + moment / (3 * GetPolygonArea(corners));
     return IsValidPoint(centroid) ? std::optional(centroid) : std::nullopt;
 }
@@ -63,7 +66,8 @@ std::optional<UcPoint> GetPolygonInnerPoint(PointSpan outline)
     PointList corners(outline);
     RemoveCollinearPoints(corners, kLabelVertexTolerance);
     const UcPoint center = GetPolygonCentroid(corners).value_or(GetExtents(corners).Center());
-    if (IsCircularPolygon(corners, kLabelRoundnessTolerance) || TestPointInPolygon(center, corners) != PointLocation::Outside)
+    if (IsCircularPolygon(corners, kLabelRoundnessTolerance) ||
+        TestPointInPolygon(center, corners) != PointLocation::Outside)
         return center;
     const UcTriface triangles(corners);
     const auto largest = triangles.FindLargestTriangle();

@@ -24,14 +24,16 @@ double Area(const Triangle& triangle)
     return GetTriangleArea(triangle[0], triangle[1], triangle[2]);
 }
 
-std::optional<UcPoint> FindCrossing(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1, const UcPoint& b2)
+std::optional<UcPoint> FindCrossing(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1,
+                                    const UcPoint& b2)
 {
     return DoSegmentsIntersect(a1, a2, b1, b2) ? GetLineIntersection(a1, a2, b1, b2) : std::nullopt;
 }
 
 bool IsNearAny(const UcPoint& p, std::initializer_list<UcPoint> vertices, double tolerance)
 {
-    return std::ranges::any_of(vertices, [&](const UcPoint& vertex) { return GetDistance(p, vertex) <= tolerance; });
+    return std::ranges::any_of(vertices,
+                               [&](const UcPoint& vertex) { return GetDistance(p, vertex) <= tolerance; });
 }
 
 bool CrossesItself(PointSpan p)
@@ -66,7 +68,8 @@ bool StartsWithEar(const std::deque<UcPoint>& ring)
         return false;
     for (std::size_t i = 3; i < ring.size(); ++i) {
         const UcPoint& p = ring[i];
-        if (GetPointSide(a, b, p) == LineSide::Left && GetPointSide(b, c, p) == LineSide::Left && GetPointSide(c, a, p) == LineSide::Left)
+        if (GetPointSide(a, b, p) == LineSide::Left && GetPointSide(b, c, p) == LineSide::Left &&
+            GetPointSide(c, a, p) == LineSide::Left)
             return false;
         if (i + 1 == ring.size())
             break;
@@ -84,7 +87,8 @@ bool CutsThrough(const UcPoint& start, const UcPoint& end, const Triangle& trian
         const UcPoint& b = triangle[(i + 1) % triangle.size()];
         if (GetPointSide(a, b, start) == LineSide::On || GetPointSide(a, b, end) == LineSide::On)
             continue;
-        if (const auto crossing = FindCrossing(start, end, a, b); crossing && !IsNearAny(*crossing, {a, b}, kCornerSlack))
+        if (const auto crossing = FindCrossing(start, end, a, b);
+            crossing && !IsNearAny(*crossing, {a, b}, kCornerSlack))
             return true;
     }
     return false;
@@ -137,7 +141,8 @@ void UcTriface::AddTriangle(const UcPoint& a, const UcPoint& b, const UcPoint& c
 
 const Triangle* UcTriface::GetTriangle(int index) const
 {
-    return index >= 0 && index < std::ssize(triangles_) ? &triangles_[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < std::ssize(triangles_) ? &triangles_[static_cast<std::size_t>(index)]
+                                                        : nullptr;
 }
 
 std::optional<int> UcTriface::FindLargestTriangle() const
@@ -149,7 +154,8 @@ std::optional<int> UcTriface::FindLargestTriangle() const
 
 const Triangle* UcTriface::FindTriangleAt(const UcPoint& point) const
 {
-    const auto found = std::ranges::find_if(triangles_, [&](const Triangle& triangle) { return Holds(triangle, point); });
+    const auto found =
+        std::ranges::find_if(triangles_, [&](const Triangle& triangle) { return Holds(triangle, point); });
     return found == triangles_.end() ? nullptr : &*found;
 }
 

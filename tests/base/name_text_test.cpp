@@ -12,13 +12,16 @@ TEST(NameText, MemberNamesSplitIntoPrefixAndNumbers)
 {
     using enum MemberNameForm;
     const std::pair<QString, MemberNameParts> cases[] = {
-        {u""_s, {Empty, u""_s, 0, 0}}, {u"(A)G12"_s, {Plain, u"G"_s, 12, 0}}, {u"G12(2F)"_s, {Plain, u"G"_s, 12, 0}},
-        {u"G(2)3"_s, {Plain, u"G(2)"_s, 3, 0}}, {u"G1A"_s, {Plain, u"G1A"_s, 0, 0}}, {u"-5"_s, {Plain, u"-"_s, 5, 0}},
-        {u"G1+2"_s, {Pair, u"G"_s, 1, 2}}, {u"B1-G1-2"_s, {Hyphenated, u"B1-G1-"_s, 2, 0}},
+        {u""_s, {Empty, u""_s, 0, 0}},          {u"(A)G12"_s, {Plain, u"G"_s, 12, 0}},
+        {u"G12(2F)"_s, {Plain, u"G"_s, 12, 0}}, {u"G(2)3"_s, {Plain, u"G(2)"_s, 3, 0}},
+        {u"G1A"_s, {Plain, u"G1A"_s, 0, 0}},    {u"-5"_s, {Plain, u"-"_s, 5, 0}},
+        {u"G1+2"_s, {Pair, u"G"_s, 1, 2}},      {u"B1-G1-2"_s, {Hyphenated, u"B1-G1-"_s, 2, 0}},
     };
     for (const auto& [name, expected] : cases) {
         const MemberNameParts parts = ParseMemberName(name);
-        EXPECT_EQ(std::tie(parts.form, parts.prefix, parts.number, parts.secondNumber), std::tie(expected.form, expected.prefix, expected.number, expected.secondNumber)) << name.toStdString();
+        EXPECT_EQ(std::tie(parts.form, parts.prefix, parts.number, parts.secondNumber),
+                  std::tie(expected.form, expected.prefix, expected.number, expected.secondNumber))
+            << name.toStdString();
     }
 }
 
@@ -55,7 +58,9 @@ TEST(BarSpecText, ReadsSizesCountsAndSpacings)
     };
     for (const auto& [text, separator, expected] : cases) {
         const BarSpec spec = ParseBarSpec(text, separator).value();
-        EXPECT_EQ(std::tie(spec.first, spec.second, spec.firstNumber, spec.secondNumber), std::tie(expected.first, expected.second, expected.firstNumber, expected.secondNumber)) << text.toStdString();
+        EXPECT_EQ(std::tie(spec.first, spec.second, spec.firstNumber, spec.secondNumber),
+                  std::tie(expected.first, expected.second, expected.firstNumber, expected.secondNumber))
+            << text.toStdString();
     }
     EXPECT_FALSE(ParseBarSpec(u"HD22"_s, u'@'));
     EXPECT_EQ(GetBarSpecCount(u"HD22@ "_s, u'@'), 0);

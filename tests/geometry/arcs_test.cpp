@@ -38,10 +38,12 @@ TEST(Arcs, SegmentsCutTouchAndExtendArcs)
     EXPECT_TRUE(AreNear(IntersectSegmentCircle({9, 3}, {-9, 3}, {}, 5), {{4, 3}, {-4, 3}}));
     EXPECT_TRUE(AreNear(IntersectSegmentCircle({20, 5.05}, {30, 5.05}, {}, 5), {{0, 5.05}}));
     EXPECT_TRUE(AreNear(IntersectSegmentArc({-9, 3}, {9, 3}, {}, {5, 0}, {0, 5}), {{4, 3}}));
-    const BulgeSegment grown = ExtendArcToLine({{50, 0}, {40, 30}, GetBulgeFromCenter({50, 0}, {40, 30}, {})}, {}, {0, 90}).value();
+    const BulgeSegment grown =
+        ExtendArcToLine({{50, 0}, {40, 30}, GetBulgeFromCenter({50, 0}, {40, 30}, {})}, {}, {0, 90}).value();
     EXPECT_TRUE(IsAt(grown.end, {0, 50}));
     EXPECT_NEAR(grown.bulge, std::tan(kPi / 8), 1e-9);
     EXPECT_NEAR(GetCornerAngle({-100, 0}, {}, {0, 200}, 0, 1), kPi, 1e-9);
+    EXPECT_NEAR(GetCornerAngle({0, 200}, {}, {-100, 0}, -1, 0), kPi, 1e-9);
     EXPECT_NEAR(GetCornerAngle({0, 200}, {}, {0, -100}, -1, 0), kHalfPi, 1e-9);
 }
 

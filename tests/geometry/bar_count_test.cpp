@@ -8,7 +8,8 @@ namespace {
 
 TEST(BarCount, RemainderEarnsABarFromTheBuildingsGap)
 {
-    const std::tuple<int, double, int> cases[] = {{0, 1000, 6}, {0, 1000.5, 6}, {0, 1001, 7}, {50, 1001, 6}, {50, 1050, 7}, {-4, 1049, 6}, {-4, 1050, 7}};
+    const std::tuple<int, double, int> cases[] = {{0, 1000, 6},  {0, 1000.5, 6}, {0, 1001, 7}, {50, 1001, 6},
+                                                  {50, 1050, 7}, {-4, 1049, 6},  {-4, 1050, 7}};
     for (const auto& [gap, length, bars] : cases) {
         const auto previous = InstallBarCountSettings([gap] { return BarCountSettings{gap, false}; });
         EXPECT_EQ(GetBarCount(length, 200), bars) << gap << " " << length;
@@ -35,9 +36,9 @@ TEST(Rounding, WholeMillimetresAndModules)
     EXPECT_EQ(RoundAbsToInt(-7.5), 8);
     using enum RoundDirection;
     const std::tuple<double, int, RoundDirection, int> cases[] = {
-        {1234, 10, Up, 1240}, {1234, 10, Down, 1230}, {1235, 10, Nearest, 1230}, {1236, 10, Nearest, 1240},
-        {4001, 357, Up, 4300}, {4299, 357, Down, 4000}, {4800, 357, Up, 5000}, {4500, 357, Up, 4500},
-        {5, 10, Down, 0}, {1234.4, 0, Up, 1234}};
+        {1234, 10, Up, 1240},  {1234, 10, Down, 1230},  {1235, 10, Nearest, 1230}, {1236, 10, Nearest, 1240},
+        {4001, 357, Up, 4300}, {4299, 357, Down, 4000}, {4800, 357, Up, 5000},     {4500, 357, Up, 4500},
+        {5, 10, Down, 0},      {1234.4, 0, Up, 1234}};
     for (const auto& [length, step, direction, rounded] : cases)
         EXPECT_EQ(RoundToModule(length, step, direction), rounded) << length;
 }

@@ -41,7 +41,8 @@ TEST(Booleans, AreasAddUpAndResultsMoveWithTheInput)
         const double angle = kTwoPi * unit(random);
         const PointList united = UnitePolygons(a, b).value();
         const PointList common = GetPolygonOverlap(a, b).value();
-        EXPECT_NEAR(GetPolygonArea(a) + GetPolygonArea(b), GetPolygonArea(united) + GetPolygonArea(common), kSnappedArea);
+        EXPECT_NEAR(GetPolygonArea(a) + GetPolygonArea(b), GetPolygonArea(united) + GetPolygonArea(common),
+                    kSnappedArea);
         const PointList movedUnion = UnitePolygons(Placed(a, angle), Placed(b, angle)).value();
         const PointList movedCommon = GetPolygonOverlap(Placed(a, angle), Placed(b, angle)).value();
         EXPECT_TRUE(IsSamePointList(movedUnion, Placed(united, angle))) << round;
@@ -54,7 +55,8 @@ TEST(Booleans, CommonEdgesLeaveNoGapOrSliverAtAnyAngle)
     for (int degrees = 0; degrees < 360; degrees += 7) {
         const auto at = [&](const PointList& outline) { return Placed(outline, degrees * kDegree); };
         const PointList slab = at(Rect(0, 0, 1000, 1000));
-        EXPECT_TRUE(IsSamePointList(UnitePolygons(slab, at(Rect(1000, 0, 2000, 1000))).value(), at(Rect(0, 0, 2000, 1000))));
+        EXPECT_TRUE(IsSamePointList(UnitePolygons(slab, at(Rect(1000, 0, 2000, 1000))).value(),
+                                    at(Rect(0, 0, 2000, 1000))));
         EXPECT_EQ(UnitePolygons(slab, at(Rect(1000.05, 300, 2000, 500))).value().GetCount(), 9);
         EXPECT_TRUE(IntersectPolygons(slab, at(Rect(1000, 300, 2000, 500))).empty());
         const PolygonRemainder notched = SubtractPolygons(slab, at(Rect(800, 300, 1000, 500))).value();
@@ -77,7 +79,8 @@ TEST(Booleans, LargestPieceComesFirstAndHolesApart)
 
 TEST(Booleans, AnEdgeAcrossANotchIsNotContained)
 {
-    const PointList notched = SubtractPolygons(Rect(0, 0, 1000, 1000), Rect(200, 500, 300, 1000)).value().outline;
+    const PointList notched =
+        SubtractPolygons(Rect(0, 0, 1000, 1000), Rect(200, 500, 300, 1000)).value().outline;
     EXPECT_EQ(GetPolygonArea(GetPolygonOverlap(notched, Rect(100, 100, 900, 900)).value()), 600000);
 }
 

@@ -17,7 +17,9 @@ namespace {
 /// Up to eight points on a coarse grid: full of repeats, spikes and crossings.
 BulgePolyline MakeTangle(std::mt19937& random)
 {
-    const auto pick = [&](int count) { return static_cast<double>(std::uniform_int_distribution(0, count - 1)(random)); };
+    const auto pick = [&](int count) {
+        return static_cast<double>(std::uniform_int_distribution(0, count - 1)(random));
+    };
     BulgePolyline tangle;
     for (double left = pick(9); left > 0; --left) {
         tangle.points.Add({500 * pick(3), 500 * pick(3)});
@@ -34,7 +36,9 @@ TEST(DegenerateOutlines, GiveFiniteResults)
         SCOPED_TRACE(round);
         auto [points, bulges] = MakeTangle(random);
         const PointList other = MakeTangle(random).points;
-        EXPECT_TRUE(BoolUnion(points, other) && BoolIntersect(points, other) && BoolSubtract(points, other));
+        for (const auto operation : {BoolUnion, BoolIntersect, BoolSubtract})
+            EXPECT_TRUE(
+                std::ranges::all_of(operation(points, other).value_or(BoolResults()).outlines, finite));
         EXPECT_TRUE(finite(UnitePolygons(points, other).value_or(PointList())));
         EXPECT_TRUE(std::ranges::all_of(ClipPolylineByPolygon(points, other), finite));
         EXPECT_TRUE(finite(OffsetPolyline(points, 250)));
@@ -49,9 +53,11 @@ TEST(DegenerateOutlines, GiveFiniteResults)
     }
 }
 
-TEST(DegenerateOutlines, PointThatIsNoNumberFailsABoolean)
+TEST(DegenerateOutlines, BooleansKeepEveryLoopAndRefuseNonNumbers)
 {
     const PointList triangle{{0, 0}, {900, 0}, {0, 900}};
+    const PointList bowTie{{0, 0}, {100, 100}, {100, 0}, {0, 100}};
+    EXPECT_EQ(BoolIntersect(triangle, bowTie).value().outlines.size(), 2);
     EXPECT_FALSE(BoolUnion(triangle, PointList{{0, 0}, {NAN, 0}, {0, 50}}));
 }
 

@@ -10,7 +10,8 @@ namespace kestrane {
 /// Equal in count and order, and within a thousandth of a millimetre in x, y and z.
 inline testing::AssertionResult AreNear(const PointList& actual, const PointList& expected)
 {
-    if (std::ranges::equal(actual, expected, [](const UcPoint& p, const UcPoint& q) { return p.IsWithin(q, 1e-3); }))
+    if (std::ranges::equal(actual, expected,
+                           [](const UcPoint& p, const UcPoint& q) { return p.IsWithin(q, 1e-3); }))
         return testing::AssertionSuccess();
     auto failure = testing::AssertionFailure() << "got";
     for (const UcPoint& p : actual)

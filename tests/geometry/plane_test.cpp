@@ -1,8 +1,8 @@
 #include "near_points.h"
 
 #include "geometry/collinear.h"
-#include "geometry/polygon.h"
 #include "geometry/outlines.h"
+#include "geometry/polygon.h"
 #include "geometry/segments.h"
 
 namespace kestrane {
