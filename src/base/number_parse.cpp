@@ -1,5 +1,6 @@
 #include "base/number_parse.h"
 
+#include "base/characters.h"
 #include "base/rounding.h"
 
 #include <QByteArray>
@@ -11,11 +12,6 @@
 
 namespace kestrane {
 namespace {
-
-bool IsDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
 
 bool IsSign(QChar c)
 {
@@ -68,10 +64,11 @@ double ParsePlainDouble(QStringView text)
 {
     const Digits digits(text);
     // Words such as "INF" and "NAN" are not numbers here.
-    if (digits.bytes.isEmpty() || !(IsDigit(QLatin1Char(digits.bytes[0])) || digits.bytes[0] == '.'))
+    if (digits.bytes.isEmpty() || !(IsDigitChar(QLatin1Char(digits.bytes[0])) || digits.bytes[0] == '.'))
         return 0;
     double value = 0;
-    std::from_chars(digits.bytes.begin(), digits.bytes.end(), value);
+    if (std::from_chars(digits.bytes.begin(), digits.bytes.end(), value).ec == std::errc::result_out_of_range)
+        value = std::numeric_limits<double>::infinity();
     return digits.negative ? -value : value;
 }
 
@@ -132,7 +129,7 @@ int IsNumberText(QStringView text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i].toUpper() == u'E' && i + 1 < text.size() && IsSign(text[i + 1]))
             ++i;
-        else if (!IsDigit(text[i]) && text[i] != u'.')
+        else if (!IsDigitChar(text[i]) && text[i] != u'.')
             return 0;
     }
     return static_cast<int>(text.size());

@@ -1,5 +1,6 @@
 #include "base/text_file.h"
 
+#include "base/characters.h"
 #include "base/number_parse.h"
 #include "platform/code_page.h"
 #include "platform/safe_file.h"
@@ -11,11 +12,6 @@
 
 namespace kestrane {
 namespace {
-
-bool IsBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
 
 bool CanReplace(const QString& path)
 {
@@ -70,7 +66,7 @@ TextToken UcTextFile::ReadToken(QChar delimiter)
     if (rest.isEmpty())
         return {};
     const auto stop = std::ranges::find_if(rest, [delimiter](QChar c) {
-        return c == u'\n' || c == delimiter || (IsBlank(c) && IsBlank(delimiter));
+        return c == u'\n' || c == delimiter || (IsBlankChar(c) && IsBlankChar(delimiter));
     });
     const bool stopped = stop != rest.end();
     TextToken token{QStringView(rest.begin(), stop).toString(),
