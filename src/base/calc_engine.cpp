@@ -274,7 +274,8 @@ double UcCalcEngine::ParseAtom()
 {
     if (token_.type != TokenType::Number && token_.type != TokenType::Name)
         throw Error();
-    const double value = token_.type == TokenType::Number ? ParseDouble(token_.text) : GetVariable(token_.text);
+    const double value =
+        token_.type == TokenType::Number ? ParseDouble(token_.text) : GetVariable(token_.text);
     NextToken();
     return Finite(value);
 }

@@ -21,13 +21,22 @@ TEST(Messages, AreFoundByNameNumberAndPromptForm)
 
 TEST(Names, FollowTheirCodes)
 {
-    const std::pair<QString, std::string> cases[] = {
-        {FormatFloorName(-2, true), "B2F"}, {FormatFloorName(-2, false), "-2"}, {FormatFloorName(990, false), "R"},
-        {FormatFloorName(985, true), "PIT5"}, {FormatFloorName(992, false), "PH2"}, {FormatFloorName(995, true), "995F"},
-        {GetBarGroupName(6), "기둥"}, {GetBarGroupName(7), "기타철근"}, {GetExtraBarName(MemberKind::Column, 'U'), ""},
-        {GetExtraBarName(MemberKind::Girder, 'U'), "YB 보강근"}, {GetExtraBarName(MemberKind::Wall, 'Q'), "전단 보강근"},
-        {FormatLapLength(-992), "일반이음"}, {FormatLapLength(1200), "1200"}, {GetTagStyleBitmapName(2105), "BTL105.bmp"},
-        {GetTagStyleBitmapName(2200), "BTL1100.bmp"}, {GetTagStyleBitmapName(2700), ""}};
+    const std::pair<QString, std::string> cases[] = {{FormatFloorName(-2, true), "B2F"},
+                                                     {FormatFloorName(-2, false), "-2"},
+                                                     {FormatFloorName(990, false), "R"},
+                                                     {FormatFloorName(985, true), "PIT5"},
+                                                     {FormatFloorName(992, false), "PH2"},
+                                                     {FormatFloorName(995, true), "995F"},
+                                                     {GetBarGroupName(6), "기둥"},
+                                                     {GetBarGroupName(7), "기타철근"},
+                                                     {GetExtraBarName(MemberKind::Column, 'U'), ""},
+                                                     {GetExtraBarName(MemberKind::Girder, 'U'), "YB 보강근"},
+                                                     {GetExtraBarName(MemberKind::Wall, 'Q'), "전단 보강근"},
+                                                     {FormatLapLength(-992), "일반이음"},
+                                                     {FormatLapLength(1200), "1200"},
+                                                     {GetTagStyleBitmapName(2105), "BTL105.bmp"},
+                                                     {GetTagStyleBitmapName(2200), "BTL1100.bmp"},
+                                                     {GetTagStyleBitmapName(2700), ""}};
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(text.toStdString(), expected);
     EXPECT_EQ(ParseLapLength(u"상부이음"), -991);
@@ -36,8 +45,15 @@ TEST(Names, FollowTheirCodes)
 
 TEST(CadColor, MixesHueAndShade)
 {
-    const std::pair<int, Rgb> cases[] = {{-1, {}}, {0, {}}, {256, {}}, {7, {255, 255, 255}}, {11, {255, 128, 128}},
-        {21, {255, 159, 128}}, {142, {0, 124, 166}}, {249, {38, 19, 24}}, {252, {152, 152, 152}}};
+    const std::pair<int, Rgb> cases[] = {{-1, {}},
+                                         {0, {}},
+                                         {256, {}},
+                                         {7, {255, 255, 255}},
+                                         {11, {255, 128, 128}},
+                                         {21, {255, 159, 128}},
+                                         {142, {0, 124, 166}},
+                                         {249, {38, 19, 24}},
+                                         {252, {152, 152, 152}}};
     for (const auto& [index, color] : cases)
         EXPECT_EQ(AciToRgb(index), color) << index;
     EXPECT_EQ(AciToRgb(21).ToStored(), 0x809FFFu);

@@ -11,12 +11,19 @@ namespace {
 
 TEST(Numbers, ParseAsFarAsTheTextIsANumber)
 {
-    const std::pair<QStringView, int> ints[] = {{u"1,234", 1234}, {u"-1,234", -1234}, {u" -5", -5}, {u"--5", 5}, {u"12abc", 12},
-        {u"", 0}, {u"+7.9", 7}, {u"99999999999", INT_MAX}, {u"-2147483648", INT_MIN}};
+    const std::pair<QStringView, int> ints[] = {
+        {u"1,234", 1234},         {u"-1,234", -1234}, {u" -5", -5}, {u"--5", 5},
+        {u"12abc", 12},           {u"", 0},           {u"+7.9", 7}, {u"99999999999", INT_MAX},
+        {u"-2147483648", INT_MIN}};
     for (const auto& [text, value] : ints)
         EXPECT_EQ(ParseInt(text), value) << text.toUtf8().data();
-    const std::pair<QStringView, double> reals[] = {{u" -1,234.5 ", -1234.5}, {u"1.5e-3", 0.0015}, {u"1.5E3", 1500},
-        {u".5mm", 0.5}, {u"abc", 0}, {u"nan", 0}, {u"inf", 0}};
+    const std::pair<QStringView, double> reals[] = {{u" -1,234.5 ", -1234.5},
+                                                    {u"1.5e-3", 0.0015},
+                                                    {u"1.5E3", 1500},
+                                                    {u".5mm", 0.5},
+                                                    {u"abc", 0},
+                                                    {u"nan", 0},
+                                                    {u"inf", 0}};
     for (const auto& [text, value] : reals)
         EXPECT_DOUBLE_EQ(ParseDouble(text), value) << text.toUtf8().data();
     EXPECT_EQ(ParseInt64(u"-9000000000"), -9'000'000'000);
@@ -28,7 +35,8 @@ TEST(Numbers, ParseAsFarAsTheTextIsANumber)
 
 TEST(Numbers, TextsAreClassified)
 {
-    const std::pair<QStringView, int> cases[] = {{u"-12.5", 4}, {u"1.2E+3", 6}, {u"1E3", 0}, {u"+", 0}, {u"12a", 0}, {u"1.2.3", 5}};
+    const std::pair<QStringView, int> cases[] = {{u"-12.5", 4}, {u"1.2E+3", 6}, {u"1E3", 0},
+                                                 {u"+", 0},     {u"12a", 0},    {u"1.2.3", 5}};
     for (const auto& [text, length] : cases)
         EXPECT_EQ(IsNumberText(text), length) << text.toUtf8().data();
     EXPECT_TRUE(IsNumericText(u"1 2"));
@@ -39,14 +47,28 @@ TEST(Numbers, TextsAreClassified)
 TEST(Numbers, Format)
 {
     const LengthFormat feet{LengthUnitMode::FeetAndInches};
-    const std::pair<QString, std::string> cases[] = {
-        {FormatInt(7, 3), "007"}, {FormatInt(1234, 2), "1234"}, {FormatInt(-5, 3), "-05"}, {FormatDouble(100), "100"},
-        {FormatDouble(2.5), "2.5"}, {FormatDecimal(1.5, 2), "1.5"}, {FormatDecimal(1.5, -2), "1.50"}, {FormatDecimal(-2.5, 0), "-3"},
-        {FormatDecimal(100, 0), "100"}, {FormatThousands(1234567.5), "1,234,567.5"}, {FormatThousands(-123456), "-123,456"},
-        {FormatThousands(1000.25, -2), "1,000.25"}, {FormatInches(5.5), "5 1/2"}, {FormatInches(0.75), "3/4"}, {FormatInches(0.01), "0"},
-        {FormatInches(11.99), "12"}, {FormatInches(-2.0625), "-2 1/16"}, {FormatLength(30, 0, feet), "2'-6\""},
-        {FormatLength(-30, 0, feet), "-2'-6\""}, {FormatLength(7.5, 0, feet), "7 1/2\""}, {FormatLength(23.99, 0, feet), "2'"},
-        {FormatLength(0, 0, feet), "0\""}};
+    const std::pair<QString, std::string> cases[] = {{FormatInt(7, 3), "007"},
+                                                     {FormatInt(1234, 2), "1234"},
+                                                     {FormatInt(-5, 3), "-05"},
+                                                     {FormatDouble(100), "100"},
+                                                     {FormatDouble(2.5), "2.5"},
+                                                     {FormatDecimal(1.5, 2), "1.5"},
+                                                     {FormatDecimal(1.5, -2), "1.50"},
+                                                     {FormatDecimal(-2.5, 0), "-3"},
+                                                     {FormatDecimal(100, 0), "100"},
+                                                     {FormatThousands(1234567.5), "1,234,567.5"},
+                                                     {FormatThousands(-123456), "-123,456"},
+                                                     {FormatThousands(1000.25, -2), "1,000.25"},
+                                                     {FormatInches(5.5), "5 1/2"},
+                                                     {FormatInches(0.75), "3/4"},
+                                                     {FormatInches(0.01), "0"},
+                                                     {FormatInches(11.99), "12"},
+                                                     {FormatInches(-2.0625), "-2 1/16"},
+                                                     {FormatLength(30, 0, feet), "2'-6\""},
+                                                     {FormatLength(-30, 0, feet), "-2'-6\""},
+                                                     {FormatLength(7.5, 0, feet), "7 1/2\""},
+                                                     {FormatLength(23.99, 0, feet), "2'"},
+                                                     {FormatLength(0, 0, feet), "0\""}};
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(text.toStdString(), expected);
 }

@@ -48,7 +48,8 @@ TEST_F(TextFile, TokensEndAtDelimitersAndLines)
 TEST_F(TextFile, CommentsAndSectionsAreNoNumbers)
 {
     Open(u"1,250;#1\n[DB]\n\n");
-    for (const int expected : {1250, UcTextFile::kNoNumber, UcTextFile::kNoNumber, 0, UcTextFile::kNoNumber}) {
+    for (const int expected :
+         {1250, UcTextFile::kNoNumber, UcTextFile::kNoNumber, 0, UcTextFile::kNoNumber}) {
         EXPECT_EQ(file.ReadInt(u';'), expected);
         EXPECT_EQ(file.IsNotANumber(), expected == UcTextFile::kNoNumber);
     }

@@ -61,7 +61,8 @@ TEST(Text, TimesRoundTripInLocalTime)
                  {FormatTimeText(time, TimeFormat::ShortDottedDate), "26.12.14"},
                  {FormatTimeText(ParseTimeText(u"1999.12.14", u'.'), TimeFormat::DateSince2000), "-1.12.14"},
                  {FormatTimeText(ParseTimeText(u"2026.2.30", u'.'), TimeFormat::Date), "2026-03-02"},
-                 {FormatTimeText(MakeTimeOnDate(time, 24, kKeepTimeField, 0), TimeFormat::DateTime), "2026-12-15 00:33:00"}});
+                 {FormatTimeText(MakeTimeOnDate(time, 24, kKeepTimeField, 0), TimeFormat::DateTime),
+                  "2026-12-15 00:33:00"}});
     for (const char16_t* text : {u"1969-12-31", u"2026-13-01", u"2026-12"})
         EXPECT_EQ(ParseTimeText(text, u'-'), 0);
 }

@@ -36,7 +36,8 @@ TEST(Vector, AngleOfParallelVectorsIsANumber)
 TEST(Matrix, RotatesRightHandedAboutALineThroughAPoint)
 {
     const UcPoint pivot(10, 20, 30);
-    const std::pair<char, UcPoint> cases[] = {{'X', {1, -3, 2}}, {'Y', {3, 2, -1}}, {'Z', {-2, 1, 3}}, {'z', {1, 2, 3}}};
+    const std::pair<char, UcPoint> cases[] = {
+        {'X', {1, -3, 2}}, {'Y', {3, 2, -1}}, {'Z', {-2, 1, 3}}, {'z', {1, 2, 3}}};
     UcMatrix matrix;
     for (const auto& [axis, turned] : cases) {
         matrix.SetRotationXYZ(pivot, axis, pi / 2);

@@ -10,8 +10,11 @@ namespace {
 
 TEST(Archive, StringLengthsWidenAtTheirLimits)
 {
-    const std::pair<int, QByteArray> cases[] = {{0, "fffeff 00"}, {254, "fffeff fe"}, {255, "fffeff ff ff00"},
-        {0xFFFD, "fffeff ff fdff"}, {0xFFFE, "fffeff ff ffff feff0000"}};
+    const std::pair<int, QByteArray> cases[] = {{0, "fffeff 00"},
+                                                {254, "fffeff fe"},
+                                                {255, "fffeff ff ff00"},
+                                                {0xFFFD, "fffeff ff fdff"},
+                                                {0xFFFE, "fffeff ff ffff feff0000"}};
     for (const auto& [length, head] : cases) {
         const QString text(length, u'가');
         ArchiveWriter out;

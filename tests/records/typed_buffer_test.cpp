@@ -39,8 +39,8 @@ bool ReadsAsSample(const UcTypedBuffer& buffer)
     UcPoint point;
     UcEntId id;
     in.Read(number, real, name, empty, point, id);
-    bool same = number == 7 && real == 1.5 && name == u"기둥" && empty.isEmpty() && point == UcPoint(1, 2, 3) &&
-                id.handle == 0x1234567890;
+    bool same = number == 7 && real == 1.5 && name == u"기둥" && empty.isEmpty() &&
+                point == UcPoint(1, 2, 3) && id.handle == 0x1234567890;
     for (const ArrayForm form : {ArrayForm::OneItem, ArrayForm::AsItems}) {
         same &= in.ReadIntArray(form) == kInts;
         same &= in.ReadDoubleArray(form) == kReals;
@@ -82,7 +82,8 @@ TEST(TypedBuffer, FlippedBitsNeverYieldMoreThanTheBlockHolds)
         ReadsAsSample(buffer);
         ASSERT_LE(buffer.GetBlockSize(), block.size());
         for (int item = 0; item < buffer.GetItemCount(); ++item)
-            ASSERT_LT(TypedReader(buffer, item).ReadIntArray(ArrayForm::AsItems).GetCount(), buffer.GetItemCount());
+            ASSERT_LT(TypedReader(buffer, item).ReadIntArray(ArrayForm::AsItems).GetCount(),
+                      buffer.GetItemCount());
     }
 }
 
