@@ -1,0 +1,170 @@
+#include "nesting/column_generation.h"
+#include "nesting/cut_run.h"
+#include "nesting/result_tables.h"
+#include "platform/strings.h"
+#include "support/harness/paths.h"
+
+#include <gmock/gmock.h>
+
+#include <QProcess>
+
+#include <random>
+
+namespace kestrane {
+namespace {
+
+using testing::ElementsAre;
+
+struct Line {
+    int length;
+    int quantity;
+    int cutLength = 0;
+    WovBarKey key{};
+};
+
+WovProjectData Cut(const std::vector<Line>& lines, std::vector<int> orderLengths)
+{
+    WovProjectData project;
+    WovDB& sheet = project.AddSheet();
+    for (int number = 0; const Line& line : lines)
+        sheet.AddBar(QString::number(++number), line.key, line.length, line.cutLength, line.quantity);
+    project.settings.orderLengths.defaultLengths.lengths = std::move(orderLengths);
+    EXPECT_TRUE(WovCutRun(project).RunStep().empty());
+    return project;
+}
+
+std::map<int, int> StockBars(const WovProjectData& project)
+{
+    std::map<int, int> bars;
+    for (const auto& [key, result] : project.combined.FindStep(WovDB::kTotalStep)->results.cutting) {
+        for (const auto& [length, stock] : result.lengthResults)
+            bars[length] += static_cast<int>(stock.count);
+    }
+    return bars;
+}
+
+void ExpectEveryMarkCutExactly(const WovProjectData& project)
+{
+    const WovDbStep& step = *project.combined.FindStep(WovDB::kFirstStep);
+    std::map<QString, int> cut;
+    for (const auto& [key, result] : step.results.cutting) {
+        for (const auto& [length, stock] : result.lengthResults) {
+            for (const WovDbBarOrder& order : stock.GetOrders()) {
+                int used = 0;
+                for (const auto& [pieceId, count] : order.pieces) {
+                    cut[result.FindPiece(pieceId)->name] += count * order.count;
+                    used += result.FindPiece(pieceId)->length * count;
+                }
+                EXPECT_LE(used, length);
+            }
+        }
+    }
+    for (const WovBarRef& ref : step.CollectBars())
+        EXPECT_EQ(cut[ref.bar->name], ref.bar->quantity) << "length " << ref.length;
+}
+
+double FractionalBars(int stockLength, const std::vector<PieceDemand>& demands)
+{
+    double bars = 0;
+    for (const FractionalPattern& pattern : SolveCuttingProgram({&stockLength, 1}, demands))
+        bars += pattern.pieces.front().count > 0 ? pattern.bars : 0;
+    return bars;
+}
+
+TEST(Cutting, PiecesThatFillAStockBarLoseNothing)
+{
+    const WovResultTable table = MakeLayoutTable(Cut({{3000, 10}, {5000, 10}}, {8000}));
+    ASSERT_EQ(table.rows.size(), 2u);
+    EXPECT_EQ(table.rows[0].cells.join(u'|'), u"SD400|D16|8,000|10|1 (3,000) x 1\n2 (5,000) x 1|0.000|0.000");
+    EXPECT_EQ(table.rows[1].cells.back(), u"loss rate=0.0%");
+}
+
+TEST(Cutting, TheLastBarIsPartlyUsed)
+{
+    const WovProjectData project = Cut({{3500, 5}}, {8000});
+    EXPECT_EQ(MakeLayoutTable(project).rows.back().cells.back(), u"loss rate=27.1%");
+
+    CBarDB sizes;
+    sizes.LoadDefaults();
+    const WovResultTable orders = MakeOrderTable(project, sizes);
+    EXPECT_EQ(orders.rows[0].cells.join(u'|'), u"SD400|D16|8,000|3|24|0.037");
+    EXPECT_EQ(orders.rows[1].cells.join(u'|'), u"Subtotal|||3|24|0.037|단중=1.560");
+    EXPECT_EQ(MakeBarListTable(project, sizes, 0, true).rows[0].cells.join(u'|'),
+              u"1|SD400|D16|3,500|0|5|17,500|0.027");
+}
+
+TEST(Cutting, FractionsOfBarsAreRoundedToWholeOnes)
+{
+    EXPECT_NEAR(FractionalBars(10000, {{1400, 211}, {3100, 395}, {3600, 610}, {4500, 97}}), 452.25, 1e-6);
+    EXPECT_THAT(StockBars(Cut({{1400, 211}, {3100, 395}, {3600, 610}, {4500, 97}}, {10000})),
+                ElementsAre(std::pair(10000, 453)));
+}
+
+TEST(Cutting, AwkwardBarsAreOrderedOnceAndOnlyOnce)
+{
+    const struct {
+        const char* what;
+        std::vector<Line> lines;
+        std::vector<int> orderLengths;
+        std::map<int, int> ordered;
+    } cases[] = {
+        {"only the cut length fits", {{8100, 2, 7950}}, {8000}, {{8000, 2}}},
+        {"only the design length fits", {{7950, 2, 8100}}, {8000}, {{8100, 2}}},
+        {"longer than one of the order lengths", {{9000, 1}, {8000, 1}}, {8000, 12000}, {{8000, 1}, {9000, 1}}},
+        {"a class without a fitting bar", {{9000, 3, 0, {40, 10}}, {4000, 2}}, {8000}, {{8000, 1}, {9000, 3}}},
+        {"fits the stock but not its grid", {{8020, 3}, {4000, 2}}, {8050}, {{8050, 4}}},
+    };
+    for (const auto& [what, lines, orderLengths, ordered] : cases) {
+        SCOPED_TRACE(what);
+        const WovProjectData project = Cut(lines, orderLengths);
+        EXPECT_EQ(StockBars(project), ordered);
+        ExpectEveryMarkCutExactly(project);
+    }
+}
+
+TEST(Cutting, RandomListsLoseNoPieceAndOverfillNoBar)
+{
+    std::mt19937 random(7);
+    const auto between = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    const std::vector<std::vector<int>> stocks{{8000}, {8050}, {8000, 10000, 12000}, {12000, 6000}};
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<Line> lines(between(1, 25));
+        for (Line& line : lines)
+            line = {between(200, 8300), between(1, round % 2 ? 4 : 200)};
+        ExpectEveryMarkCutExactly(Cut(lines, stocks[round / 2 % stocks.size()]));
+    }
+}
+
+TEST(Cutting, TheLinearProgramAgreesWithAnIndependentSolver)
+{
+    std::mt19937 random(11);
+    for (int round = 0; round < 6; ++round) {
+        std::vector<PieceDemand> demands;
+        QStringList arguments{test::SourcePath(u"tools/arc_flow.py"_s), u"lp"_s, u"15000"_s};
+        for (int length = 2000; length <= 10000; length += 100 * static_cast<int>(1 + random() % (round + 1))) {
+            demands.push_back({length, static_cast<int>(1 + random() % 7)});
+            arguments.append(u"%1:%2"_s.arg(length).arg(demands.back().count));
+        }
+        QProcess solver;
+        solver.start(test::PythonPath(), arguments);
+        ASSERT_TRUE(solver.waitForFinished(-1));
+        EXPECT_NEAR(FractionalBars(15000, demands), solver.readAll().trimmed().toDouble(), 0.01) << round;
+    }
+}
+
+TEST(Cutting, AClassTakesTheSetForItsSizeAndGrade)
+{
+    const WovLengthSets sets{.lengthSets = {{.keys = {{500, 16}}, .lengths = {9000}},
+                                            {.keys = {{0, 13}, {0, 16}}, .lengths = {10000}}}};
+    EXPECT_THAT(sets.FindLengthSet({50, 16}).lengths, ElementsAre(9000));
+    EXPECT_THAT(sets.FindLengthSet({40, 16}).lengths, ElementsAre(10000));
+    EXPECT_THAT(sets.FindLengthSet({50, 19}).lengths, ElementsAre(8000));
+
+    EXPECT_THAT(ParseLengthList(u"8.1, 10.5M"_s).value(), ElementsAre(8100, 10500));
+    for (const QString& unreadable : {u""_s, u"8,x"_s, u"0"_s, u"-8"_s, u"8000"_s, u"8 10"_s, u"nan"_s})
+        EXPECT_FALSE(ParseLengthList(unreadable)) << unreadable.toStdString();
+}
+
+} // namespace
+} // namespace kestrane
