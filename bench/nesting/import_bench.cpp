@@ -15,8 +15,8 @@ void ImportAndCutRows(benchmark::State& state)
 {
     QByteArray list = "#Kestrane;1;0\r\n";
     for (int row = 0; row < state.range(0); ++row)
-        list += "1;" + QByteArray::number(row % 50) + ";SD400;D16;" + QByteArray::number(500 + row * 37 % 7000) +
-                ";G1001;4;0\r\n";
+        list += "1;" + QByteArray::number(row % 50) + ";SD400;D16;" +
+                QByteArray::number(500 + row * 37 % 7000) + ";G1001;4;0\r\n";
     const QTemporaryDir folder;
     const QString path = folder.filePath("list.asc");
     if (!WriteFileSafely(path, list))

@@ -117,7 +117,8 @@ void WovDB::AddBar(const QString& mark, WovBarKey key, int length, int machining
 {
     WovDbBarClass& barClass = GetStep(kFirstStep).classes[key];
     barClass.AddSorted(
-        length, {.name = barClass.UniqueName(mark), .quantity = quantity, .lengths = {length, machiningLength}});
+        length,
+        {.name = barClass.UniqueName(mark), .quantity = quantity, .lengths = {length, machiningLength}});
 }
 
 void WovDB::AddBarRecord(int stepNo, WovBarKey key, int length, WovDbBar bar)

@@ -39,7 +39,8 @@ class Simplex {
 public:
     Simplex(std::span<const int> stockLengths, std::span<const PieceDemand> demands)
         : stockLengths_(stockLengths), demands_(demands), size_(demands.size()),
-          knapsack_(GridSteps(demands), std::ranges::max(stockLengths) / kCuttingGrid), inverse_(size_ * size_)
+          knapsack_(GridSteps(demands), std::ranges::max(stockLengths) / kCuttingGrid),
+          inverse_(size_ * size_)
     {
         // To begin with, each stock bar is cut into pieces of one length.
         for (std::size_t i = 0; i < size_; ++i) {

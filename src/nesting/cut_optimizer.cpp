@@ -186,7 +186,8 @@ void WovCutOptimizer::Solve(const std::vector<PieceDemand>& demands)
         const auto wholeBars = static_cast<std::int64_t>(TruncateNumber(bars));
         for (const PatternPiece& piece : column.pieces)
             production[piece.length] += piece.count * wholeBars;
-        patterns_.push_back({NearestOrderLength(column.stockLength), wholeBars, bars, std::move(column.pieces)});
+        patterns_.push_back(
+            {NearestOrderLength(column.stockLength), wholeBars, bars, std::move(column.pieces)});
     }
     for (WovCutPattern& pattern : std::span(patterns_).subspan(first)) {
         if (pattern.lpCount > static_cast<double>(pattern.count))

@@ -74,8 +74,9 @@ std::vector<WovBarRef> WovCutRun::FindOutOfRange(const WovLengthSets& sets) cons
 {
     std::vector<WovBarRef> found;
     for (const auto& [stepNo, step] : project_.combined.GetSteps()) {
-        std::ranges::copy_if(step.CollectBars(), std::back_inserter(found),
-                             [&](const WovBarRef& ref) { return !FitsEvery(sets.FindLengthSet(ref.key), ref); });
+        std::ranges::copy_if(step.CollectBars(), std::back_inserter(found), [&](const WovBarRef& ref) {
+            return !FitsEvery(sets.FindLengthSet(ref.key), ref);
+        });
     }
     return found;
 }
@@ -124,7 +125,8 @@ bool WovCutRun::CutClass(WovDbStep& step, WovBarKey key)
     if (!set.IsValid())
         return false;
     std::vector<WovBarRef> bars = step.CollectBarsOf(key);
-    const auto tooLong = std::ranges::stable_partition(bars, [&](const auto& ref) { return FitsEvery(set, ref); });
+    const auto tooLong =
+        std::ranges::stable_partition(bars, [&](const auto& ref) { return FitsEvery(set, ref); });
 
     WovCutOptimizer optimizer = LoadClass({bars.begin(), tooLong.begin()}, set);
     if (optimizer.GetGroupCount() > 0 && !optimizer.Optimize())

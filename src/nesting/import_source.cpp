@@ -1,8 +1,8 @@
 #include "nesting/import_source.h"
 
 #include "base/number_parse.h"
-#include "platform/code_page.h"
-#include "platform/safe_file.h"
+#include "base/text.h"
+#include "base/text_file.h"
 
 #include <algorithm>
 
@@ -48,13 +48,8 @@ int NumberIn(QStringView text)
 
 QStringList SplitFields(QStringView line)
 {
-    QStringList fields;
-    for (QStringView field : line.tokenize(u';')) {
-        while (!field.isEmpty() && field.front().isSpace())
-            field = field.sliced(1);
-        fields.append(field.toString());
-    }
-    return fields;
+    const auto fields = SplitString(line, u';', true);
+    return {fields.begin(), fields.end()};
 }
 
 } // namespace
@@ -97,14 +92,14 @@ void WovImportSource::ParseRows(const WovColumnMap& columnMap)
 void WovImportSource::AddRowsTo(WovDB& sheet) const
 {
     for (const WovImportRow& row : rows)
-        sheet.AddBar(row.mark, row.key, row.length, row.machiningLength != 0 ? row.machiningLength : row.length,
-                     row.quantity);
+        sheet.AddBar(row.mark, row.key, row.length,
+                     row.machiningLength != 0 ? row.machiningLength : row.length, row.quantity);
 }
 
 std::optional<WovImportSource> ReadBarList(const QString& path)
 {
     WovImportSource source{.path = path, .map = kBarListColumns};
-    const QString text = FromCp949(ReadWholeFile(path).value_or(QByteArray())).remove(u'\r');
+    const QString text = ReadTextFile(path).value_or(QString());
     for (QStringView line : text.tokenize(u'\n', Qt::SkipEmptyParts))
         source.lines.push_back(SplitFields(line));
     if (source.lines.size() < 2)
@@ -140,7 +135,8 @@ std::vector<WovImportSource> ReadExchange(const QString& path)
 bool HaveProjectStandard(const WovProjectData& project, std::span<const WovImportSource> sources)
 {
     return std::ranges::all_of(sources, [&](const WovImportSource& source) {
-        const WovStandard wanted = project.combined.IsEmpty() ? sources.front().standard : project.settings.standard;
+        const WovStandard wanted =
+            project.combined.IsEmpty() ? sources.front().standard : project.settings.standard;
         return (source.standard == WovStandard::KS) == (wanted == WovStandard::KS);
     });
 }
@@ -148,7 +144,8 @@ bool HaveProjectStandard(const WovProjectData& project, std::span<const WovImpor
 void AddSheets(WovProjectData& project, std::span<const WovImportSource> sources)
 {
     if (!sources.empty() && project.combined.IsEmpty())
-        project.settings.standard = sources.front().standard == WovStandard::JIS ? WovStandard::JIS : WovStandard::KS;
+        project.settings.standard =
+            sources.front().standard == WovStandard::JIS ? WovStandard::JIS : WovStandard::KS;
     for (const WovImportSource& source : sources)
         source.AddRowsTo(project.AddSheet());
     project.Rebuild();

@@ -48,7 +48,8 @@ bool WovJOHAPDATA::operator==(const WovJOHAPDATA& other) const
 
 const WovJOHAPDATA& WovLengthSets::FindLengthSet(WovBarKey key) const
 {
-    const auto found = std::ranges::find_if(lengthSets, [key](const auto& set) { return AppliesTo(set, key); });
+    const auto found =
+        std::ranges::find_if(lengthSets, [key](const auto& set) { return AppliesTo(set, key); });
     return found == lengthSets.end() ? defaultLengths : *found;
 }
 

@@ -101,7 +101,8 @@ bool WovDbResultSet::AddPiece(WovBarKey key, const QString& groupText, const QSt
                             IndexOrAppend(barTexts, barText), length});
 }
 
-bool WovDbResultSet::AddOrder(WovBarKey key, int stockLength, int count, std::span<const WovNamedCount> pieces)
+bool WovDbResultSet::AddOrder(WovBarKey key, int stockLength, int count,
+                              std::span<const WovNamedCount> pieces)
 {
     WovDbBarClassResult& result = cutting[key];
     WovDbBarLengthResult& lengthResult = result.lengthResults[stockLength];

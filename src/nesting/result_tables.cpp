@@ -67,8 +67,14 @@ class Measures {
 public:
     explicit Measures(WovUnits units) : units_(units) {}
 
-    double Long(double length) const { return length / (IsImperial() ? kInchesPerFoot : kMillimetresPerMetre); }
-    QString LengthText(double length) const { return IsImperial() ? Fixed3(Long(length)) : FormatThousands(length); }
+    double Long(double length) const
+    {
+        return length / (IsImperial() ? kInchesPerFoot : kMillimetresPerMetre);
+    }
+    QString LengthText(double length) const
+    {
+        return IsImperial() ? Fixed3(Long(length)) : FormatThousands(length);
+    }
     QString LongText(double length) const
     {
         return IsImperial() ? Fixed3(Long(length)) : FormatThousands(Long(length));
@@ -169,8 +175,8 @@ private:
 void AddBarRows(QuantityWriter& writer, std::span<const WovBarRef> bars)
 {
     for (const auto& [step, key, length, bar] : bars)
-        writer.AddRow({bar->name, FormatGradeText(key.grade), FormatSizeText(key.size), writer.LengthText(length),
-                       writer.LengthText(bar->GetCutLength())},
+        writer.AddRow({bar->name, FormatGradeText(key.grade), FormatSizeText(key.size),
+                       writer.LengthText(length), writer.LengthText(bar->GetCutLength())},
                       key, length, bar->quantity);
 }
 
@@ -208,11 +214,12 @@ private:
                 offcut -= static_cast<double>(piece->length) * count;
             }
         }
-        table_.rows.push_back({{FormatGradeText(key.grade), FormatSizeText(key.size),
-                                measures_.LengthText(order.stockLength), FormatInt(order.count), layout.join(u'\n'),
-                                Fixed3(measures_.Long(offcut)), Fixed3(measures_.Long(offcut * order.count))},
-                               shade_,
-                               static_cast<int>(order.pieces.size())});
+        table_.rows.push_back(
+            {{FormatGradeText(key.grade), FormatSizeText(key.size), measures_.LengthText(order.stockLength),
+              FormatInt(order.count), layout.join(u'\n'), Fixed3(measures_.Long(offcut)),
+              Fixed3(measures_.Long(offcut * order.count))},
+             shade_,
+             static_cast<int>(order.pieces.size())});
         loss_ += offcut * order.count;
         stock_ += static_cast<double>(order.stockLength) * order.count;
     }
@@ -220,7 +227,13 @@ private:
     void AddLossRow()
     {
         const QString percent = FormatDecimal(stock_ == 0 ? 0 : loss_ / stock_ * 100, -1);
-        table_.rows.push_back({{u"subtotal"_s, {}, {}, {}, {}, {}, Fixed3(measures_.Long(loss_)),
+        table_.rows.push_back({{u"subtotal"_s,
+                                {},
+                                {},
+                                {},
+                                {},
+                                {},
+                                Fixed3(measures_.Long(loss_)),
                                 Say(u"손실률=%1%", u"loss rate=%1%").arg(percent)},
                                Shade::Dark});
     }
@@ -264,8 +277,9 @@ WovResultTable MakeOrderTable(const WovProjectData& project, const CBarDB& sizes
     for (const auto& [key, result] : total->results.cutting) {
         for (const auto& [length, stock] : result.lengthResults) {
             if (stock.count != 0)
-                writer.AddRow({FormatGradeText(key.grade), FormatSizeText(key.size), writer.LengthText(length)}, key,
-                              length, stock.count);
+                writer.AddRow(
+                    {FormatGradeText(key.grade), FormatSizeText(key.size), writer.LengthText(length)}, key,
+                    length, stock.count);
         }
         writer.CloseClass(key);
     }

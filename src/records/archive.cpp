@@ -39,10 +39,8 @@ void ArchiveWriter::WriteDouble(double value)
     bytes_.append(BytesOf(value));
 }
 
-void ArchiveWriter::WriteString(QStringView text)
+void ArchiveWriter::WriteStringLength(qsizetype length)
 {
-    const qsizetype length = text.size();
-    bytes_.append(kWideMark);
     if (length < kLongerThanByte) {
         bytes_.append(static_cast<char>(length));
     } else if (length < kWideMarkWord) {
@@ -51,7 +49,22 @@ void ArchiveWriter::WriteString(QStringView text)
         bytes_.append(BytesOf(kLongerThanByte)).append(BytesOf(kLongerThanWord));
         bytes_.append(BytesOf(static_cast<std::uint32_t>(length)));
     }
-    bytes_.append(BytesOfAll(std::span(text.data(), length)));
+}
+
+void ArchiveWriter::WriteString(QStringView text)
+{
+    bytes_.append(kWideMark);
+    WriteStringLength(text.size());
+    bytes_.append(BytesOfAll(std::span(text.data(), text.size())));
+}
+
+void ArchiveWriter::WriteNarrowString(QStringView text)
+{
+    if (!FitsCp949(text))
+        return WriteString(text);
+    const QByteArray narrow = ToCp949(text);
+    WriteStringLength(narrow.size());
+    bytes_.append(narrow);
 }
 
 void ArchiveWriter::WriteIntArray(std::span<const int> values)

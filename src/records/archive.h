@@ -23,6 +23,8 @@ public:
     void WriteChar(QChar value);
     void WriteDouble(double value);
     void WriteString(QStringView text);
+    /// In code page 949, unless that would lose a character.
+    void WriteNarrowString(QStringView text);
     void WriteIntArray(std::span<const int> values);
     void WriteStringArray(std::span<const QString> texts);
 
@@ -38,6 +40,7 @@ public:
     [[nodiscard]] bool SaveToFile(const QString& path) const;
 
 private:
+    void WriteStringLength(qsizetype length);
     void WriteValue(int value) { WriteInt(value); }
     void WriteValue(double value) { WriteDouble(value); }
     void WriteValue(QStringView text) { WriteString(text); }

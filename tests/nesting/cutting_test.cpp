@@ -110,8 +110,14 @@ TEST(Cutting, AwkwardBarsAreOrderedOnceAndOnlyOnce)
     } cases[] = {
         {"only the cut length fits", {{8100, 2, 7950}}, {8000}, {{8000, 2}}},
         {"only the design length fits", {{7950, 2, 8100}}, {8000}, {{8100, 2}}},
-        {"longer than one of the order lengths", {{9000, 1}, {8000, 1}}, {8000, 12000}, {{8000, 1}, {9000, 1}}},
-        {"a class without a fitting bar", {{9000, 3, 0, {40, 10}}, {4000, 2}}, {8000}, {{8000, 1}, {9000, 3}}},
+        {"longer than one of the order lengths",
+         {{9000, 1}, {8000, 1}},
+         {8000, 12000},
+         {{8000, 1}, {9000, 1}}},
+        {"a class without a fitting bar",
+         {{9000, 3, 0, {40, 10}}, {4000, 2}},
+         {8000},
+         {{8000, 1}, {9000, 3}}},
         {"fits the stock but not its grid", {{8020, 3}, {4000, 2}}, {8050}, {{8050, 4}}},
     };
     for (const auto& [what, lines, orderLengths, ordered] : cases) {
@@ -142,7 +148,8 @@ TEST(Cutting, TheLinearProgramAgreesWithAnIndependentSolver)
     for (int round = 0; round < 6; ++round) {
         std::vector<PieceDemand> demands;
         QStringList arguments{test::SourcePath(u"tools/arc_flow.py"_s), u"lp"_s, u"15000"_s};
-        for (int length = 2000; length <= 10000; length += 100 * static_cast<int>(1 + random() % (round + 1))) {
+        for (int length = 2000; length <= 10000;
+             length += 100 * static_cast<int>(1 + random() % (round + 1))) {
             demands.push_back({length, static_cast<int>(1 + random() % 7)});
             arguments.append(u"%1:%2"_s.arg(length).arg(demands.back().count));
         }

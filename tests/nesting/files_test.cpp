@@ -39,8 +39,8 @@ protected:
     static QStringList Texts(const WovProjectData& project)
     {
         QStringList texts;
-        for (const WovResultTable& table :
-             {MakeBarListTable(project, {}, 0, false), MakeOrderTable(project, {}), MakeLayoutTable(project)}) {
+        for (const WovResultTable& table : {MakeBarListTable(project, {}, 0, false),
+                                            MakeOrderTable(project, {}), MakeLayoutTable(project)}) {
             for (const WovResultRow& row : table.rows)
                 texts.append(row.cells.join(u'|'));
         }
