@@ -1,0 +1,201 @@
+#include "records/ent_file.h"
+
+#include "base/number_format.h"
+#include "base/text_file.h"
+#include "records/exchange_lines.h"
+
+namespace kestrane {
+namespace {
+
+constexpr QChar kGroupSeparator = u',';
+constexpr int kGroupFields = 5;
+
+void WriteXData(UcTextFile& file, const UcEntXData& item)
+{
+    WriteExchangeString(file, item.application);
+    WriteExchangeString(file, item.key);
+    WriteExchangeInt(file, static_cast<int>(item.bytes.size()));
+    WriteExchangeBytes(file, item.bytes);
+}
+
+bool ReadXData(UcTextFile& file, UcEntXData& item)
+{
+    int length = 0;
+    return ReadExchangeString(file, item.application) && ReadExchangeString(file, item.key) &&
+           ReadExchangeInt(file, length) && ReadExchangeBytes(file, length, item.bytes);
+}
+
+void WriteGroup(UcTextFile& file, const UcEntGroup& group)
+{
+    QStringList fields{FormatInt(group.first), FormatInt(group.last)};
+    for (const QString& name : group.names)
+        fields.append(EscapeExchangeText(name, kGroupSeparator));
+    WriteExchangeLine(file, fields.join(kGroupSeparator));
+}
+
+bool ReadGroup(UcTextFile& file, UcEntGroup& group)
+{
+    QString line;
+    if (!ReadExchangeLine(file, line))
+        return false;
+    const QStringList fields = line.split(kGroupSeparator);
+    if (fields.size() != kGroupFields)
+        return false;
+    bool hasFirst = false;
+    bool hasLast = false;
+    group.first = fields[0].toInt(&hasFirst);
+    group.last = fields[1].toInt(&hasLast);
+    std::ranges::transform(fields.sliced(2), group.names.begin(), UnescapeExchangeText);
+    return hasFirst && hasLast;
+}
+
+void WriteRecord(UcTextFile& file, const UcEnt& ent, const QString& layerName)
+{
+    WriteExchangeHandle(file, ent.handle);
+    WriteExchangeInt(file, static_cast<int>(ent.kind));
+    WriteExchangeString(file, ent.text);
+    WriteExchangeInt(file, ent.color);
+    WriteExchangePoints3D(file, ent.points);
+    WriteExchangeDoubles(file, ent.numbers);
+    WriteExchangeString(file, layerName);
+    WriteExchangeHandle(file, ent.firstRelated);
+    WriteExchangeHandle(file, ent.secondRelated);
+    WriteEntXDataList(file, ent.xdata);
+    if (ent.kind == EntKind::Insert) {
+        WriteExchangeStringList(file, ent.attributeTags);
+        WriteExchangeStringList(file, ent.attributeValues);
+    }
+}
+
+bool ReadRecord(UcTextFile& file, UcEntPtrArray& ents)
+{
+    UcEnt ent;
+    int kind = 0;
+    QString layerName;
+    if (!(ReadExchangeHandle(file, ent.handle) && ReadExchangeInt(file, kind) && ReadExchangeString(file, ent.text) &&
+          ReadExchangeInt(file, ent.color) && ReadExchangePoints3D(file, ent.points) &&
+          ReadExchangeDoubles(file, ent.numbers) && ReadExchangeString(file, layerName) &&
+          ReadExchangeHandle(file, ent.firstRelated) && ReadExchangeHandle(file, ent.secondRelated) &&
+          ReadEntXDataList(file, ent.xdata)))
+        return false;
+    ent.kind = EntKind{kind};
+    if (ent.kind == EntKind::Insert &&
+        !(ReadExchangeStringList(file, ent.attributeTags) && ReadExchangeStringList(file, ent.attributeValues)))
+        return false;
+    ents.Add(std::move(ent), layerName).UpdateExtents();
+    return true;
+}
+
+void WriteBlockDef(UcTextFile& file, const UcEntBlockDef& definition)
+{
+    WriteExchangePoint2D(file, definition.basePoint);
+    WriteExchangeString(file, definition.name);
+    WriteEntListFile(file, definition.ents);
+}
+
+bool ReadBlockDef(UcTextFile& file, UcEntBlockDef& definition)
+{
+    return ReadExchangePoint2D(file, definition.basePoint) && ReadExchangeString(file, definition.name) &&
+           ReadEntListFile(file, definition.ents);
+}
+
+} // namespace
+
+void WriteEntXDataList(UcTextFile& file, const std::vector<UcEntXData>& xdata)
+{
+    WriteExchangeList(file, xdata, WriteXData);
+}
+
+bool ReadEntXDataList(UcTextFile& file, std::vector<UcEntXData>& xdata)
+{
+    return ReadExchangeList(file, xdata, ReadXData);
+}
+
+void WriteEntXDataFile(UcTextFile& file, std::span<UcEnt* const> ents)
+{
+    WriteExchangeList(file, ents, [](UcTextFile& to, const UcEnt* ent) {
+        WriteExchangeHandle(to, ent->handle);
+        WriteEntXDataList(to, ent->xdata);
+    });
+}
+
+std::optional<UcEntPtrArray> ReadEntXDataFile(UcTextFile& file)
+{
+    UcEntPtrArray ents;
+    const auto readOne = [&] {
+        UcEnt& ent = ents.Add({});
+        return ReadExchangeHandle(file, ent.handle) && ReadEntXDataList(file, ent.xdata);
+    };
+    return ReadExchangeCounted(file, readOne) ? std::optional(std::move(ents)) : std::nullopt;
+}
+
+void WriteEntListFile(UcTextFile& file, const UcEntPtrArray& ents)
+{
+    WriteExchangeList(file, ents.GetGroups(), WriteGroup);
+    WriteExchangeList(file, ents,
+                      [&ents](UcTextFile& to, const UcEnt& ent) { WriteRecord(to, ent, ents.GetEntLayer(ent)); });
+}
+
+bool ReadEntListFile(UcTextFile& file, UcEntPtrArray& ents)
+{
+    std::vector<UcEntGroup> groups;
+    UcEntPtrArray read;
+    if (!ReadExchangeList(file, groups, ReadGroup) || !ReadExchangeCounted(file, [&] { return ReadRecord(file, read); }))
+        return false;
+    ents.RemoveAll();
+    ents.TakeAll(read);
+    ents.SetGroups(std::move(groups));
+    return true;
+}
+
+void UcEntList::WriteFile(UcTextFile& file) const
+{
+    WriteExchangeList(file, blockDefs_, WriteBlockDef);
+    WriteEntListFile(file, *this);
+}
+
+QString UcEntList::WriteExchangeFile(const QString& baseName) const
+{
+    return CreateExchangeFile(baseName, [this](UcTextFile& file) { WriteFile(file); });
+}
+
+bool UcEntList::ReadFile(UcTextFile& file)
+{
+    std::deque<UcEntBlockDef> definitions;
+    if (!ReadExchangeList(file, definitions, ReadBlockDef) || !ReadEntListFile(file, *this))
+        return false;
+    blockDefs_ = std::move(definitions);
+    return true;
+}
+
+bool LoadEntListFile(UcEntList& list, const QString& path)
+{
+    return LoadEntListFiles({&list, 1}, path);
+}
+
+bool LoadEntListFiles(std::span<UcEntList> lists, const QString& path)
+{
+    UcTextFile file;
+    std::vector<UcEntList> read(lists.size());
+    if (!file.OpenRead(path) || !std::ranges::all_of(read, [&file](UcEntList& list) { return list.ReadFile(file); }))
+        return false;
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        lists[i].Clear();
+        lists[i].Append(read[i]);
+    }
+    return true;
+}
+
+QString WriteHandleListFile(const QString& baseName, std::span<const UcEntId> ids)
+{
+    return CreateExchangeFile(baseName, [ids](UcTextFile& file) { WriteExchangeHandleList(file, ids); });
+}
+
+std::optional<UcArrayTemplate<UcEntId>> LoadHandleListFile(const QString& path)
+{
+    UcTextFile file;
+    UcArrayTemplate<UcEntId> ids;
+    return file.OpenRead(path) && ReadExchangeHandleList(file, ids) ? std::optional(std::move(ids)) : std::nullopt;
+}
+
+} // namespace kestrane
