@@ -39,7 +39,8 @@ std::optional<UcPoint> DotOfPolyline(const PointList& points, const Extents& box
         return DotAt(box.Center(), GetDistance(box.Center(), box.max));
     }
     const auto isHalfCircle = [](double bulge) { return std::abs(std::abs(bulge) - 1) <= kDotArcTolerance; };
-    if (!IsSamePoint(points[2], points[0], kDotArcTolerance) || !isHalfCircle(bulges[0]) || !isHalfCircle(bulges[1]))
+    if (!IsSamePoint(points[2], points[0], kDotArcTolerance) || !isHalfCircle(bulges[0]) ||
+        !isHalfCircle(bulges[1]))
         return std::nullopt;
     // Two half circles as wide as their chord fill a disc of twice that chord.
     return DotAt(box.Center(), 2 * GetRoundedDistance(points[0], points[1]));
@@ -124,8 +125,9 @@ std::optional<UcPoint> UcEnt::GetCenterSize() const
 
 std::optional<int> UcEnt::FindXData(QStringView application, KeyFilter key) const
 {
-    const auto found = std::ranges::find_if(
-        xdata, [&](const UcEntXData& item) { return item.application == application && (!key || item.key == *key); });
+    const auto found = std::ranges::find_if(xdata, [&](const UcEntXData& item) {
+        return item.application == application && (!key || item.key == *key);
+    });
     return found == xdata.end() ? std::nullopt : std::optional(static_cast<int>(found - xdata.begin()));
 }
 

@@ -72,15 +72,15 @@ bool ReadRecord(UcTextFile& file, UcEntPtrArray& ents)
     UcEnt ent;
     int kind = 0;
     QString layerName;
-    if (!(ReadExchangeHandle(file, ent.handle) && ReadExchangeInt(file, kind) && ReadExchangeString(file, ent.text) &&
-          ReadExchangeInt(file, ent.color) && ReadExchangePoints3D(file, ent.points) &&
-          ReadExchangeDoubles(file, ent.numbers) && ReadExchangeString(file, layerName) &&
-          ReadExchangeHandle(file, ent.firstRelated) && ReadExchangeHandle(file, ent.secondRelated) &&
-          ReadEntXDataList(file, ent.xdata)))
+    if (!(ReadExchangeHandle(file, ent.handle) && ReadExchangeInt(file, kind) &&
+          ReadExchangeString(file, ent.text) && ReadExchangeInt(file, ent.color) &&
+          ReadExchangePoints3D(file, ent.points) && ReadExchangeDoubles(file, ent.numbers) &&
+          ReadExchangeString(file, layerName) && ReadExchangeHandle(file, ent.firstRelated) &&
+          ReadExchangeHandle(file, ent.secondRelated) && ReadEntXDataList(file, ent.xdata)))
         return false;
     ent.kind = EntKind{kind};
-    if (ent.kind == EntKind::Insert &&
-        !(ReadExchangeStringList(file, ent.attributeTags) && ReadExchangeStringList(file, ent.attributeValues)))
+    if (ent.kind == EntKind::Insert && !(ReadExchangeStringList(file, ent.attributeTags) &&
+                                         ReadExchangeStringList(file, ent.attributeValues)))
         return false;
     ents.Add(std::move(ent), layerName).UpdateExtents();
     return true;
@@ -132,15 +132,17 @@ std::optional<UcEntPtrArray> ReadEntXDataFile(UcTextFile& file)
 void WriteEntListFile(UcTextFile& file, const UcEntPtrArray& ents)
 {
     WriteExchangeList(file, ents.GetGroups(), WriteGroup);
-    WriteExchangeList(file, ents,
-                      [&ents](UcTextFile& to, const UcEnt& ent) { WriteRecord(to, ent, ents.GetEntLayer(ent)); });
+    WriteExchangeList(file, ents, [&ents](UcTextFile& to, const UcEnt& ent) {
+        WriteRecord(to, ent, ents.GetEntLayer(ent));
+    });
 }
 
 bool ReadEntListFile(UcTextFile& file, UcEntPtrArray& ents)
 {
     std::vector<UcEntGroup> groups;
     UcEntPtrArray read;
-    if (!ReadExchangeList(file, groups, ReadGroup) || !ReadExchangeCounted(file, [&] { return ReadRecord(file, read); }))
+    if (!ReadExchangeList(file, groups, ReadGroup) ||
+        !ReadExchangeCounted(file, [&] { return ReadRecord(file, read); }))
         return false;
     ents.RemoveAll();
     ents.TakeAll(read);
@@ -177,7 +179,8 @@ bool LoadEntListFiles(std::span<UcEntList> lists, const QString& path)
 {
     UcTextFile file;
     std::vector<UcEntList> read(lists.size());
-    if (!file.OpenRead(path) || !std::ranges::all_of(read, [&file](UcEntList& list) { return list.ReadFile(file); }))
+    if (!file.OpenRead(path) ||
+        !std::ranges::all_of(read, [&file](UcEntList& list) { return list.ReadFile(file); }))
         return false;
     for (std::size_t i = 0; i < lists.size(); ++i) {
         lists[i].Clear();
@@ -195,7 +198,8 @@ std::optional<UcArrayTemplate<UcEntId>> LoadHandleListFile(const QString& path)
 {
     UcTextFile file;
     UcArrayTemplate<UcEntId> ids;
-    return file.OpenRead(path) && ReadExchangeHandleList(file, ids) ? std::optional(std::move(ids)) : std::nullopt;
+    return file.OpenRead(path) && ReadExchangeHandleList(file, ids) ? std::optional(std::move(ids))
+                                                                    : std::nullopt;
 }
 
 } // namespace kestrane

@@ -47,7 +47,8 @@ std::optional<LineStyle> ReadLineStyle(const UcEnt& ent)
     const QStringList parts = ent.text.split(kFieldSeparator);
     if (!HasLineStyle(ent.kind) || parts.size() < 2)
         return std::nullopt;
-    return LineStyle{parts[0].isEmpty() ? u"CONTINUOUS"_s : parts[0], ParseInt(parts[1]), ParseDouble(parts.value(2))};
+    return LineStyle{parts[0].isEmpty() ? u"CONTINUOUS"_s : parts[0], ParseInt(parts[1]),
+                     ParseDouble(parts.value(2))};
 }
 
 std::optional<ArcInfo> ReadArc(const UcEnt& ent)
@@ -90,8 +91,14 @@ std::optional<AttributeDefInfo> ReadAttributeDef(const UcEnt& ent)
     const QStringList parts = ent.text.split(kEntTextSeparator);
     if (!Has(ent, 1, 3) || parts.size() != 4)
         return std::nullopt;
-    return AttributeDefInfo{parts[0],      parts[1],       parts[2], parts[3],
-                            ent.points[0], ent.numbers[0], RoundToInt(ent.numbers[1]), ent.numbers[2]};
+    return AttributeDefInfo{parts[0],
+                            parts[1],
+                            parts[2],
+                            parts[3],
+                            ent.points[0],
+                            ent.numbers[0],
+                            RoundToInt(ent.numbers[1]),
+                            ent.numbers[2]};
 }
 
 std::optional<DimensionInfo> ReadDimension(const UcEnt& ent)
@@ -149,8 +156,8 @@ void SetAttributeDef(UcEnt& ent, const AttributeDefInfo& definition)
 {
     ent.points = {definition.point};
     ent.numbers = {definition.height, static_cast<double>(definition.justification), definition.rotation};
-    ent.text =
-        JoinParts({definition.tag, definition.prompt, definition.defaultValue, definition.style}, kEntTextSeparator);
+    ent.text = JoinParts({definition.tag, definition.prompt, definition.defaultValue, definition.style},
+                         kEntTextSeparator);
 }
 
 void SetInsert(UcEnt& ent, const QString& nameOrPath, const InsertPlacement& placement)
@@ -172,7 +179,8 @@ void SetHatch(UcEnt& ent, const HatchInfo& hatch)
 {
     ent.points = hatch.boundary;
     ent.numbers = hatch.bulges;
-    ent.text = JoinParts({hatch.pattern, FormatDouble(hatch.scale), FormatDouble(hatch.angle)}, kFieldSeparator);
+    ent.text =
+        JoinParts({hatch.pattern, FormatDouble(hatch.scale), FormatDouble(hatch.angle)}, kFieldSeparator);
 }
 
 void SetTextWidthFactor(UcEnt& ent, double factor)

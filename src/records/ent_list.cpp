@@ -26,7 +26,8 @@ bool IsFrame(const UcEnt& ent)
     if (ent.kind != EntKind::LwPolyline || !IsClosedPolyline(points))
         return false;
     const double corner = GetVertexAngle(points[0], points[1], points[3]);
-    return points.GetCount() == kClosedRectanglePoints || std::abs(std::fmod(corner, kPi) - kHalfPi) <= kAngleTolerance;
+    return points.GetCount() == kClosedRectanglePoints ||
+           std::abs(std::fmod(corner, kPi) - kHalfPi) <= kAngleTolerance;
 }
 
 } // namespace
@@ -81,7 +82,8 @@ UcEnt* UcEntList::AddCircle(const UcPoint& center, double radius, int color)
     return ent;
 }
 
-UcEnt* UcEntList::AddEllipse(const UcPoint& center, double majorRadius, double minorRadius, double axisAngle, int color)
+UcEnt* UcEntList::AddEllipse(const UcPoint& center, double majorRadius, double minorRadius, double axisAngle,
+                             int color)
 {
     UcEnt* ent = NewEnt(EntKind::Ellipse, color);
     ent->points = {center};
@@ -102,8 +104,8 @@ UcEnt* UcEntList::AddPolylineBulge(PointSpan points, BulgeSpan bulges, bool clos
     return ent;
 }
 
-UcEnt* UcEntList::AddPolyline4(const UcPoint& a, const UcPoint& b, const UcPoint& c, const UcPoint& d, bool closed,
-                               int color, double width)
+UcEnt* UcEntList::AddPolyline4(const UcPoint& a, const UcPoint& b, const UcPoint& c, const UcPoint& d,
+                               bool closed, int color, double width)
 {
     const std::array points{a, b, c, d};
     const std::size_t count = c == b ? 2 : d == c ? 3 : 4;
@@ -166,8 +168,8 @@ UcEnt* UcEntList::AddHatchBulge(const HatchInfo& hatch, int color)
 
 UcEnt* UcEntList::AddSolidOctagon(const UcPoint& center, double size, int color)
 {
-    return AddHatch(MakeRegularPolygon(center, kOctagonCorners, size, 0, PolygonSize::InnerRadius), u"SOLID"_s, 1, 0,
-                    color);
+    return AddHatch(MakeRegularPolygon(center, kOctagonCorners, size, 0, PolygonSize::InnerRadius),
+                    u"SOLID"_s, 1, 0, color);
 }
 
 UcEnt* UcEntList::AddSolid(PointSpan corners, int color)
@@ -212,7 +214,8 @@ UcEntBlockDef* UcEntList::GetBlockDef(const UcEnt& reference)
 
 UcEntBlockDef* UcEntList::FindBlockDef(QStringView name)
 {
-    const auto found = std::ranges::find_if(blockDefs_, [name](const auto& each) { return each.name == name; });
+    const auto found =
+        std::ranges::find_if(blockDefs_, [name](const auto& each) { return each.name == name; });
     return found == blockDefs_.end() ? nullptr : &*found;
 }
 

@@ -50,21 +50,23 @@ public:
     UcEnt* AddEllipse(const UcPoint& center, double majorRadius, double minorRadius, double axisAngle,
                       int color = kCurrentColor);
     UcEnt* AddPolyline(PointSpan points, bool closed = false, int color = kCurrentColor, double width = 0);
-    UcEnt* AddPolylineBulge(PointSpan points, BulgeSpan bulges, bool closed = false, int color = kCurrentColor,
-                            double width = 0);
+    UcEnt* AddPolylineBulge(PointSpan points, BulgeSpan bulges, bool closed = false,
+                            int color = kCurrentColor, double width = 0);
     /// Ends before the first of `c` and `d` that repeats the point before it.
-    UcEnt* AddPolyline4(const UcPoint& a, const UcPoint& b, const UcPoint& c, const UcPoint& d, bool closed = false,
-                        int color = kCurrentColor, double width = 0);
-    UcEnt* AddRectangle(const UcPoint& corner, const UcPoint& opposite, int color = kCurrentColor, double width = 0);
+    UcEnt* AddPolyline4(const UcPoint& a, const UcPoint& b, const UcPoint& c, const UcPoint& d,
+                        bool closed = false, int color = kCurrentColor, double width = 0);
+    UcEnt* AddRectangle(const UcPoint& corner, const UcPoint& opposite, int color = kCurrentColor,
+                        double width = 0);
     /// A filled disc of radius `size`.
     UcEnt* AddDot(const UcPoint& center, double size, int color = kCurrentColor);
     UcEnt* AddCross(const UcPoint& center, double halfSize, int color = kCurrentColor);
-    UcEnt* AddText(const QString& text, const UcPoint& point, double height, int justification, double rotation,
-                   const QString& style, int color = kCurrentColor, double widthFactor = 1);
+    UcEnt* AddText(const QString& text, const UcPoint& point, double height, int justification,
+                   double rotation, const QString& style, int color = kCurrentColor, double widthFactor = 1);
     UcEnt* AddAttributeDef(const AttributeDefInfo& definition, int color = kCurrentColor);
-    UcEnt* AddDimension(const UcPoint& first, const UcPoint& second, const UcPoint& linePoint, const QString& text,
-                        const QString& style);
-    UcEnt* AddHatch(PointSpan boundary, const QString& pattern, double scale, double angle, int color = kCurrentColor);
+    UcEnt* AddDimension(const UcPoint& first, const UcPoint& second, const UcPoint& linePoint,
+                        const QString& text, const QString& style);
+    UcEnt* AddHatch(PointSpan boundary, const QString& pattern, double scale, double angle,
+                    int color = kCurrentColor);
     UcEnt* AddHatchBulge(const HatchInfo& hatch, int color = kCurrentColor);
     /// A solid hatch of inner radius `size`.
     UcEnt* AddSolidOctagon(const UcPoint& center, double size, int color = kCurrentColor);

@@ -7,9 +7,12 @@
 namespace kestrane {
 namespace {
 
-std::optional<int> FindSegmentWithinExtents(const UcEnt& ent, const UcPoint& a, const UcPoint& b, double tolerance)
+std::optional<int> FindSegmentWithinExtents(const UcEnt& ent, const UcPoint& a, const UcPoint& b,
+                                            double tolerance)
 {
-    const auto isNear = [&](const UcPoint& p) { return IsPointInRect(p, ent.extents.min, ent.extents.max, tolerance); };
+    const auto isNear = [&](const UcPoint& p) {
+        return IsPointInRect(p, ent.extents.min, ent.extents.max, tolerance);
+    };
     return isNear(a) || isNear(b) ? ent.FindSegment(a, b, tolerance) : std::nullopt;
 }
 
@@ -210,7 +213,8 @@ UcEnt* UcEntPtrArray::FindEnt(int start, EntKind kind, QStringView application, 
     return nullptr;
 }
 
-std::optional<EntSegment> UcEntPtrArray::FindBySegment(const UcPoint& a, const UcPoint& b, double tolerance) const
+std::optional<EntSegment> UcEntPtrArray::FindBySegment(const UcPoint& a, const UcPoint& b,
+                                                       double tolerance) const
 {
     for (const std::unique_ptr<UcEnt>& ent : ents_) {
         if (const std::optional<int> segment = FindSegmentWithinExtents(*ent, a, b, tolerance))
@@ -219,7 +223,8 @@ std::optional<EntSegment> UcEntPtrArray::FindBySegment(const UcPoint& a, const U
     return std::nullopt;
 }
 
-UcArrayTemplate<UcEntId> UcEntPtrArray::CollectBySegment(const UcPoint& a, const UcPoint& b, double tolerance) const
+UcArrayTemplate<UcEntId> UcEntPtrArray::CollectBySegment(const UcPoint& a, const UcPoint& b,
+                                                         double tolerance) const
 {
     UcArrayTemplate<UcEntId> handles;
     for (const UcEnt& ent : *this) {
@@ -289,7 +294,8 @@ std::optional<int> UcEntPtrArray::GetGroupOf(const UcEnt& ent) const
 
     // A group that reaches past the records cannot be indexed until they have come.
     index_.groupOf.resize(ents_.size());
-    for (int& seen = index_.groupsSeen; seen < std::ssize(groups_) && groups_[seen].last < GetCount(); ++seen) {
+    for (int& seen = index_.groupsSeen; seen < std::ssize(groups_) && groups_[seen].last < GetCount();
+         ++seen) {
         for (int i = std::max(groups_[seen].first, 0); i <= groups_[seen].last; ++i)
             index_.groupOf[i] = index_.groupOf[i].value_or(seen);
     }

@@ -32,7 +32,8 @@ TextMeasurer InstallTextMeasurer(TextMeasurer measurer)
 double MeasureEntText(TextInfo text)
 {
     text.text.replace(u'1', u'2');
-    return installedMeasurer ? installedMeasurer(text) : MeasureTextWidth(text.text, text.height, text.widthFactor);
+    return installedMeasurer ? installedMeasurer(text)
+                             : MeasureTextWidth(text.text, text.height, text.widthFactor);
 }
 
 std::optional<TextSize> GetTextRecordSize(const UcEnt& ent)

@@ -179,7 +179,8 @@ bool ReadExchangePoint3D(UcTextFile& file, UcPoint& point)
     if (!ReadExchangeLine(file, line) || line.count(u',') != 2)
         return false;
     const QList<QStringView> parts = QStringView(line).split(u',');
-    point = {ParseDouble(parts[0].trimmed()), ParseDouble(parts[1].trimmed()), ParseDouble(parts[2].trimmed())};
+    point = {ParseDouble(parts[0].trimmed()), ParseDouble(parts[1].trimmed()),
+             ParseDouble(parts[2].trimmed())};
     return true;
 }
 

@@ -119,7 +119,10 @@ public:
     QString Join() const { return IsVertical() ? JoinVertical() : JoinHorizontal(); }
 
 private:
-    double LineToleranceOf(const Piece& piece) const { return piece.text == kTilde ? piece.Length() : tolerance_; }
+    double LineToleranceOf(const Piece& piece) const
+    {
+        return piece.text == kTilde ? piece.Length() : tolerance_;
+    }
 
     void PlaceHorizontal(const Piece& piece)
     {
@@ -137,15 +140,17 @@ private:
         if (place != horizontal_.end() && isDuplicate(*place))
             return;
         if (place == horizontal_.end())
-            place = std::ranges::find_if(
-                horizontal_, [&](const Piece& other) { return piece.start.y - other.start.y > lineTolerance; });
+            place = std::ranges::find_if(horizontal_, [&](const Piece& other) {
+                return piece.start.y - other.start.y > lineTolerance;
+            });
         horizontal_.insert(place, piece);
     }
 
     void PlaceVertical(const Piece& piece)
     {
         auto place = std::ranges::find_if(vertical_, [&](const Piece& other) {
-            return std::abs(piece.start.x - other.start.x) <= tolerance_ && other.Middle().y > piece.Middle().y;
+            return std::abs(piece.start.x - other.start.x) <= tolerance_ &&
+                   other.Middle().y > piece.Middle().y;
         });
         if (place == vertical_.end())
             place = std::ranges::find_if(
@@ -241,7 +246,8 @@ bool UcGridCell::ComposeText(const CellRect& bounds, const TextWidthFunction& te
 void UcGridCell::SplitSpacedTexts(const TextWidthFunction& textWidth)
 {
     EntRefs spaced = CollectEntsOfKind(EntKind::Text);
-    spaced.RemoveIf([](const UcEnt* ent) { return !ent->text.contains(u"  ") || ent->points.GetCount() < kBoxCorners; });
+    spaced.RemoveIf(
+        [](const UcEnt* ent) { return !ent->text.contains(u"  ") || ent->points.GetCount() < kBoxCorners; });
     for (const UcEnt* ent : spaced)
         AddSpacedParts(*ent, textWidth, ents);
     ents.DeleteEntities(spaced);

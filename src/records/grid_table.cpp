@@ -167,8 +167,9 @@ std::optional<CellRect> UcGridTable::GetRangeRect(const GridRange& range) const
     const std::optional<CellRect> b = GetCellRect(range.lastRow, range.lastColumn);
     if (!a || !b)
         return std::nullopt;
-    return CellRect{{std::min(a->topLeft.x, b->topLeft.x), std::max(a->topLeft.y, b->topLeft.y)},
-                    {std::max(a->bottomRight.x, b->bottomRight.x), std::min(a->bottomRight.y, b->bottomRight.y)}};
+    return CellRect{
+        {std::min(a->topLeft.x, b->topLeft.x), std::max(a->topLeft.y, b->topLeft.y)},
+        {std::max(a->bottomRight.x, b->bottomRight.x), std::min(a->bottomRight.y, b->bottomRight.y)}};
 }
 
 double UcGridTable::GetRangeWidth(const GridRange& range) const
@@ -227,7 +228,8 @@ const UcGridCell* UcGridTable::FindSideNeighbour(const UcGridCell* cell, CellSid
         return nullptr;
     const GridRange& range = cell->range_;
     const UcGridCell* next = GetCell(range.firstRow, ColumnBeside(range, side));
-    return next && next->range_.firstRow == range.firstRow && next->range_.lastRow == range.lastRow ? next : nullptr;
+    return next && next->range_.firstRow == range.firstRow && next->range_.lastRow == range.lastRow ? next
+                                                                                                    : nullptr;
 }
 
 bool UcGridTable::IsRowSpanAligned(const UcGridCell& cell, CellSide side) const
@@ -295,10 +297,12 @@ const UcEnt* UcGridTable::FindEntInCell(int row, int column) const
     return nullptr;
 }
 
-bool UcGridTable::DoesSegmentCrossCell(const UcPoint& a, const UcPoint& b, const UcGridCell* cell, double slack) const
+bool UcGridTable::DoesSegmentCrossCell(const UcPoint& a, const UcPoint& b, const UcGridCell* cell,
+                                       double slack) const
 {
     const std::optional<CellRect> bounds = GetCellBounds(cell);
-    return bounds && DoesSegmentCrossPolyline(a, b, MakeRectPolygon(bounds->topLeft, bounds->bottomRight), slack);
+    return bounds &&
+           DoesSegmentCrossPolyline(a, b, MakeRectPolygon(bounds->topLeft, bounds->bottomRight), slack);
 }
 
 std::vector<UcGridCell*> UcGridTable::CollectCellsCrossedBy(const UcPoint& a, const UcPoint& b)

@@ -81,8 +81,10 @@ bool ReadGridTableFile(UcTextFile& file, UcGridTable& table)
     read.Clear();
     const bool whole =
         ReadExchangePoint2D(file, read.minCorner) && ReadExchangePoint2D(file, read.maxCorner) &&
-        std::ranges::all_of(kLineLists, [&](auto lines) { return ReadExchangeCurveArray(file, read.*lines); }) &&
-        std::ranges::all_of(kValueLists, [&](auto values) { return ReadExchangeDoubles(file, read.*values); }) &&
+        std::ranges::all_of(kLineLists,
+                            [&](auto lines) { return ReadExchangeCurveArray(file, read.*lines); }) &&
+        std::ranges::all_of(kValueLists,
+                            [&](auto values) { return ReadExchangeDoubles(file, read.*values); }) &&
         ReadEnts(file, read.outsideTexts) && ReadExchangeCounted(file, [&] { return ReadCell(file, read); });
     if (whole)
         table = std::move(read);

@@ -1,0 +1,106 @@
+#include "records/ent_file.h"
+
+#include "platform/files.h"
+#include "platform/messenger.h"
+#include "platform/safe_file.h"
+#include "platform/strings.h"
+#include "platform/user_folders.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+UcEntList TaggedBar()
+{
+    UcEntList list;
+    list.current.layer = u"철근"_s;
+    UcEnt* line = list.AddLine({1.23456, 0}, {2, 3.5}, 1);
+    line->numbers = {1.5, 2};
+    line->firstRelated = UcEntId(77);
+    line->xdata = {{u"Kestrane"_s, u"#TAG"_s, QByteArray("\x0A\xFF\x00", 3)}};
+    list.AddGroup(0, 0, u"a"_s, u"b"_s);
+    return list;
+}
+
+TEST(ExchangeFile, AListKeepsItsStoredForm)
+{
+    QByteArray stored =
+        "0\n1\n0,0,a,b,\n1\n18446744073709551615\n2\n:100\n1\n2\n1.2346,0,0\n2,3.5,0\n2\n1.5\n2\n"
+        "\xC3\xB6\xB1\xD9\n77\n18446744073709551615\n1\nKestrane\n#TAG\n3\n0AFF00\n";
+    const ScopedExchangeFile file(TaggedBar().WriteExchangeFile());
+    EXPECT_EQ(ReadWholeFile(file.Path()), stored.replace("\n", "\r\n"));
+
+    ASSERT_TRUE(WriteFileSafely(file.Path(), stored.replace("18446744073709551615", "0")));
+    UcEntList list;
+    ASSERT_TRUE(LoadEntListFile(list, file.Path()));
+    EXPECT_TRUE(list[0].handle.IsNone());
+    EXPECT_EQ(list[0].xdata, TaggedBar()[0].xdata);
+    EXPECT_EQ(list[0].extents.max, UcPoint(2, 3.5));
+    EXPECT_EQ(list.GetEntLayer(list[0]), u"철근"_s);
+}
+
+TEST(ExchangeFile, AnyTextComesThroughUnchanged)
+{
+    for (const QString& text :
+         {u"a\nb"_s, u"1,2, 3"_s, u"end\r"_s, u"\x10%41"_s, u"⌀13 철근\\P"_s, u" %%C "_s}) {
+        UcEntList list;
+        UcEntList content;
+        content.AddText(text, {}, 1, 1, 0, u"style"_s);
+        list.AddBlockDefReference(list.AddBlockDef({1, 2}, text, content), {})->attributeValues = {text,
+                                                                                                   text};
+        list.AddGroup(0, 0, text, {}, text);
+
+        const ScopedExchangeFile file(list.WriteExchangeFile());
+        UcEntList read;
+        ASSERT_TRUE(LoadEntListFile(read, file.Path()));
+        EXPECT_EQ(read.GetGroups(), list.GetGroups());
+        EXPECT_EQ(read[0].attributeValues, list[0].attributeValues);
+        EXPECT_EQ(read.GetBlockDef(read[0])->name, text);
+        EXPECT_EQ(ReadText(read.GetBlockDef(read[0])->ents[0]).value().text, text);
+    }
+}
+
+TEST(ExchangeFile, ACutOrDamagedFileFailsAndLeavesTheList)
+{
+    const ScopedExchangeFile file(TaggedBar().WriteExchangeFile());
+    const QByteArray whole = ReadWholeFile(file.Path()).value();
+    QList<QByteArray> damaged;
+    for (qsizetype size = 0; size < whole.size(); size += 3)
+        damaged.append(whole.left(size));
+    for (const auto& [good, bad] : {std::pair{"0,0,a,b,", "0,0,a,b"},
+                                    {"2,3.5,0", "2,3.5"},
+                                    {"0AFF00", "0AFG00"},
+                                    {"#TAG\r\n3", "#TAG\r\n2147483647"},
+                                    {":100\r\n1\r\n2", ":100\r\n1\r\n2147483647"}})
+        damaged.append(QByteArray(whole).replace(good, bad));
+
+    UcEntList list;
+    list.AddCircle({}, 1);
+    for (const QByteArray& bytes : damaged) {
+        ASSERT_TRUE(WriteFileSafely(file.Path(), bytes));
+        EXPECT_FALSE(LoadEntListFile(list, file.Path())) << bytes.constData();
+        EXPECT_EQ(list.GetLast()->kind, EntKind::Circle);
+    }
+}
+
+TEST(ExchangeFile, FilesAreUniqueAndBelongToTheirHost)
+{
+    std::optional<Endpoint> host(std::in_place, EndpointInfo{}, nullptr);
+    UseExchangeFolderOf(host->Token());
+    const QString first = WriteHandleListFile(kShareFileName, std::array{UcEntId(0), UcEntId(5)});
+    const QString second = WriteHandleListFile(kShareFileName, {});
+    EXPECT_EQ(LoadHandleListFile(first), (UcArrayTemplate{UcEntId(), UcEntId(5)}));
+    EXPECT_EQ(WriteHandleListFile(kErasedHandlesFileName, {}), MakeExchangePath(kErasedHandlesFileName));
+
+    const QString foreign = GetTempFolder() + u"/drawing.dxf"_s;
+    ASSERT_TRUE(WriteFileSafely(foreign, "x"));
+    EXPECT_FALSE(RemoveExchangeFile(foreign));
+    EXPECT_FALSE(RemoveExchangeFile(GetExchangeFolder() + u"/../../../../drawing.dxf"_s));
+    EXPECT_TRUE(RemoveExchangeFile(first));
+    host.reset();
+    EXPECT_FALSE(FileExists(second));
+}
+
+} // namespace
+} // namespace kestrane
