@@ -1,0 +1,31 @@
+#include "widgets/dialogs/option_page.h"
+
+namespace kestrane {
+
+void OptionPage::Load(const std::any&, qint64)
+{
+    LoadControls();
+}
+
+void OptionPage::Shown(int)
+{
+    emit ButtonsRequested(true, IsModified());
+}
+
+bool OptionPage::Apply()
+{
+    if (!Validate())
+        return false;
+    StoreControls();
+    SetModified(false);
+    return true;
+}
+
+void OptionPage::SetModified(bool modified)
+{
+    modified_ = modified;
+    if (modified)
+        emit ButtonsRequested(true, true);
+}
+
+} // namespace kestrane

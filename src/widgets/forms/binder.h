@@ -1,0 +1,108 @@
+/// Ties controls to values once, so that loading, storing and noticing changes need no further code.
+#pragma once
+
+#include "widgets/forms/field.h"
+
+#include <QObject>
+
+#include <vector>
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace kestrane {
+
+class CSetColorButton;
+
+struct RadioChoice {
+    template <class Value>
+    RadioChoice(QAbstractButton* radio, Value number) : button(radio), value(static_cast<int>(number))
+    {
+    }
+
+    QAbstractButton* button;
+    int value;
+};
+
+/// A value that differs across a selection shows as an empty edit or list, a mixed check box or radio
+/// buttons of which none is on; a control left like that stores nothing.
+class Binder {
+public:
+    virtual ~Binder() = default;
+
+    /// Otherwise an empty edit stores 0.
+    void Bind(QLineEdit* edit, Field<int> field);
+    void Bind(QLineEdit* edit, Field<double> field, int decimals = 0);
+    void Bind(QLineEdit* edit, Field<QString> field);
+    void Bind(QCheckBox* check, Field<int> field);
+    /// The value is that of `GetListValue`.
+    void Bind(QComboBox* list, Field<int> field);
+    void Bind(QComboBox* list, Field<double> field);
+    void Bind(QComboBox* list, Field<QString> field);
+    void Bind(CSetColorButton* button, Field<int> colorIndex);
+    /// The buttons become one exclusive group, wherever they lie.
+    void Bind(const std::vector<RadioChoice>& radios, Field<int> field);
+
+    /// For any other control, or several that make one value. Pass their change signals to `Watch`.
+    void BindCustom(std::function<void()> load, std::function<void()> store);
+
+    template <class Control, class Signal>
+    void Watch(Control* control, Signal signal)
+    {
+        QObject::connect(control, signal, &lifetime_, [this] { NoteChange(); });
+    }
+
+    /// The table behind `Option`: anything with `GetInt` and `SetInt`. It must outlive the bindings.
+    template <class Table>
+    void UseOptions(Table& table)
+    {
+        getOption_ = [&table](int key) { return table.GetInt(key); };
+        setOption_ = [&table](int key, int value) { table.SetInt(key, value); };
+    }
+
+    template <class Key>
+    Field<int> Option(Key key)
+    {
+        return {[this, key] { return getOption_(static_cast<int>(key)); },
+                [this, key](const int& value) { setOption_(static_cast<int>(key), value); }};
+    }
+
+    template <class Control, class Key>
+    requires std::is_enum_v<Key>
+    void Bind(Control* control, Key key) { Bind(control, Option(key)); }
+
+    /// Keeps `control` enabled exactly while `condition` holds, or while `button` is checked.
+    void EnableWhen(QWidget* control, std::function<bool()> condition);
+    void EnableWhen(QWidget* control, const QAbstractButton* button);
+    /// Runs after every load and every change, as to choose a picture again.
+    void OnRefresh(std::function<void()> refresh);
+
+    void LoadControls();
+    void StoreControls();
+
+protected:
+    /// A bound control was changed, other than by `LoadControls`.
+    virtual void OnControlChanged() {}
+
+private:
+    template <class T>
+    void BindValue(Field<T> field, std::function<void(const std::optional<T>&)> show,
+                   std::function<std::optional<T>()> read);
+    template <class T>
+    void BindText(QLineEdit* edit, Field<T> field, std::function<QString(const T&)> format,
+                  std::function<T(const QString&)> parse);
+    void NoteChange();
+
+    std::vector<std::function<void()>> loads_;
+    std::vector<std::function<void()>> stores_;
+    std::vector<std::function<void()>> refreshes_;
+    std::function<int(int)> getOption_;
+    std::function<void(int, int)> setOption_;
+    bool quiet_ = false;
+    QObject lifetime_; ///< Ends the connections before the controls are destroyed.
+};
+
+} // namespace kestrane

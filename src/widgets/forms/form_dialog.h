@@ -1,0 +1,46 @@
+/// The base of the dialogs: bound controls, the OK and Cancel row, and Enter as the way to the next control.
+#pragma once
+
+#include "widgets/forms/binder.h"
+#include "widgets/forms/layout.h"
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace kestrane {
+
+/// The bound controls are loaded when the dialog is first shown, and stored on OK.
+class FormDialog : public QDialog, protected Binder {
+    Q_OBJECT
+
+public:
+    explicit FormDialog(const QString& title, QWidget* parent = nullptr);
+
+    void setVisible(bool visible) override;
+    void accept() override;
+
+protected:
+    /// Lays `content` out above the row "`extraButtons` ... 확인 취소", named "ok" and "cancel".
+    void SetContent(const LayoutItem& content, const LayoutItems& extraButtons = {});
+    /// For a dialog with a layout of its own, which must then hold them.
+    QPushButton* OkButton();
+    QPushButton* CancelButton();
+
+    /// Runs once before the dialog shows, after the controls were loaded.
+    virtual void OnInitDialog() {}
+    /// Runs on OK before anything is stored; false keeps the dialog open.
+    virtual bool Validate() { return true; }
+
+    void keyPressEvent(QKeyEvent* event) override;
+
+    bool blockEscape_ = false;
+    bool enterAccepts_ = false;
+
+private:
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    bool initialised_ = false;
+};
+
+} // namespace kestrane

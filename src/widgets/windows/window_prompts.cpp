@@ -1,0 +1,203 @@
+#include "widgets/windows/window_prompts.h"
+
+#include "platform/strings.h"
+#include "platform/user_folders.h"
+#include "widgets/application_services.h"
+#include "widgets/progress/progress_windows.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+#include <map>
+
+namespace kestrane {
+namespace {
+
+struct AnswerButton {
+    QMessageBox::StandardButton button;
+    QString text;
+};
+
+const std::map<Answer, AnswerButton> kAnswerButtons = {
+    {Answer::Ok, {QMessageBox::Ok, u"확인"_s}},
+    {Answer::Cancel, {QMessageBox::Cancel, u"취소"_s}},
+    {Answer::Abort, {QMessageBox::Abort, u"중단(&A)"_s}},
+    {Answer::Retry, {QMessageBox::Retry, u"다시 시도(&R)"_s}},
+    {Answer::Ignore, {QMessageBox::Ignore, u"무시(&I)"_s}},
+    {Answer::Yes, {QMessageBox::Yes, u"예(&Y)"_s}},
+    {Answer::No, {QMessageBox::No, u"아니요(&N)"_s}},
+};
+
+std::vector<Answer> AnswersOf(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::OkCancel:
+        return {Answer::Ok, Answer::Cancel};
+    case MessageButtons::AbortRetryIgnore:
+        return {Answer::Abort, Answer::Retry, Answer::Ignore};
+    case MessageButtons::YesNoCancel:
+        return {Answer::Yes, Answer::No, Answer::Cancel};
+    case MessageButtons::YesNo:
+        return {Answer::Yes, Answer::No};
+    case MessageButtons::RetryCancel:
+        return {Answer::Retry, Answer::Cancel};
+    default:
+        return {Answer::Ok};
+    }
+}
+
+QMessageBox::Icon IconOf(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+QWidget* OwnerWindow(QWidget* owner)
+{
+    return owner ? owner->window() : Services().MainWindow();
+}
+
+bool IsWorkShowing()
+{
+    return std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget* window) {
+        return window->isVisible() && qobject_cast<const WorkWindow*>(window);
+    });
+}
+
+/// "ZIP Files(*.zip)|*.zip||" becomes "ZIP Files (*.zip)".
+QStringList NameFilters(const QString& filter)
+{
+    const QStringList parts = filter.split(u'|', Qt::SkipEmptyParts);
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns = QString(parts[i + 1]).replace(u"*.*"_s, u"*"_s).replace(u';', u' ');
+        filters << u"%1 (%2)"_s.arg(parts[i].section(u'(', 0, 0).trimmed(), patterns);
+    }
+    return filters;
+}
+
+class BarProgress final : public Progress {
+public:
+    BarProgress(const QString& title, int steps) : window_(nullptr, title)
+    {
+        window_.SetBounds(0, steps);
+        window_.BeginModal();
+    }
+
+    void SetText(const QString& text) override { window_.SetMessage(text); }
+
+    bool Step() override
+    {
+        window_.Advance();
+        return window_.PumpWithCancel();
+    }
+
+private:
+    KtProgressWnd window_;
+};
+
+class OpenEndedProgress final : public Progress {
+public:
+    explicit OpenEndedProgress(const QString& title) : window_(nullptr, title, title)
+    {
+        // The work pumps events, and no other command may start in the middle of it.
+        window_.hide();
+        window_.setModal(true);
+        window_.show();
+    }
+
+    void SetText(const QString& text) override { window_.ShowText(text); }
+    bool Step() override { return window_.PumpWithCancel(); }
+
+private:
+    KtProcessWnd window_;
+};
+
+} // namespace
+
+WindowPrompts::WindowPrompts() : previous_(InstallPrompts(this)) {}
+
+WindowPrompts::~WindowPrompts()
+{
+    InstallPrompts(previous_);
+}
+
+Answer WindowPrompts::ShowMessage(const MessagePrompt& prompt)
+{
+    QWidget* owner = OwnerWindow(prompt.owner);
+    const QString caption =
+        prompt.caption.value_or(owner ? owner->windowTitle().section(u'-', 0, 0) : QString());
+    QMessageBox box(IconOf(prompt.icon), caption, prompt.text, QMessageBox::NoButton, owner);
+    box.setTextFormat(Qt::PlainText);
+    // A progress window stays on top, and would otherwise hide the box that the work is waiting for.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, IsWorkShowing());
+    const std::vector<Answer> answers = AnswersOf(prompt.buttons);
+    for (int index = 0; const Answer answer : answers) {
+        QPushButton* button = box.addButton(kAnswerButtons.at(answer).button);
+        button->setText(kAnswerButtons.at(answer).text);
+        if (index++ == prompt.defaultButton)
+            box.setDefaultButton(button);
+        if (answer == prompt.CautiousAnswer())
+            box.setEscapeButton(button);
+    }
+    if (prompt.position)
+        box.move(*prompt.position);
+    const int pressed = box.exec();
+    for (const Answer answer : answers) {
+        if (kAnswerButtons.at(answer).button == pressed)
+            return answer;
+    }
+    return prompt.CautiousAnswer();
+}
+
+std::optional<QString> WindowPrompts::ChoosePath(const FilePrompt& prompt)
+{
+    QFileDialog dialog(OwnerWindow(prompt.owner), prompt.caption);
+    const QString start = QDir(GetDocumentsFolder()).filePath(prompt.fileName);
+    if (prompt.kind == FilePrompt::Kind::Folder) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        dialog.setDirectory(start);
+    } else {
+        const bool save = prompt.kind == FilePrompt::Kind::Save;
+        const QFileInfo offered(start);
+        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setDefaultSuffix(prompt.defaultExtension.section(u'.', -1).remove(u'*'));
+        dialog.setNameFilters(NameFilters(prompt.filter));
+        dialog.setDirectory(offered.isDir() ? start : offered.path());
+        if (!offered.isDir() && !offered.fileName().contains(u'*'))
+            dialog.selectFile(offered.fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::unique_ptr<Progress> WindowPrompts::BeginProgress(const QString& title, int steps)
+{
+    if (steps > 0)
+        return std::make_unique<BarProgress>(title, steps);
+    return std::make_unique<OpenEndedProgress>(title);
+}
+
+std::optional<QString> SelectFolder(const QString& title, const QString& initialFolder, QWidget* owner)
+{
+    return CurrentPrompts().ChoosePath(
+        {.kind = FilePrompt::Kind::Folder, .fileName = initialFolder, .owner = owner, .caption = title});
+}
+
+} // namespace kestrane

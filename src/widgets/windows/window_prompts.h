@@ -1,0 +1,28 @@
+/// The prompts of a program with windows: message boxes, file choosers and progress windows.
+#pragma once
+
+#include "platform/prompts.h"
+
+namespace kestrane {
+
+/// Installed for as long as it lives.
+class WindowPrompts : public Prompts {
+public:
+    WindowPrompts();
+    ~WindowPrompts() override;
+    WindowPrompts(const WindowPrompts&) = delete;
+    WindowPrompts& operator=(const WindowPrompts&) = delete;
+
+    Answer ShowMessage(const MessagePrompt& prompt) override;
+    std::optional<QString> ChoosePath(const FilePrompt& prompt) override;
+    std::unique_ptr<Progress> BeginProgress(const QString& title, int steps) override;
+
+private:
+    Prompts* previous_;
+};
+
+/// Asks the installed prompts for a folder.
+std::optional<QString> SelectFolder(const QString& title, const QString& initialFolder,
+                                    QWidget* owner = nullptr);
+
+} // namespace kestrane

@@ -1,0 +1,113 @@
+#include "widgets/windows/window_tools.h"
+
+#include "platform/shell.h"
+#include "platform/strings.h"
+#include "platform/user_folders.h"
+#include "widgets/application_services.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QScreen>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <QWidget>
+
+namespace kestrane {
+namespace {
+
+constexpr int kEdgeGap = 2;
+constexpr int kStatusBarHeight = 22;
+
+int LeftFor(const QRect& anchor, int width, int code)
+{
+    const int left = anchor.left() + kEdgeGap;
+    const int right = anchor.left() + anchor.width();
+    const int outward = code < 0 ? width : 0;
+    switch (std::abs(code) % 3) {
+    case 1:
+        return left - outward;
+    case 2:
+        return (left + right) / 2 - width / 2 + outward;
+    default:
+        return right - width;
+    }
+}
+
+int TopFor(const QRect& anchor, int height, int code)
+{
+    const int bottom = anchor.top() + anchor.height();
+    if (std::abs(code) <= 3)
+        return bottom - kStatusBarHeight - height;
+    return std::abs(code) <= 6 ? (anchor.top() + bottom - kEdgeGap) / 2 - height / 2 : anchor.top();
+}
+
+} // namespace
+
+void PlaceWindowBeside(const QRect& anchor, QWidget& window, int code)
+{
+    const QSize size = window.frameSize();
+    if (std::abs(code) == kAtLeftEdge)
+        window.move(anchor.left(), window.y());
+    else
+        window.move(LeftFor(anchor, size.width(), code), TopFor(anchor, size.height(), code));
+}
+
+void CentreWindow(const QRect& anchor, QWidget& window)
+{
+    const QRect screen = window.screen()->availableVirtualGeometry();
+    const QPoint corner = anchor.center() - QRect({}, window.frameSize()).center();
+    window.move(std::max(corner.x(), screen.left()), std::max(corner.y(), screen.top()));
+}
+
+QRect GetOwnerRect(const QWidget& window)
+{
+    if (const auto cad = Services().CadWindowAround(&window))
+        return *cad;
+    const QWidget* parent = window.parentWidget();
+    return parent ? parent->window()->frameGeometry() : window.screen()->availableGeometry();
+}
+
+bool ActivateWindow(QWidget* window)
+{
+    if (!window)
+        return false;
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
+    window->activateWindow();
+    return true;
+}
+
+QWidget* FindChildOfAncestor(QWidget* window, const QWidget* ancestor)
+{
+    while (window && window->parentWidget() != ancestor)
+        window = window->parentWidget();
+    return ancestor ? window : nullptr;
+}
+
+int PumpMessages(int milliseconds)
+{
+    if (milliseconds <= 0) {
+        QCoreApplication::processEvents();
+        return 0;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+    return static_cast<int>(clock.elapsed());
+}
+
+bool ShowTextInNotepad(const QString& text)
+{
+    const QString folder = GetPrivateFolder();
+    QTemporaryFile file(folder + u"/text-XXXXXX.txt"_s);
+    if (folder.isEmpty() || !file.open() || file.write(text.toUtf8()) < 0 || !file.flush())
+        return false;
+    // The editor reads the file after this returns.
+    file.setAutoRemove(false);
+    return OpenWithShell(file.fileName());
+}
+
+} // namespace kestrane

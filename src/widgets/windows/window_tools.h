@@ -1,0 +1,38 @@
+/// Placing and raising top-level windows, and keeping them alive during long work.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace kestrane {
+
+/// As a window's position: centred on its parent.
+inline constexpr QPoint kCentred(-999, -999);
+
+/// As a position code: to the anchor's left edge, at the same height.
+inline constexpr int kAtLeftEdge = 44;
+
+/// Moves `window` within `anchor`, a rectangle on the screen. Codes 1 to 9 are laid out like a numeric
+/// keypad; a negative code moves the window outward by its own width.
+void PlaceWindowBeside(const QRect& anchor, QWidget& window, int code);
+void CentreWindow(const QRect& anchor, QWidget& window);
+
+/// The drawing host's window when `window` belongs to it, else that of its parent, else the screen.
+QRect GetOwnerRect(const QWidget& window);
+
+/// Brings the window to the front, restoring it when it is minimised. False for none.
+bool ActivateWindow(QWidget* window);
+
+/// The child of `ancestor` in which `window` lies, or null.
+QWidget* FindChildOfAncestor(QWidget* window, const QWidget* ancestor);
+
+/// Handles waiting events, and goes on for `milliseconds`; returns how long that took.
+int PumpMessages(int milliseconds = 0);
+
+/// Opens the text in the desktop's editor.
+bool ShowTextInNotepad(const QString& text);
+
+} // namespace kestrane

@@ -1,0 +1,178 @@
+#include "support/widgets/driver.h"
+
+#include "widgets/forms/control_values.h"
+#include "widgets/grid/grid_view.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace kestrane::test {
+namespace {
+
+template <class Control>
+Control* FindUsable(const QWidget& window, const char* name)
+{
+    auto* control = Find<Control>(window, name);
+    EXPECT_TRUE(control->isEnabled() && control->isVisibleTo(&window)) << name << " cannot be used";
+    return control;
+}
+
+void TypeInto(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
+}
+
+void Pick(QComboBox* list, const QString& entry)
+{
+    const int index = list->findText(entry);
+    ASSERT_GE(index, 0) << "no entry " << entry.toStdString();
+    list->hidePopup();
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+std::string Describe(const QWidget& widget)
+{
+    return (widget.objectName() + u' ' + GetCtrlText(&widget)).toStdString();
+}
+
+bool ShowsText(const QWidget* widget)
+{
+    return qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget);
+}
+
+} // namespace
+
+void Show(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+}
+
+void Click(const QWidget& window, const char* name)
+{
+    auto* control = FindUsable<QWidget>(window, name);
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->click();
+    else
+        QTest::mouseClick(control, Qt::LeftButton);
+}
+
+void Type(const QWidget& window, const char* name, const QString& text)
+{
+    auto* control = FindUsable<QWidget>(window, name);
+    auto* list = qobject_cast<QComboBox*>(control);
+    auto* edit = list ? list->lineEdit() : qobject_cast<QLineEdit*>(control);
+    ASSERT_TRUE(edit) << name << " takes no text";
+    TypeInto(edit, text);
+}
+
+void Choose(const QWidget& window, const char* name, const QString& entry)
+{
+    Pick(FindUsable<QComboBox>(window, name), entry);
+}
+
+QString TextOf(const QWidget& window, const char* name)
+{
+    return GetCtrlText(Find(window, name));
+}
+
+void ClickGridCell(GridView& grid, int row, int col, Qt::KeyboardModifiers keys)
+{
+    grid.EnsureVisible(row, col);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, keys,
+                      grid.visualRect(grid.model()->index(row, col)).center());
+}
+
+bool EditGridCell(GridView& grid, int row, int col, const QString& text)
+{
+    const QModelIndex index = grid.model()->index(row, col);
+    ClickGridCell(grid, row, col);
+    if (!grid.indexWidget(index))
+        QTest::keyClick(&grid, Qt::Key_F2);
+    QWidget* editor = grid.indexWidget(index);
+    auto* list = qobject_cast<QComboBox*>(editor);
+    if (list && !list->isEditable()) {
+        Pick(list, text);
+    } else if (editor) {
+        if (list)
+            list->hidePopup();
+        TypeInto(list ? list->lineEdit() : static_cast<QLineEdit*>(editor), text);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    QCoreApplication::processEvents();
+    return editor != nullptr;
+}
+
+void CheckLooks(QWidget& window, const QString& name)
+{
+    QCoreApplication::processEvents();
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisible() || !ShowsText(control) || GetCtrlText(control).isEmpty())
+            continue;
+        EXPECT_GE(control->width(), control->minimumSizeHint().width())
+            << Describe(*control) << " is clipped";
+        for (const QWidget* other : control->parent()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const bool overlaps = other != control && other->isVisible() && !other->isWindow() &&
+                                  other->geometry().intersects(control->geometry());
+            EXPECT_FALSE(overlaps) << Describe(*control) << " overlaps " << Describe(*other);
+        }
+    }
+    if (const QString folder = qEnvironmentVariable("KESTRANE_SCREENSHOTS"); !folder.isEmpty()) {
+        EXPECT_TRUE(window.grab().save(folder + u'/' + name + QLatin1String(".png")));
+    }
+}
+
+ModalScript::ModalScript(std::deque<Step> steps) : steps_(std::move(steps))
+{
+    // Queued, so that the timer fires again while a step waits in a further dialog.
+    QObject::connect(
+        &timer_, &QTimer::timeout, &timer_, [this] { Serve(); }, Qt::QueuedConnection);
+    timer_.start(1);
+}
+
+ModalScript::~ModalScript()
+{
+    EXPECT_TRUE(steps_.empty()) << steps_.size() << " expected windows did not open";
+}
+
+void ModalScript::Serve()
+{
+    QWidget* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    const QPointer<QWidget> window = menu ? menu : QApplication::activeModalWidget();
+    if (!window || serving_.contains(window) || window->inherits("kestrane::WorkWindow"))
+        return;
+    serving_ << window;
+    if (steps_.empty()) {
+        ADD_FAILURE() << "unexpected window " << window->windowTitle().toStdString();
+    } else {
+        const Step step = std::move(steps_.front());
+        steps_.pop_front();
+        try {
+            step(*window);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+        EXPECT_FALSE(window && window->isVisible()) << "the step left its window open";
+    }
+    serving_.removeLast();
+    if (window)
+        window->hide();
+}
+
+} // namespace kestrane::test

@@ -1,0 +1,64 @@
+/// What dialog tests need: finding controls by name, acting on them as a user, and answering modal windows.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+#include <stdexcept>
+
+namespace kestrane {
+class GridView;
+}
+
+namespace kestrane::test {
+
+/// Throws, which fails the test, when `window` has no such control.
+template <class Control = QWidget>
+Control* Find(const QWidget& window, const char* name)
+{
+    auto* control = window.findChild<Control*>(QLatin1String(name));
+    if (!control)
+        throw std::runtime_error(std::string("no control named ") + name);
+    return control;
+}
+
+/// Shows the window and waits until it is laid out and active.
+void Show(QWidget& window);
+
+/// These fail the test when the control is hidden or disabled.
+void Click(const QWidget& window, const char* name);
+/// Replaces the text of an edit or an editable list, key by key.
+void Type(const QWidget& window, const char* name, const QString& text);
+/// Picks the entry of a list.
+void Choose(const QWidget& window, const char* name, const QString& entry);
+
+QString TextOf(const QWidget& window, const char* name);
+
+void ClickGridCell(GridView& grid, int row, int col, Qt::KeyboardModifiers keys = {});
+/// Edits a cell as a user does, by typing or by picking from its list. False when it cannot be edited.
+bool EditGridCell(GridView& grid, int row, int col, const QString& text);
+
+/// Fails the test for controls that overlap or are too small for their text, and saves a picture of the
+/// window as `name`.png when KESTRANE_SCREENSHOTS names a folder.
+void CheckLooks(QWidget& window, const QString& name);
+
+/// Runs one step on each modal dialog or popup menu that opens while it lives, in order. A window that a
+/// step leaves open, or for which no step is left, fails the test and is closed.
+class ModalScript {
+public:
+    using Step = std::function<void(QWidget& window)>;
+
+    explicit ModalScript(std::deque<Step> steps = {});
+    ~ModalScript();
+
+private:
+    void Serve();
+
+    std::deque<Step> steps_;
+    QList<QWidget*> serving_;
+    QTimer timer_;
+};
+
+} // namespace kestrane::test

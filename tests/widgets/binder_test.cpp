@@ -1,0 +1,141 @@
+#include "platform/strings.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+#include "widgets/forms/control_values.h"
+#include "widgets/forms/controls.h"
+#include "widgets/forms/form_dialog.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace kestrane::test {
+namespace {
+
+enum class Tie { Plain = 0, UBar = 1, Full = 3 };
+
+struct Hoops {
+    int spacing = 300;
+    int offset = -1;
+    double cover = 40.25;
+    bool seismic = false;
+    int gap = -2;
+    Tie tie = Tie::Full;
+
+    bool operator==(const Hoops&) const = default;
+};
+
+class HoopDialog : public FormDialog {
+public:
+    explicit HoopDialog(std::vector<Hoops>& selection) : FormDialog(u"후프"_s)
+    {
+        SetContent(Form({{u"간격"_s, spacing_},
+                         {u"이격"_s, offset_},
+                         {u"피복"_s, cover_},
+                         {seismic_, tie_},
+                         {Row({twice_, thrice_})}}));
+        Bind(spacing_, Across(selection, &Hoops::spacing));
+        Bind(offset_, Across(selection, &Hoops::offset));
+        Bind(cover_, Across(selection, &Hoops::cover), 1);
+        Bind(seismic_, Across(selection, &Hoops::seismic));
+        Bind(tie_, Across(selection, &Hoops::tie));
+        Bind({{twice_, -2}, {thrice_, -3}}, Across(selection, &Hoops::gap));
+        EnableWhen(tie_, seismic_);
+    }
+
+private:
+    QComboBox* spacing_ = Editable(MakeNumberList("spacing", Steps(100, 500, 100), u"@%1"_s));
+    QComboBox* offset_ = WithOther(MakeNumberList("offset", {50}, {}, {{u"S"_s, -1}}), u"이격"_s, 0, 200);
+    QLineEdit* cover_ = MakeEdit("cover");
+    QCheckBox* seismic_ = MakeCheck("seismic", u"내진"_s);
+    QComboBox* tie_ =
+        MakeChoiceList("tie", {{u"HOOP"_s, Tie::Plain}, {u"FULL"_s, Tie::Full}, {u"UBAR"_s, Tie::UBar}});
+    QRadioButton* twice_ = MakeRadio("twice", u"2db"_s);
+    QRadioButton* thrice_ = MakeRadio("thrice", u"3db"_s);
+};
+
+TEST(Binder, ShowsValuesAndStoresThemOnlyOnOk)
+{
+    std::vector<Hoops> hoops{{.spacing = 250}};
+    HoopDialog dialog(hoops);
+    Show(dialog);
+    EXPECT_EQ(TextOf(dialog, "spacing"), u"@250"_s);
+    EXPECT_EQ(TextOf(dialog, "offset"), u"S"_s);
+    EXPECT_EQ(TextOf(dialog, "tie"), u"FULL"_s);
+    EXPECT_FALSE(Find(dialog, "tie")->isEnabled());
+    Type(dialog, "spacing", u"@175"_s);
+    Click(dialog, "seismic");
+    Choose(dialog, "tie", u"UBAR"_s);
+    Click(dialog, "thrice");
+    EXPECT_EQ(hoops[0], Hoops{.spacing = 250});
+    Click(dialog, "ok");
+    EXPECT_EQ(hoops[0], (Hoops{175, -1, 40.25, true, -3, Tie::UBar}));
+}
+
+TEST(Binder, LeavesDifferingValuesUnlessTheUserGivesOne)
+{
+    const std::vector<Hoops> before{{}, {200, 50, 30, true, -3, Tie::Plain}};
+    std::vector<Hoops> hoops = before;
+    HoopDialog dialog(hoops);
+    Show(dialog);
+    for (const char* name : {"spacing", "offset", "cover", "tie"})
+        EXPECT_EQ(TextOf(dialog, name), QString()) << name;
+    EXPECT_EQ(Find<QCheckBox>(dialog, "seismic")->checkState(), Qt::PartiallyChecked);
+    Click(dialog, "ok");
+    EXPECT_EQ(hoops, before);
+
+    Show(dialog);
+    Type(dialog, "cover", u"55"_s);
+    Click(dialog, "seismic");
+    Click(dialog, "ok");
+    EXPECT_EQ(hoops,
+              (std::vector<Hoops>{{.cover = 55, .seismic = true}, {200, 50, 55, true, -3, Tie::Plain}}));
+}
+
+TEST(Binder, OtherAsksUntilTheNumberIsInRange)
+{
+    ScriptedPrompts prompts;
+    std::vector<Hoops> hoops(1);
+    HoopDialog dialog(hoops);
+    Show(dialog);
+    const auto enter = [](QString text) {
+        return [text](QWidget& box) {
+            Type(box, "value", text);
+            Click(box, "ok");
+        };
+    };
+    const ModalScript script({[](QWidget& box) { Click(box, "cancel"); }, enter(u"250"_s), enter(u"12.7"_s)});
+    Choose(dialog, "offset", u"Other"_s);
+    EXPECT_EQ(TextOf(dialog, "offset"), u"S"_s);
+    Choose(dialog, "offset", u"Other"_s);
+    EXPECT_EQ(prompts.Texts(), QStringList{u"적합한 값이 아닙니다. (0~200)"_s});
+    Click(dialog, "ok");
+    EXPECT_EQ(hoops[0].offset, 12);
+}
+
+TEST(FormDialog, EnterMovesOnAndPressesOnlyAFocusedOk)
+{
+    std::vector<Hoops> hoops(1);
+    HoopDialog dialog(hoops);
+    Show(dialog);
+    Find(dialog, "cover")->setFocus();
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialog.focusWidget(), Find(dialog, "seismic"));
+    Find(dialog, "ok")->setFocus();
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST(ControlValues, ComboSearchFollowsItsMode)
+{
+    const std::unique_ptr<QComboBox> combo(MakeList("list", {u"abc"_s, u"ABC"_s}));
+    EXPECT_EQ(SelectComboString(combo.get(), u"abc"_s), 1);
+    EXPECT_EQ(SelectComboString(combo.get(), u"abc"_s, ComboSelect::Yes, ComboMatch::Exact), 0);
+    SelectComboNumber(combo.get(), 2.5);
+    EXPECT_EQ(combo->currentText(), u"3"_s);
+    SelectComboString(combo.get(), u"new"_s, ComboSelect::ReplaceList);
+    EXPECT_EQ(combo->count(), 1);
+}
+
+} // namespace
+} // namespace kestrane::test

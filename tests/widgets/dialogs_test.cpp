@@ -1,0 +1,182 @@
+#include "support/widgets/driver.h"
+#include "widgets/controls/color_button.h"
+#include "widgets/dialogs/choice_dialogs.h"
+#include "widgets/dialogs/input_box.h"
+#include "widgets/dialogs/picture_picker.h"
+#include "widgets/progress/progress_windows.h"
+#include "widgets/windows/message_boxes.h"
+#include "widgets/windows/popup_menu.h"
+#include "widgets/windows/window_prompts.h"
+
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace kestrane::test {
+namespace {
+
+TEST(InputBox, NeedsBothPartsAndJoinsThem)
+{
+    CSetDlg box(InputMode::TwoParts, u"크기"_s, u"400 x 600"_s);
+    Show(box);
+    CheckLooks(box, u"input_two_parts"_s);
+    EXPECT_EQ(TextOf(box, "secondPart"), u"600"_s);
+    Type(box, "secondPart", {});
+    Click(box, "ok");
+    EXPECT_TRUE(box.isVisible());
+    Type(box, "secondPart", u"650"_s);
+    QTest::keyClick(Find(box, "secondPart"), Qt::Key_Return);
+    EXPECT_EQ(box.value, u"400x650"_s);
+}
+
+TEST(InputBox, EachModeShowsItsOwnControls)
+{
+    CSetDlg choose(InputMode::Choose, u"층"_s, u"3F"_s);
+    choose.choices = {u"1F"_s, {}, u"2F"_s};
+    Show(choose);
+    EXPECT_EQ(TextOf(choose, "value"), u"3F"_s);
+    CSetDlg password(InputMode::Password, u"암호"_s, u"old"_s);
+    Show(password);
+    EXPECT_EQ(TextOf(password, "value"), QString());
+    CSetDlg notice(InputMode::Notice, u"알림"_s, u"첫째 줄\n둘째 줄"_s);
+    Show(notice);
+    EXPECT_TRUE(Find(notice, "cancel")->isHidden());
+    CSetDlg text(InputMode::TextOrFromDrawing, u"부호"_s, u"G1"_s);
+    Show(text);
+    CheckLooks(text, u"input_from_text"_s);
+    Click(text, "fromText");
+    EXPECT_EQ(text.result(), CSetDlg::kFromText);
+}
+
+TEST(ChoiceDialogs, AnswerWithWhatWasChosen)
+{
+    CSetCheckDlg question(u"저장"_s);
+    question.message = u"어디에 저장하겠습니까?"_s;
+    question.firstText = u"현재 층"_s;
+    question.secondText = u"모든 층"_s;
+    Show(question);
+    CheckLooks(question, u"two_answers"_s);
+    Click(question, "second");
+    EXPECT_EQ(question.result(), 200);
+
+    CSetCheckOptDlg options(u"선택"_s);
+    options.checkText = u"다시 묻지 않음"_s;
+    Show(options);
+    Click(options, "second");
+    Click(options, "check");
+    Click(options, "ok");
+    EXPECT_EQ(options.choice, 2);
+    EXPECT_TRUE(options.checked);
+}
+
+TEST(ChoiceDialogs, ExportNeedsAtLeastOneKind)
+{
+    using enum MemberKind;
+    CSetDbExport dialog(true);
+    dialog.kinds = {Slab, Wall};
+    Show(dialog);
+    CheckLooks(dialog, u"db_export"_s);
+    Click(dialog, "invert");
+    Click(dialog, "ok");
+    EXPECT_EQ(dialog.kinds, (std::vector{Mat, IsolatedFooting, StripFooting, Column, Girder}));
+    Show(dialog);
+    Click(dialog, "clearAll");
+    Click(dialog, "ok");
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST(PicturePicker, ScrollsThroughItsValues)
+{
+    CBarTypeDlg picker;
+    QPixmap picture(60, 30);
+    picture.fill(Qt::darkCyan);
+    picker.AddPicture({}, 99);
+    for (int value = 1; value <= 6; ++value)
+        picker.AddPicture(picture, value);
+    Show(picker);
+    CheckLooks(picker, u"picture_picker"_s);
+    Find<QScrollBar>(picker, "scroll")->setValue(9);
+    Click(picker, "picture0");
+    EXPECT_EQ(picker.chosen, 4);
+}
+
+TEST(ColorButton, TakesThePickedIndexOnlyOnOk)
+{
+    CSetColorButton button;
+    button.SetColorIndex(7);
+    const ModalScript script(
+        {[](QWidget& picker) {
+             CheckLooks(picker, u"color_picker"_s);
+             Click(picker, "byLayer");
+             Click(picker, "cancel");
+         },
+         [](QWidget& picker) {
+             EXPECT_EQ(TextOf(picker, "color"), u"7"_s);
+             QTest::mouseDClick(Find(picker, "oddShades"), Qt::LeftButton, {}, {380, 55});
+         }});
+    button.click();
+    button.click();
+    EXPECT_EQ(button.GetColorIndex(), 241);
+}
+
+TEST(WindowPrompts, MessageBoxTakesTheOwnersTitleAndEscapeDeclines)
+{
+    const WindowPrompts prompts;
+    QWidget owner;
+    owner.setWindowTitle(u"Program - [drawing]"_s);
+    const ModalScript script(
+        {[](QWidget& box) {
+             EXPECT_EQ(box.windowTitle(), u"Program "_s);
+             QTest::keyClick(&box, Qt::Key_Escape);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return box.isHidden(); }));
+         },
+         [](QWidget& box) { static_cast<QMessageBox&>(box).button(QMessageBox::Yes)->click(); }});
+    EXPECT_EQ(AskYesNoCancel(&owner, {}, u"저장?"_s), Answer::Cancel);
+    EXPECT_TRUE(AskYesNo(&owner, {}, u"저장?"_s));
+}
+
+TEST(WindowPrompts, SaveDialogAddsTheExtension)
+{
+    const WindowPrompts prompts;
+    const QTemporaryDir folder;
+    const ModalScript script({[](QWidget& dialog) { static_cast<QDialog&>(dialog).accept(); }});
+    EXPECT_EQ(BrowseSaveFile(u"*.spc"_s, folder.filePath(u"data"_s), u"SPC DB Files(*.spc)|*.spc||"_s),
+              folder.filePath(u"data.spc"_s));
+}
+
+TEST(ProgressWindows, ShowThePercentageAndStopOnEscapeAnywhere)
+{
+    QWidget other;
+    KtProgressWnd progress(nullptr, u"Progress"_s);
+    progress.SetBounds(0, 200);
+    progress.SetMessage(u"철근을 생성하고 있습니다."_s);
+    progress.SetProgress(74);
+    EXPECT_EQ(progress.windowTitle(), u"Progress [37%]"_s);
+    CheckLooks(progress, u"progress"_s);
+    EXPECT_TRUE(progress.PumpWithCancel());
+    QCoreApplication::postEvent(&other, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    EXPECT_FALSE(progress.PumpWithCancel());
+    progress.Advance();
+    EXPECT_FALSE(progress.isVisible());
+}
+
+TEST(PopupMenu, AnswersWithTheItemsNumber)
+{
+    const ModalScript script({[](QWidget& window) {
+                                  auto& menu = static_cast<QMenu&>(window);
+                                  EXPECT_TRUE(menu.actions()[0]->isChecked());
+                                  menu.setActiveAction(menu.actions()[2]);
+                                  QTest::keyClick(&menu, Qt::Key_Return);
+                              },
+                              [](QWidget& menu) { QTest::keyClick(&menu, Qt::Key_Escape); }});
+    EXPECT_EQ(ShowPopupMenu(nullptr, {u"^Alpha"_s, u"#"_s, u"Beta"_s}), 1003);
+    EXPECT_EQ(ShowPopupMenu(nullptr, {u"Alpha"_s}), kNoMenuChoice);
+}
+
+} // namespace
+} // namespace kestrane::test
