@@ -1,0 +1,19 @@
+/// The paper of the default printer, on which report pages are laid out.
+#pragma once
+
+#include <QPageLayout>
+#include <QSize>
+
+#include <optional>
+
+namespace kestrane {
+
+struct PrinterPage {
+    QSize size;                                          ///< Printable width and height in millimetres.
+    std::optional<QPageLayout::Orientation> orientation; ///< Nothing without a printer.
+};
+
+/// Without a printer the size is 2100 by 2960, which has the proportions of A4.
+PrinterPage GetPrinterPageSize();
+
+} // namespace kestrane
