@@ -44,7 +44,8 @@ COptionMainDlg::COptionMainDlg(const QString& title, QWidget* parent)
       apply_(MakeButton("apply", u"적용 (&A)"_s)), draw_(MakeButton("drawRebar", u"배근도 (&D)"_s)),
       export_(MakeButton("export", u"Export (&E)"_s)), import_(MakeButton("import", u"Import (&I)"_s)),
       more_(MakeButton("more", u"..."_s)), firstExtra_(MakeButton("firstExtra", {})),
-      secondExtra_(MakeButton("secondExtra", {})), shrink_(MakeButton("shrink", kShrinkText))
+      secondExtra_(MakeButton("secondExtra", {})), shrink_(MakeButton("shrink", kShrinkText)),
+      withUpperFloor_(MakeCheck("withUpperFloor", u"상부층 연속"_s))
 {
     LayOut();
     ConnectButtons();
@@ -68,12 +69,13 @@ void COptionMainDlg::LayOut()
     header_->SetTextColor(kHeaderText);
     header_->SetGradient(Qt::Horizontal, Qt::black, palette().color(QPalette::Button));
     tabs_->setExpanding(false);
+    withUpperFloor_->hide();
     shrink_->setIcon(GetStockPicture(StockPicture::Back));
     OkButton()->setText(u"확인 (&O)"_s);
     CancelButton()->setText(kCancelText);
     setLayout(Column({Grow(Row({tree_, Grow(Column({header_, tabs_, Grow(stack_)}))})),
-                      Row({shrink_, export_, import_, more_, firstExtra_, secondExtra_, Stretch(), draw_,
-                           OkButton(), CancelButton(), apply_})}));
+                      Row({shrink_, export_, import_, more_, firstExtra_, secondExtra_, Stretch(),
+                           withUpperFloor_, draw_, OkButton(), CancelButton(), apply_})}));
 }
 
 void COptionMainDlg::ConnectButtons()

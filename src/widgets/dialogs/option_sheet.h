@@ -59,6 +59,10 @@ public:
     bool SendToPages(const std::function<bool(OptionPage&)>& call, bool stopOnRefusal = false);
     void SetExtraButton(ExtraButton which, bool enable, bool show, const std::optional<QString>& text = {});
 
+    /// Beside the drawing button, hidden until a page shows it: the floor above is drawn as well.
+    /// A page finds its sheet as its `window()`.
+    QCheckBox* WithUpperFloorCheck() const { return withUpperFloor_; }
+
     /// Hands the sheet, which must be on the heap, to the program's registry of open windows.
     void OpenModeless(int id);
     void LoadPosition(int key1, int key2);
@@ -129,6 +133,7 @@ private:
     QPushButton* firstExtra_;
     QPushButton* secondExtra_;
     QPushButton* shrink_;
+    QCheckBox* withUpperFloor_;
     QSize expandedSize_;
     std::optional<int> modelessId_;
 };
