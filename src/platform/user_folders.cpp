@@ -68,4 +68,10 @@ QString GetModuleFolder(const void* inModule)
     return QFileInfo(GetModulePath(inModule)).path();
 }
 
+QString GetDataFolder()
+{
+    static const char inThisLibrary = 0;
+    return QDir::cleanPath(GetModuleFolder(&inThisLibrary) + u"/../share/kestrane"_s);
+}
+
 } // namespace kestrane

@@ -25,4 +25,7 @@ QString GetPrivateFolder();
 QString GetModulePath(const void* inModule = nullptr);
 QString GetModuleFolder(const void* inModule = nullptr);
 
+/// The files that ship with the programs, "share/kestrane" beside their libraries.
+QString GetDataFolder();
+
 } // namespace kestrane

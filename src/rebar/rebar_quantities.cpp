@@ -1,0 +1,89 @@
+// The lengths, counts and weights of a bar item.
+#include "base/rounding.h"
+#include "rebar/bar_context.h"
+#include "rebar/rebar.h"
+#include "rebar/shape_bundles.h"
+#include "rebar/spiral_length.h"
+
+namespace kestrane {
+namespace {
+
+constexpr double kMillimetresPerMetre = 1000;
+
+/// A, then N1 times the trough B, C, D with E between the troughs, then F.
+int GetTroughsLength(const UcBarGeo& bar)
+{
+    const int troughs = bar.GetNValue(1);
+    const int trough = bar.GetSegment(2) + bar.GetSegment(3) + bar.GetSegment(4);
+    return bar.GetSegment(1) + troughs * trough + std::max(troughs - 1, 0) * bar.GetSegment(5) +
+           bar.GetSegment(6);
+}
+
+int GetBundleLength(UcRebar bundle)
+{
+    bundle.count = 1;
+    const std::vector<UcRebar> parts = SplitBundle(bundle);
+    // No part is a bundle again, and a bundle without a rule is the sum of its lengths.
+    int length = bundle.count * bundle.GetFormulaLength(bundle.shapeCode);
+    for (const UcRebar& part : parts)
+        length += part.count * part.GetLength();
+    return length;
+}
+
+} // namespace
+
+int UcRebar::GetFormulaLength(int code) const
+{
+    if (code < 0)
+        return GetPolylineLength();
+    if (code == u"G5149"_shape)
+        return GetTroughsLength(*this);
+    int sum = 0;
+    for (const int segment : segments)
+        sum += std::abs(segment);
+    return IsShapeFamilyS(code) ? sum * GetNValue(1) : sum;
+}
+
+int UcRebar::GetLength(BarLengthMode mode) const
+{
+    if (IsSpecialShapeCode(shapeCode))
+        return ComputeSpecialShapeLength(shapeCode, *this);
+    if (IsShapeFamilyB(shapeCode))
+        return GetBundleLength(*this);
+    if (mode != BarLengthMode::Full) {
+        if (shapeCode == kShapeL || IsCouplerLegShape(shapeCode))
+            return GetSegment(1);
+        const int base = IsShapeFamilyC(shapeCode) ? shapeCode : GetBaseShapeOrSelf(shapeCode);
+        if (base == kShapeL || base == kShapeU || base == kShapeTwoLegs)
+            return GetSegment(2);
+    }
+    return GetFormulaLength(shapeCode);
+}
+
+int UcRebar::GetTotalCount() const
+{
+    return count * std::abs(GetMultiplier());
+}
+
+double UcRebar::GetTotalMetres() const
+{
+    return GetLength() / kMillimetresPerMetre * std::abs(GetMultiplier()) * count;
+}
+
+double UcRebar::GetWeight(int factor, double unitWeight) const
+{
+    if (count == 0 || shapeCode == kShapeNone)
+        return 0;
+    if (unitWeight == 0)
+        unitWeight = GetBarTable().GetUnitWeightOfBar(barSize);
+    return std::max(TruncateNumber(GetTotalMetres() * unitWeight * factor + 0.5), 1.0);
+}
+
+double UcRebar::GetTotalWeight() const
+{
+    if (count == 0 || shapeCode == kShapeNone)
+        return 0;
+    return GetBarTable().GetUnitWeightOfBar(barSize) * GetTotalMetres();
+}
+
+} // namespace kestrane
