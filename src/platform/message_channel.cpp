@@ -112,7 +112,7 @@ void LocalSocket::WatchForRoom(bool watch)
 
 void MessageChannel::Write(const MessageFrame& frame)
 {
-    const Message& message = frame.message;
+    const PeerMessage& message = frame.message;
     const FrameHeader header{
         frame.kind, message.id,     frame.sender,   frame.call,
         frame.to,   message.wParam, message.lParam, static_cast<quint64>(message.text.size())};

@@ -19,7 +19,7 @@ struct MessageFrame {
     qint64 sender = 0; ///< The sending process's address.
     qint64 call = 0;   ///< Pairs an answer with its send.
     EndpointToken to = EndpointToken::None;
-    Message message{}; ///< An answer's value is its `lParam`.
+    PeerMessage message{}; ///< An answer's value is its `lParam`.
 };
 
 /// A descriptor that never blocks, with the event-loop watches on it.

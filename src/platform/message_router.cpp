@@ -89,7 +89,8 @@ bool MessageRouter::HasEnded(EndpointToken token)
     return process > 0 && kill(process, 0) != 0 && errno == ESRCH && !CanReach(token);
 }
 
-std::optional<qint64> MessageRouter::Send(EndpointToken to, const Message& message, QDeadlineTimer deadline)
+std::optional<qint64> MessageRouter::Send(EndpointToken to, const PeerMessage& message,
+                                          QDeadlineTimer deadline)
 {
     if (IsLocal(to))
         return Deliver(to, message);
@@ -113,7 +114,7 @@ std::optional<qint64> MessageRouter::Send(EndpointToken to, const Message& messa
     return answer && answer->kind == Kind::Answer ? std::optional(answer->message.lParam) : std::nullopt;
 }
 
-bool MessageRouter::Post(EndpointToken to, const Message& message)
+bool MessageRouter::Post(EndpointToken to, const PeerMessage& message)
 {
     if (IsLocal(to)) {
         DeliverLater(to, message);
@@ -195,7 +196,7 @@ void MessageRouter::ServeNextSend()
     std::optional<qint64> result;
     const auto answer = qScopeGuard([&] {
         send.channel->Write({result ? Kind::Answer : Kind::Failure, address_, send.frame.call,
-                             EndpointToken::None, Message{.lParam = result.value_or(0)}});
+                             EndpointToken::None, PeerMessage{.lParam = result.value_or(0)}});
     });
     result = Deliver(send.frame.to, send.frame.message);
 }
@@ -206,12 +207,12 @@ void MessageRouter::ServeSendsSoon()
         RunFromEventLoop([this] { ServeNextSend(); });
 }
 
-void MessageRouter::DeliverLater(EndpointToken to, const Message& message)
+void MessageRouter::DeliverLater(EndpointToken to, const PeerMessage& message)
 {
     RunFromEventLoop([this, to, message] { Deliver(to, message); });
 }
 
-std::optional<qint64> MessageRouter::Deliver(EndpointToken to, const Message& message)
+std::optional<qint64> MessageRouter::Deliver(EndpointToken to, const PeerMessage& message)
 {
     const auto found = handlers_.find(to);
     if (found == handlers_.end())

@@ -28,8 +28,8 @@ public:
     /// Whether the token's process is certainly gone, not merely out of reach.
     bool HasEnded(EndpointToken token);
 
-    std::optional<qint64> Send(EndpointToken to, const Message& message, QDeadlineTimer deadline);
-    bool Post(EndpointToken to, const Message& message);
+    std::optional<qint64> Send(EndpointToken to, const PeerMessage& message, QDeadlineTimer deadline);
+    bool Post(EndpointToken to, const PeerMessage& message);
 
 private:
     using Channel = std::shared_ptr<MessageChannel>;
@@ -51,8 +51,8 @@ private:
     void OnSocketReady();
     void ServeNextSend();
     void ServeSendsSoon();
-    void DeliverLater(EndpointToken to, const Message& message);
-    std::optional<qint64> Deliver(EndpointToken to, const Message& message);
+    void DeliverLater(EndpointToken to, const PeerMessage& message);
+    std::optional<qint64> Deliver(EndpointToken to, const PeerMessage& message);
 
     qint64 address_;
     qint64 lastSerial_ = 0;

@@ -24,17 +24,18 @@ void Endpoint::SetInfo(EndpointInfo info)
         qWarning("Other programs will not find this one: its private temporary folder cannot be written.");
 }
 
-std::optional<qint64> Send(EndpointToken to, const Message& message)
+std::optional<qint64> Send(EndpointToken to, const PeerMessage& message)
 {
     return MessageRouter::Get().Send(to, message, QDeadlineTimer::Forever);
 }
 
-std::optional<qint64> SendWithin(EndpointToken to, const Message& message, std::chrono::milliseconds limit)
+std::optional<qint64> SendWithin(EndpointToken to, const PeerMessage& message,
+                                 std::chrono::milliseconds limit)
 {
     return MessageRouter::Get().Send(to, message, QDeadlineTimer(limit));
 }
 
-bool Post(EndpointToken to, const Message& message)
+bool Post(EndpointToken to, const PeerMessage& message)
 {
     return IsEndpointAlive(to) && MessageRouter::Get().Post(to, message);
 }

@@ -12,7 +12,7 @@
 
 namespace kestrane {
 
-struct Message {
+struct PeerMessage {
     int id = 0;
     qint64 wParam = 0;
     qint64 lParam = 0;
@@ -32,7 +32,7 @@ struct EndpointInfo {
 class Endpoint {
 public:
     /// Its result is the answer to a sent message.
-    using Handler = std::function<qint64(const Message&)>;
+    using Handler = std::function<qint64(const PeerMessage&)>;
 
     Endpoint(EndpointInfo info, Handler handler);
     ~Endpoint();
@@ -50,13 +50,14 @@ private:
 
 /// Waits for the answer, and meanwhile serves what is sent to this program, to any depth; posted
 /// messages and window events wait. Nothing when the endpoint is gone or its program dies.
-std::optional<qint64> Send(EndpointToken to, const Message& message);
+std::optional<qint64> Send(EndpointToken to, const PeerMessage& message);
 
 /// The same, but gives up after `limit`; `IsEndpointAlive` then tells a silent peer from a dead one.
-std::optional<qint64> SendWithin(EndpointToken to, const Message& message, std::chrono::milliseconds limit);
+std::optional<qint64> SendWithin(EndpointToken to, const PeerMessage& message,
+                                 std::chrono::milliseconds limit);
 
 /// Queues the message for the receiver's event loop. False when the endpoint is gone.
-bool Post(EndpointToken to, const Message& message);
+bool Post(EndpointToken to, const PeerMessage& message);
 
 /// Does not wait for the endpoint's program.
 bool IsEndpointAlive(EndpointToken token);

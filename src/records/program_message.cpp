@@ -2,17 +2,17 @@
 
 namespace kestrane {
 
-Message MakeMessage(ProgramMessage id, qint64 wParam, qint64 lParam)
+PeerMessage MakeMessage(ProgramMessage id, qint64 wParam, qint64 lParam)
 {
     return {static_cast<int>(id), wParam, lParam};
 }
 
-Message MakeMessage(EndpointToken sender, LinkRequest request)
+PeerMessage MakeMessage(EndpointToken sender, LinkRequest request)
 {
     return MakeMessage(ProgramMessage::Link, ToNumber(sender), static_cast<int>(request));
 }
 
-Message MakeMessage(EndpointToken sender, LinkNotice notice)
+PeerMessage MakeMessage(EndpointToken sender, LinkNotice notice)
 {
     return MakeMessage(ProgramMessage::Link, ToNumber(sender), static_cast<int>(notice));
 }

@@ -29,9 +29,9 @@ inline constexpr qint64 kValueMark = 100;
 inline constexpr QStringView kRequestWindowTitle = u"COPY_DATA_WND";
 inline constexpr QStringView kProgramTitleSuffix = u"[Kestrane]";
 
-Message MakeMessage(ProgramMessage id, qint64 wParam = 0, qint64 lParam = 0);
-Message MakeMessage(EndpointToken sender, LinkRequest request);
-Message MakeMessage(EndpointToken sender, LinkNotice notice);
+PeerMessage MakeMessage(ProgramMessage id, qint64 wParam = 0, qint64 lParam = 0);
+PeerMessage MakeMessage(EndpointToken sender, LinkRequest request);
+PeerMessage MakeMessage(EndpointToken sender, LinkNotice notice);
 
 /// The receiver's answer; nothing when it is gone.
 std::optional<qint64> SendCopyDataText(EndpointToken to, const QString& text,

@@ -21,7 +21,7 @@ TEST(Messenger, SendsNestBetweenTwoProcesses)
         return Send(partner.token, {peer::kCountDown, ToNumber(partner.own.Token()), depth});
     };
     std::vector<qint64> served;
-    partner.handler = [&](const Message& message) {
+    partner.handler = [&](const PeerMessage& message) {
         served.push_back(message.lParam);
         return 1 + countDown(message.lParam - 1).value();
     };
@@ -35,7 +35,7 @@ TEST(Messenger, PostsWaitForTheEventLoopAndKeepTheirOrderAndLongTexts)
     PeerProcess partner;
     const QString text(300'000, u'철');
     int received = 0;
-    partner.handler = [&](const Message& message) {
+    partner.handler = [&](const PeerMessage& message) {
         EXPECT_EQ(message.lParam, received++);
         EXPECT_TRUE(message.text == text);
         return 0;
@@ -50,7 +50,9 @@ TEST(Messenger, KillingThePeerFailsTheCallAndClearsItsTraces)
 {
     PeerProcess partner;
     EXPECT_THAT(FindProcessesByName(u"MESSENGER_"_s, false), testing::Contains(partner.process.processId()));
-    partner.handler = [&](const Message&) { return TerminateProcessById(GetWindowProcessId(partner.token)); };
+    partner.handler = [&](const PeerMessage&) {
+        return TerminateProcessById(GetWindowProcessId(partner.token));
+    };
 
     EXPECT_EQ(Send(partner.token, {peer::kHang, ToNumber(partner.own.Token())}), std::nullopt);
     partner.process.waitForFinished();
@@ -63,7 +65,7 @@ TEST(Messenger, KillingThePeerFailsTheCallAndClearsItsTraces)
 TEST(Messenger, ASilentPeerTimesOutButStaysAlive)
 {
     PeerProcess partner;
-    partner.handler = [](const Message&) { return 0; };
+    partner.handler = [](const PeerMessage&) { return 0; };
     EXPECT_EQ(SendWithin(partner.token, {peer::kHang, ToNumber(partner.own.Token())}, 50ms), std::nullopt);
     EXPECT_TRUE(IsEndpointAlive(partner.token));
     EXPECT_EQ(GetEndpointInfo(partner.token).value().title, u"Test Peer"_s);
@@ -91,7 +93,7 @@ TEST(Messenger, WorksInsideOneProcess)
     std::vector<qint64> received;
     std::optional<Endpoint> endpoint;
     endpoint.emplace(EndpointInfo{},
-                     [&](const Message& message) { return received.emplace_back(message.lParam); });
+                     [&](const PeerMessage& message) { return received.emplace_back(message.lParam); });
     const EndpointToken token = endpoint->Token();
 
     EXPECT_TRUE(Post(token, {.lParam = 1}));

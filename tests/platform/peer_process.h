@@ -29,7 +29,7 @@ struct PeerProcess {
     Endpoint::Handler handler;
     EndpointToken token = EndpointToken::None;
     QProcess process;
-    Endpoint own{{u"Test"_s}, [this](const Message& message) -> qint64 {
+    Endpoint own{{u"Test"_s}, [this](const PeerMessage& message) -> qint64 {
                      if (message.id != peer::kReady)
                          return handler(message);
                      token = EndpointToken{message.wParam};

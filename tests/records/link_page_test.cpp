@@ -48,7 +48,7 @@ protected:
         return block;
     }
 
-    std::optional<Endpoint> partner_{std::in_place, EndpointInfo{}, [this](const Message& message) {
+    std::optional<Endpoint> partner_{std::in_place, EndpointInfo{}, [this](const PeerMessage& message) {
                                          return Serve(static_cast<LinkRequest>(message.lParam));
                                      }};
     LinkPage requester_;

@@ -10,7 +10,7 @@ using namespace kestrane;
 
 namespace {
 
-qint64 Serve(EndpointToken self, const Message& message)
+qint64 Serve(EndpointToken self, const PeerMessage& message)
 {
     constexpr int kLongerThanAnyTestSeconds = 600;
     const EndpointToken sender{message.wParam};
@@ -40,8 +40,9 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     const EndpointToken starter{application.arguments().value(1).toLongLong()};
-    const Endpoint endpoint({u"Test Peer"_s, starter},
-                            [&endpoint](const Message& message) { return Serve(endpoint.Token(), message); });
+    const Endpoint endpoint({u"Test Peer"_s, starter}, [&endpoint](const PeerMessage& message) {
+        return Serve(endpoint.Token(), message);
+    });
     Post(starter, {peer::kReady, ToNumber(endpoint.Token())});
     return application.exec();
 }
