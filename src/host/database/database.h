@@ -144,6 +144,7 @@ public:
     QString AddBlock(const QString& name, const UcPoint& basePoint, std::vector<Entity> entities = {});
     /// How many live entities refer to the block directly.
     int ReferenceCount(const QString& block) const;
+    ObjectIds ReferencesTo(const QString& block) const;
     /// Erases a block that nothing uses, with its entities.
     bool PurgeBlock(const QString& block);
 
