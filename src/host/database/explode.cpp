@@ -16,24 +16,11 @@ namespace {
 
 using Pieces = std::vector<Entity>;
 
-/// A table becomes a plain reference to its picture, which can be carried along.
-Entity Movable(const Entity& entity)
-{
-    const auto* foreign = entity.As<ForeignShape>();
-    if (!foreign || foreign->block.isEmpty())
-        return entity;
-    Insert insert;
-    insert.block = foreign->block;
-    insert.position = foreign->position;
-    insert.rotation = foreign->rotation;
-    return {insert, entity.properties};
-}
-
 /// Foreign shapes cannot be carried to the place of the reference, and are left out.
 void AddBlockPieces(Pieces& pieces, const QString& block, const UcMatrix& matrix, const Database& database)
 {
     for (const ObjectId id : database.Entities(block)) {
-        Entity piece = Movable(*database.Find(id));
+        Entity piece = Portable(*database.Find(id));
         if (Transform(piece, matrix))
             pieces.push_back(std::move(piece));
     }
@@ -145,8 +132,20 @@ std::vector<Entity> Explode(const Entity& entity, const Database& database)
         [&](const Polyline& polyline) { return withProperties(PolylineShapes(entity, polyline, database)); },
         [&](const PolyFaceMesh& mesh) { return withProperties(VisibleEdges(mesh)); },
         [&](const Hatch& hatch) { return withProperties(HatchLines(hatch).value_or(std::vector<Line>())); },
-        [&](const ForeignShape& foreign) { return foreign.block.isEmpty() ? Pieces() : Explode(Movable(entity), database); },
+        [&](const ForeignShape& foreign) { return foreign.block.isEmpty() ? Pieces() : Explode(Portable(entity), database); },
         [](const auto&) { return Pieces(); }}, entity.shape);
+}
+
+Entity Portable(const Entity& entity)
+{
+    const auto* foreign = entity.As<ForeignShape>();
+    if (!foreign || foreign->block.isEmpty())
+        return entity;
+    Insert insert;
+    insert.block = foreign->block;
+    insert.position = foreign->position;
+    insert.rotation = foreign->rotation;
+    return {insert, entity.properties};
 }
 
 bool IsCompound(const Entity& entity)

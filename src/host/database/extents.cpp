@@ -122,6 +122,9 @@ Extents Extents::Grown(double margin) const
 
 Extents ExtentsOf(const Entity& entity, const Database& database)
 {
+    const auto* dimension = entity.As<Dimension>();
+    if (dimension && !dimension->blockTransform && database.Blocks().Has(dimension->block))
+        return database.BlockExtents(dimension->block);
     if (IsCompound(entity) && !entity.As<Insert>()) {
         Extents box;
         for (const Entity& piece : Explode(entity, database))

@@ -1,0 +1,164 @@
+// Life cycle, identity, undo and events.
+#include "host/database/database.h"
+
+#include <atomic>
+
+#include "host/database/database_state.h"
+#include "host/database/standard_records.h"
+
+namespace drafter {
+namespace {
+
+constexpr Handle kFirstHandle{1};
+
+std::int64_t NextIdBase()
+{
+    static std::atomic<std::int64_t> serial = 0;
+    return ++serial << 32;
+}
+
+}  // namespace
+
+Database::State::State(Database& owner) : database(owner), idBase(NextIdBase())
+{
+    model = &Content(kModelSpace);
+    viewport.name = kActiveViewport;
+}
+
+EntitySlot* Database::State::SlotOf(ObjectId id)
+{
+    const EntityNumber number = NumberOf(id);
+    return EntityId(number) == id && number < entities.size() ? &entities[number] : nullptr;
+}
+
+GroupSlot* Database::State::GroupSlotOf(ObjectId id)
+{
+    const std::size_t index = NumberOf(id) & ~kGroupBit;
+    return GroupId(index) == id && index < groups.size() ? &groups[index] : nullptr;
+}
+
+Database::Database() : state_(std::make_unique<State>(*this))
+{
+    BeginLoad(kFirstHandle);
+    AddStandardRecords(*this);
+    EndLoad();
+}
+
+Database::~Database()
+{
+    state_->Notify(&DatabaseObserver::OnClosing);
+}
+
+bool Database::IsLive(ObjectId id) const
+{
+    return Find(id) || FindGroup(id);
+}
+
+QString Database::DxfName(ObjectId id) const
+{
+    if (const Entity* entity = FindEvenErased(id))
+        return entity->DxfName();
+    return state_->GroupSlotOf(id) ? u"GROUP"_s : QString();
+}
+
+Handle Database::HandleOf(ObjectId id) const
+{
+    if (const Entity* entity = FindEvenErased(id))
+        return entity->file.handle;
+    const GroupSlot* slot = state_->GroupSlotOf(id);
+    return slot ? slot->group.file.handle : Handle::Null;
+}
+
+ObjectId Database::IdOf(Handle handle) const
+{
+    const auto found = state_->idOfHandle.find(handle);
+    return found != state_->idOfHandle.end() && IsLive(found->second) ? found->second : ObjectId::Null;
+}
+
+void Database::BeginUndoStep()
+{
+    state_->undo.Begin();
+}
+
+void Database::EndUndoStep()
+{
+    state_->undo.End();
+}
+
+bool Database::Undo()
+{
+    if (!state_->undo.Undo())
+        return false;
+    ++state_->revision;
+    ++state_->definitionRevision;
+    state_->Notify(&DatabaseObserver::OnChanged);
+    return true;
+}
+
+bool Database::IsModified() const
+{
+    return state_->revision != state_->savedRevision;
+}
+
+void Database::MarkSaved()
+{
+    state_->savedRevision = state_->revision;
+}
+
+std::uint64_t Database::Revision() const
+{
+    return state_->revision;
+}
+
+std::uint64_t Database::DefinitionRevision() const
+{
+    return state_->definitionRevision;
+}
+
+void Database::AddObserver(DatabaseObserver* observer)
+{
+    if (std::ranges::count(state_->observers, observer) == 0)
+        state_->observers.push_back(observer);
+}
+
+void Database::RemoveObserver(DatabaseObserver* observer)
+{
+    std::erase(state_->observers, observer);
+}
+
+void Database::BeginLoad(Handle firstFreeHandle)
+{
+    state_->loading = true;
+    state_->nextHandle = std::max(state_->nextHandle, static_cast<std::uint64_t>(firstFreeHandle));
+}
+
+void Database::EndLoad()
+{
+    state_->loading = false;
+    state_->loadedHandles = std::unordered_set<Handle>();
+    MarkSaved();
+}
+
+Handle Database::ClaimHandle(Handle wanted)
+{
+    if (state_->loading && wanted != Handle::Null && wanted < NextHandle() && state_->loadedHandles.insert(wanted).second)
+        return wanted;
+    return Handle{state_->nextHandle++};
+}
+
+Handle Database::NextHandle() const
+{
+    return Handle{state_->nextHandle};
+}
+
+const PreservedContent& Database::Preserved() const
+{
+    return state_->preserved;
+}
+
+PreservedContent& Database::Preserved()
+{
+    return state_->preserved;
+}
+
+}  // namespace drafter

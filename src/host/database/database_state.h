@@ -1,0 +1,143 @@
+/// The inside of `Database`, shared by the files that implement it.
+#pragma once
+
+#include <QSet>
+#include <algorithm>
+#include <deque>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "host/database/database.h"
+#include "host/database/preserved_content.h"
+#include "host/database/spatial_index.h"
+#include "host/database/undo_log.h"
+
+namespace drafter {
+
+/// An entity's place among all that the database ever had; it grows in creation order.
+using EntityNumber = std::uint32_t;
+
+struct BlockContent {
+    QString name;
+    /// Both hold live entities only.
+    std::set<EntityNumber> entities;
+    std::set<EntityNumber> references;
+    /// Unset whenever the extents of a block inside it are.
+    std::optional<Extents> extents;
+};
+
+struct EntitySlot {
+    Entity entity;
+    BlockContent* owner = nullptr;
+    std::int64_t drawOrder = 0;
+    bool erased = true;
+    bool highlighted = false;
+    /// Waits in `State::unindexed`.
+    bool unindexed = false;
+};
+
+struct GroupSlot {
+    Group group;
+    bool erased = true;
+};
+
+/// The functions in the first two groups neither record for undo nor tell observers.
+struct Database::State {
+    explicit State(Database& owner);
+
+    ObjectId EntityId(EntityNumber number) const { return ObjectId{idBase | number}; }
+    ObjectId GroupId(std::size_t index) const { return ObjectId{idBase | kGroupBit | static_cast<std::int64_t>(index)}; }
+    static EntityNumber NumberOf(ObjectId id) { return static_cast<EntityNumber>(id); }
+    /// Null unless the id is one of ours; the object may be erased.
+    EntitySlot* SlotOf(ObjectId id);
+    GroupSlot* GroupSlotOf(ObjectId id);
+    /// Made on first use, and kept when the block is purged.
+    BlockContent& Content(const QString& block);
+    ObjectIds IdsOf(std::set<EntityNumber>::const_iterator first, std::set<EntityNumber>::const_iterator last) const;
+
+    void SetErased(EntityNumber number, bool erased);
+    void SetEntity(EntityNumber number, Entity entity);
+    void SetGroup(ObjectId id, GroupSlot value);
+    void TrackReference(EntityNumber number, bool present);
+    /// Forgets the extents that depend on the entity.
+    void Invalidate(EntityNumber number);
+    void UpdateIndex();
+
+    /// Whether the entity's block exists and may appear in `owner`.
+    bool MayRefer(const Entity& entity, const BlockContent& owner);
+    /// Makes the entity agree with the tables.
+    void Adopt(Entity& entity);
+    void RegisterApplications(const Tags& xdata);
+    /// Gives a dimension an up-to-date block of its own; `stored` is the entity that it replaces.
+    void SettleDimension(Entity& entity, const Entity* stored);
+    void EraseEntity(EntityNumber number);
+    void Restack(std::span<const ObjectId> ids, bool toFront);
+    template <class Record>
+    bool PutRecord(SymbolTable<Record>& table, Record record, bool nameIsValid);
+
+    /// Notes a change that has been made, and how to take it back.
+    template <class Reversal>
+    void Changed(Reversal&& reversal)
+    {
+        ++revision;
+        if (loading)
+            return;
+        undo.Record(std::forward<Reversal>(reversal));
+        Notify(&DatabaseObserver::OnChanged);
+    }
+
+    template <class Event, class... Arguments>
+    void Notify(Event event, Arguments... arguments)
+    {
+        // An observer may remove itself or another.
+        for (DatabaseObserver* observer : std::vector(observers)) {
+            if (std::ranges::count(observers, observer) > 0)
+                (observer->*event)(database, arguments...);
+        }
+    }
+
+    static constexpr std::int64_t kGroupBit = std::int64_t{1} << 31;
+
+    Database& database;
+    /// The upper half of every id: the database's serial number.
+    const std::int64_t idBase;
+
+    std::deque<EntitySlot> entities;
+    std::unordered_map<QString, BlockContent> contents;
+    BlockContent* model = nullptr;
+    std::int64_t frontOrder = 0;
+    std::int64_t backOrder = 0;
+    /// Filled when first asked, since the extents of texts and blocks are dear.
+    SpatialIndex index;
+    std::vector<EntityNumber> unindexed;
+
+    std::deque<GroupSlot> groups;
+    std::unordered_map<ObjectId, ObjectIds> groupsOfEntity;
+    QSet<QString> groupNames;
+    int lastGroupNumber = 0;
+    int lastBlockNumber = 0;
+
+    SymbolTable<Layer> layers;
+    SymbolTable<Linetype> linetypes;
+    SymbolTable<TextStyle> textStyles;
+    SymbolTable<DimStyle> dimStyles;
+    SymbolTable<Application> applications;
+    SymbolTable<Block> blocks;
+    SymbolTable<NamedDictionary> namedDictionaries;
+    Viewport viewport;
+    PreservedContent preserved;
+
+    std::unordered_map<Handle, ObjectId> idOfHandle;
+    std::unordered_set<Handle> loadedHandles;
+    std::uint64_t nextHandle = 1;
+    bool loading = false;
+
+    UndoLog undo;
+    std::vector<DatabaseObserver*> observers;
+    std::uint64_t revision = 0;
+    std::uint64_t savedRevision = 0;
+    std::uint64_t definitionRevision = 0;
+};
+
+}  // namespace drafter
