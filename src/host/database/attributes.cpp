@@ -18,7 +18,7 @@ void KeepValue(Entity& fresh, const std::vector<Entity>& present)
     }
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Entity> DefaultAttributes(const Insert& insert, const Database& database)
 {
@@ -43,8 +43,9 @@ void SyncBlockAttributes(Database& database, const QString& block)
         for (Entity& attribute : attributes)
             KeepValue(attribute, insert->attributes);
         if (attributes != insert->attributes)
-            database.Modify(id, [&](Entity& entity) { entity.As<Insert>()->attributes = std::move(attributes); });
+            database.Modify(id,
+                            [&](Entity& entity) { entity.As<Insert>()->attributes = std::move(attributes); });
     }
 }
 
-}  // namespace drafter
+} // namespace drafter

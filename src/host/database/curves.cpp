@@ -21,13 +21,21 @@ public:
     {
         if (!IsCurve(curve))
             return;
-        std::visit(Overloaded{
-            [&](const Line& line) { segments_ = {{line.start, line.end}}; },
-            [&](const Arc& arc) { segments_ = {Segment::Of(arc)}; },
-            [&](const Circle& circle) { segments_ = {Segment::Of({circle.center, circle.radius, 0, 0})}; },
-            [&](const Polyline& polyline) { segments_ = Segments(CurveVertices(polyline), polyline.closed); },
-            [&](const Spline& spline) { Sample(kSamplesPerControlPoint * spline.controlPoints.size()); },
-            [&](const auto&) { Sample(kEllipseSamples); }}, curve.shape);
+        std::visit(Overloaded{[&](const Line& line) {
+                                  segments_ = {{line.start, line.end}};
+                              },
+                              [&](const Arc& arc) { segments_ = {Segment::Of(arc)}; },
+                              [&](const Circle& circle) {
+                                  segments_ = {Segment::Of({circle.center, circle.radius, 0, 0})};
+                              },
+                              [&](const Polyline& polyline) {
+                                  segments_ = Segments(CurveVertices(polyline), polyline.closed);
+                              },
+                              [&](const Spline& spline) {
+                                  Sample(kSamplesPerControlPoint * spline.controlPoints.size());
+                              },
+                              [&](const auto&) { Sample(kEllipseSamples); }},
+                   curve.shape);
     }
 
     const std::vector<Segment>& Parts() const { return segments_; }
@@ -107,7 +115,8 @@ bool IsClosed(const Entity& curve)
 void SortParameters(std::vector<double>& parameters)
 {
     std::ranges::sort(parameters);
-    const auto repeats = std::ranges::unique(parameters, [](double a, double b) { return b - a < kSameParameter; });
+    const auto repeats =
+        std::ranges::unique(parameters, [](double a, double b) { return b - a < kSameParameter; });
     parameters.erase(repeats.begin(), repeats.end());
 }
 
@@ -118,7 +127,8 @@ Polyline PolylinePart(const Polyline& polyline, ParameterRange range)
     const std::vector<Segment> segments = Segments(vertices, polyline.closed);
     Polyline part{{}, false, polyline.constantWidth, polyline.form};
     UcPoint end;
-    for (auto i = static_cast<std::size_t>(range.start + kSameParameter); i < range.end - kSameParameter; ++i) {
+    for (auto i = static_cast<std::size_t>(range.start + kSameParameter); i < range.end - kSameParameter;
+         ++i) {
         const Segment& segment = segments[i % segments.size()];
         const Vertex& vertex = vertices[i % segments.size()];
         const double from = std::max(range.start - i, 0.0);
@@ -136,17 +146,25 @@ Shape CurvePart(const Entity& curve, ParameterRange range)
 {
     const double start = WrapAngle(range.start);
     const double end = WrapAngle(range.end);
-    return std::visit(Overloaded{
-        [&](const Circle& circle) -> Shape { return Arc{circle.center, circle.radius, start, end}; },
-        [&](const Arc& arc) -> Shape { return Arc{arc.center, arc.radius, start, end}; },
-        [&](const Ellipse& e) -> Shape { return Ellipse{e.center, e.majorAxis, e.ratio, start, end}; },
-        [&](const Polyline& polyline) -> Shape { return PolylinePart(polyline, range); },
-        [&](const Spline& spline) -> Shape { return SplinePart(spline, range); },
-        [&](const auto&) -> Shape { return Line{CurvePoint(curve, range.start), CurvePoint(curve, range.end)}; }},
+    return std::visit(
+        Overloaded{[&](const Circle& circle) -> Shape {
+                       return Arc{circle.center, circle.radius, start, end};
+                   },
+                   [&](const Arc& arc) -> Shape {
+                       return Arc{arc.center, arc.radius, start, end};
+                   },
+                   [&](const Ellipse& e) -> Shape {
+                       return Ellipse{e.center, e.majorAxis, e.ratio, start, end};
+                   },
+                   [&](const Polyline& polyline) -> Shape { return PolylinePart(polyline, range); },
+                   [&](const Spline& spline) -> Shape { return SplinePart(spline, range); },
+                   [&](const auto&) -> Shape {
+                       return Line{CurvePoint(curve, range.start), CurvePoint(curve, range.end)};
+                   }},
         curve.shape);
 }
 
-}  // namespace
+} // namespace
 
 bool IsCurve(const Entity& entity)
 {
@@ -161,26 +179,34 @@ ParameterRange CurveRange(const Entity& curve)
 {
     if (!IsCurve(curve))
         return {};
-    const auto turn = [](double start, double end) { return ParameterRange{start, start + Sweep(start, end)}; };
-    return std::visit(Overloaded{
-        [&](const Circle&) { return turn(0, 0); },
-        [&](const Arc& arc) { return turn(arc.startAngle, arc.endAngle); },
-        [&](const Ellipse& ellipse) { return turn(ellipse.startParameter, ellipse.endParameter); },
-        [](const Polyline& p) { return ParameterRange{0, CurveVertices(p).size() - (p.closed ? 0.0 : 1.0)}; },
-        [](const Spline& spline) { return SplineRange(spline); },
-        [](const auto&) { return ParameterRange{0, 1}; }}, curve.shape);
+    const auto turn = [](double start, double end) {
+        return ParameterRange{start, start + Sweep(start, end)};
+    };
+    return std::visit(
+        Overloaded{[&](const Circle&) { return turn(0, 0); },
+                   [&](const Arc& arc) { return turn(arc.startAngle, arc.endAngle); },
+                   [&](const Ellipse& ellipse) { return turn(ellipse.startParameter, ellipse.endParameter); },
+                   [](const Polyline& p) {
+                       return ParameterRange{0, CurveVertices(p).size() - (p.closed ? 0.0 : 1.0)};
+                   },
+                   [](const Spline& spline) { return SplineRange(spline); },
+                   [](const auto&) {
+                       return ParameterRange{0, 1};
+                   }},
+        curve.shape);
 }
 
 UcPoint CurvePoint(const Entity& curve, double parameter)
 {
     if (!IsCurve(curve))
         return {};
-    return std::visit(Overloaded{
-        [&](const Circle& circle) { return EllipsePoint(AsEllipse(circle), parameter); },
-        [&](const Arc& arc) { return EllipsePoint(AsEllipse(arc), parameter); },
-        [&](const Ellipse& ellipse) { return EllipsePoint(ellipse, parameter); },
-        [&](const Spline& spline) { return SplinePoint(spline, parameter); },
-        [&](const auto&) { return SegmentedCurve(curve).At(parameter); }}, curve.shape);
+    return std::visit(
+        Overloaded{[&](const Circle& circle) { return EllipsePoint(AsEllipse(circle), parameter); },
+                   [&](const Arc& arc) { return EllipsePoint(AsEllipse(arc), parameter); },
+                   [&](const Ellipse& ellipse) { return EllipsePoint(ellipse, parameter); },
+                   [&](const Spline& spline) { return SplinePoint(spline, parameter); },
+                   [&](const auto&) { return SegmentedCurve(curve).At(parameter); }},
+        curve.shape);
 }
 
 double NearestParameter(const Entity& curve, const UcPoint& point)
@@ -190,14 +216,16 @@ double NearestParameter(const Entity& curve, const UcPoint& point)
     double least = Extents::kFar;
     for (std::size_t i = 0; i < segmented.Parts().size(); ++i) {
         const Segment& part = segmented.Parts()[i];
-        if (const double distance = PlanLength(part.At(part.NearestFraction(point)) - point); distance < least) {
+        if (const double distance = PlanLength(part.At(part.NearestFraction(point)) - point);
+            distance < least) {
             least = distance;
             nearest = segmented.ParameterOf(i, point);
         }
     }
     for (int step = 0; segmented.IsSampled() && step < kNewtonSteps; ++step) {
         const UcPoint velocity = segmented.Velocity(nearest);
-        const double moved = segmented.Clamp(nearest + velocity.Dot(point - segmented.At(nearest)) / velocity.Dot(velocity));
+        const double moved =
+            segmented.Clamp(nearest + velocity.Dot(point - segmented.At(nearest)) / velocity.Dot(velocity));
         if (!(PlanLength(segmented.At(moved) - point) < PlanLength(segmented.At(nearest) - point)))
             break;
         nearest = moved;
@@ -224,7 +252,8 @@ std::vector<double> IntersectionParameters(const Entity& curve, const Entity& ot
                 double parameter = a.ParameterOf(i, point);
                 if (a.IsSampled() || b.IsSampled())
                     parameter = RefineCrossing(a, parameter, b, b.ParameterOf(j, point));
-                parameters.push_back(closed && parameter > range.end - kSameParameter ? range.start : parameter);
+                parameters.push_back(closed && parameter > range.end - kSameParameter ? range.start
+                                                                                      : parameter);
             }
         }
     }
@@ -245,7 +274,8 @@ std::vector<Entity> SplitCurve(const Entity& curve, std::vector<double> paramete
     if (!IsCurve(curve))
         return {};
     const ParameterRange range = CurveRange(curve);
-    std::erase_if(parameters, [&](double parameter) { return !(parameter >= range.start && parameter <= range.end); });
+    std::erase_if(parameters,
+                  [&](double parameter) { return !(parameter >= range.start && parameter <= range.end); });
     if (parameters.empty())
         return {Entity{curve.shape, curve.properties}};
     if (IsClosed(curve))
@@ -260,4 +290,4 @@ std::vector<Entity> SplitCurve(const Entity& curve, std::vector<double> paramete
     return pieces;
 }
 
-}  // namespace drafter
+} // namespace drafter

@@ -17,7 +17,7 @@ std::int64_t NextIdBase()
     return ++serial << 32;
 }
 
-}  // namespace
+} // namespace
 
 Database::State::State(Database& owner) : database(owner), idBase(NextIdBase())
 {
@@ -134,6 +134,12 @@ void Database::BeginLoad(Handle firstFreeHandle)
 
 void Database::EndLoad()
 {
+    // The order in which an entity joined its groups is that of its reactors.
+    for (auto& [entity, groups] : state_->groupsOfEntity) {
+        const auto& reactors = FindEvenErased(entity)->file.reactors;
+        std::ranges::stable_sort(
+            groups, {}, [&](ObjectId group) { return std::ranges::find(reactors, HandleOf(group)); });
+    }
     state_->loading = false;
     state_->loadedHandles = std::unordered_set<Handle>();
     MarkSaved();
@@ -141,7 +147,8 @@ void Database::EndLoad()
 
 Handle Database::ClaimHandle(Handle wanted)
 {
-    if (state_->loading && wanted != Handle::Null && wanted < NextHandle() && state_->loadedHandles.insert(wanted).second)
+    if (state_->loading && wanted != Handle::Null && wanted < NextHandle() &&
+        state_->loadedHandles.insert(wanted).second)
         return wanted;
     return Handle{state_->nextHandle++};
 }
@@ -161,4 +168,4 @@ PreservedContent& Database::Preserved()
     return state_->preserved;
 }
 
-}  // namespace drafter
+} // namespace drafter

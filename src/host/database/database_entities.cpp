@@ -34,7 +34,8 @@ void Resolve(QString& name, const SymbolTable<Record>& table, const QString& fal
 
 bool IsShift(const UcMatrix& matrix)
 {
-    return TransformDirection(matrix, {1, 0}) == UcPoint(1, 0) && TransformDirection(matrix, {0, 1}) == UcPoint(0, 1);
+    return TransformDirection(matrix, {1, 0}) == UcPoint(1, 0) &&
+           TransformDirection(matrix, {0, 1}) == UcPoint(0, 1);
 }
 
 /// Whether the picture of `source`, shifted at most, is right for `entity`.
@@ -50,7 +51,7 @@ bool LooksLike(const Entity& entity, Entity source)
     return shifted == *entity.As<Dimension>() && source.xdata == entity.xdata;
 }
 
-}  // namespace
+} // namespace
 
 void Database::State::TrackReference(EntityNumber number, bool present)
 {
@@ -103,21 +104,23 @@ void Database::State::Adopt(Entity& entity)
         for (Entity& attribute : insert->attributes)
             Adopt(attribute);
     }
-    if (auto* spline = entity.As<Spline>(); spline && spline->controlPoints.empty() && !loading)
-        *spline = SplineThrough(spline->fitPoints, spline->startTangent, spline->endTangent);
+    if (auto* spline = entity.As<Spline>())
+        CompleteSpline(*spline);
     if (loading)
         return;
 
     Resolve(properties.layer, layers, kDefaultLayer);
     Resolve(properties.linetype, linetypes, kByLayer);
-    std::visit([&]<class T>(T& shape) {
-        if constexpr (std::is_same_v<T, Dimension> || std::is_same_v<T, Leader>)
-            Resolve(shape.style, dimStyles, kStandardStyle);
-        else if constexpr (requires { shape.style; })
-            Resolve(shape.style, textStyles, kStandardStyle);
-        else if constexpr (std::is_same_v<T, Insert>)
-            Resolve(shape.block, blocks, {});
-    }, entity.shape);
+    std::visit(
+        [&]<class T>(T& shape) {
+            if constexpr (std::is_same_v<T, Dimension> || std::is_same_v<T, Leader>)
+                Resolve(shape.style, dimStyles, kStandardStyle);
+            else if constexpr (requires { shape.style; })
+                Resolve(shape.style, textStyles, kStandardStyle);
+            else if constexpr (std::is_same_v<T, Insert>)
+                Resolve(shape.block, blocks, {});
+        },
+        entity.shape);
     if (Text* text = entity.AsAnyText())
         AlignText(*text);
 }
@@ -130,11 +133,13 @@ void Database::State::SettleDimension(Entity& entity, const Entity* stored)
     const Entity* source = stored;
     if (!source && blocks.Has(dimension->block) && !Content(dimension->block).references.empty())
         source = &entities[*Content(dimension->block).references.begin()].entity;
-    const bool keepsPicture = !IsLinear(*dimension) || (blocks.Has(dimension->block) && source && LooksLike(entity, *source));
+    const bool keepsPicture =
+        !IsLinear(*dimension) || (blocks.Has(dimension->block) && source && LooksLike(entity, *source));
     if (keepsPicture && stored && !dimension->blockTransform)
         return;
-    std::vector<Entity> picture = keepsPicture ? Explode(entity, database)
-                                               : DrawDimension(*dimension, EffectiveDimStyle(entity, database));
+    std::vector<Entity> picture = keepsPicture
+                                      ? Explode(entity, database)
+                                      : DrawDimension(*dimension, EffectiveDimStyle(entity, database));
     dimension->block = database.AddBlock(kDimensionBlock, {}, std::move(picture));
     dimension->blockTransform = nullptr;
 }
@@ -196,7 +201,8 @@ bool Database::Replace(ObjectId id, Entity entity)
     Entity old = slot->entity;
     if (entity.DxfName() != old.DxfName())
         entity.file.tags.clear();
-    if (entity.properties.color != old.properties.color && entity.properties.trueColor == old.properties.trueColor)
+    if (entity.properties.color != old.properties.color &&
+        entity.properties.trueColor == old.properties.trueColor)
         entity.properties.trueColor = kNoTrueColor;
     entity.file.handle = old.file.handle;
     state.Adopt(entity);
@@ -271,4 +277,4 @@ bool Database::IsShown(const Entity& entity) const
     return entity.properties.visible && !(layer && (layer->off || layer->frozen));
 }
 
-}  // namespace drafter
+} // namespace drafter

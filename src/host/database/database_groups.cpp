@@ -7,7 +7,8 @@ namespace {
 void KeepDistinctEntities(ObjectIds& members, const Database& database)
 {
     std::unordered_set<ObjectId> seen;
-    std::erase_if(members, [&](ObjectId id) { return !database.FindEvenErased(id) || !seen.insert(id).second; });
+    std::erase_if(members,
+                  [&](ObjectId id) { return !database.FindEvenErased(id) || !seen.insert(id).second; });
 }
 
 std::unordered_set<ObjectId> MembersOf(const GroupSlot& slot)
@@ -16,7 +17,7 @@ std::unordered_set<ObjectId> MembersOf(const GroupSlot& slot)
                        : std::unordered_set<ObjectId>(slot.group.members.begin(), slot.group.members.end());
 }
 
-}  // namespace
+} // namespace
 
 void Database::State::SetGroup(ObjectId id, GroupSlot value)
 {
@@ -115,4 +116,4 @@ ObjectIds Database::GroupsOf(ObjectId entity) const
     return found == state_->groupsOfEntity.end() ? ObjectIds() : found->second;
 }
 
-}  // namespace drafter
+} // namespace drafter

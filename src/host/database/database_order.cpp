@@ -3,10 +3,12 @@
 
 namespace drafter {
 
-ObjectIds Database::State::IdsOf(std::set<EntityNumber>::const_iterator first, std::set<EntityNumber>::const_iterator last) const
+ObjectIds Database::State::IdsOf(std::set<EntityNumber>::const_iterator first,
+                                 std::set<EntityNumber>::const_iterator last) const
 {
     ObjectIds ids;
-    std::transform(first, last, std::back_inserter(ids), [this](EntityNumber number) { return EntityId(number); });
+    std::transform(first, last, std::back_inserter(ids),
+                   [this](EntityNumber number) { return EntityId(number); });
     return ids;
 }
 
@@ -163,4 +165,4 @@ Extents Database::BlockExtents(const QString& block) const
     return *content.extents;
 }
 
-}  // namespace drafter
+} // namespace drafter

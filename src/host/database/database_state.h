@@ -47,14 +47,18 @@ struct Database::State {
     explicit State(Database& owner);
 
     ObjectId EntityId(EntityNumber number) const { return ObjectId{idBase | number}; }
-    ObjectId GroupId(std::size_t index) const { return ObjectId{idBase | kGroupBit | static_cast<std::int64_t>(index)}; }
+    ObjectId GroupId(std::size_t index) const
+    {
+        return ObjectId{idBase | kGroupBit | static_cast<std::int64_t>(index)};
+    }
     static EntityNumber NumberOf(ObjectId id) { return static_cast<EntityNumber>(id); }
     /// Null unless the id is one of ours; the object may be erased.
     EntitySlot* SlotOf(ObjectId id);
     GroupSlot* GroupSlotOf(ObjectId id);
     /// Made on first use, and kept when the block is purged.
     BlockContent& Content(const QString& block);
-    ObjectIds IdsOf(std::set<EntityNumber>::const_iterator first, std::set<EntityNumber>::const_iterator last) const;
+    ObjectIds IdsOf(std::set<EntityNumber>::const_iterator first,
+                    std::set<EntityNumber>::const_iterator last) const;
 
     void SetErased(EntityNumber number, bool erased);
     void SetEntity(EntityNumber number, Entity entity);
@@ -140,4 +144,4 @@ struct Database::State {
     std::uint64_t definitionRevision = 0;
 };
 
-}  // namespace drafter
+} // namespace drafter

@@ -15,13 +15,14 @@ void RedrawDimensions(Database& database, const QString& style)
     for (const QString& block : database.Blocks().Names()) {
         for (const ObjectId id : database.Entities(block)) {
             const auto* dimension = database.FindShape<Dimension>(id);
-            if (dimension && IsLinear(*dimension) && dimension->style.compare(style, Qt::CaseInsensitive) == 0)
+            if (dimension && IsLinear(*dimension) &&
+                dimension->style.compare(style, Qt::CaseInsensitive) == 0)
                 database.Modify(id, [](Entity& entity) { entity.As<Dimension>()->block.clear(); });
         }
     }
 }
 
-}  // namespace
+} // namespace
 
 template <class Record>
 bool Database::State::PutRecord(SymbolTable<Record>& table, Record record, bool nameIsValid)
@@ -104,7 +105,9 @@ bool Database::Put(DimStyle style)
     style.arrowBlock = ProvideArrowBlock(*this, style.arrowBlock);
     if (!TextStyles().Has(style.textStyle))
         style.textStyle = kStandardStyle;
-    const auto look = [](const DimStyle& s) { return std::tie(s.variables, s.arrowBlock, s.textStyle, s.postfix); };
+    const auto look = [](const DimStyle& s) {
+        return std::tie(s.variables, s.arrowBlock, s.textStyle, s.postfix);
+    };
     const bool redraw = old && look(*old) != look(style);
     state_->PutRecord(state_->dimStyles, style, true);
     if (redraw)
@@ -120,7 +123,8 @@ bool Database::Put(Application application)
 bool Database::Put(Block block)
 {
     const QString name = block.name;
-    if (!state_->PutRecord(state_->blocks, std::move(block), IsValidSymbolName(name.mid(name.startsWith(u'*')))))
+    if (!state_->PutRecord(state_->blocks, std::move(block),
+                           IsValidSymbolName(name.mid(name.startsWith(u'*')))))
         return false;
     // The base point may have moved, now and again on undo.
     const auto invalidate = [&state = *state_, &content = state_->Content(name)] {
@@ -135,7 +139,8 @@ bool Database::Put(Block block)
 
 bool Database::Put(NamedDictionary dictionary)
 {
-    const bool valid = !dictionary.name.isEmpty() && dictionary.name.compare(u"ACAD_GROUP", Qt::CaseInsensitive) != 0 &&
+    const bool valid = !dictionary.name.isEmpty() &&
+                       dictionary.name.compare(u"ACAD_GROUP", Qt::CaseInsensitive) != 0 &&
                        !state_->preserved.root.Find(dictionary.name);
     return state_->PutRecord(state_->namedDictionaries, std::move(dictionary), valid);
 }
@@ -209,7 +214,9 @@ ObjectIds Database::ReferencesTo(const QString& block) const
 bool Database::PurgeBlock(const QString& block)
 {
     const Block* found = Blocks().Find(block);
-    const auto isArrow = [&](const DimStyle& style) { return style.arrowBlock.compare(block, Qt::CaseInsensitive) == 0; };
+    const auto isArrow = [&](const DimStyle& style) {
+        return style.arrowBlock.compare(block, Qt::CaseInsensitive) == 0;
+    };
     if (!found || found->IsLayout() || ReferenceCount(block) > 0 || std::ranges::any_of(DimStyles(), isArrow))
         return false;
     const Block old = *found;
@@ -258,4 +265,4 @@ Properties Database::CurrentProperties() const
     return properties;
 }
 
-}  // namespace drafter
+} // namespace drafter

@@ -12,7 +12,7 @@ auto Named(const QString& name)
     };
 }
 
-}  // namespace
+} // namespace
 
 QStringList Dictionary::Names() const
 {
@@ -67,9 +67,10 @@ bool Dictionary::Remove(const QString& name)
 void Dictionary::Detach()
 {
     file = {};
-    std::erase_if(entries_, [](const Entry& entry) { return std::holds_alternative<ForeignObject>(entry.content); });
+    std::erase_if(entries_,
+                  [](const Entry& entry) { return std::holds_alternative<ForeignObject>(entry.content); });
     for (Entry& entry : entries_)
         entry.file = {};
 }
 
-}  // namespace drafter
+} // namespace drafter

@@ -21,7 +21,8 @@ constexpr int kMostDecimals = 8;
 /// The index of the first pair and that of the closing brace; both at the end without overrides.
 std::pair<std::size_t, std::size_t> OverrideRun(const Tags& data)
 {
-    const std::size_t first = std::min<std::size_t>(std::ranges::find(data, kOverrideMark) - data.begin() + 2, data.size());
+    const std::size_t first =
+        std::min<std::size_t>(std::ranges::find(data, kOverrideMark) - data.begin() + 2, data.size());
     std::size_t last = first;
     while (last + 1 < data.size() && data[last].code == kXShort)
         last += 2;
@@ -87,19 +88,23 @@ QString Label(const Dimension& dimension, const DimStyle& style)
     double value = Measurement(dimension) * std::abs(style.Get(DimVariable::LengthFactor));
     if (const double unit = style.Get(DimVariable::Rounding); unit > 0)
         value = std::round(value / unit) * unit;
-    QString number = QString::number(value, 'f', std::clamp(Whole(style, DimVariable::Decimals), 0, kMostDecimals));
+    QString number =
+        QString::number(value, 'f', std::clamp(Whole(style, DimVariable::Decimals), 0, kMostDecimals));
     if (Whole(style, DimVariable::ZeroSuppression) & kSuppressTrailingZeros) {
         while (number.contains(u'.') && (number.endsWith(u'0') || number.endsWith(u'.')))
             number.chop(1);
     }
-    number = style.postfix.contains(kMeasurementMark) ? QString(style.postfix).replace(kMeasurementMark, number)
-                                                      : number + style.postfix;
+    number = style.postfix.contains(kMeasurementMark)
+                 ? QString(style.postfix).replace(kMeasurementMark, number)
+                 : number + style.postfix;
     return dimension.text.isEmpty() ? number : QString(dimension.text).replace(kMeasurementMark, number);
 }
 
 UcPoint LineDirection(const Dimension& dimension)
 {
-    return Direction(dimension.form == Dimension::Form::Rotated ? dimension.rotation : AngleOf(dimension.second - dimension.first));
+    return Direction(dimension.form == Dimension::Form::Rotated
+                         ? dimension.rotation
+                         : AngleOf(dimension.second - dimension.first));
 }
 
 /// Draws the parts of one linear dimension.
@@ -174,13 +179,16 @@ private:
         const double length = PlanLength(end_ - start_);
         const auto add = [&](double from, double to) {
             if (from < to)
-                pieces_.push_back(ByBlock(Line{start_ + along_ * from, start_ + along_ * to}, Whole(style_, DimVariable::LineColor)));
+                pieces_.push_back(ByBlock(Line{start_ + along_ * from, start_ + along_ * to},
+                                          Whole(style_, DimVariable::LineColor)));
         };
-        if (label.text.trimmed().isEmpty() || std::abs(Cross(along_, label.position - start_)) >= label.height / 2)
+        if (label.text.trimmed().isEmpty() ||
+            std::abs(Cross(along_, label.position - start_)) >= label.height / 2)
             return add(0, length);
         const UcPoint reading = Direction(label.rotation);
         const double room = Gap() + (TextWidth(label.text, label.height) * std::abs(along_.Dot(reading)) +
-                                     label.height * std::abs(Cross(along_, reading))) / 2;
+                                     label.height * std::abs(Cross(along_, reading))) /
+                                        2;
         const double middle = along_.Dot(label.position - start_);
         add(0, std::min(middle - room, length));
         add(std::max(middle + room, 0.0), length);
@@ -201,13 +209,14 @@ double SectorAngle(const UcPoint& a, const UcPoint& b, const UcPoint& inside, do
     return std::fmod(WrapAngle(AngleOf(inside) - AngleOf(a)), period) <= between ? between : period - between;
 }
 
-}  // namespace
+} // namespace
 
 double Measurement(const Dimension& d)
 {
     constexpr int kOrdinateAlongX = 64;
     const auto cornerAngle = [&] {
-        return SectorAngle(d.first - d.vertexPoint, d.second - d.vertexPoint, d.linePoint - d.vertexPoint, kFullTurn);
+        return SectorAngle(d.first - d.vertexPoint, d.second - d.vertexPoint, d.linePoint - d.vertexPoint,
+                           kFullTurn);
     };
     switch (d.form) {
     case Dimension::Form::Rotated:
@@ -216,8 +225,9 @@ double Measurement(const Dimension& d)
         return PlanLength(d.second - d.first);
     case Dimension::Form::Diameter:
     case Dimension::Form::Radius:
-    case Dimension::Form::JoggedRadius:
         return PlanLength(d.vertexPoint - d.linePoint);
+    case Dimension::Form::JoggedRadius:
+        return PlanLength(d.first - d.linePoint);
     case Dimension::Form::Ordinate:
         return std::abs(d.flags & kOrdinateAlongX ? d.first.x - d.linePoint.x : d.first.y - d.linePoint.y);
     case Dimension::Form::ThreePointAngular:
@@ -239,7 +249,9 @@ DimStyle EffectiveDimStyle(const Entity& entity, const Database& database)
 {
     const auto* dimension = entity.As<Dimension>();
     const auto* leader = entity.As<Leader>();
-    const DimStyle* named = database.DimStyles().Find(dimension ? dimension->style : leader ? leader->style : QString());
+    const DimStyle* named = database.DimStyles().Find(dimension ? dimension->style
+                                                      : leader  ? leader->style
+                                                                : QString());
     DimStyle style = named ? *named : *database.DimStyles().Find(kStandardStyle);
     const Tags data = entity.XData(kOverrideApplication);
     const auto [first, last] = OverrideRun(data);
@@ -314,4 +326,4 @@ QString ProvideArrowBlock(Database& database, const QString& arrow)
     return database.AddBlock(builtIn, {}, std::move(entities));
 }
 
-}  // namespace drafter
+} // namespace drafter

@@ -1,23 +1,7 @@
 #include "host/database/entity.h"
 
-#include <algorithm>
-
 namespace drafter {
 namespace {
-
-bool StartsApplication(const Tag& tag)
-{
-    return tag.code == kXApplication;
-}
-
-/// The application's run of tags, its name included.
-std::pair<Tags::const_iterator, Tags::const_iterator> RunOf(const Tags& xdata, const QString& application)
-{
-    const auto first = std::ranges::find_if(xdata, [&](const Tag& tag) {
-        return StartsApplication(tag) && tag.Text().compare(application, Qt::CaseInsensitive) == 0;
-    });
-    return {first, first == xdata.end() ? first : std::find_if(first + 1, xdata.end(), StartsApplication)};
-}
 
 QString DimensionName(Dimension::Form form)
 {
@@ -26,7 +10,7 @@ QString DimensionName(Dimension::Form form)
     return form == Dimension::Form::JoggedRadius ? u"LARGE_RADIAL_DIMENSION"_s : u"DIMENSION"_s;
 }
 
-}  // namespace
+} // namespace
 
 bool Insert::operator==(const Insert&) const = default;
 
@@ -46,25 +30,23 @@ Text* Entity::AsAnyText()
 
 QString Entity::DxfName() const
 {
-    return std::visit(Overloaded{
-        [](const Point&) { return u"POINT"_s; },
-        [](const Line&) { return u"LINE"_s; },
-        [](const Circle&) { return u"CIRCLE"_s; },
-        [](const Arc&) { return u"ARC"_s; },
-        [](const Ellipse&) { return u"ELLIPSE"_s; },
-        [](const Polyline& p) { return p.form == Polyline::Form::Light ? u"LWPOLYLINE"_s : u"POLYLINE"_s; },
-        [](const PolyFaceMesh&) { return u"POLYLINE"_s; },
-        [](const Spline&) { return u"SPLINE"_s; },
-        [](const Solid&) { return u"SOLID"_s; },
-        [](const Text&) { return u"TEXT"_s; },
-        [](const Attribute&) { return u"ATTRIB"_s; },
-        [](const AttributeDefinition&) { return u"ATTDEF"_s; },
-        [](const MText&) { return u"MTEXT"_s; },
-        [](const Insert&) { return u"INSERT"_s; },
-        [](const Hatch&) { return u"HATCH"_s; },
-        [](const Dimension& dimension) { return DimensionName(dimension.form); },
-        [](const Leader&) { return u"LEADER"_s; },
-        [](const ForeignShape& foreign) { return foreign.dxfName; }}, shape);
+    return std::visit(
+        Overloaded{[](const Point&) { return u"POINT"_s; }, [](const Line&) { return u"LINE"_s; },
+                   [](const Circle&) { return u"CIRCLE"_s; }, [](const Arc&) { return u"ARC"_s; },
+                   [](const Ellipse&) { return u"ELLIPSE"_s; },
+                   [](const Polyline& p) {
+                       return p.form == Polyline::Form::Light ? u"LWPOLYLINE"_s : u"POLYLINE"_s;
+                   },
+                   [](const PolyFaceMesh&) { return u"POLYLINE"_s; },
+                   [](const Spline&) { return u"SPLINE"_s; }, [](const Solid&) { return u"SOLID"_s; },
+                   [](const Text&) { return u"TEXT"_s; }, [](const Attribute&) { return u"ATTRIB"_s; },
+                   [](const AttributeDefinition&) { return u"ATTDEF"_s; },
+                   [](const MText&) { return u"MTEXT"_s; }, [](const Insert&) { return u"INSERT"_s; },
+                   [](const Hatch&) { return u"HATCH"_s; },
+                   [](const Dimension& dimension) { return DimensionName(dimension.form); },
+                   [](const Leader&) { return u"LEADER"_s; },
+                   [](const ForeignShape& foreign) { return foreign.dxfName; }},
+        shape);
 }
 
 QString Entity::ReferencedBlock() const
@@ -77,18 +59,4 @@ QString Entity::ReferencedBlock() const
     return foreign ? foreign->block : QString();
 }
 
-Tags Entity::XData(const QString& application) const
-{
-    const auto [first, last] = RunOf(xdata, application);
-    return first == last ? Tags() : Tags(first + 1, last);
-}
-
-void Entity::SetXData(const QString& application, const Tags& data)
-{
-    const auto [first, last] = RunOf(xdata, application);
-    const auto place = xdata.erase(first, last);
-    if (!data.empty())
-        xdata.insert(xdata.insert(place, Tag{kXApplication, application}) + 1, data.begin(), data.end());
-}
-
-}  // namespace drafter
+} // namespace drafter

@@ -66,10 +66,11 @@ struct Entity {
     /// The block that a reference, a dimension or a table shows; empty for other entities.
     QString ReferencedBlock() const;
 
-    /// One application's extended data, without the leading name.
-    Tags XData(const QString& application) const;
-    /// Empty data removes the application.
-    void SetXData(const QString& application, const Tags& data);
+    Tags XData(const QString& application) const { return ApplicationData(xdata, application); }
+    void SetXData(const QString& application, const Tags& data)
+    {
+        SetApplicationData(xdata, application, data);
+    }
 
     bool operator==(const Entity&) const = default;
 };

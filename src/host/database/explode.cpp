@@ -36,7 +36,8 @@ Pieces InsertPieces(const Insert& insert, const Database& database)
     const UcPoint along = Direction(insert.rotation);
     for (int row = 0; row < std::max(insert.rows, 1); ++row) {
         for (int column = 0; column < std::max(insert.columns, 1); ++column) {
-            const UcPoint offset = along * (column * insert.columnSpacing) + Perpendicular(along) * (row * insert.rowSpacing);
+            const UcPoint offset =
+                along * (column * insert.columnSpacing) + Perpendicular(along) * (row * insert.rowSpacing);
             AddBlockPieces(pieces, insert.block, Then(first, Translation(offset)), database);
         }
     }
@@ -48,7 +49,8 @@ Pieces DimensionPieces(const Entity& entity, Dimension dimension, const Database
     if (!database.Blocks().Has(dimension.block))
         return IsLinear(dimension) ? DrawDimension(dimension, EffectiveDimStyle(entity, database)) : Pieces();
     Pieces pieces;
-    AddBlockPieces(pieces, dimension.block, dimension.blockTransform ? *dimension.blockTransform : UcMatrix(), database);
+    AddBlockPieces(pieces, dimension.block, dimension.blockTransform ? *dimension.blockTransform : UcMatrix(),
+                   database);
     return pieces;
 }
 
@@ -62,15 +64,18 @@ Pieces LeaderPieces(const Entity& entity, const Leader& leader, const Database& 
     Pieces pieces{{leader.curved ? Shape(SplineThrough(leader.vertices)) : Shape(line), entity.properties}};
     if (leader.hasArrow) {
         const UcPoint tip = leader.vertices[0];
-        pieces.push_back({DrawArrow(EffectiveDimStyle(entity, database), tip, AngleOf(tip - leader.vertices[1])).shape,
-                          entity.properties});
+        pieces.push_back(
+            {DrawArrow(EffectiveDimStyle(entity, database), tip, AngleOf(tip - leader.vertices[1])).shape,
+             entity.properties});
     }
     return pieces;
 }
 
 std::vector<Line> VisibleEdges(const PolyFaceMesh& mesh)
 {
-    const auto exists = [&](int number) { return number != 0 && std::abs(std::int64_t{number}) <= std::ssize(mesh.vertices); };
+    const auto exists = [&](int number) {
+        return number != 0 && std::abs(std::int64_t{number}) <= std::ssize(mesh.vertices);
+    };
     std::vector<Line> edges;
     for (const PolyFaceMesh::Face& face : mesh.faces) {
         const auto corners = std::ranges::find_if_not(face, exists) - face.begin();
@@ -114,7 +119,7 @@ bool ShowAsText(Entity& piece)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Entity> Explode(const Entity& entity, const Database& database)
 {
@@ -124,16 +129,23 @@ std::vector<Entity> Explode(const Entity& entity, const Database& database)
             pieces.push_back({shape, entity.properties});
         return pieces;
     };
-    return std::visit(Overloaded{
-        [&](const Insert& insert) { return InsertPieces(insert, database); },
-        [&](const Dimension& dimension) { return DimensionPieces(entity, dimension, database); },
-        [&](const Leader& leader) { return LeaderPieces(entity, leader, database); },
-        [&](const MText& text) { return withProperties(LayOutMText(text)); },
-        [&](const Polyline& polyline) { return withProperties(PolylineShapes(entity, polyline, database)); },
-        [&](const PolyFaceMesh& mesh) { return withProperties(VisibleEdges(mesh)); },
-        [&](const Hatch& hatch) { return withProperties(HatchLines(hatch).value_or(std::vector<Line>())); },
-        [&](const ForeignShape& foreign) { return foreign.block.isEmpty() ? Pieces() : Explode(Portable(entity), database); },
-        [](const auto&) { return Pieces(); }}, entity.shape);
+    return std::visit(
+        Overloaded{[&](const Insert& insert) { return InsertPieces(insert, database); },
+                   [&](const Dimension& dimension) { return DimensionPieces(entity, dimension, database); },
+                   [&](const Leader& leader) { return LeaderPieces(entity, leader, database); },
+                   [&](const MText& text) { return withProperties(LayOutMText(text)); },
+                   [&](const Polyline& polyline) {
+                       return withProperties(PolylineShapes(entity, polyline, database));
+                   },
+                   [&](const PolyFaceMesh& mesh) { return withProperties(VisibleEdges(mesh)); },
+                   [&](const Hatch& hatch) {
+                       return withProperties(HatchLines(hatch).value_or(std::vector<Line>()));
+                   },
+                   [&](const ForeignShape& foreign) {
+                       return foreign.block.isEmpty() ? Pieces() : Explode(Portable(entity), database);
+                   },
+                   [](const auto&) { return Pieces(); }},
+        entity.shape);
 }
 
 Entity Portable(const Entity& entity)
@@ -188,4 +200,4 @@ Properties InheritProperties(Properties piece, const Properties& owner)
     return piece;
 }
 
-}  // namespace drafter
+} // namespace drafter

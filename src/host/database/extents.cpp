@@ -72,11 +72,14 @@ Extents Transformed(const Extents& box, const UcMatrix& matrix)
 Extents InsertExtents(const Insert& insert, const Database& database)
 {
     const Block* block = database.Blocks().Find(insert.block);
-    Extents box = block ? Transformed(database.BlockExtents(insert.block), BlockTransform(insert, block->basePoint))
-                        : Extents();
+    Extents box =
+        block ? Transformed(database.BlockExtents(insert.block), BlockTransform(insert, block->basePoint))
+              : Extents();
     const UcPoint along = Direction(insert.rotation);
-    box.Add(Transformed(box, Translation(along * (insert.columnSpacing * std::max(insert.columns - 1.0, 0.0)))));
-    box.Add(Transformed(box, Translation(Perpendicular(along) * (insert.rowSpacing * std::max(insert.rows - 1.0, 0.0)))));
+    box.Add(
+        Transformed(box, Translation(along * (insert.columnSpacing * std::max(insert.columns - 1.0, 0.0)))));
+    box.Add(Transformed(
+        box, Translation(Perpendicular(along) * (insert.rowSpacing * std::max(insert.rows - 1.0, 0.0)))));
     for (const Entity& entity : insert.attributes) {
         const auto* attribute = entity.As<Attribute>();
         if (attribute && !(attribute->flags & Attribute::kInvisible))
@@ -85,7 +88,7 @@ Extents InsertExtents(const Insert& insert, const Database& database)
     return box;
 }
 
-}  // namespace
+} // namespace
 
 Extents Extents::Between(const UcPoint& a, const UcPoint& b)
 {
@@ -131,15 +134,18 @@ Extents ExtentsOf(const Entity& entity, const Database& database)
             box.Add(ExtentsOf(piece, database));
         return box;
     }
-    return std::visit(Overloaded{
-        [](const Line& line) { return Extents::Between(line.start, line.end); },
-        [](const Circle& circle) { return Extents::Between(circle.center, circle.center).Grown(std::abs(circle.radius)); },
-        [](const Arc& arc) { return EllipseExtents(AsEllipse(arc)); },
-        [](const Ellipse& ellipse) { return EllipseExtents(ellipse); },
-        [](const Polyline& polyline) { return PolylineExtents(polyline); },
-        [](const PolyFaceMesh& mesh) { return Extents::Around(mesh.vertices); },
-        [&](const Insert& insert) { return InsertExtents(insert, database); },
-        [&](const auto&) { return PathsExtents(Outline(entity, database)); }}, entity.shape);
+    return std::visit(
+        Overloaded{[](const Line& line) { return Extents::Between(line.start, line.end); },
+                   [](const Circle& circle) {
+                       return Extents::Between(circle.center, circle.center).Grown(std::abs(circle.radius));
+                   },
+                   [](const Arc& arc) { return EllipseExtents(AsEllipse(arc)); },
+                   [](const Ellipse& ellipse) { return EllipseExtents(ellipse); },
+                   [](const Polyline& polyline) { return PolylineExtents(polyline); },
+                   [](const PolyFaceMesh& mesh) { return Extents::Around(mesh.vertices); },
+                   [&](const Insert& insert) { return InsertExtents(insert, database); },
+                   [&](const auto&) { return PathsExtents(Outline(entity, database)); }},
+        entity.shape);
 }
 
-}  // namespace drafter
+} // namespace drafter

@@ -23,19 +23,21 @@ int SpanChordCount(const Spline& spline, int span, double tolerance)
     const Segment chord{SplinePoint(spline, spline.knots[span]), SplinePoint(spline, spline.knots[span + 1])};
     double stray = 0;
     for (const double share : {0.25, 0.5, 0.75}) {
-        const UcPoint point = SplinePoint(spline, std::lerp(spline.knots[span], spline.knots[span + 1], share));
+        const UcPoint point =
+            SplinePoint(spline, std::lerp(spline.knots[span], spline.knots[span + 1], share));
         stray = std::max(stray, (point - chord.At(share)).Length());
     }
     const double allowed = tolerance > 0 ? tolerance : stray * kRelativeTolerance * 4;
     return stray > 0 ? Bounded(3 * std::sqrt(stray / allowed), kMostChordsInSplineSpan) : 1;
 }
 
-}  // namespace
+} // namespace
 
 int ChordCount(double radius, double sweep, double tolerance)
 {
     constexpr double kCoarsest = 0.05;
-    const double relative = tolerance > 0 && radius > 0 ? std::min(tolerance / radius, kCoarsest) : kRelativeTolerance;
+    const double relative =
+        tolerance > 0 && radius > 0 ? std::min(tolerance / radius, kCoarsest) : kRelativeTolerance;
     return Bounded(std::abs(sweep) / std::sqrt(8 * relative), kMostChords);
 }
 
@@ -75,7 +77,8 @@ Path Flatten(const Spline& spline, double tolerance)
             continue;
         const int count = SpanChordCount(spline, span, tolerance);
         for (int i = 1; i <= count; ++i)
-            path.push_back(SplinePoint(spline, std::lerp(spline.knots[span], spline.knots[span + 1], 1.0 * i / count)));
+            path.push_back(
+                SplinePoint(spline, std::lerp(spline.knots[span], spline.knots[span + 1], 1.0 * i / count)));
     }
     return path;
 }
@@ -95,4 +98,4 @@ Path Flatten(const std::vector<Vertex>& vertices, bool closed, double tolerance)
     return path;
 }
 
-}  // namespace drafter
+} // namespace drafter

@@ -17,4 +17,4 @@ Path Flatten(const Ellipse& ellipse, double tolerance);
 Path Flatten(const Spline& spline, double tolerance);
 Path Flatten(const std::vector<Vertex>& vertices, bool closed, double tolerance);
 
-}  // namespace drafter
+} // namespace drafter

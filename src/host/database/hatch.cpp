@@ -23,7 +23,8 @@ Path LoopPath(const HatchLoop& loop, double tolerance)
         if (edge.clockwise)
             std::ranges::reverse(part);
         // Some programs write edges in whichever direction they were drawn.
-        if (!path.empty() && PlanLength(part.back() - path.back()) < PlanLength(part.front() - path.back()) / 2)
+        if (!path.empty() &&
+            PlanLength(part.back() - path.back()) < PlanLength(part.front() - path.back()) / 2)
             std::ranges::reverse(part);
         path.insert(path.end(), part.begin(), part.end());
     }
@@ -35,7 +36,8 @@ Path LoopPath(const HatchLoop& loop, double tolerance)
 bool Counts(const HatchLoop& loop, int islandStyle)
 {
     return islandStyle == kOddParity ||
-           (loop.flags & (islandStyle == kOutermostArea ? HatchLoop::kExternal | kOutermostLoop : HatchLoop::kExternal));
+           (loop.flags &
+            (islandStyle == kOutermostArea ? HatchLoop::kExternal | kOutermostLoop : HatchLoop::kExternal));
 }
 
 /// Cuts one family of pattern lines to a boundary.
@@ -65,7 +67,8 @@ public:
                 if (!(crossings.size() + count <= 2.0 * limit_))
                     return false;
                 for (int k = 0; k < count; ++k) {
-                    const UcPoint point = path[i - 1] + (path[i] - path[i - 1]) * ((first + k - from) / (to - from));
+                    const UcPoint point =
+                        path[i - 1] + (path[i] - path[i - 1]) * ((first + k - from) / (to - from));
                     crossings.emplace_back(first + k, along_.Dot(point - Origin(first + k)));
                 }
             }
@@ -96,7 +99,8 @@ private:
             double at = (first + k) * period_;
             for (const double dash : family_.dashes) {
                 if (dash >= 0 && at + dash >= from && at <= to)
-                    lines_.push_back({origin + along_ * std::max(at, from), origin + along_ * std::min(at + dash, to)});
+                    lines_.push_back(
+                        {origin + along_ * std::max(at, from), origin + along_ * std::min(at + dash, to)});
                 at += std::abs(dash);
             }
             if (lines_.size() > limit_)
@@ -113,9 +117,10 @@ private:
     std::vector<Line>& lines_;
 };
 
-}  // namespace
+} // namespace
 
-std::optional<Hatch> MakeHatch(std::vector<Vertex> boundary, const QString& pattern, double scale, double angle)
+std::optional<Hatch> MakeHatch(std::vector<Vertex> boundary, const QString& pattern, double scale,
+                               double angle)
 {
     Hatch hatch;
     hatch.pattern = pattern.toUpper();
@@ -130,14 +135,16 @@ std::optional<Hatch> MakeHatch(std::vector<Vertex> boundary, const QString& patt
     hatch.patternAngle = angle;
     for (int i = 0; i < families; ++i) {
         const double direction = WrapAngle(angle + kQuarterTurn * (i + 0.5));
-        hatch.lines.push_back({direction, {}, Perpendicular(Direction(direction)) * (kPatternSpacing * scale), {}});
+        hatch.lines.push_back(
+            {direction, {}, Perpendicular(Direction(direction)) * (kPatternSpacing * scale), {}});
     }
     return hatch;
 }
 
 std::vector<Path> HatchBoundary(const Hatch& hatch, double tolerance)
 {
-    const bool marked = std::ranges::any_of(hatch.loops, [&](const HatchLoop& loop) { return Counts(loop, hatch.islandStyle); });
+    const bool marked = std::ranges::any_of(
+        hatch.loops, [&](const HatchLoop& loop) { return Counts(loop, hatch.islandStyle); });
     std::vector<Path> paths;
     for (const HatchLoop& loop : hatch.loops) {
         if (marked && !Counts(loop, hatch.islandStyle))
@@ -164,4 +171,4 @@ std::optional<std::vector<Line>> HatchLines(const Hatch& hatch, std::size_t limi
     return lines;
 }
 
-}  // namespace drafter
+} // namespace drafter

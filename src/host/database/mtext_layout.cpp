@@ -106,7 +106,9 @@ private:
 
 void Wrap(const FormattedLine& paragraph, double width, std::vector<FormattedLine>& lines)
 {
-    const auto measure = [&](const QString& text) { return TextWidth(text, paragraph.format.height, paragraph.format.widthFactor); };
+    const auto measure = [&](const QString& text) {
+        return TextWidth(text, paragraph.format.height, paragraph.format.widthFactor);
+    };
     if (width <= 0 || measure(paragraph.text) <= width) {
         lines.push_back(paragraph);
         return;
@@ -126,7 +128,7 @@ void Wrap(const FormattedLine& paragraph, double width, std::vector<FormattedLin
     lines.push_back({words.join(u' '), paragraph.format});
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Text> LayOutMText(const MText& text)
 {
@@ -136,7 +138,8 @@ std::vector<Text> LayOutMText(const MText& text)
 
     std::vector<double> depths;
     for (const FormattedLine& line : lines)
-        depths.push_back(depths.empty() ? line.format.height : depths.back() + line.format.height * kLinePitch * text.lineSpacing);
+        depths.push_back(depths.empty() ? line.format.height
+                                        : depths.back() + line.format.height * kLinePitch * text.lineSpacing);
     const int attachment = std::clamp(text.attachment, 1, 9) - 1;
     const double top = depths.back() * (attachment / 3) / 2;
     const UcPoint along = Direction(text.rotation);
@@ -157,4 +160,4 @@ std::vector<Text> LayOutMText(const MText& text)
     return texts;
 }
 
-}  // namespace drafter
+} // namespace drafter

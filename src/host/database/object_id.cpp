@@ -12,4 +12,4 @@ Handle ParseHandle(QStringView text)
     return Handle{text.toULongLong(nullptr, 16)};
 }
 
-}  // namespace drafter
+} // namespace drafter

@@ -59,7 +59,8 @@ Path Band(const Segment& segment, double startWidth, double endWidth, double tol
     for (int i = 0; i <= count; ++i) {
         const double fraction = 1.0 * i / count;
         const UcPoint point = segment.At(fraction);
-        UcPoint across = segment.IsArc() ? Flat(point - segment.center) : Perpendicular(segment.end - segment.start);
+        UcPoint across =
+            segment.IsArc() ? Flat(point - segment.center) : Perpendicular(segment.end - segment.start);
         across.Normalize();
         across *= std::lerp(startWidth, endWidth, fraction) / 2;
         band[i] = point + across;
@@ -69,42 +70,45 @@ Path Band(const Segment& segment, double startWidth, double endWidth, double tol
     return band;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Path> Outline(const Entity& entity, const Database& database, double tolerance)
 {
-    return std::visit(Overloaded{
-        [&](const Point& point) { return Single({point.position}); },
-        [&](const Polyline& polyline) {
-            return polyline.form == Polyline::Form::Grid
-                       ? GridOutline(polyline)
-                       : Single(Flatten(CurveVertices(polyline), polyline.closed, tolerance));
-        },
-        [&](const PolyFaceMesh&) {
-            Paths edges;
-            for (const Entity& edge : Explode(entity, database))
-                edges.push_back(Flatten(*edge.As<Line>(), tolerance));
-            return edges;
-        },
-        [&](const Solid& solid) {
-            const auto& corners = solid.corners;
-            return Single({corners[0], corners[1], corners[3], corners[2], corners[0]});
-        },
-        [&](const Text& text) { return TextOutline(text); },
-        [&](const Attribute& attribute) { return TextOutline(attribute); },
-        [&](const AttributeDefinition& definition) { return TextOutline(ShownText(definition)); },
-        [&](const Hatch& hatch) { return HatchBoundary(hatch, tolerance); },
-        [&](const auto& shape) {
-            if constexpr (requires { Flatten(shape, tolerance); })
-                return Single(Flatten(shape, tolerance));
-            else
-                return PiecesOutline(DisplayPieces(entity, database), database, tolerance);
-        }}, entity.shape);
+    return std::visit(
+        Overloaded{[&](const Point& point) { return Single({point.position}); },
+                   [&](const Polyline& polyline) {
+                       return polyline.form == Polyline::Form::Grid
+                                  ? GridOutline(polyline)
+                                  : Single(Flatten(CurveVertices(polyline), polyline.closed, tolerance));
+                   },
+                   [&](const PolyFaceMesh&) {
+                       Paths edges;
+                       for (const Entity& edge : Explode(entity, database))
+                           edges.push_back(Flatten(*edge.As<Line>(), tolerance));
+                       return edges;
+                   },
+                   [&](const Solid& solid) {
+                       const auto& corners = solid.corners;
+                       return Single({corners[0], corners[1], corners[3], corners[2], corners[0]});
+                   },
+                   [&](const Text& text) { return TextOutline(text); },
+                   [&](const Attribute& attribute) { return TextOutline(attribute); },
+                   [&](const AttributeDefinition& definition) { return TextOutline(ShownText(definition)); },
+                   [&](const Hatch& hatch) { return HatchBoundary(hatch, tolerance); },
+                   [&](const auto& shape) {
+                       if constexpr (requires { Flatten(shape, tolerance); })
+                           return Single(Flatten(shape, tolerance));
+                       else
+                           return PiecesOutline(DisplayPieces(entity, database), database, tolerance);
+                   }},
+        entity.shape);
 }
 
 std::vector<Path> WidthOutline(const Polyline& polyline, double tolerance)
 {
-    const auto hasOwnWidth = [](const Vertex& vertex) { return vertex.startWidth > 0 || vertex.endWidth > 0; };
+    const auto hasOwnWidth = [](const Vertex& vertex) {
+        return vertex.startWidth > 0 || vertex.endWidth > 0;
+    };
     if (polyline.constantWidth <= 0 && std::ranges::none_of(polyline.vertices, hasOwnWidth))
         return {};
     const std::vector<Vertex> vertices = CurveVertices(polyline);
@@ -119,4 +123,4 @@ std::vector<Path> WidthOutline(const Polyline& polyline, double tolerance)
     return bands;
 }
 
-}  // namespace drafter
+} // namespace drafter

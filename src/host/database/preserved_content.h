@@ -9,8 +9,6 @@ struct PreservedRecord {
     QString type;
     Handle owner = Handle::Null;
     FileData file;
-    /// Set when it has an extension dictionary, which is a preserved object too.
-    Handle extension = Handle::Null;
 };
 
 struct PreservedTable {

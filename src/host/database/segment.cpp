@@ -55,7 +55,7 @@ bool Holds(const Segment& segment, const UcPoint& point)
     return PlanLength(segment.At(segment.NearestFraction(point)) - point) <= 2 * kTouching;
 }
 
-}  // namespace
+} // namespace
 
 Segment Segment::Bulged(const UcPoint& start, const UcPoint& end, double bulge)
 {
@@ -70,7 +70,10 @@ Segment Segment::Of(const Arc& arc)
 {
     return {arc.center + Direction(arc.startAngle) * arc.radius,
             arc.center + Direction(arc.endAngle) * arc.radius,
-            Sweep(arc.startAngle, arc.endAngle), arc.center, arc.radius, arc.startAngle};
+            Sweep(arc.startAngle, arc.endAngle),
+            arc.center,
+            arc.radius,
+            arc.startAngle};
 }
 
 Arc Segment::ToArc() const
@@ -83,7 +86,8 @@ UcPoint Segment::At(double fraction) const
 {
     if (fraction == 0 || fraction == 1)
         return fraction == 0 ? start : end;
-    return IsArc() ? center + Direction(startAngle + sweep * fraction) * radius : start + (end - start) * fraction;
+    return IsArc() ? center + Direction(startAngle + sweep * fraction) * radius
+                   : start + (end - start) * fraction;
 }
 
 double Segment::NearestFraction(const UcPoint& point) const
@@ -108,7 +112,8 @@ std::vector<Segment> Segments(const std::vector<Vertex>& vertices, bool closed)
         return segments;
     segments.reserve(count);
     for (std::size_t i = 0; i < (closed ? count : count - 1); ++i)
-        segments.push_back(Segment::Bulged(vertices[i].point, vertices[(i + 1) % count].point, vertices[i].bulge));
+        segments.push_back(
+            Segment::Bulged(vertices[i].point, vertices[(i + 1) % count].point, vertices[i].bulge));
     return segments;
 }
 
@@ -127,4 +132,4 @@ std::vector<UcPoint> Crossings(const Segment& a, const Segment& b)
     return points;
 }
 
-}  // namespace drafter
+} // namespace drafter

@@ -33,4 +33,4 @@ std::vector<Vertex> CurveVertices(const Polyline& polyline);
 /// The places in plan where two segments meet; none for those that run along each other.
 std::vector<UcPoint> Crossings(const Segment& a, const Segment& b);
 
-}  // namespace drafter
+} // namespace drafter

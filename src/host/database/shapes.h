@@ -114,6 +114,8 @@ struct Spline {
     UcPoint endTangent;
     /// 1 closed, 2 periodic, 4 rational, 8 planar.
     int flags = 0;
+    /// Its file gave no control points; ours are worked out, and not saved.
+    bool fitOnly = false;
     bool operator==(const Spline&) const = default;
 };
 

@@ -10,7 +10,7 @@ constexpr std::size_t kLeafCapacity = 16;
 /// Ends the splitting where many items lie on one spot.
 constexpr double kSmallestHalfSize = 0x1p-12;
 
-}  // namespace
+} // namespace
 
 void SpatialIndex::Set(std::uint32_t item, const Extents& box)
 {
@@ -92,4 +92,4 @@ void SpatialIndex::Split(std::uint32_t node)
         Insert(node, item);
 }
 
-}  // namespace drafter
+} // namespace drafter

@@ -48,4 +48,4 @@ private:
     std::vector<Place> places_;
 };
 
-}  // namespace drafter
+} // namespace drafter

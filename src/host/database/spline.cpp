@@ -78,7 +78,7 @@ std::vector<UcPoint> Curvatures(const std::vector<UcPoint>& slopes, const std::v
     return result;
 }
 
-}  // namespace
+} // namespace
 
 Spline SplineThrough(std::vector<UcPoint> fitPoints, const UcPoint& startTangent, const UcPoint& endTangent)
 {
@@ -105,12 +105,30 @@ Spline SplineThrough(std::vector<UcPoint> fitPoints, const UcPoint& startTangent
     for (std::size_t i = 0; i < fitPoints.size(); ++i) {
         const double before = i > 0 ? steps[i - 1] : 0;
         const double after = i < steps.size() ? steps[i] : 0;
-        const UcPoint first = i < steps.size() ? slopes[i] - (second[i] * 2 + second[i + 1]) * (after / 6)
-                                               : slopes[i - 1] + (second[i] * 2 + second[i - 1]) * (before / 6);
-        spline.controlPoints.push_back(fitPoints[i] + first * ((after - before) / 3) - second[i] * (before * after / 6));
+        const UcPoint first = i < steps.size()
+                                  ? slopes[i] - (second[i] * 2 + second[i + 1]) * (after / 6)
+                                  : slopes[i - 1] + (second[i] * 2 + second[i - 1]) * (before / 6);
+        spline.controlPoints.push_back(fitPoints[i] + first * ((after - before) / 3) -
+                                       second[i] * (before * after / 6));
     }
     spline.controlPoints.push_back(fitPoints.back());
     return spline;
+}
+
+void CompleteSpline(Spline& spline)
+{
+    constexpr int kClosed = 1;
+    if (!spline.controlPoints.empty() || spline.fitPoints.size() < 2)
+        return;
+    std::vector<UcPoint> points = spline.fitPoints;
+    if (spline.flags & kClosed)
+        points.push_back(spline.fitPoints.front());
+    Spline through = SplineThrough(std::move(points), spline.startTangent, spline.endTangent);
+    spline.degree = through.degree;
+    spline.controlPoints = std::move(through.controlPoints);
+    spline.knots = std::move(through.knots);
+    spline.weights.clear();
+    spline.fitOnly = true;
 }
 
 bool IsWellFormed(const Spline& spline)
@@ -144,7 +162,8 @@ Spline SplinePart(const Spline& spline, ParameterRange range)
                          [&](double knot) { return knot > range.start && knot < range.end; });
     part.knots.insert(part.knots.end(), degree + 1, range.end);
     for (int i = 0; i + degree + 1 < std::ssize(part.knots); ++i) {
-        const Weighted point = Blossom(spline, SpanOf(spline, part.knots[i]), [&](int level) { return part.knots[i + level]; });
+        const Weighted point =
+            Blossom(spline, SpanOf(spline, part.knots[i]), [&](int level) { return part.knots[i + level]; });
         part.controlPoints.push_back(point.point / point.weight);
         if (!spline.weights.empty())
             part.weights.push_back(point.weight);
@@ -154,4 +173,4 @@ Spline SplinePart(const Spline& spline, ParameterRange range)
     return part;
 }
 
-}  // namespace drafter
+} // namespace drafter

@@ -9,6 +9,9 @@ namespace drafter {
 Spline SplineThrough(std::vector<UcPoint> fitPoints, const UcPoint& startTangent = {},
                      const UcPoint& endTangent = {});
 
+/// Works out the control points of a spline that has only fit points.
+void CompleteSpline(Spline& spline);
+
 /// Whether degree, control points, knots and weights agree; the functions below need that.
 bool IsWellFormed(const Spline& spline);
 ParameterRange SplineRange(const Spline& spline);

@@ -31,7 +31,7 @@ DimStyle StandardDimStyle()
     return style;
 }
 
-}  // namespace
+} // namespace
 
 void AddStandardRecords(Database& database)
 {
@@ -53,4 +53,4 @@ void AddStandardRecords(Database& database)
     database.SetVariable(u"INSUNITS"_s, {kShortCode, kMillimetres});
 }
 
-}  // namespace drafter
+} // namespace drafter

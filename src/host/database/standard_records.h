@@ -8,4 +8,4 @@ class Database;
 /// Layer "0", the basic linetypes, the standard styles, both spaces and millimetre units.
 void AddStandardRecords(Database& database);
 
-}  // namespace drafter
+} // namespace drafter

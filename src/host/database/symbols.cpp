@@ -24,7 +24,7 @@ bool IsReal(int code)
     return code < 60 || (code >= 140 && code < 150);
 }
 
-}  // namespace
+} // namespace
 
 double DimStyle::Get(DimVariable variable) const
 {
@@ -47,7 +47,8 @@ void DimStyle::Set(DimVariable variable, double value)
 
 bool Block::IsLayout() const
 {
-    return name.startsWith(kModelSpace, Qt::CaseInsensitive) || name.startsWith(kPaperSpace, Qt::CaseInsensitive);
+    return name.startsWith(kModelSpace, Qt::CaseInsensitive) ||
+           name.startsWith(kPaperSpace, Qt::CaseInsensitive);
 }
 
 bool IsValidSymbolName(const QString& name)
@@ -58,4 +59,4 @@ bool IsValidSymbolName(const QString& name)
            std::ranges::none_of(name, [&](QChar c) { return c < u' ' || kForbidden.contains(c); });
 }
 
-}  // namespace drafter
+} // namespace drafter

@@ -3,6 +3,23 @@
 #include <algorithm>
 
 namespace drafter {
+namespace {
+
+bool StartsApplication(const Tag& tag)
+{
+    return tag.code == kXApplication;
+}
+
+/// The application's run of tags, its name included.
+std::pair<Tags::const_iterator, Tags::const_iterator> RunOf(const Tags& xdata, const QString& application)
+{
+    const auto first = std::ranges::find_if(xdata, [&](const Tag& tag) {
+        return StartsApplication(tag) && tag.Text().compare(application, Qt::CaseInsensitive) == 0;
+    });
+    return {first, first == xdata.end() ? first : std::find_if(first + 1, xdata.end(), StartsApplication)};
+}
+
+} // namespace
 
 QString Tag::Text() const
 {
@@ -46,4 +63,18 @@ void SetTag(Tags& tags, Tag tag)
         *found = std::move(tag);
 }
 
-}  // namespace drafter
+Tags ApplicationData(const Tags& xdata, const QString& application)
+{
+    const auto [first, last] = RunOf(xdata, application);
+    return first == last ? Tags() : Tags(first + 1, last);
+}
+
+void SetApplicationData(Tags& xdata, const QString& application, const Tags& data)
+{
+    const auto [first, last] = RunOf(xdata, application);
+    const auto place = xdata.erase(first, last);
+    if (!data.empty())
+        xdata.insert(xdata.insert(place, Tag{kXApplication, application}) + 1, data.begin(), data.end());
+}
+
+} // namespace drafter

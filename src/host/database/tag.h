@@ -51,6 +51,11 @@ const Tag* FindTag(const Tags& tags, int code);
 /// Replaces the first tag of that code, or appends.
 void SetTag(Tags& tags, Tag tag);
 
+/// One application's share of extended data, without the leading name.
+Tags ApplicationData(const Tags& xdata, const QString& application);
+/// Empty data removes the application.
+void SetApplicationData(Tags& xdata, const QString& application, const Tags& data);
+
 /// What an object brought from its file that only the file format cares about.
 struct FileData {
     Handle handle = Handle::Null;

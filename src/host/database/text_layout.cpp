@@ -52,7 +52,9 @@ bool HangsOnAlignmentPoint(const Text& text)
 /// The alignment point's share of the width.
 double AnchorX(const Text& text)
 {
-    return text.horizontal == HorizontalAlignment::Left ? 0 : text.horizontal == HorizontalAlignment::Right ? 1 : 0.5;
+    return text.horizontal == HorizontalAlignment::Left    ? 0
+           : text.horizontal == HorizontalAlignment::Right ? 1
+                                                           : 0.5;
 }
 
 /// The alignment point's height over the baseline, in text heights.
@@ -60,10 +62,12 @@ double AnchorY(const Text& text)
 {
     if (text.horizontal == HorizontalAlignment::Middle || text.vertical == VerticalAlignment::Middle)
         return 0.5;
-    return text.vertical == VerticalAlignment::Top ? 1 : text.vertical == VerticalAlignment::Bottom ? -kDescent : 0;
+    return text.vertical == VerticalAlignment::Top      ? 1
+           : text.vertical == VerticalAlignment::Bottom ? -kDescent
+                                                        : 0;
 }
 
-}  // namespace
+} // namespace
 
 std::array<UcPoint, 4> TextLayout::Corners() const
 {
@@ -90,9 +94,10 @@ TextLayout LayOutText(const Text& text)
     const UcPoint up = Perpendicular(along) * (text.upsideDown ? -height : height);
     layout.xAxis = along * (width * facing);
     layout.yAxis = up + along * (height * facing * std::tan(text.oblique));
-    layout.origin = HangsOnAlignmentPoint(text)
-                        ? text.alignmentPoint - layout.xAxis * (layout.advance * AnchorX(text)) - up * AnchorY(text)
-                        : text.position;
+    layout.origin =
+        HangsOnAlignmentPoint(text)
+            ? text.alignmentPoint - layout.xAxis * (layout.advance * AnchorX(text)) - up * AnchorY(text)
+            : text.position;
     return layout;
 }
 
@@ -116,4 +121,4 @@ void AlignText(Text& text)
         text.position = LayOutText(text).origin;
 }
 
-}  // namespace drafter
+} // namespace drafter

@@ -13,7 +13,8 @@ namespace {
 void DropHandles(FileData& file)
 {
     const auto isHandle = [](const Tag& tag) {
-        return (tag.code >= 320 && tag.code < 370) || (tag.code >= 390 && tag.code < 400) || tag.code == 480 || tag.code == 481;
+        return (tag.code >= 320 && tag.code < 370) || (tag.code >= 390 && tag.code < 400) ||
+               tag.code == 480 || tag.code == 481;
     };
     std::erase_if(file.tags, isHandle);
 }
@@ -57,7 +58,8 @@ public:
 
 private:
     template <class Record, class Adapt>
-    void CopyRecord(const SymbolTable<Record>& from, const SymbolTable<Record>& to, const QString& name, Adapt adapt)
+    void CopyRecord(const SymbolTable<Record>& from, const SymbolTable<Record>& to, const QString& name,
+                    Adapt adapt)
     {
         if ((to.Has(name) && !replacing_) || !from.Has(name))
             return;
@@ -70,12 +72,14 @@ private:
 
     void CopyLinetype(const QString& name)
     {
-        CopyRecord(source_.Linetypes(), target_.Linetypes(), name, [](Linetype& linetype) { linetype.file = {}; });
+        CopyRecord(source_.Linetypes(), target_.Linetypes(), name,
+                   [](Linetype& linetype) { linetype.file = {}; });
     }
 
     void CopyLayer(const QString& name)
     {
-        CopyRecord(source_.Layers(), target_.Layers(), name, [&](Layer& layer) { CopyLinetype(layer.linetype); });
+        CopyRecord(source_.Layers(), target_.Layers(), name,
+                   [&](Layer& layer) { CopyLinetype(layer.linetype); });
     }
 
     void CopyTextStyle(const QString& name)
@@ -97,7 +101,8 @@ private:
         const Block* block = source_.Blocks().Find(name);
         if (!block)
             return {};
-        const bool keepsName = IsValidSymbolName(block->name) && block->name.compare(setAside_, Qt::CaseInsensitive) != 0;
+        const bool keepsName =
+            IsValidSymbolName(block->name) && block->name.compare(setAside_, Qt::CaseInsensitive) != 0;
         const QString known = keepsName ? block->name : anonymous_.value(block->name);
         if (target_.Blocks().Has(known))
             return known;
@@ -112,18 +117,20 @@ private:
         DropHandles(entity.file);
         CopyLinetype(entity.properties.linetype);
         CopyLayer(entity.properties.layer);
-        std::visit([&]<class T>(T& shape) {
-            if constexpr (std::is_same_v<T, Dimension> || std::is_same_v<T, Leader>)
-                CopyDimStyle(shape.style);
-            else if constexpr (requires { shape.style; })
-                CopyTextStyle(shape.style);
-            if constexpr (requires { shape.block; })
-                shape.block = CopyBlock(shape.block);
-            if constexpr (requires { shape.attributes; }) {
-                for (Entity& attribute : shape.attributes)
-                    Prepare(attribute);
-            }
-        }, entity.shape);
+        std::visit(
+            [&]<class T>(T& shape) {
+                if constexpr (std::is_same_v<T, Dimension> || std::is_same_v<T, Leader>)
+                    CopyDimStyle(shape.style);
+                else if constexpr (requires { shape.style; })
+                    CopyTextStyle(shape.style);
+                if constexpr (requires { shape.block; })
+                    shape.block = CopyBlock(shape.block);
+                if constexpr (requires { shape.attributes; }) {
+                    for (Entity& attribute : shape.attributes)
+                        Prepare(attribute);
+                }
+            },
+            entity.shape);
     }
 
     Database& target_;
@@ -133,7 +140,7 @@ private:
     bool replacing_ = false;
 };
 
-}  // namespace
+} // namespace
 
 QString InsertAsBlock(Database& target, const QString& name, const Database& source)
 {
@@ -147,7 +154,8 @@ QString InsertAsBlock(Database& target, const QString& name, const Database& sou
     return block;
 }
 
-std::unique_ptr<Database> ExtractEntities(const Database& source, std::span<const ObjectId> ids, const UcPoint& basePoint)
+std::unique_ptr<Database> ExtractEntities(const Database& source, std::span<const ObjectId> ids,
+                                          const UcPoint& basePoint)
 {
     auto target = std::make_unique<Database>();
     target->SetVariable(u"INSBASE"_s, {10, basePoint});
@@ -181,4 +189,4 @@ std::unique_ptr<Database> ExtractEntities(const Database& source, std::span<cons
     return target;
 }
 
-}  // namespace drafter
+} // namespace drafter

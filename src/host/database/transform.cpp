@@ -38,17 +38,19 @@ public:
     template <class Variant>
     void ApplyToAny(Variant& shape) const
     {
-        std::visit([&](auto& held) {
-            if constexpr (requires { AsEllipse(held); }) {
-                if (!even_) {
-                    Ellipse ellipse = AsEllipse(held);
-                    Apply(ellipse);
-                    shape = ellipse;
-                    return;
+        std::visit(
+            [&](auto& held) {
+                if constexpr (requires { AsEllipse(held); }) {
+                    if (!even_) {
+                        Ellipse ellipse = AsEllipse(held);
+                        Apply(ellipse);
+                        shape = ellipse;
+                        return;
+                    }
                 }
-            }
-            Apply(held);
-        }, shape);
+                Apply(held);
+            },
+            shape);
     }
 
 private:
@@ -99,8 +101,10 @@ private:
         ellipse.majorAxis = u * std::cos(shift) + v * std::sin(shift);
         if (const double major = ellipse.majorAxis.Length(); !even_ && major > 0)
             ellipse.ratio = std::min((v * std::cos(shift) - u * std::sin(shift)).Length() / major, 1.0);
-        ellipse.startParameter = WrapAngle(mirrors_ ? shift - ellipse.endParameter : ellipse.startParameter - shift);
-        ellipse.endParameter = sweep == kFullTurn ? ellipse.startParameter + sweep : WrapAngle(ellipse.startParameter + sweep);
+        ellipse.startParameter =
+            WrapAngle(mirrors_ ? shift - ellipse.endParameter : ellipse.startParameter - shift);
+        ellipse.endParameter =
+            sweep == kFullTurn ? ellipse.startParameter + sweep : WrapAngle(ellipse.startParameter + sweep);
     }
 
     void Apply(std::vector<Vertex>& vertices, bool closed) const
@@ -155,7 +159,8 @@ private:
         text.height *= even_ ? scale_ : rise;
         if (!even_ && rise > 0) {
             text.widthFactor *= stretch / rise;
-            const double shear = Flat(along).Dot(up) / stretch * (text.backward ^ mirrors_ ^ text.upsideDown ? -1 : 1);
+            const double shear =
+                Flat(along).Dot(up) / stretch * (text.backward ^ mirrors_ ^ text.upsideDown ? -1 : 1);
             text.oblique = std::atan((std::tan(text.oblique) * stretch + shear) / rise);
         }
     }
@@ -176,7 +181,8 @@ private:
         const double alongY = PlanLength(Carry(Direction(insert.rotation + kQuarterTurn)));
         Apply(insert.position);
         insert.rotation = TurnUpright(insert.rotation);
-        insert.scale = {insert.scale.x * alongX, insert.scale.y * alongY, insert.scale.z * Carry({0, 0, 1}).z};
+        insert.scale = {insert.scale.x * alongX, insert.scale.y * alongY,
+                        insert.scale.z * Carry({0, 0, 1}).z};
         insert.columnSpacing *= alongX;
         insert.rowSpacing *= alongY;
         for (Entity& attribute : insert.attributes)
@@ -215,7 +221,8 @@ private:
 
     void Apply(Dimension& dimension) const
     {
-        for (UcPoint* point : {&dimension.first, &dimension.second, &dimension.linePoint, &dimension.textPoint})
+        for (UcPoint* point :
+             {&dimension.first, &dimension.second, &dimension.linePoint, &dimension.textPoint})
             Apply(*point);
         if (dimension.form == Dimension::Form::Rotated) {
             dimension.rotation = Turn(dimension.rotation);
@@ -234,7 +241,7 @@ private:
     double scale_ = 1;
 };
 
-}  // namespace
+} // namespace
 
 UcMatrix Translation(const UcPoint& offset)
 {
@@ -264,26 +271,33 @@ UcMatrix Mirroring(const UcPoint& a, const UcPoint& b)
 
 UcMatrix Then(const UcMatrix& first, const UcMatrix& second)
 {
-    const auto axis = [&](const UcPoint& unit) { return TransformDirection(second, TransformDirection(first, unit)); };
-    return FromAxes(axis({1, 0}), axis({0, 1}), axis({0, 0, 1}), second.TransformPoint(first.TransformPoint({})));
+    const auto axis = [&](const UcPoint& unit) {
+        return TransformDirection(second, TransformDirection(first, unit));
+    };
+    return FromAxes(axis({1, 0}), axis({0, 1}), axis({0, 0, 1}),
+                    second.TransformPoint(first.TransformPoint({})));
 }
 
 UcPoint TransformDirection(const UcMatrix& matrix, const UcPoint& d)
 {
     const auto& m = matrix.m;
-    return {m[0] * d.x + m[4] * d.y + m[8] * d.z, m[1] * d.x + m[5] * d.y + m[9] * d.z, m[2] * d.x + m[6] * d.y + m[10] * d.z};
+    return {m[0] * d.x + m[4] * d.y + m[8] * d.z, m[1] * d.x + m[5] * d.y + m[9] * d.z,
+            m[2] * d.x + m[6] * d.y + m[10] * d.z};
 }
 
 UcMatrix BlockTransform(const Insert& insert, const UcPoint& basePoint)
 {
     const UcPoint x = Direction(insert.rotation);
-    return Then(Translation(-basePoint),
-                FromAxes(x * insert.scale.x, Perpendicular(x) * insert.scale.y, {0, 0, insert.scale.z}, insert.position));
+    return Then(Translation(-basePoint), FromAxes(x * insert.scale.x, Perpendicular(x) * insert.scale.y,
+                                                  {0, 0, insert.scale.z}, insert.position));
 }
 
 bool Transform(Entity& entity, const UcMatrix& matrix)
 {
+    const bool wasEllipse = entity.As<Ellipse>();
     Transformer(matrix).ApplyToAny(entity.shape);
+    if (!wasEllipse && entity.As<Ellipse>())
+        entity.file.tags.clear();
     return !entity.As<ForeignShape>();
 }
 
@@ -307,4 +321,4 @@ void MakeTextReadable(Entity& entity)
     }
 }
 
-}  // namespace drafter
+} // namespace drafter

@@ -35,4 +35,4 @@ bool UndoLog::Undo()
     return true;
 }
 
-}  // namespace drafter
+} // namespace drafter

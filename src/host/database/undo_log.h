@@ -22,4 +22,4 @@ private:
     bool stepClosed_ = true;
 };
 
-}  // namespace drafter
+} // namespace drafter
