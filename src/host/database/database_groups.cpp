@@ -53,7 +53,9 @@ ObjectId Database::AddGroup(Group group)
         group.anonymous = true;
         group.name = u"*A%1"_s.arg(++state.lastGroupNumber);
     }
-    group.file.handle = ClaimHandle(group.file.handle);
+    // A loaded group's handle has been claimed with those of the other objects.
+    if (group.file.handle == Handle::Null)
+        group.file.handle = ClaimHandle(Handle::Null);
     state.RegisterApplications(group.xdata);
 
     const ObjectId id = state.GroupId(state.groups.size());

@@ -1,0 +1,128 @@
+// A drawing of 200,000 entities against an independent library, and against one of 2,000.
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "host/database/transform.h"
+#include "host/dxf/drawing_file.h"
+#include "support/harness/paths.h"
+
+namespace drafter {
+namespace {
+
+constexpr int kLarge = 200'000;
+constexpr int kSmall = 2'000;
+constexpr double kPitch = 1000;
+constexpr double kMegabyte = 1 << 20;
+
+UcPoint CellOf(int index, int count)
+{
+    const int columns = static_cast<int>(std::sqrt(count));
+    return UcPoint(index % columns, index / columns) * kPitch;
+}
+
+std::unique_ptr<Database> MakeDrawing(int count)
+{
+    auto db = std::make_unique<Database>();
+    db->AddBlock(u"Mark"_s, {}, {{Circle{{}, 50}}, {Line{{-50, 0}, {50, 0}}}});
+    const Shape shapes[] = {Line{{0, 0}, {600.25, 0}},
+                            Line{{0, 0}, {0, 400.5}},
+                            Circle{{}, 12.5},
+                            Arc{{}, 200, 0, kHalfTurn},
+                            Polyline{{{{0, 0}}, {{600, 0}}, {{600, 600}}, {{0, 600}}}, true},
+                            Text{u"G1 4-D22"_s, {}, {}, 80},
+                            Insert{u"Mark"_s}};
+    for (int i = 0; i < count; ++i) {
+        Entity entity{shapes[i % std::size(shapes)], {u"Layer%1"_s.arg(i % 20)}};
+        Transform(entity, Translation(CellOf(i, count)));
+        db->Append(std::move(entity));
+    }
+    return db;
+}
+
+double Seconds(const auto& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() * 1e-9;
+}
+
+/// 0 where the system does not tell.
+double PeakMegabytes()
+{
+    QFile status(u"/proc/self/status"_s);
+    const QByteArray text = status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray();
+    return text.mid(text.indexOf("VmHWM:")).simplified().split(' ').value(1).toDouble() / 1024;
+}
+
+/// Opening includes building the index. The peak covers making, opening and saving the drawing.
+void OpenAndSave(benchmark::State& state)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"large.dxf"_s);
+    QString error = SaveDrawing(*MakeDrawing(kLarge), path);
+    double open = 0;
+    double save = 0;
+    for (auto _ : state) {
+        LoadedDrawing loaded;
+        open = Seconds([&] { (loaded = LoadDrawing(path)).database->DrawingExtents(); });
+        save = Seconds([&] { error += SaveDrawing(*loaded.database, path); });
+    }
+    QProcess peer;
+    peer.start(kestrane::test::PythonPath(),
+               {u"-c"_s,
+                u"import sys, time, ezdxf; a = time.time(); d = ezdxf.readfile(sys.argv[1]); b = time.time();"
+                "d.saveas(sys.argv[1] + '.copy'); print(b - a, time.time() - b)"_s,
+                path});
+    peer.waitForFinished(-1);
+    const QList<QByteArray> times = peer.readAllStandardOutput().simplified().split(' ');
+    if (!error.isEmpty() || times.size() != 2)
+        return state.SkipWithError("The drawing could not be saved, or ezdxf could not read it");
+    state.counters["file_MB"] = QFile(path).size() / kMegabyte;
+    state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["open_vs_ezdxf"] = times[0].toDouble() / open;
+    state.counters["save_vs_ezdxf"] = times[1].toDouble() / save;
+}
+BENCHMARK(OpenAndSave)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+constexpr int kRepeats = 1000;
+
+/// Seconds for each operation, with results of the same size whatever the count.
+std::map<std::string, double> Costs(int count)
+{
+    const auto db = MakeDrawing(count);
+    const ObjectIds ids = db->Entities();
+    db->DrawingExtents();
+    const auto spread = [&](int i) { return i * (count / kRepeats); };
+    const auto around = [&](int i, double reach) {
+        return Extents::Between(CellOf(spread(i), count), CellOf(spread(i), count)).Grown(reach);
+    };
+    const auto repeated = [](auto operation) {
+        return Seconds([&] {
+            for (int i = 0; i < kRepeats; ++i)
+                benchmark::DoNotOptimize(operation(i));
+        });
+    };
+    return {{"pick", repeated([&](int i) { return db->EntitiesIn(around(i, 10)); })},
+            {"window", repeated([&](int i) { return db->EntitiesIn(around(i, 3 * kPitch)); })},
+            {"after_marker", repeated([&](int) { return db->EntitiesAfter(ids[count - 100]); })},
+            {"erase", repeated([&](int i) { return db->Erase(ids[spread(i)]); })}};
+}
+
+/// The cost in the large drawing over that in the small one.
+void Growth(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const auto small = Costs(kSmall);
+        for (const auto& [operation, seconds] : Costs(kLarge))
+            state.counters[operation] = seconds / small.at(operation);
+    }
+}
+BENCHMARK(Growth)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace drafter

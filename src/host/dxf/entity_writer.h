@@ -1,0 +1,36 @@
+/// Writes entities, with the vertex and attribute records that follow some of them.
+#pragma once
+
+#include "host/dxf/object_writer.h"
+
+namespace drafter::dxf {
+
+class EntityWriter {
+public:
+    EntityWriter(const Database& database, RecordWriter& out, ObjectWriter& objects, HandleAllocator& handles)
+        : database_(database), out_(out), objects_(objects), handles_(handles)
+    {
+    }
+
+    /// The entities of a block, whose record has the handle `owner`.
+    void Write(const Block& block, Handle owner);
+
+private:
+    std::vector<Handle> ReactorsOf(ObjectId id) const;
+    void WriteEntity(const Entity& entity, RecordHead head);
+    void WriteCommon(const Properties& properties);
+    /// Starts a VERTEX or SEQEND record.
+    void BeginPart(std::string_view type, Handle owner, const Properties& properties);
+    void WritePolyline(Polyline& polyline, const Entity& entity);
+    void WriteMesh(PolyFaceMesh& mesh, const Entity& entity);
+    void WriteAttributes(const Insert& insert, const Entity& entity);
+    void EndSequence(const Entity& entity);
+
+    const Database& database_;
+    RecordWriter& out_;
+    ObjectWriter& objects_;
+    HandleAllocator& handles_;
+    bool inPaperSpace_ = false;
+};
+
+} // namespace drafter::dxf

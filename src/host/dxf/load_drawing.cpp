@@ -1,0 +1,154 @@
+// From the bytes of a file to a database.
+#include <algorithm>
+
+#include "host/dxf/drawing_file.h"
+#include "host/dxf/nesting_check.h"
+#include "host/dxf/table_reader.h"
+#include "platform/safe_file.h"
+
+namespace drafter {
+namespace {
+
+using namespace dxf;
+
+constexpr std::size_t kMostWarnings = 30;
+
+QString Describe(const QString& name, const Problem& problem)
+{
+    return problem.line > 0 ? u"%1, %2행: %3"_s.arg(name, QString::number(problem.line), problem.text)
+                            : u"%1: %2"_s.arg(name, problem.text);
+}
+
+/// Why the content is of a format that we do not read; empty when it may be DXF text.
+QString WrongFormat(std::string_view content)
+{
+    if (content.starts_with("AC1") || content.starts_with("AC2"))
+        return u"DWG 파일은 읽을 수 없습니다. DXF로 저장한 뒤 여십시오."_s;
+    if (content.substr(0, 32).find("Binary DXF") != std::string_view::npos)
+        return u"이진 DXF 파일은 읽을 수 없습니다. 텍스트 DXF로 저장한 뒤 여십시오."_s;
+    return content.empty() ? u"빈 파일입니다."_s : QString();
+}
+
+/// For what must be known before any text can be decoded.
+QString RawVariable(const ScannedFile& file, std::string_view name)
+{
+    std::vector<GroupText> groups;
+    if (const SectionText* header = file.Find("HEADER"))
+        SplitGroups(header->records.front(), groups);
+    for (std::size_t i = 1; i < groups.size(); ++i) {
+        if (groups[i - 1].code == kVariable && Trimmed(groups[i - 1].value) == name)
+            return FromAscii(groups[i].value).trimmed();
+    }
+    return {};
+}
+
+void ReadHeader(RecordReader& reader, const SectionText& section, Database& database)
+{
+    auto& header = database.Preserved().header;
+    reader.Open(section.records.front());
+    reader.ViewToEnd();
+    std::vector<NamedTags> variables;
+    QSet<QString> names;
+    for (Tag& tag : reader.ReadValues()) {
+        if (tag.code == kVariable)
+            names.insert(variables.emplace_back(tag.Text().trimmed().mid(1).toUpper()).name);
+        else if (!variables.empty())
+            variables.back().tags.push_back(std::move(tag));
+    }
+    // The units of a drawing that does not give them are unknown, not ours.
+    std::ranges::copy_if(header, std::back_inserter(variables), [&](const NamedTags& own) {
+        return !names.contains(own.name) && own.name != u"INSUNITS";
+    });
+    header = std::move(variables);
+}
+
+Tags Verbatim(RecordReader& reader, const SectionText& section)
+{
+    Tags tags;
+    for (const RecordText& record : section.records) {
+        reader.Open(record);
+        reader.ViewToEnd();
+        if (&record == &section.records.front())
+            reader.Take(kName);
+        else
+            tags.push_back({kType, FromAscii(record.type)});
+        std::ranges::move(reader.Verbatim(), std::back_inserter(tags));
+    }
+    return tags;
+}
+
+void ReadSections(const ScannedFile& file, RecordReader& reader, Database& database)
+{
+    ObjectReader objects(reader, database, file.Find("OBJECTS"));
+    EntityReader entities(reader, objects, database);
+    TableReader tables(reader, objects, database);
+    const auto forEach = [&](std::string_view name, auto read) {
+        for (const SectionText& section : file.sections) {
+            if (section.name == name)
+                read(std::span(section.records).subspan(1));
+        }
+    };
+    forEach("TABLES", [&](auto records) { tables.ReadTables(records); });
+    forEach("BLOCKS", [&](auto records) { tables.ReadBlocks(records, entities); });
+    tables.Finish();
+    forEach("ENTITIES", [&](auto records) { entities.Read(records, kModelSpace); });
+    objects.Finish();
+
+    constexpr std::string_view kRead[] = {"TABLES", "BLOCKS", "ENTITIES", "OBJECTS"};
+    for (const SectionText& section : file.sections) {
+        if (section.name == "HEADER")
+            ReadHeader(reader, section, database);
+        else if (section.name == "CLASSES")
+            database.Preserved().classes = Verbatim(reader, section);
+        else if (std::ranges::count(kRead, section.name) == 0)
+            database.Preserved().otherSections.push_back(
+                {FromAscii(section.name), Verbatim(reader, section)});
+    }
+}
+
+} // namespace
+
+LoadedDrawing ParseDrawing(QByteArrayView bytes, const QString& name)
+{
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::string_view content(bytes.data(), bytes.size());
+    if (content.starts_with(kByteOrderMark))
+        content.remove_prefix(kByteOrderMark.size());
+    if (const QString reason = WrongFormat(content); !reason.isEmpty())
+        return {nullptr, Describe(name, {0, reason})};
+
+    const ScannedFile file = Scan(content);
+    const SectionText* entities = file.Find("ENTITIES");
+    if (file.sections.empty() || (file.problem && (!entities || entities->records.size() < 2)))
+        return {nullptr, Describe(name, file.problem.value_or(Problem{0, u"DXF 파일이 아닙니다."_s}))};
+    std::vector<Problem> warnings;
+    if (file.problem)
+        warnings.push_back({file.problem->line, file.problem->text + u" 그 앞까지만 읽었습니다."_s});
+
+    const int version = std::max<int>(RawVariable(file, "$ACADVER").mid(2).toInt(), kR12);
+    // Some programs write UTF-8 whatever the version.
+    const bool utf8 = version >= kR2007 || IsUtf8Text(content);
+    RecordReader reader(TextCodec(RawVariable(file, "$DWGCODEPAGE"), utf8), version, warnings);
+
+    LoadedDrawing drawing{std::make_unique<Database>()};
+    drawing.database->BeginLoad(Handle{static_cast<std::uint64_t>(file.highestHandle) + 1});
+    ReadSections(file, reader, *drawing.database);
+    RemoveUnsoundReferences(*drawing.database, warnings);
+    drawing.database->EndLoad();
+
+    for (const Problem& warning : std::span(warnings).first(std::min(warnings.size(), kMostWarnings)))
+        drawing.warnings << Describe(name, warning);
+    if (warnings.size() > kMostWarnings)
+        drawing.warnings << Describe(
+            name, {0, u"그 밖에 %1건의 문제가 있습니다."_s.arg(warnings.size() - kMostWarnings)});
+    return drawing;
+}
+
+LoadedDrawing LoadDrawing(const QString& path)
+{
+    const auto content = kestrane::ReadWholeFile(path);
+    return content ? ParseDrawing(*content, path)
+                   : LoadedDrawing{nullptr, Describe(path, {0, u"파일을 열 수 없습니다."_s})};
+}
+
+} // namespace drafter

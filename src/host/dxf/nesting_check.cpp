@@ -1,0 +1,84 @@
+#include "host/dxf/nesting_check.h"
+
+#include "host/database/database.h"
+
+namespace drafter::dxf {
+namespace {
+
+constexpr int kDeepestNesting = 64;
+/// Entities that one block shows, counted through all levels.
+constexpr double kMostShown = 2e7;
+/// Pieces of one array of references.
+constexpr double kLargestArray = 5e5;
+
+class NestingCheck {
+public:
+    NestingCheck(Database& database, std::vector<Problem>& warnings)
+        : database_(database), warnings_(warnings)
+    {
+    }
+
+    struct Size {
+        double shown = 0;
+        int levels = 1;
+        bool finished = false;
+    };
+
+    /// Unfinished for a block that is being visited.
+    Size Visit(const Block& block, int depth)
+    {
+        if (const auto found = sizes_.find(&block); found != sizes_.end())
+            return found->second;
+        Size& size = sizes_[&block];
+        for (const ObjectId id : database_.Entities(block.name)) {
+            if (const QString fault = Count(*database_.Find(id), depth, size); !fault.isEmpty()) {
+                warnings_.push_back({0, fault.arg(database_.Find(id)->ReferencedBlock())});
+                database_.Erase(id);
+            }
+        }
+        size.finished = true;
+        return size;
+    }
+
+private:
+    /// Adds the entity to `size`, or says what is wrong with it.
+    QString Count(const Entity& entity, int depth, Size& size)
+    {
+        const auto* insert = entity.As<Insert>();
+        const QString name = entity.ReferencedBlock();
+        const Block* inner = name.isEmpty() ? nullptr : database_.Blocks().Find(name);
+        size.shown += 1;
+        if (!inner)
+            return insert ? u"정의가 없는 블록 \"%1\"의 참조를 뺐습니다."_s : QString();
+        const QString tooDeep = u"너무 깊이 겹친 블록 \"%1\"의 참조를 뺐습니다."_s;
+        if (depth >= kDeepestNesting)
+            return tooDeep;
+        const Size content = inner->IsLayout() ? Size() : Visit(*inner, depth + 1);
+        if (!content.finished)
+            return u"자기 자신을 포함하는 블록 \"%1\"의 참조를 뺐습니다."_s;
+        if (content.levels >= kDeepestNesting)
+            return tooDeep;
+        const double copies = insert ? 1.0 * std::max(insert->rows, 1) * std::max(insert->columns, 1) : 1;
+        if (size.shown + copies * content.shown > kMostShown ||
+            (copies > 1 && copies * content.shown > kLargestArray))
+            return u"객체가 너무 많아 블록 \"%1\"의 참조를 뺐습니다."_s;
+        size.shown += copies * content.shown;
+        size.levels = std::max(size.levels, content.levels + 1);
+        return {};
+    }
+
+    Database& database_;
+    std::vector<Problem>& warnings_;
+    std::unordered_map<const Block*, Size> sizes_;
+};
+
+} // namespace
+
+void RemoveUnsoundReferences(Database& database, std::vector<Problem>& warnings)
+{
+    NestingCheck check(database, warnings);
+    for (const Block& block : database.Blocks())
+        check.Visit(block, 0);
+}
+
+} // namespace drafter::dxf

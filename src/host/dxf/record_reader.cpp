@@ -1,0 +1,331 @@
+#include "host/dxf/record_reader.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace drafter::dxf {
+namespace {
+
+bool IsBracket(const GroupText& group, std::string_view text)
+{
+    return group.code == kBracket && group.value == text;
+}
+
+/// Layers, linetypes, styles and blocks.
+bool IsName(int code)
+{
+    return code == kName || (code >= 6 && code <= 8) || code == kSubclass || code == kXApplication;
+}
+
+} // namespace
+
+RecordReader::RecordReader(TextCodec codec, int version, std::vector<Problem>& warnings)
+    : codec_(std::move(codec)), version_(version), warnings_(warnings)
+{
+}
+
+void RecordReader::Open(const RecordText& record)
+{
+    line_ = record.line;
+    SplitGroups(record, groups_);
+    const auto bodyEnd = std::ranges::find_if(groups_, [](const GroupText& group) {
+        return group.code == kXApplication ||
+               (group.code == kEmbeddedObject && group.value == "Embedded Object");
+    });
+    headEnd_ = std::ranges::find(groups_.begin(), bodyEnd, kSubclass, &GroupText::code) - groups_.begin();
+    bodyEnd_ = last_ = bodyEnd - groups_.begin();
+    first_ = 0;
+    inSequence_ = false;
+}
+
+void RecordReader::Warn(const QString& text)
+{
+    warnings_.push_back({line_, text});
+}
+
+std::span<GroupText> RecordReader::TakeBracket(std::string_view name)
+{
+    const std::span head(groups_.data(), headEnd_);
+    const auto open =
+        std::ranges::find_if(head, [&](const GroupText& group) { return IsBracket(group, name); });
+    const auto close = std::find_if(open, head.end(),
+                                    [](const GroupText& group) { return IsBracket(group, kClosingBracket); });
+    if (close == head.end())
+        return {};
+    std::for_each(open, close + 1, [](GroupText& group) { group.used = true; });
+    return {open + 1, close};
+}
+
+Handle RecordReader::ReadHead(FileData& file, int handleCode)
+{
+    for (const GroupText& reactor : TakeBracket(kReactorsBracket))
+        file.reactors.push_back(ToHandle(reactor.value));
+    Handle owner = Handle::Null;
+    bool inBracket = false;
+    for (GroupText& group : std::span(groups_.data(), headEnd_)) {
+        if (group.code == kBracket)
+            inBracket = group.value != kClosingBracket;
+        if (inBracket || (group.code != handleCode && group.code != kOwner))
+            continue;
+        (group.code == kOwner ? owner : file.handle) = ToHandle(group.value);
+        group.used = true;
+    }
+    return owner;
+}
+
+Handle RecordReader::ReadExtension()
+{
+    const auto content = TakeBracket(kExtensionBracket);
+    return content.empty() ? Handle::Null : ToHandle(content.front().value);
+}
+
+Tags RecordReader::ReadXData()
+{
+    first_ =
+        std::ranges::find(groups_.begin() + bodyEnd_, groups_.end(), int{kXApplication}, &GroupText::code) -
+        groups_.begin();
+    ViewToEnd();
+    return ReadValues();
+}
+
+Tag RecordReader::Value(const GroupText& group)
+{
+    switch (TypeOf(group.code)) {
+    case ValueType::Real:
+        return {group.code, Real(group)};
+    case ValueType::Binary:
+        return {group.code,
+                QByteArray::fromHex(QByteArray::fromRawData(group.value.data(), group.value.size()))};
+    case ValueType::Text:
+        return {group.code, Text(group)};
+    case ValueType::Integer:
+        break;
+    }
+    const std::string_view digits = Trimmed(group.value);
+    std::int64_t integer = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), integer);
+    const bool whole = error == std::errc() && end == digits.data() + digits.size();
+    return {group.code, whole ? integer : Tag{0, Real(group)}.Integer()};
+}
+
+Tag RecordReader::JoinedValue(std::span<const GroupText> pieces)
+{
+    QString text;
+    QByteArray bytes;
+    for (const GroupText& piece : pieces) {
+        const Tag tag = Value(piece);
+        text += tag.Text();
+        if (const auto* part = std::get_if<QByteArray>(&tag.value))
+            bytes += *part;
+    }
+    const int code = pieces.front().code;
+    return TypeOf(code) == ValueType::Binary ? Tag{code, bytes} : Tag{code, text};
+}
+
+Tags RecordReader::ReadValues()
+{
+    Tags tags;
+    for (std::span rest = Groups(); !rest.empty();) {
+        const int code = rest[0].code;
+        std::size_t count = 1;
+        if (rest[0].used) {
+            rest = rest.subspan(1);
+            continue;
+        }
+        if (IsBracket(rest[0], kJoinedBracket) && rest.size() > 2 && rest[1].code != kBracket) {
+            const auto close = std::ranges::find(rest.subspan(1), int{kBracket}, &GroupText::code);
+            tags.push_back(JoinedValue({rest.begin() + 1, close}));
+            count = std::min<std::size_t>(close - rest.begin() + 1, rest.size());
+        } else if (StartsPoint(code) && rest.size() > 2 && rest[1].code == code + kYOffset &&
+                   rest[2].code == code + kZOffset) {
+            tags.push_back({code, UcPoint(Real(rest[0]), Real(rest[1]), Real(rest[2]))});
+            count = 3;
+        } else {
+            tags.push_back(Value(rest[0]));
+        }
+        for (GroupText& group : rest.first(count))
+            group.used = true;
+        rest = rest.subspan(count);
+    }
+    return tags;
+}
+
+Tags RecordReader::Leftovers()
+{
+    Tags tags;
+    // Brackets before the first subclass stay in the head, whose name is empty.
+    const bool marked = headEnd_ < bodyEnd_;
+    std::string_view subclass = marked ? std::string_view() : kUnmarked;
+    bool named = false;
+    for (std::size_t i = 0; i < groups_.size();) {
+        if (groups_[i].used) {
+            if (groups_[i].code == kSubclass) {
+                subclass = groups_[i].value;
+                named = false;
+            }
+            ++i;
+            continue;
+        }
+        if (groups_[i].code == kSubclass) {
+            tags.push_back({kSubclass, Text(groups_[i++])});
+            named = true;
+            continue;
+        }
+        if (!std::exchange(named, true))
+            tags.push_back({kSubclass, codec_.Decode(subclass)});
+        std::size_t end = i;
+        while (end < groups_.size() && !groups_[end].used && groups_[end].code != kSubclass)
+            ++end;
+        const bool anchored = marked && end < bodyEnd_ && groups_[end].code != kSubclass;
+        tags.push_back({kAnchor, std::int64_t{anchored ? groups_[end].code : kAtEnd}});
+        for (; i < end; ++i)
+            tags.push_back({groups_[i].code, Text(groups_[i])});
+    }
+    return tags;
+}
+
+Tags RecordReader::Verbatim()
+{
+    Tags tags;
+    for (const GroupText& group : Groups()) {
+        if (!group.used)
+            tags.push_back({group.code, Text(group)});
+    }
+    return tags;
+}
+
+std::span<GroupText> RecordReader::Groups()
+{
+    return {groups_.data() + first_, groups_.data() + last_};
+}
+
+const GroupText* RecordReader::Take(int code)
+{
+    GroupText* found = nullptr;
+    if (inSequence_) {
+        found = CodeAhead(0) == code ? &groups_[first_++] : nullptr;
+    } else {
+        const std::span view = Groups();
+        const auto match = std::ranges::find_if(
+            view, [code](const GroupText& group) { return group.code == code && !group.used; });
+        found = match == view.end() ? nullptr : &*match;
+    }
+    if (found)
+        found->used = true;
+    return found;
+}
+
+void RecordReader::Drop(int code)
+{
+    for (GroupText& group : Groups())
+        group.used |= group.code == code;
+}
+
+double RecordReader::Real(const GroupText& group)
+{
+    const auto value = ToReal(group.value);
+    if (!value)
+        warnings_.push_back({group.line, u"숫자가 올바르지 않아 0으로 읽었습니다."_s});
+    return value.value_or(0);
+}
+
+QString RecordReader::Text(const GroupText& group)
+{
+    if (!IsName(group.code))
+        return codec_.Decode(group.value);
+    const auto [entry, isNew] = names_.try_emplace(group.value);
+    if (isNew)
+        entry->second = codec_.Decode(group.value);
+    return entry->second;
+}
+
+void RecordReader::Subclass(std::string_view name)
+{
+    inSequence_ = false;
+    first_ = 0;
+    last_ = bodyEnd_;
+    for (std::size_t i = headEnd_; i < bodyEnd_; ++i) {
+        if (groups_[i].code != kSubclass)
+            continue;
+        if (first_ > 0) {
+            last_ = i;
+            return;
+        }
+        if (!groups_[i].used && Trimmed(groups_[i].value) == name) {
+            groups_[i].used = true;
+            first_ = i + 1;
+        }
+    }
+}
+
+void RecordReader::InSequenceFrom(int code)
+{
+    while (first_ < last_ && groups_[first_].code != code)
+        ++first_;
+    inSequence_ = true;
+}
+
+int RecordReader::CodeAhead(int distance) const
+{
+    return inSequence_ && first_ + distance < last_ ? groups_[first_ + distance].code : kAtEnd;
+}
+
+void RecordReader::Field(int code, QString& value)
+{
+    if (const GroupText* group = Take(code))
+        value = Text(*group);
+}
+
+void RecordReader::Field(int code, double& value)
+{
+    if (const GroupText* group = Take(code))
+        value = Real(*group);
+}
+
+void RecordReader::Field(int code, int& value)
+{
+    if (const GroupText* group = Take(code))
+        value = static_cast<int>(Tag{code, Real(*group)}.Integer());
+}
+
+void RecordReader::Field(int code, Handle& value)
+{
+    if (const GroupText* group = Take(code))
+        value = ToHandle(group->value);
+}
+
+void RecordReader::Angle(int code, double& radians)
+{
+    if (const GroupText* group = Take(code))
+        radians = ToRadians(Real(*group));
+}
+
+void RecordReader::LongText(int code, int leadCode, QString& value)
+{
+    // A piece may end in the middle of a letter.
+    std::string bytes;
+    for (GroupText& group : Groups()) {
+        if (group.code == leadCode && !std::exchange(group.used, true))
+            bytes += group.value;
+    }
+    if (const GroupText* group = Take(code))
+        bytes += group->value;
+    value = codec_.Decode(bytes);
+}
+
+void RecordReader::Repeated(int code, std::vector<double>& values)
+{
+    for (GroupText& group : Groups()) {
+        if (group.code == code && !std::exchange(group.used, true))
+            values.push_back(Real(group));
+    }
+}
+
+void RecordReader::Glance(int code, QString& value)
+{
+    const std::span view = Groups();
+    if (const auto found = std::ranges::find(view, code, &GroupText::code); found != view.end())
+        value = Text(*found);
+}
+
+} // namespace drafter::dxf

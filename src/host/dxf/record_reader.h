@@ -1,0 +1,81 @@
+/// Reads the groups of one record after another, and keeps those that nobody asked for.
+#pragma once
+
+#include <span>
+#include <unordered_map>
+
+#include "host/dxf/field_io.h"
+#include "host/dxf/scanner.h"
+#include "host/dxf/text_codec.h"
+
+namespace drafter::dxf {
+
+class RecordReader : public FieldIo {
+public:
+    RecordReader(TextCodec codec, int version, std::vector<Problem>& warnings);
+
+    /// Moves on to another record, with all its groups in view.
+    void Open(const RecordText& record);
+    void Warn(const QString& text);
+
+    /// The handle and the reactors; returns the owner.
+    Handle ReadHead(FileData& file, int handleCode = kHandle);
+    /// The handle of the extension dictionary.
+    Handle ReadExtension();
+    Tags ReadXData();
+    /// The unread groups in view as typed values, with long ones joined.
+    Tags ReadValues();
+    /// The unread groups in the form of `FileData::tags`.
+    Tags Leftovers();
+    /// The unread groups in view as text.
+    Tags Verbatim();
+
+    /// The groups in view.
+    std::span<GroupText> Groups();
+    /// Brings everything up to the end of the record into view.
+    void ViewToEnd() { last_ = groups_.size(); }
+    /// The first unread group with this code, now marked as read; or null.
+    const GroupText* Take(int code);
+    void Drop(int code);
+    double Real(const GroupText& group);
+    QString Text(const GroupText& group);
+
+    bool Reads() const override { return true; }
+    int FileVersion() const override { return version_; }
+    void Subclass(std::string_view name) override;
+    void InSequenceFrom(int code) override;
+    int CodeAhead(int distance) const override;
+    void Field(int code, QString& value) override;
+    void Field(int code, double& value) override;
+    void Field(int code, int& value) override;
+    void Field(int code, Handle& value) override;
+    void Angle(int code, double& radians) override;
+    void LongText(int code, int leadCode, QString& value) override;
+    void Repeated(int code, std::vector<double>& values) override;
+    void Glance(int code, QString& value) override;
+    using FieldIo::Field;
+    using FieldIo::Repeated;
+
+private:
+    /// Marks the bracket of this name as read, and returns what it encloses.
+    std::span<GroupText> TakeBracket(std::string_view name);
+    Tag Value(const GroupText& group);
+    Tag JoinedValue(std::span<const GroupText> pieces);
+
+    TextCodec codec_;
+    int version_;
+    std::vector<Problem>& warnings_;
+    /// Lets all entities share the few names that they repeat.
+    std::unordered_map<std::string_view, QString> names_;
+
+    int line_ = 0;
+    std::vector<GroupText> groups_;
+    /// Where the first subclass starts, and where embedded objects or extended data do.
+    std::size_t headEnd_ = 0;
+    std::size_t bodyEnd_ = 0;
+    std::size_t first_ = 0;
+    std::size_t last_ = 0;
+    bool inSequence_ = false;
+};
+
+} // namespace drafter::dxf

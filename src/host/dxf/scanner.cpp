@@ -1,0 +1,161 @@
+#include "host/dxf/scanner.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "host/dxf/group_codes.h"
+#include "platform/strings.h"
+
+namespace drafter::dxf {
+namespace {
+
+using kestrane::operator""_s;
+
+/// Higher handles are taken for damage, so that new ones can never run out.
+constexpr std::uint64_t kHighestHandle = std::uint64_t{1} << 62;
+constexpr int kHighestCode = 1071;
+
+class GroupCursor {
+public:
+    GroupCursor(std::string_view text, int line) : rest_(text), line_(line) {}
+
+    /// Nothing at the end of the text, or at a line that is no group code.
+    std::optional<GroupText> Next()
+    {
+        if (rest_.empty())
+            return std::nullopt;
+        const std::string_view digits = Trimmed(TakeLine());
+        int code = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code);
+        if (error != std::errc() || end != digits.data() + digits.size() || code < 0 || code > kHighestCode ||
+            rest_.empty())
+            return std::nullopt;
+        const std::string_view value = TakeLine();
+        return GroupText{code, value, line_};
+    }
+
+    const char* Position() const { return rest_.data(); }
+    int Line() const { return line_; }
+    bool AtEnd() const { return rest_.empty(); }
+
+private:
+    std::string_view TakeLine()
+    {
+        ++line_;
+        std::string_view line = rest_.substr(0, rest_.find('\n'));
+        rest_.remove_prefix(std::min(line.size() + 1, rest_.size()));
+        while (line.ends_with('\r'))
+            line.remove_suffix(1);
+        return line;
+    }
+
+    std::string_view rest_;
+    int line_;
+};
+
+/// Sorts whole records into their sections.
+class SectionCollector {
+public:
+    explicit SectionCollector(ScannedFile& file) : file_(file) {}
+
+    /// False for a record that has no place.
+    bool Add(const RecordText& record)
+    {
+        if (record.type == "SECTION") {
+            const auto name = GroupCursor(record.body, 0).Next();
+            file_.sections.push_back({name ? Trimmed(name->value) : std::string_view(), {}});
+            open_ = true;
+        }
+        if (!open_)
+            return false;
+        if (record.type == "ENDSEC")
+            open_ = false;
+        else
+            file_.sections.back().records.push_back(record);
+        return true;
+    }
+
+private:
+    ScannedFile& file_;
+    bool open_ = false;
+};
+
+} // namespace
+
+const SectionText* ScannedFile::Find(std::string_view name) const
+{
+    const auto found = std::ranges::find(sections, name, &SectionText::name);
+    return found == sections.end() ? nullptr : &*found;
+}
+
+ScannedFile Scan(std::string_view content)
+{
+    ScannedFile file;
+    SectionCollector collector(file);
+    GroupCursor cursor(content, 0);
+    std::optional<RecordText> record;
+    const char* bodyStart = nullptr;
+    for (const char* start = cursor.Position(); const auto group = cursor.Next(); start = cursor.Position()) {
+        if (group->code == kHandle || group->code == kDimStyleHandle)
+            file.highestHandle = std::max(file.highestHandle, ToHandle(group->value));
+        if (group->code != kType)
+            continue;
+        if (record) {
+            record->body = {bodyStart, start};
+            if (!collector.Add(*record)) {
+                file.problem = {record->line, u"섹션 밖에 자료가 있습니다."_s};
+                return file;
+            }
+        }
+        record = RecordText{Trimmed(group->value), {}, group->line};
+        bodyStart = cursor.Position();
+        if (record->type.starts_with("EOF"))
+            return file;
+    }
+    file.problem = {cursor.Line(),
+                    cursor.AtEnd() ? u"파일이 중간에 끊어졌습니다."_s : u"그룹 코드가 올바르지 않습니다."_s};
+    return file;
+}
+
+void SplitGroups(const RecordText& record, std::vector<GroupText>& groups)
+{
+    groups.clear();
+    GroupCursor cursor(record.body, record.line);
+    while (const auto group = cursor.Next()) {
+        if (group->code != kComment)
+            groups.push_back(*group);
+    }
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (text.starts_with(' ') || text.starts_with('\t'))
+        text.remove_prefix(1);
+    while (text.ends_with(' ') || text.ends_with('\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::optional<double> ToReal(std::string_view text)
+{
+    text = Trimmed(text);
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+Handle ToHandle(std::string_view text)
+{
+    text = Trimmed(text);
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    return error == std::errc() && end == text.data() + text.size() && value <= kHighestHandle ? Handle{value}
+                                                                                               : Handle::Null;
+}
+
+} // namespace drafter::dxf

@@ -1,0 +1,37 @@
+/// Between the bytes of a DXF string and text: UTF-8 or a code page, and the \U+ and \M+ escapes.
+#pragma once
+
+#include <QString>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <string>
+#include <string_view>
+
+namespace drafter::dxf {
+
+class TextCodec {
+public:
+    /// `codePage` is the header's name, such as "ANSI_949"; an unknown one means Korean. With
+    /// `utf8` it only serves for strings that are not valid UTF-8.
+    TextCodec(const QString& codePage, bool utf8);
+
+    QString Decode(std::string_view bytes);
+    /// Escapes what the encoding or a line cannot hold.
+    void Encode(QStringView text, std::string& out);
+
+    /// The header's name for the code page in use.
+    const QString& CodePage() const { return codePage_; }
+
+private:
+    QString DecodeBytes(QByteArrayView bytes);
+
+    QString codePage_;
+    bool utf8_;
+    QStringDecoder decoder_;
+    QStringEncoder encoder_;
+};
+
+/// Whether a file that names a code page is UTF-8 all the same.
+bool IsUtf8Text(std::string_view bytes);
+
+} // namespace drafter::dxf

@@ -1,0 +1,320 @@
+#include "host/dxf/drawing_file.h"
+
+#include <gmock/gmock.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <random>
+
+#include "host/database/attributes.h"
+#include "host/database/dimension.h"
+#include "host/database/hatch.h"
+#include "host/database/spline.h"
+#include "host/database/transform.h"
+#include "platform/code_page.h"
+#include "support/harness/paths.h"
+
+namespace drafter {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+/// Groups are written "code value", with "|" between them.
+QByteArray Groups(const QByteArray& compact)
+{
+    QByteArray text;
+    for (const QByteArray& group : compact.split('|'))
+        text += group.left(group.indexOf(' ')).rightJustified(3) + '\n' + group.mid(group.indexOf(' ') + 1) +
+                '\n';
+    return text;
+}
+
+QByteArray Section(const QByteArray& name, const QByteArray& compact)
+{
+    return Groups("0 SECTION|2 " + name + '|' + compact + "|0 ENDSEC");
+}
+
+LoadedDrawing Parse(const QByteArray& sections)
+{
+    return ParseDrawing(sections + Groups("0 EOF"), u"plan.dxf"_s);
+}
+
+void AddTables(Database& db)
+{
+    db.Put(Linetype{{u"Hidden"_s}, u"파선"_s, {6, -3}});
+    db.Put(Layer{{u"철근"_s}, 3, kNoTrueColor, u"Hidden"_s, 25, true, false, true});
+    db.Put(TextStyle{{u"Gothic"_s}, {}, {}, u"굴림"_s, true, false, 129, 50});
+    DimStyle style{{u"Plan"_s}, u"Gothic"_s, u"DOT"_s};
+    style.Set(DimVariable::Scale, 50);
+    style.Set(DimVariable::LineColor, 7);
+    db.Put(style);
+    NamedDictionary dictionary{{u"Site1"_s}};
+    dictionary.entries.SetBytes(u"Floors"_s, QByteArray(70'000, '\x7f'));
+    dictionary.entries.SetBytes(u"Empty"_s, {});
+    db.Put(dictionary);
+}
+
+Tags AwkwardRecord(qsizetype blockSize)
+{
+    QByteArray block(blockSize, 0);
+    std::ranges::generate(block, std::minstd_rand());
+    return {{kXString, u" 보\n\\U+0041 ^J 😀"_s.repeated(90)},
+            {kXString, QString()},
+            {kXBinary, block},
+            {kXBinary, QByteArray("\0", 1)},
+            {kXReal, 0.1},
+            {kXLong, std::int64_t{-70000}},
+            {kXPoint, UcPoint(1, 2, 3)}};
+}
+
+std::unique_ptr<Database> DrawingOfEverything(qsizetype blockSize)
+{
+    auto db = std::make_unique<Database>();
+    AddTables(*db);
+    const std::vector<Vertex> outline = {{{0, 0}, 0.5}, {{100, 0}}, {{100, 50}}};
+    const Text text{u"%%c13 주근"_s,
+                    {5, 5},
+                    {5, 5},
+                    2.5,
+                    kQuarterTurn,
+                    0.8,
+                    0,
+                    u"Gothic"_s,
+                    HorizontalAlignment::Center,
+                    VerticalAlignment::Top};
+    db->AddBlock(u"Tag"_s, {1, 1},
+                 {{Line{{0, 0}, {0.01, 0}}}, {AttributeDefinition{{text, u"MARK"_s}, u"부호"_s}}});
+    Insert tag{u"Tag"_s, {50, 50}, {-2, 2, 2}};
+    tag.attributes = DefaultAttributes(tag, *db);
+    Hatch edged = *MakeHatch({}, u"SOLID"_s);
+    edged.loops[0].edges = {{Line{{-5, 0}, {5, 0}}}, {Arc{{}, 5, kHalfTurn, kFullTurn}, true}};
+    const Shape shapes[] = {
+        Point{{1, 2, 3}},
+        Line{{0, 0}, {1e9 + 0.1, 1e-7}},
+        Circle{{1, 1}, 0.05},
+        Arc{{1, 1}, 5, kQuarterTurn, kHalfTurn},
+        Polyline{outline, true, 2},
+        Polyline{{{{0, 0, 1}}, {{0, 0, 1}}, {{1, 2, 3}}}, false, 0, Polyline::Form::Space},
+        PolyFaceMesh{{{0, 0}, {1, 0}, {1, 1, 1}}, {{1, -2, 3, 0}}},
+        SplineThrough({{0, 0}, {3, 4}, {9, 1}}),
+        Ellipse{{5, 5}, {3, 4}, 0.5},
+        text,
+        tag,
+        Insert{db->AddBlock(kAnonymousBlock, {}, {{tag}})},
+        *MakeHatch(outline, u"SOLID"_s),
+        *MakeHatch(outline, u"ANSI37"_s, 10),
+        edged,
+        Solid{{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}}},
+        Dimension{.second{3000, 0}, .linePoint{0, 400}, .style = u"Plan"_s},
+        MText{u"기둥\\P"_s.repeated(200), {1, 1}},
+        Leader{{{0, 0}, {5, 5}}}};
+    for (const Shape& shape : shapes)
+        db->Append({shape, {u"철근"_s, u"Hidden"_s, 2, 1, kNoTrueColor, 30, 70, false}});
+
+    const ObjectIds ids = db->Entities();
+    db->Modify(ids[1], [&](Entity& entity) {
+        entity.SetXData(u"Kestrane"_s, {{kXString, u"키"_s}, {kXShort, std::int64_t{5}}});
+        entity.extension.SetRecord(u"Kestrane_Data"_s, AwkwardRecord(blockSize));
+    });
+    const ObjectId first = db->AddAnonymousGroup(ObjectIds{ids[3], ids[1]});
+    db->AddAnonymousGroup(ObjectIds{ids[0], ids[1]});
+    db->ModifyGroup(first, [&](Group& group) {
+        group.members.push_back(ids[0]);
+        group.extension.SetRecord(u"List"_s, {{kXString, u"2F"_s}});
+    });
+    db->SendToBack(ObjectIds{ids[12]});
+    return db;
+}
+
+std::vector<Handle> Handles(const Database& db, const ObjectIds& ids)
+{
+    std::vector<Handle> handles;
+    for (const ObjectId id : ids)
+        handles.push_back(db.HandleOf(id));
+    return handles;
+}
+
+void ExpectSameObjects(const Database& db, const Database& read)
+{
+    for (const Block& block : db.Blocks()) {
+        ASSERT_EQ(Handles(read, read.Entities(block.name)), Handles(db, db.Entities(block.name)));
+        for (const ObjectId id : db.Entities(block.name)) {
+            const ObjectId twin = read.IdOf(db.HandleOf(id));
+            EXPECT_TRUE(*read.Find(twin) == *db.Find(id)) << qPrintable(db.DxfName(id));
+            EXPECT_EQ(Handles(read, read.GroupsOf(twin)), Handles(db, db.GroupsOf(id)));
+        }
+    }
+    for (const ObjectId id : db.Groups()) {
+        const ObjectId twin = read.IdOf(db.HandleOf(id));
+        ASSERT_EQ(Handles(read, read.GroupEntities(twin)), Handles(db, db.GroupEntities(id)));
+        EXPECT_EQ(read.FindGroup(twin)->extension, db.FindGroup(id)->extension);
+    }
+    const Extents all = Extents::Between({-1e10, -1e10}, {1e10, 1e10});
+    EXPECT_EQ(Handles(read, read.EntitiesIn(all)), Handles(db, db.EntitiesIn(all)));
+}
+
+TEST(DrawingFile, EverythingReadsBackEqual)
+{
+    const auto db = DrawingOfEverything(1 << 20);
+    const LoadedDrawing loaded = ParseDrawing(FormatDrawing(*db), {});
+    ASSERT_TRUE(loaded.database);
+    const Database& read = *loaded.database;
+    EXPECT_THAT(loaded.warnings, IsEmpty());
+    EXPECT_FALSE(read.IsModified());
+    ExpectSameObjects(*db, read);
+
+    const Layer& layer = *read.Layers().Find(u"철근"_s);
+    EXPECT_TRUE(layer.off && layer.locked && !layer.frozen && layer.color == 3);
+    EXPECT_THAT(read.Linetypes().Find(layer.linetype)->dashes, ElementsAre(6, -3));
+    const DimStyle& style = *read.DimStyles().Find(u"PLAN"_s);
+    EXPECT_EQ(style.variables, db->DimStyles().Find(u"Plan"_s)->variables);
+    EXPECT_EQ(style.arrowBlock, u"_DOT");
+    EXPECT_EQ(read.TextStyles().Find(style.textStyle)->typeface, u"굴림");
+    EXPECT_EQ(read.NamedDictionaries().Find(u"Site1"_s)->entries,
+              db->NamedDictionaries().Find(u"Site1"_s)->entries);
+}
+
+TEST(DrawingFile, PassesAnIndependentAuditAlsoAfterEditing)
+{
+    const auto db = ParseDrawing(FormatDrawing(*DrawingOfEverything(1 << 20)), {}).database;
+    const ObjectIds ids = db->Entities();
+    db->Modify(ids[2], [&](Entity& entity) { entity.extension = db->Find(ids[1])->extension; });
+    for (const ObjectId id : ids)
+        db->Transform(db->Append(*db->Find(id)), Mirroring({}, {1, 2}));
+    db->Erase(ids[3]);
+    QStringList kinds;
+    for (const ObjectId id : db->Entities())
+        kinds << db->DxfName(id);
+
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"all.dxf"_s);
+    ASSERT_TRUE(SaveDrawing(*db, path).isEmpty());
+    QProcess audit;
+    audit.setProcessChannelMode(QProcess::MergedChannels);
+    audit.start(kestrane::test::PythonPath(),
+                {kestrane::test::SourcePath(u"tests/host/dxf/audit.py"_s), path});
+    ASSERT_TRUE(audit.waitForFinished(-1));
+    EXPECT_EQ(audit.readAll().trimmed().toStdString(), kinds.join(u' ').toStdString());
+    EXPECT_FALSE(SaveDrawing(*db, path + u"/below/a/file.dxf"_s).isEmpty());
+}
+
+TEST(DrawingFile, ReadsKoreanInEveryEncodingAndKeepsIt)
+{
+    const QByteArray korean = kestrane::ToCp949(u"철근");
+    const std::pair<QByteArray, QByteArray> cases[] = {
+        {"9 $ACADVER|1 AC1009", korean},
+        {"9 $ACADVER|1 AC1015|9 $DWGCODEPAGE|3 ansi_949", korean},
+        {"9 $ACADVER|1 AC1015|9 $DWGCODEPAGE|3 ANSI_1252", "\\U+CCA0\\U+ADFC"},
+        {"9 $ACADVER|1 AC1014", "\\M+3C3B6\\M+3B1D9"},
+        {"9 $ACADVER|1 AC1015|9 $DWGCODEPAGE|3 ANSI_949", "철근"},
+        {"9 $ACADVER|1 AC1032|9 $DWGCODEPAGE|3 ANSI_1252", "철근"},
+    };
+    for (const auto& [header, bytes] : cases) {
+        auto db = Parse(QByteArray(Section("HEADER", header) + Section("ENTITIES", "0 TEXT|1 " + bytes))
+                            .replace("\n", "\r\n"))
+                      .database;
+        for (int generation = 0; generation < 2;
+             ++generation, db = ParseDrawing(FormatDrawing(*db), {}).database)
+            EXPECT_EQ(db->FindShape<Text>(db->LastEntity())->text, u"철근") << header.constData();
+    }
+}
+
+TEST(DrawingFile, KeepsWhatItDoesNotUnderstand)
+{
+    const QByteArray gadget = "0 GADGET|5 A1|102 {ACAD_XDICTIONARY|360 B1|102 }|100 AcDbEntity|8 0|";
+    const QByteArray gadgetData = "100 Gadget|62 5|10 1.50|100 More|1 text";
+    const QByteArray settings = "100 Settings|90 7|1001 ACAD|1000 more";
+    const auto db =
+        Parse(Section("ENTITIES",
+                      gadget + gadgetData + "|0 LINE|5 A1|100 AcDbEntity|100 AcDbLine|39 4.5|11 1") +
+              Section("OBJECTS", "0 DICTIONARY|5 C|0 DICTIONARY|5 B1|330 A1|100 AcDbDictionary|3 Own|360 B2|"
+                                 "0 SETTINGS|5 B2|330 B1|" +
+                                     settings))
+            .database;
+    const ObjectIds ids = db->Entities();
+    EXPECT_NE(db->HandleOf(ids[0]), db->HandleOf(ids[1]));
+    EXPECT_FALSE(db->Transform(ids[0], Translation({1, 1})));
+    db->Transform(ids[1], Translation({1, 1}));
+    for (const QByteArray& kept : {gadgetData, settings, QByteArray("39 4.5"), QByteArray("3 Own|360 B2")})
+        EXPECT_THAT(FormatDrawing(*db).toStdString(), HasSubstr(Groups(kept).toStdString()));
+    db->Erase(ids[0]);
+    EXPECT_FALSE(FormatDrawing(*db).contains("SETTINGS"));
+}
+
+TEST(DrawingFile, TurnsOverWhatIsSeenFromBelow)
+{
+    auto db = Parse(Section("ENTITIES", "0 ARC|10 100|20 0|40 10|230 -1|50 0|51 90")).database;
+    for (int generation = 0; generation < 2;
+         ++generation, db = ParseDrawing(FormatDrawing(*db), {}).database) {
+        EXPECT_EQ(db->DrawingExtents().min, UcPoint(-110, 0));
+        EXPECT_EQ(db->DrawingExtents().max, UcPoint(-100, 10));
+    }
+}
+
+TEST(DrawingFile, ErrorsNameTheFileAndTheLine)
+{
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"AC1032\x01\x02", "plan.dxf: DWG"},
+        {"", "plan.dxf: "},
+        {"  0\nSECTION\n  2\nHEADER\nnonsense\n1\n", "plan.dxf, 5행"}};
+    for (const auto& [content, message] : cases) {
+        const LoadedDrawing loaded = ParseDrawing(content, u"plan.dxf"_s);
+        EXPECT_FALSE(loaded.database);
+        EXPECT_THAT(loaded.error.toStdString(), HasSubstr(message));
+    }
+    EXPECT_TRUE(LoadDrawing(u"missing.dxf"_s).error.startsWith(u"missing.dxf"));
+}
+
+void Exercise(const Database& db)
+{
+    for (const ObjectId id : db.EntitiesIn(db.DrawingExtents()))
+        Outline(*db.Find(id), db);
+    EXPECT_EQ(ParseDrawing(FormatDrawing(db), {}).error, QString());
+}
+
+TEST(DrawingFile, RunawayBlocksAreCutWithAWarning)
+{
+    QByteArray chain = "0 BLOCK|2 C0|0 POINT|0 ENDBLK";
+    for (int i = 1; i < 3000; ++i)
+        chain += "|0 BLOCK|2 C" + QByteArray::number(i) + "|0 INSERT|2 C" + QByteArray::number(i - 1) +
+                 "|0 ENDBLK";
+    const std::pair<QByteArray, QByteArray> cases[] = {
+        {"0 BLOCK|2 A|0 POINT|0 INSERT|2 B|0 ENDBLK|0 BLOCK|2 B|0 INSERT|2 a|0 ENDBLK", "0 INSERT|2 A"},
+        {"0 BLOCK|2 *D1|0 DIMENSION|2 *D1|0 ENDBLK", "0 DIMENSION|2 *D1"},
+        {"0 BLOCK|2 A|0 POINT|0 ENDBLK", "0 INSERT|2 A|70 30000|71 30000"},
+        {"0 BLOCK|2 A|0 ENDBLK", "0 INSERT|2 *Model_Space"},
+        {chain, "0 INSERT|2 C2999"},
+    };
+    for (const auto& [blocks, entities] : cases) {
+        const LoadedDrawing loaded = Parse(Section("BLOCKS", blocks) + Section("ENTITIES", entities));
+        EXPECT_THAT(loaded.warnings, Not(IsEmpty()));
+        Exercise(*loaded.database);
+    }
+}
+
+TEST(DrawingFile, TruncatedAndShuffledFilesNeverCrash)
+{
+    const QByteArray whole = FormatDrawing(*DrawingOfEverything(300));
+    std::mt19937 random(7);
+    for (int round = 0; round < 40; ++round) {
+        const LoadedDrawing cut = ParseDrawing(whole.left(random() % (whole.size() - 2)), u"cut.dxf"_s);
+        EXPECT_TRUE(cut.database ? !cut.warnings.isEmpty() : !cut.error.isEmpty());
+
+        QList<QByteArray> lines = whole.split('\n');
+        for (int swap = 0; swap < 10 * round; ++swap) {
+            const qsizetype a = random() % (lines.size() / 2) * 2, b = random() % (lines.size() / 2) * 2;
+            if (swap % 2 == 0)
+                lines.swapItemsAt(a, b);
+            if (swap % 2 == 0 || (lines[a] != "  0" && lines[b] != "  0"))
+                lines.swapItemsAt(a + 1, b + 1);
+        }
+        if (const LoadedDrawing shuffled = ParseDrawing(lines.join('\n'), {}); shuffled.database)
+            Exercise(*shuffled.database);
+    }
+}
+
+} // namespace
+} // namespace drafter
