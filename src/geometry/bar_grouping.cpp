@@ -11,7 +11,8 @@ namespace {
 constexpr double kLeastOffset = 1;
 constexpr double kHoleEdgeTolerance = 10;
 constexpr double kBandTolerance = 1;
-/// The spread within which two bars, and more bars, count as equal, and how far a further bar may then differ.
+/// The spread within which two bars, and more bars, count as equal, and how far a further bar may then
+/// differ.
 constexpr double kEqualPairSpread = 0.05;
 constexpr double kEqualRunSpread = 10;
 constexpr double kEqualRunSlack = 50;
@@ -27,7 +28,10 @@ public:
             left_.insert(i);
     }
 
-    std::optional<int> TakeLast() { return left_.empty() ? std::nullopt : std::optional(left_.extract(left_.begin()).value()); }
+    std::optional<int> TakeLast()
+    {
+        return left_.empty() ? std::nullopt : std::optional(left_.extract(left_.begin()).value());
+    }
 
     /// Of the bars within reach on the right of the current one, that whose end is nearest to its own.
     std::optional<int> TakeNextBar(int current, CurveEnd which, double reach)
@@ -35,7 +39,8 @@ public:
         const UcCurve& bar = bars_[current];
         const auto distance = [&](int i) { return GetDistance(bar.GetEnd(which), bars_[i].GetEnd(which)); };
         std::optional<int> best;
-        for (auto it = SkipLaterLines(left_.begin(), current); it != left_.end(); it = SkipLaterLines(++it, current)) {
+        for (auto it = SkipLaterLines(left_.begin(), current); it != left_.end();
+             it = SkipLaterLines(++it, current)) {
             const UcCurve& candidate = bars_[*it];
             if (GetPointSide(bar.start, bar.end, candidate.start) != LineSide::Right)
                 continue;
@@ -57,7 +62,7 @@ private:
     /// Bars swept after the current one never lie on its right, and many may have been left behind.
     Indexes::iterator SkipLaterLines(Indexes::iterator it, int current)
     {
-        return it != left_.end() && *it < sweptCount_ && *it > current ? left_.upper_bound(current) : it;
+        return it != left_.end() && *it<sweptCount_&& * it> current ? left_.upper_bound(current) : it;
     }
 
     const UcCurveArray& bars_;
@@ -82,8 +87,10 @@ bool FitsLengthPattern(const UcBarRun& run, const UcCurve& bar)
     const UcCurve& previous = run.bars[count - 2];
     const UcCurve& last = run.bars.GetLast();
     const bool repeatsLast = std::abs(bar.GetLength() - last.GetLength()) < kRepeatedLength &&
-                             bar.IsPointInBand(last.start, kBandTolerance) && bar.IsPointInBand(last.end, kBandTolerance);
-    return !repeatsLast || (KeepsDirection(previous.start, last.start, bar.start) && KeepsDirection(previous.end, last.end, bar.end));
+                             bar.IsPointInBand(last.start, kBandTolerance) &&
+                             bar.IsPointInBand(last.end, kBandTolerance);
+    return !repeatsLast || (KeepsDirection(previous.start, last.start, bar.start) &&
+                            KeepsDirection(previous.end, last.end, bar.end));
 }
 
 } // namespace
@@ -95,7 +102,9 @@ int UcBarRegion::BuildRuns(bool merge)
     BarPool pool(swept);
     while (auto current = pool.TakeLast()) {
         runs_.push_back(NewRunWithBar(swept.main[*current]));
-        for (bool byEnds = true; (current = pool.TakeNextBar(*current, byEnds ? CurveEnd::End : CurveEnd::Start, spacing_)); byEnds = !byEnds) {
+        for (bool byEnds = true;
+             (current = pool.TakeNextBar(*current, byEnds ? CurveEnd::End : CurveEnd::Start, spacing_));
+             byEnds = !byEnds) {
             if (!AddBarToRun(runs_.back(), swept.main[*current]))
                 runs_.push_back(NewRunWithBar(swept.main[*current]));
         }
@@ -121,12 +130,14 @@ bool UcBarRegion::AddBarToRun(UcBarRun& run, const UcCurve& bar) const
     if (!run.bars.IsEmpty()) {
         const UcCurve& last = run.bars.GetLast();
         const auto endsAlike = [&](CurveEnd which) {
-            return IsOnHoleEdge(last.GetEnd(which), kHoleEdgeTolerance) == IsOnHoleEdge(bar.GetEnd(which), kHoleEdgeTolerance);
+            return IsOnHoleEdge(last.GetEnd(which), kHoleEdgeTolerance) ==
+                   IsOnHoleEdge(bar.GetEnd(which), kHoleEdgeTolerance);
         };
         const double length = bar.GetLength();
         const int spread = options_.maxLengthSpread;
-        const bool fits = (spread == 0 || run.IsLengthWithin(length, spread)) && endsAlike(CurveEnd::Start) && endsAlike(CurveEnd::End) &&
-                          FitsLengthPattern(run, bar) && GetBarOverlap(bar, last) >= length * kLeastOverlapShare;
+        const bool fits = (spread == 0 || run.IsLengthWithin(length, spread)) && endsAlike(CurveEnd::Start) &&
+                          endsAlike(CurveEnd::End) && FitsLengthPattern(run, bar) &&
+                          GetBarOverlap(bar, last) >= length * kLeastOverlapShare;
         if (!fits)
             return false;
     }

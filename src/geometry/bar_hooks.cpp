@@ -37,7 +37,8 @@ void AddStartHook(PointList& points, double distance, double offset, bool mirror
 
 bool AttachEndHook(PointSpan bar, PointList& hook, double offset)
 {
-    if (bar.size() <= 2 || bar[bar.size() - 2] != bar.back() || hook.GetCount() != kTemplatePoints || hook[0] != hook[1])
+    if (bar.size() <= 2 || bar[bar.size() - 2] != bar.back() || hook.GetCount() != kTemplatePoints ||
+        hook[0] != hook[1])
         return false;
     const UcPoint& tip = bar.back();
     const UcPoint from = hook[1];

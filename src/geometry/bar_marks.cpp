@@ -78,7 +78,8 @@ Offsets LayMarks(double length, int count, const MarkLayout& layout, bool actual
     if (actual && layout.mode == MarkMode::AtBars)
         return MarkActualBars(length, count, layout, fillLongGap);
     // Two bars have a single gap, however they are laid.
-    return actual && count > 2 ? MarkActualGaps(length, count, layout) : SpreadEvenly(length, count, layout.mode);
+    return actual && count > 2 ? MarkActualGaps(length, count, layout)
+                               : SpreadEvenly(length, count, layout.mode);
 }
 
 } // namespace
@@ -88,7 +89,8 @@ Offsets GetMarkOffsets(double length, int count, const MarkLayout& layout, bool 
     return LayMarks(length, count, layout, actualSpacing, true);
 }
 
-PointList GetSegmentMarkPoints(const UcPoint& start, const UcPoint& end, int count, const MarkLayout& layout, bool actualSpacing)
+PointList GetSegmentMarkPoints(const UcPoint& start, const UcPoint& end, int count, const MarkLayout& layout,
+                               bool actualSpacing)
 {
     PointList marks;
     for (const double offset : LayMarks(GetDistance(start, end), count, layout, actualSpacing, false))
@@ -111,8 +113,10 @@ PointList GetPolylineMarks(PointSpan points, BulgeSpan bulges, const MarkLayout&
         const bool first = i == 0;
         const bool last = i + 2 == points.size();
         const double length = GetSegmentLength(points[i], points[i + 1], GetBulgeAt(bulges, i));
-        const MarkLayout own{layout.spacing, !first || layout.remainderAtStart, !last || layout.remainderAtEnd, layout.mode};
-        const Offsets offsets = GetMarkOffsets(length, GetBarCount(length, layout.spacing), own, actualSpacing);
+        const MarkLayout own{layout.spacing, !first || layout.remainderAtStart,
+                             !last || layout.remainderAtEnd, layout.mode};
+        const Offsets offsets =
+            GetMarkOffsets(length, GetBarCount(length, layout.spacing), own, actualSpacing);
 
         // A bar at a vertex belongs to two segments, and is marked once.
         const bool closes = last && IsSamePoint(points.front(), points.back());
@@ -123,7 +127,8 @@ PointList GetPolylineMarks(PointSpan points, BulgeSpan bulges, const MarkLayout&
     return GetPointsAtDistances(distances, points, bulges);
 }
 
-PointList GetArcMarks(const UcPoint& center, const UcPoint& start, const UcPoint& end, const MarkLayout& layout)
+PointList GetArcMarks(const UcPoint& center, const UcPoint& start, const UcPoint& end,
+                      const MarkLayout& layout)
 {
     return GetPolylineMarks(PointList{start, end}, BulgeList{GetBulgeFromCenter(start, end, center)}, layout);
 }
@@ -140,7 +145,8 @@ PointList GetBarMarks(const UcCurve& curve, int count, const MarkLayout& layout)
     return GetPolylineMarks(points, bulges, layout);
 }
 
-Offsets GetSegmentDivision(const UcPoint& start, const UcPoint& end, std::optional<double> spacing, std::optional<int> count)
+Offsets GetSegmentDivision(const UcPoint& start, const UcPoint& end, std::optional<double> spacing,
+                           std::optional<int> count)
 {
     if (spacing ? !count && *spacing <= 0 : count.value_or(0) <= 1)
         return {};

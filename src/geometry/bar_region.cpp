@@ -20,17 +20,19 @@ PointList WithoutCollinearPoints(PointSpan points)
 }
 
 /// The first of the candidates that has an edge at `p`.
-std::optional<int> FindLoopWithEdgeAt(std::span<const UcRegionLoop> loops, std::span<const int> candidates, const UcPoint& p, double tolerance)
+std::optional<int> FindLoopWithEdgeAt(std::span<const UcRegionLoop> loops, std::span<const int> candidates,
+                                      const UcPoint& p, double tolerance)
 {
-    const auto found = std::ranges::find_if(candidates, [&](int i) { return loops[i].FindEdgeAt(p, tolerance).has_value(); });
+    const auto found = std::ranges::find_if(
+        candidates, [&](int i) { return loops[i].FindEdgeAt(p, tolerance).has_value(); });
     return found == candidates.end() ? std::nullopt : std::optional(*found);
 }
 
 } // namespace
 
 UcBarRegion::UcBarRegion(int spacing, double angle, int cover, int endExtension, UcBarRegionOptions options)
-    : options_(std::move(options)), spacing_(spacing), angle_(GetAngleDiff(0, std::fmod(angle, kTwoPi))), cover_(cover),
-      endExtension_(endExtension), minCountGap_(GetMinCountGap(spacing))
+    : options_(std::move(options)), spacing_(spacing), angle_(GetAngleDiff(0, std::fmod(angle, kTwoPi))),
+      cover_(cover), endExtension_(endExtension), minCountGap_(GetMinCountGap(spacing))
 {
 }
 
@@ -77,7 +79,8 @@ bool UcBarRegion::IsOnHoleEdge(const UcPoint& p, double tolerance) const
 
 RegionEdge UcBarRegion::FindEdgeEnd(const UcPoint& p) const
 {
-    const auto hole = FindLoopWithEdgeAt(holes_, FindLoopsNear(holeIndex_, {&p, 1}, kEdgeTolerance), p, kEdgeTolerance);
+    const auto hole =
+        FindLoopWithEdgeAt(holes_, FindLoopsNear(holeIndex_, {&p, 1}, kEdgeTolerance), p, kEdgeTolerance);
     const UcRegionLoop& loop = hole ? holes_[*hole] : outline_;
     const auto edge = loop.FindEdgeAt(p, kEdgeTolerance);
     if (!edge)
@@ -100,7 +103,8 @@ Extents UcBarRegion::GetBoxInBarAxes(PointSpan points) const
     return box;
 }
 
-std::vector<int> UcBarRegion::FindLoopsNear(const DynamicBoxIndex& index, PointSpan points, double tolerance) const
+std::vector<int> UcBarRegion::FindLoopsNear(const DynamicBoxIndex& index, PointSpan points,
+                                            double tolerance) const
 {
     // The test for an edge reaches half a tolerance beyond the corners of a square, which may be turned.
     constexpr double kReach = 3;
@@ -118,7 +122,8 @@ PointLocation UcBarRegion::Locate(const UcPoint& p) const
 
 bool UcBarRegion::IsOnOutlinePoints(const UcPoint& a, const UcPoint& b) const
 {
-    return FindSegmentAtPoint(a, outlinePoints_, kEdgeTolerance) && FindSegmentAtPoint(b, outlinePoints_, kEdgeTolerance);
+    return FindSegmentAtPoint(a, outlinePoints_, kEdgeTolerance) &&
+           FindSegmentAtPoint(b, outlinePoints_, kEdgeTolerance);
 }
 
 } // namespace kestrane

@@ -1,5 +1,5 @@
-/// Lays one layer of parallel bars over a plane region with openings, and groups them into runs. Millimetres and
-/// radians.
+/// Lays one layer of parallel bars over a plane region with openings, and groups them into runs. Millimetres
+/// and radians.
 #pragma once
 
 #include "geometry/bar_run.h"
@@ -46,10 +46,11 @@ public:
     /// The openings that were cut out of the outline.
     std::span<const UcRegionLoop> GetCuts() const { return cuts_; }
 
-    /// With `applyCover` the outline shrinks by the cover all round; without, only the first and last line keep it.
+    /// With `applyCover` the outline shrinks by the cover all round; without, only the first and last line
+    /// keep it.
     void SetOutline(PointSpan points, bool applyCover);
-    /// An opening across the edge is cut out of the outline, unless that would divide it. Returns the new hole,
-    /// valid until the next opening, or null.
+    /// An opening across the edge is cut out of the outline, unless that would divide it. Returns the new
+    /// hole, valid until the next opening, or null.
     const UcRegionLoop* AddOpening(PointSpan points, bool edgeBars);
     /// Cut openings count as holes here.
     bool IsOnHoleEdge(const UcPoint& p, double tolerance) const;

@@ -17,7 +17,8 @@ bool IsRightAngle(const UcPoint& vertex, const UcPoint& p, const UcPoint& q)
     return CompareDirections(GetVertexAngle(vertex, p, q), kHalfPi) != DirectionMatch::None;
 }
 
-/// The end of the middle bar that stays where it is when the bar takes the greatest length; none for both moving.
+/// The end of the middle bar that stays where it is when the bar takes the greatest length; none for both
+/// moving.
 std::optional<CurveEnd> FindFixedEnd(const UcBarRun& run)
 {
     const auto starts = run.GetEndShiftRatio(CurveEnd::Start, kEndLineTolerance);
@@ -62,7 +63,9 @@ bool UcBarRun::IsLengthWithin(double length, double tolerance) const
 
 bool UcBarRun::HasSameBandSides(CurveEnd which) const
 {
-    const auto reaches = [&](int i) { return bars[i].IsPointInBand(bars[i - 1].GetEnd(which), kBandTolerance); };
+    const auto reaches = [&](int i) {
+        return bars[i].IsPointInBand(bars[i - 1].GetEnd(which), kBandTolerance);
+    };
     for (int i = 2; i < bars.GetCount(); ++i) {
         if (reaches(i) != reaches(1))
             return false;
@@ -114,7 +117,8 @@ std::optional<RunBand> UcBarRun::GetRunBand() const
     const double atStart = !fixed ? growth / 2 : *fixed == CurveEnd::End ? growth : 0;
     middle.Extend(atStart, growth - atStart);
 
-    RunBand band{GetFeet(middle, bars.GetFirst()), GetFeet(middle, bars.GetLast()), {middle.start, middle.end}};
+    RunBand band{
+        GetFeet(middle, bars.GetFirst()), GetFeet(middle, bars.GetLast()), {middle.start, middle.end}};
     if (IsAngleReadReversed(GetAngle(band.first.start, band.first.end))) {
         std::swap(band.first.start, band.first.end);
         std::swap(band.last.start, band.last.end);

@@ -39,7 +39,8 @@ struct UcBarRun {
     bool IsLengthWithin(double length, double tolerance) const;
     /// Whether, at that end, the bars all reach past their predecessors or all fall short of them.
     bool HasSameBandSides(CurveEnd which) const;
-    /// How far that end moves inward for each millimetre across the bars; nothing when the ends are out of line.
+    /// How far that end moves inward for each millimetre across the bars; nothing when the ends are out of
+    /// line.
     std::optional<double> GetEndShiftRatio(CurveEnd which, double tolerance) const;
     std::optional<int> FindBarByLength(double length, double tolerance) const;
     /// Nothing for an empty run or one of more than 5000 bars.

@@ -17,7 +17,8 @@ void AddVertex(BulgePolyline& path, const UcPoint& p, double bulge = 0)
     path.bulges.Add(bulge);
 }
 
-void AddFillet(BulgePolyline& path, const UcPoint& before, const UcPoint& corner, const UcPoint& after, double radius)
+void AddFillet(BulgePolyline& path, const UcPoint& before, const UcPoint& corner, const UcPoint& after,
+               double radius)
 {
     const LineSide turn = GetPointSide(before, corner, after);
     if (radius == 0 || turn == LineSide::On) {
@@ -25,7 +26,8 @@ void AddFillet(BulgePolyline& path, const UcPoint& before, const UcPoint& corner
         return;
     }
     // The legs go in the order that makes the angle between them the inner one.
-    const UcPoint center = turn == LineSide::Left ? GetCornerOffsetPoint(corner, after, before, radius) : GetCornerOffsetPoint(corner, before, after, radius);
+    const UcPoint center = turn == LineSide::Left ? GetCornerOffsetPoint(corner, after, before, radius)
+                                                  : GetCornerOffsetPoint(corner, before, after, radius);
     const UcPoint start = ProjectPointOnLine(center, before, corner);
     const UcPoint end = ProjectPointOnLine(center, corner, after);
     AddVertex(path, start, GetBulgeFromCenter(start, end, center));
@@ -44,7 +46,8 @@ BulgeSegment GetPart(const BulgeSegment& segment, double from, double to)
 {
     const auto& [start, end, bulge] = segment;
     const double sweep = GetBulgeSweep(bulge) * (to - from) / GetSegmentLength(start, end, bulge);
-    return {GetPointAlongSegment(from, start, end, bulge), GetPointAlongSegment(to, start, end, bulge), std::tan(sweep / 4)};
+    return {GetPointAlongSegment(from, start, end, bulge), GetPointAlongSegment(to, start, end, bulge),
+            std::tan(sweep / 4)};
 }
 
 BulgeSegment MoveRight(const BulgeSegment& segment, double distance)
@@ -56,13 +59,16 @@ BulgeSegment MoveRight(const BulgeSegment& segment, double distance)
 
 void BendEndLeg(PointList& points, CurveEnd which, double length, LegAngle angle)
 {
-    const auto at = [&](int i) -> UcPoint& { return points[which == CurveEnd::Start ? i : points.GetCount() - 1 - i]; };
+    const auto at = [&](int i) -> UcPoint& {
+        return points[which == CurveEnd::Start ? i : points.GetCount() - 1 - i];
+    };
     UcPoint& tip = at(0);
     const UcPoint &corner = at(1), &next = at(2);
     const double oldLength = GetDistance(tip, corner);
     if (oldLength <= kLeastLeg)
         return;
-    const double turn = SideSign(GetPointSide(corner, next, tip)) * (angle == LegAngle::Diagonal ? kHalfPi / 2 : kHalfPi);
+    const double turn =
+        SideSign(GetPointSide(corner, next, tip)) * (angle == LegAngle::Diagonal ? kHalfPi / 2 : kHalfPi);
     tip = GetPolarPoint(corner, GetAngle(corner, next) - turn, length > 0 ? length : oldLength);
 }
 
@@ -92,7 +98,8 @@ BulgePolyline FilletCorners(PointSpan points, double radius)
 bool MakeCrank(const UcPoint& p, double offset, PointList& points, BulgeList& bulges)
 {
     const double crank = GetDistanceAlongPolyline(p, points, bulges, kOnBarTolerance).distance;
-    if (crank == 0 || (crank >= GetPolylineLength(points, bulges) && !IsSamePoint(p, points.GetLast(), kOnBarTolerance)))
+    if (crank == 0 ||
+        (crank >= GetPolylineLength(points, bulges) && !IsSamePoint(p, points.GetLast(), kOnBarTolerance)))
         return false;
 
     BulgePolyline path;
@@ -108,7 +115,8 @@ bool MakeCrank(const UcPoint& p, double offset, PointList& points, BulgeList& bu
             AddVertex(path, segment.end);
         } else {
             const bool startsCrank = begin <= kLengthTolerance && begin + offset > 0;
-            AddSegment(path, !startsCrank && begin >= length - kLengthTolerance ? MoveRight(segment, offset) : segment);
+            AddSegment(path, !startsCrank && begin >= length - kLengthTolerance ? MoveRight(segment, offset)
+                                                                                : segment);
         }
     }
     points = std::move(path.points);

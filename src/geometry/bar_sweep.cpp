@@ -23,12 +23,13 @@ bool IsBetweenFrameLines(const UcPoint& p, const UcDblLine& frame)
            GetPointSide(frame.second.start, frame.second.end, p) != LineSide::Left;
 }
 
-/// The first bar that passes within `distance` of the edge and lies abreast of all of it.
+/// The first bar that runs along the edge, within `distance`. Where it does not cover all of the edge, an
+/// opening interrupts it, and an edge bar would double it and cross the void.
 const UcCurve* FindCoveringBar(const UcCurveArray& bars, const LineSegment& edge, double distance)
 {
     const auto found = std::ranges::find_if(bars, [&](const UcCurve& bar) {
-        return GetDistanceToLine(edge.start, bar.start, bar.end) <= distance && bar.IsPointInBand(edge.start, kSameBarTolerance) &&
-               bar.IsPointInBand(edge.end, kSameBarTolerance);
+        return GetDistanceToLine(edge.start, bar.start, bar.end) <= distance &&
+               GetBarOverlap({edge.start, edge.end}, bar) > kSameBarTolerance;
     });
     return found == bars.end() ? nullptr : &*found;
 }
@@ -105,7 +106,8 @@ void UcBarRegion::AddEdgeBars(SweptBars& bars, const UcRegionLoop& loop, const U
         if (direction == DirectionMatch::None || !IsOnOutlinePoints(a, b))
             continue;
         LineSegment edge = OffsetSegment(a, b, cover_);
-        if (!IsBetweenFrameLines(edge.start, frame) || bars.main.IndexOfSegment(edge.start, edge.end, kSameBarTolerance) ||
+        if (!IsBetweenFrameLines(edge.start, frame) ||
+            bars.main.IndexOfSegment(edge.start, edge.end, kSameBarTolerance) ||
             FindCoveringBar(bars.main, edge, kSameBarTolerance))
             continue;
         if (direction == DirectionMatch::Opposite)
@@ -114,7 +116,8 @@ void UcBarRegion::AddEdgeBars(SweptBars& bars, const UcRegionLoop& loop, const U
         if (separateEdgeBars) {
             ClipBarLine(bars.edge, {edge.start, edge.end}, ClipMode::SeparateEdgeBar);
         } else {
-            const UcCurve across(frame.GetEndLine(CurveEnd::Start).GetClosestPoint(edge.start), frame.GetEndLine(CurveEnd::End).GetClosestPoint(edge.end));
+            const UcCurve across(frame.GetEndLine(CurveEnd::Start).GetClosestPoint(edge.start),
+                                 frame.GetEndLine(CurveEnd::End).GetClosestPoint(edge.end));
             ClipBarLine(bars.main, across, ClipMode::NewEdgeBar);
         }
     }
@@ -122,10 +125,13 @@ void UcBarRegion::AddEdgeBars(SweptBars& bars, const UcRegionLoop& loop, const U
 
 void UcBarRegion::ClipBarLine(UcCurveArray& bars, const UcCurve& line, ClipMode mode) const
 {
-    const PointList cuts = mode == ClipMode::SeparateEdgeBar ? GetEdgeBarEnds(line) : DropInnerCuts(DropTouchingCuts(GetLoopCuts(line)));
+    const PointList cuts = mode == ClipMode::SeparateEdgeBar
+                               ? GetEdgeBarEnds(line)
+                               : DropInnerCuts(DropTouchingCuts(GetLoopCuts(line)));
     for (int i = 1; i < cuts.GetCount(); ++i) {
         const UcCurve bar(cuts[i - 1], cuts[i]);
-        if (bar.GetLength() + kSamePointTolerance < options_.minBarLength || Locate(bar.GetMidPoint()) == PointLocation::Outside)
+        if (bar.GetLength() + kSamePointTolerance < options_.minBarLength ||
+            Locate(bar.GetMidPoint()) == PointLocation::Outside)
             continue;
         if (mode != ClipMode::NewEdgeBar || !bars.IndexOfSegment(bar.start, bar.end, kLengthTolerance))
             bars.Add(bar);
@@ -150,9 +156,11 @@ PointList UcBarRegion::GetLoopCuts(const UcCurve& line) const
 
 PointList UcBarRegion::GetEdgeBarEnds(const UcCurve& line) const
 {
-    const PointList boundary = appliedCover_ != 0 ? OffsetPolyline(outline_.GetPoints(), -appliedCover_) : outline_.GetPoints();
+    const PointList boundary =
+        appliedCover_ != 0 ? OffsetPolyline(outline_.GetPoints(), -appliedCover_) : outline_.GetPoints();
     const int cover = appliedCover_ != 0 ? appliedCover_ : cover_;
-    const LineSegment search = ExtendSegment(line.start, line.end, cover != 0 ? kBoundarySearchCovers * cover : kBoundarySearch);
+    const LineSegment search =
+        ExtendSegment(line.start, line.end, cover != 0 ? kBoundarySearchCovers * cover : kBoundarySearch);
     const UcPoint middle = line.GetMidPoint();
 
     auto start = FindPolylineIntersection(middle, search.start, boundary);
@@ -184,10 +192,13 @@ PointList UcBarRegion::DropTouchingCuts(const PointList& cuts) const
 /// A cut with the region on both sides is only a corner or a hole's edge that the line grazes.
 PointList UcBarRegion::DropInnerCuts(const PointList& cuts) const
 {
-    const auto inside = [&](const UcPoint& a, const UcPoint& b) { return Locate(GetMidPoint(a, b)) == PointLocation::Inside; };
+    const auto inside = [&](const UcPoint& a, const UcPoint& b) {
+        return Locate(GetMidPoint(a, b)) == PointLocation::Inside;
+    };
     PointList kept;
     for (const UcPoint& cut : cuts) {
-        while (kept.GetCount() >= 2 && inside(kept[kept.GetCount() - 2], kept.GetLast()) && inside(kept.GetLast(), cut))
+        while (kept.GetCount() >= 2 && inside(kept[kept.GetCount() - 2], kept.GetLast()) &&
+               inside(kept.GetLast(), cut))
             kept.PopLast();
         kept.Add(cut);
     }

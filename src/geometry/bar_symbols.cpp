@@ -63,10 +63,12 @@ int CountDoubled(PointSpan points, const UcPoint& end, const UcPoint& next)
 
 } // namespace
 
-PointList GetEndSymbol(const UcPoint& end, const UcPoint& towards, EndSymbol symbol, EndSymbolSize size, bool moveBack)
+PointList GetEndSymbol(const UcPoint& end, const UcPoint& towards, EndSymbol symbol, EndSymbolSize size,
+                       bool moveBack)
 {
     const double angle = GetAngle(end, towards);
-    return Place(GetShape(symbol, size.length, size.width), GetPolarPoint(end, angle, moveBack ? -size.length : 0), angle);
+    return Place(GetShape(symbol, size.length, size.width),
+                 GetPolarPoint(end, angle, moveBack ? -size.length : 0), angle);
 }
 
 void AddEndSymbols(PointList& points, int code, EndSymbolSize size)
@@ -85,9 +87,12 @@ void AddEndSymbols(PointList& points, int code, EndSymbolSize size)
     const int first = CountDoubled(points, points[0], points[1]);
     const int last = count - 1 - CountDoubled(points, points[count - 1], points[count - 2]);
     const PointSpan all = points;
-    PointList result = atStart == EndSymbol::None ? PointList(all.first(first + 1)) : GetEndSymbol(points[first], points[first + 1], atStart, size, true);
+    PointList result = atStart == EndSymbol::None
+                           ? PointList(all.first(first + 1))
+                           : GetEndSymbol(points[first], points[first + 1], atStart, size, true);
     result.Append(all.subspan(first + 1, std::max(last - first - 1, 0)));
-    result.Append(atEnd == EndSymbol::None ? PointList(all.subspan(last)) : GetEndSymbol(points[last], points[last - 1], atEnd, size));
+    result.Append(atEnd == EndSymbol::None ? PointList(all.subspan(last))
+                                           : GetEndSymbol(points[last], points[last - 1], atEnd, size));
     points = std::move(result);
 }
 
@@ -100,12 +105,15 @@ PointList GetMarkBox(PointSpan points, double width)
         return {};
     const double x = kMarkBoxLength * width / 2;
     const double y = width / 2;
-    return Place({{-x, -y}, {x, -y}, {x, y}, {-x, y}}, points[first], GetAngle(points[first], points[first + 1]));
+    return Place({{-x, -y}, {x, -y}, {x, y}, {-x, y}}, points[first],
+                 GetAngle(points[first], points[first + 1]));
 }
 
 std::optional<Dot> GetDot(PointSpan points)
 {
-    const auto isHalfCircle = [](const UcPoint& start) { return std::abs(std::abs(start.z) - 1) < kSamePointTolerance; };
+    const auto isHalfCircle = [](const UcPoint& start) {
+        return std::abs(std::abs(start.z) - 1) < kSamePointTolerance;
+    };
     if (points.size() != 3 || !isHalfCircle(points[0]) || !isHalfCircle(points[1]))
         return std::nullopt;
     const UcPoint center = GetMidPoint(points[0], points[1]);

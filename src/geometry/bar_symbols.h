@@ -1,4 +1,5 @@
-/// The symbols drawn on a bar: threads, couplers and heads at its ends, its mark box, and the dot. Millimetres.
+/// The symbols drawn on a bar: threads, couplers and heads at its ends, its mark box, and the dot.
+/// Millimetres.
 #pragma once
 
 #include "geometry/point_list.h"
@@ -13,9 +14,10 @@ struct EndSymbolSize {
 };
 
 /// The symbol at `end` along the direction to `towards`; with `moveBack` it starts its length behind `end`.
-PointList GetEndSymbol(const UcPoint& end, const UcPoint& towards, EndSymbol symbol, EndSymbolSize size = {}, bool moveBack = false);
-/// The tens of `code` give the symbol at the start and its units that at the end; 9 is none. The codes -1 and -99
-/// put a small coupler at the start.
+PointList GetEndSymbol(const UcPoint& end, const UcPoint& towards, EndSymbol symbol, EndSymbolSize size = {},
+                       bool moveBack = false);
+/// The tens of `code` give the symbol at the start and its units that at the end; 9 is none. The codes -1 and
+/// -99 put a small coupler at the start.
 void AddEndSymbols(PointList& points, int code, EndSymbolSize size = {});
 /// Four corners round the start of the bar; empty when it has no direction.
 PointList GetMarkBox(PointSpan points, double width);

@@ -17,7 +17,8 @@ constexpr int kLeastLoopPoints = 4;
 
 bool IsRedundant(const UcPoint& vertex, const UcPoint& before, const UcPoint& after, double toleranceDegrees)
 {
-    return IsSamePoint(vertex, before, kSameVertexTolerance) || IsSamePoint(vertex, after, kSameVertexTolerance) ||
+    return IsSamePoint(vertex, before, kSameVertexTolerance) ||
+           IsSamePoint(vertex, after, kSameVertexTolerance) ||
            std::abs(GetVertexAngle(before, vertex, after) - kPi) < toleranceDegrees * kDegree ||
            GetPointSide(before, vertex, after) == LineSide::On;
 }
@@ -63,10 +64,14 @@ struct UcBoundaryTracer::Walk {
     double area = 0;
 
     const UcPoint& GetPrevious() const { return boundary[boundary.GetCount() - 2]; }
-    double GetAreaWith(const UcPoint& p) const { return area + GetTriangleArea(boundary.GetFirst(), boundary.GetLast(), p); }
+    double GetAreaWith(const UcPoint& p) const
+    {
+        return area + GetTriangleArea(boundary.GetFirst(), boundary.GetLast(), p);
+    }
     bool EndsWithin(double gap) const
     {
-        return boundary.GetCount() >= kLeastLoopPoints && IsSamePoint(boundary.GetFirst(), boundary.GetLast(), gap);
+        return boundary.GetCount() >= kLeastLoopPoints &&
+               IsSamePoint(boundary.GetFirst(), boundary.GetLast(), gap);
     }
 
     void Append(PointSpan points)
@@ -80,7 +85,9 @@ struct UcBoundaryTracer::Walk {
     /// At a fork the boundary keeps turning the way it has turned so far, as sharply as it can.
     const Link& ChooseTurn(const std::vector<Link>& links) const
     {
-        const auto angle = [&](const Link& link) { return GetVertexAngle(boundary.GetLast(), GetPrevious(), link.next); };
+        const auto angle = [&](const Link& link) {
+            return GetVertexAngle(boundary.GetLast(), GetPrevious(), link.next);
+        };
         const Link* best = &links.front();
         for (const Link& link : std::span(links).subspan(1)) {
             if ((GetAreaWith(link.next) >= 0) == (angle(link) > angle(*best)))
@@ -91,7 +98,8 @@ struct UcBoundaryTracer::Walk {
 
     const Link& ChooseNearest(const std::vector<Link>& links) const
     {
-        return *std::ranges::min_element(links, {}, [&](const Link& link) { return GetDistance(boundary.GetLast(), link.next); });
+        return *std::ranges::min_element(
+            links, {}, [&](const Link& link) { return GetDistance(boundary.GetLast(), link.next); });
     }
 };
 
@@ -150,7 +158,8 @@ PointList UcBoundaryTracer::Trace(int start, UsedPaths& used)
     if (forward.boundary.GetCount() < 2 || forward.EndsWithin(kSamePointTolerance))
         return std::move(forward.boundary);
     Walk back = TraceFrom(forward.lastPath, used, true);
-    return std::move(back.boundary.GetCount() > forward.boundary.GetCount() ? back.boundary : forward.boundary);
+    return std::move(back.boundary.GetCount() > forward.boundary.GetCount() ? back.boundary
+                                                                            : forward.boundary);
 }
 
 std::optional<PointList> UcBoundaryTracer::TraceSet(std::span<const PointList> polylines)
@@ -214,7 +223,8 @@ bool UcBoundaryTracer::Step(Walk& walk, UsedPaths& used) const
     return true;
 }
 
-std::vector<UcBoundaryTracer::Link> UcBoundaryTracer::FindLinks(const Walk& walk, const UsedPaths& used, double gap) const
+std::vector<UcBoundaryTracer::Link> UcBoundaryTracer::FindLinks(const Walk& walk, const UsedPaths& used,
+                                                                double gap) const
 {
     const UcPoint& last = walk.boundary.GetLast();
     std::vector<Link> links;
@@ -234,7 +244,9 @@ std::optional<UcBoundaryTracer::Link> UcBoundaryTracer::Connect(const Walk& walk
     if (count < 2)
         return std::nullopt;
     const UcPoint& last = walk.boundary.GetLast();
-    const auto at = [&](bool fromLast, int i) -> const UcPoint& { return points[fromLast ? count - 1 - i : i]; };
+    const auto at = [&](bool fromLast, int i) -> const UcPoint& {
+        return points[fromLast ? count - 1 - i : i];
+    };
     const auto touches = [&](bool fromLast, int i) { return IsSamePoint(at(fromLast, i), last, gap); };
 
     // An end segment shorter than the gap has no direction to go by.
@@ -252,7 +264,8 @@ std::optional<UcBoundaryTracer::Link> UcBoundaryTracer::Connect(const Walk& walk
 bool UcBoundaryTracer::IsNear(int path, const UcPoint& p) const
 {
     const auto& [low, high] = boxes_[path];
-    return p.x > low.x - tolerance_ && p.x < high.x + tolerance_ && p.y > low.y - tolerance_ && p.y < high.y + tolerance_;
+    return p.x > low.x - tolerance_ && p.x < high.x + tolerance_ && p.y > low.y - tolerance_ &&
+           p.y < high.y + tolerance_;
 }
 
 bool SimplifyBoundary(PointList& points, double tolerance)
@@ -268,7 +281,8 @@ void RemoveRedundantVertices(PointList& points, double toleranceDegrees)
     while (RemoveRedundantPass(points, toleranceDegrees)) {
     }
     const int count = points.GetCount();
-    if (count > kLeastLoopPoints && points.GetFirst() == points.GetLast() && IsRedundant(points.GetLast(), points[count - 2], points[1], toleranceDegrees)) {
+    if (count > kLeastLoopPoints && points.GetFirst() == points.GetLast() &&
+        IsRedundant(points.GetLast(), points[count - 2], points[1], toleranceDegrees)) {
         points.PopLast();
         points.GetFirst() = points.GetLast();
     }

@@ -1,4 +1,5 @@
-/// Turns hand-drawn lines that overlap, run on in pieces or leave small gaps into a closed boundary. Millimetres.
+/// Turns hand-drawn lines that overlap, run on in pieces or leave small gaps into a closed boundary.
+/// Millimetres.
 #pragma once
 
 #include "geometry/segment_chains.h"
@@ -22,8 +23,8 @@ public:
     void AddPolyline(PointSpan points, double tolerance);
     std::span<const PointList> GetPaths();
 
-    /// The boundary through path `start` that avoids the used paths and adds its own to them. It is open when the
-    /// walk found no way on, and empty when `start` is used or too small.
+    /// The boundary through path `start` that avoids the used paths and adds its own to them. It is open when
+    /// the walk found no way on, and empty when `start` is used or too small.
     PointList Trace(int start, UsedPaths& used);
     /// The boundary through the first of these polylines, if it closes.
     std::optional<PointList> TraceSet(std::span<const PointList> polylines);

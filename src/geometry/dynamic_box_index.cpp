@@ -69,7 +69,8 @@ std::vector<int> DynamicBoxIndex::FindOverlapping(const Extents& box, double tol
                 cell = grid.lower_bound({column < low.second ? row : row + 1, low.second});
                 continue;
             }
-            std::ranges::copy_if(cell->second, std::back_inserter(found), [&](int id) { return Meet(boxes_.at(id), sought); });
+            std::ranges::copy_if(cell->second, std::back_inserter(found),
+                                 [&](int id) { return Meet(boxes_.at(id), sought); });
             ++cell;
         }
     }

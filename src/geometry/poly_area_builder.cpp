@@ -20,7 +20,9 @@ constexpr int kFirstClosingIndex = 4;
 
 bool HasEdge(PointSpan points, const UcPoint& a, const UcPoint& b)
 {
-    return std::ranges::adjacent_find(points, [&](const UcPoint& p, const UcPoint& q) { return (p == a && q == b) || (p == b && q == a); }) != points.end();
+    return std::ranges::adjacent_find(points, [&](const UcPoint& p, const UcPoint& q) {
+               return (p == a && q == b) || (p == b && q == a);
+           }) != points.end();
 }
 
 } // namespace
@@ -43,7 +45,8 @@ void UcPolyAreaBuilder::AddCutLine(PointSpan line, double tolerance)
     PointList cut(line);
     SetPointListZ(cut, 0);
     for (UcPoint& p : cut) {
-        const auto corner = std::ranges::find_if(corners_, [&](const UcPoint& c) { return IsSamePoint(p, c, tolerance); });
+        const auto corner =
+            std::ranges::find_if(corners_, [&](const UcPoint& c) { return IsSamePoint(p, c, tolerance); });
         if (corner != corners_.end())
             touchedCorners_.Add(p = *corner);
     }
@@ -84,7 +87,8 @@ bool UcPolyAreaBuilder::Build(double tolerance)
 {
     if (lines_.GetCount() < 2 || corners_.GetCount() < 3)
         return false;
-    if (std::any_of(lines_.begin() + 1, lines_.end(), [&](const PointList& cut) { return IsSamePointList(cut, lines_[0]); }))
+    if (std::any_of(lines_.begin() + 1, lines_.end(),
+                    [&](const PointList& cut) { return IsSamePointList(cut, lines_[0]); }))
         return false;
     TraceAlongOutline(tolerance);
     FillGaps(tolerance);
@@ -103,8 +107,9 @@ void UcPolyAreaBuilder::TraceAlongOutline(double tolerance)
         const bool closing = i + 1 == outline.GetCount();
         if (!closing)
             report(1);
-        const bool cutLeavesHere = touchedCorners_.Contains(outline[i]) ||
-                                   IsCollinear3P(outline[i - 1], outline[i], outline[closing ? 1 : i + 1], kStraightEdgeTolerance);
+        const bool cutLeavesHere =
+            touchedCorners_.Contains(outline[i]) ||
+            IsCollinear3P(outline[i - 1], outline[i], outline[closing ? 1 : i + 1], kStraightEdgeTolerance);
         if (cutLeavesHere)
             TraceArea(outline[i - 1], outline[i], Turn::Left, tolerance);
     }
@@ -121,7 +126,8 @@ void UcPolyAreaBuilder::FillGaps(double tolerance)
             const UcPoint &a = area[i - 1], &b = area[i];
             if (HasEdge(lines_[0], a, b) || FindAreaWithEdge(index, a, b))
                 continue;
-            if (TraceArea(a, b, Turn::Right, tolerance) && std::abs(GetOutlineArea(areas_.GetLast()) - missing) < kSameAreaTolerance)
+            if (TraceArea(a, b, Turn::Right, tolerance) &&
+                std::abs(GetOutlineArea(areas_.GetLast()) - missing) < kSameAreaTolerance)
                 return;
         }
     }
@@ -150,7 +156,8 @@ int UcPolyAreaBuilder::TraceAllAreas(double tolerance)
     return GetAreaCount();
 }
 
-std::optional<UcPoint> UcPolyAreaBuilder::FindNextVertex(const UcPoint& from, const UcPoint& at, Turn turn, double tolerance) const
+std::optional<UcPoint> UcPolyAreaBuilder::FindNextVertex(const UcPoint& from, const UcPoint& at, Turn turn,
+                                                         double tolerance) const
 {
     PointList neighbours;
     for (const PointList& line : lines_) {
@@ -165,10 +172,12 @@ std::optional<UcPoint> UcPolyAreaBuilder::FindNextVertex(const UcPoint& from, co
     if (neighbours.IsEmpty())
         return std::nullopt;
     const double sense = turn == Turn::Left ? -1 : 1;
-    return *std::ranges::min_element(neighbours, {}, [&](const UcPoint& p) { return sense * GetVertexAngle(at, from, p); });
+    return *std::ranges::min_element(neighbours, {},
+                                     [&](const UcPoint& p) { return sense * GetVertexAngle(at, from, p); });
 }
 
-std::optional<PointList> UcPolyAreaBuilder::TraceLoop(UcPoint from, UcPoint at, Turn turn, double tolerance) const
+std::optional<PointList> UcPolyAreaBuilder::TraceLoop(UcPoint from, UcPoint at, Turn turn,
+                                                      double tolerance) const
 {
     PointList loop{from, at};
     while (const auto next = FindNextVertex(from, at, turn, tolerance)) {
@@ -235,7 +244,8 @@ std::optional<int> UcPolyAreaBuilder::FindArea(const std::function<bool(int)>& f
 
 std::optional<int> UcPolyAreaBuilder::FindAreaContaining(const UcPoint& p, double tolerance) const
 {
-    return FindArea([&](int i) { return TestPointInPolygon(p, areas_[i], tolerance) != PointLocation::Outside; });
+    return FindArea(
+        [&](int i) { return TestPointInPolygon(p, areas_[i], tolerance) != PointLocation::Outside; });
 }
 
 std::optional<int> UcPolyAreaBuilder::FindAreaWithEdge(int skipped, const UcPoint& a, const UcPoint& b) const
@@ -243,14 +253,18 @@ std::optional<int> UcPolyAreaBuilder::FindAreaWithEdge(int skipped, const UcPoin
     return FindArea([&](int i) { return i != skipped && HasEdge(areas_[i], a, b); });
 }
 
-std::optional<int> UcPolyAreaBuilder::FindAreaWithSegment(const UcPoint& a, const UcPoint& b, double tolerance) const
+std::optional<int> UcPolyAreaBuilder::FindAreaWithSegment(const UcPoint& a, const UcPoint& b,
+                                                          double tolerance) const
 {
     return FindArea([&](int i) { return HasOverlappingSegment(areas_[i], a, b, tolerance); });
 }
 
-std::optional<int> UcPolyAreaBuilder::FindAreaOverlapping(PointSpan points, std::span<const int> skipped, double tolerance) const
+std::optional<int> UcPolyAreaBuilder::FindAreaOverlapping(PointSpan points, std::span<const int> skipped,
+                                                          double tolerance) const
 {
-    return FindArea([&](int i) { return std::ranges::count(skipped, i) == 0 && DoPolylinesOverlap(areas_[i], points, tolerance); });
+    return FindArea([&](int i) {
+        return std::ranges::count(skipped, i) == 0 && DoPolylinesOverlap(areas_[i], points, tolerance);
+    });
 }
 
 bool UcPolyAreaBuilder::HasArea(PointSpan loop) const

@@ -36,7 +36,8 @@ public:
     /// Exactly these two points follow each other, in either order.
     std::optional<int> FindAreaWithEdge(int skipped, const UcPoint& a, const UcPoint& b) const;
     std::optional<int> FindAreaWithSegment(const UcPoint& a, const UcPoint& b, double tolerance) const;
-    std::optional<int> FindAreaOverlapping(PointSpan points, std::span<const int> skipped, double tolerance) const;
+    std::optional<int> FindAreaOverlapping(PointSpan points, std::span<const int> skipped,
+                                           double tolerance) const;
     bool HasArea(PointSpan loop) const;
 
 private:
@@ -44,7 +45,8 @@ private:
 
     static void InsertCrossings(PointSpan cutter, PointList& target, double tolerance);
     std::optional<int> FindArea(const std::function<bool(int)>& fits) const;
-    std::optional<UcPoint> FindNextVertex(const UcPoint& from, const UcPoint& at, Turn turn, double tolerance) const;
+    std::optional<UcPoint> FindNextVertex(const UcPoint& from, const UcPoint& at, Turn turn,
+                                          double tolerance) const;
     std::optional<PointList> TraceLoop(UcPoint from, UcPoint at, Turn turn, double tolerance) const;
     /// Whether it added an area.
     bool TraceArea(const UcPoint& from, const UcPoint& at, Turn turn, double tolerance);

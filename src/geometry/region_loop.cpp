@@ -1,5 +1,6 @@
 #include "geometry/region_loop.h"
 
+#include "geometry/extents.h"
 #include "geometry/segments.h"
 
 namespace kestrane {
@@ -47,7 +48,14 @@ std::optional<int> UcRegionLoop::FindEdgeAt(const UcPoint& p, double tolerance) 
 
 PointLocation UcRegionLoop::TestPoint(const UcPoint& p, double tolerance) const
 {
-    return TestPointInPolygon(p, points_, tolerance);
+    // By distance, not by a square, so that turning the region does not change which bars graze a corner.
+    for (int i = 1; i < GetCount(); ++i) {
+        const UcPoint &a = points_[i - 1], &b = points_[i];
+        if (IsPointInRect(p, a, b, tolerance) &&
+            GetNearestPointOnSegment({p.x, p.y}, a, b).distance <= tolerance)
+            return PointLocation::OnOutline;
+    }
+    return TestPointInPolygon(p, points_, 0);
 }
 
 PointList UcRegionLoop::IntersectLine(const UcPoint& start, const UcPoint& end, double tolerance) const
@@ -68,7 +76,8 @@ PointList UcRegionLoop::IntersectLine(const UcPoint& start, const UcPoint& end, 
         if (holds(a) && holds(b)) {
             add(a);
             add(b);
-        } else if (const auto p = GetLineIntersection(start, end, a, b, LineExtent::Infinite, tolerance); p && IsPointOnSegment(*p, a, b)) {
+        } else if (const auto p = GetLineIntersection(start, end, a, b, LineExtent::Infinite, tolerance);
+                   p && IsPointOnSegment(*p, a, b)) {
             add(*p);
         }
     }

@@ -47,7 +47,8 @@ public:
     std::optional<int> FindEdgeAt(const UcPoint& p, double tolerance) const;
     PointLocation TestPoint(const UcPoint& p, double tolerance = 1) const;
     /// Where the segment meets the edges, each point once. An edge along the segment gives both its ends.
-    PointList IntersectLine(const UcPoint& start, const UcPoint& end, double tolerance = kLengthTolerance) const;
+    PointList IntersectLine(const UcPoint& start, const UcPoint& end,
+                            double tolerance = kLengthTolerance) const;
 
 private:
     PointList points_;

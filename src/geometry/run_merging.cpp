@@ -9,7 +9,8 @@ constexpr double kTolerance = 10;
 /// Each half of a split run has at least this many bars.
 constexpr int kLeastSplitBars = 4;
 constexpr double kJoinReachShare = 0.25;
-/// Splitting and merging could undo each other for ever; no sound layout takes this many changes for each bar.
+/// Splitting and merging could undo each other for ever; no sound layout takes this many changes for each
+/// bar.
 constexpr int kMostChangesPerBar = 8;
 
 /// Closed; empty for an empty run.
@@ -24,12 +25,13 @@ PointList GetBandOutline(const UcBarRun& run)
 bool Covers(const UcBarRun& outer, PointSpan outerBand, const UcBarRun& inner, PointSpan innerBand)
 {
     return !outerBand.empty() && !innerBand.empty() && outer.startEdge.record == inner.startEdge.record &&
-           outer.endEdge.record == inner.endEdge.record && IsPointsInPolygon(outerBand, innerBand, 0, kTolerance);
+           outer.endEdge.record == inner.endEdge.record &&
+           IsPointsInPolygon(outerBand, innerBand, 0, kTolerance);
 }
 
-/// What a rule does depends only on its one or two runs, and two runs must lie close together. So after a change
-/// only the changed runs and their neighbours need another look, which finds the same next change as a new pass
-/// over all pairs would.
+/// What a rule does depends only on its one or two runs, and two runs must lie close together. So after a
+/// change only the changed runs and their neighbours need another look, which finds the same next change as a
+/// new pass over all pairs would.
 class RunMerger {
 public:
     RunMerger(const UcBarRegion& region, std::vector<UcBarRun>& runs) : region_(region), runs_(runs) {}
@@ -69,7 +71,8 @@ private:
         }
         if (!shape.reach.IsEmpty()) {
             // An edge bar may be slightly out of parallel.
-            const double margin = std::abs(region_.GetSpacing()) / 2.0 + 2 * kTolerance + 2 * kAngleTolerance * shape.reach.Width();
+            const double margin = std::abs(region_.GetSpacing()) / 2.0 + 2 * kTolerance +
+                                  2 * kAngleTolerance * shape.reach.Width();
             shape.reach.min -= {margin, margin};
             shape.reach.max += {margin, margin};
         }
@@ -106,8 +109,9 @@ private:
                 continue;
             UcBarRun &own = runs_[p], &other = runs_[q];
             // The kept bands spare `AbsorbRun` from building them for every pair.
-            if ((Covers(own, shapes_[p].band, other, shapes_[q].band) && AbsorbRun(own, other)) || MergeSingleBarRun(region_, own, other) ||
-                MergeSingleBarRun(region_, other, own) || JoinCollinearBar(own, other, region_.GetSpacing() * kJoinReachShare, kTolerance)) {
+            if ((Covers(own, shapes_[p].band, other, shapes_[q].band) && AbsorbRun(own, other)) ||
+                MergeSingleBarRun(region_, own, other) || MergeSingleBarRun(region_, other, own) ||
+                JoinCollinearBar(own, other, region_.GetSpacing() * kJoinReachShare, kTolerance)) {
                 MarkChanged(p);
                 MarkChanged(q);
                 return true;
@@ -157,7 +161,8 @@ bool MergeSingleBarRun(const UcBarRegion& region, UcBarRun& single, UcBarRun& ru
         return false;
     const UcCurve& bar = single.bars[0];
     const int spread = region.GetOptions().maxLengthSpread;
-    if ((spread != 0 && !run.IsLengthWithin(bar.GetLength(), spread)) || GetBarOverlap(bar, run.bars.GetFirst()) < region.GetSpacing())
+    if ((spread != 0 && !run.IsLengthWithin(bar.GetLength(), spread)) ||
+        GetBarOverlap(bar, run.bars.GetFirst()) < region.GetSpacing())
         return false;
     const UcRegionLoop& outline = region.GetOutline();
     if (!outline.FindVertexAt(bar.start, kTolerance) && !outline.FindVertexAt(bar.end, kTolerance))

@@ -5,8 +5,8 @@
 
 namespace kestrane {
 
-/// Takes the bars from the shortest one on out of a run that narrows and widens again, and returns the runs that
-/// they form; none when the run stays whole.
+/// Takes the bars from the shortest one on out of a run that narrows and widens again, and returns the runs
+/// that they form; none when the run stays whole.
 std::vector<UcBarRun> SplitRun(const UcBarRegion& region, UcBarRun& run);
 /// Empties `inner` when the band of `outer` covers its band.
 bool AbsorbRun(const UcBarRun& outer, UcBarRun& inner);

@@ -13,9 +13,12 @@ public:
 
 private:
     std::optional<int> FindEndingAt(const UcPoint& p, const UcPoint& middle, double tolerance) const;
-    std::optional<int> FindHolding(const LineSegment& piece, double tolerance) const;
-    void Prolong(int id, const UcPoint& joint, const UcPoint& tip, const LineSegment& piece, double tolerance);
+    std::optional<int> FindOverlapped(const LineSegment& piece, double tolerance,
+                                      std::optional<int> skipped = {}) const;
+    void Prolong(int id, const UcPoint& joint, const UcPoint& tip, const LineSegment& piece,
+                 double tolerance);
     void AddOverlapping(LineSegment piece, double tolerance);
+    void Absorb(int id, int other);
     void Set(int id, const LineSegment& chain);
     void Remove(int id);
 

@@ -27,7 +27,8 @@ bool DropShortSegment(PointList& points, double least)
         }
         if ((points[a + 1] - points[a]).Length() < least) {
             if (a > 0)
-                points[a] = FindMeeting(points[a], points[a - 1], points[a + 2], points[a + 1]).value_or(points[a]);
+                points[a] =
+                    FindMeeting(points[a], points[a - 1], points[a + 2], points[a + 1]).value_or(points[a]);
             points.RemoveAt(a > 0 ? a + 1 : 0);
             return true;
         }
@@ -35,7 +36,8 @@ bool DropShortSegment(PointList& points, double least)
     return false;
 }
 
-void AddBend(PointList& path, const UcPoint& before, const UcPoint& corner, const UcPoint& after, double radius, double bendRadius)
+void AddBend(PointList& path, const UcPoint& before, const UcPoint& corner, const UcPoint& after,
+             double radius, double bendRadius)
 {
     const UcVector in = GetUnitVector(before, corner);
     const UcVector out = GetUnitVector(corner, after);

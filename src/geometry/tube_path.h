@@ -5,8 +5,8 @@
 
 namespace kestrane {
 
-/// Segments shorter than `bendRadius` are dropped first. The bends advance in steps of about the bar's `radius`.
-/// Empty for fewer than two points.
+/// Segments shorter than `bendRadius` are dropped first. The bends advance in steps of about the bar's
+/// `radius`. Empty for fewer than two points.
 PointList RoundTubePath(PointSpan corners, double radius, double bendRadius);
 
 } // namespace kestrane
