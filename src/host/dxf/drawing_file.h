@@ -23,7 +23,8 @@ LoadedDrawing LoadDrawing(const QString& path);
 LoadedDrawing ParseDrawing(QByteArrayView content, const QString& name);
 
 /// Returns an error message, or an empty text on success; a failure leaves an existing file as it
-/// was. The drawing keeps the version it was read in, but at least R2000. Does not mark it saved.
+/// was. The drawing keeps the version it was read in, but R13 and R14 become R2000, and R12 and
+/// new drawings R2010. Does not mark it saved.
 [[nodiscard]] QString SaveDrawing(const Database& database, const QString& path);
 QByteArray FormatDrawing(const Database& database);
 

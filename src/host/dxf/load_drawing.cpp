@@ -128,11 +128,15 @@ LoadedDrawing ParseDrawing(QByteArrayView bytes, const QString& name)
     const int version = std::max<int>(RawVariable(file, "$ACADVER").mid(2).toInt(), kR12);
     // Some programs write UTF-8 whatever the version.
     const bool utf8 = version >= kR2007 || IsUtf8Text(content);
-    RecordReader reader(TextCodec(RawVariable(file, "$DWGCODEPAGE"), utf8), version, warnings);
+    QString codePage = RawVariable(file, "$DWGCODEPAGE");
+    if (codePage.isEmpty())
+        codePage = GuessCodePage(content);
+    RecordReader reader(TextCodec(codePage, utf8), version, warnings);
 
     LoadedDrawing drawing{std::make_unique<Database>()};
     drawing.database->BeginLoad(Handle{static_cast<std::uint64_t>(file.highestHandle) + 1});
     ReadSections(file, reader, *drawing.database);
+    drawing.database->SetVariable(u"DWGCODEPAGE"_s, {3, codePage});
     RemoveUnsoundReferences(*drawing.database, warnings);
     drawing.database->EndLoad();
 

@@ -23,7 +23,7 @@ QString TextVariable(const Database& database, const QString& name)
 int VersionToWrite(const Database& database)
 {
     const int read = TextVariable(database, u"ACADVER"_s).mid(2).toInt();
-    return read == 0 ? kR2010 : std::max<int>(read, kR2000);
+    return read <= kR12 ? kR2010 : std::max<int>(read, kR2000);
 }
 
 void WriteSection(RecordWriter& out, const QString& name, auto writeContent)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/code_page.h"
 #include "platform/strings.h"
 
 namespace drafter::dxf {
@@ -10,6 +11,7 @@ namespace {
 using kestrane::operator""_s;
 
 constexpr int kHexDigits = 4;
+const QString kKorean = u"ANSI_949"_s;
 
 bool IsAscii(std::string_view bytes)
 {
@@ -25,7 +27,7 @@ QByteArray ConverterName(const QString& codePage)
 QString Usable(const QString& codePage)
 {
     const QByteArray name = ConverterName(codePage);
-    return !name.isEmpty() && QStringDecoder(name.constData()).isValid() ? codePage : u"ANSI_949"_s;
+    return !name.isEmpty() && QStringDecoder(name.constData()).isValid() ? codePage : kKorean;
 }
 
 std::optional<char16_t> HexUnit(QStringView text)
@@ -69,6 +71,14 @@ void AppendEscaped(QStringView units, std::string& out)
 }
 
 } // namespace
+
+QString GuessCodePage(std::string_view bytes)
+{
+    const bool korean = IsAscii(bytes) || IsUtf8Text(bytes) ||
+                        !kestrane::FromCp949(QByteArrayView(bytes.data(), std::ssize(bytes)))
+                             .contains(QChar::ReplacementCharacter);
+    return korean ? kKorean : u"ANSI_1252"_s;
+}
 
 bool IsUtf8Text(std::string_view bytes)
 {

@@ -31,6 +31,8 @@ private:
     QStringEncoder encoder_;
 };
 
+/// For a file that names no code page: Korean if all its text can be, else Western.
+QString GuessCodePage(std::string_view bytes);
 /// Whether a file that names a code page is UTF-8 all the same.
 bool IsUtf8Text(std::string_view bytes);
 

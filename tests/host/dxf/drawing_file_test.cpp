@@ -222,6 +222,12 @@ TEST(DrawingFile, ReadsKoreanInEveryEncodingAndKeepsIt)
     }
 }
 
+TEST(DrawingFile, TextThatCannotBeKoreanIsWesternWhenNoCodePageIsNamed)
+{
+    const auto db = Parse(Section("ENTITIES", "0 TEXT|1 \xD8 \xD6\\U+03B1")).database;
+    EXPECT_EQ(db->FindShape<Text>(db->LastEntity())->text, u"Ø Öα");
+}
+
 TEST(DrawingFile, KeepsWhatItDoesNotUnderstand)
 {
     const QByteArray gadget = "0 GADGET|5 A1|102 {ACAD_XDICTIONARY|360 B1|102 }|100 AcDbEntity|8 0|";
