@@ -1,0 +1,102 @@
+#include "host/window/main_window.h"
+
+#include "host/commands/host_commands.h"
+#include "host/editor/document.h"
+#include "host/editor/editor.h"
+
+#include <QTest>
+
+namespace drafter {
+namespace {
+
+struct Window : ::testing::Test, EditorListener {
+    Window()
+    {
+        AddHostCommands(editor.Commands());
+        editor.AddListener(*this);
+        window.show();
+        window.TakeFocus();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        Scene& scene = editor.Docs().New().View();
+        QCoreApplication::processEvents();
+        scene.ZoomBy(scene.Eye().PixelSize());
+    }
+    ~Window() override { editor.RemoveListener(*this); }
+
+    bool FilterKey(Qt::Key key) override { return key == claimedKey; }
+
+    /// Prompts block, so each step is played from the event loop, as a user's would be.
+    void Play(std::vector<std::function<void()>> steps)
+    {
+        constexpr int kPauseMs = 10;
+        QEventLoop loop;
+        steps.emplace_back([&] { loop.quit(); });
+        std::function<void(std::size_t)> play = [&](std::size_t index) {
+            steps[index]();
+            if (index + 1 < steps.size()) {
+                QTimer::singleShot(kPauseMs, [&, index] { play(index + 1); });
+            }
+        };
+        play(0);
+        loop.exec();
+    }
+    std::function<void()> Keys(const char* text)
+    {
+        return [=] { QTest::keyClicks(QApplication::focusWidget(), QLatin1String(text)); };
+    }
+    std::function<void()> Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        return [=] { QTest::keyClick(QApplication::focusWidget(), key, modifiers); };
+    }
+    std::function<void()> Mouse(QTest::MouseAction action, UcPoint point,
+                                Qt::MouseButton button = Qt::LeftButton)
+    {
+        return [=, this] {
+            QTest::mouseEvent(action, window.View(), button, {},
+                              editor.Doc().View().Eye().ToPixel(point).toPoint());
+        };
+    }
+    Database& Db() { return editor.Doc().Db(); }
+
+    Editor editor;
+    MainWindow window{editor};
+    Qt::Key claimedKey = Qt::Key_unknown;
+};
+
+TEST_F(Window, ALineIsDrawnWithKeysAndMouse)
+{
+    Play({Keys("l 0,0 "), Key(Qt::Key_F8), Mouse(QTest::MouseClick, {100, 20}),
+          Mouse(QTest::MouseClick, {}, Qt::RightButton)});
+    ASSERT_EQ(Db().EntityCount(), 1U);
+    EXPECT_TRUE(Db().FindShape<Line>(Db().LastEntity())->end.IsWithin({100, 0}, 1));
+    EXPECT_EQ(Db().FindShape<Line>(Db().LastEntity())->end.y, 0);
+    EXPECT_EQ(window.windowTitle(), u"도면1.dxf* - Drafter");
+}
+
+TEST_F(Window, ADraggedBoxSelectsDeleteErasesAndAPlugInSeesKeysFirst)
+{
+    Db().Append({Circle{{0, 0}, 20}});
+    Db().Append({Circle{{200, 0}, 20}});
+    claimedKey = Qt::Key_Delete;
+    Play({Mouse(QTest::MousePress, {-50, -50}), Mouse(QTest::MouseRelease, {190, 50}), Key(Qt::Key_Delete)});
+    EXPECT_EQ(Db().EntityCount(), 2U);
+    claimedKey = Qt::Key_unknown;
+    Play({Key(Qt::Key_Delete)});
+    EXPECT_EQ(Db().EntityCount(), 1U);
+    Play({Key(Qt::Key_Z, Qt::ControlModifier)});
+    EXPECT_EQ(Db().EntityCount(), 2U);
+}
+
+TEST_F(Window, ADoubleClickEditsATextUnlessSwitchedOff)
+{
+    const ObjectId text = Db().Append({Text{.text = u"G1"_s, .height = 40}});
+    Play({Mouse(QTest::MouseClick, {10, 20}), Mouse(QTest::MouseDClick, {10, 20}), Keys("G 2"),
+          Key(Qt::Key_Return)});
+    EXPECT_EQ(Db().FindShape<Text>(text)->text, u"G 2");
+    editor.Variables().Set(variable::kDblClkEdit, 0);
+    Play({Mouse(QTest::MouseClick, {10, 20}), Mouse(QTest::MouseDClick, {10, 20}),
+          [&] { EXPECT_FALSE(editor.IsBusy()); }, Key(Qt::Key_Escape)});
+}
+
+} // namespace
+} // namespace drafter
