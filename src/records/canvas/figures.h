@@ -1,0 +1,138 @@
+/// The figures that a canvas holds, in drawing units (millimetres) and radians.
+#pragma once
+
+#include "geometry/point_list.h"
+#include "platform/keypad.h"
+
+#include <QImage>
+#include <QString>
+
+#include <deque>
+#include <functional>
+
+class QPainter;
+
+namespace kestrane {
+
+/// Given to an adder: the canvas's current colour. As a fill colour: the figure's own.
+inline constexpr int kCurrentColour = -1;
+
+/// The colour indexes that every canvas has.
+enum CanvasColour : int {
+    kCanvasBlack,
+    kCanvasRed,
+    kCanvasYellow,
+    kCanvasGreen,
+    kCanvasCyan,
+    kCanvasBlue,
+    kCanvasMagenta,
+    kCanvasWhite, ///< Black on white paper.
+    kCanvasGrey,
+    kCanvasLightGrey,
+    kCanvasSlate,
+};
+
+enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot, None };
+
+/// The tag name of figures that are drawn once more, on top of all others.
+inline constexpr QStringView kDisplayTag = u"DISPLAY";
+
+struct CanvasFigure {
+    int colour = kCanvasWhite;
+    int penWidth = 1; ///< Device units.
+    PenStyle penStyle = PenStyle::Solid;
+    QString layer;
+    bool fill = false; ///< Of polylines and full circles.
+    int fillColour = kCurrentColour;
+    bool tagged = false;
+    QString tagName;
+    QString tagKind;
+};
+
+struct CanvasLine : CanvasFigure {
+    UcPoint start;
+    UcPoint end;
+};
+
+/// Runs counter-clockwise.
+struct CanvasArc : CanvasFigure {
+    UcPoint centre;
+    UcPoint start;
+    UcPoint end;
+
+    bool IsFullCircle() const { return IsSamePoint(start, end); }
+    double Radius() const { return GetDistance(centre, start); }
+    double StartAngle() const { return GetAngle(centre, start); }
+    double Sweep() const
+    {
+        return IsFullCircle() ? kTwoPi : GetAngleDiff(StartAngle(), GetAngle(centre, end));
+    }
+};
+
+struct CanvasPolyline : CanvasFigure {
+    PointList points;
+    BulgeList values; ///< Kept for the owner; every segment is drawn straight.
+    bool closed = false;
+};
+
+/// What a dimension measures. Its lines, dots and texts are figures of their own.
+struct CanvasDimension : CanvasFigure {
+    UcPoint first;
+    UcPoint second;
+    UcPoint linePoint;
+    QString text; ///< Empty when measured.
+    int data = 0;
+    bool measured = false;
+};
+
+/// Cubic Bézier pieces: a start point, then three points for each piece.
+struct CanvasCurve : CanvasFigure {
+    PointList points;
+};
+
+struct CanvasText : CanvasFigure {
+    UcPoint position;
+    QString text;
+    Keypad alignment = Keypad::BottomLeft;
+    double height = 0;
+    double angle = 0;
+    bool underline = false;
+    bool bold = false;
+    QString face;
+    int data = 0;
+};
+
+struct CanvasFill : CanvasFigure {
+    PointList points;
+    int value = 0; ///< Kept for the owner.
+};
+
+/// A white sheet of paper with a shadow.
+struct CanvasSheet : CanvasFigure {
+    UcPoint corner1;
+    UcPoint corner2;
+};
+
+struct CanvasPicture : CanvasFigure {
+    UcPoint position;
+    QImage image;
+    std::function<void(QPainter&, const QRect&)> draw; ///< Used when there is no image.
+    Keypad alignment = Keypad::TopLeft;
+    double width = 0;
+    double height = 0;
+};
+
+/// Each kind in the order of adding. A reference to a figure stays valid while more are added.
+struct CanvasFigures {
+    std::deque<CanvasLine> lines;
+    std::deque<CanvasArc> arcs;
+    std::deque<CanvasPolyline> polylines;
+    std::deque<CanvasDimension> dimensions;
+    std::deque<CanvasCurve> curves;
+    std::deque<CanvasText> texts;
+    std::deque<CanvasFill> fills;
+    std::deque<CanvasSheet> sheets;
+    std::deque<CanvasPicture> pictures;
+};
+
+} // namespace kestrane
