@@ -1,6 +1,7 @@
 #include "rebar/section_outline.h"
 
 #include "geometry/angles.h"
+#include "geometry/bar_shaping.h"
 #include "geometry/offset.h"
 #include "geometry/plane.h"
 #include "rebar/bar_geometry.h"
@@ -34,7 +35,8 @@ PointList BendTie(int shapeCode, const UcPoint& from, const UcPoint& to, const S
     const auto [start, end] = ExtendSegment(moved.start, moved.end, w);
     const Stepper step{GetAngle(start, end)};
     const auto withEndHook = [&](const UcPoint& corner, double degrees, double length) {
-        return PointList{step(start, -90, sizes.a - sizes.w / 2), start, corner, step(corner, degrees, length)};
+        return PointList{step(start, -90, sizes.a - sizes.w / 2), start, corner,
+                         step(corner, degrees, length)};
     };
     switch (shapeCode) {
     case kShapeZ:
@@ -73,7 +75,8 @@ PointList BendStirrup(int shapeCode, const PointList& q, const Stepper& step, co
     switch (shapeCode) {
     case kShapeStirrup90: {
         const UcPoint start = step(q[0], 90, w);
-        return {step(start, 0, a - 1.5 * w), start, q[1], q[2], q[3], squareEnd, step(squareEnd, 0, 1.5 * w - a)};
+        return {step(start, 0, a - 1.5 * w),    start, q[1], q[2], q[3], squareEnd,
+                step(squareEnd, 0, 1.5 * w - a)};
     }
     case kShapeStirrup135And90:
         return {slantedTip, slantedStart, q[1], q[2], q[3], squareEnd, step(squareEnd, 0, -a)};
@@ -96,7 +99,13 @@ PointList BendHoop(int shapeCode, const PointList& q, const Stepper& step, const
         return {step(q[1], 90, a), q[1], q[2], q[3], q[0], q[1], step(q[1], 0, a)};
     case kShapeHoop135:
     case kShapeHookedSpiral:
-        return {slantedTip, slantedCorner, q[2], q[3], q[0], step(q[1], -90, 1.5 * w), step(step(q[1], 0, 3 * w), 45, a)};
+        return {slantedTip,
+                slantedCorner,
+                q[2],
+                q[3],
+                q[0],
+                step(q[1], -90, 1.5 * w),
+                step(step(q[1], 0, 3 * w), 45, a)};
     case kShapeHoop135And90:
     case kShapeHoopUnequalHooks:
         return {slantedTip, slantedCorner, q[2], q[3], q[0], q[1], step(q[1], 0, a)};
@@ -109,7 +118,8 @@ PointList BendHoop(int shapeCode, const PointList& q, const Stepper& step, const
 
 PointList BuildSectionLine(const UcBarGeo& bar, int shapeCode, PointSpan placingPoints, double width)
 {
-    constexpr int kDrawnAsPlaced[] = {kShapeNone, kShapeUPair, kShapeUWithCap, kShapePlainSpiral, kShapeHookedRing, kShapeLappedRing};
+    constexpr int kDrawnAsPlaced[] = {kShapeNone,        kShapeUPair,      kShapeUWithCap,
+                                      kShapePlainSpiral, kShapeHookedRing, kShapeLappedRing};
     const PointSpan q = placingPoints;
     if (std::ranges::count(kDrawnAsPlaced, shapeCode) > 0)
         return PointList(q);
@@ -130,7 +140,8 @@ PointList BuildSectionLine(const UcBarGeo& bar, int shapeCode, PointSpan placing
     const PointList moved = OffsetPolyline(q, -width);
     if (q.size() > 5 || moved.size() < 4)
         return {};
-    return q.size() == 4 ? BendStirrup(shapeCode, moved, step, sizes) : BendHoop(shapeCode, moved, step, sizes);
+    return q.size() == 4 ? BendStirrup(shapeCode, moved, step, sizes)
+                         : BendHoop(shapeCode, moved, step, sizes);
 }
 
 bool BuildSectionOutline(const UcBarGeo& bar, int shapeCode, PointList& points, double width)

@@ -22,7 +22,10 @@ constexpr int kLongestText = 254;
 
 class Archive {
 public:
-    explicit Archive(QByteArray& bytes) : stream_(&bytes, QIODevice::WriteOnly) { stream_.setByteOrder(QDataStream::LittleEndian); }
+    explicit Archive(QByteArray& bytes) : stream_(&bytes, QIODevice::WriteOnly)
+    {
+        stream_.setByteOrder(QDataStream::LittleEndian);
+    }
 
     template <class... Values>
     void Write(const Values&... values)
@@ -98,7 +101,8 @@ QStringList CountBends(const Shape& shape)
     QMap<int, int> counts;
     for (const Piece& piece : shape.pieces) {
         for (std::size_t i = 1; i < piece.size(); ++i)
-            counts[shape.bendAngle ? shape.bendAngle : GetInnerAngle(piece[i])] += &piece == &shape.pieces.front() ? shape.firstPieceCount : 1;
+            counts[shape.bendAngle ? shape.bendAngle : GetInnerAngle(piece[i])] +=
+                &piece == &shape.pieces.front() ? shape.firstPieceCount : 1;
     }
     QStringList list;
     for (const auto& [angle, count] : counts.asKeyValueRange())
@@ -137,10 +141,12 @@ void WriteRecord(Archive& archive, const Shape& shape)
 {
     using std::views::transform;
     const QString& code = shape.code;
-    archive.Write(kUnread, static_cast<qint16>(code[0].unicode()), code[1].digitValue(), code[2].digitValue(), code.mid(3).toInt());
+    archive.Write(kUnread, static_cast<qint16>(code[0].unicode()), code[1].digitValue(), code[2].digitValue(),
+                  code.mid(3).toInt());
     archive.Write(GetDependentLengths(shape));
     WriteGroups(archive, shape.pieces.front());
-    archive.Write(CountBends(shape), GetFormulas(shape, u'a'), GetFormulas(shape, u'R'), GetFormulas(shape, u'H'));
+    archive.Write(CountBends(shape), GetFormulas(shape, u'a'), GetFormulas(shape, u'R'),
+                  GetFormulas(shape, u'H'));
     const std::vector<int> none;
     archive.Write(none, static_cast<qint16>(shape.endKinds[0]), static_cast<qint16>(shape.endKinds[1]));
 
@@ -148,7 +154,8 @@ void WriteRecord(Archive& archive, const Shape& shape)
     archive.Write(polylines.front(), labels | transform(&Label::position));
     archive.Write(labels | transform([&](const Label& label) { return GetLabelKey(shape, label); }));
     archive.Write(labels | transform(&Label::alignment));
-    archive.Write(labels | transform([](const Label& label) { return label.small ? kSmallStyle : kLargeStyle; }));
+    archive.Write(labels |
+                  transform([](const Label& label) { return label.small ? kSmallStyle : kLargeStyle; }));
     archive.Write(labels | transform(&Label::text));
     // The further polylines; there are no separate lines and arcs.
     archive.Write(kUnread, polylines | std::views::drop(1), kUnread, none, kUnread, none);
@@ -169,14 +176,18 @@ QString FormatEntry(const Shape& shape, const Conversion& conversion)
     QMap<int, QString> formulas;
     for (const Label& label : LayOut(shape).labels) {
         if (!label.name.isEmpty())
-            formulas[GetKey(label.name)] = ExpandDefaults(GetConversionFormula(shape, conversion, label.name));
+            formulas[GetKey(label.name)] =
+                ExpandDefaults(GetConversionFormula(shape, conversion, label.name));
     }
     for (const QString& name : conversion.formulas.keys()) {
         if (!formulas.contains(GetKey(name)))
             throw std::runtime_error((shape.code + u" has no label for "_s + name).toStdString());
     }
     // An entry needs no picture and labels of its own: those of its shape are shown.
-    QString text = u"0;%1;%2;0;0;0;%3;%4\r\n"_s.arg(conversion.baseCode).arg(conversion.variant).arg(shape.code).arg(formulas.size());
+    QString text = u"0;%1;%2;0;0;0;%3;%4\r\n"_s.arg(conversion.baseCode)
+                       .arg(conversion.variant)
+                       .arg(shape.code)
+                       .arg(formulas.size());
     for (const auto& [key, formula] : formulas.asKeyValueRange())
         text += u"%1;0;%2\r\n"_s.arg(key).arg(formula);
     return text;

@@ -45,7 +45,8 @@ struct PlacedLeg {
         const double half = leg->sweep * kDegree / 2;
         if (half == 0)
             return start + (end - start) * share;
-        return start + (end - start) * (std::sin(half * share) / std::sin(half)) * std::polar(1.0, half * (share - 1));
+        return start + (end - start) * (std::sin(half * share) / std::sin(half)) *
+                           std::polar(1.0, half * (share - 1));
     }
 };
 using PlacedPiece = std::vector<PlacedLeg>;
@@ -60,7 +61,8 @@ PlacedPiece Walk(const Piece& piece)
         const double half = leg.sweep * kDegree / 2;
         const double chord = half == 0 ? leg.length : leg.length * std::sin(half) / half;
         const Point end = position + std::polar(chord, heading + half);
-        placed.push_back({&leg, position, end, std::polar(1.0, heading), std::polar(1.0, heading + 2 * half)});
+        placed.push_back(
+            {&leg, position, end, std::polar(1.0, heading), std::polar(1.0, heading + 2 * half)});
         position = end;
         heading += 2 * half;
     }
@@ -79,7 +81,8 @@ QRectF GetBox(const PlacedPiece& piece)
             ys.push_back(point.imag());
         }
     }
-    return {QPointF(std::ranges::min(xs), std::ranges::min(ys)), QPointF(std::ranges::max(xs), std::ranges::max(ys))};
+    return {QPointF(std::ranges::min(xs), std::ranges::min(ys)),
+            QPointF(std::ranges::max(xs), std::ranges::max(ys))};
 }
 
 /// Sets the pieces side by side, as large as the room above `reserved` allows.
@@ -127,20 +130,25 @@ void LabelLength(Picture& picture, const PlacedPiece& piece, std::size_t i, bool
 {
     const PlacedLeg& placed = piece[i];
     const bool isLast = i + 1 == piece.size();
-    const double turns = (i > 0 ? placed.leg->turn : 0) + placed.leg->sweep + (isLast ? 0 : piece[i + 1].leg->turn);
+    const double turns =
+        (i > 0 ? placed.leg->turn : 0) + placed.leg->sweep + (isLast ? 0 : piece[i + 1].leg->turn);
     bool onLeft = turns <= 0;
     if (isHoop && (i == 0 || isLast) && placed.leg->length < piece[1].leg->length * 0.6)
         onLeft = true;
     if (!placed.leg->riseName.isEmpty())
         onLeft = placed.end.imag() > placed.start.imag();
-    picture.labels.push_back(MakeLabelBeside(placed.At(0.5), placed.ChordDirection() * (onLeft ? kLeft : -kLeft), placed.leg->name));
+    picture.labels.push_back(MakeLabelBeside(
+        placed.At(0.5), placed.ChordDirection() * (onLeft ? kLeft : -kLeft), placed.leg->name));
 }
 
 void LabelAngle(Picture& picture, const PlacedLeg& before, const PlacedLeg& after)
 {
     const Point back = -before.endDirection;
     const double sweep = std::arg(after.startDirection / back);
-    picture.polylines.push_back({{after.start + back * kAngleArcRadius, after.start + after.startDirection * kAngleArcRadius}, {std::tan(sweep / 4)}, kAidKind});
+    picture.polylines.push_back(
+        {{after.start + back * kAngleArcRadius, after.start + after.startDirection * kAngleArcRadius},
+         {std::tan(sweep / 4)},
+         kAidKind});
     const Point bisector = back * std::polar(1.0, sweep / 2);
     const double distance = kAngleLabelDistance / std::max(std::sin(std::abs(sweep) / 2), 0.6);
     picture.labels.push_back({after.start + bisector * distance, kCentred, after.leg->angleName, {}, true});
@@ -148,17 +156,21 @@ void LabelAngle(Picture& picture, const PlacedLeg& before, const PlacedLeg& afte
 
 void LabelRise(Picture& picture, const PlacedLeg& placed)
 {
-    const auto [low, high] = placed.start.imag() < placed.end.imag() ? std::pair(placed.start, placed.end) : std::pair(placed.end, placed.start);
+    const auto [low, high] = placed.start.imag() < placed.end.imag() ? std::pair(placed.start, placed.end)
+                                                                     : std::pair(placed.end, placed.start);
     const Point foot(high.real(), low.imag());
     picture.polylines.push_back({{low, foot, high}, {0, 0}, kAidKind});
-    picture.labels.push_back(MakeLabelBeside((foot + high) / 2.0, high.real() > low.real() ? 1 : -1, placed.leg->riseName));
+    picture.labels.push_back(
+        MakeLabelBeside((foot + high) / 2.0, high.real() > low.real() ? 1 : -1, placed.leg->riseName));
     picture.labels.back().small = true;
 }
 
 void LabelPiece(Picture& picture, const PlacedPiece& piece, bool isHoop)
 {
     // The catalogue counts angles, radii and heights by their labels, so each has exactly one.
-    const auto isNew = [&](const QString& name) { return !name.isEmpty() && std::ranges::count(picture.labels, name, &Label::name) == 0; };
+    const auto isNew = [&](const QString& name) {
+        return !name.isEmpty() && std::ranges::count(picture.labels, name, &Label::name) == 0;
+    };
     for (std::size_t i = 0; i < piece.size(); ++i) {
         const Leg& leg = *piece[i].leg;
         if (!leg.name.isEmpty())
@@ -168,7 +180,9 @@ void LabelPiece(Picture& picture, const PlacedPiece& piece, bool isHoop)
         if (isNew(leg.riseName))
             LabelRise(picture, piece[i]);
         if (isNew(leg.radiusName)) {
-            picture.labels.push_back(MakeLabelBeside(piece[i].At(0.5), piece[i].ChordDirection() * (leg.sweep > 0 ? kLeft : -kLeft), leg.radiusName));
+            picture.labels.push_back(MakeLabelBeside(
+                piece[i].At(0.5), piece[i].ChordDirection() * (leg.sweep > 0 ? kLeft : -kLeft),
+                leg.radiusName));
             picture.labels.back().small = true;
         }
     }
@@ -203,7 +217,8 @@ void ListDimensions(Picture& picture, const QStringList& names, double top)
 {
     const double columns = std::min<double>(kListColumns, static_cast<double>(names.size()));
     for (int i = 0; i < names.size(); ++i) {
-        const Point position((i % kListColumns - (columns - 1) / 2) * kListColumnWidth - 20, top - i / kListColumns * kListRowHeight);
+        const Point position((i % kListColumns - (columns - 1) / 2) * kListColumnWidth - 20,
+                             top - i / kListColumns * kListRowHeight);
         picture.labels.push_back({position, kMiddleRight, {}, names[i] + u'=', true});
         picture.labels.push_back({position + 5.0, kMiddleLeft, names[i], {}, true});
     }
@@ -230,7 +245,8 @@ Picture LayOut(const Shape& shape)
     }
     ListDimensions(picture, shape.listed, reserved - (kHeight + kListRowHeight) / 2 - kLabelGap);
     // Lists of dimensions follow the order of the labels.
-    std::ranges::stable_sort(picture.labels, {}, [](const Label& label) { return label.name.isEmpty() ? 0 : GetKey(label.name); });
+    std::ranges::stable_sort(
+        picture.labels, {}, [](const Label& label) { return label.name.isEmpty() ? 0 : GetKey(label.name); });
     return picture;
 }
 

@@ -28,7 +28,8 @@ QStringList SplitWords(const QString& text)
 
 const Shape& FindShape(const std::vector<Shape>& shapes, int code)
 {
-    const auto found = std::ranges::find_if(shapes, [&](const Shape& shape) { return ShapeCodeFromText(shape.code) == code; });
+    const auto found = std::ranges::find_if(
+        shapes, [&](const Shape& shape) { return ShapeCodeFromText(shape.code) == code; });
     if (found == shapes.end())
         Fail(u"the shape %1 does not stand above this line"_s.arg(code));
     return *found;
@@ -37,7 +38,8 @@ const Shape& FindShape(const std::vector<Shape>& shapes, int code)
 Piece ParsePiece(const QString& text)
 {
     static const QRegularExpression turnPattern(uR"(^[@+]?(-?\d+)(?::(a\d))?$)"_s);
-    static const QRegularExpression legPattern(uR"(^(?:([A-Z])|_)(\d+)(?:\((-?\d+)\)(R\d)?)?(?:\^(H\d))?$)"_s);
+    static const QRegularExpression legPattern(
+        uR"(^(?:([A-Z])|_)(\d+)(?:\((-?\d+)\)(R\d)?)?(?:\^(H\d))?$)"_s);
     Piece piece;
     Leg leg;
     for (const QString& word : SplitWords(text)) {
@@ -134,7 +136,8 @@ Conversion ParseConversion(const QString& text)
     const auto match = pattern.match(text.trimmed());
     if (!match.hasMatch())
         Fail(u"'%1' is no built-in shape"_s.arg(text));
-    Conversion conversion{match.captured(2).toInt(), match.hasCaptured(1) ? kBaseOnlyVariant : match.captured(3).toInt(), {}};
+    Conversion conversion{
+        match.captured(2).toInt(), match.hasCaptured(1) ? kBaseOnlyVariant : match.captured(3).toInt(), {}};
     char16_t letter = u'A';
     for (const QString& word : SplitWords(match.captured(4))) {
         if (word.contains(u'='))
