@@ -18,6 +18,8 @@ constexpr int kEndMarkKind = 7;
 constexpr double kWidth = 780;
 constexpr double kHeight = 340;
 constexpr double kPieceGap = 130;
+/// A last hook that turns no further than this lies along the outside of its hoop.
+constexpr double kSquareHook = 100;
 constexpr double kLabelGap = 16;
 constexpr double kAngleArcRadius = 34;
 constexpr double kAngleLabelDistance = 78;
@@ -132,9 +134,9 @@ void LabelLength(Picture& picture, const PlacedPiece& piece, std::size_t i, bool
     const bool isLast = i + 1 == piece.size();
     const double turns =
         (i > 0 ? placed.leg->turn : 0) + placed.leg->sweep + (isLast ? 0 : piece[i + 1].leg->turn);
-    bool onLeft = turns <= 0;
-    if (isHoop && (i == 0 || isLast) && placed.leg->length < piece[1].leg->length * 0.6)
-        onLeft = true;
+    bool onLeft = placed.leg->sweep != 0 ? placed.leg->sweep < 0 : turns <= 0;
+    if (isHoop && placed.leg->sweep == 0 && (i == 0 || (isLast && placed.leg->turn > kSquareHook)))
+        onLeft = placed.leg->length < piece[1].leg->length;
     if (!placed.leg->riseName.isEmpty())
         onLeft = placed.end.imag() > placed.start.imag();
     picture.labels.push_back(MakeLabelBeside(
@@ -165,11 +167,13 @@ void LabelRise(Picture& picture, const PlacedLeg& placed)
     picture.labels.back().small = true;
 }
 
-void LabelPiece(Picture& picture, const PlacedPiece& piece, bool isHoop)
+void LabelPiece(Picture& picture, const PlacedPiece& piece, const Shape& shape)
 {
+    const bool isHoop = shape.code.startsWith(u'H') || shape.code.startsWith(u'R');
     // The catalogue counts angles, radii and heights by their labels, so each has exactly one.
     const auto isNew = [&](const QString& name) {
-        return !name.isEmpty() && std::ranges::count(picture.labels, name, &Label::name) == 0;
+        return !name.isEmpty() && !shape.listed.contains(name) &&
+               std::ranges::count(picture.labels, name, &Label::name) == 0;
     };
     for (std::size_t i = 0; i < piece.size(); ++i) {
         const Leg& leg = *piece[i].leg;
@@ -239,7 +243,7 @@ Picture LayOut(const Shape& shape)
     for (const PlacedPiece& piece : pieces)
         picture.polylines.push_back(Trace(piece));
     for (const PlacedPiece& piece : pieces) {
-        LabelPiece(picture, piece, shape.code.startsWith(u'H'));
+        LabelPiece(picture, piece, shape);
         MarkEnd(picture, piece.front().start, -piece.front().startDirection, shape.endKinds[0]);
         MarkEnd(picture, piece.back().end, piece.back().endDirection, shape.endKinds[1]);
     }
