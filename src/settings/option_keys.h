@@ -20,8 +20,8 @@ enum class FootingOption : int {
     FootingHeight = 5, ///< Also the storey height of the foundation floor.
     ArcCorrectionAngle = 6,
     ArcStraightLength = 7,
-    Reserved8 = 8,
-    Reserved9 = 9,
+    FootingReserved8 = 8,
+    FootingReserved9 = 9,
     MatShopEndOffset1 = 10, ///< The three offsets may be `kHalfSpacing`.
     MatShopEndOffset2 = 11,
     MatShopEndOffset3 = 12,
@@ -32,7 +32,7 @@ enum class FootingOption : int {
 
 enum class SlabOption : int {
     SlabNeckAnchorMinLength = 1, ///< 0: every length.
-    Reserved2 = 2,
+    SlabReserved2 = 2,
     SlabStraightBars = 3,
     SlabCutBars = 4,
     SlabSingleSpan = 5,
@@ -73,7 +73,7 @@ enum class ColumnOption : int {
     ColumnAuxTieExtraLength = 4,
     ColumnMaxClearSpacing = 5, ///< Or -k for k bar diameters.
     ColumnUpperSectionConsidered = 6,
-    Reserved7 = 7,
+    ColumnReserved7 = 7,
     ColumnBeamCrossTieType = 8, ///< 0 hoop, 1 U-bar, 2 none, 3 full.
     ColumnDowelBarDiameter = 9,
     ColumnDowelBarCount = 10,
@@ -87,7 +87,7 @@ enum class ColumnOption : int {
     ColumnHoopTopClearance = 18,      ///< Likewise.
     ColumnVerticalBarUpperFloor = 19, ///< 0 ignored, 1 largest lap, 2 largest lap or anchorage.
     ColumnBeamCrossTieSpacing = 21,   ///< 0 middle spacing, 1 end spacing, 2 twice the end spacing.
-    Reserved24 = 24,
+    ColumnReserved24 = 24,
     ColumnStirrupMultiTag = 25,
     ColumnSeismicHoopEndCount = 26, ///< 0 ordinary, 1 conservative.
     ColumnBeamCrossTieAlways = 27,
@@ -110,8 +110,8 @@ enum class WallOption : int {
     WallEndBarCount = 14,
     WallEndBarMode = 15,
     WallShopEndLength = 16,
-    Reserved17 = 17,
-    Reserved18 = 18,
+    WallReserved17 = 17,
+    WallReserved18 = 18,
     WallClosedHorzBarLength = 19,
     WallUBarMaxSpacing = 20, ///< 0: none.
     WallArcStraight = 22,
@@ -208,14 +208,14 @@ enum class BalconyOption : int {
     BalconyUpturnLimit = 1,
     BalconyBeamLimit = 2,
     BalconyEndClearance = 3,
-    Reserved4 = 4,
+    BalconyReserved4 = 4,
     BalconyBeamLetter = 5,
     BalconyUpturnLetter = 6,
 };
 
 enum class OtherOption : int {
     SystemTagSettings = 1, ///< See `UsesSystemTagSettings`.
-    Reserved2 = 2,
+    OtherReserved2 = 2,
     ScanSplitFloorText = 3,
     ScanDimFromText = 4,
     BarCountMinSpacing = 5,  ///< See `GetBarCountMinSpacing`.
@@ -231,7 +231,7 @@ enum class OtherOption : int {
     TagOffsetRatio = 15,  ///< Ratio.
     TagArcSizeRatio = 16, ///< Ratio.
     TagShowElementCount = 17,
-    Reserved18 = 18,
+    OtherReserved18 = 18,
     TagTextSize = 19, ///< Ratio; see `GetTagTextSize`.
 };
 
