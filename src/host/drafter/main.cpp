@@ -30,6 +30,8 @@ public:
             editor_.Fail(QString::fromUtf8(error.what()));
         }
         starting_ = false;
+        // At once, so that a script which only converts a drawing never waits for its picture.
+        editor_.RunQueued();
     }
 
 private:

@@ -7,15 +7,25 @@ namespace drafter {
 namespace {
 
 constexpr int kLastColor = 255;
+constexpr int kDarkestGrey = 85;
+constexpr int kFullChannel = 255;
 constexpr int kMostTransparentPercent = 90;
+
+/// Pales a colour that would sink into the canvas, such as deep blue.
+QColor Legible(const QColor& color)
+{
+    const int lift = std::max(kDarkestGrey - qGray(color.rgb()), 0);
+    const auto lifted = [lift](int channel) { return std::min(channel + lift, kFullChannel); };
+    return {lifted(color.red()), lifted(color.green()), lifted(color.blue())};
+}
 
 QColor ColorOf(int index, int trueColor)
 {
     if (trueColor == kNoTrueColor) {
-        return ScreenColor(index);
+        return Legible(ScreenColor(index));
     }
     // Black ink was meant for white paper.
-    return trueColor == 0 ? QColor(Qt::white) : QColor(static_cast<QRgb>(trueColor));
+    return trueColor == 0 ? QColor(Qt::white) : Legible(QColor(static_cast<QRgb>(trueColor)));
 }
 
 } // namespace

@@ -35,6 +35,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void DrawingLoaded(Document&) override { StateChanged(); }
     void DocumentActivated(Document* document) override;
     void StateChanged() override;
 
