@@ -90,8 +90,9 @@ void OpenAndSave(benchmark::State& state)
 BENCHMARK(OpenAndSave)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 constexpr int kRepeats = 1000;
+constexpr int kRounds = 5;
 
-/// Seconds for each operation, with results of the same size whatever the count.
+/// Seconds for the best round of each operation, with results of the same size whatever the count.
 std::map<std::string, double> Costs(int count)
 {
     const auto db = MakeDrawing(count);
@@ -101,11 +102,16 @@ std::map<std::string, double> Costs(int count)
     const auto around = [&](int i, double reach) {
         return Extents::Between(CellOf(spread(i), count), CellOf(spread(i), count)).Grown(reach);
     };
-    const auto repeated = [](auto operation) {
-        return Seconds([&] {
-            for (int i = 0; i < kRepeats; ++i)
-                benchmark::DoNotOptimize(operation(i));
-        });
+    const auto repeated = [&](auto operation) {
+        double best = Extents::kFar;
+        for (int round = 0; round < kRounds; ++round) {
+            const UndoStep step(*db);
+            best = std::min(best, Seconds([&] {
+                for (int i = 0; i < kRepeats; ++i) benchmark::DoNotOptimize(operation(i));
+            }));
+            if (db->EntityCount() < ids.size()) db->Undo();
+        }
+        return best;
     };
     return {{"pick", repeated([&](int i) { return db->EntitiesIn(around(i, 10)); })},
             {"window", repeated([&](int i) { return db->EntitiesIn(around(i, 3 * kPitch)); })},

@@ -28,7 +28,7 @@ Database::State::State(Database& owner) : database(owner), idBase(NextIdBase())
 EntitySlot* Database::State::SlotOf(ObjectId id)
 {
     const EntityNumber number = NumberOf(id);
-    return EntityId(number) == id && number < entities.size() ? &entities[number] : nullptr;
+    return EntityId(number) == id && number < entitySlots.size() ? &entitySlots[number] : nullptr;
 }
 
 GroupSlot* Database::State::GroupSlotOf(ObjectId id)
@@ -141,15 +141,20 @@ void Database::EndLoad()
             groups, {}, [&](ObjectId group) { return std::ranges::find(reactors, HandleOf(group)); });
     }
     state_->loading = false;
-    state_->loadedHandles = std::unordered_set<Handle>();
+    state_->loadedHandles.clear();
     MarkSaved();
 }
 
 Handle Database::ClaimHandle(Handle wanted)
 {
-    if (state_->loading && wanted != Handle::Null && wanted < NextHandle() &&
-        state_->loadedHandles.insert(wanted).second)
-        return wanted;
+    if (state_->loading && wanted != Handle::Null && wanted < NextHandle()) {
+        const auto number = static_cast<std::uint64_t>(wanted);
+        auto taken = state_->loadedHandles[number / State::kHandlesInBlock][number % State::kHandlesInBlock];
+        if (!taken) {
+            taken = true;
+            return wanted;
+        }
+    }
     return Handle{state_->nextHandle++};
 }
 

@@ -55,24 +55,22 @@ bool LooksLike(const Entity& entity, Entity source)
 
 void Database::State::TrackReference(EntityNumber number, bool present)
 {
-    const QString block = entities[number].entity.ReferencedBlock();
-    if (block.isEmpty())
-        return;
-    if (present)
-        Content(block).references.insert(number);
-    else
-        Content(block).references.erase(number);
+    bool& showsBlock = entitySlots[number].showsBlock;
+    if (present) {
+        const QString block = entities[number].ReferencedBlock();
+        showsBlock = !block.isEmpty();
+        if (showsBlock) Content(block).references.insert(number);
+    } else if (showsBlock) {
+        Content(entities[number].ReferencedBlock()).references.erase(number);
+    }
 }
 
 void Database::State::SetErased(EntityNumber number, bool erased)
 {
-    EntitySlot& slot = entities[number];
+    EntitySlot& slot = entitySlots[number];
     slot.erased = erased;
     slot.highlighted = false;
-    if (erased)
-        slot.owner->entities.erase(number);
-    else
-        slot.owner->entities.insert(slot.owner->entities.end(), number);
+    slot.owner->entities.SetLive(slot.place, !erased);
     TrackReference(number, !erased);
     Invalidate(number);
 }
@@ -80,7 +78,7 @@ void Database::State::SetErased(EntityNumber number, bool erased)
 void Database::State::SetEntity(EntityNumber number, Entity entity)
 {
     TrackReference(number, false);
-    entities[number].entity = std::move(entity);
+    entities[number] = std::move(entity);
     TrackReference(number, true);
     Invalidate(number);
 }
@@ -132,7 +130,7 @@ void Database::State::SettleDimension(Entity& entity, const Entity* stored)
         return;
     const Entity* source = stored;
     if (!source && blocks.Has(dimension->block) && !Content(dimension->block).references.empty())
-        source = &entities[*Content(dimension->block).references.begin()].entity;
+        source = &entities[*Content(dimension->block).references.begin()];
     const bool keepsPicture =
         !IsLinear(*dimension) || (blocks.Has(dimension->block) && source && LooksLike(entity, *source));
     if (keepsPicture && stored && !dimension->blockTransform)
@@ -148,7 +146,7 @@ void Database::State::EraseEntity(EntityNumber number)
 {
     SetErased(number, true);
     Changed([this, number] { SetErased(number, false); });
-    if (const auto* dimension = entities[number].entity.As<Dimension>(); dimension && !loading)
+    if (const auto* dimension = entitySlots[number].showsBlock ? entities[number].As<Dimension>() : nullptr; dimension && !loading)
         database.PurgeBlock(dimension->block);
 }
 
@@ -173,7 +171,8 @@ ObjectId Database::Append(Entity entity, const QString& block)
     const auto number = static_cast<EntityNumber>(state.entities.size());
     const ObjectId id = state.EntityId(number);
     state.idOfHandle.emplace(entity.file.handle, id);
-    state.entities.push_back({std::move(entity), &owner, ++state.frontOrder});
+    state.entities.push_back(std::move(entity));
+state.entitySlots.push_back({&owner, ++state.frontOrder, owner.entities.Add(number)});
     state.SetErased(number, false);
     state.Changed([&state, number] { state.SetErased(number, true); });
     state.Notify(&DatabaseObserver::OnAppended, id);
@@ -183,13 +182,13 @@ ObjectId Database::Append(Entity entity, const QString& block)
 const Entity* Database::Find(ObjectId id) const
 {
     const EntitySlot* slot = state_->SlotOf(id);
-    return slot && !slot->erased ? &slot->entity : nullptr;
+    return slot && !slot->erased ? &state_->entities[State::NumberOf(id)] : nullptr;
 }
 
 const Entity* Database::FindEvenErased(ObjectId id) const
 {
     const EntitySlot* slot = state_->SlotOf(id);
-    return slot ? &slot->entity : nullptr;
+    return slot ? &state_->entities[State::NumberOf(id)] : nullptr;
 }
 
 bool Database::Replace(ObjectId id, Entity entity)
@@ -198,7 +197,7 @@ bool Database::Replace(ObjectId id, Entity entity)
     EntitySlot* slot = state.SlotOf(id);
     if (!slot || slot->erased || entity.As<Attribute>() || !state.MayRefer(entity, *slot->owner))
         return false;
-    Entity old = slot->entity;
+    Entity old = *Find(id);
     if (entity.DxfName() != old.DxfName())
         entity.file.tags.clear();
     if (entity.properties.color != old.properties.color &&

@@ -3,32 +3,27 @@
 
 namespace drafter {
 
-ObjectIds Database::State::IdsOf(std::set<EntityNumber>::const_iterator first,
-                                 std::set<EntityNumber>::const_iterator last) const
+ObjectIds Database::State::IdsOf(const std::vector<EntityNumber>& numbers) const
 {
-    ObjectIds ids;
-    std::transform(first, last, std::back_inserter(ids),
-                   [this](EntityNumber number) { return EntityId(number); });
+    ObjectIds ids(numbers.size());
+    std::ranges::transform(numbers, ids.begin(), [this](EntityNumber number) { return EntityId(number); });
     return ids;
 }
 
 ObjectIds Database::Entities(const QString& block) const
 {
-    if (!Blocks().Has(block))
-        return {};
-    const auto& numbers = state_->Content(block).entities;
-    return state_->IdsOf(numbers.begin(), numbers.end());
+    return Blocks().Has(block) ? state_->IdsOf(state_->Content(block).entities.From(0)) : ObjectIds();
 }
 
 std::size_t Database::EntityCount(const QString& block) const
 {
-    return Blocks().Has(block) ? state_->Content(block).entities.size() : 0;
+    return Blocks().Has(block) ? state_->Content(block).entities.LiveCount() : 0;
 }
 
 ObjectId Database::LastEntity() const
 {
-    const auto& numbers = state_->model->entities;
-    return numbers.empty() ? ObjectId::Null : state_->EntityId(*numbers.rbegin());
+    const auto last = state_->model->entities.Last();
+    return last ? state_->EntityId(*last) : ObjectId::Null;
 }
 
 ObjectId Database::NextEntity(ObjectId id) const
@@ -36,9 +31,8 @@ ObjectId Database::NextEntity(ObjectId id) const
     const EntitySlot* slot = state_->SlotOf(id);
     if (!slot && id != ObjectId::Null)
         return ObjectId::Null;
-    const auto& numbers = (slot ? slot->owner : state_->model)->entities;
-    const auto next = slot ? numbers.upper_bound(State::NumberOf(id)) : numbers.begin();
-    return next == numbers.end() ? ObjectId::Null : state_->EntityId(*next);
+    const auto next = slot ? slot->owner->entities.From(slot->place + 1, 1) : state_->model->entities.From(0, 1);
+    return next.empty() ? ObjectId::Null : state_->EntityId(next.front());
 }
 
 ObjectIds Database::EntitiesAfter(ObjectId marker) const
@@ -46,8 +40,7 @@ ObjectIds Database::EntitiesAfter(ObjectId marker) const
     const EntitySlot* slot = state_->SlotOf(marker);
     if (!slot)
         return marker == ObjectId::Null ? Entities() : ObjectIds();
-    const auto& numbers = slot->owner->entities;
-    return state_->IdsOf(numbers.upper_bound(State::NumberOf(marker)), numbers.end());
+    return state_->IdsOf(slot->owner->entities.From(slot->place + 1));
 }
 
 void Database::State::Restack(std::span<const ObjectId> ids, bool toFront)
@@ -90,12 +83,10 @@ void Database::SortByDrawOrder(ObjectIds& ids) const
 
 void Database::State::Invalidate(EntityNumber number)
 {
-    EntitySlot& slot = entities[number];
+    EntitySlot& slot = entitySlots[number];
     if (slot.owner != model) {
         ++definitionRevision;
-    } else if (slot.erased) {
-        index.Remove(number);
-    } else if (!std::exchange(slot.unindexed, true)) {
+    } else if (!slot.erased && !std::exchange(slot.unindexed, true)) {
         unindexed.push_back(number);
     }
     if (std::exchange(slot.owner->extents, std::nullopt)) {
@@ -107,10 +98,10 @@ void Database::State::Invalidate(EntityNumber number)
 void Database::State::UpdateIndex()
 {
     for (const EntityNumber number : std::exchange(unindexed, {})) {
-        EntitySlot& slot = entities[number];
+        EntitySlot& slot = entitySlots[number];
         slot.unindexed = false;
         if (!slot.erased)
-            index.Set(number, ExtentsOf(slot.entity, database));
+            index.Set(number, ExtentsOf(entities[number], database));
     }
 }
 
@@ -118,8 +109,10 @@ ObjectIds Database::EntitiesIn(const Extents& box) const
 {
     state_->UpdateIndex();
     ObjectIds ids;
-    for (const EntityNumber number : state_->index.Query(box))
-        ids.push_back(state_->EntityId(number));
+    for (const EntityNumber number : state_->index.Query(box)) {
+        if (state_->entitySlots[number].erased) state_->index.Remove(number);
+        else ids.push_back(state_->EntityId(number));
+    }
     SortByDrawOrder(ids);
     return ids;
 }
@@ -130,15 +123,15 @@ Extents Database::EntityExtents(ObjectId id) const
     if (!slot || slot->erased)
         return {};
     return slot->owner == state_->model && !slot->unindexed ? state_->index.BoxOf(State::NumberOf(id))
-                                                            : ExtentsOf(slot->entity, *this);
+                                                            : ExtentsOf(*Find(id), *this);
 }
 
 Extents Database::DrawingExtents() const
 {
     state_->UpdateIndex();
     Extents box;
-    for (const EntityNumber number : state_->model->entities) {
-        if (IsShown(state_->entities[number].entity))
+    for (const EntityNumber number : state_->model->entities.From(0)) {
+        if (IsShown(state_->entities[number]))
             box.Add(state_->index.BoxOf(number));
     }
     return box;
@@ -151,9 +144,9 @@ Extents Database::BlockExtents(const QString& block) const
     BlockContent& content = state_->Content(block);
     if (!content.extents) {
         Extents box;
-        for (const EntityNumber number : content.entities) {
+        for (const EntityNumber number : content.entities.From(0)) {
             // A reference shows its attributes in place of their definitions.
-            const Entity& entity = state_->entities[number].entity;
+            const Entity& entity = state_->entities[number];
             const auto* definition = entity.As<AttributeDefinition>();
             if (!definition)
                 box.Add(ExtentsOf(entity, *this));

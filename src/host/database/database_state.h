@@ -3,34 +3,36 @@
 
 #include <QSet>
 #include <algorithm>
+#include <bitset>
 #include <deque>
-#include <set>
+#include <memory_resource>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "host/database/database.h"
+#include "host/database/entity_list.h"
 #include "host/database/preserved_content.h"
 #include "host/database/spatial_index.h"
 #include "host/database/undo_log.h"
 
 namespace drafter {
 
-/// An entity's place among all that the database ever had; it grows in creation order.
-using EntityNumber = std::uint32_t;
-
 struct BlockContent {
     QString name;
-    /// Both hold live entities only.
-    std::set<EntityNumber> entities;
-    std::set<EntityNumber> references;
+    EntityList entities;
+/// The live entities that show this block.
+std::unordered_set<EntityNumber> references;
     /// Unset whenever the extents of a block inside it are.
     std::optional<Extents> extents;
 };
 
+/// Kept apart from the much larger entity, so that searching and erasing touch little memory.
 struct EntitySlot {
-    Entity entity;
-    BlockContent* owner = nullptr;
-    std::int64_t drawOrder = 0;
+BlockContent* owner = nullptr;
+std::int64_t drawOrder = 0;
+/// In the list of its owner.
+std::uint32_t place = 0;
+bool showsBlock = false;
     bool erased = true;
     bool highlighted = false;
     /// Waits in `State::unindexed`.
@@ -57,8 +59,7 @@ struct Database::State {
     GroupSlot* GroupSlotOf(ObjectId id);
     /// Made on first use, and kept when the block is purged.
     BlockContent& Content(const QString& block);
-    ObjectIds IdsOf(std::set<EntityNumber>::const_iterator first,
-                    std::set<EntityNumber>::const_iterator last) const;
+    ObjectIds IdsOf(const std::vector<EntityNumber>& numbers) const;
 
     void SetErased(EntityNumber number, bool erased);
     void SetEntity(EntityNumber number, Entity entity);
@@ -101,18 +102,22 @@ struct Database::State {
         }
     }
 
-    static constexpr std::int64_t kGroupBit = std::int64_t{1} << 31;
+    static constexpr std::size_t kHandlesInBlock = 512;
+static constexpr std::int64_t kGroupBit = std::int64_t{1} << 31;
 
     Database& database;
     /// The upper half of every id: the database's serial number.
     const std::int64_t idBase;
 
-    std::deque<EntitySlot> entities;
+    /// Both by entity number.
+std::deque<Entity> entities;
+std::deque<EntitySlot> entitySlots;
     std::unordered_map<QString, BlockContent> contents;
     BlockContent* model = nullptr;
     std::int64_t frontOrder = 0;
     std::int64_t backOrder = 0;
-    /// Filled when first asked, since the extents of texts and blocks are dear.
+    /// Filled when first asked, since the extents of texts and blocks are dear. Erased
+/// entities leave it when a search meets them.
     SpatialIndex index;
     std::vector<EntityNumber> unindexed;
 
@@ -132,8 +137,11 @@ struct Database::State {
     Viewport viewport;
     PreservedContent preserved;
 
-    std::unordered_map<Handle, ObjectId> idOfHandle;
-    std::unordered_set<Handle> loadedHandles;
+    /// Handles are only ever added, so their nodes need no freeing one by one.
+std::pmr::monotonic_buffer_resource handleMemory;
+std::pmr::unordered_map<Handle, ObjectId> idOfHandle{&handleMemory};
+/// During loading, one bit for each handle in use, keyed by the handle's upper bits.
+std::unordered_map<std::uint64_t, std::bitset<kHandlesInBlock>> loadedHandles;
     std::uint64_t nextHandle = 1;
     bool loading = false;
 

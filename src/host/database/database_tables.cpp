@@ -177,8 +177,8 @@ bool Database::State::MayRefer(const Entity& entity, const BlockContent& owner)
         const BlockContent* holder = pending.back();
         pending.pop_back();
         for (const EntityNumber reference : holder->references) {
-            if (holders.insert(entities[reference].owner).second)
-                pending.push_back(entities[reference].owner);
+            if (holders.insert(entitySlots[reference].owner).second)
+                pending.push_back(entitySlots[reference].owner);
         }
     }
     return !holders.contains(wanted);
@@ -207,8 +207,10 @@ int Database::ReferenceCount(const QString& block) const
 
 ObjectIds Database::ReferencesTo(const QString& block) const
 {
-    const auto& numbers = state_->Content(block).references;
-    return state_->IdsOf(numbers.begin(), numbers.end());
+    const auto& references = state_->Content(block).references;
+std::vector<EntityNumber> numbers(references.begin(), references.end());
+std::ranges::sort(numbers);
+return state_->IdsOf(numbers);
 }
 
 bool Database::PurgeBlock(const QString& block)

@@ -148,8 +148,15 @@ std::vector<Entity> Explode(const Entity& entity, const Database& database)
         entity.shape);
 }
 
-Entity Portable(const Entity& entity)
+bool ExplodesWhole(const Entity& entity, const Database& database)
 {
+    return std::ranges::none_of(database.Entities(entity.ReferencedBlock()), [&](ObjectId id) {
+        const auto* foreign = database.FindShape<ForeignShape>(id);
+        return foreign && foreign->block.isEmpty();
+    });
+}
+
+Entity Portable(const Entity& entity) {
     const auto* foreign = entity.As<ForeignShape>();
     if (!foreign || foreign->block.isEmpty())
         return entity;

@@ -13,6 +13,9 @@ class Database;
 /// polyline lines and arcs, a mesh its visible edges, a leader its line and arrow, a hatch its pattern.
 std::vector<Entity> Explode(const Entity& entity, const Database& database);
 
+/// False for a reference whose block holds foreign shapes, which `Explode` has to leave out.
+bool ExplodesWhole(const Entity& entity, const Database& database);
+
 /// A copy in which a table has become a plain reference to its picture, free of its drawing.
 Entity Portable(const Entity& entity);
 

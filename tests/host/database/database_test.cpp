@@ -40,6 +40,19 @@ TEST(Database, KeepsCreationOrderApartFromDrawOrder)
     EXPECT_EQ(db.LastEntity(), c);
 }
 
+TEST(Database, MarkersSeePastLongErasedStretches)
+{
+    Database db;
+    for (int i = 0; i < 300; ++i) db.Append(LineAt(i));
+    const ObjectIds ids = db.Entities();
+    for (int i = 1; i < 300; ++i) {
+        if (i != 63 && i != 192) db.Erase(ids[i]);
+    }
+    EXPECT_THAT(db.EntitiesAfter(ids[0]), ElementsAre(ids[63], ids[192]));
+    EXPECT_EQ(db.NextEntity(ids[63]), ids[192]);
+    EXPECT_EQ(db.LastEntity(), ids[192]);
+}
+
 TEST(Database, IdsAreNeverReusedAndMeanNothingElsewhere)
 {
     Database db, other;
