@@ -107,9 +107,11 @@ std::map<std::string, double> Costs(int count)
         for (int round = 0; round < kRounds; ++round) {
             const UndoStep step(*db);
             best = std::min(best, Seconds([&] {
-                for (int i = 0; i < kRepeats; ++i) benchmark::DoNotOptimize(operation(i));
-            }));
-            if (db->EntityCount() < ids.size()) db->Undo();
+                                for (int i = 0; i < kRepeats; ++i)
+                                    benchmark::DoNotOptimize(operation(i));
+                            }));
+            if (db->EntityCount() < ids.size())
+                db->Undo();
         }
         return best;
     };

@@ -59,7 +59,8 @@ void Database::State::TrackReference(EntityNumber number, bool present)
     if (present) {
         const QString block = entities[number].ReferencedBlock();
         showsBlock = !block.isEmpty();
-        if (showsBlock) Content(block).references.insert(number);
+        if (showsBlock)
+            Content(block).references.insert(number);
     } else if (showsBlock) {
         Content(entities[number].ReferencedBlock()).references.erase(number);
     }
@@ -146,7 +147,8 @@ void Database::State::EraseEntity(EntityNumber number)
 {
     SetErased(number, true);
     Changed([this, number] { SetErased(number, false); });
-    if (const auto* dimension = entitySlots[number].showsBlock ? entities[number].As<Dimension>() : nullptr; dimension && !loading)
+    if (const auto* dimension = entitySlots[number].showsBlock ? entities[number].As<Dimension>() : nullptr;
+        dimension && !loading)
         database.PurgeBlock(dimension->block);
 }
 
@@ -172,7 +174,7 @@ ObjectId Database::Append(Entity entity, const QString& block)
     const ObjectId id = state.EntityId(number);
     state.idOfHandle.emplace(entity.file.handle, id);
     state.entities.push_back(std::move(entity));
-state.entitySlots.push_back({&owner, ++state.frontOrder, owner.entities.Add(number)});
+    state.entitySlots.push_back({&owner, ++state.frontOrder, owner.entities.Add(number)});
     state.SetErased(number, false);
     state.Changed([&state, number] { state.SetErased(number, true); });
     state.Notify(&DatabaseObserver::OnAppended, id);

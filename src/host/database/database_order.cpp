@@ -31,7 +31,8 @@ ObjectId Database::NextEntity(ObjectId id) const
     const EntitySlot* slot = state_->SlotOf(id);
     if (!slot && id != ObjectId::Null)
         return ObjectId::Null;
-    const auto next = slot ? slot->owner->entities.From(slot->place + 1, 1) : state_->model->entities.From(0, 1);
+    const auto next =
+        slot ? slot->owner->entities.From(slot->place + 1, 1) : state_->model->entities.From(0, 1);
     return next.empty() ? ObjectId::Null : state_->EntityId(next.front());
 }
 
@@ -53,7 +54,7 @@ void Database::State::Restack(std::span<const ObjectId> ids, bool toFront)
     for (const ObjectId id : sorted) {
         EntitySlot* slot = SlotOf(id);
         const std::int64_t old = std::exchange(slot->drawOrder, toFront ? ++frontOrder : --backOrder);
-        Changed([slot, old] { slot->drawOrder = old; });
+        Changed([this, id, old] { SlotOf(id)->drawOrder = old; });
     }
 }
 
@@ -110,8 +111,10 @@ ObjectIds Database::EntitiesIn(const Extents& box) const
     state_->UpdateIndex();
     ObjectIds ids;
     for (const EntityNumber number : state_->index.Query(box)) {
-        if (state_->entitySlots[number].erased) state_->index.Remove(number);
-        else ids.push_back(state_->EntityId(number));
+        if (state_->entitySlots[number].erased)
+            state_->index.Remove(number);
+        else
+            ids.push_back(state_->EntityId(number));
     }
     SortByDrawOrder(ids);
     return ids;

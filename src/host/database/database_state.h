@@ -20,19 +20,19 @@ namespace drafter {
 struct BlockContent {
     QString name;
     EntityList entities;
-/// The live entities that show this block.
-std::unordered_set<EntityNumber> references;
+    /// The live entities that show this block.
+    std::unordered_set<EntityNumber> references;
     /// Unset whenever the extents of a block inside it are.
     std::optional<Extents> extents;
 };
 
 /// Kept apart from the much larger entity, so that searching and erasing touch little memory.
 struct EntitySlot {
-BlockContent* owner = nullptr;
-std::int64_t drawOrder = 0;
-/// In the list of its owner.
-std::uint32_t place = 0;
-bool showsBlock = false;
+    BlockContent* owner = nullptr;
+    std::int64_t drawOrder = 0;
+    /// In the list of its owner.
+    std::uint32_t place = 0;
+    bool showsBlock = false;
     bool erased = true;
     bool highlighted = false;
     /// Waits in `State::unindexed`.
@@ -54,7 +54,7 @@ struct Database::State {
         return ObjectId{idBase | kGroupBit | static_cast<std::int64_t>(index)};
     }
     static EntityNumber NumberOf(ObjectId id) { return static_cast<EntityNumber>(id); }
-    /// Null unless the id is one of ours; the object may be erased.
+    /// Null unless the id is one of ours; the object may be erased. Good until the next `Append`.
     EntitySlot* SlotOf(ObjectId id);
     GroupSlot* GroupSlotOf(ObjectId id);
     /// Made on first use, and kept when the block is purged.
@@ -103,21 +103,21 @@ struct Database::State {
     }
 
     static constexpr std::size_t kHandlesInBlock = 512;
-static constexpr std::int64_t kGroupBit = std::int64_t{1} << 31;
+    static constexpr std::int64_t kGroupBit = std::int64_t{1} << 31;
 
     Database& database;
     /// The upper half of every id: the database's serial number.
     const std::int64_t idBase;
 
     /// Both by entity number.
-std::deque<Entity> entities;
-std::deque<EntitySlot> entitySlots;
+    std::deque<Entity> entities;
+    std::vector<EntitySlot> entitySlots;
     std::unordered_map<QString, BlockContent> contents;
     BlockContent* model = nullptr;
     std::int64_t frontOrder = 0;
     std::int64_t backOrder = 0;
     /// Filled when first asked, since the extents of texts and blocks are dear. Erased
-/// entities leave it when a search meets them.
+    /// entities leave it when a search meets them.
     SpatialIndex index;
     std::vector<EntityNumber> unindexed;
 
@@ -138,10 +138,10 @@ std::deque<EntitySlot> entitySlots;
     PreservedContent preserved;
 
     /// Handles are only ever added, so their nodes need no freeing one by one.
-std::pmr::monotonic_buffer_resource handleMemory;
-std::pmr::unordered_map<Handle, ObjectId> idOfHandle{&handleMemory};
-/// During loading, one bit for each handle in use, keyed by the handle's upper bits.
-std::unordered_map<std::uint64_t, std::bitset<kHandlesInBlock>> loadedHandles;
+    std::pmr::monotonic_buffer_resource handleMemory;
+    std::pmr::unordered_map<Handle, ObjectId> idOfHandle{&handleMemory};
+    /// During loading, one bit for each handle in use, keyed by the handle's upper bits.
+    std::unordered_map<std::uint64_t, std::bitset<kHandlesInBlock>> loadedHandles;
     std::uint64_t nextHandle = 1;
     bool loading = false;
 

@@ -208,9 +208,9 @@ int Database::ReferenceCount(const QString& block) const
 ObjectIds Database::ReferencesTo(const QString& block) const
 {
     const auto& references = state_->Content(block).references;
-std::vector<EntityNumber> numbers(references.begin(), references.end());
-std::ranges::sort(numbers);
-return state_->IdsOf(numbers);
+    std::vector<EntityNumber> numbers(references.begin(), references.end());
+    std::ranges::sort(numbers);
+    return state_->IdsOf(numbers);
 }
 
 bool Database::PurgeBlock(const QString& block)

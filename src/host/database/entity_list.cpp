@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::size_t kWordBits = 64;
 
-}  // namespace
+} // namespace
 
 std::uint32_t EntityList::Add(EntityNumber number)
 {
@@ -47,4 +47,4 @@ std::optional<EntityNumber> EntityList::Last() const
     return std::nullopt;
 }
 
-}  // namespace drafter
+} // namespace drafter

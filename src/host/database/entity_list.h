@@ -29,4 +29,4 @@ private:
     std::size_t liveCount_ = 0;
 };
 
-}  // namespace drafter
+} // namespace drafter

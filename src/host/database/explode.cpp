@@ -156,7 +156,8 @@ bool ExplodesWhole(const Entity& entity, const Database& database)
     });
 }
 
-Entity Portable(const Entity& entity) {
+Entity Portable(const Entity& entity)
+{
     const auto* foreign = entity.As<ForeignShape>();
     if (!foreign || foreign->block.isEmpty())
         return entity;

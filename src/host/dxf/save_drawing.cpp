@@ -86,8 +86,8 @@ std::array<std::string, 2> FormatHeadAndBody(const Database& database)
 
     RecordWriter body(codec, version);
     constexpr std::size_t kAmpleBytesPerEntity = 256;
-body.Output().reserve(database.EntityCount() * kAmpleBytesPerEntity);
-TableWriter tables(database, body, objects, handles);
+    body.Output().reserve(database.EntityCount() * kAmpleBytesPerEntity);
+    TableWriter tables(database, body, objects, handles);
     WriteSection(body, u"TABLES"_s, [&] { tables.WriteTables(); });
     WriteSection(body, u"BLOCKS"_s, [&] { tables.WriteBlocks(); });
     WriteSection(body, u"ENTITIES"_s, [&] { tables.WriteEntities(); });

@@ -43,10 +43,12 @@ TEST(Database, KeepsCreationOrderApartFromDrawOrder)
 TEST(Database, MarkersSeePastLongErasedStretches)
 {
     Database db;
-    for (int i = 0; i < 300; ++i) db.Append(LineAt(i));
+    for (int i = 0; i < 300; ++i)
+        db.Append(LineAt(i));
     const ObjectIds ids = db.Entities();
     for (int i = 1; i < 300; ++i) {
-        if (i != 63 && i != 192) db.Erase(ids[i]);
+        if (i != 63 && i != 192)
+            db.Erase(ids[i]);
     }
     EXPECT_THAT(db.EntitiesAfter(ids[0]), ElementsAre(ids[63], ids[192]));
     EXPECT_EQ(db.NextEntity(ids[63]), ids[192]);
