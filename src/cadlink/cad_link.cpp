@@ -17,7 +17,8 @@ UcCadLink* currentLink = nullptr;
 
 void Warn(Message message)
 {
-    CurrentPrompts().ShowMessage({GetMessageText(message), MessageIcon::Warning, MessageButtons::Ok, kProgramCaption});
+    CurrentPrompts().ShowMessage(
+        {GetMessageText(message), MessageIcon::Warning, MessageButtons::Ok, kProgramCaption});
 }
 
 EndpointToken FindPartner(EndpointToken cadMainWnd)
@@ -162,7 +163,8 @@ std::optional<qint64> UcCadLink::SendRequest(LinkRequest request, UcTypedBuffer&
 
 qint64 UcCadLink::SendBare(LinkRequest request)
 {
-    return partnerWnd_ == EndpointToken::None ? 0 : Send(partnerWnd_, MakeMessage(ownWnd_, request)).value_or(0);
+    return partnerWnd_ == EndpointToken::None ? 0
+                                              : Send(partnerWnd_, MakeMessage(ownWnd_, request)).value_or(0);
 }
 
 bool UcCadLink::Printf(const QString& text)

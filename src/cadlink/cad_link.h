@@ -74,9 +74,11 @@ public:
     /// Prints on a new line of the host's command line; `FormatText` fills in values.
     bool Printf(const QString& text);
 
-    /// Keeps `step` for the next call-back. It is dropped when its `owner`, if it has one, is destroyed first.
+    /// Keeps `step` for the next call-back. It is dropped when its `owner`, if it has one, is destroyed
+    /// first.
     void SetDeferredCommand(QObject* owner, std::function<void()> step);
-    /// Also asks the host to start its command, after cancelling a running one with `interrupt`. Returns at once.
+    /// Also asks the host to start its command, after cancelling a running one with `interrupt`. Returns at
+    /// once.
     bool RunCommandInCad(QObject* owner, std::function<void()> step, bool interrupt = true);
     /// Leaves it to whoever next starts the host's command.
     bool DeferCommand(QObject* owner, std::function<void()> step);

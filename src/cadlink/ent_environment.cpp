@@ -22,7 +22,8 @@ void RecolorFrames(UcEntList& list, int start, FrameCount count)
 std::function<double(const TextInfo&)> MakeTextMeasurer(UcCadLink& link, std::function<bool()> measureInCad)
 {
     return [&link, measureInCad = std::move(measureInCad)](const TextInfo& text) {
-        const double width = measureInCad() ? GetTextWidth(link, text.text, text.style, text.height, text.widthFactor) : 0;
+        const double width =
+            measureInCad() ? GetTextWidth(link, text.text, text.style, text.height, text.widthFactor) : 0;
         return width > 0 ? width : GetTextWidthInCore(text.text, text.height, text.widthFactor);
     };
 }

@@ -48,7 +48,8 @@ DimTextLayout GetLayout(DimTextPlace place)
 
 LineSegment GetDimensionLine(const DimensionInfo& dimension)
 {
-    const UcPoint shift = dimension.linePoint - ProjectPointOnLine(dimension.linePoint, dimension.first, dimension.second);
+    const UcPoint shift =
+        dimension.linePoint - ProjectPointOnLine(dimension.linePoint, dimension.first, dimension.second);
     return {dimension.first + shift, dimension.second + shift};
 }
 
@@ -113,13 +114,14 @@ double QoEntMake::GetTextSize() const
     return styles.IsEmpty() ? GetPaperTextSize() : textSizeRatio * styles[0].textHeight;
 }
 
-UcEnt* QoEntMake::AddText(const QString& text, const UcPoint& point, double paperHeight, int justification, double rotation)
+UcEnt* QoEntMake::AddText(const QString& text, const UcPoint& point, double paperHeight, int justification,
+                          double rotation)
 {
     return AddText(text, point, paperHeight * scale, justification, rotation, textStyle);
 }
 
-UcEnt* QoEntMake::AddEncircledText(const QString& text, const UcPoint& point, double paperHeight, double factor,
-                                   int justification, double rotation)
+UcEnt* QoEntMake::AddEncircledText(const QString& text, const UcPoint& point, double paperHeight,
+                                   double factor, int justification, double rotation)
 {
     UcEnt* record = AddText(text, point, paperHeight, justification, rotation);
     const double height = paperHeight * scale;
@@ -133,25 +135,28 @@ UcEnt* QoEntMake::AddEncircledText(const QString& text, const UcPoint& point, do
     return record;
 }
 
-UcEnt* QoEntMake::AddDimension(const UcPoint& first, const UcPoint& second, const UcPoint& linePoint, const QString& text)
+UcEnt* QoEntMake::AddDimension(const UcPoint& first, const UcPoint& second, const UcPoint& linePoint,
+                               const QString& text)
 {
     UcEnt* dimension = AddDimension(first, second, linePoint, text, dimStyle);
     SetDimensionScale(*dimension, textSizeRatio * scale);
     return dimension;
 }
 
-UcEnt* QoEntMake::AddAlignedDim(const UcPoint& a, const UcPoint& b, double offset, std::optional<double> distance,
-                                const QString& text)
+UcEnt* QoEntMake::AddAlignedDim(const UcPoint& a, const UcPoint& b, double offset,
+                                std::optional<double> distance, const QString& text)
 {
     if (IsSamePoint(a, b))
         return nullptr;
     const auto [first, second] = OffsetSegment(a, b, offset);
-    const UcPoint linePoint = GetPolarPoint(second, GetAngle(a, b) + kHalfPi, distance.value_or(kUsualDimDistance * scale));
+    const UcPoint linePoint =
+        GetPolarPoint(second, GetAngle(a, b) + kHalfPi, distance.value_or(kUsualDimDistance * scale));
     return AddDimension(first, second, linePoint, text);
 }
 
 UcEnt* QoEntMake::AddDimWithText(const UcPoint& a, const UcPoint& b, DimOrder order, double offset,
-                                 std::optional<double> distance, QString text, DimTextPlace place, double divisor)
+                                 std::optional<double> distance, QString text, DimTextPlace place,
+                                 double divisor)
 {
     if (text.isEmpty() && divisor != 1 && divisor != 0)
         text = FormatDouble(GetDistance(a, b) / divisor);
@@ -167,8 +172,8 @@ UcEnt* QoEntMake::AddDimWithText(const UcPoint& a, const UcPoint& b, DimOrder or
     return dimension;
 }
 
-void QoEntMake::AddDimTexts(const UcEnt& dimension, const QString& text, DimTextPlace place, double lineOffset,
-                            double sizeFactor)
+void QoEntMake::AddDimTexts(const UcEnt& dimension, const QString& text, DimTextPlace place,
+                            double lineOffset, double sizeFactor)
 {
     const std::optional<DimensionInfo> info = ReadDimension(dimension);
     if (!info)

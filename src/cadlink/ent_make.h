@@ -85,17 +85,20 @@ public:
 
     using UcEntList::AddDimension;
     using UcEntList::AddText;
-    UcEnt* AddText(const QString& text, const UcPoint& point, double paperHeight, int justification, double rotation = 0);
+    UcEnt* AddText(const QString& text, const UcPoint& point, double paperHeight, int justification,
+                   double rotation = 0);
     /// The ring's radius is `factor` text heights; a negative factor makes it a bold polygon.
     UcEnt* AddEncircledText(const QString& text, const UcPoint& point, double paperHeight, double factor,
                             int justification = kMiddleCenter, double rotation = 0);
 
-    UcEnt* AddDimension(const UcPoint& first, const UcPoint& second, const UcPoint& linePoint, const QString& text = {});
+    UcEnt* AddDimension(const UcPoint& first, const UcPoint& second, const UcPoint& linePoint,
+                        const QString& text = {});
     /// The points move left by `offset`, where the record's first two points then lie, and the dimension line
     /// `distance` further; without one, 15 mm on the paper. Null when the points coincide.
-    UcEnt* AddAlignedDim(const UcPoint& a, const UcPoint& b, double offset = 0, std::optional<double> distance = {},
-                         const QString& text = {});
-    /// Lines after the first of `text` go to the side opposite `place`. Without a text, the length over `divisor`.
+    UcEnt* AddAlignedDim(const UcPoint& a, const UcPoint& b, double offset = 0,
+                         std::optional<double> distance = {}, const QString& text = {});
+    /// Lines after the first of `text` go to the side opposite `place`. Without a text, the length over
+    /// `divisor`.
     UcEnt* AddDimWithText(const UcPoint& a, const UcPoint& b, DimOrder order, double offset,
                           std::optional<double> distance, QString text = {},
                           DimTextPlace place = DimTextPlace::Above, double divisor = 1);
@@ -105,7 +108,8 @@ public:
 
     /// An arrow at the first point. Null for fewer than two.
     UcEnt* AddArrowLeader(PointSpan points);
-    UcEnt* AddSymbolLeader(const UcPoint& tip, const UcPoint& knee, const UcPoint& end, double size, SymbolType symbol);
+    UcEnt* AddSymbolLeader(const UcPoint& tip, const UcPoint& knee, const UcPoint& end, double size,
+                           SymbolType symbol);
     /// A labelled circle that begins at `point`. This and the leaders leave the current colour at "by block".
     Bubble AddBubble(const UcPoint& point, const QString& label, double angle);
     /// A text "\A\bar" has a bubble labelled A. Lines stack upward for the upper directions. Answers the
@@ -122,7 +126,8 @@ public:
 private:
     bool IsTurned(double angle) const;
     double GetLeaderSymbolSize(SymbolType symbol) const;
-    void AddLeaderLine(PointSpan tips, const UcPoint& knee, const UcPoint& end, double size, SymbolType symbol);
+    void AddLeaderLine(PointSpan tips, const UcPoint& knee, const UcPoint& end, double size,
+                       SymbolType symbol);
 };
 
 } // namespace kestrane

@@ -30,8 +30,8 @@ struct LeaderPath {
     UcPoint end;
 };
 
-std::optional<LeaderPath> GetLeaderPath(const UcPoint& tip, DirectionCode direction, double length, double landing,
-                                        double angle, double step)
+std::optional<LeaderPath> GetLeaderPath(const UcPoint& tip, DirectionCode direction, double length,
+                                        double landing, double angle, double step)
 {
     const auto path = [&](double slope, double along, double lastLength) {
         const UcPoint knee = GetPolarPoint(tip, slope, length);
@@ -97,7 +97,8 @@ UcEnt* QoEntMake::AddArrowLeader(PointSpan points)
     return AddPolyline(outline, false, kCurrentColor, 1);
 }
 
-UcEnt* QoEntMake::AddSymbolLeader(const UcPoint& tip, const UcPoint& knee, const UcPoint& end, double size, SymbolType symbol)
+UcEnt* QoEntMake::AddSymbolLeader(const UcPoint& tip, const UcPoint& knee, const UcPoint& end, double size,
+                                  SymbolType symbol)
 {
     if (symbol <= kNoLeaderSymbol || size == 0)
         return AddPolyline(PointList{tip, knee, end});
@@ -118,13 +119,13 @@ Bubble QoEntMake::AddBubble(const UcPoint& point, const QString& label, double a
     const UcPoint center = GetPolarPoint(point, angle, radius);
     current.color = kByBlockColor;
     AddCircle(center, radius);
-    AddText(label, center, height, kMiddleCenter, IsTurned(angle) ? TurnHalf(angle) : angle, textStyle, kCurrentColor,
-            environment.GetTextWidthFactor(TextUse::Other));
+    AddText(label, center, height, kMiddleCenter, IsTurned(angle) ? TurnHalf(angle) : angle, textStyle,
+            kCurrentColor, environment.GetTextWidthFactor(TextUse::Other));
     return {center, radius + height / 2};
 }
 
-UcPoint QoEntMake::AddLeaderText(const UcPoint& base, const QString& text, double angle, DirectionCode position,
-                                 std::optional<double> widthFactor)
+UcPoint QoEntMake::AddLeaderText(const UcPoint& base, const QString& text, double angle,
+                                 DirectionCode position, std::optional<double> widthFactor)
 {
     const DrawingEnvironment& environment = GetDrawingEnvironment();
     const double height = GetTextHeight();
@@ -149,8 +150,8 @@ UcPoint QoEntMake::AddLeaderText(const UcPoint& base, const QString& text, doubl
     for (const QString& line : SplitString(body, u'\n', true)) {
         if (line.isEmpty())
             continue;
-        const UcEnt* record = AddText(line, point, height, turned ? kMiddleRight : kMiddleLeft, rotation, textStyle,
-                                      kCurrentColor, factor);
+        const UcEnt* record = AddText(line, point, height, turned ? kMiddleRight : kMiddleLeft, rotation,
+                                      textStyle, kCurrentColor, factor);
         if (!firstWidth)
             firstWidth = GetTextRecordSize(*record).value_or(TextSize()).width;
         point = GetPolarPoint(point, rotation + (upward ? kHalfPi : -kHalfPi), kLinePitch * height);
@@ -165,14 +166,17 @@ double QoEntMake::GetLeaderSymbolSize(SymbolType symbol) const
     return symbol == SymbolType::AlternateDot ? GetTextHeight() / 2 : GetTextHeight();
 }
 
-void QoEntMake::AddLeaderLine(PointSpan tips, const UcPoint& knee, const UcPoint& end, double size, SymbolType symbol)
+void QoEntMake::AddLeaderLine(PointSpan tips, const UcPoint& knee, const UcPoint& end, double size,
+                              SymbolType symbol)
 {
     const int first = GetCount();
     AddSymbolLeader(tips[0], knee, end, size, symbol);
     if (symbol != SymbolType::Dot || tips.size() < 2)
         return;
     for (const UcPoint& tip : tips.subspan(1))
-        AddPolyline(MakeRegularPolygon(tip, kMarkCorners, GetLeaderSymbolSize(symbol) / 3, 0, PolygonSize::InnerRadius), true);
+        AddPolyline(MakeRegularPolygon(tip, kMarkCorners, GetLeaderSymbolSize(symbol) / 3, 0,
+                                       PolygonSize::InnerRadius),
+                    true);
     AddGroup(first);
 }
 
@@ -189,7 +193,8 @@ void QoEntMake::AddLeader(PointSpan tips, const UcPoint& knee, const UcPoint& en
     UcPoint base = knee;
     if (!IsSamePoint(tip, knee, kShortestLeader)) {
         const double usualSize = kLeaderSymbolShare * symbolSize;
-        AddLeaderLine(tips, knee, end, diameterTag ? style.widthFactor.value_or(usualSize) : usualSize, style.symbol);
+        AddLeaderLine(tips, knee, end, diameterTag ? style.widthFactor.value_or(usualSize) : usualSize,
+                      style.symbol);
         // A text without a bubble closes up over the room that is left for one.
         const double closeUp = (kTextGap - GetDrawingEnvironment().GetTagArcSizeFactor()) * GetTextHeight();
         base = text.startsWith(kBubbleMark) ? end : GetPolarPoint(end, angle, closeUp);
@@ -202,13 +207,15 @@ void QoEntMake::AddLeader(PointSpan tips, const UcPoint& knee, const UcPoint& en
         return;
     const double across = angle + kHalfPi;
     const UcPoint middle = GetMidPoint(end, farEnd);
-    const auto mirror = [&](const UcPoint& p) { return MirrorPoint(p, middle, GetPolarPoint(middle, across, 10)); };
-    AddSymbolLeader(GetPolarPoint(mirror(tip), across, style.secondLeaderOffset * scale), mirror(knee), mirror(end),
-                    symbolSize, style.symbol);
+    const auto mirror = [&](const UcPoint& p) {
+        return MirrorPoint(p, middle, GetPolarPoint(middle, across, 10));
+    };
+    AddSymbolLeader(GetPolarPoint(mirror(tip), across, style.secondLeaderOffset * scale), mirror(knee),
+                    mirror(end), symbolSize, style.symbol);
 }
 
-void QoEntMake::AddLeaderByDirection(PointSpan tips, DirectionCode direction, const QString& text, double length,
-                                     double angle, const LeaderStyle& style, double angleStep)
+void QoEntMake::AddLeaderByDirection(PointSpan tips, DirectionCode direction, const QString& text,
+                                     double length, double angle, const LeaderStyle& style, double angleStep)
 {
     if (tips.empty())
         return;

@@ -107,7 +107,8 @@ LinkCall& LinkCall::WithHandles(std::span<const UcEntId> ids, LinkKey fileKey)
     return WithFile(fileKey, kShareFileName, [&](UcTextFile& file) { WriteExchangeHandleList(file, drawn); });
 }
 
-LinkCall& LinkCall::WithFile(LinkKey key, const QString& baseName, const std::function<void(UcTextFile&)>& write)
+LinkCall& LinkCall::WithFile(LinkKey key, const QString& baseName,
+                             const std::function<void(UcTextFile&)>& write)
 {
     if (!ready_)
         return *this;
@@ -124,7 +125,8 @@ LinkCall& LinkCall::WithItems(const UcTypedBuffer& items)
 
 std::optional<qint64> LinkCall::Send(bool readAnswer)
 {
-    const std::optional<qint64> result = ready_ ? link_.SendRequest(request_, items_, readAnswer) : std::nullopt;
+    const std::optional<qint64> result =
+        ready_ ? link_.SendRequest(request_, items_, readAnswer) : std::nullopt;
     if (!result)
         link_.lastInputStatus = LinkInputStatus::Cancelled;
     return result;

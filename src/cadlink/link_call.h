@@ -35,7 +35,10 @@ public:
     LinkCall& With(const UcPoint& point);
 
     template <class Enum>
-    requires std::is_enum_v<Enum> LinkCall& With(LinkKey key, Enum value) { return With(key, static_cast<int>(value)); }
+    requires std::is_enum_v<Enum> LinkCall& With(LinkKey key, Enum value)
+    {
+        return With(key, static_cast<int>(value));
+    }
 
     template <class T>
     LinkCall& With(LinkKey key, const std::optional<T>& value)

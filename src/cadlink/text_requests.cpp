@@ -65,7 +65,8 @@ std::optional<QStringList> GetTextStyleNames(UcCadLink& link)
     return answer ? std::optional(answer->text1.split(u'\n', Qt::SkipEmptyParts)) : std::nullopt;
 }
 
-double GetTextWidth(UcCadLink& link, const QString& text, const QString& style, double height, double widthFactor)
+double GetTextWidth(UcCadLink& link, const QString& text, const QString& style, double height,
+                    double widthFactor)
 {
     const auto answer = LinkCall(link, LinkRequest::MeasureText, LinkCheck::Quiet)
                             .With(Text1, text)
@@ -83,8 +84,9 @@ bool ShowAttributes(UcCadLink& link, const QString& blockPrefix)
 
 std::optional<QString> ConvertFile(UcCadLink& link, const QString& editFile, bool colorPolylines)
 {
-    return AnswerField(LinkCall(link, LinkRequest::EditBlockTexts).With(Text1, editFile).With(Int15, colorPolylines).Ask(),
-                       &UcLinkArgs::text2);
+    return AnswerField(
+        LinkCall(link, LinkRequest::EditBlockTexts).With(Text1, editFile).With(Int15, colorPolylines).Ask(),
+        &UcLinkArgs::text2);
 }
 
 } // namespace kestrane

@@ -24,7 +24,8 @@ bool SetUsedStyleFonts(UcCadLink& link, std::span<const UcEntId> texts, const Ta
 
 std::optional<QStringList> GetTextStyleNames(UcCadLink& link);
 /// As the host draws it; 0 on failure.
-double GetTextWidth(UcCadLink& link, const QString& text, const QString& style, double height, double widthFactor);
+double GetTextWidth(UcCadLink& link, const QString& text, const QString& style, double height,
+                    double widthFactor);
 
 /// Has the references of the blocks whose names begin so take their definitions' attributes, and shows them.
 bool ShowAttributes(UcCadLink& link, const QString& blockPrefix);

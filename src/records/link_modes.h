@@ -55,7 +55,13 @@ enum class ReadMode : int {
 enum class ReadForm : int { Records = 0, Maker = 100, KeepSelection = 200 };
 
 /// Key 15 of `Transform`.
-enum class TransformOperation : int { MirrorCopy = -999, Copy = 0, CopyByCommand = 10, Rotate = 111, Move = 999 };
+enum class TransformOperation : int {
+    MirrorCopy = -999,
+    Copy = 0,
+    CopyByCommand = 10,
+    Rotate = 111,
+    Move = 999
+};
 
 /// Key 5 of `Erase`.
 enum class EraseScope : int { Entities = 0, Groups = 1, OwningGroups = 2, OwningGroupsOrEntities = 3 };

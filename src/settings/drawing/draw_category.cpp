@@ -5,7 +5,19 @@
 namespace kestrane {
 namespace {
 
-enum LayerIndex { kTitleLayer, kCenterLayer, kStructureLayer, kConcreteLayer, kRebarLayer, kGridLayer, kDimensionLayer, kTagLayer, kOtherLayer, kTemporaryLayer, kObjectLayer, };
+enum LayerIndex {
+    kTitleLayer,
+    kCenterLayer,
+    kStructureLayer,
+    kConcreteLayer,
+    kRebarLayer,
+    kGridLayer,
+    kDimensionLayer,
+    kTagLayer,
+    kOtherLayer,
+    kTemporaryLayer,
+    kObjectLayer,
+};
 
 struct NamedCategory {
     _ENTDB_ category;
@@ -71,17 +83,27 @@ constexpr NamedCategory kCategories[] = {
     {{EntClass::ScheduleLine, kGridLayer, 31, MemberKind::Slab, 45}, u"집계표 부재별 색상 (슬라브)"},
     {{EntClass::ScheduleLine, kGridLayer, 210, MemberKind::Stair, 46}, u"집계표 부재별 색상 (계단)"},
     {{EntClass::ScheduleLine, kGridLayer, 240, MemberKind::Pit, 47}, u"집계표 부재별 색상 (피트)"},
-    {{EntClass::ScheduleLine, kGridLayer, 170, MemberKind::TowerCraneFooting, 48}, u"집계표 부재별 색상 (타워)"},
+    {{EntClass::ScheduleLine, kGridLayer, 170, MemberKind::TowerCraneFooting, 48},
+     u"집계표 부재별 색상 (타워)"},
     {{EntClass::ScheduleLine, kGridLayer, 56, kSubKindColumnDowels, 36}, u"집계표 부재별 색상 (기둥다월)"},
     {{EntClass::ScheduleLine, kGridLayer, 36, kSubKindWallDowels, 37}, u"집계표 부재별 색상 (벽체다월)"},
-    {{EntClass::ScheduleLine, kGridLayer, 243, kSubKindConstructionBars, 38}, u"집계표 부재별 색상 (시공철근)"},
+    {{EntClass::ScheduleLine, kGridLayer, 243, kSubKindConstructionBars, 38},
+     u"집계표 부재별 색상 (시공철근)"},
     {{EntClass::ScheduleLine, kGridLayer, 7, MemberKind::Any, 49}, u"집계표 부재별 색상 (기타철근)"},
 };
 
 UC_DIMSTYLE MakeDimStyle(const QString& name, int textColor)
 {
-    return {.name = name, .lineColor = 7, .textColor = textColor, .arrow = u"DOT"_s, .textStyle = u"LKWK1"_s,
-            .scale = 50, .textHeight = 2.5, .arrowSize = 1, .extension = 2, .offset = 0};
+    return {.name = name,
+            .lineColor = 7,
+            .textColor = textColor,
+            .arrow = u"DOT"_s,
+            .textStyle = u"LKWK1"_s,
+            .scale = 50,
+            .textHeight = 2.5,
+            .arrowSize = 1,
+            .extension = 2,
+            .offset = 0};
 }
 
 } // namespace

@@ -68,7 +68,8 @@ std::optional<int> DrawingEnvironment::FindCategory(EntClass entClass, MemberKin
 {
     for (int i = 0; i < categories.GetCount(); ++i) {
         const _ENTDB_& category = categories[i];
-        const bool matches = category.entClass == entClass && (subKind == MemberKind::None || category.subKind == subKind);
+        const bool matches =
+            category.entClass == entClass && (subKind == MemberKind::None || category.subKind == subKind);
         if (matches && nth-- == 0)
             return i;
     }
@@ -140,7 +141,8 @@ int DrawingEnvironment::GetBarColor(const UcBarSize& size) const
 
 QString DrawingEnvironment::FormatSheetScale(PaperSize sheet, int scale) const
 {
-    return FormatText(u"A%d  (1/%d)", static_cast<int>(sheet == PaperSize::TitleSheet ? GetTitleSheet() : sheet), scale);
+    return FormatText(u"A%d  (1/%d)",
+                      static_cast<int>(sheet == PaperSize::TitleSheet ? GetTitleSheet() : sheet), scale);
 }
 
 QStringList DrawingEnvironment::FillScaleCombo(std::optional<PaperSize> sheet) const
@@ -160,7 +162,8 @@ QStringList DrawingEnvironment::FillScaleCombo(std::optional<PaperSize> sheet) c
 
 std::optional<TagFontSpec> DrawingEnvironment::GetTagFontSpec(TextUse use) const
 {
-    return GetTagFont(GetInt(use == TextUse::Tag ? DrawingOption::TagTextFont : DrawingOption::TagShapeTextFont));
+    return GetTagFont(
+        GetInt(use == TextUse::Tag ? DrawingOption::TagTextFont : DrawingOption::TagShapeTextFont));
 }
 
 bool DrawingEnvironment::IsTagFontTrueType(TextUse use) const

@@ -146,7 +146,8 @@ double DrawingEnvironment::GetTagTextSize(PaperSize sheet) const
 {
     if (const int size = GetInt(DrawingOption::TagTextSize); size != 0)
         return size / kTextSizeUnit;
-    return GetDefaultTagTextSize(GetBuildingValue(DrawingOption::TagTextSize) ? PaperSize::TitleSheet : sheet);
+    return GetDefaultTagTextSize(GetBuildingValue(DrawingOption::TagTextSize) ? PaperSize::TitleSheet
+                                                                              : sheet);
 }
 
 double DrawingEnvironment::GetDefaultTagTextSize(PaperSize sheet) const

@@ -42,7 +42,8 @@ QStringList ListConfigFiles(std::initializer_list<QStringView> names)
 
 bool Confirm(QWidget* parent, const QString& question)
 {
-    return CurrentPrompts().ShowMessage({question, MessageIcon::Question, MessageButtons::YesNo, kProgramCaption, parent}) == Answer::Yes;
+    return CurrentPrompts().ShowMessage({question, MessageIcon::Question, MessageButtons::YesNo,
+                                         kProgramCaption, parent}) == Answer::Yes;
 }
 
 void Tell(QWidget* parent, const QString& text)
@@ -50,7 +51,8 @@ void Tell(QWidget* parent, const QString& text)
     CurrentPrompts().ShowMessage({text, MessageIcon::Warning, MessageButtons::Ok, kProgramCaption, parent});
 }
 
-/// Takes only the environment's own files, whatever else the archive brought. Their names may come in any case.
+/// Takes only the environment's own files, whatever else the archive brought. Their names may come in any
+/// case.
 bool CopyEnvironmentFiles(const QString& folder)
 {
     QStringList names{kEnvironmentFileName.toString(), kAliasFileName.toString()};
@@ -70,7 +72,8 @@ bool DrawingEnvironment::BackupToWorkFolder() const
     if (workFolder.isEmpty() || !EnsureFolder(backup))
         return false;
     bool copied = true;
-    for (const QString& path : ListConfigFiles({kEnvironmentFileName, kAliasFileName, kProgramSettingsFileName}))
+    for (const QString& path :
+         ListConfigFiles({kEnvironmentFileName, kAliasFileName, kProgramSettingsFileName}))
         copied &= CopyFileSafely(path, backup + u'/' + GetFileNamePart(path));
     return copied;
 }
@@ -102,7 +105,8 @@ bool DrawingEnvironment::ImportZip(QWidget* parent)
     const QTemporaryDir unpacked(GetTempFolder() + u"/qtvXXXXXX"_s);
     const auto holdsEnvironment = [&] {
         const auto path = GetTrueCasePath(unpacked.filePath(kEnvironmentFileName.toString()));
-        return path && DrawingEnvironment().LoadFrom(*path) && !FindBarColorFiles(unpacked.path(), false).isEmpty();
+        return path && DrawingEnvironment().LoadFrom(*path) &&
+               !FindBarColorFiles(unpacked.path(), false).isEmpty();
     };
     const bool imported = unpacked.isValid() && ExtractZip(*zipPath, unpacked.path()) && holdsEnvironment() &&
                           Confirm(parent, u"[시스템 설정] 데이터를 모두 갱신하겠습니까?"_s) &&

@@ -203,13 +203,15 @@ void DrawingEnvironment::WriteCadEnvFile(UcTextFile& file) const
         file.WriteFormat(kLayerLine, layer.name, layer.color, layer.reserved, layer.index);
     if (IsTagLayerByDiameter()) {
         for (const int diameter : GetBarTable().GetDiameters())
-            file.WriteFormat(kLayerLine, GetTagTextLayerName(diameter), GetBarColorByKey(diameter), 0, kRebarLayerIndex);
+            file.WriteFormat(kLayerLine, GetTagTextLayerName(diameter), GetBarColorByKey(diameter), 0,
+                             kRebarLayerIndex);
     }
     file.WriteString(u"[DMSTYLE]\n");
     for (const UC_DIMSTYLE& style : dimStyles) {
         file.WriteFormat(u"%s,%d,%d,%s,%s,%s,%s,%s,%s\n", style.name, style.lineColor, style.textColor,
                          FormatDouble(style.textHeight), style.arrow, style.textStyle,
-                         FormatDouble(style.extension), FormatDouble(style.offset), FormatDouble(style.arrowSize));
+                         FormatDouble(style.extension), FormatDouble(style.offset),
+                         FormatDouble(style.arrowSize));
     }
     file.WriteString(u"[TXSTYLE]\n");
     for (const UC_TXTSTYLE& style : textStyles)

@@ -16,7 +16,8 @@ constexpr double kTitleMargin = 45;
 
 PaperDimensions GetPaperDimensions(PaperSize paper)
 {
-    return paper >= PaperSize::A0 && paper <= PaperSize::A3 ? kPapers[static_cast<int>(paper)] : PaperDimensions();
+    return paper >= PaperSize::A0 && paper <= PaperSize::A3 ? kPapers[static_cast<int>(paper)]
+                                                            : PaperDimensions();
 }
 
 std::optional<SheetScale> ParseSheetScaleText(const QString& text)

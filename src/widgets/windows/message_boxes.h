@@ -1,13 +1,11 @@
 /// Warnings and questions over a window. They go through the installed prompts.
 #pragma once
 
+#include "base/program_caption.h"
 #include "platform/prompts.h"
 #include "platform/strings.h"
 
 namespace kestrane {
-
-/// The caption of the program's own notices.
-inline const QString kProgramCaption = u"Kestrane"_s;
 
 /// Without a caption, the box takes the owner's title up to its first '-'.
 Answer ShowMessageBoxAt(QWidget* owner, const std::optional<QString>& caption, const QString& text,
