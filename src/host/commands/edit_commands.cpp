@@ -154,7 +154,7 @@ void ExplodeSelected(Editor& editor)
     for (const ObjectId id : AskEditable(editor)) {
         const Entity* entity = database.Find(id);
         std::vector<Entity> pieces = entity != nullptr ? Explode(*entity, database) : std::vector<Entity>();
-        if (pieces.empty()) {
+        if (pieces.empty() || !ExplodesWhole(*entity, database)) {
             ++whole;
             continue;
         }

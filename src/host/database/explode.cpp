@@ -26,6 +26,19 @@ void AddBlockPieces(Pieces& pieces, const QString& block, const UcMatrix& matrix
     }
 }
 
+/// From the first copy of an array to each copy.
+std::vector<UcPoint> CellOffsets(const Insert& insert)
+{
+    const UcPoint along = Direction(insert.rotation);
+    std::vector<UcPoint> offsets;
+    for (int row = 0; row < std::max(insert.rows, 1); ++row) {
+        for (int column = 0; column < std::max(insert.columns, 1); ++column)
+            offsets.push_back(along * (column * insert.columnSpacing) +
+                              Perpendicular(along) * (row * insert.rowSpacing));
+    }
+    return offsets;
+}
+
 Pieces InsertPieces(const Insert& insert, const Database& database)
 {
     Pieces pieces;
@@ -33,14 +46,8 @@ Pieces InsertPieces(const Insert& insert, const Database& database)
     if (!block || database.EntityCount(insert.block) == 0)
         return pieces;
     const UcMatrix first = BlockTransform(insert, block->basePoint);
-    const UcPoint along = Direction(insert.rotation);
-    for (int row = 0; row < std::max(insert.rows, 1); ++row) {
-        for (int column = 0; column < std::max(insert.columns, 1); ++column) {
-            const UcPoint offset =
-                along * (column * insert.columnSpacing) + Perpendicular(along) * (row * insert.rowSpacing);
-            AddBlockPieces(pieces, insert.block, Then(first, Translation(offset)), database);
-        }
-    }
+    for (const UcPoint& offset : CellOffsets(insert))
+        AddBlockPieces(pieces, insert.block, Then(first, Translation(offset)), database);
     return pieces;
 }
 
@@ -177,8 +184,12 @@ bool IsCompound(const Entity& entity)
 std::vector<Entity> DisplayPieces(const Entity& entity, const Database& database)
 {
     Pieces pieces = Explode(entity, database);
-    if (const auto* insert = entity.As<Insert>())
-        pieces.insert(pieces.end(), insert->attributes.begin(), insert->attributes.end());
+    if (const auto* insert = entity.As<Insert>(); insert && !insert->attributes.empty()) {
+        for (const UcPoint& offset : CellOffsets(*insert)) {
+            for (const Entity& attribute : insert->attributes)
+                Transform(pieces.emplace_back(attribute), Translation(offset));
+        }
+    }
     Pieces shown;
     shown.reserve(pieces.size());
     for (Entity& piece : pieces) {

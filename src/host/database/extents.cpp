@@ -75,16 +75,16 @@ Extents InsertExtents(const Insert& insert, const Database& database)
     Extents box =
         block ? Transformed(database.BlockExtents(insert.block), BlockTransform(insert, block->basePoint))
               : Extents();
-    const UcPoint along = Direction(insert.rotation);
-    box.Add(
-        Transformed(box, Translation(along * (insert.columnSpacing * std::max(insert.columns - 1.0, 0.0)))));
-    box.Add(Transformed(
-        box, Translation(Perpendicular(along) * (insert.rowSpacing * std::max(insert.rows - 1.0, 0.0)))));
     for (const Entity& entity : insert.attributes) {
         const auto* attribute = entity.As<Attribute>();
         if (attribute && !(attribute->flags & Attribute::kInvisible))
             box.Add(ExtentsOf(entity, database));
     }
+    const UcPoint along = Direction(insert.rotation);
+    box.Add(
+        Transformed(box, Translation(along * (insert.columnSpacing * std::max(insert.columns - 1.0, 0.0)))));
+    box.Add(Transformed(
+        box, Translation(Perpendicular(along) * (insert.rowSpacing * std::max(insert.rows - 1.0, 0.0)))));
     return box;
 }
 

@@ -59,10 +59,10 @@ private:
         if (content.levels >= kDeepestNesting)
             return tooDeep;
         const double copies = insert ? 1.0 * std::max(insert->rows, 1) * std::max(insert->columns, 1) : 1;
-        if (size.shown + copies * content.shown > kMostShown ||
-            (copies > 1 && copies * content.shown > kLargestArray))
+        const double each = content.shown + (insert ? insert->attributes.size() : 0);
+        if (size.shown + copies * each > kMostShown || (copies > 1 && copies * each > kLargestArray))
             return u"객체가 너무 많아 블록 \"%1\"의 참조를 뺐습니다."_s;
-        size.shown += copies * content.shown;
+        size.shown += copies * each;
         size.levels = std::max(size.levels, content.levels + 1);
         return {};
     }
