@@ -7,7 +7,7 @@ namespace kestrane {
 
 PrinterPage GetPrinterPageSize()
 {
-    constexpr QSize kSizeWithoutPrinter(2100, 2960);
+    constexpr QSize kSizeWithoutPrinter(210, 297);
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     if (defaultPrinter.isNull())
         return {kSizeWithoutPrinter, std::nullopt};

@@ -13,7 +13,7 @@ struct PrinterPage {
     std::optional<QPageLayout::Orientation> orientation; ///< Nothing without a printer.
 };
 
-/// Without a printer the size is 2100 by 2960, which has the proportions of A4.
+/// Without a printer the size is that of A4.
 PrinterPage GetPrinterPageSize();
 
 } // namespace kestrane
