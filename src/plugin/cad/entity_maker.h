@@ -53,7 +53,7 @@ public:
 
 private:
     ObjectId Add(drafter::Shape shape, int color = kCurrentColor);
-    ObjectId Add(drafter::Entity entity, int color);
+    ObjectId Append(drafter::Entity entity, int color);
 
     Database& db_;
 };
