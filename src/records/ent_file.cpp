@@ -49,7 +49,22 @@ bool ReadGroup(UcTextFile& file, UcEntGroup& group)
     return hasFirst && hasLast;
 }
 
-void WriteRecord(UcTextFile& file, const UcEnt& ent, const QString& layerName)
+void WriteBlockDef(UcTextFile& file, const UcEntBlockDef& definition)
+{
+    WriteExchangePoint2D(file, definition.basePoint);
+    WriteExchangeString(file, definition.name);
+    WriteEntListFile(file, definition.ents);
+}
+
+bool ReadBlockDef(UcTextFile& file, UcEntBlockDef& definition)
+{
+    return ReadExchangePoint2D(file, definition.basePoint) && ReadExchangeString(file, definition.name) &&
+           ReadEntListFile(file, definition.ents);
+}
+
+} // namespace
+
+void WriteEntRecord(UcTextFile& file, const UcEnt& ent, const QString& layerName)
 {
     WriteExchangeHandle(file, ent.handle);
     WriteExchangeInt(file, static_cast<int>(ent.kind));
@@ -67,7 +82,7 @@ void WriteRecord(UcTextFile& file, const UcEnt& ent, const QString& layerName)
     }
 }
 
-bool ReadRecord(UcTextFile& file, UcEntPtrArray& ents)
+bool ReadEntRecord(UcTextFile& file, UcEntPtrArray& ents)
 {
     UcEnt ent;
     int kind = 0;
@@ -85,21 +100,6 @@ bool ReadRecord(UcTextFile& file, UcEntPtrArray& ents)
     ents.Add(std::move(ent), layerName).UpdateExtents();
     return true;
 }
-
-void WriteBlockDef(UcTextFile& file, const UcEntBlockDef& definition)
-{
-    WriteExchangePoint2D(file, definition.basePoint);
-    WriteExchangeString(file, definition.name);
-    WriteEntListFile(file, definition.ents);
-}
-
-bool ReadBlockDef(UcTextFile& file, UcEntBlockDef& definition)
-{
-    return ReadExchangePoint2D(file, definition.basePoint) && ReadExchangeString(file, definition.name) &&
-           ReadEntListFile(file, definition.ents);
-}
-
-} // namespace
 
 void WriteEntXDataList(UcTextFile& file, const std::vector<UcEntXData>& xdata)
 {
@@ -133,7 +133,7 @@ void WriteEntListFile(UcTextFile& file, const UcEntPtrArray& ents)
 {
     WriteExchangeList(file, ents.GetGroups(), WriteGroup);
     WriteExchangeList(file, ents, [&ents](UcTextFile& to, const UcEnt& ent) {
-        WriteRecord(to, ent, ents.GetEntLayer(ent));
+        WriteEntRecord(to, ent, ents.GetEntLayer(ent));
     });
 }
 
@@ -142,7 +142,7 @@ bool ReadEntListFile(UcTextFile& file, UcEntPtrArray& ents)
     std::vector<UcEntGroup> groups;
     UcEntPtrArray read;
     if (!ReadExchangeList(file, groups, ReadGroup) ||
-        !ReadExchangeCounted(file, [&] { return ReadRecord(file, read); }))
+        !ReadExchangeCounted(file, [&] { return ReadEntRecord(file, read); }))
         return false;
     ents.RemoveAll();
     ents.TakeAll(read);

@@ -12,6 +12,10 @@ bool ReadEntXDataList(UcTextFile& file, std::vector<UcEntXData>& xdata);
 void WriteEntXDataFile(UcTextFile& file, std::span<UcEnt* const> ents);
 std::optional<UcEntPtrArray> ReadEntXDataFile(UcTextFile& file);
 
+/// One record. Reading appends it to `ents`.
+void WriteEntRecord(UcTextFile& file, const UcEnt& ent, const QString& layerName);
+bool ReadEntRecord(UcTextFile& file, UcEntPtrArray& ents);
+
 /// An entity section: the groups, then the records. On failure `ents` is as it was.
 void WriteEntListFile(UcTextFile& file, const UcEntPtrArray& ents);
 [[nodiscard]] bool ReadEntListFile(UcTextFile& file, UcEntPtrArray& ents);
