@@ -28,7 +28,8 @@ void ReadDrawnTable(benchmark::State& state)
     const ObjectIds ids = db.Entities();
     for (auto _ : state) {
         UcGridTable table;
-        if (!GridTableReader(db, table).ReadFromDrawing(ids) || table.GetRowCount() != rows || table.GetColumnCount() != kColumns)
+        if (!GridTableReader(db, table).ReadFromDrawing(ids) || table.GetRowCount() != rows ||
+            table.GetColumnCount() != kColumns)
             state.SkipWithError("The table was misread.");
     }
 }

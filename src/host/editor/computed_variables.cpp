@@ -48,7 +48,7 @@ void AddComputedVariables(Editor& editor)
         });
     }
     // Plug-ins read the two digits after the letter; above 20 they may count on the quit event.
-    variables.AddComputed(u"GCADVER"_s, [] { return u"R21.0"_s; });
+    variables.AddComputed(u"GCADVER"_s, [] { return u"R22.0"_s; });
     variables.AddComputed(u"PLATFORM"_s, [] {
         return QString(QSysInfo::prettyProductName() +
                        (QSysInfo::WordSize == 64 ? u" (x64)"_s : u" (x86)"_s));

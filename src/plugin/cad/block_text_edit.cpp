@@ -59,7 +59,8 @@ void ColorLongPolylines(Database& db, ObjectId group, int color)
     for (const ObjectId id : db.GroupEntities(group)) {
         const Entity& member = *db.Find(id);
         const auto outline = GetPolylinePoints(member);
-        if (GetEntKind(member) == EntKind::LwPolyline && outline && outline->points.GetCount() > kMostPointsOfPlainPolyline)
+        if (GetEntKind(member) == EntKind::LwPolyline && outline &&
+            outline->points.GetCount() > kMostPointsOfPlainPolyline)
             SetEntColorLayer(db, id, color);
     }
 }
@@ -79,7 +80,8 @@ QString ApplyBlockTextEdit(Database& db, UcBlockTextEdit& edit, bool colorPolyli
 
     CadEntityMaker maker(db);
     maker.properties = reference->properties;
-    const ObjectId id = maker.AddBlockRef({}, db.AddBlock(drafter::kAnonymousBlock, insert->point, std::move(pieces)), insert->point);
+    const ObjectId id = maker.AddBlockRef(
+        {}, db.AddBlock(drafter::kAnonymousBlock, insert->point, std::move(pieces)), insert->point);
     if (id == ObjectId::Null)
         return {};
     db.Erase(old);

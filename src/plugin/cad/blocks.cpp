@@ -35,7 +35,8 @@ QStringList ListBlockNames(const Database& db, bool anonymous, const QString& pr
 {
     QStringList names = db.Blocks().Names();
     names.removeIf([&](const QString& name) {
-        const bool isOfSort = anonymous ? name.startsWith(drafter::kAnonymousBlock, Qt::CaseInsensitive) : !name.startsWith(u'*');
+        const bool isOfSort = anonymous ? name.startsWith(drafter::kAnonymousBlock, Qt::CaseInsensitive)
+                                        : !name.startsWith(u'*');
         return !isOfSort || !name.startsWith(prefix);
     });
     return names;

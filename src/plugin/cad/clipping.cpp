@@ -18,7 +18,10 @@ constexpr double kWholeTolerance = 10;
 
 class Clipper {
 public:
-    Clipper(Database& db, Entity boundary, PointList polygon) : db_(db), boundary_(std::move(boundary)), polygon_(std::move(polygon)) {}
+    Clipper(Database& db, Entity boundary, PointList polygon)
+        : db_(db), boundary_(std::move(boundary)), polygon_(std::move(polygon))
+    {
+    }
 
     void ClipEntity(const Entity& entity)
     {
@@ -70,7 +73,8 @@ private:
     /// The stretches between crossings count too, so that nothing is taken across a notch.
     bool IsPolylineInPolygon(const PointList& points) const
     {
-        if (points.IsEmpty() || !std::ranges::all_of(points, [this](const UcPoint& p) { return Holds(p, kWholeTolerance); }))
+        if (points.IsEmpty() ||
+            !std::ranges::all_of(points, [this](const UcPoint& p) { return Holds(p, kWholeTolerance); }))
             return false;
         for (int i = 1; i < points.GetCount(); ++i) {
             PointList crossings = GetPolylineIntersections(points[i - 1], points[i], polygon_);

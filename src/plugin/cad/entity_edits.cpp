@@ -164,8 +164,9 @@ bool SetTextString(Database& db, ObjectId id, const QString& text)
 
 bool SetWidthFactor(Database& db, ObjectId id, double factor)
 {
-    return factor == 1 || (factor > 0 && IsAnyText(db, id) &&
-                           db.Modify(id, [factor](Entity& entity) { entity.AsAnyText()->widthFactor = factor; }));
+    return factor == 1 || (factor > 0 && IsAnyText(db, id) && db.Modify(id, [factor](Entity& entity) {
+               entity.AsAnyText()->widthFactor = factor;
+           }));
 }
 
 bool AdjustDimension(Database& db, ObjectId id, DimensionAdjustment adjustment, double value)
@@ -175,7 +176,8 @@ bool AdjustDimension(Database& db, ObjectId id, DimensionAdjustment adjustment, 
         return false;
     if (adjustment < SetScale || adjustment > MultiplyTextHeight)
         return true;
-    const auto variable = adjustment <= MultiplyScale ? drafter::DimVariable::Scale : drafter::DimVariable::TextHeight;
+    const auto variable =
+        adjustment <= MultiplyScale ? drafter::DimVariable::Scale : drafter::DimVariable::TextHeight;
     if (adjustment == MultiplyScale || adjustment == MultiplyTextHeight)
         value *= drafter::EffectiveDimStyle(*db.Find(id), db).Get(variable);
     return db.Modify(id, [&](Entity& entity) { drafter::OverrideDimVariable(entity, variable, value); });
@@ -195,7 +197,8 @@ void ScaleEntities(Database& db, IdSpan ids, const UcPoint& base, double factor)
 void RotateEntities(Database& db, IdSpan ids, const UcPoint& base, const UcPoint& axisPoint, double angle)
 {
     UcMatrix rotation;
-    rotation.SetAxisRotation(base, base == axisPoint ? UcVector(0, 0, 1) : GetUnitVector(base, axisPoint), angle);
+    rotation.SetAxisRotation(base, base == axisPoint ? UcVector(0, 0, 1) : GetUnitVector(base, axisPoint),
+                             angle);
     TransformEntities(db, ids, rotation);
 }
 
@@ -204,7 +207,8 @@ void MirrorEntities(Database& db, IdSpan ids, const UcPoint& a, const UcPoint& b
     const UcMatrix mirroring = drafter::Mirroring(a, b);
     for (const ObjectId id : ids) {
         const std::optional<UcPoint> center = FindTextCenter(db, id);
-        db.Transform(id, center ? drafter::Translation(mirroring.TransformPoint(*center) - *center) : mirroring);
+        db.Transform(id,
+                     center ? drafter::Translation(mirroring.TransformPoint(*center) - *center) : mirroring);
     }
 }
 
@@ -216,7 +220,8 @@ ObjectIds CopyEntities(Database& db, IdSpan ids, const UcPoint& offset, const QS
         if (!source)
             continue;
         Entity copy = *source;
-        if (prefix.isEmpty() || !KeepsExtDataInCopies(GetEntKind(copy)) || !HasExtEntryPrefix(copy.extension, prefix))
+        if (prefix.isEmpty() || !KeepsExtDataInCopies(GetEntKind(copy)) ||
+            !HasExtEntryPrefix(copy.extension, prefix))
             copy.extension = {};
         if (!drafter::Transform(copy, drafter::Translation(Flat(offset))))
             continue;
@@ -232,7 +237,8 @@ ObjectId CopyEntity(Database& db, ObjectId id, const UcPoint& offset)
     return copies.empty() ? ObjectId::Null : copies.front();
 }
 
-bool WriteEntitiesToFile(const Database& db, IdSpan ids, const UcPoint& basePoint, const QString& path, int formatYear)
+bool WriteEntitiesToFile(const Database& db, IdSpan ids, const UcPoint& basePoint, const QString& path,
+                         int formatYear)
 {
     const std::unique_ptr<Database> drawing = drafter::ExtractEntities(db, ids, basePoint);
     drawing->SetVariable(u"ACADVER"_s, {1, GetFormatName(formatYear)});

@@ -65,7 +65,8 @@ void SquareUp(DimensionPoints& points)
 
 UcPoint RoundPoint(const UcPoint& point)
 {
-    return {RoundDecimal(point.x, kPointDecimals), RoundDecimal(point.y, kPointDecimals), RoundDecimal(point.z, kPointDecimals)};
+    return {RoundDecimal(point.x, kPointDecimals), RoundDecimal(point.y, kPointDecimals),
+            RoundDecimal(point.z, kPointDecimals)};
 }
 
 std::optional<LineSegment> GetLineEnds(const Entity& entity)
@@ -125,8 +126,12 @@ std::optional<InsertData> GetInsertData(const Database& db, const Entity& entity
     if (!insert)
         return std::nullopt;
     const drafter::Block* block = db.Blocks().Find(insert->block);
-    return InsertData{RoundPoint(insert->position), insert->block, insert->scale.x, insert->scale.y,
-                      insert->rotation, block ? block->basePoint : UcPoint()};
+    return InsertData{RoundPoint(insert->position),
+                      insert->block,
+                      insert->scale.x,
+                      insert->scale.y,
+                      insert->rotation,
+                      block ? block->basePoint : UcPoint()};
 }
 
 AttributeTexts GetAttributes(const Entity& entity)
@@ -203,7 +208,8 @@ double GetDimensionValue(const Database& db, const Entity& entity)
     if (!dimension)
         return 0;
     const bool isTyped = !dimension->text.isEmpty() && !dimension->text.startsWith(u"<>");
-    const double lengthFactor = drafter::EffectiveDimStyle(entity, db).Get(drafter::DimVariable::LengthFactor);
+    const double lengthFactor =
+        drafter::EffectiveDimStyle(entity, db).Get(drafter::DimVariable::LengthFactor);
     const double value = isTyped ? ParseDouble(CleanFormattedText(dimension->text).trimmed())
                                  : drafter::Measurement(*dimension) * std::abs(lengthFactor);
     const auto points = GetDimensionPoints(entity);

@@ -47,7 +47,10 @@ drafter::PolyFaceMesh ReadMesh(const UcEnt& record)
 
 } // namespace
 
-EntityListWriter::EntityListWriter(Database& db, WriterContext context) : db_(db), context_(std::move(context)), maker_(db) {}
+EntityListWriter::EntityListWriter(Database& db, WriterContext context)
+    : db_(db), context_(std::move(context)), maker_(db)
+{
+}
 
 void EntityListWriter::DrawList(UcEntList& list, int continueDelay)
 {
@@ -64,7 +67,8 @@ void EntityListWriter::DrawList(UcEntList& list, int continueDelay)
 void EntityListWriter::CreateMissingLayers(const UcEntPtrArray& records)
 {
     for (const UcEnt& record : records)
-        CreateLayer(db_, records.GetEntLayer(record), record.kind == EntKind::Hatch ? std::abs(record.color) : record.color);
+        CreateLayer(db_, records.GetEntLayer(record),
+                    record.kind == EntKind::Hatch ? std::abs(record.color) : record.color);
 }
 
 void EntityListWriter::DefineBlocks(const UcEntList& list)
@@ -155,7 +159,8 @@ ObjectId EntityListWriter::Draw(const UcEnt& record)
         return definition ? maker_.AddAttDef(*definition) : kNone;
     }
     case EntKind::Ellipse:
-        return numbers.GetCount() < 3 ? kNone : maker_.AddEllipse(points[0], numbers[0], numbers[1], numbers[2]);
+        return numbers.GetCount() < 3 ? kNone
+                                      : maker_.AddEllipse(points[0], numbers[0], numbers[1], numbers[2]);
     case EntKind::Mesh:
         return maker_.AddPolyFaceMesh(ReadMesh(record));
     default:
@@ -186,7 +191,8 @@ ObjectId EntityListWriter::DrawDimension(const UcEnt& record)
     const std::optional<DimensionInfo> dimension = ReadDimension(record);
     if (!dimension)
         return ObjectId::Null;
-    return maker_.AddAlignedDim(*dimension, dimension->text == kMeasuredValueText ? std::optional(0) : std::nullopt);
+    return maker_.AddAlignedDim(*dimension,
+                                dimension->text == kMeasuredValueText ? std::optional(0) : std::nullopt);
 }
 
 ObjectId EntityListWriter::DrawInsert(const UcEnt& record)
@@ -196,7 +202,8 @@ ObjectId EntityListWriter::DrawInsert(const UcEnt& record)
         return ObjectId::Null;
     if (const std::optional<int> index = ReadBlockDefIndex(record))
         insert->name = blockNames_.value(*index);
-    const ObjectId id = maker_.AddBlockRef(insert->path, insert->name, insert->point, insert->rotation, insert->scale);
+    const ObjectId id =
+        maker_.AddBlockRef(insert->path, insert->name, insert->point, insert->rotation, insert->scale);
     if (id == ObjectId::Null)
         return id;
     if (insert->attributeMode == AttributeMode::Tag)
@@ -210,7 +217,8 @@ ObjectId EntityListWriter::DrawInsert(const UcEnt& record)
 
 void EntityListWriter::ExplodeTagDrawing(ObjectId reference)
 {
-    const ObjectIds pieces = ExplodeInsert(db_, reference, {.keepRecords = true, .prefix = context_.application});
+    const ObjectIds pieces =
+        ExplodeInsert(db_, reference, {.keepRecords = true, .prefix = context_.application});
     ShowEntities(db_, pieces, true);
     if (!RestoreGroupsFromRecords(db_, pieces).empty() && context_.groupMade)
         context_.groupMade();
@@ -220,7 +228,8 @@ void EntityListWriter::ExplodeTagDrawing(ObjectId reference)
 
 void EntityListWriter::MakeGroup(const UcEntPtrArray& records, const UcEntGroup& group)
 {
-    const int last = group.last == kLastIndex ? records.GetCount() - 1 : std::min(group.last, records.GetCount() - 1);
+    const int last =
+        group.last == kLastIndex ? records.GetCount() - 1 : std::min(group.last, records.GetCount() - 1);
     ObjectIds members;
     for (int i = std::max(group.first, 0); i <= last; ++i) {
         if (const ObjectId member = ToObjectId(records[i].handle); db_.Find(member))

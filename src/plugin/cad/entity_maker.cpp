@@ -26,7 +26,8 @@ std::vector<drafter::Vertex> MakeVertices(PointSpan points, BulgeSpan bulges, st
 {
     std::vector<drafter::Vertex> vertices;
     for (std::size_t i = 0; i < points.size(); ++i)
-        vertices.push_back({{points[i].x, points[i].y, elevation.value_or(points[i].z)}, GetBulgeAt(bulges, i)});
+        vertices.push_back(
+            {{points[i].x, points[i].y, elevation.value_or(points[i].z)}, GetBulgeAt(bulges, i)});
     return vertices;
 }
 
@@ -37,7 +38,9 @@ void Justify(drafter::Text& text, const UcPoint& point, int justification)
     using Vertical = drafter::VerticalAlignment;
     const int column = justification % 3;
     text.horizontal = column == 1 ? Left : column == 2 ? Center : Right;
-    text.vertical = justification <= 3 ? Vertical::Bottom : justification <= 6 ? Vertical::Middle : Vertical::Top;
+    text.vertical = justification <= 3   ? Vertical::Bottom
+                    : justification <= 6 ? Vertical::Middle
+                                         : Vertical::Top;
     text.position = text.alignmentPoint = Flat(point);
 }
 
@@ -47,9 +50,15 @@ void MakeStandardDimStyleCurrent(Database& db)
     if (GetCurrentDimStyleName(db).compare(standard, Qt::CaseInsensitive) == 0)
         return;
     if (!db.DimStyles().Has(standard)) {
-        CreateOrUpdateDimStyle(db, {.name = standard, .lineColor = 7, .textColor = 3, .textHeight = 2.5,
-                                    .arrowBlock = u"DOT"_s, .textStyle = standard, .extensionBeyond = 2,
-                                    .arrowSize = 1, .scale = 50});
+        CreateOrUpdateDimStyle(db, {.name = standard,
+                                    .lineColor = 7,
+                                    .textColor = 3,
+                                    .textHeight = 2.5,
+                                    .arrowBlock = u"DOT"_s,
+                                    .textStyle = standard,
+                                    .extensionBeyond = 2,
+                                    .arrowSize = 1,
+                                    .scale = 50});
     }
     SetCurrentDimStyle(db, standard);
 }
@@ -104,12 +113,14 @@ ObjectId CadEntityMaker::AddLine(const UcPoint& start, const UcPoint& end, int c
     return start == end ? ObjectId::Null : Add(drafter::Line{start, end}, color);
 }
 
-ObjectId CadEntityMaker::AddArc(const UcPoint& center, double radius, double startAngle, double endAngle, int color)
+ObjectId CadEntityMaker::AddArc(const UcPoint& center, double radius, double startAngle, double endAngle,
+                                int color)
 {
     return Add(drafter::Arc{center, radius, startAngle, endAngle}, color);
 }
 
-ObjectId CadEntityMaker::AddArcFromPoints(const UcPoint& center, const UcPoint& start, const UcPoint& end, int color)
+ObjectId CadEntityMaker::AddArcFromPoints(const UcPoint& center, const UcPoint& start, const UcPoint& end,
+                                          int color)
 {
     return AddArc(center, GetDistance(center, start), GetAngle(center, start), GetAngle(center, end), color);
 }
@@ -119,13 +130,15 @@ ObjectId CadEntityMaker::AddCircle(const UcPoint& center, double radius)
     return Add(drafter::Circle{center, radius});
 }
 
-ObjectId CadEntityMaker::AddEllipse(const UcPoint& center, double majorRadius, double minorRadius, double axisAngle)
+ObjectId CadEntityMaker::AddEllipse(const UcPoint& center, double majorRadius, double minorRadius,
+                                    double axisAngle)
 {
     if (!(majorRadius > 0 && minorRadius > 0))
         return ObjectId::Null;
     if (minorRadius > majorRadius)
         return AddEllipse(center, minorRadius, majorRadius, axisAngle + kHalfPi);
-    return Add(drafter::Ellipse{center, drafter::Direction(axisAngle) * majorRadius, minorRadius / majorRadius});
+    return Add(
+        drafter::Ellipse{center, drafter::Direction(axisAngle) * majorRadius, minorRadius / majorRadius});
 }
 
 ObjectId CadEntityMaker::AddPolyline(PointSpan points, BulgeSpan bulges, bool closed, int color, double width)
@@ -149,7 +162,8 @@ ObjectId CadEntityMaker::Add3dPolyline(PointSpan points)
 
 ObjectId CadEntityMaker::AddSpline(PointSpan fitPoints)
 {
-    return fitPoints.size() < 2 ? ObjectId::Null : Add(drafter::SplineThrough({fitPoints.begin(), fitPoints.end()}));
+    return fitPoints.size() < 2 ? ObjectId::Null
+                                : Add(drafter::SplineThrough({fitPoints.begin(), fitPoints.end()}));
 }
 
 ObjectId CadEntityMaker::AddSolid(PointSpan corners)
@@ -207,7 +221,8 @@ ObjectId CadEntityMaker::AddAlignedDim(const DimensionInfo& dimension, std::opti
     drafter::Dimension shape;
     shape.first = dimension.first;
     shape.second = dimension.second;
-    const UcPoint away = dimension.linePoint - ProjectPointOnLine(dimension.linePoint, shape.first, shape.second);
+    const UcPoint away =
+        dimension.linePoint - ProjectPointOnLine(dimension.linePoint, shape.first, shape.second);
     shape.linePoint = shape.textPoint = GetMidPoint(shape.first, shape.second) + Flat(away);
     shape.style = dimension.style;
     shape.text = decimals ? FormatDecimal(drafter::Measurement(shape), *decimals) : dimension.text;
@@ -217,7 +232,8 @@ ObjectId CadEntityMaker::AddAlignedDim(const DimensionInfo& dimension, std::opti
     return Append(std::move(entity), kCurrentColor);
 }
 
-ObjectId CadEntityMaker::AddBlockRef(const QString& path, const QString& block, const UcPoint& position, double rotation, double scale)
+ObjectId CadEntityMaker::AddBlockRef(const QString& path, const QString& block, const UcPoint& position,
+                                     double rotation, double scale)
 {
     if (!db_.Blocks().Has(block) && (path.isEmpty() || !InsertDrawingAsBlock(path, block)))
         return ObjectId::Null;
@@ -235,7 +251,8 @@ bool CadEntityMaker::InsertDrawingAsBlock(const QString& path, const QString& bl
     return drawing.database && !drafter::InsertAsBlock(db_, block, *drawing.database).isEmpty();
 }
 
-bool CadEntityMaker::AddAttributes(ObjectId reference, const QStringList& tags, const QStringList& values, double scale)
+bool CadEntityMaker::AddAttributes(ObjectId reference, const QStringList& tags, const QStringList& values,
+                                   double scale)
 {
     const auto* insert = db_.FindShape<drafter::Insert>(reference);
     if (!insert)

@@ -100,10 +100,11 @@ PointList DescribeInsert(const Database& db, const Entity& reference)
 {
     const InsertData insert = *GetInsertData(db, reference);
     const auto [low, high] = GetEntExtents(db, reference).value_or(Extents{{}, {}});
-    return {{insert.point.x, insert.point.y, insert.rotation},
-            low,
-            {high.x, high.y, insert.xScale},
-            {insert.blockBasePoint.x, insert.blockBasePoint.y, insert.rotation + GetFirstTextAngle(db, insert)}};
+    return {
+        {insert.point.x, insert.point.y, insert.rotation},
+        low,
+        {high.x, high.y, insert.xScale},
+        {insert.blockBasePoint.x, insert.blockBasePoint.y, insert.rotation + GetFirstTextAngle(db, insert)}};
 }
 
 UcEnt MakeRecord(ObjectId id, PointList points, EntKind kind, int color)
@@ -141,7 +142,8 @@ void PlaceDimensionText(UcEntPtrArray& list, UcEnt& record, PointList box, const
     record.Move(GetPolarPoint({}, down, height * kDimensionTextShift));
     const UcPoint radius(height * kDimensionEndRadius, 0);
     for (const UcPoint& end : {line.start, line.end})
-        AddRecord(list, ObjectId::Null, {end, Flat(end) + radius, Flat(end) - radius}, EntKind::Circle, 0, {});
+        AddRecord(list, ObjectId::Null, {end, Flat(end) + radius, Flat(end) - radius}, EntKind::Circle, 0,
+                  {});
 }
 
 } // namespace
@@ -179,7 +181,8 @@ PointList GetEntityPointsById(const Database& db, ObjectId id, double step, bool
     return entity ? GetEntityPoints(db, *entity, step, explodeInserts) : PointList();
 }
 
-UcEnt& AddRecord(UcEntPtrArray& list, ObjectId id, PointList points, EntKind kind, int color, const QString& layer, const QString& text)
+UcEnt& AddRecord(UcEntPtrArray& list, ObjectId id, PointList points, EntKind kind, int color,
+                 const QString& layer, const QString& text)
 {
     UcEnt record = MakeRecord(id, std::move(points), kind, color);
     record.text = text;
@@ -192,7 +195,8 @@ void SetWidthText(UcEnt& record, double width)
 }
 
 EntityReader::EntityReader(const Database& db, UcEntPtrArray& list, EntityReadOptions options)
-    : db_(db), list_(list), options_(std::move(options)), readsRegularData_(options_.application.startsWith(kRegularDataMark))
+    : db_(db), list_(list), options_(std::move(options)),
+      readsRegularData_(options_.application.startsWith(kRegularDataMark))
 {
     if (readsRegularData_)
         options_.application.remove(0, 1);

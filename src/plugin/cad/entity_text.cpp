@@ -33,13 +33,16 @@ int GetJustification(const drafter::Text& text)
         return kKeypadCenter;
     if (RunsBetweenPoints(text))
         return 1;
-    const int row = text.vertical == VerticalAlignment::Top ? 2 : text.vertical == VerticalAlignment::Middle ? 1 : 0;
+    const int row = text.vertical == VerticalAlignment::Top      ? 2
+                    : text.vertical == VerticalAlignment::Middle ? 1
+                                                                 : 0;
     return row * kKeypadColumns + static_cast<int>(text.horizontal) + 1;
 }
 
 UcPoint GetReferencePoint(const drafter::Text& text)
 {
-    const bool isPlain = text.horizontal == HorizontalAlignment::Left && text.vertical == VerticalAlignment::Baseline;
+    const bool isPlain =
+        text.horizontal == HorizontalAlignment::Left && text.vertical == VerticalAlignment::Baseline;
     return isPlain || RunsBetweenPoints(text) ? text.position : text.alignmentPoint;
 }
 
@@ -61,8 +64,13 @@ std::optional<TextData> GetTextData(const Entity& entity)
     const std::optional<drafter::Text> text = FindShownText(entity);
     if (!text)
         return std::nullopt;
-    return TextData{text->text, RoundPoint(GetReferencePoint(*text)), text->height, text->style,
-                    text->rotation, text->widthFactor, GetJustification(*text)};
+    return TextData{text->text,
+                    RoundPoint(GetReferencePoint(*text)),
+                    text->height,
+                    text->style,
+                    text->rotation,
+                    text->widthFactor,
+                    GetJustification(*text)};
 }
 
 std::optional<TextData> GetMTextData(const Entity& entity)
@@ -70,7 +78,8 @@ std::optional<TextData> GetMTextData(const Entity& entity)
     const auto* text = entity.As<drafter::MText>();
     if (!text)
         return std::nullopt;
-    return TextData{CleanFormattedText(text->text), text->position, text->height, text->style, text->rotation};
+    return TextData{CleanFormattedText(text->text), text->position, text->height, text->style,
+                    text->rotation};
 }
 
 std::optional<TextData> GetTextOrMText(const Entity& entity)
@@ -110,7 +119,8 @@ PointList GetTextBox(const Entity& entity)
 PointList GetMTextBox(const Entity& entity)
 {
     const auto* text = entity.As<drafter::MText>();
-    const std::vector<drafter::Text> lines = text ? drafter::LayOutMText(*text) : std::vector<drafter::Text>();
+    const std::vector<drafter::Text> lines =
+        text ? drafter::LayOutMText(*text) : std::vector<drafter::Text>();
     return lines.size() == 1 ? TextOutline({lines.front()}) : PointList();
 }
 

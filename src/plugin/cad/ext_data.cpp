@@ -1,6 +1,5 @@
 #include "plugin/cad/ext_data.h"
 
-
 namespace kestrane {
 namespace {
 
@@ -74,12 +73,15 @@ UcTypedBuffer FromExtRecord(const Tags& record)
     return values;
 }
 
-bool SetExtRecord(Database& db, ObjectId id, const QString& application, const ExtKey& key, const Tags& record)
+bool SetExtRecord(Database& db, ObjectId id, const QString& application, const ExtKey& key,
+                  const Tags& record)
 {
-    return ModifyExtension(db, id, [&](Dictionary& extension) { extension.SetRecord(EntryName(application, key), record); });
+    return ModifyExtension(
+        db, id, [&](Dictionary& extension) { extension.SetRecord(EntryName(application, key), record); });
 }
 
-bool SetExtString(Database& db, ObjectId id, const QString& application, const ExtKey& key, const QString& text)
+bool SetExtString(Database& db, ObjectId id, const QString& application, const ExtKey& key,
+                  const QString& text)
 {
     return SetExtRecord(db, id, application, key, {{drafter::kXString, text}});
 }
@@ -96,7 +98,8 @@ const Tags* GetExtRecord(const Database& db, ObjectId id, const QString& applica
     return record && !record->empty() ? record : nullptr;
 }
 
-std::optional<QString> GetExtString(const Database& db, ObjectId id, const QString& application, const ExtKey& key)
+std::optional<QString> GetExtString(const Database& db, ObjectId id, const QString& application,
+                                    const ExtKey& key)
 {
     const auto* text = FirstValue<QString>(GetExtRecord(db, id, application, key));
     return text ? std::optional(*text) : std::nullopt;
@@ -116,7 +119,8 @@ QStringList ListExtEntries(const Database& db, ObjectId id)
 
 bool HasExtEntryPrefix(const Dictionary& extension, const QString& prefix)
 {
-    return std::ranges::any_of(extension.Entries(), [&](const Dictionary::Entry& entry) { return entry.name.startsWith(prefix); });
+    return std::ranges::any_of(extension.Entries(),
+                               [&](const Dictionary::Entry& entry) { return entry.name.startsWith(prefix); });
 }
 
 bool HasExtData(const Database& db, ObjectId id, const QString& application, const ExtKey& key)
@@ -124,7 +128,8 @@ bool HasExtData(const Database& db, ObjectId id, const QString& application, con
     const Dictionary* extension = FindExtension(db, id);
     if (!extension)
         return false;
-    return key ? extension->Find(EntryName(application, key)) != nullptr : HasExtEntryPrefix(*extension, application);
+    return key ? extension->Find(EntryName(application, key)) != nullptr
+               : HasExtEntryPrefix(*extension, application);
 }
 
 bool RemoveExtData(Database& db, ObjectId id, const QString& application, const ExtKey& key)
@@ -136,22 +141,23 @@ bool RemoveExtData(Database& db, ObjectId id, const QString& application, const 
     if (!all && present->IsEmpty())
         return false;
     QStringList names = all ? present->Names() : QStringList{EntryName(application, key)};
-    names.removeIf([&](const QString& name) { return !name.startsWith(application) || !present->Find(name); });
+    names.removeIf(
+        [&](const QString& name) { return !name.startsWith(application) || !present->Find(name); });
     return names.isEmpty() || ModifyExtension(db, id, [&](Dictionary& extension) {
-        for (const QString& name : names)
-            extension.Remove(name);
-    });
+               for (const QString& name : names)
+                   extension.Remove(name);
+           });
 }
 
 bool CopyExtRecords(Database& db, ObjectId source, ObjectId target)
 {
     const Dictionary* from = FindExtension(db, source);
     return from && ModifyExtension(db, target, [from](Dictionary& extension) {
-        for (const Dictionary::Entry& entry : from->Entries()) {
-            if (const auto* record = std::get_if<Tags>(&entry.content); record && !record->empty())
-                extension.SetRecord(entry.name, *record);
-        }
-    });
+               for (const Dictionary::Entry& entry : from->Entries()) {
+                   if (const auto* record = std::get_if<Tags>(&entry.content); record && !record->empty())
+                       extension.SetRecord(entry.name, *record);
+               }
+           });
 }
 
 bool KeepsExtDataInCopies(EntKind kind)
@@ -192,7 +198,8 @@ void WriteListExtData(Database& db, const UcEntPtrArray& records)
         WriteRecordExtData(db, ToObjectId(record.handle), record);
 }
 
-void RemoveListExtData(Database& db, const UcEntPtrArray& records, const QString& application, const ExtKey& key)
+void RemoveListExtData(Database& db, const UcEntPtrArray& records, const QString& application,
+                       const ExtKey& key)
 {
     for (const UcEnt& record : records)
         RemoveExtData(db, ToObjectId(record.handle), application, key);

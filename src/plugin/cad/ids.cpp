@@ -1,14 +1,13 @@
 #include "plugin/cad/ids.h"
 
-
 namespace kestrane {
 namespace {
 
 /// By kind; a mesh has no name of its own.
 constexpr std::array<QStringView, 23> kKindNames = {
-    u"", u"POINT", u"LINE", u"ARC", u"CIRCLE", u"POLYLINE", u"LWPOLYLINE", u"SPLINE", u"TEXT", u"INSERT",
-    u"HATCH", u"GROUP", u"3DSOLID", u"SOLID", u"DIMENSION", u"MTEXT", u"ATTDEF", u"ELLIPSE", u"IMAGE",
-    u"MLINE", u"LEADER", u"", u"OLE2FRAME"};
+    u"",       u"POINT",   u"LINE",  u"ARC",   u"CIRCLE",  u"POLYLINE", u"LWPOLYLINE", u"SPLINE",
+    u"TEXT",   u"INSERT",  u"HATCH", u"GROUP", u"3DSOLID", u"SOLID",    u"DIMENSION",  u"MTEXT",
+    u"ATTDEF", u"ELLIPSE", u"IMAGE", u"MLINE", u"LEADER",  u"",         u"OLE2FRAME"};
 
 } // namespace
 

@@ -48,7 +48,8 @@ bool StyleMap::Matches(const Database& db) const
     };
     return hasAll(db.Layers().Names(), layers) && hasAll(db.TextStyles().Names(), textStyles) &&
            hasAll(db.DimStyles().Names(), dimStyles) &&
-           std::ranges::all_of(dimStyles, [&](const DimStyleValues& style) { return DimStyleColoursMatch(db, style); });
+           std::ranges::all_of(dimStyles,
+                               [&](const DimStyleValues& style) { return DimStyleColoursMatch(db, style); });
 }
 
 void StyleMap::Apply(Database& db, double dimensionScale) const

@@ -73,11 +73,17 @@ DimStyle NewDimStyle(Database& db, const DimStyleValues& values)
     if (const TextStyle* textStyle = db.TextStyles().Find(values.textStyle))
         style.textStyle = textStyle->name;
     using enum DimVariable;
-    const std::pair<DimVariable, double> settings[] = {
-        {TextHeight, values.textHeight}, {TextGap, values.textHeight / 2},
-        {ExtensionBeyond, values.extensionBeyond}, {ExtensionOffset, values.extensionOffset},
-        {ArrowSize, values.arrowSize}, {TextInsideHorizontal, 0}, {TextOutsideHorizontal, 0},
-        {Decimals, 0}, {TextAbove, 1}, {ForceLineInside, 1}, {Scale, values.scale}};
+    const std::pair<DimVariable, double> settings[] = {{TextHeight, values.textHeight},
+                                                       {TextGap, values.textHeight / 2},
+                                                       {ExtensionBeyond, values.extensionBeyond},
+                                                       {ExtensionOffset, values.extensionOffset},
+                                                       {ArrowSize, values.arrowSize},
+                                                       {TextInsideHorizontal, 0},
+                                                       {TextOutsideHorizontal, 0},
+                                                       {Decimals, 0},
+                                                       {TextAbove, 1},
+                                                       {ForceLineInside, 1},
+                                                       {Scale, values.scale}};
     for (const auto& [variable, value] : settings)
         style.Set(variable, value);
     return style;
@@ -133,7 +139,8 @@ int GetLayerColour(const Database& db, const QString& name)
     return layer ? layer->color : drafter::kDefaultColor;
 }
 
-bool CreateTextStyle(Database& db, const QString& name, const QString& fontFile, const QString& bigFontFile, double height)
+bool CreateTextStyle(Database& db, const QString& name, const QString& fontFile, const QString& bigFontFile,
+                     double height)
 {
     if (db.TextStyles().Has(name))
         return true;
@@ -172,8 +179,8 @@ bool DimStyleColoursMatch(const Database& db, const DimStyleValues& values)
 {
     const DimStyle* style = db.DimStyles().Find(values.name);
     return style && std::ranges::all_of(Colours(values), [style](const auto& colour) {
-        return style->Get(colour.first) == colour.second;
-    });
+               return style->Get(colour.first) == colour.second;
+           });
 }
 
 bool CreateOrUpdateDimStyle(Database& db, const DimStyleValues& values)

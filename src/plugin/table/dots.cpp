@@ -40,7 +40,9 @@ bool HasShapeOfDot(const Database& db, const Entity& entity, double tolerance, b
 {
     if (const auto* insert = entity.As<drafter::Insert>()) {
         return !nested && db.EntityCount(insert->block) <= kMostEntitiesOfDotBlock &&
-               std::ranges::any_of(db.Entities(insert->block), [&](ObjectId id) { return IsDot(db, *db.Find(id), tolerance, true).has_value(); });
+               std::ranges::any_of(db.Entities(insert->block), [&](ObjectId id) {
+                   return IsDot(db, *db.Find(id), tolerance, true).has_value();
+               });
     }
     return entity.As<drafter::Circle>() || entity.As<drafter::Hatch>() || IsRoundPolyline(entity);
 }
@@ -55,7 +57,8 @@ bool IsSameDot(const UcPoint& a, const UcPoint& b)
 
 std::optional<UcPoint> IsDot(const Database& db, const Entity& entity, double tolerance, bool nested)
 {
-    const std::optional<Extents> box = HasShapeOfDot(db, entity, tolerance, nested) ? GetEntExtents(db, entity) : std::nullopt;
+    const std::optional<Extents> box =
+        HasShapeOfDot(db, entity, tolerance, nested) ? GetEntExtents(db, entity) : std::nullopt;
     if (!box)
         return std::nullopt;
     const double size = box->Width();
@@ -76,7 +79,8 @@ PointList MergeDots(PointSpan dots)
     for (std::size_t i = 0; i < dots.size(); ++i) {
         const UcPoint& dot = dots[i];
         const std::vector<int> near = index.FindAt(dot, dot.z * kSameDotFactor / 2);
-        const auto same = std::ranges::find_if(near, [&](int other) { return placeOf[other] && IsSameDot(merged[*placeOf[other]], dot); });
+        const auto same = std::ranges::find_if(
+            near, [&](int other) { return placeOf[other] && IsSameDot(merged[*placeOf[other]], dot); });
         if (same == near.end()) {
             placeOf[i] = merged.Add(dot);
         } else {

@@ -23,7 +23,10 @@ const UcPoint& GetEndTowards(const UcCurve& line, CurveEnd direction)
 /// Takes the lines of one direction that have no hold on the table's frame out of their set.
 class FrameSieve {
 public:
-    FrameSieve(const UcGridTable& table, Rulings& own, const Rulings& crossing) : table_(table), own_(own), crossing_(crossing) {}
+    FrameSieve(const UcGridTable& table, Rulings& own, const Rulings& crossing)
+        : table_(table), own_(own), crossing_(crossing)
+    {
+    }
 
     UcCurveArray TakeOutDoubtful()
     {
@@ -46,7 +49,9 @@ private:
             const std::optional<int> met = FindCrossingAtEnd(own_[line], direction);
             return met && TouchesFrame(crossing_[*met]);
         };
-        const auto leadsToFrame = [&](CurveEnd direction) { return TouchesFrame(own_[ChainEnd(line, direction)]); };
+        const auto leadsToFrame = [&](CurveEnd direction) {
+            return TouchesFrame(own_[ChainEnd(line, direction)]);
+        };
         return TouchesFrame(own_[line]) || std::ranges::all_of(kDirections, endsOnFrameLine) ||
                std::ranges::any_of(kDirections, leadsToFrame);
     }
@@ -56,7 +61,8 @@ private:
         const auto isOnFrame = [this](const UcPoint& p) {
             const UcPoint low = p - table_.minCorner;
             const UcPoint high = p - table_.maxCorner;
-            return std::min({std::abs(low.x), std::abs(high.x), std::abs(low.y), std::abs(high.y)}) < table_.tolerance;
+            return std::min({std::abs(low.x), std::abs(high.x), std::abs(low.y), std::abs(high.y)}) <
+                   table_.tolerance;
         };
         return isOnFrame(line.start) || isOnFrame(line.end);
     }
@@ -82,7 +88,8 @@ private:
             if (!DoSegmentsIntersect(line.start, line.end, other.start, other.end, tolerance))
                 continue;
             const auto at = GetLineIntersection(line.start, line.end, other.start, other.end);
-            if (at && IsSamePoint(*at, end, tolerance) && IsPointOnSegment(end, other.start, other.end, tolerance))
+            if (at && IsSamePoint(*at, end, tolerance) &&
+                IsPointOnSegment(end, other.start, other.end, tolerance))
                 return index;
         }
         return std::nullopt;
@@ -117,7 +124,10 @@ private:
 /// Makes the cells: neighbouring positions with no line between them are one.
 class CellMerger {
 public:
-    explicit CellMerger(UcGridTable& table) : table_(table), horizontal_(table.horizontalLines), vertical_(table.verticalLines) {}
+    explicit CellMerger(UcGridTable& table)
+        : table_(table), horizontal_(table.horizontalLines), vertical_(table.verticalLines)
+    {
+    }
 
     void MakeCells()
     {
@@ -157,7 +167,8 @@ private:
         table_.GrowCell(left, 0, column - left.Range().lastColumn);
     }
 
-    static bool IsOpenBetween(const Rulings& lines, const std::optional<CellRect>& a, const std::optional<CellRect>& b)
+    static bool IsOpenBetween(const Rulings& lines, const std::optional<CellRect>& a,
+                              const std::optional<CellRect>& b)
     {
         if (!a || !b)
             return false;
@@ -186,7 +197,9 @@ UcCurveArray GetDistinctReversed(const UcCurveArray& lines)
     UcCurveArray distinct;
     for (int i = lines.GetCount() - 1; i >= 0; --i) {
         const UcCurve& line = lines[i];
-        const auto repeats = [&](int other) { return other < i && lines[other].HasEnds(line.start, line.end, kSameEndTolerance); };
+        const auto repeats = [&](int other) {
+            return other < i && lines[other].HasEnds(line.start, line.end, kSameEndTolerance);
+        };
         if (std::ranges::none_of(indexed.FindNear(line.start, line.start, kSameEndTolerance), repeats))
             distinct.Add(line);
     }
@@ -201,7 +214,8 @@ PointList GetOutline(const UcPoint& low, const UcPoint& high)
 } // namespace
 
 GridBuilder::GridBuilder(UcGridTable& table, const std::optional<LineSegment>& window)
-    : table_(table), horizontal_(Orientation::Horizontal, table.tolerance), vertical_(Orientation::Vertical, table.tolerance)
+    : table_(table), horizontal_(Orientation::Horizontal, table.tolerance),
+      vertical_(Orientation::Vertical, table.tolerance)
 {
     table_.windowGiven = false;
     if (!window)
@@ -217,15 +231,20 @@ GridBuilder::GridBuilder(UcGridTable& table, const std::optional<LineSegment>& w
 
 std::optional<LineSegment> GridBuilder::ClipToWindow(const UcPoint& start, const UcPoint& end) const
 {
-    const auto isInside = [this](const UcPoint& p) { return IsPointInRect(p, table_.windowMin, table_.windowMax, kDrawingSlack); };
+    const auto isInside = [this](const UcPoint& p) {
+        return IsPointInRect(p, table_.windowMin, table_.windowMax, kDrawingSlack);
+    };
     if (!table_.windowGiven || (isInside(start) && isInside(end)))
         return LineSegment{start, end};
-    const PointList crossings = GetPolylineIntersections(start, end, GetOutline(table_.windowMin, table_.windowMax));
+    const PointList crossings =
+        GetPolylineIntersections(start, end, GetOutline(table_.windowMin, table_.windowMax));
     if (!isInside(start) && !isInside(end))
-        return crossings.GetCount() == 2 ? std::optional(LineSegment{crossings[0], crossings[1]}) : std::nullopt;
+        return crossings.GetCount() == 2 ? std::optional(LineSegment{crossings[0], crossings[1]})
+                                         : std::nullopt;
     if (crossings.GetCount() != 1)
         return crossings.IsEmpty() ? std::nullopt : std::optional(LineSegment{start, end});
-    const LineSegment inside = isInside(start) ? LineSegment{start, crossings[0]} : LineSegment{crossings[0], end};
+    const LineSegment inside =
+        isInside(start) ? LineSegment{start, crossings[0]} : LineSegment{crossings[0], end};
     return IsSamePoint(inside.start, inside.end) ? std::nullopt : std::optional(inside);
 }
 
@@ -268,11 +287,14 @@ void GridBuilder::SortOutFrame()
     Rulings vertical(vertical_.Lines());
     const UcCurveArray doubtfulHorizontal = FrameSieve(table_, horizontal, vertical).TakeOutDoubtful();
     const UcCurveArray doubtfulVertical = FrameSieve(table_, vertical, horizontal).TakeOutDoubtful();
-    table_.horizontalLines = WithSpanningLines(Orientation::Horizontal, horizontal.Remaining(), doubtfulHorizontal, vertical);
-    table_.verticalLines = WithSpanningLines(Orientation::Vertical, vertical.Remaining(), doubtfulVertical, Rulings(table_.horizontalLines));
+    table_.horizontalLines =
+        WithSpanningLines(Orientation::Horizontal, horizontal.Remaining(), doubtfulHorizontal, vertical);
+    table_.verticalLines = WithSpanningLines(Orientation::Vertical, vertical.Remaining(), doubtfulVertical,
+                                             Rulings(table_.horizontalLines));
 }
 
-UcCurveArray GridBuilder::WithSpanningLines(Orientation orientation, const UcCurveArray& ruling, const UcCurveArray& doubtful, const Rulings& crossing)
+UcCurveArray GridBuilder::WithSpanningLines(Orientation orientation, const UcCurveArray& ruling,
+                                            const UcCurveArray& doubtful, const Rulings& crossing)
 {
     const auto along = orientation == Orientation::Horizontal ? &UcPoint::x : &UcPoint::y;
     const auto isEndOnLine = [&](const UcPoint& end) {

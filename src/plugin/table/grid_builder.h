@@ -22,7 +22,8 @@ private:
     std::optional<LineSegment> ClipToWindow(const UcPoint& start, const UcPoint& end) const;
     void SortOutFrame();
     /// `ruling`, and those of `doubtful` that run from one crossing line to another.
-    UcCurveArray WithSpanningLines(Orientation orientation, const UcCurveArray& ruling, const UcCurveArray& doubtful, const Rulings& crossing);
+    UcCurveArray WithSpanningLines(Orientation orientation, const UcCurveArray& ruling,
+                                   const UcCurveArray& doubtful, const Rulings& crossing);
 
     UcGridTable& table_;
     Extents extents_;

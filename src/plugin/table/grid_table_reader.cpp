@@ -24,7 +24,8 @@ double GetMostFrequentHeight(const Database& db, IdSpan texts)
     QHash<double, int> counts;
     for (const ObjectId id : texts)
         ++counts[heights.emplace_back(GetTextOrMText(*db.Find(id)).value_or(TextData()).height)];
-    const auto most = std::ranges::max_element(heights, {}, [&](double height) { return counts.value(height); });
+    const auto most =
+        std::ranges::max_element(heights, {}, [&](double height) { return counts.value(height); });
     return most == heights.end() ? 0 : *most;
 }
 
@@ -88,7 +89,8 @@ CellContent ReadContent(const Database& db, const Entity& entity)
 
 bool HasSizeOfBarDot(double size, double cellSide, double textHeight)
 {
-    return (size >= cellSide / 200 && size < cellSide / 20) || (size >= textHeight / 10 && size < 0.7 * textHeight);
+    return (size >= cellSide / 200 && size < cellSide / 20) ||
+           (size >= textHeight / 10 && size < 0.7 * textHeight);
 }
 
 } // namespace
@@ -144,7 +146,8 @@ UcGridCell* GridTableReader::FindCellAt(const UcPoint& a, const UcPoint& b) cons
         UcGridCell& cell = table_.Cells()[index];
         const CellRect rect = *table_.GetCellBounds(&cell);
         const auto holds = [&rect](const UcPoint& p) {
-            return p.x > rect.topLeft.x && p.x < rect.bottomRight.x && p.y > rect.bottomRight.y && p.y < rect.topLeft.y;
+            return p.x > rect.topLeft.x && p.x < rect.bottomRight.x && p.y > rect.bottomRight.y &&
+                   p.y < rect.topLeft.y;
         };
         if (holds(a) && holds(b))
             return &cell;

@@ -16,7 +16,8 @@ std::optional<CellRect> FindCellRect(const UcCurve& vertical, const Rulings& hor
         if (!CurvesCross(vertical, line, kTolerance))
             continue;
         const auto [left, right] = std::minmax(line.start.x, line.end.x);
-        if (vertical.start.x - left > kTolerance || (rect.Width() != 0 && std::abs(rect.bottomRight.x - right) > kTolerance))
+        if (vertical.start.x - left > kTolerance ||
+            (rect.Width() != 0 && std::abs(rect.bottomRight.x - right) > kTolerance))
             return std::nullopt;
         UpdateExtents(box, std::array{line.start, line.end});
         rect = {{left, box.max.y}, {right, box.min.y}};

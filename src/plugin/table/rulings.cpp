@@ -1,6 +1,5 @@
 #include "plugin/table/rulings.h"
 
-
 namespace kestrane {
 namespace {
 
@@ -22,7 +21,8 @@ void RulingCollector::Add(UcCurve line)
     const double sign = horizontal ? -1 : 1;
 
     double key = sign * line.start.*across;
-    if (const auto near = levels_.upper_bound(key - tolerance_); near != levels_.end() && near->first < key + tolerance_)
+    if (const auto near = levels_.upper_bound(key - tolerance_);
+        near != levels_.end() && near->first < key + tolerance_)
         key = near->first;
     line.start.*across = line.end.*across = sign * key;
 
@@ -45,7 +45,10 @@ UcCurveArray RulingCollector::Lines() const
     return lines;
 }
 
-Rulings::Rulings(UcCurveArray lines) : lines_(std::move(lines)), index_(GetBoxes(lines_)), removed_(lines_.size()) {}
+Rulings::Rulings(UcCurveArray lines)
+    : lines_(std::move(lines)), index_(GetBoxes(lines_)), removed_(lines_.size())
+{
+}
 
 UcCurveArray Rulings::Remaining() const
 {

@@ -15,7 +15,10 @@ enum class Orientation { Horizontal, Vertical };
 /// Gathers lines, and brings those that lie within the tolerance onto one level.
 class RulingCollector {
 public:
-    RulingCollector(Orientation orientation, double tolerance) : orientation_(orientation), tolerance_(tolerance) {}
+    RulingCollector(Orientation orientation, double tolerance)
+        : orientation_(orientation), tolerance_(tolerance)
+    {
+    }
 
     /// A line that is there already is dropped.
     void Add(UcCurve line);

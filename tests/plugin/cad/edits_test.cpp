@@ -85,8 +85,9 @@ TEST_F(Edits, WrittenEntitiesComeBackAsABlockWithAttributes)
 TEST_F(Edits, StyleMapCreatesWhatIsMissingAndThenChangesNothing)
 {
     const QString path = folder.filePath(u"env"_s);
-    ASSERT_TRUE(WriteTextFile(path, u"[LAYER]\nBAR,1,0,0\nSHORT,1\n[layer]\nNO,1,0,0\n[TXSTYLE]\nA,a.shx,\nAB,a.shx,\nABC,a.shx,\n"
-                                    "[DMSTYLE]\nD,2,3,2.5,DOT,A,1,0,1\n"));
+    ASSERT_TRUE(WriteTextFile(
+        path, u"[LAYER]\nBAR,1,0,0\nSHORT,1\n[layer]\nNO,1,0,0\n[TXSTYLE]\nA,a.shx,\nAB,a.shx,\nABC,a.shx,\n"
+              "[DMSTYLE]\nD,2,3,2.5,DOT,A,1,0,1\n"));
     ApplyStyleMapFile(db, path, 50);
     EXPECT_EQ(db.Layers().Names(), (QStringList{u"0"_s, u"BAR"_s}));
     const drafter::DimStyle* style = db.DimStyles().Find(u"D"_s);

@@ -46,7 +46,8 @@ TEST(EntityList, DataAndGroupsSurviveTheDrawingFile)
     EXPECT_TRUE(read[0].GetXData(kApp, u"K").value().Equals(data));
     EXPECT_EQ(read[1].points, (PointList{{10, 0, std::tan(kPi / 8)}, {0, 10}}));
     EXPECT_EQ(read[0].firstRelated, read[1].firstRelated);
-    EXPECT_EQ(GetExtString(*db, ToObjectId(read[0].firstRelated), kApp, u"G"_s), GetHandleText(*db, db->LastEntity()));
+    EXPECT_EQ(GetExtString(*db, ToObjectId(read[0].firstRelated), kApp, u"G"_s),
+              GetHandleText(*db, db->LastEntity()));
     const Extents box = GetEntitiesExtents(*db, db->Entities());
     EXPECT_EQ(box.min, UcPoint(0, 0));
     EXPECT_EQ(box.max, UcPoint(1000, 10));
@@ -111,10 +112,14 @@ TEST(EntityList, AnInsertedTagDrawingGetsItsGroupsBack)
     CreateAnonymousGroup(db, std::array{ids[1], ids[0]});
     SaveGroupsAsRecords(db, ids, kApp);
     UcEntList list;
-    list.AddInsert({}, MakeBlockFromEntities(db, u"B"_s, {}, ids), {.point = {}, .attributeMode = AttributeMode::Tag});
+    list.AddInsert({}, MakeBlockFromEntities(db, u"B"_s, {}, ids),
+                   {.point = {}, .attributeMode = AttributeMode::Tag});
 
     ObjectIds pieces;
-    EntityListWriter(db, {.application = kApp, .takeTagReferences = [&](IdSpan taken) { pieces.assign(taken.begin(), taken.end()); }}).DrawList(list);
+    EntityListWriter(db,
+                     {.application = kApp,
+                      .takeTagReferences = [&](IdSpan taken) { pieces.assign(taken.begin(), taken.end()); }})
+        .DrawList(list);
     ASSERT_EQ(pieces.size(), 3u);
     EXPECT_EQ(db.GroupEntities(GetFirstGroup(db, pieces[0])), (ObjectIds{pieces[1], pieces[0]}));
     EXPECT_EQ(ListExtEntries(db, pieces[0]), QStringList{u"Kestrane_N"_s});

@@ -24,7 +24,10 @@ struct DrawnTable : testing::Test {
         Write(u"1"_s, {2500, 1500});
     }
 
-    void Write(const QString& text, const UcPoint& at) { maker.AddText({text, at, 100, kMiddleCenter, 0, {}}); }
+    void Write(const QString& text, const UcPoint& at)
+    {
+        maker.AddText({text, at, 100, kMiddleCenter, 0, {}});
+    }
     bool Read(const std::optional<LineSegment>& window = {})
     {
         return GridTableReader(db, table).ReadFromDrawing(db.Entities(), window);
@@ -46,7 +49,8 @@ TEST_F(DrawnTable, MergedCellsAreReadBackCellByCell)
     ASSERT_TRUE(Read());
 
     const std::pair<GridRange, QString> expected[] = {{{0, 0, 0, 2}, u"TITLE"_s}, {{1, 0, 2, 0}, u"C1"_s},
-        {{1, 1, 1, 1}, u"4-D22"_s}, {{1, 2, 1, 2}, u"1"_s}, {{2, 1, 2, 1}, {}}, {{2, 2, 2, 2}, u"NOTE"_s}};
+                                                      {{1, 1, 1, 1}, u"4-D22"_s}, {{1, 2, 1, 2}, u"1"_s},
+                                                      {{2, 1, 2, 1}, {}},         {{2, 2, 2, 2}, u"NOTE"_s}};
     ASSERT_EQ(table.Cells().size(), std::size(expected));
     for (const auto& [range, text] : expected) {
         EXPECT_EQ(table.GetCell(range.lastRow, range.lastColumn)->Range(), range);
@@ -86,7 +90,8 @@ TEST_F(DrawnTable, LinesAloneOrTextsAloneAreNoTable)
 TEST(RulingGrid, TheLinesOfACellBeginAndEndTogether)
 {
     const auto cells = [](double left, double right) {
-        return RulingGrid{{{{0, 0}, {200, 0}}, {{left, 100}, {right, 100}}}, {UcCurve({0, 0}, {0, 100})}}.FindCells();
+        return RulingGrid{{{{0, 0}, {200, 0}}, {{left, 100}, {right, 100}}}, {UcCurve({0, 0}, {0, 100})}}
+            .FindCells();
     };
     ASSERT_EQ(cells(0, 200).size(), 1u);
     EXPECT_EQ(cells(0, 200)[0].topLeft, UcPoint(0, 100));

@@ -22,7 +22,8 @@ Extents GetViewCorners(const Editor& editor)
     const drafter::Camera& eye = editor.Doc().View().Eye();
     const UcPoint center = eye.Unproject(eye.Center());
     const QSizeF half = eye.VisibleArea().size() / 2;
-    return {{center.x - half.width(), center.y - half.height()}, {center.x + half.width(), center.y + half.height()}};
+    return {{center.x - half.width(), center.y - half.height()},
+            {center.x + half.width(), center.y + half.height()}};
 }
 
 void ZoomToInclude(Editor& editor, const UcPoint& a, const UcPoint& b)
@@ -43,7 +44,8 @@ void DrawTempPolyline(Editor& editor, PointSpan points, int color, int width)
 
 void DrawTempBulgePolyline(Editor& editor, PointSpan points, BulgeSpan bulges, int color)
 {
-    DrawTempPolyline(editor, HasArcs(bulges) ? DividePolyline(points, bulges, kTempArcSpacing) : PointList(points), color);
+    DrawTempPolyline(
+        editor, HasArcs(bulges) ? DividePolyline(points, bulges, kTempArcSpacing) : PointList(points), color);
 }
 
 WriterContext MakeWriterContext(Editor& editor)
