@@ -1,6 +1,7 @@
 #include "cadlink/link_call.h"
 
 #include "base/messages.h"
+#include "cadlink/point_input.h"
 #include "records/exchange_folder.h"
 #include "records/exchange_lines.h"
 
@@ -12,6 +13,14 @@ bool Passes(UcCadLink& link, LinkCheck check)
     if (check == LinkCheck::InCadCommand)
         return link.inCadCommand;
     return check == LinkCheck::None || link.CheckLink(check == LinkCheck::Activate);
+}
+
+/// To the plug-in the handle of a record that was never drawn would name the drawing's last entity.
+std::vector<UcEntId> KeepDrawn(std::span<const UcEntId> ids)
+{
+    std::vector<UcEntId> drawn(ids.begin(), ids.end());
+    std::erase(drawn, UcEntId());
+    return drawn;
 }
 
 } // namespace
@@ -91,15 +100,13 @@ LinkCall& LinkCall::WithKinds(std::span<const EntKind> kinds)
 
 LinkCall& LinkCall::WithHandleList(std::span<const UcEntId> ids)
 {
-    items_.AddKeyHandleList(LinkKey::Handles4, ids);
+    items_.AddKeyHandleList(LinkKey::Handles4, KeepDrawn(ids));
     return *this;
 }
 
 LinkCall& LinkCall::WithHandles(std::span<const UcEntId> ids, LinkKey fileKey)
 {
-    // To the plug-in a record that was never drawn would name the drawing's last entity.
-    std::vector<UcEntId> drawn(ids.begin(), ids.end());
-    std::erase(drawn, UcEntId());
+    const std::vector<UcEntId> drawn = KeepDrawn(ids);
     if (drawn.empty())
         return *this;
     if (std::ssize(drawn) <= kMostHandlesInPage)
@@ -183,6 +190,16 @@ std::optional<UcEntId> AnsweredEntity(const std::optional<UcLinkArgs>& answer)
 {
     const std::optional<UcEntId> id = AnsweredMarker(answer);
     return id == kNullEntity ? std::nullopt : id;
+}
+
+PointReply AnsweredPoint(const std::optional<UcLinkArgs>& answer)
+{
+    if (!answer)
+        return {};
+    const PointOutcome outcome{answer->result};
+    if (outcome == PointOutcome::Point)
+        return {.point = answer->point10};
+    return {.keyword = std::max(answer->result, 0), .enterAlone = outcome == PointOutcome::EnterAlone};
 }
 
 std::optional<LineSegment> AnsweredPointPair(const std::optional<UcLinkArgs>& answer)

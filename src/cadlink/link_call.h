@@ -13,6 +13,7 @@
 namespace kestrane {
 
 class UcTextFile;
+struct PointReply;
 
 /// What must hold before a request is sent.
 enum class LinkCheck { None, Quiet, Activate, InCadCommand };
@@ -101,6 +102,9 @@ std::optional<UcEntId> AnsweredEntity(const std::optional<UcLinkArgs>& answer);
 
 /// Key 3 as a marker, which in an empty drawing is `kNullEntity`.
 std::optional<UcEntId> AnsweredMarker(const std::optional<UcLinkArgs>& answer);
+
+/// The point, keyword or Enter with which the user answered.
+PointReply AnsweredPoint(const std::optional<UcLinkArgs>& answer);
 
 /// The two points of key 11.
 std::optional<LineSegment> AnsweredPointPair(const std::optional<UcLinkArgs>& answer);

@@ -33,6 +33,9 @@ bool SetEntText(UcCadLink& link, UcEntId id, const QString& text)
 
 bool SetTexts(UcCadLink& link, std::span<const UcEntId> ids, const QStringList& texts)
 {
+    // It would name the drawing's last entity.
+    if (std::ranges::count(ids, UcEntId()) > 0)
+        return false;
     const QString joined = texts.join(u'\n');
     // In the page a line break inside a text would hand every later text to the wrong entity.
     const bool joinsCleanly = joined.count(u'\n') < texts.size();

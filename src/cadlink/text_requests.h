@@ -14,7 +14,7 @@ class UcCadLink;
 struct TagFontSpec;
 
 bool SetEntText(UcCadLink& link, UcEntId id, const QString& text);
-/// Text i goes to entity i.
+/// Text i goes to entity i. False, and nothing is set, when one of them was never drawn.
 bool SetTexts(UcCadLink& link, std::span<const UcEntId> ids, const QStringList& texts);
 
 /// A closing '*' or '?' makes the name a pattern; with `others`, the styles that do not match are changed.

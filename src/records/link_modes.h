@@ -32,6 +32,9 @@ enum class SelectionOutcome : int { Nothing = 0, Entities = 1, Keyword = 100, Ke
 /// Added to a mode, makes the request's one handle a marker that stands for all drawn after it.
 inline constexpr int kAfterMarkerMode = 100;
 
+/// Added to the mode of a polyline or boundary input, has the user confirm the outline.
+inline constexpr int kConfirmOutline = 100;
+
 /// Key 15 of `ReadEntities`.
 enum class ReadMode : int {
     SelectWithoutGroups = -104,

@@ -11,8 +11,6 @@
 
 #include <QStringList>
 
-#include <functional>
-
 class QWidget;
 
 namespace kestrane {
@@ -35,9 +33,8 @@ public:
     BarColorTable barColors;
     UcArrayTemplate<int> scales; ///< 100 is 1/100.
 
-    /// Gives the current building's option group, or null. A settings page clears it in its copy, and so
-    /// sees the environment's own values.
-    std::function<const OptionTable*()> buildingOptions;
+    /// A settings page clears it in its copy, and so sees the environment's own values.
+    bool useBuildingOptions = true;
     /// Whether the default bar colours have a section for ASTM.
     bool astmEnabled = false;
     /// Holds the backup and the command loaders; without one, neither is written.

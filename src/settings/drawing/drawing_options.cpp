@@ -1,6 +1,8 @@
 #include "settings/drawing/drawing_environment.h"
 
 #include "geometry/rounding.h"
+#include "settings/settings_context.h"
+#include "settings/std_settings_db.h"
 
 namespace kestrane {
 namespace {
@@ -11,14 +13,10 @@ constexpr int kRightClickUnit = 10;
 /// Not 1, which meant something else in older files.
 constexpr int kLocationComboOn = 11;
 
-/// A building with this value under this key has drawing options of its own.
-constexpr int kBuildingSwitchKey = 1;
-constexpr int kBuildingSwitchOn = 100;
-
 struct OptionRow {
     DrawingOption option;
     int value;
-    int buildingKey = 0; ///< Of the building's option that can take its place.
+    std::optional<OtherOption> buildingKey{}; ///< The building's option that can take its place.
 };
 
 constexpr OptionRow kOptions[] = {
@@ -26,11 +24,11 @@ constexpr OptionRow kOptions[] = {
     {DrawingOption::DotBarsRealSpacing, 1},
     {DrawingOption::TitleSheet, 3},
     {DrawingOption::TagScale, 100},
-    {DrawingOption::TagTextWidth, 75, 10},
+    {DrawingOption::TagTextWidth, 75, OtherOption::TagTextWidthRatio},
     {DrawingOption::TextWidth, 50},
-    {DrawingOption::TagShapeSize, 45, 12},
-    {DrawingOption::TagShapeTextSize, 40, 13},
-    {DrawingOption::TagLayerByDiameter, 0, 14},
+    {DrawingOption::TagShapeSize, 45, OtherOption::TagShapeSizeRatio},
+    {DrawingOption::TagShapeTextSize, 40, OtherOption::TagShapeTextSizeRatio},
+    {DrawingOption::TagLayerByDiameter, 0, OtherOption::TagLayerByDiameter},
     {DrawingOption::AskUnknownGrade, 1},
     {DrawingOption::TextMeasureRatio, 131},
     {DrawingOption::MultiBarOffsetRatio, 75},
@@ -47,21 +45,21 @@ constexpr OptionRow kOptions[] = {
     {DrawingOption::HatchTransparency, 65},
     {DrawingOption::GroupTagShapes, 1},
     {DrawingOption::ScheduleMemberAttribute, 0},
-    {DrawingOption::TagOffsetRatio, 100, 15},
-    {DrawingOption::TagArcSizeRatio, 90, 16},
+    {DrawingOption::TagOffsetRatio, 100, OtherOption::TagOffsetRatio},
+    {DrawingOption::TagArcSizeRatio, 90, OtherOption::TagArcSizeRatio},
     {DrawingOption::TagEditMultiAlways, 0},
     {DrawingOption::TagReactor, 1},
     {DrawingOption::SiteListMode, 0},
     {DrawingOption::WarnModifiedSchedule, 0},
-    {DrawingOption::ShowTagShapeCount, 0, 17},
+    {DrawingOption::ShowTagShapeCount, 0, OtherOption::TagShowElementCount},
     {DrawingOption::RecolorWhiteTagsOnly, 0},
-    {DrawingOption::TagShapeTextWidth, 100, 11},
+    {DrawingOption::TagShapeTextWidth, 100, OtherOption::TagShapeTextWidthRatio},
     {DrawingOption::PreviewWithViewer, 0},
     {DrawingOption::ShowSelectedCount, 1},
     {DrawingOption::ObjectManagerIndex, 0},
     {DrawingOption::BarWindowLocationCombo, 0},
     {DrawingOption::Reserved39, 2},
-    {DrawingOption::TagTextSize, 0, 19},
+    {DrawingOption::TagTextSize, 0, OtherOption::TagTextSize},
     {DrawingOption::ResetImeEnglish, 0},
 };
 
@@ -88,12 +86,12 @@ void DrawingEnvironment::SetDefaultOptions(bool overwrite)
 std::optional<int> DrawingEnvironment::GetBuildingValue(DrawingOption option) const
 {
     const auto row = std::ranges::find(kOptions, option, &OptionRow::option);
-    if (row == std::end(kOptions) || row->buildingKey == 0 || !buildingOptions)
+    if (row == std::end(kOptions) || !row->buildingKey || !useBuildingOptions)
         return {};
-    const OptionTable* building = buildingOptions();
-    if (!building || building->GetInt(kBuildingSwitchKey) != kBuildingSwitchOn)
+    const StdSettingsDB* building = GetCurrentSettings();
+    if (!building || building->UsesSystemTagSettings())
         return {};
-    return building->GetInt(row->buildingKey);
+    return building->Get(*row->buildingKey);
 }
 
 int DrawingEnvironment::GetInt(DrawingOption option) const

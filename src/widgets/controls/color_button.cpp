@@ -7,13 +7,16 @@ namespace kestrane {
 CSetColorButton::CSetColorButton(QWidget* parent) : KtButtonST({}, parent)
 {
     SetColorIndex(0);
-    connect(this, &QPushButton::clicked, this, [this] {
-        CAutoColorDlg picker(index_, window());
-        if (picker.exec() == QDialog::Accepted) {
-            SetColorIndex(picker.ColorIndex());
-            emit ColorPicked(index_);
-        }
-    });
+    connect(this, &QPushButton::clicked, this, &CSetColorButton::PickColor);
+}
+
+void CSetColorButton::PickColor()
+{
+    CAutoColorDlg picker(index_, window());
+    if (picker.exec() == QDialog::Accepted) {
+        SetColorIndex(picker.ColorIndex());
+        emit ColorPicked(index_);
+    }
 }
 
 void CSetColorButton::SetColorIndex(int index)

@@ -11,6 +11,8 @@ class CSetColorButton : public KtButtonST {
 public:
     explicit CSetColorButton(QWidget* parent = nullptr);
 
+    /// Opens the colour picker, as a click does.
+    void PickColor();
     void SetColorIndex(int index);
     int GetColorIndex() const { return index_; }
     /// Shows a plain colour and leaves the index.

@@ -1,0 +1,48 @@
+/// Values taken from what the drawing already shows: marks, floors, bar notations and spot bars.
+/// Texts come back trimmed.
+#pragma once
+
+#include "base/bar_spec_text.h"
+#include "base/member_kind.h"
+#include "geometry/point_list.h"
+#include "rebar/bar_size.h"
+
+namespace kestrane {
+
+class UcCadLink;
+
+/// Asks once; `word` says in the prompt which text is wanted.
+std::optional<QString> PickTextEntity(UcCadLink& link, const QString& word = {});
+
+struct PickedBarText {
+    UcBarSize size;
+    int count = 0;
+    double rotation = 0;
+};
+
+/// Asks once for a text such as "4-HD22".
+std::optional<PickedBarText> PickBarText(UcCadLink& link);
+
+// These three ask until a fitting text is picked, or Escape.
+std::optional<QString> PickText(UcCadLink& link, const QString& prompt = {});
+/// The first floor of a text that ends in "F"; 0 for an empty text.
+std::optional<int> PickFloorText(UcCadLink& link, const QString& prompt = {});
+std::optional<BarSpec> PickBarSpacingText(UcCadLink& link, const QString& prompt = {});
+
+/// "D13@200" out of "TOP: D13@200" and the like.
+QString IsolateBarSpacingText(QString text);
+
+/// A member's mark: picked, typed or, on Enter, the current one. With a kind, a new mark must be in
+/// the building's schedule for the current floor. A mark found at a click is the link's last picked entity.
+std::optional<QString> InputText(UcCadLink& link, const QString& current,
+                                 std::optional<MemberKind> mustBeOfKind = {});
+
+/// Of the texts that hold `part` and lie within `margin` of the polygon's box, the one nearest to a vertex.
+QString FindTextNearPolygon(UcCadLink& link, PointSpan polygon, const QString& part, double margin,
+                            bool insideOnly);
+
+/// The centres of the bars that the user selects or, with `inArea`, that lie in a picked polyline, which is
+/// then the link's last picked entity. Their diameters are in z.
+PointList PickSpotBars(UcCadLink& link, bool inArea);
+
+} // namespace kestrane
