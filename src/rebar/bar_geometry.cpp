@@ -50,6 +50,17 @@ void UcBarGeo::MakeAbsolute(Values& values)
         value = std::abs(value);
 }
 
+bool UcBarGeo::SameShape(const UcBarGeo& other) const
+{
+    return segments == other.segments && radii == other.radii && angles == other.angles;
+}
+
+bool UcBarGeo::SameLengthsAs(const UcBarGeo& other) const
+{
+    return std::ranges::equal(segments, other.segments,
+                              [](int a, int b) { return std::abs(a) == std::abs(b); });
+}
+
 void UcBarGeo::SetSegmentsFromText(const QString& text)
 {
     segments.RemoveAll();

@@ -72,6 +72,11 @@ struct UcBarGeo {
     static void SwapValues(Values& values, int i, int j);
     static void MakeAbsolute(Values& values);
 
+    /// The same segments, radii and angles.
+    bool SameShape(const UcBarGeo& other) const;
+    /// The same segments, whatever their signs.
+    bool SameLengthsAs(const UcBarGeo& other) const;
+
     /// From "300:1200:300".
     void SetSegmentsFromText(const QString& text);
     void SetPointsFromXY(std::span<const double> coordinates);

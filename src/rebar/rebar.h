@@ -102,6 +102,8 @@ struct UcRebar : UcBarGeo {
     int GetFormulaLength(int code) const;
     int GetLength(BarLengthMode mode = BarLengthMode::Full) const;
     int GetTotalCount() const;
+    /// The spaces over `length`; a negative spacing is the count itself.
+    void SetCountFromSpacing(double length);
     double GetTotalMetres() const;
     /// Kilograms times `factor`, rounded, and at least 1. A unit weight of 0 is that of the bar table.
     double GetWeight(int factor = 1, double unitWeight = 0) const;

@@ -1,5 +1,6 @@
 // The lengths, counts and weights of a bar item.
 #include "base/rounding.h"
+#include "geometry/bar_count.h"
 #include "rebar/bar_context.h"
 #include "rebar/rebar.h"
 #include "rebar/shape_bundles.h"
@@ -58,6 +59,11 @@ int UcRebar::GetLength(BarLengthMode mode) const
             return GetSegment(2);
     }
     return GetFormulaLength(shapeCode);
+}
+
+void UcRebar::SetCountFromSpacing(double length)
+{
+    count = spacing > 0 ? GetBarCount(length, spacing, BarCountMode::Spaces) : -spacing;
 }
 
 int UcRebar::GetTotalCount() const

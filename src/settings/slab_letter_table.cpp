@@ -52,6 +52,11 @@ bool IsInLayer(int code, int layer)
 
 } // namespace
 
+bool SlabLetterRow::HasBar(int group, int index) const
+{
+    return !IsEmptyCode(groups.at(group).at(index));
+}
+
 std::optional<int> SlabLetterRow::FindBar(int group, int layer, int sign, int unit) const
 {
     for (int i = 0; i < kBarsPerGroup; ++i) {
@@ -130,6 +135,26 @@ const SlabLetterRow* SlabLetterTable::Find(char16_t letter, int type) const
             return &row;
     }
     return nullptr;
+}
+
+int SlabLetterTable::GetStandardType(char16_t letter) const
+{
+    const SlabLetterRow* row = Find(letter);
+    return row ? std::abs(row->type) : 0;
+}
+
+char16_t SlabLetterTable::GetLetterOfType(int type) const
+{
+    const SlabLetterRow* row = Find(0, type);
+    return row ? row->letter : u'\0';
+}
+
+bool SlabLetterTable::AddLetter(char16_t letter, int type)
+{
+    SlabLetterRow* row = Find(letter) ? nullptr : AddStandardRow(type);
+    if (row)
+        row->letter = letter;
+    return row != nullptr;
 }
 
 bool SlabLetterTable::RemoveLetter(char16_t letter)

@@ -25,6 +25,7 @@ struct SlabLetterRow {
 
     bool operator==(const SlabLetterRow&) const = default;
 
+    bool HasBar(int group, int index) const;
     /// The first bar that passes. `layer` 1 wants a hundreds digit other than 0, and 0 one other
     /// than 1; `sign` 1 wants a positive code, and 0 a negative one; `unit` is the units digit.
     std::optional<int> FindBar(int group, int layer, int sign, int unit) const;
@@ -47,6 +48,12 @@ public:
     SlabLetterRow* AddStandardRow(int type);
     /// By the letter, or with letter 0 by the type.
     const SlabLetterRow* Find(char16_t letter, int type = 0) const;
+    // These three give 0 when there is no such row.
+    int GetStandardType(char16_t letter) const;
+    char16_t GetLetterOfType(int type) const;
+    char16_t GetLetterAt(int index) const { return IsValidIndex(index) ? GetAt(index).letter : u'\0'; }
+    /// False when the letter has a row, or the number is no standard type.
+    bool AddLetter(char16_t letter, int type);
     bool RemoveLetter(char16_t letter);
     /// Whether anything changed.
     bool AssignFrom(const SlabLetterTable& other);

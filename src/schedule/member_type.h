@@ -1,0 +1,38 @@
+/// What all types of a member schedule have in common: a mark and the floors on which it applies.
+#pragma once
+
+#include "geometry/point_list.h"
+#include "settings/floor_set.h"
+
+namespace kestrane {
+
+class UcGridCell;
+
+struct MbTypeKey {
+    QString mark;
+    FloorSet floors = FloorSet::EmptyRange();
+
+    bool operator==(const MbTypeKey&) const = default;
+};
+
+/// The types are values: assignment copies everything.
+struct MbType : MbTypeKey {
+    // The scan of a drawn schedule fills these three. They are not stored.
+    /// The cells that the values came from, which their table owns.
+    UcArrayTemplate<const UcGridCell*> sourceCells;
+    PointList points;
+    /// Further marks that share this type's data.
+    UcArrayTemplate<MbTypeKey> extraKeys;
+
+    /// Whether the trimmed mark is `text`, in any case.
+    bool IsMarked(QStringView text) const;
+    void TrimMark();
+
+    /// The mark and the stored text of the floors: "C1:1,1,3".
+    QString GetKeyText() const;
+    /// False, and nothing changes, without a colon.
+    bool SetKeyText(QStringView text);
+    QString GetFloorText(bool longForm = false) const { return floors.Format(longForm); }
+};
+
+} // namespace kestrane
