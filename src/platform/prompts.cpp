@@ -68,6 +68,12 @@ Answer MessagePrompt::CautiousAnswer() const
     }
 }
 
+QStringList Prompts::ChooseFiles(const FilePrompt& prompt)
+{
+    const std::optional<QString> path = ChoosePath(prompt);
+    return path ? QStringList{*path} : QStringList();
+}
+
 Prompts& CurrentPrompts()
 {
     static WindowlessPrompts windowless;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <QPoint>
-#include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -64,6 +64,8 @@ public:
 
     /// Nothing when the user cancels.
     virtual std::optional<QString> ChoosePath(const FilePrompt& prompt) = 0;
+    /// Any number of files to open; none when the user cancels.
+    virtual QStringList ChooseFiles(const FilePrompt& prompt);
 
     /// Never null. With no `steps` the work has no measurable end.
     virtual std::unique_ptr<Progress> BeginProgress(const QString& title, int steps) = 0;

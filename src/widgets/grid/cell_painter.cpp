@@ -55,7 +55,10 @@ void PaintText(QPainter& painter, const QRect& rect, const GridCell& cell)
     const QFontMetrics metrics = painter.fontMetrics();
     const bool fits = metrics.size(0, cell.text).width() <= rect.width() - 2 * cell.margin;
     const QRect room = fits ? rect.adjusted(cell.margin, 0, -cell.margin, 0) : rect;
-    painter.drawText(room, cell.format, metrics.elidedText(cell.text, Qt::ElideRight, rect.width()));
+    QStringList lines = cell.text.split(u'\n');
+    for (QString& line : lines)
+        line = metrics.elidedText(line, Qt::ElideRight, rect.width());
+    painter.drawText(room, cell.format, lines.join(u'\n'));
 }
 
 void PaintPicture(QPainter& painter, const QRect& rect, const CellDecoration& decoration)

@@ -27,6 +27,7 @@ KtReportPrintPreview::KtReportPrintPreview(KtDrawReport& report, bool standardRu
       zoomOut_(MakeCommand("zoomOut", u"축소"_s, [this] { Zoom(-1); }))
 {
     setWindowTitle(u"Print Preview"_s);
+    ApplyPrinterSetup(printer_);
     printer_.setPageOrientation(report.GetOrientation());
     QPushButton* closeButton = MakeCommand("close", u"닫기"_s, [this] { close(); });
     closeButton->setShortcut(Qt::Key_Escape);

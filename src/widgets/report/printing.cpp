@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintDialog>
 #include <QPrinter>
 
 namespace kestrane {
@@ -30,7 +31,29 @@ bool DrawPages(KtDrawReport& report, QPagedPaintDevice& device, const QPageRange
     return painter.isActive() && painter.end();
 }
 
+struct PrinterSetup {
+    QString name;
+    QPageSize paper;
+};
+std::optional<PrinterSetup> chosenSetup;
+
 } // namespace
+
+void SetUpPrinter(QWidget* owner)
+{
+    QPrinter printer;
+    ApplyPrinterSetup(printer);
+    if (QPrintDialog(&printer, owner).exec() == QDialog::Accepted)
+        chosenSetup = {printer.printerName(), printer.pageLayout().pageSize()};
+}
+
+void ApplyPrinterSetup(QPrinter& printer)
+{
+    if (!chosenSetup)
+        return;
+    printer.setPrinterName(chosenSetup->name);
+    printer.setPageSize(chosenSetup->paper);
+}
 
 bool PrintReport(KtDrawReport& report, QPrinter& printer)
 {

@@ -3,10 +3,15 @@
 
 class QPrinter;
 class QString;
+class QWidget;
 
 namespace kestrane {
 
 class KtDrawReport;
+
+/// Lets the user choose the printer and the paper with which later previews begin.
+void SetUpPrinter(QWidget* owner);
+void ApplyPrinterSetup(QPrinter& printer);
 
 /// The printer's page range, or all pages, in the report's orientation. A report without pages prints
 /// nothing.

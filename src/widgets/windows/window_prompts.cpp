@@ -126,6 +126,28 @@ private:
     KtProcessWnd window_;
 };
 
+QStringList RunFileDialog(const FilePrompt& prompt, QFileDialog::FileMode openMode)
+{
+    QFileDialog dialog(OwnerWindow(prompt.owner), prompt.caption);
+    const QString start = QDir(GetDocumentsFolder()).filePath(prompt.fileName);
+    if (prompt.kind == FilePrompt::Kind::Folder) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        dialog.setDirectory(start);
+    } else {
+        const bool save = prompt.kind == FilePrompt::Kind::Save;
+        const QFileInfo offered(start);
+        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(save ? QFileDialog::AnyFile : openMode);
+        dialog.setDefaultSuffix(prompt.defaultExtension.section(u'.', -1).remove(u'*'));
+        dialog.setNameFilters(NameFilters(prompt.filter));
+        dialog.setDirectory(offered.isDir() ? start : offered.path());
+        if (!offered.isDir() && !offered.fileName().contains(u'*'))
+            dialog.selectFile(offered.fileName());
+    }
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
 } // namespace
 
 WindowPrompts::WindowPrompts() : previous_(InstallPrompts(this)) {}
@@ -165,26 +187,13 @@ Answer WindowPrompts::ShowMessage(const MessagePrompt& prompt)
 
 std::optional<QString> WindowPrompts::ChoosePath(const FilePrompt& prompt)
 {
-    QFileDialog dialog(OwnerWindow(prompt.owner), prompt.caption);
-    const QString start = QDir(GetDocumentsFolder()).filePath(prompt.fileName);
-    if (prompt.kind == FilePrompt::Kind::Folder) {
-        dialog.setFileMode(QFileDialog::Directory);
-        dialog.setOption(QFileDialog::ShowDirsOnly);
-        dialog.setDirectory(start);
-    } else {
-        const bool save = prompt.kind == FilePrompt::Kind::Save;
-        const QFileInfo offered(start);
-        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        dialog.setDefaultSuffix(prompt.defaultExtension.section(u'.', -1).remove(u'*'));
-        dialog.setNameFilters(NameFilters(prompt.filter));
-        dialog.setDirectory(offered.isDir() ? start : offered.path());
-        if (!offered.isDir() && !offered.fileName().contains(u'*'))
-            dialog.selectFile(offered.fileName());
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    const QStringList paths = RunFileDialog(prompt, QFileDialog::ExistingFile);
+    return paths.isEmpty() ? std::nullopt : std::optional(paths.constFirst());
+}
+
+QStringList WindowPrompts::ChooseFiles(const FilePrompt& prompt)
+{
+    return RunFileDialog(prompt, QFileDialog::ExistingFiles);
 }
 
 std::unique_ptr<Progress> WindowPrompts::BeginProgress(const QString& title, int steps)

@@ -15,6 +15,7 @@ public:
 
     Answer ShowMessage(const MessagePrompt& prompt) override;
     std::optional<QString> ChoosePath(const FilePrompt& prompt) override;
+    QStringList ChooseFiles(const FilePrompt& prompt) override;
     std::unique_ptr<Progress> BeginProgress(const QString& title, int steps) override;
 
 private:

@@ -1,0 +1,23 @@
+#include "nesting/ui/main_window.h"
+#include "records/nesting_link.h"
+#include "widgets/windows/window_prompts.h"
+
+#include <QApplication>
+
+using namespace kestrane;
+
+int main(int argc, char** argv)
+{
+    const QApplication application(argc, argv);
+    const QString argument = QApplication::arguments().value(1);
+    const std::optional<EndpointToken> host = ParseNestingArgument(argument);
+    if (argument.startsWith(u'@') && !host) {
+        qWarning("Mollivar: the start argument must be @TIME;HOST;Nest");
+        return 1;
+    }
+
+    const WindowPrompts prompts;
+    NestingWindow window(host);
+    window.show();
+    return QApplication::exec();
+}

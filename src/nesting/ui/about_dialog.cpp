@@ -1,0 +1,21 @@
+#include "nesting/ui/about_dialog.h"
+
+#include "platform/user_folders.h"
+#include "widgets/windows/message_boxes.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace kestrane {
+
+void ShowAboutMollivar(QWidget* owner)
+{
+    const QString released = QFileInfo(GetModulePath()).lastModified().toString(u"yyyy.M.d");
+    ShowMessageBoxAt(
+        owner, u"About Mollivar"_s,
+        u"Mollivar ver 1.0\n%1\n\n"
+        u"This program is protected by law against unauthorised copying and distribution."_s.arg(released),
+        MessageIcon::Information);
+}
+
+} // namespace kestrane

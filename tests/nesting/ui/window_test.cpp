@@ -1,0 +1,169 @@
+#include "base/text_file.h"
+#include "nesting/ui/main_window.h"
+#include "platform/strings.h"
+#include "platform/workbook/workbook.h"
+#include "records/nesting_link.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+#include "widgets/grid/grid.h"
+#include "widgets/windows/window_tools.h"
+
+#include <gmock/gmock.h>
+
+#include <QAction>
+#include <QListWidget>
+#include <QTabBar>
+#include <QTemporaryDir>
+
+namespace kestrane {
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+
+const QString kBarList = u"#Kestrane;1;0\n1_1;A;SD400;D16;3000;G1001;10;\n1_2;B;SD400;D16;5000;G1001;10;\n"_s;
+
+void Confirm(QWidget& dialog)
+{
+    Click(dialog, "ok");
+}
+
+QString RowText(const QWidget& window, const char* gridName, int row)
+{
+    const auto* grid = Find<KtGridCtrl>(window, gridName);
+    QStringList cells;
+    for (int column = 0; column < grid->GetColumnCount(); ++column)
+        cells.append(grid->GetItemText(row, column));
+    return cells.join(u' ').simplified();
+}
+
+class NestingWindowTest : public testing::Test {
+protected:
+    void SetUp() override { Show(window_); }
+    void Run(const char* command) { Find<QAction>(window_, command)->trigger(); }
+
+    void Import(const QString& path, std::deque<ModalScript::Step> steps = {Confirm})
+    {
+        prompts_.WillChoose(path);
+        const ModalScript script(std::move(steps));
+        Click(window_, "addSheet");
+    }
+
+    QString WriteFile(const QString& name, const QString& text)
+    {
+        EXPECT_TRUE(WriteTextFile(folder_.filePath(name), text));
+        return folder_.filePath(name);
+    }
+
+    QTemporaryDir folder_;
+    ScriptedPrompts prompts_;
+    NestingWindow window_;
+};
+
+TEST_F(NestingWindowTest, AListIsImportedCutSavedAndOpenedAgain)
+{
+    Import(WriteFile(u"list.asc"_s, kBarList), {[](QWidget& dialog) {
+               CheckLooks(dialog, u"nesting_import"_s);
+               Confirm(dialog);
+           }});
+    CheckLooks(window_, u"nesting_bars"_s);
+    const auto chooseSizes = [](QWidget& dialog) {
+        Choose(dialog, "grade", u"SD400"_s);
+        Click(dialog, "D16");
+        Type(dialog, "lengths", u"8,x"_s);
+        Confirm(dialog);
+        EXPECT_TRUE(dialog.isVisible());
+        Type(dialog, "lengths", u"11"_s);
+        CheckLooks(dialog, u"nesting_sizes"_s);
+        Confirm(dialog);
+    };
+    const auto addSet = [](QWidget& dialog) {
+        Click(dialog, "addSize");
+        EXPECT_EQ(Find<QListWidget>(dialog, "sets")->item(1)->text(), u"SD400  <D16>");
+        CheckLooks(dialog, u"nesting_lengths"_s);
+        Confirm(dialog);
+    };
+    {
+        const ModalScript script({addSet, chooseSizes});
+        Run("optimize");
+    }
+    const QString ordered = u"SD400 D16 11,000 8 88 0.137"_s;
+    EXPECT_EQ(RowText(window_, "totalGrid", 1), ordered);
+    CheckLooks(window_, u"nesting_orders"_s);
+    Find<QTabBar>(window_, "tabs")->setCurrentIndex(2);
+    CheckLooks(window_, u"nesting_layout"_s);
+
+    prompts_.WillChoose(folder_.filePath(u"plan.lkn"_s));
+    Run("save");
+    Run("new");
+    EXPECT_EQ(RowText(window_, "totalGrid", 1), QString());
+    prompts_.WillChoose(folder_.filePath(u"plan.lkn"_s));
+    Run("open");
+    EXPECT_EQ(RowText(window_, "totalGrid", 1), ordered);
+}
+
+TEST_F(NestingWindowTest, BrokenFilesAreReportedAndLeaveTheProjectAlone)
+{
+    Import(WriteFile(u"list.asc"_s, kBarList));
+    Import(WriteFile(u"broken.asc"_s, u"nothing\nhere\n"_s), {});
+    Import(WriteFile(u"broken.xlsx"_s, u"nothing"_s), {});
+    prompts_.WillAnswer(Answer::No);
+    prompts_.WillChoose(WriteFile(u"broken.lkn"_s, u"nothing"_s));
+    Run("open");
+    prompts_.WillChoose(folder_.filePath(u"missing/plan.lkn"_s));
+    Run("save");
+    EXPECT_EQ(prompts_.Messages().size(), 5u);
+    EXPECT_EQ(RowText(window_, "barGrid", 2), u"B SD400 D16 5,000 5,000 10 50,000 0.078");
+}
+
+TEST_F(NestingWindowTest, ScatteredBlankRowsDoNotEndAWorksheet)
+{
+    KtExcelLib2 workbook;
+    KtXlsSheet& sheet = workbook.sheets.emplace_back(u"철근"_s);
+    const auto putRow = [&](int row, const QString& texts) {
+        for (int column = 1; const QString& text : texts.split(u' '))
+            sheet.GetCell(column++, row).SetText(text);
+    };
+    putRow(1, u"수량 부호 강종 규격 길이정보 길이"_s);
+    for (int bar = 1; bar <= 8; ++bar)
+        putRow(bar * 3, u"2 B;%1 SD400 D16 x 1000"_s.arg(bar));
+    ASSERT_TRUE(workbook.Save(folder_.filePath(u"bars.xlsx"_s)));
+    Import(folder_.filePath(u"bars.xlsx"_s), {Confirm, Confirm});
+    EXPECT_EQ(RowText(window_, "barGrid", 9), u"Subtotal 16 16,000 0.024 단중=1.560");
+}
+
+TEST(NestingLink, TheExchangeFileIsCutAtOnceAndTheTableGoesBack)
+{
+    ScriptedPrompts prompts;
+    std::vector<qint64> received;
+    const Endpoint host({}, [](const PeerMessage&) { return 0; });
+    const Endpoint program({.title = u"[Kestrane]"_s, .parent = host.Token()},
+                           [&](const PeerMessage& message) {
+                               received.push_back(message.wParam);
+                               return 1;
+                           });
+    const QString path = GetNestingExchangePath(host.Token());
+    ASSERT_TRUE(WriteTextFile(path, kBarList));
+
+    NestingWindow window(ParseNestingArgument(MakeNestingArgument(host.Token())));
+    {
+        const ModalScript script({Confirm});
+        Show(window);
+        PumpMessages();
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    Find<QTabBar>(window, "tabs")->setCurrentIndex(2);
+    prompts.WillAnswer(Answer::Yes);
+    Find<QAction>(window, "drawAtCad")->trigger();
+    const QStringList lines = ReadTextFile(path).value().split(u'\n');
+    EXPECT_TRUE(lines.at(4).startsWith(u"22;Grade;Size;Length (mm);"));
+    EXPECT_EQ(lines.at(5), u"44;SD400;D16;8,000;10;A (3,000) x 1\\B (5,000) x 1;0.000;0.000;");
+
+    prompts.WillAnswer(Answer::No);
+    EXPECT_TRUE(window.close());
+    PumpMessages(50);
+    EXPECT_THAT(received, ElementsAre(kNestingTableReady, kNestingEnded));
+}
+
+} // namespace
+} // namespace kestrane
