@@ -1,0 +1,14 @@
+#include "plugin/ui/progress_display.h"
+
+#include "platform/strings.h"
+
+namespace kestrane {
+
+void ProgressDisplay::Show(int steps)
+{
+    Close();
+    progress_ = CurrentPrompts().BeginProgress(kProgramCaption, steps);
+    progress_->SetText(u"Process operation is being performed.\nPlease wait a moment."_s);
+}
+
+} // namespace kestrane

@@ -1,0 +1,77 @@
+/// The real host, the real plug-in and the real link in one process, with a scripted user.
+#pragma once
+
+#include "cadlink/cad_link.h"
+#include "platform/messenger.h"
+#include "records/link_args.h"
+#include "records/link_request.h"
+#include "records/typed_buffer.h"
+#include "support/host/test_host.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace drafter {
+class MainWindow;
+}
+
+namespace kestrane {
+class XCommandWnd;
+}
+
+namespace kestrane::test {
+
+enum class HostWindows { None, Shown };
+
+/// It starts with one empty drawing, seen about the origin at one unit to the pixel, and a bound link,
+/// which is also `GetCadLink()`. Script the user before the request: `cad.user.Click({0, 0}).Enter()`.
+class TestCad : public drafter::test::TestHost {
+public:
+    explicit TestCad(HostWindows windows = HostWindows::None);
+    ~TestCad() override;
+
+    UcCadLink link;
+    /// Everything that the plug-in has sent or posted to the program, call-backs included.
+    std::vector<PeerMessage> received;
+    /// Answers those that are no call-back; without it they are answered with 0.
+    std::function<qint64(const PeerMessage&)> onMessage;
+
+    /// Runs `step` in the host's command context, by the real round trip, and waits for it. Throws what
+    /// the step throws, or when the host does not call back.
+    void InCommand(const std::function<void()>& step);
+    /// The same for a step with a result.
+    template <class Step>
+    auto FromCommand(Step step)
+    {
+        std::optional<decltype(step())> result;
+        InCommand([&] { result.emplace(step()); });
+        return std::move(*result);
+    }
+
+    /// A request by its bare keys. `AskItems` is for answers that are read by position.
+    UcLinkArgs Ask(LinkRequest request, UcTypedBuffer items = {});
+    UcTypedBuffer AskItems(LinkRequest request, UcTypedBuffer items = {});
+    /// Reports a login, after which the plug-in watches the tags.
+    void LogIn();
+    /// Delivers posted messages and runs queued commands.
+    void Settle();
+    int CountNotices(LinkNotice notice) const;
+
+    /// Saves the drawing, closes it and opens it again. Entities have new ids afterwards.
+    void SaveAndReopen();
+    /// The whole drawing as the host paints it.
+    bool SavePicture(const QString& pngPath, QSize size = {1600, 1000}) const;
+
+    XCommandWnd& Plugin() const { return *plugin_; }
+    EndpointToken ProgramWindow() const { return program_->Token(); }
+
+private:
+    qint64 Receive(const PeerMessage& message);
+
+    std::unique_ptr<drafter::MainWindow> window_;
+    XCommandWnd* plugin_ = nullptr;
+    std::unique_ptr<Endpoint> program_;
+};
+
+} // namespace kestrane::test
