@@ -10,6 +10,8 @@
 
 namespace kestrane {
 
+class KtDrawLib;
+
 enum class TextDirection { AsGiven = 0, Readable = 1, Turned = 2 };
 enum class PaperSide { Width, Height };
 enum class DimOrder { Forward, Backward };
@@ -122,6 +124,9 @@ public:
     /// The leader leaves the line at `angle` by `angleStep`. Straight up and down draw nothing.
     void AddLeaderByDirection(PointSpan tips, DirectionCode direction, const QString& text, double length,
                               double angle, const LeaderStyle& style, double angleStep);
+
+    /// Its lines, polylines, arcs and texts.
+    void AddCanvasDrawing(const KtDrawLib& canvas);
 
 private:
     bool IsTurned(double angle) const;
