@@ -1,5 +1,7 @@
 #include "settings/settings_context.h"
 
+#include "settings/std_settings_db.h"
+
 #include <vector>
 
 namespace kestrane {
@@ -39,6 +41,12 @@ const StdSettingsDB* GetCurrentSettings()
 {
     const BuildingView* building = GetCurrentBuildingView();
     return building ? &building->GetSettings() : nullptr;
+}
+
+const FloorTable* GetCurrentFloorTable()
+{
+    const StdSettingsDB* settings = GetCurrentSettings();
+    return settings ? &settings->floorTable : nullptr;
 }
 
 std::span<const int> GetCurrentFloorList()

@@ -6,6 +6,7 @@
 
 namespace kestrane {
 
+class FloorTable;
 class StdSettingsDB;
 
 /// A building as the layers below the model see it.
@@ -39,6 +40,7 @@ public:
 /// Null while no building is open.
 const BuildingView* GetCurrentBuildingView();
 const StdSettingsDB* GetCurrentSettings();
+const FloorTable* GetCurrentFloorTable();
 /// Empty while no building is open.
 std::span<const int> GetCurrentFloorList();
 bool IsWireMeshEdition();
