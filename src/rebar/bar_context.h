@@ -25,6 +25,8 @@ public:
     virtual int GetShortRunStartLength() const = 0;
     /// The step by which that length is lowered; 0 switches the rule off.
     virtual int GetShortRunStep() const = 0;
+    /// Whether bars that are cut at the same joint come out equally long.
+    virtual bool IsSplitEqually() const = 0;
 };
 
 /// A context is the current one from its construction to its destruction: the core holds one, and

@@ -7,6 +7,9 @@
 
 namespace kestrane {
 
+class UcShopRebarDB;
+struct UcShopRebar;
+
 struct ArcSpan {
     double start = 0;
     double end = 0;
@@ -83,6 +86,11 @@ struct UcRebarGroup {
     /// With `merge`, a piece with the dimensions of the last bar is counted to it. Returns the number of
     /// bars.
     int AddFromPieces(std::span<const GroupPiece> pieces, bool merge, LegOrder order);
+    // The same from the pieces of a run. One without segments counts with the shape of its length and bends.
+    int BuildFromShopList(double offset, const UcShopRebarDB& list,
+                          std::optional<double> level = std::nullopt);
+    int AddFromShopList(const UcShopRebarDB& list, bool merge, LegOrder order);
+    int AddFromShopArray(std::span<UcShopRebar* const> shopPieces, bool merge, LegOrder order);
 };
 
 } // namespace kestrane

@@ -237,6 +237,7 @@ public:
     void SetOrderFit(OrderFit fit);
     int GetShortRunStartLength() const override;
     int GetShortRunStep() const override;
+    bool IsSplitEqually() const override;
 
 private:
     /// An owning pointer whose copy is a clone.

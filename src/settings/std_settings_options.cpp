@@ -401,4 +401,9 @@ int StdSettingsDB::GetShortRunStep() const
     return Get(OrderFitStep);
 }
 
+bool StdSettingsDB::IsSplitEqually() const
+{
+    return Get(EqualizeSeparatedBars) != 0;
+}
+
 } // namespace kestrane

@@ -54,6 +54,7 @@ TEST(BarSize, FollowsTheInstalledSiteAndBuilding)
         }
         int GetShortRunStartLength() const override { return 0; }
         int GetShortRunStep() const override { return 0; }
+        bool IsSplitEqually() const override { return false; }
     } building;
     {
         BarContext context(BarStandard::ASTM);
