@@ -1,0 +1,46 @@
+/// A girder's table of laps, lengths and ends for each size of main bar. Lengths are millimetres.
+#pragma once
+
+#include "members/girder/bar_size_row.h"
+#include "members/girder/girder_terms.h"
+#include <QStringList>
+
+namespace kestrane {
+
+class RbGirder;
+class RbGirderSpan;
+
+/// Of the spans, in their order and each once.
+UcArrayTemplate<UcBarSize> CollectBarSizes(const RbGirder& girder);
+/// A new place gets a default row, and the row of a place whose size has changed is reset.
+void UpdateBarSizeTable(RbGirder& girder);
+/// An edit buffer has one row for all sizes, under a size without a diameter.
+bool IsBarSizeTableCollapsed(const RbGirder& girder);
+
+/// A size without a grade stands for the steel table's. Null for one that the girder does not have.
+RbGirderBarSizeRow* GetBarSizeRow(RbGirder& girder, const UcBarSize& size);
+const RbGirderBarSizeRow* GetBarSizeRow(const RbGirder& girder, const UcBarSize& size);
+/// The default size outside the table.
+UcBarSize GetBarSize(const RbGirder& girder, int index);
+/// "SD400-22".
+QStringList GetBarSizeNames(const RbGirder& girder);
+bool HasSideBars(const RbGirder& girder);
+
+/// The length in force; `kMixedValue` passes through.
+int GetLapLength(const RbGirder& girder, const UcBarSize& size, GirderBarKind bars);
+/// An automatic lap stays automatic, except that of an edit buffer's side bars.
+void SetLapLength(RbGirder& girder, const UcBarSize& size, GirderBarKind bars, int length);
+bool IsLapAutomatic(const RbGirder& girder, const UcBarSize& size, GirderBarKind bars);
+void SetLapAutomatic(RbGirder& girder, const UcBarSize& size, GirderBarKind bars, bool automatic);
+/// Without a span, of the first. Side bars go by the last span that has any.
+int GetSpanLapLength(const RbGirder& girder, GirderBarKind bars, const RbGirderSpan* span = nullptr);
+/// For a bar that stops at the station. A support counts to the span before it.
+RbGirderEndAnchorage GetCutBarEndAt(const RbGirder& girder, bool top, double station);
+
+/// The entry's row with the laps in force, negative where they are automatic.
+RbGirderBarSizeRow GetEffectiveRow(const RbGirder& girder, const GirderBarSizeEntry& entry);
+/// Collapses the buffer's table first.
+void MergeBarSizeRow(RbGirder& buffer, const RbGirderBarSizeRow& row);
+void ApplyBarSizeRowToAll(RbGirder& girder, const RbGirderBarSizeRow& edit);
+
+} // namespace kestrane

@@ -1,0 +1,83 @@
+/// A continuous girder's own copy of the detailing options; later changes of the building's do not reach it.
+/// Lengths are millimetres. Flags are ints, because in an edit buffer any field may be `kMixedValue`.
+#pragma once
+
+#include "members/girder/end_anchorage.h"
+#include "members/girder/girder_terms.h"
+#include <array>
+
+namespace kestrane {
+
+enum class JointSeparationMode : int { Mixed = -999, Off = 0, On = 1, AtCentre = 100 };
+
+/// A lap length that the standard settings give; so does any other negative one.
+inline constexpr int kAutomaticLap = -1;
+/// For `jointStagger`: all bars jointed at one place, or half of them a lap further on.
+inline constexpr int kJointsAtOnePlace = 0;
+inline constexpr int kJointsStaggeredByLap = -1;
+
+struct RbGirderSettings {
+    int sideLapLength = kAutomaticLap;
+    int sideShortAdjust = 0;
+    int sideOrderLength = 8000;
+    int sideStartLength = 8000;
+    /// The extra cover of bars that are bent to a Z at a step.
+    int zExtraCover = 0;
+
+    // The cut-off points, as shares of the span: at an end of the girder, and at inner supports.
+    double topEndRatio = 0.3;
+    double topCentreRatio = 0.3;
+    double bottomEndRatio = 0;
+    double bottomCentreRatio = 0;
+    /// The end zones of the stirrups reach the cut-off points of the top bars.
+    int stirrupZoneByCutoff = 0;
+
+    /// Below 100: 0 off, 1 stirrups go with the bottom lap, 2 with the top lap. Hundreds: added stirrups.
+    int cjStirrupRule = 0;
+    /// Additional bars are split at a construction joint only from this length on; 0 is off.
+    int cjSplitMinLength = 0;
+    /// Those that are not split go with the later pour.
+    int cjSplitLaterPour = 0;
+
+    /// Both ends rest on girders.
+    int isSmallGirder = 0;
+    int crossStirrupDeduct = 0;
+    /// Else arcs count as straight.
+    int keepArcs = 1;
+    /// Not stored.
+    int hookAllSteps = 0;
+    int straightSmallSteps = 0;
+    /// 0 is laps, any other value couplers.
+    int spliceMethod = 0;
+    int couplerOptionA = 0;
+    int couplerOptionB = 0;
+    int alignLongBarsRight = 0;
+    /// Or the distance by which half the joints are moved.
+    int jointStagger = kJointsAtOnePlace;
+    /// Negative while switched off.
+    int topJointSeparation = 0;
+    int bottomJointSeparation = 0;
+    int topJointCentre = 0;
+    int bottomJointCentre = 0;
+    /// The bottom bars end as the top bars do.
+    int sameTopBottomEnds = 0;
+    /// Left and right of the top, the bottom and the side bars.
+    std::array<RbGirderEndAnchorage, 6> endAnchorages{};
+
+    /// From the current building.
+    void InitSettings(int fck);
+    void SetTopCutoffRatios(bool largeGirder);
+
+    RbGirderEndAnchorage& GetEndAnchorage(GirderBarKind bars, GirderSide side);
+    const RbGirderEndAnchorage& GetEndAnchorage(GirderBarKind bars, GirderSide side) const;
+
+    // In these, all but the top bars count as bottom bars.
+    JointSeparationMode GetJointSeparationMode(GirderBarKind bars) const;
+    void SetJointSeparation(GirderBarKind bars, bool on);
+    int GetJointSeparationLength(GirderBarKind bars) const;
+    void SetJointSeparationLength(GirderBarKind bars, int length);
+    int GetJointCentre(GirderBarKind bars) const;
+    void SetJointCentre(GirderBarKind bars, int atCentre);
+};
+
+} // namespace kestrane

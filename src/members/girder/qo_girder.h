@@ -1,0 +1,43 @@
+/// A girder of a floor: one straight, arched or polyline stretch between two ends. Lengths are millimetres.
+#pragma once
+
+#include "geometry/dbl_line.h"
+#include "model/qo_object.h"
+
+namespace kestrane {
+
+struct MbGirderType;
+
+/// Its top level is that at its start, and its bottom level the top level at its end.
+class QoGirder : public MemberOf<QoGirder> {
+public:
+    explicit QoGirder(bool newId = true);
+
+    /// Both run from the girder's start to its end, the second on the left of the first.
+    UcDblLine faces;
+    /// The ramp that it follows.
+    MemberId rampId;
+
+    void Translate(const UcPoint& offset) override;
+    BulgePolyline GetOutline() const override;
+    const UcDblLine* GetDblLine() const override { return &faces; }
+    bool SetDblLine(const UcDblLine& line) override;
+    MemberCheck CheckMemberDB(MemberCheckMode mode) const override;
+    void CopyToEditBuffer(QoObject& buffer, bool first) const override;
+    void ApplyEditBuffer(const QoObject& buffer) override;
+    void Write(UcTypedBuffer& out) const override;
+    void Read(TypedReader& in) override;
+
+    /// In the current building; null when its schedule has none for the mark and floor.
+    const MbGirderType* FindMemberType() const;
+    /// Without a type, the floor's usual depth.
+    int GetDepth() const;
+    bool HasRamp() const { return rampId.low > 0; }
+    /// Null removes the link.
+    void SetRampLink(const QoObject* ramp);
+};
+
+/// Girders that their floor owns; in a chain, in running order.
+using QoGirderPtrArray = UcArrayTemplate<QoGirder*>;
+
+} // namespace kestrane
