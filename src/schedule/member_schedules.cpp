@@ -29,6 +29,9 @@ bool VisitList(Schedules& lists, SettingsSection section, Visitor visit)
     case SlabTypes:
         visit(lists.slabs);
         break;
+    case ColumnTypes:
+        visit(lists.columns);
+        break;
     case GirderTypes:
         visit(lists.girders);
         break;
@@ -68,6 +71,7 @@ void MemberSchedules::ReadList(SettingsSection section, TypedReader& in)
 
 void MemberSchedules::RebuildBarItems(const StdSettingsDB& settings)
 {
+    columns.RefreshAll(settings, true);
     girders.UpdateStirrupItems(settings, false, true);
 }
 
@@ -83,6 +87,8 @@ bool MemberSchedules::HasMemberType(MemberKind kind, const MarkFilter& mark, int
         return mark && stripFootings.FindMark(*mark);
     case Pit:
         return pits.HasMark(mark);
+    case Column:
+        return columns.HasMarkOnFloor(mark, floor);
     case Girder:
         return girders.HasMarkOnFloor(mark, floor);
     case Lintel:
@@ -106,6 +112,8 @@ QString MemberSchedules::GetTypeMarkList(MemberKind kind, int floor) const
         return isolatedFootings.GetFirstMark();
     case StripFooting:
         return stripFootings.GetFirstMark();
+    case Column:
+        return columns.GetFirstSortedMark(floor);
     case Girder:
         return girders.GetFirstSortedMark(floor);
     case Lintel:

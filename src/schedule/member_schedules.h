@@ -2,6 +2,7 @@
 #pragma once
 
 #include "schedule/balcony_type.h"
+#include "schedule/column_list.h"
 #include "schedule/footing_type.h"
 #include "schedule/girder_list.h"
 #include "schedule/pit_type.h"
@@ -20,6 +21,7 @@ public:
     /// Stored, and looked up by no kind of member.
     MbFootList furtherFootings;
     MbSlabList slabs;
+    MbColumnList columns;
     MbGirderList girders;
     MbGirderList lintels;
     MbBalconyList balconies;

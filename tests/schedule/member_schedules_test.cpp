@@ -1,4 +1,5 @@
 #include "platform/strings.h"
+#include "schedule/column_ties.h"
 #include "schedule/member_schedules.h"
 #include "support/building/test_building.h"
 
@@ -68,6 +69,12 @@ void FillEverySchedule(StdSettingsDB& settings)
     girder.AddUBar(settings);
     girder.UpdateStirrupItems(settings, false, true);
     lists.balconies.AddCopy({}).InitDefaults(u"WB1"_s, u"난간"_s);
+    MbColumnType& column = lists.columns.AddCopy({});
+    column.Reset(u"C1"_s, 1);
+    column.SetSurfaceCount(0, 2);
+    column.sidePositions[0].Add({0.25, 0.5});
+    BuildBarItems(column, settings, true);
+    AddXTie(column, settings);
     lists.stairs.AddCopy(MakeType(u"SS1"_s, u"1~3")).diaB = {10, 13, 16, 19};
 }
 
@@ -93,6 +100,8 @@ TEST(MemberSchedules, EveryTypeSurvivesSaveAndLoad)
     EXPECT_TRUE(loaded.HasMemberType(MemberKind::Pit, {}, 5));
     EXPECT_EQ(loaded.GetTypeMarkList(MemberKind::Ramp, 1), u"RS1"_s);
     EXPECT_EQ(loaded.GetTypeMarkList(MemberKind::IsolatedFooting, 4), u"F1"_s);
+    EXPECT_EQ(lists.columns[0].barItems.GetCount(), 2);
+    EXPECT_TRUE(loaded.HasMemberType(MemberKind::Column, u"C1"_s, 1));
 }
 
 TEST(MemberSchedules, AListThatIsCutShortReplacesNothing)
