@@ -2,6 +2,8 @@
 /// every object of a selection.
 #pragma once
 
+#include "base/mixed_value.h"
+
 #include <QString>
 
 #include <concepts>
@@ -10,9 +12,6 @@
 #include <ranges>
 
 namespace kestrane {
-
-/// In a record merged from several: their values differ, and applying it leaves each as it is.
-inline constexpr int kMixedValue = -999;
 
 /// The type as which a value is edited: whole numbers, flags and enums as int.
 template <class T>

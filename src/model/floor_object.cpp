@@ -1,0 +1,386 @@
+#include "model/floor_object.h"
+
+#include "base/names.h"
+#include "model/building_object.h"
+#include "model/member_kinds.h"
+#include "model/model_file.h"
+#include "records/typed_reader.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace kestrane {
+
+namespace {
+
+/// Where a member's name stands in its header.
+constexpr int kMemberNameItem = 6;
+
+/// Writes an object's own fields as a counted block, so that a reader can step over one it cannot read.
+template <class WriteBody>
+void WriteCounted(UcTypedBuffer& out, WriteBody&& write)
+{
+    UcTypedBuffer body;
+    write(body);
+    out.WriteInt(body.GetItemCount());
+    out.AppendItems(body);
+}
+
+/// The items of the block ahead, or nothing when the buffer cannot hold them.
+std::optional<int> ReadBlockSize(TypedReader& in)
+{
+    const int size = in.ReadInt();
+    if (!in.IsOk() || size < 0 || size > in.GetItemsLeft())
+        return std::nullopt;
+    return size;
+}
+
+} // namespace
+
+FloorObject::FloorObject(BuildingObject* building, int number) : building_(building), number_(number) {}
+
+FloorObject::~FloorObject()
+{
+    // Rebar objects point at members: they go first.
+    rbObjects_.clear();
+    members_.clear();
+}
+
+MemberList FloorObject::GetMembers() const
+{
+    MemberList list;
+    for (const auto& member : members_)
+        list.push_back(member.get());
+    return list;
+}
+
+int FloorObject::GetMembersOfKind(MemberList& out, MemberKind kind) const
+{
+    int found = 0;
+    for (const auto& member : members_) {
+        if (member->GetKind() == kind) {
+            out.push_back(member.get());
+            ++found;
+        }
+    }
+    return found;
+}
+
+QoObject* FloorObject::AddMember(std::unique_ptr<QoObject> member)
+{
+    member->SetFloor(number_);
+    QoObject* added = member.get();
+    members_.push_back(std::move(member));
+    IndexMember(added);
+    return added;
+}
+
+void FloorObject::IndexMember(QoObject* member)
+{
+    byId_.insert_or_assign(member->GetId(), member);
+}
+
+QoObject* FloorObject::FindMember(MemberId id) const
+{
+    const auto found = byId_.find(id);
+    return found == byId_.end() ? nullptr : found->second;
+}
+
+std::unique_ptr<QoObject> FloorObject::TakeMember(QoObject* member)
+{
+    const auto found = std::ranges::find_if(members_, [member](const auto& m) { return m.get() == member; });
+    if (found == members_.end())
+        return nullptr;
+    RemoveRbObjectsOf(member);
+    std::unique_ptr<QoObject> taken = std::move(*found);
+    members_.erase(found);
+    if (const auto indexed = byId_.find(taken->GetId()); indexed != byId_.end() && indexed->second == member)
+        byId_.erase(indexed);
+    changed = true;
+    return taken;
+}
+
+void FloorObject::RemoveMember(QoObject* member)
+{
+    TakeMember(member);
+}
+
+void FloorObject::DeleteMemberKinds(std::span<const MemberKind> kinds)
+{
+    if (std::ranges::find(kinds, MemberKind::Any) != kinds.end()) {
+        rbObjects_.clear();
+        members_.clear();
+        byId_.clear();
+        changed = true;
+        return;
+    }
+    for (const MemberKind kind : kinds) {
+        MemberList ofKind;
+        GetMembersOfKind(ofKind, kind);
+        for (QoObject* member : ofKind)
+            RemoveMember(member);
+    }
+}
+
+RbObjectList FloorObject::GetRbObjects() const
+{
+    RbObjectList list;
+    for (const auto& object : rbObjects_)
+        list.push_back(object.get());
+    return list;
+}
+
+RbObject* FloorObject::AddRbObject(std::unique_ptr<RbObject> object)
+{
+    RbObject* added = object.get();
+    rbObjects_.push_back(std::move(object));
+    changed = true;
+    return added;
+}
+
+RbObject* FloorObject::AddRbObjectFor(QoObject* member)
+{
+    std::unique_ptr<RbObject> object = CreateRbObject(member->GetKind());
+    if (!object || !object->AddMember(member))
+        return nullptr;
+    return AddRbObject(std::move(object));
+}
+
+RbObject* FloorObject::FindRbObject(const QoObject* member) const
+{
+    for (const auto& object : rbObjects_) {
+        if (object->ContainsMember(member))
+            return object.get();
+    }
+    return nullptr;
+}
+
+RbObject* FloorObject::FindRbObjectByMemberId(MemberId id) const
+{
+    for (const auto& object : rbObjects_) {
+        if (object->ContainsMemberId(id))
+            return object.get();
+    }
+    return nullptr;
+}
+
+std::unique_ptr<RbObject> FloorObject::TakeRbObject(RbObject* object)
+{
+    const auto found = std::ranges::find_if(rbObjects_, [object](const auto& o) { return o.get() == object; });
+    if (found == rbObjects_.end())
+        return nullptr;
+    std::unique_ptr<RbObject> taken = std::move(*found);
+    rbObjects_.erase(found);
+    changed = true;
+    return taken;
+}
+
+void FloorObject::RemoveRbObject(RbObject* object)
+{
+    TakeRbObject(object);
+}
+
+void FloorObject::RemoveRbObjectsOf(const QoObject* member)
+{
+    const auto removed = std::erase_if(rbObjects_, [member](const auto& o) { return o->ContainsMember(member); });
+    if (removed > 0)
+        changed = true;
+}
+
+void FloorObject::ClearRebarObjects()
+{
+    if (!rbObjects_.empty())
+        changed = true;
+    rbObjects_.clear();
+}
+
+QStringList FloorObject::RefreshRebarObjects(bool report)
+{
+    QStringList failed;
+    for (const auto& object : rbObjects_) {
+        if (!object->Refresh(report))
+            failed << DescribeRbObject(*object);
+    }
+    return failed;
+}
+
+bool FloorObject::IsConsistent() const
+{
+    return !members_.empty() &&
+           std::ranges::all_of(rbObjects_, [](const auto& o) { return o->GetMemberCount() > 0; });
+}
+
+QString FloorObject::GetDbfPath() const
+{
+    return building_ ? building_->GetFloorFilePath(number_) : QString();
+}
+
+void FloorObject::Write(UcTypedBuffer& out, QStringList* dropped) const
+{
+    out.WriteString(kFileTag);
+    out.Write(kFileVersion, number_);
+    out.WriteInt(GetMemberCount());
+    for (const auto& member : members_) {
+        member->WriteHeader(out);
+        WriteCounted(out, [&](UcTypedBuffer& body) { member->Write(body); });
+    }
+    // An object whose type has gone cannot be written; it is named to the user instead.
+    std::vector<const RbObject*> kept;
+    for (const auto& object : rbObjects_) {
+        if (object->Refresh(false))
+            kept.push_back(object.get());
+        else if (dropped)
+            *dropped << DescribeRbObject(*object);
+    }
+    out.WriteInt(static_cast<int>(kept.size()));
+    for (const RbObject* object : kept) {
+        object->WriteHeader(out);
+        WriteCounted(out, [&](UcTypedBuffer& body) { object->Write(body, true); });
+    }
+    pourAreas.Write(out);
+}
+
+FileResult FloorObject::Save()
+{
+    return SaveTo(GetDbfPath());
+}
+
+FileResult FloorObject::SaveTo(const QString& path)
+{
+    UcTypedBuffer out;
+    FileResult result{.path = path};
+    Write(out, &result.dropped);
+    result.status = WriteModelFile(path, out) ? FileStatus::Ok : FileStatus::WriteFailed;
+    if (result.IsOk())
+        changed = false;
+    return result;
+}
+
+FileResult FloorObject::CheckFile(const QString& path)
+{
+    FloorObject scratch(nullptr, 0);
+    return scratch.LoadFile(path);
+}
+
+FileResult FloorObject::LoadFile(const QString& path)
+{
+    UcTypedBuffer buffer;
+    FileResult result = ReadModelFile(path, buffer);
+    if (!result.IsOk())
+        return result;
+    FloorObject scratch(building_, number_);
+    FileResult read = scratch.Read(buffer);
+    read.path = path;
+    if (read.IsOk()) {
+        Swap(scratch);
+        changed = false;
+    }
+    return read;
+}
+
+FileResult FloorObject::Read(const UcTypedBuffer& buffer)
+{
+    FileResult result{.status = CheckFileHeader(buffer, kFileTag, kFileVersion)};
+    if (!result.IsOk())
+        return result;
+    TypedReader in(buffer, 3);
+
+    const int memberCount = in.ReadCount(2);
+    for (int i = 0; i < memberCount && in.IsOk(); ++i) {
+        const std::optional<MemberKind> kind = QoObject::PeekKind(in);
+        if (!kind) {
+            in.Fail();
+            break;
+        }
+        const QString name = buffer.GetString(in.GetCursor() + kMemberNameItem).value_or(QString());
+        std::unique_ptr<QoObject> member = CreateMember(*kind, false);
+        if (member)
+            member->ReadHeader(in);
+        else
+            in.SetCursor(in.GetCursor() + QoObject::kHeaderItems);
+        const std::optional<int> size = ReadBlockSize(in);
+        if (!size) {
+            in.Fail();
+            break;
+        }
+        const int end = in.GetCursor() + *size;
+        bool read = false;
+        if (member && in.IsOk()) {
+            TypedReader body(buffer, in.GetCursor());
+            member->Read(body);
+            read = body.IsOk() && body.GetCursor() == end;
+        }
+        in.SetCursor(end);
+        if (read)
+            AddMember(std::move(member));
+        else
+            result.dropped << u"%1 %2"_s.arg(GetMemberKindName(*kind), name);
+    }
+
+    const int objectCount = in.ReadCount(2);
+    for (int i = 0; i < objectCount && in.IsOk(); ++i) {
+        const std::optional<MemberKind> kind = RbObject::PeekKind(in);
+        if (!kind) {
+            in.Fail();
+            break;
+        }
+        std::unique_ptr<RbObject> object = CreateRbObject(*kind);
+        if (object)
+            object->ReadHeader(in);
+        else
+            in.SetCursor(in.GetCursor() + RbObject::kHeaderItems);
+        const std::optional<int> size = ReadBlockSize(in);
+        if (!size) {
+            in.Fail();
+            break;
+        }
+        const int end = in.GetCursor() + *size;
+        bool read = false;
+        if (object && in.IsOk()) {
+            TypedReader body(buffer, in.GetCursor());
+            object->Read(body);
+            read = body.IsOk() && body.GetCursor() == end && !object->GetMemberRefs().IsEmpty() &&
+                   object->LinkMembers([this](const MemberRef& ref) { return FindMember(ref.id); });
+        }
+        in.SetCursor(end);
+        if (read)
+            rbObjects_.push_back(std::move(object));
+        else
+            result.dropped << u"%1 배근"_s.arg(GetMemberKindName(*kind));
+    }
+
+    if (in.IsOk())
+        pourAreas.Read(in);
+    if (!in.IsOk() || in.GetItemsLeft() != 0) {
+        rbObjects_.clear();
+        members_.clear();
+        byId_.clear();
+        pourAreas.Clear();
+        return {.status = FileStatus::Damaged};
+    }
+    changed = false;
+    return result;
+}
+
+void FloorObject::Swap(FloorObject& other)
+{
+    std::swap(members_, other.members_);
+    std::swap(byId_, other.byId_);
+    std::swap(rbObjects_, other.rbObjects_);
+    std::swap(pourAreas, other.pourAreas);
+    std::swap(changed, other.changed);
+}
+
+QString DescribeMember(const QoObject& member)
+{
+    return u"%1 %2"_s.arg(GetMemberKindName(member.GetKind()), member.GetName());
+}
+
+QString DescribeRbObject(const RbObject& object)
+{
+    const QoObject* first = object.GetFirstMember();
+    return first ? u"%1 배근"_s.arg(DescribeMember(*first)) : u"%1 배근"_s.arg(GetMemberKindName(object.GetKind()));
+}
+
+} // namespace kestrane

@@ -1,0 +1,20 @@
+/// The whole-file form of the model's files: one typed block, written safely with the old file kept as the
+/// backup, and opened with a header text and a version that the reader checks first.
+#pragma once
+
+#include "model/file_result.h"
+#include "records/typed_buffer.h"
+
+namespace kestrane {
+
+/// Beside each model file, its content before the last save.
+inline constexpr QStringView kBackupSuffix = u".bak";
+
+/// Keeps the present file as the backup, then replaces it; on failure the file is as it was.
+[[nodiscard]] bool WriteModelFile(const QString& path, const UcTypedBuffer& content);
+/// `Missing` or `Damaged` when the file cannot be taken whole; the buffer is then empty.
+FileResult ReadModelFile(const QString& path, UcTypedBuffer& content);
+/// The file begins with `tag` and a version from 1 to `version`.
+FileStatus CheckFileHeader(const UcTypedBuffer& content, QStringView tag, int version);
+
+} // namespace kestrane

@@ -1,0 +1,25 @@
+/// What the model asks of the program above it: telling the user about its files, and what follows a save.
+/// The core installs its own; without one, the user is told through the installed prompts.
+#pragma once
+
+#include "model/file_result.h"
+
+namespace kestrane {
+
+class BuildingObject;
+
+class ModelServices {
+public:
+    virtual ~ModelServices() = default;
+
+    /// Tells the user once that a file could not be saved or read, or what was left out of it.
+    virtual void ReportFileResult(const FileResult& result);
+    /// After the building file was saved from a dialog: the drawing is linked to the building again.
+    virtual void AfterBuildingSaved(BuildingObject& building);
+};
+
+ModelServices& GetModelServices();
+/// Answers the one installed before; null installs the defaults.
+ModelServices* InstallModelServices(ModelServices* services);
+
+} // namespace kestrane

@@ -1,0 +1,29 @@
+/// Lists of members and of rebar objects that their floor owns, and the searches on them.
+#pragma once
+
+#include "model/rb_object.h"
+
+#include <span>
+
+namespace kestrane {
+
+using MemberList = UcArrayTemplate<QoObject*>;
+using MemberSpan = std::span<QoObject* const>;
+using RbObjectList = UcArrayTemplate<RbObject*>;
+using RbObjectSpan = std::span<RbObject* const>;
+
+QoObject* FindMember(MemberSpan members, MemberId id);
+/// The first whose outline holds the point within the tolerance.
+QoObject* FindMemberAtPoint(MemberSpan members, const UcPoint& p, double tolerance);
+/// The first whose outline overlaps the polygon.
+QoObject* FindOverlappingMember(MemberSpan members, PointSpan polygon, double tolerance);
+/// The member whose id the entity's link record holds for the kind of the list's first member.
+QoObject* FindMemberByEntity(MemberSpan members, const UcEnt& entity);
+
+RbObject* FindRbObjectOfMember(RbObjectSpan objects, const QoObject* member);
+RbObject* FindRbObjectByMemberId(RbObjectSpan objects, MemberId id);
+/// The first that holds the first id and whose ids are exactly these.
+RbObject* FindRbObjectByMemberIds(RbObjectSpan objects, std::span<const MemberId> ids);
+UcArrayTemplate<UcEntId> GetRbObjectHandles(RbObjectSpan objects);
+
+} // namespace kestrane
