@@ -9,8 +9,10 @@ namespace kestrane {
 class UcMeshSection {
 public:
     /// Horizontal through `a` when `b` is the same point, else vertical through `a` and `b`. Where `lowZ`
-    /// differs from `highZ`, a segment of a plane that is not horizontal is kept only with an end between them.
-    UcMeshSection(const UcPolyFace& mesh, const UcPoint& a, const UcPoint& b, double lowZ = 0, double highZ = 0);
+    /// differs from `highZ`, a segment of a plane that is not horizontal is kept only with an end between
+    /// them.
+    UcMeshSection(const UcPolyFace& mesh, const UcPoint& a, const UcPoint& b, double lowZ = 0,
+                  double highZ = 0);
 
     /// Whether the chains are also turned into the plan and united into closed counter-clockwise outlines.
     enum class Chains { AsCut, United };

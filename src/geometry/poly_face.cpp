@@ -38,12 +38,14 @@ int UcFace::LocatePoint(PointSpan vertices, const UcPoint& p, double tolerance) 
     for (int k = 0; k < 3; ++k)
         if (p.IsOnSegment(GetVertex(vertices, corners[k]), GetVertex(vertices, corners[k + 1]), tolerance))
             return k + 1;
-    if (!IsTriangle() && p.IsOnSegment(GetVertex(vertices, corners[3]), GetVertex(vertices, corners[0]), tolerance))
+    if (!IsTriangle() &&
+        p.IsOnSegment(GetVertex(vertices, corners[3]), GetVertex(vertices, corners[0]), tolerance))
         return 4;
     return 0;
 }
 
-std::optional<LineSegment> UcFace::GetSharedSegment(PointSpan vertices, const UcPoint& a, const UcPoint& b) const
+std::optional<LineSegment> UcFace::GetSharedSegment(PointSpan vertices, const UcPoint& a,
+                                                    const UcPoint& b) const
 {
     constexpr double kDirectionLength = 10;
     const UcVector along = GetUnitVector(a, b) * kDirectionLength;
@@ -108,7 +110,8 @@ const UcPoint& UcPolyFace::GetVertex(int number) const
 std::optional<int> UcPolyFace::FindVertex(const UcPoint& p) const
 {
     const auto found = std::ranges::find(vertices_, p);
-    return found == vertices_.end() ? std::nullopt : std::optional(static_cast<int>(found - vertices_.begin()));
+    return found == vertices_.end() ? std::nullopt
+                                    : std::optional(static_cast<int>(found - vertices_.begin()));
 }
 
 std::optional<int> UcPolyFace::FindVertexNear(const UcPoint& p, double tolerance) const
@@ -202,8 +205,11 @@ bool UcPolyFace::AddFaceByPoints(const UcPoint& p1, const UcPoint& p2, const UcP
 void UcPolyFace::AppendMesh(const UcPolyFace& other, int value)
 {
     for (const UcFace& face : other.faces_) {
-        const auto corner = [&](int k) -> const UcPoint& { return face.GetVertex(other.vertices_, face.corners[k]); };
-        AddFaceByPoints(corner(0), corner(1), corner(2), corner(3), value == kKeepFaceValue ? face.value : value);
+        const auto corner = [&](int k) -> const UcPoint& {
+            return face.GetVertex(other.vertices_, face.corners[k]);
+        };
+        AddFaceByPoints(corner(0), corner(1), corner(2), corner(3),
+                        value == kKeepFaceValue ? face.value : value);
     }
 }
 
@@ -242,7 +248,8 @@ void UcPolyFace::ReverseFaces()
 
 UcVector UcPolyFace::GetNormal(const UcFace& face) const
 {
-    return GetPlaneNormal(face.GetVertex(vertices_, face.corners[0]), face.GetVertex(vertices_, face.corners[1]),
+    return GetPlaneNormal(face.GetVertex(vertices_, face.corners[0]),
+                          face.GetVertex(vertices_, face.corners[1]),
                           face.GetVertex(vertices_, face.corners[2]));
 }
 
@@ -295,7 +302,8 @@ bool UcPolyFace::ExtrudeProfile(PointSpan profile, double height, MeshCaps caps,
     PointList raised(profile);
     if (height != 0)
         TranslatePointList(raised, {0, 0, height}, Measure::InSpace);
-    return height >= 0 ? BuildBetween(profile, raised, caps, value) : BuildBetween(raised, profile, caps, value);
+    return height >= 0 ? BuildBetween(profile, raised, caps, value)
+                       : BuildBetween(raised, profile, caps, value);
 }
 
 void UcPolyFace::AppendInt(int n)
@@ -322,7 +330,8 @@ UcArrayTemplate<int> UcPolyFace::ReadIntStream() const
 {
     UcArrayTemplate<int> stream(kSlotsPerRecord * GetFaceCount());
     for (const UcFace& record : faces_) {
-        for (const int slot : {record.corners[0], record.corners[1], record.corners[2], record.corners[3], record.value})
+        for (const int slot :
+             {record.corners[0], record.corners[1], record.corners[2], record.corners[3], record.value})
             if (slot != kEmptyStreamSlot)
                 stream.Add(slot);
         if (record.corners[0] == kEmptyStreamSlot)

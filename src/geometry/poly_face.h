@@ -1,8 +1,8 @@
 /// Polyface meshes: the solid bodies of the 3D views. Vertices are points in millimetres; faces have up to
 /// four corners given by 1-based vertex numbers, and a triangle repeats its first corner as its fourth.
 ///
-/// To draw one, take `GetVertexList` and `GetFaces` (or the flat `GetFaceIndexList`), and `GetNormal` of a face
-/// for its shading; `CollectEdges` gives the crease edges to outline.
+/// To draw one, take `GetVertexList` and `GetFaces` (or the flat `GetFaceIndexList`), and `GetNormal` of a
+/// face for its shading; `CollectEdges` gives the crease edges to outline.
 #pragma once
 
 #include "geometry/point_list.h"
@@ -100,7 +100,8 @@ public:
 
     /// Appends the face always; true when every corner names a vertex.
     bool AddFace(int corner1, int corner2, int corner3, int corner4, int value);
-    bool AddFaceByPoints(const UcPoint& p1, const UcPoint& p2, const UcPoint& p3, const UcPoint& p4, int value);
+    bool AddFaceByPoints(const UcPoint& p1, const UcPoint& p2, const UcPoint& p3, const UcPoint& p4,
+                         int value);
     /// The other mesh's faces by their points, with `value`, or each with its own for `kKeepFaceValue`.
     void AppendMesh(const UcPolyFace& other, int value);
     int GetFaceCount() const { return static_cast<int>(faces_.size()); }

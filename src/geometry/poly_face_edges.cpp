@@ -28,7 +28,9 @@ std::vector<const UcFace*> UcPolyFace::CollectFacesAtEdge(int a, int b) const
     const UcPoint middle = GetMidPoint(pa, pb);
     std::vector<const UcFace*> found;
     for (const UcFace& face : faces_) {
-        const auto onBoundary = [&](const UcPoint& p) { return face.LocatePoint(vertices_, p, kLengthTolerance) != 0; };
+        const auto onBoundary = [&](const UcPoint& p) {
+            return face.LocatePoint(vertices_, p, kLengthTolerance) != 0;
+        };
         if (HasNeighbourCorners(face, a, b) || (onBoundary(pa) && onBoundary(pb) && onBoundary(middle)))
             found.push_back(&face);
     }

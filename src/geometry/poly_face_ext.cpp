@@ -76,7 +76,8 @@ bool BuildBetweenSplitAtPlane(UcPolyFace& mesh, PointSpan first, PointSpan secon
         middle.Add(nearest);
     }
     mesh.Clear();
-    for (const auto& [low, high] : {std::pair(first, PointSpan(middle)), std::pair(PointSpan(middle), second)}) {
+    for (const auto& [low, high] :
+         {std::pair(first, PointSpan(middle)), std::pair(PointSpan(middle), second)}) {
         UcPolyFaceExt part;
         part.BuildBetween(low, high, caps, value);
         mesh.AppendMesh(part, kKeepFaceValue);
@@ -95,8 +96,12 @@ void UcPolyFace::ExtrudeCutByLine(PointSpan outline, const UcPoint& a, const UcP
     builder.SetOutline(outline);
     builder.AddCutSegment(line.start, line.end, kCutTolerance);
     builder.Build(kCutTolerance);
+    // A line that misses the outline leaves it whole.
+    std::vector<PointList> areas(builder.GetAreas().begin(), builder.GetAreas().end());
+    if (areas.empty())
+        areas.emplace_back(outline);
     const double base = height < 0 ? box.min.z + height : box.min.z;
-    for (PointList area : builder.GetAreas()) {
+    for (PointList& area : areas) {
         SetPointListZ(area, base);
         UcPolyFaceExt prism;
         prism.ExtrudeProfile(area, std::abs(height), caps, value);

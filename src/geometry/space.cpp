@@ -192,7 +192,8 @@ LineTriangleMeeting IntersectLineTriangle(UcPoint p0, UcPoint p1, UcPoint a, UcP
     if (t < 0 && -t < kBehindStart)
         return {LinePlaneMeeting::None, {}};
     const UcPoint meeting = p0 + (p1 - p0) * t;
-    return {IsInTriangle3D(a, b, c, meeting) ? LinePlaneMeeting::InTriangle : LinePlaneMeeting::OutsideTriangle,
+    return {IsInTriangle3D(a, b, c, meeting) ? LinePlaneMeeting::InTriangle
+                                             : LinePlaneMeeting::OutsideTriangle,
             meeting};
 }
 
@@ -242,7 +243,8 @@ bool DoSegmentsCross3D(const UcPoint& p1, const UcPoint& p2, const UcPoint& q1, 
                        double tolerance)
 {
     const std::optional<UcPoint> meeting = IntersectLines3D(p1, p2, q1, q2);
-    return meeting && IsNearSegment(*meeting, p1, p2, tolerance) && IsNearSegment(*meeting, q1, q2, tolerance);
+    return meeting && IsNearSegment(*meeting, p1, p2, tolerance) &&
+           IsNearSegment(*meeting, q1, q2, tolerance);
 }
 
 bool HasSelfIntersection(PointSpan points, double tolerance)
@@ -250,7 +252,8 @@ bool HasSelfIntersection(PointSpan points, double tolerance)
     const int count = static_cast<int>(points.size());
     for (int i = 1; i < count; ++i)
         for (int j = 1; j < count; ++j)
-            if (std::abs(i - j) > 1 && DoSegmentsCross3D(points[i - 1], points[i], points[j - 1], points[j], tolerance))
+            if (std::abs(i - j) > 1 &&
+                DoSegmentsCross3D(points[i - 1], points[i], points[j - 1], points[j], tolerance))
                 return true;
     return false;
 }

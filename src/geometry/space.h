@@ -66,7 +66,10 @@ struct LineTriangleMeeting {
     UcPoint point;
 
     /// Whether `point` is a meeting point.
-    bool Found() const { return kind == LinePlaneMeeting::InTriangle || kind == LinePlaneMeeting::OutsideTriangle; }
+    bool Found() const
+    {
+        return kind == LinePlaneMeeting::InTriangle || kind == LinePlaneMeeting::OutsideTriangle;
+    }
 };
 /// Whether the five points are first rounded to four decimals.
 enum class Rounding { Exact, FourDecimals };

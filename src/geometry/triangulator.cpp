@@ -49,7 +49,8 @@ Geometry MakePolygon(const std::vector<PointList>& contours)
         if (contours[i].GetCount() >= kLeastContourPoints)
             holes.push_back(MakeRing(contours[i]));
     GEOSGeometry* shell = MakeRing(contours.front());
-    return Geometry(GEOSGeom_createPolygon_r(GeosContext(), shell, holes.data(), static_cast<unsigned>(holes.size())));
+    return Geometry(
+        GEOSGeom_createPolygon_r(GeosContext(), shell, holes.data(), static_cast<unsigned>(holes.size())));
 }
 
 /// The vertex numbers of the contour points, so that each triangle corner finds its vertex.

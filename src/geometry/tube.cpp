@@ -14,10 +14,12 @@ UcVector GetStartNormal(PointSpan path)
     if (path.size() > 2)
         return GetPlaneNormal(path[0], path[1], path[2]);
     const UcPoint middle = GetMidPoint(path[0], path[1]);
-    const UcVector normal = GetPlaneNormal(path[0], path[1], middle + UcPoint(kReferenceLift, kReferenceLift, 0));
+    const UcVector normal =
+        GetPlaneNormal(path[0], path[1], middle + UcPoint(kReferenceLift, kReferenceLift, 0));
     // A path along (1, 1, 0) lies on that reference line; any other perpendicular serves.
-    return normal != UcPoint() ? normal
-                               : GetPlaneNormal(path[0], path[1], middle + UcPoint(kReferenceLift, -kReferenceLift, 0));
+    return normal != UcPoint()
+               ? normal
+               : GetPlaneNormal(path[0], path[1], middle + UcPoint(kReferenceLift, -kReferenceLift, 0));
 }
 
 } // namespace
@@ -27,7 +29,8 @@ UcTube::UcTube(double radius, double bendRadius, int sides)
 {
 }
 
-UcTube::UcTube(PointSpan corners, double radius, double bendRadius, int sides) : UcTube(radius, bendRadius, sides)
+UcTube::UcTube(PointSpan corners, double radius, double bendRadius, int sides)
+    : UcTube(radius, bendRadius, sides)
 {
     SetPath(corners);
 }
@@ -38,7 +41,8 @@ void UcTube::SetPath(PointSpan corners)
         path_ = RoundTubePath(corners, radius_, bendRadius_);
 }
 
-PointList UcTube::CirclePoints(const UcPoint& center, const UcVector& direction, const UcPoint& start, int count)
+PointList UcTube::CirclePoints(const UcPoint& center, const UcVector& direction, const UcPoint& start,
+                               int count)
 {
     PointList ring(count);
     for (int i = 0; i < count; ++i)
@@ -56,11 +60,13 @@ void UcTube::Build(TubePainter& painter)
     BuildInto(&painter);
 }
 
-void UcTube::DrawQuad(TubePainter* painter, const UcPoint& a, const UcPoint& b, const std::array<UcPoint, 4>& q)
+void UcTube::DrawQuad(TubePainter* painter, const UcPoint& a, const UcPoint& b,
+                      const std::array<UcPoint, 4>& q)
 {
     if (!painter)
         return void(mesh_.AddFaceByPoints(q[0], q[1], q[2], q[3], kKeepFaceValue));
-    painter->Quad(q, {GetUnitVector(a, q[0]), GetUnitVector(a, q[1]), GetUnitVector(b, q[2]), GetUnitVector(b, q[3])});
+    painter->Quad(
+        q, {GetUnitVector(a, q[0]), GetUnitVector(a, q[1]), GetUnitVector(b, q[2]), GetUnitVector(b, q[3])});
 }
 
 void UcTube::DrawCap(TubePainter* painter, const UcPoint& center, PointSpan ring)
@@ -73,8 +79,8 @@ void UcTube::DrawCap(TubePainter* painter, const UcPoint& center, PointSpan ring
         mesh_.AddFaceByPoints(center, ring[i], ring[(i + 1) % ring.size()], center, kKeepFaceValue);
 }
 
-void UcTube::DrawEndCap(TubePainter* painter, const UcPoint& center, const UcVector& direction, const UcPoint& start,
-                        Facing facing)
+void UcTube::DrawEndCap(TubePainter* painter, const UcPoint& center, const UcVector& direction,
+                        const UcPoint& start, Facing facing)
 {
     PointList ring = CirclePoints(center, direction, start, std::max(kLeastCapPoints, sides_));
     if (facing == Facing::Back)
@@ -94,8 +100,8 @@ void UcTube::BuildInto(TubePainter* painter)
         const UcPoint& to = path_[i];
         if (i > 1) {
             // Keeping the normal at straight or reversed runs keeps the rings from flipping.
-            const UcVector candidate =
-                i + 1 < count ? GetPlaneNormal(from, to, path_[i + 1]) : GetPlaneNormal(path_[i - 2], from, to);
+            const UcVector candidate = i + 1 < count ? GetPlaneNormal(from, to, path_[i + 1])
+                                                     : GetPlaneNormal(path_[i - 2], from, to);
             if (candidate != -normal && candidate != UcPoint())
                 normal = candidate;
         }

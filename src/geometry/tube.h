@@ -46,8 +46,8 @@ private:
     void DrawCap(TubePainter* painter, const UcPoint& center, PointSpan ring);
     /// The cap faces backwards for `Facing::Back` and forwards otherwise.
     enum class Facing { Back = -1, Forward = 1 };
-    void DrawEndCap(TubePainter* painter, const UcPoint& center, const UcVector& direction, const UcPoint& start,
-                    Facing facing);
+    void DrawEndCap(TubePainter* painter, const UcPoint& center, const UcVector& direction,
+                    const UcPoint& start, Facing facing);
 
     PointList path_;
     double bendRadius_;

@@ -62,15 +62,15 @@ TEST(Space, LinesMeetTrianglesAndPlanes)
     EXPECT_EQ(IntersectLineTriangle({0, 0, 1}, {1, 0, 1}, a, a, c).kind, LinePlaneMeeting::NoPlane);
 
     // A vertical triangle across the plane z = 0 is cut along its two slanted edges.
-    const auto cut = IntersectTrianglePlane({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, -10}, {100, 0, 10}, {-100, 0, 10});
+    const auto cut =
+        IntersectTrianglePlane({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, -10}, {100, 0, 10}, {-100, 0, 10});
     ASSERT_TRUE(cut);
     EXPECT_TRUE(AreNear({cut->start, cut->end}, {{50, 0, 0}, {-50, 0, 0}}));
     EXPECT_FALSE(IntersectTrianglePlane({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 5}, {1, 0, 5}, {0, 1, 6}));
 
     EXPECT_TRUE(IsAt(IntersectLines3D({0, 0, 0}, {100, 0, 0}, {50, -50, 0}, {50, 50, 0}), {50, 0, 0}));
     // A segment along (1, 1, 1) still has a plane through it.
-    EXPECT_TRUE(IsAt(IntersectLines3D({0, 0, 0}, {100, 100, 100}, {50, 50, 80}, {50, 50, 20}),
-                     {50, 50, 50}));
+    EXPECT_TRUE(IsAt(IntersectLines3D({0, 0, 0}, {100, 100, 100}, {50, 50, 80}, {50, 50, 20}), {50, 50, 50}));
 }
 
 TEST(Space, SelfIntersectionSkipsNeighboursOnly)
