@@ -38,6 +38,12 @@ bool VisitList(Schedules& lists, SettingsSection section, Visitor visit)
     case LintelTypes:
         visit(lists.lintels);
         break;
+    case WallTypes:
+        visit(lists.walls);
+        break;
+    case BasementWallTypes:
+        visit(lists.outerWalls);
+        break;
     case BalconyTypes:
         visit(lists.balconies);
         break;
@@ -93,6 +99,8 @@ bool MemberSchedules::HasMemberType(MemberKind kind, const MarkFilter& mark, int
         return girders.HasMarkOnFloor(mark, floor);
     case Lintel:
         return lintels.HasMarkOnFloor(mark, floor);
+    case Wall:
+        return walls.HasWallMark(mark, floor);
     case Balcony:
         return balconies.HasMarkOnFloor(mark, floor);
     case Ramp:
@@ -118,6 +126,8 @@ QString MemberSchedules::GetTypeMarkList(MemberKind kind, int floor) const
         return girders.GetFirstSortedMark(floor);
     case Lintel:
         return lintels.GetFirstSortedMark(floor);
+    case Wall:
+        return walls.GetFirstWallMark(floor);
     case Balcony:
         return balconies.GetFirstSortedMark(floor);
     case Ramp:

@@ -8,6 +8,7 @@
 #include "schedule/pit_type.h"
 #include "schedule/slab_list.h"
 #include "schedule/stair_type.h"
+#include "schedule/wall_list.h"
 #include "settings/schedule_lists.h"
 
 namespace kestrane {
@@ -24,6 +25,9 @@ public:
     MbColumnList columns;
     MbGirderList girders;
     MbGirderList lintels;
+    MbWallList walls;
+    /// The basement outer walls.
+    MbWallList outerWalls;
     MbBalconyList balconies;
     MbStairList stairs;
 

@@ -75,6 +75,11 @@ void FillEverySchedule(StdSettingsDB& settings)
     column.sidePositions[0].Add({0.25, 0.5});
     BuildBarItems(column, settings, true);
     AddXTie(column, settings);
+    MbWallType& wall = lists.walls.AddCopy({});
+    wall.Reset(u"W1"_s);
+    wall.rebars.Add({});
+    wall.rebars[0].InitDefault();
+    lists.outerWalls.AddCopy(wall).addHorzBars.Add({13, 0, 200, 1000, 0, 900, 0, 0});
     lists.stairs.AddCopy(MakeType(u"SS1"_s, u"1~3")).diaB = {10, 13, 16, 19};
 }
 
@@ -102,6 +107,8 @@ TEST(MemberSchedules, EveryTypeSurvivesSaveAndLoad)
     EXPECT_EQ(loaded.GetTypeMarkList(MemberKind::IsolatedFooting, 4), u"F1"_s);
     EXPECT_EQ(lists.columns[0].barItems.GetCount(), 2);
     EXPECT_TRUE(loaded.HasMemberType(MemberKind::Column, u"C1"_s, 1));
+    EXPECT_EQ(lists.outerWalls[0].addHorzBars.GetCount(), 1);
+    EXPECT_TRUE(loaded.HasMemberType(MemberKind::Wall, u"W1"_s, 1));
 }
 
 TEST(MemberSchedules, AListThatIsCutShortReplacesNothing)
