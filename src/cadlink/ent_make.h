@@ -128,6 +128,18 @@ public:
     /// Its lines, polylines, arcs and texts.
     void AddCanvasDrawing(const KtDrawLib& canvas);
 
+    // Rebar tags. A text "\\A\\body" has the mark A drawn as a circle before the body.
+    /// The tag text from `textPoint` towards `direction`, with a leader from the first bar point of 14 points
+    /// (text point, bar point, a ring of ten around it, text point and the text's start) and lines from the
+    /// others. Without a bar point more than 2 units from the text point there is no leader and the
+    /// text starts at the text point. Answers the body's text record.
+    UcEnt* AddTagText(PointSpan barPoints, const UcPoint& textPoint, const UcPoint& direction, const QString& text,
+                      double widthFactor, int justification);
+    /// A leader polyline through the points, and the text after the last one along its last segment, or
+    /// along `angle` for a single point.
+    UcEnt* AddPolylineTag(PointSpan points, const QString& text, double widthFactor, double angle);
+    bool IsTextTurned(double angle) const { return IsTurned(angle); }
+
 private:
     bool IsTurned(double angle) const;
     double GetLeaderSymbolSize(SymbolType symbol) const;

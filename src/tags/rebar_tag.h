@@ -4,12 +4,14 @@
 #pragma once
 
 #include "cadlink/ent_make.h"
+#include "cadlink/read_options.h"
 #include "rebar/rebar_group.h"
 #include "tags/tag_xdata.h"
 
 namespace kestrane {
 
 class TagChangeList;
+class UcCadLink;
 
 /// In an option record: the tags differ here, and applying leaves each tag's own value.
 inline constexpr int kTagOptionUnchanged = -999;
@@ -93,6 +95,39 @@ public:
 
     /// Closes `ents` into a block at `point` carrying the tag, and adds its reference to the maker.
     UcEnt* MakeBlockRef(const UcPoint& point, UcEntPtrArray& ents);
+
+    // Building the drawing into `maker`. Each answers the block reference, or null when the state is
+    // `Loose` or the text was not made. `widthValue` goes to the text's width factor; -1 takes the
+    // environment's.
+    UcEnt* BuildEntities(const UcPoint& barPoint, const UcPoint& textPoint, const UcPoint& direction, int style,
+                         double widthValue);
+    UcEnt* BuildFromPoint(const UcPoint& point, int style, double widthValue);
+    UcEnt* BuildAtAngle(const UcPoint& point, double angle, int style, double widthValue);
+    /// A leader through the points; the block stands at the end of the leader.
+    UcEnt* BuildAlongPoints(PointSpan points, int style, double widthValue);
+    UcEnt* BuildFromSinglePoint(const UcPoint& point, int style, double widthValue);
+    /// At `fraction` of the way from `a` to `b`, reading from left to right.
+    UcEnt* BuildOnLine(UcPoint a, UcPoint b, double fraction, int style, double widthValue);
+    /// At the middle of the arc about `center`, `offset` further out, across the radius and centred there.
+    UcEnt* BuildBesideLine(const UcPoint& center, const UcPoint& arcStart, const UcPoint& arcEnd, double offset,
+                           int style, double widthRatio);
+    /// Beside a drawn tag (`kind` 6) or below it (7).
+    UcEnt* BuildNextToTag(UcEntList& list, const UcEnt& drawnTag, int kind, double gap, double angle, int style,
+                          double widthValue);
+    /// Draws the tag again where `drawnTag` stands in the drawing, in its layout; `handles` gets the handles
+    /// of the entities that belonged to the old tag's shapes.
+    UcEnt* RebuildFromDrawnTag(UcCadLink& link, const UcEnt& drawnTag, EntIdList* handles);
+
+    /// The bar's shape beside the tag `ref` of the maker; `mode` 2, -2 and -1 below the text, 6 after it.
+    void DrawShape(const UcEnt& ref, double value, int mode);
+    /// Draws the bar as a group tag of `sets` sets into `target`. False unless the count divides.
+    bool SplitIntoSets(QoEntMake& target, const UcPoint& p1, const UcPoint& p2, const UcPoint& p3, int sets);
+    /// A column of tags of `bars` into `target`, under a framed title when there is one.
+    void DrawTagColumn(QoEntMake& target, UcPoint point, std::span<const UcRebar> bars, const QString& title,
+                       int sets);
+
+private:
+    UcEnt* FinishBuild(int leaderCount);
 };
 
 /// The tag of a bar group, stored under "MRebar", or "MRebar2" when its places are counted from the
@@ -131,9 +166,33 @@ public:
 
     UcEnt* MakeBlockRef(const UcPoint& point, UcEntPtrArray& ents);
 
+    // Building the drawing into `maker`. `style` -5 makes a plus tag; `markFlag` -1 lets the builder decide.
+    UcEnt* Build(PointSpan points, const UcPoint& textPoint, const UcPoint& direction, int style, int markFlag);
+    UcEnt* BuildAtAngle(const UcPoint& point, double angle, int style, int markFlag);
+    UcEnt* BuildFromPoint(const UcPoint& point, const UcPoint& textPoint, const UcPoint& direction, int style,
+                          int markFlag);
+    UcEnt* RebuildFromDrawnTag(UcCadLink& link, const UcEnt& drawnTag, EntIdList* handles);
+
+    /// The shapes of the group from `position`, as `DrawBarShapes` lays them out.
+    void PlaceShapes(const UcEnt& textEnt, UcPoint position, double angle, int side, int mode);
+    void DrawBarShapes(const UcEnt& textEnt, UcPoint position, double angle, int mode);
+
 private:
     void CompactDrawnBars();
+    UcEnt* BuildPlus(const UcPoint& at);
+    void DrawShapesBeside(const UcEnt& ref, const UcEnt& textEnt, const UcPoint& basePoint, double angle,
+                          bool markFlag, bool hasCircles);
 };
+
+/// One circle with the bar's mark for each distinct bar of the tag, the first one farthest back along
+/// `angle` from `point`. Answers the centre of the last circle drawn.
+UcPoint DrawBarMarkCircles(UcMRebarTag& tag, UcEntList& out, const UcPoint& point, double textHeight, double step,
+                           double angle, double widthFactor);
+/// Brackets over the '+'-separated parts of a group text.
+void DrawTagTextBrackets(UcMRebarTag& tag, UcEntList& out, const UcEnt& textEnt);
+/// The shape of one bar at `point` in `maker` under a marker of `shapeId`; the entities drawn start at the
+/// answered index. Nothing when the catalogue lacks the shape.
+std::optional<int> DrawBarShapeAt(QoEntMake& maker, UcRebar bar, const UcPoint& point, double size, int shapeId);
 
 /// Whether the tag, or any bar of its group, has this shape once fitted to the catalogue. A code of 0 or
 /// less asks only for the kind.

@@ -163,6 +163,23 @@ int CollectShapeMarkers(const UcEntPtrArray& ents, EntRefs& out)
     return out.GetCount();
 }
 
+void CollectShapeGroupHandles(const UcEntPtrArray& ents, UcArrayTemplate<UcEntId>& out)
+{
+    EntRefs markers;
+    CollectShapeMarkers(ents, markers);
+    for (const UcEnt* marker : markers) {
+        for (const UcEntId group : {marker->firstRelated, marker->secondRelated}) {
+            if (group.IsNone())
+                continue;
+            for (const UcEnt& ent : ents) {
+                const bool shares = ent.firstRelated == group || ent.secondRelated == group;
+                if (shares && !ent.handle.IsNone() && !out.Contains(ent.handle))
+                    out.Add(ent.handle);
+            }
+        }
+    }
+}
+
 namespace {
 
 /// The entities of the shape that a marker opens.

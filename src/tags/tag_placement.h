@@ -32,6 +32,9 @@ bool GetShapeOutline(std::span<const UcEnt* const> ents, PointList& out);
 /// The shape markers that belong to the first tag of the array, in array order.
 int CollectShapeMarkers(const UcEntPtrArray& ents, EntRefs& out);
 
+/// The handles of every entity that shares a group with one of the shape markers of the array's first tag.
+void CollectShapeGroupHandles(const UcEntPtrArray& ents, UcArrayTemplate<UcEntId>& out);
+
 /// What moves the tag's shape drawings to `position`; nothing without markers or a usable shape.
 std::optional<UcVector> GetShapeOffset(const UcTagText& tag, int position);
 /// Moves everything of `list` but its first tag reference by that offset. `textLength` stands in for the
