@@ -1,9 +1,10 @@
-/// Where the drawing host and the main program meet: it receives the requests, sends the notices, and
-/// owns what outlives a request.
+/// Where the drawing host and the main program meet: it receives the requests, sends the notices, runs
+/// the deferred work of the plug-in, and owns what outlives a request.
 #pragma once
 
 #include "platform/messenger.h"
 #include "plugin/cad/editor/document_session.h"
+#include "plugin/host_frame.h"
 #include "plugin/input/user_input.h"
 #include "plugin/plugin_state.h"
 #include "records/link_page.h"
@@ -12,32 +13,56 @@
 
 #include <QObject>
 
-#include <chrono>
+#include <map>
 #include <memory>
+
+class QTimer;
 
 namespace kestrane {
 
 class ClickHandler;
 class CommandBarSlot;
 class CPreviewWnd;
-class DrawingOpener;
-class HostFrame;
 class PaletteKeeper;
 class ProgramWatch;
 class ProgressDisplay;
-class XTAGReactor;
 
-/// What a run of the host command "LkCommand" is for.
-enum class HostTask { None, CallBack, DoubleClick, RightClick, OpenDrawing };
+/// The deferred work of the window, by the numbers that the timers have always had.
+enum class WindowTimer : int {
+    CursorGuard = 100,
+    Regen = 110,
+    OpenDrawing = 120,
+    FunctionKey = 130,
+    PaletteWatch = 200,
+    FlushHandles = 250,
+    AutoStart = 300,
+    Restart = 400,
+    ProgramWatch = 500,
+    PickFirst = 600,
+    FocusFrame = 700,
+    EndPrompt = 800,
+    RestoreMenu = 900,
+};
+
 enum class Delivery { Send, Post };
+
+/// The codes that the request window keeps as its current one besides real requests.
+inline constexpr int kNoRequest = -1;
+inline constexpr int kCallBackCode = static_cast<int>(LinkNotice::CallBack);
+inline constexpr int kProgramStarted = 0;
+
+/// The text that runs the plug-in's host command on the command line.
+inline const QString kHostCommandText = QStringLiteral("LkCommand ");
 
 /// It is a `QObject` so that deferred work dies with it.
 class XCommandWnd : public QObject {
 public:
-    XCommandWnd(Editor& host, const QString& pluginFolder);
+    XCommandWnd(drafter::Editor& host, const QString& pluginFolder);
     ~XCommandWnd() override;
 
-    Editor& editor;
+    drafter::Editor& editor;
+    /// Without a trailing slash.
+    const QString pluginFolder;
     PluginState state;
     UserInput input;
     DocumentSession documents;
@@ -45,7 +70,6 @@ public:
     std::unique_ptr<CPreviewWnd> preview;
 
     HostFrame& Frame() const { return *frame_; }
-    XTAGReactor& TagReactor() const { return *tagReactor_; }
     ProgramWatch& Program() const { return *program_; }
     PaletteKeeper& Palette() const { return *palette_; }
     CommandBarSlot& CommandBar() const { return *commandBar_; }
@@ -57,59 +81,84 @@ public:
     /// The sender of the last request.
     EndpointToken Partner() const { return partner_; }
     bool HasPartner() const { return IsEndpointAlive(partner_); }
-    /// A drawing is open, and no host command runs.
-    bool IsIdle() const;
+    /// The callback window, or else the partner.
+    EndpointToken NoticeTarget() const;
+    /// A drawing is open.
+    bool HasDrawing() const;
+    /// A drawing is open and no host command runs.
+    bool IsIdle() const { return HasDrawing() && state.commands.IsEmpty(); }
 
-    // What requests leave to be done later.
+    int CurrentRequest() const { return currentRequest_; }
+    void SetCurrentRequest(int code) { currentRequest_ = code; }
+
+    // Deferred work.
+    void StartTimer(WindowTimer timer, int milliseconds);
+    void StopTimer(WindowTimer timer);
+    bool IsTimerActive(WindowTimer timer) const;
+    /// Runs the work of a timer now, as its time-out would.
+    void OnTimer(WindowTimer timer);
+
     void RegenSoon();
     /// "$NEW$" asks for a new drawing.
     void OpenDrawingSoon(const QString& path);
-    /// Until the next request, a run of the host command calls the main program back.
-    void KeepCallbackPending();
-    bool IsCallbackPending() const;
     /// Holds a prompt open for so many milliseconds, so that the host shows what was drawn. Nothing for 0.
     void ContinuePrompt(int delay);
     bool IsOwnEscape() const { return ownEscape_; }
 
     // The host command.
-    /// Types it, to carry out `task`.
-    void StartHostCommand(HostTask task, bool cancelFirst = true);
+    /// Types it, after cancelling the running command when asked; it then carries out `code`.
+    void StartHostCommand(int code, bool cancelFirst = true);
+    /// The work of "LkCommand".
     void RunHostCommand();
+    /// Carries out a request, or one of the codes that the host command runs. Answers 1 when an answer was
+    /// written, 0 when it could not be.
+    int ExecuteRequest(int code);
 
     // Telling the main program.
     /// A target of None is the partner.
     void Notify(EndpointToken target, LinkNotice notice, Delivery delivery);
     void NotifyCommand(int number);
     void NotifyDocument(DrawingEvent event);
-    /// Hands over the links of the members that the user erased, once the host is idle.
+    /// Answers a request with only a result, and tells the partner that it ended.
+    void AnswerAndNotify(int result);
+    /// Hands over the handles that wait, once the host is idle.
     void FlushPendingHandles();
+
+    /// Sees each key in the drawing window first; true keeps it from the host.
+    bool KeyFilter(Qt::Key key);
+    /// Drops a half-composed syllable, when the main program asked for it.
+    void ResetInputMethod();
+    /// Puts SHORTCUTMENU back as it was before the plug-in changed it.
+    void RestoreShortcutMenu();
 
 private:
     qint64 OnMessage(const PeerMessage& message);
-    qint64 OnRequest(EndpointToken sender, LinkRequest code);
+    qint64 OnRequest(EndpointToken sender, int code);
     void OnCopyData(CopyDataKind kind, const QString& text);
-    void ExecuteRequest(LinkRequest code);
-    void AnswerAndNotify(int result);
-    UcTypedBuffer ReadRequest();
-    void RunTask(HostTask task);
+    qint64 ShowDialog();
+    void PlacePreview();
+    void ExecuteParsed(LinkRequest code);
+    void OpenPendingDrawing();
+    void GuardCursor();
+    void WatchPalette();
 
     std::unique_ptr<HostFrame> frame_;
     Endpoint endpoint_;
     LinkPage page_;
     EndpointToken partner_ = EndpointToken::None;
     /// The code under execution, or that of a call-back which is kept pending.
-    int currentRequest_;
-    /// Apart from `currentRequest_`, so that a request which comes before the command starts cannot undo it.
-    HostTask typedTask_ = HostTask::None;
+    int currentRequest_ = kNoRequest;
     bool ownEscape_ = false;
+    /// The drawing that request 1206 asked for, and how often it was looked for.
+    QString pendingDrawing_;
+    int openAttempts_ = 0;
 
-    std::unique_ptr<XTAGReactor> tagReactor_;
+    std::map<WindowTimer, QTimer*> timers_;
     std::unique_ptr<ProgramWatch> program_;
     std::unique_ptr<PaletteKeeper> palette_;
     std::unique_ptr<CommandBarSlot> commandBar_;
     std::unique_ptr<ClickHandler> clicks_;
     std::unique_ptr<ProgressDisplay> progress_;
-    std::unique_ptr<DrawingOpener> opener_;
 };
 
 } // namespace kestrane

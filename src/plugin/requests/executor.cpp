@@ -8,10 +8,7 @@
 namespace kestrane {
 namespace {
 
-constexpr RequestFamily (*kFamilies[])() = {
-    PickRequests,    EdgeRequests,   ViewRequests,      StateRequests,
-    ExtDataRequests, WindowRequests, TagExportRequests,
-};
+constexpr RequestFamily (*kFamilies[])() = {PickRequests, UiRequests};
 
 const RequestHandler* FindHandler(LinkRequest code)
 {

@@ -6,14 +6,9 @@
 namespace kestrane {
 
 RequestFamily PickRequests();
-RequestFamily EdgeRequests();
-RequestFamily ViewRequests();
-RequestFamily StateRequests();
-RequestFamily ExtDataRequests();
-RequestFamily WindowRequests();
-RequestFamily TagExportRequests();
+RequestFamily UiRequests();
 
-/// Leaves an answer in `request` whatever happens; a request without a handler fails.
+/// Leaves an answer in `request` whatever happens; a request without a handler answers 0.
 void Execute(Request& request);
 
 } // namespace kestrane

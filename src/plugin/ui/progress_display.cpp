@@ -1,5 +1,6 @@
 #include "plugin/ui/progress_display.h"
 
+#include "base/program_caption.h"
 #include "platform/strings.h"
 
 namespace kestrane {

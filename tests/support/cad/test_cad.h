@@ -60,16 +60,20 @@ public:
 
     /// Saves the drawing, closes it and opens it again. Entities have new ids afterwards.
     void SaveAndReopen();
-    /// The whole drawing as the host paints it.
-    bool SavePicture(const QString& pngPath, QSize size = {1600, 1000}) const;
+
+    /// As when the main program has ended.
+    void CloseProgramWindow() { program_.reset(); }
 
     XCommandWnd& Plugin() const { return *plugin_; }
     EndpointToken ProgramWindow() const { return program_->Token(); }
 
 private:
     qint64 Receive(const PeerMessage& message);
+    /// Runs the host's event loop until `done` holds, or ten seconds have passed.
+    bool PumpUntil(const std::function<bool()>& done);
 
     std::unique_ptr<drafter::MainWindow> window_;
+    QString savedPath_;
     XCommandWnd* plugin_ = nullptr;
     std::unique_ptr<Endpoint> program_;
 };

@@ -1,0 +1,123 @@
+#include "plugin/module/host_commands.h"
+
+#include "base/exception.h"
+#include "host/editor/editor.h"
+#include "platform/endpoint_directory.h"
+#include "platform/prompts.h"
+#include "plugin/command_window.h"
+#include "plugin/module/autoload_list.h"
+#include "plugin/module/program_watch.h"
+#include "plugin/ui/palette.h"
+
+namespace kestrane {
+namespace {
+
+using drafter::Editor;
+
+const QString kFatalError = QStringLiteral("프로그램의 중대한 오류가 발생했습니다. 종료후 다시 시작하십시오.");
+constexpr int kStartFromCommand = 9999;
+
+void RestoreDoubleClickEdit(XCommandWnd& window)
+{
+    int& saved = window.state.saved.doubleClickEdit;
+    if (saved == kNotSaved)
+        return;
+    if (window.editor.Variables().GetAs<int>(u"DBLCLKEDIT"_s) != saved)
+        window.editor.Variables().Set(u"DBLCLKEDIT"_s, saved);
+    saved = kNotSaved;
+}
+
+/// What every command of the group shares: an error ends in a box, never in the host.
+void Dispatch(XCommandWnd& window, void (*handler)(XCommandWnd&))
+{
+    try {
+        handler(window);
+    } catch (const drafter::CommandError&) {
+        throw;
+    } catch (const std::exception&) {
+        CurrentPrompts().ShowMessage({kFatalError, MessageIcon::Error, MessageButtons::Ok, kCommandGroup});
+    } catch (const UcException&) {
+        CurrentPrompts().ShowMessage({kFatalError, MessageIcon::Error, MessageButtons::Ok, kCommandGroup});
+    }
+    RestoreDoubleClickEdit(window);
+}
+
+void RunPendingRequest(XCommandWnd& window)
+{
+    window.RunHostCommand();
+}
+
+void StartOrShowProgram(XCommandWnd& window)
+{
+    ProgramWatch& program = window.Program();
+    const EndpointToken found = program.FindProgramWindow();
+    if (found == EndpointToken::None) {
+        window.SetCurrentRequest(kStartFromCommand);
+        program.StartProgram(0);
+        return;
+    }
+    const std::optional<EndpointInfo> info = GetEndpointInfo(found);
+    if (info && info->visible)
+        SendCopyDataText(found, u"Login"_s);
+    else if (window.CurrentRequest() != kStartFromCommand)
+        window.Palette().Toggle();
+}
+
+struct HostCommand {
+    QStringView name;
+    void (*run)(XCommandWnd&);
+    bool needsDrawing;
+};
+
+constexpr HostCommand kCommands[] = {
+    {u"LkCommand", RunPendingRequest, true},
+    {u"qtv", StartOrShowProgram, false},
+    {u"qtv3d", StartOrShowProgram, false},
+};
+
+} // namespace
+
+void RegisterHostCommands(XCommandWnd& window, const QString& pluginPath)
+{
+    drafter::CommandTable& table = window.editor.Commands();
+    for (const HostCommand& command : kCommands) {
+        table.Add({.name = command.name.toString(),
+                   .run = [&window, run = command.run](Editor&) { Dispatch(window, run); },
+                   .group = kCommandGroup,
+                   .needsDrawing = command.needsDrawing,
+                   .keepsSelection = true,
+                   .repeatable = false});
+    }
+    const auto autoload = [pluginPath](bool add) {
+        return [pluginPath, add](Editor&) {
+            if (add)
+                RegisterInAutoloadList(drafter::AutoloadListPath(), pluginPath);
+            else
+                UnregisterFromAutoloadList(drafter::AutoloadListPath(), pluginPath);
+        };
+    };
+    table.Add({.name = u"QoEditRegister"_s, .run = autoload(true), .group = kCommandGroup,
+               .needsDrawing = false, .undoable = false, .repeatable = false});
+    table.Add({.name = u"QoEditUnregister"_s, .run = autoload(false), .group = kCommandGroup,
+               .needsDrawing = false, .undoable = false, .repeatable = false});
+}
+
+void UnregisterHostCommands(XCommandWnd& window)
+{
+    window.editor.Commands().RemoveGroup(kCommandGroup);
+    window.editor.Expressions().Undefine(kLispFunction);
+}
+
+void DefineLispFunction(XCommandWnd& window)
+{
+    window.editor.Expressions().Define(kLispFunction, [&window](std::span<const drafter::LispValue> arguments) {
+        const int* number = arguments.size() == 1 ? arguments[0].As<int>() : nullptr;
+        if (!number || *number == 0 || *number < std::numeric_limits<qint16>::min() ||
+            *number > std::numeric_limits<qint16>::max())
+            throw drafter::CommandError(u"; error: bad argument type"_s);
+        window.NotifyCommand(*number);
+        return drafter::LispValue{};
+    });
+}
+
+} // namespace kestrane

@@ -1,0 +1,123 @@
+#include "plugin/module/plugin_module.h"
+
+#include "host/editor/document.h"
+#include "host/editor/editor.h"
+#include "plugin/cad/editor/command_line.h"
+#include "plugin/command_window.h"
+#include "plugin/module/click_handler.h"
+#include "plugin/module/host_commands.h"
+#include "plugin/module/program_watch.h"
+
+#include <QFileInfo>
+
+namespace kestrane {
+namespace {
+
+constexpr int kAutoStartDelay = 200;
+/// The host's quit closes the main program from this version on.
+constexpr int kNewHostVersion = 20;
+
+/// What the plug-in needs of every drawing: picks that take groups whole and texts that mirror true.
+constexpr std::pair<QStringView, int> kDrawingSettings[] = {
+    {u"PICKSTYLE", 1}, {u"QPMODE", 0},     {u"MIRRTEXT", 0},
+    {u"SELECTIONCYCLING", 0}, {u"DBLCLKEDIT", 1}, {u"FILLMODE", 1},
+};
+
+} // namespace
+
+QoEditModule::QoEditModule() = default;
+QoEditModule::~QoEditModule() = default;
+
+void QoEditModule::Load(drafter::Editor& editor, const QString& path)
+{
+    window_ = std::make_unique<XCommandWnd>(editor, QFileInfo(path).absolutePath());
+    RegisterHostCommands(*window_, QFileInfo(path).absoluteFilePath());
+    FocusCadFrame(editor);
+}
+
+void QoEditModule::Unload()
+{
+    if (!window_)
+        return;
+    window_->NotifyDocument(DrawingEvent::PluginUnloaded);
+    UnregisterHostCommands(*window_);
+    window_.reset();
+}
+
+void QoEditModule::DrawingLoaded(drafter::Document&)
+{
+    if (!window_)
+        return;
+    XCommandWnd& window = *window_;
+    DefineLispFunction(window);
+    for (const auto& [name, value] : kDrawingSettings)
+        window.editor.Variables().Set(name.toString(), value);
+    window.Frame().Refresh();
+    if (window.state.settings.autoStart && window.Program().FindProgramWindow() == EndpointToken::None)
+        window.StartTimer(WindowTimer::AutoStart, kAutoStartDelay);
+    window.state.commands.Clear();
+    window.state.hostMajorVersion = GetHostVersion(window.editor);
+    window.NotifyDocument(DrawingEvent::Loaded);
+}
+
+void QoEditModule::DrawingSaving(drafter::Document&)
+{
+    if (window_ && !window_->state.commands.IsEmpty())
+        window_->NotifyDocument(DrawingEvent::Saving);
+}
+
+void QoEditModule::DocumentActivated(drafter::Document*)
+{
+    if (!window_)
+        return;
+    window_->Frame().Refresh();
+    window_->NotifyDocument(DrawingEvent::Activated);
+}
+
+void QoEditModule::Quitting()
+{
+    if (window_ && window_->state.hostMajorVersion > kNewHostVersion)
+        window_->Program().CloseProgram(false);
+}
+
+void QoEditModule::CommandStarted(const QString& name)
+{
+    if (window_)
+        window_->state.commands.Push(name);
+}
+
+void QoEditModule::CommandFinished(const QString& name, drafter::CommandOutcome outcome)
+{
+    if (!window_)
+        return;
+    window_->state.commands.Remove(name);
+    if (outcome != drafter::CommandOutcome::Ended)
+        return;
+    window_->FlushPendingHandles();
+    window_->ResetInputMethod();
+}
+
+void QoEditModule::SelectionChanged()
+{
+    if (window_ && window_->HasDrawing())
+        window_->Clicks().OnSelectionChanged();
+}
+
+void QoEditModule::DoubleClicked(const kestrane::UcPoint& point)
+{
+    if (window_ && window_->HasDrawing())
+        window_->Clicks().OnDoubleClick(point);
+}
+
+void QoEditModule::RightClicked(const kestrane::UcPoint& point)
+{
+    if (window_ && window_->HasDrawing())
+        window_->Clicks().OnRightClick(point);
+}
+
+bool QoEditModule::FilterKey(Qt::Key key)
+{
+    return window_ && window_->KeyFilter(key);
+}
+
+} // namespace kestrane

@@ -1,0 +1,187 @@
+#include "plugin/module/program_watch.h"
+
+#include "platform/endpoint_directory.h"
+#include "platform/processes.h"
+#include "platform/safe_file.h"
+#include "plugin/cad/editor/command_line.h"
+#include "plugin/command_window.h"
+#include "plugin/ui/command_bar.h"
+#include "plugin/ui/palette.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+
+namespace kestrane {
+namespace {
+
+constexpr int kWatchPeriod = 1000;
+constexpr int kFocusDelay = 500;
+constexpr int kRestartPasses = 10;
+constexpr int kForceClosePass = 8;
+constexpr int kPassLength = 20;
+
+/// Lets the other programs and our own window get on for a while.
+void DispatchFor(int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, milliseconds - static_cast<int>(clock.elapsed()));
+}
+
+EndpointToken FindByTitleEnd(EndpointToken parent, const QString& suffix)
+{
+    return FindChildByTitle(parent, suffix, TitleMatch::EndsWith);
+}
+
+} // namespace
+
+EndpointToken ProgramWatch::FindProgramWindow() const
+{
+    const EndpointToken found = FindByTitleEnd(window_.Frame().Token(), kProgramTitleSuffix.toString());
+    const std::optional<EndpointInfo> info = GetEndpointInfo(found);
+    return info && info->enabled ? found : EndpointToken::None;
+}
+
+bool ProgramWatch::CloseProgram(bool force)
+{
+    const EndpointToken program = FindByTitleEnd(window_.Frame().Token(), kProgramTitleSuffix.toString());
+    if (program == EndpointToken::None)
+        return false;
+    loginState_ = kNoProgram;
+    if (force) {
+        // The host's own process is never the main program's, whatever a window may be called.
+        const qint64 process = GetWindowProcessId(program);
+        if (process != 0 && process != QCoreApplication::applicationPid())
+            TerminateProcessById(process);
+    } else {
+        Post(program, MakeMessage(ProgramMessage::Close));
+    }
+    return true;
+}
+
+QString ProgramWatch::StartArgument(int autoLogin) const
+{
+    return u"$2_#%1_*%2"_s.arg(ToNumber(window_.Frame().Token())).arg(autoLogin);
+}
+
+void ProgramWatch::StartProgram(int autoLogin)
+{
+    if (window_.CurrentRequest() == kCallBackCode || FindProgramWindow() != EndpointToken::None)
+        return;
+    window_.SetCurrentRequest(kCallBackCode);
+    LaunchProgram(StartArgument(autoLogin));
+    loginState_ = kStarted;
+    lastAnswer_ = std::chrono::steady_clock::now();
+    window_.StartTimer(WindowTimer::ProgramWatch, kWatchPeriod);
+    window_.StartTimer(WindowTimer::FocusFrame, kFocusDelay);
+    window_.SetCurrentRequest(kProgramStarted);
+}
+
+void ProgramWatch::LaunchProgram(const QString& argument)
+{
+    // A start that fails shows as the watch finding no program.
+    RunProcess(window_.pluginFolder + u'/' + kProgramName, {argument});
+    const QString startFile = QDir::tempPath() + u'/' + kStartFileName;
+    if (!WriteFileSafely(startFile, QCoreApplication::applicationFilePath().toUtf8()))
+        PrintMessage(window_.editor, u"The file %1 could not be written."_s.arg(startFile));
+}
+
+qint64 ProgramWatch::OnLoginRequest(LinkRequest request)
+{
+    if (request == LinkRequest::SessionStarted) {
+        loginState_ = kLoggedIn + kStarted;
+        return 1;
+    }
+    if (FindByTitleEnd(window_.Frame().Token(), kPaletteTitle) == EndpointToken::None) {
+        loginState_ %= kLoggedIn;
+        return 0;
+    }
+    if (request == LinkRequest::LoggedIn) {
+        loginState_ = loginState_ % kLoggedIn + kLoggedIn;
+    } else {
+        CloseProgram(false);
+        loginState_ %= kLoggedIn;
+        window_.Palette().Show(false);
+    }
+    return 1;
+}
+
+qint64 ProgramWatch::OnQueryLogin()
+{
+    if (window_.HasPartner() && IsLoggedIn())
+        return loginState_ / kLoggedIn;
+    Post(window_.Token(), MakeMessage(ProgramMessage::RestartProgram));
+    return 0;
+}
+
+void ProgramWatch::OnRestartProgram()
+{
+    OnLoginRequest(LinkRequest::LoggedOut);
+    window_.StartTimer(WindowTimer::Restart, 100);
+}
+
+void ProgramWatch::OnTimer(WindowTimer timer)
+{
+    switch (timer) {
+    case WindowTimer::AutoStart:
+        if (FindProgramWindow() == EndpointToken::None)
+            StartProgram(1);
+        break;
+    case WindowTimer::Restart:
+        Restart();
+        break;
+    case WindowTimer::ProgramWatch:
+        WatchProgram();
+        break;
+    case WindowTimer::FocusFrame:
+        FocusCadFrame(window_.editor);
+        break;
+    default:
+        break;
+    }
+}
+
+void ProgramWatch::Restart()
+{
+    for (int pass = 0; pass < kRestartPasses; ++pass) {
+        DispatchFor(kPassLength);
+        if (FindByTitleEnd(window_.Frame().Token(), kProgramTitleSuffix.toString()) == EndpointToken::None) {
+            StartProgram(0);
+            return;
+        }
+        if (pass == kForceClosePass)
+            CloseProgram(true);
+    }
+}
+
+bool ProgramWatch::CheckPartnerAlive()
+{
+    const EndpointToken partner = window_.Partner();
+    if (partner == EndpointToken::None ||
+        SendWithin(partner, MakeMessage(ProgramMessage::Probe), kProbeLimit)) {
+        lastAnswer_ = std::chrono::steady_clock::now();
+        return true;
+    }
+    // A program that is only busy keeps its unsaved work: it is lost once its process has ended.
+    if (IsEndpointAlive(partner))
+        return true;
+    return std::chrono::steady_clock::now() - lastAnswer_ < kSilenceLimit;
+}
+
+void ProgramWatch::WatchProgram()
+{
+    const bool frameDisabled = !window_.Frame().IsEnabled();
+    const bool lost = (HasStarted() && !CheckPartnerAlive()) ||
+                      (frameDisabled && FindProgramWindow() == EndpointToken::None);
+    if (!lost)
+        return;
+    window_.StopTimer(WindowTimer::ProgramWatch);
+    CloseProgram(true);
+    window_.CommandBar().Close();
+    window_.Frame().SetEnabled(true);
+    window_.Frame().BringToFront();
+}
+
+} // namespace kestrane

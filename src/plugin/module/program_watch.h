@@ -1,0 +1,67 @@
+/// Starting the main program, watching that it lives, restarting and closing it, and the login state
+/// that it reports.
+#pragma once
+
+#include "platform/messenger.h"
+#include "records/link_request.h"
+
+#include <chrono>
+
+namespace kestrane {
+
+class XCommandWnd;
+enum class WindowTimer : int;
+
+/// The file in the temporary folder that tells the main program which host started it.
+inline const QString kStartFileName = QStringLiteral("Qtv.start");
+/// The main program, beside the plug-in.
+inline const QString kProgramName = QStringLiteral("Kestrane");
+/// The title of the palette among the host window's children.
+inline const QString kPaletteTitle = QStringLiteral("QTV");
+
+/// 0 no main program; 1 started and not logged in; 100 more while logged in.
+inline constexpr int kNoProgram = 0;
+inline constexpr int kStarted = 1;
+inline constexpr int kLoggedIn = 100;
+
+class ProgramWatch {
+public:
+    /// A program that answers nothing for this long, and whose process has ended, is lost.
+    static constexpr std::chrono::seconds kSilenceLimit{5};
+    static constexpr std::chrono::milliseconds kProbeLimit{1000};
+
+    explicit ProgramWatch(XCommandWnd& window) : window_(window) {}
+
+    /// The main program's window among the host window's children; only while it takes clicks.
+    EndpointToken FindProgramWindow() const;
+    /// Posts it a close, or with `force` ends its process. False when it is not running.
+    bool CloseProgram(bool force);
+    /// Nothing while a start is pending or the program runs.
+    void StartProgram(int autoLogin);
+    /// The argument that tells the main program its host: "$2_#<host window>_*<auto-login>".
+    QString StartArgument(int autoLogin) const;
+
+    int LoginState() const { return loginState_; }
+    bool IsLoggedIn() const { return loginState_ >= kLoggedIn; }
+    /// The program is running and has told us something.
+    bool HasStarted() const { return loginState_ != kNoProgram; }
+
+    qint64 OnLoginRequest(LinkRequest request);
+    qint64 OnQueryLogin();
+    void OnRestartProgram();
+    void OnTimer(WindowTimer timer);
+
+    /// Passes unless the partner is silent and its process has ended.
+    bool CheckPartnerAlive();
+
+private:
+    void Restart();
+    void WatchProgram();
+    void LaunchProgram(const QString& argument);
+
+    XCommandWnd& window_;
+    int loginState_ = kNoProgram;
+    std::chrono::steady_clock::time_point lastAnswer_ = std::chrono::steady_clock::now();
+};
+
+} // namespace kestrane

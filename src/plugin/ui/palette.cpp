@@ -1,0 +1,159 @@
+#include "plugin/ui/palette.h"
+
+#include "host/editor/frame.h"
+#include "platform/endpoint_directory.h"
+#include "plugin/cad/editor/command_line.h"
+#include "plugin/command_window.h"
+#include "plugin/host_frame.h"
+#include "plugin/module/program_watch.h"
+
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+namespace kestrane {
+namespace {
+
+constexpr int kPaletteSize = 230;
+constexpr int kLargeScreenExtra = 20;
+constexpr double kStandardDpi = 96;
+constexpr int kGuardPeriod = 2000;
+constexpr int kFlushPeriod = 1000;
+constexpr int kWatchPeriod = 1000;
+
+int PaletteSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen && screen->logicalDotsPerInchX() > kStandardDpi ? kPaletteSize + kLargeScreenExtra
+                                                                  : kPaletteSize;
+}
+
+} // namespace
+
+PaletteKeeper::PaletteKeeper(XCommandWnd& window) : window_(window) {}
+
+PaletteKeeper::~PaletteKeeper()
+{
+    delete dock_.data();
+}
+
+void PaletteKeeper::Create()
+{
+    if (Exists())
+        return;
+    drafter::Editor& editor = window_.editor;
+    if (editor.Variables().GetAs<int>(u"LOCKUI"_s).value_or(0) != 0)
+        editor.Variables().Set(u"LOCKUI"_s, 0);
+    if (drafter::Frame* frame = editor.Windows()) {
+        dock_ = frame->AddPalette(kPaletteTitle);
+        const int size = PaletteSize();
+        dock_->resize(size, size);
+        QObject::connect(dock_, &QDockWidget::topLevelChanged, [this] { NotifyDockState(); });
+    }
+    Publish();
+    ShowPane(false);
+    FocusCadFrame(editor);
+    window_.OnTimer(WindowTimer::CursorGuard);
+    window_.StartTimer(WindowTimer::CursorGuard, kGuardPeriod);
+    window_.StartTimer(WindowTimer::FlushHandles, kFlushPeriod);
+    window_.StartTimer(WindowTimer::PaletteWatch, kWatchPeriod);
+}
+
+void PaletteKeeper::Publish()
+{
+    EndpointInfo info{.title = kPaletteTitle,
+                      .parent = window_.Frame().Token(),
+                      .nativeWindow = ShareableWindow(dock_),
+                      .visible = IsVisible(),
+                      .enabled = enabled_};
+    if (endpoint_)
+        endpoint_->SetInfo(info);
+    else
+        endpoint_ = std::make_unique<Endpoint>(info, [](const PeerMessage&) { return qint64{0}; });
+}
+
+void PaletteKeeper::PlaceWindow(EndpointToken hosted)
+{
+    hosted_ = hosted;
+    if (const std::optional<EndpointInfo> info = GetEndpointInfo(hosted))
+        Embed(info->nativeWindow);
+}
+
+void PaletteKeeper::Embed(qint64 nativeWindow)
+{
+    if (!dock_ || nativeWindow == 0 || QGuiApplication::platformName() != u"xcb")
+        return;
+    if (QWindow* foreign = QWindow::fromWinId(static_cast<WId>(nativeWindow))) {
+        QWidget* container = QWidget::createWindowContainer(foreign, dock_);
+        dock_->setWidget(container);
+        container->show();
+    }
+}
+
+bool PaletteKeeper::HasHostedWindow() const
+{
+    return hosted_ != EndpointToken::None && IsEndpointAlive(hosted_);
+}
+
+void PaletteKeeper::ClearHostedWindow()
+{
+    hosted_ = EndpointToken::None;
+    if (dock_ && dock_->widget())
+        delete dock_->widget();
+}
+
+bool PaletteKeeper::IsVisible() const
+{
+    return dock_ ? dock_->isVisible() : visible_;
+}
+
+bool PaletteKeeper::IsFloating() const
+{
+    return dock_ && dock_->isFloating();
+}
+
+void PaletteKeeper::Show(bool show)
+{
+    if (Exists()) {
+        const EndpointToken command = FindChildWindow(Token(), kHostedWindowPattern);
+        const std::optional<EndpointInfo> info = GetEndpointInfo(command);
+        if (info && info->title.endsWith(u'0')) {
+            window_.Notify(EndpointToken::None, LinkNotice::PaletteShown, Delivery::Send);
+            return;
+        }
+        ShowPane(show);
+    }
+    if (show) {
+        NotifyDockState();
+        window_.Notify(EndpointToken::None, LinkNotice::PaletteShown, Delivery::Send);
+    }
+    FocusCadFrame(window_.editor);
+}
+
+void PaletteKeeper::ShowPane(bool show)
+{
+    visible_ = show;
+    if (dock_)
+        dock_->setVisible(show);
+    if (endpoint_)
+        Publish();
+}
+
+void PaletteKeeper::SetEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    if (dock_)
+        dock_->setEnabled(enabled);
+    if (endpoint_)
+        Publish();
+}
+
+void PaletteKeeper::NotifyDockState()
+{
+    if (hosted_ == EndpointToken::None)
+        return;
+    Send(hosted_, MakeMessage(ProgramMessage::DockState, ToNumber(Token()), IsFloating() ? 0 : 1));
+}
+
+} // namespace kestrane

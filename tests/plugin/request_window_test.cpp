@@ -1,0 +1,225 @@
+#include "host/editor/document.h"
+#include "plugin/command_window.h"
+#include "plugin/module/program_watch.h"
+#include "plugin/ui/command_bar.h"
+#include "plugin/ui/palette.h"
+#include "records/program_message.h"
+#include "support/cad/test_cad.h"
+#include "support/prompts/scripted_prompts.h"
+#include "widgets/controls/button.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using test::TestCad;
+using enum LinkKey;
+
+UcTypedBuffer Items(std::initializer_list<std::pair<LinkKey, QString>> texts)
+{
+    UcTypedBuffer items;
+    for (const auto& [key, text] : texts)
+        items.AddKeyString(key, text);
+    return items;
+}
+
+int CountMessages(const TestCad& cad, ProgramMessage id)
+{
+    return static_cast<int>(std::ranges::count(cad.received, static_cast<int>(id), &PeerMessage::id));
+}
+
+TEST(RequestWindow, PicksThroughTheRealLinkWithClicksEscapeAndKeywords)
+{
+    TestCad cad;
+    const ObjectId line = cad.Add(drafter::Line{{0, 0}, {1000, 0}});
+    cad.Add(drafter::Text{.text = u"mark"_s, .position = {0, 500}, .height = 50});
+
+    UcTypedBuffer onlyTexts = Items({});
+    onlyTexts.AddKeyIntList(Ints6, std::array{static_cast<int>(EntKind::Text)});
+    cad.user.Click({500, 0}).Click({10, 510});
+    const UcLinkArgs text = cad.FromCommand([&] { return cad.Ask(LinkRequest::PickEntity, onlyTexts); });
+    EXPECT_EQ(text.result, 1);
+    EXPECT_EQ(text.int5, static_cast<int>(EntKind::Text));
+    EXPECT_EQ(text.text1, u"mark");
+
+    cad.user.Click({500, 0});
+    const UcLinkArgs picked = cad.FromCommand([&] { return cad.Ask(LinkRequest::PickEntity); });
+    EXPECT_EQ(picked.result, 1);
+    EXPECT_EQ(ToObjectId(picked.handle3), line);
+    EXPECT_EQ(picked.int5, static_cast<int>(EntKind::Line));
+
+    cad.user.Escape();
+    const UcLinkArgs cancelled = cad.FromCommand([&] { return cad.Ask(LinkRequest::PickEntity); });
+    EXPECT_EQ(cancelled.result, 0);
+    EXPECT_EQ(cancelled.int15, static_cast<int>(LinkInputStatus::Cancelled));
+
+    cad.user.Type(u"B"_s);
+    const UcLinkArgs keyword = cad.FromCommand(
+        [&] { return cad.Ask(LinkRequest::PickEntity, Items({{Text1, u"\n>> Pick|A B"_s}})); });
+    EXPECT_EQ(keyword.result, static_cast<int>(SelectionOutcome::Keyword));
+    EXPECT_EQ(keyword.int15, 2);
+}
+
+TEST(RequestWindow, WindowsTakeTheirCornersFromTwoPointsOnlyAndAskOtherwise)
+{
+    TestCad cad;
+    const ObjectId inside = cad.Add(drafter::Line{{10, 10}, {20, 20}});
+    cad.Add(drafter::Line{{500, 500}, {600, 600}});
+    UcTypedBuffer given;
+    given.AddKeyPointList(Points11, std::array{UcPoint{0, 0}, UcPoint{100, 100}});
+    const UcLinkArgs window = cad.FromCommand([&] { return cad.Ask(LinkRequest::SelectByWindow, given); });
+    EXPECT_EQ(window.result, 1);
+    EXPECT_EQ(ToObjectIds(window.handles4), ObjectIds{inside});
+
+    UcTypedBuffer three;
+    three.AddKeyPointList(Points11, std::array{UcPoint{0, 0}, UcPoint{1, 1}, UcPoint{2, 2}});
+    cad.user.Click({450, 450}).Click({700, 700});
+    const UcLinkArgs asked = cad.FromCommand([&] { return cad.Ask(LinkRequest::SelectByCrossing, three); });
+    EXPECT_EQ(asked.result, 1);
+    EXPECT_EQ(asked.handles4.size(), 1u);
+    EXPECT_TRUE(cad.user.IsSpent());
+}
+
+TEST(RequestWindow, ACodeWithoutAHandlerFailsAndLongRequestsArriveWhole)
+{
+    TestCad cad;
+    EXPECT_EQ(cad.Ask(static_cast<LinkRequest>(4711)).result, 0);
+
+    // More than three pages of layer names: the request travels in slices and is read whole.
+    QStringList layers;
+    for (int i = 0; i < 1500; ++i)
+        layers.append(u"LAYER-%1"_s.arg(i));
+    layers.append(u"TARGET"_s);
+    drafter::Layer target;
+    target.name = u"TARGET"_s;
+    cad.Db().Put(target);
+    const ObjectId onTarget = cad.Add(drafter::Line{{0, 0}, {5, 5}}, u"TARGET"_s);
+    cad.Add(drafter::Line{{0, 0}, {9, 9}});
+    const UcLinkArgs all = cad.Ask(LinkRequest::SelectAll, Items({{Text8, layers.join(u'\n')}}));
+    EXPECT_EQ(all.result, 1);
+    EXPECT_EQ(ToObjectIds(all.handles4), ObjectIds{onTarget});
+}
+
+TEST(RequestWindow, WithoutADrawingNothingRunsAndTheProgramIsTold)
+{
+    TestCad cad;
+    EXPECT_NE(cad.link.SendBare(LinkRequest::Ping), 0);
+    cad.editor.Docs().Close(cad.editor.Doc());
+    EXPECT_EQ(cad.Ask(LinkRequest::SelectAll).result, 0);
+    cad.Settle();
+    ASSERT_EQ(CountMessages(cad, ProgramMessage::Command), 1);
+    EXPECT_EQ(cad.received.back().lParam, kNoRequest);
+    EXPECT_EQ(cad.link.SendBare(LinkRequest::Ping), 0);
+}
+
+TEST(RequestWindow, TheHostPathAndThePaletteAreTheHostsOwn)
+{
+    TestCad cad;
+    EXPECT_EQ(cad.Ask(LinkRequest::GetHostPath).text1, QCoreApplication::applicationFilePath());
+
+    UcTypedBuffer create;
+    create.AddKeyInt(Int15, static_cast<int>(PaneAction::Create));
+    const UcLinkArgs pane = cad.Ask(LinkRequest::DockedPane, create);
+    ASSERT_EQ(pane.result, 1);
+    const EndpointToken palette{pane.handle3.handle};
+    EXPECT_EQ(palette, cad.Plugin().Palette().Token());
+
+    // The main program's command window lives in the pane; while its commands are disabled the pane
+    // stays hidden and only says so.
+    int dockNotices = 0;
+    Endpoint commands({.title = u"QTV_COMMAND0"_s, .parent = palette}, [&](const PeerMessage& message) {
+        dockNotices += message.id == static_cast<int>(ProgramMessage::DockState);
+        return qint64{0};
+    });
+    UcTypedBuffer attach;
+    attach.AddKeyInt(Int15, static_cast<int>(PaneAction::Attach));
+    attach.AddKeyHandle(Handle3, UcEntId{ToNumber(commands.Token())});
+    EXPECT_EQ(cad.Ask(LinkRequest::DockedPane, attach).result, 1);
+    cad.Plugin().Palette().Show(true);
+    EXPECT_FALSE(cad.Plugin().Palette().IsVisible());
+    EXPECT_EQ(cad.CountNotices(LinkNotice::PaletteShown), 1);
+
+    commands.SetInfo({.title = u"QTV_COMMAND1"_s, .parent = palette});
+    cad.Plugin().Palette().Show(true);
+    EXPECT_TRUE(cad.Plugin().Palette().IsVisible());
+    EXPECT_EQ(cad.CountNotices(LinkNotice::PaletteShown), 2);
+    EXPECT_EQ(dockNotices, 1);
+}
+
+TEST(RequestWindow, TheCommandBarShowsTheItemsAndTypesTheChosenCommand)
+{
+    TestCad cad;
+    const auto show = [&](int action, const QString& items) {
+        UcTypedBuffer request = Items({{Text1, u"Choose"_s}, {Text2, items}});
+        request.AddKeyInt(Int15, action);
+        return cad.Ask(LinkRequest::CommandBar, request).result;
+    };
+    ASSERT_EQ(show(103, u"line draw;circle;arc;ellipse;point"_s), 1);
+    CCommandButtonDlg* bar = cad.Plugin().CommandBar().Bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->Selected(), 3);
+    EXPECT_NE(bar->Button(5), nullptr);
+    EXPECT_EQ(bar->Button(6), nullptr);
+
+    bar->ChooseItem(3);
+    cad.Settle();
+    EXPECT_FALSE(cad.editor.HasQueuedText());
+    EXPECT_EQ(cad.editor.LastCommand(), QString());
+    bar->ChooseItem(1);
+    cad.Settle();
+    EXPECT_EQ(cad.editor.LastCommand().toUpper(), u"LINE");
+
+    UcTypedBuffer selected;
+    selected.AddKeyInt(Int15, static_cast<int>(CommandBarAction::GetSelected));
+    EXPECT_EQ(cad.Ask(LinkRequest::CommandBar, selected).int15, 1);
+    ASSERT_EQ(show(120, u"1;2;3;4;5;6;7;8;9;10"_s), 1);
+    EXPECT_EQ(cad.Plugin().CommandBar().Bar()->Selected(), 8);
+    ASSERT_EQ(show(0, {}), 1);
+    EXPECT_EQ(cad.Plugin().CommandBar().Bar(), nullptr);
+    EXPECT_EQ(cad.Plugin().CommandBar().LastChoice(), 8);
+    EXPECT_EQ(cad.Ask(LinkRequest::CommandBar, selected).int15, 1);
+}
+
+TEST(RequestWindow, LkFuncPassesOneNonZeroIntegerAndNothingElse)
+{
+    TestCad cad;
+    for (const QString& bad : {u"(LkFunc 0)"_s, u"(LkFunc 1.5)"_s, u"(LkFunc 1 2)"_s, u"(LkFunc)"_s})
+        EXPECT_THROW(cad.editor.Expressions().Run(bad), drafter::CommandError) << bad.toStdString();
+    cad.Ask(LinkRequest::GetHostPath); // makes the test the partner
+    cad.editor.Expressions().Run(u"(LkFunc 3012)"_s);
+    cad.Settle();
+    ASSERT_EQ(CountMessages(cad, ProgramMessage::Command), 1);
+    EXPECT_EQ(cad.received.back().wParam, kValueMark);
+    EXPECT_EQ(cad.received.back().lParam, 3012);
+}
+
+TEST(ProgramWatch, TheLoginStateAnswersQueriesAndAskedRestarts)
+{
+    TestCad cad;
+    ProgramWatch& program = cad.Plugin().Program();
+    EXPECT_EQ(Send(cad.Plugin().Token(), MakeMessage(ProgramMessage::QueryLogin)).value_or(-1), 0);
+    cad.LogIn();
+    EXPECT_EQ(program.LoginState(), kLoggedIn + kStarted);
+    EXPECT_EQ(Send(cad.Plugin().Token(), MakeMessage(ProgramMessage::QueryLogin)).value_or(-1), 1);
+    EXPECT_EQ(program.StartArgument(1), u"$2_#%1_*1"_s.arg(ToNumber(cad.Plugin().Frame().Token())));
+}
+
+TEST(ProgramWatch, ABusyProgramIsNotLostButAFrameLeftDisabledIsFreed)
+{
+    TestCad cad;
+    cad.LogIn();
+    EXPECT_TRUE(cad.Plugin().Program().CheckPartnerAlive());
+    cad.Plugin().Frame().SetEnabled(false);
+    cad.Plugin().OnTimer(WindowTimer::ProgramWatch);
+    EXPECT_FALSE(cad.Plugin().Frame().IsEnabled()); // the program's window is still there
+
+    // A program that went away while the host was disabled for it leaves the host usable.
+    cad.CloseProgramWindow();
+    cad.Plugin().OnTimer(WindowTimer::ProgramWatch);
+    EXPECT_TRUE(cad.Plugin().Frame().IsEnabled());
+}
+
+} // namespace
+} // namespace kestrane

@@ -1,0 +1,132 @@
+#include "support/cad/test_cad.h"
+
+#include "host/editor/document.h"
+#include "host/window/main_window.h"
+#include "plugin/command_window.h"
+#include "plugin/module/plugin_module.h"
+#include "support/harness/paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+
+namespace kestrane::test {
+namespace {
+
+constexpr int kPumpLimit = 10000;
+const QString kProgramTitle = QStringLiteral("Test [Kestrane]");
+
+} // namespace
+
+TestCad::TestCad(HostWindows windows)
+{
+    if (windows == HostWindows::Shown) {
+        window_ = std::make_unique<drafter::MainWindow>(editor);
+        window_->show();
+    }
+    auto module = std::make_unique<QoEditModule>();
+    QoEditModule* loaded = module.get();
+    editor.Plugins().Add(std::move(module), ProgramPath(u"QoEdit.so"_s));
+    plugin_ = loaded->Window();
+    // The test itself plays the main program, which the plug-in must not start.
+    plugin_->StopTimer(WindowTimer::AutoStart);
+    program_ = std::make_unique<Endpoint>(EndpointInfo{.title = kProgramTitle, .parent = plugin_->Frame().Token()},
+                                          [this](const PeerMessage& message) { return Receive(message); });
+    link.SetOwnWnd(program_->Token());
+    link.Bind(plugin_->Frame().Token(), BindMode::Quiet);
+}
+
+TestCad::~TestCad()
+{
+    editor.Plugins().UnloadAll();
+    if (!savedPath_.isEmpty())
+        QFile::remove(savedPath_);
+}
+
+qint64 TestCad::Receive(const PeerMessage& message)
+{
+    received.push_back(message);
+    if (message.id == static_cast<int>(ProgramMessage::Link) &&
+        message.lParam == static_cast<qint64>(LinkNotice::CallBack)) {
+        link.RunDeferredCommand();
+        return 1;
+    }
+    return onMessage ? onMessage(message) : 0;
+}
+
+bool TestCad::PumpUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < kPumpLimit) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        editor.RunQueued();
+    }
+    return done();
+}
+
+void TestCad::InCommand(const std::function<void()>& step)
+{
+    bool ran = false;
+    std::exception_ptr error;
+    link.RunCommandInCad(nullptr, [&] {
+        ran = true;
+        try {
+            step();
+        } catch (...) {
+            error = std::current_exception();
+        }
+    });
+    if (!PumpUntil([&] { return ran && !editor.IsBusy(); }))
+        throw std::runtime_error("The host did not call back.");
+    if (error)
+        std::rethrow_exception(error);
+}
+
+UcLinkArgs TestCad::Ask(LinkRequest request, UcTypedBuffer items)
+{
+    link.SendRequest(request, items);
+    UcLinkArgs args;
+    items.ReadArgs(args);
+    return args;
+}
+
+UcTypedBuffer TestCad::AskItems(LinkRequest request, UcTypedBuffer items)
+{
+    link.SendRequest(request, items);
+    return items;
+}
+
+void TestCad::LogIn()
+{
+    link.SendBare(LinkRequest::SessionStarted);
+}
+
+void TestCad::Settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        editor.RunQueued();
+    }
+}
+
+int TestCad::CountNotices(LinkNotice notice) const
+{
+    return static_cast<int>(std::ranges::count_if(received, [notice](const PeerMessage& message) {
+        return message.id == static_cast<int>(ProgramMessage::Link) &&
+               message.lParam == static_cast<qint64>(notice);
+    }));
+}
+
+void TestCad::SaveAndReopen()
+{
+    if (savedPath_.isEmpty())
+        savedPath_ = QDir::temp().filePath(u"test_cad_%1.dxf"_s.arg(QCoreApplication::applicationPid()));
+    drafter::Document& document = editor.Doc();
+    editor.Docs().Save(document, savedPath_);
+    editor.Docs().Close(document);
+    drafter::Scene& scene = editor.Docs().Open(savedPath_).View();
+    scene.ZoomBy(scene.Eye().PixelSize());
+}
+
+} // namespace kestrane::test
