@@ -1,0 +1,118 @@
+#include "barlist/dwg_rebar_list.h"
+
+#include "base/number_parse.h"
+#include "platform/code_page.h"
+#include "platform/safe_file.h"
+#include "rebar/shape_codes.h"
+#include "rebar/steel_grade.h"
+
+#include <QStringList>
+
+namespace kestrane {
+namespace {
+
+const QString kFileTag = QStringLiteral("#Kestrane");
+const QString kSheetTag = QStringLiteral("#Sheet");
+constexpr int kHeaderFields = 3;
+constexpr int kSheetFields = 4;
+/// Eleven values, each ended by ";".
+constexpr int kBarLineFields = 12;
+
+// Fields of a bar line, counted from 0.
+enum BarField : int {
+    Name = 1,
+    Grade = 2,
+    Size = 3,
+    Length = 4,
+    Shape = 5,
+    Quantity = 6,
+    Mark = 8,
+    Weight = 9
+};
+
+int ParseSizeText(QString text)
+{
+    if (!text.isEmpty() && !text[0].isDigit())
+        text.remove(0, 1);
+    return ParseInt(text);
+}
+
+} // namespace
+
+void DwgRebarGroup::CollectSizes(UcBarSizeArray& target) const
+{
+    for (const DwgRebarRow& row : rows)
+        target.Add(row.barSize, row.weight);
+}
+
+std::optional<DwgRebarRow> DwgRebarList::ParseBarLine(QStringView line)
+{
+    const QList<QStringView> fields = line.split(u';');
+    if (fields.size() != kBarLineFields)
+        return std::nullopt;
+    DwgRebarRow row;
+    row.name = fields[Name].toString();
+    row.mark = fields[Mark].toString();
+    row.shapeCode = ShapeCodeFromText(fields[Shape]);
+    row.quantity = ParseInt(fields[Quantity]);
+    row.length = ParseInt(fields[Length]);
+    row.weight = ParseInt(fields[Weight]);
+    row.barSize = {ParseSteelGrade(fields[Grade].toString()), ParseSizeText(fields[Size].toString())};
+    return row;
+}
+
+bool DwgRebarList::ReadQuantityFile(const QString& path, bool byStructure)
+{
+    const std::optional<QByteArray> bytes = ReadWholeFile(path);
+    if (!bytes)
+        return false;
+    QString text = FromCp949(*bytes);
+    text.remove(u'\r');
+    const QStringList lines = text.split(u'\n');
+    const QStringList header = lines.value(0).split(u';');
+    if (header.size() < kHeaderFields || header[0] != kFileTag)
+        return false;
+
+    std::vector<DwgRebarGroup> read;
+    std::optional<std::size_t> current;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (line.isEmpty())
+            continue;
+        if (line.startsWith(kSheetTag)) {
+            const QStringList fields = line.split(u';');
+            // A malformed sheet line ends the sheet before it, and its rows are not counted.
+            if (fields.size() < kSheetFields) {
+                current.reset();
+                continue;
+            }
+            const int code = byStructure ? ParseInt(fields[3]) : 0;
+            const auto same = std::ranges::find_if(
+                read, [&](const DwgRebarGroup& group) { return code != kOwnGroup && group.code == code; });
+            current = static_cast<std::size_t>(same - read.begin());
+            if (same == read.end())
+                read.push_back({fields[2], code, {}});
+            continue;
+        }
+        if (std::optional<DwgRebarRow> row = ParseBarLine(line); row && current)
+            read[*current].rows.push_back(std::move(*row));
+    }
+    groups = std::move(read);
+    return true;
+}
+
+void DwgRebarList::CollectSizes()
+{
+    sizeTotals.Clear();
+    for (const DwgRebarGroup& group : groups)
+        group.CollectSizes(sizeTotals);
+}
+
+void DwgRebarList::MergeSizesInto(UcBarSizeArray& target) const
+{
+    // Each size has a column of its own: a size without a grade is no part of another grade's column.
+    for (const UcBarSize& size : sizeTotals)
+        target.Add(size, size.spare);
+}
+
+} // namespace kestrane

@@ -1,0 +1,34 @@
+#include "rebar/bar_size_array.h"
+
+#include <algorithm>
+
+namespace kestrane {
+namespace {
+
+bool Precedes(const UcBarSize& a, const UcBarSize& b)
+{
+    return a.grade != b.grade ? a.grade < b.grade : a.diameter < b.diameter;
+}
+
+} // namespace
+
+int UcBarSizeArray::FindOrInsert(const UcBarSize& size)
+{
+    const auto at = std::ranges::lower_bound(sizes_, size, Precedes);
+    if (at != sizes_.end() && *at == size)
+        return static_cast<int>(at - sizes_.begin());
+    return static_cast<int>(sizes_.insert(at, size) - sizes_.begin());
+}
+
+int UcBarSizeArray::Find(const UcBarSize& size) const
+{
+    const auto at = std::ranges::lower_bound(sizes_, size, Precedes);
+    return at != sizes_.end() && *at == size ? static_cast<int>(at - sizes_.begin()) : -1;
+}
+
+void UcBarSizeArray::Add(const UcBarSize& size, int amount)
+{
+    sizes_[static_cast<std::size_t>(FindOrInsert({size.grade, size.diameter, 0}))].spare += amount;
+}
+
+} // namespace kestrane
