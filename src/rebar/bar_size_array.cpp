@@ -17,7 +17,8 @@ int UcBarSizeArray::FindOrInsert(const UcBarSize& size)
     const auto at = std::ranges::lower_bound(sizes_, size, Precedes);
     if (at != sizes_.end() && *at == size)
         return static_cast<int>(at - sizes_.begin());
-    return static_cast<int>(sizes_.insert(at, size) - sizes_.begin());
+    const auto inserted = sizes_.insert(at, size);
+    return static_cast<int>(inserted - sizes_.begin());
 }
 
 int UcBarSizeArray::Find(const UcBarSize& size) const
@@ -28,7 +29,8 @@ int UcBarSizeArray::Find(const UcBarSize& size) const
 
 void UcBarSizeArray::Add(const UcBarSize& size, int amount)
 {
-    sizes_[static_cast<std::size_t>(FindOrInsert({size.grade, size.diameter, 0}))].spare += amount;
+    const int index = FindOrInsert({size.grade, size.diameter, 0});
+    sizes_[static_cast<std::size_t>(index)].spare += amount;
 }
 
 } // namespace kestrane
