@@ -171,7 +171,8 @@ TEST(TableRecord, CarriesTheSettingsAndItemsOfOneGradeGroup)
     list.Distribute(true);
     UcEnt marker;
     EXPECT_FALSE(list.WriteTableRecord(marker, list.GetGroupCount()));
-    ASSERT_TRUE(list.WriteTableRecord(marker, 0));
+    const auto sd400 = std::ranges::find(list.GetGradeList(), kGradeSD400) - list.GetGradeList().begin();
+    ASSERT_TRUE(list.WriteTableRecord(marker, static_cast<int>(sd400)));
 
     UcBarList read;
     ASSERT_TRUE(read.ReadTableRecord(marker, 1));
