@@ -256,7 +256,7 @@ bool UcBarList::CheckMultiTagSizes() const
     std::unordered_map<std::int64_t, UcBarSize> sizeOfTag;
     for (const auto& item : items_) {
         for (const TagReference& reference : GetTagReferences(*item)) {
-            if (reference.kind != TagKind::Multi)
+            if (reference.kind != TagReferenceKind::Multi)
                 continue;
             const auto [at, added] = sizeOfTag.try_emplace(reference.tag.handle, item->barSize);
             if (!added && !(at->second == item->barSize))
@@ -272,12 +272,12 @@ int UcBarList::CheckCouplerMix(const UcRebar* bar, int* couplerItems) const
     std::unordered_map<std::int64_t, int> kindsOfTag;
     for (const auto& item : items_)
         for (const TagReference& reference : GetTagReferences(*item))
-            if (reference.kind == TagKind::Multi)
+            if (reference.kind == TagReferenceKind::Multi)
                 kindsOfTag[reference.tag.handle] |= IsShapeFamilyC(item->shapeCode) ? 1 : 2;
 
     const auto test = [&](const UcRebar& item) {
         for (const TagReference& reference : GetTagReferences(item))
-            if (reference.kind == TagKind::Multi && kindsOfTag[reference.tag.handle] == 3)
+            if (reference.kind == TagReferenceKind::Multi && kindsOfTag[reference.tag.handle] == 3)
                 return -999;
         return IsShapeFamilyC(item.shapeCode) ? 1 : 0;
     };

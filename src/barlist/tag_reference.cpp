@@ -14,7 +14,7 @@ std::int64_t Pack(const TagReference& reference)
 
 TagReference Unpack(const BarKeyPair& pair)
 {
-    return {UcEntId(pair.key), static_cast<TagKind>(pair.value & kByteMask),
+    return {UcEntId(pair.key), static_cast<TagReferenceKind>(pair.value & kByteMask),
             static_cast<int>((pair.value >> kIndexShift) & kByteMask)};
 }
 

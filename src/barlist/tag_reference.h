@@ -8,14 +8,14 @@
 
 namespace kestrane {
 
-enum class TagKind : int { Single = 0, Multi = 9 };
+enum class TagReferenceKind : int { Single = 0, Multi = 9 };
 
 /// The index of a single-bar tag's one bar.
 inline constexpr int kSingleTagIndex = 255;
 
 struct TagReference {
     UcEntId tag;
-    TagKind kind = TagKind::Single;
+    TagReferenceKind kind = TagReferenceKind::Single;
     int index = kSingleTagIndex;
 
     bool operator==(const TagReference&) const = default;

@@ -1,0 +1,30 @@
+/// The bending schedules drawn in the current drawing, and the sheet file that lists them.
+#pragma once
+
+#include "barlist/bar_list.h"
+
+namespace kestrane {
+
+/// One marker solid per drawn table.
+int CollectDrawnTables(UcEntList& markers);
+/// Whether the marker carries a bar-list record; the record's colour member kind when it does.
+std::optional<int> TableHasBarList(const UcEnt& marker);
+
+struct SheetFileResult {
+    bool written = false;
+    /// Tables whose tags changed behind them, which the file leaves out.
+    int changedTables = 0;
+};
+/// Writes "`path`.rbs" from the drawn tables.
+SheetFileResult WriteDrawingBarListFile(const QString& path);
+int CountChangedTables();
+
+/// Writes "`path`.rbs" from the take-off file "`path`.rbx" (its name in lower case). With `takeAll`
+/// tables whose group was dissolved count too.
+bool ConvertTakeoffFile(const QString& path, bool takeAll);
+
+/// A folder that holds this file is a take-off folder, whose drawings get no sheet files on events.
+inline const QString kTakeoffInfoFile = QStringLiteral("Kestrane.info");
+bool IsInTakeoffFolder(const QString& drawingPath);
+
+} // namespace kestrane

@@ -1,0 +1,13 @@
+/// What a schedule reads of a rebar tag in the drawing.
+#pragma once
+
+#include "barlist/bar_list.h"
+
+namespace kestrane {
+
+/// The bars of a single-bar or multi-bar tag; nothing for another entity or a damaged tag.
+std::optional<TagBars> ReadTagBars(const UcEnt& tag);
+/// 100 to 800 for a tag of a shop group, else 0.
+int ReadTagGroupCode(const UcEnt& tag);
+
+} // namespace kestrane
