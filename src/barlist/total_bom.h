@@ -1,0 +1,50 @@
+/// The steel of many drawings added up from their sheet files: one row per drawing and structure, one
+/// column per bar size, in tons.
+#pragma once
+
+#include "barlist/dwg_rebar_list.h"
+
+#include <QStringList>
+
+namespace kestrane {
+
+struct DrawingTotal {
+    QString path;
+    DwgRebarList rebars;
+};
+
+/// A row of the totals: tons per size column, as the cells print them.
+struct TotalRow {
+    QString drawingName;
+    int groupCode = 0;
+    /// One text per size column, empty where the group has no bars of that size.
+    QStringList cells;
+    /// The sum of the printed cells.
+    double tons = 0;
+};
+
+class TotalBom {
+public:
+    /// Reads the sheet file of every listed drawing that exists; others are skipped.
+    void Collect(const QStringList& drawingPaths, bool byStructure);
+
+    const std::vector<DrawingTotal>& GetDrawings() const { return drawings_; }
+    /// The size columns, ascending by grade and diameter; their totals in kilograms.
+    const UcBarSizeArray& GetSizes() const { return sizes_; }
+    /// -1 when the size has no column.
+    int ColumnOf(const UcBarSize& size) const;
+    std::vector<TotalRow> MakeRows() const;
+    /// The summation row's cells per size column; empty when there are no sizes.
+    QStringList MakeSummationCells() const;
+    /// The sum of the summation cells, as its cell prints it.
+    QString FormatSummationTotal() const;
+
+private:
+    std::vector<DrawingTotal> drawings_;
+    UcBarSizeArray sizes_;
+};
+
+/// Kilograms as tons with three decimals.
+QString FormatTons(int kilograms);
+
+} // namespace kestrane
