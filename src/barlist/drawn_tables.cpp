@@ -1,0 +1,135 @@
+#include "barlist/drawn_tables.h"
+
+#include "barlist/sheet_file.h"
+#include "barlist/table_record_keys.h"
+#include "base/text_file.h"
+#include "cadlink/cad_link.h"
+#include "cadlink/pick_requests.h"
+#include "cadlink/read_requests.h"
+#include "platform/strings.h"
+#include "records/ent_file.h"
+#include "records/typed_reader.h"
+#include "settings/drawing/drawing_environment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <unordered_set>
+
+namespace kestrane {
+namespace {
+
+const QString kTakeoffExtension = u".rbx"_s;
+
+/// The tables of the drawing, each read with its multipliers folded into its counts.
+struct ReadTables {
+    UcBarListArray lists;
+    int changed = 0;
+};
+
+ReadTables ReadDrawnTables()
+{
+    ReadTables read;
+    UcEntList markers;
+    CollectDrawnTables(markers);
+    for (const UcEnt& marker : markers) {
+        auto list = std::make_unique<UcBarList>();
+        if (!list->LoadTable(marker.firstRelated, UcBarList::Transform::FoldMultipliers, 1, false))
+            continue;
+        if (list->changedTable) {
+            ++read.changed;
+            continue;
+        }
+        read.lists.push_back(std::move(list));
+    }
+    return read;
+}
+
+std::vector<const UcBarList*> Sheets(const UcBarListArray& lists)
+{
+    std::vector<const UcBarList*> sheets;
+    for (const auto& list : lists)
+        sheets.push_back(list.get());
+    return sheets;
+}
+
+} // namespace
+
+std::optional<int> TableHasBarList(const UcEnt& marker)
+{
+    UcBarList list;
+    if (!list.ReadTableRecord(marker, 0))
+        return std::nullopt;
+    return list.settings.colorMemberKind;
+}
+
+int CollectDrawnTables(UcEntList& markers)
+{
+    UcCadLink& link = GetCadLink();
+    const QString layer = GetDrawingEnvironment().GetEntLayerName(EntClass::DimensionLine, MemberKind::Any);
+    const std::optional<EntIdList> ids = GetEntsOfKinds(link, {{EntKind::Solid}, layer, kTableApplication});
+    if (!ids || ids->IsEmpty())
+        return 0;
+    std::optional<UcEntList> read = ReadEnts(link, *ids, kTableApplication);
+    if (!read)
+        return 0;
+    markers = std::move(*read);
+    std::unordered_set<std::int64_t> groups;
+    for (int i = markers.GetCount() - 1; i >= 0; --i) {
+        const UcEnt& marker = markers[i];
+        if (!TableHasBarList(marker) || !groups.insert(marker.firstRelated.handle).second)
+            markers.RemoveAt(i);
+    }
+    return markers.GetCount();
+}
+
+SheetFileResult WriteDrawingBarListFile(const QString& path)
+{
+    const ReadTables tables = ReadDrawnTables();
+    return {WriteSheetFile(Sheets(tables.lists), SheetFilePathOf(path)), tables.changed};
+}
+
+int CountChangedTables()
+{
+    return ReadDrawnTables().changed;
+}
+
+bool ConvertTakeoffFile(const QString& path, bool takeAll)
+{
+    const QFileInfo info(path);
+    const QString takeoffPath = info.dir().filePath(info.fileName().toLower() + kTakeoffExtension);
+    UcTextFile file;
+    if (!file.OpenRead(takeoffPath))
+        return false;
+    const std::optional<UcEntPtrArray> records = ReadEntXDataFile(file);
+    if (!records)
+        return false;
+    UcBarListArray lists;
+    for (int i = 0; i + 1 < records->GetCount(); i += 2) {
+        const UcEnt& label = (*records)[i];
+        const UcEnt& marker = (*records)[i + 1];
+        if (!takeAll && (label.kind == EntKind::None || marker.firstRelated.IsNone()))
+            continue;
+        auto list = std::make_unique<UcBarList>();
+        if (list->ReadTableRecord(marker, 1))
+            lists.push_back(std::move(list));
+    }
+    // The new file replaces the old one whole, or not at all.
+    if (!WriteSheetFile(Sheets(lists), SheetFilePathOf(path)))
+        return false;
+    QFile::remove(takeoffPath);
+    return true;
+}
+
+bool IsInTakeoffFolder(const QString& drawingPath)
+{
+    for (QDir folder = QFileInfo(drawingPath).dir();;) {
+        if (folder.exists(kTakeoffInfoFile))
+            return true;
+        if (!folder.cdUp())
+            return false;
+    }
+}
+
+} // namespace kestrane

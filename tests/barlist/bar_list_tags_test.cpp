@@ -1,0 +1,233 @@
+#include "barlist/bar_list.h"
+#include "barlist/dwg_rebar_list.h"
+#include "barlist/sheet_file.h"
+#include "barlist/table_record_keys.h"
+#include "barlist/total_bom.h"
+#include "platform/safe_file.h"
+#include "platform/strings.h"
+#include "support/building/test_building.h"
+#include "tags/rebar_tag.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kestrane::test {
+namespace {
+
+UcRebar Straight(int length, int count, int diameter = 13, int places = 1)
+{
+    UcRebar bar({}, {kGradeSD400, diameter}, kShapeStraight, count);
+    bar.segments = {length};
+    bar.SetMultiplier(places);
+    return bar;
+}
+
+/// A drawn single-bar tag.
+UcEnt& AddSingleTag(UcEntList& tags, const UcRebar& bar)
+{
+    UcEnt ent;
+    ent.kind = EntKind::Insert;
+    ent.handle = UcEntId(1000 + tags.GetCount());
+    UcSRebarTag(bar).WriteXData(ent);
+    return tags.Add(std::move(ent));
+}
+
+UcEnt& AddMultiTag(UcEntList& tags, std::vector<UcRebar> bars, int count, int places)
+{
+    UcEnt ent;
+    ent.kind = EntKind::Insert;
+    ent.handle = UcEntId(1000 + tags.GetCount());
+    UcMRebarTag tag;
+    for (UcRebar& bar : bars)
+        tag.bars.bars.Add(bar);
+    tag.bars.count = count;
+    tag.bars.multiplier = places;
+    tag.WriteXData(ent);
+    return tags.Add(std::move(ent));
+}
+
+TEST(BarListFromTags, GivesTheRowsAndMarksOfTheMustShowTags)
+{
+    TestBuilding building;
+    UcEntList tags;
+    const UcEntId first = AddSingleTag(tags, Straight(6000, 4)).handle;
+    const UcEntId second = AddSingleTag(tags, Straight(6000, 6)).handle;
+    AddSingleTag(tags, Straight(9000, 2));
+    AddSingleTag(tags, Straight(3000, 5, 16, 2));
+    UcBarList list;
+    list.selection = tags;
+    ASSERT_TRUE(list.CollectSelection(MergeMode::Like, 1));
+    ASSERT_EQ(list.Distribute(true), 0);
+
+    const std::vector<UcRebar*> rows = list.GetScheduleOrder();
+    ASSERT_EQ(rows.size(), 3u);
+    struct Row {
+        int diameter, length, count, kilograms;
+    };
+    const Row expected[] = {{13, 9000, 2, 18}, {13, 6000, 10, 60}, {16, 3000, 10, 47}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]->barSize.diameter, expected[i].diameter);
+        EXPECT_EQ(rows[i]->GetLength(), expected[i].length);
+        EXPECT_EQ(rows[i]->GetTotalCount(), expected[i].count);
+        EXPECT_EQ(list.GetItemWeight(*rows[i], 1), expected[i].kilograms);
+        EXPECT_EQ(rows[i]->mark, QString::number(i + 1));
+    }
+    EXPECT_EQ(list.GetTotalWeight(), 125);
+    // Both 6000 tags stand behind the row of mark 2.
+    const auto ofFirst = list.GetBarsOfTag(first);
+    const auto ofSecond = list.GetBarsOfTag(second);
+    ASSERT_EQ(ofFirst.size(), 1u);
+    ASSERT_EQ(ofSecond.size(), 1u);
+    EXPECT_EQ(ofFirst[0].first, ofSecond[0].first);
+    EXPECT_EQ(ofFirst[0].first->mark, u"2"_s);
+}
+
+TEST(BarListFromTags, MultipliesTheBarsOfAMultiTagByItsCount)
+{
+    TestBuilding building;
+    UcEntList tags;
+    AddMultiTag(tags, {Straight(1000, 1), Straight(2000, 3), Straight(3000, 2)}, 2, 1);
+    AddMultiTag(tags, {Straight(4000, 1), Straight(5000, 3)}, 2, UcRebarGroup::kCountsFromBars);
+    UcBarList list;
+    list.AddTags(tags, MergeMode::Separate);
+    ASSERT_EQ(list.GetCount(), 5);
+    std::vector<int> counts;
+    for (UcRebar* item : list.GetItems())
+        counts.push_back(item->count);
+    std::ranges::sort(counts);
+    EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 4, 6}));
+}
+
+TEST(BarListFromTags, FiltersByCouplerAndByMember)
+{
+    TestBuilding building;
+    UcEntList tags;
+    UcRebar coupler = Straight(3000, 2);
+    coupler.shapeCode = ShapeCodeFromText(u"C1001");
+    AddSingleTag(tags, Straight(3000, 2));
+    AddSingleTag(tags, coupler);
+    AddMultiTag(tags, {Straight(1000, 1), coupler}, 1, 1);
+
+    UcBarList couplers;
+    couplers.filter.attribute = BarListFilter::kCouplersOnly;
+    UcEntList couplerTags = tags;
+    couplers.AddTags(couplerTags, MergeMode::Separate);
+    for (UcRebar* item : couplers.GetItems())
+        EXPECT_TRUE(IsShapeFamilyC(item->shapeCode));
+    EXPECT_EQ(couplerTags.GetCount(), 2);
+
+    UcBarList wallBars;
+    wallBars.filter = {4, 9};
+    UcEntList wallTags = tags;
+    wallBars.AddTags(wallTags, MergeMode::Separate);
+    EXPECT_EQ(wallBars.GetCount(), 0);
+    // Tags that give nothing leave the selection.
+    EXPECT_EQ(wallTags.GetCount(), 1);
+}
+
+TEST(BarListFromTags, FindsTagsDrawnTwiceAtOnePlace)
+{
+    TestBuilding building;
+    for (const auto& [offset, duplicate] : {std::pair{24.0, true}, {25.0, false}}) {
+        UcEntList tags;
+        for (const double dx : {0.0, offset}) {
+            UcEnt& tag = AddSingleTag(tags, Straight(6000, 4));
+            tag.points = {{0, 0, 0}, {dx, 0, 0}, {1000 + dx, 100, 0}, {0, 0, 1.5 * (dx > 0)}};
+        }
+        std::vector<UcEntId> found;
+        EXPECT_EQ(FindDuplicateTags(tags, found, 0), duplicate ? 1 : 0) << offset;
+        for (const UcEnt& tag : tags)
+            EXPECT_FALSE(tag.HasXData(kTableApplication, kDuplicateKey));
+    }
+}
+
+TEST(BarListFromTags, MatchesMemberNamePatterns)
+{
+    struct Case {
+        const char16_t* name;
+        const char16_t* pattern;
+        bool matches;
+    };
+    for (const Case c : {Case{u"시공철근", u"시공*", true},
+                         {u"1G1", u"*g1", true},
+                         {u"1G1", u"*G*", true},
+                         {u"1G1", u"*g*", false},
+                         {u"1g1", u"1G1", true},
+                         {u"1G12", u"1G1", false}})
+        EXPECT_EQ(MatchMemberName(QString::fromUtf16(c.name), QString::fromUtf16(c.pattern)), c.matches)
+            << QString::fromUtf16(c.name).toStdString() << " " << QString::fromUtf16(c.pattern).toStdString();
+}
+
+/// The bars of random tags are all in the schedule, in every merge mode, and in its sheet file.
+TEST(BarListFromTags, KeepsEveryBarOfRandomTagsThroughScheduleAndFile)
+{
+    TestBuilding building;
+    QRandomGenerator random(20261228);
+    const int diameters[] = {10, 13, 16, 19, 22, 25};
+    UcEntList tags;
+    qint64 tagBars = 0;
+    qint64 tagMillimetres = 0;
+    for (int i = 0; i < 300; ++i) {
+        const auto randomBar = [&]() -> UcRebar {
+            return Straight(1000 * random.bounded(1, 13), random.bounded(1, 9),
+                            diameters[random.bounded(static_cast<int>(std::size(diameters)))],
+                            random.bounded(1, 4));
+        };
+        if (random.bounded(3) == 0) {
+            const std::vector<UcRebar> bars{randomBar(), randomBar()};
+            const int count = random.bounded(1, 4);
+            const int places = random.bounded(1, 3);
+            for (const UcRebar& bar : bars) {
+                tagBars += qint64{bar.count} * count * places;
+                tagMillimetres += qint64{bar.count} * count * places * bar.GetLength();
+            }
+            AddMultiTag(tags, bars, count, places);
+        } else {
+            const UcRebar bar = randomBar();
+            tagBars += bar.GetTotalCount();
+            tagMillimetres += qint64{bar.GetTotalCount()} * bar.GetLength();
+            AddSingleTag(tags, bar);
+        }
+    }
+
+    QTemporaryDir folder;
+    for (const MergeMode mode : {MergeMode::Separate, MergeMode::Like, MergeMode::LikeWithSameMark}) {
+        UcBarList list;
+        list.selection = tags;
+        ASSERT_TRUE(list.CollectSelection(mode, 1));
+        ASSERT_EQ(list.Distribute(true), 0);
+        ASSERT_TRUE(list.GetUnplacedItems().empty());
+        qint64 bars = 0;
+        qint64 millimetres = 0;
+        for (const UcRebar* item : list.GetScheduleOrder()) {
+            bars += item->GetTotalCount();
+            millimetres += qint64{item->GetTotalCount()} * item->GetLength();
+        }
+        EXPECT_EQ(bars, tagBars);
+        EXPECT_EQ(millimetres, tagMillimetres);
+
+        const QString drawing = folder.filePath(u"plan.dxf"_s);
+        ASSERT_TRUE(WriteFileSafely(drawing, "0\r\nEOF\r\n"));
+        const std::vector<const UcBarList*> sheets{&list};
+        ASSERT_TRUE(WriteSheetFile(sheets, SheetFilePathOf(drawing)));
+        DwgRebarList read;
+        ASSERT_TRUE(read.ReadQuantityFile(SheetFilePathOf(drawing), false));
+        qint64 fileBars = 0;
+        qint64 fileMillimetres = 0;
+        for (const DwgRebarRow& row : read.groups.at(0).rows) {
+            fileBars += row.quantity;
+            fileMillimetres += qint64{row.quantity} * row.length;
+        }
+        EXPECT_EQ(fileBars, tagBars);
+        EXPECT_EQ(fileMillimetres, tagMillimetres);
+
+        TotalBom totals;
+        totals.Collect({drawing}, false);
+        EXPECT_NEAR(totals.FormatSummationTotal().toDouble(), list.GetTotalWeight() / 1000, 1e-9);
+    }
+}
+
+} // namespace
+} // namespace kestrane::test
