@@ -170,9 +170,7 @@ void ClickHandler::OnDoubleClick(const UcPoint& point)
         return;
     const std::optional<UcEntList> records = ReadRecords(hit);
     RemoveExchangeFile(MakeExchangePath(kDoubleClickFileName));
-    CreateExchangeFile(kDoubleClickFileName, [&](UcTextFile& file) {
-        WriteEntListFile(file, records ? *records : UcEntList());
-    });
+    (records ? *records : UcEntList()).WriteExchangeFile(kDoubleClickFileName);
     window_.StartHostCommand(static_cast<int>(LinkNotice::DoubleClick), true);
 }
 

@@ -8,7 +8,7 @@
 namespace kestrane {
 namespace {
 
-constexpr RequestFamily (*kFamilies[])() = {PickRequests, UiRequests};
+constexpr RequestFamily (*kFamilies[])() = {PickRequests, DrawingRequests, QueryRequests, UiRequests};
 
 const RequestHandler* FindHandler(LinkRequest code)
 {

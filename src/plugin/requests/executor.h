@@ -6,6 +6,8 @@
 namespace kestrane {
 
 RequestFamily PickRequests();
+RequestFamily DrawingRequests();
+RequestFamily QueryRequests();
 RequestFamily UiRequests();
 
 /// Leaves an answer in `request` whatever happens; a request without a handler answers 0.
