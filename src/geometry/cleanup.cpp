@@ -7,6 +7,9 @@
 #include <cmath>
 #include <vector>
 
+#include <cstdint>
+#include <map>
+
 namespace kestrane {
 
 namespace {
@@ -112,10 +115,40 @@ void RemoveDuplicateBulgePoints(PointList& points, BulgeList& bulges, double tol
 
 void RemoveAllDuplicatePoints(PointList& points, double tolerance)
 {
+    // Kept points by cells of the tolerance, so that a point is compared only with those in the cells
+    // around it. Points that are no numbers, or too far out for a cell number, never repeat another.
+    constexpr double kLargestCell = 1e15;
+    using Cell = std::pair<std::int64_t, std::int64_t>;
+    std::map<Cell, std::vector<int>> cells;
+    const auto cellOf = [tolerance](const UcPoint& p) -> std::optional<Cell> {
+        const double cx = std::floor(p.x / tolerance);
+        const double cy = std::floor(p.y / tolerance);
+        if (!(std::abs(cx) < kLargestCell && std::abs(cy) < kLargestCell))
+            return std::nullopt;
+        return Cell(static_cast<std::int64_t>(cx), static_cast<std::int64_t>(cy));
+    };
     PointList kept;
     for (const UcPoint& p : points) {
-        if (std::ranges::none_of(kept, [&](const UcPoint& q) { return IsSamePoint(p, q, tolerance); }))
-            kept.Add(p);
+        const std::optional<Cell> cell = tolerance > 0 ? cellOf(p) : std::nullopt;
+        const auto repeats = [&] {
+            if (!cell)
+                return std::ranges::any_of(kept,
+                                           [&](const UcPoint& q) { return IsSamePoint(p, q, tolerance); });
+            for (std::int64_t dx = -1; dx <= 1; ++dx)
+                for (std::int64_t dy = -1; dy <= 1; ++dy) {
+                    const auto near = cells.find({cell->first + dx, cell->second + dy});
+                    if (near != cells.end() && std::ranges::any_of(near->second, [&](int i) {
+                            return IsSamePoint(p, kept[i], tolerance);
+                        }))
+                        return true;
+                }
+            return false;
+        };
+        if (repeats())
+            continue;
+        if (cell)
+            cells[*cell].push_back(kept.GetCount());
+        kept.Add(p);
     }
     points = std::move(kept);
 }

@@ -1,9 +1,12 @@
 #include "geometry/poly_face_ext.h"
 
+#include "geometry/box_index.h"
 #include "geometry/extents.h"
 #include "geometry/mesh_section.h"
 #include "geometry/poly_area_builder.h"
 #include "geometry/triangulator.h"
+
+#include <map>
 
 namespace kestrane {
 
@@ -11,6 +14,76 @@ namespace {
 
 /// The slack of the cuts of `ExtrudeCutByLine`.
 constexpr double kCutTolerance = 1;
+
+/// The first place of each point of an outline, found again by its plan coordinates.
+class OutlinePlaces {
+public:
+    explicit OutlinePlaces(PointSpan outline) : outline_(outline)
+    {
+        for (std::size_t i = 0; i < outline.size(); ++i)
+            places_.try_emplace({outline[i].x, outline[i].y}, i);
+    }
+
+    /// The triangulation keeps the coordinates, so the search is a fallback only.
+    std::size_t Find(const UcPoint& p) const
+    {
+        const auto found = places_.find({p.x, p.y});
+        if (found != places_.end())
+            return found->second;
+        return static_cast<std::size_t>(FindPointInList(outline_, p).value_or(0));
+    }
+
+private:
+    PointSpan outline_;
+    std::map<std::pair<double, double>, std::size_t> places_;
+};
+
+/// The nearest chain point in plan, the first of equals, by a search that widens until it finds one.
+class NearestPoints {
+public:
+    explicit NearestPoints(PointSpan points) : points_(points), index_(MakeBoxes(points))
+    {
+        const Extents box = GetExtents(points);
+        reach_ = box.IsEmpty() ? 0 : GetDistance(box.min, box.max);
+    }
+
+    int Find(const UcPoint& p) const
+    {
+        for (double radius = kFirstRadius; radius <= 2 * reach_ + kFirstRadius; radius *= kGrowth) {
+            const std::optional<int> near = FindAmong(index_.FindAt(p, radius), p);
+            if (!near)
+                continue;
+            // A nearer point may lie in a corner of the square searched so far, outside the circle.
+            return FindAmong(index_.FindAt(p, GetDistance(p, points_[*near])), p).value_or(*near);
+        }
+        return FindNearestPointIndex(p, points_).value_or(0);
+    }
+
+private:
+    static constexpr double kFirstRadius = 1;
+    static constexpr double kGrowth = 4;
+
+    static std::vector<Extents> MakeBoxes(PointSpan points)
+    {
+        std::vector<Extents> boxes;
+        for (const UcPoint& p : points)
+            boxes.push_back(GetPointBox(p, 0));
+        return boxes;
+    }
+
+    std::optional<int> FindAmong(const std::vector<int>& found, const UcPoint& p) const
+    {
+        std::optional<int> nearest;
+        for (const int i : found)
+            if (!nearest || GetDistance(p, points_[i]) < GetDistance(p, points_[*nearest]))
+                nearest = i;
+        return nearest;
+    }
+
+    PointSpan points_;
+    BoxIndex index_;
+    double reach_ = 0;
+};
 
 PointList Raised(PointSpan outline, double height)
 {
@@ -48,10 +121,11 @@ bool UcPolyFaceExt::BuildBetween(PointSpan first, PointSpan second, MeshCaps cap
     AppendMesh(cap, value);
     // The triangulation numbers its vertices its own way, so each corner of the second cap finds the point of
     // the first outline by its place in the second.
+    const OutlinePlaces places(second);
     for (int i = 0; i < cap.GetFaceCount(); ++i) {
         std::array<UcPoint, 4> corners = cap.GetFacePoints(i)->corners;
         for (UcPoint& corner : corners)
-            corner = first[static_cast<std::size_t>(FindPointInList(second, corner).value_or(0))];
+            corner = first[places.Find(corner)];
         AddFaceByPoints(corners[3], corners[2], corners[1], corners[0], value);
     }
     return true;
@@ -70,8 +144,9 @@ bool BuildBetweenSplitAtPlane(UcPolyFace& mesh, PointSpan first, PointSpan secon
     if (chains.GetCount() != 1 || chains[0].size() != first.size())
         return mesh.BuildBetween(first, second, caps, value);
     PointList middle;
+    const NearestPoints section(chains[0]);
     for (const UcPoint& p : first) {
-        UcPoint nearest = chains[0][*FindNearestPointIndex(p, chains[0])];
+        UcPoint nearest = chains[0][section.Find(p)];
         nearest.z = z;
         middle.Add(nearest);
     }
