@@ -9,8 +9,7 @@ namespace kestrane {
 
 namespace {
 
-/// Vertices closer than this on every axis are one vertex.
-constexpr double kMergeDistance = 0.1;
+constexpr int kNoVertex = -1;
 constexpr int kSlotsPerRecord = 5;
 constexpr double kHundredthsPerDegree = 100;
 
@@ -92,7 +91,7 @@ void UcPolyFace::Clear()
     faces_.clear();
     if (ownsVertices_) {
         vertices_.RemoveAll();
-        cells_.clear();
+        cells_.Clear();
     }
 }
 
@@ -122,56 +121,20 @@ std::optional<int> UcPolyFace::FindVertexNear(const UcPoint& p, double tolerance
     return std::nullopt;
 }
 
-std::size_t UcPolyFace::CellHash::operator()(const CellKey& key) const
-{
-    constexpr std::size_t kMix = 0x9e3779b97f4a7c15ULL;
-    std::size_t hash = 0;
-    for (const std::int64_t k : key)
-        hash = (hash ^ std::hash<std::int64_t>()(k)) * kMix;
-    return hash;
-}
-
-UcPolyFace::CellKey UcPolyFace::GetCell(const UcPoint& p)
-{
-    const auto cell = [](double v) { return static_cast<std::int64_t>(std::floor(v / kMergeDistance)); };
-    return {cell(p.x), cell(p.y), cell(p.z)};
-}
-
-void UcPolyFace::IndexVertex(int index)
-{
-    const UcPoint& p = vertices_[index];
-    if (IsValidPoint(p) && std::isfinite(p.z))
-        cells_[GetCell(p)].push_back(index);
-}
-
 void UcPolyFace::ReindexVertices()
 {
-    cells_.clear();
+    cells_.Clear();
     for (int i = 0; i < vertices_.GetCount(); ++i)
-        IndexVertex(i);
+        cells_.Add(vertices_, i);
 }
 
 std::optional<int> UcPolyFace::AddVertex(const UcPoint& p)
 {
-    std::optional<int> first;
-    if (IsValidPoint(p) && std::isfinite(p.z)) {
-        const CellKey center = GetCell(p);
-        for (std::int64_t dx = -1; dx <= 1; ++dx)
-            for (std::int64_t dy = -1; dy <= 1; ++dy)
-                for (std::int64_t dz = -1; dz <= 1; ++dz) {
-                    const auto cell = cells_.find({center[0] + dx, center[1] + dy, center[2] + dz});
-                    if (cell == cells_.end())
-                        continue;
-                    for (const int index : cell->second)
-                        if ((!first || index < *first) && vertices_[index].IsWithin(p, kMergeDistance))
-                            first = index;
-                }
-    }
-    if (first)
+    if (const std::optional<int> first = cells_.FindFirstNear(vertices_, p))
         return *first + 1;
     if (!ownsVertices_)
         return std::nullopt;
-    IndexVertex(vertices_.Add(p));
+    cells_.Add(vertices_, vertices_.Add(p));
     return vertices_.GetCount();
 }
 
@@ -194,7 +157,6 @@ bool UcPolyFace::AddFace(int corner1, int corner2, int corner3, int corner4, int
 bool UcPolyFace::AddFaceByPoints(const UcPoint& p1, const UcPoint& p2, const UcPoint& p3, const UcPoint& p4,
                                  int value)
 {
-    constexpr int kNoVertex = -1;
     std::array<int, 4> numbers{};
     const std::array<const UcPoint*, 4> points{&p1, &p2, &p3, &p4};
     for (int k = 0; k < 4; ++k)

@@ -6,14 +6,16 @@
 #pragma once
 
 #include "geometry/point_list.h"
+#include "geometry/vertex_cells.h"
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace kestrane {
 
+/// Vertices closer than this on every axis are one vertex.
+inline constexpr double kMergeDistance = 0.1;
 /// The face value that `UcPolyFace::AppendMesh` reads as "keep each face's own value".
 inline constexpr int kKeepFaceValue = -1;
 /// An integer-stream slot that holds nothing.
@@ -140,13 +142,6 @@ public:
     UcArrayTemplate<double> GetAngleList() const;
 
 private:
-    using CellKey = std::array<std::int64_t, 3>;
-    struct CellHash {
-        std::size_t operator()(const CellKey& key) const;
-    };
-
-    static CellKey GetCell(const UcPoint& p);
-    void IndexVertex(int index);
     void ReindexVertices();
 
     std::vector<const UcFace*> CollectFacesAtEdge(int a, int b) const;
@@ -159,7 +154,7 @@ private:
     std::vector<UcFace> faces_;
     PointList vertices_;
     /// The vertices by cells of the merging distance, so that merging costs no search of the whole list.
-    std::unordered_map<CellKey, std::vector<int>, CellHash> cells_;
+    VertexCells cells_{kMergeDistance};
     bool ownsVertices_ = true;
     double coplanarAngle_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "geometry/cleanup.h"
 #include "geometry/geos.h"
+#include "geometry/monotone_triangulation.h"
 #include "geometry/polygon.h"
 
 #include <map>
@@ -13,6 +14,8 @@ namespace {
 using Geometry = GeosPtr<GEOSGeometry>;
 
 constexpr int kLeastContourPoints = 3;
+/// Three corners, the first again, and the value.
+constexpr int kFaceRecord = 5;
 
 PointList PrepareContour(PointSpan outline)
 {
@@ -53,26 +56,38 @@ Geometry MakePolygon(const std::vector<PointList>& contours)
         GEOSGeom_createPolygon_r(GeosContext(), shell, holes.data(), static_cast<unsigned>(holes.size())));
 }
 
-/// The vertex numbers of the contour points, so that each triangle corner finds its vertex.
-class VertexNumbers {
-public:
-    explicit VertexNumbers(PointList& vertices) : vertices_(vertices) {}
-
-    void Add(const UcPoint& p) { Find(p); }
-    int Find(const UcPoint& p)
-    {
-        const auto [place, added] = numbers_.try_emplace({p.x, p.y}, vertices_.GetCount() + 1);
-        if (added)
-            vertices_.Add({p.x, p.y, z_});
-        return place->second;
+/// The triangles of the valid polygon by the constrained Delaunay triangulation, for the shapes that the
+/// monotone pieces leave unfilled. Their corners are the contour points.
+std::optional<std::vector<TriangleCorners>> TriangulateByGeos(const GEOSGeometry* polygon,
+                                                              const std::vector<PointList>& contours)
+{
+    const Geometry triangles(GEOSConstrainedDelaunayTriangulation_r(GeosContext(), polygon));
+    if (!triangles)
+        return std::nullopt;
+    std::map<std::pair<double, double>, int> places;
+    int place = 0;
+    for (const PointList& contour : contours)
+        for (const UcPoint& p : contour)
+            places.try_emplace({p.x, p.y}, place++);
+    std::vector<TriangleCorners> corners;
+    for (int i = 0; i < GEOSGetNumGeometries_r(GeosContext(), triangles.get()); ++i) {
+        const GEOSGeometry* triangle = GEOSGetGeometryN_r(GeosContext(), triangles.get(), i);
+        const GEOSCoordSequence* ring =
+            GEOSGeom_getCoordSeq_r(GeosContext(), GEOSGetExteriorRing_r(GeosContext(), triangle));
+        TriangleCorners t{};
+        for (unsigned k = 0; k < 3; ++k) {
+            double x = 0;
+            double y = 0;
+            GEOSCoordSeq_getXY_r(GeosContext(), ring, k, &x, &y);
+            const auto found = places.find({x, y});
+            if (found == places.end())
+                return std::nullopt;
+            t[k] = found->second;
+        }
+        corners.push_back(t);
     }
-    void SetZ(double z) { z_ = z; }
-
-private:
-    PointList& vertices_;
-    std::map<std::pair<double, double>, int> numbers_;
-    double z_ = 0;
-};
+    return corners;
+}
 
 } // namespace
 
@@ -98,31 +113,28 @@ void Triangulator::AddHoleContour(PointList& outline)
 TriangulationResult Triangulator::TriangulateContours(double z, int value) const
 {
     TriangulationResult result;
-    const Geometry polygon = MakePolygon(contours_);
+    std::vector<PointList> contours;
+    for (const PointList& contour : contours_)
+        if (contour.GetCount() >= kLeastContourPoints || contours.empty())
+            contours.push_back(contour);
+    const Geometry polygon = MakePolygon(contours);
     if (!polygon || !GEOSisValid_r(GeosContext(), polygon.get()))
         return result;
-    const Geometry triangles(GEOSConstrainedDelaunayTriangulation_r(GeosContext(), polygon.get()));
+    std::optional<std::vector<TriangleCorners>> triangles = TriangulateMonotone(contours);
+    if (!triangles)
+        triangles = TriangulateByGeos(polygon.get(), contours);
     if (!triangles)
         return result;
-    VertexNumbers numbers(result.vertices);
-    numbers.SetZ(z);
-    for (const PointList& contour : contours_)
+    for (const PointList& contour : contours)
         for (const UcPoint& p : contour)
-            numbers.Add(p);
-    const int count = GEOSGetNumGeometries_r(GeosContext(), triangles.get());
-    result.faces.SetCapacity(5 * count);
-    for (int i = 0; i < count; ++i) {
-        const GEOSGeometry* triangle = GEOSGetGeometryN_r(GeosContext(), triangles.get(), i);
-        const GEOSCoordSequence* ring =
-            GEOSGeom_getCoordSeq_r(GeosContext(), GEOSGetExteriorRing_r(GeosContext(), triangle));
-        std::array<UcPoint, 3> corners;
-        for (unsigned k = 0; k < 3; ++k)
-            GEOSCoordSeq_getXY_r(GeosContext(), ring, k, &corners[k].x, &corners[k].y);
-        if (GetTriangleArea(corners[0], corners[1], corners[2]) < 0)
-            std::swap(corners[1], corners[2]);
-        const int a = numbers.Find(corners[0]);
-        for (const int corner : {a, numbers.Find(corners[1]), numbers.Find(corners[2]), a, value})
-            result.faces.Add(corner);
+            result.vertices.Add({p.x, p.y, z});
+    result.faces.SetCapacity(kFaceRecord * static_cast<int>(triangles->size()));
+    for (TriangleCorners& t : *triangles) {
+        const PointList& v = result.vertices;
+        if (GetTriangleArea(v[t[0]], v[t[1]], v[t[2]]) < 0)
+            std::swap(t[1], t[2]);
+        for (const int slot : {t[0] + 1, t[1] + 1, t[2] + 1, t[0] + 1, value})
+            result.faces.Add(slot);
     }
     return result;
 }

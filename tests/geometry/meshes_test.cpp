@@ -1,6 +1,8 @@
 #include "near_points.h"
 
+#include "geometry/cleanup.h"
 #include "geometry/mesh_section.h"
+#include "geometry/monotone_triangulation.h"
 #include "geometry/poly_face_ext.h"
 #include "geometry/polygon.h"
 #include "geometry/triangulator.h"
@@ -30,17 +32,21 @@ TEST(PolyFace, VerticesWithinATenthMerge)
     EXPECT_EQ(mesh.AddVertex({0.05, 0, 0}), 1);
     EXPECT_EQ(mesh.AddVertex({0.2, 0, 0}), 2);
     EXPECT_EQ(mesh.AddVertex({0.14, 0, 0.05}), 2);
+    // Across the borders of the cells that the search uses, and below zero.
+    EXPECT_EQ(mesh.AddVertex({0.99, 5, -0.95}), 3);
+    EXPECT_EQ(mesh.AddVertex({1.05, 5, -1.04}), 3);
+    EXPECT_EQ(mesh.AddVertex({-0.04, 0, 0.02}), 1);
     EXPECT_EQ(mesh.FindVertexNear({0.19, 0, 0}, 0.02), 2);
     EXPECT_EQ(mesh.FindVertex({0.2, 0, 0}), 1);
-    EXPECT_FALSE(mesh.AddFace(1, 2, 3, 1, 0));
+    EXPECT_FALSE(mesh.AddFace(1, 2, 4, 1, 0));
     EXPECT_EQ(mesh.GetFaceCount(), 1);
     EXPECT_THROW(mesh.GetFacePoints(0), UcException);
-    EXPECT_THROW(mesh.GetVertex(3), UcException);
+    EXPECT_THROW(mesh.GetVertex(4), UcException);
 
     mesh.SetVerticesFixed(true);
     EXPECT_FALSE(mesh.AddVertex({50, 0, 0}));
     mesh.Clear();
-    EXPECT_EQ(mesh.GetVertexList().GetCount(), 2);
+    EXPECT_EQ(mesh.GetVertexList().GetCount(), 3);
 }
 
 TEST(PolyFace, OutlineBecomesUpwardTriangles)
@@ -147,6 +153,7 @@ TEST(Triangulator, TrianglesCoverSeededOutlinesLessTheirHoles)
         }
         Triangulator triangulator;
         triangulator.AddOuterContour(star);
+        std::vector<PointList> contours{star};
         double holes = 0;
         const int holeCount = static_cast<int>(random() % 4);
         for (int h = 0; h < holeCount; ++h) {
@@ -155,12 +162,58 @@ TEST(Triangulator, TrianglesCoverSeededOutlinesLessTheirHoles)
             PointList hole{c + UcPoint(-half, -half), c + UcPoint(half, -half), c + UcPoint(half, half),
                            c + UcPoint(-half, half)};
             triangulator.AddHoleContour(hole);
+            contours.push_back(hole);
             holes += 4 * half * half;
         }
+        // The monotone pieces fill it; they need no other way.
+        EXPECT_TRUE(TriangulateMonotone(contours)) << round;
         UcPolyFace mesh;
         triangulator.TriangulateToMesh(mesh, 0, 0);
         EXPECT_NEAR(GetMeshArea(mesh), GetPolygonArea(star) - holes, 1e-3) << round;
     }
+}
+
+TEST(Triangulator, MonotonePiecesFillCombsWithLevelEdges)
+{
+    // Teeth up and down, all edges level or upright, and square holes in the spine at the teeth's height.
+    PointList comb{{0, 0}};
+    for (int tooth = 0; tooth < 12; ++tooth) {
+        const double x = 1000.0 * tooth;
+        comb.Append({{x + 500, 0}, {x + 500, -800}, {x + 1000, -800}, {x + 1000, 0}});
+    }
+    comb.Append({{12000, 1000}});
+    for (int tooth = 11; tooth >= 0; --tooth) {
+        const double x = 1000.0 * tooth;
+        comb.Append({{x + 1000, 1000}, {x + 1000, 1800}, {x + 500, 1800}, {x + 500, 1000}});
+    }
+    RemoveCollinearVertices(comb);
+    std::vector<PointList> contours{comb};
+    double holes = 0;
+    for (int h = 0; h < 11; ++h) {
+        const double x = 1000.0 * h + 1100;
+        contours.push_back({{x, 200}, {x, 800}, {x + 300, 800}, {x + 300, 200}});
+        holes += 300 * 600;
+    }
+    const auto triangles = TriangulateMonotone(contours);
+    ASSERT_TRUE(triangles);
+    // A polygon of n corners and h holes falls into n + 2h - 2 triangles.
+    int corners = 0;
+    for (const PointList& contour : contours)
+        corners += contour.GetCount();
+    EXPECT_EQ(static_cast<int>(triangles->size()), corners + 2 * 11 - 2);
+    double area = 0;
+    for (const TriangleCorners& t : *triangles) {
+        const auto corner = [&](int place) {
+            for (const PointList& contour : contours) {
+                if (place < contour.GetCount())
+                    return contour[place];
+                place -= contour.GetCount();
+            }
+            return UcPoint();
+        };
+        area += GetTriangleArea(corner(t[0]), corner(t[1]), corner(t[2]));
+    }
+    EXPECT_NEAR(area, GetPolygonArea(comb) - holes, 1e-6);
 }
 
 TEST(Triangulator, CrossedOrEmptyOutlinesGiveNoTriangles)
