@@ -63,7 +63,12 @@ BuildingObject::~BuildingObject() = default;
 
 QString BuildingObject::GetName() const
 {
-    return folder_.isEmpty() ? settings.name : QFileInfo(folder_).fileName();
+    if (folder_.isEmpty())
+        return settings.name;
+    // A level folder carries its position in brackets before the name: "[1]101동".
+    const QString folder = QFileInfo(folder_).fileName();
+    const qsizetype close = folder.startsWith(u'[') ? folder.indexOf(u']') : -1;
+    return close < 0 ? folder : folder.mid(close + 1).trimmed();
 }
 
 void BuildingObject::SetFolder(const QString& folder)
@@ -273,6 +278,29 @@ QString BuildingObject::FormatFloorSet(const FloorSet& floors, bool full) const
     for (const int code : floors.codes)
         text += (IsRangeEnd(code) ? u'~' : u',') + GetFloorName(FloorOfCode(code), full);
     return text.mid(1);
+}
+
+QString BuildingObject::FormatFloorListText(const QString& list, bool fullNames) const
+{
+    const auto isPit = [](int floor) {
+        return floor == kPitFloor || (floor >= kFirstNumberedPitFloor && floor <= kLastNumberedPitFloor);
+    };
+    const auto name = [&](int floor) { return fullNames ? GetFloorName(floor, true) : FormatFloorName(floor, false); };
+    QStringList written;
+    for (const QString& entry : list.split(u',', Qt::SkipEmptyParts)) {
+        const QStringList ends = entry.split(u'~');
+        if (ends.size() == 2) {
+            const int from = GetFloorNo(ends[0]);
+            const int to = GetFloorNo(ends[1]);
+            if (isPit(from) || isPit(to))
+                return {};
+            written << (from == kAllFloors || to == kAllFloors ? u"All"_s : name(from) + u'~' + name(to));
+            continue;
+        }
+        const int floor = GetFloorNo(entry);
+        written << (floor == kAllFloors ? u"All"_s : name(floor));
+    }
+    return written.join(u',');
 }
 
 bool BuildingObject::IsValidFloorRange(int start, int end) const

@@ -18,7 +18,7 @@ enum class BuildingType : int { Parking = 0, Main = 1, Neighbourhood = 2 };
 
 class BuildingObject final : public BuildingView {
 public:
-    /// `folder` is the building folder; its last name is the building's name.
+    /// `folder` is the building folder; its last name, without the position "[n]", is the building's.
     explicit BuildingObject(const QString& folder = {}, ProjectObject* project = nullptr);
     ~BuildingObject() override;
     BuildingObject(const BuildingObject&) = delete;
@@ -88,6 +88,9 @@ public:
     int GetFloorNo(QStringView name) const;
     /// "All" when the set holds every floor; else the names, ranges as "a~b".
     QString FormatFloorSet(const FloorSet& floors, bool full) const;
+    /// Each comma-separated floor name or range "a~b" as default short texts or the building's full names;
+    /// an entry that names no floor becomes "All", and a range that ends at a pit makes the whole text empty.
+    QString FormatFloorListText(const QString& list, bool fullNames) const;
     /// Both 0, or both set with the end not below the start and the foundation only as a start.
     bool IsValidFloorRange(int start, int end) const;
     void MarkCurrentFloorChanged();

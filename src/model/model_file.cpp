@@ -9,11 +9,16 @@ namespace kestrane {
 
 bool WriteModelFile(const QString& path, const UcTypedBuffer& content)
 {
+    return ReplaceModelFile(path, content.Serialize());
+}
+
+bool ReplaceModelFile(const QString& path, QByteArrayView bytes)
+{
     if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
     if (QFileInfo::exists(path) && !CopyFileSafely(path, path + kBackupSuffix.toString()))
         return false;
-    return WriteFileSafely(path, content.Serialize());
+    return WriteFileSafely(path, bytes);
 }
 
 FileResult ReadModelFile(const QString& path, UcTypedBuffer& content)

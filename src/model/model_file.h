@@ -12,6 +12,8 @@ inline constexpr QStringView kBackupSuffix = u".bak";
 
 /// Keeps the present file as the backup, then replaces it; on failure the file is as it was.
 [[nodiscard]] bool WriteModelFile(const QString& path, const UcTypedBuffer& content);
+/// The same for a file that another copied in: its bytes replace the file, whose old content is kept.
+[[nodiscard]] bool ReplaceModelFile(const QString& path, QByteArrayView bytes);
 /// `Missing` or `Damaged` when the file cannot be taken whole; the buffer is then empty.
 FileResult ReadModelFile(const QString& path, UcTypedBuffer& content);
 /// The file begins with `tag` and a version from 1 to `version`.

@@ -1,0 +1,208 @@
+#include "core/app_core.h"
+
+#include "base/messages.h"
+#include "base/program_caption.h"
+#include "platform/prompts.h"
+#include "platform/user_folders.h"
+#include "rebar/shape_catalogue.h"
+#include "widgets/dialogs/option_sheet.h"
+
+#include <QFileInfo>
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace kestrane {
+
+namespace {
+
+const QString kSupportFolder = u"support"_s;
+const QString kImageFolder = u"image"_s;
+/// Marks a deferred notice that wants the information icon.
+const QString kInformationMark = u"$^$"_s;
+constexpr int kBaseDotsPerInch = 96;
+
+} // namespace
+
+CAppCore::CAppCore(RunMode runMode, int serverIndex)
+    : runMode_(runMode),
+      serverIndex_(serverIndex),
+      programFolder_(GetModuleFolder()),
+      settingsContext_([this] { return static_cast<const BuildingView*>(project.GetCurrentBuilding()); })
+{
+    bars_.SetBuildingSource([this] {
+        const BuildingObject* building = project.GetCurrentBuilding();
+        return building ? static_cast<const BuildingBarRules*>(&building->settings) : nullptr;
+    });
+    if (runMode_ != RunMode::Temporary) {
+        environment_ = std::make_unique<DrawingEnvironment>();
+        previousEnvironment_ = InstallDrawingEnvironment(environment_.get());
+        previousProject_ = SetCurrentProject(&project);
+        previousServices_ = InstallServices(this);
+        previousModelServices_ = InstallModelServices(this);
+    }
+}
+
+CAppCore::~CAppCore()
+{
+    DestroyModelessDialogs(0);
+    DestroyParkedDialogs();
+    CloseCommandWindow();
+    if (runMode_ != RunMode::Temporary) {
+        InstallModelServices(previousModelServices_);
+        InstallServices(previousServices_);
+        SetCurrentProject(previousProject_);
+        InstallDrawingEnvironment(previousEnvironment_);
+    }
+    project.ClearBuildings();
+}
+
+bool CAppCore::Initialize(QWidget* parent)
+{
+    XShapeCodeDB& catalogue = bars_.GetCatalogue();
+    if (!catalogue.GetBtlTable() && !catalogue.LoadBtlTable()) {
+        CurrentPrompts().ShowMessage({.text = u"Faile to read file - %1\n"_s.arg(QFileInfo(catalogue.GetBtlFilePath()).fileName()),
+                                      .icon = MessageIcon::Error,
+                                      .caption = kProgramCaption,
+                                      .owner = parent});
+        return false;
+    }
+    if (!PrepareSettings())
+        return false;
+    bars_.SetStandard(BarStandard::KS);
+    if (!siteData.IsLocalMode() && !siteData.CheckServer()) {
+        CurrentPrompts().ShowMessage({.text = GetMessageText(Message::FileServerUnreachable),
+                                      .icon = MessageIcon::Error,
+                                      .caption = kProgramCaption,
+                                      .owner = parent});
+        if (siteData.settings.svUpload != 0)
+            siteData.settings.svUpload = kUploadSuspended;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    screenScale = screen ? static_cast<int>(screen->logicalDotsPerInchX() / kBaseDotsPerInch * 100) : 100;
+    return true;
+}
+
+QString CAppCore::GetSupportPath() const
+{
+    return GetDataFolder() + u'/' + kSupportFolder;
+}
+
+QString CAppCore::GetImagePath(const QString& file) const
+{
+    const QString folder = GetDataFolder() + u'/' + kImageFolder;
+    return file.isEmpty() ? folder : folder + u'/' + file;
+}
+
+QString CAppCore::MakeProgramPath(const QString& file) const
+{
+    return programFolder_ + u'/' + file;
+}
+
+QWidget* CAppCore::GetDialogParent() const
+{
+    return mainWindow_;
+}
+
+void CAppCore::SetCommandWindow(std::unique_ptr<CommandWindow> window)
+{
+    commandWindow_ = std::move(window);
+}
+
+void CAppCore::CloseCommandWindow()
+{
+    if (commandWindow_) {
+        RememberClassification();
+        WriteSettings();
+    }
+    commandWindow_.reset();
+}
+
+void CAppCore::EnableCommandWindow(bool enable)
+{
+    if (commandWindow_)
+        commandWindow_->EnableControls(enable);
+}
+
+void CAppCore::PostDeferredMessage(const QString& text, int delayMs)
+{
+    QTimer::singleShot(delayMs, [text] {
+        const bool information = text.startsWith(kInformationMark);
+        CurrentPrompts().ShowMessage({.text = information ? text.mid(kInformationMark.size()) : text,
+                                      .icon = information ? MessageIcon::Information : MessageIcon::Warning,
+                                      .caption = kProgramCaption});
+    });
+}
+
+QWidget* CAppCore::MainWindow()
+{
+    return mainWindow_ ? mainWindow_.data() : ApplicationServices::MainWindow();
+}
+
+QString CAppCore::CfgFilePath(const QString& name)
+{
+    const BuildingObject* building = project.GetCurrentBuilding();
+    return building ? building->GetCfgFilePath(name) : ApplicationServices::CfgFilePath(name);
+}
+
+QPixmap CAppCore::LoadPicture(const QString& name)
+{
+    return QPixmap(GetImagePath(name));
+}
+
+QColor CAppCore::PanelColor()
+{
+    return QColor::fromRgb(kPanelColor);
+}
+
+bool CAppCore::IsInCadContext()
+{
+    return link_.inCadCommand;
+}
+
+void CAppCore::RequestCadContext(std::function<void()> step)
+{
+    if (link_.inCadCommand) {
+        step();
+        return;
+    }
+    link_.RunCommandInCad(nullptr, std::move(step));
+}
+
+void CAppCore::OpenModeless(QWidget* window, int id)
+{
+    OpenModelessDialog(window, id, Placement::InProgram);
+}
+
+void CAppCore::CloseModeless(int id)
+{
+    CloseModelessDialog(id);
+}
+
+void CAppCore::SetOpenOptionSheet(COptionMainDlg* sheet)
+{
+    openSettingsWindow_ = sheet;
+}
+
+void CAppCore::ReportFileResult(const FileResult& result)
+{
+    ModelServices::ReportFileResult(result);
+}
+
+void CAppCore::AfterBuildingSaved(BuildingObject& building)
+{
+    // The drawing keeps a copy of the building file; it follows the save once the dialog has closed.
+    const int id = building.GetId();
+    QTimer::singleShot(500, [this, id] {
+        const BuildingObject* current = project.GetCurrentBuilding();
+        if (current && current->GetId() == id && link_.CheckLink())
+            LinkDrawingToFloor(0);
+    });
+}
+
+} // namespace kestrane

@@ -1,0 +1,279 @@
+/// The one core object of the main program: the open site and its buildings, the link to the drawing host,
+/// the drawing environment and bar table, the registry of modeless windows, and the settings file.
+/// Every part of the program reaches it through `theCore`.
+#pragma once
+
+#include "cadlink/cad_link.h"
+#include "core/core_windows.h"
+#include "model/building_record.h"
+#include "model/model_services.h"
+#include "model/project_object.h"
+#include "rebar/bar_context.h"
+#include "server/site_server_data.h"
+#include "settings/drawing/drawing_environment.h"
+#include "widgets/application_services.h"
+
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace kestrane {
+
+/// How the program was started: the `$` token of its command line.
+enum class RunMode : int {
+    /// A core that only reads or writes settings, with no drawing environment.
+    Temporary = -1,
+    StandAlone = 1,
+    FromPlugin = 2,
+};
+
+/// Where a modeless window is shown.
+enum class Placement : int {
+    InProgram = 0,
+    OverCad = 1,
+    InCommandWindow = 2,
+};
+
+/// How `CloseModelessDialog` closes: below `Park` it destroys, from it on it hides and keeps the window.
+/// With a remainder of `BringCadForward` the host comes to the front afterwards.
+inline constexpr int kCloseAndPark = 100;
+inline constexpr int kBringCadForward = 1;
+
+/// The CAD programs the plug-in knows, as the settings file stores them.
+enum class CadKind : int { AutoCad = 0, GstarCad = 1, ZwCad = 2, Cadian = 3, BricsCad = 4 };
+
+/// What the settings file keeps beside the site data's values.
+struct CoreSettings {
+    CadKind cadKind = CadKind::AutoCad;
+    /// Design standards offered besides KS: bit 1 BS, 2 ASTM, 4 JIS, 8 TCVN.
+    int offeredStandards = 0;
+    int functionKey1 = 0;
+    int functionKey2 = 0;
+    int updateSwitch = 1;
+};
+
+class CAppCore final : public ApplicationServices, public ModelServices {
+public:
+    CAppCore(RunMode runMode, int serverIndex);
+    ~CAppCore() override;
+    CAppCore(const CAppCore&) = delete;
+    CAppCore& operator=(const CAppCore&) = delete;
+
+    ProjectObject project;
+    SiteServerData siteData;
+    CoreSettings settings;
+    WorkspaceHooks workspace;
+    /// The screen's pixels per inch as a percentage of 96.
+    int screenScale = 100;
+    /// The background of the command window, list pages and previews.
+    static constexpr unsigned kPanelColor = 0xABABAB;
+
+    RunMode GetRunMode() const { return runMode_; }
+    int GetServerIndex() const { return serverIndex_; }
+    bool IsStandAlone() const { return runMode_ == RunMode::StandAlone; }
+    bool IsNotPluginStarted() const { return runMode_ != RunMode::FromPlugin; }
+    UcCadLink& GetLink() { return link_; }
+    BarContext& GetBars() { return bars_; }
+    /// Null for a temporary core.
+    DrawingEnvironment* GetDrawingEnvironment() { return environment_.get(); }
+
+    /// After a successful login. False when the program must stop.
+    bool Initialize(QWidget* parent);
+
+    // Folders.
+
+    QString GetProgramPath() const { return programFolder_; }
+    QString GetSupportPath() const;
+    /// The image folder, or a file in it.
+    QString GetImagePath(const QString& file = {}) const;
+    QString MakeProgramPath(const QString& file) const;
+    QString GetSettingsFolder() const { return settingsFolder_; }
+    void SetSettingsFolder(const QString& folder) { settingsFolder_ = folder; }
+
+    // The settings file.
+
+    QString GetSettingsFilePath() const;
+    /// The settings folder, the settings, and a work folder that exists.
+    bool PrepareSettings();
+    /// False, and nothing changed, when the file cannot be read. `allDbSections` also takes a parked
+    /// server address.
+    bool ReadSettings(bool allDbSections = false);
+    /// Keeps a server address written into the file by hand. False when the file cannot be written.
+    bool WriteSettings() const;
+    /// The update switch of the copy beside the program; untouched when there is none.
+    void ReadProgramFolderSettings(int& updateSwitch) const;
+    /// 0 without a work folder; else 1, after telling the user when it lies on no local disk.
+    int CheckWorkFolderDrive() const;
+    bool IsStandardEnabled(int standard) const;
+    void SetStandardEnabled(int standard, bool on);
+
+    // Windows.
+
+    /// The window that modeless dialogs take as their parent.
+    QWidget* GetDialogParent() const;
+    void SetMainWindow(QWidget* window) { mainWindow_ = window; }
+    CommandWindow* GetCommandWindow() const { return commandWindow_.get(); }
+    void SetCommandWindow(std::unique_ptr<CommandWindow> window);
+    /// Remembers the classification, writes the settings and destroys the window.
+    void CloseCommandWindow();
+    void EnableCommandWindow(bool enable);
+    /// Shows `text` after the delay, when the current step has ended; "$^$" in front asks for the
+    /// information icon.
+    void PostDeferredMessage(const QString& text, int delayMs = 100);
+
+    // The registry of modeless windows; ids stored negative are suspended.
+
+    void RegisterModeless(QWidget* window, int id);
+    void UnregisterModeless(int id);
+    int FindModelessIndex(int id) const;
+    QWidget* FindModelessDialog(int id) const;
+    int CountActiveModeless() const;
+    void SetModelessSuspended(int id);
+    bool IsModelessSuspended(int id) const;
+    /// Newest first; 0 destroys all.
+    void DestroyModelessDialogs(int id);
+    bool ParkModeless(QWidget* window, int id) override;
+    QWidget* FindParkedModeless(int id) override;
+    void DestroyParkedDialogs();
+    /// Registers and shows the window, one per id: a second one of an open id is deleted and the open one
+    /// answered. Null when it needs the host and the host does not answer.
+    QWidget* OpenModelessDialog(QWidget* dialog, int id, Placement placement, bool show = true,
+                                QWidget* owner = nullptr);
+    void CloseModelessDialog(int id, int how = 0);
+    /// A tool window is open, or the command window or the workspace is disabled.
+    bool IsUiBlocked() const;
+
+    // The member editors.
+
+    QWidget* GetActiveMemberWindow() const;
+    int GetEditingMode() const;
+    bool IsEditing() const { return GetEditingMode() != 0; }
+    UcPoint GetEditorBasePoint() const;
+    void EnableActiveEditor(bool enable);
+    void RefreshActiveEditor(int flag);
+    void RefreshMemberManager();
+    void AddUploadFile(const QString& path);
+    void RefreshUploadList();
+
+    // Sites, buildings and floors.
+
+    /// Works without the server: server index 100. False when the work folder cannot be had.
+    bool LoginLocal();
+    /// Makes the site current and lists its buildings; the last building and floor of the site become
+    /// current again. False for none.
+    bool OpenSite(SiteRow* site);
+    /// Loads a building that is not loaded yet. False when its file cannot be read, which the user is told.
+    bool SelectBuilding(BuildingObject* building);
+    /// Loads the floor's file when needed. False for a floor the building lacks, or an unreadable file.
+    bool SelectFloor(int floor);
+    /// The folder of a building key below the site folder: "[p]name" for each of the four levels.
+    QString GetBuildingFolder(const SiteRow& site, const QString& key) const;
+
+    /// Every `Building.dbf` below the site folder becomes a building, unless the site lists its rows.
+    /// Folders that cannot be one are named to the user once.
+    void BuildBuildingListFromFolders(SiteRow& site);
+    /// Null, with the folder in `skipped`, when the path does not have four level folders "[n]name".
+    BuildingObject* CreateBuildingFromPath(SiteRow& site, const QString& path, QString* skipped = nullptr);
+    /// Mode 0 adds it as it stands, 100 loads or else saves it, any other saves it.
+    BuildingObject* AddBuildingFromRecord(const BuildingRecord& record, int mode);
+    /// A new building of the current site with default settings. Null, with the reason, when its level
+    /// names cannot be folders or it exists.
+    BuildingObject* CreateBuilding(BuildingRecord record, QString* error = nullptr);
+    /// Applies a changed record: a new name moves the building's whole folder. 0 unless it is current.
+    FileResult ApplyBuildingRecord(const BuildingRecord& record);
+    bool MoveBuildingFiles(BuildingObject& building, const QString& newKey);
+    /// Removes the building with its folder.
+    bool DeleteBuilding(BuildingObject* building);
+
+    // Exchange of building and floor files.
+
+    bool ImportBuildingDb(QWidget* caller);
+    bool ExportBuildingZip(QWidget* caller);
+    bool ImportBuildingZip(QWidget* caller);
+    bool ImportFloorDb(QWidget* caller);
+    /// Keeps a copy of the floor's file, or with 0 of the building's, in the drawing.
+    bool LinkDrawingToFloor(int floor);
+    /// Takes the drawing's copy back, only after it reads.
+    bool LoadDbFromDrawing(int floor);
+    void ImportBuildingDbFromDrawing(QWidget* caller);
+    /// Drops the rebar objects of every floor of every building.
+    bool ClearAllRebarObjects();
+
+    // The site's info file.
+
+    /// Mode -999 deletes the file; mode 0 leaves it when its shape set is current; 100 leaves out the
+    /// project's values.
+    bool WriteSiteInfo(const SiteRow* site, int mode);
+    bool ReadSiteInfo(SiteRow* site);
+    bool ReadProjectInfo();
+    /// -1 when the folder has no file.
+    int ReadInfoShapeCode(const QString& folder) const;
+    /// The current building's server id when written, else 0.
+    int WriteBuildingKeyFile() const;
+    /// The building option value and first-upload flag that the info file keeps for the project.
+    int buildingOption = 0;
+    int firstUploadDone = 0;
+
+    // Names of the current building, with the defaults when none is open.
+
+    QString GetFloorName(int floor, bool full) const;
+    QStringList GetFloorNames(bool withRoof) const;
+    int GetFloorNumber(QStringView name) const;
+    QString FormatFloorListText(const QString& list, bool fullNames) const;
+    QString NormalizeFloorListText(const QString& list) const { return FormatFloorListText(list, false); }
+    QString GetTagStyleBitmap(int style) const;
+    QString GetCommandNameText(int command) const;
+    QString GetCadExeName() const;
+    void SetCadKindFromName(QStringView name);
+
+    // ApplicationServices
+    QWidget* MainWindow() override;
+    QString CfgFilePath(const QString& name) override;
+    QPixmap LoadPicture(const QString& name) override;
+    QColor PanelColor() override;
+    bool IsInCadContext() override;
+    void RequestCadContext(std::function<void()> step) override;
+    void OpenModeless(QWidget* window, int id) override;
+    void CloseModeless(int id) override;
+    void SetOpenOptionSheet(COptionMainDlg* sheet) override;
+    bool HasOpenSettingsWindow() const { return openSettingsWindow_ != nullptr; }
+
+    // ModelServices
+    void ReportFileResult(const FileResult& result) override;
+    void AfterBuildingSaved(BuildingObject& building) override;
+
+private:
+    void RememberClassification();
+    bool MakeCurrent(BuildingObject* building);
+    void RefreshAfterBuildingsChanged();
+    QString GetInfoFilePath(const SiteRow& site) const;
+
+    RunMode runMode_;
+    int serverIndex_;
+    QString programFolder_;
+    QString settingsFolder_;
+    BarContext bars_;
+    SettingsContext settingsContext_;
+    std::unique_ptr<DrawingEnvironment> environment_;
+    DrawingEnvironment* previousEnvironment_ = nullptr;
+    UcCadLink link_;
+    QPointer<QWidget> mainWindow_;
+    std::unique_ptr<CommandWindow> commandWindow_;
+    QPointer<QObject> openSettingsWindow_;
+    std::vector<QPointer<QWidget>> registry_;
+    std::vector<int> registryIds_;
+    std::vector<QPointer<QWidget>> parked_;
+    std::vector<int> parkedIds_;
+    QPointer<QWidget> cadOwner_;
+    ProjectObject* previousProject_ = nullptr;
+    ApplicationServices* previousServices_ = nullptr;
+    ModelServices* previousModelServices_ = nullptr;
+};
+
+/// The program's core from its construction to its destruction; null otherwise.
+inline CAppCore* theCore = nullptr;
+
+} // namespace kestrane

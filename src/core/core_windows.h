@@ -1,0 +1,77 @@
+/// What the core asks of the windows that the shell and the features make: the command window (the
+/// palette), the member editors and the upload list. Each is an interface that the window implements;
+/// the core finds it in the registry of modeless windows.
+#pragma once
+
+#include "geometry/point.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace kestrane {
+
+/// The dialog ids under which the core knows windows of its registry.
+enum class DialogId : int {
+    MemberClearing = 100,
+    MatWindow = 30313,
+    MemberManager = 30340,
+    FourEdgeSlabWindow = 30385,
+    FlatSlabWindow = 30390,
+    UploadWindow = 30442,
+    MemberDbCheck = 30443,
+};
+
+/// The palette docked in the host; the core owns it.
+class CommandWindow {
+public:
+    virtual ~CommandWindow() = default;
+
+    virtual QWidget* GetWidget() = 0;
+    /// Enables or disables its controls while a tool window is open.
+    virtual void EnableControls(bool enable) = 0;
+    /// Shows a dialog in its own place, hiding its command tree.
+    virtual void EmbedDialog(QWidget* dialog) = 0;
+    /// Takes its place back from a dialog it showed.
+    virtual void ReleaseDialog(QWidget* dialog) = 0;
+    virtual void RefreshBuilding() = 0;
+    virtual void RefreshLists() = 0;
+    virtual void SetFloor(int floor) = 0;
+};
+
+/// A window that edits the members of the current floor.
+class MemberEditor {
+public:
+    virtual ~MemberEditor() = default;
+
+    /// The member manager's own mode, or the kind that the window edits.
+    virtual int GetEditingMode() const = 0;
+    virtual UcPoint GetBasePoint() const = 0;
+    /// Redraws its selection in the drawing.
+    virtual void RedrawSelection(int flag) = 0;
+    /// Reads its current page again from the floor.
+    virtual void RereadCurrentPage() = 0;
+};
+
+/// The window that lists the files waiting for upload.
+class UploadList {
+public:
+    virtual ~UploadList() = default;
+
+    virtual void AddUploadFile(const QString& path) = 0;
+    virtual void RereadUploads() = 0;
+};
+
+/// What the core has the workspace refresh after the site, the buildings or the floors changed.
+struct WorkspaceHooks {
+    std::function<void()> refreshBuildingSelectors;
+    std::function<void()> refreshTrees;
+};
+
+/// Whether the window, or one of its parents, was placed over the drawing host.
+bool IsUnderCadWindow(const QWidget* window);
+void SetUnderCadWindow(QWidget* window, bool under);
+
+} // namespace kestrane

@@ -1,0 +1,135 @@
+#include "core/app_core.h"
+
+#include "base/messages.h"
+#include "rebar/shape_catalogue.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace kestrane {
+
+namespace {
+
+const QString kInformationMark = u"$^$"_s;
+
+} // namespace
+
+bool CAppCore::LoginLocal()
+{
+    if (settingsFolder_.isEmpty() && !PrepareSettings())
+        return false;
+    serverIndex_ = kLocalServerIndex;
+    siteData.workMode = kLocalWorkMode;
+    siteData.loggedIn = true;
+    if (!QDir().mkpath(siteData.settings.workFolder))
+        return false;
+    siteData.LoadSites(kLocalWorkMode);
+    if (SiteRow* last = siteData.GetCurrentSite())
+        OpenSite(last);
+    return true;
+}
+
+bool CAppCore::OpenSite(SiteRow* site)
+{
+    if (!site || !siteData.SetCurrentSite(site))
+        return false;
+    ReadSiteInfo(site);
+    bars_.SetStandard(static_cast<BarStandard>(site->rebarCode));
+    XShapeCodeDB& catalogue = bars_.GetCatalogue();
+    if (catalogue.GetSetCode() != site->shapeCode) {
+        catalogue.SetSetCode(site->shapeCode);
+        catalogue.Load();
+    }
+    project.ClearBuildings();
+    project.folder = siteData.GetSiteFolder(*site);
+    project.siteId = site->id;
+    site->floorRows.clear();
+    BuildBuildingListFromFolders(*site);
+    ReadProjectInfo();
+    WriteSiteInfo(site, 0);
+
+    // Choosing the building remembers it, so take the floor first.
+    const QString lastPath = siteData.settings.lastClassPath;
+    const int lastFloor = siteData.settings.lastClassNumber;
+    BuildingObject* building = lastPath.isEmpty() ? nullptr : project.FindBuildingByPath(lastPath);
+    if (building && SelectBuilding(building) && lastFloor != 0)
+        SelectFloor(lastFloor);
+    RefreshAfterBuildingsChanged();
+    return true;
+}
+
+bool CAppCore::MakeCurrent(BuildingObject* building)
+{
+    if (!building->IsLoaded()) {
+        const FileResult loaded = building->Load();
+        // A building that was never saved starts from its defaults; any other failure keeps the file
+        // from being written over.
+        if (!loaded.IsOk() && loaded.status != FileStatus::Missing) {
+            if (loaded.status == FileStatus::Newer)
+                PostDeferredMessage(kInformationMark + GetMessageText(Message::DatabaseOfNewerVersion));
+            else
+                ReportFileResult(loaded);
+            return false;
+        }
+    }
+    project.SetCurrentBuilding(building);
+    return true;
+}
+
+bool CAppCore::SelectBuilding(BuildingObject* building)
+{
+    if (!building || project.IndexOf(building) < 0 || !MakeCurrent(building))
+        return false;
+    FileResult floor;
+    if (!building->GetOrLoadFloor(building->GetCurrentFloorNo(), &floor) && !floor.IsOk())
+        ReportFileResult(floor);
+    RememberClassification();
+    WriteSettings();
+    if (commandWindow_)
+        commandWindow_->RefreshBuilding();
+    return true;
+}
+
+bool CAppCore::SelectFloor(int floor)
+{
+    BuildingObject* building = project.GetCurrentBuilding();
+    if (!building)
+        return false;
+    const int previous = building->GetCurrentFloorNo();
+    if (!building->SetCurrentFloorNo(floor))
+        return false;
+    FileResult result;
+    if (!building->GetOrLoadFloor(floor, &result)) {
+        building->SetCurrentFloorNo(previous);
+        ReportFileResult(result);
+        return false;
+    }
+    if (!result.dropped.isEmpty())
+        ReportFileResult(result);
+    RememberClassification();
+    WriteSettings();
+    if (commandWindow_)
+        commandWindow_->SetFloor(floor);
+    return true;
+}
+
+void CAppCore::RememberClassification()
+{
+    if (const BuildingObject* building = project.GetCurrentBuilding()) {
+        siteData.settings.lastClassPath = building->GetClassPath();
+        siteData.settings.lastClassNumber = building->GetCurrentFloorNo();
+    }
+}
+
+void CAppCore::RefreshAfterBuildingsChanged()
+{
+    if (workspace.refreshBuildingSelectors)
+        workspace.refreshBuildingSelectors();
+    if (commandWindow_)
+        commandWindow_->RefreshBuilding();
+    if (workspace.refreshTrees)
+        workspace.refreshTrees();
+}
+
+} // namespace kestrane

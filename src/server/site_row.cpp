@@ -1,0 +1,279 @@
+#include "server/site_row.h"
+
+#include "settings/floor_text.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace kestrane {
+
+namespace {
+
+struct MemberPart {
+    QStringView korean;
+    QStringView english;
+    MemberKind kind;
+};
+
+constexpr MemberPart kMemberParts[] = {
+    {u"기초", u"FOOTING", MemberKind::Mat},   {u"기둥", u"COLUMN", MemberKind::Column},
+    {u"벽체", u"WALL", MemberKind::Wall},     {u"보", u"GIRDER", MemberKind::Girder},
+    {u"슬라브", u"SLAB", MemberKind::Slab},   {u"계단", u"STAIR", MemberKind::Stair},
+    {u"PIT", u"PIT", MemberKind::Pit},        {u"T_C", u"T_C", MemberKind::TowerCraneFooting},
+    {u"Etc.", u"Etc.", MemberKind::Any},
+};
+
+constexpr QStringView kDefaultLevelNames[] = {u"A블럭", u"1공구", u"APT", u"101동"};
+
+constexpr bool IsClassLevel(int level)
+{
+    return level >= 1 && level <= kClassLevelCount;
+}
+
+QChar PositionChar(int position)
+{
+    return QChar(u'0' + position);
+}
+
+/// The position an entry names: the character before its first "=", else its first character.
+int EntryPosition(const QString& entry)
+{
+    const qsizetype equals = entry.indexOf(u'=', 1);
+    const QChar c = equals > 0 ? entry[equals - 1] : (entry.isEmpty() ? QChar(u'0') : entry[0]);
+    return c.unicode() - u'0';
+}
+
+QStringList ParseLevelText(const QString& text)
+{
+    QStringList entries;
+    for (const QString& part : text.split(u',', Qt::SkipEmptyParts)) {
+        QString entry = part;
+        while (!entry.isEmpty() && entry.front() == u' ')
+            entry.remove(0, 1);
+        entries << entry;
+    }
+    // Fill the positions that the text does not name, so that element p - 1 is position p.
+    for (qsizetype i = entries.size() - 2; i >= 0; --i) {
+        const int here = EntryPosition(entries[i]);
+        const int next = EntryPosition(entries[i + 1]);
+        for (int gap = 0; gap < next - here - 1; ++gap)
+            entries.insert(i + 1, QString());
+    }
+    if (!entries.isEmpty()) {
+        const int first = EntryPosition(entries.front());
+        for (int gap = 0; gap < first - 1; ++gap)
+            entries.prepend(QString());
+    }
+    return entries;
+}
+
+} // namespace
+
+const QStringList& SiteRow::GetLevelList(int level) const
+{
+    if (!IsClassLevel(level))
+        return defaultList;
+    QStringList& list = lists_[static_cast<std::size_t>(level - 1)];
+    if (!list.isEmpty())
+        return list;
+    if (level == static_cast<int>(ClassLevel::MemberPart))
+        GetMemberPartNames(list, true);
+    else
+        list = ParseLevelText(levelTexts[static_cast<std::size_t>(level - 1)]);
+    return list;
+}
+
+QString SiteRow::GetLevelName(int level, int position) const
+{
+    return GetLevelEntryName(GetLevelList(level), position);
+}
+
+void SiteRow::SetLevelName(int level, int position, const QString& name)
+{
+    if (!IsClassLevel(level) || level == static_cast<int>(ClassLevel::Floor) || position < 1)
+        return;
+    QStringList copy = GetLevelList(level);
+    while (copy.size() < position)
+        copy << QString();
+    copy[position - 1] = PositionChar(position) + u'=' + name.trimmed();
+    levelTexts[static_cast<std::size_t>(level - 1)] = JoinLevelEntries(copy, true);
+    lists_[static_cast<std::size_t>(level - 1)] = copy;
+}
+
+int SiteRow::FindLevelPosition(int level, const QString& name) const
+{
+    if (level == static_cast<int>(ClassLevel::Floor)) {
+        const UcArrayTemplate<int> floors = ParseFloorList(name);
+        return floors.IsEmpty() ? 0 : floors.GetFirst();
+    }
+    const QStringList& list = GetLevelList(level);
+    for (int position = 1; position <= list.size(); ++position) {
+        if (GetLevelName(level, position).compare(name, Qt::CaseInsensitive) == 0)
+            return position;
+    }
+    return 0;
+}
+
+QString SiteRow::GetClassDepthMask() const
+{
+    return QString(std::clamp(classHead, 1, kMaxClassDepth), u'1');
+}
+
+std::optional<QString> SiteRow::ComposeClassText(const std::array<QString, 4>& levelNames) const
+{
+    QString key = GetClassDepthMask();
+    for (int level = static_cast<int>(key.size()); level <= static_cast<int>(ClassLevel::Building); ++level) {
+        const int position = FindLevelPosition(level, levelNames[static_cast<std::size_t>(level - 1)]);
+        if (position <= 0)
+            return std::nullopt;
+        key += PositionChar(position);
+    }
+    return key;
+}
+
+std::array<QString, 4> SiteRow::GetLevelNamesOfKey(const QString& key) const
+{
+    std::array<QString, 4> names;
+    const int depth = static_cast<int>(GetClassDepthMask().size());
+    for (int level = 1; level <= 4; ++level) {
+        QString& name = names[static_cast<std::size_t>(level - 1)];
+        if (level >= depth && level < key.size())
+            name = GetLevelName(level, key[level].unicode() - u'0');
+        if (name.isEmpty())
+            name = level == 4 && depth == kMaxClassDepth ? this->name : GetDefaultLevelName(level);
+    }
+    return names;
+}
+
+bool SiteRow::AcceptsClassPath(const QString& path) const
+{
+    const QString mask = GetClassDepthMask();
+    if (!path.startsWith(mask))
+        return false;
+    for (qsizetype i = mask.size(); i < path.size() && i <= static_cast<int>(ClassLevel::Building); ++i) {
+        if (GetLevelName(static_cast<int>(i), path[i].unicode() - u'0').isEmpty())
+            return false;
+    }
+    return true;
+}
+
+bool SiteRow::HasFloorEntry(const QString& classText, int floor) const
+{
+    return FindFloorProgressRow(floorRows, classText, floor) != nullptr;
+}
+
+int GetMemberPartTable(QStringList& names, std::vector<MemberKind>& kinds, bool korean)
+{
+    names.clear();
+    kinds.clear();
+    for (const MemberPart& part : kMemberParts) {
+        names << (korean ? part.korean : part.english).toString();
+        kinds.push_back(part.kind);
+    }
+    return static_cast<int>(names.size());
+}
+
+int GetMemberPartNames(QStringList& names, bool korean)
+{
+    std::vector<MemberKind> kinds;
+    return GetMemberPartTable(names, kinds, korean);
+}
+
+QString JoinLevelEntries(const QStringList& entries, bool asIs)
+{
+    QStringList written;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (entries[i].isEmpty())
+            continue;
+        written << (asIs ? entries[i] : PositionChar(static_cast<int>(i) + 1) + u'=' + entries[i]);
+    }
+    return written.join(u',');
+}
+
+QString GetLevelEntryName(const QStringList& entries, int position)
+{
+    if (position < 1 || position > entries.size())
+        return {};
+    const QString& entry = entries[position - 1];
+    const qsizetype equals = entry.indexOf(u'=', 1);
+    return (equals > 0 ? entry.mid(equals + 1) : entry).trimmed();
+}
+
+int CollectFloorProgressRows(const std::vector<FloorProgressRow>& rows, const QString& classText, int floor,
+                             std::vector<const FloorProgressRow*>& out)
+{
+    int found = 0;
+    for (const FloorProgressRow& row : rows) {
+        if (row.classText == classText && row.floor == floor) {
+            out.push_back(&row);
+            ++found;
+        }
+    }
+    return found;
+}
+
+const FloorProgressRow* FindFloorProgressRow(const std::vector<FloorProgressRow>& rows, const QString& classText,
+                                             int floor)
+{
+    const auto found = std::ranges::find_if(
+        rows, [&](const FloorProgressRow& row) { return row.classText == classText && row.floor == floor; });
+    return found == rows.end() ? nullptr : &*found;
+}
+
+namespace {
+
+bool NamesMember(const SiteRow& row, int id)
+{
+    return std::ranges::find(row.workIds, id) != row.workIds.end() ||
+           std::ranges::find(row.checkIds, id) != row.checkIds.end();
+}
+
+bool Matches(const SiteRow& row, int id, int memberId, int formerId, const QString& name)
+{
+    if (id != -1 && id == row.id)
+        return true;
+    if (memberId != -1 && NamesMember(row, memberId))
+        return true;
+    if (formerId == -1)
+        return !name.isEmpty() && name == row.name;
+    // A former member is kept as the negated id.
+    const bool former = -formerId < 0 && NamesMember(row, -formerId);
+    return former || (!name.isEmpty() && name == row.name);
+}
+
+} // namespace
+
+std::vector<SiteRow*> FilterSiteRows(std::span<SiteRow* const> rows, int id, int memberId, int formerId,
+                                     const QString& name)
+{
+    std::vector<SiteRow*> found;
+    for (SiteRow* row : rows) {
+        if (Matches(*row, id, memberId, formerId, name))
+            found.push_back(row);
+    }
+    return found;
+}
+
+std::vector<SiteRow*> FilterSiteRowsBySubcontractor(std::span<SiteRow* const> rows, int userId)
+{
+    std::vector<SiteRow*> found;
+    for (SiteRow* row : rows) {
+        if (std::ranges::find(row->subconIds, userId) != row->subconIds.end())
+            found.push_back(row);
+    }
+    return found;
+}
+
+SiteRow* FindSiteRow(std::span<SiteRow* const> rows, int id, int memberId, int formerId, const QString& name)
+{
+    const std::vector<SiteRow*> found = FilterSiteRows(rows, id, memberId, formerId, name);
+    return found.empty() ? nullptr : found.front();
+}
+
+QString GetDefaultLevelName(int level)
+{
+    return level >= 1 && level <= 4 ? kDefaultLevelNames[level - 1].toString() : QString();
+}
+
+} // namespace kestrane

@@ -1,0 +1,112 @@
+/// A site: its name, bar standard, shape-code set and classification, the names that each level of the
+/// classification uses, and the rows of its buildings and floors.
+#pragma once
+
+#include "base/member_kind.h"
+
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+namespace kestrane {
+
+/// The levels of a site's classification, from the block down.
+enum class ClassLevel : int {
+    Block = 1,
+    WorkZone = 2,
+    BuildingType = 3,
+    Building = 4,
+    Floor = 5,
+    MemberPart = 6,
+    Seventh = 7,
+};
+
+inline constexpr int kClassLevelCount = 7;
+/// A site divides at most this many leading levels into folders; the rest are undivided.
+inline constexpr int kMaxClassDepth = 5;
+/// The characters of a building's classification key: the site and the four levels above the floor.
+inline constexpr int kBuildingKeyLength = 5;
+
+/// A building's or a floor's row of a site: where it stands in the classification, and its schedule.
+struct FloorProgressRow {
+    /// The classification key: the depth mask, then a position character for each divided level.
+    QString classText;
+    /// 0 for the building itself.
+    int floor = 0;
+    int order = 0;
+    /// Seconds since 1970; 0 when not planned.
+    std::int64_t startTime = 0;
+    int buildingId = 0;
+};
+
+class SiteRow {
+public:
+    int id = 0;
+    QString name;
+    bool live = true;
+    /// The shape-code set of the catalogue.
+    int shapeCode = 0;
+    /// The bar standard: 0 KS, 1 BS, 2 ASTM, 3 JIS, 4 TCVN.
+    int rebarCode = 0;
+    /// How many leading levels the site leaves undivided, counting the site itself: 1 to 5.
+    int classHead = 1;
+    std::array<int, 3> workIds{};
+    std::array<int, 3> checkIds{};
+    std::array<int, 3> subconIds{};
+    /// Per level: entries "p=name" joined by commas, p the position character.
+    std::array<QString, kClassLevelCount> levelTexts;
+    /// What a level outside the seven gives.
+    QStringList defaultList;
+    std::vector<FloorProgressRow> floorRows;
+
+    /// Element p - 1 holds the entry of position p, empty where the text names none. Read on first use.
+    const QStringList& GetLevelList(int level) const;
+    /// Empty for a position outside the list.
+    QString GetLevelName(int level, int position) const;
+    /// Stores the entry in the form that is read back, "p=name". The floor level is kept elsewhere.
+    void SetLevelName(int level, int position, const QString& name);
+    /// 1-based; 0 when the level has no such name. The floor level gives the floor number of the text.
+    int FindLevelPosition(int level, const QString& name) const;
+    /// Forgets the parsed lists, after the texts changed.
+    void ResetLevelLists() { lists_ = {}; }
+
+    /// "1" for one undivided level up to "11111" for five.
+    QString GetClassDepthMask() const;
+    /// The key of a building from its level names: the mask, then the positions of the divided levels.
+    /// Nothing when a divided level does not name it.
+    std::optional<QString> ComposeClassText(const std::array<QString, 4>& levelNames) const;
+    /// The names of levels 1 to 4 that a building key stands for; undivided levels keep their defaults.
+    std::array<QString, 4> GetLevelNamesOfKey(const QString& key) const;
+    /// Whether a key begins with the site's mask and names positions the levels have.
+    bool AcceptsClassPath(const QString& path) const;
+    bool HasFloorEntry(const QString& classText, int floor) const;
+
+private:
+    mutable std::array<QStringList, kClassLevelCount> lists_;
+};
+
+/// The fixed table of member parts that the sixth level uses: nine rows.
+int GetMemberPartTable(QStringList& names, std::vector<MemberKind>& kinds, bool korean);
+int GetMemberPartNames(QStringList& names, bool korean);
+
+/// The non-empty entries joined by commas; unless `asIs`, each written as "p=entry".
+QString JoinLevelEntries(const QStringList& entries, bool asIs);
+/// The text after the entry's first "=" (from its second character on), or the whole entry; trimmed.
+QString GetLevelEntryName(const QStringList& entries, int position);
+
+int CollectFloorProgressRows(const std::vector<FloorProgressRow>& rows, const QString& classText, int floor,
+                             std::vector<const FloorProgressRow*>& out);
+const FloorProgressRow* FindFloorProgressRow(const std::vector<FloorProgressRow>& rows, const QString& classText,
+                                             int floor);
+
+/// Rows that match any criterion; -1 and an empty name leave a criterion out.
+std::vector<SiteRow*> FilterSiteRows(std::span<SiteRow* const> rows, int id, int memberId, int formerId,
+                                     const QString& name);
+std::vector<SiteRow*> FilterSiteRowsBySubcontractor(std::span<SiteRow* const> rows, int userId);
+SiteRow* FindSiteRow(std::span<SiteRow* const> rows, int id, int memberId, int formerId, const QString& name);
+
+/// The default names of levels 1 to 4 where a site leaves them undivided.
+QString GetDefaultLevelName(int level);
+
+} // namespace kestrane
