@@ -1,0 +1,206 @@
+#include "tags/tag_editor.h"
+
+#include "cadlink/cad_link.h"
+#include "rebar/bar_context.h"
+#include "rebar/shape_catalogue.h"
+#include "platform/strings.h"
+#include "support/building/test_building.h"
+#include "tags/tag_group_filter.h"
+
+#include <gmock/gmock.h>
+
+namespace kestrane {
+namespace {
+
+UcRebar Bar(int diameter, int length, int count, int shape = kShapeStraight)
+{
+    UcRebar bar(UcBarHead{}, UcBarSize(kGradeSD400, diameter), shape, count);
+    bar.SetSegment(1, length);
+    bar.spacing = 200;
+    bar.SetMark(u"1"_s);
+    bar.SetMemberName(u"S1"_s);
+    return bar;
+}
+
+UcEnt SingleTagRef(const UcRebar& bar, std::int64_t handle)
+{
+    UcEnt ref;
+    ref.kind = EntKind::Insert;
+    ref.points = {{0, 0}};
+    ref.handle = UcEntId(handle);
+    UcSRebarTag(bar).WriteXData(ref);
+    return ref;
+}
+
+UcEnt MultiTagRef(std::span<const UcRebar> bars, int setCount, std::int64_t handle)
+{
+    UcEnt ref;
+    ref.kind = EntKind::Insert;
+    ref.points = {{0, 0}};
+    ref.handle = UcEntId(handle);
+    UcMRebarTag tag;
+    for (const UcRebar& bar : bars)
+        tag.bars.bars.Add(bar);
+    tag.bars.count = setCount;
+    tag.WriteXData(ref);
+    return ref;
+}
+
+class TagEditing : public testing::Test {
+protected:
+    TestBuilding building;
+    UcCadLink link;
+};
+
+TEST_F(TagEditing, TagGroupMembersLeaveTheSelectionOrStandAlone)
+{
+    const auto selection = [] {
+        UcEntPtrArray ents;
+        UcEnt shop = SingleTagRef(Bar(13, 1000, 2), 1);
+        shop.firstRelated = UcEntId(90);
+        shop.SetXDataString(kTagApplication, tag_key::kTagGroup, u"100"_s);
+        UcEnt member;
+        member.kind = EntKind::Line;
+        member.points = {{0, 0}, {1, 0}};
+        member.firstRelated = UcEntId(90);
+        UcEnt plain = SingleTagRef(Bar(13, 1000, 2), 3);
+        plain.firstRelated = UcEntId(91);
+        ents.Add(shop);
+        ents.Add(member);
+        ents.Add(plain);
+        return ents;
+    };
+    UcEntPtrArray removed = selection();
+    const TagGroupExclusion result = ExcludeTagGroupMembers(removed, false);
+    EXPECT_EQ(std::tuple(result.left, result.groups), std::tuple(1, 1));
+    EXPECT_EQ(removed[0].handle, UcEntId(3));
+
+    UcEntPtrArray detached = selection();
+    EXPECT_EQ(ExcludeTagGroupMembers(detached, true).left, 3);
+    EXPECT_TRUE(IsDetachedFromTagGroup(detached[0]));
+    EXPECT_TRUE(detached[1].firstRelated.IsNone());
+    EXPECT_FALSE(IsDetachedFromTagGroup(detached[2]));
+}
+
+TEST_F(TagEditing, CollectedMarksThatDifferOnlyInBeingHiddenLoseTheMergesSign)
+{
+    UcRebar shown = Bar(13, 6000, 4);
+    UcRebar hidden = shown;
+    hidden.ShowMark(false);
+    UcEntPtrArray tags;
+    tags.Add(SingleTagRef(shown, 1));
+    tags.Add(SingleTagRef(hidden, 2));
+    UcRebar merged;
+    TagEditOptions options;
+    ASSERT_TRUE(CollectTagBars(tags, -1, merged, options, true));
+    // Left unset, so that applying keeps each tag's own mark.
+    EXPECT_EQ(merged.mark, QString());
+}
+
+TEST_F(TagEditing, APlusGroupIsCollectedOnlyWhenAllTagsAreAccepted)
+{
+    UcRebar plus = Bar(13, 6000, 4);
+    plus.SetMark(u"+"_s);
+    const UcEnt ref = MultiTagRef(std::span(&plus, 1), 1, 1);
+    UcRebar merged;
+    TagEditOptions options;
+    EXPECT_EQ(CollectTagBar(ref, -1, merged, options, true, false).kind, TagKind::None);
+    EXPECT_EQ(CollectTagBar(ref, -1, merged, options, true, true).kind, TagKind::Multi);
+}
+
+TEST_F(TagEditing, AnEditBarReachesOnlyTheBarsOfTheFilteredShape)
+{
+    UcMRebarTag tag;
+    tag.bars.bars.Add(Bar(13, 6000, 4));
+    UcRebar bent = Bar(13, 2000, 4, kShapeL);
+    bent.SetSegment(2, 500);
+    tag.bars.bars.Add(bent);
+    UcRebar edit;
+    edit.MergeForEdit(tag.bars.bars[0], true);
+    edit.MergeForEdit(tag.bars.bars[1]);
+    edit.barSize.diameter = 16;
+    edit.count = kBarCountDiffers;
+    UcRebar fitted = tag.bars.bars[0];
+    GetShapeCatalogue().FitShapeToBar(fitted, 0, LegOrder::BuiltIn);
+    ApplyEditBar(tag, fitted.shapeCode, edit, {});
+    EXPECT_EQ(tag.bars.bars[0].barSize.diameter, 16);
+    EXPECT_EQ(tag.bars.bars[1].barSize.diameter, 13);
+    EXPECT_EQ(tag.bars.bars[0].count, 4);
+    EXPECT_EQ(tag.bars.bars[1].count, 4);
+}
+
+TEST_F(TagEditing, AGroupCountedFromItsBarsKeepsItsCountAndPlaces)
+{
+    UcMRebarTag tag;
+    tag.bars.multiplier = UcRebarGroup::kCountsFromBars;
+    tag.bars.bars.Add(Bar(13, 6000, 4));
+    UcRebar edit = tag.bars.bars[0];
+    edit.count = 9;
+    edit.SetMultiplier(3);
+    TagEditOptions options;
+    options.addCount = 2;
+    ApplyEditBar(tag, -1, edit, options);
+    EXPECT_TRUE(tag.CountsFromBars());
+    EXPECT_EQ(tag.GetSetCount(), 1);
+    EXPECT_EQ(tag.bars.bars[0].count, 11);
+}
+
+TEST_F(TagEditing, OnlyATypedScaleIsAFactor)
+{
+    TagEditor editor(link);
+    // Tags of scale 20 loaded together leave their common scale, which is no factor.
+    editor.tagFactor = 20;
+    EXPECT_EQ(editor.GetScaleFor(20), 20);
+
+    editor.scaleTyped = true;
+    editor.tagFactor = 0.5;
+    EXPECT_EQ(editor.GetScaleFor(200), 100);
+    editor.tagFactor = 2;
+    EXPECT_EQ(editor.GetScaleFor(100), 200);
+    editor.tagFactor = 150;
+    EXPECT_EQ(editor.GetScaleFor(100), 150);
+}
+
+TEST_F(TagEditing, LoadingKeepsTheTagsOfTheFilterAndMergesTheirBars)
+{
+    UcEntPtrArray ents;
+    ents.Add(SingleTagRef(Bar(13, 6000, 3), 1));
+    ents.Add(SingleTagRef(Bar(13, 6000, 5), 2));
+    UcEnt preview;
+    preview.kind = EntKind::Insert;
+    preview.points = {{0, 0}};
+    MarkTemporarySingleTag(preview);
+    ents.Add(preview);
+    UcEnt line;
+    line.kind = EntKind::Line;
+    line.points = {{0, 0}, {1, 0}};
+    ents.Add(line);
+
+    TagEditor editor(link);
+    ASSERT_TRUE(editor.LoadTags(ents, tag_load::kAll));
+    EXPECT_TRUE(ents.IsEmpty());
+    ASSERT_EQ(editor.tagRecords.size(), 2u);
+    EXPECT_EQ(editor.tagEnts.GetCount(), 2);
+    EXPECT_EQ(editor.editBar.count, kBarCountDiffers);
+    EXPECT_EQ(editor.editBar.barSize.diameter, 13);
+
+    UcEntPtrArray filtered;
+    filtered.Add(SingleTagRef(Bar(13, 6000, 3), 1));
+    TagEditor byShape(link);
+    EXPECT_FALSE(byShape.LoadTags(filtered, kShapeL));
+}
+
+TEST_F(TagEditing, ALoadModeBelowTheRowBaseSelectsThatBar)
+{
+    const UcRebar bars[] = {Bar(13, 6000, 3), Bar(16, 3000, 2), Bar(19, 2000, 2), Bar(22, 1000, 1)};
+    UcEntPtrArray ents;
+    ents.Add(MultiTagRef(bars, 1, 1));
+    TagEditor editor(link);
+    ASSERT_TRUE(editor.LoadTags(ents, tag_load::kRowBase - 3));
+    EXPECT_TRUE(editor.groupMode);
+    EXPECT_EQ(editor.options.initialRow, 3);
+    EXPECT_EQ(editor.multiTag.bars.bars.GetCount(), 4);
+}
+
+} // namespace
+} // namespace kestrane
