@@ -6,14 +6,17 @@
 
 namespace kestrane {
 
+/// In a row given to `SetBarSizeRow`: leave this field as it is. A kind of this leaves a whole end.
+inline constexpr int kUnchangedField = -2;
+
 struct RbGirderBarSizeRow {
     /// Negative for the standard's; the magnitude keeps the last manual value.
-    int topLap = 0;
-    int bottomLap = 0;
+    int topLap = -1;
+    int bottomLap = -1;
     int orderLength = 0;
     int startLength = 0;
     int shortAdjust = 0;
-    /// Of the bars that stop inside the girder.
+    /// Of the bars that stop inside the girder: anchored or hooked.
     RbGirderEndAnchorage topCutEnd{};
     RbGirderEndAnchorage bottomCutEnd{};
 
@@ -23,6 +26,8 @@ struct RbGirderBarSizeRow {
 struct GirderBarSizeEntry {
     UcBarSize size;
     RbGirderBarSizeRow row;
+
+    bool operator==(const GirderBarSizeEntry&) const = default;
 };
 
 } // namespace kestrane

@@ -3,6 +3,7 @@
 
 #include "members/girder/bar_size_row.h"
 #include "members/girder/girder_terms.h"
+
 #include <QStringList>
 
 namespace kestrane {
@@ -14,12 +15,16 @@ class RbGirderSpan;
 UcArrayTemplate<UcBarSize> CollectBarSizes(const RbGirder& girder);
 /// A new place gets a default row, and the row of a place whose size has changed is reset.
 void UpdateBarSizeTable(RbGirder& girder);
+/// The row that a new size gets, at the girder's Fck.
+RbGirderBarSizeRow GetDefaultBarSizeRow(const RbGirder& girder, const UcBarSize& size);
 /// An edit buffer has one row for all sizes, under a size without a diameter.
 bool IsBarSizeTableCollapsed(const RbGirder& girder);
 
 /// A size without a grade stands for the steel table's. Null for one that the girder does not have.
 RbGirderBarSizeRow* GetBarSizeRow(RbGirder& girder, const UcBarSize& size);
 const RbGirderBarSizeRow* GetBarSizeRow(const RbGirder& girder, const UcBarSize& size);
+/// Stores every field that is not `kUnchangedField`. False for a size that the girder does not have.
+bool SetBarSizeRow(RbGirder& girder, const UcBarSize& size, const RbGirderBarSizeRow& row);
 /// The default size outside the table.
 UcBarSize GetBarSize(const RbGirder& girder, int index);
 /// "SD400-22".

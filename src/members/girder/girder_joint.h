@@ -3,9 +3,15 @@
 
 #include "members/girder/girder_terms.h"
 
+#include <cstdlib>
+
 namespace kestrane {
 
+class TypedReader;
+class UcTypedBuffer;
+
 /// What a new joint is to be.
+/// The coupler code of the joint dialog: none, a coupler, or a coupler with an overlaid bar.
 enum class JointCoupler : int { None = 0, Welded = 1, Coupler = 2, Overlaid = 12 };
 
 struct RbGirderJoint {

@@ -1,4 +1,5 @@
-/// The levels of a continuous girder, and the steps within and between its spans. Lengths are millimetres.
+/// The levels of a continuous girder, and the steps within and between its spans. Lengths are millimetres,
+/// levels from the floor level.
 #pragma once
 
 #include "members/girder/span_list.h"
@@ -7,6 +8,7 @@ namespace kestrane {
 
 inline constexpr int kHaunchAngle = 45;
 
+/// What the step dialog asks for.
 struct RbGirderStepInput {
     /// Without one, `position` is a station.
     std::optional<int> span{};
@@ -28,12 +30,12 @@ struct RbGirderStepInput {
     int bottomExtension = 0;
 };
 
-/// The station in x and the level in z.
+/// In the girder's elevation: the station in x and the level in z.
 struct SpanProfiles {
     PointList top;
     PointList bottom;
 
-    const PointList& Get(GirderFace face) const { return face == GirderFace::Top ? top : bottom; }
+    const PointList& Get(GirderFace face) const { return face == GirderFace::Bottom ? bottom : top; }
 };
 
 struct LevelExtremes {
@@ -43,22 +45,23 @@ struct LevelExtremes {
 
 /// Takes `kLastSpan`; empty outside the list.
 SpanProfiles GetProfiles(const RbGirderSpanList& spans, int span);
+/// The highest top and the lowest bottom of all spans.
 LevelExtremes GetLevelExtremes(const RbGirderSpanList& spans);
-/// The step whose lower edge lies at the station, or null.
+/// The step whose foot lies at the station, or null.
 const RbGirderLevelPoint* FindStep(const RbGirderSpanList& spans, GirderFace face, double station);
 
 /// Changes the point at `position` and the face behind it; with `propagate` also the later spans.
-bool RaiseLevels(RbGirderSpanList& spans, int span, GirderFace face, int position, int change,
-                 bool propagate);
+bool RaiseLevels(RbGirderSpanList& spans, int span, GirderFace face, int position, int change, bool propagate);
 /// The later spans follow it.
 void InsertStep(RbGirderSpanList& spans, int span, GirderFace face, const RbGirderLevelPoint& step);
-/// The later spans stay.
+/// The face behind it drops back; the later spans stay.
 bool RemoveStep(RbGirderSpanList& spans, int span, GirderFace face, int position);
+/// Flat at level 0, without steps.
 void ClearLevels(RbGirderSpanList& spans, GirderFace face = GirderFace::Both);
 
 /// Fills in the four bar lengths. False when the input's span does not exist.
 bool ComputeStepBars(const RbGirderSpanList& spans, RbGirderStepInput& input, int fck);
-/// False, changing nothing, without a side or when the step of a face would not lie in the span.
+/// False, changing nothing, without a side, off the spans, or when the bottom step would leave its span.
 bool ApplyStep(RbGirderSpanList& spans, RbGirderStepInput input, int fck);
 
 /// At the support before `span`. True when it found a step; without `force` a known one stays.

@@ -61,11 +61,18 @@ struct RbGirderSettings {
     int bottomJointCentre = 0;
     /// The bottom bars end as the top bars do.
     int sameTopBottomEnds = 0;
-    /// Left and right of the top, the bottom and the side bars.
+    /// Left and right of the top, the bottom and the side bars: `GetEndAnchorage`.
     std::array<RbGirderEndAnchorage, 6> endAnchorages{};
 
-    /// From the current building.
-    void InitSettings(int fck);
+    /// The generation's state: 1, 0, 0 for a new girder. Not stored.
+    std::array<int, 3> generationFlags{1, 0, 0};
+    /// The generation bent a bar to a Z at a step. Not stored.
+    int hasZShapeBars = 0;
+
+    /// From the current building, with end anchorages for a bar of SD400 D22 at that Fck until the spans
+    /// give better ones. Answers whether the bottom bars end as the top bars do.
+    bool InitSettings(int fck);
+    /// Of a small girder, which both ends rest on girders, or of a large one.
     void SetTopCutoffRatios(bool largeGirder);
 
     RbGirderEndAnchorage& GetEndAnchorage(GirderBarKind bars, GirderSide side);

@@ -10,12 +10,16 @@
 namespace kestrane {
 
 class QoGirder;
+class TypedReader;
+class UcTypedBuffer;
 
 enum class JunctionCondition : int { Through = 0, Anchored = 1, Hooked = 2 };
 
 struct JunctionEnd {
     JunctionCondition condition = JunctionCondition::Through;
     int anchorage = 0;
+
+    bool operator==(const JunctionEnd&) const = default;
 };
 
 /// What a span knows of its top or its bottom face, and of the bars there.
@@ -24,7 +28,8 @@ struct SpanFace {
 
     // These are about the support after the span.
     RbGirderJunctionStep step;
-    /// The bars of the next span, which end leftwards, and those of this one, which end rightwards.
+    /// The bars of the next span, which end leftwards into the support, and those of this one, which end
+    /// rightwards.
     JunctionEnd leftwards;
     JunctionEnd rightwards;
     /// Marks the bars within that width, or when negative those outside it.
@@ -53,16 +58,25 @@ struct FaceOffsets {
 
 /// A girder that crosses a span.
 struct RbGirderCrossing {
-    int distance = 0; ///< From the start of the span.
+    int distance = 0; ///< Along the span's centre line from its start.
     int level = 0;
     int width = 0;
     int depth = 0;
+
+    bool operator==(const RbGirderCrossing&) const = default;
 };
+
+/// For a span's end codes.
+inline constexpr int kEndCodeDigits = 10;
 
 class RbGirderSpan {
 public:
-    RbGirderSpan() = default;
-    /// With the building's stirrup options, and flat at level 0.
+    /// The version of the stored form.
+    static constexpr int kVersion = 2;
+
+    /// Unlinked, flat, with the building's stirrup options.
+    RbGirderSpan();
+    /// Of that member, flat at level 0.
     RbGirderSpan(QoGirder& girder, SpanLengths lengths, int lateralOffset);
 
     QString mark;
@@ -71,36 +85,45 @@ public:
     MemberId memberId;
     int levelStart = 0;
     int levelEnd = 0;
-    bool leftSupported = false;
-    bool rightSupported = false;
-    /// How far the member runs over the girder that carries this end; that part is not of the span.
+    /// Created with a support length of 0 or more on that side.
+    bool leftSupported = true;
+    bool rightSupported = true;
+    /// Of its centre line from the girder's axis, positive to the left.
+    int offset = 0;
+    /// How far the member ran over the girder that carries that end of the chain; not stored.
     int leftOverrun = 0;
     int rightOverrun = 0;
-    /// Of its centre line from the girder's axis.
-    int offset = 0;
-    /// Not stored; see `GetPieces`.
+    /// Pieces of the member's double line along the span. Not stored: the girder keeps only their count.
     UcDblLineArray pieces;
 
-    /// The stirrups' end zones as a share of the span, or `kStirrupEndTwoDepths`.
+    /// The stirrups' end zones as a share of the span, `kZoneByCutoff` or `kZoneTwoDepths`.
     double zoneRatio = 0;
     int firstStirrupDistance = 0;
-    /// 1 as the stirrups, 2 to 9 one in that many, else a spacing. The end zones are full; below 10 they
-    /// count in depths.
+    /// 1 as the stirrups, 2 to 9 one in that many, else a spacing.
     int capLayout = 1;
     int extraBarLayout = 1;
+    /// Where the cap bars follow every stirrup: below 10 in depths, else millimetres; 0 none.
     int capEndZone = 0;
     int extraBarEndZone = 0;
     int widthFixingCount = 0;
-    /// Tens the left end, units the right: 1 for an outer end.
+    /// Tens the left end, units the right: `SpanEndCode`.
     int endCodes = 0;
 
     SpanFace top;
     SpanFace bottom;
     UcArrayTemplate<RbGirderCrossing> crossings;
+    /// The bulges of the centre lines of the member and its pieces, as read; rebuilt when written.
+    UcArrayTemplate<double> spare;
 
-    /// Takes the member, and its floor for finding the type.
+    static constexpr double kZoneByCutoff = -1;
+    static constexpr double kZoneTwoDepths = -2;
+
+    /// Takes the member, its id, its floor and its mark.
     void Link(QoGirder& girder);
-    /// Found by mark and floor in the current building, so it follows the schedule. Null when that has none.
+    int GetFloor() const { return floor_; }
+    void SetFloor(int floor) { floor_ = floor; }
+    /// Found by mark and floor in the current building whenever asked, so that it follows the schedule.
+    /// Null when that has none.
     const MbGirderType* GetType() const;
 
     const SpanLengths& GetLengths() const { return lengths_; }
@@ -109,6 +132,7 @@ public:
     int GetWidth() const;
     int GetDepth() const;
     bool IsLintel() const;
+    bool IsPrecast() const;
     int GetNrcCount() const;
     int GetSideBarCount() const;
     int GetWidthBarSpacing() const;
@@ -120,36 +144,41 @@ public:
 
     /// The member's; null without one.
     const UcDblLine* GetDblLine() const;
-    /// The same without the overruns.
+    /// The same without the overruns at the chain's ends.
     UcDblLine GetClearLine() const;
     /// `pieces`, or else the clear line alone.
     UcDblLineArray GetPieces() const;
     bool IsPolylineMember() const;
-    /// Unless the centre lines do not meet within the span.
-    void AddCrossing(const UcDblLine& other, int level, int width, int depth);
 
-    SpanFace& GetFace(GirderFace face) { return face == GirderFace::Top ? top : bottom; }
-    const SpanFace& GetFace(GirderFace face) const { return face == GirderFace::Top ? top : bottom; }
+    SpanFace& GetFace(GirderFace face) { return face == GirderFace::Bottom ? bottom : top; }
+    const SpanFace& GetFace(GirderFace face) const { return face == GirderFace::Bottom ? bottom : top; }
     /// Null for the side bars.
     SpanFace* FindFace(GirderBarKind bars);
     const SpanFace* FindFace(GirderBarKind bars) const;
+    /// The level of the face at the span's start.
     int GetStartLevel(GirderFace face) const;
     bool HasInnerSteps() const;
 
     // The stored conditions at the support after the span; `SpanFace` explains the sides.
     std::optional<JunctionCondition> GetCondition(GirderBarKind bars, GirderSide side) const;
     int GetAnchorage(GirderBarKind bars, GirderSide side) const;
+    /// "통과", or "정착:" or "후크:" with the length.
     QString GetConditionText(GirderBarKind bars, GirderSide side) const;
     bool IsInBand(GirderBarKind bars, double lateral) const;
     void SetBand(GirderFace face, int width, bool inside);
 
-    /// `kMixedValue` passes through.
-    TiePlacement GetCapMode() const;
-    TiePlacement GetExtraBarMode() const;
+    SpanEndCode GetLeftEndCode() const { return static_cast<SpanEndCode>(endCodes / kEndCodeDigits); }
+    SpanEndCode GetRightEndCode() const { return static_cast<SpanEndCode>(endCodes % kEndCodeDigits); }
+    void SetEndCodes(SpanEndCode left, SpanEndCode right);
+
+    /// `kMixedValue` passes through as that.
+    static int GetLayoutMode(int layout);
+    int GetCapMode() const { return GetLayoutMode(capLayout); }
+    int GetExtraBarMode() const { return GetLayoutMode(extraBarLayout); }
     /// A change of mode starts from that mode's usual value.
     void SetCapMode(TiePlacement mode);
     void SetExtraBarMode(TiePlacement mode);
-    /// These two refuse a layout below 1.
+    /// These two refuse a layout below 1, which would count no bars.
     bool SetCapLayout(int layout);
     bool SetExtraBarLayout(int layout);
 
@@ -157,20 +186,21 @@ public:
     void MergeEdit(RbGirderSpan& buffer, bool first) const;
     void ApplyEdit(const RbGirderSpan& buffer);
 
+    /// All three parts of the stored form.
     void Write(UcTypedBuffer& out, bool withMember) const;
     void Read(TypedReader& in);
 
 private:
     friend class RbGirderSpanList;
 
+    void TakeOptions();
     void WriteConditions(UcTypedBuffer& out) const;
     void ReadConditions(TypedReader& in, int version);
-    UcBarSize GetBarSize(UcBarSize MbGirderType::*bar) const;
+    static void WriteFace(UcTypedBuffer& out, const SpanFace& face);
+    static void ReadFace(TypedReader& in, SpanFace& face);
 
     SpanLengths lengths_;
     int floor_ = 0;
-    /// Where the type was last found.
-    mutable int typeIndex_ = -1;
 };
 
 } // namespace kestrane

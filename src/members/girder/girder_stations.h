@@ -5,15 +5,13 @@
 
 namespace kestrane {
 
-/// The same side of all lines as one polyline.
+/// The same face, or the centre lines, of all the lines as one polyline; a point where two meet is kept once.
 BulgePolyline JoinDblLineCurves(std::span<const UcDblLine> lines, DblLineSide side);
-/// The centre lengths from `first` on.
-double SumDblLineLengths(const UcDblLineArray& lines, int first, bool truncate);
+/// The centre lengths from `first` on; with `truncate` each in whole millimetres.
+double SumDblLineLengths(std::span<const UcDblLine> lines, int first, bool truncate);
 /// The direction in which the curve runs at that end.
 double GetRunningAngle(const UcCurve& curve, CurveEnd end);
 
-/// The spans' lines, in order.
-UcDblLineArray GetClearLines(const RbGirderSpanList& spans);
 /// Their centre lines, joined.
 BulgePolyline GetGirderAxis(const RbGirderSpanList& spans);
 /// For each piece of each span: the far face of the span's right support, less the pieces from it on.
@@ -25,15 +23,18 @@ struct AxisCrossing {
 };
 
 /// Where a polyline crosses the axis, or a single point stands abreast of it. With a span, only there and
-/// from its start. A crossing near a construction joint takes its station.
+/// measured from its start. A crossing near a construction joint takes the joint's station.
 UcArrayTemplate<AxisCrossing> GetCrossingStations(const RbGirderSpanList& spans, PointSpan points,
                                                   std::optional<int> span = {});
 
-/// In place of a station.
+/// In place of a station: the end of the girder.
 inline constexpr double kGirderEndStation = -1;
 
 /// Across the girder, from its left face to its right one. Nothing beyond the last support.
 std::optional<UcCurve> GetCrossLineAt(const RbGirderSpanList& spans, double station);
 std::optional<UcPoint> GetPointAt(const RbGirderSpanList& spans, double station);
+
+/// Notes the girder `other` where its centre line meets the span's, unless that lies off the span.
+void AddCrossing(RbGirderSpan& span, const UcDblLine& other, int level, int width, int depth);
 
 } // namespace kestrane

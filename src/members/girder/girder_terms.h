@@ -14,6 +14,10 @@ inline constexpr int kSideBarRow = kGirderRowCount;
 /// In place of a span's index.
 inline constexpr int kLastSpan = -1;
 
+/// The end of a span: at an inner support, at an end of the chain, or outer because its neighbour's mark
+/// makes it so.
+enum class SpanEndCode : int { Inner = 0, Outer = 1, OuterByMark = 2 };
+
 /// The thirds of a span.
 enum SpanZone : int { kLeftZone, kCentreZone, kRightZone, kSpanZoneCount };
 

@@ -10,17 +10,14 @@ class RbGirder;
 
 /// The default conditions at every support, from the angle, the bar sizes and the kinds of its spans.
 void SetJunctionConditions(RbGirder& girder);
-/// Both sides, with their standard lengths.
-void SetConditions(RbGirderSpanList& spans, int span, GirderBarKind bars, JunctionCondition condition,
-                   int fck);
-/// Gives one side the standard length for its condition. The last span has no junction.
-void ResetConnectionLength(RbGirderSpanList& spans, int span, GirderBarKind bars, GirderSide side, int fck);
-/// No bar passes between spans of different bar sizes.
-bool HasCompatibleJunctions(const RbGirderSpanList& spans);
+/// Both sides of the support after `span`, with their standard lengths.
+void SetConditions(RbGirderSpanList& spans, int span, GirderBarKind bars, JunctionCondition condition, int fck);
+/// The standard length for a condition: a development length, a hook, or nothing.
+int GetJunctionLength(JunctionCondition condition, GirderBarKind bars, const UcBarSize& size, int fck);
 
 /// Whether the sections overlap enough at the support on that side of the span.
 bool IsJunctionPassable(const RbGirderSpanList& spans, int span, GirderSide side);
-/// The stored values, or a hook where the support cannot be passed. Side bars have none stored.
+/// Of the support after `span`: the stored value, or a hook where the support cannot be passed.
 JunctionCondition GetJunctionCondition(const RbGirderSpanList& spans, int span, GirderBarKind bars,
                                        GirderSide side);
 int GetJunctionAnchorage(const RbGirderSpanList& spans, int span, GirderBarKind bars, GirderSide side);

@@ -11,6 +11,9 @@ struct MbGirderType;
 /// Its top level is that at its start, and its bottom level the top level at its end.
 class QoGirder : public MemberOf<QoGirder> {
 public:
+    static constexpr int kColor = 0x818181;
+    static constexpr int kVersion = 1;
+
     explicit QoGirder(bool newId = true);
 
     /// Both run from the girder's start to its end, the second on the left of the first.
@@ -26,12 +29,18 @@ public:
     void CopyToEditBuffer(QoObject& buffer, bool first) const override;
     void ApplyEditBuffer(const QoObject& buffer) override;
     void Write(UcTypedBuffer& out) const override;
+    /// A girder whose faces cannot stand fails the reader.
     void Read(TypedReader& in) override;
 
+    /// Whether the faces make a girder: two different curves with distinct, finite ends.
+    bool HasValidFaces() const;
     /// In the current building; null when its schedule has none for the mark and floor.
     const MbGirderType* FindMemberType() const;
     /// Without a type, the floor's usual depth.
     int GetDepth() const;
+    /// Rounded to whole millimetres.
+    int GetWidth() const;
+    bool IsSloped() const { return GetTopLevel() != GetBottomLevel(); }
     bool HasRamp() const { return rampId.low > 0; }
     /// Null removes the link.
     void SetRampLink(const QoObject* ramp);

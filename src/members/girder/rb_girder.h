@@ -1,5 +1,5 @@
-/// The reinforcement of one continuous girder: its spans and its settings. Its bars are generated from these
-/// whenever they are wanted, and whoever generates them keeps them.
+/// The reinforcement of one continuous girder: its spans, its own copy of the detailing settings and its
+/// table of bar sizes. Lengths are millimetres.
 #pragma once
 
 #include "members/girder/bar_size_row.h"
@@ -8,20 +8,25 @@
 #include "members/girder/span_list.h"
 #include "model/rb_object.h"
 
+#include <QStringList>
+
 namespace kestrane {
+
+struct UcRebar;
 
 class RbGirder : public RbObjectOf<RbGirder, QoGirder>, public RbGirderSettings {
 public:
+    /// The version of the stored form.
+    static constexpr int kVersion = 4;
+
     /// With the current building's options.
     RbGirder();
 
     /// One for each member; an edit buffer has one for all.
     RbGirderSpanList spans;
-    /// One entry for each size of main bar; see `bar_size_table.h`.
+    /// One entry for each size of main bar, in the order of the spans; see `bar_size_table.h`.
     UcArrayTemplate<GirderBarSizeEntry> barSizes;
-    /// The generation has bent a bar to a Z at a step. Not stored.
-    bool hasZShapeBars = false;
-    /// Those for which `BuildSpans` found no type. Not stored.
+    /// Those for which the spans found no type. Not stored.
     QStringList missingMarks;
 
     void Write(UcTypedBuffer& out, bool withMembers) const override;
@@ -36,10 +41,10 @@ public:
     std::optional<PointList> GetMarkOutline() override;
     bool OnFloorChanged(int oldFloor, int newFloor = kCurrentFloor) override;
 
-    /// Whether one drawing serves both.
+    /// Whether one drawing serves both: the same types and lengths, and the same stored form.
     bool IsSameArrangement(const RbGirder* other) const;
 
-    QoGirderPtrArray GetGirders() const;
+    QoGirderPtrArray GetGirders() const { return GetTypedMembers(); }
     /// The codes of the girder's own two ends; `Inner` for any other span.
     SpanEndCode GetStartEndCode(int span) const;
     SpanEndCode GetFinishEndCode(int span) const;
@@ -48,6 +53,20 @@ public:
     UcBarSize GetSpanSideBarSize(int span) const;
     bool HasPolylineSpan() const;
     bool AreSpanGradesAllowed() const;
+    /// The stirrups and ties of the span's type in one section zone, sized for the span.
+    int GetSpanBarItems(int span, int zone, UcArrayTemplate<UcRebar>& out) const;
+
+private:
+    void PrepareEditBuffer();
+    void MergeSideBars(RbGirder& buffer, bool first) const;
+    void RefillEndLengths();
+    void RefillSideEndLengths();
 };
+
+/// Lengthens the second leg of a tie hooked at both ends by the building's allowance.
+void AddYlBarExtra(UcRebar& bar);
+
+/// Registers the girder members and their rebar objects with the model.
+void RegisterGirderKind();
 
 } // namespace kestrane

@@ -1,14 +1,12 @@
 /// One row of bars laid out over all spans: its counts, its layers and the columns that the bars stand in.
-/// Lengths are millimetres; lateral positions count to the left of the axis.
+/// Lengths are millimetres; lateral positions count to the left of the girder's axis.
 #pragma once
 
-#include "members/girder/girder_terms.h"
+#include "members/girder/span_list.h"
 
 namespace kestrane {
 
 class RbGirder;
-class RbGirderSpan;
-struct OuterEnds;
 
 /// By `SpanZone`.
 using ZoneCounts = std::array<int, kSpanZoneCount>;
@@ -18,12 +16,15 @@ struct CountRange {
     int largest = 0;
 };
 
-/// `count` positions from `edge` inside the left face to `edge` inside the right one; one alone is central.
+/// Where `count` bars stand across a section of that width between its faces: from `edge` inside the left
+/// face to `edge` inside the right one, evenly; two bars at the two edges, one bar on the centre line.
 UcArrayTemplate<double> SpreadColumns(int count, double width, double edge, double offset);
 
 /// The row in one span, which must outlive it.
 class SpanRowLayout {
 public:
+    static constexpr double kEdgeDistance = 50;
+
     SpanRowLayout(const RbGirderSpan& span, int row, const OuterEnds& outer);
 
     /// What is left after the layers peeled so far.
@@ -32,9 +33,12 @@ public:
     /// From the left face to the right.
     UcArrayTemplate<double> columns;
 
+    const RbGirderSpan& GetSpan() const { return *span_; }
+    double GetEdgeDistance() const { return edge_; }
     /// Without a layer, `counts`. Nothing for a layer that the span lacks.
-    std::optional<ZoneCounts> GetLayer(std::optional<int> layer) const;
+    std::optional<ZoneCounts> GetLayer(std::optional<int> layer = {}) const;
     std::optional<CountRange> GetCountRange(std::optional<int> layer = {}) const;
+    /// Over layers 0 to `lastLayer`, as far as the span has them.
     int SumLayers(int zone, int lastLayer) const;
     void PeelLayer(int size);
 
@@ -51,11 +55,12 @@ public:
     bool FitsBarOf(const RbGirderSpan& other, double lateral, bool force) const;
 
 private:
-    void FillRowCounts(int row, const OuterEnds& outer);
-    void LayColumns(int row);
+    void FillRowCounts(const OuterEnds& outer);
+    void LayColumns();
 
     const RbGirderSpan* span_;
-    double edge_ = 0;
+    int row_;
+    double edge_ = kEdgeDistance;
     std::array<UcArrayTemplate<int>, kSpanZoneCount> taken_;
     std::array<UcArrayTemplate<int>, kSpanZoneCount> patterns_;
 };
@@ -66,6 +71,7 @@ public:
     GirderRowLayout(const RbGirder& girder, int row);
 
     int GetRow() const { return row_; }
+    int GetCount() const { return spans_.GetCount(); }
     /// By span.
     SpanRowLayout& operator[](int span) { return spans_[span]; }
     const SpanRowLayout& operator[](int span) const { return spans_[span]; }
@@ -74,8 +80,10 @@ public:
     void FillRow();
     /// Starts afresh, peels the counts into layers of equal size, and answers their number.
     int BuildLayers();
-    /// Three for each span; empty when no span has the layer.
-    UcArrayTemplate<int> GetLayerCounts(int layer) const;
+    bool HasBars() const;
+    /// Three for each span; nothing when no span has the layer.
+    std::optional<UcArrayTemplate<int>> GetLayerCounts(int layer) const;
+    /// Without a layer, of the counts left.
     CountRange GetCountRange(std::optional<int> layer = {}) const;
     /// Takes the columns of a bar between two stations: one for each span that it crosses, up to a -1.
     void MarkColumns(double from, double to, std::span<const int> columns);
@@ -87,7 +95,8 @@ private:
 };
 
 bool RowHasBars(const RbGirder& girder, int row);
-/// The station at which the row's bars from that end of the span stop.
+/// The station at which the row's bars from that end of the span stop; 0 for a right end that falls before
+/// the span.
 double GetCutoffPoint(const RbGirder& girder, int span, int row, GirderSide side);
 
 } // namespace kestrane

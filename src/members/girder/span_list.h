@@ -1,12 +1,14 @@
 /// The spans of a continuous girder in running order, and the rules that measure along it, in millimetres.
+/// A station counts from the outer face of the first support.
 #pragma once
 
+#include "geometry/plane.h"
 #include "members/girder/girder_joint.h"
 #include "members/girder/girder_span.h"
 
 namespace kestrane {
 
-/// Where a station lies. Support i is the one after span i, and the first support counts to span 0.
+/// Where a station lies. Support i is the one after span i.
 struct GirderPlace {
     enum Kind { Outside, InSpan, NearFace, InSupport, FarFace };
 
@@ -19,7 +21,6 @@ struct GirderPlace {
 };
 
 enum class SpanOrder : int { First = 1, Interior = 2, Last = 3, Single = 5 };
-enum class SpanEndCode : int { Inner = 0, Outer = 1, OuterByMark = 2 };
 
 struct SpanPosition {
     SpanOrder order = SpanOrder::Single;
@@ -36,7 +37,8 @@ class RbGirderSpanList {
 public:
     static constexpr double kLocateTolerance = 0.05;
 
-    RbGirderJointList joints;
+    /// By station.
+    RbGirderJointList joints{0, 1};
 
     int GetCount() const { return spans_.GetCount(); }
     bool IsEmpty() const { return spans_.IsEmpty(); }
@@ -48,45 +50,56 @@ public:
     /// An index outside the list throws.
     RbGirderSpan& operator[](int index) { return spans_[index]; }
     const RbGirderSpan& operator[](int index) const { return spans_[index]; }
+    RbGirderSpan& ElementAt(int index) { return spans_[index]; }
     /// These take `kLastSpan`, and give null outside the list.
     RbGirderSpan* GetSpan(int index);
     const RbGirderSpan* GetSpan(int index) const;
     const MbGirderType* GetType(int index) const;
+    /// -1 for a record that is not one of the list's.
     int IndexOf(const RbGirderSpan* span) const;
 
-    RbGirderSpan& Append(RbGirderSpan span);
+    int Append(RbGirderSpan span);
+    /// An index outside 0 to the count throws.
+    void InsertAt(int index, RbGirderSpan span);
     /// A left support of -1 is the right support of the span before.
     RbGirderSpan& AppendSpan(QoGirder& member, SpanLengths lengths, int offset);
+    /// Keeps the first `count` spans.
+    void Truncate(int count);
     /// The joints stay.
     void RemoveAll();
     void SetSupportLength(int index, GirderSide side, int length);
+    void SetLengths(int index, const SpanLengths& lengths);
 
-    /// The faces of the clear span, or the far faces of its supports. They take `kLastSpan`.
+    /// The faces of the clear span, or the outer faces of its supports. They take `kLastSpan`.
     double GetSpanStart(int index, bool withSupport = false) const;
     double GetSpanEnd(int index, bool withSupport = false) const;
     double GetTotalLength() const;
-    /// The support before that span; for `kLastSpan` the one after it.
+    /// The support before that span; for `kLastSpan` the one after the last. 0 outside the list.
     int GetEndLength(int index) const;
 
     GirderPlace Locate(double station, double tolerance = kLocateTolerance) const;
-    /// A support belongs to the span before it, and its far face to the next.
+    /// A support belongs to the span before it, and its far face to the next. Null at the very start and
+    /// beyond the end.
     const RbGirderSpan* FindSpanAt(double station) const;
+    int FindSpanIndexAt(double station) const;
     const MbGirderType* FindTypeAt(double station) const;
 
-    /// In the straightened plan: the left face, then the right one.
+    /// In the straightened plan, x the station and y lateral: the left face, then the right one.
     std::array<LineSegment, 2> GetSideLines(int index, bool withSupport) const;
     SpanPosition GetPosition(int index) const;
-    /// Which ends take the type's outer section.
-    OuterEnds GetOuterEnds(int index) const;
     bool HasOffset() const;
+    /// One span, of a lintel.
     bool IsSingleLintel() const;
     bool IsInBand(int index, GirderBarKind bars, double lateral) const;
+    bool HasCompatibleJunctions() const;
+
 
 private:
     int Resolve(int index) const { return index == kLastSpan ? GetCount() - 1 : index; }
+    void UpdateStarts(int from = 0);
 
-    UcArrayTemplate<RbGirderSpan> spans_;
-    /// The station at which each clear span begins.
+    UcArrayTemplate<RbGirderSpan> spans_{0, 8};
+    /// The station at which each clear span begins, summed once.
     UcArrayTemplate<double> starts_;
 };
 

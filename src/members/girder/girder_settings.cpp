@@ -1,0 +1,141 @@
+#include "members/girder/girder_settings.h"
+
+#include "base/mixed_value.h"
+#include "members/girder/girder_standards.h"
+
+namespace kestrane {
+
+namespace {
+
+/// A separation of no length keeps this one, so that its sign can still carry the switch.
+constexpr int kLeastSeparation = 9;
+constexpr double kThousandths = 1000.0;
+constexpr double kHundredths = 100.0;
+constexpr int kProvisionalMainDiameter = 22;
+constexpr int kProvisionalSideDiameter = 13;
+constexpr int kSideBarLengths = 8000;
+
+int GetAnchorageIndex(GirderBarKind bars, GirderSide side)
+{
+    const int row = bars == GirderBarKind::Top ? 0 : bars == GirderBarKind::Bottom ? 1 : 2;
+    return row * 2 + (side == GirderSide::Right ? 1 : 0);
+}
+
+} // namespace
+
+bool RbGirderSettings::InitSettings(int fck)
+{
+    const StdSettingsDB& settings = GetGirderStandards();
+    keepArcs = 1;
+    alignLongBarsRight = 0;
+    generationFlags = {1, 0, 0};
+
+    jointStagger = settings.Get(GirderOption::GirderJointMode);
+    spliceMethod = settings.Get(GirderOption::GirderLapMethod);
+    couplerOptionA = settings.Get(GirderOption::GirderInitialOption30);
+    couplerOptionB = settings.Get(GirderOption::GirderInitialOption31);
+    hookAllSteps = settings.Get(GirderOption::GirderHookAllSteps);
+    straightSmallSteps = settings.Get(GirderOption::GirderStraightSmallSteps);
+
+    int separation = settings.Get(GirderOption::GirderDoubleAnchorJointLength);
+    if (separation == 0)
+        separation = kLeastSeparation;
+    topJointSeparation = settings.IsOn(GirderOption::GirderTopJointSeparation) ? separation : -separation;
+    bottomJointSeparation = settings.IsOn(GirderOption::GirderBottomJointSeparation) ? separation : -separation;
+    topJointCentre = bottomJointCentre = 0;
+
+    sideLapLength = kAutomaticLap;
+    sideStartLength = sideOrderLength = kSideBarLengths;
+    sideShortAdjust = settings.GetRoundingStep(RoundingGroup::Girder);
+    zExtraCover = settings.Get(GirderOption::GirderZShapeExtraCover);
+    hasZShapeBars = 0;
+
+    topEndRatio = topCentreRatio = 0.3;
+    bottomEndRatio = settings.Get(GirderOption::GirderBottomEndRatio) / kThousandths;
+    bottomCentreRatio = settings.Get(GirderOption::GirderBottomMiddleRatio) / kThousandths;
+    stirrupZoneByCutoff = settings.Get(GirderOption::GirderStirrupEndRatio) / kThousandths == -1.0 ? 1 : 0;
+
+    cjStirrupRule = settings.Get(GirderOption::GirderCJStirrups);
+    cjSplitMinLength = settings.Get(GirderOption::GirderCJSeparateLength);
+    cjSplitLaterPour = settings.Get(GirderOption::GirderCJPourLater);
+    isSmallGirder = 0;
+    crossStirrupDeduct = settings.Get(GirderOption::GirderCrossStirrupDeduction);
+
+    // Until the spans give the real bars, every end is held off the outer face by the clearance.
+    const int clearance = settings.Get(GirderOption::GirderTopBarHookClearance);
+    const int ldh = GetGirderHookDevLength(UcBarSize(kGradeSD400, kProvisionalMainDiameter), fck);
+    const int mainHook = GetGirderHookLength(kProvisionalMainDiameter);
+    const int sideHook = GetGirderHookLength(kProvisionalSideDiameter);
+    for (int i = 0; i < 4; ++i)
+        endAnchorages[i] = {GirderEndMode::HookClearance, ldh, clearance, -mainHook};
+    for (int i = 4; i < 6; ++i)
+        endAnchorages[i] = {GirderEndMode::HookClearance, ldh, clearance, -sideHook};
+
+    sameTopBottomEnds = settings.Get(GirderOption::GirderEndClearanceSame);
+    return sameTopBottomEnds != 0;
+}
+
+void RbGirderSettings::SetTopCutoffRatios(bool largeGirder)
+{
+    const StdSettingsDB& settings = GetGirderStandards();
+    isSmallGirder = largeGirder ? 0 : 1;
+    topCentreRatio = settings.Get(GirderOption::GirderTopMiddleRatio) / kHundredths;
+    topEndRatio = settings.Get(largeGirder ? GirderOption::GirderMainTopEndRatio
+                                           : GirderOption::GirderMinorTopEndRatio) /
+                  kHundredths;
+}
+
+RbGirderEndAnchorage& RbGirderSettings::GetEndAnchorage(GirderBarKind bars, GirderSide side)
+{
+    return endAnchorages[GetAnchorageIndex(bars, side)];
+}
+
+const RbGirderEndAnchorage& RbGirderSettings::GetEndAnchorage(GirderBarKind bars, GirderSide side) const
+{
+    return endAnchorages[GetAnchorageIndex(bars, side)];
+}
+
+JointSeparationMode RbGirderSettings::GetJointSeparationMode(GirderBarKind bars) const
+{
+    const int length = GetJointSeparationLength(bars);
+    if (length == kMixedValue)
+        return JointSeparationMode::Mixed;
+    if (length <= 0)
+        return JointSeparationMode::Off;
+    return GetJointCentre(bars) != 0 ? JointSeparationMode::AtCentre : JointSeparationMode::On;
+}
+
+void RbGirderSettings::SetJointSeparation(GirderBarKind bars, bool on)
+{
+    int length = GetJointSeparationLength(bars);
+    if (length == 0 || length == kMixedValue)
+        length = GetGirderOption(GirderOption::GirderDoubleAnchorJointLength);
+    const int magnitude = std::abs(length);
+    const bool isOn = GetJointSeparationMode(bars) != JointSeparationMode::Off;
+    if (isOn && !on)
+        SetJointSeparationLength(bars, -magnitude);
+    else if (!isOn && on)
+        SetJointSeparationLength(bars, magnitude);
+}
+
+int RbGirderSettings::GetJointSeparationLength(GirderBarKind bars) const
+{
+    return bars == GirderBarKind::Top ? topJointSeparation : bottomJointSeparation;
+}
+
+void RbGirderSettings::SetJointSeparationLength(GirderBarKind bars, int length)
+{
+    (bars == GirderBarKind::Top ? topJointSeparation : bottomJointSeparation) = length;
+}
+
+int RbGirderSettings::GetJointCentre(GirderBarKind bars) const
+{
+    return bars == GirderBarKind::Top ? topJointCentre : bottomJointCentre;
+}
+
+void RbGirderSettings::SetJointCentre(GirderBarKind bars, int atCentre)
+{
+    (bars == GirderBarKind::Top ? topJointCentre : bottomJointCentre) = atCentre;
+}
+
+} // namespace kestrane

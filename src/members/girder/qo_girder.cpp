@@ -1,0 +1,141 @@
+#include "members/girder/qo_girder.h"
+
+#include "base/mixed_value.h"
+#include "members/girder/girder_standards.h"
+#include "records/curve_items.h"
+#include "records/typed_buffer.h"
+#include "records/typed_reader.h"
+
+#include <cmath>
+
+namespace kestrane {
+
+namespace {
+
+/// A width within this of the type's passes the check.
+constexpr int kWidthTolerance = 10;
+constexpr double kSameFaceTolerance = 0.1;
+
+bool HasDistinctFiniteEnds(const UcCurve& face)
+{
+    const auto finite = [](const UcPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+    return finite(face.start) && finite(face.end) && !IsSamePoint(face.start, face.end);
+}
+
+void MergeHalf(std::int32_t& buffer, std::int32_t mine, bool first)
+{
+    if (first)
+        buffer = mine;
+    else if (buffer != mine)
+        buffer = kMixedValue;
+}
+
+} // namespace
+
+QoGirder::QoGirder(bool newId) : MemberOf<QoGirder>(newId)
+{
+    SetKindColor(MemberKind::Girder, kColor);
+}
+
+void QoGirder::Translate(const UcPoint& offset)
+{
+    faces.Move(offset);
+}
+
+BulgePolyline QoGirder::GetOutline() const
+{
+    return faces.GetOutline();
+}
+
+bool QoGirder::SetDblLine(const UcDblLine& line)
+{
+    faces = line;
+    return true;
+}
+
+bool QoGirder::HasValidFaces() const
+{
+    const bool ends = faces.HasPolylineFaces() ||
+                      (HasDistinctFiniteEnds(faces.first) && HasDistinctFiniteEnds(faces.second));
+    return ends && !faces.first.IsSameCurve(faces.second, kSameFaceTolerance);
+}
+
+MemberCheck QoGirder::CheckMemberDB(MemberCheckMode mode) const
+{
+    if (!HasValidFaces())
+        return {false, {}};
+    if (mode == MemberCheckMode::Plain)
+        return {true, {}};
+    const MbGirderType* type = FindMemberType();
+    const int typeWidth = type ? type->width : 0;
+    if (std::abs(GetWidth() - typeWidth) < kWidthTolerance)
+        return {true, {}};
+    QString text = QStringLiteral("%1|").arg(typeWidth);
+    if (mode == MemberCheckMode::WithReason)
+        text += type ? QStringLiteral("SIZE 오류") : QStringLiteral("DB 누락");
+    return {false, text};
+}
+
+void QoGirder::CopyToEditBuffer(QoObject& buffer, bool first) const
+{
+    QoObject::CopyToEditBuffer(buffer, first);
+    if (auto* girder = dynamic_cast<QoGirder*>(&buffer)) {
+        MergeHalf(girder->rampId.low, rampId.low, first);
+        MergeHalf(girder->rampId.high, rampId.high, first);
+    }
+}
+
+void QoGirder::ApplyEditBuffer(const QoObject& buffer)
+{
+    QoObject::ApplyEditBuffer(buffer);
+    if (const auto* girder = dynamic_cast<const QoGirder*>(&buffer)) {
+        if (girder->rampId.low != kMixedValue)
+            rampId.low = girder->rampId.low;
+        if (girder->rampId.high != kMixedValue)
+            rampId.high = girder->rampId.high;
+    }
+}
+
+void QoGirder::Write(UcTypedBuffer& out) const
+{
+    out.WriteInt(kVersion);
+    out.WriteInt(rampId.low);
+    if (rampId.low != 0)
+        out.WriteInt(rampId.high);
+    AddCurvePair(out, faces);
+}
+
+void QoGirder::Read(TypedReader& in)
+{
+    in.ReadInt();
+    rampId = {};
+    rampId.low = in.ReadInt();
+    if (rampId.low != 0)
+        rampId.high = in.ReadInt();
+    faces = ReadCurvePair(in);
+    if (in.IsOk() && !HasValidFaces())
+        in.Fail();
+}
+
+const MbGirderType* QoGirder::FindMemberType() const
+{
+    return FindGirderType(GetName(), GetFloor());
+}
+
+int QoGirder::GetDepth() const
+{
+    const MbGirderType* type = FindMemberType();
+    return type ? type->depth : GetGirderStandards().GetBeamDepth(GetFloor());
+}
+
+int QoGirder::GetWidth() const
+{
+    return static_cast<int>(faces.GetWidth(true));
+}
+
+void QoGirder::SetRampLink(const QoObject* ramp)
+{
+    rampId = ramp ? ramp->GetId() : MemberId{};
+}
+
+} // namespace kestrane

@@ -1,0 +1,434 @@
+#include "members/girder/rb_girder.h"
+
+#include "base/messages.h"
+#include "base/mixed_value.h"
+#include "members/girder/bar_size_table.h"
+#include "members/girder/girder_standards.h"
+#include "model/building_object.h"
+#include "model/member_kinds.h"
+#include "model/project_object.h"
+#include "platform/prompts.h"
+#include "rebar/rebar.h"
+#include "records/typed_buffer.h"
+
+namespace kestrane {
+
+namespace {
+
+constexpr char16_t kCapLetter = u'C';
+constexpr char16_t kTieLetter = u'W';
+/// A tie of this shape with four dimensions is cut to one length.
+constexpr int kStraightTieShape = 2101;
+constexpr int kStraightTieDimensions = 4;
+constexpr std::array kYlBarShapes = {2305, 2306, 2307, 2313, 2318};
+
+template <class T>
+void Merge(T& buffer, T mine, bool first)
+{
+    if (first)
+        buffer = mine;
+    else if (buffer != mine)
+        buffer = static_cast<T>(kMixedValue);
+}
+
+template <class T>
+void Take(T& mine, T edited)
+{
+    if (edited != static_cast<T>(kMixedValue))
+        mine = edited;
+}
+
+void MergeRatio(double& buffer, double mine, bool first)
+{
+    if (first)
+        buffer = mine;
+    else if (buffer != mine)
+        buffer = kMixedValue;
+}
+
+void TakeRatio(double& mine, double edited)
+{
+    if (edited != kMixedValue)
+        mine = edited;
+}
+
+void CompareEnds(RbGirderEndAnchorage& buffer, const RbGirderEndAnchorage& mine)
+{
+    buffer.MergeEdit(mine, false);
+}
+
+void ShowRefreshNotice(const QString& text, QWidget* parent)
+{
+    MessagePrompt prompt;
+    prompt.text = text;
+    prompt.icon = MessageIcon::Warning;
+    prompt.owner = parent;
+    CurrentPrompts().ShowMessage(prompt);
+}
+
+} // namespace
+
+RbGirder::RbGirder()
+{
+    barSizes = UcArrayTemplate<GirderBarSizeEntry>(0, 8);
+    InitSettings(GetFck());
+    SetKind(MemberKind::Girder);
+}
+
+bool RbGirder::Refresh(bool report, QWidget* parent)
+{
+    const QoObject* first = GetFirstMember();
+    BuildingObject* building = GetCurrentBuilding();
+    FloorObject* floor = first && building ? building->FindFloor(first->GetFloor()) : nullptr;
+    if (!floor)
+        return false;
+    for (RbGirderSpan& span : spans) {
+        auto* member = dynamic_cast<QoGirder*>(floor->FindMember(span.memberId));
+        if (!member) {
+            if (report)
+                ShowRefreshNotice(GetMessageText(Message::RebarResetFailed), parent);
+            return false;
+        }
+        span.member = member;
+        span.SetFloor(floor->GetNumber());
+        if (!span.GetType()) {
+            if (report) {
+                const QString text = FormatText(QStringLiteral("%s (%s %s)"),
+                                                GetMessageText(Message::MemberNotInSchedule),
+                                                building->GetFloorName(floor->GetNumber()), span.mark);
+                ShowRefreshNotice(text, parent);
+            }
+            return false;
+        }
+    }
+    // A size that the schedule changed resets its row; a row kept for another size would carry that
+    // size's manual laps and hooks.
+    UpdateBarSizeTable(*this);
+    return true;
+}
+
+void RbGirder::ClearGeometry()
+{
+    ClearBars();
+}
+
+void RbGirder::ClearBars()
+{
+    missingMarks.clear();
+    for (RbGirderSpan& span : spans)
+        span.spare.RemoveAll();
+}
+
+bool RbGirder::OnFloorChanged(int oldFloor, int newFloor)
+{
+    if (newFloor == kCurrentFloor)
+        newFloor = GetFloor();
+    if (oldFloor == newFloor)
+        return false;
+    UpdateFloorClass(newFloor);
+    if (spans.GetCount() != GetMemberCount())
+        return false;
+    for (int i = 0; i < spans.GetCount(); ++i) {
+        spans[i].Link(*GetMember(i));
+        spans[i].SetFloor(newFloor);
+    }
+    return true;
+}
+
+bool RbGirder::IsSameArrangement(const RbGirder* other) const
+{
+    if (!other || other->spans.GetCount() != spans.GetCount())
+        return false;
+    for (int i = 0; i < spans.GetCount(); ++i) {
+        const RbGirderSpan& mine = spans[i];
+        const RbGirderSpan& theirs = other->spans[i];
+        if (mine.GetType() != theirs.GetType() || mine.GetLengths() != theirs.GetLengths())
+            return false;
+    }
+    UcTypedBuffer a;
+    UcTypedBuffer b;
+    Write(a, false);
+    other->Write(b, false);
+    return a.Equals(b);
+}
+
+SpanEndCode RbGirder::GetStartEndCode(int span) const
+{
+    return span == 0 && !spans.IsEmpty() ? spans.GetPosition(0).left : SpanEndCode::Inner;
+}
+
+SpanEndCode RbGirder::GetFinishEndCode(int span) const
+{
+    const int last = spans.GetCount() - 1;
+    return span == last && last >= 0 ? spans.GetPosition(last).right : SpanEndCode::Inner;
+}
+
+UcBarSize RbGirder::GetSpanMainBarSize(int span) const
+{
+    const RbGirderSpan* found = spans.GetSpan(span);
+    return found ? found->GetMainBarSize() : UcBarSize();
+}
+
+UcBarSize RbGirder::GetSpanSideBarSize(int span) const
+{
+    const RbGirderSpan* found = spans.GetSpan(span);
+    return found ? found->GetSideBarSize() : UcBarSize();
+}
+
+bool RbGirder::HasPolylineSpan() const
+{
+    return std::ranges::any_of(spans, [](const RbGirderSpan& span) { return span.IsPolylineMember(); });
+}
+
+bool RbGirder::AreSpanGradesAllowed() const
+{
+    const StdSettingsDB& settings = GetGirderStandards();
+    return std::ranges::all_of(spans, [&](const RbGirderSpan& span) {
+        const MbGirderType* type = span.GetType();
+        return type && type->AreGradesAllowed(settings);
+    });
+}
+
+int RbGirder::GetSpanBarItems(int span, int zone, UcArrayTemplate<UcRebar>& out) const
+{
+    out.RemoveAll();
+    const RbGirderSpan* found = spans.GetSpan(span);
+    const MbGirderType* type = found ? found->GetType() : nullptr;
+    if (!type)
+        return 0;
+    const FixedCounts counts = type->GetPositionCount() == 1 ? FixedCounts::EverySection : FixedCounts::CentreOnly;
+    const bool precast = type->kind > MbGirderType::kPrecastOffset;
+    for (UcRebar& bar : type->bars.BuildGirderRebars(counts, zone, found->GetStirrupBarSize())) {
+        const auto letter = static_cast<char16_t>(bar.head.barKind);
+        if (precast && letter != kCapLetter)
+            continue;
+        if (letter == kTieLetter) {
+            if (bar.shapeCode == kStraightTieShape && bar.segments.GetCount() == kStraightTieDimensions) {
+                const int length = bar.segments[2];
+                bar.segments.RemoveAll();
+                bar.segments.Add(length);
+            }
+            GetGirderStandards().CheckBarGrade(bar.barSize, MemberKind::Girder, GetFloor(), false);
+        }
+        out.Add(std::move(bar));
+    }
+    return out.GetCount();
+}
+
+void AddYlBarExtra(UcRebar& bar)
+{
+    if (std::ranges::find(kYlBarShapes, bar.shapeCode) == kYlBarShapes.end())
+        return;
+    const int current = bar.segments.GetCount() >= 2 ? std::abs(bar.segments[1]) : 0;
+    bar.SetSegment(1, GetGirderOption(GirderOption::GirderYLBarExtraLength) + current);
+}
+
+// The multiple edit.
+
+void RbGirder::PrepareEditBuffer()
+{
+    const RbGirderSpan& first = spans[0];
+    const RbGirderSpan& last = spans[kLastSpan];
+    const SpanEndCode left = first.GetLeftEndCode();
+    const SpanEndCode right = last.GetRightEndCode();
+    const int leftSupport = first.GetLengths().leftSupport;
+    const int rightSupport = last.GetLengths().rightSupport;
+    for (int i = 1; i < spans.GetCount(); ++i)
+        spans[i].MergeEdit(spans[0], false);
+    const int sideLap = HasSideBars(*this) ? GetSpanLapLength(*this, GirderBarKind::Side) : 0;
+    sideLapLength = sideLapLength < 0 ? -std::abs(sideLap) : sideLap;
+    spans.Truncate(1);
+    const QoGirderPtrArray members = GetGirders();
+    ClearMembers();
+    if (!members.IsEmpty())
+        AddMember(members[0]);
+    spans[0].SetEndCodes(left, right);
+    SpanLengths lengths = spans[0].GetLengths();
+    lengths.leftSupport = leftSupport;
+    lengths.rightSupport = rightSupport;
+    spans.SetLengths(0, lengths);
+}
+
+void RbGirder::CopyToEditBuffer(RbObject& target, bool first) const
+{
+    RbObject::CopyToEditBuffer(target, first);
+    auto* buffer = dynamic_cast<RbGirder*>(&target);
+    if (!buffer || spans.IsEmpty() || buffer->spans.IsEmpty())
+        return;
+    if (!IsBarSizeTableCollapsed(*buffer))
+        buffer->PrepareEditBuffer();
+
+    for (const GirderBarSizeEntry& entry : barSizes)
+        MergeBarSizeRow(*buffer, GetEffectiveRow(*this, entry));
+
+    Merge(buffer->jointStagger, jointStagger, first);
+    Merge(buffer->spliceMethod, spliceMethod, first);
+    Merge(buffer->couplerOptionA, couplerOptionA, first);
+    Merge(buffer->couplerOptionB, couplerOptionB, first);
+    Merge(buffer->isSmallGirder, isSmallGirder, first);
+
+    RbGirderSpan& common = buffer->spans[0];
+    SpanLengths lengths = common.GetLengths();
+    if (lengths.leftSupport != spans[0].GetLengths().leftSupport)
+        lengths.leftSupport = kMixedValue;
+    if (lengths.rightSupport != spans[kLastSpan].GetLengths().rightSupport)
+        lengths.rightSupport = kMixedValue;
+    buffer->spans.SetLengths(0, lengths);
+    const int codes = static_cast<int>(spans[0].GetLeftEndCode()) * kEndCodeDigits +
+                      static_cast<int>(spans[kLastSpan].GetRightEndCode());
+    if (common.endCodes != codes)
+        common.endCodes = kMixedValue;
+    for (const RbGirderSpan& span : spans)
+        span.MergeEdit(common, false);
+
+    Merge(buffer->stirrupZoneByCutoff, stirrupZoneByCutoff, first);
+    Merge(buffer->cjStirrupRule, cjStirrupRule, first);
+    Merge(buffer->cjSplitMinLength, cjSplitMinLength, first);
+    Merge(buffer->cjSplitLaterPour, cjSplitLaterPour, first);
+    MergeRatio(buffer->topEndRatio, topEndRatio, first);
+    MergeRatio(buffer->topCentreRatio, topCentreRatio, first);
+    MergeRatio(buffer->bottomEndRatio, bottomEndRatio, first);
+    MergeRatio(buffer->bottomCentreRatio, bottomCentreRatio, first);
+    Merge(buffer->sameTopBottomEnds, sameTopBottomEnds, first);
+    for (int i = 0; i < 4; ++i)
+        buffer->endAnchorages[i].MergeEdit(endAnchorages[i], first);
+
+    MergeSideBars(*buffer, first);
+
+    Merge(buffer->topJointSeparation, topJointSeparation, first);
+    Merge(buffer->bottomJointSeparation, bottomJointSeparation, first);
+    Merge(buffer->topJointCentre, topJointCentre, first);
+    Merge(buffer->bottomJointCentre, bottomJointCentre, first);
+    Merge(buffer->keepArcs, keepArcs, first);
+    Merge(buffer->crossStirrupDeduct, crossStirrupDeduct, first);
+}
+
+void RbGirder::MergeSideBars(RbGirder& buffer, bool first) const
+{
+    const bool mine = HasSideBars(*this);
+    const int sideLap = mine ? GetSpanLapLength(*this, GirderBarKind::Side) : 0;
+    const int signedLap = sideLapLength < 0 ? -std::abs(sideLap) : sideLap;
+    if (!HasSideBars(buffer)) {
+        if (!mine)
+            return;
+        // The girders merged so far had no side bars: this one's stand for them.
+        buffer.sideLapLength = signedLap;
+        buffer.sideOrderLength = sideOrderLength;
+        buffer.sideStartLength = sideStartLength;
+        buffer.sideShortAdjust = sideShortAdjust;
+        buffer.endAnchorages[4] = endAnchorages[4];
+        buffer.endAnchorages[5] = endAnchorages[5];
+        return;
+    }
+    if (mine && buffer.sideLapLength != signedLap)
+        buffer.sideLapLength = kMixedValue;
+    Merge(buffer.sideOrderLength, sideOrderLength, first);
+    Merge(buffer.sideStartLength, sideStartLength, first);
+    Merge(buffer.sideShortAdjust, sideShortAdjust, first);
+    CompareEnds(buffer.endAnchorages[4], endAnchorages[4]);
+    CompareEnds(buffer.endAnchorages[5], endAnchorages[5]);
+}
+
+void RbGirder::ApplyEditBuffer(const RbObject& source)
+{
+    RbObject::ApplyEditBuffer(source);
+    const auto* buffer = dynamic_cast<const RbGirder*>(&source);
+    if (!buffer || spans.IsEmpty() || buffer->spans.IsEmpty())
+        return;
+    if (IsBarSizeTableCollapsed(*buffer))
+        ApplyBarSizeRowToAll(*this, buffer->barSizes[0].row);
+
+    Take(jointStagger, buffer->jointStagger);
+    Take(spliceMethod, buffer->spliceMethod);
+    Take(couplerOptionA, buffer->couplerOptionA);
+    Take(couplerOptionB, buffer->couplerOptionB);
+    Take(isSmallGirder, buffer->isSmallGirder);
+
+    const RbGirderSpan& common = buffer->spans[0];
+    if (common.endCodes != kMixedValue) {
+        RbGirderSpan& first = spans[0];
+        first.SetEndCodes(common.GetLeftEndCode(), first.GetRightEndCode());
+        RbGirderSpan& last = spans[kLastSpan];
+        last.SetEndCodes(last.GetLeftEndCode(), common.GetRightEndCode());
+    }
+    if (common.GetLengths().leftSupport != kMixedValue)
+        spans.SetSupportLength(0, GirderSide::Left, common.GetLengths().leftSupport);
+    if (common.GetLengths().rightSupport != kMixedValue)
+        spans.SetSupportLength(kLastSpan, GirderSide::Right, common.GetLengths().rightSupport);
+    for (RbGirderSpan& span : spans)
+        span.ApplyEdit(common);
+
+    Take(stirrupZoneByCutoff, buffer->stirrupZoneByCutoff);
+    Take(cjStirrupRule, buffer->cjStirrupRule);
+    Take(cjSplitMinLength, buffer->cjSplitMinLength);
+    Take(cjSplitLaterPour, buffer->cjSplitLaterPour);
+    TakeRatio(topEndRatio, buffer->topEndRatio);
+    TakeRatio(topCentreRatio, buffer->topCentreRatio);
+    TakeRatio(bottomEndRatio, buffer->bottomEndRatio);
+    TakeRatio(bottomCentreRatio, buffer->bottomCentreRatio);
+    Take(sameTopBottomEnds, buffer->sameTopBottomEnds);
+    for (int i = 0; i < 4; ++i)
+        endAnchorages[i].ApplyEdit(buffer->endAnchorages[i]);
+    RefillEndLengths();
+
+    if (HasSideBars(*buffer) && HasSideBars(*this)) {
+        Take(sideLapLength, buffer->sideLapLength);
+        Take(sideOrderLength, buffer->sideOrderLength);
+        Take(sideStartLength, buffer->sideStartLength);
+        Take(sideShortAdjust, buffer->sideShortAdjust);
+        endAnchorages[4].ApplyEdit(buffer->endAnchorages[4]);
+        endAnchorages[5].ApplyEdit(buffer->endAnchorages[5]);
+        RefillSideEndLengths();
+    }
+
+    Take(topJointSeparation, buffer->topJointSeparation);
+    Take(bottomJointSeparation, buffer->bottomJointSeparation);
+    Take(topJointCentre, buffer->topJointCentre);
+    Take(bottomJointCentre, buffer->bottomJointCentre);
+    Take(keepArcs, buffer->keepArcs);
+    Take(crossStirrupDeduct, buffer->crossStirrupDeduct);
+}
+
+void RbGirder::RefillEndLengths()
+{
+    const int fck = GetFck();
+    for (GirderBarKind bars : {GirderBarKind::Top, GirderBarKind::Bottom}) {
+        for (GirderSide side : {GirderSide::Left, GirderSide::Right}) {
+            RbGirderEndAnchorage& end = GetEndAnchorage(bars, side);
+            if (end.kind == GirderEndMode::HookClearance || end.length != 0)
+                continue;
+            const UcBarSize size = GetSpanMainBarSize(side == GirderSide::Left ? 0 : kLastSpan);
+            if (end.kind == GirderEndMode::StraightAnchorage) {
+                end.length = GetGirderDevLength(bars, size, fck);
+                // A top end of its own no longer matches the bottom.
+                if (bars == GirderBarKind::Top)
+                    sameTopBottomEnds = 0;
+            } else if (end.kind == GirderEndMode::HookAnchorage) {
+                end.length = GetGirderHookDevLength(size, fck);
+            }
+        }
+    }
+}
+
+void RbGirder::RefillSideEndLengths()
+{
+    const int fck = GetFck();
+    for (GirderSide side : {GirderSide::Left, GirderSide::Right}) {
+        RbGirderEndAnchorage& end = GetEndAnchorage(GirderBarKind::Side, side);
+        if (end.kind == GirderEndMode::HookClearance || end.length != 0)
+            continue;
+        const UcBarSize size = GetSpanSideBarSize(side == GirderSide::Left ? 0 : kLastSpan);
+        if (end.kind == GirderEndMode::StraightAnchorage)
+            end.length = GetGirderDevLength(GirderBarKind::Bottom, size, fck);
+        else if (end.kind == GirderEndMode::HookAnchorage)
+            end.length = GetGirderHookDevLength(size, fck);
+    }
+}
+
+void RegisterGirderKind()
+{
+    RegisterMemberKind({MemberKind::Girder, [] { return std::make_unique<QoGirder>(false); },
+                        [] { return std::make_unique<RbGirder>(); }});
+}
+
+} // namespace kestrane
