@@ -228,7 +228,7 @@ void AddYlBarExtra(UcRebar& bar)
 void RbGirder::PrepareEditBuffer()
 {
     const RbGirderSpan& first = spans[0];
-    const RbGirderSpan& last = spans[kLastSpan];
+    const RbGirderSpan& last = spans.GetLast();
     const SpanEndCode left = first.GetLeftEndCode();
     const SpanEndCode right = last.GetRightEndCode();
     const int leftSupport = first.GetLengths().leftSupport;
@@ -271,11 +271,11 @@ void RbGirder::CopyToEditBuffer(RbObject& target, bool first) const
     SpanLengths lengths = common.GetLengths();
     if (lengths.leftSupport != spans[0].GetLengths().leftSupport)
         lengths.leftSupport = kMixedValue;
-    if (lengths.rightSupport != spans[kLastSpan].GetLengths().rightSupport)
+    if (lengths.rightSupport != spans.GetLast().GetLengths().rightSupport)
         lengths.rightSupport = kMixedValue;
     buffer->spans.SetLengths(0, lengths);
     const int codes = static_cast<int>(spans[0].GetLeftEndCode()) * kEndCodeDigits +
-                      static_cast<int>(spans[kLastSpan].GetRightEndCode());
+                      static_cast<int>(spans.GetLast().GetRightEndCode());
     if (common.endCodes != codes)
         common.endCodes = kMixedValue;
     for (const RbGirderSpan& span : spans)
@@ -348,7 +348,7 @@ void RbGirder::ApplyEditBuffer(const RbObject& source)
     if (common.endCodes != kMixedValue) {
         RbGirderSpan& first = spans[0];
         first.SetEndCodes(common.GetLeftEndCode(), first.GetRightEndCode());
-        RbGirderSpan& last = spans[kLastSpan];
+        RbGirderSpan& last = spans.GetLast();
         last.SetEndCodes(last.GetLeftEndCode(), common.GetRightEndCode());
     }
     if (common.GetLengths().leftSupport != kMixedValue)

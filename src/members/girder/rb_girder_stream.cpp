@@ -172,7 +172,7 @@ void RbGirder::Read(TypedReader& in)
     if (version == 1 && !spans.IsEmpty()) {
         RbGirderSpan& first = spans[0];
         first.SetEndCodes(SpanEndCode::Outer, first.GetRightEndCode());
-        RbGirderSpan& last = spans[kLastSpan];
+        RbGirderSpan& last = spans.GetLast();
         last.SetEndCodes(last.GetLeftEndCode(), SpanEndCode::Outer);
     }
     in.Read(topJointCentre, bottomJointCentre);

@@ -199,7 +199,7 @@ std::optional<SpanBuildFailure> BuildSpans(RbGirder& girder, std::span<QoGirder*
     SetExteriorEnds(girder, GirderSide::Right);
     RbGirderSpan& firstSpan = girder.spans[0];
     firstSpan.SetEndCodes(SpanEndCode::Outer, firstSpan.GetRightEndCode());
-    RbGirderSpan& lastSpan = girder.spans[kLastSpan];
+    RbGirderSpan& lastSpan = girder.spans.GetLast();
     lastSpan.SetEndCodes(lastSpan.GetLeftEndCode(), SpanEndCode::Outer);
 
     girder.barSizes.RemoveAll();

@@ -167,7 +167,8 @@ int RbGirderSpanList::FindSpanIndexAt(double station) const
 
 const RbGirderSpan* RbGirderSpanList::FindSpanAt(double station) const
 {
-    return GetSpan(FindSpanIndexAt(station));
+    const int index = FindSpanIndexAt(station);
+    return index < 0 ? nullptr : &spans_[index];
 }
 
 const MbGirderType* RbGirderSpanList::FindTypeAt(double station) const

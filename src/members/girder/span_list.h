@@ -51,6 +51,8 @@ public:
     RbGirderSpan& operator[](int index) { return spans_[index]; }
     const RbGirderSpan& operator[](int index) const { return spans_[index]; }
     RbGirderSpan& ElementAt(int index) { return spans_[index]; }
+    RbGirderSpan& GetLast() { return spans_.GetLast(); }
+    const RbGirderSpan& GetLast() const { return spans_.GetLast(); }
     /// These take `kLastSpan`, and give null outside the list.
     RbGirderSpan* GetSpan(int index);
     const RbGirderSpan* GetSpan(int index) const;
