@@ -227,6 +227,10 @@ bool UcPolyFace::BuildFromOutline(PointSpan outline, int value)
         return false;
     Clear();
     AddVertices(outline);
+    // A point that is no number has no place in a triangle, and would be found as no vertex.
+    const auto isNumber = [](const UcPoint& p) { return IsValidPoint(p) && std::isfinite(p.z); };
+    if (!std::ranges::all_of(outline, isNumber))
+        return true;
     const UcTriface triangles(outline);
     for (const Triangle& triangle : triangles.GetTriangles()) {
         const auto number = [this](const UcPoint& p) { return AddVertex(p).value_or(-1); };

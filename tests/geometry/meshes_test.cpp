@@ -339,3 +339,78 @@ TEST(Tube, StraightBarIsSidesAndTwoCaps)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+/// Points on a coarse grid, so that many repeat or lie within the merging distance of another.
+PointList MakeCrowd(std::mt19937& random, int count)
+{
+    PointList crowd;
+    const auto coordinate = [&] {
+        return 0.07 * static_cast<double>(std::uniform_int_distribution(-20, 20)(random));
+    };
+    for (int i = 0; i < count; ++i)
+        crowd.Add({coordinate(), coordinate(), coordinate()});
+    return crowd;
+}
+
+TEST(PolyFace, MergingByCellsFindsWhatAScanFinds)
+{
+    std::mt19937 random(23);
+    for (int round = 0; round < 20; ++round) {
+        const PointList crowd = MakeCrowd(random, 300);
+        UcPolyFace mesh;
+        PointList scanned;
+        for (const UcPoint& p : crowd) {
+            const auto first =
+                std::ranges::find_if(scanned, [&](const UcPoint& q) { return q.IsWithin(p, 0.1); });
+            const int expected = first != scanned.end() ? static_cast<int>(first - scanned.begin()) + 1
+                                                        : (scanned.Add(p), scanned.GetCount());
+            ASSERT_EQ(mesh.AddVertex(p), expected);
+        }
+        EXPECT_EQ(mesh.GetVertexList(), scanned);
+
+        PointList cleaned(crowd);
+        RemoveAllDuplicatePoints(cleaned);
+        PointList kept;
+        for (const UcPoint& p : crowd)
+            if (std::ranges::none_of(kept, [&](const UcPoint& q) { return IsSamePoint(p, q); }))
+                kept.Add(p);
+        EXPECT_EQ(cleaned, kept);
+    }
+}
+
+TEST(Meshes, DegenerateInputGivesAnAnswer)
+{
+    std::mt19937 random(29);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<PointList> inputs{{},
+                                  {{0, 0}},
+                                  {{5, 5}, {5, 5}, {5, 5}},
+                                  {{0, 0}, {1000, 1000}, {1000, 0}, {0, 1000}},
+                                  {{0, 0}, {nan, 0}, {1000, 1000}},
+                                  {{0, 0, 0}, {0, 0, 1e300}, {1000, 0, 0}}};
+    for (int i = 0; i < 30; ++i)
+        inputs.push_back(MakeCrowd(random, 3 + i % 7));
+    for (const PointList& input : inputs) {
+        UcPolyFaceExt solid;
+        solid.ExtrudeProfile(input, 300, MeshCaps::SidesAndCaps, 1);
+        UcPolyFace plain;
+        plain.ExtrudeProfile(input, -300, MeshCaps::SidesAndCaps, 1);
+        std::vector<MeshEdge> edges;
+        plain.CollectEdges(edges);
+        UcPolyFace split;
+        split.ExtrudeSplitAtPlane(input, {UcPoint(0, 0, 150), UcPoint(1, 0, 150), UcPoint(0, 1, 150)}, 300,
+                                  MeshCaps::SidesAndCaps, 1);
+        split.ExtrudeCutByLine(input, {0, 0}, {1, 1}, 300, MeshCaps::SidesOnly, 1);
+        UcMeshSection(solid, {0, 0, 150}, {0, 0, 150}).Section(UcMeshSection::Chains::United);
+        UcTube tube(input, 10, 100, 8);
+        tube.Build();
+        UcTube thin(input, 0, 0, 0);
+        thin.Build();
+    }
+}
+
+} // namespace
+} // namespace kestrane
