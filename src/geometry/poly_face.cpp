@@ -202,6 +202,19 @@ UcArrayTemplate<int> UcPolyFace::GetFaceIndexList() const
     return list;
 }
 
+std::vector<std::array<int, 3>> UcPolyFace::GetTriangleIndices() const
+{
+    std::vector<std::array<int, 3>> triangles;
+    triangles.reserve(faces_.size() * 2);
+    for (const UcFace& face : faces_) {
+        const auto& [a, b, c, d] = face.corners;
+        triangles.push_back({a - 1, b - 1, c - 1});
+        if (!face.IsTriangle() && d != c)
+            triangles.push_back({a - 1, c - 1, d - 1});
+    }
+    return triangles;
+}
+
 void UcPolyFace::ReverseFaces()
 {
     for (UcFace& face : faces_)

@@ -113,6 +113,9 @@ public:
     std::optional<FacePoints> GetFacePoints(int index) const;
     /// Five numbers a face: its four corners and its value.
     UcArrayTemplate<int> GetFaceIndexList() const;
+    /// Three 0-based vertex indexes a triangle, a four-corner face cut along its first diagonal, for drawing
+    /// the mesh as indexed triangles.
+    std::vector<std::array<int, 3>> GetTriangleIndices() const;
     /// Turns every face over.
     void ReverseFaces();
     /// The unit normal of the plane of the first three corners.

@@ -73,6 +73,12 @@ TEST(PolyFace, PrismsHaveSidesAndCapsAsAsked)
     EXPECT_TRUE(IsAt(mesh.GetNormal(mesh.GetFaces()[4]), {0, 0, 1}));
     EXPECT_TRUE(IsAt(mesh.GetNormal(mesh.GetFaces()[6]), {0, 0, -1}));
 
+    // Drawn as triangles: a quad is two, a cap triangle one.
+    const auto triangles = mesh.GetTriangleIndices();
+    ASSERT_EQ(triangles.size(), 4u * 2 + 4);
+    EXPECT_EQ(triangles[0], (std::array<int, 3>{0, 1, 5}));
+    EXPECT_EQ(triangles[1], (std::array<int, 3>{0, 5, 4}));
+
     ASSERT_TRUE(mesh.ExtrudeProfile(kClosedSquare, -3000, MeshCaps::SidesOnly, 1));
     EXPECT_EQ(mesh.GetFaceCount(), 4);
     EXPECT_EQ(mesh.GetVertex(1).z, -3000);
