@@ -6,6 +6,8 @@
 namespace kestrane {
 
 RequestFamily PickRequests();
+RequestFamily EditRequests();
+RequestFamily InputRequests();
 RequestFamily DrawingRequests();
 RequestFamily QueryRequests();
 RequestFamily UiRequests();
