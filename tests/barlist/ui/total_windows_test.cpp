@@ -1,0 +1,131 @@
+#include "barlist/sheet_file.h"
+#include "barlist/ui/total_bom_view.h"
+#include "barlist/ui/total_file_window.h"
+#include "platform/safe_file.h"
+#include "platform/strings.h"
+#include "support/building/test_building.h"
+#include "support/harness/paths.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+#include "widgets/grid/grid.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kestrane::test {
+namespace {
+
+UcRebar Straight(int length, int count, int diameter = 13)
+{
+    UcRebar bar({}, {kGradeSD400, diameter}, kShapeStraight, count);
+    bar.segments = {length};
+    return bar;
+}
+
+/// The drawing of the must-show schedule, with its sheet file beside it.
+QString WriteScheduledDrawing(const QString& folder, const QString& name, int memberKind)
+{
+    const QString drawing = QDir(folder).filePath(name);
+    EXPECT_TRUE(WriteFileSafely(drawing, "0\r\nEOF\r\n"));
+    UcBarList list;
+    list.settings.colorMemberKind = memberKind;
+    for (const UcRebar& bar :
+         {Straight(6000, 4), Straight(6000, 6), Straight(9000, 2), Straight(3000, 10, 16)})
+        list.AddRebar(bar, MergeMode::Like);
+    list.Distribute(true);
+    const std::vector<const UcBarList*> sheets{&list};
+    EXPECT_TRUE(WriteSheetFile(sheets, SheetFilePathOf(drawing)));
+    return drawing;
+}
+
+QStringList RowTexts(const KtGridCtrl& grid, int row)
+{
+    QStringList texts;
+    for (int col = 0; col < grid.GetColumnCount(); ++col)
+        texts << grid.GetItemText(row, col);
+    return texts;
+}
+
+class TotalWindows : public testing::Test {
+protected:
+    TestBuilding building;
+    ScriptedPrompts prompts;
+    QTemporaryDir folder;
+    QString settingsPath = folder.filePath(u"totalfile.cfg"_s);
+};
+
+TEST_F(TotalWindows, ShowTheTonsOfTheDrawingsOfAFolder)
+{
+    const QString plan = WriteScheduledDrawing(folder.path(), u"plan.dxf"_s, 5);
+    QDir(folder.path()).mkdir(u"sub"_s);
+    WriteScheduledDrawing(folder.filePath(u"sub"_s), u"other.dxf"_s, 6);
+    CTotalFilePathDlg window;
+    window.SetSettingsPath(settingsPath);
+    window.ChooseFolder(folder.path());
+    window.ChooseFolder(folder.path());
+    ASSERT_EQ(window.GetList().GetFiles().size(), 2);
+    EXPECT_EQ(window.GetList().GetFiles()[0], plan);
+
+    // The list as the user edited it: only the plan.
+    Find<QPlainTextEdit>(window, "files")->setPlainText(plan);
+    std::optional<QStringList> header, first, summation;
+    window.showTotals = [&](QDialog& shown) {
+        auto& totals = static_cast<CTotalManager&>(shown);
+        const KtGridCtrl& grid = totals.View().Grid();
+        header = RowTexts(grid, 0);
+        first = RowTexts(grid, 1);
+        summation = RowTexts(grid, 2);
+        const QString workbook = folder.filePath(u"totals.xlsx"_s);
+        ASSERT_TRUE(totals.OnExcel(workbook));
+        QProcess python;
+        python.start(PythonPath(), {u"-c"_s,
+                                    u"import sys, openpyxl\n"
+                                    "sheet = openpyxl.load_workbook(sys.argv[1]).active\n"
+                                    "for row in sheet.iter_rows(values_only=True):\n"
+                                    "    print([v for v in row if v is not None])\n"_s,
+                                    workbook});
+        python.waitForFinished();
+        const QString printed = QString::fromUtf8(python.readAllStandardOutput());
+        EXPECT_TRUE(printed.contains(u"'plan.dxf', '보', 0.078, 0.047, 0.125"_s)) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(u"'TOTAL SUMMATION', 0.078, 0.047, 0.125"_s)) << printed.toStdString();
+    };
+    Click(window, "ok");
+    ASSERT_TRUE(header && first && summation);
+    EXPECT_EQ(header->mid(0, 6),
+              (QStringList{u"No."_s, u"도면명"_s, u"구조물"_s, u"HD13"_s, u"HD16"_s, u"TOTAL"_s}));
+    EXPECT_EQ(first->mid(0, 6),
+              (QStringList{u"1"_s, u"plan.dxf"_s, u"보"_s, u"0.078"_s, u"0.047"_s, u"0.125"_s}));
+    EXPECT_EQ(summation->mid(1, 5),
+              (QStringList{u"TOTAL SUMMATION"_s, QString(), u"0.078"_s, u"0.047"_s, u"0.125"_s}));
+}
+
+TEST_F(TotalWindows, KeepTheFolderAndChoicesPerBuilding)
+{
+    {
+        CTotalFilePathDlg window;
+        window.SetSettingsPath(settingsPath);
+        EXPECT_TRUE(window.GetSettings().byStructure);
+        Click(window, "byStructure");
+        window.ChooseFolder(folder.path());
+    }
+    CTotalFilePathDlg again;
+    again.SetSettingsPath(settingsPath);
+    EXPECT_EQ(again.GetSettings().folder, folder.path());
+    EXPECT_FALSE(again.GetSettings().byStructure);
+    EXPECT_TRUE(again.GetSettings().includeSubfolders);
+
+    // A drawing without a sheet file is left out and counted.
+    const QString bare = folder.filePath(u"bare.dxf"_s);
+    ASSERT_TRUE(WriteFileSafely(bare, "0\r\nEOF\r\n"));
+    again.AddFiles({bare});
+    EXPECT_TRUE(again.GetList().GetFiles().isEmpty());
+    EXPECT_EQ(prompts.Texts(), QStringList{u"1개의 파일이 제외 되었습니다."_s});
+}
+
+} // namespace
+} // namespace kestrane::test
