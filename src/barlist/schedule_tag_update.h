@@ -1,0 +1,71 @@
+/// After a schedule is drawn, its tags take the rows' data: marks above all. Tags whose bar really
+/// changed are drawn again, bars without a tag get new tags, tags of removed bars shrink or go, and
+/// each row's mark text learns the handles of its tags.
+#pragma once
+
+#include "barlist/schedule_table_maker.h"
+#include "cadlink/read_options.h"
+
+namespace kestrane {
+
+class TagChangeList;
+
+/// The outcome of an update, for the user.
+struct TagUpdateResult {
+    /// The host refused the text changes: the tags meant for them are as they were.
+    bool changeRequestFailed = false;
+    int changedInPlace = 0;
+    int rebuilt = 0;
+    int erased = 0;
+};
+
+class ScheduleTagUpdate {
+public:
+    /// `maker` drew the list; its removed-bar list, if any, holds the bars the user deleted.
+    ScheduleTagUpdate(ScheduleTableMaker& maker, UcBarList& list, UcBarList* removed);
+
+    /// The whole update. `rebuilt` gets the entities of tags drawn anew; `rowTexts` are the drawn
+    /// mark texts, whose links it rewrites.
+    TagUpdateResult UpdateTags(UcEntList& rebuilt, UcEntPtrArray& rowTexts);
+    /// The data part: what changes in place goes to `changes`, the rest is rebuilt or erased.
+    void RewriteTags(UcEntList& rebuilt, TagChangeList& changes);
+    /// Sends the changes and links the rows to the tags' new handles.
+    bool RelinkRows(TagChangeList& changes, UcEntPtrArray& rowTexts);
+    /// Tags for the items without one, from a point the user gives.
+    void PlaceNewTags(UcEntList& out);
+
+    bool IsInTagGroup(const UcEnt& tag) const;
+    void DissolveTagGroup(const UcEnt& tag);
+
+    const std::vector<UcEntId>& GetEraseList() const { return erase_; }
+    const std::vector<UcEntId>& GetGroupEraseList() const { return groupErase_; }
+    const std::vector<UcEntId>& GetRecolorList() const { return recolor_; }
+    const std::vector<UcRebar*>& GetNewTagItems() const { return newTags_; }
+
+private:
+    void RewriteSingleTag(UcEnt& tag, const UcRebar& item, UcEntList& rebuilt, TagChangeList& changes);
+    void RewriteMultiTag(UcEnt& tag, UcEntList& rebuilt, TagChangeList& changes);
+    void EraseReplaced(const UcEnt& tag, bool grouped, const EntIdList& oldShapes, bool keepShapes);
+    void FinishErasing();
+
+    ScheduleTableMaker& maker_;
+    UcBarList& list_;
+    UcBarList* removed_;
+    std::vector<UcEntId> erase_;
+    std::vector<UcEntId> groupErase_;
+    std::vector<UcEntId> recolor_;
+    std::vector<UcRebar*> newTags_;
+    TagUpdateResult result_;
+};
+
+// Row links: "TAG_HANDLES" on a row's mark text.
+void SetTagHandlesText(UcEnt& entity, const QString& text);
+std::optional<QString> GetTagHandlesText(const UcEnt& entity);
+/// The handles that the row's link names; empty when it has none.
+EntIdList ReadTagHandles(const UcEnt& entity);
+QString GetTableLinkText(const UcRebar& item);
+
+/// Command 410: lines from a picked row to its tags, until Escape.
+void ShowRowTags();
+
+} // namespace kestrane

@@ -1,0 +1,94 @@
+#include "barlist/schedule_tag_update.h"
+#include "platform/strings.h"
+#include "rebar/bar_list_text.h"
+#include "support/building/test_building.h"
+#include "tags/rebar_tag.h"
+#include "tags/tag_change_list.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane::test {
+namespace {
+
+UcRebar Straight(int length, int count, int diameter = 13, int places = 1)
+{
+    UcRebar bar({}, {kGradeSD400, diameter}, kShapeStraight, count);
+    bar.segments = {length};
+    bar.SetMultiplier(places);
+    return bar;
+}
+
+UcEnt SingleTag(const UcRebar& bar, int handle)
+{
+    UcEnt ent;
+    ent.kind = EntKind::Insert;
+    ent.handle = UcEntId(handle);
+    UcSRebarTag(bar).WriteXData(ent);
+    return ent;
+}
+
+TEST(ScheduleTagUpdate, WritesEachRowsMarkIntoItsTagsInPlace)
+{
+    TestBuilding building;
+    UcBarList list;
+    for (const auto& [bar, handle] : {std::pair{Straight(6000, 4), 11},
+                                      {Straight(6000, 6), 12},
+                                      {Straight(9000, 2), 13},
+                                      {Straight(3000, 5, 16, 2), 14}})
+        list.selection.Add(SingleTag(bar, handle));
+    ASSERT_TRUE(list.CollectSelection(MergeMode::Like, 1));
+    list.Distribute(true);
+    list.SetTableLink(0, u"2A4"_s);
+
+    ScheduleTableMaker maker(&list);
+    ScheduleTagUpdate update(maker, list, nullptr);
+    UcEntList rebuilt;
+    TagChangeList changes;
+    update.RewriteTags(rebuilt, changes);
+    EXPECT_TRUE(rebuilt.IsEmpty());
+    EXPECT_TRUE(update.GetEraseList().empty());
+    ASSERT_EQ(changes.GetCount(), 4);
+
+    std::map<std::int64_t, QString> markOfTag;
+    for (const UcEnt& tag : list.selection) {
+        UcSRebarTag read;
+        ASSERT_TRUE(read.ReadXData(tag));
+        markOfTag[tag.handle.handle] = read.bar.mark;
+        EXPECT_EQ(GetBarListText(tag), u"2A4"_s);
+        // With merging on, each tag keeps its own count.
+        EXPECT_TRUE(read.bar.count == 4 || read.bar.count == 6 || read.bar.count == 2 || read.bar.count == 5);
+    }
+    EXPECT_EQ(markOfTag[11], u"2"_s);
+    EXPECT_EQ(markOfTag[12], u"2"_s);
+    EXPECT_EQ(markOfTag[13], u"1"_s);
+    EXPECT_EQ(markOfTag[14], u"3"_s);
+    for (int i = 0; i < changes.GetCount(); ++i)
+        EXPECT_EQ(changes[i].marks.size(), 1);
+}
+
+TEST(ScheduleTagUpdate, KeepsAPlusMarkAndGivesAnEmptyMemberNameABlank)
+{
+    TestBuilding building;
+    UcBarList list;
+    UcRebar plus = Straight(6000, 4);
+    plus.mark = u"+"_s;
+    plus.memberName = QString();
+    list.selection.Add(SingleTag(plus, 21));
+    ASSERT_TRUE(list.CollectSelection(MergeMode::Separate, 1));
+    list.Distribute(true);
+    list[0].count = 9;
+    ScheduleTableMaker maker(&list);
+    ScheduleTagUpdate update(maker, list, nullptr);
+    UcEntList rebuilt;
+    TagChangeList changes;
+    update.RewriteTags(rebuilt, changes);
+    UcSRebarTag read;
+    ASSERT_TRUE(read.ReadXData(list.selection[0]));
+    EXPECT_EQ(read.bar.mark, u"+"_s);
+    EXPECT_EQ(read.bar.memberName, u" "_s);
+    // Without merging the tag takes the row's count.
+    EXPECT_EQ(read.bar.count, 9);
+}
+
+} // namespace
+} // namespace kestrane::test
