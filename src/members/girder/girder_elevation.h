@@ -1,4 +1,5 @@
-/// A continuous girder in elevation, as polylines: x is the station and y the level, from an origin.
+/// A continuous girder in elevation, as polylines for the previews of its pages: x is the origin's plus the
+/// station, y the origin's plus the level. Lengths are millimetres.
 #pragma once
 
 #include "geometry/poly_set.h"
@@ -8,7 +9,7 @@ namespace kestrane {
 class RbGirder;
 
 enum class GirderPreview : int {
-    /// The faces moved inwards by the cover, legs included.
+    /// The faces moved inwards by the cover, without legs.
     BottomBarLines = -2,
     TopBarLines = -1,
     /// The two end lines; of a small girder, its supports and two corner points. None for a lone lintel.
@@ -24,8 +25,10 @@ enum class GirderPreview : int {
     BottomLevelsWithSteps = 6,
     /// One for each span, of point pairs from the top face to the bottom face.
     StepLines = 7,
-    /// Likewise, from left to right. In z, a pair has -1, -2 or -3 for its zone, and then the spacing.
+    /// Likewise, from left to right, for the spans that have any. In z, a pair has -1, -2 or -3 for its zone,
+    /// and then the spacing.
     Stirrups = 8,
+    /// A box for each crossing girder, when the girder deducts stirrups under them.
     Crossings = 9,
     /// As `Ends`, also for a lintel.
     AllEnds = 100,
@@ -33,13 +36,16 @@ enum class GirderPreview : int {
     EndLines = 900,
 };
 
-/// Adds to `out` and answers its count; 0 when a span has no faces. A span without stirrups keeps its place
-/// with an empty polyline.
+/// The frame reaches this far above the highest top and below the lowest bottom.
+inline constexpr double kPreviewFrameMargin = 700;
+
+/// Adds to `out` and answers its count; 0 when a span has no faces.
 int BuildPreview(const RbGirder& girder, const UcPoint& origin, GirderPreview mode, UcPolySet& out);
-UcPolySet BuildPreview(const RbGirder& girder, const UcPoint& origin, GirderPreview mode);
-/// Of the frame round the girder at the origin.
+/// Of the ends drawn at the origin.
 Extents GetPreviewExtents(const RbGirder& girder);
-/// Closed; nothing for a girder without spans.
+/// Closed, drawn at the origin; nothing without both end lines or without faces.
 std::optional<PointList> GetElevationOutline(const RbGirder& girder, const UcPoint& origin);
+/// Whether the point stands over one of the boxes of `Crossings`.
+bool IsInCrossing(const UcPoint& point, const UcPolySet& crossings);
 
 } // namespace kestrane
