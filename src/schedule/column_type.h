@@ -139,6 +139,10 @@ struct MbColumnType : MbType {
     void Write(UcTypedBuffer& out) const;
     /// On failure the type is as it was.
     bool Read(TypedReader& in);
+    /// A record of the older program's column file; the bar items are then derived.
+    bool ParseLegacy(const QString& text, const StdSettingsDB& settings);
+    /// "1,2@3@4": the counts of the three rows, or with one part those of the outer row.
+    void ParseIntLists(const QString& text);
 };
 
 } // namespace kestrane

@@ -130,6 +130,8 @@ struct MbGirderType : MbType {
     // Stirrups and ties. What adds an item answers its index.
     /// Sizes the items anew, with `force` also in the building's shapes. Answers their number, or 0
     /// for a type without outer bars, which is left alone.
+    /// A record of the older program's girder file; the stirrups are then refreshed.
+    bool ParseLegacy(const QString& text, const StdSettingsDB& settings);
     int UpdateStirrupItems(const StdSettingsDB& settings, bool force, bool keepUser);
     void UpdateItemLengths(const StdSettingsDB& settings, SectionBarItem& item, bool reshape,
                            bool keepUser) const;

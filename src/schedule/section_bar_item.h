@@ -100,6 +100,8 @@ struct SectionBarItem : UcBarGeo {
     /// Of the dimensions, only the segments are stored.
     void Write(UcTypedBuffer& out, ArrayForm form = ArrayForm::OneItem) const;
     void Read(TypedReader& in, ArrayForm form = ArrayForm::OneItem);
+    /// "shape|zone|letter|from|to|spacing|A:B:C" of the older program.
+    bool ParseLegacy(const QString& text);
 };
 
 } // namespace kestrane

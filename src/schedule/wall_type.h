@@ -107,6 +107,8 @@ struct MbWallRebar {
 
     void Write(UcTypedBuffer& out) const;
     void Read(TypedReader& in);
+    /// A record of the older program's wall file: sixteen fields separated by ':'.
+    bool ParseLegacy(const QString& text);
 };
 
 /// An added bar of a basement outer wall. Heights are levels; -1 is none.

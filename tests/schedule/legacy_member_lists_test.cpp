@@ -1,0 +1,109 @@
+#include "base/text_file.h"
+#include "platform/strings.h"
+#include "schedule/legacy_member_lists.h"
+#include "schedule/member_schedules.h"
+#include "support/building/test_building.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+/// A project of the older program with the schedules of its subject 2.
+struct LegacyLists : testing::Test {
+    QTemporaryDir root;
+    TestBuilding building;
+    StdSettingsDB& settings = building.settings;
+    MemberSchedules& lists = GetSchedules(settings);
+    const QString project = u"A"_s;
+    static constexpr int kSubject = 2;
+
+    LegacyLists()
+    {
+        QDir().mkpath(root.filePath(u"Project/A"_s));
+        Write(u"Fenwold.ini"_s, u"#Purnex 3\n#\n#Tower\\x\\0\n#0\n"_s);
+    }
+
+    void Write(const QString& file, const QString& text)
+    {
+        ASSERT_TRUE(WriteTextFile(root.filePath(u"Project/A/"_s + file), text));
+    }
+
+    FenwoldImporter Importer() const { return FenwoldImporter(root.path()); }
+};
+
+TEST_F(LegacyLists, WallsTakeTheirEntriesWithTheInnerVerticalsOnBothFaces)
+{
+    Write(u"FenwoldWall2.xdb"_s, u"FenwoldDb:Wall:2\nx;DATA;1:1:200:1:0:0:D10:D10:D10:D10:200:200:200:200:0:0\n"
+                                 u"W1;WALL;10\n\nW1;DATA;1:3:250:1:0:0:HD13:HD16:D10:D13:200:300:250:150:0:0\n"
+                                 u"W1;DATA;4:4:250:0:0\n"_s);
+    ASSERT_TRUE(ImportLegacyWallList(settings, Importer(), project, kSubject));
+    ASSERT_EQ(lists.walls.GetCount(), 1);
+    const MbWallType& wall = lists.walls[0];
+    EXPECT_EQ(wall.layerKind, kSingleLayerWall);
+    ASSERT_EQ(wall.rebars.GetCount(), 1) << "an entry of the wrong length is dropped";
+    const MbWallRebar& entry = wall.rebars[0];
+    EXPECT_EQ(entry.GetFloorRange(), (std::pair{1, 3}));
+    EXPECT_EQ(entry.vertOuterDia, 13);
+    EXPECT_EQ(entry.vertOuterSpacing, 200);
+    EXPECT_EQ(entry.horzOuterDia, 10) << "the faces of the horizontals are alike";
+    EXPECT_EQ(entry.horzOuterSpacing, 250);
+}
+
+TEST_F(LegacyLists, AListThatCannotBeReadStaysAndIsNamed)
+{
+    lists.walls.AddCopy({}).Reset(u"KEPT"_s);
+    lists.columns.AddCopy({}).Reset(u"C9"_s);
+    Write(u"FenwoldWall2.xdb"_s, u"FenwoldDb:Wall:1\nW1;WALL;0\n"_s);
+    Write(u"FenwoldColumn2.xdb"_s, u"FenwoldDb:Column:0\nC1:0,1;0;1;600;600\n"_s);
+    const std::vector<MemberKind> failed = ImportLegacyMemberLists(settings, Importer(), project, kSubject);
+    EXPECT_EQ(failed, (std::vector{MemberKind::Column, MemberKind::Girder, MemberKind::Wall}));
+    EXPECT_EQ(lists.walls[0].mark, u"KEPT"_s);
+    EXPECT_EQ(lists.columns[0].mark, u"C9"_s);
+}
+
+TEST_F(LegacyLists, ColumnsAreReadAndGetTheirHoops)
+{
+    const QString box = u"C1:1,1,3;0;1;600;800;HD22;4,4;0;50;D13;0;D22;0;0;D10;150;100;1;"
+                        u"4404|0|M|0|0|0|300:500:300"_s;
+    Write(u"FenwoldColumn2.xdb"_s, u"FenwoldDb:Column:0\n"_s + box + u"\nC2:0,1;1;1;600;600;HD22;4,4;0;50;D13;0;"
+                                                                    u"D22;0;0;D10;150;100;0\n"
+                                                                    u"P1:0,1;0;3;600;600;HD22;4,4;0;50;D13;0;"
+                                                                    u"D22;0;0;D10;150;100;0\nnote\n"_s);
+    ASSERT_TRUE(ImportLegacyColumnList(settings, Importer(), project, kSubject));
+    ASSERT_EQ(lists.columns.GetCount(), 1) << "a skipped and a polygon record are dropped";
+    const MbColumnType& column = lists.columns[0];
+    EXPECT_EQ(column.mark, u"C1"_s);
+    EXPECT_EQ(column.GetFloorText(), u"1~3"_s);
+    EXPECT_EQ(column.GetTotalBarCount(), 12);
+    EXPECT_EQ(column.mainBar.grade, 0) << "the steel table gives the grade";
+    EXPECT_EQ(column.hoopEndSpacing, 100);
+    ASSERT_FALSE(column.barItems.IsEmpty());
+    EXPECT_EQ(column.barItems[0].shapeCode, 4404);
+    EXPECT_EQ(column.barItems[0].segments.GetCount(), 4);
+
+    SectionBarItem item;
+    ASSERT_TRUE(item.ParseLegacy(u"4404|0|M|1|0|0|300:500:300"_s));
+    EXPECT_EQ(item.segments, (UcArrayTemplate<int>{300, 500, 300, 300}));
+}
+
+TEST_F(LegacyLists, GirdersNeedTheirSixteenFields)
+{
+    Write(u"FenwoldGirder2.xdb"_s,
+          u"FenwoldDb:Girder:0\n"
+          u"G1:0,1;1;400;700;0;HD22;3,0,0,0,0,3;3,0,0,0,0,3;3,0,0,0,0,3;D10;200;200;200;D13;2@150;0;a note\n"
+          u"G2:0,1;1;400;700;0;HD22;3,0,0,0,0,3;3,0,0,0,0,3;3,0,0,0,0,3;D10;200;200;200;D13;2@150\n"_s);
+    ASSERT_TRUE(ImportLegacyGirderList(settings, Importer(), project, kSubject));
+    ASSERT_EQ(lists.girders.GetCount(), 1);
+    const MbGirderType& girder = lists.girders[0];
+    EXPECT_EQ(girder.mark, u"G1"_s);
+    EXPECT_EQ(girder.GetBarCount(0, kBottomRow1), 3);
+    EXPECT_EQ(girder.sideBarSpacing, 150);
+    EXPECT_FALSE(girder.bars.IsEmpty()) << "the stirrups are refreshed";
+}
+
+} // namespace
+} // namespace kestrane
