@@ -8,7 +8,7 @@
 namespace kestrane {
 namespace {
 
-constexpr RequestFamily (*kFamilies[])() = {PickRequests, EditRequests, InputRequests, DrawingRequests, QueryRequests, UiRequests};
+constexpr RequestFamily (*kFamilies[])() = {PickRequests, EditRequests, InputRequests, DragRequests, DrawingRequests, QueryRequests, ViewRequests, GroupRequests, StateRequests, DocumentRequests, UiRequests};
 
 const RequestHandler* FindHandler(LinkRequest code)
 {

@@ -8,8 +8,13 @@ namespace kestrane {
 RequestFamily PickRequests();
 RequestFamily EditRequests();
 RequestFamily InputRequests();
+RequestFamily DragRequests();
 RequestFamily DrawingRequests();
 RequestFamily QueryRequests();
+RequestFamily ViewRequests();
+RequestFamily GroupRequests();
+RequestFamily StateRequests();
+RequestFamily DocumentRequests();
 RequestFamily UiRequests();
 
 /// Leaves an answer in `request` whatever happens; a request without a handler answers 0.
