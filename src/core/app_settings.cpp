@@ -165,6 +165,9 @@ bool CAppCore::PrepareSettings()
 
 bool CAppCore::WriteSettings() const
 {
+    // Before the settings folder is set there is no file of this user to write.
+    if (settingsFolder_.isEmpty())
+        return false;
     // A server address written into the file by hand is in force, or parked, and must survive the write.
     const QString builtInHost = SiteSettings().serverHost;
     SiteSettings stored;

@@ -280,6 +280,19 @@ QString BuildingObject::FormatFloorSet(const FloorSet& floors, bool full) const
     return text.mid(1);
 }
 
+QString BuildingObject::GetFloorListText(std::span<const int> floors, bool full) const
+{
+    const bool every = !floorList_.empty() && std::ranges::all_of(floorList_, [floors](int floor) {
+        return std::ranges::find(floors, floor) != floors.end();
+    });
+    if (every)
+        return u"All"_s;
+    QStringList names;
+    for (const int floor : floors)
+        names << GetFloorName(floor, full);
+    return names.join(u',');
+}
+
 QString BuildingObject::FormatFloorListText(const QString& list, bool fullNames) const
 {
     const auto isPit = [](int floor) {

@@ -88,6 +88,8 @@ public:
     int GetFloorNo(QStringView name) const;
     /// "All" when the set holds every floor; else the names, ranges as "a~b".
     QString FormatFloorSet(const FloorSet& floors, bool full) const;
+    /// The names of the floors joined by ","; "All" when they are every floor of the building.
+    QString GetFloorListText(std::span<const int> floors, bool full) const;
     /// Each comma-separated floor name or range "a~b" as default short texts or the building's full names;
     /// an entry that names no floor becomes "All", and a range that ends at a pit makes the whole text empty.
     QString FormatFloorListText(const QString& list, bool fullNames) const;

@@ -4,6 +4,7 @@
 #include "model/building_object.h"
 #include "model/member_kinds.h"
 #include "model/model_file.h"
+#include "model/model_services.h"
 #include "records/typed_reader.h"
 
 #include <algorithm>
@@ -255,6 +256,14 @@ FileResult FloorObject::SaveTo(const QString& path)
     if (result.IsOk())
         changed = false;
     return result;
+}
+
+bool FloorObject::SaveWithNotice()
+{
+    const FileResult result = Save();
+    if (!result.IsOk() || !result.dropped.isEmpty())
+        GetModelServices().ReportFileResult(result);
+    return result.IsOk();
 }
 
 FileResult FloorObject::CheckFile(const QString& path)

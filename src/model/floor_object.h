@@ -71,6 +71,9 @@ public:
     /// Rebar objects that can no longer stand are left out and named in the result.
     FileResult Save();
     FileResult SaveTo(const QString& path);
+    /// `Save`, telling the user once of a failure (message 203) or of what was left out. False when the
+    /// file could not be written.
+    bool SaveWithNotice();
     /// Replaces the floor's content only when the whole file reads; objects that cannot be read are
     /// left out and named in the result.
     FileResult LoadFile(const QString& path);

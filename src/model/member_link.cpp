@@ -1,5 +1,6 @@
 #include "model/member_link.h"
 
+#include "model/qo_object.h"
 #include "records/ent.h"
 #include "records/typed_reader.h"
 
@@ -60,6 +61,19 @@ MemberKind ReadMemberXData(const UcEnt& entity, MemberLink* link)
         }
     }
     return MemberKind::None;
+}
+
+MemberKind ReadMemberLink(QoObject& member, const UcEnt& entity)
+{
+    MemberLink link;
+    const MemberKind kind = ReadMemberXData(entity, &link);
+    if (kind == MemberKind::None)
+        return kind;
+    member.SetId(link.id);
+    member.SetName(link.name);
+    if (link.floor != 0)
+        member.SetFloor(link.floor);
+    return kind;
 }
 
 } // namespace kestrane

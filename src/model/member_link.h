@@ -11,6 +11,7 @@
 
 namespace kestrane {
 
+class QoObject;
 struct UcEnt;
 
 inline constexpr QStringView kXDataApplication = u"Kestrane";
@@ -33,5 +34,7 @@ void WriteMemberXData(UcEnt& entity, const MemberLink& link);
 std::optional<MemberLink> ReadMemberXDataRecord(const UcEnt& entity, MemberKind kind);
 /// The kind of the first member link that the entity holds, `None` without one; `link` receives it.
 MemberKind ReadMemberXData(const UcEnt& entity, MemberLink* link = nullptr);
+/// The same into a member: its id, name and, when the link has one, its floor.
+MemberKind ReadMemberLink(QoObject& member, const UcEnt& entity);
 
 } // namespace kestrane

@@ -217,6 +217,12 @@ FloorObject* QoObject::GetFloorObject() const
     return building ? building->FindFloor(floor_) : nullptr;
 }
 
+const PointList* QoObject::GetPourAreaOutline(int index) const
+{
+    const FloorObject* floor = GetFloorObject();
+    return floor ? floor->pourAreas.GetAreaOutline(index) : nullptr;
+}
+
 RbObject* QoObject::FindRbObject() const
 {
     const FloorObject* floor = GetFloorObject();

@@ -129,6 +129,8 @@ public:
     // In the current building.
 
     FloorObject* GetFloorObject() const;
+    /// The outline of a pour area of its floor; null for -1 or an index out of range.
+    const PointList* GetPourAreaOutline(int index) const;
     /// The rebar object of its floor that holds it.
     RbObject* FindRbObject() const;
     /// The key of its link record in a drawn entity's extended data: "Qo" and the kind.

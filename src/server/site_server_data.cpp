@@ -70,18 +70,13 @@ bool SiteServerData::LoadSites(int mode)
     int next = 1;
     for (const auto& site : sites_)
         next = std::max(next, site->id + 1);
-    for (std::size_t i = 0; i < sites_.size(); ++i) {
-        for (std::size_t j = 0; j < i; ++j) {
-            if (sites_[j]->id == sites_[i]->id || sites_[i]->id <= 0) {
-                sites_[i]->id = next++;
-                SaveSite(*sites_[i]);
-                break;
-            }
+    std::vector<int> used;
+    for (const auto& site : sites_) {
+        if (site->id <= 0 || std::ranges::find(used, site->id) != used.end()) {
+            site->id = next++;
+            SaveSite(*site);
         }
-        if (sites_[i]->id <= 0) {
-            sites_[i]->id = next++;
-            SaveSite(*sites_[i]);
-        }
+        used.push_back(site->id);
     }
     current_ = FindSiteByName(settings.lastSite);
     return true;

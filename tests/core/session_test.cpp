@@ -1,3 +1,4 @@
+#include "base/messages.h"
 #include "core/app_core.h"
 #include "model/member_kinds.h"
 #include "platform/safe_file.h"
@@ -176,6 +177,30 @@ TEST_F(SessionTest, ADamagedBuildingFileIsNeitherOpenedNorWrittenOver)
     EXPECT_EQ(core.project.GetBuildingCount(), 0) << "a file that does not read makes no building";
     EXPECT_EQ(*ReadWholeFile(path), damaged);
     EXPECT_FALSE(prompts.Messages().empty());
+}
+
+TEST_F(SessionTest, AFailedSaveIsToldOnceAndNamesWhatWasLeftOut)
+{
+    LocalCore local(home);
+    CAppCore& core = local.core;
+    ASSERT_TRUE(core.LoginLocal());
+    ASSERT_TRUE(core.OpenSite(core.siteData.AddLocalSite({.name = u"S"_s})));
+    BuildingObject* building = core.CreateBuilding(MakeRecord(u"101동"_s, 0, 1));
+    ASSERT_TRUE(building && core.SelectBuilding(building) && core.SelectFloor(1));
+    FloorObject* floor = building->GetCurrentFloor();
+    auto* member = static_cast<QoTestMember*>(floor->AddMember(std::make_unique<QoTestMember>(u"C1"_s, UcPoint{})));
+    static_cast<RbTestObject*>(floor->AddRbObjectFor(member))->refreshes = false;
+
+    EXPECT_TRUE(floor->SaveWithNotice());
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_TRUE(prompts.Messages().back().text.contains(u"C1"_s)) << "the object whose type has gone is named";
+
+    // A folder in the file's place makes every write fail.
+    ASSERT_TRUE(QFile::remove(building->GetDbfPath()));
+    ASSERT_TRUE(QDir().mkpath(building->GetDbfPath()));
+    EXPECT_FALSE(building->SaveWithNotice());
+    ASSERT_EQ(prompts.Messages().size(), 2u);
+    EXPECT_TRUE(prompts.Messages().back().text.contains(GetMessageText(Message::DatabaseSaveFailed)));
 }
 
 TEST_F(SessionTest, DeletingABuildingRemovesOnlyItsFolder)
