@@ -54,13 +54,14 @@ double GetFaceDistanceFromStart(const UcCurve& curve, const UcPoint& p)
 
 struct StationWalk {
     const RbGirderSpanList& spans;
+    bool snapToJoints = true;
     UcArrayTemplate<AxisCrossing> found;
 
     /// Unless one lies within reach; near a joint it takes the joint's station.
     void Add(double station, const UcPoint& point)
     {
         for (const RbGirderJoint& joint : spans.joints) {
-            if (std::abs(joint.GetStation() - station) <= kSameStation) {
+            if (snapToJoints && std::abs(joint.GetStation() - station) <= kSameStation) {
                 station = joint.GetStation();
                 break;
             }
@@ -134,9 +135,9 @@ UcArrayTemplate<double> GetMemberStartStations(const RbGirderSpanList& spans)
 }
 
 UcArrayTemplate<AxisCrossing> GetCrossingStations(const RbGirderSpanList& spans, PointSpan points,
-                                                  std::optional<int> span)
+                                                  std::optional<int> span, bool snapToJoints)
 {
-    StationWalk walk{spans, {}};
+    StationWalk walk{spans, snapToJoints, {}};
     if (spans.IsEmpty() || points.empty())
         return walk.found;
     const bool whole = !span;

@@ -23,9 +23,10 @@ struct AxisCrossing {
 };
 
 /// Where a polyline crosses the axis, or a single point stands abreast of it. With a span, only there and
-/// measured from its start. A crossing near a construction joint takes the joint's station.
+/// measured from its start. A pick near a construction joint takes the joint's station, unless the joints
+/// are what is being checked.
 UcArrayTemplate<AxisCrossing> GetCrossingStations(const RbGirderSpanList& spans, PointSpan points,
-                                                  std::optional<int> span = {});
+                                                  std::optional<int> span = {}, bool snapToJoints = true);
 
 /// In place of a station: the end of the girder.
 inline constexpr double kGirderEndStation = -1;

@@ -51,7 +51,7 @@ UcArrayTemplate<LineCrossing> CollectCrossings(const RbGirder& girder, std::span
         const PointList points = GetLinePoints(line);
         if (points.GetCount() < 2)
             continue;
-        const UcArrayTemplate<AxisCrossing> found = GetCrossingStations(girder.spans, points);
+        const UcArrayTemplate<AxisCrossing> found = GetCrossingStations(girder.spans, points, std::nullopt, false);
         const bool atEnd = std::ranges::any_of(found, [&](const AxisCrossing& c) {
             return IsSamePoint(c.point, first, kAxisEndTolerance) || IsSamePoint(c.point, last, kAxisEndTolerance);
         });
