@@ -83,6 +83,21 @@ void BuildingFloorSchedule::SetCounts(int basements, int aboveGround, int pentho
     }
 }
 
+void BuildingFloorSchedule::TakeLegacyFloors(std::span<const LegacyFloor> legacy)
+{
+    std::vector<int> codes;
+    for (const LegacyFloor& floor : legacy)
+        codes.push_back(floor.floor);
+    SetFloors(codes, false);
+    for (BuildingFloorRow& row : floors) {
+        const auto found = std::ranges::find(legacy, row.floor, &LegacyFloor::floor);
+        row.name = FormatFloorName(row.floor, true);
+        row.storeyHeight = found->storeyHeight;
+        row.slabThickness = found->slabThickness;
+        row.girderDepth = found->beamDepth;
+    }
+}
+
 void BuildingFloorSchedule::ApplyTo(FloorTable& table) const
 {
     table.RemoveAll();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/building_object.h"
+#include "settings/legacy_settings.h"
 
 #include <array>
 
@@ -38,6 +39,8 @@ struct BuildingFloorSchedule {
     /// penthouse roof last.
     static std::vector<int> OrderFloorCodes(std::vector<int> codes);
 
+    /// The floors that a project of the older program lists, with their heights and the default names.
+    void TakeLegacyFloors(std::span<const LegacyFloor> legacy);
     /// One row per floor, in the schedule's order.
     void ApplyTo(FloorTable& table) const;
     /// The floors of a table, each with the height of the first row that holds it.

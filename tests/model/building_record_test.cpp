@@ -34,6 +34,20 @@ TEST(BuildingRecordTest, CountsGiveTheFloorsFromTheFoundationUp)
               (std::vector<int>{kFoundationFloor, kPitFloor, 1, 3, kRoofFloor}));
 }
 
+TEST(BuildingRecordTest, FloorsOfTheOlderProgramKeepTheirHeights)
+{
+    BuildingFloorSchedule schedule;
+    const LegacyFloor legacy[] = {{kFoundationFloor, 800, 0, 0}, {985, 1000, 0, 0}, {1, 3300, 210, 750},
+                                  {kRoofFloor, 0, 0, 0}};
+    schedule.TakeLegacyFloors(legacy);
+    EXPECT_EQ(FloorsOf(schedule), (std::vector<int>{kFoundationFloor, 1, kRoofFloor})) << "numbered pits are left out";
+    EXPECT_EQ(schedule.floors[0].storeyHeight, 800);
+    EXPECT_EQ(schedule.floors[1].storeyHeight, 3300);
+    EXPECT_EQ(schedule.floors[1].slabThickness, 210);
+    EXPECT_EQ(schedule.floors[1].girderDepth, 750);
+    EXPECT_EQ(schedule.floors[1].name, u"1F"_s);
+}
+
 TEST(BuildingRecordTest, FloorDatesSpreadByTheInterval)
 {
     constexpr std::int64_t kDay = 86400;
