@@ -40,15 +40,16 @@ ScheduleDrawResult DrawSchedule(UcBarList& list, UcBarList* deleted, const Sched
             maker.SetScale(how.redrawScale, TableKind::Bars);
         base = {list.basePoint.x, list.basePoint.y, 0};
     } else {
-        const std::optional<BoxPlacement> placed =
-            DragBoxDirection(link, corner.x - origin.x, origin.y - corner.y, kUpperLeft, u"\n>> Input base point."_s);
+        const std::optional<BoxPlacement> placed = DragBoxDirection(
+            link, corner.x - origin.x, origin.y - corner.y, kUpperLeft, u"\n>> Input base point."_s);
         if (!placed)
             return ScheduleDrawResult::Cancelled;
         base = placed->point;
         maker.SetScale(list.settings.scale * placed->scale, TableKind::Bars);
     }
     if (!maker.DrawTables(base)) {
-        CurrentPrompts().ShowMessage({kRecordFailedText, MessageIcon::Warning, MessageButtons::Ok, kProgramCaption});
+        CurrentPrompts().ShowMessage(
+            {kRecordFailedText, MessageIcon::Warning, MessageButtons::Ok, kProgramCaption});
         return ScheduleDrawResult::RecordFailed;
     }
     const std::optional<UcEntId> marker = GetLastEnt(link);

@@ -19,6 +19,7 @@ enum class ScheduleDrawResult { Drawn, NothingToDraw, NoHost, Cancelled, RecordF
 ScheduleDrawResult DrawSchedule(UcBarList& list, UcBarList* deleted, const ScheduleDrawing& how);
 
 /// The warning shown when a table's record could not be stored.
-inline const QString kRecordFailedText = QStringLiteral("집계표 저장에 실패했습니다. 분리해서 집계를 하십시오.");
+inline const QString kRecordFailedText =
+    QStringLiteral("집계표 저장에 실패했습니다. 분리해서 집계를 하십시오.");
 
 } // namespace kestrane

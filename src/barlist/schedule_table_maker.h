@@ -110,6 +110,9 @@ public:
     const std::vector<LeaderTarget>& GetLeaderTargets() const { return leaderTargets_; }
     /// A line from each row to the middle of each of its tags that has a box.
     void AddLeaderLines(const UcEntPtrArray& tags);
+    /// The TOTAL schedule of a list merged from drawn tables: the weight and length per size, placed by
+    /// the user in the drawing. False when nothing was drawn.
+    bool DrawTotalTable();
     /// Each table's items link to the handle text of their table, one line per table.
     void SetTableLinks(const QString& answer);
 

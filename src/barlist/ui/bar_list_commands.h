@@ -1,0 +1,25 @@
+/// The schedule and total-quantity commands of the palette.
+#pragma once
+
+namespace kestrane {
+
+class CommandTable;
+
+enum class BarListCommand : int {
+    ScheduleBar = 400,
+    DrawSchedule = 401,
+    EditSchedule = 402,
+    TotalSchedule = 403,
+    WallAddedBars = 404,
+    WallUBars = 405,
+    Couplers = 406,
+    TotalQuantity = 409,
+    RowLeaders = 410,
+};
+
+/// The palette group that lists them.
+inline constexpr int kBarListCommandGroup = 19;
+
+void RegisterBarListCommands(CommandTable& table);
+
+} // namespace kestrane

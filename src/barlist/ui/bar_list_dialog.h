@@ -1,0 +1,140 @@
+/// The bar-list dialog: the schedule's rows to review and edit before the table is drawn, with the
+/// table's settings, filters, the Excel output and the detail list.
+#pragma once
+
+#include "barlist/bar_list.h"
+
+#include <QDialog>
+#include <QPixmap>
+
+#include <map>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kestrane {
+
+class KtDrawRect;
+class KtGridCtrl;
+
+/// What the start of the dialog decided.
+enum class BarListStart : int {
+    Cancelled = 0,
+    Opened = 1,
+    /// A drawn table was picked: edit it.
+    EditTable = 2,
+    TotalSchedule = 3,
+    WallAddedBars = 4,
+    WallUBars = 5,
+    Couplers = 6,
+};
+
+class CShopBarListDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    enum class Mode { NewSchedule = 0, EditTable = 1 };
+
+    explicit CShopBarListDlg(Mode mode, QWidget* parent = nullptr);
+    ~CShopBarListDlg() override;
+
+    UcBarList& List() { return list_; }
+    UcBarList& DeletedBars() { return deleted_; }
+    Mode GetMode() const { return mode_; }
+    KtGridCtrl& Grid() const { return *grid_; }
+    const std::vector<UcEntId>& GetDuplicatedTags() const { return duplicatedTags_; }
+
+    /// Selects tags (or, by keyword, another schedule command) and gathers the list.
+    BarListStart StartNew(bool fullCommandBar);
+    /// Reads a drawn table back: from `tables` when given, else from one the user picks.
+    BarListStart StartEdit(UcEntList* tables);
+    /// Fills the controls from the list; runs before the dialog shows.
+    void Init();
+
+    void FillGrid();
+    void ShowOptions();
+    void ReadOptions();
+    void OnRowSelected(int row);
+    void SelectItemRow(const UcRebar* item);
+    void OnDelete();
+    void OnMergeOrSortToggled();
+    void OnUtilityMenu(int entry);
+    bool CheckBeforeMake();
+    /// "집계표 작성": false when the table cannot be made yet.
+    bool OnMakeTable();
+    /// In the host's command context.
+    void DrawTable();
+    void OnExcel(const QString& savePath = {});
+    void OnDetailList(int form);
+    void OnAddLists();
+    bool CanEditTags() const;
+    /// The deferred steps of the dialog, which run in the host's command context.
+    void RunInCad(std::function<void()> step);
+
+    bool LoadDialogSettings();
+    bool SaveDialogSettings() const;
+    QString GetDialogSettingsPath() const;
+
+    /// The first start after opening: selects the first row and tells of zero counts and duplicates.
+    void OnOpened();
+
+private:
+    void BuildControls();
+    void SetRow(int row, UcRebar* item);
+    void UpdateTotalRow(bool removeOld);
+    QPixmap GetShapeImage(int shapeCode);
+    UcRebar* ItemOfRow(int row) const;
+    std::vector<UcRebar*> SelectedItems() const;
+    void Recollect();
+    void ShowDuplicatedTags();
+
+    Mode mode_;
+    UcBarList list_;
+    UcBarList deleted_;
+    bool doubleClickFinds_ = false;
+    bool leaderLines_ = false;
+    const UcRebar* reselect_ = nullptr;
+    std::vector<UcEntId> duplicatedTags_;
+    double redrawScale_ = 0;
+    std::map<int, QPixmap> shapeImages_;
+
+    KtGridCtrl* grid_;
+    KtDrawRect* preview_;
+    QPushButton* make_;
+    QPushButton* cancel_;
+    QPushButton* deleteRows_;
+    QPushButton* addLists_;
+    QPushButton* utility_;
+    QPushButton* excel_;
+    QPushButton* detailList_;
+    QCheckBox* doubleClickFind_;
+    QCheckBox* leaders_;
+    QLineEdit* title_;
+    QLineEdit* startNumber_;
+    QComboBox* scale_;
+    QComboBox* rowsPerPage_;
+    QLabel* colorMemberLabel_;
+    QComboBox* colorMemberKind_;
+    QCheckBox* memberNameColumn_;
+    QCheckBox* memberNameSorting_;
+    QCheckBox* shapeCodeColumn_;
+    QCheckBox* merge_;
+    QCheckBox* couplerNote_;
+    QComboBox* quantityHeader_;
+    QCheckBox* gradeWithSize_;
+    QCheckBox* seismicS_;
+    QCheckBox* longBarSplit_;
+    QComboBox* longBarKind_;
+    QCheckBox* perGradeTables_;
+    QCheckBox* tagUpdate_;
+    QCheckBox* arrowColors_;
+    QCheckBox* hookRemoval_;
+};
+
+/// Commands 400, 401 and 402. Answers the dialog it opened, or null, and what the start decided.
+std::pair<CShopBarListDlg*, BarListStart> OpenBarListDialog(int mode, QWidget* parent, UcEntList* tables);
+
+} // namespace kestrane

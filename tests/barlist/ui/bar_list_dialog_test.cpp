@@ -1,0 +1,141 @@
+#include "barlist/ui/bar_list_commands.h"
+#include "barlist/ui/bar_list_dialog.h"
+#include "core/commands.h"
+#include "platform/strings.h"
+#include "support/building/test_building.h"
+#include "support/harness/paths.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+#include "tags/rebar_tag.h"
+#include "widgets/grid/grid.h"
+
+#include <QCheckBox>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kestrane::test {
+namespace {
+
+UcRebar Straight(int length, int count, int diameter = 13, int places = 1)
+{
+    UcRebar bar({}, {kGradeSD400, diameter}, kShapeStraight, count);
+    bar.segments = {length};
+    bar.SetMultiplier(places);
+    return bar;
+}
+
+class BarListDialog : public testing::Test {
+protected:
+    BarListDialog()
+    {
+        // The must-show tags: D13 6000 x 4, D13 6000 x 6, D13 9000 x 2, D16 3000 x 5 in two places.
+        int handle = 100;
+        for (const UcRebar& bar :
+             {Straight(6000, 4), Straight(6000, 6), Straight(9000, 2), Straight(3000, 5, 16, 2)}) {
+            UcEnt tag;
+            tag.kind = EntKind::Insert;
+            tag.handle = UcEntId(++handle);
+            UcSRebarTag(bar).WriteXData(tag);
+            dialog.List().selection.Add(std::move(tag));
+        }
+        dialog.List().CollectSelection(MergeMode::Like, 1);
+        dialog.List().Distribute(true);
+        dialog.Init();
+    }
+
+    QStringList Row(int row) const
+    {
+        QStringList texts;
+        for (int col = 0; col < dialog.Grid().GetColumnCount(); ++col)
+            texts << dialog.Grid().GetItemText(row, col);
+        return texts;
+    }
+
+    TestBuilding building;
+    ScriptedPrompts prompts;
+    QTemporaryDir folder;
+    CShopBarListDlg dialog{CShopBarListDlg::Mode::NewSchedule};
+};
+
+TEST_F(BarListDialog, ShowsTheRowsTheirWeightsAndTheTotal)
+{
+    ASSERT_EQ(dialog.Grid().GetRowCount(), 5);
+    EXPECT_EQ(Row(1), (QStringList{u"1"_s,
+                                   u"1"_s,
+                                   {},
+                                   u"SD400"_s,
+                                   u"13"_s,
+                                   u"G1001"_s,
+                                   {},
+                                   u"9000"_s,
+                                   u"2"_s,
+                                   u"18.00"_s,
+                                   u"18"_s}));
+    EXPECT_EQ(Row(2)[1], u"2"_s);
+    EXPECT_EQ(Row(2)[8], u"10"_s);
+    EXPECT_EQ(Row(2)[10], u"60"_s);
+    EXPECT_EQ(Row(3)[4], u"16"_s);
+    EXPECT_EQ(Row(3)[10], u"47"_s);
+    EXPECT_EQ(Row(4)[1], u"Total = 125 kg"_s);
+    EXPECT_EQ(Row(4)[10], u"125"_s);
+    Show(dialog);
+    CheckLooks(dialog, u"bar_list_dialog"_s);
+
+    const QString workbook = folder.filePath(u"schedule.xlsx"_s);
+    dialog.OnExcel(workbook);
+    QProcess python;
+    python.start(PythonPath(), {u"-c"_s,
+                                u"import sys, openpyxl\n"
+                                "sheet = openpyxl.load_workbook(sys.argv[1]).active\n"
+                                "for row in sheet.iter_rows(values_only=True):\n"
+                                "    print([v for v in row if v is not None])\n"_s,
+                                workbook});
+    python.waitForFinished();
+    const QString printed = QString::fromUtf8(python.readAllStandardOutput());
+    for (const QString& expected :
+         {u"'SD400', 13, 'G1001', 9000, 2, 18, 18"_s, u"'SD400', 13, 'G1001', 6000, 10, 60, 60"_s,
+          u"'SD400', 16, 'G1001', 3000, 10, 30, 47"_s, u"'Total = 125 kg', 125"_s})
+        EXPECT_TRUE(printed.contains(expected)) << printed.toStdString();
+}
+
+TEST_F(BarListDialog, RecollectsWhenMergingIsSwitchedAndForgetsTheDeletedBars)
+{
+    dialog.Grid().SelectRow(1);
+    prompts.WillAnswer(Answer::Yes);
+    dialog.OnDelete();
+    EXPECT_EQ(dialog.Grid().GetRowCount(), 4);
+    EXPECT_EQ(dialog.DeletedBars().GetCount(), 1);
+    EXPECT_EQ(dialog.Grid().GetItemText(3, 10), u"107"_s);
+
+    // The deleted bar comes back with the tags; the tag update must not erase its tag.
+    Click(dialog, "merge");
+    EXPECT_EQ(dialog.Grid().GetRowCount(), 6);
+    EXPECT_EQ(dialog.DeletedBars().GetCount(), 0);
+    EXPECT_EQ(dialog.Grid().GetItemText(5, 10), u"125"_s);
+}
+
+TEST_F(BarListDialog, RefusesToDrawBarsThatNoTableCanShow)
+{
+    UcRebar odd = Straight(3000, 2, 14);
+    dialog.List().AddRebar(odd, MergeMode::Separate);
+    dialog.List().Distribute(true);
+    dialog.FillGrid();
+    EXPECT_FALSE(dialog.CheckBeforeMake());
+    ASSERT_EQ(prompts.Texts().size(), 1);
+    EXPECT_TRUE(prompts.Texts()[0].contains(u"3000"_s));
+}
+
+TEST(BarListCommands, RegisterTheScheduleAndTotalCommands)
+{
+    CommandTable table;
+    RegisterBarListCommands(table);
+    for (const int number : {400, 401, 402, 403, 404, 405, 406, 409, 410})
+        EXPECT_TRUE(table.Find(number)) << number;
+    EXPECT_EQ(table.GetName(401), u"집계표 작도"_s);
+    EXPECT_EQ(table.GetName(409), u"총물량 집계"_s);
+}
+
+} // namespace
+} // namespace kestrane::test
