@@ -1,0 +1,73 @@
+#include "base/text_file.h"
+#include "dialogs/system/command_aliases.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace kestrane {
+namespace {
+
+CommandAliasList PaletteOfThree()
+{
+    return CommandAliasList({{10, 101, 101, u"프로젝트 관리"_s, {}},
+                             {70, 710, 715, u"명령어 설정"_s, {}},
+                             {70, 710, 716, u"폰트 변환"_s, {}}});
+}
+
+QString ReadAll(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QString::fromLatin1(file.readAll());
+}
+
+TEST(CommandAliases, EachWordOfAnAliasRunsItsCommandWithItsThousands)
+{
+    QTemporaryDir folder;
+    CommandAliasList list = PaletteOfThree();
+    list.Entries()[1].alias = u"ca cb"_s;
+    list.Entries()[2].alias = u"ft"_s;
+    const QString loader = folder.filePath(kAliasLoaderName);
+    ASSERT_TRUE(list.WriteLispLoader(loader));
+    EXPECT_EQ(ReadAll(loader), u"(defun C:ca() (LkFunc 1715))\r\n(defun C:cb() (LkFunc 2715))\r\n"
+                               u"(defun C:ft() (LkFunc 716))\r\n"_s);
+    EXPECT_EQ(CommandAliasList::CommandOfNumber(2715), 715);
+}
+
+TEST(CommandAliases, TheListKeepsOnlyEntriesWithAnAliasAndReadsBackByCommandNumber)
+{
+    QTemporaryDir folder;
+    CommandAliasList list = PaletteOfThree();
+    list.Entries()[1].alias = u"명령"_s;
+    const QString path = folder.filePath(kAliasListName);
+    ASSERT_TRUE(list.WriteFile(path));
+    EXPECT_EQ(ReadAll(path).count(u'\n'), 1);
+
+    CommandAliasList read = PaletteOfThree();
+    ASSERT_TRUE(read.ReadFile(path));
+    EXPECT_EQ(read.Entries()[1].alias, u"명령"_s);
+    EXPECT_TRUE(read.Entries()[0].alias.isEmpty());
+}
+
+TEST(CommandAliases, AMalformedLineEndsTheReadingAndGroupNumbersAreIgnored)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"list.cfg"_s);
+    UcTextFile file;
+    ASSERT_TRUE(file.OpenWrite(path));
+    file.WriteString(u"99:99:101:pm\n1:2:716\n1:2:715:ca\n");
+    ASSERT_TRUE(file.Close());
+
+    CommandAliasList list = PaletteOfThree();
+    ASSERT_TRUE(list.ReadFile(path));
+    EXPECT_EQ(list.Entries()[0].alias, u"pm"_s);
+    EXPECT_TRUE(list.Entries()[1].alias.isEmpty());
+    EXPECT_FALSE(list.ReadFile(folder.filePath(u"missing.cfg"_s)));
+}
+
+} // namespace
+} // namespace kestrane
