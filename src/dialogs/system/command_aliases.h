@@ -1,6 +1,6 @@
 /// Short names that the user types on the drawing's command line in place of a palette command. The list
-/// lives in `QtvAlias.cfg` beside the program; the host learns them from the loader `QtvAlias.lst`, which
-/// defines one host command per name, each calling `LkFunc` with its command's number.
+/// lives in `QtvAlias.cfg`; the host learns them from the loader `QtvAlias.lst`, which defines one host
+/// command per name, each calling `LkFunc` with its command's number. Both are in the config folder.
 #pragma once
 
 #include <QString>
@@ -17,8 +17,7 @@ struct CommandAliasEntry {
     QString alias; ///< Several names are separated by blanks.
 };
 
-inline const QString kAliasListName = QStringLiteral("QtvAlias.cfg");
-inline const QString kAliasLoaderName = QStringLiteral("QtvAlias.lst");
+/// The shipped aliases, in the program's data folder.
 inline const QString kAliasDefaultsName = QStringLiteral("QtvAlias.dft");
 
 /// Each further word of an alias runs its command with this many thousands added per word.

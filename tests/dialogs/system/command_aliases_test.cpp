@@ -1,5 +1,6 @@
 #include "base/text_file.h"
 #include "dialogs/system/command_aliases.h"
+#include "settings/drawing/environment_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +32,7 @@ TEST(CommandAliases, EachWordOfAnAliasRunsItsCommandWithItsThousands)
     CommandAliasList list = PaletteOfThree();
     list.Entries()[1].alias = u"ca cb"_s;
     list.Entries()[2].alias = u"ft"_s;
-    const QString loader = folder.filePath(kAliasLoaderName);
+    const QString loader = folder.filePath(kAliasLispFileName.toString());
     ASSERT_TRUE(list.WriteLispLoader(loader));
     EXPECT_EQ(ReadAll(loader), u"(defun C:ca() (LkFunc 1715))\r\n(defun C:cb() (LkFunc 2715))\r\n"
                                u"(defun C:ft() (LkFunc 716))\r\n"_s);
@@ -43,7 +44,7 @@ TEST(CommandAliases, TheListKeepsOnlyEntriesWithAnAliasAndReadsBackByCommandNumb
     QTemporaryDir folder;
     CommandAliasList list = PaletteOfThree();
     list.Entries()[1].alias = u"명령"_s;
-    const QString path = folder.filePath(kAliasListName);
+    const QString path = folder.filePath(kAliasFileName.toString());
     ASSERT_TRUE(list.WriteFile(path));
     EXPECT_EQ(ReadAll(path).count(u'\n'), 1);
 

@@ -1,0 +1,60 @@
+/// What the member manager does differently for each kind of member: how new members come from the
+/// drawing, which page edits them, and how their rebar objects are made and drawn. Each member feature
+/// registers its own at start-up; the manager offers only what a kind has.
+#pragma once
+
+#include "model/object_lists.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace kestrane {
+
+class UcCadLink;
+
+using NewMembers = std::vector<std::unique_ptr<QoObject>>;
+using NewRbObjects = std::vector<std::unique_ptr<RbObject>>;
+
+/// What the kind's commands get to work with.
+struct MemberCommandContext {
+    UcCadLink& link;
+    QWidget* parent = nullptr;
+    int floor = 0;
+    /// The members that the manager lists, for fitting new ones to them.
+    MemberSpan listed;
+    /// For walls and girders, the members that carry them.
+    MemberSpan supports;
+};
+
+struct MemberKindEditor {
+    MemberKind kind = MemberKind::None;
+
+    // Each runs in the host's command context and gives the new members, none when the user cancelled.
+
+    /// Picks members one by one until the user stops.
+    std::function<NewMembers(const MemberCommandContext&)> pick;
+    /// Makes members from closed outlines that the user selects.
+    std::function<NewMembers(const MemberCommandContext&)> fromOutlines;
+    /// Recognises the members of the drawing by themselves.
+    std::function<NewMembers(const MemberCommandContext&)> scan;
+
+    /// Edits `buffer`, the merge of the members shown; true on OK. A read-only page only shows.
+    std::function<bool(QWidget* parent, QoObject& buffer, bool readOnly)> editMembers;
+    /// New rebar objects for members that have none.
+    std::function<NewRbObjects(const MemberCommandContext&, MemberSpan members)> makeRebar;
+    /// Draws the rebar objects into the drawing, in the host's command context.
+    std::function<bool(const MemberCommandContext&, RbObjectSpan objects)> drawRebar;
+};
+
+/// Replaces what was registered for the kind.
+void RegisterMemberKindEditor(MemberKindEditor editor);
+void UnregisterMemberKindEditor(MemberKind kind);
+/// Null for a kind without one.
+const MemberKindEditor* FindMemberKindEditor(MemberKind kind);
+
+} // namespace kestrane

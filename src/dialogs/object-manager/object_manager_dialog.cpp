@@ -1,0 +1,490 @@
+#include "dialogs/object-manager/object_manager_dialog.h"
+
+#include "base/messages.h"
+#include "base/names.h"
+#include "base/program_caption.h"
+#include "cadlink/cad_link.h"
+#include "cadlink/edit_requests.h"
+#include "cadlink/point_input.h"
+#include "model/building_object.h"
+#include "model/floor_object.h"
+#include "model/object_edit_state.h"
+#include "settings/drawing/drawing_environment.h"
+#include "widgets/application_services.h"
+#include "widgets/dialogs/input_box.h"
+#include "widgets/forms/controls.h"
+#include "widgets/grid/grid.h"
+#include "widgets/windows/message_boxes.h"
+
+#include <QCloseEvent>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace kestrane {
+
+namespace {
+
+CObjectManagerDlg* openManager = nullptr;
+
+enum MemberColumn { NumberColumn, MarkColumn, FloorColumn, FckColumn, TopColumn, BottomColumn, RebarColumn };
+enum RbColumn { RbNumberColumn, RbMembersColumn, RbCountColumn, RbGroupColumn };
+
+QString GroupText(int group)
+{
+    return group == kNoDrawingGroup ? QString() : QString(QChar(u'A' + group));
+}
+
+QString MarksOf(const RbObject& object)
+{
+    QStringList marks;
+    for (const QoObject* member : object.GetMembers())
+        marks << member->GetName();
+    return marks.join(u", "_s);
+}
+
+EntIdList HandlesOf(MemberSpan members)
+{
+    EntIdList handles;
+    for (const QoObject* member : members) {
+        if (member->GetEntityHandle() != UcEntId{})
+            handles.push_back(member->GetEntityHandle());
+    }
+    return handles;
+}
+
+/// Publishes the manager's lists for the pages and engines that a command opens, for as long as it lives.
+class PublishedLists {
+public:
+    PublishedLists(EditContext mode, MemberList* current, MemberList* supports, MemberList* listed)
+    {
+        ObjectManagerEditState& state = GetEditState();
+        state.mode = mode;
+        state.modified = false;
+        state.currentMembers = current;
+        state.editedMembers = current;
+        state.supportMembers = supports;
+        state.listedMembers = listed;
+    }
+    ~PublishedLists() { GetEditState().Reset(); }
+    PublishedLists(const PublishedLists&) = delete;
+    PublishedLists& operator=(const PublishedLists&) = delete;
+};
+
+} // namespace
+
+CObjectManagerDlg::CObjectManagerDlg(BuildingObject& building, int floor, MemberKind kind, QWidget* parent)
+    : FormDialog(u"부재관리"_s, parent), session_(building, floor, kind), editor_(FindMemberKindEditor(kind)),
+      tabs_(Make<QTabWidget>("tabs")), members_(Make<KtGridCtrl>("members")),
+      rbObjects_(Make<KtGridCtrl>("rbObjects")), filter_(MakeEdit("filter", 0)),
+      index_(MakeCheck("index", u"Index"_s)), pick_(MakeButton("pick", u"부재선택 .."_s)),
+      fromOutlines_(MakeButton("fromOutlines", u"외곽선 선택 .."_s)), scan_(MakeButton("scan", u"자동인식 .."_s)),
+      edit_(MakeButton("edit", u"속성수정 .."_s)), delete_(MakeButton("delete", u"삭제"_s)),
+      copyToFloor_(MakeButton("copyToFloor", u"층복사 .."_s)), check_(MakeButton("check", u"DB 검토"_s)),
+      rebar_(MakeButton("rebar", u"배근 .."_s)), draw_(MakeButton("draw", u"배근도 작도 .."_s)),
+      basePointButton_(MakeButton("basePoint", u"기준점 .."_s)), apply_(MakeButton("apply", u"적용"_s))
+{
+    setWindowTitle(u"부재관리 - %1 [%2]"_s.arg(GetMemberKindName(kind),
+                                               building.GetFloorName(session_.GetFloor(), true)));
+    setModal(false);
+    members_->CreateGrid({{u"No"_s, 36}, {u"부호"_s, 90}, {u"층"_s, 50}, {u"Fck"_s, 44},
+                          {u"상단"_s, 60}, {u"하단"_s, 60}, {u"배근"_s, 40}});
+    rbObjects_->CreateGrid({{u"No"_s, 36}, {u"부재"_s, 200}, {u"개수"_s, 44}, {u"그룹"_s, 44}});
+    tabs_->addTab(Panel(members_), u"부재"_s);
+    tabs_->addTab(Panel(rbObjects_), u"배근객체"_s);
+    filter_->setPlaceholderText(u"부호"_s);
+
+    SetContent(Row({Grow(Column({Row({u"필터 :"_s, Grow(filter_), index_}), Grow(tabs_)})),
+                    Column({pick_, fromOutlines_, scan_, basePointButton_, Stretch(), edit_, delete_, copyToFloor_,
+                            check_, Stretch(), rebar_, draw_})}),
+               {apply_});
+
+    connect(filter_, &QLineEdit::textChanged, this, &CObjectManagerDlg::RefreshLists);
+    connect(index_, &QCheckBox::toggled, this, &CObjectManagerDlg::OnIndexToggled);
+    connect(members_, &GridView::SelectionChanged, this, [this] {
+        HighlightSelected();
+        UpdateButtons();
+    });
+    connect(members_, &GridView::CellDoubleClicked, this, &CObjectManagerDlg::EditSelected);
+    connect(members_, &GridView::DeletePressed, this, &CObjectManagerDlg::DeleteSelected);
+    connect(rbObjects_, &GridView::SelectionChanged, this, &CObjectManagerDlg::UpdateButtons);
+    connect(rbObjects_, &GridView::DeletePressed, this, &CObjectManagerDlg::DeleteSelected);
+    connect(tabs_, &QTabWidget::currentChanged, this, &CObjectManagerDlg::UpdateButtons);
+    connect(pick_, &QPushButton::clicked, this, &CObjectManagerDlg::Pick);
+    connect(fromOutlines_, &QPushButton::clicked, this, &CObjectManagerDlg::FromOutlines);
+    connect(scan_, &QPushButton::clicked, this, &CObjectManagerDlg::Scan);
+    connect(edit_, &QPushButton::clicked, this, &CObjectManagerDlg::EditSelected);
+    connect(delete_, &QPushButton::clicked, this, &CObjectManagerDlg::DeleteSelected);
+    connect(copyToFloor_, &QPushButton::clicked, this, &CObjectManagerDlg::CopyToFloor);
+    connect(check_, &QPushButton::clicked, this, &CObjectManagerDlg::CheckSchedules);
+    connect(rebar_, &QPushButton::clicked, this, &CObjectManagerDlg::MakeRebar);
+    connect(draw_, &QPushButton::clicked, this, &CObjectManagerDlg::DrawRebar);
+    connect(basePointButton_, &QPushButton::clicked, this, &CObjectManagerDlg::PickBasePoint);
+    connect(apply_, &QPushButton::clicked, this, &CObjectManagerDlg::Apply);
+    openManager = this;
+}
+
+CObjectManagerDlg::~CObjectManagerDlg()
+{
+    if (openManager == this)
+        openManager = nullptr;
+}
+
+CObjectManagerDlg* CObjectManagerDlg::GetOpen()
+{
+    return openManager;
+}
+
+void CObjectManagerDlg::OnInitDialog()
+{
+    {
+        const QSignalBlocker blocker(index_);
+        index_->setChecked(GetDrawingEnvironment().GetBool(DrawingOption::ObjectManagerIndex));
+    }
+    Reload();
+    resize(sizeHint().expandedTo({620, 420}));
+}
+
+void CObjectManagerDlg::Reload()
+{
+    const FileResult result = session_.Load();
+    if (!result && result.status != FileStatus::Missing)
+        ShowWarning(this, kProgramCaption, DescribeFileResult(result));
+    else if (!result.dropped.isEmpty())
+        ShowWarning(this, kProgramCaption, DescribeFileResult(result));
+    RefreshLists();
+}
+
+void CObjectManagerDlg::RefreshLists()
+{
+    const MemberList selected = GetSelectedMembers();
+    ShowMembers();
+    ShowRbObjects();
+    SelectMembers(selected);
+    UpdateButtons();
+}
+
+void CObjectManagerDlg::ShowMembers()
+{
+    shownMembers_ = session_.Filter(filter_->text());
+    members_->DeleteNonFixedRows();
+    const bool withIndex = index_->isChecked();
+    for (int i = 0; i < shownMembers_.GetCount(); ++i) {
+        const QoObject& member = *shownMembers_[i];
+        const int row = members_->AppendRow(
+            {withIndex ? QString::number(i + 1) : QString(), member.GetName(),
+             session_.Building().GetFloorName(member.GetFloor(), false), QString::number(member.GetFck()),
+             QString::number(member.GetTopLevel()), QString::number(member.GetBottomLevel()),
+             session_.FindRbObjectOf(&member) ? u"O"_s : QString()});
+        if (member.HasFlag(MemberFlag::ScheduleChecked))
+            members_->SetCellColors(row, MarkColumn, QColor(200, 240, 200));
+    }
+}
+
+void CObjectManagerDlg::ShowRbObjects()
+{
+    shownRbObjects_ = session_.GetRbObjects();
+    rbObjects_->DeleteNonFixedRows();
+    for (int i = 0; i < shownRbObjects_.GetCount(); ++i) {
+        const RbObject& object = *shownRbObjects_[i];
+        rbObjects_->AppendRow({QString::number(i + 1), MarksOf(object), QString::number(object.count),
+                               GroupText(object.group)});
+    }
+}
+
+MemberList CObjectManagerDlg::GetSelectedMembers() const
+{
+    MemberList selected;
+    for (const int row : members_->GetSelectedRows()) {
+        const int index = row - members_->GetFixedRowCount();
+        if (shownMembers_.IsValidIndex(index))
+            selected.push_back(shownMembers_[index]);
+    }
+    return selected;
+}
+
+RbObjectList CObjectManagerDlg::GetSelectedRbObjects() const
+{
+    RbObjectList selected;
+    for (const int row : rbObjects_->GetSelectedRows()) {
+        const int index = row - rbObjects_->GetFixedRowCount();
+        if (shownRbObjects_.IsValidIndex(index))
+            selected.push_back(shownRbObjects_[index]);
+    }
+    return selected;
+}
+
+void CObjectManagerDlg::SelectMembers(MemberSpan members)
+{
+    bool first = true;
+    for (int i = 0; i < shownMembers_.GetCount(); ++i) {
+        if (std::ranges::find(members, shownMembers_[i]) != members.end()) {
+            members_->SelectRow(i + members_->GetFixedRowCount(), true, !first);
+            first = false;
+        }
+    }
+}
+
+void CObjectManagerDlg::UpdateButtons()
+{
+    const bool onMembers = tabs_->currentIndex() == 0;
+    const bool anySelected = onMembers ? !GetSelectedMembers().IsEmpty() : !GetSelectedRbObjects().IsEmpty();
+    pick_->setEnabled(editor_ && editor_->pick);
+    fromOutlines_->setEnabled(editor_ && editor_->fromOutlines);
+    scan_->setEnabled(editor_ && editor_->scan);
+    edit_->setEnabled(onMembers && anySelected && editor_ && editor_->editMembers);
+    delete_->setEnabled(anySelected);
+    copyToFloor_->setEnabled(onMembers && anySelected);
+    check_->setEnabled(session_.GetMemberCount() > 0);
+    rebar_->setEnabled(editor_ && editor_->makeRebar && session_.GetMemberCount() > 0);
+    draw_->setEnabled(editor_ && editor_->drawRebar && session_.GetRbObjectCount() > 0);
+}
+
+void CObjectManagerDlg::HighlightSelected()
+{
+    ClearCadHighlight();
+    highlighted_ = HandlesOf(GetSelectedMembers());
+    if (UcCadLink& link = GetCadLink(); link.GetCadFrame() != EndpointToken::None && !highlighted_.IsEmpty())
+        HighlightEnts(link, EntSet(highlighted_), HighlightMode::On);
+}
+
+void CObjectManagerDlg::ClearCadHighlight()
+{
+    UcCadLink& link = GetCadLink();
+    if (link.GetCadFrame() != EndpointToken::None && !highlighted_.IsEmpty())
+        HighlightEnts(link, EntSet(highlighted_), HighlightMode::Off);
+    highlighted_.RemoveAll();
+}
+
+MemberCommandContext CObjectManagerDlg::MakeContext(MemberSpan listed, MemberSpan supports)
+{
+    return {GetCadLink(), this, session_.GetFloor(), listed, supports};
+}
+
+void CObjectManagerDlg::RunMemberCommand(MemberCommand MemberKindEditor::*command)
+{
+    if (!editor_ || !(editor_->*command))
+        return;
+    RunInCadContext(this, [this, command] {
+        MemberList listed = session_.GetMembers();
+        MemberList supports = session_.GetSupports();
+        const PublishedLists published(EditContext::Creating, &listed, &supports, &listed);
+        AddNewMembers((editor_->*command)(MakeContext(listed, supports)));
+    });
+}
+
+void CObjectManagerDlg::AddNewMembers(NewMembers members)
+{
+    MemberList added;
+    for (auto& member : members)
+        added.push_back(session_.AddMember(std::move(member)));
+    RefreshLists();
+    SelectMembers(added);
+}
+
+void CObjectManagerDlg::Pick()
+{
+    RunMemberCommand(&MemberKindEditor::pick);
+}
+
+void CObjectManagerDlg::FromOutlines()
+{
+    RunMemberCommand(&MemberKindEditor::fromOutlines);
+}
+
+void CObjectManagerDlg::Scan()
+{
+    RunMemberCommand(&MemberKindEditor::scan);
+}
+
+void CObjectManagerDlg::EditSelected()
+{
+    MemberList selected = GetSelectedMembers();
+    if (selected.IsEmpty() || !editor_ || !editor_->editMembers)
+        return;
+    std::unique_ptr<QoObject> buffer = MergeIntoBuffer(selected);
+    // Members that a rebar object holds change only through their rebar object.
+    const bool readOnly = session_.AnyHasRebar(selected);
+    MemberList supports = session_.GetSupports();
+    MemberList listed = session_.GetMembers();
+    const PublishedLists published(readOnly ? EditContext::RebarObjects : EditContext::Normal, &selected,
+                                   &supports, &listed);
+    if (editor_->editMembers(this, *buffer, readOnly) && !readOnly) {
+        ApplyBuffer(*buffer, selected);
+        session_.MarkModified();
+        RefreshLists();
+    }
+}
+
+void CObjectManagerDlg::DeleteSelected()
+{
+    if (tabs_->currentIndex() == 0) {
+        const MemberList selected = GetSelectedMembers();
+        if (selected.IsEmpty() || !AskYesNo(this, kProgramCaption, GetMessageText(Message::DeleteSelectedItems)))
+            return;
+        ClearCadHighlight();
+        session_.DeleteMembers(selected);
+    } else {
+        const RbObjectList selected = GetSelectedRbObjects();
+        if (selected.IsEmpty() || !AskYesNo(this, kProgramCaption, GetMessageText(Message::DeleteSelectedItems)))
+            return;
+        session_.DeleteRbObjects(selected);
+    }
+    RefreshLists();
+}
+
+void CObjectManagerDlg::CopyToFloor()
+{
+    const MemberList selected = GetSelectedMembers();
+    if (selected.IsEmpty())
+        return;
+    BuildingObject& building = session_.Building();
+    QStringList floors = building.GetFloorNames(false);
+    floors.removeAll(building.GetFloorName(session_.GetFloor(), true));
+    if (floors.isEmpty())
+        return;
+    CSetDlg box(InputMode::Choose, u"층복사"_s, floors.join(u'\n'), this);
+    box.choices = floors;
+    if (box.exec() != QDialog::Accepted)
+        return;
+    const FileResult result = session_.CopyToFloor(selected, building.GetFloorNo(box.value));
+    if (!result)
+        ShowMessageBoxAt(this, kProgramCaption,
+                         GetMessageText(Message::DatabaseSaveFailed) + u"\n"_s + DescribeFileResult(result),
+                         MessageIcon::Error);
+}
+
+void CObjectManagerDlg::CheckSchedules()
+{
+    const std::vector<ScheduleCheckRow> failures = session_.CheckSchedules();
+    RefreshLists();
+    if (failures.empty()) {
+        ShowMessageBoxAt(this, kProgramCaption, u"DB 검토 - 이상이 없습니다."_s, MessageIcon::Information);
+        return;
+    }
+    FormDialog results(u"DB 검토"_s, this);
+    auto* grid = Make<KtGridCtrl>("checkResults");
+    grid->CreateGrid({{u"부호"_s, 90}, {u"내용"_s, 260, Qt::AlignLeft | Qt::AlignVCenter}});
+    for (const ScheduleCheckRow& row : failures)
+        grid->AppendRow({row.member->GetName(), row.text});
+    results.setLayout(Column({grid}));
+    results.resize(420, 300);
+    results.exec();
+    MemberList failed;
+    for (const ScheduleCheckRow& row : failures)
+        failed.push_back(row.member);
+    SelectMembers(failed);
+}
+
+void CObjectManagerDlg::MakeRebar()
+{
+    if (!editor_ || !editor_->makeRebar)
+        return;
+    MemberList selected = GetSelectedMembers();
+    if (selected.IsEmpty())
+        selected = session_.GetMembers();
+    MemberList free = session_.WithoutRebar(selected);
+    if (free.IsEmpty())
+        return;
+    MemberList listed = session_.GetMembers();
+    MemberList supports = session_.GetSupports();
+    RbObjectList made;
+    {
+        const PublishedLists published(EditContext::Normal, &free, &supports, &listed);
+        GetEditState().selectedMembers = &free;
+        GetEditState().outputRbObjects = &made;
+        for (auto& object : editor_->makeRebar(MakeContext(listed, supports), free))
+            made.push_back(session_.AddRbObject(std::move(object)));
+    }
+    RefreshLists();
+    if (!made.IsEmpty())
+        tabs_->setCurrentIndex(1);
+}
+
+void CObjectManagerDlg::DrawRebar()
+{
+    if (!editor_ || !editor_->drawRebar)
+        return;
+    RbObjectList selected = GetSelectedRbObjects();
+    if (selected.IsEmpty())
+        selected = session_.GetRbObjects();
+    RunInCadContext(this, [this, selected] {
+        MemberList listed = session_.GetMembers();
+        editor_->drawRebar(MakeContext(listed, {}), selected);
+    });
+}
+
+void CObjectManagerDlg::PickBasePoint()
+{
+    RunInCadContext(this, [this] {
+        PointRequest request;
+        request.prompt = GetMessageText(Message::PickBasePoint);
+        if (const PointReply reply = GetPoint(GetCadLink(), request); reply.point)
+            basePoint_ = *reply.point;
+    });
+}
+
+void CObjectManagerDlg::OnIndexToggled(bool on)
+{
+    DrawingEnvironment& environment = GetDrawingEnvironment();
+    environment.SetInt(DrawingOption::ObjectManagerIndex, on ? 1 : 0);
+    if (!environment.Save())
+        ShowWarning(this, kProgramCaption, GetMessageText(Message::DatabaseSaveFailed));
+    RefreshLists();
+}
+
+bool CObjectManagerDlg::ReportCommit(const FileResult& result)
+{
+    if (!result) {
+        // The manager stays open, so that nothing is lost and the user can try again.
+        ShowMessageBoxAt(this, kProgramCaption,
+                         GetMessageText(Message::DatabaseSaveFailed) + u"\n"_s + DescribeFileResult(result),
+                         MessageIcon::Error);
+        return false;
+    }
+    if (!result.dropped.isEmpty())
+        ShowWarning(this, kProgramCaption, DescribeFileResult(result));
+    return true;
+}
+
+bool CObjectManagerDlg::Apply()
+{
+    const bool saved = ReportCommit(session_.Commit());
+    RefreshLists();
+    return saved;
+}
+
+bool CObjectManagerDlg::Validate()
+{
+    if (!Apply())
+        return false;
+    EndSession();
+    return true;
+}
+
+void CObjectManagerDlg::reject()
+{
+    EndSession();
+    FormDialog::reject();
+}
+
+void CObjectManagerDlg::closeEvent(QCloseEvent* event)
+{
+    EndSession();
+    FormDialog::closeEvent(event);
+}
+
+void CObjectManagerDlg::EndSession()
+{
+    ClearCadHighlight();
+    GetEditState().Reset();
+}
+
+std::vector<std::unique_ptr<QoObject>> CollectFloorMembers(BuildingObject& building, int floor, MemberKind kind)
+{
+    ObjectManagerSession session(building, floor, kind);
+    session.Load();
+    return session.TakeMembers();
+}
+
+} // namespace kestrane

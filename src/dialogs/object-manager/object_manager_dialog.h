@@ -1,0 +1,114 @@
+/// The member manager: the members of one kind on one floor and their rebar objects, as working copies
+/// that OK and Apply commit to the floor and save. From here members come from the drawing, are edited
+/// one by one or together, checked against the schedule, copied to other floors, given rebar objects and
+/// drawn. It lives beside the host and marks the selected members in the drawing.
+#pragma once
+
+#include "dialogs/object-manager/member_kind_editors.h"
+#include "dialogs/object-manager/object_manager_session.h"
+#include "geometry/point.h"
+#include "widgets/forms/form_dialog.h"
+
+#include <optional>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace kestrane {
+
+class KtGridCtrl;
+
+class CObjectManagerDlg : public FormDialog {
+    Q_OBJECT
+
+public:
+    /// The id under which the open manager is registered.
+    static constexpr int kDialogId = 30340;
+
+    /// `floor` may be `kCurrentFloor`.
+    CObjectManagerDlg(BuildingObject& building, int floor, MemberKind kind, QWidget* parent = nullptr);
+    ~CObjectManagerDlg() override;
+
+    ObjectManagerSession& Session() { return session_; }
+    /// Where the user put the base point; nothing before.
+    std::optional<UcPoint> GetBasePoint() const { return basePoint_; }
+
+    /// Reads the floor's members again and shows them.
+    void Reload();
+    /// Shows the lists again, keeping the selection where it can.
+    void RefreshLists();
+    /// Marks the selected members in the drawing again; `ClearCadHighlight` takes every mark away.
+    void HighlightSelected();
+    void ClearCadHighlight();
+
+    MemberList GetSelectedMembers() const;
+    RbObjectList GetSelectedRbObjects() const;
+    void SelectMembers(MemberSpan members);
+
+    /// The manager that is open, or null.
+    static CObjectManagerDlg* GetOpen();
+
+    // The commands; those that need the drawing run in the host's command context.
+    void Pick();
+    void FromOutlines();
+    void Scan();
+    void EditSelected();
+    void DeleteSelected();
+    void CopyToFloor();
+    void CheckSchedules();
+    void MakeRebar();
+    void DrawRebar();
+    void PickBasePoint();
+    bool Apply();
+
+protected:
+    void OnInitDialog() override;
+    bool Validate() override;
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    using MemberCommand = std::function<NewMembers(const MemberCommandContext&)>;
+
+    MemberCommandContext MakeContext(MemberSpan listed, MemberSpan supports);
+    void RunMemberCommand(MemberCommand MemberKindEditor::*command);
+    void AddNewMembers(NewMembers members);
+    void ShowMembers();
+    void ShowRbObjects();
+    void UpdateButtons();
+    void OnIndexToggled(bool on);
+    /// Tells the user what the save came to; true on success.
+    bool ReportCommit(const FileResult& result);
+    void EndSession();
+
+    ObjectManagerSession session_;
+    const MemberKindEditor* editor_;
+    std::optional<UcPoint> basePoint_;
+    MemberList shownMembers_;
+    RbObjectList shownRbObjects_;
+    EntIdList highlighted_;
+
+    QTabWidget* tabs_;
+    KtGridCtrl* members_;
+    KtGridCtrl* rbObjects_;
+    QLineEdit* filter_;
+    QCheckBox* index_;
+    QPushButton* pick_;
+    QPushButton* fromOutlines_;
+    QPushButton* scan_;
+    QPushButton* edit_;
+    QPushButton* delete_;
+    QPushButton* copyToFloor_;
+    QPushButton* check_;
+    QPushButton* rebar_;
+    QPushButton* draw_;
+    QPushButton* basePointButton_;
+    QPushButton* apply_;
+};
+
+/// The list-only manager of a negative kind: the members of `kind` on the floor, handed over.
+std::vector<std::unique_ptr<QoObject>> CollectFloorMembers(BuildingObject& building, int floor, MemberKind kind);
+
+} // namespace kestrane
