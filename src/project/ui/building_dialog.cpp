@@ -1,8 +1,9 @@
 #include "project/ui/building_dialog.h"
 
+#include "project/ui/folder_names.h"
+
 #include "base/floor_code.h"
 #include "base/messages.h"
-#include "base/path_text.h"
 #include "base/program_caption.h"
 #include "widgets/forms/controls.h"
 #include "widgets/grid/grid.h"
@@ -36,11 +37,6 @@ std::optional<int> ReadMillimetres(const QString& text)
 }
 
 } // namespace
-
-QString DescribeForbiddenNameCharacters()
-{
-    return u"String is invalid !\n\nnot allowed string =  \\ / : * \" < >"_s;
-}
 
 CSetBuildingDlg::CSetBuildingDlg(BuildingRecord record, BuildingDialogChoices choices, QWidget* parent)
     : FormDialog(u"빌딩 설정"_s, parent), record_(std::move(record)), choices_(std::move(choices)),
@@ -146,7 +142,7 @@ bool CSetBuildingDlg::Validate()
         ShowWarning(this, kProgramCaption, GetMessageText(Message::EmptyFolderName));
         return false;
     }
-    if (!std::ranges::all_of(names, [](const QString& n) { return IsValidFileName(n); })) {
+    if (!std::ranges::all_of(names, [](const QString& n) { return IsValidFolderName(n); })) {
         ShowWarning(this, kProgramCaption, DescribeForbiddenNameCharacters());
         return false;
     }

@@ -59,7 +59,4 @@ private:
     KtGridCtrl* floors_;
 };
 
-/// The characters that no folder name may hold, as the user is told of them.
-QString DescribeForbiddenNameCharacters();
-
 } // namespace kestrane

@@ -1,0 +1,120 @@
+#include "app/login_window.h"
+
+#include "app/start_arguments.h"
+#include "widgets/forms/controls.h"
+#include "widgets/forms/layout.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kestrane {
+
+namespace {
+
+constexpr qint64 kHandled = 1;
+/// A numbered command of `LkFunc` carries its sub-number in the thousands.
+constexpr int kCommandSubNumberStep = 1000;
+
+} // namespace
+
+CAppMainDlg::CAppMainDlg(EndpointToken cadWindow, MainWindowHandlers handlers, QWidget* parent)
+    : QDialog(parent), handlers_(std::move(handlers)), server_(MakeList("server", {kLocalChoice})),
+      user_(MakeEdit("user", 0)), password_(MakeEdit("password", 0)), login_(MakeButton("login", u"로그인"_s)),
+      quit_(MakeButton("quit", u"종료"_s))
+{
+    setWindowTitle(kTitle);
+    password_->setEchoMode(QLineEdit::Password);
+    login_->setDefault(true);
+    setLayout(Column({MakeLabel("banner", u"<b>Kestrane</b> - 철근 상세와 물량"_s),
+                      Form({{u"접속 :"_s, server_}, {u"아이디 :"_s, user_}, {u"비밀번호 :"_s, password_}}),
+                      Row({Stretch(), login_, quit_})}));
+    connect(server_, &QComboBox::currentIndexChanged, this, &CAppMainDlg::OnChoiceChanged);
+    connect(login_, &QPushButton::clicked, this, &CAppMainDlg::LogIn);
+    connect(quit_, &QPushButton::clicked, this, &QDialog::reject);
+    OnChoiceChanged();
+
+    EndpointInfo info;
+    info.title = kTitle;
+    info.parent = cadWindow;
+    endpoint_ = std::make_unique<Endpoint>(info, [this](const PeerMessage& message) { return OnMessage(message); });
+}
+
+CAppMainDlg::~CAppMainDlg() = default;
+
+EndpointToken CAppMainDlg::Token() const
+{
+    return endpoint_->Token();
+}
+
+void CAppMainDlg::ShowLogin()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void CAppMainDlg::OnChoiceChanged()
+{
+    // Working without a server needs no account.
+    const bool local = server_->currentText() == kLocalChoice;
+    user_->setEnabled(!local);
+    password_->setEnabled(!local);
+}
+
+void CAppMainDlg::LogIn()
+{
+    if (server_->currentText() != kLocalChoice)
+        return;
+    hide();
+    emit LoggedIn(kLocalServerIndex);
+}
+
+qint64 CAppMainDlg::OnMessage(const PeerMessage& message)
+{
+    switch (static_cast<ProgramMessage>(message.id)) {
+    case ProgramMessage::Attach:
+        if (handlers_.attach)
+            handlers_.attach(static_cast<EndpointToken>(message.lParam));
+        return kHandled;
+    case ProgramMessage::Link:
+        return OnLinkMessage(message);
+    case ProgramMessage::Command:
+        if (message.wParam == kValueMark && handlers_.command)
+            handlers_.command(static_cast<int>(message.lParam % kCommandSubNumberStep),
+                              static_cast<int>(message.lParam / kCommandSubNumberStep));
+        return kHandled;
+    case ProgramMessage::FunctionKey:
+        if (handlers_.functionKey)
+            handlers_.functionKey(static_cast<int>(message.lParam));
+        return kHandled;
+    case ProgramMessage::DrawingEvent:
+        if (handlers_.drawingEvent)
+            handlers_.drawingEvent(static_cast<DrawingEvent>(message.lParam));
+        return kHandled;
+    case ProgramMessage::QueryLogin:
+        return handlers_.isLoggedIn && handlers_.isLoggedIn() ? 1 : 0;
+    case ProgramMessage::Close:
+        reject();
+        return kHandled;
+    default:
+        return 0;
+    }
+}
+
+qint64 CAppMainDlg::OnLinkMessage(const PeerMessage& message)
+{
+    switch (static_cast<LinkNotice>(message.lParam)) {
+    case LinkNotice::CallBack:
+        if (handlers_.callBack)
+            handlers_.callBack();
+        return kHandled;
+    case LinkNotice::DoubleClick:
+    case LinkNotice::RightClick:
+        if (handlers_.click)
+            handlers_.click(static_cast<LinkNotice>(message.lParam));
+        return kHandled;
+    default:
+        return 0;
+    }
+}
+
+} // namespace kestrane

@@ -1,0 +1,72 @@
+/// The program's main window: the login, and afterwards, hidden, the owner of the session and the window
+/// through which the plug-in reaches the program (its endpoint's title ends with "[Kestrane]").
+#pragma once
+
+#include "platform/messenger.h"
+#include "records/program_message.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace kestrane {
+
+/// What the plug-in and the host tell the program, one handler for each.
+struct MainWindowHandlers {
+    /// The host's main window, when the plug-in hands it over.
+    std::function<void(EndpointToken)> attach;
+    /// The host calls back in its command context.
+    std::function<void()> callBack;
+    /// A double or a right click on one of the program's entities.
+    std::function<void(LinkNotice)> click;
+    /// A numbered command, from an alias typed in the host.
+    std::function<void(int command, int subNumber)> command;
+    std::function<void(int key)> functionKey;
+    std::function<void(DrawingEvent)> drawingEvent;
+    /// Whether a user is logged in, as the plug-in asks.
+    std::function<bool()> isLoggedIn;
+};
+
+class CAppMainDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    /// The title by which the plug-in finds the program.
+    static inline const QString kTitle = QStringLiteral("Kestrane ") + kProgramTitleSuffix.toString();
+
+    /// `cadWindow` is the host's main window, or None when the program runs alone.
+    CAppMainDlg(EndpointToken cadWindow, MainWindowHandlers handlers, QWidget* parent = nullptr);
+    ~CAppMainDlg() override;
+
+    EndpointToken Token() const;
+
+    /// The choice of the login box that works without a server.
+    static inline const QString kLocalChoice = QStringLiteral("로컬 작업 (서버 없음)");
+
+    /// Shows the login again after a log-out.
+    void ShowLogin();
+
+signals:
+    /// The user logged in; the server index says where.
+    void LoggedIn(int serverIndex);
+
+private:
+    qint64 OnMessage(const PeerMessage& message);
+    qint64 OnLinkMessage(const PeerMessage& message);
+    void LogIn();
+    void OnChoiceChanged();
+
+    MainWindowHandlers handlers_;
+    std::unique_ptr<Endpoint> endpoint_;
+    QComboBox* server_;
+    QLineEdit* user_;
+    QLineEdit* password_;
+    QPushButton* login_;
+    QPushButton* quit_;
+};
+
+} // namespace kestrane

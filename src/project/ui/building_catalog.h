@@ -1,0 +1,34 @@
+/// What the building manager needs of the buildings of the open site. Each answer that can fail gives the
+/// user's words for the failure, empty on success.
+#pragma once
+
+#include "project/ui/building_dialog.h"
+
+namespace kestrane {
+
+struct BuildingEntry {
+    QString name;
+    /// The classification levels above the building, joined by '/'.
+    QString classPath;
+    int floorCount = 0;
+};
+
+class BuildingCatalog {
+public:
+    virtual ~BuildingCatalog() = default;
+
+    virtual std::vector<BuildingEntry> ListBuildings() = 0;
+    /// What the building dialog offers; the names taken leave out `name`.
+    virtual BuildingDialogChoices GetChoices(const QString& name) = 0;
+    virtual BuildingRecord GetRecord(const QString& name) = 0;
+    virtual QString AddBuilding(const BuildingRecord& record) = 0;
+    /// A new name or classification moves the building's folder with everything in it.
+    virtual QString UpdateBuilding(const QString& name, const BuildingRecord& record) = 0;
+    virtual QString DeleteBuilding(const QString& name) = 0;
+    virtual QString OpenBuilding(const QString& name) = 0;
+    virtual QString CurrentBuilding() const = 0;
+    /// Fewer than the most a site may hold.
+    virtual bool CanAddBuilding() const = 0;
+};
+
+} // namespace kestrane

@@ -1,0 +1,139 @@
+#include "project/ui/project_manager.h"
+
+#include "base/messages.h"
+#include "base/program_caption.h"
+#include "project/ui/site_dialog.h"
+#include "widgets/forms/controls.h"
+#include "widgets/forms/layout.h"
+#include "widgets/grid/grid.h"
+#include "widgets/windows/message_boxes.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kestrane {
+
+CProjectManager::CProjectManager(SiteCatalog& catalog, QStringList shapeCodeSets, QWidget* parent)
+    : QDialog(parent), catalog_(catalog), shapeCodeSets_(std::move(shapeCodeSets)), grid_(Make<KtGridCtrl>("sites")),
+      open_(MakeButton("open", u"열기"_s)), add_(MakeButton("add", u"추가 .."_s)),
+      edit_(MakeButton("edit", u"수정 .."_s)), delete_(MakeButton("delete", u"삭제"_s)),
+      close_(MakeButton("close", u"닫기"_s))
+{
+    setWindowTitle(u"프로젝트 관리"_s);
+    grid_->CreateGrid({{u"현장명"_s, 200, Qt::AlignLeft | Qt::AlignVCenter}, {u"분류"_s, 50}, {u"규격"_s, 60},
+                       {u"현재"_s, 44}});
+    grid_->setMinimumSize(380, 240);
+    setLayout(Row({Grow(grid_), Column({open_, add_, edit_, delete_, Stretch(), close_})}));
+
+    connect(grid_, &GridView::SelectionChanged, this, &CProjectManager::UpdateButtons);
+    connect(grid_, &GridView::CellDoubleClicked, this, &CProjectManager::OpenSite);
+    connect(grid_, &GridView::DeletePressed, this, &CProjectManager::DeleteSite);
+    connect(open_, &QPushButton::clicked, this, &CProjectManager::OpenSite);
+    connect(add_, &QPushButton::clicked, this, &CProjectManager::AddSite);
+    connect(edit_, &QPushButton::clicked, this, &CProjectManager::EditSite);
+    connect(delete_, &QPushButton::clicked, this, &CProjectManager::DeleteSite);
+    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+    Refresh();
+    SelectSite(catalog_.CurrentSite());
+}
+
+void CProjectManager::Refresh()
+{
+    const QString selected = SelectedSite();
+    sites_ = catalog_.ListSites();
+    grid_->DeleteNonFixedRows();
+    const QString current = catalog_.CurrentSite();
+    for (const SiteRecord& site : sites_) {
+        grid_->AppendRow({site.name, QString::number(site.classDepth),
+                          CSetSiteDlg::BarStandardNames().value(site.barStandard),
+                          site.name == current ? u"●"_s : QString()});
+    }
+    SelectSite(selected);
+    UpdateButtons();
+}
+
+QString CProjectManager::SelectedSite() const
+{
+    const std::vector<int> rows = grid_->GetSelectedRows();
+    if (rows.size() != 1)
+        return {};
+    const int index = rows.front() - grid_->GetFixedRowCount();
+    return index >= 0 && index < static_cast<int>(sites_.size()) ? sites_[index].name : QString();
+}
+
+void CProjectManager::SelectSite(const QString& name)
+{
+    for (int i = 0; i < static_cast<int>(sites_.size()); ++i) {
+        if (sites_[i].name == name)
+            grid_->SelectRow(i + grid_->GetFixedRowCount());
+    }
+    UpdateButtons();
+}
+
+void CProjectManager::UpdateButtons()
+{
+    const bool selected = !SelectedSite().isEmpty();
+    open_->setEnabled(selected);
+    edit_->setEnabled(selected);
+    delete_->setEnabled(selected);
+}
+
+QStringList CProjectManager::NamesBut(const QString& name) const
+{
+    QStringList names;
+    for (const SiteRecord& site : sites_) {
+        if (site.name.compare(name, Qt::CaseInsensitive) != 0)
+            names << site.name;
+    }
+    return names;
+}
+
+bool CProjectManager::Report(const QString& failure)
+{
+    if (!failure.isEmpty())
+        ShowMessageBoxAt(this, kProgramCaption, failure, MessageIcon::Error);
+    return failure.isEmpty();
+}
+
+void CProjectManager::AddSite()
+{
+    CSetSiteDlg dialog({}, shapeCodeSets_, NamesBut({}), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (Report(catalog_.AddSite(dialog.Site()))) {
+        Refresh();
+        SelectSite(dialog.Site().name);
+    }
+}
+
+void CProjectManager::EditSite()
+{
+    const QString name = SelectedSite();
+    const auto site = std::ranges::find(sites_, name, &SiteRecord::name);
+    if (site == sites_.end())
+        return;
+    CSetSiteDlg dialog(*site, shapeCodeSets_, NamesBut(name), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (Report(catalog_.UpdateSite(name, dialog.Site()))) {
+        Refresh();
+        SelectSite(dialog.Site().name);
+    }
+}
+
+void CProjectManager::DeleteSite()
+{
+    const QString name = SelectedSite();
+    if (name.isEmpty() || !AskYesNo(this, kProgramCaption, GetMessageText(Message::DeleteSelectedItems)))
+        return;
+    Report(catalog_.DeleteSite(name));
+    Refresh();
+}
+
+void CProjectManager::OpenSite()
+{
+    const QString name = SelectedSite();
+    if (!name.isEmpty() && Report(catalog_.OpenSite(name)))
+        accept();
+}
+
+} // namespace kestrane

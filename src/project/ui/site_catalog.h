@@ -1,0 +1,38 @@
+/// What the project manager needs of the sites of the work folder: listing them, and adding, changing and
+/// deleting one. Each answer that can fail gives the user's words for the failure, empty on success.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace kestrane {
+
+struct SiteRecord {
+    QString name;
+    /// How many leading levels of the classification the site leaves undivided, 1 to 5.
+    int classDepth = 1;
+    /// A `BarStandard`.
+    int barStandard = 0;
+    int shapeCodeSet = 0;
+};
+
+class SiteCatalog {
+public:
+    virtual ~SiteCatalog() = default;
+
+    virtual std::vector<SiteRecord> ListSites() = 0;
+    virtual QString AddSite(const SiteRecord& site) = 0;
+    virtual QString UpdateSite(const QString& name, const SiteRecord& site) = 0;
+    /// With its folder and all its buildings.
+    virtual QString DeleteSite(const QString& name) = 0;
+    /// Makes it the current site; the project manager closes after it.
+    virtual QString OpenSite(const QString& name) = 0;
+    virtual QString CurrentSite() const = 0;
+};
+
+inline constexpr int kMinClassDepth = 1;
+inline constexpr int kMaxClassDepth = 5;
+
+} // namespace kestrane
