@@ -1,0 +1,220 @@
+#include "dialogs/object-manager/member_kind_editors.h"
+#include "dialogs/object-manager/object_manager_dialog.h"
+#include "model/building_object.h"
+#include "model/floor_object.h"
+#include "model/object_edit_state.h"
+#include "support/members/test_site.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+#include "widgets/grid/grid.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace kestrane {
+namespace {
+
+/// The test kind's commands: new members come from a list, and the page renames them.
+class TestKindEditor {
+public:
+    TestKindEditor()
+    {
+        MemberKindEditor editor;
+        editor.kind = kTestKind;
+        editor.pick = [this](const MemberCommandContext& context) {
+            listedAtPick = static_cast<int>(context.listed.size());
+            NewMembers made;
+            for (const QString& mark : picks)
+                made.push_back(std::make_unique<QoTestMember>(mark, UcPoint{}));
+            return made;
+        };
+        editor.editMembers = [this](QWidget*, QoObject& buffer, bool readOnly) {
+            shownName = buffer.GetName();
+            wasReadOnly = readOnly;
+            editMode = GetEditState().mode;
+            if (!newName.isEmpty())
+                buffer.SetName(newName);
+            return true;
+        };
+        editor.makeRebar = [](const MemberCommandContext&, MemberSpan members) {
+            NewRbObjects made;
+            for (QoObject* member : members) {
+                auto object = std::make_unique<RbTestObject>();
+                object->AddMember(member);
+                made.push_back(std::move(object));
+            }
+            return made;
+        };
+        RegisterMemberKindEditor(std::move(editor));
+    }
+    ~TestKindEditor() { UnregisterMemberKindEditor(kTestKind); }
+
+    QStringList picks;
+    QString newName;
+    QString shownName;
+    bool wasReadOnly = false;
+    EditContext editMode = EditContext::Normal;
+    int listedAtPick = -1;
+};
+
+int CountOnFile(TestSite& site, int floor)
+{
+    FloorObject read(&site.GetBuilding(), floor);
+    EXPECT_TRUE(read.LoadFile(site.GetFloor(floor).GetDbfPath()));
+    MemberList members;
+    return read.GetMembersOfKind(members, kTestKind);
+}
+
+TEST(ObjectManagerSession, WorkingCopiesReachTheFloorOnlyOnCommitAndKeepTheirRebarObjects)
+{
+    TestSite site;
+    site.AddMember(1, u"G1"_s, {0, 0}, true);
+    site.AddMember(1, u"G2"_s, {1000, 0});
+    ObjectManagerSession session(site.GetBuilding(), kCurrentFloor, kTestKind);
+    ASSERT_TRUE(session.Load());
+    ASSERT_EQ(session.GetMemberCount(), 2);
+    ASSERT_EQ(session.GetRbObjectCount(), 1);
+    QoObject* g1 = session.GetMembers()[0];
+    EXPECT_TRUE(session.FindRbObjectOf(g1));
+    EXPECT_EQ(session.WithoutRebar(session.GetMembers()).GetCount(), 1);
+
+    session.AddMember(std::make_unique<QoTestMember>(u"G3"_s, UcPoint{2000, 0}));
+    session.DeleteMembers(std::vector<QoObject*>{g1});
+    EXPECT_EQ(session.GetRbObjectCount(), 0) << "a deleted member takes its rebar object along";
+    EXPECT_EQ(site.GetFloor(1).GetMemberCount(), 2) << "the floor is untouched before the commit";
+
+    ASSERT_TRUE(session.Commit());
+    MemberList onFloor;
+    site.GetFloor(1).GetMembersOfKind(onFloor, kTestKind);
+    ASSERT_EQ(onFloor.GetCount(), 2);
+    EXPECT_EQ(onFloor[1]->GetName(), u"G3"_s);
+    EXPECT_EQ(onFloor[1]->GetFloor(), 1);
+    EXPECT_EQ(CountOnFile(site, 1), 2);
+}
+
+TEST(ObjectManagerSession, CopiesGoToAnotherFloorWithNewIdsAndFailuresAreNamed)
+{
+    TestSite site;
+    const MemberId original = site.AddMember(1, u"G1"_s, {0, 0}).GetId();
+    site.AddMember(1, QString(), {500, 0});
+    ObjectManagerSession session(site.GetBuilding(), 1, kTestKind);
+    ASSERT_TRUE(session.Load());
+
+    ASSERT_TRUE(session.CopyToFloor(session.GetMembers(), 2));
+    MemberList copied;
+    site.GetFloor(2).GetMembersOfKind(copied, kTestKind);
+    ASSERT_EQ(copied.GetCount(), 2);
+    EXPECT_NE(copied[0]->GetId(), original);
+    EXPECT_EQ(copied[0]->GetFloor(), 2);
+
+    const std::vector<ScheduleCheckRow> failures = session.CheckSchedules();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_TRUE(failures[0].text.contains(u"부호 없음"_s));
+    EXPECT_TRUE(session.GetMembers()[0]->HasFlag(MemberFlag::ScheduleChecked));
+}
+
+TEST(ObjectManagerSession, TheWindowlessModeHandsOverTheFloorsMembers)
+{
+    TestSite site;
+    site.AddMember(1, u"C1"_s, {0, 0});
+    const auto members = CollectFloorMembers(site.GetBuilding(), kCurrentFloor, kTestKind);
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members[0]->GetName(), u"C1"_s);
+    EXPECT_EQ(site.GetFloor(1).GetMemberCount(), 1);
+}
+
+TEST(ObjectManagerDialog, PickEditAndRebarWorkOnCopiesThatOkSaves)
+{
+    TestSite site;
+    site.AddMember(1, u"G1"_s, {0, 0});
+    TestKindEditor editor;
+    editor.picks = {u"G7"_s, u"G8"_s};
+    CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
+    test::Show(dialog);
+    auto* members = test::Find<KtGridCtrl>(dialog, "members");
+    EXPECT_EQ(members->GetRowCount() - members->GetFixedRowCount(), 1);
+
+    test::Click(dialog, "pick");
+    EXPECT_EQ(editor.listedAtPick, 1);
+    EXPECT_EQ(members->GetRowCount() - members->GetFixedRowCount(), 3);
+    EXPECT_EQ(dialog.GetSelectedMembers().GetCount(), 2) << "the new members are selected";
+
+    editor.newName = u"G9"_s;
+    test::Click(dialog, "edit");
+    EXPECT_TRUE(editor.shownName.isEmpty()) << "two marks differ";
+    EXPECT_EQ(dialog.Session().GetMembers()[1]->GetName(), u"G9"_s);
+    EXPECT_EQ(dialog.Session().GetMembers()[2]->GetName(), u"G9"_s);
+    EXPECT_EQ(GetEditState().mode, EditContext::Normal) << "the edit state is reset after the page";
+
+    test::Click(dialog, "rebar");
+    EXPECT_EQ(dialog.Session().GetRbObjectCount(), 2);
+    members->SelectRow(members->GetFixedRowCount() + 1);
+    test::Click(dialog, "edit");
+    EXPECT_TRUE(editor.wasReadOnly) << "a member of a rebar object changes only through it";
+    EXPECT_EQ(editor.editMode, EditContext::RebarObjects);
+    test::CheckLooks(dialog, u"member_manager"_s);
+
+    EXPECT_EQ(site.GetFloor(1).GetMemberCount(), 1);
+    test::Click(dialog, "ok");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(site.GetFloor(1).GetMemberCount(), 3);
+    EXPECT_EQ(site.GetFloor(1).GetRbObjectCount(), 2);
+    EXPECT_EQ(CountOnFile(site, 1), 3);
+}
+
+TEST(ObjectManagerDialog, AFailedSaveIsToldOnceAndKeepsTheManagerOpen)
+{
+    TestSite site;
+    TestKindEditor editor;
+    editor.picks = {u"G1"_s};
+    CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
+    test::Show(dialog);
+    test::Click(dialog, "pick");
+
+    // A folder where the floor file should be: nothing can replace it.
+    const QString path = site.GetFloor(1).GetDbfPath();
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkpath(path));
+    ScriptedPrompts prompts;
+    test::Click(dialog, "ok");
+    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_TRUE(prompts.Texts()[0].startsWith(u"DB 저장에 실패했습니다."_s));
+
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    test::Click(dialog, "ok");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(CountOnFile(site, 1), 1);
+}
+
+TEST(ObjectManagerDialog, TheFilterShowsMatchingMarksAndDeleteAsksFirst)
+{
+    TestSite site;
+    for (const QString& mark : {u"G1"_s, u"B1"_s, u"G2"_s})
+        site.AddMember(1, mark, {0, 0});
+    CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
+    test::Show(dialog);
+    auto* members = test::Find<KtGridCtrl>(dialog, "members");
+    test::Type(dialog, "filter", u"g"_s);
+    EXPECT_EQ(members->GetRowCount() - members->GetFixedRowCount(), 2);
+
+    members->SelectRow(members->GetFixedRowCount());
+    ScriptedPrompts prompts;
+    prompts.WillAnswer(Answer::No);
+    test::Click(dialog, "delete");
+    EXPECT_EQ(dialog.Session().GetMemberCount(), 3);
+    prompts.WillAnswer(Answer::Yes);
+    test::Click(dialog, "delete");
+    EXPECT_EQ(dialog.Session().GetMemberCount(), 2);
+    EXPECT_EQ(site.GetFloor(1).GetMemberCount(), 3) << "Cancel keeps the floor as it was";
+    test::Click(dialog, "cancel");
+    EXPECT_EQ(site.GetFloor(1).GetMemberCount(), 3);
+}
+
+} // namespace
+} // namespace kestrane
