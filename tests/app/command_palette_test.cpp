@@ -1,0 +1,69 @@
+#include "app/command_palette.h"
+#include "core/commands.h"
+#include "support/widgets/driver.h"
+#include "widgets/trees/tree.h"
+
+#include <QComboBox>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace kestrane {
+namespace {
+
+CommandTable TwoGroups()
+{
+    CommandTable table;
+    table.RegisterGroup(10, u"[프로젝트]"_s);
+    table.RegisterGroup(70, u"[도면 유틸리티]"_s);
+    table.RegisterGroup(80, u"[비어 있음]"_s);
+    const CommandHandler nothing = [](const CommandCall&) {};
+    table.Register({101, u"프로젝트 관리"_s, 10, CommandNeed::None, nothing});
+    table.Register({102, u"빌딩 관리"_s, 10, CommandNeed::Site, nothing});
+    table.Register({715, u"명령어 설정"_s, 70, CommandNeed::None, nothing});
+    return table;
+}
+
+TEST(CommandPalette, TheTreeListsGroupsWithTheirCommandsAndOnlyThose)
+{
+    CAppCommandDlg palette;
+    palette.SetCommands(TwoGroups());
+    EXPECT_EQ(palette.Tree()->topLevelItemCount(), 2) << "a group without commands is not shown";
+    EXPECT_EQ(palette.ListedCommands(), (std::vector<int>{101, 102, 715}));
+    EXPECT_EQ(palette.GetTreeItemText(70), u"[도면 유틸리티]"_s);
+    EXPECT_EQ(palette.GetTreeItemText(10, 102), u"빌딩 관리"_s);
+    EXPECT_TRUE(palette.GetTreeItemText(10, 715).isEmpty());
+}
+
+TEST(CommandPalette, ALeafRunsItsCommandWhileCommandsAreOnAndTheTitleSaysWhether)
+{
+    CAppCommandDlg palette;
+    palette.SetCommands(TwoGroups());
+    palette.SetSites({u"현장A"_s, u"현장B"_s}, u"현장B"_s);
+    palette.SetFloors({{-1, u"B1F"_s}, {1, u"1F"_s}, {2, u"2F"_s}}, 2);
+    test::Show(palette);
+    test::CheckLooks(palette, u"palette"_s);
+    EXPECT_EQ(test::TextOf(palette, "siteCombo"), u"현장B"_s);
+    EXPECT_EQ(test::TextOf(palette, "floorCombo"), u"2F"_s);
+    EXPECT_FALSE(test::Find<QComboBox>(palette, "buildingCombo")->isEnabled());
+
+    QSignalSpy commands(&palette, &CAppCommandDlg::CommandChosen);
+    QSignalSpy floors(&palette, &CAppCommandDlg::FloorChosen);
+    EXPECT_TRUE(palette.ChooseCommand(715));
+    test::Choose(palette, "floorCombo", u"B1F"_s);
+    ASSERT_EQ(commands.count(), 1);
+    EXPECT_EQ(commands[0][0].toInt(), 715);
+    ASSERT_EQ(floors.count(), 1);
+    EXPECT_EQ(floors[0][0].toInt(), -1);
+
+    palette.EnableCommands(false);
+    EXPECT_EQ(palette.TitleText(), u"QTV_COMMAND0"_s);
+    palette.ChooseCommand(101);
+    EXPECT_EQ(commands.count(), 1);
+    palette.EnableCommands(true);
+    EXPECT_EQ(palette.TitleText(), u"QTV_COMMAND1"_s);
+}
+
+} // namespace
+} // namespace kestrane
