@@ -1,10 +1,9 @@
 #include "project/ui/building_dialog.h"
 
-#include "project/ui/folder_names.h"
-
 #include "base/floor_code.h"
 #include "base/messages.h"
 #include "base/program_caption.h"
+#include "project/ui/folder_names.h"
 #include "widgets/forms/controls.h"
 #include "widgets/grid/grid.h"
 #include "widgets/windows/message_boxes.h"
@@ -36,28 +35,47 @@ std::optional<int> ReadMillimetres(const QString& text)
     return isNumber && value >= 0 ? std::optional(value) : std::nullopt;
 }
 
+int Count(const BuildingFloorSchedule& schedule, bool (*test)(int floor))
+{
+    return static_cast<int>(std::ranges::count_if(schedule.floors, [test](const BuildingFloorRow& row) {
+        return test(row.floor);
+    }));
+}
+
+bool IsBasement(int floor)
+{
+    return floor < 0;
+}
+
+bool IsStorey(int floor)
+{
+    return floor > 0 && floor < kFirstNumberedPitFloor;
+}
+
+bool IsPenthouse(int floor)
+{
+    return floor >= kFirstPenthouseFloor && floor <= kLastPenthouseFloor;
+}
+
 } // namespace
 
 CSetBuildingDlg::CSetBuildingDlg(BuildingRecord record, BuildingDialogChoices choices, QWidget* parent)
     : FormDialog(u"빌딩 설정"_s, parent), record_(std::move(record)), choices_(std::move(choices)),
-      name_(MakeEdit("name", 0)), type_(MakeList("type", kBuildingTypes)),
-      basements_(MakeCount("basements", kMaxBasements)), storeys_(MakeCount("storeys", kMaxStoreys)),
-      penthouses_(MakeCount("penthouses", kMaxPenthouses)), floors_(Make<KtGridCtrl>("floors"))
+      type_(MakeList("type", kBuildingTypes)), basements_(MakeCount("basements", kMaxBasements)),
+      storeys_(MakeCount("storeys", kMaxStoreys)), penthouses_(MakeCount("penthouses", kMaxPenthouses)),
+      floors_(Make<KtGridCtrl>("floors"))
 {
     auto* levelForm = Form({});
-    for (int level = 0; level < choices_.levelTitles.size(); ++level) {
-        QComboBox* list = Editable(MakeList(qPrintable(u"level%1"_s.arg(level + 1))));
-        if (level < static_cast<int>(choices_.levelNames.size()))
-            list->addItems(choices_.levelNames[level]);
-        levelForm->addWidget(MakeLabel("levelTitle", choices_.levelTitles[level] + u" :"_s), level, 0);
-        levelForm->addWidget(list, level, 1);
+    int row = 0;
+    for (const BuildingLevelChoice& choice : choices_.levels) {
+        const QByteArray name = QByteArrayLiteral("level") + QByteArray::number(choice.level);
+        QComboBox* list = Editable(MakeList(name.constData(), choice.names));
+        levelForm->addWidget(MakeLabel("levelTitle", choice.title + u" :"_s), row, 0);
+        levelForm->addWidget(list, row++, 1);
         levels_.push_back(list);
     }
-    const int nameRow = static_cast<int>(levels_.size());
-    levelForm->addWidget(MakeLabel("nameTitle", u"빌딩명 :"_s), nameRow, 0);
-    levelForm->addWidget(name_, nameRow, 1);
-    levelForm->addWidget(MakeLabel("typeTitle", u"빌딩타입 :"_s), nameRow + 1, 0);
-    levelForm->addWidget(type_, nameRow + 1, 1);
+    levelForm->addWidget(MakeLabel("typeTitle", u"빌딩타입 :"_s), row, 0);
+    levelForm->addWidget(type_, row, 1);
 
     floors_->CreateGrid({{u"층"_s, 50}, {u"층이름"_s, 90}, {u"층고"_s, 70}, {u"슬라브"_s, 70}, {u"보춤"_s, 70}});
     floors_->SetEditable(true);
@@ -74,17 +92,16 @@ CSetBuildingDlg::CSetBuildingDlg(BuildingRecord record, BuildingDialogChoices ch
 
 void CSetBuildingDlg::OnInitDialog()
 {
-    for (int level = 0; level < static_cast<int>(levels_.size()); ++level) {
-        if (level < record_.levels.size())
-            levels_[level]->setCurrentText(record_.levels[level]);
+    for (std::size_t i = 0; i < levels_.size(); ++i) {
+        const int level = choices_.levels[i].level;
+        levels_[i]->setCurrentText(record_.levelNames[static_cast<std::size_t>(level - 1)]);
     }
-    name_->setText(record_.name);
-    type_->setCurrentIndex(record_.type);
+    type_->setCurrentIndex(static_cast<int>(record_.type));
     if (record_.schedule.floors.empty())
         record_.schedule.SetCounts(0, 1, 0);
-    for (auto [box, count] : {std::pair{basements_, record_.schedule.CountBasements()},
-                              std::pair{storeys_, record_.schedule.CountStoreys()},
-                              std::pair{penthouses_, record_.schedule.CountPenthouses()}}) {
+    for (auto [box, count] : {std::pair{basements_, Count(record_.schedule, IsBasement)},
+                              std::pair{storeys_, Count(record_.schedule, IsStorey)},
+                              std::pair{penthouses_, Count(record_.schedule, IsPenthouse)}}) {
         const QSignalBlocker blocker(box);
         box->setValue(count);
     }
@@ -94,14 +111,21 @@ void CSetBuildingDlg::OnInitDialog()
 void CSetBuildingDlg::OnCountsChanged()
 {
     ReadFloors();
+    const std::vector<BuildingFloorRow> before = record_.schedule.floors;
     record_.schedule.SetCounts(basements_->value(), storeys_->value(), penthouses_->value());
+    // The floors that stay keep what the user gave them.
+    for (BuildingFloorRow& row : record_.schedule.floors) {
+        const auto kept = std::ranges::find(before, row.floor, &BuildingFloorRow::floor);
+        if (kept != before.end())
+            row = *kept;
+    }
     ShowFloors();
 }
 
 void CSetBuildingDlg::ShowFloors()
 {
     floors_->DeleteNonFixedRows();
-    for (const ScheduledFloor& floor : record_.schedule.floors) {
+    for (const BuildingFloorRow& floor : record_.schedule.floors) {
         const int row = floors_->AppendRow({FormatFloorName(floor.floor, true), floor.name,
                                             QString::number(floor.storeyHeight), QString::number(floor.slabThickness),
                                             QString::number(floor.girderDepth)});
@@ -113,9 +137,11 @@ bool CSetBuildingDlg::ReadFloors()
 {
     bool valid = true;
     for (int i = 0; i < static_cast<int>(record_.schedule.floors.size()); ++i) {
-        ScheduledFloor& floor = record_.schedule.floors[i];
+        BuildingFloorRow& floor = record_.schedule.floors[static_cast<std::size_t>(i)];
         const int row = i + floors_->GetFixedRowCount();
         floor.name = floors_->GetItemText(row, NameColumn).trimmed();
+        if (floor.name.isEmpty())
+            floor.name = FormatFloorName(floor.floor, true);
         for (auto [column, value] : {std::pair{HeightColumn, &floor.storeyHeight},
                                      std::pair{SlabColumn, &floor.slabThickness},
                                      std::pair{GirderColumn, &floor.girderDepth}}) {
@@ -130,15 +156,15 @@ bool CSetBuildingDlg::ReadFloors()
 
 bool CSetBuildingDlg::Validate()
 {
-    record_.levels.clear();
-    for (QComboBox* level : levels_)
-        record_.levels << level->currentText().trimmed();
-    record_.name = name_->text().trimmed();
-    record_.type = type_->currentIndex();
+    QStringList names;
+    for (std::size_t i = 0; i < levels_.size(); ++i) {
+        const QString name = levels_[i]->currentText().trimmed();
+        record_.levelNames[static_cast<std::size_t>(choices_.levels[i].level - 1)] = name;
+        names << name;
+    }
+    record_.type = static_cast<BuildingType>(std::max(0, static_cast<int>(type_->currentIndex())));
 
-    QStringList names = record_.levels;
-    names << record_.name;
-    if (record_.name.isEmpty() || std::ranges::any_of(names, [](const QString& n) { return n.isEmpty(); })) {
+    if (std::ranges::any_of(names, [](const QString& n) { return n.isEmpty(); })) {
         ShowWarning(this, kProgramCaption, GetMessageText(Message::EmptyFolderName));
         return false;
     }
@@ -146,7 +172,7 @@ bool CSetBuildingDlg::Validate()
         ShowWarning(this, kProgramCaption, DescribeForbiddenNameCharacters());
         return false;
     }
-    if (choices_.takenNames.contains(record_.name, Qt::CaseInsensitive)) {
+    if (choices_.takenNames.contains(GetName(), Qt::CaseInsensitive)) {
         ShowWarning(this, kProgramCaption, GetMessageText(Message::DuplicateItem));
         return false;
     }

@@ -1,31 +1,28 @@
-/// The dialog of one building: where it stands in the site's classification, its name and type, and its
-/// floors with their storey heights, slab thicknesses and girder depths, in millimetres.
+/// The dialog of one building: where it stands in the site's classification, its type, and its floors
+/// with their storey heights, slab thicknesses and girder depths, in millimetres.
 #pragma once
 
-#include "project/ui/building_floor_schedule.h"
+#include "model/building_record.h"
 #include "widgets/forms/form_dialog.h"
 
 class QComboBox;
-class QLineEdit;
 class QSpinBox;
 
 namespace kestrane {
 
 class KtGridCtrl;
 
-/// What the dialog edits. `levels` holds one name for each level of the site's classification above the
-/// building, from the top.
-struct BuildingRecord {
-    QStringList levels;
-    QString name;
-    int type = 1;
-    BuildingFloorSchedule schedule;
+/// One level of the classification that the site divides, with the names it has so far.
+struct BuildingLevelChoice {
+    /// 1 block, 2 work zone, 3 building type, 4 building.
+    int level = 4;
+    QString title;
+    QStringList names;
 };
 
-/// What the dialog offers: a list of names for each level, and the names taken by other buildings.
 struct BuildingDialogChoices {
-    QStringList levelTitles;
-    std::vector<QStringList> levelNames;
+    std::vector<BuildingLevelChoice> levels;
+    /// The names of the other buildings of the site.
     QStringList takenNames;
 };
 
@@ -36,7 +33,10 @@ public:
     CSetBuildingDlg(BuildingRecord record, BuildingDialogChoices choices, QWidget* parent = nullptr);
 
     const BuildingRecord& Record() const { return record_; }
+    /// The building's own name: that of the building level.
+    QString GetName() const { return record_.levelNames[kBuildingLevel - 1]; }
 
+    static constexpr int kBuildingLevel = 4;
     enum GridColumn { FloorColumn, NameColumn, HeightColumn, SlabColumn, GirderColumn };
 
 protected:
@@ -51,7 +51,6 @@ private:
     BuildingRecord record_;
     BuildingDialogChoices choices_;
     std::vector<QComboBox*> levels_;
-    QLineEdit* name_;
     QComboBox* type_;
     QSpinBox* basements_;
     QSpinBox* storeys_;
