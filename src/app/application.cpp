@@ -1,0 +1,32 @@
+#include "app/application.h"
+
+#include "app/shell.h"
+#include "app/start_arguments.h"
+#include "core/app_core.h"
+#include "widgets/windows/window_prompts.h"
+
+#include <QApplication>
+
+namespace kestrane {
+
+int CKestraneApp::Run(const QStringList& arguments)
+{
+    const StartArguments start = StartArguments::FromCommandLine(arguments);
+    const WindowPrompts prompts;
+    CAppCore core(start.runMode, start.serverIndex);
+    theCore = &core;
+    int result = 0;
+    {
+        KestraneShell shell(core, start);
+        QObject::connect(&shell, &KestraneShell::Finished, qApp, [] { QApplication::quit(); });
+        shell.Start();
+        if (start.autoLogin)
+            shell.LogInLocal();
+        result = QApplication::exec();
+        core.WriteSettings();
+    }
+    theCore = nullptr;
+    return result;
+}
+
+} // namespace kestrane

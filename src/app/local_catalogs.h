@@ -1,0 +1,48 @@
+/// The sites of the work folder and the buildings of the open site, as the project and building managers
+/// see them, over the core.
+#pragma once
+
+#include "project/ui/building_catalog.h"
+#include "project/ui/site_catalog.h"
+
+namespace kestrane {
+
+class CAppCore;
+
+class LocalSiteCatalog final : public SiteCatalog {
+public:
+    explicit LocalSiteCatalog(CAppCore& core) : core_(core) {}
+
+    std::vector<SiteRecord> ListSites() override;
+    QString AddSite(const SiteRecord& site) override;
+    QString UpdateSite(const QString& name, const SiteRecord& site) override;
+    QString DeleteSite(const QString& name) override;
+    QString OpenSite(const QString& name) override;
+    QString CurrentSite() const override;
+
+private:
+    CAppCore& core_;
+};
+
+class LocalBuildingCatalog final : public BuildingCatalog {
+public:
+    explicit LocalBuildingCatalog(CAppCore& core) : core_(core) {}
+
+    std::vector<BuildingEntry> ListBuildings() override;
+    BuildingDialogChoices GetChoices(const QString& name) override;
+    BuildingRecord GetRecord(const QString& name) override;
+    QString AddBuilding(const BuildingRecord& record) override;
+    QString UpdateBuilding(const QString& name, const BuildingRecord& record) override;
+    QString DeleteBuilding(const QString& name) override;
+    QString OpenBuilding(const QString& name) override;
+    QString CurrentBuilding() const override;
+    bool CanAddBuilding() const override;
+
+private:
+    CAppCore& core_;
+};
+
+/// The most buildings that one site may hold.
+inline constexpr int kMaxBuildingsPerSite = 50;
+
+} // namespace kestrane

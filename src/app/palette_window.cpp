@@ -1,0 +1,117 @@
+#include "app/palette_window.h"
+
+#include "cadlink/window_requests.h"
+#include "core/app_core.h"
+#include "core/commands.h"
+#include "model/building_object.h"
+#include "records/program_message.h"
+
+#include <QLayout>
+#include <QTreeWidget>
+
+namespace kestrane {
+
+PaletteWindow::PaletteWindow(CAppCore& core, EndpointToken cadWindow, QWidget* parent)
+    : core_(core), cadWindow_(cadWindow), palette_(new CAppCommandDlg(parent))
+{
+    palette_->SetCommands(GetCommandTable());
+    QObject::connect(palette_, &CAppCommandDlg::TitleChanged, palette_, [this] { Publish(); });
+    RefreshLists();
+}
+
+PaletteWindow::~PaletteWindow()
+{
+    endpoint_.reset();
+    delete palette_.data();
+}
+
+void PaletteWindow::Publish()
+{
+    EndpointInfo info;
+    info.title = palette_->TitleText();
+    info.parent = cadWindow_;
+    info.nativeWindow = static_cast<qint64>(palette_->winId());
+    info.visible = palette_->isVisible();
+    info.enabled = palette_->AreCommandsEnabled();
+    if (endpoint_)
+        endpoint_->SetInfo(info);
+    else
+        endpoint_ = std::make_unique<Endpoint>(info, [this](const PeerMessage& message) { return OnMessage(message); });
+}
+
+qint64 PaletteWindow::OnMessage(const PeerMessage& message)
+{
+    // The host tells the palette whether its pane floats; the palette lays itself out the same either way.
+    return message.id == static_cast<int>(ProgramMessage::DockState) ? 1 : 0;
+}
+
+bool PaletteWindow::DockIntoHost()
+{
+    UcCadLink& link = core_.GetLink();
+    if (cadWindow_ == EndpointToken::None || GetCadPane(link) == EndpointToken::None)
+        return false;
+    Publish();
+    palette_->show();
+    Publish();
+    return AttachToCadPane(link, Token()) && ShowCadPane(link, true);
+}
+
+QWidget* PaletteWindow::GetWidget()
+{
+    return palette_;
+}
+
+void PaletteWindow::EnableControls(bool enable)
+{
+    palette_->EnableCommands(enable);
+}
+
+void PaletteWindow::EmbedDialog(QWidget* dialog)
+{
+    if (!dialog)
+        return;
+    embedded_ = dialog;
+    palette_->Tree()->hide();
+    dialog->setParent(palette_);
+    palette_->layout()->addWidget(dialog);
+    dialog->show();
+}
+
+void PaletteWindow::ReleaseDialog(QWidget* dialog)
+{
+    if (dialog && dialog == embedded_) {
+        palette_->layout()->removeWidget(dialog);
+        embedded_ = nullptr;
+    }
+    palette_->Tree()->show();
+}
+
+void PaletteWindow::RefreshBuilding()
+{
+    const BuildingObject* building = core_.project.GetCurrentBuilding();
+    palette_->SetBuildings(core_.project.GetBuildingNames(), building ? building->GetName() : QString());
+    std::vector<PaletteFloor> floors;
+    if (building) {
+        const std::span<const int> list = building->GetFloorList();
+        for (auto floor = list.rbegin(); floor != list.rend(); ++floor)
+            floors.push_back({*floor, building->GetFloorName(*floor, true)});
+    }
+    palette_->SetFloors(floors, building ? building->GetCurrentFloorNo() : 0);
+}
+
+void PaletteWindow::RefreshLists()
+{
+    QStringList sites;
+    for (const SiteRow* site : core_.siteData.GetVisibleSites())
+        sites << site->name;
+    const SiteRow* current = core_.siteData.GetCurrentSite();
+    palette_->SetSites(sites, current ? current->name : QString());
+    RefreshBuilding();
+}
+
+void PaletteWindow::SetFloor(int)
+{
+    RefreshBuilding();
+}
+
+} // namespace kestrane

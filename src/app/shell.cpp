@@ -1,0 +1,351 @@
+#include "app/shell.h"
+
+#include "app/local_catalogs.h"
+#include "app/login_window.h"
+#include "app/palette_window.h"
+#include "app/workspace_trees.h"
+#include "app/workspace_window.h"
+#include "base/messages.h"
+#include "base/names.h"
+#include "base/program_caption.h"
+#include "cadlink/host_requests.h"
+#include "cadlink/read_requests.h"
+#include "core/app_core.h"
+#include "core/notices.h"
+#include "dialogs/object-manager/member_kind_editors.h"
+#include "dialogs/object-manager/object_manager_dialog.h"
+#include "dialogs/system/command_aliases.h"
+#include "dialogs/system/system_settings_dialog.h"
+#include "model/member_kinds.h"
+#include "model/member_link.h"
+#include "project/ui/building_manager.h"
+#include "project/ui/project_manager.h"
+#include "records/ent_list.h"
+#include "settings/drawing/environment_paths.h"
+#include "widgets/application_services.h"
+#include "widgets/windows/message_boxes.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QScopeGuard>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace kestrane {
+
+namespace {
+
+const QStringList kShapeCodeSets = {u"KS 표준"_s, u"사용자 1"_s, u"사용자 2"_s, u"사용자 3"_s, u"사용자 4"_s,
+                                    u"사용자 5"_s};
+
+SystemSettings TakeSystemSettings(const CAppCore& core)
+{
+    const SiteSettings& s = core.siteData.settings;
+    SystemSettings settings;
+    settings.workFolder = s.workFolder;
+    settings.cadProgram = s.cadApp;
+    settings.cadKind = static_cast<int>(core.settings.cadKind);
+    settings.sd60 = s.sd60;
+    settings.shapeCodeSet = s.shCode;
+    settings.uploadChunk = s.upRate;
+    settings.uploadMode = s.upMode;
+    settings.ostrelLayer = s.ostrelLay;
+    settings.downloadMode = s.dnMode;
+    settings.passiveFtp = s.ftpPasv != 0;
+    settings.keepAliveThread = s.svThread != 0;
+    return settings;
+}
+
+void GiveSystemSettings(const SystemSettings& settings, CAppCore& core)
+{
+    SiteSettings& s = core.siteData.settings;
+    s.workFolder = settings.workFolder;
+    s.cadApp = settings.cadProgram;
+    core.settings.cadKind = static_cast<CadKind>(settings.cadKind);
+    s.sd60 = settings.sd60;
+    s.shCode = settings.shapeCodeSet;
+    s.upRate = settings.uploadChunk;
+    s.upMode = settings.uploadMode;
+    s.ostrelLay = settings.ostrelLayer;
+    s.dnMode = settings.downloadMode;
+    s.ftpPasv = settings.passiveFtp ? 1 : 0;
+    s.svThread = settings.keepAliveThread ? 1 : 0;
+}
+
+QString MemberEditorName(MemberKind kind)
+{
+    const QString name = GetMemberKindName(kind);
+    return (name.isEmpty() ? u"부재 %1"_s.arg(static_cast<int>(kind)) : name) + u" 관리"_s;
+}
+
+} // namespace
+
+KestraneShell::KestraneShell(CAppCore& core, StartArguments arguments)
+    : core_(core), arguments_(arguments), sites_(std::make_unique<LocalSiteCatalog>(core)),
+      buildings_(std::make_unique<LocalBuildingCatalog>(core))
+{
+    MainWindowHandlers handlers;
+    handlers.attach = [this](EndpointToken cad) { core_.GetLink().Bind(cad, BindMode::Quiet); };
+    handlers.callBack = [this] { core_.GetLink().RunDeferredCommand(); };
+    handlers.click = [this](LinkNotice notice) { OnClickInCad(notice); };
+    handlers.command = [this](int command, int sub) { RunCommand({command, sub, 0, nullptr}); };
+    handlers.isLoggedIn = [this] { return loggedIn_; };
+    main_ = std::make_unique<CAppMainDlg>(arguments_.cadWindow, std::move(handlers));
+    core_.SetMainWindow(main_.get());
+    core_.GetLink().SetOwnWnd(main_->Token());
+    if (arguments_.cadWindow != EndpointToken::None)
+        core_.GetLink().Bind(arguments_.cadWindow, BindMode::Quiet);
+    connect(main_.get(), &CAppMainDlg::LoggedIn, this, &KestraneShell::OnLoggedIn);
+    connect(main_.get(), &QDialog::rejected, this, [this] {
+        if (!loggedIn_)
+            emit Finished();
+    });
+    InstallDeferredMessagePoster([this](const QString& text, int delay) {
+        QTimer::singleShot(delay, this, [text] { ShowDeferredMessage(text); });
+    });
+    RegisterCommands();
+}
+
+KestraneShell::~KestraneShell()
+{
+    InstallDeferredMessagePoster({});
+    if (workspace_)
+        delete workspace_.data();
+}
+
+void KestraneShell::Start()
+{
+    main_->ShowLogin();
+}
+
+bool KestraneShell::LogInLocal()
+{
+    OnLoggedIn(kLocalServerIndex);
+    return loggedIn_;
+}
+
+void KestraneShell::OnLoggedIn(int serverIndex)
+{
+    if (serverIndex != kLocalServerIndex || !core_.Initialize(main_.get()) || !core_.LoginLocal()) {
+        main_->ShowLogin();
+        return;
+    }
+    loggedIn_ = true;
+    CreateCommandWindow();
+    if (arguments_.runMode == RunMode::FromPlugin) {
+        UcCadLink& link = core_.GetLink();
+        link.SendBare(LinkRequest::SessionStarted);
+        palette_->DockIntoHost();
+        link.SendBare(LinkRequest::LoggedIn);
+        LoadCommandAliases();
+    }
+    RefreshWindows();
+}
+
+void KestraneShell::CreateCommandWindow()
+{
+    auto palette = std::make_unique<PaletteWindow>(core_, arguments_.cadWindow);
+    palette_ = palette.get();
+    CAppCommandDlg& dialog = palette_->Palette();
+    connect(&dialog, &CAppCommandDlg::SiteChosen, this, &KestraneShell::OnSiteChosen);
+    connect(&dialog, &CAppCommandDlg::BuildingChosen, this, &KestraneShell::OnBuildingChosen);
+    connect(&dialog, &CAppCommandDlg::FloorChosen, this, &KestraneShell::OnFloorChosen);
+    connect(&dialog, &CAppCommandDlg::CommandChosen, this,
+            [this](int number) { RunCommand({number, 0, 0, palette_ ? palette_->GetWidget() : nullptr}); });
+    core_.SetCommandWindow(std::move(palette));
+
+    if (arguments_.runMode != RunMode::FromPlugin) {
+        workspace_ = new WorkspaceWindow(core_, palette_->GetWidget());
+        QMenu* menu = workspace_->menuBar()->addMenu(u"&File"_s);
+        menu->addAction(u"설정 ..."_s, this, [this] { OpenSystemSettings(workspace_); });
+        menu->addAction(u"E&xit"_s, this, [this] {
+            if (AskYesNo(workspace_, kProgramCaption, GetMessageText(Message::QuitProgram)))
+                emit Finished();
+        });
+        connect(&workspace_->ModelTree(), &CWsModelTreeCtrl::FloorChosen, this, &KestraneShell::OnFloorChosen);
+        connect(&workspace_->ModelTree(), &CWsModelTreeCtrl::MemberKindChosen, this,
+                [this](MemberKind kind, int) { OpenMemberEditor(kind, false); });
+        connect(workspace_, &WorkspaceWindow::Closed, this, &KestraneShell::Finished);
+        workspace_->show();
+    }
+    core_.workspace.refreshBuildingSelectors = [this] {
+        if (palette_)
+            palette_->RefreshLists();
+    };
+    core_.workspace.refreshTrees = [this] {
+        if (workspace_)
+            workspace_->RefreshTrees();
+    };
+}
+
+void KestraneShell::RefreshWindows()
+{
+    if (palette_)
+        palette_->RefreshLists();
+    if (workspace_)
+        workspace_->RefreshTrees();
+}
+
+void KestraneShell::OnSiteChosen(const QString& name)
+{
+    if (SiteRow* site = core_.siteData.FindSiteByName(name); site && core_.OpenSite(site))
+        core_.WriteSettings();
+    RefreshWindows();
+}
+
+void KestraneShell::OnBuildingChosen(const QString& name)
+{
+    core_.SelectBuilding(core_.project.FindBuildingByName(name));
+    RefreshWindows();
+}
+
+void KestraneShell::OnFloorChosen(int floor)
+{
+    core_.SelectFloor(floor);
+    RefreshWindows();
+}
+
+CommandSituation KestraneShell::Situation() const
+{
+    const BuildingObject* building = core_.project.GetCurrentBuilding();
+    return {core_.siteData.GetCurrentSite() != nullptr, building != nullptr,
+            building && building->GetCurrentFloor() != nullptr, [this] { return core_.GetLink().CheckLink(); }};
+}
+
+void KestraneShell::RunCommand(const CommandCall& call)
+{
+    const Command* command = GetCommandTable().Find(call.number);
+    if (!command)
+        return;
+    if (const CommandRefusal refusal = CheckCommandNeeds(*command, Situation()); refusal != CommandRefusal::None) {
+        ShowMessageFor(call.parent, kProgramCaption, ExplainCommandRefusal(refusal), MessageIcon::Warning);
+        return;
+    }
+    const auto run = [this, handler = command->handler, call] {
+        core_.EnableCommandWindow(false);
+        const auto enableAgain = qScopeGuard([this] { core_.EnableCommandWindow(true); });
+        handler(call);
+    };
+    if (Has(command->needs, CommandNeed::CadContext))
+        RunInCadContext(this, run);
+    else
+        run();
+}
+
+void KestraneShell::RegisterCommands()
+{
+    CommandTable& table = GetCommandTable();
+    table.RegisterGroup(static_cast<int>(ShellGroup::Project), u"[프로젝트]"_s);
+    table.RegisterGroup(static_cast<int>(ShellGroup::Members), u"[부재 관리]"_s);
+    const int project = static_cast<int>(ShellGroup::Project);
+    table.Register({static_cast<int>(ShellCommand::ProjectManager), u"프로젝트 관리"_s, project, CommandNeed::None,
+                    [this](const CommandCall& call) { OpenProjectManager(call.parent); }});
+    table.Register({static_cast<int>(ShellCommand::BuildingManager), u"빌딩 관리"_s, project, CommandNeed::Site,
+                    [this](const CommandCall& call) { OpenBuildingManager(call.parent); }});
+    table.Register({static_cast<int>(ShellCommand::SystemSettings), u"시스템 설정"_s, project, CommandNeed::None,
+                    [this](const CommandCall& call) { OpenSystemSettings(call.parent); }});
+    // The clicks in the drawing come as commands; the palette does not list them.
+    table.Register({static_cast<int>(ShellCommand::DoubleClick), u"부재 편집"_s, 0, CommandNeed::Floor,
+                    [this](const CommandCall&) { OnClickInCad(LinkNotice::DoubleClick); }});
+    table.Register({static_cast<int>(ShellCommand::RightClick), u"부재 메뉴"_s, 0, CommandNeed::Floor,
+                    [this](const CommandCall&) { OnClickInCad(LinkNotice::RightClick); }});
+    for (const MemberKind kind : GetRegisteredMemberKinds()) {
+        if (!FindMemberKindEditor(kind))
+            continue;
+        table.Register({MemberEditorCommand(kind), MemberEditorName(kind), static_cast<int>(ShellGroup::Members),
+                        CommandNeed::Building | CommandNeed::Floor,
+                        [this, kind](const CommandCall&) { OpenMemberEditor(kind, false); }});
+    }
+}
+
+void KestraneShell::OpenProjectManager(QWidget* parent)
+{
+    CProjectManager manager(*sites_, kShapeCodeSets, parent);
+    manager.exec();
+    RefreshWindows();
+}
+
+void KestraneShell::OpenBuildingManager(QWidget* parent)
+{
+    CBuildingManager manager(*buildings_, parent);
+    manager.exec();
+    RefreshWindows();
+}
+
+void KestraneShell::OpenSystemSettings(QWidget* parent)
+{
+    core_.PrepareSettings();
+    SystemSettingsContext context{kShapeCodeSets, QFileInfo(QApplication::applicationDirPath() + u"/Drafter"_s).filePath(),
+                                  {}};
+    CSetSystemDlg dialog(TakeSystemSettings(core_), context, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    GiveSystemSettings(dialog.Settings(), core_);
+    if (!core_.WriteSettings())
+        ShowMessageBoxAt(parent, kProgramCaption, GetMessageText(Message::DatabaseSaveFailed), MessageIcon::Error);
+}
+
+void KestraneShell::OpenMemberEditor(MemberKind kind, bool viaCad)
+{
+    BuildingObject* building = core_.project.GetCurrentBuilding();
+    if (!building || !building->GetCurrentFloor() || kind == MemberKind::None)
+        return;
+    if (viaCad && AskConfirmation(nullptr, Confirmation::SwitchToCad) != Answer::Yes)
+        return;
+    if (QWidget* open = core_.FindModelessDialog(CObjectManagerDlg::kDialogId)) {
+        open->raise();
+        return;
+    }
+    auto* manager = new CObjectManagerDlg(*building, kCurrentFloor, kind);
+    manager->setAttribute(Qt::WA_DeleteOnClose);
+    const Placement placement =
+        arguments_.runMode == RunMode::FromPlugin ? Placement::OverCad : Placement::InProgram;
+    if (QWidget* shown = core_.OpenModelessDialog(manager, CObjectManagerDlg::kDialogId, placement)) {
+        connect(shown, &QDialog::finished, this,
+                [this] { core_.CloseModelessDialog(CObjectManagerDlg::kDialogId); });
+    }
+}
+
+void KestraneShell::OnClickInCad(LinkNotice notice)
+{
+    const std::optional<UcEntList> picked = ReadDoubleClickEnts(core_.GetLink(), true);
+    if (!picked)
+        return;
+    for (const UcEnt& entity : *picked) {
+        MemberLink link;
+        const MemberKind kind = ReadMemberXData(entity, &link);
+        if (kind == MemberKind::None || !FindMemberKindEditor(kind))
+            continue;
+        if (notice == LinkNotice::DoubleClick) {
+            OpenMemberEditor(kind, false);
+            if (CObjectManagerDlg* manager = CObjectManagerDlg::GetOpen()) {
+                for (QoObject* member : manager->Session().GetMembers()) {
+                    if (member->GetId() == link.id)
+                        manager->SelectMembers(std::vector<QoObject*>{member});
+                }
+            }
+        } else {
+            RunCommand({MemberEditorCommand(kind), 0, 0, palette_ ? palette_->GetWidget() : nullptr});
+        }
+        return;
+    }
+}
+
+bool KestraneShell::LoadCommandAliases()
+{
+    if (!palette_)
+        return false;
+    std::vector<CommandAliasEntry> entries;
+    for (const int group : GetCommandTable().GetGroups()) {
+        for (const Command* command : GetCommandTable().GetGroup(group))
+            entries.push_back({group, command->number, command->number, command->name, {}});
+    }
+    CommandAliasList aliases(std::move(entries));
+    if (!aliases.ReadFile(GetConfigPath(kAliasFileName)))
+        return false;
+    return aliases.WriteLispLoader(GetConfigPath(kAliasLispFileName)) && LoadAliasLisp(core_.GetLink());
+}
+
+} // namespace kestrane

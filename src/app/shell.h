@@ -1,0 +1,90 @@
+/// The program after start-up: the login window, and after a login the palette, docked into the host or
+/// in the workspace of a program that runs alone, with the commands of the shell. It wires the windows to
+/// the core; the core keeps the state.
+#pragma once
+
+#include "app/start_arguments.h"
+#include "core/commands.h"
+#include "records/link_request.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+namespace kestrane {
+
+class CAppCore;
+class CAppMainDlg;
+class LocalBuildingCatalog;
+class LocalSiteCatalog;
+class PaletteWindow;
+class WorkspaceWindow;
+
+/// The commands that the shell itself registers.
+enum class ShellCommand : int {
+    ProjectManager = 101,
+    BuildingManager = 102,
+    SystemSettings = 103,
+    DoubleClick = 90,
+    RightClick = 91,
+};
+
+/// The palette groups of the shell's commands.
+enum class ShellGroup : int { Project = 10, Members = 20 };
+
+class KestraneShell : public QObject {
+    Q_OBJECT
+
+public:
+    KestraneShell(CAppCore& core, StartArguments arguments);
+    ~KestraneShell() override;
+
+    /// Shows the login; the program ends when it closes.
+    void Start();
+    /// As the login window's local choice does.
+    bool LogInLocal();
+
+    CAppMainDlg& MainWindow() const { return *main_; }
+    PaletteWindow* Palette() const { return palette_; }
+    WorkspaceWindow* Workspace() const { return workspace_; }
+
+    /// Runs a numbered command when what it needs is there, and tells the user what is missing otherwise.
+    void RunCommand(const CommandCall& call);
+
+    // The shell's own commands.
+    void OpenProjectManager(QWidget* parent);
+    void OpenBuildingManager(QWidget* parent);
+    void OpenSystemSettings(QWidget* parent);
+    /// The member manager of the kind on the current floor. With `viaCad`, the user is told first that
+    /// the work goes on in the host.
+    void OpenMemberEditor(MemberKind kind, bool viaCad);
+    void OnClickInCad(LinkNotice notice);
+
+    /// Writes the host's alias loader from the alias list and has the host load it.
+    bool LoadCommandAliases();
+
+signals:
+    void Finished();
+
+private:
+    void OnLoggedIn(int serverIndex);
+    void CreateCommandWindow();
+    void RegisterCommands();
+    void OnSiteChosen(const QString& name);
+    void OnBuildingChosen(const QString& name);
+    void OnFloorChosen(int floor);
+    void RefreshWindows();
+    CommandSituation Situation() const;
+
+    CAppCore& core_;
+    StartArguments arguments_;
+    std::unique_ptr<CAppMainDlg> main_;
+    PaletteWindow* palette_ = nullptr;
+    QPointer<WorkspaceWindow> workspace_;
+    std::unique_ptr<LocalSiteCatalog> sites_;
+    std::unique_ptr<LocalBuildingCatalog> buildings_;
+    bool loggedIn_ = false;
+};
+
+} // namespace kestrane

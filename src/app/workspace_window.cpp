@@ -1,0 +1,41 @@
+#include "app/workspace_window.h"
+
+#include "app/workspace_trees.h"
+#include "core/app_core.h"
+#include "widgets/forms/layout.h"
+
+#include <QCloseEvent>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace kestrane {
+
+WorkspaceWindow::WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* parent)
+    : QMainWindow(parent), core_(core), tabs_(new QTabWidget),
+      modelTree_(new CWsModelTreeCtrl(core.siteData, core.project)),
+      drawingTree_(new CWsDwgTreeCtrl(core.siteData, core.project))
+{
+    setObjectName(u"workspace"_s);
+    setWindowTitle(u"Kestrane"_s);
+    tabs_->setObjectName(u"workspaceTabs"_s);
+    tabs_->addTab(modelTree_, u"모델 영역"_s);
+    tabs_->addTab(drawingTree_, u"도면 작업"_s);
+    setCentralWidget(Panel(Row({palette, Grow(tabs_)})));
+    resize(640, 520);
+    RefreshTrees();
+}
+
+void WorkspaceWindow::RefreshTrees()
+{
+    modelTree_->Reset();
+    drawingTree_->Reset();
+}
+
+void WorkspaceWindow::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    emit Closed();
+}
+
+} // namespace kestrane
