@@ -36,6 +36,8 @@ CAppCommandDlg::CAppCommandDlg(QWidget* parent)
     setWindowTitle(TitleText());
     setMinimumWidth(kPaletteWidth);
     tree_->header()->hide();
+    for (QComboBox* list : {sites_, buildings_, floors_})
+        list->setEnabled(false);
     setLayout(Column({Form({{u"현장 :"_s, sites_}, {u"빌딩 :"_s, buildings_}, {u"층 :"_s, floors_}}), Grow(tree_)}));
 
     connect(sites_, &QComboBox::activated, this, [this] { emit SiteChosen(sites_->currentText()); });

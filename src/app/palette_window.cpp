@@ -3,6 +3,7 @@
 #include "cadlink/window_requests.h"
 #include "core/app_core.h"
 #include "core/commands.h"
+#include "widgets/trees/tree.h"
 #include "model/building_object.h"
 #include "records/program_message.h"
 

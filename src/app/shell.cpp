@@ -302,10 +302,8 @@ void KestraneShell::OpenMemberEditor(MemberKind kind, bool viaCad)
     manager->setAttribute(Qt::WA_DeleteOnClose);
     const Placement placement =
         arguments_.runMode == RunMode::FromPlugin ? Placement::OverCad : Placement::InProgram;
-    if (QWidget* shown = core_.OpenModelessDialog(manager, CObjectManagerDlg::kDialogId, placement)) {
-        connect(shown, &QDialog::finished, this,
-                [this] { core_.CloseModelessDialog(CObjectManagerDlg::kDialogId); });
-    }
+    if (auto* shown = qobject_cast<QDialog*>(core_.OpenModelessDialog(manager, CObjectManagerDlg::kDialogId, placement)))
+        connect(shown, &QDialog::finished, this, [this] { core_.CloseModelessDialog(CObjectManagerDlg::kDialogId); });
 }
 
 void KestraneShell::OnClickInCad(LinkNotice notice)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/start_arguments.h"
+#include "app/workspace_window.h"
 #include "core/commands.h"
 #include "records/link_request.h"
 
@@ -19,7 +20,6 @@ class CAppMainDlg;
 class LocalBuildingCatalog;
 class LocalSiteCatalog;
 class PaletteWindow;
-class WorkspaceWindow;
 
 /// The commands that the shell itself registers.
 enum class ShellCommand : int {

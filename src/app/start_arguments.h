@@ -2,23 +2,13 @@
 /// value. "@100_$2_#734_*1_%2" is server index 100, run mode 2, host window 734, auto-login, profile 2.
 #pragma once
 
+#include "core/app_core.h"
 #include "platform/endpoint_token.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace kestrane {
-
-enum class RunMode : int {
-    /// A core for a short task, without a drawing environment.
-    Temporary = -1,
-    StandAlone = 1,
-    /// Started by the plug-in: the host is the program's face, and the palette docks into it.
-    FromPlugin = 2,
-};
-
-/// The server index that stands for working without a server.
-inline constexpr int kLocalServerIndex = 100;
 
 struct StartArguments {
     int serverIndex = 0;

@@ -5,7 +5,7 @@
 #include "base/program_caption.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/window_requests.h"
-#include "core/cad_placement.h"
+#include "core/core_windows.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
 #include "settings/drawing/drawing_environment.h"

@@ -223,6 +223,8 @@ void CObjectManagerDlg::SelectMembers(MemberSpan members)
             first = false;
         }
     }
+    HighlightSelected();
+    UpdateButtons();
 }
 
 void CObjectManagerDlg::UpdateButtons()

@@ -6,6 +6,7 @@
 
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/object-manager/object_manager_session.h"
+#include "cadlink/read_options.h"
 #include "geometry/point.h"
 #include "widgets/forms/form_dialog.h"
 

@@ -7,9 +7,6 @@
 
 namespace kestrane {
 
-/// The programs that can serve as the drawing host, by the number under which the kind is stored.
-enum class CadKind : int { AutoCad = 0, GstarCad = 1, ZwCad = 2, Cadian = 3, BricsCad = 4 };
-
 /// How the bar size SD600 is shown.
 enum class Sd60Display : int { Uhd = 0, Td = 1 };
 
@@ -19,7 +16,8 @@ struct SystemSettings {
     QString workFolder;
     /// Empty: the program that the desktop has for drawings.
     QString cadProgram;
-    int cadKind = static_cast<int>(CadKind::GstarCad);
+    /// The drawing host's kind as stored: 0 AutoCAD, 1 GstarCAD, 2 ZWCAD, 3 CADian, 4 BricsCAD.
+    int cadKind = 1;
     int sd60 = static_cast<int>(Sd60Display::Uhd);
     /// The shape-code set that new projects get, as an index into `shapeCodeSets`.
     int shapeCodeSet = 0;

@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "base/program_caption.h"
 #include "project/ui/folder_names.h"
+#include "server/site_server_data.h"
 #include "widgets/forms/controls.h"
 #include "widgets/grid/grid.h"
 #include "widgets/windows/message_boxes.h"
@@ -168,7 +169,7 @@ bool CSetBuildingDlg::Validate()
         ShowWarning(this, kProgramCaption, GetMessageText(Message::EmptyFolderName));
         return false;
     }
-    if (!std::ranges::all_of(names, [](const QString& n) { return IsValidFolderName(n); })) {
+    if (!std::ranges::all_of(names, [](const QString& n) { return IsUsableFolderName(n); })) {
         ShowWarning(this, kProgramCaption, DescribeForbiddenNameCharacters());
         return false;
     }

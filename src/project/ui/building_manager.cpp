@@ -91,7 +91,7 @@ void CBuildingManager::AddBuilding()
         return;
     if (Report(catalog_.AddBuilding(dialog.Record()))) {
         Refresh();
-        SelectBuilding(dialog.Record().name);
+        SelectBuilding(dialog.GetName());
     }
 }
 
@@ -105,7 +105,7 @@ void CBuildingManager::EditBuilding()
         return;
     if (Report(catalog_.UpdateBuilding(name, dialog.Record()))) {
         Refresh();
-        SelectBuilding(dialog.Record().name);
+        SelectBuilding(dialog.GetName());
     }
 }
 

@@ -1,14 +1,10 @@
-/// Names that become folders of the work folder: sites, classification levels and buildings.
+/// What the user is told of a name that cannot become a folder of the work folder.
 #pragma once
 
 #include <QString>
 
 namespace kestrane {
 
-/// Not empty, and free of the characters that a folder name cannot hold.
-bool IsValidFolderName(const QString& name);
-
-/// What the user is told of a refused name.
 QString DescribeForbiddenNameCharacters();
 
 } // namespace kestrane

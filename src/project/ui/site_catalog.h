@@ -2,6 +2,8 @@
 /// deleting one. Each answer that can fail gives the user's words for the failure, empty on success.
 #pragma once
 
+#include "server/site_row.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +35,5 @@ public:
 };
 
 inline constexpr int kMinClassDepth = 1;
-inline constexpr int kMaxClassDepth = 5;
 
 } // namespace kestrane

@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "base/program_caption.h"
 #include "project/ui/folder_names.h"
+#include "server/site_server_data.h"
 #include "widgets/forms/controls.h"
 #include "widgets/windows/message_boxes.h"
 
@@ -43,7 +44,7 @@ bool CSetSiteDlg::Validate()
         ShowWarning(this, kProgramCaption, GetMessageText(Message::EmptyFolderName));
         return false;
     }
-    if (!IsValidFolderName(name)) {
+    if (!IsUsableFolderName(name)) {
         ShowWarning(this, kProgramCaption, DescribeForbiddenNameCharacters());
         return false;
     }

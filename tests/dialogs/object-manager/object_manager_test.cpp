@@ -153,7 +153,10 @@ TEST(ObjectManagerDialog, PickEditAndRebarWorkOnCopiesThatOkSaves)
 
     test::Click(dialog, "rebar");
     EXPECT_EQ(dialog.Session().GetRbObjectCount(), 2);
-    members->SelectRow(members->GetFixedRowCount() + 1);
+    auto* tabs = test::Find<QTabWidget>(dialog, "tabs");
+    EXPECT_EQ(tabs->currentIndex(), 1) << "the new rebar objects are shown";
+    tabs->setCurrentIndex(0);
+    test::ClickGridCell(*members, members->GetFixedRowCount() + 1, 1);
     test::Click(dialog, "edit");
     EXPECT_TRUE(editor.wasReadOnly) << "a member of a rebar object changes only through it";
     EXPECT_EQ(editor.editMode, EditContext::RebarObjects);
@@ -203,7 +206,7 @@ TEST(ObjectManagerDialog, TheFilterShowsMatchingMarksAndDeleteAsksFirst)
     test::Type(dialog, "filter", u"g"_s);
     EXPECT_EQ(members->GetRowCount() - members->GetFixedRowCount(), 2);
 
-    members->SelectRow(members->GetFixedRowCount());
+    test::ClickGridCell(*members, members->GetFixedRowCount(), 1);
     ScriptedPrompts prompts;
     prompts.WillAnswer(Answer::No);
     test::Click(dialog, "delete");
