@@ -6,6 +6,7 @@
 #include "widgets/windows/window_prompts.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace kestrane {
 
@@ -20,8 +21,9 @@ int CKestraneApp::Run(const QStringList& arguments)
         KestraneShell shell(core, start);
         QObject::connect(&shell, &KestraneShell::Finished, qApp, [] { QApplication::quit(); });
         shell.Start();
+        // Once the windows are up, as after a click on the login.
         if (start.autoLogin)
-            shell.LogInLocal();
+            QTimer::singleShot(0, &shell, [&shell] { shell.LogInLocal(); });
         result = QApplication::exec();
         core.WriteSettings();
     }

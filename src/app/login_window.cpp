@@ -11,6 +11,7 @@ namespace kestrane {
 namespace {
 
 constexpr qint64 kHandled = 1;
+constexpr int kMinimumWidth = 360;
 /// A numbered command of `LkFunc` carries its sub-number in the thousands.
 constexpr int kCommandSubNumberStep = 1000;
 
@@ -22,9 +23,17 @@ CAppMainDlg::CAppMainDlg(EndpointToken cadWindow, MainWindowHandlers handlers, Q
       quit_(MakeButton("quit", u"종료"_s))
 {
     setWindowTitle(kTitle);
+    // Started from the host, the login has to stay in front of it.
+    if (cadWindow != EndpointToken::None)
+        setWindowFlag(Qt::WindowStaysOnTopHint);
     password_->setEchoMode(QLineEdit::Password);
     login_->setDefault(true);
-    setLayout(Column({MakeLabel("banner", u"<b>Kestrane</b> - 철근 상세와 물량"_s),
+    QLabel* banner = MakeLabel("banner", u"Kestrane - 철근 상세와 물량"_s);
+    QFont bold = banner->font();
+    bold.setBold(true);
+    banner->setFont(bold);
+    setMinimumWidth(kMinimumWidth);
+    setLayout(Column({banner,
                       Form({{u"접속 :"_s, server_}, {u"아이디 :"_s, user_}, {u"비밀번호 :"_s, password_}}),
                       Row({Stretch(), login_, quit_})}));
     connect(server_, &QComboBox::currentIndexChanged, this, &CAppMainDlg::OnChoiceChanged);

@@ -7,6 +7,7 @@
 #include "model/building_object.h"
 #include "records/program_message.h"
 
+#include <QCoreApplication>
 #include <QLayout>
 #include <QTreeWidget>
 
@@ -51,8 +52,9 @@ bool PaletteWindow::DockIntoHost()
     UcCadLink& link = core_.GetLink();
     if (cadWindow_ == EndpointToken::None || GetCadPane(link) == EndpointToken::None)
         return false;
-    Publish();
     palette_->show();
+    // The host embeds a window that exists on the screen.
+    QCoreApplication::processEvents();
     Publish();
     return AttachToCadPane(link, Token()) && ShowCadPane(link, true);
 }

@@ -122,12 +122,16 @@ void KestraneShell::Start()
 
 bool KestraneShell::LogInLocal()
 {
+    main_->hide();
     OnLoggedIn(kLocalServerIndex);
     return loggedIn_;
 }
 
 void KestraneShell::OnLoggedIn(int serverIndex)
 {
+    // Working without a server, the core has none to check at its start.
+    if (serverIndex == kLocalServerIndex)
+        core_.siteData.workMode = kLocalWorkMode;
     if (serverIndex != kLocalServerIndex || !core_.Initialize(main_.get()) || !core_.LoginLocal()) {
         main_->ShowLogin();
         return;

@@ -86,6 +86,8 @@ void PaletteKeeper::Embed(qint64 nativeWindow)
         return;
     if (QWindow* foreign = QWindow::fromWinId(static_cast<WId>(nativeWindow))) {
         QWidget* container = QWidget::createWindowContainer(foreign, dock_);
+        // A foreign window tells the layout nothing of its size: the pane keeps its own width.
+        container->setMinimumWidth(PaletteSize());
         dock_->setWidget(container);
         container->show();
     }
