@@ -13,6 +13,7 @@
 #include "plugin/ui/palette.h"
 #include "plugin/ui/preview_window.h"
 #include "plugin/ui/progress_display.h"
+#include "plugin/takeoff/tag_reactor.h"
 #include "records/ent_file.h"
 #include "records/exchange_folder.h"
 #include "records/typed_buffer.h"
@@ -63,6 +64,7 @@ XCommandWnd::XCommandWnd(drafter::Editor& host, const QString& folder)
     page_.Open(Token());
     UseExchangeFolderOf(Token());
     program_ = std::make_unique<ProgramWatch>(*this);
+    tagReactor_ = std::make_unique<XTAGReactor>(this);
     palette_ = std::make_unique<PaletteKeeper>(*this);
     commandBar_ = std::make_unique<CommandBarSlot>(*this);
     clicks_ = std::make_unique<ClickHandler>(*this);
@@ -77,6 +79,7 @@ XCommandWnd::~XCommandWnd()
     if (HasDrawing())
         program_->CloseProgram(true);
     commandBar_->Close();
+    tagReactor_->Detach(nullptr);
     preview.reset();
 }
 
@@ -309,7 +312,7 @@ void XCommandWnd::NotifyDocument(DrawingEvent event)
         Send(partner_, message);
         return;
     case DrawingEvent::Activated:
-        if (state.settings.watchTags)
+        if (HasDrawing() && tagReactor_->IsAttached(editor.Doc().Db()))
             Post(partner_, message);
         return;
     default:

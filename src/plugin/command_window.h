@@ -26,6 +26,7 @@ class CPreviewWnd;
 class PaletteKeeper;
 class ProgramWatch;
 class ProgressDisplay;
+class XTAGReactor;
 
 /// The deferred work of the window, by the numbers that the timers have always had.
 enum class WindowTimer : int {
@@ -71,6 +72,7 @@ public:
 
     HostFrame& Frame() const { return *frame_; }
     ProgramWatch& Program() const { return *program_; }
+    XTAGReactor& TagReactor() const { return *tagReactor_; }
     PaletteKeeper& Palette() const { return *palette_; }
     CommandBarSlot& CommandBar() const { return *commandBar_; }
     ClickHandler& Clicks() const { return *clicks_; }
@@ -155,6 +157,7 @@ private:
 
     std::map<WindowTimer, QTimer*> timers_;
     std::unique_ptr<ProgramWatch> program_;
+    std::unique_ptr<XTAGReactor> tagReactor_;
     std::unique_ptr<PaletteKeeper> palette_;
     std::unique_ptr<CommandBarSlot> commandBar_;
     std::unique_ptr<ClickHandler> clicks_;

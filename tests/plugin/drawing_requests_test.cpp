@@ -1,6 +1,8 @@
 #include "cadlink/draw_requests.h"
 #include "cadlink/pick_requests.h"
 #include "cadlink/read_requests.h"
+#include "cadlink/xdata_requests.h"
+#include "platform/safe_file.h"
 #include "host/editor/document.h"
 #include "plugin/cad/ids.h"
 #include "support/cad/test_cad.h"
@@ -138,6 +140,30 @@ TEST(QueryRequests, HandleTextsGoBothWaysAndTheHostIsKindOne)
     EXPECT_EQ(info.result, 22);
     EXPECT_EQ(info.text1, u"GStarCAD");
     EXPECT_EQ(ToObjectId(cad.Ask(LinkRequest::GetLastEntity).handle3), second);
+}
+
+TEST(DocumentRequests, ABuildingsCopySurvivesSavingAndAFileThatDoesNotReadKeepsIt)
+{
+    TestCad cad;
+    const QTemporaryDir folder;
+    UcTypedBuffer building;
+    building.Write(u"site"_s, 7, 1.25);
+    const QString in = folder.filePath(u"in.bin"_s);
+    ASSERT_TRUE(WriteFileSafely(in, building.Serialize()));
+    ASSERT_TRUE(ImportDictData(cad.link, u"KESTRANE_DATA"_s, u"B1"_s, in));
+    cad.SaveAndReopen();
+
+    const QString out = folder.filePath(u"out.bin"_s);
+    ASSERT_TRUE(ExportDictData(cad.link, u"KESTRANE_DATA"_s, u"B1"_s, out));
+    UcTypedBuffer read;
+    ASSERT_TRUE(read.Parse(ReadWholeFile(out).value_or(QByteArray())));
+    EXPECT_TRUE(read.Equals(building));
+
+    ASSERT_TRUE(WriteFileSafely(in, "not a block"));
+    EXPECT_FALSE(ImportDictData(cad.link, u"KESTRANE_DATA"_s, u"B1"_s, in));
+    ASSERT_TRUE(ExportDictData(cad.link, u"KESTRANE_DATA"_s, u"B1"_s, out));
+    ASSERT_TRUE(read.Parse(ReadWholeFile(out).value_or(QByteArray())));
+    EXPECT_TRUE(read.Equals(building));
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 #include "plugin/module/autoload_list.h"
 #include "plugin/module/program_watch.h"
 #include "plugin/ui/palette.h"
+#include "plugin/takeoff/tag_reactor.h"
+#include "plugin/cad/entity_reader.h"
+#include "host/editor/document.h"
 
 namespace kestrane {
 namespace {
@@ -47,6 +50,23 @@ void RunPendingRequest(XCommandWnd& window)
     window.RunHostCommand();
 }
 
+/// Hands the tags that a mirror turned round to the main program, which draws them anew.
+void ResetMirror(XCommandWnd& window)
+{
+    if (!window.Program().HasStarted())
+        return;
+    const ObjectIds mirrored = window.TagReactor().TakeMirrored();
+    UcEntList records;
+    EntityReader(window.editor.Doc().Db(), records,
+                 {.application = window.state.nameText, .onlyWithData = true, .tagGroupFirst = true})
+        .AddEntities(mirrored);
+    window.state.keptEntities.reset();
+    if (records.IsEmpty())
+        return;
+    window.state.keptEntities = std::move(records);
+    window.Notify(window.state.callbackWindow, LinkNotice::MirrorReset, Delivery::Send);
+}
+
 void StartOrShowProgram(XCommandWnd& window)
 {
     ProgramWatch& program = window.Program();
@@ -71,6 +91,7 @@ struct HostCommand {
 
 constexpr HostCommand kCommands[] = {
     {u"LkCommand", RunPendingRequest, true},
+    {u"LKResetMirror", ResetMirror, true},
     {u"qtv", StartOrShowProgram, false},
     {u"qtv3d", StartOrShowProgram, false},
 };

@@ -7,6 +7,7 @@
 #include "plugin/module/click_handler.h"
 #include "plugin/module/host_commands.h"
 #include "plugin/module/program_watch.h"
+#include "plugin/takeoff/tag_reactor.h"
 
 #include <QFileInfo>
 
@@ -44,7 +45,7 @@ void QoEditModule::Unload()
     window_.reset();
 }
 
-void QoEditModule::DrawingLoaded(drafter::Document&)
+void QoEditModule::DrawingLoaded(drafter::Document& document)
 {
     if (!window_)
         return;
@@ -55,9 +56,17 @@ void QoEditModule::DrawingLoaded(drafter::Document&)
     window.Frame().Refresh();
     if (window.state.settings.autoStart && window.Program().FindProgramWindow() == EndpointToken::None)
         window.StartTimer(WindowTimer::AutoStart, kAutoStartDelay);
+    if (window.state.settings.watchTags)
+        window.TagReactor().Attach(document.Db());
     window.state.commands.Clear();
     window.state.hostMajorVersion = GetHostVersion(window.editor);
     window.NotifyDocument(DrawingEvent::Loaded);
+}
+
+void QoEditModule::DrawingUnloaded(drafter::Document& document)
+{
+    if (window_)
+        window_->TagReactor().Detach(&document.Db());
 }
 
 void QoEditModule::DrawingSaving(drafter::Document&)
@@ -93,6 +102,8 @@ void QoEditModule::CommandFinished(const QString& name, drafter::CommandOutcome 
     window_->state.commands.Remove(name);
     if (outcome != drafter::CommandOutcome::Ended)
         return;
+    if (window_->IsIdle() && window_->Program().HasStarted())
+        window_->TagReactor().OnCommandEnded(window_->editor.Doc().Db());
     window_->FlushPendingHandles();
     window_->ResetInputMethod();
 }

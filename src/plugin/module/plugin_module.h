@@ -23,6 +23,7 @@ public:
 
 private:
     void DrawingLoaded(drafter::Document& document) override;
+    void DrawingUnloaded(drafter::Document& document) override;
     void DrawingSaving(drafter::Document& document) override;
     void DocumentActivated(drafter::Document* document) override;
     void Quitting() override;

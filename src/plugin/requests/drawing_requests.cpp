@@ -18,6 +18,7 @@
 #include "plugin/input/selections.h"
 #include "plugin/requests/entity_sets.h"
 #include "plugin/requests/executor.h"
+#include "plugin/takeoff/tag_reactor.h"
 #include "records/ent_file.h"
 #include "records/exchange_folder.h"
 #include "records/exchange_lines.h"
@@ -100,6 +101,8 @@ void DrawEntList(Request& request)
     if (read) {
         WriterContext context = MakeWriterContext(request.editor);
         context.continuePrompt = [&window = request.window](int delay) { window.ContinuePrompt(delay); };
+        // Tags that come in with an inserted drawing are copies: they lose their schedule.
+        context.takeTagReferences = [&db](IdSpan ids) { XTAGReactor().AddTagReferences(db, ids); };
         EntityListWriter(db, context).DrawList(list, request.args.int14 == -1 ? 0 : request.args.int14);
     }
     request.Result(read);

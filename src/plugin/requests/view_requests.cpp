@@ -7,6 +7,7 @@
 #include "plugin/cad/editor/views.h"
 #include "plugin/command_window.h"
 #include "plugin/requests/executor.h"
+#include "plugin/takeoff/tag_reactor.h"
 #include "widgets/windows/popup_menu.h"
 
 namespace kestrane {
@@ -16,6 +17,7 @@ using enum LinkKey;
 
 constexpr int kZoomToInclude = 10;
 constexpr double kZoomExtents = 100;
+constexpr int kLeaveDrawing = -999;
 
 void ChooseColor(Request& request)
 {
@@ -46,6 +48,25 @@ void Zoom(Request& request)
         editor.Execute(u"ZOOM"_s, {u"E"_s});
     if (factor != kZoomExtents)
         editor.Execute(u"ZOOM"_s, {FormatDouble(std::abs(factor)) + u'x'});
+}
+
+void MarkSchedules(Request& request)
+{
+    request.window.TagReactor().MarkBarListsChanged(request.Db(), request.EntitySet());
+    request.Result(1);
+}
+
+void SetTagReactorMode(Request& request)
+{
+    XTAGReactor& reactor = request.window.TagReactor();
+    const int mode = request.args.int15;
+    if (mode == kLeaveDrawing) {
+        request.state.settings.watchTags = false;
+        reactor.Detach(&request.Db());
+    } else {
+        reactor.watchAppends = reactor.watchErasures = mode != 0;
+    }
+    request.Result(1);
 }
 
 void PopupMenu(Request& request)
@@ -95,6 +116,8 @@ void GetCursorPoint(Request& request)
 constexpr RequestHandler kHandlers[] = {
     {LinkRequest::ChooseColor, ChooseColor},
     {LinkRequest::Zoom, Zoom},
+    {LinkRequest::MarkSchedules, MarkSchedules},
+    {LinkRequest::SetTagReactorMode, SetTagReactorMode},
     {LinkRequest::PopupMenu, PopupMenu},
     {LinkRequest::Print, Print},
     {LinkRequest::CopyToClipboard, CopyToClipboard},
