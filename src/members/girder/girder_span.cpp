@@ -11,18 +11,17 @@ namespace kestrane {
 
 namespace {
 
-/// The four junction entries in their stored order.
-constexpr int kJunctionEntryCount = 4;
-
 constexpr int kLayoutLikeStirrups = 1;
 constexpr int kLayoutOneInTwo = 2;
 constexpr int kLayoutDefaultSpacing = 200;
 /// From here on a layout is a spacing in millimetres.
 constexpr int kLayoutSpacingFrom = 10;
 
-std::array<const JunctionEnd*, kJunctionEntryCount> GetJunctionEntries(const RbGirderSpan& span)
+/// In their stored order: the top bars of the next span and of this one, then the bottom bars.
+template <class Span>
+auto GetJunctionEntries(Span& span)
 {
-    return {&span.top.leftwards, &span.top.rightwards, &span.bottom.leftwards, &span.bottom.rightwards};
+    return std::array{&span.top.leftwards, &span.top.rightwards, &span.bottom.leftwards, &span.bottom.rightwards};
 }
 
 template <class T>
@@ -373,10 +372,8 @@ void RbGirderSpan::WriteConditions(UcTypedBuffer& out) const
 
 void RbGirderSpan::ReadConditions(TypedReader& in, int version)
 {
-    for (const JunctionEnd* entry : GetJunctionEntries(*this)) {
-        auto* writable = const_cast<JunctionEnd*>(entry);
-        in.Read(writable->condition, writable->anchorage);
-    }
+    for (JunctionEnd* entry : GetJunctionEntries(*this))
+        in.Read(entry->condition, entry->anchorage);
     top.band = bottom.band = 0;
     if (version > 1)
         in.Read(top.band, bottom.band);

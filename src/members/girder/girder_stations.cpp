@@ -129,7 +129,7 @@ UcArrayTemplate<double> GetMemberStartStations(const RbGirderSpanList& spans)
     for (int i = 0; i < spans.GetCount(); ++i) {
         const UcDblLineArray pieces = spans[i].GetPieces();
         for (int j = 0; j < pieces.GetCount(); ++j)
-            stations.Add(spans.GetSpanEnd(i, true) - SumDblLineLengths(pieces, j, false));
+            stations.Add(spans.GetSpanEnd(i) - SumDblLineLengths(pieces, j, false));
     }
     return stations;
 }

@@ -14,7 +14,7 @@ double GetRunningAngle(const UcCurve& curve, CurveEnd end);
 
 /// Their centre lines, joined.
 BulgePolyline GetGirderAxis(const RbGirderSpanList& spans);
-/// For each piece of each span: the far face of the span's right support, less the pieces from it on.
+/// For each piece of each span: where it starts, the end of the clear span less the pieces from it on.
 UcArrayTemplate<double> GetMemberStartStations(const RbGirderSpanList& spans);
 
 struct AxisCrossing {

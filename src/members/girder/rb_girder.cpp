@@ -219,8 +219,9 @@ void AddYlBarExtra(UcRebar& bar)
 {
     if (std::ranges::find(kYlBarShapes, bar.shapeCode) == kYlBarShapes.end())
         return;
-    const int current = bar.segments.GetCount() >= 2 ? std::abs(bar.segments[1]) : 0;
-    bar.SetSegment(1, GetGirderOption(GirderOption::GirderYLBarExtraLength) + current);
+    // Dimensions count from 1.
+    constexpr int kBody = 2;
+    bar.SetSegment(kBody, GetGirderOption(GirderOption::GirderYLBarExtraLength) + std::abs(bar.GetSegment(kBody)));
 }
 
 // The multiple edit.
