@@ -204,3 +204,53 @@ TEST_F(TagEditing, ALoadModeBelowTheRowBaseSelectsThatBar)
 
 } // namespace
 } // namespace kestrane
+
+#include "records/archive.h"
+#include "tags/tag_option_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace kestrane {
+namespace {
+
+TEST(TagOptionFile, IsFiftySixBytesAndReadsBackEveryOption)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(kSingleTagOptionFile + u".cfg"_s);
+    const TagTextOptions written{1, 0, 1, 1, 1, 6, 1};
+    ASSERT_TRUE(SaveTagOptions(path, written));
+    EXPECT_EQ(QFileInfo(path).size(), 56);
+    TagTextOptions read{};
+    ASSERT_TRUE(LoadTagOptions(path, read));
+    EXPECT_EQ(std::tuple(read.showDetailDim, read.showMemberName, read.showMark, read.showSpacing, read.shortTag,
+                         read.tagShape, read.ztType),
+              std::tuple(1, 0, 1, 1, 1, 6, 1));
+}
+
+TEST(TagOptionFile, AnOldHeaderHidesTheMemberNameOfShortTagsAndAnotherHeaderIsRefused)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"RebarTag2.cfg"_s);
+    ArchiveWriter old;
+    old.WriteString(u"REBARTAG:1"_s);
+    old.Write(1, 0, 1, 1, 0, 1, 0);
+    ASSERT_TRUE(old.SaveToFile(path));
+    TagTextOptions read{};
+    read.ztType = 7;
+    ASSERT_TRUE(LoadTagOptions(path, read));
+    EXPECT_EQ(read.showMemberName, 0);
+    EXPECT_EQ(read.ztType, 7);
+
+    ArchiveWriter other;
+    other.WriteString(u"SOMETHING"_s);
+    other.Write(2, 1, 1, 1, 1, 1, 1, 1);
+    ASSERT_TRUE(other.SaveToFile(path));
+    TagTextOptions untouched{};
+    EXPECT_FALSE(LoadTagOptions(path, untouched));
+    EXPECT_EQ(untouched.showDetailDim, 0);
+}
+
+} // namespace
+} // namespace kestrane
