@@ -1,0 +1,50 @@
+/// The tag commands of the palette: "잡태그 작도" draws a new tag through the tag dialog, "잡태그 유틸리티"
+/// changes one value of many tags at once, "태그병합" merges tags, and the tag scale.
+#pragma once
+
+#include "tags/tag_xdata.h"
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace kestrane {
+
+class CommandTable;
+class CSetRebarTagDlg;
+class UcCadLink;
+
+namespace tag_command {
+inline constexpr int kDrawTag = 340;
+inline constexpr int kScale = 341;
+inline constexpr int kTagUtility = 345;
+inline constexpr int kMergeTags = 726;
+/// The palette group of the tag commands.
+inline constexpr int kTagGroup = 53;
+} // namespace tag_command
+
+void RegisterTagCommands(CommandTable& table);
+
+/// The open dialog, or a new one after the draw menu; null when the user cancelled.
+CSetRebarTagDlg* OpenTagDialog(int choice, QWidget* parent);
+/// Asks where the tag goes and opens the dialog on it. False when nothing was opened.
+bool RunTagDrawMenu(CSetRebarTagDlg& dialog, int choice);
+void RunTagUtilityMenu(UcCadLink& link, int choice);
+/// Sets the drawing environment's tag scale, then draws a tag again.
+void TagScaleCommand(QWidget* parent);
+
+/// A shop drawing that edits the tags of its own group in place of the tag editor. It takes the tags
+/// of its code out of the selection; what it cannot edit it gives back.
+class TagGroupEditor {
+public:
+    virtual ~TagGroupEditor() = default;
+    virtual bool Load(UcEntPtrArray& tags, int utilityChoice) = 0;
+    virtual void Highlight(bool on) = 0;
+    /// Applies the value asked for the utility's choice, and redraws.
+    virtual bool Apply(int utilityChoice, const UcRebar& change) = 0;
+};
+using TagGroupEditorFactory = std::function<std::unique_ptr<TagGroupEditor>(UcCadLink&)>;
+void RegisterTagGroupEditor(TagGroup code, TagGroupEditorFactory factory);
+
+} // namespace kestrane

@@ -1,0 +1,142 @@
+#include "tags/ui/tag_scale_dialog.h"
+
+#include "cadlink/ent_make.h"
+#include "geometry/rounding.h"
+#include "settings/drawing/drawing_environment.h"
+#include "widgets/forms/controls.h"
+
+namespace kestrane {
+
+namespace {
+
+constexpr int kDefaultScale = 100;
+constexpr int kFirstHeight = 100;
+constexpr int kLastHeight = 500;
+constexpr int kHeightStep = 50;
+
+QoEntMake MakerAt(int scale)
+{
+    QoEntMake maker;
+    maker.SetScale(scale);
+    return maker;
+}
+
+void SelectText(QComboBox* list, const QString& text)
+{
+    int index = list->findText(text);
+    if (index < 0) {
+        list->addItem(text);
+        index = list->count() - 1;
+    }
+    list->setCurrentIndex(index);
+}
+
+} // namespace
+
+int TagTextHeightFromScale(int scale)
+{
+    if (scale <= 0)
+        return 0;
+    return RoundToInt(MakerAt(scale).GetTextHeight(), 0.05);
+}
+
+int TagScaleFromTextHeight(int textHeight, int scale)
+{
+    const double size = MakerAt(scale).GetTextSize();
+    return size > 0 ? static_cast<int>(textHeight / size + 1e-6) : scale;
+}
+
+CSetRebarTagScaleDlg::CSetRebarTagScaleDlg(int* target, QWidget* parent)
+    : FormDialog(u"축척 & 문자높이"_qs, parent), target_(target)
+{
+    scale = target ? *target : GetDrawingEnvironment().GetTagScale();
+    textHeight = TagTextHeightFromScale(scale);
+    scaleList_ = Editable(MakeList("scaleList"));
+    heightList_ = Editable(MakeList("heightList"));
+    resetButton_ = MakeButton("resetButton", u"기본값 변경"_qs);
+    SetContent(Form({{u"축척 :"_qs, scaleList_}, {u"문자높이 :"_qs, heightList_}}), {resetButton_});
+    connect(scaleList_, &QComboBox::activated, this, &CSetRebarTagScaleDlg::OnScaleChanged);
+    connect(heightList_, &QComboBox::activated, this, &CSetRebarTagScaleDlg::OnTextHeightChanged);
+    connect(scaleList_->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (initialised_)
+            OnScaleChanged();
+    });
+    connect(heightList_->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (initialised_)
+            OnTextHeightChanged();
+    });
+    connect(resetButton_, &QPushButton::clicked, this, &CSetRebarTagScaleDlg::OnResetDefault);
+}
+
+void CSetRebarTagScaleDlg::OnInitDialog()
+{
+    initialised_ = false;
+    scaleList_->addItems(GetDrawingEnvironment().FillScaleCombo(std::nullopt));
+    ShowScale();
+    for (int height = kFirstHeight; height <= kLastHeight; height += kHeightStep)
+        heightList_->addItem(QString::number(height));
+    ShowTextHeight();
+    initialised_ = true;
+    resetButton_->setEnabled(scale != kDefaultScale);
+}
+
+void CSetRebarTagScaleDlg::ShowScale()
+{
+    if (scale <= 0)
+        scaleList_->setCurrentIndex(-1);
+    else
+        SelectText(scaleList_, GetDrawingEnvironment().FormatSheetScale(GetDrawingEnvironment().GetTitleSheet(), scale));
+}
+
+void CSetRebarTagScaleDlg::ShowTextHeight()
+{
+    if (textHeight <= 0)
+        heightList_->setCurrentIndex(-1);
+    else
+        SelectText(heightList_, QString::number(textHeight));
+}
+
+void CSetRebarTagScaleDlg::OnScaleChanged()
+{
+    const QString text = scaleList_->currentText().trimmed();
+    if (text.isEmpty())
+        return;
+    if (const auto parsed = ParseSheetScaleText(text))
+        scale = parsed->scale;
+    textHeight = TagTextHeightFromScale(scale);
+    ShowTextHeight();
+    resetButton_->setEnabled(true);
+}
+
+void CSetRebarTagScaleDlg::OnTextHeightChanged()
+{
+    const QString text = heightList_->currentText().trimmed();
+    if (text.isEmpty())
+        return;
+    textHeight = text.toInt();
+    scale = TagScaleFromTextHeight(textHeight, scale);
+    ShowScale();
+    resetButton_->setEnabled(true);
+}
+
+void CSetRebarTagScaleDlg::OnResetDefault()
+{
+    scale = kDefaultScale;
+    ShowScale();
+    OnScaleChanged();
+    setFocus();
+    resetButton_->setEnabled(false);
+}
+
+bool CSetRebarTagScaleDlg::Validate()
+{
+    if (scale <= 0)
+        return false;
+    if (target_)
+        *target_ = scale;
+    else
+        GetDrawingEnvironment().SetInt(DrawingOption::TagScale, scale);
+    return true;
+}
+
+} // namespace kestrane

@@ -1,0 +1,43 @@
+/// "축척 & 문자높이": the drawing scale of tags, set directly or through the text height it gives.
+#pragma once
+
+#include "widgets/forms/form_dialog.h"
+
+class QComboBox;
+
+namespace kestrane {
+
+/// The text height, in drawing units, that tags of `scale` have; 0 for no scale.
+int TagTextHeightFromScale(int scale);
+/// The scale at which tags have `textHeight`.
+int TagScaleFromTextHeight(int textHeight, int scale);
+
+class CSetRebarTagScaleDlg : public FormDialog {
+    Q_OBJECT
+
+public:
+    /// With `target` OK writes there; without it OK sets the drawing environment's tag scale.
+    explicit CSetRebarTagScaleDlg(int* target, QWidget* parent = nullptr);
+
+    int scale = 0;
+    int textHeight = 0;
+
+protected:
+    void OnInitDialog() override;
+    bool Validate() override;
+
+private:
+    void OnScaleChanged();
+    void OnTextHeightChanged();
+    void OnResetDefault();
+    void ShowScale();
+    void ShowTextHeight();
+
+    int* target_;
+    bool initialised_ = false;
+    QComboBox* scaleList_;
+    QComboBox* heightList_;
+    QPushButton* resetButton_;
+};
+
+} // namespace kestrane

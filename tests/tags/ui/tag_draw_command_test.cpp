@@ -1,0 +1,112 @@
+#include "tags/ui/tag_commands.h"
+
+#include "cadlink/pick_requests.h"
+#include "cadlink/point_input.h"
+#include "cadlink/view_requests.h"
+#include "cadlink/read_requests.h"
+#include "host/editor/document.h"
+#include "plugin/cad/ids.h"
+#include "support/building/test_building.h"
+#include "support/cad/test_cad.h"
+#include "support/widgets/driver.h"
+#include "tags/rebar_tag.h"
+#include "tags/ui/rebar_tag_dialog.h"
+#include "widgets/grid/property_grid.h"
+
+#include <QCheckBox>
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace test;
+
+/// The block references that carry tag data, read back from the drawing.
+UcEntList ReadTags(TestCad& cad)
+{
+    return cad.FromCommand([&] {
+               return GetEntDataOfKinds(cad.link, {EntKind::Insert},
+                                        {.application = kTagApplication, .onlyWithXData = true});
+           })
+        .value_or(UcEntList());
+}
+
+int CountOnLayer(TestCad& cad, const QString& layer)
+{
+    int count = 0;
+    for (const auto id : cad.Db().Entities()) {
+        if (cad.Db().Find(id)->properties.layer.compare(layer, Qt::CaseInsensitive) == 0)
+            ++count;
+    }
+    return count;
+}
+
+void EditRow(CSetRebarTagDlg& dialog, TagRow row, const QString& text)
+{
+    KtPropertyGridCtrl& grid = *dialog.BarGrid();
+    const int at = grid.RowOfKey(static_cast<int>(row));
+    ASSERT_GE(at, 0);
+
+    // A preview drawn just before may take the first click for focusing the grid again.
+    const bool edited = EditGridCell(grid, at, KtPropertyGridCtrl::kValueColumn, text) ||
+                        EditGridCell(grid, at, KtPropertyGridCtrl::kValueColumn, text);
+    ASSERT_TRUE(edited) << static_cast<int>(row);
+    ASSERT_EQ(grid.GetItemText(at, KtPropertyGridCtrl::kValueColumn), text);
+}
+
+void EditDimension(CSetRebarTagDlg& dialog, const QString& letter, const QString& text)
+{
+    KtPropertyGridCtrl& grid = *dialog.BarGrid();
+    for (int row = 0; row < grid.GetRowCount(); ++row) {
+        if (grid.GetItemText(row, KtPropertyGridCtrl::kCaptionColumn) == letter) {
+            ASSERT_TRUE(EditGridCell(grid, row, KtPropertyGridCtrl::kValueColumn, text));
+            return;
+        }
+    }
+    FAIL() << "no row " << letter.toStdString();
+}
+
+TEST(TagDrawCommand, DrawsOneTagOfTheTypedBarAndLeavesNoPreview)
+{
+    TestBuilding building;
+    TestCad cad;
+    // Where the draw menu puts a tag of one point.
+    auto owned = std::make_unique<CSetRebarTagDlg>(cad.link, nullptr, true);
+    CSetRebarTagDlg* dialog = owned.get();
+    dialog->editor.tagPoints.fill({1000, 1000});
+    dialog->editor.tagAngle = 0;
+    UcRebar bar(UcBarHead{}, UcBarSize(kGradeSD400, 10), kShapeStraight, 1);
+    bar.SetMark(u"-"_s);
+    bar.SetSegment(1, 1000);
+    dialog->SetSingleBar(&bar);
+    dialog->sourceBar = nullptr;
+    dialog->InitContents();
+    Show(*dialog);
+
+    cad.InCommand([&] {
+        EditRow(*dialog, TagRow::Count, u"5"_s);
+        EditRow(*dialog, TagRow::Size, u"13"_s);
+        Click(*dialog, "showSpacing");
+        EditRow(*dialog, TagRow::Spacing, u"200"_s);
+        EditRow(*dialog, TagRow::Places, u"2"_s);
+        EditDimension(*dialog, u"A"_s, u"1500"_s);
+    });
+    EXPECT_GT(CountOnLayer(cad, kTemporaryLayer), 0);
+    CheckLooks(*dialog, u"rebar_tag_dialog"_s);
+
+    cad.InCommand([&] { Click(*dialog, "ok"); });
+    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+
+    const UcEntList tags = ReadTags(cad);
+    ASSERT_EQ(tags.GetCount(), 1) << CountOnLayer(cad, kTemporaryLayer) << " " << cad.Db().Entities().size();
+    UcSRebarTag tag;
+    ASSERT_TRUE(tag.ReadXData(tags[0]));
+    EXPECT_EQ(tag.bar.barSize.diameter, 13);
+    EXPECT_EQ(tag.bar.spacing, 200);
+    EXPECT_EQ(tag.bar.count, 5);
+    EXPECT_EQ(tag.bar.GetMultiplier(), 2);
+    EXPECT_EQ(tag.bar.GetLength(), 1500);
+}
+
+} // namespace
+} // namespace kestrane
