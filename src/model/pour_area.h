@@ -21,8 +21,9 @@ struct PourArea {
     UcArrayTemplate<int> edgeCodes;
 
     int GetEdgeCount() const;
-    /// The edges shared with other areas, as lines, each with the sign of its code: 1 where the
-    /// neighbour is poured later, -1 where earlier. False when the area has none.
+    /// The edges shared with other areas, as lines running counter-clockwise round this one, so that the
+    /// neighbour lies to their right. Each has the side of the later pour: 1 when that is the neighbour,
+    /// to the right, and -1 when it is this area, to the left. False when the area has none.
     bool GetDivisionLines(UcCurveArray& lines, UcArrayTemplate<int>& directions) const;
     /// Every edge as a line with its code. False when the outline has none.
     bool GetEdges(UcCurveArray& edges, UcArrayTemplate<int>& codes) const;
