@@ -1,9 +1,8 @@
 #include "core/app_core.h"
 
 #include "cadlink/host_requests.h"
+#include "widgets/windows/window_tools.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 #include <cstdlib>
@@ -26,11 +25,8 @@ void DestroyWindow(QPointer<QWidget>& window)
     window.clear();
 }
 
-void CentreOn(QWidget* window, const QRect& area)
-{
-    window->adjustSize();
-    window->move(area.center() - window->rect().center());
-}
+/// A keypad code: the anchor's left edge, half way up.
+constexpr int kLeftMiddle = 4;
 
 } // namespace
 
@@ -154,9 +150,14 @@ QWidget* CAppCore::OpenModelessDialog(QWidget* dialog, int id, Placement placeme
     case Placement::OverCad: {
         SetUnderCadWindow(dialog, true);
         dialog->setWindowFlag(Qt::Tool);
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        if (screen)
-            CentreOn(dialog, screen->availableGeometry());
+        dialog->adjustSize();
+        const QRect anchor = GetOwnerRect(*dialog);
+        // Beside a palette that shows, the window keeps to the drawing's left edge.
+        const bool paletteShows = commandWindow_ && commandWindow_->GetWidget()->isVisible();
+        if (paletteShows)
+            PlaceWindowBeside(anchor, *dialog, kLeftMiddle);
+        else
+            CentreWindow(anchor, *dialog);
         break;
     }
     case Placement::InCommandWindow:

@@ -350,7 +350,7 @@ FileResult FloorObject::Read(const UcTypedBuffer& buffer)
             TypedReader body(buffer, in.GetCursor());
             object->Read(body);
             read = body.IsOk() && body.GetCursor() == end && !object->GetMemberRefs().IsEmpty() &&
-                   object->LinkMembers([this](const MemberRef& ref) { return FindMember(ref.id); });
+                   object->LinkMembers([this](const MemberRef& ref) { return FindReferencedMember(ref); });
         }
         in.SetCursor(end);
         if (read)
@@ -370,6 +370,15 @@ FileResult FloorObject::Read(const UcTypedBuffer& buffer)
     }
     changed = false;
     return result;
+}
+
+QoObject* FloorObject::FindReferencedMember(const MemberRef& ref) const
+{
+    if (QoObject* own = FindMember(ref.id))
+        return own;
+    // A member of another floor is found only when that floor is loaded already.
+    const FloorObject* other = building_ && ref.floor != number_ ? building_->FindFloor(ref.floor) : nullptr;
+    return other ? other->FindMember(ref.id) : nullptr;
 }
 
 void FloorObject::Swap(FloorObject& other)

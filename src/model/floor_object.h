@@ -92,6 +92,7 @@ public:
 
 private:
     void IndexMember(QoObject* member);
+    QoObject* FindReferencedMember(const MemberRef& ref) const;
     void Swap(FloorObject& other);
 
     BuildingObject* building_;
