@@ -12,6 +12,7 @@
 #include "settings/drawing/drawing_environment.h"
 #include "tags/tag_group_filter.h"
 #include "tags/ui/rebar_tag_dialog.h"
+#include "tags/ui/tag_edit_menu.h"
 #include "tags/ui/tag_scale_dialog.h"
 
 #include <QTimer>
@@ -186,7 +187,8 @@ CSetRebarTagDlg* OpenTagDialog(int choice, QWidget* parent)
     }
     CloseTagDialog();
     auto* dialog = new CSetRebarTagDlg(Link(), parent, true);
-    if (RunTagDrawMenu(*dialog, choice))
+    UcEntPtrArray selection;
+    if (choice < 0 ? OpenTagDialogForEdit(*dialog, selection, choice) : RunTagDrawMenu(*dialog, choice))
         return dialog;
     delete dialog;
     Link().SendBare(static_cast<LinkRequest>(kFocusToCad));
@@ -279,6 +281,12 @@ void RegisterTagCommands(CommandTable& table)
     const CommandNeed inCad = CommandNeed::CadLink | CommandNeed::CadContext;
     table.Register({tag_command::kDrawTag, u"잡태그 작도"_qs, tag_command::kTagGroup, inCad,
                     [](const CommandCall& call) { OpenTagDialog(call.param1 < 1 ? 0 : call.param1, call.parent); }});
+    table.Register({tag_command::kEditTag, u"잡태그 수정"_qs, tag_command::kTagGroup, inCad,
+                    [](const CommandCall& call) { OpenTagDialog(call.param1 > 0 ? -call.param1 : -100, call.parent); }});
+    table.Register({tag_command::kEditPickedTag, u"잡태그 수정 (선택)"_qs, 0, inCad,
+                    [](const CommandCall& call) { OpenTagDialog(-1, call.parent); }});
+    table.Register({tag_command::kEditTagWithGroups, u"잡태그 수정 (태그그룹 해체)"_qs, 0, inCad,
+                    [](const CommandCall& call) { OpenTagDialog(-2, call.parent); }});
     table.Register({tag_command::kTagUtility, u"잡태그 유틸리티"_qs, tag_command::kTagGroup, inCad,
                     [](const CommandCall& call) { RunTagUtilityMenu(Link(), call.param1); }});
     table.Register({tag_command::kMergeTags, u"태그병합"_qs, tag_command::kTagGroup, inCad,

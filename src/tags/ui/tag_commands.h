@@ -18,6 +18,9 @@ class UcCadLink;
 namespace tag_command {
 inline constexpr int kDrawTag = 340;
 inline constexpr int kScale = 341;
+inline constexpr int kEditTagWithGroups = 342;
+inline constexpr int kEditPickedTag = 343;
+inline constexpr int kEditTag = 344;
 inline constexpr int kTagUtility = 345;
 inline constexpr int kMergeTags = 726;
 /// The palette group of the tag commands.
@@ -26,7 +29,8 @@ inline constexpr int kTagGroup = 53;
 
 void RegisterTagCommands(CommandTable& table);
 
-/// The open dialog, or a new one after the draw menu; null when the user cancelled.
+/// The open dialog, or a new one after the draw menu (a negative choice: the edit menu); null when the
+/// user cancelled.
 CSetRebarTagDlg* OpenTagDialog(int choice, QWidget* parent);
 /// Asks where the tag goes and opens the dialog on it. False when nothing was opened.
 bool RunTagDrawMenu(CSetRebarTagDlg& dialog, int choice);
