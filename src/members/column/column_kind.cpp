@@ -1,0 +1,13 @@
+#include "members/column/column_kind.h"
+
+#include "members/column/qo_column.h"
+#include "model/member_kinds.h"
+
+namespace kestrane {
+
+void RegisterColumnKind()
+{
+    RegisterMemberKind({MemberKind::Column, [] { return std::make_unique<QoColumn>(false); }, nullptr});
+}
+
+} // namespace kestrane

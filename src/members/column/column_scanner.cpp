@@ -1,0 +1,317 @@
+#include "members/column/column_scanner.h"
+
+#include "base/messages.h"
+#include "cadlink/pick_requests.h"
+#include "geometry/bound_poly.h"
+#include "geometry/boundary_tracer.h"
+#include "geometry/plane.h"
+#include "members/column/outline_shape.h"
+#include "model/building_object.h"
+#include "model/project_object.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestrane {
+
+namespace {
+
+/// A mark is a text box: more points than a bare insertion point.
+constexpr int kMinMarkPoints = 3;
+constexpr double kOverlapTolerance = 1;
+
+double PlaneDistance(const UcPoint& p, const UcPoint& q)
+{
+    return std::hypot(p.x - q.x, p.y - q.y);
+}
+
+double RoundToHundredths(double value)
+{
+    return std::round(value * 100) / 100;
+}
+
+PointList Moved(PointSpan points, const UcPoint& by)
+{
+    PointList moved(points);
+    for (UcPoint& p : moved) {
+        p.x += by.x;
+        p.y += by.y;
+    }
+    return moved;
+}
+
+/// Drops each point within the tolerance of the one kept before it, as where a line drawn twice leaves a
+/// step of no size.
+PointList DropNearRepeats(PointSpan loop, double tolerance)
+{
+    PointList kept;
+    for (const UcPoint& p : loop) {
+        if (kept.IsEmpty() || !IsSamePoint(kept.GetLast(), p, tolerance))
+            kept.push_back(p);
+    }
+    if (kept.size() > 2 && IsSamePoint(kept.GetFirst(), kept.GetLast(), tolerance))
+        kept.GetLast() = kept.GetFirst();
+    else if (!kept.IsEmpty())
+        kept.push_back(kept.GetFirst());
+    return kept;
+}
+
+bool IsNearPoints(const Extents& box, PointSpan points, double range)
+{
+    return std::ranges::any_of(points, [&](const UcPoint& p) {
+        return p.x >= box.min.x - range && p.x <= box.max.x + range && p.y >= box.min.y - range &&
+               p.y <= box.max.y + range;
+    });
+}
+
+} // namespace
+
+/// A closed boundary traced through the lines, with the lines that it uses.
+struct ColumnScanner::Outline {
+    PointList polygon;
+    std::vector<int> lines;
+    UcPoint inner;
+    Extents box;
+    /// Of the shape and size tests, which need no scan state.
+    bool shapeOk = false;
+};
+
+/// What one recognition works on.
+struct ColumnScanner::Scan {
+    OutlineEntityList lines;
+    std::vector<Outline> outlines;
+    /// For each line, the outlines through it.
+    std::vector<std::vector<int>> outlinesOfLine;
+    /// The columns made so far, by their boxes.
+    std::vector<const QoColumn*> made;
+    DynamicBoxIndex madeIndex;
+    /// The existing members, by their boxes in drawing coordinates.
+    const MemberList* existing = nullptr;
+    DynamicBoxIndex existingIndex;
+
+    bool IsLive(const Outline& outline) const
+    {
+        return std::ranges::none_of(outline.lines, [&](int line) { return lines.IsRemoved(line); });
+    }
+
+    void RemoveLines(const Outline& outline)
+    {
+        for (auto line = outline.lines.rbegin(); line != outline.lines.rend(); ++line)
+            lines.Remove(*line);
+    }
+};
+
+void InsertColumnByName(QoColumnList& list, std::unique_ptr<QoColumn> column)
+{
+    const QString name = column->GetName();
+    const auto place = std::ranges::upper_bound(
+        list, name, [](const QString& a, const QString& b) { return a < b; },
+        [](const std::unique_ptr<QoColumn>& c) { return c->GetName(); });
+    list.insert(place, std::move(column));
+}
+
+ColumnScanner::ColumnScanner()
+{
+    const BuildingObject* building = GetCurrentBuilding();
+    options = building ? building->settings.columnScan : MemberScanOptions::ForColumns();
+}
+
+int ColumnScanner::ScanSelection(UcCadLink& link, const QoColumn& templateColumn, QoColumnList& out,
+                                 const MemberList& existing)
+{
+    const bool marks = templateColumn.GetName().isEmpty();
+    EntKinds kinds{EntKind::Line, EntKind::LwPolyline};
+    if (marks)
+        kinds.push_back(EntKind::Text);
+    UserSelection picked = SelectEnts(link, GetMessageText(Message::SelectObjects), kinds);
+    if (!picked)
+        return 0;
+    return ScanEntities(std::move(picked.ents), templateColumn, out, existing);
+}
+
+int ColumnScanner::ScanEntities(UcEntList selected, const QoColumn& templateColumn, QoColumnList& out,
+                                const MemberList& existing)
+{
+    const bool markMode = templateColumn.GetName().isEmpty();
+    Scan scan;
+    scan.existing = &existing;
+    for (int i = 0; i < static_cast<int>(existing.size()); ++i)
+        scan.existingIndex.Set(i, GetExtents(Moved(existing[i]->GetOutlinePoints(), offset)));
+
+    std::vector<UcEnt> marks;
+    for (int i = selected.GetCount() - 1; i >= 0; --i) {
+        UcEnt& ent = selected[i];
+        if (IsTextKind(ent.kind)) {
+            if (markMode && static_cast<int>(ent.points.size()) >= kMinMarkPoints &&
+                options.MatchName(ent.text)) {
+                ent.text = ent.text.trimmed();
+                marks.push_back(std::move(ent));
+            }
+        } else if (ent.color == options.color) {
+            scan.lines.AddOutlineEntity(std::move(ent));
+        }
+    }
+    scan.outlines = TraceOutlines(scan.lines);
+    scan.outlinesOfLine.resize(static_cast<std::size_t>(scan.lines.GetCount()));
+    for (int i = 0; i < static_cast<int>(scan.outlines.size()); ++i) {
+        for (const int line : scan.outlines[i].lines)
+            scan.outlinesOfLine[static_cast<std::size_t>(line)].push_back(i);
+    }
+
+    const QoColumn working = templateColumn;
+    if (markMode)
+        ScanMarks(marks, working, scan, out);
+    else
+        ScanNamed(working, scan, out);
+    return static_cast<int>(out.size());
+}
+
+bool ColumnScanner::CheckEdgeLengths(PointSpan points) const
+{
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const double length = PlaneDistance(points[i - 1], points[i]);
+        if (length < options.minimum || length > options.maximum)
+            return false;
+    }
+    return true;
+}
+
+std::vector<ColumnScanner::Outline> ColumnScanner::TraceOutlines(const OutlineEntityList& lines) const
+{
+    const double tolerance = RoundToHundredths(options.pointTolerance / 10.0);
+    std::vector<PointList> paths;
+    for (int i = 0; i < lines.GetCount(); ++i)
+        paths.push_back(lines[i].points);
+    UcBoundaryTracer tracer(tolerance, paths);
+    std::vector<bool> covered(paths.size(), false);
+    std::vector<Outline> outlines;
+    // Each boundary is traced once, from the first of its lines.
+    for (int i = 0; i < static_cast<int>(paths.size()); ++i) {
+        if (covered[static_cast<std::size_t>(i)])
+            continue;
+        UcBoundaryTracer::UsedPaths used;
+        PointList traced = tracer.Trace(i, used);
+        if (!IsClosedPolyline(traced, tolerance))
+            continue;
+        PointList loop = DropNearRepeats(traced, tolerance);
+        Outline outline;
+        outline.lines.assign(used.begin(), used.end());
+        for (const int line : outline.lines)
+            covered[static_cast<std::size_t>(line)] = true;
+        outline.inner = XBoundPoly(loop).GetInnerPoint(false);
+        outline.box = GetExtents(loop);
+        outline.shapeOk = IsRegularOutline(outline.inner, loop, &options) != 0 && CheckEdgeLengths(loop);
+        outline.polygon = std::move(loop);
+        outlines.push_back(std::move(outline));
+    }
+    return outlines;
+}
+
+bool ColumnScanner::IsAcceptable(const Outline& outline, const Scan& scan) const
+{
+    if (!outline.shapeOk || !scan.IsLive(outline))
+        return false;
+    for (const int i : scan.madeIndex.FindOverlapping(outline.box, kOverlapTolerance)) {
+        if (scan.made[static_cast<std::size_t>(i)]->OverlapsPolygon(outline.polygon, kOverlapTolerance))
+            return false;
+    }
+    const PointList moved = Moved(outline.polygon, {-offset.x, -offset.y, 0});
+    for (const int i : scan.existingIndex.FindOverlapping(outline.box, kOverlapTolerance)) {
+        if ((*scan.existing)[i]->OverlapsPolygon(moved, kOverlapTolerance))
+            return false;
+    }
+    return true;
+}
+
+bool ColumnScanner::FindOutlineNearMark(QoColumn& column, const UcEnt& mark, Scan& scan) const
+{
+    const UcPoint centre = GetOutlineCentre(mark.points);
+    Extents markBox = GetExtents(mark.points);
+    std::vector<int> candidates;
+    for (const int line : scan.lines.FindNear(markBox, options.range)) {
+        if (IsNearPoints(scan.lines[line].extents, mark.points, options.range))
+            candidates.insert(candidates.end(), scan.outlinesOfLine[static_cast<std::size_t>(line)].begin(),
+                              scan.outlinesOfLine[static_cast<std::size_t>(line)].end());
+    }
+    std::ranges::sort(candidates);
+    const auto [first, last] = std::ranges::unique(candidates);
+    candidates.erase(first, last);
+
+    const Outline* chosen = nullptr;
+    for (const int index : candidates) {
+        const Outline& outline = scan.outlines[static_cast<std::size_t>(index)];
+        if (!IsAcceptable(outline, scan))
+            continue;
+        if (chosen && PlaneDistance(centre, outline.inner) >= PlaneDistance(centre, column.center))
+            continue;
+        if (column.SetOutline(outline.polygon, outline.inner))
+            chosen = &outline;
+    }
+    if (!chosen)
+        return false;
+    scan.RemoveLines(*chosen);
+    return true;
+}
+
+bool ColumnScanner::FindOutlineAround(QoColumn& column, Scan& scan) const
+{
+    for (const Outline& outline : scan.outlines) {
+        if (IsAcceptable(outline, scan) && column.SetOutlineAuto(outline.polygon)) {
+            scan.RemoveLines(outline);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ColumnScanner::ScanMarks(std::span<const UcEnt> marks, const QoColumn& working, Scan& scan,
+                              QoColumnList& out) const
+{
+    for (const UcEnt& mark : marks) {
+        if (mark.points.empty())
+            continue;
+        QoColumn column = working;
+        column.SetName(mark.text);
+        column.outline.RemoveAll();
+        if (!FindOutlineNearMark(column, mark, scan))
+            continue;
+        auto made = std::make_unique<QoColumn>(column);
+        // A drawn circle is a polygon until it is fitted, and would fail the check of a round type.
+        made->FitToType();
+        if (!made->CheckMemberDB(MemberCheckMode::Plain).passed)
+            continue;
+        made->NewId();
+        made->RecognizeFooting();
+        Keep(std::move(made), scan, out);
+    }
+}
+
+void ColumnScanner::ScanNamed(const QoColumn& working, Scan& scan, QoColumnList& out) const
+{
+    const auto mode = static_cast<MemberCheckMode>(sizeCheck);
+    for (;;) {
+        QoColumn column = working;
+        column.SetName(working.GetName());
+        column.outline.RemoveAll();
+        if (!FindOutlineAround(column, scan))
+            return;
+        auto made = std::make_unique<QoColumn>(column);
+        made->FitToType();
+        if (!made->CheckMemberDB(mode).passed)
+            continue;
+        made->NewId();
+        made->FitToType();
+        made->RecognizeFooting();
+        Keep(std::move(made), scan, out);
+    }
+}
+
+void ColumnScanner::Keep(std::unique_ptr<QoColumn> column, Scan& scan, QoColumnList& out)
+{
+    const int index = static_cast<int>(scan.made.size());
+    scan.made.push_back(column.get());
+    scan.madeIndex.Set(index, column->GetExtents());
+    InsertColumnByName(out, std::move(column));
+}
+
+} // namespace kestrane

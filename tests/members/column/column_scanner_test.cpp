@@ -1,0 +1,133 @@
+#include "members/column/column_fixture.h"
+#include "members/column/column_scanner.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+struct ColumnScan : testing::Test {
+    ColumnSite fixture;
+    ColumnScanner scanner;
+    UcEntList drawing;
+    QoColumnList found;
+    MemberList existing;
+
+    int ScanMarks() { return scanner.ScanEntities(drawing, QoColumn(), found, existing); }
+
+    int ScanNamed(const QString& name)
+    {
+        QoColumn column;
+        column.Init(name, 1);
+        return scanner.ScanEntities(drawing, column, found, existing);
+    }
+};
+
+TEST_F(ColumnScan, ASquareOfLinesWithItsMarkIsOneColumnAndALongRectangleNone)
+{
+    ColumnSite::AddLines(drawing, ColumnSite::Box(0, 0, 600, 600));
+    ColumnSite::AddMark(drawing, u"C1"_s, {100, 200, 0});
+    ColumnSite::AddLines(drawing, ColumnSite::Box(5000, 0, 300, 1500));
+    ColumnSite::AddMark(drawing, u"C1"_s, {5000, 1700, 0});
+    ASSERT_EQ(ScanMarks(), 1);
+    const QoColumn& column = *found[0];
+    EXPECT_EQ(column.GetName(), u"C1"_s);
+    EXPECT_NEAR(column.center.x, 300, 1e-6);
+    EXPECT_TRUE(column.CheckMemberDB(MemberCheckMode::WithReason).passed);
+
+    fixture.GetType(u"C1"_s).SetSize(620, 600);
+    const MemberCheck check = column.CheckMemberDB(MemberCheckMode::WithReason);
+    EXPECT_FALSE(check.passed);
+    EXPECT_EQ(check.text, u"620 x 600|SIZE 오류"_s);
+}
+
+TEST_F(ColumnScan, RepeatedAndBrokenLinesStillTraceOneOutline)
+{
+    const PointList box = ColumnSite::Box(0, 0, 600, 600);
+    ColumnSite::AddLines(drawing, box);
+    drawing.AddLine({0.5, 0, 0}, {600, 0.5, 0}, ColumnSite::kMarkColor);
+    ColumnSite::AddMark(drawing, u"C1"_s, {100, 200, 0});
+    ASSERT_EQ(ScanMarks(), 1);
+
+    OutlineEntityList lines;
+    for (const UcEnt& ent : drawing)
+        lines.AddOutlineEntity(ent);
+    EXPECT_EQ(lines.GetLiveCount(), 4);
+    UcEnt polyline;
+    polyline.kind = EntKind::LwPolyline;
+    polyline.points = ColumnSite::Box(0, 0, 600, 600);
+    polyline.points.push_back({0, 1200, 0});
+    lines.AddOutlineEntity(polyline);
+    EXPECT_EQ(lines.GetLiveCount(), 4) << "the extra piece lengthens the left side";
+}
+
+TEST_F(ColumnScan, EdgesShorterOrLongerThanTheLimitsAreRefused)
+{
+    struct Case {
+        double width;
+        double depth;
+        int columns;
+    };
+    const Case cases[] = {{400, 1500, 1}, {250, 250, 0}, {3100, 3100, 0}, {600, 600, 1}};
+    for (const Case& c : cases) {
+        drawing.Clear();
+        found.clear();
+        ColumnSite::AddLines(drawing, ColumnSite::Box(0, 0, c.width, c.depth));
+        ColumnSite::AddMark(drawing, u"C9"_s, {10, 10, 0});
+        EXPECT_EQ(ScanMarks(), c.columns) << c.width << " x " << c.depth;
+    }
+}
+
+TEST_F(ColumnScan, OfTwoOutlinesNearAMarkTheNearerOneIsTaken)
+{
+    ColumnSite::AddLines(drawing, ColumnSite::Box(0, 0, 600, 600));
+    ColumnSite::AddLines(drawing, ColumnSite::Box(1000, 0, 600, 600));
+    ColumnSite::AddMark(drawing, u"C1"_s, {1100, 650, 0});
+    ASSERT_EQ(ScanMarks(), 1);
+    EXPECT_NEAR(found[0]->center.x, 1300, 1e-6);
+}
+
+TEST_F(ColumnScan, AMarkedRoundColumnIsFittedBeforeItIsChecked)
+{
+    // Its edges are shorter than the default smallest size.
+    scanner.options.minimum = 50;
+    scanner.options.keywords = u"C,R"_s;
+    ColumnSite::AddLines(drawing, ColumnSite::Polygon({0, 0, 0}, 300, 24));
+    ColumnSite::AddMark(drawing, u"R1"_s, {-100, -50, 0});
+    ASSERT_EQ(ScanMarks(), 1);
+    EXPECT_EQ(found[0]->outline.size(), 2u);
+    EXPECT_TRUE(found[0]->CheckMemberDB(MemberCheckMode::WithReason).passed);
+}
+
+TEST_F(ColumnScan, ANamedScanChecksSizesOnlyWhenAsked)
+{
+    ColumnSite::AddLines(drawing, ColumnSite::Box(0, 0, 600, 600));
+    ColumnSite::AddLines(drawing, ColumnSite::Box(2000, 0, 700, 700));
+    EXPECT_EQ(ScanNamed(u"C1"_s), 1);
+    found.clear();
+    scanner.sizeCheck = 0;
+    EXPECT_EQ(ScanNamed(u"C1"_s), 2);
+}
+
+TEST_F(ColumnScan, ColumnsAreListedByNameAndExistingOnesAreSkipped)
+{
+    const char16_t* marks[] = {u"C2", u"C1", u"C10", u"C1"};
+    for (int i = 0; i < 4; ++i) {
+        const double x = i * 2000.0;
+        ColumnSite::AddLines(drawing, ColumnSite::Box(x, 0, i == 0 ? 400 : 600, 600));
+        ColumnSite::AddMark(drawing, QString::fromUtf16(marks[i]), {x + 50, 100, 0});
+    }
+    QoColumn standing = fixture.MakeColumn(u"C1"_s, ColumnSite::Box(6000 - 100, -100, 600, 600));
+    scanner.offset = {100, 100, 0};
+    existing.push_back(&standing);
+    ASSERT_EQ(ScanMarks(), 3);
+    QStringList names;
+    for (const auto& column : found)
+        names << column->GetName();
+    EXPECT_EQ(names, (QStringList{u"C1"_s, u"C10"_s, u"C2"_s}));
+}
+
+} // namespace
+} // namespace kestrane
