@@ -4,6 +4,7 @@
 #include "barlist/table_record_keys.h"
 #include "base/text_file.h"
 #include "cadlink/cad_link.h"
+#include "cadlink/host_requests.h"
 #include "cadlink/pick_requests.h"
 #include "cadlink/read_requests.h"
 #include "platform/strings.h"
@@ -84,6 +85,31 @@ int CollectDrawnTables(UcEntList& markers)
     return markers.GetCount();
 }
 
+DrawingEventResult OnDrawingChanged()
+{
+    DrawingEventResult result;
+    const DrawingEnvironment& environment = GetDrawingEnvironment();
+    const bool writeSheets = environment.GetBool(DrawingOption::ScheduleMemberAttribute);
+    const bool warnChanged = environment.GetBool(DrawingOption::WarnModifiedSchedule);
+    if (!writeSheets && !warnChanged)
+        return result;
+    UcCadLink& link = GetCadLink();
+    const std::optional<QString> path = GetCadVarString(link, kDrawingPathVariable);
+    if (!path || path->isEmpty() || IsInTakeoffFolder(*path))
+        return result;
+    int changed = 0;
+    if (writeSheets) {
+        const SheetFileResult written = WriteDrawingBarListFile(*path);
+        result.sheetFileFailed = !written.written;
+        changed = written.changedTables;
+    }
+    if (warnChanged && (!writeSheets || changed > 0))
+        result.changedTables = CountChangedTables();
+    if (result.changedTables > 0)
+        result.notice = u"$^$주의!!  변경된 집계표 %1개가 있습니다."_s.arg(result.changedTables);
+    return result;
+}
+
 SheetFileResult WriteDrawingBarListFile(const QString& path)
 {
     const ReadTables tables = ReadDrawnTables();
@@ -97,14 +123,17 @@ int CountChangedTables()
 
 bool ConvertTakeoffFile(const QString& path, bool takeAll)
 {
+    // The host names the file in lower case; the folders keep theirs.
     const QFileInfo info(path);
-    const QString takeoffPath = info.dir().filePath(info.fileName().toLower() + kTakeoffExtension);
+    QString takeoffPath = path + kTakeoffExtension;
+    if (!QFileInfo::exists(takeoffPath))
+        takeoffPath = info.dir().filePath(info.fileName().toLower() + kTakeoffExtension);
     UcTextFile file;
-    if (!file.OpenRead(takeoffPath))
+    UcEntPtrArray read;
+    if (!file.OpenRead(takeoffPath) || !ReadEntListFile(file, read))
         return false;
-    const std::optional<UcEntPtrArray> records = ReadEntXDataFile(file);
-    if (!records)
-        return false;
+    file.Close();
+    const UcEntPtrArray* records = &read;
     UcBarListArray lists;
     for (int i = 0; i + 1 < records->GetCount(); i += 2) {
         const UcEnt& label = (*records)[i];

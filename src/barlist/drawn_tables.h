@@ -19,6 +19,16 @@ struct SheetFileResult {
 SheetFileResult WriteDrawingBarListFile(const QString& path);
 int CountChangedTables();
 
+struct DrawingEventResult {
+    bool sheetFileFailed = false;
+    int changedTables = 0;
+    /// For the user when changed tables were found; empty otherwise.
+    QString notice;
+};
+/// What the program does when the host reports that the current drawing changed: the drawing's sheet
+/// file anew, and a count of the tables whose tags changed behind them, as the drawing options ask.
+DrawingEventResult OnDrawingChanged();
+
 /// Writes "`path`.rbs" from the take-off file "`path`.rbx" (its name in lower case). With `takeAll`
 /// tables whose group was dissolved count too.
 bool ConvertTakeoffFile(const QString& path, bool takeAll);
