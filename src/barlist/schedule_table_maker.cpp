@@ -483,7 +483,7 @@ void ScheduleTableMaker::DrawHeader(UcPoint& upperLeft, UcPoint& upperRight, UcP
     if (withTotals) {
         if (const QString logo = GetSupportDrawingPath(kLogoBlock); QFileInfo::exists(logo))
             AddInsert(logo, kLogoBlock,
-                      {upperRight + UcPoint{0, 0.6 * titleHeight * scale, 0}, scale / 100, 0});
+                      {upperRight + UcPoint{0, 0.6 * titleHeight * scale, 0}, 0, scale / 100});
     }
     const PointList corners{upperLeft, upperLeft + UcPoint{0.1, 0, 0}, upperLeft, upperLeft};
     AddSolid(corners, lineColor);

@@ -45,8 +45,8 @@ TEST(TakeoffFile, BecomesTheSheetFileOfTheGroupedTables)
     const QString drawing = folder.filePath(u"Plan.dxf"_s);
     UcEntList records;
     AddTable(records, 3000, true, true);
-    AddTable(records, 4000, false, true);  // its group was dissolved
-    AddTable(records, 5000, true, false);  // it has no title
+    AddTable(records, 4000, false, true); // its group was dissolved
+    AddTable(records, 5000, true, false); // it has no title
     for (const bool takeAll : {false, true}) {
         UcTextFile file;
         ASSERT_TRUE(file.OpenWrite(folder.filePath(u"plan.dxf.rbx"_s)));

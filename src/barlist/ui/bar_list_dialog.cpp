@@ -1,5 +1,6 @@
 #include "barlist/ui/bar_list_dialog.h"
 
+#include "barlist/item_exchanges.h"
 #include "barlist/schedule_drawing.h"
 #include "barlist/tag_source.h"
 #include "barlist/ui/rebar_detail_view.h"
@@ -107,6 +108,9 @@ CShopBarListDlg::CShopBarListDlg(Mode mode, QWidget* parent)
       utility_(Named(new QPushButton(u"..."_s), "utility")),
       excel_(Named(new QPushButton(u"엑셀 출력"_s), "excel")),
       detailList_(Named(new QPushButton(u"상세 리스트"_s), "detailList")),
+      tagFind_(Named(new QPushButton(u"Tag Find"_s), "tagFind")),
+      tagMenu_(Named(new QPushButton(u"Tag Edit"_s), "tagMenu")),
+      arcInfo_(Named(new QCheckBox(u"Arc Info"_s), "arcInfo")),
       doubleClickFind_(Named(new QCheckBox(u"더블클릭->FIND"_s), "doubleClickFind")),
       leaders_(Named(new QCheckBox(u"지시선 표시"_s), "leaders")), title_(Named(new QLineEdit, "title")),
       startNumber_(Named(new QLineEdit, "startNumber")), scale_(Named(new QComboBox, "scale")),
@@ -160,8 +164,12 @@ void CShopBarListDlg::BuildControls()
     // Editing items goes through the tag dialog, which the tags bring.
     modify->setEnabled(false);
     add->setEnabled(false);
-    for (QWidget* button : std::initializer_list<QWidget*>{modify, add, deleteRows_})
+    for (QWidget* button :
+         std::initializer_list<QWidget*>{modify, add, deleteRows_, tagFind_, tagMenu_, arcInfo_})
         itemButtons->addWidget(button);
+    tagFind_->setToolTip(u"Tag Find"_s);
+    tagMenu_->setToolTip(u"Tag Edit"_s);
+    arcInfo_->hide();
     auto* details = new QVBoxLayout;
     preview_->setMinimumSize(260, 120);
     details->addWidget(preview_, 1);
@@ -257,6 +265,19 @@ void CShopBarListDlg::BuildControls()
     connect(doubleClickFind_, &QCheckBox::clicked, this, [this] {
         ReadOptions();
         SaveDialogSettings();
+    });
+    connect(tagFind_, &QPushButton::clicked, this, [this] { RunInCad([this] { OnTagFind(); }); });
+    connect(tagMenu_, &QPushButton::clicked, this, [this] {
+        // Editing a tag and drawing its actual shape go through the tag dialog of the tag commands.
+        ShowPopupMenu(this, {u"태그수정"_s, u"태그 실제형상 작도"_s}, {-1, -2});
+    });
+    connect(arcInfo_, &QCheckBox::clicked, this, [this] {
+        arcInfo_->setChecked(false);
+        RunInCad([this] { OnArcInfo(); });
+    });
+    connect(grid_, &GridView::CellDoubleClicked, this, [this](int, int) {
+        if (doubleClickFinds_)
+            RunInCad([this] { OnTagFind(); });
     });
     connect(grid_, &GridView::SelectionChanged, this, [this](int row, int) { OnRowSelected(row); });
     connect(grid_, &GridView::DeletePressed, this, [this](int, int) { OnDelete(); });
@@ -382,6 +403,7 @@ void CShopBarListDlg::Init()
     if (mode_ == Mode::EditTable)
         make_->setText(u"확인 (&O)"_s);
     leaders_->setVisible(!list_.selection.IsEmpty());
+    tagFind_->setEnabled(CanEditTags());
     FillGrid();
     ShowOptions();
 }
@@ -534,6 +556,38 @@ void CShopBarListDlg::OnRowSelected(int row)
             DrawPreview(*shape, preview_->canvas, preview_->rect(), item, ShapePreviewMode::Values, 12);
     }
     preview_->update();
+    const UcRebar* single = SingleSelectedItem();
+    arcInfo_->setVisible(single && HasSingleArcSegment(single->shapeCode));
+}
+
+UcRebar* CShopBarListDlg::SingleSelectedItem() const
+{
+    const std::vector<UcRebar*> items = SelectedItems();
+    return items.size() == 1 ? items.front() : nullptr;
+}
+
+void CShopBarListDlg::OnTagFind()
+{
+    const UcRebar* item = SingleSelectedItem();
+    if (!item || GetTagReferences(*item).empty())
+        return;
+    hide();
+    if (FindItemTags(*item) == ExchangeResult::Cancelled) {
+        reject();
+        return;
+    }
+    show();
+}
+
+void CShopBarListDlg::OnArcInfo()
+{
+    const UcRebar* item = SingleSelectedItem();
+    if (!item)
+        return;
+    hide();
+    DrawArcInfo(*item, arcInfoScale_);
+    show();
+    FocusCad(GetCadLink());
 }
 
 void CShopBarListDlg::SelectItemRow(const UcRebar* item)

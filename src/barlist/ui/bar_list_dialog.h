@@ -70,6 +70,11 @@ public:
     void OnExcel(const QString& savePath = {});
     void OnDetailList(int form);
     void OnAddLists();
+    /// The tags of the one selected row, outlined in the drawing.
+    void OnTagFind();
+    void OnArcInfo();
+    /// The one selected row's item, or null.
+    UcRebar* SingleSelectedItem() const;
     bool CanEditTags() const;
     /// The deferred steps of the dialog, which run in the host's command context.
     void RunInCad(std::function<void()> step);
@@ -110,6 +115,10 @@ private:
     QPushButton* utility_;
     QPushButton* excel_;
     QPushButton* detailList_;
+    QPushButton* tagFind_;
+    QPushButton* tagMenu_;
+    QCheckBox* arcInfo_;
+    double arcInfoScale_ = 0;
     QCheckBox* doubleClickFind_;
     QCheckBox* leaders_;
     QLineEdit* title_;
