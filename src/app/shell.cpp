@@ -110,6 +110,8 @@ KestraneShell::KestraneShell(CAppCore& core, StartArguments arguments)
 
 KestraneShell::~KestraneShell()
 {
+    for (const int number : registered_)
+        GetCommandTable().Unregister(number);
     InstallDeferredMessagePoster({});
     if (workspace_)
         delete workspace_.data();
@@ -238,27 +240,34 @@ void KestraneShell::RunCommand(const CommandCall& call)
         run();
 }
 
+void KestraneShell::Register(Command command)
+{
+    const int number = command.number;
+    if (GetCommandTable().Register(std::move(command)))
+        registered_.push_back(number);
+}
+
 void KestraneShell::RegisterCommands()
 {
     CommandTable& table = GetCommandTable();
     table.RegisterGroup(static_cast<int>(ShellGroup::Project), u"[프로젝트]"_s);
     table.RegisterGroup(static_cast<int>(ShellGroup::Members), u"[부재 관리]"_s);
     const int project = static_cast<int>(ShellGroup::Project);
-    table.Register({static_cast<int>(ShellCommand::ProjectManager), u"프로젝트 관리"_s, project, CommandNeed::None,
+    Register({static_cast<int>(ShellCommand::ProjectManager), u"프로젝트 관리"_s, project, CommandNeed::None,
                     [this](const CommandCall& call) { OpenProjectManager(call.parent); }});
-    table.Register({static_cast<int>(ShellCommand::BuildingManager), u"빌딩 관리"_s, project, CommandNeed::Site,
+    Register({static_cast<int>(ShellCommand::BuildingManager), u"빌딩 관리"_s, project, CommandNeed::Site,
                     [this](const CommandCall& call) { OpenBuildingManager(call.parent); }});
-    table.Register({static_cast<int>(ShellCommand::SystemSettings), u"시스템 설정"_s, project, CommandNeed::None,
+    Register({static_cast<int>(ShellCommand::SystemSettings), u"시스템 설정"_s, project, CommandNeed::None,
                     [this](const CommandCall& call) { OpenSystemSettings(call.parent); }});
     // The clicks in the drawing come as commands; the palette does not list them.
-    table.Register({static_cast<int>(ShellCommand::DoubleClick), u"부재 편집"_s, 0, CommandNeed::Floor,
+    Register({static_cast<int>(ShellCommand::DoubleClick), u"부재 편집"_s, 0, CommandNeed::Floor,
                     [this](const CommandCall&) { OnClickInCad(LinkNotice::DoubleClick); }});
-    table.Register({static_cast<int>(ShellCommand::RightClick), u"부재 메뉴"_s, 0, CommandNeed::Floor,
+    Register({static_cast<int>(ShellCommand::RightClick), u"부재 메뉴"_s, 0, CommandNeed::Floor,
                     [this](const CommandCall&) { OnClickInCad(LinkNotice::RightClick); }});
     for (const MemberKind kind : GetRegisteredMemberKinds()) {
         if (!FindMemberKindEditor(kind))
             continue;
-        table.Register({MemberEditorCommand(kind), MemberEditorName(kind), static_cast<int>(ShellGroup::Members),
+        Register({MemberEditorCommand(kind), MemberEditorName(kind), static_cast<int>(ShellGroup::Members),
                         CommandNeed::Building | CommandNeed::Floor,
                         [this, kind](const CommandCall&) { OpenMemberEditor(kind, false); }});
     }

@@ -71,6 +71,8 @@ private:
     void OnLoggedIn(int serverIndex);
     void CreateCommandWindow();
     void RegisterCommands();
+    /// Keeps the number, so that the shell takes its commands away when it ends.
+    void Register(Command command);
     void OnSiteChosen(const QString& name);
     void OnBuildingChosen(const QString& name);
     void OnFloorChosen(int floor);
@@ -85,6 +87,7 @@ private:
     std::unique_ptr<LocalSiteCatalog> sites_;
     std::unique_ptr<LocalBuildingCatalog> buildings_;
     bool loggedIn_ = false;
+    std::vector<int> registered_;
 };
 
 } // namespace kestrane
