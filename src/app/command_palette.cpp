@@ -6,6 +6,8 @@
 #include "widgets/trees/tree.h"
 
 #include <QHeaderView>
+#include <QMenu>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -30,15 +32,20 @@ void FillList(QComboBox* list, const QStringList& names, const QString& current)
 
 CAppCommandDlg::CAppCommandDlg(QWidget* parent)
     : QWidget(parent), sites_(MakeList("siteCombo")), buildings_(MakeList("buildingCombo")),
-      floors_(MakeList("floorCombo")), tree_(Make<KtTreeCtrlExt>("commandTree"))
+      floors_(MakeList("floorCombo")), tree_(Make<KtTreeCtrlExt>("commandTree")),
+      menuButton_(Make<QToolButton>("menuButton")), menu_(new QMenu(this))
 {
+    menuButton_->setText(u"메뉴"_s);
+    menuButton_->setMenu(menu_);
+    menuButton_->setPopupMode(QToolButton::InstantPopup);
     setObjectName(u"commandPalette"_s);
     setWindowTitle(TitleText());
     setMinimumWidth(kPaletteWidth);
     tree_->header()->hide();
     for (QComboBox* list : {sites_, buildings_, floors_})
         list->setEnabled(false);
-    setLayout(Column({Form({{u"현장 :"_s, sites_}, {u"빌딩 :"_s, buildings_}, {u"층 :"_s, floors_}}), Grow(tree_)}));
+    setLayout(Column({Form({{u"현장 :"_s, sites_}, {u"빌딩 :"_s, buildings_}, {u"층 :"_s, floors_}}), Grow(tree_),
+                      Row({Stretch(), menuButton_})}));
 
     connect(sites_, &QComboBox::activated, this, [this] { emit SiteChosen(sites_->currentText()); });
     connect(buildings_, &QComboBox::activated, this, [this] { emit BuildingChosen(buildings_->currentText()); });

@@ -6,6 +6,8 @@
 #include <QWidget>
 
 class QComboBox;
+class QMenu;
+class QToolButton;
 class QTreeWidgetItem;
 
 namespace kestrane {
@@ -47,6 +49,8 @@ public:
     bool ChooseCommand(int number);
 
     KtTreeCtrlExt* Tree() const { return tree_; }
+    /// The program's menu: settings, log-out and exit.
+    QMenu* Menu() const { return menu_; }
 
 signals:
     void SiteChosen(const QString& name);
@@ -62,6 +66,8 @@ private:
     QComboBox* buildings_;
     QComboBox* floors_;
     KtTreeCtrlExt* tree_;
+    QToolButton* menuButton_;
+    QMenu* menu_;
     bool commandsEnabled_ = true;
 };
 

@@ -10,6 +10,7 @@
 #include "base/program_caption.h"
 #include "cadlink/host_requests.h"
 #include "cadlink/read_requests.h"
+#include "cadlink/window_requests.h"
 #include "core/app_core.h"
 #include "core/notices.h"
 #include "dialogs/object-manager/member_kind_editors.h"
@@ -27,6 +28,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QTimer>
@@ -162,14 +164,10 @@ void KestraneShell::CreateCommandWindow()
             [this](int number) { RunCommand({number, 0, 0, palette_ ? palette_->GetWidget() : nullptr}); });
     core_.SetCommandWindow(std::move(palette));
 
+    AddMenuActions(*dialog.Menu(), palette_->GetWidget());
     if (arguments_.runMode != RunMode::FromPlugin) {
         workspace_ = new WorkspaceWindow(core_, palette_->GetWidget());
-        QMenu* menu = workspace_->menuBar()->addMenu(u"&File"_s);
-        menu->addAction(u"설정 ..."_s, this, [this] { OpenSystemSettings(workspace_); });
-        menu->addAction(u"E&xit"_s, this, [this] {
-            if (AskYesNo(workspace_, kProgramCaption, GetMessageText(Message::QuitProgram)))
-                emit Finished();
-        });
+        AddMenuActions(*workspace_->menuBar()->addMenu(u"&File"_s), workspace_);
         connect(&workspace_->ModelTree(), &CWsModelTreeCtrl::FloorChosen, this, &KestraneShell::OnFloorChosen);
         connect(&workspace_->ModelTree(), &CWsModelTreeCtrl::MemberKindChosen, this,
                 [this](MemberKind kind, int) { OpenMemberEditor(kind, false); });
@@ -184,6 +182,55 @@ void KestraneShell::CreateCommandWindow()
         if (workspace_)
             workspace_->RefreshTrees();
     };
+}
+
+void KestraneShell::AddMenuActions(QMenu& menu, QWidget* parent)
+{
+    menu.addAction(u"설정 ..."_s, this, [this, parent] { OpenSystemSettings(parent); });
+    // Both take away the window that holds the menu: they run once the menu has closed.
+    menu.addAction(u"다른 사용자로 로그인 ..."_s, this,
+                   [this] { QTimer::singleShot(0, this, &KestraneShell::LogOut); });
+    menu.addSeparator();
+    menu.addAction(u"E&xit"_s, this, [this, parent = QPointer(parent)] {
+        QTimer::singleShot(0, this, [this, parent] { ExitProgram(parent); });
+    });
+}
+
+void KestraneShell::LogOut()
+{
+    if (!loggedIn_)
+        return;
+    if (arguments_.runMode == RunMode::FromPlugin)
+        ShowCadPane(core_.GetLink(), false);
+    if (workspace_)
+        workspace_->hide();
+    core_.CloseModelessDialog(CObjectManagerDlg::kDialogId);
+    core_.CloseCommandWindow();
+    palette_ = nullptr;
+    delete workspace_.data();
+    core_.workspace = {};
+    core_.siteData.RecordLogin(0);
+    core_.project.ClearBuildings();
+    core_.siteData.ClearLists();
+    core_.siteData.workMode = kLoggedOutWorkMode;
+    core_.siteData.loggedIn = false;
+    loggedIn_ = false;
+    core_.WriteSettings();
+    main_->ShowLogin();
+}
+
+void KestraneShell::ExitProgram(QWidget* parent)
+{
+    if (loggedIn_) {
+        if (!AskYesNo(parent, kProgramCaption, GetMessageText(Message::QuitProgram)))
+            return;
+        core_.siteData.RecordLogin(0);
+        core_.CloseModelessDialog(CObjectManagerDlg::kDialogId);
+        core_.CloseCommandWindow();
+        palette_ = nullptr;
+    }
+    main_->hide();
+    emit Finished();
 }
 
 void KestraneShell::RefreshWindows()

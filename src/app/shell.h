@@ -61,6 +61,11 @@ public:
     void OpenMemberEditor(MemberKind kind, bool viaCad);
     void OnClickInCad(LinkNotice notice);
 
+    /// Ends the session so that another user can log in; the login shows again.
+    void LogOut();
+    /// Ends the program after asking, while a user is logged in.
+    void ExitProgram(QWidget* parent);
+
     /// Writes the host's alias loader from the alias list and has the host load it.
     bool LoadCommandAliases();
 
@@ -70,6 +75,7 @@ signals:
 private:
     void OnLoggedIn(int serverIndex);
     void CreateCommandWindow();
+    void AddMenuActions(QMenu& menu, QWidget* parent);
     void RegisterCommands();
     /// Keeps the number, so that the shell takes its commands away when it ends.
     void Register(Command command);

@@ -1,4 +1,5 @@
 #include "app/command_palette.h"
+#include "app/login_window.h"
 #include "app/palette_window.h"
 #include "app/shell.h"
 #include "core/app_core.h"
@@ -9,6 +10,7 @@
 #include "support/cad/test_cad.h"
 #include "support/members/test_member.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -54,6 +56,58 @@ TEST(Shell, EveryLeafOfThePaletteHasANameAndAHandler)
     }
     EXPECT_FALSE(GetCommandTable().Find(MemberEditorCommand(kTestKind))) << "the commands end with the shell";
     UnregisterMemberKindEditor(kTestKind);
+}
+
+/// The program started alone, in the test's home.
+struct ShellAlone {
+    ShellAlone() : core(RunMode::StandAlone, 0), shell(core, StartArguments{}) { theCore = &core; }
+    ~ShellAlone() { theCore = nullptr; }
+
+    CAppCore core;
+    KestraneShell shell;
+};
+
+QString FloorShown(const KestraneShell& shell)
+{
+    return shell.Palette()->Palette().findChild<QComboBox*>(u"floorCombo"_s)->currentText();
+}
+
+TEST(Shell, ARestartReopensTheSiteBuildingAndFloorLastChosen)
+{
+    {
+        ShellAlone program;
+        ASSERT_TRUE(program.shell.LogInLocal());
+        ASSERT_TRUE(program.shell.Workspace());
+        SiteRow* site = program.core.siteData.AddLocalSite({u"현장"_s, 4, 0, 0});
+        ASSERT_TRUE(site);
+        ASSERT_TRUE(program.core.OpenSite(site));
+        BuildingRecord record;
+        record.levelNames[3] = u"101동"_s;
+        record.schedule.SetCounts(1, 3, 0);
+        BuildingObject* building = program.core.CreateBuilding(record);
+        ASSERT_TRUE(building);
+        ASSERT_TRUE(program.core.SelectBuilding(building));
+        ASSERT_TRUE(program.core.SelectFloor(2));
+        EXPECT_EQ(FloorShown(program.shell), u"2F"_s);
+
+        program.shell.LogOut();
+        EXPECT_FALSE(program.shell.Palette());
+        EXPECT_FALSE(program.shell.Workspace());
+        EXPECT_TRUE(program.shell.MainWindow().isVisible()) << "the login shows again";
+    }
+    ShellAlone again;
+    ASSERT_TRUE(again.shell.LogInLocal());
+    ASSERT_TRUE(again.core.project.GetCurrentBuilding());
+    EXPECT_EQ(again.core.project.GetCurrentBuilding()->GetName(), u"101동"_s);
+    EXPECT_EQ(FloorShown(again.shell), u"2F"_s);
+    const QStringList floors = [&] {
+        QStringList names;
+        const auto* list = again.shell.Palette()->Palette().findChild<QComboBox*>(u"floorCombo"_s);
+        for (int i = 0; i < list->count(); ++i)
+            names << list->itemText(i);
+        return names;
+    }();
+    EXPECT_EQ(floors, (QStringList{u"RF"_s, u"3F"_s, u"2F"_s, u"1F"_s, u"B1F"_s}));
 }
 
 } // namespace

@@ -135,6 +135,16 @@ CObjectManagerDlg* CObjectManagerDlg::GetOpen()
     return openManager;
 }
 
+int CObjectManagerDlg::GetEditingMode() const
+{
+    return static_cast<int>(session_.GetKind());
+}
+
+void CObjectManagerDlg::RedrawSelection(int)
+{
+    HighlightSelected();
+}
+
 void CObjectManagerDlg::OnInitDialog()
 {
     {

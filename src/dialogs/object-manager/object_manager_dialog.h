@@ -7,6 +7,7 @@
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/object-manager/object_manager_session.h"
 #include "cadlink/read_options.h"
+#include "core/core_windows.h"
 #include "geometry/point.h"
 #include "widgets/forms/form_dialog.h"
 
@@ -21,7 +22,7 @@ namespace kestrane {
 
 class KtGridCtrl;
 
-class CObjectManagerDlg : public FormDialog {
+class CObjectManagerDlg : public FormDialog, public MemberEditor {
     Q_OBJECT
 
 public:
@@ -34,7 +35,7 @@ public:
 
     ObjectManagerSession& Session() { return session_; }
     /// Where the user put the base point; nothing before.
-    std::optional<UcPoint> GetBasePoint() const { return basePoint_; }
+    std::optional<UcPoint> GetPickedBasePoint() const { return basePoint_; }
 
     /// Reads the floor's members again and shows them.
     void Reload();
@@ -50,6 +51,15 @@ public:
 
     /// The manager that is open, or null.
     static CObjectManagerDlg* GetOpen();
+
+    // MemberEditor: the core reaches the open manager through these.
+    /// The kind it edits.
+    int GetEditingMode() const override;
+    /// The origin before the user put one.
+    UcPoint GetBasePoint() const override { return basePoint_.value_or(UcPoint{}); }
+    void RedrawSelection(int flag) override;
+    /// Shows its lists again, after a page changed the members or rebar objects.
+    void RereadCurrentPage() override { RefreshLists(); }
 
     // The commands; those that need the drawing run in the host's command context.
     void Pick();
