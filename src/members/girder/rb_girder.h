@@ -35,6 +35,8 @@ public:
     bool Refresh(bool report = false, QWidget* parent = nullptr) override;
     void ClearGeometry() override;
     void ClearBars() override;
+    /// For a selection of several: the buffer, a copy of the first, keeps one span and one common row of
+    /// bar sizes. A single girder is edited in a plain copy instead, which `ApplyRbObjectEdit` copies back.
     void CopyToEditBuffer(RbObject& buffer, bool first) const override;
     void ApplyEditBuffer(const RbObject& buffer) override;
     void Draw(UcEntList& list, const QString& layer) override;

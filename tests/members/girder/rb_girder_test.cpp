@@ -1,4 +1,5 @@
 #include "members/girder/bar_size_table.h"
+#include "members/girder/plan_symbol.h"
 #include "platform/strings.h"
 #include "records/ent_list.h"
 #include "support/girder/test_girders.h"
@@ -211,6 +212,37 @@ TEST_F(GirderObject, ThePlanSymbolHasStirrupLinesBarLinesAndAMark)
     const std::optional<PointList> mark = girder.GetMarkOutline();
     ASSERT_TRUE(mark);
     EXPECT_NEAR(std::min((*mark)[0].x, (*mark)[1].x), 150, 1e-6);
+}
+
+TEST_F(GirderObject, PlanStirrupsAreCentredInTheirPitch)
+{
+    const UcArrayTemplate<double> odd = GetPlanStirrupStations(6100);
+    EXPECT_EQ(odd.GetCount(), 31);
+    EXPECT_EQ(odd.GetFirst(), 50);
+    EXPECT_EQ(odd.GetLast(), 6050);
+    const UcArrayTemplate<double> even = GetPlanStirrupStations(6000);
+    EXPECT_EQ(even.GetFirst(), 100);
+    EXPECT_EQ(even.GetLast(), 5900);
+}
+
+TEST_F(GirderObject, AStraightAnchorageCarriesThePlanBarsIntoTheSupport)
+{
+    RbGirder& girder = site.AddGirder({.spans = {6000}, .support = 400});
+    girder.GetEndAnchorage(GirderBarKind::Top, GirderSide::Left) = {GirderEndMode::StraightAnchorage, 700, 150, -300};
+    const std::array<BulgePolyline, 2> bars = BuildBarOutline(girder);
+    // The start lies 700 before the face at 400, and the tick stands 150 from it.
+    EXPECT_NEAR(bars[0].points[1].x, 400 - 700, 1e-6);
+    EXPECT_NEAR(std::hypot(bars[0].points[0].x - bars[0].points[1].x, bars[0].points[0].y - bars[0].points[1].y),
+                150, 1e-6);
+    EXPECT_EQ(bars[0].points.GetCount(), bars[0].bulges.GetCount());
+    // Both lines stand inside the cover.
+    EXPECT_NEAR(std::abs(bars[0].points[2].y), 200 - 40, 1e-6);
+    EXPECT_NEAR(bars[0].points[2].y, -bars[1].points[2].y, 1e-6);
+
+    girder.ClearMembers();
+    UcEntList list;
+    girder.Draw(list, u"MARK"_s);
+    EXPECT_TRUE(list.IsEmpty());
 }
 
 } // namespace
