@@ -13,6 +13,7 @@
 #include "plugin/ui/palette.h"
 #include "plugin/ui/preview_window.h"
 #include "plugin/ui/progress_display.h"
+#include "plugin/takeoff/building_data.h"
 #include "plugin/takeoff/tag_reactor.h"
 #include "records/ent_file.h"
 #include "records/exchange_folder.h"
@@ -309,7 +310,8 @@ void XCommandWnd::NotifyDocument(DrawingEvent event)
         MakeMessage(ProgramMessage::DrawingEvent, ToNumber(Token()), static_cast<qint64>(event));
     switch (event) {
     case DrawingEvent::Saving:
-        Send(partner_, message);
+        if (const int building = static_cast<int>(Send(partner_, message).value_or(0)); building != 0 && HasDrawing())
+            StoreBuildingData(editor.Doc().Db(), building);
         return;
     case DrawingEvent::Activated:
         if (HasDrawing() && tagReactor_->IsAttached(editor.Doc().Db()))
@@ -318,6 +320,12 @@ void XCommandWnd::NotifyDocument(DrawingEvent event)
     default:
         Post(partner_, message);
     }
+}
+
+void XCommandWnd::HandOver(const UcTypedBuffer& items, int code)
+{
+    if (page_.WriteAnswer(items))
+        Send(partner_, MakeMessage(ProgramMessage::Link, 0, code));
 }
 
 void XCommandWnd::AnswerAndNotify(int result)

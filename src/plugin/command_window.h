@@ -121,6 +121,8 @@ public:
     void Notify(EndpointToken target, LinkNotice notice, Delivery delivery);
     void NotifyCommand(int number);
     void NotifyDocument(DrawingEvent event);
+    /// Leaves the items in the page and asks the partner, with a code of its own, to take them.
+    void HandOver(const UcTypedBuffer& items, int code);
     /// Answers a request with only a result, and tells the partner that it ended.
     void AnswerAndNotify(int result);
     /// Hands over the handles that wait, once the host is idle.

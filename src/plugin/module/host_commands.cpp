@@ -9,6 +9,7 @@
 #include "plugin/module/program_watch.h"
 #include "plugin/ui/palette.h"
 #include "plugin/takeoff/tag_reactor.h"
+#include "plugin/takeoff/takeoff_export.h"
 #include "plugin/cad/entity_reader.h"
 #include "host/editor/document.h"
 
@@ -67,6 +68,11 @@ void ResetMirror(XCommandWnd& window)
     window.Notify(window.state.callbackWindow, LinkNotice::MirrorReset, Delivery::Send);
 }
 
+void ExportUserTakeoff(XCommandWnd& window)
+{
+    TakeoffExport(window).Export(TakeoffMode::User, kFormatFromSite);
+}
+
 void StartOrShowProgram(XCommandWnd& window)
 {
     ProgramWatch& program = window.Program();
@@ -92,6 +98,7 @@ struct HostCommand {
 constexpr HostCommand kCommands[] = {
     {u"LkCommand", RunPendingRequest, true},
     {u"LKResetMirror", ResetMirror, true},
+    {u"qtvxdump", ExportUserTakeoff, true},
     {u"qtv", StartOrShowProgram, false},
     {u"qtv3d", StartOrShowProgram, false},
 };

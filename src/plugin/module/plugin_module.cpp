@@ -8,6 +8,7 @@
 #include "plugin/module/host_commands.h"
 #include "plugin/module/program_watch.h"
 #include "plugin/takeoff/tag_reactor.h"
+#include "plugin/takeoff/takeoff_export.h"
 
 #include <QFileInfo>
 
@@ -71,8 +72,10 @@ void QoEditModule::DrawingUnloaded(drafter::Document& document)
 
 void QoEditModule::DrawingSaving(drafter::Document&)
 {
-    if (window_ && !window_->state.commands.IsEmpty())
-        window_->NotifyDocument(DrawingEvent::Saving);
+    if (!window_ || window_->state.commands.IsEmpty())
+        return;
+    window_->NotifyDocument(DrawingEvent::Saving);
+    TakeoffExport(*window_).Export(TakeoffMode::Save, kFormatFromSite);
 }
 
 void QoEditModule::DocumentActivated(drafter::Document*)

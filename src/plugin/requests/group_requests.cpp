@@ -16,9 +16,13 @@
 #include "plugin/input/selections.h"
 #include "plugin/requests/entity_sets.h"
 #include "plugin/requests/executor.h"
+#include "plugin/takeoff/takeoff_export.h"
+#include "platform/prompts.h"
+#include <QFile>
 #include "records/ent_file.h"
 #include "records/exchange_folder.h"
 #include "records/exchange_lines.h"
+#include "records/takeoff_table.h"
 
 #include <set>
 
@@ -271,6 +275,28 @@ void SyncAllAttributes(Request& request)
     request.Result(1);
 }
 
+/// Asks for a drawing whose old take-off file goes, then exports the take-off of the current drawing.
+void ExportChosenDrawing(Request& request)
+{
+    const std::optional<QString> path =
+        BrowseOpenFile(u".dxf"_s, {}, u"DXF Files(*.DXF)|*.DXF||"_s, request.window.Frame().Window());
+    if (path) {
+        QString takeoff = *path;
+        if (takeoff.endsWith(u".dxf"_s, Qt::CaseInsensitive))
+            takeoff.chop(4);
+        takeoff += kTakeoffFileSuffix;
+        // Only a take-off file is ever deleted, whatever name was picked.
+        QFile::remove(takeoff);
+        TakeoffExport(request.window).Export(TakeoffMode::Request, request.args.int15);
+    }
+    request.Result(1);
+}
+
+void ExportTagData(Request& request)
+{
+    request.Result(TakeoffExport(request.window).ExportDrawingTagData(request.args.text1));
+}
+
 void SetShading(Request& request)
 {
     static constexpr std::pair<UcPoint, QStringView> kShadings[] = {
@@ -297,6 +323,8 @@ constexpr RequestHandler kHandlers[] = {
     {LinkRequest::RemoveFromGroups, RemoveFromGroups},
     {LinkRequest::AddToGroup, AddToGroup},
     {LinkRequest::SyncAttributes, SyncAllAttributes},
+    {LinkRequest::ExportChosenDrawing, ExportChosenDrawing},
+    {LinkRequest::ExportTagData, ExportTagData},
     {LinkRequest::SetShading, SetShading},
 };
 

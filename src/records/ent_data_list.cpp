@@ -1,4 +1,4 @@
-#include "plugin/table/ent_data_list.h"
+#include "records/ent_data_list.h"
 
 #include "base/text_file.h"
 
