@@ -99,3 +99,37 @@ TEST(ShapeMatching, OnlyStraightShapesOfFamilyGAreFound)
 
 } // namespace
 } // namespace kestrane
+
+#include "cadlink/ent_make.h"
+#include "tags/shape_sketch.h"
+
+namespace kestrane {
+namespace {
+
+TEST(ShapeSketch, AGeneralShapeIsDimensionedAndBundlesHaveNoSketch)
+{
+    TestBuilding building;
+    const XShapeCodeDB& catalogue = GetShapeCatalogue();
+    const XShapeCode* general = nullptr;
+    const XShapeCode* bundle = nullptr;
+    for (const XShapeCode& shape : catalogue.GetShapes()) {
+        if (!general && shape.GetFamily() == ShapeFamily::General && shape.picture.outline.points.GetCount() >= 3)
+            general = &shape;
+        if (!bundle && shape.GetFamily() == ShapeFamily::Bundle)
+            bundle = &shape;
+    }
+    ASSERT_NE(general, nullptr);
+    QoEntMake maker;
+    ASSERT_TRUE(BuildShapeSketch(*general, maker));
+    EXPECT_EQ(maker.CollectByType(EntKind::LwPolyline).GetCount() + maker.CollectByType(EntKind::Polyline).GetCount(),
+              1);
+    EXPECT_GE(maker.CollectByType(EntKind::Dimension).GetCount(), 2);
+    if (bundle) {
+        QoEntMake none;
+        EXPECT_FALSE(BuildShapeSketch(*bundle, none));
+        EXPECT_TRUE(none.IsEmpty());
+    }
+}
+
+} // namespace
+} // namespace kestrane

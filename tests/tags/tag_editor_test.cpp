@@ -254,3 +254,43 @@ TEST(TagOptionFile, AnOldHeaderHidesTheMemberNameOfShortTagsAndAnotherHeaderIsRe
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+/// A text record of a tag from (0, 0) to (1000, 0).
+std::unique_ptr<UcTagText> TextAlongX()
+{
+    auto text = std::make_unique<UcTagText>();
+    text->textStart = {0, 0};
+    text->textEnd = {1000, 0};
+    text->textHeight = 250;
+    text->scale = 100;
+    return text;
+}
+
+TEST_F(TagEditing, MergingTagsOfOneSizeGivesOneGroupTagAndOtherSizesAreRefused)
+{
+    UcEntPtrArray same;
+    same.Add(SingleTagRef(Bar(13, 6000, 3), 1));
+    same.Add(SingleTagRef(Bar(13, 6000, 5), 2));
+    TagEditor editor(link);
+    EntIdList handles;
+    EntIdList groups;
+    editor.MergeTags(same, *TextAlongX(), TagRecord{}, handles, groups);
+    ASSERT_EQ(editor.multiTag.bars.bars.GetCount(), 1);
+    EXPECT_EQ(editor.multiTag.GetSetCount() * editor.multiTag.bars.bars[0].count, 8);
+    EXPECT_EQ(handles.GetCount(), 2);
+
+    UcEntPtrArray mixed;
+    mixed.Add(SingleTagRef(Bar(13, 6000, 3), 1));
+    mixed.Add(SingleTagRef(Bar(16, 6000, 5), 2));
+    TagEditor refused(link);
+    EntIdList refusedHandles;
+    refused.MergeTags(mixed, *TextAlongX(), TagRecord{}, refusedHandles, groups);
+    EXPECT_TRUE(refusedHandles.IsEmpty());
+    EXPECT_TRUE(refused.multiTag.bars.bars.IsEmpty());
+}
+
+} // namespace
+} // namespace kestrane

@@ -2,6 +2,8 @@
 
 #include "base/messages.h"
 #include "cadlink/cad_link.h"
+#include "cadlink/drag_input.h"
+#include "cadlink/draw_requests.h"
 #include "cadlink/pick_requests.h"
 #include "cadlink/window_requests.h"
 #include "core/app_core.h"
@@ -16,6 +18,7 @@
 #include "settings/settings_context.h"
 #include "settings/std_settings_db.h"
 #include "tags/shape_matching.h"
+#include "tags/shape_sketch.h"
 #include "tags/tag_leaders.h"
 #include "tags/tag_option_file.h"
 #include "tags/ui/tag_scale_dialog.h"
@@ -122,6 +125,7 @@ CSetRebarTagDlg::CSetRebarTagDlg(UcCadLink& link, QWidget* parent, bool embedded
     shapeCode_->setReadOnly(true);
     changeShape_ = MakeButton("changeShape", u"변경 ..."_qs);
     pickPolyline_ = MakeButton("pickPolyline", u"폴리선 형상"_qs);
+    drawSketch_ = MakeButton("drawSketch", u"형상 작도"_qs);
     scaleButton_ = MakeButton("scaleButton", u"축척"_qs);
     addBar_ = MakeButton("addBar", u"Add"_qs);
     deleteBars_ = MakeButton("deleteBars", u"Delete"_qs);
@@ -138,7 +142,7 @@ CSetRebarTagDlg::CSetRebarTagDlg(UcCadLink& link, QWidget* parent, bool embedded
 
     barList_->CreateGrid({{u"No"_qs, 25}, {u"부호"_qs, 90}});
     QWidget* listPanel = Panel(Column({Grow(barList_), Row({addBar_, deleteBars_, moveUp_, moveDown_})}));
-    SetContent(Column({Row({Grow(Column({Row({shapePreview_, Column({shapeCode_, changeShape_, pickPolyline_})}),
+    SetContent(Column({Row({Grow(Column({Row({shapePreview_, Column({shapeCode_, changeShape_, pickPolyline_, drawSketch_})}),
                                          Grow(barGrid_)})),
                             listPanel}),
                        MakeOptionBox()}));
@@ -148,6 +152,7 @@ CSetRebarTagDlg::CSetRebarTagDlg(UcCadLink& link, QWidget* parent, bool embedded
     connect(barList_, &KtGridCtrl::SelectionChanged, this, [this](int, int) { OnBarRowsSelected(); });
     connect(changeShape_, &QPushButton::clicked, this, &CSetRebarTagDlg::OnChangeShape);
     connect(pickPolyline_, &QPushButton::clicked, this, &CSetRebarTagDlg::OnPickPolyline);
+    connect(drawSketch_, &QPushButton::clicked, this, &CSetRebarTagDlg::OnDrawSketch);
     connect(scaleButton_, &QPushButton::clicked, this, &CSetRebarTagDlg::OnScaleButton);
     connect(addBar_, &QPushButton::clicked, this, &CSetRebarTagDlg::OnAddBar);
     connect(deleteBars_, &QPushButton::clicked, this, &CSetRebarTagDlg::OnDeleteBars);
@@ -214,6 +219,7 @@ void CSetRebarTagDlg::InitContents()
     shapeAfterText_->setVisible(editor.groupMode || editor.allMulti);
     showDetailDim_->setVisible(!(editor.groupMode || editor.allMulti));
     pickPolyline_->setVisible(embedded_);
+    drawSketch_->setVisible(embedded_);
     if (editor.groupMode) {
         FillBarList();
         if (!GroupBars().IsEmpty())
@@ -680,6 +686,26 @@ void CSetRebarTagDlg::OnPickPolyline()
         shape_ = *found;
         OnShapeChanged();
         ApplyEdits(false);
+    });
+}
+
+void CSetRebarTagDlg::OnDrawSketch()
+{
+    RunInCadContext(this, [this] {
+        QoEntMake maker;
+        if (!BuildShapeSketch(shape_, maker)) {
+            MessageBox(editor.link, u"Failed."_qs);
+            return;
+        }
+        const Extents box = maker.GetExtents();
+        hide();
+        const PointReply placed = DragBox(editor.link, box.max.x - box.min.x, box.max.y - box.min.y, 1,
+                                          GetPromptText(Message(68)));
+        show();
+        if (!placed.point)
+            return;
+        maker.Move(*placed.point - UcPoint(box.min.x, box.min.y));
+        DrawEntList(editor.link, maker);
     });
 }
 

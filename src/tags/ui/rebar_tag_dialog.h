@@ -89,6 +89,7 @@ private:
     void OnScaleButton();
     void OnChangeShape();
     void OnPickPolyline();
+    void OnDrawSketch();
     void FillBarList();
     void OnBarRowsSelected();
     std::vector<int> GetSelectedBars() const;
@@ -108,6 +109,7 @@ private:
     QLineEdit* shapeCode_;
     QPushButton* changeShape_;
     QPushButton* pickPolyline_;
+    QPushButton* drawSketch_;
     QPushButton* scaleButton_;
     QPushButton* addBar_;
     QPushButton* deleteBars_;
