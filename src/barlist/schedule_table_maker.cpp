@@ -663,8 +663,14 @@ void ScheduleTableMaker::DrawShapeCell(const UcPoint& center, const UcRebar& ite
     // The picture fills most of the cell; its labels take the text height.
     const double fit = std::min(0.8 * width / box.Width(), 0.6 * rowHeight / std::max(box.Height(), 1.0));
     const UcPoint base = center - box.Center() * fit;
-    AddShapeEntities(*shape, *this, base, fit * kShapePictureHeight, realShapes ? textHeight * 0.6 : 0, item,
-                     false);
+    const double size = fit * kShapePictureHeight;
+    const double labels = realShapes ? textHeight * 0.6 : 0;
+    // As a block, whose attributes carry the bar's dimensions, a reader of the table finds the shape as one
+    // cell.
+    if (shapesAsBlocks)
+        InsertShapeBlock(*shape, *this, base, size, labels, item, false);
+    else
+        AddShapeEntities(*shape, *this, base, size, labels, item, false);
     SetLayer(EntClass::DimensionText);
 }
 

@@ -76,6 +76,8 @@ public:
     int mode = 0;
     bool realShapes = true;
     bool leaders = false;
+    /// Shapes as block references with their dimensions as attributes, for tables that are read.
+    bool shapesAsBlocks = false;
     /// What the stamp shows; the present time when invalid.
     QDateTime stampTime;
     /// Told once per row while drawing.
