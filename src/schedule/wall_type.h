@@ -3,10 +3,12 @@
 #pragma once
 
 #include "rebar/bar_size.h"
+#include "geometry/plane.h"
 #include "schedule/member_type.h"
 
 namespace kestrane {
 
+class FloorTable;
 class StdSettingsDB;
 class TypedReader;
 class UcTypedBuffer;
@@ -126,7 +128,19 @@ struct MbWallAddBar {
     bool operator==(const MbWallAddBar&) const = default;
     void Write(UcTypedBuffer& out) const;
     void Read(TypedReader& in);
+
+    /// Over `spreadWidth` at `spacing`, at least one.
+    int GetCount() const;
+    /// With the grade, the one that the current building gives walls.
+    UcBarSize GetSize(bool withGrade) const;
+    /// "HD16(V ADD.)".
+    QString FormatLabel(const QString& suffix, bool withGrade) const;
+    /// "3-HD16", or the size alone for one bar.
+    QString FormatText() const;
 };
+
+/// Adds a bar with the initial values, or the size and spacing of the last one there.
+MbWallAddBar& AddNewAddBar(UcArrayTemplate<MbWallAddBar>& bars);
 
 struct MbWallShearZone {
     /// 0 the whole width, 1 the left end, 2 the right end, else a middle part.
@@ -156,7 +170,44 @@ struct MbWallShearZoneSet {
     bool operator==(const MbWallShearZoneSet&) const = default;
     void Write(UcTypedBuffer& out) const;
     void Read(TypedReader& in);
+
+    bool IsElevationMode() const { return width > 0; }
+    void EnableElevationMode() { width = std::abs(width); }
+    /// Back to the section view, keeping only the zones over the whole width.
+    void ResetZones();
+    /// False for an index outside the zones.
+    bool RemoveZoneAt(int index);
+
+    /// Of an elevation `length` long, or of `width`.
+    double GetLeftWidth(std::optional<int> length = {}) const;
+    double GetRightWidth(std::optional<int> length = {}) const;
+    /// "L / 4", "L / 3", the ratio, or millimetres.
+    QString FormatLeftWidth(bool asRatio) const;
+    QString FormatRightWidth(bool asRatio) const;
+    /// From the origin to the width and the level of floor 1.
+    LineSegment GetFrame(const FloorTable& floors) const;
+    std::optional<LineSegment> GetZoneRect(int index, const FloorTable& floors) const;
+    /// Closed.
+    std::optional<PointList> GetZoneOutline(int index, const FloorTable& floors) const;
+    /// The zone's rectangle between the bar lines of the section view.
+    std::optional<PointList> GetZoneOutlineBetween(int index, const PointList& innerLine,
+                                                   const PointList& outerLine) const;
+    /// Narrows a span of a wall from `x0` to `x1` to the part that the zone covers.
+    void ApplyToSpan(double& x0, double& x1, const MbWallShearZone& zone) const;
 };
+
+/// A part of a wall segment that an added bar or a zone covers, by level.
+struct MbWallSpan {
+    double from = 0;
+    double to = 0;
+    /// An index into the list that the span was taken from.
+    int index = 0;
+};
+
+// Which added bars and zones belong to a segment of wall from level `a` up to `b`.
+std::vector<MbWallSpan> AddAddBarsInRange(std::span<const MbWallAddBar> bars, double a, double b);
+std::vector<MbWallSpan> AddHorzAddBarsInRange(std::span<const MbWallAddBar> bars, double a, double b);
+std::vector<MbWallSpan> AddShearZonesInRange(std::span<const MbWallShearZone> zones, double a, double b);
 
 /// Its floors are those of its entries.
 struct MbWallType : MbType {
@@ -200,6 +251,11 @@ struct MbWallType : MbType {
     void Write(UcTypedBuffer& out) const;
     /// On failure the type is as it was.
     bool Read(TypedReader& in);
+
+    /// The two faces of the basement wall in the section view, floor by floor of the table.
+    std::pair<PointList, PointList> BuildFaceOutlines(const FloorTable& floors) const;
+    /// 0 the elevation frame, 1 the section, 11 and 21 the inner and the outer bar line.
+    PointList GetPreviewOutline(int kind, const FloorTable& floors) const;
 };
 
 /// The entry goes after those of its first floor, the foundation and the pit floor first.
