@@ -3,6 +3,8 @@
 #include "geometry/angles.h"
 #include "geometry/offset.h"
 #include "geometry/plane.h"
+#include "geometry/collinear.h"
+#include "geometry/rounding.h"
 #include "geometry/segments.h"
 
 #include <cmath>
@@ -315,11 +317,98 @@ void ColumnOutline::Normalize()
     StartAtBestRightAngle();
 }
 
+std::optional<TShapeRectangles> ColumnOutline::GetTShapeRectangles(const PointList& points) const
+{
+    constexpr int kTCorners = 8;
+    if (!IsTShape() || points.GetCount() < kTCorners)
+        return std::nullopt;
+    const auto cross = [&](int a, int b, int c, int d) {
+        return GetLineIntersection(points[a], points[b], points[c], points[d], LineExtent::Infinite,
+                                   kClosingTolerance);
+    };
+    const auto closed = [](PointList rectangle) {
+        rectangle.Add(rectangle.GetFirst());
+        return rectangle;
+    };
+    if (!IsReentrantCorner(2)) {
+        const auto flangeCorner = cross(0, 1, 5, 6);
+        const auto webCorner = cross(1, 2, 4, 5);
+        if (!flangeCorner || !webCorner)
+            return std::nullopt;
+        return TShapeRectangles{closed({points[0], *flangeCorner, points[6], points[7]}),
+                                closed({points[2], points[3], points[4], *webCorner})};
+    }
+    const auto flangeCorner = cross(1, 2, 6, 7);
+    const auto webCorner = cross(2, 3, 6, 5);
+    if (!flangeCorner || !webCorner)
+        return std::nullopt;
+    return TShapeRectangles{closed({points[0], points[1], *flangeCorner, points[7]}),
+                            closed({*webCorner, points[3], points[4], points[5]})};
+}
+
+LineSegment ColumnOutline::SnapToTShapeRectangle(LineSegment edge, const PointList& points) const
+{
+    const std::optional<TShapeRectangles> rectangles = GetTShapeRectangles(points);
+    if (!rectangles)
+        return edge;
+    const double direction = GetAngle(edge.start, edge.end);
+    const UcPoint middle = GetMidPoint(edge.start, edge.end);
+    for (const PointList* rectangle : {&rectangles->flange, &rectangles->web}) {
+        for (int side = 0; side + 1 < rectangle->GetCount(); ++side) {
+            const UcPoint& first = (*rectangle)[side];
+            const UcPoint& second = (*rectangle)[side + 1];
+            if (CompareDirections(GetAngle(first, second), direction) == DirectionMatch::None ||
+                !IsPointOnSegment(middle, first, second, kClosingTolerance))
+                continue;
+            if (IsSamePoint(edge.start, first, kClosingTolerance))
+                edge.end = second;
+            else if (IsSamePoint(edge.start, second, kClosingTolerance))
+                edge.end = first;
+            else if (IsSamePoint(edge.end, first, kClosingTolerance))
+                edge.start = second;
+            else if (IsSamePoint(edge.end, second, kClosingTolerance))
+                edge.start = first;
+        }
+    }
+    return edge;
+}
+
 std::optional<LineSegment> ColumnOutline::GetEdgeEnds(int edge, const PointList& points) const
 {
-    if (edge < 0 || edge + 1 >= points.GetCount() || edge >= GetVertexCount())
+    if (edge < 0 || edge + 1 >= points.GetCount())
         return std::nullopt;
-    return LineSegment{points[edge], points[edge + 1]};
+    const LineSegment ends{points[edge], points[edge + 1]};
+    return IsTShape() ? SnapToTShapeRectangle(ends, points) : ends;
+}
+
+std::optional<ItemPositions> ColumnOutline::SplitPointsByOutline(PointSpan points, double tolerance) const
+{
+    constexpr double kCollinearSlack = 5;
+    ItemPositions positions;
+    for (const UcPoint& p : points) {
+        bool found = false;
+        for (int i = 0; i < GetCount() && !found; ++i) {
+            if (IsSamePoint((*this)[i], p, tolerance)) {
+                positions.values.Add(i);
+                positions.seconds.Add(0);
+                found = true;
+            }
+        }
+        for (int j = 1; j < GetCount() && !found; ++j) {
+            const UcPoint& a = (*this)[j - 1];
+            const UcPoint& b = (*this)[j];
+            if (!IsCollinear3P(a, b, p, kCollinearSlack))
+                continue;
+            if (IsProjectionOnSegment(p, a, b, kClosingTolerance) || IsProjectionOnSegment(b, a, p, kClosingTolerance)) {
+                positions.values.Add(j - 1);
+                positions.seconds.Add(RoundToInt(GetDistance(a, ProjectPointOnLine(p, a, b))));
+                found = true;
+            }
+        }
+        if (!found)
+            return std::nullopt;
+    }
+    return positions;
 }
 
 UcPoint ColumnOutline::GetPointOnEdge(int edge, double offset) const

@@ -7,6 +7,8 @@
 #include "geometry/outlines.h"
 #include "geometry/path.h"
 #include "geometry/plane.h"
+#include "geometry/segments.h"
+#include "schedule/column_edge_bars.h"
 #include "settings/std_settings_db.h"
 
 #include <cmath>
@@ -258,36 +260,41 @@ PointList ColumnSection::GetSideBars(int side, int row) const
 {
     if (!type_.IsPolygon() || side < 0 || side >= type_.GetSideCount())
         return {};
-    const int n = type_.GetBarCount(side, false, row);
-    if (n <= 0)
+    if (type_.GetBarCount(side, false, row) <= 0)
         return {};
     const ColumnSection nominal(type_, kNominalPolygonBar, centre_);
     const PointList line = nominal.GetSectionPoints(ColumnPart::BarLine, row);
-    if (side + 1 >= line.GetCount())
+    std::optional<LineSegment> ends = type_.outline.GetEdgeEnds(side, line);
+    if (!ends)
         return {};
-    const UcPoint a = line[side];
-    const UcPoint b = line[side + 1];
-    const double bulge = a.z;
-    PointList bars;
-    const auto& hand = type_.sidePositions[row];
-    if (bulge == 0 && hand.IsValidIndex(side) && !hand[side].IsEmpty()) {
-        const PointList edge = GetOutline();
-        const UcPoint& p = edge[side];
-        const UcPoint& q = edge[side + 1];
-        for (const double share : hand[side]) {
-            const UcPoint on(p.x + (q.x - p.x) * share, p.y + (q.y - p.y) * share, 0);
-            bars.Add(ProjectPointOnLine(on, {a.x, a.y, 0}, {b.x, b.y, 0}));
-        }
-        return bars;
+    const bool hoopFirst = !type_.barItems.IsEmpty() && type_.barItems.GetFirst().IsHoop();
+    if (row > 0 && hoopFirst) {
+        if (const int inset = GetEdgeOffsetEntry(type_.barItems.GetFirst(), side, row); inset != 0)
+            ends = MoveSideInward(line, side, *ends, inset);
     }
-    const double length = GetSegmentLength(a, b, bulge);
-    for (int i = 0; i < n; ++i) {
-        const double along = n == 1 ? 0 : length * i / (n - 1);
-        UcPoint p = GetPointAlongSegment(along, {a.x, a.y, 0}, {b.x, b.y, 0}, bulge);
-        p.z = 0;
-        bars.Add(p);
+    return GetEdgeBarPoints(type_, row, side, *ends, kNominalPolygonBar, false);
+}
+
+LineSegment ColumnSection::MoveSideInward(const PointList& line, int side, const LineSegment& ends, double inset) const
+{
+    const double bulge = ends.start.z;
+    LineSegment moved = OffsetSegment(ends.start, ends.end, inset);
+    const int sides = type_.GetSideCount();
+    const auto neighbour = [&](int other) -> std::optional<LineSegment> {
+        return type_.outline.GetEdgeEnds((other + sides) % sides, line);
+    };
+    if (const auto before = neighbour(side - 1)) {
+        if (const auto cut = GetLineIntersection(moved.start, moved.end, before->start, before->end,
+                                                 LineExtent::Infinite, kBarMatchTolerance))
+            moved.start = *cut;
     }
-    return bars;
+    if (const auto after = neighbour(side + 1)) {
+        if (const auto cut = GetLineIntersection(moved.start, moved.end, after->start, after->end,
+                                                 LineExtent::Infinite, kBarMatchTolerance))
+            moved.end = *cut;
+    }
+    moved.start.z = bulge;
+    return moved;
 }
 
 UcArrayTemplate<PointList> ColumnSection::BuildBarLines() const

@@ -47,6 +47,8 @@ private:
     PointList GetBoxBars(int side, int row, std::initializer_list<int> faces) const;
     PointList GetWallBars(const UcPoint& size, std::initializer_list<int> faces) const;
     PointList GetSurfaceBars() const;
+    /// An inner row runs further in along a side by what the first hoop gives it.
+    LineSegment MoveSideInward(const PointList& line, int side, const LineSegment& ends, double inset) const;
 
     const MbColumnType& type_;
     UcPoint centre_;
