@@ -1,6 +1,9 @@
 #include "platform/strings.h"
 #include "records/ent_ptr_array.h"
+#include "base/names.h"
+#include "rebar/rebar.h"
 #include "schedule/column_edge_bars.h"
+#include "schedule/column_polygon_items.h"
 #include "schedule/column_section.h"
 #include "support/building/test_building.h"
 
@@ -129,6 +132,93 @@ TEST(ColumnEdgeBars, APolygonHasEachCornerBarOnce)
     const MbColumnType type = Polygon(Closed({{-300, -400, 0}, {300, -400, 0}, {300, 400, 0}, {-300, 400, 0}}));
     EXPECT_EQ(type.GetTotalBarCount(), 8);
     EXPECT_EQ(GetMainBarPoints(type, ColumnBars::Main, 40).GetCount(), 8);
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+struct PolygonItems : testing::Test {
+    TestBuilding building;
+    StdSettingsDB& settings = building.settings;
+};
+
+TEST_F(PolygonItems, AnLShapeGetsAHoopForEachLeg)
+{
+    MbColumnType type = Polygon(Closed({{0, 0, 0}, {400, 0, 0}, {400, 400, 0}, {1000, 400, 0}, {1000, 800, 0},
+                                        {0, 800, 0}}));
+    type.outline.Normalize();
+    BuildDefaultHoops(type, settings);
+    ASSERT_EQ(type.barItems.GetCount(), 2);
+    for (const SectionBarItem& hoop : type.barItems) {
+        EXPECT_EQ(hoop.GetPositions().values.GetCount(), 4);
+        EXPECT_EQ(GetItemPolyline(type, settings, hoop, 40).GetCount(), 5);
+    }
+
+    MbColumnType hexagon = Polygon(Closed({{0, 0, 0}, {500, 0, 0}, {800, 300, 0}, {700, 700, 0}, {200, 800, 0},
+                                           {-100, 400, 0}}));
+    BuildDefaultHoops(hexagon, settings);
+    ASSERT_EQ(hexagon.barItems.GetCount(), 1);
+    EXPECT_EQ(hexagon.barItems[0].shapeCode, 0);
+    UcRebar bar;
+    AssignHoopShapeCode(hexagon, settings, bar, hexagon.barItems[0]);
+    EXPECT_EQ(bar.shapeCode, 0);
+}
+
+TEST_F(PolygonItems, ARectangularHoopWithUnequalHooksIsItsOwnShape)
+{
+    MbColumnType type = Polygon(Closed({{-300, -400, 0}, {300, -400, 0}, {300, 400, 0}, {-300, 400, 0}}));
+    SectionBarItem hoop;
+    hoop.Set(bar_letter::kMain, 0, 0, 0);
+    hoop.spacing = static_cast<int>(HoopHooks::Start135);
+    hoop.segments = {-120, 520, 720, 520, 720, -90};
+    UcRebar bar;
+    AssignHoopShapeCode(type, settings, bar, hoop);
+    EXPECT_EQ(bar.shapeCode, 4404);
+    EXPECT_EQ(bar.GetSegment(4), 90);
+}
+
+TEST_F(PolygonItems, DrawnLinesBecomeTiesFromEdgeToEdge)
+{
+    MbColumnType type = Polygon(Closed({{-300, -400, 0}, {300, -400, 0}, {300, 400, 0}, {-300, 400, 0}}));
+    const PointList drawn = type.outline;
+    UcCurveArray lines;
+    lines.AddSegment({-290, 0, 0}, {290, 0, 0});
+    lines.AddSegment({-20, -390, 0}, {20, -390, 0});
+    lines.AddSegment({-290, -300, 0}, {-290, 300, 0});
+    AddHoopItem(type, settings, bar_letter::kMain, 0);
+    AddTiesFromLines(type, settings, drawn, lines, 25);
+    ASSERT_EQ(type.barItems.GetCount(), 2) << "only the line across the section is a tie";
+    SectionBarItem& tie = type.barItems[1];
+    EXPECT_EQ(tie.letter, bar_letter::kTieX);
+    const PointList ends = GetItemPolyline(type, settings, tie, 0);
+    ASSERT_EQ(ends.GetCount(), 2);
+    EXPECT_NEAR(GetDistance(ends[0], ends[1]), 600, 1e-6);
+    EXPECT_EQ(tie.GetSegment(2), 600 - 2 * settings.covers[Cover::Column]);
+
+    SectionBarItem before = tie;
+    EXPECT_FALSE(ShiftItem(type, settings, tie, 500, TieShift::BothEnds)) << "the tie would leave its edges";
+    EXPECT_EQ(tie.spacing, before.spacing);
+    EXPECT_TRUE(ShiftItem(type, settings, tie, 100, TieShift::BothEnds));
+
+    AddHoopItem(type, settings, bar_letter::kCap, 0, {{0, 1}, {0, 100}});
+    EXPECT_TRUE(type.barItems[1].IsHoop()) << "hoops stay before the ties";
+}
+
+TEST_F(PolygonItems, AUBarAnchoredToAVertexTakesTheLapByItsCode)
+{
+    MbColumnType type = Polygon(Closed({{-300, -400, 0}, {300, -400, 0}, {300, 400, 0}, {-300, 400, 0}}));
+    ASSERT_TRUE(AddUBarToVertex(type, settings, 0, 1, {3, kNormalLapCode, 0}));
+    EXPECT_FALSE(AddUBarToVertex(type, settings, 0, 9, {3, 100, 0}));
+    const SectionBarItem& ubar = type.barItems[0];
+    const PointList legs = GetItemPolyline(type, settings, ubar, 0);
+    ASSERT_EQ(legs.GetCount(), 4);
+    UcBarSize tie = type.GetTieBarSize();
+    const int lap = settings.GetLengthByCode(kNormalLapCode, MemberKind::Column, tie);
+    EXPECT_NEAR(GetDistance(legs[0], legs[1]), lap, 1e-6);
+    EXPECT_EQ(GetAnchoredTieQuads(type).GetCount(), 1);
 }
 
 } // namespace
