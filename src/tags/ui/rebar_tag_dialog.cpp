@@ -24,6 +24,7 @@
 #include "tags/ui/tag_scale_dialog.h"
 #include "widgets/application_services.h"
 #include "widgets/canvas/preview.h"
+#include "widgets/dialogs/input_box.h"
 #include "widgets/forms/controls.h"
 #include "widgets/grid/property_grid.h"
 #include "widgets/windows/message_boxes.h"
@@ -380,6 +381,15 @@ void CSetRebarTagDlg::LockRows()
     if (options.memberNameChoice)
         barGrid_->SetCellCombo(barGrid_->RowOfKey(static_cast<int>(MemberName)), KtPropertyGridCtrl::kValueColumn,
                                {u"*None"_qs, editor.editBar.memberName}, ComboStyle::Editable);
+    if (const int placesRow = barGrid_->RowOfKey(static_cast<int>(Places));
+        placesRow >= 0 && GetDrawingEnvironment().GetBool(DrawingOption::BarWindowLocationCombo)) {
+        QStringList choices{u"1"_qs, u"2"_qs, u"3"_qs};
+        const int places = editor.editBar.GetMultiplier();
+        if (places > 3)
+            choices.append(QString::number(places));
+        choices.append(kOtherPlaces);
+        barGrid_->SetCellCombo(placesRow, KtPropertyGridCtrl::kValueColumn, choices);
+    }
 }
 
 void CSetRebarTagDlg::FillBarGrid()
@@ -542,7 +552,12 @@ void CSetRebarTagDlg::OnBarCellEdited(int row)
         break;
     }
     case Places: {
-        int places = text == kOtherPlaces ? 0 : text.toInt();
+        const int current = bar.GetMultiplier();
+        int places = text.toInt();
+        if (text == kOtherPlaces) {
+            CSetDlg box(InputMode::Text, u"개소"_qs, QString::number(std::max(1, current)), this);
+            places = box.exec() == QDialog::Accepted ? box.value.toInt() : current;
+        }
         if (places <= 0 || !ConfirmLargeCount(places)) {
             ShowRowValues();
             return;
