@@ -3,7 +3,9 @@
 #include "geometry/angles.h"
 #include "geometry/offset.h"
 #include "geometry/plane.h"
+#include "geometry/cleanup.h"
 #include "geometry/collinear.h"
+#include "geometry/polygon.h"
 #include "geometry/rounding.h"
 #include "geometry/segments.h"
 
@@ -26,6 +28,30 @@ bool IsNear(double angle, double wanted)
 }
 
 } // namespace
+
+ColumnOutline ColumnOutline::FromPolyline(PointList points)
+{
+    MakeCounterClockwise(points, Closing::Close);
+    RemoveDuplicatePoints(points, kClosingTolerance);
+    // A vertex on the straight run between its neighbours says nothing, the closing one included.
+    for (bool removed = true; removed && points.GetCount() > 4;) {
+        removed = false;
+        const int n = points.GetCount() - 1;
+        for (int i = 0; i < n; ++i) {
+            const UcPoint& before = points[(i + n - 1) % n];
+            const UcPoint& after = points[(i + 1) % n];
+            const bool straight = before.z == 0 && points[i].z == 0;
+            if (straight && IsCollinear3P(before, points[i], after, kClosingTolerance)) {
+                points.RemoveAt(i);
+                if (i == 0)
+                    points.GetLast() = points.GetFirst();
+                removed = true;
+                break;
+            }
+        }
+    }
+    return points;
+}
 
 int ColumnOutline::GetVertexCount() const
 {
