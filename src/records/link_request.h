@@ -159,8 +159,9 @@ enum class LinkRequest : int {
     StartProgram = 9999,
 };
 
-/// The drawing viewer has a meaning of its own for this one code.
+/// The drawing viewer has a meaning of its own for these two codes.
 inline constexpr LinkRequest kCreateViewerView = LinkRequest::PromptAtMarkers;
+inline constexpr LinkRequest kSelectViewerView = LinkRequest::SetXData;
 
 enum class LinkNotice : int {
     CallBack = -999, ///< The host command is running: the deferred command may use the drawing now.
