@@ -1,0 +1,124 @@
+// From tags drawn in the host to the drawn schedule, the tags' marks, the sheet file and the tons.
+#include "barlist/drawn_tables.h"
+#include "barlist/schedule_drawing.h"
+#include "barlist/sheet_file.h"
+#include "barlist/table_record_keys.h"
+#include "barlist/ui/total_bom_view.h"
+#include "cadlink/draw_requests.h"
+#include "cadlink/pick_requests.h"
+#include "cadlink/read_requests.h"
+#include "platform/strings.h"
+#include "records/ent_forms.h"
+#include "settings/drawing/drawing_environment.h"
+#include "support/building/test_building.h"
+#include "support/cad/test_cad.h"
+#include "support/prompts/scripted_prompts.h"
+#include "tags/rebar_tag.h"
+#include "widgets/grid/grid.h"
+
+#include "host/display/scene.h"
+#include "host/view/renderer.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kestrane::test {
+namespace {
+
+UcRebar Straight(int length, int count, int diameter = 13, int places = 1)
+{
+    UcRebar bar({}, {kGradeSD400, diameter}, kShapeStraight, count);
+    bar.segments = {length};
+    bar.SetMultiplier(places);
+    return bar;
+}
+
+/// The rebar tags of the drawing, as the schedule's selection holds them.
+UcEntList ReadTags(UcCadLink& link)
+{
+    UcEntList tags;
+    if (std::optional<UcEntList> read = GetEntDataOfKinds(link, {EntKind::Insert}, {kTagApplication})) {
+        for (const UcEnt& ent : *read)
+            if (GetRebarTagKind(ent) == TagKind::Single)
+                tags.Add(ent);
+    }
+    return tags;
+}
+
+TEST(ScheduleRoad, TagsBecomeADrawnScheduleTheirMarksASheetFileAndTons)
+{
+    TestBuilding building;
+    ScriptedPrompts prompts;
+    TestCad cad;
+    cad.LogIn();
+    QTemporaryDir folder;
+    DrawingEnvironment& environment = GetDrawingEnvironment();
+    environment.SetInt(DrawingOption::ScheduleMemberAttribute, 1);
+
+    // D13 6000 x 4, D13 6000 x 6, D13 9000 x 2, D16 3000 x 5 in two places.
+    const UcRebar bars[] = {Straight(6000, 4), Straight(6000, 6), Straight(9000, 2),
+                            Straight(3000, 5, 16, 2)};
+    cad.InCommand([&] {
+        double y = 0;
+        for (const UcRebar& bar : bars) {
+            UcSRebarTag tag(bar);
+            tag.maker.SetScale(100);
+            tag.BuildFromPoint({0, y, 0}, 4, -1);
+            ASSERT_TRUE(DrawEntList(cad.link, tag.maker));
+            y -= 2000;
+        }
+    });
+    UcBarList list;
+    list.selection = ReadTags(cad.link);
+    ASSERT_EQ(list.selection.GetCount(), 4);
+    ASSERT_TRUE(list.CollectSelection(MergeMode::Like, 1));
+    list.Distribute(true);
+
+    cad.user.Click({20000, 0}).Enter();
+    const ScheduleDrawResult drawn = cad.FromCommand([&] { return DrawSchedule(list, nullptr, {}); });
+    ASSERT_EQ(drawn, ScheduleDrawResult::Drawn);
+
+    // Both 6000 tags now carry mark 2.
+    std::map<int, QStringList> marksByLength;
+    for (const UcEnt& tag : ReadTags(cad.link)) {
+        UcSRebarTag read;
+        ASSERT_TRUE(read.ReadXData(tag));
+        marksByLength[read.bar.GetLength()] << read.bar.mark;
+    }
+    EXPECT_EQ(marksByLength[6000], (QStringList{u"2"_s, u"2"_s}));
+    EXPECT_EQ(marksByLength[9000], QStringList{u"1"_s});
+    EXPECT_EQ(marksByLength[3000], QStringList{u"3"_s});
+
+    const QString drawing = folder.filePath(u"plan.dxf"_s);
+    cad.InCommand([&] { EXPECT_TRUE(WriteDrawingBarListFile(drawing).written); });
+    QFile(drawing).open(QIODevice::WriteOnly);
+    CSubViewTotalBOM view;
+    view.Collect({drawing}, true);
+    view.Fill();
+    EXPECT_EQ(view.Grid().GetItemText(1, 3), u"0.078"_s);
+    EXPECT_EQ(view.Grid().GetItemText(1, 4), u"0.047"_s);
+    EXPECT_EQ(view.Grid().GetItemText(1, 5), u"0.125"_s);
+
+    const QString shots = QProcessEnvironment::systemEnvironment().value(u"KESTRANE_SCREENSHOTS"_s);
+    if (!shots.isEmpty()) {
+        drafter::Scene scene(cad.Db());
+        drafter::Camera camera = scene.Eye();
+        camera.SetScreenSize({1600, 900});
+        scene.SetEye(camera);
+        scene.ZoomExtents(0.05);
+        QImage picture(1600, 900, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        QPainter painter(&picture);
+        drafter::Renderer(painter, scene).DrawEntities();
+        painter.end();
+        EXPECT_TRUE(picture.save(shots + u"/schedule_road.png"_s));
+    }
+    environment.SetInt(DrawingOption::ScheduleMemberAttribute, 0);
+}
+
+} // namespace
+} // namespace kestrane::test
