@@ -166,6 +166,16 @@ RbObject* FloorObject::FindRbObjectByMemberId(MemberId id) const
     return nullptr;
 }
 
+std::unordered_map<const QoObject*, RbObject*> FloorObject::IndexRbObjectsByMember() const
+{
+    std::unordered_map<const QoObject*, RbObject*> index;
+    for (const auto& object : rbObjects_) {
+        for (const QoObject* member : object->GetMembers())
+            index.try_emplace(member, object.get());
+    }
+    return index;
+}
+
 std::unique_ptr<RbObject> FloorObject::TakeRbObject(RbObject* object)
 {
     const auto found = std::ranges::find_if(rbObjects_, [object](const auto& o) { return o.get() == object; });

@@ -50,6 +50,8 @@ public:
     RbObject* AddRbObjectFor(QoObject* member);
     RbObject* FindRbObject(const QoObject* member) const;
     RbObject* FindRbObjectByMemberId(MemberId id) const;
+    /// For lists that look up many members at once: the rebar object that holds each member.
+    std::unordered_map<const QoObject*, RbObject*> IndexRbObjectsByMember() const;
     std::unique_ptr<RbObject> TakeRbObject(RbObject* object);
     void RemoveRbObject(RbObject* object);
     /// Deletes those that hold the member.

@@ -188,6 +188,7 @@ TEST_F(FloorFileTest, RemovingAMemberRemovesItsRebarObjects)
     site.AddMember(kFloor, u"C2"_s, {0, 0, 0}, true);
     const MemberKind kinds[] = {kTestKind};
 
+    EXPECT_EQ(Floor().IndexRbObjectsByMember().at(&c1), Floor().FindRbObject(&c1));
     Floor().RemoveMember(&c1);
     EXPECT_EQ(Floor().GetRbObjectCount(), 1);
     EXPECT_FALSE(Floor().FindMember(c1.GetId()));
