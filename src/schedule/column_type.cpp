@@ -143,21 +143,24 @@ int MbColumnType::SetWallSide(int side)
 
 void MbColumnType::AddExtraLine(const UcPoint& p, const UcPoint& q, const UcPoint& centre)
 {
-    const UcPoint from = p - centre;
-    const UcPoint to = q - centre;
-    for (UcCurve& line : extraLines) {
-        if (line.vertices.IsEmpty() && IsSamePoint(line.end, from)) {
-            line.vertices = {line.start, line.end, to};
-            line.end = to;
-            return;
-        }
-        if (!line.vertices.IsEmpty() && IsSamePoint(line.end, from)) {
-            line.vertices.Add(to);
-            line.end = to;
-            return;
-        }
+    constexpr double kTouching = 1;
+    constexpr double kSameLine = 0.01;
+    const UcPoint from(p.x - centre.x, p.y - centre.y, 0);
+    const UcPoint to(q.x - centre.x, q.y - centre.y, 0);
+    // A line that touches a stored one is kept beside it, running on from it.
+    for (int i = 0; i < extraLines.GetCount(); ++i) {
+        const UcCurve& line = extraLines[i];
+        if (IsSamePoint(line.start, from, kTouching))
+            return extraLines.InsertAt(i, UcCurve(to, from));
+        if (IsSamePoint(line.start, to, kTouching))
+            return extraLines.InsertAt(i, UcCurve(from, to));
+        if (IsSamePoint(line.end, from, kTouching))
+            return extraLines.InsertAt(i + 1, UcCurve(from, to));
+        if (IsSamePoint(line.end, to, kTouching))
+            return extraLines.InsertAt(i + 1, UcCurve(to, from));
     }
-    extraLines.Add(UcCurve(from, to));
+    if (!extraLines.IndexOfSegment(from, to, kSameLine))
+        extraLines.Add(UcCurve(from, to));
 }
 
 void MbColumnType::SetGrades(int grade, ColumnBarGroup which)
