@@ -1,10 +1,12 @@
 #include "tags/tag_editor.h"
 
+#include "base/messages.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/edit_requests.h"
 #include "cadlink/group_requests.h"
 #include "cadlink/read_requests.h"
+#include "cadlink/window_requests.h"
 #include "geometry/angles.h"
 #include "geometry/collinear.h"
 #include "geometry/segments.h"
@@ -489,6 +491,9 @@ bool TagEditor::ApplyToTags(TagApplyMode mode, UcEntPtrArray* out)
         if (!RebuildPicked(i, output, erase, eraseGroups, ungroup))
             ++skippedTags;
     }
+    // A tag that could not be read stays as it is drawn; the user must know it did not change.
+    if (skippedTags > 0)
+        MessageBox(link, FormatMessageText(Message::CountTagsSkipped, skippedTags));
     if (output.IsEmpty()) {
         Unhighlight();
         return skippedTags == 0;

@@ -211,13 +211,43 @@ bool BuildFromBlock(const UcEnt& ref, BlockRefEnts& block, UcTagText& record)
     return true;
 }
 
+/// The reference with its block definition, as a maker would draw them again; the definition's entities
+/// are moved to where the reference stands, but not turned.
+std::optional<BlockRefEnts> ReadBlockThroughMaker(UcCadLink& link, UcEntId reference)
+{
+    auto list = ReadEntsForMaker(link, EntIdSpan(&reference, 1));
+    if (!list)
+        return std::nullopt;
+    UcEnt* ref = list->FindEnt(0, EntKind::Insert);
+    UcEntBlockDef* definition = ref ? list->GetBlockDef(*ref) : nullptr;
+    if (!definition)
+        return std::nullopt;
+    const TagRefPlacement placement = GetTagRefPlacement(*ref);
+    BlockRefEnts block;
+    block.insertionPoint = placement.point;
+    block.basePoint = definition->basePoint;
+    block.rotation = placement.rotation;
+    block.scaleX = placement.scaleX;
+    UcEntPtrArray ents = definition->ents;
+    ents.Move(placement.point - definition->basePoint);
+    block.ents.TakeAll(ents);
+    return block;
+}
+
+std::optional<BlockRefEnts> ReadTagBlock(UcCadLink& link, UcEntId reference)
+{
+    if (auto block = ReadBlockRefEnts(link, reference, ReadForm::Maker))
+        return block;
+    return ReadBlockThroughMaker(link, reference);
+}
+
 } // namespace
 
 bool ReadTagTextFromCad(UcCadLink& link, const UcEnt& ref, bool withGroup, UcTagText& record)
 {
     if (ref.handle.IsNone() || GetRebarTagKind(ref) == TagKind::None)
         return false;
-    auto block = ReadBlockRefEnts(link, ref.handle, ReadForm::Maker);
+    auto block = ReadTagBlock(link, ref.handle);
     if (!block || !BuildFromBlock(ref, *block, record))
         return false;
     if (withGroup && record.groupFlag != TagGroupFlag::Alone) {
@@ -249,8 +279,15 @@ bool ReadTagTexts(UcCadLink& link, std::span<const UcEnt* const> refs, bool with
         groups.Add(ref->firstRelated);
     }
     auto blocks = ReadBlockRefsEach(link, handles, ReadForm::Maker);
-    if (!blocks || blocks->size() != refs.size())
-        return fail();
+    if (!blocks || blocks->size() != refs.size()) {
+        blocks.emplace();
+        for (const UcEntId handle : handles) {
+            auto block = ReadBlockThroughMaker(link, handle);
+            if (!block)
+                return fail();
+            blocks->push_back(std::move(*block));
+        }
+    }
     for (std::size_t i = 0; i < refs.size(); ++i) {
         auto record = std::make_unique<UcTagText>();
         if (!BuildFromBlock(*refs[i], (*blocks)[i], *record))

@@ -467,7 +467,7 @@ bool CSetRebarTagDlg::ConfirmLargeCount(int value)
     const int limit = threshold > 0 ? threshold : 0;
     if (limit == 0 || value < limit)
         return true;
-    return AskYesNo(this, kWarningCaption, FormatMessageText(Message(158), limit));
+    return AskYesNo(this, kWarningCaption, FormatMessageText(Message::AskLargeCount, limit));
 }
 
 void CSetRebarTagDlg::ApplyDimension(const QString& caption, const QString& text)
@@ -690,7 +690,7 @@ void CSetRebarTagDlg::OnPickPolyline()
         const UcEnt& ent = picked.ents[0];
         const auto polyline = ReadPolyline(ent);
         if (polyline && HasArcs(polyline->bulges)) {
-            MessageBox(editor.link, GetMessageText(Message(321)));
+            MessageBox(editor.link, GetMessageText(Message::ArcsUnsupported));
             return;
         }
         const XShapeCode* found = FindCatalogueShapeForPolyline(GetShapeCatalogue(), ent.points);
@@ -715,7 +715,7 @@ void CSetRebarTagDlg::OnDrawSketch()
         const Extents box = maker.GetExtents();
         hide();
         const PointReply placed = DragBox(editor.link, box.max.x - box.min.x, box.max.y - box.min.y, 1,
-                                          GetPromptText(Message(68)));
+                                          GetPromptText(Message::PickBasePoint));
         show();
         if (!placed.point)
             return;

@@ -120,7 +120,7 @@ int RunTagEditMenu(CSetRebarTagDlg& dialog, UcEntPtrArray& ents, int choice)
             continue;
         }
         if (current == static_cast<int>(TagEditChoice::ChangeScale) && HasGroupedShopTag(picked.ents)) {
-            MessageBox(link, GetMessageText(Message(292)));
+            MessageBox(link, GetMessageText(Message::TagGroupUnsupported));
             continue;
         }
         if (pickOne) {
@@ -173,7 +173,7 @@ int RunTagEditMenu(CSetRebarTagDlg& dialog, UcEntPtrArray& ents, int choice)
             editor.ApplyToTags(TagApplyMode::ApplyEach);
         }
         if (!dropped.empty())
-            MessageBox(link, FormatMessageText(Message(309), static_cast<int>(dropped.size())));
+            MessageBox(link, FormatMessageText(Message::CountTagsSkipped, static_cast<int>(dropped.size())));
         CloseCommandBar(link);
         return 0;
     }

@@ -70,18 +70,12 @@ TEST(TagDrawCommand, DrawsOneTagOfTheTypedBarAndLeavesNoPreview)
 {
     TestBuilding building;
     TestCad cad;
-    // Where the draw menu puts a tag of one point.
-    auto owned = std::make_unique<CSetRebarTagDlg>(cad.link, nullptr, true);
-    CSetRebarTagDlg* dialog = owned.get();
-    dialog->editor.tagPoints.fill({1000, 1000});
-    dialog->editor.tagAngle = 0;
-    UcRebar bar(UcBarHead{}, UcBarSize(kGradeSD400, 10), kShapeStraight, 1);
-    bar.SetMark(u"-"_s);
-    bar.SetSegment(1, 1000);
-    dialog->SetSingleBar(&bar);
-    dialog->sourceBar = nullptr;
-    dialog->InitContents();
+    cad.user.Click({1000, 1000});
+    CSetRebarTagDlg* dialog = cad.FromCommand([] { return OpenTagDialog(1, nullptr); });
+    ASSERT_NE(dialog, nullptr);
+    std::unique_ptr<CSetRebarTagDlg> owned(dialog);
     Show(*dialog);
+    EXPECT_EQ(dialog->editor.editBar.GetLength(), 1000);
 
     cad.InCommand([&] {
         EditRow(*dialog, TagRow::Count, u"5"_s);
@@ -106,6 +100,20 @@ TEST(TagDrawCommand, DrawsOneTagOfTheTypedBarAndLeavesNoPreview)
     EXPECT_EQ(tag.bar.count, 5);
     EXPECT_EQ(tag.bar.GetMultiplier(), 2);
     EXPECT_EQ(tag.bar.GetLength(), 1500);
+    const UcPoint placed = tags[0].points[0];
+
+    // The utility never loses or doubles the tag it edits, and leaves it in its place.
+    cad.SaveAndReopen();
+    cad.user.Click({placed.x + 400, placed.y}).Enter().Type(u"7"_s).Enter();
+    cad.InCommand([&] { RunTagUtilityMenu(cad.link, 4); });
+    const UcEntList changed = ReadTags(cad);
+    ASSERT_EQ(changed.GetCount(), 1);
+    UcSRebarTag after;
+    ASSERT_TRUE(after.ReadXData(changed[0]));
+    EXPECT_EQ(after.bar.barSize.diameter, 13);
+    EXPECT_NEAR(changed[0].points[0].x, placed.x, 1);
+    EXPECT_NEAR(changed[0].points[0].y, placed.y, 1);
+    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
 }
 
 } // namespace
