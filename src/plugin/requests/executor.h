@@ -6,6 +6,7 @@
 namespace kestrane {
 
 RequestFamily PickRequests();
+RequestFamily EdgeRequests();
 RequestFamily EditRequests();
 RequestFamily InputRequests();
 RequestFamily DragRequests();
@@ -16,6 +17,7 @@ RequestFamily GroupRequests();
 RequestFamily StateRequests();
 RequestFamily DocumentRequests();
 RequestFamily UiRequests();
+RequestFamily TagExportRequests();
 
 /// Leaves an answer in `request` whatever happens; a request without a handler answers 0.
 void Execute(Request& request);
