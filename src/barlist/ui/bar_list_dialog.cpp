@@ -14,6 +14,7 @@
 #include "cadlink/host_requests.h"
 #include "cadlink/read_requests.h"
 #include "cadlink/view_requests.h"
+#include "core/app_core.h"
 #include "dialogs/pickers/shape_pictures.h"
 #include "drafting/shape_preview.h"
 #include "model/building_object.h"
@@ -27,6 +28,10 @@
 #include "settings/drawing/drawing_environment.h"
 #include "settings/settings_context.h"
 #include "settings/std_settings_db.h"
+#include "tags/tag_edit_bar.h"
+#include "tags/tag_editor.h"
+#include "tags/ui/rebar_tag_dialog.h"
+#include "tags/ui/tag_edit_menu.h"
 #include "widgets/canvas/preview.h"
 #include "widgets/dialogs/input_box.h"
 #include "widgets/grid/grid.h"
@@ -49,6 +54,8 @@ namespace kestrane {
 namespace {
 
 const QString kCaption = u"철근 집계표"_s;
+/// The id under which the dialog is registered with the core, one at a time.
+constexpr int kBarListDialogId = 30113;
 const QString kDialogSettingsHeader = u"BARLIST"_s;
 constexpr int kDialogSettingsVersion = 1;
 const QColor kZeroCountBack(0xC0, 0xC0, 0xC0);
@@ -161,9 +168,8 @@ void CShopBarListDlg::BuildControls()
     auto* itemButtons = new QHBoxLayout;
     auto* modify = Named(new QPushButton(u"수정"_s), "modify");
     auto* add = Named(new QPushButton(u"추가"_s), "add");
-    // Editing items goes through the tag dialog, which the tags bring.
-    modify->setEnabled(false);
-    add->setEnabled(false);
+    connect(modify, &QPushButton::clicked, this, &CShopBarListDlg::OnModify);
+    connect(add, &QPushButton::clicked, this, &CShopBarListDlg::OnAdd);
     for (QWidget* button :
          std::initializer_list<QWidget*>{modify, add, deleteRows_, tagFind_, tagMenu_, arcInfo_})
         itemButtons->addWidget(button);
@@ -268,8 +274,8 @@ void CShopBarListDlg::BuildControls()
     });
     connect(tagFind_, &QPushButton::clicked, this, [this] { RunInCad([this] { OnTagFind(); }); });
     connect(tagMenu_, &QPushButton::clicked, this, [this] {
-        // Editing a tag and drawing its actual shape go through the tag dialog of the tag commands.
-        ShowPopupMenu(this, {u"태그수정"_s, u"태그 실제형상 작도"_s}, {-1, -2});
+        if (ShowPopupMenu(this, {u"태그수정"_s}, {CanEditTags() ? 1 : -1}) == 1)
+            RunInCad([this] { OnTagEdit(); });
     });
     connect(arcInfo_, &QCheckBox::clicked, this, [this] {
         arcInfo_->setChecked(false);
@@ -278,6 +284,8 @@ void CShopBarListDlg::BuildControls()
     connect(grid_, &GridView::CellDoubleClicked, this, [this](int, int) {
         if (doubleClickFinds_)
             RunInCad([this] { OnTagFind(); });
+        else
+            OnModify();
     });
     connect(grid_, &GridView::SelectionChanged, this, [this](int row, int) { OnRowSelected(row); });
     connect(grid_, &GridView::DeletePressed, this, [this](int, int) { OnDelete(); });
@@ -579,6 +587,76 @@ void CShopBarListDlg::OnTagFind()
     show();
 }
 
+void CShopBarListDlg::OnTagEdit()
+{
+    const UcRebar* item = SingleSelectedItem();
+    if (!item)
+        return;
+    const std::vector<TagReference> references = GetTagReferences(*item);
+    if (references.empty())
+        return;
+    if (references.size() > 1) {
+        ShowWarning(
+            this, kProgramCaption,
+            u"2개 이상의 태그가 걸려있어서 수정할 수 없습니다. \n\n[%1] 모드를 Off 하시면 수정할 수 있습니다."_s
+                .arg(merge_->text()));
+        return;
+    }
+    if (references.front().kind == TagReferenceKind::Multi) {
+        ShowWarning(this, kProgramCaption, u"멀티태그는 지원하지 않습니다."_s);
+        return;
+    }
+    UcCadLink& link = GetCadLink();
+    const EntIdList handles{references.front().tag};
+    std::optional<UcEntList> tags = ReadEnts(link, handles, kTagApplication);
+    if (!tags || tags->IsEmpty())
+        return;
+    auto* editor = new CSetRebarTagDlg(link, nullptr, true);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    tagEdit_ = {GetLastEnt(link).value_or(UcEntId()), references.front().tag, references.front().index,
+                editor};
+    if (!OpenTagDialogForEdit(*editor, *tags, tag_load::kRowBase)) {
+        delete editor;
+        tagEdit_ = {};
+        return;
+    }
+    hide();
+    if (!tagEditTimer_) {
+        tagEditTimer_ = new QTimer(this);
+        tagEditTimer_->setInterval(300);
+        connect(tagEditTimer_, &QTimer::timeout, this, [this] {
+            if (tagEdit_.editor && tagEdit_.editor->isVisible())
+                return;
+            tagEditTimer_->stop();
+            RunInCad([this] { AfterTagEdit(); });
+        });
+    }
+    tagEditTimer_->start();
+}
+
+void CShopBarListDlg::AfterTagEdit()
+{
+    show();
+    UcCadLink& link = GetCadLink();
+    const std::optional<UcEntId> last = GetLastEnt(link);
+    if (!last || *last == tagEdit_.marker)
+        return;
+    const std::optional<UcEntList> read = ReadEnts(link, EntIdList{*last}, kTagApplication);
+    if (!read || read->IsEmpty() || (*read)[0].firstRelated.IsNone())
+        return;
+    const std::optional<UcEntList> group = ReadGroupEnts(link, (*read)[0].firstRelated, {kTagApplication});
+    const UcEnt* tag = group ? group->FindEnt(0, EntKind::Insert, kTagApplication) : nullptr;
+    if (!tag || !list_.RefreshSelectedEntity(tagEdit_.tag, *tag))
+        return;
+    Recollect();
+    const auto bars = list_.GetBarsOfTag(tag->handle);
+    const auto same =
+        std::ranges::find_if(bars, [&](const auto& bar) { return bar.second == tagEdit_.index; });
+    reselect_ = same != bars.end() ? same->first : bars.empty() ? nullptr : bars.front().first;
+    SelectItemRow(reselect_);
+    ShowOptions();
+}
+
 void CShopBarListDlg::OnArcInfo()
 {
     const UcRebar* item = SingleSelectedItem();
@@ -635,6 +713,101 @@ void CShopBarListDlg::OnDelete()
         grid_->SelectRow(above);
         OnRowSelected(above);
     }
+}
+
+namespace {
+
+bool EditInTagDialog(UcRebar& bar, const TagEditOptions& locks, QWidget* parent)
+{
+    CSetRebarTagDlg dialog(GetCadLink(), parent, false);
+    dialog.SetSingleBar(&bar, &locks);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+/// A text that differs across the selection loses its marks of that.
+QString CleanEditText(QString text)
+{
+    if (text.startsWith(kVisibilityDiffersPrefix)) {
+        text.remove(0, 1);
+        text.remove(u';');
+    }
+    return text;
+}
+
+} // namespace
+
+void CShopBarListDlg::OnAdd()
+{
+    UcRebar bar({}, {kGradeSD400, GetBarTable().GetNearestDiameter(13)}, ShapeCodeFromText(u"G1001"), 1);
+    bar.SetMark(list_.NextMarkNumber());
+    TagEditOptions locks;
+    const bool edited = editBar ? editBar(bar, locks) : EditInTagDialog(bar, locks, this);
+    if (!edited)
+        return;
+    const int last = grid_->GetRowCount() - 1;
+    if (last > 0 && !ItemOfRow(last))
+        grid_->DeleteRow(last);
+    UcRebar* added = list_.AddRebar(bar, MergeMode::Separate);
+    SetRow(-1, added);
+    UpdateTotalRow(false);
+    SelectItemRow(added);
+}
+
+void CShopBarListDlg::OnModify()
+{
+    const std::vector<UcRebar*> items = SelectedItems();
+    if (items.empty())
+        return;
+    UcRebar record = *items.front();
+    record.MergeForEdit(*items.front(), true);
+    int grouped = 0;
+    bool anyMulti = false;
+    for (const UcRebar* item : items) {
+        if (item != items.front())
+            record.MergeForEdit(*item);
+        const std::vector<TagReference> references = GetTagReferences(*item);
+        grouped +=
+            std::ranges::any_of(references, [&](const TagReference& r) { return list_.IsGroupedTag(r.tag); })
+                ? 1
+                : 0;
+        anyMulti = anyMulti || std::ranges::any_of(references, [](const TagReference& r) {
+                       return r.kind == TagReferenceKind::Multi;
+                   });
+    }
+    record.mark = CleanEditText(record.mark);
+    record.memberName = CleanEditText(record.memberName);
+    if (record.memberName.isEmpty())
+        record.memberName = u" "_s;
+    if (record.spacing == kPositiveSpacingsDiffer || record.spacing == kSpacingSignsDiffer)
+        record.spacing = -1;
+    const UcRebar before = record;
+
+    const bool mergeOn = list_.settings.mergeMode != MergeMode::Separate;
+    TagEditOptions locks;
+    locks.lockCount = !(!mergeOn && items.size() == 1 && !anyMulti);
+    locks.lockPlaces = (CanEditTags() && mergeOn) || locks.lockCount;
+    if (std::ssize(items) == list_.GetCount())
+        locks.lockPlaces = mergeOn;
+    const bool edited = editBar ? editBar(record, locks) : EditInTagDialog(record, locks, this);
+    if (!edited)
+        return;
+    const bool barChanged =
+        record.shapeCode != before.shapeCode ||
+        (record.shapeCode > 0 && !record.IsSameBar(before, SameBarMode::DiameterAndCoupler));
+    if (grouped > 0 && barChanged &&
+        !AskYesNo(this, kProgramCaption, GetMessageText(Message::AskEditDissolvesTagGroup)))
+        return;
+    for (UcRebar* item : items)
+        item->ApplyEdit(record);
+    for (int row = 1; row < grid_->GetRowCount(); ++row)
+        if (UcRebar* item = ItemOfRow(row); item && std::ranges::find(items, item) != items.end())
+            SetRow(row, item);
+    UpdateTotalRow(true);
+    for (const UcRebar* item : items)
+        for (int row = 1; row < grid_->GetRowCount(); ++row)
+            if (ItemOfRow(row) == item)
+                grid_->SelectRow(row, true, true);
+    OnRowSelected(grid_->GetFocusRow());
 }
 
 void CShopBarListDlg::Recollect()
@@ -827,7 +1000,7 @@ void CShopBarListDlg::OnOpened()
 
 std::pair<CShopBarListDlg*, BarListStart> OpenBarListDialog(int mode, QWidget* parent, UcEntList* tables)
 {
-    if (OpenDialog())
+    if (OpenDialog() || (theCore && theCore->FindModelessDialog(kBarListDialogId)))
         return {nullptr, BarListStart::Cancelled};
     auto dialog = std::make_unique<CShopBarListDlg>(
         mode == 0 ? CShopBarListDlg::Mode::EditTable : CShopBarListDlg::Mode::NewSchedule, parent);
@@ -845,7 +1018,10 @@ std::pair<CShopBarListDlg*, BarListStart> OpenBarListDialog(int mode, QWidget* p
     shown->setAttribute(Qt::WA_DeleteOnClose);
     OpenDialog() = shown;
     shown->Init();
-    shown->show();
+    if (theCore)
+        theCore->OpenModelessDialog(shown, kBarListDialogId, Placement::OverCad);
+    else
+        shown->show();
     QTimer::singleShot(100, shown, &CShopBarListDlg::OnOpened);
     FocusCad(GetCadLink());
     return {shown, start};

@@ -6,7 +6,10 @@
 
 #include <QDialog>
 #include <QPixmap>
+#include <QPointer>
+#include <QTimer>
 
+#include <functional>
 #include <map>
 
 class QCheckBox;
@@ -17,6 +20,7 @@ class QPushButton;
 
 namespace kestrane {
 
+struct TagEditOptions;
 class KtDrawRect;
 class KtGridCtrl;
 
@@ -60,6 +64,12 @@ public:
     void OnRowSelected(int row);
     void SelectItemRow(const UcRebar* item);
     void OnDelete();
+    /// A bar entered by hand, through the tag dialog.
+    void OnAdd();
+    /// The selected items, edited together through the tag dialog.
+    void OnModify();
+    /// Opens the tag dialog on `bar`; tests replace it.
+    std::function<bool(UcRebar& bar, const TagEditOptions& locks)> editBar;
     void OnMergeOrSortToggled();
     void OnUtilityMenu(int entry);
     bool CheckBeforeMake();
@@ -73,6 +83,10 @@ public:
     /// The tags of the one selected row, outlined in the drawing.
     void OnTagFind();
     void OnArcInfo();
+    /// Opens the tag editor on the one tag of the selected row; the schedule takes the edited tag back
+    /// once the editor closes.
+    void OnTagEdit();
+    void AfterTagEdit();
     /// The one selected row's item, or null.
     UcRebar* SingleSelectedItem() const;
     bool CanEditTags() const;
@@ -119,6 +133,14 @@ private:
     QPushButton* tagMenu_;
     QCheckBox* arcInfo_;
     double arcInfoScale_ = 0;
+    /// While the tag editor is open on one of the list's tags.
+    struct TagEditState {
+        UcEntId marker;
+        UcEntId tag;
+        int index = kSingleTagIndex;
+        QPointer<QWidget> editor;
+    } tagEdit_;
+    QTimer* tagEditTimer_ = nullptr;
     QCheckBox* doubleClickFind_;
     QCheckBox* leaders_;
     QLineEdit* title_;

@@ -7,6 +7,7 @@
 #include "base/program_caption.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/xdata_requests.h"
+#include "core/app_core.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
 #include "platform/prompts.h"
@@ -33,6 +34,7 @@ namespace {
 const QString kSettingsName = u"totalfile"_s;
 const QString kCaption = u"총물량 집계"_s;
 constexpr int kPumpMilliseconds = 200;
+constexpr int kTotalFileWindowId = 30453;
 
 QPointer<CTotalFilePathDlg>& OpenWindow()
 {
@@ -321,14 +323,23 @@ CTotalFilePathDlg* OpenTotalFileWindow(QWidget* parent)
     auto* window = new CTotalFilePathDlg(parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     OpenWindow() = window;
-    window->show();
+    if (theCore)
+        theCore->OpenModelessDialog(window, kTotalFileWindowId, Placement::OverCad);
+    else
+        window->show();
     return window;
 }
 
 void CloseTotalFileWindow()
 {
+    if (theCore)
+        theCore->EnableCommandWindow(true);
     if (CTotalFilePathDlg* window = OpenWindow()) {
         OpenWindow() = nullptr;
+        if (theCore && theCore->FindModelessDialog(kTotalFileWindowId) == window) {
+            theCore->CloseModelessDialog(kTotalFileWindowId);
+            return;
+        }
         window->close();
         window->deleteLater();
     }

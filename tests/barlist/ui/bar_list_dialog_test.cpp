@@ -7,6 +7,7 @@
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "tags/rebar_tag.h"
+#include "tags/tag_edit_bar.h"
 #include "widgets/grid/grid.h"
 
 #include <QCheckBox>
@@ -125,6 +126,36 @@ TEST_F(BarListDialog, RefusesToDrawBarsThatNoTableCanShow)
     EXPECT_FALSE(dialog.CheckBeforeMake());
     ASSERT_EQ(prompts.Texts().size(), 1);
     EXPECT_TRUE(prompts.Texts()[0].contains(u"3000"_s));
+}
+
+TEST_F(BarListDialog, AddsABarByHandAndEditsSelectedRowsTogether)
+{
+    dialog.editBar = [](UcRebar& bar, const TagEditOptions&) {
+        bar.segments = {4500};
+        bar.count = 3;
+        return true;
+    };
+    dialog.OnAdd();
+    ASSERT_EQ(dialog.Grid().GetRowCount(), 6);
+    EXPECT_EQ(dialog.Grid().GetItemText(4, 1), u"4"_s);
+    EXPECT_EQ(dialog.Grid().GetItemText(4, 7), u"4500"_s);
+    EXPECT_EQ(dialog.Grid().GetItemText(5, 10), u"138"_s); // 125 + 13.5 m at 0.995 kg/m
+
+    std::optional<int> lockedCount;
+    dialog.editBar = [&](UcRebar& bar, const TagEditOptions& locks) {
+        lockedCount = locks.lockCount;
+        bar.barSize.grade = kGradeSD500;
+        return true;
+    };
+    dialog.Grid().SelectRow(1);
+    dialog.Grid().SelectRow(2, true, true);
+    dialog.OnModify();
+    ASSERT_TRUE(lockedCount);
+    EXPECT_EQ(*lockedCount, 1); // merged rows keep the counts of their tags
+    EXPECT_EQ(dialog.Grid().GetItemText(1, 3), u"SD500"_s);
+    EXPECT_EQ(dialog.Grid().GetItemText(2, 3), u"SD500"_s);
+    EXPECT_EQ(dialog.Grid().GetItemText(3, 3), u"SD400"_s);
+    EXPECT_EQ(dialog.Grid().GetItemText(2, 8), u"10"_s);
 }
 
 TEST(BarListCommands, RegisterTheScheduleAndTotalCommands)
