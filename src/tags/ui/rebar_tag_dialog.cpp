@@ -25,6 +25,7 @@
 #include "widgets/application_services.h"
 #include "widgets/canvas/preview.h"
 #include "widgets/dialogs/input_box.h"
+#include "rebar/bar_size.h"
 #include "widgets/forms/controls.h"
 #include "widgets/grid/property_grid.h"
 #include "widgets/windows/message_boxes.h"
@@ -45,6 +46,14 @@ const QString kUBarChoices[] = {u"0=Not"_qs, u"1=Show"_qs, u"2=Hide"_qs};
 const QString kMirrorChoices[] = {u"0=No"_qs, u"1=Yes"_qs};
 const QString kCaption = QStringLiteral("Kestrane");
 const QString kWarningCaption = QStringLiteral("주의!");
+
+/// Shapes whose two legs the grid shows in the order opposite to the bar's.
+bool HasSwappedLegs(const XShapeCode& shape, const UcBarGeo& bar)
+{
+    static const QStringList codes{u"C2001"_qs, u"C2002"_qs, u"C2003"_qs, u"C2004"_qs,
+                                   u"C2005"_qs, u"C2105"_qs, u"C2101"_qs};
+    return codes.contains(shape.GetCodeText()) && bar.segments.GetCount() == 2;
+}
 
 /// The keys of dimension rows: A = 200 .. O = 1600, A1 = 10200, R1 = 20200 and so on.
 int DimensionKey(QString name)
@@ -209,9 +218,28 @@ bool CSetRebarTagDlg::IsFixedPlacesGroup() const
     return editor.groupMode && !editor.multiTag.CountsFromBars();
 }
 
+namespace {
+
+/// Where each kind of tag dialog last stood, while the program runs.
+std::optional<QPoint> embeddedPosition;
+std::optional<QPoint> modalPosition;
+
+} // namespace
+
 void CSetRebarTagDlg::OnInitDialog()
 {
     InitContents();
+    std::optional<QPoint>& slot = embedded_ ? embeddedPosition : modalPosition;
+    if (slot && parentWidget() && !parentWidget()->window()->frameGeometry().contains(*slot))
+        slot.reset();
+    if (slot)
+        move(*slot);
+}
+
+void CSetRebarTagDlg::hideEvent(QHideEvent* event)
+{
+    (embedded_ ? embeddedPosition : modalPosition) = pos();
+    FormDialog::hideEvent(event);
 }
 
 void CSetRebarTagDlg::InitContents()
@@ -343,7 +371,9 @@ void CSetRebarTagDlg::ShowRowValues()
                         : bar.head.barKind == BarKind::PlainAndWeldedCoupler ? 2 : 0;
     SetRowText(CouplerType, QString::number(coupler));
     if (bar.shapeCode > 0) {
-        const LabelLists labels = shape_.GetLabelLists(bar, DerivedLabels::Marked, AngleSign::None);
+        LabelLists labels = shape_.GetLabelLists(bar, DerivedLabels::Marked, AngleSign::None);
+        if (HasSwappedLegs(shape_, bar) && labels.values.size() >= 2)
+            labels.values.swapItemsAt(0, 1);
         for (int i = 0; i < labels.names.size(); ++i) {
             const int at = barGrid_->RowOfKey(DimensionKey(labels.names[i]));
             if (at >= 0)
@@ -374,10 +404,7 @@ void CSetRebarTagDlg::LockRows()
     }
     barGrid_->SetCellCombo(barGrid_->RowOfKey(static_cast<int>(Grade)), KtPropertyGridCtrl::kValueColumn,
                            QStringList{QString()} + FillSteelGradeList(true, true));
-    QStringList sizes{QString()};
-    for (const int diameter : GetBarTable().GetDiameters())
-        sizes.append(FormatDiameter(diameter));
-    barGrid_->SetCellCombo(barGrid_->RowOfKey(static_cast<int>(Size)), KtPropertyGridCtrl::kValueColumn, sizes);
+    FillSizeList(false);
     if (options.memberNameChoice)
         barGrid_->SetCellCombo(barGrid_->RowOfKey(static_cast<int>(MemberName)), KtPropertyGridCtrl::kValueColumn,
                                {u"*None"_qs, editor.editBar.memberName}, ComboStyle::Editable);
@@ -390,6 +417,25 @@ void CSetRebarTagDlg::LockRows()
         choices.append(kOtherPlaces);
         barGrid_->SetCellCombo(placesRow, KtPropertyGridCtrl::kValueColumn, choices);
     }
+}
+
+void CSetRebarTagDlg::FillSizeList(bool gradeChanged)
+{
+    UcRebar& bar = editor.editBar;
+    const bool wire = bar.barSize.grade == kGradeWire;
+    QStringList sizes = wire ? UcBarLapDB::FillWireList() : GetBarTable().FillDiameterList();
+    if (gradeChanged && bar.barSize.diameter != -1) {
+        constexpr int kWireEntry = 3;
+        constexpr int kBarEntry = 2;
+        if (wire && sizes.size() > kWireEntry && bar.barSize.diameter < kLargestBarDiameter)
+            bar.barSize.diameter = ParseWireDiameter(sizes[kWireEntry]);
+        else if (!wire && sizes.size() > kBarEntry && bar.barSize.diameter > kLargestBarDiameter)
+            bar.barSize.diameter = ParseDiameterText(sizes[kBarEntry]);
+        SetRowText(TagRow::Size, FormatDiameter(bar.barSize.diameter));
+    }
+    sizes.prepend(QString());
+    barGrid_->SetCellCombo(barGrid_->RowOfKey(static_cast<int>(TagRow::Size)), KtPropertyGridCtrl::kValueColumn,
+                           sizes);
 }
 
 void CSetRebarTagDlg::FillBarGrid()
@@ -476,7 +522,8 @@ void CSetRebarTagDlg::ApplyDimension(const QString& caption, const QString& text
     const int value = text.toInt();
     QString name = caption.startsWith(u'&') ? caption.mid(1) : caption;
     if (name.size() == 1) {
-        bar.SetSegment(name[0].toUpper().unicode() - 64, value);
+        const int position = name[0].toUpper().unicode() - 64;
+        bar.SetSegment(HasSwappedLegs(shape_, bar) ? (position == 1 ? 2 : 1) : position, value);
     } else if (name.size() == 2 && name[1].isDigit()) {
         const int n = name[1].digitValue();
         switch (name[0].toUpper().unicode()) {
@@ -518,6 +565,7 @@ void CSetRebarTagDlg::OnBarCellEdited(int row)
         break;
     case Grade:
         bar.barSize.grade = text.isEmpty() ? -1 : ParseSteelGrade(text);
+        FillSizeList(true);
         spread = editor.groupMode;
         break;
     case Size:
@@ -675,6 +723,8 @@ void CSetRebarTagDlg::OnChangeShape()
         return;
     shape_ = *picker.chosen;
     OnShapeChanged();
+    if (shape_.GetFamily() == ShapeFamily::Bundle)
+        ShowWarning(this, kWarningCaption, GetMessageText(Message::BundleShapeNotice));
     RequestPreview();
 }
 

@@ -68,6 +68,7 @@ public:
 
 protected:
     void OnInitDialog() override;
+    void hideEvent(QHideEvent* event) override;
     bool Validate() override;
     void accept() override;
     void reject() override;
@@ -82,6 +83,7 @@ private:
     void ApplyDimension(const QString& caption, const QString& text);
     bool ConfirmLargeCount(int value);
     void PushOptionsToGrid();
+    void FillSizeList(bool gradeChanged);
     void SetEditBar(const UcRebar& bar);
     void RedrawShapePreview();
     void OnShapeChanged();

@@ -1,0 +1,39 @@
+#include "tags/ui/tag_scale_dialog.h"
+
+#include "platform/strings.h"
+#include "settings/drawing/drawing_environment.h"
+#include "support/building/test_building.h"
+#include "support/widgets/driver.h"
+
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace test;
+
+TEST(TagScaleDialog, TheScaleFollowsTheTextHeightAndATargetLeavesTheEnvironmentAlone)
+{
+    TestBuilding building;
+    const int environmentScale = GetDrawingEnvironment().GetTagScale();
+    int scale = 200;
+    CSetRebarTagScaleDlg dialog(&scale, nullptr);
+    Show(dialog);
+    const int heightAt100 = TagTextHeightFromScale(100);
+    ASSERT_GT(heightAt100, 0);
+    EXPECT_EQ(TagScaleFromTextHeight(heightAt100, 200), 100);
+    EXPECT_TRUE(Find<QPushButton>(dialog, "resetButton")->isEnabled());
+
+    Click(dialog, "resetButton");
+    EXPECT_EQ(dialog.scale, 100);
+    EXPECT_EQ(dialog.textHeight, heightAt100);
+    EXPECT_FALSE(Find<QPushButton>(dialog, "resetButton")->isEnabled());
+    CheckLooks(dialog, u"tag_scale_dialog"_s);
+    Click(dialog, "ok");
+    EXPECT_EQ(scale, 100);
+    EXPECT_EQ(GetDrawingEnvironment().GetTagScale(), environmentScale);
+}
+
+} // namespace
+} // namespace kestrane
