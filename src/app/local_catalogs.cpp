@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "core/app_core.h"
+#include "core/system_services.h"
 #include "model/file_result.h"
 
 using namespace Qt::StringLiterals;
@@ -180,7 +181,7 @@ QString LocalBuildingCatalog::CurrentBuilding() const
 
 bool LocalBuildingCatalog::CanAddBuilding() const
 {
-    return core_.project.GetBuildingCount() < kMaxBuildingsPerSite;
+    return kestrane::CanAddBuilding(core_.project);
 }
 
 } // namespace kestrane

@@ -42,7 +42,4 @@ private:
     CAppCore& core_;
 };
 
-/// The most buildings that one site may hold.
-inline constexpr int kMaxBuildingsPerSite = 50;
-
 } // namespace kestrane

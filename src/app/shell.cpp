@@ -5,6 +5,7 @@
 #include "app/palette_window.h"
 #include "app/workspace_trees.h"
 #include "app/workspace_window.h"
+#include "barlist/drawn_tables.h"
 #include "base/messages.h"
 #include "base/names.h"
 #include "base/program_caption.h"
@@ -38,6 +39,8 @@ using namespace Qt::StringLiterals;
 namespace kestrane {
 
 namespace {
+
+constexpr int kChangedScheduleNoticeDelay = 200;
 
 const QStringList kShapeCodeSets = {u"KS 표준"_s, u"사용자 1"_s, u"사용자 2"_s, u"사용자 3"_s, u"사용자 4"_s,
                                     u"사용자 5"_s};
@@ -94,6 +97,7 @@ KestraneShell::KestraneShell(CAppCore& core, StartArguments arguments)
     handlers.click = [this](LinkNotice notice) { OnClickInCad(notice); };
     handlers.command = [this](int command, int sub) { RunCommand({command, sub, 0, nullptr}); };
     handlers.isLoggedIn = [this] { return loggedIn_; };
+    handlers.drawingEvent = [this](DrawingEvent event) { OnDrawingEvent(event); };
     main_ = std::make_unique<CAppMainDlg>(arguments_.cadWindow, std::move(handlers));
     core_.SetMainWindow(main_.get());
     core_.GetLink().SetOwnWnd(main_->Token());
@@ -231,6 +235,16 @@ void KestraneShell::ExitProgram(QWidget* parent)
     }
     main_->hide();
     emit Finished();
+}
+
+void KestraneShell::OnDrawingEvent(DrawingEvent event)
+{
+    if (!loggedIn_ || (event != DrawingEvent::Activated && event != DrawingEvent::Saving))
+        return;
+    // The drawing's sheet file, and a word on the schedules whose tags changed behind them.
+    const DrawingEventResult result = OnDrawingChanged();
+    if (!result.notice.isEmpty())
+        core_.PostDeferredMessage(result.notice, kChangedScheduleNoticeDelay);
 }
 
 void KestraneShell::RefreshWindows()

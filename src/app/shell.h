@@ -7,6 +7,7 @@
 #include "app/workspace_window.h"
 #include "core/commands.h"
 #include "records/link_request.h"
+#include "records/program_message.h"
 
 #include <QObject>
 #include <QPointer>
@@ -83,6 +84,7 @@ private:
     void OnBuildingChosen(const QString& name);
     void OnFloorChosen(int floor);
     void RefreshWindows();
+    void OnDrawingEvent(DrawingEvent event);
     CommandSituation Situation() const;
 
     CAppCore& core_;

@@ -72,6 +72,8 @@ struct WorkspaceHooks {
 
 /// Whether the window, or one of its parents, was placed over the drawing host.
 bool IsUnderCadWindow(const QWidget* window);
+/// The window, or the first of its parents, that its placement put over the host; null when none did.
+QWidget* FindCadChildAncestor(const QWidget* window);
 void SetUnderCadWindow(QWidget* window, bool under);
 
 } // namespace kestrane

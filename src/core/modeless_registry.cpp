@@ -32,11 +32,16 @@ constexpr int kLeftMiddle = 4;
 
 bool IsUnderCadWindow(const QWidget* window)
 {
-    for (const QWidget* w = window; w; w = w->parentWidget()) {
+    return FindCadChildAncestor(window) != nullptr;
+}
+
+QWidget* FindCadChildAncestor(const QWidget* window)
+{
+    for (auto* w = const_cast<QWidget*>(window); w; w = w->parentWidget()) {
         if (w->property(kUnderCadProperty).toBool())
-            return true;
+            return w;
     }
-    return false;
+    return nullptr;
 }
 
 void SetUnderCadWindow(QWidget* window, bool under)
