@@ -1,5 +1,7 @@
 #include "core/app_core.h"
 
+#include "core/pictures.h"
+
 #include "base/messages.h"
 #include "base/program_caption.h"
 #include "platform/prompts.h"
@@ -152,7 +154,7 @@ QString CAppCore::CfgFilePath(const QString& name)
 
 QPixmap CAppCore::LoadPicture(const QString& name)
 {
-    return QPixmap(GetImagePath(name));
+    return LoadImageFile(GetImagePath(), name);
 }
 
 QColor CAppCore::PanelColor()

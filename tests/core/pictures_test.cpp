@@ -1,0 +1,49 @@
+#include "core/pictures.h"
+#include "widgets/pictures/bitmaps.h"
+
+#include <QImage>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace kestrane {
+namespace {
+
+QImage Filled(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+TEST(Pictures, ANameIsABitmapOfTheImageFolderOrElseItsPng)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(Filled({8, 6}, Qt::red).save(folder.filePath(u"Title.png"_s)));
+    EXPECT_EQ(LoadImageFile(folder.path(), u"Title"_s).size(), QSize(8, 6));
+    ASSERT_TRUE(SaveBitmapFile(Filled({4, 3}, Qt::blue), folder.filePath(u"Title.bmp"_s), 24));
+    EXPECT_EQ(LoadImageFile(folder.path(), u"Title"_s).size(), QSize(4, 3)) << "the bitmap comes first";
+    EXPECT_EQ(LoadImageFile(u"/elsewhere"_s, folder.filePath(u"Title.bmp"_s)).size(), QSize(4, 3));
+    EXPECT_TRUE(LoadImageFile(folder.path(), u"Missing"_s).isNull());
+}
+
+TEST(Pictures, APictureIsCentredOnTheButtonAndAnOutlineFillsItsRectangle)
+{
+    QPushButton button;
+    button.resize(40, 20);
+    SetButtonBitmapCentered(button, QPixmap::fromImage(Filled({60, 30}, Qt::red)));
+    EXPECT_EQ(button.iconSize(), QSize(40, 20));
+    SetButtonBitmapCentered(button, {});
+    EXPECT_TRUE(button.icon().isNull());
+
+    const PointList square{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    const QImage outline = RenderOutlineBitmap(square, true, {0, 0, 50, 40}, 4).toImage();
+    EXPECT_EQ(outline.size(), QSize(50, 40));
+    EXPECT_EQ(outline.pixelColor(0, 0), QColor(Qt::white)) << "the margin stays white";
+    EXPECT_NE(outline.pixelColor(25, 20), QColor(Qt::white)) << "a closed outline is filled";
+}
+
+} // namespace
+} // namespace kestrane
