@@ -9,6 +9,7 @@
 
 #include <QDockWidget>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
 #include <QWindow>
 
@@ -49,6 +50,8 @@ void PaletteKeeper::Create()
         dock_ = frame->AddPalette(kPaletteTitle);
         const int size = PaletteSize();
         dock_->resize(size, size);
+        if (auto* window = qobject_cast<QMainWindow*>(frame->Window()))
+            window->resizeDocks({dock_.data()}, {size}, Qt::Horizontal);
         QObject::connect(dock_, &QDockWidget::topLevelChanged, [this] { NotifyDockState(); });
     }
     Publish();
