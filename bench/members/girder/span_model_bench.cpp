@@ -33,7 +33,8 @@ BENCHMARK(ReinforceGirders)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecon
 void WalkALongChain(benchmark::State& state)
 {
     TestGirders site;
-    const RbGirder& girder = site.AddGirder({.spans = std::vector<int>(static_cast<std::size_t>(state.range(0)), 6000)});
+    const RbGirder& girder =
+        site.AddGirder({.spans = std::vector<int>(static_cast<std::size_t>(state.range(0)), 6000)});
     const RbGirderSpanList& spans = girder.spans;
     for (auto _ : state) {
         for (int i = 0; i < spans.GetCount(); ++i) {

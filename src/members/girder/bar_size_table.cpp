@@ -228,7 +228,8 @@ int GetLapLength(const RbGirder& girder, const UcBarSize& size, GirderBarKind ba
 void SetLapLength(RbGirder& girder, const UcBarSize& size, GirderBarKind bars, int length)
 {
     if (bars == GirderBarKind::Side) {
-        girder.sideLapLength = IsBarSizeTableCollapsed(girder) ? length : WithStoredSign(length, girder.sideLapLength);
+        girder.sideLapLength =
+            IsBarSizeTableCollapsed(girder) ? length : WithStoredSign(length, girder.sideLapLength);
         return;
     }
     if (RbGirderBarSizeRow* row = GetBarSizeRow(girder, size)) {
@@ -291,7 +292,8 @@ RbGirderBarSizeRow GetEffectiveRow(const RbGirder& girder, const GirderBarSizeEn
 {
     RbGirderBarSizeRow row = entry.row;
     row.topLap = WithStoredSign(GetLapLength(girder, entry.size, GirderBarKind::Top), entry.row.topLap);
-    row.bottomLap = WithStoredSign(GetLapLength(girder, entry.size, GirderBarKind::Bottom), entry.row.bottomLap);
+    row.bottomLap =
+        WithStoredSign(GetLapLength(girder, entry.size, GirderBarKind::Bottom), entry.row.bottomLap);
     return row;
 }
 

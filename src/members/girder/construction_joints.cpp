@@ -114,7 +114,8 @@ RunClip ClipBeforeJoint(double& p, double& q, const RbGirderJoint& joint, double
 }
 
 /// The start of a segment that begins at a joint.
-RunClip ClipAfterJoint(double& p, double& q, const RbGirderJoint& joint, double u, double f, bool late, bool moved)
+RunClip ClipAfterJoint(double& p, double& q, const RbGirderJoint& joint, double u, double f, bool late,
+                       bool moved)
 {
     const double w = joint.GetStation();
     if (w >= p && (joint.position >= 0 || p < w - u)) {
@@ -258,7 +259,8 @@ void ClipToSegment(const RbGirder& girder, const UcPoint& origin, UcPolySet& pai
         // The stirrups at a joint go with the lap that the rule names.
         const auto shift = [&](int index) {
             const RbGirderJoint& joint = spans.joints[index];
-            const double lap = joint.GetLap(rule == kCjRuleBottomLap ? GirderBarKind::Bottom : GirderBarKind::Top);
+            const double lap =
+                joint.GetLap(rule == kCjRuleBottomLap ? GirderBarKind::Bottom : GirderBarKind::Top);
             return joint.position < 0 ? -lap : lap;
         };
         if (segment > 0)

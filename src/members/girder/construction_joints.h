@@ -16,7 +16,8 @@ inline constexpr int kAllPourSegments = -1;
 
 /// The station that a joint asked for there gets: off a support's face. Nothing off the girder, or too near
 /// another joint than `ignored`.
-std::optional<double> PlaceJoint(const RbGirderSpanList& spans, double station, std::optional<int> ignored = {});
+std::optional<double> PlaceJoint(const RbGirderSpanList& spans, double station,
+                                 std::optional<int> ignored = {});
 /// Answers its index. A side of 0 is forwards for the first joint, and backwards for the others.
 std::optional<int> AddJoint(RbGirderSpanList& spans, double station, int side, int fck,
                             JointCoupler coupler = JointCoupler::None);
@@ -41,7 +42,8 @@ struct ClippedRun {
     RunClip result = RunClip::None;
 };
 
-ClippedRun ClipRunToSegment(const RbGirder& girder, double start, double end, GirderBarKind bars, int segment);
+ClippedRun ClipRunToSegment(const RbGirder& girder, double start, double end, GirderBarKind bars,
+                            int segment);
 /// Drops the point pairs, such as stirrups, that stand outside the segment of a girder drawn at `origin`.
 void ClipToSegment(const RbGirder& girder, const UcPoint& origin, UcPolySet& pairs, int segment);
 /// In percent of the clear span.

@@ -85,7 +85,8 @@ void AddEnds(const RbGirder& girder, const Frame& frame, UcPolySet& out, bool su
                 AddRectangle(out, frame.origin.x, top.y, top.x, faces->bottom.GetFirst().y);
             }
             const UcPoint& end = faces->top.GetLast();
-            AddRectangle(out, end.x, end.y, end.x + spans[i].GetLengths().rightSupport, faces->bottom.GetLast().y);
+            AddRectangle(out, end.x, end.y, end.x + spans[i].GetLengths().rightSupport,
+                         faces->bottom.GetLast().y);
         }
         out.AddPolyline(PointList{{frame.origin.x, frame.top, 0}});
         out.AddPolyline(PointList{{frame.origin.x + frame.length, frame.bottom, 0}});
@@ -226,7 +227,8 @@ void AddStirrups(const RbGirder& girder, const Frame& frame, UcPolySet& out)
             const UcPoint from{x, frame.top, 0};
             const UcPoint to{x, frame.bottom, 0};
             const std::optional<PolylineHit> upper = FindPolylineIntersection(from, to, top, kLineTolerance);
-            const std::optional<PolylineHit> lower = FindPolylineIntersection(from, to, bottom, kLineTolerance);
+            const std::optional<PolylineHit> lower =
+                FindPolylineIntersection(from, to, bottom, kLineTolerance);
             if (!upper || !lower || IsInCrossing(upper->point, crossings))
                 continue;
             pairs.Add({upper->point.x, upper->point.y, ZoneCode(place.zone)});
@@ -331,8 +333,8 @@ bool ExtendToEnds(PointList& chain, const PointList& startLine, const PointList&
     const std::optional<UcPoint> start = GetLineIntersection(chain[1], chain[0], startLine[0], startLine[1],
                                                              LineExtent::Infinite, kLineTolerance);
     const int last = chain.GetCount() - 1;
-    const std::optional<UcPoint> end = GetLineIntersection(chain[last - 1], chain[last], endLine[0], endLine[1],
-                                                           LineExtent::Infinite, kLineTolerance);
+    const std::optional<UcPoint> end = GetLineIntersection(chain[last - 1], chain[last], endLine[0],
+                                                           endLine[1], LineExtent::Infinite, kLineTolerance);
     if (!start || !end)
         return false;
     chain[0] = *start;
@@ -363,7 +365,8 @@ std::optional<PointList> GetElevationOutline(const RbGirder& girder, const UcPoi
 bool IsInCrossing(const UcPoint& point, const UcPolySet& crossings)
 {
     return std::ranges::any_of(crossings, [&](const PointList& box) {
-        return box.GetCount() >= 2 && point.x >= std::min(box[0].x, box[1].x) && point.x <= std::max(box[0].x, box[1].x);
+        return box.GetCount() >= 2 && point.x >= std::min(box[0].x, box[1].x) &&
+               point.x <= std::max(box[0].x, box[1].x);
     });
 }
 

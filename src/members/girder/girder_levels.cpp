@@ -75,7 +75,8 @@ SpanProfiles GetProfiles(const RbGirderSpanList& spans, int span)
     if (!found)
         return {};
     const double start = spans.GetSpanStart(span);
-    return {GetProfile(found->top.levels, start, 0), GetProfile(found->bottom.levels, start, -found->GetDepth())};
+    return {GetProfile(found->top.levels, start, 0),
+            GetProfile(found->bottom.levels, start, -found->GetDepth())};
 }
 
 LevelExtremes GetLevelExtremes(const RbGirderSpanList& spans)
@@ -174,9 +175,10 @@ bool ComputeStepBars(const RbGirderSpanList& spans, RbGirderStepInput& input, in
     const UcBarSize bar = GetStepBarSize(*span);
     const double across = span->GetDepth() + std::abs(input.height) - 2.0 * GetGirderFaceCover();
     input.topBarLength = RoundToInt(across);
-    input.bottomBarLength = input.angle == kHaunchAngle
-                                ? RoundToModule(kHaunchBarFactor * across, kBarLengthModule, RoundDirection::Down)
-                                : input.topBarLength;
+    input.bottomBarLength =
+        input.angle == kHaunchAngle
+            ? RoundToModule(kHaunchBarFactor * across, kBarLengthModule, RoundDirection::Down)
+            : input.topBarLength;
     input.topExtension = GetGirderDevLength(GirderBarKind::Top, bar, fck);
     input.bottomExtension = GetGirderDevLength(GirderBarKind::Bottom, bar, fck);
     return true;

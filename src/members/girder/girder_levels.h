@@ -51,7 +51,8 @@ LevelExtremes GetLevelExtremes(const RbGirderSpanList& spans);
 const RbGirderLevelPoint* FindStep(const RbGirderSpanList& spans, GirderFace face, double station);
 
 /// Changes the point at `position` and the face behind it; with `propagate` also the later spans.
-bool RaiseLevels(RbGirderSpanList& spans, int span, GirderFace face, int position, int change, bool propagate);
+bool RaiseLevels(RbGirderSpanList& spans, int span, GirderFace face, int position, int change,
+                 bool propagate);
 /// The later spans follow it.
 void InsertStep(RbGirderSpanList& spans, int span, GirderFace face, const RbGirderLevelPoint& step);
 /// The face behind it drops back; the later spans stay.

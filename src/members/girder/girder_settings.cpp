@@ -41,7 +41,8 @@ bool RbGirderSettings::InitSettings(int fck)
     if (separation == 0)
         separation = kLeastSeparation;
     topJointSeparation = settings.IsOn(GirderOption::GirderTopJointSeparation) ? separation : -separation;
-    bottomJointSeparation = settings.IsOn(GirderOption::GirderBottomJointSeparation) ? separation : -separation;
+    bottomJointSeparation =
+        settings.IsOn(GirderOption::GirderBottomJointSeparation) ? separation : -separation;
     topJointCentre = bottomJointCentre = 0;
 
     sideLapLength = kAutomaticLap;

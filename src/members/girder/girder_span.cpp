@@ -21,7 +21,8 @@ constexpr int kLayoutSpacingFrom = 10;
 template <class Span>
 auto GetJunctionEntries(Span& span)
 {
-    return std::array{&span.top.leftwards, &span.top.rightwards, &span.bottom.leftwards, &span.bottom.rightwards};
+    return std::array{&span.top.leftwards, &span.top.rightwards, &span.bottom.leftwards,
+                      &span.bottom.rightwards};
 }
 
 template <class T>

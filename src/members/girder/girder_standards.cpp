@@ -63,8 +63,8 @@ int GetGirderLapLength(GirderBarKind bars, const UcBarSize& size, int fck)
     case GirderBarKind::Side:
         break;
     }
-    return settings.SelectBarLapLength(MemberKind::Girder, size, settings.IsOn(GirderOption::GirderSideBarTopLap),
-                                       fck);
+    return settings.SelectBarLapLength(MemberKind::Girder, size,
+                                       settings.IsOn(GirderOption::GirderSideBarTopLap), fck);
 }
 
 int GetGirderHookDevLength(const UcBarSize& size, int fck)

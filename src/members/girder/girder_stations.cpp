@@ -66,8 +66,9 @@ struct StationWalk {
                 break;
             }
         }
-        const bool near = std::ranges::any_of(
-            found, [station](const AxisCrossing& c) { return std::abs(c.station - station) <= kSameStation; });
+        const bool near = std::ranges::any_of(found, [station](const AxisCrossing& c) {
+            return std::abs(c.station - station) <= kSameStation;
+        });
         if (!near)
             found.Add({station, point});
     }
@@ -248,8 +249,8 @@ void AddCrossing(RbGirderSpan& span, const UcDblLine& other, int level, int widt
         return;
     const UcCurve centre = line->GetCenterCurve();
     const UcCurve across = other.GetCenterCurve();
-    const std::optional<UcPoint> meet =
-        GetLineIntersection(centre.start, centre.end, across.start, across.end, LineExtent::Infinite, kJoinTolerance);
+    const std::optional<UcPoint> meet = GetLineIntersection(centre.start, centre.end, across.start,
+                                                            across.end, LineExtent::Infinite, kJoinTolerance);
     if (!meet || !centre.IsPointOnCurve(*meet, kOnCurveTolerance))
         return;
     span.crossings.Add({RoundToInt(GetFaceDistanceFromStart(centre, *meet)), level, width, depth});

@@ -20,7 +20,8 @@ bool RunsStraight(const RbGirderSpan& left, const RbGirderSpan& right, double to
     if (!a || !b)
         return true;
     return CompareDirections(GetRunningAngle(a->GetCenterCurve(), CurveEnd::End),
-                             GetRunningAngle(b->GetCenterCurve(), CurveEnd::Start), tolerance) == DirectionMatch::Same;
+                             GetRunningAngle(b->GetCenterCurve(), CurveEnd::Start),
+                             tolerance) == DirectionMatch::Same;
 }
 
 JunctionCondition GetEndCondition(GirderOption option)
@@ -57,7 +58,8 @@ int GetJunctionLength(JunctionCondition condition, GirderBarKind bars, const UcB
     return 0;
 }
 
-void SetConditions(RbGirderSpanList& spans, int span, GirderBarKind bars, JunctionCondition condition, int fck)
+void SetConditions(RbGirderSpanList& spans, int span, GirderBarKind bars, JunctionCondition condition,
+                   int fck)
 {
     RbGirderSpan* left = spans.GetSpan(span);
     const RbGirderSpan* right = spans.GetSpan(span + 1);
@@ -121,8 +123,8 @@ int GetJunctionAnchorage(const RbGirderSpanList& spans, int span, GirderBarKind 
     if (!found)
         return 0;
     const int stored = found->GetAnchorage(bars, side);
-    if (stored != 0 ||
-        (IsJunctionPassable(spans, span, GirderSide::Left) && IsJunctionPassable(spans, span, GirderSide::Right)))
+    if (stored != 0 || (IsJunctionPassable(spans, span, GirderSide::Left) &&
+                        IsJunctionPassable(spans, span, GirderSide::Right)))
         return stored;
     return GetGirderHookLength(found->GetMainBarSize().diameter);
 }

@@ -11,7 +11,8 @@ class RbGirder;
 /// The default conditions at every support, from the angle, the bar sizes and the kinds of its spans.
 void SetJunctionConditions(RbGirder& girder);
 /// Both sides of the support after `span`, with their standard lengths.
-void SetConditions(RbGirderSpanList& spans, int span, GirderBarKind bars, JunctionCondition condition, int fck);
+void SetConditions(RbGirderSpanList& spans, int span, GirderBarKind bars, JunctionCondition condition,
+                   int fck);
 /// The standard length for a condition: a development length, a hook, or nothing.
 int GetJunctionLength(JunctionCondition condition, GirderBarKind bars, const UcBarSize& size, int fck);
 

@@ -19,7 +19,8 @@ void RbGirderLevelPoint::Read(TypedReader& in)
 
 void RbGirderLevelPointArray::Insert(const RbGirderLevelPoint& step)
 {
-    const auto at = std::ranges::find_if(*this, [&](const RbGirderLevelPoint& p) { return p.position > step.position; });
+    const auto at =
+        std::ranges::find_if(*this, [&](const RbGirderLevelPoint& p) { return p.position > step.position; });
     const int index = static_cast<int>(at - begin());
     InsertAt(index, step);
     // The face beyond the step keeps its shape but stands higher or lower by the change.

@@ -44,7 +44,8 @@ double GetBarExtension(const RbGirder& girder, GirderSide side)
     return end.kind == GirderEndMode::HookClearance ? support - end.clearance : end.length;
 }
 
-BulgePolyline BuildBarLine(const BulgePolyline& face, double offset, double startExtension, double endExtension)
+BulgePolyline BuildBarLine(const BulgePolyline& face, double offset, double startExtension,
+                           double endExtension)
 {
     UcCurve curve = UcCurve::Polyline(face.points, face.bulges);
     curve.Offset(offset);
@@ -53,9 +54,11 @@ BulgePolyline BuildBarLine(const BulgePolyline& face, double offset, double star
     const UcPoint& first = vertices.points.GetFirst();
     const UcPoint& last = vertices.points.GetLast();
     const UcPoint startTick =
-        startExtension < 0 ? curve.start : Along(curve.start, GetAngle(curve.start, first) + kStartTickTurn, kTickLength);
-    const UcPoint endTick =
-        endExtension < 0 ? curve.end : Along(curve.end, GetAngle(last, curve.end) + kEndTickTurn, kTickLength);
+        startExtension < 0 ? curve.start
+                           : Along(curve.start, GetAngle(curve.start, first) + kStartTickTurn, kTickLength);
+    const UcPoint endTick = endExtension < 0
+                                ? curve.end
+                                : Along(curve.end, GetAngle(last, curve.end) + kEndTickTurn, kTickLength);
 
     BulgePolyline line;
     line.points.Add(startTick);
@@ -92,12 +95,14 @@ std::array<BulgePolyline, 2> BuildBarOutline(const RbGirder& girder)
     bool bOnLeft = true;
     if (a.points.GetCount() > 1 && b.points.GetCount() > 1) {
         const UcCurve axis = UcCurve::Polyline(a.points, a.bulges);
-        bOnLeft = GetPointSide(axis.start, axis.GetPointAtLength(kSideProbe), b.points.GetFirst()) == LineSide::Left;
+        bOnLeft = GetPointSide(axis.start, axis.GetPointAtLength(kSideProbe), b.points.GetFirst()) ==
+                  LineSide::Left;
     }
     const double cover = GetGirderFaceCover();
     const double start = GetBarExtension(girder, GirderSide::Left);
     const double end = GetBarExtension(girder, GirderSide::Right);
-    return {BuildBarLine(a, bOnLeft ? cover : -cover, start, end), BuildBarLine(b, bOnLeft ? -cover : cover, start, end)};
+    return {BuildBarLine(a, bOnLeft ? cover : -cover, start, end),
+            BuildBarLine(b, bOnLeft ? -cover : cover, start, end)};
 }
 
 std::optional<PointList> GetBarOutlineMark(const BulgePolyline& line)

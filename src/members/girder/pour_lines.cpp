@@ -51,14 +51,17 @@ UcArrayTemplate<LineCrossing> CollectCrossings(const RbGirder& girder, std::span
         const PointList points = GetLinePoints(line);
         if (points.GetCount() < 2)
             continue;
-        const UcArrayTemplate<AxisCrossing> found = GetCrossingStations(girder.spans, points, std::nullopt, false);
+        const UcArrayTemplate<AxisCrossing> found =
+            GetCrossingStations(girder.spans, points, std::nullopt, false);
         const bool atEnd = std::ranges::any_of(found, [&](const AxisCrossing& c) {
-            return IsSamePoint(c.point, first, kAxisEndTolerance) || IsSamePoint(c.point, last, kAxisEndTolerance);
+            return IsSamePoint(c.point, first, kAxisEndTolerance) ||
+                   IsSamePoint(c.point, last, kAxisEndTolerance);
         });
         if (atEnd)
             continue;
         for (const AxisCrossing& crossing : found) {
-            const auto at = std::ranges::find_if(crossings, [&](const LineCrossing& c) { return c.station > crossing.station; });
+            const auto at = std::ranges::find_if(
+                crossings, [&](const LineCrossing& c) { return c.station > crossing.station; });
             crossings.InsertAt(static_cast<int>(at - crossings.begin()), {crossing.station, crossing.point});
         }
     }
@@ -99,8 +102,8 @@ std::optional<int> FindCurveThroughPoint(std::span<const UcCurve> lines, const U
     return std::nullopt;
 }
 
-bool ApplyConstructionJoints(RbGirder& girder, std::span<const UcCurve> lines, std::span<const int> directions,
-                             JointCoupler coupler)
+bool ApplyConstructionJoints(RbGirder& girder, std::span<const UcCurve> lines,
+                             std::span<const int> directions, JointCoupler coupler)
 {
     const UcArrayTemplate<LineCrossing> crossings = CollectCrossings(girder, lines);
     if (crossings.IsEmpty()) {
@@ -121,14 +124,15 @@ bool ApplyConstructionJoints(RbGirder& girder, std::span<const UcCurve> lines, s
     const int fck = girder.GetFck();
     for (int i = 0; i < crossings.GetCount(); ++i) {
         const int direction = found[i].direction;
-        const bool onSide = LiesOnSide(girder, lines[static_cast<std::size_t>(found[i].line)], crossings[i].station,
-                                       direction, direction);
+        const bool onSide = LiesOnSide(girder, lines[static_cast<std::size_t>(found[i].line)],
+                                       crossings[i].station, direction, direction);
         AddJoint(girder.spans, crossings[i].station, onSide ? direction : -direction, fck, coupler);
     }
     return true;
 }
 
-bool CheckConstructionJoints(const RbGirder& girder, std::span<const UcCurve> lines, std::span<const int> directions)
+bool CheckConstructionJoints(const RbGirder& girder, std::span<const UcCurve> lines,
+                             std::span<const int> directions)
 {
     const UcArrayTemplate<LineCrossing> crossings = CollectCrossings(girder, lines);
     if (crossings.IsEmpty() || crossings.GetCount() > kMostCrossings)
@@ -181,7 +185,8 @@ UcArrayTemplate<int> GetJointsInBoundary(const RbGirder& girder, PointSpan bound
         if (lastBefore.value_or(false))
             segments.Add(i);
     }
-    if (!lastBefore.value_or(false) && inside(joints.GetLast().GetStation() + kSideTestDistance).value_or(false))
+    if (!lastBefore.value_or(false) &&
+        inside(joints.GetLast().GetStation() + kSideTestDistance).value_or(false))
         segments.Add(joints.GetCount());
     return segments;
 }

@@ -15,8 +15,8 @@ std::optional<int> FindCurveThroughPoint(std::span<const UcCurve> lines, const U
 /// Each line has a direction: the joint projects to its right for 1, and to its left for -1 (as
 /// `GetPointSide` counts). False when no line crosses the girder, which then loses its joints, and when the
 /// crossings cannot be used, which keeps them.
-bool ApplyConstructionJoints(RbGirder& girder, std::span<const UcCurve> lines, std::span<const int> directions,
-                             JointCoupler coupler);
+bool ApplyConstructionJoints(RbGirder& girder, std::span<const UcCurve> lines,
+                             std::span<const int> directions, JointCoupler coupler);
 /// Whether each crossing has its joint, pointing the right way. A girder that the lines cannot tell about
 /// passes.
 bool CheckConstructionJoints(const RbGirder& girder, std::span<const UcCurve> lines,

@@ -93,9 +93,9 @@ bool RbGirder::Refresh(bool report, QWidget* parent)
         span.SetFloor(floor->GetNumber());
         if (!span.GetType()) {
             if (report) {
-                const QString text = FormatText(QStringLiteral("%s (%s %s)"),
-                                                GetMessageText(Message::MemberNotInSchedule),
-                                                building->GetFloorName(floor->GetNumber()), span.mark);
+                const QString text =
+                    FormatText(QStringLiteral("%s (%s %s)"), GetMessageText(Message::MemberNotInSchedule),
+                               building->GetFloorName(floor->GetNumber()), span.mark);
                 ShowRefreshNotice(text, parent);
             }
             return false;
@@ -196,7 +196,8 @@ int RbGirder::GetSpanBarItems(int span, int zone, UcArrayTemplate<UcRebar>& out)
     const MbGirderType* type = found ? found->GetType() : nullptr;
     if (!type)
         return 0;
-    const FixedCounts counts = type->GetPositionCount() == 1 ? FixedCounts::EverySection : FixedCounts::CentreOnly;
+    const FixedCounts counts =
+        type->GetPositionCount() == 1 ? FixedCounts::EverySection : FixedCounts::CentreOnly;
     const bool precast = type->kind > MbGirderType::kPrecastOffset;
     for (UcRebar& bar : type->bars.BuildGirderRebars(counts, zone, found->GetStirrupBarSize())) {
         const auto letter = static_cast<char16_t>(bar.head.barKind);
@@ -221,7 +222,8 @@ void AddYlBarExtra(UcRebar& bar)
         return;
     // Dimensions count from 1.
     constexpr int kBody = 2;
-    bar.SetSegment(kBody, GetGirderOption(GirderOption::GirderYLBarExtraLength) + std::abs(bar.GetSegment(kBody)));
+    bar.SetSegment(kBody,
+                   GetGirderOption(GirderOption::GirderYLBarExtraLength) + std::abs(bar.GetSegment(kBody)));
 }
 
 // The multiple edit.

@@ -68,8 +68,10 @@ void RbGirder::Write(UcTypedBuffer& out, bool withMembers) const
     out.WriteInt(kVersion);
     if (withMembers)
         WriteMemberRefs(out);
-    out.WriteIntArray(Column(barSizes, [](const RbGirderBarSizeRow& r) { return r.topLap; }), ArrayForm::AsItems);
-    out.WriteIntArray(Column(barSizes, [](const RbGirderBarSizeRow& r) { return r.bottomLap; }), ArrayForm::AsItems);
+    out.WriteIntArray(Column(barSizes, [](const RbGirderBarSizeRow& r) { return r.topLap; }),
+                      ArrayForm::AsItems);
+    out.WriteIntArray(Column(barSizes, [](const RbGirderBarSizeRow& r) { return r.bottomLap; }),
+                      ArrayForm::AsItems);
     out.WriteInt(sideLapLength);
     out.WriteIntArray(Column(barSizes, [](const RbGirderBarSizeRow& r) { return r.orderLength; }),
                       ArrayForm::AsItems);

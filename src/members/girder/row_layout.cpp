@@ -42,7 +42,8 @@ UcArrayTemplate<double> SpreadColumns(int count, double width, double edge, doub
     return positions;
 }
 
-SpanRowLayout::SpanRowLayout(const RbGirderSpan& span, int row, const OuterEnds& outer) : span_(&span), row_(row)
+SpanRowLayout::SpanRowLayout(const RbGirderSpan& span, int row, const OuterEnds& outer)
+    : span_(&span), row_(row)
 {
     FillRowCounts(outer);
     LayColumns();
@@ -70,7 +71,8 @@ void SpanRowLayout::LayColumns()
         count = nrc;
     columns = SpreadColumns(count, type ? type->width : 0, edge_, span_->offset);
     for (int zone = 0; zone < kSpanZoneCount; ++zone) {
-        taken_[zone] = UcArrayTemplate<int>(std::vector<int>(static_cast<std::size_t>(columns.GetCount()), 0));
+        taken_[zone] =
+            UcArrayTemplate<int>(std::vector<int>(static_cast<std::size_t>(columns.GetCount()), 0));
         patterns_[zone].RemoveAll();
         if (type && nrc >= kLeastNrcSlots && counts[zone] > 0)
             patterns_[zone] = type->GetNrcPattern(counts[zone]);

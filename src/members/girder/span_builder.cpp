@@ -75,8 +75,9 @@ int GetInnerSupportLength(const UcCurve& centre, bool runsOn, const UcDblLine& n
     if (runsOn) {
         const double angle = GetRunningAngle(centre, CurveEnd::End);
         const UcPoint ahead = centre.end + UcPoint{std::cos(angle), std::sin(angle), 0};
-        const std::optional<UcPoint> face = GetLineIntersection(centre.end, ahead, next.first.start, next.second.start,
-                                                                LineExtent::Infinite, kFaceIntersectionTolerance);
+        const std::optional<UcPoint> face =
+            GetLineIntersection(centre.end, ahead, next.first.start, next.second.start, LineExtent::Infinite,
+                                kFaceIntersectionTolerance);
         if (face)
             return GetRoundedDistance(centre.end, *face);
     }
@@ -168,8 +169,8 @@ std::optional<SpanBuildFailure> BuildSpans(RbGirder& girder, std::span<QoGirder*
         SpanLengths lengths;
         lengths.clear = RoundSpanLength(GetMeasuredLength(line, member));
         lengths.leftSupport = first ? GetSupportLength(ends.start) : -1;
-        lengths.rightSupport = last ? GetSupportLength(ends.end)
-                                    : GetInnerSupportLength(centre, runsOn, chain[i + 1]->faces);
+        lengths.rightSupport =
+            last ? GetSupportLength(ends.end) : GetInnerSupportLength(centre, runsOn, chain[i + 1]->faces);
         if (!first && runsOn)
             offset += GetOffsetStep(previousCentre, centre);
 
@@ -220,8 +221,8 @@ QString DescribeSpanBuildFailure(const SpanBuildFailure& failure)
 namespace {
 
 /// The value that an end of the top or bottom bars takes for the building's kind of end.
-int GetMainEndValue(const StdSettingsDB& settings, GirderBarKind bars, GirderEndMode mode, const UcBarSize& size,
-                    int fck)
+int GetMainEndValue(const StdSettingsDB& settings, GirderBarKind bars, GirderEndMode mode,
+                    const UcBarSize& size, int fck)
 {
     const bool top = bars == GirderBarKind::Top;
     switch (mode) {
@@ -235,14 +236,16 @@ int GetMainEndValue(const StdSettingsDB& settings, GirderBarKind bars, GirderEnd
     case GirderEndMode::HookClearance:
         break;
     }
-    return settings.Get(top ? GirderOption::GirderTopBarHookClearance : GirderOption::GirderBottomBarHookClearance);
+    return settings.Get(top ? GirderOption::GirderTopBarHookClearance
+                            : GirderOption::GirderBottomBarHookClearance);
 }
 
 void SetMainEnd(RbGirderEndAnchorage& end, const StdSettingsDB& settings, GirderBarKind bars,
                 const UcBarSize& size, int fck, int hookDev)
 {
-    const auto mode = static_cast<GirderEndMode>(settings.Get(
-        bars == GirderBarKind::Top ? GirderOption::GirderTopBarEndMode : GirderOption::GirderBottomBarEndMode));
+    const auto mode = static_cast<GirderEndMode>(settings.Get(bars == GirderBarKind::Top
+                                                                  ? GirderOption::GirderTopBarEndMode
+                                                                  : GirderOption::GirderBottomBarEndMode));
     const int value = GetMainEndValue(settings, bars, mode, size, fck);
     if (mode == GirderEndMode::HookClearance) {
         (end.kind == GirderEndMode::HookClearance ? end.clearance : end.length) = value;
@@ -299,7 +302,8 @@ void SetExteriorEnds(RbGirder& girder, GirderSide side)
     sideEnd = {initial, hookDev, clearance, -GetGirderHookLength(sideBar.diameter)};
     SetSideEnd(sideEnd, settings, sideBar, fck);
 
-    if (settings.Get(GirderOption::GirderTopBarEndMode) == 0 && settings.Get(GirderOption::GirderTopBarAnchorLength) == 0)
+    if (settings.Get(GirderOption::GirderTopBarEndMode) == 0 &&
+        settings.Get(GirderOption::GirderTopBarAnchorLength) == 0)
         girder.sameTopBottomEnds = 0;
 }
 

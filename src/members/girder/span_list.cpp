@@ -238,7 +238,8 @@ bool RbGirderSpanList::HasCompatibleJunctions() const
         if (left.GetMainBarSize() == spans_[i].GetMainBarSize())
             continue;
         const bool allEnd = std::ranges::none_of(
-            std::array{left.top.leftwards, left.top.rightwards, left.bottom.leftwards, left.bottom.rightwards},
+            std::array{left.top.leftwards, left.top.rightwards, left.bottom.leftwards,
+                       left.bottom.rightwards},
             [](const JunctionEnd& end) { return end.condition == JunctionCondition::Through; });
         if (!allEnd)
             return false;

@@ -95,7 +95,6 @@ public:
     bool IsInBand(int index, GirderBarKind bars, double lateral) const;
     bool HasCompatibleJunctions() const;
 
-
 private:
     int Resolve(int index) const { return index == kLastSpan ? GetCount() - 1 : index; }
     void UpdateStarts(int from = 0);

@@ -156,7 +156,7 @@ int GetCapCount(const RbGirderSpan& span, std::span<const double> stirrups)
     if (span.capEndZone == 0)
         return (count + n - 1) / n;
     const double zone = span.capEndZone < kDepthMultiplesBelow ? double(span.capEndZone) * span.GetDepth()
-                                                                : double(span.capEndZone);
+                                                               : double(span.capEndZone);
     const double length = span.GetLength();
     int full = 0;
     int others = 0;

@@ -19,7 +19,8 @@ struct BarSizeTable : testing::Test {
 
 TEST_F(BarSizeTable, HoldsEachSizeOfTheSpansOnceInTheirOrder)
 {
-    const RbGirder& girder = site.AddGirder({.spans = {6000, 6000, 6000}, .marks = {u"G1"_s, u"G2"_s, u"G1"_s}});
+    const RbGirder& girder =
+        site.AddGirder({.spans = {6000, 6000, 6000}, .marks = {u"G1"_s, u"G2"_s, u"G1"_s}});
     ASSERT_EQ(girder.barSizes.GetCount(), 2);
     EXPECT_EQ(girder.barSizes[0].size, kD22);
     EXPECT_EQ(girder.barSizes[1].size, kD25);
@@ -123,7 +124,8 @@ TEST_F(BarSizeTable, MergedRowsDifferOnlyWhereTheGirdersDo)
     EXPECT_EQ(merged.barSizes[0].row.orderLength, kMixedValue);
     EXPECT_EQ(merged.barSizes[0].row.startLength, first.barSizes[0].row.startLength);
     EXPECT_EQ(-merged.barSizes[0].row.topLap, settings.GetBarTopLapLength(MemberKind::Girder, kD22, 24));
-    EXPECT_EQ(GetLapLength(merged, GetBarSize(merged, 0), GirderBarKind::Top), -merged.barSizes[0].row.topLap);
+    EXPECT_EQ(GetLapLength(merged, GetBarSize(merged, 0), GirderBarKind::Top),
+              -merged.barSizes[0].row.topLap);
 }
 
 TEST_F(BarSizeTable, ABarThatStopsOnAFaceEndsAsTheSpanBeforeIt)

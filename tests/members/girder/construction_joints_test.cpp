@@ -41,7 +41,8 @@ TEST_F(ConstructionJoints, AJointOnASupportFaceStandsJustInsideTheSpan)
     ASSERT_TRUE(AddJoint(spans, 15200, 1, 24));
     EXPECT_EQ(Positions(), (std::vector<int>{7202, 15198}));
     const RbGirderJoint& joint = spans.joints[0];
-    EXPECT_EQ(joint.topLap, -site.GetSettings().GetBarTopLapLength(MemberKind::Girder, {kGradeSD400, 22}, 24));
+    EXPECT_EQ(joint.topLap,
+              -site.GetSettings().GetBarTopLapLength(MemberKind::Girder, {kGradeSD400, 22}, 24));
     EXPECT_EQ(joint.GetLap(GirderBarKind::Top), -joint.topLap);
     EXPECT_EQ(joint.kind, 0);
     EXPECT_EQ(joint.couplerCode, 11);
@@ -55,7 +56,7 @@ TEST_F(ConstructionJoints, CouplerJointsHaveNoLaps)
         int kind;
         int couplerCode;
     };
-    const Case cases[] = {{JointCoupler::Overlaid, 1, 12, 11}, {JointCoupler::Coupler, 1, 12, 0},
+    const Case cases[] = {{JointCoupler::Overlaid, 1, 12, 11},  {JointCoupler::Coupler, 1, 12, 0},
                           {JointCoupler::Overlaid, -1, 21, 11}, {JointCoupler::Coupler, -1, 21, 0},
                           {JointCoupler::Welded, 1, 32, 0},     {JointCoupler::Welded, -1, 23, 0}};
     for (const Case& c : cases) {
@@ -136,8 +137,8 @@ TEST_F(ConstructionJoints, StirrupsOutsideTheSegmentAreDropped)
 {
     ASSERT_TRUE(AddJoint(spans, 5000, 1, 24));
     UcPolySet pairs;
-    pairs.AddPolyline(PointList{{1000, 0, 0}, {1000, -700, 0}, {4990, 0, 0}, {4990, -700, 0}, {5010, 0, 0},
-                                {5010, -700, 0}});
+    pairs.AddPolyline(PointList{
+        {1000, 0, 0}, {1000, -700, 0}, {4990, 0, 0}, {4990, -700, 0}, {5010, 0, 0}, {5010, -700, 0}});
     ClipToSegment(girder, {}, pairs, 0);
     EXPECT_EQ(pairs[0].GetCount(), 4);
 
@@ -214,7 +215,8 @@ TEST_F(PourLines, ABoundaryListsThePourSegmentsInsideIt)
     ASSERT_TRUE(AddJoint(spans, 9000, 1, 24));
     const PointList open{{8000, -500, 0}, {16000, -500, 0}, {16000, 500, 0}};
     EXPECT_EQ(GetJointsInBoundary(girder, open), (UcArrayTemplate<int>{kAllPourSegments}));
-    const PointList afterLast{{9050, -500, 0}, {16000, -500, 0}, {16000, 500, 0}, {9050, 500, 0}, {9050, -500, 0}};
+    const PointList afterLast{
+        {9050, -500, 0}, {16000, -500, 0}, {16000, 500, 0}, {9050, 500, 0}, {9050, -500, 0}};
     EXPECT_EQ(GetJointsInBoundary(girder, afterLast), (UcArrayTemplate<int>{2}));
     const PointList middle{{5000, -500, 0}, {8950, -500, 0}, {8950, 500, 0}, {5000, 500, 0}, {5000, -500, 0}};
     EXPECT_EQ(GetJointsInBoundary(girder, middle), (UcArrayTemplate<int>{1}));

@@ -84,7 +84,8 @@ TEST_F(GirderLevels, StepBarsSpanTheStepInsideTheCovers)
     ASSERT_TRUE(ComputeStepBars(spans, haunch, 24));
     EXPECT_EQ(haunch.topBarLength, 920);
     EXPECT_EQ(haunch.bottomBarLength, 1280);
-    EXPECT_EQ(haunch.topExtension, site.GetSettings().GetBarTopDevLength(MemberKind::Girder, {kGradeSD400, 22}, 24));
+    EXPECT_EQ(haunch.topExtension,
+              site.GetSettings().GetBarTopDevLength(MemberKind::Girder, {kGradeSD400, 22}, 24));
     ASSERT_TRUE(ApplyStep(spans, haunch, 24));
     EXPECT_EQ(spans[0].bottom.levels[1].run, 300);
     EXPECT_EQ(spans[0].bottom.levels[1].barLength, 1280);

@@ -36,7 +36,8 @@ struct GirderStream : testing::Test {
 TEST_F(GirderStream, AFloorSavedAndLoadedGivesTheSameSpans)
 {
     site.AddType(u"G2"_s, 25);
-    RbGirder& girder = site.AddGirder({.spans = {6000, 8000}, .marks = {u"G1"_s, u"G2"_s}, .levels = {0, -150}});
+    RbGirder& girder =
+        site.AddGirder({.spans = {6000, 8000}, .marks = {u"G1"_s, u"G2"_s}, .levels = {0, -150}});
     ASSERT_TRUE(AddJoint(girder.spans, 4000, 1, 24));
     RbGirderStepInput step{.position = 2000, .side = 1, .height = 300};
     step.span = 0;
@@ -117,8 +118,7 @@ TEST_F(GirderStream, OlderVersionsKeepTheFieldsTheyLacked)
     ASSERT_EQ(stream.GetInt(kCjStirrupRule), 102);
     const RbGirder fresh;
     const std::vector<int> lacksAll{kCjStirrupRule, kCjStirrupRule + 1, kCjStirrupRule + 2};
-    const std::vector<int> dropped[] = {{}, lacksAll, lacksAll,
-                                        {kCjStirrupRule + 1, kCjStirrupRule + 2}, {}};
+    const std::vector<int> dropped[] = {{}, lacksAll, lacksAll, {kCjStirrupRule + 1, kCjStirrupRule + 2}, {}};
     for (const int version : {3, 2, 1}) {
         RbGirder read;
         const UcTypedBuffer older = Altered(stream, version, dropped[version]);

@@ -131,7 +131,8 @@ TEST_F(GirderObject, AnAnchorageWithoutLengthIsFilledFromTheStandards)
     girders[0]->sameTopBottomEnds = girders[1]->sameTopBottomEnds = 1;
     std::unique_ptr<RbObject> buffer = MergeIntoBuffer(girders);
     auto& merged = static_cast<RbGirder&>(*buffer);
-    merged.GetEndAnchorage(GirderBarKind::Top, GirderSide::Left) = {GirderEndMode::StraightAnchorage, 0, 150, -300};
+    merged.GetEndAnchorage(GirderBarKind::Top, GirderSide::Left) = {GirderEndMode::StraightAnchorage, 0, 150,
+                                                                    -300};
     girders[0]->ApplyEditBuffer(merged);
     EXPECT_EQ(girders[0]->GetEndAnchorage(GirderBarKind::Top, GirderSide::Left).length,
               settings.GetBarTopDevLength(MemberKind::Girder, {kGradeSD400, 22}, 24));
@@ -228,12 +229,14 @@ TEST_F(GirderObject, PlanStirrupsAreCentredInTheirPitch)
 TEST_F(GirderObject, AStraightAnchorageCarriesThePlanBarsIntoTheSupport)
 {
     RbGirder& girder = site.AddGirder({.spans = {6000}, .support = 400});
-    girder.GetEndAnchorage(GirderBarKind::Top, GirderSide::Left) = {GirderEndMode::StraightAnchorage, 700, 150, -300};
+    girder.GetEndAnchorage(GirderBarKind::Top, GirderSide::Left) = {GirderEndMode::StraightAnchorage, 700,
+                                                                    150, -300};
     const std::array<BulgePolyline, 2> bars = BuildBarOutline(girder);
     // The start lies 700 before the face at 400, and the tick stands 150 from it.
     EXPECT_NEAR(bars[0].points[1].x, 400 - 700, 1e-6);
-    EXPECT_NEAR(std::hypot(bars[0].points[0].x - bars[0].points[1].x, bars[0].points[0].y - bars[0].points[1].y),
-                150, 1e-6);
+    EXPECT_NEAR(
+        std::hypot(bars[0].points[0].x - bars[0].points[1].x, bars[0].points[0].y - bars[0].points[1].y), 150,
+        1e-6);
     EXPECT_EQ(bars[0].points.GetCount(), bars[0].bulges.GetCount());
     // Both lines stand inside the cover.
     EXPECT_NEAR(std::abs(bars[0].points[2].y), 200 - 40, 1e-6);

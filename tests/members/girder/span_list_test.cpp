@@ -38,11 +38,11 @@ TEST_F(SpanList, LocatesStationsInSpansOnFacesAndInSupports)
 {
     const RbGirderSpanList& spans = site.AddGirder({.spans = {6000, 8000}, .support = 600}).spans;
     const std::pair<double, GirderPlace> cases[] = {
-        {0, {GirderPlace::Outside, 0}},        {300, {GirderPlace::InSpan, 0}},
-        {6599.9, {GirderPlace::InSpan, 0}},    {6600, {GirderPlace::NearFace, 0}},
-        {6900, {GirderPlace::InSupport, 0}},   {7200, {GirderPlace::FarFace, 0}},
-        {9000, {GirderPlace::InSpan, 1}},      {15200, {GirderPlace::NearFace, 1}},
-        {15800, {GirderPlace::FarFace, 1}},    {16000, {GirderPlace::Outside, 0}},
+        {0, {GirderPlace::Outside, 0}},      {300, {GirderPlace::InSpan, 0}},
+        {6599.9, {GirderPlace::InSpan, 0}},  {6600, {GirderPlace::NearFace, 0}},
+        {6900, {GirderPlace::InSupport, 0}}, {7200, {GirderPlace::FarFace, 0}},
+        {9000, {GirderPlace::InSpan, 1}},    {15200, {GirderPlace::NearFace, 1}},
+        {15800, {GirderPlace::FarFace, 1}},  {16000, {GirderPlace::Outside, 0}},
     };
     for (const auto& [station, place] : cases)
         EXPECT_EQ(spans.Locate(station), place) << station;

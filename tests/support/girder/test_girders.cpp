@@ -56,8 +56,9 @@ QoGirderPtrArray TestGirders::AddMembers(const TestChain& chain)
     QoGirderPtrArray members;
     double x = chain.support;
     for (std::size_t i = 0; i < chain.spans.size(); ++i) {
-        const QString mark = static_cast<qsizetype>(i) < chain.marks.size() ? chain.marks[static_cast<qsizetype>(i)]
-                                                                          : QStringLiteral("G1");
+        const QString mark = static_cast<qsizetype>(i) < chain.marks.size()
+                                 ? chain.marks[static_cast<qsizetype>(i)]
+                                 : QStringLiteral("G1");
         const int level = i < chain.levels.size() ? chain.levels[i] : 0;
         members.Add(AddMember(UcCurve({x, 0, 0}, {x + chain.spans[i], 0, 0}), mark, level));
         x += chain.spans[i] + chain.support;
