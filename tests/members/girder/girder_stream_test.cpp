@@ -47,6 +47,9 @@ TEST_F(GirderStream, AFloorSavedAndLoadedGivesTheSameSpans)
     SetLapLength(girder, {kGradeSD400, 25}, GirderBarKind::Top, 1500);
     SetLapAutomatic(girder, {kGradeSD400, 25}, GirderBarKind::Top, false);
     const UcTypedBuffer before = Written(girder);
+    // Loading forgets the floor, and the girder with it.
+    const RbGirderJointList joints = girder.spans.joints;
+    const RbGirderLevelPointArray levels = girder.spans[0].top.levels;
 
     RbGirder& loaded = SaveAndLoad();
     EXPECT_TRUE(Written(loaded).Equals(before));
@@ -55,8 +58,8 @@ TEST_F(GirderStream, AFloorSavedAndLoadedGivesTheSameSpans)
     EXPECT_EQ(loaded.spans[1].mark, u"G2"_s);
     EXPECT_EQ(loaded.spans[1].GetType(), &site.GetType(u"G2"_s));
     EXPECT_EQ(loaded.spans[1].member, loaded.GetMember(1));
-    EXPECT_EQ(loaded.spans.joints, girder.spans.joints);
-    EXPECT_EQ(loaded.spans[0].top.levels, girder.spans[0].top.levels);
+    EXPECT_EQ(loaded.spans.joints, joints);
+    EXPECT_EQ(loaded.spans[0].top.levels, levels);
     EXPECT_EQ(GetLapLength(loaded, {kGradeSD400, 25}, GirderBarKind::Top), 1500);
     EXPECT_EQ(loaded.GetEndAnchorage(GirderBarKind::Top, GirderSide::Left).length, 777);
 }
