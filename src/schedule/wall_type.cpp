@@ -655,6 +655,28 @@ void MbWallType::SplitEntriesByFloor(bool byBuildingOrder)
     rebars = std::move(split);
 }
 
+void MbWallType::SortEntriesByFloorNames()
+{
+    const std::span<const int> order = GetCurrentFloorList();
+    const auto rank = [&](const MbWallRebar& entry) -> std::optional<std::ptrdiff_t> {
+        const auto found = std::ranges::find(order, entry.floorFrom);
+        return found == order.end() ? std::nullopt : std::optional(found - order.begin());
+    };
+    UcArrayTemplate<MbWallRebar> placed;
+    for (const MbWallRebar& entry : rebars) {
+        const std::optional<std::ptrdiff_t> own = rank(entry);
+        int index = placed.GetCount();
+        for (int i = 0; own && i < placed.GetCount(); ++i) {
+            if (const auto other = rank(placed[i]); other && *other > *own) {
+                index = i;
+                break;
+            }
+        }
+        placed.InsertAt(index, entry);
+    }
+    rebars = std::move(placed);
+}
+
 UcArrayTemplate<int> MbWallType::CollectFloors(bool byBuildingOrder) const
 {
     UcArrayTemplate<int> floors;

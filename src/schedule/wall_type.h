@@ -235,6 +235,8 @@ struct MbWallType : MbType {
     MbWallRebar& MergeEntry(const MbWallRebar& entry, WallBars bars, bool withThickness);
     void MergeEntriesInto(MbWallType& target, WallBars bars, bool withThickness) const;
     void SplitEntriesByFloor(bool byBuildingOrder);
+    /// In the order of the building's floors; entries of floors that it lacks stay behind, as they were.
+    void SortEntriesByFloorNames();
 
     UcArrayTemplate<int> CollectFloors(bool byBuildingOrder) const;
     /// Both 0 without entries.

@@ -106,6 +106,13 @@ TEST_F(WallType, EntriesAreFoundByFloor)
     EXPECT_TRUE(list.HasWallMark(u"w1"_s, 1));
     EXPECT_EQ(list.GetFirstWallMark(kFoundationFloor), u"W1"_s);
 
+    type.rebars = {Entry(3, 3), Entry(1, 1), Entry(kPitFloor, kPitFloor), Entry(-2, -2)};
+    type.SortEntriesByFloorNames();
+    std::vector<int> firsts;
+    for (const MbWallRebar& entry : type.rebars)
+        firsts.push_back(entry.floorFrom);
+    EXPECT_EQ(firsts, (std::vector<int>{-2, 1, 3, kPitFloor})) << "a floor that the building lacks stays behind";
+
     UcArrayTemplate<MbWallRebar> entries = {Entry(-1, -1), Entry(3, 3)};
     InsertByFirstFloor(entries, Entry(kFoundationFloor, kFoundationFloor));
     InsertByFirstFloor(entries, Entry(kPitFloor, kPitFloor));
