@@ -11,6 +11,7 @@
 #include "cadlink/read_requests.h"
 #include "cadlink/view_requests.h"
 #include "geometry/angles.h"
+#include "geometry/extents.h"
 #include "geometry/plane.h"
 #include "platform/prompts.h"
 #include "platform/strings.h"
@@ -18,6 +19,7 @@
 #include "rebar/shape_catalogue.h"
 #include "records/ent_forms.h"
 #include "settings/drawing/drawing_environment.h"
+#include "tags/shape_sketch.h"
 
 #include <QFileInfo>
 
@@ -140,6 +142,45 @@ ExchangeResult FindItemTags(const UcRebar& item)
     if (marker)
         EraseEntsAfter(link, *marker);
     return entered ? ExchangeResult::Done : ExchangeResult::Cancelled;
+}
+
+bool CanDrawActualShape(int shapeCode)
+{
+    XShapeCode shape;
+    if (!shape.SetCode(shapeCode) || !GetShapeCatalogue().ReloadShape(shape))
+        return false;
+    const char16_t letter = shape.letter;
+    return letter != u'S' && letter != u'B' && letter != u'D' && !shape.IsCodeM0001();
+}
+
+ExchangeResult DrawActualShape(const UcRebar& item)
+{
+    XShapeCode shape;
+    if (!shape.SetCode(item.shapeCode) || !GetShapeCatalogue().ReloadShape(shape))
+        return ExchangeResult::Failed;
+    UcRebar bar = item;
+    shape.PrepareWorkBar(bar);
+    QoEntMake maker;
+    if (!BuildShapeSketch(shape, maker)) {
+        CurrentPrompts().ShowMessage(
+            {u"Failed."_s, MessageIcon::Warning, MessageButtons::Ok, kProgramCaption});
+        return ExchangeResult::Failed;
+    }
+    Extents box;
+    for (UcEnt& ent : maker) {
+        ent.UpdateExtents();
+        UpdateExtents(box, ent.extents.min);
+        UpdateExtents(box, ent.extents.max);
+    }
+    UcCadLink& link = GetCadLink();
+    const PointReply placed =
+        DragBox(link, box.Width(), box.Height(), kLowerLeft, GetPromptText(Message::PickBasePoint));
+    if (!placed.point)
+        return ExchangeResult::Cancelled;
+    maker.Move(*placed.point - box.min);
+    DrawEntList(link, maker);
+    WaitForEnter(link, u"\n>> Enter to continue."_s, false);
+    return ExchangeResult::Done;
 }
 
 ExchangeResult DrawArcInfo(const UcRebar& item, double& scale)

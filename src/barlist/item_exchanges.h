@@ -31,6 +31,10 @@ enum class ExchangeResult { Done, Cancelled, Failed, NothingToShow };
 
 /// Zooms to the item's tags, outlines them and waits for Enter; `Cancelled` after Escape.
 ExchangeResult FindItemTags(const UcRebar& item);
+/// Whether the item's shape can be drawn as a dimensioned sketch.
+bool CanDrawActualShape(int shapeCode);
+/// The bar's shape drawn to its dimensions where the user places it; it stays in the drawing.
+ExchangeResult DrawActualShape(const UcRebar& item);
 /// Places the arc sheet, scaled as the user drags it from `scale`, which keeps the last scale.
 ExchangeResult DrawArcInfo(const UcRebar& item, double& scale);
 

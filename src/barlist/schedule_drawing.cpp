@@ -47,7 +47,12 @@ ScheduleDrawResult DrawSchedule(UcBarList& list, UcBarList* deleted, const Sched
         base = placed->point;
         maker.SetScale(list.settings.scale * placed->scale, TableKind::Bars);
     }
-    if (!maker.DrawTables(base)) {
+    const std::unique_ptr<Progress> progress =
+        CurrentPrompts().BeginProgress(u"철근 집계표를 작성중입니다...."_s, list.GetCount() + 1);
+    maker.onProgress = [&progress] { progress->Step(); };
+    const bool recorded = maker.DrawTables(base);
+    maker.onProgress = {};
+    if (!recorded) {
         CurrentPrompts().ShowMessage(
             {kRecordFailedText, MessageIcon::Warning, MessageButtons::Ok, kProgramCaption});
         return ScheduleDrawResult::RecordFailed;

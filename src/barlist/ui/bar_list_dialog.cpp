@@ -274,8 +274,22 @@ void CShopBarListDlg::BuildControls()
     });
     connect(tagFind_, &QPushButton::clicked, this, [this] { RunInCad([this] { OnTagFind(); }); });
     connect(tagMenu_, &QPushButton::clicked, this, [this] {
-        if (ShowPopupMenu(this, {u"태그수정"_s}, {CanEditTags() ? 1 : -1}) == 1)
+        const UcRebar* item = SingleSelectedItem();
+        if (!item)
+            return;
+        const int choice =
+            ShowPopupMenu(this, {u"태그수정"_s, u"태그 실제형상 작도"_s},
+                          {CanEditTags() ? 1 : -1, CanDrawActualShape(item->shapeCode) ? 2 : -2});
+        if (choice == 1)
             RunInCad([this] { OnTagEdit(); });
+        else if (choice == 2)
+            RunInCad([this] {
+                if (const UcRebar* selected = SingleSelectedItem()) {
+                    hide();
+                    DrawActualShape(*selected);
+                    show();
+                }
+            });
     });
     connect(arcInfo_, &QCheckBox::clicked, this, [this] {
         arcInfo_->setChecked(false);

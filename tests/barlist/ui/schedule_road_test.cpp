@@ -1,5 +1,6 @@
 // From tags drawn in the host to the drawn schedule, the tags' marks, the sheet file and the tons.
 #include "barlist/drawn_tables.h"
+#include "barlist/item_exchanges.h"
 #include "barlist/schedule_drawing.h"
 #include "barlist/sheet_file.h"
 #include "barlist/table_record_keys.h"
@@ -8,6 +9,8 @@
 #include "cadlink/pick_requests.h"
 #include "cadlink/read_requests.h"
 #include "platform/strings.h"
+#include "rebar/bar_context.h"
+#include "rebar/shape_catalogue.h"
 #include "records/ent_forms.h"
 #include "settings/drawing/drawing_environment.h"
 #include "support/building/test_building.h"
@@ -118,6 +121,22 @@ TEST(ScheduleRoad, TagsBecomeADrawnScheduleTheirMarksASheetFileAndTons)
         EXPECT_TRUE(picture.save(shots + u"/schedule_road.png"_s));
     }
     environment.SetInt(DrawingOption::ScheduleMemberAttribute, 0);
+}
+
+TEST(ScheduleRoad, DrawsAnItemsActualShapeWhereTheUserPlacesIt)
+{
+    TestBuilding building;
+    ScriptedPrompts prompts;
+    TestCad cad;
+    UcRebar bar({}, {kGradeSD400, 13}, kShapeL, 2);
+    bar.segments = {1000, 2000};
+    GetShapeCatalogue().FitShapeToBar(bar, 0, LegOrder::All);
+    ASSERT_TRUE(CanDrawActualShape(bar.shapeCode));
+    const std::size_t before = cad.Db().EntityCount();
+    cad.user.Click({5000, 5000}).Enter();
+    EXPECT_EQ(cad.FromCommand([&] { return DrawActualShape(bar); }), ExchangeResult::Done);
+    EXPECT_GT(cad.Db().EntityCount(), before);
+    EXPECT_TRUE(prompts.Texts().isEmpty());
 }
 
 } // namespace
