@@ -190,6 +190,45 @@ bool SetBarSizeRow(RbGirder& girder, const UcBarSize& size, const RbGirderBarSiz
     return true;
 }
 
+bool SetBarSizeLengths(RbGirder& girder, const UcBarSize& size, const BarSizeLengths& lengths)
+{
+    RbGirderBarSizeRow* row = GetBarSizeRow(girder, size);
+    if (!row)
+        return false;
+    row->orderLength = lengths.orderLength;
+    row->startLength = lengths.startLength;
+    row->shortAdjust = lengths.shortAdjust;
+    return true;
+}
+
+std::optional<BarSizeLengths> GetBarSizeLengths(const RbGirder& girder, const UcBarSize& size)
+{
+    const RbGirderBarSizeRow* row = GetBarSizeRow(girder, size);
+    if (!row)
+        return std::nullopt;
+    return BarSizeLengths{row->orderLength, row->startLength, row->shortAdjust};
+}
+
+bool SetBarSizeCutEnds(RbGirder& girder, const UcBarSize& size, const RbGirderEndAnchorage& top,
+                       const RbGirderEndAnchorage& bottom)
+{
+    RbGirderBarSizeRow* row = GetBarSizeRow(girder, size);
+    if (!row)
+        return false;
+    row->topCutEnd = top;
+    row->bottomCutEnd = bottom;
+    return true;
+}
+
+std::optional<std::pair<RbGirderEndAnchorage, RbGirderEndAnchorage>> GetBarSizeCutEnds(const RbGirder& girder,
+                                                                                       const UcBarSize& size)
+{
+    const RbGirderBarSizeRow* row = GetBarSizeRow(girder, size);
+    if (!row)
+        return std::nullopt;
+    return std::pair{row->topCutEnd, row->bottomCutEnd};
+}
+
 UcBarSize GetBarSize(const RbGirder& girder, int index)
 {
     return girder.barSizes.IsValidIndex(index) ? girder.barSizes[index].size : UcBarSize();

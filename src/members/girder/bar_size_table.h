@@ -25,6 +25,20 @@ RbGirderBarSizeRow* GetBarSizeRow(RbGirder& girder, const UcBarSize& size);
 const RbGirderBarSizeRow* GetBarSizeRow(const RbGirder& girder, const UcBarSize& size);
 /// Stores every field that is not `kUnchangedField`. False for a size that the girder does not have.
 bool SetBarSizeRow(RbGirder& girder, const UcBarSize& size, const RbGirderBarSizeRow& row);
+struct BarSizeLengths {
+    int orderLength = 0;
+    int startLength = 0;
+    int shortAdjust = 0;
+};
+
+/// False, changing nothing, for a size that the girder does not have.
+bool SetBarSizeLengths(RbGirder& girder, const UcBarSize& size, const BarSizeLengths& lengths);
+std::optional<BarSizeLengths> GetBarSizeLengths(const RbGirder& girder, const UcBarSize& size);
+/// Of the top and the bottom bars that stop inside the girder.
+bool SetBarSizeCutEnds(RbGirder& girder, const UcBarSize& size, const RbGirderEndAnchorage& top,
+                       const RbGirderEndAnchorage& bottom);
+std::optional<std::pair<RbGirderEndAnchorage, RbGirderEndAnchorage>> GetBarSizeCutEnds(const RbGirder& girder,
+                                                                                       const UcBarSize& size);
 /// The default size outside the table.
 UcBarSize GetBarSize(const RbGirder& girder, int index);
 /// "SD400-22".

@@ -139,6 +139,27 @@ TEST_F(BarSizeTable, ABarThatStopsOnAFaceEndsAsTheSpanBeforeIt)
     EXPECT_EQ(GetCutBarEndAt(girder, true, 7200).length, 1111);
 }
 
+TEST_F(BarSizeTable, OnlyASizeOfTheGirderTakesLengthsAndEnds)
+{
+    RbGirder& girder = site.AddGirder();
+    EXPECT_FALSE(SetBarSizeLengths(girder, kD25, {7000, 6000, 50}));
+    EXPECT_FALSE(GetBarSizeLengths(girder, kD25));
+    ASSERT_TRUE(SetBarSizeLengths(girder, kD22, {7000, 6000, 50}));
+    EXPECT_EQ(GetBarSizeLengths(girder, kD22)->startLength, 6000);
+    const RbGirderEndAnchorage hooked{GirderEndMode::HookAnchorage, 400, 150, 300};
+    ASSERT_TRUE(SetBarSizeCutEnds(girder, kD22, hooked, {}));
+    EXPECT_EQ(GetBarSizeCutEnds(girder, kD22)->first, hooked);
+    RbGirderBarSizeRow partial;
+    partial.topLap = partial.bottomLap = partial.orderLength = partial.startLength = kUnchangedField;
+    partial.shortAdjust = 80;
+    partial.topCutEnd.kind = static_cast<GirderEndMode>(kUnchangedField);
+    ASSERT_TRUE(SetBarSizeRow(girder, kD22, partial));
+    EXPECT_EQ(GetBarSizeLengths(girder, kD22)->orderLength, 7000);
+    EXPECT_EQ(GetBarSizeLengths(girder, kD22)->shortAdjust, 80);
+    EXPECT_EQ(GetBarSizeCutEnds(girder, kD22)->first, hooked);
+    EXPECT_EQ(GetBarSizeCutEnds(girder, kD22)->second, partial.bottomCutEnd);
+}
+
 TEST_F(BarSizeTable, SideBarsAreThoseOfTheTypes)
 {
     RbGirder& girder = site.AddGirder();
