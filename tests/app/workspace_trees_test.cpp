@@ -1,0 +1,110 @@
+#include "app/workspace_trees.h"
+#include "base/floor_code.h"
+#include "core/app_core.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace kestrane {
+namespace {
+
+/// A site of depth 4, in which only buildings divide, with 101동 on B1F to 3F, current on 1F.
+struct SiteWithBuilding {
+    SiteWithBuilding() : core(RunMode::StandAlone, kLocalServerIndex)
+    {
+        theCore = &core;
+        core.siteData.workMode = kLocalWorkMode;
+        core.LoginLocal();
+        site = core.siteData.AddLocalSite({u"현장"_s, 4, 0, 0});
+        core.OpenSite(site);
+        BuildingRecord record;
+        record.levelNames[3] = u"101동"_s;
+        record.schedule.SetCounts(1, 3, 0);
+        building = core.CreateBuilding(record);
+        core.SelectBuilding(building);
+    }
+    ~SiteWithBuilding() { theCore = nullptr; }
+
+    CAppCore core;
+    SiteRow* site = nullptr;
+    BuildingObject* building = nullptr;
+};
+
+TEST(SiteTree, NumbersAboveSeventyStandAsATildeWithTheNumberBeside)
+{
+    EXPECT_EQ(NumberChar(70), u'v');
+    EXPECT_EQ(NumberChar(71), kLargeNumberChar);
+    EXPECT_EQ(NumberChar(-1), kLargeNumberChar) << "a basement's number does not fit a character";
+    EXPECT_EQ(LastLevelNumber({u"1111~"_s, 999}), 999);
+    EXPECT_EQ(LastLevelNumber({u"11113"_s}), 3);
+}
+
+TEST(SiteTree, ItemsGiveTheKeysOfTheirBuildingAndFloorAndFindThemAgain)
+{
+    SiteWithBuilding fixture;
+    ASSERT_TRUE(fixture.building);
+    CWsDwgTreeCtrl tree(fixture.core.siteData, fixture.core.project);
+    tree.FillRoots();
+    ASSERT_EQ(tree.topLevelItemCount(), 2);
+    EXPECT_EQ(tree.GetItemClassKey(tree.topLevelItem(0)).code, u"1111"_s);
+    EXPECT_EQ(tree.topLevelItem(1)->text(0), u"Etc files"_s);
+
+    const QString buildingKey = fixture.building->GetClassPath();
+    ASSERT_EQ(buildingKey.size(), kBuildingCodeLength);
+    QTreeWidgetItem* buildingItem = tree.FindItemByKey({buildingKey});
+    ASSERT_TRUE(buildingItem);
+    EXPECT_EQ(buildingItem->text(0), u"101동"_s);
+    EXPECT_EQ(tree.FindBuildingOfItem(buildingItem), fixture.building);
+
+    QTreeWidgetItem* basement = tree.FindItemByKey({buildingKey + kLargeNumberChar, -1});
+    ASSERT_TRUE(basement);
+    EXPECT_EQ(basement->text(0), u"B1F"_s);
+    EXPECT_EQ(tree.GetItemClassKey(basement), (ClassKey{buildingKey + kLargeNumberChar, -1}));
+}
+
+TEST(SiteTree, ANameTypedForAFolderIsCheckedAsTheRenameBoxDoes)
+{
+    SiteWithBuilding fixture;
+    CWsDwgTreeCtrl tree(fixture.core.siteData, fixture.core.project);
+    tree.FillRoots();
+    QTreeWidgetItem* etc = tree.topLevelItem(1);
+    EXPECT_TRUE(tree.CheckNewName(etc, u"다른 파일"_s).isEmpty());
+    EXPECT_FALSE(tree.CheckNewName(etc, u"a/b"_s).isEmpty());
+    EXPECT_FALSE(tree.CheckNewName(etc, u".."_s).isEmpty());
+    EXPECT_FALSE(tree.CheckNewName(etc, u"현장"_s).isEmpty()) << "a sibling has it, in any letter case";
+}
+
+TEST(ModelTree, TheFoundationOffersOnlyTheMatAndAKindLeavesTheFloorAsItIs)
+{
+    ASSERT_EQ(CWsModelTreeCtrl::KindsOfFloor(kFoundationFloor).size(), 1u);
+    EXPECT_EQ(CWsModelTreeCtrl::KindsOfFloor(kFoundationFloor)[0].name, u"기초 슬라브"_s);
+    EXPECT_EQ(CWsModelTreeCtrl::KindsOfFloor(2).size(), 5u);
+
+    SiteWithBuilding fixture;
+    CWsModelTreeCtrl tree(fixture.core.siteData, fixture.core.project);
+    tree.FillRoots();
+    QSignalSpy floors(&tree, &CWsModelTreeCtrl::FloorChosen);
+    QSignalSpy kinds(&tree, &CWsModelTreeCtrl::MemberKindChosen);
+    const QString key = fixture.building->GetClassPath();
+    QTreeWidgetItem* second = tree.FindItemByKey({key + u'2'});
+    ASSERT_TRUE(second);
+    tree.setCurrentItem(second);
+    ASSERT_EQ(floors.count(), 1);
+    EXPECT_EQ(fixture.building->GetCurrentFloorNo(), 2);
+
+    second->setExpanded(true);
+    ASSERT_EQ(tree.GetMemberKindParent(), second);
+    QTreeWidgetItem* girders = second->child(1);
+    ASSERT_EQ(girders->text(0), u"보"_s);
+    tree.setCurrentItem(girders);
+    emit tree.itemClicked(girders, 0);
+    EXPECT_EQ(fixture.building->GetCurrentFloorNo(), 2);
+    EXPECT_EQ(floors.count(), 1);
+    ASSERT_EQ(kinds.count(), 1);
+    EXPECT_EQ(kinds[0][0].value<MemberKind>(), MemberKind::Girder);
+}
+
+} // namespace
+} // namespace kestrane
