@@ -104,8 +104,10 @@ std::vector<BuildingEntry> LocalBuildingCatalog::ListBuildings()
         BuildingRecord record;
         record.TakeFrom(building);
         QStringList levels;
-        for (int level = 1; level < kLevelsAboveFloor; ++level)
-            levels << record.levelNames[static_cast<std::size_t>(level - 1)];
+        for (int level = 1; level < kLevelsAboveFloor; ++level) {
+            const QString& name = record.levelNames[static_cast<std::size_t>(level - 1)];
+            levels << (name.isEmpty() ? GetDefaultLevelName(level) : name);
+        }
         buildings.push_back({building.GetName(), levels.join(u'/'), static_cast<int>(building.GetFloorList().size())});
     }
     return buildings;

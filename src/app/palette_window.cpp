@@ -92,7 +92,11 @@ void PaletteWindow::ReleaseDialog(QWidget* dialog)
 void PaletteWindow::RefreshBuilding()
 {
     const BuildingObject* building = core_.project.GetCurrentBuilding();
-    palette_->SetBuildings(core_.project.GetBuildingNames(), building ? building->GetName() : QString());
+    // A site that divides none of its levels has one building, the site itself, and no choice.
+    const SiteRow* site = core_.siteData.GetCurrentSite();
+    const bool choosable = site && site->classHead != kMaxClassDepth;
+    palette_->SetBuildings(choosable ? core_.project.GetBuildingNames() : QStringList(),
+                           building ? building->GetName() : QString());
     std::vector<PaletteFloor> floors;
     if (building) {
         const std::span<const int> list = building->GetFloorList();

@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "base/program_caption.h"
 #include "project/ui/folder_names.h"
+#include "server/site_row.h"
 #include "server/site_server_data.h"
 #include "widgets/forms/controls.h"
 #include "widgets/grid/grid.h"
@@ -95,7 +96,9 @@ void CSetBuildingDlg::OnInitDialog()
 {
     for (std::size_t i = 0; i < levels_.size(); ++i) {
         const int level = choices_.levels[i].level;
-        levels_[i]->setCurrentText(record_.levelNames[static_cast<std::size_t>(level - 1)]);
+        const QString& name = record_.levelNames[static_cast<std::size_t>(level - 1)];
+        // A new building starts with the names that a site without those levels would give it.
+        levels_[i]->setCurrentText(name.isEmpty() && level != kBuildingLevel ? GetDefaultLevelName(level) : name);
     }
     type_->setCurrentIndex(static_cast<int>(record_.type));
     if (record_.schedule.floors.empty())
