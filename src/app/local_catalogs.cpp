@@ -155,7 +155,7 @@ QString LocalBuildingCatalog::UpdateBuilding(const QString& name, const Building
         return GetMessageText(Message::FileReadFailed);
     // Only the current building takes a changed record; the others only move.
     if (building != core_.project.GetCurrentBuilding() && !core_.SelectBuilding(building))
-        return GetMessageText(Message::FileReadFailed);
+        return {};
     BuildingRecord applied = record;
     applied.classText = building->GetClassPath();
     const FileResult result = core_.ApplyBuildingRecord(applied);
@@ -170,10 +170,11 @@ QString LocalBuildingCatalog::DeleteBuilding(const QString& name)
     return {};
 }
 
-QString LocalBuildingCatalog::OpenBuilding(const QString& name)
+bool LocalBuildingCatalog::OpenBuilding(const QString& name)
 {
+    // The core tells the user why a building's file cannot be read.
     BuildingObject* building = core_.project.FindBuildingByName(name);
-    return building && core_.SelectBuilding(building) ? QString() : GetMessageText(Message::FileReadFailed);
+    return building && core_.SelectBuilding(building);
 }
 
 QString LocalBuildingCatalog::CurrentBuilding() const

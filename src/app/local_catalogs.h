@@ -34,7 +34,7 @@ public:
     QString AddBuilding(const BuildingRecord& record) override;
     QString UpdateBuilding(const QString& name, const BuildingRecord& record) override;
     QString DeleteBuilding(const QString& name) override;
-    QString OpenBuilding(const QString& name) override;
+    bool OpenBuilding(const QString& name) override;
     QString CurrentBuilding() const override;
     bool CanAddBuilding() const override;
 

@@ -108,9 +108,6 @@ KestraneShell::KestraneShell(CAppCore& core, StartArguments arguments)
         if (!loggedIn_)
             emit Finished();
     });
-    InstallDeferredMessagePoster([this](const QString& text, int delay) {
-        QTimer::singleShot(delay, this, [text] { ShowDeferredMessage(text); });
-    });
     RegisterCommands();
 }
 
@@ -118,7 +115,6 @@ KestraneShell::~KestraneShell()
 {
     for (const int number : registered_)
         GetCommandTable().Unregister(number);
-    InstallDeferredMessagePoster({});
     if (workspace_)
         delete workspace_.data();
 }

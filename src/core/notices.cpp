@@ -5,6 +5,7 @@
 #include "base/program_caption.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/window_requests.h"
+#include "core/app_core.h"
 #include "core/core_windows.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
@@ -22,12 +23,6 @@ using namespace Qt::StringLiterals;
 namespace kestrane {
 
 namespace {
-
-DeferredMessagePoster& Poster()
-{
-    static DeferredMessagePoster poster;
-    return poster;
-}
 
 struct ConfirmationRow {
     Confirmation kind;
@@ -196,18 +191,12 @@ std::optional<CheckOptionAnswer> AskTwoChoices(const QString& caption, int first
                           initialChoice);
 }
 
-void InstallDeferredMessagePoster(DeferredMessagePoster poster)
-{
-    Poster() = std::move(poster);
-}
-
 void PostDeferredMessage(const QString& text, int delayMs)
 {
-    if (Poster()) {
-        Poster()(text, delayMs);
-        return;
-    }
-    ShowDeferredMessage(text);
+    if (theCore)
+        theCore->PostDeferredMessage(text, delayMs);
+    else
+        ShowDeferredMessage(text);
 }
 
 void ShowDeferredMessage(const QString& text)

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 class QWidget;
@@ -58,13 +57,11 @@ std::optional<CheckOptionAnswer> AskCheckOption(const QString& caption, const QS
 std::optional<CheckOptionAnswer> AskTwoChoices(const QString& caption, int firstNumber, int secondNumber,
                                                QWidget* parent, int initialChoice);
 
-/// Where deferred notices go: the palette shows them after the delay. Without one, they are shown at once.
-using DeferredMessagePoster = std::function<void(const QString& text, int delayMs)>;
-void InstallDeferredMessagePoster(DeferredMessagePoster poster);
 /// Texts that begin with this are shown with the information icon, without it.
 inline const QString kDeferredMarker = QStringLiteral("$^$");
+/// Through the core, once the current step has ended; without a core at once.
 void PostDeferredMessage(const QString& text, int delayMs);
-/// Shows a posted text, as the palette does when its time has come.
+/// Shows a posted text, in the host when it answers.
 void ShowDeferredMessage(const QString& text);
 
 } // namespace kestrane

@@ -26,20 +26,17 @@ TEST(Notices, EachBaseCodeHasItsText)
 TEST(Notices, TheCodeChoosesBetweenShowingAndDeferring)
 {
     ScriptedPrompts prompts;
-    QStringList posted;
-    InstallDeferredMessagePoster([&](const QString& text, int delay) {
-        EXPECT_EQ(delay, kDeferredNoticeDelay);
-        posted << text;
-    });
-    ShowMessageByCode(nullptr, 10014);
     ShowMessageByCode(nullptr, 9001, u"G1"_s, 1);
     ShowMessageByCode(nullptr, 16);
-    InstallDeferredMessagePoster({});
-    EXPECT_EQ(posted, QStringList{kDeferredMarker + GetMessageText(276)});
-    ASSERT_EQ(prompts.Messages().size(), 2u);
+    // Without a core to wait for, a deferred notice shows at once, as information.
+    ShowMessageByCode(nullptr, 10014);
+    ASSERT_EQ(prompts.Messages().size(), 3u);
     EXPECT_TRUE(prompts.Messages()[0].text.startsWith(GetMessageText(14)));
-    EXPECT_TRUE(prompts.Messages()[1].text.isEmpty()) << "a code without a text still shows its box";
+    EXPECT_EQ(prompts.Messages()[0].icon, MessageIcon::Error);
     EXPECT_EQ(prompts.Messages()[0].caption, u"Kestrane"_s);
+    EXPECT_TRUE(prompts.Messages()[1].text.isEmpty()) << "a code without a text still shows its box";
+    EXPECT_EQ(prompts.Messages()[2].text, GetMessageText(276));
+    EXPECT_EQ(prompts.Messages()[2].icon, MessageIcon::Information);
 }
 
 TEST(Notices, TheUnregisteredBarQuestionIsAskedOnlyWhileItsOptionIsOn)

@@ -25,7 +25,8 @@ public:
     /// A new name or classification moves the building's folder with everything in it.
     virtual QString UpdateBuilding(const QString& name, const BuildingRecord& record) = 0;
     virtual QString DeleteBuilding(const QString& name) = 0;
-    virtual QString OpenBuilding(const QString& name) = 0;
+    /// False when it could not be opened, after the user was told why.
+    virtual bool OpenBuilding(const QString& name) = 0;
     virtual QString CurrentBuilding() const = 0;
     /// Fewer than the most a site may hold.
     virtual bool CanAddBuilding() const = 0;

@@ -121,7 +121,7 @@ void CBuildingManager::DeleteBuilding()
 void CBuildingManager::OpenBuilding()
 {
     const QString name = SelectedBuilding();
-    if (!name.isEmpty() && Report(catalog_.OpenBuilding(name)))
+    if (!name.isEmpty() && catalog_.OpenBuilding(name))
         accept();
 }
 
