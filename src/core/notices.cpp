@@ -8,6 +8,10 @@
 #include "core/app_core.h"
 #include "core/core_windows.h"
 #include "model/building_object.h"
+#include "rebar/bar_context.h"
+#include "rebar/rebar.h"
+#include "rebar/shape_catalogue.h"
+#include "rebar/shape_codes.h"
 #include "model/project_object.h"
 #include "settings/drawing/drawing_environment.h"
 #include "widgets/dialogs/choice_dialogs.h"
@@ -49,6 +53,8 @@ constexpr int kNoSchedule = 28;
 constexpr int kMismatch = 276;
 constexpr int kTooMany = 367;
 constexpr int kTooManyCount = 10000;
+constexpr int kBundleCaption = 347;
+constexpr int kBundleText = 350;
 
 int ConfirmationMessage(Confirmation kind)
 {
@@ -189,6 +195,17 @@ std::optional<CheckOptionAnswer> AskTwoChoices(const QString& caption, int first
 {
     return AskCheckOption(caption, {GetMessageText(firstNumber), GetMessageText(secondNumber)}, parent,
                           initialChoice);
+}
+
+bool WarnBundleShape(QWidget* parent, int shapeCode)
+{
+    UcRebar bar;
+    bar.SetShapeCode(shapeCode);
+    GetShapeCatalogue().FitShapeToBar(bar, 0, LegOrder::BuiltIn);
+    if (!IsShapeFamilyB(bar.shapeCode))
+        return false;
+    ShowMessageBoxAt(parent, GetMessageText(kBundleCaption), GetMessageText(kBundleText), MessageIcon::Error);
+    return true;
 }
 
 void PostDeferredMessage(const QString& text, int delayMs)

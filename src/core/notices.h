@@ -57,6 +57,10 @@ std::optional<CheckOptionAnswer> AskCheckOption(const QString& caption, const QS
 std::optional<CheckOptionAnswer> AskTwoChoices(const QString& caption, int firstNumber, int secondNumber,
                                                QWidget* parent, int initialChoice);
 
+/// Tells the user, and answers true, when the shape that the catalogue fits to a bar of `shapeCode` is a
+/// bundle of bars.
+bool WarnBundleShape(QWidget* parent, int shapeCode);
+
 /// Texts that begin with this are shown with the information icon, without it.
 inline const QString kDeferredMarker = QStringLiteral("$^$");
 /// Through the core, once the current step has ended; without a core at once.

@@ -55,5 +55,12 @@ TEST(Notices, TheUnregisteredBarQuestionIsAskedOnlyWhileItsOptionIsOn)
     InstallDrawingEnvironment(previous);
 }
 
+TEST(Notices, AnOrdinaryShapeIsNoBundle)
+{
+    ScriptedPrompts prompts;
+    EXPECT_FALSE(WarnBundleShape(nullptr, 0));
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
 } // namespace
 } // namespace kestrane
