@@ -1,0 +1,18 @@
+/// A column type's section as entities of the drawing, with its dimensions, for schedule tables. The
+/// section stands about `insert`, turned upright when it is wider than deep.
+#pragma once
+
+#include "geometry/plane.h"
+#include "schedule/column_type.h"
+
+namespace kestrane {
+
+class QoEntMake;
+
+/// Where the labels of a section drawn so may stand: left of it, and above it.
+LineSegment MeasureColumnSectionLabels(const QoEntMake& maker, const MbColumnType& type, const UcPoint& insert,
+                                       double dimensionFactor, double scale);
+void DrawColumnSectionWithDimensions(QoEntMake& maker, const StdSettingsDB& settings, const MbColumnType& type,
+                                     const UcPoint& insert, double dimensionFactor, double scale);
+
+} // namespace kestrane
