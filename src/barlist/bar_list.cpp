@@ -2,6 +2,8 @@
 
 #include "barlist/dwg_rebar_list.h"
 
+#include "model/building_object.h"
+#include "model/project_object.h"
 #include "platform/user_folders.h"
 #include "rebar/bar_context.h"
 #include "rebar/shape_catalogue.h"
@@ -14,7 +16,7 @@
 namespace kestrane {
 namespace {
 
-const QString kSettingsFileName = QStringLiteral("barlist.cfg");
+const QString kSettingsName = QStringLiteral("barlist");
 
 /// Multipliers count by their size: a multiplier of -1 is one set of bars.
 int AbsMultiplier(const UcRebar& bar)
@@ -48,10 +50,11 @@ std::size_t LikeKey(const UcRebar& bar)
 
 } // namespace
 
-UcBarList::UcBarList(const XShapeCodeDB* catalogue)
-    : settingsPath(GetConfigFolder() + u'/' + kSettingsFileName),
-      catalogue_(catalogue ? catalogue : &GetShapeCatalogue())
+UcBarList::UcBarList(const XShapeCodeDB* catalogue) : catalogue_(catalogue ? catalogue : &GetShapeCatalogue())
 {
+    const BuildingObject* building = GetCurrentBuilding();
+    settingsPath = building ? building->GetCfgFilePath(kSettingsName)
+                            : GetConfigFolder() + u'/' + kSettingsName + QStringLiteral(".cfg");
     settings.barStandard = static_cast<int>(BarContext::Current().GetStandard());
     SetBucketLists(false);
 }

@@ -2,11 +2,13 @@
 
 #include "barlist/sheet_file.h"
 #include "barlist/table_record_keys.h"
+#include "base/program_caption.h"
 #include "base/text_file.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/host_requests.h"
 #include "cadlink/pick_requests.h"
 #include "cadlink/read_requests.h"
+#include "platform/prompts.h"
 #include "platform/strings.h"
 #include "records/ent_file.h"
 #include "records/typed_reader.h"
@@ -101,6 +103,9 @@ DrawingEventResult OnDrawingChanged()
     if (writeSheets) {
         const SheetFileResult written = WriteDrawingBarListFile(*path);
         result.sheetFileFailed = !written.written;
+        if (result.sheetFileFailed)
+            CurrentPrompts().ShowMessage({u"물량파일을 저장하지 못했습니다.\n"_s + SheetFilePathOf(*path),
+                                          MessageIcon::Warning, MessageButtons::Ok, kProgramCaption});
         changed = written.changedTables;
     }
     if (warnChanged && (!writeSheets || changed > 0))

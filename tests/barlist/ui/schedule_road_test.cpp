@@ -17,6 +17,7 @@
 #include "support/cad/test_cad.h"
 #include "support/prompts/scripted_prompts.h"
 #include "tags/rebar_tag.h"
+#include "tags/tag_change_list.h"
 #include "widgets/grid/grid.h"
 
 #include "host/display/scene.h"
@@ -121,6 +122,50 @@ TEST(ScheduleRoad, TagsBecomeADrawnScheduleTheirMarksASheetFileAndTons)
         EXPECT_TRUE(picture.save(shots + u"/schedule_road.png"_s));
     }
     environment.SetInt(DrawingOption::ScheduleMemberAttribute, 0);
+}
+
+TEST(ScheduleRoad, LeavesAMultiTagInPlaceWhenItCannotBeDrawnAgain)
+{
+    TestBuilding building;
+    ScriptedPrompts prompts;
+    TestCad cad;
+    cad.InCommand([&] {
+        UcMRebarTag tag;
+        tag.maker.SetScale(100);
+        for (const UcRebar& bar : {Straight(1000, 2), Straight(2000, 2), Straight(3000, 2)})
+            tag.bars.bars.Add(bar);
+        ASSERT_TRUE(tag.BuildAtAngle({0, 0, 0}, 0, 4, 0));
+        ASSERT_TRUE(DrawEntList(cad.link, tag.maker));
+    });
+    UcBarList list;
+    if (std::optional<UcEntList> read = GetEntDataOfKinds(cad.link, {EntKind::Insert}, {kTagApplication}))
+        for (const UcEnt& ent : *read)
+            if (GetRebarTagKind(ent) == TagKind::Multi)
+                list.selection.Add(ent);
+    ASSERT_EQ(list.selection.GetCount(), 1);
+    ASSERT_TRUE(list.CollectSelection(MergeMode::Separate, 1));
+    list.Distribute(true);
+    ASSERT_EQ(list.GetCount(), 3);
+
+    UcBarList deleted;
+    const std::vector<UcRebar*> rows = list.GetScheduleOrder();
+    deleted.AddRebar(*list.RemoveBar(rows[0]), MergeMode::Separate);
+    rows[1]->segments = {2500};
+    ScheduleTableMaker maker(&list, &deleted);
+    ScheduleTagUpdate update(maker, list, &deleted);
+    UcEntList rebuilt;
+    TagChangeList changes;
+    cad.InCommand([&] { update.RewriteTags(rebuilt, changes); });
+    // One bar changed and one removed ask for one rebuild. Where the tag's drawing cannot be read back
+    // for it, the tag stays as it is: nothing is erased before its replacement is drawn.
+    EXPECT_EQ(changes.GetCount(), 0);
+    EXPECT_TRUE(update.GetEraseList().empty());
+    EXPECT_TRUE(update.GetGroupEraseList().empty());
+    const std::optional<UcEntList> after = GetEntDataOfKinds(cad.link, {EntKind::Insert}, {kTagApplication});
+    ASSERT_TRUE(after);
+    EXPECT_EQ(std::ranges::count_if(*after,
+                                    [](const UcEnt& ent) { return GetRebarTagKind(ent) == TagKind::Multi; }),
+              1);
 }
 
 TEST(ScheduleRoad, DrawsAnItemsActualShapeWhereTheUserPlacesIt)
