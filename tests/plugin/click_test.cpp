@@ -67,5 +67,29 @@ TEST(Clicks, NothingHappensWithoutOurNameOrWhileACommandRuns)
     EXPECT_EQ(cad.CountNotices(LinkNotice::DoubleClick), 0);
 }
 
+TEST(Keys, EscapeIsToldAndClaimedFunctionKeysGoToTheProgramOnly)
+{
+    TestCad cad;
+    AskForClicks(cad);
+    EXPECT_FALSE(cad.Plugin().KeyFilter(Qt::Key_Escape));
+    cad.Settle();
+    EXPECT_EQ(cad.CountNotices(LinkNotice::EscapePressed), 1);
+
+    EXPECT_FALSE(cad.Plugin().KeyFilter(Qt::Key_F5)); // not claimed, not logged in
+    UcTypedBuffer claim;
+    claim.AddKeyInt(Int7, 1);
+    claim.AddKeyInt(Int15, 116);
+    cad.Ask(LinkRequest::ClaimFunctionKey, claim);
+    cad.LogIn();
+    EXPECT_TRUE(cad.Plugin().KeyFilter(Qt::Key_F5));
+    EXPECT_FALSE(cad.Plugin().KeyFilter(Qt::Key_F6));
+    cad.Plugin().OnTimer(WindowTimer::FunctionKey);
+    cad.Settle();
+    EXPECT_EQ(std::ranges::count_if(cad.received, [](const PeerMessage& message) {
+                  return message.id == static_cast<int>(ProgramMessage::FunctionKey) && message.lParam == 116;
+              }),
+              1);
+}
+
 } // namespace
 } // namespace kestrane
