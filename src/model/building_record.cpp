@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
 
+constexpr QStringView kBuildingTypeNames[] = {u"지하 주차장", u"주건물(APT)", u"근린시설"};
+
 bool IsPit(int floor)
 {
     return floor >= kFirstNumberedPitFloor && floor <= kLastNumberedPitFloor;
@@ -28,6 +30,20 @@ std::int64_t StartOfDay(std::int64_t time)
 }
 
 } // namespace
+
+QString GetBuildingTypeName(BuildingType type)
+{
+    const auto index = static_cast<std::size_t>(type);
+    return index < std::size(kBuildingTypeNames) ? kBuildingTypeNames[index].toString() : QString();
+}
+
+QStringList GetBuildingTypeNames()
+{
+    QStringList names;
+    for (const QStringView name : kBuildingTypeNames)
+        names << name.toString();
+    return names;
+}
 
 void BuildingFloorSchedule::SetFloors(std::span<const int> codes, bool keepPits)
 {

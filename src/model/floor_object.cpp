@@ -15,27 +15,8 @@ namespace kestrane {
 
 namespace {
 
-/// Where a member's name stands in its header.
-constexpr int kMemberNameItem = 6;
-
-/// Writes an object's own fields as a counted block, so that a reader can step over one it cannot read.
-template <class WriteBody>
-void WriteCounted(UcTypedBuffer& out, WriteBody&& write)
-{
-    UcTypedBuffer body;
-    write(body);
-    out.WriteInt(body.GetItemCount());
-    out.AppendItems(body);
-}
-
-/// The items of the block ahead, or nothing when the buffer cannot hold them.
-std::optional<int> ReadBlockSize(TypedReader& in)
-{
-    const int size = in.ReadInt();
-    if (!in.IsOk() || size < 0 || size > in.GetItemsLeft())
-        return std::nullopt;
-    return size;
-}
+/// The tag, the version and the floor's number come first.
+constexpr int kFirstContentItem = 3;
 
 } // namespace
 
@@ -232,23 +213,9 @@ void FloorObject::Write(UcTypedBuffer& out, QStringList* dropped) const
     out.WriteString(kFileTag);
     out.Write(kFileVersion, number_);
     out.WriteInt(GetMemberCount());
-    for (const auto& member : members_) {
-        member->WriteHeader(out);
-        WriteCounted(out, [&](UcTypedBuffer& body) { member->Write(body); });
-    }
-    // An object whose type has gone cannot be written; it is named to the user instead.
-    std::vector<const RbObject*> kept;
-    for (const auto& object : rbObjects_) {
-        if (object->Refresh(false))
-            kept.push_back(object.get());
-        else if (dropped)
-            *dropped << DescribeRbObject(*object);
-    }
-    out.WriteInt(static_cast<int>(kept.size()));
-    for (const RbObject* object : kept) {
-        object->WriteHeader(out);
-        WriteCounted(out, [&](UcTypedBuffer& body) { object->Write(body, true); });
-    }
+    for (const auto& member : members_)
+        member->WriteWithHeader(out);
+    WriteRbObjectList(out, GetRbObjects(), dropped);
     pourAreas.Write(out);
 }
 
@@ -303,70 +270,23 @@ FileResult FloorObject::Read(const UcTypedBuffer& buffer)
     FileResult result{.status = CheckFileHeader(buffer, kFileTag, kFileVersion)};
     if (!result.IsOk())
         return result;
-    TypedReader in(buffer, 3);
-
-    const int memberCount = in.ReadCount(2);
+    TypedReader in(buffer, kFirstContentItem);
+    const int memberCount = in.ReadCount(QoObject::kHeaderItems + 1);
     for (int i = 0; i < memberCount && in.IsOk(); ++i) {
-        const std::optional<MemberKind> kind = QoObject::PeekKind(in);
-        if (!kind) {
-            in.Fail();
-            break;
-        }
-        const QString name = buffer.GetString(in.GetCursor() + kMemberNameItem).value_or(QString());
-        std::unique_ptr<QoObject> member = CreateMember(*kind, false);
-        if (member)
-            member->ReadHeader(in);
-        else
-            in.SetCursor(in.GetCursor() + QoObject::kHeaderItems);
-        const std::optional<int> size = ReadBlockSize(in);
-        if (!size) {
-            in.Fail();
-            break;
-        }
-        const int end = in.GetCursor() + *size;
-        bool read = false;
-        if (member && in.IsOk()) {
-            TypedReader body(buffer, in.GetCursor());
-            member->Read(body);
-            read = body.IsOk() && body.GetCursor() == end;
-        }
-        in.SetCursor(end);
-        if (read)
+        QString dropped;
+        if (std::unique_ptr<QoObject> member = QoObject::CreateAndRead(in, &dropped))
             AddMember(std::move(member));
-        else
-            result.dropped << u"%1 %2"_s.arg(GetMemberKindName(*kind), name);
+        else if (in.IsOk())
+            result.dropped << dropped;
     }
-
-    const int objectCount = in.ReadCount(2);
+    const int objectCount = in.ReadCount(RbObject::kHeaderItems + 1);
     for (int i = 0; i < objectCount && in.IsOk(); ++i) {
-        const std::optional<MemberKind> kind = RbObject::PeekKind(in);
-        if (!kind) {
-            in.Fail();
-            break;
-        }
-        std::unique_ptr<RbObject> object = CreateRbObject(*kind);
-        if (object)
-            object->ReadHeader(in);
-        else
-            in.SetCursor(in.GetCursor() + RbObject::kHeaderItems);
-        const std::optional<int> size = ReadBlockSize(in);
-        if (!size) {
-            in.Fail();
-            break;
-        }
-        const int end = in.GetCursor() + *size;
-        bool read = false;
-        if (object && in.IsOk()) {
-            TypedReader body(buffer, in.GetCursor());
-            object->Read(body);
-            read = body.IsOk() && body.GetCursor() == end && !object->GetMemberRefs().IsEmpty() &&
-                   object->LinkMembers([this](const MemberRef& ref) { return FindReferencedMember(ref); });
-        }
-        in.SetCursor(end);
-        if (read)
+        QString dropped;
+        std::unique_ptr<RbObject> object = RbObject::ReadNew(in, &dropped);
+        if (object && object->LinkMembers([this](const MemberRef& ref) { return FindReferencedMember(ref); }))
             rbObjects_.push_back(std::move(object));
-        else
-            result.dropped << u"%1 배근"_s.arg(GetMemberKindName(*kind));
+        else if (in.IsOk())
+            result.dropped << (object ? DescribeRbObject(*object) : dropped);
     }
 
     if (in.IsOk())

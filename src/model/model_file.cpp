@@ -1,6 +1,7 @@
 #include "model/model_file.h"
 
 #include "platform/safe_file.h"
+#include "records/typed_reader.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,6 +36,15 @@ FileResult ReadModelFile(const QString& path, UcTypedBuffer& content)
         result.status = FileStatus::Damaged;
     }
     return result;
+}
+
+std::optional<int> ReadCountedBlockSize(TypedReader& in)
+{
+    const int size = in.ReadInt();
+    if (in.IsOk() && size >= 0 && size <= in.GetItemsLeft())
+        return size;
+    in.Fail();
+    return std::nullopt;
 }
 
 FileStatus CheckFileHeader(const UcTypedBuffer& content, QStringView tag, int version)

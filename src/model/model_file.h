@@ -5,7 +5,24 @@
 #include "model/file_result.h"
 #include "records/typed_buffer.h"
 
+#include <optional>
+
 namespace kestrane {
+
+class TypedReader;
+
+/// Writes what `write` appends as a counted block, so that a reader can step over an object it cannot read.
+template <class Write>
+void WriteCountedBlock(UcTypedBuffer& out, Write&& write)
+{
+    UcTypedBuffer body;
+    write(body);
+    out.WriteInt(body.GetItemCount());
+    out.AppendItems(body);
+}
+
+/// The items of the block ahead; nothing, and a failure in the reader, when the buffer cannot hold them.
+std::optional<int> ReadCountedBlockSize(TypedReader& in);
 
 /// Beside each model file, its content before the last save.
 inline constexpr QStringView kBackupSuffix = u".bak";

@@ -6,11 +6,16 @@
 #include "geometry/polygon.h"
 #include "geometry/polygon_booleans.h"
 #include "geometry/segments.h"
+#include "base/names.h"
+#include "model/member_kinds.h"
 #include "model/member_link.h"
+#include "model/model_file.h"
 #include "model/project_object.h"
 #include "records/ent.h"
 #include "records/typed_reader.h"
 #include "settings/settings_context.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kestrane {
 
@@ -132,6 +137,44 @@ void QoObject::WriteHeader(UcTypedBuffer& out) const
 {
     out.Write(kHeaderVersion, kind_, id_.low, id_.high, floor_, color_, name_, topLevel_, bottomLevel_, fck_,
               flags_, entity_);
+}
+
+void QoObject::WriteWithHeader(UcTypedBuffer& out) const
+{
+    WriteHeader(out);
+    WriteCountedBlock(out, [this](UcTypedBuffer& body) { Write(body); });
+}
+
+std::unique_ptr<QoObject> QoObject::CreateAndRead(TypedReader& in, QString* dropped)
+{
+    constexpr int kNameItem = 6;
+    const std::optional<MemberKind> kind = PeekKind(in);
+    if (!kind) {
+        in.Fail();
+        return nullptr;
+    }
+    const QString name = in.GetBuffer().GetString(in.GetCursor() + kNameItem).value_or(QString());
+    std::unique_ptr<QoObject> member = CreateMember(*kind, false);
+    if (member)
+        member->ReadHeader(in);
+    else
+        in.SetCursor(in.GetCursor() + kHeaderItems);
+    const std::optional<int> size = ReadCountedBlockSize(in);
+    if (!size)
+        return nullptr;
+    const int end = in.GetCursor() + *size;
+    bool read = false;
+    if (member && in.IsOk()) {
+        TypedReader body(in.GetBuffer(), in.GetCursor());
+        member->Read(body);
+        read = body.IsOk() && body.GetCursor() == end;
+    }
+    in.SetCursor(end);
+    if (read)
+        return member;
+    if (dropped)
+        *dropped = u"%1 %2"_s.arg(GetMemberKindName(*kind), name);
+    return nullptr;
 }
 
 std::optional<MemberKind> QoObject::PeekKind(const TypedReader& in)

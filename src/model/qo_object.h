@@ -107,6 +107,12 @@ public:
 
     /// The part of the floor file before the kind's own fields.
     void WriteHeader(UcTypedBuffer& out) const;
+    /// The stored form of the member: the header, then its own fields as a counted block.
+    void WriteWithHeader(UcTypedBuffer& out) const;
+    /// Makes the member of the stored kind through the registry and reads it. Null with a failure in the
+    /// reader for a damaged stream; null with the reader past it, and `dropped` naming it, for a member
+    /// whose kind nobody registered or whose fields do not read.
+    static std::unique_ptr<QoObject> CreateAndRead(TypedReader& in, QString* dropped = nullptr);
     /// The kind of the member whose header the reader stands at, or nothing for a damaged or newer header.
     static std::optional<MemberKind> PeekKind(const TypedReader& in);
     void ReadHeader(TypedReader& in);

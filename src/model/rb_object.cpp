@@ -1,8 +1,14 @@
 #include "model/rb_object.h"
 
+#include "base/names.h"
+#include "model/member_kinds.h"
+#include "model/model_file.h"
+#include "model/object_lists.h"
 #include "model/project_object.h"
 #include "records/ent_list.h"
 #include "records/typed_reader.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kestrane {
 
@@ -93,6 +99,42 @@ void RbObject::WriteHeader(UcTypedBuffer& out) const
     out.Write(kHeaderVersion, kind_, floorClass_, spare_, order, group, count, entity_);
 }
 
+void RbObject::WriteWithHeader(UcTypedBuffer& out) const
+{
+    WriteHeader(out);
+    WriteCountedBlock(out, [this](UcTypedBuffer& body) { Write(body, true); });
+}
+
+std::unique_ptr<RbObject> RbObject::ReadNew(TypedReader& in, QString* dropped)
+{
+    const std::optional<MemberKind> kind = PeekKind(in);
+    if (!kind) {
+        in.Fail();
+        return nullptr;
+    }
+    std::unique_ptr<RbObject> object = CreateRbObject(*kind);
+    if (object)
+        object->ReadHeader(in);
+    else
+        in.SetCursor(in.GetCursor() + kHeaderItems);
+    const std::optional<int> size = ReadCountedBlockSize(in);
+    if (!size)
+        return nullptr;
+    const int end = in.GetCursor() + *size;
+    bool read = false;
+    if (object && in.IsOk()) {
+        TypedReader body(in.GetBuffer(), in.GetCursor());
+        object->Read(body);
+        read = body.IsOk() && body.GetCursor() == end && !object->GetMemberRefs().IsEmpty();
+    }
+    in.SetCursor(end);
+    if (read)
+        return object;
+    if (dropped)
+        *dropped = u"%1 배근"_s.arg(GetMemberKindName(*kind));
+    return nullptr;
+}
+
 std::optional<MemberKind> RbObject::PeekKind(const TypedReader& in)
 {
     const UcTypedBuffer& buffer = in.GetBuffer();
@@ -153,6 +195,34 @@ int RbObject::GetFck(int steps) const
 {
     const QoObject* first = GetFirstMember();
     return first ? first->GetFck(steps) : kFckWithoutMembers;
+}
+
+void WriteRbObjectList(UcTypedBuffer& out, std::span<RbObject* const> objects, QStringList* dropped)
+{
+    std::vector<const RbObject*> kept;
+    for (RbObject* object : objects) {
+        // An object whose type has gone cannot be written; it is named to the user instead.
+        if (object->Refresh(false))
+            kept.push_back(object);
+        else if (dropped)
+            *dropped << DescribeRbObject(*object);
+    }
+    out.WriteInt(static_cast<int>(kept.size()));
+    for (const RbObject* object : kept)
+        object->WriteWithHeader(out);
+}
+
+std::unique_ptr<RbObject> CloneRbObject(const RbObject& source)
+{
+    UcTypedBuffer stored;
+    source.WriteWithHeader(stored);
+    TypedReader in(stored);
+    std::unique_ptr<RbObject> copy = RbObject::ReadNew(in);
+    if (!copy)
+        return nullptr;
+    const UcArrayTemplate<QoObject*> members = source.GetMembers();
+    copy->LinkMembers([&members](const MemberRef& ref) { return FindMember(members, ref.id); });
+    return copy;
 }
 
 void ApplyRbObjectEdit(const RbObject& buffer, std::span<RbObject* const> targets)

@@ -108,6 +108,11 @@ public:
     UcArrayTemplate<RbObject*> identical;
 
     void WriteHeader(UcTypedBuffer& out) const;
+    /// The stored form: the header, then the kind's fields with the member references as a counted block.
+    void WriteWithHeader(UcTypedBuffer& out) const;
+    /// Makes the object of the stored kind and reads it; its members wait in `GetMemberRefs`. Null as for
+    /// `QoObject::CreateAndRead`.
+    static std::unique_ptr<RbObject> ReadNew(TypedReader& in, QString* dropped = nullptr);
     /// The kind of the object whose header the reader stands at, or nothing for a damaged or newer one.
     static std::optional<MemberKind> PeekKind(const TypedReader& in);
     void ReadHeader(TypedReader& in);
@@ -222,6 +227,12 @@ protected:
 private:
     MemberArray members_;
 };
+
+/// Those whose `Refresh` answers true, counted; the others are named in `dropped`.
+void WriteRbObjectList(UcTypedBuffer& out, std::span<RbObject* const> objects, QStringList* dropped = nullptr);
+
+/// A copy through the stored form, holding the source's members.
+std::unique_ptr<RbObject> CloneRbObject(const RbObject& source);
 
 /// With several targets each takes what the buffer does not mark as differing; a single one takes the
 /// whole buffer but keeps its own entity handle.

@@ -83,6 +83,24 @@ TEST(EditBufferTest, ASingleRebarObjectTakesTheWholeBufferButKeepsItsHandleAndMe
     EXPECT_EQ(first->GetFirstMember(), &c1);
 }
 
+TEST(EditBufferTest, ACopyThroughTheStoredFormHoldsTheSourcesMembers)
+{
+    TestSite site;
+    QoTestMember& c1 = site.AddMember(2, u"C1"_s, {}, true);
+    auto& source = static_cast<RbTestObject&>(*site.GetFloor(2).FindRbObject(&c1));
+    source.barCount = 9;
+    source.group = 2;
+
+    const std::unique_ptr<RbObject> copy = CloneRbObject(source);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(static_cast<RbTestObject&>(*copy).barCount, 9);
+    EXPECT_EQ(copy->group, 2);
+    EXPECT_EQ(copy->GetFirstMember(), &c1);
+    const std::unique_ptr<RbObject> twin = source.Clone();
+    EXPECT_EQ(static_cast<RbTestObject&>(*twin).barCount, 9);
+    EXPECT_TRUE(twin->ContainsMember(&c1));
+}
+
 TEST(MemberLinkTest, LeadsFromTheDrawnEntityBackToTheMember)
 {
     TestSite site;
@@ -102,6 +120,11 @@ TEST(MemberLinkTest, LeadsFromTheDrawnEntityBackToTheMember)
     const MemberList members = site.GetFloor(2).GetMembers();
     EXPECT_EQ(FindMemberByEntity(members, entity), &c2);
     EXPECT_EQ(FindMemberAtPoint(members, {100, 100, 0}, 1), &c1);
+
+    QoTestMember read(false);
+    EXPECT_EQ(ReadMemberLink(read, entity), kTestKind);
+    EXPECT_EQ(read.GetId(), c2.GetId());
+    EXPECT_EQ(read.GetName(), u"C2"_s);
 }
 
 TEST(MemberGeometryTest, OutlineTestsFollowTheShape)
