@@ -1,4 +1,6 @@
+#include "host/dxf/drawing_file.h"
 #include "host/editor/document.h"
+#include "plugin/ui/preview_window.h"
 #include "platform/safe_file.h"
 #include "plugin/cad/named_dictionaries.h"
 #include "plugin/command_window.h"
@@ -53,6 +55,59 @@ TEST(FaultGuards, ABuildingFileThatDoesNotReadKeepsTheDrawingsCopy)
     UcTypedBuffer kept;
     ASSERT_TRUE(kept.Parse(*GetDictObjectData(cad.Db(), u"Kestrane7"_s, u"0"_s)));
     EXPECT_TRUE(kept.Equals(building));
+}
+
+TEST(SaveNotice, TheBuildingThatTheProgramNamesGoesIntoTheSavedDrawing)
+{
+    TestCad cad;
+    const QTemporaryDir folder;
+    UcTypedBuffer building;
+    building.Write(u"B2"_s);
+    const QString file = folder.filePath(u"Building.dbf"_s);
+    ASSERT_TRUE(WriteFileSafely(file, building.Serialize()));
+    cad.onMessage = [&](const PeerMessage& message) -> qint64 {
+        if (message.id != static_cast<int>(ProgramMessage::DrawingEvent) ||
+            message.lParam != static_cast<qint64>(DrawingEvent::Saving))
+            return 0;
+        EXPECT_TRUE(WriteFileSafely(BuildingNoticePath(2), (u"Kestrane2\r\n0\r\n%1\r\n"_s.arg(file)).toUtf8()));
+        return 2;
+    };
+    cad.Ask(LinkRequest::GetCadInfo); // the program is the partner
+    cad.editor.Docs().Save(cad.editor.Doc(), folder.filePath(u"plan.dxf"_s));
+    cad.editor.Execute(u"SAVE"_s);
+    cad.SaveAndReopen();
+    const QByteArray* stored = GetDictObjectData(cad.Db(), u"Kestrane2"_s, u"0"_s);
+    ASSERT_NE(stored, nullptr);
+    UcTypedBuffer read;
+    ASSERT_TRUE(read.Parse(*stored));
+    EXPECT_TRUE(read.Equals(building));
+}
+
+TEST(Preview, LiesOverTheProgramsDialogAndShowsADrawingFile)
+{
+    TestCad cad;
+    const QTemporaryDir folder;
+    drafter::Database db;
+    db.Append({drafter::Line{{0, 0}, {100, 100}}});
+    const QString path = folder.filePath(u"member.dxf"_s);
+    ASSERT_TRUE(drafter::SaveDrawing(db, path).isEmpty());
+    UcTypedBuffer place;
+    place.AddKeyInt(Int7, static_cast<int>(PreviewAction::Place));
+    place.AddKeyInt(Int5, 225);
+    place.AddKeyHandle(Handle3, UcEntId{ToNumber(cad.ProgramWindow())});
+    cad.Ask(LinkRequest::PlacePreview, place);
+    ASSERT_NE(cad.Plugin().preview, nullptr);
+    UcTypedBuffer load;
+    load.AddKeyString(Text1, path);
+    EXPECT_EQ(cad.Ask(LinkRequest::LoadPreviewDrawing, load).result, 1);
+    load = {};
+    load.AddKeyString(Text1, folder.filePath(u"missing.dxf"_s));
+    EXPECT_EQ(cad.Ask(LinkRequest::LoadPreviewDrawing, load).result, 0);
+    UcTypedBuffer remove;
+    remove.AddKeyInt(Int7, static_cast<int>(PreviewAction::Remove));
+    cad.Ask(LinkRequest::PlacePreview, remove);
+    EXPECT_EQ(cad.Plugin().preview, nullptr);
+    EXPECT_EQ(cad.Ask(LinkRequest::LoadPreviewDrawing, load).result, 0);
 }
 
 TEST(FaultGuards, ATableWindowAtTheOriginIsHonoured)
