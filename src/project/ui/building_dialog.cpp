@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "base/program_caption.h"
 #include "project/ui/folder_names.h"
+#include "project/ui/legacy_import_dialog.h"
 #include "server/site_row.h"
 #include "server/site_server_data.h"
 #include "widgets/forms/controls.h"
@@ -65,7 +66,7 @@ CSetBuildingDlg::CSetBuildingDlg(BuildingRecord record, BuildingDialogChoices ch
     : FormDialog(u"빌딩 설정"_s, parent), record_(std::move(record)), choices_(std::move(choices)),
       type_(MakeList("type", kBuildingTypes)), basements_(MakeCount("basements", kMaxBasements)),
       storeys_(MakeCount("storeys", kMaxStoreys)), penthouses_(MakeCount("penthouses", kMaxPenthouses)),
-      floors_(Make<KtGridCtrl>("floors"))
+      floors_(Make<KtGridCtrl>("floors")), import_(MakeButton("import", u"DB Import .."_s))
 {
     auto* levelForm = Form({});
     int row = 0;
@@ -86,7 +87,8 @@ CSetBuildingDlg::CSetBuildingDlg(BuildingRecord record, BuildingDialogChoices ch
     QHBoxLayout* counts = Row({u"지하층 :"_s, basements_, u"지상층 :"_s, storeys_, u"옥탑층 :"_s, penthouses_,
                                Stretch()});
     QGroupBox* floorGroup = Group(u"층 구성"_s, Column({counts, Grow(floors_)}));
-    SetContent(Column({Group(u"빌딩"_s, levelForm), Grow(floorGroup)}));
+    SetContent(Column({Group(u"빌딩"_s, levelForm), Grow(floorGroup)}), {import_});
+    connect(import_, &QPushButton::clicked, this, &CSetBuildingDlg::ImportFloors);
 
     for (QSpinBox* count : {basements_, storeys_, penthouses_})
         connect(count, &QSpinBox::valueChanged, this, &CSetBuildingDlg::OnCountsChanged);
@@ -122,6 +124,27 @@ void CSetBuildingDlg::OnCountsChanged()
         const auto kept = std::ranges::find(before, row.floor, &BuildingFloorRow::floor);
         if (kept != before.end())
             row = *kept;
+    }
+    ShowFloors();
+}
+
+void CSetBuildingDlg::ImportFloors()
+{
+    FenwoldImporter importer;
+    if (!importer.ListProjects()) {
+        ShowMessageBoxAt(this, kProgramCaption, u"가져올 프로젝트가 없습니다.\n%1"_s.arg(importer.GetRoot()),
+                         MessageIcon::Information);
+        return;
+    }
+    ReadFloors();
+    CSetBuildingXDbDlg dialog(importer, &record_.schedule, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    for (auto [box, count] : {std::pair{basements_, Count(record_.schedule, IsBasement)},
+                              std::pair{storeys_, Count(record_.schedule, IsStorey)},
+                              std::pair{penthouses_, Count(record_.schedule, IsPenthouse)}}) {
+        const QSignalBlocker blocker(box);
+        box->setValue(count);
     }
     ShowFloors();
 }

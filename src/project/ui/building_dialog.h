@@ -6,6 +6,7 @@
 #include "widgets/forms/form_dialog.h"
 
 class QComboBox;
+class QPushButton;
 class QSpinBox;
 
 namespace kestrane {
@@ -45,6 +46,8 @@ protected:
 
 private:
     void OnCountsChanged();
+    /// The floors of a subject of the older program's projects.
+    void ImportFloors();
     void ShowFloors();
     bool ReadFloors();
 
@@ -56,6 +59,7 @@ private:
     QSpinBox* storeys_;
     QSpinBox* penthouses_;
     KtGridCtrl* floors_;
+    QPushButton* import_;
 };
 
 } // namespace kestrane

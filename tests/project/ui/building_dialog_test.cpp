@@ -4,7 +4,11 @@
 #include "support/widgets/driver.h"
 #include "widgets/grid/grid.h"
 
+#include "base/text_file.h"
+
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
@@ -55,6 +59,28 @@ TEST(BuildingDialog, OkRefusesATakenOrForbiddenNameAndTakesTheLevels)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.GetName(), u"101동"_s);
     EXPECT_EQ(dialog.Record().levelNames[0], u"B"_s);
+}
+
+TEST(BuildingDialog, TheImportTakesTheFloorsOfASubjectOfTheOlderProgram)
+{
+    const QString root = FenwoldImporter().GetRoot();
+    const QString main = root + u"/Project/Tower/Fenwold.ini"_s;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(main).absolutePath()));
+    ASSERT_TRUE(WriteTextFile(main, u"#Purnex 3\n#Kestrane\n#Tower\\site\\0\n#0\n[Floor]\n1,1,2:3300:200:700:\n"_s));
+
+    CSetBuildingDlg dialog({}, BlockAndBuilding());
+    test::Show(dialog);
+    const test::ModalScript script({[](QWidget& box) {
+        EXPECT_EQ(box.windowTitle(), u"*DB Import"_s);
+        test::Click(box, "ok");
+    }});
+    test::Click(dialog, "import");
+    auto* floors = test::Find<KtGridCtrl>(dialog, "floors");
+    const int first = floors->GetFixedRowCount();
+    ASSERT_EQ(floors->GetRowCount() - first, 4) << "the foundation, 1F, 2F and the roof";
+    EXPECT_EQ(floors->GetItemText(first + 1, CSetBuildingDlg::HeightColumn), u"3300"_s);
+    EXPECT_EQ(test::Find<QSpinBox>(dialog, "storeys")->value(), 2);
+    QDir(root).removeRecursively();
 }
 
 } // namespace
