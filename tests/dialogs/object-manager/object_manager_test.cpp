@@ -195,6 +195,21 @@ TEST(ObjectManagerDialog, AFailedSaveIsToldOnceAndKeepsTheManagerOpen)
     EXPECT_EQ(CountOnFile(site, 1), 1);
 }
 
+TEST(ObjectManagerDialog, ARebarObjectThatCanNoLongerStandIsNamedWhenTheFloorIsSaved)
+{
+    TestSite site;
+    site.AddMember(1, u"G1"_s, {0, 0}, true);
+    CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
+    test::Show(dialog);
+    ASSERT_EQ(dialog.Session().GetRbObjectCount(), 1);
+    static_cast<RbTestObject*>(dialog.Session().GetRbObjects()[0])->refreshes = false;
+    ScriptedPrompts prompts;
+    test::Click(dialog, "apply");
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_TRUE(prompts.Texts()[0].contains(u"G1"_s)) << prompts.Texts()[0].toStdString();
+    EXPECT_EQ(site.GetFloor(1).GetMemberCount(), 1) << "the member stays";
+}
+
 TEST(ObjectManagerDialog, TheFilterShowsMatchingMarksAndDeleteAsksFirst)
 {
     TestSite site;
