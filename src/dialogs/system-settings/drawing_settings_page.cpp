@@ -99,7 +99,7 @@ CSetSysDrawingDlg::CSetSysDrawingDlg(DrawingEnvironment& environment, BarStandar
       barWindowLocationCombo_(MakeCheck("barWindowLocationCombo", u"철근창 - 개소항목 콤보박스"_s)),
       wallAddedBarDisplay_(MakeList("wallAddedBarDisplay", {u" PLINE으로 표시"_s, u" HATCH로 표시"_s})),
       wallDbCheck_(MakeList("wallDbCheck", {u" 사용자 지정"_s, u" 항상 CHECK"_s})),
-      barStandards_(MakeButton("barStandards", u"설정 .."_s)), scales_Button_(MakeButton("scales", u"설정 .."_s)),
+      barStandards_(MakeButton("barStandards", u"설정 .."_s)), scaleList_(MakeButton("scales", u"설정 .."_s)),
       hatchTransparency_(MakeNumbers("hatchTransparency", HatchSteps())),
       reset_(MakeButton("reset", u"초기화 (&i)"_s)),
       dotBarsRealSpacing_(MakeCheck("dotBarsRealSpacing", u"점철근 작도시\n실제간격 으로"_s)),
@@ -124,7 +124,7 @@ CSetSysDrawingDlg::CSetSysDrawingDlg(DrawingEnvironment& environment, BarStandar
     connect(rightClick_, &QCheckBox::clicked, this, [this] { Rework({}); });
     connect(reset_, &QPushButton::clicked, this, [this] { OnReset(); });
     connect(tagDetail_, &QPushButton::clicked, this, [this] { OnTagDetail(); });
-    connect(scales_Button_, &QPushButton::clicked, this, [this] { OnScales(); });
+    connect(scaleList_, &QPushButton::clicked, this, [this] { OnScales(); });
     connect(barStandards_, &QPushButton::clicked, this, [this] { OnBarStandards(); });
     connect(applyFonts_, &QPushButton::clicked, this,
             [this] { RunInCadContext(this, [this] { ApplyFontsToDrawing(); }); });
@@ -172,7 +172,7 @@ QWidget* CSetSysDrawingDlg::MakeOtherGroup()
 
 QWidget* CSetSysDrawingDlg::MakeBottomRow()
 {
-    return Panel(Row({u"철근코드"_s, barStandards_, u"배근도 축척"_s, scales_Button_, u"해치 투명도"_s,
+    return Panel(Row({u"철근코드"_s, barStandards_, u"배근도 축척"_s, scaleList_, u"해치 투명도"_s,
                       hatchTransparency_, Stretch(), reset_}));
 }
 

@@ -92,7 +92,7 @@ private:
     QComboBox* wallAddedBarDisplay_;
     QComboBox* wallDbCheck_;
     QPushButton* barStandards_;
-    QPushButton* scales_Button_;
+    QPushButton* scaleList_;
     QComboBox* hatchTransparency_;
     QPushButton* reset_;
     QCheckBox* dotBarsRealSpacing_;
