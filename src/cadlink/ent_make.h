@@ -131,8 +131,8 @@ public:
     // Rebar tags. A text "\\A\\body" has the mark A drawn as a circle before the body.
     /// The tag text from `textPoint` towards `direction`, with a leader from the first bar point of 14 points
     /// (text point, bar point, a ring of ten around it, text point and the text's start) and lines from the
-    /// others. Without a bar point more than 2 units from the text point there is no leader and the
-    /// text starts at the text point. Answers the body's text record.
+    /// others. Without a bar point more than 2 units from the text point there is no leader. The text keeps
+    /// the room of a mark circle from its start point, where a mark is drawn. Answers the body's text record.
     UcEnt* AddTagText(PointSpan barPoints, const UcPoint& textPoint, const UcPoint& direction, const QString& text,
                       double widthFactor, int justification);
     /// A leader polyline through the points, and the text after the last one along its last segment, or

@@ -60,10 +60,13 @@ UcEnt* QoEntMake::AddTagText(PointSpan barPoints, const UcPoint& textPoint, cons
             AddLine(bar, textPoint);
     }
 
+    // The text keeps a mark's room from its point, and a drawn mark stands in that room.
     const auto [mark, body] = SplitMark(text);
     if (!mark.isEmpty() && !mark.startsWith(u'*')) {
         const Bubble bubble = AddBubble(start, mark, angle);
         start = GetPolarPoint(bubble.center, angle, bubble.clearance - height / 2 + kMarkGap * height);
+    } else {
+        start = GetPolarPoint(start, angle, GetDrawingEnvironment().GetTagArcSizeFactor() * height);
     }
     const bool turned = IsTurned(angle);
     const int place = turned ? (justification == kMiddleLeft ? kMiddleRight : kMiddleLeft) : justification;

@@ -13,8 +13,6 @@ namespace kestrane {
 
 namespace {
 
-/// Shape sizes count tenths of a paper millimetre at the tag shape scale.
-constexpr double kShapeSizeUnit = 10;
 constexpr double kSizeBase = 50;
 
 } // namespace
@@ -28,7 +26,7 @@ TagShapeSettings TagShapeSettings::FromEnvironment()
 double TagShapeSettings::GetPictureSize(double scale) const
 {
     const double t = scale * kTagShapeScaleFactor;
-    return RoundToInt(count * (size / 100) * (t / kSizeBase), 0.05) * kShapeSizeUnit;
+    return RoundToInt(count * size * (t / kSizeBase), 0.05);
 }
 
 bool IsStraightBar(const UcRebar& bar)
