@@ -1,3 +1,4 @@
+#include "cadlink/pick_requests.h"
 #include "cadlink/read_requests.h"
 #include "host/editor/document.h"
 #include "plugin/cad/ext_data.h"
@@ -65,6 +66,52 @@ TEST(Clicks, NothingHappensWithoutOurNameOrWhileACommandRuns)
     cad.editor.DoubleClick({25, 25});
     cad.Settle();
     EXPECT_EQ(cad.CountNotices(LinkNotice::DoubleClick), 0);
+}
+
+TEST(Clicks, APickFirstChangeIsToldOnceItSettles)
+{
+    TestCad cad;
+    AskForClicks(cad);
+    cad.Db().AddBlock(u"TAG"_s, {}, {drafter::Entity{drafter::Line{{0, 0}, {50, 50}}}});
+    const ObjectId tag = cad.Add(drafter::Insert{.block = u"TAG"_s});
+    SetExtString(cad.Db(), tag, u"Kestrane"_s, u"MRebar"_s, u"1"_s);
+    cad.editor.Select({tag});
+    EXPECT_TRUE(cad.Plugin().IsTimerActive(WindowTimer::PickFirst));
+    cad.Plugin().OnTimer(WindowTimer::PickFirst);
+    cad.Settle();
+    EXPECT_EQ(cad.CountNotices(LinkNotice::SelectionChanged), 1);
+    const std::optional<UcEntList> kept = ReadKeptEnts(cad.link);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->GetCount(), 1);
+}
+
+TEST(Clicks, ARightClickNeedsTheVisiblePaletteAndItsOption)
+{
+    TestCad cad;
+    AskForClicks(cad);
+    UcTypedBuffer mouse;
+    mouse.AddKeyString(Text1, u"$MOUSEMODE"_s);
+    mouse.AddKeyInt(Int15, 10);
+    cad.Ask(LinkRequest::AccessVariable, mouse);
+    cad.Db().AddBlock(u"TAG"_s, {}, {drafter::Entity{drafter::Line{{0, 0}, {50, 50}}}});
+    const ObjectId tag = cad.Add(drafter::Insert{.block = u"TAG"_s});
+    SetExtString(cad.Db(), tag, u"Kestrane"_s, u"MRebar"_s, u"1"_s);
+    const auto rightClick = [&] {
+        cad.editor.Select({tag});
+        cad.editor.Notify([](drafter::EditorListener& listener) { listener.RightClicked({25, 25}); });
+        cad.Settle();
+    };
+    rightClick();
+    EXPECT_EQ(cad.CountNotices(LinkNotice::RightClick), 0);
+
+    UcTypedBuffer pane;
+    pane.AddKeyInt(Int15, static_cast<int>(PaneAction::Create));
+    cad.Ask(LinkRequest::DockedPane, pane);
+    pane = {};
+    pane.AddKeyInt(Int15, static_cast<int>(PaneAction::Hide) + 1);
+    cad.Ask(LinkRequest::DockedPane, pane);
+    rightClick();
+    EXPECT_EQ(cad.CountNotices(LinkNotice::RightClick), 1);
 }
 
 TEST(Keys, EscapeIsToldAndClaimedFunctionKeysGoToTheProgramOnly)
