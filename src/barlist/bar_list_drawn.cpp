@@ -137,7 +137,7 @@ void UcBarList::ReadTableEntities()
     Extents lines;
     for (const UcEnt& ent : selection) {
         if (ent.kind == EntKind::Text) {
-            const QString text = ReadText(ent).value_or(TextInfo{}).text;
+            const QString text = GetRecordText(ent);
             if (text == kTableMarkerText)
                 continue;
             if (!titleFound && hasBase && ent.points.GetCount() > 0 && ent.points[0].y > basePoint.y) {
@@ -161,7 +161,7 @@ void UcBarList::ReadTableEntities()
     }
     if (hasBase) {
         for (const UcEnt& ent : selection) {
-            if (ent.kind != EntKind::Text || ReadText(ent).value_or(TextInfo{}).text != kTableMarkerText)
+            if (ent.kind != EntKind::Text || GetRecordText(ent) != kTableMarkerText)
                 continue;
             const bool reported = ent.points.GetCount() > 4 && ent.points[4].z > 0;
             basePoint.z = reported ? ent.points[4].z : GetExtents(ent.points).Height();

@@ -213,6 +213,8 @@ ExchangeResult DrawArcInfo(const UcRebar& item, double& scale)
         if (std::optional<TextInfo> text = ReadText(ent)) {
             text->text = FillArcPlaceholder(text->text, *figures, item.mark);
             SetText(ent, *text);
+        } else {
+            ent.text = FillArcPlaceholder(ent.text, *figures, item.mark);
         }
     }
     const std::optional<UcEntId> marker = GetLastEnt(link);

@@ -5,6 +5,8 @@
 
 namespace kestrane {
 
+struct UcEnt;
+
 inline const QString kTableApplication = QStringLiteral("Kestrane");
 /// On a table's marker solid: the bar list of the table.
 inline const QString kBarListKey = QStringLiteral("BARLIST");
@@ -18,5 +20,8 @@ inline const QString kDuplicateKey = QStringLiteral("DUPLICATE");
 inline const QString kTableMarkerText = QStringLiteral("Qtv");
 /// Lines of this colour mark a table whose tags changed behind it.
 inline constexpr int kChangedTableColor = 178;
+
+/// The text of a text record, as drawn into a maker or as read back from the drawing.
+QString GetRecordText(const UcEnt& ent);
 
 } // namespace kestrane

@@ -2,6 +2,7 @@
 
 #include "barlist/schedule_table_maker.h"
 #include "barlist/sheet_file.h"
+#include "barlist/table_record_keys.h"
 #include "base/text_file.h"
 #include "platform/strings.h"
 #include "records/ent_file.h"
@@ -16,7 +17,7 @@ constexpr QChar kBlockPartSeparator = u'|';
 
 QString TextOf(const UcEnt& ent)
 {
-    return ReadText(ent).value_or(TextInfo{}).text;
+    return GetRecordText(ent);
 }
 
 QString CellField(const TransformCell& cell)

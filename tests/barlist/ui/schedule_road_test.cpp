@@ -97,6 +97,30 @@ TEST(ScheduleRoad, TagsBecomeADrawnScheduleTheirMarksASheetFileAndTons)
     EXPECT_EQ(marksByLength[9000], QStringList{u"1"_s});
     EXPECT_EQ(marksByLength[3000], QStringList{u"3"_s});
 
+    // Each row's mark text names the handles of its tags: two for mark 2.
+    std::map<QString, int> linksOfRow;
+    if (std::optional<UcEntList> texts = GetEntDataOfKinds(cad.link, {EntKind::Text}, {kTableApplication})) {
+        for (const UcEnt& text : *texts)
+            if (const std::optional<QString> links = text.GetXDataString(kTableApplication, kTagHandlesKey))
+                linksOfRow[text.text] = static_cast<int>(links->split(u';').size());
+    }
+    EXPECT_EQ(linksOfRow[u"1"_s], 1);
+    EXPECT_EQ(linksOfRow[u"2"_s], 2);
+    EXPECT_EQ(linksOfRow[u"3"_s], 1);
+
+    // The drawn table reads back with its title and the height of its badge.
+    UcEntList markers;
+    cad.InCommand([&] { CollectDrawnTables(markers); });
+    ASSERT_EQ(markers.GetCount(), 1);
+    UcBarList readBack;
+    ASSERT_TRUE(cad.FromCommand([&] {
+        return readBack.LoadTable(markers[0].firstRelated, UcBarList::Transform::FoldMultipliers, 1, true);
+    }));
+    EXPECT_EQ(readBack.title, u"철근 집계표"_s);
+    EXPECT_GT(readBack.basePoint.z, 0);
+    EXPECT_FALSE(readBack.changedTable);
+    EXPECT_EQ(readBack.GetTotalWeight(), 125);
+
     const QString drawing = folder.filePath(u"plan.dxf"_s);
     cad.InCommand([&] { EXPECT_TRUE(WriteDrawingBarListFile(drawing).written); });
     QFile(drawing).open(QIODevice::WriteOnly);
