@@ -31,6 +31,7 @@ constexpr int kMouseRightClickDigit = 10;
 constexpr int kTagReactorAlways = 1;
 const QString kShortcutMenuVariable = u"SHORTCUTMENU"_s;
 const QString kShortcutMenuFromCad = u"설정값"_s;
+const QString kTagReactorNote = u"이 설정은 캐드를 재실행하면 반영됩니다."_s;
 constexpr BarStandard kOfferedStandards[] = {BarStandard::KS, BarStandard::BS, BarStandard::ASTM};
 
 constexpr std::pair<TagList, DrawingOption> kTagListOptions[] = {
@@ -126,6 +127,10 @@ CSetSysDrawingDlg::CSetSysDrawingDlg(DrawingEnvironment& environment, BarStandar
     connect(tagDetail_, &QPushButton::clicked, this, [this] { OnTagDetail(); });
     connect(scaleList_, &QPushButton::clicked, this, [this] { OnScales(); });
     connect(barStandards_, &QPushButton::clicked, this, [this] { OnBarStandards(); });
+    connect(tagReactor_, &QCheckBox::clicked, this, [this] {
+        if (tagReactor_->hasFocus())
+            ShowWarning(this, kProgramCaption, kTagReactorNote);
+    });
     connect(applyFonts_, &QPushButton::clicked, this,
             [this] { RunInCadContext(this, [this] { ApplyFontsToDrawing(); }); });
 }
