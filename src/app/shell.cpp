@@ -25,6 +25,7 @@
 #include "records/ent_list.h"
 #include "settings/drawing/environment_paths.h"
 #include "widgets/application_services.h"
+#include "widgets/progress/splash.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <QApplication>
@@ -41,6 +42,9 @@ namespace kestrane {
 namespace {
 
 constexpr int kChangedScheduleNoticeDelay = 200;
+const QString kSplashPicture = u"Kestrane.bmp"_s;
+/// A negative count starts the splash's range.
+constexpr int kSplashSteps = -2;
 
 const QStringList kShapeCodeSets = {u"KS 표준"_s, u"사용자 1"_s, u"사용자 2"_s, u"사용자 3"_s, u"사용자 4"_s,
                                     u"사용자 5"_s};
@@ -136,7 +140,22 @@ void KestraneShell::OnLoggedIn(int serverIndex)
     // Working without a server, the core has none to check at its start.
     if (serverIndex == kLocalServerIndex)
         core_.siteData.workMode = kLocalWorkMode;
-    if (serverIndex != kLocalServerIndex || !core_.Initialize(main_.get()) || !core_.LoginLocal()) {
+    if (serverIndex != kLocalServerIndex || !core_.Initialize(main_.get())) {
+        main_->ShowLogin();
+        return;
+    }
+    // Beside the host the drawing is the program's face; alone, the site loads behind its picture.
+    std::unique_ptr<CSplash> splash;
+    if (arguments_.runMode != RunMode::FromPlugin && QFileInfo::exists(core_.GetImagePath(kSplashPicture))) {
+        splash = std::make_unique<CSplash>();
+        if (splash->LoadBitmapFile(core_.GetImagePath(kSplashPicture)))
+            splash->Show();
+        splash->SetProgress(kSplashSteps);
+    }
+    const bool opened = core_.LoginLocal();
+    if (splash)
+        splash->Hide();
+    if (!opened) {
         main_->ShowLogin();
         return;
     }
