@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/features.h"
 #include "app/shell.h"
 #include "app/start_arguments.h"
 #include "core/app_core.h"
@@ -16,6 +17,7 @@ int CKestraneApp::Run(const QStringList& arguments)
     const WindowPrompts prompts;
     CAppCore core(start.runMode, start.serverIndex);
     theCore = &core;
+    RegisterFeatures(GetCommandTable());
     int result = 0;
     {
         KestraneShell shell(core, start);

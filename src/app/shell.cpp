@@ -340,9 +340,9 @@ void KestraneShell::RegisterCommands()
                     [this](const CommandCall&) { OnClickInCad(LinkNotice::DoubleClick); }});
     Register({static_cast<int>(ShellCommand::RightClick), u"부재 메뉴"_s, 0, CommandNeed::Floor,
                     [this](const CommandCall&) { OnClickInCad(LinkNotice::RightClick); }});
+    // The manager lists, checks, copies and deletes the members of any kind; what else it offers, the
+    // kind's editor says.
     for (const MemberKind kind : GetRegisteredMemberKinds()) {
-        if (!FindMemberKindEditor(kind))
-            continue;
         Register({MemberEditorCommand(kind), MemberEditorName(kind), static_cast<int>(ShellGroup::Members),
                         CommandNeed::Building | CommandNeed::Floor,
                         [this, kind](const CommandCall&) { OpenMemberEditor(kind, false); }});

@@ -1,4 +1,5 @@
 #include "app/command_palette.h"
+#include "app/features.h"
 #include "app/login_window.h"
 #include "app/palette_window.h"
 #include "app/shell.h"
@@ -37,6 +38,7 @@ struct ShellInHost {
 
 TEST(Shell, EveryLeafOfThePaletteHasANameAndAHandler)
 {
+    RegisterFeatures(GetCommandTable());
     TestMemberKind kind;
     MemberKindEditor editor;
     editor.kind = kTestKind;
@@ -46,6 +48,7 @@ TEST(Shell, EveryLeafOfThePaletteHasANameAndAHandler)
         ASSERT_TRUE(program.shell.LogInLocal());
         const std::vector<int> listed = program.shell.Palette()->Palette().ListedCommands();
         EXPECT_GE(listed.size(), 4u);
+        EXPECT_NE(std::ranges::find(listed, 400), listed.end()) << "the features' commands are listed";
         EXPECT_NE(std::ranges::find(listed, MemberEditorCommand(kTestKind)), listed.end());
         for (const int number : listed) {
             const Command* command = GetCommandTable().Find(number);

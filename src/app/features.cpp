@@ -1,0 +1,18 @@
+#include "app/features.h"
+
+#include "barlist/ui/bar_list_commands.h"
+#include "members/column/column_kind.h"
+#include "members/girder/rb_girder.h"
+#include "tags/ui/tag_commands.h"
+
+namespace kestrane {
+
+void RegisterFeatures(CommandTable& table)
+{
+    RegisterGirderKind();
+    RegisterColumnKind();
+    RegisterTagCommands(table);
+    RegisterBarListCommands(table);
+}
+
+} // namespace kestrane
