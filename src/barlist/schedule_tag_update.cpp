@@ -154,20 +154,28 @@ ScheduleTagUpdate::ScheduleTagUpdate(ScheduleTableMaker& maker, UcBarList& list,
 {
 }
 
+void ScheduleTagUpdate::IndexTagGroups()
+{
+    groupHasCode_.clear();
+    for (const UcEnt& tag : list_.selection)
+        if (!tag.firstRelated.IsNone())
+            groupHasCode_[tag.firstRelated.handle] |= ReadTagGroupCode(tag) != 0;
+}
+
 bool ScheduleTagUpdate::IsInTagGroup(const UcEnt& tag) const
 {
     if (tag.firstRelated.IsNone())
         return false;
     if (ReadTagGroupCode(tag) != 0)
         return true;
-    return std::ranges::any_of(list_.selection, [&](const UcEnt& other) {
-        return &other != &tag && other.firstRelated == tag.firstRelated && ReadTagGroupCode(other) != 0;
-    });
+    const auto group = groupHasCode_.find(tag.firstRelated.handle);
+    return group != groupHasCode_.end() && group->second;
 }
 
 void ScheduleTagUpdate::DissolveTagGroup(const UcEnt& tag)
 {
     const UcEntId group = tag.firstRelated;
+    groupHasCode_.erase(group.handle);
     for (UcEnt& other : list_.selection) {
         if (&other == &tag || other.firstRelated != group)
             continue;
@@ -297,6 +305,7 @@ void ScheduleTagUpdate::RewriteTags(UcEntList& rebuilt, TagChangeList& changes)
     groupErase_.clear();
     recolor_.clear();
     newTags_.clear();
+    IndexTagGroups();
     std::vector<UcEntId> multiTags;
     std::unordered_set<std::int64_t> listed;
     const auto listMulti = [&](UcEntId tag) {

@@ -6,6 +6,8 @@
 #include "barlist/schedule_table_maker.h"
 #include "cadlink/read_options.h"
 
+#include <unordered_map>
+
 namespace kestrane {
 
 class TagChangeList;
@@ -47,6 +49,7 @@ private:
     void RewriteMultiTag(UcEnt& tag, UcEntList& rebuilt, TagChangeList& changes);
     void EraseReplaced(const UcEnt& tag, bool grouped, const EntIdList& oldShapes, bool keepShapes);
     void FinishErasing();
+    void IndexTagGroups();
 
     ScheduleTableMaker& maker_;
     UcBarList& list_;
@@ -56,6 +59,8 @@ private:
     std::vector<UcEntId> recolor_;
     std::vector<UcRebar*> newTags_;
     TagUpdateResult result_;
+    /// Whether a drawing group of the selection holds a tag of a shop group.
+    std::unordered_map<std::int64_t, bool> groupHasCode_;
 };
 
 // Row links: "TAG_HANDLES" on a row's mark text.
