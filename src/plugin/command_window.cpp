@@ -9,12 +9,12 @@
 #include "plugin/module/click_handler.h"
 #include "plugin/module/program_watch.h"
 #include "plugin/requests/executor.h"
+#include "plugin/takeoff/building_data.h"
+#include "plugin/takeoff/tag_reactor.h"
 #include "plugin/ui/command_bar.h"
 #include "plugin/ui/palette.h"
 #include "plugin/ui/preview_window.h"
 #include "plugin/ui/progress_display.h"
-#include "plugin/takeoff/building_data.h"
-#include "plugin/takeoff/tag_reactor.h"
 #include "records/ent_file.h"
 #include "records/exchange_folder.h"
 #include "records/typed_buffer.h"
@@ -234,12 +234,14 @@ int XCommandWnd::ExecuteRequest(int code)
         Notify(partner_, LinkNotice::CallBack, Delivery::Send);
         return 1;
     }
-    if (code == static_cast<int>(LinkNotice::DoubleClick) || code == static_cast<int>(LinkNotice::RightClick)) {
+    if (code == static_cast<int>(LinkNotice::DoubleClick) ||
+        code == static_cast<int>(LinkNotice::RightClick)) {
         Notify(NoticeTarget(), static_cast<LinkNotice>(code), Delivery::Send);
         StartTimer(WindowTimer::RestoreMenu, 1000);
         return 1;
     }
-    if (code == static_cast<int>(LinkRequest::FirstSlice) || code == static_cast<int>(LinkRequest::NextSlice)) {
+    if (code == static_cast<int>(LinkRequest::FirstSlice) ||
+        code == static_cast<int>(LinkRequest::NextSlice)) {
         const bool collected = page_.CollectPage(code == static_cast<int>(LinkRequest::FirstSlice));
         currentRequest_ = kNoRequest;
         return collected;
@@ -310,7 +312,8 @@ void XCommandWnd::NotifyDocument(DrawingEvent event)
         MakeMessage(ProgramMessage::DrawingEvent, ToNumber(Token()), static_cast<qint64>(event));
     switch (event) {
     case DrawingEvent::Saving:
-        if (const int building = static_cast<int>(Send(partner_, message).value_or(0)); building != 0 && HasDrawing())
+        if (const int building = static_cast<int>(Send(partner_, message).value_or(0));
+            building != 0 && HasDrawing())
             StoreBuildingData(editor.Doc().Db(), building);
         return;
     case DrawingEvent::Activated:
@@ -345,8 +348,8 @@ void XCommandWnd::FlushPendingHandles()
         return;
     RemoveExchangeFile(MakeExchangePath(kErasedHandlesFileName));
     if (!WriteHandleListFile(kErasedHandlesFileName, handles).isEmpty())
-        Post(state.callbackWindow, MakeMessage(ProgramMessage::Link, kValueMark,
-                                               static_cast<qint64>(LinkNotice::EntitiesErased)));
+        Post(state.callbackWindow,
+             MakeMessage(ProgramMessage::Link, kValueMark, static_cast<qint64>(LinkNotice::EntitiesErased)));
 }
 
 // --- Keys ---------------------------------------------------------------------------------------------

@@ -24,8 +24,7 @@ qint64 ShareableWindow(QWidget* widget)
     return static_cast<qint64>(widget->winId());
 }
 
-HostFrame::HostFrame(drafter::Editor& editor)
-    : editor_(editor), frame_(FrameInfo(true), AnswerNothing)
+HostFrame::HostFrame(drafter::Editor& editor) : editor_(editor), frame_(FrameInfo(true), AnswerNothing)
 {
     Refresh();
 }
@@ -42,7 +41,7 @@ EndpointInfo HostFrame::FrameInfo(bool enabled) const
 {
     QWidget* window = Window();
     return {.title = window && !window->windowTitle().isEmpty() ? window->windowTitle()
-                                                                 : kHostFrameTitle.toString(),
+                                                                : kHostFrameTitle.toString(),
             .parent = EndpointToken::None,
             .nativeWindow = ShareableWindow(window),
             .visible = window ? window->isVisible() : true,
@@ -77,11 +76,12 @@ void HostFrame::Refresh()
     }
     if (!view_) {
         drafter::Frame* frame = editor_.Windows();
-        view_ = std::make_unique<Endpoint>(EndpointInfo{.title = kDrawingViewTitle.toString(),
-                                                        .parent = Token(),
-                                                        .nativeWindow = ShareableWindow(frame ? frame->View() : nullptr),
-                                                        .visible = true},
-                                           AnswerNothing);
+        view_ = std::make_unique<Endpoint>(
+            EndpointInfo{.title = kDrawingViewTitle.toString(),
+                         .parent = Token(),
+                         .nativeWindow = ShareableWindow(frame ? frame->View() : nullptr),
+                         .visible = true},
+            AnswerNothing);
     }
 }
 

@@ -132,9 +132,11 @@ TEST(Keys, EscapeIsToldAndClaimedFunctionKeysGoToTheProgramOnly)
     EXPECT_FALSE(cad.Plugin().KeyFilter(Qt::Key_F6));
     cad.Plugin().OnTimer(WindowTimer::FunctionKey);
     cad.Settle();
-    EXPECT_EQ(std::ranges::count_if(cad.received, [](const PeerMessage& message) {
-                  return message.id == static_cast<int>(ProgramMessage::FunctionKey) && message.lParam == 116;
-              }),
+    EXPECT_EQ(std::ranges::count_if(cad.received,
+                                    [](const PeerMessage& message) {
+                                        return message.id == static_cast<int>(ProgramMessage::FunctionKey) &&
+                                               message.lParam == 116;
+                                    }),
               1);
 }
 

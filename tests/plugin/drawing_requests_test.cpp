@@ -2,8 +2,8 @@
 #include "cadlink/pick_requests.h"
 #include "cadlink/read_requests.h"
 #include "cadlink/xdata_requests.h"
-#include "platform/safe_file.h"
 #include "host/editor/document.h"
+#include "platform/safe_file.h"
 #include "plugin/cad/ids.h"
 #include "support/cad/test_cad.h"
 
@@ -66,8 +66,9 @@ TEST(DrawingRequests, AListKeepsItsDataAndGroupThroughSaveAndReopen)
 TEST(DrawingRequests, AListDrawnAsABlockLeavesOnlyTheReference)
 {
     TestCad cad;
-    const std::optional<UcEntId> reference = cad.FromCommand(
-        [&] { return DrawEntList(cad.link, LineAndArc(), {.asBlock = true, .layer = u"BLOCKS"_s, .color = 5}); });
+    const std::optional<UcEntId> reference = cad.FromCommand([&] {
+        return DrawEntList(cad.link, LineAndArc(), {.asBlock = true, .layer = u"BLOCKS"_s, .color = 5});
+    });
     ASSERT_TRUE(reference.has_value());
     const ObjectIds all = cad.Db().Entities();
     ASSERT_EQ(all.size(), 1u);

@@ -32,7 +32,8 @@ TEST(EditRequests, ErasingFollowsLayersAndGroupsAsAsked)
         int groupMode;
         int wholeLayers;
         QString layers;
-        int left; ///< Of five: two grouped, one loose, one on layer B, one on C; the set is one grouped and the loose.
+        int left; ///< Of five: two grouped, one loose, one on layer B, one on C; the set is one grouped and
+                  ///< the loose.
     };
     const Case cases[] = {
         {"the set", 0, 0, {}, 3},

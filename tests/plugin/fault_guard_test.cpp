@@ -1,10 +1,10 @@
 #include "host/dxf/drawing_file.h"
 #include "host/editor/document.h"
-#include "plugin/ui/preview_window.h"
 #include "platform/safe_file.h"
 #include "plugin/cad/named_dictionaries.h"
 #include "plugin/command_window.h"
 #include "plugin/takeoff/building_data.h"
+#include "plugin/ui/preview_window.h"
 #include "records/typed_buffer.h"
 #include "support/cad/test_cad.h"
 #include "support/widgets/driver.h"
@@ -41,8 +41,9 @@ TEST(FaultGuards, ABuildingFileThatDoesNotReadKeepsTheDrawingsCopy)
     ASSERT_TRUE(WriteFileSafely(good, building.Serialize()));
     ASSERT_TRUE(WriteFileSafely(bad, "no block"));
     const auto notice = [&](const QString& file) {
-        return WriteFileSafely(BuildingNoticePath(7),
-                               (u"Kestrane7\r\n0\r\n%1\r\nKestrane7\r\n1\r\n%2\r\n"_s.arg(file, good)).toUtf8());
+        return WriteFileSafely(
+            BuildingNoticePath(7),
+            (u"Kestrane7\r\n0\r\n%1\r\nKestrane7\r\n1\r\n%2\r\n"_s.arg(file, good)).toUtf8());
     };
     ASSERT_TRUE(notice(good));
     StoreBuildingData(cad.Db(), 7);
@@ -69,7 +70,8 @@ TEST(SaveNotice, TheBuildingThatTheProgramNamesGoesIntoTheSavedDrawing)
         if (message.id != static_cast<int>(ProgramMessage::DrawingEvent) ||
             message.lParam != static_cast<qint64>(DrawingEvent::Saving))
             return 0;
-        EXPECT_TRUE(WriteFileSafely(BuildingNoticePath(2), (u"Kestrane2\r\n0\r\n%1\r\n"_s.arg(file)).toUtf8()));
+        EXPECT_TRUE(
+            WriteFileSafely(BuildingNoticePath(2), (u"Kestrane2\r\n0\r\n%1\r\n"_s.arg(file)).toUtf8()));
         return 2;
     };
     cad.Ask(LinkRequest::GetCadInfo); // the program is the partner

@@ -14,10 +14,12 @@ using enum LinkKey;
 /// Those that wait in a window of their own for the user.
 bool IsModal(int code)
 {
-    return code == static_cast<int>(LinkRequest::PopupMenu) || code == static_cast<int>(LinkRequest::ChooseColor);
+    return code == static_cast<int>(LinkRequest::PopupMenu) ||
+           code == static_cast<int>(LinkRequest::ChooseColor);
 }
 
-/// Values of the wrong type, lists that are too short, ids that name nothing, and texts that look like formats.
+/// Values of the wrong type, lists that are too short, ids that name nothing, and texts that look like
+/// formats.
 UcTypedBuffer Malformed()
 {
     UcTypedBuffer items;

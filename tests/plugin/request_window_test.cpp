@@ -56,8 +56,9 @@ TEST(RequestWindow, PicksThroughTheRealLinkWithClicksEscapeAndKeywords)
     EXPECT_EQ(cancelled.int15, static_cast<int>(LinkInputStatus::Cancelled));
 
     cad.user.Type(u"B"_s);
-    const UcLinkArgs keyword = cad.FromCommand(
-        [&] { return cad.Ask(LinkRequest::PickEntity, Items({{Text1, u"\n>> Pick|A B"_s}})); });
+    const UcLinkArgs keyword = cad.FromCommand([&] {
+        return cad.Ask(LinkRequest::PickEntity, Items({{Text1, u"\n>> Pick|A B"_s}}));
+    });
     EXPECT_EQ(keyword.result, static_cast<int>(SelectionOutcome::Keyword));
     EXPECT_EQ(keyword.int15, 2);
 }
@@ -129,10 +130,11 @@ TEST(RequestWindow, TheHostPathAndThePaletteAreTheHostsOwn)
     // The main program's command window lives in the pane; while its commands are disabled the pane
     // stays hidden and only says so.
     int dockNotices = 0;
-    Endpoint commands({.title = u"QTV_COMMAND0"_s, .parent = palette}, [&](const PeerMessage& message) {
-        dockNotices += message.id == static_cast<int>(ProgramMessage::DockState);
-        return qint64{0};
-    });
+    Endpoint commands({.title = u"QTV_COMMAND0"_s, .parent = cad.Plugin().Frame().Token()},
+                      [&](const PeerMessage& message) {
+                          dockNotices += message.id == static_cast<int>(ProgramMessage::DockState);
+                          return qint64{0};
+                      });
     UcTypedBuffer attach;
     attach.AddKeyInt(Int15, static_cast<int>(PaneAction::Attach));
     attach.AddKeyHandle(Handle3, UcEntId{ToNumber(commands.Token())});
@@ -141,7 +143,7 @@ TEST(RequestWindow, TheHostPathAndThePaletteAreTheHostsOwn)
     EXPECT_FALSE(cad.Plugin().Palette().IsVisible());
     EXPECT_EQ(cad.CountNotices(LinkNotice::PaletteShown), 1);
 
-    commands.SetInfo({.title = u"QTV_COMMAND1"_s, .parent = palette});
+    commands.SetInfo({.title = u"QTV_COMMAND1"_s, .parent = cad.Plugin().Frame().Token()});
     cad.Plugin().Palette().Show(true);
     EXPECT_TRUE(cad.Plugin().Palette().IsVisible());
     EXPECT_EQ(cad.CountNotices(LinkNotice::PaletteShown), 2);

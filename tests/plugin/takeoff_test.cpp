@@ -36,14 +36,19 @@ void DrawSchedule(CadEntityMaker& maker, const UcPoint& origin)
     const int rows = static_cast<int>(kSchedule.size());
     const int columns = static_cast<int>(kSchedule[0].size());
     for (int r = 0; r <= rows; ++r)
-        maker.AddLine(origin + UcPoint{0, -r * kCellHeight}, origin + UcPoint{columns * kCellWidth, -r * kCellHeight});
+        maker.AddLine(origin + UcPoint{0, -r * kCellHeight},
+                      origin + UcPoint{columns * kCellWidth, -r * kCellHeight});
     for (int c = 0; c <= columns; ++c)
-        maker.AddLine(origin + UcPoint{c * kCellWidth, 0}, origin + UcPoint{c * kCellWidth, -rows * kCellHeight});
+        maker.AddLine(origin + UcPoint{c * kCellWidth, 0},
+                      origin + UcPoint{c * kCellWidth, -rows * kCellHeight});
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
             maker.AddText({kSchedule[r][c],
                            origin + UcPoint{(c + 0.5) * kCellWidth, -(r + 0.5) * kCellHeight},
-                           kTextHeight, kMiddleCenter, 0, {}});
+                           kTextHeight,
+                           kMiddleCenter,
+                           0,
+                           {}});
 }
 
 void DrawTitle(CadEntityMaker& maker, const UcPoint& at, const QString& title)
@@ -56,7 +61,8 @@ struct SiteDrawing {
     SiteDrawing(TestCad& cad, int format)
     {
         QDir(folder.path()).mkpath(u"b1/f1"_s);
-        EXPECT_TRUE(WriteFileSafely(folder.filePath(kSiteInfoFileName), QByteArray::number(format) + "\r\nTvo;\r\n"));
+        EXPECT_TRUE(
+            WriteFileSafely(folder.filePath(kSiteInfoFileName), QByteArray::number(format) + "\r\nTvo;\r\n"));
         path = folder.filePath(u"b1/f1/plan.dxf"_s);
         // The tables are read only where the view shows them whole.
         cad.editor.Doc().View().ZoomExtents(0.1);

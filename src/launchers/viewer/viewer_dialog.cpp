@@ -55,8 +55,8 @@ CQoDrawDlg::CQoDrawDlg(const QString& title)
     page_.Open(endpoint_->Token());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
-        setGeometry(area.width() - kDialogSize.width(), area.height() - kDialogSize.height(), kDialogSize.width(),
-                    kDialogSize.height());
+        setGeometry(area.width() - kDialogSize.width(), area.height() - kDialogSize.height(),
+                    kDialogSize.width(), kDialogSize.height());
     }
     QTimer::singleShot(kHideDelay, this, &QWidget::hide);
 }

@@ -13,7 +13,7 @@ namespace drafter {
 class Canvas;
 class Database;
 class Scene;
-}
+} // namespace drafter
 
 namespace kestrane {
 

@@ -1,5 +1,6 @@
 #include "plugin/module/click_handler.h"
 
+#include "base/text_file.h"
 #include "host/editor/document.h"
 #include "plugin/cad/editor/command_line.h"
 #include "plugin/cad/editor/views.h"
@@ -13,7 +14,6 @@
 #include "plugin/ui/palette.h"
 #include "records/ent_file.h"
 #include "records/exchange_folder.h"
-#include "base/text_file.h"
 
 #include <set>
 

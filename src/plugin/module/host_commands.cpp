@@ -1,24 +1,25 @@
 #include "plugin/module/host_commands.h"
 
 #include "base/exception.h"
+#include "host/editor/document.h"
 #include "host/editor/editor.h"
 #include "platform/endpoint_directory.h"
 #include "platform/prompts.h"
+#include "plugin/cad/entity_reader.h"
 #include "plugin/command_window.h"
 #include "plugin/module/autoload_list.h"
 #include "plugin/module/program_watch.h"
-#include "plugin/ui/palette.h"
 #include "plugin/takeoff/tag_reactor.h"
 #include "plugin/takeoff/takeoff_export.h"
-#include "plugin/cad/entity_reader.h"
-#include "host/editor/document.h"
+#include "plugin/ui/palette.h"
 
 namespace kestrane {
 namespace {
 
 using drafter::Editor;
 
-const QString kFatalError = QStringLiteral("프로그램의 중대한 오류가 발생했습니다. 종료후 다시 시작하십시오.");
+const QString kFatalError =
+    QStringLiteral("프로그램의 중대한 오류가 발생했습니다. 종료후 다시 시작하십시오.");
 constexpr int kStartFromCommand = 9999;
 
 void RestoreDoubleClickEdit(XCommandWnd& window)
@@ -96,10 +97,8 @@ struct HostCommand {
 };
 
 constexpr HostCommand kCommands[] = {
-    {u"LkCommand", RunPendingRequest, true},
-    {u"LKResetMirror", ResetMirror, true},
-    {u"qtvxdump", ExportUserTakeoff, true},
-    {u"qtv", StartOrShowProgram, false},
+    {u"LkCommand", RunPendingRequest, true}, {u"LKResetMirror", ResetMirror, true},
+    {u"qtvxdump", ExportUserTakeoff, true},  {u"qtv", StartOrShowProgram, false},
     {u"qtv3d", StartOrShowProgram, false},
 };
 
@@ -124,10 +123,18 @@ void RegisterHostCommands(XCommandWnd& window, const QString& pluginPath)
                 UnregisterFromAutoloadList(drafter::AutoloadListPath(), pluginPath);
         };
     };
-    table.Add({.name = u"QoEditRegister"_s, .run = autoload(true), .group = kCommandGroup,
-               .needsDrawing = false, .undoable = false, .repeatable = false});
-    table.Add({.name = u"QoEditUnregister"_s, .run = autoload(false), .group = kCommandGroup,
-               .needsDrawing = false, .undoable = false, .repeatable = false});
+    table.Add({.name = u"QoEditRegister"_s,
+               .run = autoload(true),
+               .group = kCommandGroup,
+               .needsDrawing = false,
+               .undoable = false,
+               .repeatable = false});
+    table.Add({.name = u"QoEditUnregister"_s,
+               .run = autoload(false),
+               .group = kCommandGroup,
+               .needsDrawing = false,
+               .undoable = false,
+               .repeatable = false});
 }
 
 void UnregisterHostCommands(XCommandWnd& window)
@@ -138,14 +145,15 @@ void UnregisterHostCommands(XCommandWnd& window)
 
 void DefineLispFunction(XCommandWnd& window)
 {
-    window.editor.Expressions().Define(kLispFunction, [&window](std::span<const drafter::LispValue> arguments) {
-        const int* number = arguments.size() == 1 ? arguments[0].As<int>() : nullptr;
-        if (!number || *number == 0 || *number < std::numeric_limits<qint16>::min() ||
-            *number > std::numeric_limits<qint16>::max())
-            throw drafter::CommandError(u"; error: bad argument type"_s);
-        window.NotifyCommand(*number);
-        return drafter::LispValue{};
-    });
+    window.editor.Expressions().Define(
+        kLispFunction, [&window](std::span<const drafter::LispValue> arguments) {
+            const int* number = arguments.size() == 1 ? arguments[0].As<int>() : nullptr;
+            if (!number || *number == 0 || *number < std::numeric_limits<qint16>::min() ||
+                *number > std::numeric_limits<qint16>::max())
+                throw drafter::CommandError(u"; error: bad argument type"_s);
+            window.NotifyCommand(*number);
+            return drafter::LispValue{};
+        });
 }
 
 } // namespace kestrane

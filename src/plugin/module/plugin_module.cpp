@@ -21,7 +21,7 @@ constexpr int kNewHostVersion = 20;
 
 /// What the plug-in needs of every drawing: picks that take groups whole and texts that mirror true.
 constexpr std::pair<QStringView, int> kDrawingSettings[] = {
-    {u"PICKSTYLE", 1}, {u"QPMODE", 0},     {u"MIRRTEXT", 0},
+    {u"PICKSTYLE", 1},        {u"QPMODE", 0},     {u"MIRRTEXT", 0},
     {u"SELECTIONCYCLING", 0}, {u"DBLCLKEDIT", 1}, {u"FILLMODE", 1},
 };
 

@@ -27,7 +27,8 @@ void DispatchFor(int milliseconds)
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, milliseconds - static_cast<int>(clock.elapsed()));
+        QCoreApplication::processEvents(QEventLoop::AllEvents,
+                                        milliseconds - static_cast<int>(clock.elapsed()));
 }
 
 EndpointToken FindByTitleEnd(EndpointToken parent, const QString& suffix)

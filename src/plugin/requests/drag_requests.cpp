@@ -73,12 +73,14 @@ void DragBox(Request& request)
         const UcPoint p = placed.point;
         const UcPoint q = next.point;
         scale = std::max(std::abs(q.x - p.x) / width, std::abs(q.y - p.y) / height);
-        const UcPoint far{p.x + (p.x < q.x ? 1 : -1) * width * scale, p.y + (p.y < q.y ? 1 : -1) * height * scale};
+        const UcPoint far{p.x + (p.x < q.x ? 1 : -1) * width * scale,
+                          p.y + (p.y < q.y ? 1 : -1) * height * scale};
         const UcPoint low{std::min(p.x, far.x), std::min(p.y, far.y)};
         const UcPoint high{std::max(p.x, far.x), std::max(p.y, far.y)};
-        answer = alignment == 3 ? UcPoint{high.x, low.y} : alignment == 7 ? UcPoint{low.x, high.y}
-                                                       : alignment == 9 ? high
-                                                                        : low;
+        answer = alignment == 3   ? UcPoint{high.x, low.y}
+                 : alignment == 7 ? UcPoint{low.x, high.y}
+                 : alignment == 9 ? high
+                                  : low;
     } else if (next.result == 0 && request.input.WasCancelled()) {
         result = 0;
     }

@@ -1,5 +1,6 @@
 // Putting the main program's drawings into the host: its environment, whole entity lists, single
 // entities, texts, and entities written into a drawing of their own.
+#include "base/text_file.h"
 #include "host/editor/document.h"
 #include "plugin/cad/block_text_edit.h"
 #include "plugin/cad/blocks.h"
@@ -22,7 +23,6 @@
 #include "records/ent_file.h"
 #include "records/exchange_folder.h"
 #include "records/exchange_lines.h"
-#include "base/text_file.h"
 
 namespace kestrane {
 namespace {

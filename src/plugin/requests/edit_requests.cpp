@@ -104,7 +104,8 @@ void Erase(Request& request)
             break;
         case EraseScope::OwningGroups:
         case EraseScope::OwningGroupsOrEntities:
-            ids = FirstGroupsOf(db, ids, request.args.int5 == static_cast<int>(EraseScope::OwningGroupsOrEntities));
+            ids = FirstGroupsOf(db, ids,
+                                request.args.int5 == static_cast<int>(EraseScope::OwningGroupsOrEntities));
             break;
         default:
             ids = ExpandGroups(db, ids);
@@ -229,7 +230,8 @@ void Highlight(Request& request)
     ObjectIds ids = EntitiesAfterMarker(db, request.EntitySet(), mode / 1000 != 0);
     ids = WithGroupsExpanded(request, ids);
     if (const std::vector<EntKind> kinds = request.Kinds(); !kinds.empty())
-        std::erase_if(ids, [&](ObjectId id) { return std::ranges::find(kinds, GetEntKind(db, id)) == kinds.end(); });
+        std::erase_if(
+            ids, [&](ObjectId id) { return std::ranges::find(kinds, GetEntKind(db, id)) == kinds.end(); });
     UnlockSystemLayers(db);
     mode %= 1000;
     if (mode >= 0)
@@ -380,7 +382,8 @@ void MeasureText(Request& request)
     const drafter::Entity* entity = db.Find(text);
     const PointList box = entity ? GetTextBox(*entity) : PointList();
     const double factor = args.real13 == 0 ? 1 : args.real13;
-    const double width = box.size() >= 2 ? box[1].x - box[0].x : drafter::TextWidth(args.text1, args.real9, factor);
+    const double width =
+        box.size() >= 2 ? box[1].x - box[0].x : drafter::TextWidth(args.text1, args.real9, factor);
     EraseEntities(db, {&text, 1});
     request.Result(1);
     request.answer.AddKeyDouble(Real13, width);

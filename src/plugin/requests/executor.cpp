@@ -8,7 +8,10 @@
 namespace kestrane {
 namespace {
 
-constexpr RequestFamily (*kFamilies[])() = {PickRequests, EdgeRequests, EditRequests, InputRequests, DragRequests, DrawingRequests, QueryRequests, ViewRequests, GroupRequests, StateRequests, DocumentRequests, UiRequests, TagExportRequests};
+constexpr RequestFamily (*kFamilies[])() = {
+    PickRequests,     EdgeRequests,  EditRequests,     InputRequests, DragRequests,
+    DrawingRequests,  QueryRequests, ViewRequests,     GroupRequests, StateRequests,
+    DocumentRequests, UiRequests,    TagExportRequests};
 
 const RequestHandler* FindHandler(LinkRequest code)
 {

@@ -2,6 +2,7 @@
 // shading of the view.
 #include "base/text_file.h"
 #include "host/editor/document.h"
+#include "platform/prompts.h"
 #include "plugin/cad/blocks.h"
 #include "plugin/cad/creation_order.h"
 #include "plugin/cad/editor/command_line.h"
@@ -17,12 +18,11 @@
 #include "plugin/requests/entity_sets.h"
 #include "plugin/requests/executor.h"
 #include "plugin/takeoff/takeoff_export.h"
-#include "platform/prompts.h"
-#include <QFile>
 #include "records/ent_file.h"
 #include "records/exchange_folder.h"
 #include "records/exchange_lines.h"
 #include "records/takeoff_table.h"
+#include <QFile>
 
 #include <set>
 

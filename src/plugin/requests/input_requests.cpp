@@ -77,7 +77,8 @@ void InputPoint(Request& request)
     PointInput point = request.args.int15 == kFromBasePoint
                            ? GetPointFrom(request.input, prompt.text, request.args.point10, prompt.keywords)
                            : GetPoint(request.input, prompt.text, prompt.keywords);
-    if (point.result == 0 && request.input.status == LinkInputStatus::EnterAlone && !prompt.keywords.isEmpty())
+    if (point.result == 0 && request.input.status == LinkInputStatus::EnterAlone &&
+        !prompt.keywords.isEmpty())
         point.result = kEnterAloneResult;
     request.Result(point.result);
     request.AnswerInputStatus();
@@ -170,7 +171,8 @@ void InputPolyline(Request& request)
         PrintMessage(request.editor, args.text1);
     if (args.int7 == kStartWithPoint)
         boundary.Points() = {args.point10};
-    int count = boundary.Draw(static_cast<BoundaryMode>(args.int15 % 100), args.real13, args.int5 != 0, false);
+    int count =
+        boundary.Draw(static_cast<BoundaryMode>(args.int15 % 100), args.real13, args.int5 != 0, false);
     if (count > 0 && args.int15 / 100 != 0 && !boundary.Confirm())
         count = 0;
     request.Result(count > 0);

@@ -1,5 +1,6 @@
 // Reading the drawing: what the host is, the entities after a marker, selections read into records,
 // the kept table, extents and handle texts.
+#include "base/text_file.h"
 #include "host/editor/document.h"
 #include "plugin/cad/blocks.h"
 #include "plugin/cad/creation_order.h"
@@ -16,7 +17,6 @@
 #include "plugin/input/snap_modes.h"
 #include "plugin/requests/entity_sets.h"
 #include "plugin/requests/executor.h"
-#include "base/text_file.h"
 #include "records/ent_file.h"
 #include "records/exchange_folder.h"
 #include "records/exchange_lines.h"
@@ -41,7 +41,8 @@ void ReportCad(Request& request)
 {
     request.Result(GetHostVersion(request.editor));
     request.answer.AddKeyInt(Int7, IsX64Host(request.editor) ? 64 : 32);
-    const qint64 written = QFileInfo(request.window.pluginFolder + u"/QoEdit.so"_s).lastModified().toSecsSinceEpoch();
+    const qint64 written =
+        QFileInfo(request.window.pluginFolder + u"/QoEdit.so"_s).lastModified().toSecsSinceEpoch();
     request.answer.AddKeyHandle(Handle3, UcEntId{std::max<qint64>(written, 0)});
     request.answer.AddKeyString(Text1, kHostName);
 }
@@ -66,10 +67,11 @@ public:
     /// The kinds of key 6, the application of key 2 and the options of keys 5 and 7.
     void ReadKeyed(IdSpan ids, bool explodeDimensions = false)
     {
-        Read(ids, {.application = request_.args.text2,
-                   .onlyWithData = request_.args.int5 != 0,
-                   .tagGroupFirst = request_.args.int7 != 0,
-                   .explodeDimensions = explodeDimensions},
+        Read(ids,
+             {.application = request_.args.text2,
+              .onlyWithData = request_.args.int5 != 0,
+              .tagGroupFirst = request_.args.int7 != 0,
+              .explodeDimensions = explodeDimensions},
              request_.Kinds());
     }
     /// No filter, and the tag group first.
@@ -181,7 +183,8 @@ bool ReadByKeys(RecordReading& reading, Request& request)
         if (kinds.empty())
             kinds.push_back(static_cast<EntKind>(args.int5));
         const ObjectIds ids = SelectAll(request.input, kinds, args.text2);
-        reading.Read(ids, {.application = args.text1, .onlyWithData = args.int7 == 1, .tagGroupFirst = true}, {});
+        reading.Read(ids, {.application = args.text1, .onlyWithData = args.int7 == 1, .tagGroupFirst = true},
+                     {});
         return true;
     }
     if (!args.handles4.empty()) {
@@ -189,8 +192,8 @@ bool ReadByKeys(RecordReading& reading, Request& request)
         return true;
     }
     if (mode > 99) {
-        reading.ReadPlain(EntitiesAfter(db, request.Entity(), mode != static_cast<int>(ReadMode::AfterMarker)),
-                          args.text1);
+        reading.ReadPlain(
+            EntitiesAfter(db, request.Entity(), mode != static_cast<int>(ReadMode::AfterMarker)), args.text1);
         return true;
     }
     return false;
@@ -304,8 +307,9 @@ void GetHandleTexts(Request& request)
         request.answer.AddKeyString(Text2, texts.front());
         return;
     }
-    request.answer.AddKeyString(
-        Text1, CreateExchangeFile(kShareFileName, [&](UcTextFile& file) { WriteExchangeStringList(file, texts); }));
+    request.answer.AddKeyString(Text1, CreateExchangeFile(kShareFileName, [&](UcTextFile& file) {
+                                    WriteExchangeStringList(file, texts);
+                                }));
 }
 
 void FindByHandleTexts(Request& request)

@@ -1,9 +1,9 @@
 // The request window's own settings, and the main program's extension records on entities.
+#include "base/text_file.h"
 #include "plugin/cad/ext_data.h"
 #include "plugin/command_window.h"
 #include "plugin/requests/executor.h"
 #include "records/ent_file.h"
-#include "base/text_file.h"
 
 namespace kestrane {
 namespace {
@@ -37,7 +37,8 @@ void SetCallbackWindow(Request& request)
 void SetXData(Request& request)
 {
     const drafter::Tags record = ToExtRecord(request.items, kXDataHeadItems);
-    request.Result(SetExtRecord(request.Db(), request.Entity(), request.args.text1, request.args.text2, record));
+    request.Result(
+        SetExtRecord(request.Db(), request.Entity(), request.args.text1, request.args.text2, record));
 }
 
 void GetXData(Request& request)

@@ -48,7 +48,8 @@ void WriteReferences(UcTextFile& file, const Database& db, const UcEntList& reco
         const drafter::Entity* entity = db.Find(id);
         if (const std::optional<InsertData> insert = entity ? GetInsertData(db, *entity) : std::nullopt) {
             EntityReader(db, pieces, {.tagGroupFirst = true}).AddEntities(db.Entities(insert->block));
-            const UcPoint offset{insert->point.x - insert->blockBasePoint.x, insert->point.y - insert->blockBasePoint.y};
+            const UcPoint offset{insert->point.x - insert->blockBasePoint.x,
+                                 insert->point.y - insert->blockBasePoint.y};
             for (UcEnt& piece : pieces)
                 piece.Move(offset);
         }
@@ -74,7 +75,8 @@ void ExportRebarTags(Request& request)
     }
     const int option = typed->left(1).toInt();
     UcEntList records;
-    EntityReader reader(db, records, {.application = kTagApplication, .onlyWithData = true, .tagGroupFirst = true});
+    EntityReader reader(db, records,
+                        {.application = kTagApplication, .onlyWithData = true, .tagGroupFirst = true});
     reader.AddEntities(references);
 
     ProgressDisplay& progress = request.window.Progress();

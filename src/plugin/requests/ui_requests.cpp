@@ -138,12 +138,9 @@ void Regenerate(Request& request)
 }
 
 constexpr RequestHandler kHandlers[] = {
-    {LinkRequest::InputBox, AskInInputBox},
-    {LinkRequest::LoadPreviewDrawing, LoadPreviewDrawing},
-    {LinkRequest::CommandBar, ShowCommandBar},
-    {LinkRequest::DockedPane, DockedPane},
-    {LinkRequest::EnableCadWindow, EnableCadWindow},
-    {LinkRequest::Regenerate, Regenerate},
+    {LinkRequest::InputBox, AskInInputBox},          {LinkRequest::LoadPreviewDrawing, LoadPreviewDrawing},
+    {LinkRequest::CommandBar, ShowCommandBar},       {LinkRequest::DockedPane, DockedPane},
+    {LinkRequest::EnableCadWindow, EnableCadWindow}, {LinkRequest::Regenerate, Regenerate},
 };
 
 } // namespace

@@ -153,8 +153,9 @@ std::vector<Frame> FindNxTableFrames(const Database& db, IdSpan ids)
         if (count <= 3 || !points[0].IsWithin(points[count - 1], kRectTolerance))
             continue;
         const Extents box = GetExtents(points);
-        const auto holder = std::ranges::find_if(
-            frames, [&](const Frame& frame) { return IsPointInRect(points[0], frame.box.min, frame.box.max, kRectTolerance); });
+        const auto holder = std::ranges::find_if(frames, [&](const Frame& frame) {
+            return IsPointInRect(points[0], frame.box.min, frame.box.max, kRectTolerance);
+        });
         if (holder != frames.end()) {
             holder->box = box;
         } else if (std::ranges::none_of(frames, [&](const Frame& frame) {
@@ -169,8 +170,9 @@ std::vector<Frame> FindNxTableFrames(const Database& db, IdSpan ids)
         if (!box)
             continue;
         const UcPoint centre = box->Center();
-        const auto holder = std::ranges::find_if(
-            frames, [&](const Frame& frame) { return IsPointInRect(centre, frame.box.min, frame.box.max, kRectTolerance); });
+        const auto holder = std::ranges::find_if(frames, [&](const Frame& frame) {
+            return IsPointInRect(centre, frame.box.min, frame.box.max, kRectTolerance);
+        });
         if (holder != frames.end()) {
             holder->ids.push_back(id);
             continue;
@@ -295,7 +297,8 @@ int ScheduleTableReader::CollectNxTables(TakeoffTableList& tables, std::optional
         for (Frame& frame : FindNxTableFrames(db, db.Entities(block))) {
             auto table = std::make_unique<TakeoffTable>();
             table->name = frame.name;
-            if (ReadScheduleTable(*table, frame.ids, frame.box.min, frame.box.max, ScheduleReading::BlockNames) != 0)
+            if (ReadScheduleTable(*table, frame.ids, frame.box.min, frame.box.max,
+                                  ScheduleReading::BlockNames) != 0)
                 tables.push_back(std::move(table));
         }
     }
@@ -346,7 +349,8 @@ bool ScheduleTableReader::CollectLayerTables(TakeoffTableList& tables, const QSt
 {
     const Database& db = input_.editor.Doc().Db();
     ObjectIds lines = EntitiesOfKind(entities, EntKind::Line);
-    std::erase_if(lines, [&](ObjectId id) { return LayerOf(db, id).compare(tableLayer, Qt::CaseInsensitive) != 0; });
+    std::erase_if(lines,
+                  [&](ObjectId id) { return LayerOf(db, id).compare(tableLayer, Qt::CaseInsensitive) != 0; });
     for (const CellRect& rect : SortLines(db, lines, tolerance).FindCells()) {
         const UcPoint lowerLeft{rect.topLeft.x, rect.bottomRight.y};
         const UcPoint upperRight{rect.bottomRight.x, rect.topLeft.y};
@@ -368,7 +372,8 @@ QString ScheduleTableReader::FindTableTitle(const UcPoint& corner, double size, 
 {
     const Database& db = input_.editor.Doc().Db();
     static constexpr std::array kTexts = {EntKind::Text};
-    for (const ObjectId id : SelectInWindow(input_, corner, corner + UcPoint{size, size}, SelectMode::Crossing, kTexts)) {
+    for (const ObjectId id :
+         SelectInWindow(input_, corner, corner + UcPoint{size, size}, SelectMode::Crossing, kTexts)) {
         if (LayerOf(db, id).compare(layer, Qt::CaseInsensitive) != 0)
             continue;
         if (const drafter::Entity* entity = db.Find(id))

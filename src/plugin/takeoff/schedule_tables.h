@@ -13,7 +13,18 @@ namespace kestrane {
 struct UserInput;
 
 /// What a schedule's column heading names.
-enum class ScheduleHeader { Other = -1, Mark = 0, Size, Shape, Count, Length, TotalLength, Weight, Member, TypeNumber };
+enum class ScheduleHeader {
+    Other = -1,
+    Mark = 0,
+    Size,
+    Shape,
+    Count,
+    Length,
+    TotalLength,
+    Weight,
+    Member,
+    TypeNumber
+};
 ScheduleHeader ClassifyScheduleHeader(const QString& text);
 
 /// How a table's cells are taken.

@@ -37,7 +37,8 @@ bool IsMirrorCommand(const QString& name)
 bool IsRebarTag(const Database& db, ObjectId id)
 {
     const drafter::Entity* entity = db.Find(id);
-    return entity && GetEntKind(*entity) == EntKind::Insert && GetTagBlockKind(*entity) == TagBlockKind::RebarTag;
+    return entity && GetEntKind(*entity) == EntKind::Insert &&
+           GetTagBlockKind(*entity) == TagBlockKind::RebarTag;
 }
 
 } // namespace
@@ -95,8 +96,7 @@ bool XTAGReactor::IsLoggedIn() const
 
 void XTAGReactor::OnAppended(Database& db, ObjectId id)
 {
-    if (!window_ || !window_->HasPartner() || !watchAppends || Holds(appended_, id) ||
-        !IsRebarTag(db, id))
+    if (!window_ || !window_->HasPartner() || !watchAppends || Holds(appended_, id) || !IsRebarTag(db, id))
         return;
     appended_.push_back(id);
     commandName_ = window_->state.commands.Top();

@@ -47,10 +47,8 @@ struct FormatInfo {
 const std::vector<FormatInfo>& Formats()
 {
     static const std::vector<FormatInfo> formats = {
-        {0, u"Jq", {EntKind::Solid}},
-        {2, u"Qn", {EntKind::Line}},
-        {3, u"Wm", {EntKind::Insert}},
-        {4, u"Zt", {EntKind::Line, EntKind::Insert}},
+        {0, u"Jq", {EntKind::Solid}},  {2, u"Qn", {EntKind::Line}},
+        {3, u"Wm", {EntKind::Insert}}, {4, u"Zt", {EntKind::Line, EntKind::Insert}},
         {5, u"Xv", {EntKind::Line}},
     };
     return formats;
@@ -98,8 +96,8 @@ bool AddSchedulePair(const Database& db, ObjectId group, ObjectId solid, EntityR
 }
 
 /// The first group of each tag solid that carries our data, once.
-std::vector<std::pair<ObjectId, ObjectId>> ScheduleGroups(const Database& db, IdSpan solids,
-                                                          const QString& application, ObjectIds* loose = nullptr)
+std::vector<std::pair<ObjectId, ObjectId>>
+ScheduleGroups(const Database& db, IdSpan solids, const QString& application, ObjectIds* loose = nullptr)
 {
     std::vector<std::pair<ObjectId, ObjectId>> groups;
     for (const ObjectId solid : solids) {
@@ -182,7 +180,8 @@ void TakeoffExport::Export(TakeoffMode mode, int format)
             }
             break;
         case 2:
-            ready = reader.CollectLayerTables(tables, site.companyCode, kTitleLayer, kCompanyTolerance, selection);
+            ready = reader.CollectLayerTables(tables, site.companyCode, kTitleLayer, kCompanyTolerance,
+                                              selection);
             break;
         case 3:
             ready = reader.CollectNxTables(tables, selection) > 0;
@@ -221,7 +220,8 @@ bool TakeoffExport::ExportTagSchedules(const QString& output, int& unfixed, IdSp
     const Database& db = window_.editor.Doc().Db();
     UcEntList pairs;
     EntityReader reader(db, pairs, {.application = window_.state.nameText, .tagGroupFirst = true});
-    for (const auto& [group, solid] : ScheduleGroups(db, FilterIdsByKind(db, solids, EntKind::Solid), Application()))
+    for (const auto& [group, solid] :
+         ScheduleGroups(db, FilterIdsByKind(db, solids, EntKind::Solid), Application()))
         AddSchedulePair(db, group, solid, reader, &unfixed);
     QFile::remove(output);
     UcTypedBuffer items;
@@ -274,7 +274,8 @@ void TakeoffExport::CheckPrintableTagBlocks() const
             continue;
         QStringList layers;
         for (const ObjectId id : db.Entities(block))
-            if (const drafter::Entity* entity = db.Find(id); entity && !layers.contains(entity->properties.layer))
+            if (const drafter::Entity* entity = db.Find(id);
+                entity && !layers.contains(entity->properties.layer))
                 layers.append(entity->properties.layer);
         for (const QString& layer : layers)
             hidden += !db.Layers().Has(layer) || !IsLayerPlottable(db, layer);

@@ -121,9 +121,11 @@ bool PaletteKeeper::IsFloating() const
 void PaletteKeeper::Show(bool show)
 {
     if (Exists()) {
-        const EndpointToken command = FindChildWindow(Token(), kHostedWindowPattern);
+        // The main program's command window, wherever it hangs among the endpoints.
+        const EndpointToken command =
+            hosted_ != EndpointToken::None ? hosted_ : FindChildWindow(Token(), kHostedWindowPattern);
         const std::optional<EndpointInfo> info = GetEndpointInfo(command);
-        if (info && info->title.endsWith(u'0')) {
+        if (info && info->title.startsWith(kHostedWindowPattern.chopped(1)) && info->title.endsWith(u'0')) {
             window_.Notify(EndpointToken::None, LinkNotice::PaletteShown, Delivery::Send);
             return;
         }

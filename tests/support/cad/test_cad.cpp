@@ -30,8 +30,9 @@ TestCad::TestCad(HostWindows windows)
     plugin_ = loaded->Window();
     // The test itself plays the main program, which the plug-in must not start.
     plugin_->StopTimer(WindowTimer::AutoStart);
-    program_ = std::make_unique<Endpoint>(EndpointInfo{.title = kProgramTitle, .parent = plugin_->Frame().Token()},
-                                          [this](const PeerMessage& message) { return Receive(message); });
+    program_ =
+        std::make_unique<Endpoint>(EndpointInfo{.title = kProgramTitle, .parent = plugin_->Frame().Token()},
+                                   [this](const PeerMessage& message) { return Receive(message); });
     link.SetOwnWnd(program_->Token());
     link.Bind(plugin_->Frame().Token(), BindMode::Quiet);
 }
