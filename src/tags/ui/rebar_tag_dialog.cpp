@@ -191,7 +191,7 @@ void CSetRebarTagDlg::SetSingleBar(UcRebar* bar, const TagEditOptions* record)
         GetShapeCatalogue().FitShapeToBar(copy, 0, LegOrder::BuiltIn);
         editor.SetSingleBar(copy, record);
     } else if (record) {
-        editor.options = *record;
+        CopyOptions(*record);
     }
     editor.groupMode = false;
 }
@@ -201,6 +201,26 @@ void CSetRebarTagDlg::SetBarGroup(const TagEditOptions* record)
     for (UcRebar& bar : GroupBars())
         GetShapeCatalogue().FitShapeToBar(bar, 0, LegOrder::BuiltIn);
     editor.SetBarGroup(record);
+}
+
+void CSetRebarTagDlg::CopyOptions(const TagEditOptions& record)
+{
+    editor.options = record;
+}
+
+void CSetRebarTagDlg::SetOptions(int detailDim, int memberName, int mark, int spacing, int shortTag, int tagShape)
+{
+    TagEditOptions& options = editor.options;
+    options.showDetailDim = detailDim;
+    options.showMemberName = memberName;
+    options.showMark = mark;
+    options.showSpacing = spacing;
+    options.shortTag = shortTag;
+    options.tagShape = tagShape;
+    options.groupMode = 0;
+    options.memberNameChoice = 0;
+    options.lockPlaces = options.lockCount = options.lockGradeSize = 0;
+    options.initialRow = -1;
 }
 
 bool CSetRebarTagDlg::SaveOptions() const
