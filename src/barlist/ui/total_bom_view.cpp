@@ -86,11 +86,11 @@ void CSubViewTotalBOM::Fill()
     const int sizes = totals_.GetSizes().GetCount();
     if (sizes > 0) {
         const int row = grid_->InsertRow();
-        grid_->PutText(row, 1, u"TOTAL SUMMATION"_s);
+        grid_->PutTextFormat(row, 1, u"TOTAL SUMMATION"_s, kCellCentre);
         const QStringList cells = totals_.MakeSummationCells();
         for (int i = 0; i < sizes; ++i)
-            grid_->PutText(row, kFirstSizeColumn + i, cells[i]);
-        grid_->PutText(row, kFirstSizeColumn + sizes, totals_.FormatSummationTotal());
+            grid_->PutTextFormat(row, kFirstSizeColumn + i, cells[i], kCellCentre);
+        grid_->PutTextFormat(row, kFirstSizeColumn + sizes, totals_.FormatSummationTotal(), kCellCentre);
     }
     // The filler row below, which no click selects.
     grid_->InsertRow();
@@ -101,13 +101,13 @@ void CSubViewTotalBOM::AddGroupRow(const TotalRow& totalRow)
 {
     const int row = grid_->InsertRow();
     const QString group = GetBarGroupName(totalRow.groupCode);
-    grid_->PutText(row, 0, QString::number(row));
-    grid_->PutText(row, 1, totalRow.drawingName);
-    grid_->PutText(row, 2, group.isEmpty() ? u"-"_s : group);
+    grid_->PutTextFormat(row, 0, QString::number(row), kCellCentre);
+    grid_->PutTextFormat(row, 1, totalRow.drawingName, kCellCentre);
+    grid_->PutTextFormat(row, 2, group.isEmpty() ? u"-"_s : group, kCellCentre);
     for (int i = 0; i < totalRow.cells.size(); ++i)
-        grid_->PutText(row, kFirstSizeColumn + i, totalRow.cells[i]);
-    grid_->PutText(row, kFirstSizeColumn + static_cast<int>(totalRow.cells.size()),
-                   FormatDecimal(totalRow.tons, -3));
+        grid_->PutTextFormat(row, kFirstSizeColumn + i, totalRow.cells[i], kCellCentre);
+    grid_->PutTextFormat(row, kFirstSizeColumn + static_cast<int>(totalRow.cells.size()),
+                         FormatDecimal(totalRow.tons, -3), kCellCentre);
 }
 
 void CSubViewTotalBOM::OnGridSelChanged(int row)

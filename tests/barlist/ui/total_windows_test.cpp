@@ -68,6 +68,8 @@ TEST_F(TotalWindows, ShowTheTonsOfTheDrawingsOfAFolder)
     window.SetSettingsPath(settingsPath);
     window.ChooseFolder(folder.path());
     window.ChooseFolder(folder.path());
+    Show(window);
+    CheckLooks(window, u"total_files"_s);
     ASSERT_EQ(window.GetList().GetFiles().size(), 2);
     EXPECT_EQ(window.GetList().GetFiles()[0], plan);
 
@@ -76,6 +78,8 @@ TEST_F(TotalWindows, ShowTheTonsOfTheDrawingsOfAFolder)
     std::optional<QStringList> header, first, summation;
     window.showTotals = [&](QDialog& shown) {
         auto& totals = static_cast<CTotalManager&>(shown);
+        Show(totals);
+        CheckLooks(totals, u"total_bom"_s);
         const KtGridCtrl& grid = totals.View().Grid();
         header = RowTexts(grid, 0);
         first = RowTexts(grid, 1);
