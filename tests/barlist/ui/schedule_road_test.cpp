@@ -121,6 +121,22 @@ TEST(ScheduleRoad, TagsBecomeADrawnScheduleTheirMarksASheetFileAndTons)
     EXPECT_FALSE(readBack.changedTable);
     EXPECT_EQ(readBack.GetTotalWeight(), 125);
 
+    // The TOTAL schedule of the drawn table adds its sizes up again.
+    UcBarList merged;
+    ASSERT_TRUE(cad.FromCommand([&] { return merged.MergeTables(markers); }));
+    EXPECT_EQ(merged.GetCount(), 3);
+    EXPECT_EQ(merged.frameCorners.size(), 2u);
+    ScheduleTableMaker total(&merged);
+    cad.user.Click({20000, -30000}).Enter();
+    ASSERT_TRUE(cad.FromCommand([&] { return total.DrawTotalTable(); }));
+    QStringList drawnTexts;
+    if (std::optional<UcEntList> texts = GetEntDataOfKinds(cad.link, {EntKind::Text}))
+        for (const UcEnt& text : *texts)
+            drawnTexts << GetRecordText(text);
+    EXPECT_TRUE(drawnTexts.contains(u"TOTAL 집계표"_s));
+    EXPECT_TRUE(drawnTexts.contains(u"총합계 (KS)"_s));
+    EXPECT_EQ(drawnTexts.count(u"125"_s), 2); // the schedule's total and the TOTAL's
+
     const QString drawing = folder.filePath(u"plan.dxf"_s);
     cad.InCommand([&] { EXPECT_TRUE(WriteDrawingBarListFile(drawing).written); });
     QFile(drawing).open(QIODevice::WriteOnly);
