@@ -3,6 +3,7 @@
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
 #include "tags/rebar_tag.h"
+#include "tags/tag_change_list.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,34 @@ TEST(TagsInDrawing, ADrawnTagKeepsItsBarThroughSavingTheDrawing)
     EXPECT_EQ(read.bar.count, 5);
     EXPECT_EQ(read.bar.GetLength(), 6000);
 
+}
+
+TEST(TagsInDrawing, AChangeListRewritesTheTagsTextInTheDrawingAndAnswersItsNewHandle)
+{
+    TestBuilding building;
+    TestCad cad;
+    UcSRebarTag tag(Bar(13, 6000, 5));
+    ASSERT_NE(tag.BuildAtAngle({0, 0}, 0, 4, -1), nullptr);
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, tag.maker); }).has_value());
+    UcEntList refs = ReadDrawnTags(cad, EntKind::Insert);
+    ASSERT_EQ(refs.GetCount(), 1);
+
+    UcSRebarTag changed;
+    ASSERT_TRUE(changed.ReadXData(refs[0]));
+    changed.bar.count = 9;
+    changed.WriteXData(refs[0]);
+    TagChangeList list;
+    ASSERT_TRUE(changed.AddSummary(refs[0], list));
+    ASSERT_TRUE(cad.FromCommand([&] { return list.Send(cad.link, false); }));
+    ASSERT_EQ(list.replacements.size(), 1u);
+    EXPECT_EQ(list.replacements[0].oldHandle, UcEntId(refs[0].handle));
+
+    const UcEntList after = ReadDrawnTags(cad, EntKind::Insert);
+    ASSERT_EQ(after.GetCount(), 1);
+    UcSRebarTag read;
+    ASSERT_TRUE(read.ReadXData(after[0]));
+    EXPECT_EQ(read.bar.count, 9);
+    EXPECT_EQ(UcEntId(after[0].handle), list[0].newHandle);
 }
 
 } // namespace
