@@ -53,4 +53,11 @@ bool IsValidFileName(QStringView text)
     return std::ranges::none_of(text, [](QChar c) { return kForbiddenInFileNames.contains(c); });
 }
 
+bool IsUsableFolderName(QStringView name)
+{
+    return !name.isEmpty() && name.trimmed() == name && name != u"." && name != u".." && IsValidFileName(name) &&
+           !name.contains(u'/') && !name.contains(u'\\') &&
+           std::ranges::none_of(name, [](QChar c) { return c.unicode() < 0x20; });
+}
+
 } // namespace kestrane

@@ -16,5 +16,8 @@ QString RemoveTrailingChar(const QString& path, QChar character = u'/');
 
 /// Whether the text is free of the characters that some system forbids in a file name.
 bool IsValidFileName(QStringView text);
+/// Whether a name typed by the user can be one folder of a path: not empty, no separators or characters
+/// that some system forbids, not "." or "..", and no blanks at either end.
+bool IsUsableFolderName(QStringView name);
 
 } // namespace kestrane

@@ -212,7 +212,17 @@ FileResult CAppCore::ApplyBuildingRecord(const BuildingRecord& record)
     buildingOption = record.optionValue;
     BuildingRecord applied = record;
     applied.classText = building->GetClassPath();
+    // Floor folders carry the floors' names: a renamed floor takes its files along.
+    const auto floorFolders = building->GetFloorFolders();
+    const FloorTable previousFloors = building->settings.floorTable;
+    const BuildingType previousType = building->type;
     applied.ApplyTo(*building);
+    if (!building->MoveFloorFolders(floorFolders)) {
+        building->settings.floorTable = previousFloors;
+        building->type = previousType;
+        building->UpdateFloorList();
+        return {.status = FileStatus::WriteFailed, .path = building->GetFolder()};
+    }
     const FileResult saved = building->Save();
     RefreshAfterBuildingsChanged();
     return saved;

@@ -6,6 +6,7 @@
 #include "records/typed_reader.h"
 #include "settings/floor_text.h"
 #include "settings/settings_stream.h"
+#include "base/path_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -109,7 +110,43 @@ QString BuildingObject::GetDataFilePath(const QString& name, const QString& subF
 
 QString BuildingObject::GetFloorFolder(int floor) const
 {
-    return folder_ + u'/' + GetFloorName(floor, true);
+    // A floor's own name names its folder only when it can be one and is neither another floor's name nor
+    // another floor's default name, so that no two floors ever share a folder.
+    const QString name = GetFloorName(floor, true);
+    const bool taken = std::ranges::any_of(settings.floorTable.CollectFloors(), [&](int other) {
+        return other != floor && (GetFloorName(other, true).compare(name, Qt::CaseInsensitive) == 0 ||
+                                  FormatFloorName(other, true).compare(name, Qt::CaseInsensitive) == 0);
+    });
+    return folder_ + u'/' + (IsUsableFolderName(name) && !taken ? name : FormatFloorName(floor, true));
+}
+
+bool BuildingObject::MoveFloorFolders(const std::vector<std::pair<int, QString>>& before) const
+{
+    std::vector<std::pair<QString, QString>> moves;
+    for (const auto& [floor, old] : before) {
+        const QString now = GetFloorFolder(floor);
+        if (QDir::cleanPath(old) != QDir::cleanPath(now) && QFileInfo::exists(old))
+            moves.emplace_back(old, now);
+    }
+    // Never onto another folder: then nothing moves.
+    if (std::ranges::any_of(moves, [](const auto& move) { return QFileInfo::exists(move.second); }))
+        return false;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        if (QDir().rename(moves[i].first, moves[i].second))
+            continue;
+        for (std::size_t back = 0; back < i; ++back)
+            QDir().rename(moves[back].second, moves[back].first);
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::pair<int, QString>> BuildingObject::GetFloorFolders() const
+{
+    std::vector<std::pair<int, QString>> folders;
+    for (const int floor : settings.floorTable.CollectFloors())
+        folders.emplace_back(floor, GetFloorFolder(floor));
+    return folders;
 }
 
 QString BuildingObject::GetFloorFilePath(int floor) const

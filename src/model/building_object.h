@@ -59,7 +59,13 @@ public:
     /// A file of the building folder or of a sub-folder of it, which is made when missing; the extension is
     /// added unless the name ends with it.
     QString GetDataFilePath(const QString& name, const QString& subFolder = {}, const QString& extension = {}) const;
+    /// Named after the floor, or with its default name where the floor's own cannot be a folder.
     QString GetFloorFolder(int floor) const;
+    /// Every floor of the table with its folder, to be kept before the names change.
+    std::vector<std::pair<int, QString>> GetFloorFolders() const;
+    /// After the floors were renamed: each folder of `before` goes to the floor's new name. False, with
+    /// every folder where it was, when one cannot move.
+    bool MoveFloorFolders(const std::vector<std::pair<int, QString>>& before) const;
     QString GetFloorFilePath(int floor) const;
 
     // Floors. The list runs from the lowest floor up, without the plain pit floor.

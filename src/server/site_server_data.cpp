@@ -257,11 +257,4 @@ QString GetBarStandardName(int code)
     return code >= 0 && code < std::ssize(kBarStandardNames) ? kBarStandardNames[code].toString() : QString();
 }
 
-bool IsUsableFolderName(QStringView name)
-{
-    return !name.isEmpty() && name.trimmed() == name && name != u"." && name != u".." && IsValidFileName(name) &&
-           !name.contains(u'/') && !name.contains(u'\\') &&
-           std::ranges::none_of(name, [](QChar c) { return c.unicode() < 0x20; });
-}
-
 } // namespace kestrane

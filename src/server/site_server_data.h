@@ -3,6 +3,7 @@
 /// In local mode a site is a folder of the work folder marked by its `Project.dbf`.
 #pragma once
 
+#include "base/path_text.h"
 #include "server/site_row.h"
 
 #include <memory>
@@ -127,8 +128,5 @@ private:
 
 /// "KS", "BS", "ASTM", "JIS", "TCVN" for 0 to 4; empty otherwise.
 QString GetBarStandardName(int code);
-/// Whether a name typed by the user can be one folder of a path: not empty, no separators or characters
-/// that some system forbids, not "." or "..", and no blanks at either end.
-bool IsUsableFolderName(QStringView name);
 
 } // namespace kestrane

@@ -143,6 +143,36 @@ TEST_F(SessionTest, RenamingABuildingMovesItsWholeFolder)
     ASSERT_NE(core.project.FindBuildingByName(u"102동"_s), nullptr);
 }
 
+TEST_F(SessionTest, RenamingAFloorMovesItsFolderAndBadNamesKeepTheDefault)
+{
+    LocalCore local(home);
+    CAppCore& core = local.core;
+    ASSERT_TRUE(core.LoginLocal());
+    ASSERT_TRUE(core.OpenSite(core.siteData.AddLocalSite({.name = u"S"_s})));
+    BuildingObject* building = core.CreateBuilding(MakeRecord(u"101동"_s, 0, 2));
+    ASSERT_TRUE(building && core.SelectBuilding(building) && core.SelectFloor(1));
+    building->GetCurrentFloor()->AddMember(std::make_unique<QoTestMember>(u"C1"_s, UcPoint{}));
+    ASSERT_TRUE(building->SaveCurrentFloor().IsOk());
+
+    BuildingRecord record;
+    record.TakeFrom(*building);
+    const auto first = std::ranges::find(record.schedule.floors, 1, &BuildingFloorRow::floor);
+    first->name = u"로비"_s;
+    ASSERT_TRUE(core.ApplyBuildingRecord(record).IsOk());
+    EXPECT_EQ(QFileInfo(building->GetFloorFilePath(1)).dir().dirName(), u"로비"_s);
+    FloorObject moved(building, 1);
+    ASSERT_TRUE(moved.Load().IsOk()) << "the floor's file went with its name";
+    EXPECT_EQ(moved.GetMemberCount(), 1);
+
+    const auto second = std::ranges::find(record.schedule.floors, 2, &BuildingFloorRow::floor);
+    second->name = u"../../up"_s;
+    first->name = u"2F"_s;
+    ASSERT_TRUE(core.ApplyBuildingRecord(record).IsOk());
+    EXPECT_EQ(QFileInfo(building->GetFloorFilePath(2)).dir().dirName(), u"2F"_s) << "a name that is no folder";
+    EXPECT_EQ(QFileInfo(building->GetFloorFilePath(1)).dir().dirName(), u"1F"_s) << "a name another floor has";
+    EXPECT_TRUE(QFileInfo(building->GetFloorFilePath(1)).absoluteFilePath().startsWith(building->GetFolder()));
+}
+
 TEST_F(SessionTest, NamesThatCannotBeFoldersAreRefused)
 {
     LocalCore local(home);
