@@ -247,6 +247,10 @@ void KestraneShell::ExitProgram(QWidget* parent)
         core_.CloseModelessDialog(CObjectManagerDlg::kDialogId);
         core_.CloseCommandWindow();
         palette_ = nullptr;
+        loggedIn_ = false;
+        // The plug-in hides the palette's pane and takes the program for ended.
+        if (arguments_.runMode == RunMode::FromPlugin)
+            core_.GetLink().SendBare(LinkRequest::LoggedOut);
     }
     main_->hide();
     emit Finished();
