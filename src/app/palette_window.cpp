@@ -52,11 +52,14 @@ bool PaletteWindow::DockIntoHost()
     UcCadLink& link = core_.GetLink();
     if (cadWindow_ == EndpointToken::None || GetCadPane(link) == EndpointToken::None)
         return false;
+    // The host takes the window into its pane; no window manager may frame it meanwhile.
+    palette_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+    Publish();
+    const bool attached = AttachToCadPane(link, Token());
     palette_->show();
-    // The host embeds a window that exists on the screen.
     QCoreApplication::processEvents();
     Publish();
-    return AttachToCadPane(link, Token()) && ShowCadPane(link, true);
+    return attached && ShowCadPane(link, true);
 }
 
 QWidget* PaletteWindow::GetWidget()
