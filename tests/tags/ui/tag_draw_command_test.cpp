@@ -116,5 +116,26 @@ TEST(TagDrawCommand, DrawsOneTagOfTheTypedBarAndLeavesNoPreview)
     EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
 }
 
+TEST(TagDrawCommand, TheMultiTagItemDrawsAGroupTagWithItsShapes)
+{
+    TestBuilding building;
+    TestCad cad;
+    cad.user.Type(u"4."_s).Click({0, 0});
+    std::unique_ptr<CSetRebarTagDlg> dialog(cad.FromCommand([] { return OpenTagDialog(1, nullptr); }));
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    EXPECT_TRUE(dialog->editor.groupMode);
+    // Without a stored option file the shapes go after the text.
+    EXPECT_EQ(dialog->editor.options.tagShape, 6);
+    cad.InCommand([&] { Click(*dialog, "ok"); });
+    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    const UcEntList tags = ReadTags(cad);
+    ASSERT_EQ(tags.GetCount(), 1);
+    UcMRebarTag tag;
+    ASSERT_TRUE(tag.ReadFromEntity(tags[0]));
+    ASSERT_EQ(tag.bars.bars.GetCount(), 1);
+    EXPECT_EQ(tag.bars.bars[0].GetLength(), 1000);
+}
+
 } // namespace
 } // namespace kestrane
