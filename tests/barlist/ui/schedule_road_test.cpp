@@ -1,6 +1,9 @@
 // From tags drawn in the host to the drawn schedule, the tags' marks, the sheet file and the tons.
 #include "barlist/drawn_tables.h"
 #include "barlist/item_exchanges.h"
+#include "barlist/ui/bar_list_dialog.h"
+#include "support/widgets/driver.h"
+
 #include "barlist/schedule_drawing.h"
 #include "barlist/sheet_file.h"
 #include "barlist/table_record_keys.h"
@@ -19,6 +22,7 @@
 #include "tags/rebar_tag.h"
 #include "tags/tag_change_list.h"
 #include "widgets/grid/grid.h"
+#include <QPushButton>
 
 #include "host/display/scene.h"
 #include "host/view/renderer.h"
@@ -222,6 +226,38 @@ TEST(ScheduleRoad, DrawsAnItemsActualShapeWhereTheUserPlacesIt)
     EXPECT_EQ(cad.FromCommand([&] { return DrawActualShape(bar); }), ExchangeResult::Done);
     EXPECT_GT(cad.Db().EntityCount(), before);
     EXPECT_TRUE(prompts.Texts().isEmpty());
+}
+
+} // namespace
+} // namespace kestrane::test
+
+namespace kestrane::test {
+namespace {
+
+TEST(ScheduleRoad, TheFirstPromptOpensAnEmptyScheduleOnEnterNothingOnEscapeAndOtherCommandsByKeyword)
+{
+    TestBuilding building;
+    ScriptedPrompts prompts;
+    TestCad cad;
+    cad.user.Escape();
+    auto [none, cancelled] = cad.FromCommand([&] { return OpenBarListDialog(2, nullptr, nullptr); });
+    EXPECT_EQ(none, nullptr);
+    EXPECT_EQ(cancelled, BarListStart::Cancelled);
+
+    cad.user.Type(u"4."_s);
+    auto [walls, wallBars] = cad.FromCommand([&] { return OpenBarListDialog(1, nullptr, nullptr); });
+    EXPECT_EQ(walls, nullptr);
+    EXPECT_EQ(wallBars, BarListStart::WallAddedBars);
+
+    cad.user.Enter();
+    auto [dialog, opened] = cad.FromCommand([&] { return OpenBarListDialog(2, nullptr, nullptr); });
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(opened, BarListStart::Opened);
+    EXPECT_TRUE(dialog->List().directInput);
+    EXPECT_TRUE(Find<QPushButton>(*dialog, "addLists")->isVisible());
+    EXPECT_EQ(dialog->Grid().GetRowCount(), 1);
+    dialog->close();
+    delete dialog;
 }
 
 } // namespace
