@@ -42,7 +42,11 @@ int LastLevelNumber(const ClassKey& key)
 
 std::optional<QString> GetBuildingKey(const SiteRow& site, const BuildingObject& building)
 {
-    std::array<QString, 4> names = SplitClassPath(building.GetClassPath());
+    const QString path = building.GetClassPath();
+    if (path.size() == kBuildingCodeLength && path.startsWith(site.GetClassDepthMask()))
+        return path;
+    // A building that keeps its names instead of its key.
+    std::array<QString, 4> names = SplitClassPath(path);
     if (names[3].isEmpty())
         names[3] = building.GetName();
     return site.ComposeClassText(names);

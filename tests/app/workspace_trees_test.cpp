@@ -10,14 +10,14 @@ using namespace Qt::StringLiterals;
 namespace kestrane {
 namespace {
 
-/// A site of depth 4, in which only buildings divide, with 101동 on B1F to 3F, current on 1F.
+/// A site, by default of depth 4, in which only buildings divide, with 101동 on B1F to 3F, current on 1F.
 struct SiteWithBuilding {
-    SiteWithBuilding() : core(RunMode::StandAlone, kLocalServerIndex)
+    explicit SiteWithBuilding(int depth = 4) : core(RunMode::StandAlone, kLocalServerIndex)
     {
         theCore = &core;
         core.siteData.workMode = kLocalWorkMode;
         core.LoginLocal();
-        site = core.siteData.AddLocalSite({u"현장"_s, 4, 0, 0});
+        site = core.siteData.AddLocalSite({u"현장"_s, depth, 0, 0});
         core.OpenSite(site);
         BuildingRecord record;
         record.levelNames[3] = u"101동"_s;
@@ -62,6 +62,21 @@ TEST(SiteTree, ItemsGiveTheKeysOfTheirBuildingAndFloorAndFindThemAgain)
     ASSERT_TRUE(basement);
     EXPECT_EQ(basement->text(0), u"B1F"_s);
     EXPECT_EQ(tree.GetItemClassKey(basement), (ClassKey{buildingKey + kLargeNumberChar, -1}));
+}
+
+TEST(SiteTree, ASiteThatDividesEveryLevelHasABranchForEach)
+{
+    SiteWithBuilding fixture(1);
+    ASSERT_TRUE(fixture.building);
+    CWsDwgTreeCtrl tree(fixture.core.siteData, fixture.core.project);
+    tree.FillRoots();
+    QTreeWidgetItem* item = tree.FindItemByKey({fixture.building->GetClassPath()});
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->text(0), u"101동"_s);
+    QStringList chain;
+    for (QTreeWidgetItem* at = item->parent(); at; at = at->parent())
+        chain.prepend(at->text(0));
+    EXPECT_EQ(chain, (QStringList{u"현장"_s, u"A블럭"_s, u"1공구"_s, u"APT"_s}));
 }
 
 TEST(SiteTree, ANameTypedForAFolderIsCheckedAsTheRenameBoxDoes)
