@@ -28,6 +28,8 @@ const QString kImageFolder = u"image"_s;
 /// Marks a deferred notice that wants the information icon.
 const QString kInformationMark = u"$^$"_s;
 constexpr int kBaseDotsPerInch = 96;
+/// After a save from a dialog, the drawing's copy follows once the dialog has closed.
+constexpr int kRelinkDelayMs = 500;
 
 } // namespace
 
@@ -133,7 +135,7 @@ void CAppCore::EnableCommandWindow(bool enable)
 
 void CAppCore::PostDeferredMessage(const QString& text, int delayMs)
 {
-    QTimer::singleShot(delayMs, [text] {
+    QTimer::singleShot(delayMs, &deferrals_, [text] {
         const bool information = text.startsWith(kInformationMark);
         CurrentPrompts().ShowMessage({.text = information ? text.mid(kInformationMark.size()) : text,
                                       .icon = information ? MessageIcon::Information : MessageIcon::Warning,
@@ -191,16 +193,11 @@ void CAppCore::SetOpenOptionSheet(COptionMainDlg* sheet)
     openSettingsWindow_ = sheet;
 }
 
-void CAppCore::ReportFileResult(const FileResult& result)
-{
-    ModelServices::ReportFileResult(result);
-}
-
 void CAppCore::AfterBuildingSaved(BuildingObject& building)
 {
-    // The drawing keeps a copy of the building file; it follows the save once the dialog has closed.
+    // The drawing keeps a copy of the building file.
     const int id = building.GetId();
-    QTimer::singleShot(500, [this, id] {
+    QTimer::singleShot(kRelinkDelayMs, &deferrals_, [this, id] {
         const BuildingObject* current = project.GetCurrentBuilding();
         if (current && current->GetId() == id && link_.CheckLink())
             LinkDrawingToFloor(0);

@@ -242,7 +242,6 @@ public:
     bool HasOpenSettingsWindow() const { return openSettingsWindow_ != nullptr; }
 
     // ModelServices
-    void ReportFileResult(const FileResult& result) override;
     void AfterBuildingSaved(BuildingObject& building) override;
 
 private:
@@ -271,6 +270,8 @@ private:
     ProjectObject* previousProject_ = nullptr;
     ApplicationServices* previousServices_ = nullptr;
     ModelServices* previousModelServices_ = nullptr;
+    /// What the core defers lives no longer than the core.
+    QObject deferrals_;
 };
 
 /// The program's core from its construction to its destruction; null otherwise.
