@@ -440,6 +440,9 @@ bool BuildingObject::SaveWithNotice()
 
 FileResult BuildingObject::Load(SettingsSection section)
 {
+    // One section alone would leave the others at their defaults, which a later save would write.
+    if (!loaded_)
+        section = SettingsSection::All;
     UcTypedBuffer buffer;
     FileResult result = ReadModelFile(GetDbfPath(), buffer);
     if (!result.IsOk())
