@@ -230,7 +230,7 @@ FileResult FloorObject::SaveTo(const QString& path)
     FileResult result{.path = path};
     Write(out, &result.dropped);
     result.status = WriteModelFile(path, out) ? FileStatus::Ok : FileStatus::WriteFailed;
-    if (result.IsOk())
+    if (result.IsOk() && path == GetDbfPath())
         changed = false;
     return result;
 }
