@@ -133,11 +133,10 @@ bool ConvertTakeoffFile(const QString& path, bool takeAll)
     QString takeoffPath = path + kTakeoffExtension;
     if (!QFileInfo::exists(takeoffPath))
         takeoffPath = info.dir().filePath(info.fileName().toLower() + kTakeoffExtension);
-    UcTextFile file;
-    UcEntPtrArray read;
-    if (!file.OpenRead(takeoffPath) || !ReadEntListFile(file, read))
+    // The host writes it as an entity list with its block definitions.
+    UcEntList read;
+    if (!LoadEntListFile(read, takeoffPath))
         return false;
-    file.Close();
     const UcEntPtrArray* records = &read;
     UcBarListArray lists;
     for (int i = 0; i + 1 < records->GetCount(); i += 2) {

@@ -107,9 +107,8 @@ bool WriteTransformFile(const QString& path, const std::vector<TransformTableRec
 
 bool ExportTablesAsTransformRecords(const QString& entityDataPath, const QString& outputPath)
 {
-    UcTextFile file;
-    UcEntPtrArray read;
-    if (!file.OpenRead(entityDataPath) || !ReadEntListFile(file, read))
+    UcEntList read;
+    if (!LoadEntListFile(read, entityDataPath))
         return false;
     std::vector<TransformTableRecord> records;
     for (int i = 0; i + 1 < read.GetCount(); i += 2) {

@@ -50,7 +50,7 @@ TEST(TakeoffFile, BecomesTheSheetFileOfTheGroupedTables)
     for (const bool takeAll : {false, true}) {
         UcTextFile file;
         ASSERT_TRUE(file.OpenWrite(folder.filePath(u"plan.dxf.rbx"_s)));
-        WriteEntListFile(file, records);
+        records.WriteFile(file);
         ASSERT_TRUE(file.Close());
         ASSERT_TRUE(ConvertTakeoffFile(drawing, takeAll));
         EXPECT_FALSE(QFile::exists(folder.filePath(u"plan.dxf.rbx"_s)));

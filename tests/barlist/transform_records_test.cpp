@@ -42,7 +42,7 @@ TEST(TransformRecords, TakeTheHeadersAndRowsOfTheDrawnTables)
     const QString entityData = folder.filePath(u"tables.txt"_s);
     UcTextFile file;
     ASSERT_TRUE(file.OpenWrite(entityData));
-    WriteEntListFile(file, pairs);
+    pairs.WriteFile(file);
     ASSERT_TRUE(file.Close());
 
     const QString output = folder.filePath(u"xform.txt"_s);
@@ -66,7 +66,7 @@ TEST(TransformRecords, TakeTheHeadersAndRowsOfTheDrawnTables)
     none.Add(title);
     none.Add(UcEnt{});
     ASSERT_TRUE(file.OpenWrite(entityData));
-    WriteEntListFile(file, none);
+    none.WriteFile(file);
     ASSERT_TRUE(file.Close());
     EXPECT_FALSE(ExportTablesAsTransformRecords(entityData, folder.filePath(u"none.txt"_s)));
 }

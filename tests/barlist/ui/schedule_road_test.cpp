@@ -1,5 +1,6 @@
 // From tags drawn in the host to the drawn schedule, the tags' marks, the sheet file and the tons.
 #include "barlist/drawn_tables.h"
+#include "barlist/dwg_rebar_list.h"
 #include "barlist/item_exchanges.h"
 #include "barlist/ui/bar_list_dialog.h"
 #include "support/widgets/driver.h"
@@ -8,6 +9,9 @@
 #include "barlist/sheet_file.h"
 #include "barlist/table_record_keys.h"
 #include "barlist/ui/total_bom_view.h"
+#include "barlist/ui/total_file_window.h"
+#include "host/dxf/drawing_file.h"
+
 #include "cadlink/draw_requests.h"
 #include "cadlink/pick_requests.h"
 #include "cadlink/read_requests.h"
@@ -22,6 +26,7 @@
 #include "tags/rebar_tag.h"
 #include "tags/tag_change_list.h"
 #include "widgets/grid/grid.h"
+#include <QDir>
 #include <QPushButton>
 
 #include "host/display/scene.h"
@@ -150,6 +155,24 @@ TEST(ScheduleRoad, TagsBecomeADrawnScheduleTheirMarksASheetFileAndTons)
     EXPECT_EQ(view.Grid().GetItemText(1, 3), u"0.078"_s);
     EXPECT_EQ(view.Grid().GetItemText(1, 4), u"0.047"_s);
     EXPECT_EQ(view.Grid().GetItemText(1, 5), u"0.125"_s);
+
+    // The quantity files of a folder's drawings come anew from the host's take-off export.
+    const QString saved = folder.filePath(u"sub/floor.dxf"_s);
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(u"sub"_s)));
+    ASSERT_TRUE(drafter::SaveDrawing(cad.Db(), saved).isEmpty());
+    CTotalFilePathDlg window;
+    window.SetSettingsPath(folder.filePath(u"totalfile.cfg"_s));
+    window.ChooseFolder(folder.filePath(u"sub"_s));
+    EXPECT_TRUE(window.GetList().GetFiles().isEmpty());
+    cad.InCommand([&] { window.RegenerateInCommand(); });
+    EXPECT_EQ(window.GetList().GetFiles(), QStringList{saved});
+    DwgRebarList regenerated;
+    ASSERT_TRUE(regenerated.ReadQuantityFile(SheetFilePathOf(saved), false));
+    regenerated.CollectSizes();
+    int kilograms = 0;
+    for (const UcBarSize& size : regenerated.sizeTotals)
+        kilograms += size.spare;
+    EXPECT_EQ(kilograms, 125);
 
     const QString shots = QProcessEnvironment::systemEnvironment().value(u"KESTRANE_SCREENSHOTS"_s);
     if (!shots.isEmpty()) {
