@@ -35,6 +35,7 @@ constexpr int kMostOpenAttempts = 10;
 constexpr int kFunctionKeyDelay = 100;
 constexpr int kFirstFunctionKey = 112;
 constexpr int kSmallestCursor = 2;
+constexpr std::chrono::milliseconds kProgramGrace{2500};
 
 const QString kNewDrawing = QStringLiteral("$NEW$");
 const QString kContinuePrompt = QStringLiteral("\n>> Continue:");
@@ -77,8 +78,9 @@ XCommandWnd::~XCommandWnd()
     for (auto& [id, timer] : timers_)
         timer->stop();
     palette_->Show(false);
+    // The program is told to close first, so that it keeps its settings; only one that hangs is ended.
     if (HasDrawing())
-        program_->CloseProgram(true);
+        program_->EndProgram(kProgramGrace);
     commandBar_->Close();
     tagReactor_->Detach(nullptr);
     preview.reset();

@@ -9,6 +9,8 @@
 #include "widgets/controls/button.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace kestrane {
@@ -221,6 +223,22 @@ TEST(ProgramWatch, ABusyProgramIsNotLostButAFrameLeftDisabledIsFreed)
     cad.CloseProgramWindow();
     cad.Plugin().OnTimer(WindowTimer::ProgramWatch);
     EXPECT_TRUE(cad.Plugin().Frame().IsEnabled());
+}
+
+TEST(ProgramWatch, TheProgramIsAskedToCloseAndGivenTimeToDoSo)
+{
+    TestCad cad;
+    cad.onMessage = [&](const PeerMessage& message) -> qint64 {
+        if (message.id == static_cast<int>(ProgramMessage::Close))
+            QTimer::singleShot(50, [&cad] { cad.CloseProgramWindow(); });
+        return 0;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    cad.Plugin().Program().EndProgram(std::chrono::seconds(5));
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(CountMessages(cad, ProgramMessage::Close), 1);
+    EXPECT_EQ(cad.Plugin().Program().FindProgramWindow(), EndpointToken::None);
 }
 
 } // namespace

@@ -62,6 +62,20 @@ bool ProgramWatch::CloseProgram(bool force)
     return true;
 }
 
+void ProgramWatch::EndProgram(std::chrono::milliseconds grace)
+{
+    if (!CloseProgram(false))
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < grace.count()) {
+        if (FindByTitleEnd(window_.Frame().Token(), kProgramTitleSuffix.toString()) == EndpointToken::None)
+            return;
+        DispatchFor(kPassLength);
+    }
+    CloseProgram(true);
+}
+
 QString ProgramWatch::StartArgument(int autoLogin) const
 {
     return u"$2_#%1_*%2"_s.arg(ToNumber(window_.Frame().Token())).arg(autoLogin);

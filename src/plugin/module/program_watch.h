@@ -36,6 +36,8 @@ public:
     EndpointToken FindProgramWindow() const;
     /// Posts it a close, or with `force` ends its process. False when it is not running.
     bool CloseProgram(bool force);
+    /// Asks the program to close and gives it `grace` to save its work before its process is ended.
+    void EndProgram(std::chrono::milliseconds grace);
     /// Nothing while a start is pending or the program runs.
     void StartProgram(int autoLogin);
     /// The argument that tells the main program its host: "$2_#<host window>_*<auto-login>".

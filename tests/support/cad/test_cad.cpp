@@ -39,6 +39,8 @@ TestCad::TestCad(HostWindows windows)
 
 TestCad::~TestCad()
 {
+    // The program goes first, as it would when the host asks it to close.
+    program_.reset();
     editor.Plugins().UnloadAll();
     if (!savedPath_.isEmpty())
         QFile::remove(savedPath_);
