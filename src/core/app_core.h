@@ -228,6 +228,8 @@ public:
     QString GetCommandNameText(int command) const;
     QString GetCadExeName() const;
     void SetCadKindFromName(QStringView name);
+    /// From the title of the host's main window, given on the command line.
+    void DetectCadKind(EndpointToken cadWindow);
 
     // ApplicationServices
     QWidget* MainWindow() override;

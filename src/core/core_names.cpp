@@ -3,6 +3,8 @@
 #include "base/floor_code.h"
 #include "base/names.h"
 #include "core/commands.h"
+#include "platform/endpoint_directory.h"
+#include "platform/messenger.h"
 #include "settings/floor_text.h"
 
 using namespace Qt::StringLiterals;
@@ -80,6 +82,13 @@ void CAppCore::SetCadKindFromName(QStringView name)
             return;
         }
     }
+}
+
+void CAppCore::DetectCadKind(EndpointToken cadWindow)
+{
+    constexpr qsizetype kTitleRead = 100;
+    if (const std::optional<EndpointInfo> info = GetEndpointInfo(cadWindow))
+        SetCadKindFromName(QStringView(info->title).left(kTitleRead));
 }
 
 } // namespace kestrane

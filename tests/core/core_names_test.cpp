@@ -50,6 +50,8 @@ TEST(CoreNamesTest, TheCadKindIsReadFromTheHostsTitle)
         EXPECT_EQ(core.settings.cadKind, c.expected) << c.title.toStdString();
         EXPECT_EQ(core.GetCadExeName(), c.executable);
     }
+    core.DetectCadKind(EndpointToken::None);
+    EXPECT_EQ(core.settings.cadKind, CadKind::Cadian) << "a window that is not there leaves the kind";
 }
 
 TEST(CoreNamesTest, AWindowIsOverTheHostWhenItOrAParentWasPlacedThere)
