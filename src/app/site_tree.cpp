@@ -117,6 +117,15 @@ QTreeWidgetItem* CSiteTreeCtrl::FindChildByNumber(QTreeWidgetItem* item, int num
     return nullptr;
 }
 
+int CSiteTreeCtrl::GetSelectedRowNumber() const
+{
+    const QTreeWidgetItem* item = TreeGetSelectedItem(*this);
+    const SiteRow* site = GetSite();
+    if (!item || !site || !site->AcceptsClassPath(GetItemClassKey(item).code))
+        return 0;
+    return item->data(0, kNumberRole).toInt();
+}
+
 QTreeWidgetItem* CSiteTreeCtrl::FindItemByKey(const ClassKey& key)
 {
     const SiteRow* site = GetSite();
@@ -140,6 +149,28 @@ QTreeWidgetItem* CSiteTreeCtrl::SelectByKey(const ClassKey& key)
     if (item) {
         TreeSelectItem(*this, item);
         scrollToItem(item);
+    }
+    ready_ = wasReady;
+    return item;
+}
+
+QTreeWidgetItem* CSiteTreeCtrl::SelectByLevelNumbers(const std::array<int, 5>& numbers)
+{
+    const SiteRow* site = GetSite();
+    if (!site || topLevelItemCount() == 0)
+        return nullptr;
+    const bool wasReady = std::exchange(ready_, false);
+    QTreeWidgetItem* item = topLevelItem(0);
+    for (auto level = static_cast<std::size_t>(site->GetClassDepthMask().size() - 1); level < numbers.size() && item;
+         ++level) {
+        item->setExpanded(true);
+        if (numbers[level] == 0)
+            break;
+        item = FindChildByNumber(item, numbers[level]);
+    }
+    if (item && TreeGetSelectedItem(*this) != item) {
+        setFocus();
+        TreeSelectItem(*this, item);
     }
     ready_ = wasReady;
     return item;

@@ -6,6 +6,8 @@
 
 #include "widgets/trees/tree.h"
 
+#include <array>
+
 namespace kestrane {
 
 class BuildingObject;
@@ -57,8 +59,13 @@ public:
 
     ClassKey GetItemClassKey(const QTreeWidgetItem* item = nullptr) const;
     QTreeWidgetItem* FindChildByNumber(QTreeWidgetItem* item, int number);
+    /// The number of the selected item when the site takes its key, else 0.
+    int GetSelectedRowNumber() const;
     QTreeWidgetItem* FindItemByKey(const ClassKey& key);
     QTreeWidgetItem* SelectByKey(const ClassKey& key);
+    /// Follows the numbers of levels 1 to 5 from the site's first divided level, up to a 0; selects and
+    /// answers the item reached, or null when a number has no item.
+    QTreeWidgetItem* SelectByLevelNumbers(const std::array<int, 5>& numbers);
     /// The building whose key the item's key begins with.
     BuildingObject* FindBuildingOfItem(const QTreeWidgetItem* item) const;
 

@@ -79,6 +79,20 @@ TEST(SiteTree, ASiteThatDividesEveryLevelHasABranchForEach)
     EXPECT_EQ(chain, (QStringList{u"현장"_s, u"A블럭"_s, u"1공구"_s, u"APT"_s}));
 }
 
+TEST(SiteTree, LevelNumbersLeadToTheirItemAndAZeroStopsAtTheSite)
+{
+    SiteWithBuilding fixture(1);
+    CWsDwgTreeCtrl tree(fixture.core.siteData, fixture.core.project);
+    tree.FillRoots();
+    EXPECT_EQ(tree.SelectByLevelNumbers({0, 1, 1, 1, 0}), tree.topLevelItem(0));
+    QTreeWidgetItem* building = tree.SelectByLevelNumbers({1, 1, 1, 1, 0});
+    ASSERT_TRUE(building);
+    EXPECT_EQ(building->text(0), u"101동"_s);
+    EXPECT_EQ(TreeGetSelectedItem(tree), building);
+    EXPECT_EQ(tree.GetSelectedRowNumber(), 1);
+    EXPECT_FALSE(tree.SelectByLevelNumbers({2, 1, 1, 1, 0})) << "the site has no second block";
+}
+
 TEST(SiteTree, ANameTypedForAFolderIsCheckedAsTheRenameBoxDoes)
 {
     SiteWithBuilding fixture;
