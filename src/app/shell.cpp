@@ -391,12 +391,15 @@ void KestraneShell::OpenMemberEditor(MemberKind kind, bool viaCad)
         open->raise();
         return;
     }
+    // The core owns it once registered, and destroys it when it is closed.
     auto* manager = new CObjectManagerDlg(*building, kCurrentFloor, kind);
-    manager->setAttribute(Qt::WA_DeleteOnClose);
     const Placement placement =
         arguments_.runMode == RunMode::FromPlugin ? Placement::OverCad : Placement::InProgram;
     if (auto* shown = qobject_cast<QDialog*>(core_.OpenModelessDialog(manager, CObjectManagerDlg::kDialogId, placement)))
-        connect(shown, &QDialog::finished, this, [this] { core_.CloseModelessDialog(CObjectManagerDlg::kDialogId); });
+        connect(shown, &QDialog::finished, this, [this] {
+            // Not while the window is still ending its own run.
+            QTimer::singleShot(0, this, [this] { core_.CloseModelessDialog(CObjectManagerDlg::kDialogId); });
+        });
 }
 
 void KestraneShell::OnClickInCad(LinkNotice notice)

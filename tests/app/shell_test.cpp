@@ -1,5 +1,7 @@
 #include "app/command_palette.h"
 #include "app/features.h"
+#include "dialogs/object-manager/object_manager_dialog.h"
+#include "support/widgets/driver.h"
 #include "app/login_window.h"
 #include "app/palette_window.h"
 #include "app/shell.h"
@@ -14,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -111,6 +114,34 @@ TEST(Shell, ARestartReopensTheSiteBuildingAndFloorLastChosen)
         return names;
     }();
     EXPECT_EQ(floors, (QStringList{u"RF"_s, u"3F"_s, u"2F"_s, u"1F"_s, u"B1F"_s}));
+}
+
+TEST(Shell, TheMemberManagerOpensOnceOnTheCurrentFloorAndGoesWhenClosed)
+{
+    TestMemberKind kind;
+    ShellAlone program;
+    ASSERT_TRUE(program.shell.LogInLocal());
+    SiteRow* site = program.core.siteData.AddLocalSite({u"현장"_s, 4, 0, 0});
+    ASSERT_TRUE(program.core.OpenSite(site));
+    BuildingRecord record;
+    record.levelNames[3] = u"101동"_s;
+    record.schedule.SetCounts(0, 2, 0);
+    ASSERT_TRUE(program.core.SelectBuilding(program.core.CreateBuilding(record)));
+    ASSERT_TRUE(program.core.SelectFloor(2));
+
+    program.shell.OpenMemberEditor(kTestKind, false);
+    auto* manager = qobject_cast<CObjectManagerDlg*>(program.core.FindModelessDialog(CObjectManagerDlg::kDialogId));
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(manager->Session().GetFloor(), 2);
+    EXPECT_EQ(program.core.GetEditingMode(), static_cast<int>(kTestKind));
+    program.shell.OpenMemberEditor(kTestKind, false);
+    EXPECT_EQ(program.core.FindModelessDialog(CObjectManagerDlg::kDialogId), manager) << "one manager at a time";
+
+    const QPointer<QWidget> alive(manager);
+    test::Click(*manager, "cancel");
+    QTest::qWait(50);
+    EXPECT_FALSE(alive);
+    EXPECT_FALSE(program.core.FindModelessDialog(CObjectManagerDlg::kDialogId));
 }
 
 } // namespace
