@@ -127,7 +127,8 @@ public:
                        int sets);
 
 private:
-    UcEnt* FinishBuild(int leaderCount);
+    /// The block stands at `blockPoint`, or else at the end of the leader.
+    UcEnt* FinishBuild(int leaderCount, std::optional<UcPoint> blockPoint);
 };
 
 /// The tag of a bar group, stored under "MRebar", or "MRebar2" when its places are counted from the

@@ -34,7 +34,7 @@ bool IsLeader(const UcEnt& ent)
 
 } // namespace
 
-UcEnt* UcSRebarTag::FinishBuild(int leaderCount)
+UcEnt* UcSRebarTag::FinishBuild(int leaderCount, std::optional<UcPoint> blockPoint)
 {
     if (tagState == TagState::Loose)
         return nullptr;
@@ -49,14 +49,17 @@ UcEnt* UcSRebarTag::FinishBuild(int leaderCount)
     const UcEnt* text = rest.FindEnt(0, EntKind::Text);
     if (!text)
         return nullptr;
-    const UcPoint at = ReadText(*text).value_or(TextInfo()).point;
+    UcPoint at = blockPoint.value_or(ReadText(*text).value_or(TextInfo()).point);
+    if (!blockPoint && !leader.IsEmpty())
+        at = leader[0].points.GetLast();
+    at.z = 0;
     maker.TakeAll(leader);
     if (tagState == TagState::Preview) {
         for (UcEnt& ent : maker)
             ent.color = 6;
     }
     const int first = maker.GetCount();
-    UcEnt* ref = MakeBlockRef({at.x, at.y, 0}, rest);
+    UcEnt* ref = MakeBlockRef(at, rest);
     const int refIndex = *maker.IndexOf(*ref);
     if (tagShape != 0) {
         const int magnitude = std::abs(tagShape);
@@ -89,7 +92,7 @@ UcEnt* UcSRebarTag::BuildEntities(const UcPoint& barPoint, const UcPoint& textPo
     maker.SetLayer(EntClass::TagText);
     maker.AddTagText(PointList{barPoint}, textPoint, direction, text, TagWidthFactor(widthValue), kMiddleLeft);
     textLength = GetTagTextLength(maker, 0);
-    return FinishBuild(1);
+    return FinishBuild(1, direction);
 }
 
 UcEnt* UcSRebarTag::BuildFromPoint(const UcPoint& point, int style, double widthValue)
@@ -110,7 +113,7 @@ UcEnt* UcSRebarTag::BuildAlongPoints(PointSpan points, int style, double widthVa
     const QString text = WithMark(bar, GetTagText(), true);
     maker.SetLayer(EntClass::TagText);
     maker.AddPolylineTag(points, text, TagWidthFactor(widthValue), kHalfPi);
-    return FinishBuild(1);
+    return FinishBuild(1, points.size() >= 2 ? std::nullopt : std::optional(points.front()));
 }
 
 UcEnt* UcSRebarTag::BuildFromSinglePoint(const UcPoint& point, int style, double widthValue)

@@ -4,6 +4,7 @@
 #include "support/cad/test_cad.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_change_list.h"
+#include "tags/tag_leaders.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,31 @@ TEST(TagsInDrawing, AChangeListRewritesTheTagsTextInTheDrawingAndAnswersItsNewHa
     ASSERT_TRUE(read.ReadXData(after[0]));
     EXPECT_EQ(read.bar.count, 9);
     EXPECT_EQ(UcEntId(after[0].handle), list[0].newHandle);
+}
+
+TEST(TagsInDrawing, ALeaderLinkedToItsTagIsFoundFromTheTagAndTheTagFromIt)
+{
+    TestBuilding building;
+    TestCad cad;
+    UcSRebarTag tag(Bar(13, 6000, 5));
+    ASSERT_NE(tag.BuildEntities({0, 0}, {500, 800}, {1500, 800}, 4, -1), nullptr);
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, tag.maker); }).has_value());
+    UcEntList drawn = cad.FromCommand([&] { return GetEntDataOfKinds(cad.link, {EntKind::Insert, EntKind::LwPolyline},
+                                                                      {.application = kTagApplication}); })
+                          .value_or(UcEntList());
+    ASSERT_TRUE(cad.FromCommand([&] { return LinkTagXLines(cad.link, drawn); }));
+
+    const UcEntList refs = ReadDrawnTags(cad, EntKind::Insert);
+    ASSERT_EQ(refs.GetCount(), 1);
+    UcEntList leader;
+    ASSERT_TRUE(cad.FromCommand([&] { return PickTagOfXLineList(cad.link, refs[0], leader); }));
+    ASSERT_EQ(leader.GetCount(), 1);
+    EXPECT_EQ(leader[0].points.GetCount(), kLeaderPointCount);
+
+    UcEntList found;
+    ASSERT_TRUE(cad.FromCommand([&] { return PickTagOfXLine(cad.link, leader[0], found); }));
+    ASSERT_EQ(found.GetCount(), 1);
+    EXPECT_EQ(found[0].handle, refs[0].handle);
 }
 
 } // namespace
