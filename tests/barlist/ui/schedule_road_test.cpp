@@ -2,6 +2,7 @@
 #include "barlist/drawn_tables.h"
 #include "barlist/dwg_rebar_list.h"
 #include "barlist/item_exchanges.h"
+#include "barlist/short_schedules.h"
 #include "barlist/ui/bar_list_dialog.h"
 #include "support/widgets/driver.h"
 
@@ -281,6 +282,43 @@ TEST(ScheduleRoad, TheFirstPromptOpensAnEmptyScheduleOnEnterNothingOnEscapeAndOt
     EXPECT_EQ(dialog->Grid().GetRowCount(), 1);
     dialog->close();
     delete dialog;
+}
+
+} // namespace
+} // namespace kestrane::test
+
+namespace kestrane::test {
+namespace {
+
+TEST(ScheduleRoad, TheCouplerScheduleTakesOnlyTheCouplerBarsOfTheSelectedTags)
+{
+    TestBuilding building;
+    ScriptedPrompts prompts;
+    TestCad cad;
+    UcRebar coupler({}, {kGradeSD400, 22}, ShapeCodeFromText(u"C1001"), 4);
+    coupler.segments = {3000};
+    UcRebar plain({}, {kGradeSD400, 13}, kShapeStraight, 6);
+    plain.segments = {6000};
+    cad.InCommand([&] {
+        double y = 0;
+        for (const UcRebar& bar : {coupler, plain}) {
+            UcSRebarTag tag(bar);
+            tag.maker.SetScale(100);
+            tag.BuildFromPoint({0, y, 0}, 4, -1);
+            ASSERT_TRUE(DrawEntList(cad.link, tag.maker));
+            y -= 2000;
+        }
+    });
+    // A window around both tags, Enter to end the selection, then the table's place.
+    cad.user.Click({-5000, 3000}).Click({30000, -5000}).Enter().Click({40000, 0}).Enter();
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawShortSchedule(ShortSchedule::Couplers); }));
+    QStringList drawnTexts;
+    if (std::optional<UcEntList> texts = GetEntDataOfKinds(cad.link, {EntKind::Text}))
+        for (const UcEnt& text : *texts)
+            drawnTexts << GetRecordText(text);
+    EXPECT_TRUE(drawnTexts.contains(u"커플러 집계표"_s));
+    EXPECT_TRUE(drawnTexts.contains(u"3,000"_s));
+    EXPECT_FALSE(drawnTexts.contains(u"6,000"_s));
 }
 
 } // namespace
