@@ -14,6 +14,7 @@
 #include "cadlink/window_requests.h"
 #include "core/app_core.h"
 #include "core/notices.h"
+#include "core/system_services.h"
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/object-manager/object_manager_dialog.h"
 #include "dialogs/system/command_aliases.h"
@@ -26,6 +27,7 @@
 #include "settings/drawing/environment_paths.h"
 #include "widgets/application_services.h"
 #include "widgets/progress/splash.h"
+#include "widgets/windows/popup_menu.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <QApplication>
@@ -410,21 +412,37 @@ void KestraneShell::OnClickInCad(LinkNotice notice)
     for (const UcEnt& entity : *picked) {
         MemberLink link;
         const MemberKind kind = ReadMemberXData(entity, &link);
-        if (kind == MemberKind::None || !FindMemberKindEditor(kind))
+        if (kind == MemberKind::None)
             continue;
-        if (notice == LinkNotice::DoubleClick) {
-            OpenMemberEditor(kind, false);
-            if (CObjectManagerDlg* manager = CObjectManagerDlg::GetOpen()) {
-                for (QoObject* member : manager->Session().GetMembers()) {
-                    if (member->GetId() == link.id)
-                        manager->SelectMembers(std::vector<QoObject*>{member});
-                }
-            }
-        } else {
-            RunCommand({MemberEditorCommand(kind), 0, 0, palette_ ? palette_->GetWidget() : nullptr});
-        }
+        if (notice == LinkNotice::DoubleClick)
+            EditClickedMember(kind, link.id);
+        else
+            ShowMemberMenu(kind, link.id);
         return;
     }
+}
+
+void KestraneShell::EditClickedMember(MemberKind kind, MemberId id)
+{
+    OpenMemberEditor(kind, false);
+    CObjectManagerDlg* manager = CObjectManagerDlg::GetOpen();
+    if (!manager)
+        return;
+    for (QoObject* member : manager->Session().GetMembers()) {
+        if (member->GetId() == id)
+            manager->SelectMembers(std::vector<QoObject*>{member});
+    }
+}
+
+void KestraneShell::ShowMemberMenu(MemberKind kind, MemberId id)
+{
+    QWidget* palette = palette_ ? palette_->GetWidget() : nullptr;
+    const QStringList items{u"=== Kestrane ====="_s, MemberEditorName(kind)};
+    const QList<int> ids{-1, MemberEditorCommand(kind)};
+    const QPoint at = GetPalettePopupPoint(palette);
+    const int chosen = ShowPopupMenu(palette, items, ids, at.isNull() ? std::optional<QPoint>() : at);
+    if (chosen == MemberEditorCommand(kind))
+        EditClickedMember(kind, id);
 }
 
 bool KestraneShell::LoadCommandAliases()

@@ -6,6 +6,7 @@
 #include "app/start_arguments.h"
 #include "app/workspace_window.h"
 #include "core/commands.h"
+#include "model/member_id.h"
 #include "records/link_request.h"
 #include "records/program_message.h"
 
@@ -61,6 +62,10 @@ public:
     /// the work goes on in the host.
     void OpenMemberEditor(MemberKind kind, bool viaCad);
     void OnClickInCad(LinkNotice notice);
+    /// The member manager of the member's kind, with the member selected.
+    void EditClickedMember(MemberKind kind, MemberId id);
+    /// What a right click on a member offers, beside the palette.
+    void ShowMemberMenu(MemberKind kind, MemberId id);
 
     /// Ends the session so that another user can log in; the login shows again.
     void LogOut();
