@@ -195,6 +195,31 @@ TEST(Takeoff, TagSchedulesGoToTheMainProgramAsTitleAndSolidPairs)
     EXPECT_TRUE(cad.printed.contains(u"Saved rbf(Jq)"_s));
 }
 
+TEST(Takeoff, TheRequestDeletesOnlyATakeoffFileAndWritesTheCurrentDrawings)
+{
+    TestCad cad;
+    ScriptedPrompts prompts;
+    CadEntityMaker maker(cad.Db());
+    maker.properties.layer = u"Duvo-집계표"_s;
+    DrawSchedule(maker, {0, 1000});
+    const SiteDrawing site(cad, 1);
+    const QString picked = site.folder.filePath(u"notes.txt"_s);
+    ASSERT_TRUE(WriteFileSafely(picked, "keep me"));
+    ASSERT_TRUE(WriteFileSafely(picked + kTakeoffFileSuffix, "old"));
+    prompts.WillChoose(picked);
+    UcTypedBuffer items;
+    items.AddKeyInt(LinkKey::Int15, 5);
+    EXPECT_EQ(cad.FromCommand([&] {
+                     cad.Plugin().input.keptSelection = cad.Db().Entities();
+                     return cad.Ask(LinkRequest::ExportChosenDrawing, items);
+                 })
+                  .result,
+              1);
+    EXPECT_TRUE(QFileInfo::exists(picked));
+    EXPECT_FALSE(QFileInfo::exists(picked + kTakeoffFileSuffix));
+    ExpectScheduleIn(site.TakeoffLines(), {});
+}
+
 TEST(Takeoff, HeadingsNameTheirColumnsInRuleOrder)
 {
     const std::pair<QString, ScheduleHeader> cases[] = {
