@@ -1,5 +1,6 @@
 #include "core/app_core.h"
 #include "platform/safe_file.h"
+#include "support/prompts/scripted_prompts.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -88,6 +89,7 @@ TEST_F(SettingsFileTest, AServerAddressWrittenByHandIsKept)
 
 TEST_F(SettingsFileTest, AFirstStartChoosesTheSitesFolder)
 {
+    ScriptedPrompts prompts;
     ASSERT_TRUE(core.PrepareSettings());
     EXPECT_FALSE(core.siteData.settings.workFolder.isEmpty());
     EXPECT_TRUE(QFileInfo(core.siteData.settings.workFolder).isDir());
