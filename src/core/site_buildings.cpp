@@ -1,5 +1,6 @@
 #include "core/app_core.h"
 
+#include "base/messages.h"
 #include "base/program_caption.h"
 #include "platform/prompts.h"
 
@@ -120,8 +121,11 @@ BuildingObject* CAppCore::CreateBuildingFromPath(SiteRow& site, const QString& p
     }
     if (depth == kMaxClassDepth)
         site.SetLevelName(kBuildingLevel, 1, site.name);
-    if (!record.LoadFrom(path).IsOk())
-        return skip(QFileInfo(path).absolutePath());
+    if (const FileResult loaded = record.LoadFrom(path); !loaded.IsOk()) {
+        const QString why = loaded.status == FileStatus::Newer ? GetMessageText(Message::DatabaseOfNewerVersion)
+                                                               : DescribeFileResult(loaded).section(u'\n', 0, 0);
+        return skip(u"%1 (%2)"_s.arg(QFileInfo(path).absolutePath(), why));
+    }
     record.classText = key;
     if (site.HasFloorEntry(key, 0))
         return skip(QFileInfo(path).absolutePath());

@@ -206,7 +206,8 @@ TEST_F(SessionTest, ADamagedBuildingFileIsNeitherOpenedNorWrittenOver)
     ASSERT_TRUE(core.OpenSite(site));
     EXPECT_EQ(core.project.GetBuildingCount(), 0) << "a file that does not read makes no building";
     EXPECT_EQ(*ReadWholeFile(path), damaged);
-    EXPECT_FALSE(prompts.Messages().empty());
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_TRUE(prompts.Messages().front().text.contains(GetMessageText(Message::FileReadFailed)));
 }
 
 TEST_F(SessionTest, AFailedSaveIsToldOnceAndNamesWhatWasLeftOut)
