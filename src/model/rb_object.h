@@ -91,6 +91,8 @@ public:
     UcEntId GetEntityHandle() const { return entity_; }
     void SetEntityHandle(UcEntId entity) { entity_ = entity; }
     int GetFloorClass() const { return floorClass_; }
+    /// A kind may keep a finer class of its own here.
+    void SetFloorClass(int floorClass) { floorClass_ = floorClass; }
     int GetSpare() const { return spare_; }
     void SetSpare(int spare) { spare_ = spare; }
     /// Kind, floor class and spare 0; order 0, no group, a count of 1.

@@ -1,0 +1,286 @@
+/// The reinforcement of one column on one floor: a snapshot of the building's column options that the user
+/// may edit per column, the column types of its floor and of the floor above, and how each main bar
+/// continues into the column above. Lengths are millimetres.
+///
+/// The header's floor class holds the `ColumnFloorKind`, and its spare value the upper floor: the floor whose
+/// type is bound as the upper type, the own floor when there is none above.
+#pragma once
+
+#include "members/column/column_bar_link.h"
+#include "members/column/qo_column.h"
+#include "model/rb_object.h"
+#include "rebar/rebar_array.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace kestrane {
+
+struct MbColumnType;
+class StdSettingsDB;
+
+/// The numbered fields that the column pages read and write as texts.
+enum class ColumnProperty : int {
+    FloorKind = 0,
+    StoreyHeight = 1,
+    SlabThickness = 2,
+    BeamDepth = 3,
+    SpliceCode = 4,
+    LowerSpliceHeight = 5,
+    UpperSpliceLength = 6,
+    TopClearance = 7,
+    BottomCover = 8,
+    MainHookLength = 9,
+    DowelHookLength = 10,
+    DowelDevLength1 = 11,
+    DowelDevLength2 = 12,
+    SideSpliceCode = 14,
+    SideLapLength = 15,
+    Seismic = 16,
+    ExteriorColumn = 17,
+    EndZone = 18,
+    HoopTopClearance = 19,
+    CrossingHoopType = 20,
+    CrossingHoopCount = 21,
+    EndBend = 22,
+    TopTieMethod = 24,
+    EndTieLength = 25,
+    FootingDepth = 26,
+    FootingHoopCount = 27,
+    SupportBarGrade = 28,
+    SupportBarDiameter = 29,
+    SupportBarCount = 30,
+    SupportBarLength1 = 31,
+    SupportBarLength2 = 32,
+    SupportHoopCount = 33,
+};
+
+enum class CrossingHoopType : int { Hoop = 0, UBar = 1, None = 2, Full = 3 };
+/// "Hoop", "UBAR", "None" or "FULL".
+QString GetCrossingHoopTypeName(int type);
+
+/// The zone of a hoop in elevation: 0 without zones.
+enum class HoopZone : int { Plain = 0, LowerEnd = 1, Middle = 2, UpperEnd = 3, Beam = 4 };
+
+struct HoopLevel {
+    double height = 0;
+    HoopZone zone = HoopZone::Plain;
+};
+
+/// The part codes of `GetPartBars`, which also name the elevation items that draw them.
+namespace ColumnPartCode {
+inline constexpr int kMainHoops = 9;
+inline constexpr int kFootingHoops = -99;
+inline constexpr int kTopDowels = 10;
+inline constexpr int kCranked = 11;
+inline constexpr int kStraight = 12;
+inline constexpr int kHooked = 13;
+inline constexpr int kUpperDowels = 14;
+inline constexpr int kTopStorey = 15;
+inline constexpr int kTopTies = 16;
+inline constexpr int kMiddleDowels = 17;
+inline constexpr int kAnchored = 30;
+inline constexpr int kStraightRight = 31;
+inline constexpr int kCrankedRight = 32;
+inline constexpr int kHookedRight = 33;
+inline constexpr int kUBarCaps = 35;
+inline constexpr int kSupportBars = 48;
+} // namespace ColumnPartCode
+
+/// Which bars `GetBarCount` counts.
+enum class ColumnBarSet : int { Main = 0, UpperMain = 1, Side = 2 };
+/// Which main bar `GetMainBarSize` gives.
+enum class ColumnStorey : int { Below = -1, Own = 0, Upper = 1 };
+
+/// The elevation faces of `CountFaceLinks`: the left and right faces of the own bars, and of the upper
+/// bars when doubled.
+inline constexpr int kUpperFace = 2;
+
+class RbColumn : public RbObjectOf<RbColumn, QoColumn> {
+public:
+    static constexpr int kVersion = 2;
+    static constexpr int kReserved = 90;
+    static constexpr int kDefaultStoreyHeight = 3000;
+    /// The end-zone ratio of the snapshot.
+    static constexpr double kDefaultEndZone = 0.25;
+    static constexpr int kDefaultHoopTopClearance = 35;
+    static constexpr double kDefaultMarginRatio = 0.4125;
+    /// The drawing role of a column drawn with the one above it.
+    static constexpr int kLowerOfPair = 99;
+    static constexpr int kUpperOfPair = 100;
+
+    /// With the snapshot and lengths of the current floor.
+    RbColumn();
+
+    int storeyHeight = kDefaultStoreyHeight;
+    int slabThickness = 0;
+    int beamDepth = 0;
+    int footingDepth = 0;
+    int spliceCode = SpliceCode::kLapped;
+    int lowerSpliceHeight = 0;
+    int upperSpliceLength = 0;
+    int topClearance = 0;
+    int bottomCover = 0;
+    int mainHookLength = 0;
+    int dowelHookLength = 0;
+    /// A main bar without partner, anchored into the column above.
+    int dowelDevLength1 = 0;
+    /// A new upper bar anchored into this column.
+    int dowelDevLength2 = 0;
+    int endTieLength = 0;
+    int sideSpliceCode = SpliceCode::kLapped;
+    int sideLapLength = 0;
+    /// Stored and read by nothing.
+    int reserved = kReserved;
+    int seismic = 0;
+    int exteriorColumn = 0;
+    /// A share of the clear height below 1, else a length.
+    double endZone = kDefaultEndZone;
+    int hoopTopClearance = kDefaultHoopTopClearance;
+    int footingHoopCount = 0;
+    int supportHoopCount = 1;
+    int crossingHoopCount = 0;
+    /// 0 ordinary anchorage, 1 U-bar, 2 end anchorage.
+    int topTieMethod = 0;
+    int crossingHoopType = static_cast<int>(CrossingHoopType::UBar);
+    int supportBarCount = 0;
+    int supportBarLength1 = 0;
+    int supportBarLength2 = 0;
+    UcBarSize supportBar;
+    int upperOffsetX = 0;
+    int upperOffsetY = 0;
+    /// The largest clear gap to an upper bar that still counts as straight: -k for k diameters, else mm.
+    int adjacentClearSpacing = 0;
+    int considerUpperSection = 1;
+    int autoStoreyHeight = 0;
+    int autoSlabThickness = 0;
+    int autoBeamDepth = 0;
+    int endBend = 0;
+    ColumnBarLinkArray mainLinks;
+    ColumnBarLinkArray sideLinks;
+    /// Not owned; found again by `Refresh`.
+    const MbColumnType* ownType = nullptr;
+    const MbColumnType* upperType = nullptr;
+    int drawingRole = 0;
+    int showMemberName = 1;
+    /// While the upper-dowel drawing is made.
+    int upperDowelsOnly = 0;
+    double marginRatio = kDefaultMarginRatio;
+    UcArrayTemplate<UcEntId> drawnEntities;
+    int autoFootingDepth = 0;
+    int tagSize = 0;
+
+    // The rebar object.
+
+    void Write(UcTypedBuffer& out, bool withMembers) const override;
+    void Read(TypedReader& in) override;
+    /// Binds the types of the first member.
+    bool Refresh(bool report = false, QWidget* parent = nullptr) override;
+    void ClearGeometry() override;
+    void ClearBars() override;
+    void CopyToEditBuffer(RbObject& buffer, bool first) const override;
+    void ApplyEditBuffer(const RbObject& buffer) override;
+    bool OnFloorChanged(int oldFloor, int newFloor = kCurrentFloor) override;
+
+    // Settings and types.
+
+    int GetFloorKind() const { return GetFloorClass(); }
+    void SetFloorKind(int kind);
+    int GetUpperFloor() const { return GetSpare(); }
+    /// The snapshot of the building's column options for the floor.
+    void TakeSettings(int floor);
+    /// The lengths that follow from the bars and the standard tables.
+    void ResetLengths();
+    /// False, with the notice when asked, without a type for the mark on the floor.
+    bool BindTypes(const QString& mark, int floor, bool report = false);
+    QString GetTypeMark() const;
+    UcBarSize GetMainBarSize(ColumnStorey storey = ColumnStorey::Own) const;
+    UcBarSize GetSideBarSize(bool upper = false) const;
+    int GetMainLapLength() const;
+    int GetSideLapLength() const;
+    int GetClearHeight() const;
+    bool IsWiderThanDeep() const;
+    bool IsSameAs(const RbColumn& other) const;
+    bool HasNoLinks() const { return mainLinks.IsEmpty(); }
+    bool HasNoBars() const { return HasNoLinks(); }
+    bool HasSpecialMainShape() const;
+    /// The column continuing this one above; itself when both types are one.
+    RbColumn* FindUpperColumn(bool loadFloor);
+    /// The width and depth of both sections, and the margins between them: bottom, left, top, right.
+    std::array<double, 8> GetSectionExtents() const;
+
+    // Properties.
+
+    QString GetPropertyText(int property) const;
+    /// False, changing nothing, without a type or for a number that is none.
+    bool SetPropertyText(int property, const QString& text);
+
+    // The layout.
+
+    /// From a template column's choices; false without a type for the member.
+    bool SetupFromTemplate(const RbColumn& tpl, QoColumn* member);
+    void OnFloorKindChanged();
+    void UpdateSpliceHeights();
+    void UpdateEndZone();
+    int GetEndZoneLength() const;
+    int GetCrossingHoopSpacing() const;
+    void UpdateHoopCounts();
+    /// -1 keeps the stored offset of the upper section.
+    void MatchUpperBars(double dx, double dy);
+    /// -1 for every link; with `dowelOnly` only the dowel of one link.
+    void PlaceMainSplices(int index, bool dowelOnly);
+    void PlaceSideSplices(int index);
+    void BuildSideLinks();
+    /// 0 a main link's kind, 1 its upper-unmatched flag, 2 a side link's kind.
+    void SetLink(int which, int index, int value);
+    int GetLinkCode(int which, int index) const;
+    int GetBarCount(ColumnBarSet which) const;
+    int CountMainLinks(bool cranked) const;
+    int CountMainAnchored(bool dowels) const;
+    int CountMainHooked() const;
+    int CountSideLinks() const;
+    int CountSideAnchored() const;
+    int CountSideHooked() const;
+    /// Groups of equal links of a kind (`which` 0, the main and side links) or of dowels (`which` 1).
+    int CollectLinkGroups(int which, int value, ColumnBarLinkArray& groups,
+                          UcArrayTemplate<int>& counts) const;
+
+    // The bar list.
+
+    /// The entries of a part; true when the first has a count.
+    bool GetPartBars(int part, UcRebarArray& out) const;
+    /// Of main hoops or sub-hoops, with the counts of the lower end, middle, upper end and beam zones.
+    int CountHoops(std::array<int, 4>* zoneCounts, bool subHoops) const;
+    /// The heights of the hoops above the floor, with their zones, lowest zone first.
+    std::vector<HoopLevel> GetHoopLevels(bool subHoops) const;
+    double GetTieCoreWidth() const;
+
+private:
+    /// The int fields that a selection gathers and applies.
+    static const std::array<int RbColumn::*, 28> kEditFields;
+
+    /// After reading: whether the sections changed since the links were stored. Once.
+    bool CheckStoredExtents();
+    const StdSettingsDB& GetStandards() const;
+    int GetOwnFloor() const;
+    int GetLapFck() const;
+    void ApplyOwnSideEffects(int property, const RbColumn& before);
+    bool SetFloorKindEntry(int entry);
+    void FillLinkBars();
+    int GetLinkKindOf(const UcPoint& p, const UcPoint& q, PointSpan upperBars, PointSpan upperOutline) const;
+    bool FitsInto(const UcPoint& p, PointSpan outline) const;
+    int GetColumnCover() const;
+    void AddLinkEntries(UcRebarArray& out, const std::function<bool(const ColumnBarLink&)>& take,
+                        const std::function<void(const ColumnBarLink&, UcRebar&)>& shape,
+                        bool withSide) const;
+    void FinishBars(UcRebarArray& out) const;
+    void AddMainHoops(int part, UcRebarArray& out) const;
+    void AddTopStoreyBars(UcRebarArray& out) const;
+    void ApplyBottomBend(UcRebar& bar, const ColumnBarLink& link) const;
+
+    std::array<double, 8> storedExtents_{};
+    bool extentsPending_ = false;
+};
+
+} // namespace kestrane

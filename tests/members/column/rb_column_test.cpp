@@ -1,0 +1,328 @@
+#include "members/column/column_fixture.h"
+#include "members/column/rb_column.h"
+#include "model/floor_object.h"
+#include "records/typed_buffer.h"
+#include "records/typed_reader.h"
+#include "schedule/column_type.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+/// C1 600 x 600 with 12-HD22 and HD10@300 on every floor; storeys of 3000 under girders of 600 and slabs of
+/// 150.
+struct ColumnRebar : testing::Test {
+    ColumnSite fixture;
+    std::vector<std::unique_ptr<QoColumn>> members;
+
+    ColumnRebar()
+    {
+        for (FloorTableRow& row : Settings().floorTable) {
+            row.beamDepth = 600;
+            row.slabThickness = 150;
+        }
+        Reinforce(fixture.GetType(u"C1"_s));
+    }
+
+    StdSettingsDB& Settings() { return fixture.site.GetBuilding().settings; }
+
+    static void Reinforce(MbColumnType& type, int mainDiameter = 22)
+    {
+        type.mainBar = {kGradeSD400, mainDiameter};
+        for (int side = 0; side < 2; ++side)
+            type.SetBarCount(side, 4);
+        type.hoopBar = {kGradeSD400, 10};
+        type.hoopSpacing = 300;
+        type.hoopEndSpacing = 0;
+    }
+
+    QoColumn& AddMember(const QString& mark, int floor)
+    {
+        auto column = std::make_unique<QoColumn>();
+        column->Init(mark, floor);
+        column->SetOutlineAuto(ColumnSite::Box(-300, -300, 600, 600));
+        members.push_back(std::move(column));
+        return *members.back();
+    }
+
+    /// Set up as the make page does, from a template of the floor.
+    RbColumn Make(const QString& mark, int floor, int spliceCode = SpliceCode::kLapped)
+    {
+        QoColumn& member = AddMember(mark, floor);
+        fixture.site.GetBuilding().SetCurrentFloorNo(floor);
+        RbColumn tpl;
+        tpl.spliceCode = spliceCode;
+        RbColumn column;
+        column.AddMember(&member);
+        column.TakeSettings(floor);
+        EXPECT_TRUE(column.SetupFromTemplate(tpl, &member));
+        return column;
+    }
+
+    static std::vector<int> TopEnds(const RbColumn& column)
+    {
+        std::vector<int> ends;
+        for (const ColumnBarLink& link : column.mainLinks)
+            ends.push_back(link.topEnd);
+        return ends;
+    }
+};
+
+TEST_F(ColumnRebar, ALappedColumnUnderTheSameColumnHasTwelveStraightBarsOfStoreyAndLap)
+{
+    RbColumn column = Make(u"C1"_s, 1);
+    EXPECT_EQ(column.GetPropertyText(0), u"일반층"_s);
+    const int lap = Settings().GetBarLapLength(MemberKind::Column, {kGradeSD400, 22}, 24);
+    EXPECT_EQ(column.upperSpliceLength, lap);
+    ASSERT_EQ(column.mainLinks.size(), 12u);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(column.mainLinks[i].linkKind, 0);
+        EXPECT_EQ(column.mainLinks[i].upperIndex, i);
+        EXPECT_EQ(column.mainLinks[i].upperUnmatched, 0);
+    }
+    UcRebarArray bars;
+    ASSERT_TRUE(column.GetPartBars(ColumnPartCode::kStraight, bars));
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(bars[0].shapeCode, 2101);
+    EXPECT_EQ(bars[0].count, 12);
+    EXPECT_EQ(bars[0].GetSegment(1), 3000 + lap);
+    EXPECT_EQ(bars[0].GetSegment(1), 4401) << "HD22 at fck 24 laps 1401";
+}
+
+TEST_F(ColumnRebar, ASmallerColumnAboveCranksTheOuterBarsUnderADeepFloorAndStopsThemUnderAThinOne)
+{
+    MbColumnType& upper = fixture.AddType(u"C5"_s, SectionKind::Rectangle, 500, 500);
+    Reinforce(upper);
+    upper.floors = FloorSet::FromText(u"2");
+    MbColumnType& lower = fixture.AddType(u"C5"_s, SectionKind::Rectangle, 600, 600);
+    Reinforce(lower);
+    lower.floors = FloorSet::FromText(u"1");
+    RbColumn deep = Make(u"C5"_s, 1);
+    ASSERT_EQ(deep.mainLinks.size(), 12u);
+    EXPECT_EQ(deep.CountMainLinks(true), 12);
+
+    for (FloorTableRow& row : Settings().floorTable)
+        row.beamDepth = row.slabThickness = 200;
+    RbColumn thin = Make(u"C5"_s, 1);
+    EXPECT_EQ(thin.CountMainLinks(true), 0);
+    EXPECT_EQ(thin.CountMainAnchored(false) + thin.CountMainHooked(), 12);
+}
+
+TEST_F(ColumnRebar, MoreBarsAboveStartDowelsInThisColumn)
+{
+    MbColumnType& upper = fixture.AddType(u"C6"_s, SectionKind::Rectangle, 600, 600);
+    Reinforce(upper);
+    upper.SetBarCount(0, 5);
+    upper.floors = FloorSet::FromText(u"2");
+    MbColumnType& lower = fixture.AddType(u"C6"_s, SectionKind::Rectangle, 600, 600);
+    Reinforce(lower);
+    lower.floors = FloorSet::FromText(u"1");
+    RbColumn column = Make(u"C6"_s, 1);
+    ASSERT_EQ(column.mainLinks.size(), 14u);
+    EXPECT_EQ(column.mainLinks[12].linkKind, -1);
+    EXPECT_EQ(column.mainLinks[13].linkKind, -1);
+    EXPECT_EQ(column.CountMainAnchored(true), 2);
+    for (const ColumnBarLink& link : column.mainLinks) {
+        if (link.upperUnmatched) {
+            EXPECT_EQ(link.dowelLowerLength, column.dowelDevLength2);
+        }
+    }
+    UcRebarArray dowels;
+    ASSERT_TRUE(column.GetPartBars(ColumnPartCode::kUpperDowels, dowels));
+    EXPECT_EQ(dowels[0].count, 2);
+}
+
+TEST_F(ColumnRebar, CouplersStaggerBottomsAndTopsFromBarToBar)
+{
+    RbColumn column = Make(u"C1"_s, 1, SpliceCode::kCoupler);
+    EXPECT_EQ(column.spliceCode, SpliceCode::kCoupler);
+    const int stagger = Settings().Get(ColumnOption::ColumnCouplerOffsetHeight);
+    const int work = Settings().Get(ColumnOption::ColumnCouplerWorkHeight);
+    EXPECT_EQ(column.mainLinks[0].bottomStart, work);
+    EXPECT_EQ(column.mainLinks[1].bottomStart, work + stagger);
+    EXPECT_EQ(column.mainLinks[0].topEnd, column.upperSpliceLength);
+    EXPECT_EQ(column.mainLinks[1].topEnd, column.upperSpliceLength + stagger);
+
+    column.SetPropertyText(static_cast<int>(ColumnProperty::SpliceCode), u"2"_s);
+    EXPECT_EQ(column.spliceCode, SpliceCode::kLapThenCoupler);
+    EXPECT_EQ(column.mainLinks[0].bottomStart, column.mainLinks[1].bottomStart)
+        << "a lap below is not staggered";
+    EXPECT_NE(column.mainLinks[0].topEnd, column.mainLinks[1].topEnd);
+}
+
+TEST_F(ColumnRebar, ATopStoreyEndsEveryBarBelowTheTopFace)
+{
+    RbColumn column = Make(u"C1"_s, 3);
+    ASSERT_EQ(column.GetFloorKind(), static_cast<int>(ColumnFloorKind::Top));
+    for (const int end : TopEnds(column))
+        EXPECT_EQ(end, -column.topClearance);
+    EXPECT_EQ(column.mainLinks[0].hookLength, column.mainHookLength);
+    UcRebarArray ties;
+    ASSERT_TRUE(column.GetPartBars(ColumnPartCode::kTopTies, ties));
+    EXPECT_EQ(ties[0].count, 12);
+    EXPECT_EQ(column.GetPropertyText(4), u"0"_s);
+    column.SetPropertyText(4, u"3"_s);
+    EXPECT_EQ(column.spliceCode, SpliceCode::kTopStoreyCoupler);
+}
+
+TEST_F(ColumnRebar, HoopsInTheGirderDepthAreCountedAndASpacingOfZeroCountsNone)
+{
+    RbColumn column = Make(u"C1"_s, 1);
+    column.storeyHeight = 3000;
+    column.beamDepth = 600;
+    column.slabThickness = 150;
+    MbColumnType& type = fixture.GetType(u"C1"_s);
+    type.hoopSpacing = 150;
+    column.UpdateHoopCounts();
+    EXPECT_EQ(column.crossingHoopCount, 4) << "2550, 2700, 2850 and 2925";
+    type.hoopSpacing = 0;
+    column.UpdateHoopCounts();
+    EXPECT_EQ(column.crossingHoopCount, 0);
+    column.beamDepth = 150;
+    type.hoopSpacing = 150;
+    column.UpdateHoopCounts();
+    EXPECT_EQ(column.crossingHoopCount, 0);
+}
+
+TEST_F(ColumnRebar, SpliceDigitsBecomeCodesByFloorKindAndDiameterBelow)
+{
+    RbColumn column = Make(u"C1"_s, 1);
+    column.SetPropertyText(4, u"3"_s);
+    EXPECT_EQ(column.spliceCode, SpliceCode::kCouplerThenLap);
+    column.sideSpliceCode = SpliceCode::kCoupler;
+    column.SetPropertyText(4, u"0"_s);
+    EXPECT_EQ(column.spliceCode, 0);
+    EXPECT_EQ(column.sideSpliceCode, 0);
+
+    MbColumnType& upper = fixture.AddType(u"C7"_s, SectionKind::Rectangle, 600, 600);
+    Reinforce(upper, 25);
+    upper.floors = FloorSet::FromText(u"2");
+    MbColumnType& lower = fixture.AddType(u"C7"_s, SectionKind::Rectangle, 600, 600);
+    Reinforce(lower, 22);
+    lower.floors = FloorSet::FromText(u"1");
+    RbColumn second = Make(u"C7"_s, 2);
+    second.SetPropertyText(4, u"3"_s);
+    EXPECT_EQ(second.spliceCode, 49);
+}
+
+TEST_F(ColumnRebar, PropertiesReadAndWriteAsTexts)
+{
+    RbColumn column = Make(u"C1"_s, 1);
+    column.SetPropertyText(static_cast<int>(ColumnProperty::EndZone), u"1/4"_s);
+    EXPECT_DOUBLE_EQ(column.endZone, 0.25);
+    column.endZone = 1.0 / 6;
+    EXPECT_EQ(column.GetPropertyText(static_cast<int>(ColumnProperty::EndZone)), u"1/6"_s);
+    column.SetPropertyText(static_cast<int>(ColumnProperty::StoreyHeight), u"<Auto>"_s);
+    EXPECT_EQ(column.GetPropertyText(1), u"<Auto>"_s);
+    column.SetPropertyText(1, u"3,300"_s);
+    EXPECT_EQ(column.GetPropertyText(1), u"3300"_s);
+    EXPECT_FALSE(column.SetPropertyText(13, u"1"_s));
+    column.SetPropertyText(static_cast<int>(ColumnProperty::CrossingHoopType), u"FULL"_s);
+    EXPECT_EQ(column.GetPropertyText(20), u"FULL"_s);
+    column.SetPropertyText(20, u"other"_s);
+    EXPECT_EQ(column.GetPropertyText(20), u"FULL"_s);
+}
+
+TEST_F(ColumnRebar, EditingTheDowelLengthsPlacesTheBarsAgain)
+{
+    MbColumnType& upper = fixture.AddType(u"C6"_s, SectionKind::Rectangle, 600, 600);
+    Reinforce(upper);
+    upper.SetBarCount(0, 5);
+    upper.floors = FloorSet::FromText(u"2");
+    MbColumnType& lower = fixture.AddType(u"C6"_s, SectionKind::Rectangle, 600, 600);
+    Reinforce(lower);
+    lower.floors = FloorSet::FromText(u"1");
+    RbColumn column = Make(u"C6"_s, 1);
+    const auto dowel =
+        std::ranges::find_if(column.mainLinks, [](const ColumnBarLink& l) { return l.upperUnmatched; });
+    ASSERT_NE(dowel, column.mainLinks.end());
+    const auto index = dowel - column.mainLinks.begin();
+    column.SetPropertyText(static_cast<int>(ColumnProperty::DowelDevLength2), u"777"_s);
+    EXPECT_EQ(column.mainLinks[static_cast<int>(index)].dowelLowerLength, 777);
+
+    RbColumn buffer = column;
+    column.CopyToEditBuffer(buffer, true);
+    buffer.dowelDevLength2 = 888;
+    column.ApplyEditBuffer(buffer);
+    EXPECT_EQ(column.mainLinks[static_cast<int>(index)].dowelLowerLength, 888);
+}
+
+TEST_F(ColumnRebar, UBarCapsShareOneWidthOnlyOnASquare)
+{
+    MbColumnType& wide = fixture.AddType(u"C8"_s, SectionKind::Rectangle, 800, 600);
+    Reinforce(wide);
+    RbColumn column = Make(u"C8"_s, 3);
+    UcRebarArray caps;
+    ASSERT_TRUE(column.GetPartBars(ColumnPartCode::kUBarCaps, caps));
+    ASSERT_EQ(caps.size(), 2u);
+    const int cover = Settings().covers[Cover::Column];
+    EXPECT_EQ(caps[0].GetSegment(2), 800 - 2 * cover);
+    EXPECT_EQ(caps[1].GetSegment(2), 600 - 2 * cover);
+
+    RbColumn square = Make(u"C1"_s, 3);
+    ASSERT_TRUE(square.GetPartBars(ColumnPartCode::kUBarCaps, caps));
+    ASSERT_EQ(caps.size(), 1u);
+    EXPECT_EQ(caps[0].count, 8);
+}
+
+TEST_F(ColumnRebar, ASelectionLeavesDifferingValuesAsTheyWere)
+{
+    RbColumn a = Make(u"C1"_s, 1);
+    RbColumn b = Make(u"C1"_s, 1);
+    b.topClearance = 77;
+    RbColumn buffer;
+    a.CopyToEditBuffer(buffer, true);
+    b.CopyToEditBuffer(buffer, false);
+    EXPECT_EQ(buffer.topClearance, kMixedValue);
+    EXPECT_EQ(buffer.GetPropertyText(static_cast<int>(ColumnProperty::TopClearance)), QString());
+    buffer.seismic = 0;
+    b.ApplyEditBuffer(buffer);
+    EXPECT_EQ(b.topClearance, 77);
+}
+
+TEST_F(ColumnRebar, TheStoredFormKeepsLinksAndReadsOldVersions)
+{
+    FloorObject& floor = fixture.site.GetFloor(1);
+    RbColumn column = Make(u"C1"_s, 1, SpliceCode::kCoupler);
+    auto* member = static_cast<QoColumn*>(floor.AddMember(std::make_unique<QoColumn>(*members.back())));
+    column.SetMembers(member);
+    column.endZone = 0.1667;
+    column.mainLinks[3].linkKind = 2;
+    UcTypedBuffer buffer;
+    column.Write(buffer, true);
+
+    RbColumn read;
+    TypedReader in(buffer);
+    read.Read(in);
+    ASSERT_TRUE(in.IsOk());
+    EXPECT_EQ(in.GetItemsLeft(), 0);
+    EXPECT_DOUBLE_EQ(read.endZone, 1.0 / 6);
+    EXPECT_EQ(read.mainLinks, column.mainLinks);
+    EXPECT_EQ(read.spliceCode, SpliceCode::kCoupler);
+    ASSERT_TRUE(read.LinkMembers([&](const MemberRef& ref) { return floor.FindMember(ref.id); }));
+    ASSERT_TRUE(read.Refresh());
+    EXPECT_EQ(read.mainLinks[3].linkKind, 2) << "the sections are unchanged, so the links stay";
+
+    RbColumn edited;
+    TypedReader again(buffer);
+    edited.Read(again);
+    edited.LinkMembers([&](const MemberRef& ref) { return floor.FindMember(ref.id); });
+    fixture.GetType(u"C1"_s).SetSize(700, 700);
+    ASSERT_TRUE(edited.Refresh());
+    EXPECT_EQ(edited.mainLinks[3].linkKind, 0) << "a changed section matches the bars again";
+}
+
+TEST_F(ColumnRebar, AColumnOnTheFoundationTakesTheStoreyAbove)
+{
+    Settings().floorTable[1].storeyHeight = 4200;
+    RbColumn column;
+    column.TakeSettings(kFoundationFloor);
+    EXPECT_EQ(column.GetFloorKind(), static_cast<int>(ColumnFloorKind::Dowel));
+    EXPECT_EQ(column.storeyHeight, 4200);
+}
+
+} // namespace
+} // namespace kestrane
