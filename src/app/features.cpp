@@ -1,7 +1,7 @@
 #include "app/features.h"
 
 #include "barlist/ui/bar_list_commands.h"
-#include "members/column/column_kind.h"
+#include "members/column/ui/column_editor.h"
 #include "members/girder/rb_girder.h"
 #include "tags/ui/tag_commands.h"
 
@@ -10,7 +10,7 @@ namespace kestrane {
 void RegisterFeatures(CommandTable& table)
 {
     RegisterGirderKind();
-    RegisterColumnKind();
+    RegisterColumnEditor();
     RegisterTagCommands(table);
     RegisterBarListCommands(table);
 }

@@ -1,0 +1,34 @@
+/// What the column commands decide once the user has answered: columns from outlines and marks, and the
+/// rebar objects of a selection. Millimetres.
+#pragma once
+
+#include "members/column/rb_column.h"
+#include "model/object_lists.h"
+
+#include <memory>
+#include <vector>
+
+namespace kestrane {
+
+/// A column of the floor's schedule with that outline; null when the mark has no type there or the outline
+/// makes no column.
+std::unique_ptr<QoColumn> CreateColumnFromSchedule(PointSpan outline, int floor, const QString& mark);
+
+enum class ColumnMarkCheck {
+    Accepted,
+    /// The mark has a type, but of another section.
+    TypeMismatch,
+    NoType,
+};
+
+/// Gives an outlined column the mark when its type fits: name, floor, fitting and footing.
+ColumnMarkCheck TakeColumnMark(QoColumn& column, const QString& mark, int floor);
+
+/// "부재를 DB에서 읽을 수 없습니다. (floor name mark)".
+QString FormatMissingTypeNotice(int floor, const QString& mark);
+inline constexpr char16_t kTypeMismatchNotice[] = u"타입이 일치하지 않습니다.";
+
+/// One rebar object for each column, set up from the template; none at all when one cannot be.
+std::vector<std::unique_ptr<RbColumn>> MakeColumnRebarObjects(const RbColumn& tpl, MemberSpan members);
+
+} // namespace kestrane

@@ -1,0 +1,146 @@
+#include "members/column/ui/column_editor.h"
+
+#include "cadlink/cad_link.h"
+#include "cadlink/previews.h"
+#include "cadlink/region_input.h"
+#include "cadlink/text_picks.h"
+#include "cadlink/window_requests.h"
+#include "dialogs/object-manager/member_kind_editors.h"
+#include "members/column/column_commands.h"
+#include "members/column/column_kind.h"
+#include "members/column/ui/column_make_page.h"
+#include "members/column/ui/column_member_page.h"
+#include "members/column/ui/column_scan_options_page.h"
+#include "model/building_object.h"
+#include "model/project_object.h"
+#include "widgets/dialogs/option_sheet.h"
+
+namespace kestrane {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+/// The dialog numbers by which the sheets know their pages.
+constexpr int kMemberPageId = 30096;
+constexpr int kScanOptionsPageId = 30077;
+constexpr int kMakePageId = 30112;
+
+QString DefaultMark(const MemberCommandContext& context)
+{
+    if (!context.listed.empty())
+        return context.listed.back()->GetName();
+    const BuildingObject* building = GetCurrentBuilding();
+    return building
+               ? building->settings.GetTypeMarkList(MemberKind::Column, context.floor).section(u',', 0, 0)
+               : QString();
+}
+
+/// Asks for one outline and its mark until the mark fits; nothing on Escape.
+std::unique_ptr<QoColumn> PickColumn(const MemberCommandContext& context, RegionMethod method)
+{
+    const std::optional<XBoundPoly> polygon = InputBoundPoly(context.link, method);
+    if (!polygon)
+        return nullptr;
+    auto column = std::make_unique<QoColumn>();
+    if (!column->SetOutlineAuto(polygon->points))
+        return nullptr;
+    OutlinePreview preview(context.link);
+    preview.DrawPreview(column->outline);
+    QString mark = DefaultMark(context);
+    for (;;) {
+        const std::optional<QString> typed = InputText(context.link, mark);
+        if (!typed)
+            return nullptr;
+        mark = typed->trimmed();
+        switch (TakeColumnMark(*column, mark, context.floor)) {
+        case ColumnMarkCheck::Accepted:
+            return column;
+        case ColumnMarkCheck::TypeMismatch:
+            MessageBox(context.link, QString::fromUtf16(kTypeMismatchNotice));
+            break;
+        case ColumnMarkCheck::NoType:
+            MessageBox(context.link, FormatMissingTypeNotice(context.floor, mark));
+            break;
+        }
+    }
+}
+
+NewMembers PickColumns(const MemberCommandContext& context)
+{
+    NewMembers made;
+    while (std::unique_ptr<QoColumn> column = PickColumn(context, RegionMethod::Boundary))
+        made.push_back(std::move(column));
+    return made;
+}
+
+/// The scan sheet "자동스캔": the template column and the scan options; OK recognises in the drawing.
+NewMembers ScanColumns(const MemberCommandContext& context)
+{
+    if (!context.link.CheckLink())
+        return {};
+    BuildingObject* building = GetCurrentBuilding();
+    if (!building)
+        return {};
+    QoColumn tpl;
+    tpl.Init({}, context.floor);
+    COptionMainDlg sheet(u"자동스캔"_s, context.parent);
+    auto* options = new CRbColumnScanOptDlg(*building);
+    auto* member = new CRbColumnSub0Dlg(tpl, options);
+    sheet.AddPage(u"1"_s, u"구조물"_s);
+    sheet.AddPage(u"11"_s, u"기둥"_s, member, {.templateId = kMemberPageId});
+    sheet.AddPage(u"12"_s, u"스캔옵션"_s, options, {.templateId = kScanOptionsPageId});
+    sheet.cadPage = member;
+    if (sheet.exec() != QDialog::Accepted)
+        return {};
+    NewMembers made;
+    for (std::unique_ptr<QoColumn>& column : member->ScanColumns())
+        made.push_back(std::move(column));
+    return made;
+}
+
+bool EditColumns(QWidget* parent, QoObject& buffer, bool readOnly)
+{
+    auto* column = dynamic_cast<QoColumn*>(&buffer);
+    if (!column)
+        return false;
+    COptionMainDlg sheet(u"부재정보 .."_s, parent);
+    sheet.AddPage(u"1"_s, u"구조물"_s);
+    sheet.AddPage(u"11"_s, u"부재속성"_s, new CRbColumnSub0Dlg(*column, nullptr),
+                  {.templateId = kMemberPageId});
+    sheet.editable = !readOnly;
+    return sheet.exec() == QDialog::Accepted;
+}
+
+NewRbObjects MakeColumnRebar(const MemberCommandContext& context, MemberSpan members)
+{
+    if (members.empty() || !dynamic_cast<const QoColumn*>(members.front()))
+        return {};
+    RbColumn tpl;
+    tpl.TakeSettings(members.front()->GetFloor());
+    COptionMainDlg sheet(u"철근배근"_s, context.parent);
+    sheet.AddPage(u"1"_s, u"기둥"_s);
+    sheet.AddPage(u"11"_s, u"배근옵션"_s, new CRbColumnMakeDlg(tpl), {.templateId = kMakePageId});
+    if (sheet.exec() != QDialog::Accepted)
+        return {};
+    NewRbObjects made;
+    for (std::unique_ptr<RbColumn>& object : MakeColumnRebarObjects(tpl, members))
+        made.push_back(std::move(object));
+    return made;
+}
+
+} // namespace
+
+void RegisterColumnEditor()
+{
+    RegisterColumnKind();
+    MemberKindEditor editor;
+    editor.kind = MemberKind::Column;
+    editor.pick = PickColumns;
+    editor.scan = ScanColumns;
+    editor.editMembers = EditColumns;
+    editor.makeRebar = MakeColumnRebar;
+    RegisterMemberKindEditor(std::move(editor));
+}
+
+} // namespace kestrane

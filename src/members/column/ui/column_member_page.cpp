@@ -1,0 +1,290 @@
+#include "members/column/ui/column_member_page.h"
+
+#include "base/floor_code.h"
+#include "base/messages.h"
+#include "base/mixed_value.h"
+#include "base/number_parse.h"
+#include "core/app_core.h"
+#include "members/column/ui/column_scan_options_page.h"
+#include "model/building_object.h"
+#include "model/object_edit_state.h"
+#include "model/project_object.h"
+#include "schedule/member_schedules.h"
+#include "widgets/controls/color_button.h"
+#include "widgets/dialogs/input_box.h"
+#include "widgets/dialogs/option_sheet.h"
+#include "widgets/forms/controls.h"
+#include "widgets/forms/layout.h"
+#include "widgets/windows/message_boxes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kestrane {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString kAuto = u"Auto"_s;
+const QString kOther = u"Other"_s;
+constexpr int kStandardFck[] = {18, 21, 24, 27, 30, 35, 40, 45, 50};
+constexpr double kMinFck = 0.1;
+constexpr double kMaxFck = 1000;
+
+void SelectOrAdd(QComboBox* list, const QString& text)
+{
+    if (list->findText(text) < 0)
+        list->addItem(text);
+    list->setCurrentText(text);
+}
+
+QStringList FloorMarks(int floor, bool scanMode)
+{
+    const BuildingObject* building = GetCurrentBuilding();
+    if (!building || !building->settings.GetScheduleLists())
+        return {};
+    QStringList marks;
+    for (const MbColumnType& type : GetSchedules(building->settings).columns) {
+        if (FindColumnType(type.mark, floor) == &type && !marks.contains(type.mark))
+            marks << type.mark;
+    }
+    if (scanMode)
+        marks.prepend(u" "_s);
+    return marks;
+}
+
+} // namespace
+
+CRbColumnSub0Dlg::CRbColumnSub0Dlg(QoColumn& column, CRbColumnScanOptDlg* scanOptions, QWidget* parent)
+    : OptionPage(parent), column_(column), scanOptions_(scanOptions), mark_(Editable(MakeList("mark"))),
+      fck_(MakeList("fck")), fckNote_(MakeLabel("fckNote", u"(MPa)"_s)), level_(MakeEdit("level")),
+      heightLabel_(MakeLabel("heightLabel", u"층고 :"_s)), height_(Editable(MakeList("height"))),
+      footingLabel_(MakeLabel("footingLabel", u"기초타입 :"_s)),
+      footing_(MakeList("footing", {u"지내력"_s, u"파일기초"_s})),
+      sizeCheck_(MakeCheck("sizeCheck", u"Size Check"_s)),
+      recognizeFooting_(MakeButton("recognizeFooting", u"자동인식 .."_s)),
+      color_(Make<CSetColorButton>("markColor")), keywords_(MakeLabel("keywords")),
+      setKeywords_(MakeButton("setKeywords", u"Set .."_s)),
+      moreOptions_(MakeButton("moreOptions", u"상세설정  >>"_s))
+{
+    scanGroup_ = Group(u"스캔옵션"_s, Form({{u"부재인식 색상 : "_s, color_},
+                                            {u"부재명 문자 : "_s, keywords_, setKeywords_},
+                                            {Stretch(), moreOptions_}}));
+    setLayout(Column({Group(u"부재속성"_s, Form({{u"부재명 :"_s, mark_, sizeCheck_},
+                                                 {u"FCK :"_s, fck_, fckNote_},
+                                                 {u"레벨 :"_s, level_},
+                                                 {heightLabel_, height_},
+                                                 {footingLabel_, footing_, recognizeFooting_}})),
+                      scanGroup_, Stretch()}));
+    for (QComboBox* list : {mark_, fck_, height_, footing_})
+        connect(list, &QComboBox::activated, this, [this] {
+            AskOtherHeight();
+            ApplyToMember();
+            ShowMember();
+            SetModified();
+        });
+    connect(level_, &QLineEdit::textEdited, this, [this] { SetModified(); });
+    connect(color_, &CSetColorButton::ColorPicked, this, [this](int index) {
+        if (scanOptions_) {
+            scanOptions_->Options().color = index;
+            scanOptions_->ShowOptions();
+        }
+    });
+    connect(setKeywords_, &QPushButton::clicked, this, [this] { EditKeywords(); });
+    connect(moreOptions_, &QPushButton::clicked, this, [this] {
+        if (auto* sheet = qobject_cast<COptionMainDlg*>(window())) {
+            for (const OptionPageEntry& entry : sheet->Pages()) {
+                if (entry.page == scanOptions_)
+                    sheet->SelectPage(entry.treeItem);
+            }
+        }
+    });
+    connect(recognizeFooting_, &QPushButton::clicked, this, [this] {
+        column_.RecognizeFooting();
+        ShowMember();
+    });
+    LoadLists();
+    ShowMember();
+}
+
+bool CRbColumnSub0Dlg::IsReadOnly() const
+{
+    return !scanOptions_ && GetEditState().mode == EditContext::RebarObjects;
+}
+
+void CRbColumnSub0Dlg::LoadLists()
+{
+    mark_->clear();
+    mark_->addItems(FloorMarks(column_.GetFloor(), scanOptions_ != nullptr));
+    fck_->clear();
+    fck_->addItems({kAuto, kOther});
+    std::vector<int> strengths(std::begin(kStandardFck), std::end(kStandardFck));
+    if (const BuildingObject* building = GetCurrentBuilding())
+        strengths.push_back(building->settings.GetFck(column_.GetFloor(), MemberKind::Column));
+    std::ranges::sort(strengths);
+    strengths.erase(std::ranges::unique(strengths).begin(), strengths.end());
+    for (const int fck : strengths)
+        fck_->addItem(QString::number(fck));
+    height_->clear();
+    height_->addItems({kAuto, kOther});
+    const bool readOnly = IsReadOnly();
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{mark_, fck_, level_, height_, footing_, recognizeFooting_})
+        control->setEnabled(!readOnly);
+    if (readOnly)
+        emit ExitOnlyRequested();
+    scanGroup_->setVisible(scanOptions_ != nullptr);
+}
+
+void CRbColumnSub0Dlg::ShowMember()
+{
+    const bool foundation = column_.IsOnFoundationFloor();
+    const bool scanMode = scanOptions_ != nullptr;
+    if (column_.GetName().isEmpty())
+        mark_->setCurrentIndex(scanMode ? 0 : -1);
+    else
+        SelectOrAdd(mark_, column_.GetName());
+    sizeCheck_->setVisible(scanMode && !column_.GetName().trimmed().isEmpty());
+    sizeCheck_->setChecked(sizeCheck != 0);
+
+    const int fck = column_.GetOwnFck();
+    if (fck == kMixedValue)
+        fck_->setCurrentIndex(-1);
+    else if (fck == 0)
+        fck_->setCurrentText(kAuto);
+    else
+        SelectOrAdd(fck_, QString::number(fck));
+    const MemberList* selected = GetEditState().editedMembers;
+    if (fck != 0 || scanMode || !selected || selected->IsEmpty())
+        fckNote_->setText(u"(MPa)"_s);
+    else
+        fckNote_->setText(u"(%1 MPa)"_s.arg((*selected)[0]->GetFck()));
+
+    level_->setText(column_.GetTopLevel() == kMixedValue ? QString()
+                                                         : QString::number(column_.GetTopLevel()));
+    const int bottom = column_.GetBottomLevel();
+    if (bottom == 0)
+        height_->setCurrentText(kAuto);
+    else if (bottom == kMixedValue)
+        height_->setCurrentIndex(-1);
+    else
+        SelectOrAdd(height_,
+                    QString::number(foundation ? column_.GetTopLevel() - bottom : column_.GetStoreyHeight()));
+    heightLabel_->setText(foundation ? u"기초깊이 :"_s : u"층고 :"_s);
+
+    footing_->setCurrentIndex(column_.footingType == kMixedValue ? -1 : column_.footingType);
+    footingLabel_->setVisible(foundation && !scanMode);
+    footing_->setVisible(foundation && !scanMode);
+    recognizeFooting_->setVisible(foundation && !scanMode && GetEditState().editedMembers);
+    ShowScanText();
+}
+
+void CRbColumnSub0Dlg::ShowScanText()
+{
+    if (!scanOptions_)
+        return;
+    color_->SetColorIndex(scanOptions_->Options().color);
+    keywords_->setText(u" "_s + scanOptions_->Options().keywords);
+}
+
+void CRbColumnSub0Dlg::EditKeywords()
+{
+    if (!scanOptions_)
+        return;
+    CSetDlg box(InputMode::Text, u"부재명 문자 : "_s, keywords_->text().trimmed(), this);
+    if (box.exec() != QDialog::Accepted)
+        return;
+    scanOptions_->Options().keywords = box.value.trimmed();
+    scanOptions_->ShowOptions();
+    ShowScanText();
+}
+
+void CRbColumnSub0Dlg::AskOtherHeight()
+{
+    if (height_->currentText() != kOther)
+        return;
+    for (;;) {
+        CSetDlg box(InputMode::Text, kOther, QString::number(column_.GetStoreyHeight()), this);
+        if (box.exec() != QDialog::Accepted) {
+            height_->setCurrentText(kAuto);
+            return;
+        }
+        bool number = false;
+        const double value = box.value.toDouble(&number);
+        if (number && value > 0) {
+            SelectOrAdd(height_, QString::number(static_cast<int>(value)));
+            return;
+        }
+        ShowWarning(this, std::nullopt, GetMessageText(Message::EnterNumber));
+    }
+}
+
+void CRbColumnSub0Dlg::ApplyToMember()
+{
+    const QString mark = mark_->currentText();
+    if (scanOptions_ || !mark.isEmpty()) {
+        QString trimmed = mark;
+        while (trimmed.endsWith(u' '))
+            trimmed.chop(1);
+        column_.SetName(trimmed);
+    }
+    sizeCheck = sizeCheck_->isChecked() ? 1 : 0;
+    const QString fck = fck_->currentText();
+    if (fck == kAuto) {
+        column_.SetFck(0);
+    } else if (fck == kOther) {
+        CSetDlg box(InputMode::Text, u"FCK"_s, QString::number(column_.GetFck()), this);
+        if (box.exec() == QDialog::Accepted) {
+            const double value = box.value.toDouble();
+            if (value >= kMinFck && value <= kMaxFck)
+                column_.SetFck(static_cast<int>(value));
+        }
+    } else if (!fck.isEmpty()) {
+        column_.SetFck(ParseInt(fck));
+    }
+    if (!level_->text().isEmpty())
+        column_.SetTopLevel(ParseInt(level_->text()));
+    const QString height = height_->currentText();
+    if (height == kAuto) {
+        column_.SetBottomLevel(0);
+    } else if (!height.isEmpty() && height != kOther) {
+        const int value = ParseInt(height);
+        column_.SetBottomLevel(column_.IsOnFoundationFloor() ? column_.GetTopLevel() - value : value);
+    }
+    if (column_.IsOnFoundationFloor() && footing_->currentIndex() >= 0)
+        column_.footingType = footing_->currentIndex();
+}
+
+void CRbColumnSub0Dlg::Shown(int)
+{
+    emit ButtonsRequested(true, GetEditState().mode != EditContext::RebarObjects);
+}
+
+bool CRbColumnSub0Dlg::Apply()
+{
+    if (!scanOptions_ && GetEditState().mode == EditContext::RebarObjects) {
+        if (!GetEditState().editedRbObjects)
+            ShowWarning(this, std::nullopt, GetMessageText(Message::CannotChangeWithRebar));
+        return false;
+    }
+    ApplyToMember();
+    return true;
+}
+
+void CRbColumnSub0Dlg::FinishInCad(bool accepted)
+{
+    if (!accepted || !scanOptions_ || !theCore)
+        return;
+    ColumnScanner scanner;
+    scanner.options = scanOptions_->Options();
+    scanner.offset = theCore->GetEditorBasePoint();
+    scanner.sizeCheck = sizeCheck;
+    const MemberList* listed = GetEditState().listedMembers;
+    scanner.ScanSelection(theCore->GetLink(), column_, scanColumns_, listed ? *listed : MemberList{});
+}
+
+} // namespace kestrane

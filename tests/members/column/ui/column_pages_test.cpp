@@ -1,0 +1,172 @@
+#include "members/column/column_fixture.h"
+#include "members/column/rb_column.h"
+#include "members/column/ui/column_make_page.h"
+#include "members/column/ui/column_member_page.h"
+#include "members/column/ui/column_scan_options_page.h"
+#include "members/column/ui/upper_connection_dialog.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+#include "widgets/dialogs/option_sheet.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace kestrane::test;
+
+struct ColumnPages : testing::Test {
+    ColumnSite fixture;
+
+    BuildingObject& Building() { return fixture.site.GetBuilding(); }
+};
+
+TEST_F(ColumnPages, TheScanOptionsPageStoresTenthsAndKeepsTheBuildingWithoutAChange)
+{
+    CRbColumnScanOptDlg page(Building());
+    Show(page);
+    CheckLooks(page, u"column_scan_options"_s);
+    Type(page, "pointTolerance", u"1.25"_s);
+    Choose(page, "longSideRatio", u"3.5"_s);
+    ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(Building().settings.columnScan.pointTolerance, 12);
+    EXPECT_EQ(Building().settings.columnScan.longSideRatio, 35);
+    page.ShowOptions();
+    EXPECT_EQ(TextOf(page, "pointTolerance"), u"1.2"_s);
+
+    ScriptedPrompts prompts;
+    prompts.WillAnswer(Answer::No);
+    Click(page, "reset");
+    EXPECT_EQ(page.Options().pointTolerance, 12);
+    prompts.WillAnswer(Answer::Yes);
+    Click(page, "reset");
+    EXPECT_EQ(page.Options().pointTolerance, 10);
+}
+
+TEST_F(ColumnPages, TheMakePageFollowsTheFloorModeAndKeepsExclusiveChoicesApart)
+{
+    RbColumn tpl;
+    tpl.TakeSettings(1);
+    CRbColumnMakeDlg page(tpl);
+    Show(page);
+    CheckLooks(page, u"column_make"_s);
+
+    Click(page, "exterior");
+    Click(page, "seismic");
+    EXPECT_TRUE(Find<QCheckBox>(page, "seismic")->isChecked());
+    EXPECT_FALSE(Find<QCheckBox>(page, "exterior")->isChecked());
+
+    Click(page, "weld");
+    Click(page, "coupler");
+    EXPECT_FALSE(Find<QCheckBox>(page, "weld")->isChecked());
+    EXPECT_FALSE(Find<QCheckBox>(page, "endBend")->isChecked());
+
+    Choose(page, "floorMode", u"DOWEL"_s);
+    EXPECT_FALSE(Find<QComboBox>(page, "storeyHeight")->isEnabled());
+    EXPECT_FALSE(Find<QComboBox>(page, "slabThickness")->isEnabled());
+    EXPECT_EQ(Find<QComboBox>(page, "beamDepth")->currentIndex(), -1);
+    EXPECT_TRUE(Find<QComboBox>(page, "footingDepth")->isEnabled());
+    EXPECT_FALSE(Find<QCheckBox>(page, "seismic")->isChecked());
+    ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(tpl.GetFloorKind(), static_cast<int>(ColumnFloorKind::Dowel));
+    EXPECT_EQ(tpl.spliceCode, 1);
+}
+
+TEST_F(ColumnPages, TheEndZoneSwitchesBetweenHeightAndRatio)
+{
+    RbColumn tpl;
+    tpl.TakeSettings(1);
+    tpl.seismic = 1;
+    tpl.endZone = 0.25;
+    CRbColumnMakeDlg page(tpl);
+    Show(page);
+    Click(page, "endHeight");
+    EXPECT_EQ(tpl.endZone, 800);
+    EXPECT_EQ(TextOf(page, "endHeightValue"), u"800"_s);
+    Click(page, "endRatio");
+    EXPECT_EQ(tpl.endZone, 0.25);
+    EXPECT_EQ(Find<QComboBox>(page, "endRatioValue")->currentText(), u"1/4"_s);
+}
+
+TEST_F(ColumnPages, TheMemberPageShowsStoreyHeightOrFootingDepth)
+{
+    QoColumn column = fixture.MakeColumn(u"C1"_s, ColumnSite::Box(0, 0, 600, 600));
+    column.SetFloor(2);
+    {
+        CRbColumnSub0Dlg page(column, nullptr);
+        Show(page);
+        CheckLooks(page, u"column_member"_s);
+        EXPECT_EQ(Find<QComboBox>(page, "height")->currentText(), u"Auto"_s);
+        EXPECT_EQ(TextOf(page, "heightLabel"), u"층고 :"_s);
+    }
+    QoColumn footing = fixture.MakeColumn(u"C1"_s, ColumnSite::Box(0, 0, 600, 600));
+    footing.SetFloor(kFoundationFloor);
+    footing.SetBottomLevel(-1500);
+    CRbColumnSub0Dlg page(footing, nullptr);
+    Show(page);
+    EXPECT_EQ(TextOf(page, "heightLabel"), u"기초깊이 :"_s);
+    EXPECT_EQ(Find<QComboBox>(page, "height")->currentText(), u"1500"_s);
+    Find<QComboBox>(page, "height")->setEditText(u"1200"_s);
+    ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(footing.GetBottomLevel(), -1200);
+}
+
+TEST_F(ColumnPages, TheMemberPageAsksAnotherStoreyHeight)
+{
+    QoColumn column = fixture.MakeColumn(u"C1"_s, ColumnSite::Box(0, 0, 600, 600));
+    column.SetFloor(2);
+    CRbColumnSub0Dlg page(column, nullptr);
+    Show(page);
+    {
+        ModalScript other({[](QWidget& box) {
+            Type(box, "value", u"3300"_s);
+            static_cast<QDialog&>(box).accept();
+        }});
+        Choose(page, "height", u"Other"_s);
+    }
+    EXPECT_EQ(column.GetBottomLevel(), 3300);
+}
+
+TEST_F(ColumnPages, TheUpperConnectionStoresItsRulesOnlyOnOk)
+{
+    RbColumn column;
+    column.TakeSettings(1);
+    column.adjacentClearSpacing = -2;
+    UpperConnection values;
+    values.width = values.depth = 600;
+    values.upperWidth = values.upperDepth = 500;
+    values.SetOffset(1, 0);
+    EXPECT_EQ(values.offsets[2], 100);
+    values.Centre();
+    EXPECT_EQ(values.offsets[0], 50);
+    EXPECT_EQ(values.offsets[3], 50);
+    {
+        CRbColumnCentDlg dialog(column);
+        dialog.SetValues(values);
+        Show(dialog);
+        CheckLooks(dialog, u"column_upper_connection"_s);
+        Click(dialog, "threeDiameters");
+        dialog.reject();
+    }
+    EXPECT_EQ(column.adjacentClearSpacing, -2);
+    CRbColumnCentDlg dialog(column);
+    dialog.SetValues(values);
+    Show(dialog);
+    Click(dialog, "threeDiameters");
+    Click(dialog, "fix1");
+    dialog.accept();
+    EXPECT_EQ(column.adjacentClearSpacing, -3);
+    EXPECT_EQ(dialog.GetValues().offsets[0], 0);
+    EXPECT_EQ(dialog.GetValues().offsets[2], 100);
+}
+
+} // namespace
+} // namespace kestrane
