@@ -23,7 +23,8 @@ bool IsModal(int code)
 UcTypedBuffer Malformed()
 {
     UcTypedBuffer items;
-    items.AddKeyString(Text1, u"%s%n%d|%s"_s);
+    // A path that leads nowhere, so that requests which write a file write none.
+    items.AddKeyString(Text1, u"/nonexistent/%s%n%d|%s"_s);
     items.AddKeyString(Text2, u"\"(princ)\n%s"_s);
     items.AddKeyHandle(Handle3, UcEntId{987654321});
     items.AddKeyHandleList(Handles4, std::array{UcEntId{-1}, UcEntId{123456789}});
