@@ -138,7 +138,8 @@ bool CAppCore::ImportBuildingZip(QWidget* caller)
         return false;
     const QString folder = GetPrivateFolder() + u"/qtv%1"_s.arg(QDateTime::currentSecsSinceEpoch());
     const std::optional<QStringList> entries = ListZipEntries(*zip);
-    if (folder.isEmpty() || !entries || !QDir().mkpath(folder)) {
+    // What an earlier import of the same second left must not pass for this archive's.
+    if (folder.isEmpty() || !entries || !QDir(folder).removeRecursively() || !QDir().mkpath(folder)) {
         Tell(GetMessageText(Message::FileReadFailed), caller, MessageIcon::Error);
         return false;
     }
