@@ -32,6 +32,7 @@ TEST_F(SettingsFileTest, TheMainValuesSurviveAWrite)
     values.lastClassPath = u"11111"_s;
     values.lastClassNumber = 2;
     values.svUpload = kUploadSuspended;
+    values.sd60 = 1;
     core.settings.cadKind = CadKind::ZwCad;
     core.SetStandardEnabled(2, true);
     core.settings.functionKey1 = 115;
@@ -47,6 +48,7 @@ TEST_F(SettingsFileTest, TheMainValuesSurviveAWrite)
     EXPECT_EQ(next.siteData.settings.lastClassPath, u"11111"_s);
     EXPECT_EQ(next.siteData.settings.lastClassNumber, 2);
     EXPECT_EQ(next.settings.cadKind, CadKind::ZwCad);
+    EXPECT_EQ(next.siteData.settings.sd60, 1);
     EXPECT_TRUE(next.IsStandardEnabled(2));
     EXPECT_FALSE(next.IsStandardEnabled(1));
     EXPECT_TRUE(next.IsStandardEnabled(0));
