@@ -178,6 +178,8 @@ public:
     /// Binds the types of the first member.
     bool Refresh(bool report = false, QWidget* parent = nullptr) override;
     void ClearGeometry() override;
+    /// The plan symbol: the section's outline with a band on its first straight edge, and the bars.
+    void Draw(UcEntList& list, const QString& layer) override;
     void ClearBars() override;
     void CopyToEditBuffer(RbObject& buffer, bool first) const override;
     void ApplyEditBuffer(const RbObject& buffer) override;
