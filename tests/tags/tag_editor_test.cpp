@@ -1,6 +1,7 @@
 #include "tags/tag_editor.h"
 
 #include "cadlink/cad_link.h"
+#include "records/typed_buffer.h"
 #include "rebar/bar_context.h"
 #include "rebar/shape_catalogue.h"
 #include "platform/strings.h"
@@ -290,6 +291,33 @@ TEST_F(TagEditing, MergingTagsOfOneSizeGivesOneGroupTagAndOtherSizesAreRefused)
     refused.MergeTags(mixed, *TextAlongX(), TagRecord{}, refusedHandles, groups);
     EXPECT_TRUE(refusedHandles.IsEmpty());
     EXPECT_TRUE(refused.multiTag.bars.bars.IsEmpty());
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(TagEditing, ATagThatDoesNotReadIsLeftAsDrawnAndCounted)
+{
+    UcEntPtrArray ents;
+    ents.Add(SingleTagRef(Bar(13, 6000, 3), 1));
+    UcEnt damaged = SingleTagRef(Bar(13, 6000, 5), 2);
+    UcTypedBuffer cut;
+    cut.Write(kSingleTagVersion, 3);
+    damaged.SetXData(kTagApplication, tag_key::kSingleBar, cut);
+    ents.Add(damaged);
+    TagEditor editor(link);
+    ASSERT_TRUE(editor.LoadTags(ents, tag_load::kAll));
+    ASSERT_EQ(editor.tagRecords.size(), 2u);
+    editor.tagTexts.clear();
+    editor.tagTexts.push_back(TextAlongX());
+    editor.tagTexts.push_back(TextAlongX());
+    editor.options.addCount = 1;
+    // Without a drawing nothing can be drawn, so nothing may be erased either.
+    EXPECT_FALSE(editor.ApplyToTags(TagApplyMode::ApplyEach));
+    EXPECT_EQ(editor.skippedTags, 1);
 }
 
 } // namespace
