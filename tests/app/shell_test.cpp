@@ -78,6 +78,32 @@ QString FloorShown(const KestraneShell& shell)
     return shell.Palette()->Palette().findChild<QComboBox*>(u"floorCombo"_s)->currentText();
 }
 
+TEST(Shell, AnAliasLoadedIntoTheHostRunsItsCommand)
+{
+    constexpr int kTestCommand = 777;
+    int runs = 0;
+    ASSERT_TRUE(GetCommandTable().Register(
+        {kTestCommand, u"시험 명령"_s, 10, CommandNeed::None, [&](const CommandCall&) { ++runs; }}));
+    {
+        ShellInHost program;
+        ASSERT_TRUE(program.core.PrepareSettings());
+        QDir().mkpath(QFileInfo(GetConfigPath(kAliasFileName)).absolutePath());
+        QFile list(GetConfigPath(kAliasFileName));
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+        list.write("10:777:777:zz\r\n");
+        list.close();
+        ASSERT_TRUE(program.shell.LogInLocal());
+        program.cad.Settle();
+        // The plug-in finds the loader from the program's folder beside it; a test program lies elsewhere, so
+        // the host is given the loader's own path.
+        program.cad.editor.Expressions().Run(u"(load \"%1\")"_s.arg(GetConfigPath(kAliasLispFileName)));
+        program.cad.editor.Expressions().Run(u"(C:zz)"_s);
+        program.cad.Settle();
+        EXPECT_EQ(runs, 1);
+    }
+    GetCommandTable().Unregister(kTestCommand);
+}
+
 TEST(Shell, ARestartReopensTheSiteBuildingAndFloorLastChosen)
 {
     {
