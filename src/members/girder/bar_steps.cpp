@@ -60,7 +60,8 @@ void GirderBarGenerator::BuildSteps(int group)
         if (own.IsEmpty())
             continue;
         if (i > 0) {
-            const PointList& before = GetProfiles(spans, i - 1).Get(face);
+            const SpanProfiles previous = GetProfiles(spans, i - 1);
+            const PointList& before = previous.Get(face);
             if (!before.IsEmpty() && std::abs(before.GetLast().z - own.GetFirst().z) > kLeastSupportStep) {
                 const RbGirderJunctionStep& junction = spans[i - 1].GetFace(face).step;
                 GirderStep step;
