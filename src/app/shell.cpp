@@ -20,6 +20,7 @@
 #include "dialogs/system/command_aliases.h"
 #include "dialogs/system/system_settings_dialog.h"
 #include "model/member_kinds.h"
+#include "model/floor_object.h"
 #include "model/member_link.h"
 #include "project/ui/building_manager.h"
 #include "project/ui/project_manager.h"
@@ -191,7 +192,7 @@ void KestraneShell::CreateCommandWindow()
         AddMenuActions(*workspace_->menuBar()->addMenu(u"&File"_s), workspace_);
         connect(&workspace_->ModelTree(), &CWsModelTreeCtrl::FloorChosen, this, &KestraneShell::OnFloorChosen);
         connect(&workspace_->ModelTree(), &CWsModelTreeCtrl::MemberKindChosen, this,
-                [this](MemberKind kind, int) { OpenMemberEditor(kind, false); });
+                &KestraneShell::OnMemberKindChosen);
         connect(workspace_, &WorkspaceWindow::Closed, this, &KestraneShell::Finished);
         workspace_->show();
     }
@@ -420,6 +421,19 @@ void KestraneShell::OnClickInCad(LinkNotice notice)
             ShowMemberMenu(kind, link.id);
         return;
     }
+}
+
+void KestraneShell::OnMemberKindChosen(MemberKind kind, int position)
+{
+    const BuildingObject* building = core_.project.GetCurrentBuilding();
+    const FloorObject* floor = building ? building->GetCurrentFloor() : nullptr;
+    MemberList members;
+    if (floor)
+        floor->GetMembersOfKind(members, kind);
+    if (position > 0 && position <= members.GetCount())
+        EditClickedMember(kind, members[position - 1]->GetId());
+    else
+        OpenMemberEditor(kind, false);
 }
 
 void KestraneShell::EditClickedMember(MemberKind kind, MemberId id)

@@ -62,6 +62,8 @@ public:
     /// the work goes on in the host.
     void OpenMemberEditor(MemberKind kind, bool viaCad);
     void OnClickInCad(LinkNotice notice);
+    /// From the model tree: the kind's manager, on the member at `position` (from 1) or on all.
+    void OnMemberKindChosen(MemberKind kind, int position);
     /// The member manager of the member's kind, with the member selected.
     void EditClickedMember(MemberKind kind, MemberId id);
     /// What a right click on a member offers, beside the palette.
