@@ -10,8 +10,10 @@
 #include "members/column/column_kind.h"
 #include "members/column/ui/column_make_page.h"
 #include "members/column/ui/column_member_page.h"
+#include "members/column/ui/column_property_page.h"
 #include "members/column/ui/column_scan_options_page.h"
 #include "model/building_object.h"
+#include "model/object_edit_state.h"
 #include "model/project_object.h"
 #include "widgets/dialogs/option_sheet.h"
 
@@ -25,6 +27,28 @@ using namespace Qt::StringLiterals;
 constexpr int kMemberPageId = 30096;
 constexpr int kScanOptionsPageId = 30077;
 constexpr int kMakePageId = 30112;
+constexpr int kPropertyPageId = 30057;
+
+/// The merge of the column rebar objects that the manager edits; nothing when it edits none.
+std::optional<RbColumn> MergeEditedRebar()
+{
+    const RbObjectList* edited = GetEditState().editedRbObjects;
+    if (!edited)
+        return std::nullopt;
+    std::vector<const RbColumn*> columns;
+    for (const RbObject* object : *edited) {
+        if (const auto* column = dynamic_cast<const RbColumn*>(object))
+            columns.push_back(column);
+    }
+    if (columns.empty())
+        return std::nullopt;
+    RbColumn buffer = *columns.front();
+    if (columns.size() > 1) {
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            columns[i]->CopyToEditBuffer(buffer, i == 0);
+    }
+    return buffer;
+}
 
 QString DefaultMark(const MemberCommandContext& context)
 {
@@ -108,7 +132,14 @@ bool EditColumns(QWidget* parent, QoObject& buffer, bool readOnly)
     sheet.AddPage(u"1"_s, u"구조물"_s);
     sheet.AddPage(u"11"_s, u"부재속성"_s, new CRbColumnSub0Dlg(*column, nullptr),
                   {.templateId = kMemberPageId});
-    sheet.editable = !readOnly;
+    std::optional<RbColumn> rebar = MergeEditedRebar();
+    if (rebar) {
+        sheet.AddPage(u"2"_s, u"철근배근"_s);
+        sheet.AddPage(u"21"_s, u"단면설계"_s, new CRbColumnSub1Dlg(*column, *rebar),
+                      {.templateId = kPropertyPageId});
+        sheet.startKey = u"21"_s;
+    }
+    sheet.editable = !readOnly || rebar.has_value();
     return sheet.exec() == QDialog::Accepted;
 }
 

@@ -1,0 +1,277 @@
+#include "members/column/ui/column_property_page.h"
+
+#include "base/floor_code.h"
+#include "base/messages.h"
+#include "base/mixed_value.h"
+#include "members/column/rb_column.h"
+#include "model/object_edit_state.h"
+#include "rebar/bar_context.h"
+#include "rebar/bar_table.h"
+#include "schedule/column_type.h"
+#include "widgets/forms/controls.h"
+#include "widgets/forms/layout.h"
+#include "widgets/grid/property_grid.h"
+#include "widgets/windows/message_boxes.h"
+
+namespace kestrane {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString kAuto = u"<Auto>"_s;
+constexpr int kMarkerWidth = 20;
+constexpr int kCaptionWidth = 130;
+constexpr int kValueWidth = 100;
+const QColor kLockedBack(0xDC, 0xDC, 0xDC);
+constexpr int kScrollBarRoom = 24;
+constexpr int kShownRows = 24;
+constexpr int kRowHeight = 22;
+
+const QStringList kNoYes = {u"No"_s, u"Yes"_s};
+
+/// Rows whose list hands its index to the buffer; the others hand the entry's text.
+bool PassesIndex(int property)
+{
+    switch (static_cast<ColumnProperty>(property)) {
+    case ColumnProperty::FloorKind:
+    case ColumnProperty::Seismic:
+    case ColumnProperty::ExteriorColumn:
+    case ColumnProperty::EndBend:
+    case ColumnProperty::TopTieMethod:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QStringList SpliceChoices(int floorKind)
+{
+    QStringList choices = {u"0=No"_s, u"1=Yes"_s};
+    if (floorKind == static_cast<int>(ColumnFloorKind::Ordinary))
+        choices << u"2=이음->커플러"_s << u"3=커플러->이음"_s;
+    choices << u"4=압접"_s;
+    return choices;
+}
+
+QStringList FloorKindChoices(bool foundation)
+{
+    if (foundation)
+        return {u"DOWEL"_s, u"DOWEL+중층"_s, u"DOWEL+최상층"_s};
+    return {u"일반층"_s, u"최상층"_s, u"DOWEL"_s, u"DOWEL+중층"_s, u"DOWEL+최상층"_s};
+}
+
+} // namespace
+
+CRbColumnSub1Dlg::CRbColumnSub1Dlg(QoColumn& column, RbColumn& buffer, QWidget* parent)
+    : OptionPage(parent), column_(column), buffer_(buffer), grid_(Make<KtPropertyGridCtrl>("properties"))
+{
+    grid_->setMinimumSize(kMarkerWidth + kCaptionWidth + kValueWidth + kScrollBarRoom,
+                          kShownRows * kRowHeight);
+    setLayout(Column({Grow(grid_)}));
+    connect(grid_, &GridView::CellEdited, this, [this](int row, int) { OnCellEdited(row); });
+    BuildGrid();
+}
+
+bool CRbColumnSub1Dlg::IsMultiEdit() const
+{
+    return buffer_.HasNoBars();
+}
+
+void CRbColumnSub1Dlg::AddRows()
+{
+    const int kind = buffer_.GetFloorKind();
+    const bool mixed = kind == kMixedValue;
+    const bool dowel = kind == static_cast<int>(ColumnFloorKind::Dowel);
+    const bool anyDowel =
+        mixed || IsDowelFloorKind(kind) || kind == static_cast<int>(ColumnFloorKind::DowelAndTop);
+    const auto autoList = [this](int property) {
+        return QStringList{kAuto, QString::number(property == static_cast<int>(ColumnProperty::FootingDepth)
+                                                      ? buffer_.footingDepth
+                                                  : property == 1 ? buffer_.storeyHeight
+                                                  : property == 2 ? buffer_.slabThickness
+                                                                  : buffer_.beamDepth)};
+    };
+    const auto id = [](ColumnProperty p) { return static_cast<int>(p); };
+    const MbColumnType* type = buffer_.ownType;
+
+    grid_->AddGroup(u"구조물"_s);
+    grid_->AddItem(u"층타입"_s, id(ColumnProperty::FloorKind),
+                   FloorKindChoices(column_.IsOnFoundationFloor()));
+    if (anyDowel) {
+        grid_->AddItem(u"기초깊이"_s, id(ColumnProperty::FootingDepth), autoList(26), ComboStyle::Editable);
+        grid_->AddItem(u"하부피복"_s, id(ColumnProperty::BottomCover));
+    }
+    if (!dowel) {
+        grid_->AddItem(u"층고"_s, id(ColumnProperty::StoreyHeight), autoList(1), ComboStyle::Editable);
+        grid_->AddItem(u"슬래브 두께"_s, id(ColumnProperty::SlabThickness), autoList(2),
+                       ComboStyle::Editable);
+        grid_->AddItem(u"보춤"_s, id(ColumnProperty::BeamDepth), autoList(3), ComboStyle::Editable);
+    }
+    grid_->AddGroup(u"주근 (Main-Bar)"_s);
+    grid_->AddItem(u"커플러 / 압접"_s, id(ColumnProperty::SpliceCode), SpliceChoices(kind));
+    grid_->AddItem(u"커플러 위치1"_s, id(ColumnProperty::LowerSpliceHeight),
+                   QStringList{u"0"_s, QString::number(buffer_.lowerSpliceHeight)}, ComboStyle::Editable);
+    grid_->AddItem(u"이음길이"_s, id(ColumnProperty::UpperSpliceLength),
+                   QStringList{u"0"_s, QString::number(buffer_.upperSpliceLength)}, ComboStyle::Editable);
+    const bool dowelHookFirst = dowel || kind == static_cast<int>(ColumnFloorKind::DowelAndMiddle);
+    if (dowelHookFirst)
+        grid_->AddItem(u"Dowel HOOK"_s, id(ColumnProperty::DowelHookLength));
+    else
+        grid_->AddItem(u"주근 HOOK"_s, id(ColumnProperty::MainHookLength));
+    if (kind == static_cast<int>(ColumnFloorKind::DowelAndTop))
+        grid_->AddItem(u"Dowel HOOK"_s, id(ColumnProperty::DowelHookLength));
+    if (!dowel)
+        grid_->AddItem(u"상부면 간격이격"_s, id(ColumnProperty::TopClearance));
+    if (!dowel && kind != static_cast<int>(ColumnFloorKind::DowelAndTop)) {
+        grid_->AddItem(u"Dowel ldb1"_s, id(ColumnProperty::DowelDevLength1));
+        grid_->AddItem(u"Dowel ldb2"_s, id(ColumnProperty::DowelDevLength2));
+    }
+    grid_->AddItem(u"끝단 구부림"_s, id(ColumnProperty::EndBend), kNoYes);
+
+    const bool sideBars = type && type->wallSide != kNoWallSide;
+    if (sideBars || (type && type->HasSurfaceBars())) {
+        grid_->AddGroup(sideBars ? u"측면근"_s : u"표면근"_s);
+        grid_->AddItem(u"커플러 / 압접"_s, id(ColumnProperty::SideSpliceCode), SpliceChoices(kind));
+        grid_->AddItem(u"이음길이"_s, id(ColumnProperty::SideLapLength),
+                       QStringList{u"0"_s, QString::number(buffer_.GetSideLapLength())},
+                       ComboStyle::Editable);
+    }
+    grid_->AddGroup(u"늑근 (Hoop-Bar)"_s);
+    if (dowel) {
+        grid_->AddItem(u"기초늑근 개수"_s, id(ColumnProperty::FootingHoopCount));
+        grid_->AddItem(u"지지늑근 개수"_s, id(ColumnProperty::SupportHoopCount));
+    } else {
+        grid_->AddItem(u"내진설계"_s, id(ColumnProperty::Seismic), kNoYes);
+        grid_->AddItem(u"단부비율 또는 길이"_s, id(ColumnProperty::EndZone),
+                       QStringList{u"1/4"_s, u"1/6"_s, QString::number(buffer_.GetEndZoneLength())},
+                       ComboStyle::Editable);
+        grid_->AddItem(u"늑근 상단이격"_s, id(ColumnProperty::HoopTopClearance));
+        grid_->AddItem(u"외부기둥"_s, id(ColumnProperty::ExteriorColumn), kNoYes);
+        grid_->AddItem(u"보 교차부분 늑근타입"_s, id(ColumnProperty::CrossingHoopType),
+                       QStringList{u"Hoop"_s, u"UBAR"_s, u"FULL"_s, u"None"_s});
+        grid_->AddItem(u"보 교차부분 늑근개수"_s, id(ColumnProperty::CrossingHoopCount));
+        if (kind == static_cast<int>(ColumnFloorKind::DowelAndTop) ||
+            kind == static_cast<int>(ColumnFloorKind::DowelAndMiddle))
+            grid_->AddItem(u"기초늑근 개수"_s, id(ColumnProperty::FootingHoopCount));
+    }
+    if (dowel || kind == static_cast<int>(ColumnFloorKind::DowelAndMiddle)) {
+        grid_->AddGroup(u"시공용 철근"_s);
+        grid_->AddItem(u"지지근 개수"_s, id(ColumnProperty::SupportBarCount));
+        grid_->AddItem(u"지지근 규격"_s, id(ColumnProperty::SupportBarDiameter),
+                       GetBarTable().FillDiameterList());
+        grid_->AddItem(u"지지근 길이 L1"_s, id(ColumnProperty::SupportBarLength1));
+        grid_->AddItem(u"지지근 길이 L2"_s, id(ColumnProperty::SupportBarLength2));
+    } else if (IsTopFloorKind(kind)) {
+        grid_->AddGroup(u"최상층"_s);
+        grid_->AddItem(u"상단 결속방법"_s, id(ColumnProperty::TopTieMethod),
+                       QStringList{u"0=일반정착"_s, u"1=UBAR"_s, u"2=목앙카"_s});
+        grid_->AddItem(u"단부 결속길이"_s, id(ColumnProperty::EndTieLength));
+    }
+}
+
+void CRbColumnSub1Dlg::BuildGrid()
+{
+    grid_->RemoveAllItems();
+    AddRows();
+    grid_->BuildGrid(kMarkerWidth, kCaptionWidth, kValueWidth);
+    RefreshSpliceRows();
+    RefreshCells();
+}
+
+void CRbColumnSub1Dlg::RefreshSpliceRows()
+{
+    const int code = buffer_.spliceCode;
+    const int units = code == kMixedValue ? 0 : code % 10;
+    const int c = IsTopFloorKind(buffer_.GetFloorKind()) ? 1 : (units == SpliceCode::kLapDigit ? 0 : units);
+    const int lowerRow = grid_->RowOfKey(static_cast<int>(ColumnProperty::LowerSpliceHeight));
+    const int upperRow = grid_->RowOfKey(static_cast<int>(ColumnProperty::UpperSpliceLength));
+    if (upperRow >= 0) {
+        grid_->SetItemText(upperRow, KtPropertyGridCtrl::kCaptionColumn,
+                           code == SpliceCode::kWelded ? u"압접 위치2"_s
+                           : c != 0                    ? u"커플러 위치2"_s
+                                                       : u"이음길이"_s);
+        grid_->SetCellCombo(upperRow, KtPropertyGridCtrl::kValueColumn,
+                            {u"0"_s, QString::number(buffer_.upperSpliceLength)}, ComboStyle::Editable);
+    }
+    if (lowerRow >= 0)
+        grid_->SetItemText(lowerRow, KtPropertyGridCtrl::kCaptionColumn,
+                           code >= SpliceCode::kLapBelow ? u"이음길이"_s
+                           : code == SpliceCode::kWelded ? u"압접 위치1"_s
+                                                         : u"커플러 위치1"_s);
+}
+
+void CRbColumnSub1Dlg::RefreshCells()
+{
+    for (const PropertyItem& item : grid_->Items()) {
+        if (item.key == PropertyItem::kGroupKey)
+            continue;
+        grid_->SetCellEditable(item.row, KtPropertyGridCtrl::kValueColumn, true, kLockedBack);
+        grid_->SetItemText(item.row, KtPropertyGridCtrl::kValueColumn, buffer_.GetPropertyText(item.key));
+    }
+}
+
+void CRbColumnSub1Dlg::EditProperty(int property, const QString& text)
+{
+    const int previous = buffer_.GetFloorKind();
+    if (!buffer_.SetPropertyText(property, text)) {
+        SetModified();
+        return;
+    }
+    if (property == static_cast<int>(ColumnProperty::FloorKind) && buffer_.GetFloorKind() != previous) {
+        ConfirmFloorKind(previous);
+        SetModified();
+        return;
+    }
+    if (property == static_cast<int>(ColumnProperty::BeamDepth) && buffer_.crossingHoopCount > 0)
+        buffer_.UpdateHoopCounts();
+    if (property == static_cast<int>(ColumnProperty::SpliceCode))
+        RefreshSpliceRows();
+    RefreshCells();
+    SetModified();
+}
+
+bool CRbColumnSub1Dlg::ConfirmFloorKind(int previous)
+{
+    if (!AskYesNo(this, std::nullopt, GetMessageText(Message::AskChangeFloorType))) {
+        buffer_.SetFloorKind(previous);
+        RefreshCells();
+        return false;
+    }
+    if (!IsMultiEdit())
+        buffer_.OnFloorKindChanged();
+    BuildGrid();
+    return true;
+}
+
+void CRbColumnSub1Dlg::OnCellEdited(int row)
+{
+    const int property = grid_->KeyOfRow(row);
+    if (property < 0) {
+        SetModified();
+        return;
+    }
+    QString text = grid_->GetItemText(row, KtPropertyGridCtrl::kValueColumn);
+    for (const PropertyItem& item : grid_->Items()) {
+        if (item.key != property || !item.choices)
+            continue;
+        const qsizetype index = item.choices->indexOf(text);
+        if (index >= 0 && PassesIndex(property))
+            text = QString::number(index);
+        else if (index >= 0 && text.contains(u'='))
+            text = text.section(u'=', 0, 0);
+    }
+    EditProperty(property, text);
+}
+
+bool CRbColumnSub1Dlg::Apply()
+{
+    ObjectManagerEditState& state = GetEditState();
+    if (state.editedRbObjects)
+        ApplyRbObjectEdit(buffer_, *state.editedRbObjects);
+    state.modified = false;
+    SetModified(false);
+    return true;
+}
+
+} // namespace kestrane

@@ -1,0 +1,42 @@
+/// The page "단면설계" of the column sheet: every detailing option of one column's rebar, or of the buffer
+/// of several, in a property grid grouped by topic.
+#pragma once
+
+#include "widgets/dialogs/option_page.h"
+
+#include <vector>
+
+namespace kestrane {
+
+class KtPropertyGridCtrl;
+class QoColumn;
+class RbColumn;
+
+class CRbColumnSub1Dlg : public OptionPage {
+    Q_OBJECT
+
+public:
+    /// The buffer belongs to the sheet; applying hands it to the rebar objects that the manager edits.
+    CRbColumnSub1Dlg(QoColumn& column, RbColumn& buffer, QWidget* parent = nullptr);
+
+    bool Apply() override;
+
+    KtPropertyGridCtrl* Grid() const { return grid_; }
+    /// Hands the text of a cell to the buffer as the grid would after an edit.
+    void EditProperty(int property, const QString& text);
+
+private:
+    void BuildGrid();
+    void AddRows();
+    void RefreshSpliceRows();
+    void RefreshCells();
+    void OnCellEdited(int row);
+    bool ConfirmFloorKind(int previous);
+    bool IsMultiEdit() const;
+
+    QoColumn& column_;
+    RbColumn& buffer_;
+    KtPropertyGridCtrl* grid_;
+};
+
+} // namespace kestrane
