@@ -7,6 +7,7 @@
 namespace kestrane {
 
 struct MbGirderType;
+class EndSupportSearch;
 
 /// Its top level is that at its start, and its bottom level the top level at its end.
 class QoGirder : public MemberOf<QoGirder> {
@@ -44,6 +45,13 @@ public:
     bool HasRamp() const { return rampId.low > 0; }
     /// Null removes the link.
     void SetRampLink(const QoObject* ramp);
+
+    /// What carries an end: the depth of the column or wall there, in millimetres; of a girder that it
+    /// frames into, the negative width (less `kOverrunMark` where their centre lines meet); where it stops
+    /// short of a girder, the gap; 1000 at a free end.
+    int GetEndSupport(CurveEnd end, const EndSupportSearch& search) const;
+    /// Among the member manager's supports and the members of its running command.
+    int GetEndSupport(CurveEnd end) const;
 };
 
 /// Girders that their floor owns; in a chain, in running order.

@@ -1,0 +1,65 @@
+/// Joins the selected girders into continuous girders: each chain the girders of one continuous girder in
+/// running order, parallel chains in one direction group, the groups in the order of their directions.
+/// Millimetres; the angle limit is the building's, in degrees.
+#pragma once
+
+#include "geometry/box_index.h"
+#include "members/girder/qo_girder.h"
+#include "model/member_groups.h"
+
+namespace kestrane {
+
+/// Whether girder `other` lies on the extension of the face line a-b of another girder, within the angle.
+bool IsInLineWith(const QoGirder& other, UcPoint a, UcPoint b, double angleLimit);
+
+class QoGirderChainBuilder {
+public:
+    /// With the current building's continuous-girder angle and recognition distance.
+    QoGirderChainBuilder();
+    QoGirderChainBuilder(double maxAngleDegrees, double recognitionDistance);
+
+    /// The girders still to be chained.
+    QoGirderPtrArray remaining;
+
+    /// The walls and columns among them bridge gaps; true when there are any.
+    bool SetSupports(MemberSpan supports);
+    /// Empties `remaining`; answers the number of direction groups.
+    int BuildChains(MemberGroupLists& out);
+    /// The girder that continues the chain at `end`, an end of `current`'s centre curve.
+    QoGirder* FindNextGirder(const QoGirder& current, const UcCurve& centre, const UcPoint& end,
+                             const QoGirderPtrArray& chain) const;
+
+private:
+    struct Candidate;
+
+    void IndexRemaining();
+    void ExtendChain(QoGirderPtrArray& chain, QoGirder* from, CurveEnd end) const;
+    std::optional<double> MeasureCandidate(const QoGirder& current, const UcCurve& centre, const UcPoint& end,
+                                           bool atStart, std::array<UcPoint, 4> faces,
+                                           const QoGirder& other) const;
+    bool SupportBridges(const UcPoint& p, const UcPoint& q) const;
+    const QoObject* FindSupportAt(const MemberList& supports, const BoxIndex& index, const UcPoint& p) const;
+    void AddToDirectionGroup(QoGirderPtrArray chain, std::vector<MemberGroupList>& groups) const;
+
+    double angleLimit_;
+    double gapLimit_;
+    MemberList walls_;
+    MemberList columns_;
+    BoxIndex wallIndex_;
+    BoxIndex columnIndex_;
+    /// How far apart two chain ends can lie and still be bridged by a support.
+    double supportReach_ = 0;
+    /// Of `indexed_`, as it was when the chains began.
+    BoxIndex remainingIndex_;
+    QoGirderPtrArray indexed_;
+    std::vector<char> taken_;
+};
+
+class RbGirder;
+
+/// A rebar object made from the chain, its end supports found among the girders and supports given; null,
+/// with the reason in `failure`, when its spans cannot be built.
+std::unique_ptr<RbGirder> CreateGirderRebar(const QoGirderPtrArray& chain, MemberSpan girders,
+                                            MemberSpan supports, QString* failure = nullptr);
+
+} // namespace kestrane

@@ -1,0 +1,39 @@
+/// The search for what carries the ends of girders: columns and walls under them, or girders that they
+/// frame into. Built once for many girders. Millimetres.
+#pragma once
+
+#include "geometry/box_index.h"
+#include "members/girder/qo_girder.h"
+#include "model/object_lists.h"
+
+namespace kestrane {
+
+/// The code of an end that nothing carries.
+inline constexpr int kFreeEnd = 1000;
+
+class EndSupportSearch {
+public:
+    /// `supports` are the walls and columns of the floor below, `girders` the members of the running
+    /// command; a girder's own floor lends its columns where the supports have none at an end.
+    EndSupportSearch(MemberSpan girders, MemberSpan supports);
+
+    /// The depth of the column or wall at the end; 0 without one.
+    int FindSupportDepth(const QoGirder& girder, CurveEnd end) const;
+    /// Of the girder the end frames into: its width, plus `kOverrunMark` where the centre lines meet; the
+    /// negative gap where the end stops short of it; 0 without one.
+    int FindGirderAt(const QoGirder& girder, CurveEnd end) const;
+
+private:
+    struct Indexed {
+        MemberList members;
+        BoxIndex index;
+    };
+    static Indexed MakeIndex(MemberList members);
+    const QoObject* FindSupport(const QoGirder& girder, const PointList& endLine) const;
+
+    Indexed girders_;
+    Indexed supports_;
+    int maxColumnSize_ = 0;
+};
+
+} // namespace kestrane
