@@ -113,7 +113,7 @@ bool TakeRow(UcRebar& bar, const UcRebar& item, const KeptOfBar& kept, bool keep
 {
     UcRebar fitted = bar;
     GetShapeCatalogue().FitShapeToBar(fitted, 0, LegOrder::BuiltIn);
-    const bool changed = !fitted.IsSameBar(item, SameBarMode::Geometry) || !(fitted.barSize == item.barSize);
+    const bool changed = !fitted.IsSameBar(item, SameBarMode::Geometry);
     bar = item;
     bar.keyPairs.RemoveAll();
     kept.RestoreTo(bar);
