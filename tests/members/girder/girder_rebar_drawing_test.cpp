@@ -1,0 +1,73 @@
+#include "host/database/database.h"
+#include "host/display/scene.h"
+#include "host/dxf/drawing_file.h"
+#include "host/view/renderer.h"
+#include "members/girder/girder_rebar_drawing.h"
+#include "platform/strings.h"
+#include "plugin/cad/entity_list_writer.h"
+#include "records/ent_forms.h"
+#include "support/girder/test_girders.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+QStringList TextsOf(const UcEntList& ents)
+{
+    QStringList texts;
+    for (const UcEnt& ent : ents) {
+        if (std::optional<TextInfo> text = ReadText(ent))
+            texts.append(text->text);
+    }
+    return texts;
+}
+
+/// Saves the drawing and a picture of it when a folder for screenshots is named.
+void SaveScreenshot(QoEntMake& maker, const QString& name)
+{
+    const QString folder = QProcessEnvironment::systemEnvironment().value(u"KESTRANE_SCREENSHOTS"_s);
+    if (folder.isEmpty())
+        return;
+    drafter::Database db;
+    EntityListWriter(db).DrawList(maker);
+    EXPECT_TRUE(drafter::SaveDrawing(db, folder + u"/"_s + name + u".dxf"_s).isEmpty());
+    drafter::Scene scene(db);
+    drafter::Camera camera = scene.Eye();
+    camera.SetScreenSize({1800, 1100});
+    scene.SetEye(camera);
+    scene.ZoomExtents(0.03);
+    QImage picture(1800, 1100, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    drafter::Renderer(painter, scene).DrawEntities();
+    painter.end();
+    EXPECT_TRUE(picture.save(folder + u"/"_s + name + u".png"_s));
+}
+
+struct GirderDrawing : testing::Test {
+    TestGirders site;
+    RbGirder& girder = site.AddGirder({{6000}, 600});
+    GirderRebarDrawing drawing{girder};
+};
+
+TEST_F(GirderDrawing, RowsOfTheBarsThatTheGirderHasWithTheirTitles)
+{
+    UcPoint at;
+    drawing.Draw(at, 50, kAllPourSegments, true);
+    SaveScreenshot(drawing.maker, u"girder-drawing"_s);
+    const QStringList texts = TextsOf(drawing.maker);
+    EXPECT_TRUE(texts.contains(u"상부1단근"_s));
+    EXPECT_TRUE(texts.contains(u"하부1단근"_s));
+    EXPECT_TRUE(texts.contains(u"스터럽근"_s));
+    EXPECT_FALSE(texts.contains(u"상부2단근"_s));
+    EXPECT_FALSE(texts.contains(u"측면근"_s));
+    EXPECT_TRUE(drawing.problems.isEmpty()) << drawing.problems.join(u'\n').toStdString();
+}
+
+} // namespace
+} // namespace kestrane
