@@ -326,8 +326,12 @@ void RbColumn::AddMainHoops(int part, UcRebarArray& out) const
         if (item.letter == bar_letter::kMain)
             items.push_back(&item);
     }
-    if (!items.IsEmpty() && items[0]->IsShape4405Or4406())
-        return; // The spiral's single entry is drawn with its own list.
+    if (!items.IsEmpty() && items[0]->IsShape4405Or4406()) {
+        UcRebar spiral;
+        if (BuildSpiralHoopBar(spiral))
+            out.push_back(std::move(spiral));
+        return;
+    }
     if (ownType->IsPolygon()) {
         for (const SectionBarItem& item : ownType->barItems) {
             if (item.letter == bar_letter::kCap)
@@ -377,13 +381,7 @@ void RbColumn::FinishBars(UcRebarArray& out) const
     const int fck = GetFirstMember() ? GetFirstMember()->GetFck() : kFckWithoutMembers;
     for (int i = out.GetCount() - 1; i >= 0; --i) {
         UcRebar& bar = out[i];
-        bar.SetMemberName(QStringLiteral("-"));
-        QString mark = ownType->mark;
-        mark.remove(u';');
-        bar.SetMark(mark.isEmpty() ? QStringLiteral(" ") : mark);
-        bar.ShowMark(false);
-        bar.head.multiplierCode = count == 0 ? -1 : 10 * (count - 1);
-        bar.head.memberKind = MemberKind::Column;
+        NameBar(bar);
         settings.CheckBarGrade(bar.barSize, MemberKind::Column, GetOwnFloor(), false);
         if (bar.shapeCode == Shape::kLappedTie && bar.GetSegment(2) == kUnsetLength)
             bar.SetSegment(2, settings.GetBarLapLength(MemberKind::Column, bar.barSize, fck));

@@ -257,6 +257,16 @@ public:
     /// The heights of the hoops above the floor, with their zones, lowest zone first.
     std::vector<HoopLevel> GetHoopLevels(bool subHoops) const;
     double GetTieCoreWidth() const;
+    /// The entries of the sub-hoop set; answers the hoop count. None while the upper dowels are drawn.
+    int GetSubHoopBars(UcRebarArray& out, bool subHoops) const;
+    /// The hoops inside the beam depth at the column head, as one entry.
+    bool BuildBeamCrossingHoopBar(UcRebar& bar) const;
+    /// The single entry of a spiral main hoop.
+    bool BuildSpiralHoopBar(UcRebar& bar) const;
+    /// Hooked tie shapes get the extra length of the sub-hoops.
+    void AddSubHoopExtraLength(UcRebar& bar) const;
+    /// The copy of an entry that a tag shows.
+    UcRebar PrepareTagBar(const UcRebar& entry) const;
 
 private:
     /// The int fields that a selection gathers and applies.
@@ -277,6 +287,7 @@ private:
                         const std::function<void(const ColumnBarLink&, UcRebar&)>& shape,
                         bool withSide) const;
     void FinishBars(UcRebarArray& out) const;
+    void NameBar(UcRebar& bar) const;
     void AddMainHoops(int part, UcRebarArray& out) const;
     void AddTopStoreyBars(UcRebarArray& out) const;
     void ApplyBottomBend(UcRebar& bar, const ColumnBarLink& link) const;

@@ -326,3 +326,45 @@ TEST_F(ColumnRebar, AColumnOnTheFoundationTakesTheStoreyAbove)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(ColumnRebar, ASeismicSpiralIsOneEntryThatCountsItsZones)
+{
+    MbColumnType& type = fixture.AddType(u"R2"_s, SectionKind::Circle, 600, 600);
+    Reinforce(type);
+    type.hoopSpacing = 300;
+    type.hoopEndSpacing = 150;
+    SectionBarItem spiral;
+    spiral.Set(bar_letter::kMain, 0, std::nullopt, kShapeHookedSpiral);
+    spiral.segments = {100, 520, 520};
+    type.barItems.push_back(spiral);
+    RbColumn column = Make(u"R2"_s, 1);
+    ASSERT_TRUE(column.seismic);
+    UcRebarArray hoops;
+    ASSERT_TRUE(column.GetPartBars(ColumnPartCode::kMainHoops, hoops));
+    ASSERT_EQ(hoops.size(), 1u);
+    EXPECT_EQ(hoops[0].shapeCode, u"S0021"_shape);
+    EXPECT_EQ(hoops[0].count, 1);
+    EXPECT_EQ(hoops[0].GetNValue(4), hoops[0].GetNValue(1) + hoops[0].GetNValue(2) + hoops[0].GetNValue(3));
+    EXPECT_GT(hoops[0].GetNValue(2), 0);
+}
+
+TEST_F(ColumnRebar, BeamCrossingUBarsDoubleTheHoopCount)
+{
+    RbColumn column = Make(u"C1"_s, 1);
+    column.crossingHoopCount = 3;
+    column.crossingHoopType = static_cast<int>(CrossingHoopType::UBar);
+    column.seismic = 1;
+    column.endZone = 0.25;
+    std::array<int, 4> zones{};
+    column.CountHoops(&zones, false);
+    UcRebar bar;
+    ASSERT_TRUE(column.BuildBeamCrossingHoopBar(bar));
+    EXPECT_EQ(bar.shapeCode, 2302);
+    EXPECT_EQ(bar.count, 2 * zones[3]);
+}
+
+} // namespace
+} // namespace kestrane
