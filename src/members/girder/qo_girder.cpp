@@ -1,6 +1,8 @@
 #include "members/girder/qo_girder.h"
 
 #include "base/mixed_value.h"
+#include "geometry/polygon.h"
+#include "geometry/segments.h"
 #include "members/girder/girder_standards.h"
 #include "records/curve_items.h"
 #include "records/typed_buffer.h"
@@ -131,6 +133,21 @@ int QoGirder::GetDepth() const
 int QoGirder::GetWidth() const
 {
     return static_cast<int>(faces.GetWidth(true));
+}
+
+void QoGirder::SetFaces(const UcCurve& face1, const UcCurve& face2)
+{
+    UcCurve second = face2;
+    if (DoSegmentsIntersect(face1.start, second.start, face1.end, second.end, kSameFaceTolerance))
+        second.Reverse();
+    faces = {face1, second};
+    faces.first.NormalizeArcDirection();
+    faces.second.NormalizeArcDirection();
+    const PointList corners{faces.first.start, faces.first.end, faces.second.end, faces.second.start};
+    if (!IsPolygonCCW(corners)) {
+        faces.first.Reverse();
+        faces.second.Reverse();
+    }
 }
 
 void QoGirder::SetRampLink(const QoObject* ramp)

@@ -45,6 +45,8 @@ public:
     bool HasRamp() const { return rampId.low > 0; }
     /// Null removes the link.
     void SetRampLink(const QoObject* ramp);
+    /// From two side lines drawn either way: both run one way, and the corners go round counter-clockwise.
+    void SetFaces(const UcCurve& face1, const UcCurve& face2);
 
     /// What carries an end: the depth of the column or wall there, in millimetres; of a girder that it
     /// frames into, the negative width (less `kOverrunMark` where their centre lines meet); where it stops
