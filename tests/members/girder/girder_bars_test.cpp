@@ -1,3 +1,4 @@
+#include "members/girder/construction_joints.h"
 #include "members/girder/girder_bars.h"
 #include "members/girder/girder_standards.h"
 #include "support/girder/test_girders.h"
@@ -6,6 +7,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <set>
 
 namespace kestrane {
 namespace {
@@ -100,6 +102,77 @@ TEST(GirderBarsInPlan, TurningOrMovingThePlanGivesTheSameBars)
     }
     EXPECT_EQ(results[1], results[0]);
     EXPECT_EQ(results[2], results[0]);
+}
+
+/// The pieces of the group's one run, with the start station at which the run's bar begins.
+struct BuiltRun {
+    GirderBarGenerator generator;
+    double start = 0;
+
+    BuiltRun(RbGirder& girder, int group, int segment = kAllPourSegments) : generator(girder)
+    {
+        generator.pourSegment = segment;
+        UcPolySet out;
+        generator.GenerateBarGroup({}, kElevationBarsMode + group, out);
+        EXPECT_EQ(generator.runs.GetCount(), 1);
+        if (!generator.runs.IsEmpty())
+            start = generator.GetRunStart(generator.runs[0]);
+    }
+    QoMultiRebar& Bar() { return *generator.runs[0].multiBar; }
+};
+
+TEST(GirderBarCases, TopBarsAreCrankedDownAtASupportStep)
+{
+    TestGirders site;
+    // The second span lies 300 lower; the sections still overlap by 400, so the bars pass the support.
+    RbGirder& girder = site.AddGirder({{6000, 6000}, 600, {}, {0, -300}});
+    BuiltRun run(girder, kTopRow1);
+    ASSERT_EQ(run.generator.steps.GetCount(), 1);
+    EXPECT_EQ(run.generator.steps[0].dy, -300);
+    std::set<double> levels;
+    for (const UcShopRebar& piece : run.Bar()) {
+        levels.insert(piece.startLevel);
+        // A piece at the upper level is bent down inside the support, before the lower span begins.
+        if (piece.startLevel == 0) {
+            EXPECT_LE(run.start + piece.GetEnd(), girder.spans.GetSpanStart(1));
+            EXPECT_FALSE(piece.endBends.IsEmpty());
+        }
+    }
+    EXPECT_EQ(levels, (std::set<double>{-300, 0}));
+}
+
+TEST(GirderBarCases, ThePourBeforeAJointProjectsItsBarsALapBeyondIt)
+{
+    TestGirders site;
+    RbGirder& girder = site.AddGirder({{6000, 8000}, 600});
+    ASSERT_EQ(AddJoint(girder.spans, 9000, 0, 24), 0);
+    const int lap = girder.spans.joints[0].GetLap(GirderBarKind::Top);
+    ASSERT_GT(lap, 0);
+    BuiltRun run(girder, kTopRow1, 0);
+    EXPECT_EQ(run.generator.runs[0].end, 9000);
+    const UcShopRebar& last = *run.Bar().GetPiece(kLastPiece);
+    EXPECT_NEAR(run.start + last.GetEnd(), 9000 + lap, 1);
+    EXPECT_TRUE(last.endBends.IsEmpty());
+}
+
+TEST(GirderBarCases, CoupledBarsMeetEndToEndWithACouplerAtEveryJoint)
+{
+    TestGirders site;
+    RbGirder& girder = site.AddGirder({{6000, 8000}, 600});
+    girder.spliceMethod = 1;
+    BuiltRun run(girder, kTopRow1);
+    QoMultiRebar& bar = run.Bar();
+    ASSERT_GE(bar.GetCount(), 2);
+    for (int i = 1; i < bar.GetCount(); ++i) {
+        EXPECT_TRUE(UcShopRebarDB::AreJoined(*bar.GetPiece(i - 1), *bar.GetPiece(i))) << i;
+        EXPECT_NE(bar.GetPiece(i - 1)->hookCode % 10, 0) << i;
+        EXPECT_NE(bar.GetPiece(i)->hookCode / 10, 0) << i;
+    }
+    // Without laps the pieces add up to the bar: 15800 less 150 at each end, with the two hooks.
+    double total = 0;
+    for (const UcShopRebar& piece : bar)
+        total += piece.length;
+    EXPECT_NEAR(total, 15800 - 2 * 150, 10);
 }
 
 } // namespace

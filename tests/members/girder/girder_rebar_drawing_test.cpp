@@ -2,6 +2,7 @@
 #include "host/display/scene.h"
 #include "host/dxf/drawing_file.h"
 #include "host/view/renderer.h"
+#include "members/girder/bar_size_table.h"
 #include "members/girder/girder_rebar_drawing.h"
 #include "platform/strings.h"
 #include "plugin/cad/entity_list_writer.h"
@@ -67,6 +68,21 @@ TEST_F(GirderDrawing, RowsOfTheBarsThatTheGirderHasWithTheirTitles)
     EXPECT_FALSE(texts.contains(u"상부2단근"_s));
     EXPECT_FALSE(texts.contains(u"측면근"_s));
     EXPECT_TRUE(drawing.problems.isEmpty()) << drawing.problems.join(u'\n').toStdString();
+}
+
+TEST_F(GirderDrawing, ALapAsLongAsTheOrderLengthIsReportedInsteadOfLosingTheBars)
+{
+    const UcBarSize size = girder.GetSpanMainBarSize(0);
+    const std::optional<BarSizeLengths> lengths = GetBarSizeLengths(girder, size);
+    ASSERT_TRUE(lengths);
+    girder.spliceMethod = 0;
+    SetLapLength(girder, size, GirderBarKind::Bottom, lengths->orderLength);
+    SetLapAutomatic(girder, size, GirderBarKind::Bottom, false);
+    UcPoint at;
+    drawing.Draw(at, 50, kAllPourSegments, false);
+    ASSERT_EQ(drawing.problems.size(), 1);
+    EXPECT_TRUE(drawing.problems[0].startsWith(u"하부1단근"_s)) << drawing.problems[0].toStdString();
+    EXPECT_TRUE(drawing.problems[0].contains(QString::number(lengths->orderLength)));
 }
 
 } // namespace
