@@ -142,7 +142,8 @@ void GirderBarGenerator::PlaceLayerBars(int firstThird, int lastThird, int count
             if (layer > 0) {
                 for (int c = nrc ? 0 : 1; c < n && span.CountTaken(zone) < span.SumLayers(zone, layer); ++c) {
                     if (!span.IsColumnTaken(zone, c))
-                        TraceBarSegment(j, last, zone, lastZone, span.columns[c], count, false);
+                        TraceBarSegment(j, last, zone, lastZone, span.columns[c], span.SumLayers(zone, layer),
+                                        false);
                 }
                 continue;
             }

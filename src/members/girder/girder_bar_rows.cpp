@@ -188,8 +188,18 @@ LineSegment GirderRebarDrawing::MakeRunPiece(QoMultiRebar& bar, double y, std::o
     layout.legLength = kPlanLegFactor * g;
     layout.memberEnds = memberEnds;
     layout.joints = girder_.spliceMethod != 0 ? BodyJoints::Couplers : BodyJoints::Laps;
+    // In plan the bars lie at their places across the girder, whatever their levels.
+    std::vector<std::pair<double, double>> levels;
+    for (UcShopRebar& piece : bar) {
+        levels.emplace_back(piece.startLevel, piece.endLevel);
+        piece.startLevel = piece.endLevel = 0;
+    }
     UcPolySet bodies;
     bar.BuildBodies(layout, bodies);
+    for (int i = 0; i < bar.GetCount(); ++i) {
+        bar.GetPiece(i)->startLevel = levels[static_cast<std::size_t>(i)].first;
+        bar.GetPiece(i)->endLevel = levels[static_cast<std::size_t>(i)].second;
+    }
 
     LineSegment segment{};
     bool found = false;

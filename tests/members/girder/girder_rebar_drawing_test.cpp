@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcessEnvironment>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,31 @@ TEST_F(GirderDrawing, ALapAsLongAsTheOrderLengthIsReportedInsteadOfLosingTheBars
     ASSERT_EQ(drawing.problems.size(), 1);
     EXPECT_TRUE(drawing.problems[0].startsWith(u"하부1단근"_s)) << drawing.problems[0].toStdString();
     EXPECT_TRUE(drawing.problems[0].contains(QString::number(lengths->orderLength)));
+}
+
+TEST(GirderDrawingOfTwoSpans, EverySpanTagsTheBarsThatItsTypeGives)
+{
+    TestGirders site;
+    MbGirderType& second = site.AddType(u"G2"_s, 25);
+    second.SetCountsFromText(0, u"5,3,5,3,4,4");
+    // The second span lies 300 lower, so the top bars of each span end at the support between them.
+    RbGirder& girder = site.AddGirder({{6000, 8000}, 600, {u"G1"_s, u"G2"_s}, {0, -300}});
+    GirderRebarDrawing drawing(girder);
+    UcPoint at;
+    drawing.Draw(at, 50, kAllPourSegments, true);
+    SaveScreenshot(drawing.maker, u"girder-two-spans"_s);
+    EXPECT_TRUE(drawing.problems.isEmpty());
+    const QString all = TextsOf(drawing.maker).join(u'|');
+    for (const QString& title : {u"상부1단근"_s, u"상부2단근"_s, u"상부3단근"_s, u"하부3단근"_s,
+                                 u"하부2단근"_s, u"하부1단근"_s, u"스터럽근"_s})
+        EXPECT_TRUE(all.contains(title)) << title.toStdString();
+    GirderBarGenerator generator(girder);
+    UcPolySet out;
+    generator.GenerateBarGroup({}, kPlanBarsMode + kTopRow1, out);
+    std::multiset<int> counts;
+    for (const GirderBarRun& run : generator.runs)
+        counts.insert(run.bars.GetCount());
+    EXPECT_EQ(counts, (std::multiset<int>{3, 5}));
 }
 
 } // namespace
