@@ -2,14 +2,14 @@
 
 #include "barlist/ui/bar_list_commands.h"
 #include "members/column/ui/column_editor.h"
-#include "members/girder/rb_girder.h"
+#include "members/girder/ui/girder_editor.h"
 #include "tags/ui/tag_commands.h"
 
 namespace kestrane {
 
 void RegisterFeatures(CommandTable& table)
 {
-    RegisterGirderKind();
+    RegisterGirderEditor();
     RegisterColumnEditor();
     RegisterTagCommands(table);
     RegisterBarListCommands(table);

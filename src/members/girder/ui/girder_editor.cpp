@@ -1,0 +1,206 @@
+#include "members/girder/ui/girder_editor.h"
+
+#include "base/messages.h"
+#include "base/names.h"
+#include "cadlink/cad_link.h"
+#include "cadlink/member_input.h"
+#include "cadlink/previews.h"
+#include "cadlink/region_input.h"
+#include "cadlink/text_picks.h"
+#include "cadlink/window_requests.h"
+#include "dialogs/object-manager/member_kind_editors.h"
+#include "members/column/column_commands.h"
+#include "members/girder/chain_builder.h"
+#include "members/girder/girder_chain.h"
+#include "members/girder/girder_rebar_drawing.h"
+#include "members/girder/girder_scan.h"
+#include "members/girder/girder_standards.h"
+#include "members/girder/rb_girder.h"
+#include "members/girder/ui/girder_group_page.h"
+#include "members/girder/ui/girder_member_page.h"
+#include "members/girder/ui/girder_scan_options_page.h"
+#include "model/building_object.h"
+#include "model/project_object.h"
+#include "widgets/dialogs/option_sheet.h"
+#include "widgets/windows/message_boxes.h"
+
+namespace kestrane {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+/// The dialog numbers by which the sheets know their pages.
+constexpr int kMemberPageId = 30097;
+constexpr int kScanOptionsPageId = 30078;
+constexpr int kGroupPageId = 30394;
+
+QString DefaultMark(const MemberCommandContext& context)
+{
+    if (!context.listed.empty())
+        return context.listed.back()->GetName();
+    const BuildingObject* building = GetCurrentBuilding();
+    return building
+               ? building->settings.GetTypeMarkList(MemberKind::Girder, context.floor).section(u',', 0, 0)
+               : QString();
+}
+
+/// Asks for one girder's region and its mark until the mark has a type; nothing on Escape.
+std::unique_ptr<QoGirder> CreateGirderFromDrawing(const MemberCommandContext& context, RegionMethod method)
+{
+    const std::optional<UcDblLine> region = PickRegion(context.link, method);
+    if (!region)
+        return nullptr;
+    OutlinePreview preview(context.link);
+    preview.DrawPreview(region->GetDividedOutline(-200));
+    QString mark = DefaultMark(context);
+    for (;;) {
+        const std::optional<QString> typed = InputText(context.link, mark);
+        if (!typed)
+            return nullptr;
+        mark = typed->trimmed();
+        if (FindGirderType(mark, context.floor)) {
+            auto girder = std::make_unique<QoGirder>();
+            girder->faces = *region;
+            girder->SetFck(0);
+            girder->SetFloor(context.floor);
+            girder->SetName(mark);
+            return girder;
+        }
+        MessageBox(context.link, FormatMissingTypeNotice(context.floor, mark));
+    }
+}
+
+NewMembers PickGirders(const MemberCommandContext& context)
+{
+    NewMembers made;
+    while (std::unique_ptr<QoGirder> girder = CreateGirderFromDrawing(context, RegionMethod::Rectangle)) {
+        MemberList floor(context.listed.begin(), context.listed.end());
+        for (const auto& earlier : made)
+            floor.push_back(earlier.get());
+        NewGirders pieces;
+        if (SplitPickedGirder(*girder, pieces, floor, context.supports) == 0) {
+            made.push_back(std::move(girder));
+            continue;
+        }
+        for (auto& piece : pieces)
+            made.push_back(std::move(piece));
+    }
+    return made;
+}
+
+/// The scan sheet "자동스캔": the template girder and the scan options; OK recognises in the drawing.
+NewMembers ScanGirders(const MemberCommandContext& context)
+{
+    if (!context.link.CheckLink())
+        return {};
+    BuildingObject* building = GetCurrentBuilding();
+    if (!building)
+        return {};
+    QoGirder pattern;
+    pattern.SetFck(0);
+    pattern.SetFloor(context.floor);
+    COptionMainDlg sheet(u"자동스캔"_s, context.parent);
+    auto* options = new CRbGirderScanOptDlg(*building);
+    auto* member = new CRbGirderSub0Dlg(pattern, options);
+    sheet.AddPage(u"1"_s, u"구조물"_s);
+    sheet.AddPage(u"11"_s, u"보"_s, member, {.templateId = kMemberPageId});
+    sheet.AddPage(u"12"_s, u"스캔옵션"_s, options, {.templateId = kScanOptionsPageId});
+    sheet.cadPage = member;
+    sheet.enableCadAtStart = true;
+    if (sheet.exec() != QDialog::Accepted || !member->ScanSucceeded())
+        return {};
+    NewMembers made;
+    for (std::unique_ptr<QoGirder>& girder : member->FoundGirders())
+        made.push_back(std::move(girder));
+    return made;
+}
+
+bool EditGirders(QWidget* parent, QoObject& buffer, bool readOnly)
+{
+    auto* girder = dynamic_cast<QoGirder*>(&buffer);
+    if (!girder)
+        return false;
+    COptionMainDlg sheet(GetMemberKindName(MemberKind::Girder), parent);
+    sheet.AddPage(u"1"_s, u"구조물"_s);
+    sheet.AddPage(u"11"_s, u"부재속성"_s, new CRbGirderSub0Dlg(*girder, nullptr),
+                  {.templateId = kMemberPageId});
+    sheet.editable = !readOnly;
+    return sheet.exec() == QDialog::Accepted;
+}
+
+/// Chains the members, lets the user review the chains, and makes one rebar object for each.
+NewRbObjects MakeGirderRebar(const MemberCommandContext& context, MemberSpan members)
+{
+    if (members.empty() || !dynamic_cast<const QoGirder*>(members.front()))
+        return {};
+    QoGirderChainBuilder builder;
+    AddGirders(builder.remaining, members);
+    builder.SetSupports(context.supports);
+    MemberGroupLists directions;
+    if (builder.BuildChains(directions) == 0)
+        return {};
+    MemberGroupLists chains;
+    chains.push_back(std::move(directions).Merge());
+
+    COptionMainDlg sheet(u"철근배근"_s, context.parent);
+    sheet.firstButtonText = u"레벨설정 .."_s;
+    sheet.secondButtonText = u"방향 Reverse"_s;
+    sheet.stopOnRefusal = true;
+    sheet.enableCadAtStart = true;
+    sheet.AddPage(u"1"_s, GetMemberKindName(MemberKind::Girder));
+    sheet.AddPage(u"11"_s, u"배근옵션"_s, new CRbGirderMakeDlg(chains, context.supports, context.listed),
+                  {.templateId = kGroupPageId});
+    if (sheet.exec() != QDialog::Accepted)
+        return {};
+
+    NewRbObjects made;
+    QStringList refused;
+    const MemberGroupList& list = chains[0];
+    for (int i = 0; i < list.GetCount(); ++i) {
+        QString failure;
+        if (std::unique_ptr<RbGirder> rebar =
+                CreateGirderRebar(GetGroupGirders(list[i]), context.listed, context.supports, &failure))
+            made.push_back(std::move(rebar));
+        else
+            refused << failure;
+    }
+    if (!refused.isEmpty())
+        ShowWarning(context.parent, std::nullopt, refused.join(u'\n'));
+    return made;
+}
+
+/// Each girder's drawing, placed by the user in turn; what could not be drawn is told at the end.
+bool DrawGirderRebars(const MemberCommandContext& context, RbObjectSpan objects)
+{
+    QStringList problems;
+    bool drawn = false;
+    for (RbObject* object : objects) {
+        auto* girder = dynamic_cast<RbGirder*>(object);
+        if (!girder)
+            continue;
+        if (!DrawGirderRebarAtPoint(context.link, *girder, kAllPourSegments, &problems))
+            break;
+        drawn = true;
+    }
+    if (!problems.isEmpty())
+        MessageBox(context.link, problems.join(u'\n'));
+    return drawn;
+}
+
+} // namespace
+
+void RegisterGirderEditor()
+{
+    RegisterGirderKind();
+    MemberKindEditor editor;
+    editor.kind = MemberKind::Girder;
+    editor.pick = PickGirders;
+    editor.scan = ScanGirders;
+    editor.editMembers = EditGirders;
+    editor.makeRebar = MakeGirderRebar;
+    editor.drawRebar = DrawGirderRebars;
+    RegisterMemberKindEditor(std::move(editor));
+}
+
+} // namespace kestrane

@@ -1,0 +1,278 @@
+#include "members/girder/ui/girder_member_page.h"
+
+#include "base/messages.h"
+#include "base/mixed_value.h"
+#include "base/number_parse.h"
+#include "core/app_core.h"
+#include "members/girder/ui/girder_picture.h"
+#include "members/girder/ui/girder_scan_options_page.h"
+#include "model/building_object.h"
+#include "model/object_edit_state.h"
+#include "model/project_object.h"
+#include "widgets/controls/color_button.h"
+#include "widgets/dialogs/input_box.h"
+#include "widgets/dialogs/option_sheet.h"
+#include "widgets/forms/controls.h"
+#include "widgets/forms/layout.h"
+#include "widgets/windows/message_boxes.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace kestrane {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString kAuto = u"Auto"_s;
+const QString kOther = u"Other"_s;
+constexpr double kMinFck = 0.1;
+constexpr double kMaxFck = 1000;
+
+void SelectOrAdd(QComboBox* list, const QString& text)
+{
+    if (list->findText(text) < 0)
+        list->addItem(text);
+    list->setCurrentText(text);
+}
+
+QString LevelText(int level)
+{
+    return level == kMixedValue ? QString() : QString::number(level);
+}
+
+QStringList FloorMarks(int floor)
+{
+    const BuildingObject* building = GetCurrentBuilding();
+    if (!building)
+        return {};
+    QStringList marks =
+        building->settings.GetTypeMarkList(MemberKind::Girder, floor).split(u',', Qt::SkipEmptyParts);
+    marks.removeDuplicates();
+    return marks;
+}
+
+std::vector<int> FloorStrengths()
+{
+    std::vector<int> strengths;
+    if (const BuildingObject* building = GetCurrentBuilding()) {
+        for (const int fck : building->settings.FillFckList(MemberKind::Girder))
+            strengths.push_back(fck);
+    }
+    std::ranges::sort(strengths);
+    strengths.erase(std::ranges::unique(strengths).begin(), strengths.end());
+    return strengths;
+}
+
+} // namespace
+
+CRbGirderSub0Dlg::CRbGirderSub0Dlg(QoGirder& girder, CRbGirderScanOptDlg* scanOptions, QWidget* parent)
+    : OptionPage(parent), girder_(girder), scanOptions_(scanOptions), picture_(MakePicture("picture")),
+      mark_(MakeList("mark")), fck_(MakeList("fck")), fckNote_(MakeLabel("fckNote", u"(MPa)"_s)),
+      startLevel_(MakeEdit("startLevel")), endLevel_(MakeEdit("endLevel")),
+      reverse_(MakeButton("reverse", u"Reverse"_s)), lengthLabel_(MakeLabel("lengthLabel", u"부재 길이 :"_s)),
+      length_(MakeEdit("length")), largeLetters_(MakeLabel("largeLetters")),
+      setLarge_(MakeButton("setLarge", u"Set .."_s)), smallLetters_(MakeLabel("smallLetters")),
+      setSmall_(MakeButton("setSmall", u"Set .."_s)), color_(Make<CSetColorButton>("scanColor")),
+      moreOptions_(MakeButton("moreOptions", u"상세설정  >>"_s))
+{
+    length_->setReadOnly(true);
+    for (QLabel* letters : {largeLetters_, smallLetters_})
+        letters->setFrameShape(QFrame::Panel), letters->setFrameShadow(QFrame::Sunken);
+    scanGroup_ = Group(u"스캔옵션"_s, Form({{u"큰보 부호 문자 : "_s, largeLetters_, setLarge_},
+                                            {u"작은보 부호 문자 : "_s, smallLetters_, setSmall_},
+                                            {u"부재인식 색상 : "_s, color_},
+                                            {Stretch(), moreOptions_}}));
+    setLayout(Row({Column({Group(u"구조물"_s, Form({{u"부호 :"_s, mark_},
+                                                    {u"Fck :"_s, fck_, fckNote_},
+                                                    {u"레벨 시점 :"_s, startLevel_},
+                                                    {u"종점 :"_s, endLevel_, reverse_},
+                                                    {lengthLabel_, length_}})),
+                           scanGroup_, Stretch()}),
+                   Column({picture_, Stretch()})}));
+    connect(fck_, &QComboBox::activated, this, [this] {
+        ApplyToMember();
+        ShowMember();
+        SetModified();
+    });
+    connect(mark_, &QComboBox::activated, this, [this] { SetModified(); });
+    for (QLineEdit* level : {startLevel_, endLevel_})
+        connect(level, &QLineEdit::textEdited, this, [this] { SetModified(); });
+    connect(reverse_, &QPushButton::clicked, this, [this] { Reverse(); });
+    connect(setLarge_, &QPushButton::clicked, this, [this] { EditLetters(true); });
+    connect(setSmall_, &QPushButton::clicked, this, [this] { EditLetters(false); });
+    connect(color_, &CSetColorButton::ColorPicked, this, [this](int index) {
+        if (scanOptions_) {
+            scanOptions_->Options().color = index;
+            scanOptions_->ShowOptions();
+        }
+    });
+    if (scanOptions_)
+        connect(scanOptions_, &CRbGirderScanOptDlg::ColorChanged, this, [this] { ShowScanText(); });
+    connect(moreOptions_, &QPushButton::clicked, this, [this] {
+        if (auto* sheet = qobject_cast<COptionMainDlg*>(window())) {
+            for (const OptionPageEntry& entry : sheet->Pages()) {
+                if (entry.page == scanOptions_)
+                    sheet->SelectPage(entry.treeItem);
+            }
+        }
+    });
+    LoadLists();
+    ShowMember();
+}
+
+bool CRbGirderSub0Dlg::IsReadOnly() const
+{
+    return !scanOptions_ && GetEditState().mode == EditContext::RebarObjects;
+}
+
+void CRbGirderSub0Dlg::LoadLists()
+{
+    const bool scanMode = scanOptions_ != nullptr;
+    mark_->clear();
+    if (!scanMode)
+        mark_->addItems(FloorMarks(girder_.GetFloor()));
+    mark_->setEnabled(!scanMode);
+    fck_->clear();
+    fck_->addItems({kAuto, kOther});
+    for (const int fck : FloorStrengths())
+        fck_->addItem(QString::number(fck));
+    for (QWidget* control : std::initializer_list<QWidget*>{reverse_, lengthLabel_, length_})
+        control->setVisible(!scanMode);
+    startLevel_->setReadOnly(scanMode);
+    endLevel_->setReadOnly(scanMode);
+    const bool readOnly = IsReadOnly();
+    for (QWidget* control : std::initializer_list<QWidget*>{mark_, fck_, startLevel_, endLevel_, reverse_})
+        control->setEnabled(!readOnly && (control != mark_ || !scanMode));
+    if (readOnly)
+        emit ExitOnlyRequested();
+    scanGroup_->setVisible(scanMode);
+}
+
+void CRbGirderSub0Dlg::ShowMember()
+{
+    const bool scanMode = scanOptions_ != nullptr;
+    if (girder_.GetName().isEmpty())
+        mark_->setCurrentIndex(-1);
+    else
+        SelectOrAdd(mark_, girder_.GetName());
+
+    const int fck = girder_.GetOwnFck();
+    if (fck == kMixedValue)
+        fck_->setCurrentIndex(-1);
+    else if (fck == 0)
+        fck_->setCurrentText(kAuto);
+    else
+        SelectOrAdd(fck_, QString::number(fck));
+    const MemberList* listed = GetEditState().currentMembers;
+    if (fck != 0 || scanMode || !listed || listed->IsEmpty())
+        fckNote_->setText(u"(MPa)"_s);
+    else
+        fckNote_->setText(u"(%1 MPa)"_s.arg((*listed)[0]->GetFck()));
+
+    startLevel_->setText(LevelText(girder_.GetTopLevel()));
+    endLevel_->setText(LevelText(girder_.GetBottomLevel()));
+    if (!scanMode)
+        length_->setText(QString::number(std::lround(girder_.faces.GetLength())));
+    picture_->setPixmap(DrawGirderPicture(girder_.faces.HasArcFaces(), {160, 120}));
+    ShowScanText();
+}
+
+void CRbGirderSub0Dlg::ShowScanText()
+{
+    if (!scanOptions_)
+        return;
+    color_->SetColorIndex(scanOptions_->Options().color);
+    largeLetters_->setText(u" "_s + scanOptions_->Options().keywords);
+    smallLetters_->setText(u" "_s + scanOptions_->Options().beamKeywords);
+}
+
+void CRbGirderSub0Dlg::EditLetters(bool large)
+{
+    if (!scanOptions_)
+        return;
+    QLabel* shown = large ? largeLetters_ : smallLetters_;
+    CSetDlg box(InputMode::Text, large ? u"큰보 부호 문자 : "_s : u"작은보 부호 문자 : "_s,
+                shown->text().trimmed(), this);
+    if (box.exec() != QDialog::Accepted)
+        return;
+    (large ? scanOptions_->Options().keywords : scanOptions_->Options().beamKeywords) = box.value.trimmed();
+    scanOptions_->ShowOptions();
+    ShowScanText();
+}
+
+void CRbGirderSub0Dlg::Reverse()
+{
+    // Only the direction changes: the levels shown stay with the fields they are in.
+    girder_.faces.first.Reverse();
+    girder_.faces.second.Reverse();
+    girder_.faces.first.NormalizeArcDirection();
+    girder_.faces.second.NormalizeArcDirection();
+    ShowMember();
+    SetModified();
+}
+
+void CRbGirderSub0Dlg::ApplyToMember()
+{
+    if (!mark_->currentText().isEmpty())
+        girder_.SetName(mark_->currentText());
+    const QString fck = fck_->currentText();
+    if (fck == kAuto) {
+        girder_.SetFck(0);
+    } else if (fck == kOther) {
+        for (;;) {
+            CSetDlg box(InputMode::Text, u"Fck :"_s, QString::number(girder_.GetFck()), this);
+            if (box.exec() != QDialog::Accepted)
+                break;
+            const double value = ParseDouble(box.value);
+            if (value >= kMinFck && value <= kMaxFck) {
+                girder_.SetFck(static_cast<int>(value));
+                break;
+            }
+            ShowWarning(this, std::nullopt, GetMessageText(Message::InvalidValue));
+        }
+    } else if (!fck.isEmpty()) {
+        girder_.SetFck(ParseInt(fck));
+    }
+    if (!startLevel_->text().isEmpty())
+        girder_.SetTopLevel(ParseInt(startLevel_->text()));
+    if (!endLevel_->text().isEmpty())
+        girder_.SetBottomLevel(ParseInt(endLevel_->text()));
+}
+
+void CRbGirderSub0Dlg::Shown(int)
+{
+    emit ButtonsRequested(true, GetEditState().mode != EditContext::RebarObjects);
+}
+
+bool CRbGirderSub0Dlg::Apply()
+{
+    if (IsReadOnly()) {
+        if (!GetEditState().editedRbObjects)
+            ShowWarning(this, std::nullopt, GetMessageText(Message::CannotChangeWithRebar));
+        return false;
+    }
+    ApplyToMember();
+    return true;
+}
+
+void CRbGirderSub0Dlg::FinishInCad(bool accepted)
+{
+    if (!accepted || !scanOptions_ || !theCore)
+        return;
+    GirderScanContext context(theCore->GetEditorBasePoint());
+    context.options = scanOptions_->Options();
+    if (const MemberList* supports = GetEditState().supportMembers)
+        context.SetColumns(*supports);
+    const MemberList* listed = GetEditState().listedMembers;
+    found_.clear();
+    scanned_ =
+        context.Scan(theCore->GetLink(), girder_, found_, listed ? MemberSpan(*listed) : MemberSpan{}) > 0;
+}
+
+} // namespace kestrane

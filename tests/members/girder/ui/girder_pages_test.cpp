@@ -1,0 +1,146 @@
+#include "members/girder/chain_builder.h"
+#include "members/girder/girder_chain.h"
+#include "members/girder/ui/girder_group_page.h"
+#include "members/girder/ui/girder_member_page.h"
+#include "members/girder/ui/girder_scan_options_page.h"
+#include "model/object_edit_state.h"
+#include "support/girder/test_girders.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+#include "widgets/dialogs/option_sheet.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace kestrane::test;
+
+struct GirderPages : testing::Test {
+    TestGirders site;
+
+    BuildingObject& Building() { return site.GetBuilding(); }
+
+    MemberGroupLists Chains(const QoGirderPtrArray& girders)
+    {
+        QoGirderChainBuilder builder(5, 1000);
+        for (QoGirder* g : girders)
+            builder.remaining.push_back(g);
+        MemberGroupLists directions;
+        builder.BuildChains(directions);
+        MemberGroupLists chains;
+        chains.push_back(std::move(directions).Merge());
+        return chains;
+    }
+};
+
+TEST_F(GirderPages, TheScanOptionsPageStoresTenthsAndSavesOnlyAChange)
+{
+    CRbGirderScanOptDlg page(Building());
+    Show(page);
+    CheckLooks(page, u"girder_scan_options"_s);
+    EXPECT_EQ(TextOf(page, "pointTolerance"), u"1.0"_s);
+    EXPECT_EQ(TextOf(page, "angleTolerance"), u"1.00"_s);
+    Type(page, "pointTolerance", u"1.25"_s);
+    Type(page, "angleTolerance", u"0.3"_s);
+    Type(page, "largeLetters", u"G,TG"_s);
+    ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(Building().settings.girderScan.pointTolerance, 12);
+    EXPECT_EQ(Building().settings.girderScan.angleTolerance, 3);
+    EXPECT_EQ(Building().settings.girderScan.keywords, u"G,TG"_s);
+    page.ShowOptions();
+    EXPECT_EQ(TextOf(page, "pointTolerance"), u"1.2"_s);
+    EXPECT_EQ(TextOf(page, "angleTolerance"), u"0.30"_s);
+
+    ScriptedPrompts prompts;
+    prompts.WillAnswer(Answer::Yes);
+    Click(page, "reset");
+    EXPECT_EQ(page.Options().pointTolerance, 10);
+    // The building keeps its options until the page is applied.
+    EXPECT_EQ(Building().settings.girderScan.pointTolerance, 12);
+}
+
+TEST_F(GirderPages, TheMemberPageEditsMarkFckAndLevelsAndReverseKeepsTheLevelsShown)
+{
+    QoGirder* girder = site.AddMember(UcCurve({0, 0}, {6000, 0}));
+    girder->SetTopLevel(0);
+    girder->SetBottomLevel(300);
+    CRbGirderSub0Dlg page(*girder, nullptr);
+    Show(page);
+    CheckLooks(page, u"girder_member"_s);
+    EXPECT_EQ(TextOf(page, "length"), u"6000"_s);
+    EXPECT_EQ(TextOf(page, "startLevel"), u"0"_s);
+    EXPECT_EQ(TextOf(page, "endLevel"), u"300"_s);
+    const UcPoint start = girder->faces.first.start;
+    Click(page, "reverse");
+    EXPECT_EQ(girder->faces.first.end, start);
+    EXPECT_EQ(TextOf(page, "startLevel"), u"0"_s);
+    EXPECT_EQ(TextOf(page, "length"), u"6000"_s);
+    Type(page, "endLevel", u"150"_s);
+    ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(girder->GetBottomLevel(), 150);
+    EXPECT_EQ(girder->GetName(), u"G1"_s);
+}
+
+TEST_F(GirderPages, TheMemberPageInScanModeShowsTheScanOptionsAndFollowsTheirColour)
+{
+    QoGirder pattern;
+    pattern.SetFloor(TestGirders::kFloor);
+    COptionMainDlg sheet(u"자동스캔"_s);
+    auto* options = new CRbGirderScanOptDlg(Building());
+    auto* member = new CRbGirderSub0Dlg(pattern, options);
+    sheet.AddPage(u"1"_s, u"구조물"_s);
+    sheet.AddPage(u"11"_s, u"보"_s, member);
+    sheet.AddPage(u"12"_s, u"스캔옵션"_s, options);
+    Show(sheet);
+    CheckLooks(sheet, u"girder_scan_sheet"_s);
+    EXPECT_FALSE(Find<QLineEdit>(*member, "length")->isVisible());
+    EXPECT_TRUE(Find<QLineEdit>(*member, "startLevel")->isReadOnly());
+    EXPECT_EQ(TextOf(*member, "largeLetters"), u" G"_s);
+    EXPECT_EQ(TextOf(*member, "smallLetters"), u" B"_s);
+}
+
+TEST_F(GirderPages, TheGroupPageReversesChainsWithTheirLevelsAndRefusesAMarkWithoutAType)
+{
+    QoGirderPtrArray girders = site.AddMembers({.spans = {6000, 6000}});
+    girders[0]->SetTopLevel(0);
+    girders[0]->SetBottomLevel(100);
+    girders[1]->SetTopLevel(100);
+    girders[1]->SetBottomLevel(200);
+    MemberGroupLists chains = Chains(girders);
+    ASSERT_EQ(chains[0].GetCount(), 1);
+    MemberList none;
+    CRbGirderMakeDlg page(chains, none, none);
+    Show(page);
+    auto* tree = Find<QTreeWidget>(page, "groupTree");
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), u"item_1"_s);
+    tree->topLevelItem(0)->setSelected(true);
+    CheckLooks(page, u"girder_groups"_s);
+
+    ScriptedPrompts prompts;
+    prompts.WillAnswer(Answer::Yes);
+    prompts.WillAnswer(Answer::Ok);
+    page.PressExtraButton(ExtraButton::Second);
+    const QoObject* first = page.GetSelectedGroups()[0]->members[0];
+    EXPECT_EQ(first, girders[1]);
+    // The end that was 200 high is now the start, and stays 200 high.
+    EXPECT_EQ(girders[1]->GetTopLevel(), 200);
+    EXPECT_EQ(girders[0]->GetBottomLevel(), 0);
+    ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(chains[0][0].members[0], girders[1]);
+
+    girders[0]->SetName(u"G9"_s);
+    prompts.WillAnswer(Answer::Ok);
+    EXPECT_FALSE(page.Apply());
+    EXPECT_EQ(chains[0][0].members[0], girders[1]);
+}
+
+} // namespace
+} // namespace kestrane
