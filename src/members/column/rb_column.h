@@ -18,6 +18,7 @@
 namespace kestrane {
 
 struct MbColumnType;
+class QoEntMake;
 class StdSettingsDB;
 
 /// The numbered fields that the column pages read and write as texts.
@@ -247,6 +248,13 @@ public:
     /// Groups of equal links of a kind (`which` 0, the main and side links) or of dowels (`which` 1).
     int CollectLinkGroups(int which, int value, ColumnBarLinkArray& groups,
                           UcArrayTemplate<int>& counts) const;
+
+    // Drawings.
+
+    /// The title under a sheet: the rebar number in a circle, a line and "C1 기둥철근 배근도 (1개소)".
+    /// Answers what it takes; with `measureOnly` nothing is drawn.
+    Extents DrawTitle(QoEntMake& maker, const UcPoint& centre, int number, int places,
+                      bool measureOnly) const;
 
     // The bar list.
 

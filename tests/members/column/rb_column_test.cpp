@@ -1,3 +1,4 @@
+#include "cadlink/ent_make.h"
 #include "members/column/column_fixture.h"
 #include "members/column/rb_column.h"
 #include "model/floor_object.h"
@@ -364,6 +365,30 @@ TEST_F(ColumnRebar, BeamCrossingUBarsDoubleTheHoopCount)
     ASSERT_TRUE(column.BuildBeamCrossingHoopBar(bar));
     EXPECT_EQ(bar.shapeCode, 2302);
     EXPECT_EQ(bar.count, 2 * zones[3]);
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(ColumnRebar, TheSheetTitleNamesTheTypeAndItsPlaces)
+{
+    RbColumn column = Make(u"C1"_s, 1);
+    QoEntMake maker;
+    maker.SetScale(50);
+    const Extents measured = column.DrawTitle(maker, {}, 1, column.count, true);
+    EXPECT_EQ(maker.GetCount(), 0);
+    const Extents drawn = column.DrawTitle(maker, {}, 1, column.count, false);
+    EXPECT_EQ(drawn.min.x, measured.min.x);
+    QStringList texts;
+    for (const UcEnt& entity : maker) {
+        if (const std::optional<TextInfo> text = maker.GetTextInfo(entity))
+            texts << text->text;
+    }
+    EXPECT_TRUE(texts.contains(u"C1 기둥철근 배근도 (1개소)"_s));
+    EXPECT_TRUE(texts.contains(u"1"_s));
 }
 
 } // namespace
