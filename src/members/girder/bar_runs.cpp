@@ -407,8 +407,12 @@ bool GirderBarGenerator::JoinRunsAtSupport(int a, int b, GirderBarRunArray& join
     GirderBarRun& runB = runs[b];
     const int endA = GetPositionCode(spans, runA.end);
     const int startA = GetPositionCode(spans, runA.start);
+    // Half of the member's centre line decides whether a run is long.
     const auto halfLength = [&](int span) {
-        return spans.IsValidIndex(span) ? spans[span].GetLength() / 2.0 : 0.0;
+        if (!spans.IsValidIndex(span))
+            return 0.0;
+        const UcDblLine* line = spans[span].GetDblLine();
+        return (line ? line->GetLength() : spans[span].GetLength()) / 2.0;
     };
 
     if (endA > kSupportCode && endA < kInSupportCode && GetPositionCode(spans, runB.start) == -endA &&

@@ -439,8 +439,10 @@ void GirderRebarDrawing::DrawStrip(UcPoint& at, int /*code*/, bool scaleWidths, 
         if (!outlineOnly) {
             const UcDblLineArray pieces = spans[i].GetPieces();
             for (int j = 0; j < pieces.GetCount(); ++j) {
+                // A part of the girder shows only the joints of its own members.
                 const double x = end - SumDblLineLengths(pieces, j, true);
-                maker.AddLine({x, upper(i), 0}, {x, lower(i), 0}, kLightGrey);
+                if (IsInWindow(x))
+                    maker.AddLine({x, upper(i), 0}, {x, lower(i), 0}, kLightGrey);
             }
         }
     }

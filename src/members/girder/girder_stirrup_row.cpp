@@ -251,7 +251,9 @@ void GirderRebarDrawing::DrawSpanStirrups(int spanIndex, const UcPoint& at, cons
     }
     const double h = maker.GetTextHeight();
     const double first = pairs[0].x - start;
-    const double x = start + (first > kFarFirstStirrup ? kNearTag : first);
+    // Of a pour part, the tag stays with the part's own stirrups.
+    const double x =
+        pourSegment_ != kAllPourSegments ? pairs[0].x : start + (first > kFarFirstStirrup ? kNearTag : first);
     if (GetGirderOption(GirderOption::GirderStirrupTagType) != 0) {
         tag.DrawTagColumn(maker, {x, lower - kTagDrop * h, 0}, merged, QStringLiteral("%1EA").arg(total), 0);
         return;

@@ -1,6 +1,7 @@
 #include "members/girder/construction_joints.h"
 #include "members/girder/girder_bars.h"
 #include "members/girder/girder_standards.h"
+#include "platform/strings.h"
 #include "support/girder/test_girders.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +174,31 @@ TEST(GirderBarCases, CoupledBarsMeetEndToEndWithACouplerAtEveryJoint)
     for (const UcShopRebar& piece : bar)
         total += piece.length;
     EXPECT_NEAR(total, 15800 - 2 * 150, 10);
+}
+
+TEST(GirderBarCases, AFloorSavedAndLoadedGivesTheSameBars)
+{
+    TestGirders site;
+    site.AddType(u"G2"_s, 25);
+    RbGirder& girder = site.AddGirder({{6000, 8000}, 600, {u"G1"_s, u"G2"_s}, {0, -300}});
+    ASSERT_TRUE(AddJoint(girder.spans, 9000, 0, 24));
+    const auto scheduleAll = [](RbGirder& g) {
+        std::vector<ScheduledPiece> all;
+        for (int group = kTopRow1; group <= kSideBarRow; ++group) {
+            for (const ScheduledPiece& piece : ScheduleGroup(g, group))
+                all.push_back(piece);
+        }
+        return all;
+    };
+    const std::vector<ScheduledPiece> before = scheduleAll(girder);
+    ASSERT_FALSE(before.empty());
+
+    ASSERT_TRUE(site.GetFloor().Save());
+    site.GetBuilding().DeleteData();
+    FloorObject& floor = site.GetFloor();
+    ASSERT_TRUE(floor.RefreshRebarObjects().isEmpty());
+    ASSERT_EQ(floor.GetRbObjectCount(), 1);
+    EXPECT_EQ(scheduleAll(dynamic_cast<RbGirder&>(*floor.GetRbObject(0))), before);
 }
 
 } // namespace

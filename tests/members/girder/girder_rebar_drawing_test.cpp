@@ -1,3 +1,4 @@
+#include "geometry/extents.h"
 #include "host/database/database.h"
 #include "host/display/scene.h"
 #include "host/dxf/drawing_file.h"
@@ -84,6 +85,40 @@ TEST_F(GirderDrawing, ALapAsLongAsTheOrderLengthIsReportedInsteadOfLosingTheBars
     ASSERT_EQ(drawing.problems.size(), 1);
     EXPECT_TRUE(drawing.problems[0].startsWith(u"하부1단근"_s)) << drawing.problems[0].toStdString();
     EXPECT_TRUE(drawing.problems[0].contains(QString::number(lengths->orderLength)));
+}
+
+TEST(GirderDrawingWindow, APourPartIsDrawnFromJustBeforeItsFirstJointToJustAfterItsLast)
+{
+    TestGirders site;
+    RbGirder& girder = site.AddGirder({{6000, 8000}, 600});
+    // The bars project forwards over the first joint and backwards over the second.
+    girder.spans.joints.Add({.position = 6000});
+    girder.spans.joints.Add({.position = -12000});
+    GirderRebarDrawing drawing(girder);
+    drawing.SetPartWindow(1);
+    EXPECT_EQ(drawing.windowMode, kWindow);
+    EXPECT_EQ(drawing.windowStart, 5000);
+    EXPECT_EQ(drawing.windowEnd, 13000);
+    drawing.SetPartWindow(0);
+    EXPECT_EQ(drawing.windowStart, 0);
+    EXPECT_EQ(drawing.windowEnd, 9000);
+    // The last part ends with the girder.
+    drawing.SetPartWindow(2);
+    EXPECT_EQ(drawing.windowStart, 9000);
+    EXPECT_EQ(drawing.windowEnd, 15800);
+
+    drawing.SetPartWindow(1);
+    UcPoint at;
+    drawing.Draw(at, 50, 1, true);
+    SaveScreenshot(drawing.maker, u"girder-pour-part"_s);
+    EXPECT_TRUE(drawing.problems.isEmpty());
+    // Nothing of the part's drawing reaches far beyond its window.
+    const Extents box = drawing.maker.GetExtents();
+    EXPECT_GT(box.max.x - box.min.x, 0);
+    EXPECT_LT(box.max.x, drawing.origin.x + 13000 + 2000);
+
+    drawing.SetPartWindow(-1);
+    EXPECT_EQ(drawing.windowMode, kNoWindow);
 }
 
 TEST(GirderDrawingOfTwoSpans, EverySpanTagsTheBarsThatItsTypeGives)
