@@ -30,7 +30,10 @@ void MergeAndWeigh(benchmark::State& state)
 {
     const UcRebarArray bars = MakeBars(static_cast<int>(state.range(0)));
     for (auto _ : state) {
+        // Copying the bars is the fixture, not the work.
+        state.PauseTiming();
         UcRebarArray merged = bars;
+        state.ResumeTiming();
         merged.MergeDuplicates();
         double weight = 0;
         for (const UcRebar& bar : merged)

@@ -14,24 +14,37 @@ bool IsDuplicate(const UcRebar& bar, const UcRebar& other)
 }
 
 /// Keeps the first of each set of bars that are `same`, and lets it `absorb` the others.
+constexpr int kNone = -1;
+
+/// The kept bars of one hash, by index.
+struct KeptChain {
+    int oldest = kNone;
+    int newest = kNone;
+};
+
 template <class Same, class Absorb>
 void MergeBars(UcRebarArray& bars, Same same, Absorb absorb)
 {
-    std::unordered_map<std::size_t, std::vector<int>> keptByHash;
-    keptByHash.reserve(bars.size());
+    // The kept bars of one hash are chained oldest first, so that no bar costs an allocation of its own.
+    std::unordered_map<std::size_t, KeptChain> chains;
+    chains.reserve(bars.size());
+    std::vector<int> newer;
+    newer.reserve(bars.size());
     int keptCount = 0;
     for (UcRebar& bar : bars) {
-        std::vector<int>& candidates = keptByHash[bar.GetSamenessHash()];
-        const auto first = std::ranges::find_if(candidates, [&](int index) {
-            return bars[index].GetMultiplier() == bar.GetMultiplier() && same(bars[index], bar);
-        });
-        if (first != candidates.end()) {
-            absorb(bars[*first], bar);
+        KeptChain& chain = chains[bar.GetSamenessHash()];
+        int match = chain.oldest;
+        while (match != kNone && !(bars[match].GetMultiplier() == bar.GetMultiplier() && same(bars[match], bar)))
+            match = newer[match];
+        if (match != kNone) {
+            absorb(bars[match], bar);
             continue;
         }
         if (&bars[keptCount] != &bar)
             bars[keptCount] = std::move(bar);
-        candidates.push_back(keptCount++);
+        newer.push_back(kNone);
+        (chain.newest == kNone ? chain.oldest : newer[chain.newest]) = keptCount;
+        chain.newest = keptCount++;
     }
     bars.SetCapacity(keptCount);
 }

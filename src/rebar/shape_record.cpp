@@ -3,6 +3,8 @@
 #include "base/number_format.h"
 #include "base/number_parse.h"
 #include "base/rounding.h"
+#include "geometry/arcs.h"
+#include "geometry/plane.h"
 #include "platform/strings.h"
 #include "rebar/shape_formula.h"
 
@@ -191,11 +193,37 @@ int XShapeCode::GetSingleArcSegment() const
     return static_cast<int>(std::ranges::find_if(bulges, isCurved) - bulges.begin()) + 1;
 }
 
+namespace {
+
+/// An arc of a ring or hoop reaches beyond its ends: its points farthest left, right, down and up.
+void AddArcExtremes(Extents& box, const BulgePolyline& line)
+{
+    const PointList& points = line.points;
+    for (int i = 0; i + 1 < points.GetCount(); ++i) {
+        const double bulge = GetBulgeAt(line.bulges, static_cast<std::size_t>(i));
+        const std::optional<UcPoint> centre =
+            bulge != 0 ? GetBulgeCenter(points[i], points[i + 1], bulge) : std::nullopt;
+        if (!centre)
+            continue;
+        const double radius = GetDistance(*centre, points[i]);
+        for (const UcPoint& offset : {UcPoint{radius, 0}, {-radius, 0}, {0, radius}, {0, -radius}}) {
+            const UcPoint extreme = *centre + offset;
+            if (IsPointOnBulgeArc(extreme, points[i], points[i + 1], bulge))
+                UpdateExtents(box, extreme);
+        }
+    }
+}
+
+} // namespace
+
 Extents XShapeCode::GetPictureExtents() const
 {
     Extents box = GetExtents(picture.outline.points);
-    for (const ShapePolyline& polyline : picture.polylines)
+    AddArcExtremes(box, picture.outline);
+    for (const ShapePolyline& polyline : picture.polylines) {
         UpdateExtents(box, polyline.points);
+        AddArcExtremes(box, polyline);
+    }
     for (const ShapeLine& line : picture.lines) {
         UpdateExtents(box, line.start);
         UpdateExtents(box, line.end);

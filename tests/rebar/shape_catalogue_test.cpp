@@ -122,6 +122,7 @@ TEST(ShapeCatalogue, FitsBarsToTheShapeThatTheirDimensionsDescribe)
         EXPECT_EQ((shape.GetCodeText() + u' ' + shape.GetDimensionText()).toStdString(),
                   c.fitted.toStdString());
     }
+    EXPECT_EQ(Fit(MakeBar(kShapeL, {300, 1200})).GetLength(), 1500);
     EXPECT_EQ(Fit(MakeBar(kShapeHoop135, {120, 520, 320})).GetLength(), 1920);
     EXPECT_TRUE(CanBeUBar(u"G2111"_shape));
     EXPECT_EQ(GetShapeCatalogue().GetBaseShapeCode(u"C2030"_shape), kShapeAngledL);
