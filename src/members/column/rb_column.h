@@ -245,6 +245,11 @@ public:
     int CountSideLinks() const;
     int CountSideAnchored() const;
     int CountSideHooked() const;
+    /// The bars of an elevation face (-1 left, 1 right, 0 all; doubled for the upper bars) whose link code
+    /// is `code`. For cranked bars `maxOffset` gets the largest offset to the upper bar, -1 without one.
+    int CountFaceLinks(int face, bool acrossFaces, int code, double* maxOffset) const;
+    /// A hooked bar on a face of the elevation, or dowels of upper bars.
+    bool HasUpperDowelDrawing() const;
     /// Groups of equal links of a kind (`which` 0, the main and side links) or of dowels (`which` 1).
     int CollectLinkGroups(int which, int value, ColumnBarLinkArray& groups,
                           UcArrayTemplate<int>& counts) const;

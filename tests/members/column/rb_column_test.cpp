@@ -393,3 +393,23 @@ TEST_F(ColumnRebar, TheSheetTitleNamesTheTypeAndItsPlaces)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(ColumnRebar, TheFacesOfTheElevationCountTheirBarsByKind)
+{
+    RbColumn column = Make(u"C1"_s, 1);
+    // Four bars to a side, counter-clockwise from the lower left corner. The left face runs from the upper
+    // left corner to the end of the list, so the lower left corner, bar 0, is not part of it.
+    EXPECT_EQ(column.CountFaceLinks(-1, false, 0, nullptr), 3);
+    EXPECT_EQ(column.CountFaceLinks(1, false, 0, nullptr), 4);
+    EXPECT_EQ(column.CountFaceLinks(0, false, 0, nullptr), 12);
+    EXPECT_FALSE(column.HasUpperDowelDrawing());
+    column.SetLink(0, 10, static_cast<int>(BarLinkKind::Hooked));
+    EXPECT_EQ(column.CountFaceLinks(-1, false, 2, nullptr), 1);
+    EXPECT_TRUE(column.HasUpperDowelDrawing());
+}
+
+} // namespace
+} // namespace kestrane
