@@ -1,6 +1,7 @@
 #include "app/features.h"
 
 #include "barlist/ui/bar_list_commands.h"
+#include "barlist/ui/nesting_commands.h"
 #include "members/column/ui/column_editor.h"
 #include "members/girder/ui/girder_editor.h"
 #include "tags/ui/tag_commands.h"
@@ -13,6 +14,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterColumnEditor();
     RegisterTagCommands(table);
     RegisterBarListCommands(table);
+    RegisterNestingCommands(table);
 }
 
 } // namespace kestrane

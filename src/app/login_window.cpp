@@ -1,6 +1,7 @@
 #include "app/login_window.h"
 
 #include "app/start_arguments.h"
+#include "records/nesting_link.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 
@@ -98,6 +99,13 @@ qint64 CAppMainDlg::OnMessage(const PeerMessage& message)
     case ProgramMessage::DrawingEvent:
         if (handlers_.drawingEvent)
             handlers_.drawingEvent(static_cast<DrawingEvent>(message.lParam));
+        return kHandled;
+    case ProgramMessage::CopyData:
+        if (message.text != kNestingWord)
+            return 0;
+        // The nesting program also says so when it ends; there is nothing to draw then.
+        if (message.wParam != kNestingEnded && handlers_.nestingTable)
+            handlers_.nestingTable();
         return kHandled;
     case ProgramMessage::QueryLogin:
         return handlers_.isLoggedIn && handlers_.isLoggedIn() ? 1 : 0;

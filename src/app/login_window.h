@@ -29,6 +29,8 @@ struct MainWindowHandlers {
     std::function<void(DrawingEvent)> drawingEvent;
     /// Whether a user is logged in, as the plug-in asks.
     std::function<bool()> isLoggedIn;
+    /// The nesting program has left a table to draw.
+    std::function<void()> nestingTable;
 };
 
 class CAppMainDlg : public QDialog {

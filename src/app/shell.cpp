@@ -6,6 +6,7 @@
 #include "app/workspace_trees.h"
 #include "app/workspace_window.h"
 #include "barlist/drawn_tables.h"
+#include "barlist/ui/nesting_commands.h"
 #include "base/messages.h"
 #include "base/names.h"
 #include "base/program_caption.h"
@@ -104,6 +105,9 @@ KestraneShell::KestraneShell(CAppCore& core, StartArguments arguments)
     handlers.click = [this](LinkNotice notice) { OnClickInCad(notice); };
     handlers.command = [this](int command, int sub) { RunCommand({command, sub, 0, nullptr}); };
     handlers.isLoggedIn = [this] { return loggedIn_; };
+    handlers.nestingTable = [this] {
+        RunCommand({static_cast<int>(NestingCommand::DrawNestingResult), 0, 0, nullptr});
+    };
     handlers.drawingEvent = [this](DrawingEvent event) { OnDrawingEvent(event); };
     main_ = std::make_unique<CAppMainDlg>(arguments_.cadWindow, std::move(handlers));
     core_.SetMainWindow(main_.get());

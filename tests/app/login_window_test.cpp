@@ -1,4 +1,5 @@
 #include "app/login_window.h"
+#include "records/nesting_link.h"
 #include "server/site_server_data.h"
 #include "support/widgets/driver.h"
 
@@ -36,6 +37,23 @@ TEST(LoginWindow, TheLocalChoiceNeedsNoAccountAndLogsInWithoutAServer)
     ASSERT_TRUE(Send(login.Token(), MakeMessage(ProgramMessage::Command, kValueMark, 2715)));
     EXPECT_EQ(callBacks, 1);
     EXPECT_EQ(command, 715);
+}
+
+TEST(LoginWindow, TheNestingProgramsTableIsDrawnButItsGoodbyeIsNot)
+{
+    int tables = 0;
+    MainWindowHandlers handlers;
+    handlers.nestingTable = [&] { ++tables; };
+    CAppMainDlg main(EndpointToken::None, handlers);
+    const auto say = [&](const QString& text, qint64 value) {
+        PeerMessage message = MakeMessage(ProgramMessage::CopyData, value);
+        message.text = text;
+        return Send(main.Token(), message);
+    };
+    EXPECT_EQ(say(kNestingWord.toString(), kNestingTableReady), 1);
+    EXPECT_EQ(say(kNestingWord.toString(), kNestingEnded), 1);
+    EXPECT_EQ(say(u"Login"_s, kNestingTableReady), 0);
+    EXPECT_EQ(tables, 1);
 }
 
 } // namespace
