@@ -1,6 +1,8 @@
 #include "members/column/ui/column_editor.h"
 
+#include "base/messages.h"
 #include "cadlink/cad_link.h"
+#include "cadlink/pick_requests.h"
 #include "cadlink/previews.h"
 #include "cadlink/region_input.h"
 #include "cadlink/text_picks.h"
@@ -98,6 +100,34 @@ NewMembers PickColumns(const MemberCommandContext& context)
     return made;
 }
 
+/// Closed polylines that the user selects, all of one mark that fits them.
+NewMembers ColumnsFromOutlines(const MemberCommandContext& context)
+{
+    UserSelection picked =
+        SelectEnts(context.link, GetMessageText(Message::SelectObjects), {EntKind::LwPolyline});
+    if (!picked)
+        return {};
+    const std::optional<QString> typed = InputText(context.link, DefaultMark(context), MemberKind::Column);
+    if (!typed)
+        return {};
+    const QString mark = typed->trimmed();
+    NewMembers made;
+    for (const UcEnt& entity : picked.ents) {
+        if (!IsClosedPolyline(entity.points))
+            continue;
+        std::unique_ptr<QoColumn> column = CreateColumnFromSchedule(entity.points, context.floor, mark);
+        if (!column || TakeColumnMark(*column, mark, context.floor) != ColumnMarkCheck::Accepted)
+            continue;
+        made.push_back(std::move(column));
+    }
+    if (made.empty() && !picked.ents.IsEmpty()) {
+        const bool typed = FindColumnType(mark, context.floor) != nullptr;
+        MessageBox(context.link, typed ? QString::fromUtf16(kTypeMismatchNotice)
+                                       : FormatMissingTypeNotice(context.floor, mark));
+    }
+    return made;
+}
+
 /// The scan sheet "자동스캔": the template column and the scan options; OK recognises in the drawing.
 NewMembers ScanColumns(const MemberCommandContext& context)
 {
@@ -168,6 +198,7 @@ void RegisterColumnEditor()
     MemberKindEditor editor;
     editor.kind = MemberKind::Column;
     editor.pick = PickColumns;
+    editor.fromOutlines = ColumnsFromOutlines;
     editor.scan = ScanColumns;
     editor.editMembers = EditColumns;
     editor.makeRebar = MakeColumnRebar;
