@@ -10,6 +10,7 @@
 #include "plugin/cad/entity_maker.h"
 #include "plugin/cad/entity_reader.h"
 #include "plugin/cad/group_edits.h"
+#include "plugin/cad/maker_form_reader.h"
 #include "plugin/command_window.h"
 #include "plugin/input/keywords.h"
 #include "plugin/input/point_prompts.h"
@@ -36,6 +37,9 @@ constexpr int kKeepIds = static_cast<int>(ReadForm::KeepSelection);
 constexpr int kManyHandles = 900;
 constexpr int kHandleList = 100;
 constexpr EntKind kDimensionsExploded{-14};
+constexpr int kMakerForm = static_cast<int>(ReadForm::Maker);
+/// Where block references stand, beside the lists of their blocks.
+const QString kPlacementsFileName = QStringLiteral("qoinfo");
 
 void ReportCad(Request& request)
 {
@@ -85,6 +89,21 @@ public:
         UcEntList list;
         EntityReader(request_.Db(), list, options).AddEntities(ids, kinds);
         request_.state.keptEntities = std::move(list);
+    }
+    /// In the form in which the main program draws, with the blocks that references name.
+    void ReadMaker(IdSpan ids)
+    {
+        UcEntList list;
+        MakerFormReader(request_.Db(), list).AddEntities(ids);
+        request_.state.keptEntities = std::move(list);
+    }
+    /// By key 14: in the main program's form, or else as plain records.
+    void ReadInForm(IdSpan ids)
+    {
+        if (request_.args.int14 == kMakerForm)
+            ReadMaker(ids);
+        else
+            ReadPlain(ids);
     }
 
     UcTypedBuffer extra;
@@ -167,6 +186,113 @@ bool SelectedInto(RecordReading& reading, Request& request)
     return false;
 }
 
+/// The pieces of a block, which is first made from its drawing file when the drawing has none of that name.
+ObjectIds GetBlockPieces(Database& db, const QString& name, const QString& file)
+{
+    if (!db.Blocks().Find(name) && !file.isEmpty())
+        CadEntityMaker(db).InsertDrawingAsBlock(file, name);
+    return db.Blocks().Find(name) ? db.Entities(name) : ObjectIds();
+}
+
+/// One block, named or behind the reference of key 3; a reference adds where it stands to the answer.
+void ReadOneBlock(RecordReading& reading, Request& request)
+{
+    const UcLinkArgs& args = request.args;
+    Database& db = request.Db();
+    const ObjectId reference = request.Entity();
+    QString name = args.text1;
+    QString file = args.text2;
+    if (name.isEmpty()) {
+        const drafter::Entity* entity = db.Find(reference);
+        const std::optional<InsertData> insert = entity ? GetInsertData(db, *entity) : std::nullopt;
+        if (!insert)
+            return;
+        name = insert->block;
+        file.clear();
+        reading.extra.WritePoint(insert->point);
+        const std::array placement{insert->xScale, insert->yScale, insert->rotation, insert->blockBasePoint.x,
+                                   insert->blockBasePoint.y};
+        reading.extra.AddDoubleArrayItem(placement);
+    }
+    reading.ReadInForm(GetBlockPieces(db, name, file));
+}
+
+/// Every list, one after the other, in one exchange file.
+QString WriteListsFile(const std::vector<UcEntList>& lists)
+{
+    return CreateExchangeFile(kShareFileName, [&](UcTextFile& file) {
+        for (const UcEntList& list : lists)
+            list.WriteFile(file);
+    });
+}
+
+/// The blocks of several references, each as a list of its own, and where each reference stands. One
+/// that is no reference fails them all.
+void AnswerBlocksEach(RecordReading& reading, Request& request)
+{
+    Database& db = request.Db();
+    std::vector<UcEntList> lists;
+    std::vector<InsertData> placements;
+    for (const ObjectId id : request.EntitySet()) {
+        const drafter::Entity* entity = db.Find(id);
+        std::optional<InsertData> insert = entity ? GetInsertData(db, *entity) : std::nullopt;
+        if (!insert) {
+            request.answer.Write(0);
+            return;
+        }
+        reading.ReadInForm(GetBlockPieces(db, insert->block, {}));
+        lists.push_back(std::move(*request.state.keptEntities));
+        request.state.keptEntities.reset();
+        placements.push_back(std::move(*insert));
+    }
+    const QString placementsPath = CreateExchangeFile(kPlacementsFileName, [&](UcTextFile& file) {
+        WriteExchangeInt(file, static_cast<int>(placements.size()));
+        for (const InsertData& insert : placements) {
+            WriteExchangePoint2D(file, insert.point);
+            WriteExchangePoint2D(file, insert.blockBasePoint);
+            WriteExchangePoint3D(file, {insert.xScale, insert.yScale, insert.rotation});
+        }
+    });
+    request.answer.Write(1, WriteListsFile(lists), placementsPath);
+}
+
+/// The members of several groups, each as a list of its own, read as keys 2, 5, 6 and 7 say.
+void AnswerGroupsEach(RecordReading& reading, Request& request)
+{
+    const Database& db = request.Db();
+    std::vector<UcEntList> lists;
+    for (const ObjectId group : request.EntitySet()) {
+        reading.ReadKeyed(db.FindGroup(group) ? GetGroupEntities(db, {&group, 1}) : ObjectIds());
+        lists.push_back(std::move(*request.state.keptEntities));
+        request.state.keptEntities.reset();
+    }
+    request.answer.Write(1, WriteListsFile(lists));
+}
+
+enum class BlockReading { None, Kept, Answered };
+
+/// The modes that read blocks, and groups a list for each.
+BlockReading ReadBlocksOrGroups(RecordReading& reading, Request& request)
+{
+    const UcLinkArgs& args = request.args;
+    const int mode = args.int15;
+    const bool each = args.real9 > kManyHandles;
+    if (mode == static_cast<int>(ReadMode::Block) && each) {
+        AnswerBlocksEach(reading, request);
+        return BlockReading::Answered;
+    }
+    if (mode == static_cast<int>(ReadMode::Block) &&
+        (request.Entity() != ObjectId::Null || !args.text1.isEmpty())) {
+        ReadOneBlock(reading, request);
+        return BlockReading::Kept;
+    }
+    if (mode == static_cast<int>(ReadMode::Group) && each) {
+        AnswerGroupsEach(reading, request);
+        return BlockReading::Answered;
+    }
+    return BlockReading::None;
+}
+
 bool ReadByKeys(RecordReading& reading, Request& request)
 {
     const UcLinkArgs& args = request.args;
@@ -188,7 +314,10 @@ bool ReadByKeys(RecordReading& reading, Request& request)
         return true;
     }
     if (!args.handles4.empty()) {
-        reading.ReadPlain(request.Entities(), args.text1);
+        if (args.int14 == kMakerForm)
+            reading.ReadMaker(request.Entities());
+        else
+            reading.ReadPlain(request.Entities(), args.text1);
         return true;
     }
     if (mode > 99) {
@@ -223,7 +352,15 @@ void ReadEntities(Request& request)
         FreeKeptSelection(request.input);
     request.state.keptEntities.reset();
     RecordReading reading(request);
-    const bool read = SelectedInto(reading, request) || ReadByKeys(reading, request);
+    bool read = SelectedInto(reading, request);
+    if (!read) {
+        const BlockReading blocks = ReadBlocksOrGroups(reading, request);
+        if (blocks == BlockReading::Answered) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            return;
+        }
+        read = blocks == BlockReading::Kept || ReadByKeys(reading, request);
+    }
     if (!read && reading.extra.GetItemCount() > 0) {
         request.answer = reading.extra;
         return;

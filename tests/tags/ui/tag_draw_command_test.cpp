@@ -2,8 +2,8 @@
 
 #include "cadlink/pick_requests.h"
 #include "cadlink/point_input.h"
-#include "cadlink/view_requests.h"
 #include "cadlink/read_requests.h"
+#include "cadlink/view_requests.h"
 #include "host/editor/document.h"
 #include "plugin/cad/ids.h"
 #include "support/building/test_building.h"
@@ -24,10 +24,11 @@ using namespace test;
 /// The block references that carry tag data, read back from the drawing.
 UcEntList ReadTags(TestCad& cad)
 {
-    return cad.FromCommand([&] {
-               return GetEntDataOfKinds(cad.link, {EntKind::Insert},
-                                        {.application = kTagApplication, .onlyWithXData = true});
-           })
+    return cad
+        .FromCommand([&] {
+            return GetEntDataOfKinds(cad.link, {EntKind::Insert},
+                                     {.application = kTagApplication, .onlyWithXData = true});
+        })
         .value_or(UcEntList());
 }
 
@@ -101,16 +102,23 @@ TEST(TagDrawCommand, DrawsOneTagOfTheTypedBarAndLeavesNoPreview)
     EXPECT_EQ(tag.bar.GetMultiplier(), 2);
     EXPECT_EQ(tag.bar.GetLength(), 1500);
     const UcPoint placed = tags[0].points[0];
+    const UcPoint low = tags[0].points[1] - UcPoint(10, 10);
+    const UcPoint high = tags[0].points[2] + UcPoint(10, 10);
 
     // The utility never loses or doubles the tag it edits, and leaves it in its place.
     cad.SaveAndReopen();
-    cad.user.Click({placed.x + 400, placed.y}).Enter().Type(u"7"_s).Enter();
+    // A window around the whole tag picks it, wherever its pieces lie.
+    cad.user.Click({low.x, low.y}).Click({high.x, high.y}).Enter().Type(u"7"_s).Enter();
     cad.InCommand([&] { RunTagUtilityMenu(cad.link, 4); });
     const UcEntList changed = ReadTags(cad);
     ASSERT_EQ(changed.GetCount(), 1);
     UcSRebarTag after;
     ASSERT_TRUE(after.ReadXData(changed[0]));
     EXPECT_EQ(after.bar.barSize.diameter, 13);
+    EXPECT_EQ(after.bar.count, 7);
+    EXPECT_EQ(after.bar.spacing, 200);
+    EXPECT_EQ(after.bar.GetMultiplier(), 2);
+    EXPECT_EQ(after.bar.GetLength(), 1500);
     EXPECT_NEAR(changed[0].points[0].x, placed.x, 1);
     EXPECT_NEAR(changed[0].points[0].y, placed.y, 1);
     EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
