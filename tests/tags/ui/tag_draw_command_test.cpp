@@ -67,6 +67,53 @@ void EditDimension(CSetRebarTagDlg& dialog, const QString& letter, const QString
     FAIL() << "no row " << letter.toStdString();
 }
 
+/// D13 at 200, five bars in two places, A = 1500.
+void TypeTheBar(TestCad& cad, CSetRebarTagDlg& dialog)
+{
+    cad.InCommand([&] {
+        EditRow(dialog, TagRow::Count, u"5"_s);
+        EditRow(dialog, TagRow::Size, u"13"_s);
+        // The dialog keeps its options from the last time it was open.
+        if (!dialog.findChild<QCheckBox*>(u"showSpacing"_s)->isChecked())
+            Click(dialog, "showSpacing");
+        EditRow(dialog, TagRow::Spacing, u"200"_s);
+        EditRow(dialog, TagRow::Places, u"2"_s);
+        EditDimension(dialog, u"A"_s, u"1500"_s);
+    });
+}
+
+void DrawTypedTag(TestCad& cad, const UcPoint& at)
+{
+    cad.user.Click(at);
+    std::unique_ptr<CSetRebarTagDlg> dialog(cad.FromCommand([] { return OpenTagDialog(1, nullptr); }));
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    TypeTheBar(cad, *dialog);
+    cad.InCommand([&] { Click(*dialog, "ok"); });
+}
+
+/// Where a tag stands, and a window around all of its pieces.
+struct TagPlace {
+    UcPoint point;
+    UcPoint low;
+    UcPoint high;
+};
+
+TagPlace GetTagPlace(const UcEnt& tag)
+{
+    constexpr double kMargin = 10;
+    return {tag.points[0], tag.points[1] - UcPoint(kMargin, kMargin), tag.points[2] + UcPoint(kMargin, kMargin)};
+}
+
+void ExpectTypedBar(const UcRebar& bar, int count)
+{
+    EXPECT_EQ(bar.barSize.diameter, 13);
+    EXPECT_EQ(bar.spacing, 200);
+    EXPECT_EQ(bar.count, count);
+    EXPECT_EQ(bar.GetMultiplier(), 2);
+    EXPECT_EQ(bar.GetLength(), 1500);
+}
+
 TEST(TagDrawCommand, DrawsOneTagOfTheTypedBarAndLeavesNoPreview)
 {
     TestBuilding building;
@@ -78,14 +125,7 @@ TEST(TagDrawCommand, DrawsOneTagOfTheTypedBarAndLeavesNoPreview)
     Show(*dialog);
     EXPECT_EQ(dialog->editor.editBar.GetLength(), 1000);
 
-    cad.InCommand([&] {
-        EditRow(*dialog, TagRow::Count, u"5"_s);
-        EditRow(*dialog, TagRow::Size, u"13"_s);
-        Click(*dialog, "showSpacing");
-        EditRow(*dialog, TagRow::Spacing, u"200"_s);
-        EditRow(*dialog, TagRow::Places, u"2"_s);
-        EditDimension(*dialog, u"A"_s, u"1500"_s);
-    });
+    TypeTheBar(cad, *dialog);
     EXPECT_GT(CountOnLayer(cad, kTemporaryLayer), 0);
     CheckLooks(*dialog, u"rebar_tag_dialog"_s);
 
@@ -96,31 +136,80 @@ TEST(TagDrawCommand, DrawsOneTagOfTheTypedBarAndLeavesNoPreview)
     ASSERT_EQ(tags.GetCount(), 1) << CountOnLayer(cad, kTemporaryLayer) << " " << cad.Db().Entities().size();
     UcSRebarTag tag;
     ASSERT_TRUE(tag.ReadXData(tags[0]));
-    EXPECT_EQ(tag.bar.barSize.diameter, 13);
-    EXPECT_EQ(tag.bar.spacing, 200);
-    EXPECT_EQ(tag.bar.count, 5);
-    EXPECT_EQ(tag.bar.GetMultiplier(), 2);
-    EXPECT_EQ(tag.bar.GetLength(), 1500);
-    const UcPoint placed = tags[0].points[0];
-    const UcPoint low = tags[0].points[1] - UcPoint(10, 10);
-    const UcPoint high = tags[0].points[2] + UcPoint(10, 10);
+    ExpectTypedBar(tag.bar, 5);
+    const TagPlace placed = GetTagPlace(tags[0]);
 
     // The utility never loses or doubles the tag it edits, and leaves it in its place.
     cad.SaveAndReopen();
     // A window around the whole tag picks it, wherever its pieces lie.
-    cad.user.Click({low.x, low.y}).Click({high.x, high.y}).Enter().Type(u"7"_s).Enter();
+    cad.user.Click(placed.low).Click(placed.high).Enter().Type(u"7"_s).Enter();
     cad.InCommand([&] { RunTagUtilityMenu(cad.link, 4); });
     const UcEntList changed = ReadTags(cad);
     ASSERT_EQ(changed.GetCount(), 1);
     UcSRebarTag after;
     ASSERT_TRUE(after.ReadXData(changed[0]));
-    EXPECT_EQ(after.bar.barSize.diameter, 13);
-    EXPECT_EQ(after.bar.count, 7);
-    EXPECT_EQ(after.bar.spacing, 200);
-    EXPECT_EQ(after.bar.GetMultiplier(), 2);
-    EXPECT_EQ(after.bar.GetLength(), 1500);
-    EXPECT_NEAR(changed[0].points[0].x, placed.x, 1);
-    EXPECT_NEAR(changed[0].points[0].y, placed.y, 1);
+    ExpectTypedBar(after.bar, 7);
+    EXPECT_NEAR(changed[0].points[0].x, placed.point.x, 1);
+    EXPECT_NEAR(changed[0].points[0].y, placed.point.y, 1);
+    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+}
+
+TEST(TagDrawCommand, TheUtilityChangesSeveralReopenedTagsEachInItsPlace)
+{
+    TestBuilding building;
+    TestCad cad;
+    DrawTypedTag(cad, {1000, 1000});
+    DrawTypedTag(cad, {1000, 3000});
+    const UcEntList tags = ReadTags(cad);
+    ASSERT_EQ(tags.GetCount(), 2);
+    const TagPlace first = GetTagPlace(tags[0]);
+    const TagPlace second = GetTagPlace(tags[1]);
+
+    cad.SaveAndReopen();
+    const UcPoint low{std::min(first.low.x, second.low.x), std::min(first.low.y, second.low.y)};
+    const UcPoint high{std::max(first.high.x, second.high.x), std::max(first.high.y, second.high.y)};
+    cad.user.Click(low).Click(high).Enter().Type(u"7"_s).Enter();
+    cad.InCommand([&] { RunTagUtilityMenu(cad.link, 4); });
+
+    const UcEntList changed = ReadTags(cad);
+    ASSERT_EQ(changed.GetCount(), 2);
+    for (const UcEnt& ent : changed) {
+        UcSRebarTag after;
+        ASSERT_TRUE(after.ReadXData(ent));
+        ExpectTypedBar(after.bar, 7);
+        const UcPoint& was = std::abs(ent.points[0].y - first.point.y) < 1 ? first.point : second.point;
+        EXPECT_NEAR(ent.points[0].x, was.x, 1);
+        EXPECT_NEAR(ent.points[0].y, was.y, 1);
+    }
+    EXPECT_NE(std::abs(changed[0].points[0].y - changed[1].points[0].y), 0);
+    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+}
+
+TEST(TagDrawCommand, TheEditMenuChangesAReopenedTagInItsPlace)
+{
+    TestBuilding building;
+    TestCad cad;
+    DrawTypedTag(cad, {1000, 1000});
+    const UcEntList tags = ReadTags(cad);
+    ASSERT_EQ(tags.GetCount(), 1);
+    const TagPlace placed = GetTagPlace(tags[0]);
+
+    cad.SaveAndReopen();
+    cad.user.Click(placed.low).Click(placed.high).Enter();
+    std::unique_ptr<CSetRebarTagDlg> dialog(cad.FromCommand([] { return OpenTagDialog(-1, nullptr); }));
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    EXPECT_EQ(dialog->editor.editBar.count, 5);
+    cad.InCommand([&] { EditRow(*dialog, TagRow::Count, u"9"_s); });
+    cad.InCommand([&] { Click(*dialog, "ok"); });
+
+    const UcEntList changed = ReadTags(cad);
+    ASSERT_EQ(changed.GetCount(), 1);
+    UcSRebarTag after;
+    ASSERT_TRUE(after.ReadXData(changed[0]));
+    ExpectTypedBar(after.bar, 9);
+    EXPECT_NEAR(changed[0].points[0].x, placed.point.x, 1);
+    EXPECT_NEAR(changed[0].points[0].y, placed.point.y, 1);
     EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
 }
 
