@@ -1,5 +1,6 @@
 #include "cadlink/draw_requests.h"
 #include "cadlink/read_requests.h"
+#include "geometry/angles.h"
 #include "host/editor/document.h"
 #include "plugin/cad/ids.h"
 #include "support/cad/test_cad.h"
@@ -139,6 +140,32 @@ TEST(BlockReads, ABlockIsFoundByItsNameAndAMissingOneGivesNothing)
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->points[0], kBase);
     EXPECT_FALSE(ReadBlockEnts(cad.link, {}, u"NO SUCH BLOCK"_s).has_value());
+}
+
+TEST(BlockReads, APlacedBlockComesBackTurnedAndScaledAndLeavesTheDrawingAsItWas)
+{
+    TestCad cad;
+    DrawAndListReferences(cad, MarkBlockAt({{{1000, 500}}}));
+    const std::size_t before = cad.Db().Entities().size();
+
+    const std::optional<UcEntList> placed = cad.FromCommand([&] {
+        return ReadBlockEntsPlaced(cad.link, {}, u"MARK"_s, {{500, 500}, kPi / 2, 2}, ReadForm::Maker);
+    });
+    ASSERT_TRUE(placed.has_value());
+    ASSERT_EQ(placed->GetCount(), 3);
+    const UcEnt* line = FindKind(*placed, EntKind::Line);
+    ASSERT_NE(line, nullptr);
+    // The base point goes to the insertion point; the line, 100 along x, becomes 200 along y.
+    EXPECT_NEAR(line->points[0].x, 500, 1e-6);
+    EXPECT_NEAR(line->points[0].y, 500, 1e-6);
+    EXPECT_NEAR(line->points[1].x, 500, 1e-6);
+    EXPECT_NEAR(line->points[1].y, 700, 1e-6);
+    EXPECT_EQ(cad.Db().Entities().size(), before);
+
+    EXPECT_FALSE(cad.FromCommand([&] {
+                        return ReadBlockEntsPlaced(cad.link, {}, u"NO SUCH BLOCK"_s, {{0, 0}});
+                    })
+                     .has_value());
 }
 
 TEST(BlockReads, AReferenceReadForTheMakerIsDrawnAgainAlike)

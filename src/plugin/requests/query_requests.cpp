@@ -6,6 +6,7 @@
 #include "plugin/cad/creation_order.h"
 #include "plugin/cad/editor/command_line.h"
 #include "plugin/cad/editor/views.h"
+#include "plugin/cad/entity_edits.h"
 #include "plugin/cad/entity_geometry.h"
 #include "plugin/cad/entity_maker.h"
 #include "plugin/cad/entity_reader.h"
@@ -217,6 +218,19 @@ void ReadOneBlock(RecordReading& reading, Request& request)
     reading.ReadInForm(GetBlockPieces(db, name, file));
 }
 
+/// The block placed, turned and scaled as keys 10, 13 and 9 say. The reference is only made to be
+/// exploded, and its pieces are erased again once read, since the caller draws what it reads itself.
+void ReadPlacedBlock(RecordReading& reading, Request& request)
+{
+    const UcLinkArgs& args = request.args;
+    Database& db = request.Db();
+    const ObjectId reference =
+        CadEntityMaker(db).AddBlockRef(args.text2, args.text1, args.point10, args.real13, args.real9);
+    const ObjectIds pieces = reference == ObjectId::Null ? ObjectIds() : ExplodeInsert(db, reference);
+    reading.ReadInForm(pieces);
+    EraseEntities(db, pieces);
+}
+
 /// Every list, one after the other, in one exchange file.
 QString WriteListsFile(const std::vector<UcEntList>& lists)
 {
@@ -277,6 +291,10 @@ BlockReading ReadBlocksOrGroups(RecordReading& reading, Request& request)
     const UcLinkArgs& args = request.args;
     const int mode = args.int15;
     const bool each = args.real9 > kManyHandles;
+    if (mode == static_cast<int>(ReadMode::PlacedBlock) && !args.text1.isEmpty()) {
+        ReadPlacedBlock(reading, request);
+        return BlockReading::Kept;
+    }
     if (mode == static_cast<int>(ReadMode::Block) && each) {
         AnswerBlocksEach(reading, request);
         return BlockReading::Answered;

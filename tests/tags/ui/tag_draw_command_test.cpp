@@ -102,7 +102,8 @@ struct TagPlace {
 TagPlace GetTagPlace(const UcEnt& tag)
 {
     constexpr double kMargin = 10;
-    return {tag.points[0], tag.points[1] - UcPoint(kMargin, kMargin), tag.points[2] + UcPoint(kMargin, kMargin)};
+    return {tag.points[0], tag.points[1] - UcPoint(kMargin, kMargin),
+            tag.points[2] + UcPoint(kMargin, kMargin)};
 }
 
 void ExpectTypedBar(const UcRebar& bar, int count)
