@@ -192,7 +192,7 @@ TEST(ScheduleRoad, TagsBecomeADrawnScheduleTheirMarksASheetFileAndTons)
     environment.SetInt(DrawingOption::ScheduleMemberAttribute, 0);
 }
 
-TEST(ScheduleRoad, LeavesAMultiTagInPlaceWhenItCannotBeDrawnAgain)
+TEST(ScheduleRoad, RebuildsAMultiTagOnceForAChangedAndARemovedBar)
 {
     TestBuilding building;
     ScriptedPrompts prompts;
@@ -224,16 +224,20 @@ TEST(ScheduleRoad, LeavesAMultiTagInPlaceWhenItCannotBeDrawnAgain)
     UcEntList rebuilt;
     TagChangeList changes;
     cad.InCommand([&] { update.RewriteTags(rebuilt, changes); });
-    // One bar changed and one removed ask for one rebuild. Where the tag's drawing cannot be read back
-    // for it, the tag stays as it is: nothing is erased before its replacement is drawn.
-    EXPECT_EQ(changes.GetCount(), 0);
-    EXPECT_TRUE(update.GetEraseList().empty());
-    EXPECT_TRUE(update.GetGroupEraseList().empty());
+    // One bar changed and one removed ask for one rebuild, which replaces the tag once.
+    EXPECT_EQ(update.GetEraseList().size() + update.GetGroupEraseList().size(), 1u);
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, rebuilt); }).has_value());
     const std::optional<UcEntList> after = GetEntDataOfKinds(cad.link, {EntKind::Insert}, {kTagApplication});
     ASSERT_TRUE(after);
-    EXPECT_EQ(std::ranges::count_if(*after,
-                                    [](const UcEnt& ent) { return GetRebarTagKind(ent) == TagKind::Multi; }),
-              1);
+    std::vector<const UcEnt*> multiTags;
+    for (const UcEnt& ent : *after)
+        if (GetRebarTagKind(ent) == TagKind::Multi)
+            multiTags.push_back(&ent);
+    ASSERT_EQ(multiTags.size(), 1u);
+    UcMRebarTag tag;
+    ASSERT_TRUE(tag.ReadFromEntity(*multiTags.front()));
+    ASSERT_EQ(tag.bars.bars.GetCount(), 2);
+    EXPECT_TRUE(tag.bars.bars[0].GetLength() == 2500 || tag.bars.bars[1].GetLength() == 2500);
 }
 
 TEST(ScheduleRoad, DrawsAnItemsActualShapeWhereTheUserPlacesIt)
