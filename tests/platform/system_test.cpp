@@ -2,6 +2,7 @@
 #include "platform/ip_address.h"
 #include "platform/processes.h"
 #include "platform/strings.h"
+#include "platform/system_info.h"
 #include "platform/user_folders.h"
 #include "support/prompts/scripted_prompts.h"
 
@@ -39,6 +40,21 @@ TEST(IpAddress, TheLastFourPartsCount)
     EXPECT_EQ(ParseIPv4Parts(u"x.10.0.0.1"_s), address);
     EXPECT_EQ(ParseIPv4Parts(u"10.0.1"_s), 0U);
     EXPECT_EQ(ParseIPv4(u"10.0.0.256"_s), kNoIPv4Address);
+}
+
+TEST(SystemInfo, WhatOnlyARegistryKnowsIsNotPresentAndDrivesAreTheMountedVolumes)
+{
+    EXPECT_EQ(ReadRegistryString(RegistryRoot::Classes, u".dxf"_s, {}), std::nullopt);
+    EXPECT_EQ(ReadRegistryDword(RegistryRoot::LocalMachine, u"SOFTWARE"_s, u"x"_s), std::nullopt);
+    EXPECT_EQ(GetOpenCommand(u".dxf"_s), std::nullopt);
+    // Without a version to go by, programs start without elevation.
+    EXPECT_EQ(GetWindowsVersionClass(), WindowsVersionClass::None);
+
+    const QStringList drives = ListLogicalDrives();
+    ASSERT_TRUE(drives.contains(u"/"_s));
+    EXPECT_GT(GetDriveFreeMB(static_cast<int>(drives.indexOf(u"/"_s))), 0);
+    EXPECT_EQ(GetDriveTypeByIndex(static_cast<int>(drives.size())), DriveType::NoRoot);
+    EXPECT_EQ(GetDriveFreeMB(-1), 0);
 }
 
 TEST(Prompts, AStyleNumberRoundTripsAndUnansweredQuestionsAreDeclined)

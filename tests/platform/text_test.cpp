@@ -1,8 +1,10 @@
 #include "platform/code_page.h"
 #include "platform/strings.h"
 #include "platform/text_metric.h"
+#include "support/harness/paths.h"
 
 #include <QFontInfo>
+#include <QProcess>
 #include <QPainterPath>
 #include <gtest/gtest.h>
 
@@ -35,6 +37,32 @@ TEST(TextMetric, MeasuresWhatIsPainted)
     const double width = MeasureTextWidth(text, 1);
     EXPECT_NEAR(MakeTextPath(text).boundingRect().right(), width, 0.1);
     EXPECT_NEAR(MeasureTextWidth(text, 250, 0.8), width * 200, 1e-6);
+}
+
+/// The width that the measuring program prints, on the screen that `environment` names.
+double WidthMeasuredBy(const QString& program, const QStringList& arguments, const QStringList& environment)
+{
+    QProcess measure;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const QString& setting : environment)
+        variables.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    measure.setProcessEnvironment(variables);
+    measure.start(program, arguments);
+    EXPECT_TRUE(measure.waitForFinished(60'000)) << program.toStdString();
+    EXPECT_EQ(measure.exitCode(), 0) << measure.readAllStandardError().toStdString();
+    return measure.readAllStandardOutput().trimmed().toDouble();
+}
+
+TEST(TextMetric, IsTheSameWithAndWithoutAScreen)
+{
+    const QString text = u"기둥 C1 HD22-12EA"_s;
+    const QString measurer = test::ProgramPath(u"text_width"_s);
+    const double withoutScreen = WidthMeasuredBy(measurer, {text}, {u"QT_QPA_PLATFORM=offscreen"_s});
+    const double onScreen = WidthMeasuredBy(u"xvfb-run"_s, {u"-a"_s, measurer, text},
+                                            {u"QT_QPA_PLATFORM=xcb"_s, u"DISPLAY="_s});
+    EXPECT_GT(withoutScreen, 1000);
+    EXPECT_DOUBLE_EQ(onScreen, withoutScreen);
+    EXPECT_NEAR(MeasureTextWidth(text, 1000), withoutScreen, 1e-6);
 }
 
 } // namespace
