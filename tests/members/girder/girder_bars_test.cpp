@@ -77,6 +77,35 @@ TEST_F(GirderBars, BottomBarsHookedAtBothEndsAreMadeOfTwoThatLap)
     EXPECT_EQ(pieces[1].shape, kShapeL);
 }
 
+TEST_F(GirderBars, ModesBeyondTheGroupsDrawNothing)
+{
+    GirderBarGenerator generator(girder);
+    for (int mode : {17, 18, 19, 27, 30, 99}) {
+        UcPolySet out;
+        EXPECT_EQ(generator.GenerateBarGroup({}, mode, out), 0) << mode;
+        EXPECT_TRUE(out.IsEmpty()) << mode;
+    }
+    UcPolySet plan;
+    // Each of the three top bars on its own line.
+    EXPECT_EQ(generator.GenerateBarGroup({}, kPlanBarsMode + kTopRow1, plan), 3);
+}
+
+TEST_F(GirderBars, TheInnerRowsGoOnCountingFromTheOuterOne)
+{
+    site.GetType(u"G1"_s).SetCountsFromText(0, u"3,2,0,0,0,3");
+    GirderBarGenerator generator(girder);
+    UcPolySet out;
+    generator.GenerateBarGroup({}, kElevationBarsMode + kTopRow1, out);
+    const int afterOuter = generator.GetRunCounter();
+    EXPECT_GT(afterOuter, 0);
+    generator.GenerateBarGroup({}, kElevationBarsMode + kTopRow2, out);
+    ASSERT_FALSE(generator.runs.IsEmpty());
+    EXPECT_GE(generator.runs[0].number, afterOuter);
+    // The bottom rows start again from the face: their one layer counts 1.
+    generator.GenerateBarGroup({}, kElevationBarsMode + kBottomRow1, out);
+    EXPECT_EQ(generator.GetRunCounter(), 1);
+}
+
 TEST_F(GirderBars, AGroupWithoutBarsHasNoRuns)
 {
     EXPECT_TRUE(ScheduleGroup(girder, kTopRow2).empty());
