@@ -37,3 +37,33 @@ TEST(ColumnScanRoad, ASquareOfLinesAndItsMarkInTheDrawingBecomeOneColumn)
 
 } // namespace
 } // namespace kestrane::test
+
+#include "dialogs/object-manager/member_kind_editors.h"
+#include "members/column/ui/column_editor.h"
+
+namespace kestrane::test {
+namespace {
+
+TEST(ColumnScanRoad, SelectedClosedPolylinesBecomeColumnsOfOneMark)
+{
+    ColumnSite fixture;
+    RegisterColumnEditor();
+    TestCad cad;
+    UcEntList drawing;
+    drawing.AddPolyline(ColumnSite::Box(0, 0, 600, 600), true);
+    drawing.AddPolyline(ColumnSite::Box(2000, 0, 600, 600), true);
+    cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, drawing)); });
+
+    const MemberKindEditor* editor = FindMemberKindEditor(MemberKind::Column);
+    ASSERT_TRUE(editor && editor->fromOutlines);
+    cad.user.Click({-1000, 1000}).Click({3000, -1000}).Enter().Type(u"C1"_s).Enter();
+    const NewMembers made = cad.FromCommand([&] {
+        return editor->fromOutlines({cad.link, nullptr, 1, {}, {}});
+    });
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[0]->GetName(), u"C1"_s);
+    UnregisterMemberKindEditor(MemberKind::Column);
+}
+
+} // namespace
+} // namespace kestrane::test
