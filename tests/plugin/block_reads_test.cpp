@@ -1,4 +1,5 @@
 #include "cadlink/draw_requests.h"
+#include "cadlink/pick_requests.h"
 #include "cadlink/read_requests.h"
 #include "geometry/angles.h"
 #include "host/editor/document.h"
@@ -234,6 +235,29 @@ TEST(BlockReads, SeveralGroupsGiveTheirMembersAListEach)
     ASSERT_TRUE(lineMembers.has_value());
     EXPECT_EQ((*lineMembers)[0].GetCount(), 1);
     EXPECT_EQ((*lineMembers)[1].GetCount(), 1);
+}
+
+TEST(BlockReads, InsideAPolylineAreThoseWhoseBoxAndMarginLieWithinIt)
+{
+    TestCad cad;
+    UcEntList list;
+    const std::array square{UcPoint(0, 0), UcPoint(1000, 0), UcPoint(1000, 1000), UcPoint(0, 1000)};
+    list.AddPolyline(square, true, 1);
+    list.AddCircle({500, 500}, 10, 2); // well inside
+    list.AddCircle({985, 500}, 10, 3); // inside, but its margin of a diagonal is not
+    list.AddLine({900, 900}, {1100, 900}, 4);
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, list); }).has_value());
+    const UcEntId outline = ToEntId(cad.Db().Entities().front());
+    ASSERT_EQ(GetEntKind(cad.Db(), ToObjectId(outline)), EntKind::LwPolyline);
+
+    const std::optional<UcEntList> inside = cad.FromCommand([&] {
+        return SelectEntsInsidePolyline(cad.link, outline,
+                                        {EntKind::Circle, EntKind::Line, EntKind::LwPolyline});
+    });
+    ASSERT_TRUE(inside.has_value());
+    ASSERT_EQ(inside->GetCount(), 1);
+    EXPECT_EQ((*inside)[0].kind, EntKind::Circle);
+    EXPECT_EQ((*inside)[0].color, 2);
 }
 
 } // namespace

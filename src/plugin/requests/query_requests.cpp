@@ -1,6 +1,7 @@
 // Reading the drawing: what the host is, the entities after a marker, selections read into records,
 // the kept table, extents and handle texts.
 #include "base/text_file.h"
+#include "geometry/polygon.h"
 #include "host/editor/document.h"
 #include "plugin/cad/blocks.h"
 #include "plugin/cad/creation_order.h"
@@ -113,6 +114,49 @@ private:
     Request& request_;
 };
 
+/// How near the outline a point still counts as inside it.
+constexpr double kInsideTolerance = 0.1;
+
+/// The box of a polyline's vertices, else the entity's extents.
+std::optional<Extents> GetEntityBox(const Database& db, const drafter::Entity& entity)
+{
+    if (const std::optional<BulgePolyline> polyline = GetPolylinePoints(entity))
+        return GetExtents(polyline->points);
+    return GetEntExtents(db, entity);
+}
+
+/// Both corners of the entity's box, and its middle a diagonal's plan length to either side.
+bool LiesInside(const Database& db, ObjectId id, PointSpan polygon)
+{
+    const drafter::Entity* entity = db.Find(id);
+    const std::optional<Extents> box = entity ? GetEntityBox(db, *entity) : std::nullopt;
+    if (!box)
+        return false;
+    const double d = std::hypot(box->max.x - box->min.x, box->max.y - box->min.y);
+    const UcPoint middle = (box->min + box->max) * 0.5;
+    const std::array tested{box->min, box->max, middle - UcPoint(d, d), middle + UcPoint(d, d)};
+    return std::ranges::all_of(tested, [&](const UcPoint& p) {
+        return TestPointInPolygon(p, polygon, kInsideTolerance) != PointLocation::Outside;
+    });
+}
+
+/// What the window over the polyline of key 3 holds and lies wholly inside its outline.
+ObjectIds SelectInsidePolyline(Request& request, ObjectId outline)
+{
+    const Database& db = request.Db();
+    const PointList polygon = GetEntityPointsById(db, outline, request.args.real13);
+    if (polygon.IsEmpty())
+        return {};
+    const Extents box = GetExtents(polygon);
+    ObjectIds ids;
+    {
+        UngroupedPicking single(request.editor);
+        ids = SelectInWindow(request.input, box.min, box.max, SelectMode::Window, request.Kinds());
+    }
+    std::erase_if(ids, [&](ObjectId id) { return id == outline || !LiesInside(db, id, polygon); });
+    return ids;
+}
+
 bool SelectedInto(RecordReading& reading, Request& request)
 {
     UserInput& input = request.input;
@@ -182,6 +226,11 @@ bool SelectedInto(RecordReading& reading, Request& request)
         } else {
             reading.ReadKeyed(ids, explode);
         }
+        return true;
+    }
+    if (mode == static_cast<int>(ReadMode::InsidePolyline) &&
+        GetEntKind(request.Db(), request.Entity()) == EntKind::LwPolyline) {
+        reading.ReadPlain(SelectInsidePolyline(request, request.Entity()));
         return true;
     }
     return false;
