@@ -3,7 +3,9 @@
 #include "rebar/bar_context.h"
 #include "rebar/shape_catalogue.h"
 
-#include <unordered_map>
+#include <bit>
+#include <cstdint>
+#include <vector>
 
 namespace kestrane {
 namespace {
@@ -13,40 +15,56 @@ bool IsDuplicate(const UcRebar& bar, const UcRebar& other)
     return bar.head.IsUBar() == other.head.IsUBar() && bar.IsSameBar(other, SameBarMode::GradeAndDiameter);
 }
 
-/// Keeps the first of each set of bars that are `same`, and lets it `absorb` the others.
 constexpr int kNone = -1;
 
-/// The kept bars of one hash, by index.
-struct KeptChain {
-    int oldest = kNone;
-    int newest = kNone;
+/// What a kept bar is known by before it is compared.
+struct KeptBar {
+    std::size_t hash = 0;
+    int multiplier = 0;
+    /// The next kept bar of the same hash.
+    int newer = kNone;
 };
 
+/// Spreads the bits of a hash over the low ones that pick a slot.
+std::size_t MixHash(std::size_t hash)
+{
+    constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15;
+    return static_cast<std::size_t>((static_cast<std::uint64_t>(hash) ^ (static_cast<std::uint64_t>(hash) >> 29)) *
+                                    kGolden >> 17);
+}
+
+/// Keeps the first of each set of bars that are `same`, and lets it `absorb` the others. The first kept bar of
+/// each hash sits in an open table and the later ones are chained, so that a bar costs no allocation and
+/// bars that cannot be the same are not visited.
 template <class Same, class Absorb>
 void MergeBars(UcRebarArray& bars, Same same, Absorb absorb)
 {
-    // The kept bars of one hash are chained oldest first, so that no bar costs an allocation of its own.
-    std::unordered_map<std::size_t, KeptChain> chains;
-    chains.reserve(bars.size());
-    std::vector<int> newer;
-    newer.reserve(bars.size());
-    int keptCount = 0;
+    std::vector<KeptBar> kept;
+    kept.reserve(bars.size());
+    std::vector<int> firstByHash(std::bit_ceil(2 * bars.size() + 1), kNone);
+    const std::size_t mask = firstByHash.size() - 1;
     for (UcRebar& bar : bars) {
-        KeptChain& chain = chains[bar.GetSamenessHash()];
-        int match = chain.oldest;
-        while (match != kNone && !(bars[match].GetMultiplier() == bar.GetMultiplier() && same(bars[match], bar)))
-            match = newer[match];
+        const KeptBar known{bar.GetSamenessHash(), bar.GetMultiplier()};
+        std::size_t slot = MixHash(known.hash) & mask;
+        while (firstByHash[slot] != kNone && kept[firstByHash[slot]].hash != known.hash)
+            slot = (slot + 1) & mask;
+        int match = firstByHash[slot];
+        int last = kNone;
+        while (match != kNone && !(kept[match].multiplier == known.multiplier && same(bars[match], bar))) {
+            last = match;
+            match = kept[match].newer;
+        }
         if (match != kNone) {
             absorb(bars[match], bar);
             continue;
         }
-        if (&bars[keptCount] != &bar)
-            bars[keptCount] = std::move(bar);
-        newer.push_back(kNone);
-        (chain.newest == kNone ? chain.oldest : newer[chain.newest]) = keptCount;
-        chain.newest = keptCount++;
+        const int index = static_cast<int>(kept.size());
+        (last == kNone ? firstByHash[slot] : kept[last].newer) = index;
+        kept.push_back(known);
+        if (&bars[index] != &bar)
+            bars[index] = std::move(bar);
     }
-    bars.SetCapacity(keptCount);
+    bars.SetCapacity(static_cast<int>(kept.size()));
 }
 
 } // namespace
