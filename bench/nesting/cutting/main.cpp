@@ -1,5 +1,4 @@
 /// cutting_bench LIST ORDER_LENGTH_MM: imports and cuts a bar list, and prints one line for each pattern.
-#include "base/number_parse.h"
 #include "nesting/cut_run.h"
 #include "nesting/import_source.h"
 
@@ -35,6 +34,10 @@ int main(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 3)
         return Fail("usage: cutting_bench LIST ORDER_LENGTH_MM");
+    bool readable = false;
+    const int orderLength = arguments[2].toInt(&readable);
+    if (!readable || orderLength <= 0)
+        return Fail("The order length must be a whole number of millimetres.");
     std::optional<WovImportSource> source = ReadBarList(arguments[1]);
     if (!source)
         return Fail("The file is no bar list.");
@@ -42,7 +45,7 @@ int main(int argc, char** argv)
     WovProjectData project;
     source->ParseRows(source->map);
     AddSheets(project, {&*source, 1});
-    project.settings.orderLengths.defaultLengths.lengths = {ParseInt(arguments[2])};
+    project.settings.orderLengths.defaultLengths.lengths = {orderLength};
     if (!WovCutRun(project).RunStep().empty())
         return Fail("The bars cannot be cut from that order length.");
 

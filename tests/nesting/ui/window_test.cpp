@@ -6,12 +6,15 @@
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "widgets/grid/grid.h"
+#include "widgets/report/print_preview.h"
 #include "widgets/windows/window_tools.h"
 
 #include <gmock/gmock.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QListWidget>
+#include <QProcess>
 #include <QTabBar>
 #include <QTemporaryDir>
 
@@ -92,6 +95,25 @@ TEST_F(NestingWindowTest, AListIsImportedCutSavedAndOpenedAgain)
     CheckLooks(window_, u"nesting_orders"_s);
     Find<QTabBar>(window_, "tabs")->setCurrentIndex(2);
     CheckLooks(window_, u"nesting_layout"_s);
+
+    // The tab in view goes to paper, here a PDF, with its caption as the title.
+    Run("print");
+    const auto previews = QApplication::topLevelWidgets();
+    const auto preview = std::ranges::find_if(previews, [](QWidget* widget) {
+        return widget->isVisible() && qobject_cast<KtReportPrintPreview*>(widget);
+    });
+    ASSERT_NE(preview, previews.end());
+    const QString pdf = folder_.filePath(u"layout.pdf"_s);
+    prompts_.WillChoose(pdf);
+    Click(**preview, "pdf");
+    QProcess pdfText;
+    pdfText.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+    ASSERT_TRUE(pdfText.waitForFinished());
+    // The PDF's text gives its word spaces in several ways.
+    const QString printed = QString::fromUtf8(pdfText.readAll()).remove(u' ').remove(QChar(1));
+    EXPECT_TRUE(printed.contains(u"Cutting-LayoutList"_s)) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(u"lossrate=9.1%"_s)) << printed.toStdString();
+    (*preview)->close();
 
     prompts_.WillChoose(folder_.filePath(u"plan.lkn"_s));
     Run("save");
