@@ -160,6 +160,25 @@ TEST(Cutting, TheLinearProgramAgreesWithAnIndependentSolver)
     }
 }
 
+TEST(Cutting, TheLinearProgramDoesNotPivotOnRoundingNoise)
+{
+    // A list of 250 marks, 71 lengths, whose program goes wrong when tiny ratios are taken for real ones.
+    const QString list =
+        u"2000:4 2200:3 2300:5 2400:3 2500:3 2600:1 2700:5 2800:1 2900:3 3000:5 3200:4 3300:4 3500:2 3600:6 "
+        u"3700:2 3800:6 3900:5 4100:4 4200:6 4300:7 4400:3 4500:5 4600:4 4700:4 4800:2 4900:5 5000:2 5200:2 "
+        u"5300:6 5500:5 5700:7 5800:4 5900:2 6000:6 6100:2 6200:3 6400:2 6500:2 6600:3 6700:5 6800:1 6900:4 "
+        u"7000:6 7100:2 7200:3 7300:4 7400:3 7500:2 7600:2 7800:6 7900:4 8000:6 8100:4 8200:3 8300:2 8400:5 "
+        u"8500:3 8600:1 8700:1 8800:2 9000:3 9100:2 9200:3 9300:2 9400:2 9500:3 9600:2 9700:3 9800:8 9900:2 "
+        u"10000:3"_s;
+    std::vector<PieceDemand> demands;
+    for (const QString& word : list.split(u' ')) {
+        const QStringList parts = word.split(u':');
+        demands.push_back({parts[0].toInt(), parts[1].toInt()});
+    }
+    // What CBC gives for the same program.
+    EXPECT_NEAR(FractionalBars(15000, demands), 98.5533, 0.001);
+}
+
 TEST(Cutting, AClassTakesTheSetForItsSizeAndGrade)
 {
     const WovLengthSets sets{.lengthSets = {{.keys = {{500, 16}}, .lengths = {9000}},
