@@ -195,6 +195,9 @@ void QoGirderChainBuilder::IndexRemaining()
         boxes.push_back(girder->GetExtents());
     remainingIndex_ = BoxIndex(boxes);
     taken_.assign(indexed_.size(), 0);
+    positions_.clear();
+    for (int i = 0; i < indexed_.GetCount(); ++i)
+        positions_.emplace(indexed_[i], i);
 }
 
 int QoGirderChainBuilder::BuildChains(MemberGroupLists& out)
@@ -223,16 +226,14 @@ int QoGirderChainBuilder::BuildChains(MemberGroupLists& out)
     return static_cast<int>(out.size());
 }
 
-void QoGirderChainBuilder::ExtendChain(QoGirderPtrArray& chain, QoGirder* from, CurveEnd end) const
+void QoGirderChainBuilder::ExtendChain(QoGirderPtrArray& chain, QoGirder* from, CurveEnd end)
 {
     const UcCurve first = from->faces.GetCenterCurve();
     UcPoint p = first.GetEnd(end);
     const QoGirder* current = from;
     while (QoGirder* next = FindNextGirder(*current, current->faces.GetCenterCurve(), p, chain)) {
         InsertInChainOrder(chain, next);
-        const auto found = std::ranges::find(indexed_, next);
-        const_cast<QoGirderChainBuilder*>(this)->taken_[static_cast<std::size_t>(found - indexed_.begin())] =
-            1;
+        taken_[static_cast<std::size_t>(positions_.at(next))] = 1;
         const UcCurve centre = next->faces.GetCenterCurve();
         p = PlaneDistance(centre.start, p) < PlaneDistance(centre.end, p) ? centre.end : centre.start;
         current = next;
@@ -395,13 +396,12 @@ void QoGirderChainBuilder::AddToDirectionGroup(QoGirderPtrArray chain,
     insertAt(groups.size());
 }
 
-std::unique_ptr<RbGirder> CreateGirderRebar(const QoGirderPtrArray& chain, MemberSpan girders,
-                                            MemberSpan supports, QString* failure)
+std::unique_ptr<RbGirder> CreateGirderRebar(const QoGirderPtrArray& chain, const EndSupportSearch& search,
+                                            QString* failure)
 {
     if (chain.empty())
         return nullptr;
     auto rebar = std::make_unique<RbGirder>();
-    const EndSupportSearch search(girders, supports);
     const ChainEndSupports ends{chain.GetFirst()->GetEndSupport(CurveEnd::Start, search),
                                 chain.GetLast()->GetEndSupport(CurveEnd::End, search)};
     if (const std::optional<SpanBuildFailure> refused = BuildSpans(*rebar, chain, ends)) {

@@ -7,6 +7,8 @@
 #include "members/girder/qo_girder.h"
 #include "model/member_groups.h"
 
+#include <unordered_map>
+
 namespace kestrane {
 
 /// Whether girder `other` lies on the extension of the face line a-b of another girder, within the angle.
@@ -33,7 +35,7 @@ private:
     struct Candidate;
 
     void IndexRemaining();
-    void ExtendChain(QoGirderPtrArray& chain, QoGirder* from, CurveEnd end) const;
+    void ExtendChain(QoGirderPtrArray& chain, QoGirder* from, CurveEnd end);
     std::optional<double> MeasureCandidate(const QoGirder& current, const UcCurve& centre, const UcPoint& end,
                                            bool atStart, std::array<UcPoint, 4> faces,
                                            const QoGirder& other) const;
@@ -53,13 +55,15 @@ private:
     BoxIndex remainingIndex_;
     QoGirderPtrArray indexed_;
     std::vector<char> taken_;
+    std::unordered_map<const QoGirder*, int> positions_;
 };
 
+class EndSupportSearch;
 class RbGirder;
 
-/// A rebar object made from the chain, its end supports found among the girders and supports given; null,
-/// with the reason in `failure`, when its spans cannot be built.
-std::unique_ptr<RbGirder> CreateGirderRebar(const QoGirderPtrArray& chain, MemberSpan girders,
-                                            MemberSpan supports, QString* failure = nullptr);
+/// A rebar object made from the chain, the supports of its ends found by the search; null, with the reason
+/// in `failure`, when its spans cannot be built.
+std::unique_ptr<RbGirder> CreateGirderRebar(const QoGirderPtrArray& chain, const EndSupportSearch& supports,
+                                            QString* failure = nullptr);
 
 } // namespace kestrane

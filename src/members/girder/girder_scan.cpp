@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace kestrane {
 
@@ -156,6 +157,8 @@ struct GirderScanContext::Recognition {
     DynamicBoxIndex floorFaceIndex;
     /// The girders made so far.
     DynamicBoxIndex madeIndex;
+    /// The marks by their boxes.
+    BoxIndex markIndex;
 };
 
 GirderScanContext::GirderScanContext(const UcPoint& atOrigin) : origin(atOrigin)
@@ -176,10 +179,28 @@ int GirderScanContext::SetColumns(MemberSpan supports)
     for (QoObject* member : supports) {
         if (member->GetKind() == MemberKind::Column) {
             columns_.push_back(member);
+            columnOutlines_.push_back(member->GetOutlinePoints());
             ++count;
         }
     }
+    std::vector<Extents> boxes;
+    for (const PointList& outline : columnOutlines_)
+        boxes.push_back(GetExtents(outline));
+    columnIndex_ = BoxIndex(boxes);
     return count;
+}
+
+std::vector<int> GirderScanContext::FindColumnsNear(const Extents& box, double tolerance) const
+{
+    return columnIndex_.FindOverlapping(box, tolerance);
+}
+
+std::vector<PointList> GirderScanContext::GetColumnOutlinesNear(const UcDblLine& line) const
+{
+    std::vector<PointList> near;
+    for (const int i : FindColumnsNear(GetExtents(line.GetDividedOutline()), kFitTolerance))
+        near.push_back(columnOutlines_[static_cast<std::size_t>(i)]);
+    return near;
 }
 
 int GirderScanContext::Scan(UcCadLink& link, const QoGirder& pattern, NewGirders& out,
@@ -255,14 +276,19 @@ int GirderScanContext::ScanEntities(UcEntList selected, const QoGirder& pattern,
         }
     }
     scan.used.assign(scan.marks.size(), false);
+    std::vector<Extents> markBoxes;
+    for (const UcEnt& mark : scan.marks)
+        markBoxes.push_back(GetExtents(mark.points));
+    scan.markIndex = BoxIndex(markBoxes);
     QoGirderPtrArray order;
     NewGirders made;
     Recognize(pattern, scan, order, made, floorMembers);
     out.clear();
-    for (QoGirder* girder : order) {
-        const auto owned = std::ranges::find_if(made, [girder](const auto& g) { return g.get() == girder; });
-        out.push_back(std::move(*owned));
-    }
+    std::unordered_map<const QoGirder*, std::unique_ptr<QoGirder>*> owners;
+    for (auto& girder : made)
+        owners.emplace(girder.get(), &girder);
+    for (QoGirder* girder : order)
+        out.push_back(std::move(*owners.at(girder)));
     return static_cast<int>(out.size());
 }
 
@@ -290,18 +316,17 @@ void GirderScanContext::Recognize(const QoGirder& pattern, Recognition& scan, Qo
             continue;
         const int mark = ChooseMark(*faces, static_cast<int>(m), scan);
         scan.used[static_cast<std::size_t>(mark)] = true;
-        std::vector<PointList> columnOutlines;
-        for (const QoObject* column : columns_)
-            columnOutlines.push_back(column->GetOutlinePoints());
         UcDblLineArray pieces =
-            SplitDblLineAtSupports(columnOutlines, *faces).value_or(UcDblLineArray{*faces});
+            SplitDblLineAtSupports(GetColumnOutlinesNear(*faces), *faces).value_or(UcDblLineArray{*faces});
+        // The pieces of one mark go in running order; the marks follow each other.
+        QoGirderPtrArray pieceOrder;
         for (UcDblLine& piece : pieces) {
             FitIntoColumns(piece);
             const UcPoint middle = piece.GetMidPoint();
             const PointList outline = piece.GetDividedOutline();
             const bool duplicate = std::ranges::any_of(
                 scan.madeIndex.FindOverlapping(GetExtents(outline), kFitTolerance), [&](int id) {
-                    const QoGirder& other = *order[id];
+                    const QoGirder& other = *made[static_cast<std::size_t>(id)];
                     return other.faces.ContainsPoint(middle, kFitTolerance) ||
                            IsSameOutline(other.faces.GetDividedOutline(), outline, kFitTolerance);
                 });
@@ -313,13 +338,11 @@ void GirderScanContext::Recognize(const QoGirder& pattern, Recognition& scan, Qo
             if (!girder->HasValidFaces() || girder->GetWidth() <= kLeastGirderWidth)
                 continue;
             girder->NewId();
-            QoGirder* placed = girder.get();
+            InsertInChainOrder(pieceOrder, girder.get());
+            scan.madeIndex.Set(static_cast<int>(made.size()), GetExtents(outline));
             made.push_back(std::move(girder));
-            InsertInChainOrder(order, placed);
-            // Ids of the index are places in `order`, which an insertion moves.
-            for (int i = 0; i < order.GetCount(); ++i)
-                scan.madeIndex.Set(i, GetExtents(order[i]->faces.GetDividedOutline()));
         }
+        order.Append(std::move(pieceOrder));
     }
 }
 
@@ -607,7 +630,8 @@ int GirderScanContext::ChooseMark(const UcDblLine& faces, int found, const Recog
     const UcCurve centre = faces.GetCenterCurve();
     int best = found;
     double bestDistance = PlaneDistance(Centroid(mark.points), centre.GetClosestPoint(Centroid(mark.points)));
-    for (std::size_t i = 0; i < scan.marks.size(); ++i) {
+    for (const int near : scan.markIndex.FindOverlapping(GetExtents(outline), options.range)) {
+        const auto i = static_cast<std::size_t>(near);
         const UcEnt& other = scan.marks[i];
         if (static_cast<int>(i) == found || scan.used[i] || other.points.size() < kMinMarkPoints)
             continue;
@@ -632,20 +656,23 @@ void GirderScanContext::FitIntoColumns(UcDblLine& piece) const
     const UcCurve centre = piece.GetCenterCurve();
     const UcPoint middle = piece.GetMidPoint();
     std::array<bool, 2> done{};
-    for (const QoObject* column : columns_) {
+    const double reach = GetGirderOption(GirderOption::GirderColumnEndSearchDistance);
+    const std::vector<int> near =
+        FindColumnsNear(GetExtents(piece.GetDividedOutline()), reach + kFitTolerance);
+    for (const int i : near) {
         for (const CurveEnd end : {CurveEnd::Start, CurveEnd::End}) {
-            const PointList outline = column->GetOutlinePoints();
+            const PointList& outline = columnOutlines_[static_cast<std::size_t>(i)];
             if (TestPointInPolygon(centre.GetEnd(end), outline, kFitTolerance) == PointLocation::OnOutline)
                 done[end == CurveEnd::Start ? 0 : 1] = true;
         }
     }
     if (done[0] && done[1])
         return;
-    const double reach = GetGirderOption(GirderOption::GirderColumnEndSearchDistance);
     UcCurve lengthened = centre;
     lengthened.Extend(reach, reach);
-    for (const QoObject* column : columns_) {
-        const PointList outline = column->GetOutlinePoints();
+    for (const int i : near) {
+        const QoObject* column = columns_[static_cast<std::size_t>(i)];
+        const PointList& outline = columnOutlines_[static_cast<std::size_t>(i)];
         if (!DoesSegmentCrossPolyline(lengthened.start, lengthened.end, outline, kFitTolerance))
             continue;
         const std::optional<DblLineCut> overlap = piece.CutByRegionAlongCentre(outline);
@@ -672,10 +699,8 @@ void GirderScanContext::FitIntoColumns(UcDblLine& piece) const
 
 int GirderScanContext::SplitAtColumns(const QoGirder& girder, NewGirders& out, MemberSpan floorMembers) const
 {
-    std::vector<PointList> outlines;
-    for (const QoObject* column : columns_)
-        outlines.push_back(column->GetOutlinePoints());
-    const std::optional<UcDblLineArray> pieces = SplitDblLineAtSupports(outlines, girder.faces);
+    const std::optional<UcDblLineArray> pieces =
+        SplitDblLineAtSupports(GetColumnOutlinesNear(girder.faces), girder.faces);
     if (!pieces)
         return 0;
     QoGirderPtrArray order;

@@ -3,6 +3,7 @@
 /// Millimetres; the tolerances of the options are tenths of a millimetre and of a degree.
 #pragma once
 
+#include "geometry/box_index.h"
 #include "members/column/outline_entities.h"
 #include "members/girder/qo_girder.h"
 #include "model/object_lists.h"
@@ -70,7 +71,13 @@ private:
     double SameAngle() const;
     bool IsWidthAllowed(int width) const { return width >= options.minimum && width < options.maximum; }
 
+    /// In the order of the support list, with their outlines and boxes.
+    std::vector<int> FindColumnsNear(const Extents& box, double tolerance) const;
+    std::vector<PointList> GetColumnOutlinesNear(const UcDblLine& line) const;
+
     MemberList columns_;
+    std::vector<PointList> columnOutlines_;
+    BoxIndex columnIndex_;
 };
 
 /// After a girder is picked by hand: its pieces between the supports' columns, appended to `out`. 0 keeps

@@ -1,5 +1,6 @@
 #include "members/column/qo_column.h"
 #include "members/girder/chain_builder.h"
+#include "members/girder/end_support.h"
 #include "members/girder/girder_chain.h"
 #include "members/girder/girder_scan.h"
 #include "members/girder/rb_girder.h"
@@ -120,8 +121,12 @@ TEST(GirderScan, TheFirstPlanGivesOneGirderBetweenItsColumnsWhoseSpansBuild)
         ASSERT_EQ(builder.BuildChains(chains), 1);
         const QoGirderPtrArray chain = GetGroupGirders(chains[0][0]);
         MemberList girders{member};
+        const EndSupportSearch search(girders, plan.supports);
+        // Each end runs into its column, 600 deep along the girder.
+        EXPECT_EQ(member->GetEndSupport(CurveEnd::Start, search), 600);
+        EXPECT_EQ(member->GetEndSupport(CurveEnd::End, search), 600);
         QString failure;
-        const std::unique_ptr<RbGirder> rebar = CreateGirderRebar(chain, girders, plan.supports, &failure);
+        const std::unique_ptr<RbGirder> rebar = CreateGirderRebar(chain, search, &failure);
         ASSERT_TRUE(rebar) << failure.toStdString();
         EXPECT_EQ(rebar->spans.GetCount(), 1);
     }

@@ -11,6 +11,7 @@
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "members/column/column_commands.h"
 #include "members/girder/chain_builder.h"
+#include "members/girder/end_support.h"
 #include "members/girder/girder_chain.h"
 #include "members/girder/girder_rebar_drawing.h"
 #include "members/girder/girder_scan.h"
@@ -156,11 +157,11 @@ NewRbObjects MakeGirderRebar(const MemberCommandContext& context, MemberSpan mem
 
     NewRbObjects made;
     QStringList refused;
+    const EndSupportSearch search(context.listed, context.supports);
     const MemberGroupList& list = chains[0];
     for (int i = 0; i < list.GetCount(); ++i) {
         QString failure;
-        if (std::unique_ptr<RbGirder> rebar =
-                CreateGirderRebar(GetGroupGirders(list[i]), context.listed, context.supports, &failure))
+        if (std::unique_ptr<RbGirder> rebar = CreateGirderRebar(GetGroupGirders(list[i]), search, &failure))
             made.push_back(std::move(rebar));
         else
             refused << failure;
