@@ -61,6 +61,21 @@ TEST(RunDivision, TreatsHooksAndExtensions)
     EXPECT_EQ(Divide(MakeRun(7800, {}, down)), (Spans{{0, 7500}, {6600, 1200}}));
 }
 
+TEST(RunDivision, OnePieceBentAtBothEndsIsCentredAndNamedByItsBends)
+{
+    // Legs of 300 on a run of 5000 make 5600 in all, already a round length.
+    const BarEnd up{300, kHalfPi};
+    const BarEnd down{300, -kHalfPi};
+    for (const auto& [end, shape] : {std::pair{down, kShapeTwoLegs}, {up, kShapeZ}}) {
+        UcShopRebarDB list;
+        ASSERT_EQ(list.DivideRun(MakeRun(5000, up, end)), 1);
+        const UcShopRebar& piece = *list.GetPiece(0);
+        EXPECT_EQ(piece.alignment, PieceAlignment::Middle);
+        EXPECT_EQ(piece.length, 5000);
+        EXPECT_EQ(piece.shapeCode, shape);
+    }
+}
+
 TEST(RunDivision, RefusesAnOrderLengthThatTheLapUsesUp)
 {
     for (double orderLength : {500, 600}) {
