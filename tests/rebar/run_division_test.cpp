@@ -61,6 +61,20 @@ TEST(RunDivision, TreatsHooksAndExtensions)
     EXPECT_EQ(Divide(MakeRun(7800, {}, down)), (Spans{{0, 7500}, {6600, 1200}}));
 }
 
+TEST(RunDivision, BalancesTheEndsOnlyFromThreeJoints)
+{
+    UcShopRebarDB list;
+    list.balancedEnds = true;
+    list.DivideRun(MakeRun(20000));
+    EXPECT_EQ(GetSpans(list), (Spans{{0, 8000}, {7400, 8000}, {14500, 5500}}));
+
+    // Three joints: the 7200 that the middle pieces leave is shared, 4200 each, grown to the module; the last
+    // piece must still reach the run's end from where the last middle piece lets it start.
+    list.TruncateTo(0);
+    list.DivideRun(MakeRun(30000));
+    EXPECT_EQ(GetSpans(list), (Spans{{0, 4500}, {3900, 8000}, {11300, 8000}, {18700, 8000}, {26000, 4000}}));
+}
+
 TEST(RunDivision, OnePieceBentAtBothEndsIsCentredAndNamedByItsBends)
 {
     // Legs of 300 on a run of 5000 make 5600 in all, already a round length.
