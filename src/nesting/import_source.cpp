@@ -46,9 +46,11 @@ int NumberIn(QStringView text)
     return ParseInt(text.sliced(first - text.begin()));
 }
 
-QStringList SplitFields(QStringView line)
+constexpr QChar kBarListSeparator = u';';
+
+QStringList SplitFields(QStringView line, QChar separator = kBarListSeparator)
 {
-    const auto fields = SplitString(line, u';', true);
+    const auto fields = SplitString(line, separator, true);
     return {fields.begin(), fields.end()};
 }
 
@@ -98,7 +100,7 @@ void WovImportSource::AddRowsTo(WovDB& sheet) const
 
 std::optional<WovImportSource> ReadBarList(const QString& path)
 {
-    WovImportSource source{.path = path, .map = kBarListColumns};
+    WovImportSource source{.path = path, .map = kBarListColumns, .separator = kBarListSeparator};
     const QString text = ReadTextFile(path).value_or(QString());
     for (QStringView line : text.tokenize(u'\n', Qt::SkipEmptyParts))
         source.lines.push_back(SplitFields(line));
@@ -109,6 +111,15 @@ std::optional<WovImportSource> ReadBarList(const QString& path)
         return std::nullopt;
     source.standard = WovStandard{ParseInt(header.back())};
     return source;
+}
+
+void WovImportSource::SplitLinesAt(QChar newSeparator)
+{
+    if (separator.isNull() || newSeparator.isNull() || newSeparator == separator)
+        return;
+    for (QStringList& fields : lines)
+        fields = SplitFields(fields.join(separator), newSeparator);
+    separator = newSeparator;
 }
 
 std::vector<WovImportSource> ReadExchange(const QString& path)

@@ -42,7 +42,12 @@ struct WovImportSource {
     WovStandard standard = WovStandard::KS;
     WovColumnMap map;
     std::vector<QStringList> lines; ///< Split into their fields.
+    /// What a text file's lines are split at; none for a worksheet, whose cells are its fields.
+    QChar separator{};
     std::vector<WovImportRow> rows;
+
+    /// Splits a text file's lines anew; a worksheet's stay as they are.
+    void SplitLinesAt(QChar newSeparator);
 
     /// Fills `rows` from `lines`.
     void ParseRows(const WovColumnMap& columnMap);

@@ -2,6 +2,7 @@
 
 #include "nesting/language.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/layout.h"
 #include "widgets/grid/grid.h"
 #include "widgets/windows/message_boxes.h"
 
@@ -23,6 +24,9 @@ constexpr FieldControl kFields[] = {
     {"size", {u"규격", u"Size"}},         {"length", {u"길이", u"Length"}},
     {"quantity", {u"수량", u"Quantity"}}, {"cutLength", {u"가공길이", u"Cut-Length"}},
 };
+
+/// Offered besides the separator that the first file was read with.
+constexpr QChar kSeparatorChoices[] = {u'@', u',', u':', u'|'};
 
 constexpr QColor kMappedHeading(121, 140, 117);
 constexpr QColor kMappedCell(170, 254, 156);
@@ -58,6 +62,7 @@ CImportDlg::CImportDlg(const WovProjectData& project, std::span<WovImportSource>
     LayoutItems boxes;
     for (int field = 0; field < WovColumnMap::kFieldCount; ++field)
         boxes.emplace_back(MakeColumnBox(field));
+    boxes.emplace_back(MakeSeparatorBox());
     SetContent(Column({files_, Row(boxes), Grow(preview_)}));
     OkButton()->setText(Say(u"확인", u"&OK"));
     CancelButton()->setText(Say(u"취소", u"&Cancel"));
@@ -86,6 +91,31 @@ QLayout* CImportDlg::MakeColumnBox(int field)
     };
     return Column({kFields[field].label.Text(),
                    Row({stepButton(Qt::LeftArrow, -1), Grow(box), stepButton(Qt::RightArrow, 1)})});
+}
+
+/// A worksheet's cells are its fields, and its box stays off.
+QWidget* CImportDlg::MakeSeparatorBox()
+{
+    separator_ = MakeList("separator");
+    const QChar current = sources_.front().separator;
+    for (QChar choice : kSeparatorChoices)
+        separator_->addItem(QString(choice));
+    if (!current.isNull() && separator_->findText(QString(current)) < 0)
+        separator_->addItem(QString(current));
+    separator_->setCurrentIndex(current.isNull() ? -1 : separator_->findText(QString(current)));
+    separator_->setEnabled(!current.isNull());
+    connect(separator_, &QComboBox::currentTextChanged, this, &CImportDlg::OnSeparatorChanged);
+    return Group(Say(u"구분자", u"Spliter"), Form({{u"Char :"_s, separator_}}));
+}
+
+void CImportDlg::OnSeparatorChanged()
+{
+    const QString text = separator_->currentText();
+    if (text.size() != 1)
+        return;
+    for (WovImportSource& source : sources_)
+        source.SplitLinesAt(text.front());
+    ShowSource();
 }
 
 void CImportDlg::OnMapChanged()

@@ -19,6 +19,8 @@ public:
 
 private:
     QLayout* MakeColumnBox(int field);
+    QWidget* MakeSeparatorBox();
+    void OnSeparatorChanged();
     void OnMapChanged();
     void ShowSource();
     void ShowColumn(int column);
@@ -28,6 +30,7 @@ private:
     std::span<WovImportSource> sources_;
     WovColumnMap map_;
     std::array<QComboBox*, WovColumnMap::kFieldCount> columnBoxes_{};
+    QComboBox* separator_ = nullptr;
     KtGridCtrl* preview_;
     QListWidget* files_;
 };

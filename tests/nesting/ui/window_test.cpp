@@ -138,6 +138,21 @@ TEST_F(NestingWindowTest, BrokenFilesAreReportedAndLeaveTheProjectAlone)
     EXPECT_EQ(RowText(window_, "barGrid", 2), u"B SD400 D16 5,000 5,000 10 50,000 0.078");
 }
 
+TEST_F(NestingWindowTest, TheLinesOfAListAreSplitAtTheSeparatorChosen)
+{
+    const QString commas =
+        u"#Kestrane;1;0\n1_1,A,SD400,D16,3000,G1001,10,\n1_2,B,SD400,D16,5000,G1001,4,\n"_s;
+    Import(WriteFile(u"commas.asc"_s, commas), {[](QWidget& dialog) {
+               EXPECT_EQ(TextOf(dialog, "separator"), u";"_s);
+               Choose(dialog, "separator", u","_s);
+               const auto* preview = Find<KtGridCtrl>(dialog, "preview");
+               EXPECT_EQ(preview->GetItemText(2, 4), u"3000"_s);
+               CheckLooks(dialog, u"nesting_import_commas"_s);
+               Confirm(dialog);
+           }});
+    EXPECT_EQ(RowText(window_, "barGrid", 2), u"B SD400 D16 5,000 5,000 4 20,000 0.031");
+}
+
 TEST_F(NestingWindowTest, ScatteredBlankRowsDoNotEndAWorksheet)
 {
     KtExcelLib2 workbook;
