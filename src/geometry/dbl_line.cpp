@@ -336,10 +336,13 @@ PointList UcDblLineArray::GetOutline(double spacing) const
 
 PointList GetDividedFaceOutline(const UcCurve& face1, const UcCurve& face2, double spacing)
 {
-    const UcDblLine line{face1, face2};
-    if (line.HasStraightFaces())
-        return GetCorners(line);
-    PointList outline = CloseSides(face1.GetDividedPoints(spacing), face2.GetDividedPoints(spacing));
+    if (face1.IsLine() && face2.IsLine())
+        return GetCorners({face1, face2});
+    // A curved face beside a straight one still needs its own points, or the outline would cut across it.
+    const auto divide = [spacing](const UcCurve& face) {
+        return face.GetDividedPoints(face.IsLine() ? 0 : spacing);
+    };
+    PointList outline = CloseSides(divide(face1), divide(face2));
     SetPointListZ(outline, 0);
     return outline;
 }

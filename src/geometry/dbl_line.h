@@ -134,8 +134,8 @@ public:
     PointList GetOutline(double spacing = UcDblLine::kOutlineSpacing) const;
 };
 
-/// Along the first face, back along the second, and closed. Two arcs or two polylines are divided as by
-/// `DividePolyline`; other faces give their ends.
+/// Along the first face, back along the second, and closed. Arcs and polylines are divided as by
+/// `DividePolyline`; a straight face gives its ends.
 PointList GetDividedFaceOutline(const UcCurve& face1, const UcCurve& face2,
                                 double spacing = UcDblLine::kOutlineSpacing);
 

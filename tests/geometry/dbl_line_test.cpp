@@ -89,6 +89,24 @@ TEST(DblLine, MeasuresAndWidensEveryKind)
     }
 }
 
+TEST(DblLine, ACurvedFaceBesideAStraightOneKeepsItsShapeInTheOutline)
+{
+    const UcCurve bent = BentWall().first;
+    const UcCurve arc = ArcWall().second;
+    const struct {
+        UcCurve face;
+        UcCurve straight;
+        UcPoint inside;
+    } cases[] = {{bent, {{0, 200}, {3000, 2000}}, {2900, 100}},
+                 {arc, {{0, 5200}, {5200, 0}}, GetPolarPoint({}, kPi / 4, 4900)}};
+    for (const auto& [face, straight, inside] : cases) {
+        const PointList outline = GetDividedFaceOutline(face, straight, -100);
+        EXPECT_EQ(TestPointInPolygon(inside, outline), PointLocation::Inside);
+        EXPECT_TRUE(IsAt(outline.GetFirst(), face.start) && IsAt(outline.GetLast(), face.start));
+    }
+    EXPECT_EQ(GetDividedFaceOutline(Wall().first, Wall().second, -100).GetCount(), 5);
+}
+
 TEST(DblLine, SkewedEndsKeepTheirSlope)
 {
     UcDblLine line = Wall();
