@@ -89,8 +89,9 @@ std::optional<UcPoint> IntersectPolylineSegment(PointSpan points, const UcPoint&
             offer(crossing);
     }
     if (!best && points.size() >= 3) {
-        offer(CrossLine(points[0], points[1], a, b));
+        // Equally near, the line of the last segment wins.
         offer(CrossLine(points[points.size() - 2], points.back(), a, b));
+        offer(CrossLine(points[0], points[1], a, b));
     }
     return best;
 }

@@ -1,6 +1,7 @@
 #include "geometry/curve.h"
 
 #include "geometry/curve_join.h"
+#include "geometry/polyline_search.h"
 #include "near_points.h"
 
 namespace kestrane {
@@ -96,6 +97,11 @@ TEST(Curve, CrossesPolylinesOrTheirEndLines)
     EXPECT_TRUE(IsAt(Segment({1000, 0}, {0, 1000}, kQuarter).IntersectSegment({-2000, 600}, {2000, 600}),
                      {800, 600}));
     EXPECT_FALSE(IntersectCurves(Elbow(), Elbow()));
+
+    const PointList vee{{0, 10}, {10, 0}, {20, 0}, {30, 10}};
+    EXPECT_TRUE(IsAt(IntersectPolylineSegment(vee, {5, -20}, {25, -20}, 0.1), {0, -20}));
+    EXPECT_TRUE(IsAt(IntersectPolylineSegment(vee, {5, -20}, {26, -20}, 0.1), {30, -20}));
+    EXPECT_FALSE(IntersectPolylineSegment(PointList{{0, 0}, {10, 10}, {20, 20}}, {0, 5}, {5, 10}, 0.1));
 }
 
 TEST(CurveJoin, BridgesTheGapWhicheverWayThePiecesRun)
