@@ -29,10 +29,11 @@ UcRebarArray MakeBars(int count)
 void MergeAndWeigh(benchmark::State& state)
 {
     const UcRebarArray bars = MakeBars(static_cast<int>(state.range(0)));
+    UcRebarArray merged;
     for (auto _ : state) {
-        // Copying the bars is the fixture, not the work.
+        // Copying the bars, and freeing the last merge's, is the fixture, not the work.
         state.PauseTiming();
-        UcRebarArray merged = bars;
+        merged = bars;
         state.ResumeTiming();
         merged.MergeDuplicates();
         double weight = 0;
