@@ -29,12 +29,12 @@ struct KeptBar {
 std::size_t MixHash(std::size_t hash)
 {
     constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15;
-    return static_cast<std::size_t>((static_cast<std::uint64_t>(hash) ^ (static_cast<std::uint64_t>(hash) >> 29)) *
-                                    kGolden >> 17);
+    return static_cast<std::size_t>(
+        (static_cast<std::uint64_t>(hash) ^ (static_cast<std::uint64_t>(hash) >> 29)) * kGolden >> 17);
 }
 
-/// Keeps the first of each set of bars that are `same`, and lets it `absorb` the others. The first kept bar of
-/// each hash sits in an open table and the later ones are chained, so that a bar costs no allocation and
+/// Keeps the first of each set of bars that are `same`, and lets it `absorb` the others. The first kept bar
+/// of each hash sits in an open table and the later ones are chained, so that a bar costs no allocation and
 /// bars that cannot be the same are not visited.
 template <class Same, class Absorb>
 void MergeBars(UcRebarArray& bars, Same same, Absorb absorb)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -41,7 +42,8 @@ QPolygonF Trace(const BulgePolyline& line)
         const double first = std::atan2(start.y - centre.y(), start.x - centre.x());
         for (int step = 1; step < kArcSteps; ++step) {
             const double angle = first + sweep * step / kArcSteps;
-            traced << centre + QPointF(std::abs(radius) * std::cos(angle), std::abs(radius) * std::sin(angle));
+            traced << centre +
+                          QPointF(std::abs(radius) * std::cos(angle), std::abs(radius) * std::sin(angle));
         }
     }
     return traced;
@@ -111,7 +113,10 @@ TEST(ShapeSheet, EveryShapeShowsItsBar)
         EXPECT_TRUE(HasInk(sheet, cell)) << shapes[cell].GetCodeText().toStdString();
         EXPECT_TRUE(IsInsideItsBox(shapes[cell])) << shapes[cell].GetCodeText().toStdString();
     }
-    EXPECT_TRUE(sheet.save(QDir::current().filePath(QStringLiteral("shape_sheet.png"))));
+    // Beside the test program, out of the sources.
+    ASSERT_TRUE(QCoreApplication::instance());
+    EXPECT_TRUE(
+        sheet.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("shape_sheet.png"))));
 }
 
 } // namespace
