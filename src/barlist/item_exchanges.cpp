@@ -101,6 +101,23 @@ QString FillArcPlaceholder(const QString& text, const ArcFigures& figures, const
     return text;
 }
 
+namespace {
+
+/// The sheet as read to be drawn again, where a text holds its style beside it.
+void FillArcPlaceholders(UcEntList& sheet, const ArcFigures& figures, const QString& mark)
+{
+    for (UcEnt& ent : sheet) {
+        if (ent.kind != EntKind::Text)
+            continue;
+        if (std::optional<TextInfo> text = ReadText(ent)) {
+            text->text = FillArcPlaceholder(text->text, figures, mark);
+            SetText(ent, *text);
+        }
+    }
+}
+
+} // namespace
+
 ExchangeResult FindItemTags(const UcRebar& item)
 {
     EntIdList tags;
@@ -185,6 +202,8 @@ ExchangeResult DrawActualShape(const UcRebar& item)
 
 ExchangeResult DrawArcInfo(const UcRebar& item, double& scale)
 {
+    if (!HasSingleArcSegment(item.shapeCode))
+        return ExchangeResult::NothingToShow;
     const std::optional<ArcFigures> figures = GetItemArcFigures(item);
     if (!figures) {
         CurrentPrompts().ShowMessage(
@@ -203,20 +222,12 @@ ExchangeResult DrawArcInfo(const UcRebar& item, double& scale)
     if (!placed)
         return ExchangeResult::Cancelled;
     scale = placed->scale;
+    // Read in the form that is drawn again: the host takes the placed pieces out once it has read them.
     std::optional<UcEntList> ents =
-        ReadBlockEntsPlaced(link, sheet, kArcInfoBlock, {placed->point, 0, placed->scale});
+        ReadBlockEntsPlaced(link, sheet, kArcInfoBlock, {placed->point, 0, placed->scale}, ReadForm::Maker);
     if (!ents)
         return ExchangeResult::Failed;
-    for (UcEnt& ent : *ents) {
-        if (ent.kind != EntKind::Text)
-            continue;
-        if (std::optional<TextInfo> text = ReadText(ent)) {
-            text->text = FillArcPlaceholder(text->text, *figures, item.mark);
-            SetText(ent, *text);
-        } else {
-            ent.text = FillArcPlaceholder(ent.text, *figures, item.mark);
-        }
-    }
+    FillArcPlaceholders(*ents, *figures, item.mark);
     const std::optional<UcEntId> marker = GetLastEnt(link);
     if (!DrawEntList(link, *ents))
         return ExchangeResult::Failed;

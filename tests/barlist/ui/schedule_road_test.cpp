@@ -63,6 +63,25 @@ UcEntList ReadTags(UcCadLink& link)
     return tags;
 }
 
+/// Into the folder that KESTRANE_SCREENSHOTS names, when it is set.
+void SaveScreenshot(drafter::Database& db, const QString& name)
+{
+    const QString shots = QProcessEnvironment::systemEnvironment().value(u"KESTRANE_SCREENSHOTS"_s);
+    if (shots.isEmpty())
+        return;
+    drafter::Scene scene(db);
+    drafter::Camera camera = scene.Eye();
+    camera.SetScreenSize({1600, 900});
+    scene.SetEye(camera);
+    scene.ZoomExtents(0.05);
+    QImage picture(1600, 900, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    drafter::Renderer(painter, scene).DrawEntities();
+    painter.end();
+    EXPECT_TRUE(picture.save(shots + u"/"_s + name));
+}
+
 TEST(ScheduleRoad, TagsBecomeADrawnScheduleTheirMarksASheetFileAndTons)
 {
     TestBuilding building;
@@ -175,20 +194,7 @@ TEST(ScheduleRoad, TagsBecomeADrawnScheduleTheirMarksASheetFileAndTons)
         kilograms += size.spare;
     EXPECT_EQ(kilograms, 125);
 
-    const QString shots = QProcessEnvironment::systemEnvironment().value(u"KESTRANE_SCREENSHOTS"_s);
-    if (!shots.isEmpty()) {
-        drafter::Scene scene(cad.Db());
-        drafter::Camera camera = scene.Eye();
-        camera.SetScreenSize({1600, 900});
-        scene.SetEye(camera);
-        scene.ZoomExtents(0.05);
-        QImage picture(1600, 900, QImage::Format_RGB32);
-        picture.fill(Qt::black);
-        QPainter painter(&picture);
-        drafter::Renderer(painter, scene).DrawEntities();
-        painter.end();
-        EXPECT_TRUE(picture.save(shots + u"/schedule_road.png"_s));
-    }
+    SaveScreenshot(cad.Db(), u"schedule_road.png"_s);
     environment.SetInt(DrawingOption::ScheduleMemberAttribute, 0);
 }
 
@@ -254,6 +260,61 @@ TEST(ScheduleRoad, DrawsAnItemsActualShapeWhereTheUserPlacesIt)
     EXPECT_EQ(cad.FromCommand([&] { return DrawActualShape(bar); }), ExchangeResult::Done);
     EXPECT_GT(cad.Db().EntityCount(), before);
     EXPECT_TRUE(prompts.Texts().isEmpty());
+}
+
+TEST(ScheduleRoad, PlacesTheArcSheetOfABentBarWithItsFiguresAsOneGroup)
+{
+    TestBuilding building;
+    ScriptedPrompts prompts;
+    TestCad cad;
+    // A quarter circle of radius 1000: chord R sqrt 2 = 1414.2, height R (1 - sqrt 2 / 2) = 292.9.
+    UcRebar bar({}, {kGradeSD400, 13}, u"A1001"_shape, 2);
+    bar.segments = {1571};
+    bar.radii = {1000};
+    bar.mark = u"A7"_s;
+    ASSERT_TRUE(HasSingleArcSegment(bar.shapeCode));
+
+    double scale = 0;
+    const std::size_t before = cad.Db().EntityCount();
+    // The sheet's corner, then Enter for its own scale.
+    cad.user.Click({5000, 5000}).Enter();
+    EXPECT_EQ(cad.FromCommand([&] { return DrawArcInfo(bar, scale); }), ExchangeResult::Done);
+    EXPECT_EQ(scale, 1);
+    EXPECT_TRUE(prompts.Texts().isEmpty());
+
+    QStringList texts;
+    if (std::optional<UcEntList> read = GetEntDataOfKinds(cad.link, {EntKind::Text}))
+        for (const UcEnt& text : *read)
+            texts << GetRecordText(text);
+    for (const QString& expected : {u"A7"_s, u"1571"_s, u"1000"_s, u"1414"_s, u"293"_s})
+        EXPECT_TRUE(texts.contains(expected)) << expected.toStdString();
+    EXPECT_TRUE(texts.contains(u"B (CHORD) :"_s));
+    for (const QString& text : texts)
+        EXPECT_FALSE(text.startsWith(u'$')) << text.toStdString();
+
+    // The sheet's arc, seven lines and ten texts stay in the drawing, all in one group.
+    const std::size_t drawn = cad.Db().EntityCount() - before;
+    EXPECT_EQ(drawn, 18u);
+    const drafter::ObjectIds groups = cad.Db().Groups();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(cad.Db().GroupEntities(groups.front()).size(), drawn);
+    SaveScreenshot(cad.Db(), u"arc_info.png"_s);
+}
+
+TEST(ScheduleRoad, AnArcSheetNeedsOneArcWithinItsCircleAndLeavesTheDrawingOtherwise)
+{
+    TestBuilding building;
+    ScriptedPrompts prompts;
+    TestCad cad;
+    UcRebar straight = Straight(3000, 2);
+    UcRebar noRadius({}, {kGradeSD400, 13}, u"A1001"_shape, 2);
+    noRadius.segments = {1571};
+    double scale = 0;
+    EXPECT_EQ(cad.FromCommand([&] { return DrawArcInfo(straight, scale); }), ExchangeResult::NothingToShow);
+    EXPECT_TRUE(prompts.Texts().isEmpty());
+    EXPECT_EQ(cad.FromCommand([&] { return DrawArcInfo(noRadius, scale); }), ExchangeResult::Failed);
+    EXPECT_EQ(prompts.Texts(), QStringList{u"failed - Arc Info"_s});
+    EXPECT_EQ(cad.Db().EntityCount(), 0u);
 }
 
 } // namespace
