@@ -1,9 +1,14 @@
 #include "members/girder/qo_girder.h"
 
 #include "base/mixed_value.h"
+#include "geometry/angles.h"
+#include "geometry/plane.h"
+#include "geometry/poly_face.h"
 #include "geometry/polygon.h"
 #include "geometry/segments.h"
 #include "members/girder/girder_standards.h"
+#include "model/building_object.h"
+#include "model/project_object.h"
 #include "records/curve_items.h"
 #include "records/typed_buffer.h"
 #include "records/typed_reader.h"
@@ -17,6 +22,13 @@ namespace {
 /// A width within this of the type's passes the check.
 constexpr int kWidthTolerance = 10;
 constexpr double kSameFaceTolerance = 0.1;
+/// Arcs of the solid are divided at this spacing.
+constexpr double kSolidArcStep = -1000;
+/// A straight girder's solid: four corners at the bottom and four at the top.
+constexpr int kBoxCorners = 8;
+constexpr double kJoinTolerance = 1;
+constexpr double kKinkAngle = 1 * kDegree;
+constexpr double kEndTolerance = 0.1;
 
 bool HasDistinctFiniteEnds(const UcCurve& face)
 {
@@ -153,6 +165,63 @@ void QoGirder::SetFaces(const UcCurve& face1, const UcCurve& face2)
 void QoGirder::SetRampLink(const QoObject* ramp)
 {
     rampId = ramp ? ramp->GetId() : MemberId{};
+}
+
+void QoGirder::Build3D(UcPolyFace& mesh) const
+{
+    const BuildingObject* building = GetCurrentBuilding();
+    const int floor = GetFloor();
+    const int elevation = building ? building->settings.floorTable.GetElevation(floor) : 0;
+    const int storey = building ? building->settings.floorTable.GetStoreyHeight(floor) : 0;
+    const double base = elevation + storey + GetTopLevel() - GetDepth();
+    PointList profile = faces.GetDividedOutline(kSolidArcStep);
+    for (UcPoint& p : profile)
+        p.z = base;
+    UcPolyFace solid;
+    solid.ExtrudeProfile(profile, GetDepth(), MeshCaps::SidesAndCaps, 0);
+    // A straight girder slopes from its start level to its end level.
+    const int rise = GetBottomLevel() - GetTopLevel();
+    PointList corners = solid.GetVertexList();
+    if (rise != 0 && faces.HasStraightFaces() && corners.GetCount() == kBoxCorners) {
+        for (UcPoint& corner : corners) {
+            if (IsSamePoint(corner, faces.first.end) || IsSamePoint(corner, faces.second.end))
+                corner.z += rise;
+        }
+        solid.SetVertexList(std::move(corners));
+    }
+    mesh = std::move(solid);
+}
+
+bool QoGirder::IsJoinedAtKink(const QoObject& other) const
+{
+    const UcDblLine* line = other.GetDblLine();
+    if (!line || line == &faces)
+        return false;
+    const auto touches = [](const UcCurve& a, const UcCurve& b) {
+        return CurvesCross(a, b, kJoinTolerance) ||
+               DoSegmentsIntersect(a.start, a.end, b.start, b.end, kJoinTolerance);
+    };
+    const bool firstBoth = touches(faces.first, line->first) && touches(faces.first, line->second);
+    const bool secondBoth = touches(faces.second, line->first) && touches(faces.second, line->second);
+    const bool eachOne = (touches(faces.first, line->first) || touches(faces.first, line->second)) &&
+                         (touches(faces.second, line->first) || touches(faces.second, line->second));
+    if (!firstBoth && !secondBoth && !eachOne)
+        return false;
+    const bool straight =
+        !(faces.HasArcFaces() || faces.HasPolylineFaces() || line->HasArcFaces() || line->HasPolylineFaces());
+    const auto parallel = [](const UcCurve& a, const UcCurve& b) {
+        return CompareDirections(GetAngle(a.start, a.end), GetAngle(b.start, b.end), kKinkAngle) !=
+               DirectionMatch::None;
+    };
+    if (straight && parallel(faces.first, line->first) && parallel(faces.second, line->first))
+        return false;
+    const auto meets = [&](const UcCurve& face) {
+        return faces.first.WhichEnd(face.start, kEndTolerance) ||
+               faces.second.WhichEnd(face.start, kEndTolerance) ||
+               faces.first.WhichEnd(face.end, kEndTolerance) ||
+               faces.second.WhichEnd(face.end, kEndTolerance);
+    };
+    return meets(line->first) && meets(line->second);
 }
 
 } // namespace kestrane

@@ -8,6 +8,7 @@ namespace kestrane {
 
 struct MbGirderType;
 class EndSupportSearch;
+class UcPolyFace;
 
 /// Its top level is that at its start, and its bottom level the top level at its end.
 class QoGirder : public MemberOf<QoGirder> {
@@ -47,6 +48,12 @@ public:
     void SetRampLink(const QoObject* ramp);
     /// From two side lines drawn either way: both run one way, and the corners go round counter-clockwise.
     void SetFaces(const UcCurve& face1, const UcCurve& face2);
+
+    /// The solid from its floor's top less its depth, up by the depth; a straight girder slopes from its
+    /// start level to its end level.
+    void Build3D(UcPolyFace& mesh) const;
+    /// Whether the other member meets this one end to end at an angle; members in line are no kink.
+    bool IsJoinedAtKink(const QoObject& other) const;
 
     /// What carries an end: the depth of the column or wall there, in millimetres; of a girder that it
     /// frames into, the negative width (less `kOverrunMark` where their centre lines meet); where it stops

@@ -4,6 +4,7 @@
 #include "base/names.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/member_input.h"
+#include "cadlink/pick_requests.h"
 #include "cadlink/previews.h"
 #include "cadlink/region_input.h"
 #include "cadlink/text_picks.h"
@@ -56,7 +57,7 @@ std::unique_ptr<QoGirder> CreateGirderFromDrawing(const MemberCommandContext& co
     preview.DrawPreview(region->GetDividedOutline(-200));
     QString mark = DefaultMark(context);
     for (;;) {
-        const std::optional<QString> typed = InputText(context.link, mark);
+        const std::optional<QString> typed = InputText(context.link, mark, MemberKind::Girder);
         if (!typed)
             return nullptr;
         mark = typed->trimmed();
@@ -70,6 +71,51 @@ std::unique_ptr<QoGirder> CreateGirderFromDrawing(const MemberCommandContext& co
         }
         MessageBox(context.link, FormatMissingTypeNotice(context.floor, mark));
     }
+}
+
+/// A girder from a drawn outline of four corners whose first and third sides run parallel; null for another
+/// outline or a mark without a type on the floor.
+std::unique_ptr<QoGirder> CreateGirderFromSchedule(const PointList& outline, int floor, const QString& mark)
+{
+    PointList points;
+    UcArrayTemplate<double> bulges;
+    for (const UcPoint& p : outline) {
+        points.push_back({p.x, p.y, 0});
+        bulges.push_back(p.z);
+    }
+    UcDblLine line;
+    if (!line.SetFromOutline(points, bulges) || !FindGirderType(mark, floor))
+        return nullptr;
+    auto girder = std::make_unique<QoGirder>();
+    girder->faces = line;
+    girder->SetFck(0);
+    girder->SetFloor(floor);
+    girder->SetName(mark);
+    return girder;
+}
+
+/// Closed polylines that the user selects, all of one mark.
+NewMembers GirdersFromOutlines(const MemberCommandContext& context)
+{
+    UserSelection picked =
+        SelectEnts(context.link, GetMessageText(Message::SelectObjects), {EntKind::LwPolyline});
+    if (!picked)
+        return {};
+    const std::optional<QString> typed = InputText(context.link, DefaultMark(context), MemberKind::Girder);
+    if (!typed)
+        return {};
+    const QString mark = typed->trimmed();
+    NewMembers made;
+    for (const UcEnt& entity : picked.ents) {
+        if (IsClosedPolyline(entity.points)) {
+            if (std::unique_ptr<QoGirder> girder =
+                    CreateGirderFromSchedule(entity.points, context.floor, mark))
+                made.push_back(std::move(girder));
+        }
+    }
+    if (made.empty() && !FindGirderType(mark, context.floor))
+        MessageBox(context.link, FormatMissingTypeNotice(context.floor, mark));
+    return made;
 }
 
 NewMembers PickGirders(const MemberCommandContext& context)
@@ -197,6 +243,7 @@ void RegisterGirderEditor()
     MemberKindEditor editor;
     editor.kind = MemberKind::Girder;
     editor.pick = PickGirders;
+    editor.fromOutlines = GirdersFromOutlines;
     editor.scan = ScanGirders;
     editor.editMembers = EditGirders;
     editor.makeRebar = MakeGirderRebar;
