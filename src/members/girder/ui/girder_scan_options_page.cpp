@@ -2,12 +2,14 @@
 
 #include "base/messages.h"
 #include "base/number_parse.h"
+#include "members/girder/ui/scan_option_pictures.h"
 #include "model/building_object.h"
 #include "widgets/controls/color_button.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/windows/message_boxes.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -22,6 +24,7 @@ using namespace Qt::StringLiterals;
 /// The options keep both tolerances in tenths.
 constexpr double kTenths = 10;
 constexpr double kTruncationEpsilon = 1e-6;
+constexpr QSize kPictureSize{180, 120};
 
 QString ShowTenths(int value, int decimals)
 {
@@ -43,15 +46,20 @@ CRbGirderScanOptDlg::CRbGirderScanOptDlg(BuildingObject& building, QWidget* pare
       range_(MakeEdit("range")), minimum_(MakeEdit("minimum")), maximum_(MakeEdit("maximum")),
       color_(Make<CSetColorButton>("scanColor")), reset_(MakeButton("reset", u"초기화 (&i)"_s))
 {
-    setLayout(Column({Group(u"스캔옵션"_s, Form({{u"같은 점으로 인식하는 한계값 (d) :"_s, pointTolerance_},
-                                                 {u"같은 각으로 인식하는 한계값 (a) :"_s, angleTolerance_}})),
-                      Group(u"보 인식 옵션"_s, Form({{u"큰보 부재명 문자 : "_s, largeLetters_},
-                                                     {u"작은보 부재명 문자 : "_s, smallLetters_},
-                                                     {u"보 인식범위 (a) : "_s, range_},
-                                                     {u"보 최소 폭 (Min) : "_s, minimum_},
-                                                     {u"보 최대 폭 (Max) : "_s, maximum_},
-                                                     {u"부재인식 색상 : "_s, color_}})),
-                      Row({Stretch(), reset_}), Stretch()}));
+    QLabel* tolerances = MakePicture("tolerancePicture", DrawScanTolerancePicture(kPictureSize));
+    QLabel* recognition = MakePicture("recognitionPicture", DrawGirderRecognitionPicture(kPictureSize));
+    setLayout(
+        Column({Group(u"스캔옵션"_s, Row({Form({{u"같은 점으로 인식하는 한계값 (d) :"_s, pointTolerance_},
+                                                {u"같은 각으로 인식하는 한계값 (a) :"_s, angleTolerance_}}),
+                                          tolerances})),
+                Group(u"보 인식 옵션"_s, Row({Form({{u"큰보 부재명 문자 : "_s, largeLetters_},
+                                                    {u"작은보 부재명 문자 : "_s, smallLetters_},
+                                                    {u"보 인식범위 (a) : "_s, range_},
+                                                    {u"보 최소 폭 (Min) : "_s, minimum_},
+                                                    {u"보 최대 폭 (Max) : "_s, maximum_},
+                                                    {u"부재인식 색상 : "_s, color_}}),
+                                              recognition})),
+                Row({Stretch(), reset_}), Stretch()}));
     connect(color_, &CSetColorButton::ColorPicked, this, [this](int index) {
         options_.color = index;
         SetModified();
