@@ -1,0 +1,174 @@
+#include "cad_peer/cad_peer.h"
+#include "cadlink/cad_link.h"
+#include "cadlink/draw_requests.h"
+#include "cadlink/ent_make.h"
+#include "cadlink/pick_requests.h"
+#include "cadlink/point_input.h"
+#include "cadlink/read_requests.h"
+#include "platform/messenger.h"
+#include "platform/strings.h"
+#include "records/ent_list.h"
+#include "records/program_message.h"
+#include "records/typed_buffer.h"
+#include "settings/drawing/drawing_environment.h"
+#include "support/harness/paths.h"
+
+#include <QProcess>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+namespace kestrane {
+namespace {
+
+constexpr int kPatienceMs = 60'000;
+const QString kApplication = QStringLiteral("Kestrane");
+
+/// This process is the main program; the drawing host with its plug-in runs in another one.
+class CadPeer {
+public:
+    explicit CadPeer(const char* action)
+    {
+        process_.start(test::ProgramPath(u"cad_peer"_s),
+                       {QString::number(ToNumber(starter_.Token())), QString::fromLatin1(action)});
+        if (!QTest::qWaitFor([this] { return frame_ != EndpointToken::None; }, kPatienceMs))
+            qFatal("The drawing host did not start.");
+        program_.emplace(EndpointInfo{.title = u"Test [Kestrane]"_s, .parent = frame_},
+                         [this](const PeerMessage& message) { return Receive(message); });
+        link.SetOwnWnd(program_->Token());
+        link.Bind(frame_, BindMode::Quiet);
+    }
+
+    ~CadPeer()
+    {
+        program_.reset();
+        process_.kill();
+        process_.waitForFinished();
+    }
+
+    /// Runs `step` while the host waits in its command, by the real round trip.
+    bool InCommand(const std::function<void()>& step)
+    {
+        bool ran = false;
+        if (!link.RunCommandInCad(nullptr, [&] {
+                step();
+                ran = true;
+            }))
+            return false;
+        return QTest::qWaitFor([&] { return ran; }, kPatienceMs);
+    }
+
+    bool HasEnded() { return process_.waitForFinished(kPatienceMs); }
+
+    UcCadLink link;
+
+private:
+    qint64 Receive(const PeerMessage& message)
+    {
+        if (message.id == static_cast<int>(ProgramMessage::Link) &&
+            message.lParam == static_cast<qint64>(LinkNotice::CallBack)) {
+            link.RunDeferredCommand();
+            return 1;
+        }
+        return 0;
+    }
+
+    EndpointToken frame_ = EndpointToken::None;
+    Endpoint starter_{{u"Starter"_s}, [this](const PeerMessage& message) -> qint64 {
+                          if (message.id == cad_peer::kReady)
+                              frame_ = EndpointToken{message.wParam};
+                          return 0;
+                      }};
+    std::optional<Endpoint> program_;
+    QProcess process_;
+};
+
+/// Many plain lines after a rebar line with data of each kind, so that the handles after the marker
+/// need more than one page.
+constexpr int kPlainLines = 1000;
+
+UcTypedBuffer RebarData()
+{
+    UcTypedBuffer values;
+    values.Write(u"D13 철근"_s, 40000, -7, 2.5, 1.0 / 3);
+    return values;
+}
+
+UcEntList RebarAndPlainLines()
+{
+    QoEntMake make;
+    make.SetLayer(EntClass::Rebar);
+    UcEnt* rebar = make.AddLine({10.12345, 20.5, 0}, {1010.98765, -3.25, 0});
+    rebar->SetXData(kApplication, u"BAR"_s, RebarData());
+    UcEntList list = std::move(make);
+    for (int i = 0; i < kPlainLines; ++i)
+        list.AddLine({0, double(i)}, {100, double(i)}, 3);
+    return list;
+}
+
+bool SameTo4Decimals(const UcPoint& a, const UcPoint& b)
+{
+    constexpr double kFourDecimals = 0.5e-4;
+    return std::abs(a.x - b.x) < kFourDecimals && std::abs(a.y - b.y) < kFourDecimals &&
+           std::abs(a.z - b.z) < kFourDecimals;
+}
+
+TEST(TwoProcesses, TheProgramDrawsAndReadsBackThroughTheHostsCommand)
+{
+    DrawingEnvironment environment;
+    DrawingEnvironment* previous = InstallDrawingEnvironment(&environment);
+    CadPeer cad(cad_peer::kClickOnce);
+    const UcEntList list = RebarAndPlainLines();
+
+    PointReply clicked;
+    std::optional<UcEntId> marker;
+    std::optional<EntIdList> after;
+    ASSERT_TRUE(cad.InCommand([&] {
+        clicked = GetPoint(cad.link);
+        marker = DrawEntListWithEnv(cad.link, list);
+        if (marker)
+            after = GetEntsAfter(cad.link, *marker);
+    }));
+    ASSERT_TRUE(clicked.point.has_value());
+    EXPECT_EQ(*clicked.point, UcPoint(cad_peer::kClickedX, cad_peer::kClickedY));
+    ASSERT_TRUE(marker.has_value());
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(std::ssize(*after), kPlainLines + 1);
+
+    // Lists are drawn only in the host's command.
+    EXPECT_FALSE(DrawEntList(cad.link, list).has_value());
+
+    const std::optional<UcEntList> read =
+        GetEntDataOfKinds(cad.link, {EntKind::Line}, {.application = kApplication, .onlyWithXData = true});
+    ASSERT_TRUE(read.has_value());
+    ASSERT_EQ(read->GetCount(), 1);
+    const UcEnt& rebar = (*read)[0];
+    EXPECT_EQ(read->GetEntLayer(rebar), u"LK_REBAR"_s);
+    EXPECT_EQ(rebar.color, 1);
+    const UcEnt& drawn = list[0];
+    ASSERT_EQ(rebar.points.size(), drawn.points.size());
+    for (std::size_t i = 0; i < drawn.points.size(); ++i)
+        EXPECT_TRUE(SameTo4Decimals(rebar.points[i], drawn.points[i])) << i;
+    const std::optional<UcTypedBuffer> data = rebar.GetXData(kApplication, u"BAR"_s);
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(data->Serialize(), RebarData().Serialize());
+    InstallDrawingEnvironment(previous);
+}
+
+TEST(TwoProcesses, AHostKilledInTheMiddleOfARequestFailsItAndTheProgramGoesOn)
+{
+    CadPeer cad(cad_peer::kDieAtPrompt);
+    PointReply reply{.point = UcPoint{}};
+    ASSERT_TRUE(cad.InCommand([&] { reply = GetPoint(cad.link); }));
+    EXPECT_FALSE(reply);
+    EXPECT_TRUE(cad.HasEnded());
+
+    UcTypedBuffer items;
+    EXPECT_FALSE(cad.link.SendRequest(LinkRequest::GetLastEntity, items).has_value());
+    EXPECT_FALSE(cad.InCommand([] {}));
+}
+
+} // namespace
+} // namespace kestrane
