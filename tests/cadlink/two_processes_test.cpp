@@ -1,20 +1,14 @@
-#include "cad_peer/cad_peer.h"
-#include "cadlink/cad_link.h"
+#include "cadlink/cad_peer_process.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/ent_make.h"
 #include "cadlink/pick_requests.h"
 #include "cadlink/point_input.h"
 #include "cadlink/read_requests.h"
-#include "platform/messenger.h"
 #include "platform/strings.h"
 #include "records/ent_list.h"
-#include "records/program_message.h"
 #include "records/typed_buffer.h"
 #include "settings/drawing/drawing_environment.h"
-#include "support/harness/paths.h"
 
-#include <QProcess>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,67 +17,7 @@
 namespace kestrane {
 namespace {
 
-constexpr int kPatienceMs = 60'000;
 const QString kApplication = QStringLiteral("Kestrane");
-
-/// This process is the main program; the drawing host with its plug-in runs in another one.
-class CadPeer {
-public:
-    explicit CadPeer(const char* action)
-    {
-        process_.start(test::ProgramPath(u"cad_peer"_s),
-                       {QString::number(ToNumber(starter_.Token())), QString::fromLatin1(action)});
-        if (!QTest::qWaitFor([this] { return frame_ != EndpointToken::None; }, kPatienceMs))
-            qFatal("The drawing host did not start.");
-        program_.emplace(EndpointInfo{.title = u"Test [Kestrane]"_s, .parent = frame_},
-                         [this](const PeerMessage& message) { return Receive(message); });
-        link.SetOwnWnd(program_->Token());
-        link.Bind(frame_, BindMode::Quiet);
-    }
-
-    ~CadPeer()
-    {
-        program_.reset();
-        process_.kill();
-        process_.waitForFinished();
-    }
-
-    /// Runs `step` while the host waits in its command, by the real round trip.
-    bool InCommand(const std::function<void()>& step)
-    {
-        bool ran = false;
-        if (!link.RunCommandInCad(nullptr, [&] {
-                step();
-                ran = true;
-            }))
-            return false;
-        return QTest::qWaitFor([&] { return ran; }, kPatienceMs);
-    }
-
-    bool HasEnded() { return process_.waitForFinished(kPatienceMs); }
-
-    UcCadLink link;
-
-private:
-    qint64 Receive(const PeerMessage& message)
-    {
-        if (message.id == static_cast<int>(ProgramMessage::Link) &&
-            message.lParam == static_cast<qint64>(LinkNotice::CallBack)) {
-            link.RunDeferredCommand();
-            return 1;
-        }
-        return 0;
-    }
-
-    EndpointToken frame_ = EndpointToken::None;
-    Endpoint starter_{{u"Starter"_s}, [this](const PeerMessage& message) -> qint64 {
-                          if (message.id == cad_peer::kReady)
-                              frame_ = EndpointToken{message.wParam};
-                          return 0;
-                      }};
-    std::optional<Endpoint> program_;
-    QProcess process_;
-};
 
 /// Many plain lines after a rebar line with data of each kind, so that the handles after the marker
 /// need more than one page.
@@ -119,7 +53,7 @@ TEST(TwoProcesses, TheProgramDrawsAndReadsBackThroughTheHostsCommand)
 {
     DrawingEnvironment environment;
     DrawingEnvironment* previous = InstallDrawingEnvironment(&environment);
-    CadPeer cad(cad_peer::kClickOnce);
+    test::CadPeer cad(cad_peer::kClickOnce);
     const UcEntList list = RebarAndPlainLines();
 
     PointReply clicked;
@@ -159,7 +93,7 @@ TEST(TwoProcesses, TheProgramDrawsAndReadsBackThroughTheHostsCommand)
 
 TEST(TwoProcesses, AHostKilledInTheMiddleOfARequestFailsItAndTheProgramGoesOn)
 {
-    CadPeer cad(cad_peer::kDieAtPrompt);
+    test::CadPeer cad(cad_peer::kDieAtPrompt);
     PointReply reply{.point = UcPoint{}};
     ASSERT_TRUE(cad.InCommand([&] { reply = GetPoint(cad.link); }));
     EXPECT_FALSE(reply);
