@@ -13,6 +13,20 @@
 namespace kestrane {
 namespace {
 
+/// Lines end in a line feed alone. One pass: replacing in place moves the rest of a long file at every line.
+QString WithLineFeeds(QString text)
+{
+    QChar* chars = text.data();
+    const qsizetype size = text.size();
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (chars[i] != u'\r' || i + 1 == size || chars[i + 1] != u'\n')
+            chars[kept++] = chars[i];
+    }
+    text.truncate(kept);
+    return text;
+}
+
 bool CanReplace(const QString& path)
 {
     const QFileInfo file(path);
@@ -39,7 +53,7 @@ bool UcTextFile::Open(const QString& path, Mode mode)
         if (!bytes)
             return false;
         if (mode == Mode::Read)
-            input_ = FromCp949(*bytes).replace(u"\r\n"_s, u"\n"_s);
+            input_ = WithLineFeeds(FromCp949(*bytes));
         else
             output_ = *bytes;
     }
