@@ -10,6 +10,7 @@
 #include "cadlink/text_picks.h"
 #include "cadlink/window_requests.h"
 #include "dialogs/object-manager/member_kind_editors.h"
+#include "dialogs/object-manager/object_manager_dialog.h"
 #include "members/column/column_commands.h"
 #include "members/girder/chain_builder.h"
 #include "members/girder/end_support.h"
@@ -18,10 +19,12 @@
 #include "members/girder/girder_scan.h"
 #include "members/girder/girder_standards.h"
 #include "members/girder/rb_girder.h"
+#include "members/girder/ui/girder_detail_page.h"
 #include "members/girder/ui/girder_group_page.h"
 #include "members/girder/ui/girder_member_page.h"
 #include "members/girder/ui/girder_scan_options_page.h"
 #include "model/building_object.h"
+#include "model/object_edit_state.h"
 #include "model/project_object.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/windows/message_boxes.h"
@@ -36,6 +39,12 @@ using namespace Qt::StringLiterals;
 constexpr int kMemberPageId = 30097;
 constexpr int kScanOptionsPageId = 30078;
 constexpr int kGroupPageId = 30394;
+constexpr int kDetailPageId = 30060;
+/// The folder of the rebar pages, which alone are edited and drawn when a rebar object holds the girder.
+constexpr int kRebarGroup = 2;
+
+/// The detail page shown last, by the second character of its key, so that the sheet opens on it again.
+QChar lastDetailPage = u'1';
 
 QString DefaultMark(const MemberCommandContext& context)
 {
@@ -163,17 +172,83 @@ NewMembers ScanGirders(const MemberCommandContext& context)
     return made;
 }
 
+/// The rebar objects of the open manager that hold the members being edited.
+RbObjectList FindEditedRebar()
+{
+    RbObjectList held;
+    const CObjectManagerDlg* manager = CObjectManagerDlg::GetOpen();
+    const MemberList* edited = GetEditState().editedMembers;
+    if (!manager || !edited)
+        return held;
+    for (const QoObject* member : *edited) {
+        RbObject* object = const_cast<CObjectManagerDlg*>(manager)->Session().FindRbObjectOf(member);
+        if (dynamic_cast<RbGirder*>(object) && std::ranges::find(held, object) == held.end())
+            held.push_back(object);
+    }
+    return held;
+}
+
+/// What the sheet edits in place of the rebar objects: a copy of one, or the merge of several.
+std::unique_ptr<RbGirder> MakeRebarBuffer(const RbObjectList& held)
+{
+    if (held.IsEmpty())
+        return nullptr;
+    std::unique_ptr<RbObject> copy = held[0]->Clone();
+    std::unique_ptr<RbGirder> buffer(static_cast<RbGirder*>(copy.release()));
+    if (held.GetCount() > 1) {
+        for (int i = 0; i < held.GetCount(); ++i)
+            held[i]->CopyToEditBuffer(*buffer, i == 0);
+    }
+    buffer->Refresh();
+    return buffer;
+}
+
+void ShowAppliedRebar()
+{
+    if (CObjectManagerDlg* manager = CObjectManagerDlg::GetOpen()) {
+        manager->Session().MarkModified();
+        manager->RefreshLists();
+    }
+}
+
+/// The member page, and for members that a rebar object holds, the girder's rebar pages; the member page
+/// then only shows, since such members change through their rebar object.
 bool EditGirders(QWidget* parent, QoObject& buffer, bool readOnly)
 {
     auto* girder = dynamic_cast<QoGirder*>(&buffer);
     if (!girder)
         return false;
+    RbObjectList held = readOnly ? FindEditedRebar() : RbObjectList();
+    std::unique_ptr<RbGirder> rebar = MakeRebarBuffer(held);
     COptionMainDlg sheet(GetMemberKindName(MemberKind::Girder), parent);
     sheet.AddPage(u"1"_s, u"구조물"_s);
     sheet.AddPage(u"11"_s, u"부재속성"_s, new CRbGirderSub0Dlg(*girder, nullptr),
                   {.templateId = kMemberPageId});
     sheet.editable = !readOnly;
-    return sheet.exec() == QDialog::Accepted;
+    if (rebar) {
+        auto* detail = new CRbGirderSub1Dlg;
+        QObject::connect(detail, &CRbGirderSub1Dlg::GirderApplied, &sheet, ShowAppliedRebar);
+        sheet.AddPage(u"2"_s, u"철근배근"_s);
+        sheet.AddPage(u"21"_s, u"상세설계"_s, detail,
+                      {.data = static_cast<RbGirder*>(rebar.get()), .templateId = kDetailPageId});
+        sheet.editable = true;
+        sheet.editableGroup = kRebarGroup;
+        // The member page only shows and refuses to apply; that must not keep the rebar from OK.
+        sheet.stopOnRefusal = false;
+        sheet.startKey = u"2"_s + lastDetailPage;
+        GetEditState().editedRbObjects = &held;
+    }
+    const bool accepted = sheet.exec() == QDialog::Accepted;
+    if (rebar) {
+        GetEditState().editedRbObjects = nullptr;
+        if (sheet.startKey.size() == 2 && sheet.startKey.startsWith(u'2'))
+            lastDetailPage = sheet.startKey[1];
+        if (accepted) {
+            ApplyRbObjectEdit(*rebar, held);
+            ShowAppliedRebar();
+        }
+    }
+    return accepted && !readOnly;
 }
 
 /// Chains the members, lets the user review the chains, and makes one rebar object for each.

@@ -1,0 +1,42 @@
+/// The tabs of the girder rebar sheet's detail page, and what a page shown in one of them offers its host.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+namespace kestrane {
+
+/// By their fixed place among the tabs; the preview annotates the girder after the current one.
+enum class GirderDetailTab : int {
+    MemberInfo = 0,
+    MainBars = 1,
+    SideBars = 2,
+    Stirrups = 3,
+    Connections = 4,
+    ConstructionJoints = 5,
+    Steps = 6,
+    RebarOptions = 7,
+};
+inline constexpr int kGirderDetailTabCount = 8;
+
+inline constexpr std::array<const char16_t*, kGirderDetailTabCount> kGirderDetailTabCaptions{
+    u"부재정보", u"주철근", u"측면근", u"스터럽", u"연결부", u"C.J 지점", u"단차설정", u"배근옵션"};
+
+/// One of the pages in the tabs. It reaches the edited girder and the selected spans through its host.
+class GirderTabPage : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+    /// Fills the controls from the girder and the host's selection.
+    virtual void LoadPage() = 0;
+    /// Writes the controls back into the girder; a page that only shows does nothing.
+    virtual void ApplyPage() {}
+    /// Forgets that it was loaded, before the host loads another girder.
+    virtual void ResetPage() {}
+};
+
+} // namespace kestrane
