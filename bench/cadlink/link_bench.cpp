@@ -73,8 +73,8 @@ void DrawAndReadTaggedBars(benchmark::State& state)
             state.SkipWithError("The bars were not drawn.");
             return;
         }
-        const std::optional<UcEntList> read =
-            GetEntDataOfKinds(cad->link, {EntKind::Line}, {.application = kApplication, .onlyWithXData = true});
+        const std::optional<UcEntList> read = GetEntDataOfKinds(
+            cad->link, {EntKind::Line}, {.application = kApplication, .onlyWithXData = true});
         if (!read || read->GetCount() != count)
             state.SkipWithError("The bars did not come back.");
         // Ending the host is no part of the work.
