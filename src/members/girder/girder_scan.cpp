@@ -155,6 +155,16 @@ struct GirderScanContext::Recognition {
     /// Faces of the floor's girders, in drawing coordinates.
     std::vector<std::array<UcPoint, 2>> floorFaces;
     DynamicBoxIndex floorFaceIndex;
+
+    /// Whether the segment, in member coordinates, is one of those faces.
+    bool IsFloorFace(const UcPoint& a, const UcPoint& b, double tolerance) const
+    {
+        return std::ranges::any_of(floorFaceIndex.FindOverlapping(GetExtents(PointList{a, b}), tolerance),
+                                   [&](int id) {
+                                       const auto& face = floorFaces[static_cast<std::size_t>(id)];
+                                       return IsSameSegment(face[0], face[1], a, b, tolerance);
+                                   });
+    }
     /// The girders made so far.
     DynamicBoxIndex madeIndex;
     /// The marks by their boxes.
@@ -282,7 +292,7 @@ int GirderScanContext::ScanEntities(UcEntList selected, const QoGirder& pattern,
     scan.markIndex = BoxIndex(markBoxes);
     QoGirderPtrArray order;
     NewGirders made;
-    Recognize(pattern, scan, order, made, floorMembers);
+    Recognize(pattern, scan, order, made);
     out.clear();
     std::unordered_map<const QoGirder*, std::unique_ptr<QoGirder>*> owners;
     for (auto& girder : made)
@@ -306,12 +316,12 @@ bool GirderScanContext::LiesOnGirderFace(const UcPoint& a, const UcPoint& b, Mem
 }
 
 void GirderScanContext::Recognize(const QoGirder& pattern, Recognition& scan, QoGirderPtrArray& order,
-                                  NewGirders& made, MemberSpan floorMembers) const
+                                  NewGirders& made) const
 {
     for (std::size_t m = 0; m < scan.marks.size(); ++m) {
         if (scan.used[m] || static_cast<int>(scan.marks[m].points.size()) < kMinMarkPoints)
             continue;
-        const std::optional<UcDblLine> faces = FindFaces(scan.marks[m], scan, floorMembers);
+        const std::optional<UcDblLine> faces = FindFaces(scan.marks[m], scan);
         if (!faces)
             continue;
         const int mark = ChooseMark(*faces, static_cast<int>(m), scan);
@@ -346,8 +356,8 @@ void GirderScanContext::Recognize(const QoGirder& pattern, Recognition& scan, Qo
     }
 }
 
-std::vector<GirderScanContext::Face>
-GirderScanContext::FindCandidates(const UcEnt& mark, const Recognition& scan, MemberSpan floorMembers) const
+std::vector<GirderScanContext::Face> GirderScanContext::FindCandidates(const UcEnt& mark,
+                                                                       const Recognition& scan) const
 {
     const UcPoint z = Centroid(mark.points);
     const double d = GetAngle(mark.points[0], mark.points[1]);
@@ -365,7 +375,7 @@ GirderScanContext::FindCandidates(const UcEnt& mark, const Recognition& scan, Me
         if (CompareDirections(GetAngle(a, b), d, SameAngle()) == DirectionMatch::None || !InBand(z, a, b))
             continue;
         const double distance = GetDistanceToLine(z, a, b);
-        if (distance > range || LiesOnGirderFace(a + origin, b + origin, floorMembers, kFitTolerance))
+        if (distance > range || scan.IsFloorFace(a, b, kFitTolerance))
             continue;
         const bool onLeft = GetPointSide(t1, t2, a) == LineSide::Left;
         std::vector<Face>& side = onLeft ? left : right;
@@ -383,10 +393,9 @@ GirderScanContext::FindCandidates(const UcEnt& mark, const Recognition& scan, Me
     return merged;
 }
 
-std::optional<UcDblLine> GirderScanContext::FindFaces(const UcEnt& mark, Recognition& scan,
-                                                      MemberSpan floorMembers) const
+std::optional<UcDblLine> GirderScanContext::FindFaces(const UcEnt& mark, Recognition& scan) const
 {
-    std::vector<Face> faces = FindCandidates(mark, scan, floorMembers);
+    std::vector<Face> faces = FindCandidates(mark, scan);
     LengthenByTouchingPieces(faces, scan);
     const UcPoint z = Centroid(mark.points);
     std::optional<std::array<Face, 2>> pair = ChooseFaces(faces, z);

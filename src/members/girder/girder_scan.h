@@ -53,11 +53,10 @@ private:
     struct Recognition;
 
     void Classify(UcEntList& selected, Recognition& scan, std::vector<int>& columnFloors) const;
-    void Recognize(const QoGirder& pattern, Recognition& scan, QoGirderPtrArray& order, NewGirders& made,
-                   MemberSpan floorMembers) const;
-    std::optional<UcDblLine> FindFaces(const UcEnt& mark, Recognition& scan, MemberSpan floorMembers) const;
-    std::vector<Face> FindCandidates(const UcEnt& mark, const Recognition& scan,
-                                     MemberSpan floorMembers) const;
+    void Recognize(const QoGirder& pattern, Recognition& scan, QoGirderPtrArray& order,
+                   NewGirders& made) const;
+    std::optional<UcDblLine> FindFaces(const UcEnt& mark, Recognition& scan) const;
+    std::vector<Face> FindCandidates(const UcEnt& mark, const Recognition& scan) const;
     void LengthenByTouchingPieces(std::vector<Face>& faces, Recognition& scan) const;
     std::optional<std::array<Face, 2>> ChooseFaces(std::vector<Face> faces, const UcPoint& z) const;
     bool CompleteFaces(std::array<Face, 2>& pair, const UcPoint& z, const Recognition& scan) const;
