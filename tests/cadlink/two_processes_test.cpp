@@ -4,6 +4,7 @@
 #include "cadlink/pick_requests.h"
 #include "cadlink/point_input.h"
 #include "cadlink/read_requests.h"
+#include "cadlink/text_picks.h"
 #include "platform/strings.h"
 #include "records/ent_list.h"
 #include "records/typed_buffer.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace kestrane {
@@ -93,15 +95,21 @@ TEST(TwoProcesses, TheProgramDrawsAndReadsBackThroughTheHostsCommand)
 
 TEST(TwoProcesses, AHostKilledInTheMiddleOfARequestFailsItAndTheProgramGoesOn)
 {
-    test::CadPeer cad(cad_peer::kDieAtPrompt);
-    PointReply reply{.point = UcPoint{}};
-    ASSERT_TRUE(cad.InCommand([&] { reply = GetPoint(cad.link); }));
-    EXPECT_FALSE(reply);
-    EXPECT_TRUE(cad.HasEnded());
+    // A point input, and a pick that asks again until Escape: both end when the host is gone.
+    const std::vector<std::function<bool(UcCadLink&)>> inputs{
+        [](UcCadLink& link) { return bool(GetPoint(link)); },
+        [](UcCadLink& link) { return PickText(link).has_value(); }};
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        test::CadPeer cad(cad_peer::kDieAtPrompt);
+        bool answered = true;
+        ASSERT_TRUE(cad.InCommand([&] { answered = inputs[i](cad.link); })) << i;
+        EXPECT_FALSE(answered) << i;
+        EXPECT_TRUE(cad.HasEnded()) << i;
 
-    UcTypedBuffer items;
-    EXPECT_FALSE(cad.link.SendRequest(LinkRequest::GetLastEntity, items).has_value());
-    EXPECT_FALSE(cad.InCommand([] {}));
+        UcTypedBuffer items;
+        EXPECT_FALSE(cad.link.SendRequest(LinkRequest::GetLastEntity, items).has_value()) << i;
+        EXPECT_FALSE(cad.InCommand([] {})) << i;
+    }
 }
 
 } // namespace
