@@ -21,6 +21,7 @@
 #include "members/girder/rb_girder.h"
 #include "members/girder/ui/girder_detail_page.h"
 #include "members/girder/ui/girder_group_page.h"
+#include "members/girder/ui/girder_member_info_page.h"
 #include "members/girder/ui/girder_member_page.h"
 #include "members/girder/ui/girder_scan_options_page.h"
 #include "model/building_object.h"
@@ -315,6 +316,8 @@ bool DrawGirderRebars(const MemberCommandContext& context, RbObjectSpan objects)
 void RegisterGirderEditor()
 {
     RegisterGirderKind();
+    CRbGirderSub1Dlg::RegisterTabPage(GirderDetailTab::MemberInfo,
+                                      [](CRbGirderSub1Dlg& host) { return new CRbGirderSub10Dlg(host); });
     MemberKindEditor editor;
     editor.kind = MemberKind::Girder;
     editor.pick = PickGirders;

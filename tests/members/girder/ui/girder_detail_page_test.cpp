@@ -4,6 +4,7 @@
 #include "members/girder/construction_joints.h"
 #include "members/girder/ui/girder_detail_page.h"
 #include "members/girder/ui/girder_editor.h"
+#include "members/girder/ui/girder_member_info_page.h"
 #include "model/object_edit_state.h"
 #include "records/canvas/canvas.h"
 #include "support/cad/test_cad.h"
@@ -17,7 +18,10 @@
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/grid/grid.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
@@ -236,6 +240,87 @@ TEST(GirderSheetRoad, FromTheManagerTheSheetDrawsTheSelectedGirderIntoTheHost)
     EXPECT_TRUE(drawEnabled);
     EXPECT_GT(CountBarTags(cad), 0) << "the drawing's bar tags reached the host";
     UnregisterMemberKindEditor(MemberKind::Girder);
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+struct GirderMemberInfoPage : testing::Test {
+    GirderMemberInfoPage() { RegisterGirderEditor(); }
+    ~GirderMemberInfoPage() override { UnregisterMemberKindEditor(MemberKind::Girder); }
+
+    CRbGirderSub10Dlg& Open(CRbGirderSub1Dlg& host, RbGirder& girder)
+    {
+        host.resize(900, 620);
+        host.LoadGirder(&girder);
+        Show(host);
+        return dynamic_cast<CRbGirderSub10Dlg&>(*host.GetTabPage(GirderDetailTab::MemberInfo));
+    }
+
+    TestGirders site;
+};
+
+TEST_F(GirderMemberInfoPage, ShowsTheSpansTypeAndEditsTheEndsOfTheGirder)
+{
+    RbGirder& girder = site.AddGirder({{6000, 5000}, 600});
+    GetEditState().Reset();
+    CRbGirderSub1Dlg host;
+    CRbGirderSub10Dlg& page = Open(host, girder);
+    CheckLooks(host, u"girder_member_info"_s);
+    EXPECT_EQ(TextOf(page, "mark"), u"G1"_s);
+    EXPECT_EQ(TextOf(page, "width"), u"400"_s);
+    EXPECT_EQ(TextOf(page, "depth"), u"700"_s);
+    EXPECT_EQ(TextOf(page, "mainDiameter"), u"22"_s);
+    EXPECT_EQ(TextOf(page, "stirrupDiameter"), u"10"_s);
+    EXPECT_FALSE(Find<QComboBox>(page, "sideGrade")->isEnabled()) << "G1 has no side bars";
+
+    // The first span has the girder's left end, not its right one.
+    EXPECT_EQ(TextOf(page, "leftWidth"), u"600"_s);
+    EXPECT_TRUE(Find<QLineEdit>(page, "leftWidth")->isEnabled());
+    EXPECT_FALSE(Find<QLineEdit>(page, "rightWidth")->isEnabled());
+    EXPECT_TRUE(TextOf(page, "rightWidth").isEmpty());
+
+    const int before = girder.spans[0].endCodes;
+    auto* leftOuter = Find<QCheckBox>(page, "leftOuter");
+    const bool wasOuter = leftOuter->isChecked();
+    leftOuter->click();
+    EXPECT_EQ(girder.spans[0].endCodes / kEndCodeDigits, wasOuter ? 0 : 1);
+    EXPECT_EQ(girder.spans[0].endCodes % kEndCodeDigits, before % kEndCodeDigits);
+    EXPECT_TRUE(GetEditState().modified);
+
+    const ModalScript script({[](QWidget& box) {
+        Type(box, "value", u"650"_s);
+        Click(box, "ok");
+    }});
+    QTest::mouseClick(Find<QLineEdit>(page, "leftWidth"), Qt::LeftButton);
+    QTest::qWait(20);
+    EXPECT_EQ(girder.spans[0].GetLengths().leftSupport, 650);
+
+    host.SelectSpanRow(1);
+    EXPECT_EQ(TextOf(page, "rightWidth"), u"600"_s) << "the last span has the right end";
+    EXPECT_FALSE(Find<QLineEdit>(page, "leftWidth")->isEnabled());
+}
+
+TEST_F(GirderMemberInfoPage, AMultipleEditShowsTheCommonEndsAndLeavesDifferingOuterEndsAlone)
+{
+    RbGirder& one = site.AddGirder({{6000}, 600});
+    RbGirder& other = site.AddGirder({{4000}, 500});
+    other.spans[0].endCodes = one.spans[0].endCodes == 11 ? 0 : 11;
+    std::unique_ptr<RbObject> copy = one.Clone();
+    auto& buffer = static_cast<RbGirder&>(*copy);
+    one.CopyToEditBuffer(buffer, true);
+    other.CopyToEditBuffer(buffer, false);
+    CRbGirderSub1Dlg host;
+    CRbGirderSub10Dlg& page = Open(host, buffer);
+    auto* leftOuter = Find<QCheckBox>(page, "leftOuter");
+    EXPECT_EQ(leftOuter->checkState(), Qt::PartiallyChecked);
+    EXPECT_FALSE(leftOuter->isEnabled());
+    EXPECT_TRUE(TextOf(page, "leftWidth").isEmpty()) << "600 and 500 differ";
+    EXPECT_TRUE(TextOf(page, "mark").isEmpty());
+    EXPECT_FALSE(Find<QComboBox>(page, "mainGrade")->isEnabled());
 }
 
 } // namespace
