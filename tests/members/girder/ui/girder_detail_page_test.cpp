@@ -163,6 +163,28 @@ TEST_F(GirderDetailPage, ChoosingBeamMarksTheEditAndTheMultipleEditShowsOnlyItsN
     EXPECT_EQ(canvas.figures.texts[0].text, u"MULTI-EDIT"_s);
 }
 
+TEST_F(GirderDetailPage, ApplyHandsTheEditToTheRebarObjectsAndClearsTheChange)
+{
+    RbGirder& girder = site.AddGirder();
+    RbObjectList edited{&girder};
+    ObjectManagerEditState& state = GetEditState();
+    state.Reset();
+    state.editedRbObjects = &edited;
+    std::unique_ptr<RbObject> copy = girder.Clone();
+    auto& buffer = static_cast<RbGirder&>(*copy);
+    CRbGirderSub1Dlg page;
+    page.LoadGirder(&buffer);
+    Show(page);
+    Choose(page, "girderType", u"BEAM"_s);
+    EXPECT_EQ(girder.isSmallGirder, CRbGirderSub1Dlg::kGirderTypeGirder) << "the sheet edits a copy";
+    ASSERT_TRUE(page.Apply());
+    page.Applied();
+    EXPECT_EQ(girder.isSmallGirder, CRbGirderSub1Dlg::kGirderTypeBeam);
+    EXPECT_FALSE(state.modified) << "so that the drawing button can be used again";
+    EXPECT_EQ(girder.GetGirders().GetCount(), 1) << "the rebar object keeps its members";
+    state.Reset();
+}
+
 TEST_F(GirderDetailPage, TheDrawingMenuOffersThePourPartsOfTheJoints)
 {
     RbGirder& girder = site.AddGirder({{6000, 6000}, 600});
