@@ -189,9 +189,10 @@ TEST_F(FloorFileTest, RemovingAMemberRemovesItsRebarObjects)
     const MemberKind kinds[] = {kTestKind};
 
     EXPECT_EQ(Floor().IndexRbObjectsByMember().at(&c1), Floor().FindRbObject(&c1));
+    const auto removedId = c1.GetId();
     Floor().RemoveMember(&c1);
     EXPECT_EQ(Floor().GetRbObjectCount(), 1);
-    EXPECT_FALSE(Floor().FindMember(c1.GetId()));
+    EXPECT_FALSE(Floor().FindMember(removedId));
     Floor().DeleteMemberKinds(kinds);
     EXPECT_EQ(Floor().GetMemberCount(), 0);
     EXPECT_EQ(Floor().GetRbObjectCount(), 0);
