@@ -2,6 +2,7 @@
 
 #include "barlist/ui/bar_list_commands.h"
 #include "barlist/ui/nesting_commands.h"
+#include "dialogs/member-settings/settings_commands.h"
 #include "members/column/ui/column_editor.h"
 #include "members/girder/ui/girder_editor.h"
 #include "tags/ui/tag_commands.h"
@@ -15,6 +16,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterTagCommands(table);
     RegisterBarListCommands(table);
     RegisterNestingCommands(table);
+    RegisterBuildingSettingsCommands(table);
 }
 
 } // namespace kestrane

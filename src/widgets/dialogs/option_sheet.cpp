@@ -357,7 +357,7 @@ bool COptionMainDlg::ApplyPages()
 void COptionMainDlg::OnApply()
 {
     tree_->setEnabled(true);
-    if (!ApplyPages())
+    if (!ApplyPages() || (afterApply && !afterApply()))
         return;
     apply_->setEnabled(false);
     draw_->setEnabled(current_ && IsInGroup(*current_, editableGroup));

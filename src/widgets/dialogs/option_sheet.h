@@ -88,6 +88,9 @@ public:
     bool editable = true;
     bool treeFollowsButtons = false;
     bool focusOkAtStart = false;
+    /// After every page has applied on the Apply button, as to save what they hold. False says that it
+    /// failed: the sheet still offers Apply, and Cancel asks before it closes.
+    std::function<bool()> afterApply;
     OptionPage* cadPage = nullptr; ///< With one, the sheet closes in the host's command context.
     bool parkedPages = false;      ///< The program keeps the pages, by `templateId`, for the next sheet.
 
