@@ -27,4 +27,30 @@ QString FormatFloorName(int floor, bool longForm)
     }
 }
 
+int FloorRank(int floor)
+{
+    constexpr int kBelowAll = -100000;
+    constexpr int kAboveAll = 100000;
+    if (floor == kFoundationFloor)
+        return kBelowAll;
+    if (floor == kPitFloor)
+        return kBelowAll + 1;
+    if (floor >= kFirstNumberedPitFloor && floor <= kLastNumberedPitFloor)
+        return kBelowAll + 2 + (floor - kFirstNumberedPitFloor);
+    if (floor == kRoofFloor)
+        return kAboveAll;
+    if (floor >= kFirstPenthouseFloor && floor <= kLastPenthouseFloor)
+        return kAboveAll + 1 + (floor - kFirstPenthouseFloor);
+    if (floor == kPenthouseRoofFloor)
+        return kAboveAll + 10;
+    return floor;
+}
+
+int CompareFloorCodes(int a, int b)
+{
+    const int rankA = FloorRank(a);
+    const int rankB = FloorRank(b);
+    return rankA == rankB ? 0 : (rankA > rankB ? 1 : -1);
+}
+
 } // namespace kestrane

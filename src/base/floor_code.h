@@ -19,6 +19,11 @@ inline constexpr int kFoundationFloor = 999;
 /// In place of a floor number: the floor being worked on.
 inline constexpr int kCurrentFloor = -888;
 
+/// The rank of a floor from the bottom: foundation, pits, basements and floors, roof, penthouses.
+int FloorRank(int floor);
+/// 0 for the same floor, 1 when `a` lies above `b`, -1 below.
+int CompareFloorCodes(int a, int b);
+
 /// The name that needs no building: 3 and -2 in the short form, 3F and B2F in the long one.
 QString FormatFloorName(int floor, bool longForm);
 

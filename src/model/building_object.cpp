@@ -26,26 +26,6 @@ const QString kFloorDbfName = u"Floor.dbf"_s;
 const QString kCfgFolder = u"cfg"_s;
 const QString kCfgExtension = u".cfg"_s;
 
-/// The rank of a floor from the bottom: foundation, pits, basements and floors, roof, penthouses.
-int FloorRank(int floor)
-{
-    constexpr int kBelowAll = -100000;
-    constexpr int kAboveAll = 100000;
-    if (floor == kFoundationFloor)
-        return kBelowAll;
-    if (floor == kPitFloor)
-        return kBelowAll + 1;
-    if (floor >= kFirstNumberedPitFloor && floor <= kLastNumberedPitFloor)
-        return kBelowAll + 2 + (floor - kFirstNumberedPitFloor);
-    if (floor == kRoofFloor)
-        return kAboveAll;
-    if (floor >= kFirstPenthouseFloor && floor <= kLastPenthouseFloor)
-        return kAboveAll + 1 + (floor - kFirstPenthouseFloor);
-    if (floor == kPenthouseRoofFloor)
-        return kAboveAll + 10;
-    return floor;
-}
-
 QString EnsureFolder(const QString& folder)
 {
     QDir().mkpath(folder);
@@ -240,9 +220,7 @@ int BuildingObject::StepFloor(int floor, int steps) const
 
 int BuildingObject::CompareFloors(int a, int b) const
 {
-    const int rankA = FloorRank(a);
-    const int rankB = FloorRank(b);
-    return rankA == rankB ? 0 : (rankA > rankB ? 1 : -1);
+    return CompareFloorCodes(a, b);
 }
 
 int BuildingObject::GetStoreyHeight(int floor) const
@@ -291,14 +269,7 @@ QStringList BuildingObject::GetFloorNames(bool withRoof) const
 
 int BuildingObject::GetFloorNo(QStringView name) const
 {
-    const QString trimmed = name.trimmed().toString();
-    for (const FloorTableRow& row : settings.floorTable) {
-        if (!row.name.isEmpty() && row.name.compare(trimmed, Qt::CaseInsensitive) == 0 &&
-            row.floors.codes.GetCount() == 1)
-            return row.floors.GetFirstCode();
-    }
-    const UcArrayTemplate<int> codes = ParseFloorList(trimmed);
-    return codes.IsEmpty() ? kAllFloors : FloorOfCode(codes.GetFirst());
+    return settings.floorTable.GetFloorNo(name);
 }
 
 QString BuildingObject::FormatFloorSet(const FloorSet& floors, bool full) const

@@ -30,6 +30,7 @@ struct CellRect {
 
     double Width() const { return std::abs(bottomRight.x - topLeft.x); }
     double Height() const { return std::abs(topLeft.y - bottomRight.y); }
+    bool operator==(const CellRect&) const = default;
 };
 
 /// The width of a text at a height. An empty one stands for the platform's text metric.

@@ -2,11 +2,18 @@
 #pragma once
 
 #include "geometry/point_list.h"
+#include "records/grid_cell.h"
 #include "settings/floor_set.h"
 
 namespace kestrane {
 
-class UcGridCell;
+/// A cell of a drawn schedule that a scanned type was read from, kept as a value: its table is gone soon.
+struct SourceCell {
+    GridRange range;
+    CellRect bounds;
+
+    bool operator==(const SourceCell&) const = default;
+};
 
 struct MbTypeKey {
     QString mark;
@@ -18,8 +25,8 @@ struct MbTypeKey {
 /// The types are values: assignment copies everything.
 struct MbType : MbTypeKey {
     // The scan of a drawn schedule fills these three. They are not stored.
-    /// The cells that the values came from, which their table owns.
-    UcArrayTemplate<const UcGridCell*> sourceCells;
+    /// The cells that the values came from.
+    UcArrayTemplate<SourceCell> sourceCells;
     PointList points;
     /// Further marks that share this type's data.
     UcArrayTemplate<MbTypeKey> extraKeys;

@@ -1,5 +1,6 @@
 #include "settings/floor_table.h"
 
+#include "settings/floor_text.h"
 #include "settings/stored_rows.h"
 
 namespace kestrane {
@@ -75,6 +76,18 @@ void FloorTable::Write(UcTypedBuffer& out) const
 bool FloorTable::Read(TypedReader& in)
 {
     return ReadRows(in, *this);
+}
+
+int FloorTable::GetFloorNo(QStringView name) const
+{
+    const QString trimmed = name.trimmed().toString();
+    for (const FloorTableRow& row : *this) {
+        if (!row.name.isEmpty() && row.name.compare(trimmed, Qt::CaseInsensitive) == 0 &&
+            row.floors.codes.GetCount() == 1)
+            return row.floors.GetFirstCode();
+    }
+    const UcArrayTemplate<int> codes = ParseFloorList(trimmed);
+    return codes.IsEmpty() ? kAllFloors : FloorOfCode(codes.GetFirst());
 }
 
 } // namespace kestrane

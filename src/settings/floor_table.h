@@ -25,6 +25,8 @@ class FloorTable : public UcArrayTemplate<FloorTableRow> {
 public:
     std::optional<int> IndexOfFloor(int floor) const;
     const FloorTableRow* FindRow(int floor) const;
+    /// The floor of a name that one row alone gives, else the one the text gives; "All" gives 0.
+    int GetFloorNo(QStringView name) const;
     /// 0 for a floor in no row.
     int GetStoreyHeight(int floor) const;
 
