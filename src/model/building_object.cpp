@@ -4,6 +4,7 @@
 #include "model/model_services.h"
 #include "model/project_object.h"
 #include "records/typed_reader.h"
+#include "schedule/member_schedules.h"
 #include "settings/floor_text.h"
 #include "settings/settings_stream.h"
 #include "base/path_text.h"
@@ -37,6 +38,8 @@ QString EnsureFolder(const QString& folder)
 BuildingObject::BuildingObject(const QString& folder, ProjectObject* project)
     : folder_(QDir::cleanPath(folder)), project_(project)
 {
+    // A building file's member lists are refused by settings that have nowhere to keep them.
+    GetSchedules(settings);
     UpdateFloorList();
 }
 

@@ -1,6 +1,7 @@
 #include "base/floor_code.h"
 #include "model/model_file.h"
 #include "platform/safe_file.h"
+#include "schedule/member_schedules.h"
 #include "settings/settings_stream.h"
 #include "support/members/test_site.h"
 
@@ -29,6 +30,21 @@ TEST(BuildingFileTest, KeepsSettingsAndTheBuildingsOwnFields)
     EXPECT_EQ(read.type, BuildingType::Neighbourhood);
     EXPECT_EQ(read.GetStoreyHeight(-1), 4200);
     EXPECT_EQ(read.GetFloorNames(true), (QStringList{u"B1F"_s, u"1F"_s, u"2F"_s, u"3F"_s}));
+}
+
+TEST(BuildingFileTest, AFreshBuildingReadsTheMemberListsOfItsFile)
+{
+    TestSite site({1, 2, 3});
+    MbGirderType girder;
+    girder.Reset(u"G1"_s, 2);
+    GetSchedules(site.GetBuilding().settings).girders.AddCopy(girder);
+    ASSERT_TRUE(site.GetBuilding().Save());
+
+    BuildingObject reread(site.GetBuilding().GetFolder());
+    ASSERT_TRUE(reread.Load());
+    const MbGirderList& girders = GetSchedules(reread.settings).girders;
+    ASSERT_EQ(girders.GetCount(), 1);
+    EXPECT_EQ(girders[0].GetKeyText(), girder.GetKeyText());
 }
 
 TEST(BuildingFileTest, RefusesDamagedAndNewerFilesAndChangesNothing)

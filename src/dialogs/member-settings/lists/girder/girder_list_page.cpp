@@ -1,0 +1,204 @@
+#include "dialogs/member-settings/lists/girder/girder_list_page.h"
+
+#include "base/number_parse.h"
+#include "platform/strings.h"
+#include "schedule/girder_preview.h"
+#include "widgets/canvas/preview.h"
+#include "widgets/forms/controls.h"
+#include "widgets/forms/layout.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace kestrane {
+
+namespace {
+
+const QString kGirderMark = u"G1"_s;
+const QString kLintelMark = u"LB1"_s;
+constexpr int kFirstFloor = 1;
+
+const StdSettingsDB& DefaultSettings()
+{
+    static const StdSettingsDB settings;
+    return settings;
+}
+
+} // namespace
+
+GirderListPage::GirderListPage(GirderListMode mode, QWidget* parent)
+    : TypedListPage(parent),
+      mode_(mode),
+      widthEdit_(MakeEdit("widthEdit", 6)),
+      depthEdit_(MakeEdit("depthEdit", 6)),
+      fullSection_(MakeRadio("fullSectionRadio", u"전단면"_s)),
+      endsAndCentre_(MakeRadio("endsAndCentreRadio", u"양단부,중앙"_s)),
+      threeSections_(MakeRadio("threeSectionsRadio", u"내단부,중앙, 외단"_s)),
+      precast_(MakeCheck("precastCheck", u"PC보"_s)),
+      outerEndEdit_(MakeEdit("outerEndEdit", 16)),
+      lintelLabel_(MakeLabel("lintelLabel", u" (인방보) "_s)),
+      notice_(MakeLabel("noticeLabel")),
+      preview_(Make<KtDrawRect>("sectionPreview"))
+{
+}
+
+GirderListPage::~GirderListPage() = default;
+
+const StdSettingsDB& GirderListPage::Settings() const
+{
+    const BuildingObject* building = GetSourceBuilding();
+    return building ? building->settings : DefaultSettings();
+}
+
+// The list.
+
+MbGirderList& GirderListPage::ListOf(MemberSchedules& schedules) const
+{
+    return IsLintelList() ? schedules.lintels : schedules.girders;
+}
+
+MbGirderType GirderListPage::MakeDefaultType() const
+{
+    MbGirderType type;
+    if (IsLintelList())
+        type.Reset(kLintelMark, kAllFloors, static_cast<int>(GirderArrangement::Lintel));
+    else
+        type.Reset(kGirderMark, kFirstFloor, static_cast<int>(GirderArrangement::Full));
+    return type;
+}
+
+MbGirderType GirderListPage::MakeAddedType() const
+{
+    MbGirderType type = MakeDefaultType();
+    type.floors.SetSingle(kFirstFloor);
+    return type;
+}
+
+SettingsSection GirderListPage::ListSection() const
+{
+    return IsLintelList() ? SettingsSection::LintelTypes : SettingsSection::GirderTypes;
+}
+
+bool GirderListPage::IsFloorFixed(const MbType& type) const
+{
+    return static_cast<const MbGirderType&>(type).IsLintel();
+}
+
+std::pair<bool, bool> GirderListPage::ExtraButtonsEnabled() const
+{
+    return {true, !IsLintelList()};
+}
+
+// The fields.
+
+QLayout* GirderListPage::MakeFields()
+{
+    preview_->setMinimumSize(360, 220);
+    notice_->hide();
+    lintelLabel_->setVisible(IsLintelList());
+    precast_->setVisible(!IsLintelList());
+    for (QRadioButton* radio : {fullSection_, endsAndCentre_, threeSections_})
+        connect(radio, &QRadioButton::clicked, this, &GirderListPage::OnArrangementClicked);
+    connect(precast_, &QCheckBox::clicked, this, &GirderListPage::OnArrangementClicked);
+    for (QLineEdit* edit : {widthEdit_, depthEdit_, outerEndEdit_})
+        connect(edit, &QLineEdit::editingFinished, this, [this] {
+            if (IsFilling() || GetEditMode() == EditMode::Browse)
+                return;
+            StoreControls(false);
+            RedrawPreview();
+            MarkModified();
+        });
+    return Column({Row({u"SIZE :"_s, widthEdit_, u"X"_s, depthEdit_, lintelLabel_, Stretch()}),
+                   Row({fullSection_, endsAndCentre_, threeSections_, precast_, Stretch()}),
+                   Row({u"외단 :"_s, Grow(outerEndEdit_)}), notice_, Grow(preview_)});
+}
+
+void GirderListPage::ShowFields(const MbType* head)
+{
+    const auto* type = static_cast<const MbGirderType*>(head);
+    const bool editing = GetEditMode() != EditMode::Browse;
+    widthEdit_->setText(type ? QString::number(type->width) : QString());
+    depthEdit_->setText(type ? QString::number(type->depth) : QString());
+    const GirderArrangement arrangement =
+        type ? type->GetBarArrangement() : GirderArrangement::Full;
+    for (QRadioButton* radio : {fullSection_, endsAndCentre_, threeSections_})
+        radio->setAutoExclusive(false);
+    fullSection_->setChecked(type && arrangement == GirderArrangement::Full);
+    endsAndCentre_->setChecked(type && arrangement == GirderArrangement::EndsAndCentre);
+    threeSections_->setChecked(type && arrangement == GirderArrangement::ThreeSections);
+    for (QRadioButton* radio : {fullSection_, endsAndCentre_, threeSections_})
+        radio->setAutoExclusive(true);
+    EnableArrangement(type, editing);
+    precast_->setChecked(type && type->IsPrecast());
+    precast_->setEnabled(editing);
+    outerEndEdit_->setText(type ? type->outerEndMarks : QString());
+    outerEndEdit_->setEnabled(type && arrangement == GirderArrangement::ThreeSections);
+    notice_->hide();
+}
+
+void GirderListPage::EnableArrangement(const MbGirderType* type, bool editing)
+{
+    const GirderArrangement arrangement = type ? type->GetBarArrangement() : GirderArrangement::Full;
+    const std::pair<QRadioButton*, GirderArrangement> radios[] = {
+        {fullSection_, GirderArrangement::Full},
+        {endsAndCentre_, GirderArrangement::EndsAndCentre},
+        {threeSections_, GirderArrangement::ThreeSections}};
+    for (const auto& [radio, value] : radios) {
+        const bool lintelLocked = IsLintelList() && value != GirderArrangement::Full;
+        radio->setEnabled(!lintelLocked && (editing || (type && arrangement == value)));
+    }
+}
+
+void GirderListPage::SetFieldsEditable(bool editable)
+{
+    for (QLineEdit* edit : {widthEdit_, depthEdit_, outerEndEdit_})
+        edit->setReadOnly(!editable);
+}
+
+GirderArrangement GirderListPage::CheckedArrangement() const
+{
+    if (threeSections_->isChecked())
+        return GirderArrangement::ThreeSections;
+    if (endsAndCentre_->isChecked())
+        return GirderArrangement::EndsAndCentre;
+    return GirderArrangement::Full;
+}
+
+bool GirderListPage::StoreFields(bool)
+{
+    MbGirderType& type = TypedBuffer();
+    const bool resized = type.SetSize(ParseInt(widthEdit_->text()), ParseInt(depthEdit_->text()), type.depth2);
+    if (type.GetBarArrangement() == GirderArrangement::ThreeSections)
+        type.outerEndMarks = outerEndEdit_->text().trimmed();
+    if (!IsLintelList()) {
+        const GirderArrangement before = type.GetBarArrangement();
+        const GirderArrangement after = CheckedArrangement();
+        type.SetKind(after, precast_->isChecked());
+        type.AdjustCountsForArrangement(before, after);
+    }
+    if (resized)
+        type.UpdateStirrupItems(Settings(), true, true);
+    return true;
+}
+
+void GirderListPage::OnArrangementClicked()
+{
+    if (IsFilling() || GetEditMode() == EditMode::Browse)
+        return;
+    StoreControls(false);
+    RefreshShown();
+    MarkModified();
+}
+
+void GirderListPage::RedrawPreview()
+{
+    KtDrawLib& canvas = preview_->canvas;
+    canvas.RemoveAll();
+    if (const MbGirderType* type = ShownTyped())
+        DrawSectionsOnCanvas(canvas, preview_->rect(), Settings(), *type, UcPoint{});
+    preview_->update();
+}
+
+} // namespace kestrane

@@ -1,0 +1,64 @@
+/// The page of the girder member list "보 일람표", or of the lintel list: the types with their sections,
+/// arrangements and bars.
+#pragma once
+
+#include "dialogs/member-settings/lists/typed_list_page.h"
+#include "schedule/girder_list.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace kestrane {
+
+class KtDrawRect;
+
+enum class GirderListMode { Girders = 0, Lintels = 1 };
+
+class GirderListPage : public TypedListPage<MbGirderList, MbGirderType> {
+    Q_OBJECT
+
+public:
+    explicit GirderListPage(GirderListMode mode = GirderListMode::Girders, QWidget* parent = nullptr);
+    ~GirderListPage() override;
+
+    GirderListMode GetMode() const { return mode_; }
+    bool IsLintelList() const { return mode_ == GirderListMode::Lintels; }
+    /// The settings of the building whose list is edited.
+    const StdSettingsDB& Settings() const;
+
+protected:
+    MbGirderList& ListOf(MemberSchedules& schedules) const override;
+    MbGirderType MakeDefaultType() const override;
+    MbGirderType MakeAddedType() const override;
+    SettingsSection ListSection() const override;
+
+    QLayout* MakeFields() override;
+    void ShowFields(const MbType* type) override;
+    bool StoreFields(bool strict) override;
+    void SetFieldsEditable(bool editable) override;
+    void RedrawPreview() override;
+    bool IsFloorFixed(const MbType& type) const override;
+    std::pair<bool, bool> ExtraButtonsEnabled() const override;
+
+private:
+    GirderArrangement CheckedArrangement() const;
+    void OnArrangementClicked();
+    void EnableArrangement(const MbGirderType* type, bool editing);
+
+    GirderListMode mode_;
+    QLineEdit* widthEdit_;
+    QLineEdit* depthEdit_;
+    QRadioButton* fullSection_;
+    QRadioButton* endsAndCentre_;
+    QRadioButton* threeSections_;
+    QCheckBox* precast_;
+    QLineEdit* outerEndEdit_;
+    QLabel* lintelLabel_;
+    QLabel* notice_;
+    KtDrawRect* preview_;
+};
+
+} // namespace kestrane

@@ -1,0 +1,197 @@
+/// The page on which the user keeps one member list of a building: a grid of its types, and beside it
+/// the type being edited. Every kind's list page derives from it, mostly through `TypedListPage`.
+#pragma once
+
+#include "schedule/type_heads.h"
+#include "settings/settings_section.h"
+#include "widgets/dialogs/option_page.h"
+#include "widgets/grid/grid.h"
+
+#include <optional>
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+
+namespace kestrane {
+
+class BuildingObject;
+
+/// What a host hands to `Load`: the building, and optionally a type to add to the edited list.
+/// A plain `BuildingObject*` does as well.
+struct MemberListLoad {
+    BuildingObject* building = nullptr;
+    const MbType* typeToAdd = nullptr;
+};
+
+/// The page edits a copy of one list and writes it back only on `Apply`.
+///
+/// Browsing, adding (New or Add) and editing (Edit) are its edit modes; OK and Cancel return to browsing.
+/// Its state is the edit mode times 100 plus the modified flag, and any state but 0 counts as modified.
+///
+/// A kind's page supplies, through the hooks below:
+/// - the list: how many types, the head of each, copying it from a building (replacing or appending),
+///   writing it back, removing types, the type being edited and how a new one starts
+///   (`TypedListPage` does all of these for an `MbTypeList`);
+/// - its fields beside the mark and the floors (`SetFields`, `ShowFields`, `StoreFields`,
+///   `SetFieldsEditable`), and its preview (`RedrawPreview`);
+/// - optionally more grid columns, a floor set that cannot be edited, the two host buttons
+///   (`PressExtraButton`) and the schedule commands (`ScanSchedule`, `OutputSchedule`).
+class MemberListPage : public OptionPage {
+    Q_OBJECT
+
+public:
+    enum class EditMode : int { Browse = 0, Adding = 1, Editing = 2 };
+    static constexpr int kStateModeFactor = 100;
+    /// An access level above this makes the page read-only whatever its host says.
+    static constexpr int kReadOnlyAccess = 100;
+    /// `EditExternally` with this ends the open edit, keeping it when it passes the checks.
+    static constexpr int kCommitEdit = -1;
+
+    explicit MemberListPage(QWidget* parent = nullptr);
+    ~MemberListPage() override;
+
+    /// Set by the page's creator before the first load. 0 follows the host's editable flag; 1 to 100 is
+    /// editable, more is read-only.
+    int accessLevel = 0;
+    /// The schedule scan wizard shows the page: no host buttons, no New, scan or Copy From.
+    bool wizardMode = false;
+    /// The edit mode that the page enters when it is first built.
+    EditMode initialEditMode = EditMode::Browse;
+
+    int GetState() const { return static_cast<int>(editMode_) * kStateModeFactor + (modified_ ? 1 : 0); }
+    EditMode GetEditMode() const { return editMode_; }
+    BuildingObject* GetSourceBuilding() const { return source_; }
+    KtGridCtrl& Grid() const { return *grid_; }
+
+    // OptionPage
+    void Load(const std::any& data, qint64 extra) override;
+    void Shown(int subPage) override;
+    bool IsModified() const override { return GetState() != 0; }
+    bool Apply() override;
+    void Release() override;
+    void Export() override;
+    void Import(bool more) override;
+
+    /// Rebuilds the grid from the list and shows its first type.
+    void RefillGrid();
+    /// After the scan wizard changed the list.
+    void RefillAndMarkModified();
+    /// From the scan wizard: opens the type at `index` for editing, or with `kCommitEdit` ends the edit.
+    void EditExternally(int index);
+
+    // The commands of the page's buttons.
+    void NewType();
+    void AddType();
+    void EditType();
+    void AcceptEdit();
+    void CancelEdit();
+    void DeleteSelected();
+    void ClearAll();
+    void FindMark();
+    void CopyFromBuilding();
+
+protected:
+    // The list.
+    virtual int TypeCount() const = 0;
+    virtual const MbType& TypeAt(int index) const = 0;
+    virtual const MbTypeHeads& Heads() const = 0;
+    /// `append` adds copies of the building's types; else they replace the list.
+    virtual void CopyList(const BuildingObject& from, bool append) = 0;
+    /// A copy of the type, which a host hands over, goes to the end of the list.
+    virtual void AppendType(const MbType& type) = 0;
+    /// The building's list becomes copies of the types, in sorted order.
+    virtual void WriteList(BuildingObject& to) const = 0;
+    virtual void RemoveTypeAt(int index) = 0;
+    virtual void RemoveAllTypes() = 0;
+    /// The section of the building file that holds the list; Copy From reads the building again by it.
+    virtual SettingsSection ListSection() const = 0;
+
+    // The edit buffer.
+    virtual MbType& Buffer() = 0;
+    enum class BufferStart { Edit, New, Add };
+    /// Edit and Add start from the type at `index`; New, and Add without one, from a fresh type.
+    virtual void StartBuffer(std::optional<int> index, BufferStart how) = 0;
+    /// The type at `index` takes the buffer; without an index a copy of it is appended.
+    virtual void CommitBuffer(std::optional<int> index) = 0;
+
+    // The kind's fields.
+    /// Once, when the page is built: the fields' layout beside the grid.
+    virtual QLayout* MakeFields() = 0;
+    /// Null empties the fields.
+    virtual void ShowFields(const MbType* type) = 0;
+    /// Takes the kind's fields into the buffer; false, after telling the user, refuses a strict take.
+    virtual bool StoreFields(bool strict) = 0;
+    virtual void SetFieldsEditable(bool editable) = 0;
+    virtual void RedrawPreview() {}
+    /// After the edit mode changed, and after the shown type changed.
+    virtual void OnEditModeChanged() {}
+    virtual bool IsFloorFixed(const MbType&) const { return false; }
+    virtual std::vector<KtGridCtrl::Column> ExtraColumns() const { return {}; }
+    virtual QStringList ExtraCells(const MbType&) const { return {}; }
+
+    // The host's two buttons and the schedule commands.
+    /// Whether the host's first and second buttons are enabled when the page is shown.
+    virtual std::pair<bool, bool> ExtraButtonsEnabled() const { return {true, true}; }
+    virtual bool CanScanSchedule() const { return false; }
+    virtual bool CanOutputSchedule() const { return false; }
+    virtual void ScanSchedule() {}
+    virtual void OutputSchedule() {}
+
+    /// The type whose fields are shown: the buffer while editing, else the selected type.
+    const MbType* ShownType();
+    std::optional<int> SelectedIndex() const;
+    /// Whether the host or the access level lets the user change the list.
+    bool IsEditable() const;
+    bool IsFilling() const { return filling_; }
+    /// Every change of the list or of the buffer goes through here.
+    void MarkModified();
+    /// Takes all fields into the buffer.
+    bool StoreControls(bool strict);
+    /// Row -1 is the one selected row, else the heading row.
+    void ShowRow(int row = -1);
+    void RefreshShown();
+    QWidget* ParentForBoxes() { return this; }
+
+private:
+    void BuildPage();
+    QLayout* MakeButtons();
+    void ConnectCommands();
+    void FillRow(int row, const MbType& type);
+    void MergeRuns();
+    void SetEditMode(EditMode mode);
+    void ShowKey(const MbType* type);
+    bool StoreKey(bool strict);
+    bool CheckEdit(bool strict);
+    void BeginBuffer(std::optional<int> index, BufferStart how);
+    void UpdateButtons();
+    void TellHostOfEditMode();
+    void TellHostModified();
+    void OnFieldEdited();
+    int RowOfBuffer() const;
+
+    BuildingObject* source_ = nullptr;
+    bool loaded_ = false;
+    bool built_ = false;
+    bool modified_ = false;
+    bool filling_ = false;
+    bool externalEdit_ = false;
+    EditMode editMode_ = EditMode::Browse;
+
+    KtGridCtrl* grid_;
+    QLineEdit* markEdit_;
+    QLineEdit* floorEdit_;
+    QPushButton* new_;
+    QPushButton* add_;
+    QPushButton* edit_;
+    QPushButton* delete_;
+    QPushButton* clear_;
+    QPushButton* find_;
+    QPushButton* copyFrom_;
+    QPushButton* scan_;
+    QPushButton* output_;
+    QPushButton* ok_;
+    QPushButton* cancel_;
+};
+
+} // namespace kestrane

@@ -1,0 +1,148 @@
+#include "base/messages.h"
+#include "dialogs/member-settings/lists/girder/girder_list_page.h"
+#include "platform/strings.h"
+#include "support/members/test_site.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace test;
+
+class GirderListPageTest : public ::testing::Test {
+protected:
+    GirderListPageTest() : site({1, 2, 3, 4, 5, 6, 7}) {}
+
+    BuildingObject& Building() { return site.GetBuilding(); }
+    const MbGirderList& StoredGirders() { return GetSchedules(Building().settings).girders; }
+
+    void Open(GirderListPage& page)
+    {
+        page.Load(&Building(), 0);
+        page.resize(900, 560);
+        Show(page);
+    }
+
+    /// New, with the mark and floors typed over the proposed ones unless empty, then OK.
+    void AddType(GirderListPage& page, const QString& mark, const QString& floors)
+    {
+        Click(page, "newButton");
+        if (!mark.isEmpty())
+            Type(page, "markEdit", mark);
+        if (!floors.isEmpty())
+            Type(page, "floorEdit", floors);
+        Click(page, "acceptButton");
+    }
+
+    TestSite site;
+    ScriptedPrompts prompts;
+};
+
+TEST_F(GirderListPageTest, NewProposesTheUsualGirderUnderAFreeMark)
+{
+    GirderListPage page;
+    Open(page);
+    Click(page, "newButton");
+    EXPECT_EQ(TextOf(page, "markEdit"), u"G1"_s);
+    EXPECT_EQ(TextOf(page, "widthEdit"), u"500"_s);
+    EXPECT_EQ(TextOf(page, "depthEdit"), u"700"_s);
+    EXPECT_EQ(page.GetState(), 100);
+    CheckLooks(page, u"girder_list_page_new"_s);
+    Click(page, "acceptButton");
+    ASSERT_EQ(page.GetList().GetCount(), 1);
+    EXPECT_EQ(page.GetList()[0].width, 500);
+    EXPECT_EQ(page.GetList()[0].depth, 700);
+    EXPECT_EQ(page.GetState(), 1);
+
+    Click(page, "newButton");
+    EXPECT_EQ(TextOf(page, "markEdit"), u"G2"_s);
+    CheckLooks(page, u"girder_list_page"_s);
+}
+
+TEST_F(GirderListPageTest, RefusesAMarkWhoseFloorsClash)
+{
+    GirderListPage page;
+    Open(page);
+    AddType(page, u"G1"_s, u"3~5"_s);
+    ASSERT_EQ(page.GetList().GetCount(), 1);
+
+    AddType(page, u"G1"_s, u"5~7"_s);
+    EXPECT_EQ(page.GetEditMode(), MemberListPage::EditMode::Adding);
+    EXPECT_EQ(prompts.Texts().value(0), GetMessageText(Message::DuplicateFloor));
+    Type(page, "floorEdit", u"3~5"_s);
+    Click(page, "acceptButton");
+    EXPECT_EQ(prompts.Texts().value(1), GetMessageText(Message::DuplicateItem));
+    Type(page, "floorEdit", u"6~7"_s);
+    Click(page, "acceptButton");
+    EXPECT_EQ(page.GetEditMode(), MemberListPage::EditMode::Browse);
+    EXPECT_EQ(page.GetList().GetCount(), 2);
+}
+
+TEST_F(GirderListPageTest, ABadFloorTextKeepsTheEditOpen)
+{
+    GirderListPage page;
+    Open(page);
+    AddType(page, {}, u"1~PIT"_s);
+    EXPECT_EQ(page.GetEditMode(), MemberListPage::EditMode::Adding);
+    EXPECT_EQ(prompts.Texts().value(0), GetMessageText(Message::BadFloorRange));
+    Click(page, "cancelButton");
+    EXPECT_EQ(page.GetList().GetCount(), 0);
+    EXPECT_EQ(page.Grid().GetRowCount(), 1);
+}
+
+TEST_F(GirderListPageTest, ApplyWritesTheListThatTheBuildingFileKeeps)
+{
+    GirderListPage page;
+    Open(page);
+    AddType(page, {}, {});
+    AddType(page, {}, u"2~4"_s);
+    EXPECT_TRUE(StoredGirders().IsEmpty());
+    ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(page.GetState(), 0);
+    ASSERT_TRUE(Building().Save());
+
+    BuildingObject reread(Building().GetFolder());
+    const FileResult result = reread.Load();
+    ASSERT_TRUE(result) << static_cast<int>(result.status) << result.dropped.join(u",").toStdString();
+    const MbGirderList& girders = GetSchedules(reread.settings).girders;
+    ASSERT_EQ(girders.GetCount(), 2);
+    EXPECT_EQ(girders[0].mark, u"G1"_s);
+    EXPECT_EQ(girders[1].mark, u"G2"_s);
+    EXPECT_EQ(girders[1].floors.Format(), u"2~4"_s);
+    EXPECT_EQ(girders[1].width, 500);
+}
+
+TEST_F(GirderListPageTest, DeleteRemovesTheTypesOfTheSelectedRows)
+{
+    GirderListPage page;
+    Open(page);
+    for (int i = 0; i < 5; ++i)
+        AddType(page, {}, {});
+    page.Grid().SelectRow(3);
+    page.Grid().SelectRow(5, true, true);
+    prompts.WillAnswer(Answer::Yes);
+    Click(page, "deleteButton");
+    QStringList marks;
+    for (const MbGirderType& type : page.GetList())
+        marks.append(type.mark);
+    EXPECT_EQ(marks, (QStringList{u"G1"_s, u"G2"_s, u"G4"_s}));
+    EXPECT_EQ(page.Grid().GetSelectedRows(), std::vector<int>{2});
+}
+
+TEST_F(GirderListPageTest, ALintelListStartsWithAFixedFloorSet)
+{
+    GirderListPage page(GirderListMode::Lintels);
+    Open(page);
+    Click(page, "newButton");
+    EXPECT_EQ(TextOf(page, "markEdit"), u"LB1"_s);
+    EXPECT_EQ(TextOf(page, "widthEdit"), u"200"_s);
+    EXPECT_EQ(TextOf(page, "depthEdit"), u"500"_s);
+    EXPECT_TRUE(Find<QLineEdit>(page, "floorEdit")->isReadOnly());
+    EXPECT_TRUE(page.GetBuffer().IsLintel());
+}
+
+} // namespace
+} // namespace kestrane
