@@ -2,6 +2,7 @@
 
 #include "barlist/ui/bar_list_commands.h"
 #include "barlist/ui/nesting_commands.h"
+#include "dialogs/member-settings/lists/girder/girder_list_pages.h"
 #include "dialogs/member-settings/settings_commands.h"
 #include "members/column/ui/column_editor.h"
 #include "members/girder/ui/girder_editor.h"
@@ -17,6 +18,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterBarListCommands(table);
     RegisterNestingCommands(table);
     RegisterBuildingSettingsCommands(table);
+    RegisterGirderListPages();
 }
 
 } // namespace kestrane

@@ -2,15 +2,18 @@
 
 #include "base/last_result.h"
 #include "base/messages.h"
+#include "core/app_core.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
+#include "widgets/dialogs/option_sheet.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/popup_menu.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 namespace kestrane {
 namespace {
@@ -24,6 +27,29 @@ FilePrompt PromptFor(FilePrompt::Kind purpose, ExchangeFileKind kind, QWidget* p
 void ShowError(QWidget* page, Message message)
 {
     ShowMessageBoxAt(page, kProgramCaption, GetMessageText(message), MessageIcon::Error);
+}
+
+QString SiteName()
+{
+    const SiteRow* site = theCore ? theCore->siteData.GetCurrentSite() : nullptr;
+    return site ? site->name : QString();
+}
+
+/// The settings of another building's file, which the user chooses.
+bool LoadFromBuildingFile(BuildingObject& into, QWidget* parent)
+{
+    const std::optional<QString> path =
+        CurrentPrompts().ChoosePath({FilePrompt::Kind::Open, u".dbf"_s, u"Building.dbf"_s,
+                                     u"Building DB Files(*.dbf)|*.dbf||"_s, parent});
+    if (!path)
+        return false;
+    BuildingObject source(QFileInfo(*path).absolutePath());
+    if (!source.Load()) {
+        ShowError(parent, Message::FileReadFailed);
+        return false;
+    }
+    into.settings = source.settings;
+    return true;
 }
 
 } // namespace
@@ -75,8 +101,7 @@ void ShowPageFileReadFailure(QWidget* page)
     ShowError(page, Message::FileReadFailed);
 }
 
-const StdSettingsDB* ChooseSettingsToCopy(QWidget* page, const BuildingObject& current,
-                                          SettingsSection section)
+BuildingObject* PickOtherBuilding(QWidget* page, const BuildingObject& current)
 {
     ProjectObject* project = current.GetProject();
     if (!project)
@@ -88,13 +113,51 @@ const StdSettingsDB* ChooseSettingsToCopy(QWidget* page, const BuildingObject& c
         ids << (isCurrent ? -(kFirstMenuId + index) : kFirstMenuId + index);
     }
     const int index = ShowPopupMenu(page, names, ids) - kFirstMenuId;
-    if (index < 0 || index >= names.size() ||
-        !AskYesNo(page, kProgramCaption, FormatMessageText(Message::ReplaceAllDataFrom, names[index])))
+    if (index < 0 || index >= names.size())
         return nullptr;
     BuildingObject* source = project->GetBuilding(index);
-    if (!source || source == &current || !source->Reload(section))
+    return source == &current ? nullptr : source;
+}
+
+const StdSettingsDB* ChooseSettingsToCopy(QWidget* page, const BuildingObject& current,
+                                          SettingsSection section)
+{
+    BuildingObject* source = PickOtherBuilding(page, current);
+    if (!source ||
+        !AskYesNo(page, kProgramCaption, FormatMessageText(Message::ReplaceAllDataFrom, source->GetName())) ||
+        !source->Reload(section))
         return nullptr;
     return &source->settings;
+}
+
+void ExportBuildingSettings(const BuildingObject& building, SettingsFileKind kind, QWidget* page)
+{
+    const std::optional<QString> path =
+        ExportSettings(building.settings, {kind, SiteName(), building.GetName(), page});
+    if (path && AskYesNo(page, kProgramCaption, GetMessageText(Message::AskOpenExportFolder)))
+        OpenWithShell(QFileInfo(*path).absolutePath());
+}
+
+bool ImportBuildingSettings(BuildingObject& into, const BuildingObject& building, SettingsFileKind kind,
+                            bool otherBuilding, QWidget* page)
+{
+    return otherBuilding ? LoadFromBuildingFile(into, page)
+                         : ImportSettings(into.settings, {kind, SiteName(), building.GetName(), page});
+}
+
+bool LoadIntoEveryPage(QWidget* page, BuildingObject& loaded)
+{
+    auto* sheet = qobject_cast<COptionMainDlg*>(page->window());
+    if (!sheet)
+        return false;
+    QSet<const OptionPage*> loadedPages;
+    for (const OptionPageEntry& entry : sheet->Pages()) {
+        if (entry.page && !loadedPages.contains(entry.page)) {
+            loadedPages << entry.page;
+            entry.page->Load(std::any(&loaded), entry.setup.extra);
+        }
+    }
+    return true;
 }
 
 bool ConfirmReset(QWidget* page)

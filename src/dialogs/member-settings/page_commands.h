@@ -5,6 +5,7 @@
 #include "dialogs/member-settings/exchange_files.h"
 #include "records/typed_buffer.h"
 #include "records/typed_reader.h"
+#include "settings/settings_exchange.h"
 #include "settings/settings_section.h"
 
 #include <functional>
@@ -50,10 +51,23 @@ bool ImportPageFile(QWidget* page, ExchangeFileKind kind, Data& working,
     return true;
 }
 
+/// A menu of the project's other buildings; null when the user chose none.
+BuildingObject* PickOtherBuilding(QWidget* page, const BuildingObject& current);
+
 /// Asks for another building of the project, then reads that building's file again. Its settings, or
 /// null when the user chose none or the file cannot be read.
 const StdSettingsDB* ChooseSettingsToCopy(QWidget* page, const BuildingObject& current,
                                           SettingsSection section);
+
+// The window-level Export and Import, of all standard tables or of all member lists at once.
+/// Asks for a path and writes them; the user may open its folder.
+void ExportBuildingSettings(const BuildingObject& building, SettingsFileKind kind, QWidget* page);
+/// Into `into`, which holds the building's settings beforehand: from an exchange file, or with
+/// `otherBuilding` the whole settings of another building's file. False after a cancel or a failure.
+bool ImportBuildingSettings(BuildingObject& into, const BuildingObject& building, SettingsFileKind kind,
+                            bool otherBuilding, QWidget* page);
+/// Every page of the page's window loads the building once; false when the page has no window.
+bool LoadIntoEveryPage(QWidget* page, BuildingObject& loaded);
 
 /// Whether the user agrees to reset the page to the defaults.
 bool ConfirmReset(QWidget* page);

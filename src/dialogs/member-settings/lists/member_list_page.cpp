@@ -3,9 +3,10 @@
 #include "base/exception.h"
 #include "base/messages.h"
 #include "core/app_core.h"
-#include "dialogs/member-settings/lists/member_list_exchange.h"
+#include "dialogs/member-settings/lists/list_questions.h"
 #include "dialogs/member-settings/lists/member_list_rules.h"
-#include "dialogs/member-settings/lists/source_building.h"
+#include "dialogs/member-settings/page_commands.h"
+#include "dialogs/member-settings/settings_section_page.h"
 #include "model/building_object.h"
 #include "widgets/dialogs/input_box.h"
 #include "widgets/dialogs/option_sheet.h"
@@ -38,13 +39,11 @@ const MbType* TypeOfRow(const KtGridCtrl& grid, int row)
 
 BuildingObject* BuildingOfLoad(const std::any& data, const MbType** typeToAdd)
 {
-    if (const auto* building = std::any_cast<BuildingObject*>(&data))
-        return *building;
     if (const auto* load = std::any_cast<MemberListLoad>(&data)) {
         *typeToAdd = load->typeToAdd;
         return load->building;
     }
-    return nullptr;
+    return BuildingOf(data);
 }
 
 } // namespace
@@ -125,27 +124,22 @@ void MemberListPage::Release()
 void MemberListPage::Export()
 {
     if (source_)
-        ExportMemberLists(*source_, this);
+        ExportBuildingSettings(*source_, SettingsFileKind::MemberLists, this);
 }
 
 void MemberListPage::Import(bool more)
 {
     if (!source_)
         return;
-    const std::unique_ptr<BuildingObject> scratch = ImportMemberLists(*source_, more, this);
-    if (!scratch)
+    BuildingObject loaded;
+    loaded.settings = source_->settings;
+    if (!ImportBuildingSettings(loaded, *source_, SettingsFileKind::MemberLists, more, this))
         return;
     const ImportScope scope = AskImportScope(more, this);
     if (scope == ImportScope::None)
         return;
-    auto* sheet = qobject_cast<COptionMainDlg*>(window());
-    if (scope == ImportScope::AllPages && sheet) {
-        for (const OptionPageEntry& entry : sheet->Pages())
-            if (entry.page)
-                entry.page->Load(scratch.get(), entry.setup.extra);
-    } else {
-        Load(scratch.get(), 0);
-    }
+    if (scope == ImportScope::ThisPage || !LoadIntoEveryPage(this, loaded))
+        Load(&loaded, 0);
     RefillGrid();
     MarkModified();
 }
@@ -192,7 +186,7 @@ void MemberListPage::BuildPage()
 
     QLayout* fields = MakeFields();
     setLayout(Row({Grow(Column({Grow(grid_), MakeButtons()}), 2),
-                   Grow(Column({Row({u"부호 :"_s, markEdit_, u"층 :"_s, Grow(floorEdit_)}), Grow(fields)}), 5)}));
+                   Grow(Column({Row({u"부호 :"_s, markEdit_, u"층 :"_s, floorEdit_, Stretch()}), Grow(fields)}), 5)}));
     ConnectCommands();
     const bool locked = wizardMode || !IsEditable();
     for (QPushButton* button : {new_, scan_, copyFrom_})
@@ -620,7 +614,7 @@ void MemberListPage::CopyFromBuilding()
 {
     if (editMode_ != EditMode::Browse || !source_)
         return;
-    BuildingObject* from = PickSourceBuilding(*source_, this);
+    BuildingObject* from = PickOtherBuilding(this, *source_);
     if (!from)
         return;
     const CopyChoice choice = AskCopyChoice(from->GetName(), this);

@@ -111,8 +111,9 @@ QLayout* GirderListPage::MakeFields()
             MarkModified();
         });
     return Column({Row({u"SIZE :"_s, widthEdit_, u"X"_s, depthEdit_, lintelLabel_, Stretch()}),
-                   Row({fullSection_, endsAndCentre_, threeSections_, precast_, Stretch()}),
-                   Row({u"외단 :"_s, Grow(outerEndEdit_)}), notice_, Grow(preview_)});
+                   Row({u"외단 :"_s, outerEndEdit_, Stretch()}),
+                   Row({fullSection_, endsAndCentre_, threeSections_, precast_, Stretch()}), notice_,
+                   Grow(preview_)});
 }
 
 void GirderListPage::ShowFields(const MbType* head)

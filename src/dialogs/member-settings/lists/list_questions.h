@@ -1,5 +1,5 @@
-/// The questions of a list page's Copy From and Find: which building to copy from, how, and which mark
-/// to look for.
+/// The questions that a list page puts: how to copy another building's list, how far an import reaches,
+/// and which mark to look for.
 #pragma once
 
 #include <QString>
@@ -10,14 +10,13 @@ class QWidget;
 
 namespace kestrane {
 
-class BuildingObject;
-
-/// A menu of the project's buildings, `current` greyed; null when nothing was chosen.
-BuildingObject* PickSourceBuilding(const BuildingObject& current, QWidget* owner);
-
 enum class CopyChoice { None = 0, Replace = 1, Add = 2 };
 /// Replace the list by the building's, or add its types to it.
 CopyChoice AskCopyChoice(const QString& buildingName, QWidget* owner);
+
+enum class ImportScope { None = 0, AllPages = 1, ThisPage = 2 };
+/// Preselects every page for an exchange file, this page for another building's file.
+ImportScope AskImportScope(bool otherBuilding, QWidget* owner);
 
 /// The input box "Find", whose pick button takes a text from the drawing; the text when confirmed.
 std::optional<QString> AskMarkToFind(QWidget* owner);

@@ -1,0 +1,13 @@
+#include "dialogs/member-settings/lists/girder/girder_list_pages.h"
+
+#include "dialogs/member-settings/lists/girder/girder_list_page.h"
+#include "dialogs/member-settings/settings_page_registry.h"
+
+namespace kestrane {
+
+void RegisterGirderListPages()
+{
+    RegisterSettingsPage(SettingsPageId::GirderList, [](int) { return new GirderListPage(GirderListMode::Girders); });
+}
+
+} // namespace kestrane
