@@ -1,0 +1,77 @@
+#include "dialogs/rebar-settings/footing_options_page.h"
+
+#include "rebar/bar_context.h"
+
+namespace kestrane {
+namespace {
+
+using enum FootingOption;
+using enum OptionShow;
+
+// The chair-bar height takes each of the two bar layers this many times or one more.
+constexpr int kLeastMultiplier = 2;
+constexpr int kPackedTens = 10;
+
+std::vector<OptionRow> FootingRows()
+{
+    return {
+        {.key = int(FootingHeight), .name = "footingHeight", .label = u"기초높이 :"_s},
+        {.key = int(FootingTopBarThickness), .name = "topBarThickness", .label = u"상부근 적용두께  :"_s},
+        {.key = int(ArcStraightLength), .name = "arcStraightLength", .label = u"ARC부분 직선처리 :"_s,
+         .show = Numbers, .numbers = Steps(300, 1500, 100)},
+        {.key = int(ArcCorrectionAngle), .name = "arcCorrectionAngle", .label = u"ARC부분 보정각도 :"_s,
+         .show = Numbers, .numbers = Steps(1, 5)},
+        {.key = int(FootingBottomBarStraight), .name = "bottomBarStraight", .label = u"기초하부 배근 직선처리 "_s,
+         .show = Check},
+        {.key = int(ChairL3Diameter), .name = "chairL3Diameter", .label = u"L3 = "_s, .show = Numbers,
+         .numbers = GetBarTable().GetDiameters()},
+        {.key = int(ChairL3LengthAbove), .name = "chairL3Above", .label = u"L3 = "_s},
+        {.key = int(ChairL3LengthBelow), .name = "chairL3Below", .label = u"L3 = "_s},
+    };
+}
+
+} // namespace
+
+FootingOptionsPage::FootingOptionsPage(QWidget* parent)
+    : DetailingOptionPage(SettingsSection::FootingOptions, {u"spf"_s, u"SHPMFT_V1"_s}, parent)
+{
+    OptionForm& rows = Rows();
+    rows.Add(FootingRows());
+    BindChairMultipliers();
+    Bind({{boundaryFirst_, 1}, {boundarySecond_, 0}}, Option(BoundaryReinforcementMethod));
+
+    QWidget* diameter = rows.Control(int(ChairL3Diameter));
+    auto* basics = Group(u"기본설정"_s,
+                         Column({Form({rows.Line(FootingHeight, u"mm"_s), rows.Line(FootingTopBarThickness, u"이상"_s),
+                                       rows.Line(ArcStraightLength), rows.Line(ArcCorrectionAngle)}),
+                                 rows.Control(int(FootingBottomBarStraight)),
+                                 Group(u"경계면 보강방법"_s, Row({boundaryFirst_, boundarySecond_, Stretch()}))}));
+    auto* chairs = Group(u"우마길이 설정"_s,
+                         Column({Row({u"L2 = Ht - TopBar x"_s, topMultiplier_, u"- BottomBar x"_s, bottomMultiplier_,
+                                      Stretch()}),
+                                 Row({u"- Cover Top - Cover Bottom"_s, Stretch()}),
+                                 Form({{u"L3 = "_s, rows.Control(int(ChairL3LengthAbove)), u"mm  (D"_s, diameter,
+                                        u"이상)"_s},
+                                       {u"L3 = "_s, rows.Control(int(ChairL3LengthBelow)), u"mm  (그 외)"_s}})}));
+    setLayout(Column({basics, chairs, Stretch(), CommandButtons()}));
+}
+
+void FootingOptionsPage::BindChairMultipliers()
+{
+    const Field<int> packed = Option(FootingOption::ChairBarMultipliers);
+    BindCustom(
+        [=, this] {
+            const int value = packed.get().value_or(0);
+            SetListValue(topMultiplier_, value / kPackedTens + kLeastMultiplier);
+            SetListValue(bottomMultiplier_, value % kPackedTens + kLeastMultiplier);
+        },
+        [=, this] {
+            const int top = GetListValue(topMultiplier_).value_or(kLeastMultiplier);
+            const int bottom = GetListValue(bottomMultiplier_).value_or(kLeastMultiplier);
+            packed.set(bottom + kPackedTens * top - (kPackedTens + 1) * kLeastMultiplier);
+        });
+    Watch(topMultiplier_, &QComboBox::currentIndexChanged);
+    Watch(bottomMultiplier_, &QComboBox::currentIndexChanged);
+}
+
+} // namespace kestrane
