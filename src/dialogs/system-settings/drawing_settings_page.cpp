@@ -7,7 +7,7 @@
 #include "cadlink/host_requests.h"
 #include "cadlink/text_requests.h"
 #include "dialogs/system-settings/scale_list_dialog.h"
-#include "dialogs/system-settings/scaled_lists.h"
+#include "widgets/forms/scaled_lists.h"
 #include "dialogs/system-settings/tag_settings_dialog.h"
 #include "widgets/application_services.h"
 #include "widgets/forms/controls.h"

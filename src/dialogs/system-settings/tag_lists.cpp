@@ -1,6 +1,6 @@
 #include "dialogs/system-settings/tag_lists.h"
 
-#include "dialogs/system-settings/scaled_lists.h"
+#include "widgets/forms/scaled_lists.h"
 #include "widgets/forms/controls.h"
 
 namespace kestrane {

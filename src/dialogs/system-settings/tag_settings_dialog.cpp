@@ -1,6 +1,6 @@
 #include "dialogs/system-settings/tag_settings_dialog.h"
 
-#include "dialogs/system-settings/scaled_lists.h"
+#include "widgets/forms/scaled_lists.h"
 #include "widgets/application_services.h"
 #include "widgets/forms/controls.h"
 

@@ -1,40 +1,8 @@
 #include "widgets/forms/option_rows.h"
 
-#include "base/number_format.h"
-#include "base/number_parse.h"
-#include "base/rounding.h"
-#include "widgets/forms/control_values.h"
-
-#include <cmath>
+#include "widgets/forms/scaled_lists.h"
 
 namespace kestrane {
-namespace {
-
-// Scaled values are stored as the product with this much added away from zero, then cut off.
-constexpr double kScaledRounding = 0.05;
-
-int StoreScaled(double shown, int scale)
-{
-    const double product = shown * scale;
-    return TruncateToInt(product + std::copysign(kScaledRounding, product), 0);
-}
-
-QString ShowScaled(int stored, int scale, int decimals)
-{
-    return FormatDecimal(static_cast<double>(stored) / scale, decimals);
-}
-
-} // namespace
-
-Field<double> ScaledField(const Field<int>& stored, int scale)
-{
-    return {[get = stored.get, scale]() -> std::optional<double> {
-                const auto value = get();
-                return value ? std::optional(static_cast<double>(*value) / scale) : std::nullopt;
-            },
-            [set = stored.set, scale](const double& shown) { set(StoreScaled(shown, scale)); }};
-}
-
 OptionForm::OptionForm(Binder& binder, OptionSource source) : binder_(binder), source_(std::move(source)) {}
 
 void OptionForm::Add(std::span<const OptionRow> rows)
@@ -115,48 +83,28 @@ QWidget* OptionForm::MakeControl(const OptionRow& row)
         return list;
     }
     case OptionShow::Scaled: {
-        QComboBox* list = MakeChoiceList(row.name, {});
-        for (const int stored : row.numbers)
-            list->addItem(ShowScaled(stored, row.scale, row.decimals), stored);
-        if (row.editable)
-            Editable(list);
-        BindScaled(list, row);
+        QComboBox* list = MakeScaledList(row.name, row.numbers, row.scale, row.decimals);
+        BindScaled(list, field);
         return list;
     }
     }
     return nullptr;
 }
 
-void OptionForm::BindScaled(QComboBox* list, const OptionRow& row)
+void OptionForm::BindScaled(QComboBox* list, const Field<int>& field)
 {
-    const Field<int> field = source_(row.key);
-    const int scale = row.scale;
-    const int decimals = row.decimals;
-    const auto show = [=] {
-        const std::optional<int> value = field.get();
-        if (!value) {
-            list->setCurrentIndex(-1);
-            list->setEditText({});
-            return;
-        }
-        int index = list->findData(*value);
-        if (index < 0) {
-            index = list->count();
-            list->addItem(ShowScaled(*value, scale, decimals), *value);
-        }
-        list->setCurrentIndex(index);
-    };
-    const auto store = [=] {
-        const QString text = list->currentText().trimmed();
-        if (text.isEmpty())
-            return;
-        const int index = list->findText(text);
-        const QVariant data = index >= 0 ? list->itemData(index) : QVariant();
-        field.set(data.isValid() ? data.toInt() : StoreScaled(ParseDouble(text), scale));
-    };
-    binder_.BindCustom(show, store);
+    binder_.BindCustom(
+        [list, field] {
+            if (const std::optional<int> value = field.get())
+                ShowScaled(list, *value);
+            else
+                list->setCurrentIndex(-1);
+        },
+        [list, field] {
+            if (list->currentIndex() >= 0)
+                field.set(ReadScaled(list));
+        });
     binder_.Watch(list, &QComboBox::currentIndexChanged);
-    binder_.Watch(list, &QComboBox::editTextChanged);
 }
 
 } // namespace kestrane

@@ -39,7 +39,7 @@ struct OptionRow {
     std::vector<Choice> choices{};
     std::vector<int> numbers{};
     QString format{};
-    bool editable = false; ///< The list takes typed text too.
+    bool editable = false; ///< A number list takes typed text too.
     std::optional<OtherRange> other{};
     int scale = 1;
     int decimals = 0;
@@ -83,15 +83,12 @@ private:
     LayoutItems LineOf(int key, const QString& unit) const;
     QGridLayout* FormOfKeys(std::span<const int> keys) const;
     QWidget* MakeControl(const OptionRow& row);
-    void BindScaled(QComboBox* list, const OptionRow& row);
+    void BindScaled(QComboBox* list, const Field<int>& field);
 
     Binder& binder_;
     OptionSource source_;
     std::map<int, OptionRow> rows_;
     std::map<int, QWidget*> controls_;
 };
-
-/// A value stored scaled, as the ratio 0.25 stored as 25 with `scale` 100.
-Field<double> ScaledField(const Field<int>& stored, int scale);
 
 } // namespace kestrane

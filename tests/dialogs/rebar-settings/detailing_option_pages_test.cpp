@@ -1,8 +1,10 @@
 #include "dialogs/rebar-settings/column_options_page.h"
 #include "dialogs/rebar-settings/footing_options_page.h"
+#include "dialogs/rebar-settings/other_options_page.h"
 #include "model/building_object.h"
 #include "platform/strings.h"
 #include "records/typed_buffer.h"
+#include "settings/drawing/drawing_environment.h"
 #include "settings/settings_changed.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
@@ -35,6 +37,8 @@ const PageCase kPages[] = {
      int(ColumnOption::ColumnDowelBarLength1)},
     {"footing_options_page", [] { return new FootingOptionsPage; }, SettingsSection::FootingOptions,
      int(FootingOption::FootingHeight)},
+    {"other_options_page", [] { return new OtherOptionsPage; }, SettingsSection::OtherOptions,
+     int(OtherOption::DoubleAnchorJointInitial)},
 };
 
 struct OnePage {
@@ -255,6 +259,61 @@ TEST_F(FootingPage, AFileWithOneOptionKeepsTheOthers)
     EXPECT_EQ(TextOf(page, "footingHeight"), u"950"_s);
     EXPECT_EQ(Stored(FootingOption::FootingHeight), 950);
     EXPECT_EQ(Stored(FootingOption::ChairL3LengthAbove), 150);
+}
+
+struct OtherPage : testing::Test {
+    DrawingEnvironment environment;
+    OnePage one{[this] {
+        environment.SetDefaultOptions(true);
+        environment.SetInt(DrawingOption::MinCountSpacing, 25);
+        environment.SetInt(DrawingOption::TagTextWidth, 70);
+        return new OtherOptionsPage(environment);
+    }};
+    QWidget& page = *one.page;
+
+    int Stored(OtherOption key)
+    {
+        one.page->Apply();
+        return one.site.GetBuilding().settings.Get(key);
+    }
+};
+
+TEST_F(OtherPage, TheLeastSpacingIsAPartOfTheSpacingOrFollowsTheEnvironment)
+{
+    Choose(page, "barCountMinSpacing", u"S/4"_s);
+    EXPECT_EQ(Stored(OtherOption::BarCountMinSpacing), -4);
+    Choose(page, "barCountMinSpacing", u"25"_s);
+    EXPECT_EQ(Stored(OtherOption::BarCountMinSpacing), -999);
+    one.page->Load(&one.site.GetBuilding(), 0);
+    EXPECT_EQ(TextOf(page, "barCountMinSpacing"), u"25"_s);
+}
+
+TEST_F(OtherPage, AnEmptiedJointLengthKeepsTheLength)
+{
+    const int before = one.site.GetBuilding().settings.Get(OtherOption::DoubleAnchorJointInitial);
+    Type(page, "doubleAnchorJointLength", {});
+    EXPECT_EQ(Stored(OtherOption::DoubleAnchorJointInitial), before);
+    Type(page, "doubleAnchorJointLength", u"700"_s);
+    EXPECT_EQ(Stored(OtherOption::DoubleAnchorJointInitial), 700);
+}
+
+TEST_F(OtherPage, LeavingTheSystemValuesStartsFromThemAndStoresScaledValues)
+{
+    EXPECT_FALSE(Find<QComboBox>(page, "tagTextWidth")->isEnabled());
+    Click(page, "useSystemTagSettings");
+    EXPECT_TRUE(Find<QComboBox>(page, "tagTextWidth")->isEnabled());
+    EXPECT_EQ(TextOf(page, "tagTextWidth"), u"0.70"_s);
+    EXPECT_EQ(Stored(OtherOption::SystemTagSettings), 100);
+    EXPECT_EQ(Stored(OtherOption::TagTextWidthRatio), 70);
+
+    Choose(page, "tagTextWidth", u"0.85"_s);
+    EXPECT_EQ(Stored(OtherOption::TagTextWidthRatio), 85);
+    Choose(page, "tagTextSize", u"2.7"_s);
+    EXPECT_EQ(Stored(OtherOption::TagTextSize), 27);
+
+    Click(page, "useSystemTagSettings");
+    EXPECT_EQ(Stored(OtherOption::SystemTagSettings), 0);
+    EXPECT_EQ(TextOf(page, "tagTextWidth"), QString());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "dialogs/system-settings/scaled_lists.h"
+#include "widgets/forms/scaled_lists.h"
 
 #include "base/number_parse.h"
 #include "geometry/rounding.h"
