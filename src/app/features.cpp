@@ -4,6 +4,7 @@
 #include "barlist/ui/nesting_commands.h"
 #include "dialogs/member-settings/lists/girder/girder_list_pages.h"
 #include "dialogs/member-settings/settings_commands.h"
+#include "dialogs/rebar-settings/detailing_option_pages.h"
 #include "members/column/ui/column_editor.h"
 #include "members/girder/ui/girder_editor.h"
 #include "tags/ui/tag_commands.h"
@@ -19,6 +20,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterNestingCommands(table);
     RegisterBuildingSettingsCommands(table);
     RegisterGirderListPages();
+    RegisterDetailingOptionPages();
 }
 
 } // namespace kestrane

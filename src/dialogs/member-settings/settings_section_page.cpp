@@ -85,7 +85,7 @@ void SettingsSectionPage::ResetSection(SettingsSection section)
 void SettingsSectionPage::Export()
 {
     if (building_)
-        ExportBuildingSettings(*building_, SettingsFileKind::StandardTables, this);
+        ExportBuildingSettings(*building_, GetFileKind(), this);
 }
 
 void SettingsSectionPage::Import(bool more)
@@ -94,7 +94,7 @@ void SettingsSectionPage::Import(bool more)
         return;
     BuildingObject loaded;
     loaded.settings = building_->settings;
-    if (!ImportBuildingSettings(loaded, *building_, SettingsFileKind::StandardTables, more, this) ||
+    if (!ImportBuildingSettings(loaded, *building_, GetFileKind(), more, this) ||
         !AskYesNo(this, kProgramCaption, GetMessageText(Message::ChangeAllPages)))
         return;
     if (!LoadIntoEveryPage(this, loaded))

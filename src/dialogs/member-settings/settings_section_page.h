@@ -3,6 +3,7 @@
 /// the copy; Apply copies it back.
 #pragma once
 
+#include "settings/settings_exchange.h"
 #include "settings/std_settings_db.h"
 #include "widgets/dialogs/option_page.h"
 
@@ -33,6 +34,8 @@ public:
 protected:
     /// The page's sections, from one settings to another.
     virtual void CopySections(const StdSettingsDB& from, StdSettingsDB& to) const = 0;
+    /// What the window's Export and Import exchange.
+    virtual SettingsFileKind GetFileKind() const { return SettingsFileKind::StandardTables; }
     /// Shows the working copy; by default the bound controls.
     virtual void Refill() { LoadControls(); }
     /// After the sections reached the building.

@@ -63,7 +63,7 @@ std::vector<OptionRow> ColumnRows()
 } // namespace
 
 ColumnOptionsPage::ColumnOptionsPage(QWidget* parent)
-    : DetailingOptionPage(SettingsSection::ColumnOptions, {u"spc"_s, u"SHPCOL_V1"_s}, parent),
+    : DetailingOptionPage(SettingsSection::ColumnOptions, ExchangeFileKind::ColumnOptions, parent),
       spacingList_(Editable(MakeNumberList("clearSpacingNumber", Steps(0, kLargestSetSpacing)))),
       roofTiePicture_(MakePicture("roofTiePicture"))
 {
@@ -103,7 +103,7 @@ ColumnOptionsPage::ColumnOptionsPage(QWidget* parent)
 
 void ColumnOptionsPage::BindClearSpacing()
 {
-    const Field<int> field = Option(ColumnMaxClearSpacing);
+    const Field<int> field = Binder::Option(ColumnMaxClearSpacing);
     constexpr int kTwoDiameters = -2;
     constexpr int kThreeDiameters = -3;
     auto* radios = new QButtonGroup(this);
@@ -133,7 +133,7 @@ void ColumnOptionsPage::BindClearSpacing()
 
 void ColumnOptionsPage::BindUpperFloorLength()
 {
-    const Field<int> field = Option(ColumnVerticalBarUpperFloor);
+    const Field<int> field = Binder::Option(ColumnVerticalBarUpperFloor);
     BindCustom(
         [=, this] {
             const int value = field.get().value_or(0);

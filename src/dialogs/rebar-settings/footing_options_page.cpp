@@ -33,12 +33,12 @@ std::vector<OptionRow> FootingRows()
 } // namespace
 
 FootingOptionsPage::FootingOptionsPage(QWidget* parent)
-    : DetailingOptionPage(SettingsSection::FootingOptions, {u"spf"_s, u"SHPMFT_V1"_s}, parent)
+    : DetailingOptionPage(SettingsSection::FootingOptions, ExchangeFileKind::FootingOptions, parent)
 {
     OptionForm& rows = Rows();
     rows.Add(FootingRows());
     BindChairMultipliers();
-    Bind({{boundaryFirst_, 1}, {boundarySecond_, 0}}, Option(BoundaryReinforcementMethod));
+    Bind({{boundaryFirst_, 1}, {boundarySecond_, 0}}, Binder::Option(BoundaryReinforcementMethod));
 
     QWidget* diameter = rows.Control(int(ChairL3Diameter));
     auto* basics = Group(u"기본설정"_s,
@@ -58,7 +58,7 @@ FootingOptionsPage::FootingOptionsPage(QWidget* parent)
 
 void FootingOptionsPage::BindChairMultipliers()
 {
-    const Field<int> packed = Option(FootingOption::ChairBarMultipliers);
+    const Field<int> packed = Binder::Option(FootingOption::ChairBarMultipliers);
     BindCustom(
         [=, this] {
             const int value = packed.get().value_or(0);

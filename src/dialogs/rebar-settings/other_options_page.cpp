@@ -81,7 +81,7 @@ QComboBox* MakeMinSpacingList()
 OtherOptionsPage::OtherOptionsPage(QWidget* parent) : OtherOptionsPage(GetDrawingEnvironment(), parent) {}
 
 OtherOptionsPage::OtherOptionsPage(DrawingEnvironment& environment, QWidget* parent)
-    : DetailingOptionPage(SettingsSection::OtherOptions, {u"spx"_s, u"SHPETC_V1"_s}, parent),
+    : DetailingOptionPage(SettingsSection::OtherOptions, ExchangeFileKind::OtherOptions, parent),
       environment_(environment), minSpacing_(MakeMinSpacingList())
 {
     for (int i = 0; i < kTagListCount; ++i)

@@ -1,0 +1,23 @@
+#include "dialogs/rebar-settings/detailing_option_pages.h"
+
+#include "dialogs/member-settings/settings_page_registry.h"
+#include "dialogs/rebar-settings/column_options_page.h"
+#include "dialogs/rebar-settings/footing_options_page.h"
+#include "dialogs/rebar-settings/other_options_page.h"
+
+namespace kestrane {
+
+template <class Page>
+OptionPage* MakePage(int /*option*/)
+{
+    return new Page;
+}
+
+void RegisterDetailingOptionPages()
+{
+    RegisterSettingsPage(SettingsPageId::FootingOptions, MakePage<FootingOptionsPage>);
+    RegisterSettingsPage(SettingsPageId::ColumnOptions, MakePage<ColumnOptionsPage>);
+    RegisterSettingsPage(SettingsPageId::OtherOptions, MakePage<OtherOptionsPage>);
+}
+
+} // namespace kestrane
