@@ -54,6 +54,16 @@ void DrawnSchedule::DrawSection(int row, int column, std::vector<int> rows, doub
     }
 }
 
+void DrawnSchedule::WriteRows(const std::vector<QStringList>& rows)
+{
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        for (int c = 0; c < rows[r].size(); ++c) {
+            if (!rows[r][c].isEmpty())
+                Write(r, c, rows[r][c]);
+        }
+    }
+}
+
 void DrawnSchedule::DrawLine(const UcPoint& a, const UcPoint& b)
 {
     maker.AddLine(a, b);

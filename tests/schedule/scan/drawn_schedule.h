@@ -22,6 +22,8 @@ public:
     /// A section of dots: `rows` from the top, each a count, at `pitch` apart, centred in the cell.
     void DrawSection(int row, int column, std::vector<int> rows, double pitch = 100, double rowGap = 100,
                      double dotDiameter = 22);
+    /// A text for each cell of the rows, from the top left; empty texts are left out.
+    void WriteRows(const std::vector<QStringList>& rows);
     void DrawLine(const UcPoint& a, const UcPoint& b);
     /// Of the cell at the position, in drawing coordinates.
     UcPoint CellCenter(int row, int column) const;
