@@ -155,6 +155,19 @@ void ParseSizeText(QString text, int& width, int& depth, int& depth2)
     depth2 = tilde < 0 ? 0 : ParseInt(rest.mid(tilde + 1));
 }
 
+std::optional<SectionSize> ParseSizeAfterMark(const QString& text)
+{
+    const qsizetype comma = text.lastIndexOf(u',');
+    const QString tail = comma < 0 ? QString() : text.mid(comma + 1).toUpper();
+    if (!tail.contains(u'X'))
+        return std::nullopt;
+    SectionSize size;
+    ParseSizeText(tail, size.width, size.depth, size.depth2);
+    if (size.width <= 0 || size.depth <= 0)
+        return std::nullopt;
+    return size;
+}
+
 bool MbScanTable::ParseSizeCell(int row, int column, int& width, int& depth, int& depth2)
 {
     QStringList parts;
@@ -231,6 +244,21 @@ void AddOrMergeKey(MbType& type, const QString& mark, const UcArrayTemplate<int>
     type.extraKeys.Add({mark, FloorSet{floors, 0}});
 }
 
+/// A mark without floors takes those of the mark before it; the first mark is the type's own.
+void MbScanTable::AddMarkKey(MbType& type, const QString& mark, const UcArrayTemplate<int>& floors, int row,
+                             int column) const
+{
+    if (type.extraKeys.IsEmpty() || !floors.IsEmpty())
+        AddOrMergeKey(type, mark, floors);
+    else
+        type.extraKeys.Add({mark, type.extraKeys.GetLast().floors});
+    if (type.mark.isEmpty()) {
+        type.mark = mark.trimmed();
+        type.floors = FloorSet{floors, 0};
+        CollectCell(type, row, column);
+    }
+}
+
 bool MbScanTable::ReadMarkCell(int row, int column, MbType& type)
 {
     QString text;
@@ -246,17 +274,8 @@ bool MbScanTable::ReadMarkCell(int row, int column, MbType& type)
             UcArrayTemplate<int> ownFloors;
             SplitMarkText(Unprotected(parts[++i]), mark, ownFloors);
         }
-        if (mark.isEmpty())
-            continue;
-        if (type.extraKeys.IsEmpty() || !floors.IsEmpty())
-            AddOrMergeKey(type, mark, floors);
-        else
-            type.extraKeys.Add({mark, type.extraKeys.GetLast().floors});
-        if (type.mark.isEmpty()) {
-            type.mark = mark.trimmed();
-            type.floors = FloorSet{floors, 0};
-            CollectCell(type, row, column);
-        }
+        if (!mark.isEmpty())
+            AddMarkKey(type, mark, floors, row, column);
     }
     return true;
 }
@@ -301,17 +320,8 @@ bool MbScanTable::ReadSlabMarkCell(int row, int column, MbType& type, QChar lett
     for (int i = 0; i < parts.GetCount(); ++i) {
         UcArrayTemplate<int> floors;
         const QString mark = markOf(i, suffix, floors);
-        if (!counts(mark))
-            continue;
-        if (type.extraKeys.IsEmpty() || !floors.IsEmpty())
-            AddOrMergeKey(type, mark, floors);
-        else
-            type.extraKeys.Add({mark, type.extraKeys.GetLast().floors});
-        if (type.mark.isEmpty()) {
-            type.mark = mark;
-            type.floors = FloorSet{floors, 0};
-            CollectCell(type, row, column);
-        }
+        if (counts(mark))
+            AddMarkKey(type, mark, floors, row, column);
     }
     return true;
 }

@@ -39,6 +39,25 @@ UcBarSize SizeOf(const BarSpec& spec)
     return UcBarSize(spec.first.grade, spec.first.diameter);
 }
 
+/// Sections without bars before those with some are passed over. False when no section has bars.
+bool ShiftToFirstBars(MbGirderType& type)
+{
+    const int t0 = type.GetTotalCount(0, GirderFace::Both);
+    const int t1 = type.GetTotalCount(1, GirderFace::Both);
+    const int t2 = type.GetTotalCount(2, GirderFace::Both);
+    if (t0 == 0 && t1 == 0 && t2 == 0)
+        return false;
+    if (t0 == 0 && t1 == 0) {
+        type.ShiftPositionsDown();
+        type.ShiftPositionsDown();
+        type.SetKind(GirderArrangement::Full, false);
+    } else if (t0 == 0) {
+        type.ShiftPositionsDown();
+        type.SetKind(GirderArrangement::EndsAndCentre, false);
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<MbGirderType> CopyForKey(const MbGirderType& type, int index)
@@ -226,20 +245,9 @@ void MbGirderScanTable::ReadGirderBlock(int r, int c, MbGirderList& list)
                 ReadGirderBarCell(r + row, c, 0, what, type);
         }
 
-        const int t0 = type.GetTotalCount(0, GirderFace::Both);
-        const int t1 = type.GetTotalCount(1, GirderFace::Both);
-        const int tt2 = type.GetTotalCount(2, GirderFace::Both);
-        if (t0 == 0 && t1 == 0 && tt2 == 0) {
+        if (!ShiftToFirstBars(type)) {
             missingItems.push_back(kMissingDots);
             return;
-        }
-        if (t0 == 0 && t1 == 0) {
-            type.ShiftPositionsDown();
-            type.ShiftPositionsDown();
-            type.SetKind(GirderArrangement::Full, false);
-        } else if (t0 == 0) {
-            type.ShiftPositionsDown();
-            type.SetKind(GirderArrangement::EndsAndCentre, false);
         }
         if (type.GetScannedTotal(0, GirderFace::Top) == 0)
             type.DropFirstSection();
@@ -326,60 +334,14 @@ void MbGirderScanTable::ReadGirderByLayout(int r, int c, const MbScanLayout& lay
     const int lastColumn = c + layout.GetColumnSpan() - 1;
     const bool hasFloorItem = layout.FindItem(kFloorHeading).has_value();
     for (const ScanLayoutItem& item : layout.items) {
-        const int row = r + item.range.firstRow;
-        const int column = c + item.range.firstColumn;
-        switch (item.category) {
-        case kMarkHeading: {
-            QString text;
-            if (GetCellText(row, column, text) == 0)
-                goto finish;
-            type.mark = text.trimmed();
-            CollectCell(type, row, column);
-            if (!hasFloorItem)
-                ReadGirderMarkCell(row, column, type);
-            const qsizetype comma = text.lastIndexOf(u',');
-            const QString tail = comma < 0 ? QString() : text.mid(comma + 1).toUpper();
-            if (tail.contains(u'X')) {
-                int width = 0, depth = 0, depth2 = 0;
-                ParseSizeText(tail, width, depth, depth2);
-                if (width > 0 && depth > 0)
-                    type.SetSize(width, depth, depth2);
-            }
+        const LayoutRead read = ReadLayoutItem(r, c, item, lastColumn, hasFloorItem, type);
+        if (read == LayoutRead::Discard)
+            return;
+        if (read == LayoutRead::Stop)
             break;
-        }
-        case kFloorHeading: ReadGirderFloorCell(row, column, type); break;
-        case kSizeHeading:
-            if (type.width == 0 || type.depth == 0)
-                ReadGirderSizeCell(row, column, type);
-            break;
-        case kShapeHeading: {
-            const GridRange area{row, column, r + item.range.lastRow, c + item.range.lastColumn};
-            const UcGridCell* first = GetCell(row, column);
-            if (!first || !ReadSections(row, column, GetRangeWidth(area), GetCellWidth(first), type))
-                return;
-            break;
-        }
-        case kTopBarHeading: ReadBarRow(row, column, lastColumn, GirderBarCell::Top, false, type); break;
-        case kBottomBarHeading: ReadBarRow(row, column, lastColumn, GirderBarCell::Bottom, false, type); break;
-        case kHoopHeading: ReadBarRow(row, column, lastColumn, GirderBarCell::Stirrups, false, type); break;
-        case kSideBarHeading: ReadBarRow(row, column, lastColumn, GirderBarCell::Side, false, type); break;
-        default: CollectCell(type, row, column); break;
-        }
     }
-finish:
-    const int t0 = type.GetTotalCount(0, GirderFace::Both);
-    const int t1 = type.GetTotalCount(1, GirderFace::Both);
-    const int t2 = type.GetTotalCount(2, GirderFace::Both);
-    if (t0 == 0 && t1 == 0 && t2 == 0)
+    if (!ShiftToFirstBars(type))
         return;
-    if (t0 == 0 && t1 == 0) {
-        type.ShiftPositionsDown();
-        type.ShiftPositionsDown();
-        type.SetKind(GirderArrangement::Full, false);
-    } else if (t0 == 0) {
-        type.ShiftPositionsDown();
-        type.SetKind(GirderArrangement::EndsAndCentre, false);
-    }
     if (type.width + type.depth == 0) {
         missingItems.push_back(kSizeHeading);
         return;
@@ -391,9 +353,48 @@ finish:
         list.AddCopy(*CopyForKey(type, k));
 }
 
+MbGirderScanTable::LayoutRead MbGirderScanTable::ReadLayoutItem(int r, int c, const ScanLayoutItem& item,
+                                                                int lastColumn, bool hasFloorItem,
+                                                                MbGirderType& type)
+{
+    const int row = r + item.range.firstRow;
+    const int column = c + item.range.firstColumn;
+    switch (item.category) {
+    case kMarkHeading: {
+        QString text;
+        if (GetCellText(row, column, text) == 0)
+            return LayoutRead::Stop;
+        type.mark = text.trimmed();
+        CollectCell(type, row, column);
+        if (!hasFloorItem)
+            ReadGirderMarkCell(row, column, type);
+        if (const std::optional<SectionSize> size = ParseSizeAfterMark(text))
+            type.SetSize(size->width, size->depth, size->depth2);
+        break;
+    }
+    case kFloorHeading: ReadGirderFloorCell(row, column, type); break;
+    case kSizeHeading:
+        if (type.width == 0 || type.depth == 0)
+            ReadGirderSizeCell(row, column, type);
+        break;
+    case kShapeHeading: {
+        const GridRange area{row, column, r + item.range.lastRow, c + item.range.lastColumn};
+        const UcGridCell* first = GetCell(row, column);
+        if (!first || !ReadSections(row, column, GetRangeWidth(area), GetCellWidth(first), type))
+            return LayoutRead::Discard;
+        break;
+    }
+    case kTopBarHeading: ReadBarRow(row, column, lastColumn, GirderBarCell::Top, type); break;
+    case kBottomBarHeading: ReadBarRow(row, column, lastColumn, GirderBarCell::Bottom, type); break;
+    case kHoopHeading: ReadBarRow(row, column, lastColumn, GirderBarCell::Stirrups, type); break;
+    case kSideBarHeading: ReadBarRow(row, column, lastColumn, GirderBarCell::Side, type); break;
+    default: CollectCell(type, row, column); break;
+    }
+    return LayoutRead::Next;
+}
+
 /// The bars of one row, at one, two or three positions as its cells are laid out.
-void MbGirderScanTable::ReadBarRow(int row, int column, int lastColumn, GirderBarCell what, bool completeSpacings,
-                                   MbGirderType& type)
+void MbGirderScanTable::ReadBarRow(int row, int column, int lastColumn, GirderBarCell what, MbGirderType& type)
 {
     const UcGridCell* t = GetCell(row, column);
     const UcGridCell* t2 = t ? FindSideNeighbour(t, CellSide::Right) : nullptr;
@@ -408,7 +409,6 @@ void MbGirderScanTable::ReadBarRow(int row, int column, int lastColumn, GirderBa
     } else {
         ReadGirderBarCell(row, column, 0, what, type);
     }
-    (void)completeSpacings;
 }
 
 bool MbGirderScanTable::ReadGirderMarkCell(int row, int column, MbGirderType& type)

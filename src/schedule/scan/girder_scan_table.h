@@ -36,8 +36,10 @@ private:
     /// Counts the dots of each bar layer and makes ties of the upright lines among them.
     bool ReadGirderSectionPicture(int row, int column, int position, double width, MbGirderType& type);
     bool ReadSections(int row, int column, double total, double singleWidth, MbGirderType& type);
-    void ReadBarRow(int row, int column, int lastColumn, GirderBarCell what, bool completeSpacings,
-                    MbGirderType& type);
+    enum class LayoutRead { Next, Stop, Discard };
+    LayoutRead ReadLayoutItem(int r, int c, const ScanLayoutItem& item, int lastColumn, bool hasFloorItem,
+                              MbGirderType& type);
+    void ReadBarRow(int row, int column, int lastColumn, GirderBarCell what, MbGirderType& type);
     void FinishPositions(MbGirderType& type) const;
     void SplitTypeMarks(const MbGirderType& type, MbGirderList& list) const;
 };

@@ -133,6 +133,8 @@ public:
     void CollectCell(MbType& type, int row, int column) const { CollectCell(type, GetCell(row, column)); }
 
 private:
+    void AddMarkKey(MbType& type, const QString& mark, const UcArrayTemplate<int>& floors, int row,
+                    int column) const;
     int GetHeadingEndRowOf(int row) const;
 };
 
@@ -152,6 +154,15 @@ void GroupDotsIntoSections(PointList& dots, double width, double rowTolerance, s
 
 /// 600X800 gives 600, 800 and 0; (600*800~1000) gives 600, 800, 1000.
 void ParseSizeText(QString text, int& width, int& depth, int& depth2);
+
+struct SectionSize {
+    int width = 0;
+    int depth = 0;
+    int depth2 = 0;
+};
+
+/// A size such as 400X600 written after the last comma of a mark text; nothing without both numbers.
+std::optional<SectionSize> ParseSizeAfterMark(const QString& text);
 
 /// Adds the floors to the key of the same mark, or adds a key.
 void AddOrMergeKey(MbType& type, const QString& mark, const UcArrayTemplate<int>& floors);
