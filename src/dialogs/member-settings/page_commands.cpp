@@ -119,15 +119,15 @@ BuildingObject* PickOtherBuilding(QWidget* page, const BuildingObject& current)
     return source == &current ? nullptr : source;
 }
 
-const StdSettingsDB* ChooseSettingsToCopy(QWidget* page, const BuildingObject& current,
-                                          SettingsSection section)
+const BuildingObject* ChooseBuildingToCopy(QWidget* page, const BuildingObject& current,
+                                           SettingsSection section)
 {
     BuildingObject* source = PickOtherBuilding(page, current);
     if (!source ||
         !AskYesNo(page, kProgramCaption, FormatMessageText(Message::ReplaceAllDataFrom, source->GetName())) ||
         !source->Reload(section))
         return nullptr;
-    return &source->settings;
+    return source;
 }
 
 void ExportBuildingSettings(const BuildingObject& building, SettingsFileKind kind, QWidget* page)

@@ -54,10 +54,10 @@ bool ImportPageFile(QWidget* page, ExchangeFileKind kind, Data& working,
 /// A menu of the project's other buildings; null when the user chose none.
 BuildingObject* PickOtherBuilding(QWidget* page, const BuildingObject& current);
 
-/// Asks for another building of the project, then reads that building's file again. Its settings, or
-/// null when the user chose none or the file cannot be read.
-const StdSettingsDB* ChooseSettingsToCopy(QWidget* page, const BuildingObject& current,
-                                          SettingsSection section);
+/// Asks for another building of the project, then reads that building's file again. Null when the user
+/// chose none or the file cannot be read.
+const BuildingObject* ChooseBuildingToCopy(QWidget* page, const BuildingObject& current,
+                                           SettingsSection section);
 
 // The window-level Export and Import, of all standard tables or of all member lists at once.
 /// Asks for a path and writes them; the user may open its folder.

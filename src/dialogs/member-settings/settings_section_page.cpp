@@ -64,9 +64,9 @@ void SettingsSectionPage::CopySectionFrom(SettingsSection section)
 {
     if (!building_)
         return;
-    if (const StdSettingsDB* source = ChooseSettingsToCopy(this, *building_, section)) {
+    if (const BuildingObject* source = ChooseBuildingToCopy(this, *building_, section)) {
         StoreControls();
-        CopySections(*source, working_);
+        CopySections(source->settings, working_);
         TakeChange();
     }
 }

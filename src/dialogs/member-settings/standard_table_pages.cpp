@@ -1,9 +1,13 @@
 #include "dialogs/member-settings/standard_table_pages.h"
 
 #include "dialogs/member-settings/settings_page_registry.h"
+#include "dialogs/member-settings/tables/lap_page.h"
 
 namespace kestrane {
 
-void RegisterStandardTablePages() {}
+void RegisterStandardTablePages()
+{
+    RegisterSettingsPage(SettingsPageId::Laps, [](int) { return new CSetFxLapDlg; });
+}
 
 } // namespace kestrane
