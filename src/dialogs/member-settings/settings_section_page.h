@@ -28,7 +28,7 @@ public:
     /// `more`: from another building's file rather than an exchange file.
     void Import(bool more) override;
 
-    const StdSettingsDB& Working() const { return working_; }
+    const StdSettingsDB& WorkingCopy() const { return working_; }
     BuildingObject* Building() const { return building_; }
 
 protected:

@@ -2,12 +2,14 @@
 
 #include "dialogs/member-settings/settings_page_registry.h"
 #include "dialogs/member-settings/tables/lap_page.h"
+#include "dialogs/member-settings/tables/order_length_page.h"
 
 namespace kestrane {
 
 void RegisterStandardTablePages()
 {
     RegisterSettingsPage(SettingsPageId::Laps, [](int) { return new CSetFxLapDlg; });
+    RegisterSettingsPage(SettingsPageId::OrderLengths, [](int) { return new CSetBarLenDlg; });
 }
 
 } // namespace kestrane

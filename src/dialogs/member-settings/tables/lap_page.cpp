@@ -283,7 +283,7 @@ void CSetFxLapDlg::FollowOtherPages()
         const auto* page = index < 0 ? nullptr
                                      : qobject_cast<const SettingsSectionPage*>(
                                            sheet->Pages().at(static_cast<std::size_t>(index)).page.data());
-        return page ? &page->Working() : nullptr;
+        return page ? &page->WorkingCopy() : nullptr;
     };
     bool changed = false;
     if (const StdSettingsDB* steel = working(SettingsPageId::Steel);
