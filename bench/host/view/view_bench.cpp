@@ -13,7 +13,7 @@ constexpr double kPitch = 1000;
 
 /// Rows of lines, circles and texts, seen from near the first ones.
 struct Plan {
-    explicit Plan(int count)
+    explicit Plan(int count, bool whole = false)
     {
         for (int i = 0; i < count; ++i) {
             const UcPoint at(i % kColumns * kPitch, i / kColumns * kPitch);
@@ -21,7 +21,10 @@ struct Plan {
                                               Text{.text = u"HD13@200"_s, .position = at, .height = 100}};
             database.Append({shapes[i % shapes.size()]});
         }
-        scene.ZoomWindow({0, 0}, {20 * kPitch, 10 * kPitch});
+        if (whole)
+            scene.ZoomExtents();
+        else
+            scene.ZoomWindow({0, 0}, {20 * kPitch, 10 * kPitch});
         benchmark::DoNotOptimize(scene.EntitiesIn({}));
     }
 
@@ -30,11 +33,12 @@ struct Plan {
 };
 
 template <class Work>
-void Measure(benchmark::State& state, Work work)
+void Measure(benchmark::State& state, Work work, bool whole = false)
 {
-    static std::map<int, Plan> plans;
+    static std::map<std::pair<int, bool>, Plan> plans;
     const int count = static_cast<int>(state.range(0));
-    const Scene& scene = plans.try_emplace(count, count).first->second.scene;
+    const Scene& scene =
+        plans.try_emplace({count, whole}, count, whole).first->second.scene;
     for (auto _ : state) {
         state.counters["found"] = static_cast<double>(work(scene));
     }
@@ -64,6 +68,14 @@ void ZoomedInRepaint(benchmark::State& state)
     Measure(state, [&](const Scene& scene) { return Renderer(painter, scene).DrawEntities(); });
 }
 
+/// Not a ratio to hold: what a user waits for when the whole plan is in view.
+void WholeViewRepaint(benchmark::State& state)
+{
+    QImage image(Camera().ScreenSize(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    Measure(state, [&](const Scene& scene) { return Renderer(painter, scene).DrawEntities(); }, true);
+}
+
 void BothSizes(benchmark::internal::Benchmark* run)
 {
     run->Arg(2'000)->Arg(200'000)->Unit(benchmark::kMicrosecond);
@@ -73,6 +85,7 @@ BENCHMARK(Pick)->Apply(BothSizes);
 BENCHMARK(SnapToEnd)->Apply(BothSizes);
 BENCHMARK(WindowSelection)->Apply(BothSizes);
 BENCHMARK(ZoomedInRepaint)->Apply(BothSizes);
+BENCHMARK(WholeViewRepaint)->Apply(BothSizes);
 
 } // namespace
 } // namespace drafter
