@@ -90,7 +90,7 @@ void OpenAndSave(benchmark::State& state)
 BENCHMARK(OpenAndSave)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 constexpr int kRepeats = 1000;
-constexpr int kRounds = 5;
+constexpr int kRounds = 15;
 
 /// Seconds for the best round of each operation, with results of the same size whatever the count.
 std::map<std::string, double> Costs(int count)
