@@ -1,0 +1,130 @@
+#include "dialogs/member-settings/lists/column/column_main_bar_page.h"
+#include "dialogs/member-settings/lists/column/column_side_bar_page.h"
+#include "platform/strings.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace test;
+
+MbColumnType MakeBox(int x = 800, int y = 800)
+{
+    MbColumnType type;
+    type.Reset(u"C1"_s, 1);
+    type.SetSize(x, y);
+    return type;
+}
+
+class ColumnMainBarPageTest : public ::testing::Test {
+protected:
+    void Open()
+    {
+        page.BindSubPage(&type, nullptr);
+        page.SetEditable(true);
+        Show(page);
+    }
+
+    MbColumnType type = MakeBox();
+    CSetMbColumnSub1Dlg page;
+};
+
+TEST_F(ColumnMainBarPageTest, TheSideOfAWallShowsTwoBarsAndCannotBeChanged)
+{
+    type.wallSide = kColumnSideX;
+    Open();
+    CheckLooks(page, u"column_main_bar_page"_s);
+    EXPECT_EQ(TextOf(page, "countX"), u"2"_s);
+    EXPECT_FALSE(Find<QLineEdit>(page, "countX")->isEnabled());
+    EXPECT_EQ(TextOf(page, "countY"), u"4"_s);
+    EXPECT_TRUE(Find<QLineEdit>(page, "countY")->isEnabled());
+}
+
+TEST_F(ColumnMainBarPageTest, AnEndZoneStartsAtHalfTheSpacings)
+{
+    type.hoopSpacing = 150;
+    type.mainHoopSpacing = 300;
+    Open();
+    Click(page, "endZone");
+    EXPECT_EQ(type.hoopEndSpacing, 75);
+    EXPECT_EQ(type.mainHoopEndSpacing, 150);
+    EXPECT_EQ(TextOf(page, "hoopSpacingLabel"), u"중앙부 간격 :"_s);
+}
+
+TEST_F(ColumnMainBarPageTest, ASeparateMainHoopDoublesTheSpacingUntilItEqualsTheHoopsAgain)
+{
+    type.hoopSpacing = type.mainHoopSpacing = 150;
+    type.hoopEndSpacing = type.mainHoopEndSpacing = 100;
+    Open();
+    Click(page, "separateMainHoop");
+    EXPECT_EQ(type.mainHoopSpacing, 300);
+    EXPECT_EQ(type.mainHoopEndSpacing, 100);
+    Type(page, "mainHoopSpacing", u"150"_s);
+    page.Store();
+    EXPECT_EQ(type.mainHoopSpacing, 150);
+    EXPECT_FALSE(Find<QCheckBox>(page, "separateMainHoop")->isChecked());
+}
+
+TEST_F(ColumnMainBarPageTest, SeveralSelectedTypesShowOnlyWhatTheyShare)
+{
+    MbColumnType other = MakeBox();
+    other.mainBar.diameter = 25;
+    other.mainBar.grade = type.mainBar.grade;
+    page.BindSubPage(nullptr, nullptr, {&type, &other});
+    page.Fill();
+    EXPECT_TRUE(TextOf(page, "mainDiameter").isEmpty());
+    EXPECT_EQ(Find<QComboBox>(page, "mainGrade")->currentIndex(), 0);
+}
+
+TEST(ColumnSideBarPage, AWallCountAtASpacingCountsTheBarsOfBothFaces)
+{
+    MbColumnType type = MakeBox(600, 800);
+    CSetMbColumnSub2Dlg page;
+    page.BindSubPage(&type, nullptr);
+    page.SetEditable(true);
+    Show(page);
+    CheckLooks(page, u"column_side_bar_page"_s);
+    Click(page, "wall");
+    EXPECT_EQ(type.wallSide, kColumnSideY);
+    // 600 mm between the ends at 150: 5 bars on each face.
+    EXPECT_EQ(type.wallBarCount, 10);
+    ScriptedPrompts prompts;
+    ModalScript script({[](QWidget& box) {
+                            Type(box, "value", u"3"_s);
+                            Click(box, "ok");
+                        },
+                        [](QWidget& box) {
+                            Type(box, "value", u"@300"_s);
+                            Click(box, "ok");
+                        }});
+    Choose(page, "wallCount", u"Other"_s);
+    EXPECT_EQ(prompts.Texts(), QStringList{u"Be valid input number! (0,2,4,6,8,...)"_s});
+    EXPECT_EQ(type.wallBarCount, 6);
+}
+
+TEST(ColumnSideBarPage, SurfaceBarsNeedEvenCountsOfAtLeastFour)
+{
+    MbColumnType type = MakeBox();
+    type.SetBarCount(kColumnSideX, 5);
+    CSetMbColumnSub2Dlg page;
+    page.BindSubPage(&type, nullptr);
+    page.SetEditable(true);
+    Show(page);
+    ScriptedPrompts prompts;
+    Click(page, "surface");
+    EXPECT_EQ(prompts.Texts(), QStringList{u"주근개수(홀수) 때문에  유효하지 않습니다."_s});
+    EXPECT_FALSE(type.cornerGroups);
+    type.SetBarCount(kColumnSideX, 6);
+    Click(page, "surface");
+    EXPECT_TRUE(type.cornerGroups);
+    EXPECT_EQ(type.GetSurfaceCount(0), 4);
+}
+
+} // namespace
+} // namespace kestrane
