@@ -1,0 +1,256 @@
+#include "dialogs/member-settings/lists/column/column_list_page.h"
+
+#include "base/number_parse.h"
+#include "dialogs/member-settings/lists/column/column_list_menus.h"
+#include "dialogs/member-settings/lists/column/column_main_bar_page.h"
+#include "dialogs/member-settings/lists/column/column_side_bar_page.h"
+#include "platform/strings.h"
+#include "schedule/column_pictures.h"
+#include "schedule/column_ties.h"
+#include "widgets/canvas/preview.h"
+#include "widgets/forms/controls.h"
+#include "widgets/forms/layout.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabBar>
+
+namespace kestrane {
+namespace {
+
+const QString kFirstMark = u"C1"_s;
+constexpr int kFirstFloor = 1;
+// A side of a box or a circle that has no bars gets this many.
+constexpr int kFewestSideBars = 4;
+enum DetailTab { kMainBarTab = 0, kSideBarTab = 1 };
+
+const StdSettingsDB& DefaultSettings()
+{
+    static const StdSettingsDB settings;
+    return settings;
+}
+
+} // namespace
+
+CSetMbColumnDlg::CSetMbColumnDlg(QWidget* parent)
+    : TypedListPage(parent), box_(MakeRadio("boxRadio", u"박스 타입"_s)),
+      round_(MakeRadio("roundRadio", u"원형 타입"_s)), polygon_(MakeRadio("polygonRadio", u"이형 타입"_s)),
+      sizeX_(MakeEdit("sizeXEdit", 6)), sizeY_(MakeEdit("sizeYEdit", 6)), tabs_(Make<QTabBar>("detailTabs")),
+      details_(Make<QStackedWidget>("detailPages")), mainBars_(Make<CSetMbColumnSub1Dlg>("mainBarPage")),
+      sideBars_(Make<CSetMbColumnSub2Dlg>("sideBarPage")), preview_(Make<KtDrawRect>("sectionPreview"))
+{
+}
+
+CSetMbColumnDlg::~CSetMbColumnDlg() = default;
+
+const StdSettingsDB& CSetMbColumnDlg::Settings() const
+{
+    const BuildingObject* building = GetSourceBuilding();
+    return building ? building->settings : DefaultSettings();
+}
+
+// The list.
+
+MbColumnList& CSetMbColumnDlg::ListOf(MemberSchedules& schedules) const
+{
+    return schedules.columns;
+}
+
+MbColumnType CSetMbColumnDlg::MakeDefaultType() const
+{
+    MbColumnType type;
+    type.Reset(kFirstMark, kFirstFloor);
+    return type;
+}
+
+MbColumnType CSetMbColumnDlg::CopyForAdd(const MbColumnType& type) const
+{
+    MbColumnType copy = type;
+    copy.scheduleBarCount.reset();
+    return copy;
+}
+
+SettingsSection CSetMbColumnDlg::ListSection() const
+{
+    return SettingsSection::ColumnTypes;
+}
+
+void CSetMbColumnDlg::CommitBuffer(std::optional<int> index)
+{
+    MbColumnType& buffer = TypedBuffer();
+    // Only a polygon places bars in further rows and along its sides.
+    if (index && !buffer.IsPolygon()) {
+        buffer.barCounts[1].RemoveAll();
+        buffer.barCounts[2].RemoveAll();
+        buffer.ClearSidePositions();
+        buffer.outline = {};
+    }
+    TypedListPage::CommitBuffer(index);
+}
+
+// The fields.
+
+QLayout* CSetMbColumnDlg::MakeFields()
+{
+    preview_->setMinimumSize(300, 240);
+    tabs_->addTab(u"주근 / 대근"_s);
+    tabs_->addTab(u"표면근 정보"_s);
+    details_->addWidget(mainBars_);
+    details_->addWidget(sideBars_);
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) {
+        if (GetEditMode() != EditMode::Browse)
+            StoreControls(false);
+        details_->setCurrentIndex(tab);
+        RefreshShown();
+    });
+    for (QRadioButton* radio : {box_, round_, polygon_})
+        connect(radio, &QRadioButton::clicked, this, &CSetMbColumnDlg::OnKindClicked);
+    for (QLineEdit* edit : {sizeX_, sizeY_}) {
+        connect(edit, &QLineEdit::textEdited, this, [this] { MarkModified(); });
+        connect(edit, &QLineEdit::editingFinished, this, &CSetMbColumnDlg::OnSizeLeft);
+    }
+    connect(mainBars_, &CSetMbColumnSub1Dlg::Changed, this, &CSetMbColumnDlg::OnDetailChanged);
+    connect(sideBars_, &CSetMbColumnSub2Dlg::Changed, this, &CSetMbColumnDlg::OnDetailChanged);
+    connect(mainBars_, &CSetMbColumnSub1Dlg::Redraw, this, [this] { RedrawPreview(); });
+    connect(sideBars_, &CSetMbColumnSub2Dlg::Refill, this, [this] { RefreshShown(); });
+    return Column({Row({u"타입 :"_s, box_, round_, polygon_, Stretch()}),
+                   Row({u"단면 :"_s, sizeX_, u"X"_s, sizeY_, Stretch()}), Grow(preview_), tabs_, details_});
+}
+
+void CSetMbColumnDlg::ShowFields(const MbType* head)
+{
+    const auto* type = static_cast<const MbColumnType*>(head);
+    const bool editing = GetEditMode() != EditMode::Browse;
+    const bool sized = type && !type->IsPolygon();
+    sizeX_->setText(sized ? QString::number(type->sizeX) : QString());
+    sizeY_->setText(type && type->IsBox() ? QString::number(type->sizeY) : QString());
+    sizeY_->setEnabled(type && type->IsBox());
+    for (QRadioButton* radio : {box_, round_, polygon_})
+        radio->setAutoExclusive(false);
+    box_->setChecked(type && type->IsBox());
+    round_->setChecked(type && type->IsRound());
+    polygon_->setChecked(type && type->IsPolygon());
+    for (QRadioButton* radio : {box_, round_, polygon_})
+        radio->setAutoExclusive(true);
+    box_->setEnabled(editing || (type && type->IsBox()));
+    round_->setEnabled(editing || (type && type->IsRound()));
+    // An outline comes only with the type, from a scanned or imported schedule.
+    polygon_->setEnabled(type && type->IsPolygon());
+    BindDetails(type);
+    RedrawPreview();
+}
+
+void CSetMbColumnDlg::BindDetails(const MbColumnType* shown)
+{
+    auto* type = const_cast<MbColumnType*>(shown);
+    std::vector<const MbColumnType*> selection;
+    if (!type) {
+        for (const int row : Grid().GetSelectedRows()) {
+            if (row >= 1 && row <= TypeCount())
+                selection.push_back(&GetList()[row - 1]);
+        }
+    }
+    mainBars_->BindSubPage(type, &Settings(), selection);
+    sideBars_->BindSubPage(type, &Settings());
+    mainBars_->Fill();
+    sideBars_->Fill();
+}
+
+void CSetMbColumnDlg::SetFieldsEditable(bool editable)
+{
+    for (QLineEdit* edit : {sizeX_, sizeY_})
+        edit->setReadOnly(!editable);
+    mainBars_->SetEditable(editable);
+    sideBars_->SetEditable(editable);
+}
+
+SectionKind CSetMbColumnDlg::CheckedKind() const
+{
+    if (round_->isChecked())
+        return SectionKind::Circle;
+    return polygon_->isChecked() ? SectionKind::General : SectionKind::Rectangle;
+}
+
+bool CSetMbColumnDlg::StoreFields(bool)
+{
+    MbColumnType& type = TypedBuffer();
+    mainBars_->BindSubPage(&type, &Settings());
+    sideBars_->BindSubPage(&type, &Settings());
+    mainBars_->Store();
+    sideBars_->Store();
+    const bool resized = type.SetSize(ParseInt(sizeX_->text()), ParseInt(sizeY_->text()));
+    const SectionKind before = type.shape;
+    type.shape = CheckedKind();
+    if (type.IsBox()) {
+        if (type.sizeY == 0)
+            type.sizeY = type.sizeX;
+        for (const int side : {kColumnSideX, kColumnSideY}) {
+            if (type.GetBarCount(side) == 0)
+                type.SetBarCount(side, kFewestSideBars);
+        }
+    } else if (type.IsRound()) {
+        if (type.shape != before || resized)
+            type.sizeY = type.sizeX = ParseInt(sizeX_->text());
+        if (type.GetBarCount(0) == 0)
+            type.SetBarCount(0, kFewestSideBars);
+    }
+    const bool newKind = type.shape != before;
+    if (newKind || resized) {
+        if (newKind)
+            type.barItems.RemoveAll();
+        BuildBarItems(type, Settings(), false);
+        type.extraLines.RemoveAll();
+    }
+    return true;
+}
+
+void CSetMbColumnDlg::OnKindClicked()
+{
+    if (IsFilling() || GetEditMode() == EditMode::Browse)
+        return;
+    StoreControls(false);
+    RefreshShown();
+    MarkModified();
+}
+
+void CSetMbColumnDlg::OnSizeLeft()
+{
+    if (IsFilling() || GetEditMode() == EditMode::Browse)
+        return;
+    StoreControls(false);
+    RefreshShown();
+}
+
+void CSetMbColumnDlg::OnDetailChanged()
+{
+    RedrawPreview();
+    MarkModified();
+}
+
+void CSetMbColumnDlg::SelectTab(int tab)
+{
+    tabs_->setCurrentIndex(tab);
+}
+
+void CSetMbColumnDlg::RedrawPreview()
+{
+    KtDrawLib& canvas = preview_->canvas;
+    canvas.RemoveAll();
+    if (const MbColumnType* type = ShownTyped())
+        DrawColumnPreview(canvas, preview_->rect(), *type, Settings());
+    preview_->update();
+}
+
+void CSetMbColumnDlg::PressExtraButton(ExtraButton button)
+{
+    if (GetEditMode() != EditMode::Browse)
+        return;
+    const bool changed = button == ExtraButton::First ? ChooseColumnGrades(*this) : ChooseColumnShapes(*this);
+    if (!changed)
+        return;
+    RefillGrid();
+    MarkModified();
+}
+
+} // namespace kestrane

@@ -1,0 +1,66 @@
+/// The page of the column member list "기둥 일람표": the types with their sections, main bars, hoops,
+/// surface and wall bars, and a picture of the section. Sizes are millimetres.
+#pragma once
+
+#include "dialogs/member-settings/lists/typed_list_page.h"
+#include "schedule/column_list.h"
+
+class QLineEdit;
+class QRadioButton;
+class QStackedWidget;
+class QTabBar;
+
+namespace kestrane {
+
+class CSetMbColumnSub1Dlg;
+class CSetMbColumnSub2Dlg;
+class KtDrawRect;
+
+class CSetMbColumnDlg : public TypedListPage<MbColumnList, MbColumnType> {
+    Q_OBJECT
+
+public:
+    explicit CSetMbColumnDlg(QWidget* parent = nullptr);
+    ~CSetMbColumnDlg() override;
+
+    /// The settings of the building whose list is edited.
+    const StdSettingsDB& Settings() const;
+    /// The list as the page edits it, for the menus of the host's buttons.
+    MbColumnList& WorkingList() { return EditedList(); }
+    void SelectTab(int tab);
+
+    void PressExtraButton(ExtraButton button) override;
+
+protected:
+    MbColumnList& ListOf(MemberSchedules& schedules) const override;
+    MbColumnType MakeDefaultType() const override;
+    MbColumnType CopyForAdd(const MbColumnType& type) const override;
+    SettingsSection ListSection() const override;
+    void CommitBuffer(std::optional<int> index) override;
+
+    QLayout* MakeFields() override;
+    void ShowFields(const MbType* type) override;
+    bool StoreFields(bool strict) override;
+    void SetFieldsEditable(bool editable) override;
+    void RedrawPreview() override;
+
+private:
+    SectionKind CheckedKind() const;
+    void BindDetails(const MbColumnType* shown);
+    void OnKindClicked();
+    void OnSizeLeft();
+    void OnDetailChanged();
+
+    QRadioButton* box_;
+    QRadioButton* round_;
+    QRadioButton* polygon_;
+    QLineEdit* sizeX_;
+    QLineEdit* sizeY_;
+    QTabBar* tabs_;
+    QStackedWidget* details_;
+    CSetMbColumnSub1Dlg* mainBars_;
+    CSetMbColumnSub2Dlg* sideBars_;
+    KtDrawRect* preview_;
+};
+
+} // namespace kestrane

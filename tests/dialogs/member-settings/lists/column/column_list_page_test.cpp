@@ -1,0 +1,114 @@
+#include "base/messages.h"
+#include "dialogs/member-settings/lists/column/column_list_page.h"
+#include "platform/strings.h"
+#include "support/members/test_site.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+
+#include <QMenu>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace test;
+
+void ChooseMenuItem(QWidget& window, int item)
+{
+    auto& menu = static_cast<QMenu&>(window);
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(menu.actions()[item]).center());
+}
+
+class ColumnListPageTest : public ::testing::Test {
+protected:
+    ColumnListPageTest() : site({1, 2, 3, 4, 5, 6, 7}) {}
+
+    BuildingObject& Building() { return site.GetBuilding(); }
+
+    void Open(CSetMbColumnDlg& page)
+    {
+        page.Load(&Building(), 0);
+        page.resize(900, 640);
+        Show(page);
+    }
+
+    TestSite site;
+    ScriptedPrompts prompts;
+};
+
+TEST_F(ColumnListPageTest, NewProposesABoxOf800UnderAFreeMarkAndTheBuildingKeepsIt)
+{
+    CSetMbColumnDlg page;
+    Open(page);
+    Click(page, "newButton");
+    EXPECT_EQ(TextOf(page, "markEdit"), u"C1"_s);
+    EXPECT_EQ(TextOf(page, "sizeXEdit"), u"800"_s);
+    EXPECT_EQ(TextOf(page, "sizeYEdit"), u"800"_s);
+    EXPECT_TRUE(Find<QRadioButton>(page, "boxRadio")->isChecked());
+    EXPECT_EQ(TextOf(page, "countX"), u"4"_s);
+    Type(page, "floorEdit", u"1~7"_s);
+    CheckLooks(page, u"column_list_page_new"_s);
+    Click(page, "acceptButton");
+    ASSERT_EQ(page.GetList().GetCount(), 1);
+    Click(page, "newButton");
+    EXPECT_EQ(TextOf(page, "markEdit"), u"C2"_s);
+    Click(page, "cancelButton");
+
+    ASSERT_TRUE(page.Apply());
+    ASSERT_TRUE(Building().Save());
+    BuildingObject reread(Building().GetFolder());
+    ASSERT_TRUE(reread.Load());
+    const MbColumnList& columns = GetSchedules(reread.settings).columns;
+    ASSERT_EQ(columns.GetCount(), 1);
+    EXPECT_EQ(columns[0].mark, u"C1"_s);
+    EXPECT_EQ(columns[0].floors.Format(), u"1~7"_s);
+    EXPECT_EQ(columns[0].sizeX, 800);
+    EXPECT_EQ(columns[0].sizeY, 800);
+    EXPECT_EQ(columns[0].GetTotalBarCount(), 12);
+}
+
+TEST_F(ColumnListPageTest, AnEditedSectionIsStoredSquareWithBarsOnEverySide)
+{
+    CSetMbColumnDlg page;
+    Open(page);
+    Click(page, "newButton");
+    Type(page, "sizeXEdit", u"600"_s);
+    Type(page, "sizeYEdit", u"0"_s);
+    Type(page, "countX", u"0"_s);
+    Click(page, "acceptButton");
+    ASSERT_EQ(page.GetList().GetCount(), 1);
+    const MbColumnType& box = page.GetList()[0];
+    EXPECT_EQ(box.sizeY, 600);
+    EXPECT_EQ(box.GetBarCount(kColumnSideX), 4);
+
+    Click(page, "editButton");
+    Click(page, "roundRadio");
+    Click(page, "acceptButton");
+    const MbColumnType& round = page.GetList()[0];
+    EXPECT_TRUE(round.IsRound());
+    EXPECT_EQ(round.sizeY, round.sizeX);
+    EXPECT_FALSE(round.barItems.IsEmpty());
+    CheckLooks(page, u"column_list_page_round"_s);
+}
+
+TEST_F(ColumnListPageTest, TheGradeMenuMakesEveryBarAuto)
+{
+    CSetMbColumnDlg page;
+    Open(page);
+    Click(page, "newButton");
+    Click(page, "acceptButton");
+    page.WorkingList()[0].mainBar.grade = 4;
+    ModalScript script({[](QWidget& menu) { ChooseMenuItem(menu, 1); },
+                        [](QWidget& box) {
+                            Click(box, "second");
+                            Click(box, "ok");
+                        }});
+    page.PressExtraButton(ExtraButton::First);
+    EXPECT_EQ(page.GetList()[0].mainBar.grade, kGradeAuto);
+    EXPECT_EQ(page.GetState(), 1);
+}
+
+} // namespace
+} // namespace kestrane
