@@ -2,6 +2,7 @@
 
 #include "barlist/ui/bar_list_commands.h"
 #include "barlist/ui/nesting_commands.h"
+#include "dialogs/member-settings/lists/column/column_list_pages.h"
 #include "dialogs/member-settings/lists/girder/girder_list_pages.h"
 #include "dialogs/member-settings/settings_commands.h"
 #include "dialogs/rebar-settings/detailing_option_pages.h"
@@ -21,6 +22,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterBuildingSettingsCommands(table);
     RegisterGirderListPages();
     RegisterDetailingOptionPages();
+    RegisterColumnListPages();
 }
 
 } // namespace kestrane

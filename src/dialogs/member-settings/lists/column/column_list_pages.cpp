@@ -1,0 +1,13 @@
+#include "dialogs/member-settings/lists/column/column_list_pages.h"
+
+#include "dialogs/member-settings/lists/column/column_list_page.h"
+#include "dialogs/member-settings/settings_page_registry.h"
+
+namespace kestrane {
+
+void RegisterColumnListPages()
+{
+    RegisterSettingsPage(SettingsPageId::ColumnList, [](int) { return new CSetMbColumnDlg; });
+}
+
+} // namespace kestrane

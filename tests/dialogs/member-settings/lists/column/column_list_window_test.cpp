@@ -1,0 +1,82 @@
+#include "base/messages.h"
+#include "dialogs/member-settings/building_settings_window.h"
+#include "dialogs/member-settings/lists/column/column_list_page.h"
+#include "dialogs/member-settings/lists/column/column_list_pages.h"
+#include "dialogs/member-settings/settings_page_registry.h"
+#include "platform/strings.h"
+#include "support/members/test_site.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+#include "widgets/dialogs/option_sheet.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace test;
+
+struct ColumnListWindow : testing::Test {
+    TestSite site{{1, 2, 3, 4, 5, 6, 7}};
+    ScriptedPrompts prompts;
+
+    ColumnListWindow() { RegisterColumnListPages(); }
+    ~ColumnListWindow() override { UnregisterSettingsPage(SettingsPageId::ColumnList); }
+
+    static CSetMbColumnDlg& ColumnPage(QWidget& window)
+    {
+        auto& sheet = dynamic_cast<COptionMainDlg&>(window);
+        for (const OptionPageEntry& entry : sheet.Pages()) {
+            if (auto* page = dynamic_cast<CSetMbColumnDlg*>(entry.page.data())) {
+                sheet.SelectPage(entry.treeItem);
+                return *page;
+            }
+        }
+        throw std::runtime_error("no column list page");
+    }
+
+    /// Command 103 with the column list, where New and OK add C1 on floors 1 to 7; `finish` closes it.
+    void AddColumnThrough(const char* finish)
+    {
+        ModalScript script({[finish](QWidget& window) {
+            CSetMbColumnDlg& page = ColumnPage(window);
+            Click(page, "newButton");
+            Type(page, "floorEdit", u"1~7"_s);
+            Click(page, "acceptButton");
+            CheckLooks(window, u"column_list_window"_s);
+            Click(window, finish);
+        }});
+        EditBuildingSettingsAndSave(site.GetBuilding(), SettingsGroup::MemberLists, nullptr);
+    }
+
+    MbColumnList StoredAfterRestart()
+    {
+        BuildingObject reread(site.GetBuilding().GetFolder());
+        EXPECT_TRUE(reread.Load());
+        return GetSchedules(reread.settings).columns;
+    }
+};
+
+TEST_F(ColumnListWindow, ANewColumnIsThereAfterOkAndARestart)
+{
+    AddColumnThrough("ok");
+    const MbColumnList columns = StoredAfterRestart();
+    ASSERT_EQ(columns.GetCount(), 1);
+    EXPECT_EQ(columns[0].mark, u"C1"_s);
+    EXPECT_EQ(columns[0].floors.Format(), u"1~7"_s);
+    EXPECT_EQ(columns[0].sizeX, 800);
+    EXPECT_EQ(columns[0].sizeY, 800);
+}
+
+TEST_F(ColumnListWindow, CancelAnsweredNoChangesNothing)
+{
+    ASSERT_TRUE(site.GetBuilding().Save());
+    prompts.WillAnswer(Answer::No);
+    AddColumnThrough("cancel");
+    EXPECT_EQ(prompts.Texts().value(0), GetMessageText(Message::AskSaveChanges));
+    EXPECT_TRUE(GetSchedules(site.GetBuilding().settings).columns.IsEmpty());
+    EXPECT_TRUE(StoredAfterRestart().IsEmpty());
+}
+
+} // namespace
+} // namespace kestrane
