@@ -31,7 +31,7 @@ public:
 
 protected:
     OptionTable& Options() { return *Working().FindOptions(group_); }
-    const OptionTable& Options() const { return *Working().FindOptions(group_); }
+    const OptionTable& Options() const { return *WorkingCopy().FindOptions(group_); }
     OptionForm& Rows() { return form_; }
 
     void CopySections(const StdSettingsDB& from, StdSettingsDB& to) const override;
