@@ -288,6 +288,15 @@ std::optional<int> MemberListPage::SelectedIndex() const
     return std::nullopt;
 }
 
+std::vector<const MbType*> MemberListPage::SelectedTypes() const
+{
+    std::vector<const MbType*> types;
+    for (int row : grid_->GetSelectedRows())
+        if (const MbType* type = TypeOfRow(*grid_, row))
+            types.push_back(type);
+    return types;
+}
+
 int MemberListPage::RowOfBuffer() const
 {
     for (int row = kFirstDataRow; row < grid_->GetRowCount(); ++row)

@@ -59,6 +59,11 @@ public:
     /// The edit mode that the page enters when it is first built.
     EditMode initialEditMode = EditMode::Browse;
 
+    /// While the fields are being filled, their change signals store nothing.
+    bool IsFilling() const { return filling_; }
+    /// The types of the selected rows.
+    std::vector<const MbType*> SelectedTypes() const;
+
     int GetState() const { return static_cast<int>(editMode_) * kStateModeFactor + (modified_ ? 1 : 0); }
     EditMode GetEditMode() const { return editMode_; }
     BuildingObject* GetSourceBuilding() const { return source_; }
@@ -143,7 +148,6 @@ protected:
     std::optional<int> SelectedIndex() const;
     /// Whether the host or the access level lets the user change the list.
     bool IsEditable() const;
-    bool IsFilling() const { return filling_; }
     /// Every change of the list or of the buffer goes through here.
     void MarkModified();
     /// Takes all fields into the buffer.

@@ -1,6 +1,7 @@
 #include "dialogs/member-settings/lists/girder/girder_list_page.h"
 
 #include "base/number_parse.h"
+#include "dialogs/member-settings/lists/girder/girder_bar_data_page.h"
 #include "platform/strings.h"
 #include "schedule/girder_preview.h"
 #include "widgets/canvas/preview.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 
 namespace kestrane {
 
@@ -40,8 +42,11 @@ GirderListPage::GirderListPage(GirderListMode mode, QWidget* parent)
       outerEndEdit_(MakeEdit("outerEndEdit", 16)),
       lintelLabel_(MakeLabel("lintelLabel", u" (인방보) "_s)),
       notice_(MakeLabel("noticeLabel")),
-      preview_(Make<KtDrawRect>("sectionPreview"))
+      preview_(Make<KtDrawRect>("sectionPreview")),
+      barData_(new GirderBarDataPage(*this)),
+      tabs_(Make<QTabWidget>("typeTabs"))
 {
+    tabs_->addTab(barData_, u"배근정보"_s);
 }
 
 GirderListPage::~GirderListPage() = default;
@@ -95,7 +100,7 @@ std::pair<bool, bool> GirderListPage::ExtraButtonsEnabled() const
 
 QLayout* GirderListPage::MakeFields()
 {
-    preview_->setMinimumSize(360, 220);
+    preview_->setMinimumSize(300, 300);
     notice_->hide();
     lintelLabel_->setVisible(IsLintelList());
     precast_->setVisible(!IsLintelList());
@@ -113,7 +118,7 @@ QLayout* GirderListPage::MakeFields()
     return Column({Row({u"SIZE :"_s, widthEdit_, u"X"_s, depthEdit_, lintelLabel_, Stretch()}),
                    Row({u"외단 :"_s, outerEndEdit_, Stretch()}),
                    Row({fullSection_, endsAndCentre_, threeSections_, precast_, Stretch()}), notice_,
-                   Grow(preview_)});
+                   Grow(Row({tabs_, Grow(preview_)}))});
 }
 
 void GirderListPage::ShowFields(const MbType* head)
@@ -137,6 +142,8 @@ void GirderListPage::ShowFields(const MbType* head)
     outerEndEdit_->setText(type ? type->outerEndMarks : QString());
     outerEndEdit_->setEnabled(type && arrangement == GirderArrangement::ThreeSections);
     notice_->hide();
+    barData_->SetType(editing ? &TypedBuffer() : const_cast<MbGirderType*>(type));
+    barData_->Fill();
 }
 
 void GirderListPage::EnableArrangement(const MbGirderType* type, bool editing)
@@ -156,6 +163,24 @@ void GirderListPage::SetFieldsEditable(bool editable)
 {
     for (QLineEdit* edit : {widthEdit_, depthEdit_, outerEndEdit_})
         edit->setReadOnly(!editable);
+    barData_->SetEditable(editable);
+}
+
+void GirderListPage::TypeChanged(bool refillFields)
+{
+    if (refillFields)
+        RefreshShown();
+    else
+        RedrawPreview();
+    MarkModified();
+}
+
+std::vector<const MbGirderType*> GirderListPage::SelectedTypes() const
+{
+    std::vector<const MbGirderType*> types;
+    for (const MbType* type : MemberListPage::SelectedTypes())
+        types.push_back(static_cast<const MbGirderType*>(type));
+    return types;
 }
 
 GirderArrangement GirderListPage::CheckedArrangement() const
@@ -170,6 +195,8 @@ GirderArrangement GirderListPage::CheckedArrangement() const
 bool GirderListPage::StoreFields(bool)
 {
     MbGirderType& type = TypedBuffer();
+    barData_->SetType(&type);
+    barData_->Read();
     const bool resized = type.SetSize(ParseInt(widthEdit_->text()), ParseInt(depthEdit_->text()), type.depth2);
     if (type.GetBarArrangement() == GirderArrangement::ThreeSections)
         type.outerEndMarks = outerEndEdit_->text().trimmed();

@@ -10,9 +10,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTabWidget;
 
 namespace kestrane {
 
+class GirderBarDataPage;
 class KtDrawRect;
 
 enum class GirderListMode { Girders = 0, Lintels = 1 };
@@ -28,6 +30,9 @@ public:
     bool IsLintelList() const { return mode_ == GirderListMode::Lintels; }
     /// The settings of the building whose list is edited.
     const StdSettingsDB& Settings() const;
+    /// From a tab: the shown type changed; the preview follows, and the fields with `refillFields`.
+    void TypeChanged(bool refillFields);
+    std::vector<const MbGirderType*> SelectedTypes() const;
 
 protected:
     MbGirderList& ListOf(MemberSchedules& schedules) const override;
@@ -59,6 +64,8 @@ private:
     QLabel* lintelLabel_;
     QLabel* notice_;
     KtDrawRect* preview_;
+    GirderBarDataPage* barData_;
+    QTabWidget* tabs_;
 };
 
 } // namespace kestrane
