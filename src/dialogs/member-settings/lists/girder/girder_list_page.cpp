@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -40,6 +41,8 @@ GirderListPage::GirderListPage(GirderListMode mode, QWidget* parent)
       threeSections_(MakeRadio("threeSectionsRadio", u"내단부,중앙, 외단"_s)),
       precast_(MakeCheck("precastCheck", u"PC보"_s)),
       outerEndEdit_(MakeEdit("outerEndEdit", 16)),
+      pickOuterEnd_(MakeButton("pickOuterEndButton", u"Pick"_s)),
+      explainOuterEnd_(MakeButton("explainOuterEndButton", u"?"_s)),
       lintelLabel_(MakeLabel("lintelLabel", u" (인방보) "_s)),
       notice_(MakeLabel("noticeLabel")),
       preview_(Make<KtDrawRect>("sectionPreview")),
@@ -107,6 +110,8 @@ QLayout* GirderListPage::MakeFields()
     for (QRadioButton* radio : {fullSection_, endsAndCentre_, threeSections_})
         connect(radio, &QRadioButton::clicked, this, &GirderListPage::OnArrangementClicked);
     connect(precast_, &QCheckBox::clicked, this, &GirderListPage::OnArrangementClicked);
+    connect(pickOuterEnd_, &QPushButton::clicked, this, &GirderListPage::PickOuterEndRule);
+    connect(explainOuterEnd_, &QPushButton::clicked, this, &GirderListPage::ExplainOuterEndRule);
     for (QLineEdit* edit : {widthEdit_, depthEdit_, outerEndEdit_})
         connect(edit, &QLineEdit::editingFinished, this, [this] {
             if (IsFilling() || GetEditMode() == EditMode::Browse)
@@ -116,7 +121,7 @@ QLayout* GirderListPage::MakeFields()
             MarkModified();
         });
     return Column({Row({u"SIZE :"_s, widthEdit_, u"X"_s, depthEdit_, lintelLabel_, Stretch()}),
-                   Row({u"외단 :"_s, outerEndEdit_, Stretch()}),
+                   Row({u"외단 :"_s, outerEndEdit_, pickOuterEnd_, explainOuterEnd_, Stretch()}),
                    Row({fullSection_, endsAndCentre_, threeSections_, precast_, Stretch()}), notice_,
                    Grow(Row({tabs_, Grow(preview_)}))});
 }
@@ -140,7 +145,10 @@ void GirderListPage::ShowFields(const MbType* head)
     precast_->setChecked(type && type->IsPrecast());
     precast_->setEnabled(editing);
     outerEndEdit_->setText(type ? type->outerEndMarks : QString());
-    outerEndEdit_->setEnabled(type && arrangement == GirderArrangement::ThreeSections);
+    const bool rule = type && arrangement == GirderArrangement::ThreeSections;
+    outerEndEdit_->setEnabled(rule);
+    pickOuterEnd_->setEnabled(rule && editing);
+    explainOuterEnd_->setEnabled(rule && editing);
     notice_->hide();
     barData_->SetType(editing ? &TypedBuffer() : const_cast<MbGirderType*>(type));
     barData_->Fill();

@@ -33,6 +33,8 @@ public:
     /// From a tab: the shown type changed; the preview follows, and the fields with `refillFields`.
     void TypeChanged(bool refillFields);
     std::vector<const MbGirderType*> SelectedTypes() const;
+    /// The steel grade menu, or the shape and length menu; only while browsing.
+    void PressExtraButton(ExtraButton which) override;
 
 protected:
     MbGirderList& ListOf(MemberSchedules& schedules) const override;
@@ -50,6 +52,12 @@ protected:
 
 private:
     GirderArrangement CheckedArrangement() const;
+    void ResetGradesFromMenu();
+    bool ResetListGrades(const QString& title, GirderBars bars);
+    bool SetSelectedGrades(const QString& title, GirderBars bars);
+    void RunShapeMenu();
+    void ExplainOuterEndRule();
+    void PickOuterEndRule();
     void OnArrangementClicked();
     void EnableArrangement(const MbGirderType* type, bool editing);
 
@@ -61,6 +69,8 @@ private:
     QRadioButton* threeSections_;
     QCheckBox* precast_;
     QLineEdit* outerEndEdit_;
+    QPushButton* pickOuterEnd_;
+    QPushButton* explainOuterEnd_;
     QLabel* lintelLabel_;
     QLabel* notice_;
     KtDrawRect* preview_;

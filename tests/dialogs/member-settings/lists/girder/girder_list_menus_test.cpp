@@ -1,0 +1,69 @@
+#include "base/messages.h"
+#include "dialogs/member-settings/lists/girder/girder_list_page.h"
+#include "platform/strings.h"
+#include "support/members/test_site.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+#include "widgets/forms/form_dialog.h"
+
+#include <QMenu>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace test;
+
+ModalScript::Step PickFromMenu(const QString& text)
+{
+    return [text](QWidget& window) {
+        auto& menu = static_cast<QMenu&>(window);
+        for (QAction* action : menu.actions())
+            if (action->text() == text)
+                QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(action).center());
+    };
+}
+
+struct GirderListMenus : testing::Test {
+    TestSite site{{1, 2, 3}};
+    ScriptedPrompts prompts;
+    GirderListPage page;
+
+    GirderListMenus()
+    {
+        MbGirderType type;
+        type.Reset(u"G1"_s, 1);
+        type.mainBar.grade = type.stirrupBar.grade = type.sideBar.grade = kGradeSD400;
+        GetSchedules(site.GetBuilding().settings).girders.AddCopy(type);
+        page.Load(&site.GetBuilding(), 0);
+        Show(page);
+    }
+};
+
+TEST_F(GirderListMenus, GradesOfOnlyTheStirrupsBecomeAuto)
+{
+    ModalScript script({PickFromMenu(u"철근강종 재설정 (스터럽 Only)"_s), [](QWidget& box) {
+                            box.findChildren<QRadioButton*>().at(1)->click();
+                            static_cast<QDialog&>(box).accept();
+                        }});
+    page.PressExtraButton(ExtraButton::First);
+    const MbGirderType& type = page.GetList()[0];
+    EXPECT_EQ(type.stirrupBar.grade, kGradeAuto);
+    EXPECT_EQ(type.mainBar.grade, kGradeSD400);
+    EXPECT_EQ(type.sideBar.grade, kGradeSD400);
+    EXPECT_EQ(page.GetState(), 1);
+}
+
+TEST_F(GirderListMenus, SwappingEndsThatChangeNothingTellsSoAndLeavesThePage)
+{
+    prompts.WillAnswer(Answer::Yes);
+    ModalScript script({PickFromMenu(u"내단 <-> 외단 일괄변경"_s)});
+    page.PressExtraButton(ExtraButton::Second);
+    EXPECT_EQ(prompts.Texts().value(1), FormatMessageText(Message::CountMembersChanged, 0));
+    EXPECT_EQ(page.GetState(), 0);
+}
+
+} // namespace
+} // namespace kestrane
