@@ -3,6 +3,7 @@
 #include "dialogs/member-settings/settings_page_registry.h"
 #include "dialogs/rebar-settings/column_options_page.h"
 #include "dialogs/rebar-settings/footing_options_page.h"
+#include "dialogs/rebar-settings/girder_options_page.h"
 #include "dialogs/rebar-settings/other_options_page.h"
 
 namespace kestrane {
@@ -17,6 +18,7 @@ void RegisterDetailingOptionPages()
 {
     RegisterSettingsPage(SettingsPageId::FootingOptions, MakePage<FootingOptionsPage>);
     RegisterSettingsPage(SettingsPageId::ColumnOptions, MakePage<ColumnOptionsPage>);
+    RegisterSettingsPage(SettingsPageId::GirderOptions, MakePage<GirderOptionsPage>);
     RegisterSettingsPage(SettingsPageId::OtherOptions, MakePage<OtherOptionsPage>);
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/rebar-settings/column_options_page.h"
 #include "dialogs/rebar-settings/footing_options_page.h"
+#include "dialogs/rebar-settings/girder_options_page.h"
 #include "dialogs/rebar-settings/other_options_page.h"
 #include "model/building_object.h"
 #include "platform/strings.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -37,6 +39,8 @@ const PageCase kPages[] = {
      int(ColumnOption::ColumnDowelBarLength1)},
     {"footing_options_page", [] { return new FootingOptionsPage; }, SettingsSection::FootingOptions,
      int(FootingOption::FootingHeight)},
+    {"girder_options_page", [] { return new GirderOptionsPage; }, SettingsSection::GirderOptions,
+     int(GirderOption::GirderZShapeExtraCover)},
     {"other_options_page", [] { return new OtherOptionsPage; }, SettingsSection::OtherOptions,
      int(OtherOption::DoubleAnchorJointInitial)},
 };
@@ -314,6 +318,123 @@ TEST_F(OtherPage, LeavingTheSystemValuesStartsFromThemAndStoresScaledValues)
     Click(page, "useSystemTagSettings");
     EXPECT_EQ(Stored(OtherOption::SystemTagSettings), 0);
     EXPECT_EQ(TextOf(page, "tagTextWidth"), QString());
+}
+
+struct GirderPage : testing::Test {
+    OnePage one{[] { return new GirderOptionsPage; }};
+    QWidget& page = *one.page;
+
+    void ShowSecondTab() { Find<QTabWidget>(page, "optionTabs")->setCurrentIndex(1); }
+
+    int Stored(GirderOption key)
+    {
+        one.page->Apply();
+        return one.site.GetBuilding().settings.Get(key);
+    }
+};
+
+TEST_F(GirderPage, ANewBuildingShowsTheDefaults)
+{
+    EXPECT_TRUE(Find<QCheckBox>(page, "sameEnds")->isChecked());
+    EXPECT_FALSE(Find<QRadioButton>(page, "endsTop")->isEnabled());
+    EXPECT_EQ(TextOf(page, "mainEndMode"), u"Hook 이격"_s);
+    EXPECT_EQ(TextOf(page, "mainEndValue"), u"150"_s);
+    EXPECT_EQ(TextOf(page, "sideEndMode"), u"Hook 이격"_s);
+    EXPECT_EQ(TextOf(page, "sideEndValue"), u"150"_s);
+    EXPECT_TRUE(Find<QCheckBox>(page, "bottomJointSplit")->isChecked());
+    const auto* conditions = Find<QComboBox>(page, "bottomJointCondition");
+    ASSERT_EQ(conditions->count(), 7);
+    EXPECT_EQ(conditions->itemText(1), u"3M 이하일때 양앙카 처리"_s);
+    EXPECT_EQ(conditions->itemText(6), u"8M 이하일때 양앙카 처리"_s);
+    EXPECT_EQ(TextOf(page, "jointMode"), u"전수 (all joint)"_s);
+    EXPECT_EQ(TextOf(page, "couplerEndMinLength"), u"300"_s);
+    EXPECT_TRUE(Find<QRadioButton>(page, "widthBarsBySpacing")->isChecked());
+    EXPECT_EQ(TextOf(page, "widthBarSpacing"), u"1500"_s);
+    EXPECT_EQ(TextOf(page, "firstStirrupDistance"), u"50"_s);
+    EXPECT_EQ(TextOf(page, "stirrupEndRatio"), u"0.25"_s);
+}
+
+TEST_F(GirderPage, OneEndSettingServesTopAndBottomBars)
+{
+    Type(page, "mainEndValue", u"180"_s);
+    EXPECT_EQ(Stored(GirderOption::GirderTopBarHookClearance), 180);
+    EXPECT_EQ(Stored(GirderOption::GirderBottomBarHookClearance), 180);
+
+    one.site.GetBuilding().settings.Set(GirderOption::GirderTopBarAnchorLength, 1000);
+    one.site.GetBuilding().settings.Set(GirderOption::GirderBottomBarAnchorLength, 1000);
+    one.page->Load(&one.site.GetBuilding(), 0);
+    Choose(page, "mainEndMode", u"직선정착"_s);
+    EXPECT_EQ(TextOf(page, "mainEndValue"), u"Auto"_s);
+    EXPECT_EQ(Stored(GirderOption::GirderBottomBarEndMode), 0);
+}
+
+TEST_F(GirderPage, SplittingJointsRebuildsItsConditions)
+{
+    Choose(page, "topJointCondition", u"5M 이상일때 조인트 분리"_s);
+    EXPECT_EQ(Stored(GirderOption::GirderTopJointCondition), 5);
+    Click(page, "topJointSplit");
+    EXPECT_EQ(Find<QComboBox>(page, "topJointCondition")->itemText(1), u"3M 이하일때 양앙카 처리"_s);
+    EXPECT_EQ(Stored(GirderOption::GirderTopJointCondition), 0);
+}
+
+TEST_F(GirderPage, CouplersRefuseStaggeredLapsAndAskBeforeOneSided)
+{
+    Choose(page, "jointMode", u"반수=300 mm"_s);
+    EXPECT_EQ(Stored(GirderOption::GirderJointMode), 300);
+
+    one.prompts.WillAnswer(Answer::No);
+    Choose(page, "lapMethod", u"커플러 - 1x"_s);
+    EXPECT_EQ(Stored(GirderOption::GirderLapMethod), 0);
+    EXPECT_EQ(TextOf(page, "lapMethod"), u"겹이음 시공"_s);
+
+    Choose(page, "lapMethod", u"커플러 - 2x"_s);
+    Choose(page, "jointMode", u"반수=Lap"_s);
+    EXPECT_TRUE(one.prompts.Texts().join(u'\n').contains(u"Can not be set this mode at coupler mode !"_s));
+    EXPECT_EQ(Stored(GirderOption::GirderJointMode), 0);
+}
+
+TEST_F(GirderPage, WidthBarsAndCapBarsSwitchTheirWayOfLaying)
+{
+    ShowSecondTab();
+    CheckLooks(page, u"girder_options_page2"_s);
+    Click(page, "widthBarsByCount");
+    EXPECT_EQ(Stored(GirderOption::GirderWidthBarEndCount), 2);
+    EXPECT_EQ(Stored(GirderOption::GirderWidthBarMiddleCount), 4);
+    Click(page, "widthBarsBySpacing");
+    EXPECT_EQ(Stored(GirderOption::GirderWidthBarEndCount), -2);
+    EXPECT_EQ(Stored(GirderOption::GirderWidthBarMiddleCount), -4);
+
+    Click(page, "capBySpacing");
+    EXPECT_EQ(Stored(GirderOption::GirderCapBarMode), 200);
+    EXPECT_TRUE(Find<QLineEdit>(page, "capSpacing")->isEnabled());
+    EXPECT_EQ(TextOf(page, "capSpacing"), u"200"_s);
+}
+
+TEST_F(GirderPage, OtherStirrupEndRatioTakesOnlyRatiosBelowOne)
+{
+    ModalScript script({[](QWidget& box) {
+                            Type(box, "value", u"1.5"_s);
+                            Click(box, "ok");
+                        },
+                        [](QWidget& box) {
+                            Type(box, "value", u"0.3"_s);
+                            Click(box, "ok");
+                        }});
+    ShowSecondTab();
+    Choose(page, "stirrupEndRatio", u"Other"_s);
+    EXPECT_EQ(Stored(GirderOption::GirderStirrupEndRatio), 300);
+    EXPECT_TRUE(one.prompts.Texts().join(u'\n').contains(u"Be valid input range! (0 ~ 1)"_s));
+}
+
+TEST_F(GirderPage, ApplyLeavesTheWidthFixingBarOfTheStandardBarPage)
+{
+    one.site.GetBuilding().settings.Set(GirderOption::GirderWidthBarHeight, 95);
+    StdSettingsDB other = one.site.GetBuilding().settings;
+    other.Set(GirderOption::GirderWidthBarHeight, 12);
+    BuildingObject imported;
+    imported.settings = other;
+    one.page->Load(&imported, 0);
+    EXPECT_EQ(Stored(GirderOption::GirderWidthBarHeight), 95);
 }
 
 } // namespace
