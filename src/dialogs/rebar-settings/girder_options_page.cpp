@@ -174,6 +174,8 @@ GirderOptionsPage::GirderOptionsPage(QWidget* parent)
              MakeRadio("extraBySpacing", u"별도의 간격지정으로 배치"_s), MakeEdit("extraShare", 4),
              MakeEdit("extraSpacing")}
 {
+    for (QLabel* picture : {mainPicture_, sidePicture_})
+        picture->setMinimumSize(DrawEndTreatmentPicture(HookOffset).size());
     Rows().Add(FirstTabRows());
     Rows().Add(SecondTabRows());
     BindMainBarEnds();

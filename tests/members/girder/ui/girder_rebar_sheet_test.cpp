@@ -1,0 +1,83 @@
+#include "cadlink/cad_link.h"
+#include "dialogs/object-manager/member_kind_editors.h"
+#include "members/girder/ui/girder_editor.h"
+#include "model/building_object.h"
+#include "platform/strings.h"
+#include "settings/settings_changed.h"
+#include "support/girder/test_girders.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+#include "widgets/dialogs/option_sheet.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace test;
+
+void ShowOptionsPage(QWidget& window)
+{
+    auto& sheet = dynamic_cast<COptionMainDlg&>(window);
+    for (const OptionPageEntry& entry : sheet.Pages())
+        if (entry.key == u"21"_s)
+            sheet.SelectPage(entry.treeItem);
+}
+
+struct GirderRebarSheet : testing::Test {
+    TestGirders site;
+    ScriptedPrompts prompts;
+    UcCadLink link;
+    std::vector<QoObject*> members;
+
+    GirderRebarSheet()
+    {
+        RegisterGirderEditor();
+        for (QoGirder* girder : site.AddMembers({}))
+            members.push_back(girder);
+        EXPECT_TRUE(site.GetBuilding().Save().IsOk());
+    }
+
+    NewRbObjects MakeRebar()
+    {
+        const MemberCommandContext context{.link = link, .floor = TestGirders::kFloor};
+        return FindMemberKindEditor(MemberKind::Girder)->makeRebar(context, members);
+    }
+
+    int StoredCover()
+    {
+        BuildingObject reread(site.GetBuilding().GetFolder());
+        EXPECT_TRUE(reread.Load());
+        return reread.settings.Get(GirderOption::GirderZShapeExtraCover);
+    }
+};
+
+TEST_F(GirderRebarSheet, TheGirderOptionsOfTheBuildingAreSavedAfterOk)
+{
+    ModalScript script({[](QWidget& window) {
+        ShowOptionsPage(window);
+        CheckLooks(window, u"girder_rebar_sheet_options"_s);
+        Type(window, "zShapeExtraCover", u"70"_s);
+        Click(window, "ok");
+    }});
+    EXPECT_FALSE(MakeRebar().empty());
+    EXPECT_EQ(StoredCover(), 70);
+    EXPECT_EQ(GetSettingsChangedFlag(), 0);
+}
+
+TEST_F(GirderRebarSheet, CancelLeavesTheBuildingUnsaved)
+{
+    const int before = StoredCover();
+    ASSERT_NE(before, 70);
+    ModalScript script({[](QWidget& window) {
+        ShowOptionsPage(window);
+        Type(window, "zShapeExtraCover", u"70"_s);
+        Click(window, "apply");
+        Click(window, "cancel");
+    }});
+    EXPECT_TRUE(MakeRebar().empty());
+    EXPECT_EQ(StoredCover(), before);
+}
+
+} // namespace
+} // namespace kestrane
