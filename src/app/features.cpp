@@ -4,6 +4,7 @@
 #include "barlist/ui/nesting_commands.h"
 #include "dialogs/member-settings/lists/column/column_list_pages.h"
 #include "dialogs/member-settings/lists/girder/girder_list_pages.h"
+#include "dialogs/member-settings/lists/slab/slab_list_pages.h"
 #include "dialogs/member-settings/settings_commands.h"
 #include "dialogs/rebar-settings/detailing_option_pages.h"
 #include "members/column/ui/column_editor.h"
@@ -23,6 +24,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterGirderListPages();
     RegisterDetailingOptionPages();
     RegisterColumnListPages();
+    RegisterSlabListPages();
 }
 
 } // namespace kestrane

@@ -518,7 +518,7 @@ void MemberListPage::BeginBuffer(std::optional<int> index, BufferStart how)
 
 void MemberListPage::NewType()
 {
-    if (editMode_ == EditMode::Browse && (wizardMode || IsEditable()))
+    if (editMode_ == EditMode::Browse && (wizardMode || IsEditable()) && PrepareNewType())
         BeginBuffer(std::nullopt, BufferStart::New);
 }
 

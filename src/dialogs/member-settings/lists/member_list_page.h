@@ -133,6 +133,8 @@ protected:
     virtual void OnEditModeChanged() {}
     virtual bool IsFloorFixed(const MbType&) const { return false; }
     virtual std::vector<KtGridCtrl::Column> ExtraColumns() const { return {}; }
+    /// Before New: false, after asking the user, leaves the page browsing.
+    virtual bool PrepareNewType() { return true; }
     virtual QStringList ExtraCells(const MbType&) const { return {}; }
 
     // The host's two buttons and the schedule commands.

@@ -1,0 +1,72 @@
+/// The page of the slab member list "슬라브 일람표": the types with their pattern letters, thicknesses and
+/// bars, the building's letter table, and a picture of the chosen pattern. Sizes are millimetres.
+#pragma once
+
+#include "dialogs/member-settings/lists/typed_list_page.h"
+#include "schedule/slab_list.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QStackedWidget;
+
+namespace kestrane {
+
+class CSetMbSlabSub1Dlg;
+class CSetMbSlabSub2Dlg;
+class KtDrawRect;
+
+class CSetMbSlabDlg : public TypedListPage<MbSlabList, MbSlabType> {
+    Q_OBJECT
+
+public:
+    explicit CSetMbSlabDlg(QWidget* parent = nullptr);
+    ~CSetMbSlabDlg() override;
+
+    const StdSettingsDB& Settings() const;
+    /// The letters that the edited list is read in.
+    const SlabLetterTable& Letters() const { return letters_; }
+
+    void Shown(int subPage) override;
+    void PressExtraButton(ExtraButton button) override;
+
+protected:
+    MbSlabList& ListOf(MemberSchedules& schedules) const override;
+    MbSlabType MakeDefaultType() const override;
+    SettingsSection ListSection() const override;
+    void CopyList(const BuildingObject& from, bool append) override;
+    void WriteList(BuildingObject& to) const override;
+    bool PrepareNewType() override;
+    std::vector<KtGridCtrl::Column> ExtraColumns() const override;
+    QStringList ExtraCells(const MbType& type) const override;
+    std::pair<bool, bool> ExtraButtonsEnabled() const override { return {true, false}; }
+
+    QLayout* MakeFields() override;
+    void ShowFields(const MbType* type) override;
+    bool StoreFields(bool strict) override;
+    void SetFieldsEditable(bool editable) override;
+    void RedrawPreview() override;
+
+private:
+    /// Whether the user confirmed a letter table, which the building then has at once.
+    bool EditLetters();
+    /// Asks for a letter table when there is none; false when the user declines.
+    bool CheckLetters();
+    void FillTypeBox();
+    void ShowTypeName(char16_t letter);
+    void TakeLetter(MbSlabType& type);
+    void OnTypeChosen();
+    void OnDetailChanged();
+
+    SlabLetterTable letters_;
+    QComboBox* typeBox_;
+    QLineEdit* thickness_;
+    QComboBox* grade_;
+    QCheckBox* useCombos_;
+    KtDrawRect* picture_;
+    QStackedWidget* details_;
+    CSetMbSlabSub1Dlg* rebarPage_;
+    CSetMbSlabSub2Dlg* deckPage_;
+};
+
+} // namespace kestrane

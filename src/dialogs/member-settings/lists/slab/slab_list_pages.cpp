@@ -1,0 +1,13 @@
+#include "dialogs/member-settings/lists/slab/slab_list_pages.h"
+
+#include "dialogs/member-settings/lists/slab/slab_list_page.h"
+#include "dialogs/member-settings/settings_page_registry.h"
+
+namespace kestrane {
+
+void RegisterSlabListPages()
+{
+    RegisterSettingsPage(SettingsPageId::SlabList, [](int) { return new CSetMbSlabDlg; });
+}
+
+} // namespace kestrane

@@ -1,0 +1,153 @@
+#include "base/messages.h"
+#include "dialogs/member-settings/lists/slab/slab_list_page.h"
+#include "platform/strings.h"
+#include "support/members/test_site.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+#include "widgets/grid/grid.h"
+
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace test;
+
+class SlabListPageTest : public ::testing::Test {
+protected:
+    SlabListPageTest() : site({1, 2, 3, 4, 5, 6, 7}) {}
+
+    BuildingObject& Building() { return site.GetBuilding(); }
+
+    void Open()
+    {
+        page.Load(&Building(), 0);
+        page.resize(900, 700);
+        Show(page);
+    }
+
+    void AddNew()
+    {
+        Click(page, "newButton");
+        Click(page, "acceptButton");
+    }
+
+    TestSite site;
+    ScriptedPrompts prompts;
+    CSetMbSlabDlg page;
+};
+
+TEST_F(SlabListPageTest, NewWithoutLettersAsksForThemAndTheBuildingTakesThemAtOnce)
+{
+    Building().settings.slabLetters.DeleteAll();
+    Open();
+    Click(page, "newButton");
+    EXPECT_EQ(prompts.Texts().value(0), GetMessageText(Message::AskSetSlabType));
+    EXPECT_EQ(page.GetEditMode(), MemberListPage::EditMode::Browse);
+
+    prompts.WillAnswer(Answer::Yes);
+    prompts.WillAnswer(Answer::Yes);
+    {
+        ModalScript script({[](QWidget& editor) {
+            Click(editor, "reset");
+            Click(editor, "ok");
+        }});
+        Click(page, "newButton");
+    }
+    EXPECT_EQ(Building().settings.slabLetters.GetCount(), 5);
+    EXPECT_EQ(page.GetEditMode(), MemberListPage::EditMode::Adding);
+    EXPECT_EQ(TextOf(page, "markEdit"), u"S1"_s);
+    EXPECT_EQ(TextOf(page, "thicknessEdit"), u"200"_s);
+    EXPECT_EQ(Find<QComboBox>(page, "typeBox")->currentText(), u"A-Type"_s);
+    CheckLooks(page, u"slab_list_page_new"_s);
+    Click(page, "acceptButton");
+    ASSERT_EQ(page.GetList().GetCount(), 1);
+    EXPECT_TRUE(page.GetList()[0].floors.IsAll());
+}
+
+TEST_F(SlabListPageTest, AddKeepsMarkAndFloorsSoTheCopyIsRefused)
+{
+    Open();
+    AddNew();
+    Click(page, "newButton");
+    EXPECT_EQ(TextOf(page, "markEdit"), u"S2"_s);
+    Click(page, "cancelButton");
+    ClickGridCell(page.Grid(), 1, 1);
+    Click(page, "addButton");
+    EXPECT_EQ(TextOf(page, "markEdit"), u"S1"_s);
+    Click(page, "acceptButton");
+    EXPECT_EQ(prompts.Texts().value(0), GetMessageText(Message::DuplicateItem));
+    EXPECT_EQ(page.GetEditMode(), MemberListPage::EditMode::Adding);
+}
+
+TEST_F(SlabListPageTest, AnotherPatternClearsTheAlternatingBarsButADeckKeepsThem)
+{
+    Open();
+    AddNew();
+    Click(page, "editButton");
+    auto& grid = *Find<KtGridCtrl>(page, "shortBars");
+    ASSERT_TRUE(EditGridCell(grid, 1, 2, u"13"_s));
+    Choose(page, "typeBox", u"DECK"_s);
+    Click(page, "acceptButton");
+    EXPECT_EQ(page.GetList()[0].letter, kDeckLetter);
+    EXPECT_EQ(page.GetList()[0].top[0].secondDiameter, 13);
+
+    Click(page, "editButton");
+    Choose(page, "typeBox", u"B-Type"_s);
+    Click(page, "acceptButton");
+    EXPECT_EQ(page.GetList()[0].letter, u'B');
+    EXPECT_EQ(page.GetList()[0].top[0].secondDiameter, 0);
+}
+
+TEST_F(SlabListPageTest, IncompleteBarsKeepTheEditOpen)
+{
+    Open();
+    Click(page, "newButton");
+    ASSERT_TRUE(EditGridCell(*Find<KtGridCtrl>(page, "longBars"), 1, 1, u"0"_s));
+    Click(page, "acceptButton");
+    EXPECT_EQ(prompts.Texts().value(0), GetMessageText(Message::DataInsufficient));
+    EXPECT_EQ(page.GetEditMode(), MemberListPage::EditMode::Adding);
+}
+
+TEST_F(SlabListPageTest, ApplyWritesTypesAndLettersThatTheBuildingFileKeeps)
+{
+    Building().settings.slabLetters.RemoveLetter(u'B');
+    Open();
+    AddNew();
+    ASSERT_TRUE(page.Apply());
+    ASSERT_TRUE(Building().Save());
+    BuildingObject reread(Building().GetFolder());
+    ASSERT_TRUE(reread.Load());
+    EXPECT_EQ(reread.settings.slabLetters.GetCount(), 4);
+    EXPECT_EQ(reread.settings.slabLetters.GetStandardType(u'B'), 0);
+    const MbSlabList& slabs = GetSchedules(reread.settings).slabs;
+    ASSERT_EQ(slabs.GetCount(), 1);
+    EXPECT_EQ(slabs[0].mark, u"S1"_s);
+    EXPECT_EQ(slabs[0].thickness, 200);
+}
+
+TEST_F(SlabListPageTest, TheGradeChoiceMakesEveryBarAuto)
+{
+    Open();
+    AddNew();
+    Click(page, "newButton");
+    Click(page, "acceptButton");
+    for (int i = 0; i < 2; ++i)
+        const_cast<MbSlabType&>(page.GetList()[i]).SetGrade(4);
+    ModalScript script({[](QWidget& box) {
+        Click(box, "second");
+        Click(box, "ok");
+    }});
+    page.PressExtraButton(ExtraButton::First);
+    for (const MbSlabType& type : page.GetList()) {
+        for (const SlabLayer& layer : type.top)
+            EXPECT_EQ(layer.bar.grade, kGradeAuto);
+        for (const SlabLayer& layer : type.bottom)
+            EXPECT_EQ(layer.bar.grade, kGradeAuto);
+    }
+    EXPECT_EQ(page.GetState(), 1);
+}
+
+} // namespace
+} // namespace kestrane
