@@ -1,6 +1,7 @@
 #include "dialogs/member-settings/standard_table_pages.h"
 
 #include "dialogs/member-settings/settings_page_registry.h"
+#include "dialogs/member-settings/tables/cover_page.h"
 #include "dialogs/member-settings/tables/lap_page.h"
 #include "dialogs/member-settings/tables/order_length_page.h"
 
@@ -10,6 +11,7 @@ void RegisterStandardTablePages()
 {
     RegisterSettingsPage(SettingsPageId::Laps, [](int) { return new CSetFxLapDlg; });
     RegisterSettingsPage(SettingsPageId::OrderLengths, [](int) { return new CSetBarLenDlg; });
+    RegisterSettingsPage(SettingsPageId::Covers, [](int) { return new CSetCoverDlg; });
 }
 
 } // namespace kestrane
