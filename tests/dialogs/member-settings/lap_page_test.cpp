@@ -61,6 +61,9 @@ struct LapPage : testing::Test {
     void OnGirderTab(BuildingObject& building, std::function<void(QWidget&, CSetFxLapDlg&, KtGridCtrl&)> step)
     {
         ModalScript script({[&](QWidget& window) {
+            auto& sheet = dynamic_cast<COptionMainDlg&>(window);
+            sheet.SelectPage(
+                std::ranges::find(sheet.Pages(), u"이음/정착"_s, &OptionPageEntry::caption)->treeItem);
             CSetFxLapDlg& page = Page(window);
             Find<QTabBar>(page, "lapTabs")->setCurrentIndex(kGirderTab);
             step(window, page, page.Grid(kGirderTab));
