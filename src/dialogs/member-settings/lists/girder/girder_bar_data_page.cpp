@@ -164,6 +164,9 @@ void GirderBarDataPage::Fill()
     FillCounts(type);
     FillStirrups(type);
     FillSideBars(type);
+    const bool editing = owner_.GetEditMode() != MemberListPage::EditMode::Browse;
+    for (QComboBox* list : {mainGrade_, mainDiameter_, stirrupGrade_, stirrupDiameter_})
+        list->setEnabled(editing);
     filling_ = false;
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/member-settings/lists/girder/girder_list_pages.h"
 
 #include "dialogs/member-settings/lists/girder/girder_list_page.h"
+#include "dialogs/member-settings/lists/member_info_dialog.h"
 #include "dialogs/member-settings/settings_page_registry.h"
 
 namespace kestrane {
@@ -8,6 +9,7 @@ namespace kestrane {
 void RegisterGirderListPages()
 {
     RegisterSettingsPage(SettingsPageId::GirderList, [](int) { return new GirderListPage(GirderListMode::Girders); });
+    RegisterMemberInfoPage(MemberKind::Lintel, [] { return new GirderListPage(GirderListMode::Lintels); });
 }
 
 } // namespace kestrane

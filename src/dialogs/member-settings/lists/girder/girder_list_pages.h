@@ -1,4 +1,5 @@
-/// Gives the building settings window its girder member list page.
+/// Gives the building settings window its girder member list page, and the member information dialog
+/// its lintel page.
 #pragma once
 
 namespace kestrane {

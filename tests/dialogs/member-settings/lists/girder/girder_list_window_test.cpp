@@ -2,6 +2,7 @@
 #include "dialogs/member-settings/building_settings_window.h"
 #include "dialogs/member-settings/lists/girder/girder_list_page.h"
 #include "dialogs/member-settings/lists/girder/girder_list_pages.h"
+#include "dialogs/member-settings/lists/member_info_dialog.h"
 #include "dialogs/member-settings/settings_page_registry.h"
 #include "platform/strings.h"
 #include "support/members/test_site.h"
@@ -20,7 +21,11 @@ struct GirderListWindow : testing::Test {
     ScriptedPrompts prompts;
 
     GirderListWindow() { RegisterGirderListPages(); }
-    ~GirderListWindow() override { UnregisterSettingsPage(SettingsPageId::GirderList); }
+    ~GirderListWindow() override
+    {
+        UnregisterSettingsPage(SettingsPageId::GirderList);
+        UnregisterMemberInfoPage(MemberKind::Lintel);
+    }
 
     BuildingObject& Building() { return site.GetBuilding(); }
 
@@ -78,6 +83,38 @@ TEST_F(GirderListWindow, CancelAnsweredNoChangesNothing)
     EXPECT_EQ(prompts.Texts(), QStringList{GetMessageText(Message::AskSaveChanges)});
     EXPECT_TRUE(GetSchedules(Building().settings).girders.IsEmpty());
     EXPECT_TRUE(StoredGirders().IsEmpty());
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(GirderListWindow, MemberInformationShowsTheLintelTypeReadOnly)
+{
+    MbGirderType lintel;
+    lintel.Reset(u"LB3"_s, kAllFloors, static_cast<int>(GirderArrangement::Lintel));
+    GetSchedules(Building().settings).lintels.AddCopy(lintel);
+    CSetMbDataDlg dialog(MemberKind::Lintel, &GetSchedules(Building().settings).lintels[0]);
+    Show(dialog);
+    CheckLooks(dialog, u"member_information"_s);
+    ASSERT_NE(dialog.GetPage(), nullptr);
+    EXPECT_EQ(dialog.GetPage()->Grid().GetRowCount(), 2);
+    EXPECT_EQ(dialog.GetPage()->Grid().GetItemText(1, 1), u"LB3"_s);
+    for (const char* command : {"newButton", "addButton", "editButton", "deleteButton", "copyFromButton"})
+        EXPECT_FALSE(Find(dialog, command)->isEnabled()) << command;
+    dialog.GetPage()->EditType();
+    EXPECT_EQ(dialog.GetPage()->GetEditMode(), MemberListPage::EditMode::Browse);
+}
+
+TEST_F(GirderListWindow, MemberInformationOfAKindWithoutAPageOnlyCloses)
+{
+    CSetMbDataDlg dialog(MemberKind::Stair, nullptr);
+    Show(dialog);
+    EXPECT_EQ(dialog.GetPage(), nullptr);
+    Click(dialog, "closeButton");
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 } // namespace
