@@ -59,6 +59,13 @@ const std::vector<LengthColumn> kBarColumns = {{u"일반정착", kLengthWidth, L
                                                {u"일반이음", kLengthWidth, Length::Lap},
                                                {u"상부이음", kLengthWidth, Length::TopLap}};
 
+/// Walls have no top bars; their second pair is of the outer face of a double wall.
+const std::vector<LengthColumn> kWallColumns = {{u"정착길이", kLengthWidth, Length::Development},
+                                                {u"이음길이", kLengthWidth, Length::Lap},
+                                                {u"정착 (합벽외측)", 100, Length::TopDevelopment},
+                                                {u"이음 (합벽외측)", 100, Length::TopLap}};
+constexpr int kWallLastWidth = 100;
+
 std::vector<LengthColumn> WithHooked(std::vector<LengthColumn> columns)
 {
     columns.push_back({u"Ldh", kLengthWidth, Length::Hooked});
@@ -69,22 +76,8 @@ const std::array<LapTab, CSetFxLapDlg::kTabCount>& Tabs()
 {
     static const std::array<LapTab, CSetFxLapDlg::kTabCount> kTabs = {{
         {u"기초          ", MemberKind::Mat, LapPosition::General, kBarColumns},
-        {u"벽체 (수평근)",
-         MemberKind::Wall,
-         LapPosition::General,
-         {{u"정착길이", 78, Length::Development},
-          {u"이음길이", 78, Length::Lap},
-          {u"정착 (합벽외측)", 100, Length::TopDevelopment},
-          {u"이음 (합벽외측)", 100, Length::TopLap}},
-         100},
-        {u"벽체 (수직근)",
-         MemberKind::Wall,
-         LapPosition::WallVertical,
-         {{u"정착길이", 78, Length::Development},
-          {u"이음길이", 78, Length::Lap},
-          {u"정착 (합벽외측)", 100, Length::TopDevelopment},
-          {u"이음 (합벽외측)", 100, Length::TopLap}},
-         100},
+        {u"벽체 (수평근)", MemberKind::Wall, LapPosition::General, kWallColumns, kWallLastWidth},
+        {u"벽체 (수직근)", MemberKind::Wall, LapPosition::WallVertical, kWallColumns, kWallLastWidth},
         {u"기둥          ",
          MemberKind::Column,
          LapPosition::General,
