@@ -68,6 +68,9 @@ public:
     EditMode GetEditMode() const { return editMode_; }
     BuildingObject* GetSourceBuilding() const { return source_; }
     KtGridCtrl& Grid() const { return *grid_; }
+    /// The edited list, as the schedule commands draw it.
+    int TypeCountOfList() const { return TypeCount(); }
+    const MbTypeHeads& GetEditedHeads() const { return Heads(); }
 
     // OptionPage
     void Load(const std::any& data, qint64 extra) override;

@@ -2,6 +2,7 @@
 
 #include "base/number_parse.h"
 #include "dialogs/member-settings/lists/girder/girder_bar_data_page.h"
+#include "dialogs/member-settings/lists/schedule_commands.h"
 #include "platform/strings.h"
 #include "schedule/girder_preview.h"
 #include "widgets/canvas/preview.h"
@@ -97,6 +98,37 @@ bool GirderListPage::IsFloorFixed(const MbType& type) const
 std::pair<bool, bool> GirderListPage::ExtraButtonsEnabled() const
 {
     return {true, !IsLintelList()};
+}
+
+// The schedule commands.
+
+namespace {
+
+/// The drawn format that the user scanned last, for the next scan.
+int lastScanFormat = 0;
+
+} // namespace
+
+bool GirderListPage::CanScanSchedule() const
+{
+    return !IsLintelList() && GetScheduleServices().startScan != nullptr;
+}
+
+bool GirderListPage::CanOutputSchedule() const
+{
+    return GetScheduleServices().drawTable != nullptr;
+}
+
+void GirderListPage::ScanSchedule()
+{
+    if (CanScanSchedule() && GetEditMode() == EditMode::Browse)
+        StartScheduleScan(*this, MemberKind::Girder, lastScanFormat);
+}
+
+void GirderListPage::OutputSchedule()
+{
+    if (GetEditMode() == EditMode::Browse)
+        DrawScheduleTable(*this, IsLintelList() ? MemberKind::Lintel : MemberKind::Girder);
 }
 
 // The fields.

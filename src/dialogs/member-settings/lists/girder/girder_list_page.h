@@ -49,6 +49,10 @@ protected:
     void RedrawPreview() override;
     bool IsFloorFixed(const MbType& type) const override;
     std::pair<bool, bool> ExtraButtonsEnabled() const override;
+    bool CanScanSchedule() const override;
+    bool CanOutputSchedule() const override;
+    void ScanSchedule() override;
+    void OutputSchedule() override;
 
 private:
     GirderArrangement CheckedArrangement() const;

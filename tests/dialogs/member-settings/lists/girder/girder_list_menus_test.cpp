@@ -1,5 +1,6 @@
 #include "base/messages.h"
 #include "dialogs/member-settings/lists/girder/girder_list_page.h"
+#include "dialogs/member-settings/lists/schedule_commands.h"
 #include "platform/strings.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
@@ -63,6 +64,38 @@ TEST_F(GirderListMenus, SwappingEndsThatChangeNothingTellsSoAndLeavesThePage)
     page.PressExtraButton(ExtraButton::Second);
     EXPECT_EQ(prompts.Texts().value(1), FormatMessageText(Message::CountMembersChanged, 0));
     EXPECT_EQ(page.GetState(), 0);
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST(GirderListSchedule, TheScheduleCommandsAppearWithTheirProvidersAndAnEmptyListDrawsNothing)
+{
+    TestSite site({1, 2, 3});
+    ScriptedPrompts prompts;
+    int drawn = 0;
+    {
+        GirderListPage page;
+        page.Load(&site.GetBuilding(), 0);
+        Show(page);
+        EXPECT_FALSE(Find(page, "outputButton")->isVisibleTo(&page));
+        EXPECT_FALSE(Find(page, "scanButton")->isVisibleTo(&page));
+    }
+    InstallScheduleServices({.startScan = [](const ScheduleScanRequest&) { return true; },
+                             .drawTable = [&drawn](UcCadLink&, MemberKind, const MemberListPage&) {
+                                 return ++drawn > 0;
+                             }});
+    GirderListPage page;
+    page.Load(&site.GetBuilding(), 0);
+    Show(page);
+    EXPECT_TRUE(Find(page, "scanButton")->isVisibleTo(&page));
+    Click(page, "outputButton");
+    EXPECT_EQ(drawn, 0);
+    EXPECT_EQ(prompts.Texts().size(), 1);
+    InstallScheduleServices({});
 }
 
 } // namespace

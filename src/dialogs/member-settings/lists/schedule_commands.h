@@ -1,0 +1,45 @@
+/// The steps of the list pages that reach the drawing: the schedule scan, which the scan wizard
+/// provides, and the drawing of a list's schedule table, which the schedule tables provide. Each
+/// provider installs its part when the program starts; a page offers a command only once it is there.
+#pragma once
+
+#include "base/member_kind.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace kestrane {
+
+class BuildingObject;
+class MemberListPage;
+class UcCadLink;
+
+struct ScheduleScanRequest {
+    MemberKind kind = MemberKind::Girder;
+    /// The drawn format that the user chose.
+    int format = 0;
+    BuildingObject* building = nullptr;
+    MemberListPage* page = nullptr;
+};
+
+struct ScheduleServices {
+    /// In the host's command context. True when the wizard took over; it shows the page's window again.
+    std::function<bool(const ScheduleScanRequest&)> startScan;
+    /// In the host's command context: the user places the kind's table of the page's list. False when
+    /// nothing was drawn.
+    std::function<bool(UcCadLink&, MemberKind, const MemberListPage&)> drawTable;
+};
+
+/// Replaces what was installed; empty members take a command away.
+void InstallScheduleServices(ScheduleServices services);
+const ScheduleServices& GetScheduleServices();
+
+/// Hides the page's window and starts the scan in the host's command context; the window comes back when
+/// the wizard does not take over.
+void StartScheduleScan(MemberListPage& page, MemberKind kind, int format);
+/// Tells the user of an empty list; else hides the window, lets the user place the table, waits for
+/// Enter and shows the window again.
+void DrawScheduleTable(MemberListPage& page, MemberKind kind);
+
+} // namespace kestrane
