@@ -4,6 +4,7 @@
 #include "dialogs/member-settings/lists/column/column_list_menus.h"
 #include "dialogs/member-settings/lists/column/column_main_bar_page.h"
 #include "dialogs/member-settings/lists/column/column_side_bar_page.h"
+#include "dialogs/member-settings/lists/column/column_stirrup_page.h"
 #include "platform/strings.h"
 #include "schedule/column_pictures.h"
 #include "schedule/column_ties.h"
@@ -23,7 +24,8 @@ const QString kFirstMark = u"C1"_s;
 constexpr int kFirstFloor = 1;
 // A side of a box or a circle that has no bars gets this many.
 constexpr int kFewestSideBars = 4;
-enum DetailTab { kMainBarTab = 0, kSideBarTab = 1 };
+// The tab whose selected items the picture highlights.
+constexpr int kStirrupTab = 2;
 
 const StdSettingsDB& DefaultSettings()
 {
@@ -38,7 +40,8 @@ CSetMbColumnDlg::CSetMbColumnDlg(QWidget* parent)
       round_(MakeRadio("roundRadio", u"원형 타입"_s)), polygon_(MakeRadio("polygonRadio", u"이형 타입"_s)),
       sizeX_(MakeEdit("sizeXEdit", 6)), sizeY_(MakeEdit("sizeYEdit", 6)), tabs_(Make<QTabBar>("detailTabs")),
       details_(Make<QStackedWidget>("detailPages")), mainBars_(Make<CSetMbColumnSub1Dlg>("mainBarPage")),
-      sideBars_(Make<CSetMbColumnSub2Dlg>("sideBarPage")), preview_(Make<KtDrawRect>("sectionPreview"))
+      sideBars_(Make<CSetMbColumnSub2Dlg>("sideBarPage")), stirrups_(Make<CSetMbColumnSub3Dlg>("stirrupPage")),
+      preview_(Make<KtDrawRect>("sectionPreview"))
 {
 }
 
@@ -96,8 +99,10 @@ QLayout* CSetMbColumnDlg::MakeFields()
     preview_->setMinimumSize(300, 240);
     tabs_->addTab(u"주근 / 대근"_s);
     tabs_->addTab(u"표면근 정보"_s);
+    tabs_->addTab(u"스터럽 상세"_s);
     details_->addWidget(mainBars_);
     details_->addWidget(sideBars_);
+    details_->addWidget(stirrups_);
     connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) {
         if (GetEditMode() != EditMode::Browse)
             StoreControls(false);
@@ -112,6 +117,8 @@ QLayout* CSetMbColumnDlg::MakeFields()
     }
     connect(mainBars_, &CSetMbColumnSub1Dlg::Changed, this, &CSetMbColumnDlg::OnDetailChanged);
     connect(sideBars_, &CSetMbColumnSub2Dlg::Changed, this, &CSetMbColumnDlg::OnDetailChanged);
+    connect(stirrups_, &CSetMbColumnSub3Dlg::Changed, this, &CSetMbColumnDlg::OnDetailChanged);
+    connect(stirrups_, &CSetMbColumnSub3Dlg::Redraw, this, [this] { RedrawPreview(); });
     connect(mainBars_, &CSetMbColumnSub1Dlg::Redraw, this, [this] { RedrawPreview(); });
     connect(sideBars_, &CSetMbColumnSub2Dlg::Refill, this, [this] { RefreshShown(); });
     return Column({Row({u"타입 :"_s, box_, round_, polygon_, Stretch()}),
@@ -153,8 +160,11 @@ void CSetMbColumnDlg::BindDetails(const MbColumnType* shown)
     }
     mainBars_->BindSubPage(type, &Settings(), selection);
     sideBars_->BindSubPage(type, &Settings());
+    stirrups_->BindSubPage(type, &Settings());
     mainBars_->Fill();
     sideBars_->Fill();
+    if (tabs_->currentIndex() == kStirrupTab)
+        stirrups_->Fill();
 }
 
 void CSetMbColumnDlg::SetFieldsEditable(bool editable)
@@ -163,6 +173,7 @@ void CSetMbColumnDlg::SetFieldsEditable(bool editable)
         edit->setReadOnly(!editable);
     mainBars_->SetEditable(editable);
     sideBars_->SetEditable(editable);
+    stirrups_->SetEditable(editable);
 }
 
 SectionKind CSetMbColumnDlg::CheckedKind() const
@@ -237,8 +248,11 @@ void CSetMbColumnDlg::RedrawPreview()
 {
     KtDrawLib& canvas = preview_->canvas;
     canvas.RemoveAll();
-    if (const MbColumnType* type = ShownTyped())
-        DrawColumnPreview(canvas, preview_->rect(), *type, Settings());
+    if (const MbColumnType* type = ShownTyped()) {
+        const std::vector<int> items =
+            tabs_->currentIndex() == kStirrupTab ? stirrups_->SelectedItems() : std::vector<int>();
+        DrawColumnPreview(canvas, preview_->rect(), *type, Settings(), items);
+    }
     preview_->update();
 }
 

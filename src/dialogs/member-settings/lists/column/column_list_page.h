@@ -14,6 +14,7 @@ namespace kestrane {
 
 class CSetMbColumnSub1Dlg;
 class CSetMbColumnSub2Dlg;
+class CSetMbColumnSub3Dlg;
 class KtDrawRect;
 
 class CSetMbColumnDlg : public TypedListPage<MbColumnList, MbColumnType> {
@@ -60,6 +61,7 @@ private:
     QStackedWidget* details_;
     CSetMbColumnSub1Dlg* mainBars_;
     CSetMbColumnSub2Dlg* sideBars_;
+    CSetMbColumnSub3Dlg* stirrups_;
     KtDrawRect* preview_;
 };
 

@@ -1,5 +1,8 @@
 #include "dialogs/member-settings/lists/column/column_main_bar_page.h"
 #include "dialogs/member-settings/lists/column/column_side_bar_page.h"
+#include "dialogs/member-settings/lists/column/column_stirrup_page.h"
+#include "base/messages.h"
+#include "settings/std_settings_db.h"
 #include "platform/strings.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
@@ -7,12 +10,21 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace kestrane {
 namespace {
 
 using namespace test;
+
+void ChooseMenuItem(QWidget& window, int item)
+{
+    auto& menu = static_cast<QMenu&>(window);
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(menu.actions()[item]).center());
+}
 
 MbColumnType MakeBox(int x = 800, int y = 800)
 {
@@ -124,6 +136,63 @@ TEST(ColumnSideBarPage, SurfaceBarsNeedEvenCountsOfAtLeastFour)
     Click(page, "surface");
     EXPECT_TRUE(type.cornerGroups);
     EXPECT_EQ(type.GetSurfaceCount(0), 4);
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+using namespace test;
+
+class ColumnStirrupPageTest : public ::testing::Test {
+protected:
+    void Open()
+    {
+        type.Reset(u"C1"_s, 1);
+        page.BindSubPage(&type, &settings);
+        page.SetEditable(true);
+        page.Fill();
+        Show(page);
+    }
+
+    StdSettingsDB settings;
+    MbColumnType type;
+    CSetMbColumnSub3Dlg page;
+};
+
+TEST_F(ColumnStirrupPageTest, ATieIsAddedFromTheMenuAndOnlyTiesCanBeDeleted)
+{
+    Open();
+    CheckLooks(page, u"column_stirrup_page"_s);
+    ASSERT_TRUE(type.barItems.FindByType(bar_letter::kMain));
+    const int hoops = type.barItems.GetCount();
+    EXPECT_FALSE(Find<QPushButton>(page, "deleteTies")->isEnabled());
+    {
+        ModalScript script({[](QWidget& menu) { ChooseMenuItem(menu, 1); }});
+        Click(page, "addTie");
+    }
+    ASSERT_EQ(type.barItems.GetCount(), hoops + 1);
+    EXPECT_EQ(type.barItems[hoops].letter, bar_letter::kTieX);
+    EXPECT_EQ(page.SelectedItems(), std::vector<int>{hoops});
+    ScriptedPrompts prompts;
+    prompts.WillAnswer(Answer::Yes);
+    Click(page, "deleteTies");
+    EXPECT_EQ(prompts.Texts(), QStringList{GetMessageText(Message::DeleteSelectedItems)});
+    EXPECT_EQ(type.barItems.GetCount(), hoops);
+}
+
+TEST_F(ColumnStirrupPageTest, TheMainHoopIsSplitOnlyWithAnEndZone)
+{
+    Open();
+    EXPECT_FALSE(Find<QCheckBox>(page, "splitMainHoop")->isEnabled());
+    type.hoopEndSpacing = type.mainHoopEndSpacing = 100;
+    page.Fill();
+    Click(page, "splitMainHoop");
+    EXPECT_TRUE(type.HasTwoMainHoops());
+    Click(page, "splitMainHoop");
+    EXPECT_FALSE(type.HasTwoMainHoops());
 }
 
 } // namespace
