@@ -2,6 +2,7 @@
 #include "dialogs/member-settings/building_settings_window.h"
 #include "dialogs/member-settings/lists/column/column_list_page.h"
 #include "dialogs/member-settings/lists/column/column_list_pages.h"
+#include "dialogs/member-settings/lists/member_info_dialog.h"
 #include "dialogs/member-settings/settings_page_registry.h"
 #include "platform/strings.h"
 #include "support/members/test_site.h"
@@ -21,7 +22,11 @@ struct ColumnListWindow : testing::Test {
     ScriptedPrompts prompts;
 
     ColumnListWindow() { RegisterColumnListPages(); }
-    ~ColumnListWindow() override { UnregisterSettingsPage(SettingsPageId::ColumnList); }
+    ~ColumnListWindow() override
+    {
+        UnregisterSettingsPage(SettingsPageId::ColumnList);
+        UnregisterMemberInfoPage(MemberKind::Column);
+    }
 
     static CSetMbColumnDlg& ColumnPage(QWidget& window)
     {
@@ -76,6 +81,22 @@ TEST_F(ColumnListWindow, CancelAnsweredNoChangesNothing)
     EXPECT_EQ(prompts.Texts().value(0), GetMessageText(Message::AskSaveChanges));
     EXPECT_TRUE(GetSchedules(site.GetBuilding().settings).columns.IsEmpty());
     EXPECT_TRUE(StoredAfterRestart().IsEmpty());
+}
+
+TEST_F(ColumnListWindow, MemberInformationShowsOneColumnTypeReadOnly)
+{
+    MbColumnType column;
+    column.Reset(u"C7"_s, 3);
+    GetSchedules(site.GetBuilding().settings).columns.AddCopy(column);
+    CSetMbDataDlg dialog(MemberKind::Column, &GetSchedules(site.GetBuilding().settings).columns[0]);
+    Show(dialog);
+    CheckLooks(dialog, u"column_member_information"_s);
+    ASSERT_NE(dialog.GetPage(), nullptr);
+    EXPECT_EQ(dialog.GetPage()->Grid().GetRowCount(), 2);
+    EXPECT_EQ(dialog.GetPage()->Grid().GetItemText(1, 1), u"C7"_s);
+    EXPECT_FALSE(Find(dialog, "editButton")->isEnabled());
+    for (const char* control : {"mainGrade", "hoopSpacing", "surface", "addTie"})
+        EXPECT_FALSE(Find(dialog, control)->isEnabled()) << control;
 }
 
 } // namespace
