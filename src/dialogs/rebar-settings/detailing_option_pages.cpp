@@ -5,6 +5,7 @@
 #include "dialogs/rebar-settings/footing_options_page.h"
 #include "dialogs/rebar-settings/girder_options_page.h"
 #include "dialogs/rebar-settings/other_options_page.h"
+#include "dialogs/rebar-settings/slab_options_page.h"
 
 namespace kestrane {
 
@@ -17,6 +18,7 @@ OptionPage* MakePage(int /*option*/)
 void RegisterDetailingOptionPages()
 {
     RegisterSettingsPage(SettingsPageId::FootingOptions, MakePage<FootingOptionsPage>);
+    RegisterSettingsPage(SettingsPageId::SlabOptions, MakePage<SlabOptionsPage>);
     RegisterSettingsPage(SettingsPageId::ColumnOptions, MakePage<ColumnOptionsPage>);
     RegisterSettingsPage(SettingsPageId::GirderOptions, MakePage<GirderOptionsPage>);
     RegisterSettingsPage(SettingsPageId::OtherOptions, MakePage<OtherOptionsPage>);

@@ -2,6 +2,7 @@
 #include "dialogs/rebar-settings/footing_options_page.h"
 #include "dialogs/rebar-settings/girder_options_page.h"
 #include "dialogs/rebar-settings/other_options_page.h"
+#include "dialogs/rebar-settings/slab_options_page.h"
 #include "model/building_object.h"
 #include "platform/strings.h"
 #include "records/typed_buffer.h"
@@ -12,6 +13,7 @@
 #include "support/widgets/driver.h"
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -41,6 +43,8 @@ const PageCase kPages[] = {
      int(FootingOption::FootingHeight)},
     {"girder_options_page", [] { return new GirderOptionsPage; }, SettingsSection::GirderOptions,
      int(GirderOption::GirderZShapeExtraCover)},
+    {"slab_options_page", [] { return new SlabOptionsPage; }, SettingsSection::SlabOptions,
+     int(SlabOption::SlabContinuityDistance)},
     {"other_options_page", [] { return new OtherOptionsPage; }, SettingsSection::OtherOptions,
      int(OtherOption::DoubleAnchorJointInitial)},
 };
@@ -435,6 +439,108 @@ TEST_F(GirderPage, ApplyLeavesTheWidthFixingBarOfTheStandardBarPage)
     imported.settings = other;
     one.page->Load(&imported, 0);
     EXPECT_EQ(Stored(GirderOption::GirderWidthBarHeight), 95);
+}
+
+struct SlabPage : testing::Test {
+    OnePage one{[] { return new SlabOptionsPage; }};
+    QWidget& page = *one.page;
+
+    int Stored(SlabOption key)
+    {
+        one.page->Apply();
+        return one.site.GetBuilding().settings.Get(key);
+    }
+    QStringList Types() const
+    {
+        QStringList names;
+        const auto* list = Find<QListWidget>(page, "slabTypes");
+        for (int i = 0; i < list->count(); ++i)
+            names << list->item(i)->text();
+        return names;
+    }
+};
+
+TEST_F(SlabPage, ANewBuildingShowsTheDefaults)
+{
+    EXPECT_EQ(Types(), (QStringList{u"A-Type"_s, u"B-Type"_s, u"C-Type"_s, u"D-Type"_s, u"E-Type"_s}));
+    EXPECT_EQ(TextOf(page, "cutBarProjections"), u"150/ 150/ 150"_s);
+    EXPECT_EQ(TextOf(page, "firstBarDistance"), u"50"_s);
+    EXPECT_TRUE(Find<QCheckBox>(page, "singleSpan")->isChecked());
+    EXPECT_EQ(TextOf(page, "singleSpanBarSizes"), u"전체규격"_s);
+    EXPECT_FALSE(Find<QCheckBox>(page, "straightBars")->isChecked());
+    EXPECT_FALSE(Find<QComboBox>(page, "straightBarSizes")->isEnabled());
+    EXPECT_EQ(TextOf(page, "straightBarSizes"), QString());
+    const QStringList deck{u"인장이음"_s, u"압축이음"_s, u"0.35Lx"_s, u"0.75Lx"_s,
+                           u"인장이음"_s, u"압축이음"_s, u"0.35Lx"_s, u"Ly-0.25Lx"_s};
+    const char* names[] = {"deckX1", "deckX2", "deckX3", "deckX4", "deckY1", "deckY2", "deckY3", "deckY4"};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(TextOf(page, names[i]), deck[i]) << names[i];
+        EXPECT_EQ(TextOf(page, (std::string(names[i]) + "Extra").c_str()), QString());
+    }
+}
+
+TEST_F(SlabPage, OtherDeckValuesAreCheckedAndCoded)
+{
+    {
+        ModalScript script({[](QWidget& box) {
+            Type(box, "value", u"0.4"_s);
+            Click(box, "ok");
+        }});
+        Choose(page, "deckX3", u"Other"_s);
+    }
+    EXPECT_EQ(TextOf(page, "deckX3"), u"0.4Lx"_s);
+    EXPECT_EQ(Stored(SlabOption::DeckLengthX3), 40);
+    {
+        ModalScript script({[](QWidget& box) {
+                                Type(box, "value", u"1.5"_s);
+                                Click(box, "ok");
+                            },
+                            [](QWidget& box) { Click(box, "cancel"); }});
+        Choose(page, "deckY1", u"Other"_s);
+    }
+    EXPECT_TRUE(one.prompts.Texts().join(u'\n').contains(u"Be valid input range! (0~1.0)"_s));
+    EXPECT_EQ(TextOf(page, "deckY1"), u"인장이음"_s);
+    {
+        ModalScript script({[](QWidget& box) {
+            Type(box, "value", u"20db"_s);
+            Click(box, "ok");
+        }});
+        Choose(page, "deckX1Extra", u"Other"_s);
+    }
+    EXPECT_EQ(TextOf(page, "deckX1Extra"), u"20db"_s);
+    EXPECT_EQ(Stored(SlabOption::DeckExtraX1), -20);
+}
+
+TEST_F(SlabPage, AFileBringsItsLettersAndABareTagIsRefused)
+{
+    QTemporaryDir folder;
+    const QString bare = folder.filePath(u"bare.sps"_s);
+    UcTypedBuffer tagOnly;
+    tagOnly.WriteString(u"SHPSLB_V1"_s);
+    ASSERT_TRUE(tagOnly.SaveToFile(bare));
+    one.prompts.WillChoose(bare);
+    one.prompts.WillAnswer(Answer::Yes);
+    static_cast<SlabOptionsPage&>(*one.page).ImportSlabFile();
+    EXPECT_FALSE(one.page->IsModified());
+    EXPECT_EQ(Types().size(), 5);
+
+    const QString path = folder.filePath(u"letters.sps"_s);
+    UcTypedBuffer file;
+    file.WriteString(u"SHPSLB_V1"_s);
+    one.page->GetWorkingOptions().Write(file);
+    file.WriteInt(0);
+    SlabLetterTable letters;
+    letters.AddLetter(u'A', 1);
+    letters.AddLetter(u'C', 3);
+    letters.Write(file);
+    ASSERT_TRUE(file.SaveToFile(path));
+    one.prompts.WillChoose(path);
+    one.prompts.WillAnswer(Answer::Yes);
+    static_cast<SlabOptionsPage&>(*one.page).ImportSlabFile();
+    EXPECT_EQ(Types(), (QStringList{u"A-Type"_s, u"C-Type"_s}));
+    EXPECT_EQ(Find<QListWidget>(page, "slabTypes")->currentRow(), 0);
+    one.page->Apply();
+    EXPECT_EQ(one.site.GetBuilding().settings.slabLetters.GetCount(), 2);
 }
 
 } // namespace
