@@ -8,6 +8,7 @@
 #include "rebar/bar_context.h"
 #include "rebar/bar_table.h"
 #include "widgets/dialogs/input_box.h"
+#include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/windows/message_boxes.h"
@@ -45,14 +46,13 @@ QComboBox* MakeDiameterList(const char* name)
     return MakeList(name, GetBarTable().FillDiameterList());
 }
 
+/// Nothing for an empty text; a number missing from the list is added.
 void SelectText(QComboBox* list, const QString& text)
 {
-    int index = list->findText(text);
-    if (index < 0 && !text.isEmpty() && list->isEditable()) {
-        list->addItem(text);
-        index = list->count() - 1;
-    }
-    list->setCurrentIndex(index);
+    if (text.isEmpty())
+        list->setCurrentIndex(-1);
+    else
+        SelectComboString(list, text, ComboSelect::Yes, ComboMatch::Exact);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "base/number_parse.h"
 #include "dialogs/member-settings/lists/girder/girder_bar_data_page.h"
+#include "dialogs/member-settings/lists/girder/girder_end_detail_page.h"
 #include "dialogs/member-settings/lists/schedule_commands.h"
 #include "platform/strings.h"
 #include "schedule/girder_preview.h"
@@ -48,9 +49,11 @@ GirderListPage::GirderListPage(GirderListMode mode, QWidget* parent)
       notice_(MakeLabel("noticeLabel")),
       preview_(Make<KtDrawRect>("sectionPreview")),
       barData_(new GirderBarDataPage(*this)),
+      endDetail_(new GirderEndDetailPage(*this)),
       tabs_(Make<QTabWidget>("typeTabs"))
 {
     tabs_->addTab(barData_, u"배근정보"_s);
+    tabs_->addTab(endDetail_, u"Etc"_s);
 }
 
 GirderListPage::~GirderListPage() = default;
@@ -182,8 +185,11 @@ void GirderListPage::ShowFields(const MbType* head)
     pickOuterEnd_->setEnabled(rule && editing);
     explainOuterEnd_->setEnabled(rule && editing);
     notice_->hide();
-    barData_->SetType(editing ? &TypedBuffer() : const_cast<MbGirderType*>(type));
+    MbGirderType* shown = editing ? &TypedBuffer() : const_cast<MbGirderType*>(type);
+    barData_->SetType(shown);
     barData_->Fill();
+    endDetail_->SetType(shown);
+    endDetail_->Fill();
 }
 
 void GirderListPage::EnableArrangement(const MbGirderType* type, bool editing)
@@ -204,6 +210,7 @@ void GirderListPage::SetFieldsEditable(bool editable)
     for (QLineEdit* edit : {widthEdit_, depthEdit_, outerEndEdit_})
         edit->setReadOnly(!editable);
     barData_->SetEditable(editable);
+    endDetail_->SetEditable(editable);
 }
 
 void GirderListPage::TypeChanged(bool refillFields)
@@ -237,6 +244,8 @@ bool GirderListPage::StoreFields(bool)
     MbGirderType& type = TypedBuffer();
     barData_->SetType(&type);
     barData_->Read();
+    endDetail_->SetType(&type);
+    endDetail_->Read();
     const bool resized = type.SetSize(ParseInt(widthEdit_->text()), ParseInt(depthEdit_->text()), type.depth2);
     if (type.GetBarArrangement() == GirderArrangement::ThreeSections)
         type.outerEndMarks = outerEndEdit_->text().trimmed();

@@ -15,6 +15,7 @@ class QTabWidget;
 namespace kestrane {
 
 class GirderBarDataPage;
+class GirderEndDetailPage;
 class KtDrawRect;
 
 enum class GirderListMode { Girders = 0, Lintels = 1 };
@@ -79,6 +80,7 @@ private:
     QLabel* notice_;
     KtDrawRect* preview_;
     GirderBarDataPage* barData_;
+    GirderEndDetailPage* endDetail_;
     QTabWidget* tabs_;
 };
 

@@ -7,6 +7,7 @@
 #include "support/widgets/driver.h"
 
 #include <QComboBox>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 namespace kestrane {
@@ -90,6 +91,28 @@ TEST_F(GirderBarDataTest, ATypeOnlyBrowsedIsNotChangedByTheTab)
     auto* diameter = Find<QComboBox>(page, "mainDiameter");
     EXPECT_FALSE(diameter->isEnabled());
     EXPECT_EQ(Stored(page.GetList()[0]), before);
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(GirderBarDataTest, MakingATypeNrcGivesItSlotsAndAStirrupCover)
+{
+    Click(page, "editButton");
+    Find<QTabWidget>(page, "typeTabs")->setCurrentIndex(1);
+    Click(page, "nrcCheck");
+    EXPECT_EQ(page.GetBuffer().nrcSlots, 5);
+    EXPECT_EQ(page.GetBuffer().stirrupExtraCover, 100);
+    EXPECT_FALSE(Find(page, "rowInset0")->isEnabled());
+    CheckLooks(page, u"girder_end_detail_page"_s);
+
+    Click(page, "nrcCheck");
+    EXPECT_EQ(page.GetBuffer().nrcSlots, 0);
+    EXPECT_EQ(page.GetBuffer().stirrupExtraCover, 0);
+    EXPECT_TRUE(Find(page, "rowInset0")->isEnabled());
 }
 
 } // namespace
