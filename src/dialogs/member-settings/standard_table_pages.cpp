@@ -2,6 +2,7 @@
 
 #include "dialogs/member-settings/settings_page_registry.h"
 #include "dialogs/member-settings/tables/cover_page.h"
+#include "dialogs/member-settings/tables/fck_page.h"
 #include "dialogs/member-settings/tables/lap_page.h"
 #include "dialogs/member-settings/tables/order_length_page.h"
 
@@ -9,6 +10,7 @@ namespace kestrane {
 
 void RegisterStandardTablePages()
 {
+    RegisterSettingsPage(SettingsPageId::Fck, [](int) { return new CSetFckDlg; });
     RegisterSettingsPage(SettingsPageId::Laps, [](int) { return new CSetFxLapDlg; });
     RegisterSettingsPage(SettingsPageId::OrderLengths, [](int) { return new CSetBarLenDlg; });
     RegisterSettingsPage(SettingsPageId::Covers, [](int) { return new CSetCoverDlg; });

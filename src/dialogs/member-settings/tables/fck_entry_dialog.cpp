@@ -1,0 +1,177 @@
+#include "dialogs/member-settings/tables/fck_entry_dialog.h"
+
+#include "base/messages.h"
+#include "base/number_parse.h"
+#include "model/building_object.h"
+#include "rebar/bar_table.h"
+#include "widgets/forms/controls.h"
+#include "widgets/forms/layout.h"
+#include "widgets/windows/message_boxes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+namespace kestrane {
+namespace {
+
+const QString kAllText = u"All"_s;
+
+/// The kinds in the order of the boxes and the list.
+constexpr std::array kKinds = {MemberKind::Mat, MemberKind::Wall, MemberKind::Column, MemberKind::Girder,
+                               MemberKind::Slab};
+
+QStringList FloorTexts(const BuildingObject& building)
+{
+    return QStringList{kAllText} + building.GetFloorNames(true);
+}
+
+bool Has(const std::vector<MemberKind>& kinds, MemberKind kind)
+{
+    return std::ranges::find(kinds, kind) != kinds.end();
+}
+
+} // namespace
+
+QString FckKindName(MemberKind kind)
+{
+    switch (kind) {
+    case MemberKind::Mat:
+        return u"MAT"_s;
+    case MemberKind::Wall:
+        return u"WALL"_s;
+    case MemberKind::Column:
+        return u"COLUMN"_s;
+    case MemberKind::Girder:
+        return u"GIRDER"_s;
+    case MemberKind::Slab:
+        return u"SLAB"_s;
+    default:
+        return kAllText;
+    }
+}
+
+FckEntryDialog::FckEntryDialog(Mode mode, const BuildingObject& building, FckEntryChoice choice,
+                               QWidget* parent)
+    : FormDialog(u"Fck"_s, parent), mode_(mode), building_(building), choice_(std::move(choice)),
+      start_(MakeList("startFloor", FloorTexts(building))), end_(MakeList("endFloor", FloorTexts(building))),
+      fck_(Editable(MakeList("fck", UcBarLapDB::FillFckList())))
+{
+}
+
+void FckEntryDialog::OnInitDialog()
+{
+    LayoutItem kinds;
+    if (mode_ == Mode::Add) {
+        LayoutItems checks;
+        for (std::size_t index = 0; index < kKinds.size(); ++index) {
+            kindChecks_.at(index) =
+                MakeCheck(qPrintable(u"kind"_s + FckKindName(kKinds[index])), FckKindName(kKinds[index]));
+            checks.push_back(kindChecks_.at(index));
+        }
+        all_ = MakeCheck("kindAll", u"ALL"_s);
+        checks.push_back(all_);
+        kinds = Group(u"구조물"_s, Row(checks));
+        connect(all_, &QCheckBox::clicked, this, [this] {
+            Read();
+            choice_.kinds.clear();
+            if (all_->isChecked())
+                choice_.kinds.push_back(MemberKind::Any);
+            Show();
+        });
+    } else {
+        QStringList names;
+        for (const MemberKind kind : kKinds)
+            names << FckKindName(kind);
+        kind_ = MakeList("kind", names << kAllText);
+        kinds = Form({{u"구조물 :"_s, kind_}});
+    }
+    SetContent(
+        Column({Form({{u"시작층 :"_s, start_}, {u"끝층 :"_s, end_}, {u"Fck (MPa) :"_s, fck_}}), kinds}));
+    connect(start_, &QComboBox::activated, this, [this] {
+        Read();
+        choice_.end = choice_.start;
+        Show();
+    });
+    Show();
+}
+
+void FckEntryDialog::ShowFloor(QComboBox* list, int floor) const
+{
+    if (floor == kDifferingFloor)
+        list->setCurrentIndex(-1);
+    else
+        list->setCurrentIndex(floor == kAllFloors ? 0 : list->findText(building_.GetFloorName(floor)));
+}
+
+int FckEntryDialog::ReadFloor(const QComboBox* list, int shown) const
+{
+    if (list->currentIndex() < 0)
+        return shown;
+    return list->currentIndex() == 0 ? kAllFloors : building_.GetFloorNo(list->currentText());
+}
+
+void FckEntryDialog::Show()
+{
+    ShowFloor(start_, choice_.start);
+    ShowFloor(end_, choice_.end);
+    fck_->setCurrentIndex(-1);
+    fck_->setEditText(choice_.fck == kDiffering ? QString() : QString::number(choice_.fck));
+    if (mode_ == Mode::Add) {
+        const bool all = Has(choice_.kinds, MemberKind::Any);
+        all_->setChecked(all);
+        for (std::size_t index = 0; index < kKinds.size(); ++index) {
+            kindChecks_.at(index)->setChecked(all || Has(choice_.kinds, kKinds[index]));
+            kindChecks_.at(index)->setEnabled(!all);
+        }
+    } else {
+        const auto found =
+            choice_.kinds.empty() ? kKinds.end() : std::ranges::find(kKinds, choice_.kinds.front());
+        const bool any = !choice_.kinds.empty() && choice_.kinds.front() == MemberKind::Any;
+        kind_->setCurrentIndex(any                     ? static_cast<int>(kKinds.size())
+                               : found == kKinds.end() ? -1
+                                                       : static_cast<int>(found - kKinds.begin()));
+    }
+}
+
+void FckEntryDialog::Read()
+{
+    choice_.start = ReadFloor(start_, choice_.start);
+    choice_.end = ReadFloor(end_, choice_.end);
+    if (!fck_->currentText().isEmpty())
+        choice_.fck = ParseInt(fck_->currentText());
+    if (mode_ == Mode::Add) {
+        choice_.kinds.clear();
+        if (all_->isChecked()) {
+            choice_.kinds.push_back(MemberKind::Any);
+        } else {
+            for (std::size_t index = 0; index < kKinds.size(); ++index) {
+                if (kindChecks_.at(index)->isChecked())
+                    choice_.kinds.push_back(kKinds[index]);
+            }
+        }
+    } else if (kind_->currentIndex() >= 0) {
+        const int index = kind_->currentIndex();
+        choice_.kinds = {index < std::ssize(kKinds) ? kKinds.at(static_cast<std::size_t>(index))
+                                                    : MemberKind::Any};
+    }
+}
+
+bool FckEntryDialog::Validate()
+{
+    Read();
+    const bool oneEndAll = (choice_.start == kAllFloors) != (choice_.end == kAllFloors);
+    const bool differing = choice_.start == kDifferingFloor || choice_.end == kDifferingFloor;
+    if (oneEndAll)
+        return false;
+    if (mode_ == Mode::Add && (choice_.kinds.empty() || differing || choice_.fck <= 0))
+        return false;
+    if (mode_ == Mode::Change && choice_.fck != kDiffering && choice_.fck <= 0)
+        return false;
+    if (!differing && building_.CompareFloors(choice_.start, choice_.end) > 0) {
+        ShowWarning(this, kProgramCaption, GetMessageText(Message::BadFloorRange));
+        return false;
+    }
+    return true;
+}
+
+} // namespace kestrane

@@ -1,0 +1,137 @@
+#include "core/commands.h"
+#include "dialogs/member-settings/building_settings_window.h"
+#include "dialogs/member-settings/settings_commands.h"
+#include "dialogs/member-settings/tables/fck_page.h"
+#include "dialogs/member-settings/tables/lap_page.h"
+#include "model/building_object.h"
+#include "platform/strings.h"
+#include "support/members/test_site.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+#include "widgets/dialogs/option_sheet.h"
+#include "widgets/grid/grid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace test;
+
+FckTableRow Row(int start, int end, MemberKind kind, int fck)
+{
+    FckTableRow row;
+    row.Set(start, end, kind, fck);
+    return row;
+}
+
+struct FckPage : testing::Test {
+    TestSite site{{1, 2, 3, 4, 5, 6}};
+    ScriptedPrompts prompts;
+    CSetFckDlg page;
+
+    FckPage()
+    {
+        FckTable& table = Building().settings.fckTable;
+        table.RemoveAll();
+        table.Add(Row(1, 2, MemberKind::Any, 24));
+        table.Add(Row(6, 6, MemberKind::Any, 27));
+        page.Load(&Building(), 0);
+        Show(page);
+    }
+
+    BuildingObject& Building() { return site.GetBuilding(); }
+    const FckTable& Table() const { return page.WorkingCopy().fckTable; }
+    QString Floor(int floor) { return Building().GetFloorName(floor); }
+
+    /// The box of Add or Change, filled in and confirmed.
+    ModalScript::Step Fill(std::optional<int> start, std::optional<int> end, const QString& fck,
+                           std::vector<const char*> checks = {})
+    {
+        return [=, this](QWidget& box) {
+            if (start)
+                Choose(box, "startFloor", *start == kAllFloors ? u"All"_s : Floor(*start));
+            if (end)
+                Choose(box, "endFloor", *end == kAllFloors ? u"All"_s : Floor(*end));
+            if (!fck.isNull())
+                Find<QComboBox>(box, "fck")->setEditText(fck);
+            for (const char* check : checks)
+                Find<QCheckBox>(box, check)->click();
+            Click(box, "ok");
+            if (box.isVisible())
+                Click(box, "cancel");
+        };
+    }
+};
+
+TEST_F(FckPage, AddsARowForEachKindBeforeTheFirstRowThatStartsHigher)
+{
+    CheckLooks(page, u"fck_page"_s);
+    {
+        ModalScript script({Fill(3, 5, u"30"_s, {"kindAll", "kindMAT", "kindWALL"})});
+        Click(page, "add");
+    }
+    ASSERT_EQ(Table().GetCount(), 4);
+    EXPECT_EQ(Table()[1].kind, MemberKind::Wall);
+    EXPECT_EQ(Table()[2].kind, MemberKind::Mat);
+    EXPECT_EQ(Table()[2].fck, 30);
+    EXPECT_EQ(Table()[2].floors.codes.GetFirst(), 3);
+    EXPECT_TRUE(page.IsModified());
+}
+
+TEST_F(FckPage, RefusesAnAddWithOnlyOneEndOnEveryFloor)
+{
+    ModalScript script({Fill(kAllFloors, 5, u"30"_s)});
+    Click(page, "add");
+    EXPECT_EQ(Table().GetCount(), 2);
+    EXPECT_TRUE(prompts.Texts().isEmpty()) << "refused without a message";
+}
+
+TEST_F(FckPage, AChangeOverRowsWithDifferentFckKeepsEachUnlessOneIsGiven)
+{
+    page.Grid().SelectRow(1, true, true);
+    page.Grid().SelectRow(2, true, true);
+    QString shownFck = u"?"_s;
+    {
+        ModalScript script({[&](QWidget& box) {
+            shownFck = Find<QComboBox>(box, "fck")->currentText();
+            Choose(box, "kind", u"COLUMN"_s);
+            Click(box, "ok");
+        }});
+        Click(page, "change");
+    }
+    EXPECT_EQ(shownFck, u""_s);
+    EXPECT_EQ(Table()[0].fck, 24);
+    EXPECT_EQ(Table()[1].fck, 27);
+    EXPECT_EQ(Table()[0].kind, MemberKind::Column);
+    EXPECT_EQ(Table()[1].kind, MemberKind::Column);
+    EXPECT_EQ(Table()[1].floors.codes.GetFirst(), 6) << "floors that differ stay";
+}
+
+TEST_F(FckPage, TheLapPageOffersAnFckAddedOnThisPageBeforeItIsApplied)
+{
+    RegisterBuildingSettingsCommands(GetCommandTable());
+    ModalScript script(
+        {[this](QWidget& window) {
+             auto& sheet = dynamic_cast<COptionMainDlg&>(window);
+             const auto select = [&](const QString& caption) {
+                 sheet.SelectPage(
+                     std::ranges::find(sheet.Pages(), caption, &OptionPageEntry::caption)->treeItem);
+             };
+             select(u"Fck"_s);
+             Click(*sheet.CurrentPage(), "add");
+             select(u"이음/정착"_s);
+             EXPECT_EQ(TextOf(*sheet.CurrentPage(), "fck3"), u"35"_s);
+             Click(window, "cancel");
+         },
+         Fill(3, 4, u"35"_s)});
+    prompts.WillAnswer(Answer::No);
+    ShowBuildingSettingsWindow(Building(), nullptr, SettingsGroup::StandardTables, 11, true);
+    EXPECT_EQ(Building().settings.fckTable.GetCount(), 2);
+}
+
+} // namespace
+} // namespace kestrane
