@@ -5,6 +5,7 @@
 #include "dialogs/member-settings/lists/column/column_main_bar_page.h"
 #include "dialogs/member-settings/lists/column/column_side_bar_page.h"
 #include "dialogs/member-settings/lists/column/column_stirrup_page.h"
+#include "dialogs/member-settings/lists/schedule_commands.h"
 #include "platform/strings.h"
 #include "schedule/column_pictures.h"
 #include "schedule/column_ties.h"
@@ -26,6 +27,9 @@ constexpr int kFirstFloor = 1;
 constexpr int kFewestSideBars = 4;
 // The tab whose selected items the picture highlights.
 constexpr int kStirrupTab = 2;
+
+/// The drawn format that the user scanned last, for the next scan.
+int lastScanFormat = 0;
 
 const StdSettingsDB& DefaultSettings()
 {
@@ -90,6 +94,30 @@ void CSetMbColumnDlg::CommitBuffer(std::optional<int> index)
         buffer.outline = {};
     }
     TypedListPage::CommitBuffer(index);
+}
+
+// The schedule commands.
+
+bool CSetMbColumnDlg::CanScanSchedule() const
+{
+    return GetScheduleServices().startScan != nullptr;
+}
+
+bool CSetMbColumnDlg::CanOutputSchedule() const
+{
+    return GetScheduleServices().drawTable != nullptr;
+}
+
+void CSetMbColumnDlg::ScanSchedule()
+{
+    if (CanScanSchedule() && GetEditMode() == EditMode::Browse)
+        StartScheduleScan(*this, MemberKind::Column, lastScanFormat);
+}
+
+void CSetMbColumnDlg::OutputSchedule()
+{
+    if (GetEditMode() == EditMode::Browse)
+        DrawScheduleTable(*this, MemberKind::Column);
 }
 
 // The fields.

@@ -44,6 +44,10 @@ protected:
     bool StoreFields(bool strict) override;
     void SetFieldsEditable(bool editable) override;
     void RedrawPreview() override;
+    bool CanScanSchedule() const override;
+    bool CanOutputSchedule() const override;
+    void ScanSchedule() override;
+    void OutputSchedule() override;
 
 private:
     SectionKind CheckedKind() const;

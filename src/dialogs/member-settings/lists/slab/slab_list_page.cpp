@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "base/number_parse.h"
 #include "base/program_caption.h"
+#include "dialogs/member-settings/lists/schedule_commands.h"
 #include "dialogs/member-settings/lists/slab/slab_deck_page.h"
 #include "dialogs/member-settings/lists/slab/slab_rebar_page.h"
 #include "dialogs/member-settings/lists/slab/slab_type_editor.h"
@@ -14,6 +15,7 @@
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/windows/message_boxes.h"
+#include "widgets/windows/popup_menu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,6 +31,9 @@ const QString kDeckName = u"DECK"_s;
 const QString kRampName = u"RAMP"_s;
 constexpr int kSetLettersItem = 0;
 enum DetailPage { kRebarPage = 0, kDeckPage = 1 };
+
+/// The drawn format that the user scanned last, for the next scan; the footing list keeps its own.
+int lastScanFormat = 0;
 
 const StdSettingsDB& DefaultSettings()
 {
@@ -126,6 +131,58 @@ bool CSetMbSlabDlg::CheckLetters()
 bool CSetMbSlabDlg::PrepareNewType()
 {
     return CheckLetters();
+}
+
+// The schedule commands.
+
+bool CSetMbSlabDlg::CanScanSchedule() const
+{
+    return GetScheduleServices().startScan != nullptr;
+}
+
+bool CSetMbSlabDlg::CanOutputSchedule() const
+{
+    return GetScheduleServices().drawTable != nullptr;
+}
+
+void CSetMbSlabDlg::ScanSchedule()
+{
+    if (!CanScanSchedule() || GetEditMode() != EditMode::Browse)
+        return;
+    // Letters given only now have no types yet that a scan could match.
+    if (letters_.IsEmpty()) {
+        CheckLetters();
+        return;
+    }
+    StartScheduleScan(*this, MemberKind::Slab, lastScanFormat);
+}
+
+std::optional<CSetMbSlabDlg::TableKind> CSetMbSlabDlg::ChooseTableKind()
+{
+    const bool decks = std::ranges::any_of(GetList(), [](const MbSlabType& t) { return t.letter == kDeckLetter; });
+    const bool others = std::ranges::any_of(GetList(), [](const MbSlabType& t) { return t.letter != kDeckLetter; });
+    if (decks != others)
+        return decks ? TableKind::Deck : TableKind::RC;
+    const QStringList items{u"=== 슬라브 일람표 ========="_s, u"RC SLAB"_s, u"DECK SLAB"_s};
+    const int chosen = ShowPopupMenu(this, items);
+    if (chosen == kFirstMenuId + 1)
+        return TableKind::RC;
+    if (chosen == kFirstMenuId + 2)
+        return TableKind::Deck;
+    return std::nullopt;
+}
+
+void CSetMbSlabDlg::OutputSchedule()
+{
+    if (GetEditMode() != EditMode::Browse)
+        return;
+    if (!GetList().IsEmpty()) {
+        const std::optional<TableKind> kind = ChooseTableKind();
+        if (!kind)
+            return;
+        tableKind_ = *kind;
+    }
+    DrawScheduleTable(*this, MemberKind::Slab);
 }
 
 // The fields.

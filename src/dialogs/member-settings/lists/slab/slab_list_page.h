@@ -27,6 +27,10 @@ public:
     /// The letters that the edited list is read in.
     const SlabLetterTable& Letters() const { return letters_; }
 
+    /// Which table the schedule output draws.
+    enum class TableKind { RC = 0, Deck = 1 };
+    TableKind GetTableKind() const { return tableKind_; }
+
     void Shown(int subPage) override;
     void PressExtraButton(ExtraButton button) override;
 
@@ -46,6 +50,10 @@ protected:
     bool StoreFields(bool strict) override;
     void SetFieldsEditable(bool editable) override;
     void RedrawPreview() override;
+    bool CanScanSchedule() const override;
+    bool CanOutputSchedule() const override;
+    void ScanSchedule() override;
+    void OutputSchedule() override;
 
 private:
     /// Whether the user confirmed a letter table, which the building then has at once.
@@ -58,7 +66,11 @@ private:
     void OnTypeChosen();
     void OnDetailChanged();
 
+    /// Asks for RC or deck slabs when the list has both; nothing when the user closes the menu.
+    std::optional<TableKind> ChooseTableKind();
+
     SlabLetterTable letters_;
+    TableKind tableKind_ = TableKind::RC;
     QComboBox* typeBox_;
     QLineEdit* thickness_;
     QComboBox* grade_;

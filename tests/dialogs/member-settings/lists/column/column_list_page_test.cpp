@@ -1,6 +1,7 @@
 #include "base/messages.h"
 #include "dialogs/member-settings/lists/column/column_list_page.h"
 #include "platform/strings.h"
+#include "records/typed_buffer.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
@@ -108,6 +109,46 @@ TEST_F(ColumnListPageTest, TheGradeMenuMakesEveryBarAuto)
     page.PressExtraButton(ExtraButton::First);
     EXPECT_EQ(page.GetList()[0].mainBar.grade, kGradeAuto);
     EXPECT_EQ(page.GetState(), 1);
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(ColumnListPageTest, ConfirmingWithoutAnEditKeepsEveryValue)
+{
+    MbColumnList& columns = GetSchedules(Building().settings).columns;
+    MbColumnType wall;
+    wall.Reset(u"C2"_s, 2);
+    wall.SetSize(600, 900);
+    wall.wallSide = kColumnSideY;
+    wall.wallBarCount = 8;
+    wall.hoopEndSpacing = 100;
+    wall.mainHoopSpacing = 300;
+    wall.mainHoopEndSpacing = 150;
+    columns.AddCopy(wall);
+    MbColumnType round;
+    round.Reset(u"C3"_s, 3);
+    round.shape = SectionKind::Circle;
+    round.SetBarCount(0, 10);
+    columns.AddCopy(round);
+    const auto written = [&] {
+        UcTypedBuffer out;
+        columns.Write(out);
+        return out.Serialize();
+    };
+    const QByteArray before = written();
+    CSetMbColumnDlg page;
+    Open(page);
+    for (const int row : {1, 2}) {
+        ClickGridCell(page.Grid(), row, 1);
+        Click(page, "editButton");
+        Click(page, "acceptButton");
+    }
+    ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(written(), before);
 }
 
 } // namespace

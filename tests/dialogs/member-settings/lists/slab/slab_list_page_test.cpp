@@ -1,12 +1,16 @@
 #include "base/messages.h"
+#include "dialogs/member-settings/lists/schedule_commands.h"
 #include "dialogs/member-settings/lists/slab/slab_list_page.h"
 #include "platform/strings.h"
+#include "records/typed_buffer.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "widgets/grid/grid.h"
 
 #include <QComboBox>
+#include <QMenu>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace kestrane {
@@ -147,6 +151,97 @@ TEST_F(SlabListPageTest, TheGradeChoiceMakesEveryBarAuto)
             EXPECT_EQ(layer.bar.grade, kGradeAuto);
     }
     EXPECT_EQ(page.GetState(), 1);
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+using namespace test;
+
+class SlabListScheduleTest : public SlabListPageTest {
+protected:
+    SlabListScheduleTest()
+    {
+        InstallScheduleServices({.startScan = [this](const ScheduleScanRequest&) { return ++scans > 0; },
+                                 .drawTable = [](UcCadLink&, MemberKind, const MemberListPage&) { return true; }});
+    }
+    ~SlabListScheduleTest() override { InstallScheduleServices({}); }
+
+    void AddDeck()
+    {
+        Click(page, "newButton");
+        Choose(page, "typeBox", u"DECK"_s);
+        Click(page, "acceptButton");
+    }
+
+    int scans = 0;
+};
+
+TEST_F(SlabListScheduleTest, OnlyAMixedListAsksWhichTableToDraw)
+{
+    Open();
+    AddDeck();
+    Click(page, "outputButton");
+    EXPECT_EQ(page.GetTableKind(), CSetMbSlabDlg::TableKind::Deck);
+    AddNew();
+    ModalScript script({[](QWidget& window) {
+        auto& menu = static_cast<QMenu&>(window);
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(menu.actions()[1]).center());
+    }});
+    Click(page, "outputButton");
+    EXPECT_EQ(page.GetTableKind(), CSetMbSlabDlg::TableKind::RC);
+}
+
+TEST_F(SlabListScheduleTest, AScanWithoutLettersAsksForThemAndScansNothing)
+{
+    Building().settings.slabLetters.DeleteAll();
+    Open();
+    Click(page, "scanButton");
+    EXPECT_EQ(prompts.Texts().value(0), GetMessageText(Message::AskSetSlabType));
+    EXPECT_EQ(scans, 0);
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+QByteArray Written(const MbSlabList& list, const SlabLetterTable& letters)
+{
+    UcTypedBuffer out;
+    list.Write(out);
+    letters.Write(out);
+    return out.Serialize();
+}
+
+TEST_F(SlabListPageTest, ConfirmingWithoutAnEditKeepsEveryValue)
+{
+    MbSlabList& slabs = GetSchedules(Building().settings).slabs;
+    MbSlabType& deck = slabs.AddNewType(Building().settings.slabLetters, kDeckLetter);
+    deck.InitNew(u"D1"_s);
+    deck.letter = kDeckLetter;
+    deck.top[1] = {{0, 13}, 10, 150};
+    MbSlabType& oneWay = slabs.AddNewType(Building().settings.slabLetters, u'C');
+    oneWay.InitNew(u"S3"_s);
+    oneWay.letter = u'C';
+    oneWay.zones = {0.3, 0.5, SlabZoneRatios::kOneWay};
+    oneWay.thickness = 250;
+    const QByteArray before = Written(slabs, Building().settings.slabLetters);
+    ASSERT_TRUE(deck.IsComplete(Building().settings.slabLetters));
+    ASSERT_TRUE(oneWay.IsComplete(Building().settings.slabLetters));
+    Open();
+    for (const int row : {1, 2}) {
+        ClickGridCell(page.Grid(), row, 1);
+        Click(page, "editButton");
+        Click(page, "acceptButton");
+        ASSERT_EQ(page.GetEditMode(), MemberListPage::EditMode::Browse) << row << prompts.Texts().join(u"|"_s).toStdString();
+    }
+    ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(Written(slabs, Building().settings.slabLetters), before);
 }
 
 } // namespace
