@@ -7,6 +7,8 @@
 #include "cadlink/read_requests.h"
 #include "core/app_core.h"
 #include "dialogs/member-settings/lists/girder/girder_list_page.h"
+#include "dialogs/member-settings/lists/girder/width_bar_batch_dialog.h"
+#include "model/building_object.h"
 #include "widgets/dialogs/choice_dialogs.h"
 #include "widgets/dialogs/input_box.h"
 #include "widgets/windows/message_boxes.h"
@@ -149,7 +151,23 @@ void GirderListPage::RunShapeMenu()
         if (changed > 0)
             RefillAndMarkModified();
         ShowWarning(this, kProgramCaption, FormatMessageText(Message::CountMembersChanged, changed));
+    } else if (chosen == kWidthBars) {
+        SetWidthBarsOfAllTypes();
     }
+}
+
+void GirderListPage::SetWidthBarsOfAllTypes()
+{
+    BuildingObject* building = GetSourceBuilding();
+    if (!building)
+        return;
+    CSetWFixAutoDlg dialog(building->settings, window());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const WidthBarForm form = dialog.straightSupport ? WidthBarForm::Straight : WidthBarForm::Bent;
+    EditedList().SetWidthBars(Settings(), form, dialog.supportDiameter, dialog.onlyWithThreeBars ? 3 : 1);
+    RefillAndMarkModified();
+    ShowWarning(this, kProgramCaption, u"Ok Done."_s);
 }
 
 void GirderListPage::ExplainOuterEndRule()

@@ -61,6 +61,7 @@ private:
     bool ResetListGrades(const QString& title, GirderBars bars);
     bool SetSelectedGrades(const QString& title, GirderBars bars);
     void RunShapeMenu();
+    void SetWidthBarsOfAllTypes();
     void ExplainOuterEndRule();
     void PickOuterEndRule();
     void OnArrangementClicked();

@@ -1,6 +1,7 @@
 #include "base/messages.h"
 #include "dialogs/member-settings/lists/girder/girder_list_page.h"
 #include "dialogs/member-settings/lists/schedule_commands.h"
+#include "dialogs/member-settings/lists/girder/width_bar_batch_dialog.h"
 #include "platform/strings.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
@@ -96,6 +97,37 @@ TEST(GirderListSchedule, TheScheduleCommandsAppearWithTheirProvidersAndAnEmptyLi
     EXPECT_EQ(drawn, 0);
     EXPECT_EQ(prompts.Texts().size(), 1);
     InstallScheduleServices({});
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST(WidthBarBatchDialog, SwitchingToCountsShowsTheUsualCountsAndSpacingStoresThemNegated)
+{
+    TestSite site({1, 2, 3});
+    StdSettingsDB& settings = site.GetBuilding().settings;
+    settings.Set(GirderOption::GirderWidthBarEndCount, 0);
+    settings.Set(GirderOption::GirderWidthBarMiddleCount, 0);
+    settings.Set(GirderOption::GirderWidthBarSpacing, 1200);
+    {
+        CSetWFixAutoDlg dialog(settings);
+        Show(dialog);
+        Click(dialog, "bySpacing");
+        CheckLooks(dialog, u"width_bar_batch_dialog"_s);
+        Click(dialog, "byCount");
+        EXPECT_EQ(TextOf(dialog, "endCount"), u"N=2"_s);
+        EXPECT_EQ(TextOf(dialog, "middleCount"), u"N=4"_s);
+        Click(dialog, "bySpacing");
+        Type(dialog, "spacingEdit", u"1000"_s);
+        Click(dialog, "ok");
+    }
+    EXPECT_EQ(settings.Get(GirderOption::GirderWidthBarEndCount), -2);
+    EXPECT_EQ(settings.Get(GirderOption::GirderWidthBarMiddleCount), -4);
+    EXPECT_EQ(settings.Get(GirderOption::GirderWidthBarSpacing), 1000);
+    EXPECT_EQ(CSetWFixAutoDlg::StoredCounts(-3, 5, true), std::pair(3, 5));
 }
 
 } // namespace
