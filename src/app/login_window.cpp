@@ -97,9 +97,7 @@ qint64 CAppMainDlg::OnMessage(const PeerMessage& message)
             handlers_.functionKey(static_cast<int>(message.lParam));
         return kHandled;
     case ProgramMessage::DrawingEvent:
-        if (handlers_.drawingEvent)
-            handlers_.drawingEvent(static_cast<DrawingEvent>(message.lParam));
-        return kHandled;
+        return handlers_.drawingEvent ? handlers_.drawingEvent(static_cast<DrawingEvent>(message.lParam)) : 0;
     case ProgramMessage::CopyData:
         if (message.text != kNestingWord)
             return 0;

@@ -26,7 +26,8 @@ struct MainWindowHandlers {
     /// A numbered command, from an alias typed in the host.
     std::function<void(int command, int subNumber)> command;
     std::function<void(int key)> functionKey;
-    std::function<void(DrawingEvent)> drawingEvent;
+    /// A save is answered with the number of the building whose data the drawing keeps a copy of, or 0.
+    std::function<qint64(DrawingEvent)> drawingEvent;
     /// Whether a user is logged in, as the plug-in asks.
     std::function<bool()> isLoggedIn;
     /// The nesting program has left a table to draw.

@@ -108,7 +108,7 @@ KestraneShell::KestraneShell(CAppCore& core, StartArguments arguments)
     handlers.nestingTable = [this] {
         RunCommand({static_cast<int>(NestingCommand::DrawNestingResult), 0, 0, nullptr});
     };
-    handlers.drawingEvent = [this](DrawingEvent event) { OnDrawingEvent(event); };
+    handlers.drawingEvent = [this](DrawingEvent event) { return OnDrawingEvent(event); };
     main_ = std::make_unique<CAppMainDlg>(arguments_.cadWindow, std::move(handlers));
     core_.SetMainWindow(main_.get());
     core_.GetLink().SetOwnWnd(main_->Token());
@@ -263,14 +263,16 @@ void KestraneShell::ExitProgram(QWidget* parent)
     emit Finished();
 }
 
-void KestraneShell::OnDrawingEvent(DrawingEvent event)
+qint64 KestraneShell::OnDrawingEvent(DrawingEvent event)
 {
     if (!loggedIn_ || (event != DrawingEvent::Activated && event != DrawingEvent::Saving))
-        return;
+        return 0;
     // The drawing's sheet file, and a word on the schedules whose tags changed behind them.
     const DrawingEventResult result = OnDrawingChanged();
     if (!result.notice.isEmpty())
         core_.PostDeferredMessage(result.notice, kChangedScheduleNoticeDelay);
+    // A saved drawing takes a copy of its building's data along.
+    return event == DrawingEvent::Saving ? core_.WriteBuildingKeyFile() : 0;
 }
 
 void KestraneShell::RefreshWindows()

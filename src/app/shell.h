@@ -91,7 +91,7 @@ private:
     void OnBuildingChosen(const QString& name);
     void OnFloorChosen(int floor);
     void RefreshWindows();
-    void OnDrawingEvent(DrawingEvent event);
+    qint64 OnDrawingEvent(DrawingEvent event);
     CommandSituation Situation() const;
 
     CAppCore& core_;

@@ -2,6 +2,7 @@
 
 #include "base/number_parse.h"
 #include "base/text_file.h"
+#include "records/building_notice.h"
 #include "platform/user_folders.h"
 
 #include <QDir>
@@ -111,7 +112,7 @@ int CAppCore::WriteBuildingKeyFile() const
     if (!building)
         return 0;
     const int id = building->GetId(true);
-    const QString path = GetPrivateFolder() + u"/lk%1.txt"_s.arg(id);
+    const QString path = BuildingNoticePath(id);
     const QString text = u"Kestrane%1\n0\n%2"_s.arg(id).arg(building->GetDbfPath());
     return WriteTextFile(path, text) ? id : 0;
 }

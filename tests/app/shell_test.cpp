@@ -9,13 +9,18 @@
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "settings/drawing/environment_paths.h"
 #include "plugin/command_window.h"
+#include "plugin/cad/named_dictionaries.h"
 #include "plugin/host_frame.h"
+#include "platform/safe_file.h"
+#include "records/building_notice.h"
+#include "records/typed_buffer.h"
 #include "support/cad/test_cad.h"
 #include "support/members/test_member.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -62,6 +67,36 @@ TEST(Shell, EveryLeafOfThePaletteHasANameAndAHandler)
     }
     EXPECT_FALSE(GetCommandTable().Find(MemberEditorCommand(kTestKind))) << "the commands end with the shell";
     UnregisterMemberKindEditor(kTestKind);
+}
+
+TEST(Shell, ASavedDrawingTakesACopyOfTheCurrentBuildingAlong)
+{
+    ShellInHost program;
+    ASSERT_TRUE(program.shell.LogInLocal());
+    SiteRow* site = program.core.siteData.AddLocalSite({u"현장"_s, 4, 0, 0});
+    ASSERT_TRUE(program.core.OpenSite(site));
+    BuildingRecord record;
+    record.levelNames[3] = u"101동"_s;
+    record.schedule.SetCounts(0, 2, 0);
+    BuildingObject* building = program.core.CreateBuilding(record);
+    ASSERT_TRUE(program.core.SelectBuilding(building));
+    const int id = building->GetId(true);
+    const std::optional<QByteArray> file = ReadWholeFile(building->GetDbfPath());
+    ASSERT_TRUE(file);
+    program.cad.Settle();
+
+    const QTemporaryDir folder;
+    program.cad.editor.Docs().Save(program.cad.editor.Doc(), folder.filePath(u"plan.dxf"_s));
+    program.cad.editor.Execute(u"SAVE"_s);
+    program.cad.SaveAndReopen();
+    const QByteArray* stored = GetDictObjectData(program.cad.Db(), u"Kestrane%1"_s.arg(id), u"0"_s);
+    ASSERT_NE(stored, nullptr);
+    UcTypedBuffer copy;
+    UcTypedBuffer original;
+    ASSERT_TRUE(copy.Parse(*stored));
+    ASSERT_TRUE(original.Parse(*file));
+    EXPECT_TRUE(copy.Equals(original));
+    EXPECT_FALSE(QFileInfo::exists(BuildingNoticePath(id))) << "the notice is read once";
 }
 
 /// The program started alone, in the test's home.

@@ -71,7 +71,7 @@ void ResetMirror(XCommandWnd& window)
 
 void ExportUserTakeoff(XCommandWnd& window)
 {
-    TakeoffExport(window).Export(TakeoffMode::User, kFormatFromSite);
+    TakeoffExport(window).ExportTakeoff(TakeoffMode::User, kFormatFromSite);
 }
 
 void StartOrShowProgram(XCommandWnd& window)

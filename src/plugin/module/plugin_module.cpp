@@ -75,7 +75,7 @@ void QoEditModule::DrawingSaving(drafter::Document&)
     if (!window_ || window_->state.commands.IsEmpty())
         return;
     window_->NotifyDocument(DrawingEvent::Saving);
-    TakeoffExport(*window_).Export(TakeoffMode::Save, kFormatFromSite);
+    TakeoffExport(*window_).ExportTakeoff(TakeoffMode::Save, kFormatFromSite);
 }
 
 void QoEditModule::DocumentActivated(drafter::Document*)

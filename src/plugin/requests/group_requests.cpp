@@ -287,7 +287,7 @@ void ExportChosenDrawing(Request& request)
         takeoff += kTakeoffFileSuffix;
         // Only a take-off file is ever deleted, whatever name was picked.
         QFile::remove(takeoff);
-        TakeoffExport(request.window).Export(TakeoffMode::Request, request.args.int15);
+        TakeoffExport(request.window).ExportTakeoff(TakeoffMode::Request, request.args.int15);
     }
     request.Result(1);
 }

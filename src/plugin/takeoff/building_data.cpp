@@ -5,15 +5,9 @@
 #include "plugin/cad/named_dictionaries.h"
 #include "records/typed_buffer.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace kestrane {
-
-QString BuildingNoticePath(int building)
-{
-    return QDir::temp().filePath(u"lk%1.txt"_s.arg(building));
-}
 
 void StoreBuildingData(drafter::Database& db, int building)
 {

@@ -2,16 +2,13 @@
 /// notice file when the drawing is saved, and the plug-in stores them in the drawing's dictionaries.
 #pragma once
 
-#include <QString>
+#include "records/building_notice.h"
 
 namespace drafter {
 class Database;
 }
 
 namespace kestrane {
-
-/// "lk<n>.txt" in the temporary folder.
-QString BuildingNoticePath(int building);
 
 /// Each record of the notice file: a dictionary, a key and the file that goes under it. A file that does
 /// not read leaves the entry as it was. The notice file is deleted once read.

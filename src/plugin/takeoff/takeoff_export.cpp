@@ -146,7 +146,7 @@ QString TakeoffExport::Application() const
     return window_.state.nameText.isEmpty() ? kProgramName : window_.state.nameText;
 }
 
-void TakeoffExport::Export(TakeoffMode mode, int format)
+void TakeoffExport::ExportTakeoff(TakeoffMode mode, int format)
 {
     Editor& editor = window_.editor;
     const QString drawing = GetDrawingPath(editor);
@@ -174,9 +174,9 @@ void TakeoffExport::Export(TakeoffMode mode, int format)
         switch (format) {
         case 0:
             if (chosen()) {
-                const bool written = ExportTagSchedules(output, unfixed, selection);
-                if (written || mode != TakeoffMode::Save)
-                    ReportWrite(editor, found->setName, written);
+                // The main program writes this file; without one nothing is written and nothing said.
+                if (ExportTagSchedules(output, unfixed, selection))
+                    ReportWrite(editor, found->setName, true);
             }
             break;
         case 2:

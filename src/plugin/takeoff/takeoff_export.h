@@ -34,7 +34,7 @@ class TakeoffExport {
 public:
     explicit TakeoffExport(XCommandWnd& window) : window_(window) {}
 
-    void Export(TakeoffMode mode, int format);
+    void ExportTakeoff(TakeoffMode mode, int format);
     /// The tag schedules of a drawing file that is not open, next to it as ".rbx". False when none was
     /// written.
     bool ExportDrawingTagData(const QString& drawingPath);
