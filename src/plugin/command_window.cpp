@@ -67,7 +67,7 @@ XCommandWnd::XCommandWnd(drafter::Editor& host, const QString& folder)
     UseExchangeFolderOf(Token());
     program_ = std::make_unique<ProgramWatch>(*this);
     tagReactor_ = std::make_unique<XTAGReactor>(this);
-    palette_ = std::make_unique<PaletteKeeper>(*this);
+    palette_ = std::make_unique<XCommandBar>(*this);
     commandBar_ = std::make_unique<CommandBarSlot>(*this);
     clicks_ = std::make_unique<ClickHandler>(*this);
     progress_ = std::make_unique<ProgressDisplay>();
@@ -77,11 +77,11 @@ XCommandWnd::~XCommandWnd()
 {
     for (auto& [id, timer] : timers_)
         timer->stop();
-    palette_->Show(false);
+    palette_->ShowPalette(false);
     // The program is told to close first, so that it keeps its settings; only one that hangs is ended.
     if (HasDrawing())
         program_->EndProgram(kProgramGrace);
-    commandBar_->Close();
+    commandBar_->CloseCommandBar();
     tagReactor_->Detach(nullptr);
     preview.reset();
 }
@@ -364,7 +364,7 @@ bool XCommandWnd::KeyFilter(Qt::Key key)
             return false;
         if (state.callbackWindow != EndpointToken::None) {
             if (palette_->IsVisible())
-                palette_->Show(true);
+                palette_->ShowPalette(true);
             Post(state.callbackWindow, MakeMessage(Token(), LinkNotice::EscapePressed));
         }
         ResetInputMethod();
@@ -546,8 +546,8 @@ void XCommandWnd::WatchPalette()
         return;
     StopTimer(WindowTimer::PaletteWatch);
     palette_->ClearHostedWindow();
-    palette_->Show(false);
-    commandBar_->Close();
+    palette_->ShowPalette(false);
+    commandBar_->CloseCommandBar();
     frame_->SetEnabled(true);
 }
 

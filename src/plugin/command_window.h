@@ -23,7 +23,7 @@ namespace kestrane {
 class ClickHandler;
 class CommandBarSlot;
 class CPreviewWnd;
-class PaletteKeeper;
+class XCommandBar;
 class ProgramWatch;
 class ProgressDisplay;
 class XTAGReactor;
@@ -73,7 +73,7 @@ public:
     HostFrame& Frame() const { return *frame_; }
     ProgramWatch& Program() const { return *program_; }
     XTAGReactor& TagReactor() const { return *tagReactor_; }
-    PaletteKeeper& Palette() const { return *palette_; }
+    XCommandBar& Palette() const { return *palette_; }
     CommandBarSlot& CommandBar() const { return *commandBar_; }
     ClickHandler& Clicks() const { return *clicks_; }
     /// The `ReadProgress` for long readings.
@@ -160,7 +160,7 @@ private:
     std::map<WindowTimer, QTimer*> timers_;
     std::unique_ptr<ProgramWatch> program_;
     std::unique_ptr<XTAGReactor> tagReactor_;
-    std::unique_ptr<PaletteKeeper> palette_;
+    std::unique_ptr<XCommandBar> palette_;
     std::unique_ptr<CommandBarSlot> commandBar_;
     std::unique_ptr<ClickHandler> clicks_;
     std::unique_ptr<ProgressDisplay> progress_;

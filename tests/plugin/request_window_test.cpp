@@ -141,12 +141,12 @@ TEST(RequestWindow, TheHostPathAndThePaletteAreTheHostsOwn)
     attach.AddKeyInt(Int15, static_cast<int>(PaneAction::Attach));
     attach.AddKeyHandle(Handle3, UcEntId{ToNumber(commands.Token())});
     EXPECT_EQ(cad.Ask(LinkRequest::DockedPane, attach).result, 1);
-    cad.Plugin().Palette().Show(true);
+    cad.Plugin().Palette().ShowPalette(true);
     EXPECT_FALSE(cad.Plugin().Palette().IsVisible());
     EXPECT_EQ(cad.CountNotices(LinkNotice::PaletteShown), 1);
 
     commands.SetInfo({.title = u"QTV_COMMAND1"_s, .parent = cad.Plugin().Frame().Token()});
-    cad.Plugin().Palette().Show(true);
+    cad.Plugin().Palette().ShowPalette(true);
     EXPECT_TRUE(cad.Plugin().Palette().IsVisible());
     EXPECT_EQ(cad.CountNotices(LinkNotice::PaletteShown), 2);
     EXPECT_EQ(dockNotices, 1);

@@ -87,7 +87,7 @@ void StartOrShowProgram(XCommandWnd& window)
     if (info && info->visible)
         SendCopyDataText(found, u"Login"_s);
     else if (window.CurrentRequest() != kStartFromCommand)
-        window.Palette().Toggle();
+        window.Palette().TogglePalette();
 }
 
 struct HostCommand {

@@ -118,7 +118,7 @@ qint64 ProgramWatch::OnLoginRequest(LinkRequest request)
     } else {
         CloseProgram(false);
         loginState_ %= kLoggedIn;
-        window_.Palette().Show(false);
+        window_.Palette().ShowPalette(false);
     }
     return 1;
 }
@@ -194,7 +194,7 @@ void ProgramWatch::WatchProgram()
         return;
     window_.StopTimer(WindowTimer::ProgramWatch);
     CloseProgram(true);
-    window_.CommandBar().Close();
+    window_.CommandBar().CloseCommandBar();
     window_.Frame().SetEnabled(true);
     window_.Frame().BringToFront();
 }

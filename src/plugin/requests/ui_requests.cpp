@@ -65,21 +65,21 @@ void ShowCommandBar(Request& request)
         QStringList commands;
         for (const QString& item : items)
             commands.append(item.trimmed().section(u' ', 0, 0).toUpper());
-        bar.Open(request.args.text1, items, commands, action - kCommandBarShow);
+        bar.OpenCommandBar(request.args.text1, items, commands, action - kCommandBarShow);
         request.Result(1);
         return;
     }
     switch (static_cast<CommandBarAction>(action)) {
     case CommandBarAction::Close:
-        bar.Close();
+        bar.CloseCommandBar();
         request.Result(1);
         return;
     case CommandBarAction::GetSelected:
         request.Result(1);
-        request.answer.AddKeyInt(Int15, bar.GetItem());
+        request.answer.AddKeyInt(Int15, bar.GetCommandBarItem());
         return;
     case CommandBarAction::Select:
-        bar.SelectItem(request.args.int7 - 1);
+        bar.SelectCommandBarItem(request.args.int7 - 1);
         request.Result(1);
         return;
     case CommandBarAction::Menu:
@@ -88,7 +88,7 @@ void ShowCommandBar(Request& request)
             return;
         }
         request.Result(1);
-        request.answer.AddKeyInt(Int15, ShowPopupMenu(bar.Bar(), request.args.text1.split(u'\n')) - 1000);
+        request.answer.AddKeyInt(Int15, ShowPopupMenu(bar.Bar(), request.args.text1.split(u'\n')) - (kFirstMenuId - 1));
         return;
     default:
         request.Result(0);
@@ -97,10 +97,10 @@ void ShowCommandBar(Request& request)
 
 void DockedPane(Request& request)
 {
-    PaletteKeeper& palette = request.window.Palette();
+    XCommandBar& palette = request.window.Palette();
     const int action = request.args.int15;
     if (action == static_cast<int>(PaneAction::Create)) {
-        palette.Create();
+        palette.CreatePalette();
         request.Result(palette.Exists());
         if (palette.Exists())
             request.answer.AddKeyHandle(Handle3, UcEntId{ToNumber(palette.Token())});

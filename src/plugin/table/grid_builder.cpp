@@ -133,38 +133,51 @@ public:
     {
         for (int row = 0; row < table_.GetRowCount(); ++row) {
             for (int column = 0; column < table_.GetColumnCount(); ++column) {
-                if (row > 0)
-                    MergeDown(row, column);
-                if (column > 0)
-                    MergeRight(row, column);
+                if (row > 0 && CanMerge({row - 1, column}, {row, column}))
+                    MergeCells({row - 1, column}, {row, column});
+                if (column > 0 && CanMerge({row, column - 1}, {row, column}))
+                    MergeCells({row, column - 1}, {row, column});
                 table_.AddCell(row, column);
             }
         }
     }
 
 private:
-    void MergeDown(int row, int column)
+    struct Position {
+        int row;
+        int column;
+    };
+
+    /// `b` lies right of or below `a`; the cell that covers `a` grows over `b` when the whole side
+    /// that they share is open.
+    bool CanMerge(Position a, Position b)
     {
-        UcGridCell& above = *table_.AddCell(row - 1, column);
-        if (&above == table_.GetCell(row, column))
-            return;
-        for (int c = above.Range().firstColumn; c <= above.Range().lastColumn; ++c) {
-            if (!IsOpenBetween(horizontal_, table_.GetCellRect(row - 1, c), table_.GetCellRect(row, c)))
-                return;
+        const bool right = b.column > a.column;
+        const Rulings& between = right ? vertical_ : horizontal_;
+        if (!IsOpenBetween(between, table_.GetCellRect(a.row, a.column), table_.GetCellRect(b.row, b.column)))
+            return false;
+        const GridRange span = table_.AddCell(a.row, a.column)->Range();
+        if (right) {
+            for (int r = span.firstRow; r <= span.lastRow; ++r)
+                if (!IsOpenBetween(between, table_.GetCellRect(r, a.column), table_.GetCellRect(r, b.column)))
+                    return false;
+            return true;
         }
-        table_.GrowCell(above, row - above.Range().lastRow, 0);
+        for (int c = span.firstColumn; c <= span.lastColumn; ++c)
+            if (!IsOpenBetween(between, table_.GetCellRect(a.row, c), table_.GetCellRect(b.row, c)))
+                return false;
+        return true;
     }
 
-    void MergeRight(int row, int column)
+    void MergeCells(Position a, Position b)
     {
-        UcGridCell& left = *table_.AddCell(row, column - 1);
-        if (&left == table_.GetCell(row, column))
+        UcGridCell& cell = *table_.AddCell(a.row, a.column);
+        if (&cell == table_.GetCell(b.row, b.column))
             return;
-        for (int r = left.Range().lastRow; r >= left.Range().firstRow; --r) {
-            if (!IsOpenBetween(vertical_, table_.GetCellRect(r, column - 1), table_.GetCellRect(r, column)))
-                return;
-        }
-        table_.GrowCell(left, 0, column - left.Range().lastColumn);
+        if (b.column > a.column)
+            table_.GrowCell(cell, 0, 1);
+        else
+            table_.GrowCell(cell, 1, 0);
     }
 
     static bool IsOpenBetween(const Rulings& lines, const std::optional<CellRect>& a,

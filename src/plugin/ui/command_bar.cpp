@@ -95,12 +95,12 @@ void CCommandButtonDlg::Cancel()
     selected_ = 0;
     SendCommandString(window_.editor, u" "_s, false);
     // The bar goes once its own click has ended.
-    QTimer::singleShot(0, &window_, [&window = window_] { window.CommandBar().Discard(); });
+    QTimer::singleShot(0, &window_, [&window = window_] { window.CommandBar().CloseCommandBarWindow(); });
 }
 
 CommandBarSlot::~CommandBarSlot() = default;
 
-void CommandBarSlot::Open(const QString& title, const QStringList& labels, const QStringList& commands,
+void CommandBarSlot::OpenCommandBar(const QString& title, const QStringList& labels, const QStringList& commands,
                           int selected)
 {
     if (labels.isEmpty())
@@ -116,25 +116,25 @@ void CommandBarSlot::Open(const QString& title, const QStringList& labels, const
     }
 }
 
-void CommandBarSlot::Close()
+void CommandBarSlot::CloseCommandBar()
 {
     if (bar_)
         lastChoice_ = bar_->Selected();
-    Discard();
+    CloseCommandBarWindow();
 }
 
-void CommandBarSlot::Discard()
+void CommandBarSlot::CloseCommandBarWindow()
 {
     bar_.reset();
 }
 
-void CommandBarSlot::SelectItem(int index)
+void CommandBarSlot::SelectCommandBarItem(int index)
 {
     if (bar_)
         bar_->Select(index + 1);
 }
 
-int CommandBarSlot::GetItem() const
+int CommandBarSlot::GetCommandBarItem() const
 {
     return bar_ ? bar_->Selected() : 1;
 }

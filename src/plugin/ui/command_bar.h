@@ -54,16 +54,16 @@ public:
     ~CommandBarSlot();
 
     /// Needs a first label; `selected` is limited to the items, 0 stays none.
-    void Open(const QString& title, const QStringList& labels, const QStringList& commands, int selected);
+    void OpenCommandBar(const QString& title, const QStringList& labels, const QStringList& commands, int selected);
     /// Remembers the selected item as the last choice.
-    void Close();
+    void CloseCommandBar();
     /// Closes the bar without remembering, as its own Cancel does.
-    void Discard();
+    void CloseCommandBarWindow();
     CCommandButtonDlg* Bar() const { return bar_.get(); }
     /// From 0; nothing without a bar.
-    void SelectItem(int index);
+    void SelectCommandBarItem(int index);
     /// The selected item while a bar is shown, else 1.
-    int GetItem() const;
+    int GetCommandBarItem() const;
     int LastChoice() const { return lastChoice_; }
 
 private:

@@ -32,14 +32,14 @@ int PaletteSize()
 
 } // namespace
 
-PaletteKeeper::PaletteKeeper(XCommandWnd& window) : window_(window) {}
+XCommandBar::XCommandBar(XCommandWnd& window) : window_(window) {}
 
-PaletteKeeper::~PaletteKeeper()
+XCommandBar::~XCommandBar()
 {
     delete dock_.data();
 }
 
-void PaletteKeeper::Create()
+void XCommandBar::CreatePalette()
 {
     if (Exists())
         return;
@@ -63,7 +63,7 @@ void PaletteKeeper::Create()
     window_.StartTimer(WindowTimer::PaletteWatch, kWatchPeriod);
 }
 
-void PaletteKeeper::Publish()
+void XCommandBar::Publish()
 {
     EndpointInfo info{.title = kPaletteTitle,
                       .parent = window_.Frame().Token(),
@@ -76,14 +76,14 @@ void PaletteKeeper::Publish()
         endpoint_ = std::make_unique<Endpoint>(info, [](const PeerMessage&) { return qint64{0}; });
 }
 
-void PaletteKeeper::PlaceWindow(EndpointToken hosted)
+void XCommandBar::PlaceWindow(EndpointToken hosted)
 {
     hosted_ = hosted;
     if (const std::optional<EndpointInfo> info = GetEndpointInfo(hosted))
         Embed(info->nativeWindow);
 }
 
-void PaletteKeeper::Embed(qint64 nativeWindow)
+void XCommandBar::Embed(qint64 nativeWindow)
 {
     if (!dock_ || nativeWindow == 0 || QGuiApplication::platformName() != u"xcb")
         return;
@@ -96,29 +96,29 @@ void PaletteKeeper::Embed(qint64 nativeWindow)
     }
 }
 
-bool PaletteKeeper::HasHostedWindow() const
+bool XCommandBar::HasHostedWindow() const
 {
     return hosted_ != EndpointToken::None && IsEndpointAlive(hosted_);
 }
 
-void PaletteKeeper::ClearHostedWindow()
+void XCommandBar::ClearHostedWindow()
 {
     hosted_ = EndpointToken::None;
     if (dock_ && dock_->widget())
         delete dock_->widget();
 }
 
-bool PaletteKeeper::IsVisible() const
+bool XCommandBar::IsVisible() const
 {
     return dock_ ? dock_->isVisible() : visible_;
 }
 
-bool PaletteKeeper::IsFloating() const
+bool XCommandBar::IsFloating() const
 {
     return dock_ && dock_->isFloating();
 }
 
-void PaletteKeeper::Show(bool show)
+void XCommandBar::ShowPalette(bool show)
 {
     if (Exists()) {
         // The main program's command window, wherever it hangs among the endpoints.
@@ -138,7 +138,7 @@ void PaletteKeeper::Show(bool show)
     FocusCadFrame(window_.editor);
 }
 
-void PaletteKeeper::ShowPane(bool show)
+void XCommandBar::ShowPane(bool show)
 {
     visible_ = show;
     if (dock_)
@@ -147,7 +147,7 @@ void PaletteKeeper::ShowPane(bool show)
         Publish();
 }
 
-void PaletteKeeper::SetEnabled(bool enabled)
+void XCommandBar::SetEnabled(bool enabled)
 {
     enabled_ = enabled;
     if (dock_)
@@ -156,7 +156,7 @@ void PaletteKeeper::SetEnabled(bool enabled)
         Publish();
 }
 
-void PaletteKeeper::NotifyDockState()
+void XCommandBar::NotifyDockState()
 {
     if (hosted_ == EndpointToken::None)
         return;

@@ -19,16 +19,16 @@ class XCommandWnd;
 /// commands are disabled.
 inline const QString kHostedWindowPattern = QStringLiteral("QTV_COMMAND*");
 
-class PaletteKeeper {
+class XCommandBar {
 public:
-    explicit PaletteKeeper(XCommandWnd& window);
-    ~PaletteKeeper();
+    explicit XCommandBar(XCommandWnd& window);
+    ~XCommandBar();
 
     bool Exists() const { return endpoint_ != nullptr; }
     /// None before `Create`.
     EndpointToken Token() const { return endpoint_ ? endpoint_->Token() : EndpointToken::None; }
     /// Hidden at first; starts the window's cursor guard, handle flush and palette watch.
-    void Create();
+    void CreatePalette();
 
     void PlaceWindow(EndpointToken hosted);
     bool HasHostedWindow() const;
@@ -37,8 +37,8 @@ public:
     bool IsVisible() const;
     bool IsFloating() const;
     /// Shows or hides it, unless the main program's commands are disabled; showing tells the main program.
-    void Show(bool show);
-    void Toggle() { Show(!IsVisible()); }
+    void ShowPalette(bool show);
+    void TogglePalette() { ShowPalette(!IsVisible()); }
     /// The pane alone, without telling anybody.
     void ShowPane(bool show);
     void SetEnabled(bool enabled);
