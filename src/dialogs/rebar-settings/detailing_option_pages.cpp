@@ -6,6 +6,7 @@
 #include "dialogs/rebar-settings/girder_options_page.h"
 #include "dialogs/rebar-settings/other_options_page.h"
 #include "dialogs/rebar-settings/slab_options_page.h"
+#include "dialogs/rebar-settings/wall_options_page.h"
 
 namespace kestrane {
 
@@ -20,6 +21,7 @@ void RegisterDetailingOptionPages()
     RegisterSettingsPage(SettingsPageId::FootingOptions, MakePage<FootingOptionsPage>);
     RegisterSettingsPage(SettingsPageId::SlabOptions, MakePage<SlabOptionsPage>);
     RegisterSettingsPage(SettingsPageId::ColumnOptions, MakePage<ColumnOptionsPage>);
+    RegisterSettingsPage(SettingsPageId::WallOptions, MakePage<WallOptionsPage>);
     RegisterSettingsPage(SettingsPageId::GirderOptions, MakePage<GirderOptionsPage>);
     RegisterSettingsPage(SettingsPageId::OtherOptions, MakePage<OtherOptionsPage>);
 }

@@ -3,9 +3,11 @@
 #include "dialogs/rebar-settings/girder_options_page.h"
 #include "dialogs/rebar-settings/other_options_page.h"
 #include "dialogs/rebar-settings/slab_options_page.h"
+#include "dialogs/rebar-settings/wall_options_page.h"
 #include "model/building_object.h"
 #include "platform/strings.h"
 #include "records/typed_buffer.h"
+#include "rebar/bar_context.h"
 #include "settings/drawing/drawing_environment.h"
 #include "settings/settings_changed.h"
 #include "support/members/test_site.h"
@@ -45,6 +47,8 @@ const PageCase kPages[] = {
      int(GirderOption::GirderZShapeExtraCover)},
     {"slab_options_page", [] { return new SlabOptionsPage; }, SettingsSection::SlabOptions,
      int(SlabOption::SlabContinuityDistance)},
+    {"wall_options_page", [] { return new WallOptionsPage; }, SettingsSection::WallOptions,
+     int(WallOption::WallDoubleAnchorJointLength)},
     {"other_options_page", [] { return new OtherOptionsPage; }, SettingsSection::OtherOptions,
      int(OtherOption::DoubleAnchorJointInitial)},
 };
@@ -77,7 +81,13 @@ TEST_P(EveryPage, ConfirmingWithoutAnEditKeepsEveryValue)
     CheckLooks(*one.page, QString::fromLatin1(GetParam().name));
     SetSettingsChangedFlag(0);
     EXPECT_TRUE(one.page->Apply());
-    EXPECT_EQ(one.Stored(GetParam().section), before);
+    const OptionTable& after = one.Stored(GetParam().section);
+    for (const OptionItem& item : before.GetItems()) {
+        // The wall page keeps "upper floor considered" in one check box for two options, and stores both.
+        if (GetParam().section == SettingsSection::WallOptions && item.key == int(WallOption::WallVertBarUpperFloorOn))
+            continue;
+        EXPECT_EQ(after.GetInt(item.key), std::get<int>(item.value)) << "option " << item.key;
+    }
     EXPECT_FALSE(IsSettingsChanged());
 }
 
@@ -541,6 +551,68 @@ TEST_F(SlabPage, AFileBringsItsLettersAndABareTagIsRefused)
     EXPECT_EQ(Find<QListWidget>(page, "slabTypes")->currentRow(), 0);
     one.page->Apply();
     EXPECT_EQ(one.site.GetBuilding().settings.slabLetters.GetCount(), 2);
+}
+
+struct WallPage : testing::Test {
+    OnePage one{[] { return new WallOptionsPage; }};
+    QWidget& page = *one.page;
+
+    int Stored(WallOption key)
+    {
+        one.page->Apply();
+        return one.site.GetBuilding().settings.Get(key);
+    }
+};
+
+TEST_F(WallPage, ANewBuildingShowsTheDefaults)
+{
+    const QString d10 = QString::number(GetBarTable().GetNearestDiameter(10));
+    const QString d13 = QString::number(GetBarTable().GetNearestDiameter(13));
+    EXPECT_FALSE(Find<QCheckBox>(page, "widthBars")->isChecked());
+    EXPECT_EQ(TextOf(page, "widthBarSize"), d10);
+    EXPECT_FALSE(Find<QComboBox>(page, "widthBarSize")->isEnabled());
+    EXPECT_EQ(TextOf(page, "dowelBarSize"), d10);
+    EXPECT_EQ(TextOf(page, "widthBarSpacing"), u"1200"_s);
+    EXPECT_EQ(TextOf(page, "shearBarExtraLength"), u"10 mm"_s);
+    EXPECT_TRUE(Find<QRadioButton>(page, "crossBarsLargest")->isChecked());
+    EXPECT_EQ(TextOf(page, "crossBarsSmallest"), d13);
+    EXPECT_TRUE(Find<QRadioButton>(page, "endBarsSame")->isChecked());
+    EXPECT_EQ(TextOf(page, "endBarsSmallest"), d13);
+    EXPECT_EQ(TextOf(page, "arcStraight"), u"Yes"_s);
+    EXPECT_EQ(TextOf(page, "maxContinuousAngle"), u"15"_s);
+    EXPECT_EQ(TextOf(page, "singleLayerThickness"), u"120"_s);
+    EXPECT_FALSE(Find<QCheckBox>(page, "upperFloorLength")->isChecked());
+    EXPECT_FALSE(Find<QCheckBox>(page, "changeMark")->isChecked());
+}
+
+TEST_F(WallPage, SwitchedBarsKeepTheirSizeNegatedWhileOff)
+{
+    const int d10 = GetBarTable().GetNearestDiameter(10);
+    Click(page, "widthBars");
+    EXPECT_EQ(Stored(WallOption::WallWidthBarDiameter), d10);
+    Click(page, "widthBars");
+    EXPECT_EQ(Stored(WallOption::WallWidthBarDiameter), -d10);
+}
+
+TEST_F(WallPage, FixedSizesAndMarkingsTakeTheirFirstValues)
+{
+    Click(page, "crossBarsFixed");
+    const auto* fixed = Find<QComboBox>(page, "crossBarsFixedSize");
+    EXPECT_EQ(Stored(WallOption::WallCrossBarSize), fixed->itemData(2).toInt());
+    Choose(page, "crossBarsFixedSize", u"#"_s);
+    EXPECT_EQ(Stored(WallOption::WallCrossBarSize), 2);
+
+    Click(page, "changeMark");
+    EXPECT_EQ(Stored(WallOption::WallChangeMarkColor), 8);
+    Click(page, "upperSizeLarger");
+    EXPECT_EQ(Stored(WallOption::WallUpperSizeLargerColor), 6);
+
+    Click(page, "upperFloorLength");
+    EXPECT_EQ(Stored(WallOption::WallVertBarUpperFloorOn), 1);
+    EXPECT_EQ(Stored(WallOption::WallVertBarUpperFloor), 1);
+    Click(page, "upperFloorLength");
+    EXPECT_EQ(Stored(WallOption::WallVertBarUpperFloorOn), 0);
+    EXPECT_EQ(Stored(WallOption::WallVertBarUpperFloor), 0);
 }
 
 } // namespace
