@@ -1,10 +1,14 @@
 #include "base/messages.h"
 #include "dialogs/member-settings/lists/girder/girder_list_page.h"
 #include "platform/strings.h"
+#include "records/typed_buffer.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 
+#include <QDialog>
+#include <QFile>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 namespace kestrane {
@@ -142,6 +146,41 @@ TEST_F(GirderListPageTest, ALintelListStartsWithAFixedFloorSet)
     EXPECT_EQ(TextOf(page, "depthEdit"), u"500"_s);
     EXPECT_TRUE(Find<QLineEdit>(page, "floorEdit")->isReadOnly());
     EXPECT_TRUE(page.GetBuffer().IsLintel());
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(GirderListPageTest, ExportThenImportOnThisPageGivesTheSameTypes)
+{
+    MbGirderType type;
+    type.Reset(u"G7"_s, 2, static_cast<int>(GirderArrangement::ThreeSections));
+    type.SetBarCount(2, kBottomRow1, 6);
+    type.outerEndMarks = u"G3,G4"_s;
+    GetSchedules(Building().settings).girders.AddCopy(type);
+    GirderListPage page;
+    Open(page);
+    const QString file = site.GetFolder() + u"/lists.lkm"_s;
+    prompts.WillChoose(file);
+    prompts.WillAnswer(Answer::No);
+    page.Export();
+    ASSERT_TRUE(QFile::exists(file));
+
+    prompts.WillChoose(file);
+    ModalScript script({[](QWidget& box) {
+        box.findChildren<QRadioButton*>().at(1)->click();
+        static_cast<QDialog&>(box).accept();
+    }});
+    page.Import(false);
+    ASSERT_EQ(page.GetList().GetCount(), 1);
+    UcTypedBuffer before, after;
+    type.Write(before);
+    page.GetList()[0].Write(after);
+    EXPECT_EQ(after.Serialize(), before.Serialize());
+    EXPECT_EQ(page.GetState(), 1);
 }
 
 } // namespace
