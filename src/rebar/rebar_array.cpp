@@ -3,8 +3,10 @@
 #include "rebar/bar_context.h"
 #include "rebar/shape_catalogue.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
+#include <variant>
 #include <vector>
 
 namespace kestrane {
@@ -17,54 +19,148 @@ bool IsDuplicate(const UcRebar& bar, const UcRebar& other)
 
 constexpr int kNone = -1;
 
-/// What a kept bar is known by before it is compared.
-struct KeptBar {
-    std::size_t hash = 0;
-    int multiplier = 0;
-    /// The next kept bar of the same hash.
-    int newer = kNone;
+/// A kept bar as the merge table knows it. The tag is the top half of the bar's key, so that a probe passes
+/// most other bars by without visiting them, and the slot fits eight to a cache line.
+struct KeptSlot {
+    std::uint32_t tag = 0;
+    int index = kNone;
 };
 
-/// Spreads the bits of a hash over the low ones that pick a slot.
-std::size_t MixHash(std::size_t hash)
+/// The sameness hash with the multiplier, since bars of different multipliers never merge, its bits spread
+/// over the low ones that pick a slot and the high ones that make the tag.
+std::uint64_t GetMergeKey(const UcRebar& bar)
 {
     constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15;
-    return static_cast<std::size_t>(
-        (static_cast<std::uint64_t>(hash) ^ (static_cast<std::uint64_t>(hash) >> 29)) * kGolden >> 17);
+    const auto hash = static_cast<std::uint64_t>(qHashMulti(0, bar.GetSamenessHash(), bar.GetMultiplier()));
+    const std::uint64_t mixed = (hash ^ (hash >> 29)) * kGolden;
+    return mixed ^ (mixed >> 32);
 }
 
-/// Keeps the first of each set of bars that are `same`, and lets it `absorb` the others. The first kept bar
-/// of each hash sits in an open table and the later ones are chained, so that a bar costs no allocation and
-/// bars that cannot be the same are not visited.
+std::uint32_t GetTag(std::uint64_t key)
+{
+    return static_cast<std::uint32_t>(key >> 32);
+}
+
+/// A hint to the processor that `address` is read soon; it changes no result.
+void PrefetchForRead(const void* address)
+{
+    __builtin_prefetch(address, 0, 1);
+}
+
+/// The lengths of a bar lie apart from it, wherever they were allocated.
+void PrefetchLengths(const UcRebar& bar)
+{
+    if (!bar.segments.IsEmpty())
+        PrefetchForRead(bar.segments.data());
+}
+
+/// Open addressing with linear probing and no removal: the kept bars of one home slot are met in the order
+/// they were kept, so the first equal one found is the first in the list.
+class KeptTable {
+public:
+    explicit KeptTable(std::size_t barCount)
+        : slots_(std::bit_ceil(2 * barCount + 2)), mask_(slots_.size() - 1)
+    {
+    }
+
+    const KeptSlot& Home(std::uint64_t key) const { return slots_[key & mask_]; }
+
+    /// The index of the first kept bar of the key for which `same` holds, or else the empty slot that
+    /// ends its probe.
+    template <class Same>
+    std::variant<int, KeptSlot*> Find(std::uint64_t key, Same same)
+    {
+        const std::uint32_t tag = GetTag(key);
+        for (std::size_t slot = key & mask_;; slot = (slot + 1) & mask_) {
+            KeptSlot& kept = slots_[slot];
+            if (kept.index == kNone)
+                return &kept;
+            if (kept.tag == tag && same(kept.index))
+                return kept.index;
+        }
+    }
+
+private:
+    std::vector<KeptSlot> slots_;
+    std::size_t mask_;
+};
+
+/// A bar's kept match lies anywhere in the list, so each probe would wait on memory in turn. The merge reads
+/// ahead instead, in stages that each need the one before: a bar's lengths, then its key and slot, then
+/// the first kept bar in that slot, then that bar's lengths. The keys are made here, in the one pass over
+/// the bars, so that a bar is still at hand when it is merged.
+class MergeReadAhead {
+public:
+    MergeReadAhead(const UcRebarArray& bars, const KeptTable& table) : bars_(bars), table_(table)
+    {
+        for (int position = 0; position < kKeyStage; ++position)
+            Advance(position - kKeyStage);
+    }
+
+    /// Readies the bars that `position` is followed by; called with each position in turn.
+    void Advance(int position)
+    {
+        if (IsBar(position + kLengthsStage))
+            PrefetchLengths(bars_[position + kLengthsStage]);
+        if (IsBar(position + kKeyStage)) {
+            const std::uint64_t key = GetMergeKey(bars_[position + kKeyStage]);
+            keys_[(position + kKeyStage) % kKeys] = key;
+            PrefetchForRead(&table_.Home(key));
+        }
+        if (const int kept = KeptInSlot(position + kKeptBarStage); kept != kNone) {
+            PrefetchForRead(&bars_[kept]);
+            PrefetchForRead(&bars_[kept].head);
+        }
+        if (const int kept = KeptInSlot(position + kKeptLengthsStage); kept != kNone)
+            PrefetchLengths(bars_[kept]);
+    }
+
+    std::uint64_t GetKey(int position) const { return keys_[position % kKeys]; }
+
+private:
+    static constexpr int kKeptLengthsStage = 4;
+    static constexpr int kKeptBarStage = 8;
+    static constexpr int kKeyStage = 16;
+    static constexpr int kLengthsStage = 24;
+    static constexpr int kKeys = 32;
+    static_assert(kKeys > kKeyStage);
+
+    bool IsBar(int position) const { return position >= 0 && position < bars_.GetCount(); }
+    int KeptInSlot(int position) const
+    {
+        return IsBar(position) ? table_.Home(GetKey(position)).index : kNone;
+    }
+
+    const UcRebarArray& bars_;
+    const KeptTable& table_;
+    std::array<std::uint64_t, kKeys> keys_{};
+};
+
+/// Keeps the first of each set of bars that are `same`, and lets it `absorb` the later ones in their order.
+/// Each bar is hashed once, a probe compares whole bars only on equal tags, and no bar costs an allocation.
 template <class Same, class Absorb>
 void MergeBars(UcRebarArray& bars, Same same, Absorb absorb)
 {
-    std::vector<KeptBar> kept;
-    kept.reserve(bars.size());
-    std::vector<int> firstByHash(std::bit_ceil(2 * bars.size() + 1), kNone);
-    const std::size_t mask = firstByHash.size() - 1;
-    for (UcRebar& bar : bars) {
-        const KeptBar known{bar.GetSamenessHash(), bar.GetMultiplier()};
-        std::size_t slot = MixHash(known.hash) & mask;
-        while (firstByHash[slot] != kNone && kept[firstByHash[slot]].hash != known.hash)
-            slot = (slot + 1) & mask;
-        int match = firstByHash[slot];
-        int last = kNone;
-        while (match != kNone && !(kept[match].multiplier == known.multiplier && same(bars[match], bar))) {
-            last = match;
-            match = kept[match].newer;
-        }
-        if (match != kNone) {
-            absorb(bars[match], bar);
+    KeptTable table(bars.size());
+    MergeReadAhead ahead(bars, table);
+    int keptCount = 0;
+    for (int position = 0; position < bars.GetCount(); ++position) {
+        ahead.Advance(position);
+        UcRebar& bar = bars[position];
+        const std::uint64_t key = ahead.GetKey(position);
+        const auto found = table.Find(key, [&](int kept) {
+            return bars[kept].GetMultiplier() == bar.GetMultiplier() && same(bars[kept], bar);
+        });
+        if (const int* match = std::get_if<int>(&found)) {
+            absorb(bars[*match], bar);
             continue;
         }
-        const int index = static_cast<int>(kept.size());
-        (last == kNone ? firstByHash[slot] : kept[last].newer) = index;
-        kept.push_back(known);
-        if (&bars[index] != &bar)
-            bars[index] = std::move(bar);
+        *std::get<KeptSlot*>(found) = {GetTag(key), keptCount};
+        if (keptCount != position)
+            bars[keptCount] = std::move(bar);
+        ++keptCount;
     }
-    bars.SetCapacity(static_cast<int>(kept.size()));
+    bars.SetCapacity(keptCount);
 }
 
 } // namespace
