@@ -1,5 +1,7 @@
 #include "model/building_record.h"
 
+#include "base/floor_order.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -16,11 +18,6 @@ constexpr QStringView kBuildingTypeNames[] = {u"지하 주차장", u"주건물(A
 bool IsPit(int floor)
 {
     return floor >= kFirstNumberedPitFloor && floor <= kLastNumberedPitFloor;
-}
-
-bool IsPenthouse(int floor)
-{
-    return floor >= kFirstPenthouseFloor && floor <= kPenthouseRoofFloor && floor != kRoofFloor;
 }
 
 std::int64_t StartOfDay(std::int64_t time)
@@ -57,28 +54,6 @@ void BuildingFloorSchedule::SetFloors(std::span<const int> codes, bool keepPits)
         row.date = static_cast<std::int32_t>(day + k * daysPerFloor * kSecondsPerDay);
         floors.push_back(row);
     }
-}
-
-std::vector<int> BuildingFloorSchedule::OrderFloorCodes(std::vector<int> codes)
-{
-    std::ranges::sort(codes);
-    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
-    const bool hadPit = std::ranges::find(codes, kPitFloor) != codes.end();
-    std::erase_if(codes, [](int f) {
-        return f == kFoundationFloor || IsPit(f) || f == kRoofFloor || f == kPenthouseRoofFloor || f == kPitFloor;
-    });
-    std::vector<int> ordered{kFoundationFloor};
-    if (hadPit)
-        ordered.push_back(kPitFloor);
-    ordered.insert(ordered.end(), codes.begin(), codes.end());
-    const auto firstPenthouse = std::ranges::find_if(ordered, IsPenthouse);
-    if (firstPenthouse != ordered.end()) {
-        ordered.insert(firstPenthouse, kRoofFloor);
-        ordered.push_back(kPenthouseRoofFloor);
-    } else {
-        ordered.push_back(kRoofFloor);
-    }
-    return ordered;
 }
 
 void BuildingFloorSchedule::SetCounts(int basements, int aboveGround, int penthouses)

@@ -39,9 +39,6 @@ struct BuildingFloorSchedule {
     /// The foundation, the basements, the floors, the roof and the penthouses with their roof, each with the
     /// default name and heights.
     void SetCounts(int basements, int floors, int penthouses);
-    /// The foundation comes first, the pit floor after it, the roof before the penthouses and the
-    /// penthouse roof last.
-    static std::vector<int> OrderFloorCodes(std::vector<int> codes);
 
     /// The floors that a project of the older program lists, with their heights and the default names.
     void TakeLegacyFloors(std::span<const LegacyFloor> legacy);

@@ -1,5 +1,6 @@
 #include "settings/legacy_settings.h"
 
+#include "base/floor_order.h"
 #include "base/number_parse.h"
 #include "base/text_file.h"
 #include "geometry/rounding.h"
@@ -322,35 +323,17 @@ std::optional<std::pair<FenwoldSubject, int>> ParseHeader(const QStringList& lin
     return std::pair{subject, ParseInt(QStringView(lines[3]).mid(1))};
 }
 
-/// The floors that the rows cover, foundation and pit first, then upwards, with the roofs where they belong.
-UcArrayTemplate<int> OrderLegacyFloors(const std::vector<FloorTableRow>& rows)
+/// The floors that the rows cover, in the building's order; a file without floors has the first.
+std::vector<int> OrderLegacyFloors(const std::vector<FloorTableRow>& rows)
 {
-    UcArrayTemplate<int> codes;
+    std::vector<int> codes;
     for (const FloorTableRow& row : rows) {
         for (const int floor : row.floors.Expand())
-            codes.AddUnique(floor);
+            codes.push_back(floor);
     }
-    if (codes.IsEmpty())
-        codes.Add(1);
-    std::ranges::sort(codes);
-    const bool hadPit = codes.Contains(kPitFloor);
-    codes.RemoveIf([](int floor) {
-        return floor == kFoundationFloor || floor == kPitFloor || floor == kRoofFloor ||
-               floor == kPenthouseRoofFloor ||
-               (floor >= kFirstNumberedPitFloor && floor <= kLastNumberedPitFloor);
-    });
-    codes.InsertAt(0, kFoundationFloor);
-    if (hadPit)
-        codes.InsertAt(1, kPitFloor);
-    const auto penthouse = std::ranges::find_if(
-        codes, [](int floor) { return floor >= kFirstPenthouseFloor && floor <= kPenthouseRoofFloor; });
-    if (penthouse != codes.end()) {
-        codes.InsertAt(static_cast<int>(penthouse - codes.begin()), kRoofFloor);
-        codes.Add(kPenthouseRoofFloor);
-    } else {
-        codes.Add(kRoofFloor);
-    }
-    return codes;
+    if (codes.empty())
+        codes.push_back(1);
+    return OrderFloorCodes(std::move(codes));
 }
 
 } // namespace

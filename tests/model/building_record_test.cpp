@@ -30,8 +30,6 @@ TEST(BuildingRecordTest, CountsGiveTheFloorsFromTheFoundationUp)
     schedule.SetCounts(2, 1, 2);
     EXPECT_EQ(FloorsOf(schedule), (std::vector<int>{kFoundationFloor, -2, -1, 1, kRoofFloor, kFirstPenthouseFloor,
                                                     kFirstPenthouseFloor + 1, kPenthouseRoofFloor}));
-    EXPECT_EQ(BuildingFloorSchedule::OrderFloorCodes({3, kPitFloor, 1, kRoofFloor, kFoundationFloor, 985}),
-              (std::vector<int>{kFoundationFloor, kPitFloor, 1, 3, kRoofFloor}));
 }
 
 TEST(BuildingRecordTest, FloorsOfTheOlderProgramKeepTheirHeights)
