@@ -11,13 +11,34 @@
 
 namespace kestrane {
 
+namespace {
+
+DesktopOpener& InstalledOpener()
+{
+    static DesktopOpener opener;
+    return opener;
+}
+
+bool OpenWithDesktop(const QUrl& url)
+{
+    const DesktopOpener& opener = InstalledOpener();
+    return opener ? opener(url) : QDesktopServices::openUrl(url);
+}
+
+} // namespace
+
+DesktopOpener ReplaceDesktopOpener(DesktopOpener opener)
+{
+    return std::exchange(InstalledOpener(), std::move(opener));
+}
+
 bool OpenWithShell(const QString& pathOrAddress)
 {
     const QFileInfo file(pathOrAddress);
     if (file.exists())
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+        return OpenWithDesktop(QUrl::fromLocalFile(file.absoluteFilePath()));
     const QUrl address(pathOrAddress.startsWith(u"www.") ? u"http://"_s + pathOrAddress : pathOrAddress);
-    return address.isValid() && !address.isRelative() && QDesktopServices::openUrl(address);
+    return address.isValid() && !address.isRelative() && OpenWithDesktop(address);
 }
 
 bool ShellExecuteVerb(const QString& file, const QStringList& parameters, ShellVerb verb)

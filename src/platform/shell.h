@@ -3,7 +3,10 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+
+class QUrl;
 
 namespace kestrane {
 
@@ -11,6 +14,12 @@ enum class ShellVerb { Open, RunAs };
 
 /// Opens a file, a folder or a web address with the program that the desktop has for it.
 bool OpenWithShell(const QString& pathOrAddress);
+
+/// What hands a document or an address to the desktop; false when the desktop has no program for it.
+using DesktopOpener = std::function<bool(const QUrl& url)>;
+/// Puts `opener` in the desktop's place for `OpenWithShell`, as tests do so that no program is started, and
+/// returns the one it replaces. An empty opener gives the desktop back.
+DesktopOpener ReplaceDesktopOpener(DesktopOpener opener);
 
 /// Starts `file` when it is a program and opens it otherwise. RunAs has the desktop ask for an
 /// administrator's consent first.

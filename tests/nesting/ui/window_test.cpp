@@ -1,8 +1,10 @@
 #include "base/text_file.h"
 #include "nesting/ui/main_window.h"
+#include "platform/shell.h"
 #include "platform/strings.h"
 #include "platform/workbook/workbook.h"
 #include "records/nesting_link.h"
+#include "support/harness/paths.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "widgets/grid/grid.h"
@@ -17,6 +19,7 @@
 #include <QProcess>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace kestrane {
 namespace {
@@ -40,6 +43,45 @@ QString RowText(const QWidget& window, const char* gridName, int row)
     return cells.join(u' ').simplified();
 }
 
+/// Stands in for the desktop, so that no spreadsheet program is started, and keeps what it was given.
+class RecordedDesktop {
+public:
+    RecordedDesktop()
+        : replaced_(ReplaceDesktopOpener([this](const QUrl& url) {
+              opened_.push_back(url.toLocalFile());
+              return hasPrograms_;
+          }))
+    {
+    }
+    ~RecordedDesktop() { ReplaceDesktopOpener(std::move(replaced_)); }
+    RecordedDesktop(const RecordedDesktop&) = delete;
+    RecordedDesktop& operator=(const RecordedDesktop&) = delete;
+
+    /// The files opened so far, and forgets them.
+    QStringList TakeOpened() { return std::exchange(opened_, {}); }
+    void RemovePrograms() { hasPrograms_ = false; }
+
+private:
+    DesktopOpener replaced_;
+    QStringList opened_;
+    bool hasPrograms_ = true;
+};
+
+/// The rows of a workbook's first sheet that hold something, as an independent reader sees them: the cells
+/// between bars, and the lines of a cell between slashes.
+QStringList ReadWorkbookRows(const QString& path)
+{
+    const QString script =
+        u"import sys, openpyxl\n"
+        "for row in openpyxl.load_workbook(sys.argv[1]).worksheets[0].iter_rows(values_only=True):\n"
+        "    print('|'.join('' if v is None else str(v).replace('\\n', ' / ') for v in row).strip('|'))\n"_s;
+    QProcess python;
+    python.start(test::PythonPath(), {u"-c"_s, script, path});
+    EXPECT_TRUE(python.waitForFinished());
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    return QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
 class NestingWindowTest : public testing::Test {
 protected:
     void SetUp() override { Show(window_); }
@@ -59,6 +101,7 @@ protected:
     }
 
     QTemporaryDir folder_;
+    RecordedDesktop desktop_;
     ScriptedPrompts prompts_;
     NestingWindow window_;
 };
@@ -122,6 +165,55 @@ TEST_F(NestingWindowTest, AListIsImportedCutSavedAndOpenedAgain)
     prompts_.WillChoose(folder_.filePath(u"plan.lkn"_s));
     Run("open");
     EXPECT_EQ(RowText(window_, "totalGrid", 1), ordered);
+}
+
+TEST_F(NestingWindowTest, EachResultTabIsExportedAsTheWorkbookOfItsRows)
+{
+    Import(WriteFile(u"list.asc"_s, kBarList));
+    {
+        const ModalScript script({[](QWidget& dialog) {
+                                      Click(dialog, "addSize");
+                                      Confirm(dialog);
+                                  },
+                                  [](QWidget& dialog) {
+                                      Choose(dialog, "grade", u"SD400"_s);
+                                      Click(dialog, "D16");
+                                      Type(dialog, "lengths", u"11"_s);
+                                      Confirm(dialog);
+                                  }});
+        Run("optimize");
+    }
+    // Ten bars of 3 m and ten of 5 m from bars of 11 m: five take two of 3 m and one of 5 m, two take two
+    // of 5 m with 1 m over, and one takes the last with 6 m over; 8 m lost of 88.
+    const QStringList tabRows[] = {
+        {u"A|SD400|D16|3,000|3,000|10|30,000|0.047"_s, u"B|SD400|D16|5,000|5,000|10|50,000|0.078"_s,
+         u"Subtotal|||||20|80,000|0.125|단중=1.560"_s, u"Total|||||||0.125"_s},
+        {u"SD400|D16|11,000|8|88|0.137"_s, u"Subtotal|||8|88|0.137|단중=1.560"_s, u"Total|||||0.137"_s},
+        {u"SD400|D16|11,000|5|A (3,000) x 2 / B (5,000) x 1|0|0"_s, u"SD400|D16|11,000|2|B (5,000) x 2|1|2"_s,
+         u"SD400|D16|11,000|1|B (5,000) x 1|6|6"_s, u"subtotal||||||8|loss rate=9.1%"_s},
+    };
+    for (int tab = 0; tab < std::ssize(tabRows); ++tab) {
+        SCOPED_TRACE(tab);
+        Find<QTabBar>(window_, "tabs")->setCurrentIndex(tab);
+        CheckLooks(window_, u"nesting_result_%1"_s.arg(tab));
+        Run("export");
+        const QStringList opened = desktop_.TakeOpened();
+        ASSERT_EQ(opened.size(), 1);
+        const QStringList rows = ReadWorkbookRows(opened[0]);
+        ASSERT_FALSE(rows.isEmpty());
+        EXPECT_TRUE(rows[0].startsWith(Find<QTabBar>(window_, "tabs")->tabText(tab) + u'|'));
+        for (const QString& row : tabRows[tab])
+            EXPECT_TRUE(rows.contains(row)) << row.toStdString() << " in\n" << rows.join(u'\n').toStdString();
+    }
+
+    // Without a program for workbooks, the workbook stays where the message says.
+    desktop_.RemovePrograms();
+    Run("export");
+    const QStringList opened = desktop_.TakeOpened();
+    ASSERT_EQ(opened.size(), 1);
+    ASSERT_EQ(prompts_.Messages().size(), 1u);
+    EXPECT_TRUE(prompts_.Messages()[0].text.contains(opened[0]));
+    EXPECT_TRUE(ReadWorkbookRows(opened[0]).contains(tabRows[2].back()));
 }
 
 TEST_F(NestingWindowTest, BrokenFilesAreReportedAndLeaveTheProjectAlone)
