@@ -118,11 +118,11 @@ public:
     std::uint64_t GetKey(int position) const { return keys_[position % kKeys]; }
 
 private:
-    static constexpr int kKeptLengthsStage = 4;
-    static constexpr int kKeptBarStage = 8;
-    static constexpr int kKeyStage = 16;
-    static constexpr int kLengthsStage = 24;
-    static constexpr int kKeys = 32;
+    static constexpr int kKeptLengthsStage = 8;
+    static constexpr int kKeptBarStage = 16;
+    static constexpr int kKeyStage = 32;
+    static constexpr int kLengthsStage = 48;
+    static constexpr int kKeys = 64;
     static_assert(kKeys > kKeyStage);
 
     bool IsBar(int position) const { return position >= 0 && position < bars_.GetCount(); }
