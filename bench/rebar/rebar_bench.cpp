@@ -6,11 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <vector>
 
 namespace kestrane {
 namespace {
 
-/// Fitted bars of which about half are different.
+/// Fitted bars of which about half are different, at every count: the kinds are drawn from half the count.
 UcRebarArray MakeBars(int count)
 {
     constexpr int kShapes[] = {kShapeStraight, kShapeL, kShapeTwoLegs, kShapeHoop135};
@@ -26,14 +27,29 @@ UcRebarArray MakeBars(int count)
     return bars;
 }
 
+/// More than the processor's caches hold, so that passing over it leaves none of the bars in them.
+constexpr std::size_t kCacheFlushBytes = std::size_t{128} << 20;
+constexpr std::size_t kCacheLineBytes = 64;
+
+/// Bars are merged long after they were made. A copy just made is still in the caches when it is small and
+/// not when it is large, which would compare the caches rather than the merge.
+void FlushCaches(std::vector<char>& buffer)
+{
+    for (std::size_t i = 0; i < buffer.size(); i += kCacheLineBytes)
+        ++buffer[i];
+    benchmark::ClobberMemory();
+}
+
 void MergeAndWeigh(benchmark::State& state)
 {
     const UcRebarArray bars = MakeBars(static_cast<int>(state.range(0)));
     UcRebarArray merged;
+    std::vector<char> flush(kCacheFlushBytes);
     for (auto _ : state) {
-        // Copying the bars, and freeing the last merge's, is the fixture, not the work.
+        // Copying the bars, freeing the last merge's, and flushing the caches are the fixture, not the work.
         state.PauseTiming();
         merged = bars;
+        FlushCaches(flush);
         state.ResumeTiming();
         merged.MergeDuplicates();
         double weight = 0;
