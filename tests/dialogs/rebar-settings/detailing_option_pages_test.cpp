@@ -72,6 +72,19 @@ struct OnePage {
     }
 };
 
+/// One page of a new building, whose stored options a test reads after Apply.
+template <class Page>
+struct PageTest : testing::Test {
+    OnePage one{[] { return new Page; }};
+    QWidget& page = *one.page;
+
+    int Stored(OptionKey auto key)
+    {
+        one.page->Apply();
+        return one.site.GetBuilding().settings.Get(key);
+    }
+};
+
 class EveryPage : public testing::TestWithParam<PageCase> {};
 
 TEST_P(EveryPage, ConfirmingWithoutAnEditKeepsEveryValue)
@@ -135,16 +148,7 @@ TEST_P(EveryPage, ABrokenOrForeignFileChangesNothing)
 INSTANTIATE_TEST_SUITE_P(DetailingOptions, EveryPage, testing::ValuesIn(kPages),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct ColumnPage : testing::Test {
-    OnePage one{[] { return new ColumnOptionsPage; }};
-    QWidget& page = *one.page;
-
-    int Stored(ColumnOption key)
-    {
-        one.page->Apply();
-        return one.site.GetBuilding().settings.Get(key);
-    }
-};
+using ColumnPage = PageTest<ColumnOptionsPage>;
 
 TEST_F(ColumnPage, ANewBuildingShowsTheDefaults)
 {
@@ -218,16 +222,7 @@ TEST_F(ColumnPage, ExportTakesWhatWasJustTyped)
     EXPECT_EQ(one.page->GetWorkingOptions().GetInt(ColumnOption::ColumnCouplerWorkHeight), 555);
 }
 
-struct FootingPage : testing::Test {
-    OnePage one{[] { return new FootingOptionsPage; }};
-    QWidget& page = *one.page;
-
-    int Stored(FootingOption key)
-    {
-        one.page->Apply();
-        return one.site.GetBuilding().settings.Get(key);
-    }
-};
+using FootingPage = PageTest<FootingOptionsPage>;
 
 TEST_F(FootingPage, ANewBuildingShowsTheDefaults)
 {
@@ -334,17 +329,8 @@ TEST_F(OtherPage, LeavingTheSystemValuesStartsFromThemAndStoresScaledValues)
     EXPECT_EQ(TextOf(page, "tagTextWidth"), QString());
 }
 
-struct GirderPage : testing::Test {
-    OnePage one{[] { return new GirderOptionsPage; }};
-    QWidget& page = *one.page;
-
+struct GirderPage : PageTest<GirderOptionsPage> {
     void ShowSecondTab() { Find<QTabWidget>(page, "optionTabs")->setCurrentIndex(1); }
-
-    int Stored(GirderOption key)
-    {
-        one.page->Apply();
-        return one.site.GetBuilding().settings.Get(key);
-    }
 };
 
 TEST_F(GirderPage, ANewBuildingShowsTheDefaults)
@@ -451,15 +437,7 @@ TEST_F(GirderPage, ApplyLeavesTheWidthFixingBarOfTheStandardBarPage)
     EXPECT_EQ(Stored(GirderOption::GirderWidthBarHeight), 95);
 }
 
-struct SlabPage : testing::Test {
-    OnePage one{[] { return new SlabOptionsPage; }};
-    QWidget& page = *one.page;
-
-    int Stored(SlabOption key)
-    {
-        one.page->Apply();
-        return one.site.GetBuilding().settings.Get(key);
-    }
+struct SlabPage : PageTest<SlabOptionsPage> {
     QStringList Types() const
     {
         QStringList names;
@@ -553,16 +531,7 @@ TEST_F(SlabPage, AFileBringsItsLettersAndABareTagIsRefused)
     EXPECT_EQ(one.site.GetBuilding().settings.slabLetters.GetCount(), 2);
 }
 
-struct WallPage : testing::Test {
-    OnePage one{[] { return new WallOptionsPage; }};
-    QWidget& page = *one.page;
-
-    int Stored(WallOption key)
-    {
-        one.page->Apply();
-        return one.site.GetBuilding().settings.Get(key);
-    }
-};
+using WallPage = PageTest<WallOptionsPage>;
 
 TEST_F(WallPage, ANewBuildingShowsTheDefaults)
 {
