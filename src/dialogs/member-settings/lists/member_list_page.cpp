@@ -74,6 +74,12 @@ MemberListPage::~MemberListPage()
     hide();
 }
 
+const StdSettingsDB& MemberListPage::GetSourceSettings() const
+{
+    static const StdSettingsDB builtIn;
+    return source_ ? source_->settings : builtIn;
+}
+
 // The host's side.
 
 void MemberListPage::Load(const std::any& data, qint64)

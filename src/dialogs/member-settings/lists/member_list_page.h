@@ -16,6 +16,7 @@ class QPushButton;
 namespace kestrane {
 
 class BuildingObject;
+class StdSettingsDB;
 
 /// What a host hands to `Load`: the building, and optionally a type to add to the edited list.
 /// A plain `BuildingObject*` does as well.
@@ -67,6 +68,8 @@ public:
     int GetState() const { return static_cast<int>(editMode_) * kStateModeFactor + (modified_ ? 1 : 0); }
     EditMode GetEditMode() const { return editMode_; }
     BuildingObject* GetSourceBuilding() const { return source_; }
+    /// Of the source building; before a load, the built-in settings.
+    const StdSettingsDB& GetSourceSettings() const;
     KtGridCtrl& Grid() const { return *grid_; }
     /// The edited list, as the schedule commands draw it.
     int TypeCountOfList() const { return TypeCount(); }

@@ -49,7 +49,7 @@ bool SetAllGrades(CSetMbColumnDlg& page, const GradeItem& item)
     if (box.exec() != QDialog::Accepted)
         return false;
     if (box.choice == 1)
-        page.WorkingList().ResetGradesAll(page.Settings(), item.bars);
+        page.WorkingList().ResetGradesAll(page.GetSourceSettings(), item.bars);
     else
         page.WorkingList().SetGradesAll(kToAuto, item.bars);
     return true;
@@ -104,14 +104,14 @@ bool ChooseColumnShapes(CSetMbColumnDlg& page)
         if (!AskYesNo(&page, kProgramCaption,
                       FormatMessageText(Message::ChangeAllStirrups, GetMemberKindName(MemberKind::Column))))
             return false;
-        list.BuildAll(page.Settings(), true);
+        list.BuildAll(page.GetSourceSettings(), true);
         return true;
     case ShapeCommand::Split:
     case ShapeCommand::Merge: {
         const bool split = static_cast<ShapeCommand>(*chosen) == ShapeCommand::Split;
         if (!AskYesNo(&page, kProgramCaption, GetMessageText(split ? Message::SplitMainHoops : Message::MergeMainHoops)))
             return false;
-        list.SplitMainHoopsAll(page.Settings(), split);
+        list.SplitMainHoopsAll(page.GetSourceSettings(), split);
         ShowMessageBoxAt(&page, kProgramCaption, u"Ok Done."_s, MessageIcon::Information);
         return true;
     }

@@ -31,12 +31,6 @@ constexpr int kStirrupTab = 2;
 /// The drawn format that the user scanned last, for the next scan.
 int lastScanFormat = 0;
 
-const StdSettingsDB& DefaultSettings()
-{
-    static const StdSettingsDB settings;
-    return settings;
-}
-
 } // namespace
 
 CSetMbColumnDlg::CSetMbColumnDlg(QWidget* parent)
@@ -50,12 +44,6 @@ CSetMbColumnDlg::CSetMbColumnDlg(QWidget* parent)
 }
 
 CSetMbColumnDlg::~CSetMbColumnDlg() = default;
-
-const StdSettingsDB& CSetMbColumnDlg::Settings() const
-{
-    const BuildingObject* building = GetSourceBuilding();
-    return building ? building->settings : DefaultSettings();
-}
 
 // The list.
 
@@ -186,9 +174,9 @@ void CSetMbColumnDlg::BindDetails(const MbColumnType* shown)
                 selection.push_back(&GetList()[row - 1]);
         }
     }
-    mainBars_->BindSubPage(type, &Settings(), selection);
-    sideBars_->BindSubPage(type, &Settings());
-    stirrups_->BindSubPage(type, &Settings());
+    mainBars_->BindSubPage(type, &GetSourceSettings(), selection);
+    sideBars_->BindSubPage(type, &GetSourceSettings());
+    stirrups_->BindSubPage(type, &GetSourceSettings());
     mainBars_->Fill();
     sideBars_->Fill();
     if (tabs_->currentIndex() == kStirrupTab)
@@ -214,8 +202,8 @@ SectionKind CSetMbColumnDlg::CheckedKind() const
 bool CSetMbColumnDlg::StoreFields(bool)
 {
     MbColumnType& type = TypedBuffer();
-    mainBars_->BindSubPage(&type, &Settings());
-    sideBars_->BindSubPage(&type, &Settings());
+    mainBars_->BindSubPage(&type, &GetSourceSettings());
+    sideBars_->BindSubPage(&type, &GetSourceSettings());
     mainBars_->Store();
     sideBars_->Store();
     const bool resized = type.SetSize(ParseInt(sizeX_->text()), ParseInt(sizeY_->text()));
@@ -238,7 +226,7 @@ bool CSetMbColumnDlg::StoreFields(bool)
     if (newKind || resized) {
         if (newKind)
             type.barItems.RemoveAll();
-        BuildBarItems(type, Settings(), false);
+        BuildBarItems(type, GetSourceSettings(), false);
         type.extraLines.RemoveAll();
     }
     return true;
@@ -279,7 +267,7 @@ void CSetMbColumnDlg::RedrawPreview()
     if (const MbColumnType* type = ShownTyped()) {
         const std::vector<int> items =
             tabs_->currentIndex() == kStirrupTab ? stirrups_->SelectedItems() : std::vector<int>();
-        DrawColumnPreview(canvas, preview_->rect(), *type, Settings(), items);
+        DrawColumnPreview(canvas, preview_->rect(), *type, GetSourceSettings(), items);
     }
     preview_->update();
 }

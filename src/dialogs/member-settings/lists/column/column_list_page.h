@@ -24,8 +24,6 @@ public:
     explicit CSetMbColumnDlg(QWidget* parent = nullptr);
     ~CSetMbColumnDlg() override;
 
-    /// The settings of the building whose list is edited.
-    const StdSettingsDB& Settings() const;
     /// The list as the page edits it, for the menus of the host's buttons.
     MbColumnList& WorkingList() { return EditedList(); }
     void SelectTab(int tab);

@@ -25,12 +25,6 @@ const QString kGirderMark = u"G1"_s;
 const QString kLintelMark = u"LB1"_s;
 constexpr int kFirstFloor = 1;
 
-const StdSettingsDB& DefaultSettings()
-{
-    static const StdSettingsDB settings;
-    return settings;
-}
-
 } // namespace
 
 GirderListPage::GirderListPage(GirderListMode mode, QWidget* parent)
@@ -60,8 +54,7 @@ GirderListPage::~GirderListPage() = default;
 
 const StdSettingsDB& GirderListPage::Settings() const
 {
-    const BuildingObject* building = GetSourceBuilding();
-    return building ? building->settings : DefaultSettings();
+    return GetSourceSettings();
 }
 
 // The list.

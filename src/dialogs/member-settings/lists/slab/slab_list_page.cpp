@@ -35,12 +35,6 @@ enum DetailPage { kRebarPage = 0, kDeckPage = 1 };
 /// The drawn format that the user scanned last, for the next scan; the footing list keeps its own.
 int lastScanFormat = 0;
 
-const StdSettingsDB& DefaultSettings()
-{
-    static const StdSettingsDB settings;
-    return settings;
-}
-
 } // namespace
 
 CSetMbSlabDlg::CSetMbSlabDlg(QWidget* parent)
@@ -53,12 +47,6 @@ CSetMbSlabDlg::CSetMbSlabDlg(QWidget* parent)
 }
 
 CSetMbSlabDlg::~CSetMbSlabDlg() = default;
-
-const StdSettingsDB& CSetMbSlabDlg::Settings() const
-{
-    const BuildingObject* building = GetSourceBuilding();
-    return building ? building->settings : DefaultSettings();
-}
 
 // The list, which goes with its letters.
 
@@ -347,7 +335,7 @@ void CSetMbSlabDlg::PressExtraButton(ExtraButton button)
     if (box.exec() != QDialog::Accepted)
         return;
     if (box.choice == 1)
-        EditedList().UpdateGrades(Settings(), true);
+        EditedList().UpdateGrades(GetSourceSettings(), true);
     else
         EditedList().SetGrade(kGradeAuto);
     RefillGrid();

@@ -23,7 +23,6 @@ public:
     explicit CSetMbSlabDlg(QWidget* parent = nullptr);
     ~CSetMbSlabDlg() override;
 
-    const StdSettingsDB& Settings() const;
     /// The letters that the edited list is read in.
     const SlabLetterTable& Letters() const { return letters_; }
 
