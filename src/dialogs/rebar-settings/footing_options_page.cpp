@@ -1,5 +1,6 @@
 #include "dialogs/rebar-settings/footing_options_page.h"
 
+#include "dialogs/rebar-settings/footing_bottom_bar_picture.h"
 #include "rebar/bar_context.h"
 
 namespace kestrane {
@@ -39,12 +40,19 @@ FootingOptionsPage::FootingOptionsPage(QWidget* parent)
     rows.Add(FootingRows());
     BindChairMultipliers();
     Bind({{boundaryFirst_, 1}, {boundarySecond_, 0}}, Binder::Option(BoundaryReinforcementMethod));
+    QLabel* bottomBarPicture = MakePicture("bottomBarPicture");
+    bottomBarPicture->setMinimumSize(DrawFootingBottomBarPicture(false).size());
+    auto* straight = qobject_cast<QCheckBox*>(rows.Control(int(FootingBottomBarStraight)));
+    // The picture follows the check at once, before the option is stored.
+    OnRefresh([bottomBarPicture, straight] {
+        bottomBarPicture->setPixmap(DrawFootingBottomBarPicture(straight->isChecked()));
+    });
 
     QWidget* diameter = rows.Control(int(ChairL3Diameter));
     auto* basics = Group(u"기본설정"_s,
                          Column({Form({rows.Line(FootingHeight, u"mm"_s), rows.Line(FootingTopBarThickness, u"이상"_s),
                                        rows.Line(ArcStraightLength), rows.Line(ArcCorrectionAngle)}),
-                                 rows.Control(int(FootingBottomBarStraight)),
+                                 Row({rows.Control(int(FootingBottomBarStraight)), bottomBarPicture, Stretch()}),
                                  Group(u"경계면 보강방법"_s, Row({boundaryFirst_, boundarySecond_, Stretch()}))}));
     auto* chairs = Group(u"우마길이 설정"_s,
                          Column({Row({u"L2 = Ht - TopBar x"_s, topMultiplier_, u"- BottomBar x"_s, bottomMultiplier_,

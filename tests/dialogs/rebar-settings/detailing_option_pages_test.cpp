@@ -15,6 +15,7 @@
 #include "support/widgets/driver.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -255,6 +256,15 @@ TEST_F(FootingPage, TheTwoMultipliersArePackedIntoOneOption)
     one.page->Load(&one.site.GetBuilding(), 0);
     EXPECT_EQ(TextOf(page, "chairTopMultiplier"), u"2"_s);
     EXPECT_EQ(TextOf(page, "chairBottomMultiplier"), u"3"_s);
+}
+
+TEST_F(FootingPage, StraightBottomBarsShowAtOnceAndAreStored)
+{
+    const auto* picture = Find<QLabel>(page, "bottomBarPicture");
+    const QImage bent = picture->pixmap().toImage();
+    Click(page, "bottomBarStraight");
+    EXPECT_NE(picture->pixmap().toImage(), bent);
+    EXPECT_EQ(Stored(FootingOption::FootingBottomBarStraight), 1);
 }
 
 TEST_F(FootingPage, AFileWithOneOptionKeepsTheOthers)
