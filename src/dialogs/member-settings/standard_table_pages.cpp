@@ -5,6 +5,7 @@
 #include "dialogs/member-settings/tables/fck_page.h"
 #include "dialogs/member-settings/tables/lap_page.h"
 #include "dialogs/member-settings/tables/order_length_page.h"
+#include "dialogs/member-settings/tables/std_bar_page.h"
 
 namespace kestrane {
 
@@ -14,6 +15,8 @@ void RegisterStandardTablePages()
     RegisterSettingsPage(SettingsPageId::Laps, [](int) { return new CSetFxLapDlg; });
     RegisterSettingsPage(SettingsPageId::OrderLengths, [](int) { return new CSetBarLenDlg; });
     RegisterSettingsPage(SettingsPageId::Covers, [](int) { return new CSetCoverDlg; });
+    RegisterSettingsPage(SettingsPageId::StdBars,
+                         [](int kind) { return new CSetStdBarDlg(static_cast<MemberKind>(kind)); });
 }
 
 } // namespace kestrane
