@@ -3,6 +3,7 @@
 #include "dialogs/member-settings/settings_page_registry.h"
 #include "dialogs/member-settings/tables/cover_page.h"
 #include "dialogs/member-settings/tables/fck_page.h"
+#include "dialogs/member-settings/tables/hook_page.h"
 #include "dialogs/member-settings/tables/lap_page.h"
 #include "dialogs/member-settings/tables/order_length_page.h"
 #include "dialogs/member-settings/tables/std_bar_page.h"
@@ -15,6 +16,7 @@ void RegisterStandardTablePages()
     RegisterSettingsPage(SettingsPageId::Laps, [](int) { return new CSetFxLapDlg; });
     RegisterSettingsPage(SettingsPageId::OrderLengths, [](int) { return new CSetBarLenDlg; });
     RegisterSettingsPage(SettingsPageId::Covers, [](int) { return new CSetCoverDlg; });
+    RegisterSettingsPage(SettingsPageId::Hooks, [](int) { return new CSetHookDlg; });
     RegisterSettingsPage(SettingsPageId::StdBars,
                          [](int kind) { return new CSetStdBarDlg(static_cast<MemberKind>(kind)); });
 }

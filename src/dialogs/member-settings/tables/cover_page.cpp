@@ -4,8 +4,8 @@
 #include "base/names.h"
 #include "dialogs/member-settings/page_commands.h"
 #include "dialogs/member-settings/tables/cover_pictures.h"
+#include "dialogs/member-settings/tables/standard_length_refresh.h"
 #include "model/building_object.h"
-#include "schedule/member_schedules.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/grid/grid.h"
@@ -182,24 +182,7 @@ void CSetCoverDlg::RefreshMemberLists(BuildingObject& building, const CoverTable
     const CoverTable& applied = building.settings.covers;
     const bool columnChanged = applied[Cover::Column] != before[Cover::Column];
     const bool girderChanged = GirderCoversDiffer(applied, before);
-    MemberSchedules* schedules = dynamic_cast<MemberSchedules*>(building.settings.GetScheduleLists());
-    if (!schedules || (!columnChanged && !girderChanged))
-        return;
-    int refreshed = 0;
-    int types = 0;
-    if (columnChanged) {
-        refreshed += schedules->columns.RefreshAll(building.settings, false);
-        types += schedules->columns.GetCount();
-    }
-    if (girderChanged) {
-        refreshed += schedules->girders.RefreshStirrupItems(building.settings, false);
-        types += schedules->girders.GetCount();
-    }
-    if (refreshed > 0)
-        ShowWarning(this, GetMessageText(Message::Caution),
-                    GetMessageText(Message::StirrupLengthsStandardized));
-    if (types > refreshed)
-        ShowWarning(this, GetMessageText(Message::Caution), GetMessageText(Message::StirrupRefreshNeeded));
+    RefreshStandardLengths(building, columnChanged, girderChanged, this);
 }
 
 } // namespace kestrane
