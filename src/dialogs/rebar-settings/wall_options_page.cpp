@@ -131,8 +131,10 @@ WallOptionsPage::WallOptionsPage(QWidget* parent)
                                 Row({u"전단보강 단부옵션:"_s, shearEnd0, shearEnd1, Stretch()}),
                                 Form({rows.Line(WallSingleLayerThickness, u"(이하)"_s)})}));
     LayoutItems markRows;
-    for (const Marking& marking : markings_)
-        markRows.push_back(Row({marking.check, marking.color, Stretch()}));
+    for (const Marking& marking : markings_) {
+        const QString colorLabel = marking.key == WallChangeMarkColor ? u"표시색상 :"_s : QString();
+        markRows.push_back(Row({marking.check, Stretch(), colorLabel, marking.color}));
+    }
     markRows.push_back(Row({listChangesOnly_, Stretch()}));
     markRows.push_back(Row({thicknessDiffers_, Stretch()}));
     auto* marks = Group(u"층변경 표시옵션"_s, Column(markRows));
