@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "base/number_parse.h"
 #include "dialogs/member-settings/page_commands.h"
+#include "dialogs/member-settings/tables/bar_diameters.h"
 #include "dialogs/member-settings/tables/hook_pictures.h"
 #include "dialogs/member-settings/tables/standard_length_refresh.h"
 #include "model/building_object.h"
@@ -19,7 +20,6 @@ namespace kestrane {
 namespace {
 
 constexpr int kHeadingRows = 1;
-constexpr int kLargestBarNumber = 100;
 constexpr int kShortGridDiameters = 3;
 constexpr QColor kLocked(0xEE, 0xEE, 0xEE);
 constexpr QColor kFallback(0x50, 0x50, 0x50);
@@ -146,13 +146,8 @@ int CSetHookDlg::CurrentTab() const
 void CSetHookDlg::Load(const std::any& data, qint64 extra)
 {
     if (!Building()) {
-        if (const BuildingObject* building = BuildingOf(data)) {
-            for (const SteelTableRow& row : building->settings.steelTable) {
-                const auto at = std::ranges::lower_bound(diameters_, row.diameter);
-                if (row.diameter <= kLargestBarNumber && (at == diameters_.end() || *at != row.diameter))
-                    diameters_.insert(at, row.diameter);
-            }
-        }
+        if (const BuildingObject* building = BuildingOf(data))
+            diameters_ = ListBarDiameters(building->settings.steelTable);
     }
     SettingsSectionPage::Load(data, extra);
 }

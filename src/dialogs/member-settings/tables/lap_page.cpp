@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "dialogs/member-settings/page_commands.h"
 #include "dialogs/member-settings/settings_page_ids.h"
+#include "dialogs/member-settings/tables/bar_diameters.h"
 #include "model/building_object.h"
 #include "rebar/bar_size.h"
 #include "rebar/steel_grade.h"
@@ -472,11 +473,7 @@ void CSetFxLapDlg::OnCopyFrom()
     if (!source)
         return;
     const StdSettingsDB* other = &source->settings;
-    UcArrayTemplate<int> diameters;
-    for (const SteelTableRow& steel : copies_.steelTable) {
-        if (steel.diameter <= 100 && std::ranges::find(diameters, steel.diameter) == diameters.end())
-            diameters.Add(steel.diameter);
-    }
+    const std::vector<int> diameters = ListBarDiameters(copies_.steelTable);
     ReloadCopies();
     const bool sameGrades = std::ranges::all_of(diameters, [&](int diameter) {
         return copies_.steelTable.GetGrade(diameter, MemberKind::Any, 0) ==

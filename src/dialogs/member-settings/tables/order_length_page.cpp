@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "base/number_parse.h"
 #include "dialogs/member-settings/page_commands.h"
+#include "dialogs/member-settings/tables/bar_diameters.h"
 #include "model/building_object.h"
 #include "rebar/bar_size.h"
 #include "widgets/controls/info_bar.h"
@@ -24,7 +25,6 @@ constexpr int kNumberColumn = 0;
 constexpr int kKeyColumn = 1;
 constexpr int kValueColumn = 2;
 constexpr int kLastColumn = 3;
-constexpr int kLargestBarNumber = 100; ///< Wire sizes have larger codes.
 constexpr int kShortestOrder = 3000;
 constexpr int kLongestOrder = 16000;
 constexpr int kDefaultOrderLength = 8000;
@@ -166,13 +166,8 @@ CSetBarLenDlg::CSetBarLenDlg()
 void CSetBarLenDlg::Load(const std::any& data, qint64 extra)
 {
     if (!Building()) {
-        if (const BuildingObject* building = BuildingOf(data)) {
-            for (const SteelTableRow& row : building->settings.steelTable) {
-                const auto at = std::ranges::lower_bound(diameters_, row.diameter);
-                if (row.diameter <= kLargestBarNumber && (at == diameters_.end() || *at != row.diameter))
-                    diameters_.insert(at, row.diameter);
-            }
-        }
+        if (const BuildingObject* building = BuildingOf(data))
+            diameters_ = ListBarDiameters(building->settings.steelTable);
     }
     SettingsSectionPage::Load(data, extra);
 }
