@@ -54,6 +54,22 @@ void DrawnSchedule::DrawSection(int row, int column, std::vector<int> rows, doub
     }
 }
 
+void DrawnSchedule::DrawBoxSection(int row, int column, int top, int rows, double pitch, double dotDiameter)
+{
+    const UcPoint center = CellCenter(row, column);
+    const double left = center.x - pitch * (top - 1) / 2.0;
+    const double right = center.x + pitch * (top - 1) / 2.0;
+    const double upper = center.y + pitch * (rows - 1) / 2.0;
+    for (int r = 0; r < rows; ++r) {
+        const double y = upper - r * pitch;
+        const bool face = r == 0 || r == rows - 1;
+        for (int i = 0; i < (face ? top : 2); ++i) {
+            const double x = face ? left + i * pitch : (i == 0 ? left : right);
+            maker.AddCircle({x, y}, dotDiameter / 2);
+        }
+    }
+}
+
 void DrawnSchedule::WriteRows(const std::vector<QStringList>& rows)
 {
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {

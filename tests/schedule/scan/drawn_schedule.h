@@ -22,6 +22,8 @@ public:
     /// A section of dots: `rows` from the top, each a count, at `pitch` apart, centred in the cell.
     void DrawSection(int row, int column, std::vector<int> rows, double pitch = 100, double rowGap = 100,
                      double dotDiameter = 22);
+    /// The bars of a box: `top` along the top and bottom faces and `rows` rows in all, `pitch` apart.
+    void DrawBoxSection(int row, int column, int top, int rows, double pitch, double dotDiameter = 22);
     /// A text for each cell of the rows, from the top left; empty texts are left out.
     void WriteRows(const std::vector<QStringList>& rows);
     void DrawLine(const UcPoint& a, const UcPoint& b);

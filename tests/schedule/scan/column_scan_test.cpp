@@ -1,0 +1,98 @@
+#include "drawn_schedule.h"
+
+#include "schedule/column_list.h"
+#include "schedule/scan/schedule_scan.h"
+#include "support/building/test_building.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace kestrane {
+namespace {
+
+constexpr double kRow = 400;
+constexpr double kShapeRow = 1600;
+constexpr double kHeadingWidth = 1000;
+constexpr double kColumnWidth = 1600;
+
+struct ColumnCase {
+    const char* name;
+    ColumnScanFormat format;
+    std::vector<double> rows;
+    std::vector<double> columns;
+    std::function<void(DrawnSchedule&)> draw;
+    QString mark;
+    FloorSet floors;
+    int mainBars;
+    std::pair<int, int> sideBars;
+    std::pair<int, int> hoopSpacings;
+};
+
+void DrawHeadingBlock(DrawnSchedule& drawn)
+{
+    drawn.WriteRows({{u"부호"_s, u"C1"_s}, {u"층"_s, u"1~3"_s}, {u"형상"_s}, {u"주근"_s, u"12-HD22"_s},
+                     {u"대근"_s, u"HD10@300(150)"_s}});
+    drawn.DrawBoxSection(2, 1, 4, 4, 150);
+}
+
+void DrawFiveRowGroup(DrawnSchedule& drawn)
+{
+    drawn.Merge({0, 0, 4, 0});
+    drawn.WriteRows({{u"C2"_s, u"1~2"_s}, {}, {{}, u"500X500"_s}, {{}, u"8-HD19"_s}, {{}, u"HD10@200"_s}});
+    drawn.DrawBoxSection(1, 1, 3, 3, 150);
+}
+
+void DrawFourRowBlock(DrawnSchedule& drawn)
+{
+    drawn.Merge({1, 0, 4, 0});
+    drawn.WriteRows({{u"부호"_s, u"단면"_s}, {u"C3"_s}, {{}, u"8-HD22"_s}, {{}, u"HD10@300"_s}, {{}, u"HD10@150"_s}});
+    drawn.DrawBoxSection(1, 1, 3, 3, 150);
+}
+
+TEST(ColumnScan, EachDrawnFormatGivesItsColumn)
+{
+    const ColumnCase cases[] = {
+        {"heading blocks", ColumnScanFormat::HeadingBlocks, {kRow, kRow, kShapeRow, kRow, kRow},
+         {kHeadingWidth, kColumnWidth}, DrawHeadingBlock, u"C1"_s, FloorSet{{1, 3}, 1}, 12, {4, 4}, {300, 150}},
+        {"five-row groups", ColumnScanFormat::FiveRowGroups, {kRow, kShapeRow, kRow, kRow, kRow},
+         {kHeadingWidth, kColumnWidth}, DrawFiveRowGroup, u"C2"_s, FloorSet{{1, 2}, 1}, 8, {3, 3}, {200, 0}},
+        {"four-row blocks", ColumnScanFormat::FourRowBlocks, {kRow, kShapeRow, kRow, kRow, kRow},
+         {kHeadingWidth, kColumnWidth}, DrawFourRowBlock, u"C3"_s, FloorSet::All(), 8, {3, 3}, {300, 150}},
+    };
+    for (const ColumnCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestBuilding building;
+        DrawnSchedule drawn(c.rows, c.columns);
+        c.draw(drawn);
+        const std::optional<UcGridTable> table = drawn.Recognize();
+        ASSERT_TRUE(table);
+        MbColumnList columns;
+        const ScanReport report = ScanColumnSchedule(*table, c.format, {building.settings}, columns);
+        EXPECT_EQ(report.warning, QString());
+        ASSERT_EQ(columns.GetCount(), 1);
+        const MbColumnType& column = columns[0];
+        EXPECT_EQ(column.mark, c.mark);
+        EXPECT_EQ(column.floors, c.floors);
+        EXPECT_EQ(column.scheduleBarCount, c.mainBars);
+        EXPECT_EQ(std::pair(column.GetBarCount(0), column.GetBarCount(1)), c.sideBars);
+        EXPECT_EQ(std::pair(column.hoopSpacing, column.hoopEndSpacing), c.hoopSpacings);
+        EXPECT_EQ(column.hoopBar.diameter, 10);
+    }
+}
+
+TEST(ColumnScan, ASectionWithoutDotsIsReported)
+{
+    TestBuilding building;
+    DrawnSchedule drawn({kRow, kShapeRow, kRow, kRow}, {kHeadingWidth, kColumnWidth});
+    drawn.WriteRows({{u"부호"_s, u"C1"_s}, {u"형상"_s}, {u"주근"_s, u"12-HD22"_s}, {u"대근"_s, u"HD10@300"_s}});
+    const std::optional<UcGridTable> table = drawn.Recognize();
+    ASSERT_TRUE(table);
+    MbColumnList columns;
+    const ScanReport report = ScanColumnSchedule(*table, ColumnScanFormat::HeadingBlocks, {building.settings}, columns);
+    EXPECT_FALSE(report.found);
+    EXPECT_EQ(report.warning, u"Failed to detect. (3) - 점철근을 인식할 수 없습니다."_s);
+}
+
+} // namespace
+} // namespace kestrane
