@@ -25,6 +25,17 @@ MbSlabType& MbSlabList::AddNewType(const SlabLetterTable& letters, char16_t lett
     return type;
 }
 
+std::optional<int> MbSlabList::FindByMarkAndFloors(const MbTypeKey& key) const
+{
+    const QString mark = key.mark.trimmed();
+    for (int i = 0; i < GetCount(); ++i) {
+        const MbSlabType& type = (*this)[i];
+        if (type.IsMarked(mark) && type.floors == key.floors)
+            return i;
+    }
+    return std::nullopt;
+}
+
 const MbSlabType* MbSlabList::FindExact(QStringView mark, int floor) const
 {
     return floor == kAllFloors ? FindMark(mark) : FindByMarkAndFloor(mark, floor);

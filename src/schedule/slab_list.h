@@ -19,6 +19,8 @@ public:
     /// A text that is no mark may carry its floors in front, as 3~5S1 does.
     const MbSlabType* FindByMarkText(const QString& text, int floor) const;
 
+    /// Of the first type of the key's mark, trimmed and in any case, and of exactly its floors.
+    std::optional<int> FindByMarkAndFloors(const MbTypeKey& key) const;
     std::vector<const MbSlabType*> Collect(const SlabLetterTable& letters, int kind, int floor,
                                            const MarkFilter& mark = {}) const;
     bool HasTypesOfKind(const SlabLetterTable& letters, int kind) const;

@@ -36,17 +36,6 @@ UcBarSize SizeOf(const BarSpec& spec)
 
 } // namespace
 
-std::optional<MbColumnType> CopyForKey(const MbColumnType& type, int index)
-{
-    if (!type.extraKeys.IsValidIndex(index))
-        return std::nullopt;
-    MbColumnType copy = type;
-    copy.mark = type.extraKeys[index].mark;
-    copy.floors = type.extraKeys[index].floors;
-    copy.extraKeys = {};
-    return copy;
-}
-
 MbColumnScanTable::MbColumnScanTable(const UcGridTable& table, const ScanContext& scanContext)
     : MbScanTable(table, scanContext)
 {

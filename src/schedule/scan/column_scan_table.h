@@ -41,7 +41,4 @@ private:
                   MbColumnType& type);
 };
 
-/// The type with the mark, floors and range of one of its keys, and no keys; nothing without that key.
-std::optional<MbColumnType> CopyForKey(const MbColumnType& type, int index);
-
 } // namespace kestrane

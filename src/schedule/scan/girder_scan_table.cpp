@@ -60,17 +60,6 @@ bool ShiftToFirstBars(MbGirderType& type)
 
 } // namespace
 
-std::optional<MbGirderType> CopyForKey(const MbGirderType& type, int index)
-{
-    if (!type.extraKeys.IsValidIndex(index))
-        return std::nullopt;
-    MbGirderType copy = type;
-    copy.mark = type.extraKeys[index].mark;
-    copy.floors = type.extraKeys[index].floors;
-    copy.extraKeys = {};
-    return copy;
-}
-
 MbGirderScanTable::MbGirderScanTable(const UcGridTable& table, const ScanContext& scanContext)
     : MbScanTable(table, scanContext),
       splitFloorFromMark(scanContext.settings.IsOn(OtherOption::ScanSplitFloorText))

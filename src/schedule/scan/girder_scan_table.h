@@ -44,7 +44,4 @@ private:
     void SplitTypeMarks(const MbGirderType& type, MbGirderList& list) const;
 };
 
-/// The type with the mark, floors and range of one of its keys, and no keys; nothing without that key.
-std::optional<MbGirderType> CopyForKey(const MbGirderType& type, int index);
-
 } // namespace kestrane

@@ -5,6 +5,7 @@
 
 #include "platform/strings.h"
 #include "records/grid_table.h"
+#include "schedule/member_type.h"
 #include "schedule/scan/scan_context.h"
 
 #include <array>
@@ -12,7 +13,6 @@
 
 namespace kestrane {
 
-struct MbType;
 
 /// What a heading says that its row holds. Missing items are reported by these codes too.
 enum ScanHeadingCategory : int {
@@ -163,6 +163,19 @@ struct SectionSize {
 
 /// A size such as 400X600 written after the last comma of a mark text; nothing without both numbers.
 std::optional<SectionSize> ParseSizeAfterMark(const QString& text);
+
+/// The type with the mark, floors and range of one of its keys, and no keys; nothing without that key.
+template <class Type>
+std::optional<Type> CopyForKey(const Type& type, int index)
+{
+    if (!type.extraKeys.IsValidIndex(index))
+        return std::nullopt;
+    Type copy = type;
+    copy.mark = type.extraKeys[index].mark;
+    copy.floors = type.extraKeys[index].floors;
+    copy.extraKeys = {};
+    return copy;
+}
 
 /// Adds the floors to the key of the same mark, or adds a key.
 void AddOrMergeKey(MbType& type, const QString& mark, const UcArrayTemplate<int>& floors);

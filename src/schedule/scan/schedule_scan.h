@@ -13,6 +13,7 @@ class MbFootList;
 class MbGirderList;
 class MbSlabList;
 class MbWallList;
+struct MbType;
 
 /// What a scan tells its caller. The types it read are in the list that it was given.
 struct ScanReport {
@@ -64,7 +65,7 @@ ScanReport ScanFootingSchedule(const UcGridTable& table, FootingScanFormat forma
                                MbFootList& into);
 ScanReport ScanGirderSchedule(const UcGridTable& table, const GirderScanRequest& request,
                               const ScanContext& context, MbGirderList& into);
-/// `into` has the letter table of the building whose slabs these are.
+/// The letter table of `context` decides which bar layers a type has.
 ScanReport ScanSlabSchedule(const UcGridTable& table, SlabScanFormat format, const ScanContext& context,
                             MbSlabList& into);
 /// For `ColumnGroups`, call it once for each table that the user picks.
