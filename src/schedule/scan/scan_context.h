@@ -19,6 +19,8 @@ struct ScanContext {
     /// Gives a comma-separated floor list the building's own names in place of those it knows; none
     /// leaves the list as it is.
     std::function<QString(const QString&)> normalizeFloorList = {};
+    /// Asks the user a question with Yes and No; without one the answer is No.
+    std::function<bool(const QString& question)> askYesNo = {};
 };
 
 } // namespace kestrane
