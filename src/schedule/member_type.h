@@ -31,6 +31,9 @@ struct MbType : MbTypeKey {
     /// Further marks that share this type's data.
     UcArrayTemplate<MbTypeKey> extraKeys;
 
+    /// Of a wall read from a box drawn round its table.
+    void SetBoxCorners(const UcPoint& a, const UcPoint& b) { points = {a, b}; }
+
     /// Whether the trimmed mark is `text`, in any case.
     bool IsMarked(QStringView text) const;
     void TrimMark();

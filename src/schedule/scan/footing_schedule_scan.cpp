@@ -40,16 +40,16 @@ public:
         return true;
     }
 
-    void ReadRows(MbFootList& list, QString& warning)
+    void ScanFootTypes(MbFootList& list, QString& warning)
     {
         for (int row = headingRow_ + 1; row < table_.GetRowCount();) {
-            if (!ReadRow(row, list, warning))
+            if (!ReadFootingRow(row, list, warning))
                 return;
         }
     }
 
 private:
-    bool ReadRow(int& row, MbFootList& list, QString& warning)
+    bool ReadFootingRow(int& row, MbFootList& list, QString& warning)
     {
         const auto markHeading = std::ranges::find(categories_, kMarkHeading);
         if (markHeading == categories_.end()) {
@@ -71,27 +71,32 @@ private:
             type = &list.AddCopy(std::move(added));
         }
         table_.CollectCell(*type, markCell);
-        type->kind = FootingKind::Isolated;
-        type->shearBars.reset();
+        SetIsolatedFooting(*type);
         table_.CollectCell(*type, row, columns_.note);
-        ReadNumber(row, columns_.lx, type->lx, *type);
-        ReadNumber(row, columns_.ly, type->ly, *type);
-        ReadNumber(row, columns_.depth, type->depth, *type);
-        if (!ReadBars(row, columns_.bottomLx, type->bottomBarLx, type->bottomSpacingLx, *type) ||
-            !ReadBars(row, columns_.bottomLy, type->bottomBarLy, type->bottomSpacingLy, *type))
+        ReadFootingNumber(row, columns_.lx, type->lx, *type);
+        ReadFootingNumber(row, columns_.ly, type->ly, *type);
+        ReadFootingNumber(row, columns_.depth, type->depth, *type);
+        if (!ReadFootingBars(row, columns_.bottomLx, type->bottomBarLx, type->bottomSpacingLx, *type) ||
+            !ReadFootingBars(row, columns_.bottomLy, type->bottomBarLy, type->bottomSpacingLy, *type))
             return false;
         row += markCell->Range().RowCount();
         return true;
     }
 
-    void ReadNumber(int row, int column, int& value, MbFootType& type)
+    static void SetIsolatedFooting(MbFootType& type)
+    {
+        type.kind = FootingKind::Isolated;
+        type.shearBars.reset();
+    }
+
+    void ReadFootingNumber(int row, int column, int& value, MbFootType& type)
     {
         QString text;
         value = table_.GetCellText(row, column, text) == 0 ? 0 : ParseInt(text);
         table_.CollectCell(type, row, column);
     }
 
-    bool ReadBars(int row, int column, UcBarSize& bar, int& spacing, MbFootType& type)
+    bool ReadFootingBars(int row, int column, UcBarSize& bar, int& spacing, MbFootType& type)
     {
         QString text;
         if (table_.GetCellText(row, column, text) == 0)
@@ -121,7 +126,7 @@ ScanReport ScanFootingSchedule(const UcGridTable& table, FootingScanFormat forma
     ScanReport report;
     FootingScan footings(scan, kFootingColumns[static_cast<int>(format)]);
     if (footings.ReadHeadings())
-        footings.ReadRows(into, report.warning);
+        footings.ScanFootTypes(into, report.warning);
     report.found = into.GetCount() > 0;
     return report;
 }

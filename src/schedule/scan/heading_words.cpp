@@ -132,6 +132,14 @@ int ClassifyHeadingText(const QString& text, int category)
     return MatchHeading({text}, category).category;
 }
 
+bool MbScanTable::TextsContainAll(const QStringList& texts, std::initializer_list<QString> words)
+{
+    QStringList squeezed;
+    for (const QString& text : texts)
+        squeezed.append(Squeezed(text));
+    return AllOccur(squeezed, std::span(words.begin(), words.size()));
+}
+
 int MbScanTable::ClassifyHeading(const QStringList& texts, int category)
 {
     const HeadingMatch match = MatchHeading(texts, category);

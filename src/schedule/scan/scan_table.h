@@ -82,6 +82,8 @@ public:
 
     /// Of the first category whose words all occur in the texts; with -1 any category.
     int ClassifyHeading(const QStringList& texts, int category = kNoHeading);
+    /// Whether every word occurs in one of the texts, blanks and case aside.
+    static bool TextsContainAll(const QStringList& texts, std::initializer_list<QString> words);
     /// Headings are read in the first column from `startRow` down.
     bool FindHeadings(int startRow, HeadingMode mode);
 

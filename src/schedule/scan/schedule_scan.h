@@ -75,15 +75,23 @@ ScanReport ScanWallSchedule(const UcGridTable& table, WallScanFormat format, con
 /// What the scan of wall schedules drawn as small tables in boxes asks of the drawing.
 class WallBoxDrawing {
 public:
+    struct CornerPick {
+        /// Nothing ends the picking.
+        std::optional<LineSegment> corners;
+        /// The user gave up: what was read stays, and so do the marks.
+        bool cancelled = false;
+    };
+
     virtual ~WallBoxDrawing() = default;
-    /// The lines and polylines that the user selects; nothing when the user gives up.
-    virtual std::optional<UcCurveArray> SelectCurves() = 0;
-    /// The next two corners that the user picks; nothing ends the picking.
-    virtual std::optional<LineSegment> PickCorners() = 0;
+    /// The lines and polylines of the colour that the user selects; nothing when the user gives up.
+    virtual std::optional<UcCurveArray> SelectCurves(int colour) = 0;
+    /// The next two corners that the user picks.
+    virtual CornerPick PickCorners() = 0;
     /// The table between two corners, of texts and of lines of `colour` (any for 0).
-    virtual std::optional<UcGridTable> RecognizeWindow(const UcPoint& a, const UcPoint& b, int colour) = 0;
-    /// Shows the user a box from which a wall was read.
+    virtual std::optional<UcGridTable> RecogniseWindow(const UcPoint& a, const UcPoint& b, int colour) = 0;
+    /// Shows the user a box from which a wall was read, until `EraseMarks`.
     virtual void MarkReadBox(const UcPoint& a, const UcPoint& b) = 0;
+    virtual void EraseMarks() = 0;
 };
 
 /// `colour` picks the variant: above 0 the boxes of that colour in a selection, else boxes picked one by

@@ -62,7 +62,7 @@ public:
         return true;
     }
 
-    void ReadRows(QString& warning)
+    void ScanSlabTypes(QString& warning)
     {
         int thinFailures = 0;
         for (int row = headingRow_ + 1; row < table_.GetRowCount();) {
@@ -100,9 +100,9 @@ private:
             return false;
         }
         switch (format_) {
-        case SlabScanFormat::ByHeadings: return ReadByHeadings(row);
-        case SlabScanFormat::FixedColumns: return ReadFixedColumns(row);
-        case SlabScanFormat::BesideThickness: return ReadBesideThickness(row);
+        case SlabScanFormat::ByHeadings: return ReadSlabRowByHeadings(row);
+        case SlabScanFormat::FixedColumns: return ReadSlabRowFixedColumns(row);
+        case SlabScanFormat::BesideThickness: return ReadSlabRowBesideThickness(row);
         }
         return false;
     }
@@ -148,7 +148,7 @@ private:
         return true;
     }
 
-    bool ReadByHeadings(int& row)
+    bool ReadSlabRowByHeadings(int& row)
     {
         const UcGridCell* markCell = table_.GetCell(row, *markColumn_);
         const std::optional<int> firstBar = ColumnOf(kNoHeading);
@@ -168,11 +168,11 @@ private:
         for (int i = 0; i < static_cast<int>(categories_.size()) && ok; ++i) {
             MbSlabType& type = list_[*target];
             switch (categories_[i]) {
-            case kThicknessHeading: ok = ReadThickness(row, i, type); break;
-            case kShapeHeading: ok = ReadTypeLetter(row, i, type); break;
+            case kThicknessHeading: ok = ReadSlabThickness(row, i, type); break;
+            case kShapeHeading: ok = ReadSlabTypeLetter(row, i, type); break;
             case kNoHeading: {
                 const bool isShort = barIndex < shortColumns;
-                ReadBarCell(row, i, isShort ? SlabSpan::Short : SlabSpan::Long,
+                ReadSlabBarCell(row, i, isShort ? SlabSpan::Short : SlabSpan::Long,
                             isShort ? barIndex + 1 : barIndex - shortColumns + 1, type);
                 ++barIndex;
                 break;
@@ -203,29 +203,29 @@ private:
         return target;
     }
 
-    bool ReadFixedColumns(int& row)
+    bool ReadSlabRowFixedColumns(int& row)
     {
         MbType marks;
         const std::optional<int> target = BeginTwoRowSlab(row, kFixedColumnsNeeded, marks);
         if (!target)
             return false;
         MbSlabType& type = list_[*target];
-        bool ok = ReadThickness(row, *thicknessColumn_, type) && ReadTypeLetter(row, *typeColumn_, type);
+        bool ok = ReadSlabThickness(row, *thicknessColumn_, type) && ReadSlabTypeLetter(row, *typeColumn_, type);
         if (ok) {
             table_.CollectCell(type, row, *thicknessColumn_);
             table_.CollectCell(type, row, *typeColumn_);
             for (int p = 1; p <= kBarsPerRow; ++p) {
                 const int line = p <= 3 ? row : row + 1;
                 const int offset = p <= 3 ? p - 1 : p - 4;
-                ReadBarCell(line, kFixedFirstShortColumn + offset, SlabSpan::Short, p, type);
-                ReadBarCell(line, kFixedFirstLongColumn + offset, SlabSpan::Long, p, type);
+                ReadSlabBarCell(line, kFixedFirstShortColumn + offset, SlabSpan::Short, p, type);
+                ReadSlabBarCell(line, kFixedFirstLongColumn + offset, SlabSpan::Long, p, type);
             }
         }
         row += 2;
         return Finish(*target, marks, ok);
     }
 
-    bool ReadBesideThickness(int& row)
+    bool ReadSlabRowBesideThickness(int& row)
     {
         MbType marks;
         const std::optional<int> target = BeginTwoRowSlab(row, kBesideColumnsNeeded, marks);
@@ -233,18 +233,18 @@ private:
             return false;
         MbSlabType& type = list_[*target];
         const int t = *thicknessColumn_;
-        const bool ok = ReadTypeLetter(row, t, type) && ReadThickness(row + 1, t, type);
+        const bool ok = ReadSlabTypeLetter(row, t, type) && ReadSlabThickness(row + 1, t, type);
         if (ok) {
             for (int p = 1; p <= kBarsPerRow; ++p) {
-                ReadBarCell(row, t + p, SlabSpan::Short, p, type);
-                ReadBarCell(row + 1, t + p, SlabSpan::Long, p, type);
+                ReadSlabBarCell(row, t + p, SlabSpan::Short, p, type);
+                ReadSlabBarCell(row + 1, t + p, SlabSpan::Long, p, type);
             }
         }
         row += 2;
         return Finish(*target, marks, ok);
     }
 
-    bool ReadThickness(int row, int column, MbSlabType& type)
+    bool ReadSlabThickness(int row, int column, MbSlabType& type)
     {
         QString text;
         table_.GetCellText(row, column, text);
@@ -256,7 +256,7 @@ private:
         return true;
     }
 
-    bool ReadTypeLetter(int row, int column, MbSlabType& type)
+    bool ReadSlabTypeLetter(int row, int column, MbSlabType& type)
     {
         QString text;
         if (table_.GetCellText(row, column, text) == 0)
@@ -274,7 +274,7 @@ private:
         return true;
     }
 
-    void ReadBarCell(int row, int column, SlabSpan span, int position, MbSlabType& type)
+    void ReadSlabBarCell(int row, int column, SlabSpan span, int position, MbSlabType& type)
     {
         QString text;
         table_.GetCellText(row, column, text);
@@ -323,7 +323,7 @@ ScanReport ScanSlabSchedule(const UcGridTable& table, SlabScanFormat format, con
     ScanReport report;
     SlabScan slabs(scan, format, into);
     if (slabs.ReadHeadings(report.warning))
-        slabs.ReadRows(report.warning);
+        slabs.ScanSlabTypes(report.warning);
     into.SplitFloorLists();
     into.SetGrade(kGradeAuto);
     for (MbSlabType& type : into)

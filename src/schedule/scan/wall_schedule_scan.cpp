@@ -206,7 +206,7 @@ private:
         return ReadRowCategories(group.Range().lastRow + 1, group.Range().firstColumn, group.Range().lastColumn);
     }
 
-    bool ReadFloorText(int row, int column, QString& text)
+    bool ReadWallFloorText(int row, int column, QString& text)
     {
         if (table_.GetCellText(row, column, text) == 0 || text.isEmpty())
             return false;
@@ -219,7 +219,7 @@ private:
         return true;
     }
 
-    bool ReadThickness(int row, int column, MbWallRebar& entry)
+    bool ReadWallThicknessCell(int row, int column, MbWallRebar& entry)
     {
         QString text;
         if (table_.GetCellText(row, column, text) == 0 || text.isEmpty())
@@ -228,7 +228,7 @@ private:
         return true;
     }
 
-    bool ReadBars(int row, int column, MbWallRebar& entry, bool vertical)
+    bool ReadWallBarCell(int row, int column, MbWallRebar& entry, bool vertical)
     {
         QString text;
         if (table_.GetCellText(row, column, text) == 0 || text.isEmpty())
@@ -288,10 +288,10 @@ private:
         for (int column = 0; column < static_cast<int>(categories.size()); ++column) {
             bool ok = true;
             switch (categories[column]) {
-            case kFloorHeading: ok = ReadFloorText(row, column, floorText); break;
-            case kThicknessHeading: ok = ReadThickness(row, column, read); break;
-            case kVerticalBarHeading: ok = ReadBars(row, column, read, true); break;
-            case kHorizontalBarHeading: ok = ReadBars(row, column, read, false); break;
+            case kFloorHeading: ok = ReadWallFloorText(row, column, floorText); break;
+            case kThicknessHeading: ok = ReadWallThicknessCell(row, column, read); break;
+            case kVerticalBarHeading: ok = ReadWallBarCell(row, column, read, true); break;
+            case kHorizontalBarHeading: ok = ReadWallBarCell(row, column, read, false); break;
             default: break;
             }
             if (!ok)
@@ -331,7 +331,7 @@ private:
         const int index = list_.GetCount() - 1;
         MbWallType& type = list_[index];
         for (int row = kFirstGroupRow; row < table_.GetRowCount(); ++row) {
-            if (!ReadGroupRow(row, categories, group, type))
+            if (!ReadWallGroupRow(row, categories, group, type))
                 break;
         }
         std::ranges::reverse(type.rebars);
@@ -341,7 +341,7 @@ private:
             list_.RemoveAt(index);
     }
 
-    bool ReadGroupRow(int row, const std::vector<int>& categories, const UcGridCell& group, MbWallType& type)
+    bool ReadWallGroupRow(int row, const std::vector<int>& categories, const UcGridCell& group, MbWallType& type)
     {
         MbWallRebar read;
         UcArrayTemplate<int> floors;
@@ -356,11 +356,11 @@ private:
             switch (category) {
             case kFloorHeading:
                 hasFloorColumn = true;
-                ok = ReadFloorCell(row, a, floors);
+                ok = ReadWallFloorCell(row, a, floors);
                 break;
-            case kThicknessHeading: ok = ReadThickness(row, a, read); break;
-            case kVerticalBarHeading: ok = ReadBarsOrNext(row, a, subSpan, read, true); break;
-            case kHorizontalBarHeading: ok = ReadBarsOrNext(row, a, subSpan, read, false); break;
+            case kThicknessHeading: ok = ReadWallThicknessCell(row, a, read); break;
+            case kVerticalBarHeading: ok = ReadWallBarCellOrNext(row, a, subSpan, read, true); break;
+            case kHorizontalBarHeading: ok = ReadWallBarCellOrNext(row, a, subSpan, read, false); break;
             default: break;
             }
             if (ok)
@@ -368,8 +368,8 @@ private:
             a += subSpan;
         }
         if (!hasFloorColumn)
-            ReadFloorCell(row, 0, floors);
-        if (HasUprightBarText(group, categories)) {
+            ReadWallFloorCell(row, 0, floors);
+        if (HasVerticalBarText(group, categories)) {
             if (read.vertInnerDia == 0)
                 ReadAlongLeader(row, group, categories, kVerticalBarHeading, read);
             if (read.horzInnerDia == 0)
@@ -381,17 +381,17 @@ private:
         return true;
     }
 
-    bool ReadFloorCell(int row, int column, UcArrayTemplate<int>& floors)
+    bool ReadWallFloorCell(int row, int column, UcArrayTemplate<int>& floors)
     {
         QString text;
-        ReadFloorText(row, column, text);
+        ReadWallFloorText(row, column, text);
         table_.ParseFloorNameList(text, floors);
         return true;
     }
 
-    bool ReadBarsOrNext(int row, int column, int span, MbWallRebar& entry, bool vertical)
+    bool ReadWallBarCellOrNext(int row, int column, int span, MbWallRebar& entry, bool vertical)
     {
-        return ReadBars(row, column, entry, vertical) || (span == 2 && ReadBars(row, column + 1, entry, vertical));
+        return ReadWallBarCell(row, column, entry, vertical) || (span == 2 && ReadWallBarCell(row, column + 1, entry, vertical));
     }
 
     int ColumnOfCategory(const UcGridCell& group, const std::vector<int>& categories, int category) const
@@ -402,7 +402,7 @@ private:
     }
 
     /// Bar texts written upright along a leader over the rows of several floors.
-    bool HasUprightBarText(const UcGridCell& group, const std::vector<int>& categories)
+    bool HasVerticalBarText(const UcGridCell& group, const std::vector<int>& categories)
     {
         const int column = ColumnOfCategory(group, categories, kVerticalBarHeading);
         if (column < 0 || table_.looseLines.IsEmpty())

@@ -72,7 +72,12 @@ TEST_F(GirderScan, AHeadingScheduleWithItsSectionGivesTheGirder)
     EXPECT_EQ(g1.mainBar.diameter, 22);
     EXPECT_EQ(g1.stirrupBar.diameter, 10);
     EXPECT_EQ(g1.GetStirrupSpacing(0), 200);
-    EXPECT_FALSE(g1.sourceCells.IsEmpty());
+    // The girder keeps where it was read, though its table is gone: its column, from top to bottom.
+    const std::optional<Extents> region = GetScannedRegion(g1);
+    ASSERT_TRUE(region);
+    EXPECT_DOUBLE_EQ(region->min.x, kHeadingWidth);
+    EXPECT_DOUBLE_EQ(region->max.x, kHeadingWidth + kGirderWidth);
+    EXPECT_DOUBLE_EQ(region->max.y, 0);
 }
 
 TEST_F(GirderScan, ASectionWithoutDotsIsReportedAndReadsNothing)

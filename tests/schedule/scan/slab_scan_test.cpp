@@ -19,7 +19,7 @@ void DrawHeadedSlabs(DrawnSchedule& drawn)
         drawn.Merge({0, column, 1, column});
     drawn.Merge({0, 3, 0, 4});
     drawn.Merge({0, 5, 0, 6});
-    drawn.WriteRows({{u"부호"_s, u"두께"_s, u"타입"_s, u"단변방향"_s, {}, u"장변방향"_s},
+    drawn.WriteRows({{u"부호"_s, u"두께"_s, u"유 형"_s, u"단변방향"_s, {}, u"장변방향"_s},
                      {{}, {}, {}, u"X1"_s, u"X2"_s, u"Y1"_s, u"Y2"_s},
                      {u"S1"_s, u"150"_s, u"A"_s, u"HD10@200"_s, u"HD13@400"_s, u"HD10@250"_s, u"HD13@500"_s},
                      {u"S2, S3"_s, u"180"_s, u"B"_s, u"HD13@200"_s, u"HD13@400"_s, u"HD13@250"_s, u"HD13@500"_s},
