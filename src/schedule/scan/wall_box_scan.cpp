@@ -1,8 +1,8 @@
-#include "base/bar_spec_text.h"
 #include "geometry/boundary_tracer.h"
 #include "geometry/segments.h"
 #include "schedule/scan/scan_table.h"
 #include "schedule/scan/schedule_scan.h"
+#include "schedule/scan/wall_bar_text.h"
 #include "schedule/wall_list.h"
 
 namespace kestrane {
@@ -50,23 +50,6 @@ void RepairOutline(PointList& points)
     }
 }
 
-void SetBars(MbWallRebar& entry, const QString& text, bool vertical)
-{
-    const bool spaced = text.contains(u'@');
-    const std::optional<BarSpec> spec = ParseBarSpec(text, spaced ? u'@' : u'-');
-    const int diameter = spec ? spec->first.diameter : 0;
-    const int number = spec ? spec->firstNumber : 0;
-    if (vertical) {
-        entry.vertInnerDia = entry.vertOuterDia = diameter;
-        entry.vertInnerSpacing = entry.vertOuterSpacing = number;
-        if (!spaced)
-            entry.vertCount = number;
-    } else {
-        entry.horzInnerDia = entry.horzOuterDia = diameter;
-        entry.horzInnerSpacing = entry.horzOuterSpacing = number;
-    }
-}
-
 /// One wall from a box: a block of vertical bars labelled "V" and one of horizontal bars, each of floor and
 /// bar columns.
 bool ReadWallBox(MbScanTable& table, const UcPoint& a, const UcPoint& b, MbWallList& list)
@@ -92,7 +75,7 @@ bool ReadWallBox(MbScanTable& table, const UcPoint& a, const UcPoint& b, MbWallL
             for (const int floor : FloorSet{codes, 0}.Expand()) {
                 MbWallRebar& entry = type.GetOrAddEntry(floor, kBoxWallThickness, MbWallType::kOrderedEntry +
                                                                                       MbWallType::kSkipAllFloors);
-                SetBars(entry, barText, vertical);
+                ParseWallBarText(entry, barText, vertical);
             }
         }
     }

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "schedule/scan/scan_table.h"
 #include "schedule/scan/schedule_scan.h"
+#include "schedule/scan/wall_bar_text.h"
 #include "schedule/wall_list.h"
 #include "settings/floor_text.h"
 #include "settings/std_settings_db.h"
@@ -44,23 +45,6 @@ std::pair<int, int> FloorBounds(const UcArrayTemplate<int>& codes)
         top = std::max(top, floor);
     }
     return {bottom, top == kPenthouseRoofFloor ? kPenthouseRoofAsTop : top};
-}
-
-void ParseWallBarText(MbWallRebar& entry, const QString& text, bool vertical)
-{
-    const bool spaced = text.contains(u'@');
-    const std::optional<BarSpec> spec = ParseBarSpec(text, spaced ? u'@' : u'-');
-    const int diameter = spec ? spec->first.diameter : 0;
-    const int number = spec ? spec->firstNumber : 0;
-    if (vertical) {
-        entry.vertInnerDia = entry.vertOuterDia = diameter;
-        entry.vertInnerSpacing = entry.vertOuterSpacing = number;
-        if (!spaced)
-            entry.vertCount = number;
-    } else {
-        entry.horzInnerDia = entry.horzOuterDia = diameter;
-        entry.horzInnerSpacing = entry.horzOuterSpacing = number;
-    }
 }
 
 /// Rows read from the top floor down; a row without bars takes those of the floor below it.
@@ -457,6 +441,23 @@ private:
 };
 
 } // namespace
+
+void ParseWallBarText(MbWallRebar& entry, const QString& text, bool vertical)
+{
+    const bool spaced = text.contains(u'@');
+    const std::optional<BarSpec> spec = ParseBarSpec(text, spaced ? u'@' : u'-');
+    const int diameter = spec ? spec->first.diameter : 0;
+    const int number = spec ? spec->firstNumber : 0;
+    if (vertical) {
+        entry.vertInnerDia = entry.vertOuterDia = diameter;
+        entry.vertInnerSpacing = entry.vertOuterSpacing = number;
+        if (!spaced)
+            entry.vertCount = number;
+    } else {
+        entry.horzInnerDia = entry.horzOuterDia = diameter;
+        entry.horzInnerSpacing = entry.horzOuterSpacing = number;
+    }
+}
 
 ScanReport ScanWallSchedule(const UcGridTable& table, WallScanFormat format, const ScanContext& context,
                             MbWallList& into)
