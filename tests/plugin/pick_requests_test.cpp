@@ -39,7 +39,9 @@ TEST(PickRequests, AnEdgeIsTheSegmentUnderTheCursorOrTwoPoints)
 
 TEST(PickRequests, TagsGoOutOneByOneOrWithTheirGroup)
 {
-    for (const int option : {1, 2}) {
+    // A name that reaches out of the exchange folder is kept to its last part.
+    const std::pair<int, QString> cases[] = {{1, u"qotags"_s}, {2, u"../qotags"_s}};
+    for (const auto& [option, base] : cases) {
         TestCad cad;
         cad.Db().AddBlock(u"TAG"_s, {}, {drafter::Entity{drafter::Line{{0, 0}, {5, 5}}}});
         ObjectIds tags;
@@ -50,7 +52,7 @@ TEST(PickRequests, TagsGoOutOneByOneOrWithTheirGroup)
         cad.Db().AddAnonymousGroup(tags);
         cad.user.Type(QString::number(option));
         UcTypedBuffer name;
-        name.AddKeyString(Text1, u"qotags"_s);
+        name.AddKeyString(Text1, base);
         const UcLinkArgs answer = cad.FromCommand([&] {
             // As the user left them selected before the command.
             cad.Plugin().input.keptSelection = tags;

@@ -57,6 +57,30 @@ void WriteReferences(UcTextFile& file, const Database& db, const UcEntList& reco
     }
 }
 
+/// Each tag, or with option 2 or 3 the whole group it belongs to, once; answers the groups handled.
+std::set<ObjectId> WriteTagArrays(UcTextFile& file, const Database& db, const UcEntList& records, int option,
+                                  ProgressDisplay& progress)
+{
+    std::set<ObjectId> handled;
+    for (const UcEnt& record : records) {
+        progress.Step();
+        const ObjectId id = ToObjectId(record.handle);
+        const ObjectId group = GetFirstGroup(db, id);
+        if (group != ObjectId::Null && !handled.insert(group).second)
+            continue;
+        UcEntList array;
+        if (option != kTagsOnly && group != ObjectId::Null) {
+            EntityReader(db, array, {.application = kTagApplication, .tagGroupFirst = true})
+                .AddEntities(GetGroupEntities(db, {&group, 1}));
+        } else {
+            array.Add(record, records.GetEntLayer(record));
+        }
+        WriteEntListFile(file, array);
+        WriteReferences(file, db, array);
+    }
+    return handled;
+}
+
 void ExportRebarTags(Request& request)
 {
     Database& db = request.Db();
@@ -79,39 +103,28 @@ void ExportRebarTags(Request& request)
                         {.application = kTagApplication, .onlyWithData = true, .tagGroupFirst = true});
     reader.AddEntities(references);
 
+    // Only a name: the file stays in the exchange folder whatever the name holds.
+    const QString path = MakeExchangePath(QFileInfo(request.args.text1).fileName());
+    QFile::remove(path);
+    UcTextFile file;
+    if (path.isEmpty() || !file.OpenWrite(path)) {
+        request.Result(0);
+        request.answer.AddKeyString(Text1, {});
+        return;
+    }
     ProgressDisplay& progress = request.window.Progress();
     progress.Show(records.GetCount() + 2);
-    const QString path = MakeExchangePath(request.args.text1);
-    QFile::remove(path);
-    std::set<ObjectId> handled;
-    UcTextFile file;
-    if (file.OpenWrite(path)) {
-        for (const UcEnt& record : records) {
-            progress.Step();
-            const ObjectId id = ToObjectId(record.handle);
-            const ObjectId group = GetFirstGroup(db, id);
-            if (group != ObjectId::Null && !handled.insert(group).second)
-                continue;
-            UcEntList array;
-            if (option != kTagsOnly && group != ObjectId::Null) {
-                EntityReader(db, array, {.application = kTagApplication, .tagGroupFirst = true})
-                    .AddEntities(GetGroupEntities(db, {&group, 1}));
-            } else {
-                array.Add(record, records.GetEntLayer(record));
-            }
-            WriteEntListFile(file, array);
-            WriteReferences(file, db, array);
-        }
-        file.Close();
-    }
-    if (option == kTagsOnly) {
+    const std::set<ObjectId> handled = WriteTagArrays(file, db, records, option, progress);
+    const bool written = file.Close();
+    // The groups go only once the main program has what they held.
+    if (written && option == kTagsOnly) {
         for (const ObjectId group : handled)
             DissolveGroup(db, group);
         PurgeEmptyGroups(db);
     }
     progress.Close();
-    request.Result(option);
-    request.answer.AddKeyString(Text1, QFileInfo(path).fileName());
+    request.Result(written ? option : 0);
+    request.answer.AddKeyString(Text1, written ? QFileInfo(path).fileName() : QString());
 }
 
 constexpr RequestHandler kHandlers[] = {
