@@ -88,7 +88,8 @@ void ShowCommandBar(Request& request)
             return;
         }
         request.Result(1);
-        request.answer.AddKeyInt(Int15, ShowPopupMenu(bar.Bar(), request.args.text1.split(u'\n')) - (kFirstMenuId - 1));
+        request.answer.AddKeyInt(Int15, ShowPopupMenu(bar.Bar(), request.args.text1.split(u'\n')) -
+                                            (kFirstMenuId - 1));
         return;
     default:
         request.Result(0);

@@ -100,8 +100,8 @@ void CCommandButtonDlg::Cancel()
 
 CommandBarSlot::~CommandBarSlot() = default;
 
-void CommandBarSlot::OpenCommandBar(const QString& title, const QStringList& labels, const QStringList& commands,
-                          int selected)
+void CommandBarSlot::OpenCommandBar(const QString& title, const QStringList& labels,
+                                    const QStringList& commands, int selected)
 {
     if (labels.isEmpty())
         return;

@@ -54,7 +54,8 @@ public:
     ~CommandBarSlot();
 
     /// Needs a first label; `selected` is limited to the items, 0 stays none.
-    void OpenCommandBar(const QString& title, const QStringList& labels, const QStringList& commands, int selected);
+    void OpenCommandBar(const QString& title, const QStringList& labels, const QStringList& commands,
+                        int selected);
     /// Remembers the selected item as the last choice.
     void CloseCommandBar();
     /// Closes the bar without remembering, as its own Cancel does.
