@@ -69,17 +69,25 @@ TEST(Shell, EveryLeafOfThePaletteHasANameAndAHandler)
     UnregisterMemberKindEditor(kTestKind);
 }
 
+/// A local site with one building of two floors, chosen; null when any step failed.
+BuildingObject* OpenSiteWithBuilding(CAppCore& core)
+{
+    SiteRow* site = core.siteData.AddLocalSite({u"현장"_s, 4, 0, 0});
+    if (!site || !core.OpenSite(site))
+        return nullptr;
+    BuildingRecord record;
+    record.levelNames[3] = u"101동"_s;
+    record.schedule.SetCounts(0, 2, 0);
+    BuildingObject* building = core.CreateBuilding(record);
+    return building && core.SelectBuilding(building) ? building : nullptr;
+}
+
 TEST(Shell, ASavedDrawingTakesACopyOfTheCurrentBuildingAlong)
 {
     ShellInHost program;
     ASSERT_TRUE(program.shell.LogInLocal());
-    SiteRow* site = program.core.siteData.AddLocalSite({u"현장"_s, 4, 0, 0});
-    ASSERT_TRUE(program.core.OpenSite(site));
-    BuildingRecord record;
-    record.levelNames[3] = u"101동"_s;
-    record.schedule.SetCounts(0, 2, 0);
-    BuildingObject* building = program.core.CreateBuilding(record);
-    ASSERT_TRUE(program.core.SelectBuilding(building));
+    BuildingObject* building = OpenSiteWithBuilding(program.core);
+    ASSERT_TRUE(building);
     const int id = building->GetId(true);
     const std::optional<QByteArray> file = ReadWholeFile(building->GetDbfPath());
     ASSERT_TRUE(file);
@@ -182,12 +190,7 @@ TEST(Shell, TheMemberManagerOpensOnceOnTheCurrentFloorAndGoesWhenClosed)
     TestMemberKind kind;
     ShellAlone program;
     ASSERT_TRUE(program.shell.LogInLocal());
-    SiteRow* site = program.core.siteData.AddLocalSite({u"현장"_s, 4, 0, 0});
-    ASSERT_TRUE(program.core.OpenSite(site));
-    BuildingRecord record;
-    record.levelNames[3] = u"101동"_s;
-    record.schedule.SetCounts(0, 2, 0);
-    ASSERT_TRUE(program.core.SelectBuilding(program.core.CreateBuilding(record)));
+    ASSERT_TRUE(OpenSiteWithBuilding(program.core));
     ASSERT_TRUE(program.core.SelectFloor(2));
 
     program.shell.OpenMemberEditor(kTestKind, false);
