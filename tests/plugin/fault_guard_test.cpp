@@ -1,4 +1,6 @@
+#include "host/display/scene.h"
 #include "host/dxf/drawing_file.h"
+#include "host/view/canvas.h"
 #include "host/editor/document.h"
 #include "platform/safe_file.h"
 #include "plugin/cad/named_dictionaries.h"
@@ -9,7 +11,9 @@
 #include "support/cad/test_cad.h"
 #include "support/widgets/driver.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QWheelEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -102,6 +106,19 @@ TEST(Preview, LiesOverTheProgramsDialogAndShowsADrawingFile)
     UcTypedBuffer load;
     load.AddKeyString(Text1, path);
     EXPECT_EQ(cad.Ask(LinkRequest::LoadPreviewDrawing, load).result, 1);
+    // Each notch of the wheel away from the user magnifies by 1.5, each towards them by 0.5.
+    const drafter::Scene& scene = *cad.Plugin().preview->ShownScene();
+    const double height = scene.Eye().Height();
+    const auto turn = [&](int delta) {
+        const QPointF at(10, 10);
+        QWheelEvent wheel(at, at, {}, {0, delta}, {}, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&cad.Plugin().preview->View(), &wheel);
+    };
+    for (int notch = 0; notch < 3; ++notch)
+        turn(120);
+    EXPECT_NEAR(scene.Eye().Height(), height / 3.375, 1e-9 * height);
+    turn(-120);
+    EXPECT_NEAR(scene.Eye().Height(), height / 1.6875, 1e-9 * height);
     load = {};
     load.AddKeyString(Text1, folder.filePath(u"missing.dxf"_s));
     EXPECT_EQ(cad.Ask(LinkRequest::LoadPreviewDrawing, load).result, 0);
