@@ -89,6 +89,23 @@ QString XTAGReactor::Application() const
     return window_ && !window_->state.nameText.isEmpty() ? window_->state.nameText : kProgramName;
 }
 
+QString XTAGReactor::GetBarListKey(const drafter::Entity& tag) const
+{
+    const drafter::Tags* record = tag.extension.FindRecord(Application() + u'_' + kBarListKey);
+    const QString* text = record && !record->empty() ? std::get_if<QString>(&record->front().value) : nullptr;
+    return text ? *text : QString();
+}
+
+bool XTAGReactor::HasBarListKey(const Database& db, ObjectId id) const
+{
+    return HasExtData(db, id, Application(), kBarListKey);
+}
+
+void XTAGReactor::ClearBarListKey(Database& db, ObjectId id) const
+{
+    SetExtString(db, id, Application(), kBarListKey, {});
+}
+
 bool XTAGReactor::IsLoggedIn() const
 {
     return window_ && window_->Program().HasStarted();
@@ -120,19 +137,16 @@ void XTAGReactor::OnErased(Database& db, ObjectId id)
         return;
     switch (GetTagBlockKind(*entity)) {
     case TagBlockKind::RebarTag:
-        if (const drafter::Tags* record = entity->extension.FindRecord(Application() + u'_' + kBarListKey);
-            record && !record->empty()) {
-            if (const auto* text = std::get_if<QString>(&record->front().value); text && !text->isEmpty()) {
-                // The schedule changes once the erasing is over, not in the middle of it.
-                if (erasedBarLists_.isEmpty())
-                    QTimer::singleShot(0, this, [this, &db] {
-                        const QStringList barLists = std::exchange(erasedBarLists_, {});
-                        if (IsAttached(db))
-                            MarkSchedules(db, barLists);
-                    });
-                if (!erasedBarLists_.contains(*text))
-                    erasedBarLists_.append(*text);
-            }
+        if (const QString barList = GetBarListKey(*entity); !barList.isEmpty()) {
+            // The schedule changes once the erasing is over, not in the middle of it.
+            if (erasedBarLists_.isEmpty())
+                QTimer::singleShot(0, this, [this, &db] {
+                    const QStringList barLists = std::exchange(erasedBarLists_, {});
+                    if (IsAttached(db))
+                        MarkSchedules(db, barLists);
+                });
+            if (!erasedBarLists_.contains(barList))
+                erasedBarLists_.append(barList);
         }
         break;
     case TagBlockKind::MemberLink:
@@ -156,8 +170,8 @@ void XTAGReactor::OnCommandEnded(Database& db)
     ObjectIds mirrored;
     for (const ObjectId id : ids) {
         SetEntColorLayer(db, id, kLooseTagColor);
-        if (HasExtData(db, id, Application(), kBarListKey))
-            SetExtString(db, id, Application(), kBarListKey, {});
+        if (HasBarListKey(db, id))
+            ClearBarListKey(db, id);
         if (!mirror)
             continue;
         const drafter::Entity* entity = db.Find(id);
@@ -184,7 +198,8 @@ void XTAGReactor::MarkBarListsChanged(Database& db, IdSpan ids)
 {
     QStringList barLists;
     for (const ObjectId id : ids) {
-        const QString text = GetExtString(db, id, Application(), kBarListKey).value_or(QString());
+        const drafter::Entity* tag = db.Find(id);
+        const QString text = tag ? GetBarListKey(*tag) : QString();
         if (!text.isEmpty() && !barLists.contains(text))
             barLists.append(text);
     }

@@ -56,6 +56,10 @@ private:
 
     QString Application() const;
     bool IsLoggedIn() const;
+    /// The schedule's handle that a tag carries; empty for none. The entity may be erased.
+    QString GetBarListKey(const drafter::Entity& tag) const;
+    bool HasBarListKey(const Database& db, ObjectId id) const;
+    void ClearBarListKey(Database& db, ObjectId id) const;
     void MarkSchedules(Database& db, const QStringList& barLists);
 
     XCommandWnd* window_;
