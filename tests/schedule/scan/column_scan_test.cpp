@@ -81,6 +81,31 @@ TEST(ColumnScan, EachDrawnFormatGivesItsColumn)
     }
 }
 
+TEST(ColumnScan, LinesAcrossTheBarsAreTiesAndLinesFarFromThemArePartOfTheDrawing)
+{
+    TestBuilding building;
+    DrawnSchedule drawn({kRow, kShapeRow, kRow, kRow}, {kHeadingWidth, kColumnWidth});
+    drawn.WriteRows({{u"부호"_s, u"C1"_s}, {u"형상"_s}, {u"주근"_s, u"12-HD22"_s}, {u"대근"_s, u"HD10@300"_s}});
+    drawn.DrawBoxSection(1, 1, 4, 4, 150);
+    const UcPoint centre = drawn.CellCenter(1, 1);
+    // Level, through the second side row; upright, from the second top bar; and a frame line far outside.
+    drawn.DrawLine(centre + UcPoint{-225, 75}, centre + UcPoint{225, 75});
+    drawn.DrawLine(centre + UcPoint{-75, 225}, centre + UcPoint{-75, -225});
+    drawn.DrawLine(centre + UcPoint{-295, 295}, centre + UcPoint{295, 295});
+    const std::optional<UcGridTable> table = drawn.Recognize();
+    ASSERT_TRUE(table);
+    MbColumnList columns;
+    ScanColumnSchedule(*table, ColumnScanFormat::HeadingBlocks, {building.settings}, columns);
+
+    ASSERT_EQ(columns.GetCount(), 1);
+    std::vector<char16_t> letters;
+    for (const SectionBarItem& item : columns[0].barItems)
+        letters.push_back(item.letter);
+    EXPECT_EQ(std::ranges::count(letters, bar_letter::kTieX), 1);
+    EXPECT_EQ(std::ranges::count(letters, bar_letter::kTieY), 1);
+    EXPECT_EQ(columns[0].extraLines.GetCount(), 1);
+}
+
 TEST(ColumnScan, ASectionWithoutDotsIsReported)
 {
     TestBuilding building;

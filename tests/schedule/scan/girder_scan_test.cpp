@@ -80,6 +80,26 @@ TEST_F(GirderScan, AHeadingScheduleWithItsSectionGivesTheGirder)
     EXPECT_DOUBLE_EQ(region->max.y, 0);
 }
 
+TEST_F(GirderScan, AnUprightLineAmongTheBarsIsATieAndOneAtTheOutermostBarsIsNot)
+{
+    HeadingSchedule schedule(false);
+    schedule.WriteGirder(1, u"G1"_s, u"400X700"_s, u"4-HD22"_s, u"4-HD22"_s, u"HD10@200"_s);
+    schedule.drawn.DrawSection(2, 1, {4, 4}, 100, 500);
+    const UcPoint centre = schedule.drawn.CellCenter(2, 1);
+    // Drawn in two halves that meet, from the second top bar down.
+    schedule.drawn.DrawLine(centre + UcPoint{-50, 250}, centre + UcPoint{-50, 0});
+    schedule.drawn.DrawLine(centre + UcPoint{-50, 0}, centre + UcPoint{-50, -250});
+    // Through the outermost bars: a leg of the stirrup.
+    schedule.drawn.DrawLine(centre + UcPoint{-150, 250}, centre + UcPoint{-150, -250});
+    Scan(schedule.drawn);
+
+    ASSERT_EQ(girders.GetCount(), 1);
+    int ties = 0;
+    for (const SectionBarItem& item : girders[0].bars)
+        ties += item.letter == bar_letter::kTieY ? 1 : 0;
+    EXPECT_EQ(ties, 1);
+}
+
 TEST_F(GirderScan, ASectionWithoutDotsIsReportedAndReadsNothing)
 {
     HeadingSchedule schedule(false);
