@@ -2,6 +2,7 @@
 
 #include "base/exception.h"
 #include "base/messages.h"
+#include "base/program_caption.h"
 #include "core/app_core.h"
 #include "dialogs/member-settings/lists/list_questions.h"
 #include "dialogs/member-settings/lists/member_list_rules.h"
@@ -632,7 +633,11 @@ void MemberListPage::CopyFromBuilding()
     BuildingObject* from = PickOtherBuilding(this, *source_);
     if (!from)
         return;
-    const CopyChoice choice = AskCopyChoice(from->GetName(), this);
+    const CopyChoice choice = CanAddCopiedTypes() ? AskCopyChoice(from->GetName(), this)
+                              : AskYesNo(this, kProgramCaption,
+                                         FormatMessageText(Message::ReplaceAllDataFrom, from->GetName()))
+                                  ? CopyChoice::Replace
+                                  : CopyChoice::None;
     if (choice == CopyChoice::None || !from->Reload(ListSection()))
         return;
     CopyList(*from, choice == CopyChoice::Add);

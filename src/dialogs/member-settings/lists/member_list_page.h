@@ -139,6 +139,8 @@ protected:
     virtual void OnEditModeChanged() {}
     virtual bool IsFloorFixed(const MbType&) const { return false; }
     virtual std::vector<KtGridCtrl::Column> ExtraColumns() const { return {}; }
+    /// Whether Copy From may add another building's types to the list, or only replace it.
+    virtual bool CanAddCopiedTypes() const { return true; }
     /// Before New: false, after asking the user, leaves the page browsing.
     virtual bool PrepareNewType() { return true; }
     virtual QStringList ExtraCells(const MbType&) const { return {}; }

@@ -40,6 +40,8 @@ protected:
     void CopyList(const BuildingObject& from, bool append) override;
     void WriteList(BuildingObject& to) const override;
     bool PrepareNewType() override;
+    /// The types of another building go by its letters, so they come only with them.
+    bool CanAddCopiedTypes() const override { return false; }
     std::vector<KtGridCtrl::Column> ExtraColumns() const override;
     QStringList ExtraCells(const MbType& type) const override;
     std::pair<bool, bool> ExtraButtonsEnabled() const override { return {true, false}; }

@@ -246,3 +246,37 @@ TEST_F(SlabListPageTest, ConfirmingWithoutAnEditKeepsEveryValue)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(SlabListPageTest, CopyFromOnlyReplacesTheListWithTheOtherBuildingsTypesAndLetters)
+{
+    auto other = std::make_unique<BuildingObject>(site.GetFolder() + u"/102동"_s, &site.project);
+    other->settings.ResetSection();
+    SetFloors(other->settings, std::vector{1, 2});
+    other->settings.slabLetters.DeleteAll();
+    other->settings.slabLetters.AddLetter(u'K', 12);
+    MbSlabType& copied = GetSchedules(other->settings).slabs.AddNewType(other->settings.slabLetters);
+    copied.InitNew(u"S9"_s);
+    copied.letter = u'K';
+    ASSERT_TRUE(other->Save());
+    site.project.AddBuilding(std::move(other));
+
+    Open();
+    AddNew();
+    prompts.WillAnswer(Answer::Yes);
+    ModalScript script({[](QWidget& window) {
+        auto& menu = static_cast<QMenu&>(window);
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(menu.actions()[1]).center());
+    }});
+    Click(page, "copyFromButton");
+    EXPECT_EQ(prompts.Texts().value(0), FormatMessageText(Message::ReplaceAllDataFrom, u"102동"_s));
+    ASSERT_EQ(page.GetList().GetCount(), 1);
+    EXPECT_EQ(page.GetList()[0].mark, u"S9"_s);
+    EXPECT_EQ(page.Letters().GetStandardType(u'K'), 12);
+    EXPECT_EQ(page.GetState(), 1);
+}
+
+} // namespace
+} // namespace kestrane
