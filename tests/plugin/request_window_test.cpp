@@ -1,3 +1,4 @@
+#include "cadlink/window_requests.h"
 #include "host/editor/document.h"
 #include "plugin/command_window.h"
 #include "plugin/module/program_watch.h"
@@ -115,6 +116,43 @@ TEST(RequestWindow, WithoutADrawingNothingRunsAndTheProgramIsTold)
     ASSERT_EQ(CountMessages(cad, ProgramMessage::Command), 1);
     EXPECT_EQ(cad.received.back().lParam, kNoRequest);
     EXPECT_EQ(cad.link.SendBare(LinkRequest::Ping), 0);
+}
+
+TEST(RequestWindow, BoxesAndFileDialogsOpenInTheHostAndTypedTextsReachItsCommandLine)
+{
+    TestCad cad;
+    ScriptedPrompts prompts;
+    prompts.WillAnswer(Answer::Yes);
+    EXPECT_TRUE(AskYesNo(cad.link, u"Go on?"_s));
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].text, u"Go on?");
+    EXPECT_EQ(prompts.Messages()[0].buttons, MessageButtons::YesNo);
+
+    const FilePrompt open{.kind = FilePrompt::Kind::Open,
+                          .defaultExtension = u".dxf"_s,
+                          .fileName = u"plan"_s,
+                          .filter = u"DXF Files(*.DXF)|*.DXF||"_s};
+    prompts.WillChoose(u"/site/plan.dxf"_s);
+    EXPECT_EQ(CadFileDialog(cad.link, open), u"/site/plan.dxf");
+    ASSERT_EQ(prompts.FilePrompts().size(), 1u);
+    EXPECT_EQ(prompts.FilePrompts()[0].defaultExtension, u".dxf");
+    EXPECT_EQ(prompts.FilePrompts()[0].fileName, u"plan");
+    EXPECT_EQ(CadFileDialog(cad.link, open), std::nullopt) << "cancelled";
+
+    int runs = 0;
+    cad.editor.Commands().Add({.name = u"ZZTYPED"_s, .run = [&](drafter::Editor&) { ++runs; }});
+    const std::pair<int, int> kinds[] = {{static_cast<int>(CopyDataKind::CancelAndType), 1},
+                                         {static_cast<int>(CopyDataKind::Type), 2},
+                                         {102, 2}};
+    for (const auto& [kind, expected] : kinds) {
+        SendCopyDataText(cad.Plugin().Token(), u"ZZTYPED "_s, static_cast<CopyDataKind>(kind));
+        cad.Settle();
+        EXPECT_EQ(runs, expected) << kind;
+    }
+
+    EXPECT_EQ(cad.Ask(LinkRequest::FocusCad).result, 1);
+    cad.Settle();
+    EXPECT_EQ(CountMessages(cad, ProgramMessage::Command), 1) << "the program hears that it may go on";
 }
 
 TEST(RequestWindow, TheHostPathAndThePaletteAreTheHostsOwn)
