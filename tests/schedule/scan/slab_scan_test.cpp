@@ -51,6 +51,52 @@ TEST(SlabScan, HeadedColumnsGiveThicknessLetterAndBarsOfBothSpans)
     EXPECT_EQ(slabs[2].thickness, 180);
 }
 
+struct TwoRowCase {
+    const char* name;
+    SlabScanFormat format;
+    int columns;
+    std::vector<QStringList> rows;
+    /// The bars of the first layer of the short span and of its fourth, and of the long span's first.
+    std::tuple<int, int, int, int, int, int> bars;
+};
+
+TEST(SlabScan, TwoRowFormatsReadBothRowsOfASlab)
+{
+    const TwoRowCase cases[] = {
+        {"fixed columns", SlabScanFormat::FixedColumns, 9,
+         {{u"부호"_s, u"두께"_s, u"타입"_s, u"X1"_s, u"X2"_s, u"X3"_s, u"Y1"_s, u"Y2"_s, u"Y3"_s},
+          {u"S1"_s, u"150"_s, u"A"_s, u"HD10@200"_s, u"HD10@400"_s, u"HD10@400"_s, u"HD13@250"_s, u"HD13@500"_s,
+           u"HD13@500"_s},
+          {{}, {}, {}, u"HD10@300"_s, u"HD10@300"_s, {}, u"HD13@300"_s, u"HD13@300"_s}}},
+        {"beside the thickness", SlabScanFormat::BesideThickness, 7,
+         {{u"부호"_s, u"두께"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s},
+          {u"S1"_s, u"A"_s, u"HD10@200"_s, u"HD10@400"_s, u"HD10@400"_s, u"HD10@300"_s, u"HD10@300"_s},
+          {{}, u"150"_s, u"HD13@250"_s, u"HD13@500"_s, u"HD13@500"_s, u"HD13@300"_s, u"HD13@300"_s}}},
+    };
+    for (const TwoRowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestBuilding building;
+        DrawnSchedule drawn(std::vector<double>(3, kRow), std::vector<double>(c.columns, kColumn));
+        drawn.Merge({1, 0, 2, 0});
+        if (c.format == SlabScanFormat::FixedColumns) {
+            drawn.Merge({1, 1, 2, 1});
+            drawn.Merge({1, 2, 2, 2});
+        }
+        drawn.WriteRows(c.rows);
+        const std::optional<UcGridTable> table = drawn.Recognize();
+        ASSERT_TRUE(table);
+        MbSlabList slabs;
+        const ScanReport report = ScanSlabSchedule(*table, c.format, {building.settings}, slabs);
+        EXPECT_EQ(report.warning, QString());
+        ASSERT_EQ(slabs.GetCount(), 1);
+        const MbSlabType& s1 = slabs[0];
+        EXPECT_EQ(std::tuple(s1.mark, s1.thickness, s1.letter), std::tuple(u"S1"_s, 150, u'A'));
+        EXPECT_EQ(std::tuple(s1.top[0].bar.diameter, s1.top[0].spacing, s1.top[3].bar.diameter, s1.top[3].spacing,
+                             s1.bottom[0].bar.diameter, s1.bottom[0].spacing),
+                  std::tuple(10, 200, 10, 300, 13, 250));
+    }
+}
+
 TEST(SlabScan, WithoutAThicknessColumnItSaysSo)
 {
     TestBuilding building;

@@ -56,21 +56,25 @@ TEST_F(WallScan, ARowTableGivesAnEntryForEachRowOfAMark)
 
 TEST_F(WallScan, ColumnGroupsBesideTheFloorsTakeMissingBarsFromTheFloorBelow)
 {
-    DrawnSchedule drawn(std::vector<double>(5, kRow), std::vector<double>(4, kColumn));
-    drawn.Merge({0, 0, 1, 0});
-    drawn.Merge({0, 1, 0, 3});
-    drawn.WriteRows({{u"층"_s, u"W1"_s},
-                     {{}, u"두께"_s, u"수직근"_s, u"수평근"_s},
-                     {u"3"_s, u"200"_s, u"HD13@200"_s, u"HD10@300"_s},
-                     {u"2"_s, u"200"_s, {}, u"HD10@300"_s},
-                     {u"1"_s, u"250"_s, u"HD16@200"_s, u"HD13@300"_s}});
-    const ScanReport report = Scan(drawn, WallScanFormat::ColumnGroups);
+    for (const WallScanFormat format : {WallScanFormat::ColumnGroups, WallScanFormat::CornerFloors}) {
+        SCOPED_TRACE(static_cast<int>(format));
+        DrawnSchedule drawn(std::vector<double>(5, kRow), std::vector<double>(4, kColumn));
+        drawn.Merge({0, 0, 1, 0});
+        drawn.Merge({0, 1, 0, 3});
+        drawn.WriteRows({{u"층"_s, u"W1"_s},
+                         {{}, u"두께"_s, u"수직근"_s, u"수평근"_s},
+                         {u"3"_s, u"200"_s, u"HD13@200"_s, u"HD10@300"_s},
+                         {u"2"_s, u"200"_s, {}, u"HD10@300"_s},
+                         {u"1"_s, u"250"_s, u"HD16@200"_s, u"HD13@300"_s}});
+        walls.Clear();
+        const ScanReport report = Scan(drawn, format);
 
-    EXPECT_TRUE(report.found);
-    ASSERT_EQ(walls.GetCount(), 1);
-    EXPECT_EQ(BarsOn(0, 3), std::tuple(200, 13, 200, 10, 300));
-    EXPECT_EQ(BarsOn(0, 2), std::tuple(200, 16, 200, 10, 300));
-    EXPECT_EQ(BarsOn(0, 1), std::tuple(250, 16, 200, 13, 300));
+        EXPECT_TRUE(report.found);
+        ASSERT_EQ(walls.GetCount(), 1);
+        EXPECT_EQ(BarsOn(0, 3), std::tuple(200, 13, 200, 10, 300));
+        EXPECT_EQ(BarsOn(0, 2), std::tuple(200, 16, 200, 10, 300));
+        EXPECT_EQ(BarsOn(0, 1), std::tuple(250, 16, 200, 13, 300));
+    }
 }
 
 TEST_F(WallScan, WithoutAFloorColumnItNamesTheFloorItem)
