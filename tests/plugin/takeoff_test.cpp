@@ -113,6 +113,7 @@ TEST(Takeoff, LayerTablesOfFormatsTwoAndFiveAreWrittenAtASave)
             return layer;
         }());
         const SiteDrawing site(cad, test.format);
+        EXPECT_TRUE(site.TakeoffLines().isEmpty()) << "a save outside a host command exports nothing";
         cad.editor.Execute(u"SAVE"_s);
         ExpectScheduleIn(site.TakeoffLines(), u"S-1"_s);
         EXPECT_TRUE(cad.printed.contains(u"Saved rbf"_s)) << test.format;
