@@ -33,7 +33,7 @@ void RestoreDoubleClickEdit(XCommandWnd& window)
 }
 
 /// What every command of the group shares: an error ends in a box, never in the host.
-void Dispatch(XCommandWnd& window, void (*handler)(XCommandWnd&))
+void Dispatch(XCommandWnd& window, const std::function<void(XCommandWnd&)>& handler)
 {
     try {
         handler(window);
@@ -91,50 +91,43 @@ void StartOrShowProgram(XCommandWnd& window)
 }
 
 struct HostCommand {
-    QStringView name;
-    void (*run)(XCommandWnd&);
-    bool needsDrawing;
-};
-
-constexpr HostCommand kCommands[] = {
-    {u"LkCommand", RunPendingRequest, true}, {u"LKResetMirror", ResetMirror, true},
-    {u"qtvxdump", ExportUserTakeoff, true},  {u"qtv", StartOrShowProgram, false},
-    {u"qtv3d", StartOrShowProgram, false},
+    QString name;
+    std::function<void(XCommandWnd&)> run;
+    bool needsDrawing = true;
+    bool undoable = true;
 };
 
 } // namespace
 
 void RegisterHostCommands(XCommandWnd& window, const QString& pluginPath)
 {
-    drafter::CommandTable& table = window.editor.Commands();
-    for (const HostCommand& command : kCommands) {
-        table.Add({.name = command.name.toString(),
-                   .run = [&window, run = command.run](Editor&) { Dispatch(window, run); },
-                   .group = kCommandGroup,
-                   .needsDrawing = command.needsDrawing,
-                   .keepsSelection = true,
-                   .repeatable = false});
-    }
     const auto autoload = [pluginPath](bool add) {
-        return [pluginPath, add](Editor&) {
+        return [pluginPath, add](XCommandWnd&) {
             if (add)
                 RegisterInAutoloadList(drafter::AutoloadListPath(), pluginPath);
             else
                 UnregisterFromAutoloadList(drafter::AutoloadListPath(), pluginPath);
         };
     };
-    table.Add({.name = u"QoEditRegister"_s,
-               .run = autoload(true),
-               .group = kCommandGroup,
-               .needsDrawing = false,
-               .undoable = false,
-               .repeatable = false});
-    table.Add({.name = u"QoEditUnregister"_s,
-               .run = autoload(false),
-               .group = kCommandGroup,
-               .needsDrawing = false,
-               .undoable = false,
-               .repeatable = false});
+    const HostCommand commands[] = {
+        {u"LkCommand"_s, RunPendingRequest},
+        {u"LKResetMirror"_s, ResetMirror},
+        {u"qtvxdump"_s, ExportUserTakeoff},
+        {u"QoEditRegister"_s, autoload(true), false, false},
+        {u"QoEditUnregister"_s, autoload(false), false, false},
+        {u"qtv"_s, StartOrShowProgram, false},
+        {u"qtv3d"_s, StartOrShowProgram, false},
+    };
+    drafter::CommandTable& table = window.editor.Commands();
+    for (const HostCommand& command : commands) {
+        table.Add({.name = command.name,
+                   .run = [&window, run = command.run](Editor&) { Dispatch(window, run); },
+                   .group = kCommandGroup,
+                   .needsDrawing = command.needsDrawing,
+                   .keepsSelection = true,
+                   .undoable = command.undoable,
+                   .repeatable = false});
+    }
 }
 
 void UnregisterHostCommands(XCommandWnd& window)
