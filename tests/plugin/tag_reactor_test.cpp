@@ -72,13 +72,25 @@ TEST(TagReactor, ACopiedTagLosesItsScheduleAndTheSourceKeepsIt)
     cad.LogIn();
     cad.Ask(LinkRequest::GetCadInfo); // the program is the partner from now on
     const ObjectId tag = DrawTag(cad, u"1F"_s);
+    // While the host waits for a dialog of the main program, a copy is left as it is until the host is back.
+    cad.Plugin().Frame().SetEnabled(false);
+    cad.editor.Select({tag});
+    cad.editor.Execute(u"COPY"_s, {u"0,0"_s, u"20,0"_s, QString()});
+    cad.Settle();
+    const ObjectId waiting = cad.Db().LastEntity();
+    ASSERT_NE(waiting, tag);
+    EXPECT_EQ(GetExtString(cad.Db(), waiting, kApplication, kBarListKey), u"1F");
+    cad.Plugin().Frame().SetEnabled(true);
+
     cad.editor.Select({tag});
     cad.editor.Execute(u"COPY"_s, {u"0,0"_s, u"10,0"_s, QString()});
     cad.Settle();
     const ObjectId copy = cad.Db().LastEntity();
     ASSERT_NE(copy, tag);
-    EXPECT_EQ(cad.Db().Find(copy)->properties.color, kLooseTagColor);
-    EXPECT_EQ(GetExtString(cad.Db(), copy, kApplication, kBarListKey), QString());
+    for (const ObjectId copied : {waiting, copy}) {
+        EXPECT_EQ(cad.Db().Find(copied)->properties.color, kLooseTagColor);
+        EXPECT_EQ(GetExtString(cad.Db(), copied, kApplication, kBarListKey), QString());
+    }
     EXPECT_EQ(GetExtString(cad.Db(), tag, kApplication, kBarListKey), u"1F");
 
     // Marking by request: a text that names nothing marks nothing.

@@ -105,7 +105,8 @@ void QoEditModule::CommandFinished(const QString& name, drafter::CommandOutcome 
     window_->state.commands.Remove(name);
     if (outcome != drafter::CommandOutcome::Ended)
         return;
-    if (window_->IsIdle() && window_->Program().HasStarted())
+    // Not while the host waits for a dialog of the main program.
+    if (window_->IsIdle() && window_->Frame().IsEnabled() && window_->Program().HasStarted())
         window_->TagReactor().OnCommandEnded(window_->editor.Doc().Db());
     window_->FlushPendingHandles();
     window_->ResetInputMethod();
