@@ -5,8 +5,11 @@
 #include "records/grid_cell.h"
 
 #include <deque>
+#include <functional>
 
 namespace kestrane {
+
+class KtXlsSheet;
 
 enum class CellSide { Left = -1, Right = 1 };
 
@@ -93,6 +96,23 @@ public:
     double GetTypicalDotSize() const;
     /// The most frequent one, and of equally frequent ones the first.
     double GetCommonTextHeight() const;
+
+    // Tab-separated text, one line for each row and a tab after every position, in code page 949. A merged
+    // cell's text stands at every position it covers. Reading adds to the table, with an empty cell in
+    // column 0 below the last line. False when the file cannot be written or read.
+    [[nodiscard]] bool WriteTextFile(const QString& path) const;
+    [[nodiscard]] bool ReadTextFile(const QString& path);
+
+    /// Writes the table as the one sheet of a workbook; without a path the workbook is opened for the user.
+    /// `firstRowWidth`, when positive, widens the columns of the cells in row 0; without `merge` a merged
+    /// cell's text is repeated in each position. False when the workbook was not written.
+    [[nodiscard]] bool ExportExcel(const QString& path, const QString& sheetName, double firstRowWidth = 0,
+                                   bool merge = true) const;
+    /// Adds the sheet's sized rows and columns and its cells that hold a text; true when the table then
+    /// has cells.
+    bool LoadSheet(const KtXlsSheet& sheet);
+    /// The first sheet of the workbook; false when it cannot be read or has no sheet.
+    bool ReadExcel(const QString& path, const std::function<bool(int total, int step)>& progress = {});
 
 private:
     void IndexCell(const UcGridCell& cell);

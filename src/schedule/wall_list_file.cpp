@@ -190,30 +190,6 @@ bool ImportSheets(MbWallList& list, std::span<const UcGridTable> tables)
     return true;
 }
 
-UcGridTable TableOfSheet(const KtXlsSheet& sheet)
-{
-    UcGridTable table;
-    for (const KtXlsCell& cell : sheet.Cells()) {
-        const XlsRange& r = cell.range;
-        table.AddMergedCell({r.firstRow - 1, r.firstColumn - 1, r.lastRow - 1, r.lastColumn - 1},
-                            cell.content ? cell.content->text : QString());
-    }
-    return table;
-}
-
-bool SaveWorkbook(const UcGridTable& table, const QString& path)
-{
-    KtExcelLib2 book;
-    KtXlsSheet& sheet = book.sheets.emplace_back(kSheetName.toString());
-    for (const UcGridCell& cell : table.Cells()) {
-        const GridRange& r = cell.Range();
-        KtXlsCell& written = sheet.GetCell({r.firstColumn + 1, r.firstRow + 1, r.lastColumn + 1, r.lastRow + 1});
-        written.merge = r.firstRow != r.lastRow || r.firstColumn != r.lastColumn;
-        written.SetText(cell.text);
-    }
-    return book.Save(path);
-}
-
 } // namespace
 
 UcGridTable FillWallTable(const MbWallList& list, const StdSettingsDB& settings)
@@ -287,47 +263,6 @@ bool ImportWallTable(MbWallList& list, const UcGridTable& table, bool sorted)
     return true;
 }
 
-QString FormatTabText(const UcGridTable& table)
-{
-    const std::optional<GridRange> used = table.GetUsedRange();
-    const int lastRow = used ? used->lastRow : 0;
-    const int lastColumn = used ? used->lastColumn : 0;
-    QString text;
-    for (int row = 0; row <= lastRow; ++row) {
-        for (int column = 0; column <= lastColumn; ++column) {
-            if (const UcGridCell* cell = table.GetCell(row, column))
-                text += cell->text;
-            text += u'\t';
-        }
-        text += u'\n';
-    }
-    return text;
-}
-
-UcGridTable ParseTabText(QStringView text)
-{
-    UcGridTable table;
-    QList<QStringView> lines = text.split(u'\n');
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    int row = 0;
-    for (QStringView line : lines) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        int column = 0;
-        for (const QStringView field : line.split(u'\t')) {
-            QStringView value = field;
-            while (!value.isEmpty() && value.front().isSpace())
-                value = value.mid(1);
-            table.AddMergedCell({row, column, row, column}, value.toString());
-            ++column;
-        }
-        ++row;
-    }
-    table.AddMergedCell({row, 0, row, 0}, {});
-    return table;
-}
-
 bool IsTabFile(const QString& path)
 {
     return path.endsWith(kTabExtension, Qt::CaseInsensitive);
@@ -336,23 +271,21 @@ bool IsTabFile(const QString& path)
 bool ExportWallList(const MbWallList& list, const StdSettingsDB& settings, const QString& path)
 {
     const UcGridTable table = FillWallTable(list, settings);
-    return IsTabFile(path) ? WriteTextFile(path, FormatTabText(table)) : SaveWorkbook(table, path);
+    return IsTabFile(path) ? table.WriteTextFile(path) : table.ExportExcel(path, kSheetName.toString());
 }
 
 bool ImportWallList(MbWallList& list, const QString& path, const SheetSelector& selector)
 {
     std::vector<UcGridTable> tables;
     if (IsTabFile(path)) {
-        const std::optional<QString> text = ReadTextFile(path);
-        if (!text)
+        if (!tables.emplace_back().ReadTextFile(path))
             return false;
-        tables.push_back(ParseTabText(*text));
     } else {
         KtExcelLib2 book;
         if (!book.Import(path, {}, selector))
             return false;
         for (const KtXlsSheet& sheet : book.sheets)
-            tables.push_back(TableOfSheet(sheet));
+            tables.emplace_back().LoadSheet(sheet);
     }
     return ImportSheets(list, tables);
 }

@@ -15,10 +15,6 @@ UcGridTable FillWallTable(const MbWallList& list, const StdSettingsDB& settings)
 /// wall headings, which changes nothing.
 bool ImportWallTable(MbWallList& list, const UcGridTable& table, bool sorted);
 
-/// One row of text for each row of the table, each position followed by a tab.
-QString FormatTabText(const UcGridTable& table);
-UcGridTable ParseTabText(QStringView text);
-
 /// By the extension: ".tab" is text, anything else a workbook.
 bool IsTabFile(const QString& path);
 [[nodiscard]] bool ExportWallList(const MbWallList& list, const StdSettingsDB& settings, const QString& path);

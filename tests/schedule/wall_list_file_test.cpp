@@ -126,13 +126,5 @@ TEST_F(WallListFile, ATableWithoutTheWallHeadingsIsNoWallTable)
     EXPECT_EQ(Describe(list), before);
 }
 
-TEST_F(WallListFile, TabTextHasATabAfterEveryPosition)
-{
-    UcGridTable table = ParseTabText(u"a\tb\nc");
-    EXPECT_EQ(table.GetCell(0, 1)->text, u"b"_s);
-    EXPECT_EQ(table.GetCell(1, 0)->text, u"c"_s);
-    EXPECT_EQ(FormatTabText(table), u"a\tb\t\nc\t\t\n\t\t\n"_s);
-}
-
 } // namespace
 } // namespace kestrane
