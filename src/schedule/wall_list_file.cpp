@@ -140,24 +140,45 @@ MbWallRebar ReadEntry(const UcGridTable& table, const HeadingColumns& columns, i
     return entry;
 }
 
-MbWallType& FindOrAddType(MbWallList& list, const QString& mark, bool sorted, const QString& typeText,
-                          bool& added)
+/// The list's types by their trimmed mark, of types with the same mark the first, whatever the case.
+using MarksMet = QHash<QString, MbWallType*>;
+
+QString MarkKey(const QString& mark)
 {
-    if (MbWallType* type = list.FindMark(mark)) {
-        added = false;
-        return *type;
+    return mark.trimmed().toCaseFolded();
+}
+
+MarksMet IndexMarks(MbWallList& list)
+{
+    MarksMet met;
+    for (MbWallType& type : list) {
+        type.TrimMark();
+        const QString key = MarkKey(type.mark);
+        if (!met.contains(key))
+            met.insert(key, &type);
     }
+    return met;
+}
+
+MbWallType& FindOrAddType(MbWallList& list, MarksMet& met, const QString& mark, bool sorted,
+                          const QString& typeText, bool& added)
+{
+    added = false;
+    if (MbWallType* type = met.value(MarkKey(mark)))
+        return *type;
     MbWallType type;
     type.Reset(mark);
     if (ParseInt(typeText) != 0)
         type.layerKind = kSingleLayerWall;
     added = true;
-    return sorted ? list.InsertSorted(std::move(type)) : list.AddCopy(std::move(type));
+    MbWallType& stored = sorted ? list.InsertSorted(std::move(type)) : list.AddCopy(std::move(type));
+    met.insert(MarkKey(mark), &stored);
+    return stored;
 }
 
 /// The rows of the mark in column 0 of `row`; answers how many rows its cell spans.
-int ImportWallRows(MbWallList& list, const UcGridTable& table, int row, const HeadingColumns& columns,
-                   bool sorted)
+int ImportWallRows(MbWallList& list, MarksMet& met, const UcGridTable& table, int row,
+                   const HeadingColumns& columns, bool sorted)
 {
     const UcGridCell& markCell = *table.GetCell(row, 0);
     const int span = markCell.Range().RowCount();
@@ -166,7 +187,7 @@ int ImportWallRows(MbWallList& list, const UcGridTable& table, int row, const He
     if (mark.isEmpty())
         return span;
     bool added = false;
-    MbWallType& type = FindOrAddType(list, mark, sorted, TextOf(table, columns, row, WallHeading::Type), added);
+    MbWallType& type = FindOrAddType(list, met, mark, sorted, TextOf(table, columns, row, WallHeading::Type), added);
     std::optional<std::pair<int, int>> floors;
     for (int each = row; each < row + span; ++each) {
         if (const auto read = ReadFloorRange(TextOf(table, columns, each, WallHeading::Floor)))
@@ -253,10 +274,11 @@ bool ImportWallTable(MbWallList& list, const UcGridTable& table, bool sorted)
     const std::optional<HeadingColumns> columns = ReadHeadings(table);
     if (!columns)
         return false;
+    MarksMet met = IndexMarks(list);
     for (int row = 1; row <= used->lastRow;) {
         const UcGridCell* cell = table.GetCell(row, 0);
         if (cell && cell->Range().firstRow == row)
-            row += ImportWallRows(list, table, row, *columns, sorted);
+            row += ImportWallRows(list, met, table, row, *columns, sorted);
         else
             ++row;
     }
