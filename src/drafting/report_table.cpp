@@ -1,9 +1,11 @@
 #include "drafting/report_table.h"
 
+#include "base/number_format.h"
 #include "base/number_parse.h"
 #include "base/text_file.h"
 #include "cadlink/drag_input.h"
 #include "cadlink/draw_requests.h"
+#include "platform/workbook/sheet.h"
 #include "records/ent_forms.h"
 #include "settings/drawing/draw_category.h"
 
@@ -23,6 +25,10 @@ constexpr int kTextColor = -1;
 constexpr int kDrawingScale = 100;
 constexpr int kUpperLeft = 7;
 constexpr int kTitleLines = 3;
+/// Of a sheet's column, or row, that gives none.
+constexpr double kUnsetSize = -1;
+constexpr double kUnsetColumnWidth = 100;
+constexpr int kSizeDecimals = 3;
 
 QStringList SplitParts(QStringView text, QChar separator)
 {
@@ -81,6 +87,48 @@ bool UcReportTable::ReadFile(const QString& path)
             SetRow(number, line);
     }
     return true;
+}
+
+void UcReportTable::LoadFromSheet(const KtXlsSheet& sheet)
+{
+    std::vector<double> widths;
+    std::vector<double> heights;
+    const auto grow = [](std::vector<double>& sizes, int index) {
+        if (std::ssize(sizes) <= index)
+            sizes.resize(static_cast<std::size_t>(index) + 1, kUnsetSize);
+        return &sizes[static_cast<std::size_t>(index)];
+    };
+    int rowCount = 0;
+    for (const KtXlsCell& cell : sheet.Cells()) {
+        const int column = cell.range.firstColumn;
+        const int row = cell.range.firstRow;
+        double* width = grow(widths, column);
+        double* height = grow(heights, row);
+        if (cell.columnWidth)
+            *width = *cell.columnWidth;
+        if (cell.rowHeight)
+            *height = *cell.rowHeight;
+        if (const QString text = cell.content ? cell.content->text : QString(); text.contains(u'\n'))
+            *height = static_cast<double>(text.count(u'\n') + 1) * kUsualRowHeight;
+        rowCount = std::max(rowCount, row);
+    }
+    QStringList widthTexts;
+    for (std::size_t column = 1; column < widths.size(); ++column)
+        widthTexts.append(FormatDecimal(widths[column] == kUnsetSize ? kUnsetColumnWidth : widths[column],
+                                        kSizeDecimals));
+    SetColumnWidths(widthTexts.join(u';'));
+    for (int row = 1; row <= rowCount; ++row) {
+        const double height = row < std::ssize(heights) ? heights[static_cast<std::size_t>(row)] : kUnsetSize;
+        QString text = FormatDecimal(height == kUnsetSize ? kUsualRowHeight : height, kSizeDecimals);
+        for (const KtXlsCell& cell : sheet.Cells()) {
+            if (cell.range.firstRow != row)
+                continue;
+            text += u';';
+            if (cell.content)
+                text += QString(cell.content->text).replace(u'\n', u'\\');
+        }
+        SetRow(row, text);
+    }
 }
 
 double UcReportTable::GetDrawnWidth() const

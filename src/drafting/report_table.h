@@ -7,6 +7,7 @@
 
 namespace kestrane {
 
+class KtXlsSheet;
 class UcCadLink;
 
 /// The two ends of the drawn table's top border; each z holds a row height (first row, last row).
@@ -39,6 +40,9 @@ public:
 
     /// Line 0 the widths, lines 1 to 3 skipped, every later line a row. False when it cannot be read.
     bool ReadFile(const QString& path);
+    /// A grid's report sheet, whose column 1 is the margin and whose rows 1 to 3 hold the title. A cell
+    /// of several lines makes its row that many usual heights high.
+    void LoadFromSheet(const KtXlsSheet& sheet);
 
     /// Fills the maker with the table whose upper-left corner is `corner`, at `scale`.
     ReportTableBorder MakeEntities(const UcPoint& corner, double scale);

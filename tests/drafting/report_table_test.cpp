@@ -1,5 +1,6 @@
 #include "drafting/report_table.h"
 #include "platform/strings.h"
+#include "platform/workbook/sheet.h"
 #include "records/ent_forms.h"
 #include "records/ent_kind.h"
 
@@ -80,6 +81,37 @@ TEST(ReportTable, AMissingFileIsNotRead)
 {
     UcReportTable table;
     EXPECT_FALSE(table.ReadFile(u"/nonexistent/Mollivar.dat"_s));
+}
+
+TEST(ReportTable, AReportSheetGivesItsWidthsAndItsRowsBelowTheTitle)
+{
+    KtXlsSheet sheet(u"Report"_s);
+    sheet.GetCell(1, 1).columnWidth = 6;
+    sheet.GetCell(2, 1).SetText(u"Title"_s);
+    sheet.GetCell(2, 4).SetText(u"부호"_s);
+    sheet.GetCell(2, 4).columnWidth = 30;
+    sheet.GetCell(3, 4).SetText(u"철근"_s);
+    sheet.GetCell(2, 5).SetText(u"G1"_s);
+    sheet.GetCell(2, 5).rowHeight = 10;
+    sheet.GetCell(3, 5).SetText(u"HD22\nHD10\n@200"_s);
+    UcReportTable table;
+    table.LoadFromSheet(sheet);
+
+    // The third column has no width of its own.
+    EXPECT_EQ(table.GetColumnWidthAt(0), 6);
+    EXPECT_EQ(table.GetColumnWidthAt(1), 30);
+    EXPECT_EQ(table.GetColumnWidthAt(2), 100);
+    EXPECT_EQ(table.GetRowHeightAt(4), UcReportTable::kUsualRowHeight);
+    // Three lines make three usual rows, whatever height the sheet recorded.
+    EXPECT_EQ(table.GetRowHeightAt(5), 3 * UcReportTable::kUsualRowHeight);
+    EXPECT_EQ(table.table.GetCell(4, 1)->text, u"부호"_s);
+    EXPECT_EQ(table.table.GetCell(5, 2)->text, u"HD22\\HD10\\@200"_s);
+
+    table.MakeEntities({0, 0}, 1);
+    QStringList drawn;
+    for (const TextInfo& text : TextsOf(table.maker))
+        drawn.append(text.text);
+    EXPECT_EQ(drawn, (QStringList{u"부호"_s, u"철근"_s, u"G1"_s, u"HD22"_s, u"HD10"_s, u"@200"_s}));
 }
 
 } // namespace
