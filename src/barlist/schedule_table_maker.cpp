@@ -756,11 +756,6 @@ void ScheduleTableMaker::AddLeaderLines(const UcEntPtrArray& tags)
     }
 }
 
-QString GetSupportDrawingPath(const QString& name)
-{
-    return GetDataFolder() + u"/support/"_s + name + u".dxf"_s;
-}
-
 const UcEntGroup* WriteRecordAndGroup(UcBarList& list, ScheduleTableMaker& maker, int first, int group)
 {
     UcEnt* marker = maker.FindEnt(first, EntKind::Solid);

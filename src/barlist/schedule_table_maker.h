@@ -5,6 +5,7 @@
 
 #include "barlist/bar_list.h"
 #include "cadlink/ent_make.h"
+#include "drafting/support_drawing.h"
 #include "rebar/bar_size.h"
 
 #include <QDateTime>
@@ -163,9 +164,6 @@ private:
     std::vector<LeaderTarget> leaderTargets_;
     double pageLeft_ = 0;
 };
-
-/// The drawing of that name in the shipped support folder.
-QString GetSupportDrawingPath(const QString& name);
 
 /// Stores the group's record on the first marker solid from `first` on, and groups the entities from
 /// there to the last. Null when there is no marker.

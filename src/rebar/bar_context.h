@@ -53,6 +53,7 @@ public:
     XShapeCodeDB& GetCatalogue();
 
     void SetBuildingSource(BuildingSource source) { buildingSource_ = std::move(source); }
+    const BuildingSource& GetBuildingSource() const { return buildingSource_; }
     const BuildingBarRules* GetBuilding() const { return buildingSource_ ? buildingSource_() : nullptr; }
 
 private:
@@ -65,5 +66,21 @@ private:
 /// Of the current context.
 const UcBarLapDB& GetBarTable();
 XShapeCodeDB& GetShapeCatalogue();
+
+/// Bars see these rules as the current building's for as long as it lives; then the former source returns.
+class ScopedBuildingRules {
+public:
+    explicit ScopedBuildingRules(const BuildingBarRules& rules)
+        : previous_(BarContext::Current().GetBuildingSource())
+    {
+        BarContext::Current().SetBuildingSource([&rules] { return &rules; });
+    }
+    ~ScopedBuildingRules() { BarContext::Current().SetBuildingSource(std::move(previous_)); }
+    ScopedBuildingRules(const ScopedBuildingRules&) = delete;
+    ScopedBuildingRules& operator=(const ScopedBuildingRules&) = delete;
+
+private:
+    BarContext::BuildingSource previous_;
+};
 
 } // namespace kestrane

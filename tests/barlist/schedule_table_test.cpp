@@ -8,6 +8,7 @@
 #include "plugin/cad/entity_list_writer.h"
 #include "records/ent_forms.h"
 #include "support/building/test_building.h"
+#include "support/host/drawing_picture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -176,21 +177,7 @@ TEST(ScheduleTable, DrawsTheScheduleOfTheMustShowTags)
 
     drafter::Database db;
     EntityListWriter(db).DrawList(maker);
-    const QString folder = QProcessEnvironment::systemEnvironment().value(u"KESTRANE_SCREENSHOTS"_s);
-    if (folder.isEmpty())
-        return;
-    EXPECT_TRUE(drafter::SaveDrawing(db, folder + u"/schedule.dxf"_s).isEmpty());
-    drafter::Scene scene(db);
-    drafter::Camera camera = scene.Eye();
-    camera.SetScreenSize({1600, 900});
-    scene.SetEye(camera);
-    scene.ZoomExtents(0.05);
-    QImage picture(1600, 900, QImage::Format_RGB32);
-    picture.fill(Qt::black);
-    QPainter painter(&picture);
-    drafter::Renderer(painter, scene).DrawEntities();
-    painter.end();
-    EXPECT_TRUE(picture.save(folder + u"/schedule.png"_s));
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(db, u"schedule"_s, {1600, 900}, 0.05, true));
 }
 
 } // namespace

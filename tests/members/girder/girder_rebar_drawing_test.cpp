@@ -8,6 +8,7 @@
 #include "platform/strings.h"
 #include "plugin/cad/entity_list_writer.h"
 #include "records/ent_forms.h"
+#include "support/host/drawing_picture.h"
 #include "support/girder/test_girders.h"
 
 #include <QImage>
@@ -33,23 +34,9 @@ QStringList TextsOf(const UcEntList& ents)
 /// Saves the drawing and a picture of it when a folder for screenshots is named.
 void SaveScreenshot(QoEntMake& maker, const QString& name)
 {
-    const QString folder = QProcessEnvironment::systemEnvironment().value(u"KESTRANE_SCREENSHOTS"_s);
-    if (folder.isEmpty())
-        return;
     drafter::Database db;
     EntityListWriter(db).DrawList(maker);
-    EXPECT_TRUE(drafter::SaveDrawing(db, folder + u"/"_s + name + u".dxf"_s).isEmpty());
-    drafter::Scene scene(db);
-    drafter::Camera camera = scene.Eye();
-    camera.SetScreenSize({1800, 1100});
-    scene.SetEye(camera);
-    scene.ZoomExtents(0.03);
-    QImage picture(1800, 1100, QImage::Format_RGB32);
-    picture.fill(Qt::black);
-    QPainter painter(&picture);
-    drafter::Renderer(painter, scene).DrawEntities();
-    painter.end();
-    EXPECT_TRUE(picture.save(folder + u"/"_s + name + u".png"_s));
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(db, name, {1800, 1100}, 0.03, true));
 }
 
 struct GirderDrawing : testing::Test {
