@@ -106,6 +106,34 @@ TEST(ColumnScan, LinesAcrossTheBarsAreTiesAndLinesFarFromThemArePartOfTheDrawing
     EXPECT_EQ(columns[0].extraLines.GetCount(), 1);
 }
 
+TEST(ColumnScan, HeadingsAcrossTheTableStartATypeWhereTheFloorHeadingRepeats)
+{
+    TestBuilding building;
+    DrawnSchedule drawn({kRow, kRow, kShapeRow, kRow, kRow, kRow, kShapeRow, kRow, kRow}, {kHeadingWidth, kColumnWidth});
+    drawn.WriteRows({{u"부호"_s, u"C1"_s},
+                     {u"층"_s, u"1~3"_s},
+                     {u"형상"_s},
+                     {u"주근"_s, u"12-HD22"_s},
+                     {u"대근"_s, u"HD10@300"_s},
+                     {u"층"_s, u"4~5"_s},
+                     {u"형상"_s},
+                     {u"주근"_s, u"8-HD19"_s},
+                     {u"대근"_s, u"HD10@200"_s}});
+    drawn.DrawBoxSection(2, 1, 4, 4, 150);
+    drawn.DrawBoxSection(6, 1, 3, 3, 150);
+    const std::optional<UcGridTable> table = drawn.Recognize();
+    ASSERT_TRUE(table);
+    MbColumnList columns;
+    const ScanReport report = ScanColumnSchedule(*table, ColumnScanFormat::HeadingsAcross, {building.settings}, columns);
+
+    EXPECT_EQ(report.warning, QString());
+    ASSERT_EQ(columns.GetCount(), 2);
+    EXPECT_EQ(std::tuple(columns[0].mark, columns[0].floors, columns[0].GetBarCount(0), columns[0].hoopSpacing),
+              std::tuple(u"C1"_s, FloorSet{{1, 3}, 1}, 4, 300));
+    EXPECT_EQ(std::tuple(columns[1].mark, columns[1].floors, columns[1].GetBarCount(0), columns[1].hoopSpacing),
+              std::tuple(u"C1"_s, FloorSet{{4, 5}, 1}, 3, 200));
+}
+
 TEST(ColumnScan, ASectionWithoutDotsIsReported)
 {
     TestBuilding building;
