@@ -7,6 +7,7 @@
 #include "dialogs/member-settings/lists/slab/slab_list_pages.h"
 #include "dialogs/member-settings/settings_commands.h"
 #include "dialogs/rebar-settings/detailing_option_pages.h"
+#include "dialogs/schedule-scan/schedule_services.h"
 #include "members/column/ui/column_editor.h"
 #include "members/girder/ui/girder_editor.h"
 #include "tags/ui/tag_commands.h"
@@ -25,6 +26,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterDetailingOptionPages();
     RegisterColumnListPages();
     RegisterSlabListPages();
+    RegisterScheduleServices();
 }
 
 } // namespace kestrane

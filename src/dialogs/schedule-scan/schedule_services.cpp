@@ -1,0 +1,96 @@
+#include "dialogs/schedule-scan/schedule_services.h"
+
+#include "base/program_caption.h"
+#include "cadlink/draw_requests.h"
+#include "cadlink/read_requests.h"
+#include "dialogs/member-settings/lists/schedule_commands.h"
+#include "dialogs/member-settings/lists/typed_list_page.h"
+#include "drafting/schedule_tables/member_table_maker.h"
+#include "widgets/windows/message_boxes.h"
+
+#include <QFileInfo>
+
+namespace kestrane {
+namespace {
+
+template <class List, class Type>
+bool UseListOf(MemberTableMaker& maker, const MemberListPage& page)
+{
+    const auto* typed = dynamic_cast<const TypedListPage<List, Type>*>(&page);
+    if (typed)
+        maker.UseList(typed->GetList());
+    return typed != nullptr;
+}
+
+bool UsePageList(MemberTableMaker& maker, MemberKind kind, const MemberListPage& page)
+{
+    switch (kind) {
+    case MemberKind::Mat:
+    case MemberKind::IsolatedFooting:
+    case MemberKind::StripFooting:
+        return UseListOf<MbFootList, MbFootType>(maker, page);
+    case MemberKind::Slab:
+        return UseListOf<MbSlabList, MbSlabType>(maker, page);
+    case MemberKind::Wall:
+        return UseListOf<MbWallList, MbWallType>(maker, page);
+    case MemberKind::Girder:
+    case MemberKind::Lintel:
+        return UseListOf<MbGirderList, MbGirderType>(maker, page);
+    case MemberKind::Column:
+        return UseListOf<MbColumnList, MbColumnType>(maker, page);
+    default:
+        return false;
+    }
+}
+
+/// A list of both reinforced and deck slabs draws one of them, as the user says; none on Cancel.
+std::optional<SlabTableKind> ChooseSlabTable(const MemberListPage& page)
+{
+    const auto* slabs = dynamic_cast<const TypedListPage<MbSlabList, MbSlabType>*>(&page);
+    if (!slabs)
+        return SlabTableKind::Reinforced;
+    const auto isDeck = [](const MbSlabType& type) { return type.letter == kDeckLetter; };
+    const bool decks = std::ranges::any_of(slabs->GetList(), isDeck);
+    const bool reinforced = !std::ranges::all_of(slabs->GetList(), isDeck);
+    if (!decks || !reinforced)
+        return decks ? SlabTableKind::Deck : SlabTableKind::Reinforced;
+    switch (AskYesNoCancel(nullptr, kProgramCaption, u"RC SLAB 일람표를 출력합니까?\n[아니오] DECK SLAB"_s)) {
+    case Answer::Yes:
+        return SlabTableKind::Reinforced;
+    case Answer::No:
+        return SlabTableKind::Deck;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool DrawListTable(UcCadLink& link, MemberKind kind, const MemberListPage& page)
+{
+    const BuildingObject* building = page.GetSourceBuilding();
+    if (!building)
+        return false;
+    MemberTableMaker maker(building->settings, GetDefaultGradeLetters());
+    if (!UsePageList(maker, kind, page))
+        return false;
+    if (kind == MemberKind::Slab) {
+        const std::optional<SlabTableKind> slabs = ChooseSlabTable(page);
+        if (!slabs)
+            return false;
+        maker.slabKind = *slabs;
+    }
+    maker.pictureExtents = [&link](const QString& path) {
+        return GetBlockExtents(link, path, QFileInfo(path).completeBaseName());
+    };
+    return maker.DrawSchedule(link, kind) && DrawEntListWithEnv(link, maker).has_value();
+}
+
+} // namespace
+
+void RegisterScheduleServices()
+{
+    ScheduleServices services = GetScheduleServices();
+    services.drawTable = DrawListTable;
+    InstallScheduleServices(std::move(services));
+}
+
+} // namespace kestrane
