@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -155,6 +156,51 @@ TEST(RequestWindow, BoxesAndFileDialogsOpenInTheHostAndTypedTextsReachItsCommand
     EXPECT_EQ(CountMessages(cad, ProgramMessage::Command), 1) << "the program hears that it may go on";
 }
 
+TEST(RequestWindow, ADrawingIsOpenedInsideTheHostCommandAndSaidSoOnceItIsThere)
+{
+    TestCad cad;
+    ScriptedPrompts prompts;
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"plan.dxf"_s);
+    cad.editor.Docs().Save(cad.editor.Doc(), path);
+    cad.editor.Docs().New();
+    ASSERT_NE(cad.editor.Doc().Path(), path);
+
+    cad.Plugin().OpenDrawingSoon(path);
+    cad.Plugin().OnTimer(WindowTimer::OpenDrawing); // types the host command, which opens it
+    cad.Settle();
+    EXPECT_TRUE(cad.Plugin().IsTimerActive(WindowTimer::OpenDrawing));
+    EXPECT_TRUE(prompts.Messages().empty());
+    cad.Plugin().OnTimer(WindowTimer::OpenDrawing); // finds it
+    EXPECT_EQ(prompts.Texts(), QStringList{u"The drawing was opened Sucessfully."_s});
+    EXPECT_EQ(cad.editor.Doc().Path(), path);
+    EXPECT_EQ(cad.editor.Docs().All().size(), 2u) << "an open drawing is not opened twice";
+
+    // One that never comes is given up after ten looks, silently.
+    cad.Plugin().OpenDrawingSoon(folder.filePath(u"missing.dxf"_s));
+    for (int look = 0; look < 12 && (look == 0 || cad.Plugin().IsTimerActive(WindowTimer::OpenDrawing)); ++look) {
+        cad.Plugin().OnTimer(WindowTimer::OpenDrawing);
+        cad.Settle();
+    }
+    EXPECT_FALSE(cad.Plugin().IsTimerActive(WindowTimer::OpenDrawing));
+    EXPECT_EQ(prompts.Messages().size(), 1u);
+}
+
+TEST(RequestWindow, ACursorOrPickBoxLeftTooSmallIsPutBack)
+{
+    TestCad cad;
+    auto& variables = cad.editor.Variables();
+    variables.Set(u"CURSORSIZE"_s, 5);
+    variables.Set(u"PICKBOX"_s, 3);
+    cad.Plugin().OnTimer(WindowTimer::CursorGuard); // notes them
+    variables.Set(u"PICKBOX"_s, 0);
+    variables.Set(u"PICKSTYLE"_s, 0);
+    cad.Plugin().OnTimer(WindowTimer::CursorGuard);
+    EXPECT_EQ(variables.GetAs<int>(u"PICKBOX"_s), 3);
+    EXPECT_EQ(variables.GetAs<int>(u"CURSORSIZE"_s), 5);
+    EXPECT_EQ(variables.GetAs<int>(u"PICKSTYLE"_s), 1);
+}
+
 TEST(RequestWindow, TheHostPathAndThePaletteAreTheHostsOwn)
 {
     TestCad cad;
@@ -188,6 +234,15 @@ TEST(RequestWindow, TheHostPathAndThePaletteAreTheHostsOwn)
     EXPECT_TRUE(cad.Plugin().Palette().IsVisible());
     EXPECT_EQ(cad.CountNotices(LinkNotice::PaletteShown), 2);
     EXPECT_EQ(dockNotices, 1);
+
+    // Once the main program is gone, its pane goes too and the host is usable again.
+    cad.Plugin().Frame().SetEnabled(false);
+    cad.CloseProgramWindow();
+    cad.Plugin().OnTimer(WindowTimer::PaletteWatch);
+    EXPECT_FALSE(cad.Plugin().Palette().IsVisible());
+    EXPECT_FALSE(cad.Plugin().Palette().HasHostedWindow());
+    EXPECT_TRUE(cad.Plugin().Frame().IsEnabled());
+    EXPECT_FALSE(cad.Plugin().IsTimerActive(WindowTimer::PaletteWatch));
 }
 
 TEST(RequestWindow, TheCommandBarShowsTheItemsAndTypesTheChosenCommand)

@@ -3,6 +3,8 @@
 #include "plugin/cad/ids.h"
 #include "plugin/command_window.h"
 #include "plugin/takeoff/tag_reactor.h"
+#include "records/ent_file.h"
+#include "records/exchange_folder.h"
 #include "support/cad/test_cad.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +99,42 @@ TEST(TagReactor, ACopiedTagLosesItsScheduleAndTheSourceKeepsIt)
     UcTypedBuffer items;
     items.AddKeyHandleList(LinkKey::Handles4, std::array{ToEntId(tag)});
     EXPECT_EQ(cad.Ask(LinkRequest::MarkSchedules, items).result, 1);
+}
+
+TEST(TagReactor, AnErasedMemberLinkIsHandedOverOnceTheHostIsIdleAndOnlyToACallbackWindow)
+{
+    TestCad cad;
+    cad.LogIn();
+    const auto drawLink = [&] {
+        const ObjectId link = cad.Add(drafter::Insert{.block = u"LINK"_s});
+        SetExtString(cad.Db(), link, kApplication, u"Qo"_s, u"1"_s);
+        return link;
+    };
+    cad.Db().AddBlock(u"LINK"_s, {}, {drafter::Entity{drafter::Line{{0, 0}, {5, 5}}}});
+    const ObjectId unheard = drawLink();
+    const ObjectId link = drawLink();
+    const auto erase = [&](ObjectId id) {
+        cad.editor.Select({id});
+        cad.editor.Execute(u"ERASE"_s);
+        cad.Plugin().OnTimer(WindowTimer::FlushHandles);
+        cad.Settle();
+    };
+    erase(unheard);
+    EXPECT_TRUE(cad.Plugin().state.pendingHandles.empty()) << "nobody to tell";
+
+    UcTypedBuffer callback;
+    callback.AddKeyHandle(LinkKey::Handle3, UcEntId{ToNumber(cad.ProgramWindow())});
+    cad.Ask(LinkRequest::SetCallbackWindow, callback);
+    erase(link);
+    const auto told = std::ranges::find_if(cad.received, [](const PeerMessage& message) {
+        return message.id == static_cast<int>(ProgramMessage::Link) && message.wParam == kValueMark &&
+               message.lParam == static_cast<qint64>(LinkNotice::EntitiesErased);
+    });
+    ASSERT_NE(told, cad.received.end());
+    const auto handles = LoadHandleListFile(MakeExchangePath(kErasedHandlesFileName));
+    ASSERT_TRUE(handles);
+    ASSERT_EQ(handles->GetCount(), 1);
+    EXPECT_EQ(ToObjectId((*handles)[0]), link);
 }
 
 } // namespace
