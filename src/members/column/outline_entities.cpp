@@ -30,10 +30,13 @@ void OutlineEntityList::Remove(int index)
 void OutlineEntityList::AddOutlineEntity(UcEnt entity)
 {
     if (entity.kind == EntKind::LwPolyline && entity.points.size() >= 2) {
+        // A read polyline carries the bulge of each segment in the z of its first vertex; its numbers
+        // are the segments' directions.
         for (std::size_t i = 0; i + 1 < entity.points.size(); ++i) {
-            const double bulge = i < entity.numbers.size() ? entity.numbers[i] : 0;
-            if (bulge == 0)
-                AddLine(entity.points[i], entity.points[i + 1], entity.color);
+            const UcPoint& start = entity.points[i];
+            const UcPoint& end = entity.points[i + 1];
+            if (start.z == 0)
+                AddLine({start.x, start.y, 0}, {end.x, end.y, 0}, entity.color);
         }
         return;
     }

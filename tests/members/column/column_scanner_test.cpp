@@ -1,6 +1,8 @@
 #include "members/column/column_fixture.h"
 #include "members/column/column_scanner.h"
 
+#include "geometry/angles.h"
+
 #include <gtest/gtest.h>
 
 namespace kestrane {
@@ -61,6 +63,32 @@ TEST_F(ColumnScan, RepeatedAndBrokenLinesStillTraceOneOutline)
     polyline.points.push_back({0, 1200, 0});
     lines.AddOutlineEntity(polyline);
     EXPECT_EQ(lines.GetLiveCount(), 4) << "the extra piece lengthens the left side";
+}
+
+/// As the drawing's reader gives a polyline: bulges in the z of the vertices, directions in the numbers.
+void SetAsRead(UcEnt& polyline, PointList points)
+{
+    polyline.numbers.RemoveAll();
+    for (std::size_t i = 1; i < points.size(); ++i)
+        polyline.numbers.push_back(GetAngle(points[i - 1], points[i]));
+    polyline.points = std::move(points);
+}
+
+TEST_F(ColumnScan, AReadClosedPolylineIsAnOutlineAndItsArcSegmentsAreLeftOut)
+{
+    SetAsRead(*drawing.NewEnt(EntKind::LwPolyline, ColumnSite::kMarkColor), ColumnSite::Box(0, 0, 600, 600));
+    ColumnSite::AddMark(drawing, u"C1"_s, {700, 700, 0});
+    ASSERT_EQ(ScanMarks(), 1);
+    EXPECT_NEAR(found[0]->center.y, 300, 1e-6);
+
+    PointList rounded = ColumnSite::Box(0, 0, 600, 600);
+    rounded[1].z = 0.4142;
+    UcEnt polyline;
+    polyline.kind = EntKind::LwPolyline;
+    SetAsRead(polyline, rounded);
+    OutlineEntityList lines;
+    lines.AddOutlineEntity(polyline);
+    EXPECT_EQ(lines.GetLiveCount(), 3);
 }
 
 TEST_F(ColumnScan, EdgesShorterOrLongerThanTheLimitsAreRefused)
