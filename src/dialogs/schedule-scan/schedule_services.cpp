@@ -5,7 +5,11 @@
 #include "cadlink/read_requests.h"
 #include "dialogs/member-settings/lists/schedule_commands.h"
 #include "dialogs/member-settings/lists/typed_list_page.h"
+#include "core/app_core.h"
+#include "dialogs/schedule-scan/schedule_scan_wizard.h"
 #include "drafting/schedule_tables/member_table_maker.h"
+
+#include <QPointer>
 #include "widgets/windows/message_boxes.h"
 
 #include <QFileInfo>
@@ -84,12 +88,31 @@ bool DrawListTable(UcCadLink& link, MemberKind kind, const MemberListPage& page)
     return maker.DrawSchedule(link, kind) && DrawEntListWithEnv(link, maker).has_value();
 }
 
+/// The wizard shows the page's window again when it closes.
+bool StartScan(const ScheduleScanRequest& request)
+{
+    if (!theCore || !request.building)
+        return false;
+    QPointer<MemberListPage> page = request.page;
+    ScanStart start{.kind = request.kind, .mode = request.format, .target = request.building};
+    start.refreshOwner = [page] {
+        if (page)
+            page->Load(page->GetSourceBuilding(), 0);
+    };
+    start.releaseOwner = [page] {
+        if (page && page->window())
+            page->window()->show();
+    };
+    return OpenScheduleScan(start, theCore->GetLink()) != nullptr;
+}
+
 } // namespace
 
 void RegisterScheduleServices()
 {
     ScheduleServices services = GetScheduleServices();
     services.drawTable = DrawListTable;
+    services.startScan = StartScan;
     InstallScheduleServices(std::move(services));
 }
 

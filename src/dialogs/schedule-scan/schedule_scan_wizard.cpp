@@ -1,0 +1,365 @@
+#include "dialogs/schedule-scan/schedule_scan_wizard.h"
+
+#include "base/messages.h"
+#include "base/names.h"
+#include "cadlink/cad_link.h"
+#include "cadlink/draw_requests.h"
+#include "cadlink/edit_requests.h"
+#include "cadlink/ent_set.h"
+#include "cadlink/read_requests.h"
+#include "cadlink/table_requests.h"
+#include "cadlink/view_requests.h"
+#include "dialogs/member-settings/lists/member_list_page.h"
+#include "dialogs/member-settings/settings_page_registry.h"
+#include "geometry/outlines.h"
+#include "model/building_object.h"
+#include "records/link_modes.h"
+#include "widgets/application_services.h"
+#include "widgets/windows/message_boxes.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kestrane {
+namespace {
+
+/// The wall page is shown for a list of its own, in one of its scan modes.
+constexpr int kListPageOfKind = 0;
+
+std::optional<SettingsPageId> PageOf(MemberKind kind)
+{
+    switch (kind) {
+    case MemberKind::IsolatedFooting:
+        return SettingsPageId::FootingList;
+    case MemberKind::Slab:
+        return SettingsPageId::SlabList;
+    case MemberKind::Wall:
+        return SettingsPageId::WallList;
+    case MemberKind::Girder:
+        return SettingsPageId::GirderList;
+    case MemberKind::Column:
+        return SettingsPageId::ColumnList;
+    default:
+        return std::nullopt;
+    }
+}
+
+/// The closed rectangle of a region with its diagonal from the lower left to the upper right corner.
+PointList RegionOutline(const Extents& region, bool withDiagonal)
+{
+    PointList points = MakeRectPolygon(region.min, region.max);
+    if (withDiagonal)
+        points.Add(region.max);
+    return points;
+}
+
+/// A wide region is shown with room beside it, a flat one with room above and below.
+Extents ViewOf(const Extents& region, MemberKind kind)
+{
+    Extents view = region;
+    const double w = region.Width();
+    const double h = region.Height();
+    if ((kind == MemberKind::IsolatedFooting || kind == MemberKind::Slab) && w > 2.5 * h) {
+        view.min.x -= 3 * h;
+        view.max.x += 2.5 * h;
+    } else if (h < w) {
+        view.min.y -= (w - h) / 4;
+        view.max.y += (w - h) / 4;
+    }
+    return view;
+}
+
+/// Whether the wall page's mode reads regions that can be shown.
+bool HasAreas(const ScheduleScanSession& session)
+{
+    return session.Kind() != MemberKind::Wall || session.Mode() == 0 || session.Mode() == 2 || session.Mode() == 3;
+}
+
+QPointer<ScheduleScanWizard>& OpenWizard()
+{
+    static QPointer<ScheduleScanWizard> open;
+    return open;
+}
+
+} // namespace
+
+ScheduleScanWizard::ScheduleScanWizard(std::unique_ptr<ScheduleScanSession> session, UcCadLink& link,
+                                       ScanStart start, QWidget* parent)
+    : QDialog(parent), session_(std::move(session)), link_(link), start_(std::move(start))
+{
+    setObjectName(u"ScheduleScanWizard"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    BuildLayout();
+    EmbedPage();
+    const QString title = u"부재일람표 스캔"_s;
+    setWindowTitle(session_->IsNoScanMode() ? title.section(u' ', 0, 0) : u"%1 (%2)"_s.arg(title, KindTitle()));
+}
+
+ScheduleScanWizard::~ScheduleScanWizard()
+{
+    EraseHighlight();
+}
+
+QString ScheduleScanWizard::KindTitle() const
+{
+    return GetMemberKindName(session_->Kind());
+}
+
+void ScheduleScanWizard::BuildLayout()
+{
+    const auto button = [this](const char* name, const QString& text) {
+        auto* made = new QPushButton(text, this);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setAutoDefault(false);
+        return made;
+    };
+    transfer_ = button("transfer", session_->IsNoScanMode() ? u"선택 (&s)"_s : u"DB 전송"_s);
+    continue_ = button("continue", u">> 계속"_s);
+    policyLabel_ = new QLabel(u"같은이름 존재 시 :"_s, this);
+    policy_ = new QComboBox(this);
+    policy_->setObjectName(u"policy"_s);
+    policy_->addItems({u"복사안함"_s, u"덮어쓰기"_s});
+    policy_->setCurrentIndex(static_cast<int>(DuplicatePolicy::Overwrite));
+    areas_ = button("areas", u"영역확인"_s);
+    compare_ = button("compare", u"도면비교"_s);
+    previous_ = button("previous", u"<< 이전"_s);
+    next_ = button("next", u"다음 >>"_s);
+    leaveCompare_ = button("leaveCompare", u"종료 (&X)"_s);
+    close_ = button("close", u"종료 (&X)"_s);
+    continue_->hide();
+    for (QPushButton* compareButton : {previous_, next_, leaveCompare_})
+        compareButton->hide();
+    areas_->setEnabled(HasAreas(*session_));
+    if (session_->IsNoScanMode())
+        for (QWidget* hidden : std::initializer_list<QWidget*>{areas_, compare_, policyLabel_, policy_})
+            hidden->hide();
+
+    auto* top = new QHBoxLayout;
+    for (QWidget* widget : std::initializer_list<QWidget*>{areas_, compare_, previous_, next_, leaveCompare_})
+        top->addWidget(widget);
+    top->addStretch();
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(policyLabel_);
+    bottom->addWidget(policy_);
+    bottom->addStretch();
+    bottom->addWidget(transfer_);
+    bottom->addWidget(continue_);
+    bottom->addWidget(close_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addStretch(1);
+    layout->addLayout(bottom);
+
+    connect(transfer_, &QPushButton::clicked, this, &ScheduleScanWizard::TransferToBuilding);
+    connect(continue_, &QPushButton::clicked, this, [this] { RunInCadContext(this, [this] { ContinueWithNext(); }); });
+    connect(areas_, &QPushButton::clicked, this, [this] { RunInCadContext(this, [this] { ShowScanAreas(); }); });
+    connect(compare_, &QPushButton::clicked, this, [this] { RunInCadContext(this, [this] { EnterCompareMode(); }); });
+    connect(previous_, &QPushButton::clicked, this,
+            [this] { RunInCadContext(this, [this] { ShowType(current_ - 1); }); });
+    connect(next_, &QPushButton::clicked, this, [this] { RunInCadContext(this, [this] { ShowType(current_ + 1); }); });
+    connect(leaveCompare_, &QPushButton::clicked, this,
+            [this] { RunInCadContext(this, [this] { LeaveCompareMode(); }); });
+    connect(close_, &QPushButton::clicked, this, &ScheduleScanWizard::reject);
+}
+
+void ScheduleScanWizard::EmbedPage()
+{
+    const std::optional<SettingsPageId> id = PageOf(session_->Kind());
+    OptionPage* made = id ? MakeSettingsPage(*id, kListPageOfKind) : nullptr;
+    page_ = dynamic_cast<MemberListPage*>(made);
+    if (!page_) {
+        delete made;
+        auto* missing = new QLabel(u"%1: 일람표 페이지가 없습니다."_s.arg(KindTitle()), this);
+        static_cast<QVBoxLayout*>(layout())->insertWidget(1, missing, 1);
+        return;
+    }
+    page_->setParent(this);
+    page_->wizardMode = true;
+    page_->Load(&session_->Scratch(), 0);
+    page_->Shown(0);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, page_, 1);
+}
+
+void ScheduleScanWizard::ReportChecks()
+{
+    if (const int bad = session_->CountBadMarks(); bad > 0)
+        ShowMessageBoxAt(this, kProgramCaption, FormatMessageText(Message::CountNamesDifferFromType, bad),
+                         MessageIcon::Error);
+    if (session_->HasOverlappingRegions())
+        ShowMessageBoxAt(this, kProgramCaption, u"스캔에 오류가 있습니다. [영역확인]을 실행 하십시오."_s,
+                         MessageIcon::Error);
+}
+
+void ScheduleScanWizard::TransferToBuilding()
+{
+    if (session_->IsNoScanMode()) {
+        accept();
+        return;
+    }
+    if (page_)
+        page_->EditExternally(MemberListPage::kCommitEdit);
+    const TransferResult result = session_->Transfer(DuplicatePolicy(policy_->currentIndex()));
+    if (!result.message.isEmpty())
+        ShowWarning(this, kProgramCaption, result.message);
+    if (result.refused)
+        return;
+    // The page shows what is left of the scratch list.
+    if (page_)
+        page_->Load(&session_->Scratch(), 0);
+    if (start_.refreshOwner)
+        start_.refreshOwner();
+    transfer_->hide();
+    continue_->show();
+}
+
+void ScheduleScanWizard::ContinueWithNext()
+{
+    hide();
+    if (!OpenScheduleScan(start_, link_, parentWidget()))
+        show();
+}
+
+void ScheduleScanWizard::ShowScanAreas()
+{
+    UcEntList list;
+    list.current.layer = kTemporaryLayer;
+    for (int index = 0; index < session_->GetScannedCount(); ++index)
+        if (const std::optional<Extents> region = session_->GetRegion(index))
+            list.AddPolyline(RegionOutline(*region, true), false, kRegionColour, kRegionWidth);
+    const std::optional<UcEntId> marker = GetLastEnt(link_);
+    hide();
+    if (ReplaceEntList(link_, list, marker.value_or(UcEntId{}))) {
+        WaitForEnter(link_);
+        if (marker)
+            EraseEntsAfter(link_, *marker);
+    }
+    show();
+}
+
+void ScheduleScanWizard::EnterCompareMode()
+{
+    if (comparing_)
+        return;
+    comparing_ = true;
+    for (QPushButton* compareButton : {previous_, next_, leaveCompare_})
+        compareButton->show();
+    for (QPushButton* normal : {transfer_, close_, continue_})
+        normal->setEnabled(false);
+    ShowType(0);
+}
+
+void ScheduleScanWizard::ShowType(int index)
+{
+    if (index < 0 || index >= session_->GetScannedCount())
+        return;
+    current_ = index;
+    if (link_.CheckLink()) {
+        EraseHighlight();
+        if (const std::optional<Extents> region = session_->GetRegion(index)) {
+            highlight_ = DrawPolyline(link_, RegionOutline(*region, false), true, kRegionColour, kRegionWidth,
+                                      kTemporaryLayer);
+            const Extents view = ViewOf(*region, session_->Kind());
+            ZoomWindow(link_, view.min, view.max);
+        }
+    }
+    if (page_)
+        page_->EditExternally(index);
+    UpdateCompareButtons();
+}
+
+void ScheduleScanWizard::LeaveCompareMode()
+{
+    if (!comparing_)
+        return;
+    EraseHighlight();
+    if (page_)
+        page_->CancelEdit();
+    comparing_ = false;
+    for (QPushButton* compareButton : {previous_, next_, leaveCompare_})
+        compareButton->hide();
+    for (QPushButton* normal : {transfer_, close_, continue_})
+        normal->setEnabled(true);
+}
+
+void ScheduleScanWizard::UpdateCompareButtons()
+{
+    previous_->setEnabled(current_ > 0);
+    next_->setEnabled(current_ + 1 < session_->GetScannedCount());
+}
+
+void ScheduleScanWizard::EraseHighlight()
+{
+    if (highlight_ && link_.CheckLink())
+        EraseEnts(link_, *highlight_);
+    highlight_.reset();
+}
+
+void ScheduleScanWizard::reject()
+{
+    if (comparing_)
+        LeaveCompareMode();
+    if (!session_->IsNoScanMode() && transfer_->isVisible() && session_->GetScannedCount() > 0 &&
+        AskYesNo(this, kProgramCaption, GetMessageText(Message::AskSaveByTransfer))) {
+        if (page_)
+            page_->EditExternally(MemberListPage::kCommitEdit);
+        const TransferResult result = session_->Transfer(DuplicatePolicy(policy_->currentIndex()));
+        if (!result.message.isEmpty())
+            ShowWarning(this, kProgramCaption, result.message);
+        // A refused transfer keeps the wizard and its types.
+        if (result.refused)
+            return;
+        if (start_.refreshOwner)
+            start_.refreshOwner();
+    }
+    QDialog::reject();
+}
+
+void ScheduleScanWizard::done(int result)
+{
+    EraseHighlight();
+    QDialog::done(result);
+    if (start_.releaseOwner)
+        start_.releaseOwner();
+}
+
+ScheduleScanWizard* OpenScheduleScan(const ScanStart& start, UcCadLink& link, QWidget* parent)
+{
+    if (!start.target)
+        return nullptr;
+    auto session = std::make_unique<ScheduleScanSession>(start.kind, start.mode, *start.target);
+    const bool readsTables = start.mode != kNoScanMode && !(start.kind == MemberKind::Wall && start.mode == kWallsByHand);
+    // The wall schedule of column groups is read table by table until the user picks no more.
+    const bool repeated = start.kind == MemberKind::Wall && start.mode == static_cast<int>(WallScanFormat::ColumnGroups);
+    QString warning;
+    while (readsTables) {
+        UcGridTable table;
+        if (!RecognizeTable(link) || !ReadRecognizedTable(link, table))
+            break;
+        const ScanReport report = session->ScanTable(table);
+        if (!report.warning.isEmpty())
+            warning = report.warning;
+        if (!repeated)
+            break;
+    }
+    const bool found = session->GetScannedCount() > 0 || !readsTables;
+    if (!found) {
+        if (!warning.isEmpty())
+            ShowMessageBoxAt(parent, kProgramCaption, warning, MessageIcon::Warning);
+        return nullptr;
+    }
+    if (OpenWizard())
+        OpenWizard()->close();
+    auto* wizard = new ScheduleScanWizard(std::move(session), link, start, parent);
+    OpenWizard() = wizard;
+    wizard->show();
+    if (!warning.isEmpty())
+        ShowMessageBoxAt(wizard, kProgramCaption, warning, MessageIcon::Warning);
+    wizard->ReportChecks();
+    return wizard;
+}
+
+} // namespace kestrane

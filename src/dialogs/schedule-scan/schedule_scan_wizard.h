@@ -1,0 +1,95 @@
+/// The wizard "부재일람표 스캔": the types read from a drawn schedule, shown on the member list page of their
+/// kind bound to a scratch building, checked against the drawing and sent to the building's list.
+#pragma once
+
+#include "dialogs/schedule-scan/schedule_scan_session.h"
+#include "records/ent_id.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace kestrane {
+
+class MemberListPage;
+class UcCadLink;
+
+struct ScanStart {
+    MemberKind kind = MemberKind::None;
+    int mode = 0;
+    BuildingObject* target = nullptr;
+    /// Told after each transfer, to show the building's list anew.
+    std::function<void()> refreshOwner = {};
+    /// Told when the wizard closes, to show the window that opened it again.
+    std::function<void()> releaseOwner = {};
+};
+
+class ScheduleScanWizard : public QDialog {
+    Q_OBJECT
+
+public:
+    /// The colour and width of the outlines that show where types were read.
+    static constexpr int kRegionColour = 6;
+    static constexpr double kRegionWidth = 50;
+
+    ScheduleScanWizard(std::unique_ptr<ScheduleScanSession> session, UcCadLink& link, ScanStart start,
+                       QWidget* parent = nullptr);
+    ~ScheduleScanWizard() override;
+
+    ScheduleScanSession& Session() const { return *session_; }
+    MemberListPage* Page() const { return page_; }
+    bool IsComparing() const { return comparing_; }
+    int CurrentIndex() const { return current_; }
+
+    /// Tells the user of marks that do not fit the kind, and of regions that overlap.
+    void ReportChecks();
+
+    // The commands of the buttons.
+    void TransferToBuilding();
+    void ContinueWithNext();
+    void ShowScanAreas();
+    void EnterCompareMode();
+    void ShowType(int index);
+    void LeaveCompareMode();
+
+    /// Also when the window is closed: with types left, asks whether to send them first, and stays open
+    /// when they could not be sent.
+    void reject() override;
+    void done(int result) override;
+
+private:
+    void BuildLayout();
+    void EmbedPage();
+    void UpdateCompareButtons();
+    void EraseHighlight();
+    QString KindTitle() const;
+
+    std::unique_ptr<ScheduleScanSession> session_;
+    UcCadLink& link_;
+    ScanStart start_;
+    MemberListPage* page_ = nullptr;
+    bool comparing_ = false;
+    int current_ = 0;
+    std::optional<UcEntId> highlight_;
+
+    QPushButton* transfer_;
+    QPushButton* continue_;
+    QLabel* policyLabel_;
+    QComboBox* policy_;
+    QPushButton* areas_;
+    QPushButton* compare_;
+    QPushButton* previous_;
+    QPushButton* next_;
+    QPushButton* leaveCompare_;
+    QPushButton* close_;
+};
+
+/// Reads the schedule that the user picks in the drawing and opens the wizard on what was read, closing one
+/// that is open. Null, with the scan's own message shown, when nothing was read.
+ScheduleScanWizard* OpenScheduleScan(const ScanStart& start, UcCadLink& link, QWidget* parent = nullptr);
+
+} // namespace kestrane
