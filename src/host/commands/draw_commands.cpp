@@ -1,4 +1,5 @@
 #include "host/commands/angle_prompt.h"
+#include "host/commands/boundary.h"
 #include "host/commands/host_commands.h"
 #include "host/editor/document.h"
 #include "host/editor/editor.h"
@@ -8,6 +9,10 @@ namespace {
 
 const QString kClose = u"Close"_s;
 const QString kUndo = u"Undo"_s;
+const QString kAdvanced = u"Advanced"_s;
+const QString kIslands = u"Islands"_s;
+const QString kExit = u"eXit"_s;
+const QString kNearest = u"Nearest"_s;
 constexpr double kLineSpacing = 5.0 / 3.0;
 
 ObjectId Draw(Database& database, Shape shape)
@@ -123,6 +128,57 @@ void EditText(Editor& editor)
     }
 }
 
+
+/// The outer edge is always the nearest curve round the point; the question keeps the answers of a
+/// script that would choose another way in step.
+void AskOuterSearch(Editor& editor)
+{
+    AskKeyword(editor, u"바깥 경계 찾기 [가장 가까운(N)] <가장 가까운>:"_s, {kNearest});
+}
+
+/// Until Enter or eXit.
+void AskBoundaryOptions(Editor& editor, Islands& islands)
+{
+    for (;;) {
+        const Reply<QString> option =
+            AskKeyword(editor, u"옵션 입력 [고립영역 탐지(I)/종료(X)] <종료>:"_s, {kIslands, kExit});
+        if (!option || option.value == kExit) {
+            return;
+        }
+        const Reply<bool> detect = AskYesNo(editor, u"고립영역을 탐지합니까? [예(Y)/아니오(N)]:"_s);
+        if (!detect) {
+            return;
+        }
+        islands = detect.value ? Islands::Detect : Islands::Ignore;
+        if (!detect.value) {
+            AskOuterSearch(editor);
+        }
+    }
+}
+
+/// Closed polylines round each point that the user gives, with the islands inside when asked.
+void DrawBoundaries(Editor& editor)
+{
+    Islands islands = Islands::Detect;
+    for (;;) {
+        const PointReply point = AskPoint(editor, u"내부 점 지정 또는 [고급 옵션(A)]:"_s, {kAdvanced});
+        if (point.status == InputStatus::Keyword) {
+            AskBoundaryOptions(editor, islands);
+            continue;
+        }
+        if (!point) {
+            return;
+        }
+        const std::vector<Polyline> outlines = TraceBoundary(editor.Doc().View(), point.value, islands);
+        if (outlines.empty()) {
+            editor.Print(u"점을 둘러싼 닫힌 경계가 없습니다."_s);
+        }
+        for (const Polyline& outline : outlines) {
+            Draw(editor.Doc().Db(), outline);
+        }
+    }
+}
+
 } // namespace
 
 void AddDrawCommands(CommandTable& table)
@@ -131,6 +187,7 @@ void AddDrawCommands(CommandTable& table)
     table.Add({u"PLINE"_s, DrawPolyline});
     table.Add({u"TEXT"_s, DrawText});
     table.Add({u"TEXTEDIT"_s, EditText});
+    table.Add({u"-BOUNDARY"_s, DrawBoundaries});
 }
 
 } // namespace drafter

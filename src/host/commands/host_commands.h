@@ -10,7 +10,7 @@ void AddHostCommands(CommandTable& table);
 
 /// NEW, OPEN, SAVE, SAVEAS, CLOSE, QUIT.
 void AddFileCommands(CommandTable& table);
-/// LINE, PLINE, TEXT, TEXTEDIT.
+/// LINE, PLINE, TEXT, TEXTEDIT, -BOUNDARY.
 void AddDrawCommands(CommandTable& table);
 /// INSERT, COPYCLIP, PASTECLIP.
 void AddInsertCommands(CommandTable& table);

@@ -103,6 +103,11 @@ ObjectIds SelectInWindow(UserInput& input, const UcPoint& corner, const UcPoint&
     return SelectByPoints(input, std::array{corner, opposite}, mode, kinds);
 }
 
+ObjectIds SelectCrossingBox(UserInput& input, const UcPoint& corner, const UcPoint& opposite, EntKind kind)
+{
+    return SelectInWindow(input, corner, opposite, SelectMode::Crossing, {&kind, 1});
+}
+
 ObjectIds SelectAround(UserInput& input, const UcPoint& point, KindSpan kinds, std::optional<double> halfSize)
 {
     const double size = halfSize.value_or(GetPickTolerance(input.editor));

@@ -28,6 +28,8 @@ void SelectPrevious(Editor& editor);
 ObjectIds SelectByPoints(UserInput& input, PointSpan points, SelectMode mode, KindSpan kinds);
 ObjectIds SelectInWindow(UserInput& input, const UcPoint& corner, const UcPoint& opposite, SelectMode mode,
                          KindSpan kinds);
+/// What crosses the box, of one kind or, with `EntKind::Any`, of all.
+ObjectIds SelectCrossingBox(UserInput& input, const UcPoint& corner, const UcPoint& opposite, EntKind kind);
 /// What crosses the square about the point; without a size, that of the pick box.
 ObjectIds SelectAround(UserInput& input, const UcPoint& point, KindSpan kinds,
                        std::optional<double> halfSize = {});

@@ -146,7 +146,7 @@ void DragLineSide(Request& request)
     const PointInput placed = shape.Run(request.input, request.args.text1, DragMode::ArrowToMiddle);
     request.Result(placed.IsPoint() ? SideOf(points[0], points[1], placed.point) : 0);
     if (request.args.real9 > 0)
-        request.editor.Execute(u"REGEN"_s);
+        request.editor.Execute(u"REDRAW"_s);
 }
 
 void DragOutline(Request& request)

@@ -90,8 +90,10 @@ void Erase(Request& request)
     QStringList layers = SplitLayers(request.args.text2);
     ObjectIds ids = request.EntitySet();
     UnlockSystemLayers(db);
-    if (request.args.int14 == kWholeLayers && !layers.isEmpty()) {
-        ids.clear();
+    if (request.args.int14 == kWholeLayers) {
+        // Without layers the set goes as it is, neither widened nor filtered.
+        if (!layers.isEmpty())
+            ids.clear();
         for (const QString& layer : layers)
             for (const ObjectId id : SelectAllOfKind(request.input, EntKind::Any, layer))
                 ids.push_back(id);
@@ -147,7 +149,8 @@ void Transform(Request& request)
     const QString application = args.int7 != 0 ? request.state.nameText : QString();
     switch (static_cast<TransformOperation>(mode)) {
     case TransformOperation::MirrorCopy:
-        CopyEntities(db, ids, {}, application);
+        // A mirrored copy is a new piece of drawing; the records of the original stay its own.
+        CopyEntities(db, ids, {}, QString());
         break;
     case TransformOperation::Move:
         MoveEntities(db, ids, target);
@@ -200,7 +203,7 @@ void CollectInBoundary(Request& request)
     const std::optional<Extents> box = found ? GetEntExtents(db, *found) : std::nullopt;
     ObjectIds ids;
     if (box)
-        ids = SelectInWindow(request.input, box->min, box->max, SelectMode::Crossing, {});
+        ids = SelectCrossingBox(request.input, box->min, box->max, EntKind::Any);
     std::erase_if(ids, [&](ObjectId id) { return id == boundary || IsOnLayers(db, id, excluded); });
     if (ids.size() >= static_cast<std::size_t>(kMostClippedEntities)) {
         request.Result(0);

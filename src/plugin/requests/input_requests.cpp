@@ -246,7 +246,9 @@ void InputBoundary(Request& request)
             result = 0;
         if (result > 0 && IsOpenOutline(points))
             points.push_back(points[0]);
-        result = !request.input.WasCancelled() && points.size() > 1 ? 1 : 0;
+        // A refused area stays refused.
+        if (result > 0)
+            result = !request.input.WasCancelled() && points.size() > 1 ? 1 : 0;
     }
     request.Result(result);
     request.AnswerInputStatus();

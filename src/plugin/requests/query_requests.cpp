@@ -157,6 +157,20 @@ ObjectIds SelectInsidePolyline(Request& request, ObjectId outline)
     return ids;
 }
 
+/// The host's closed outline round the point, drawn as new polylines; with key 7 = 1 its islands too.
+ObjectIds TraceBoundaryAround(Request& request, const UcPoint& point)
+{
+    const ObjectId marker = request.Db().LastEntity();
+    const bool islands = request.args.int7 == 1;
+    QStringList answers{u"A"_s, u"I"_s, islands ? u"Y"_s : u"N"_s, QString()};
+    // Without islands the host also asks how it finds the outer edge, and takes its default.
+    if (!islands)
+        answers.append(QString());
+    answers << QString::number(point.x, 'g', 17) + u',' + QString::number(point.y, 'g', 17) << QString();
+    request.editor.Execute(u"-BOUNDARY"_s, answers);
+    return EntitiesAfter(request.Db(), marker);
+}
+
 bool SelectedInto(RecordReading& reading, Request& request)
 {
     UserInput& input = request.input;
@@ -226,6 +240,10 @@ bool SelectedInto(RecordReading& reading, Request& request)
         } else {
             reading.ReadKeyed(ids, explode);
         }
+        return true;
+    }
+    if (mode == static_cast<int>(ReadMode::BoundaryAround) && points.size() == 1) {
+        reading.ReadPlain(TraceBoundaryAround(request, points[0]));
         return true;
     }
     if (mode == static_cast<int>(ReadMode::InsidePolyline) &&

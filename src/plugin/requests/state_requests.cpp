@@ -45,8 +45,9 @@ void GetXData(Request& request)
 {
     const drafter::Tags* record =
         GetExtRecord(request.Db(), request.Entity(), request.args.text1, request.args.text2);
-    request.Result(record != nullptr);
-    if (record)
+    const bool holdsData = record && !record->empty();
+    request.Result(holdsData);
+    if (holdsData)
         request.answer.AppendItems(FromExtRecord(*record));
 }
 

@@ -86,7 +86,8 @@ void Print(Request& request)
 
 void CopyToClipboard(Request& request)
 {
-    const ObjectIds ids = request.Entities();
+    ObjectIds ids = request.Entities();
+    std::erase_if(ids, [&](ObjectId id) { return request.Db().Find(id) == nullptr; });
     if (!ids.empty()) {
         request.editor.Select(ids);
         request.editor.Execute(u"COPYCLIP"_s);

@@ -50,5 +50,24 @@ TEST_F(Boundary, KeepsArcsAndTellsTangentCurvesApart)
                 1e-6);
 }
 
+TEST_F(Boundary, TheCommandDrawsTheOutlineWithOrWithoutItsIslands)
+{
+    for (const double at : {0.0, 100.0}) {
+        Add(Line{{at, -10}, {at, 110}});
+        Add(Line{{-10, at}, {110, at}});
+    }
+    Add(Circle{{50, 50}, 10});
+    const std::size_t drawn = Db().EntityCount();
+    Type(u"-boundary a i y  10,10  "_s);
+    ASSERT_EQ(Db().EntityCount(), drawn + 2);
+    const auto* outer = Db().FindShape<Polyline>(Db().EntitiesAfter(ObjectId::Null)[drawn]);
+    ASSERT_NE(outer, nullptr);
+    ExpectBox(*outer, {0, 0}, {100, 100});
+    Type(u"undo -boundary a i n   10,10  "_s);
+    EXPECT_EQ(Db().EntityCount(), drawn + 1);
+    Type(u"-boundary 200,200  "_s);
+    EXPECT_EQ(Db().EntityCount(), drawn + 1);
+}
+
 } // namespace
 } // namespace drafter::test

@@ -1,0 +1,163 @@
+#include "host/editor/document.h"
+#include "plugin/cad/ids.h"
+#include "plugin/command_window.h"
+#include "records/ent_file.h"
+#include "support/cad/test_cad.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using test::TestCad;
+using enum LinkKey;
+
+/// A boundary outlined by clicks, and how the request ends.
+TEST(InputRequests, ABoundaryIsClosedOnlyWhenItIsAnAreaAndTheUserAgrees)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        std::vector<UcPoint> clicks;
+        int result;
+        std::size_t points;
+    };
+    const Case cases[] = {
+        {"an open area of four points is closed", 1, {{0, 0}, {100, 0}, {100, 50}, {0, 50}}, 1, 5},
+        {"two points are no area", 1, {{0, 0}, {100, 0}}, 0, 0},
+        {"an area that the user refuses", 101, {{0, 0}, {100, 0}, {100, 50}, {0, 50}}, 0, 0},
+    };
+    for (const Case& test : cases) {
+        TestCad cad;
+        UcTypedBuffer items;
+        items.AddKeyInt(Int15, test.mode);
+        items.AddKeyInt(Int7, 100);
+        for (const UcPoint& click : test.clicks)
+            cad.user.Click(click);
+        cad.user.Enter();
+        if (test.mode / 100 != 0)
+            cad.user.Type(u"D"_s);
+        const UcLinkArgs answer = cad.FromCommand([&] { return cad.Ask(LinkRequest::InputBoundary, items); });
+        EXPECT_EQ(answer.result, test.result) << test.name;
+        EXPECT_EQ(answer.points11.size(), test.points) << test.name;
+        if (test.points > 0) {
+            EXPECT_EQ(answer.points11[test.points - 1], answer.points11[0]) << test.name;
+        }
+        EXPECT_EQ(answer.int7, 1) << test.name;
+    }
+}
+
+TEST(InputRequests, EscapeAndEnterEndEachQuestionAsTheProgramExpects)
+{
+    struct Case {
+        const char* name;
+        LinkRequest request;
+        std::function<void(TestCad&)> script;
+        int result;
+        LinkInputStatus status;
+    };
+    const Case cases[] = {
+        {"wait, Enter", LinkRequest::WaitForEnter, [](TestCad& cad) { cad.user.Enter(); }, 1,
+         LinkInputStatus::EnterAlone},
+        {"wait, Escape", LinkRequest::WaitForEnter, [](TestCad& cad) { cad.user.Escape(); }, 0,
+         LinkInputStatus::Cancelled},
+        {"three points, Escape at the third", LinkRequest::InputThreePoints,
+         [](TestCad& cad) { cad.user.Click({0, 0}).Click({10, 0}).Escape(); }, 0, LinkInputStatus::Cancelled},
+        {"slanted rectangle, Escape at once", LinkRequest::InputSlantedRectangle,
+         [](TestCad& cad) { cad.user.Escape(); }, 0, LinkInputStatus::Cancelled},
+        {"polyline, Escape at once", LinkRequest::InputPolyline, [](TestCad& cad) { cad.user.Escape(); }, 0,
+         LinkInputStatus::Cancelled},
+        {"text, Escape", LinkRequest::InputValue, [](TestCad& cad) { cad.user.Escape(); }, 0,
+         LinkInputStatus::Cancelled},
+    };
+    for (const Case& test : cases) {
+        TestCad cad;
+        UcTypedBuffer items;
+        if (test.request == LinkRequest::InputValue)
+            items.AddKeyInt(Int15, static_cast<int>(ValueKind::Text));
+        test.script(cad);
+        const UcLinkArgs answer = cad.FromCommand([&] { return cad.Ask(test.request, items); });
+        EXPECT_EQ(answer.result, test.result) << test.name;
+        if (test.request != LinkRequest::WaitForEnter) {
+            EXPECT_EQ(answer.int15, static_cast<int>(test.status)) << test.name;
+        }
+        EXPECT_TRUE(cad.user.IsSpent()) << test.name;
+        EXPECT_EQ(cad.Db().EntityCount(), 0u) << test.name << ": a guide was left behind";
+    }
+}
+
+TEST(InputRequests, ASlantedRectangleStandsOnTheSideOfTheThirdPoint)
+{
+    TestCad cad;
+    cad.user.Click({0, 0}).Click({100, 0}).Click({50, -30}).Enter();
+    const UcLinkArgs answer =
+        cad.FromCommand([&] { return cad.Ask(LinkRequest::InputSlantedRectangle, {}); });
+    ASSERT_EQ(answer.result, 1);
+    ASSERT_EQ(answer.points11.size(), 5u);
+    EXPECT_NEAR(answer.points11[2].x, 100, 1e-9);
+    EXPECT_NEAR(answer.points11[2].y, -30, 1e-9);
+    EXPECT_NEAR(answer.points11[3].y, -30, 1e-9);
+}
+
+/// A frame of four lines with a circle in it.
+void DrawFrameWithIsland(TestCad& cad)
+{
+    for (const double at : {0.0, 100.0}) {
+        cad.Add(drafter::Line{{at, -10}, {at, 110}});
+        cad.Add(drafter::Line{{-10, at}, {110, at}});
+    }
+    cad.Add(drafter::Circle{{50, 50}, 10});
+}
+
+TEST(QueryRequests, TheBoundaryRoundAPointIsTracedAndRead)
+{
+    for (const int islands : {0, 1}) {
+        TestCad cad;
+        DrawFrameWithIsland(cad);
+        const std::size_t drawn = cad.Db().EntityCount();
+        UcTypedBuffer items;
+        items.AddKeyInt(Int15, static_cast<int>(ReadMode::BoundaryAround));
+        items.AddKeyInt(Int7, islands);
+        items.AddKeyPointList(Points11, std::array{UcPoint{10, 10}});
+        const UcTypedBuffer answer =
+            cad.FromCommand([&] { return cad.AskItems(LinkRequest::ReadEntities, items); });
+        ASSERT_EQ(answer.GetInt(0), 1) << islands;
+        UcEntList read;
+        ASSERT_TRUE(LoadEntListFile(read, answer.GetString(2).value_or(QString())));
+        ASSERT_EQ(read.GetCount(), 1 + islands);
+        EXPECT_EQ(read[0].kind, EntKind::LwPolyline);
+        EXPECT_EQ(cad.Db().EntityCount(), drawn + 1 + islands);
+    }
+
+    TestCad cad;
+    DrawFrameWithIsland(cad);
+    UcTypedBuffer outside;
+    outside.AddKeyInt(Int15, static_cast<int>(ReadMode::BoundaryAround));
+    outside.AddKeyPointList(Points11, std::array{UcPoint{500, 500}});
+    EXPECT_EQ(cad.FromCommand([&] { return cad.AskItems(LinkRequest::ReadEntities, outside); }).GetInt(0), 0);
+}
+
+TEST(EditRequests, WholeLayersWithoutLayersEraseTheSetAsItIs)
+{
+    TestCad cad;
+    const ObjectId grouped = cad.Add(drafter::Line{{0, 0}, {1, 0}});
+    const ObjectId partner = cad.Add(drafter::Line{{0, 0}, {0, 1}});
+    cad.Db().AddAnonymousGroup(std::array{grouped, partner});
+    UcTypedBuffer items;
+    items.AddKeyHandleList(Handles4, std::array{ToEntId(grouped)});
+    items.AddKeyInt(Int14, 999);
+    items.AddKeyInt(Int5, 2);
+    EXPECT_EQ(cad.Ask(LinkRequest::Erase, items).result, 1);
+    EXPECT_EQ(cad.Db().Entities(), ObjectIds{partner});
+}
+
+TEST(ViewRequests, OnlyEntitiesThatExistGoToTheClipboard)
+{
+    TestCad cad;
+    UcTypedBuffer items;
+    items.AddKeyHandleList(Handles4, std::array{UcEntId{123456789}});
+    EXPECT_EQ(cad.Ask(LinkRequest::CopyToClipboard, items).result, 0);
+}
+
+} // namespace
+} // namespace kestrane
