@@ -200,20 +200,27 @@ void ScheduleScanWizard::TransferToBuilding()
         accept();
         return;
     }
+    if (!SendTypes())
+        return;
+    // The page shows what is left of the scratch list.
+    if (page_)
+        page_->Load(&session_->Scratch(), 0);
+    transfer_->hide();
+    continue_->show();
+}
+
+bool ScheduleScanWizard::SendTypes()
+{
     if (page_)
         page_->EditExternally(MemberListPage::kCommitEdit);
     const TransferResult result = session_->Transfer(DuplicatePolicy(policy_->currentIndex()));
     if (!result.message.isEmpty())
         ShowWarning(this, kProgramCaption, result.message);
     if (result.refused)
-        return;
-    // The page shows what is left of the scratch list.
-    if (page_)
-        page_->Load(&session_->Scratch(), 0);
+        return false;
     if (start_.refreshOwner)
         start_.refreshOwner();
-    transfer_->hide();
-    continue_->show();
+    return true;
 }
 
 void ScheduleScanWizard::ContinueWithNext()
@@ -303,17 +310,9 @@ void ScheduleScanWizard::reject()
     if (comparing_)
         LeaveCompareMode();
     if (!session_->IsNoScanMode() && transfer_->isVisible() && session_->GetScannedCount() > 0 &&
-        AskYesNo(this, kProgramCaption, GetMessageText(Message::AskSaveByTransfer))) {
-        if (page_)
-            page_->EditExternally(MemberListPage::kCommitEdit);
-        const TransferResult result = session_->Transfer(DuplicatePolicy(policy_->currentIndex()));
-        if (!result.message.isEmpty())
-            ShowWarning(this, kProgramCaption, result.message);
+        AskYesNo(this, kProgramCaption, GetMessageText(Message::AskSaveByTransfer)) && !SendTypes()) {
         // A refused transfer keeps the wizard and its types.
-        if (result.refused)
-            return;
-        if (start_.refreshOwner)
-            start_.refreshOwner();
+        return;
     }
     QDialog::reject();
 }

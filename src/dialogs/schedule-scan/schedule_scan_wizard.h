@@ -62,6 +62,8 @@ public:
     void done(int result) override;
 
 private:
+    /// Sends the scanned types with the chosen policy; false when the transfer was refused.
+    bool SendTypes();
     void BuildLayout();
     void EmbedPage();
     void UpdateCompareButtons();
