@@ -159,5 +159,58 @@ TEST(ViewRequests, OnlyEntitiesThatExistGoToTheClipboard)
     EXPECT_EQ(cad.Ask(LinkRequest::CopyToClipboard, items).result, 0);
 }
 
+TEST(DragRequests, ShapesArePlacedScaledOrSidedAndLeaveNothingBehind)
+{
+    struct Case {
+        const char* name;
+        LinkRequest request;
+        std::vector<double> box;
+        std::vector<UcPoint> segment;
+        std::function<void(TestCad&)> script;
+        int result;
+        UcPoint point;
+        double scale;
+    };
+    const std::vector<double> centred{100, 50, 5};
+    const std::vector<double> lowerLeft{100, 50, 1};
+    const std::vector<UcPoint> line{{0, 0}, {100, 0}};
+    const Case cases[] = {
+        {"a box about its centre", LinkRequest::DragBox, centred, {},
+         [](TestCad& cad) { cad.user.Click({500, 300}); }, -1, {500, 300}, 1},
+        {"a box scaled twice", LinkRequest::DragBoxAndScale, lowerLeft, {},
+         [](TestCad& cad) { cad.user.Click({0, 0}).Click({200, 100}); }, 1, {0, 0}, 2},
+        {"a box kept at its size", LinkRequest::DragBoxAndScale, lowerLeft, {},
+         [](TestCad& cad) { cad.user.Click({10, 20}).Enter(); }, 1, {10, 20}, 1},
+        {"a box given up", LinkRequest::DragBox, centred, {}, [](TestCad& cad) { cad.user.Escape(); }, 0, {}, 0},
+        {"a box of two values", LinkRequest::DragBox, {100, 50}, {}, [](TestCad&) {}, 0, {}, 0},
+        {"above the line", LinkRequest::DragLineSide, {}, line, [](TestCad& cad) { cad.user.Click({50, 10}); },
+         -1, {}, 0},
+        {"below the line", LinkRequest::DragLineSide, {}, line, [](TestCad& cad) { cad.user.Click({50, -10}); },
+         1, {}, 0},
+        {"an offset of three points", LinkRequest::DragOffsetLine, {}, {{0, 0}, {1, 0}, {2, 0}},
+         [](TestCad&) {}, 0, {}, 0},
+    };
+    for (const Case& test : cases) {
+        TestCad cad;
+        UcTypedBuffer items;
+        if (!test.box.empty())
+            items.AddKeyDoubleList(Reals12, test.box);
+        if (!test.segment.empty())
+            items.AddKeyPointList(Points11, test.segment);
+        test.script(cad);
+        const UcLinkArgs answer = cad.FromCommand([&] { return cad.Ask(test.request, items); });
+        EXPECT_EQ(answer.result, test.result) << test.name;
+        EXPECT_TRUE(cad.user.IsSpent()) << test.name;
+        EXPECT_EQ(cad.Db().EntityCount(), 0u) << test.name;
+        if (test.box.size() == 3) {
+            EXPECT_EQ(answer.int15, test.result == 0 ? 1 : 0) << test.name;
+        }
+        if (test.scale != 0) {
+            EXPECT_EQ(answer.point10, test.point) << test.name;
+            EXPECT_DOUBLE_EQ(answer.real9, test.scale) << test.name;
+        }
+    }
+}
+
 } // namespace
 } // namespace kestrane

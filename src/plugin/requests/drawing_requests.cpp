@@ -206,7 +206,8 @@ void SetTexts(Request& request)
 {
     Database& db = request.Db();
     ObjectIds ids = request.Entities();
-    QStringList texts = request.args.text1.split(u'\n');
+    // An empty text has no lines, and so changes no entity of the list.
+    QStringList texts = request.args.text1.isEmpty() ? QStringList() : request.args.text1.split(u'\n');
     if (!request.args.text2.isEmpty()) {
         ids.clear();
         texts.clear();
