@@ -2,6 +2,7 @@
 #include "host/editor/document.h"
 #include "plugin/cad/ext_data.h"
 #include "plugin/cad/ids.h"
+#include "plugin/cad/symbols.h"
 #include "plugin/command_window.h"
 #include "records/ent_file.h"
 #include "records/exchange_folder.h"
@@ -35,6 +36,31 @@ TEST(PickRequests, AnEdgeIsTheSegmentUnderTheCursorOrTwoPoints)
 
     cad.user.Escape();
     EXPECT_EQ(cad.FromCommand([&] { return cad.Ask(LinkRequest::PickEdge); }).result, 0);
+}
+
+TEST(PickRequests, AFaceIsPickedWithTheDraggedSideAndNeedsExactlyTwoPoints)
+{
+    TestCad cad;
+    drafter::Layer etc;
+    etc.name = u"LK_ETC"_s;
+    cad.Db().Put(etc);
+    ASSERT_TRUE(SetLayerLocked(cad.Db(), etc.name, true));
+    UcTypedBuffer side;
+    side.AddKeyPointList(Points11, std::array{UcPoint{0, 0}, UcPoint{100, 0}});
+    cad.user.Click({50, 40});
+    const UcLinkArgs picked = cad.FromCommand([&] { return cad.Ask(LinkRequest::PickFaceSide, side); });
+    EXPECT_EQ(picked.result, -1);
+    EXPECT_EQ(picked.point10, UcPoint(50, 40));
+    EXPECT_FALSE(IsLayerLocked(cad.Db(), etc.name)) << "the drag draws on the plug-in's own layers";
+
+    cad.user.Escape();
+    const UcLinkArgs cancelled = cad.FromCommand([&] { return cad.Ask(LinkRequest::PickFaceSide, side); });
+    EXPECT_EQ(cancelled.result, 0);
+    EXPECT_EQ(cancelled.int15, static_cast<int>(LinkInputStatus::Cancelled));
+
+    UcTypedBuffer three;
+    three.AddKeyPointList(Points11, std::array{UcPoint{0, 0}, UcPoint{1, 0}, UcPoint{2, 0}});
+    EXPECT_EQ(cad.Ask(LinkRequest::PickFaceSide, three).result, 0);
 }
 
 TEST(PickRequests, TagsGoOutOneByOneOrWithTheirGroup)

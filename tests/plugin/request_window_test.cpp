@@ -85,6 +85,16 @@ TEST(RequestWindow, WindowsTakeTheirCornersFromTwoPointsOnlyAndAskOtherwise)
     EXPECT_EQ(asked.result, 1);
     EXPECT_EQ(asked.handles4.size(), 1u);
     EXPECT_TRUE(cad.user.IsSpent());
+
+    // A key 14 of -1 asks for the window's own snaps, to ends among them, for the time of the request.
+    cad.editor.Variables().Set(u"OSMODE"_s, 0);
+    UcTypedBuffer snapping;
+    snapping.AddKeyInt(Int14, -1);
+    cad.user.Click({12, 11}).Click({300, 300});
+    const UcLinkArgs snapped = cad.FromCommand([&] { return cad.Ask(LinkRequest::SelectByWindow, snapping); });
+    ASSERT_EQ(snapped.points11.size(), 2u);
+    EXPECT_EQ(snapped.points11[0], UcPoint(10, 10));
+    EXPECT_EQ(cad.editor.Variables().GetAs<int>(u"OSMODE"_s), 0);
 }
 
 TEST(RequestWindow, ACodeWithoutAHandlerFailsAndLongRequestsArriveWhole)

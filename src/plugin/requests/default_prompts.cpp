@@ -10,7 +10,12 @@ struct Defaults {
     QString first;
     QString second = {};
     bool selects = false;
+    /// The object snaps that a key 14 of -1 stands for.
+    int snaps = -1;
 };
+
+/// Endpoint and node.
+constexpr int kWindowSnaps = 9;
 
 using enum LinkRequest;
 
@@ -19,7 +24,8 @@ const Defaults kDefaults[] = {
     {{SelectByWindow, SelectByCrossing, RecognizeTable},
      u"\n>> 영역의 첫번째 좌표를 입력하세요."_s,
      u"\n>> 영역의 두번째 좌표를 입력하세요."_s,
-     true},
+     true,
+     kWindowSnaps},
     {{InputPoint, DragBox, DragBoxAndScale}, u"\n>> 좌표를 입력하세요."_s},
     {{InputTwoPoints, InputThreePoints, InputRectangle, InputSlantedRectangle},
      kStartPointPrompt,
@@ -39,6 +45,8 @@ void SetDefaultPrompts(LinkRequest code, UcLinkArgs& args)
             args.text2 = defaults.second;
         if (defaults.selects && args.ints6.IsEmpty())
             args.ints6.Add(static_cast<int>(EntKind::Any));
+        if (args.int14 == -1)
+            args.int14 = defaults.snaps;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "plugin/input/point_prompts.h"
 #include "plugin/input/selections.h"
 #include "plugin/input/snap_modes.h"
+#include "plugin/requests/entity_sets.h"
 #include "plugin/requests/executor.h"
 #include "plugin/table/dots.h"
 #include "plugin/table/grid_table_reader.h"
@@ -190,6 +191,7 @@ void PickFace(Request& request)
     shape.SetKeywords(split.keywords);
     SnapModeGuard snaps(request.editor);
     snaps.SetOsnapMode(SnapChange::Replace, kSnapNearest);
+    UnlockSystemLayers(request.Db());
     const PointInput picked = shape.Run(request.input, prompt, DragMode::Offset);
     request.Result(picked.result);
     request.AnswerInputStatus();
