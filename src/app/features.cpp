@@ -5,6 +5,7 @@
 #include "dialogs/member-settings/lists/column/column_list_pages.h"
 #include "dialogs/member-settings/lists/girder/girder_list_pages.h"
 #include "dialogs/member-settings/lists/slab/slab_list_pages.h"
+#include "dialogs/member-settings/lists/wall/wall_list_pages.h"
 #include "dialogs/member-settings/settings_commands.h"
 #include "dialogs/rebar-settings/detailing_option_pages.h"
 #include "dialogs/schedule-scan/schedule_services.h"
@@ -27,6 +28,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterColumnListPages();
     RegisterSlabListPages();
     RegisterScheduleServices();
+    RegisterWallListPages();
 }
 
 } // namespace kestrane

@@ -5,6 +5,7 @@
 #include "base/program_caption.h"
 #include "core/app_core.h"
 #include "dialogs/member-settings/lists/list_questions.h"
+#include "dialogs/member-settings/lists/member_list_import.h"
 #include "dialogs/member-settings/lists/member_list_rules.h"
 #include "dialogs/member-settings/page_commands.h"
 #include "dialogs/member-settings/settings_section_page.h"
@@ -138,15 +139,8 @@ void MemberListPage::Import(bool more)
 {
     if (!source_)
         return;
-    BuildingObject loaded;
-    loaded.settings = source_->settings;
-    if (!ImportBuildingSettings(loaded, *source_, SettingsFileKind::MemberLists, more, this))
+    if (!ImportMemberLists(this, *source_, more, [this](BuildingObject& loaded) { Load(&loaded, 0); }))
         return;
-    const ImportScope scope = AskImportScope(more, this);
-    if (scope == ImportScope::None)
-        return;
-    if (scope == ImportScope::ThisPage || !LoadIntoEveryPage(this, loaded))
-        Load(&loaded, 0);
     RefillGrid();
     MarkModified();
 }

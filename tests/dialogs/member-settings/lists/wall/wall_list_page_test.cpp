@@ -1,0 +1,270 @@
+#include "base/messages.h"
+#include "dialogs/member-settings/lists/wall/wall_list_page.h"
+#include "platform/strings.h"
+#include "records/typed_buffer.h"
+#include "schedule/member_schedules.h"
+#include "support/members/test_site.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace test;
+
+MbWallRebar Entry(int first, int last, int thickness)
+{
+    MbWallRebar entry;
+    entry.InitDefault();
+    entry.SetFloorRange(first, last);
+    entry.thickness = thickness;
+    return entry;
+}
+
+MbWallType Wall(const QString& mark, std::initializer_list<MbWallRebar> entries)
+{
+    MbWallType type;
+    type.Reset(mark);
+    for (const MbWallRebar& entry : entries)
+        type.rebars.Add(entry);
+    return type;
+}
+
+QByteArray Bytes(const MbWallList& list)
+{
+    UcTypedBuffer buffer;
+    for (const MbWallType& type : list)
+        type.Write(buffer);
+    return buffer.Serialize();
+}
+
+ModalScript::Step PickFromMenu(const QString& text)
+{
+    return [text](QWidget& window) {
+        auto& menu = static_cast<QMenu&>(window);
+        for (QAction* action : menu.actions())
+            if (action->text() == text)
+                QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(action).center());
+    };
+}
+
+class WallListPageTest : public ::testing::Test {
+protected:
+    WallListPageTest() : site({1, 2, 3, 4, 5, 6, 7}) {}
+
+    BuildingObject& Building() { return site.GetBuilding(); }
+    MbWallList& Stored() { return GetSchedules(Building().settings).walls; }
+
+    void Open()
+    {
+        page.Load(&Building(), 0);
+        page.resize(900, 600);
+        Show(page);
+    }
+    void SelectRows(std::initializer_list<int> rows)
+    {
+        page.Grid().SelectRow(0, false);
+        for (int row : rows)
+            page.Grid().SelectRow(row, true, true);
+    }
+    QStringList Column(int col) const
+    {
+        QStringList texts;
+        for (int row = 1; row < page.Grid().GetRowCount(); ++row)
+            texts.append(page.Grid().GetItemText(row, col));
+        return texts;
+    }
+    /// Opens Add and answers the proposal with the floors.
+    QString AddAt(const QString& floors)
+    {
+        QString proposed;
+        ModalScript script({[&](QWidget& dialog) {
+            proposed = TextOf(dialog, "markEdit");
+            Type(dialog, "floorEdit", floors);
+            Click(dialog, "ok");
+        }});
+        page.AddEntry();
+        return proposed;
+    }
+
+    TestSite site;
+    ScriptedPrompts prompts;
+    WallListPage page;
+};
+
+TEST_F(WallListPageTest, AddProposesTheNextFreeMarkAfterTheSelectedType)
+{
+    Stored().AddCopy(Wall(u"W3"_s, {Entry(1, 1, 200)}));
+    Stored().AddCopy(Wall(u"W4"_s, {Entry(1, 1, 200)}));
+    Open();
+    CheckLooks(page, u"wall_list_page"_s);
+    SelectRows({});
+    EXPECT_EQ(AddAt(u"2"_s), u"W1"_s);
+    SelectRows({1});
+    EXPECT_EQ(AddAt(u"3"_s), u"W5"_s);
+    EXPECT_EQ(Column(1), (QStringList{u"W3"_s, u"W4"_s, u"W1"_s, u"W5"_s}));
+    EXPECT_TRUE(page.IsModified());
+}
+
+TEST_F(WallListPageTest, AnEntryUnderAnExistingMarkGoesInFloorOrder)
+{
+    Stored().AddCopy(Wall(u"W1"_s, {Entry(1, 2, 200), Entry(5, 5, 200)}));
+    Stored().AddCopy(Wall(u"W2"_s, {Entry(1, 7, 250)}));
+    Open();
+    ModalScript script({[](QWidget& dialog) {
+        Type(dialog, "markEdit", u"w1"_s);
+        Type(dialog, "floorEdit", u"3~4"_s);
+        Type(dialog, "thicknessList", u"180"_s);
+        Click(dialog, "ok");
+    }});
+    page.AddEntry();
+    EXPECT_EQ(Column(3), (QStringList{u"1~2"_s, u"3~4"_s, u"5"_s, u"1~7"_s}));
+    EXPECT_EQ(Column(4), (QStringList{u"200"_s, u"180"_s, u"200"_s, u"250"_s}));
+    EXPECT_EQ(page.Grid().GetItemText(1, 0), u"1"_s);
+    EXPECT_EQ(page.Grid().GetItemText(4, 0), u"2"_s);
+    EXPECT_EQ(page.GetList().GetCount(), 2);
+}
+
+TEST_F(WallListPageTest, AnOverlappingNewEntryIsRefused)
+{
+    Stored().AddCopy(Wall(u"W1"_s, {Entry(3, 5, 200)}));
+    Open();
+    ModalScript script({[](QWidget& dialog) {
+                            Type(dialog, "markEdit", u"W1"_s);
+                            Type(dialog, "floorEdit", u"5~7"_s);
+                            Click(dialog, "ok");
+                            Click(dialog, "cancel");
+                        }});
+    page.AddEntry();
+    EXPECT_EQ(prompts.Texts(), QStringList{GetMessageText(Message::FloorsOverlap)});
+    EXPECT_EQ(page.GetList()[0].rebars.GetCount(), 1);
+    EXPECT_FALSE(page.IsModified());
+}
+
+TEST_F(WallListPageTest, DeleteRemovesTheEntriesOfTheRowsAndTypesLeftEmpty)
+{
+    Stored().AddCopy(Wall(u"W1"_s, {Entry(1, 2, 200), Entry(3, 3, 210), Entry(4, 4, 220)}));
+    Stored().AddCopy(Wall(u"W2"_s, {Entry(1, 1, 250)}));
+    Open();
+    SelectRows({2, 4});
+    prompts.WillAnswer(Answer::Yes);
+    page.DeleteSelected();
+    EXPECT_EQ(prompts.Texts(), QStringList{GetMessageText(Message::DeleteSelectedItems)});
+    ASSERT_EQ(page.GetList().GetCount(), 1);
+    EXPECT_EQ(Column(4), (QStringList{u"200"_s, u"220"_s}));
+    EXPECT_EQ(page.GetList()[0].mark, u"W1"_s);
+}
+
+TEST_F(WallListPageTest, ReversedFloorsRunFromTheLastFloorAndRowsStillHitTheirEntries)
+{
+    Stored().AddCopy(Wall(u"W1"_s, {Entry(1, 2, 200), Entry(3, 3, 210)}));
+    Open();
+    page.ReverseFloorOrder();
+    EXPECT_EQ(Column(3), (QStringList{u"3"_s, u"1~2"_s}));
+    SelectRows({1});
+    prompts.WillAnswer(Answer::Yes);
+    page.DeleteSelected();
+    ASSERT_EQ(page.GetList()[0].rebars.GetCount(), 1);
+    EXPECT_EQ(page.GetList()[0].rebars[0].thickness, 200);
+}
+
+TEST_F(WallListPageTest, BatchChangesTheThicknessOfEverySelectedRowAndIgnoresBadValues)
+{
+    Stored().AddCopy(Wall(u"W1"_s, {Entry(1, 2, 200), Entry(3, 3, 210)}));
+    Stored().AddCopy(Wall(u"W2"_s, {Entry(1, 1, 250)}));
+    Open();
+    for (const QString& value : {u"0"_s, u"abc"_s, u"300"_s}) {
+        SelectRows({1, 3});
+        ModalScript script({PickFromMenu(u"두께 일괄변경"_s),
+                            [&](QWidget& box) {
+                                Type(box, "value", value);
+                                Click(box, "ok");
+                            }});
+        page.ModifySelected();
+    }
+    EXPECT_EQ(Column(4), (QStringList{u"300"_s, u"210"_s, u"300"_s}));
+}
+
+TEST_F(WallListPageTest, RenamingToAnotherTypesMarkIsRefused)
+{
+    Stored().AddCopy(Wall(u"W1"_s, {Entry(1, 1, 200)}));
+    Stored().AddCopy(Wall(u"W2"_s, {Entry(1, 1, 200)}));
+    Open();
+    SelectRows({2});
+    ModalScript script({[](QWidget& box) {
+        Type(box, "value", u"w1"_s);
+        Click(box, "ok");
+    }});
+    page.RenameType();
+    EXPECT_EQ(prompts.Texts(), QStringList{GetMessageText(Message::DuplicateItem)});
+    EXPECT_EQ(page.GetList()[1].mark, u"W2"_s);
+}
+
+TEST_F(WallListPageTest, SingleTypesAreThoseOfOneThicknessNotAboveTheInput)
+{
+    Stored().AddCopy(Wall(u"W1"_s, {Entry(1, 2, 200), Entry(3, 3, 250)}));
+    Stored().AddCopy(Wall(u"W2"_s, {Entry(1, 1, 180), Entry(2, 7, 180)}));
+    Stored().AddCopy(Wall(u"W3"_s, {Entry(1, 1, 300)}));
+    Open();
+    ModalScript script({PickFromMenu(u"입력한 두께 이하의 벽체를 싱글벽체로 일괄 변경합니다."_s),
+                        [](QWidget& box) {
+                            Type(box, "value", u"250"_s);
+                            Click(box, "ok");
+                        }});
+    page.PressExtraButton(ExtraButton::Second);
+    EXPECT_EQ(page.GetList()[0].layerKind, kOrdinaryWall);
+    EXPECT_EQ(page.GetList()[1].layerKind, kSingleLayerWall);
+    EXPECT_EQ(page.GetList()[2].layerKind, kOrdinaryWall);
+    EXPECT_EQ(page.Grid().GetItemText(3, 2), u"싱글"_s);
+    EXPECT_EQ(page.Grid().GetItemText(5, 2), u"일반"_s);
+}
+
+TEST_F(WallListPageTest, ApplyWithoutAnEditKeepsTheListAndTheColumnOptions)
+{
+    MbWallRebar sheared = Entry(1, 7, 200);
+    sheared.shearBar = 1302;
+    sheared.uBar = 0;
+    Stored().AddCopy(Wall(u"W1"_s, {sheared, Entry(2, 2, 210)}));
+    Building().settings.Set(WallOption::WallScheduleShowUBar, 1);
+    Building().settings.Set(WallOption::WallScheduleShowSAdd, 1);
+    const QByteArray before = Bytes(Stored());
+    Open();
+    CheckLooks(page, u"wall_list_page_with_columns"_s);
+    EXPECT_FALSE(page.IsModified());
+    EXPECT_TRUE(page.Apply());
+    EXPECT_EQ(Bytes(Stored()), before);
+    EXPECT_EQ(Building().settings.Get(WallOption::WallScheduleShowUBar), 1);
+    EXPECT_EQ(Building().settings.Get(WallOption::WallScheduleShowSAdd), 1);
+}
+
+TEST_F(WallListPageTest, ExportThenImportOnThisPageGivesTheSameTypes)
+{
+    Stored().AddCopy(Wall(u"W7"_s, {Entry(1, 3, 200), Entry(4, 7, 180)}));
+    const QByteArray before = Bytes(Stored());
+    Open();
+    const QString file = site.GetFolder() + u"/lists.lkm"_s;
+    prompts.WillChoose(file);
+    prompts.WillAnswer(Answer::No);
+    page.Export();
+    ASSERT_TRUE(QFile::exists(file));
+    page.EditedList().Clear();
+    page.Refill(false);
+
+    prompts.WillChoose(file);
+    ModalScript script({[](QWidget& box) {
+        box.findChildren<QRadioButton*>().at(1)->click();
+        static_cast<QDialog&>(box).accept();
+    }});
+    page.Import(false);
+    EXPECT_EQ(Bytes(page.GetList()), before);
+    EXPECT_TRUE(page.IsModified());
+}
+
+} // namespace
+} // namespace kestrane
