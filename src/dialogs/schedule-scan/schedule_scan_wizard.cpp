@@ -79,19 +79,19 @@ bool HasAreas(const ScheduleScanSession& session)
     return session.Kind() != MemberKind::Wall || session.Mode() == 0 || session.Mode() == 2 || session.Mode() == 3;
 }
 
-QPointer<ScheduleScanWizard>& OpenWizard()
+QPointer<CSetMbListScanDlg>& OpenWizard()
 {
-    static QPointer<ScheduleScanWizard> open;
+    static QPointer<CSetMbListScanDlg> open;
     return open;
 }
 
 } // namespace
 
-ScheduleScanWizard::ScheduleScanWizard(std::unique_ptr<ScheduleScanSession> session, UcCadLink& link,
+CSetMbListScanDlg::CSetMbListScanDlg(std::unique_ptr<ScheduleScanSession> session, UcCadLink& link,
                                        ScanStart start, QWidget* parent)
     : QDialog(parent), session_(std::move(session)), link_(link), start_(std::move(start))
 {
-    setObjectName(u"ScheduleScanWizard"_s);
+    setObjectName(u"CSetMbListScanDlg"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     BuildLayout();
     EmbedPage();
@@ -99,17 +99,17 @@ ScheduleScanWizard::ScheduleScanWizard(std::unique_ptr<ScheduleScanSession> sess
     setWindowTitle(session_->IsNoScanMode() ? title.section(u' ', 0, 0) : u"%1 (%2)"_s.arg(title, KindTitle()));
 }
 
-ScheduleScanWizard::~ScheduleScanWizard()
+CSetMbListScanDlg::~CSetMbListScanDlg()
 {
     EraseHighlight();
 }
 
-QString ScheduleScanWizard::KindTitle() const
+QString CSetMbListScanDlg::KindTitle() const
 {
     return GetMemberKindName(session_->Kind());
 }
 
-void ScheduleScanWizard::BuildLayout()
+void CSetMbListScanDlg::BuildLayout()
 {
     const auto button = [this](const char* name, const QString& text) {
         auto* made = new QPushButton(text, this);
@@ -154,19 +154,19 @@ void ScheduleScanWizard::BuildLayout()
     layout->addStretch(1);
     layout->addLayout(bottom);
 
-    connect(transfer_, &QPushButton::clicked, this, &ScheduleScanWizard::TransferToBuilding);
+    connect(transfer_, &QPushButton::clicked, this, &CSetMbListScanDlg::TransferToDB);
     connect(continue_, &QPushButton::clicked, this, [this] { RunInCadContext(this, [this] { ContinueWithNext(); }); });
     connect(areas_, &QPushButton::clicked, this, [this] { RunInCadContext(this, [this] { ShowScanAreas(); }); });
     connect(compare_, &QPushButton::clicked, this, [this] { RunInCadContext(this, [this] { EnterCompareMode(); }); });
     connect(previous_, &QPushButton::clicked, this,
-            [this] { RunInCadContext(this, [this] { ShowType(current_ - 1); }); });
-    connect(next_, &QPushButton::clicked, this, [this] { RunInCadContext(this, [this] { ShowType(current_ + 1); }); });
+            [this] { RunInCadContext(this, [this] { ShowCurrentType(current_ - 1); }); });
+    connect(next_, &QPushButton::clicked, this, [this] { RunInCadContext(this, [this] { ShowCurrentType(current_ + 1); }); });
     connect(leaveCompare_, &QPushButton::clicked, this,
             [this] { RunInCadContext(this, [this] { LeaveCompareMode(); }); });
-    connect(close_, &QPushButton::clicked, this, &ScheduleScanWizard::reject);
+    connect(close_, &QPushButton::clicked, this, &CSetMbListScanDlg::reject);
 }
 
-void ScheduleScanWizard::EmbedPage()
+void CSetMbListScanDlg::EmbedPage()
 {
     const std::optional<SettingsPageId> id = PageOf(session_->Kind());
     OptionPage* made = id ? MakeSettingsPage(*id, kListPageOfKind) : nullptr;
@@ -184,7 +184,7 @@ void ScheduleScanWizard::EmbedPage()
     static_cast<QVBoxLayout*>(layout())->insertWidget(1, page_, 1);
 }
 
-void ScheduleScanWizard::ReportChecks()
+void CSetMbListScanDlg::CheckScanOverlap()
 {
     if (const int bad = session_->CountBadMarks(); bad > 0)
         ShowMessageBoxAt(this, kProgramCaption, FormatMessageText(Message::CountNamesDifferFromType, bad),
@@ -194,7 +194,7 @@ void ScheduleScanWizard::ReportChecks()
                          MessageIcon::Error);
 }
 
-void ScheduleScanWizard::TransferToBuilding()
+void CSetMbListScanDlg::TransferToDB()
 {
     if (session_->IsNoScanMode()) {
         accept();
@@ -209,7 +209,7 @@ void ScheduleScanWizard::TransferToBuilding()
     continue_->show();
 }
 
-bool ScheduleScanWizard::SendTypes()
+bool CSetMbListScanDlg::SendTypes()
 {
     if (page_)
         page_->EditExternally(MemberListPage::kCommitEdit);
@@ -223,14 +223,14 @@ bool ScheduleScanWizard::SendTypes()
     return true;
 }
 
-void ScheduleScanWizard::ContinueWithNext()
+void CSetMbListScanDlg::ContinueWithNext()
 {
     hide();
-    if (!OpenScheduleScan(start_, link_, parentWidget()))
+    if (!OpenMbListScan(start_, link_, parentWidget()))
         show();
 }
 
-void ScheduleScanWizard::ShowScanAreas()
+void CSetMbListScanDlg::ShowScanAreas()
 {
     UcEntList list;
     list.current.layer = kTemporaryLayer;
@@ -247,7 +247,7 @@ void ScheduleScanWizard::ShowScanAreas()
     show();
 }
 
-void ScheduleScanWizard::EnterCompareMode()
+void CSetMbListScanDlg::EnterCompareMode()
 {
     if (comparing_)
         return;
@@ -256,10 +256,10 @@ void ScheduleScanWizard::EnterCompareMode()
         compareButton->show();
     for (QPushButton* normal : {transfer_, close_, continue_})
         normal->setEnabled(false);
-    ShowType(0);
+    ShowCurrentType(0);
 }
 
-void ScheduleScanWizard::ShowType(int index)
+void CSetMbListScanDlg::ShowCurrentType(int index)
 {
     if (index < 0 || index >= session_->GetScannedCount())
         return;
@@ -278,7 +278,7 @@ void ScheduleScanWizard::ShowType(int index)
     UpdateCompareButtons();
 }
 
-void ScheduleScanWizard::LeaveCompareMode()
+void CSetMbListScanDlg::LeaveCompareMode()
 {
     if (!comparing_)
         return;
@@ -292,20 +292,20 @@ void ScheduleScanWizard::LeaveCompareMode()
         normal->setEnabled(true);
 }
 
-void ScheduleScanWizard::UpdateCompareButtons()
+void CSetMbListScanDlg::UpdateCompareButtons()
 {
     previous_->setEnabled(current_ > 0);
     next_->setEnabled(current_ + 1 < session_->GetScannedCount());
 }
 
-void ScheduleScanWizard::EraseHighlight()
+void CSetMbListScanDlg::EraseHighlight()
 {
     if (highlight_ && link_.CheckLink())
         EraseEnts(link_, *highlight_);
     highlight_.reset();
 }
 
-void ScheduleScanWizard::reject()
+void CSetMbListScanDlg::reject()
 {
     if (comparing_)
         LeaveCompareMode();
@@ -317,7 +317,7 @@ void ScheduleScanWizard::reject()
     QDialog::reject();
 }
 
-void ScheduleScanWizard::done(int result)
+void CSetMbListScanDlg::done(int result)
 {
     EraseHighlight();
     QDialog::done(result);
@@ -325,7 +325,13 @@ void ScheduleScanWizard::done(int result)
         start_.releaseOwner();
 }
 
-ScheduleScanWizard* OpenScheduleScan(const ScanStart& start, UcCadLink& link, QWidget* parent)
+void CloseMbListScan()
+{
+    if (OpenWizard())
+        OpenWizard()->close();
+}
+
+CSetMbListScanDlg* OpenMbListScan(const ScanStart& start, UcCadLink& link, QWidget* parent)
 {
     if (!start.target)
         return nullptr;
@@ -350,14 +356,13 @@ ScheduleScanWizard* OpenScheduleScan(const ScanStart& start, UcCadLink& link, QW
             ShowMessageBoxAt(parent, kProgramCaption, warning, MessageIcon::Warning);
         return nullptr;
     }
-    if (OpenWizard())
-        OpenWizard()->close();
-    auto* wizard = new ScheduleScanWizard(std::move(session), link, start, parent);
+    CloseMbListScan();
+    auto* wizard = new CSetMbListScanDlg(std::move(session), link, start, parent);
     OpenWizard() = wizard;
     wizard->show();
     if (!warning.isEmpty())
         ShowMessageBoxAt(wizard, kProgramCaption, warning, MessageIcon::Warning);
-    wizard->ReportChecks();
+    wizard->CheckScanOverlap();
     return wizard;
 }
 

@@ -28,7 +28,7 @@ struct ScanStart {
     std::function<void()> releaseOwner = {};
 };
 
-class ScheduleScanWizard : public QDialog {
+class CSetMbListScanDlg : public QDialog {
     Q_OBJECT
 
 public:
@@ -36,9 +36,9 @@ public:
     static constexpr int kRegionColour = 6;
     static constexpr double kRegionWidth = 50;
 
-    ScheduleScanWizard(std::unique_ptr<ScheduleScanSession> session, UcCadLink& link, ScanStart start,
+    CSetMbListScanDlg(std::unique_ptr<ScheduleScanSession> session, UcCadLink& link, ScanStart start,
                        QWidget* parent = nullptr);
-    ~ScheduleScanWizard() override;
+    ~CSetMbListScanDlg() override;
 
     ScheduleScanSession& Session() const { return *session_; }
     MemberListPage* Page() const { return page_; }
@@ -46,14 +46,14 @@ public:
     int CurrentIndex() const { return current_; }
 
     /// Tells the user of marks that do not fit the kind, and of regions that overlap.
-    void ReportChecks();
+    void CheckScanOverlap();
 
     // The commands of the buttons.
-    void TransferToBuilding();
+    void TransferToDB();
     void ContinueWithNext();
     void ShowScanAreas();
     void EnterCompareMode();
-    void ShowType(int index);
+    void ShowCurrentType(int index);
     void LeaveCompareMode();
 
     /// Also when the window is closed: with types left, asks whether to send them first, and stays open
@@ -92,6 +92,9 @@ private:
 
 /// Reads the schedule that the user picks in the drawing and opens the wizard on what was read, closing one
 /// that is open. Null, with the scan's own message shown, when nothing was read.
-ScheduleScanWizard* OpenScheduleScan(const ScanStart& start, UcCadLink& link, QWidget* parent = nullptr);
+CSetMbListScanDlg* OpenMbListScan(const ScanStart& start, UcCadLink& link, QWidget* parent = nullptr);
+
+/// Closes the wizard that is open, if one is.
+void CloseMbListScan();
 
 } // namespace kestrane

@@ -103,7 +103,7 @@ bool StartScan(const ScheduleScanRequest& request)
         if (page && page->window())
             page->window()->show();
     };
-    return OpenScheduleScan(start, theCore->GetLink()) != nullptr;
+    return OpenMbListScan(start, theCore->GetLink()) != nullptr;
 }
 
 } // namespace

@@ -167,7 +167,7 @@ TEST_F(ScheduleScanSessionTest, AWizardWhoseTypesCannotBeSentStaysOpenWithThem)
     MbWallType wall;
     wall.Reset(QString());
     GetSchedules(session->Scratch().settings).walls.AddCopy(wall);
-    ScheduleScanWizard wizard(std::move(session), link, {.kind = MemberKind::Wall, .target = &building});
+    CSetMbListScanDlg wizard(std::move(session), link, {.kind = MemberKind::Wall, .target = &building});
     wizard.show();
     prompts.WillAnswer(Answer::Yes);
     wizard.reject();
@@ -183,8 +183,8 @@ TEST_F(ScheduleScanSessionTest, ASelectionThatIsNoTableChangesNothingAndSaysSo)
     cad.Add(drafter::Text{.text = u"G1"_s, .position = {100, 100, 0}, .height = 100});
     const int before = target.girders.GetCount();
     cad.user.Click({-500, -500}).Click({2000, 1000});
-    ScheduleScanWizard* wizard = cad.FromCommand([&] {
-        return OpenScheduleScan({.kind = MemberKind::Girder, .mode = 0, .target = &building}, cad.link);
+    CSetMbListScanDlg* wizard = cad.FromCommand([&] {
+        return OpenMbListScan({.kind = MemberKind::Girder, .mode = 0, .target = &building}, cad.link);
     });
     EXPECT_EQ(wizard, nullptr);
     EXPECT_EQ(target.girders.GetCount(), before);
@@ -198,7 +198,7 @@ TEST_F(ScheduleScanSessionTest, TheWizardShowsTheScannedTypesOnTheListPage)
     MbGirderType type;
     type.Reset(u"G1"_s, 1);
     GetSchedules(session->Scratch().settings).girders.AddCopy(type);
-    ScheduleScanWizard wizard(std::move(session), link, {.kind = MemberKind::Girder, .target = &building});
+    CSetMbListScanDlg wizard(std::move(session), link, {.kind = MemberKind::Girder, .target = &building});
     wizard.resize(1000, 700);
     wizard.show();
     ASSERT_NE(wizard.Page(), nullptr);
@@ -206,7 +206,7 @@ TEST_F(ScheduleScanSessionTest, TheWizardShowsTheScannedTypesOnTheListPage)
     const QString folder = QProcessEnvironment::systemEnvironment().value(u"KESTRANE_SCREENSHOTS"_s);
     if (!folder.isEmpty())
         wizard.grab().save(folder + u"/schedule-scan-wizard.png"_s);
-    wizard.TransferToBuilding();
+    wizard.TransferToDB();
     EXPECT_NE(target.girders.FindMark(u"G1"), nullptr);
     EXPECT_EQ(wizard.Page()->TypeCountOfList(), 0);
 }
