@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-// Four times the entities may cost six times as much.
+// 2,000 entities may cost six times as much as 500.
 namespace kestrane {
 namespace {
 
@@ -28,7 +28,7 @@ void FilterIdLists(benchmark::State& state)
         RemoveIdsOfKind(db, ids, EntKind::Line);
     }
 }
-BENCHMARK(FilterIdLists)->Arg(5'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FilterIdLists)->Arg(500)->Arg(2'000)->Unit(benchmark::kMicrosecond);
 
 void EraseGroupedEntities(benchmark::State& state)
 {
@@ -46,7 +46,7 @@ void EraseGroupedEntities(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(EraseGroupedEntities)->Arg(5'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(EraseGroupedEntities)->Arg(500)->Arg(2'000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace kestrane
