@@ -2,8 +2,10 @@
 #include "host/dxf/drawing_file.h"
 #include "plugin/cad/block_text_edit.h"
 #include "plugin/cad/blocks.h"
+#include "plugin/cad/entity_edits.h"
 #include "plugin/cad/entity_geometry.h"
 #include "plugin/cad/entity_list_writer.h"
+#include "plugin/cad/entity_maker.h"
 #include "plugin/cad/entity_reader.h"
 #include "plugin/cad/ext_data.h"
 #include "plugin/cad/groups.h"
@@ -124,6 +126,42 @@ TEST(EntityList, AnInsertedTagDrawingGetsItsGroupsBack)
     EXPECT_EQ(db.GroupEntities(GetFirstGroup(db, pieces[0])), (ObjectIds{pieces[1], pieces[0]}));
     EXPECT_EQ(ListExtEntries(db, pieces[0]), QStringList{u"Kestrane_N"_s});
     EXPECT_TRUE(ListExtEntries(db, pieces[2]).isEmpty());
+}
+
+TEST(EntityList, BlocksOfTheDrawingStayAndGroupsTakeTheirRange)
+{
+    Database db;
+    CadEntityMaker maker(db);
+    const ObjectId bar = maker.AddLine({0, 0}, {5, 0});
+    const QString kept = MakeBlockFromEntities(db, u"Mark"_s, {}, {&bar, 1});
+    EraseEntities(db, {&bar, 1});
+
+    UcEntList list;
+    UcEntPtrArray circle;
+    circle.Add(UcEnt{.points = {{0, 0}, {1, 0}}, .kind = EntKind::Circle});
+    UcEntPtrArray dot;
+    dot.Add(UcEnt{.points = {{0, 0}}, .kind = EntKind::Point});
+    list.AddBlockDefReference(list.AddBlockDef({}, u"Mark"_s, circle), {{10, 0}});
+    list.AddBlockDefReference(list.AddBlockDef({}, {}, dot), {{20, 0}});
+    list.current.layer = u"a"_s;
+    list.AddLine({0, 10}, {9, 10}, 4);
+    list.current.layer = u"A"_s;
+    list.AddLine({0, 20}, {9, 20}, 6);
+    list.AddLine({0, 30}, {9, 30});
+    list.AddGroup(2, kLastIndex, kApp, u"G"_s, u"ID:1"_s);
+    list.AddGroup(0, 1, kApp, u"H"_s, u"ID:99"_s);
+    EntityListWriter(db).DrawList(list);
+
+    EXPECT_EQ(db.Entities().size(), 5u) << "no loose pieces of the definitions are left";
+    ASSERT_EQ(db.Entities(u"Mark"_s).size(), 1u);
+    EXPECT_EQ(GetEntKind(db, db.Entities(u"Mark"_s).front()), EntKind::Line);
+    EXPECT_TRUE(db.FindShape<drafter::Insert>(ToObjectId(list[1].handle))->block.startsWith(u"*U"_s));
+    EXPECT_EQ(db.Layers().Names().filter(u"a"_s, Qt::CaseInsensitive).size(), 1);
+    EXPECT_EQ(GetLayerColour(db, u"A"_s), 4);
+    const ObjectId lines = GetFirstGroup(db, ToObjectId(list[2].handle));
+    EXPECT_EQ(db.GroupEntities(lines).size(), 3u);
+    EXPECT_EQ(GetExtString(db, lines, kApp, u"G"_s), GetHandleText(db, ToObjectId(list[1].handle)));
+    EXPECT_FALSE(HasExtData(db, GetFirstGroup(db, ToObjectId(list[0].handle)), kApp));
 }
 
 TEST(BlockTextEdit, RewritesATagInItsGroupAndPurgesTheOldBlock)
