@@ -151,6 +151,19 @@ TEST(EditRequests, WholeLayersWithoutLayersEraseTheSetAsItIs)
     EXPECT_EQ(cad.Db().Entities(), ObjectIds{partner});
 }
 
+TEST(DrawingRequests, AnEmptyTextRenamesNothing)
+{
+    TestCad cad;
+    const ObjectId text = cad.Add(drafter::Text{.text = u"B1"_s, .position = {0, 0}, .height = 10});
+    UcTypedBuffer items;
+    items.AddKeyHandleList(Handles4, std::array{ToEntId(text)});
+    EXPECT_EQ(cad.Ask(LinkRequest::SetTexts, items).result, 0);
+    EXPECT_EQ(cad.Db().FindShape<drafter::Text>(text)->text, u"B1");
+    items.AddKeyString(Text1, u"B2"_s);
+    EXPECT_EQ(cad.Ask(LinkRequest::SetTexts, items).result, 1);
+    EXPECT_EQ(cad.Db().FindShape<drafter::Text>(text)->text, u"B2");
+}
+
 TEST(ViewRequests, OnlyEntitiesThatExistGoToTheClipboard)
 {
     TestCad cad;

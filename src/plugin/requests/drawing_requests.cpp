@@ -252,7 +252,7 @@ ObjectIds EntitiesToWrite(Request& request)
     case kPickFirstOrSelect:
         return SelectOrPickKind(request.input, EntKind::Any);
     case kGroupedEntitiesAfter:
-        if (request.Entity() != ObjectId::Null)
+        if (request.Db().Find(request.Entity()))
             return EntitiesAfter(request.Db(), request.Entity());
         [[fallthrough]];
     default:
