@@ -36,6 +36,14 @@ TEST(PickRequests, AnEdgeIsTheSegmentUnderTheCursorOrTwoPoints)
 
     cad.user.Escape();
     EXPECT_EQ(cad.FromCommand([&] { return cad.Ask(LinkRequest::PickEdge); }).result, 0);
+
+    // Where two segments cross under the cursor, the one met first in the selection is the edge.
+    const ObjectId crossing = cad.Add(drafter::Line{{500, -500}, {500, 500}});
+    cad.user.Click({500, 0});
+    const UcLinkArgs first = cad.FromCommand([&] { return cad.Ask(LinkRequest::PickEdge); });
+    EXPECT_EQ(first.result, static_cast<int>(EdgeOutcome::Segment));
+    EXPECT_EQ(ToObjectId(first.handle3), line);
+    EXPECT_NE(ToObjectId(first.handle3), crossing);
 }
 
 TEST(PickRequests, AFaceIsPickedWithTheDraggedSideAndNeedsExactlyTwoPoints)

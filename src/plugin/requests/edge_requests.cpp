@@ -72,6 +72,29 @@ FoundSegment FindSegmentAt(const Database& db, ObjectId id, const UcPoint& p, do
     }
 }
 
+/// Scanned from the last: segments whose line passes the point, and dimensions, stay; a circle under the
+/// point ends the scan with all not yet scanned. The first that stays, in the order of the selection.
+std::optional<std::size_t> FirstStaying(const Database& db, const ObjectIds& around, const UcPoint& point,
+                                        double aperture)
+{
+    std::vector<bool> stays(around.size(), false);
+    for (std::size_t i = around.size(); i-- > 0;) {
+        const FoundSegment found = FindSegmentAt(db, around[i], point, aperture);
+        if (found.hit == SegmentHit::Circle) {
+            std::fill(stays.begin(), stays.begin() + static_cast<std::ptrdiff_t>(i) + 1, true);
+            break;
+        }
+        if (found.hit != SegmentHit::None) {
+            const UcPoint foot = ProjectPointOnLine(point, found.start, found.end);
+            stays[i] = std::hypot(foot.x - point.x, foot.y - point.y) <= kFootSlack;
+        } else {
+            stays[i] = GetEntKind(db, around[i]) == EntKind::Dimension;
+        }
+    }
+    const auto found = std::ranges::find(stays, true);
+    return found == stays.end() ? std::nullopt : std::optional(std::size_t(found - stays.begin()));
+}
+
 /// Two points from the user, the first given or asked for.
 int AskTwoPoints(Request& request, std::optional<UcPoint> first, PointList& points)
 {
@@ -123,26 +146,10 @@ void PickEdge(Request& request)
         ObjectIds around = SelectAround(request.input, input.point, request.Kinds(), aperture);
         if (around.empty())
             continue;
-        ObjectIds kept;
-        for (std::size_t i = around.size(); i-- > 0;) {
-            const FoundSegment found = FindSegmentAt(db, around[i], input.point, aperture);
-            if (found.hit == SegmentHit::Circle) {
-                kept.assign(around.begin(), around.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-                std::ranges::reverse(kept);
-                break;
-            }
-            const bool dimension = GetEntKind(db, around[i]) == EntKind::Dimension;
-            if (found.hit != SegmentHit::None) {
-                const UcPoint foot = ProjectPointOnLine(input.point, found.start, found.end);
-                if (std::hypot(foot.x - input.point.x, foot.y - input.point.y) <= kFootSlack)
-                    kept.push_back(around[i]);
-            } else if (dimension) {
-                kept.push_back(around[i]);
-            }
-        }
-        if (kept.empty())
+        const std::optional<std::size_t> first = FirstStaying(db, around, input.point, aperture);
+        if (!first)
             continue;
-        picked = kept.front();
+        picked = around[*first];
         if (GetEntKind(db, picked) == EntKind::Dimension) {
             result = static_cast<int>(EdgeOutcome::Dimension);
             points = {input.point, input.point, input.point};
