@@ -3,6 +3,11 @@
 #include "plugin/command_window.h"
 #include "records/ent_file.h"
 #include "support/cad/test_cad.h"
+#include "support/widgets/driver.h"
+
+#include <QDialog>
+#include <QMenu>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -223,6 +228,33 @@ TEST(DragRequests, ShapesArePlacedScaledOrSidedAndLeaveNothingBehind)
             EXPECT_DOUBLE_EQ(answer.real9, test.scale) << test.name;
         }
     }
+}
+
+TEST(ViewRequests, TheColourDialogAndTheMenuAnswerTheChoiceOrItsAbsence)
+{
+    TestCad cad(test::HostWindows::Shown);
+    const auto menu = [](int item) {
+        return [item](QWidget& window) {
+            auto& shown = static_cast<QMenu&>(window);
+            if (item < 0) {
+                QTest::keyClick(&shown, Qt::Key_Escape);
+                return;
+            }
+            shown.setActiveAction(shown.actions()[item]);
+            QTest::keyClick(&shown, Qt::Key_Return);
+        };
+    };
+    const test::ModalScript script({[](QWidget& dialog) { static_cast<QDialog&>(dialog).accept(); },
+                                    [](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); }, menu(2),
+                                    menu(-1)});
+    UcTypedBuffer colour;
+    colour.AddKeyInt(Int7, 3);
+    EXPECT_EQ(cad.Ask(LinkRequest::ChooseColor, colour).int15, 3);
+    EXPECT_EQ(cad.Ask(LinkRequest::ChooseColor, colour).int15, -3);
+    UcTypedBuffer items;
+    items.AddKeyString(Text1, u"Alpha\nBeta\nGamma"_s);
+    EXPECT_EQ(cad.Ask(LinkRequest::PopupMenu, items).result, 1003);
+    EXPECT_EQ(cad.Ask(LinkRequest::PopupMenu, items).result, -1);
 }
 
 } // namespace
