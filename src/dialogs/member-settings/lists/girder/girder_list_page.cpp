@@ -2,6 +2,7 @@
 
 #include "base/number_parse.h"
 #include "dialogs/member-settings/lists/girder/girder_bar_data_page.h"
+#include "dialogs/member-settings/lists/girder/girder_bar_item_page.h"
 #include "dialogs/member-settings/lists/girder/girder_end_detail_page.h"
 #include "dialogs/member-settings/lists/schedule_commands.h"
 #include "platform/strings.h"
@@ -43,11 +44,17 @@ GirderListPage::GirderListPage(GirderListMode mode, QWidget* parent)
       notice_(MakeLabel("noticeLabel")),
       preview_(Make<KtDrawRect>("sectionPreview")),
       barData_(new GirderBarDataPage(*this)),
+      barItems_(new CSetMbGirderSub2Dlg(*this)),
       endDetail_(new GirderEndDetailPage(*this)),
       tabs_(Make<QTabWidget>("typeTabs"))
 {
     tabs_->addTab(barData_, u"배근정보"_s);
+    tabs_->addTab(barItems_, u"스터럽 상세"_s);
     tabs_->addTab(endDetail_, u"Etc"_s);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (tabs_->widget(index) == barItems_)
+            barItems_->RefreshPositions();
+    });
 }
 
 GirderListPage::~GirderListPage() = default;
@@ -181,6 +188,10 @@ void GirderListPage::ShowFields(const MbType* head)
     MbGirderType* shown = editing ? &TypedBuffer() : const_cast<MbGirderType*>(type);
     barData_->SetType(shown);
     barData_->Fill();
+    barItems_->SetType(shown);
+    barItems_->Fill();
+    if (tabs_->currentWidget() == barItems_)
+        barItems_->RefreshPositions();
     endDetail_->SetType(shown);
     endDetail_->Fill();
 }
@@ -203,6 +214,7 @@ void GirderListPage::SetFieldsEditable(bool editable)
     for (QLineEdit* edit : {widthEdit_, depthEdit_, outerEndEdit_})
         edit->setReadOnly(!editable);
     barData_->SetEditable(editable);
+    barItems_->SetEditable(editable);
     endDetail_->SetEditable(editable);
 }
 

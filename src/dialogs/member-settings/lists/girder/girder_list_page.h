@@ -14,6 +14,7 @@ class QTabWidget;
 
 namespace kestrane {
 
+class CSetMbGirderSub2Dlg;
 class GirderBarDataPage;
 class GirderEndDetailPage;
 class KtDrawRect;
@@ -81,6 +82,7 @@ private:
     QLabel* notice_;
     KtDrawRect* preview_;
     GirderBarDataPage* barData_;
+    CSetMbGirderSub2Dlg* barItems_;
     GirderEndDetailPage* endDetail_;
     QTabWidget* tabs_;
 };

@@ -102,7 +102,7 @@ namespace {
 TEST_F(GirderBarDataTest, MakingATypeNrcGivesItSlotsAndAStirrupCover)
 {
     Click(page, "editButton");
-    Find<QTabWidget>(page, "typeTabs")->setCurrentIndex(1);
+    Find<QTabWidget>(page, "typeTabs")->setCurrentIndex(2);
     Click(page, "nrcCheck");
     EXPECT_EQ(page.GetBuffer().nrcSlots, 5);
     EXPECT_EQ(page.GetBuffer().stirrupExtraCover, 100);
