@@ -197,6 +197,8 @@ TEST(DragRequests, ShapesArePlacedScaledOrSidedAndLeaveNothingBehind)
          [](TestCad& cad) { cad.user.Click({500, 300}); }, -1, {500, 300}, 1},
         {"a box scaled twice", LinkRequest::DragBoxAndScale, lowerLeft, {},
          [](TestCad& cad) { cad.user.Click({0, 0}).Click({200, 100}); }, 1, {0, 0}, 2},
+        {"a flat box scales by its width", LinkRequest::DragBoxAndScale, {100, 0, 1}, {},
+         [](TestCad& cad) { cad.user.Click({0, 0}).Click({200, 50}); }, 1, {0, 0}, 2},
         {"a box kept at its size", LinkRequest::DragBoxAndScale, lowerLeft, {},
          [](TestCad& cad) { cad.user.Click({10, 20}).Enter(); }, 1, {10, 20}, 1},
         {"a box given up", LinkRequest::DragBox, centred, {}, [](TestCad& cad) { cad.user.Escape(); }, 0, {}, 0},

@@ -70,11 +70,11 @@ void DragBox(Request& request)
     UcPoint answer = placed.point;
     int result = 1;
     if (next.IsPoint()) {
+        // The same box as the drag showed; a side of no length does not scale.
         const UcPoint p = placed.point;
-        const UcPoint q = next.point;
-        scale = std::max(std::abs(q.x - p.x) / width, std::abs(q.y - p.y) / height);
-        const UcPoint far{p.x + (p.x < q.x ? 1 : -1) * width * scale,
-                          p.y + (p.y < q.y ? 1 : -1) * height * scale};
+        const ScaledBox scaled = ScaleBoxTowards(p, {width, height}, next.point);
+        scale = scaled.scale;
+        const UcPoint far{p.x + scaled.diagonal.x, p.y + scaled.diagonal.y};
         const UcPoint low{std::min(p.x, far.x), std::min(p.y, far.y)};
         const UcPoint high{std::max(p.x, far.x), std::max(p.y, far.y)};
         answer = alignment == 3   ? UcPoint{high.x, low.y}
