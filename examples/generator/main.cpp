@@ -1,0 +1,122 @@
+// Makes the sample site that ./run copies for its user: a work folder with the site, its building with the
+// types of the schedules, the framing plan with those schedules drawn below it, and the settings that open
+// it, as the program itself would have stored them after a first session.
+//
+//     example_generator FOLDER
+#include "sample_plan.h"
+
+#include "app/local_catalogs.h"
+#include "core/app_core.h"
+#include "drafting/schedule_tables/member_table_maker.h"
+#include "drafting/schedule_tables/sample_schedules.h"
+#include "host/dxf/drawing_file.h"
+#include "plugin/cad/entity_list_writer.h"
+#include "rebar/bar_context.h"
+#include "schedule/member_schedules.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <cstdio>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString kSiteName = u"예제현장"_s;
+const QString kBuildingName = u"101동"_s;
+const QString kPlanFileName = u"plan.dxf"_s;
+constexpr int kSiteClassDepth = 4;
+constexpr int kFloors = 5;
+/// The schedules' girders stand on the floors from the second up, so the palette opens there.
+constexpr int kStartFloor = 2;
+/// Block, work zone, building type, building.
+constexpr std::size_t kBuildingLevelIndex = 3;
+/// Between the plan and the first schedule, and between the schedules.
+constexpr double kScheduleGap = 3000;
+constexpr double kPlanBottom = -4000;
+
+bool Fail(const QString& what)
+{
+    std::fprintf(stderr, "example_generator: %s\n", qPrintable(what));
+    return false;
+}
+
+BuildingObject* MakeBuilding(CAppCore& core)
+{
+    LocalSiteCatalog sites(core);
+    if (const QString error = sites.AddSite({kSiteName, kSiteClassDepth, 0, 0}); !error.isEmpty())
+        return Fail(error), nullptr;
+    if (const QString error = sites.OpenSite(kSiteName); !error.isEmpty())
+        return Fail(error), nullptr;
+    BuildingRecord record;
+    record.levelNames[kBuildingLevelIndex] = kBuildingName;
+    record.schedule.SetCounts(0, kFloors, 0);
+    LocalBuildingCatalog buildings(core);
+    if (const QString error = buildings.AddBuilding(record); !error.isEmpty())
+        return Fail(error), nullptr;
+    return core.project.GetCurrentBuilding();
+}
+
+bool DrawPlan(const StdSettingsDB& settings, const QString& path)
+{
+    UcEntList plan;
+    DrawSamplePlan(plan, settings);
+    drafter::Database db;
+    EntityListWriter writer(db);
+    writer.DrawList(plan);
+    double top = kPlanBottom;
+    for (const MemberKind kind : {MemberKind::Column, MemberKind::Girder}) {
+        MemberTableMaker maker(settings, GetDefaultGradeLetters());
+        const std::optional<TableSize> size = maker.Measure(kind);
+        if (!size || !maker.Fill(kind, {0, top, 0}))
+            return Fail(u"the schedule of member kind %1 cannot be drawn"_s.arg(static_cast<int>(kind)));
+        writer.DrawList(maker);
+        top -= size->height + kScheduleGap;
+    }
+    const QString error = drafter::SaveDrawing(db, path);
+    return error.isEmpty() || Fail(error);
+}
+
+bool MakeExample(const QDir& folder)
+{
+    CAppCore core(RunMode::StandAlone, kLocalServerIndex);
+    theCore = &core;
+    core.SetSettingsFolder(folder.path());
+    core.siteData.settings.workFolder = folder.filePath(u"work"_s);
+    core.siteData.workMode = kLocalWorkMode;
+    if (!core.LoginLocal())
+        return Fail(u"no work folder in "_s + folder.path());
+    BuildingObject* building = MakeBuilding(core);
+    if (!building)
+        return false;
+    FillSampleSchedules(GetSchedules(building->settings), building->settings);
+    if (const FileResult saved = building->Save(); !saved.IsOk())
+        return Fail(u"the building cannot be saved: "_s + saved.path);
+    core.SelectFloor(kStartFloor);
+    const QString siteFolder = core.project.folder;
+    const bool made = DrawPlan(building->settings, QDir(siteFolder).filePath(kPlanFileName));
+    // The settings that a first session leaves: the site, building and floor it ended in. The work
+    // folder is left to its default, where ./run puts the copy.
+    core.siteData.settings.workFolder.clear();
+    const bool stored = core.WriteSettings();
+    theCore = nullptr;
+    return made && (stored || Fail(u"the settings cannot be written"_s));
+}
+
+} // namespace
+} // namespace kestrane
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: example_generator FOLDER\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[argc - 1]));
+    if (!folder.mkpath(QStringLiteral(".")))
+        return 1;
+    return kestrane::MakeExample(folder) ? 0 : 1;
+}

@@ -1,0 +1,27 @@
+/// The framing plan of the sample site: a grid of three bays by two, square columns at its crossings with
+/// their marks, girders between them with theirs, and the site's column and girder schedules drawn below.
+/// Millimetres; columns in colour 2 and girders in colour 4, as recognition takes them by default.
+#pragma once
+
+#include "records/ent_list.h"
+
+namespace kestrane {
+
+class StdSettingsDB;
+
+namespace sample_plan {
+
+inline constexpr double kBayX = 7200;
+inline constexpr double kBayY = 6000;
+inline constexpr int kBaysX = 3;
+inline constexpr int kBaysY = 2;
+inline constexpr int kColumnColor = 2;
+inline constexpr int kGirderColor = 4;
+
+} // namespace sample_plan
+
+/// The grid, columns, girders and marks. The columns take the size of "C1" and the girders the widths of
+/// "G1" (along x) and "G2" (along y) on the first floor.
+void DrawSamplePlan(UcEntList& list, const StdSettingsDB& settings);
+
+} // namespace kestrane
