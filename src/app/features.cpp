@@ -3,6 +3,7 @@
 #include "barlist/ui/bar_list_commands.h"
 #include "barlist/ui/nesting_commands.h"
 #include "dialogs/member-settings/lists/column/column_list_pages.h"
+#include "dialogs/member-settings/lists/footing/footing_list_pages.h"
 #include "dialogs/member-settings/lists/girder/girder_list_pages.h"
 #include "dialogs/member-settings/lists/slab/slab_list_pages.h"
 #include "dialogs/member-settings/lists/wall/wall_list_pages.h"
@@ -29,6 +30,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterSlabListPages();
     RegisterScheduleServices();
     RegisterWallListPages();
+    RegisterFootingListPages();
 }
 
 } // namespace kestrane

@@ -16,6 +16,7 @@
 #include "widgets/forms/layout.h"
 #include "widgets/windows/message_boxes.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -175,7 +176,7 @@ void MemberListPage::EditExternally(int index)
 void MemberListPage::BuildPage()
 {
     built_ = true;
-    std::vector<KtGridCtrl::Column> columns = {{u"No"_s, 28}, {u"부호"_s, 80}, {u"층"_s, 100}};
+    std::vector<KtGridCtrl::Column> columns = {{u"No"_s, 28}, {u"부호"_s, 80}, {u"층"_s, HasFloors() ? 100 : 0}};
     std::ranges::copy(ExtraColumns(), std::back_inserter(columns));
     grid_->CreateGrid({});
     for (const KtGridCtrl::Column& column : columns)
@@ -186,8 +187,11 @@ void MemberListPage::BuildPage()
     markEdit_->setMaxLength(32);
 
     QLayout* fields = MakeFields();
+    QLabel* floorLabel = MakeLabel("floorLabel", u"층 :"_s);
+    floorLabel->setVisible(HasFloors());
+    floorEdit_->setVisible(HasFloors());
     setLayout(Row({Grow(Column({Grow(grid_), MakeButtons()}), 2),
-                   Grow(Column({Row({u"부호 :"_s, markEdit_, u"층 :"_s, floorEdit_, Stretch()}), Grow(fields)}), 5)}));
+                   Grow(Column({Row({u"부호 :"_s, markEdit_, floorLabel, floorEdit_, Stretch()}), Grow(fields)}), 5)}));
     ConnectCommands();
     const bool locked = wizardMode || !IsEditable();
     for (QPushButton* button : {new_, scan_, copyFrom_})
@@ -359,7 +363,7 @@ bool MemberListPage::StoreKey(bool strict)
     MbType& buffer = Buffer();
     if (!buffer.mark.startsWith(kHiddenMarkPrefix))
         buffer.mark = markEdit_->text().trimmed();
-    if (IsFloorFixed(buffer))
+    if (!HasFloors() || IsFloorFixed(buffer))
         return true;
     const QString text = source_ ? source_->FormatFloorListText(floorEdit_->text(), false) : floorEdit_->text();
     FloorSet floors;

@@ -138,6 +138,8 @@ protected:
     /// After the edit mode changed, and after the shown type changed.
     virtual void OnEditModeChanged() {}
     virtual bool IsFloorFixed(const MbType&) const { return false; }
+    /// A kind whose types keep the default floors shows no floor column and no floor field.
+    virtual bool HasFloors() const { return true; }
     virtual std::vector<KtGridCtrl::Column> ExtraColumns() const { return {}; }
     /// Whether Copy From may add another building's types to the list, or only replace it.
     virtual bool CanAddCopiedTypes() const { return true; }

@@ -1,5 +1,7 @@
 #include "dialogs/member-settings/lists/member_list_rules.h"
 
+#include <functional>
+
 #include "base/name_text.h"
 
 namespace kestrane {
@@ -18,14 +20,28 @@ bool MarkTakenOnFirstFloor(const MbTypeHeads& list, const QString& mark)
 
 } // namespace
 
-QString MakeUniqueMark(const MbTypeHeads& list, const QString& mark)
+namespace {
+
+QString RaiseMarkWhile(const QString& mark, const std::function<bool(const QString&)>& taken)
 {
     const NumberedText parts = SplitTrailingNumber(mark.trimmed());
     for (int number = parts.number;; ++number) {
         const QString candidate = (parts.prefix + QString::number(number)).trimmed();
-        if (!MarkTakenOnFirstFloor(list, candidate))
+        if (!taken(candidate))
             return candidate;
     }
+}
+
+} // namespace
+
+QString MakeUniqueMark(const MbTypeHeads& list, const QString& mark)
+{
+    return RaiseMarkWhile(mark, [&](const QString& candidate) { return MarkTakenOnFirstFloor(list, candidate); });
+}
+
+QString MakeFreeMark(const MbTypeHeads& list, const QString& mark)
+{
+    return RaiseMarkWhile(mark, [&](const QString& candidate) { return list.IndexOfMark(candidate).has_value(); });
 }
 
 KeyClash FindKeyClash(const MbTypeHeads& list, const MbTypeKey& edited, std::optional<int> self)

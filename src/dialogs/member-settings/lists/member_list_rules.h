@@ -17,6 +17,8 @@ inline constexpr int kFreshMarkFloor = 1;
 /// `mark` with its trailing number raised until no type that lies on the first floor has it: G1, G2 on
 /// floor 1 give G3. The marks are compared trimmed and in any case.
 QString MakeUniqueMark(const MbTypeHeads& list, const QString& mark);
+/// The same whatever the floors: no type of the list has the mark.
+QString MakeFreeMark(const MbTypeHeads& list, const QString& mark);
 
 enum class KeyClash {
     None,

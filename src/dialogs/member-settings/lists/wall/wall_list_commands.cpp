@@ -1,5 +1,4 @@
 #include "base/messages.h"
-#include "base/name_text.h"
 #include "base/program_caption.h"
 #include "dialogs/member-settings/lists/list_questions.h"
 #include "dialogs/member-settings/lists/member_list_rules.h"
@@ -117,12 +116,7 @@ QString WallListPage::ProposeMark() const
     const std::vector<int> rows = SelectedRows();
     if (rows.size() != 1)
         return kFirstMark;
-    const NumberedText parts = SplitTrailingNumber(RowAt(rows.front()).type->mark.trimmed());
-    for (int number = parts.number;; ++number) {
-        const QString mark = parts.prefix + QString::number(number);
-        if (!list_.FindMark(mark))
-            return mark;
-    }
+    return MakeFreeMark(list_, RowAt(rows.front()).type->mark);
 }
 
 void WallListPage::AddEntry()
