@@ -66,7 +66,7 @@ void SettingsSectionPage::CopySectionFrom(SettingsSection section)
         return;
     if (const BuildingObject* source = ChooseBuildingToCopy(this, *building_, section)) {
         StoreControls();
-        CopySections(source->settings, working_);
+        CopySection(section, source->settings, working_);
         TakeChange();
     }
 }
@@ -78,7 +78,7 @@ void SettingsSectionPage::ResetSection(SettingsSection section)
     StoreControls();
     StdSettingsDB defaults = working_;
     defaults.ResetSection(section);
-    CopySections(defaults, working_);
+    CopySection(section, defaults, working_);
     TakeChange();
 }
 

@@ -34,6 +34,11 @@ public:
 protected:
     /// The page's sections, from one settings to another.
     virtual void CopySections(const StdSettingsDB& from, StdSettingsDB& to) const = 0;
+    /// One of them, for Copy From and reset; by default all of them.
+    virtual void CopySection(SettingsSection /*section*/, const StdSettingsDB& from, StdSettingsDB& to) const
+    {
+        CopySections(from, to);
+    }
     /// What the window's Export and Import exchange.
     virtual SettingsFileKind GetFileKind() const { return SettingsFileKind::StandardTables; }
     /// Shows the working copy; by default the bound controls.

@@ -8,12 +8,14 @@
 #include "dialogs/member-settings/tables/lap_page.h"
 #include "dialogs/member-settings/tables/order_length_page.h"
 #include "dialogs/member-settings/tables/std_bar_page.h"
+#include "dialogs/member-settings/tables/steel_page.h"
 
 namespace kestrane {
 
 void RegisterStandardTablePages()
 {
     RegisterSettingsPage(SettingsPageId::Fck, [](int) { return new CSetFckDlg; });
+    RegisterSettingsPage(SettingsPageId::Steel, [](int) { return new CSetSteelDlg; });
     RegisterSettingsPage(SettingsPageId::Laps, [](int) { return new CSetFxLapDlg; });
     RegisterSettingsPage(SettingsPageId::OrderLengths, [](int) { return new CSetBarLenDlg; });
     RegisterSettingsPage(SettingsPageId::Covers, [](int) { return new CSetCoverDlg; });

@@ -32,6 +32,20 @@ bool Has(const std::vector<MemberKind>& kinds, MemberKind kind)
 
 } // namespace
 
+void MergeDifferingFloors(FloorSet& merged, const FloorSet& row)
+{
+    if (row.codes.GetCount() != merged.codes.GetCount()) {
+        merged.codes = UcArrayTemplate<int>{kDifferingFloor};
+        merged.rangeFlag = -1;
+    }
+    for (int code = 0; code < merged.codes.GetCount(); ++code) {
+        if (merged.codes[code] != row.codes[code])
+            merged.codes[code] = kDifferingFloor;
+    }
+    if (row.rangeFlag != merged.rangeFlag)
+        merged.rangeFlag = -1;
+}
+
 QString FckKindName(MemberKind kind)
 {
     switch (kind) {

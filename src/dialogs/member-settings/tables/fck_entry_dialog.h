@@ -16,6 +16,10 @@ class BuildingObject;
 
 /// In the change box: a floor that differs across the rows, which the change keeps.
 inline constexpr int kDifferingFloor = 900;
+/// Marks in `merged` the codes and the range flag in which `row` differs: a code as `kDifferingFloor`,
+/// all codes as one such when their number differs, the flag as -1.
+void MergeDifferingFloors(FloorSet& merged, const FloorSet& row);
+
 /// In the change box: a kind or Fck that differs across the rows.
 inline constexpr int kDiffering = -1;
 

@@ -47,16 +47,7 @@ FckEntryChoice MergeRows(const FckTable& table, const std::vector<int>& indexes)
     bool kindsDiffer = false;
     for (const int index : indexes) {
         const FckTableRow& row = table[index];
-        if (row.floors.codes.GetCount() != floors.codes.GetCount()) {
-            floors.codes = UcArrayTemplate<int>{kDifferingFloor};
-            floors.rangeFlag = -1;
-        }
-        for (int code = 0; code < floors.codes.GetCount(); ++code) {
-            if (floors.codes[code] != row.floors.codes[code])
-                floors.codes[code] = kDifferingFloor;
-        }
-        if (row.floors.rangeFlag != floors.rangeFlag)
-            floors.rangeFlag = -1;
+        MergeDifferingFloors(floors, row.floors);
         kindsDiffer = kindsDiffer || row.kind != kind;
         if (row.fck != fck)
             fck = kDiffering;
