@@ -9,6 +9,8 @@
 #include "settings/floor_text.h"
 #include "settings/std_settings_db.h"
 
+#include <QHash>
+
 namespace kestrane {
 namespace {
 
@@ -78,9 +80,36 @@ bool FillDownWallRebars(MbWallType& type)
     return true;
 }
 
+/// The marks of a wall list, for telling in constant time whether a mark is taken; as `FindMark`, it trims
+/// the marks of the list and ignores case.
+class WallMarkIndex {
+public:
+    explicit WallMarkIndex(MbWallList& list)
+    {
+        for (MbWallType& type : list) {
+            type.TrimMark();
+            Add(type.mark);
+        }
+    }
+
+    bool Contains(const QString& mark) const { return counts_.contains(KeyOf(mark)); }
+    void Add(const QString& mark) { ++counts_[KeyOf(mark)]; }
+    void Remove(const QString& mark)
+    {
+        const auto at = counts_.find(KeyOf(mark));
+        if (at != counts_.end() && --at.value() == 0)
+            counts_.erase(at);
+    }
+
+private:
+    static QString KeyOf(const QString& mark) { return mark.toCaseFolded(); }
+
+    QHash<QString, int> counts_;
+};
+
 class WallScan {
 public:
-    WallScan(MbScanTable& table, MbWallList& list) : table_(table), list_(list) {}
+    WallScan(MbScanTable& table, MbWallList& list) : table_(table), list_(list), marks_(list) {}
 
     void ReadRowTable()
     {
@@ -119,7 +148,7 @@ public:
                                   ClassifyHeadingText(cornerText, kFloorHeading) == kFloorHeading;
         if (!floorsAtLeft) {
             // The whole table is one wall, its mark heading the table.
-            if (list_.FindMark(cornerText))
+            if (marks_.Contains(cornerText))
                 return;
             const std::vector<int> categories = ReadGroupCategories(*corner);
             if (std::ranges::find(categories, kFloorHeading) == categories.end()) {
@@ -140,7 +169,7 @@ public:
                 if (std::ranges::find(categories, kVerticalBarHeading) == categories.end() ||
                     std::ranges::find(categories, kHorizontalBarHeading) == categories.end())
                     return;
-                if (!list_.FindMark(mark))
+                if (!marks_.Contains(mark))
                     ReadGroupWall(*group, mark, categories);
             }
             c += span;
@@ -159,7 +188,7 @@ public:
             const int span = group->Range().lastColumn - group->Range().firstColumn + 1;
             QString mark;
             if (span > kNarrowGroupColumns && table_.GetCellText(0, c, mark) != 0) {
-                if (list_.FindMark(mark))
+                if (marks_.Contains(mark))
                     return;
                 ReadGroupWall(*group, mark, ReadGroupCategories(*group));
             }
@@ -252,12 +281,13 @@ private:
         if (!markCell || table_.GetCellText(row, markColumn, mark) == 0)
             return false;
         const int height = markCell->Range().RowCount();
-        if (list_.FindMark(mark))
+        if (marks_.Contains(mark))
             return false;
         MbWallType added;
         added.rebars = {};
         added.mark = mark.trimmed();
         MbWallType& type = list_.AddCopy(std::move(added));
+        marks_.Add(type.mark);
         table_.CollectCell(type, markCell);
         for (int e = 0; e < height; ++e)
             ReadWallSubRow(row + e, categories, type);
@@ -314,6 +344,7 @@ private:
         list_.AddCopy(std::move(added));
         const int index = list_.GetCount() - 1;
         MbWallType& type = list_[index];
+        marks_.Add(type.mark);
         for (int row = kFirstGroupRow; row < table_.GetRowCount(); ++row) {
             if (!ReadWallGroupRow(row, categories, group, type))
                 break;
@@ -321,8 +352,10 @@ private:
         std::ranges::reverse(type.rebars);
         if (FillDownWallRebars(type))
             table_.CollectCell(type, &group);
-        else
+        else {
+            marks_.Remove(type.mark);
             list_.RemoveAt(index);
+        }
     }
 
     bool ReadWallGroupRow(int row, const std::vector<int>& categories, const UcGridCell& group, MbWallType& type)
@@ -438,6 +471,7 @@ private:
 
     MbScanTable& table_;
     MbWallList& list_;
+    WallMarkIndex marks_;
 };
 
 } // namespace
