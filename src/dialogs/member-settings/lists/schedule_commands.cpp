@@ -1,11 +1,22 @@
 #include "dialogs/member-settings/lists/schedule_commands.h"
 
+#include "cadlink/draw_requests.h"
+#include "cadlink/drag_input.h"
+#include "cadlink/host_requests.h"
+#include "cadlink/read_requests.h"
 #include "cadlink/view_requests.h"
 #include "core/app_core.h"
 #include "core/notices.h"
 #include "dialogs/member-settings/lists/member_list_page.h"
+#include "dialogs/member-settings/lists/scan_format_gallery.h"
+#include "dialogs/member-settings/lists/scan_formats.h"
+#include "drafting/schedule_tables/sample_schedules.h"
+#include "drafting/support_drawing.h"
+#include "records/ent_list.h"
 #include "widgets/application_services.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 
 namespace kestrane {
@@ -14,6 +25,44 @@ namespace {
 
 /// The standard notice that a list has nothing to show.
 constexpr int kEmptyListNotice = 3;
+/// Lets the gallery's window go before the host takes the screen.
+constexpr int kSettleMilliseconds = 100;
+/// The keypad's lower left: the box hangs above and to the right of the cursor.
+constexpr int kLowerLeft = 1;
+
+void LetWindowsSettle()
+{
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < kSettleMilliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, kSettleMilliseconds);
+}
+
+std::optional<QString> SampleScheduleOf(MemberKind kind)
+{
+    for (const SampleSchedule& sample : kSampleSchedules) {
+        if (sample.kind == kind)
+            return QString::fromUtf16(sample.name);
+    }
+    return std::nullopt;
+}
+
+/// Places the drawing's block where the user puts the box of its extents.
+void PlaceSample(UcCadLink& link, const QString& name)
+{
+    const QString path = GetSupportDrawingPath(name);
+    FocusCad(link);
+    const std::optional<Extents> extents = GetBlockExtents(link, path, name);
+    if (!extents || extents->IsEmpty())
+        return;
+    const PointReply placed = DragBox(link, extents->Width(), extents->Height(), kLowerLeft);
+    if (!placed.point)
+        return;
+    UcEntList list;
+    list.AddInsert(path, name, {*placed.point - extents->min, 0, 1});
+    if (DrawEntList(link, list))
+        WaitForEnter(link);
+}
 
 ScheduleServices& Installed()
 {
@@ -42,6 +91,48 @@ void StartScheduleScan(MemberListPage& page, MemberKind kind, int format)
     RunInCadContext(&page, [&page, host, kind, format] {
         const ScheduleScanRequest request{kind, format, page.GetSourceBuilding(), &page};
         if (!Installed().startScan(request) && host)
+            host->show();
+    });
+}
+
+void ScanFromGallery(MemberListPage& page, MemberKind kind, const QString& entryCaption)
+{
+    if (!Installed().startScan)
+        return;
+    QPointer<QWidget> host = page.window();
+    host->hide();
+    const ScanGallerySetup setup{.kind = kind, .building = page.GetSourceBuilding()};
+    const GalleryChoice choice = RunScanFormatGallery(host, setup, entryCaption, RememberedScanFormat(kind));
+    switch (choice.result) {
+    case GalleryResult::InsertSample:
+        LetWindowsSettle();
+        InsertSampleSchedule(page, kind);
+        break;
+    case GalleryResult::Scan:
+        RememberedScanFormat(kind) = choice.format;
+        StartScheduleScan(page, kind, choice.format);
+        break;
+    case GalleryResult::Cancelled:
+        if (host)
+            host->show();
+        break;
+    }
+}
+
+void InsertSampleSchedule(MemberListPage& page, MemberKind kind)
+{
+    QPointer<QWidget> host = page.window();
+    const std::optional<QString> sample = SampleScheduleOf(kind);
+    if (!theCore || !sample) {
+        if (host)
+            host->show();
+        return;
+    }
+    RunInCadContext(&page, [host, name = *sample] {
+        if (host)
+            host->hide();
+        PlaceSample(theCore->GetLink(), name);
+        if (host)
             host->show();
     });
 }

@@ -5,6 +5,8 @@
 
 #include "base/member_kind.h"
 
+#include <QString>
+
 #include <functional>
 
 class QWidget;
@@ -38,6 +40,12 @@ const ScheduleServices& GetScheduleServices();
 /// Hides the page's window and starts the scan in the host's command context; the window comes back when
 /// the wizard does not take over.
 void StartScheduleScan(MemberListPage& page, MemberKind kind, int format);
+/// Hides the page's window and opens the gallery of the kind's drawn formats at the family's last choice,
+/// titled `entryCaption`. OK remembers the format and starts the scan there, Insert places the sample
+/// schedule; anything else shows the window again.
+void ScanFromGallery(MemberListPage& page, MemberKind kind, const QString& entryCaption);
+/// In the host's command context: the user places the kind's sample schedule drawing at scale 1.
+void InsertSampleSchedule(MemberListPage& page, MemberKind kind);
 /// Tells the user of an empty list; else hides the window, lets the user place the table, waits for
 /// Enter and shows the window again.
 void DrawScheduleTable(MemberListPage& page, MemberKind kind);

@@ -28,9 +28,6 @@ constexpr int kFewestSideBars = 4;
 // The tab whose selected items the picture highlights.
 constexpr int kStirrupTab = 2;
 
-/// The drawn format that the user scanned last, for the next scan.
-int lastScanFormat = 0;
-
 } // namespace
 
 CSetMbColumnDlg::CSetMbColumnDlg(QWidget* parent)
@@ -99,7 +96,7 @@ bool CSetMbColumnDlg::CanOutputSchedule() const
 void CSetMbColumnDlg::ScanSchedule()
 {
     if (CanScanSchedule() && GetEditMode() == EditMode::Browse)
-        StartScheduleScan(*this, MemberKind::Column, lastScanFormat);
+        ScanFromGallery(*this, MemberKind::Column, u"기둥 일람표"_s);
 }
 
 void CSetMbColumnDlg::OutputSchedule()

@@ -105,13 +105,6 @@ std::pair<bool, bool> GirderListPage::ExtraButtonsEnabled() const
 
 // The schedule commands.
 
-namespace {
-
-/// The drawn format that the user scanned last, for the next scan.
-int lastScanFormat = 0;
-
-} // namespace
-
 bool GirderListPage::CanScanSchedule() const
 {
     return !IsLintelList() && GetScheduleServices().startScan != nullptr;
@@ -125,7 +118,7 @@ bool GirderListPage::CanOutputSchedule() const
 void GirderListPage::ScanSchedule()
 {
     if (CanScanSchedule() && GetEditMode() == EditMode::Browse)
-        StartScheduleScan(*this, MemberKind::Girder, lastScanFormat);
+        ScanFromGallery(*this, MemberKind::Girder, u"보 일람표"_s);
 }
 
 void GirderListPage::OutputSchedule()

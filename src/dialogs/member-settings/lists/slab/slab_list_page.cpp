@@ -32,9 +32,6 @@ const QString kRampName = u"RAMP"_s;
 constexpr int kSetLettersItem = 0;
 enum DetailPage { kRebarPage = 0, kDeckPage = 1 };
 
-/// The drawn format that the user scanned last, for the next scan; the footing list keeps its own.
-int lastScanFormat = 0;
-
 } // namespace
 
 CSetMbSlabDlg::CSetMbSlabDlg(QWidget* parent)
@@ -142,7 +139,7 @@ void CSetMbSlabDlg::ScanSchedule()
         CheckLetters();
         return;
     }
-    StartScheduleScan(*this, MemberKind::Slab, lastScanFormat);
+    ScanFromGallery(*this, MemberKind::Slab, u"슬라브 일람표"_s);
 }
 
 std::optional<CSetMbSlabDlg::TableKind> CSetMbSlabDlg::ChooseTableKind()

@@ -132,3 +132,52 @@ TEST(WidthBarBatchDialog, SwitchingToCountsShowsTheUsualCountsAndSpacingStoresTh
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST(GirderListSchedule, TheScanStartsAtTheFormatChosenInTheGalleryAndRemembersIt)
+{
+    TestSite site({1, 2, 3});
+    ScriptedPrompts prompts;
+    std::vector<int> started;
+    InstallScheduleServices({.startScan = [&started](const ScheduleScanRequest& request) {
+        started.push_back(request.format);
+        return true;
+    }});
+    GirderListPage page;
+    page.Load(&site.GetBuilding(), 0);
+    Show(page);
+    const auto galleryShowing = [](QString* caption, bool ok) {
+        return [caption, ok](QWidget& sheet) {
+            *caption = TextOf(sheet, "formatCaption");
+            Click(sheet, "nextFormatButton");
+            if (ok)
+                Click(sheet, "ok");
+            else
+                static_cast<QDialog&>(sheet).reject();
+        };
+    };
+    QString first, second, third;
+    {
+        ModalScript script({galleryShowing(&first, true)});
+        Click(page, "scanButton");
+    }
+    {
+        ModalScript script({galleryShowing(&second, false)});
+        Click(page, "scanButton");
+    }
+    EXPECT_TRUE(page.isVisible());
+    {
+        ModalScript script({galleryShowing(&third, true)});
+        Click(page, "scanButton");
+    }
+    EXPECT_EQ(first, u"일람표 형식 01"_s);
+    EXPECT_EQ(second, u"일람표 형식 02"_s);
+    EXPECT_EQ(third, u"일람표 형식 02"_s);
+    EXPECT_EQ(started, (std::vector<int>{1, 2}));
+    InstallScheduleServices({});
+}
+
+} // namespace
+} // namespace kestrane
