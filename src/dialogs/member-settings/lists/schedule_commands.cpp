@@ -47,23 +47,6 @@ std::optional<QString> SampleScheduleOf(MemberKind kind)
     return std::nullopt;
 }
 
-/// Places the drawing's block where the user puts the box of its extents.
-void PlaceSample(UcCadLink& link, const QString& name)
-{
-    const QString path = GetSupportDrawingPath(name);
-    FocusCad(link);
-    const std::optional<Extents> extents = GetBlockExtents(link, path, name);
-    if (!extents || extents->IsEmpty())
-        return;
-    const PointReply placed = DragBox(link, extents->Width(), extents->Height(), kLowerLeft);
-    if (!placed.point)
-        return;
-    UcEntList list;
-    list.AddInsert(path, name, {*placed.point - extents->min, 0, 1});
-    if (DrawEntList(link, list))
-        WaitForEnter(link);
-}
-
 ScheduleServices& Installed()
 {
     static ScheduleServices services;
@@ -122,19 +105,40 @@ void ScanFromGallery(MemberListPage& page, MemberKind kind, const QString& entry
 void InsertSampleSchedule(MemberListPage& page, MemberKind kind)
 {
     QPointer<QWidget> host = page.window();
-    const std::optional<QString> sample = SampleScheduleOf(kind);
-    if (!theCore || !sample) {
+    if (!theCore || !SampleScheduleOf(kind)) {
         if (host)
             host->show();
         return;
     }
-    RunInCadContext(&page, [host, name = *sample] {
+    RunInCadContext(&page, [host, kind] {
         if (host)
             host->hide();
-        PlaceSample(theCore->GetLink(), name);
+        PlaceSampleSchedule(theCore->GetLink(), kind);
         if (host)
             host->show();
     });
+}
+
+bool PlaceSampleSchedule(UcCadLink& link, MemberKind kind)
+{
+    const std::optional<QString> name = SampleScheduleOf(kind);
+    if (!name)
+        return false;
+    const QString path = GetSupportDrawingPath(*name);
+    FocusCad(link);
+    const std::optional<Extents> extents = GetBlockExtents(link, path, *name);
+    if (!extents || extents->IsEmpty())
+        return false;
+    const PointReply placed = DragBox(link, extents->Width(), extents->Height(), kLowerLeft);
+    if (!placed.point)
+        return false;
+    // The box's lower left is where the drawing's extents begin.
+    UcEntList list;
+    list.AddInsert(path, *name, {*placed.point - extents->min, 0, 1});
+    if (!DrawEntList(link, list))
+        return false;
+    WaitForEnter(link);
+    return true;
 }
 
 void DrawScheduleTable(MemberListPage& page, MemberKind kind)

@@ -44,8 +44,12 @@ void StartScheduleScan(MemberListPage& page, MemberKind kind, int format);
 /// titled `entryCaption`. OK remembers the format and starts the scan there, Insert places the sample
 /// schedule; anything else shows the window again.
 void ScanFromGallery(MemberListPage& page, MemberKind kind, const QString& entryCaption);
-/// In the host's command context: the user places the kind's sample schedule drawing at scale 1.
+/// Hides the page's window and, in the host's command context, lets the user place the kind's sample
+/// schedule; the window comes back afterwards.
 void InsertSampleSchedule(MemberListPage& page, MemberKind kind);
+/// In the host's command context: the user places the box of the kind's sample schedule drawing, which is
+/// then inserted there at scale 1 and angle 0, and Enter ends the look. False when nothing was placed.
+bool PlaceSampleSchedule(UcCadLink& link, MemberKind kind);
 /// Tells the user of an empty list; else hides the window, lets the user place the table, waits for
 /// Enter and shows the window again.
 void DrawScheduleTable(MemberListPage& page, MemberKind kind);
