@@ -1,3 +1,4 @@
+#include "host/dxf/drawing_file.h"
 #include "host/editor/document.h"
 #include "host/editor/editor.h"
 #include "plugin/cad/ids.h"
@@ -5,6 +6,7 @@
 #include "plugin/command_window.h"
 #include "support/cad/test_cad.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace kestrane {
@@ -215,6 +217,62 @@ TEST(DocumentRequests, VariablesAreReadAndSetWithTheirOldValues)
     EXPECT_EQ(cad.Ask(LinkRequest::AccessVariable, unknown).result, 0);
     unknown.AddKeyInt(Int7, 999);
     EXPECT_EQ(cad.Ask(LinkRequest::AccessVariable, unknown).result, 0);
+}
+
+TEST(DocumentRequests, ADrawingBecomesABlockOnceAndGoesWhenUnused)
+{
+    TestCad cad;
+    const QTemporaryDir folder;
+    drafter::Database member;
+    member.Append({drafter::Line{{0, 0}, {100, 40}}});
+    const QString path = folder.filePath(u"member.dxf"_s);
+    ASSERT_TRUE(drafter::SaveDrawing(member, path).isEmpty());
+    UcTypedBuffer insert;
+    insert.AddKeyString(Text1, path);
+    insert.AddKeyString(Text2, u"MEMBER"_s);
+    EXPECT_EQ(cad.Ask(LinkRequest::InsertDrawingAsBlock, insert).result, 1);
+    EXPECT_EQ(cad.Ask(LinkRequest::InsertDrawingAsBlock, insert).result, 2);
+    UcTypedBuffer missing;
+    missing.AddKeyString(Text1, folder.filePath(u"none.dxf"_s));
+    missing.AddKeyString(Text2, u"NONE"_s);
+    EXPECT_EQ(cad.Ask(LinkRequest::InsertDrawingAsBlock, missing).result, 0);
+
+    UcTypedBuffer extents;
+    extents.AddKeyInt(Int15, static_cast<int>(ReadMode::Block));
+    extents.AddKeyString(Text2, u"MEMBER"_s);
+    const UcLinkArgs box = cad.Ask(LinkRequest::GetExtents, extents);
+    EXPECT_EQ(box.result, 1);
+    ASSERT_EQ(box.points11.size(), 2u);
+    EXPECT_EQ(box.points11[1], UcPoint(100, 40));
+
+    UcTypedBuffer purge;
+    purge.AddKeyString(Text1, u"MEMBER"_s);
+    EXPECT_EQ(cad.Ask(LinkRequest::PurgeBlock, purge).result, 1);
+    EXPECT_FALSE(cad.Db().Blocks().Has(u"MEMBER"_s));
+}
+
+TEST(DocumentRequests, FontsChangeByPatternOrNotAtAll)
+{
+    TestCad cad;
+    for (const QString& name : {u"ST1"_s, u"ST22"_s, u"OTHER"_s}) {
+        drafter::TextStyle style;
+        style.name = name;
+        cad.Db().Put(style);
+    }
+    UcTypedBuffer shapes;
+    shapes.AddKeyString(Text2, u"ST*|romans,whgtxt"_s);
+    shapes.AddKeyIntList(Ints6, std::array{0, 0, 0});
+    EXPECT_EQ(cad.Ask(LinkRequest::SetTextStyleFont, shapes).result, 1);
+    for (const QString& name : {u"ST1"_s, u"ST22"_s}) {
+        EXPECT_EQ(cad.Db().TextStyles().Find(name)->fontFile, u"romans") << name.toStdString();
+        EXPECT_EQ(cad.Db().TextStyles().Find(name)->bigFontFile, u"whgtxt") << name.toStdString();
+    }
+    EXPECT_EQ(cad.Db().TextStyles().Find(u"OTHER"_s)->fontFile, u"txt");
+
+    UcTypedBuffer faceless;
+    faceless.AddKeyString(Text2, u"ST*|"_s);
+    faceless.AddKeyIntList(Ints6, std::array{129, 0, 1});
+    EXPECT_EQ(cad.Ask(LinkRequest::SetTextStyleFont, faceless).result, 0);
 }
 
 } // namespace
