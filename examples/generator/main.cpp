@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 
 #include <cstdio>
 
@@ -94,6 +95,8 @@ bool MakeExample(const QDir& folder)
     FillSampleSchedules(GetSchedules(building->settings), building->settings);
     if (const FileResult saved = building->Save(); !saved.IsOk())
         return Fail(u"the building cannot be saved: "_s + saved.path);
+    // Saving again kept the first file as a backup, which a shipped site does not need.
+    QFile::remove(building->GetDbfPath() + u".bak"_s);
     core.SelectFloor(kStartFloor);
     const QString siteFolder = core.project.folder;
     const bool made = DrawPlan(building->settings, QDir(siteFolder).filePath(kPlanFileName));
