@@ -261,6 +261,14 @@ public:
     Extents DrawTitle(QoEntMake& maker, const UcPoint& centre, int number, int places,
                       bool measureOnly) const;
 
+    /// The points of an item of the elevation (`ColumnElevationItem`) of the column whose axis stands on
+    /// `base` at floor level; 0 when the item has nothing for it. A gap or margin of 0 takes the default.
+    int BuildElevationPolyline(UcPoint base, int item, PointList* out, double gap = 0, double margin = 0) const;
+    /// The same for a column on the foundation.
+    int BuildDowelPolyline(UcPoint base, int item, PointList* out) const;
+    /// The set-backs of the upper column's left and right faces; answers the own section's width.
+    int GetSectionShift(double* left, double* right) const;
+
     // The bar list.
 
     /// The entries of a part; true when the first has a count.

@@ -1,5 +1,5 @@
 #include "cadlink/ent_make.h"
-#include "members/column/column_fixture.h"
+#include "members/column/column_rebar_fixture.h"
 #include "members/column/rb_column.h"
 #include "model/floor_object.h"
 #include "records/typed_buffer.h"
@@ -12,65 +12,6 @@ namespace kestrane {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-/// C1 600 x 600 with 12-HD22 and HD10@300 on every floor; storeys of 3000 under girders of 600 and slabs of
-/// 150.
-struct ColumnRebar : testing::Test {
-    ColumnSite fixture;
-    std::vector<std::unique_ptr<QoColumn>> members;
-
-    ColumnRebar()
-    {
-        for (FloorTableRow& row : Settings().floorTable) {
-            row.beamDepth = 600;
-            row.slabThickness = 150;
-        }
-        Reinforce(fixture.GetType(u"C1"_s));
-    }
-
-    StdSettingsDB& Settings() { return fixture.site.GetBuilding().settings; }
-
-    static void Reinforce(MbColumnType& type, int mainDiameter = 22)
-    {
-        type.mainBar = {kGradeSD400, mainDiameter};
-        for (int side = 0; side < 2; ++side)
-            type.SetBarCount(side, 4);
-        type.hoopBar = {kGradeSD400, 10};
-        type.hoopSpacing = 300;
-        type.hoopEndSpacing = 0;
-    }
-
-    QoColumn& AddMember(const QString& mark, int floor)
-    {
-        auto column = std::make_unique<QoColumn>();
-        column->Init(mark, floor);
-        column->SetOutlineAuto(ColumnSite::Box(-300, -300, 600, 600));
-        members.push_back(std::move(column));
-        return *members.back();
-    }
-
-    /// Set up as the make page does, from a template of the floor.
-    RbColumn Make(const QString& mark, int floor, int spliceCode = SpliceCode::kLapped)
-    {
-        QoColumn& member = AddMember(mark, floor);
-        fixture.site.GetBuilding().SetCurrentFloorNo(floor);
-        RbColumn tpl;
-        tpl.spliceCode = spliceCode;
-        RbColumn column;
-        column.AddMember(&member);
-        column.TakeSettings(floor);
-        EXPECT_TRUE(column.SetupFromTemplate(tpl, &member));
-        return column;
-    }
-
-    static std::vector<int> TopEnds(const RbColumn& column)
-    {
-        std::vector<int> ends;
-        for (const ColumnBarLink& link : column.mainLinks)
-            ends.push_back(link.topEnd);
-        return ends;
-    }
-};
 
 TEST_F(ColumnRebar, ALappedColumnUnderTheSameColumnHasTwelveStraightBarsOfStoreyAndLap)
 {
@@ -95,12 +36,8 @@ TEST_F(ColumnRebar, ALappedColumnUnderTheSameColumnHasTwelveStraightBarsOfStorey
 
 TEST_F(ColumnRebar, ASmallerColumnAboveCranksTheOuterBarsUnderADeepFloorAndStopsThemUnderAThinOne)
 {
-    MbColumnType& upper = fixture.AddType(u"C5"_s, SectionKind::Rectangle, 500, 500);
-    Reinforce(upper);
-    upper.floors = FloorSet::FromText(u"2");
-    MbColumnType& lower = fixture.AddType(u"C5"_s, SectionKind::Rectangle, 600, 600);
-    Reinforce(lower);
-    lower.floors = FloorSet::FromText(u"1");
+    AddSquareType(u"C5"_s, 500, u"2"_s);
+    AddSquareType(u"C5"_s, 600, u"1"_s);
     RbColumn deep = Make(u"C5"_s, 1);
     ASSERT_EQ(deep.mainLinks.size(), 12u);
     EXPECT_EQ(deep.CountMainLinks(true), 12);
