@@ -17,6 +17,30 @@ namespace {
 using test::TestCad;
 using enum LinkKey;
 
+/// What the user does at the prompts of one request.
+using Script = std::function<void(TestCad&)>;
+
+Script Clicks(std::vector<UcPoint> points, bool enter = false)
+{
+    return [points = std::move(points), enter](TestCad& cad) {
+        for (const UcPoint& point : points)
+            cad.user.Click(point);
+        if (enter)
+            cad.user.Enter();
+    };
+}
+
+Script ClicksThenEscape(std::vector<UcPoint> points)
+{
+    return [points = std::move(points)](TestCad& cad) {
+        for (const UcPoint& point : points)
+            cad.user.Click(point);
+        cad.user.Escape();
+    };
+}
+
+const Script kNothing = [](TestCad&) {};
+
 /// A boundary outlined by clicks, and how the request ends.
 TEST(InputRequests, ABoundaryIsClosedOnlyWhenItIsAnAreaAndTheUserAgrees)
 {
@@ -57,23 +81,20 @@ TEST(InputRequests, EscapeAndEnterEndEachQuestionAsTheProgramExpects)
     struct Case {
         const char* name;
         LinkRequest request;
-        std::function<void(TestCad&)> script;
+        Script script;
         int result;
         LinkInputStatus status;
     };
     const Case cases[] = {
-        {"wait, Enter", LinkRequest::WaitForEnter, [](TestCad& cad) { cad.user.Enter(); }, 1,
-         LinkInputStatus::EnterAlone},
-        {"wait, Escape", LinkRequest::WaitForEnter, [](TestCad& cad) { cad.user.Escape(); }, 0,
-         LinkInputStatus::Cancelled},
+        {"wait, Enter", LinkRequest::WaitForEnter, Clicks({}, true), 1, LinkInputStatus::EnterAlone},
+        {"wait, Escape", LinkRequest::WaitForEnter, ClicksThenEscape({}), 0, LinkInputStatus::Cancelled},
         {"three points, Escape at the third", LinkRequest::InputThreePoints,
-         [](TestCad& cad) { cad.user.Click({0, 0}).Click({10, 0}).Escape(); }, 0, LinkInputStatus::Cancelled},
-        {"slanted rectangle, Escape at once", LinkRequest::InputSlantedRectangle,
-         [](TestCad& cad) { cad.user.Escape(); }, 0, LinkInputStatus::Cancelled},
-        {"polyline, Escape at once", LinkRequest::InputPolyline, [](TestCad& cad) { cad.user.Escape(); }, 0,
+         ClicksThenEscape({{0, 0}, {10, 0}}), 0, LinkInputStatus::Cancelled},
+        {"slanted rectangle, Escape at once", LinkRequest::InputSlantedRectangle, ClicksThenEscape({}), 0,
          LinkInputStatus::Cancelled},
-        {"text, Escape", LinkRequest::InputValue, [](TestCad& cad) { cad.user.Escape(); }, 0,
+        {"polyline, Escape at once", LinkRequest::InputPolyline, ClicksThenEscape({}), 0,
          LinkInputStatus::Cancelled},
+        {"text, Escape", LinkRequest::InputValue, ClicksThenEscape({}), 0, LinkInputStatus::Cancelled},
     };
     for (const Case& test : cases) {
         TestCad cad;
@@ -184,7 +205,7 @@ TEST(DragRequests, ShapesArePlacedScaledOrSidedAndLeaveNothingBehind)
         LinkRequest request;
         std::vector<double> box;
         std::vector<UcPoint> segment;
-        std::function<void(TestCad&)> script;
+        Script script;
         int result;
         UcPoint point;
         double scale;
@@ -193,22 +214,50 @@ TEST(DragRequests, ShapesArePlacedScaledOrSidedAndLeaveNothingBehind)
     const std::vector<double> lowerLeft{100, 50, 1};
     const std::vector<UcPoint> line{{0, 0}, {100, 0}};
     const Case cases[] = {
-        {"a box about its centre", LinkRequest::DragBox, centred, {},
-         [](TestCad& cad) { cad.user.Click({500, 300}); }, -1, {500, 300}, 1},
-        {"a box scaled twice", LinkRequest::DragBoxAndScale, lowerLeft, {},
-         [](TestCad& cad) { cad.user.Click({0, 0}).Click({200, 100}); }, 1, {0, 0}, 2},
-        {"a flat box scales by its width", LinkRequest::DragBoxAndScale, {100, 0, 1}, {},
-         [](TestCad& cad) { cad.user.Click({0, 0}).Click({200, 50}); }, 1, {0, 0}, 2},
-        {"a box kept at its size", LinkRequest::DragBoxAndScale, lowerLeft, {},
-         [](TestCad& cad) { cad.user.Click({10, 20}).Enter(); }, 1, {10, 20}, 1},
-        {"a box given up", LinkRequest::DragBox, centred, {}, [](TestCad& cad) { cad.user.Escape(); }, 0, {}, 0},
-        {"a box of two values", LinkRequest::DragBox, {100, 50}, {}, [](TestCad&) {}, 0, {}, 0},
-        {"above the line", LinkRequest::DragLineSide, {}, line, [](TestCad& cad) { cad.user.Click({50, 10}); },
-         -1, {}, 0},
-        {"below the line", LinkRequest::DragLineSide, {}, line, [](TestCad& cad) { cad.user.Click({50, -10}); },
-         1, {}, 0},
-        {"an offset of three points", LinkRequest::DragOffsetLine, {}, {{0, 0}, {1, 0}, {2, 0}},
-         [](TestCad&) {}, 0, {}, 0},
+        {"a box about its centre",
+         LinkRequest::DragBox,
+         centred,
+         {},
+         Clicks({{500, 300}}),
+         -1,
+         {500, 300},
+         1},
+        {"a box scaled twice",
+         LinkRequest::DragBoxAndScale,
+         lowerLeft,
+         {},
+         Clicks({{0, 0}, {200, 100}}),
+         1,
+         {0, 0},
+         2},
+        {"a flat box scales by its width",
+         LinkRequest::DragBoxAndScale,
+         {100, 0, 1},
+         {},
+         Clicks({{0, 0}, {200, 50}}),
+         1,
+         {0, 0},
+         2},
+        {"a box kept at its size",
+         LinkRequest::DragBoxAndScale,
+         lowerLeft,
+         {},
+         Clicks({{10, 20}}, true),
+         1,
+         {10, 20},
+         1},
+        {"a box given up", LinkRequest::DragBox, centred, {}, ClicksThenEscape({}), 0, {}, 0},
+        {"a box of two values", LinkRequest::DragBox, {100, 50}, {}, kNothing, 0, {}, 0},
+        {"above the line", LinkRequest::DragLineSide, {}, line, Clicks({{50, 10}}), -1, {}, 0},
+        {"below the line", LinkRequest::DragLineSide, {}, line, Clicks({{50, -10}}), 1, {}, 0},
+        {"an offset of three points",
+         LinkRequest::DragOffsetLine,
+         {},
+         {{0, 0}, {1, 0}, {2, 0}},
+         kNothing,
+         0,
+         {},
+         0},
     };
     for (const Case& test : cases) {
         TestCad cad;

@@ -128,7 +128,6 @@ void EditText(Editor& editor)
     }
 }
 
-
 /// The outer edge is always the nearest curve round the point; the question keeps the answers of a
 /// script that would choose another way in step.
 void AskOuterSearch(Editor& editor)
