@@ -3,6 +3,7 @@
 #include "barlist/ui/bar_list_commands.h"
 #include "barlist/ui/nesting_commands.h"
 #include "dialogs/member-settings/lists/column/column_list_pages.h"
+#include "dialogs/member-settings/lists/balcony/balcony_list_pages.h"
 #include "dialogs/member-settings/lists/footing/footing_list_pages.h"
 #include "dialogs/member-settings/lists/girder/girder_list_pages.h"
 #include "dialogs/member-settings/lists/slab/slab_list_pages.h"
@@ -31,6 +32,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterScheduleServices();
     RegisterWallListPages();
     RegisterFootingListPages();
+    RegisterBalconyListPages();
 }
 
 } // namespace kestrane

@@ -28,6 +28,8 @@ protected:
     virtual Type MakeAddedType() const { return MakeDefaultType(); }
     /// A copy of a type for Add.
     virtual Type CopyForAdd(const Type& type) const { return type; }
+    /// The mark that New gives when the fresh type's mark is taken.
+    virtual QString MakeNewMark(const QString& mark) const { return MakeUniqueMark(list_, mark); }
 
     List& EditedList() { return list_; }
     Type& TypedBuffer() { return buffer_; }
@@ -58,7 +60,7 @@ protected:
     {
         if (how == BufferStart::New) {
             buffer_ = MakeDefaultType();
-            buffer_.mark = MakeUniqueMark(list_, buffer_.mark);
+            buffer_.mark = MakeNewMark(buffer_.mark);
         } else if (!index) {
             buffer_ = MakeAddedType();
         } else {

@@ -1,0 +1,13 @@
+#include "dialogs/member-settings/lists/balcony/balcony_list_pages.h"
+
+#include "dialogs/member-settings/lists/balcony/balcony_list_page.h"
+#include "dialogs/member-settings/lists/member_info_dialog.h"
+
+namespace kestrane {
+
+void RegisterBalconyListPages()
+{
+    RegisterMemberInfoPage(MemberKind::Balcony, [] { return new CSetMbBalconyDlg(); });
+}
+
+} // namespace kestrane
