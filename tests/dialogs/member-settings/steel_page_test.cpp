@@ -6,6 +6,7 @@
 #include "dialogs/member-settings/tables/steel_page.h"
 #include "model/building_object.h"
 #include "platform/strings.h"
+#include "rebar/bar_context.h"
 #include "rebar/steel_grade.h"
 #include "records/typed_buffer.h"
 #include "support/members/test_site.h"
@@ -146,6 +147,63 @@ TEST_F(SteelPage, AChangeOfSeveralRowsKeepsWhatItLeavesUnset)
         EXPECT_EQ(row.kind, MemberKind::Any);
     }
     EXPECT_EQ(page.SteelGrid().GetItemText(1, 0), FormatSteelGrade(kGradeSD500));
+}
+
+TEST_F(SteelPage, AChangeOverRowsOfDifferentFloorsKeepsEachRowsFloors)
+{
+    SteelTable& table = Building().settings.steelTable;
+    table[1].floors.SetRange(2, 4);
+    page.Load(&Building(), 0);
+    page.SteelGrid().SelectRow(1, true, true);
+    page.SteelGrid().SelectRow(2, true, true);
+    bool floorsShown = false;
+    {
+        ModalScript script({[&](QWidget& box) {
+            floorsShown = Find<QWidget>(box, "floorPart")->isVisible();
+            Find<QLineEdit>(box, "note")->setText(u"checked"_s);
+            Click(box, "ok");
+        }});
+        Click(page, "change");
+    }
+    EXPECT_TRUE(floorsShown);
+    EXPECT_TRUE(Table()[0].floors.IsEmptyOrAll());
+    EXPECT_EQ(Table()[1].floors, table[1].floors);
+    EXPECT_EQ(Table()[0].note, u"checked"_s);
+    EXPECT_EQ(Table()[1].note, u"checked"_s);
+}
+
+TEST_F(SteelPage, TheWireGradeOffersWireSizesWithTheirWeights)
+{
+    int size = 0;
+    QString weight;
+    {
+        ModalScript script({[&](QWidget& box) {
+            auto* grade = Find<QComboBox>(box, "grade");
+            grade->setCurrentIndex(grade->findText(FormatSteelGrade(kGradeWire)));
+            emit grade->activated(grade->currentIndex());
+            size = Find<QComboBox>(box, "size")->currentIndex();
+            weight = Find<QLineEdit>(box, "unitWeight")->text();
+            Click(box, "cancel");
+        }});
+        Click(page, "add");
+    }
+    EXPECT_EQ(size, 3);
+    EXPECT_EQ(weight.toDouble(), UcBarLapDB::GetWireSizes()[3].unitWeight);
+}
+
+TEST(SteelPageOnAstm, NotesTheYieldStrengthOfThePlainGrades)
+{
+    TestSite site{{1, 2}};
+    site.bars.SetStandard(BarStandard::ASTM);
+    CSetSteelDlg page;
+    page.Load(&site.GetBuilding(), 0);
+    QString grade40;
+    for (int row = 1; row < page.LetterGrid().GetRowCount(); ++row) {
+        if (ParseSteelGrade(page.LetterGrid().GetItemText(row, 0)) == kGradeSD400)
+            grade40 = page.LetterGrid().GetItemText(row, 2);
+    }
+    EXPECT_EQ(grade40, u"fy = 420 MPa"_s);
+    EXPECT_FALSE(Find<QCheckBox>(page, "markS")->isEnabled());
 }
 
 TEST_F(SteelPage, DeleteAsksAndRemovesTheSelectedRows)

@@ -86,9 +86,13 @@ SteelTableRow MergeRows(const SteelTable& table, const std::vector<int>& indexes
     return merged;
 }
 
-/// The change box's floors on one row: unset codes and flag keep the row's.
+/// The change box's floors on one row: unset codes and flag keep the row's, and a row with another number
+/// of codes than an incomplete choice keeps all of its own.
 FloorSet MergeFloors(const FloorSet& chosen, const FloorSet& row)
 {
+    const bool incomplete = std::ranges::find(chosen.codes, kDifferingFloor) != chosen.codes.end();
+    if (incomplete && chosen.codes.GetCount() != row.codes.GetCount())
+        return row;
     FloorSet result = chosen;
     for (int code = 0; code < result.codes.GetCount(); ++code) {
         if (result.codes[code] == kDifferingFloor && code < row.codes.GetCount())
