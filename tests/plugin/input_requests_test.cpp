@@ -1,4 +1,7 @@
+#include "cadlink/drag_input.h"
+#include "cadlink/pick_requests.h"
 #include "host/editor/document.h"
+#include "host/editor/editor.h"
 #include "plugin/cad/ids.h"
 #include "plugin/command_window.h"
 #include "records/ent_file.h"
@@ -306,6 +309,28 @@ TEST(ViewRequests, TheColourDialogAndTheMenuAnswerTheChoiceOrItsAbsence)
     items.AddKeyString(Text1, u"Alpha\nBeta\nGamma"_s);
     EXPECT_EQ(cad.Ask(LinkRequest::PopupMenu, items).result, 1003);
     EXPECT_EQ(cad.Ask(LinkRequest::PopupMenu, items).result, -1);
+}
+
+TEST(DragRequests, DrawnEntitiesDragFromTheBasePointAndKeepStraightUnderOrtho)
+{
+    TestCad cad;
+    cad.Add(drafter::Line{{0, 0}, {100, 0}});
+    cad.Add(drafter::Circle{{50, 50}, 20});
+    const std::optional<UcEntList> list =
+        GetEntDataOfKinds(cad.link, {EntKind::Line, EntKind::Circle}, {}, {});
+    ASSERT_TRUE(list.has_value());
+    ASSERT_EQ(list->GetCount(), 2);
+    cad.editor.Variables().Set(u"ORTHOMODE"_s, 1);
+    cad.user.Click({300, 20});
+    const PointReply placed =
+        cad.FromCommand([&] { return DragEntList(cad.link, *list, {.base = UcPoint()}); });
+    ASSERT_TRUE(placed.point.has_value());
+    EXPECT_EQ(*placed.point, UcPoint(300, 0));
+    EXPECT_EQ(cad.Db().EntityCount(), 2u);
+
+    cad.user.Escape();
+    EXPECT_FALSE(cad.FromCommand([&] { return DragEntList(cad.link, *list); }).point.has_value());
+    EXPECT_EQ(cad.Db().EntityCount(), 2u);
 }
 
 } // namespace
