@@ -11,6 +11,11 @@ std::optional<UcEntId> MakeGroupAfter(UcCadLink& link, UcEntId marker, const QSt
     return AnsweredEntity(LinkCall(link, LinkRequest::MakeGroup).With(marker).With(Text1, layer).Ask());
 }
 
+std::optional<UcEntId> MakeGroupAfterExcept(UcCadLink& link, UcEntId marker, const QString& exceptLayer)
+{
+    return AnsweredEntity(LinkCall(link, LinkRequest::MakeGroup).With(marker).With(Text2, exceptLayer).Ask());
+}
+
 bool AddToGroup(UcCadLink& link, UcEntId group, EntIdSpan ids)
 {
     return ids.empty() || LinkCall(link, LinkRequest::AddToGroup).With(group).WithHandles(ids).Succeeds();

@@ -9,6 +9,8 @@ class UcCadLink;
 
 /// Of everything drawn after the marker or, with a layer, of what lies on it. Nothing when there is none.
 std::optional<UcEntId> MakeGroupAfter(UcCadLink& link, UcEntId marker, const QString& layer = {});
+/// Of everything drawn after the marker but what lies on `exceptLayer`.
+std::optional<UcEntId> MakeGroupAfterExcept(UcCadLink& link, UcEntId marker, const QString& exceptLayer);
 bool AddToGroup(UcCadLink& link, UcEntId group, EntIdSpan ids);
 bool AddOneToGroup(UcCadLink& link, UcEntId group, UcEntId id);
 

@@ -75,6 +75,12 @@ void MakeGroup(Request& request)
             return !entity || entity->properties.layer != layer;
         });
     }
+    if (const QString& leftOut = request.args.text2; !leftOut.isEmpty()) {
+        std::erase_if(members, [&](ObjectId id) {
+            const drafter::Entity* entity = db.Find(id);
+            return !entity || entity->properties.layer == leftOut;
+        });
+    }
     const ObjectId group = members.empty() ? ObjectId::Null : CreateAnonymousGroup(db, members);
     if (group != ObjectId::Null)
         request.editor.Variables().Set(u"PICKSTYLE"_s, 1);

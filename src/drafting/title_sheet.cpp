@@ -1,0 +1,251 @@
+#include "drafting/title_sheet.h"
+
+#include "base/names.h"
+#include "base/number_format.h"
+#include "base/program_caption.h"
+#include "cadlink/drag_input.h"
+#include "cadlink/draw_requests.h"
+#include "cadlink/edit_requests.h"
+#include "cadlink/group_requests.h"
+#include "cadlink/read_requests.h"
+#include "cadlink/text_requests.h"
+#include "cadlink/window_requests.h"
+#include "drafting/support_drawing.h"
+#include "records/ent_forms.h"
+#include "records/ent_list.h"
+
+#include <QFileInfo>
+
+namespace kestrane {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kTitleApplication = u"Kestrane"_s;
+const QString kSheetLayer = u"0"_s;
+constexpr int kA3Sheet = 3;
+constexpr double kBlockScaleBase = 100;
+constexpr double kLineSpacing = 1.45;
+constexpr int kSmallestScale = 2;
+constexpr int kPointsOfPlacedText = 4;
+
+QString FormatScaleText(int scale)
+{
+    return scale < kSmallestScale ? u"NONE"_s : u"1 / %1"_s.arg(scale);
+}
+
+QStringList SplitLines(const QString& text)
+{
+    QStringList lines = text.split(u'\\');
+    for (QString& line : lines) {
+        qsizetype blanks = 0;
+        while (blanks < line.size() && line[blanks].isSpace())
+            ++blanks;
+        line.remove(0, blanks);
+    }
+    return lines;
+}
+
+double GetTextLineHeight(const UcEnt& ent)
+{
+    if (ent.points.size() < kPointsOfPlacedText)
+        return ent.extents.Height();
+    return std::hypot(ent.points[2].x - ent.points[1].x, ent.points[2].y - ent.points[1].y);
+}
+
+/// The first line replaces the text; each further one is a copy of the line above, lower by its height.
+void WriteLines(UcEntList& ents, int index, const QStringList& lines)
+{
+    ents[index].text = lines.value(0);
+    const std::optional<TextInfo> first = ReadText(ents[index]);
+    if (!first)
+        return;
+    const double step = kLineSpacing * (first->height > 0 ? first->height : GetTextLineHeight(ents[index]));
+    const int layer = ents[index].layer;
+    const int color = ents[index].color;
+    for (int i = 1; i < lines.size(); ++i) {
+        TextInfo line = *first;
+        line.text = lines[i];
+        line.point.y -= step * i;
+        UcEnt* copy = ents.NewEnt(EntKind::Text, color);
+        SetText(*copy, line);
+        copy->layer = layer;
+    }
+}
+
+} // namespace
+
+int GetTitleCode(const UcEnt& ent)
+{
+    return ent.GetXDataInt(kTitleApplication, kTitleCodeKey).value_or(0);
+}
+
+void SetTitleCode(UcEnt& ent, int code)
+{
+    ent.SetXDataInt(kTitleApplication, kTitleCodeKey, code);
+}
+
+QString FormatSerial3(int serial)
+{
+    QString text = FormatInt(serial);
+    if (text.size() < 3)
+        text.prepend(QString(3 - text.size(), u'0'));
+    return text;
+}
+
+void TitleSheetDrawing::FillMemberTypes()
+{
+    if (!memberTypes.empty())
+        return;
+    using namespace sheet_kind;
+    auto name = [](int kind) { return GetMemberKindName(static_cast<MemberKind>(kind)); };
+    if (columnMode) {
+        memberTypes.push_back({kColumn, name(kColumn), name(kColumn) + u" (Column)"_s});
+        return;
+    }
+    memberTypes = {
+        {kFooting, name(kFooting), name(kFooting)},
+        {kWall, name(kWall), name(kWall)},
+        {kBasementWall, name(kWall) + u"(R)"_s, name(kWall) + u" (지하외벽)"_s},
+        {kColumn, name(kColumn), name(kColumn)},
+        {kGirder, name(kGirder), name(kGirder)},
+        {kSlab, name(kSlab), name(kSlab)},
+        {kDeckSlab, name(kSlab) + u"(D)"_s, u"데크 "_s + name(kSlab)},
+    };
+}
+
+QString TitleSheetDrawing::GetMemberTypeName(int memberKind) const
+{
+    for (const SheetMemberType& type : memberTypes)
+        if (type.kind == memberKind)
+            return type.name;
+    return {};
+}
+
+double TitleSheetDrawing::GetBlockScale() const
+{
+    const double factor = scale / kBlockScaleBase;
+    return sheet == kA3Sheet ? factor / 2 : factor;
+}
+
+void TitleSheetDrawing::FillTexts(UcEntList& ents, const StdSettingsDB& settings, std::vector<int>& markers) const
+{
+    const TitleSheetTexts tables(settings, kind, fck, englishHeadings);
+    const int count = ents.GetCount();
+    for (int i = 0; i < count; ++i) {
+        UcEnt& ent = ents[i];
+        if (ents.GetEntLayer(ent) != kSheetLayer)
+            markers.push_back(i);
+        if (ent.kind != EntKind::Text)
+            continue;
+        const QString placeholder = ent.text;
+        std::optional<QString> text;
+        int code = 0;
+        if (placeholder == u"$1") {
+            WriteLines(ents, i, SplitLines(projectName));
+            continue;
+        }
+        if (placeholder == u"$2") {
+            WriteLines(ents, i, SplitLines(title));
+            continue;
+        }
+        if (placeholder == u"$3")
+            text = FormatScaleText(scale);
+        else if (placeholder == u"$4")
+            text = FormatInt(number / 10), code = title_code::kPageTens;
+        else if (placeholder == u"$5")
+            text = FormatInt(number % 10), code = title_code::kPageUnits;
+        else if (placeholder == u"$6")
+            text = title, code = title_code::kTitle;
+        else if (placeholder == u"001")
+            text = FormatSerial3(serial), code = title_code::kSerial;
+        else if (placeholder == u"@1")
+            text = GetMemberTypeName(kind);
+        else if (placeholder == u"@2")
+            text = u"%1 MPa"_s.arg(fck);
+        else
+            text = tables.GetTableCell(placeholder);
+        if (!text)
+            continue;
+        ent.text = text->remove(u'\\');
+        if (code != 0)
+            SetTitleCode(ent, code);
+    }
+}
+
+bool TitleSheetDrawing::PlaceAndDraw(UcCadLink& link, const StdSettingsDB& settings, int anchor,
+                                     std::optional<UcPoint> point, bool place)
+{
+    const QString path = templatePath.isEmpty() ? GetSupportDrawingPath(kTitleSheetTemplate) : templatePath;
+    if (!QFileInfo::exists(path)) {
+        CadMessageBox(link, {.text = u"File not found - "_s + QFileInfo(path).fileName(),
+                             .icon = MessageIcon::Warning,
+                             .caption = kProgramCaption});
+        return false;
+    }
+    if (!point || place) {
+        const std::optional<BoxPlacement> placed =
+            DragBlockBoxFixed(link, path, QFileInfo(path).completeBaseName(), anchor, GetBlockScale());
+        if (!placed)
+            return false;
+        point = placed->point;
+    }
+    return DrawTitle(link, settings, path, *point);
+}
+
+bool TitleSheetDrawing::DrawTitle(UcCadLink& link, const StdSettingsDB& settings, const QString& path,
+                                  const UcPoint& point)
+{
+    marker = GetLastEnt(link).value_or(UcEntId());
+    std::optional<UcEntList> ents = ReadBlockEntsPlaced(link, path, QFileInfo(path).completeBaseName(),
+                                                        {point, 0, GetBlockScale()}, ReadForm::Maker);
+    if (!ents || ents->IsEmpty())
+        return false;
+    FillMemberTypes();
+    std::vector<int> markers;
+    FillTexts(*ents, settings, markers);
+    if (!DrawEntList(link, *ents))
+        return false;
+    const EntIdList drawn = GetEntsAfter(link, marker).value_or(EntIdList());
+    firstMarker = secondMarker = UcEntId();
+    if (columnMode) {
+        EntIdList erased;
+        for (const int index : markers)
+            if (index < static_cast<int>(drawn.size()))
+                erased.push_back(drawn[index]);
+        EraseEnts(link, erased);
+    } else if (markers.size() >= 2 && markers[1] < static_cast<int>(drawn.size())) {
+        firstMarker = drawn[markers[0]];
+        secondMarker = drawn[markers[1]];
+    }
+    const std::optional<UcEntId> group = layerZeroInGroup ? MakeGroupAfter(link, marker)
+                                                          : MakeGroupAfterExcept(link, marker, kSheetLayer);
+    groupHandle = group.value_or(UcEntId());
+    return true;
+}
+
+bool RenumberSheetTexts(UcCadLink& link, UcEntId group, int page)
+{
+    if (page < 0 || group.IsNone())
+        return true;
+    const std::optional<UcEntList> texts =
+        ReadGroupEnts(link, group, {.application = kTitleApplication}, {EntKind::Text});
+    if (!texts)
+        return false;
+    EntIdList ids;
+    QStringList values;
+    for (const UcEnt& ent : *texts) {
+        const int code = GetTitleCode(ent);
+        if (code == title_code::kPageTens)
+            values << FormatInt(page / 10);
+        else if (code == title_code::kPageUnits)
+            values << FormatInt(page % 10);
+        else
+            continue;
+        ids.push_back(ent.handle);
+    }
+    return ids.empty() || SetTexts(link, ids, values);
+}
+
+} // namespace kestrane

@@ -1,0 +1,238 @@
+#include "shop/member/shop_draw_page.h"
+
+#include "model/pour_area.h"
+#include "records/archive.h"
+#include "records/ent_forms.h"
+#include "tags/tag_xdata.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class ShopDrawPageFile : public testing::Test {
+protected:
+    QTemporaryDir folder;
+    QString path = folder.filePath(u"ShopGirder.cfg"_s);
+
+    /// The fields of version 1, then whatever `extra` writes.
+    void WriteArchive(int version, const ShopDrawOptions& options, int extraInts)
+    {
+        ArchiveWriter out;
+        out.WriteString(u"SHOP_INFO");
+        out.WriteInt(version);
+        out.Write(options.startNumber, options.numberTextSize, options.numberColor);
+        out.WriteString(options.textStyle);
+        out.WriteString(options.title);
+        out.Write(options.scale, options.mergeSameMembers, options.useFrame, options.splitByAngle,
+                  options.openingPage, options.minScale, options.maxExpandRatio);
+        out.WriteDouble(options.spotBarLength);
+        out.Write(options.spareOption, options.hbarOption, options.tagMemberName, options.tagMark,
+                  options.tagShape, options.shortTag, options.fitOption, options.lineWidthStep, options.pageOption);
+        for (int i = 0; i < extraInts; ++i)
+            out.WriteInt(70 + i);
+        ASSERT_TRUE(out.SaveToFile(path));
+    }
+};
+
+TEST_F(ShopDrawPageFile, SavedOptionsComeBackWithKoreanTexts)
+{
+    ShopDrawPage page;
+    page.settingsPath = path;
+    page.title = u"GIRDER 배근도"_s;
+    page.textStyle = u"굴림"_s;
+    page.scale = 200;
+    page.spotBarLength = 37.5;
+    page.basePoint = {30, 20, 2, 5};
+    page.keyPlanOffset = 1000;
+    page.tagTextSize = 250;
+    ASSERT_TRUE(page.Save());
+
+    ShopDrawPage read;
+    read.settingsPath = path;
+    ASSERT_TRUE(read.Load());
+    EXPECT_EQ(static_cast<const ShopDrawOptions&>(read), static_cast<const ShopDrawOptions&>(page));
+}
+
+TEST_F(ShopDrawPageFile, AnOldArchiveLeavesTheLaterFieldsAndANewerOneReadsAsTheNewest)
+{
+    ShopDrawOptions stored;
+    stored.scale = 300;
+    WriteArchive(1, stored, 0);
+    ShopDrawPage page;
+    page.settingsPath = path;
+    page.spliceOption = 5;
+    page.keyPlanOffset = 1000;
+    ASSERT_TRUE(page.Load());
+    EXPECT_EQ(page.scale, 300);
+    EXPECT_EQ(page.spliceOption, 5);
+    EXPECT_EQ(page.keyPlanOffset, 1000);
+
+    // Version 9: the fields of version 5 and no more.
+    WriteArchive(9, stored, 8);
+    ASSERT_TRUE(page.Load());
+    EXPECT_EQ(page.spliceOption, 70);
+    EXPECT_EQ(page.adjustOption, 71);
+    EXPECT_EQ(page.tagTextSize, 72);
+    EXPECT_EQ(page.basePoint, (std::array<int, 4>{73, 74, 75, 76}));
+    EXPECT_EQ(page.keyPlanOffset, 77);
+}
+
+TEST_F(ShopDrawPageFile, AForeignOrShortFileIsRefusedAndChangesNothing)
+{
+    ArchiveWriter out;
+    out.WriteString(u"DRAW_SHEET21");
+    out.WriteInt(5);
+    ASSERT_TRUE(out.SaveToFile(path));
+    ShopDrawPage page;
+    page.settingsPath = path;
+    page.scale = 123;
+    EXPECT_FALSE(page.Load());
+
+    ArchiveWriter cut;
+    cut.WriteString(u"SHOP_INFO");
+    cut.WriteInt(5);
+    cut.Write(9, 9, 9);
+    ASSERT_TRUE(cut.SaveToFile(path));
+    EXPECT_FALSE(page.Load());
+    EXPECT_EQ(page.scale, 123);
+    EXPECT_EQ(page.startNumber, 1);
+
+    page.settingsPath = folder.filePath(u"missing.cfg"_s);
+    EXPECT_FALSE(page.Load());
+}
+
+TEST(ShopDrawPage, DrawingKindsAreBits)
+{
+    struct Case {
+        int kinds;
+        std::array<bool, 4> selected; // kinds 0, 1, 2, 4
+    };
+    for (const Case& c : {Case{2, {true, false, true, false}}, Case{200, {false, false, false, false}},
+                          Case{100, {true, false, false, true}}, Case{0, {false, false, false, false}}}) {
+        ShopDrawPage page;
+        page.drawingKinds = c.kinds;
+        const std::array<int, 4> kinds{0, 1, 2, 4};
+        for (std::size_t i = 0; i < kinds.size(); ++i)
+            EXPECT_EQ(page.IsDrawingSelected(kinds[i]), c.selected[i]) << c.kinds << " " << kinds[i];
+    }
+}
+
+TEST(ShopDrawPage, ABarNumberIsATextAndACircleGroupedWithItsCount)
+{
+    ShopDrawPage page;
+    page.scale = 100;
+    page.numberTextSize = 3;
+    UcPoint at{1000, 2000, 0};
+    page.AddBarNumber(at, 7, kBarNumberCircleFactor, 1);
+    ASSERT_EQ(page.maker.GetCount(), 2);
+    EXPECT_EQ(page.maker.GetGroups().size(), 1u);
+    EXPECT_EQ(at, (UcPoint{1000, 2000, 0}));
+    EXPECT_EQ(ReadText(page.maker[0])->text, u"7"_s);
+    EXPECT_EQ(page.maker[1].kind, EntKind::Circle);
+    EXPECT_EQ(page.maker[1].GetXDataString(kTagApplication, kShopNumberKey), u"7"_s);
+
+    page.AddBarNumber(at, 8, kBarNumberCircleFactor, 3);
+    ASSERT_EQ(page.maker.GetCount(), 5);
+    ASSERT_EQ(page.maker.GetGroups().size(), 2u);
+    EXPECT_EQ(page.maker.GetGroups()[1].first, 2);
+    EXPECT_EQ(page.maker.GetGroups()[1].last, 4);
+    // Height 300, radius 375: the count stands 1.5 radii above the centre.
+    EXPECT_DOUBLE_EQ(at.y, 2000 + 1.5 * 375);
+    const std::optional<TextInfo> count = ReadText(page.maker[4]);
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->text, u"3EA"_s);
+    EXPECT_DOUBLE_EQ(count->height, 225);
+}
+
+TEST(ShopDrawPage, TakenPointsAreSpentByAResetAndTheGapComesFromTheFirst)
+{
+    ShopDrawPage page;
+    EXPECT_EQ(page.GetPageGap(), 2000);
+    page.takenPoints.push_back({10, 10, 0});
+    EXPECT_TRUE(page.IsPointTaken({12, 10, 0}, 5));
+    page.Reset();
+    EXPECT_EQ(page.takenPoints.GetCount(), 1);
+    EXPECT_FALSE(page.IsPointTaken({10, 10, 0}, 5));
+    EXPECT_EQ(page.GetPageGap(), 50);
+}
+
+class ShopDrawPageArea : public testing::Test {
+protected:
+    PourAreaSet areas;
+    ShopDrawPage page;
+
+    void SetUp() override
+    {
+        areas.AddArea(PointList{{0, 0, 0}, {10000, 0, 0}, {10000, 5000, 0}, {0, 5000, 0}});
+        PourArea& area = *areas.GetArea(0);
+        area.edgeCodes = {0, 1, 0, 2};
+        page.pourArea = &area;
+    }
+};
+
+TEST_F(ShopDrawPageArea, WithoutAnAreaEverythingLiesOnIt)
+{
+    ShopDrawPage free;
+    EXPECT_EQ(free.LocatePoint({1e6, 1e6, 0}, 1), 2);
+    EXPECT_EQ(free.LocatePolyline(PointList{{-5, 0, 0}, {5, 0, 0}}, 1, 100), 2);
+    PointList points{{0, 0, 0}, {1, 0, 0}};
+    BulgeList bulges{0, 0};
+    EXPECT_EQ(free.TrimAtBoundary(points, bulges, 0, 100), boundary_trim::kNoCrossing);
+}
+
+TEST_F(ShopDrawPageArea, PointsAndLinesAreLocated)
+{
+    EXPECT_EQ(page.LocatePoint({5000, 2500, 0}, 1), 1);
+    EXPECT_EQ(page.LocatePoint({-5000, 2500, 0}, 1), 0);
+    EXPECT_EQ(page.LocatePoint({0, 2500, 0}, 1), 2);
+    EXPECT_EQ(page.LocatePolyline(PointList{{1000, 1000, 0}, {2000, 1000, 0}}, 1, 100), 2);
+    EXPECT_EQ(page.LocatePolyline(PointList{{9000, 1000, 0}, {12000, 1000, 0}}, 1, 100), 1);
+    EXPECT_EQ(page.LocatePolyline(PointList{{11000, 1000, 0}, {12000, 1000, 0}}, 1, 100), 0);
+    UcArrayTemplate<UcPoint> points{{5000, 100, 0}, {-100, 0, 0}, {20000, 0, 0}, {10005, 0, 0}};
+    page.RemovePointsOutside(points);
+    EXPECT_EQ(points.GetCount(), 2);
+}
+
+TEST_F(ShopDrawPageArea, ABarIsCutAtTheEdgeItCrossesAndRunsOnOnlyAcrossCodeOne)
+{
+    // Across the right edge (code 1): kept from the start to the edge and 300 on.
+    PointList points{{8000, 1000, 0}, {12000, 1000, 0}};
+    BulgeList bulges{0, 0};
+    EXPECT_EQ(page.TrimAtBoundary(points, bulges, 300, 100), 10);
+    EXPECT_NEAR(points[points.GetCount() - 1].x, 10300, 1e-6);
+
+    // Across the left edge (code 2), drawn from outside: kept from the edge on, without the extension.
+    PointList left{{-3000, 1000, 0}, {2000, 1000, 0}};
+    BulgeList leftBulges{0, 0};
+    EXPECT_EQ(page.TrimAtBoundary(left, leftBulges, 300, 100), 1);
+    EXPECT_NEAR(left[0].x, 0, 1e-6);
+    EXPECT_NEAR(left[left.GetCount() - 1].x, 2000, 1e-6);
+
+    // A bar that runs along inside both probes is kept whole.
+    UcCurve inside({5000, -50, 0}, {5000, 50, 0});
+    page.pourArea = nullptr;
+    EXPECT_EQ(page.TrimCurveAtBoundary(inside, 0, 100), boundary_trim::kNoCrossing);
+}
+
+TEST(ShopDrawPage, TheFrameGeometryGrowsOnlyWithAFactorAboveOne)
+{
+    ShopDrawPage page;
+    page.sheet = GetA1SheetGrid(1, 1, 1);
+    page.frameFactor = 2;
+    EXPECT_DOUBLE_EQ(page.GetFrameGeometry(true).sheetWidth, 1682);
+    EXPECT_DOUBLE_EQ(page.GetFrameGeometry(false).sheetWidth, 841);
+    const double cell = page.GetFrameGeometry(true).cellWidth;
+    EXPECT_DOUBLE_EQ(page.GetGrowFactor(100), (cell + 100) / cell);
+    page.AddExtents({5, 5, 0}, {-5, 10, 0}, true);
+    page.AddExtents({20, -3, 0}, {0, 0, 0}, false);
+    EXPECT_EQ(page.extentsMin, (UcPoint{-5, -3, 0}));
+    EXPECT_EQ(page.extentsMax, (UcPoint{20, 10, 0}));
+}
+
+} // namespace
+} // namespace kestrane
