@@ -28,9 +28,6 @@ namespace {
 enum Tab : int { kBarTab = 0, kShearTab = 1, kNoTab = 2 };
 const QStringList kGroundTypes = {u"Auto"_s, u"지내력"_s, u"파일기초"_s};
 
-/// The drawn format that the user scanned last, for the next scan of any footing list.
-int lastScanFormat = 0;
-
 FootingKind FormOfKind(MemberKind kind)
 {
     if (kind == MemberKind::IsolatedFooting)
@@ -295,7 +292,7 @@ bool CSetMbFootDlg::CanOutputSchedule() const
 void CSetMbFootDlg::ScanSchedule()
 {
     if (CanScanSchedule() && GetEditMode() == EditMode::Browse)
-        StartScheduleScan(*this, MemberKind::IsolatedFooting, lastScanFormat);
+        ScanFromGallery(*this, MemberKind::IsolatedFooting, u"기초 일람표"_s);
 }
 
 void CSetMbFootDlg::OutputSchedule()
