@@ -236,6 +236,13 @@ void CSetMbGirderSub2Dlg::SelectItem(int index)
     ShowSelected();
 }
 
+void CSetMbGirderSub2Dlg::RewriteRow(int row)
+{
+    filling_ = true;
+    ShowRow(row);
+    filling_ = false;
+}
+
 void CSetMbGirderSub2Dlg::Changed()
 {
     owner_.TypeChanged(false);
@@ -296,7 +303,7 @@ void CSetMbGirderSub2Dlg::ShowWidthFixing(const SectionBarItem* item, bool oneRo
 void CSetMbGirderSub2Dlg::EnableButtons()
 {
     const bool editing = editable_ && type_;
-    addBar_->setEnabled(editing && !owner_.IsLintelList());
+    addBar_->setEnabled(editing && !type_->IsLintel());
     const std::vector<int> selected = SelectedItems();
     deleteBar_->setEnabled(editing && std::ranges::any_of(selected, [this](int index) {
                                return !type_->bars[index].IsHoop();
@@ -331,7 +338,7 @@ void CSetMbGirderSub2Dlg::RefreshPositions()
 
 void CSetMbGirderSub2Dlg::ShowAddMenu()
 {
-    if (!editable_ || !type_ || owner_.IsLintelList())
+    if (!editable_ || !type_ || type_->IsLintel())
         return;
     const std::vector<int> selected = SelectedItems();
     const bool mergeable = selected.size() == 2 && type_->bars[selected[0]].letter == kTieY &&
@@ -444,9 +451,7 @@ void CSetMbGirderSub2Dlg::ChooseShape()
         item->segments.RemoveAll();
     type_->UpdateStirrupItems(owner_.Settings(), false, !coverChanged);
     if (type_->bars.GetCount() == itemsBefore && !coverChanged) {
-        filling_ = true;
-        ShowRow(RowOfItem(index));
-        filling_ = false;
+        RewriteRow(RowOfItem(index));
         ShowSelected();
     } else {
         Fill();
@@ -483,9 +488,7 @@ void CSetMbGirderSub2Dlg::OnReferenceChosen()
         item->to += chosen - item->from;
         item->from = chosen;
     }
-    filling_ = true;
-    ShowRow(RowOfItem(SelectedItems().front()));
-    filling_ = false;
+    RewriteRow(RowOfItem(SelectedItems().front()));
     Changed();
 }
 
@@ -495,9 +498,7 @@ void CSetMbGirderSub2Dlg::OnPositionChosen()
     if (filling_ || !item || item->IsHoop() || position_->currentIndex() < 0)
         return;
     item->zone = position_->currentIndex();
-    filling_ = true;
-    ShowRow(RowOfItem(SelectedItems().front()));
-    filling_ = false;
+    RewriteRow(RowOfItem(SelectedItems().front()));
     Changed();
 }
 
@@ -561,9 +562,7 @@ void CSetMbGirderSub2Dlg::OnCellEdited(int row, int col)
     const bool changed = n <= item.segments.GetCount() && typed != std::abs(item.GetSegment(n));
     if (changed)
         item.SetSegment(n, typed);
-    filling_ = true;
-    ShowRow(row);
-    filling_ = false;
+    RewriteRow(row);
     if (changed)
         Changed();
 }

@@ -41,6 +41,8 @@ private:
     QLayout* MakeControls();
     void Connect();
     void ShowRow(int row);
+    /// Without taking the shown texts as edits.
+    void RewriteRow(int row);
     void ShowSelected();
     void FillReferenceList(const SectionBarItem* item);
     void ShowWidthFixing(const SectionBarItem* item, bool oneRow);

@@ -1,11 +1,14 @@
+#include "base/messages.h"
 #include "dialogs/member-settings/lists/girder/girder_bar_item_page.h"
 #include "dialogs/member-settings/lists/girder/girder_list_page.h"
 #include "platform/strings.h"
 #include "rebar/shape_codes.h"
 #include "records/typed_buffer.h"
+#include "settings/std_bar_type_table.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "widgets/dialogs/picture_picker.h"
 #include "widgets/grid/grid.h"
 
 #include <QDialog>
@@ -154,6 +157,35 @@ TEST_F(GirderBarItemPageTest, RetypingAWorkedOutLengthKeepsItWorkedOut)
     ASSERT_TRUE(EditGridCell(Items(), 1, 4, QString::number(shown + 10)));
     EXPECT_EQ(Edited().bars[0].GetSegment(2), shown + 10);
     EXPECT_TRUE(IsBold(Items(), 1, 4));
+}
+
+TEST_F(GirderBarItemPageTest, AShapeChosenForATieIsKeptAndRecomputingAsksFirst)
+{
+    OpenForEditing();
+    PressAdd(u" YL 보강근 추가"_s);
+    const int tie = Tab().SelectedItems().front();
+    const UcArrayTemplate<int> allowed = StdBarTypeRow{MemberKind::Girder, kTieY, Edited().kind}.ListAllowedTypes();
+    ASSERT_GE(allowed.GetCount(), 2);
+    const int other = allowed[0] == Edited().bars[tie].shapeCode ? allowed[1] : allowed[0];
+    {
+        ModalScript script({[other](QWidget& picker) {
+            static_cast<CBarTypeDlg&>(picker).chosen = other;
+            static_cast<QDialog&>(picker).accept();
+        }});
+        Click(page, "shapeButton");
+    }
+    EXPECT_EQ(Edited().bars[tie].shapeCode, other);
+    EXPECT_EQ(Tab().SelectedItems(), std::vector<int>{tie});
+
+    const int shown = std::abs(Edited().bars[0].GetSegment(2));
+    ASSERT_TRUE(EditGridCell(Items(), 1, 4, QString::number(shown + 10)));
+    prompts.WillAnswer(Answer::No);
+    Click(page, "recomputeButton");
+    EXPECT_EQ(Edited().bars[0].GetSegment(2), shown + 10);
+    prompts.WillAnswer(Answer::Yes);
+    Click(page, "recomputeButton");
+    EXPECT_EQ(prompts.Texts().value(1), GetMessageText(Message::ResetAllToDefaults));
+    EXPECT_LT(Edited().bars[0].GetSegment(2), 0);
 }
 
 TEST_F(GirderBarItemPageTest, TwoTiesMergeIntoAUBarOnlyInOneZone)
