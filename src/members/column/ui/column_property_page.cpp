@@ -3,14 +3,21 @@
 #include "base/floor_code.h"
 #include "base/messages.h"
 #include "base/mixed_value.h"
+#include "cadlink/cad_link.h"
+#include "core/preview_services.h"
 #include "members/column/rb_column.h"
+#include "members/column/ui/column_elevation_preview.h"
 #include "model/object_edit_state.h"
 #include "rebar/bar_context.h"
 #include "rebar/bar_table.h"
 #include "schedule/column_type.h"
+#include "widgets/application_services.h"
+#include "widgets/canvas/preview.h"
+#include "widgets/controls/button.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/grid/property_grid.h"
+#include "widgets/pictures/stock_pictures.h"
 #include "widgets/windows/message_boxes.h"
 
 namespace kestrane {
@@ -27,6 +34,8 @@ const QColor kLockedBack(0xDC, 0xDC, 0xDC);
 constexpr int kScrollBarRoom = 24;
 constexpr int kShownRows = 24;
 constexpr int kRowHeight = 22;
+constexpr int kPreviewWidth = 320;
+constexpr int kButtonMargin = 2;
 
 const QStringList kNoYes = {u"No"_s, u"Yes"_s};
 
@@ -64,13 +73,53 @@ QStringList FloorKindChoices(bool foundation)
 } // namespace
 
 CRbColumnSub1Dlg::CRbColumnSub1Dlg(QoColumn& column, RbColumn& buffer, QWidget* parent)
-    : OptionPage(parent), column_(column), buffer_(buffer), grid_(Make<KtPropertyGridCtrl>("properties"))
+    : OptionPage(parent), column_(column), buffer_(buffer), grid_(Make<KtPropertyGridCtrl>("properties")),
+      preview_(Make<KtDrawRect>("preview")), previewButton_(Make<KtButtonST>("previewButton"))
 {
     grid_->setMinimumSize(kMarkerWidth + kCaptionWidth + kValueWidth + kScrollBarRoom,
                           kShownRows * kRowHeight);
-    setLayout(Column({Grow(grid_)}));
+    preview_->setMinimumWidth(kPreviewWidth);
+    preview_->canvas.backgroundColour = kCanvasBlack;
+    previewButton_->setParent(preview_);
+    previewButton_->SetupButton(GetStockPicture(StockPicture::Page), KtButtonST::FlatMode::Flat);
+    previewButton_->setToolTip(u"미리보기 메뉴"_s);
+    setLayout(Row({grid_, Grow(preview_)}));
     connect(grid_, &GridView::CellEdited, this, [this](int row, int) { OnCellEdited(row); });
+    connect(grid_, &GridView::SelectionChanged, this,
+            [this](int row, int) { SelectProperty(row >= 0 ? grid_->KeyOfRow(row) : -1); });
+    connect(previewButton_, &QPushButton::clicked, this, &CRbColumnSub1Dlg::OnPreviewButton);
     BuildGrid();
+}
+
+void CRbColumnSub1Dlg::resizeEvent(QResizeEvent* event)
+{
+    OptionPage::resizeEvent(event);
+    const QSize button = previewButton_->sizeHint();
+    previewButton_->move(preview_->width() - button.width() - kButtonMargin, kButtonMargin);
+    RedrawPreview();
+}
+
+void CRbColumnSub1Dlg::RedrawPreview()
+{
+    DrawColumnElevationPreview(preview_->canvas, preview_->rect(), buffer_, selectedProperty_, activeProperties_);
+    preview_->update();
+}
+
+void CRbColumnSub1Dlg::SelectProperty(int property)
+{
+    selectedProperty_ = property < 0 ? -1 : property;
+    RedrawPreview();
+    RefreshCells();
+}
+
+void CRbColumnSub1Dlg::OnPreviewButton()
+{
+    if (GetCadLink().inCadCommand) {
+        DrawPreviewInCad(*preview_);
+        return;
+    }
+    if (ShowPreviewMenu(*preview_) == PreviewMenuChoice::DrawInCad)
+        RunInCadContext(this, [this] { DrawPreviewInCad(*preview_); });
 }
 
 bool CRbColumnSub1Dlg::IsMultiEdit() const
@@ -175,7 +224,9 @@ void CRbColumnSub1Dlg::BuildGrid()
     grid_->RemoveAllItems();
     AddRows();
     grid_->BuildGrid(kMarkerWidth, kCaptionWidth, kValueWidth);
+    selectedProperty_ = -1;
     RefreshSpliceRows();
+    RedrawPreview();
     RefreshCells();
 }
 
@@ -203,11 +254,14 @@ void CRbColumnSub1Dlg::RefreshSpliceRows()
 
 void CRbColumnSub1Dlg::RefreshCells()
 {
+    const bool multi = IsMultiEdit();
     for (const PropertyItem& item : grid_->Items()) {
-        if (item.key == PropertyItem::kGroupKey)
+        if (item.key == PropertyItem::kGroupKey || (item.choices && item.key == selectedProperty_))
             continue;
-        grid_->SetCellEditable(item.row, KtPropertyGridCtrl::kValueColumn, true, kLockedBack);
-        grid_->SetItemText(item.row, KtPropertyGridCtrl::kValueColumn, buffer_.GetPropertyText(item.key));
+        const bool active = multi || std::ranges::find(activeProperties_, item.key) != activeProperties_.end();
+        grid_->SetCellEditable(item.row, KtPropertyGridCtrl::kValueColumn, active, kLockedBack);
+        grid_->SetItemText(item.row, KtPropertyGridCtrl::kValueColumn,
+                           active ? buffer_.GetPropertyText(item.key) : QString());
     }
 }
 
@@ -227,6 +281,7 @@ void CRbColumnSub1Dlg::EditProperty(int property, const QString& text)
         buffer_.UpdateHoopCounts();
     if (property == static_cast<int>(ColumnProperty::SpliceCode))
         RefreshSpliceRows();
+    RedrawPreview();
     RefreshCells();
     SetModified();
 }
@@ -235,6 +290,7 @@ bool CRbColumnSub1Dlg::ConfirmFloorKind(int previous)
 {
     if (!AskYesNo(this, std::nullopt, GetMessageText(Message::AskChangeFloorType))) {
         buffer_.SetFloorKind(previous);
+        RedrawPreview();
         RefreshCells();
         return false;
     }

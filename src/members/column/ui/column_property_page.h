@@ -8,6 +8,8 @@
 
 namespace kestrane {
 
+class KtButtonST;
+class KtDrawRect;
 class KtPropertyGridCtrl;
 class QoColumn;
 class RbColumn;
@@ -22,6 +24,12 @@ public:
     bool Apply() override;
 
     KtPropertyGridCtrl* Grid() const { return grid_; }
+    KtDrawRect* Preview() const { return preview_; }
+    /// The properties that the loaded column has; only their cells can be edited.
+    const std::vector<int>& ActiveProperties() const { return activeProperties_; }
+    int SelectedProperty() const { return selectedProperty_; }
+    /// As a click on a row, -1 for none.
+    void SelectProperty(int property);
     /// Hands the text of a cell to the buffer as the grid would after an edit.
     void EditProperty(int property, const QString& text);
 
@@ -33,10 +41,21 @@ private:
     void OnCellEdited(int row);
     bool ConfirmFloorKind(int previous);
     bool IsMultiEdit() const;
+    void RedrawPreview();
+    void OnPreviewButton();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
 
     QoColumn& column_;
     RbColumn& buffer_;
     KtPropertyGridCtrl* grid_;
+    KtDrawRect* preview_;
+    KtButtonST* previewButton_;
+    int selectedProperty_ = -1;
+    std::vector<int> activeProperties_;
 };
 
 } // namespace kestrane

@@ -1,6 +1,9 @@
 #include "members/column/column_fixture.h"
 #include "members/column/rb_column.h"
+#include "members/column/ui/column_elevation_preview.h"
 #include "members/column/ui/column_property_page.h"
+#include "records/canvas/canvas.h"
+#include "widgets/canvas/preview.h"
 #include "schedule/column_type.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
@@ -38,6 +41,22 @@ struct ColumnPropertyPage : testing::Test {
         for (const PropertyItem& item : grid.Items())
             captions << item.caption;
         return captions;
+    }
+
+    static std::vector<const CanvasDimension*> DimensionsIn(const KtDrawLib& canvas, int colour)
+    {
+        std::vector<const CanvasDimension*> found;
+        for (const CanvasDimension& dimension : canvas.figures.dimensions) {
+            if (dimension.colour == colour)
+                found.push_back(&dimension);
+        }
+        return found;
+    }
+
+    static bool IsActive(const CRbColumnSub1Dlg& page, ColumnProperty property)
+    {
+        return std::ranges::find(page.ActiveProperties(), static_cast<int>(property)) !=
+               page.ActiveProperties().end();
     }
 };
 
@@ -88,6 +107,84 @@ TEST_F(ColumnPropertyPage, AFloorTypeChangeIsAskedAndCanBeTakenBack)
     EXPECT_TRUE(Captions(*page.Grid()).contains(u"최상층"_s));
     for (const ColumnBarLink& link : column.mainLinks)
         EXPECT_EQ(link.topEnd, -column.topClearance);
+}
+
+TEST_F(ColumnPropertyPage, TheSelectedRowsDimensionAloneStandsOutInThePreview)
+{
+    SetUpOn(1);
+    CRbColumnSub1Dlg page(member, column);
+    page.resize(760, 560);
+    Show(page);
+    const KtDrawLib& canvas = page.Preview()->canvas;
+    EXPECT_TRUE(DimensionsIn(canvas, kCanvasMagenta).empty());
+    ASSERT_FALSE(DimensionsIn(canvas, kCanvasWhite).empty());
+
+    page.SelectProperty(static_cast<int>(ColumnProperty::StoreyHeight));
+    CheckLooks(page, u"column_properties_storey"_s);
+    const std::vector<const CanvasDimension*> selected = DimensionsIn(canvas, kCanvasMagenta);
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_DOUBLE_EQ(selected[0]->second.y - selected[0]->first.y, column.storeyHeight);
+    EXPECT_EQ(column.marginRatio, 0.25) << "the preview draws with the narrow margins";
+    for (const ColumnProperty p : {ColumnProperty::StoreyHeight, ColumnProperty::SlabThickness,
+                                   ColumnProperty::BeamDepth, ColumnProperty::UpperSpliceLength,
+                                   ColumnProperty::FloorKind, ColumnProperty::SpliceCode})
+        EXPECT_TRUE(IsActive(page, p)) << static_cast<int>(p);
+    EXPECT_FALSE(IsActive(page, ColumnProperty::TopTieMethod)) << "only a top storey ties its top";
+    const int tie = page.Grid()->RowOfKey(static_cast<int>(ColumnProperty::DowelDevLength1));
+    ASSERT_GE(tie, 0);
+    EXPECT_TRUE(page.Grid()->GetItemText(tie, KtPropertyGridCtrl::kValueColumn).isEmpty())
+        << "a column without anchored bars has no use for ldb1";
+}
+
+TEST_F(ColumnPropertyPage, ASeismicColumnIsNoExteriorColumn)
+{
+    SetUpOn(1);
+    column.seismic = 1;
+    column.exteriorColumn = 1;
+    CRbColumnSub1Dlg page(member, column);
+    Show(page);
+    EXPECT_EQ(column.exteriorColumn, 0);
+    EXPECT_FALSE(IsActive(page, ColumnProperty::ExteriorColumn));
+    EXPECT_TRUE(IsActive(page, ColumnProperty::EndZone));
+    EXPECT_TRUE(IsActive(page, ColumnProperty::CrossingHoopType));
+}
+
+TEST_F(ColumnPropertyPage, ADowelFloorDimensionsTheFootingAndItsDowels)
+{
+    SetUpOn(kFoundationFloor);
+    column.footingDepth = 800;
+    column.bottomCover = 100;
+    CRbColumnSub1Dlg page(member, column);
+    page.resize(760, 560);
+    Show(page);
+    page.SelectProperty(static_cast<int>(ColumnProperty::FootingDepth));
+    CheckLooks(page, u"column_properties_dowel_preview"_s);
+    std::vector<int> active = page.ActiveProperties();
+    std::ranges::sort(active);
+    EXPECT_EQ(active, (std::vector<int>{0, 4, 6, 8, 10, 22, 26, 27, 29, 30, 31, 32, 33}));
+    EXPECT_EQ(DimensionsIn(page.Preview()->canvas, kCanvasMagenta).size(), 1u);
+}
+
+TEST_F(ColumnPropertyPage, ASlabAsDeepAsTheGirderStillLetsTheBeamDepthBeSet)
+{
+    SetUpOn(1);
+    column.slabThickness = column.beamDepth = 200;
+    KtDrawLib canvas;
+    std::vector<int> active;
+    DrawColumnElevationPreview(canvas, {0, 0, 400, 600}, column, -1, active);
+    EXPECT_NE(std::ranges::find(active, static_cast<int>(ColumnProperty::BeamDepth)), active.end());
+}
+
+TEST_F(ColumnPropertyPage, ABufferOfSeveralShowsOnlyMultiEdit)
+{
+    RbColumn buffer;
+    KtDrawLib canvas;
+    std::vector<int> active{1, 2};
+    DrawColumnElevationPreview(canvas, {0, 0, 400, 600}, buffer, -1, active);
+    EXPECT_EQ(active, (std::vector<int>{1, 2}));
+    ASSERT_EQ(canvas.figures.texts.size(), 1u);
+    EXPECT_EQ(canvas.figures.texts[0].text, u"MULTI-EDIT"_s);
+    EXPECT_TRUE(canvas.figures.lines.empty());
 }
 
 } // namespace
