@@ -156,6 +156,13 @@ ScanReport ScheduleScanSession::ScanTable(const UcGridTable& table, bool cellsOn
     }
 }
 
+ScanReport ScheduleScanSession::ScanBoxes(WallBoxDrawing& drawing, int colour)
+{
+    if (kind_ != MemberKind::Wall)
+        return {};
+    return ScanWallBoxes(drawing, colour, ScanContext{.settings = scratch_->settings}, ScratchLists().walls);
+}
+
 int ScheduleScanSession::GetScannedCount() const
 {
     const MemberSchedules& lists = ScratchLists();

@@ -18,6 +18,8 @@ enum class DuplicatePolicy { KeepExisting = 0, Overwrite = 1 };
 
 /// The column page's mode that scans nothing and only picks a type.
 inline constexpr int kNoScanMode = -1;
+/// The wall page's mode that reads walls from small tables drawn in boxes.
+inline constexpr int kWallBoxes = 3;
 /// The wall page's mode that opens the wizard on an empty list, to be filled by hand.
 inline constexpr int kWallsByHand = 4;
 
@@ -45,6 +47,9 @@ public:
     /// Appends the types of the table to the scratch list of the kind. `cellsOnly` reads only the marks,
     /// floors and cells of girders.
     ScanReport ScanTable(const UcGridTable& table, bool cellsOnly = false);
+    /// Appends the walls read from boxes in the drawing; `colour` chooses how the boxes are found, as
+    /// `ScanWallBoxes` says. Nothing for another kind.
+    ScanReport ScanBoxes(WallBoxDrawing& drawing, int colour);
     /// The scratch list of the kind, in the order read.
     int GetScannedCount() const;
     const MbType* GetScanned(int index) const;

@@ -1,5 +1,7 @@
 #include "dialogs/schedule-scan/schedule_scan_wizard.h"
 
+#include "dialogs/schedule-scan/cad_wall_box_drawing.h"
+
 #include "base/messages.h"
 #include "base/names.h"
 #include "cadlink/cad_link.h"
@@ -57,13 +59,23 @@ PointList RegionOutline(const Extents& region, bool withDiagonal)
     return points;
 }
 
-/// A wide region is shown with room beside it, a flat one with room above and below.
-Extents ViewOf(const Extents& region, MemberKind kind)
+bool ReadsWallBoxes(const ScheduleScanSession& session)
 {
+    return session.Kind() == MemberKind::Wall && session.Mode() == kWallBoxes;
+}
+
+/// A wide region is shown with room beside it, a flat one with room above and below; a wall's box with the
+/// walls beside it in the plan.
+Extents ViewOf(const Extents& region, const ScheduleScanSession& session)
+{
+    const MemberKind kind = session.Kind();
     Extents view = region;
     const double w = region.Width();
     const double h = region.Height();
-    if ((kind == MemberKind::IsolatedFooting || kind == MemberKind::Slab) && w > 2.5 * h) {
+    if (ReadsWallBoxes(session)) {
+        view.min.x -= 3 * h;
+        view.max.x += 3 * h;
+    } else if ((kind == MemberKind::IsolatedFooting || kind == MemberKind::Slab) && w > 2.5 * h) {
         view.min.x -= 3 * h;
         view.max.x += 2.5 * h;
     } else if (h < w) {
@@ -269,8 +281,8 @@ void CSetMbListScanDlg::ShowCurrentType(int index)
         if (const std::optional<Extents> region = session_->GetRegion(index)) {
             highlight_ = DrawPolyline(link_, RegionOutline(*region, false), true, kRegionColour, kRegionWidth,
                                       kTemporaryLayer);
-            const Extents view = ViewOf(*region, session_->Kind());
-            ZoomWindow(link_, view.min, view.max);
+            const Extents view = ViewOf(*region, *session_);
+            ZoomWindow(link_, view.min, view.max, ReadsWallBoxes(*session_) ? ZoomMode::OnlyToShow : ZoomMode::Now);
         }
     }
     if (page_)
@@ -331,27 +343,41 @@ void CloseMbListScan()
         OpenWizard()->close();
 }
 
-CSetMbListScanDlg* OpenMbListScan(const ScanStart& start, UcCadLink& link, QWidget* parent)
+namespace {
+
+/// Reads what the mode asks of the drawing into the session's scratch list; the last warning of the scans.
+QString ReadDrawnSchedules(ScheduleScanSession& session, const ScanStart& start, UcCadLink& link)
 {
-    if (!start.target)
-        return nullptr;
-    auto session = std::make_unique<ScheduleScanSession>(start.kind, start.mode, *start.target);
-    const bool readsTables = start.mode != kNoScanMode && !(start.kind == MemberKind::Wall && start.mode == kWallsByHand);
+    if (start.kind == MemberKind::Wall && start.mode == kWallBoxes) {
+        CadWallBoxDrawing drawing(link);
+        return session.ScanBoxes(drawing, start.scanOption).warning;
+    }
     // The wall schedule of column groups is read table by table until the user picks no more.
     const bool repeated = start.kind == MemberKind::Wall && start.mode == static_cast<int>(WallScanFormat::ColumnGroups);
     QString warning;
-    while (readsTables) {
+    for (;;) {
         UcGridTable table;
         if (!RecognizeTable(link) || !ReadRecognizedTable(link, table))
             break;
-        const ScanReport report = session->ScanTable(table);
+        const ScanReport report = session.ScanTable(table);
         if (!report.warning.isEmpty())
             warning = report.warning;
         if (!repeated)
             break;
     }
-    const bool found = session->GetScannedCount() > 0 || !readsTables;
-    if (!found) {
+    return warning;
+}
+
+} // namespace
+
+CSetMbListScanDlg* OpenMbListScan(const ScanStart& start, UcCadLink& link, QWidget* parent)
+{
+    if (!start.target)
+        return nullptr;
+    auto session = std::make_unique<ScheduleScanSession>(start.kind, start.mode, *start.target);
+    const bool readsDrawing = start.mode != kNoScanMode && !(start.kind == MemberKind::Wall && start.mode == kWallsByHand);
+    const QString warning = readsDrawing ? ReadDrawnSchedules(*session, start, link) : QString();
+    if (readsDrawing && session->GetScannedCount() == 0) {
         if (!warning.isEmpty())
             ShowMessageBoxAt(parent, kProgramCaption, warning, MessageIcon::Warning);
         return nullptr;

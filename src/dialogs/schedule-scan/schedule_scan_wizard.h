@@ -22,6 +22,9 @@ struct ScanStart {
     MemberKind kind = MemberKind::None;
     int mode = 0;
     BuildingObject* target = nullptr;
+    /// The option of the command that opened the page; the wall scan of boxes takes it for the colour of
+    /// their lines (above 0 boxes found in a selection, below 0 boxes picked one by one).
+    int scanOption = 0;
     /// Told after each transfer, to show the building's list anew.
     std::function<void()> refreshOwner = {};
     /// Told when the wizard closes, to show the window that opened it again.

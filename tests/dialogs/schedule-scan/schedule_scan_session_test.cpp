@@ -5,6 +5,7 @@
 
 #include "base/messages.h"
 #include "cadlink/cad_link.h"
+#include "records/link_modes.h"
 #include "model/building_object.h"
 #include "platform/strings.h"
 #include "schedule/member_schedules.h"
@@ -38,6 +39,46 @@ MbColumnType Column(const QString& mark, int first, int last, int size)
 SourceCell CellAt(double left, double top, double right, double bottom)
 {
     return {.range = {}, .bounds = {{left, top, 0}, {right, bottom, 0}}};
+}
+
+constexpr double kBoxRow = 400;
+constexpr double kBoxColumn = 1000;
+constexpr int kBoxLineColour = 1;
+
+/// A wall's box at `left`: vertical bars under "V" and horizontal bars under "H", each with a floor and a
+/// bar column, its lines in one colour.
+void DrawWallBox(test::TestCad& cad, double left, const QString& verticalBars)
+{
+    const auto line = [&](double x1, double y1, double x2, double y2) {
+        cad.Db().Append({drafter::Line{{left + x1, y1, 0}, {left + x2, y2, 0}}, {.color = kBoxLineColour}});
+    };
+    for (int row = 0; row <= 4; ++row) {
+        // The labels span two rows each.
+        line(row == 1 || row == 3 ? kBoxColumn : 0, -row * kBoxRow, 3 * kBoxColumn, -row * kBoxRow);
+    }
+    for (int column = 0; column <= 3; ++column)
+        line(column * kBoxColumn, 0, column * kBoxColumn, -4 * kBoxRow);
+    const auto text = [&](int row, int column, const QString& value) {
+        cad.Add(drafter::Text{.text = value,
+                              .position = {left + column * kBoxColumn + 100, -(row + 1) * kBoxRow + 100, 0},
+                              .height = 100});
+    };
+    text(0, 0, u"V"_s);
+    text(0, 1, u"1~2"_s);
+    text(0, 2, verticalBars);
+    text(1, 1, u"3"_s);
+    text(1, 2, u"HD10@200"_s);
+    text(2, 0, u"H"_s);
+    text(2, 1, u"1~3"_s);
+    text(2, 2, u"HD10@300"_s);
+}
+
+int CountOnLayer(test::TestCad& cad, const QString& layer)
+{
+    int count = 0;
+    for (const drafter::ObjectId id : cad.Db().Entities())
+        count += cad.Db().Find(id)->properties.layer == layer;
+    return count;
 }
 
 class ScheduleScanSessionTest : public testing::Test {
@@ -189,6 +230,40 @@ TEST_F(ScheduleScanSessionTest, ASelectionThatIsNoTableChangesNothingAndSaysSo)
     EXPECT_EQ(wizard, nullptr);
     EXPECT_EQ(target.girders.GetCount(), before);
     EXPECT_FALSE(prompts.Texts().isEmpty());
+}
+
+TEST_F(ScheduleScanSessionTest, WallBoxesPickedInTheDrawingOpenTheWizardWithTheirWalls)
+{
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "ended with Escape" : "ended with Enter");
+        test::TestCad cad;
+        DrawWallBox(cad, 0, u"HD13@200"_s);
+        DrawWallBox(cad, 5000, u"HD16@150"_s);
+        const double right = 3 * kBoxColumn;
+        const double bottom = -4 * kBoxRow;
+        cad.user.Click({0, 0}).Click({right, bottom}).Click({5000, 0}).Click({5000 + right, bottom});
+        escape ? cad.user.Escape() : cad.user.Enter();
+        CSetMbListScanDlg* wizard = cad.FromCommand([&] {
+            return OpenMbListScan({.kind = MemberKind::Wall, .mode = kWallBoxes, .target = &building,
+                                   .scanOption = -kBoxLineColour},
+                                  cad.link);
+        });
+        ASSERT_NE(wizard, nullptr);
+        const MbWallList& walls = GetSchedules(wizard->Session().Scratch().settings).walls;
+        ASSERT_EQ(walls.GetCount(), 2);
+        const MbWallRebar* first = walls[0].FindRebarForFloor(1, false);
+        const MbWallRebar* second = walls[1].FindRebarForFloor(2, false);
+        ASSERT_TRUE(first && second);
+        EXPECT_EQ(std::pair(first->vertInnerDia, first->vertInnerSpacing), std::pair(13, 200));
+        EXPECT_EQ(std::pair(second->vertInnerDia, second->vertInnerSpacing), std::pair(16, 150));
+        // Each wall is found again by the box it was read from.
+        const std::optional<Extents> region = wizard->Session().GetRegion(1);
+        ASSERT_TRUE(region);
+        EXPECT_EQ(std::pair(region->min.x, region->max.x), std::pair(5000.0, 5000 + right));
+        // The outlines of the boxes read are erased when the picking ends, and stay after Escape.
+        EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), escape ? 2 : 0);
+        wizard->close();
+    }
 }
 
 TEST_F(ScheduleScanSessionTest, TheWizardShowsTheScannedTypesOnTheListPage)
