@@ -18,6 +18,7 @@
 #include "records/link_modes.h"
 #include "widgets/application_services.h"
 #include "widgets/windows/message_boxes.h"
+#include "widgets/windows/window_tools.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -28,6 +29,13 @@
 
 namespace kestrane {
 namespace {
+
+// How much the compare mode widens the wizard, in pixels.
+constexpr int kWallCompareWidening = 90;
+constexpr int kCompareWidening = 10;
+constexpr int kCompareHeightening = 40;
+/// Where the wizard stands beside the drawing's window outside the compare mode.
+constexpr int kBesideOwner = 4;
 
 /// The wall page is shown for a list of its own, in one of its scan modes.
 constexpr int kListPageOfKind = 0;
@@ -141,9 +149,11 @@ void CSetMbListScanDlg::BuildLayout()
     previous_ = button("previous", u"<< 이전"_s);
     next_ = button("next", u"다음 >>"_s);
     leaveCompare_ = button("leaveCompare", u"종료 (&X)"_s);
+    applyEdit_ = button("applyEdit", u"적용 (&A)"_s);
+    cancelEdit_ = button("cancelEdit", u"취소 (&C)"_s);
     close_ = button("close", u"종료 (&X)"_s);
     continue_->hide();
-    for (QPushButton* compareButton : {previous_, next_, leaveCompare_})
+    for (QPushButton* compareButton : {previous_, next_, applyEdit_, leaveCompare_, cancelEdit_})
         compareButton->hide();
     areas_->setEnabled(HasAreas(*session_));
     if (session_->IsNoScanMode())
@@ -151,7 +161,9 @@ void CSetMbListScanDlg::BuildLayout()
             hidden->hide();
 
     auto* top = new QHBoxLayout;
-    for (QWidget* widget : std::initializer_list<QWidget*>{areas_, compare_, previous_, next_, leaveCompare_})
+    // "취소" stands where "종료" of the compare mode stands, while a type is edited.
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{areas_, compare_, previous_, next_, applyEdit_, leaveCompare_, cancelEdit_})
         top->addWidget(widget);
     top->addStretch();
     auto* bottom = new QHBoxLayout;
@@ -175,6 +187,8 @@ void CSetMbListScanDlg::BuildLayout()
     connect(next_, &QPushButton::clicked, this, [this] { RunInCadContext(this, [this] { ShowCurrentType(current_ + 1); }); });
     connect(leaveCompare_, &QPushButton::clicked, this,
             [this] { RunInCadContext(this, [this] { LeaveCompareMode(); }); });
+    connect(applyEdit_, &QPushButton::clicked, this, &CSetMbListScanDlg::ApplyTypeEdit);
+    connect(cancelEdit_, &QPushButton::clicked, this, &CSetMbListScanDlg::CancelTypeEdit);
     connect(close_, &QPushButton::clicked, this, &CSetMbListScanDlg::reject);
 }
 
@@ -191,6 +205,11 @@ void CSetMbListScanDlg::EmbedPage()
     }
     page_->setParent(this);
     page_->wizardMode = true;
+    connect(page_, &OptionPage::ButtonsRequested, this, &CSetMbListScanDlg::OnPageButtons);
+    connect(page_, &MemberListPage::TypePicked, this, [this](int index) {
+        if (comparing_ && index != current_ && index < session_->GetScannedCount())
+            RunInCadContext(this, [this, index] { ShowCurrentType(index); });
+    });
     page_->Load(&session_->Scratch(), 0);
     page_->Shown(0);
     static_cast<QVBoxLayout*>(layout())->insertWidget(1, page_, 1);
@@ -221,10 +240,31 @@ void CSetMbListScanDlg::TransferToDB()
     continue_->show();
 }
 
+void CSetMbListScanDlg::StorePageEdits()
+{
+    if (!page_)
+        return;
+    page_->EditExternally(MemberListPage::kCommitEdit);
+    page_->Apply();
+    page_->Load(&session_->Scratch(), 0);
+}
+
+std::optional<int> CSetMbListScanDlg::IndexOfRegion(const std::optional<Extents>& region) const
+{
+    if (!region)
+        return std::nullopt;
+    for (int index = 0; index < session_->GetScannedCount(); ++index) {
+        const std::optional<Extents> other = session_->GetRegion(index);
+        if (other && other->min == region->min && other->max == region->max)
+            return index;
+    }
+    return std::nullopt;
+}
+
 bool CSetMbListScanDlg::SendTypes()
 {
-    if (page_)
-        page_->EditExternally(MemberListPage::kCommitEdit);
+    // What was corrected on the page is what goes into the building.
+    StorePageEdits();
     const TransferResult result = session_->Transfer(DuplicatePolicy(policy_->currentIndex()));
     if (!result.message.isEmpty())
         ShowWarning(this, kProgramCaption, result.message);
@@ -264,11 +304,10 @@ void CSetMbListScanDlg::EnterCompareMode()
     if (comparing_)
         return;
     comparing_ = true;
-    for (QPushButton* compareButton : {previous_, next_, leaveCompare_})
-        compareButton->show();
     for (QPushButton* normal : {transfer_, close_, continue_})
         normal->setEnabled(false);
     ShowCurrentType(0);
+    SetCompareLayout(true);
 }
 
 void CSetMbListScanDlg::ShowCurrentType(int index)
@@ -298,10 +337,59 @@ void CSetMbListScanDlg::LeaveCompareMode()
     if (page_)
         page_->CancelEdit();
     comparing_ = false;
-    for (QPushButton* compareButton : {previous_, next_, leaveCompare_})
-        compareButton->hide();
+    SetCompareLayout(false);
     for (QPushButton* normal : {transfer_, close_, continue_})
         normal->setEnabled(true);
+}
+
+void CSetMbListScanDlg::ApplyTypeEdit()
+{
+    // The list is written back in the order of marks, where the edited type may have moved.
+    const std::optional<Extents> shown = session_->GetRegion(current_);
+    StorePageEdits();
+    current_ = IndexOfRegion(shown).value_or(current_);
+    if (page_)
+        page_->EditExternally(current_);
+    OnPageButtons(false, false);
+}
+
+void CSetMbListScanDlg::CancelTypeEdit()
+{
+    // Opening the type again drops what was typed.
+    if (page_)
+        page_->EditExternally(current_);
+    OnPageButtons(false, false);
+}
+
+void CSetMbListScanDlg::OnPageButtons(bool enable, bool editing)
+{
+    if (!comparing_) {
+        for (QWidget* normal : std::initializer_list<QWidget*>{transfer_, close_, continue_, policy_})
+            normal->setEnabled(enable);
+        return;
+    }
+    previous_->setEnabled(!editing && current_ > 0);
+    next_->setEnabled(!editing && current_ + 1 < session_->GetScannedCount());
+    applyEdit_->setEnabled(editing);
+    cancelEdit_->setEnabled(editing);
+    leaveCompare_->setVisible(!editing);
+    cancelEdit_->setVisible(editing);
+}
+
+void CSetMbListScanDlg::SetCompareLayout(bool on)
+{
+    // Walls edit their entries in a taller grid; the other pages show their type's section beside it.
+    const QSize growth = session_->Kind() == MemberKind::Wall ? QSize(kWallCompareWidening, kCompareHeightening)
+                                                               : QSize(kCompareWidening, kCompareHeightening);
+    for (QPushButton* compareButton : {previous_, next_, applyEdit_, leaveCompare_})
+        compareButton->setVisible(on);
+    cancelEdit_->hide();
+    resize(on ? size() + growth : size() - growth);
+    const QRect owner = GetOwnerRect(*this);
+    if (on)
+        CentreWindow(owner, *this);
+    else
+        PlaceWindowBeside(owner, *this, kBesideOwner);
 }
 
 void CSetMbListScanDlg::UpdateCompareButtons()

@@ -58,6 +58,11 @@ public:
     void EnterCompareMode();
     void ShowCurrentType(int index);
     void LeaveCompareMode();
+    /// Compare mode: keeps the page's edit of the type shown, or gives it up.
+    void ApplyTypeEdit();
+    void CancelTypeEdit();
+    /// The page's edit began or ended: `enable` outside the compare mode, `editing` in it.
+    void OnPageButtons(bool enable, bool editing);
 
     /// Also when the window is closed: with types left, asks whether to send them first, and stays open
     /// when they could not be sent.
@@ -67,9 +72,16 @@ public:
 private:
     /// Sends the scanned types with the chosen policy; false when the transfer was refused.
     bool SendTypes();
+    /// The page edits a copy of the scratch list: its pending edit and its list are written back, and the
+    /// page shows the list as written.
+    void StorePageEdits();
+    /// Of the scanned type read from that region.
+    std::optional<int> IndexOfRegion(const std::optional<Extents>& region) const;
     void BuildLayout();
     void EmbedPage();
     void UpdateCompareButtons();
+    /// Wider for the compare mode, and centred on the drawing's window; back beside it after.
+    void SetCompareLayout(bool on);
     void EraseHighlight();
     QString KindTitle() const;
 
@@ -90,6 +102,8 @@ private:
     QPushButton* previous_;
     QPushButton* next_;
     QPushButton* leaveCompare_;
+    QPushButton* applyEdit_;
+    QPushButton* cancelEdit_;
     QPushButton* close_;
 };
 

@@ -13,7 +13,9 @@
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 
+#include <QLineEdit>
 #include <QProcessEnvironment>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -264,6 +266,107 @@ TEST_F(ScheduleScanSessionTest, WallBoxesPickedInTheDrawingOpenTheWizardWithThei
         EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), escape ? 2 : 0);
         wizard->close();
     }
+}
+
+TEST_F(ScheduleScanSessionTest, WallBoxesAreFoundAmongTheLinesOfTheirColourInASelection)
+{
+    test::TestCad cad;
+    DrawWallBox(cad, 0, u"HD13@200"_s);
+    DrawWallBox(cad, 5000, u"HD16@150"_s);
+    cad.user.Click({-100, 100}).Click({9000, -2000}).Enter();
+    CSetMbListScanDlg* wizard = cad.FromCommand([&] {
+        return OpenMbListScan({.kind = MemberKind::Wall, .mode = kWallBoxes, .target = &building,
+                               .scanOption = kBoxLineColour},
+                              cad.link);
+    });
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_EQ(wizard->Session().GetScannedCount(), 2);
+    wizard->close();
+}
+
+TEST_F(ScheduleScanSessionTest, TheCompareModeStepsThroughTheTypesAndAppliesOrDropsTheirEdits)
+{
+    test::TestCad cad;
+    auto session = std::make_unique<ScheduleScanSession>(MemberKind::Girder, 0, building);
+    for (const auto& [mark, cell] : {std::pair{u"G1"_s, CellAt(0, 100, 1000, 0)}, {u"G2"_s, CellAt(1000, 100, 2000, 0)}}) {
+        MbGirderType type;
+        type.Reset(mark, 1);
+        type.sourceCells.Add(cell);
+        GetSchedules(session->Scratch().settings).girders.AddCopy(type);
+    }
+    CSetMbListScanDlg wizard(std::move(session), cad.link, {.kind = MemberKind::Girder, .target = &building});
+    wizard.resize(1000, 700);
+    wizard.show();
+    const QSize normal = wizard.size();
+    const auto button = [&](const char* name) { return wizard.findChild<QPushButton*>(QString::fromLatin1(name)); };
+    const auto states = [&] {
+        return std::tuple(button("previous")->isEnabled(), button("next")->isEnabled(),
+                          button("applyEdit")->isEnabled(), button("leaveCompare")->isVisible(),
+                          button("cancelEdit")->isVisible());
+    };
+    const MbGirderList& scanned = GetSchedules(wizard.Session().Scratch().settings).girders;
+
+    cad.InCommand([&] { wizard.EnterCompareMode(); });
+    EXPECT_TRUE(wizard.IsComparing());
+    EXPECT_GT(wizard.width(), normal.width());
+    EXPECT_FALSE(button("transfer")->isEnabled());
+    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 1);
+    // The first type is open on the page: nothing before it, and no edit yet to apply.
+    EXPECT_EQ(states(), std::tuple(false, true, false, true, false));
+
+    // Typing into the page holds the steps until the edit is applied or dropped.
+    if (const QString folder = QProcessEnvironment::systemEnvironment().value(u"KESTRANE_SCREENSHOTS"_s);
+        !folder.isEmpty())
+        wizard.grab().save(folder + u"/schedule-scan-wizard-compare.png"_s);
+    QLineEdit* mark = wizard.Page()->findChildren<QLineEdit*>().value(0);
+    ASSERT_NE(mark, nullptr);
+    const auto type = [&](const QString& typed) {
+        mark->setText(typed);
+        emit mark->editingFinished();
+        EXPECT_EQ(states(), std::tuple(false, false, true, false, true));
+    };
+    type(u"G7"_s);
+    button("cancelEdit")->click();
+    EXPECT_EQ(states(), std::tuple(false, true, false, true, false));
+    EXPECT_EQ(scanned[0].mark, u"G1"_s);
+    // An applied edit is in the scratch list, which keeps the order of marks: G9 now follows G2, and the
+    // wizard follows it there.
+    type(u"G9"_s);
+    button("applyEdit")->click();
+    EXPECT_EQ(states(), std::tuple(true, false, false, true, false));
+    EXPECT_EQ(wizard.CurrentIndex(), 1);
+    EXPECT_EQ(QStringList({scanned[0].mark, scanned[1].mark}), QStringList({u"G2"_s, u"G9"_s}));
+
+    cad.InCommand([&] { wizard.ShowCurrentType(0); });
+    EXPECT_EQ(wizard.CurrentIndex(), 0);
+    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 1);
+    EXPECT_EQ(std::pair(button("previous")->isEnabled(), button("next")->isEnabled()), std::pair(false, true));
+
+    cad.InCommand([&] { wizard.LeaveCompareMode(); });
+    EXPECT_FALSE(wizard.IsComparing());
+    EXPECT_EQ(wizard.size(), normal);
+    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_FALSE(button("applyEdit")->isVisible());
+    EXPECT_TRUE(button("transfer")->isEnabled());
+}
+
+TEST_F(ScheduleScanSessionTest, ATypeCorrectedOnThePageIsSentAsCorrected)
+{
+    UcCadLink link;
+    auto session = std::make_unique<ScheduleScanSession>(MemberKind::Girder, 0, building);
+    MbGirderType type;
+    type.Reset(u"G1"_s, 1);
+    GetSchedules(session->Scratch().settings).girders.AddCopy(type);
+    CSetMbListScanDlg wizard(std::move(session), link, {.kind = MemberKind::Girder, .target = &building});
+    wizard.show();
+    wizard.Page()->EditExternally(0);
+    QLineEdit* mark = wizard.Page()->findChildren<QLineEdit*>().value(0);
+    ASSERT_NE(mark, nullptr);
+    mark->setText(u"G5"_s);
+    emit mark->editingFinished();
+    wizard.TransferToDB();
+    EXPECT_NE(target.girders.FindMark(u"G5"), nullptr);
+    EXPECT_EQ(target.girders.FindMark(u"G1"), nullptr);
 }
 
 TEST_F(ScheduleScanSessionTest, TheWizardShowsTheScannedTypesOnTheListPage)

@@ -220,8 +220,11 @@ void MemberListPage::ConnectCommands()
     connect(scan_, &QPushButton::clicked, this, [this] { ScanSchedule(); });
     connect(output_, &QPushButton::clicked, this, [this] { OutputSchedule(); });
     connect(grid_, &GridView::SelectionChanged, this, [this](int, int) {
-        if (editMode_ == EditMode::Browse)
-            ShowRow();
+        if (editMode_ != EditMode::Browse)
+            return;
+        ShowRow();
+        if (const std::optional<int> index = SelectedIndex(); wizardMode && index)
+            emit TypePicked(*index);
     });
     connect(grid_, &GridView::DeletePressed, this, [this](int, int) { DeleteSelected(); });
     connect(grid_, &GridView::CellDoubleClicked, this, [this](int row, int) {

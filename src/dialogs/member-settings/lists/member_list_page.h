@@ -102,6 +102,10 @@ public:
     void FindMark();
     void CopyFromBuilding();
 
+signals:
+    /// In the wizard: the user picked the type at `index` in the grid.
+    void TypePicked(int index);
+
 protected:
     // The list.
     virtual int TypeCount() const = 0;
