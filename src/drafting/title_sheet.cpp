@@ -57,10 +57,11 @@ double GetTextLineHeight(const UcEnt& ent)
 /// The first line replaces the text; each further one is a copy of the line above, lower by its height.
 void WriteLines(UcEntList& ents, int index, const QStringList& lines)
 {
-    ents[index].text = lines.value(0);
-    const std::optional<TextInfo> first = ReadText(ents[index]);
+    std::optional<TextInfo> first = ReadText(ents[index]);
     if (!first)
         return;
+    first->text = lines.value(0);
+    SetText(ents[index], *first);
     const double step = kLineSpacing * (first->height > 0 ? first->height : GetTextLineHeight(ents[index]));
     const int layer = ents[index].layer;
     const int color = ents[index].color;
@@ -137,9 +138,10 @@ void TitleSheetDrawing::FillTexts(UcEntList& ents, const StdSettingsDB& settings
         UcEnt& ent = ents[i];
         if (ents.GetEntLayer(ent) != kSheetLayer)
             markers.push_back(i);
-        if (ent.kind != EntKind::Text)
+        std::optional<TextInfo> info = ent.kind == EntKind::Text ? ReadText(ent) : std::nullopt;
+        if (!info)
             continue;
-        const QString placeholder = ent.text;
+        const QString placeholder = info->text;
         std::optional<QString> text;
         int code = 0;
         if (placeholder == u"$1") {
@@ -168,9 +170,10 @@ void TitleSheetDrawing::FillTexts(UcEntList& ents, const StdSettingsDB& settings
             text = tables.GetTableCell(placeholder);
         if (!text)
             continue;
-        ent.text = text->remove(u'\\');
+        info->text = text->remove(u'\\');
+        SetText(ents[i], *info);
         if (code != 0)
-            SetTitleCode(ent, code);
+            SetTitleCode(ents[i], code);
     }
 }
 

@@ -1,0 +1,68 @@
+// The title sheet of a page placed into the real host, its placeholders filled from the building.
+#include "shop/member/shop_draw_page.h"
+
+#include "cadlink/read_requests.h"
+#include "drafting/title_sheet.h"
+#include "records/ent_forms.h"
+#include "support/cad/test_cad.h"
+#include "support/host/drawing_picture.h"
+#include "support/members/test_site.h"
+#include "support/prompts/scripted_prompts.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+QStringList DrawnTexts(test::TestCad& cad, UcEntId group)
+{
+    QStringList texts;
+    if (std::optional<UcEntList> read = ReadGroupEnts(cad.link, group))
+        for (const UcEnt& ent : *read)
+            if (ent.kind == EntKind::Text)
+                texts << ent.text;
+    return texts;
+}
+
+TEST(ShopPageSheet, TheLapTableSheetIsDrawnFilledAndGroupedWithoutItsLayerZero)
+{
+    ScriptedPrompts prompts;
+    TestSite site;
+    test::TestCad cad;
+    ShopDrawPage page;
+    page.title = u"GIRDER 배근도"_s;
+    ASSERT_TRUE(cad.FromCommand([&] {
+        return page.AddLapTable(cad.link, {0, 0, 0}, 1, sheet_kind::kGirder, 27, 1.0, {}, 1, false);
+    }));
+    EXPECT_FALSE(page.frameHandle.IsNone());
+    EXPECT_FALSE(page.extraHandle1.IsNone());
+    EXPECT_FALSE(page.extraHandle2.IsNone());
+
+    const QStringList texts = DrawnTexts(cad, page.frameHandle);
+    EXPECT_TRUE(texts.contains(u"GIRDER 배근도"_s));
+    EXPECT_TRUE(texts.contains(u"27 MPa"_s));
+    EXPECT_TRUE(texts.contains(u"NONE"_s)); // the scale argument 1
+    EXPECT_TRUE(texts.contains(u"일반정착"_s));
+    EXPECT_TRUE(texts.contains(u"001"_s));
+    for (const QString& text : texts)
+        EXPECT_FALSE(text.startsWith(u'$') || text.startsWith(u'@') || text.startsWith(u'!')) << text.toStdString();
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"title_sheet"_s, {1600, 1130}, 0.02, true));
+}
+
+TEST(ShopPageSheet, AMissingTemplateIsToldAndDrawsNothing)
+{
+    ScriptedPrompts prompts;
+    TestSite site;
+    test::TestCad cad;
+    TitleSheetDrawing drawing;
+    drawing.templatePath = u"/nowhere/LKSHEET2.dxf"_s;
+    const bool drawn = cad.FromCommand(
+        [&] { return drawing.PlaceAndDraw(cad.link, site.GetBuilding().GetSettings(), 1, UcPoint{}, false); });
+    EXPECT_FALSE(drawn);
+    EXPECT_TRUE(drawing.groupHandle.IsNone());
+}
+
+} // namespace
+} // namespace kestrane
