@@ -176,6 +176,13 @@ public:
     // Drawing into the maker.
     /// A count above 1 moves `at` to where the count text stands.
     void AddBarNumber(UcPoint& at, int number, double circleFactor, int count);
+    /// Beside the bar's line, drawn `width` wide: side 1 above it and -1 below as it reads from left to
+    /// right, `row` rows further out.
+    void AddRebarTag(const UcRebar& bar, const UcCurve& line, double width, int side, int row);
+    /// Member name and mark shown.
+    void AddLegendTag(const UcRebar& bar, const UcPoint& at, double angle);
+    /// A column of tags downward from `at`, which ends one step below the last.
+    void AddBarLegend(std::span<const UcRebar> bars, UcPoint& at);
 
     // The drawing.
     /// Draws the title sheet with its anchorage and lap table at `at`, or where the user drags it with

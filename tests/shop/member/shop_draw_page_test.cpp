@@ -2,6 +2,9 @@
 
 #include "model/pour_area.h"
 #include "records/archive.h"
+#include "rebar/rebar.h"
+#include "rebar/shape_codes.h"
+#include "support/building/test_building.h"
 #include "records/ent_forms.h"
 #include "tags/tag_xdata.h"
 
@@ -232,6 +235,60 @@ TEST(ShopDrawPage, TheFrameGeometryGrowsOnlyWithAFactorAboveOne)
     page.AddExtents({20, -3, 0}, {0, 0, 0}, false);
     EXPECT_EQ(page.extentsMin, (UcPoint{-5, -3, 0}));
     EXPECT_EQ(page.extentsMax, (UcPoint{20, 10, 0}));
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+UcRebar TaggedBar()
+{
+    UcRebar bar(UcBarHead{}, UcBarSize(kGradeSD400, 22), kShapeStraight, 3);
+    bar.SetSegment(1, 6000);
+    bar.SetMemberName(u"G1"_s);
+    return bar;
+}
+
+/// The middle height of what the maker received from entity `first` on.
+double TagHeight(const QoEntMake& maker, int first)
+{
+    double low = 1e9;
+    double high = -1e9;
+    for (int i = first; i < maker.GetCount(); ++i)
+        for (const UcPoint& p : maker[i].points) {
+            low = std::min(low, p.y);
+            high = std::max(high, p.y);
+        }
+    return (low + high) / 2;
+}
+
+TEST(ShopDrawPageTags, ATagReadsFromLeftToRightSoSideOneOfALineDrawnBackwardsIsBelowIt)
+{
+    TestBuilding building;
+    ShopDrawPage page;
+    page.Reset();
+    page.AddRebarTag(TaggedBar(), UcCurve({0, 0, 0}, {6000, 0, 0}), 22, 1, 0);
+    ASSERT_GT(page.maker.GetCount(), 0);
+    EXPECT_GT(TagHeight(page.maker, 0), 0);
+    const int first = page.maker.GetCount();
+    page.AddRebarTag(TaggedBar(), UcCurve({6000, 0, 0}, {0, 0, 0}), 22, 1, 0);
+    ASSERT_GT(page.maker.GetCount(), first);
+    EXPECT_LT(TagHeight(page.maker, first), 0);
+}
+
+TEST(ShopDrawPageTags, ALegendStepsDownTwoTextHeightsPerBar)
+{
+    TestBuilding building;
+    ShopDrawPage page;
+    page.Reset();
+    const std::vector<UcRebar> bars{TaggedBar(), TaggedBar()};
+    UcPoint at{0, 0, 0};
+    const double h = page.GetTextHeight();
+    page.AddBarLegend(bars, at);
+    EXPECT_DOUBLE_EQ(at.y, -6 * h);
+    EXPECT_GT(page.maker.GetCount(), 0);
 }
 
 } // namespace
