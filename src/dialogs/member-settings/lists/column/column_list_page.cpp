@@ -1,6 +1,10 @@
 #include "dialogs/member-settings/lists/column/column_list_page.h"
 
 #include "base/number_parse.h"
+#include "cadlink/cad_link.h"
+#include "core/app_core.h"
+#include "dialogs/member-settings/lists/column/column_outline_pick.h"
+#include "widgets/application_services.h"
 #include "dialogs/member-settings/lists/column/column_list_menus.h"
 #include "dialogs/member-settings/lists/column/column_main_bar_page.h"
 #include "dialogs/member-settings/lists/column/column_side_bar_page.h"
@@ -14,6 +18,8 @@
 #include "widgets/forms/layout.h"
 
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -33,7 +39,8 @@ constexpr int kStirrupTab = 2;
 CSetMbColumnDlg::CSetMbColumnDlg(QWidget* parent)
     : TypedListPage(parent), box_(MakeRadio("boxRadio", u"박스 타입"_s)),
       round_(MakeRadio("roundRadio", u"원형 타입"_s)), polygon_(MakeRadio("polygonRadio", u"이형 타입"_s)),
-      sizeX_(MakeEdit("sizeXEdit", 6)), sizeY_(MakeEdit("sizeYEdit", 6)), tabs_(Make<QTabBar>("detailTabs")),
+      sizeX_(MakeEdit("sizeXEdit", 6)), sizeY_(MakeEdit("sizeYEdit", 6)),
+      sizeLabel_(MakeLabel("sizeCross", u"X"_s)), pickOutline_(MakeButton("pickOutline", u"형상정의  >>"_s)), tabs_(Make<QTabBar>("detailTabs")),
       details_(Make<QStackedWidget>("detailPages")), mainBars_(Make<CSetMbColumnSub1Dlg>("mainBarPage")),
       sideBars_(Make<CSetMbColumnSub2Dlg>("sideBarPage")), stirrups_(Make<CSetMbColumnSub3Dlg>("stirrupPage")),
       preview_(Make<KtDrawRect>("sectionPreview"))
@@ -124,6 +131,7 @@ QLayout* CSetMbColumnDlg::MakeFields()
     });
     for (QRadioButton* radio : {box_, round_, polygon_})
         connect(radio, &QRadioButton::clicked, this, &CSetMbColumnDlg::OnKindClicked);
+    connect(pickOutline_, &QPushButton::clicked, this, &CSetMbColumnDlg::OnPickOutline);
     for (QLineEdit* edit : {sizeX_, sizeY_}) {
         connect(edit, &QLineEdit::textEdited, this, [this] { MarkModified(); });
         connect(edit, &QLineEdit::editingFinished, this, &CSetMbColumnDlg::OnSizeLeft);
@@ -135,7 +143,7 @@ QLayout* CSetMbColumnDlg::MakeFields()
     connect(mainBars_, &CSetMbColumnSub1Dlg::Redraw, this, [this] { RedrawPreview(); });
     connect(sideBars_, &CSetMbColumnSub2Dlg::Refill, this, [this] { RefreshShown(); });
     return Column({Row({u"타입 :"_s, box_, round_, polygon_, Stretch()}),
-                   Row({u"단면 :"_s, sizeX_, u"X"_s, sizeY_, Stretch()}), Grow(preview_), tabs_, details_});
+                   Row({u"단면 :"_s, sizeX_, sizeLabel_, sizeY_, pickOutline_, Stretch()}), Grow(preview_), tabs_, details_});
 }
 
 void CSetMbColumnDlg::ShowFields(const MbType* head)
@@ -146,6 +154,11 @@ void CSetMbColumnDlg::ShowFields(const MbType* head)
     sizeX_->setText(sized ? QString::number(type->sizeX) : QString());
     sizeY_->setText(type && type->IsBox() ? QString::number(type->sizeY) : QString());
     sizeY_->setEnabled(type && type->IsBox());
+    const bool polygon = type && type->IsPolygon();
+    for (QWidget* size : std::initializer_list<QWidget*>{sizeX_, sizeLabel_, sizeY_})
+        size->setVisible(!polygon);
+    pickOutline_->setVisible(polygon);
+    pickOutline_->setEnabled(editing);
     for (QRadioButton* radio : {box_, round_, polygon_})
         radio->setAutoExclusive(false);
     box_->setChecked(type && type->IsBox());
@@ -155,8 +168,7 @@ void CSetMbColumnDlg::ShowFields(const MbType* head)
         radio->setAutoExclusive(true);
     box_->setEnabled(editing || (type && type->IsBox()));
     round_->setEnabled(editing || (type && type->IsRound()));
-    // An outline comes only with the type, from a scanned or imported schedule.
-    polygon_->setEnabled(type && type->IsPolygon());
+    polygon_->setEnabled(editing || polygon);
     BindDetails(type);
     RedrawPreview();
 }
@@ -236,6 +248,25 @@ void CSetMbColumnDlg::OnKindClicked()
     StoreControls(false);
     RefreshShown();
     MarkModified();
+}
+
+void CSetMbColumnDlg::OnPickOutline()
+{
+    if (GetEditMode() == EditMode::Browse || !theCore || !theCore->GetLink().CheckLink())
+        return;
+    StoreControls(false);
+    RunInCadContext(this, [this] {
+        QPointer<QWidget> host = window();
+        host->hide();
+        const bool picked =
+            DefineOutlineFromCad(theCore->GetLink(), TypedBuffer(), GetSourceSettings(), -1).has_value();
+        if (host)
+            host->show();
+        if (!picked)
+            return;
+        RefreshShown();
+        MarkModified();
+    });
 }
 
 void CSetMbColumnDlg::OnSizeLeft()

@@ -5,7 +5,9 @@
 #include "dialogs/member-settings/lists/typed_list_page.h"
 #include "schedule/column_list.h"
 
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QTabBar;
@@ -51,6 +53,8 @@ private:
     SectionKind CheckedKind() const;
     void BindDetails(const MbColumnType* shown);
     void OnKindClicked();
+    /// The outline of an odd-shaped type, from the drawing.
+    void OnPickOutline();
     void OnSizeLeft();
     void OnDetailChanged();
 
@@ -59,6 +63,8 @@ private:
     QRadioButton* polygon_;
     QLineEdit* sizeX_;
     QLineEdit* sizeY_;
+    QLabel* sizeLabel_;
+    QPushButton* pickOutline_;
     QTabBar* tabs_;
     QStackedWidget* details_;
     CSetMbColumnSub1Dlg* mainBars_;

@@ -7,6 +7,7 @@
 #include "support/widgets/driver.h"
 
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -92,6 +93,26 @@ TEST_F(ColumnListPageTest, AnEditedSectionIsStoredSquareWithBarsOnEverySide)
     EXPECT_EQ(round.sizeY, round.sizeX);
     EXPECT_FALSE(round.barItems.IsEmpty());
     CheckLooks(page, u"column_list_page_round"_s);
+}
+
+TEST_F(ColumnListPageTest, AnOddShapedTypeIsChosenWhileEditingAndTakesItsOutlineFromTheDrawing)
+{
+    CSetMbColumnDlg page;
+    Open(page);
+    EXPECT_FALSE(Find<QRadioButton>(page, "polygonRadio")->isEnabled());
+    Click(page, "newButton");
+    ASSERT_TRUE(Find<QRadioButton>(page, "polygonRadio")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>(page, "pickOutline")->isVisible());
+    Click(page, "polygonRadio");
+    EXPECT_TRUE(Find<QPushButton>(page, "pickOutline")->isVisible());
+    EXPECT_TRUE(Find<QPushButton>(page, "pickOutline")->isEnabled());
+    EXPECT_FALSE(Find<QWidget>(page, "sizeXEdit")->isVisible());
+    CheckLooks(page, u"column_list_page_odd_shaped"_s);
+    Click(page, "pickOutline"); // no drawing to pick from: nothing happens
+    Click(page, "boxRadio");
+    EXPECT_FALSE(Find<QPushButton>(page, "pickOutline")->isVisible());
+    EXPECT_TRUE(Find<QWidget>(page, "sizeXEdit")->isVisible());
+    Click(page, "cancelButton");
 }
 
 TEST_F(ColumnListPageTest, TheGradeMenuMakesEveryBarAuto)
