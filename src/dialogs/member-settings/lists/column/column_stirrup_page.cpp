@@ -175,11 +175,12 @@ void CSetMbColumnSub3Dlg::OnDimensionEdited(int row, int col)
     const QString text = grid_->GetItemText(row, col).trimmed();
     bool ok = false;
     const int typed = text.compare(kAuto, Qt::CaseInsensitive) == 0 ? kUnsetLength : text.toInt(&ok);
-    int index = col - kFirstDimension;
-    if (index == kDimensions - 1 && type_->IsPolygon() && item.IsHoop())
-        index = item.segments.GetCount() - 1;
-    if ((ok || typed == kUnsetLength) && typed != std::abs(item.GetSegment(index + 1)))
-        item.SetSegment(index, typed);
+    // Segments are numbered from 1; the last dimension column of a polygon hoop is its last segment.
+    int segment = col - kFirstDimension + 1;
+    if (segment == kDimensions && type_->IsPolygon() && item.IsHoop())
+        segment = item.segments.GetCount();
+    if ((ok || typed == kUnsetLength) && typed != std::abs(item.GetSegment(segment)))
+        item.SetSegment(segment, typed);
     filling_ = true;
     ShowRow(row);
     filling_ = false;

@@ -1,6 +1,7 @@
 #include "dialogs/member-settings/lists/column/column_main_bar_page.h"
 #include "dialogs/member-settings/lists/column/column_side_bar_page.h"
 #include "dialogs/member-settings/lists/column/column_stirrup_page.h"
+#include "widgets/grid/grid.h"
 #include "base/messages.h"
 #include "settings/std_settings_db.h"
 #include "platform/strings.h"
@@ -181,6 +182,24 @@ TEST_F(ColumnStirrupPageTest, ATieIsAddedFromTheMenuAndOnlyTiesCanBeDeleted)
     Click(page, "deleteTies");
     EXPECT_EQ(prompts.Texts(), QStringList{GetMessageText(Message::DeleteSelectedItems)});
     EXPECT_EQ(type.barItems.GetCount(), hoops);
+}
+
+TEST_F(ColumnStirrupPageTest, ATypedLengthChangesTheSegmentOfItsColumn)
+{
+    Open();
+    ASSERT_GE(type.barItems.GetCount(), 1);
+    const int second = type.barItems[0].GetSegment(2);
+    auto& grid = *Find<KtGridCtrl>(page, "stirrupGrid");
+    const auto typeInto = [&grid](int col, const QString& text) {
+        grid.PutText(1, col, text);
+        emit grid.CellEdited(1, col);
+    };
+    typeInto(3, u"357"_s);
+    EXPECT_EQ(std::abs(type.barItems[0].GetSegment(1)), 357);
+    EXPECT_EQ(type.barItems[0].GetSegment(2), second);
+    typeInto(4, u"468"_s);
+    EXPECT_EQ(std::abs(type.barItems[0].GetSegment(1)), 357);
+    EXPECT_EQ(std::abs(type.barItems[0].GetSegment(2)), 468);
 }
 
 TEST_F(ColumnStirrupPageTest, TheMainHoopIsSplitOnlyWithAnEndZone)
