@@ -1,0 +1,94 @@
+// Girder drawing sheets drawn through the real host: key plans, frames with the lap table, numbered girders.
+#include "members/girder/girder_sheets.h"
+
+#include "cadlink/pick_requests.h"
+#include "host/dxf/drawing_file.h"
+#include "members/girder/rb_girder.h"
+#include "records/ent_forms.h"
+#include "shop/member/shop_draw_page.h"
+#include "support/cad/test_cad.h"
+#include "support/girder/test_girders.h"
+#include "support/harness/paths.h"
+#include "support/host/drawing_picture.h"
+#include "support/prompts/scripted_prompts.h"
+#include "tags/tag_xdata.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+int CountTexts(test::TestCad& cad, const QString& text)
+{
+    int count = 0;
+    if (std::optional<UcEntList> read = GetEntDataOfKinds(cad.link, {EntKind::Text}))
+        for (const UcEnt& ent : *read)
+            count += ent.text == text;
+    return count;
+}
+
+TEST(GirderSheetRoad, TwoDrawingGroupsMakeTwoRowsOfNumberedGirdersInFramesWithTheLapTable)
+{
+    ScriptedPrompts prompts;
+    test::TestCad cad;
+    TestGirders site;
+    RbGirder& first = site.AddGirder({{6000}, 600});
+    RbGirder& second = site.AddGirder({{6000, 8000}, 600});
+    first.group = 0;
+    second.group = 1;
+    second.count = 300; // identical girders count past a byte
+    ShopDrawPage page;
+    page.scale = 50;
+    page.title = u"GIRDER 배근도"_s;
+    page.rebarObjects = {&first, &second};
+    cad.user.Click({0, 0});
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawGirderSheets(cad.link, page); }));
+
+    // Each row starts with its key plan and closes a frame for its girder: four title sheets.
+    EXPECT_EQ(CountTexts(cad, u"GIRDER 배근도"_s), 2 * 4);
+    EXPECT_GE(CountTexts(cad, u"일반정착"_s), 4);
+    EXPECT_GE(CountTexts(cad, u"300EA"_s), 1);
+    std::optional<UcEntList> tags = GetEntDataOfKinds(cad.link, {EntKind::Insert}, {kTagApplication});
+    ASSERT_TRUE(tags);
+    EXPECT_GT(tags->GetCount(), 0);
+
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"girder_sheets"_s, {1800, 1200}, 0.02, true));
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"sheets.dxf"_s);
+    ASSERT_TRUE(drafter::SaveDrawing(cad.Db(), path).isEmpty());
+    QProcess audit;
+    audit.setProcessChannelMode(QProcess::MergedChannels);
+    audit.start(test::PythonPath(),
+                {u"-c"_s, u"import sys, ezdxf\nd = ezdxf.readfile(sys.argv[1])\na = d.audit()\nprint(len(a.errors))"_s,
+                 path});
+    ASSERT_TRUE(audit.waitForFinished(-1));
+    EXPECT_EQ(audit.readAll().trimmed().toStdString(), "0");
+}
+
+TEST(GirderSheetRoad, TheSheetScaleTakesTheTallestDrawingAndTheMinimum)
+{
+    EXPECT_NEAR(GetGirderSheetScale(6500, 0), 14.77, 0.01);
+    EXPECT_EQ(GetGirderSheetScale(6500, 50), 50);
+    EXPECT_DOUBLE_EQ(GetFrameGrowth(1000, 250), 1.25);
+}
+
+TEST(GirderSheetRoad, ACancelledPlacementDrawsNothing)
+{
+    ScriptedPrompts prompts;
+    test::TestCad cad;
+    TestGirders site;
+    RbGirder& girder = site.AddGirder({{6000}, 600});
+    ShopDrawPage page;
+    page.rebarObjects = {&girder};
+    cad.user.Escape();
+    EXPECT_FALSE(cad.FromCommand([&] { return DrawGirderSheets(cad.link, page); }));
+    EXPECT_TRUE(cad.Db().Entities().empty());
+}
+
+} // namespace
+} // namespace kestrane
