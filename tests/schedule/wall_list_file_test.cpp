@@ -78,6 +78,28 @@ TEST_F(WallListFile, BothFileKindsBringTheListBack)
     }
 }
 
+TEST_F(WallListFile, HorizontalBarsByTiersAloneDoNotComeBack)
+{
+    // "4-D10": four tiers of horizontal bars, a text that the horizontal reader takes for none.
+    MbWallRebar& tiers = list[0].rebars[0];
+    tiers.horzCount = 4;
+    const QStringList written = Describe(list);
+    ASSERT_TRUE(written[0].endsWith(u"/ 4-D10"_s)) << written[0].toStdString();
+    for (const QString& name : {u"wall.tab"_s, u"wall.xlsx"_s}) {
+        const QString path = folder.filePath(name);
+        ASSERT_TRUE(ExportWallList(list, building.settings, path)) << name.toStdString();
+        MbWallList read;
+        ASSERT_TRUE(ImportWallList(read, path)) << name.toStdString();
+        const QStringList back = Describe(read);
+        ASSERT_EQ(back.size(), written.size()) << name.toStdString();
+        EXPECT_EQ(read[0].rebars[0].horzCount, 0) << name.toStdString();
+        EXPECT_FALSE(back[0].endsWith(u"/ 4-D10"_s)) << name.toStdString();
+        // Its vertical bars and every other entry come back whole.
+        EXPECT_EQ(back[0].section(u'/', 0, 0), written[0].section(u'/', 0, 0)) << name.toStdString();
+        EXPECT_EQ(back.mid(1), written.mid(1)) << name.toStdString();
+    }
+}
+
 TEST_F(WallListFile, AnUnreadableFileIsAFailureAndChangesNothing)
 {
     const QStringList before = Describe(list);
