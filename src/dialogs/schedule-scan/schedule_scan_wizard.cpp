@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kestrane {
@@ -213,6 +214,9 @@ void CSetMbListScanDlg::EmbedPage()
     page_->Load(&session_->Scratch(), 0);
     page_->Shown(0);
     static_cast<QVBoxLayout*>(layout())->insertWidget(1, page_, 1);
+    // Walls entered by hand start with the page's first command, once the wizard stands.
+    if (session_->Kind() == MemberKind::Wall && session_->Mode() == kWallsByHand)
+        QTimer::singleShot(0, page_, [page = page_] { page->PressExtraButton(ExtraButton::First); });
 }
 
 void CSetMbListScanDlg::CheckScanOverlap()

@@ -369,6 +369,18 @@ TEST_F(ScheduleScanSessionTest, ATypeCorrectedOnThePageIsSentAsCorrected)
     EXPECT_EQ(target.girders.FindMark(u"G1"), nullptr);
 }
 
+TEST_F(ScheduleScanSessionTest, WallsByHandOpenTheWizardOnAnEmptyListWithoutAskingTheDrawing)
+{
+    test::TestCad cad;
+    CSetMbListScanDlg* wizard = cad.FromCommand([&] {
+        return OpenMbListScan({.kind = MemberKind::Wall, .mode = kWallsByHand, .target = &building}, cad.link);
+    });
+    // A mode that reads would have found no table, for the user picks none, and opened nothing.
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_EQ(wizard->Session().GetScannedCount(), 0);
+    wizard->close();
+}
+
 TEST_F(ScheduleScanSessionTest, TheWizardShowsTheScannedTypesOnTheListPage)
 {
     UcCadLink link;
