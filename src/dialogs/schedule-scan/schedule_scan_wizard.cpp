@@ -232,7 +232,13 @@ void CSetMbListScanDlg::CheckScanOverlap()
 void CSetMbListScanDlg::TransferToDB()
 {
     if (session_->IsNoScanMode()) {
-        accept();
+        // Only the column page chooses a type this way; without one chosen the wizard stays.
+        const std::vector<const MbType*> chosen = page_ ? page_->SelectedTypes() : std::vector<const MbType*>();
+        if (session_->Kind() == MemberKind::Column && !chosen.empty()) {
+            if (start_.typeChosen)
+                start_.typeChosen(*chosen.front());
+            accept();
+        }
         return;
     }
     if (!SendTypes())

@@ -27,6 +27,8 @@ struct ScanStart {
     int scanOption = 0;
     /// Told after each transfer, to show the building's list anew.
     std::function<void()> refreshOwner = {};
+    /// In the column page's mode that scans nothing: told of the type that the user chose.
+    std::function<void(const MbType&)> typeChosen = {};
     /// Told when the wizard closes, to show the window that opened it again.
     std::function<void()> releaseOwner = {};
 };

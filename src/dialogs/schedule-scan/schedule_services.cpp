@@ -94,7 +94,7 @@ bool StartScan(const ScheduleScanRequest& request)
     if (!theCore || !request.building)
         return false;
     QPointer<MemberListPage> page = request.page;
-    ScanStart start{.kind = request.kind, .mode = request.format, .target = request.building};
+    ScanStart start{.kind = request.kind, .mode = request.format, .target = request.building, .scanOption = request.option};
     start.refreshOwner = [page] {
         if (page)
             page->Load(page->GetSourceBuilding(), 0);

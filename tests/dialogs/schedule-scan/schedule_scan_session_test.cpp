@@ -1,6 +1,8 @@
 #include "dialogs/schedule-scan/schedule_scan_session.h"
 #include "dialogs/schedule-scan/schedule_scan_wizard.h"
+#include "dialogs/member-settings/lists/column/column_list_pages.h"
 #include "dialogs/member-settings/lists/girder/girder_list_pages.h"
+#include "dialogs/member-settings/lists/wall/wall_list_pages.h"
 #include "dialogs/member-settings/lists/member_list_page.h"
 
 #include "base/messages.h"
@@ -85,7 +87,12 @@ int CountOnLayer(test::TestCad& cad, const QString& layer)
 
 class ScheduleScanSessionTest : public testing::Test {
 protected:
-    ScheduleScanSessionTest() { RegisterGirderListPages(); }
+    ScheduleScanSessionTest()
+    {
+        RegisterGirderListPages();
+        RegisterColumnListPages();
+        RegisterWallListPages();
+    }
 
     TestSite site;
     BuildingObject& building = site.GetBuilding();
@@ -379,6 +386,25 @@ TEST_F(ScheduleScanSessionTest, WallsByHandOpenTheWizardOnAnEmptyListWithoutAski
     ASSERT_NE(wizard, nullptr);
     EXPECT_EQ(wizard->Session().GetScannedCount(), 0);
     wizard->close();
+}
+
+TEST_F(ScheduleScanSessionTest, WithoutAScanTheColumnWizardOnlyHandsBackTheChosenType)
+{
+    UcCadLink link;
+    auto session = std::make_unique<ScheduleScanSession>(MemberKind::Column, kNoScanMode, building);
+    GetSchedules(session->Scratch().settings).columns.AddCopy(Column(u"C3"_s, 1, 2, 600));
+    QString chosen;
+    CSetMbListScanDlg wizard(std::move(session), link,
+                              {.kind = MemberKind::Column, .mode = kNoScanMode, .target = &building,
+                               .typeChosen = [&](const MbType& type) { chosen = type.mark; }});
+    wizard.show();
+    const int before = target.columns.GetCount();
+    EXPECT_EQ(wizard.findChild<QPushButton*>(u"transfer"_s)->text(), u"선택 (&s)"_s);
+    EXPECT_FALSE(wizard.findChild<QPushButton*>(u"areas"_s)->isVisible());
+    wizard.TransferToDB();
+    EXPECT_EQ(chosen, u"C3"_s);
+    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+    EXPECT_EQ(target.columns.GetCount(), before);
 }
 
 TEST_F(ScheduleScanSessionTest, TheWizardShowsTheScannedTypesOnTheListPage)

@@ -23,6 +23,9 @@ struct ScheduleScanRequest {
     int format = 0;
     BuildingObject* building = nullptr;
     MemberListPage* page = nullptr;
+    /// The option of the command that opened the page. Walls read from boxes take it for the colour of
+    /// the boxes' lines: above 0 boxes found in a selection, below 0 boxes picked one by one.
+    int option = 0;
 };
 
 struct ScheduleServices {
