@@ -7,6 +7,7 @@
 #pragma once
 
 #include "members/column/column_bar_link.h"
+#include "members/column/column_elevation_overrides.h"
 #include "members/column/qo_column.h"
 #include "model/rb_object.h"
 #include "rebar/rebar_array.h"
@@ -268,6 +269,26 @@ public:
     int BuildDowelPolyline(UcPoint base, int item, PointList* out) const;
     /// The set-backs of the upper column's left and right faces; answers the own section's width.
     int GetSectionShift(double* left, double* right) const;
+
+    /// The elevation with its dimensions and tags, standing on `base`.
+    void DrawElevation(QoEntMake& maker, UcPoint base, const ColumnElevationOverrides* overrides = nullptr);
+    /// The elevation and the hoop list beside it; with `measure` only grows the box.
+    void DrawElevationWithList(QoEntMake& maker, UcPoint base, Extents* measure,
+                               const ColumnElevationOverrides* overrides = nullptr);
+    void MeasureElevation(const QoEntMake& maker, UcPoint base, Extents& box);
+    /// The box of the point, the elevation and the hoop list.
+    void MeasureElevationBox(QoEntMake& maker, UcPoint base, Extents& box);
+    /// The footing hoops of a dowel floor, or the sub-hoops; with `measure` only grows the box.
+    void DrawHoopList(QoEntMake& maker, UcPoint at, Extents* measure) const;
+    /// The tags of one part's entries.
+    void TagPartBars(QoEntMake& maker, int part, UcPoint base, const PointList& own, const PointList& side,
+                     const PointList& hoops) const;
+    /// The label line of a part's tags: kind 3 hoops, -1 the inner cranked bars, 0 the others. Answers the
+    /// reference hoop, -1 without a label.
+    int PlaceBarLabel(const QoEntMake& maker, int kind, PointList& label, UcPoint base, const PointList& own,
+                      const PointList& side, const PointList& hoops) const;
+    void TagBeamCrossingHoops(QoEntMake& maker, const UcPoint& a, const UcPoint& b) const;
+    void TagDowelFootingHoops(QoEntMake& maker, UcPoint base, const PointList& footingHoops) const;
 
     // The bar list.
 

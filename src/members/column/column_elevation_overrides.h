@@ -1,0 +1,17 @@
+/// What the drawing options of a sheet change in a column's elevation.
+#pragma once
+
+namespace kestrane {
+
+struct ColumnElevationOverrides {
+    /// Both elevation offsets are set: the lower bars start at most two scale units below the floor.
+    bool elevationOffsetsSet = false;
+    /// In scale units: where the hoop list stands below the floor of a dowel floor, or above that of
+    /// another; 0 keeps the default place.
+    double dowelListOffset = 0;
+    double listOffset = 0;
+    /// Dimension texts follow a later scaling.
+    bool enlarge = false;
+};
+
+} // namespace kestrane
