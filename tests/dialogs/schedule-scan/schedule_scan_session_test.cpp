@@ -100,6 +100,16 @@ protected:
     ScriptedPrompts prompts;
 
     MemberSchedules& Scratch(ScheduleScanSession& session) { return GetSchedules(session.Scratch().settings); }
+
+    /// A girder scan that read one girder.
+    std::unique_ptr<ScheduleScanSession> GirderSession(const QString& mark)
+    {
+        auto session = std::make_unique<ScheduleScanSession>(MemberKind::Girder, 0, building);
+        MbGirderType type;
+        type.Reset(mark, 1);
+        Scratch(*session).girders.AddCopy(type);
+        return session;
+    }
 };
 
 TEST_F(ScheduleScanSessionTest, AnExistingNameIsOverwrittenOrKeptInTheScratchList)
@@ -360,11 +370,7 @@ TEST_F(ScheduleScanSessionTest, TheCompareModeStepsThroughTheTypesAndAppliesOrDr
 TEST_F(ScheduleScanSessionTest, ATypeCorrectedOnThePageIsSentAsCorrected)
 {
     UcCadLink link;
-    auto session = std::make_unique<ScheduleScanSession>(MemberKind::Girder, 0, building);
-    MbGirderType type;
-    type.Reset(u"G1"_s, 1);
-    GetSchedules(session->Scratch().settings).girders.AddCopy(type);
-    CSetMbListScanDlg wizard(std::move(session), link, {.kind = MemberKind::Girder, .target = &building});
+    CSetMbListScanDlg wizard(GirderSession(u"G1"_s), link, {.kind = MemberKind::Girder, .target = &building});
     wizard.show();
     wizard.Page()->EditExternally(0);
     QLineEdit* mark = wizard.Page()->findChildren<QLineEdit*>().value(0);
@@ -410,11 +416,7 @@ TEST_F(ScheduleScanSessionTest, WithoutAScanTheColumnWizardOnlyHandsBackTheChose
 TEST_F(ScheduleScanSessionTest, TheWizardShowsTheScannedTypesOnTheListPage)
 {
     UcCadLink link;
-    auto session = std::make_unique<ScheduleScanSession>(MemberKind::Girder, 0, building);
-    MbGirderType type;
-    type.Reset(u"G1"_s, 1);
-    GetSchedules(session->Scratch().settings).girders.AddCopy(type);
-    CSetMbListScanDlg wizard(std::move(session), link, {.kind = MemberKind::Girder, .target = &building});
+    CSetMbListScanDlg wizard(GirderSession(u"G1"_s), link, {.kind = MemberKind::Girder, .target = &building});
     wizard.resize(1000, 700);
     wizard.show();
     ASSERT_NE(wizard.Page(), nullptr);
