@@ -1,11 +1,13 @@
 #include "dialogs/schedule-scan/cad_wall_box_drawing.h"
 
+#include "base/messages.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/edit_requests.h"
 #include "cadlink/pick_requests.h"
 #include "cadlink/read_requests.h"
 #include "cadlink/table_requests.h"
+#include "core/progress_displays.h"
 #include "geometry/outlines.h"
 #include "records/ent_forms.h"
 #include "records/link_modes.h"
@@ -16,6 +18,7 @@ namespace {
 /// Box tables are read from their lines, polylines and texts alone.
 const EntKinds kBoxTableKinds{EntKind::Line, EntKind::LwPolyline, EntKind::Text};
 const EntKinds kBoxLineKinds{EntKind::Line, EntKind::LwPolyline};
+const QString kProcessTitle = QStringLiteral("Process");
 
 std::optional<UcCurve> CurveOf(const UcEnt& ent)
 {
@@ -63,6 +66,17 @@ std::optional<UcGridTable> CadWallBoxDrawing::RecogniseWindow(const UcPoint& a, 
     if (!RecognizeTable(link_, request) || !ReadRecognizedTable(link_, table))
         return std::nullopt;
     return table;
+}
+
+void CadWallBoxDrawing::ShowWorking(bool working)
+{
+    ProgressDisplays& displays = GetProgressDisplays();
+    if (!working) {
+        displays.CloseProcessWindow();
+        return;
+    }
+    displays.OpenProcessWindow(kProcessTitle, GetMessageText(Message::InternalProcess));
+    displays.UpdateProcessWindow(GetMessageText(Message::InternalProcessRunning));
 }
 
 void CadWallBoxDrawing::MarkReadBox(const UcPoint& a, const UcPoint& b)

@@ -20,6 +20,8 @@ public:
     std::optional<UcCurveArray> SelectCurves(int colour) override;
     CornerPick PickCorners() override;
     std::optional<UcGridTable> RecogniseWindow(const UcPoint& a, const UcPoint& b, int colour) override;
+    /// The program's process window.
+    void ShowWorking(bool working) override;
     void MarkReadBox(const UcPoint& a, const UcPoint& b) override;
     void EraseMarks() override;
 

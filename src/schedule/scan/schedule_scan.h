@@ -89,6 +89,8 @@ public:
     virtual CornerPick PickCorners() = 0;
     /// The table between two corners, of texts and of lines of `colour` (any for 0).
     virtual std::optional<UcGridTable> RecogniseWindow(const UcPoint& a, const UcPoint& b, int colour) = 0;
+    /// Tells the user that the boxes of a selection are being read, and then that it is done.
+    virtual void ShowWorking(bool /*working*/) {}
     /// Shows the user a box from which a wall was read, until `EraseMarks`.
     virtual void MarkReadBox(const UcPoint& a, const UcPoint& b) = 0;
     virtual void EraseMarks() = 0;

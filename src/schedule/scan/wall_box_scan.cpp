@@ -111,6 +111,7 @@ public:
                 continue;
             paths.push_back(path);
         }
+        drawing_.ShowWorking(true);
         UcBoundaryTracer tracer(kChainTolerance, paths);
         UcBoundaryTracer::UsedPaths used;
         for (int start = 0; start < static_cast<int>(tracer.GetPaths().size()); ++start) {
@@ -124,6 +125,7 @@ public:
             used = std::move(tried);
             ReadBox(outline[0], outline[2], colour);
         }
+        drawing_.ShowWorking(false);
         return true;
     }
 

@@ -7,6 +7,7 @@
 
 #include "base/messages.h"
 #include "cadlink/cad_link.h"
+#include "core/progress_displays.h"
 #include "records/link_modes.h"
 #include "model/building_object.h"
 #include "platform/strings.h"
@@ -298,6 +299,8 @@ TEST_F(ScheduleScanSessionTest, WallBoxesAreFoundAmongTheLinesOfTheirColourInASe
     });
     ASSERT_NE(wizard, nullptr);
     EXPECT_EQ(wizard->Session().GetScannedCount(), 2);
+    // The process window of the reading is gone again.
+    EXPECT_EQ(GetProgressDisplays().GetProcessWindow(), nullptr);
     wizard->close();
 }
 
