@@ -19,6 +19,8 @@ namespace {
 /// A mark is a text box: more points than a bare insertion point.
 constexpr int kMinMarkPoints = 3;
 constexpr double kOverlapTolerance = 1;
+/// More corners than a box: a round column drawn as a polygon.
+constexpr int kBoxCorners = 4;
 
 double PlaneDistance(const UcPoint& p, const UcPoint& q)
 {
@@ -176,6 +178,14 @@ bool ColumnScanner::CheckEdgeLengths(PointSpan points) const
     return true;
 }
 
+bool ColumnScanner::CheckRoundSize(const UcPoint& centre, PointSpan points) const
+{
+    if (points.empty())
+        return false;
+    const double diameter = 2 * PlaneDistance(centre, points.front());
+    return diameter >= options.minimum && diameter <= options.maximum;
+}
+
 std::vector<ColumnScanner::Outline> ColumnScanner::TraceOutlines(const OutlineEntityList& lines) const
 {
     const double tolerance = RoundToHundredths(options.pointTolerance / 10.0);
@@ -200,7 +210,9 @@ std::vector<ColumnScanner::Outline> ColumnScanner::TraceOutlines(const OutlineEn
             covered[static_cast<std::size_t>(line)] = true;
         outline.inner = XBoundPoly(loop).GetInnerPoint(false);
         outline.box = GetExtents(loop);
-        outline.shapeOk = IsRegularOutline(outline.inner, loop, &options) != 0 && CheckEdgeLengths(loop);
+        const int corners = IsRegularOutline(outline.inner, loop, &options);
+        outline.shapeOk = corners != 0 && (corners > kBoxCorners ? CheckRoundSize(outline.inner, loop)
+                                                                   : CheckEdgeLengths(loop));
         outline.polygon = std::move(loop);
         outlines.push_back(std::move(outline));
     }

@@ -43,6 +43,8 @@ public:
     /// Every edge between consecutive points no shorter than the minimum size and no longer than the
     /// maximum.
     bool CheckEdgeLengths(PointSpan points) const;
+    /// A round column drawn as a polygon of many short edges: its diameter within the sizes.
+    bool CheckRoundSize(const UcPoint& centre, PointSpan points) const;
 
 private:
     struct Outline;

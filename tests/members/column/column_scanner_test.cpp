@@ -119,14 +119,25 @@ TEST_F(ColumnScan, OfTwoOutlinesNearAMarkTheNearerOneIsTaken)
 
 TEST_F(ColumnScan, AMarkedRoundColumnIsFittedBeforeItIsChecked)
 {
-    // Its edges are shorter than the default smallest size.
-    scanner.options.minimum = 50;
+    // Its edges are shorter than the smallest size, its diameter is not.
     scanner.options.keywords = u"C,R"_s;
     ColumnSite::AddLines(drawing, ColumnSite::Polygon({0, 0, 0}, 300, 24));
     ColumnSite::AddMark(drawing, u"R1"_s, {-100, -50, 0});
     ASSERT_EQ(ScanMarks(), 1);
     EXPECT_EQ(found[0]->outline.size(), 2u);
     EXPECT_TRUE(found[0]->CheckMemberDB(MemberCheckMode::WithReason).passed);
+}
+
+TEST_F(ColumnScan, ARoundColumnIsSizedByItsDiameter)
+{
+    scanner.options.keywords = u"C,R"_s;
+    for (const auto& [radius, columns] : {std::pair{300.0, 1}, std::pair{100.0, 0}, std::pair{1600.0, 0}}) {
+        drawing.Clear();
+        found.clear();
+        ColumnSite::AddLines(drawing, ColumnSite::Polygon({0, 0, 0}, radius, 24));
+        ColumnSite::AddMark(drawing, u"R9"_s, {-50, -50, 0});
+        EXPECT_EQ(ScanMarks(), columns) << radius;
+    }
 }
 
 TEST_F(ColumnScan, ANamedScanChecksSizesOnlyWhenAsked)
