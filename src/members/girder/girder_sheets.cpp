@@ -37,14 +37,6 @@ struct SheetGirder {
     GirderSheetSize size;
 };
 
-SheetGrid ScaleGrid(SheetGrid grid, double factor)
-{
-    for (double* value : {&grid.sheetWidth, &grid.sheetHeight, &grid.cellWidth, &grid.cellHeight, &grid.sideMargin,
-                          &grid.topMargin, &grid.titleMargin})
-        *value *= factor;
-    return grid;
-}
-
 /// One run of the sheets: where the current frame stands and where the next drawing goes.
 class GirderSheetRun {
 public:
@@ -60,7 +52,7 @@ private:
     void CloseFrame(double factor);
     void PlaceDrawing(SheetGirder& item, int number);
     bool SendGirder(RbGirder& girder, const UcPoint& at, int number);
-    SheetGrid GetRowFrame() const { return ScaleGrid(base_, growth_ > 1 ? growth_ : 1); }
+    SheetGrid GetRowFrame() const { return ScaleSheetGrid(base_, growth_ > 1 ? growth_ : 1); }
 
     UcCadLink& link_;
     ShopDrawPage& page_;
@@ -119,7 +111,7 @@ double GirderSheetRun::DrawKeyPlan(int group, bool draw)
     const double k = std::max({box.Width() / usableWidth, box.Height() / usableHeight, 1.0});
     if (!draw)
         return k;
-    const SheetGrid frame = ScaleGrid(unit, k);
+    const SheetGrid frame = ScaleSheetGrid(unit, k);
     const UcPoint centre{frameOrigin_.x + frame.sideMargin + frame.cellWidth / 2,
                          frameOrigin_.y - frame.topMargin - frame.cellHeight / 2, 0};
     const UcPoint shift{centre.x - (box.min.x + box.max.x) / 2, centre.y - (box.min.y + box.max.y) / 2, 0};
@@ -157,7 +149,7 @@ void GirderSheetRun::StartRow(int group, double frameHeightAbove)
 
 void GirderSheetRun::CloseFrame(double factor)
 {
-    const SheetGrid frame = ScaleGrid(base_, factor);
+    const SheetGrid frame = ScaleSheetGrid(base_, factor);
     page_.AddLapTable(link_, {frameOrigin_.x, frameOrigin_.y - kA1Height, 0}, kA1Sheet, sheet_kind::kGirder, fck_,
                       1.0, page_.title, kLowerLeft, false);
     page_.PlaceFrame(link_, {}, frameOrigin_, frame.sheetWidth / kA1Width, false, kNumberPages);

@@ -45,4 +45,12 @@ SheetGrid GetA1SheetGrid(int columns, int rows, double factor)
             .titleMargin = kTitleMargin * factor};
 }
 
+SheetGrid ScaleSheetGrid(SheetGrid grid, double factor)
+{
+    for (double* value : {&grid.sheetWidth, &grid.sheetHeight, &grid.cellWidth, &grid.cellHeight, &grid.sideMargin,
+                          &grid.topMargin, &grid.titleMargin})
+        *value *= factor;
+    return grid;
+}
+
 } // namespace kestrane

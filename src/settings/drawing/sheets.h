@@ -49,5 +49,7 @@ struct SheetGrid {
 
 /// An A1 sheet, `factor` times its size, divided into cells beside its title strip.
 SheetGrid GetA1SheetGrid(int columns, int rows, double factor);
+/// Every length of the grid times `factor`.
+SheetGrid ScaleSheetGrid(SheetGrid grid, double factor);
 
 } // namespace kestrane

@@ -109,13 +109,7 @@ void ShopDrawPage::AddExtents(const UcPoint& a, const UcPoint& b, bool first)
 
 SheetGrid ShopDrawPage::GetFrameGeometry(bool scaled) const
 {
-    SheetGrid out = sheet;
-    if (scaled && frameFactor > 1) {
-        for (double* value : {&out.sheetWidth, &out.sheetHeight, &out.cellWidth, &out.cellHeight,
-                              &out.sideMargin, &out.topMargin, &out.titleMargin})
-            *value *= frameFactor;
-    }
-    return out;
+    return scaled && frameFactor > 1 ? ScaleSheetGrid(sheet, frameFactor) : sheet;
 }
 
 double ShopDrawPage::GetGrowFactor(double extra) const
