@@ -7,6 +7,7 @@
 #include "members/girder/girder_rebar_drawing.h"
 #include "members/girder/qo_girder.h"
 #include "members/girder/rb_girder.h"
+#include "geometry/dbl_line.h"
 #include "shop/member/shop_draw_page.h"
 #include "tags/tag_leaders.h"
 #include "tags/tag_xdata.h"
@@ -22,6 +23,10 @@ constexpr double kA1Width = 841;
 constexpr double kA1Height = 594;
 constexpr double kKeyPlanBorder = 7.5;
 constexpr int kKeyPlanColor = 250;
+const QString kKeyHatchPattern = QStringLiteral("ANSI37");
+constexpr int kKeyHatchColor = 4;
+constexpr double kSmallestHatchScale = 1000;
+constexpr double kNumberGapHeights = 2;
 constexpr int kTopLeft = 7;
 constexpr int kLowerLeft = 1;
 constexpr int kA1Sheet = 1;
@@ -48,6 +53,8 @@ private:
     bool Measure();
     /// The key plan's scale; with `draw`, drawn at the frame origin.
     double DrawKeyPlan(int group, bool draw);
+    /// Hatches the girder's members; answers the point for its number, before the first member's start.
+    UcPoint DrawKeyHatch(QoEntMake& plan, const RbGirder& girder, double hatchScale) const;
     void StartRow(int group, double frameHeightAbove);
     void CloseFrame(double factor);
     void PlaceDrawing(SheetGirder& item, int number);
@@ -115,17 +122,17 @@ double GirderSheetRun::DrawKeyPlan(int group, bool draw)
     const UcPoint centre{frameOrigin_.x + frame.sideMargin + frame.cellWidth / 2,
                          frameOrigin_.y - frame.topMargin - frame.cellHeight / 2, 0};
     const UcPoint shift{centre.x - (box.min.x + box.max.x) / 2, centre.y - (box.min.y + box.max.y) / 2, 0};
-    plan.Move(shift);
     int number = page_.startNumber;
     for (const SheetGirder& item : items_) {
         if (item.girder->group == group) {
-            const Extents members = item.girder->GetFirstMember()->GetExtents();
-            UcPoint at{(members.min.x + members.max.x) / 2 + shift.x, (members.min.y + members.max.y) / 2 + shift.y, 0};
+            UcPoint at = DrawKeyHatch(plan, *item.girder, k);
+            at = {at.x + shift.x, at.y + shift.y, 0};
             page_.maker.CopySettings(plan);
             page_.AddBarNumber(at, number, kBarNumberCircleFactor, 1);
         }
         ++number;
     }
+    plan.Move(shift);
     plan.Append(page_.maker);
     DrawEntListWithEnv(link_, plan);
     page_.maker.Clear();
@@ -135,6 +142,26 @@ double GirderSheetRun::DrawKeyPlan(int group, bool draw)
     frameOrigin_.x += page_.GetPageGap() + frame.sheetWidth;
     growth_ = 1;
     return k / sheetScale_;
+}
+
+UcPoint GirderSheetRun::DrawKeyHatch(QoEntMake& plan, const RbGirder& girder, double hatchScale) const
+{
+    plan.SetLayer(EntClass::DimensionLine);
+    for (const QoObject* member : girder.GetMembers()) {
+        const PointList outline = member->GetOutlinePoints();
+        plan.AddHatch(outline, kKeyHatchPattern, std::max(hatchScale, kSmallestHatchScale), 0, kKeyHatchColor);
+        plan.AddPolyline(outline, true, kKeyHatchColor);
+    }
+    const QoObject* first = girder.GetFirstMember();
+    const UcDblLine* faces = first ? first->GetDblLine() : nullptr;
+    if (!faces)
+        return {};
+    const UcCurve side = faces->GetSide(DblLineSide::First);
+    const UcCurve other = faces->GetSide(DblLineSide::Second);
+    const UcPoint start{(side.start.x + other.start.x) / 2, (side.start.y + other.start.y) / 2, 0};
+    const double angle = std::atan2(side.end.y - side.start.y, side.end.x - side.start.x);
+    const double before = kNumberGapHeights * plan.GetTextHeight();
+    return {start.x - std::cos(angle) * before, start.y - std::sin(angle) * before, 0};
 }
 
 void GirderSheetRun::StartRow(int group, double frameHeightAbove)
