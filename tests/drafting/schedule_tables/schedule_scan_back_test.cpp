@@ -42,12 +42,18 @@ QStringList Signatures(const MemberSchedules& lists, MemberKind kind, const StdS
         break;
     case MemberKind::IsolatedFooting:
         for (const MbFootType& type : lists.isolatedFootings)
-            signatures.append(u"%1 %2x%3"_s.arg(type.mark).arg(type.lx).arg(type.ly));
+            signatures.append(u"%1 %2x%3x%4 D%5@%6 D%7@%8"_s.arg(type.mark).arg(type.lx).arg(type.ly).arg(type.depth)
+                                  .arg(type.bottomBarLx.diameter).arg(type.bottomSpacingLx)
+                                  .arg(type.bottomBarLy.diameter).arg(type.bottomSpacingLy));
         break;
     case MemberKind::Slab:
-        for (const MbSlabType& type : lists.slabs)
-            signatures.append(u"%1 %2 %3 %4"_s.arg(type.mark, type.GetFloorText(), QString(type.letter))
-                                  .arg(type.thickness));
+        for (const MbSlabType& type : lists.slabs) {
+            QString text = u"%1 %2 %3 %4"_s.arg(type.mark, type.GetFloorText(), QString(type.letter)).arg(type.thickness);
+            for (const SlabSpan span : {SlabSpan::Short, SlabSpan::Long})
+                for (int layer = 0; layer < MbSlabType::kLayerCount; ++layer)
+                    text += u' ' + type.GetBarText(settings.slabLetters, span, layer);
+            signatures.append(text);
+        }
         break;
     case MemberKind::Wall:
         for (const MbWallType& type : lists.walls)
