@@ -1,0 +1,340 @@
+#include "geometry/extents.h"
+#include "widgets/gl/gl_bar_body.h"
+#include "widgets/gl/gl_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
+
+#include <GL/gl.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr GlColor kConcrete = MakeGlColor(190, 190, 200);
+constexpr GlColor kBar = MakeGlColor(230, 30, 30);
+
+PointList ColumnOutline()
+{
+    return {{-300, -300, 0}, {300, -300, 0}, {300, 300, 0}, {-300, 300, 0}};
+}
+
+KtGLPart* AddColumn(KtGLView& view, KtGLComponent* layer)
+{
+    UcPolyFace box;
+    box.ExtrudeProfile(ColumnOutline(), 3000, MeshCaps::SidesAndCaps, 0);
+    KtGLPart* part = view.AddPart(layer, kNextFreePartId);
+    part->SetMesh(box);
+    part->SetColor(kConcrete, false);
+    part->SetEdgeColor({});
+    part->edgeState = gl_edges::kWithEdges;
+    return part;
+}
+
+/// A bar bent up at both ends beside the column, d = 25.
+KtGLPart* AddBentBar(KtGLView& view, KtGLComponent* layer)
+{
+    KtGLPart* part = view.AddPart(layer, kNextFreePartId);
+    part->kind = GlPartKind::BarBody;
+    part->text = u"25;12;2.5;1;0;0;0"_s;
+    part->GetMesh().SetVertexList(
+        {{-900, 400, 1500}, {-900, 400, 300}, {900, 400, 300}, {900, 400, 1500}, {900, 400, 1500}});
+    part->SetColor(kBar, false);
+    return part;
+}
+
+struct FeedbackCounts {
+    int polygons = 0;
+    int lines = 0;
+};
+
+/// What one drawing of the layer sends down the pipeline, read back in feedback mode.
+FeedbackCounts Feedback(KtGLView& view, KtGLObject& layer)
+{
+    std::vector<GLfloat> buffer(1 << 20);
+    EXPECT_TRUE(view.MakeCurrent());
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-5000, 5000, -5000, 5000, -50000, 50000);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotatef(-60, 1, 0, 0); // looking at the sides from below the top
+    glRotatef(-30, 0, 0, 1);
+    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    layer.BeginDraw(0);
+    const int used = glRenderMode(GL_RENDER);
+    view.ReleaseCurrent();
+    FeedbackCounts counts;
+    constexpr int kFloatsPerVertex = 3;
+    for (int i = 0; i < used;) {
+        const auto token = static_cast<GLenum>(buffer[static_cast<std::size_t>(i)]);
+        if (token == GL_POLYGON_TOKEN) {
+            const int n = static_cast<int>(buffer[static_cast<std::size_t>(i) + 1]);
+            ++counts.polygons;
+            i += 2 + n * kFloatsPerVertex;
+        } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+            ++counts.lines;
+            i += 1 + 2 * kFloatsPerVertex;
+        } else if (token == GL_POINT_TOKEN || token == GL_BITMAP_TOKEN || token == GL_DRAW_PIXEL_TOKEN ||
+                   token == GL_COPY_PIXEL_TOKEN) {
+            i += 1 + kFloatsPerVertex;
+        } else {
+            i += 2; // pass-through token and its value
+        }
+    }
+    return counts;
+}
+
+class GlViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        view.resize(480, 360);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        layer = view.CreateComponent();
+    }
+
+    KtGLView view;
+    KtGLComponent* layer = nullptr;
+};
+
+bool IsBarRed(QRgb p)
+{
+    return qRed(p) > qGreen(p) + 60 && qRed(p) > qBlue(p) + 60;
+}
+
+bool IsConcreteGrey(QRgb p)
+{
+    return qRed(p) > 70 && std::abs(qRed(p) - qGreen(p)) < 25 && qBlue(p) >= qRed(p) - 5;
+}
+
+TEST_F(GlViewTest, MemberMeshAndBentBarRender)
+{
+    AddColumn(view, layer);
+    AddBentBar(view, layer);
+    view.Rebuild();
+    const QImage frame = view.grabFramebuffer();
+    if (const QString folder = qEnvironmentVariable("KESTRANE_SCREENSHOTS"); !folder.isEmpty())
+        frame.save(folder + u"/gl_view_column_and_bar.png"_s);
+
+    ASSERT_FALSE(frame.isNull());
+    const QRgb background = frame.pixel(2, 2);
+    int red = 0;
+    int grey = 0;
+    int drawn = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            const QRgb p = frame.pixel(x, y);
+            drawn += p != background;
+            red += IsBarRed(p);
+            grey += IsConcreteGrey(p);
+        }
+    }
+    const int all = frame.width() * frame.height();
+    EXPECT_GT(grey, all / 50) << "the column";
+    EXPECT_GT(red, all / 500) << "the bar";
+    EXPECT_LT(drawn, all * 9 / 10) << "the model fits into the window";
+}
+
+TEST_F(GlViewTest, HiddenAndEdgesOnlyPartsDrawWhatTheyShould)
+{
+    KtGLPart* column = AddColumn(view, layer);
+    view.Rebuild();
+    const FeedbackCounts shown = Feedback(view, *layer);
+    EXPECT_GT(shown.polygons, 0);
+    EXPECT_GT(shown.lines, 0);
+
+    column->edgeState = gl_edges::kEdgesOnly;
+    const FeedbackCounts edges = Feedback(view, *layer);
+    EXPECT_EQ(edges.polygons, 0);
+    EXPECT_EQ(edges.lines, shown.lines);
+
+    column->state = gl_part_state::kHidden;
+    const FeedbackCounts hidden = Feedback(view, *layer);
+    EXPECT_EQ(hidden.polygons + hidden.lines, 0);
+}
+
+int DrawnPixels(KtGLView& view)
+{
+    const QImage frame = view.grabFramebuffer();
+    const QRgb background = frame.pixel(2, 2);
+    int drawn = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            drawn += frame.pixel(x, y) != background;
+    return drawn;
+}
+
+TEST_F(GlViewTest, WireframeLayerDrawsTheOutlinesOnly)
+{
+    AddColumn(view, layer);
+    view.Rebuild();
+    const int solid = DrawnPixels(view);
+    layer->SetDrawType(gl_draw::kWireframe);
+    view.Rebuild();
+    const int wire = DrawnPixels(view);
+    EXPECT_GT(wire, 0);
+    EXPECT_LT(wire * 4, solid);
+}
+
+TEST_F(GlViewTest, TrianglesAndQuadsOfAFaceList)
+{
+    // A quad and a triangle (fourth corner = first); the last, incomplete group is ignored.
+    const PointList vertices{{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}};
+    const UcArrayTemplate<int> faces{1, 2, 3, 4, 0, 1, 2, 3, 1, 0, 1, 2};
+    class FaceLayer : public KtGLObject {
+    public:
+        using KtGLObject::KtGLObject;
+        void EmitGeometry(int) override { EmitMesh(v, f, false); }
+        PointList v;
+        UcArrayTemplate<int> f;
+    };
+    FaceLayer faceLayer(&view);
+    faceLayer.v = vertices;
+    faceLayer.f = faces;
+    faceLayer.SetCullFaces(false);
+    ASSERT_TRUE(view.MakeCurrent());
+    view.ReleaseCurrent();
+    const FeedbackCounts counts = Feedback(view, faceLayer);
+    // Feedback reports a quad as one polygon or as two triangles, never fewer.
+    EXPECT_GE(counts.polygons, 2);
+    EXPECT_LE(counts.polygons, 3);
+    EXPECT_DOUBLE_EQ(faceLayer.GetSize(), 100);
+
+    const UcArrayTemplate<int> bad{1, 2, 9, 1, 0};
+    faceLayer.f = bad;
+    EXPECT_ANY_THROW(Feedback(view, faceLayer));
+}
+
+TEST_F(GlViewTest, PartIdsAndTheReservedComponent)
+{
+    KtGLComponent* second = view.CreateComponent();
+    layer->AddPart(3);
+    second->AddPart(7);
+    EXPECT_EQ(view.NextPartId(), 8);
+    EXPECT_EQ(second->AddPart(kNextFreePartId)->GetId(), 8);
+
+    KtGLView lone;
+    KtGLComponent* reserved = lone.CreateComponent();
+    lone.SetReservedComponent(reserved);
+    EXPECT_EQ(lone.NextPartId(), 1);
+    KtGLPart* part = lone.AddPart(nullptr, kNextFreePartId);
+    EXPECT_NE(part->GetOwner(), reserved);
+    EXPECT_EQ(lone.Components().size(), 2U);
+    EXPECT_EQ(part->GetId(), 1);
+}
+
+TEST_F(GlViewTest, RemovingAPartThatIsNotListedChangesNothing)
+{
+    KtGLPart* part = layer->AddPart(4);
+    KtGLComponent* other = view.CreateComponent();
+    KtGLPart stranger(other, 5);
+    EXPECT_FALSE(layer->RemovePart(&stranger));
+    EXPECT_EQ(layer->GetPartCount(), 1);
+    EXPECT_TRUE(part->Remove());
+    EXPECT_EQ(layer->GetPartCount(), 0);
+}
+
+TEST(GlPart, EdgeColourIsTheBodyColourDarkened)
+{
+    KtGLPart part(nullptr, 1);
+    part.SetColor(MakeGlColor(200, 100, 0), false);
+    part.SetEdgeColor({});
+    EXPECT_EQ(part.GetEdgeColor(), MakeGlColor(130, 65, 0));
+    part.state = gl_part_state::kGhost;
+    EXPECT_EQ(part.DisplayColor(), kGhostColor);
+}
+
+// The bar builder collects its geometry, so that the bars can be measured without a window.
+struct BarCase {
+    const char* record;
+    PointList path;
+    Extents expected;
+    /// The crank may go to either side of the bar.
+    bool eitherSide = false;
+};
+
+Extents BuiltBox(const char* record, const PointList& path, bool solid = true)
+{
+    KtGLBarBody body(true);
+    EXPECT_TRUE(body.Parse(QString::fromLatin1(record)));
+    body.solid = solid;
+    body.Build(path, {}, {});
+    return {body.GetMinimum(), body.GetMaximum()};
+}
+
+TEST(GlBarBody, RecordsAndTheirRunsPlacedAsTheRulesSay)
+{
+    const std::vector<BarCase> cases{
+        // One bent bar, drawn where its points are.
+        {"16;8;2.5;1;0;0;0", {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 800}, {1000, 0, 800}},
+         {{0, 0, 0}, {1000, 0, 800}}},
+        // A lapped second run starts 2.05 d beside the first and cranks back onto its line.
+        {"16;8;2.5;2;0;0;0",
+         {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 0}, {800, 0, 0}, {2000, 0, 0}, {2000, 0, 0}},
+         {{0, -32.8, 0}, {2000, 0, 0}},
+         true},
+        // Offset mode 2 moves the bar down by 1.5 d.
+        {"16;8;2.5;1;2;0;0", {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 0}}, {{0, 0, -24}, {1000, 0, -24}}},
+        // The layer rule lifts a run that touches the one before by 1.25 d.
+        {"16;8;2.5;2002;0;0;0",
+         {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {1000, 1000, 0}, {1000, 1000, 0}, {0, 1000, 0}, {0, 0, 0},
+          {0, 0, 0}},
+         {{0, 0, 0}, {1000, 1000, 20}}},
+    };
+    for (const BarCase& c : cases) {
+        SCOPED_TRACE(c.record);
+        const Extents box = BuiltBox(c.record, c.path);
+        EXPECT_NEAR(box.min.x, c.expected.min.x, 1e-6);
+        if (c.eitherSide) {
+            EXPECT_NEAR(std::min(box.min.y, -box.max.y), c.expected.min.y, 1e-6);
+        } else {
+            EXPECT_NEAR(box.min.y, c.expected.min.y, 1e-6);
+            EXPECT_NEAR(box.max.y, c.expected.max.y, 1e-6);
+        }
+        EXPECT_NEAR(box.min.z, c.expected.min.z, 1e-6);
+        EXPECT_NEAR(box.max.x, c.expected.max.x, 1e-6);
+        EXPECT_NEAR(box.max.z, c.expected.max.z, 1e-6);
+    }
+}
+
+TEST(GlBarBody, LineDisplayOffsetsByFixedSizes)
+{
+    const Extents box = BuiltBox("16;8;2.5;1;2;0;0", {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 0}}, false);
+    EXPECT_NEAR(box.max.z, -5, 1e-6);
+}
+
+TEST(GlBarBody, StartExtensionGrowsAcrossThePlacements)
+{
+    // Two runs along y, copied at x = 0, 500 and 1000; the first run of each copy moves along +y.
+    const PointList path{{0, 0, 0},    {0, 1000, 0}, {0, 1000, 0}, {0, 1200, 0}, {0, 2000, 0},
+                         {0, 2000, 0}, {0, 0, 0},    {500, 0, 0},  {1000, 0, 0}};
+    KtGLBarBody body(true);
+    ASSERT_TRUE(body.Parse(u"16;8;2.5;2;0;300;0"));
+    body.solid = false;
+    body.Build(path, {}, {});
+    const PointList& points = body.GetMesh().GetVertexList();
+    const auto first = std::find_if(points.begin(), points.end(), [](const UcPoint& p) { return p.x == 500; });
+    ASSERT_NE(first, points.end());
+    EXPECT_NEAR(first->y, 150, 1e-6);
+    EXPECT_EQ(body.GetMesh().GetIntList().GetCount(), 6) << "two runs in each of three copies";
+}
+
+TEST(GlBarBody, ARecordOfTooFewFieldsDrawsNothing)
+{
+    KtGLBarBody body(true);
+    EXPECT_FALSE(body.Parse(u"10;4;2.5"));
+    EXPECT_EQ(body.diameter, 10);
+    EXPECT_TRUE(body.Parse(u" 22; 6;3;1;0;0;0;extra"));
+    EXPECT_EQ(body.diameter, 22);
+    EXPECT_EQ(body.sides, 6);
+    EXPECT_DOUBLE_EQ(body.bendFactor, 3);
+}
+
+} // namespace
+} // namespace kestrane
