@@ -11,7 +11,8 @@
 #include "cadlink/read_requests.h"
 #include "cadlink/table_requests.h"
 #include "cadlink/view_requests.h"
-#include "dialogs/member-settings/lists/member_list_page.h"
+#include "dialogs/member-settings/lists/schedule_list_page.h"
+#include "widgets/dialogs/option_page.h"
 #include "dialogs/member-settings/settings_page_registry.h"
 #include "geometry/outlines.h"
 #include "model/building_object.h"
@@ -197,26 +198,26 @@ void CSetMbListScanDlg::EmbedPage()
 {
     const std::optional<SettingsPageId> id = PageOf(session_->Kind());
     OptionPage* made = id ? MakeSettingsPage(*id, kListPageOfKind) : nullptr;
-    page_ = dynamic_cast<MemberListPage*>(made);
+    page_ = dynamic_cast<ScheduleListPage*>(made);
     if (!page_) {
         delete made;
         auto* missing = new QLabel(u"%1: 일람표 페이지가 없습니다."_s.arg(KindTitle()), this);
         static_cast<QVBoxLayout*>(layout())->insertWidget(1, missing, 1);
         return;
     }
-    page_->setParent(this);
-    page_->wizardMode = true;
-    connect(page_, &OptionPage::ButtonsRequested, this, &CSetMbListScanDlg::OnPageButtons);
-    connect(page_, &MemberListPage::TypePicked, this, [this](int index) {
+    made->setParent(this);
+    page_->EnterWizard(session_->Mode());
+    connect(made, &OptionPage::ButtonsRequested, this, &CSetMbListScanDlg::OnPageButtons);
+    page_->OnTypePicked(this, [this](int index) {
         if (comparing_ && index != current_ && index < session_->GetScannedCount())
             RunInCadContext(this, [this, index] { ShowCurrentType(index); });
     });
-    page_->Load(&session_->Scratch(), 0);
-    page_->Shown(0);
-    static_cast<QVBoxLayout*>(layout())->insertWidget(1, page_, 1);
+    made->Load(&session_->Scratch(), 0);
+    made->Shown(0);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, made, 1);
     // Walls entered by hand start with the page's first command, once the wizard stands.
     if (session_->Kind() == MemberKind::Wall && session_->Mode() == kWallsByHand)
-        QTimer::singleShot(0, page_, [page = page_] { page->PressExtraButton(ExtraButton::First); });
+        QTimer::singleShot(0, made, [made] { made->PressExtraButton(ExtraButton::First); });
 }
 
 void CSetMbListScanDlg::CheckScanOverlap()
@@ -245,7 +246,7 @@ void CSetMbListScanDlg::TransferToDB()
         return;
     // The page shows what is left of the scratch list.
     if (page_)
-        page_->Load(&session_->Scratch(), 0);
+        page_->AsPage().Load(&session_->Scratch(), 0);
     transfer_->hide();
     continue_->show();
 }
@@ -254,9 +255,9 @@ void CSetMbListScanDlg::StorePageEdits()
 {
     if (!page_)
         return;
-    page_->EditExternally(MemberListPage::kCommitEdit);
-    page_->Apply();
-    page_->Load(&session_->Scratch(), 0);
+    page_->EditExternally(ScheduleListPage::kCommitEdit);
+    page_->AsPage().Apply();
+    page_->AsPage().Load(&session_->Scratch(), 0);
 }
 
 std::optional<int> CSetMbListScanDlg::IndexOfRegion(const std::optional<Extents>& region) const

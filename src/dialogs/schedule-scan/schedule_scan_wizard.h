@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace kestrane {
 
-class MemberListPage;
+class ScheduleListPage;
 class UcCadLink;
 
 struct ScanStart {
@@ -46,7 +46,7 @@ public:
     ~CSetMbListScanDlg() override;
 
     ScheduleScanSession& Session() const { return *session_; }
-    MemberListPage* Page() const { return page_; }
+    ScheduleListPage* Page() const { return page_; }
     bool IsComparing() const { return comparing_; }
     int CurrentIndex() const { return current_; }
 
@@ -90,7 +90,7 @@ private:
     std::unique_ptr<ScheduleScanSession> session_;
     UcCadLink& link_;
     ScanStart start_;
-    MemberListPage* page_ = nullptr;
+    ScheduleListPage* page_ = nullptr;
     bool comparing_ = false;
     int current_ = 0;
     std::optional<UcEntId> highlight_;

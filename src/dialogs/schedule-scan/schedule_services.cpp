@@ -8,6 +8,7 @@
 #include "core/app_core.h"
 #include "dialogs/schedule-scan/schedule_scan_wizard.h"
 #include "drafting/schedule_tables/member_table_maker.h"
+#include "widgets/dialogs/option_page.h"
 
 #include <QPointer>
 #include "widgets/windows/message_boxes.h"
@@ -17,38 +18,8 @@
 namespace kestrane {
 namespace {
 
-template <class List, class Type>
-bool UseListOf(MemberTableMaker& maker, const MemberListPage& page)
-{
-    const auto* typed = dynamic_cast<const TypedListPage<List, Type>*>(&page);
-    if (typed)
-        maker.UseList(typed->GetList());
-    return typed != nullptr;
-}
-
-bool UsePageList(MemberTableMaker& maker, MemberKind kind, const MemberListPage& page)
-{
-    switch (kind) {
-    case MemberKind::Mat:
-    case MemberKind::IsolatedFooting:
-    case MemberKind::StripFooting:
-        return UseListOf<MbFootList, MbFootType>(maker, page);
-    case MemberKind::Slab:
-        return UseListOf<MbSlabList, MbSlabType>(maker, page);
-    case MemberKind::Wall:
-        return UseListOf<MbWallList, MbWallType>(maker, page);
-    case MemberKind::Girder:
-    case MemberKind::Lintel:
-        return UseListOf<MbGirderList, MbGirderType>(maker, page);
-    case MemberKind::Column:
-        return UseListOf<MbColumnList, MbColumnType>(maker, page);
-    default:
-        return false;
-    }
-}
-
 /// A list of both reinforced and deck slabs draws one of them, as the user says; none on Cancel.
-std::optional<SlabTableKind> ChooseSlabTable(const MemberListPage& page)
+std::optional<SlabTableKind> ChooseSlabTable(const ScheduleListPage& page)
 {
     const auto* slabs = dynamic_cast<const TypedListPage<MbSlabList, MbSlabType>*>(&page);
     if (!slabs)
@@ -68,13 +39,13 @@ std::optional<SlabTableKind> ChooseSlabTable(const MemberListPage& page)
     }
 }
 
-bool DrawListTable(UcCadLink& link, MemberKind kind, const MemberListPage& page)
+bool DrawListTable(UcCadLink& link, MemberKind kind, const ScheduleListPage& page)
 {
     const BuildingObject* building = page.GetSourceBuilding();
     if (!building)
         return false;
     MemberTableMaker maker(building->settings, GetDefaultGradeLetters());
-    if (!UsePageList(maker, kind, page))
+    if (!page.UseListIn(maker))
         return false;
     if (kind == MemberKind::Slab) {
         const std::optional<SlabTableKind> slabs = ChooseSlabTable(page);
@@ -93,11 +64,11 @@ bool StartScan(const ScheduleScanRequest& request)
 {
     if (!theCore || !request.building)
         return false;
-    QPointer<MemberListPage> page = request.page;
+    QPointer<OptionPage> page = &request.page->AsPage();
     ScanStart start{.kind = request.kind, .mode = request.format, .target = request.building, .scanOption = request.option};
-    start.refreshOwner = [page] {
+    start.refreshOwner = [page, target = request.building] {
         if (page)
-            page->Load(page->GetSourceBuilding(), 0);
+            page->Load(target, 0);
     };
     start.releaseOwner = [page] {
         if (page && page->window())

@@ -338,7 +338,7 @@ TEST_F(ScheduleScanSessionTest, TheCompareModeStepsThroughTheTypesAndAppliesOrDr
     if (const QString folder = QProcessEnvironment::systemEnvironment().value(u"KESTRANE_SCREENSHOTS"_s);
         !folder.isEmpty())
         wizard.grab().save(folder + u"/schedule-scan-wizard-compare.png"_s);
-    QLineEdit* mark = wizard.Page()->findChildren<QLineEdit*>().value(0);
+    QLineEdit* mark = wizard.Page()->AsPage().findChildren<QLineEdit*>().value(0);
     ASSERT_NE(mark, nullptr);
     const auto type = [&](const QString& typed) {
         mark->setText(typed);
@@ -376,7 +376,7 @@ TEST_F(ScheduleScanSessionTest, ATypeCorrectedOnThePageIsSentAsCorrected)
     CSetMbListScanDlg wizard(GirderSession(u"G1"_s), link, {.kind = MemberKind::Girder, .target = &building});
     wizard.show();
     wizard.Page()->EditExternally(0);
-    QLineEdit* mark = wizard.Page()->findChildren<QLineEdit*>().value(0);
+    QLineEdit* mark = wizard.Page()->AsPage().findChildren<QLineEdit*>().value(0);
     ASSERT_NE(mark, nullptr);
     mark->setText(u"G5"_s);
     emit mark->editingFinished();

@@ -152,6 +152,11 @@ void MemberListPage::RefillAndMarkModified()
     MarkModified();
 }
 
+void MemberListPage::OnTypePicked(QObject* context, std::function<void(int)> picked)
+{
+    connect(this, &MemberListPage::TypePicked, context, std::move(picked));
+}
+
 void MemberListPage::EditExternally(int index)
 {
     if (index == kCommitEdit && editMode_ != EditMode::Browse) {

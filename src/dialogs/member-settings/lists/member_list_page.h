@@ -2,6 +2,7 @@
 /// the type being edited. Every kind's list page derives from it, mostly through `TypedListPage`.
 #pragma once
 
+#include "dialogs/member-settings/lists/schedule_list_page.h"
 #include "schedule/type_heads.h"
 #include "settings/settings_section.h"
 #include "widgets/dialogs/option_page.h"
@@ -38,7 +39,7 @@ struct MemberListLoad {
 ///   `SetFieldsEditable`), and its preview (`RedrawPreview`);
 /// - optionally more grid columns, a floor set that cannot be edited, the two host buttons
 ///   (`PressExtraButton`) and the schedule commands (`ScanSchedule`, `OutputSchedule`).
-class MemberListPage : public OptionPage {
+class MemberListPage : public OptionPage, public ScheduleListPage {
     Q_OBJECT
 
 public:
@@ -46,8 +47,6 @@ public:
     static constexpr int kStateModeFactor = 100;
     /// An access level above this makes the page read-only whatever its host says.
     static constexpr int kReadOnlyAccess = 100;
-    /// `EditExternally` with this ends the open edit, keeping it when it passes the checks.
-    static constexpr int kCommitEdit = -1;
 
     explicit MemberListPage(QWidget* parent = nullptr);
     ~MemberListPage() override;
@@ -67,12 +66,12 @@ public:
 
     int GetState() const { return static_cast<int>(editMode_) * kStateModeFactor + (modified_ ? 1 : 0); }
     EditMode GetEditMode() const { return editMode_; }
-    BuildingObject* GetSourceBuilding() const { return source_; }
+    BuildingObject* GetSourceBuilding() const override { return source_; }
     /// Of the source building; before a load, the built-in settings.
     const StdSettingsDB& GetSourceSettings() const;
     KtGridCtrl& Grid() const { return *grid_; }
     /// The edited list, as the schedule commands draw it.
-    int TypeCountOfList() const { return TypeCount(); }
+    int TypeCountOfList() const override { return TypeCount(); }
     const MbTypeHeads& GetEditedHeads() const { return Heads(); }
 
     // OptionPage
@@ -88,15 +87,21 @@ public:
     void RefillGrid();
     /// After the scan wizard changed the list.
     void RefillAndMarkModified();
-    /// From the scan wizard: opens the type at `index` for editing, or with `kCommitEdit` ends the edit.
-    void EditExternally(int index);
+    // ScheduleListPage
+    OptionPage& AsPage() override { return *this; }
+    void EnterWizard(int) override { wizardMode = true; }
+    void SetAccessLevel(int level) override { accessLevel = level; }
+    /// Opens the type at `index` for editing, or with `kCommitEdit` ends the edit.
+    void EditExternally(int index) override;
+    void OnTypePicked(QObject* context, std::function<void(int)> picked) override;
+    bool UseListIn(MemberTableMaker&) const override { return false; }
 
     // The commands of the page's buttons.
     void NewType();
     void AddType();
     void EditType();
     void AcceptEdit();
-    void CancelEdit();
+    void CancelEdit() override;
     void DeleteSelected();
     void ClearAll();
     void FindMark();

@@ -7,11 +7,12 @@
 #include "cadlink/view_requests.h"
 #include "core/app_core.h"
 #include "core/notices.h"
-#include "dialogs/member-settings/lists/member_list_page.h"
+#include "dialogs/member-settings/lists/schedule_list_page.h"
 #include "dialogs/member-settings/lists/scan_format_gallery.h"
 #include "dialogs/member-settings/lists/scan_formats.h"
 #include "drafting/schedule_tables/sample_schedules.h"
 #include "drafting/support_drawing.h"
+#include "widgets/dialogs/option_page.h"
 #include "records/ent_list.h"
 #include "widgets/application_services.h"
 
@@ -65,24 +66,24 @@ const ScheduleServices& GetScheduleServices()
     return Installed();
 }
 
-void StartScheduleScan(MemberListPage& page, MemberKind kind, int format)
+void StartScheduleScan(ScheduleListPage& page, MemberKind kind, int format)
 {
     if (!Installed().startScan)
         return;
-    QPointer<QWidget> host = page.window();
+    QPointer<QWidget> host = page.AsPage().window();
     host->hide();
-    RunInCadContext(&page, [&page, host, kind, format] {
+    RunInCadContext(&page.AsPage(), [&page, host, kind, format] {
         const ScheduleScanRequest request{kind, format, page.GetSourceBuilding(), &page};
         if (!Installed().startScan(request) && host)
             host->show();
     });
 }
 
-void ScanFromGallery(MemberListPage& page, MemberKind kind, const QString& entryCaption)
+void ScanFromGallery(ScheduleListPage& page, MemberKind kind, const QString& entryCaption)
 {
     if (!Installed().startScan)
         return;
-    QPointer<QWidget> host = page.window();
+    QPointer<QWidget> host = page.AsPage().window();
     host->hide();
     const ScanGallerySetup setup{.kind = kind, .building = page.GetSourceBuilding()};
     const GalleryChoice choice = RunScanFormatGallery(host, setup, entryCaption, RememberedScanFormat(kind));
@@ -102,15 +103,15 @@ void ScanFromGallery(MemberListPage& page, MemberKind kind, const QString& entry
     }
 }
 
-void InsertSampleSchedule(MemberListPage& page, MemberKind kind)
+void InsertSampleSchedule(ScheduleListPage& page, MemberKind kind)
 {
-    QPointer<QWidget> host = page.window();
+    QPointer<QWidget> host = page.AsPage().window();
     if (!theCore || !SampleScheduleOf(kind)) {
         if (host)
             host->show();
         return;
     }
-    RunInCadContext(&page, [host, kind] {
+    RunInCadContext(&page.AsPage(), [host, kind] {
         if (host)
             host->hide();
         PlaceSampleSchedule(theCore->GetLink(), kind);
@@ -141,18 +142,18 @@ bool PlaceSampleSchedule(UcCadLink& link, MemberKind kind)
     return true;
 }
 
-void DrawScheduleTable(MemberListPage& page, MemberKind kind)
+void DrawScheduleTable(ScheduleListPage& page, MemberKind kind)
 {
     if (!Installed().drawTable)
         return;
     if (page.TypeCountOfList() == 0) {
-        ShowMessageByCode(&page, kEmptyListNotice);
+        ShowMessageByCode(&page.AsPage(), kEmptyListNotice);
         return;
     }
     if (!theCore)
         return;
-    QPointer<QWidget> host = page.window();
-    RunInCadContext(&page, [&page, host, kind] {
+    QPointer<QWidget> host = page.AsPage().window();
+    RunInCadContext(&page.AsPage(), [&page, host, kind] {
         if (host)
             host->hide();
         UcCadLink& link = theCore->GetLink();

@@ -14,7 +14,7 @@ class QWidget;
 namespace kestrane {
 
 class BuildingObject;
-class MemberListPage;
+class ScheduleListPage;
 class UcCadLink;
 
 struct ScheduleScanRequest {
@@ -22,7 +22,7 @@ struct ScheduleScanRequest {
     /// The drawn format that the user chose.
     int format = 0;
     BuildingObject* building = nullptr;
-    MemberListPage* page = nullptr;
+    ScheduleListPage* page = nullptr;
     /// The option of the command that opened the page. Walls read from boxes take it for the colour of
     /// the boxes' lines: above 0 boxes found in a selection, below 0 boxes picked one by one.
     int option = 0;
@@ -33,7 +33,7 @@ struct ScheduleServices {
     std::function<bool(const ScheduleScanRequest&)> startScan;
     /// In the host's command context: the user places the kind's table of the page's list. False when
     /// nothing was drawn.
-    std::function<bool(UcCadLink&, MemberKind, const MemberListPage&)> drawTable;
+    std::function<bool(UcCadLink&, MemberKind, const ScheduleListPage&)> drawTable;
 };
 
 /// Replaces what was installed; empty members take a command away.
@@ -42,19 +42,19 @@ const ScheduleServices& GetScheduleServices();
 
 /// Hides the page's window and starts the scan in the host's command context; the window comes back when
 /// the wizard does not take over.
-void StartScheduleScan(MemberListPage& page, MemberKind kind, int format);
+void StartScheduleScan(ScheduleListPage& page, MemberKind kind, int format);
 /// Hides the page's window and opens the gallery of the kind's drawn formats at the family's last choice,
 /// titled `entryCaption`. OK remembers the format and starts the scan there, Insert places the sample
 /// schedule; anything else shows the window again.
-void ScanFromGallery(MemberListPage& page, MemberKind kind, const QString& entryCaption);
+void ScanFromGallery(ScheduleListPage& page, MemberKind kind, const QString& entryCaption);
 /// Hides the page's window and, in the host's command context, lets the user place the kind's sample
 /// schedule; the window comes back afterwards.
-void InsertSampleSchedule(MemberListPage& page, MemberKind kind);
+void InsertSampleSchedule(ScheduleListPage& page, MemberKind kind);
 /// In the host's command context: the user places the box of the kind's sample schedule drawing, which is
 /// then inserted there at scale 1 and angle 0, and Enter ends the look. False when nothing was placed.
 bool PlaceSampleSchedule(UcCadLink& link, MemberKind kind);
 /// Tells the user of an empty list; else hides the window, lets the user place the table, waits for
 /// Enter and shows the window again.
-void DrawScheduleTable(MemberListPage& page, MemberKind kind);
+void DrawScheduleTable(ScheduleListPage& page, MemberKind kind);
 
 } // namespace kestrane

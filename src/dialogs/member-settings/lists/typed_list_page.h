@@ -5,6 +5,7 @@
 
 #include "dialogs/member-settings/lists/member_list_page.h"
 #include "dialogs/member-settings/lists/member_list_rules.h"
+#include "drafting/schedule_tables/member_table_maker.h"
 #include "model/building_object.h"
 #include "schedule/member_schedules.h"
 
@@ -18,6 +19,15 @@ public:
 
     const List& GetList() const { return list_; }
     const Type& GetBuffer() const { return buffer_; }
+
+    bool UseListIn(MemberTableMaker& maker) const override
+    {
+        if constexpr (requires { maker.UseList(list_); }) {
+            maker.UseList(list_);
+            return true;
+        }
+        return false;
+    }
 
 protected:
     /// The list of the building that the page edits.

@@ -20,6 +20,8 @@ namespace kestrane {
 namespace {
 
 constexpr int kFirstDataRow = 1;
+/// An access level above this makes the page read-only whatever its host says.
+constexpr int kReadOnlyAccess = 100;
 constexpr int kNumberColumn = 0;
 constexpr int kMarkColumn = 1;
 constexpr int kKindColumn = 2;
@@ -72,6 +74,9 @@ WallListPage::WallListPage(QWidget* parent)
       floorRanges_(MakeButton("floorRangesButton", u"층 통합 <->"_s)),
       excelIn_(MakeButton("excelInButton", u"Import from\nExcel file"_s)),
       excelOut_(MakeButton("excelOutButton", u"Excel out"_s)),
+      scan_(MakeButton("scanButton", u"일람표 스캔"_s)),
+      output_(MakeButton("outputButton", u"일람표 작도"_s)),
+      marksAtCad_(MakeButton("marksAtCadButton", u"부호설정\nAt CAD"_s)),
       uBarCheck_(MakeCheck("uBarColumnCheck", u"UBAR Flag"_s)),
       shearCheck_(MakeCheck("shearColumnCheck", u"전단보강"_s))
 {
@@ -206,11 +211,15 @@ void WallListPage::BuildPage()
     shearCheck_->setChecked(shearColumn_);
     setLayout(Row({Grow(grid_),
                    Column({add_, modify_, delete_, clear_, find_, rename_, floorOrder_, floorRanges_, copyFrom_,
-                           uBarCheck_, shearCheck_, Stretch(), excelIn_, excelOut_})}));
+                           marksAtCad_, uBarCheck_, shearCheck_, Stretch(), scan_, output_, excelIn_, excelOut_})}));
+    scan_->setVisible(!scanHost);
+    output_->setVisible(!scanHost);
+    marksAtCad_->setVisible(scanFormat == kMarksAtCadFormat);
     ApplyColumnWidths();
     ConnectCommands();
     if (scanHost || !IsEditable()) {
         copyFrom_->setEnabled(false);
+        scan_->setEnabled(false);
         if (!scanHost)
             excelIn_->setEnabled(false);
     }
@@ -226,7 +235,8 @@ void WallListPage::ConnectCommands()
         {delete_, &WallListPage::DeleteSelected},  {clear_, &WallListPage::ClearAll},
         {copyFrom_, &WallListPage::CopyFromBuilding}, {find_, &WallListPage::FindMark},
         {rename_, &WallListPage::RenameType},      {floorOrder_, &WallListPage::ReverseFloorOrder},
-        {floorRanges_, &WallListPage::ToggleFloorRanges}};
+        {floorRanges_, &WallListPage::ToggleFloorRanges}, {scan_, &WallListPage::ScanSchedule},
+        {output_, &WallListPage::OutputSchedule},  {marksAtCad_, &WallListPage::SetMarksAtCad}};
     for (const auto& [button, command] : commands)
         connect(button, &QPushButton::clicked, this, command);
     connect(excelIn_, &QPushButton::clicked, this, [this] { ImportExcel(); });
@@ -376,6 +386,10 @@ int WallListPage::TypeIndexOf(const MbWallType* type) const
 bool WallListPage::IsEditable() const
 {
     if (scanFormat > 0)
+        return true;
+    if (accessLevel_ > kReadOnlyAccess)
+        return false;
+    if (accessLevel_ > 0)
         return true;
     const auto* sheet = qobject_cast<const COptionMainDlg*>(window());
     return !sheet || sheet->editable;

@@ -2,6 +2,7 @@
 /// wall rebar dialog. It works on a copy of the building's list and writes it back on Apply.
 #pragma once
 
+#include "dialogs/member-settings/lists/schedule_list_page.h"
 #include "schedule/wall_list.h"
 #include "widgets/dialogs/option_page.h"
 #include "widgets/grid/grid.h"
@@ -14,6 +15,7 @@ class QPushButton;
 namespace kestrane {
 
 class BuildingObject;
+class UcCadLink;
 class WallRebarDialog;
 
 /// A grid row's type and the index of its entry among the type's entries.
@@ -22,12 +24,15 @@ struct WallRow {
     int entry = -1;
 };
 
-class WallListPage : public OptionPage {
+class WallListPage : public OptionPage, public ScheduleListPage {
     Q_OBJECT
 
 public:
     explicit WallListPage(QWidget* parent = nullptr);
     ~WallListPage() override;
+
+    /// The scan format, plus 1, whose types have their marks set at the drawing.
+    static constexpr int kMarksAtCadFormat = 4;
 
     /// Set by the schedule scan wizard: the chosen format plus 1; 0 in the settings window.
     int scanFormat = 0;
@@ -48,6 +53,19 @@ public:
     void Export() override;
     void Import(bool more) override;
     void PressExtraButton(ExtraButton which) override;
+
+    // ScheduleListPage
+    OptionPage& AsPage() override { return *this; }
+    BuildingObject* GetSourceBuilding() const override { return source_; }
+    int TypeCountOfList() const override { return list_.GetCount(); }
+    /// The wizard's format plus 1 becomes the scan format, and each type's floors run backwards.
+    void EnterWizard(int format) override;
+    void SetAccessLevel(int level) override { accessLevel_ = level; }
+    /// Selects the type; entries are edited in their own dialog, so there is no open edit to end.
+    void EditExternally(int index) override;
+    void CancelEdit() override {}
+    void OnTypePicked(QObject* context, std::function<void(int)> picked) override;
+    bool UseListIn(MemberTableMaker& maker) const override;
 
     /// Rebuilds the grid; with `sorted` each type's entries are put in floor order first.
     void Refill(bool sorted);
@@ -70,6 +88,12 @@ public:
     void UpdateSingleTypes();
     void ImportExcel();
     void ExportExcel();
+    void ScanSchedule();
+    void OutputSchedule();
+    /// In the scan of format 4: the user points at each type's mark cell and picks the text of its mark.
+    void SetMarksAtCad();
+    /// The same in the host's command context, with the host's window hidden.
+    void SetMarksInCad(UcCadLink& link);
 
 signals:
     /// In scan-host mode, after the host selected a type: the type of the newly selected row.
@@ -97,6 +121,7 @@ private:
     int TypeIndexOf(const MbWallType* type) const;
 
     BuildingObject* source_ = nullptr;
+    int accessLevel_ = 0;
     MbWallList list_;
     bool built_ = false;
     bool modified_ = false;
@@ -118,6 +143,9 @@ private:
     QPushButton* floorRanges_;
     QPushButton* excelIn_;
     QPushButton* excelOut_;
+    QPushButton* scan_;
+    QPushButton* output_;
+    QPushButton* marksAtCad_;
     QCheckBox* uBarCheck_;
     QCheckBox* shearCheck_;
 };

@@ -86,7 +86,7 @@ TEST(GirderListSchedule, TheScheduleCommandsAppearWithTheirProvidersAndAnEmptyLi
         EXPECT_FALSE(Find(page, "scanButton")->isVisibleTo(&page));
     }
     InstallScheduleServices({.startScan = [](const ScheduleScanRequest&) { return true; },
-                             .drawTable = [&drawn](UcCadLink&, MemberKind, const MemberListPage&) {
+                             .drawTable = [&drawn](UcCadLink&, MemberKind, const ScheduleListPage&) {
                                  return ++drawn > 0;
                              }});
     GirderListPage page;

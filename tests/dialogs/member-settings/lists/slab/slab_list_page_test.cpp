@@ -166,7 +166,7 @@ protected:
     SlabListScheduleTest()
     {
         InstallScheduleServices({.startScan = [this](const ScheduleScanRequest&) { return ++scans > 0; },
-                                 .drawTable = [](UcCadLink&, MemberKind, const MemberListPage&) { return true; }});
+                                 .drawTable = [](UcCadLink&, MemberKind, const ScheduleListPage&) { return true; }});
     }
     ~SlabListScheduleTest() override { InstallScheduleServices({}); }
 
