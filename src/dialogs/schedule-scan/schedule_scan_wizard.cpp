@@ -234,7 +234,7 @@ void CSetMbListScanDlg::TransferToDB()
 {
     if (session_->IsNoScanMode()) {
         // Only the column page chooses a type this way; without one chosen the wizard stays.
-        const std::vector<const MbType*> chosen = page_ ? page_->SelectedTypes() : std::vector<const MbType*>();
+        const std::vector<const MbType*> chosen = page_ ? page_->SelectedListTypes() : std::vector<const MbType*>();
         if (session_->Kind() == MemberKind::Column && !chosen.empty()) {
             if (start_.typeChosen)
                 start_.typeChosen(*chosen.front());

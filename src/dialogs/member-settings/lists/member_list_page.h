@@ -89,6 +89,7 @@ public:
     void RefillAndMarkModified();
     // ScheduleListPage
     OptionPage& AsPage() override { return *this; }
+    std::vector<const MbType*> SelectedListTypes() const override { return SelectedTypes(); }
     void EnterWizard(int) override { wizardMode = true; }
     void SetAccessLevel(int level) override { accessLevel = level; }
     /// Opens the type at `index` for editing, or with `kCommitEdit` ends the edit.

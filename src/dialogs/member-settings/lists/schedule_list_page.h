@@ -5,12 +5,14 @@
 #include <QObject>
 
 #include <functional>
+#include <vector>
 
 namespace kestrane {
 
 class BuildingObject;
 class MemberTableMaker;
 class OptionPage;
+struct MbType;
 
 class ScheduleListPage {
 public:
@@ -24,6 +26,8 @@ public:
     virtual BuildingObject* GetSourceBuilding() const = 0;
     /// The types of the edited list.
     virtual int TypeCountOfList() const = 0;
+    /// The types of the selected rows, each once.
+    virtual std::vector<const MbType*> SelectedListTypes() const = 0;
     /// Before the first load: the page is shown by the schedule scan wizard, which reads in `format`.
     virtual void EnterWizard(int format) = 0;
     /// Before the first load. 0 follows the host's editable flag; 1 to 100 is editable, more is read-only.

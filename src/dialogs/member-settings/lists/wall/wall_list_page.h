@@ -58,6 +58,7 @@ public:
     OptionPage& AsPage() override { return *this; }
     BuildingObject* GetSourceBuilding() const override { return source_; }
     int TypeCountOfList() const override { return list_.GetCount(); }
+    std::vector<const MbType*> SelectedListTypes() const override;
     /// The wizard's format plus 1 becomes the scan format, and each type's floors run backwards.
     void EnterWizard(int format) override;
     void SetAccessLevel(int level) override { accessLevel_ = level; }

@@ -66,6 +66,15 @@ void WallListPage::EditExternally(int index)
         SelectExternally(index);
 }
 
+std::vector<const MbType*> WallListPage::SelectedListTypes() const
+{
+    std::vector<const MbType*> types;
+    for (const int row : SelectedRows())
+        if (const MbType* type = RowAt(row).type; std::ranges::find(types, type) == types.end())
+            types.push_back(type);
+    return types;
+}
+
 void WallListPage::OnTypePicked(QObject* context, std::function<void(int)> picked)
 {
     connect(this, &WallListPage::TypeSelected, context, std::move(picked));
