@@ -1,10 +1,12 @@
-// Draws the sample schedules and the slab type pictures of the support folder with the schedule tables.
+// Draws the sample schedules and the slab type pictures of the support folder with the schedule tables, and
+// the template of the column rebar sheets.
 //
 //     schedule_generator FOLDER
 #include "drafting/schedule_tables/member_table_maker.h"
 #include "drafting/schedule_tables/sample_schedules.h"
 #include "drafting/schedule_tables/slab_type_pictures.h"
 #include "host/dxf/drawing_file.h"
+#include "members/column/column_sheet.h"
 #include "plugin/cad/entity_list_writer.h"
 #include "rebar/bar_context.h"
 #include "schedule/member_schedules.h"
@@ -74,6 +76,13 @@ bool WriteSamples(const QDir& folder)
     return true;
 }
 
+bool WriteColumnSheet(const QDir& folder)
+{
+    UcEntList list;
+    DrawColumnSheetTemplate(list);
+    return Save(list, folder.filePath(kColumnSheetTemplate + QStringLiteral(".dxf")));
+}
+
 } // namespace
 } // namespace kestrane
 
@@ -85,7 +94,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[argc - 1]));
-    if (!folder.mkpath(u"."_qs) || !kestrane::WritePictures(folder) || !kestrane::WriteSamples(folder))
+    if (!folder.mkpath(u"."_qs) || !kestrane::WritePictures(folder) || !kestrane::WriteSamples(folder) ||
+        !kestrane::WriteColumnSheet(folder))
         return 1;
     return 0;
 }

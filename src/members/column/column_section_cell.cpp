@@ -69,7 +69,11 @@ double FitSectionInCell(QoEntMake& maker, const StdSettingsDB& settings, const S
     UcPoint at{cell.left, cell.bottom, 0};
     at.y += (height - h) / 2 + (type.IsPolygon() ? h / 2 : -box.min.y);
     at.x += (width - w) / 2 + (type.IsPolygon() ? w / 2 : -box.min.x);
+    // Drawn at the text scale it was measured at, so that it stands where it was centred.
+    const double sheetScale = maker.scale;
+    maker.SetScaleValue(measurer.scale);
     DrawSection(maker, settings, type, at, kSheetDimensionOffset, factor);
+    maker.SetScaleValue(sheetScale);
     return factor;
 }
 

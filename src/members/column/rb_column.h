@@ -19,8 +19,10 @@
 namespace kestrane {
 
 struct MbColumnType;
+class ColumnSheetFrameArray;
 class QoEntMake;
 class StdSettingsDB;
+class UcCadLink;
 
 /// The numbered fields that the column pages read and write as texts.
 enum class ColumnProperty : int {
@@ -289,6 +291,16 @@ public:
                       const PointList& side, const PointList& hoops) const;
     void TagBeamCrossingHoops(QoEntMake& maker, const UcPoint& a, const UcPoint& b) const;
     void TagDowelFootingHoops(QoEntMake& maker, UcPoint base, const PointList& footingHoops) const;
+
+    /// The types of the sheet's three slots: the floor below, this floor and the floor above, or fewer.
+    std::array<const MbColumnType*, 3> GetSheetTypes() const;
+    /// Inserts the template with its lower left corner at `insertAt`, fills its texts and draws the
+    /// sections into the cells; the entities are in `maker` for the caller to send.
+    bool FillColumnSheet(UcCadLink& link, QoEntMake& maker, UcPoint insertAt, double scale) const;
+    /// Centres the elevation and its hoop list in the first cell, draws them and the title under the sheet.
+    bool PlaceElevationOnSheet(UcCadLink& link, QoEntMake& maker, UcPoint sheetOrigin,
+                               const ColumnSheetFrameArray& frames, double scale,
+                               const ColumnElevationOverrides* overrides, int number, int places);
 
     // The bar list.
 

@@ -4,8 +4,11 @@
 #include "cadlink/ent_make.h"
 #include "cadlink/pick_requests.h"
 #include "members/column/column_rebar_fixture.h"
+#include "members/column/column_sheet.h"
+#include "support/host/drawing_picture.h"
 #include "records/ent_forms.h"
 #include "schedule/column_ties.h"
+#include "base/exception.h"
 #include "support/cad/test_cad.h"
 #include "support/prompts/scripted_prompts.h"
 #include "tags/tag_xdata.h"
@@ -74,6 +77,47 @@ TEST_F(ColumnDrawingRoad, TheDrawnElevationGivesTheScheduleItsStraightBarsAndHoo
         if (const std::optional<TextInfo> info = ReadText(text))
             shown << info->text;
     EXPECT_TRUE(shown.contains(u"C1 기둥철근 배근도 (1개소)"_s)) << shown.join(u'|').toStdString();
+}
+
+TEST_F(ColumnDrawingRoad, ASheetShowsTheTypesOfItsFloorsAndTheElevationInTheFirstCell)
+{
+    RbColumn column = Make(u"C1"_s, 1);
+    ColumnSheetFrameArray frames;
+    QoEntMake maker;
+    cad.InCommand([&] {
+        ASSERT_TRUE(ReadColumnSheetFrames(cad.link, 100, &frames));
+        ASSERT_TRUE(column.FillColumnSheet(cad.link, maker, {0, 0, 0}, 100));
+        ASSERT_TRUE(DrawEntList(cad.link, maker));
+        ASSERT_TRUE(column.PlaceElevationOnSheet(cad.link, maker, {0, 0, 0}, frames, 100, nullptr, 1, 1));
+    });
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"column-sheet"_s, {1000, 1500}, 0.03, true));
+    ASSERT_EQ(frames.GetCount(), 5);
+    EXPECT_EQ(frames[1].left, frames[0].left) << "the elevation's cell starts at the sheet's corner";
+
+    // A ground floor column: no type below, so its own type fills the first slot and the one above the
+    // second; both are the same type here, so only the first remains.
+    const std::array<const MbColumnType*, 3> types = column.GetSheetTypes();
+    EXPECT_EQ(types[0], column.ownType);
+    EXPECT_EQ(types[1], nullptr);
+    EXPECT_EQ(types[2], nullptr);
+}
+
+TEST_F(ColumnDrawingRoad, TheTemplateHasOneFrameAndFourCellsByLeftEdge)
+{
+    ColumnSheetFrameArray cells;
+    cells.InsertCell({300, 10, 400, 0});
+    cells.InsertCell({100, 10, 200, 0});
+    cells.InsertCell({300, 20, 400, 10});
+    EXPECT_EQ(cells[0].left, 100);
+    EXPECT_EQ(cells[1].top, 10) << "equal left edges keep their order";
+    EXPECT_EQ(cells[2].top, 20);
+    EXPECT_THROW(cells.InsertAt(5, {}), UcException);
+    UcEntList drawn;
+    DrawColumnSheetTemplate(drawn);
+    const ColumnSheetFrameArray frames = CollectColumnSheetFrames(drawn);
+    ASSERT_TRUE(frames.IsUsable());
+    EXPECT_EQ(frames[0].left, 0);
+    EXPECT_EQ(frames[0].bottom, 0);
 }
 
 } // namespace

@@ -1,0 +1,150 @@
+// A column's rebar sheet: the template filled from the schedule, the sections in their cells and the
+// elevation in the first cell.
+
+#include "members/column/column_section_cell.h"
+#include "members/column/column_sheet.h"
+#include "members/column/rb_column.h"
+
+#include "cadlink/draw_requests.h"
+#include "cadlink/ent_make.h"
+#include "cadlink/read_requests.h"
+#include "drafting/support_drawing.h"
+#include "model/building_object.h"
+#include "model/project_object.h"
+#include "records/ent_forms.h"
+#include "schedule/column_type.h"
+#include "settings/drawing/sheets.h"
+
+namespace kestrane {
+
+namespace {
+
+constexpr double kSheetMargin = 25;
+constexpr int kSlotCount = 3;
+
+double GetPaperFactor(PaperSize paper)
+{
+    const double a1 = GetPaperDimensions(PaperSize::A1).width;
+    const double width = GetPaperDimensions(paper).width;
+    return a1 > 0 && width > 0 ? width / a1 : 1;
+}
+
+/// The text that stands for a placeholder, or none for a text that is not one.
+std::optional<QString> GetPlaceholderText(const QString& text, const std::array<const MbColumnType*, 3>& types,
+                                          const QString& mark)
+{
+    if (text == u"$C")
+        return mark;
+    if (text.size() != 3 || text[0] != u'$')
+        return std::nullopt;
+    const int slot = text[1].digitValue();
+    const int row = text[2].digitValue();
+    if (slot < 1 || slot > kSlotCount || row < 0 || row > 3)
+        return std::nullopt;
+    const MbColumnType* type = types[static_cast<std::size_t>(slot - 1)];
+    if (!type)
+        return QString();
+    switch (row) {
+    case 0: return type->GetFloorText();
+    case 1: return type->GetSizeText();
+    case 2: return type->GetMainBarText();
+    default: return type->GetHoopText(HoopTextMode::WithEnds);
+    }
+}
+
+} // namespace
+
+std::array<const MbColumnType*, 3> RbColumn::GetSheetTypes() const
+{
+    std::array<const MbColumnType*, 3> types{ownType, nullptr, nullptr};
+    const int kind = GetFloorKind();
+    if (!ownType || kind == static_cast<int>(ColumnFloorKind::Top) || kind == static_cast<int>(ColumnFloorKind::Dowel) ||
+        kind == static_cast<int>(ColumnFloorKind::DowelAndTop))
+        return types;
+    const BuildingObject* building = GetCurrentBuilding();
+    const int floor = GetOwnFloor();
+    const MbColumnType* below = building ? FindColumnType(GetTypeMark(), building->StepFloor(floor, -1)) : nullptr;
+    if (below == ownType && building && building->StepFloor(floor, -1) == floor)
+        below = nullptr;
+    types = below ? std::array<const MbColumnType*, 3>{below, ownType, upperType}
+                  : std::array<const MbColumnType*, 3>{ownType, upperType, nullptr};
+    if (types[1] == types[0]) {
+        types[1] = types[2];
+        types[2] = nullptr;
+    }
+    if (types[1] == types[0])
+        types[1] = nullptr;
+    if (types[2] == types[1])
+        types[2] = nullptr;
+    return types;
+}
+
+bool RbColumn::FillColumnSheet(UcCadLink& link, QoEntMake& maker, UcPoint insertAt, double scale) const
+{
+    const std::array<const MbColumnType*, 3> types = GetSheetTypes();
+    maker.Clear();
+    maker.SetScaleValue(scale);
+    std::optional<UcEntList> ents = ReadBlockEntsPlaced(link, GetSupportDrawingPath(kColumnSheetTemplate),
+                                                        kColumnSheetTemplate, {insertAt, 0, scale / 100},
+                                                        ReadForm::Maker);
+    if (!ents || ents->IsEmpty())
+        return false;
+    ColumnSheetFrameArray cells;
+    const QString mark = GetTypeMark();
+    std::vector<UcEnt*> erased;
+    for (int i = 0; i < ents->GetCount(); ++i) {
+        UcEnt& ent = (*ents)[i];
+        if ((ent.kind == EntKind::Polyline || ent.kind == EntKind::LwPolyline) && ent.color == kSheetCellColor) {
+            cells.InsertCell(GetFrameOf(ent.points));
+            erased.push_back(&ent);
+        } else if (std::optional<TextInfo> info = ReadText(ent)) {
+            if (const std::optional<QString> text = GetPlaceholderText(info->text, types, mark)) {
+                info->text = *text;
+                SetText(ent, *info);
+            }
+        }
+    }
+    ents->DeleteEntities(erased);
+    maker.Append(*ents);
+    if (cells.GetCount() != kSheetCellCount)
+        return true;
+    const StdSettingsDB& settings = GetStandards();
+    double factor = 0;
+    for (int k = 0; k < kSlotCount; ++k) {
+        const MbColumnType* type = types[static_cast<std::size_t>(k)];
+        if (!type)
+            continue;
+        maker.SetScaleValue(scale);
+        const SectionCell& cell = cells[k + 1];
+        factor = FitSectionInCell(maker, settings, cell, *type, factor);
+    }
+    maker.SetScaleValue(scale);
+    return true;
+}
+
+bool RbColumn::PlaceElevationOnSheet(UcCadLink& link, QoEntMake& maker, UcPoint sheetOrigin,
+                                     const ColumnSheetFrameArray& frames, double scale,
+                                     const ColumnElevationOverrides* overrides, int number, int places)
+{
+    if (!frames.IsUsable())
+        return false;
+    maker.Clear();
+    maker.SetScaleValue(scale);
+    const double pf = GetPaperFactor(maker.paper);
+    marginRatio = kDefaultMarginRatio;
+    Extents box;
+    MeasureElevationBox(maker, {0, 0, 0}, box);
+    const double d = kSheetMargin * scale * pf;
+    const SectionCell& cell = frames[1];
+    UcPoint start{sheetOrigin.x - box.min.x, sheetOrigin.y - box.min.y + d, 0};
+    start.x += (cell.Width() - box.Width()) / 2;
+    start.y += (cell.Height() - box.Height() - d) / 2;
+    DrawElevationWithList(maker, start, nullptr, overrides);
+    if (!DrawEntList(link, maker))
+        return false;
+    maker.Clear();
+    DrawTitle(maker, {sheetOrigin.x + frames[0].Width() / 2, sheetOrigin.y + d / 2, 0}, number, places, false);
+    return DrawEntList(link, maker).has_value();
+}
+
+} // namespace kestrane
