@@ -1,0 +1,316 @@
+#include "dialogs/member-settings/lists/wall/basement_wall_dialog.h"
+
+#include "base/program_caption.h"
+#include "dialogs/member-settings/lists/wall/basement_wall_pages.h"
+#include "model/building_object.h"
+#include "platform/strings.h"
+#include "schedule/basement_wall_preview.h"
+#include "widgets/canvas/scrolling_preview.h"
+#include "widgets/forms/controls.h"
+#include "widgets/forms/layout.h"
+#include "widgets/windows/message_boxes.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabBar>
+
+namespace kestrane {
+
+namespace {
+
+const QString kTitle = u"지하외벽 보강근"_s;
+const QString kCancelText = u"취소"_s;
+const QString kCloseText = u"종료"_s;
+const QString kModeQuestion = u"입력방식을 변경합니다."_s;
+const QString kSectionWarning = u"\n\n변경후 데이터가 변경 될 수 있습니다."_s;
+const QStringList kRatioTexts{u"0"_s, u"L/4"_s, u"L/3"_s, u"1000"_s, u"1500"_s, u"2000"_s};
+constexpr double kQuarter = 0.25;
+constexpr double kThird = 0.3333;
+constexpr int kScrollSteps = 10;
+constexpr QSize kViewSize{260, 420};
+
+double RatioOf(const QString& typed)
+{
+    const QString text = QString(typed).remove(u' ');
+    if (text == u"L/4"_s)
+        return kQuarter;
+    if (text == u"L/3"_s)
+        return kThird;
+    return text.toDouble();
+}
+
+QComboBox* MakeRatioList(const char* name)
+{
+    return Editable(MakeList(name, kRatioTexts));
+}
+
+} // namespace
+
+BasementWallDialog::BasementWallDialog(MbWallType& source, const BuildingObject* building, QWidget* parent)
+    : QDialog(parent),
+      source_(source),
+      edited_(source),
+      building_(building),
+      section_(MakeRadio("sectionRadio", u"단면형"_s)),
+      elevation_(MakeRadio("elevationRadio", u"입면형"_s)),
+      width_(MakeEdit("widthEdit")),
+      left_(MakeRatioList("leftRatioList")),
+      right_(MakeRatioList("rightRatioList")),
+      pageTabs_(Make<QTabBar>("pageTabs")),
+      pages_(Make<QStackedWidget>("pages")),
+      viewTabs_(Make<QTabBar>("viewTabs")),
+      view_(Make<CDrawRect>("wallView")),
+      scroll_(Make<QScrollBar>("wallViewScroll", Qt::Vertical)),
+      apply_(MakeButton("applyButton", u"적용 (&A)"_s)),
+      ok_(MakeButton("ok", u"확인"_s)),
+      cancel_(MakeButton("cancel", kCancelText)),
+      floorPage_(new BasementFloorPage(edited_, building, true)),
+      verticalPage_(new BasementAddBarPage(edited_, true, building, true)),
+      horizontalPage_(new BasementAddBarPage(edited_, false, building, true)),
+      shearPage_(new BasementShearPage(edited_, building, true))
+{
+    setWindowTitle(u"%1 (%2)"_s.arg(kTitle, edited_.mark));
+    for (BasementWallPage* page : {static_cast<BasementWallPage*>(floorPage_), static_cast<BasementWallPage*>(verticalPage_),
+                                   static_cast<BasementWallPage*>(horizontalPage_), static_cast<BasementWallPage*>(shearPage_)})
+        pages_->addWidget(page);
+    viewTabs_->addTab(u"전체보기"_s);
+    viewTabs_->addTab(u"스크롤 뷰"_s);
+    view_->setMinimumSize(kViewSize);
+    setLayout(Column({MakeHeader(),
+                      Row({Column({viewTabs_, Grow(Row({Grow(view_), scroll_}))}),
+                           Grow(Column({pageTabs_, Grow(pages_)}))}),
+                      Row({Stretch(), apply_, ok_, cancel_})}));
+    BuildPageTabs();
+    for (BasementWallPage* page : ShownPages())
+        page->Refill();
+    RefreshHeader();
+    ConnectEvents();
+    ok_->setDefault(true);
+    MarkChanged(false);
+    ShowPage(0);
+}
+
+BasementWallDialog::~BasementWallDialog() = default;
+
+QLayout* BasementWallDialog::MakeHeader()
+{
+    return Row({Group(u"설정모드"_s, Row({section_, elevation_})),
+                Form({{u"Width :"_s, width_}}),
+                Form({{u"좌 :"_s, left_}, {u"우 :"_s, right_}}), Stretch()});
+}
+
+void BasementWallDialog::ConnectEvents()
+{
+    for (QRadioButton* radio : {section_, elevation_})
+        connect(radio, &QRadioButton::clicked, this, [this] {
+            ReadHeader();
+            RefreshHeader();
+            Redraw();
+            MarkChanged(true);
+        });
+    for (QComboBox* combo : {left_, right_}) {
+        connect(combo, &QComboBox::activated, this, [this] {
+            ReadHeader();
+            Redraw();
+            MarkChanged(true);
+            setFocus();
+        });
+        connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+            ReadHeader();
+            Redraw();
+        });
+    }
+    connect(width_, &QLineEdit::textEdited, this, [this] {
+        if (!filling_)
+            MarkChanged(true);
+    });
+    connect(width_, &QLineEdit::editingFinished, this, [this] {
+        ReadHeader();
+        Redraw();
+        MarkChanged(true);
+    });
+    for (BasementWallPage* page : {static_cast<BasementWallPage*>(floorPage_), static_cast<BasementWallPage*>(verticalPage_),
+                                   static_cast<BasementWallPage*>(horizontalPage_), static_cast<BasementWallPage*>(shearPage_)}) {
+        connect(page, &BasementWallPage::Changed, this, [this] { MarkChanged(true); });
+        connect(page, &BasementWallPage::SelectionReported, this, &BasementWallDialog::Redraw);
+    }
+    connect(pageTabs_, &QTabBar::currentChanged, this, &BasementWallDialog::ShowPage);
+    connect(viewTabs_, &QTabBar::currentChanged, this, [this](int tab) {
+        scrollView_ = tab == 1;
+        Redraw();
+    });
+    connect(scroll_, &QScrollBar::valueChanged, view_, qOverload<>(&QWidget::update));
+    connect(apply_, &QPushButton::clicked, this, &BasementWallDialog::Apply);
+    connect(ok_, &QPushButton::clicked, this, &BasementWallDialog::accept);
+    connect(cancel_, &QPushButton::clicked, this, &BasementWallDialog::reject);
+}
+
+std::vector<BasementWallPage*> BasementWallDialog::ShownPages() const
+{
+    std::vector<BasementWallPage*> shown{floorPage_, verticalPage_};
+    if (edited_.shearZones.IsElevationMode())
+        shown.push_back(horizontalPage_);
+    shown.push_back(shearPage_);
+    return shown;
+}
+
+void BasementWallDialog::BuildPageTabs()
+{
+    const QSignalBlocker blocker(pageTabs_);
+    while (pageTabs_->count() > 0)
+        pageTabs_->removeTab(0);
+    pageTabs_->addTab(u"층별정보"_s);
+    pageTabs_->addTab(u"수직보강"_s);
+    if (edited_.shearZones.IsElevationMode())
+        pageTabs_->addTab(u"수평보강"_s);
+    pageTabs_->addTab(u"전단보강"_s);
+    pageTabs_->setCurrentIndex(0);
+}
+
+void BasementWallDialog::ShowPage(int tab)
+{
+    const std::vector<BasementWallPage*> shown = ShownPages();
+    if (tab < 0 || tab >= static_cast<int>(shown.size()))
+        return;
+    if (pageTabs_->currentIndex() != tab) {
+        const QSignalBlocker blocker(pageTabs_);
+        pageTabs_->setCurrentIndex(tab);
+    }
+    pages_->setCurrentWidget(shown[tab]);
+    Redraw();
+}
+
+void BasementWallDialog::RefreshHeader()
+{
+    filling_ = true;
+    const MbWallShearZoneSet& zones = edited_.shearZones;
+    const bool elevation = zones.IsElevationMode();
+    elevation_->setChecked(elevation);
+    section_->setChecked(!elevation);
+    width_->setText(elevation ? QString::number(zones.width) : QString());
+    if (elevation) {
+        left_->setEditText(zones.FormatLeftWidth(true).remove(u' '));
+        right_->setEditText(zones.FormatRightWidth(true).remove(u' '));
+    } else {
+        left_->setCurrentIndex(-1);
+        right_->setCurrentIndex(-1);
+        left_->setEditText({});
+        right_->setEditText({});
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{width_, left_, right_})
+        control->setEnabled(elevation);
+    shownLeft_ = zones.leftRatio;
+    filling_ = false;
+}
+
+void BasementWallDialog::ReadHeader()
+{
+    MbWallShearZoneSet& zones = edited_.shearZones;
+    if (zones.IsElevationMode()) {
+        bool ok = false;
+        const int width = width_->text().trimmed().toInt(&ok);
+        if (ok)
+            zones.width = width;
+        const double left = RatioOf(left_->currentText());
+        zones.leftRatio = left;
+        zones.rightRatio = RatioOf(right_->currentText());
+        if (left != shownLeft_) {
+            zones.rightRatio = left;
+            right_->setEditText(left_->currentText());
+            shownLeft_ = left;
+        }
+    }
+    const bool wanted = elevation_->isChecked();
+    if (wanted != zones.IsElevationMode())
+        SwitchMode(wanted);
+}
+
+void BasementWallDialog::SwitchMode(bool elevation)
+{
+    MbWallShearZoneSet& zones = edited_.shearZones;
+    const QString question = elevation ? kModeQuestion : kModeQuestion + kSectionWarning;
+    if (!AskYesNo(this, kProgramCaption, question)) {
+        elevation_->setChecked(zones.IsElevationMode());
+        section_->setChecked(!zones.IsElevationMode());
+        return;
+    }
+    if (elevation) {
+        zones.EnableElevationMode();
+    } else {
+        zones.width = -std::abs(zones.width);
+        zones.ResetZones();
+    }
+    BuildPageTabs();
+    for (BasementWallPage* page : {static_cast<BasementWallPage*>(verticalPage_),
+                                   static_cast<BasementWallPage*>(horizontalPage_), static_cast<BasementWallPage*>(shearPage_)})
+        page->Refill();
+    ShowPage(0);
+}
+
+void BasementWallDialog::Redraw()
+{
+    view_->canvas.RemoveAll();
+    const std::vector<BasementWallPage*> shown = ShownPages();
+    const int tab = pageTabs_->currentIndex();
+    BasementWallPage* page = tab >= 0 && tab < static_cast<int>(shown.size()) ? shown[tab] : nullptr;
+    MbWallPreviewView view;
+    if (page == verticalPage_)
+        view.mode = MbWallPreviewView::kAddedVertical;
+    else if (page == horizontalPage_)
+        view.mode = MbWallPreviewView::kAddedHorizontal;
+    else if (page == shearPage_)
+        view.mode = MbWallPreviewView::kZones;
+    if (page && page != floorPage_)
+        view.selected = page->SelectedRecords();
+    if (building_) {
+        const QRect target = scrollView_ ? QRect(0, 0, view_->width(), view_->height() * kScrollSteps) : view_->rect();
+        DrawBasementWallPreview(view_->canvas, target, edited_, building_->settings.floorTable, view);
+    }
+    view_->SetupScroll(scroll_, scrollView_ ? kScrollSteps : 1);
+    scroll_->setVisible(scrollView_);
+    view_->update();
+}
+
+void BasementWallDialog::MarkChanged(bool changed)
+{
+    changed_ = changed;
+    apply_->setEnabled(changed);
+    ok_->setEnabled(changed);
+    cancel_->setText(changed ? kCancelText : cancel_->text());
+}
+
+void BasementWallDialog::Apply()
+{
+    ReadHeader();
+    source_ = edited_;
+    MarkChanged(false);
+    cancel_->setText(kCloseText);
+}
+
+void BasementWallDialog::accept()
+{
+    ReadHeader();
+    source_ = edited_;
+    QDialog::accept();
+    emit Ended(true);
+}
+
+void BasementWallDialog::reject()
+{
+    QDialog::reject();
+    emit Ended(false);
+}
+
+void BasementWallDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (position.x() != 0 && position.y() != 0)
+        move(position);
+    Redraw();
+}
+
+} // namespace kestrane

@@ -1,0 +1,134 @@
+/// The four pages of the basement outer wall dialog, each a grid of one list of the edited wall type:
+/// the entries of its basement floors, the added vertical and horizontal bars, and the shear zones.
+#pragma once
+
+#include "schedule/wall_type.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace kestrane {
+
+class BuildingObject;
+class KtGridCtrl;
+
+class BasementWallPage : public QWidget {
+    Q_OBJECT
+
+public:
+    BasementWallPage(MbWallType& type, const BuildingObject* building, bool editable, QWidget* parent = nullptr);
+
+    KtGridCtrl& Grid() const { return *grid_; }
+    /// Rebuilds the grid from the type and selects the page's first row.
+    virtual void Refill() = 0;
+    /// The indexes of the selected records, which the wall view draws highlighted.
+    std::vector<int> SelectedRecords() const;
+
+signals:
+    /// The type changed: the host enables Apply and OK.
+    void Changed();
+    /// The selection or a record changed: the host redraws the view.
+    void SelectionReported();
+
+protected:
+    /// The record of a row, or -1.
+    int RecordOf(int row) const;
+    void SelectAndReport(int row);
+    void Report();
+    bool AskToDelete(bool all);
+
+    MbWallType& type_;
+    const BuildingObject* building_;
+    bool editable_;
+    bool filling_ = false;
+    KtGridCtrl* grid_;
+};
+
+/// "층별정보": a row for each basement floor that has an entry, edited in the wall rebar dialog.
+class BasementFloorPage : public BasementWallPage {
+    Q_OBJECT
+
+public:
+    BasementFloorPage(MbWallType& type, const BuildingObject* building, bool editable, QWidget* parent = nullptr);
+
+    void Refill() override;
+    /// Opens the entry of the row in the wall rebar dialog; OK takes its values.
+    void EditRow(int row);
+
+private:
+    void FillRow(int row, int floor, const MbWallRebar& entry);
+};
+
+/// "수직보강" and "수평보강": the added bars of one direction.
+class BasementAddBarPage : public BasementWallPage {
+    Q_OBJECT
+
+public:
+    BasementAddBarPage(MbWallType& type, bool vertical, const BuildingObject* building, bool editable,
+                       QWidget* parent = nullptr);
+
+    void Refill() override;
+    void AddRecord();
+    void DeleteSelected();
+    void ClearAll();
+    /// The panel shows what the selected records share.
+    void ShowPanel();
+
+private:
+    UcArrayTemplate<MbWallAddBar>& Bars() const;
+    void FillRow(int row, int index);
+    void ApplyPanel();
+    void OnHeightsEdited();
+    bool AllComplete() const;
+    void UpdateButtons();
+
+    bool vertical_;
+    QComboBox* diameter_;
+    QLineEdit* start_;
+    QLineEdit* end_;
+    QLineEdit* centre_;
+    QLineEdit* length_;
+    QCheckBox* dowel_;
+    QPushButton* add_;
+    QPushButton* delete_;
+    QPushButton* clear_;
+};
+
+/// "전단보강": the shear zones.
+class BasementShearPage : public BasementWallPage {
+    Q_OBJECT
+
+public:
+    BasementShearPage(MbWallType& type, const BuildingObject* building, bool editable, QWidget* parent = nullptr);
+
+    void Refill() override;
+    void AddRecord();
+    void DeleteSelected();
+    void ClearAll();
+    void ShowPanel();
+
+private:
+    void FillRow(int row, int index);
+    void ApplyPanel();
+    bool AllComplete() const;
+    void UpdateButtons();
+
+    QComboBox* diameter_;
+    QComboBox* spacing_;
+    QComboBox* spacing2_;
+    QRadioButton* whole_;
+    QRadioButton* left_;
+    QRadioButton* right_;
+    QLineEdit* start_;
+    QLineEdit* end_;
+    QPushButton* add_;
+    QPushButton* delete_;
+    QPushButton* clear_;
+};
+
+} // namespace kestrane

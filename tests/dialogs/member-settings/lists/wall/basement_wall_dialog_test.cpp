@@ -1,0 +1,196 @@
+#include "dialogs/member-settings/lists/wall/basement_wall_dialog.h"
+#include "dialogs/member-settings/lists/wall/basement_wall_pages.h"
+
+#include "platform/strings.h"
+#include "support/members/test_site.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+#include "widgets/grid/grid.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace test;
+
+constexpr int kWidth = 6000;
+
+MbWallRebar Entry(int first, int last, int thickness)
+{
+    MbWallRebar entry;
+    entry.InitDefault();
+    entry.SetFloorRange(first, last);
+    entry.thickness = thickness;
+    return entry;
+}
+
+class BasementWallDialogTest : public ::testing::Test {
+protected:
+    BasementWallDialogTest() : site({-2, -1, 1, 2})
+    {
+        wall.Reset(u"BW1"_s);
+        wall.rebars = {Entry(-2, -1, 300), Entry(1, 2, 200)};
+        wall.shearZones.width = kWidth;
+    }
+
+    QPushButton& Button(const BasementWallDialog& dialog, const char* name)
+    {
+        return *dialog.findChild<QPushButton*>(name);
+    }
+    QStringList Tabs(const BasementWallDialog& dialog)
+    {
+        QStringList texts;
+        const auto* tabs = dialog.findChild<QTabBar*>("pageTabs");
+        for (int i = 0; i < tabs->count(); ++i)
+            texts.append(tabs->tabText(i));
+        return texts;
+    }
+
+    TestSite site;
+    ScriptedPrompts prompts;
+    MbWallType wall;
+};
+
+TEST_F(BasementWallDialogTest, AnEditOfAFloorEnablesOkAndApplyGivesTheSourceTheEdit)
+{
+    BasementWallDialog dialog(wall, &site.GetBuilding());
+    Show(dialog);
+    EXPECT_FALSE(Button(dialog, "ok").isEnabled());
+    EXPECT_EQ(Button(dialog, "cancel").text(), u"취소"_s);
+    // Two basement floors share one entry: two rows, last floor first.
+    auto* floors = static_cast<BasementFloorPage*>(dialog.ShownPages()[0]);
+    ASSERT_EQ(floors->Grid().GetRowCount(), 3);
+    EXPECT_EQ(floors->Grid().GetItemText(1, 1), u"300"_s);
+    EXPECT_EQ(floors->Grid().GetItemText(2, 1), u"300"_s);
+
+    ModalScript script({[](QWidget& editor) {
+        Type(editor, "thicknessList", u"350"_s);
+        Click(editor, "ok");
+    }});
+    floors->EditRow(1);
+    EXPECT_TRUE(Button(dialog, "ok").isEnabled());
+    EXPECT_TRUE(Button(dialog, "applyButton").isEnabled());
+    // The shared entry shows its edit in both rows.
+    EXPECT_EQ(floors->Grid().GetItemText(2, 1), u"350"_s);
+    EXPECT_EQ(wall.rebars[0].thickness, 300);
+
+    dialog.Apply();
+    EXPECT_EQ(wall.rebars[0].thickness, 350);
+    EXPECT_FALSE(Button(dialog, "ok").isEnabled());
+    EXPECT_EQ(Button(dialog, "cancel").text(), u"종료"_s);
+    CheckLooks(dialog, u"basement-wall-floors"_s);
+}
+
+TEST_F(BasementWallDialogTest, SectionAndBackKeepsTheWidthAndDropsTheEndZones)
+{
+    wall.shearZones.zones = {MbWallShearZone{.kind = 0, .fromHeight = 0, .toHeight = 1000, .diameter = 13,
+                                             .spacing = 500, .spacing2 = 500},
+                             MbWallShearZone{.kind = 1, .fromHeight = 0, .toHeight = 1000, .diameter = 13,
+                                             .spacing = 500, .spacing2 = 500}};
+    BasementWallDialog dialog(wall, &site.GetBuilding());
+    Show(dialog);
+    EXPECT_EQ(Tabs(dialog), (QStringList{u"층별정보"_s, u"수직보강"_s, u"수평보강"_s, u"전단보강"_s}));
+    prompts.WillAnswer(Answer::Yes);
+    Click(dialog, "sectionRadio");
+    EXPECT_EQ(Tabs(dialog), (QStringList{u"층별정보"_s, u"수직보강"_s, u"전단보강"_s}));
+    EXPECT_TRUE(Button(dialog, "ok").isEnabled());
+    prompts.WillAnswer(Answer::Yes);
+    Click(dialog, "elevationRadio");
+    EXPECT_EQ(dialog.GetEditedType().shearZones.width, kWidth);
+    ASSERT_EQ(dialog.GetEditedType().shearZones.zones.GetCount(), 1);
+    EXPECT_EQ(dialog.GetEditedType().shearZones.zones[0].kind, 0);
+    // No keeps the mode.
+    prompts.WillAnswer(Answer::No);
+    Click(dialog, "sectionRadio");
+    EXPECT_TRUE(dialog.GetEditedType().shearZones.IsElevationMode());
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>("elevationRadio")->isChecked());
+}
+
+TEST_F(BasementWallDialogTest, ATypeWithoutAWidthStaysASectionType)
+{
+    wall.shearZones.width = 0;
+    BasementWallDialog dialog(wall, &site.GetBuilding());
+    Show(dialog);
+    prompts.WillAnswer(Answer::Yes);
+    Click(dialog, "elevationRadio");
+    EXPECT_FALSE(dialog.GetEditedType().shearZones.IsElevationMode());
+    EXPECT_EQ(Tabs(dialog).size(), 3);
+}
+
+TEST_F(BasementWallDialogTest, TheLeftRatioGivesTheRightOneAndTheRightAloneKeepsTheLeft)
+{
+    BasementWallDialog dialog(wall, &site.GetBuilding());
+    Show(dialog);
+    Choose(dialog, "leftRatioList", u"L/4"_s);
+    EXPECT_DOUBLE_EQ(dialog.GetEditedType().shearZones.leftRatio, 0.25);
+    EXPECT_DOUBLE_EQ(dialog.GetEditedType().shearZones.rightRatio, 0.25);
+    EXPECT_EQ(dialog.findChild<QComboBox*>("rightRatioList")->currentText(), u"L/4"_s);
+    Choose(dialog, "rightRatioList", u"1500"_s);
+    EXPECT_DOUBLE_EQ(dialog.GetEditedType().shearZones.leftRatio, 0.25);
+    EXPECT_DOUBLE_EQ(dialog.GetEditedType().shearZones.rightRatio, 1500);
+}
+
+TEST_F(BasementWallDialogTest, ZonesAreAddedOnlyAfterACompleteOneAndCopyIt)
+{
+    BasementWallDialog dialog(wall, &site.GetBuilding());
+    Show(dialog);
+    const std::vector<BasementWallPage*> pages = dialog.ShownPages();
+    auto* shear = static_cast<BasementShearPage*>(pages[3]);
+    dialog.ShowPage(3);
+    shear->AddRecord();
+    const auto& zones = dialog.GetEditedType().shearZones.zones;
+    ASSERT_EQ(zones.GetCount(), 1);
+    EXPECT_EQ(zones[0].diameter, 13);
+    EXPECT_EQ(zones[0].spacing, 500);
+    EXPECT_EQ(zones[0].spacing2, 500);
+    // The first zone has no heights yet.
+    shear->AddRecord();
+    EXPECT_EQ(zones.GetCount(), 1);
+    Type(*shear, "startEdit", u"0"_s);
+    Type(*shear, "endEdit", u"1200"_s);
+    Choose(*shear, "diameterList", u"16"_s);
+    shear->AddRecord();
+    ASSERT_EQ(zones.GetCount(), 2);
+    EXPECT_EQ(zones[1].diameter, 16);
+
+    auto* horizontal = static_cast<BasementAddBarPage*>(pages[2]);
+    dialog.ShowPage(2);
+    horizontal->AddRecord();
+    horizontal->AddRecord();
+    EXPECT_EQ(dialog.GetEditedType().addHorzBars.GetCount(), 1);
+    CheckLooks(dialog, u"basement-wall-shear"_s);
+}
+
+TEST_F(BasementWallDialogTest, APanelOverDifferentBarsWritesOnlyWhatIsTyped)
+{
+    wall.addVertBars = {MbWallAddBar{.diameter = 13, .fromHeight = 0, .toHeight = 1000},
+                        MbWallAddBar{.diameter = 16, .fromHeight = 200, .toHeight = 1500}};
+    BasementWallDialog dialog(wall, &site.GetBuilding());
+    Show(dialog);
+    dialog.ShowPage(1);
+    auto* vertical = static_cast<BasementAddBarPage*>(dialog.ShownPages()[1]);
+    vertical->Grid().SelectRow(1);
+    vertical->Grid().SelectRow(2, true, true);
+    vertical->ShowPanel();
+    EXPECT_EQ(TextOf(*vertical, "diameterList"), QString());
+    Type(*vertical, "startEdit", u"300"_s);
+    QTest::keyClick(vertical->findChild<QLineEdit*>("startEdit"), Qt::Key_Return);
+    const auto& bars = dialog.GetEditedType().addVertBars;
+    EXPECT_EQ(bars[0].fromHeight, 300);
+    EXPECT_EQ(bars[1].fromHeight, 300);
+    EXPECT_EQ(bars[0].diameter, 13);
+    EXPECT_EQ(bars[1].diameter, 16);
+    EXPECT_EQ(bars[1].toHeight, 1500);
+    CheckLooks(dialog, u"basement-wall-vertical"_s);
+}
+
+} // namespace
+} // namespace kestrane
