@@ -5,7 +5,11 @@
 #include "members/column/column_sheet.h"
 #include "members/column/rb_column.h"
 
+#include "base/messages.h"
+#include "cadlink/cad_link.h"
+#include "cadlink/drag_input.h"
 #include "cadlink/draw_requests.h"
+#include "cadlink/view_requests.h"
 #include "cadlink/ent_make.h"
 #include "cadlink/read_requests.h"
 #include "drafting/support_drawing.h"
@@ -21,6 +25,9 @@ namespace {
 
 constexpr double kSheetMargin = 25;
 constexpr int kSlotCount = 3;
+constexpr double kSheetDrawingScale = 100;
+constexpr int kTopLeft = 7;
+const QString kPlaceKeywords = QStringLiteral("|1. 2.");
 
 double GetPaperFactor(PaperSize paper)
 {
@@ -145,6 +152,39 @@ bool RbColumn::PlaceElevationOnSheet(UcCadLink& link, QoEntMake& maker, UcPoint 
     maker.Clear();
     DrawTitle(maker, {sheetOrigin.x + frames[0].Width() / 2, sheetOrigin.y + d / 2, 0}, number, places, false);
     return DrawEntList(link, maker).has_value();
+}
+
+bool RbColumn::DrawRebarDrawing(UcCadLink& link, QoEntMake& maker, int mode)
+{
+    const int dowels = mode < kUpperOfPair ? mode : 0;
+    if (mode >= kUpperOfPair || !link.CheckLink(true) || (dowels != 0 && !HasUpperDowelDrawing()))
+        return false;
+    upperDowelsOnly = dowels;
+    maker.Clear();
+    const double pf = GetPaperFactor(maker.paper);
+    maker.SetScaleValue(kSheetDrawingScale * pf);
+    SendDrawingEnv(link);
+    ColumnSheetFrameArray frames;
+    const auto finish = [this](bool done) {
+        upperDowelsOnly = 0;
+        return done;
+    };
+    if (!ReadColumnSheetFrames(link, maker.scale, &frames))
+        return finish(false);
+    PointReply picked;
+    do {
+        picked = DragBox(link, frames[0].Width(), frames[0].Height(), kTopLeft,
+                         GetPromptText(Message::PickPoint) + kPlaceKeywords);
+    } while (!picked.point && picked.keyword != 0);
+    CloseCommandBar(link);
+    if (!picked.point)
+        return finish(false);
+    const UcPoint origin{picked.point->x, picked.point->y - frames[0].Height(), 0};
+    if (!FillColumnSheet(link, maker, origin, maker.scale) || !DrawEntList(link, maker))
+        return finish(false);
+    const bool placed = PlaceElevationOnSheet(link, maker, origin, frames, kSheetDrawingScale, nullptr, 0, 1);
+    maker.Clear();
+    return finish(placed);
 }
 
 } // namespace kestrane

@@ -302,6 +302,11 @@ public:
                                const ColumnSheetFrameArray& frames, double scale,
                                const ColumnElevationOverrides* overrides, int number, int places);
 
+    /// The single-column drawing: mode 0 the column's sheet, 1 the sheet of its upper dowels alone. The user
+    /// places the sheet by its top left corner. False when the link cannot be used, a dowel sheet has no
+    /// dowels, the template is unusable or the user gives up.
+    bool DrawRebarDrawing(UcCadLink& link, QoEntMake& maker, int mode);
+
     // The bar list.
 
     /// The entries of a part; true when the first has a count.

@@ -102,6 +102,21 @@ TEST_F(ColumnDrawingRoad, ASheetShowsTheTypesOfItsFloorsAndTheElevationInTheFirs
     EXPECT_EQ(types[2], nullptr);
 }
 
+TEST_F(ColumnDrawingRoad, TheDrawingCommandAsksAgainAtAKeywordAndStopsAtEscape)
+{
+    RbColumn column = Make(u"C1"_s, 1);
+    QoEntMake maker;
+    cad.user.Type(u"1."_s).Click({0, 30000, 0});
+    EXPECT_TRUE(cad.FromCommand([&] { return column.DrawRebarDrawing(cad.link, maker, 0); }));
+    EXPECT_EQ(column.upperDowelsOnly, 0);
+    EXPECT_GT(cad.Db().EntityCount(), 30u);
+
+    cad.user.Escape();
+    EXPECT_FALSE(cad.FromCommand([&] { return column.DrawRebarDrawing(cad.link, maker, 0); }));
+    EXPECT_FALSE(cad.FromCommand([&] { return column.DrawRebarDrawing(cad.link, maker, 1); }))
+        << "the same column above leaves no dowels to draw";
+}
+
 TEST_F(ColumnDrawingRoad, TheTemplateHasOneFrameAndFourCellsByLeftEdge)
 {
     ColumnSheetFrameArray cells;
