@@ -4,6 +4,8 @@
 #include "base/messages.h"
 #include "base/mixed_value.h"
 #include "cadlink/cad_link.h"
+#include "cadlink/ent_make.h"
+#include "cadlink/view_requests.h"
 #include "core/preview_services.h"
 #include "members/column/rb_column.h"
 #include "members/column/ui/column_elevation_preview.h"
@@ -19,6 +21,10 @@
 #include "widgets/grid/property_grid.h"
 #include "widgets/pictures/stock_pictures.h"
 #include "widgets/windows/message_boxes.h"
+#include "widgets/windows/popup_menu.h"
+
+#include <QDialog>
+#include <QTimer>
 
 namespace kestrane {
 
@@ -328,6 +334,40 @@ bool CRbColumnSub1Dlg::Apply()
     state.modified = false;
     SetModified(false);
     return true;
+}
+
+std::optional<int> CRbColumnSub1Dlg::ChooseDrawingKind()
+{
+    if (!buffer_.HasUpperDowelDrawing())
+        return 0;
+    const int chosen = ShowPopupMenu(this, {u"=== Kestrane ====="_s, u"기둥 배근도"_s, u"상부 Dowel 배근도"_s});
+    if (chosen == kNoMenuChoice || chosen <= kFirstMenuId)
+        return std::nullopt;
+    return chosen - kFirstMenuId - 1;
+}
+
+void CRbColumnSub1Dlg::DrawRebar()
+{
+    if (IsModified() || GetEditState().modified || IsMultiEdit() || GetCadLink().inCadCommand)
+        return;
+    const std::optional<int> mode = ChooseDrawingKind();
+    if (mode)
+        RunInCadContext(this, [this, kind = *mode] { DrawInCad(kind); });
+}
+
+void CRbColumnSub1Dlg::DrawInCad(int mode)
+{
+    QWidget* sheet = window();
+    UcCadLink& link = GetCadLink();
+    sheet->hide();
+    QoEntMake maker;
+    const bool drawn = buffer_.DrawRebarDrawing(link, maker, mode) && WaitForEnter(link, {}, true);
+    sheet->show();
+    if (!drawn)
+        QTimer::singleShot(0, sheet, [sheet] {
+            if (auto* dialog = qobject_cast<QDialog*>(sheet))
+                dialog->reject();
+        });
 }
 
 } // namespace kestrane

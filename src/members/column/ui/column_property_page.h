@@ -4,6 +4,7 @@
 
 #include "widgets/dialogs/option_page.h"
 
+#include <optional>
 #include <vector>
 
 namespace kestrane {
@@ -22,6 +23,8 @@ public:
     CRbColumnSub1Dlg(QoColumn& column, RbColumn& buffer, QWidget* parent = nullptr);
 
     bool Apply() override;
+    /// Offers the column's sheet or, with dowels, its upper-dowel sheet, and draws it in the host.
+    void DrawRebar() override;
 
     KtPropertyGridCtrl* Grid() const { return grid_; }
     KtDrawRect* Preview() const { return preview_; }
@@ -43,6 +46,9 @@ private:
     bool IsMultiEdit() const;
     void RedrawPreview();
     void OnPreviewButton();
+    /// 0 the column's sheet, 1 the upper-dowel sheet; none when the menu is left.
+    std::optional<int> ChooseDrawingKind();
+    void DrawInCad(int mode);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
