@@ -300,7 +300,7 @@ void KtGLView::DrawText3D(UcPoint position, double ax, double ay, double az, con
     glRotated(Degrees(az), 0, 0, 1);
     glRotated(Degrees(ay), 0, 1, 0);
     glRotated(Degrees(ax), 1, 0, 0);
-    DrawOutlineText(text, align == 0 ? 0 : KeypadColumn(align));
+    DrawOutlineText(text, KeypadColumn(align));
     glPopMatrix();
 }
 
@@ -372,7 +372,9 @@ void KtGLView::BuildOutlineFont()
     QFont font = this->font();
     font.setPixelSize(kOutlineFontPixels);
     const QFontMetricsF metrics(font);
-    const double unit = kOutlineFontPixels * kOutlineScale;
+    // Glyphs in units of the font's em; a text is drawn 1.55 ems per unit of its height, so that its
+    // capitals stand about one height tall.
+    const double unit = kOutlineFontPixels;
     outlineTextBase_ = glGenLists(kFontBytes);
     for (int byte = 0; byte < kFontBytes; ++byte) {
         const QChar ch(static_cast<char16_t>(byte));

@@ -58,7 +58,7 @@ public:
     double OutlineTextWidth(const QByteArray& text, double height) const;
     /// Below 0 the text starts at the origin, 0 centres it, above 0 ends it there.
     void DrawOutlineText(const QString& text, int align) const;
-    /// Angles in radians; `align` is a keypad code.
+    /// Angles in radians; `align` is a keypad code, and 0 ends the text at the position on its baseline.
     void DrawText3D(UcPoint position, double ax, double ay, double az, const QString& text, double height,
                     int align) const;
     void DrawTextOnPlane(const UcPoint& position, const UcPoint& origin, const UcPoint& xPoint,
@@ -106,7 +106,7 @@ private:
     int charHeight_ = 0;
     unsigned bitmapTextBase_ = 0;
     unsigned outlineTextBase_ = 0;
-    /// Advance of each outline glyph, in units of the font's height.
+    /// Advance of each outline glyph, in ems.
     std::array<float, 256> outlineAdvances_{};
     std::vector<int> selectedPartIds_;
     QPoint lastMouse_;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+
+#include <functional>
 #include <QTest>
 
 #include <GL/gl.h>
@@ -49,10 +51,19 @@ KtGLPart* AddBentBar(KtGLView& view, KtGLComponent* layer)
 struct FeedbackCounts {
     int polygons = 0;
     int lines = 0;
+    /// Of the line ends, in window coordinates.
+    Extents lineBox;
 };
+
+FeedbackCounts Feedback(KtGLView& view, const std::function<void()>& draw, bool turned);
 
 /// What one drawing of the layer sends down the pipeline, read back in feedback mode.
 FeedbackCounts Feedback(KtGLView& view, KtGLObject& layer)
+{
+    return Feedback(view, [&layer] { layer.BeginDraw(0); }, true);
+}
+
+FeedbackCounts Feedback(KtGLView& view, const std::function<void()>& draw, bool turned)
 {
     std::vector<GLfloat> buffer(1 << 20);
     EXPECT_TRUE(view.MakeCurrent());
@@ -61,11 +72,13 @@ FeedbackCounts Feedback(KtGLView& view, KtGLObject& layer)
     glOrtho(-5000, 5000, -5000, 5000, -50000, 50000);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glRotatef(-60, 1, 0, 0); // looking at the sides from below the top
-    glRotatef(-30, 0, 0, 1);
+    if (turned) {
+        glRotatef(-60, 1, 0, 0); // looking at the sides from below the top
+        glRotatef(-30, 0, 0, 1);
+    }
     glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
     glRenderMode(GL_FEEDBACK);
-    layer.BeginDraw(0);
+    draw();
     const int used = glRenderMode(GL_RENDER);
     view.ReleaseCurrent();
     FeedbackCounts counts;
@@ -78,6 +91,10 @@ FeedbackCounts Feedback(KtGLView& view, KtGLObject& layer)
             i += 2 + n * kFloatsPerVertex;
         } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
             ++counts.lines;
+            for (int end = 0; end < 2; ++end) {
+                const auto at = static_cast<std::size_t>(i + 1 + end * kFloatsPerVertex);
+                UpdateExtents(counts.lineBox, UcPoint(buffer[at], buffer[at + 1]));
+            }
             i += 1 + 2 * kFloatsPerVertex;
         } else if (token == GL_POINT_TOKEN || token == GL_BITMAP_TOKEN || token == GL_DRAW_PIXEL_TOKEN ||
                    token == GL_COPY_PIXEL_TOKEN) {
@@ -209,6 +226,61 @@ TEST_F(GlViewTest, TrianglesAndQuadsOfAFaceList)
     const UcArrayTemplate<int> bad{1, 2, 9, 1, 0};
     faceLayer.f = bad;
     EXPECT_ANY_THROW(Feedback(view, faceLayer));
+}
+
+TEST_F(GlViewTest, OutlineTextsSitAsTheirKeypadCodeSays)
+{
+    // The window is 480 x 360 pixels for 10000 x 10000 mm, and the position is its centre.
+    const UcPoint centre(240, 180);
+    const auto boxOf = [&](int align) {
+        return Feedback(view, [&] { view.DrawText3D({}, 0, 0, 0, u"C1"_s, 1000, align); }, false).lineBox;
+    };
+    const double height = 1000 * 360.0 / 10000;
+    const Extents middle = boxOf(5);
+    ASSERT_FALSE(middle.IsEmpty());
+    EXPECT_NEAR(middle.Center().x, centre.x, 0.05 * height);
+    EXPECT_NEAR(middle.Center().y, centre.y, 0.2 * height);
+    EXPECT_NEAR(middle.Height(), height, 0.25 * height) << "capitals stand one height tall";
+
+    // The glyphs' side bearings and capitals a little above the height leave some slack at the edges.
+    const Extents end = boxOf(0);
+    EXPECT_NEAR(end.max.x, centre.x, 0.25 * height);
+    EXPECT_NEAR(end.min.y, centre.y, 0.05 * height) << "on the baseline";
+    const Extents start = boxOf(7);
+    EXPECT_NEAR(start.min.x, centre.x, 0.25 * height);
+    EXPECT_NEAR(start.max.y, centre.y, 0.25 * height) << "hanging from the position";
+    EXPECT_LT(start.max.y, middle.max.y);
+    EXPECT_GT(end.max.y, middle.max.y);
+}
+
+TEST_F(GlViewTest, ALabelsPartDrawsOneTextForEachFiveVertices)
+{
+    const auto labelVertices = [](int count) {
+        PointList v;
+        for (int i = 0; i < count; ++i) {
+            const double y = 1000.0 * i;
+            v.Add({200, 5}); // height, keypad code
+            v.Add({0, y});
+            v.Add({0, y});
+            v.Add({1, y});
+            v.Add({0, y + 1});
+        }
+        return v;
+    };
+    KtGLPart* part = layer->AddPart(1);
+    part->kind = GlPartKind::Labels;
+    part->text = u"I"_s;
+    part->GetMesh().SetVertexList(labelVertices(1));
+    const int single = Feedback(view, *layer).lines;
+    EXPECT_GT(single, 0);
+
+    part->labels = QStringList{u"I"_s, u"I"_s, u"I"_s};
+    part->GetMesh().SetVertexList(labelVertices(3));
+    EXPECT_EQ(Feedback(view, *layer).lines, 3 * single);
+
+    part->labels.clear();
+    part->GetMesh().SetVertexList({{200, 5}, {0, 0}, {0, 0}, {1, 0}});
+    EXPECT_EQ(Feedback(view, *layer).lines, 0);
 }
 
 TEST_F(GlViewTest, PartIdsAndTheReservedComponent)
