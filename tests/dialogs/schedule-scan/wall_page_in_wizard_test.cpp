@@ -15,6 +15,7 @@
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -71,6 +72,17 @@ TEST_F(WallPageInWizardTest, TheWizardShowsItsWallsOnTheWallPageInItsScanFormat)
         EXPECT_EQ(page->findChild<QPushButton*>("marksAtCadButton")->isVisible(), mode == kBoxScanMode);
         wizard->hide();
     }
+}
+
+TEST_F(WallPageInWizardTest, WallsByHandStartWithTheImportOfAWorkbook)
+{
+    UcCadLink link;
+    auto wizard = OpenWizard(link, kWallsByHand, Wall(u"W1"_s));
+    wizard->show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(prompts.FilePrompts().size(), 1u);
+    // Cancelled, the import leaves the list.
+    EXPECT_EQ(wizard->Page()->TypeCountOfList(), 1);
 }
 
 TEST_F(WallPageInWizardTest, MarksAtCadTakeThePickedTextForTheTypeWhoseMarkCellHoldsThePoint)

@@ -2,10 +2,16 @@
 
 #include "base/messages.h"
 #include "base/program_caption.h"
+#include "cadlink/host_requests.h"
+#include "cadlink/point_input.h"
+#include "cadlink/text_picks.h"
+#include "core/app_core.h"
+#include "geometry/rounding.h"
 #include "dialogs/member-settings/lists/wall/wall_rebar_dialog.h"
 #include "model/building_object.h"
 #include "platform/strings.h"
 #include "rebar/bar_table.h"
+#include "widgets/application_services.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/grid/grid.h"
@@ -14,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -35,6 +42,11 @@ constexpr int kNoDiameter = -1;
 constexpr int kFirstShearDiameter = 13;
 constexpr int kFirstShearSpacing = 500;
 constexpr int kPlainHorizontalDiameter = 10;
+constexpr int kDrawnBarDiameter = 10;
+/// A bar picked in the drawing spans more than this.
+constexpr double kShortestDrawnBar = 100;
+constexpr double kHeightRounding = 0.05;
+const QString kFloorWord = u" 층"_s;
 
 QString HeightText(int height)
 {
@@ -341,6 +353,19 @@ bool BasementAddBarPage::AllComplete() const
 
 void BasementAddBarPage::AddRecord()
 {
+    if (vertical_) {
+        if (!theCore)
+            return;
+        QPointer<QWidget> host = window();
+        RunInCadContext(this, [this, host] {
+            if (host)
+                host->hide();
+            AddAtCad(theCore->GetLink());
+            if (host)
+                host->show();
+        });
+        return;
+    }
     auto& bars = Bars();
     if (bars.GetCount() > 0) {
         const MbWallAddBar& last = bars[bars.GetCount() - 1];
@@ -362,6 +387,33 @@ void BasementAddBarPage::AddRecord()
     FillRow(row, bars.GetCount() - 1);
     grid_->SelectRow(row);
     SelectAndReport(row);
+    emit Changed();
+}
+
+void BasementAddBarPage::AddAtCad(UcCadLink& link)
+{
+    const std::optional<int> floor = PickFloorText(link, FormatMessageText(Message::SelectNamedText, kFloorWord));
+    if (!floor || *floor == 0)
+        return;
+    const PointReply base = GetPoint(link, {.prompt = FormatMessageText(Message::PickFloorBasePoint, *floor)});
+    if (!base.point)
+        return;
+    const PointReply start = GetPoint(link, {.prompt = GetMessageText(Message::PickStartPoint)});
+    if (!start.point)
+        return;
+    const PointReply end = GetPoint(link, {.prompt = GetMessageText(Message::PickEndPoint), .base = start.point});
+    if (!end.point || std::abs(end.point->y - start.point->y) <= kShortestDrawnBar)
+        return;
+    MbWallAddBar added;
+    added.diameter = kDrawnBarDiameter;
+    added.baseFloor = *floor;
+    added.fromHeight = RoundToInt(start.point->y - base.point->y, kHeightRounding);
+    added.toHeight = RoundToInt(end.point->y - base.point->y, kHeightRounding);
+    Bars().Add(added);
+    const int row = grid_->InsertRow();
+    FillRow(row, Bars().GetCount() - 1);
+    SelectAndReport(row);
+    FocusCad(link);
     emit Changed();
 }
 

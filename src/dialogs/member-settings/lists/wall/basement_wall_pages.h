@@ -16,6 +16,7 @@ namespace kestrane {
 
 class BuildingObject;
 class KtGridCtrl;
+class UcCadLink;
 
 class BasementWallPage : public QWidget {
     Q_OBJECT
@@ -73,7 +74,11 @@ public:
                        QWidget* parent = nullptr);
 
     void Refill() override;
+    /// Vertical bars are added from the drawing, horizontal ones after the last complete one.
     void AddRecord();
+    /// In the host's command context: the user picks a floor text, that floor's base point, and the start
+    /// and end of the bar.
+    void AddAtCad(UcCadLink& link);
     void DeleteSelected();
     void ClearAll();
     /// The panel shows what the selected records share.

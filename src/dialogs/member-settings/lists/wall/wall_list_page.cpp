@@ -163,6 +163,8 @@ void WallListPage::PressExtraButton(ExtraButton which)
 {
     if (which == ExtraButton::Second)
         UpdateSingleTypes();
+    else if (scanFormat == kExcelScanFormat)
+        ImportExcel();
 }
 
 void WallListPage::RefillAndMarkModified()

@@ -33,6 +33,8 @@ public:
 
     /// The scan format, plus 1, whose types have their marks set at the drawing.
     static constexpr int kMarksAtCadFormat = 4;
+    /// The scan format, plus 1, that reads the walls from a workbook; the wizard's first button starts it.
+    static constexpr int kExcelScanFormat = 5;
 
     /// Set by the schedule scan wizard: the chosen format plus 1; 0 in the settings window.
     int scanFormat = 0;

@@ -1,7 +1,9 @@
 #include "dialogs/member-settings/lists/wall/basement_wall_dialog.h"
 #include "dialogs/member-settings/lists/wall/basement_wall_pages.h"
 
+#include "host/database/shapes.h"
 #include "platform/strings.h"
+#include "support/cad/test_cad.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
@@ -190,6 +192,27 @@ TEST_F(BasementWallDialogTest, APanelOverDifferentBarsWritesOnlyWhatIsTyped)
     EXPECT_EQ(bars[1].diameter, 16);
     EXPECT_EQ(bars[1].toHeight, 1500);
     CheckLooks(dialog, u"basement-wall-vertical"_s);
+}
+
+TEST_F(BasementWallDialogTest, AVerticalBarFromTheDrawingRunsFromItsFloorsBasePointAndMustHaveALength)
+{
+    test::TestCad cad;
+    cad.Add(drafter::Text{.text = u"B1F"_s, .position = {0, 0, 0}, .height = 200});
+    BasementWallDialog dialog(wall, &site.GetBuilding());
+    auto* vertical = static_cast<BasementAddBarPage*>(dialog.ShownPages()[1]);
+    cad.user.Click({50, 100}).Click({1000, 3000}).Click({1000, 3500.04}).Click({1000, 6000});
+    cad.InCommand([&] { vertical->AddAtCad(cad.link); });
+    const auto& bars = dialog.GetEditedType().addVertBars;
+    ASSERT_EQ(bars.GetCount(), 1);
+    EXPECT_EQ(bars[0].baseFloor, -1);
+    EXPECT_EQ(bars[0].fromHeight, 500);
+    EXPECT_EQ(bars[0].toHeight, 3000);
+    EXPECT_EQ(bars[0].diameter, 10);
+    EXPECT_TRUE(dialog.IsChanged());
+
+    cad.user.Click({50, 100}).Click({1000, 3000}).Click({1000, 3500}).Click({1200, 3590});
+    cad.InCommand([&] { vertical->AddAtCad(cad.link); });
+    EXPECT_EQ(bars.GetCount(), 1);
 }
 
 } // namespace
