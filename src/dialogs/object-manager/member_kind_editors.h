@@ -47,7 +47,8 @@ struct MemberKindEditor {
     std::function<bool(QWidget* parent, QoObject& buffer, bool readOnly)> editMembers;
     /// New rebar objects for members that have none.
     std::function<NewRbObjects(const MemberCommandContext&, MemberSpan members)> makeRebar;
-    /// Draws the rebar objects into the drawing, in the host's command context.
+    /// Draws the rebar objects into the drawing, in the host's command context. True when it changed them,
+    /// as by numbering them for the drawing, so that the floor is saved with the manager.
     std::function<bool(const MemberCommandContext&, RbObjectSpan objects)> drawRebar;
 };
 

@@ -422,7 +422,8 @@ void CObjectManagerDlg::DrawRebar()
         selected = session_.GetRbObjects();
     RunInCadContext(this, [this, selected] {
         MemberList listed = session_.GetMembers();
-        editor_->drawRebar(MakeContext(listed, {}), selected);
+        if (editor_->drawRebar(MakeContext(listed, {}), selected))
+            session_.MarkModified();
     });
 }
 

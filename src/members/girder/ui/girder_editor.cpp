@@ -21,6 +21,7 @@
 #include "members/girder/girder_standards.h"
 #include "members/girder/rb_girder.h"
 #include "members/girder/ui/girder_detail_page.h"
+#include "members/girder/ui/girder_drawing_sheet.h"
 #include "members/girder/ui/girder_group_page.h"
 #include "members/girder/ui/girder_member_info_page.h"
 #include "members/girder/ui/girder_member_page.h"
@@ -309,22 +310,6 @@ NewRbObjects MakeGirderRebar(const MemberCommandContext& context, MemberSpan mem
 }
 
 /// Each girder's drawing, placed by the user in turn; what could not be drawn is told at the end.
-bool DrawGirderRebars(const MemberCommandContext& context, RbObjectSpan objects)
-{
-    QStringList problems;
-    bool drawn = false;
-    for (RbObject* object : objects) {
-        auto* girder = dynamic_cast<RbGirder*>(object);
-        if (!girder)
-            continue;
-        if (!DrawGirderRebarAtPoint(context.link, *girder, kAllPourSegments, &problems))
-            break;
-        drawn = true;
-    }
-    if (!problems.isEmpty())
-        MessageBox(context.link, problems.join(u'\n'));
-    return drawn;
-}
 
 } // namespace
 
@@ -340,7 +325,7 @@ void RegisterGirderEditor()
     editor.scan = ScanGirders;
     editor.editMembers = EditGirders;
     editor.makeRebar = MakeGirderRebar;
-    editor.drawRebar = DrawGirderRebars;
+    editor.drawRebar = ShowGirderDrawingOptions;
     RegisterMemberKindEditor(std::move(editor));
 }
 

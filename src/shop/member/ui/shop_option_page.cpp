@@ -1,0 +1,84 @@
+#include "shop/member/ui/shop_option_page.h"
+
+#include "model/building_object.h"
+#include "platform/strings.h"
+#include "model/project_object.h"
+#include "shop/member/shop_draw_page.h"
+#include "widgets/application_services.h"
+#include "widgets/forms/controls.h"
+#include "widgets/forms/layout.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace kestrane {
+namespace {
+
+constexpr QSize kPlaceholderSize{308, 353};
+constexpr QColor kPlaceholderBackground{0x21, 0x28, 0x30};
+constexpr int kPlaceholderTextPixels = 28;
+
+} // namespace
+
+ShopOptionPage::ShopOptionPage(ShopPageLook look, QWidget* parent) : OptionPage(parent), look_(std::move(look)) {}
+
+void ShopOptionPage::Load(const std::any& data, qint64 /*extra*/)
+{
+    if (const auto* page = std::any_cast<ShopDrawPage*>(&data))
+        page_ = *page;
+    if (!page_)
+        return;
+    if (const BuildingObject* building = GetCurrentBuilding())
+        page_->settingsPath = building->GetCfgFilePath(look_.settingsName.toString());
+    if (page_->settingsPath.isEmpty() || !page_->Load())
+        SetDefaults();
+    Prepare();
+    LoadControls();
+    if (preview_)
+        preview_->setPixmap(PreviewPicture());
+}
+
+bool ShopOptionPage::Apply()
+{
+    if (!page_)
+        return false;
+    if (!OptionPage::Apply())
+        return false;
+    if (!page_->settingsPath.isEmpty())
+        page_->Save();
+    return AfterSave();
+}
+
+QWidget* ShopOptionPage::MakePreviewColumn()
+{
+    preview_ = MakePicture("preview");
+    preview_->setFixedSize(kPlaceholderSize);
+    preview_->setScaledContents(true);
+    auto* title = MakeEdit("title", 24);
+    BindCustom([this, title] { title->setText(page_ ? page_->title : QString()); },
+               [this, title] {
+                   if (page_)
+                       page_->title = title->text();
+               });
+    Watch(title, &QLineEdit::textEdited);
+    return Panel(Column({preview_, Row({u"타이틀 명 :"_s, Grow(title)})}));
+}
+
+QPixmap ShopOptionPage::PreviewPicture() const
+{
+    QPixmap picture = Services().LoadPicture(look_.picture);
+    if (!picture.isNull())
+        return picture;
+    picture = QPixmap(kPlaceholderSize);
+    picture.fill(kPlaceholderBackground);
+    QPainter painter(&picture);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(kPlaceholderTextPixels);
+    painter.setFont(font);
+    painter.drawText(picture.rect(), Qt::AlignCenter, look_.placeholderName);
+    return picture;
+}
+
+} // namespace kestrane

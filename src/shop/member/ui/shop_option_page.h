@@ -1,0 +1,53 @@
+/// What the member drawing option pages share: the drawing's record handed over by the sheet, its options
+/// read from and saved to the building's cfg folder, the preview picture above the title, and the modified
+/// flag that any bound control raises.
+#pragma once
+
+#include "widgets/dialogs/option_page.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace kestrane {
+
+class ShopDrawPage;
+
+/// How a page finds its settings and its picture.
+struct ShopPageLook {
+    QStringView settingsName;
+    QString picture;
+    QString placeholderName;
+};
+
+class ShopOptionPage : public OptionPage {
+    Q_OBJECT
+
+public:
+    ShopOptionPage(ShopPageLook look, QWidget* parent = nullptr);
+
+    /// `data` holds the `ShopDrawPage*` of the drawing.
+    void Load(const std::any& data, qint64 extra) override;
+    bool Apply() override;
+
+    ShopDrawPage* Page() const { return page_; }
+
+protected:
+    /// When the settings could not be read.
+    virtual void SetDefaults() {}
+    /// After the options are read, before the controls show them.
+    virtual void Prepare() {}
+    /// After the options are saved; false refuses.
+    virtual bool AfterSave() { return true; }
+
+    /// The preview picture above the title edit, for the right side of the page.
+    QWidget* MakePreviewColumn();
+
+private:
+    QPixmap PreviewPicture() const;
+
+    ShopPageLook look_;
+    ShopDrawPage* page_ = nullptr;
+    QLabel* preview_ = nullptr;
+};
+
+} // namespace kestrane
