@@ -159,7 +159,9 @@ QPoint KtGLView::ProjectToWindow(float x, float y, float z) const
     glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
     GLdouble wx = 0, wy = 0, wz = 0;
     gluProject(x, y, z, model.data(), projection.data(), viewport.data(), &wx, &wy, &wz);
-    return {static_cast<int>(wx), static_cast<int>(viewport[3] - wy)};
+    // The viewport counts device pixels; the window point is in the widget's own.
+    const double ratio = devicePixelRatioF();
+    return {static_cast<int>(wx / ratio), static_cast<int>((viewport[3] - wy) / ratio)};
 }
 
 QPoint KtGLView::ProjectPoint(const UcPoint& p) const
@@ -413,11 +415,6 @@ void KtGLView::initializeGL()
     glShadeModel(GL_SMOOTH);
     BuildBitmapFont();
     BuildOutlineFont();
-}
-
-void KtGLView::resizeGL(int width, int height)
-{
-    glViewport(0, 0, width, std::max(height, 1));
 }
 
 void KtGLView::SetUpProjection() const

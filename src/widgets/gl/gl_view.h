@@ -36,7 +36,7 @@ public:
     /// Turns the model: degrees about the screen's horizontal axis, then about the model's vertical axis.
     void SetViewAngles(float tilt, float turn);
 
-    /// Window coordinates, origin at the top left. Needs the context current.
+    /// Widget coordinates, origin at the top left. Needs the context current.
     QPoint ProjectToWindow(float x, float y, float z) const;
     QPoint ProjectPoint(const UcPoint& p) const;
 
@@ -75,7 +75,6 @@ public:
 
 protected:
     void initializeGL() override;
-    void resizeGL(int width, int height) override;
     void paintGL() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -156,6 +156,14 @@ TEST_F(GlViewTest, MemberMeshAndBentBarRender)
     EXPECT_GT(grey, all / 50) << "the column";
     EXPECT_GT(red, all / 500) << "the bar";
     EXPECT_LT(drawn, all * 9 / 10) << "the model fits into the window";
+
+    // The model is moved to have its centre at the origin, which projects to the middle of the widget at any
+    // screen scale.
+    ASSERT_TRUE(view.MakeCurrent());
+    const QPoint middle = view.ProjectPoint({});
+    view.ReleaseCurrent();
+    EXPECT_NEAR(middle.x(), view.width() / 2, 2);
+    EXPECT_NEAR(middle.y(), view.height() / 2, 2);
 }
 
 TEST_F(GlViewTest, HiddenAndEdgesOnlyPartsDrawWhatTheyShould)
@@ -230,12 +238,14 @@ TEST_F(GlViewTest, TrianglesAndQuadsOfAFaceList)
 
 TEST_F(GlViewTest, OutlineTextsSitAsTheirKeypadCodeSays)
 {
-    // The window is 480 x 360 pixels for 10000 x 10000 mm, and the position is its centre.
-    const UcPoint centre(240, 180);
+    // The window is 480 x 360 pixels (times the screen's scale) for 10000 x 10000 mm, and the position is its
+    // centre.
+    const double ratio = view.devicePixelRatioF();
+    const UcPoint centre(240 * ratio, 180 * ratio);
     const auto boxOf = [&](int align) {
         return Feedback(view, [&] { view.DrawText3D({}, 0, 0, 0, u"C1"_s, 1000, align); }, false).lineBox;
     };
-    const double height = 1000 * 360.0 / 10000;
+    const double height = 1000 * 360.0 * ratio / 10000;
     const Extents middle = boxOf(5);
     ASSERT_FALSE(middle.IsEmpty());
     EXPECT_NEAR(middle.Center().x, centre.x, 0.05 * height);
