@@ -14,6 +14,8 @@ constexpr double kCircleTolerance = 0.01;
 constexpr double kCircleDiameterRounding = 0.05;
 /// A circular section is this much wider than its bar circle: both covers.
 constexpr int kCircleCoverAllowance = 70;
+/// The bar size of the picture whose bar numbering a circle's ties are matched against.
+constexpr double kPictureBarSize = 1.0;
 /// Bars of a side this many corner pitches apart stand in two groups.
 constexpr double kGroupGapPitches = 4;
 constexpr double kTieReachDots = 3;
@@ -88,8 +90,8 @@ bool MbColumnScanTable::ReadSectionPicture(int row, int column, int index, doubl
         type.SetBarCount(0, n);
         const int diameter = 2 * GetRoundedDistance(centre, dots[0], kCircleDiameterRounding) + kCircleCoverAllowance;
         type.SetSize(diameter, diameter);
-        // Tie ends are matched against the type's own numbering of its bars.
-        dots = GetMainBarPoints(type, ColumnBars::Main, type.cover, centre);
+        // Tie ends are matched against the bars of the type's own picture, numbered as it numbers them.
+        dots = ColumnSection(type, kPictureBarSize, centre).GetSectionPoints(ColumnPart::BarsAlongX);
         ReadCircleSize(row, column, type);
         ReadTies(*cell, dots, pitch, 0, 0, type);
         return true;

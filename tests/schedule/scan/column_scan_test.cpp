@@ -1,5 +1,7 @@
 #include "drawn_schedule.h"
 
+#include "geometry/angles.h"
+#include "geometry/plane.h"
 #include "schedule/column_list.h"
 #include "schedule/scan/schedule_scan.h"
 #include "support/building/test_building.h"
@@ -104,6 +106,40 @@ TEST(ColumnScan, LinesAcrossTheBarsAreTiesAndLinesFarFromThemArePartOfTheDrawing
     EXPECT_EQ(std::ranges::count(letters, bar_letter::kTieX), 1);
     EXPECT_EQ(std::ranges::count(letters, bar_letter::kTieY), 1);
     EXPECT_EQ(columns[0].extraLines.GetCount(), 1);
+}
+
+TEST(ColumnScan, DotsOnACircleAreARoundSectionAsWideAsItsDrawnCircleWithItsTieAcross)
+{
+    constexpr int kBars = 12;
+    constexpr double kOutline = 300;
+    // Where a round column of that size has its bars: inside the cover.
+    constexpr double kBarCircle = 264;
+    TestBuilding building;
+    DrawnSchedule drawn({kRow, kShapeRow, kRow, kRow}, {kHeadingWidth, kColumnWidth});
+    drawn.WriteRows({{u"부호"_s, u"C1"_s}, {u"형상"_s}, {u"주근"_s, u"12-HD22"_s}, {u"대근"_s, u"HD10@300"_s}});
+    const UcPoint centre = drawn.CellCenter(1, 1);
+    drawn.maker.AddCircle(centre, kOutline);
+    for (int i = 0; i < kBars; ++i)
+        drawn.maker.AddCircle(GetPolarPoint(centre, kTwoPi / kBars * i + kHalfPi, kBarCircle), 11);
+    // From the top bar to the bottom one.
+    drawn.DrawLine(centre + UcPoint{0, kBarCircle}, centre + UcPoint{0, -kBarCircle});
+    const std::optional<UcGridTable> table = drawn.Recognize();
+    ASSERT_TRUE(table);
+    MbColumnList columns;
+    const ScanReport report = ScanColumnSchedule(*table, ColumnScanFormat::HeadingBlocks, {building.settings}, columns);
+
+    EXPECT_EQ(report.warning, QString());
+    ASSERT_EQ(columns.GetCount(), 1);
+    const MbColumnType& column = columns[0];
+    EXPECT_TRUE(column.IsRound());
+    EXPECT_EQ(std::tuple(column.GetBarCount(0), column.sizeX, column.sizeY), std::tuple(kBars, 600, 600));
+    // A tie across a circle is known by the bar it starts at.
+    std::vector<int> ties;
+    for (const SectionBarItem& item : column.barItems) {
+        if (item.letter == bar_letter::kTieX)
+            ties.push_back(item.from);
+    }
+    EXPECT_EQ(ties, std::vector<int>{0});
 }
 
 TEST(ColumnScan, HeadingsAcrossTheTableStartATypeWhereTheFloorHeadingRepeats)
