@@ -1,6 +1,7 @@
 #include "dialogs/schedule-scan/schedule_scan_wizard.h"
 
 #include "dialogs/schedule-scan/cad_wall_box_drawing.h"
+#include "dialogs/schedule-scan/drawn_table_selection.h"
 
 #include "base/messages.h"
 #include "base/names.h"
@@ -9,7 +10,6 @@
 #include "cadlink/edit_requests.h"
 #include "cadlink/ent_set.h"
 #include "cadlink/read_requests.h"
-#include "cadlink/table_requests.h"
 #include "cadlink/view_requests.h"
 #include "dialogs/member-settings/lists/schedule_list_page.h"
 #include "widgets/dialogs/option_page.h"
@@ -456,8 +456,12 @@ QString ReadDrawnSchedules(ScheduleScanSession& session, const ScanStart& start,
     QString warning;
     for (;;) {
         UcGridTable table;
-        if (!RecognizeTable(link) || !ReadRecognizedTable(link, table))
+        const DrawnTableSelection selection = SelectDrawnTable(link, table);
+        if (!selection.read) {
+            if (!selection.warning.isEmpty())
+                warning = selection.warning;
             break;
+        }
         const ScanReport report = session.ScanTable(table);
         if (!report.warning.isEmpty())
             warning = report.warning;

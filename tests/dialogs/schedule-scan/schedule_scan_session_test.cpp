@@ -243,7 +243,7 @@ TEST_F(ScheduleScanSessionTest, ASelectionThatIsNoTableChangesNothingAndSaysSo)
     cad.Add(drafter::Line{{0, 0, 0}, {1000, 0, 0}});
     cad.Add(drafter::Text{.text = u"G1"_s, .position = {100, 100, 0}, .height = 100});
     const int before = target.girders.GetCount();
-    cad.user.Click({-500, -500}).Click({2000, 1000});
+    cad.user.Click({-500, -500}).Click({2000, 1000}).Enter();
     CSetMbListScanDlg* wizard = cad.FromCommand([&] {
         return OpenMbListScan({.kind = MemberKind::Girder, .mode = 0, .target = &building}, cad.link);
     });
