@@ -15,8 +15,11 @@ endif()
 add_compile_options(-fPIC -fno-semantic-interposition -ffp-contract=off)
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 
-# A library that calls into a folder it does not name fails to link.
-add_link_options(LINKER:--no-undefined)
+# A library that calls into a folder it does not name fails to link. Fuzzing libraries leave the tracing
+# calls to the fuzzing program.
+if(NOT KESTRANE_FUZZ)
+    add_link_options(LINKER:--no-undefined)
+endif()
 set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 find_program(MOLD_PROGRAM mold)
 if(MOLD_PROGRAM)
@@ -25,6 +28,12 @@ endif()
 
 if(KESTRANE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+if(KESTRANE_FUZZ)
+    # Every library is traced for coverage; only the fuzzing programs link the fuzzing engine.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer -Wno-mismatched-tags -Wno-error)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -1,0 +1,31 @@
+// An untyped settings file of any content is read value by value: the first byte picks the sequence.
+#include "records/archive.h"
+#include "support/fuzz_support.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    kestrane::fuzz::SetUp();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    kestrane::ArchiveReader reader(QByteArray(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1)));
+    unsigned script = data[0];
+    while (reader.IsOk() && reader.GetBytesLeft() > 0) {
+        switch (script % 8) {
+        case 0: reader.ReadInt(); break;
+        case 1: reader.ReadInt16(); break;
+        case 2: reader.ReadChar(); break;
+        case 3: reader.ReadDouble(); break;
+        case 4: reader.ReadString(); break;
+        case 5: reader.ReadIntArray(); break;
+        case 6: reader.ReadStringArray(); break;
+        default: reader.ReadCount(1 + static_cast<int>(script % 8)); break;
+        }
+        script = script * 1103515245u + 12345u;
+    }
+    return 0;
+}

@@ -1,0 +1,63 @@
+#include "support/fuzz_support.h"
+
+#include "platform/prompts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace kestrane::fuzz {
+namespace {
+
+class SilentProgress : public Progress {
+public:
+    void SetText(const QString&) override {}
+    bool Step() override { return true; }
+};
+
+class SilentPrompts : public Prompts {
+public:
+    Answer ShowMessage(const MessagePrompt& prompt) override { return prompt.CautiousAnswer(); }
+    std::optional<QString> ChoosePath(const FilePrompt&) override { return std::nullopt; }
+    std::unique_ptr<Progress> BeginProgress(const QString&, int) override
+    {
+        return std::make_unique<SilentProgress>();
+    }
+};
+
+QTemporaryDir& InputFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+} // namespace
+
+void SetUp()
+{
+    static int argc = 1;
+    static char name[] = "fuzzer";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+    static SilentPrompts prompts;
+    InstallPrompts(&prompts);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtFatalMsg)
+            qFatal("%s", qPrintable(text));
+    });
+}
+
+QString WriteInput(const std::uint8_t* data, std::size_t size, const QString& extension)
+{
+    const QString path = InputFolder().filePath(QStringLiteral("input") + extension);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write the fuzzer's input file %s", qPrintable(path));
+    file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    return path;
+}
+
+} // namespace kestrane::fuzz

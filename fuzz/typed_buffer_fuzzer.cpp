@@ -1,0 +1,49 @@
+// A typed block of any content is parsed and then read as the settings readers read it: the first byte
+// picks the sequence of reads.
+#include "records/link_args.h"
+#include "records/typed_reader.h"
+#include "support/fuzz_support.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    kestrane::fuzz::SetUp();
+    return 0;
+}
+
+namespace {
+
+void ReadAll(kestrane::TypedReader& reader, unsigned script)
+{
+    using kestrane::ArrayForm;
+    while (reader.IsOk() && reader.GetItemsLeft() > 0) {
+        switch (script % 9) {
+        case 0: reader.ReadInt(); break;
+        case 1: reader.ReadDouble(); break;
+        case 2: reader.ReadString(); break;
+        case 3: reader.ReadPoint(); break;
+        case 4: reader.ReadHandle(); break;
+        case 5: reader.ReadIntArray((script & 16) ? ArrayForm::AsItems : ArrayForm::OneItem); break;
+        case 6: reader.ReadDoubleArray((script & 16) ? ArrayForm::AsItems : ArrayForm::OneItem); break;
+        case 7: reader.ReadPointArray((script & 16) ? ArrayForm::AsItems : ArrayForm::OneItem); break;
+        default: reader.ReadCount(1 + static_cast<int>(script % 4)); break;
+        }
+        script = script * 1103515245u + 12345u;
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    kestrane::UcTypedBuffer buffer;
+    const QByteArrayView block(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
+    buffer.Parse(block, data[0] & 1 ? 4096 : 0);
+    kestrane::UcLinkArgs args;
+    buffer.ReadArgs(args);
+    (void)buffer.Serialize();
+    kestrane::TypedReader reader(buffer);
+    ReadAll(reader, data[0]);
+    return 0;
+}
