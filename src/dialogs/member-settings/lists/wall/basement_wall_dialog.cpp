@@ -2,6 +2,9 @@
 
 #include "base/program_caption.h"
 #include "dialogs/member-settings/lists/wall/basement_wall_pages.h"
+#include "dialogs/member-settings/lists/wall/basement_wall_picks.h"
+#include "core/app_core.h"
+#include "widgets/application_services.h"
 #include "model/building_object.h"
 #include "platform/strings.h"
 #include "schedule/basement_wall_preview.h"
@@ -12,6 +15,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -65,6 +69,8 @@ BasementWallDialog::BasementWallDialog(MbWallType& source, const BuildingObject*
       viewTabs_(Make<QTabBar>("viewTabs")),
       view_(Make<CDrawRect>("wallView")),
       scroll_(Make<QScrollBar>("wallViewScroll", Qt::Vertical)),
+      pickWidth_(MakeButton("pickWidthButton", u"선택"_s)),
+      editOnCad_(MakeButton("editOnCadButton", u"Edit on CAD"_s)),
       apply_(MakeButton("applyButton", u"적용 (&A)"_s)),
       ok_(MakeButton("ok", u"확인"_s)),
       cancel_(MakeButton("cancel", kCancelText)),
@@ -74,8 +80,7 @@ BasementWallDialog::BasementWallDialog(MbWallType& source, const BuildingObject*
       shearPage_(new BasementShearPage(edited_, building, true))
 {
     setWindowTitle(u"%1 (%2)"_s.arg(kTitle, edited_.mark));
-    for (BasementWallPage* page : {static_cast<BasementWallPage*>(floorPage_), static_cast<BasementWallPage*>(verticalPage_),
-                                   static_cast<BasementWallPage*>(horizontalPage_), static_cast<BasementWallPage*>(shearPage_)})
+    for (BasementWallPage* page : AllPages())
         pages_->addWidget(page);
     viewTabs_->addTab(u"전체보기"_s);
     viewTabs_->addTab(u"스크롤 뷰"_s);
@@ -83,7 +88,7 @@ BasementWallDialog::BasementWallDialog(MbWallType& source, const BuildingObject*
     setLayout(Column({MakeHeader(),
                       Row({Column({viewTabs_, Grow(Row({Grow(view_), scroll_}))}),
                            Grow(Column({pageTabs_, Grow(pages_)}))}),
-                      Row({Stretch(), apply_, ok_, cancel_})}));
+                      Row({editOnCad_, Stretch(), apply_, ok_, cancel_})}));
     BuildPageTabs();
     for (BasementWallPage* page : ShownPages())
         page->Refill();
@@ -99,7 +104,7 @@ BasementWallDialog::~BasementWallDialog() = default;
 QLayout* BasementWallDialog::MakeHeader()
 {
     return Row({Group(u"설정모드"_s, Row({section_, elevation_})),
-                Form({{u"Width :"_s, width_}}),
+                Form({{u"Width :"_s, width_, pickWidth_}}),
                 Form({{u"좌 :"_s, left_}, {u"우 :"_s, right_}}), Stretch()});
 }
 
@@ -133,8 +138,7 @@ void BasementWallDialog::ConnectEvents()
         Redraw();
         MarkChanged(true);
     });
-    for (BasementWallPage* page : {static_cast<BasementWallPage*>(floorPage_), static_cast<BasementWallPage*>(verticalPage_),
-                                   static_cast<BasementWallPage*>(horizontalPage_), static_cast<BasementWallPage*>(shearPage_)}) {
+    for (BasementWallPage* page : AllPages()) {
         connect(page, &BasementWallPage::Changed, this, [this] { MarkChanged(true); });
         connect(page, &BasementWallPage::SelectionReported, this, &BasementWallDialog::Redraw);
     }
@@ -144,9 +148,16 @@ void BasementWallDialog::ConnectEvents()
         Redraw();
     });
     connect(scroll_, &QScrollBar::valueChanged, view_, qOverload<>(&QWidget::update));
+    connect(pickWidth_, &QPushButton::clicked, this, &BasementWallDialog::PickWidth);
+    connect(editOnCad_, &QPushButton::clicked, this, &BasementWallDialog::EditOnCad);
     connect(apply_, &QPushButton::clicked, this, &BasementWallDialog::Apply);
     connect(ok_, &QPushButton::clicked, this, &BasementWallDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &BasementWallDialog::reject);
+}
+
+std::array<BasementWallPage*, 4> BasementWallDialog::AllPages() const
+{
+    return {floorPage_, verticalPage_, horizontalPage_, shearPage_};
 }
 
 std::vector<BasementWallPage*> BasementWallDialog::ShownPages() const
@@ -203,6 +214,7 @@ void BasementWallDialog::RefreshHeader()
     }
     for (QWidget* control : std::initializer_list<QWidget*>{width_, left_, right_})
         control->setEnabled(elevation);
+    pickWidth_->setEnabled(elevation && InCad());
     shownLeft_ = zones.leftRatio;
     filling_ = false;
 }
@@ -245,8 +257,7 @@ void BasementWallDialog::SwitchMode(bool elevation)
         zones.ResetZones();
     }
     BuildPageTabs();
-    for (BasementWallPage* page : {static_cast<BasementWallPage*>(verticalPage_),
-                                   static_cast<BasementWallPage*>(horizontalPage_), static_cast<BasementWallPage*>(shearPage_)})
+    for (BasementWallPage* page : std::initializer_list<BasementWallPage*>{verticalPage_, horizontalPage_, shearPage_})
         page->Refill();
     ShowPage(0);
 }
@@ -283,6 +294,40 @@ void BasementWallDialog::MarkChanged(bool changed)
     cancel_->setText(changed ? kCancelText : cancel_->text());
 }
 
+bool BasementWallDialog::InCad() const
+{
+    return Services().CadWindowAround(this).has_value();
+}
+
+void BasementWallDialog::PickWidth()
+{
+    if (!edited_.shearZones.IsElevationMode() || !InCad() || !theCore)
+        return;
+    QPointer<BasementWallDialog> self = this;
+    hide();
+    RunInCadContext(this, [self] {
+        const std::optional<int> width = PickWallWidth(theCore->GetLink());
+        if (!self)
+            return;
+        self->show();
+        if (width && *width > 0) {
+            self->edited_.shearZones.width = *width;
+            self->RefreshHeader();
+            self->Redraw();
+            self->MarkChanged(true);
+        }
+    });
+}
+
+void BasementWallDialog::EditOnCad()
+{
+    if (!theCore || !theCore->GetLink().CheckLink(true))
+        return;
+    ReadHeader();
+    source_ = edited_;
+    done(kEditOnCad);
+}
+
 void BasementWallDialog::Apply()
 {
     ReadHeader();
@@ -308,6 +353,11 @@ void BasementWallDialog::reject()
 void BasementWallDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    const bool inCad = InCad();
+    editOnCad_->setEnabled(!inCad);
+    pickWidth_->setEnabled(edited_.shearZones.IsElevationMode() && inCad);
+    for (BasementWallPage* page : AllPages())
+        page->SetCadPicks(inCad);
     if (position.x() != 0 && position.y() != 0)
         move(position);
     Redraw();

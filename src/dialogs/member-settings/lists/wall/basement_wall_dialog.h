@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <array>
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -27,6 +29,9 @@ class BasementWallDialog : public QDialog {
     Q_OBJECT
 
 public:
+    /// The result of "Edit on CAD": the type was applied, and the caller goes on in the drawing.
+    static constexpr int kEditOnCad = 1070;
+
     BasementWallDialog(MbWallType& source, const BuildingObject* building, QWidget* parent = nullptr);
     ~BasementWallDialog() override;
 
@@ -51,6 +56,7 @@ protected:
     void reject() override;
 
 private:
+    std::array<BasementWallPage*, 4> AllPages() const;
     QLayout* MakeHeader();
     void ConnectEvents();
     void BuildPageTabs();
@@ -60,6 +66,10 @@ private:
     void SwitchMode(bool elevation);
     void Redraw();
     void MarkChanged(bool changed);
+    void PickWidth();
+    void EditOnCad();
+    /// The dialog stands in the drawing's window, which the picks need.
+    bool InCad() const;
 
     MbWallType& source_;
     MbWallType edited_;
@@ -79,6 +89,8 @@ private:
     QTabBar* viewTabs_;
     CDrawRect* view_;
     QScrollBar* scroll_;
+    QPushButton* pickWidth_;
+    QPushButton* editOnCad_;
     QPushButton* apply_;
     QPushButton* ok_;
     QPushButton* cancel_;

@@ -1,12 +1,11 @@
 #include "dialogs/member-settings/lists/wall/basement_wall_pages.h"
+#include "dialogs/member-settings/lists/wall/basement_wall_picks.h"
 
 #include "base/messages.h"
 #include "base/program_caption.h"
 #include "cadlink/host_requests.h"
-#include "cadlink/point_input.h"
 #include "cadlink/text_picks.h"
 #include "core/app_core.h"
-#include "geometry/rounding.h"
 #include "dialogs/member-settings/lists/wall/wall_rebar_dialog.h"
 #include "model/building_object.h"
 #include "platform/strings.h"
@@ -27,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <tuple>
 
 namespace kestrane {
 
@@ -43,10 +43,6 @@ constexpr int kFirstShearDiameter = 13;
 constexpr int kFirstShearSpacing = 500;
 constexpr int kPlainHorizontalDiameter = 10;
 constexpr int kDrawnBarDiameter = 10;
-/// A bar picked in the drawing spans more than this.
-constexpr double kShortestDrawnBar = 100;
-constexpr double kHeightRounding = 0.05;
-const QString kFloorWord = u" 층"_s;
 
 QString HeightText(int height)
 {
@@ -146,7 +142,42 @@ void BasementWallPage::SelectAndReport(int row)
 
 void BasementWallPage::Report()
 {
+    const bool selected = !SelectedRecords().empty();
+    for (QPushButton* pick : picks_)
+        pick->setEnabled(cadPicks_ && editable_ && selected);
     emit SelectionReported();
+}
+
+void BasementWallPage::SetCadPicks(bool allowed)
+{
+    cadPicks_ = allowed;
+    Report();
+}
+
+QPushButton* BasementWallPage::MakePickButton(const char* name, const QString& text,
+                                              std::function<bool(UcCadLink&, int)> pick)
+{
+    QPushButton* button = MakeButton(name, text);
+    button->setEnabled(false);
+    picks_.push_back(button);
+    connect(button, &QPushButton::clicked, this, [this, pick = std::move(pick)] {
+        const std::vector<int> records = SelectedRecords();
+        if (records.size() != 1 || !theCore)
+            return;
+        QPointer<QWidget> host = window();
+        RunInCadContext(this, [this, host, pick, record = records.front()] {
+            if (host)
+                host->hide();
+            const bool picked = pick(theCore->GetLink(), record);
+            if (host)
+                host->show();
+            if (picked) {
+                AfterPick(record);
+                emit Changed();
+            }
+        });
+    });
+    return button;
 }
 
 bool BasementWallPage::AskToDelete(bool all)
@@ -235,6 +266,28 @@ BasementAddBarPage::BasementAddBarPage(MbWallType& type, bool vertical, const Bu
       clear_(PageButton("clearButton", u"Clear"_s))
 {
     grid_->CreateGrid({{u"No"_s, 33}, {vertical ? u"철근"_s : u"배근정보"_s, 70}, {u"시점"_s, 69}, {u"끝점"_s, 69}});
+    QPushButton* pickBar = MakePickButton("pickBarButton", u"철근 선택"_s, [this](UcCadLink& link, int record) {
+        const std::optional<BarSpec> spec = PickBarSpacingText(link, GetMessageText(Message::SelectBarInfoText));
+        if (spec)
+            Bars()[record].diameter = spec->first.diameter;
+        return spec.has_value();
+    });
+    QPushButton* pickHeights = MakePickButton("pickHeightsButton", u"높이 선택"_s, [this](UcCadLink& link, int record) {
+        const std::optional<PickedLevels> levels = PickWallLevels(link, 2);
+        if (levels)
+            std::tie(Bars()[record].fromHeight, Bars()[record].toHeight) = std::minmax(levels->heights[0], levels->heights[1]);
+        return levels.has_value();
+    });
+    QPushButton* pickCentre = MakePickButton("pickCentreButton", u"중심 선택"_s, [this](UcCadLink& link, int record) {
+        const std::optional<PickedLevels> levels = PickWallLevels(link, 1);
+        if (levels) {
+            MbWallAddBar& bar = Bars()[record];
+            const int length = bar.toHeight - std::max(bar.fromHeight, 0);
+            bar.fromHeight = levels->heights[0] - length / 2;
+            bar.toHeight = levels->heights[0] + length / 2;
+        }
+        return levels.has_value();
+    });
     centre_->setReadOnly(true);
     length_->setReadOnly(true);
     dowel_->setTristate(true);
@@ -245,7 +298,8 @@ BasementAddBarPage::BasementAddBarPage(MbWallType& type, bool vertical, const Bu
                                  {u"끝점높이 :"_s, end_},
                                  {u"중심높이 :"_s, centre_},
                                  {vertical ? u"철근길이 :"_s : u"구간길이 :"_s, length_}}),
-                           Column({dowel_, Stretch()}), Column({add_, delete_, clear_, Stretch()})})}));
+                           Column({dowel_, pickBar, pickHeights, pickCentre, Stretch()}),
+                           Column({add_, delete_, clear_, Stretch()})})}));
     connect(add_, &QPushButton::clicked, this, &BasementAddBarPage::AddRecord);
     connect(delete_, &QPushButton::clicked, this, &BasementAddBarPage::DeleteSelected);
     connect(clear_, &QPushButton::clicked, this, &BasementAddBarPage::ClearAll);
@@ -390,25 +444,25 @@ void BasementAddBarPage::AddRecord()
     emit Changed();
 }
 
+void BasementAddBarPage::AfterPick(int record)
+{
+    for (int row = kFirstRow; row < grid_->GetRowCount(); ++row)
+        if (RecordOf(row) == record)
+            FillRow(row, record);
+    ShowPanel();
+    Report();
+}
+
 void BasementAddBarPage::AddAtCad(UcCadLink& link)
 {
-    const std::optional<int> floor = PickFloorText(link, FormatMessageText(Message::SelectNamedText, kFloorWord));
-    if (!floor || *floor == 0)
-        return;
-    const PointReply base = GetPoint(link, {.prompt = FormatMessageText(Message::PickFloorBasePoint, *floor)});
-    if (!base.point)
-        return;
-    const PointReply start = GetPoint(link, {.prompt = GetMessageText(Message::PickStartPoint)});
-    if (!start.point)
-        return;
-    const PointReply end = GetPoint(link, {.prompt = GetMessageText(Message::PickEndPoint), .base = start.point});
-    if (!end.point || std::abs(end.point->y - start.point->y) <= kShortestDrawnBar)
+    const std::optional<PickedLevels> levels = PickWallLevels(link, 2);
+    if (!levels || !levels->spansHeight)
         return;
     MbWallAddBar added;
     added.diameter = kDrawnBarDiameter;
-    added.baseFloor = *floor;
-    added.fromHeight = RoundToInt(start.point->y - base.point->y, kHeightRounding);
-    added.toHeight = RoundToInt(end.point->y - base.point->y, kHeightRounding);
+    added.baseFloor = levels->floor;
+    added.fromHeight = levels->heights[0];
+    added.toHeight = levels->heights[1];
     Bars().Add(added);
     const int row = grid_->InsertRow();
     FillRow(row, Bars().GetCount() - 1);
@@ -464,6 +518,37 @@ BasementShearPage::BasementShearPage(MbWallType& type, const BuildingObject* bui
       clear_(PageButton("clearButton", u"Clear"_s))
 {
     grid_->CreateGrid({{u"No"_s, 33}, {u"철근"_s, 70}, {u"시점"_s, 69}, {u"끝점"_s, 69}});
+    auto zone = [this](int record) -> MbWallShearZone& { return type_.shearZones.zones[record]; };
+    QPushButton* pickBar = MakePickButton("pickBarButton", u"철근 선택"_s, [zone](UcCadLink& link, int record) {
+        const std::optional<BarSpec> spec = PickBarSpacingText(link, GetMessageText(Message::SelectBarInfoText));
+        if (spec) {
+            zone(record).diameter = spec->first.diameter;
+            zone(record).spacing = spec->firstNumber;
+            zone(record).spacing2 = spec->secondNumber > 0 ? spec->secondNumber : spec->firstNumber;
+        }
+        return spec.has_value();
+    });
+    QPushButton* pickSpacing = MakePickButton("pickSpacingButton", u"간격 선택"_s, [zone](UcCadLink& link, int record) {
+        const std::optional<BarSpec> spec = PickBarSpacingText(link, GetMessageText(Message::SelectBarInfoText));
+        if (spec) {
+            zone(record).spacing = spec->firstNumber;
+            if (spec->secondNumber > 0)
+                zone(record).spacing2 = spec->secondNumber;
+        }
+        return spec.has_value();
+    });
+    QPushButton* pickSpacing2 = MakePickButton("pickSpacing2Button", u"간격2 선택"_s, [zone](UcCadLink& link, int record) {
+        const std::optional<BarSpec> spec = PickBarSpacingText(link, GetMessageText(Message::SelectBarInfoText));
+        if (spec)
+            zone(record).spacing2 = spec->firstNumber;
+        return spec.has_value();
+    });
+    QPushButton* pickHeights = MakePickButton("pickHeightsButton", u"높이 선택"_s, [zone](UcCadLink& link, int record) {
+        const std::optional<PickedLevels> levels = PickWallLevels(link, 2);
+        if (levels)
+            std::tie(zone(record).fromHeight, zone(record).toHeight) = std::minmax(levels->heights[0], levels->heights[1]);
+        return levels.has_value();
+    });
     for (QRadioButton* radio : {whole_, left_, right_})
         radio->setAutoExclusive(false);
     setLayout(Column({Grow(grid_),
@@ -472,6 +557,7 @@ BasementShearPage::BasementShearPage(MbWallType& type, const BuildingObject* bui
                                  {u"배근폭 :"_s, Row({whole_, left_, right_})},
                                  {u"시점높이 :"_s, start_},
                                  {u"끝점높이 :"_s, end_}}),
+                           Column({pickBar, pickSpacing, pickSpacing2, pickHeights, Stretch()}),
                            Column({add_, delete_, clear_, Stretch()})})}));
     connect(add_, &QPushButton::clicked, this, &BasementShearPage::AddRecord);
     connect(delete_, &QPushButton::clicked, this, &BasementShearPage::DeleteSelected);
@@ -600,6 +686,15 @@ void BasementShearPage::AddRecord()
     FillRow(row, zones.GetCount() - 1);
     SelectAndReport(row);
     emit Changed();
+}
+
+void BasementShearPage::AfterPick(int record)
+{
+    for (int row = kFirstRow; row < grid_->GetRowCount(); ++row)
+        if (RecordOf(row) == record)
+            FillRow(row, record);
+    ShowPanel();
+    Report();
 }
 
 void BasementShearPage::DeleteSelected()

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -29,6 +31,8 @@ public:
     virtual void Refill() = 0;
     /// The indexes of the selected records, which the wall view draws highlighted.
     std::vector<int> SelectedRecords() const;
+    /// Whether the page may take figures from the drawing: its host stands in the drawing's window.
+    void SetCadPicks(bool allowed);
 
 signals:
     /// The type changed: the host enables Apply and OK.
@@ -42,12 +46,18 @@ protected:
     void SelectAndReport(int row);
     void Report();
     bool AskToDelete(bool all);
+    /// A button that takes figures from the drawing for the one selected record; `pick` is false when the
+    /// user gave nothing.
+    QPushButton* MakePickButton(const char* name, const QString& text, std::function<bool(UcCadLink&, int)> pick);
+    virtual void AfterPick(int record) = 0;
 
     MbWallType& type_;
     const BuildingObject* building_;
     bool editable_;
     bool filling_ = false;
+    bool cadPicks_ = false;
     KtGridCtrl* grid_;
+    std::vector<QPushButton*> picks_;
 };
 
 /// "층별정보": a row for each basement floor that has an entry, edited in the wall rebar dialog.
@@ -63,6 +73,7 @@ public:
 
 private:
     void FillRow(int row, int floor, const MbWallRebar& entry);
+    void AfterPick(int) override {}
 };
 
 /// "수직보강" and "수평보강": the added bars of one direction.
@@ -85,6 +96,7 @@ public:
     void ShowPanel();
 
 private:
+    void AfterPick(int record) override;
     UcArrayTemplate<MbWallAddBar>& Bars() const;
     void FillRow(int row, int index);
     void ApplyPanel();
@@ -118,6 +130,7 @@ public:
     void ShowPanel();
 
 private:
+    void AfterPick(int record) override;
     void FillRow(int row, int index);
     void ApplyPanel();
     bool AllComplete() const;

@@ -67,6 +67,14 @@ TEST_F(BasementWallDialogTest, AnEditOfAFloorEnablesOkAndApplyGivesTheSourceTheE
     Show(dialog);
     EXPECT_FALSE(Button(dialog, "ok").isEnabled());
     EXPECT_EQ(Button(dialog, "cancel").text(), u"취소"_s);
+    // Away from the drawing's window nothing is picked there, and the type can go on to the drawing.
+    EXPECT_TRUE(Button(dialog, "editOnCadButton").isEnabled());
+    EXPECT_FALSE(Button(dialog, "pickWidthButton").isEnabled());
+    for (BasementWallPage* page : dialog.ShownPages())
+        for (QPushButton* button : page->findChildren<QPushButton*>())
+            if (button->objectName().startsWith(u"pick"_s)) {
+                EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+            }
     // Two basement floors share one entry: two rows, last floor first.
     auto* floors = static_cast<BasementFloorPage*>(dialog.ShownPages()[0]);
     ASSERT_EQ(floors->Grid().GetRowCount(), 3);
