@@ -139,6 +139,8 @@ void RecognizeTable(Request& request)
     if (corners) {
         const Database& db = request.Db();
         ObjectIds ids = SelectByPoints(request.input, *corners, SelectMode::Crossing, request.Kinds());
+        // A window over nothing is no failure to recognise.
+        const bool selected = !ids.empty();
         for (const ObjectId id : ids) {
             const EntKind kind = GetEntKind(db, id);
             if (kind == EntKind::MText)
@@ -168,7 +170,7 @@ void RecognizeTable(Request& request)
             request.state.drawnTable = std::move(table);
             result = 1;
         } else {
-            result = -1;
+            result = selected ? -1 : 0;
         }
     }
     if (result != 1)

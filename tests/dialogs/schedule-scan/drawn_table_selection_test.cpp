@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace kestrane {
 namespace {
 
@@ -41,9 +43,16 @@ struct Selected {
     UcGridTable table;
 };
 
-Selected SelectAroundTable(test::TestCad& cad)
+enum class Then { Nothing, Enter, Escape };
+
+/// The user drags a window a little larger than the table, then presses the key.
+Selected SelectAroundTable(test::TestCad& cad, Then then = Then::Nothing)
 {
     cad.user.Click({-200, 200}).Click({2 * kCellWidth + 300, -2 * kCellHeight - 200});
+    if (then == Then::Enter)
+        cad.user.Enter();
+    else if (then == Then::Escape)
+        cad.user.Escape();
     Selected selected;
     selected.selection = cad.FromCommand([&] { return SelectDrawnTable(cad.link, selected.table); });
     return selected;
@@ -56,30 +65,46 @@ TEST(DrawnTableSelection, TheMarkedWindowIsReadOnEnterAndNotOnEscapeAndTheMarkGo
         test::TestCad cad;
         DrawTable(cad);
         const std::size_t drawn = cad.Db().EntityCount();
-        cad.user.Click({-200, 200}).Click({2 * kCellWidth + 300, -2 * kCellHeight - 200});
-        enter ? cad.user.Enter() : cad.user.Escape();
-        UcGridTable table;
-        const DrawnTableSelection selection =
-            cad.FromCommand([&] { return SelectDrawnTable(cad.link, table); });
+        const Selected selected = SelectAroundTable(cad, enter ? Then::Enter : Then::Escape);
 
-        EXPECT_EQ(selection.read, enter);
-        EXPECT_EQ(selection.warning, QString());
-        EXPECT_EQ(table.Cells().empty(), !enter);
+        EXPECT_EQ(selected.selection.read, enter);
+        EXPECT_EQ(selected.selection.warning, QString());
+        EXPECT_EQ(selected.table.Cells().empty(), !enter);
         EXPECT_EQ(cad.Db().EntityCount(), drawn);
     }
 }
 
-TEST(DrawnTableSelection, BlocksInTheWindowAreNamedAndATableBesideThemIsReadOnlyWhenTheUserGoesOn)
+TEST(DrawnTableSelection, AWindowWithoutATableNamesWhatItHoldsThatCannotBeRead)
 {
-    const QString blocks = GetMessageText(Message::ExplodeBlocksFirst);
-    {
-        SCOPED_TRACE("a block and no table");
+    struct Case {
+        const char* name;
+        std::function<void(test::TestCad&)> draw;
+        QString warning;
+    };
+    const Case cases[] = {
+        {"nothing", [](test::TestCad&) {}, {}},
+        {"a block", DrawBlockBeside, GetMessageText(Message::ExplodeBlocksFirst)},
+        {"a text of many lines",
+         [](test::TestCad& cad) {
+             cad.Add(drafter::MText{.text = u"G1\\P400X700"_s, .position = {500, -200, 0}, .height = 100});
+         },
+         GetMessageText(Message::ExplodeMTextFirst)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         test::TestCad cad;
-        DrawBlockBeside(cad);
+        c.draw(cad);
         const Selected selected = SelectAroundTable(cad);
         EXPECT_FALSE(selected.selection.read);
-        EXPECT_EQ(selected.selection.warning, blocks);
+        EXPECT_EQ(selected.selection.warning, c.warning);
+        EXPECT_TRUE(selected.table.Cells().empty());
     }
+}
+
+TEST(DrawnTableSelection, ATableBesideABlockIsReadOnlyWhenTheUserGoesOn)
+{
+    const QString question =
+        GetMessageText(Message::ExplodeBlocksFirst) + u"\n\n"_s + GetMessageText(Message::AskContinue);
     for (const Answer answer : {Answer::Yes, Answer::No}) {
         SCOPED_TRACE(answer == Answer::Yes ? "going on" : "stopping");
         test::TestCad cad;
@@ -87,26 +112,13 @@ TEST(DrawnTableSelection, BlocksInTheWindowAreNamedAndATableBesideThemIsReadOnly
         DrawBlockBeside(cad);
         ScriptedPrompts prompts;
         prompts.WillAnswer(answer);
-        cad.user.Click({-200, 200}).Click({2 * kCellWidth + 300, -2 * kCellHeight - 200}).Enter();
-        UcGridTable table;
-        const DrawnTableSelection selection =
-            cad.FromCommand([&] { return SelectDrawnTable(cad.link, table); });
+        const Selected selected = SelectAroundTable(cad, Then::Enter);
 
         ASSERT_EQ(prompts.Messages().size(), 1u);
-        EXPECT_EQ(prompts.Messages()[0].text, blocks + u"\n\n"_s + GetMessageText(Message::AskContinue));
-        EXPECT_EQ(selection.read, answer == Answer::Yes);
-        EXPECT_EQ(table.Cells().empty(), answer == Answer::No);
+        EXPECT_EQ(prompts.Messages()[0].text, question);
+        EXPECT_EQ(selected.selection.read, answer == Answer::Yes);
+        EXPECT_EQ(selected.table.Cells().empty(), answer == Answer::No);
     }
-}
-
-TEST(DrawnTableSelection, TextsOfManyLinesAreNamedAndReadNothing)
-{
-    test::TestCad cad;
-    cad.Add(drafter::MText{.text = u"G1\\P400X700"_s, .position = {500, -200, 0}, .height = 100});
-    const Selected selected = SelectAroundTable(cad);
-    EXPECT_FALSE(selected.selection.read);
-    EXPECT_EQ(selected.selection.warning, GetMessageText(Message::ExplodeMTextFirst));
-    EXPECT_TRUE(selected.table.Cells().empty());
 }
 
 } // namespace
