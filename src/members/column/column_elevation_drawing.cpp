@@ -270,6 +270,13 @@ void RbColumn::DrawElevation(QoEntMake& maker, UcPoint base, const ColumnElevati
             AddOpen(maker, left);
             AddOpen(maker, right);
             TagPartBars(maker, ColumnPartCode::kTopDowels, base, left, right, hoops);
+            // The lower part of a pair runs its bars on through the storey above.
+            const int ownKind = GetFloorKind();
+            const int ownHeight = storeyHeight;
+            if (drawingRole == kLowerOfPair && pairedUpper) {
+                SetFloorKind(pairedUpper->GetFloorKind());
+                storeyHeight += pairedUpper->storeyHeight;
+            }
             for (const int part : kFaceParts) {
                 const PointList own = GetItem(*this, base, part, b);
                 const PointList side = GetItem(*this, base, part + Item::kRightFace, b);
@@ -277,6 +284,8 @@ void RbColumn::DrawElevation(QoEntMake& maker, UcPoint base, const ColumnElevati
                 AddOpen(maker, side);
                 TagPartBars(maker, part, base, own, side, hoops);
             }
+            SetFloorKind(ownKind);
+            storeyHeight = ownHeight;
         }
         if (!IsKind(*this, ColumnFloorKind::Dowel))
             TagPartBars(maker, ColumnPartCode::kMainHoops, base, {}, {}, hoops);

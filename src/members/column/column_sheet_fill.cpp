@@ -8,6 +8,8 @@
 #include "base/messages.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/drag_input.h"
+#include "cadlink/edit_requests.h"
+#include "cadlink/point_input.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/view_requests.h"
 #include "cadlink/ent_make.h"
@@ -154,11 +156,63 @@ bool RbColumn::PlaceElevationOnSheet(UcCadLink& link, QoEntMake& maker, UcPoint 
     return DrawEntList(link, maker).has_value();
 }
 
+bool RbColumn::DrawContinuousDrawing(UcCadLink& link, QoEntMake& maker)
+{
+    RbColumn* upper = FindUpperColumn(true);
+    if (!upper)
+        return false;
+    std::unique_ptr<RbObject> copy = CloneRbObject(*upper);
+    auto* clone = dynamic_cast<RbColumn*>(copy.get());
+    if (!clone || !clone->Refresh())
+        return false;
+    if (upper == this) {
+        clone->OnFloorChanged(GetOwnFloor(), GetUpperFloor());
+        const std::optional<int> storey = InputInt(
+            link, QStringLiteral("\n>> 상부층 층고 : <%1> : ").arg(clone->storeyHeight), clone->storeyHeight);
+        if (!storey)
+            return false;
+        const std::optional<int> depth =
+            InputInt(link, QStringLiteral("\n>> 상부층 보춤 : <%1> : ").arg(clone->beamDepth), clone->beamDepth);
+        if (!depth)
+            return false;
+        clone->storeyHeight = *storey;
+        clone->beamDepth = *depth;
+    }
+    // The lower storey is drawn with the bars as they continue into the upper one.
+    const ColumnBarLinkArray ownLinks = mainLinks;
+    mainLinks = clone->mainLinks;
+    drawingRole = kLowerOfPair;
+    pairedUpper = clone;
+    maker.SetScaleValue(kSheetDrawingScale);
+    DrawElevation(maker, {0, 0, 0});
+    mainLinks = ownLinks;
+    drawingRole = 0;
+    pairedUpper = nullptr;
+    QoEntMake upperMaker(&maker);
+    upperMaker.SetScaleValue(kSheetDrawingScale);
+    clone->drawingRole = kUpperOfPair;
+    clone->DrawElevation(upperMaker, {0, static_cast<double>(storeyHeight), 0});
+    maker.Append(upperMaker);
+    const Extents box = maker.GetExtents();
+    const PointReply picked = DragBox(link, box.Width(), box.Height(), kTopLeft);
+    if (!picked.point)
+        return false;
+    maker.Move({picked.point->x - box.min.x, picked.point->y - box.Height() - box.min.y, 0});
+    return true;
+}
+
 bool RbColumn::DrawRebarDrawing(UcCadLink& link, QoEntMake& maker, int mode)
 {
     const int dowels = mode < kUpperOfPair ? mode : 0;
-    if (mode >= kUpperOfPair || !link.CheckLink(true) || (dowels != 0 && !HasUpperDowelDrawing()))
+    if (!link.CheckLink(true) || (dowels != 0 && !HasUpperDowelDrawing()))
         return false;
+    if (mode >= kUpperOfPair) {
+        maker.Clear();
+        SendDrawingEnv(link);
+        const bool drawn = DrawContinuousDrawing(link, maker) && DrawEntList(link, maker);
+        maker.Clear();
+        return drawn;
+    }
     upperDowelsOnly = dowels;
     maker.Clear();
     const double pf = GetPaperFactor(maker.paper);

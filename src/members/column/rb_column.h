@@ -167,6 +167,8 @@ public:
     const MbColumnType* ownType = nullptr;
     const MbColumnType* upperType = nullptr;
     int drawingRole = 0;
+    /// Not owned: the column above while this one is drawn as the lower part of a pair.
+    const RbColumn* pairedUpper = nullptr;
     int showMemberName = 1;
     /// While the upper-dowel drawing is made.
     int upperDowelsOnly = 0;
@@ -302,10 +304,13 @@ public:
                                const ColumnSheetFrameArray& frames, double scale,
                                const ColumnElevationOverrides* overrides, int number, int places);
 
-    /// The single-column drawing: mode 0 the column's sheet, 1 the sheet of its upper dowels alone. The user
+    /// The single-column drawing: mode 0 the column's sheet, 1 the sheet of its upper dowels alone, 100 the
+    /// elevation continued into the floor above. The user
     /// places the sheet by its top left corner. False when the link cannot be used, a dowel sheet has no
     /// dowels, the template is unusable or the user gives up.
     bool DrawRebarDrawing(UcCadLink& link, QoEntMake& maker, int mode);
+    /// Mode 100 of the drawing: the elevation continued into the column above, placed by its top left corner.
+    bool DrawContinuousDrawing(UcCadLink& link, QoEntMake& maker);
 
     // The bar list.
 

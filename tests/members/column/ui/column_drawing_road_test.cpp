@@ -117,6 +117,21 @@ TEST_F(ColumnDrawingRoad, TheDrawingCommandAsksAgainAtAKeywordAndStopsAtEscape)
         << "the same column above leaves no dowels to draw";
 }
 
+TEST_F(ColumnDrawingRoad, TheContinuousDrawingAsksTheUpperStoreyAndStacksBothElevations)
+{
+    RbColumn column = Make(u"C1"_s, 1);
+    QoEntMake maker;
+    cad.user.Escape();
+    EXPECT_FALSE(cad.FromCommand([&] { return column.DrawRebarDrawing(cad.link, maker, 100); }));
+    EXPECT_EQ(cad.Db().EntityCount(), 0u);
+
+    cad.user.Type(u"3300"_s).Type(u"700"_s).Click({0, 0, 0});
+    ASSERT_TRUE(cad.FromCommand([&] { return column.DrawRebarDrawing(cad.link, maker, 100); }));
+    EXPECT_EQ(column.drawingRole, 0);
+    EXPECT_GT(cad.Db().EntityCount(), 30u);
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"column-continuous"_s, {800, 1400}, 0.03));
+}
+
 TEST_F(ColumnDrawingRoad, TheTemplateHasOneFrameAndFourCellsByLeftEdge)
 {
     ColumnSheetFrameArray cells;
