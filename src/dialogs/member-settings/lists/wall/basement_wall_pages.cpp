@@ -148,6 +148,44 @@ void BasementWallPage::Report()
     emit SelectionReported();
 }
 
+void BasementWallPage::RefreshRecord(int record)
+{
+    for (int row = kFirstRow; row < grid_->GetRowCount(); ++row)
+        if (RecordOf(row) == record)
+            FillRecordRow(row, record);
+    Report();
+}
+
+void BasementWallPage::AppendRecordRow()
+{
+    const int row = grid_->InsertRow();
+    FillRecordRow(row, RecordCount() - 1);
+    SelectAndReport(row);
+    emit Changed();
+}
+
+void BasementWallPage::DeleteSelected()
+{
+    std::vector<int> records = SelectedRecords();
+    if (records.empty() || !AskToDelete(false))
+        return;
+    std::ranges::sort(records, std::greater<>());
+    for (const int index : records)
+        RemoveRecord(index);
+    Refill();
+    emit Changed();
+}
+
+void BasementWallPage::ClearAll()
+{
+    if (RecordCount() == 0 || !AskToDelete(true))
+        return;
+    for (int index = RecordCount() - 1; index >= 0; --index)
+        RemoveRecord(index);
+    Refill();
+    emit Changed();
+}
+
 void BasementWallPage::SetCadPicks(bool allowed)
 {
     cadPicks_ = allowed;
@@ -172,7 +210,7 @@ QPushButton* BasementWallPage::MakePickButton(const char* name, const QString& t
             if (host)
                 host->show();
             if (picked) {
-                AfterPick(record);
+                RefreshRecord(record);
                 emit Changed();
             }
         });
@@ -301,8 +339,8 @@ BasementAddBarPage::BasementAddBarPage(MbWallType& type, bool vertical, const Bu
                            Column({dowel_, pickBar, pickHeights, pickCentre, Stretch()}),
                            Column({add_, delete_, clear_, Stretch()})})}));
     connect(add_, &QPushButton::clicked, this, &BasementAddBarPage::AddRecord);
-    connect(delete_, &QPushButton::clicked, this, &BasementAddBarPage::DeleteSelected);
-    connect(clear_, &QPushButton::clicked, this, &BasementAddBarPage::ClearAll);
+    connect(delete_, &QPushButton::clicked, this, &BasementWallPage::DeleteSelected);
+    connect(clear_, &QPushButton::clicked, this, &BasementWallPage::ClearAll);
     connect(this, &BasementWallPage::SelectionReported, this, &BasementAddBarPage::ShowPanel);
     connect(diameter_, &QComboBox::activated, this, [this] {
         ApplyPanel();
@@ -326,13 +364,13 @@ void BasementAddBarPage::Refill()
     filling_ = true;
     grid_->DeleteNonFixedRows();
     for (int index = 0; index < Bars().GetCount(); ++index)
-        FillRow(grid_->InsertRow(), index);
+        FillRecordRow(grid_->InsertRow(), index);
     filling_ = false;
     SelectAndReport(kFirstRow);
     UpdateButtons();
 }
 
-void BasementAddBarPage::FillRow(int row, int index)
+void BasementAddBarPage::FillRecordRow(int row, int index)
 {
     const MbWallAddBar& bar = Bars()[index];
     grid_->SetItemData(row, kRecordColumn, index);
@@ -384,7 +422,7 @@ void BasementAddBarPage::ApplyPanel()
     }
     for (const int row : grid_->GetSelectedRows())
         if (const int index = RecordOf(row); index >= 0)
-            FillRow(row, index);
+            FillRecordRow(row, index);
     Report();
 }
 
@@ -437,20 +475,7 @@ void BasementAddBarPage::AddRecord()
             added.diameter = GetBarTable().StepDiameter(outer, 1);
         }
     }
-    const int row = grid_->InsertRow();
-    FillRow(row, bars.GetCount() - 1);
-    grid_->SelectRow(row);
-    SelectAndReport(row);
-    emit Changed();
-}
-
-void BasementAddBarPage::AfterPick(int record)
-{
-    for (int row = kFirstRow; row < grid_->GetRowCount(); ++row)
-        if (RecordOf(row) == record)
-            FillRow(row, record);
-    ShowPanel();
-    Report();
+    AppendRecordRow();
 }
 
 void BasementAddBarPage::AddAtCad(UcCadLink& link)
@@ -464,32 +489,8 @@ void BasementAddBarPage::AddAtCad(UcCadLink& link)
     added.fromHeight = levels->heights[0];
     added.toHeight = levels->heights[1];
     Bars().Add(added);
-    const int row = grid_->InsertRow();
-    FillRow(row, Bars().GetCount() - 1);
-    SelectAndReport(row);
+    AppendRecordRow();
     FocusCad(link);
-    emit Changed();
-}
-
-void BasementAddBarPage::DeleteSelected()
-{
-    std::vector<int> records = SelectedRecords();
-    if (records.empty() || !AskToDelete(false))
-        return;
-    std::ranges::sort(records, std::greater<>());
-    for (const int index : records)
-        Bars().RemoveAt(index);
-    Refill();
-    emit Changed();
-}
-
-void BasementAddBarPage::ClearAll()
-{
-    if (Bars().GetCount() == 0 || !AskToDelete(true))
-        return;
-    Bars().RemoveAll();
-    Refill();
-    emit Changed();
 }
 
 void BasementAddBarPage::UpdateButtons()
@@ -560,8 +561,8 @@ BasementShearPage::BasementShearPage(MbWallType& type, const BuildingObject* bui
                            Column({pickBar, pickSpacing, pickSpacing2, pickHeights, Stretch()}),
                            Column({add_, delete_, clear_, Stretch()})})}));
     connect(add_, &QPushButton::clicked, this, &BasementShearPage::AddRecord);
-    connect(delete_, &QPushButton::clicked, this, &BasementShearPage::DeleteSelected);
-    connect(clear_, &QPushButton::clicked, this, &BasementShearPage::ClearAll);
+    connect(delete_, &QPushButton::clicked, this, &BasementWallPage::DeleteSelected);
+    connect(clear_, &QPushButton::clicked, this, &BasementWallPage::ClearAll);
     connect(this, &BasementWallPage::SelectionReported, this, &BasementShearPage::ShowPanel);
     const auto applied = [this] {
         if (filling_)
@@ -595,13 +596,13 @@ void BasementShearPage::Refill()
     filling_ = true;
     grid_->DeleteNonFixedRows();
     for (int index = 0; index < type_.shearZones.zones.GetCount(); ++index)
-        FillRow(grid_->InsertRow(), index);
+        FillRecordRow(grid_->InsertRow(), index);
     filling_ = false;
     SelectAndReport(kFirstRow);
     UpdateButtons();
 }
 
-void BasementShearPage::FillRow(int row, int index)
+void BasementShearPage::FillRecordRow(int row, int index)
 {
     const MbWallShearZone& zone = type_.shearZones.zones[index];
     grid_->SetItemData(row, kRecordColumn, index);
@@ -653,7 +654,7 @@ void BasementShearPage::ApplyPanel()
     }
     for (const int row : grid_->GetSelectedRows())
         if (const int index = RecordOf(row); index >= 0)
-            FillRow(row, index);
+            FillRecordRow(row, index);
     Report();
 }
 
@@ -682,40 +683,7 @@ void BasementShearPage::AddRecord()
         added.spacing = added.spacing2 = kFirstShearSpacing;
     }
     zones.Add(added);
-    const int row = grid_->InsertRow();
-    FillRow(row, zones.GetCount() - 1);
-    SelectAndReport(row);
-    emit Changed();
-}
-
-void BasementShearPage::AfterPick(int record)
-{
-    for (int row = kFirstRow; row < grid_->GetRowCount(); ++row)
-        if (RecordOf(row) == record)
-            FillRow(row, record);
-    ShowPanel();
-    Report();
-}
-
-void BasementShearPage::DeleteSelected()
-{
-    std::vector<int> records = SelectedRecords();
-    if (records.empty() || !AskToDelete(false))
-        return;
-    std::ranges::sort(records, std::greater<>());
-    for (const int index : records)
-        type_.shearZones.RemoveZoneAt(index);
-    Refill();
-    emit Changed();
-}
-
-void BasementShearPage::ClearAll()
-{
-    if (type_.shearZones.zones.GetCount() == 0 || !AskToDelete(true))
-        return;
-    type_.shearZones.zones.RemoveAll();
-    Refill();
-    emit Changed();
+    AppendRecordRow();
 }
 
 void BasementShearPage::UpdateButtons()

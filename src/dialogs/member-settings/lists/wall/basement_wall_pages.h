@@ -33,6 +33,8 @@ public:
     std::vector<int> SelectedRecords() const;
     /// Whether the page may take figures from the drawing: its host stands in the drawing's window.
     void SetCadPicks(bool allowed);
+    void DeleteSelected();
+    void ClearAll();
 
 signals:
     /// The type changed: the host enables Apply and OK.
@@ -49,7 +51,14 @@ protected:
     /// A button that takes figures from the drawing for the one selected record; `pick` is false when the
     /// user gave nothing.
     QPushButton* MakePickButton(const char* name, const QString& text, std::function<bool(UcCadLink&, int)> pick);
-    virtual void AfterPick(int record) = 0;
+    /// The page's records, for the pages that add and delete them.
+    virtual int RecordCount() const { return 0; }
+    virtual void RemoveRecord(int) {}
+    virtual void FillRecordRow(int, int) {}
+    /// Shows the record's row anew and reports.
+    void RefreshRecord(int record);
+    /// A row for the list's last record, selected and reported; the host hears of the change.
+    void AppendRecordRow();
 
     MbWallType& type_;
     const BuildingObject* building_;
@@ -73,7 +82,6 @@ public:
 
 private:
     void FillRow(int row, int floor, const MbWallRebar& entry);
-    void AfterPick(int) override {}
 };
 
 /// "수직보강" and "수평보강": the added bars of one direction.
@@ -90,15 +98,14 @@ public:
     /// In the host's command context: the user picks a floor text, that floor's base point, and the start
     /// and end of the bar.
     void AddAtCad(UcCadLink& link);
-    void DeleteSelected();
-    void ClearAll();
     /// The panel shows what the selected records share.
     void ShowPanel();
 
 private:
-    void AfterPick(int record) override;
+    int RecordCount() const override { return Bars().GetCount(); }
+    void RemoveRecord(int index) override { Bars().RemoveAt(index); }
+    void FillRecordRow(int row, int index) override;
     UcArrayTemplate<MbWallAddBar>& Bars() const;
-    void FillRow(int row, int index);
     void ApplyPanel();
     void OnHeightsEdited();
     bool AllComplete() const;
@@ -125,13 +132,12 @@ public:
 
     void Refill() override;
     void AddRecord();
-    void DeleteSelected();
-    void ClearAll();
     void ShowPanel();
 
 private:
-    void AfterPick(int record) override;
-    void FillRow(int row, int index);
+    int RecordCount() const override { return type_.shearZones.zones.GetCount(); }
+    void RemoveRecord(int index) override { type_.shearZones.RemoveZoneAt(index); }
+    void FillRecordRow(int row, int index) override;
     void ApplyPanel();
     bool AllComplete() const;
     void UpdateButtons();
