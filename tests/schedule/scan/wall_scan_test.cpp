@@ -77,6 +77,25 @@ TEST_F(WallScan, ColumnGroupsBesideTheFloorsTakeMissingBarsFromTheFloorBelow)
     }
 }
 
+TEST_F(WallScan, ATableHeadedByItsMarkIsOneWallAndAnotherOfTheSameMarkIsNotReadAgain)
+{
+    DrawnSchedule drawn(std::vector<double>(4, kRow), std::vector<double>(4, kColumn));
+    drawn.Merge({0, 0, 0, 3});
+    drawn.WriteRows({{u"W3"_s},
+                     {u"층"_s, u"두께"_s, u"수직근"_s, u"수평근"_s},
+                     {u"2~3"_s, u"200"_s, u"HD13@200"_s, u"HD10@300"_s},
+                     {u"1"_s, u"250"_s, u"HD16@150"_s, u"HD13@250"_s}});
+    EXPECT_TRUE(Scan(drawn, WallScanFormat::ColumnGroups).found);
+    ASSERT_EQ(walls.GetCount(), 1);
+    EXPECT_EQ(walls[0].mark, u"W3"_s);
+    EXPECT_EQ(BarsOn(0, 3), std::tuple(200, 13, 200, 10, 300));
+    EXPECT_EQ(BarsOn(0, 1), std::tuple(250, 16, 150, 13, 250));
+
+    // The next table the user picks holds the same wall.
+    EXPECT_FALSE(Scan(drawn, WallScanFormat::ColumnGroups).found);
+    EXPECT_EQ(walls.GetCount(), 1);
+}
+
 TEST_F(WallScan, WithoutAFloorColumnItNamesTheFloorItem)
 {
     DrawnSchedule drawn(std::vector<double>(2, kRow), std::vector<double>(3, kColumn));
