@@ -13,6 +13,7 @@
 #include "widgets/forms/layout.h"
 #include "widgets/windows/message_boxes.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -21,6 +22,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QWheelEvent>
 
 namespace kestrane {
 
@@ -348,6 +350,20 @@ void BasementWallDialog::reject()
 {
     QDialog::reject();
     emit Ended(false);
+}
+
+void BasementWallDialog::wheelEvent(QWheelEvent* event)
+{
+    const bool overView = view_->rect().contains(view_->mapFromGlobal(event->globalPosition().toPoint()));
+    const bool fromFloors = floorPage_->isAncestorOf(QApplication::focusWidget());
+    if (!scrollView_ || (!overView && !fromFloors)) {
+        QDialog::wheelEvent(event);
+        return;
+    }
+    setFocus();
+    const int delta = event->angleDelta().y();
+    scroll_->setValue(scroll_->value() + (delta > 0 ? -1 : delta < 0 ? 1 : 0));
+    event->accept();
 }
 
 void BasementWallDialog::showEvent(QShowEvent* event)

@@ -53,6 +53,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    /// Over the view, or from the floor page, the wheel scrolls the view a step a notch.
+    void wheelEvent(QWheelEvent* event) override;
     void reject() override;
 
 private:

@@ -9,7 +9,10 @@
 #include "support/widgets/driver.h"
 #include "widgets/grid/grid.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QPushButton>
@@ -200,6 +203,20 @@ TEST_F(BasementWallDialogTest, APanelOverDifferentBarsWritesOnlyWhatIsTyped)
     EXPECT_EQ(bars[1].diameter, 16);
     EXPECT_EQ(bars[1].toHeight, 1500);
     CheckLooks(dialog, u"basement-wall-vertical"_s);
+}
+
+TEST_F(BasementWallDialogTest, TheWheelOverTheScrollViewMovesItAStepANotch)
+{
+    BasementWallDialog dialog(wall, &site.GetBuilding());
+    Show(dialog);
+    dialog.findChild<QTabBar*>("viewTabs")->setCurrentIndex(1);
+    auto* bar = dialog.findChild<QScrollBar*>("wallViewScroll");
+    auto* view = dialog.findChild<QWidget*>("wallView");
+    const int before = bar->value();
+    const QPointF centre = view->mapToGlobal(view->rect().center());
+    QWheelEvent up(dialog.mapFromGlobal(centre), centre, {}, {0, 120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&dialog, &up);
+    EXPECT_EQ(bar->value(), before - 1);
 }
 
 TEST_F(BasementWallDialogTest, AVerticalBarFromTheDrawingRunsFromItsFloorsBasePointAndMustHaveALength)
