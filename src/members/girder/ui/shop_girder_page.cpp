@@ -4,6 +4,7 @@
 #include "geometry/point_list.h"
 #include "members/girder/girder_sheets.h"
 #include "members/girder/girder_standards.h"
+#include "members/girder/ui/girder_batch_dialog.h"
 #include "model/pour_area.h"
 #include "model/rb_object.h"
 #include "shop/member/shop_draw_page.h"
@@ -14,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 
 namespace kestrane {
 namespace {
@@ -246,8 +248,18 @@ QWidget* CVyShopGirderDlg::MakeGroupingGroup()
     };
     connect(qobject_cast<QCheckBox*>(form_->Control(int(Key::MergeSame))), &QCheckBox::clicked, this, regroup(false));
     connect(qobject_cast<QCheckBox*>(form_->Control(int(Key::SplitByAngle))), &QCheckBox::clicked, this, regroup(true));
-    return Group(u"그룹"_s, Form({form_->Line(Key::MergeSame), form_->Line(Key::SplitByAngle),
+    auto* edit = MakeButton("editGroups", u"그룹설정"_s);
+    connect(edit, &QPushButton::clicked, this, &CVyShopGirderDlg::EditGroups);
+    return Group(u"그룹"_s, Form({form_->Line(Key::MergeSame), {form_->Control(int(Key::SplitByAngle)), edit},
                                  {u"배근도"_s, groupList_}}));
+}
+
+void CVyShopGirderDlg::EditGroups()
+{
+    // The sheet stays shown under the dialog: hiding a modal sheet would end it.
+    CVyShopGirderBatchDlg dialog(this);
+    dialog.SetGroups(groups_, Page() ? Page()->pourArea : nullptr);
+    dialog.exec();
 }
 
 void CVyShopGirderDlg::SetDefaults()

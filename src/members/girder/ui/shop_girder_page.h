@@ -37,6 +37,7 @@ protected:
 private:
     void BuildGroups(bool reform);
     void FillGroupCombo();
+    void EditGroups();
     Field<int> PageField(int ShopDrawOptions::*member);
     QWidget* MakeNumbersGroup();
     QWidget* MakeFrameGroup();

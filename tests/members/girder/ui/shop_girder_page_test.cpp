@@ -2,7 +2,9 @@
 #include "cadlink/pick_requests.h"
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "members/girder/rb_girder.h"
+#include "members/girder/ui/girder_batch_dialog.h"
 #include "members/girder/ui/girder_editor.h"
+#include "members/girder/ui/shop_girder_page.h"
 #include "model/building_object.h"
 #include "records/ent_forms.h"
 #include "shop/member/shop_draw_page.h"
@@ -15,6 +17,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QMenu>
+#include <QTabBar>
+#include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +37,34 @@ int CountTexts(TestCad& cad, const QString& text)
         for (const UcEnt& ent : *read)
             count += ent.text == text;
     return count;
+}
+
+ModalScript::Step ChooseMenuEntry(const QString& entry)
+{
+    return [entry](QWidget& window) {
+        auto& menu = static_cast<QMenu&>(window);
+        for (QAction* action : menu.actions()) {
+            if (action->text() == entry) {
+                QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(action).center());
+                return;
+            }
+        }
+        ADD_FAILURE() << "no entry " << entry.toStdString();
+        menu.close();
+    };
+}
+
+void SelectOnlyRow(QWidget& dialog, int row)
+{
+    auto* tree = dialog.findChild<QTreeWidget*>(u"entries"_s);
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    tree->clearSelection();
+    root->child(row)->setSelected(true);
+}
+
+bool IsEnabled(const QWidget& window, const char* name)
+{
+    return window.findChild<QWidget*>(QString::fromLatin1(name))->isEnabled();
 }
 
 struct ShopGirderSheet : testing::Test {
@@ -114,6 +148,73 @@ TEST_F(ShopGirderSheet, StoredGroupsShowTheirLettersUntilTheSplitIsTurnedOff)
     EXPECT_TRUE(cad.Db().Entities().empty());
     EXPECT_EQ(girders[1]->group, 1);
     EXPECT_FALSE(QFileInfo::exists(SettingsPath()));
+}
+
+TEST_F(ShopGirderSheet, AGirderMovedToANewGroupIsNumberedThereAfterOk)
+{
+    RbGirder& first = site.AddGirder({{6000}, 600});
+    RbGirder& second = site.AddGirder({{6000, 8000}, 600});
+    first.group = 0;
+    second.group = 0;
+    girders = {&first, &second};
+    prompts.WillAnswer(Answer::Yes);
+    ModalScript script({[](QWidget& sheet) {
+                            Click(sheet, "editGroups");
+                            const auto* page = sheet.findChild<CVyShopGirderDlg*>();
+                            ASSERT_EQ(page->Groups().groups.size(), 2u);
+                            Click(sheet, "ok");
+                        },
+                        [](QWidget& dialog) {
+                            CheckLooks(dialog, u"girder_batch_dialog"_s);
+                            EXPECT_FALSE(IsEnabled(dialog, "moveTo")); // one group only
+                            Click(dialog, "newGroup");
+                            EXPECT_EQ(dialog.findChild<QTabBar*>(u"groups"_s)->count(), 2);
+                            SelectOnlyRow(dialog, 1);
+                            Click(dialog, "moveTo");
+                            Click(dialog, "ok");
+                        },
+                        ChooseMenuEntry(u"GROUP B"_s)});
+    cad.user.Click({0, 0});
+    EXPECT_TRUE(Draw());
+    EXPECT_EQ(first.group, 0);
+    EXPECT_EQ(second.group, 1);
+    EXPECT_EQ(second.order, 1);
+}
+
+TEST_F(ShopGirderSheet, EntriesSwapPlacesUnderTheirPositionalLabelsAndCancelKeepsThePageGroups)
+{
+    RbGirder& first = site.AddGirder({{6000}, 600});
+    RbGirder& second = site.AddGirder({{6000, 8000}, 600});
+    girders = {&first, &second};
+    ModalScript script({[&](QWidget& sheet) {
+                            Click(sheet, "editGroups");
+                            const auto* page = sheet.findChild<CVyShopGirderDlg*>();
+                            ASSERT_EQ(page->Groups().groups.size(), 1u);
+                            EXPECT_EQ(page->Groups().groups[0].items[0].girder, &first);
+                            Click(sheet, "cancel");
+                        },
+                        [&](QWidget& dialog) {
+                            auto& batch = static_cast<CVyShopGirderBatchDlg&>(dialog);
+                            SelectOnlyRow(dialog, 0);
+                            Click(dialog, "up"); // already first
+                            EXPECT_EQ(batch.WorkingGroups().groups[0].items[0].girder, &first);
+                            Click(dialog, "down");
+                            EXPECT_EQ(batch.WorkingGroups().groups[0].items[0].girder, &second);
+                            const auto* tree = dialog.findChild<QTreeWidget*>(u"entries"_s);
+                            const QTreeWidgetItem* root = tree->topLevelItem(0);
+                            EXPECT_EQ(root->child(0)->text(0), u"item_1"_s);
+                            EXPECT_TRUE(root->child(1)->isSelected());
+                            Click(dialog, "invert");
+                            EXPECT_TRUE(root->child(0)->isSelected());
+                            EXPECT_FALSE(root->child(1)->isSelected());
+                            Click(dialog, "selectAll");
+                            EXPECT_FALSE(IsEnabled(dialog, "up"));
+                            Click(dialog, "invert");
+                            EXPECT_FALSE(IsEnabled(dialog, "down"));
+                            Click(dialog, "cancel");
+                        }});
+    EXPECT_FALSE(Draw());
+    EXPECT_EQ(first.group, kNoDrawingGroup);
 }
 
 } // namespace

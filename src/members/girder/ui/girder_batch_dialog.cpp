@@ -1,0 +1,289 @@
+#include "members/girder/ui/girder_batch_dialog.h"
+
+#include "base/messages.h"
+#include "cadlink/cad_link.h"
+#include "cadlink/edit_requests.h"
+#include "members/girder/rb_girder.h"
+#include "platform/strings.h"
+#include "settings/drawing/drawing_environment.h"
+#include "widgets/application_services.h"
+#include "widgets/forms/controls.h"
+#include "widgets/trees/multi_tree.h"
+#include "widgets/windows/message_boxes.h"
+#include "widgets/windows/popup_menu.h"
+
+#include <QPushButton>
+#include <QTabBar>
+
+#include <new>
+
+namespace kestrane {
+namespace {
+
+constexpr int kAddGroupQuestion = 160;
+constexpr int kHighlightColour = -1;
+constexpr auto kItemRole = Qt::UserRole;
+const QString kCaption = u"Kestrane"_s;
+
+QString TabLabel(int index)
+{
+    return u"GROUP %1"_s.arg(QChar(u'A' + index));
+}
+
+ShopGroupItem* ItemOf(const QTreeWidgetItem* row)
+{
+    return row ? static_cast<ShopGroupItem*>(row->data(0, kItemRole).value<void*>()) : nullptr;
+}
+
+int NormalColour()
+{
+    return GetDrawingEnvironment().GetEntColor(EntClass::MemberBars, MemberKind::Girder, 0);
+}
+
+} // namespace
+
+CVyShopGirderBatchDlg::CVyShopGirderBatchDlg(QWidget* parent)
+    : FormDialog(u"배근그룹"_s, parent), tabs_(Make<QTabBar>("groups")), tree_(Make<KtMultiTree>("entries")),
+      moveTo_(MakeButton("moveTo", u"&Move to.."_s)), up_(MakeButton("up", u"▲"_s)),
+      down_(MakeButton("down", u"▼"_s))
+{
+    tree_->setHeaderHidden(true);
+    auto* add = MakeButton("newGroup", u"새그룹\n추가"_s);
+    auto* all = MakeButton("selectAll", u"전체선택"_s);
+    auto* invert = MakeButton("invert", u"선택반전"_s);
+    SetContent(Row({Column({tabs_, Grow(tree_)}), Column({add, moveTo_, Row({up_, down_}), all, invert, Stretch()})}));
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
+        FillTree(index);
+        RunInCadContext(this, [this] { RefreshHighlight(true); });
+        UpdateButtons();
+    });
+    connect(tree_, &QTreeWidget::itemSelectionChanged, this, [this] {
+        UpdateButtons();
+        RunInCadContext(this, [this] { RefreshHighlight(true); });
+    });
+    connect(add, &QPushButton::clicked, this, &CVyShopGirderBatchDlg::AddGroup);
+    connect(moveTo_, &QPushButton::clicked, this, &CVyShopGirderBatchDlg::MoveTo);
+    connect(up_, &QPushButton::clicked, this, [this] { Step(-1); });
+    connect(down_, &QPushButton::clicked, this, [this] { Step(1); });
+    connect(all, &QPushButton::clicked, this, &CVyShopGirderBatchDlg::SelectAll);
+    connect(invert, &QPushButton::clicked, this, &CVyShopGirderBatchDlg::Invert);
+}
+
+void CVyShopGirderBatchDlg::SetGroups(ShopGroupList& target, const PourArea* /*pourArea*/)
+{
+    working_.groups.clear();
+    for (const ShopGroup& group : target.groups)
+        working_.groups.push_back({.key = -1, .items = group.items});
+    target_ = &target;
+}
+
+void CVyShopGirderBatchDlg::OnInitDialog()
+{
+    for (int i = 0; i < static_cast<int>(working_.groups.size()); ++i)
+        AddTab(i);
+    FillTree(0);
+    UpdateButtons();
+}
+
+void CVyShopGirderBatchDlg::AddTab(int index)
+{
+    const QSignalBlocker quiet(tabs_);
+    tabs_->addTab(TabLabel(index));
+}
+
+ShopGroup* CVyShopGirderBatchDlg::CurrentGroup()
+{
+    const int index = tabs_->currentIndex();
+    if (index < 0 || index >= static_cast<int>(working_.groups.size()))
+        return nullptr;
+    return &working_.groups[static_cast<std::size_t>(index)];
+}
+
+void CVyShopGirderBatchDlg::FillTree(int index)
+{
+    const QSignalBlocker quiet(tree_);
+    tree_->clear();
+    auto* root = new QTreeWidgetItem(tree_, {u"리스트"_s});
+    if (index < 0 || index >= static_cast<int>(working_.groups.size()))
+        return;
+    ShopGroup& group = working_.groups[static_cast<std::size_t>(index)];
+    for (std::size_t i = 0; i < group.items.size(); ++i) {
+        auto* row = new QTreeWidgetItem(root, {u"item_%1"_s.arg(i + 1)});
+        row->setData(0, kItemRole, QVariant::fromValue<void*>(&group.items[i]));
+    }
+    tree_->expandAll();
+    tree_->SelectAllBut(true, root);
+}
+
+QList<ShopGroupItem*> CVyShopGirderBatchDlg::SelectedItems() const
+{
+    QList<ShopGroupItem*> items;
+    for (const QTreeWidgetItem* row : tree_->CollectSelected())
+        if (ShopGroupItem* item = ItemOf(row))
+            items.push_back(item);
+    return items;
+}
+
+void CVyShopGirderBatchDlg::UpdateButtons()
+{
+    const int selected = static_cast<int>(SelectedItems().size());
+    up_->setEnabled(selected == 1);
+    down_->setEnabled(selected == 1);
+    moveTo_->setEnabled(tabs_->count() >= 2 && selected >= 1);
+}
+
+void CVyShopGirderBatchDlg::RefreshHighlight(bool show)
+{
+    UcCadLink& link = GetCadLink();
+    if (!link.CheckLink())
+        return;
+    if (!highlighted_.IsEmpty()) {
+        ChangeEntProps(link, highlighted_, {.color = NormalColour()});
+        highlighted_.RemoveAll();
+    }
+    if (!show)
+        return;
+    for (const ShopGroupItem* item : SelectedItems()) {
+        if (!item->girder)
+            continue;
+        highlighted_.Add(item->girder->GetEntityHandle());
+        for (const RbObject* twin : item->girder->identical)
+            highlighted_.Add(twin->GetEntityHandle());
+    }
+    if (!highlighted_.IsEmpty())
+        ChangeEntProps(link, highlighted_, {.color = kHighlightColour});
+}
+
+void CVyShopGirderBatchDlg::ClearHighlightForGood()
+{
+    RefreshHighlight(false);
+}
+
+void CVyShopGirderBatchDlg::AddGroup()
+{
+    if (!AskYesNo(this, kCaption, GetMessageText(kAddGroupQuestion)))
+        return;
+    working_.groups.push_back({.key = -1, .items = {}});
+    // The tree keeps its entries: adding a tab may not select it.
+    const int shown = tabs_->currentIndex();
+    AddTab(static_cast<int>(working_.groups.size()) - 1);
+    tabs_->setCurrentIndex(shown);
+    UpdateButtons();
+}
+
+void CVyShopGirderBatchDlg::MoveTo()
+{
+    ShopGroup* current = CurrentGroup();
+    const QList<ShopGroupItem*> chosen = SelectedItems();
+    if (!current || chosen.isEmpty() || working_.groups.size() < 2)
+        return;
+    QStringList entries{u"=== Move to ===="_s};
+    QList<int> ids{0};
+    for (int i = 0; i < tabs_->count(); ++i) {
+        entries << tabs_->tabText(i);
+        ids << (i == tabs_->currentIndex() ? -(kFirstMenuId + i) : kFirstMenuId + i);
+    }
+    const int choice = ShowPopupMenu(this, entries, ids) - kFirstMenuId;
+    if (choice < 0 || choice >= static_cast<int>(working_.groups.size()) || choice == tabs_->currentIndex())
+        return;
+    std::vector<ShopGroupItem> moved;
+    for (const ShopGroupItem* item : chosen)
+        moved.push_back(*item);
+    std::vector<bool> leaving(current->items.size(), false);
+    for (const ShopGroupItem* item : chosen)
+        leaving[static_cast<std::size_t>(item - current->items.data())] = true;
+    for (std::size_t i = current->items.size(); i-- > 0;)
+        if (leaving[i])
+            current->items.erase(current->items.begin() + static_cast<std::ptrdiff_t>(i));
+    ShopGroup& target = working_.groups[static_cast<std::size_t>(choice)];
+    target.items.insert(target.items.end(), moved.begin(), moved.end());
+    FillTree(tabs_->currentIndex());
+    UpdateButtons();
+    RunInCadContext(this, [this] { RefreshHighlight(true); });
+}
+
+void CVyShopGirderBatchDlg::Step(int step)
+{
+    ShopGroup* group = CurrentGroup();
+    const QList<QTreeWidgetItem*> selected = tree_->CollectSelected();
+    if (!group || selected.size() != 1 || !ItemOf(selected.front()))
+        return;
+    QTreeWidgetItem* row = selected.front();
+    QTreeWidgetItem* root = row->parent();
+    const int to = root->indexOfChild(row) + step;
+    if (to < 0 || to >= root->childCount())
+        return;
+    const int from = root->indexOfChild(row);
+    std::swap(group->items[static_cast<std::size_t>(from)], group->items[static_cast<std::size_t>(to)]);
+    // The rows keep their places and labels; each points at the entry now in its place.
+    const QSignalBlocker quiet(tree_);
+    tree_->clearSelection();
+    root->child(to)->setSelected(true);
+    tree_->setFocus();
+    UpdateButtons();
+    RunInCadContext(this, [this] { RefreshHighlight(true); });
+}
+
+void CVyShopGirderBatchDlg::SelectAll()
+{
+    if (QTreeWidgetItem* root = tree_->topLevelItem(0)) {
+        const QSignalBlocker quiet(tree_);
+        tree_->SelectAllBut(true, root);
+    }
+    UpdateButtons();
+    RunInCadContext(this, [this] { RefreshHighlight(true); });
+}
+
+void CVyShopGirderBatchDlg::Invert()
+{
+    QTreeWidgetItem* root = tree_->topLevelItem(0);
+    if (!root)
+        return;
+    {
+        const QSignalBlocker quiet(tree_);
+        root->setSelected(false);
+        for (int i = 0; i < root->childCount(); ++i)
+            root->child(i)->setSelected(!root->child(i)->isSelected());
+    }
+    UpdateButtons();
+    RunInCadContext(this, [this] { RefreshHighlight(true); });
+}
+
+bool CVyShopGirderBatchDlg::CopyBack()
+{
+    if (!target_)
+        return true;
+    try {
+        ShopGroupList copy;
+        for (const ShopGroup& group : working_.groups)
+            if (!group.items.empty())
+                copy.groups.push_back({.key = -1, .items = group.items});
+        *target_ = std::move(copy);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+void CVyShopGirderBatchDlg::Finish(bool accepted)
+{
+    ClearHighlightForGood();
+    if (accepted && !CopyBack()) {
+        // The page keeps its groups; the user may try again or cancel.
+        ShowWarning(this, kCaption, u"그룹을 적용하지 못했습니다. 이전 그룹을 유지합니다."_s);
+        return;
+    }
+    accepted ? FormDialog::accept() : FormDialog::reject();
+}
+
+void CVyShopGirderBatchDlg::accept()
+{
+    RunInCadContext(this, [this] { Finish(true); });
+}
+
+void CVyShopGirderBatchDlg::reject()
+{
+    RunInCadContext(this, [this] { Finish(false); });
+}
+
+} // namespace kestrane
