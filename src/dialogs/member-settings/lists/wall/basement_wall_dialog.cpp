@@ -56,7 +56,7 @@ QComboBox* MakeRatioList(const char* name)
 
 } // namespace
 
-BasementWallDialog::BasementWallDialog(MbWallType& source, const BuildingObject* building, QWidget* parent)
+CSetMbZWallDlg::CSetMbZWallDlg(MbWallType& source, const BuildingObject* building, QWidget* parent)
     : QDialog(parent),
       source_(source),
       edited_(source),
@@ -76,10 +76,10 @@ BasementWallDialog::BasementWallDialog(MbWallType& source, const BuildingObject*
       apply_(MakeButton("applyButton", u"적용 (&A)"_s)),
       ok_(MakeButton("ok", u"확인"_s)),
       cancel_(MakeButton("cancel", kCancelText)),
-      floorPage_(new BasementFloorPage(edited_, building, true)),
-      verticalPage_(new BasementAddBarPage(edited_, true, building, true)),
-      horizontalPage_(new BasementAddBarPage(edited_, false, building, true)),
-      shearPage_(new BasementShearPage(edited_, building, true))
+      floorPage_(new CSetMbZWallSub1Dlg(edited_, building, true)),
+      verticalPage_(new CSetMbZWallSub2Dlg(edited_, building, true)),
+      horizontalPage_(new CSetMbZWallSub3Dlg(edited_, building, true)),
+      shearPage_(new CSetMbZWallSub4Dlg(edited_, building, true))
 {
     setWindowTitle(u"%1 (%2)"_s.arg(kTitle, edited_.mark));
     for (BasementWallPage* page : AllPages())
@@ -101,16 +101,16 @@ BasementWallDialog::BasementWallDialog(MbWallType& source, const BuildingObject*
     ShowPage(0);
 }
 
-BasementWallDialog::~BasementWallDialog() = default;
+CSetMbZWallDlg::~CSetMbZWallDlg() = default;
 
-QLayout* BasementWallDialog::MakeHeader()
+QLayout* CSetMbZWallDlg::MakeHeader()
 {
     return Row({Group(u"설정모드"_s, Row({section_, elevation_})),
                 Form({{u"Width :"_s, width_, pickWidth_}}),
                 Form({{u"좌 :"_s, left_}, {u"우 :"_s, right_}}), Stretch()});
 }
 
-void BasementWallDialog::ConnectEvents()
+void CSetMbZWallDlg::ConnectEvents()
 {
     for (QRadioButton* radio : {section_, elevation_})
         connect(radio, &QRadioButton::clicked, this, [this] {
@@ -142,27 +142,27 @@ void BasementWallDialog::ConnectEvents()
     });
     for (BasementWallPage* page : AllPages()) {
         connect(page, &BasementWallPage::Changed, this, [this] { MarkChanged(true); });
-        connect(page, &BasementWallPage::SelectionReported, this, &BasementWallDialog::Redraw);
+        connect(page, &BasementWallPage::SelectionReported, this, &CSetMbZWallDlg::Redraw);
     }
-    connect(pageTabs_, &QTabBar::currentChanged, this, &BasementWallDialog::ShowPage);
+    connect(pageTabs_, &QTabBar::currentChanged, this, &CSetMbZWallDlg::ShowPage);
     connect(viewTabs_, &QTabBar::currentChanged, this, [this](int tab) {
         scrollView_ = tab == 1;
         Redraw();
     });
     connect(scroll_, &QScrollBar::valueChanged, view_, qOverload<>(&QWidget::update));
-    connect(pickWidth_, &QPushButton::clicked, this, &BasementWallDialog::PickWidth);
-    connect(editOnCad_, &QPushButton::clicked, this, &BasementWallDialog::EditOnCad);
-    connect(apply_, &QPushButton::clicked, this, &BasementWallDialog::Apply);
-    connect(ok_, &QPushButton::clicked, this, &BasementWallDialog::accept);
-    connect(cancel_, &QPushButton::clicked, this, &BasementWallDialog::reject);
+    connect(pickWidth_, &QPushButton::clicked, this, &CSetMbZWallDlg::PickWidth);
+    connect(editOnCad_, &QPushButton::clicked, this, &CSetMbZWallDlg::EditOnCad);
+    connect(apply_, &QPushButton::clicked, this, &CSetMbZWallDlg::Apply);
+    connect(ok_, &QPushButton::clicked, this, &CSetMbZWallDlg::accept);
+    connect(cancel_, &QPushButton::clicked, this, &CSetMbZWallDlg::reject);
 }
 
-std::array<BasementWallPage*, 4> BasementWallDialog::AllPages() const
+std::array<BasementWallPage*, 4> CSetMbZWallDlg::AllPages() const
 {
     return {floorPage_, verticalPage_, horizontalPage_, shearPage_};
 }
 
-std::vector<BasementWallPage*> BasementWallDialog::ShownPages() const
+std::vector<BasementWallPage*> CSetMbZWallDlg::ShownPages() const
 {
     std::vector<BasementWallPage*> shown{floorPage_, verticalPage_};
     if (edited_.shearZones.IsElevationMode())
@@ -171,7 +171,7 @@ std::vector<BasementWallPage*> BasementWallDialog::ShownPages() const
     return shown;
 }
 
-void BasementWallDialog::BuildPageTabs()
+void CSetMbZWallDlg::BuildPageTabs()
 {
     const QSignalBlocker blocker(pageTabs_);
     while (pageTabs_->count() > 0)
@@ -184,7 +184,7 @@ void BasementWallDialog::BuildPageTabs()
     pageTabs_->setCurrentIndex(0);
 }
 
-void BasementWallDialog::ShowPage(int tab)
+void CSetMbZWallDlg::ShowPage(int tab)
 {
     const std::vector<BasementWallPage*> shown = ShownPages();
     if (tab < 0 || tab >= static_cast<int>(shown.size()))
@@ -197,7 +197,7 @@ void BasementWallDialog::ShowPage(int tab)
     Redraw();
 }
 
-void BasementWallDialog::RefreshHeader()
+void CSetMbZWallDlg::RefreshHeader()
 {
     filling_ = true;
     const MbWallShearZoneSet& zones = edited_.shearZones;
@@ -221,7 +221,7 @@ void BasementWallDialog::RefreshHeader()
     filling_ = false;
 }
 
-void BasementWallDialog::ReadHeader()
+void CSetMbZWallDlg::ReadHeader()
 {
     MbWallShearZoneSet& zones = edited_.shearZones;
     if (zones.IsElevationMode()) {
@@ -243,7 +243,7 @@ void BasementWallDialog::ReadHeader()
         SwitchMode(wanted);
 }
 
-void BasementWallDialog::SwitchMode(bool elevation)
+void CSetMbZWallDlg::SwitchMode(bool elevation)
 {
     MbWallShearZoneSet& zones = edited_.shearZones;
     const QString question = elevation ? kModeQuestion : kModeQuestion + kSectionWarning;
@@ -264,7 +264,7 @@ void BasementWallDialog::SwitchMode(bool elevation)
     ShowPage(0);
 }
 
-void BasementWallDialog::Redraw()
+void CSetMbZWallDlg::Redraw()
 {
     view_->canvas.RemoveAll();
     const std::vector<BasementWallPage*> shown = ShownPages();
@@ -288,7 +288,7 @@ void BasementWallDialog::Redraw()
     view_->update();
 }
 
-void BasementWallDialog::MarkChanged(bool changed)
+void CSetMbZWallDlg::MarkChanged(bool changed)
 {
     changed_ = changed;
     apply_->setEnabled(changed);
@@ -296,16 +296,16 @@ void BasementWallDialog::MarkChanged(bool changed)
     cancel_->setText(changed ? kCancelText : cancel_->text());
 }
 
-bool BasementWallDialog::InCad() const
+bool CSetMbZWallDlg::InCad() const
 {
     return Services().CadWindowAround(this).has_value();
 }
 
-void BasementWallDialog::PickWidth()
+void CSetMbZWallDlg::PickWidth()
 {
     if (!edited_.shearZones.IsElevationMode() || !InCad() || !theCore)
         return;
-    QPointer<BasementWallDialog> self = this;
+    QPointer<CSetMbZWallDlg> self = this;
     hide();
     RunInCadContext(this, [self] {
         const std::optional<int> width = PickWallWidth(theCore->GetLink());
@@ -321,7 +321,7 @@ void BasementWallDialog::PickWidth()
     });
 }
 
-void BasementWallDialog::EditOnCad()
+void CSetMbZWallDlg::EditOnCad()
 {
     if (!theCore || !theCore->GetLink().CheckLink(true))
         return;
@@ -330,7 +330,7 @@ void BasementWallDialog::EditOnCad()
     done(kEditOnCad);
 }
 
-void BasementWallDialog::Apply()
+void CSetMbZWallDlg::Apply()
 {
     ReadHeader();
     source_ = edited_;
@@ -338,7 +338,7 @@ void BasementWallDialog::Apply()
     cancel_->setText(kCloseText);
 }
 
-void BasementWallDialog::accept()
+void CSetMbZWallDlg::accept()
 {
     ReadHeader();
     source_ = edited_;
@@ -346,13 +346,13 @@ void BasementWallDialog::accept()
     emit Ended(true);
 }
 
-void BasementWallDialog::reject()
+void CSetMbZWallDlg::reject()
 {
     QDialog::reject();
     emit Ended(false);
 }
 
-void BasementWallDialog::wheelEvent(QWheelEvent* event)
+void CSetMbZWallDlg::wheelEvent(QWheelEvent* event)
 {
     const bool overView = view_->rect().contains(view_->mapFromGlobal(event->globalPosition().toPoint()));
     const bool fromFloors = floorPage_->isAncestorOf(QApplication::focusWidget());
@@ -366,7 +366,7 @@ void BasementWallDialog::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
-void BasementWallDialog::showEvent(QShowEvent* event)
+void CSetMbZWallDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     const bool inCad = InCad();

@@ -18,22 +18,23 @@ class QStackedWidget;
 
 namespace kestrane {
 
-class BasementAddBarPage;
-class BasementFloorPage;
-class BasementShearPage;
+class CSetMbZWallSub2Dlg;
+class CSetMbZWallSub3Dlg;
+class CSetMbZWallSub1Dlg;
+class CSetMbZWallSub4Dlg;
 class BasementWallPage;
 class BuildingObject;
 class CDrawRect;
 
-class BasementWallDialog : public QDialog {
+class CSetMbZWallDlg : public QDialog {
     Q_OBJECT
 
 public:
     /// The result of "Edit on CAD": the type was applied, and the caller goes on in the drawing.
     static constexpr int kEditOnCad = 1070;
 
-    BasementWallDialog(MbWallType& source, const BuildingObject* building, QWidget* parent = nullptr);
-    ~BasementWallDialog() override;
+    CSetMbZWallDlg(MbWallType& source, const BuildingObject* building, QWidget* parent = nullptr);
+    ~CSetMbZWallDlg() override;
 
     /// On the screen; used when neither coordinate is 0.
     QPoint position;
@@ -96,10 +97,10 @@ private:
     QPushButton* apply_;
     QPushButton* ok_;
     QPushButton* cancel_;
-    BasementFloorPage* floorPage_;
-    BasementAddBarPage* verticalPage_;
-    BasementAddBarPage* horizontalPage_;
-    BasementShearPage* shearPage_;
+    CSetMbZWallSub1Dlg* floorPage_;
+    CSetMbZWallSub2Dlg* verticalPage_;
+    CSetMbZWallSub3Dlg* horizontalPage_;
+    CSetMbZWallSub4Dlg* shearPage_;
 };
 
 } // namespace kestrane

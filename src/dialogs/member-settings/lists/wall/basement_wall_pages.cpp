@@ -225,7 +225,7 @@ bool BasementWallPage::AskToDelete(bool all)
 
 // "층별정보"
 
-BasementFloorPage::BasementFloorPage(MbWallType& type, const BuildingObject* building, bool editable,
+CSetMbZWallSub1Dlg::CSetMbZWallSub1Dlg(MbWallType& type, const BuildingObject* building, bool editable,
                                      QWidget* parent)
     : BasementWallPage(type, building, editable, parent)
 {
@@ -235,7 +235,7 @@ BasementFloorPage::BasementFloorPage(MbWallType& type, const BuildingObject* bui
     connect(grid_, &GridView::CellDoubleClicked, this, [this](int row, int) { EditRow(row); });
 }
 
-void BasementFloorPage::Refill()
+void CSetMbZWallSub1Dlg::Refill()
 {
     filling_ = true;
     grid_->DeleteNonFixedRows();
@@ -255,7 +255,7 @@ void BasementFloorPage::Refill()
     SelectAndReport(grid_->GetRowCount() - 1);
 }
 
-void BasementFloorPage::FillRow(int row, int floor, const MbWallRebar& entry)
+void CSetMbZWallSub1Dlg::FillRow(int row, int floor, const MbWallRebar& entry)
 {
     grid_->PutText(row, 0, building_ ? building_->GetFloorName(floor, true) : QString::number(floor));
     grid_->PutText(row, 1, entry.thickness > 0 ? QString::number(entry.thickness) : QString());
@@ -263,7 +263,7 @@ void BasementFloorPage::FillRow(int row, int floor, const MbWallRebar& entry)
                                                    entry.FormatHorzText(WallFace::Both, false)));
 }
 
-void BasementFloorPage::EditRow(int row)
+void CSetMbZWallSub1Dlg::EditRow(int row)
 {
     if (!editable_ || row < kFirstRow || row >= grid_->GetRowCount())
         return;
@@ -503,7 +503,7 @@ void BasementAddBarPage::UpdateButtons()
 
 // "전단보강"
 
-BasementShearPage::BasementShearPage(MbWallType& type, const BuildingObject* building, bool editable,
+CSetMbZWallSub4Dlg::CSetMbZWallSub4Dlg(MbWallType& type, const BuildingObject* building, bool editable,
                                      QWidget* parent)
     : BasementWallPage(type, building, editable, parent),
       diameter_(MakeDiameterList("diameterList")),
@@ -560,10 +560,10 @@ BasementShearPage::BasementShearPage(MbWallType& type, const BuildingObject* bui
                                  {u"끝점높이 :"_s, end_}}),
                            Column({pickBar, pickSpacing, pickSpacing2, pickHeights, Stretch()}),
                            Column({add_, delete_, clear_, Stretch()})})}));
-    connect(add_, &QPushButton::clicked, this, &BasementShearPage::AddRecord);
+    connect(add_, &QPushButton::clicked, this, &CSetMbZWallSub4Dlg::AddRecord);
     connect(delete_, &QPushButton::clicked, this, &BasementWallPage::DeleteSelected);
     connect(clear_, &QPushButton::clicked, this, &BasementWallPage::ClearAll);
-    connect(this, &BasementWallPage::SelectionReported, this, &BasementShearPage::ShowPanel);
+    connect(this, &BasementWallPage::SelectionReported, this, &CSetMbZWallSub4Dlg::ShowPanel);
     const auto applied = [this] {
         if (filling_)
             return;
@@ -591,7 +591,7 @@ BasementShearPage::BasementShearPage(MbWallType& type, const BuildingObject* bui
         });
 }
 
-void BasementShearPage::Refill()
+void CSetMbZWallSub4Dlg::Refill()
 {
     filling_ = true;
     grid_->DeleteNonFixedRows();
@@ -602,7 +602,7 @@ void BasementShearPage::Refill()
     UpdateButtons();
 }
 
-void BasementShearPage::FillRecordRow(int row, int index)
+void CSetMbZWallSub4Dlg::FillRecordRow(int row, int index)
 {
     const MbWallShearZone& zone = type_.shearZones.zones[index];
     grid_->SetItemData(row, kRecordColumn, index);
@@ -612,7 +612,7 @@ void BasementShearPage::FillRecordRow(int row, int index)
     grid_->PutText(row, 3, HeightText(zone.toHeight));
 }
 
-void BasementShearPage::ShowPanel()
+void CSetMbZWallSub4Dlg::ShowPanel()
 {
     filling_ = true;
     const std::vector<int> selected = SelectedRecords();
@@ -633,7 +633,7 @@ void BasementShearPage::ShowPanel()
     UpdateButtons();
 }
 
-void BasementShearPage::ApplyPanel()
+void CSetMbZWallSub4Dlg::ApplyPanel()
 {
     const std::optional<int> diameter = NumberIn(diameter_);
     const std::optional<int> spacing = NumberIn(spacing_);
@@ -658,7 +658,7 @@ void BasementShearPage::ApplyPanel()
     Report();
 }
 
-bool BasementShearPage::AllComplete() const
+bool CSetMbZWallSub4Dlg::AllComplete() const
 {
     return std::ranges::all_of(type_.shearZones.zones, [](const MbWallShearZone& zone) {
         return zone.diameter > 0 && zone.toHeight > 0 && zone.spacing > 0 && zone.spacing2 > 0 &&
@@ -666,7 +666,7 @@ bool BasementShearPage::AllComplete() const
     });
 }
 
-void BasementShearPage::AddRecord()
+void CSetMbZWallSub4Dlg::AddRecord()
 {
     auto& zones = type_.shearZones.zones;
     MbWallShearZone added;
@@ -686,7 +686,7 @@ void BasementShearPage::AddRecord()
     AppendRecordRow();
 }
 
-void BasementShearPage::UpdateButtons()
+void CSetMbZWallSub4Dlg::UpdateButtons()
 {
     add_->setEnabled(editable_);
     delete_->setEnabled(editable_ && !SelectedRecords().empty());

@@ -70,11 +70,11 @@ protected:
 };
 
 /// "층별정보": a row for each basement floor that has an entry, edited in the wall rebar dialog.
-class BasementFloorPage : public BasementWallPage {
+class CSetMbZWallSub1Dlg : public BasementWallPage {
     Q_OBJECT
 
 public:
-    BasementFloorPage(MbWallType& type, const BuildingObject* building, bool editable, QWidget* parent = nullptr);
+    CSetMbZWallSub1Dlg(MbWallType& type, const BuildingObject* building, bool editable, QWidget* parent = nullptr);
 
     void Refill() override;
     /// Opens the entry of the row in the wall rebar dialog; OK takes its values.
@@ -84,7 +84,7 @@ private:
     void FillRow(int row, int floor, const MbWallRebar& entry);
 };
 
-/// "수직보강" and "수평보강": the added bars of one direction.
+/// The added bars of one direction.
 class BasementAddBarPage : public BasementWallPage {
     Q_OBJECT
 
@@ -123,12 +123,34 @@ private:
     QPushButton* clear_;
 };
 
-/// "전단보강": the shear zones.
-class BasementShearPage : public BasementWallPage {
+/// "수직보강".
+class CSetMbZWallSub2Dlg : public BasementAddBarPage {
     Q_OBJECT
 
 public:
-    BasementShearPage(MbWallType& type, const BuildingObject* building, bool editable, QWidget* parent = nullptr);
+    CSetMbZWallSub2Dlg(MbWallType& type, const BuildingObject* building, bool editable, QWidget* parent = nullptr)
+        : BasementAddBarPage(type, true, building, editable, parent)
+    {
+    }
+};
+
+/// "수평보강", of elevation types only.
+class CSetMbZWallSub3Dlg : public BasementAddBarPage {
+    Q_OBJECT
+
+public:
+    CSetMbZWallSub3Dlg(MbWallType& type, const BuildingObject* building, bool editable, QWidget* parent = nullptr)
+        : BasementAddBarPage(type, false, building, editable, parent)
+    {
+    }
+};
+
+/// "전단보강": the shear zones.
+class CSetMbZWallSub4Dlg : public BasementWallPage {
+    Q_OBJECT
+
+public:
+    CSetMbZWallSub4Dlg(MbWallType& type, const BuildingObject* building, bool editable, QWidget* parent = nullptr);
 
     void Refill() override;
     void AddRecord();

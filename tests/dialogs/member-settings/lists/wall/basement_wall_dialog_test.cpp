@@ -46,11 +46,11 @@ protected:
         wall.shearZones.width = kWidth;
     }
 
-    QPushButton& Button(const BasementWallDialog& dialog, const char* name)
+    QPushButton& Button(const CSetMbZWallDlg& dialog, const char* name)
     {
         return *dialog.findChild<QPushButton*>(name);
     }
-    QStringList Tabs(const BasementWallDialog& dialog)
+    QStringList Tabs(const CSetMbZWallDlg& dialog)
     {
         QStringList texts;
         const auto* tabs = dialog.findChild<QTabBar*>("pageTabs");
@@ -66,7 +66,7 @@ protected:
 
 TEST_F(BasementWallDialogTest, AnEditOfAFloorEnablesOkAndApplyGivesTheSourceTheEdit)
 {
-    BasementWallDialog dialog(wall, &site.GetBuilding());
+    CSetMbZWallDlg dialog(wall, &site.GetBuilding());
     Show(dialog);
     EXPECT_FALSE(Button(dialog, "ok").isEnabled());
     EXPECT_EQ(Button(dialog, "cancel").text(), u"취소"_s);
@@ -79,7 +79,7 @@ TEST_F(BasementWallDialogTest, AnEditOfAFloorEnablesOkAndApplyGivesTheSourceTheE
                 EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
             }
     // Two basement floors share one entry: two rows, last floor first.
-    auto* floors = static_cast<BasementFloorPage*>(dialog.ShownPages()[0]);
+    auto* floors = static_cast<CSetMbZWallSub1Dlg*>(dialog.ShownPages()[0]);
     ASSERT_EQ(floors->Grid().GetRowCount(), 3);
     EXPECT_EQ(floors->Grid().GetItemText(1, 1), u"300"_s);
     EXPECT_EQ(floors->Grid().GetItemText(2, 1), u"300"_s);
@@ -108,7 +108,7 @@ TEST_F(BasementWallDialogTest, SectionAndBackKeepsTheWidthAndDropsTheEndZones)
                                              .spacing = 500, .spacing2 = 500},
                              MbWallShearZone{.kind = 1, .fromHeight = 0, .toHeight = 1000, .diameter = 13,
                                              .spacing = 500, .spacing2 = 500}};
-    BasementWallDialog dialog(wall, &site.GetBuilding());
+    CSetMbZWallDlg dialog(wall, &site.GetBuilding());
     Show(dialog);
     EXPECT_EQ(Tabs(dialog), (QStringList{u"층별정보"_s, u"수직보강"_s, u"수평보강"_s, u"전단보강"_s}));
     prompts.WillAnswer(Answer::Yes);
@@ -130,7 +130,7 @@ TEST_F(BasementWallDialogTest, SectionAndBackKeepsTheWidthAndDropsTheEndZones)
 TEST_F(BasementWallDialogTest, ATypeWithoutAWidthStaysASectionType)
 {
     wall.shearZones.width = 0;
-    BasementWallDialog dialog(wall, &site.GetBuilding());
+    CSetMbZWallDlg dialog(wall, &site.GetBuilding());
     Show(dialog);
     prompts.WillAnswer(Answer::Yes);
     Click(dialog, "elevationRadio");
@@ -140,7 +140,7 @@ TEST_F(BasementWallDialogTest, ATypeWithoutAWidthStaysASectionType)
 
 TEST_F(BasementWallDialogTest, TheLeftRatioGivesTheRightOneAndTheRightAloneKeepsTheLeft)
 {
-    BasementWallDialog dialog(wall, &site.GetBuilding());
+    CSetMbZWallDlg dialog(wall, &site.GetBuilding());
     Show(dialog);
     Choose(dialog, "leftRatioList", u"L/4"_s);
     EXPECT_DOUBLE_EQ(dialog.GetEditedType().shearZones.leftRatio, 0.25);
@@ -153,10 +153,10 @@ TEST_F(BasementWallDialogTest, TheLeftRatioGivesTheRightOneAndTheRightAloneKeeps
 
 TEST_F(BasementWallDialogTest, ZonesAreAddedOnlyAfterACompleteOneAndCopyIt)
 {
-    BasementWallDialog dialog(wall, &site.GetBuilding());
+    CSetMbZWallDlg dialog(wall, &site.GetBuilding());
     Show(dialog);
     const std::vector<BasementWallPage*> pages = dialog.ShownPages();
-    auto* shear = static_cast<BasementShearPage*>(pages[3]);
+    auto* shear = static_cast<CSetMbZWallSub4Dlg*>(pages[3]);
     dialog.ShowPage(3);
     shear->AddRecord();
     const auto& zones = dialog.GetEditedType().shearZones.zones;
@@ -186,7 +186,7 @@ TEST_F(BasementWallDialogTest, APanelOverDifferentBarsWritesOnlyWhatIsTyped)
 {
     wall.addVertBars = {MbWallAddBar{.diameter = 13, .fromHeight = 0, .toHeight = 1000},
                         MbWallAddBar{.diameter = 16, .fromHeight = 200, .toHeight = 1500}};
-    BasementWallDialog dialog(wall, &site.GetBuilding());
+    CSetMbZWallDlg dialog(wall, &site.GetBuilding());
     Show(dialog);
     dialog.ShowPage(1);
     auto* vertical = static_cast<BasementAddBarPage*>(dialog.ShownPages()[1]);
@@ -207,7 +207,7 @@ TEST_F(BasementWallDialogTest, APanelOverDifferentBarsWritesOnlyWhatIsTyped)
 
 TEST_F(BasementWallDialogTest, TheWheelOverTheScrollViewMovesItAStepANotch)
 {
-    BasementWallDialog dialog(wall, &site.GetBuilding());
+    CSetMbZWallDlg dialog(wall, &site.GetBuilding());
     Show(dialog);
     dialog.findChild<QTabBar*>("viewTabs")->setCurrentIndex(1);
     auto* bar = dialog.findChild<QScrollBar*>("wallViewScroll");
@@ -223,7 +223,7 @@ TEST_F(BasementWallDialogTest, AVerticalBarFromTheDrawingRunsFromItsFloorsBasePo
 {
     test::TestCad cad;
     cad.Add(drafter::Text{.text = u"B1F"_s, .position = {0, 0, 0}, .height = 200});
-    BasementWallDialog dialog(wall, &site.GetBuilding());
+    CSetMbZWallDlg dialog(wall, &site.GetBuilding());
     auto* vertical = static_cast<BasementAddBarPage*>(dialog.ShownPages()[1]);
     cad.user.Click({50, 100}).Click({1000, 3000}).Click({1000, 3500.04}).Click({1000, 6000});
     cad.InCommand([&] { vertical->AddAtCad(cad.link); });
