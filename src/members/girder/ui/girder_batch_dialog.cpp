@@ -3,6 +3,12 @@
 #include "base/messages.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/edit_requests.h"
+#include "cadlink/point_input.h"
+#include "cadlink/view_requests.h"
+#include "cadlink/window_requests.h"
+#include "core/app_core.h"
+#include "model/object_edit_state.h"
+#include "model/object_lists.h"
 #include "members/girder/rb_girder.h"
 #include "platform/strings.h"
 #include "settings/drawing/drawing_environment.h"
@@ -21,7 +27,11 @@ namespace kestrane {
 namespace {
 
 constexpr int kAddGroupQuestion = 160;
+constexpr int kPickObjectPrompt = 32;
+constexpr int kAskQuit = 76;
 constexpr int kHighlightColour = -1;
+constexpr int kDimmedColour = -8;
+constexpr double kPickTolerance = 1.0;
 constexpr auto kItemRole = Qt::UserRole;
 const QString kCaption = u"Kestrane"_s;
 
@@ -51,7 +61,10 @@ CVyShopGirderBatchDlg::CVyShopGirderBatchDlg(QWidget* parent)
     auto* add = MakeButton("newGroup", u"새그룹\n추가"_s);
     auto* all = MakeButton("selectAll", u"전체선택"_s);
     auto* invert = MakeButton("invert", u"선택반전"_s);
-    SetContent(Row({Column({tabs_, Grow(tree_)}), Column({add, moveTo_, Row({up_, down_}), all, invert, Stretch()})}));
+    auto* reorder = MakeButton("reorder", u"배근순서\n재설정"_s);
+    SetContent(Row({Column({tabs_, Grow(tree_)}),
+                    Column({add, moveTo_, Row({up_, down_}), all, invert, reorder, Stretch()})}));
+    connect(reorder, &QPushButton::clicked, this, [this] { RunInCadContext(this, [this] { PickOrder(); }); });
     connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
         FillTree(index);
         RunInCadContext(this, [this] { RefreshHighlight(true); });
@@ -247,6 +260,89 @@ void CVyShopGirderBatchDlg::Invert()
     }
     UpdateButtons();
     RunInCadContext(this, [this] { RefreshHighlight(true); });
+}
+
+EntIdList CVyShopGirderBatchDlg::HandlesOutside(const ShopGroup& group) const
+{
+    EntIdList handles;
+    for (const ShopGroup& other : working_.groups)
+        if (&other != &group)
+            for (const ShopGroupItem& item : other.items)
+                if (item.girder)
+                    handles.Add(item.girder->GetEntityHandle());
+    return handles;
+}
+
+const ShopGroupItem* CVyShopGirderBatchDlg::PickEntry(const ShopGroup& group, const UcPoint& at,
+                                                      std::span<const ShopGroupItem* const> picked,
+                                                      double pickSize) const
+{
+    const auto holds = [](const ShopGroupItem& item, const QoObject* member) {
+        return item.girder && member && item.girder->ContainsMember(member);
+    };
+    const QoObject* member = nullptr;
+    for (const ShopGroupItem& item : group.items) {
+        if (std::ranges::find(picked, &item) != picked.end() || !item.girder)
+            continue;
+        for (const QoObject* candidate : item.girder->GetMembers())
+            if (candidate->ContainsPoint(at, kPickTolerance))
+                member = candidate;
+    }
+    if (!member)
+        if (const MemberList* listed = GetEditState().currentMembers)
+            member = FindMemberAtPoint(*listed, at, 2 * pickSize);
+    for (const ShopGroupItem& item : group.items)
+        if (holds(item, member))
+            return std::ranges::find(picked, &item) == picked.end() ? &item : nullptr;
+    return nullptr;
+}
+
+void CVyShopGirderBatchDlg::PickOrder()
+{
+    ShopGroup* group = CurrentGroup();
+    UcCadLink& link = GetCadLink();
+    if (!group || group->items.empty() || !link.CheckLink())
+        return;
+    const EntIdList others = HandlesOutside(*group);
+    RefreshHighlight(false);
+    if (!others.IsEmpty())
+        ChangeEntProps(link, others, {.color = kDimmedColour});
+    const UcPoint base = theCore ? theCore->GetEditorBasePoint() : UcPoint{};
+    const double pickSize = GetPickSize(link);
+    std::vector<const ShopGroupItem*> picked;
+    bool confirmed = false;
+    while (true) {
+        const PointReply reply = GetPointKeywords(link, {.prompt = GetMessageText(kPickObjectPrompt)}, {});
+        const bool complete = picked.size() == group->items.size();
+        if (!reply.point) {
+            if (complete || AskYesNo(link, GetMessageText(kAskQuit))) {
+                confirmed = complete;
+                break;
+            }
+            continue;
+        }
+        const ShopGroupItem* entry = PickEntry(*group, *reply.point - base, picked, pickSize);
+        if (!entry)
+            continue;
+        picked.push_back(entry);
+        highlighted_.Add(entry->girder->GetEntityHandle());
+        ChangeEntProps(link, highlighted_, {.color = kHighlightColour});
+        if (picked.size() == group->items.size()) {
+            confirmed = WaitForEnter(link, {}, true) || !AskYesNo(link, GetMessageText(kAskQuit));
+            break;
+        }
+    }
+    if (!others.IsEmpty())
+        ChangeEntProps(link, others, {.color = -NormalColour()});
+    if (confirmed) {
+        std::vector<ShopGroupItem> ordered;
+        for (const ShopGroupItem* entry : picked)
+            ordered.push_back(*entry);
+        group->items = std::move(ordered);
+    }
+    FillTree(tabs_->currentIndex());
+    RefreshHighlight(true);
+    UpdateButtons();
 }
 
 bool CVyShopGirderBatchDlg::CopyBack()

@@ -45,6 +45,11 @@ private:
     void Step(int step);
     void SelectAll();
     void Invert();
+    /// The user picks the girders of the shown group in the drawing, in the order they are to be numbered.
+    void PickOrder();
+    const ShopGroupItem* PickEntry(const ShopGroup& group, const UcPoint& at,
+                                   std::span<const ShopGroupItem* const> picked, double pickSize) const;
+    EntIdList HandlesOutside(const ShopGroup& group) const;
     void Finish(bool accepted);
     /// False, and `target_` as it was, when the copy failed.
     bool CopyBack();

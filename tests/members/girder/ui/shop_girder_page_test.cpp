@@ -217,5 +217,27 @@ TEST_F(ShopGirderSheet, EntriesSwapPlacesUnderTheirPositionalLabelsAndCancelKeep
     EXPECT_EQ(first.group, kNoDrawingGroup);
 }
 
+TEST_F(ShopGirderSheet, PickingTheGirdersInTheDrawingSetsTheirNumberingOrder)
+{
+    RbGirder& first = site.AddGirder({{6000}, 600});
+    RbGirder& second = site.AddGirder({{6000, 8000}, 600});
+    girders = {&first, &second};
+    cad.user.Click({10000, 0}).Click({3000, 0}).Enter();
+    ModalScript script({[&](QWidget& sheet) {
+                            Click(sheet, "editGroups");
+                            const auto* page = sheet.findChild<CVyShopGirderDlg*>();
+                            ASSERT_EQ(page->Groups().groups.size(), 1u);
+                            EXPECT_EQ(page->Groups().groups[0].items[0].girder, &second);
+                            Click(sheet, "cancel");
+                        },
+                        [&](QWidget& dialog) {
+                            Click(dialog, "reorder");
+                            const auto& batch = static_cast<CVyShopGirderBatchDlg&>(dialog);
+                            EXPECT_EQ(batch.WorkingGroups().groups[0].items[0].girder, &second);
+                            Click(dialog, "ok");
+                        }});
+    EXPECT_FALSE(Draw());
+}
+
 } // namespace
 } // namespace kestrane
