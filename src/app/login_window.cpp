@@ -5,6 +5,8 @@
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 
+#include <QTimer>
+
 using namespace Qt::StringLiterals;
 
 namespace kestrane {
@@ -15,11 +17,13 @@ constexpr qint64 kHandled = 1;
 constexpr int kMinimumWidth = 360;
 /// A numbered command of `LkFunc` carries its sub-number in the thousands.
 constexpr int kCommandSubNumberStep = 1000;
+/// How often the program looks whether the host that started it still runs.
+constexpr int kHostWatchPeriodMs = 1000;
 
 } // namespace
 
 CAppMainDlg::CAppMainDlg(EndpointToken cadWindow, MainWindowHandlers handlers, QWidget* parent)
-    : QDialog(parent), handlers_(std::move(handlers)), server_(MakeList("server", {kLocalChoice})),
+    : QDialog(parent), handlers_(std::move(handlers)), cadWindow_(cadWindow), server_(MakeList("server", {kLocalChoice})),
       user_(MakeEdit("user", 0)), password_(MakeEdit("password", 0)), login_(MakeButton("login", u"로그인"_s)),
       quit_(MakeButton("quit", u"종료"_s))
 {
@@ -46,6 +50,24 @@ CAppMainDlg::CAppMainDlg(EndpointToken cadWindow, MainWindowHandlers handlers, Q
     info.title = kTitle;
     info.parent = cadWindow;
     endpoint_ = std::make_unique<Endpoint>(info, [this](const PeerMessage& message) { return OnMessage(message); });
+    if (cadWindow != EndpointToken::None) {
+        hostWatch_ = new QTimer(this);
+        hostWatch_->setInterval(kHostWatchPeriodMs);
+        connect(hostWatch_, &QTimer::timeout, this, &CAppMainDlg::WatchHost);
+        hostWatch_->start();
+    }
+}
+
+void CAppMainDlg::WatchHost()
+{
+    // The program's windows belong to the host's; without it the program would run on unseen.
+    if (IsEndpointAlive(cadWindow_))
+        return;
+    hostWatch_->stop();
+    if (handlers_.hostGone)
+        handlers_.hostGone();
+    else
+        reject();
 }
 
 CAppMainDlg::~CAppMainDlg() = default;

@@ -13,6 +13,8 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
+class QTimer;
+
 namespace kestrane {
 
 /// What the plug-in and the host tell the program, one handler for each.
@@ -32,6 +34,8 @@ struct MainWindowHandlers {
     std::function<bool()> isLoggedIn;
     /// The nesting program has left a table to draw.
     std::function<void()> nestingTable;
+    /// The host that started the program has ended without closing it.
+    std::function<void()> hostGone;
 };
 
 class CAppMainDlg : public QDialog {
@@ -63,7 +67,11 @@ private:
     void LogIn();
     void OnChoiceChanged();
 
+    void WatchHost();
+
     MainWindowHandlers handlers_;
+    EndpointToken cadWindow_;
+    QTimer* hostWatch_ = nullptr;
     std::unique_ptr<Endpoint> endpoint_;
     QComboBox* server_;
     QLineEdit* user_;

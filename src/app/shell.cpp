@@ -109,6 +109,7 @@ KestraneShell::KestraneShell(CAppCore& core, StartArguments arguments)
         RunCommand({static_cast<int>(NestingCommand::DrawNestingResult), 0, 0, nullptr});
     };
     handlers.drawingEvent = [this](DrawingEvent event) { return OnDrawingEvent(event); };
+    handlers.hostGone = [this] { EndProgram(false); };
     main_ = std::make_unique<CAppMainDlg>(arguments_.cadWindow, std::move(handlers));
     core_.SetMainWindow(main_.get());
     core_.GetLink().SetOwnWnd(main_->Token());
@@ -247,16 +248,21 @@ void KestraneShell::LogOut()
 
 void KestraneShell::ExitProgram(QWidget* parent)
 {
+    if (loggedIn_ && !AskYesNo(parent, kProgramCaption, GetMessageText(Message::QuitProgram)))
+        return;
+    EndProgram(true);
+}
+
+void KestraneShell::EndProgram(bool toldHost)
+{
     if (loggedIn_) {
-        if (!AskYesNo(parent, kProgramCaption, GetMessageText(Message::QuitProgram)))
-            return;
         core_.siteData.RecordLogin(0);
         core_.CloseModelessDialog(CObjectManagerDlg::kDialogId);
         core_.CloseCommandWindow();
         palette_ = nullptr;
         loggedIn_ = false;
         // The plug-in hides the palette's pane and takes the program for ended.
-        if (arguments_.runMode == RunMode::FromPlugin)
+        if (toldHost && arguments_.runMode == RunMode::FromPlugin)
             core_.GetLink().SendBare(LinkRequest::LoggedOut);
     }
     main_->hide();

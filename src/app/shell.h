@@ -73,6 +73,8 @@ public:
     void LogOut();
     /// Ends the program after asking, while a user is logged in.
     void ExitProgram(QWidget* parent);
+    /// Ends the session and the program without asking; `toldHost` says the host is there to be told.
+    void EndProgram(bool toldHost);
 
     /// Writes the host's alias loader from the alias list and has the host load it.
     bool LoadCommandAliases();

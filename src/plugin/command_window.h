@@ -83,6 +83,8 @@ public:
     /// The sender of the last request.
     EndpointToken Partner() const { return partner_; }
     bool HasPartner() const { return IsEndpointAlive(partner_); }
+    /// Until the next request, as when a new program starts in place of one that is gone.
+    void ForgetPartner() { partner_ = EndpointToken::None; }
     /// The callback window, or else the partner.
     EndpointToken NoticeTarget() const;
     /// A drawing is open.

@@ -86,6 +86,9 @@ void ProgramWatch::StartProgram(int autoLogin)
     if (window_.CurrentRequest() == kCallBackCode || FindProgramWindow() != EndpointToken::None)
         return;
     window_.SetCurrentRequest(kCallBackCode);
+    // No program runs, so the last sender is a program that has gone: the watch must not judge the new one,
+    // still at its login, by that one's silence.
+    window_.ForgetPartner();
     LaunchProgram(StartArgument(autoLogin));
     loginState_ = kStarted;
     lastAnswer_ = std::chrono::steady_clock::now();
