@@ -146,6 +146,14 @@ void SetEdgePositionsFromPoints(MbColumnType& type, int row, int edge, PointSpan
         type.SetBarCount(edge, static_cast<int>(bars.size()), row);
 }
 
+void RemoveEdgeBars(MbColumnType& type, int row, int edge)
+{
+    if (edge < 0 || edge >= type.GetSideCount() || row < 0 || row >= kColumnRowCount)
+        return;
+    SetEdgePositions(type, row, edge, {});
+    type.SetBarCount(edge, 0, row);
+}
+
 std::optional<int> SetEdgePositionsFromPicks(MbColumnType& type, int row, std::optional<int> edge,
                                              const LineSegment& drag, UcEntPtrArray& picked, const PointList& drawn)
 {

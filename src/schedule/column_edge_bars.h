@@ -9,6 +9,8 @@ class UcEntPtrArray;
 
 /// As fractions of the edge's length.
 void SetEdgePositions(MbColumnType& type, int row, int edge, UcArrayTemplate<double> positions);
+/// The edge has no bars in that row any more.
+void RemoveEdgeBars(MbColumnType& type, int row, int edge);
 /// Also sets the edge's count. `drawn` is the outline where the bars lie.
 void SetEdgePositionsFromPoints(MbColumnType& type, int row, int edge, PointSpan bars,
                                 const PointList& drawn);

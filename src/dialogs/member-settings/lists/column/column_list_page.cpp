@@ -4,6 +4,8 @@
 #include "cadlink/cad_link.h"
 #include "core/app_core.h"
 #include "dialogs/member-settings/lists/column/column_outline_pick.h"
+#include "dialogs/member-settings/lists/column/column_shape_editor.h"
+#include "geometry/extents.h"
 #include "widgets/application_services.h"
 #include "dialogs/member-settings/lists/column/column_list_menus.h"
 #include "dialogs/member-settings/lists/column/column_main_bar_page.h"
@@ -40,7 +42,8 @@ CSetMbColumnDlg::CSetMbColumnDlg(QWidget* parent)
     : TypedListPage(parent), box_(MakeRadio("boxRadio", u"박스 타입"_s)),
       round_(MakeRadio("roundRadio", u"원형 타입"_s)), polygon_(MakeRadio("polygonRadio", u"이형 타입"_s)),
       sizeX_(MakeEdit("sizeXEdit", 6)), sizeY_(MakeEdit("sizeYEdit", 6)),
-      sizeLabel_(MakeLabel("sizeCross", u"X"_s)), pickOutline_(MakeButton("pickOutline", u"형상정의  >>"_s)), tabs_(Make<QTabBar>("detailTabs")),
+      sizeLabel_(MakeLabel("sizeCross", u"X"_s)), pickOutline_(MakeButton("pickOutline", u"형상정의  >>"_s)),
+      shapeDetail_(MakeButton("shapeDetail", u"배근형상 상세"_s)), tabs_(Make<QTabBar>("detailTabs")),
       details_(Make<QStackedWidget>("detailPages")), mainBars_(Make<CSetMbColumnSub1Dlg>("mainBarPage")),
       sideBars_(Make<CSetMbColumnSub2Dlg>("sideBarPage")), stirrups_(Make<CSetMbColumnSub3Dlg>("stirrupPage")),
       preview_(Make<KtDrawRect>("sectionPreview"))
@@ -132,6 +135,7 @@ QLayout* CSetMbColumnDlg::MakeFields()
     for (QRadioButton* radio : {box_, round_, polygon_})
         connect(radio, &QRadioButton::clicked, this, &CSetMbColumnDlg::OnKindClicked);
     connect(pickOutline_, &QPushButton::clicked, this, &CSetMbColumnDlg::OnPickOutline);
+    connect(shapeDetail_, &QPushButton::clicked, this, &CSetMbColumnDlg::OpenShapeEditor);
     for (QLineEdit* edit : {sizeX_, sizeY_}) {
         connect(edit, &QLineEdit::textEdited, this, [this] { MarkModified(); });
         connect(edit, &QLineEdit::editingFinished, this, &CSetMbColumnDlg::OnSizeLeft);
@@ -143,7 +147,7 @@ QLayout* CSetMbColumnDlg::MakeFields()
     connect(mainBars_, &CSetMbColumnSub1Dlg::Redraw, this, [this] { RedrawPreview(); });
     connect(sideBars_, &CSetMbColumnSub2Dlg::Refill, this, [this] { RefreshShown(); });
     return Column({Row({u"타입 :"_s, box_, round_, polygon_, Stretch()}),
-                   Row({u"단면 :"_s, sizeX_, sizeLabel_, sizeY_, pickOutline_, Stretch()}), Grow(preview_), tabs_, details_});
+                   Row({u"단면 :"_s, sizeX_, sizeLabel_, sizeY_, pickOutline_, shapeDetail_, Stretch()}), Grow(preview_), tabs_, details_});
 }
 
 void CSetMbColumnDlg::ShowFields(const MbType* head)
@@ -159,6 +163,8 @@ void CSetMbColumnDlg::ShowFields(const MbType* head)
         size->setVisible(!polygon);
     pickOutline_->setVisible(polygon);
     pickOutline_->setEnabled(editing);
+    shapeDetail_->setVisible(polygon);
+    shapeDetail_->setEnabled(editing);
     for (QRadioButton* radio : {box_, round_, polygon_})
         radio->setAutoExclusive(false);
     box_->setChecked(type && type->IsBox());
@@ -258,15 +264,40 @@ void CSetMbColumnDlg::OnPickOutline()
     RunInCadContext(this, [this] {
         QPointer<QWidget> host = window();
         host->hide();
-        const bool picked =
-            DefineOutlineFromCad(theCore->GetLink(), TypedBuffer(), GetSourceSettings(), -1).has_value();
+        const std::optional<PickedColumnOutline> picked =
+            DefineOutlineFromCad(theCore->GetLink(), TypedBuffer(), GetSourceSettings(), -1);
         if (host)
             host->show();
         if (!picked)
             return;
+        pendingOutline_ = {GetExtents(picked->points).Center(), picked->barSize};
         RefreshShown();
         MarkModified();
+        QMetaObject::invokeMethod(this, &CSetMbColumnDlg::OpenShapeEditor, Qt::QueuedConnection);
     });
+}
+
+void CSetMbColumnDlg::OpenShapeEditor()
+{
+    if (GetEditMode() == EditMode::Browse)
+        return;
+    StoreControls(false);
+    MbColumnType& type = TypedBuffer();
+    CSetMbColumnPolyDlg editor(&type, GetSourceSettings(), this);
+    if (pendingOutline_) {
+        const auto [centre, barSize] = *std::exchange(pendingOutline_, std::nullopt);
+        editor.barSize = barSize;
+        for (const UcPoint& p : type.outline)
+            editor.outlinePoints.Add({p.x + centre.x, p.y + centre.y, p.z});
+    }
+    QPointer<QWidget> host = window();
+    host->hide();
+    const bool changed = editor.exec() == QDialog::Accepted;
+    if (host)
+        host->show();
+    RefreshShown();
+    if (changed)
+        MarkModified();
 }
 
 void CSetMbColumnDlg::OnSizeLeft()

@@ -55,6 +55,8 @@ private:
     void OnKindClicked();
     /// The outline of an odd-shaped type, from the drawing.
     void OnPickOutline();
+    /// The free-shape editor on the current type; after a pick, on the outline where it was drawn.
+    void OpenShapeEditor();
     void OnSizeLeft();
     void OnDetailChanged();
 
@@ -65,6 +67,9 @@ private:
     QLineEdit* sizeY_;
     QLabel* sizeLabel_;
     QPushButton* pickOutline_;
+    QPushButton* shapeDetail_;
+    /// Where the outline just picked stands in the drawing, and the size of its bars.
+    std::optional<std::pair<UcPoint, double>> pendingOutline_;
     QTabBar* tabs_;
     QStackedWidget* details_;
     CSetMbColumnSub1Dlg* mainBars_;

@@ -31,15 +31,6 @@ std::optional<UcEnt> PickOutlinePolyline(UcCadLink& link)
     }
 }
 
-PointList PointsWithBulges(const UcEnt& ent)
-{
-    std::optional<PolylineInfo> polyline = ReadPolyline(ent);
-    if (!polyline)
-        return ent.points;
-    SetBulgesAsZ(polyline->points, polyline->bulges);
-    return std::move(polyline->points);
-}
-
 void RefuseBlocks(UcCadLink& link, const std::vector<const UcEnt*>& blocks)
 {
     EntIdList ids;
@@ -60,7 +51,8 @@ std::optional<PickedColumnOutline> DefineOutlineFromCad(UcCadLink& link, MbColum
     const std::optional<UcEnt> polyline = PickOutlinePolyline(link);
     if (!polyline)
         return std::nullopt;
-    PointList points = PointsWithBulges(*polyline);
+    // The host sends a polyline's vertices with their bulges in z.
+    PointList points = polyline->points;
     const PickedOutline cleaned = CleanPickedOutline(points);
     if (cleaned != PickedOutline::Accepted) {
         if (cleaned == PickedOutline::Unsupported)

@@ -48,6 +48,7 @@ TEST_F(OutlinePick, ThePickedPolylineBecomesTheSectionWithTheBarsDrawnInIt)
     ASSERT_TRUE(picked);
     EXPECT_TRUE(type.IsPolygon());
     EXPECT_EQ(type.GetSideCount(), 6);
+    EXPECT_EQ(type.outline.CountArcEdges(), 0) << "straight edges stay straight";
     EXPECT_EQ(picked->points.GetCount(), 7) << "closed";
     EXPECT_NEAR(picked->barSize, 22, 0.5);
     EXPECT_EQ(type.GetBarCount(0), 2) << "the bars at both ends of the first edge";

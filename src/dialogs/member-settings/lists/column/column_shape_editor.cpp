@@ -1,0 +1,502 @@
+#include "dialogs/member-settings/lists/column/column_shape_editor.h"
+
+#include "base/messages.h"
+#include "base/program_caption.h"
+#include "cadlink/cad_link.h"
+#include "cadlink/edit_requests.h"
+#include "cadlink/host_requests.h"
+#include "cadlink/pick_requests.h"
+#include "cadlink/read_requests.h"
+#include "cadlink/text_picks.h"
+#include "cadlink/window_requests.h"
+#include "dialogs/member-settings/lists/column/column_outline_pick.h"
+#include "platform/strings.h"
+#include "schedule/column_edge_bars.h"
+#include "schedule/column_pictures.h"
+#include "schedule/column_polygon_items.h"
+#include "widgets/application_services.h"
+#include "widgets/canvas/preview.h"
+#include "widgets/dialogs/input_box.h"
+#include "widgets/forms/controls.h"
+#include "widgets/forms/layout.h"
+#include "widgets/grid/grid.h"
+#include "widgets/windows/message_boxes.h"
+#include "widgets/windows/popup_menu.h"
+
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+
+#include <set>
+
+namespace kestrane {
+namespace {
+
+constexpr int kMoveStep = 10;
+constexpr int kButtonMargin = 9;
+/// The part of a count cell at its right end that opens the cell's menu.
+constexpr int kButtonWidth = 20;
+constexpr int kDimensionColumns = 4;
+const QColor kLockedBack(0xEE, 0xEE, 0xEE);
+const QString kTotalFormat = u"(Total : %1 Ea)"_s;
+const QString kCountCaption = u"점철근 개수입력"_s;
+
+enum StirrupColumn { kNumberColumn, kTypeColumn, kFirstDimension };
+
+/// What a fence may cross: the bars' dots, drawn as circles, donuts or blocks.
+const EntKinds kBarKinds = {EntKind::Circle, EntKind::LwPolyline, EntKind::Polyline, EntKind::Insert};
+
+QString CountText(int count)
+{
+    return count > 0 ? QString::number(count) : QString();
+}
+
+QStringList BarSizeEntries()
+{
+    QStringList sizes;
+    for (int size = 5; size <= 100; size += 5)
+        sizes << QString::number(size);
+    return sizes;
+}
+
+} // namespace
+
+CSetMbColumnPolyDlg::CSetMbColumnPolyDlg(MbColumnType* type, const StdSettingsDB& settings, QWidget* parent)
+    : FormDialog(u"기둥형상 정의"_s, parent), target_(type), settings_(settings), tabs_(Make<QTabBar>("shapeTabs")),
+      panes_(Make<QStackedWidget>("shapePanes")), mainGrid_(Make<KtGridCtrl>("mainBarGrid")),
+      stirrupGrid_(Make<KtGridCtrl>("stirrupGrid")), sideGrid_(Make<KtGridCtrl>("sideBarGrid")),
+      preview_(Make<KtDrawRect>("preview")), outline_(MakeButton("defineOutline", u"외곽선 정의"_s)),
+      measure_(MakeButton("measureBars", u"점철근 인식"_s)), continuous_(MakeButton("fenceBars", u"점철근 설정"_s)),
+      deleteBars_(MakeButton("deleteBars", u"점철근 삭제"_s)), size_(MakeList("barSize", BarSizeEntries())),
+      total_(MakeLabel("total")), deleteStirrups_(MakeButton("deleteStirrups", u"스터럽 삭제"_s)),
+      moveMode_(MakeList("moveMode", {u"평행"_s, u"시점"_s, u"끝점"_s, u"방향"_s})),
+      up_(MakeButton("moveUp", u"▲"_s)), down_(MakeButton("moveDown", u"▼"_s))
+{
+    if (type)
+        copy_ = *type;
+    else
+        copy_.shape = SectionKind::General;
+    for (const QString& tab : {u"주배근 정보"_s, u"스터럽 상세"_s, u"표면근"_s})
+        tabs_->addTab(tab);
+    panes_->addWidget(MakeMainBarPane());
+    panes_->addWidget(MakeStirrupPane());
+    panes_->addWidget(MakeSidePane());
+    preview_->setMinimumSize(320, 320);
+    SetContent(Row({Column({tabs_, Grow(panes_), Row({up_, down_, Stretch()})}), Grow(preview_)}));
+    connect(tabs_, &QTabBar::currentChanged, this, &CSetMbColumnPolyDlg::OnTabChanged);
+    connect(up_, &QPushButton::clicked, this, [this] { Move(1); });
+    connect(down_, &QPushButton::clicked, this, [this] { Move(-1); });
+}
+
+QWidget* CSetMbColumnPolyDlg::MakeMainBarPane()
+{
+    mainGrid_->CreateGrid({{u"Face"_s, 35}, {u"1열"_s, 48}, {u"2열"_s, 48}, {u"3열"_s, 48}});
+    mainGrid_->setMinimumSize(35 + 3 * 48 + 24, 220);
+    mainGrid_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    auto* pane = new QWidget;
+    pane->setLayout(Column({Row({outline_, measure_}), Row({continuous_, deleteBars_}),
+                            Row({u"점철근 크기"_s, size_, total_, Stretch()}), Grow(mainGrid_)}));
+    connect(outline_, &QPushButton::clicked, this, [this] { InCad([this] { DefineOutline(); }); });
+    connect(measure_, &QPushButton::clicked, this, [this] {
+        if (NeedsOutline())
+            InCad([this] { MeasureBarSize(); });
+    });
+    connect(continuous_, &QPushButton::clicked, this, &CSetMbColumnPolyDlg::ShowContinuousMenu);
+    connect(deleteBars_, &QPushButton::clicked, this, &CSetMbColumnPolyDlg::DeletePointBars);
+    connect(size_, &QComboBox::activated, this, &CSetMbColumnPolyDlg::OnSizeChosen);
+    connect(mainGrid_, &GridView::CellClicked, this, &CSetMbColumnPolyDlg::OnMainCellClicked);
+    connect(mainGrid_, &GridView::CellDoubleClicked, this, [this](int row, int col) {
+        if (row >= 1 && col >= 1)
+            AskBarCount(row - 1, col - 1);
+    });
+    connect(mainGrid_, &GridView::SelectionChanged, this, &CSetMbColumnPolyDlg::RefreshStates);
+    connect(mainGrid_, &GridView::DeletePressed, this, &CSetMbColumnPolyDlg::DeletePointBars);
+    return pane;
+}
+
+QWidget* CSetMbColumnPolyDlg::MakeStirrupPane()
+{
+    stirrupGrid_->CreateGrid({{u"No"_s, 30}, {u"타입"_s, 85}, {u"A"_s, 43}, {u"B"_s, 43}, {u"C"_s, 43},
+                              {u"D"_s, 43}});
+    stirrupGrid_->SetEditable(true);
+    stirrupGrid_->setMinimumSize(30 + 85 + 4 * 43 + 24, 220);
+    auto* pane = new QWidget;
+    pane->setLayout(Column({Grow(stirrupGrid_), Row({deleteStirrups_, Stretch()}),
+                            Row({u"위치조정"_s, moveMode_, Stretch()})}));
+    connect(deleteStirrups_, &QPushButton::clicked, this, &CSetMbColumnPolyDlg::DeleteStirrups);
+    connect(stirrupGrid_, &GridView::DeletePressed, this, &CSetMbColumnPolyDlg::DeleteStirrups);
+    connect(stirrupGrid_, &GridView::SelectionChanged, this, &CSetMbColumnPolyDlg::RefreshStates);
+    return pane;
+}
+
+QWidget* CSetMbColumnPolyDlg::MakeSidePane()
+{
+    sideGrid_->CreateGrid({{u"Face"_s, 35}, {u"개수"_s, 60}, {QString(), 100}});
+    sideGrid_->SetEditable(true);
+    sideGrid_->StretchColumnToFit();
+    sideGrid_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    sideGrid_->setMinimumSize(35 + 60 + 100 + 24, 220);
+    auto* pane = new QWidget;
+    pane->setLayout(Column({Grow(sideGrid_)}));
+    connect(sideGrid_, &GridView::CellEdited, this, &CSetMbColumnPolyDlg::OnSideEdited);
+    connect(sideGrid_, &GridView::SelectionChanged, this, &CSetMbColumnPolyDlg::RefreshStates);
+    return pane;
+}
+
+void CSetMbColumnPolyDlg::OnInitDialog()
+{
+    FillGrids();
+    SelectTab(kMainBarTab);
+    OnTabChanged(kMainBarTab);
+}
+
+bool CSetMbColumnPolyDlg::Validate()
+{
+    if (target_)
+        *target_ = copy_;
+    return true;
+}
+
+void CSetMbColumnPolyDlg::resizeEvent(QResizeEvent* event)
+{
+    FormDialog::resizeEvent(event);
+    RedrawPreview();
+}
+
+void CSetMbColumnPolyDlg::SelectTab(int tab)
+{
+    tabs_->setCurrentIndex(tab);
+}
+
+void CSetMbColumnPolyDlg::OnTabChanged(int tab)
+{
+    panes_->setCurrentIndex(tab);
+    up_->setVisible(tab != kSideBarTab);
+    down_->setVisible(tab != kSideBarTab);
+    RefreshStates();
+}
+
+void CSetMbColumnPolyDlg::FillGrids()
+{
+    filling_ = true;
+    const int faces = copy_.GetSideCount();
+    for (KtGridCtrl* grid : {mainGrid_, sideGrid_}) {
+        grid->DeleteNonFixedRows();
+        grid->SetRowCount(faces + 1);
+    }
+    for (int face = 0; face < faces; ++face) {
+        FillMainRow(face);
+        FillSideRow(face);
+    }
+    stirrupGrid_->DeleteNonFixedRows();
+    stirrupGrid_->SetRowCount(copy_.barItems.GetCount() + 1);
+    for (int row = 1; row <= copy_.barItems.GetCount(); ++row)
+        FillStirrupRow(row);
+    if (copy_.barItems.GetCount() > 0)
+        stirrupGrid_->SelectRow(1);
+    filling_ = false;
+}
+
+void CSetMbColumnPolyDlg::FillMainRow(int face)
+{
+    const int row = face + 1;
+    mainGrid_->PutText(row, 0, QString::number(row));
+    for (int bars = 0; bars < kColumnRowCount; ++bars) {
+        mainGrid_->PutText(row, bars + 1, CountText(copy_.GetBarCount(face, false, bars)));
+        mainGrid_->SetCellButton(row, bars + 1);
+        mainGrid_->SetCellMargin(row, bars + 1, kButtonMargin);
+    }
+}
+
+void CSetMbColumnPolyDlg::FillSideRow(int face)
+{
+    const int row = face + 1;
+    sideGrid_->PutText(row, 0, QString::number(row));
+    sideGrid_->PutText(row, 1, QString::number(copy_.GetSurfaceCount(face)));
+    sideGrid_->SetCellEditable(row, 0, false, kLockedBack);
+    sideGrid_->SetCellEditable(row, 2, false, kLockedBack);
+}
+
+void CSetMbColumnPolyDlg::FillStirrupRow(int row)
+{
+    const SectionBarItem& item = copy_.barItems[row - 1];
+    const int dimensions = item.segments.GetCount();
+    const auto dimension = [&](int segment) {
+        return segment <= dimensions ? QString::number(std::abs(item.GetSegment(segment))) : QString();
+    };
+    const int last = item.IsHoop() && dimensions >= 5 ? dimensions : 4;
+    const QStringList texts{QString::number(row), item.GetBarName(MemberKind::Column), dimension(1), dimension(2),
+                            dimensions >= 3 ? dimension(3) : QString(), dimension(last)};
+    for (int col = 0; col < texts.size(); ++col) {
+        stirrupGrid_->PutText(row, col, texts[col]);
+        const bool editable = col >= kFirstDimension && (col < kFirstDimension + 2 || !texts[col].isEmpty());
+        stirrupGrid_->SetCellEditable(row, col, editable, kLockedBack);
+    }
+}
+
+std::vector<std::pair<int, int>> CSetMbColumnPolyDlg::SelectedCells(const KtGridCtrl* grid) const
+{
+    std::set<std::pair<int, int>> cells;
+    for (const QModelIndex& index : grid->selectionModel()->selectedIndexes()) {
+        if (index.row() >= 1 && index.column() >= 1)
+            cells.insert({index.row(), index.column()});
+    }
+    return {cells.begin(), cells.end()};
+}
+
+std::vector<int> CSetMbColumnPolyDlg::SelectedStirrups() const
+{
+    std::vector<int> items;
+    for (const int row : stirrupGrid_->GetSelectedRows()) {
+        if (row >= 1 && row <= copy_.barItems.GetCount())
+            items.push_back(row - 1);
+    }
+    std::ranges::sort(items);
+    return items;
+}
+
+bool CSetMbColumnPolyDlg::NeedsOutline()
+{
+    if (outlinePoints.GetCount() > 2)
+        return true;
+    ShowWarning(this, kProgramCaption, FormatMessageText(Message::RunNamed, outline_->text()));
+    return false;
+}
+
+bool CSetMbColumnPolyDlg::NeedsBarSize()
+{
+    if (barSize > 0)
+        return true;
+    MessageBox(GetCadLink(), FormatMessageText(Message::RunNamed, measure_->text()));
+    return false;
+}
+
+void CSetMbColumnPolyDlg::InCad(std::function<void()> step)
+{
+    if (!GetCadLink().CheckLink())
+        return;
+    RunInCadContext(this, [this, step = std::move(step)] {
+        QPointer<CSetMbColumnPolyDlg> self = this;
+        hide();
+        step();
+        if (!self)
+            return;
+        show();
+        FocusCad(GetCadLink());
+    });
+}
+
+void CSetMbColumnPolyDlg::DefineOutline()
+{
+    const std::optional<PickedColumnOutline> picked =
+        DefineOutlineFromCad(GetCadLink(), copy_, settings_, barSize);
+    if (!picked)
+        return;
+    outlinePoints = picked->points;
+    barSize = picked->barSize;
+    FillGrids();
+    RefreshStates();
+}
+
+void CSetMbColumnPolyDlg::MeasureBarSize()
+{
+    const PointList bars = PickSpotBars(GetCadLink(), false);
+    if (bars.IsEmpty())
+        return;
+    CSetDlg box(InputMode::Text, measure_->text(), QString::number(bars[0].z, 'f', 1), this);
+    if (box.exec() != QDialog::Accepted)
+        return;
+    barSize = bars[0].z;
+    RefreshStates();
+}
+
+void CSetMbColumnPolyDlg::OnSizeChosen()
+{
+    barSize = size_->currentText().toDouble();
+    RedrawPreview();
+}
+
+void CSetMbColumnPolyDlg::ShowContinuousMenu()
+{
+    if (!NeedsOutline())
+        return;
+    const int chosen = ShowPopupMenu(this,
+                                     {u"=== 점철근 연속설정 ===="_s, u"1열 점철근 연속설정"_s, u"2열 점철근 연속설정"_s,
+                                      u"3열 점철근 연속설정"_s},
+                                     {0, 1, 2, 3});
+    if (chosen >= 1 && NeedsBarSize())
+        InCad([this, row = chosen - 1] { AssignByFence(true, row); });
+}
+
+void CSetMbColumnPolyDlg::OnMainCellClicked(int row, int col)
+{
+    if (row < 1 || col < 1 || !mainGrid_->TakeCellButtonPress(row, col))
+        return;
+    const int chosen = ShowPopupMenu(this, {u"=== 주근설정 ===="_s, u"점철근 드래그"_s, u"개수 입력"_s}, {0, 1, 2});
+    if (chosen == 1 && NeedsOutline() && NeedsBarSize())
+        InCad([this, col] { AssignByFence(false, col - 1); });
+    else if (chosen == 2)
+        AskBarCount(row - 1, col - 1);
+}
+
+void CSetMbColumnPolyDlg::AskBarCount(int face, int row)
+{
+    if (face < 0 || face >= copy_.GetSideCount() || row < 0 || row >= kColumnRowCount)
+        return;
+    const std::optional<int> count = AskNumberInRange(this, kCountCaption, {}, 1, 1000);
+    if (!count)
+        return;
+    copy_.SetBarCount(face, *count, row);
+    FillMainRow(face);
+    RedrawPreview();
+}
+
+void CSetMbColumnPolyDlg::AssignByFence(bool continuous, int row)
+{
+    UcCadLink& link = GetCadLink();
+    std::optional<int> face;
+    if (const auto cells = SelectedCells(mainGrid_); cells.size() == 1)
+        face = cells.front().first - 1;
+    if (!continuous && !face) {
+        MessageBox(link, GetMessageText(Message::SelectRebarFaceFirst));
+        return;
+    }
+    EntIdList lit;
+    for (;;) {
+        const std::optional<FenceLine> fence = PickFenceLine(link, kBarKinds);
+        if (!fence)
+            break;
+        std::optional<UcEntList> ents = ReadEnts(link, fence->crossed);
+        if (!ents)
+            break;
+        const std::optional<int> edge = SetEdgePositionsFromPicks(copy_, row, continuous ? std::nullopt : face,
+                                                                  fence->line, *ents, outlinePoints);
+        if (edge) {
+            EntIdList ids;
+            for (const UcEnt& ent : *ents)
+                ids.push_back(ent.handle);
+            HighlightEnts(link, ids, HighlightMode::On);
+            for (const UcEntId& id : ids)
+                lit.Add(id);
+            FillMainRow(*edge);
+            mainGrid_->ClickCell(*edge + 1, row + 1);
+            RedrawPreview();
+        }
+        if (!continuous)
+            break;
+    }
+    if (!lit.IsEmpty())
+        HighlightEnts(link, lit, HighlightMode::Off);
+    RefreshStates();
+}
+
+void CSetMbColumnPolyDlg::DeletePointBars()
+{
+    const auto cells = SelectedCells(mainGrid_);
+    if (cells.empty() || !AskYesNo(this, kProgramCaption, GetMessageText(Message::DeleteSelectedItems)))
+        return;
+    for (const auto& [row, col] : cells) {
+        if (col > kColumnRowCount || row > copy_.GetSideCount())
+            continue;
+        RemoveEdgeBars(copy_, col - 1, row - 1);
+        FillMainRow(row - 1);
+    }
+    RefreshStates();
+}
+
+void CSetMbColumnPolyDlg::DeleteStirrups()
+{
+    if (tabs_->currentIndex() == kMainBarTab) {
+        DeletePointBars();
+        return;
+    }
+    const std::vector<int> items = SelectedStirrups();
+    if (items.empty() || !AskYesNo(this, kProgramCaption, GetMessageText(Message::DeleteSelectedItems)))
+        return;
+    for (auto item = items.rbegin(); item != items.rend(); ++item)
+        copy_.barItems.RemoveAt(*item);
+    FillGrids();
+    stirrupGrid_->SelectRow(std::max(1, items.front()));
+    RefreshStates();
+}
+
+void CSetMbColumnPolyDlg::Move(int direction)
+{
+    const int step = direction * kMoveStep;
+    if (tabs_->currentIndex() == kMainBarTab) {
+        const auto cells = SelectedCells(mainGrid_);
+        if (cells.size() != 1 || copy_.barItems.IsEmpty() || !copy_.barItems[0].IsHoop())
+            return;
+        const auto [row, col] = cells.front();
+        SectionBarItem& hoop = copy_.barItems[0];
+        const int offset = GetEdgeOffsetEntry(hoop, row - 1, col - 1) + step;
+        if (offset < 0)
+            return;
+        SetEdgeOffsetEntry(hoop, row - 1, col - 1, offset);
+    } else {
+        const auto mode = static_cast<TieShift>(moveMode_->currentIndex());
+        for (const int item : SelectedStirrups()) {
+            ShiftItem(copy_, settings_, copy_.barItems[item], step, mode);
+            FillStirrupRow(item + 1);
+        }
+    }
+    RedrawPreview();
+}
+
+void CSetMbColumnPolyDlg::OnSideEdited(int row, int col)
+{
+    if (filling_ || col != 1 || row < 1 || row > copy_.GetSideCount())
+        return;
+    const int count = std::max(0, sideGrid_->GetItemText(row, col).trimmed().toInt());
+    copy_.SetSurfaceCount(row - 1, count);
+    filling_ = true;
+    FillSideRow(row - 1);
+    filling_ = false;
+    RedrawPreview();
+}
+
+void CSetMbColumnPolyDlg::RefreshStates()
+{
+    if (filling_)
+        return;
+    size_->setCurrentIndex(barSize > 0 ? size_->findText(QString::number(barSize)) : -1);
+    const int tab = tabs_->currentIndex();
+    bool movable = false;
+    if (tab == kMainBarTab) {
+        const auto cells = SelectedCells(mainGrid_);
+        movable = cells.size() == 1 && cells.front().second >= 2;
+    } else if (tab == kStirrupTab) {
+        movable = !SelectedStirrups().empty();
+    }
+    moveMode_->setEnabled(tab == kStirrupTab && movable);
+    up_->setEnabled(movable);
+    down_->setEnabled(movable);
+    RedrawPreview();
+}
+
+void CSetMbColumnPolyDlg::RedrawPreview()
+{
+    const int tab = tabs_->currentIndex();
+    std::vector<int> items;
+    std::vector<ColumnRowMark> rows;
+    if (tab == kStirrupTab)
+        items = SelectedStirrups();
+    else if (tab == kMainBarTab) {
+        for (const auto& [row, col] : SelectedCells(mainGrid_))
+            rows.push_back({row, col});
+    } else {
+        for (const auto& [row, col] : SelectedCells(sideGrid_))
+            rows.push_back({row, 1});
+    }
+    KtDrawLib& canvas = preview_->canvas;
+    canvas.RemoveAll();
+    DrawColumnPreview(canvas, preview_->rect(), copy_, settings_, items, rows);
+    preview_->update();
+    total_->setText(kTotalFormat.arg(copy_.GetTotalBarCount()));
+}
+
+} // namespace kestrane

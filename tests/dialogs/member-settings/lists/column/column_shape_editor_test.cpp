@@ -1,0 +1,164 @@
+#include "dialogs/member-settings/lists/column/column_shape_editor.h"
+#include "host/database/shapes.h"
+#include "platform/strings.h"
+#include "records/typed_buffer.h"
+#include "settings/std_settings_db.h"
+#include "support/cad/test_cad.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+#include "widgets/grid/grid.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace test;
+
+/// An L of 600 by 800 with legs 300 thick, drawn at (5000, 3000), with two bars along its bottom.
+void DrawLColumn(TestCad& cad)
+{
+    drafter::Polyline outline;
+    for (const UcPoint& p : {UcPoint{5000, 3000}, {5600, 3000}, {5600, 3300}, {5300, 3300}, {5300, 3800},
+                             {5000, 3800}})
+        outline.vertices.push_back({.point = p});
+    outline.closed = true;
+    cad.Add(outline);
+    for (const UcPoint& bar : {UcPoint{5050, 3050}, {5300, 3050}, {5550, 3050}, {5550, 3250}, {5050, 3750}})
+        cad.Add(drafter::Circle{bar, 11});
+}
+
+QByteArray Stored(const MbColumnType& type)
+{
+    UcTypedBuffer buffer;
+    type.Write(buffer);
+    return buffer.Serialize();
+}
+
+struct ShapeEditor : testing::Test {
+    TestCad cad;
+    ScriptedPrompts prompts;
+    StdSettingsDB settings;
+    MbColumnType type;
+
+    ShapeEditor()
+    {
+        settings.ResetSection();
+        type.shape = SectionKind::General;
+    }
+
+    KtGridCtrl& Grid(CSetMbColumnPolyDlg& editor, const char* name) { return *Find<KtGridCtrl>(editor, name); }
+
+    /// Picks the L as the outline through the editor's button.
+    void DefineOutline(CSetMbColumnPolyDlg& editor)
+    {
+        DrawLColumn(cad);
+        cad.user.Click({5300, 3000});
+        cad.InCommand([&] { Click(editor, "defineOutline"); });
+    }
+};
+
+TEST_F(ShapeEditor, BarsCrossedByAFenceGoToTheChosenFaceAndOkWritesThemBack)
+{
+    CSetMbColumnPolyDlg editor(&type, settings);
+    Show(editor);
+    DefineOutline(editor);
+    ASSERT_EQ(editor.outlinePoints.GetCount(), 7);
+    EXPECT_NEAR(editor.barSize, 22, 0.5);
+    ASSERT_EQ(Grid(editor, "mainBarGrid").GetRowCount(), 7) << "a row for each of the six faces";
+    ClickGridCell(Grid(editor, "mainBarGrid"), 1, 2);
+    cad.user.Click({5020, 3050}).Click({5580, 3050});
+    cad.InCommand([&] { editor.AssignByFence(false, 1); });
+    EXPECT_TRUE(cad.user.IsSpent()) << prompts.Texts().join(u'|').toStdString();
+    EXPECT_EQ(editor.WorkingCopy().GetBarCount(0, false, 1), 3);
+    EXPECT_EQ(Grid(editor, "mainBarGrid").GetItemText(1, 2), u"3"_s);
+    EXPECT_EQ(type.GetBarCount(0, false, 1), 0) << "nothing is written before OK";
+    Click(editor, "ok");
+    EXPECT_EQ(type.outline.GetVertexCount(), 6);
+    EXPECT_EQ(type.GetBarCount(0, false, 1), 3);
+}
+
+TEST_F(ShapeEditor, WithoutAChosenFaceAFenceIsRefusedAndAnEscapedOutlineChangesNothing)
+{
+    CSetMbColumnPolyDlg editor(&type, settings);
+    Show(editor);
+    cad.user.Escape();
+    cad.InCommand([&] { Click(editor, "defineOutline"); });
+    EXPECT_EQ(editor.outlinePoints.GetCount(), 0);
+    Click(editor, "fenceBars");
+    EXPECT_TRUE(prompts.Texts().join(u'|').contains(u"[외곽선 정의]를 실행 하십시오."_s));
+    DefineOutline(editor);
+    const QByteArray before = Stored(editor.WorkingCopy());
+    cad.InCommand([&] { editor.AssignByFence(false, 0); });
+    EXPECT_TRUE(prompts.Texts().contains(u"배근면을 먼저 선택 하십시오."_s));
+    EXPECT_EQ(Stored(editor.WorkingCopy()), before);
+}
+
+TEST_F(ShapeEditor, CountsDeletionsArrowsAndSideBarsChangeOnlyTheWorkingCopy)
+{
+    CSetMbColumnPolyDlg editor(&type, settings);
+    Show(editor);
+    DefineOutline(editor);
+    KtGridCtrl& bars = Grid(editor, "mainBarGrid");
+    {
+        // A count of 0 is asked again; 5 is taken.
+        const auto answer = [](const QString& typed) {
+            return [typed](QWidget& box) {
+                EXPECT_EQ(box.windowTitle(), u"점철근 개수입력"_s);
+                Type(box, "value", typed);
+                Click(box, "ok");
+            };
+        };
+        ModalScript script({answer(u"0"_s), answer(u"5"_s)});
+        editor.AskBarCount(2, 1);
+    }
+    EXPECT_EQ(editor.WorkingCopy().GetBarCount(2, false, 1), 5);
+    EXPECT_EQ(bars.GetItemText(3, 2), u"5"_s);
+    ClickGridCell(bars, 1, 1);
+    prompts.WillAnswer(Answer::Yes);
+    Click(editor, "deleteBars");
+    EXPECT_EQ(editor.WorkingCopy().GetBarCount(0, false, 0), 0);
+    EXPECT_EQ(bars.GetItemText(1, 1), QString());
+
+    ClickGridCell(bars, 1, 3);
+    const QByteArray before = Stored(editor.WorkingCopy());
+    Click(editor, "moveDown");
+    EXPECT_EQ(Stored(editor.WorkingCopy()), before) << "a row offset never goes below 0";
+
+    Find<QTabBar>(editor, "shapeTabs")->setCurrentIndex(CSetMbColumnPolyDlg::kSideBarTab);
+    EXPECT_FALSE(Find<QPushButton>(editor, "moveUp")->isVisible());
+    KtGridCtrl& sides = Grid(editor, "sideBarGrid");
+    for (const auto& [typed, stored] : {std::pair{u"4"_s, 4}, {u"abc"_s, 0}, {u"-3"_s, 0}}) {
+        ASSERT_TRUE(EditGridCell(sides, 2, 1, typed));
+        EXPECT_EQ(editor.WorkingCopy().GetSurfaceCount(1), stored) << typed.toStdString();
+    }
+    Click(editor, "cancel");
+    EXPECT_EQ(type.outline.GetCount(), 0) << "cancel writes nothing back";
+}
+
+TEST_F(ShapeEditor, ConfirmingWithoutAnEditKeepsEveryValue)
+{
+    {
+        CSetMbColumnPolyDlg editor(&type, settings);
+        Show(editor);
+        DefineOutline(editor);
+        Click(editor, "ok");
+    }
+    const QByteArray before = Stored(type);
+    CSetMbColumnPolyDlg again(&type, settings);
+    again.resize(900, 520);
+    Show(again);
+    for (const int tab : {0, 1, 2}) {
+        Find<QTabBar>(again, "shapeTabs")->setCurrentIndex(tab);
+        CheckLooks(again, u"column_shape_editor_%1"_s.arg(tab));
+    }
+    Click(again, "ok");
+    EXPECT_EQ(Stored(type), before);
+}
+
+} // namespace
+} // namespace kestrane
