@@ -8,6 +8,9 @@
 
 #include <QStringList>
 
+#include <cstdint>
+#include <limits>
+
 namespace kestrane {
 namespace {
 
@@ -57,6 +60,8 @@ std::optional<DwgRebarRow> DwgRebarList::ParseBarLine(QStringView line)
     row.quantity = ParseInt(fields[Quantity]);
     row.length = ParseInt(fields[Length]);
     row.weight = ParseInt(fields[Weight]);
+    if (row.weight < 0)
+        return std::nullopt;
     row.barSize = {ParseSteelGrade(fields[Grade].toString()), ParseSizeText(fields[Size].toString())};
     return row;
 }
@@ -75,6 +80,8 @@ bool DwgRebarList::ReadQuantityFile(const QString& path, bool byStructure)
 
     std::vector<DwgRebarGroup> read;
     std::optional<std::size_t> current;
+    // The sizes' totals are whole kilograms in an int; a file that would overflow them is damaged.
+    std::int64_t kilograms = 0;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QString& line = lines[i];
         if (line.isEmpty())
@@ -94,8 +101,12 @@ bool DwgRebarList::ReadQuantityFile(const QString& path, bool byStructure)
                 read.push_back({fields[2], code, {}});
             continue;
         }
-        if (std::optional<DwgRebarRow> row = ParseBarLine(line); row && current)
+        if (std::optional<DwgRebarRow> row = ParseBarLine(line); row && current) {
+            kilograms += row->weight;
+            if (kilograms > std::numeric_limits<int>::max())
+                return false;
             read[*current].rows.push_back(std::move(*row));
+        }
     }
     groups = std::move(read);
     return true;

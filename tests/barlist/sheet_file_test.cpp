@@ -157,6 +157,30 @@ TEST(QuantityFile, GroupsSheetsByMemberKindButNeverKindMinusOne)
     EXPECT_EQ(whole.groups.size(), 1u);
 }
 
+TEST(SheetFile, WeightsThatATotalCannotHoldMakeTheFileDamagedAndANegativeOneIsSkipped)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"a.rbs"_s);
+    ASSERT_TRUE(WriteFileSafely(path, "#Kestrane;4;0\r\n"
+                                      "#Sheet;0;G1;5\r\n"
+                                      "1;1;SD400;D13;6000;G1001;2;6000;G1;-12;;\r\n"
+                                      "1;2;SD400;D13;6000;G1001;2;6000;G1;12;;\r\n"));
+    DwgRebarList list;
+    ASSERT_TRUE(list.ReadQuantityFile(path, false));
+    list.CollectSizes();
+    ASSERT_EQ(list.sizeTotals.GetCount(), 1);
+    EXPECT_EQ(list.sizeTotals[0].spare, 12);
+
+    // Found by fuzzing: two rows of 2147483647 kg overflowed the size's total.
+    ASSERT_TRUE(WriteFileSafely(path, "#Kestrane;4;0\r\n"
+                                      "#Sheet;0;G1;5\r\n"
+                                      "1;1;SD400;D13;6000;G1001;2;6000;G1;2147483647;;\r\n"
+                                      "1;2;SD400;D13;6000;G1001;2;6000;G1;1;;\r\n"));
+    EXPECT_FALSE(list.ReadQuantityFile(path, false));
+    EXPECT_EQ(list.groups.size(), 1u);
+    EXPECT_EQ(list.groups[0].rows.size(), 1u);
+}
+
 TEST(TableRecord, CarriesTheSettingsAndItemsOfOneGradeGroup)
 {
     TestBuilding building;
