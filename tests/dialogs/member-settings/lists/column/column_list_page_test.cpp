@@ -109,6 +109,14 @@ TEST_F(ColumnListPageTest, AnOddShapedTypeIsChosenWhileEditingAndTakesItsOutline
     EXPECT_FALSE(Find<QWidget>(page, "sizeXEdit")->isVisible());
     CheckLooks(page, u"column_list_page_odd_shaped"_s);
     Click(page, "pickOutline"); // no drawing to pick from: nothing happens
+    {
+        ModalScript script({[](QWidget& editor) {
+            EXPECT_EQ(editor.windowTitle(), u"기둥형상 정의"_s);
+            Click(editor, "cancel");
+        }});
+        Click(page, "shapeDetail");
+    }
+    EXPECT_TRUE(page.isVisible()) << "the page is back after the editor";
     Click(page, "boxRadio");
     EXPECT_FALSE(Find<QPushButton>(page, "pickOutline")->isVisible());
     EXPECT_TRUE(Find<QWidget>(page, "sizeXEdit")->isVisible());
