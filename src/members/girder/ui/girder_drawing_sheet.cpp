@@ -1,12 +1,18 @@
 #include "members/girder/ui/girder_drawing_sheet.h"
 
 #include "base/names.h"
+#include "base/program_caption.h"
 #include "cadlink/cad_link.h"
+#include "cadlink/window_requests.h"
+#include "members/girder/girder_rebar_checks.h"
+#include "model/building_object.h"
+#include "model/project_object.h"
 #include "dialogs/system-settings/category_color_page.h"
 #include "members/girder/ui/shop_girder_page.h"
 #include "shop/member/shop_draw_page.h"
 #include "settings/drawing/drawing_environment.h"
 #include "widgets/dialogs/option_sheet.h"
+#include "widgets/windows/message_boxes.h"
 
 namespace kestrane {
 namespace {
@@ -14,11 +20,31 @@ namespace {
 constexpr int kShopGirderPageId = 30135;
 constexpr int kColourLayerPageId = 30143;
 
+const QString kWrongGradeQuestion =
+    u"철근강종/규격이 일람DB와 맞지않는 부재가 있습니다.          .\n-  (일람DB 또는 철근강종 재설정 필요함) \n\n"
+    u"그래도 계속하겠습니까?"_s;
+const QString kBadConnectionQuestion =
+    u"배근 오류가 있습니다. 그래도 계속하겠습니까?\n\n연결부 오류 - 연결부 재설정 또는 초기화를 하십시오."_s;
+
+/// False when the user stops at a question about the girders' bars.
+bool ConfirmGirderBars(const MemberCommandContext& context, RbObjectSpan objects)
+{
+    if (const BuildingObject* building = GetCurrentBuilding();
+        building && FindGirderOfWrongGrade(objects, building->settings) &&
+        !AskYesNo(context.parent, kProgramCaption, kWrongGradeQuestion))
+        return false;
+    if (FindGirderOfBadConnection(objects) &&
+        CadMessageBox(context.link, {kBadConnectionQuestion, MessageIcon::Error, MessageButtons::YesNo}) !=
+            Answer::Yes)
+        return false;
+    return true;
+}
+
 } // namespace
 
 bool ShowGirderDrawingOptions(const MemberCommandContext& context, RbObjectSpan objects)
 {
-    if (objects.empty() || !context.link.CheckLink())
+    if (objects.empty() || !context.link.CheckLink() || !ConfirmGirderBars(context, objects))
         return false;
     ShopDrawPage page;
     for (RbObject* object : objects)

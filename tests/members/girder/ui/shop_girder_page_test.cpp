@@ -239,5 +239,17 @@ TEST_F(ShopGirderSheet, PickingTheGirdersInTheDrawingSetsTheirNumberingOrder)
     EXPECT_FALSE(Draw());
 }
 
+TEST_F(ShopGirderSheet, NoToTheConnectionQuestionOpensNoSheet)
+{
+    site.AddType(u"G2"_s, 25);
+    RbGirder& mixed = site.AddGirder({{6000, 6000}, 600, {u"G1"_s, u"G2"_s}});
+    mixed.spans[0].bottom.leftwards.condition = JunctionCondition::Through;
+    girders = {&mixed};
+    prompts.WillAnswer(Answer::No);
+    const ModalScript none;
+    EXPECT_FALSE(Draw());
+    EXPECT_TRUE(cad.Db().Entities().empty());
+}
+
 } // namespace
 } // namespace kestrane
