@@ -5,7 +5,9 @@
 #include "members/girder/girder_sheets.h"
 #include "members/girder/girder_standards.h"
 #include "members/girder/ui/girder_batch_dialog.h"
+#include "model/building_object.h"
 #include "model/pour_area.h"
+#include "model/project_object.h"
 #include "model/rb_object.h"
 #include "shop/member/shop_draw_page.h"
 #include "widgets/controls/color_button.h"
@@ -15,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
 
 namespace kestrane {
@@ -80,6 +83,16 @@ constexpr int kDefaultExpandRatio = 125;
 constexpr int kDefaultKeyPlanOffset = 1000;
 constexpr double kClosedTolerance = 0.1;
 
+/// The member drawings of the building's girders, which the overview is drawn from.
+bool HasMemberDrawings()
+{
+    const BuildingObject* building = GetCurrentBuilding();
+    if (!building)
+        return false;
+    const QDir folder(building->GetFolder() + u"/mbf/GIRDER"_s);
+    return folder.exists(u"All_TITLE.dxf"_s) || !folder.entryList({u"*.dxf"_s}, QDir::Files).isEmpty();
+}
+
 std::vector<int> ExpandRatios()
 {
     std::vector<int> ratios = Steps(105, 150, 5);
@@ -102,6 +115,7 @@ CVyShopGirderDlg::CVyShopGirderDlg(bool* rebarChanged, QWidget* parent)
     });
     form_->Add(Rows());
     EnableWhen(form_->Control(int(Key::SkipUnpoured)), [this] { return Page() && Page()->pourAreaIndex != -1; });
+    EnableWhen(form_->Control(int(Key::Overview)), [this] { return hasOverview_; });
     QWidget* options = Panel(Column({MakeNumbersGroup(), MakeFrameGroup(), MakeKeyPlanGroup(), MakeGroupingGroup(),
                                      Row(form_->Line(Key::Overview)), Row(form_->Line(Key::TagMemberName)),
                                      Row(form_->Line(Key::SkipUnpoured)), Stretch()}));
@@ -282,6 +296,9 @@ void CVyShopGirderDlg::Prepare()
         page.adjustOption = 0;
     }
     page.SyncTextStyles(GetCadLink());
+    hasOverview_ = HasMemberDrawings();
+    if (!hasOverview_)
+        page.lineWidthStep = 0;
     selection_.assign(page.rebarObjects.begin(), page.rebarObjects.end());
     const UcArrayTemplate<int> stored = page.GetGroupNumbers();
     const bool neverGrouped = std::ranges::any_of(stored, [](int group) { return group == kNoDrawingGroup; });

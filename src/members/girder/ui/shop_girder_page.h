@@ -54,6 +54,7 @@ private:
     QComboBox* groupList_ = nullptr;
     QComboBox* textStyles_ = nullptr;
     bool drawn_ = false;
+    bool hasOverview_ = false;
 };
 
 } // namespace kestrane

@@ -92,6 +92,7 @@ TEST_F(ShopGirderSheet, OkDrawsTheGroupsNumberedFromTheStartNumberAndKeepsTheOpt
     QStringList groupEntries;
     ModalScript script({[&](QWidget& window) {
         CheckLooks(window, u"shop_girder_page"_s);
+        EXPECT_FALSE(IsEnabled(window, "overview")); // the building has no member drawings
         Choose(window, "startNumber", u"5"_s);
         Type(window, "title", u"2F GIRDER"_s);
         groupEntries.clear();
