@@ -26,25 +26,27 @@ const QString kWrongGradeQuestion =
 const QString kBadConnectionQuestion =
     u"배근 오류가 있습니다. 그래도 계속하겠습니까?\n\n연결부 오류 - 연결부 재설정 또는 초기화를 하십시오."_s;
 
-/// False when the user stops at a question about the girders' bars.
-bool ConfirmGirderBars(const MemberCommandContext& context, RbObjectSpan objects)
+/// False when the user stops at the question about bars whose grade the steel table no longer allows.
+bool CheckGirderGrades(QWidget* parent, RbObjectSpan objects)
 {
-    if (const BuildingObject* building = GetCurrentBuilding();
-        building && FindGirderOfWrongGrade(objects, building->settings) &&
-        !AskYesNo(context.parent, kProgramCaption, kWrongGradeQuestion))
-        return false;
-    if (FindGirderOfBadConnection(objects) &&
-        CadMessageBox(context.link, {kBadConnectionQuestion, MessageIcon::Error, MessageButtons::YesNo}) !=
-            Answer::Yes)
-        return false;
-    return true;
+    const BuildingObject* building = GetCurrentBuilding();
+    return !building || !FindGirderOfWrongGrade(objects, building->settings) ||
+           AskYesNo(parent, kProgramCaption, kWrongGradeQuestion);
+}
+
+/// False when the user stops at the question about spans whose bars do not connect.
+bool CheckGirderConnections(UcCadLink& link, RbObjectSpan objects)
+{
+    return !FindGirderOfBadConnection(objects) ||
+           CadMessageBox(link, {kBadConnectionQuestion, MessageIcon::Error, MessageButtons::YesNo}) == Answer::Yes;
 }
 
 } // namespace
 
 bool ShowGirderDrawingOptions(const MemberCommandContext& context, RbObjectSpan objects)
 {
-    if (objects.empty() || !context.link.CheckLink() || !ConfirmGirderBars(context, objects))
+    if (objects.empty() || !context.link.CheckLink() || !CheckGirderGrades(context.parent, objects) ||
+        !CheckGirderConnections(context.link, objects))
         return false;
     ShopDrawPage page;
     for (RbObject* object : objects)
