@@ -54,6 +54,47 @@ TEST_F(Grid, TakesTypedTextOnlyInEditableCells)
     EXPECT_EQ(grid.GetFocusRow(), 4) << "Enter goes down";
 }
 
+TEST_F(Grid, EditsAnEditableCellAtTheFirstTry)
+{
+    grid.SetEditable(true);
+    EXPECT_TRUE(EditGridCell(grid, 3, 1, u"B3"_s));
+    EXPECT_TRUE(EditGridCell(grid, 4, 1, u"B4"_s)) << "the cell below the edited one is current and selected";
+    EXPECT_EQ(grid.GetItemText(4, 1), u"B4"_s);
+    EXPECT_EQ(grid.GetFocusRow(), 5) << "Enter goes down one row";
+    grid.SelectRow(6);
+    EXPECT_TRUE(EditGridCell(grid, 6, 3, u"500x700"_s)) << "a cell of a selected row";
+    EXPECT_EQ(grid.GetItemText(6, 3), u"500x700"_s);
+    EXPECT_EQ(grid.GetFocusRow(), 7);
+    grid.ClickCell(8, 1);
+    QTest::keyClicks(&grid, u"G"_s);
+    QWidget* editor = grid.indexWidget(grid.model()->index(8, 1));
+    ASSERT_TRUE(editor) << "typing starts an edit";
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.GetItemText(8, 1), u"G"_s) << "the typed key replaces the text";
+}
+
+TEST_F(Grid, EditsACellWhoseRowTheSelectionHandlerRefills)
+{
+    grid.SetEditable(true);
+    const auto refill = [this](int row, int) {
+        if (row < 1)
+            return;
+        grid.PutText(row, 0, QString::number(row));
+        grid.PutText(row, 2, u"통과"_s);
+        grid.SetCellEditable(row, 2, false, Qt::lightGray);
+        grid.SetCellEditable(row, 3, true, Qt::lightGray);
+    };
+    QObject::connect(&grid, &KtGridCtrl::SelectionChanged, &grid, refill);
+    grid.SelectRow(1);
+    QSignalSpy edited(&grid, &KtGridCtrl::CellEdited);
+    EXPECT_TRUE(EditGridCell(grid, 1, 3, u"357"_s));
+    EXPECT_TRUE(EditGridCell(grid, 2, 3, u"468"_s));
+    EXPECT_THAT(edited, ElementsAre(QVariantList{1, 3}, QVariantList{2, 3}));
+    EXPECT_EQ(grid.GetItemText(1, 3), u"357"_s);
+    EXPECT_EQ(grid.GetItemText(2, 3), u"468"_s);
+}
+
 TEST_F(Grid, DropDownOpensOnClickAndWritesTheChoice)
 {
     grid.SetEditable(true);

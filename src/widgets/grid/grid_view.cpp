@@ -533,6 +533,12 @@ bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
         (byMouse && (GetCell(index.row(), index.column())->state & kCellButton)))
         return false;
     ApplyLayout();
+    // Qt holds a click on a selected cell back for a double click and refuses F2 and typing meanwhile.
+    // A double click edits as well, so the click edits at once, once the release has been handled.
+    if (trigger == SelectedClicked) {
+        clickedEdit_ = index;
+        return true;
+    }
     return QTableView::edit(index, trigger, event);
 }
 
@@ -593,7 +599,10 @@ void GridView::mousePressEvent(QMouseEvent* event)
 
 void GridView::mouseReleaseEvent(QMouseEvent* event)
 {
+    clickedEdit_ = QPersistentModelIndex();
     QTableView::mouseReleaseEvent(event);
+    if (const QModelIndex clicked = std::exchange(clickedEdit_, QPersistentModelIndex()); clicked.isValid())
+        QTableView::edit(clicked, AllEditTriggers, nullptr);
     const bool wasDown = std::exchange(mouseDown_, false);
     const QModelIndex index = indexAt(event->pos());
     const bool sameCell = wasDown && index == pressedCell_;

@@ -128,6 +128,8 @@ private:
     GridModel* model_;
     QWidget* corner_;
     QPersistentModelIndex pressedCell_;
+    /// A click on a selected cell, to be edited when Qt has handled the release.
+    QPersistentModelIndex clickedEdit_;
     bool editable_ = false;
     bool layoutValid_ = true;
     bool quiet_ = false;

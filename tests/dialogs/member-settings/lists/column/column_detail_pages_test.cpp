@@ -190,14 +190,10 @@ TEST_F(ColumnStirrupPageTest, ATypedLengthChangesTheSegmentOfItsColumn)
     ASSERT_GE(type.barItems.GetCount(), 1);
     const int second = type.barItems[0].GetSegment(2);
     auto& grid = *Find<KtGridCtrl>(page, "stirrupGrid");
-    const auto typeInto = [&grid](int col, const QString& text) {
-        grid.PutText(1, col, text);
-        emit grid.CellEdited(1, col);
-    };
-    typeInto(3, u"357"_s);
+    ASSERT_TRUE(EditGridCell(grid, 1, 3, u"357"_s));
     EXPECT_EQ(std::abs(type.barItems[0].GetSegment(1)), 357);
     EXPECT_EQ(type.barItems[0].GetSegment(2), second);
-    typeInto(4, u"468"_s);
+    ASSERT_TRUE(EditGridCell(grid, 1, 4, u"468"_s));
     EXPECT_EQ(std::abs(type.barItems[0].GetSegment(1)), 357);
     EXPECT_EQ(std::abs(type.barItems[0].GetSegment(2)), 468);
 }
