@@ -7,6 +7,7 @@
 #include "records/ent_text.h"
 #include "records/ent_transform.h"
 #include "settings/drawing/drawing_environment.h"
+#include "tags/drawn_tag.h"
 #include "tags/tag_layout.h"
 #include "tags/tag_placement.h"
 #include "tags/tag_shapes.h"
@@ -436,25 +437,11 @@ void UcMRebarTag::DrawBarShapes(const UcEnt& textEnt, UcPoint position, double a
 
 UcEnt* UcMRebarTag::RebuildFromDrawnTag(UcCadLink& link, const UcEnt& drawnTag, EntIdList* handles)
 {
-    UcTagText drawn;
-    if (!ReadTagTextFromCad(link, drawnTag, true, drawn))
+    DrawnTag read;
+    if (!StartRebuildFromDrawnTag(link, drawnTag, maker, tagShape, tagState >= TagState::BySize && !bars.bars.IsEmpty() ? &bars.bars[0].barSize : nullptr, read))
         return nullptr;
-    maker.Clear();
-    maker.SetScaleValue(drawn.scale);
-    const int refs = static_cast<int>(std::ranges::count_if(drawn.entities, [](const UcEnt& ent) {
-        return ent.kind == EntKind::Insert;
-    }));
-    if (refs != 1)
-        tagShape = 0;
-    UcEntList drawnList;
-    UcEntPtrArray copy = drawn.entities;
-    drawnList.TakeAll(copy);
-    TagInfo layout(LayoutOption::Full, true);
-    layout.ReadFromEntities(drawnList, 0);
-    if (tagState >= TagState::BySize && !bars.bars.IsEmpty())
-        SetCurrentForBarSize(maker, bars.bars[0].barSize);
-    if (drawn.outlinePoints.GetCount() > 12)
-        maker.AddPolyline(drawn.outlinePoints);
+    const UcTagText& drawn = read.text;
+    TagInfo& layout = read.layout;
 
     maker.SetLayer(EntClass::TagLine);
     UcEnt* ref = nullptr;

@@ -8,6 +8,7 @@
 #include "records/ent_text.h"
 #include "records/ent_transform.h"
 #include "settings/drawing/drawing_environment.h"
+#include "tags/drawn_tag.h"
 #include "tags/tag_layout.h"
 #include "tags/tag_placement.h"
 #include "tags/tag_shapes.h"
@@ -283,25 +284,11 @@ void UcSRebarTag::DrawTagColumn(QoEntMake& target, UcPoint point, std::span<cons
 
 UcEnt* UcSRebarTag::RebuildFromDrawnTag(UcCadLink& link, const UcEnt& drawnTag, EntIdList* handles)
 {
-    UcTagText drawn;
-    if (!ReadTagTextFromCad(link, drawnTag, true, drawn))
+    DrawnTag read;
+    if (!StartRebuildFromDrawnTag(link, drawnTag, maker, tagShape, tagState >= TagState::BySize ? &bar.barSize : nullptr, read))
         return nullptr;
-    maker.Clear();
-    maker.SetScaleValue(drawn.scale);
-    const int refs = static_cast<int>(std::ranges::count_if(drawn.entities, [](const UcEnt& ent) {
-        return ent.kind == EntKind::Insert;
-    }));
-    if (refs != 1)
-        tagShape = 0;
-    UcEntList drawnList;
-    UcEntPtrArray copy = drawn.entities;
-    drawnList.TakeAll(copy);
-    TagInfo layout(LayoutOption::Full, true);
-    layout.ReadFromEntities(drawnList, 0);
-    if (tagState >= TagState::BySize)
-        SetCurrentForBarSize(maker, bar.barSize);
-    if (drawn.outlinePoints.GetCount() > 12)
-        maker.AddPolyline(drawn.outlinePoints);
+    const UcTagText& drawn = read.text;
+    TagInfo& layout = read.layout;
     maker.SetLayer(EntClass::Rebar);
     const UcPoint at = GetPolarPoint(drawn.boxStart, drawn.angle, -drawn.circleRadius);
     UcEnt* ref = BuildAtAngle(at, drawn.angle, 4, drawn.widthFactor);
