@@ -190,12 +190,28 @@ void FloorRoad(benchmark::State& state)
                 girderObjects += CreateGirderRebar(GetGroupGirders(chains[i]), search) ? 1 : 0;
         });
 
-        state.counters["columns"] = static_cast<double>(columns.size());
-        state.counters["girders"] = static_cast<double>(found.size());
+        const std::size_t columnCount = columns.size();
+        const std::size_t girderCount = found.size();
+        bool stored = false;
+        steps.Run("7_save_floor", [&] {
+            FloorObject& floor = site.GetFloor();
+            for (auto& column : columns)
+                floor.AddMember(std::move(column));
+            for (auto& girder : found)
+                floor.AddMember(std::move(girder));
+            stored = floor.Save().IsOk();
+        });
+        steps.Run("8_load_floor", [&] {
+            FloorObject read(&site.GetBuilding(), TestGirders::kFloor);
+            stored = stored && read.Load().IsOk();
+        });
+
+        state.counters["columns"] = static_cast<double>(columnCount);
+        state.counters["girders"] = static_cast<double>(girderCount);
         state.counters["chains"] = chains.GetCount();
-        if (columns.size() != kColumnsAlong * kColumnsAcross || found.size() != kGirders
-            || columnObjects != columns.size() || girderObjects != chains.GetCount())
-            state.SkipWithError(("found " + std::to_string(columns.size()) + " columns, " + std::to_string(found.size()) + " girders, " + std::to_string(columnObjects) + " column objects, " + std::to_string(girderObjects) + " of " + std::to_string(chains.GetCount()) + " chains reinforced").c_str());
+        if (columnCount != kColumnsAlong * kColumnsAcross || girderCount != kGirders || columnObjects != columnCount
+            || girderObjects != chains.GetCount() || !stored)
+            state.SkipWithError("not every member was found, reinforced and stored");
     }
 }
 BENCHMARK(FloorRoad)->Iterations(1)->Unit(benchmark::kMillisecond);
