@@ -92,6 +92,53 @@ int Stagger(int& counter, int stagger)
     return counter % 2 == 0 ? stagger : 0;
 }
 
+/// What places the ends of a run of a column's bars: the floor, the splice and their lengths.
+struct SpliceEnds {
+    bool top = false;
+    bool ordinary = false;
+    bool dowel = false;
+    int code = 0;
+    int lower = 0;
+    int upper = 0;
+    int base = 0;
+    int end = 0;
+    int stagger = 0;
+    int topClearance = 0;
+    int anchoredTop = 0;
+    int hook = 0;
+    int standardHook = 0;
+};
+
+/// Every second staggered end of each kind moves up by the stagger.
+struct StaggerCounts {
+    int top = 0;
+    int hooked = 0;
+    int bottom = 0;
+};
+
+void PlaceLinkEnds(ColumnBarLink& link, const SpliceEnds& e, StaggerCounts& counts)
+{
+    const BarLinkKind l = link.GetKind();
+    if (e.top || l == BarLinkKind::Hooked)
+        link.topEnd = -e.topClearance;
+    else if (l == BarLinkKind::Anchored)
+        link.topEnd = e.anchoredTop;
+    else if ((e.ordinary || l == BarLinkKind::Cranked || e.dowel) && e.upper != 0)
+        link.topEnd = e.end + Stagger(counts.top, e.stagger);
+    else
+        link.topEnd = e.end;
+    if (l == BarLinkKind::Hooked && e.lower != 0)
+        link.bottomStart = e.base + Stagger(counts.hooked, e.stagger);
+    else if ((e.ordinary || e.top) && e.lower != 0)
+        link.bottomStart = e.base + Stagger(counts.bottom, e.stagger);
+    else
+        link.bottomStart = e.base;
+    link.hookLength = e.hook != 0 ? e.hook : (l == BarLinkKind::Hooked ? e.standardHook : 0);
+    link.barSpliceCode = e.code > 0 ? e.code : 0;
+    if ((l == BarLinkKind::Anchored || l == BarLinkKind::Hooked) && e.code > 0)
+        link.barSpliceCode = e.code >= SpliceCode::kLapBelow ? 0 : 10 * e.lower;
+}
+
 } // namespace
 
 int RbColumn::GetColumnCover() const
@@ -426,35 +473,16 @@ void RbColumn::PlaceMainSplices(int index, bool dowelOnly)
     int hook = dowel ? dowelHookLength : mainHookLength;
     if (ordinary || (top && topTieMethod == 1))
         hook = 0;
-    int kTop = 0;
-    int kHooked = 0;
-    int kBottom = 0;
+    const SpliceEnds ends{top,  ordinary, dowel,        code,           lo,   up,           base,
+                          end,  stagger,  topClearance, dowelDevLength1, hook, mainHookLength};
+    StaggerCounts counts;
     int kDowel = 0;
     for (int i = 0; i < mainLinks.GetCount(); ++i) {
         if (index != -1 && i != index)
             continue;
         ColumnBarLink& link = mainLinks[i];
-        const BarLinkKind l = link.GetKind();
-        if (index == -1 || !dowelOnly) {
-            if (top || l == BarLinkKind::Hooked)
-                link.topEnd = -topClearance;
-            else if (l == BarLinkKind::Anchored)
-                link.topEnd = dowelDevLength1;
-            else if ((ordinary || l == BarLinkKind::Cranked || dowel) && up != 0)
-                link.topEnd = end + Stagger(kTop, stagger);
-            else
-                link.topEnd = end;
-            if (l == BarLinkKind::Hooked && lo != 0)
-                link.bottomStart = base + Stagger(kHooked, stagger);
-            else if ((ordinary || top) && lo != 0)
-                link.bottomStart = base + Stagger(kBottom, stagger);
-            else
-                link.bottomStart = base;
-            link.hookLength = hook != 0 ? hook : (l == BarLinkKind::Hooked ? mainHookLength : 0);
-            link.barSpliceCode = code > 0 ? code : 0;
-            if ((l == BarLinkKind::Anchored || l == BarLinkKind::Hooked) && code > 0)
-                link.barSpliceCode = code >= SpliceCode::kLapBelow ? 0 : 10 * lo;
-        }
+        if (index == -1 || !dowelOnly)
+            PlaceLinkEnds(link, ends, counts);
         if ((index == -1 || dowelOnly) && link.upperUnmatched == 1) {
             link.dowelUpperLength = code != SpliceCode::kLapped ? upperSpliceLength + Stagger(kDowel, stagger)
                                                                 : upperSpliceLength;
@@ -487,32 +515,12 @@ void RbColumn::PlaceSideSplices(int index)
         hook = 0;
     const int fck = GetFirstMember() ? GetFirstMember()->GetFck() : kFckWithoutMembers;
     const int development = settings.GetBarDevLength(MemberKind::Column, side, fck);
-    int kTop = 0;
-    int kHooked = 0;
-    int kBottom = 0;
+    const SpliceEnds ends{top, ordinary, dowel,        code,        lo,   up,          base,
+                          end, stagger,  topClearance, development, hook, standardHook};
+    StaggerCounts counts;
     for (int i = 0; i < sideLinks.GetCount(); ++i) {
-        if (index != -1 && i != index)
-            continue;
-        ColumnBarLink& link = sideLinks[i];
-        const BarLinkKind l = link.GetKind();
-        if (top || l == BarLinkKind::Hooked)
-            link.topEnd = -topClearance;
-        else if (l == BarLinkKind::Anchored)
-            link.topEnd = development;
-        else if ((ordinary || l == BarLinkKind::Cranked || dowel) && up != 0)
-            link.topEnd = end + Stagger(kTop, stagger);
-        else
-            link.topEnd = end;
-        if (l == BarLinkKind::Hooked && lo != 0)
-            link.bottomStart = base + Stagger(kHooked, stagger);
-        else if ((ordinary || top) && lo != 0)
-            link.bottomStart = base + Stagger(kBottom, stagger);
-        else
-            link.bottomStart = base;
-        link.hookLength = hook != 0 ? hook : (l == BarLinkKind::Hooked ? standardHook : 0);
-        link.barSpliceCode = code > 0 ? code : 0;
-        if ((l == BarLinkKind::Anchored || l == BarLinkKind::Hooked) && code > 0)
-            link.barSpliceCode = code >= SpliceCode::kLapBelow ? 0 : 10 * lo;
+        if (index == -1 || i == index)
+            PlaceLinkEnds(sideLinks[i], ends, counts);
     }
 }
 
