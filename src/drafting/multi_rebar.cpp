@@ -212,18 +212,18 @@ UcShopRebar& QoMultiRebar::AddEndBar(PieceSide side, int shape, double angle, do
 UcShopRebar& QoMultiRebar::AddEndPiece(int index, const UcShopRebar& piece, int startHook, int endHook,
                                        bool atStart)
 {
-    UcShopRebar& stub = InsertCopy(index, piece);
+    UcShopRebar& endPiece = InsertCopy(index, piece);
     const int length = RoundToInt(std::min(piece.length, lap));
     if (atStart)
-        stub.PlaceFrom(piece.GetStart(), length);
+        endPiece.PlaceFrom(piece.GetStart(), length);
     else
-        stub.PlaceTo(piece.GetEnd(), length);
-    stub.endBends.RemoveAll();
-    stub.RemoveStartBends();
-    stub.UpdateShape();
-    stub.hookCode = startHook * 10 + endHook;
-    stub.ApplyStoredHooks(true);
-    return stub;
+        endPiece.PlaceTo(piece.GetEnd(), length);
+    endPiece.endBends.RemoveAll();
+    endPiece.RemoveStartBends();
+    endPiece.UpdateShape();
+    endPiece.hookCode = startHook * 10 + endHook;
+    endPiece.ApplyStoredHooks(true);
+    return endPiece;
 }
 
 void QoMultiRebar::SetEndHooks(EndHookSpec start, EndHookSpec end)
