@@ -6,6 +6,7 @@
 #include <QDataStream>
 #include <QIODevice>
 
+#include <ranges>
 #include <stdexcept>
 
 namespace kestrane::shapes {

@@ -1,5 +1,7 @@
 #include "host/dxf/record_writer.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <charconv>
 
