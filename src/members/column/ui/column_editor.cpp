@@ -8,6 +8,7 @@
 #include "cadlink/text_picks.h"
 #include "cadlink/window_requests.h"
 #include "dialogs/object-manager/member_kind_editors.h"
+#include "dialogs/rebar-settings/column_options_page.h"
 #include "members/column/column_commands.h"
 #include "members/column/column_kind.h"
 #include "members/column/ui/column_make_page.h"
@@ -17,6 +18,7 @@
 #include "model/building_object.h"
 #include "model/object_edit_state.h"
 #include "model/project_object.h"
+#include "settings/settings_changed.h"
 #include "widgets/dialogs/option_sheet.h"
 
 namespace kestrane {
@@ -30,6 +32,7 @@ constexpr int kMemberPageId = 30096;
 constexpr int kScanOptionsPageId = 30077;
 constexpr int kMakePageId = 30112;
 constexpr int kPropertyPageId = 30057;
+constexpr int kColumnOptionsPageId = 30143;
 
 /// The merge of the column rebar objects that the manager edits; nothing when it edits none.
 std::optional<RbColumn> MergeEditedRebar()
@@ -182,7 +185,19 @@ NewRbObjects MakeColumnRebar(const MemberCommandContext& context, MemberSpan mem
     COptionMainDlg sheet(u"철근배근"_s, context.parent);
     sheet.AddPage(u"1"_s, u"기둥"_s);
     sheet.AddPage(u"11"_s, u"배근옵션"_s, new CRbColumnMakeDlg(tpl), {.templateId = kMakePageId});
-    if (sheet.exec() != QDialog::Accepted)
+    BuildingObject* building = GetCurrentBuilding();
+    if (building) {
+        sheet.AddPage(u"2"_s, u"DB설정"_s);
+        sheet.AddPage(u"21"_s, u"배근설정"_s, new ColumnOptionsPage,
+                      {.data = building, .templateId = kColumnOptionsPageId});
+    }
+    SetSettingsChangedFlag(0);
+    const bool accepted = sheet.exec() == QDialog::Accepted;
+    // The detailing options reached the building on OK; they are kept only when it is saved.
+    if (accepted && building && IsSettingsChanged())
+        building->SaveWithNotice();
+    SetSettingsChangedFlag(0);
+    if (!accepted)
         return {};
     NewRbObjects made;
     for (std::unique_ptr<RbColumn>& object : MakeColumnRebarObjects(tpl, members))

@@ -1,0 +1,87 @@
+#include "cadlink/cad_link.h"
+#include "dialogs/object-manager/member_kind_editors.h"
+#include "members/column/column_fixture.h"
+#include "members/column/ui/column_editor.h"
+#include "model/building_object.h"
+#include "platform/strings.h"
+#include "settings/settings_changed.h"
+#include "support/widgets/driver.h"
+#include "widgets/dialogs/option_sheet.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace test;
+
+void ShowOptionsPage(QWidget& window)
+{
+    auto& sheet = dynamic_cast<COptionMainDlg&>(window);
+    for (const OptionPageEntry& entry : sheet.Pages())
+        if (entry.key == u"21"_s)
+            sheet.SelectPage(entry.treeItem);
+}
+
+struct ColumnRebarSheet : testing::Test {
+    ColumnSite fixture;
+    UcCadLink link;
+    std::vector<std::unique_ptr<QoColumn>> columns;
+    std::vector<QoObject*> members;
+
+    ColumnRebarSheet()
+    {
+        RegisterColumnEditor();
+        auto column = std::make_unique<QoColumn>();
+        column->Init(u"C1"_s, 1);
+        column->SetOutlineAuto(ColumnSite::Box(-300, -300, 600, 600));
+        members.push_back(column.get());
+        columns.push_back(std::move(column));
+        EXPECT_TRUE(Building().Save().IsOk());
+    }
+
+    BuildingObject& Building() { return fixture.site.GetBuilding(); }
+
+    NewRbObjects MakeRebar()
+    {
+        const MemberCommandContext context{.link = link, .floor = 1};
+        return FindMemberKindEditor(MemberKind::Column)->makeRebar(context, members);
+    }
+
+    int StoredDowelLength()
+    {
+        BuildingObject reread(Building().GetFolder());
+        EXPECT_TRUE(reread.Load());
+        return reread.settings.Get(ColumnOption::ColumnDowelBarLength1);
+    }
+};
+
+TEST_F(ColumnRebarSheet, TheColumnOptionsOfTheBuildingAreSavedAfterOk)
+{
+    ModalScript script({[](QWidget& window) {
+        ShowOptionsPage(window);
+        CheckLooks(window, u"column_rebar_sheet_options"_s);
+        Type(window, "dowelBarLength1", u"777"_s);
+        Click(window, "ok");
+    }});
+    MakeRebar();
+    EXPECT_EQ(StoredDowelLength(), 777);
+    EXPECT_EQ(GetSettingsChangedFlag(), 0);
+}
+
+TEST_F(ColumnRebarSheet, CancelLeavesTheBuildingUnsaved)
+{
+    const int before = StoredDowelLength();
+    ASSERT_NE(before, 777);
+    ModalScript script({[](QWidget& window) {
+        ShowOptionsPage(window);
+        Type(window, "dowelBarLength1", u"777"_s);
+        Click(window, "apply");
+        Click(window, "cancel");
+    }});
+    EXPECT_TRUE(MakeRebar().empty());
+    EXPECT_EQ(StoredDowelLength(), before);
+}
+
+} // namespace
+} // namespace kestrane
