@@ -14,6 +14,7 @@
 #include "widgets/pictures/bitmaps.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/popup_menu.h"
+#include "widgets/windows/step_aside.h"
 
 #include <QPainter>
 
@@ -68,9 +69,7 @@ bool DrawPreviewInCad(KtDrawRect& preview)
     const Extents extents = canvas.extents;
     if (extents.IsEmpty())
         return false;
-    QWidget* dialog = FindCadChildAncestor(preview.parentWidget());
-    if (dialog)
-        dialog->hide();
+    const StepAside aside(FindCadChildAncestor(preview.parentWidget()));
     bool drawn = false;
     UcCadLink& link = GetCadLink();
     if (SendDrawingEnv(link)) {
@@ -85,8 +84,6 @@ bool DrawPreviewInCad(KtDrawRect& preview)
             WaitForEnter(link);
         }
     }
-    if (dialog)
-        dialog->show();
     return drawn;
 }
 

@@ -6,6 +6,7 @@
 #include "core/core_windows.h"
 #include "model/project_object.h"
 #include "records/link_request.h"
+#include "widgets/windows/step_aside.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,14 +30,14 @@ void ShowOverCad(QWidget* dialog, bool show, bool lockCad)
     if (lockCad)
         LinkCall(link, LinkRequest::EnableCadWindow).With(LinkKey::Int15, show ? 0 : 1).Tell();
     FocusCad(link);
-    ancestor->setVisible(show);
-    // The window between the ancestor and the dialog follows it.
-    for (QWidget* w = dialog; w && w != ancestor; w = w->parentWidget()) {
-        if (w->parentWidget() == ancestor) {
-            w->setVisible(show);
-            break;
-        }
-    }
+    // The window between the ancestor and the dialog follows it; a modal run of either goes on.
+    QWidget* between = nullptr;
+    for (QWidget* w = dialog; w && w != ancestor; w = w->parentWidget())
+        if (w->parentWidget() == ancestor)
+            between = w;
+    for (QWidget* w : {ancestor, between})
+        if (w)
+            show ? ShowAfterStepAside(*w) : HideKeepingRun(*w);
 }
 
 QPoint GetPalettePopupPoint(const QWidget* palette)

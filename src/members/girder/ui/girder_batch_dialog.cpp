@@ -17,11 +17,13 @@
 #include "widgets/trees/multi_tree.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/popup_menu.h"
+#include "widgets/windows/step_aside.h"
 
 #include <QPushButton>
 #include <QTabBar>
 
 #include <new>
+#include <optional>
 
 namespace kestrane {
 namespace {
@@ -305,6 +307,7 @@ void CVyShopGirderBatchDlg::PickOrder()
         return;
     const EntIdList others = HandlesOutside(*group);
     RefreshHighlight(false);
+    std::optional<StepAside> aside(std::in_place, this);
     if (!others.IsEmpty())
         ChangeEntProps(link, others, {.color = kDimmedColour});
     const UcPoint base = theCore ? theCore->GetEditorBasePoint() : UcPoint{};
@@ -334,6 +337,7 @@ void CVyShopGirderBatchDlg::PickOrder()
     }
     if (!others.IsEmpty())
         ChangeEntProps(link, others, {.color = -NormalColour()});
+    aside.reset();
     if (confirmed) {
         std::vector<ShopGroupItem> ordered;
         for (const ShopGroupItem* entry : picked)

@@ -5,6 +5,7 @@
 #include "members/girder/girder_sheets.h"
 #include "members/girder/girder_standards.h"
 #include "members/girder/ui/girder_batch_dialog.h"
+#include "widgets/windows/step_aside.h"
 #include "model/building_object.h"
 #include "model/pour_area.h"
 #include "model/project_object.h"
@@ -270,7 +271,8 @@ QWidget* CVyShopGirderDlg::MakeGroupingGroup()
 
 void CVyShopGirderDlg::EditGroups()
 {
-    // The sheet stays shown under the dialog: hiding a modal sheet would end it.
+    // The sheet stands aside for the dialog, which lets the user pick the girders in the drawing.
+    const StepAside aside(this);
     CVyShopGirderBatchDlg dialog(this);
     dialog.SetGroups(groups_, Page() ? Page()->pourArea : nullptr);
     dialog.exec();

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPointer>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -223,21 +224,33 @@ TEST_F(ShopGirderSheet, PickingTheGirdersInTheDrawingSetsTheirNumberingOrder)
     RbGirder& first = site.AddGirder({{6000}, 600});
     RbGirder& second = site.AddGirder({{6000, 8000}, 600});
     girders = {&first, &second};
-    cad.user.Click({10000, 0}).Click({3000, 0}).Enter();
+    QPointer<QWidget> shownSheet;
+    QPointer<QWidget> shownDialog;
+    bool asideWhilePicking = false;
+    cad.user.Do([&] { asideWhilePicking = !shownSheet->isVisible() && !shownDialog->isVisible(); })
+        .Click({10000, 0})
+        .Click({3000, 0})
+        .Enter();
     ModalScript script({[&](QWidget& sheet) {
+                            shownSheet = &sheet;
                             Click(sheet, "editGroups");
+                            EXPECT_TRUE(sheet.isVisible()) << "back after the groups";
                             const auto* page = sheet.findChild<CVyShopGirderDlg*>();
                             ASSERT_EQ(page->Groups().groups.size(), 1u);
                             EXPECT_EQ(page->Groups().groups[0].items[0].girder, &second);
                             Click(sheet, "cancel");
                         },
                         [&](QWidget& dialog) {
+                            shownDialog = &dialog;
+                            EXPECT_FALSE(shownSheet->isVisible()) << "the sheet stands aside for the groups";
                             Click(dialog, "reorder");
+                            EXPECT_TRUE(dialog.isVisible());
                             const auto& batch = static_cast<CVyShopGirderBatchDlg&>(dialog);
                             EXPECT_EQ(batch.WorkingGroups().groups[0].items[0].girder, &second);
                             Click(dialog, "ok");
                         }});
     EXPECT_FALSE(Draw());
+    EXPECT_TRUE(asideWhilePicking);
 }
 
 TEST_F(ShopGirderSheet, NoToTheConnectionQuestionOpensNoSheet)
