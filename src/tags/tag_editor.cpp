@@ -55,6 +55,13 @@ EntIdList DistinctHandles(const UcEntPtrArray& ents)
     return handles;
 }
 
+bool IsReadableTag(const UcEnt& tag)
+{
+    if (GetRebarTagKind(tag) == TagKind::Multi)
+        return UcMRebarTag().ReadFromEntity(tag);
+    return UcSRebarTag().ReadXData(tag);
+}
+
 } // namespace
 
 TagEditor::TagEditor(UcCadLink& cadLink) : link(cadLink)
@@ -125,6 +132,7 @@ TagEditor::PlacedTag TagEditor::PlaceFromText(const UcTagText& text, bool multi)
 bool TagEditor::LoadTags(UcEntPtrArray& ents, int mode)
 {
     shapeFilter = mode;
+    skippedTags = 0;
     int initialRow = -1;
     if (mode == tag_load::kAllAsSeveral) {
         allMode = true;
@@ -206,6 +214,11 @@ bool TagEditor::LoadTags(UcEntPtrArray& ents, int mode)
 
     TagRecord& only = tagRecords.front();
     const bool multi = only.kind == TagKind::Multi;
+    // A tag that does not read is left as it stands, rather than edited from what the editor last held.
+    if (!IsReadableTag(*only.tag)) {
+        LeaveUnreadableTags(1);
+        return false;
+    }
     const int hasShape = HasShapeMarker(only.ents) ? 1 : 0;
     auto text = std::make_unique<UcTagText>();
     if (ReadTagTextFromCad(link, *only.tag, false, *text)) {
@@ -427,6 +440,21 @@ bool TagEditor::RebuildPicked(std::size_t index, UcEntList& output, EntIdList& e
     return true;
 }
 
+void TagEditor::LeaveUnreadableTags(int count)
+{
+    skippedTags = count;
+    MessageBox(link, FormatMessageText(Message::CountTagsSkipped, count));
+    Unhighlight();
+    tagRecords.clear();
+    tagTexts.clear();
+    tagEnts.RemoveAll();
+}
+
+void TagEditor::ReportNotDrawn()
+{
+    MessageBox(link, GetMessageText(Message::TagConversionFailed));
+}
+
 void TagEditor::Unhighlight()
 {
     EntIdList handles = DistinctHandles(tagEnts);
@@ -457,6 +485,7 @@ bool TagEditor::ApplyToOneTag(TagApplyMode mode, UcEntPtrArray* out)
     const UcEntId marker = GetLastEnt(link).value_or(kNullEntity);
     if (!PreviewTags(true)) {
         ShowEnts(link, old, ShowMode::Show);
+        ReportNotDrawn();
         return false;
     }
     const auto drawn = GetEntsAfter(link, marker);
@@ -502,6 +531,7 @@ bool TagEditor::ApplyToTags(TagApplyMode mode, UcEntPtrArray* out)
     const UcEntId marker = GetLastEnt(link).value_or(kNullEntity);
     if (!DrawEntList(link, output)) {
         Unhighlight();
+        ReportNotDrawn();
         return false;
     }
     EraseEnts(link, erase);

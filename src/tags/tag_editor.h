@@ -117,6 +117,10 @@ private:
     bool RebuildPicked(std::size_t index, UcEntList& output, EntIdList& erase, EntIdList& eraseGroups,
                        EntIdList& ungroup);
     bool ApplyToOneTag(TagApplyMode mode, UcEntPtrArray* out);
+    /// Drops the loaded tags, which stay as drawn, and tells the user how many.
+    void LeaveUnreadableTags(int count);
+    /// The new tags could not be drawn; the old ones still stand.
+    void ReportNotDrawn();
     void Unhighlight();
     UcEntList DrawnTagEnts(const TagRecord& record) const;
 };

@@ -318,6 +318,23 @@ TEST_F(TagEditing, ATagThatDoesNotReadIsLeftAsDrawnAndCounted)
     // Without a drawing nothing can be drawn, so nothing may be erased either.
     EXPECT_FALSE(editor.ApplyToTags(TagApplyMode::ApplyEach));
     EXPECT_EQ(editor.skippedTags, 1);
+
+    // Picked alone, for either kind, it is not loaded: there is nothing to edit it from.
+    const UcRebar bars[] = {Bar(16, 3000, 2)};
+    UcEnt damagedGroup = MultiTagRef(bars, 4, 3);
+    UcTypedBuffer cutGroup;
+    cutGroup.Write(kMultiTagVersion, 1, 1, 0, 0);
+    damagedGroup.SetXData(kTagApplication, tag_key::kMultiBar, cutGroup);
+    for (const UcEnt& alone : {damaged, damagedGroup}) {
+        UcEntPtrArray one;
+        one.Add(alone);
+        TagEditor single(link);
+        single.singleTag.bar = Bar(25, 1000, 9);
+        single.multiTag.bars.bars.Add(Bar(25, 1000, 9));
+        EXPECT_FALSE(single.LoadTags(one, tag_load::kAll));
+        EXPECT_EQ(single.skippedTags, 1);
+        EXPECT_TRUE(single.tagRecords.empty());
+    }
 }
 
 } // namespace

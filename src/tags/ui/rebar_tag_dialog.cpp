@@ -693,8 +693,7 @@ void CSetRebarTagDlg::ApplyEdits(bool final)
         }
     }
     if (final && !editor.tagRecords.empty()) {
-        if (!editor.ApplyToTags(TagApplyMode::Apply))
-            MessageBox(editor.link, GetMessageText(Message::EntityNotFound));
+        editor.ApplyToTags(TagApplyMode::Apply);
     } else if (editor.tagRecords.size() <= 1) {
         editor.PreviewTags(final);
     }
