@@ -4,16 +4,21 @@
 #include "cadlink/point_input.h"
 #include "cadlink/read_requests.h"
 #include "cadlink/view_requests.h"
+#include "core/commands.h"
 #include "host/editor/document.h"
 #include "plugin/cad/ids.h"
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
 #include "support/widgets/driver.h"
+#include "settings/drawing/drawing_environment.h"
 #include "tags/rebar_tag.h"
+#include "tags/tag_text.h"
 #include "tags/ui/rebar_tag_dialog.h"
 #include "widgets/grid/property_grid.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace kestrane {
@@ -115,12 +120,35 @@ void ExpectTypedBar(const UcRebar& bar, int count)
     EXPECT_EQ(bar.GetLength(), 1500);
 }
 
+/// Runs a numbered command of the program's table in the host's command context, as the palette does.
+void RunCommand(TestCad& cad, int number, int param = 0)
+{
+    CommandTable& table = GetCommandTable();
+    if (!table.Find(number))
+        RegisterTagCommands(table);
+    const Command* command = table.Find(number);
+    ASSERT_NE(command, nullptr) << number;
+    cad.InCommand([&] { command->handler({number, param, 0, nullptr}); });
+}
+
+/// The tag dialog that a command left open.
+CSetRebarTagDlg* FindOpenTagDialog()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<CSetRebarTagDlg*>(window); dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
 TEST(TagDrawCommand, DrawsOneTagOfTheTypedBarAndLeavesNoPreview)
 {
     TestBuilding building;
     TestCad cad;
-    cad.user.Click({1000, 1000});
-    CSetRebarTagDlg* dialog = cad.FromCommand([] { return OpenTagDialog(1, nullptr); });
+    // The draw menu's one-point item, chosen by its keyword, then the tag's place.
+    cad.user.Type(u"1."_s).Click({1000, 1000});
+    RunCommand(cad, tag_command::kDrawTag);
+    CSetRebarTagDlg* dialog = FindOpenTagDialog();
     ASSERT_NE(dialog, nullptr);
     std::unique_ptr<CSetRebarTagDlg> owned(dialog);
     Show(*dialog);
@@ -142,9 +170,9 @@ TEST(TagDrawCommand, DrawsOneTagOfTheTypedBarAndLeavesNoPreview)
 
     // The utility never loses or doubles the tag it edits, and leaves it in its place.
     cad.SaveAndReopen();
-    // A window around the whole tag picks it, wherever its pieces lie.
-    cad.user.Click(placed.low).Click(placed.high).Enter().Type(u"7"_s).Enter();
-    cad.InCommand([&] { RunTagUtilityMenu(cad.link, 4); });
+    // Its count item, chosen by keyword; a window around the whole tag picks it, wherever its pieces lie.
+    cad.user.Type(u"4."_s).Click(placed.low).Click(placed.high).Enter().Type(u"7"_s).Enter();
+    RunCommand(cad, tag_command::kTagUtility);
     const UcEntList changed = ReadTags(cad);
     ASSERT_EQ(changed.GetCount(), 1);
     UcSRebarTag after;
@@ -155,14 +183,28 @@ TEST(TagDrawCommand, DrawsOneTagOfTheTypedBarAndLeavesNoPreview)
     EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
 }
 
+/// The drawing scale of a drawn tag, as read back from the host.
+double DrawnTagScale(TestCad& cad, const UcEnt& tag)
+{
+    UcTagText text;
+    return cad.FromCommand([&] { return ReadTagTextFromCad(cad.link, tag, false, text); }) ? text.scale : 0;
+}
+
 TEST(TagDrawCommand, TheUtilityChangesSeveralReopenedTagsEachInItsPlace)
 {
     TestBuilding building;
     TestCad cad;
+    // Tags of one small scale: that common scale is no factor, so they keep it.
+    constexpr int kSmallScale = 20;
+    DrawingEnvironment& environment = GetDrawingEnvironment();
+    const int usualScale = environment.GetTagScale();
+    environment.SetInt(DrawingOption::TagScale, kSmallScale);
+    const auto restore = qScopeGuard([&] { environment.SetInt(DrawingOption::TagScale, usualScale); });
     DrawTypedTag(cad, {1000, 1000});
     DrawTypedTag(cad, {1000, 3000});
     const UcEntList tags = ReadTags(cad);
     ASSERT_EQ(tags.GetCount(), 2);
+    EXPECT_NEAR(DrawnTagScale(cad, tags[0]), kSmallScale, 0.01);
     const TagPlace first = GetTagPlace(tags[0]);
     const TagPlace second = GetTagPlace(tags[1]);
 
@@ -178,6 +220,7 @@ TEST(TagDrawCommand, TheUtilityChangesSeveralReopenedTagsEachInItsPlace)
         UcSRebarTag after;
         ASSERT_TRUE(after.ReadXData(ent));
         ExpectTypedBar(after.bar, 7);
+        EXPECT_NEAR(DrawnTagScale(cad, ent), kSmallScale, 0.01);
         const UcPoint& was = std::abs(ent.points[0].y - first.point.y) < 1 ? first.point : second.point;
         EXPECT_NEAR(ent.points[0].x, was.x, 1);
         EXPECT_NEAR(ent.points[0].y, was.y, 1);
