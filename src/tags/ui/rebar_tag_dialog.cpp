@@ -5,6 +5,7 @@
 #include "cadlink/drag_input.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/pick_requests.h"
+#include "cadlink/read_requests.h"
 #include "cadlink/window_requests.h"
 #include "core/app_core.h"
 #include "dialogs/pickers/shape_code_picker.h"
@@ -697,8 +698,14 @@ void CSetRebarTagDlg::ApplyEdits(bool final)
     } else if (editor.tagRecords.size() <= 1) {
         editor.PreviewTags(final);
     }
-    if (final)
-        editor.previewMarker = UcEntId();
+    if (!final)
+        return;
+    // A tag placed by two or three points has a leader of its own, which must follow the tag.
+    if (!editor.previewMarker.IsNone() && !IsSamePoint(editor.tagPoints[0], editor.tagPoints[1])) {
+        if (const auto drawn = GetEntsAfter(editor.link, editor.previewMarker))
+            LinkTagXLinesByHandles(editor.link, *drawn);
+    }
+    editor.previewMarker = UcEntId();
 }
 
 void CSetRebarTagDlg::SpreadToSelectedBars()

@@ -12,6 +12,7 @@
 #include "support/widgets/driver.h"
 #include "settings/drawing/drawing_environment.h"
 #include "tags/rebar_tag.h"
+#include "tags/tag_leaders.h"
 #include "tags/tag_text.h"
 #include "tags/ui/rebar_tag_dialog.h"
 #include "widgets/grid/property_grid.h"
@@ -255,6 +256,29 @@ TEST(TagDrawCommand, TheEditMenuChangesAReopenedTagInItsPlace)
     EXPECT_NEAR(changed[0].points[0].x, placed.point.x, 1);
     EXPECT_NEAR(changed[0].points[0].y, placed.point.y, 1);
     EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+}
+
+TEST(TagDrawCommand, ATagPlacedByTwoPointsIsLinkedToItsLeader)
+{
+    TestBuilding building;
+    TestCad cad;
+    cad.user.Type(u"2."_s).Click({0, 0}).Click({2000, 1000});
+    RunCommand(cad, tag_command::kDrawTag);
+    std::unique_ptr<CSetRebarTagDlg> dialog(FindOpenTagDialog());
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    cad.InCommand([&] { Click(*dialog, "ok"); });
+
+    const UcEntList tags = ReadTags(cad);
+    ASSERT_EQ(tags.GetCount(), 1);
+    const UcEntList leaders = cad.FromCommand([&] {
+        return GetEntDataOfKinds(cad.link, {EntKind::Polyline, EntKind::LwPolyline},
+                                 {.application = kTagApplication, .onlyWithXData = true});
+    }).value_or(UcEntList());
+    ASSERT_EQ(leaders.GetCount(), 1);
+    UcEntList found;
+    ASSERT_TRUE(cad.FromCommand([&] { return PickTagOfXLine(cad.link, leaders[0], found); }));
+    EXPECT_EQ(found[0].handle, tags[0].handle);
 }
 
 TEST(TagDrawCommand, TheMultiTagItemDrawsAGroupTagWithItsShapes)
