@@ -62,12 +62,12 @@ PointList GetProfile(const RbGirderLevelPointArray& levels, double start, double
     return points;
 }
 
+} // namespace
+
 UcBarSize GetStepBarSize(const RbGirderSpan& span)
 {
     return span.GetType() ? span.GetMainBarSize() : UcBarSize(kGradeSD400, kProvisionalDiameter);
 }
-
-} // namespace
 
 SpanProfiles GetProfiles(const RbGirderSpanList& spans, int span)
 {

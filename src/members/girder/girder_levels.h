@@ -60,6 +60,8 @@ bool RemoveStep(RbGirderSpanList& spans, int span, GirderFace face, int position
 /// Flat at level 0, without steps.
 void ClearLevels(RbGirderSpanList& spans, GirderFace face = GirderFace::Both);
 
+/// The main bar of the span's type; without a type, SD400 D22.
+UcBarSize GetStepBarSize(const RbGirderSpan& span);
 /// Fills in the four bar lengths. False when the input's span does not exist.
 bool ComputeStepBars(const RbGirderSpanList& spans, RbGirderStepInput& input, int fck);
 /// False, changing nothing, without a side, off the spans, or when the bottom step would leave its span.
