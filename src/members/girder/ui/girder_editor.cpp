@@ -23,7 +23,7 @@
 #include "members/girder/ui/girder_detail_page.h"
 #include "members/girder/ui/girder_drawing_sheet.h"
 #include "members/girder/ui/girder_group_page.h"
-#include "members/girder/ui/girder_member_info_page.h"
+#include "members/girder/ui/girder_tab_pages.h"
 #include "members/girder/ui/girder_member_page.h"
 #include "members/girder/ui/girder_scan_options_page.h"
 #include "model/building_object.h"
@@ -316,8 +316,7 @@ NewRbObjects MakeGirderRebar(const MemberCommandContext& context, MemberSpan mem
 void RegisterGirderEditor()
 {
     RegisterGirderKind();
-    CRbGirderSub1Dlg::RegisterTabPage(GirderDetailTab::MemberInfo,
-                                      [](CRbGirderSub1Dlg& host) { return new CRbGirderSub10Dlg(host); });
+    RegisterGirderTabPages();
     MemberKindEditor editor;
     editor.kind = MemberKind::Girder;
     editor.pick = PickGirders;

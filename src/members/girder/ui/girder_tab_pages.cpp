@@ -1,0 +1,25 @@
+#include "members/girder/ui/girder_tab_pages.h"
+
+#include "members/girder/ui/girder_detail_page.h"
+#include "members/girder/ui/girder_member_info_page.h"
+#include "members/girder/ui/girder_stirrup_page.h"
+
+namespace kestrane {
+
+namespace {
+
+template <class Page>
+GirderTabPageMaker MakerOf()
+{
+    return [](CRbGirderSub1Dlg& host) { return new Page(host); };
+}
+
+} // namespace
+
+void RegisterGirderTabPages()
+{
+    CRbGirderSub1Dlg::RegisterTabPage(GirderDetailTab::MemberInfo, MakerOf<CRbGirderSub10Dlg>());
+    CRbGirderSub1Dlg::RegisterTabPage(GirderDetailTab::Stirrups, MakerOf<CRbGirderSub13Dlg>());
+}
+
+} // namespace kestrane

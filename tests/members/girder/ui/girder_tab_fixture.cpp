@@ -1,0 +1,99 @@
+#include "girder_tab_fixture.h"
+
+#include "dialogs/object-manager/member_kind_editors.h"
+#include "dialogs/object-manager/object_manager_dialog.h"
+#include "members/girder/girder_bars.h"
+#include "members/girder/stirrup_zones.h"
+#include "members/girder/ui/girder_editor.h"
+#include "model/object_edit_state.h"
+#include "support/widgets/driver.h"
+#include "widgets/dialogs/option_sheet.h"
+#include "widgets/grid/grid.h"
+
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace kestrane::test {
+
+using namespace Qt::StringLiterals;
+
+QStringList DescribeBars(RbGirder& girder)
+{
+    QStringList lines;
+    girder.ClearGeometry();
+    for (int group = 0; group <= kSideBarRow; ++group) {
+        GirderBarGenerator generator(girder);
+        UcPolySet out;
+        generator.GenerateBarGroup({}, kPlanBarsMode + group, out);
+        for (const GirderBarRun& run : generator.runs)
+            lines << u"%1: %2-%3 x%4"_s.arg(group).arg(run.start).arg(run.end).arg(run.bars.GetCount());
+    }
+    for (int span = 0; span < girder.spans.GetCount(); ++span) {
+        QStringList places;
+        std::vector<double> positions;
+        for (const StirrupPlace& place : LayOutStirrups(girder, span)) {
+            places << QString::number(place.position);
+            positions.push_back(place.position);
+        }
+        lines << u"stirrups %1: %2"_s.arg(span).arg(places.join(u' '));
+        lines << u"caps %1: %2"_s.arg(span).arg(GetCapCount(girder.spans[span], positions));
+    }
+    return lines;
+}
+
+void FinishEdit(QWidget& page, const char* name)
+{
+    emit Find<QLineEdit>(page, name)->editingFinished();
+}
+
+GirderTabFixture::GirderTabFixture()
+{
+    RegisterGirderEditor();
+}
+
+GirderTabFixture::~GirderTabFixture()
+{
+    UnregisterMemberKindEditor(MemberKind::Girder);
+}
+
+RbGirder& GirderTabFixture::EditInManager(GirderDetailTab tab, const QString& picture, const Edit& edit,
+                                          std::deque<ModalScript::Step> dialogs)
+{
+    CObjectManagerDlg manager(site.GetBuilding(), TestGirders::kFloor, MemberKind::Girder);
+    Show(manager);
+    auto* members = Find<KtGridCtrl>(manager, "members");
+    ClickGridCell(*members, members->GetFixedRowCount(), 1);
+    bool edited = false;
+    dialogs.push_front([&](QWidget& window) {
+        auto& sheet = dynamic_cast<COptionMainDlg&>(window);
+        auto* host = dynamic_cast<CRbGirderSub1Dlg*>(sheet.CurrentPage());
+        ASSERT_TRUE(host);
+        auto* tabs = Find<QTabBar>(*host, "pageTabs");
+        const QString caption = QString::fromUtf16(kGirderDetailTabCaptions[static_cast<int>(tab)]);
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabText(i) == caption)
+                tabs->setCurrentIndex(i);
+        }
+        GirderTabPage* page = host->GetTabPage(tab);
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(page->isVisible());
+        edit(*host, *page);
+        CheckLooks(sheet, picture);
+        edited = true;
+        Click(sheet, "ok");
+    });
+    {
+        const ModalScript script(std::move(dialogs));
+        Click(manager, "edit");
+    }
+    EXPECT_TRUE(edited);
+    EXPECT_TRUE(manager.Apply());
+    GetEditState().Reset();
+    auto* girder = dynamic_cast<RbGirder*>(site.GetFloor().GetRbObject(0));
+    if (!girder)
+        throw std::runtime_error("the floor has no girder");
+    return *girder;
+}
+
+} // namespace kestrane::test
