@@ -1,6 +1,7 @@
 #include "members/girder/ui/girder_tab_pages.h"
 
 #include "members/girder/ui/girder_detail_page.h"
+#include "members/girder/ui/girder_main_bar_page.h"
 #include "members/girder/ui/girder_member_info_page.h"
 #include "members/girder/ui/girder_stirrup_page.h"
 
@@ -19,6 +20,7 @@ GirderTabPageMaker MakerOf()
 void RegisterGirderTabPages()
 {
     CRbGirderSub1Dlg::RegisterTabPage(GirderDetailTab::MemberInfo, MakerOf<CRbGirderSub10Dlg>());
+    CRbGirderSub1Dlg::RegisterTabPage(GirderDetailTab::MainBars, MakerOf<CRbGirderSub11Dlg>());
     CRbGirderSub1Dlg::RegisterTabPage(GirderDetailTab::Stirrups, MakerOf<CRbGirderSub13Dlg>());
 }
 

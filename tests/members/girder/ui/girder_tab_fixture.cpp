@@ -26,8 +26,23 @@ QStringList DescribeBars(RbGirder& girder)
         GirderBarGenerator generator(girder);
         UcPolySet out;
         generator.GenerateBarGroup({}, kPlanBarsMode + group, out);
-        for (const GirderBarRun& run : generator.runs)
-            lines << u"%1: %2-%3 x%4"_s.arg(group).arg(run.start).arg(run.end).arg(run.bars.GetCount());
+        for (const GirderBarRun& run : generator.runs) {
+            QStringList pieces;
+            for (int i = 0; run.multiBar && i < run.multiBar->GetCount(); ++i) {
+                const UcShopRebar& piece = *run.multiBar->GetPiece(i);
+                QString text = QString::number(piece.length);
+                for (const PieceBends* bends : {&piece.startBends, &piece.endBends}) {
+                    for (const PieceBend& bend : *bends)
+                        text += u"/"_s + QString::number(bend.length);
+                }
+                pieces << text;
+            }
+            lines << u"%1: %2-%3 x%4 (%5)"_s.arg(group)
+                         .arg(run.start)
+                         .arg(run.end)
+                         .arg(run.bars.GetCount())
+                         .arg(pieces.join(u" + "_s));
+        }
     }
     for (int span = 0; span < girder.spans.GetCount(); ++span) {
         QStringList places;
