@@ -3,6 +3,7 @@
 #include "members/girder/ui/girder_detail_page.h"
 #include "members/girder/ui/girder_main_bar_page.h"
 #include "members/girder/ui/girder_member_info_page.h"
+#include "members/girder/ui/girder_side_bar_page.h"
 #include "members/girder/ui/girder_stirrup_page.h"
 
 namespace kestrane {
@@ -21,6 +22,7 @@ void RegisterGirderTabPages()
 {
     CRbGirderSub1Dlg::RegisterTabPage(GirderDetailTab::MemberInfo, MakerOf<CRbGirderSub10Dlg>());
     CRbGirderSub1Dlg::RegisterTabPage(GirderDetailTab::MainBars, MakerOf<CRbGirderSub11Dlg>());
+    CRbGirderSub1Dlg::RegisterTabPage(GirderDetailTab::SideBars, MakerOf<CRbGirderSub12Dlg>());
     CRbGirderSub1Dlg::RegisterTabPage(GirderDetailTab::Stirrups, MakerOf<CRbGirderSub13Dlg>());
 }
 
