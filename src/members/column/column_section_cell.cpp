@@ -72,8 +72,16 @@ double FitSectionInCell(QoEntMake& maker, const StdSettingsDB& settings, const S
     // Drawn at the text scale it was measured at, so that it stands where it was centred.
     const double sheetScale = maker.scale;
     maker.SetScaleValue(measurer.scale);
+    const int first = maker.GetCount();
     DrawSection(maker, settings, type, at, kSheetDimensionOffset, factor);
     maker.SetScaleValue(sheetScale);
+    // The measure keeps room for labels that the drawn dimensions need not take, so the middle is that of
+    // what was drawn.
+    const Extents drawn = maker.GetExtents(first);
+    const UcPoint shift{(cell.left + cell.right - drawn.min.x - drawn.max.x) / 2,
+                        (cell.top + cell.bottom - drawn.min.y - drawn.max.y) / 2, 0};
+    for (int i = first; i < maker.GetCount(); ++i)
+        maker[i].Move(shift);
     return factor;
 }
 

@@ -50,6 +50,21 @@ TEST_F(SectionInCell, ALargeSectionShrinksInOneStepAndLaterOnesTakeNoLargerFacto
     EXPECT_DOUBLE_EQ(FitSectionInCell(maker, Settings(), roomy, type, 1.5), 1.5);
 }
 
+TEST_F(SectionInCell, TheDrawnSectionStandsInTheMiddleOfItsCell)
+{
+    maker.SetScale(100);
+    const SectionCell cell{52000, 40000, 84000, 16000};
+    for (const QString& mark : {u"C1"_s, u"C2"_s, u"R1"_s}) {
+        SCOPED_TRACE(mark.toStdString());
+        maker.Clear();
+        FitSectionInCell(maker, Settings(), cell, fixture.GetType(mark), 0);
+        const Extents drawn = maker.GetExtents();
+        const double tolerance = cell.Width() / 50;
+        EXPECT_NEAR((drawn.min.x + drawn.max.x) / 2, (cell.left + cell.right) / 2, tolerance);
+        EXPECT_NEAR((drawn.min.y + drawn.max.y) / 2, (cell.top + cell.bottom) / 2, tolerance);
+    }
+}
+
 TEST_F(SectionInCell, ASectionOfNoSizeStops)
 {
     MbColumnType& type = fixture.AddType(u"C0"_s, SectionKind::Rectangle, 0, 0);
