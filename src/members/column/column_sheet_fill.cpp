@@ -9,6 +9,7 @@
 #include "cadlink/cad_link.h"
 #include "cadlink/drag_input.h"
 #include "cadlink/edit_requests.h"
+#include "cadlink/ent_set.h"
 #include "cadlink/point_input.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/view_requests.h"
@@ -26,6 +27,8 @@ namespace kestrane {
 namespace {
 
 constexpr double kSheetMargin = 25;
+/// Paper millimetres that an enlarged elevation keeps free of its cell's edges.
+constexpr double kEnlargeEdge = 4;
 constexpr int kSlotCount = 3;
 constexpr double kSheetDrawingScale = 100;
 constexpr int kTopLeft = 7;
@@ -148,9 +151,23 @@ bool RbColumn::PlaceElevationOnSheet(UcCadLink& link, QoEntMake& maker, UcPoint 
     UcPoint start{sheetOrigin.x - box.min.x, sheetOrigin.y - box.min.y + d, 0};
     start.x += (cell.Width() - box.Width()) / 2;
     start.y += (cell.Height() - box.Height() - d) / 2;
+    const bool dowelFloor = IsDowelFloorKind(GetFloorKind()) ||
+                            GetFloorKind() == static_cast<int>(ColumnFloorKind::DowelAndTop);
+    const std::optional<double> offset =
+        overrides ? (dowelFloor ? overrides->dowelElevationOffset : overrides->elevationOffset) : std::nullopt;
+    if (offset)
+        start.y = sheetOrigin.y + *offset * scale + (dowelFloor ? footingDepth : 0);
     DrawElevationWithList(maker, start, nullptr, overrides);
-    if (!DrawEntList(link, maker))
+    const std::optional<UcEntId> marker = DrawEntList(link, maker);
+    if (!marker)
         return false;
+    if (overrides && overrides->enlarge && box.Width() > 0 && box.Height() > 0) {
+        const double edge = kEnlargeEdge * scale * pf;
+        const double f = std::min((cell.Width() - edge) / box.Width(), (cell.Height() - d - edge) / box.Height());
+        if (f > 1)
+            ScaleEnts(link, EntSet::After(*marker),
+                      {start.x + box.min.x + box.Width() / 2, start.y + box.min.y + box.Height() / 2, 0}, f);
+    }
     maker.Clear();
     DrawTitle(maker, {sheetOrigin.x + frames[0].Width() / 2, sheetOrigin.y + d / 2, 0}, number, places, false);
     return DrawEntList(link, maker).has_value();

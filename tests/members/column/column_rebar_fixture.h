@@ -48,19 +48,20 @@ struct ColumnRebar : testing::Test {
         return type;
     }
 
-    QoColumn& AddMember(const QString& mark, int floor)
+    /// A 600 square centred on `at`.
+    QoColumn& AddMember(const QString& mark, int floor, const UcPoint& at = {})
     {
         auto column = std::make_unique<QoColumn>();
         column->Init(mark, floor);
-        column->SetOutlineAuto(ColumnSite::Box(-300, -300, 600, 600));
+        column->SetOutlineAuto(ColumnSite::Box(at.x - 300, at.y - 300, 600, 600));
         members.push_back(std::move(column));
         return *members.back();
     }
 
     /// Set up as the make page does, from a template of the floor.
-    RbColumn Make(const QString& mark, int floor, int spliceCode = SpliceCode::kLapped)
+    RbColumn Make(const QString& mark, int floor, int spliceCode = SpliceCode::kLapped, const UcPoint& at = {})
     {
-        QoColumn& member = AddMember(mark, floor);
+        QoColumn& member = AddMember(mark, floor, at);
         fixture.site.GetBuilding().SetCurrentFloorNo(floor);
         RbColumn tpl;
         tpl.spliceCode = spliceCode;

@@ -11,6 +11,7 @@
 #include "dialogs/rebar-settings/column_options_page.h"
 #include "members/column/column_commands.h"
 #include "members/column/column_kind.h"
+#include "members/column/ui/column_drawing_sheet.h"
 #include "members/column/ui/column_make_page.h"
 #include "members/column/ui/column_member_page.h"
 #include "members/column/ui/column_property_page.h"
@@ -217,6 +218,7 @@ void RegisterColumnEditor()
     editor.scan = ScanColumns;
     editor.editMembers = EditColumns;
     editor.makeRebar = MakeColumnRebar;
+    editor.drawRebar = ShowColumnDrawingOptions;
     RegisterMemberKindEditor(std::move(editor));
 }
 

@@ -125,40 +125,11 @@ CVyShopGirderDlg::CVyShopGirderDlg(bool* rebarChanged, QWidget* parent)
 
 CVyShopGirderDlg::~CVyShopGirderDlg() = default;
 
-Field<int> CVyShopGirderDlg::PageField(int ShopDrawOptions::*member)
-{
-    return Field<int>(
-        [this, member]() -> std::optional<int> {
-            if (!Page())
-                return std::nullopt;
-            return Page()->*member;
-        },
-        [this, member](const int& value) {
-            if (Page())
-                Page()->*member = value;
-        });
-}
-
 QWidget* CVyShopGirderDlg::MakeNumbersGroup()
 {
     auto* numberColour = Make<CSetColorButton>("numberColor");
     Bind(numberColour, PageField(&ShopDrawOptions::numberColor));
-    textStyles_ = MakeList("textStyle");
-    BindCustom(
-        [this] {
-            textStyles_->clear();
-            if (!Page())
-                return;
-            textStyles_->addItems(Page()->cadTextStyles);
-            if (textStyles_->findText(Page()->textStyle) < 0)
-                textStyles_->addItem(Page()->textStyle);
-            textStyles_->setCurrentText(Page()->textStyle);
-        },
-        [this] {
-            if (Page() && !textStyles_->currentText().isEmpty())
-                Page()->textStyle = textStyles_->currentText();
-        });
-    Watch(textStyles_, &QComboBox::activated);
+    textStyles_ = MakeTextStyleList();
     return Group(u"배근번호"_s, Form({form_->Line(Key::StartNumber),
                                      {u"문자크기/색상 :"_s, form_->Control(int(Key::NumberTextSize)), numberColour},
                                      {u"문자 스타일 :"_s, textStyles_}}));

@@ -38,7 +38,6 @@ private:
     void BuildGroups(bool reform);
     void FillGroupCombo();
     void EditGroups();
-    Field<int> PageField(int ShopDrawOptions::*member);
     QWidget* MakeNumbersGroup();
     QWidget* MakeFrameGroup();
     QWidget* MakeKeyPlanGroup();

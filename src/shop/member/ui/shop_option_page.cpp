@@ -8,6 +8,7 @@
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -63,6 +64,41 @@ QWidget* ShopOptionPage::MakePreviewColumn()
                });
     Watch(title, &QLineEdit::textEdited);
     return Panel(Column({preview_, Row({u"타이틀 명 :"_s, Grow(title)})}));
+}
+
+Field<int> ShopOptionPage::PageField(int ShopDrawOptions::*member)
+{
+    return Field<int>(
+        [this, member]() -> std::optional<int> {
+            if (!page_)
+                return std::nullopt;
+            return page_->*member;
+        },
+        [this, member](const int& value) {
+            if (page_)
+                page_->*member = value;
+        });
+}
+
+QComboBox* ShopOptionPage::MakeTextStyleList()
+{
+    auto* styles = MakeList("textStyle");
+    BindCustom(
+        [this, styles] {
+            styles->clear();
+            if (!page_)
+                return;
+            styles->addItems(page_->cadTextStyles);
+            if (styles->findText(page_->textStyle) < 0)
+                styles->addItem(page_->textStyle);
+            styles->setCurrentText(page_->textStyle);
+        },
+        [this, styles] {
+            if (page_ && !styles->currentText().isEmpty())
+                page_->textStyle = styles->currentText();
+        });
+    Watch(styles, &QComboBox::activated);
+    return styles;
 }
 
 QPixmap ShopOptionPage::PreviewPicture() const

@@ -5,12 +5,14 @@
 
 #include "widgets/dialogs/option_page.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 
 namespace kestrane {
 
 class ShopDrawPage;
+struct ShopDrawOptions;
 
 /// How a page finds its settings and its picture.
 struct ShopPageLook {
@@ -41,6 +43,10 @@ protected:
 
     /// The preview picture above the title edit, for the right side of the page.
     QWidget* MakePreviewColumn();
+    /// An option of the drawing's record; nothing while no drawing is loaded.
+    Field<int> PageField(int ShopDrawOptions::*member);
+    /// The drawing's text styles, with the stored one added when the drawing lacks it.
+    QComboBox* MakeTextStyleList();
 
 private:
     QPixmap PreviewPicture() const;
