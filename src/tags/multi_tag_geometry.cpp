@@ -375,7 +375,7 @@ void UcMRebarTag::DrawBarShapes(const UcEnt& textEnt, UcPoint position, double a
              ++j)
             runCount = runCounts[j];
         const double size = settings.GetPictureSize(maker.scale);
-        const auto start = DrawBarShapeAt(maker, bar, position, size, shapeId);
+        const auto start = DrawBarShapeAt(maker, bar, position, size, shapeId, TagShapeUse::Group);
         if (!start)
             continue;
         shapeStarts.push_back(*start);

@@ -191,9 +191,12 @@ UcPoint DrawBarMarkCircles(UcMRebarTag& tag, UcEntList& out, const UcPoint& poin
                            double angle, double widthFactor);
 /// Brackets over the '+'-separated parts of a group text.
 void DrawTagTextBrackets(UcMRebarTag& tag, UcEntList& out, const UcEnt& textEnt);
+/// Which tag draws a bar's shape: a group tag turns the hanging U over.
+enum class TagShapeUse { Single, Group };
 /// The shape of one bar at `point` in `maker` under a marker of `shapeId`; the entities drawn start at the
 /// answered index. Nothing when the catalogue lacks the shape.
-std::optional<int> DrawBarShapeAt(QoEntMake& maker, UcRebar bar, const UcPoint& point, double size, int shapeId);
+std::optional<int> DrawBarShapeAt(QoEntMake& maker, UcRebar bar, const UcPoint& point, double size, int shapeId,
+                                  TagShapeUse use = TagShapeUse::Single);
 
 /// Whether the tag, or any bar of its group, has this shape once fitted to the catalogue. A code of 0 or
 /// less asks only for the kind.

@@ -157,3 +157,51 @@ TEST_F(TagGeometry, SeededRandomTagsComeBackWithTheirBars)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(TagGeometry, AGroupTagTurnsTheHangingUOverItsBottomAndKeepsItsMiddleLabel)
+{
+    UcRebar bar(UcBarHead{}, UcBarSize(kGradeSD400, 13), kShapeU, 2);
+    bar.SetSegment(1, 250);
+    bar.SetSegment(2, 500);
+    bar.SetSegment(3, 250);
+    struct Drawn {
+        PointList outline;
+        std::vector<UcPoint> labels;
+    };
+    const auto draw = [&bar](TagShapeUse use) {
+        QoEntMake maker;
+        const auto first = DrawBarShapeAt(maker, bar, {0, 0}, 500, 1, use);
+        Drawn drawn;
+        if (!first)
+            return drawn;
+        for (int i = *first; i < maker.GetCount(); ++i) {
+            if (maker[i].kind == EntKind::Polyline || maker[i].kind == EntKind::LwPolyline)
+                drawn.outline = maker[i].points;
+            else if (maker[i].kind == EntKind::Text)
+                drawn.labels.push_back(maker[i].points[0]);
+        }
+        return drawn;
+    };
+    const Drawn single = draw(TagShapeUse::Single);
+    const Drawn group = draw(TagShapeUse::Group);
+    ASSERT_EQ(single.outline.GetCount(), 4);
+    ASSERT_EQ(group.outline.GetCount(), 4);
+    ASSERT_EQ(single.labels.size(), 3u);
+    ASSERT_EQ(group.labels.size(), 3u);
+
+    // The legs rise from the bottom line in the picture, and hang from it in a group tag.
+    const double bottom = single.outline[1].y;
+    EXPECT_GT(single.outline[0].y, bottom);
+    EXPECT_NEAR(group.outline[1].y, bottom, 1e-6);
+    EXPECT_LT(group.outline[0].y, bottom);
+    EXPECT_LT(group.outline[3].y, bottom);
+    EXPECT_NEAR(group.labels[1].x, single.labels[1].x, 1e-6);
+    EXPECT_NEAR(group.labels[1].y, single.labels[1].y, 1e-6);
+    EXPECT_LT(group.labels[0].y, bottom);
+}
+
+} // namespace
+} // namespace kestrane
