@@ -177,7 +177,7 @@ bool TagEditor::AskTagScale()
     layoutState = TagLayoutState::NewScale;
     tagFactor = *value;
     tagScale = static_cast<int>(*value);
-    scaleTyped = true;
+    scaleSource = TagScaleSource::Typed;
     return true;
 }
 

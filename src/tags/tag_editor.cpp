@@ -77,9 +77,10 @@ TagEditor::~TagEditor()
 
 int TagEditor::GetScaleFor(double own) const
 {
-    if (!scaleTyped || tagFactor == 0)
+    if (scaleSource == TagScaleSource::Loaded || tagFactor == 0)
         return static_cast<int>(own);
-    return static_cast<int>(tagFactor < kSmallestTagScale ? own * tagFactor : tagFactor);
+    const bool factor = scaleSource == TagScaleSource::Typed && tagFactor < kSmallestTagScale;
+    return static_cast<int>(factor ? own * tagFactor : tagFactor);
 }
 
 void TagEditor::SetSingleBar(const UcRebar& bar, const TagEditOptions* record)
@@ -194,6 +195,7 @@ bool TagEditor::LoadTags(UcEntPtrArray& ents, int mode)
                 record.tagShape = *common;
         }
         SetSingleBar(merged, &record);
+        scaleSource = TagScaleSource::Loaded;
         tagFactor = kTagOptionUnchanged;
         tagTexts.clear();
         std::vector<const UcEnt*> refs;

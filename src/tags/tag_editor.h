@@ -27,6 +27,16 @@ enum class TagLayoutState : int { Keep = 1, Renew = 0, NewScale = -999 };
 
 enum class TagApplyMode : int { Cancel = 0, Apply = 1, ApplyEach = 2 };
 
+/// Where `tagFactor` came from, which decides how the rebuilt tags take it.
+enum class TagScaleSource {
+    /// The loaded tags' common scale, only shown: each tag keeps its own.
+    Loaded,
+    /// Typed at the scale prompt: below 25 a factor on each tag's own scale, else the scale.
+    Typed,
+    /// Chosen in the scale dialog: always the scale.
+    Chosen,
+};
+
 /// Drawing scales of 25 and more are scales; a typed value below is a factor on each tag's own scale.
 inline constexpr double kSmallestTagScale = 25;
 /// A direction that was not given.
@@ -51,10 +61,9 @@ public:
     std::array<UcPoint, 3> tagPoints{};
     double tagAngle = kNoTagAngle;
     int tagScale = 100;
-    /// The tags' common scale as loaded, 0 when they differ; or the value typed at `AskTagScale`.
+    /// The tags' common scale as loaded, 0 when they differ; or the value the user gave.
     double tagFactor = 0;
-    /// Set only by a value typed at `AskTagScale`: then `tagFactor` below 25 is a factor.
-    bool scaleTyped = false;
+    TagScaleSource scaleSource = TagScaleSource::Loaded;
     TagLayoutState layoutState = TagLayoutState::Keep;
     bool restoreLayout = true;
     bool alignedText = false;

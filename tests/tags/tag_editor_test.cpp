@@ -153,13 +153,18 @@ TEST_F(TagEditing, OnlyATypedScaleIsAFactor)
     editor.tagFactor = 20;
     EXPECT_EQ(editor.GetScaleFor(20), 20);
 
-    editor.scaleTyped = true;
+    editor.scaleSource = TagScaleSource::Typed;
     editor.tagFactor = 0.5;
     EXPECT_EQ(editor.GetScaleFor(200), 100);
     editor.tagFactor = 2;
     EXPECT_EQ(editor.GetScaleFor(100), 200);
     editor.tagFactor = 150;
     EXPECT_EQ(editor.GetScaleFor(100), 150);
+
+    // A scale of 20 chosen in the scale dialog is that scale.
+    editor.scaleSource = TagScaleSource::Chosen;
+    editor.tagFactor = 20;
+    EXPECT_EQ(editor.GetScaleFor(100), 20);
 }
 
 TEST_F(TagEditing, LoadingKeepsTheTagsOfTheFilterAndMergesTheirBars)

@@ -41,6 +41,8 @@ namespace {
 constexpr int kSingleOptions = 0;
 constexpr int kGroupOptions = 1;
 constexpr int kDefaultCountWarning = 1000;
+/// The scale dialog opens up and to the left of the button that asks for it.
+constexpr QPoint kScaleDialogFromButton(-19, -105);
 const QColor kLockedColor(0xEE, 0xEE, 0xEE);
 const QString kOtherPlaces = QStringLiteral("Other");
 const QString kUBarChoices[] = {u"0=Not"_qs, u"1=Show"_qs, u"2=Hide"_qs};
@@ -805,10 +807,11 @@ void CSetRebarTagDlg::OnScaleButton()
     const bool several = editor.tagRecords.size() > 1 || editor.shapeFilter > 0;
     int value = several ? static_cast<int>(editor.tagFactor) : editor.tagScale;
     CSetRebarTagScaleDlg dialog(&value, this);
+    dialog.position = scaleButton_->mapToGlobal(QPoint()) + kScaleDialogFromButton;
     if (dialog.exec() == QDialog::Accepted) {
         if (several) {
             editor.tagFactor = value;
-            editor.scaleTyped = true;
+            editor.scaleSource = TagScaleSource::Chosen;
         } else {
             editor.tagScale = value;
             editor.layoutState = TagLayoutState::NewScale;

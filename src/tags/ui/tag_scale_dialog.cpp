@@ -1,9 +1,18 @@
 #include "tags/ui/tag_scale_dialog.h"
 
+#include "cadlink/cad_link.h"
 #include "cadlink/ent_make.h"
+#include "core/app_core.h"
+#include "core/core_windows.h"
 #include "geometry/rounding.h"
+#include "platform/endpoint_directory.h"
 #include "settings/drawing/drawing_environment.h"
 #include "widgets/forms/controls.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <memory>
 
 namespace kestrane {
 
@@ -13,6 +22,20 @@ constexpr int kDefaultScale = 100;
 constexpr int kFirstHeight = 100;
 constexpr int kLastHeight = 500;
 constexpr int kHeightStep = 50;
+constexpr int kBesideCommandWindow = 5;
+constexpr int kAboveViewBottom = 80;
+
+/// Where a window of another program lies on the screen, when the platform tells.
+std::optional<QRect> GetScreenRect(EndpointToken token)
+{
+    const std::optional<EndpointInfo> info = GetEndpointInfo(token);
+    if (!info || info->nativeWindow == 0 || QGuiApplication::platformName() != u"xcb")
+        return std::nullopt;
+    const std::unique_ptr<QWindow> window{QWindow::fromWinId(static_cast<WId>(info->nativeWindow))};
+    if (!window)
+        return std::nullopt;
+    return QRect(window->mapToGlobal(QPoint()), window->size());
+}
 
 QoEntMake MakerAt(int scale)
 {
@@ -77,7 +100,20 @@ void CSetRebarTagScaleDlg::OnInitDialog()
         heightList_->addItem(QString::number(height));
     ShowTextHeight();
     initialised_ = true;
+    if (position.x() != 0 && position.y() != 0)
+        move(position);
     resetButton_->setEnabled(scale != kDefaultScale);
+}
+
+void CSetRebarTagScaleDlg::PlaceBesideCommandWindow(UcCadLink& link)
+{
+    CommandWindow* commandWindow = theCore ? theCore->GetCommandWindow() : nullptr;
+    QWidget* widget = commandWindow ? commandWindow->GetWidget() : nullptr;
+    const std::optional<QRect> view = GetScreenRect(link.GetCadViewWnd());
+    if (!widget || !view)
+        return;
+    const int right = widget->mapToGlobal(QPoint(widget->width(), 0)).x();
+    position = {right + kBesideCommandWindow, view->bottom() - kAboveViewBottom};
 }
 
 void CSetRebarTagScaleDlg::ShowScale()

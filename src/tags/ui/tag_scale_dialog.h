@@ -7,6 +7,8 @@ class QComboBox;
 
 namespace kestrane {
 
+class UcCadLink;
+
 /// The text height, in drawing units, that tags of `scale` have; 0 for no scale.
 int TagTextHeightFromScale(int scale);
 /// The scale at which tags have `textHeight`.
@@ -21,6 +23,11 @@ public:
 
     int scale = 0;
     int textHeight = 0;
+    /// The top-left corner on the screen; (0, 0) leaves the placing to the dialog.
+    QPoint position;
+
+    /// Beside the command window, 5 pixels to its right, its top 80 pixels above the drawing view's bottom.
+    void PlaceBesideCommandWindow(UcCadLink& link);
 
 protected:
     void OnInitDialog() override;

@@ -1,5 +1,6 @@
 #include "tags/ui/tag_scale_dialog.h"
 
+#include "cadlink/cad_link.h"
 #include "platform/strings.h"
 #include "settings/drawing/drawing_environment.h"
 #include "support/building/test_building.h"
@@ -33,6 +34,20 @@ TEST(TagScaleDialog, TheScaleFollowsTheTextHeightAndATargetLeavesTheEnvironmentA
     Click(dialog, "ok");
     EXPECT_EQ(scale, 100);
     EXPECT_EQ(GetDrawingEnvironment().GetTagScale(), environmentScale);
+}
+
+TEST(TagScaleDialog, OpensWhereItsCallerPlacedIt)
+{
+    TestBuilding building;
+    int scale = 100;
+    CSetRebarTagScaleDlg dialog(&scale, nullptr);
+    // Without the program's command window there is nothing to stand beside.
+    UcCadLink link;
+    dialog.PlaceBesideCommandWindow(link);
+    EXPECT_EQ(dialog.position, QPoint());
+    dialog.position = {300, 200};
+    Show(dialog);
+    EXPECT_EQ(dialog.pos(), QPoint(300, 200));
 }
 
 } // namespace
