@@ -1,6 +1,7 @@
 #include "members/girder/ui/girder_tab_pages.h"
 
 #include "members/girder/ui/girder_detail_page.h"
+#include "members/girder/ui/girder_joint_page.h"
 #include "members/girder/ui/girder_main_bar_page.h"
 #include "members/girder/ui/girder_member_info_page.h"
 #include "members/girder/ui/girder_side_bar_page.h"
@@ -24,6 +25,7 @@ void RegisterGirderTabPages()
     CRbGirderSub1Dlg::RegisterTabPage(GirderDetailTab::MainBars, MakerOf<CRbGirderSub11Dlg>());
     CRbGirderSub1Dlg::RegisterTabPage(GirderDetailTab::SideBars, MakerOf<CRbGirderSub12Dlg>());
     CRbGirderSub1Dlg::RegisterTabPage(GirderDetailTab::Stirrups, MakerOf<CRbGirderSub13Dlg>());
+    CRbGirderSub1Dlg::RegisterTabPage(GirderDetailTab::ConstructionJoints, MakerOf<CRbGirderSub15Dlg>());
 }
 
 } // namespace kestrane

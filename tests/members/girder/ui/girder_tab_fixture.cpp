@@ -22,8 +22,17 @@ QStringList DescribeBars(RbGirder& girder)
 {
     QStringList lines;
     girder.ClearGeometry();
+    // A girder with construction joints is drawn one pour segment at a time.
+    std::vector<int> segments{kAllPourSegments};
+    if (const int joints = girder.spans.joints.GetCount(); joints > 0) {
+        segments.clear();
+        for (int segment = 0; segment <= joints; ++segment)
+            segments.push_back(segment);
+    }
+    for (const int segment : segments)
     for (int group = 0; group <= kSideBarRow; ++group) {
         GirderBarGenerator generator(girder);
+        generator.pourSegment = segment;
         UcPolySet out;
         generator.GenerateBarGroup({}, kPlanBarsMode + group, out);
         for (const GirderBarRun& run : generator.runs) {
@@ -37,11 +46,12 @@ QStringList DescribeBars(RbGirder& girder)
                 }
                 pieces << text;
             }
-            lines << u"%1: %2-%3 x%4 (%5)"_s.arg(group)
+            lines << u"%1: %2-%3 x%4 (%5)%6"_s.arg(group)
                          .arg(run.start)
                          .arg(run.end)
                          .arg(run.bars.GetCount())
-                         .arg(pieces.join(u" + "_s));
+                         .arg(pieces.join(u" + "_s))
+                         .arg(segment == kAllPourSegments ? QString() : u" in part %1"_s.arg(segment));
         }
     }
     for (int span = 0; span < girder.spans.GetCount(); ++span) {
