@@ -4,6 +4,7 @@
 #include "members/girder/ui/girder_joint_page.h"
 #include "members/girder/ui/girder_main_bar_page.h"
 #include "members/girder/ui/girder_member_info_page.h"
+#include "members/girder/ui/girder_rebar_options_page.h"
 #include "members/girder/ui/girder_side_bar_page.h"
 #include "members/girder/ui/girder_stirrup_page.h"
 
@@ -26,6 +27,7 @@ void RegisterGirderTabPages()
     CRbGirderSub1Dlg::RegisterTabPage(GirderDetailTab::SideBars, MakerOf<CRbGirderSub12Dlg>());
     CRbGirderSub1Dlg::RegisterTabPage(GirderDetailTab::Stirrups, MakerOf<CRbGirderSub13Dlg>());
     CRbGirderSub1Dlg::RegisterTabPage(GirderDetailTab::ConstructionJoints, MakerOf<CRbGirderSub15Dlg>());
+    CRbGirderSub1Dlg::RegisterTabPage(GirderDetailTab::RebarOptions, MakerOf<CRbGirderSub17Dlg>());
 }
 
 } // namespace kestrane

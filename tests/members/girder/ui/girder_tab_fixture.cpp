@@ -46,6 +46,8 @@ QStringList DescribeBars(RbGirder& girder)
                 }
                 pieces << text;
             }
+            if (run.multiBar)
+                pieces << u"joints %1/%2"_s.arg(run.multiBar->jointMode).arg(run.multiBar->jointOffset);
             lines << u"%1: %2-%3 x%4 (%5)%6"_s.arg(group)
                          .arg(run.start)
                          .arg(run.end)

@@ -13,7 +13,8 @@
 
 namespace kestrane::test {
 
-/// Every run of every bar group, and where the stirrups, cap bars and additional bars of each span stand.
+/// Every run of every bar group with its pieces and how their joints are made, and where the stirrups and
+/// cap bars of each span stand.
 QStringList DescribeBars(RbGirder& girder);
 
 /// Leaves the edit as the user does when moving on.
