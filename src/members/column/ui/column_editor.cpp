@@ -33,6 +33,7 @@ constexpr int kMemberPageId = 30096;
 constexpr int kScanOptionsPageId = 30077;
 constexpr int kMakePageId = 30112;
 constexpr int kPropertyPageId = 30057;
+constexpr int kRebarGroup = 2;
 constexpr int kColumnOptionsPageId = 30143;
 
 /// The merge of the column rebar objects that the manager edits; nothing when it edits none.
@@ -172,6 +173,8 @@ bool EditColumns(QWidget* parent, QoObject& buffer, bool readOnly)
         sheet.AddPage(u"21"_s, u"단면설계"_s, new CRbColumnSub1Dlg(*column, *rebar),
                       {.templateId = kPropertyPageId});
         sheet.startKey = u"21"_s;
+        // The rebar pages offer the drawing.
+        sheet.editableGroup = kRebarGroup;
     }
     sheet.editable = !readOnly || rebar.has_value();
     return sheet.exec() == QDialog::Accepted;

@@ -6,9 +6,14 @@
 #include "cadlink/cad_link.h"
 #include "cadlink/ent_make.h"
 #include "cadlink/view_requests.h"
+#include "cadlink/window_requests.h"
+#include "base/program_caption.h"
+#include "widgets/dialogs/option_sheet.h"
 #include "core/preview_services.h"
 #include "members/column/rb_column.h"
+#include "members/column/ui/column_drawing_sheet.h"
 #include "members/column/ui/column_elevation_preview.h"
+#include "shop/member/shop_draw_page.h"
 #include "model/object_edit_state.h"
 #include "rebar/bar_context.h"
 #include "rebar/bar_table.h"
@@ -21,8 +26,8 @@
 #include "widgets/grid/property_grid.h"
 #include "widgets/pictures/stock_pictures.h"
 #include "widgets/windows/message_boxes.h"
-#include "widgets/windows/popup_menu.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QTimer>
 
@@ -44,6 +49,7 @@ constexpr int kPreviewWidth = 320;
 constexpr int kButtonMargin = 2;
 
 const QStringList kNoYes = {u"No"_s, u"Yes"_s};
+const QString kUpperDiffersNotice = u"상부층 DB와 동일하지 않습니다."_s;
 
 /// Rows whose list hands its index to the buffer; the others hand the entry's text.
 bool PassesIndex(int property)
@@ -338,18 +344,44 @@ bool CRbColumnSub1Dlg::Apply()
 
 std::optional<int> CRbColumnSub1Dlg::ChooseDrawingKind()
 {
-    if (!buffer_.HasUpperDowelDrawing())
-        return 0;
-    const int chosen = ShowPopupMenu(this, {u"=== Kestrane ====="_s, u"기둥 배근도"_s, u"상부 Dowel 배근도"_s});
-    if (chosen == kNoMenuChoice || chosen <= kFirstMenuId)
+    RbObject* own = &buffer_;
+    const std::optional<int> kind = ChooseColumnDrawing(this, {&own, 1});
+    if (!kind)
         return std::nullopt;
-    return chosen - kFirstMenuId - 1;
+    return *kind == drawing_kind::kTopDowels ? 1 : 0;
+}
+
+QCheckBox* CRbColumnSub1Dlg::UpperFloorCheck() const
+{
+    const auto* sheet = qobject_cast<const COptionMainDlg*>(window());
+    return sheet ? sheet->WithUpperFloorCheck() : nullptr;
+}
+
+void CRbColumnSub1Dlg::Shown(int subPage)
+{
+    OptionPage::Shown(subPage);
+    // A column shown by itself may be drawn continued into the floor above.
+    QCheckBox* upper = UpperFloorCheck();
+    if (upper && GetEditState().mode == EditContext::Creating && !column_.IsOnFoundationFloor() &&
+        !buffer_.HasNoLinks())
+        upper->show();
 }
 
 void CRbColumnSub1Dlg::DrawRebar()
 {
     if (IsModified() || GetEditState().modified || IsMultiEdit() || GetCadLink().inCadCommand)
         return;
+    const QCheckBox* upper = UpperFloorCheck();
+    if (upper && upper->isVisible() && upper->isChecked()) {
+        RunInCadContext(this, [this] {
+            if (buffer_.FindUpperColumn(true))
+                DrawInCad(RbColumn::kUpperOfPair);
+            else
+                CadMessageBox(GetCadLink(), {.text = kUpperDiffersNotice, .icon = MessageIcon::Warning,
+                                             .caption = kProgramCaption});
+        });
+        return;
+    }
     const std::optional<int> mode = ChooseDrawingKind();
     if (mode)
         RunInCadContext(this, [this, kind = *mode] { DrawInCad(kind); });
@@ -361,7 +393,9 @@ void CRbColumnSub1Dlg::DrawInCad(int mode)
     UcCadLink& link = GetCadLink();
     sheet->hide();
     QoEntMake maker;
-    const bool drawn = buffer_.DrawRebarDrawing(link, maker, mode) && WaitForEnter(link, {}, true);
+    // A column shown by itself keeps no sheet open after its drawing.
+    const bool alone = GetEditState().mode == EditContext::Creating;
+    const bool drawn = buffer_.DrawRebarDrawing(link, maker, mode) && !alone && WaitForEnter(link, {}, true);
     sheet->show();
     if (!drawn)
         QTimer::singleShot(0, sheet, [sheet] {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+class QCheckBox;
+
 namespace kestrane {
 
 class KtButtonST;
@@ -23,6 +25,8 @@ public:
     CRbColumnSub1Dlg(QoColumn& column, RbColumn& buffer, QWidget* parent = nullptr);
 
     bool Apply() override;
+    /// While members are made, shows the sheet's choice to draw the column continued into the floor above.
+    void Shown(int subPage) override;
     /// Offers the column's sheet or, with dowels, its upper-dowel sheet, and draws it in the host.
     void DrawRebar() override;
 
@@ -48,6 +52,8 @@ private:
     void OnPreviewButton();
     /// 0 the column's sheet, 1 the upper-dowel sheet; none when the menu is left.
     std::optional<int> ChooseDrawingKind();
+    /// The sheet's "상부층 연속"; null outside a sheet.
+    QCheckBox* UpperFloorCheck() const;
     void DrawInCad(int mode);
 
 protected:

@@ -12,6 +12,14 @@
 #include "support/cad/test_cad.h"
 #include "support/prompts/scripted_prompts.h"
 #include "tags/tag_xdata.h"
+#include "members/column/ui/column_property_page.h"
+#include "model/object_edit_state.h"
+#include "support/widgets/driver.h"
+#include "widgets/application_services.h"
+#include "widgets/dialogs/option_sheet.h"
+
+#include <QCheckBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +32,21 @@ using namespace Qt::StringLiterals;
 using namespace kestrane::test;
 
 constexpr double kScale = 30;
+
+/// Steps that need the host's command context take the real round trip, as in the program.
+struct HostContextServices : ApplicationServices {
+    UcCadLink& link;
+
+    explicit HostContextServices(UcCadLink& cadLink) : link(cadLink) {}
+    bool IsInCadContext() override { return link.inCadCommand; }
+    void RequestCadContext(std::function<void()> step) override
+    {
+        if (link.inCadCommand)
+            step();
+        else
+            link.RunCommandInCad(nullptr, std::move(step));
+    }
+};
 
 struct ColumnDrawingRoad : ColumnRebar {
     ScriptedPrompts prompts;
@@ -130,6 +153,35 @@ TEST_F(ColumnDrawingRoad, TheContinuousDrawingAsksTheUpperStoreyAndStacksBothEle
     EXPECT_EQ(column.drawingRole, 0);
     EXPECT_GT(cad.Db().EntityCount(), 30u);
     EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"column-continuous"_s, {800, 1400}, 0.03));
+}
+
+TEST_F(ColumnDrawingRoad, WhileMembersAreMadeTheSheetDrawsTheColumnContinuedIntoTheFloorAbove)
+{
+    RbColumn column = Make(u"C1"_s, 1);
+    QoColumn& member = *members.back();
+    GetEditState().mode = EditContext::Creating;
+    HostContextServices services(cad.link);
+    ApplicationServices* before = InstallServices(&services);
+    bool offered = false;
+    cad.user.Type(u"3300"_s).Type(u"700"_s).Click({0, 0, 0});
+    ModalScript script({[&](QWidget& window) {
+        auto* upper = window.findChild<QCheckBox*>(u"withUpperFloor"_s);
+        offered = upper->isVisible();
+        upper->setChecked(true);
+        Click(window, "drawRebar");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); })) << "drawn, the sheet closes";
+    }});
+    COptionMainDlg sheet(u"부재정보 .."_s);
+    sheet.AddPage(u"2"_s, u"철근배근"_s);
+    sheet.AddPage(u"21"_s, u"단면설계"_s, new CRbColumnSub1Dlg(member, column));
+    sheet.startKey = u"21"_s;
+    sheet.editableGroup = 2;
+    sheet.exec();
+    InstallServices(before);
+    GetEditState().mode = EditContext::Normal;
+    EXPECT_TRUE(offered);
+    EXPECT_GT(cad.Db().EntityCount(), 30u);
+    EXPECT_EQ(column.drawingRole, 0);
 }
 
 TEST_F(ColumnDrawingRoad, TheTemplateHasOneFrameAndFourCellsByLeftEdge)
