@@ -2,6 +2,7 @@
 
 #include "barlist/ui/bar_list_commands.h"
 #include "barlist/ui/nesting_commands.h"
+#include "dialogs/member-settings/drawings/member_drawings_page.h"
 #include "dialogs/member-settings/lists/column/column_list_pages.h"
 #include "dialogs/member-settings/lists/balcony/balcony_list_pages.h"
 #include "dialogs/member-settings/lists/footing/footing_list_pages.h"
@@ -33,6 +34,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterWallListPages();
     RegisterFootingListPages();
     RegisterBalconyListPages();
+    RegisterMemberDrawingsPage();
 }
 
 } // namespace kestrane
