@@ -76,14 +76,14 @@ UcRebarArray CollectMergedBars(UcEntPtrArray& refs, EntIdList& handles, EntIdLis
 
 } // namespace
 
-void TagEditor::MergeTags(UcEntPtrArray& refs, const UcTagText& text, const TagRecord& record, EntIdList& handles,
+bool TagEditor::MergeTags(UcEntPtrArray& refs, const UcTagText& text, const TagRecord& record, EntIdList& handles,
                           EntIdList& groups)
 {
     if (refs.IsEmpty())
-        return;
+        return false;
     if (refs.GetCount() == 1 && GetRebarTagKind(refs[0]) == TagKind::Multi) {
         ApplyToTags(TagApplyMode::Cancel);
-        return;
+        return false;
     }
     UcPoint start = text.textStart;
     UcPoint end = text.textEnd;
@@ -95,7 +95,9 @@ void TagEditor::MergeTags(UcEntPtrArray& refs, const UcTagText& text, const TagR
     tagPoints[1] = tagPoints[2] = tagPoints[0];
     tagScale = static_cast<int>(text.scale);
 
-    UcRebarArray bars = CollectMergedBars(refs, handles, groups);
+    EntIdList merged;
+    EntIdList mergedGroups;
+    UcRebarArray bars = CollectMergedBars(refs, merged, mergedGroups);
     multiTag.bars.bars.RemoveAll();
     multiTag.bars.count = 1;
     multiTag.bars.multiplier = 1;
@@ -113,10 +115,8 @@ void TagEditor::MergeTags(UcEntPtrArray& refs, const UcTagText& text, const TagR
     const auto differs = [&bars](const UcRebar& bar) { return !(bar.barSize == bars[0].barSize); };
     if (bars.IsEmpty() || std::ranges::any_of(bars, differs)) {
         MessageBox(link, GetMessageText(Message::BarInfoDiffers));
-        handles.RemoveAll();
-        groups.RemoveAll();
         ApplyToTags(TagApplyMode::Cancel);
-        return;
+        return false;
     }
     multiTag.bars.bars = std::move(bars);
     multiTag.bars.FactorCommonCount();
@@ -137,9 +137,14 @@ void TagEditor::MergeTags(UcEntPtrArray& refs, const UcTagText& text, const TagR
     QoEntMake& built = BuildTagObjects(true);
     if (side != 0)
         AlignTagShapes(built, multiTag.textLength, side);
-    if (previewMarker.IsNone())
-        previewMarker = GetLastEnt(link).value_or(kNullEntity);
-    ReplaceEntList(link, built, previewMarker, kTemporaryLayer);
+    // The merged tag is drawn for good; the tags it replaces go only once it stands.
+    if (!DrawEntList(link, built)) {
+        ReportNotDrawn();
+        return false;
+    }
+    handles.Append(std::move(merged));
+    groups.Append(std::move(mergedGroups));
+    return true;
 }
 
 void TagEditor::MergeLoadedTags(bool intoFirst)
@@ -155,17 +160,10 @@ void TagEditor::MergeLoadedTags(bool intoFirst)
             MergeTags(one, *tagTexts[i], tagRecords[i], handles, groups);
         }
     }
-    if (!handles.IsEmpty() || !groups.IsEmpty()) {
-        // The merged tag is drawn for good before the tags it replaces go.
-        if (!previewMarker.IsNone()) {
-            QoEntMake& built = groupMode ? multiTag.maker : singleTag.maker;
-            built.SetLayerAll(GetDrawingEnvironment().GetEntLayerName(EntClass::TagText));
-            if (!ReplaceEntList(link, built, previewMarker, kTemporaryLayer))
-                return;
-        }
+    if (!handles.IsEmpty())
         EraseEnts(link, handles);
+    if (!groups.IsEmpty())
         EraseEnts(link, EntSet::Groups(groups), {.scope = EraseScope::Groups});
-    }
     previewMarker = UcEntId();
 }
 

@@ -102,8 +102,9 @@ public:
     bool CopyTagBarShape(const UcEnt& tag, UcRebar& bar) const;
 
     // Merging.
-    /// Merges the tags of `refs` into one group tag in place of the first, drawn as the preview.
-    void MergeTags(UcEntPtrArray& refs, const UcTagText& text, const TagRecord& record, EntIdList& handles,
+    /// Merges the tags of `refs` into one group tag in place of the first and draws it. True when it stands
+    /// in the drawing; the merged tags then go to `handles`, or their groups to `groups`, for erasing.
+    bool MergeTags(UcEntPtrArray& refs, const UcTagText& text, const TagRecord& record, EntIdList& handles,
                    EntIdList& groups);
     void MergeLoadedTags(bool intoFirst);
 

@@ -283,17 +283,18 @@ TEST_F(TagEditing, MergingTagsOfOneSizeGivesOneGroupTagAndOtherSizesAreRefused)
     TagEditor editor(link);
     EntIdList handles;
     EntIdList groups;
-    editor.MergeTags(same, *TextAlongX(), TagRecord{}, handles, groups);
+    // Without a drawing the merged tag cannot stand, so none of the merged ones may be erased.
+    EXPECT_FALSE(editor.MergeTags(same, *TextAlongX(), TagRecord{}, handles, groups));
     ASSERT_EQ(editor.multiTag.bars.bars.GetCount(), 1);
     EXPECT_EQ(editor.multiTag.GetSetCount() * editor.multiTag.bars.bars[0].count, 8);
-    EXPECT_EQ(handles.GetCount(), 2);
+    EXPECT_TRUE(handles.IsEmpty());
 
     UcEntPtrArray mixed;
     mixed.Add(SingleTagRef(Bar(13, 6000, 3), 1));
     mixed.Add(SingleTagRef(Bar(16, 6000, 5), 2));
     TagEditor refused(link);
     EntIdList refusedHandles;
-    refused.MergeTags(mixed, *TextAlongX(), TagRecord{}, refusedHandles, groups);
+    EXPECT_FALSE(refused.MergeTags(mixed, *TextAlongX(), TagRecord{}, refusedHandles, groups));
     EXPECT_TRUE(refusedHandles.IsEmpty());
     EXPECT_TRUE(refused.multiTag.bars.bars.IsEmpty());
 }

@@ -281,6 +281,68 @@ TEST(TagDrawCommand, ATagPlacedByTwoPointsIsLinkedToItsLeader)
     EXPECT_EQ(found[0].handle, tags[0].handle);
 }
 
+/// A window around the tags, from the places of the first and the last.
+std::pair<UcPoint, UcPoint> WindowAround(const UcEntList& tags)
+{
+    TagPlace first = GetTagPlace(tags[0]);
+    UcPoint low = first.low;
+    UcPoint high = first.high;
+    for (const UcEnt& tag : tags) {
+        const TagPlace place = GetTagPlace(tag);
+        low = {std::min(low.x, place.low.x), std::min(low.y, place.low.y)};
+        high = {std::max(high.x, place.high.x), std::max(high.y, place.high.y)};
+    }
+    return {low, high};
+}
+
+/// The bars of the multi-bar tags of the drawing: diameter, count times set count and places.
+int CountGroupBars(const UcEntList& tags)
+{
+    int bars = 0;
+    for (const UcEnt& ent : tags) {
+        UcMRebarTag tag;
+        if (!tag.ReadFromEntity(ent))
+            return -1;
+        for (const UcRebar& bar : tag.bars.bars)
+            bars += bar.count * tag.GetSetCount() * std::max(tag.GetPlaces(), 1);
+    }
+    return bars;
+}
+
+TEST(TagDrawCommand, MergingTwoTagsDrawsOneGroupTagAndTurningEachIntoAGroupTagDrawsTwo)
+{
+    TestBuilding building;
+    TestCad cad;
+    DrawTypedTag(cad, {1000, 1000});
+    DrawTypedTag(cad, {1000, 3000});
+    const auto [low, high] = WindowAround(ReadTags(cad));
+
+    cad.user.Click(low).Click(high).Enter();
+    RunCommand(cad, tag_command::kMergeTags);
+    const UcEntList merged = ReadTags(cad);
+    ASSERT_EQ(merged.GetCount(), 1);
+    EXPECT_EQ(GetRebarTagKind(merged[0]), TagKind::Multi);
+    // Five bars in two places, twice.
+    EXPECT_EQ(CountGroupBars(merged), 20);
+    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+
+    DrawTypedTag(cad, {1000, 5000});
+    DrawTypedTag(cad, {1000, 7000});
+    UcEntList singles;
+    for (const UcEnt& tag : ReadTags(cad)) {
+        if (GetRebarTagKind(tag) == TagKind::Single)
+            singles.Add(tag);
+    }
+    ASSERT_EQ(singles.GetCount(), 2);
+    const auto [from, to] = WindowAround(singles);
+    cad.user.Type(u"3."_s).Click(from).Click(to).Enter();
+    RunCommand(cad, tag_command::kEditTag);
+    const UcEntList all = ReadTags(cad);
+    ASSERT_EQ(all.GetCount(), 3);
+    EXPECT_EQ(CountGroupBars(all), 40);
+    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+}
+
 TEST(TagDrawCommand, TheMultiTagItemDrawsAGroupTagWithItsShapes)
 {
     TestBuilding building;
