@@ -1,0 +1,240 @@
+#include "roads/desk.h"
+
+#include "support/harness/paths.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <csignal>
+
+namespace kestrane::test {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kSampleSite = u"예제현장"_s;
+constexpr int kToolLimitMs = 20'000;
+/// What a window manager needs to take a new window before the first click.
+constexpr int kWindowSettleMs = 400;
+
+} // namespace
+
+bool WaitUntil(const std::function<bool()>& done, int limitMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > limitMs)
+            return false;
+        QThread::msleep(kPollMs);
+    }
+    return true;
+}
+
+bool IsRunning(qint64 pid)
+{
+    if (pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) != 0)
+        return false;
+    QFile status(u"/proc/%1/stat"_s.arg(pid));
+    return status.open(QIODevice::ReadOnly) && !status.readAll().contains(") Z ");
+}
+
+Desk::Desk(bool withWindowManager) : managed_(withWindowManager)
+{
+    screen_.setProcessChannelMode(QProcess::SeparateChannels);
+    screen_.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1600x1000x24"_s, u"-nolisten"_s,
+                              u"tcp"_s});
+    if (screen_.waitForReadyRead(kStartLimitMs))
+        display_ = u":"_s + QString::fromLatin1(screen_.readLine()).trimmed();
+    if (withWindowManager && HasScreen()) {
+        windowManager_.setProcessEnvironment(Environment());
+        windowManager_.start(u"openbox"_s, {});
+        windowManager_.waitForStarted();
+        QThread::msleep(kWindowSettleMs);
+    }
+    const QString examples = QFileInfo(ProgramPath(u"Drafter"_s)).path() + u"/../share/kestrane/examples"_s;
+    work_ = QDir::home().filePath(u"Kestrane"_s);
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/Kestrane"_s;
+    QDir().mkpath(work_);
+    QDir().mkpath(config);
+    if (!QFileInfo::exists(Site()))
+        QProcess::execute(u"cp"_s, {u"-R"_s, examples + u"/work/"_s + kSampleSite, work_});
+    QFile::copy(examples + u"/Kestrane.cfg"_s, config + u"/Kestrane.cfg"_s);
+}
+
+Desk::~Desk()
+{
+    // The main program was started by the host, not by us; it is ended by its own id all the same.
+    for (const qint64 pid : FindPrograms())
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+    for (auto& host : hosts_)
+        if (host->state() != QProcess::NotRunning) {
+            host->kill();
+            host->waitForFinished();
+        }
+    for (QProcess* process : {&windowManager_, &screen_})
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished();
+        }
+}
+
+QString Desk::Site() const
+{
+    return work_ + u"/"_s + kSampleSite;
+}
+
+QProcessEnvironment Desk::Environment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"DISPLAY"_s, display_);
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    return environment;
+}
+
+QProcess& Desk::StartHost()
+{
+    auto& host = hosts_.emplace_back(std::make_unique<QProcess>());
+    host->setProcessEnvironment(Environment());
+    host->setProcessChannelMode(QProcess::MergedChannels);
+    host->start(ProgramPath(u"Drafter"_s), {u"--load"_s, u"QoEdit.so"_s, Plan()});
+    host->waitForStarted();
+    return *host;
+}
+
+std::vector<qint64> Desk::FindPrograms() const
+{
+    const QByteArray program = QFile::encodeName(ProgramPath(u"Kestrane"_s));
+    const QByteArray home = "HOME=" + QFile::encodeName(QDir::homePath());
+    std::vector<qint64> found;
+    for (const QString& entry : QDir(u"/proc"_s).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        QFile command(u"/proc/%1/cmdline"_s.arg(entry));
+        QFile environment(u"/proc/%1/environ"_s.arg(entry));
+        if (!number || !command.open(QIODevice::ReadOnly) || !environment.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray first = command.readAll().split('\0').value(0);
+        const QList<QByteArray> variables = environment.readAll().split('\0');
+        if (QFileInfo(QFile::decodeName(first)) == QFileInfo(QFile::decodeName(program)) &&
+            variables.contains(home) && IsRunning(pid))
+            found.push_back(pid);
+    }
+    return found;
+}
+
+qint64 Desk::AwaitProgram(qint64 other) const
+{
+    qint64 found = 0;
+    WaitUntil(
+        [&] {
+            for (const qint64 pid : FindPrograms())
+                if (pid != other)
+                    found = pid;
+            return found != 0;
+        },
+        kStartLimitMs);
+    return found;
+}
+
+std::optional<QString> Desk::Xdo(const QStringList& arguments) const
+{
+    QProcess tool;
+    tool.setProcessEnvironment(Environment());
+    tool.start(u"xdotool"_s, arguments);
+    if (!tool.waitForFinished(kToolLimitMs) || tool.exitCode() != 0) {
+        // A search that finds nothing fails too, and says nothing.
+        if (arguments.value(0) != u"search"_s)
+            qWarning("xdotool %s: %s", qPrintable(arguments.join(u' ')), tool.readAllStandardError().constData());
+        return std::nullopt;
+    }
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+QString Desk::ShownWindow(const QString& title) const
+{
+    return Xdo({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^"_s + title + u"$"_s})
+        .value_or(QString())
+        .split(u'\n', Qt::SkipEmptyParts)
+        .value(0);
+}
+
+bool Desk::IsShown(const QString& title) const
+{
+    return !ShownWindow(title).isEmpty();
+}
+
+bool Desk::AwaitShown(const QString& title, int limitMs) const
+{
+    const bool shown = WaitUntil([&] { return IsShown(title); }, limitMs);
+    if (shown)
+        QThread::msleep(kWindowSettleMs);
+    return shown;
+}
+
+bool Desk::AwaitGone(const QString& title, int limitMs) const
+{
+    return WaitUntil([&] { return !IsShown(title); }, limitMs);
+}
+
+bool Desk::Activate(const QString& title) const
+{
+    const QString window = ShownWindow(title);
+    // Without a window manager only the keyboard's focus can move.
+    const QString how = managed_ ? u"windowactivate"_s : u"windowfocus"_s;
+    return !window.isEmpty() && Xdo({how, u"--sync"_s, window}).has_value();
+}
+
+bool Desk::Click(const QString& title, int x, int y, int times) const
+{
+    const QString window = ShownWindow(title);
+    return !window.isEmpty() &&
+           Xdo({u"mousemove"_s, u"--window"_s, window, QString::number(x), QString::number(y), u"sleep"_s,
+                 u"0.2"_s, u"click"_s, u"--repeat"_s, QString::number(times), u"--delay"_s, u"120"_s, u"1"_s})
+                .has_value();
+}
+
+bool Desk::Keys(const QString& title, const QStringList& keys) const
+{
+    return Activate(title) && Xdo(QStringList{u"key"_s, u"--delay"_s, u"80"_s} + keys).has_value();
+}
+
+bool Desk::TypeInHost(const QString& text) const
+{
+    return Activate(kHostTitle) && Xdo({u"type"_s, u"--delay"_s, u"30"_s, text}).has_value() &&
+           Xdo({u"key"_s, u"Return"_s}).has_value();
+}
+
+void Desk::Picture(const QString& name) const
+{
+    const QString folder = qEnvironmentVariable("KESTRANE_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QProcess grab;
+    grab.setProcessEnvironment(Environment());
+    grab.start(ProgramPath(u"screen_grab"_s), {QDir(folder).filePath(name + u".png"_s)});
+    grab.waitForFinished(kToolLimitMs);
+}
+
+std::map<QString, QByteArray> Desk::Digest() const
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator it(Site(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        if (file.open(QIODevice::ReadOnly))
+            hash.addData(&file);
+        files[file.fileName()] = hash.result();
+    }
+    return files;
+}
+
+} // namespace kestrane::test

@@ -1,0 +1,78 @@
+/// A virtual display of its own with a window manager, a home holding a copy of the sample site, and the
+/// real programs started on them as separate processes; a user who clicks and types through xdotool.
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace kestrane::test {
+
+inline constexpr int kStartLimitMs = 30'000;
+inline constexpr int kPollMs = 100;
+
+/// Polls `done` until it holds or `limitMs` has passed.
+bool WaitUntil(const std::function<bool()>& done, int limitMs);
+/// True while the process runs; one that has ended and waits for its parent counts as ended.
+bool IsRunning(qint64 pid);
+
+class Desk {
+public:
+    /// `withWindowManager` starts Openbox, which the user needs to bring a window to the front.
+    explicit Desk(bool withWindowManager = false);
+    ~Desk();
+
+    bool HasScreen() const { return !display_.isEmpty(); }
+    QString Site() const;
+    QString Plan() const { return Site() + QStringLiteral("/plan.dxf"); }
+    QProcessEnvironment Environment() const;
+
+    /// The host with the plug-in, on the sample site's plan.
+    QProcess& StartHost();
+    /// The main programs that run in this home, found by their program file and environment.
+    std::vector<qint64> FindPrograms() const;
+    /// The one main program, once it runs; 0 when none came.
+    qint64 AwaitProgram(qint64 other = 0) const;
+
+    /// Runs xdotool with these arguments; its output, or nothing when it failed.
+    std::optional<QString> Xdo(const QStringList& arguments) const;
+    /// The titles of the windows shown, matched whole by the regular expression `title`.
+    bool IsShown(const QString& title) const;
+    bool AwaitShown(const QString& title, int limitMs = kStartLimitMs) const;
+    bool AwaitGone(const QString& title, int limitMs = kStartLimitMs) const;
+    /// Brings the first shown window titled so to the front, with the keyboard.
+    bool Activate(const QString& title) const;
+    /// Clicks at a point of a shown window, in its own pixels; twice for a double click.
+    bool Click(const QString& title, int x, int y, int times = 1) const;
+    /// Presses keys, as xdotool names them, in the window titled so.
+    bool Keys(const QString& title, const QStringList& keys) const;
+    /// Types on the host's command line as the user does, and Enter.
+    bool TypeInHost(const QString& text) const;
+
+    /// Saves what the screen shows as NAME.png into the folder of KESTRANE_SCREENSHOTS, when it is set.
+    void Picture(const QString& name) const;
+
+    /// Every file of the site with its digest.
+    std::map<QString, QByteArray> Digest() const;
+
+private:
+    QString ShownWindow(const QString& title) const;
+
+    bool managed_ = false;
+    QProcess screen_;
+    QProcess windowManager_;
+    QString display_;
+    QString work_;
+    std::vector<std::unique_ptr<QProcess>> hosts_;
+};
+
+/// The title of the host's window on any drawing, changed or not.
+inline const QString kHostTitle = QStringLiteral(".* - Drafter");
+
+} // namespace kestrane::test

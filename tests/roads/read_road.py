@@ -1,0 +1,85 @@
+"""Reads what the whole road left, with readers that are not the product's, and prints it as JSON.
+
+    read_road.py DRAWING.dxf [SHEET.rbs] [WORKBOOK.xlsx] [CUTTING.xlsx]
+
+The drawing is read with ezdxf: its audit, the bars of the rebar tags (the tag's own text, such as
+"34-HD13-1800" or "3-HD22-(8000+8000+2900)") and the rows of the drawn bending schedule, found under
+their title by the column headings. Bars are [diameter, length in mm, count]; schedule rows add their
+kilograms as printed.
+"""
+import json
+import re
+import sys
+
+import ezdxf
+
+TAG_RECORDS = ("Kestrane_SRebar", "Kestrane_MRebar")
+TAG_TEXT = re.compile(r"(\d+)-[A-Z]*D(\d+)-\(?([\d+]+)\)?")
+SCHEDULE_TITLE = "철근 집계표"
+HEADINGS = {"규격": "size", "길이": "length", "개수": "count", "총중량": "kg"}
+ROW_TOLERANCE = 60.0
+
+
+def number(text):
+    return float(text.replace(",", ""))
+
+
+def tag_bars(doc):
+    bars = []
+    for insert in doc.modelspace().query("INSERT"):
+        if not insert.has_extension_dict:
+            continue
+        if not any(key in insert.get_extension_dict() for key in TAG_RECORDS):
+            continue
+        for text in doc.blocks[insert.dxf.name].query("TEXT"):
+            found = TAG_TEXT.search(text.dxf.text)
+            if found:
+                count, diameter = int(found.group(1)), int(found.group(2))
+                for piece in found.group(3).split("+"):
+                    bars.append([diameter, int(piece), count])
+                break
+    return bars
+
+
+def schedule_rows(doc):
+    """The rows of every drawn schedule, each read under its own headings."""
+    texts = list(doc.modelspace().query("TEXT"))
+    rows = []
+    for title in (t for t in texts if t.dxf.text == SCHEDULE_TITLE):
+        top = title.dxf.insert.y
+        columns = {}
+        for text in texts:
+            if text.dxf.text in HEADINGS and text.dxf.insert.y < top and top - text.dxf.insert.y < 3000:
+                columns[HEADINGS[text.dxf.text]] = text.dxf.insert.x
+        if len(columns) != len(HEADINGS):
+            continue
+        heading_y = min(t.dxf.insert.y for t in texts if t.dxf.text in HEADINGS and t.dxf.insert.y < top)
+        sizes = [t for t in texts if re.fullmatch(r"[A-Z]*D\d+", t.dxf.text)
+                 and abs(t.dxf.insert.x - columns["size"]) < 1500 and t.dxf.insert.y < heading_y]
+        for size in sizes:
+            y = size.dxf.insert.y
+            cells = {}
+            for name, x in columns.items():
+                near = [t for t in texts if abs(t.dxf.insert.y - y) < ROW_TOLERANCE]
+                if near:
+                    cells[name] = min(near, key=lambda t: abs(t.dxf.insert.x - x)).dxf.text
+            diameter = int(re.sub(r"\D", "", cells["size"]))
+            rows.append([diameter, round(number(cells["length"])), int(number(cells["count"])),
+                         number(cells["kg"])])
+    return rows
+
+
+def main(arguments):
+    doc = ezdxf.readfile(arguments[0])
+    auditor = doc.audit()
+    result = {
+        "audit_errors": len(auditor.errors),
+        "audit_said": [str(error.message) for error in auditor.errors][:20],
+        "tags": tag_bars(doc),
+        "table": schedule_rows(doc),
+    }
+    print(json.dumps(result, ensure_ascii=False))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

@@ -1,0 +1,65 @@
+#include "roads/road_files.h"
+
+#include "support/harness/paths.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+namespace kestrane::test {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kReadLimitMs = 120'000;
+
+std::vector<BarRow> Rows(const QJsonArray& array)
+{
+    std::vector<BarRow> rows;
+    for (const QJsonValue& value : array) {
+        const QJsonArray row = value.toArray();
+        rows.push_back({row.at(0).toInt(), row.at(1).toInt(), row.at(2).toInt(), row.at(3).toDouble()});
+    }
+    return rows;
+}
+
+} // namespace
+
+RoadReading ReadRoadFiles(const QString& drawing)
+{
+    QProcess reader;
+    reader.start(PythonPath(), {SourcePath(u"tests/roads/read_road.py"_s), drawing});
+    RoadReading reading;
+    if (!reader.waitForFinished(kReadLimitMs) || reader.exitCode() != 0) {
+        reading.said = QString::fromUtf8(reader.readAllStandardError());
+        return reading;
+    }
+    const QJsonObject read = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    reading.read = !read.isEmpty();
+    reading.auditErrors = read.value(u"audit_errors"_s).toInt(-1);
+    for (const QJsonValue& said : read.value(u"audit_said"_s).toArray())
+        reading.said += said.toString() + u'\n';
+    reading.tags = Rows(read.value(u"tags"_s).toArray());
+    reading.table = Rows(read.value(u"table"_s).toArray());
+    return reading;
+}
+
+BarCounts CountByBar(const std::vector<BarRow>& rows)
+{
+    BarCounts counts;
+    for (const BarRow& row : rows)
+        counts[{row.diameter, row.length}] += row.count;
+    return counts;
+}
+
+double UnitMass(int diameter)
+{
+    static const std::map<int, double> kMasses = {{10, 0.560}, {13, 0.995}, {16, 1.56}, {19, 2.25},
+                                                  {22, 3.04},  {25, 3.98},  {29, 5.04}};
+    const auto found = kMasses.find(diameter);
+    return found == kMasses.end() ? 0 : found->second;
+}
+
+} // namespace kestrane::test

@@ -1,0 +1,196 @@
+// The whole road as a new user walks it, with clicks and keys on the real windows of the host, the plug-in,
+// the main program and the nesting program, each its own process on a virtual display: the sample site's
+// plan, its columns and girders recognised in the member manager, their rebar made and drawn, the bending
+// schedule of the drawn tags, and the files it leaves, read back by readers that are not the product's.
+#include "roads/desk.h"
+#include "roads/road_files.h"
+
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace kestrane::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+/// Where the user clicks, in the pixels of the window named, on the 1600 by 1000 screen of the desk.
+struct Spot {
+    int x;
+    int y;
+};
+
+namespace host {
+// The palette's command tree, docked at the left of the host's window.
+constexpr Spot kGirderManager{75, 364};
+constexpr Spot kColumnManager{80, 378};
+constexpr Spot kSchedule{72, 210};
+// The command line, which takes the keys only once it is clicked when the palette had them.
+constexpr Spot kCommandLine{700, 861};
+// Two corners of a window round the framing plan, as the drawing first opens.
+constexpr Spot kPlanCorner{625, 65};
+constexpr Spot kPlanOtherCorner{930, 237};
+} // namespace host
+
+namespace manager {
+constexpr Spot kScan{568, 77};
+constexpr Spot kMakeRebar{568, 341};
+constexpr Spot kDrawRebar{568, 369};
+constexpr Spot kOk{482, 398};
+constexpr Spot kFirstRow{149, 95};
+} // namespace manager
+
+namespace schedule {
+constexpr Spot kMakeTable{797, 561};
+} // namespace schedule
+
+const QString kCommandsOn = u"QTV_COMMAND1"_s;
+const QString kColumnManagerTitle = u"부재관리 - 기둥 .*"_s;
+const QString kGirderManagerTitle = u"부재관리 - 보 .*"_s;
+const QString kScanTitle = u"자동스캔"_s;
+const QString kRebarTitle = u"철근배근"_s;
+const QString kDrawingTitle = u"배근도"_s;
+const QString kScheduleTitle = u"철근 집계표"_s;
+/// Where the girder sheets and the schedule go, typed as the user types a point.
+const QString kSheetPoint = u"60000,0"_s;
+const QString kTablePoint = u"60000,-40000"_s;
+/// What a slow step of the programs may take on a loaded machine.
+constexpr int kStepLimitMs = 60'000;
+/// A row prints its kilograms to the whole kilogram.
+constexpr double kRowRounding = 0.5 + 1e-6;
+/// Between a key and the prompt that it brings on the host's command line.
+constexpr int kPromptMs = 1'200;
+
+class WholeRoad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desk_.HasScreen());
+        desk_.StartHost();
+        ASSERT_NE(desk_.AwaitProgram(), 0) << "the plug-in starts the main program with the drawing";
+        ASSERT_TRUE(desk_.AwaitShown(kCommandsOn)) << "the palette logs in locally and takes commands";
+        ASSERT_TRUE(desk_.AwaitShown(kHostTitle));
+        desk_.Picture(u"01-start"_s);
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure())
+            desk_.Picture(u"failed"_s);
+    }
+
+    void Click(const QString& window, Spot spot, int times = 1)
+    {
+        ASSERT_TRUE(desk_.Activate(window)) << window.toStdString();
+        ASSERT_TRUE(desk_.Click(window, spot.x, spot.y, times)) << window.toStdString();
+    }
+
+    void Choose(Spot command) { Click(kHostTitle, command, 2); }
+
+    /// Confirms a dialog by its "확인 (&O)" button, and waits until it has gone.
+    void Confirm(const QString& window)
+    {
+        ASSERT_TRUE(desk_.AwaitShown(window, kStepLimitMs)) << window.toStdString();
+        ASSERT_TRUE(desk_.Keys(window, {u"alt+o"_s}));
+        ASSERT_TRUE(desk_.AwaitGone(window, kStepLimitMs)) << window.toStdString();
+    }
+
+    void Type(const QString& text)
+    {
+        Click(kHostTitle, host::kCommandLine);
+        ASSERT_TRUE(desk_.TypeInHost(text));
+        QThread::msleep(kPromptMs);
+    }
+
+    /// The member manager's automatic scan over a window round the plan.
+    void ScanPlan(const QString& manager)
+    {
+        Click(manager, manager::kScan);
+        Confirm(kScanTitle);
+        QThread::msleep(kPromptMs);
+        Click(kHostTitle, host::kPlanCorner);
+        Click(kHostTitle, host::kPlanOtherCorner);
+        ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+        ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
+    }
+
+    /// Makes the rebar of every member the manager lists.
+    void MakeRebar(const QString& manager)
+    {
+        Click(manager, manager::kMakeRebar);
+        Confirm(kRebarTitle);
+        ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
+    }
+
+    void CloseManager(const QString& manager)
+    {
+        Click(manager, manager::kOk);
+        ASSERT_TRUE(desk_.AwaitGone(manager, kStepLimitMs));
+        ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
+    }
+
+    Desk desk_{true};
+};
+
+TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
+{
+    // Columns: recognised on the plan, their rebar made, the floor saved.
+    Choose(host::kColumnManager);
+    ASSERT_TRUE(desk_.AwaitShown(kColumnManagerTitle));
+    ScanPlan(kColumnManagerTitle);
+    desk_.Picture(u"02-columns"_s);
+    MakeRebar(kColumnManagerTitle);
+    CloseManager(kColumnManagerTitle);
+
+    // Girders: recognised, chained, their rebar made and the first chain drawn on a sheet.
+    Choose(host::kGirderManager);
+    ASSERT_TRUE(desk_.AwaitShown(kGirderManagerTitle));
+    ScanPlan(kGirderManagerTitle);
+    desk_.Picture(u"03-girders"_s);
+    MakeRebar(kGirderManagerTitle);
+    Click(kGirderManagerTitle, manager::kFirstRow);
+    Click(kGirderManagerTitle, manager::kDrawRebar);
+    Confirm(kDrawingTitle);
+    QThread::msleep(kPromptMs);
+    Type(kSheetPoint);
+    ASSERT_TRUE(desk_.AwaitShown(kGirderManagerTitle, kStepLimitMs));
+    CloseManager(kGirderManagerTitle);
+    Type(u"ZOOM"_s);
+    Type(u"E"_s);
+    desk_.Picture(u"04-girder-sheet"_s);
+
+    // The bending schedule of every tag in the drawing, drawn below the sheets.
+    Choose(host::kSchedule);
+    QThread::msleep(kPromptMs);
+    Type(u"ALL"_s);
+    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+    ASSERT_TRUE(desk_.AwaitShown(kScheduleTitle, kStepLimitMs));
+    desk_.Picture(u"05-schedule-dialog"_s);
+    Click(kScheduleTitle, schedule::kMakeTable);
+    ASSERT_TRUE(desk_.AwaitGone(kScheduleTitle, kStepLimitMs));
+    QThread::msleep(kPromptMs);
+    Type(kTablePoint);
+    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+    ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
+    Type(u"ZOOM"_s);
+    Type(u"E"_s);
+    desk_.Picture(u"06-schedule-table"_s);
+
+    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"ctrl+s"_s}));
+    ASSERT_TRUE(desk_.AwaitShown(u"plan.dxf - Drafter"_s, kStepLimitMs)) << "the drawing is saved";
+
+    // What the files say, read by readers of their own.
+    const RoadReading read = ReadRoadFiles(desk_.Plan());
+    ASSERT_TRUE(read.read) << read.said.toStdString();
+    EXPECT_EQ(read.auditErrors, 0) << read.said.toStdString();
+    ASSERT_FALSE(read.tags.empty());
+    ASSERT_FALSE(read.table.empty());
+    EXPECT_EQ(CountByBar(read.tags), CountByBar(read.table)) << "the tags and the drawn schedule";
+    for (const BarRow& row : read.table) {
+        const double kilograms = row.count * row.length / 1000.0 * UnitMass(row.diameter);
+        EXPECT_NEAR(row.kilograms, kilograms, kRowRounding) << "D" << row.diameter << " " << row.length;
+    }
+}
+
+} // namespace
+} // namespace kestrane::test
