@@ -22,6 +22,7 @@
 #include "widgets/grid/grid.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/popup_menu.h"
+#include "widgets/windows/step_aside.h"
 
 #include <QButtonGroup>
 
@@ -411,16 +412,16 @@ void CRbGirderSub15Dlg::ShowMenu(bool adding)
 
 void CRbGirderSub15Dlg::PickFromDrawing(bool adding)
 {
-    QWidget* sheet = window();
-    sheet->hide();
     const UcPoint base = theCore ? theCore->GetEditorBasePoint() : UcPoint{};
     std::optional<int> station;
-    for (;;) {
-        station = PickLineCrossing(GetCadLink(), *host_.GetGirder(), std::nullopt, base);
-        if (!station || (*station >= 0 && GetPositionCode(host_.GetGirder()->spans, *station) != 0))
-            break;
+    {
+        const StepAside aside(this);
+        for (;;) {
+            station = PickLineCrossing(GetCadLink(), *host_.GetGirder(), std::nullopt, base);
+            if (!station || (*station >= 0 && GetPositionCode(host_.GetGirder()->spans, *station) != 0))
+                break;
+        }
     }
-    sheet->show();
     if (!station)
         return;
     if (adding)

@@ -6,6 +6,7 @@
 #include "members/girder/ui/girder_member_info_page.h"
 #include "members/girder/ui/girder_rebar_options_page.h"
 #include "members/girder/ui/girder_side_bar_page.h"
+#include "members/girder/ui/girder_steps_page.h"
 #include "members/girder/ui/girder_stirrup_page.h"
 
 namespace kestrane {
@@ -27,6 +28,7 @@ void RegisterGirderTabPages()
     CRbGirderSub1Dlg::RegisterTabPage(GirderDetailTab::SideBars, MakerOf<CRbGirderSub12Dlg>());
     CRbGirderSub1Dlg::RegisterTabPage(GirderDetailTab::Stirrups, MakerOf<CRbGirderSub13Dlg>());
     CRbGirderSub1Dlg::RegisterTabPage(GirderDetailTab::ConstructionJoints, MakerOf<CRbGirderSub15Dlg>());
+    CRbGirderSub1Dlg::RegisterTabPage(GirderDetailTab::Steps, MakerOf<CRbGirderSub16Dlg>());
     CRbGirderSub1Dlg::RegisterTabPage(GirderDetailTab::RebarOptions, MakerOf<CRbGirderSub17Dlg>());
 }
 

@@ -39,7 +39,7 @@ QStringList DescribeBars(RbGirder& girder)
             QStringList pieces;
             for (int i = 0; run.multiBar && i < run.multiBar->GetCount(); ++i) {
                 const UcShopRebar& piece = *run.multiBar->GetPiece(i);
-                QString text = QString::number(piece.length);
+                QString text = u"%1@%2"_s.arg(piece.length).arg(piece.startLevel);
                 for (const PieceBends* bends : {&piece.startBends, &piece.endBends}) {
                     for (const PieceBend& bend : *bends)
                         text += u"/"_s + QString::number(bend.length);
