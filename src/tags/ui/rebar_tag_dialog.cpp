@@ -30,9 +30,11 @@
 #include "widgets/forms/controls.h"
 #include "widgets/grid/property_grid.h"
 #include "widgets/windows/message_boxes.h"
+#include "widgets/windows/window_tools.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace kestrane {
 
@@ -41,6 +43,8 @@ namespace {
 constexpr int kSingleOptions = 0;
 constexpr int kGroupOptions = 1;
 constexpr int kDefaultCountWarning = 1000;
+/// How long an option box stays disabled after its preview, while the host catches up.
+constexpr int kOptionSettleMs = 100;
 /// The scale dialog opens up and to the left of the button that asks for it.
 constexpr QPoint kScaleDialogFromButton(-19, -105);
 const QColor kLockedColor(0xEE, 0xEE, 0xEE);
@@ -527,7 +531,17 @@ void CSetRebarTagDlg::OnOptionClicked()
     }
     RefreshOptionControls();
     PushOptionsToGrid();
-    RequestPreview();
+    if (!embedded_ || !box)
+        return RequestPreview();
+    // The box takes no second click before the preview of the first has been drawn.
+    box->setEnabled(false);
+    RunInCadContext(this, [this, clicked = QPointer<QCheckBox>(box)] {
+        ApplyEdits(false);
+        PumpMessages(kOptionSettleMs);
+        if (clicked)
+            clicked->setEnabled(true);
+        RefreshOptionControls();
+    });
 }
 
 bool CSetRebarTagDlg::ConfirmLargeCount(int value)
@@ -650,7 +664,7 @@ void CSetRebarTagDlg::OnBarCellEdited(int row)
         const int state = text.left(1).toInt();
         bar.head.SetUBarState(static_cast<UBarState>(state));
         if (!editor.groupMode || GroupBars().GetCount() == 1)
-            editor.options.shortTag = state == static_cast<int>(UBarState::Hidden) ? 1 : editor.options.shortTag;
+            editor.options.shortTag = state == static_cast<int>(UBarState::Hidden) ? 1 : 0;
         break;
     }
     case Mirror:
