@@ -166,6 +166,13 @@ CSetRebarTagDlg::CSetRebarTagDlg(UcCadLink& link, QWidget* parent, bool embedded
     listPanel->setObjectName(u"barListPanel"_qs);
 
     connect(barGrid_, &KtGridCtrl::CellEdited, this, [this](int row, int) { OnBarCellEdited(row); });
+    connect(barGrid_, &KtGridCtrl::SelectionChanged, this, [this](int row, int) {
+        // The spare row under the items holds nothing to select.
+        if (row >= 0 && row == barGrid_->GetRowCount() - 1 && barGrid_->KeyOfRow(row) < 0) {
+            barGrid_->clearSelection();
+            barGrid_->SetFocusCell(-1, -1);
+        }
+    });
     connect(barList_, &KtGridCtrl::SelectionChanged, this, [this](int, int) { OnBarRowsSelected(); });
     connect(changeShape_, &QPushButton::clicked, this, &CSetRebarTagDlg::OnChangeShape);
     connect(pickPolyline_, &QPushButton::clicked, this, &CSetRebarTagDlg::OnPickPolyline);

@@ -157,6 +157,10 @@ TEST(TagDrawCommand, DrawsOneTagOfTheTypedBarAndLeavesNoPreview)
 
     TypeTheBar(cad, *dialog);
     EXPECT_GT(CountOnLayer(cad, kTemporaryLayer), 0);
+    // The edit of the last item leaves no selection on the spare row under it.
+    const KtPropertyGridCtrl& grid = *dialog->BarGrid();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(grid.IsCellSelected(grid.GetRowCount() - 1, KtPropertyGridCtrl::kValueColumn));
     CheckLooks(*dialog, u"rebar_tag_dialog"_s);
 
     cad.InCommand([&] { Click(*dialog, "ok"); });
