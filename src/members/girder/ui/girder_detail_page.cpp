@@ -275,9 +275,10 @@ void CRbGirderSub1Dlg::OnSelectionChanged()
     if (loaded_ && tab == GirderDetailTab::Stirrups && GetTabPage(*tab))
         GetTabPage(*tab)->ApplyPage();
     selectedRows_ = memberList_->GetSelectedItems();
-    if (tab == GirderDetailTab::MemberInfo || tab == GirderDetailTab::Steps || tab == GirderDetailTab::Stirrups ||
-        (tab == GirderDetailTab::Connections && selectedRows_.size() == 1))
-        LoadPage(tab);
+    if ((tab == GirderDetailTab::MemberInfo || tab == GirderDetailTab::Steps || tab == GirderDetailTab::Stirrups ||
+         (tab == GirderDetailTab::Connections && selectedRows_.size() == 1)) &&
+        GetTabPage(*tab))
+        GetTabPage(*tab)->OnSpansSelected();
     RedrawPreview();
 }
 

@@ -37,6 +37,8 @@ public:
     virtual void ApplyPage() {}
     /// Forgets that it was loaded, before the host loads another girder.
     virtual void ResetPage() {}
+    /// The selection of the host's list changed while this page is shown.
+    virtual void OnSpansSelected() { LoadPage(); }
 };
 
 } // namespace kestrane

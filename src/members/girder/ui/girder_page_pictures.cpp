@@ -240,4 +240,32 @@ QPixmap DrawSeparatePourPicture(QSize size)
     });
 }
 
+/// The width of the centre part that a pair of hooks leaves out (positive) or keeps alone (negative), as a
+/// picture of the girder's section at the support.
+QPixmap DrawBandPicture(bool only, QSize size)
+{
+    return DrawPicture(size, [=](QPainter& painter) {
+        painter.fillRect(QRect(QPoint(), size), Qt::white);
+        const double w = size.width();
+        const double h = size.height();
+        const QRectF section(w * 0.1, h * 0.15, w * 0.8, h * 0.6);
+        painter.setPen(Qt::black);
+        painter.setBrush(QColor(225, 225, 225));
+        painter.drawRect(section);
+        const double bandLeft = w * 0.35;
+        const double bandRight = w * 0.65;
+        for (int i = 0; i < 7; ++i) {
+            const double x = section.left() + section.width() * (i + 0.5) / 7;
+            const bool inBand = x > bandLeft && x < bandRight;
+            painter.setBrush(inBand != only ? QColor(150, 150, 150) : QColor(200, 0, 0));
+            painter.drawEllipse(QPointF(x, section.top() + h * 0.08), h * 0.04, h * 0.04);
+        }
+        painter.setPen(QPen(QColor(0, 0, 160), 1, Qt::DashLine));
+        painter.drawLine(QPointF(bandLeft, h * 0.05), QPointF(bandLeft, h * 0.8));
+        painter.drawLine(QPointF(bandRight, h * 0.05), QPointF(bandRight, h * 0.8));
+        painter.drawText(QRectF(0, h * 0.8, w, h * 0.2), Qt::AlignCenter,
+                         only ? u"Only: 중앙부만 후크"_s : u"Except: 중앙부 제외"_s);
+    });
+}
+
 } // namespace kestrane

@@ -23,5 +23,7 @@ QPixmap DrawZBarPicture(QSize size);
 QPixmap DrawNeckAnchorPicture(QSize size);
 QPixmap DrawJointStirrupsPicture(QSize size);
 QPixmap DrawSeparatePourPicture(QSize size);
+/// The bars of a section at a support, those hooked marked: all but a centre part (`only` false), or it alone.
+QPixmap DrawBandPicture(bool only, QSize size);
 
 } // namespace kestrane
