@@ -4,16 +4,11 @@
 #include "base/messages.h"
 #include "base/mixed_value.h"
 #include "cadlink/cad_link.h"
-#include "cadlink/ent_make.h"
 #include "cadlink/view_requests.h"
-#include "cadlink/window_requests.h"
-#include "base/program_caption.h"
-#include "widgets/dialogs/option_sheet.h"
 #include "core/preview_services.h"
 #include "members/column/rb_column.h"
-#include "members/column/ui/column_drawing_sheet.h"
 #include "members/column/ui/column_elevation_preview.h"
-#include "shop/member/shop_draw_page.h"
+#include "members/column/ui/column_sheet_drawing.h"
 #include "model/object_edit_state.h"
 #include "rebar/bar_context.h"
 #include "rebar/bar_table.h"
@@ -27,9 +22,6 @@
 #include "widgets/pictures/stock_pictures.h"
 #include "widgets/windows/message_boxes.h"
 
-#include <QCheckBox>
-#include <QDialog>
-#include <QTimer>
 
 namespace kestrane {
 
@@ -49,7 +41,6 @@ constexpr int kPreviewWidth = 320;
 constexpr int kButtonMargin = 2;
 
 const QStringList kNoYes = {u"No"_s, u"Yes"_s};
-const QString kUpperDiffersNotice = u"상부층 DB와 동일하지 않습니다."_s;
 
 /// Rows whose list hands its index to the buffer; the others hand the entry's text.
 bool PassesIndex(int property)
@@ -342,66 +333,17 @@ bool CRbColumnSub1Dlg::Apply()
     return true;
 }
 
-std::optional<int> CRbColumnSub1Dlg::ChooseDrawingKind()
-{
-    RbObject* own = &buffer_;
-    const std::optional<int> kind = ChooseColumnDrawing(this, {&own, 1});
-    if (!kind)
-        return std::nullopt;
-    return *kind == drawing_kind::kTopDowels ? 1 : 0;
-}
-
-QCheckBox* CRbColumnSub1Dlg::UpperFloorCheck() const
-{
-    const auto* sheet = qobject_cast<const COptionMainDlg*>(window());
-    return sheet ? sheet->WithUpperFloorCheck() : nullptr;
-}
-
 void CRbColumnSub1Dlg::Shown(int subPage)
 {
     OptionPage::Shown(subPage);
-    // A column shown by itself may be drawn continued into the floor above.
-    QCheckBox* upper = UpperFloorCheck();
-    if (upper && GetEditState().mode == EditContext::Creating && !column_.IsOnFoundationFloor() &&
-        !buffer_.HasNoLinks())
-        upper->show();
+    OfferUpperFloorDrawing(*this, buffer_, column_.IsOnFoundationFloor());
 }
 
 void CRbColumnSub1Dlg::DrawRebar()
 {
-    if (IsModified() || GetEditState().modified || IsMultiEdit() || GetCadLink().inCadCommand)
+    if (IsModified() || GetEditState().modified || IsMultiEdit())
         return;
-    const QCheckBox* upper = UpperFloorCheck();
-    if (upper && upper->isVisible() && upper->isChecked()) {
-        RunInCadContext(this, [this] {
-            if (buffer_.FindUpperColumn(true))
-                DrawInCad(RbColumn::kUpperOfPair);
-            else
-                CadMessageBox(GetCadLink(), {.text = kUpperDiffersNotice, .icon = MessageIcon::Warning,
-                                             .caption = kProgramCaption});
-        });
-        return;
-    }
-    const std::optional<int> mode = ChooseDrawingKind();
-    if (mode)
-        RunInCadContext(this, [this, kind = *mode] { DrawInCad(kind); });
-}
-
-void CRbColumnSub1Dlg::DrawInCad(int mode)
-{
-    QWidget* sheet = window();
-    UcCadLink& link = GetCadLink();
-    sheet->hide();
-    QoEntMake maker;
-    // A column shown by itself keeps no sheet open after its drawing.
-    const bool alone = GetEditState().mode == EditContext::Creating;
-    const bool drawn = buffer_.DrawRebarDrawing(link, maker, mode) && !alone && WaitForEnter(link, {}, true);
-    sheet->show();
-    if (!drawn)
-        QTimer::singleShot(0, sheet, [sheet] {
-            if (auto* dialog = qobject_cast<QDialog*>(sheet))
-                dialog->reject();
-        });
+    RequestColumnDrawing(*this, buffer_, false);
 }
 
 } // namespace kestrane

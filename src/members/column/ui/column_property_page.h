@@ -7,8 +7,6 @@
 #include <optional>
 #include <vector>
 
-class QCheckBox;
-
 namespace kestrane {
 
 class KtButtonST;
@@ -50,11 +48,6 @@ private:
     bool IsMultiEdit() const;
     void RedrawPreview();
     void OnPreviewButton();
-    /// 0 the column's sheet, 1 the upper-dowel sheet; none when the menu is left.
-    std::optional<int> ChooseDrawingKind();
-    /// The sheet's "상부층 연속"; null outside a sheet.
-    QCheckBox* UpperFloorCheck() const;
-    void DrawInCad(int mode);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
