@@ -12,6 +12,7 @@
 #include "members/column/column_commands.h"
 #include "members/column/column_kind.h"
 #include "members/column/ui/column_drawing_sheet.h"
+#include "members/column/ui/column_detail_page.h"
 #include "members/column/ui/column_make_page.h"
 #include "members/column/ui/column_member_page.h"
 #include "members/column/ui/column_property_page.h"
@@ -33,6 +34,7 @@ constexpr int kMemberPageId = 30096;
 constexpr int kScanOptionsPageId = 30077;
 constexpr int kMakePageId = 30112;
 constexpr int kPropertyPageId = 30057;
+constexpr int kDetailPageId = 30058;
 constexpr int kRebarGroup = 2;
 constexpr int kColumnOptionsPageId = 30143;
 
@@ -172,6 +174,10 @@ bool EditColumns(QWidget* parent, QoObject& buffer, bool readOnly)
         sheet.AddPage(u"2"_s, u"철근배근"_s);
         sheet.AddPage(u"21"_s, u"단면설계"_s, new CRbColumnSub1Dlg(*column, *rebar),
                       {.templateId = kPropertyPageId});
+        // The bars one by one only for a single column; a buffer of several has none.
+        if (!rebar->HasNoLinks())
+            sheet.AddPage(u"22"_s, u"상세설계"_s, new CRbColumnSub2Dlg(*column, *rebar),
+                          {.templateId = kDetailPageId});
         sheet.startKey = u"21"_s;
         // The rebar pages offer the drawing.
         sheet.editableGroup = kRebarGroup;

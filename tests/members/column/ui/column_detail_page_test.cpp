@@ -1,0 +1,133 @@
+// The page "상세설계": the column's main bars one by one, their links and detail lengths.
+#include "members/column/column_rebar_fixture.h"
+#include "members/column/ui/column_detail_page.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+#include "widgets/controls/coupler_combo.h"
+#include "widgets/grid/grid.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace test;
+
+struct ColumnDetailPage : ColumnRebar {
+    ScriptedPrompts prompts;
+    RbColumn column = Make(u"C1"_s, 1);
+
+    std::unique_ptr<CRbColumnSub2Dlg> Open()
+    {
+        auto page = std::make_unique<CRbColumnSub2Dlg>(*members.back(), column);
+        Show(*page);
+        return page;
+    }
+
+    static void TypeLength(CRbColumnSub2Dlg& page, const char* name, const QString& text)
+    {
+        auto* edit = page.findChild<QLineEdit*>(QString::fromLatin1(name));
+        edit->setText(text);
+        emit edit->editingFinished();
+    }
+
+    static QLineEdit& Edit(CRbColumnSub2Dlg& page, const char* name)
+    {
+        return *page.findChild<QLineEdit*>(QString::fromLatin1(name));
+    }
+
+    static QComboBox& Combo(CRbColumnSub2Dlg& page, const char* name)
+    {
+        return *page.findChild<QComboBox*>(QString::fromLatin1(name));
+    }
+};
+
+TEST_F(ColumnDetailPage, ThreeBarsOfTwoLinksShareNoLinkAndTakeOneUpperLengthEach)
+{
+    column.mainLinks[2].linkKind = static_cast<int>(BarLinkKind::Cranked);
+    column.mainLinks[2].offset = 40;
+    const auto page = Open();
+    CheckLooks(*page, u"column_detail_page"_s);
+    EXPECT_EQ(page->CurrentGrid()->GetRowCount(), 13) << "a heading and the 12 bars";
+    EXPECT_EQ(page->UpperGrid()->GetRowCount(), 13) << "the same type continues above";
+    EXPECT_EQ(page->CurrentGrid()->GetItemText(3, 1), u"굽힘통과"_s);
+
+    page->SelectBar(1, false);
+    page->SelectBar(2, false, true);
+    page->SelectBar(3, false, true);
+    EXPECT_EQ(Combo(*page, "mainBarType").currentIndex(), -1) << "two straight passes and a bent one";
+    TypeLength(*page, "firstLength", u"700"_s);
+    CheckLooks(*page, u"column_detail_page_bars"_s);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(column.mainLinks[i].topEnd, 700);
+        EXPECT_EQ(column.mainLinks[i].linkKind, i == 2 ? 10 : 0) << "each keeps its link";
+    }
+    EXPECT_NE(column.mainLinks[3].topEnd, 700) << "an unselected bar keeps its length";
+}
+
+TEST_F(ColumnDetailPage, ABentPassGetsItsOffsetAndApplyClearsTheOffsetsOfTheOthers)
+{
+    column.mainLinks[1].offset = 30;
+    const auto page = Open();
+    page->EditLink(1, false, u"굽힘통과"_s);
+    EXPECT_EQ(column.mainLinks[0].linkKind, 10);
+    EXPECT_EQ(column.mainLinks[0].offset, 50);
+    page->SelectBar(1, false);
+    CheckLooks(*page, u"column_detail_page_bent"_s);
+    EXPECT_TRUE(Edit(*page, "thirdLength").isEnabled()) << "DS";
+    EXPECT_EQ(Edit(*page, "thirdLength").text(), u"50"_s);
+    ASSERT_TRUE(page->Apply());
+    EXPECT_EQ(column.mainLinks[0].offset, 50);
+    EXPECT_EQ(column.mainLinks[1].offset, 0) << "no bent pass";
+}
+
+TEST_F(ColumnDetailPage, OnADowelFloorDlCountsFromTheFootingTop)
+{
+    column.SetFloorKind(static_cast<int>(ColumnFloorKind::Dowel));
+    column.footingDepth = 1000;
+    column.mainLinks[0].bottomStart = 200;
+    const auto page = Open();
+    EXPECT_EQ(page->UpperGrid()->GetRowCount(), 1) << "no bars above a dowel set";
+    page->SelectBar(1, false);
+    EXPECT_EQ(Edit(*page, "secondLength").text(), u"800"_s);
+    TypeLength(*page, "secondLength", u"700"_s);
+    EXPECT_EQ(column.mainLinks[0].bottomStart, 300);
+}
+
+TEST_F(ColumnDetailPage, ATopFloorTiedByUBarsLeavesTheTopLegAndTheLinkAlone)
+{
+    column.SetFloorKind(static_cast<int>(ColumnFloorKind::Top));
+    column.topTieMethod = 1;
+    const auto page = Open();
+    EXPECT_EQ(page->UpperGrid()->GetRowCount(), 1) << "nothing above a top floor";
+    page->SelectBar(1, false);
+    EXPECT_FALSE(Edit(*page, "firstLength").isEnabled());
+    EXPECT_FALSE(Combo(*page, "mainBarType").isEnabled());
+    EXPECT_TRUE(Edit(*page, "secondLength").isEnabled()) << "ML";
+}
+
+TEST_F(ColumnDetailPage, ACouplerChosenAtOneEndKeepsEachBarsOtherEnd)
+{
+    column.spliceCode = SpliceCode::kCoupler;
+    column.mainLinks[0].barSpliceCode = 32;
+    column.mainLinks[1].barSpliceCode = 12;
+    const auto page = Open();
+    page->SelectBar(1, false);
+    page->SelectBar(2, false, true);
+    auto& start = Combo(*page, "startCoupler");
+    auto& end = Combo(*page, "endCoupler");
+    ASSERT_TRUE(start.isEnabled());
+    EXPECT_EQ(start.currentIndex(), -1) << "the start couplers differ";
+    EXPECT_EQ(end.currentIndex(), 2);
+    end.setCurrentIndex(4);
+    emit end.activated(4);
+    EXPECT_EQ(column.mainLinks[0].barSpliceCode, 34);
+    EXPECT_EQ(column.mainLinks[1].barSpliceCode, 14);
+}
+
+} // namespace
+} // namespace kestrane
