@@ -40,6 +40,16 @@ void FlushCaches(std::vector<char>& buffer)
     benchmark::ClobberMemory();
 }
 
+/// The work that is timed, on its own so that a profiler can single it out.
+[[gnu::noinline]] double MergeAndWeighOnce(UcRebarArray& bars)
+{
+    bars.MergeDuplicates();
+    double weight = 0;
+    for (const UcRebar& bar : bars)
+        weight += bar.GetTotalWeight();
+    return weight;
+}
+
 void MergeAndWeigh(benchmark::State& state)
 {
     const UcRebarArray bars = MakeBars(static_cast<int>(state.range(0)));
@@ -51,11 +61,7 @@ void MergeAndWeigh(benchmark::State& state)
         merged = bars;
         FlushCaches(flush);
         state.ResumeTiming();
-        merged.MergeDuplicates();
-        double weight = 0;
-        for (const UcRebar& bar : merged)
-            weight += bar.GetTotalWeight();
-        benchmark::DoNotOptimize(weight);
+        benchmark::DoNotOptimize(MergeAndWeighOnce(merged));
     }
 }
 BENCHMARK(MergeAndWeigh)->Arg(25'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
