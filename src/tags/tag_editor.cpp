@@ -30,6 +30,10 @@ constexpr double kSameBaseTolerance = 10;
 constexpr int kPlusStyle = -5;
 constexpr int kTagStyle = 4;
 constexpr double kDefaultWidth = -1;
+/// A tag's drawn leader has more points than this; cut to its ring around the bar point it has nine.
+constexpr int kDrawnLeaderPoints = 12;
+constexpr int kLeaderRingPoints = 9;
+constexpr int kThreePointLeader = 3;
 /// A "+" tag is drawn ten times smaller than its scale says.
 constexpr double kPlusScaleFactor = 10;
 
@@ -582,18 +586,28 @@ bool TagEditor::ConvertDrawnTag(UcEntList& list, UcEntList& out)
         PointList barPoints;
         UcPoint textPoint;
         UcPoint direction;
-        const PointList& first = definition->ents[0].points;
-        if (first.GetCount() > 12) {
+        // A drawn leader runs from the text to the ring around its bar point; cut to that ring, it gives the
+        // bar point as the other rings do.
+        PointList first = definition->ents[0].points;
+        if (first.GetCount() > kDrawnLeaderPoints) {
             textPoint = first[0];
             direction = first.GetLast();
-        } else if (first.GetCount() == 3) {
+            first.RemoveAt(0);
+            first.RemoveAt(0);
+            first.Truncate(kLeaderRingPoints);
+        } else if (first.GetCount() == kThreePointLeader) {
             barPoints.Add(first[0]);
             textPoint = first[1];
             direction = first[2];
         }
-        for (const UcEnt& ent : definition->ents) {
-            if ((ent.kind == EntKind::Polyline || ent.kind == EntKind::LwPolyline) && ent.points.GetCount() == 9)
-                barPoints.Add(GetMidPoint(GetExtents(ent.points).min, GetExtents(ent.points).max));
+        for (int i = 0; i < definition->ents.GetCount(); ++i) {
+            const UcEnt& ent = definition->ents[i];
+            const PointList& points = i == 0 ? first : ent.points;
+            if ((ent.kind == EntKind::Polyline || ent.kind == EntKind::LwPolyline) &&
+                points.GetCount() == kLeaderRingPoints) {
+                const Extents extents = GetExtents(points);
+                barPoints.Add(GetMidPoint(extents.min, extents.max));
+            }
         }
         singleTag.maker.Clear();
         if (!barPoints.IsEmpty())

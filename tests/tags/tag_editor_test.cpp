@@ -345,3 +345,36 @@ TEST_F(TagEditing, ATagThatDoesNotReadIsLeftAsDrawnAndCounted)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(TagEditing, ADrawnTagWithItsLeaderInsideItsBlockIsConvertedWithTheLeaderToItsBar)
+{
+    const UcRebar bar = Bar(13, 6000, 3);
+    const UcPoint barPoint{0, 0};
+    const UcPoint textPoint{1000, 1000};
+    QoEntMake drawn;
+    drawn.AddTagText(std::array{barPoint}, textPoint, textPoint + UcPoint(1, 0), u"D13-6000"_s, 1, 4);
+    const auto leader = std::ranges::find_if(drawn, [](const UcEnt& ent) { return ent.points.GetCount() == 14; });
+    ASSERT_NE(leader, drawn.end());
+    UcEntPtrArray inside;
+    inside.TakeAll(drawn);
+    UcEntList list;
+    UcEntBlockDef& definition = list.AddBlockDef(textPoint, {}, inside);
+    UcEnt* ref = list.AddBlockDefReference(definition, {textPoint, 0, 1});
+    UcSRebarTag(bar).WriteXData(*ref);
+    ASSERT_EQ(definition.ents[0].points.GetCount(), 14);
+
+    TagEditor editor(link);
+    UcEntList out;
+    ASSERT_TRUE(editor.ConvertDrawnTag(list, out));
+    const auto rebuilt = std::ranges::find_if(out, [](const UcEnt& ent) { return ent.points.GetCount() == 14; });
+    ASSERT_NE(rebuilt, out.end());
+    // The ring around the bar point is small against the leader.
+    EXPECT_LT(GetDistance((*rebuilt).points[1], barPoint), 0.1 * GetDistance(barPoint, textPoint));
+    EXPECT_EQ(editor.singleTag.bar.count, 3);
+}
+
+} // namespace
+} // namespace kestrane
