@@ -25,6 +25,8 @@ namespace {
 
 const QString kSupportFolder = u"support"_s;
 const QString kImageFolder = u"image"_s;
+/// The program that the second function key starts.
+constexpr QStringView kSiblingProgram = u"wkz64";
 /// Marks a deferred notice that wants the information icon.
 const QString kInformationMark = u"$^$"_s;
 constexpr int kBaseDotsPerInch = 96;
@@ -106,6 +108,11 @@ QString CAppCore::GetImagePath(const QString& file) const
 QString CAppCore::MakeProgramPath(const QString& file) const
 {
     return programFolder_ + u'/' + file;
+}
+
+QString CAppCore::GetSiblingProgramPath() const
+{
+    return MakeProgramPath(kSiblingProgram.toString());
 }
 
 QWidget* CAppCore::GetDialogParent() const

@@ -90,6 +90,8 @@ public:
     /// The image folder, or a file in it.
     QString GetImagePath(const QString& file = {}) const;
     QString MakeProgramPath(const QString& file) const;
+    /// The program that a function key starts beside this one.
+    QString GetSiblingProgramPath() const;
     QString GetSettingsFolder() const { return settingsFolder_; }
     void SetSettingsFolder(const QString& folder) { settingsFolder_ = folder; }
 
@@ -230,6 +232,11 @@ public:
     void SetCadKindFromName(QStringView name);
     /// From the title of the host's main window, given on the command line.
     void DetectCadKind(EndpointToken cadWindow);
+    /// The file name of the drawing host's program, as the settings name it.
+    QString GetHostProgramName() const;
+    /// The main window of a running host that shows a drawing, with `needPalette` only one that holds the
+    /// plug-in's palette pane; None when there is none.
+    EndpointToken FindCadMainWindow(bool needPalette) const;
 
     // ApplicationServices
     QWidget* MainWindow() override;
