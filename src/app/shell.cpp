@@ -25,6 +25,7 @@
 #include "model/member_link.h"
 #include "project/ui/building_manager.h"
 #include "project/ui/project_manager.h"
+#include "platform/processes.h"
 #include "records/ent_list.h"
 #include "settings/drawing/environment_paths.h"
 #include "widgets/application_services.h"
@@ -109,6 +110,7 @@ KestraneShell::KestraneShell(CAppCore& core, StartArguments arguments)
         RunCommand({static_cast<int>(NestingCommand::DrawNestingResult), 0, 0, nullptr});
     };
     handlers.drawingEvent = [this](DrawingEvent event) { return OnDrawingEvent(event); };
+    handlers.functionKey = [this](int key) { OnFunctionKey(key); };
     handlers.hostGone = [this] { EndProgram(false); };
     main_ = std::make_unique<CAppMainDlg>(arguments_.cadWindow, std::move(handlers));
     core_.SetMainWindow(main_.get());
@@ -267,6 +269,23 @@ void KestraneShell::EndProgram(bool toldHost)
     }
     main_->hide();
     emit Finished();
+}
+
+void KestraneShell::OnFunctionKey(int key)
+{
+    if (!loggedIn_ || key == 0)
+        return;
+    if (key == core_.settings.functionKey2) {
+        const QString sibling = core_.GetSiblingProgramPath();
+        if (!QFileInfo::exists(sibling) || !StartProgram(sibling))
+            ShowMessageBoxAt(main_.get(), kProgramCaption, u"File not found - "_s + QFileInfo(sibling).fileName(),
+                             MessageIcon::Warning);
+        return;
+    }
+    // The other key shows the list of uploads, which only a server session keeps.
+    if (key == core_.settings.functionKey1)
+        if (QWidget* uploads = core_.FindModelessDialog(static_cast<int>(DialogId::UploadWindow)))
+            uploads->show();
 }
 
 qint64 KestraneShell::OnDrawingEvent(DrawingEvent event)

@@ -94,6 +94,8 @@ private:
     void OnFloorChosen(int floor);
     void RefreshWindows();
     qint64 OnDrawingEvent(DrawingEvent event);
+    /// A function key that the settings give a task, pressed in the host.
+    void OnFunctionKey(int key);
     CommandSituation Situation() const;
 
     CAppCore& core_;

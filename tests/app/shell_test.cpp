@@ -13,9 +13,11 @@
 #include "plugin/host_frame.h"
 #include "platform/safe_file.h"
 #include "records/building_notice.h"
+#include "records/program_message.h"
 #include "records/typed_buffer.h"
 #include "support/cad/test_cad.h"
 #include "support/members/test_member.h"
+#include "support/prompts/scripted_prompts.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -206,6 +208,21 @@ TEST(Shell, TheMemberManagerOpensOnceOnTheCurrentFloorAndGoesWhenClosed)
     QTest::qWait(50);
     EXPECT_FALSE(alive);
     EXPECT_FALSE(program.core.FindModelessDialog(CObjectManagerDlg::kDialogId));
+}
+
+TEST(Shell, TheSiblingsFunctionKeyStartsItOrSaysThatItIsMissing)
+{
+    ScriptedPrompts prompts;
+    ShellAlone program;
+    ASSERT_TRUE(program.shell.LogInLocal());
+    constexpr int kF2 = 113;
+    program.core.settings.functionKey2 = kF2;
+    const EndpointToken main = program.shell.MainWindow().Token();
+    ASSERT_TRUE(Send(main, MakeMessage(ProgramMessage::FunctionKey, 0, kF2 + 1)));
+    EXPECT_TRUE(prompts.Messages().empty()) << "a key without a task does nothing";
+    ASSERT_TRUE(Send(main, MakeMessage(ProgramMessage::FunctionKey, 0, kF2)));
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages().front().text, u"File not found - wkz64"_s);
 }
 
 } // namespace
