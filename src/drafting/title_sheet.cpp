@@ -13,8 +13,14 @@
 #include "drafting/support_drawing.h"
 #include "records/ent_forms.h"
 #include "records/ent_list.h"
+#include "rebar/bar_context.h"
+#include "settings/drawing/drawing_environment.h"
+#include "settings/settings_context.h"
+#include "settings/std_settings_db.h"
 
 #include <QFileInfo>
+
+#include <cmath>
 
 namespace kestrane {
 
@@ -249,6 +255,23 @@ bool RenumberSheetTexts(UcCadLink& link, UcEntId group, int page)
         ids.push_back(ent.handle);
     }
     return ids.empty() || SetTexts(link, ids, values);
+}
+
+bool DrawTitleSheet(UcCadLink& link, std::optional<UcPoint> point, int anchor, int sheet, double scale, int kind)
+{
+    const BuildingView* building = GetCurrentBuildingView();
+    const StdSettingsDB* settings = GetCurrentSettings();
+    if (!building || !settings)
+        return false;
+    TitleSheetDrawing drawing;
+    drawing.sheet = sheet == kSheetFromEnvironment ? static_cast<int>(GetDrawingEnvironment().GetTitleSheet()) : sheet;
+    drawing.scale = static_cast<int>(std::lround(scale));
+    drawing.kind = kind;
+    drawing.columnMode = kind == sheet_kind::kColumn;
+    drawing.englishHeadings = BarContext::Current().GetStandard() != BarStandard::KS;
+    drawing.fck = settings->GetFck(building->GetCurrentFloorNo(), static_cast<MemberKind>(kind));
+    drawing.FillMemberTypes();
+    return drawing.PlaceAndDraw(link, *settings, anchor, point, !point);
 }
 
 } // namespace kestrane

@@ -130,6 +130,14 @@ private:
     bool DrawTitle(UcCadLink& link, const StdSettingsDB& settings, const QString& path, const UcPoint& point);
 };
 
+/// Takes the title sheet's size from the drawing environment.
+inline constexpr int kSheetFromEnvironment = -1;
+
+/// A title sheet of the current building drawn without its dialog: `sheet` may be `kSheetFromEnvironment`, the
+/// scale is rounded half away from zero, and a column sheet keeps only what lies on layer "0". Without a
+/// point the user places it by the anchor (a keypad code). False without a building, or when nothing was drawn.
+bool DrawTitleSheet(UcCadLink& link, std::optional<UcPoint> point, int anchor, int sheet, double scale, int kind);
+
 /// Writes the page number into the tens and units texts of a title block group; -1 leaves them.
 bool RenumberSheetTexts(UcCadLink& link, UcEntId group, int page);
 
