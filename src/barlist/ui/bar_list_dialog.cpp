@@ -3,7 +3,7 @@
 #include "barlist/item_exchanges.h"
 #include "barlist/schedule_drawing.h"
 #include "barlist/tag_source.h"
-#include "barlist/ui/rebar_detail_view.h"
+#include "barlist/ui/view_manager.h"
 #include "base/messages.h"
 #include "base/names.h"
 #include "base/number_format.h"
@@ -957,10 +957,8 @@ void CShopBarListDlg::OnExcel(const QString& savePath)
 
 void CShopBarListDlg::OnDetailList(int form)
 {
-    std::vector<DwgRebarRow> rows;
-    list_.ToRebarListRows(rows);
-    CSubViewRebarDetail view(form, windowTitle(), this);
-    view.SetRows(rows);
+    CViewManager view(this);
+    view.SetupBarListView(list_, windowTitle(), form == 2);
     view.exec();
 }
 
