@@ -68,14 +68,19 @@ CAppCore::~CAppCore()
     project.ClearBuildings();
 }
 
+void CAppCore::ReportUnreadableFile(const QString& path, QWidget* owner) const
+{
+    CurrentPrompts().ShowMessage({.text = u"Faile to read file - %1\n"_s.arg(QFileInfo(path).fileName()),
+                                  .icon = MessageIcon::Error,
+                                  .caption = kProgramCaption,
+                                  .owner = owner});
+}
+
 bool CAppCore::Initialize(QWidget* parent)
 {
     XShapeCodeDB& catalogue = bars_.GetCatalogue();
     if (!catalogue.GetBtlTable() && !catalogue.LoadBtlTable()) {
-        CurrentPrompts().ShowMessage({.text = u"Faile to read file - %1\n"_s.arg(QFileInfo(catalogue.GetBtlFilePath()).fileName()),
-                                      .icon = MessageIcon::Error,
-                                      .caption = kProgramCaption,
-                                      .owner = parent});
+        ReportUnreadableFile(catalogue.GetBtlFilePath(), parent);
         return false;
     }
     if (!PrepareSettings())

@@ -82,6 +82,8 @@ public:
 
     /// After a successful login. False when the program must stop.
     bool Initialize(QWidget* parent);
+    /// The error box of a file that the program needs and cannot read.
+    void ReportUnreadableFile(const QString& path, QWidget* owner = nullptr) const;
 
     // Folders.
 

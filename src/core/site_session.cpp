@@ -39,7 +39,9 @@ bool CAppCore::OpenSite(SiteRow* site)
     XShapeCodeDB& catalogue = bars_.GetCatalogue();
     if (catalogue.GetSetCode() != site->shapeCode) {
         catalogue.SetSetCode(site->shapeCode);
-        catalogue.Load();
+        // The site opens all the same; its bars then keep the shapes they were read with.
+        if (!catalogue.Load())
+            ReportUnreadableFile(catalogue.GetCatalogueFilePath(), mainWindow_);
     }
     project.ClearBuildings();
     project.folder = siteData.GetSiteFolder(*site);
@@ -51,8 +53,13 @@ bool CAppCore::OpenSite(SiteRow* site)
 
     // Choosing the building remembers it, so take the floor first.
     const QString lastPath = siteData.settings.lastClassPath;
-    const int lastFloor = siteData.settings.lastClassNumber;
+    int lastFloor = siteData.settings.lastClassNumber;
     BuildingObject* building = lastPath.isEmpty() ? nullptr : project.FindBuildingByPath(lastPath);
+    // A remembered building that this site does not have gives way to its first one.
+    if (!building && project.GetBuildingCount() > 0) {
+        building = project.GetBuilding(0);
+        lastFloor = 0;
+    }
     if (building && SelectBuilding(building) && lastFloor != 0)
         SelectFloor(lastFloor);
     RefreshAfterBuildingsChanged();

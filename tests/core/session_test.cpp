@@ -86,6 +86,38 @@ TEST_F(SessionTest, ASiteMadeInAnEmptyHomeReopensAtTheChosenFloor)
     EXPECT_TRUE(prompts.Messages().empty()) << prompts.Texts().join(u'\n').toStdString();
 }
 
+TEST_F(SessionTest, ARememberedBuildingTheSiteLacksGivesWayToItsFirst)
+{
+    LocalCore local(home);
+    CAppCore& core = local.core;
+    ASSERT_TRUE(core.LoginLocal());
+    SiteRow* site = core.siteData.AddLocalSite({.name = u"현장B"_s, .classHead = 4, .rebarCode = 0});
+    ASSERT_TRUE(core.OpenSite(site));
+    ASSERT_NE(core.CreateBuilding(MakeRecord(u"101동"_s, 0, 2)), nullptr);
+    core.project.SetCurrentBuilding(nullptr);
+    core.siteData.settings.lastClassPath = u"1119"_s;
+    core.siteData.settings.lastClassNumber = 2;
+
+    ASSERT_TRUE(core.OpenSite(site));
+    ASSERT_NE(core.project.GetCurrentBuilding(), nullptr);
+    EXPECT_EQ(core.project.GetCurrentBuilding()->GetName(), u"101동"_s);
+    EXPECT_EQ(core.siteData.settings.lastClassPath, core.project.GetCurrentBuilding()->GetClassPath());
+}
+
+TEST_F(SessionTest, ASiteWhoseShapeCatalogueCannotBeReadOpensAndSaysSo)
+{
+    LocalCore local(home);
+    CAppCore& core = local.core;
+    ASSERT_TRUE(core.LoginLocal());
+    constexpr int kUnshippedSet = 1;
+    SiteRow* site = core.siteData.AddLocalSite({.name = u"현장C"_s, .classHead = 4, .rebarCode = 0});
+    site->shapeCode = kUnshippedSet;
+    EXPECT_TRUE(core.OpenSite(site));
+    EXPECT_EQ(core.siteData.GetCurrentSite(), site);
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages().front().text, u"Faile to read file - LkShapeLk.rsu\n"_s);
+}
+
 TEST_F(SessionTest, BuildingsAreFoundInTheirLevelFoldersAndOthersAreNamed)
 {
     LocalCore local(home);
