@@ -310,6 +310,10 @@ void KestraneShell::RefreshWindows()
 
 void KestraneShell::OnSiteChosen(const QString& name)
 {
+    // Choosing the open site again changes nothing.
+    const SiteRow* open = core_.siteData.GetCurrentSite();
+    if (open && open->name == name && core_.project.siteId == open->id)
+        return;
     if (SiteRow* site = core_.siteData.FindSiteByName(name); site && core_.OpenSite(site))
         core_.WriteSettings();
     RefreshWindows();
