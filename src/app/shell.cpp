@@ -363,6 +363,8 @@ void KestraneShell::Register(Command command)
     const int number = command.number;
     if (GetCommandTable().Register(std::move(command)))
         registered_.push_back(number);
+    else
+        qWarning("The shell's command %d is taken by another; the palette does not offer it.", number);
 }
 
 void KestraneShell::RegisterCommands()

@@ -25,9 +25,10 @@ class PaletteWindow;
 
 /// The commands that the shell itself registers.
 enum class ShellCommand : int {
-    ProjectManager = 101,
-    BuildingManager = 102,
-    SystemSettings = 103,
+    // The building's settings have 101 to 103; these are the program menu's.
+    ProjectManager = 32840,
+    BuildingManager = 32841,
+    SystemSettings = 32819,
     DoubleClick = 90,
     RightClick = 91,
 };

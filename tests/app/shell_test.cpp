@@ -60,6 +60,10 @@ TEST(Shell, EveryLeafOfThePaletteHasANameAndAHandler)
         EXPECT_GE(listed.size(), 4u);
         EXPECT_NE(std::ranges::find(listed, 400), listed.end()) << "the features' commands are listed";
         EXPECT_NE(std::ranges::find(listed, MemberEditorCommand(kTestKind)), listed.end());
+        for (const ShellCommand own : {ShellCommand::ProjectManager, ShellCommand::BuildingManager,
+                                       ShellCommand::SystemSettings})
+            EXPECT_NE(std::ranges::find(listed, static_cast<int>(own)), listed.end())
+                << "no feature's command takes the place of the shell's " << static_cast<int>(own);
         for (const int number : listed) {
             const Command* command = GetCommandTable().Find(number);
             ASSERT_TRUE(command) << number;
