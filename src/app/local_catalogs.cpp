@@ -59,7 +59,8 @@ QString LocalSiteCatalog::UpdateSite(const QString& name, const SiteRecord& site
     row->classHead = site.classDepth;
     row->rebarCode = site.barStandard;
     row->shapeCode = site.shapeCodeSet;
-    if (!core_.siteData.SaveSite(*row))
+    // Opening a site takes its shape set and depth back from the info file, which must know them first.
+    if (!core_.siteData.SaveSite(*row) || !core_.UpdateSiteInfo(*row))
         return GetMessageText(Message::DatabaseSaveFailed);
     if (row == core_.siteData.GetCurrentSite())
         core_.OpenSite(row);

@@ -212,6 +212,8 @@ public:
     /// project's values.
     bool WriteSiteInfo(const SiteRow* site, int mode);
     bool ReadSiteInfo(SiteRow* site);
+    /// After the site's shape set or depth changed: the file takes them and keeps its other values.
+    bool UpdateSiteInfo(const SiteRow& site);
     bool ReadProjectInfo();
     /// -1 when the folder has no file.
     int ReadInfoShapeCode(const QString& folder) const;

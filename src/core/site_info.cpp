@@ -22,6 +22,7 @@ constexpr int kDeleteInfo = -999;
 constexpr int kWriteWhenChanged = 0;
 /// Leaves out the project's values.
 constexpr int kSiteValuesOnly = 100;
+constexpr int kWriteAlways = 1;
 constexpr int kSiteInfoLines = 4;
 constexpr int kProjectInfoLines = 5;
 
@@ -66,6 +67,19 @@ bool CAppCore::WriteSiteInfo(const SiteRow* site, int mode)
     if (mode != kSiteValuesOnly)
         lines << QString::number(buildingOption) << QString::number(firstUploadDone);
     return WriteTextFile(path, lines.join(u'\n') + u'\n');
+}
+
+bool CAppCore::UpdateSiteInfo(const SiteRow& site)
+{
+    const QString path = GetInfoFilePath(site);
+    std::optional<QStringList> lines = ReadInfoLines(path);
+    if (!lines || lines->size() < kSiteInfoLines) {
+        const bool current = &site == siteData.GetCurrentSite();
+        return WriteSiteInfo(&site, current ? kWriteAlways : kSiteValuesOnly);
+    }
+    (*lines)[0] = QString::number(site.shapeCode);
+    (*lines)[3] = QString::number(site.classHead);
+    return WriteTextFile(path, lines->join(u'\n') + u'\n');
 }
 
 bool CAppCore::ReadSiteInfo(SiteRow* site)

@@ -60,6 +60,24 @@ TEST(LocalCatalogs, SitesAndBuildingsAreMadeListedAndDeleted)
     EXPECT_TRUE(sites.ListSites().empty());
 }
 
+TEST(LocalCatalogs, ADepthGivenToASiteSurvivesItsOpening)
+{
+    LocalCore local;
+    LocalSiteCatalog sites(local.core);
+    ASSERT_TRUE(sites.AddSite({u"현장A"_s, 4, 0, 0}).isEmpty());
+    ASSERT_TRUE(sites.AddSite({u"현장B"_s, 4, 0, 0}).isEmpty());
+    ASSERT_TRUE(sites.OpenSite(u"현장B"_s).isEmpty());
+    ASSERT_TRUE(sites.OpenSite(u"현장A"_s).isEmpty());
+
+    EXPECT_TRUE(sites.UpdateSite(u"현장A"_s, {u"현장A"_s, 2, 0, 0}).isEmpty()) << "the open site";
+    EXPECT_TRUE(sites.UpdateSite(u"현장B"_s, {u"현장B"_s, 3, 0, 0}).isEmpty()) << "another site";
+    EXPECT_EQ(local.core.siteData.GetCurrentSite()->classHead, 2);
+    ASSERT_TRUE(sites.OpenSite(u"현장B"_s).isEmpty());
+    EXPECT_EQ(local.core.siteData.GetCurrentSite()->classHead, 3);
+    ASSERT_TRUE(sites.OpenSite(u"현장A"_s).isEmpty());
+    EXPECT_EQ(local.core.siteData.GetCurrentSite()->classHead, 2);
+}
+
 TEST(LocalCatalogs, ABuildingWhoseFileIsDamagedIsNamedOnceAndItsFileKept)
 {
     QString damaged;
