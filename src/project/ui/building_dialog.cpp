@@ -22,7 +22,7 @@ namespace {
 constexpr int kMaxBasements = 20;
 constexpr int kMaxStoreys = 200;
 constexpr int kMaxPenthouses = kLastPenthouseFloor - kFirstPenthouseFloor + 1;
-const QStringList kBuildingTypes = {u"주차장"_s, u"주동"_s, u"부대동"_s};
+const QStringList kBuildingTypes = {u"지하 주차장"_s, u"주건물(APT)"_s, u"근린시설"_s};
 
 QSpinBox* MakeCount(const char* name, int max)
 {
