@@ -33,8 +33,9 @@ enum class ShellCommand : int {
     RightClick = 91,
 };
 
-/// The palette groups of the shell's commands.
-enum class ShellGroup : int { Project = 10, Members = 20 };
+/// The palette groups of the shell's commands. The palette lists groups by number: the project's come
+/// last, below the work of the floor.
+enum class ShellGroup : int { Project = 90, Members = 20 };
 
 class KestraneShell : public QObject {
     Q_OBJECT
