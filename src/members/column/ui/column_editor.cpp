@@ -1,6 +1,7 @@
 #include "members/column/ui/column_editor.h"
 
 #include "base/messages.h"
+#include "base/mixed_value.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/pick_requests.h"
 #include "cadlink/previews.h"
@@ -183,7 +184,18 @@ bool EditColumns(QWidget* parent, QoObject& buffer, bool readOnly)
         sheet.editableGroup = kRebarGroup;
     }
     sheet.editable = !readOnly || rebar.has_value();
-    return sheet.exec() == QDialog::Accepted;
+    const int result = sheet.exec();
+    if (result == kRecognizeFootingsResult) {
+        if (const MemberList* edited = GetEditState().editedMembers)
+            for (QoObject* member : *edited)
+                if (auto* each = dynamic_cast<QoColumn*>(member))
+                    each->RecognizeFooting();
+        // Applying the merged buffer afterwards must leave what each column found.
+        column->footingType = kMixedValue;
+        column->SetBottomLevel(kMixedValue);
+        return true;
+    }
+    return result == QDialog::Accepted;
 }
 
 NewRbObjects MakeColumnRebar(const MemberCommandContext& context, MemberSpan members)

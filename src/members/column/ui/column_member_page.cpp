@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "base/mixed_value.h"
 #include "base/number_parse.h"
+#include "base/program_caption.h"
 #include "core/app_core.h"
 #include "members/column/ui/column_scan_options_page.h"
 #include "model/building_object.h"
@@ -19,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +28,8 @@
 namespace kestrane {
 
 namespace {
+
+const QString kRecognizeAllQuestion = QStringLiteral("기초타입을 자동으로 인식해서 일괄변경합니다.");
 
 using namespace Qt::StringLiterals;
 
@@ -103,12 +107,24 @@ CRbColumnSub0Dlg::CRbColumnSub0Dlg(QoColumn& column, CRbColumnScanOptDlg* scanOp
             }
         }
     });
-    connect(recognizeFooting_, &QPushButton::clicked, this, [this] {
-        column_.RecognizeFooting();
-        ShowMember();
-    });
+    connect(recognizeFooting_, &QPushButton::clicked, this, &CRbColumnSub0Dlg::RecognizeFootings);
     LoadLists();
     ShowMember();
+}
+
+void CRbColumnSub0Dlg::RecognizeFootings()
+{
+    const MemberList* edited = GetEditState().editedMembers;
+    if (!edited || edited->size() < 2) {
+        column_.RecognizeFooting();
+        ShowMember();
+        return;
+    }
+    // Several columns are recognised by the sheet's opener, once the sheet has gone.
+    if (!AskYesNo(this, kProgramCaption, kRecognizeAllQuestion))
+        return;
+    if (auto* sheet = qobject_cast<QDialog*>(window()))
+        sheet->done(kRecognizeFootingsResult);
 }
 
 bool CRbColumnSub0Dlg::IsReadOnly() const

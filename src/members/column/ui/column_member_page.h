@@ -17,6 +17,9 @@ namespace kestrane {
 class CRbColumnScanOptDlg;
 class CSetColorButton;
 
+/// The sheet's result when the footings of all edited columns are to be recognised.
+inline constexpr int kRecognizeFootingsResult = 1097;
+
 class CRbColumnSub0Dlg : public OptionPage {
     Q_OBJECT
 
@@ -34,6 +37,8 @@ public:
     int sizeCheck = 1;
 
 private:
+    /// One column at once; several, when the user agrees, by the opener after the sheet.
+    void RecognizeFootings();
     void LoadLists();
     void ShowMember();
     void ApplyToMember();

@@ -4,6 +4,7 @@
 #include "members/column/ui/column_member_page.h"
 #include "members/column/ui/column_scan_options_page.h"
 #include "members/column/ui/upper_connection_dialog.h"
+#include "model/object_edit_state.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "widgets/dialogs/option_sheet.h"
@@ -117,6 +118,31 @@ TEST_F(ColumnPages, TheMemberPageShowsStoreyHeightOrFootingDepth)
     Find<QComboBox>(page, "height")->setEditText(u"1200"_s);
     ASSERT_TRUE(page.Apply());
     EXPECT_EQ(footing.GetBottomLevel(), -1200);
+}
+
+TEST_F(ColumnPages, TheFootingsOfSeveralColumnsAreRecognisedAfterTheSheetWhenTheUserAgrees)
+{
+    QoColumn first = fixture.MakeColumn(u"C1"_s, ColumnSite::Box(0, 0, 600, 600));
+    QoColumn second = fixture.MakeColumn(u"C1"_s, ColumnSite::Box(6000, 0, 600, 600));
+    first.SetFloor(kFoundationFloor);
+    second.SetFloor(kFoundationFloor);
+    MemberList edited{&first, &second};
+    GetEditState().editedMembers = &edited;
+    ScriptedPrompts prompts;
+    prompts.WillAnswer(Answer::No);
+    prompts.WillAnswer(Answer::Yes);
+    COptionMainDlg sheet(u"부재정보 .."_s);
+    sheet.AddPage(u"1"_s, u"구조물"_s);
+    sheet.AddPage(u"11"_s, u"부재속성"_s, new CRbColumnSub0Dlg(first, nullptr));
+    ModalScript script({[&](QWidget& window) {
+        Click(window, "recognizeFooting");
+        EXPECT_TRUE(window.isVisible()) << "declined";
+        Click(window, "recognizeFooting");
+    }});
+    const int result = sheet.exec();
+    GetEditState().editedMembers = nullptr;
+    EXPECT_EQ(result, kRecognizeFootingsResult);
+    EXPECT_EQ(prompts.Texts(), (QStringList(2, u"기초타입을 자동으로 인식해서 일괄변경합니다."_s)));
 }
 
 TEST_F(ColumnPages, TheMemberPageAsksAnotherStoreyHeight)
