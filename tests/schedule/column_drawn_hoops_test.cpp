@@ -35,15 +35,12 @@ TEST_F(DrawnHoops, AHoopDrawnInsideIsMovedOntoTheOutlineCorners)
 
 TEST_F(DrawnHoops, AHoopAlongPartOfTheOutlineIsPlacedAlongItsEdges)
 {
-    // The left half, drawn 40 inside: moved out by those 40, its right side meets the lower and upper edges
-    // 340 along.
+    // The left half, drawn 40 inside: moved out by those 40, its right side meets the lower and upper edges.
     const std::optional<ItemPositions> corners = HoopFromDrawnShape(type, outline, Box(1040, 1040, 1300, 1560));
     ASSERT_TRUE(corners);
-    ASSERT_EQ(corners->values.GetCount(), 4);
-    int onEdges = 0;
-    for (int i = 0; i < 4; ++i)
-        onEdges += corners->seconds[i] == 340 ? 1 : 0;
-    EXPECT_EQ(onEdges, 2);
+    // The upper edge runs from right to left.
+    EXPECT_EQ(corners->values, (UcArrayTemplate<int>{0, 0, 2, 3}));
+    EXPECT_EQ(corners->seconds, (UcArrayTemplate<int>{0, 340, 260, 0}));
 }
 
 TEST_F(DrawnHoops, AHoopFarFromEveryEdgeFindsNoCorners)
