@@ -9,11 +9,16 @@
 #include "cadlink/read_requests.h"
 #include "cadlink/text_picks.h"
 #include "cadlink/window_requests.h"
+#include "dialogs/member-settings/lists/column/column_hoop_pictures.h"
 #include "dialogs/member-settings/lists/column/column_outline_pick.h"
+#include "dialogs/pickers/shape_pictures.h"
+#include "settings/std_bar_type_table.h"
+#include "widgets/dialogs/picture_picker.h"
 #include "platform/strings.h"
 #include "schedule/column_edge_bars.h"
 #include "schedule/column_pictures.h"
 #include "schedule/column_polygon_items.h"
+#include "schedule/column_ties.h"
 #include "widgets/application_services.h"
 #include "widgets/canvas/preview.h"
 #include "widgets/dialogs/input_box.h"
@@ -24,6 +29,9 @@
 #include "widgets/windows/popup_menu.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QIcon>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPointer>
@@ -31,6 +39,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 
+#include <array>
 #include <set>
 
 namespace kestrane {
@@ -46,6 +55,39 @@ const QString kTotalFormat = u"(Total : %1 Ea)"_s;
 const QString kCountCaption = u"점철근 개수입력"_s;
 
 enum StirrupColumn { kNumberColumn, kTypeColumn, kFirstDimension };
+
+/// The hook variants that the shape button offers for a hoop.
+constexpr std::array kHoopHookChoices = {HoopHooks::Both90, HoopHooks::Start135, HoopHooks::Both135};
+/// Where the picker opens, from the shape button's top left.
+const QPoint kPickerOffset(-5, -372);
+constexpr int kSettleMilliseconds = 100;
+
+/// The menu of "스터럽 추가": group titles, then the picks, each with its item.
+struct AddMenuEntry {
+    QStringView text;
+    std::optional<StirrupPick> pick;
+    bool capHoops = false;
+};
+constexpr AddMenuEntry kAddMenu[] = {
+    {u"=== 메인후프  ======="},
+    {u" 폐쇄형 형상 추가", StirrupPick::MainHoopBox},
+    {u" 폴리곤 형상 추가", StirrupPick::MainHoopPolygon},
+    {u" PolyLine 직접 선택해서 추가 ", StirrupPick::MainHoopPicked},
+    {u"=== 캡후프  =========", {}, true},
+    {u" 폐쇄형 형상 추가", StirrupPick::CapHoopBox, true},
+    {u" PolyLine 직접 선택해서 추가 ", StirrupPick::CapHoopPicked, true},
+    {u"=== 보강근 ========="},
+    {u" 일자형 보강근 추가", StirrupPick::StraightDrawn},
+    {u" PolyLine 직접 선택해서 추가 ", StirrupPick::StraightPicked},
+};
+
+void LetWindowsSettle()
+{
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < kSettleMilliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, kSettleMilliseconds);
+}
 
 /// What a fence may cross: the bars' dots, drawn as circles, donuts or blocks.
 const EntKinds kBarKinds = {EntKind::Circle, EntKind::LwPolyline, EntKind::Polyline, EntKind::Insert};
@@ -72,8 +114,11 @@ CSetMbColumnPolyDlg::CSetMbColumnPolyDlg(MbColumnType* type, const StdSettingsDB
       preview_(Make<KtDrawRect>("preview")), outline_(MakeButton("defineOutline", u"외곽선 정의"_s)),
       measure_(MakeButton("measureBars", u"점철근 인식"_s)), continuous_(MakeButton("fenceBars", u"점철근 설정"_s)),
       deleteBars_(MakeButton("deleteBars", u"점철근 삭제"_s)), size_(MakeList("barSize", BarSizeEntries())),
-      total_(MakeLabel("total")), deleteStirrups_(MakeButton("deleteStirrups", u"스터럽 삭제"_s)),
+      total_(MakeLabel("total")), addStirrup_(MakeButton("addStirrup", u"스터럽 추가"_s)),
+      deleteStirrups_(MakeButton("deleteStirrups", u"스터럽 삭제"_s)), shape_(MakeButton("stirrupShape", {})),
+      moveLabel_(MakeLabel("moveLabel", u"위치조정"_s)),
       moveMode_(MakeList("moveMode", {u"평행"_s, u"시점"_s, u"끝점"_s, u"방향"_s})),
+      originMode_(MakeList("originMode", {u"원점"_s})),
       up_(MakeButton("moveUp", u"▲"_s)), down_(MakeButton("moveDown", u"▼"_s))
 {
     if (type)
@@ -125,8 +170,15 @@ QWidget* CSetMbColumnPolyDlg::MakeStirrupPane()
     stirrupGrid_->SetEditable(true);
     stirrupGrid_->setMinimumSize(30 + 85 + 4 * 43 + 24, 220);
     auto* pane = new QWidget;
-    pane->setLayout(Column({Grow(stirrupGrid_), Row({deleteStirrups_, Stretch()}),
-                            Row({u"위치조정"_s, moveMode_, Stretch()})}));
+    shape_->setToolTip(u"스터럽 형상"_s);
+    shape_->setIconSize(kStirrupPictureSize);
+    shape_->setFixedSize(kStirrupPictureSize + QSize(8, 8));
+    pane->setLayout(Column({Grow(stirrupGrid_),
+                            Row({shape_, Column({addStirrup_, deleteStirrups_, Stretch()}), Stretch()}),
+                            Row({moveLabel_, moveMode_, originMode_, Stretch()})}));
+    connect(addStirrup_, &QPushButton::clicked, this, &CSetMbColumnPolyDlg::ShowAddMenu);
+    connect(shape_, &QPushButton::clicked, this, &CSetMbColumnPolyDlg::ChooseStirrupShape);
+    connect(stirrupGrid_, &GridView::CellEdited, this, &CSetMbColumnPolyDlg::OnStirrupEdited);
     connect(deleteStirrups_, &QPushButton::clicked, this, &CSetMbColumnPolyDlg::DeleteStirrups);
     connect(stirrupGrid_, &GridView::DeletePressed, this, &CSetMbColumnPolyDlg::DeleteStirrups);
     connect(stirrupGrid_, &GridView::SelectionChanged, this, &CSetMbColumnPolyDlg::RefreshStates);
@@ -236,6 +288,25 @@ void CSetMbColumnPolyDlg::FillStirrupRow(int row)
         const bool editable = col >= kFirstDimension && (col < kFirstDimension + 2 || !texts[col].isEmpty());
         stirrupGrid_->SetCellEditable(row, col, editable, kLockedBack);
     }
+}
+
+void CSetMbColumnPolyDlg::OnStirrupEdited(int row, int col)
+{
+    if (filling_ || row < 1 || row > copy_.barItems.GetCount() || col < kFirstDimension)
+        return;
+    SectionBarItem& item = copy_.barItems[row - 1];
+    const int dimensions = item.segments.GetCount();
+    const int segment = col - kFirstDimension + 1;
+    const int stored = segment == kDimensionColumns && item.IsHoop() && dimensions >= 5 ? dimensions : segment;
+    bool number = false;
+    const int value = stirrupGrid_->GetItemText(row, col).trimmed().toInt(&number);
+    // The user's lengths are stored positive, so that a rebuild keeps them.
+    if (number && value > 0 && stored <= std::max(dimensions, 2))
+        item.SetSegment(stored, value);
+    filling_ = true;
+    FillStirrupRow(row);
+    filling_ = false;
+    RedrawPreview();
 }
 
 std::vector<std::pair<int, int>> CSetMbColumnPolyDlg::SelectedCells(const KtGridCtrl* grid) const
@@ -419,8 +490,114 @@ void CSetMbColumnPolyDlg::DeleteStirrups()
         return;
     for (auto item = items.rbegin(); item != items.rend(); ++item)
         copy_.barItems.RemoveAt(*item);
+    LetWindowsSettle();
     FillGrids();
     stirrupGrid_->SelectRow(std::max(1, items.front()));
+    RefreshStates();
+}
+
+void CSetMbColumnPolyDlg::ShowAddMenu()
+{
+    if (!NeedsOutline() || !NeedsBarSize())
+        return;
+    QStringList items;
+    QList<int> ids;
+    std::vector<StirrupPick> picks;
+    const bool caps = AllowsCapHoop(copy_);
+    for (const AddMenuEntry& entry : kAddMenu) {
+        if (entry.capHoops && !caps)
+            continue;
+        items << entry.text.toString();
+        if (entry.pick) {
+            picks.push_back(*entry.pick);
+            ids << static_cast<int>(picks.size());
+        } else {
+            ids << -static_cast<int>(items.size()) - 100;
+        }
+    }
+    const int chosen = ShowPopupMenu(this, items, ids, addStirrup_->mapToGlobal(addStirrup_->rect().center()));
+    if (chosen >= 1 && chosen <= static_cast<int>(picks.size()))
+        InCad([this, pick = picks[static_cast<std::size_t>(chosen - 1)]] { AddStirrup(pick); });
+}
+
+void CSetMbColumnPolyDlg::AddStirrup(StirrupPick pick)
+{
+    const int before = copy_.barItems.GetCount();
+    const auto firstMain = [this] {
+        for (int i = 0; i < copy_.barItems.GetCount(); ++i)
+            if (copy_.barItems[i].letter == bar_letter::kMain)
+                return i;
+        return copy_.barItems.GetCount();
+    };
+    const int firstMainBefore = firstMain();
+    const std::optional<int> added =
+        AddStirrupFromDrawing(GetCadLink(), copy_, settings_, outlinePoints, barSize, pick);
+    if (!added || *added <= 0)
+        return;
+    FillGrids();
+    if (IsHoopPick(pick)) {
+        // Hoops stand before the ties: the new one is among the hoops from the first main hoop on.
+        int last = firstMainBefore;
+        while (last + 1 < copy_.barItems.GetCount() && copy_.barItems[last + 1].IsHoop())
+            ++last;
+        SelectStirrupRows(std::min(firstMainBefore, copy_.barItems.GetCount() - 1) + 1, last + 1);
+    } else {
+        SelectStirrupRows(before + 1, copy_.barItems.GetCount());
+    }
+    SelectTab(kStirrupTab);
+    RefreshStates();
+}
+
+void CSetMbColumnPolyDlg::SelectStirrupRows(int first, int last)
+{
+    stirrupGrid_->SelectRow(kAllRows, false);
+    for (int row = first; row <= last; ++row)
+        stirrupGrid_->SelectRow(row, true, true);
+    if (last >= first)
+        stirrupGrid_->EnsureVisible(last, kNumberColumn);
+}
+
+void CSetMbColumnPolyDlg::ChooseStirrupShape()
+{
+    const std::vector<int> items = SelectedStirrups();
+    if (items.empty())
+        return;
+    const auto isTieX = [this](int i) { return copy_.barItems[i].letter == bar_letter::kTieX; };
+    if (items.size() > 1 && !std::ranges::all_of(items, isTieX))
+        return;
+    SectionBarItem& first = copy_.barItems[items.front()];
+    const bool hoopHooks = first.IsHoop() && first.shapeCode <= 0;
+    CBarTypeDlg picker(this);
+    if (hoopHooks) {
+        for (const HoopHooks hooks : kHoopHookChoices)
+            picker.AddPicture(DrawHoopPicture(copy_, settings_, first, hooks), static_cast<int>(hooks));
+    } else {
+        const StdBarTypeRow row{MemberKind::Column, first.letter, static_cast<int>(copy_.shape)};
+        for (const int code : row.ListAllowedTypes())
+            picker.AddPicture(RenderShapePicture(code, kStirrupPictureSize), code);
+    }
+    picker.position = shape_->mapToGlobal(QPoint(0, 0)) + kPickerOffset;
+    if (picker.exec() != QDialog::Accepted || picker.chosen < 0)
+        return;
+    if (hoopHooks) {
+        first.spacing = picker.chosen;
+        SetHoopHookLengths(copy_, settings_, first);
+    } else if (first.IsHoop()) {
+        // A hoop keeps the corners that the user gave it; only its hooks follow the new shape.
+        first.shapeCode = picker.chosen;
+        SetHoopHookLengths(copy_, settings_, first);
+    } else {
+        for (const int i : items) {
+            copy_.barItems[i].shapeCode = picker.chosen;
+            copy_.barItems[i].segments.RemoveAll();
+        }
+        BuildBarItems(copy_, settings_, false);
+    }
+    filling_ = true;
+    for (const int i : items)
+        if (i < copy_.barItems.GetCount())
+            FillStirrupRow(i + 1);
+    filling_ = false;
     RefreshStates();
 }
 
@@ -443,6 +620,7 @@ void CSetMbColumnPolyDlg::Move(int direction)
             ShiftItem(copy_, settings_, copy_.barItems[item], step, mode);
             FillStirrupRow(item + 1);
         }
+        ShowStirrupPicture();
     }
     RedrawPreview();
 }
@@ -470,12 +648,44 @@ void CSetMbColumnPolyDlg::RefreshStates()
         const auto cells = SelectedCells(mainGrid_);
         movable = cells.size() == 1 && cells.front().second >= 2;
     } else if (tab == kStirrupTab) {
-        movable = !SelectedStirrups().empty();
+        const int state = MoveState();
+        movable = state != 0;
+        moveLabel_->setEnabled(movable);
+        moveMode_->setEnabled(movable);
+        moveMode_->setVisible(state != 2);
+        originMode_->setVisible(state == 2);
+        ShowStirrupPicture();
     }
-    moveMode_->setEnabled(tab == kStirrupTab && movable);
     up_->setEnabled(movable);
     down_->setEnabled(movable);
     RedrawPreview();
+}
+
+int CSetMbColumnPolyDlg::MoveState() const
+{
+    const std::vector<int> items = SelectedStirrups();
+    if (items.empty())
+        return 0;
+    const auto isHoop = [this](int i) { return copy_.barItems[i].IsHoop(); };
+    if (std::ranges::none_of(items, isHoop))
+        return 1;
+    const bool turns = items.size() == 1 && GetHoopHooks(copy_.barItems[items.front()]) != HoopHooks::None;
+    return turns ? 2 : 0;
+}
+
+void CSetMbColumnPolyDlg::ShowStirrupPicture()
+{
+    const std::vector<int> items = SelectedStirrups();
+    QPixmap picture;
+    if (items.size() == 1) {
+        picture = DrawStirrupPicture(copy_, settings_, copy_.barItems[items.front()]);
+    } else if (!items.empty()) {
+        const int code = copy_.barItems[items.front()].shapeCode;
+        const auto sameCode = [&](int i) { return copy_.barItems[i].shapeCode == code; };
+        if (code > 0 && std::ranges::all_of(items, sameCode))
+            picture = RenderShapePicture(code, kStirrupPictureSize);
+    }
+    shape_->setIcon(QIcon(picture));
 }
 
 void CSetMbColumnPolyDlg::RedrawPreview()

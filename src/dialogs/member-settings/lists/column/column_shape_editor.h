@@ -2,6 +2,7 @@
 /// and ties, and the surface bars of each face, picked from the drawing and counted in three grids.
 #pragma once
 
+#include "dialogs/member-settings/lists/column/column_stirrup_picks.h"
 #include "geometry/point_list.h"
 #include "schedule/column_type.h"
 #include "widgets/forms/form_dialog.h"
@@ -44,6 +45,11 @@ public:
     void AssignByFence(bool continuous, int row);
     void DeletePointBars();
     void DeleteStirrups();
+    /// The menu of the button "스터럽 추가", and what each of its items does in the drawing.
+    void ShowAddMenu();
+    void AddStirrup(StirrupPick pick);
+    /// The shape of the selected ties, or the hooks of the selected hoop.
+    void ChooseStirrupShape();
     void Move(int direction);
     /// The count of bars of a face in a row, both counted from 0.
     void AskBarCount(int face, int row);
@@ -64,6 +70,11 @@ private:
     void OnTabChanged(int tab);
     void OnMainCellClicked(int row, int col);
     void OnSideEdited(int row, int col);
+    void OnStirrupEdited(int row, int col);
+    /// 0 when nothing can move, 1 for ties, 2 for one hoop whose hooks move round it.
+    int MoveState() const;
+    void ShowStirrupPicture();
+    void SelectStirrupRows(int first, int last);
     void OnSizeChosen();
     void RefreshStates();
     void RedrawPreview();
@@ -92,8 +103,12 @@ private:
     QPushButton* deleteBars_;
     QComboBox* size_;
     QLabel* total_;
+    QPushButton* addStirrup_;
     QPushButton* deleteStirrups_;
+    QPushButton* shape_;
+    QLabel* moveLabel_;
     QComboBox* moveMode_;
+    QComboBox* originMode_;
     QPushButton* up_;
     QPushButton* down_;
 };

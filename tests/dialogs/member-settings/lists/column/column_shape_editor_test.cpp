@@ -1,4 +1,8 @@
 #include "dialogs/member-settings/lists/column/column_shape_editor.h"
+#include "schedule/column_polygon_items.h"
+#include "settings/std_bar_type_table.h"
+#include "dialogs/member-settings/lists/column/column_hoop_pictures.h"
+#include "dialogs/pickers/shape_pictures.h"
 #include "host/database/shapes.h"
 #include "platform/strings.h"
 #include "records/typed_buffer.h"
@@ -158,6 +162,87 @@ TEST_F(ShapeEditor, ConfirmingWithoutAnEditKeepsEveryValue)
     }
     Click(again, "ok");
     EXPECT_EQ(Stored(type), before);
+}
+
+int CountItems(const MbColumnType& type, char16_t letter)
+{
+    return static_cast<int>(std::ranges::count_if(type.barItems, [letter](const SectionBarItem& item) {
+        return item.letter == letter;
+    }));
+}
+
+TEST_F(ShapeEditor, HoopsAndStraightBarsAreAddedFromWhatTheUserDraws)
+{
+    CSetMbColumnPolyDlg editor(&type, settings);
+    Show(editor);
+    DefineOutline(editor);
+    const int mainHoops = CountItems(editor.WorkingCopy(), u'M');
+    const int ties = CountItems(editor.WorkingCopy(), u'X');
+
+    // A hoop round the lower leg, drawn 40 inside it.
+    cad.user.Click({5040, 3040}).Click({5560, 3260}).Enter();
+    cad.InCommand([&] { editor.AddStirrup(StirrupPick::MainHoopBox); });
+    EXPECT_TRUE(cad.user.IsSpent());
+    EXPECT_EQ(CountItems(editor.WorkingCopy(), u'M'), mainHoops + 1);
+    EXPECT_EQ(Grid(editor, "stirrupGrid").GetRowCount(), editor.WorkingCopy().barItems.GetCount() + 1);
+    EXPECT_FALSE(Grid(editor, "stirrupGrid").GetSelectedRows().empty());
+
+    // A cap hoop whose sides lie 45 to 100 inside is no cap hoop.
+    cad.user.Click({5045, 3100}).Click({5230, 3740}).Enter();
+    cad.InCommand([&] { editor.AddStirrup(StirrupPick::CapHoopBox); });
+    EXPECT_EQ(CountItems(editor.WorkingCopy(), u'C'), 0);
+    EXPECT_TRUE(prompts.Texts().contains(u"스터럽 추가에 실패했습니다."_s));
+
+    // A straight bar across the lower leg; Enter ends the drawing and keeps what was drawn.
+    const std::size_t entities = cad.Db().EntityCount();
+    cad.user.Click({5450, 3000}).Click({5450, 3300}).Enter();
+    cad.InCommand([&] { editor.AddStirrup(StirrupPick::StraightDrawn); });
+    EXPECT_EQ(CountItems(editor.WorkingCopy(), u'X'), ties + 1);
+    EXPECT_EQ(cad.Db().EntityCount(), entities) << "the lines shown while drawing are gone";
+
+    // Escape gives up.
+    cad.user.Click({5150, 3300}).Click({5150, 3800}).Escape();
+    cad.InCommand([&] { editor.AddStirrup(StirrupPick::StraightDrawn); });
+    EXPECT_EQ(CountItems(editor.WorkingCopy(), u'X'), ties + 1);
+}
+
+TEST_F(ShapeEditor, StirrupLengthsAndHooksAreEditedInTheStirrupTab)
+{
+    CSetMbColumnPolyDlg editor(&type, settings);
+    Show(editor);
+    DefineOutline(editor);
+    Find<QTabBar>(editor, "shapeTabs")->setCurrentIndex(CSetMbColumnPolyDlg::kStirrupTab);
+    KtGridCtrl& stirrups = Grid(editor, "stirrupGrid");
+    ASSERT_GE(stirrups.GetRowCount(), 2);
+    ASSERT_TRUE(editor.WorkingCopy().barItems[0].IsHoop());
+    ClickGridCell(stirrups, 1, 0);
+    EXPECT_FALSE(Find<QPushButton>(editor, "stirrupShape")->icon().isNull());
+    EXPECT_TRUE(Find<QComboBox>(editor, "originMode")->isVisible());
+    EXPECT_FALSE(Find<QComboBox>(editor, "moveMode")->isVisible());
+    CheckLooks(editor, u"column_shape_editor_hoop"_s);
+
+    ASSERT_TRUE(EditGridCell(stirrups, 1, 2, u"777"_s));
+    EXPECT_EQ(editor.WorkingCopy().barItems[0].GetSegment(1), 777);
+    ASSERT_TRUE(EditGridCell(stirrups, 1, 2, u"abc"_s));
+    EXPECT_EQ(editor.WorkingCopy().barItems[0].GetSegment(1), 777);
+    EXPECT_EQ(stirrups.GetItemText(1, 2), u"777"_s);
+
+    // A hoop that has a shape code chooses another from the catalogue's shapes of main hoops.
+    const SectionBarItem& hoop = editor.WorkingCopy().barItems[0];
+    ASSERT_GT(hoop.shapeCode, 0);
+    std::vector<int> offered;
+    for (const int code :
+         StdBarTypeRow{MemberKind::Column, hoop.letter, static_cast<int>(SectionKind::General)}.ListAllowedTypes())
+        if (!RenderShapePicture(code, kStirrupPictureSize).isNull())
+            offered.push_back(code);
+    ASSERT_GE(offered.size(), 2u);
+    ClickGridCell(stirrups, 1, 0);
+    ModalScript script({[](QWidget& picker) {
+        CheckLooks(picker, u"column_stirrup_shapes"_s);
+        Click(picker, "picture1");
+    }});
+    Click(editor, "stirrupShape");
+    EXPECT_EQ(editor.WorkingCopy().barItems[0].shapeCode, offered[1]);
 }
 
 } // namespace
