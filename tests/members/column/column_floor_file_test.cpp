@@ -85,8 +85,11 @@ TEST_F(ColumnFloorFile, EveryKindOfColumnComesBackWithItsBars)
         {u"top floor"_s, u"C1"_s, 3, ColumnSite::Box(0, 0, 600, 600), 0},
     };
     std::vector<std::pair<std::vector<std::pair<int, int>>, ColumnBarLinkArray>> before;
+    // Rebar numbers past a byte, as a long drawing list gives them.
+    constexpr int kFirstNumber = 300;
     for (const Case& c : cases) {
-        const RbColumn& column = Place(c.mark, c.floor, c.outline, c.spliceCode);
+        RbColumn& column = Place(c.mark, c.floor, c.outline, c.spliceCode);
+        column.order = kFirstNumber + static_cast<int>(before.size());
         before.emplace_back(Bars(column), column.mainLinks);
     }
     for (const int floor : {1, 3})
@@ -103,6 +106,7 @@ TEST_F(ColumnFloorFile, EveryKindOfColumnComesBackWithItsBars)
             EXPECT_EQ(column.mainLinks, before[index].second);
             EXPECT_EQ(Bars(column), before[index].first);
             EXPECT_FALSE(before[index].first.empty());
+            EXPECT_EQ(column.order, kFirstNumber + static_cast<int>(index));
         }
     }
     EXPECT_EQ(index, cases.size());
