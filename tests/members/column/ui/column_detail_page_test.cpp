@@ -1,6 +1,7 @@
 // The page "상세설계": the column's main bars one by one, their links and detail lengths.
 #include "members/column/column_rebar_fixture.h"
 #include "members/column/ui/column_detail_page.h"
+#include "model/object_edit_state.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "widgets/controls/coupler_combo.h"
@@ -20,6 +21,8 @@ using namespace test;
 struct ColumnDetailPage : ColumnRebar {
     ScriptedPrompts prompts;
     RbColumn column = Make(u"C1"_s, 1);
+
+    ~ColumnDetailPage() override { GetEditState().Reset(); }
 
     std::unique_ptr<CRbColumnSub2Dlg> Open()
     {

@@ -159,6 +159,7 @@ TEST_F(ColumnDrawingRoad, WhileMembersAreMadeTheSheetDrawsTheColumnContinuedInto
 {
     RbColumn column = Make(u"C1"_s, 1);
     QoColumn& member = *members.back();
+    GetEditState().Reset();
     GetEditState().mode = EditContext::Creating;
     HostContextServices services(cad.link);
     ApplicationServices* before = InstallServices(&services);
@@ -178,7 +179,7 @@ TEST_F(ColumnDrawingRoad, WhileMembersAreMadeTheSheetDrawsTheColumnContinuedInto
     sheet.editableGroup = 2;
     sheet.exec();
     InstallServices(before);
-    GetEditState().mode = EditContext::Normal;
+    GetEditState().Reset();
     EXPECT_TRUE(offered);
     EXPECT_GT(cad.Db().EntityCount(), 30u);
     EXPECT_EQ(column.drawingRole, 0);
