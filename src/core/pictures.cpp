@@ -1,5 +1,6 @@
 #include "core/pictures.h"
 
+#include "base/names.h"
 #include "records/canvas/canvas.h"
 #include "widgets/canvas/canvas_painter.h"
 #include "widgets/pictures/bitmaps.h"
@@ -48,6 +49,12 @@ void SetButtonBitmapCentered(QAbstractButton& button, const QPixmap& picture)
     painter.end();
     button.setIcon(composed);
     button.setIconSize(size);
+}
+
+void SetTagStyleButtonImage(QAbstractButton& button, const QString& imageFolder, int tagStyle)
+{
+    const QString name = GetTagStyleBitmapName(tagStyle);
+    SetButtonBitmapCentered(button, name.isEmpty() ? QPixmap() : LoadImageFile(imageFolder, name));
 }
 
 QPixmap RenderOutlineBitmap(PointSpan outline, bool closed, const QRect& rectangle, int margin)

@@ -18,6 +18,10 @@ QPixmap LoadImageFile(const QString& imageFolder, const QString& name);
 /// The picture centred on white at the button's size, clipped where it is larger; none takes it away.
 void SetButtonBitmapCentered(QAbstractButton& button, const QPixmap& picture);
 
+/// The picture of a tag style (a bar's shape code) from the image folder, centred on the button; a style
+/// without a picture takes the button's picture away.
+void SetTagStyleButtonImage(QAbstractButton& button, const QString& imageFolder, int tagStyle);
+
 /// The outline in the colour of index 7 on white, fitted into a picture of the rectangle's size; a closed
 /// one is filled too.
 QPixmap RenderOutlineBitmap(PointSpan outline, bool closed, const QRect& rectangle, int margin);

@@ -45,5 +45,17 @@ TEST(Pictures, APictureIsCentredOnTheButtonAndAnOutlineFillsItsRectangle)
     EXPECT_NE(outline.pixelColor(25, 20), QColor(Qt::white)) << "a closed outline is filled";
 }
 
+TEST(Pictures, ATagStyleShowsItsPictureOnTheButtonAndAStyleWithoutOneNone)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(SaveBitmapFile(Filled({10, 8}, Qt::blue), folder.filePath(u"BTL101.bmp"_s), 24));
+    QPushButton button;
+    button.resize(40, 20);
+    SetTagStyleButtonImage(button, folder.path(), 2101);
+    EXPECT_FALSE(button.icon().isNull());
+    SetTagStyleButtonImage(button, folder.path(), 2700);
+    EXPECT_TRUE(button.icon().isNull());
+}
+
 } // namespace
 } // namespace kestrane
