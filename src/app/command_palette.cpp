@@ -77,7 +77,7 @@ void CAppCommandDlg::SetCommands(const CommandTable& table)
 {
     tree_->clear();
     for (const int group : table.GetGroups()) {
-        auto* groupItem = new QTreeWidgetItem(tree_, {table.GetName(group)});
+        auto* groupItem = new QTreeWidgetItem(tree_, {table.GetGroupTitle(group)});
         groupItem->setData(0, kNumberRole, group);
         for (const Command* command : table.GetGroup(group)) {
             auto* leaf = new QTreeWidgetItem(groupItem, {command->name});

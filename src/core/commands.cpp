@@ -60,8 +60,13 @@ QString CommandTable::GetName(int number) const
 {
     if (const Command* command = Find(number))
         return command->name;
-    const auto group = std::ranges::find(groups_, number, &std::pair<int, QString>::first);
-    return group != groups_.end() ? group->second : QString();
+    return GetGroupTitle(number);
+}
+
+QString CommandTable::GetGroupTitle(int group) const
+{
+    const auto found = std::ranges::find(groups_, group, &std::pair<int, QString>::first);
+    return found != groups_.end() ? found->second : QString();
 }
 
 CommandTable& GetCommandTable()

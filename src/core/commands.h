@@ -84,6 +84,8 @@ public:
     std::vector<int> GetGroups() const;
     /// The name of a command or the title of a group; empty for an unknown number.
     QString GetName(int number) const;
+    /// Groups and commands number apart: a group may have the number of a command.
+    QString GetGroupTitle(int group) const;
     int GetCount() const { return static_cast<int>(commands_.size()); }
 
 private:

@@ -64,6 +64,8 @@ TEST(Shell, EveryLeafOfThePaletteHasANameAndAHandler)
                                        ShellCommand::SystemSettings})
             EXPECT_NE(std::ranges::find(listed, static_cast<int>(own)), listed.end())
                 << "no feature's command takes the place of the shell's " << static_cast<int>(own);
+        EXPECT_EQ(program.shell.Palette()->Palette().GetTreeItemText(static_cast<int>(ShellGroup::Project)),
+                  u"[프로젝트]"_s);
         for (const int number : listed) {
             const Command* command = GetCommandTable().Find(number);
             ASSERT_TRUE(command) << number;

@@ -28,6 +28,9 @@ TEST(CommandTableTest, ListsOnlyRegisteredCommandsByGroupAndNumber)
     EXPECT_EQ(table.GetName(kGroup), u"배근도"_s);
     EXPECT_EQ(table.GetName(505), u"동 관리"_s);
     EXPECT_EQ(table.GetName(999), QString());
+    table.RegisterGroup(505, u"같은 번호"_s);
+    EXPECT_EQ(table.GetGroupTitle(505), u"같은 번호"_s) << "a group's number may be a command's too";
+    EXPECT_EQ(table.GetName(505), u"동 관리"_s);
 
     table.Find(505)->handler({505});
     EXPECT_EQ(ran, 1);
