@@ -181,6 +181,7 @@ void CRbGirderSub14Dlg::LoadPage()
         return;
     }
     const std::vector<int> spans = GetSelectedSpans();
+    host_.PreviewView().connectionSpans = spans;
     if (spans.empty()) {
         DisableAll();
         return;

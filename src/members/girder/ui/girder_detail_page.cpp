@@ -297,7 +297,8 @@ void CRbGirderSub1Dlg::OnGirderTypeChosen(int index)
         return;
     if (girder_->isSmallGirder == index)
         return;
-    girder_->isSmallGirder = index;
+    // The top bars of a beam, which rests on girders at both ends, are cut off by the beam's own ratio.
+    girder_->SetTopCutoffRatios(index == kGirderTypeGirder);
     girder_->ClearGeometry();
     RedrawPreview();
     LoadPage();

@@ -143,6 +143,7 @@ void CRbGirderSub15Dlg::LoadPage()
 {
     FillGrid(true);
     UpdateButtons();
+    UpdatePreviewView();
 }
 
 void CRbGirderSub15Dlg::WriteRow(int row, const RbGirderJoint& joint)
@@ -307,12 +308,17 @@ void CRbGirderSub15Dlg::ApplyPage()
     WriteRow(*index + 1, joint);
 }
 
-void CRbGirderSub15Dlg::RedrawPreview()
+void CRbGirderSub15Dlg::UpdatePreviewView()
 {
     GirderPreviewView& view = host_.PreviewView();
     const std::optional<int> joint = GetSelectedJoint();
     view.highlightedJoint = joint.value_or(-1);
     view.pourPart = joint ? *joint + shownSide_ : kAllPourSegments;
+}
+
+void CRbGirderSub15Dlg::RedrawPreview()
+{
+    UpdatePreviewView();
     host_.RedrawPreview();
 }
 

@@ -46,6 +46,8 @@ private:
     void UpdateButtons();
     void LoadJoint();
     void ClearJoint();
+    /// The part of the girder on the shown side of the selected joint, for the host's next drawing.
+    void UpdatePreviewView();
     void RedrawPreview();
     std::array<int, 3> GetStandardLaps() const;
 

@@ -56,14 +56,6 @@ QString LengthText(int value)
     return value == kMixedValue ? QString() : QString::number(value);
 }
 
-void SelectNumberOrNone(QComboBox* combo, int value)
-{
-    if (value == kMixedValue)
-        combo->setCurrentIndex(-1);
-    else
-        SelectComboNumber(combo, value);
-}
-
 QString StaggerText(int millimetres)
 {
     return u"%1=%2 mm"_s.arg(kHalfJoints).arg(millimetres);
@@ -304,9 +296,9 @@ void CRbGirderSub11Dlg::LoadLaps(const RbGirder& girder)
         check->setEnabled(known && !coupler);
     }
     const std::optional<BarSizeLengths> lengths = GetBarSizeLengths(girder, size);
-    SelectNumberOrNone(orderLength_, lengths ? lengths->orderLength : kMixedValue);
-    SelectNumberOrNone(startLength_, lengths ? lengths->startLength : kMixedValue);
-    SelectNumberOrNone(rounding_, lengths ? lengths->shortAdjust : kMixedValue);
+    SelectComboNumberOrNone(orderLength_, lengths ? lengths->orderLength : kMixedValue, kMixedValue);
+    SelectComboNumberOrNone(startLength_, lengths ? lengths->startLength : kMixedValue, kMixedValue);
+    SelectComboNumberOrNone(rounding_, lengths ? lengths->shortAdjust : kMixedValue, kMixedValue);
 }
 
 void CRbGirderSub11Dlg::LoadCutEnds(const RbGirder& girder)

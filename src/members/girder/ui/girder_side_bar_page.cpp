@@ -26,14 +26,6 @@ const QSize kEndPictureSize{170, 100};
 /// The side bars of a span without a type.
 constexpr int kDefaultSideDiameter = 13;
 
-void SelectNumberOrNone(QComboBox* combo, int value)
-{
-    if (value == kMixedValue)
-        combo->setCurrentIndex(-1);
-    else
-        SelectComboNumber(combo, value);
-}
-
 /// The side bars of the last span that has any, else of the first.
 UcBarSize GetSideBarSize(const RbGirder& girder)
 {
@@ -109,9 +101,9 @@ void CRbGirderSub12Dlg::LoadValues()
     SetCtrlCheck(userLap_, stored != kMixedValue && stored >= 0 ? Qt::Checked : Qt::Unchecked);
     userLap_->setEnabled(stored != kMixedValue && hasSideBars);
 
-    SelectNumberOrNone(orderLength_, girder.sideOrderLength);
-    SelectNumberOrNone(startLength_, girder.sideStartLength);
-    SelectNumberOrNone(rounding_, girder.sideShortAdjust);
+    SelectComboNumberOrNone(orderLength_, girder.sideOrderLength, kMixedValue);
+    SelectComboNumberOrNone(startLength_, girder.sideStartLength, kMixedValue);
+    SelectComboNumberOrNone(rounding_, girder.sideShortAdjust, kMixedValue);
     for (QComboBox* combo : {orderLength_, startLength_, rounding_})
         combo->setEnabled(hasSideBars);
 }

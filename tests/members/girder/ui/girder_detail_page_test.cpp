@@ -48,6 +48,9 @@ public:
 struct TabPages {
     TabPages()
     {
+        // Only these tabs, whatever an editor registered before.
+        for (int i = 0; i < kGirderDetailTabCount; ++i)
+            CRbGirderSub1Dlg::RegisterTabPage(static_cast<GirderDetailTab>(i), {});
         for (GirderDetailTab tab : {GirderDetailTab::MemberInfo, GirderDetailTab::MainBars,
                                     GirderDetailTab::Stirrups}) {
             CRbGirderSub1Dlg::RegisterTabPage(tab, [this, tab](CRbGirderSub1Dlg&) {
