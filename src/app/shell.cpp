@@ -28,6 +28,7 @@
 #include "platform/processes.h"
 #include "records/ent_list.h"
 #include "settings/drawing/environment_paths.h"
+#include "tags/ui/tag_commands.h"
 #include "widgets/application_services.h"
 #include "widgets/progress/splash.h"
 #include "widgets/windows/popup_menu.h"
@@ -447,6 +448,13 @@ void KestraneShell::OnClickInCad(LinkNotice notice)
     const std::optional<UcEntList> picked = ReadDoubleClickEnts(core_.GetLink(), true);
     if (!picked)
         return;
+    // A tag under the click is edited in the tag dialog, before the member it labels.
+    if (notice == LinkNotice::DoubleClick) {
+        for (const UcEnt& entity : *picked) {
+            if (GetRebarTagKind(entity) != TagKind::None)
+                return void(OpenTagDialogOnTag(entity, 0, nullptr));
+        }
+    }
     for (const UcEnt& entity : *picked) {
         MemberLink link;
         const MemberKind kind = ReadMemberXData(entity, &link);

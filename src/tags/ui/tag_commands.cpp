@@ -195,6 +195,24 @@ CSetRebarTagDlg* OpenTagDialog(int choice, QWidget* parent)
     return nullptr;
 }
 
+bool OpenTagDialogOnTag(const UcEnt& tag, int bar, QWidget* parent)
+{
+    if (GetRebarTagKind(tag) == TagKind::None || IsTemporaryTag(tag))
+        return false;
+    if (theCore) {
+        if (QWidget* open = theCore->FindModelessDialog(kTagDialogId); open && open->isVisible())
+            return false;
+    }
+    CloseTagDialog();
+    auto* dialog = new CSetRebarTagDlg(Link(), parent, true);
+    UcEntPtrArray selection;
+    selection.Add(tag);
+    if (OpenTagDialogForEdit(*dialog, selection, tag_load::kRowBase - std::max(bar, 0)))
+        return true;
+    delete dialog;
+    return false;
+}
+
 void TagScaleCommand(QWidget* parent)
 {
     CSetRebarTagScaleDlg dialog(nullptr, parent);

@@ -34,6 +34,9 @@ void RegisterTagCommands(CommandTable& table);
 CSetRebarTagDlg* OpenTagDialog(int choice, QWidget* parent);
 /// Asks where the tag goes and opens the dialog on it. False when nothing was opened.
 bool RunTagDrawMenu(CSetRebarTagDlg& dialog, int choice);
+/// The tag dialog on one drawn tag, as a double-click on it asks, with the group's bar `bar` selected. False
+/// when it is no tag, does not read, or a tag dialog is open already.
+bool OpenTagDialogOnTag(const UcEnt& tag, int bar, QWidget* parent);
 void RunTagUtilityMenu(UcCadLink& link, int choice);
 /// Sets the drawing environment's tag scale, then draws a tag again.
 void TagScaleCommand(QWidget* parent);

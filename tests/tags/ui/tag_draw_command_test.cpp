@@ -347,6 +347,36 @@ TEST(TagDrawCommand, MergingTwoTagsDrawsOneGroupTagAndTurningEachIntoAGroupTagDr
     EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
 }
 
+TEST(TagDrawCommand, ADoubleClickedTagOpensTheDialogOnItAndOkChangesItInPlace)
+{
+    TestBuilding building;
+    TestCad cad;
+    DrawTypedTag(cad, {1000, 1000});
+    const UcEntList tags = ReadTags(cad);
+    ASSERT_EQ(tags.GetCount(), 1);
+    const TagPlace placed = GetTagPlace(tags[0]);
+
+    ASSERT_TRUE(cad.FromCommand([&] { return OpenTagDialogOnTag(tags[0], 0, nullptr); }));
+    std::unique_ptr<CSetRebarTagDlg> dialog(FindOpenTagDialog());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->editor.editBar.count, 5);
+    cad.InCommand([&] { EditRow(*dialog, TagRow::Count, u"6"_s); });
+    cad.InCommand([&] { Click(*dialog, "ok"); });
+
+    const UcEntList changed = ReadTags(cad);
+    ASSERT_EQ(changed.GetCount(), 1);
+    UcSRebarTag after;
+    ASSERT_TRUE(after.ReadXData(changed[0]));
+    ExpectTypedBar(after.bar, 6);
+    EXPECT_NEAR(changed[0].points[0].x, placed.point.x, 1);
+    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+
+    // What is no tag opens nothing.
+    UcEnt line;
+    line.kind = EntKind::Line;
+    EXPECT_FALSE(cad.FromCommand([&] { return OpenTagDialogOnTag(line, 0, nullptr); }));
+}
+
 TEST(TagDrawCommand, TheMultiTagItemDrawsAGroupTagWithItsShapes)
 {
     TestBuilding building;
