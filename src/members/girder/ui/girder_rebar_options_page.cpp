@@ -2,13 +2,18 @@
 
 #include "base/mixed_value.h"
 #include "base/number_parse.h"
+#include "cadlink/cad_link.h"
+#include "cadlink/view_requests.h"
 #include "members/girder/bar_size_table.h"
+#include "members/girder/member_drawing_insert.h"
 #include "members/girder/rb_girder.h"
 #include "members/girder/ui/girder_detail_page.h"
 #include "members/girder/ui/girder_page_pictures.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
+#include "widgets/application_services.h"
 #include "widgets/forms/layout.h"
+#include "widgets/windows/step_aside.h"
 
 #include <QButtonGroup>
 
@@ -62,7 +67,8 @@ CRbGirderSub17Dlg::CRbGirderSub17Dlg(CRbGirderSub1Dlg& host)
       separatePour_(MakeCheck("separatePour", u"보강근의 CJ 분리타설 조건"_s)),
       separateLength_(MakeList("separateLength", {u"500"_s, u"700"_s, u"1000"_s, u"1100"_s, u"1200"_s, u"1300"_s,
                                                   u"1400"_s, u"1500"_s})),
-      pourNow_(MakeRadio("pourNow", u"현타설"_s)), pourLater_(MakeRadio("pourLater", u"후타설"_s))
+      pourNow_(MakeRadio("pourNow", u"현타설"_s)), pourLater_(MakeRadio("pourLater", u"후타설"_s)),
+      insertDrawings_(MakeButton("insertMemberDrawings", u"일람원도 삽입"_s))
 {
     auto* order = new QButtonGroup(this);
     order->addButton(pourNow_);
@@ -79,7 +85,7 @@ CRbGirderSub17Dlg::CRbGirderSub17Dlg(CRbGirderSub1Dlg& host)
                       jointStirrupLap_},
                      {separatePour_, MakePicture("separatePourPicture", DrawSeparatePourPicture(kPictureSize)),
                       Row({separateLength_, u"미만이면 분리타설 안함"_s, pourNow_, pourLater_})}})),
-         Stretch()}));
+         Row({insertDrawings_, Stretch()}), Stretch()}));
 
     for (QCheckBox* check : {top_.on, bottom_.on, top_.atCentre, bottom_.atCentre, straightArcs_, alignRight_,
                              crossDeduct_, jointStirrups_, separatePour_})
@@ -90,6 +96,7 @@ CRbGirderSub17Dlg::CRbGirderSub17Dlg(CRbGirderSub1Dlg& host)
         connect(edit, &QLineEdit::editingFinished, this, [this] { OnChanged(true); });
     for (QComboBox* combo : {jointStirrupLap_, separateLength_})
         connect(combo, &QComboBox::activated, this, [this] { OnChanged(false); });
+    connect(insertDrawings_, &QPushButton::clicked, this, &CRbGirderSub17Dlg::InsertMemberDrawings);
 }
 
 void CRbGirderSub17Dlg::LoadPage()
@@ -113,6 +120,7 @@ void CRbGirderSub17Dlg::LoadPage()
     }
     SetCtrlCheck(crossDeduct_, StateOf(girder->crossStirrupDeduct, girder->crossStirrupDeduct != 0));
     LoadJointOptions(*girder);
+    insertDrawings_->setEnabled(!multiEdit);
 }
 
 void CRbGirderSub17Dlg::LoadNeckAnchor(const RbGirder& girder, const NeckAnchorControls& controls)
@@ -208,6 +216,18 @@ void CRbGirderSub17Dlg::ApplyJointOptions(RbGirder& girder)
         else if (pourLater_->isChecked())
             girder.cjSplitLaterPour = 1;
     }
+}
+
+void CRbGirderSub17Dlg::InsertMemberDrawings()
+{
+    UcCadLink& link = GetCadLink();
+    if (!link.inCadCommand) {
+        RunInCadContext(this, [this] { InsertMemberDrawings(); });
+        return;
+    }
+    const StepAside aside(this);
+    if (InsertGirderMemberDrawings(link, *host_.GetGirder()))
+        WaitForEnter(link);
 }
 
 void CRbGirderSub17Dlg::OnChanged(bool redraw)

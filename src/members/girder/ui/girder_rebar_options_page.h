@@ -1,6 +1,7 @@
 /// The tab "배근옵션" of the girder rebar sheet: girder-wide detailing options that the generation of the
 /// bars reads: the neck anchors of the top and bottom bars, arcs drawn straight, long bars aligned at the
-/// right, stirrups deducted at crossing girders, and the stirrups and separate pours at construction joints.
+/// right, stirrups deducted at crossing girders, and the stirrups and separate pours at construction joints;
+/// and the member drawings of the girder's members, inserted into the drawing.
 #pragma once
 
 #include "members/girder/girder_terms.h"
@@ -39,6 +40,8 @@ private:
     void ApplyNeckAnchor(RbGirder& girder, const NeckAnchorControls& controls);
     void ApplyJointOptions(RbGirder& girder);
     void OnChanged(bool redraw);
+    /// In the host's command context: the member drawings of the girder's members, where the user puts them.
+    void InsertMemberDrawings();
 
     CRbGirderSub1Dlg& host_;
     NeckAnchorControls top_;
@@ -52,6 +55,7 @@ private:
     QComboBox* separateLength_;
     QRadioButton* pourNow_;
     QRadioButton* pourLater_;
+    QPushButton* insertDrawings_;
 };
 
 } // namespace kestrane

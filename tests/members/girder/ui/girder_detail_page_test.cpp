@@ -5,6 +5,7 @@
 #include "members/girder/ui/girder_detail_page.h"
 #include "members/girder/ui/girder_editor.h"
 #include "members/girder/ui/girder_member_info_page.h"
+#include "girder_tab_fixture.h"
 #include "model/object_edit_state.h"
 #include "records/canvas/canvas.h"
 #include "support/cad/test_cad.h"
@@ -211,18 +212,6 @@ TEST_F(GirderDetailPage, TheDrawingMenuOffersThePourPartsOfTheJoints)
     EXPECT_EQ(shown, (QStringList{u"C.J. = All"_s, u"C.J. = 1"_s, u"C.J. = 2"_s, u"C.J. = 3"_s, u"C.J. = 4"_s}));
     EXPECT_EQ(enabled, (std::vector<bool>{true, true, true, false, false}));
 }
-
-/// Runs the steps that need the drawing by the real round trip through the host.
-class HostContext : public ApplicationServices {
-public:
-    explicit HostContext(TestCad& cad) : cad_(cad) { InstallServices(this); }
-    ~HostContext() override { InstallServices(nullptr); }
-    bool IsInCadContext() override { return cad_.link.inCadCommand; }
-    void RequestCadContext(std::function<void()> step) override { cad_.InCommand(step); }
-
-private:
-    TestCad& cad_;
-};
 
 int CountBarTags(TestCad& cad)
 {

@@ -1,6 +1,14 @@
 #include "members/girder/ui/girder_rebar_options_page.h"
 
+#include "cadlink/pick_requests.h"
 #include "girder_tab_fixture.h"
+#include "host/database/database.h"
+#include "host/dxf/drawing_file.h"
+#include "records/ent_list.h"
+#include "schedule/member_drawings.h"
+#include "support/cad/test_cad.h"
+
+#include <QDir>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,6 +76,25 @@ TEST_F(GirderRebarOptionsPage, LongBarsAlignOnlyWhereTheGirderHasNoStepsCouplers
                       EXPECT_FALSE(Find(page, "alignRight")->isEnabled());
                       EXPECT_FALSE(Find(page, "straightArcs")->isEnabled()) << "no span is a polyline";
                   });
+}
+
+TEST_F(GirderRebarOptionsPage, TheMemberDrawingsOfTheGirderGoIntoTheDrawingWhereTheUserPutsThem)
+{
+    const QString folder = GetMemberDrawingFolder(site.GetBuilding().GetFolder());
+    QDir().mkpath(folder);
+    for (const QString& title : {kTitleDrawingName, u"1_G1"_s}) {
+        drafter::Database db;
+        db.Append({drafter::Line{{0, 0}, {2000, 1000}}});
+        ASSERT_TRUE(drafter::SaveDrawing(db, folder + u"/"_s + title + kMemberDrawingExtension).isEmpty());
+    }
+    TestCad cad;
+    HostContext context(cad);
+    cad.user.Click({0, 0}).Enter();
+    EditInManager(GirderDetailTab::RebarOptions, u"girder_rebar_options_drawings"_s,
+                  [](CRbGirderSub1Dlg&, QWidget& page) { Click(page, "insertMemberDrawings"); });
+    const std::optional<UcEntList> inserts = GetEntDataOfKinds(cad.link, {EntKind::Insert}, {});
+    ASSERT_TRUE(inserts);
+    EXPECT_EQ(inserts->GetCount(), 2) << "the title and the one member's drawing";
 }
 
 } // namespace

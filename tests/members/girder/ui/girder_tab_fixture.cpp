@@ -6,6 +6,7 @@
 #include "members/girder/stirrup_zones.h"
 #include "members/girder/ui/girder_editor.h"
 #include "model/object_edit_state.h"
+#include "support/cad/test_cad.h"
 #include "support/widgets/driver.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/grid/grid.h"
@@ -17,6 +18,26 @@
 namespace kestrane::test {
 
 using namespace Qt::StringLiterals;
+
+HostContext::HostContext(TestCad& cad) : cad_(cad)
+{
+    InstallServices(this);
+}
+
+HostContext::~HostContext()
+{
+    InstallServices(nullptr);
+}
+
+bool HostContext::IsInCadContext()
+{
+    return cad_.link.inCadCommand;
+}
+
+void HostContext::RequestCadContext(std::function<void()> step)
+{
+    cad_.InCommand(step);
+}
 
 QStringList DescribeBars(RbGirder& girder)
 {

@@ -6,12 +6,27 @@
 #include "support/girder/test_girders.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "widgets/application_services.h"
 
 #include <QLineEdit>
 
 #include <functional>
 
 namespace kestrane::test {
+
+class TestCad;
+
+/// Runs the steps that need the drawing by the real round trip through the host.
+class HostContext : public ApplicationServices {
+public:
+    explicit HostContext(TestCad& cad);
+    ~HostContext() override;
+    bool IsInCadContext() override;
+    void RequestCadContext(std::function<void()> step) override;
+
+private:
+    TestCad& cad_;
+};
 
 /// Every run of every bar group with its pieces and how their joints are made, and where the stirrups and
 /// cap bars of each span stand.
