@@ -121,6 +121,19 @@ void ExpectTypedBar(const UcRebar& bar, int count)
     EXPECT_EQ(bar.GetLength(), 1500);
 }
 
+/// The drawing holds one tag, of the typed bar with `count` bars, where the tag stood, and no preview.
+void ExpectOneTagInPlace(TestCad& cad, const TagPlace& placed, int count)
+{
+    const UcEntList changed = ReadTags(cad);
+    ASSERT_EQ(changed.GetCount(), 1);
+    UcSRebarTag after;
+    ASSERT_TRUE(after.ReadXData(changed[0]));
+    ExpectTypedBar(after.bar, count);
+    EXPECT_NEAR(changed[0].points[0].x, placed.point.x, 1);
+    EXPECT_NEAR(changed[0].points[0].y, placed.point.y, 1);
+    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+}
+
 /// Runs a numbered command of the program's table in the host's command context, as the palette does.
 void RunCommand(TestCad& cad, int number, int param = 0)
 {
@@ -178,14 +191,7 @@ TEST(TagDrawCommand, DrawsOneTagOfTheTypedBarAndLeavesNoPreview)
     // Its count item, chosen by keyword; a window around the whole tag picks it, wherever its pieces lie.
     cad.user.Type(u"4."_s).Click(placed.low).Click(placed.high).Enter().Type(u"7"_s).Enter();
     RunCommand(cad, tag_command::kTagUtility);
-    const UcEntList changed = ReadTags(cad);
-    ASSERT_EQ(changed.GetCount(), 1);
-    UcSRebarTag after;
-    ASSERT_TRUE(after.ReadXData(changed[0]));
-    ExpectTypedBar(after.bar, 7);
-    EXPECT_NEAR(changed[0].points[0].x, placed.point.x, 1);
-    EXPECT_NEAR(changed[0].points[0].y, placed.point.y, 1);
-    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    ExpectOneTagInPlace(cad, placed, 7);
 }
 
 /// The drawing scale of a drawn tag, as read back from the host.
@@ -252,14 +258,7 @@ TEST(TagDrawCommand, TheEditMenuChangesAReopenedTagInItsPlace)
     cad.InCommand([&] { EditRow(*dialog, TagRow::Count, u"9"_s); });
     cad.InCommand([&] { Click(*dialog, "ok"); });
 
-    const UcEntList changed = ReadTags(cad);
-    ASSERT_EQ(changed.GetCount(), 1);
-    UcSRebarTag after;
-    ASSERT_TRUE(after.ReadXData(changed[0]));
-    ExpectTypedBar(after.bar, 9);
-    EXPECT_NEAR(changed[0].points[0].x, placed.point.x, 1);
-    EXPECT_NEAR(changed[0].points[0].y, placed.point.y, 1);
-    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    ExpectOneTagInPlace(cad, placed, 9);
 }
 
 TEST(TagDrawCommand, ATagPlacedByTwoPointsIsLinkedToItsLeader)
@@ -363,13 +362,7 @@ TEST(TagDrawCommand, ADoubleClickedTagOpensTheDialogOnItAndOkChangesItInPlace)
     cad.InCommand([&] { EditRow(*dialog, TagRow::Count, u"6"_s); });
     cad.InCommand([&] { Click(*dialog, "ok"); });
 
-    const UcEntList changed = ReadTags(cad);
-    ASSERT_EQ(changed.GetCount(), 1);
-    UcSRebarTag after;
-    ASSERT_TRUE(after.ReadXData(changed[0]));
-    ExpectTypedBar(after.bar, 6);
-    EXPECT_NEAR(changed[0].points[0].x, placed.point.x, 1);
-    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    ExpectOneTagInPlace(cad, placed, 6);
 
     // What is no tag opens nothing.
     UcEnt line;
