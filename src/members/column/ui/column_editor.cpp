@@ -10,6 +10,7 @@
 #include "cadlink/window_requests.h"
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/rebar-settings/column_options_page.h"
+#include "dialogs/rebar-settings/rebar_sheet_options.h"
 #include "members/column/column_commands.h"
 #include "members/column/column_kind.h"
 #include "members/column/ui/column_drawing_sheet.h"
@@ -21,7 +22,6 @@
 #include "model/building_object.h"
 #include "model/object_edit_state.h"
 #include "model/project_object.h"
-#include "settings/settings_changed.h"
 #include "widgets/dialogs/option_sheet.h"
 
 namespace kestrane {
@@ -37,7 +37,6 @@ constexpr int kMakePageId = 30112;
 constexpr int kPropertyPageId = 30057;
 constexpr int kDetailPageId = 30058;
 constexpr int kRebarGroup = 2;
-constexpr int kColumnOptionsPageId = 30143;
 
 /// The merge of the column rebar objects that the manager edits; nothing when it edits none.
 std::optional<RbColumn> MergeEditedRebar()
@@ -208,17 +207,9 @@ NewRbObjects MakeColumnRebar(const MemberCommandContext& context, MemberSpan mem
     sheet.AddPage(u"1"_s, u"기둥"_s);
     sheet.AddPage(u"11"_s, u"배근옵션"_s, new CRbColumnMakeDlg(tpl), {.templateId = kMakePageId});
     BuildingObject* building = GetCurrentBuilding();
-    if (building) {
-        sheet.AddPage(u"2"_s, u"DB설정"_s);
-        sheet.AddPage(u"21"_s, u"배근설정"_s, new ColumnOptionsPage,
-                      {.data = building, .templateId = kColumnOptionsPageId});
-    }
-    SetSettingsChangedFlag(0);
-    const bool accepted = sheet.exec() == QDialog::Accepted;
-    // The detailing options reached the building on OK; they are kept only when it is saved.
-    if (accepted && building && IsSettingsChanged())
-        building->SaveWithNotice();
-    SetSettingsChangedFlag(0);
+    if (building)
+        AddBuildingOptionsNode(sheet, *building, new ColumnOptionsPage, SettingsPageId::ColumnOptions);
+    const bool accepted = ExecSavingBuildingOptions(sheet, building);
     if (!accepted)
         return {};
     NewRbObjects made;

@@ -11,6 +11,7 @@
 #include "cadlink/window_requests.h"
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/rebar-settings/girder_options_page.h"
+#include "dialogs/rebar-settings/rebar_sheet_options.h"
 #include "dialogs/object-manager/object_manager_dialog.h"
 #include "members/column/column_commands.h"
 #include "members/girder/chain_builder.h"
@@ -29,7 +30,6 @@
 #include "model/building_object.h"
 #include "model/object_edit_state.h"
 #include "model/project_object.h"
-#include "settings/settings_changed.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/windows/message_boxes.h"
 
@@ -44,7 +44,6 @@ constexpr int kMemberPageId = 30097;
 constexpr int kScanOptionsPageId = 30078;
 constexpr int kGroupPageId = 30394;
 constexpr int kDetailPageId = 30060;
-constexpr int kGirderOptionsPageId = 30144;
 /// The folder of the rebar pages, which alone are edited and drawn when a rebar object holds the girder.
 constexpr int kRebarGroup = 2;
 
@@ -279,17 +278,9 @@ NewRbObjects MakeGirderRebar(const MemberCommandContext& context, MemberSpan mem
     sheet.AddPage(u"11"_s, u"배근옵션"_s, new CRbGirderMakeDlg(chains, context.supports, context.listed),
                   {.templateId = kGroupPageId});
     BuildingObject* building = GetCurrentBuilding();
-    if (building) {
-        sheet.AddPage(u"2"_s, u"DB설정"_s);
-        sheet.AddPage(u"21"_s, u"배근설정"_s, new GirderOptionsPage,
-                      {.data = building, .templateId = kGirderOptionsPageId});
-    }
-    SetSettingsChangedFlag(0);
-    const bool accepted = sheet.exec() == QDialog::Accepted;
-    // The detailing options reached the building on OK; they are kept only when it is saved.
-    if (accepted && building && IsSettingsChanged())
-        building->SaveWithNotice();
-    SetSettingsChangedFlag(0);
+    if (building)
+        AddBuildingOptionsNode(sheet, *building, new GirderOptionsPage, SettingsPageId::GirderOptions);
+    const bool accepted = ExecSavingBuildingOptions(sheet, building);
     if (!accepted)
         return {};
 
