@@ -8,6 +8,9 @@
 #include "widgets/report/printing.h"
 #include "widgets/report/report_manager.h"
 #include "widgets/report/sheet_chooser.h"
+#include "widgets/report/table_report.h"
+
+#include <QPrinterInfo>
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -106,6 +109,65 @@ TEST_F(GridOutput, PreviewHoldsItsOwnerAndWritesEveryRowToPdf)
     const QString secondPage = OutputOf(u"pdftotext"_s, {path, u"-"_s});
     EXPECT_EQ(secondPage.count(u"부호"), 1);
     EXPECT_TRUE(secondPage.contains(u"-2-"));
+}
+
+TEST(ReportPages, WithoutAPrinterThePaperIsA4AndTurningSwapsIt)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "a printer is installed";
+    KtDrawReport report;
+    EXPECT_EQ(report.GetPrintableSize(), QSize(210, 297));
+    report.SetOrientation(report.GetOrientation());
+    EXPECT_EQ(report.GetPrintableSize(), QSize(210, 297));
+    report.SetOrientation(QPageLayout::Landscape);
+    EXPECT_EQ(report.GetPrintableSize(), QSize(297, 210));
+    EXPECT_EQ(report.GetPage(0), nullptr);
+}
+
+TEST(ReportPages, RowsFollowTheGridAndALineFeedMakesATallerRow)
+{
+    KtGridCtrl grid;
+    grid.CreateGrid({{u"부호"_s, 100, Qt::AlignLeft | Qt::AlignVCenter},
+                     {u"규격"_s, 300, Qt::AlignRight | Qt::AlignVCenter},
+                     {u"비고"_s, 50}});
+    grid.AppendRow({u"C1"_s, u"HD22"_s, u"-"_s}, Qt::AlignLeft | Qt::AlignVCenter);
+    grid.PutTextFormat(1, 1, u"HD22"_s, Qt::AlignRight | Qt::AlignVCenter);
+    grid.AppendRow({u"위\n아래"_s, u"HD10"_s, u"-"_s});
+
+    KtGridCtrlReport report;
+    KtDrawPage& page = report.NewPage();
+    report.headerTexts = report.ReadRow(grid, 0);
+    EXPECT_EQ(report.headerTexts, (QStringList{u"부호"_s, u"규격"_s}));
+    EXPECT_DOUBLE_EQ(report.SumColumnWidths(), 400);
+    const double top = report.cursorLeft.y;
+    report.DrawHeader();
+    report.DrawRow(grid, 1);
+    EXPECT_DOUBLE_EQ(report.cursorLeft.y, top - 16);
+    report.DrawRow(grid, 2);
+    EXPECT_DOUBLE_EQ(report.cursorLeft.y, top - 30);
+
+    const auto& texts = page.figures.texts;
+    ASSERT_EQ(texts.size(), 7u);
+    EXPECT_TRUE(texts[0].bold);
+    EXPECT_EQ(texts[0].alignment, Keypad::MiddleCentre);
+    EXPECT_EQ(texts[2].alignment, Keypad::MiddleLeft);
+    EXPECT_DOUBLE_EQ(texts[2].position.x, 1.5);
+    EXPECT_EQ(texts[3].alignment, Keypad::MiddleRight);
+    EXPECT_DOUBLE_EQ(texts[3].position.x, page.sheetSize.width() - 1.5);
+    // Two lines spread over the 14 mm row less a millimetre at each side, about the cell's middle.
+    EXPECT_EQ(texts[4].text, u"위"_s);
+    EXPECT_EQ(texts[4].alignment, Keypad::MiddleCentre);
+    EXPECT_DOUBLE_EQ(texts[4].position.y, top - 16 - 1 - 3);
+    EXPECT_DOUBLE_EQ(texts[5].position.y, top - 16 - 1 - 9);
+    EXPECT_DOUBLE_EQ(texts[4].position.x, page.sheetSize.width() / 8);
+    ASSERT_EQ(page.figures.fills.size(), 1u);
+    EXPECT_EQ(page.figures.fills[0].colour, kCanvasGrey);
+
+    EXPECT_DOUBLE_EQ(report.FinishPage(KtGridCtrlReport::Closing::Box, top), -30);
+    const std::size_t lines = page.figures.lines.size();
+    EXPECT_DOUBLE_EQ(report.FinishPage(KtGridCtrlReport::Closing::EmptyRows, top - 50), top - 54);
+    EXPECT_DOUBLE_EQ(report.cursorLeft.y, top - 46);
+    EXPECT_GT(page.figures.lines.size(), lines);
 }
 
 TEST(SheetChooser, SingleChoiceKeepsOneCheckAndSeveralTakeAll)
