@@ -1,9 +1,11 @@
 #include "platform/strings.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "widgets/canvas/canvas_painter.h"
 #include "widgets/canvas/preview.h"
 #include "widgets/canvas/scrolling_preview.h"
 
+#include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -11,6 +13,46 @@
 
 namespace kestrane {
 namespace {
+
+/// The rows that hold a pixel near `colour`, which an antialiased text seldom draws exactly.
+int InkHeight(const QImage& picture, const QColor& colour)
+{
+    int rows = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            constexpr int kNear = 100;
+            if (std::abs(pixel.red() - colour.red()) < kNear && std::abs(pixel.green() - colour.green()) < kNear &&
+                std::abs(pixel.blue() - colour.blue()) < kNear) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+TEST(CanvasPainter, TextsTakeTheFontOfEachFitAndVanishWhenTooSmall)
+{
+    KtDrawLib canvas;
+    canvas.AddRectangle({0, 0}, {1000, 1000}, kCanvasBlue);
+    canvas.AddText({100, 500}, u"철근 HD22"_s, 100, kCanvasRed);
+    canvas.AddText({100, 200}, u"작은 글"_s, 20, kCanvasYellow);
+    const auto draw = [&canvas](int side) {
+        QImage picture(side, side, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        QPainter painter(&picture);
+        DrawFittedCanvas(painter, canvas, picture.size(), 0);
+        return picture;
+    };
+    const int large = InkHeight(draw(400), Qt::red);
+    const int small = InkHeight(draw(100), Qt::red);
+    EXPECT_GT(small, 0);
+    EXPECT_NEAR(large, 4 * small, small);
+    // 20 mm at a scale of 0.1 is a font of 2.5 pixels, which is not drawn.
+    EXPECT_EQ(InkHeight(draw(100), Qt::yellow), 0);
+    EXPECT_GT(InkHeight(draw(400), Qt::yellow), 0);
+}
 
 TEST(Preview, SavesWhatItShowsWithDisplayFiguresOnTopAndReportsAFailure)
 {
