@@ -5,6 +5,7 @@
 #include "base/number_format.h"
 #include "base/number_parse.h"
 #include "dialogs/rebar-settings/end_treatment_picture.h"
+#include "dialogs/rebar-settings/stirrup_end_zone_prompt.h"
 #include "widgets/dialogs/input_box.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/windows/message_boxes.h"
@@ -34,7 +35,7 @@ constexpr int kByMainEndRatio = -1000;
 constexpr int kTwiceTheDepth = -2000;
 constexpr int kRatioScale = 1000;
 constexpr int kDefaultStirrupEndRatio = 250;
-const QString kTwiceTheDepthText = u"2D"_s;
+const QString& kTwiceTheDepthText = kTwoDepthsZoneText;
 
 constexpr int kDefaultEndCount = 2;
 constexpr int kDefaultMiddleCount = 4;
@@ -431,18 +432,8 @@ void GirderOptionsPage::AskStirrupEndRatio()
     QString text = value > 0 ? FormatDouble(static_cast<double>(value) / kRatioScale) : u"0.25"_s;
     SelectComboString(stirrupEndRatio_, value == kTwiceTheDepth ? kTwiceTheDepthText : text, ComboSelect::Yes,
                       ComboMatch::Exact);
-    for (;;) {
-        CSetDlg box(InputMode::Text, kOtherEntry, text, this);
-        if (box.exec() != QDialog::Accepted)
-            return;
-        text = box.value.trimmed();
-        const double ratio = ParseDouble(text);
-        if (text == kTwiceTheDepthText || (IsNumberText(text) && ratio > 0 && ratio < 1)) {
-            SelectComboString(stirrupEndRatio_, text, ComboSelect::Yes, ComboMatch::Exact);
-            return;
-        }
-        ShowWarning(this, kProgramCaption, u"Be valid input range! (0 ~ 1)"_s);
-    }
+    if (const std::optional<QString> chosen = AskStirrupEndZone(this, text))
+        SelectComboString(stirrupEndRatio_, *chosen, ComboSelect::Yes, ComboMatch::Exact);
 }
 
 void GirderOptionsPage::BindWidthBars()

@@ -4,6 +4,7 @@
 #include "base/number_format.h"
 #include "base/number_parse.h"
 #include "base/program_caption.h"
+#include "dialogs/rebar-settings/stirrup_end_zone_prompt.h"
 #include "members/girder/rb_girder.h"
 #include "members/girder/ui/girder_detail_page.h"
 #include "members/girder/ui/girder_page_pictures.h"
@@ -21,7 +22,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QString kTwoDepthsText = u"2D"_s;
+const QString& kTwoDepthsText = kTwoDepthsZoneText;
 /// The cap bars follow every stirrup over one or two girder depths at both ends.
 constexpr int kFullEndsOneDepth = 1;
 constexpr int kFullEndsTwoDepths = 2;
@@ -32,12 +33,6 @@ QString ZoneText(double zone)
     if (zone == kMixedValue)
         return {};
     return zone == RbGirderSpan::kZoneTwoDepths ? kTwoDepthsText : FormatDouble(zone);
-}
-
-bool IsZoneText(const QString& text)
-{
-    const double ratio = ParseDouble(text);
-    return text == kTwoDepthsText || (IsNumberText(text) && ratio > 0 && ratio < 1);
 }
 
 /// The mode shared by all the spans, or nothing when their values differ.
@@ -225,7 +220,7 @@ void CRbGirderSub13Dlg::ApplyPage()
 void CRbGirderSub13Dlg::ApplyZone(const std::vector<RbGirderSpan*>& spans)
 {
     const QString text = endZone_->currentText();
-    if (host_.GetGirder()->stirrupZoneByCutoff != 0 || text.isEmpty() || !IsZoneText(text))
+    if (host_.GetGirder()->stirrupZoneByCutoff != 0 || text.isEmpty() || !IsStirrupEndZoneText(text))
         return;
     const double zone = text == kTwoDepthsText ? RbGirderSpan::kZoneTwoDepths : ParseDouble(text);
     for (RbGirderSpan* span : spans)
@@ -319,17 +314,8 @@ void CRbGirderSub13Dlg::OnZoneChosen()
             first = false;
         }
         SelectComboString(endZone_, common, ComboSelect::Yes, ComboMatch::Exact);
-        for (QString text = common;;) {
-            CSetDlg box(InputMode::Text, kOtherEntry, text, this);
-            if (box.exec() != QDialog::Accepted)
-                break;
-            text = box.value.trimmed();
-            if (IsZoneText(text)) {
-                SelectComboString(endZone_, text, ComboSelect::Yes, ComboMatch::Exact);
-                break;
-            }
-            ShowWarning(this, kProgramCaption, u"Be valid input range! (0 ~ 1)"_s);
-        }
+        if (const std::optional<QString> chosen = AskStirrupEndZone(this, common))
+            SelectComboString(endZone_, *chosen, ComboSelect::Yes, ComboMatch::Exact);
     }
     OnClicked();
 }
