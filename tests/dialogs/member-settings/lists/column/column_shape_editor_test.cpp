@@ -12,7 +12,9 @@
 #include "support/widgets/driver.h"
 #include "widgets/grid/grid.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTest>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -243,6 +245,32 @@ TEST_F(ShapeEditor, StirrupLengthsAndHooksAreEditedInTheStirrupTab)
     }});
     Click(editor, "stirrupShape");
     EXPECT_EQ(editor.WorkingCopy().barItems[0].shapeCode, offered[1]);
+}
+
+/// The names of the controls that Tab reaches from `start`, `count` of them.
+QStringList TabWalk(QWidget& start, int count)
+{
+    start.setFocus(Qt::TabFocusReason);
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            break;
+        QTest::keyClick(focus, Qt::Key_Tab);
+        names << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    }
+    return names;
+}
+
+TEST_F(ShapeEditor, TabWalksEachTabAsItIsLaidOut)
+{
+    CSetMbColumnPolyDlg editor(&type, settings);
+    Show(editor);
+    EXPECT_EQ(TabWalk(*Find(editor, "defineOutline"), 5),
+              (QStringList{u"measureBars"_s, u"fenceBars"_s, u"deleteBars"_s, u"barSize"_s, u"mainBarGrid"_s}));
+    Find<QTabBar>(editor, "shapeTabs")->setCurrentIndex(CSetMbColumnPolyDlg::kStirrupTab);
+    EXPECT_EQ(TabWalk(Grid(editor, "stirrupGrid"), 3),
+              (QStringList{u"stirrupShape"_s, u"addStirrup"_s, u"deleteStirrups"_s}));
 }
 
 } // namespace
