@@ -10,6 +10,7 @@
 #include "geometry/angles.h"
 #include "geometry/collinear.h"
 #include "geometry/segments.h"
+#include "platform/prompts.h"
 #include "rebar/bar_context.h"
 #include "rebar/shape_catalogue.h"
 #include "settings/drawing/drawing_environment.h"
@@ -458,7 +459,10 @@ void TagEditor::LeaveUnreadableTags(int count)
 
 void TagEditor::ReportNotDrawn()
 {
-    MessageBox(link, GetMessageText(Message::TagConversionFailed));
+    // A host that could not draw may not show the box either; then the program tells it.
+    const MessagePrompt prompt{GetMessageText(Message::TagConversionFailed), MessageIcon::Warning};
+    if (!CadMessageBox(link, prompt))
+        CurrentPrompts().ShowMessage(prompt);
 }
 
 void TagEditor::Unhighlight()

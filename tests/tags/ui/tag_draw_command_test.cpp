@@ -9,9 +9,12 @@
 #include "plugin/cad/ids.h"
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
+#include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "settings/drawing/drawing_environment.h"
+#include "base/messages.h"
 #include "tags/rebar_tag.h"
+#include "tags/tag_editor.h"
 #include "tags/tag_leaders.h"
 #include "tags/tag_text.h"
 #include "tags/ui/rebar_tag_dialog.h"
@@ -19,6 +22,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QScopeGuard>
 #include <gtest/gtest.h>
 
@@ -368,6 +372,37 @@ TEST(TagDrawCommand, ADoubleClickedTagOpensTheDialogOnItAndOkChangesItInPlace)
     UcEnt line;
     line.kind = EntKind::Line;
     EXPECT_FALSE(cad.FromCommand([&] { return OpenTagDialogOnTag(line, 0, nullptr); }));
+}
+
+TEST(TagDrawCommand, TagsThatCannotBeDrawnAgainStayAndTheUserIsTold)
+{
+    TestBuilding building;
+    TestCad cad;
+    ScriptedPrompts prompts;
+    DrawTypedTag(cad, {1000, 1000});
+    DrawTypedTag(cad, {1000, 3000});
+    UcEntList drawn = ReadTags(cad);
+    ASSERT_EQ(drawn.GetCount(), 2);
+    UcEntPtrArray picked;
+    picked.TakeAll(drawn);
+    TagEditor editor(cad.link);
+    ASSERT_TRUE(cad.FromCommand([&] { return editor.LoadTags(picked, tag_load::kAllAsSeveral); }));
+    editor.options.addCount = 1;
+
+    // Without a drawing the host draws nothing, so nothing may be erased either.
+    const QString path = QDir::temp().filePath(u"tags_not_drawn.dxf"_s);
+    cad.editor.Docs().Save(cad.editor.Doc(), path);
+    cad.editor.Docs().Close(cad.editor.Doc());
+    EXPECT_FALSE(editor.ApplyToTags(TagApplyMode::ApplyEach));
+    EXPECT_TRUE(prompts.Texts().contains(GetMessageText(Message::TagConversionFailed))) << prompts.Texts().join(u"|"_s).toStdString();
+    cad.editor.Docs().Open(path);
+    const UcEntList kept = ReadTags(cad);
+    ASSERT_EQ(kept.GetCount(), 2);
+    for (const UcEnt& tag : kept) {
+        UcSRebarTag read;
+        ASSERT_TRUE(read.ReadXData(tag));
+        EXPECT_EQ(read.bar.count, 5);
+    }
 }
 
 TEST(TagDrawCommand, TheMultiTagItemDrawsAGroupTagWithItsShapes)
