@@ -1,5 +1,6 @@
 #include "platform/strings.h"
 #include "support/widgets/driver.h"
+#include "widgets/controls/button_face.h"
 #include "widgets/controls/color_button.h"
 #include "widgets/controls/coupler_combo.h"
 #include "widgets/controls/info_bar.h"
@@ -12,6 +13,7 @@
 #include "widgets/pictures/stock_pictures.h"
 #include "widgets/windows/window_tools.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +37,101 @@ TEST(NumberEdit, KeepsANumberWithinItsLimits)
     edit.PutNumber(49.5);
     Click(spin, "up");
     EXPECT_EQ(edit.text(), u"50.0"_s);
+}
+
+/// A flat button lights up under the mouse.
+constexpr QPoint kAwayFromTheCursor(300, 300);
+
+TEST(NumberSpin, WithoutAnEditDoesNothing)
+{
+    KtNumSpinCtrl spin;
+    EXPECT_FALSE(spin.PutNumber(3));
+    EXPECT_EQ(spin.GetNumber(), 0);
+    KtNumEdit edit;
+    spin.AttachEdit(&edit);
+    spin.SetLimits(1, 10);
+    spin.SetStep(0.5);
+    EXPECT_TRUE(spin.PutNumber(2));
+    edit.StepBy(3);
+    EXPECT_EQ(edit.text(), u"3.5"_s);
+    EXPECT_FALSE(spin.PutNumber(0));
+}
+
+TEST(ButtonFace, IsARoundedPlateWhoseLitRingDarkensDownwards)
+{
+    const ButtonFaceColors colors{Qt::white, Qt::gray, Qt::darkBlue, Qt::cyan};
+    const QImage plain = ButtonFace::Generate({20, 10}, ButtonFace::State::Plain, colors);
+    const QImage lit = ButtonFace::Generate({20, 10}, ButtonFace::State::Lit, colors);
+    // 80 over the four middle rows is a step of 20 a row, half of it in blue.
+    const QColor ringAtRow3(233, 104, 90);
+    struct Pixel {
+        const QImage& face;
+        QPoint at;
+        QColor color;
+    };
+    for (const auto& [face, at, color] : {Pixel{plain, {0, 0}, Qt::gray},
+                                          {plain, {3, 0}, Qt::darkBlue},
+                                          {plain, {16, 0}, Qt::darkBlue},
+                                          {plain, {17, 0}, Qt::gray},
+                                          {plain, {2, 1}, Qt::darkBlue},
+                                          {plain, {3, 1}, Qt::cyan},
+                                          {plain, {0, 5}, Qt::darkBlue},
+                                          {plain, {1, 5}, Qt::cyan},
+                                          {plain, {2, 5}, Qt::white},
+                                          {plain, {17, 5}, Qt::white},
+                                          {plain, {19, 9}, Qt::gray},
+                                          {lit, {3, 2}, ButtonFace::kRingColor},
+                                          {lit, {2, 3}, ringAtRow3},
+                                          {lit, {17, 3}, ringAtRow3},
+                                          {lit, {4, 3}, Qt::white},
+                                          {lit, {3, 7}, QColor(153, 24, 50)},
+                                          {lit, {3, 8}, Qt::cyan}}) {
+        EXPECT_EQ(face.pixelColor(at), color) << at.x() << "," << at.y() << (&face == &lit ? " lit" : "");
+    }
+    EXPECT_TRUE(ButtonFace::Generate({20, 6}, ButtonFace::State::Plain, colors).isNull());
+    // A face of seven rows has one middle row.
+    const QImage low = ButtonFace::Generate({20, 7}, ButtonFace::State::Plain, colors);
+    EXPECT_EQ(low.pixelColor(0, 3), QColor(Qt::darkBlue));
+    EXPECT_EQ(low.pixelColor(0, 2), QColor(Qt::gray));
+    EXPECT_EQ(low.pixelColor(0, 4), QColor(Qt::gray));
+}
+
+TEST(ButtonFace, FollowsTheButtonsSizeAndLightsWhenPressed)
+{
+    const ButtonFaceCache cache({Qt::white, Qt::gray, Qt::darkBlue, Qt::cyan});
+    KtButtonST button(u"확인"_s);
+    const QSize hint = button.sizeHint();
+    cache.ApplyTo(button);
+    EXPECT_EQ(button.sizeHint(), hint);
+    button.setGeometry({kAwayFromTheCursor, QSize(80, 26)});
+    Show(button);
+    const auto middleLeft = [&] { return button.grab().toImage().pixelColor(2, 13); };
+    EXPECT_EQ(middleLeft(), QColor(Qt::white));
+    button.setDown(true);
+    EXPECT_NE(middleLeft(), QColor(Qt::white));
+    button.setDown(false);
+    button.resize(120, 30);
+    EXPECT_EQ(button.grab().toImage().pixelColor(119, 15), QColor(Qt::darkBlue));
+}
+
+TEST(Button, ADesktopColourChangeDropsItsOwnColours)
+{
+    KtButtonST button(u"닫기"_s);
+    button.SetFlatMode(KtButtonST::FlatMode::Flat);
+    for (const auto slot : {KtButtonST::ColorSlot::Back, KtButtonST::ColorSlot::FocusBack})
+        button.SetStateColor(slot, Qt::red);
+    button.setGeometry({kAwayFromTheCursor, QSize(80, 26)});
+    Show(button);
+    const auto corner = [&] { return button.grab().toImage().pixelColor(1, 1); };
+    EXPECT_EQ(corner(), QColor(Qt::red));
+    const QPalette before = QApplication::palette();
+    QPalette changed = before;
+    changed.setColor(QPalette::Button, Qt::yellow);
+    QApplication::setPalette(changed);
+    QCoreApplication::processEvents();
+    const QColor after = corner();
+    QApplication::setPalette(before);
+    EXPECT_NE(after, QColor(Qt::red));
 }
 
 TEST(Bitmaps, FileHasPaddedRowsAndReadsBack)

@@ -11,6 +11,7 @@ namespace kestrane {
 namespace {
 
 constexpr int kMargin = 3;
+constexpr qreal kRoundedCorner = 2.5;
 
 struct EmbossLayer {
     QPalette::ColorRole color;
@@ -32,22 +33,47 @@ KtButtonST::KtButtonST(const QString& text, QWidget* parent) : QPushButton(text,
     setAttribute(Qt::WA_Hover);
 }
 
-void KtButtonST::SetupButton(const QPixmap& picture, FlatMode mode, const QColor& background)
+void KtButtonST::SetupButton(const QPixmap& picture, FlatMode mode, const QColor& background, bool rounded)
 {
     SetImages(picture);
     for (const ColorSlot slot : {ColorSlot::LitBack, ColorSlot::Back, ColorSlot::FocusBack})
         SetStateColor(slot, background);
     SetStateColor(ColorSlot::LitCaption, Qt::blue);
     SetBorderOnHover(false);
+    const bool roundedBorder = rounded && mode == FlatMode::Raised;
+    if (roundedBorder)
+        SetStateColor(ColorSlot::PressedBorder, background);
+    SetRoundedBorder(roundedBorder);
     SetFlatMode(mode);
     setCursor(Qt::PointingHandCursor);
 }
 
 void KtButtonST::SetImages(const QPixmap& in, const QPixmap& out)
 {
+    faces_ = {};
     in_ = in;
     out_ = in.isNull() ? QPixmap() : out;
     updateGeometry();
+    update();
+}
+
+void KtButtonST::SetFaceImages(FaceSource faces)
+{
+    faces_ = std::move(faces);
+    imageAlign_ = ImageAlign::Behind;
+    updateGeometry();
+    update();
+}
+
+void KtButtonST::UpdateFaces()
+{
+    if (faces_)
+        std::tie(out_, in_) = faces_(size(), devicePixelRatioF());
+}
+
+void KtButtonST::SetRoundedBorder(bool on)
+{
+    rounded_ = on;
     update();
 }
 
@@ -90,7 +116,8 @@ void KtButtonST::ResetColors()
 
 QSize KtButtonST::sizeHint() const
 {
-    const QSize image = GetBitmapSize(in_);
+    // Faces take the button's size, so they cannot tell it.
+    const QSize image = faces_ ? QSize(0, 0) : GetBitmapSize(in_);
     const QSize caption = text().isEmpty() ? QSize(0, 0) : fontMetrics().size(Qt::TextShowMnemonic, text());
     QSize content = image.expandedTo(caption);
     if (imageAlign_ == ImageAlign::Above)
@@ -103,16 +130,31 @@ QSize KtButtonST::sizeHint() const
 
 bool KtButtonST::IsLit() const
 {
-    return isDown() || isChecked() || (underMouse() && isEnabled());
+    const bool hovered = flatMode_ != FlatMode::Raised && underMouse() && isEnabled();
+    return isDown() || isChecked() || hovered;
+}
+
+QPoint KtButtonST::PressOffset() const
+{
+    constexpr QPoint kPressOffset(1, 1);
+    return isDown() && !isCheckable() ? kPressOffset : QPoint();
+}
+
+bool KtButtonST::event(QEvent* event)
+{
+    // The colours of their own give way to a new scheme of the desktop's.
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        ResetColors();
+    return QPushButton::event(event);
 }
 
 void KtButtonST::paintEvent(QPaintEvent*)
 {
+    UpdateFaces();
     QPainter painter(this);
     PaintBackground(painter);
-    QRect room = rect().adjusted(kMargin + 1, kMargin, -kMargin - 1, -kMargin);
-    if (isDown() && !isCheckable())
-        room.translate(1, 1);
+    const QRect room =
+        rect().adjusted(kMargin + 1, kMargin, -kMargin - 1, -kMargin).translated(PressOffset());
     PaintCaption(painter, in_.isNull() ? room : PaintImage(painter, room));
 }
 
@@ -127,12 +169,27 @@ void KtButtonST::PaintBackground(QPainter& painter)
         option.palette.setColor(QPalette::Button, back);
     if (flatMode_ != FlatMode::Raised && back.isValid())
         painter.fillRect(rect(), back);
-    if (flatMode_ == FlatMode::Framed) {
+    if (rounded_ && flatMode_ == FlatMode::Raised) {
+        PaintRoundedBorder(painter);
+    } else if (flatMode_ == FlatMode::Framed) {
         painter.setPen(hasFocus() ? palette().color(QPalette::Highlight) : QColor(Qt::black));
         painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     } else if (flatMode_ == FlatMode::Raised || isChecked() || (borderOnHover_ && IsLit())) {
         style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
     }
+}
+
+void KtButtonST::PaintRoundedBorder(QPainter& painter)
+{
+    const QColor pen = StateColor(isDown() || isChecked() ? ColorSlot::PressedBorder : ColorSlot::Border);
+    const QColor brush = StateColor(ColorSlot::LitBack);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(pen.isValid() ? pen
+                                 : palette().color(isDown() ? QPalette::Light : QPalette::Dark));
+    painter.setBrush(brush.isValid() ? brush : palette().color(QPalette::Button));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRoundedCorner, kRoundedCorner);
+    painter.restore();
 }
 
 QRect KtButtonST::PaintImage(QPainter& painter, QRect room)
@@ -155,7 +212,10 @@ QRect KtButtonST::PaintImage(QPainter& painter, QRect room)
         alignment = Qt::AlignTop | Qt::AlignHCenter;
         rest.setTop(room.top() + size.height());
     }
-    style()->drawItemPixmap(&painter, room, alignment, image);
+    if (alignment == Qt::AlignCenter)
+        DrawBitmapCentered(painter, image, rect().translated(PressOffset()));
+    else
+        style()->drawItemPixmap(&painter, room, alignment, image);
     return rest;
 }
 

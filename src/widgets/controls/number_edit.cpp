@@ -113,6 +113,18 @@ KtNumSpinCtrl::KtNumSpinCtrl(QWidget* parent) : QWidget(parent)
     }
 }
 
+void KtNumSpinCtrl::SetStep(double step)
+{
+    if (edit_)
+        edit_->SetStep(step);
+}
+
+void KtNumSpinCtrl::SetLimits(double min, double max)
+{
+    if (edit_)
+        edit_->SetLimits(min, max);
+}
+
 void KtNumSpinCtrl::AttachEdit(KtNumEdit* edit)
 {
     edit_ = edit;

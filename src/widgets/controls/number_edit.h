@@ -56,6 +56,14 @@ public:
     void AttachEdit(KtNumEdit* edit);
     KtNumEdit* GetEdit() const { return edit_; }
 
+    /// These act on the edit; without one they do nothing and answer 0.
+    void SetStep(double step);
+    double GetStep() const { return edit_ ? edit_->GetStep() : 0; }
+    void SetLimits(double min, double max);
+    std::pair<double, double> GetLimits() const { return edit_ ? edit_->GetLimits() : std::pair(0.0, 0.0); }
+    double GetNumber() { return edit_ ? edit_->GetNumber() : 0; }
+    bool PutNumber(double value) { return edit_ && edit_->PutNumber(value); }
+
 private:
     KtNumEdit* edit_ = nullptr;
 };

@@ -97,6 +97,12 @@ KtProgressWnd::KtProgressWnd(QWidget* parent, const QString& title, bool cancelD
     Place(ProgressPlacement::Centre);
 }
 
+void KtProgressWnd::OnCancel()
+{
+    WorkWindow::OnCancel();
+    ActivateWindow(Services().MainWindow());
+}
+
 void KtProgressWnd::BeginModal(ProgressPlacement placement)
 {
     hide();

@@ -21,7 +21,7 @@ public:
     bool IsCancelled() const { return cancelled_; }
     /// Handles waiting events; with `watchEsc`, Escape in any window cancels. False once cancelled.
     bool PumpWithCancel(bool watchEsc = true);
-    void OnCancel();
+    virtual void OnCancel();
     void reject() override;
 
 protected:
@@ -50,6 +50,9 @@ public:
     static constexpr int kNoPercentage = -1;
 
     KtProgressWnd(QWidget* parent, const QString& title, bool cancelDisabled = false);
+
+    /// The main window comes to the front, as the work it waited for stops.
+    void OnCancel() override;
 
     /// Shows the window and blocks the program's other windows until it closes.
     void BeginModal(ProgressPlacement placement = ProgressPlacement::Centre);
