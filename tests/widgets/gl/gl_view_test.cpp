@@ -236,6 +236,73 @@ TEST_F(GlViewTest, TrianglesAndQuadsOfAFaceList)
     EXPECT_ANY_THROW(Feedback(view, faceLayer));
 }
 
+TEST_F(GlViewTest, PassesOfADisplayObjectAndItsStipple)
+{
+    class Recorder : public KtGLObject {
+    public:
+        using KtGLObject::KtGLObject;
+        void EmitGeometry(int filter) override
+        {
+            filters.push_back(filter);
+            GLDrawPolyline({{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}}, false);
+        }
+        std::vector<int> filters;
+    };
+    Recorder object(&view);
+    object.SetOutline(true);
+    bool stippled = true;
+    const auto drawWith = [&](int filter) {
+        object.filters.clear();
+        return Feedback(
+                   view,
+                   [&] {
+                       glDisable(GL_LINE_STIPPLE);
+                       object.BeginDraw(filter);
+                       stippled = glIsEnabled(GL_LINE_STIPPLE) == GL_TRUE;
+                   },
+                   true)
+            .lines;
+    };
+    EXPECT_EQ(drawWith(0), 4) << "a fill and an outline pass";
+    EXPECT_EQ(object.filters, (std::vector{0, 0}));
+    EXPECT_FALSE(stippled) << "a solid pattern leaves stippling off";
+
+    object.SetMode(GlMode::LinesOnly);
+    EXPECT_EQ(drawWith(7), 2) << "lines only: no outline pass";
+    EXPECT_EQ(object.filters, std::vector{7}) << "without a display list the filter reaches the geometry";
+
+    object.SetImmediate(true);
+    object.SetStipple(2, 0x0F0F);
+    drawWith(7);
+    EXPECT_EQ(object.filters, std::vector{0}) << "immediate geometry is drawn unfiltered";
+    EXPECT_TRUE(stippled) << "stippling is not restored";
+}
+
+TEST_F(GlViewTest, ASelectedPartHasThickLightRedEdges)
+{
+    KtGLPart* column = AddColumn(view, layer);
+    view.Rebuild();
+    const auto lightRed = [this] {
+        const QImage frame = view.grabFramebuffer();
+        int count = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                count += frame.pixel(x, y) == qRgb(255, 100, 100);
+        return count;
+    };
+    EXPECT_EQ(lightRed(), 0);
+    column->edgeState = gl_edges::kSelected + gl_edges::kWithEdges;
+    const int selected = lightRed();
+    EXPECT_GT(selected, 0);
+    // The selected edges are drawn twice as wide, and the owner's width is back afterwards.
+    ASSERT_TRUE(view.MakeCurrent());
+    GLfloat width = 0;
+    layer->BeginDraw(0);
+    glGetFloatv(GL_LINE_WIDTH, &width);
+    view.ReleaseCurrent();
+    EXPECT_FLOAT_EQ(width, layer->GetLineWidth());
+}
+
 TEST_F(GlViewTest, OutlineTextsSitAsTheirKeypadCodeSays)
 {
     // The window is 480 x 360 pixels (times the screen's scale) for 10000 x 10000 mm, and the position is its
