@@ -113,21 +113,19 @@ bool MemberDrawingPreview::AskViewer(LinkRequest request, UcTypedBuffer& items)
     return args.result != 0;
 }
 
-void MemberDrawingPreview::Show(UcCadLink& link, const std::optional<QString>& path)
+bool MemberDrawingPreview::Show(UcCadLink& link, const std::optional<QString>& path)
 {
     if (IsThroughViewer()) {
         if (view_ == EndpointToken::None)
-            return;
+            return false;
         UcTypedBuffer items;
         if (path) {
             items.AddKeyString(Text1, *path);
             items.AddKeyDouble(Real9, kViewerZoom);
         }
-        AskViewer(path ? LinkRequest::OpenDrawing : LinkRequest::ApplyEnvironment, items);
-        return;
+        return AskViewer(path ? LinkRequest::OpenDrawing : LinkRequest::ApplyEnvironment, items);
     }
-    if (cadPreview_)
-        ShowPreviewDrawing(link, path.value_or(kNoDrawing));
+    return cadPreview_ && ShowPreviewDrawing(link, path.value_or(kNoDrawing));
 }
 
 void MemberDrawingPreview::Stop(UcCadLink& link)

@@ -28,8 +28,8 @@ public:
 
     /// Lays the preview over the area, through the viewer or through the host. False when neither answers.
     bool Start(UcCadLink& link, bool throughViewer, const QString& viewerProgram);
-    /// Shows the drawing, or nothing without a path.
-    void Show(UcCadLink& link, const std::optional<QString>& path);
+    /// Shows the drawing, or nothing without a path. False when the preview did not take it.
+    bool Show(UcCadLink& link, const std::optional<QString>& path);
     /// Removes the host's preview window, or closes the viewer.
     void Stop(UcCadLink& link);
 

@@ -1,3 +1,4 @@
+#include "dialogs/member-settings/drawings/member_drawing_preview.h"
 #include "dialogs/member-settings/drawings/member_drawing_steps.h"
 #include "dialogs/member-settings/drawings/member_drawings_page.h"
 #include "host/database/shapes.h"
@@ -5,6 +6,7 @@
 #include "plugin/command_window.h"
 #include "plugin/ui/preview_window.h"
 #include "model/building_object.h"
+#include "platform/endpoint_directory.h"
 #include "platform/files.h"
 #include "platform/safe_file.h"
 #include "platform/strings.h"
@@ -18,6 +20,8 @@
 #include "widgets/grid/grid.h"
 
 #include <QFileInfo>
+#include <QFrame>
+#include <QTemporaryDir>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -259,6 +263,32 @@ TEST_F(MemberDrawingsInCad, TheScheduleCutReplacesOlderDrawingsAndRefusesMarksTh
     EXPECT_EQ(EntitiesIn(*folder.PathOf(u"1_G1"_s)), 3u);
     EXPECT_FALSE(FileExists(site.GetBuilding().GetFolder() + u"/G1.dxf"_s));
     EXPECT_EQ(Titles(), (QStringList{u"1_G1"_s, u"2~5_G2"_s, u"All_TITLE"_s}));
+}
+
+TEST(MemberDrawingPreview, TheViewerProgramShowsTheDrawingsWhenTheOptionAsksForIt)
+{
+    QFrame area;
+    area.resize(270, 180);
+    Show(area);
+    UcCadLink link;
+    {
+        MemberDrawingPreview preview(area);
+        ASSERT_TRUE(preview.Start(link, true, ProgramPath(u"QoDraw"_s)));
+        EXPECT_TRUE(preview.IsThroughViewer());
+        EXPECT_NE(FindChildWindow(preview.AreaToken(), u"viewer225"_s), EndpointToken::None);
+        const QTemporaryDir folder;
+        drafter::Database drawing;
+        drawing.Append({drafter::Line{{0, 0}, {1000, 500}}});
+        const QString path = folder.filePath(u"1_G1.dxf"_s);
+        ASSERT_TRUE(drafter::SaveDrawing(drawing, path).isEmpty());
+        EXPECT_TRUE(preview.Show(link, path));
+        EXPECT_TRUE(preview.Show(link, std::nullopt));
+        preview.Stop(link);
+        EXPECT_FALSE(preview.IsThroughViewer());
+    }
+    // Without the viewer, and without a host, there is no preview at all.
+    MemberDrawingPreview without(area);
+    EXPECT_FALSE(without.Start(link, true, u"/nonexistent/QoDraw"_s));
 }
 
 } // namespace
