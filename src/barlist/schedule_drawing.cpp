@@ -6,6 +6,7 @@
 #include "cadlink/drag_input.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/edit_requests.h"
+#include "cadlink/group_requests.h"
 #include "cadlink/read_requests.h"
 #include "platform/prompts.h"
 #include "platform/strings.h"
@@ -72,10 +73,11 @@ ScheduleDrawResult DrawSchedule(UcBarList& list, UcBarList* deleted, const Sched
                 rows.Add(ent);
     }
     ScheduleTagUpdate update(maker, list, deleted);
-    UcEntList rebuilt;
-    update.UpdateTags(rebuilt, rows);
-    if (!rebuilt.IsEmpty())
-        DrawEntList(link, rebuilt);
+    UcEntList newTags;
+    update.UpdateTags(newTags, rows);
+    if (!newTags.IsEmpty())
+        DrawEntList(link, newTags);
+    PurgeEmptyGroups(link);
     if (how.leaders) {
         const std::vector<ScheduleTableMaker::LeaderTarget>& targets = maker.GetLeaderTargets();
         EntIdList tags;

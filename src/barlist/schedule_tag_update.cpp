@@ -354,10 +354,19 @@ void ScheduleTagUpdate::RewriteTags(UcEntList& rebuilt, TagChangeList& changes)
         if (progress && !progress->Step())
             break;
     }
-    FinishErasing();
 }
 
-void ScheduleTagUpdate::FinishErasing()
+bool ScheduleTagUpdate::ReplaceTags(UcEntList& rebuilt)
+{
+    // A tag is erased only once the one that replaces it stands in the drawing.
+    if (!rebuilt.IsEmpty() && !DrawEntList(GetCadLink(), rebuilt))
+        return false;
+    rebuilt.RemoveAll();
+    EraseReplacedTags();
+    return true;
+}
+
+void ScheduleTagUpdate::EraseReplacedTags()
 {
     UcCadLink& link = GetCadLink();
     if (!erase_.empty())
@@ -419,7 +428,7 @@ bool ScheduleTagUpdate::RelinkRows(TagChangeList& changes, UcEntPtrArray& rowTex
     return true;
 }
 
-TagUpdateResult ScheduleTagUpdate::UpdateTags(UcEntList& rebuilt, UcEntPtrArray& rowTexts)
+TagUpdateResult ScheduleTagUpdate::UpdateTags(UcEntList& newTags, UcEntPtrArray& rowTexts)
 {
     result_ = {};
     if (!list_.directInput && (!list_.settings.IsTagUpdateOn() || list_.selection.IsEmpty()))
@@ -428,18 +437,25 @@ TagUpdateResult ScheduleTagUpdate::UpdateTags(UcEntList& rebuilt, UcEntPtrArray&
     WatchTagEnts(link, list_.selection.GetHandles());
     SetTagReactorMode(link, 0);
     TagChangeList changes;
+    UcEntList rebuilt;
     RewriteTags(rebuilt, changes);
     RelinkRows(changes, rowTexts);
     std::vector<UcEnt*> rows;
     for (UcEnt& row : rowTexts)
         rows.push_back(&row);
     WriteEntXData(link, std::span<UcEnt* const>(rows));
+    // Still with the reactor off, so that replacing the tags does not mark the new table as changed.
+    result_.redrawFailed = !ReplaceTags(rebuilt);
     SetTagReactorMode(link, 1);
     if (result_.changeRequestFailed)
         CurrentPrompts().ShowMessage(
             {u"태그의 부호를 갱신하지 못했습니다. 해당 태그는 변경되지 않았습니다."_s, MessageIcon::Warning,
              MessageButtons::Ok, kProgramCaption});
-    PlaceNewTags(rebuilt);
+    if (result_.redrawFailed)
+        CurrentPrompts().ShowMessage(
+            {u"바뀐 태그를 다시 작도하지 못했습니다. 기존 태그는 그대로 남아 있습니다."_s,
+             MessageIcon::Warning, MessageButtons::Ok, kProgramCaption});
+    PlaceNewTags(newTags);
     return result_;
 }
 

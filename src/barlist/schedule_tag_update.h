@@ -16,6 +16,8 @@ class TagChangeList;
 struct TagUpdateResult {
     /// The host refused the text changes: the tags meant for them are as they were.
     bool changeRequestFailed = false;
+    /// The host drew no tag anew: the old tags stay, none is erased.
+    bool redrawFailed = false;
     int changedInPlace = 0;
     int rebuilt = 0;
     int erased = 0;
@@ -26,11 +28,16 @@ public:
     /// `maker` drew the list; its removed-bar list, if any, holds the bars the user deleted.
     ScheduleTagUpdate(ScheduleTableMaker& maker, UcBarList& list, UcBarList* removed);
 
-    /// The whole update. `rebuilt` gets the entities of tags drawn anew; `rowTexts` are the drawn
-    /// mark texts, whose links it rewrites.
-    TagUpdateResult UpdateTags(UcEntList& rebuilt, UcEntPtrArray& rowTexts);
-    /// The data part: what changes in place goes to `changes`, the rest is rebuilt or erased.
+    /// The whole update: tags changed in place, drawn anew or erased. `newTags` gets the tags of the
+    /// items that had none, for the caller to draw; `rowTexts` are the drawn mark texts, whose links
+    /// it rewrites.
+    TagUpdateResult UpdateTags(UcEntList& newTags, UcEntPtrArray& rowTexts);
+    /// The data part: what changes in place goes to `changes`, the rest is rebuilt into `rebuilt`
+    /// or listed for erasing.
     void RewriteTags(UcEntList& rebuilt, TagChangeList& changes);
+    /// Draws the rebuilt tags and only then erases the tags they replace and those of removed bars;
+    /// false when the host drew nothing, and then nothing is erased.
+    bool ReplaceTags(UcEntList& rebuilt);
     /// Sends the changes and links the rows to the tags' new handles.
     bool RelinkRows(TagChangeList& changes, UcEntPtrArray& rowTexts);
     /// Tags for the items without one, from a point the user gives.
@@ -48,7 +55,7 @@ private:
     void RewriteSingleTag(UcEnt& tag, const UcRebar& item, UcEntList& rebuilt, TagChangeList& changes);
     void RewriteMultiTag(UcEnt& tag, UcEntList& rebuilt, TagChangeList& changes);
     void EraseReplaced(const UcEnt& tag, bool grouped, const EntIdList& oldShapes, bool keepShapes);
-    void FinishErasing();
+    void EraseReplacedTags();
     void IndexTagGroups();
 
     ScheduleTableMaker& maker_;

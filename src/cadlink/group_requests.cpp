@@ -50,4 +50,10 @@ bool DeleteGroup(UcCadLink& link, UcEntId group)
     return LinkCall(link, LinkRequest::EraseGroup).With(group).Succeeds();
 }
 
+bool PurgeEmptyGroups(UcCadLink& link)
+{
+    // Without handles the request dissolves nothing and only clears away the empty groups.
+    return LinkCall(link, LinkRequest::DissolveGroups).Succeeds();
+}
+
 } // namespace kestrane

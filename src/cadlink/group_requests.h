@@ -23,5 +23,7 @@ bool UngroupEnts(UcCadLink& link, EntIdSpan groups);
 bool UngroupEnt(UcCadLink& link, UcEntId group);
 /// The entities go too.
 bool DeleteGroup(UcCadLink& link, UcEntId group);
+/// Removes the unnamed groups that hold no entity any more.
+bool PurgeEmptyGroups(UcCadLink& link);
 
 } // namespace kestrane

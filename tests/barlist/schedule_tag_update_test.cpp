@@ -2,6 +2,7 @@
 #include "platform/strings.h"
 #include "rebar/bar_list_text.h"
 #include "support/building/test_building.h"
+#include "support/prompts/scripted_prompts.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_change_list.h"
 
@@ -88,6 +89,30 @@ TEST(ScheduleTagUpdate, KeepsAPlusMarkAndGivesAnEmptyMemberNameABlank)
     EXPECT_EQ(read.bar.memberName, u" "_s);
     // Without merging the tag takes the row's count.
     EXPECT_EQ(read.bar.count, 9);
+}
+
+TEST(ScheduleTagUpdate, WithoutTheHostLeavesTheTagsAsTheyWereAndSaysSo)
+{
+    TestBuilding building;
+    ScriptedPrompts prompts;
+    UcBarList list;
+    list.selection.Add(SingleTag(Straight(6000, 4), 31));
+    ASSERT_TRUE(list.CollectSelection(MergeMode::Like, 1));
+    list.Distribute(true);
+    ScheduleTableMaker maker(&list);
+    ScheduleTagUpdate update(maker, list, nullptr);
+    UcEntList newTags;
+    UcEntList rows;
+    const TagUpdateResult result = update.UpdateTags(newTags, rows);
+    EXPECT_TRUE(result.changeRequestFailed);
+    EXPECT_EQ(prompts.Texts(),
+              QStringList{u"태그의 부호를 갱신하지 못했습니다. 해당 태그는 변경되지 않았습니다."_s});
+
+    // Tags drawn anew that the host does not take replace nothing.
+    UcEntList rebuilt;
+    rebuilt.AddRectangle({0, 0, 0}, {100, 100, 0}, 1, 0);
+    EXPECT_FALSE(update.ReplaceTags(rebuilt));
+    EXPECT_EQ(rebuilt.GetCount(), 1);
 }
 
 } // namespace

@@ -232,16 +232,21 @@ TEST(ScheduleRoad, RebuildsAMultiTagOnceForAChangedAndARemovedBar)
     cad.InCommand([&] { update.RewriteTags(rebuilt, changes); });
     // One bar changed and one removed ask for one rebuild, which replaces the tag once.
     EXPECT_EQ(update.GetEraseList().size() + update.GetGroupEraseList().size(), 1u);
-    ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, rebuilt); }).has_value());
-    const std::optional<UcEntList> after = GetEntDataOfKinds(cad.link, {EntKind::Insert}, {kTagApplication});
-    ASSERT_TRUE(after);
-    std::vector<const UcEnt*> multiTags;
-    for (const UcEnt& ent : *after)
-        if (GetRebarTagKind(ent) == TagKind::Multi)
-            multiTags.push_back(&ent);
-    ASSERT_EQ(multiTags.size(), 1u);
+    const auto multiTagsNow = [&] {
+        UcEntList multiTags;
+        if (std::optional<UcEntList> read = GetEntDataOfKinds(cad.link, {EntKind::Insert}, {kTagApplication}))
+            for (const UcEnt& ent : *read)
+                if (GetRebarTagKind(ent) == TagKind::Multi)
+                    multiTags.Add(ent);
+        return multiTags;
+    };
+    // The old tag stands until the new one is drawn.
+    EXPECT_EQ(multiTagsNow().GetCount(), 1);
+    ASSERT_TRUE(cad.FromCommand([&] { return update.ReplaceTags(rebuilt); }));
+    const UcEntList multiTags = multiTagsNow();
+    ASSERT_EQ(multiTags.GetCount(), 1);
     UcMRebarTag tag;
-    ASSERT_TRUE(tag.ReadFromEntity(*multiTags.front()));
+    ASSERT_TRUE(tag.ReadFromEntity(multiTags[0]));
     ASSERT_EQ(tag.bars.bars.GetCount(), 2);
     EXPECT_TRUE(tag.bars.bars[0].GetLength() == 2500 || tag.bars.bars[1].GetLength() == 2500);
 }
