@@ -85,6 +85,7 @@ void UcBarList::Clear()
     ClearBuckets();
     items_.clear();
     groupTags.clear();
+    unreadableTags = 0;
     likeIndex_.clear();
     orderIndex_.clear();
     indexValid_ = true;

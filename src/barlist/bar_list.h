@@ -68,6 +68,8 @@ public:
     // Set while collecting.
     bool changedTable = false;
     bool zeroCount = false;
+    /// Rebar tags whose data could not be read, which the list left out.
+    int unreadableTags = 0;
 
     /// The selected tags or tables.
     UcEntList selection;
@@ -157,8 +159,9 @@ public:
     /// items of a non-zero result.
     int CheckCouplerMix(const UcRebar* bar, int* couplerItems = nullptr) const;
     void RemoveBarsByCoupler(bool couplers);
-    /// Keeps the tags whose first bar's member name matches (or, with `keep` false, does not).
-    void KeepTagsMatching(const QString& pattern, bool keep);
+    /// Keeps the tags whose first bar's member name matches (or, with `keep` false, does not), and
+    /// collects the list again when it dropped any; true then.
+    bool KeepTagsMatching(const QString& pattern, bool keep);
 
     // Drawn tables; these talk to the drawing.
     /// 1 tags, 2 one entity, 3 table markers. Answers 0 cancelled, 1 selected, 100 + n a keyword.

@@ -250,9 +250,11 @@ bool UcBarList::Recollect(const UcEntPtrArray& selected)
         }
     }
     const std::vector<UcEnt> keptGroupTags = fresh.groupTags;
+    const int unreadable = fresh.unreadableTags;
     Clear();
     TakeItems(fresh);
     groupTags = keptGroupTags;
+    unreadableTags = unreadable;
     Distribute(true);
     unhighlight();
     return !IsEmpty();

@@ -59,8 +59,10 @@ bool UcBarList::AddTagRecord(const TagBars& tag, UcEntId handle, MergeMode merge
 bool UcBarList::AddTagBars(const UcEnt& tag, MergeMode mergeMode)
 {
     const std::optional<TagBars> read = ReadTagBars(tag);
-    if (!read)
+    if (!read) {
+        unreadableTags += IsRebarTag(tag) ? 1 : 0;
         return false;
+    }
     if (read->tagGroupCode != 0)
         groupTags.push_back(tag);
     return AddTagRecord(*read, tag.handle, mergeMode);
@@ -120,7 +122,7 @@ bool MatchTagMemberName(const UcEnt& tag, const QString& pattern)
     return read && !read->bars.empty() && MatchMemberName(read->bars.front().memberName, pattern);
 }
 
-void UcBarList::KeepTagsMatching(const QString& pattern, bool keep)
+bool UcBarList::KeepTagsMatching(const QString& pattern, bool keep)
 {
     bool removed = false;
     for (int i = selection.GetCount() - 1; i >= 0; --i) {
@@ -130,9 +132,10 @@ void UcBarList::KeepTagsMatching(const QString& pattern, bool keep)
         }
     }
     if (!removed)
-        return;
+        return false;
     CollectSelection(std::nullopt, 1);
     Distribute(true);
+    return true;
 }
 
 namespace {

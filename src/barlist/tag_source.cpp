@@ -28,6 +28,11 @@ std::optional<TagBars> ReadTagBars(const UcEnt& tag)
     return read;
 }
 
+bool IsRebarTag(const UcEnt& tag)
+{
+    return GetRebarTagKind(tag) != TagKind::None;
+}
+
 int ReadTagGroupCode(const UcEnt& tag)
 {
     return static_cast<int>(GetTagGroupCode(tag));

@@ -7,6 +7,8 @@ namespace kestrane {
 
 /// The bars of a single-bar or multi-bar tag; nothing for another entity or a damaged tag.
 std::optional<TagBars> ReadTagBars(const UcEnt& tag);
+/// Whether the entity carries the data of a rebar tag, readable or not.
+bool IsRebarTag(const UcEnt& tag);
 /// 100 to 800 for a tag of a shop group, else 0.
 int ReadTagGroupCode(const UcEnt& tag);
 

@@ -125,6 +125,30 @@ TEST(BarListFromTags, FiltersByCouplerAndByMember)
     EXPECT_EQ(wallBars.GetCount(), 0);
     // Tags that give nothing leave the selection.
     EXPECT_EQ(wallTags.GetCount(), 1);
+    // Refused is not unreadable.
+    EXPECT_EQ(couplers.unreadableTags + wallBars.unreadableTags, 0);
+}
+
+TEST(BarListFromTags, CountsTheTagsItCannotReadApartFromOtherEntities)
+{
+    TestBuilding building;
+    UcEntList tags;
+    AddSingleTag(tags, Straight(3000, 2));
+    UcEnt& damaged = AddSingleTag(tags, Straight(6000, 4));
+    for (UcEntXData& data : damaged.xdata)
+        data.bytes.chop(6); // a record cut short
+    UcEnt line;
+    line.kind = EntKind::Line;
+    tags.Add(line);
+
+    UcBarList list;
+    list.selection = tags;
+    ASSERT_TRUE(list.CollectSelection(MergeMode::Like, 1));
+    EXPECT_EQ(list.GetCount(), 1);
+    EXPECT_EQ(list.selection.GetCount(), 1);
+    EXPECT_EQ(list.unreadableTags, 1);
+    list.Clear();
+    EXPECT_EQ(list.unreadableTags, 0);
 }
 
 TEST(BarListFromTags, FindsTagsDrawnTwiceAtOnePlace)

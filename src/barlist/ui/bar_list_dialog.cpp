@@ -382,6 +382,7 @@ BarListStart CShopBarListDlg::StartNew(bool fullCommandBar)
         // Enter alone: the user enters the bars by hand.
         list_.directInput = true;
     }
+    ReportUnreadableTags();
     list_.LoadSettings();
     list_.Distribute(true);
     FindDuplicateTags(list_.selection, duplicatedTags_, 0);
@@ -400,6 +401,7 @@ BarListStart CShopBarListDlg::StartEdit(UcEntList* tables)
         if (list_.SelectEntities(nullptr, 2) != 1 || !list_.CollectSelection(std::nullopt, 2))
             return BarListStart::Cancelled;
     }
+    ReportUnreadableTags();
     mode_ = Mode::EditTable;
     if (list_.selection.IsEmpty())
         list_.settings.mergeMode = MergeMode::Separate;
@@ -410,6 +412,14 @@ BarListStart CShopBarListDlg::StartEdit(UcEntList* tables)
     }
     FindDuplicateTags(list_.selection, duplicatedTags_, 0);
     return BarListStart::Opened;
+}
+
+void CShopBarListDlg::ReportUnreadableTags()
+{
+    // Their bars would be missing from the schedule and the tons without a word.
+    if (list_.unreadableTags > 0)
+        ShowWarning(this, kProgramCaption,
+                    u"읽을 수 없는 철근태그 %1개는 집계에서 제외되었습니다."_s.arg(list_.unreadableTags));
 }
 
 void CShopBarListDlg::Init()
@@ -867,8 +877,9 @@ void CShopBarListDlg::OnUtilityMenu(int entry)
     input.choices = {u"시공*"_s};
     if (input.exec() != QDialog::Accepted || input.value.isEmpty())
         return;
-    deleted_.Clear();
-    list_.KeepTagsMatching(input.value, entry == 4);
+    // Collected again, the list holds the deleted bars of the kept tags once more.
+    if (list_.KeepTagsMatching(input.value, entry == 4))
+        deleted_.Clear();
     FillGrid();
 }
 

@@ -109,6 +109,8 @@ private:
     std::vector<UcRebar*> SelectedItems() const;
     void Recollect();
     void ShowDuplicatedTags();
+    /// Tells of tags that the list could not read and left out.
+    void ReportUnreadableTags();
 
     Mode mode_;
     UcBarList list_;
