@@ -33,17 +33,18 @@ TEST(TotalBom, AddsTonsPerDrawingStructureAndSize)
                                       "#Sheet;1;기둥;6\r\n"
                                       "1;1;SD400;D16;3000;G1001;10;3000; ;47;A:3000;\r\n"
                                       "#Sheet;2;기타;-1\r\n"
-                                      "1;1;Auto;D10;3000;G1001;10;3000; ;1234;A:3000;\r\n"_s);
+                                      "1;1;Auto;D13;3000;G1001;10;3000; ;1234;A:3000;\r\n"_s);
     const QString other = WriteDrawing(folder, u"sub/other.dxf"_s,
                                        u"#Sheet;0;A;-1\r\n"
                                        "1;1;SD300;D16;3000;G1001;1;3000; ;500;;\r\n"_s);
     TotalBom byStructure;
     byStructure.Collect({plan, folder.filePath(u"missing.dxf"_s), plan, other, QString()}, true);
     ASSERT_EQ(byStructure.GetDrawings().size(), 3u);
-    // Grade code first, then diameter; a size without grade keeps a column of its own.
+    // Grade code first, then diameter; a size without grade keeps a column of its own, beside the
+    // graded size of its diameter, and is counted there.
     const UcBarSizeArray& sizes = byStructure.GetSizes();
     ASSERT_EQ(sizes.GetCount(), 4);
-    EXPECT_EQ(sizes[0], (UcBarSize{kGradeAuto, 10}));
+    EXPECT_EQ(sizes[0], (UcBarSize{kGradeAuto, 13}));
     EXPECT_EQ(sizes[1], (UcBarSize{kGradeSD300, 16}));
     EXPECT_EQ(sizes[2], (UcBarSize{kGradeSD400, 13}));
     EXPECT_EQ(sizes[3], (UcBarSize{kGradeSD400, 16}));
