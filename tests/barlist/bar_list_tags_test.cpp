@@ -194,10 +194,12 @@ TEST(BarListFromTags, KeepsEveryBarOfRandomTagsThroughScheduleAndFile)
     qint64 tagBars = 0;
     qint64 tagMillimetres = 0;
     for (int i = 0; i < 300; ++i) {
+        // Multiplier -1 is one set of bars, as 1 is.
+        const int multipliers[] = {-1, 1, 2, 3};
         const auto randomBar = [&]() -> UcRebar {
             return Straight(1000 * random.bounded(1, 13), random.bounded(1, 9),
                             diameters[random.bounded(static_cast<int>(std::size(diameters)))],
-                            random.bounded(1, 4));
+                            multipliers[random.bounded(static_cast<int>(std::size(multipliers)))]);
         };
         if (random.bounded(3) == 0) {
             const std::vector<UcRebar> bars{randomBar(), randomBar()};

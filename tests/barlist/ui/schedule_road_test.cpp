@@ -3,7 +3,10 @@
 #include "barlist/dwg_rebar_list.h"
 #include "barlist/item_exchanges.h"
 #include "barlist/short_schedules.h"
+#include "barlist/ui/bar_list_commands.h"
 #include "barlist/ui/bar_list_dialog.h"
+#include "core/commands.h"
+#include "support/harness/paths.h"
 #include "support/widgets/driver.h"
 
 #include "barlist/schedule_drawing.h"
@@ -14,6 +17,7 @@
 #include "host/dxf/drawing_file.h"
 
 #include "cadlink/draw_requests.h"
+#include "cadlink/host_requests.h"
 #include "cadlink/pick_requests.h"
 #include "cadlink/read_requests.h"
 #include "platform/strings.h"
@@ -27,7 +31,10 @@
 #include "tags/rebar_tag.h"
 #include "tags/tag_change_list.h"
 #include "widgets/grid/grid.h"
+#include <QApplication>
 #include <QDir>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 
 #include "host/display/scene.h"
@@ -80,6 +87,139 @@ void SaveScreenshot(drafter::Database& db, const QString& name)
     drafter::Renderer(painter, scene).DrawEntities();
     painter.end();
     EXPECT_TRUE(picture.save(shots + u"/"_s + name));
+}
+
+/// Runs a numbered command of the program's table in the host's command context, as the palette does.
+void RunCommand(TestCad& cad, BarListCommand number)
+{
+    CommandTable& table = GetCommandTable();
+    if (!table.Find(static_cast<int>(number)))
+        RegisterBarListCommands(table);
+    const Command* command = table.Find(static_cast<int>(number));
+    ASSERT_NE(command, nullptr);
+    cad.InCommand([&] { command->handler({static_cast<int>(number), 0, 0, nullptr}); });
+}
+
+template <class Window>
+Window* FindOpenWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<Window*>(window); found && found->isVisible())
+            return found;
+    return nullptr;
+}
+
+QStringList GridRow(const KtGridCtrl& grid, int row)
+{
+    QStringList texts;
+    for (int col = 0; col < grid.GetColumnCount(); ++col)
+        texts << grid.GetItemText(row, col);
+    return texts;
+}
+
+/// The rows of a workbook, as openpyxl reads them: the values of each row that are not empty.
+QString ReadWorkbook(const QString& path)
+{
+    QProcess python;
+    python.start(PythonPath(), {u"-c"_s,
+                                u"import sys, openpyxl\n"
+                                "sheet = openpyxl.load_workbook(sys.argv[1]).active\n"
+                                "for row in sheet.iter_rows(values_only=True):\n"
+                                "    print([v for v in row if v is not None])\n"_s,
+                                path});
+    python.waitForFinished();
+    return QString::fromUtf8(python.readAllStandardOutput());
+}
+
+TEST(ScheduleRoad, CommandsOfTheScheduleAndTheTotalsGiveTheRowsAndTonsOfTheTags)
+{
+    TestBuilding building;
+    ScriptedPrompts prompts;
+    TestCad cad;
+    cad.LogIn();
+    QTemporaryDir folder;
+    DrawingEnvironment& environment = GetDrawingEnvironment();
+    environment.SetInt(DrawingOption::ScheduleMemberAttribute, 1);
+    cad.InCommand([&] {
+        double y = 0;
+        for (const UcRebar& bar :
+             {Straight(6000, 4), Straight(6000, 6), Straight(9000, 2), Straight(3000, 5, 16, 2)}) {
+            UcSRebarTag tag(bar);
+            tag.maker.SetScale(100);
+            tag.BuildFromPoint({0, y, 0}, 4, -1);
+            ASSERT_TRUE(DrawEntList(cad.link, tag.maker));
+            y -= 2000;
+        }
+    });
+
+    // Command 401: a window around the tags, then Enter.
+    cad.user.Click({-20000, 5000}).Click({20000, -12000}).Enter();
+    RunCommand(cad, BarListCommand::DrawSchedule);
+    CShopBarListDlg* dialog = FindOpenWindow<CShopBarListDlg>();
+    ASSERT_NE(dialog, nullptr);
+    const KtGridCtrl& grid = dialog->Grid();
+    ASSERT_EQ(grid.GetRowCount(), 5);
+    EXPECT_EQ(GridRow(grid, 1).mid(1, 10),
+              (QStringList{
+                  u"1"_s, {}, u"SD400"_s, u"13"_s, u"G1001"_s, {}, u"9000"_s, u"2"_s, u"18.00"_s, u"18"_s}));
+    EXPECT_EQ(GridRow(grid, 2).mid(7, 4), (QStringList{u"6000"_s, u"10"_s, u"60.00"_s, u"60"_s}));
+    EXPECT_EQ(GridRow(grid, 3).mid(4, 1), QStringList{u"16"_s});
+    EXPECT_EQ(GridRow(grid, 3).mid(7, 4), (QStringList{u"3000"_s, u"10"_s, u"30.00"_s, u"47"_s}));
+    EXPECT_EQ(GridRow(grid, 4)[10], u"125"_s);
+    const QString workbook = folder.filePath(u"schedule.xlsx"_s);
+    dialog->OnExcel(workbook);
+    const QString printed = ReadWorkbook(workbook);
+    for (const QString& expected :
+         {u"'SD400', 13, 'G1001', 9000, 2, 18, 18"_s, u"'SD400', 13, 'G1001', 6000, 10, 60, 60"_s,
+          u"'SD400', 16, 'G1001', 3000, 10, 30, 47"_s, u"'Total = 125 kg', 125"_s})
+        EXPECT_TRUE(printed.contains(expected)) << printed.toStdString();
+
+    // "집계표 작성", and the table's place and direction.
+    cad.user.Click({30000, 0}).Enter();
+    cad.InCommand([&] { EXPECT_TRUE(dialog->OnMakeTable()); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FindOpenWindow<CShopBarListDlg>(), nullptr);
+    std::map<int, QStringList> marksByLength;
+    for (const UcEnt& tag : ReadTags(cad.link)) {
+        UcSRebarTag read;
+        ASSERT_TRUE(read.ReadXData(tag));
+        marksByLength[read.bar.GetLength()] << read.bar.mark;
+    }
+    EXPECT_EQ(marksByLength[6000], (QStringList{u"2"_s, u"2"_s}));
+    EXPECT_EQ(marksByLength[9000], QStringList{u"1"_s});
+    EXPECT_EQ(marksByLength[3000], QStringList{u"3"_s});
+    QStringList drawnTexts;
+    if (std::optional<UcEntList> texts = GetEntDataOfKinds(cad.link, {EntKind::Text}))
+        for (const UcEnt& text : *texts)
+            drawnTexts << GetRecordText(text);
+    for (const QString& cell : {u"9,000"_s, u"6,000"_s, u"3,000"_s, u"18"_s, u"60"_s, u"47"_s, u"125"_s})
+        EXPECT_TRUE(drawnTexts.contains(cell)) << cell.toStdString();
+    SaveScreenshot(cad.Db(), u"schedule_of_command_401.png"_s);
+
+    // Saved with drawing option 25 on, the drawing has its sheet file, as the program writes it on the
+    // host's drawing event.
+    cad.SaveAndReopen();
+    const DrawingEventResult written = OnDrawingChanged();
+    EXPECT_FALSE(written.sheetFileFailed);
+    const std::optional<QString> drawing = GetCadVarString(cad.link, kDrawingPathVariable);
+    ASSERT_TRUE(drawing);
+    ASSERT_TRUE(QFileInfo::exists(SheetFilePathOf(*drawing)));
+
+    // Command 409 over that drawing.
+    RunCommand(cad, BarListCommand::TotalQuantity);
+    CTotalFilePathDlg* totals = FindOpenWindow<CTotalFilePathDlg>();
+    ASSERT_NE(totals, nullptr);
+    totals->SetSettingsPath(folder.filePath(u"totalfile.cfg"_s));
+    Find<QPlainTextEdit>(*totals, "files")->setPlainText(*drawing);
+    std::optional<QStringList> row;
+    totals->showTotals = [&](QDialog& shown) {
+        const KtGridCtrl& bom = static_cast<CTotalManager&>(shown).View().Grid();
+        row = GridRow(bom, 1);
+    };
+    Click(*totals, "ok");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->mid(3, 3), (QStringList{u"0.078"_s, u"0.047"_s, u"0.125"_s}));
+    environment.SetInt(DrawingOption::ScheduleMemberAttribute, 0);
 }
 
 TEST(ScheduleRoad, TagsBecomeADrawnScheduleTheirMarksASheetFileAndTons)
