@@ -28,6 +28,9 @@ using namespace Qt::StringLiterals;
 const QString kSiteName = u"예제현장"_s;
 const QString kBuildingName = u"101동"_s;
 const QString kPlanFileName = u"plan.dxf"_s;
+/// The drawings stand beside the site's folder, not in it: a folder that holds the site's info file is
+/// taken for a take-off folder, whose drawings get no quantity files.
+const QString kDrawingFolder = u"도면"_s;
 constexpr int kSiteClassDepth = 4;
 constexpr int kFloors = 5;
 /// The schedules' girders stand on the floors from the second up, so the palette opens there.
@@ -98,8 +101,8 @@ bool MakeExample(const QDir& folder)
     // Saving again kept the first file as a backup, which a shipped site does not need.
     QFile::remove(building->GetDbfPath() + u".bak"_s);
     core.SelectFloor(kStartFloor);
-    const QString siteFolder = core.project.folder;
-    const bool made = DrawPlan(building->settings, QDir(siteFolder).filePath(kPlanFileName));
+    const QDir drawings(QDir(core.siteData.settings.workFolder).filePath(kDrawingFolder));
+    const bool made = drawings.mkpath(u"."_s) && DrawPlan(building->settings, drawings.filePath(kPlanFileName));
     // The settings that a first session leaves: the site, building and floor it ended in. The work
     // folder is left to its default, where ./run puts the copy.
     core.siteData.settings.workFolder.clear();

@@ -1,5 +1,7 @@
 #include "roads/desk.h"
 
+#include "roads/sample_site.h"
+
 #include "support/harness/paths.h"
 
 #include <QCryptographicHash>
@@ -18,7 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kSampleSite = u"예제현장"_s;
 constexpr int kToolLimitMs = 20'000;
 /// What a window manager needs to take a new window before the first click.
 constexpr int kWindowSettleMs = 400;
@@ -58,14 +59,7 @@ Desk::Desk(bool withWindowManager) : managed_(withWindowManager)
         windowManager_.waitForStarted();
         QThread::msleep(kWindowSettleMs);
     }
-    const QString examples = QFileInfo(ProgramPath(u"Drafter"_s)).path() + u"/../share/kestrane/examples"_s;
-    work_ = QDir::home().filePath(u"Kestrane"_s);
-    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/Kestrane"_s;
-    QDir().mkpath(work_);
-    QDir().mkpath(config);
-    if (!QFileInfo::exists(Site()))
-        QProcess::execute(u"cp"_s, {u"-R"_s, examples + u"/work/"_s + kSampleSite, work_});
-    QFile::copy(examples + u"/Kestrane.cfg"_s, config + u"/Kestrane.cfg"_s);
+    plan_ = CopySampleSite();
 }
 
 Desk::~Desk()
@@ -87,7 +81,7 @@ Desk::~Desk()
 
 QString Desk::Site() const
 {
-    return work_ + u"/"_s + kSampleSite;
+    return SampleSiteFolder();
 }
 
 QProcessEnvironment Desk::Environment() const

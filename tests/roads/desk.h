@@ -30,7 +30,7 @@ public:
 
     bool HasScreen() const { return !display_.isEmpty(); }
     QString Site() const;
-    QString Plan() const { return Site() + QStringLiteral("/plan.dxf"); }
+    QString Plan() const { return plan_; }
     QProcessEnvironment Environment() const;
 
     /// The host with the plug-in, on the sample site's plan.
@@ -68,7 +68,7 @@ private:
     QProcess screen_;
     QProcess windowManager_;
     QString display_;
-    QString work_;
+    QString plan_;
     std::vector<std::unique_ptr<QProcess>> hosts_;
 };
 

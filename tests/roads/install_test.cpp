@@ -50,7 +50,7 @@ TEST(Install, GivesATreeWhoseHostStartsWithThePlugInFromAnotherFolder)
 
     for (const QString& file : {u"bin/Drafter"_s, u"bin/QoEdit.so"_s, u"bin/Kestrane"_s, u"bin/Mollivar"_s,
                                 u"lib/libkestrane_base.so"_s, u"share/kestrane/support"_s,
-                                u"share/kestrane/examples/work/예제현장/plan.dxf"_s, u"share/kestrane/examples/Kestrane.cfg"_s})
+                                u"share/kestrane/examples/work/도면/plan.dxf"_s, u"share/kestrane/examples/Kestrane.cfg"_s})
         EXPECT_TRUE(QFile::exists(prefix.filePath(file))) << file.toStdString();
 
     const QString elsewhere = scratch.filePath(u"elsewhere"_s);

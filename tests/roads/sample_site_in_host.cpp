@@ -31,7 +31,6 @@ constexpr int kSettleMs = 300;
 constexpr int kCommandLimitMs = 20'000;
 /// Ticks after the real Escape key before the command line's own Escape.
 constexpr int kEscapeKeyTicks = 2;
-const QString kSampleSite = u"예제현장"_s;
 
 std::set<QWidget*> VisibleWindows()
 {
@@ -71,19 +70,6 @@ std::map<drafter::ObjectId, bool> ShownEntities(const drafter::Database& db)
 }
 
 } // namespace
-
-QString CopySampleSite()
-{
-    const QString examples = QFileInfo(ProgramPath(u"Drafter"_s)).path() + u"/../share/kestrane/examples"_s;
-    const QString work = QDir::home().filePath(u"Kestrane"_s);
-    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/Kestrane"_s;
-    QDir().mkpath(work);
-    QDir().mkpath(config);
-    if (!QFileInfo::exists(work + u"/"_s + kSampleSite))
-        QProcess::execute(u"cp"_s, {u"-R"_s, examples + u"/work/"_s + kSampleSite, work});
-    QFile::copy(examples + u"/Kestrane.cfg"_s, config + u"/Kestrane.cfg"_s);
-    return work + u"/"_s + kSampleSite + u"/plan.dxf"_s;
-}
 
 /// The features' commands, once for the test program as at a start, before the shell adds its own.
 QString RegisterFeaturesAndCopySite()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/shell.h"
+#include "roads/sample_site.h"
 #include "core/app_core.h"
 #include "support/cad/test_cad.h"
 
@@ -16,10 +17,6 @@
 class QWidget;
 
 namespace kestrane::test {
-
-/// Copies the sample site and its settings into the test's home, as ./run does for a new user, and gives
-/// the path of its plan.
-QString CopySampleSite();
 
 struct SampleSiteInHost {
     SampleSiteInHost();

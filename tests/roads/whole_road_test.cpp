@@ -21,10 +21,8 @@ struct Spot {
 };
 
 namespace host {
-// The palette's command tree, docked at the left of the host's window.
-constexpr Spot kGirderManager{75, 364};
-constexpr Spot kColumnManager{80, 378};
-constexpr Spot kSchedule{72, 210};
+// Below the last command of the palette's tree, docked at the left of the host's window.
+constexpr Spot kPaletteTree{100, 800};
 // The command line, which takes the keys only once it is clicked when the palette had them.
 constexpr Spot kCommandLine{700, 861};
 // Two corners of a window round the framing plan, as the drawing first opens.
@@ -85,7 +83,13 @@ protected:
         ASSERT_TRUE(desk_.Click(window, spot.x, spot.y, times)) << window.toStdString();
     }
 
-    void Choose(Spot command) { Click(kHostTitle, command, 2); }
+    /// Chooses a command on the palette as from the keyboard: its name typed into the tree, and Enter.
+    void Choose(const QString& command)
+    {
+        Click(kHostTitle, host::kPaletteTree);
+        ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"60"_s, command}).has_value());
+        ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+    }
 
     /// Confirms a dialog by its "확인 (&O)" button, and waits until it has gone.
     void Confirm(const QString& window)
@@ -135,7 +139,7 @@ protected:
 TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
 {
     // Columns: recognised on the plan, their rebar made, the floor saved.
-    Choose(host::kColumnManager);
+    Choose(u"기둥 관리"_s);
     ASSERT_TRUE(desk_.AwaitShown(kColumnManagerTitle));
     ScanPlan(kColumnManagerTitle);
     desk_.Picture(u"02-columns"_s);
@@ -143,7 +147,7 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
     CloseManager(kColumnManagerTitle);
 
     // Girders: recognised, chained, their rebar made and the first chain drawn on a sheet.
-    Choose(host::kGirderManager);
+    Choose(u"보 관리"_s);
     ASSERT_TRUE(desk_.AwaitShown(kGirderManagerTitle));
     ScanPlan(kGirderManagerTitle);
     desk_.Picture(u"03-girders"_s);
@@ -160,7 +164,7 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
     desk_.Picture(u"04-girder-sheet"_s);
 
     // The bending schedule of every tag in the drawing, drawn below the sheets.
-    Choose(host::kSchedule);
+    Choose(u"집계표"_s);
     QThread::msleep(kPromptMs);
     Type(u"ALL"_s);
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));

@@ -1,0 +1,44 @@
+#include "roads/sample_site.h"
+
+#include "support/harness/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace kestrane::test {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kSampleSite = u"예제현장"_s;
+const QString kDrawingFolder = u"도면"_s;
+
+QString WorkFolder()
+{
+    return QDir::home().filePath(u"Kestrane"_s);
+}
+
+} // namespace
+
+QString SampleSiteFolder()
+{
+    return WorkFolder() + u"/"_s + kSampleSite;
+}
+
+QString CopySampleSite()
+{
+    const QString examples = QFileInfo(ProgramPath(u"Drafter"_s)).path() + u"/../share/kestrane/examples"_s;
+    const QString work = WorkFolder();
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/Kestrane"_s;
+    QDir().mkpath(work);
+    QDir().mkpath(config);
+    for (const QString& folder : {kSampleSite, kDrawingFolder})
+        if (!QFileInfo::exists(work + u"/"_s + folder))
+            QProcess::execute(u"cp"_s, {u"-R"_s, examples + u"/work/"_s + folder, work});
+    QFile::copy(examples + u"/Kestrane.cfg"_s, config + u"/Kestrane.cfg"_s);
+    return work + u"/"_s + kDrawingFolder + u"/plan.dxf"_s;
+}
+
+} // namespace kestrane::test
