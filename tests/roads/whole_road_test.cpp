@@ -49,6 +49,7 @@ const QString kScanTitle = u"자동스캔"_s;
 const QString kRebarTitle = u"철근배근"_s;
 const QString kDrawingTitle = u"배근도"_s;
 const QString kScheduleTitle = u"철근 집계표"_s;
+const QString kNestingTitle = u"Mollivar.*"_s;
 /// Where the girder sheets and the schedule go, typed as the user types a point.
 const QString kSheetPoint = u"60000,0"_s;
 const QString kTablePoint = u"60000,-40000"_s;
@@ -182,6 +183,14 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
 
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"ctrl+s"_s}));
     ASSERT_TRUE(desk_.AwaitShown(u"plan.dxf - Drafter"_s, kStepLimitMs)) << "the drawing is saved";
+
+    // The cutting plan: the drawn schedule handed to the nesting program, which opens with its bars.
+    Choose(u"장대물량 계산"_s);
+    QThread::msleep(kPromptMs);
+    Type(u"ALL"_s);
+    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+    ASSERT_TRUE(desk_.AwaitShown(kNestingTitle, kStepLimitMs));
+    desk_.Picture(u"07-nesting"_s);
 
     // What the files say, read by readers of their own.
     const RoadReading read = ReadRoadFiles(desk_.Plan());
