@@ -89,7 +89,16 @@ QProcessEnvironment Desk::Environment() const
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"DISPLAY"_s, display_);
     environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    // The programs' private folders, and the workbooks they export, stay in the test's home.
+    environment.insert(u"TMPDIR"_s, TemporaryFolder());
     return environment;
+}
+
+QString Desk::TemporaryFolder() const
+{
+    const QString folder = QDir::home().filePath(u"tmp"_s);
+    QDir().mkpath(folder);
+    return folder;
 }
 
 QProcess& Desk::StartHost()

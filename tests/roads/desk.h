@@ -32,6 +32,8 @@ public:
     QString Site() const;
     QString Plan() const { return plan_; }
     QProcessEnvironment Environment() const;
+    /// What the programs take for their temporary folder.
+    QString TemporaryFolder() const;
 
     /// The host with the plug-in, on the sample site's plan.
     QProcess& StartHost();
