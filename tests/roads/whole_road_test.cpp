@@ -57,6 +57,8 @@ const QString kTablePoint = u"60000,-40000"_s;
 constexpr int kStepLimitMs = 60'000;
 /// A row prints its kilograms to the whole kilogram.
 constexpr double kRowRounding = 0.5 + 1e-6;
+constexpr int kChooseAttempts = 3;
+constexpr int kChooseMs = 8'000;
 /// Between a key and the prompt that it brings on the host's command line.
 constexpr int kPromptMs = 1'200;
 
@@ -84,12 +86,19 @@ protected:
         ASSERT_TRUE(desk_.Click(window, spot.x, spot.y, times)) << window.toStdString();
     }
 
-    /// Chooses a command on the palette as from the keyboard: its name typed into the tree, and Enter.
-    void Choose(const QString& command)
+    /// Chooses a command on the palette as from the keyboard, its name typed into the tree and Enter. When
+    /// the command opens a window, titled `shows`, a name that found nothing is typed again: the tree
+    /// forgets what was typed after a pause, which a loaded machine may make between two letters.
+    void Choose(const QString& command, const QString& shows = {})
     {
-        Click(kHostTitle, host::kPaletteTree);
-        ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"60"_s, command}).has_value());
-        ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+        for (int attempt = 0; attempt < kChooseAttempts; ++attempt) {
+            Click(kHostTitle, host::kPaletteTree);
+            ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"40"_s, command}).has_value());
+            ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+            if (shows.isEmpty() || desk_.AwaitShown(shows, kChooseMs))
+                return;
+        }
+        FAIL() << "the palette runs " << command.toStdString();
     }
 
     /// Confirms a dialog by its "확인 (&O)" button, and waits until it has gone.
@@ -140,16 +149,14 @@ protected:
 TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
 {
     // Columns: recognised on the plan, their rebar made, the floor saved.
-    Choose(u"기둥 관리"_s);
-    ASSERT_TRUE(desk_.AwaitShown(kColumnManagerTitle));
+    Choose(u"기둥 관리"_s, kColumnManagerTitle);
     ScanPlan(kColumnManagerTitle);
     desk_.Picture(u"02-columns"_s);
     MakeRebar(kColumnManagerTitle);
     CloseManager(kColumnManagerTitle);
 
     // Girders: recognised, chained, their rebar made and the first chain drawn on a sheet.
-    Choose(u"보 관리"_s);
-    ASSERT_TRUE(desk_.AwaitShown(kGirderManagerTitle));
+    Choose(u"보 관리"_s, kGirderManagerTitle);
     ScanPlan(kGirderManagerTitle);
     desk_.Picture(u"03-girders"_s);
     MakeRebar(kGirderManagerTitle);
