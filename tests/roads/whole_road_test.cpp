@@ -80,6 +80,14 @@ protected:
             desk_.Picture(u"failed"_s);
     }
 
+    /// Pictures the screen with that window in front.
+    void Picture(const QString& name, const QString& window)
+    {
+        desk_.Activate(window);
+        QThread::msleep(kPromptMs);
+        desk_.Picture(name);
+    }
+
     void Click(const QString& window, Spot spot, int times = 1)
     {
         ASSERT_TRUE(desk_.Activate(window)) << window.toStdString();
@@ -151,14 +159,14 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
     // Columns: recognised on the plan, their rebar made, the floor saved.
     Choose(u"기둥 관리"_s, kColumnManagerTitle);
     ScanPlan(kColumnManagerTitle);
-    desk_.Picture(u"02-columns"_s);
+    Picture(u"02-columns"_s, kColumnManagerTitle);
     MakeRebar(kColumnManagerTitle);
     CloseManager(kColumnManagerTitle);
 
     // Girders: recognised, chained, their rebar made and the first chain drawn on a sheet.
     Choose(u"보 관리"_s, kGirderManagerTitle);
     ScanPlan(kGirderManagerTitle);
-    desk_.Picture(u"03-girders"_s);
+    Picture(u"03-girders"_s, kGirderManagerTitle);
     MakeRebar(kGirderManagerTitle);
     Click(kGirderManagerTitle, manager::kFirstRow);
     Click(kGirderManagerTitle, manager::kDrawRebar);
@@ -177,7 +185,7 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
     Type(u"ALL"_s);
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
     ASSERT_TRUE(desk_.AwaitShown(kScheduleTitle, kStepLimitMs));
-    desk_.Picture(u"05-schedule-dialog"_s);
+    Picture(u"05-schedule-dialog"_s, kScheduleTitle);
     Click(kScheduleTitle, schedule::kMakeTable);
     ASSERT_TRUE(desk_.AwaitGone(kScheduleTitle, kStepLimitMs));
     QThread::msleep(kPromptMs);
