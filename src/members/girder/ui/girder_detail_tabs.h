@@ -1,6 +1,7 @@
 /// The tabs of the girder rebar sheet's detail page, and what a page shown in one of them offers its host.
 #pragma once
 
+#include <QKeyEvent>
 #include <QString>
 #include <QWidget>
 
@@ -39,6 +40,24 @@ public:
     virtual void ResetPage() {}
     /// The selection of the host's list changed while this page is shown.
     virtual void OnSpansSelected() { LoadPage(); }
+
+protected:
+    /// Escape cancels nothing on a page, and Enter moves on to the next control as Tab does, so that
+    /// neither ends the sheet while a value is typed.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            focusNextChild();
+            [[fallthrough]];
+        case Qt::Key_Escape:
+            event->accept();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+        }
+    }
 };
 
 } // namespace kestrane

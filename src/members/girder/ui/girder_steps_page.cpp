@@ -114,23 +114,16 @@ CRbGirderSub16Dlg::CRbGirderSub16Dlg(CRbGirderSub1Dlg& host)
     connect(delete_, &QPushButton::clicked, this, &CRbGirderSub16Dlg::DeleteSteps);
     connect(reset_, &QPushButton::clicked, this, &CRbGirderSub16Dlg::ResetSteps);
     connect(add_, &QPushButton::clicked, this, &CRbGirderSub16Dlg::ShowAddMenu);
-    for (QLineEdit* edit : {level_, position_, height_, extension_, barLength_, run_, stepCover_})
-        edit->installEventFilter(this);
+    level_->installEventFilter(this);
 }
 
 bool CRbGirderSub16Dlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    // Enter in the level box also changes the level; the page moves on as for every Enter.
+    if (watched == level_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Escape)
-            return true;
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // Enter moves on, as Tab does; in the level box it changes the level.
-            if (watched == level_)
-                QTimer::singleShot(0, this, &CRbGirderSub16Dlg::ChangeSpanLevel);
-            focusNextChild();
-            return true;
-        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            QTimer::singleShot(0, this, &CRbGirderSub16Dlg::ChangeSpanLevel);
     }
     return GirderTabPage::eventFilter(watched, event);
 }

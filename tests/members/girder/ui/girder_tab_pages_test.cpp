@@ -60,6 +60,22 @@ TEST_F(GirderTabPages, AnEditOfSeveralGirdersOffersOnlyWhatTheyShare)
     EXPECT_FALSE(Find(*host.GetTabPage(GirderDetailTab::RebarOptions), "alignRight")->isEnabled());
 }
 
+TEST_F(GirderTabPages, EscapeAndEnterInAPageNeverEndTheSheet)
+{
+    site.AddGirder({{6000}, 600});
+    RbGirder& edited = EditInManager(GirderDetailTab::Stirrups, u"girder_stirrup_keys"_s,
+                                     [](CRbGirderSub1Dlg&, QWidget& page) {
+                                         auto* edit = Find<QLineEdit>(page, "firstStirrup");
+                                         edit->setFocus();
+                                         QTest::keyClick(edit, Qt::Key_Escape);
+                                         EXPECT_TRUE(page.window()->isVisible());
+                                         Type(page, "firstStirrup", u"75"_s);
+                                         QTest::keyClick(edit, Qt::Key_Return);
+                                         EXPECT_TRUE(page.window()->isVisible());
+                                     });
+    EXPECT_EQ(edited.spans[0].firstStirrupDistance, 75) << "Enter took the value";
+}
+
 TEST_F(GirderTabPages, ABeamTakesTheTopCutoffRatioOfBeamsAndTheMainBarTabShowsIt)
 {
     site.GetSettings().Set(GirderOption::GirderMinorTopEndRatio, 20);
