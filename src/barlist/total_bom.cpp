@@ -14,9 +14,9 @@ constexpr double kKilogramsPerTon = 1000;
 
 } // namespace
 
-QString FormatTons(int kilograms)
+QString FormatTons(qint64 kilograms)
 {
-    return FormatDecimal(kilograms / kKilogramsPerTon, kTonDecimals);
+    return FormatDecimal(static_cast<double>(kilograms) / kKilogramsPerTon, kTonDecimals);
 }
 
 void TotalBom::Collect(const QStringList& drawingPaths, bool byStructure)
@@ -33,6 +33,12 @@ void TotalBom::Collect(const QStringList& drawingPaths, bool byStructure)
         total.rebars.MergeSizesInto(sizes_);
         drawings_.push_back(std::move(total));
     }
+    Tally();
+}
+
+void TotalBom::AddToColumnTotal(int column, qint64 kilograms)
+{
+    columnKilograms_.at(static_cast<std::size_t>(column)) += kilograms;
 }
 
 int TotalBom::ColumnOf(const UcBarSize& size) const
@@ -40,9 +46,10 @@ int TotalBom::ColumnOf(const UcBarSize& size) const
     return sizes_.Find(size);
 }
 
-std::vector<TotalRow> TotalBom::MakeRows() const
+void TotalBom::Tally()
 {
-    std::vector<TotalRow> rows;
+    columnKilograms_.assign(static_cast<std::size_t>(sizes_.GetCount()), 0);
+    rows_.clear();
     for (const DrawingTotal& drawing : drawings_) {
         const QString name = QFileInfo(drawing.path).fileName();
         for (const DwgRebarGroup& group : drawing.rebars.groups) {
@@ -55,18 +62,18 @@ std::vector<TotalRow> TotalBom::MakeRows() const
                     continue;
                 row.cells[column] = FormatTons(size.spare);
                 row.tons += ParseDouble(row.cells[column]);
+                AddToColumnTotal(column, size.spare);
             }
-            rows.push_back(std::move(row));
+            rows_.push_back(std::move(row));
         }
     }
-    return rows;
 }
 
 QStringList TotalBom::MakeSummationCells() const
 {
     QStringList cells;
-    for (const UcBarSize& size : sizes_)
-        cells << FormatTons(size.spare);
+    for (const qint64 kilograms : columnKilograms_)
+        cells << FormatTons(kilograms);
     return cells;
 }
 

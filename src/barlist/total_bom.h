@@ -29,22 +29,30 @@ public:
     void Collect(const QStringList& drawingPaths, bool byStructure);
 
     const std::vector<DrawingTotal>& GetDrawings() const { return drawings_; }
-    /// The size columns, ascending by grade and diameter; their totals in kilograms.
+    /// The size columns, ascending by grade and diameter.
     const UcBarSizeArray& GetSizes() const { return sizes_; }
     /// -1 when the size has no column.
     int ColumnOf(const UcBarSize& size) const;
-    std::vector<TotalRow> MakeRows() const;
+    /// One row per drawing and group.
+    const std::vector<TotalRow>& MakeRows() const { return rows_; }
     /// The summation row's cells per size column; empty when there are no sizes.
     QStringList MakeSummationCells() const;
     /// The sum of the summation cells, as its cell prints it.
     QString FormatSummationTotal() const;
 
 private:
+    /// The rows, and the column totals as the sums of their cells.
+    void Tally();
+    void AddToColumnTotal(int column, qint64 kilograms);
+
     std::vector<DrawingTotal> drawings_;
     UcBarSizeArray sizes_;
+    std::vector<TotalRow> rows_;
+    /// Kilograms per size column, over all drawings: more than an int holds.
+    std::vector<qint64> columnKilograms_;
 };
 
 /// Kilograms as tons with three decimals.
-QString FormatTons(int kilograms);
+QString FormatTons(qint64 kilograms);
 
 } // namespace kestrane

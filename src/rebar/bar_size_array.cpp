@@ -1,6 +1,9 @@
 #include "rebar/bar_size_array.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
+#include <limits>
 
 namespace kestrane {
 namespace {
@@ -30,7 +33,10 @@ int UcBarSizeArray::Find(const UcBarSize& size) const
 void UcBarSizeArray::Add(const UcBarSize& size, int amount)
 {
     const int index = FindOrInsert({size.grade, size.diameter, 0});
-    sizes_[static_cast<std::size_t>(index)].spare += amount;
+    int& total = sizes_[static_cast<std::size_t>(index)].spare;
+    const qint64 sum = qint64{total} + amount;
+    total = static_cast<int>(
+        std::clamp<qint64>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace kestrane

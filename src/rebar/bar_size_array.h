@@ -23,7 +23,8 @@ public:
     int FindOrInsert(const UcBarSize& size);
     /// -1 when there is none.
     int Find(const UcBarSize& size) const;
-    /// Adds `amount` to the total of the size, inserting it when new.
+    /// Adds `amount` to the total of the size, inserting it when new. A total beyond an int stays at
+    /// its limit; sums that may grow so far are kept in 64 bits by their owners.
     void Add(const UcBarSize& size, int amount);
 
 private:

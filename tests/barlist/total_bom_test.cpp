@@ -67,5 +67,18 @@ TEST(TotalBom, AddsTonsPerDrawingStructureAndSize)
     EXPECT_EQ(whole.FormatSummationTotal(), u"1.359"_s);
 }
 
+TEST(TotalBom, AddsDrawingsBeyondWhatAnIntHolds)
+{
+    QTemporaryDir folder;
+    // 1.5 million tons a drawing: each file's total fits an int, the sum of two does not.
+    const QString heavy = u"#Sheet;0;보;5\r\n1;1;SD400;D13;6000;G1001;1;6000; ;1500000000;;\r\n"_s;
+    const QString first = WriteDrawing(folder, u"a.dxf"_s, heavy);
+    const QString second = WriteDrawing(folder, u"b.dxf"_s, heavy);
+    TotalBom totals;
+    totals.Collect({first, second}, true);
+    EXPECT_EQ(totals.MakeSummationCells(), QStringList{u"3000000.000"_s});
+    EXPECT_EQ(totals.FormatSummationTotal(), u"3000000"_s);
+}
+
 } // namespace
 } // namespace kestrane::test
