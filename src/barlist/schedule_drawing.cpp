@@ -18,6 +18,12 @@ constexpr int kUpperLeft = 7;
 
 } // namespace
 
+std::unique_ptr<Progress> ShowScheduleProgress(const UcBarList& list, int range)
+{
+    return CurrentPrompts().BeginProgress(u"철근 집계표를 작성중입니다...."_s,
+                                          range < 0 ? list.GetCount() + 1 : range);
+}
+
 ScheduleDrawResult DrawSchedule(UcBarList& list, UcBarList* deleted, const ScheduleDrawing& how)
 {
     ScheduleTableMaker maker(&list, deleted);
@@ -48,8 +54,7 @@ ScheduleDrawResult DrawSchedule(UcBarList& list, UcBarList* deleted, const Sched
         base = placed->point;
         maker.SetScale(list.settings.scale * placed->scale, TableKind::Bars);
     }
-    const std::unique_ptr<Progress> progress =
-        CurrentPrompts().BeginProgress(u"철근 집계표를 작성중입니다...."_s, list.GetCount() + 1);
+    const std::unique_ptr<Progress> progress = ShowScheduleProgress(list);
     maker.onProgress = [&progress] { progress->Step(); };
     const bool recorded = maker.DrawTables(base);
     maker.onProgress = {};

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "barlist/schedule_tag_update.h"
+#include "platform/prompts.h"
+
+#include <memory>
 
 namespace kestrane {
 
@@ -17,6 +20,10 @@ struct ScheduleDrawing {
 enum class ScheduleDrawResult { Drawn, NothingToDraw, NoHost, Cancelled, RecordFailed };
 
 ScheduleDrawResult DrawSchedule(UcBarList& list, UcBarList* deleted, const ScheduleDrawing& how);
+
+/// The progress of a schedule being drawn, one step a row; a range of -1 is the item count and one.
+/// It closes when released.
+std::unique_ptr<Progress> ShowScheduleProgress(const UcBarList& list, int range = -1);
 
 /// The warning shown when a table's record could not be stored.
 inline const QString kRecordFailedText =

@@ -379,6 +379,27 @@ void ScheduleTagUpdate::EraseReplacedTags()
     }
 }
 
+void BuildTagHandlesText(const UcRebar& item, const std::unordered_map<std::int64_t, UcEntId>& newOfOld,
+                         const std::unordered_map<std::int64_t, QString>& textOf, UcEntPtrArray& rowTexts)
+{
+    // A reference names a tag by its old handle, or already by its new one.
+    QStringList linked;
+    for (const TagReference& reference : GetTagReferences(item)) {
+        const auto renamed = newOfOld.find(reference.tag.handle);
+        const UcEntId handle = renamed != newOfOld.end() ? renamed->second : reference.tag;
+        if (const auto text = textOf.find(handle.handle); text != textOf.end())
+            linked << text->second;
+    }
+    if (linked.isEmpty())
+        return;
+    for (UcEnt& row : rowTexts) {
+        if (GetTagHandlesText(row) == item.mark) {
+            SetTagHandlesText(row, linked.join(u';'));
+            return;
+        }
+    }
+}
+
 bool ScheduleTagUpdate::RelinkRows(TagChangeList& changes, UcEntPtrArray& rowTexts)
 {
     UcCadLink& link = GetCadLink();
@@ -403,25 +424,8 @@ bool ScheduleTagUpdate::RelinkRows(TagChangeList& changes, UcEntPtrArray& rowTex
     for (int i = 0; texts && i < newHandles.GetCount() && i < texts->size(); ++i)
         textOf[newHandles[i].handle] = (*texts)[i];
 
-    for (UcRebar* item : list_.GetItems()) {
-        QStringList linked;
-        for (const TagReference& reference : GetTagReferences(*item)) {
-            const auto renamed = newOfOld.find(reference.tag.handle);
-            const UcEntId handle = renamed != newOfOld.end() ? renamed->second : reference.tag;
-            if (renamed == newOfOld.end() && !textOf.contains(handle.handle))
-                continue;
-            if (const auto text = textOf.find(handle.handle); text != textOf.end())
-                linked << text->second;
-        }
-        if (linked.isEmpty())
-            continue;
-        for (UcEnt& row : rowTexts) {
-            if (GetTagHandlesText(row) == item->mark) {
-                SetTagHandlesText(row, linked.join(u';'));
-                break;
-            }
-        }
-    }
+    for (UcRebar* item : list_.GetItems())
+        BuildTagHandlesText(*item, newOfOld, textOf, rowTexts);
     for (UcEnt& tag : list_.selection)
         if (const auto renamed = newOfOld.find(tag.handle.handle); renamed != newOfOld.end())
             tag.handle = renamed->second;

@@ -77,6 +77,11 @@ std::optional<QString> GetTagHandlesText(const UcEnt& entity);
 EntIdList ReadTagHandles(const UcEnt& entity);
 QString GetTableLinkText(const UcRebar& item);
 
+/// The row link of one item: the handle texts of its tags that the host changed in place (by the
+/// new handle of each old one, `newOfOld`), joined by ";", on the first row text that holds its mark.
+void BuildTagHandlesText(const UcRebar& item, const std::unordered_map<std::int64_t, UcEntId>& newOfOld,
+                         const std::unordered_map<std::int64_t, QString>& textOf, UcEntPtrArray& rowTexts);
+
 /// Command 410: lines from a picked row to its tags, until Escape.
 void ShowRowTags();
 
