@@ -5,6 +5,7 @@
 #include "widgets/controls/coupler_combo.h"
 #include "widgets/controls/info_bar.h"
 #include "widgets/controls/label.h"
+#include "widgets/controls/list_control.h"
 #include "widgets/controls/number_edit.h"
 #include "widgets/controls/prompt_edit.h"
 #include "widgets/forms/controls.h"
@@ -111,7 +112,8 @@ TEST(ButtonFace, FollowsTheButtonsSizeAndLightsWhenPressed)
     EXPECT_NE(middleLeft(), QColor(Qt::white));
     button.setDown(false);
     button.resize(120, 30);
-    EXPECT_EQ(button.grab().toImage().pixelColor(119, 15), QColor(Qt::darkBlue));
+    const QImage wider = button.grab().toImage();
+    EXPECT_EQ(wider.pixelColor(wider.width() - 1, wider.height() / 2), QColor(Qt::darkBlue));
 }
 
 TEST(Button, ADesktopColourChangeDropsItsOwnColours)
@@ -132,6 +134,23 @@ TEST(Button, ADesktopColourChangeDropsItsOwnColours)
     const QColor after = corner();
     QApplication::setPalette(before);
     EXPECT_NE(after, QColor(Qt::red));
+}
+
+TEST(Button, ARaisedButtonShowsTheKeyboardFocus)
+{
+    QWidget window;
+    auto* first = new KtButtonST(u"가나다"_s);
+    auto* second = new KtButtonST(u"라마바"_s);
+    for (KtButtonST* button : {first, second})
+        button->SetFlatMode(KtButtonST::FlatMode::Raised);
+    window.setLayout(Row({first, second}));
+    window.move(kAwayFromTheCursor);
+    Show(window);
+    second->setFocus();
+    const QImage unfocused = first->grab().toImage();
+    QTest::keyClick(second, Qt::Key_Backtab);
+    ASSERT_TRUE(first->hasFocus());
+    EXPECT_NE(first->grab().toImage(), unfocused);
 }
 
 TEST(Bitmaps, FileHasPaddedRowsAndReadsBack)
@@ -195,9 +214,19 @@ TEST(Controls, FitSideBySide)
     }
     QComboBox* locked = MakeList("locked", {u"SD400"_s});
     locked->setEnabled(false);
+    const ButtonFaceCache faces({Qt::white, QColor(240, 240, 240), FromColorRef(0x82502D), FromColorRef(0xD2AF9B)});
+    auto* ok = new KtButtonST(u"확인"_s);
+    faces.ApplyTo(*ok);
+    auto* rounded = new KtButtonST(u"닫기"_s);
+    rounded->SetupButton({}, KtButtonST::FlatMode::Raised, QColor(240, 240, 240), true);
+    auto* list = new KtListCtrlExt;
+    list->setHeaderLabels({u"도면"_s, u"상태"_s});
+    for (const QString& name : {u"1층 보 배근도"_s, u"2층 기둥 배근도"_s})
+        list->addTopLevelItem(new QTreeWidgetItem({name, u"작업중"_s}));
+    list->setFixedHeight(list->sizeHintForRow(0) * 4);
     QWidget window;
     window.setLayout(Column({banner, Row({button, color, label, new C3DTextButton(u"QTV"_s), locked}),
-                             Row({number, spin, new CXEditPrompt}), Row(couplers)}));
+                             Row({number, spin, new CXEditPrompt, ok, rounded}), Row(couplers), list}));
     Show(window);
     CheckLooks(window, u"controls"_s);
     EXPECT_EQ(color->grab().toImage().pixelColor(8, 8), QColor(Qt::red));

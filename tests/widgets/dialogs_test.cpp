@@ -4,6 +4,7 @@
 #include "widgets/dialogs/input_box.h"
 #include "widgets/dialogs/picture_picker.h"
 #include "widgets/progress/progress_windows.h"
+#include "widgets/progress/status_progress_bar.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/popup_menu.h"
 #include "widgets/windows/window_prompts.h"
@@ -13,6 +14,9 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QStatusBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -163,6 +167,33 @@ TEST(ProgressWindows, ShowThePercentageAndStopOnEscapeAnywhere)
     EXPECT_FALSE(progress.PumpWithCancel());
     progress.Advance();
     EXPECT_FALSE(progress.isVisible());
+
+    KtProcessWnd process(nullptr, u"도면 읽기"_s, u"도면을 읽고 있습니다."_s);
+    EXPECT_TRUE(process.ShowText(u"1층 보 배근도"_s));
+    EXPECT_EQ(TextOf(process, "text"), u"도면을 읽고 있습니다.\n1층 보 배근도"_s);
+    CheckLooks(process, u"process"_s);
+    QCoreApplication::postEvent(&other, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    EXPECT_FALSE(process.ShowText(u"2층"_s));
+}
+
+TEST(StatusProgressBar, IsNeverLongerThanFiveHundredAndLeavesTheBarIdle)
+{
+    QMainWindow main;
+    main.statusBar()->showMessage(u"도면 3개"_s);
+    main.resize(1400, 300);
+    Show(main);
+    KtStatusProgressBar progress(main.statusBar());
+    ASSERT_TRUE(progress.Start({}, 100, 10));
+    QCoreApplication::processEvents();
+    const auto* bar = main.statusBar()->findChild<QProgressBar*>();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->width(), 500);
+    progress.SetProgress(4);
+    progress.Advance();
+    EXPECT_EQ(bar->value(), 5);
+    progress.Clear();
+    EXPECT_EQ(main.statusBar()->currentMessage(), u"Ready"_s);
+    EXPECT_FALSE(main.statusBar()->findChild<QProgressBar*>());
 }
 
 TEST(PopupMenu, AnswersWithTheItemsNumber)

@@ -82,6 +82,7 @@ TEST_F(MultiTree, BandSelectsAndWithControlToggles)
     EXPECT_EQ(Selected(), "11 12 13");
     DragBand(u"13", u"2", Qt::ControlModifier);
     EXPECT_EQ(Selected(), "11 12 2");
+    CheckLooks(tree, u"multi_tree"_s);
 }
 
 class SiteTree : public CWaitingTreeCtrl {

@@ -11,6 +11,7 @@ namespace kestrane {
 namespace {
 
 constexpr int kLongestBar = 500;
+const QString kIdleText = u"Ready"_s;
 
 } // namespace
 
@@ -35,7 +36,6 @@ bool KtStatusProgressBar::Start(const QString& caption, int widthPercent, int up
     QStatusBar* statusBar = GetStatusBar();
     if (!statusBar)
         return false;
-    savedMessage_ = statusBar->currentMessage();
     statusBar->clearMessage();
     const int room = statusBar->width() - statusBar->fontMetrics().horizontalAdvance(caption);
     bar_ = new QProgressBar;
@@ -75,7 +75,8 @@ void KtStatusProgressBar::Clear()
         return;
     auto* statusBar = static_cast<QStatusBar*>(pane_->parentWidget());
     delete pane_;
-    statusBar->showMessage(savedMessage_.isEmpty() ? u"Ready"_s : savedMessage_);
+    // The bar stood in the message pane, which then goes back to idle.
+    statusBar->showMessage(kIdleText);
 }
 
 } // namespace kestrane

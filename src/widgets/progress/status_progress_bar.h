@@ -23,7 +23,7 @@ public:
     void SetProgress(int position);
     void SetStepSize(int step) { step_ = step; }
     void Advance();
-    /// Removes the bar; the status bar shows its former message, or "Ready".
+    /// Removes the bar; the status bar shows "Ready".
     void Clear();
     QStatusBar* GetStatusBar() const;
 
@@ -31,7 +31,6 @@ private:
     QPointer<QStatusBar> statusBar_;
     QPointer<QWidget> pane_;
     QPointer<QProgressBar> bar_;
-    QString savedMessage_;
     int step_ = 1;
 };
 
