@@ -126,6 +126,18 @@ TEST_F(BarListDialog, RefusesToDrawBarsThatNoTableCanShow)
     EXPECT_FALSE(dialog.CheckBeforeMake());
     ASSERT_EQ(prompts.Texts().size(), 1);
     EXPECT_TRUE(prompts.Texts()[0].contains(u"3000"_s));
+
+    // Wire among bars leaves every bucket empty: the user hears of it before anything is drawn.
+    UcBarList& list = dialog.List();
+    list.RemoveBar(list.GetItems().back());
+    UcRebar wire({}, {kGradeWire, UcBarLapDB::GetWireSizes().front().code}, kShapeStraight, 4);
+    wire.segments = {2000};
+    list.AddRebar(wire, MergeMode::Separate);
+    list.Distribute(true);
+    dialog.FillGrid();
+    EXPECT_FALSE(dialog.CheckBeforeMake());
+    ASSERT_EQ(prompts.Texts().size(), 2);
+    EXPECT_EQ(prompts.Texts()[1], u"철선과 철근이 섞여 있어 집계표를 작성할 수 없습니다."_s);
 }
 
 TEST_F(BarListDialog, AddsABarByHandAndEditsSelectedRowsTogether)
