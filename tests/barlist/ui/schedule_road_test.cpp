@@ -196,6 +196,22 @@ TEST(ScheduleRoad, CommandsOfTheScheduleAndTheTotalsGiveTheRowsAndTonsOfTheTags)
         EXPECT_TRUE(drawnTexts.contains(cell)) << cell.toStdString();
     SaveScreenshot(cad.Db(), u"schedule_of_command_401.png"_s);
 
+    // Command 410: a leader from row 2 to each of its two tags.
+    std::optional<UcPoint> rowTwo;
+    if (std::optional<UcEntList> texts = GetEntDataOfKinds(cad.link, {EntKind::Text}, {kTableApplication}))
+        for (const UcEnt& text : *texts)
+            if (text.GetXDataString(kTableApplication, kTagHandlesKey) && GetRecordText(text) == u"2"_s)
+                rowTwo = text.points[0];
+    ASSERT_TRUE(rowTwo);
+    const auto countLines = [&] {
+        const std::optional<EntIdList> lines = GetEntsOfKinds(cad.link, {{EntKind::Line}, u"0"_s});
+        return lines ? lines->GetCount() : 0;
+    };
+    const int linesBefore = countLines();
+    cad.user.Click(*rowTwo).Escape();
+    RunCommand(cad, BarListCommand::RowLeaders);
+    EXPECT_EQ(countLines(), linesBefore + 2);
+
     // Saved with drawing option 25 on, the drawing has its sheet file, as the program writes it on the
     // host's drawing event.
     cad.SaveAndReopen();
