@@ -7,6 +7,7 @@
 #include "widgets/controls/label.h"
 #include "widgets/controls/list_control.h"
 #include "widgets/controls/number_edit.h"
+#include "widgets/controls/picture_combos.h"
 #include "widgets/controls/prompt_edit.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
@@ -15,6 +16,7 @@
 #include "widgets/windows/window_tools.h"
 
 #include <QApplication>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -230,6 +232,47 @@ TEST(Controls, FitSideBySide)
     Show(window);
     CheckLooks(window, u"controls"_s);
     EXPECT_EQ(color->grab().toImage().pixelColor(8, 8), QColor(Qt::red));
+}
+
+/// The box of the pixels of `colour` in a grab of `widget`, in the widget's coordinates.
+QRect PixelsOf(QWidget& widget, const QColor& colour)
+{
+    const QImage picture = widget.grab().toImage();
+    QRect box;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixelColor(x, y) == colour)
+                box |= QRect(x, y, 1, 1);
+    const qreal ratio = picture.devicePixelRatio();
+    return QRectF(box.topLeft() / ratio, box.size() / ratio).toRect();
+}
+
+TEST(BitmapCombo, APictureWithoutTextStandsInTheMiddleAndItemsFitTheLargest)
+{
+    KtBitmapCombo combo;
+    QPixmap small(30, 25);
+    small.fill(Qt::red);
+    QPixmap wide(40, 20);
+    wide.fill(Qt::blue);
+    combo.AddBitmap(small);
+    EXPECT_EQ(combo.InsertBitmap(5, wide, u"HD22"_s), 1);
+    combo.resize(200, 40);
+    Show(combo);
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    const QRect field =
+        combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+    const QRect red = PixelsOf(combo, Qt::red);
+    ASSERT_FALSE(red.isEmpty());
+    EXPECT_NEAR(red.center().x(), field.center().x(), 2);
+
+    const QModelIndex item = combo.model()->index(0, 0);
+    EXPECT_EQ(combo.view()->sizeHintForIndex(item).height(), 31) << "the tallest picture and six";
+    combo.setCurrentIndex(1);
+    EXPECT_LT(PixelsOf(combo, Qt::blue).left(), field.center().x() - 20) << "beside its text";
+    combo.showPopup();
+    CheckLooks(*combo.view(), u"bitmap_combo_list"_s);
+    combo.hidePopup();
 }
 
 } // namespace

@@ -17,12 +17,13 @@ public:
     explicit CComboBoxExt(QWidget* parent = nullptr);
 };
 
-/// Each item is a picture at its own size, with or without a text.
+/// Each item is a picture at its own size, with or without a text. A picture without a text stands in the
+/// middle of the item.
 class KtBitmapCombo : public CComboBoxExt {
     Q_OBJECT
 
 public:
-    using CComboBoxExt::CComboBoxExt;
+    explicit KtBitmapCombo(QWidget* parent = nullptr);
 
     /// Both return the item's index.
     int InsertBitmap(int index, const QPixmap& picture, const QString& text = {});
@@ -30,6 +31,11 @@ public:
     {
         return InsertBitmap(count(), picture, text);
     }
+    /// Of the pictures so far.
+    QSize LargestPicture() const { return largest_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QSize largest_{0, 0};
