@@ -5,7 +5,12 @@
 #include "widgets/canvas/preview.h"
 #include "widgets/canvas/scrolling_preview.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -85,6 +90,40 @@ TEST(Preview, SavesWhatItShowsWithDisplayFiguresOnTopAndReportsAFailure)
     prompts.WillChoose(folder.filePath(u"missing/a.bmp"_s));
     preview.SavePicture();
     EXPECT_EQ(prompts.Messages().size(), 1u);
+}
+
+TEST(Preview, ItsMenuHandsOnEveryCommandButSavingThePicture)
+{
+    KtDrawRect preview;
+    preview.resize(200, 100);
+    test::Show(preview);
+    QSignalSpy commands(&preview, &KtDrawRect::CommandChosen);
+    const auto rightClick = [&preview] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, {10, 10}, preview.mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(&preview, &event);
+        return event.isAccepted();
+    };
+    EXPECT_FALSE(rightClick()) << "no menu without items";
+
+    preview.menuItems = {u"그림 저장"_s, u"#"_s, u"다시 그리기"_s};
+    preview.menuCommands = {KtDrawRect::kSavePictureCommand, 0, 2001};
+    const auto choose = [](int item) {
+        return [item](QWidget& window) {
+            auto& menu = static_cast<QMenu&>(window);
+            menu.setActiveAction(menu.actions()[item]);
+            QTest::keyClick(&menu, Qt::Key_Return);
+        };
+    };
+    ScriptedPrompts prompts;
+    const QTemporaryDir folder;
+    prompts.WillChoose(folder.filePath(u"a.bmp"_s));
+    const test::ModalScript script({choose(2), choose(0)});
+    rightClick();
+    ASSERT_EQ(commands.size(), 1);
+    EXPECT_EQ(commands[0][0].toInt(), 2001);
+    rightClick();
+    EXPECT_EQ(commands.size(), 1);
+    EXPECT_TRUE(QFile::exists(folder.filePath(u"a.bmp"_s)));
 }
 
 TEST(Preview, TallDrawingStartsAtItsBottomAndScrollsToItsTop)
