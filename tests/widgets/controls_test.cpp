@@ -12,6 +12,7 @@
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/pictures/bitmaps.h"
+#include "widgets/pictures/image_list.h"
 #include "widgets/pictures/stock_pictures.h"
 #include "widgets/windows/window_tools.h"
 
@@ -31,10 +32,13 @@ TEST(NumberEdit, KeepsANumberWithinItsLimits)
     KtNumSpinCtrl spin;
     spin.AttachEdit(&edit);
     edit.SetLimits(-5, 50);
-    for (const auto& [keys, text] : {std::pair{"12a", "12"}, {"99", "9"}, {"-", "-"}, {"2 .5", "2.5"}}) {
+    // What was typed after a refused key, before the program could take it, is dropped.
+    for (const auto& [keys, text] :
+         {std::pair{"12a", "12"}, {"99", "9"}, {"-", "-"}, {"2 .5", "2.5"}, {"1x23", "1.0"}, {"7", "7"}}) {
         edit.selectAll();
         QTest::keyClicks(&edit, keys);
         EXPECT_EQ(edit.text().toStdString(), text);
+        QCoreApplication::processEvents();
     }
     EXPECT_FALSE(edit.PutNumber(51));
     edit.PutNumber(49.5);
@@ -153,6 +157,21 @@ TEST(Button, ARaisedButtonShowsTheKeyboardFocus)
     QTest::keyClick(second, Qt::Key_Backtab);
     ASSERT_TRUE(first->hasFocus());
     EXPECT_NE(first->grab().toImage(), unfocused);
+}
+
+TEST(ImageCombo, ItemsAddedBeforeThePicturesGetThemToo)
+{
+    KtImageList pictures;
+    for (const StockPicture picture : {StockPicture::Folder, StockPicture::Page})
+        pictures.AddKeyed(GetStockPicture(picture), static_cast<int>(picture));
+    KtImageComboBox combo;
+    combo.AddItem(u"현장"_s, 1);
+    combo.SetImageList(&pictures);
+    combo.AddItem(u"도면"_s, 0);
+    for (int item = 0; item < combo.count(); ++item)
+        EXPECT_EQ(combo.itemIcon(item).pixmap(16).toImage(),
+                  QIcon(pictures.At(combo.itemData(item).toInt())).pixmap(16).toImage());
+    EXPECT_FALSE(combo.itemIcon(0).isNull());
 }
 
 TEST(Bitmaps, FileHasPaddedRowsAndReadsBack)

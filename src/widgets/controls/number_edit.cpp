@@ -4,6 +4,7 @@
 #include "widgets/windows/message_boxes.h"
 
 #include <QKeyEvent>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -75,20 +76,29 @@ void KtNumEdit::keyPressEvent(QKeyEvent* event)
             StepBy(event->key() == Qt::Key_Up ? 1 : -1);
         return;
     }
+    if (droppingTypedAhead_ && !event->text().isEmpty())
+        return;
     const QString before = text();
     QLineEdit::keyPressEvent(event);
     if (text() == before || event->key() == Qt::Key_Delete)
         return;
     const Check result = CheckText(text());
-    if (result == Check::Valid) {
+    if (result == Check::Valid)
         GrowDecimals(text().toDouble());
-    } else if (result != Check::SignOnly) {
-        if (Judge(before) == Check::Valid)
-            PutNumber(before.toDouble());
-        else
-            setText(before);
-        selectAll();
-    }
+    else if (result != Check::SignOnly)
+        Refuse(before);
+}
+
+void KtNumEdit::Refuse(const QString& before)
+{
+    if (Judge(before) == Check::Valid)
+        PutNumber(before.toDouble());
+    else
+        setText(before);
+    selectAll();
+    // Characters typed after the refused one would replace the selected number; they wait in the queue.
+    droppingTypedAhead_ = true;
+    QTimer::singleShot(0, this, [this] { droppingTypedAhead_ = false; });
 }
 
 KtNumSpinCtrl::KtNumSpinCtrl(QWidget* parent) : QWidget(parent)

@@ -36,6 +36,8 @@ protected:
 
 private:
     Check Judge(const QString& text) const;
+    /// Brings `before` back, and drops what was typed after the refused key.
+    void Refuse(const QString& before);
     void GrowDecimals(double value);
 
     double min_ = std::numeric_limits<float>::lowest();
@@ -43,6 +45,7 @@ private:
     double step_ = 1;
     int decimals_ = 0;
     bool showErrors_ = false;
+    bool droppingTypedAhead_ = false;
 };
 
 /// Limits, step and number are those of the edit.

@@ -99,9 +99,21 @@ void KtBitmapCombo::paintEvent(QPaintEvent* event)
     DrawBitmapCentered(painter, PictureOf(itemIcon(currentIndex()), iconSize(), *this), field);
 }
 
+void KtImageComboBox::SetImageList(const KtImageList* pictures)
+{
+    pictures_ = pictures;
+    for (int index = 0; index < count(); ++index)
+        setItemIcon(index, IconOf(itemData(index).toInt()));
+}
+
+QIcon KtImageComboBox::IconOf(int picture) const
+{
+    return pictures_ ? QIcon(pictures_->At(picture)) : QIcon();
+}
+
 int KtImageComboBox::AddItem(const QString& text, int picture)
 {
-    addItem(pictures_ ? QIcon(pictures_->At(picture)) : QIcon(), text, picture);
+    addItem(IconOf(picture), text, picture);
     return count() - 1;
 }
 

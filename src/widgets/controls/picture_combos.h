@@ -48,8 +48,8 @@ class KtImageComboBox : public CComboBoxExt {
 public:
     using CComboBoxExt::CComboBoxExt;
 
-    /// The list is not owned.
-    void SetImageList(const KtImageList* pictures) { pictures_ = pictures; }
+    /// The list is not owned. Items added before it take their pictures from it too.
+    void SetImageList(const KtImageList* pictures);
     int AddItem(const QString& text, int picture);
     void SetClickBlocked(bool blocked) { clickBlocked_ = blocked; }
 
@@ -61,6 +61,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    QIcon IconOf(int picture) const;
+
     const KtImageList* pictures_ = nullptr;
     bool clickBlocked_ = false;
 };
