@@ -28,6 +28,8 @@ UcEntList MakeTags(int count)
         const double x = 3000.0 * (i % 200);
         const double y = 1000.0 * (i / 200);
         tag.points = {{x, y, 0}, {x, y, 0}, {x + 1200, y + 150, 0}, {0, 0, 0}};
+        // Each tag in the drawing group that the host makes of its pieces.
+        tag.firstRelated = UcEntId(count + i + 1);
         UcSRebarTag(bar).WriteXData(tag);
         tags.Add(std::move(tag));
     }
@@ -45,8 +47,7 @@ void ScheduleFromTags(benchmark::State& state)
         list.Distribute(true);
         std::vector<UcEntId> duplicates;
         FindDuplicateTags(list.selection, duplicates, 0);
-        for (const UcEnt& tag : list.selection)
-            benchmark::DoNotOptimize(list.IsGroupedTag(tag.handle));
+        benchmark::DoNotOptimize(list.FindGroupedTags());
         benchmark::DoNotOptimize(list.GetTotalWeight());
     }
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace kestrane {
@@ -152,6 +153,8 @@ public:
     // Tags behind the items.
     std::vector<std::pair<UcRebar*, int>> GetBarsOfTag(UcEntId tag) const;
     bool IsGroupedTag(UcEntId tag) const;
+    /// The handles of every selected tag that `IsGroupedTag` holds, found in one pass.
+    std::unordered_set<std::int64_t> FindGroupedTags() const;
     bool RefreshSelectedEntity(UcEntId handle, const UcEnt& entity);
     bool CheckMultiTagSizes() const;
     /// For a bar: 1 of the coupler family, 0 not, -999 when a multi-bar tag it came from mixes

@@ -84,23 +84,30 @@ int UcBarList::AddTagRange(const UcEntPtrArray& tags, MergeMode mergeMode, int f
     return GetCount();
 }
 
+std::unordered_set<std::int64_t> UcBarList::FindGroupedTags() const
+{
+    std::unordered_set<std::int64_t> grouped;
+    for (const UcEnt& tag : groupTags)
+        grouped.insert(tag.handle.handle);
+    // A drawing group that holds a tag of a shop group makes all its tags grouped.
+    std::unordered_set<std::int64_t> codedGroups;
+    for (const UcEnt& tag : selection) {
+        if (ReadTagGroupCode(tag) != 0)
+            grouped.insert(tag.handle.handle);
+        if (grouped.contains(tag.handle.handle) && !tag.firstRelated.IsNone())
+            codedGroups.insert(tag.firstRelated.handle);
+    }
+    std::unordered_set<std::int64_t> found;
+    for (const UcEnt& tag : selection)
+        if (grouped.contains(tag.handle.handle) ||
+            (!tag.firstRelated.IsNone() && codedGroups.contains(tag.firstRelated.handle)))
+            found.insert(tag.handle.handle);
+    return found;
+}
+
 bool UcBarList::IsGroupedTag(UcEntId tag) const
 {
-    const UcEnt* selected = selection.FindByHandle(tag);
-    if (!selected)
-        return false;
-    const auto inGroupTags = [&](const UcEnt& ent) {
-        return std::ranges::any_of(groupTags,
-                                   [&](const UcEnt& grouped) { return grouped.handle == ent.handle; }) ||
-               ReadTagGroupCode(ent) != 0;
-    };
-    if (inGroupTags(*selected))
-        return true;
-    if (selected->firstRelated.IsNone())
-        return false;
-    return std::ranges::any_of(selection, [&](const UcEnt& other) {
-        return &other != selected && other.firstRelated == selected->firstRelated && inGroupTags(other);
-    });
+    return selection.FindByHandle(tag) && FindGroupedTags().contains(tag.handle);
 }
 
 bool MatchMemberName(const QString& name, const QString& pattern)

@@ -7,6 +7,7 @@
 #include "platform/strings.h"
 #include "support/building/test_building.h"
 #include "tags/rebar_tag.h"
+#include "tags/tag_xdata.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -127,6 +128,31 @@ TEST(BarListFromTags, FiltersByCouplerAndByMember)
     EXPECT_EQ(wallTags.GetCount(), 1);
     // Refused is not unreadable.
     EXPECT_EQ(couplers.unreadableTags + wallBars.unreadableTags, 0);
+}
+
+TEST(BarListFromTags, TakesATagAsGroupedWhenItOrATagOfItsDrawingGroupBelongsToAShopGroup)
+{
+    TestBuilding building;
+    UcEntList tags;
+    const auto add = [&](std::optional<int> group, bool coded) {
+        UcEnt& tag = AddSingleTag(tags, Straight(3000, 2));
+        if (group)
+            tag.firstRelated = UcEntId(*group);
+        if (coded)
+            tag.SetXDataString(kTagApplication, tag_key::kTagGroup, u"100"_s);
+        return tag.handle.handle;
+    };
+    const std::int64_t coded = add(50, true);
+    const std::int64_t beside = add(50, false);
+    const std::int64_t elsewhere = add(60, false);
+    const std::int64_t alone = add(std::nullopt, false);
+    UcBarList list;
+    list.selection = tags;
+    ASSERT_TRUE(list.CollectSelection(MergeMode::Like, 1));
+    EXPECT_EQ(list.FindGroupedTags(), (std::unordered_set<std::int64_t>{coded, beside}));
+    EXPECT_TRUE(list.IsGroupedTag(UcEntId(beside)));
+    EXPECT_FALSE(list.IsGroupedTag(UcEntId(elsewhere)));
+    EXPECT_FALSE(list.IsGroupedTag(UcEntId(alone)));
 }
 
 TEST(BarListFromTags, CountsTheTagsItCannotReadApartFromOtherEntities)

@@ -786,14 +786,15 @@ void CShopBarListDlg::OnModify()
     record.MergeForEdit(*items.front(), true);
     int grouped = 0;
     bool anyMulti = false;
+    const std::unordered_set<std::int64_t> groupedTags = list_.FindGroupedTags();
     for (const UcRebar* item : items) {
         if (item != items.front())
             record.MergeForEdit(*item);
         const std::vector<TagReference> references = GetTagReferences(*item);
-        grouped +=
-            std::ranges::any_of(references, [&](const TagReference& r) { return list_.IsGroupedTag(r.tag); })
-                ? 1
-                : 0;
+        grouped += std::ranges::any_of(
+                       references, [&](const TagReference& r) { return groupedTags.contains(r.tag.handle); })
+                       ? 1
+                       : 0;
         anyMulti = anyMulti || std::ranges::any_of(references, [](const TagReference& r) {
                        return r.kind == TagReferenceKind::Multi;
                    });
