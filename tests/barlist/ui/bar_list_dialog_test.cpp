@@ -1,5 +1,6 @@
 #include "barlist/ui/bar_list_commands.h"
 #include "barlist/ui/bar_list_dialog.h"
+#include "barlist/ui/grid_texts.h"
 #include "core/commands.h"
 #include "platform/strings.h"
 #include "support/building/test_building.h"
@@ -11,7 +12,6 @@
 #include "widgets/grid/grid.h"
 
 #include <QCheckBox>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -46,13 +46,7 @@ protected:
         dialog.Init();
     }
 
-    QStringList Row(int row) const
-    {
-        QStringList texts;
-        for (int col = 0; col < dialog.Grid().GetColumnCount(); ++col)
-            texts << dialog.Grid().GetItemText(row, col);
-        return texts;
-    }
+    QStringList Row(int row) const { return GridRowTexts(dialog.Grid(), row); }
 
     TestBuilding building;
     ScriptedPrompts prompts;
@@ -86,15 +80,7 @@ TEST_F(BarListDialog, ShowsTheRowsTheirWeightsAndTheTotal)
 
     const QString workbook = folder.filePath(u"schedule.xlsx"_s);
     dialog.OnExcel(workbook);
-    QProcess python;
-    python.start(PythonPath(), {u"-c"_s,
-                                u"import sys, openpyxl\n"
-                                "sheet = openpyxl.load_workbook(sys.argv[1]).active\n"
-                                "for row in sheet.iter_rows(values_only=True):\n"
-                                "    print([v for v in row if v is not None])\n"_s,
-                                workbook});
-    python.waitForFinished();
-    const QString printed = QString::fromUtf8(python.readAllStandardOutput());
+    const QString printed = ReadWorkbookRows(workbook);
     for (const QString& expected :
          {u"'SD400', 13, 'G1001', 9000, 2, 18, 18"_s, u"'SD400', 13, 'G1001', 6000, 10, 60, 60"_s,
           u"'SD400', 16, 'G1001', 3000, 10, 30, 47"_s, u"'Total = 125 kg', 125"_s})

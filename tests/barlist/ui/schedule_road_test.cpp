@@ -5,8 +5,8 @@
 #include "barlist/short_schedules.h"
 #include "barlist/ui/bar_list_commands.h"
 #include "barlist/ui/bar_list_dialog.h"
+#include "barlist/ui/grid_texts.h"
 #include "core/commands.h"
-#include "support/harness/paths.h"
 #include "support/widgets/driver.h"
 
 #include "barlist/schedule_drawing.h"
@@ -34,7 +34,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 
 #include "host/display/scene.h"
@@ -109,26 +108,16 @@ Window* FindOpenWindow()
     return nullptr;
 }
 
-QStringList GridRow(const KtGridCtrl& grid, int row)
+/// The marks of the drawing's single-bar tags, by the length of their bar.
+std::map<int, QStringList> MarksByLength(UcCadLink& link)
 {
-    QStringList texts;
-    for (int col = 0; col < grid.GetColumnCount(); ++col)
-        texts << grid.GetItemText(row, col);
-    return texts;
-}
-
-/// The rows of a workbook, as openpyxl reads them: the values of each row that are not empty.
-QString ReadWorkbook(const QString& path)
-{
-    QProcess python;
-    python.start(PythonPath(), {u"-c"_s,
-                                u"import sys, openpyxl\n"
-                                "sheet = openpyxl.load_workbook(sys.argv[1]).active\n"
-                                "for row in sheet.iter_rows(values_only=True):\n"
-                                "    print([v for v in row if v is not None])\n"_s,
-                                path});
-    python.waitForFinished();
-    return QString::fromUtf8(python.readAllStandardOutput());
+    std::map<int, QStringList> marks;
+    for (const UcEnt& tag : ReadTags(link)) {
+        UcSRebarTag read;
+        EXPECT_TRUE(read.ReadXData(tag));
+        marks[read.bar.GetLength()] << read.bar.mark;
+    }
+    return marks;
 }
 
 TEST(ScheduleRoad, CommandsOfTheScheduleAndTheTotalsGiveTheRowsAndTonsOfTheTags)
@@ -159,16 +148,16 @@ TEST(ScheduleRoad, CommandsOfTheScheduleAndTheTotalsGiveTheRowsAndTonsOfTheTags)
     ASSERT_NE(dialog, nullptr);
     const KtGridCtrl& grid = dialog->Grid();
     ASSERT_EQ(grid.GetRowCount(), 5);
-    EXPECT_EQ(GridRow(grid, 1).mid(1, 10),
+    EXPECT_EQ(GridRowTexts(grid, 1).mid(1, 10),
               (QStringList{
                   u"1"_s, {}, u"SD400"_s, u"13"_s, u"G1001"_s, {}, u"9000"_s, u"2"_s, u"18.00"_s, u"18"_s}));
-    EXPECT_EQ(GridRow(grid, 2).mid(7, 4), (QStringList{u"6000"_s, u"10"_s, u"60.00"_s, u"60"_s}));
-    EXPECT_EQ(GridRow(grid, 3).mid(4, 1), QStringList{u"16"_s});
-    EXPECT_EQ(GridRow(grid, 3).mid(7, 4), (QStringList{u"3000"_s, u"10"_s, u"30.00"_s, u"47"_s}));
-    EXPECT_EQ(GridRow(grid, 4)[10], u"125"_s);
+    EXPECT_EQ(GridRowTexts(grid, 2).mid(7, 4), (QStringList{u"6000"_s, u"10"_s, u"60.00"_s, u"60"_s}));
+    EXPECT_EQ(GridRowTexts(grid, 3).mid(4, 1), QStringList{u"16"_s});
+    EXPECT_EQ(GridRowTexts(grid, 3).mid(7, 4), (QStringList{u"3000"_s, u"10"_s, u"30.00"_s, u"47"_s}));
+    EXPECT_EQ(GridRowTexts(grid, 4)[10], u"125"_s);
     const QString workbook = folder.filePath(u"schedule.xlsx"_s);
     dialog->OnExcel(workbook);
-    const QString printed = ReadWorkbook(workbook);
+    const QString printed = ReadWorkbookRows(workbook);
     for (const QString& expected :
          {u"'SD400', 13, 'G1001', 9000, 2, 18, 18"_s, u"'SD400', 13, 'G1001', 6000, 10, 60, 60"_s,
           u"'SD400', 16, 'G1001', 3000, 10, 30, 47"_s, u"'Total = 125 kg', 125"_s})
@@ -179,12 +168,7 @@ TEST(ScheduleRoad, CommandsOfTheScheduleAndTheTotalsGiveTheRowsAndTonsOfTheTags)
     cad.InCommand([&] { EXPECT_TRUE(dialog->OnMakeTable()); });
     QCoreApplication::processEvents();
     EXPECT_EQ(FindOpenWindow<CShopBarListDlg>(), nullptr);
-    std::map<int, QStringList> marksByLength;
-    for (const UcEnt& tag : ReadTags(cad.link)) {
-        UcSRebarTag read;
-        ASSERT_TRUE(read.ReadXData(tag));
-        marksByLength[read.bar.GetLength()] << read.bar.mark;
-    }
+    std::map<int, QStringList> marksByLength = MarksByLength(cad.link);
     EXPECT_EQ(marksByLength[6000], (QStringList{u"2"_s, u"2"_s}));
     EXPECT_EQ(marksByLength[9000], QStringList{u"1"_s});
     EXPECT_EQ(marksByLength[3000], QStringList{u"3"_s});
@@ -230,7 +214,7 @@ TEST(ScheduleRoad, CommandsOfTheScheduleAndTheTotalsGiveTheRowsAndTonsOfTheTags)
     std::optional<QStringList> row;
     totals->showTotals = [&](QDialog& shown) {
         const KtGridCtrl& bom = static_cast<CTotalManager&>(shown).View().Grid();
-        row = GridRow(bom, 1);
+        row = GridRowTexts(bom, 1);
     };
     Click(*totals, "ok");
     ASSERT_TRUE(row);
@@ -272,12 +256,7 @@ TEST(ScheduleRoad, TagsBecomeADrawnScheduleTheirMarksASheetFileAndTons)
     ASSERT_EQ(drawn, ScheduleDrawResult::Drawn);
 
     // Both 6000 tags now carry mark 2.
-    std::map<int, QStringList> marksByLength;
-    for (const UcEnt& tag : ReadTags(cad.link)) {
-        UcSRebarTag read;
-        ASSERT_TRUE(read.ReadXData(tag));
-        marksByLength[read.bar.GetLength()] << read.bar.mark;
-    }
+    std::map<int, QStringList> marksByLength = MarksByLength(cad.link);
     EXPECT_EQ(marksByLength[6000], (QStringList{u"2"_s, u"2"_s}));
     EXPECT_EQ(marksByLength[9000], QStringList{u"1"_s});
     EXPECT_EQ(marksByLength[3000], QStringList{u"3"_s});

@@ -1,4 +1,5 @@
 #include "barlist/sheet_file.h"
+#include "barlist/ui/grid_texts.h"
 #include "barlist/ui/total_bom_view.h"
 #include "barlist/ui/total_file_window.h"
 #include "platform/safe_file.h"
@@ -12,7 +13,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -41,14 +41,6 @@ QString WriteScheduledDrawing(const QString& folder, const QString& name, int me
     const std::vector<const UcBarList*> sheets{&list};
     EXPECT_TRUE(WriteSheetFile(sheets, SheetFilePathOf(drawing)));
     return drawing;
-}
-
-QStringList RowTexts(const KtGridCtrl& grid, int row)
-{
-    QStringList texts;
-    for (int col = 0; col < grid.GetColumnCount(); ++col)
-        texts << grid.GetItemText(row, col);
-    return texts;
 }
 
 class TotalWindows : public testing::Test {
@@ -81,20 +73,12 @@ TEST_F(TotalWindows, ShowTheTonsOfTheDrawingsOfAFolder)
         Show(totals);
         CheckLooks(totals, u"total_bom"_s);
         const KtGridCtrl& grid = totals.View().Grid();
-        header = RowTexts(grid, 0);
-        first = RowTexts(grid, 1);
-        summation = RowTexts(grid, 2);
+        header = GridRowTexts(grid, 0);
+        first = GridRowTexts(grid, 1);
+        summation = GridRowTexts(grid, 2);
         const QString workbook = folder.filePath(u"totals.xlsx"_s);
         ASSERT_TRUE(totals.OnExcel(workbook));
-        QProcess python;
-        python.start(PythonPath(), {u"-c"_s,
-                                    u"import sys, openpyxl\n"
-                                    "sheet = openpyxl.load_workbook(sys.argv[1]).active\n"
-                                    "for row in sheet.iter_rows(values_only=True):\n"
-                                    "    print([v for v in row if v is not None])\n"_s,
-                                    workbook});
-        python.waitForFinished();
-        const QString printed = QString::fromUtf8(python.readAllStandardOutput());
+        const QString printed = ReadWorkbookRows(workbook);
         EXPECT_TRUE(printed.contains(u"'plan.dxf', '보', 0.078, 0.047, 0.125"_s)) << printed.toStdString();
         EXPECT_TRUE(printed.contains(u"'TOTAL SUMMATION', 0.078, 0.047, 0.125"_s)) << printed.toStdString();
     };
