@@ -85,6 +85,22 @@ TEST_F(MultiTree, BandSelectsAndWithControlToggles)
     CheckLooks(tree, u"multi_tree"_s);
 }
 
+TEST_F(MultiTree, RightButtonWithControlSetsTheAnchorAndWithShiftChangesNothing)
+{
+    const auto rightClick = [this](QStringView path, Qt::KeyboardModifiers keys) {
+        QTest::mouseClick(tree.viewport(), Qt::RightButton, keys, Label(path));
+    };
+    Click(Label(u"11"));
+    rightClick(u"13", Qt::ControlModifier);
+    EXPECT_EQ(Selected(), "11");
+    rightClick(u"2", Qt::ShiftModifier);
+    EXPECT_EQ(Selected(), "11");
+    Click(Label(u"12"), Qt::ShiftModifier);
+    EXPECT_EQ(Selected(), "12 13");
+    rightClick(u"2", {});
+    EXPECT_EQ(Selected(), "2");
+}
+
 class SiteTree : public CWaitingTreeCtrl {
 public:
     int children = 2;

@@ -138,7 +138,9 @@ void KtMultiTree::mousePressEvent(QMouseEvent* event)
 {
     const QModelIndex index = indexAt(event->pos());
     if (index.isValid() && event->pos().x() <= visualRect(index).left() + sizeHintForIndex(index).width()) {
-        KtTreeCtrlExt::mousePressEvent(event);
+        // With Shift the right button leaves selection, caret and anchor alone.
+        if (event->button() != Qt::RightButton || !(event->modifiers() & Qt::ShiftModifier))
+            KtTreeCtrlExt::mousePressEvent(event);
         return;
     }
     bandStart_ = event->pos() + ScrollOffset();
