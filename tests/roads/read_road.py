@@ -1,17 +1,19 @@
 """Reads what the whole road left, with readers that are not the product's, and prints it as JSON.
 
-    read_road.py DRAWING.dxf [SHEET.rbs] [WORKBOOK.xlsx] [CUTTING.xlsx]
+    read_road.py DRAWING.dxf [SCHEDULE.xlsx CUTTING.xlsx]
 
 The drawing is read with ezdxf: its audit, the bars of the rebar tags (the tag's own text, such as
 "34-HD13-1800" or "3-HD22-(8000+8000+2900)") and the rows of the drawn bending schedule, found under
 their title by the column headings. Bars are [diameter, length in mm, count]; schedule rows add their
-kilograms as printed.
+kilograms as printed. The workbooks are read with openpyxl: the schedule's rows, and the pieces that the
+cutting plan's stock bars are cut into.
 """
 import json
 import re
 import sys
 
 import ezdxf
+import openpyxl
 
 TAG_RECORDS = ("Kestrane_SRebar", "Kestrane_MRebar")
 TAG_TEXT = re.compile(r"(\d+)-[A-Z]*D(\d+)-\(?([\d+]+)\)?")
@@ -69,6 +71,40 @@ def schedule_rows(doc):
     return rows
 
 
+def sheet_rows(path):
+    book = openpyxl.load_workbook(path, data_only=True)
+    return [[cell for cell in row] for sheet in book.worksheets for row in sheet.iter_rows(values_only=True)]
+
+
+def schedule_book_rows(path):
+    """The bending schedule's workbook: a heading row, then one row per bar mark."""
+    rows, columns = [], None
+    for row in sheet_rows(path):
+        if "규격" in row:
+            columns = {name: row.index(name) for name in ("규격", "길이", "개수", "총중량 (Kg)")}
+        elif columns and isinstance(row[columns["규격"]], int):
+            rows.append([row[columns["규격"]], int(row[columns["길이"]]), int(row[columns["개수"]]),
+                         float(row[columns["총중량 (Kg)"]])])
+    return rows
+
+
+LAYOUT_PIECE = re.compile(r"\S+ \(([\d,]+)\) x (\d+)")
+
+
+def cutting_pieces(path):
+    """The pieces that the cutting plan's stock bars give: each row is a count of stock bars cut alike."""
+    pieces, columns = [], None
+    for row in sheet_rows(path):
+        if "Size" in row:
+            columns = {name: row.index(name) for name in ("Size", "Q'ty (N)", "multi-Layout (mm)")}
+        elif columns and isinstance(row[columns["Size"]], str) and re.fullmatch(r"D\d+", row[columns["Size"]]):
+            diameter = int(row[columns["Size"]][1:])
+            stock = int(row[columns["Q'ty (N)"]])
+            for length, count in LAYOUT_PIECE.findall(row[columns["multi-Layout (mm)"]]):
+                pieces.append([diameter, round(number(length)), stock * int(count)])
+    return pieces
+
+
 def main(arguments):
     doc = ezdxf.readfile(arguments[0])
     auditor = doc.audit()
@@ -78,6 +114,9 @@ def main(arguments):
         "tags": tag_bars(doc),
         "table": schedule_rows(doc),
     }
+    if len(arguments) > 2:
+        result["schedule_book"] = schedule_book_rows(arguments[1])
+        result["cutting_plan"] = cutting_pieces(arguments[2])
     print(json.dumps(result, ensure_ascii=False))
 
 

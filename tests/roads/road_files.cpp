@@ -27,10 +27,10 @@ std::vector<BarRow> Rows(const QJsonArray& array)
 
 } // namespace
 
-RoadReading ReadRoadFiles(const QString& drawing)
+RoadReading ReadRoadFiles(const QString& drawing, const QString& scheduleBook, const QString& cuttingBook)
 {
     QProcess reader;
-    reader.start(PythonPath(), {SourcePath(u"tests/roads/read_road.py"_s), drawing});
+    reader.start(PythonPath(), {SourcePath(u"tests/roads/read_road.py"_s), drawing, scheduleBook, cuttingBook});
     RoadReading reading;
     if (!reader.waitForFinished(kReadLimitMs) || reader.exitCode() != 0) {
         reading.said = QString::fromUtf8(reader.readAllStandardError());
@@ -43,6 +43,8 @@ RoadReading ReadRoadFiles(const QString& drawing)
         reading.said += said.toString() + u'\n';
     reading.tags = Rows(read.value(u"tags"_s).toArray());
     reading.table = Rows(read.value(u"table"_s).toArray());
+    reading.scheduleBook = Rows(read.value(u"schedule_book"_s).toArray());
+    reading.cuttingPlan = Rows(read.value(u"cutting_plan"_s).toArray());
     return reading;
 }
 

@@ -25,10 +25,14 @@ struct RoadReading {
     QString said;
     std::vector<BarRow> tags;
     std::vector<BarRow> table;
+    /// The rows of the schedule's workbook.
+    std::vector<BarRow> scheduleBook;
+    /// The pieces that the cutting plan cuts from its stock bars.
+    std::vector<BarRow> cuttingPlan;
 };
 
-/// Reads the saved drawing with ezdxf, through the test's own script.
-RoadReading ReadRoadFiles(const QString& drawing);
+/// Reads the saved drawing with ezdxf and the workbooks with openpyxl, through the test's own script.
+RoadReading ReadRoadFiles(const QString& drawing, const QString& scheduleBook, const QString& cuttingBook);
 
 /// Counts of bars by diameter and length.
 using BarCounts = std::map<std::pair<int, int>, int>;

@@ -1,10 +1,12 @@
 // The whole road as a new user walks it, with clicks and keys on the real windows of the host, the plug-in,
 // the main program and the nesting program, each its own process on a virtual display: the sample site's
 // plan, its columns and girders recognised in the member manager, their rebar made and drawn, the bending
-// schedule of the drawn tags, and the files it leaves, read back by readers that are not the product's.
+// schedule of the drawn tags and its workbook, the cutting plan and its workbook, and the files they leave,
+// read back by readers that are not the product's.
 #include "roads/desk.h"
 #include "roads/road_files.h"
 
+#include <QDirIterator>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -39,8 +41,16 @@ constexpr Spot kFirstRow{149, 95};
 } // namespace manager
 
 namespace schedule {
+constexpr Spot kExcel{50, 561};
 constexpr Spot kMakeTable{797, 561};
 } // namespace schedule
+
+namespace nesting {
+constexpr Spot kCuttingTab{356, 88};
+constexpr Spot kExport{121, 41};
+constexpr Spot kSizeLengthOk{246, 314};
+constexpr Spot kOrderLengthOk{346, 285};
+} // namespace nesting
 
 const QString kCommandsOn = u"QTV_COMMAND1"_s;
 const QString kColumnManagerTitle = u"부재관리 - 기둥 .*"_s;
@@ -50,6 +60,9 @@ const QString kRebarTitle = u"철근배근"_s;
 const QString kDrawingTitle = u"배근도"_s;
 const QString kScheduleTitle = u"철근 집계표"_s;
 const QString kNestingTitle = u"Mollivar.*"_s;
+const QString kOrderLengthTitle = u"장대길이 자동조합"_s;
+const QString kSizeLengthTitle = u"Set Order Length"_s;
+const QString kWorkbookMessage = u"Excel"_s;
 /// Where the girder sheets and the schedule go, typed as the user types a point.
 const QString kSheetPoint = u"60000,0"_s;
 const QString kTablePoint = u"60000,-40000"_s;
@@ -61,6 +74,22 @@ constexpr int kChooseAttempts = 3;
 constexpr int kChooseMs = 8'000;
 /// Between a key and the prompt that it brings on the host's command line.
 constexpr int kPromptMs = 1'200;
+
+/// The workbook that an export saved in the programs' private folder, other than `other`.
+QString AwaitWorkbook(const Desk& desk, const QString& other)
+{
+    QString found;
+    WaitUntil(
+        [&] {
+            QDirIterator books(desk.TemporaryFolder(), {u"Report.xlsx"_s}, QDir::Files, QDirIterator::Subdirectories);
+            while (books.hasNext())
+                if (const QString book = books.next(); book != other)
+                    found = book;
+            return !found.isEmpty();
+        },
+        kStepLimitMs);
+    return found;
+}
 
 class WholeRoad : public ::testing::Test {
 protected:
@@ -186,6 +215,13 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
     ASSERT_TRUE(desk_.AwaitShown(kScheduleTitle, kStepLimitMs));
     Picture(u"05-schedule-dialog"_s, kScheduleTitle);
+    // No program opens workbooks here, so the export says where it saved the list.
+    Click(kScheduleTitle, schedule::kExcel);
+    ASSERT_TRUE(desk_.AwaitShown(kWorkbookMessage, kStepLimitMs));
+    ASSERT_TRUE(desk_.Keys(kWorkbookMessage, {u"Return"_s}));
+    ASSERT_TRUE(desk_.AwaitGone(kWorkbookMessage, kStepLimitMs));
+    const QString scheduleBook = AwaitWorkbook(desk_, {});
+    ASSERT_FALSE(scheduleBook.isEmpty()) << "the schedule's workbook";
     Click(kScheduleTitle, schedule::kMakeTable);
     ASSERT_TRUE(desk_.AwaitGone(kScheduleTitle, kStepLimitMs));
     QThread::msleep(kPromptMs);
@@ -206,14 +242,32 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
     ASSERT_TRUE(desk_.AwaitShown(kNestingTitle, kStepLimitMs));
     desk_.Picture(u"07-nesting"_s);
+    // It asks for the order lengths first, and keeps the 8 m that it offers for every size.
+    ASSERT_TRUE(desk_.Xdo({u"key"_s, u"alt+y"_s}).has_value());
+    ASSERT_TRUE(desk_.AwaitShown(kSizeLengthTitle, kStepLimitMs));
+    Click(kSizeLengthTitle, nesting::kSizeLengthOk);
+    ASSERT_TRUE(desk_.AwaitGone(kSizeLengthTitle, kStepLimitMs));
+    Click(kOrderLengthTitle, nesting::kOrderLengthOk);
+    ASSERT_TRUE(desk_.AwaitGone(kOrderLengthTitle, kStepLimitMs));
+    Click(kNestingTitle, nesting::kCuttingTab);
+    desk_.Picture(u"08-cutting-plan"_s);
+    Click(kNestingTitle, nesting::kExport);
+    ASSERT_TRUE(desk_.AwaitShown(kWorkbookMessage, kStepLimitMs));
+    ASSERT_TRUE(desk_.Keys(kWorkbookMessage, {u"Return"_s}));
+    const QString cuttingBook = AwaitWorkbook(desk_, scheduleBook);
+    ASSERT_FALSE(cuttingBook.isEmpty()) << "the cutting plan's workbook";
 
     // What the files say, read by readers of their own.
-    const RoadReading read = ReadRoadFiles(desk_.Plan());
+    const RoadReading read = ReadRoadFiles(desk_.Plan(), scheduleBook, cuttingBook);
     ASSERT_TRUE(read.read) << read.said.toStdString();
     EXPECT_EQ(read.auditErrors, 0) << read.said.toStdString();
     ASSERT_FALSE(read.tags.empty());
     ASSERT_FALSE(read.table.empty());
     EXPECT_EQ(CountByBar(read.tags), CountByBar(read.table)) << "the tags and the drawn schedule";
+    EXPECT_EQ(CountByBar(read.scheduleBook), CountByBar(read.table)) << "the schedule's workbook";
+    EXPECT_EQ(CountByBar(read.cuttingPlan), CountByBar(read.table)) << "the pieces of the cutting plan";
+    for (const BarRow& row : read.scheduleBook)
+        EXPECT_NEAR(row.kilograms, row.count * row.length / 1000.0 * UnitMass(row.diameter), kRowRounding);
     for (const BarRow& row : read.table) {
         const double kilograms = row.count * row.length / 1000.0 * UnitMass(row.diameter);
         EXPECT_NEAR(row.kilograms, kilograms, kRowRounding) << "D" << row.diameter << " " << row.length;
