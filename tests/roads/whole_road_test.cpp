@@ -243,8 +243,13 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
     ASSERT_TRUE(desk_.AwaitShown(kNestingTitle, kStepLimitMs));
     desk_.Picture(u"07-nesting"_s);
     // It asks for the order lengths first, and keeps the 8 m that it offers for every size.
-    ASSERT_TRUE(desk_.Xdo({u"key"_s, u"alt+y"_s}).has_value());
-    ASSERT_TRUE(desk_.AwaitShown(kSizeLengthTitle, kStepLimitMs));
+    // The question comes a moment after the window; "예(&Y)" answers it.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            desk_.Xdo({u"key"_s, u"alt+y"_s});
+            return desk_.AwaitShown(kSizeLengthTitle, kChooseMs);
+        },
+        kStepLimitMs));
     Click(kSizeLengthTitle, nesting::kSizeLengthOk);
     ASSERT_TRUE(desk_.AwaitGone(kSizeLengthTitle, kStepLimitMs));
     Click(kOrderLengthTitle, nesting::kOrderLengthOk);
