@@ -126,6 +126,41 @@ TEST_F(Grid, ButtonCellIsPressedOnlyOnItsButton)
     EXPECT_THAT(presses, ElementsAre(false, true));
 }
 
+TEST(ComboLists, TheOlderOfACellsAndItsColumnsListCounts)
+{
+    KtGridCtrl grid;
+    grid.PutText(1, 2, u"B"_s);
+    grid.PutText(3, 2, u"B"_s);
+    grid.SetComboList(1, 2, QStringList{u"A"_s});
+    grid.SetColumnComboList(2, {u"B"_s, u"C"_s});
+    EXPECT_EQ(grid.GetComboIndex(1, 2), -1) << "the cell's own list is the older one";
+    EXPECT_EQ(grid.GetComboIndex(3, 2), 0);
+    grid.AddComboItem(1, 2, u"B"_s);
+    grid.AddComboItem(1, 2, u"B"_s);
+    EXPECT_EQ(grid.GetComboIndex(1, 2), 1);
+    grid.SetComboList(1, 2, std::nullopt);
+    EXPECT_EQ(grid.GetComboIndex(1, 2), 0) << "the column's list covers the cell now";
+    grid.SetComboList(3, 2, std::nullopt);
+    EXPECT_FALSE(grid.HasComboList(1, 2)) << "the list removed for row 3 was the column's";
+}
+
+TEST_F(Grid, SwatchOfAButtonCellHidesWhilePressed)
+{
+    grid.SetCellButton(1, 2);
+    grid.PutText(1, 2, u"F:255"_s);
+    const QRect cell = grid.visualRect(grid.model()->index(1, 2));
+    const QPoint swatch(cell.right() - 9, cell.center().y());
+    const auto shown = [&] {
+        const QImage picture = grid.viewport()->grab().toImage();
+        return picture.pixelColor(swatch * picture.devicePixelRatio());
+    };
+    EXPECT_EQ(shown(), QColor(Qt::red));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, swatch);
+    EXPECT_NE(shown(), QColor(Qt::red));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(shown(), QColor(Qt::red)) << "any click in the cell releases the button";
+}
+
 TEST_F(Grid, MergesFollowTheirRowsAndDoNotCountAsSelected)
 {
     grid.MergeCellRange(2, 2, 2, 2);
@@ -174,6 +209,25 @@ TEST_F(Grid, StretchesToItsWindow)
     EXPECT_EQ(grid.GetRowHeight(40), 100);
     grid.InsertRow();
     EXPECT_EQ(grid.GetRowHeight(40), grid.GetDefaultRowHeight());
+}
+
+TEST(GridStretch, ResizingStretchesTheChosenColumnOrNone)
+{
+    KtGridCtrl grid;
+    grid.CreateGrid({{u"A"_s, 50}, {u"B"_s, 50}, {u"C"_s, 50}});
+    grid.AppendRow({u"1"_s});
+    grid.m_nStretchColumn = -1;
+    grid.resize(300, 200);
+    Show(grid);
+    EXPECT_EQ(grid.GetColumnWidth(1), grid.viewport()->width() - 100);
+    EXPECT_EQ(grid.GetColumnWidth(2), 50);
+    const int width = grid.GetColumnWidth(1);
+    grid.m_nStretchColumn = 0;
+    grid.resize(400, 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.GetColumnWidth(1), width) << "0 stops stretching on resize";
+    grid.StretchToFit();
+    EXPECT_EQ(grid.GetColumnWidth(2), grid.viewport()->width() - 50 - width) << "but not when asked";
 }
 
 TEST_F(Grid, HeadingsStayInPlaceWhileItScrolls)

@@ -108,6 +108,23 @@ TEST_F(OptionSheet, AppliesEveryPageAndThenOnlyOffersToClose)
     EXPECT_EQ(sheet.startKey, u"21"_s);
 }
 
+TEST(OptionSheetStart, RemembersTheTreePathOfTheLastPage)
+{
+    Options options;
+    COptionMainDlg sheet;
+    sheet.AddPage(u"1"_s, u"배근옵션"_s);
+    sheet.AddPage(u"13"_s, u"기둥"_s, new ColumnPage(options));
+    sheet.AddPage(u"2"_s, u"표준"_s);
+    sheet.AddPage(u"25"_s, u"상세"_s, new ColumnPage(options));
+    sheet.startKey = u"21"_s;
+    Show(sheet);
+    EXPECT_EQ(Find<KtInfoBar>(sheet, "header")->Title(), u"  표준 - 상세"_s);
+    TreeSelectItemByPath(*Find<QTreeWidget>(sheet, "pageTree"), u"1"_s);
+    EXPECT_EQ(Find<KtInfoBar>(sheet, "header")->Title(), u"  배근옵션 - 기둥"_s) << "a folder shows its first page";
+    Click(sheet, "cancel");
+    EXPECT_EQ(sheet.startKey, u"11"_s);
+}
+
 TEST_F(OptionSheet, StaysOpenOnThePageThatRefuses)
 {
     Show(sheet);

@@ -236,7 +236,8 @@ void COptionMainDlg::ShowEntry(const OptionPageEntry* entry)
         return;
     const QSize growth = entry->setup.extraSize - (current_ ? current_->setup.extraSize : QSize(0, 0));
     current_ = entry;
-    startKey = entry->key;
+    // The next sheet starts by this path, which differs from the key where keys leave gaps.
+    startKey = TreeGetItemPath(*tree_, entry->treeItem);
     SetExtraButton(ExtraButton::First, false, false);
     SetExtraButton(ExtraButton::Second, false, false);
     stack_->setCurrentWidget(entry->page);

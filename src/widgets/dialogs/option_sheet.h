@@ -73,7 +73,7 @@ public:
 
     QString firstButtonText;
     QString secondButtonText;
-    QString startKey = u"11"_s; ///< Afterwards, the key of the page shown last.
+    QString startKey = u"11"_s; ///< A tree path; afterwards, that of the page shown last.
     int treeWidth = 200;
     QPoint position = kCentred; ///< Where the sheet opens; afterwards, where it was.
     bool centre = false;        ///< `position` counts from the centred place.
