@@ -120,26 +120,37 @@ std::map<int, QStringList> MarksByLength(UcCadLink& link)
     return marks;
 }
 
-TEST(ScheduleRoad, CommandsOfTheScheduleAndTheTotalsGiveTheRowsAndTonsOfTheTags)
-{
+/// The must-show tags drawn in the host: D13 6000 x 4, D13 6000 x 6, D13 9000 x 2, D16 3000 x 5 in two
+/// places, one below the other; drawing option 25 is on while a test runs.
+class ScheduleInHost : public testing::Test {
+protected:
+    ScheduleInHost()
+    {
+        cad.LogIn();
+        environment.SetInt(DrawingOption::ScheduleMemberAttribute, 1);
+        cad.InCommand([&] {
+            double y = 0;
+            for (const UcRebar& bar :
+                 {Straight(6000, 4), Straight(6000, 6), Straight(9000, 2), Straight(3000, 5, 16, 2)}) {
+                UcSRebarTag tag(bar);
+                tag.maker.SetScale(100);
+                tag.BuildFromPoint({0, y, 0}, 4, -1);
+                ASSERT_TRUE(DrawEntList(cad.link, tag.maker));
+                y -= 2000;
+            }
+        });
+    }
+    ~ScheduleInHost() override { environment.SetInt(DrawingOption::ScheduleMemberAttribute, 0); }
+
     TestBuilding building;
     ScriptedPrompts prompts;
     TestCad cad;
-    cad.LogIn();
     QTemporaryDir folder;
     DrawingEnvironment& environment = GetDrawingEnvironment();
-    environment.SetInt(DrawingOption::ScheduleMemberAttribute, 1);
-    cad.InCommand([&] {
-        double y = 0;
-        for (const UcRebar& bar :
-             {Straight(6000, 4), Straight(6000, 6), Straight(9000, 2), Straight(3000, 5, 16, 2)}) {
-            UcSRebarTag tag(bar);
-            tag.maker.SetScale(100);
-            tag.BuildFromPoint({0, y, 0}, 4, -1);
-            ASSERT_TRUE(DrawEntList(cad.link, tag.maker));
-            y -= 2000;
-        }
-    });
+};
+
+TEST_F(ScheduleInHost, CommandsOfTheScheduleAndTheTotalsGiveTheRowsAndTonsOfTheTags)
+{
 
     // Command 401: a window around the tags, then Enter.
     cad.user.Click({-20000, 5000}).Click({20000, -12000}).Enter();
@@ -219,32 +230,10 @@ TEST(ScheduleRoad, CommandsOfTheScheduleAndTheTotalsGiveTheRowsAndTonsOfTheTags)
     Click(*totals, "ok");
     ASSERT_TRUE(row);
     EXPECT_EQ(row->mid(3, 3), (QStringList{u"0.078"_s, u"0.047"_s, u"0.125"_s}));
-    environment.SetInt(DrawingOption::ScheduleMemberAttribute, 0);
 }
 
-TEST(ScheduleRoad, TagsBecomeADrawnScheduleTheirMarksASheetFileAndTons)
+TEST_F(ScheduleInHost, TagsBecomeADrawnScheduleTheirMarksASheetFileAndTons)
 {
-    TestBuilding building;
-    ScriptedPrompts prompts;
-    TestCad cad;
-    cad.LogIn();
-    QTemporaryDir folder;
-    DrawingEnvironment& environment = GetDrawingEnvironment();
-    environment.SetInt(DrawingOption::ScheduleMemberAttribute, 1);
-
-    // D13 6000 x 4, D13 6000 x 6, D13 9000 x 2, D16 3000 x 5 in two places.
-    const UcRebar bars[] = {Straight(6000, 4), Straight(6000, 6), Straight(9000, 2),
-                            Straight(3000, 5, 16, 2)};
-    cad.InCommand([&] {
-        double y = 0;
-        for (const UcRebar& bar : bars) {
-            UcSRebarTag tag(bar);
-            tag.maker.SetScale(100);
-            tag.BuildFromPoint({0, y, 0}, 4, -1);
-            ASSERT_TRUE(DrawEntList(cad.link, tag.maker));
-            y -= 2000;
-        }
-    });
     UcBarList list;
     list.selection = ReadTags(cad.link);
     ASSERT_EQ(list.selection.GetCount(), 4);
@@ -330,7 +319,6 @@ TEST(ScheduleRoad, TagsBecomeADrawnScheduleTheirMarksASheetFileAndTons)
     EXPECT_EQ(kilograms, 125);
 
     SaveScreenshot(cad.Db(), u"schedule_road.png"_s);
-    environment.SetInt(DrawingOption::ScheduleMemberAttribute, 0);
 }
 
 TEST(ScheduleRoad, RebuildsAMultiTagOnceForAChangedAndARemovedBar)
