@@ -59,7 +59,11 @@ TEST(TakeoffFile, BecomesTheSheetFileOfTheGroupedTables)
         ASSERT_EQ(read.groups.size(), 1u);
         EXPECT_EQ(read.groups[0].rows.size(), takeAll ? 3u : 1u);
     }
+    // Without a take-off file nothing is written, and the sheet file of the last one stays whole.
     EXPECT_FALSE(ConvertTakeoffFile(drawing, true));
+    DwgRebarList kept;
+    ASSERT_TRUE(kept.ReadQuantityFile(SheetFilePathOf(drawing), false));
+    EXPECT_EQ(kept.groups.at(0).rows.size(), 3u);
 }
 
 TEST(TakeoffFile, MarksTheFoldersWhoseDrawingsGetNoSheetFiles)
