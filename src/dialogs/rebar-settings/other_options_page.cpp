@@ -250,7 +250,7 @@ void OtherOptionsPage::EditTagDetail()
     if (dialog.exec() != QDialog::Accepted)
         return;
     for (std::size_t i = 0; i < tagLists_.size(); ++i)
-        SelectText(tagLists_[i], dialog.Texts().texts[i]);
+        SelectComboString(tagLists_[i], dialog.Texts().texts[i], ComboSelect::Yes, ComboMatch::Exact);
     showCount_->setChecked(dialog.Texts().showShapeCount);
     StoreControls();
     SetModified();

@@ -1,7 +1,7 @@
 #include "dialogs/system-settings/tag_settings_dialog.h"
 
-#include "widgets/forms/scaled_lists.h"
 #include "widgets/application_services.h"
+#include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 
 namespace kestrane {
@@ -41,14 +41,15 @@ CSetSysTagSettingDlg::CSetSysTagSettingDlg(TagSettingTexts texts, QWidget* paren
 void CSetSysTagSettingDlg::OnInitDialog()
 {
     for (int i = 0; i < kTagListCount; ++i)
-        SelectText(lists_[static_cast<std::size_t>(i)], texts_.texts[static_cast<std::size_t>(i)]);
+        SelectComboString(lists_[static_cast<std::size_t>(i)], texts_.texts[static_cast<std::size_t>(i)],
+                          ComboSelect::Yes, ComboMatch::Exact);
     showShapeCount_->setChecked(texts_.showShapeCount);
 }
 
 bool CSetSysTagSettingDlg::Validate()
 {
     for (int i = 0; i < kTagListCount; ++i)
-        texts_.texts[static_cast<std::size_t>(i)] = ReadText(lists_[static_cast<std::size_t>(i)]);
+        texts_.texts[static_cast<std::size_t>(i)] = GetCtrlText(lists_[static_cast<std::size_t>(i)]);
     texts_.showShapeCount = showShapeCount_->isChecked();
     return true;
 }

@@ -49,19 +49,4 @@ int ReadScaled(const QComboBox* list)
     return RoundToInt(ParseDouble(list->currentText()) * scale);
 }
 
-void SelectText(QComboBox* list, const QString& text)
-{
-    int index = list->findText(text);
-    if (index < 0) {
-        list->addItem(text);
-        index = list->count() - 1;
-    }
-    list->setCurrentIndex(index);
-}
-
-QString ReadText(const QComboBox* list)
-{
-    return list->currentText();
-}
-
 } // namespace kestrane

@@ -14,9 +14,4 @@ void ShowScaled(QComboBox* list, int value);
 /// The shown text times the scale; 0 for a text that is no number.
 int ReadScaled(const QComboBox* list);
 
-/// Selects the text, adding it at the end when the list lacks it.
-void SelectText(QComboBox* list, const QString& text);
-/// The selected text, or what was typed.
-QString ReadText(const QComboBox* list);
-
 } // namespace kestrane
