@@ -142,6 +142,35 @@ TEST(Button, ADesktopColourChangeDropsItsOwnColours)
     EXPECT_NE(after, QColor(Qt::red));
 }
 
+TEST(Button, OnlyAFlatButtonLightsUnderTheMouse)
+{
+    QWidget window;
+    auto* flat = new KtButtonST(u"평면"_s);
+    auto* raised = new KtButtonST(u"입체"_s);
+    flat->SetFlatMode(KtButtonST::FlatMode::Flat);
+    flat->SetBorderOnHover(false);
+    raised->SetFlatMode(KtButtonST::FlatMode::Raised);
+    for (KtButtonST* button : {flat, raised}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->SetStateColor(KtButtonST::ColorSlot::LitBack, Qt::red);
+        button->SetStateColor(KtButtonST::ColorSlot::Back, Qt::green);
+    }
+    window.setLayout(Row({flat, raised}));
+    window.move(kAwayFromTheCursor);
+    Show(window);
+    const auto middleUnderTheMouse = [](KtButtonST* button) {
+        QTest::mouseMove(button, button->rect().center());
+        QCoreApplication::processEvents();
+        const QImage face = button->grab().toImage();
+        return face.pixelColor(face.width() / 2, face.height() / 4);
+    };
+    const auto isRed = [](const QColor& color) { return color.red() > color.green(); };
+    EXPECT_EQ(middleUnderTheMouse(flat), QColor(Qt::red));
+    EXPECT_FALSE(isRed(middleUnderTheMouse(raised)));
+    raised->setDown(true);
+    EXPECT_TRUE(isRed(middleUnderTheMouse(raised)));
+}
+
 TEST(Button, ARaisedButtonShowsTheKeyboardFocus)
 {
     QWidget window;
