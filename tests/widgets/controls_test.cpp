@@ -203,6 +203,31 @@ TEST(ImageCombo, ItemsAddedBeforeThePicturesGetThemToo)
     EXPECT_FALSE(combo.itemIcon(0).isNull());
 }
 
+TEST(Banner, APercentageAboveTheBaseIsThePlainPart)
+{
+    KtInfoBar banner;
+    banner.SetGradient(Qt::Horizontal, Qt::blue, Qt::white);
+    banner.SetSolidPart(KtInfoBar::kPercentBase + 65);
+    banner.resize(200, 30);
+    const QImage picture = banner.grab().toImage();
+    EXPECT_EQ(picture.pixelColor(125, 2), QColor(Qt::blue));
+    EXPECT_NE(picture.pixelColor(160, 2), QColor(Qt::blue));
+    EXPECT_GT(picture.pixelColor(199, 2).red(), 240);
+}
+
+TEST(Label, StoppingABlinkShowsTheTextAgain)
+{
+    constexpr int kSeveralBlinks = 3000;
+    KtLabel label(u"작업중"_s);
+    label.resize(80, 20);
+    Show(label);
+    const QImage shown = label.grab().toImage();
+    label.StartStopBlink(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return label.grab().toImage() != shown; }, kSeveralBlinks));
+    label.StartStopBlink(false);
+    EXPECT_EQ(label.grab().toImage(), shown);
+}
+
 TEST(Bitmaps, FileHasPaddedRowsAndReadsBack)
 {
     const QTemporaryDir folder;
