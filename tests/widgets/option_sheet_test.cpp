@@ -8,6 +8,7 @@
 #include "widgets/forms/controls.h"
 #include "widgets/trees/tree.h"
 
+#include <QTabBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -131,10 +132,18 @@ TEST_F(OptionSheet, StaysOpenOnThePageThatRefuses)
     Type(*first, "workHeight", {});
     GoTo(u"21"_s);
     Type(*second, "workHeight", u"500"_s);
+    Click(sheet, "apply");
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(Find(sheet, "apply")->isEnabled()) << "the user may apply again once the page is mended";
+    GoTo(u"21"_s);
     Click(sheet, "ok");
     EXPECT_TRUE(sheet.isVisible());
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(secondOptions.GetInt(1), 400) << "no later page is asked";
+    Type(*first, "workHeight", u"450"_s);
+    Click(sheet, "ok");
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
+    EXPECT_EQ(secondOptions.GetInt(1), 500);
 }
 
 TEST_F(OptionSheet, CancelAsksAboutChanges)
@@ -187,6 +196,49 @@ TEST_F(OptionSheet, ClosesOnlyInTheHostsContext)
     host.pending();
     EXPECT_EQ(first->finished, true);
     EXPECT_EQ(sheet.result(), QDialog::Accepted);
+}
+
+/// Remembers how it was shown and how often it applied.
+class CountingPage : public OptionPage {
+public:
+    void Shown(int subPage) override
+    {
+        shownAs = subPage;
+        OptionPage::Shown(subPage);
+    }
+    bool Apply() override
+    {
+        ++applied;
+        return true;
+    }
+
+    int shownAs = -1;
+    int applied = 0;
+};
+
+TEST(OptionSheetTabs, FollowTheTreeAndASecondNodeShowsItsPageAsASubPage)
+{
+    COptionMainDlg sheet;
+    auto* walls = new CountingPage;
+    auto* floors = new CountingPage;
+    sheet.AddPage(u"1"_s, u"벽체"_s);
+    sheet.AddPage(u"11"_s, u"수직근"_s, walls, {.tabCode = 1});
+    sheet.AddPage(u"12"_s, u"수평근"_s, floors, {.tabCode = 2});
+    sheet.AddPage(u"13"_s, u"수직근 상세"_s, nullptr, {.tabCode = 2011});
+    Show(sheet);
+    auto* tabs = Find<QTabBar>(sheet, "pageTabs");
+    EXPECT_TRUE(tabs->isVisible());
+    CheckLooks(sheet, u"option_sheet_tabs"_s);
+    EXPECT_EQ(walls->shownAs, 0);
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(sheet.CurrentPage(), floors);
+    EXPECT_EQ(TreeGetItemPath(*Find<QTreeWidget>(sheet, "pageTree")), u"12"_s);
+    TreeSelectItemByPath(*Find<QTreeWidget>(sheet, "pageTree"), u"13"_s);
+    EXPECT_EQ(sheet.CurrentPage(), walls);
+    EXPECT_EQ(walls->shownAs, 2);
+    Click(sheet, "ok");
+    EXPECT_EQ(walls->applied, 1) << "a page under two nodes applies once";
+    EXPECT_EQ(floors->applied, 1);
 }
 
 TEST(ParkedPages, ServeTheNextSheet)
