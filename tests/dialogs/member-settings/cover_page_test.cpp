@@ -92,6 +92,18 @@ TEST_F(CoverPage, ItsFileGivesBackAllSeventeenCovers)
     EXPECT_TRUE(page.IsModified());
 }
 
+TEST_F(CoverPage, AnExportThatCannotBeWrittenIsToldAsAFailure)
+{
+    const QString blocker = site.GetFolder() + u"/blocker"_s; // a file where the folder must go
+    ASSERT_TRUE(UcTypedBuffer().SaveToFile(blocker));
+    prompts.WillChoose(blocker + u"/data.stc"_s);
+    Click(page, "exportFile");
+    EXPECT_TRUE(prompts.Texts().contains(u"DB 저장에 실패했습니다."_s))
+        << prompts.Texts().join(u"|"_s).toStdString();
+    EXPECT_FALSE(prompts.Texts().join(u"|"_s).contains(u"Export를 완료"_s));
+    EXPECT_FALSE(page.IsModified());
+}
+
 TEST_F(CoverPage, AnOlderFileGivesOnlyTheCoversItHas)
 {
     const CoverTable before = Covers();

@@ -4,6 +4,7 @@
 #include "base/number_parse.h"
 #include "dialogs/member-settings/page_commands.h"
 #include "dialogs/member-settings/tables/bar_diameters.h"
+#include "dialogs/member-settings/tables/length_pictures.h"
 #include "model/building_object.h"
 #include "platform/strings.h"
 #include "widgets/dialogs/input_box.h"
@@ -13,6 +14,7 @@
 #include "widgets/windows/message_boxes.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -30,16 +32,17 @@ const QStringList kNeckAnchorChoices = {kAllText,  u"500"_s,  u"1000"_s, u"1500"
 struct LengthColumnTable {
     QStringView title;
     BarSizeTable StdSettingsDB::*table;
+    LengthPicture picture;
     bool fewDiameters = false;
 };
 
 constexpr std::array<LengthColumnTable, CSetHook2Dlg::kTableCount> kTables = {{
-    {u"벽체 수평근 UBAR", &StdSettingsDB::wallHorzUBarLengths},
-    {u"벽체 수직근 UBAR", &StdSettingsDB::wallVertUBarLengths},
-    {u"개구부 보강근", &StdSettingsDB::openingBarLengths, true},
-    {u"개구부 사보강근", &StdSettingsDB::openingDiagonalLengths, true},
-    {u"기초 Dowel", &StdSettingsDB::footingDowelLengths},
-    {u"슬라브 목앙카", &StdSettingsDB::slabAnchorLengths},
+    {u"벽체 수평근 UBAR", &StdSettingsDB::wallHorzUBarLengths, LengthPicture::WallHorizontalUBar},
+    {u"벽체 수직근 UBAR", &StdSettingsDB::wallVertUBarLengths, LengthPicture::WallVerticalUBar},
+    {u"개구부 보강근", &StdSettingsDB::openingBarLengths, LengthPicture::OpeningBar, true},
+    {u"개구부 사보강근", &StdSettingsDB::openingDiagonalLengths, LengthPicture::OpeningDiagonalBar, true},
+    {u"기초 Dowel", &StdSettingsDB::footingDowelLengths, LengthPicture::FootingDowel},
+    {u"슬라브 목앙카", &StdSettingsDB::slabAnchorLengths, LengthPicture::SlabNeckAnchor},
 }};
 
 const LengthColumnTable& TableAt(int table)
@@ -85,7 +88,9 @@ CSetHook2Dlg::CSetHook2Dlg() : neckAnchor_(MakeList("neckAnchor", kNeckAnchorCho
         shown->setReadOnly(true);
         defaults_.at(static_cast<std::size_t>(table)) = shown;
         editButtons_.insert(editButtons_.end(), {setAll, reset, editDefault});
-        grids.push_back(Column({MakeLabel("title", title), Grow(grid), Row({setAll, reset})}));
+        QLabel* picture = MakePicture(qPrintable(u"lengthPicture%1"_s.arg(table)),
+                                      DrawLengthPicture(TableAt(table).picture));
+        grids.push_back(Column({MakeLabel("title", title), picture, Grow(grid), Row({setAll, reset})}));
         defaults.push_back(Row({MakeLabel("defaultTitle", title), Stretch(), shown, editDefault}));
         connect(grid, &GridView::CellEdited, this,
                 [this, table](int row, int col) { OnCellEdited(table, row, col); });
@@ -93,8 +98,9 @@ CSetHook2Dlg::CSetHook2Dlg() : neckAnchor_(MakeList("neckAnchor", kNeckAnchorCho
         connect(reset, &QPushButton::clicked, this, [this, table] { OnReset(table); });
         connect(editDefault, &QPushButton::clicked, this, [this, table] { OnDefault(table); });
     }
-    defaults.push_back(
-        Row({MakeLabel("neckAnchorTitle", u"목앙카가 적용되는 최소 끝단길이 :"_s), neckAnchor_}));
+    defaults.push_back(Row({MakePicture("neckAnchorPicture", DrawLengthPicture(LengthPicture::NeckAnchorEnd)),
+                            MakeLabel("neckAnchorTitle", u"목앙카가 적용되는 최소 끝단길이 :"_s),
+                            Grow(neckAnchor_), Stretch()}));
     QPushButton* resetAll = MakeButton("resetAll", u"초기화 (All)"_s);
     QPushButton* copyFrom = MakeButton("copyFrom", u"Copy From .."_s);
     QPushButton* importFile = MakeButton("importFile", u"Import .."_s);
