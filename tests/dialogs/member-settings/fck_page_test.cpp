@@ -111,6 +111,30 @@ TEST_F(FckPage, AChangeOverRowsWithDifferentFckKeepsEachUnlessOneIsGiven)
     EXPECT_EQ(Table()[1].floors.codes.GetFirst(), 6) << "floors that differ stay";
 }
 
+TEST_F(FckPage, ItsFileGivesBackTheRowsWithTheirNotesAndTheDefault)
+{
+    BuildingObject& other = Building(); // the page keeps its copy of the rows without notes
+    other.settings.fckTable[1].note = u"지하 주차장"_s;
+    other.settings.fckTable.defaultFck = 27;
+    CSetFckDlg exporting;
+    exporting.Load(&other, 0);
+    const FckTable exported = exporting.WorkingCopy().fckTable;
+    const QString path = site.GetFolder() + u"/data.stf"_s;
+    prompts.WillChoose(path);
+    prompts.WillAnswer(Answer::No);
+    Click(exporting, "exportFile");
+
+    prompts.WillAnswer(Answer::Yes);
+    Click(page, "clearAll");
+    ASSERT_EQ(Table().GetCount(), 0);
+    prompts.WillChoose(path);
+    prompts.WillAnswer(Answer::Yes);
+    Click(page, "importFile");
+    EXPECT_EQ(Table(), exported);
+    EXPECT_EQ(TextOf(page, "defaultFck"), u"27"_s);
+    EXPECT_TRUE(page.IsModified());
+}
+
 TEST_F(FckPage, TheLapPageOffersAnFckAddedOnThisPageBeforeItIsApplied)
 {
     RegisterBuildingSettingsCommands(GetCommandTable());

@@ -84,6 +84,32 @@ TEST_F(StdBarPage, DoubleClickChoosesAnAllowedShape)
     EXPECT_TRUE(page->IsModified());
 }
 
+TEST_F(StdBarPage, TheGirderFileGivesBackItsRowsAndTheWidthBarPlacing)
+{
+    Building().settings.Set(GirderOption::GirderWidthBarHeight, 999);
+    Building().settings.Set(GirderOption::GirderWidthBarClearance, 45);
+    Building().settings.Set(GirderOption::GirderWidthBarSpacing, 1500);
+    const auto exporting = Open(MemberKind::Girder);
+    const StdBarTypeTable rows = exporting->WorkingCopy().stdBarTypes;
+    const WidthBarDefaults placing = exporting->WidthBar();
+    const QString path = site.GetFolder() + u"/data.sbm"_s;
+    prompts.WillChoose(path);
+    prompts.WillAnswer(Answer::No);
+    Click(*exporting, "exportFile");
+
+    Building().settings.stdBarTypes.RemoveKind(MemberKind::Girder);
+    Building().settings.ResetOptionGroup(MemberKind::Girder);
+    const auto importing = Open(MemberKind::Girder);
+    prompts.WillChoose(path);
+    prompts.WillAnswer(Answer::Yes);
+    Click(*importing, "importFile");
+    EXPECT_EQ(importing->WorkingCopy().stdBarTypes, rows);
+    EXPECT_EQ(importing->WidthBar().height, 999);
+    EXPECT_EQ(importing->WidthBar().clearance, 45);
+    EXPECT_EQ(importing->WidthBar().spacing, placing.spacing);
+    EXPECT_TRUE(importing->IsModified());
+}
+
 TEST_F(StdBarPage, TheGirderPageRefusesAColumnFile)
 {
     const QString path = site.GetFolder() + u"/data.sco"_s;
