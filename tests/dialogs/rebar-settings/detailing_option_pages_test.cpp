@@ -339,6 +339,26 @@ TEST_F(OtherPage, LeavingTheSystemValuesStartsFromThemAndStoresScaledValues)
     EXPECT_EQ(TextOf(page, "tagTextWidth"), QString());
 }
 
+TEST_F(OtherPage, AFileThatBreaksOffAfterItsFirstOptionChangesNothing)
+{
+    const OptionTable before = one.page->GetWorkingOptions();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"data.spx"_s);
+    UcTypedBuffer broken;
+    broken.WriteString(u"SHPETC_V1"_s);
+    broken.WriteInt(3); // three options promised, one given
+    OptionItem{int(OtherOption::DoubleAnchorJointInitial), kChangedValue}.Write(broken);
+    ASSERT_TRUE(broken.SaveToFile(path));
+    one.prompts.WillChoose(path);
+    one.prompts.WillAnswer(Answer::Yes);
+    one.page->ImportGroup();
+    EXPECT_EQ(one.page->GetWorkingOptions(), before);
+    EXPECT_FALSE(one.page->IsModified());
+    EXPECT_EQ(Stored(OtherOption::DoubleAnchorJointInitial),
+              before.GetInt(int(OtherOption::DoubleAnchorJointInitial)));
+    EXPECT_TRUE(one.prompts.Texts().contains(u"File Read에 실패했습니다."_s));
+}
+
 struct GirderPage : PageTest<GirderOptionsPage> {
     void ShowSecondTab() { Find<QTabWidget>(page, "optionTabs")->setCurrentIndex(1); }
 };
