@@ -10,6 +10,7 @@
 #include "widgets/forms/controls.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -223,6 +224,35 @@ TEST_F(SettingsWindow, AFailedSaveIsToldAndLeavesTheWindowModified)
     EXPECT_TRUE(prompts.Texts().join(u"|"_s).contains(u"DB 저장에 실패했습니다."_s))
         << prompts.Texts().join(u"|"_s).toStdString();
     EXPECT_TRUE(prompts.Texts().contains(u"변경된 내용을 저장하겠습니까?"_s));
+}
+
+TEST_F(SettingsWindow, ItsExportThenImportBringsTheStandardTablesBackIntoEveryPage)
+{
+    const QString path = site.GetFolder() + u"/all.std"_s;
+    Building().settings.orderLengths.defaultValue = 9300;
+    {
+        ModalScript exporting({[](QWidget& window) {
+            Click(window, "export");
+            Click(window, "cancel");
+        }});
+        prompts.WillChoose(path);
+        prompts.WillAnswer(Answer::No); // do not open the folder
+        ShowBuildingSettingsWindow(Building(), nullptr, SettingsGroup::StandardTables, 14, true);
+    }
+    ASSERT_TRUE(QFileInfo::exists(path));
+
+    Building().settings.orderLengths.defaultValue = 8000;
+    ModalScript importing({[](QWidget& window) {
+        Click(window, "import");
+        EXPECT_EQ(TextOf(*Sheet(window).CurrentPage(), "orderLength"), u"9300"_s);
+        EXPECT_TRUE(Find<QPushButton>(window, "apply")->isEnabled());
+        Click(window, "ok");
+    }});
+    prompts.WillChoose(path);
+    prompts.WillAnswer(Answer::Yes); // change every page
+    EXPECT_TRUE(ShowBuildingSettingsWindow(Building(), nullptr, SettingsGroup::StandardTables, 14, true));
+    EXPECT_EQ(Building().settings.orderLengths.defaultValue, 9300);
+    EXPECT_TRUE(prompts.Texts().contains(u"모든 페이지를 전체 변경합니다."_s));
 }
 
 TEST_F(SettingsWindow, CancelAnsweredNoChangesNothingAndOkChangesTheBuildingOnly)
