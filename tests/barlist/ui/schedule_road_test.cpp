@@ -232,6 +232,30 @@ TEST_F(ScheduleInHost, CommandsOfTheScheduleAndTheTotalsGiveTheRowsAndTonsOfTheT
     EXPECT_EQ(row->mid(3, 3), (QStringList{u"0.078"_s, u"0.047"_s, u"0.125"_s}));
 }
 
+TEST_F(ScheduleInHost, TheTotalOfTablesCountsEverySetOfTheirBarsWhateverTheSignOfTheirMultiplier)
+{
+    UcBarList list;
+    list.selection = ReadTags(cad.link);
+    ASSERT_TRUE(list.CollectSelection(MergeMode::Like, 1));
+    list[0].SetMultiplier(-1);
+    list.settings.setCount = 3;
+    list.Distribute(true);
+    qint64 bars = 0;
+    for (const UcRebar* item : list.GetItems())
+        bars += item->GetTotalCount();
+    cad.user.Click({20000, 0}).Enter();
+    ASSERT_EQ(cad.FromCommand([&] { return DrawSchedule(list, nullptr, {}); }), ScheduleDrawResult::Drawn);
+
+    UcEntList markers;
+    cad.InCommand([&] { CollectDrawnTables(markers); });
+    UcBarList merged;
+    ASSERT_TRUE(cad.FromCommand([&] { return merged.MergeTables(markers); }));
+    qint64 mergedBars = 0;
+    for (const UcRebar* item : merged.GetItems())
+        mergedBars += item->GetTotalCount();
+    EXPECT_EQ(mergedBars, 3 * bars);
+}
+
 TEST_F(ScheduleInHost, TagsBecomeADrawnScheduleTheirMarksASheetFileAndTons)
 {
     UcBarList list;
