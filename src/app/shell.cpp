@@ -19,6 +19,7 @@
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/object-manager/object_manager_dialog.h"
 #include "dialogs/system/command_aliases.h"
+#include "dialogs/system-settings/system_settings_sheet.h"
 #include "dialogs/system/system_settings_dialog.h"
 #include "model/member_kinds.h"
 #include "model/floor_object.h"
@@ -378,8 +379,10 @@ void KestraneShell::RegisterCommands()
                     [this](const CommandCall& call) { OpenProjectManager(call.parent); }});
     Register({static_cast<int>(ShellCommand::BuildingManager), u"빌딩 관리"_s, project, CommandNeed::Site,
                     [this](const CommandCall& call) { OpenBuildingManager(call.parent); }});
-    Register({static_cast<int>(ShellCommand::SystemSettings), u"시스템 설정"_s, project, CommandNeed::None,
+    Register({static_cast<int>(ShellCommand::SystemSettings), u"설정"_s, project, CommandNeed::None,
                     [this](const CommandCall& call) { OpenSystemSettings(call.parent); }});
+    Register({static_cast<int>(ShellCommand::SystemSheet), u"시스템 설정"_s, project, CommandNeed::None,
+                    [this](const CommandCall& call) { OpenSystemSheet(call.parent); }});
     // The clicks in the drawing come as commands; the palette does not list them.
     Register({static_cast<int>(ShellCommand::DoubleClick), u"부재 편집"_s, 0, CommandNeed::Floor,
                     [this](const CommandCall&) { OnClickInCad(LinkNotice::DoubleClick); }});
@@ -419,6 +422,11 @@ void KestraneShell::OpenSystemSettings(QWidget* parent)
     GiveSystemSettings(dialog.Settings(), core_);
     if (!core_.WriteSettings())
         ShowMessageBoxAt(parent, kProgramCaption, GetMessageText(Message::DatabaseSaveFailed), MessageIcon::Error);
+}
+
+void KestraneShell::OpenSystemSheet(QWidget* parent)
+{
+    RunSystemSettingsSheet(parent);
 }
 
 void KestraneShell::OpenMemberEditor(MemberKind kind, bool viaCad)

@@ -29,6 +29,8 @@ enum class ShellCommand : int {
     ProjectManager = 32840,
     BuildingManager = 32841,
     SystemSettings = 32819,
+    /// The window of the installation's drawing options and colours.
+    SystemSheet = 32820,
     DoubleClick = 90,
     RightClick = 91,
 };
@@ -60,6 +62,7 @@ public:
     void OpenProjectManager(QWidget* parent);
     void OpenBuildingManager(QWidget* parent);
     void OpenSystemSettings(QWidget* parent);
+    void OpenSystemSheet(QWidget* parent);
     /// The member manager of the kind on the current floor. With `viaCad`, the user is told first that
     /// the work goes on in the host.
     void OpenMemberEditor(MemberKind kind, bool viaCad);
