@@ -6,6 +6,7 @@
 #include "dialogs/member-settings/tables/bar_diameters.h"
 #include "model/building_object.h"
 #include "rebar/bar_size.h"
+#include "rebar/bar_table.h"
 #include "widgets/controls/info_bar.h"
 #include "widgets/dialogs/input_box.h"
 #include "widgets/forms/controls.h"
@@ -34,8 +35,12 @@ const QString kSetAllCaption = u"Set All :"_s;
 
 const QStringList kLengthChoices = {kOtherEntry, u"6000"_s,  u"7000"_s,  u"8000"_s,
                                     u"9000"_s,   u"10000"_s, u"11000"_s, u"12000"_s};
-const QStringList kRoundingChoices = {u"0"_s,   u"10"_s,  u"50"_s,  u"100"_s,
-                                      u"200"_s, u"500"_s, u"357"_s, u"1000"_s};
+/// The rounding steps that the bar table knows.
+const QStringList& RoundingChoices()
+{
+    static const QStringList choices = UcBarLapDB::FillRoundingList();
+    return choices;
+}
 
 struct RoundingRow {
     RoundingGroup group;
@@ -203,7 +208,7 @@ void CSetBarLenDlg::FillRounding()
     roundingGrid_->DeleteNonFixedRows();
     for (const RoundingRow& each : kRoundingRows)
         AddTableRow(*roundingGrid_, each.caption.toString(),
-                    Working().rounding.Lookup(static_cast<int>(each.group)), kRoundingChoices,
+                    Working().rounding.Lookup(static_cast<int>(each.group)), RoundingChoices(),
                     ComboStyle::Editable, IsEditable());
     roundingGrid_->StretchColumnToFit();
 }
@@ -290,8 +295,8 @@ void CSetBarLenDlg::OnSetAllLengths()
 
 void CSetBarLenDlg::OnSetAllRounding()
 {
-    if (const std::optional<int> index = AskFromMenu(this, kRoundingChoices))
-        TakeTable(Working().rounding, BarSizeTable{ParseInt(kRoundingChoices[*index])});
+    if (const std::optional<int> index = AskFromMenu(this, RoundingChoices()))
+        TakeTable(Working().rounding, BarSizeTable{ParseInt(RoundingChoices()[*index])});
 }
 
 void CSetBarLenDlg::OnResetLengths()
