@@ -35,8 +35,8 @@ QString SiteName()
     return site ? site->name : QString();
 }
 
-/// The settings of another building's file, which the user chooses.
-bool LoadFromBuildingFile(BuildingObject& into, QWidget* parent)
+/// The settings of the kind from another building's file, which the user chooses.
+bool LoadFromBuildingFile(BuildingObject& into, SettingsFileKind kind, QWidget* parent)
 {
     const std::optional<QString> path =
         CurrentPrompts().ChoosePath({FilePrompt::Kind::Open, u".dbf"_s, u"Building.dbf"_s,
@@ -48,8 +48,9 @@ bool LoadFromBuildingFile(BuildingObject& into, QWidget* parent)
         ShowError(parent, Message::FileReadFailed);
         return false;
     }
-    into.settings = source.settings;
-    return true;
+    // Only the sections of the kind: the window's other pages keep what they show.
+    return ReadSettingsExchange(WriteSettingsExchange(source.settings, kind), kind, into.settings) ==
+           ExchangeResult::Read;
 }
 
 } // namespace
@@ -141,7 +142,7 @@ void ExportBuildingSettings(const BuildingObject& building, SettingsFileKind kin
 bool ImportBuildingSettings(BuildingObject& into, const BuildingObject& building, SettingsFileKind kind,
                             bool otherBuilding, QWidget* page)
 {
-    return otherBuilding ? LoadFromBuildingFile(into, page)
+    return otherBuilding ? LoadFromBuildingFile(into, kind, page)
                          : ImportSettings(into.settings, {kind, SiteName(), building.GetName(), page});
 }
 

@@ -255,6 +255,25 @@ TEST_F(SettingsWindow, ItsExportThenImportBringsTheStandardTablesBackIntoEveryPa
     EXPECT_TRUE(prompts.Texts().contains(u"모든 페이지를 전체 변경합니다."_s));
 }
 
+TEST_F(SettingsWindow, TheMoreButtonTakesTheStandardTablesOfAnotherBuildingsFile)
+{
+    const QString otherFolder = site.GetFolder() + u"/other"_s;
+    BuildingObject other(otherFolder);
+    other.settings.orderLengths.defaultValue = 9400;
+    ASSERT_TRUE(QDir().mkpath(otherFolder));
+    ASSERT_TRUE(other.SaveWithNotice());
+
+    ModalScript importing({[](QWidget& window) {
+        Click(window, "more");
+        EXPECT_EQ(TextOf(*Sheet(window).CurrentPage(), "orderLength"), u"9400"_s);
+        Click(window, "ok");
+    }});
+    prompts.WillChoose(other.GetDbfPath());
+    prompts.WillAnswer(Answer::Yes); // change every page
+    EXPECT_TRUE(ShowBuildingSettingsWindow(Building(), nullptr, SettingsGroup::StandardTables, 14, true));
+    EXPECT_EQ(Building().settings.orderLengths.defaultValue, 9400);
+}
+
 TEST_F(SettingsWindow, CancelAnsweredNoChangesNothingAndOkChangesTheBuildingOnly)
 {
     const int before = Building().settings.orderLengths.defaultValue;
