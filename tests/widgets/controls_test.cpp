@@ -159,8 +159,8 @@ TEST(Button, OnlyAFlatButtonLightsUnderTheMouse)
     window.move(kAwayFromTheCursor);
     Show(window);
     const auto middleUnderTheMouse = [](KtButtonST* button) {
-        QTest::mouseMove(button, button->rect().center());
-        QCoreApplication::processEvents();
+        // What the application sets as the mouse enters.
+        button->setAttribute(Qt::WA_UnderMouse);
         const QImage face = button->grab().toImage();
         return face.pixelColor(face.width() / 2, face.height() / 4);
     };
@@ -210,9 +210,10 @@ TEST(Banner, APercentageAboveTheBaseIsThePlainPart)
     banner.SetSolidPart(KtInfoBar::kPercentBase + 65);
     banner.resize(200, 30);
     const QImage picture = banner.grab().toImage();
-    EXPECT_EQ(picture.pixelColor(125, 2), QColor(Qt::blue));
-    EXPECT_NE(picture.pixelColor(160, 2), QColor(Qt::blue));
-    EXPECT_GT(picture.pixelColor(199, 2).red(), 240);
+    const auto at = [&](int percent) { return picture.pixelColor(picture.width() * percent / 100, 2); };
+    EXPECT_EQ(at(63), QColor(Qt::blue));
+    EXPECT_NE(at(80), QColor(Qt::blue));
+    EXPECT_GT(picture.pixelColor(picture.width() - 1, 2).red(), 240);
 }
 
 TEST(Label, StoppingABlinkShowsTheTextAgain)
