@@ -164,6 +164,8 @@ TEST_F(OptionSheet, ReadOnlySheetStoresNothing)
 {
     sheet.editable = false;
     Show(sheet);
+    EXPECT_FALSE(Find(sheet, "ok")->isEnabled());
+    EXPECT_EQ(TextOf(sheet, "cancel"), u"종료 (&X)"_s);
     Click(*first, "ignoreUpper");
     EXPECT_EQ(prompts.Texts(), QStringList{u"저장할 수 없는 읽기전용 모드입니다."_s});
     prompts.WillAnswer(Answer::Yes);
