@@ -1,3 +1,4 @@
+#include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "widgets/controls/color_button.h"
 #include "widgets/dialogs/choice_dialogs.h"
@@ -9,6 +10,7 @@
 #include "widgets/windows/popup_menu.h"
 #include "widgets/windows/window_prompts.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -55,6 +57,37 @@ TEST(InputBox, EachModeShowsItsOwnControls)
     CheckLooks(text, u"input_from_text"_s);
     Click(text, "fromText");
     EXPECT_EQ(text.result(), CSetDlg::kFromText);
+}
+
+TEST(InputBox, OtherAsksForAWholeNumberInRangeOrKeepsTheValue)
+{
+    ScriptedPrompts prompts;
+    QComboBox combo;
+    combo.addItems({u"100"_s, u"other"_s, u"Other"_s});
+    combo.setCurrentIndex(1);
+    EXPECT_EQ(PromptComboOtherValue(&combo, u"간격"_s, 150, 1, 300), 150) << "only \"Other\" itself asks";
+    const ModalScript script({[](QWidget& box) {
+                                  EXPECT_EQ(box.windowTitle(), u"간격"_s);
+                                  EXPECT_EQ(TextOf(box, "value"), u"150"_s);
+                                  Type(box, "value", u"500"_s);
+                                  Click(box, "ok");
+                              },
+                              [](QWidget& box) {
+                                  EXPECT_EQ(TextOf(box, "value"), u"500"_s) << "the refused entry again";
+                                  Type(box, "value", u"12.7"_s);
+                                  Click(box, "ok");
+                              },
+                              [](QWidget& box) {
+                                  EXPECT_EQ(box.windowTitle(), u"Other"_s);
+                                  EXPECT_EQ(TextOf(box, "value"), QString()) << "999 is out of range";
+                                  Click(box, "cancel");
+                              }});
+    combo.setCurrentIndex(2);
+    EXPECT_EQ(PromptComboOtherValue(&combo, u"간격"_s, 150, 1, 300), 12);
+    EXPECT_EQ(combo.currentText(), u"12"_s);
+    EXPECT_EQ(prompts.Texts(), QStringList{u"적합한 값이 아닙니다. (1~300)"_s});
+    combo.setCurrentIndex(combo.findText(u"Other"_s));
+    EXPECT_EQ(PromptComboOtherValue(&combo, {}, 999, 1, 300), 999) << "cancelled";
 }
 
 TEST(ChoiceDialogs, AnswerWithWhatWasChosen)
