@@ -59,8 +59,8 @@ bool RbColumn::BuildSpiralHoopBar(UcRebar& bar) const
     if (!item || !item->IsShape4405Or4406())
         return false;
     const bool hooked = item->shapeCode == kSpiralWithHook;
-    const int width = hooked ? item->GetSegment(2) : std::abs(item->GetSegment(1));
-    const int depth = hooked ? item->GetSegment(3) : item->GetSegment(2);
+    const int width = std::abs(hooked ? item->GetSegment(2) : item->GetSegment(1));
+    const int depth = std::abs(hooked ? item->GetSegment(3) : item->GetSegment(2));
     const int hook = hooked ? std::abs(item->GetSegment(1)) : 0;
     std::vector<HoopLevel> levels = GetHoopLevels(false);
     while (!levels.empty() && levels.back().zone == HoopZone::Beam)
@@ -131,6 +131,7 @@ bool RbColumn::BuildBeamCrossingHoopBar(UcRebar& bar) const
         if (!item)
             return false;
         static_cast<UcBarGeo&>(bar) = *item;
+        UcBarGeo::MakeAbsolute(bar.segments);
         bar.shapeCode = item->shapeCode;
         bar.count = beamHoops;
         if (bar.GetSegment(2) == kUnsetLength) {

@@ -348,6 +348,8 @@ void RbColumn::AddMainHoops(int part, UcRebarArray& out) const
     const auto entry = [&](const SectionBarItem& item, int hoops, int spacing) {
         UcRebar bar;
         static_cast<UcBarGeo&>(bar) = item;
+        // A length the schedule derived is stored negative; the bar list takes its size.
+        UcBarGeo::MakeAbsolute(bar.segments);
         bar.shapeCode = item.shapeCode;
         bar.barSize = ownType->hoopBar;
         bar.count = hoops;

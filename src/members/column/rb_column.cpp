@@ -11,6 +11,8 @@
 #include "records/typed_buffer.h"
 #include "records/typed_reader.h"
 #include "schedule/column_section.h"
+#include "schedule/column_ties.h"
+#include "schedule/member_schedules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +39,18 @@ void ShowMissingType(const QString& mark, int floor, QWidget* parent)
     prompt.icon = MessageIcon::Warning;
     prompt.owner = parent;
     CurrentPrompts().ShowMessage(prompt);
+}
+
+/// A type whose hoops and ties were never derived gets them from the building's settings, as its schedule
+/// would derive them.
+void DeriveBarItems(const MbColumnType& bound, QStringView mark, int floor)
+{
+    BuildingObject* building = GetCurrentBuilding();
+    if (!building || !building->settings.GetScheduleLists())
+        return;
+    MbColumnType* type = GetSchedules(building->settings).columns.FindForFloor(mark, floor);
+    if (type == &bound)
+        BuildBarItems(*type, building->settings, false);
 }
 
 void WriteLinks(UcTypedBuffer& out, const ColumnBarLinkArray& links)
@@ -215,6 +229,8 @@ bool RbColumn::BindTypes(const QString& mark, int floor, bool report)
         link.bar.grade = side.grade;
     if (type->IsRound() && crossingHoopType == static_cast<int>(CrossingHoopType::UBar))
         crossingHoopType = static_cast<int>(CrossingHoopType::Hoop);
+    if (!type->barItems.FindByType(bar_letter::kMain))
+        DeriveBarItems(*type, mark, floor);
 
     const int kind = GetFloorKind();
     if (kind == static_cast<int>(ColumnFloorKind::Top) || kind == static_cast<int>(ColumnFloorKind::Dowel) ||

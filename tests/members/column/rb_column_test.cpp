@@ -348,5 +348,57 @@ TEST_F(ColumnRebar, TheFacesOfTheElevationCountTheirBarsByKind)
     EXPECT_TRUE(column.HasUpperDowelDrawing());
 }
 
+
+TEST_F(ColumnRebar, LappedCoupledAndTopStoreyBarsHaveTheirWorkedLengths)
+{
+    // Storey 3000; HD22 laps 1401; couplers at 400 and 400 + 400; 40 clear of a top face; hooks of 360.
+    struct Case {
+        const char* name;
+        int floor;
+        int spliceCode;
+        int part;
+        std::vector<std::array<int, 3>> bars; // count, first and second length
+    };
+    const std::vector<Case> cases = {
+        {"lapped", 1, SpliceCode::kLapped, ColumnPartCode::kStraight, {{12, 4401, 0}}},
+        {"coupled, both ends staggered alike", 1, SpliceCode::kCoupler, ColumnPartCode::kStraight,
+         {{12, 3000, 0}}},
+        {"top storey lapped", 3, SpliceCode::kLapped, ColumnPartCode::kTopStorey, {{12, 2960, 360}}},
+        {"top storey coupled", 3, SpliceCode::kCoupler, ColumnPartCode::kTopStorey,
+         {{6, 2560, 360}, {6, 2160, 360}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RbColumn column = Make(u"C1"_s, c.floor, c.spliceCode);
+        UcRebarArray entries;
+        ASSERT_TRUE(column.GetPartBars(c.part, entries));
+        std::vector<std::array<int, 3>> bars;
+        for (const UcRebar& bar : entries)
+            bars.push_back({bar.count, bar.GetSegment(1), bar.GetSegment(2)});
+        EXPECT_EQ(bars, c.bars);
+    }
+}
+
+TEST_F(ColumnRebar, ATypeWithoutHoopItemsGetsThemAndListsEightHoopsOfItsSize)
+{
+    ASSERT_FALSE(fixture.GetType(u"C1"_s).barItems.FindByType(bar_letter::kMain));
+    const RbColumn column = Make(u"C1"_s, 1);
+    // Under a girder of 600 the hoops run from 300 up to 3000 - 600 - 35 = 2365 in seven spaces of 295.
+    const std::vector<HoopLevel> levels = column.GetHoopLevels(false);
+    ASSERT_EQ(levels.size(), 8u);
+    EXPECT_DOUBLE_EQ(levels.front().height, 300);
+    EXPECT_DOUBLE_EQ(levels[1].height, 595);
+    EXPECT_DOUBLE_EQ(levels.back().height, 2365);
+    UcRebarArray hoops;
+    ASSERT_TRUE(column.GetPartBars(ColumnPartCode::kMainHoops, hoops));
+    ASSERT_EQ(hoops.size(), 1u);
+    EXPECT_EQ(hoops[0].count, 8);
+    EXPECT_EQ(hoops[0].spacing, 300);
+    const int core = 600 - 2 * Settings().covers[Cover::Column];
+    for (const int length : hoops[0].segments)
+        EXPECT_GT(length, 0) << "derived lengths are listed by their size";
+    EXPECT_EQ(hoops[0].GetSegment(2), core);
+}
+
 } // namespace
 } // namespace kestrane
