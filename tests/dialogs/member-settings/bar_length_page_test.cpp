@@ -1,5 +1,6 @@
 #include "dialogs/member-settings/tables/bar_length_page.h"
 #include "model/building_object.h"
+#include "page_file_steps.h"
 #include "platform/strings.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
@@ -67,15 +68,11 @@ TEST_F(BarLengthPage, ItsFileCarriesTheSixTablesAndTheNeckAnchorEnd)
     }
     const StdSettingsDB exported = page.WorkingCopy();
     const QString path = site.GetFolder() + u"/data.stn2"_s;
-    prompts.WillChoose(path);
-    prompts.WillAnswer(Answer::No);
-    Click(page, "exportFile");
+    ExportPageTo(prompts, page, path);
     prompts.WillAnswer(Answer::Yes);
     Click(page, "resetAll");
     EXPECT_EQ(page.WorkingCopy().footingDowelLengths.defaultValue, 500);
-    prompts.WillChoose(path);
-    prompts.WillAnswer(Answer::Yes);
-    Click(page, "importFile");
+    ImportPageFrom(prompts, page, path);
     EXPECT_EQ(page.WorkingCopy().footingDowelLengths, exported.footingDowelLengths);
     EXPECT_EQ(page.WorkingCopy().Get(SlabOption::SlabNeckAnchorMinLength), 1500);
     ASSERT_TRUE(page.Apply());

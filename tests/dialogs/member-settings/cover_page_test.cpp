@@ -1,5 +1,6 @@
 #include "dialogs/member-settings/tables/cover_page.h"
 #include "model/building_object.h"
+#include "page_file_steps.h"
 #include "platform/strings.h"
 #include "records/typed_buffer.h"
 #include "support/members/test_site.h"
@@ -49,12 +50,7 @@ struct CoverPage : testing::Test {
         return path;
     }
 
-    void Import(const QString& path)
-    {
-        prompts.WillChoose(path);
-        prompts.WillAnswer(Answer::Yes);
-        Click(page, "importFile");
-    }
+    void Import(const QString& path) { ImportPageFrom(prompts, page, path); }
 };
 
 TEST_F(CoverPage, TakesCoversFrom0To500Only)
@@ -78,9 +74,7 @@ TEST_F(CoverPage, ItsFileGivesBackAllSeventeenCovers)
     CSetCoverDlg exporting;
     exporting.Load(&site.GetBuilding(), 0);
     const QString path = site.GetFolder() + u"/data.stc"_s;
-    prompts.WillChoose(path);
-    prompts.WillAnswer(Answer::No);
-    Click(exporting, "exportFile");
+    ExportPageTo(prompts, exporting, path);
 
     UcTypedBuffer written;
     ASSERT_TRUE(written.LoadFromFile(path));

@@ -4,6 +4,7 @@
 #include "dialogs/member-settings/tables/fck_page.h"
 #include "dialogs/member-settings/tables/lap_page.h"
 #include "model/building_object.h"
+#include "page_file_steps.h"
 #include "platform/strings.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
@@ -120,16 +121,12 @@ TEST_F(FckPage, ItsFileGivesBackTheRowsWithTheirNotesAndTheDefault)
     exporting.Load(&other, 0);
     const FckTable exported = exporting.WorkingCopy().fckTable;
     const QString path = site.GetFolder() + u"/data.stf"_s;
-    prompts.WillChoose(path);
-    prompts.WillAnswer(Answer::No);
-    Click(exporting, "exportFile");
+    ExportPageTo(prompts, exporting, path);
 
     prompts.WillAnswer(Answer::Yes);
     Click(page, "clearAll");
     ASSERT_EQ(Table().GetCount(), 0);
-    prompts.WillChoose(path);
-    prompts.WillAnswer(Answer::Yes);
-    Click(page, "importFile");
+    ImportPageFrom(prompts, page, path);
     EXPECT_EQ(Table(), exported);
     EXPECT_EQ(TextOf(page, "defaultFck"), u"27"_s);
     EXPECT_TRUE(page.IsModified());

@@ -1,5 +1,6 @@
 #include "dialogs/member-settings/tables/hook_page.h"
 #include "model/building_object.h"
+#include "page_file_steps.h"
 #include "platform/strings.h"
 #include "records/typed_buffer.h"
 #include "support/members/test_site.h"
@@ -69,9 +70,7 @@ TEST_F(HookPage, ItsFileRoundTripsAndAnotherKindIsRefused)
     EditGridCell(page.Grid(1), 1, 2, u"123"_s);
     const LengthTableSet exported = page.WorkingCopy().lengthTables;
     const QString path = site.GetFolder() + u"/data.stn1"_s;
-    prompts.WillChoose(path);
-    prompts.WillAnswer(Answer::No);
-    Click(page, "exportFile");
+    ExportPageTo(prompts, page, path);
     prompts.WillAnswer(Answer::Yes);
     Click(page, "resetAll");
     EXPECT_TRUE(page.WorkingCopy().lengthTables.IsEmpty());
@@ -81,14 +80,10 @@ TEST_F(HookPage, ItsFileRoundTripsAndAnotherKindIsRefused)
     file.WriteString(u"STDLN2_V1");
     file.WriteInt(0);
     ASSERT_TRUE(file.SaveToFile(other));
-    prompts.WillChoose(other);
-    prompts.WillAnswer(Answer::Yes);
-    Click(page, "importFile");
+    ImportPageFrom(prompts, page, other);
     EXPECT_EQ(prompts.Texts().back(), u"File Read에 실패했습니다."_s);
 
-    prompts.WillChoose(path);
-    prompts.WillAnswer(Answer::Yes);
-    Click(page, "importFile");
+    ImportPageFrom(prompts, page, path);
     EXPECT_EQ(page.WorkingCopy().lengthTables, exported);
     ASSERT_TRUE(page.Apply());
     EXPECT_EQ(site.GetBuilding().settings.GetTieHookLength(10, 135), 123);

@@ -1,5 +1,6 @@
 #include "dialogs/member-settings/tables/order_length_page.h"
 #include "model/building_object.h"
+#include "page_file_steps.h"
 #include "platform/strings.h"
 #include "records/typed_buffer.h"
 #include "support/members/test_site.h"
@@ -159,9 +160,7 @@ TEST_F(OrderLengthPage, TheRoundingResetGivesTheDefaultsBack)
 TEST_F(OrderLengthPage, EachTableTravelsInItsOwnFile)
 {
     const QString lengths = site.GetFolder() + u"/data.stl"_s;
-    prompts.WillChoose(lengths);
-    prompts.WillAnswer(Answer::No);
-    Click(page, "lengthExport");
+    ExportPageTo(prompts, page, lengths, "lengthExport");
     const BarSizeTable exported = page.WorkingCopy().orderLengths;
     {
         ModalScript script({ChooseMenuEntry(u"6000"_s)});
@@ -175,9 +174,7 @@ TEST_F(OrderLengthPage, EachTableTravelsInItsOwnFile)
     EXPECT_EQ(prompts.Texts().back(), u"File Read에 실패했습니다."_s);
     EXPECT_EQ(page.WorkingCopy().rounding, rounding);
 
-    prompts.WillChoose(lengths);
-    prompts.WillAnswer(Answer::Yes);
-    Click(page, "lengthImport");
+    ImportPageFrom(prompts, page, lengths, "lengthImport");
     EXPECT_EQ(page.WorkingCopy().orderLengths, exported);
     EXPECT_EQ(Column(Grid(), kValueColumn), (QStringList{u"8000"_s, u"9000"_s, u"10000"_s}));
 }

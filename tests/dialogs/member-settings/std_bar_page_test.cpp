@@ -1,5 +1,6 @@
 #include "dialogs/member-settings/tables/std_bar_page.h"
 #include "model/building_object.h"
+#include "page_file_steps.h"
 #include "platform/strings.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
@@ -93,16 +94,12 @@ TEST_F(StdBarPage, TheGirderFileGivesBackItsRowsAndTheWidthBarPlacing)
     const StdBarTypeTable rows = exporting->WorkingCopy().stdBarTypes;
     const WidthBarDefaults placing = exporting->WidthBar();
     const QString path = site.GetFolder() + u"/data.sbm"_s;
-    prompts.WillChoose(path);
-    prompts.WillAnswer(Answer::No);
-    Click(*exporting, "exportFile");
+    ExportPageTo(prompts, *exporting, path);
 
     Building().settings.stdBarTypes.RemoveKind(MemberKind::Girder);
     Building().settings.ResetOptionGroup(MemberKind::Girder);
     const auto importing = Open(MemberKind::Girder);
-    prompts.WillChoose(path);
-    prompts.WillAnswer(Answer::Yes);
-    Click(*importing, "importFile");
+    ImportPageFrom(prompts, *importing, path);
     EXPECT_EQ(importing->WorkingCopy().stdBarTypes, rows);
     EXPECT_EQ(importing->WidthBar().height, 999);
     EXPECT_EQ(importing->WidthBar().clearance, 45);
@@ -114,21 +111,15 @@ TEST_F(StdBarPage, TheGirderPageRefusesAColumnFile)
 {
     const QString path = site.GetFolder() + u"/data.sco"_s;
     const auto columns = Open(MemberKind::Column);
-    prompts.WillChoose(path);
-    prompts.WillAnswer(Answer::No);
-    Click(*columns, "exportFile");
+    ExportPageTo(prompts, *columns, path);
 
     const auto girders = Open(MemberKind::Girder);
     const StdBarTypeTable before = girders->WorkingCopy().stdBarTypes;
-    prompts.WillChoose(path);
-    prompts.WillAnswer(Answer::Yes);
-    Click(*girders, "importFile");
+    ImportPageFrom(prompts, *girders, path);
     EXPECT_EQ(prompts.Texts().back(), u"File Read에 실패했습니다."_s);
     EXPECT_EQ(girders->WorkingCopy().stdBarTypes, before);
 
-    prompts.WillChoose(path);
-    prompts.WillAnswer(Answer::Yes);
-    Click(*columns, "importFile");
+    ImportPageFrom(prompts, *columns, path);
     EXPECT_EQ(columns->WorkingCopy().stdBarTypes, before);
 }
 

@@ -4,6 +4,7 @@
 #include "dialogs/member-settings/tables/lap_page.h"
 #include "dialogs/member-settings/tables/steel_entry_dialog.h"
 #include "dialogs/member-settings/tables/steel_page.h"
+#include "page_file_steps.h"
 #include "model/building_object.h"
 #include "platform/strings.h"
 #include "rebar/bar_context.h"
@@ -87,9 +88,7 @@ struct SteelPage : testing::Test {
 
     void Import(const char* button, const QString& path)
     {
-        prompts.WillChoose(path);
-        prompts.WillAnswer(Answer::Yes);
-        Click(page, button);
+        ImportPageFrom(prompts, page, path, button);
     }
 };
 
@@ -273,9 +272,7 @@ TEST_F(SteelPage, ItsFilesComeBackWholeAndABrokenOrForeignFileChangesNothing)
     const QString steelFile = site.GetFolder() + u"/data.ste"_s;
     const QString letterFile = site.GetFolder() + u"/data.stt"_s;
     for (const auto& [path, button] : {std::pair{steelFile, "exportSteel"}, std::pair{letterFile, "exportLetters"}}) {
-        prompts.WillChoose(path);
-        prompts.WillAnswer(Answer::No);
-        Click(exporting, button);
+        ExportPageTo(prompts, exporting, path, button);
         ASSERT_TRUE(QFile::exists(path));
     }
 
