@@ -11,13 +11,7 @@ namespace {
 bool IsPlacedApart(int floor)
 {
     return floor == kFoundationFloor || floor == kPitFloor || floor == kRoofFloor ||
-           floor == kPenthouseRoofFloor ||
-           (floor >= kFirstNumberedPitFloor && floor <= kLastNumberedPitFloor);
-}
-
-bool IsPenthouse(int floor)
-{
-    return floor >= kFirstPenthouseFloor && floor < kPenthouseRoofFloor;
+           floor == kPenthouseRoofFloor || IsNumberedPitFloor(floor);
 }
 
 } // namespace
@@ -33,7 +27,7 @@ std::vector<int> OrderFloorCodes(std::vector<int> codes)
     if (hasPit)
         ordered.push_back(kPitFloor);
     ordered.insert(ordered.end(), codes.begin(), codes.end());
-    if (const auto firstPenthouse = std::ranges::find_if(ordered, IsPenthouse);
+    if (const auto firstPenthouse = std::ranges::find_if(ordered, IsAboveRoof);
         firstPenthouse != ordered.end()) {
         ordered.insert(firstPenthouse, kRoofFloor);
         ordered.push_back(kPenthouseRoofFloor);

@@ -306,9 +306,6 @@ QString BuildingObject::GetFloorListText(std::span<const int> floors, bool full)
 
 QString BuildingObject::FormatFloorListText(const QString& list, bool fullNames) const
 {
-    const auto isPit = [](int floor) {
-        return floor == kPitFloor || (floor >= kFirstNumberedPitFloor && floor <= kLastNumberedPitFloor);
-    };
     const auto name = [&](int floor) { return fullNames ? GetFloorName(floor, true) : FormatFloorName(floor, false); };
     QStringList written;
     for (const QString& entry : list.split(u',', Qt::SkipEmptyParts)) {
@@ -316,7 +313,7 @@ QString BuildingObject::FormatFloorListText(const QString& list, bool fullNames)
         if (ends.size() == 2) {
             const int from = GetFloorNo(ends[0]);
             const int to = GetFloorNo(ends[1]);
-            if (isPit(from) || isPit(to))
+            if (IsPitFloor(from) || IsPitFloor(to))
                 return {};
             written << (from == kAllFloors || to == kAllFloors ? u"All"_s : name(from) + u'~' + name(to));
             continue;

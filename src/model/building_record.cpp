@@ -15,11 +15,6 @@ constexpr std::int64_t kSecondsPerDay = 86400;
 
 constexpr QStringView kBuildingTypeNames[] = {u"지하 주차장", u"주건물(APT)", u"근린시설"};
 
-bool IsPit(int floor)
-{
-    return floor >= kFirstNumberedPitFloor && floor <= kLastNumberedPitFloor;
-}
-
 std::int64_t StartOfDay(std::int64_t time)
 {
     const QDateTime at = QDateTime::fromSecsSinceEpoch(time);
@@ -47,7 +42,7 @@ void BuildingFloorSchedule::SetFloors(std::span<const int> codes, bool keepPits)
     floors.clear();
     const std::int64_t day = startTime > 0 ? StartOfDay(startTime) : 0;
     for (const int code : codes) {
-        if (IsPit(code) && !keepPits)
+        if (IsNumberedPitFloor(code) && !keepPits)
             continue;
         BuildingFloorRow row{.floor = code, .storeyHeight = 0, .slabThickness = 0, .girderDepth = 0};
         const auto k = static_cast<std::int64_t>(floors.size()) + 1;

@@ -24,11 +24,6 @@ bool TrimAndMatch(MbType& type, QStringView text)
     return type.IsMarked(text);
 }
 
-bool IsPitLevel(int floor)
-{
-    return floor == kPitFloor || (floor >= kFirstNumberedPitFloor && floor <= kLastNumberedPitFloor);
-}
-
 } // namespace
 
 template <class Test>
@@ -100,7 +95,7 @@ int MbTypeHeads::LowestFloorOfMark(const MarkFilter& text) const
     if (building.empty())
         return ofMark;
     const int lowest = building.front();
-    return (ofMark < 0 && lowest < ofMark) || IsPitLevel(lowest) ? ofMark : lowest;
+    return (ofMark < 0 && lowest < ofMark) || IsPitFloor(lowest) ? ofMark : lowest;
 }
 
 QStringList MbTypeHeads::CollectMarks(int floor) const

@@ -93,9 +93,7 @@ int MbWallList::GetWallLowestFloor(const MarkFilter& mark, int floor) const
     const auto [lowest, highest] = GetWallFloorRange();
     const std::span<const int> order = GetCurrentFloorList();
     const int building = order.empty() ? lowest : order.front();
-    const bool pitBelow = building == kPitFloor || (building >= kFirstNumberedPitFloor &&
-                                                     building <= kLastNumberedPitFloor);
-    return lowest < 0 && (building < lowest || pitBelow) ? lowest : building;
+    return lowest < 0 && (building < lowest || IsPitFloor(building)) ? lowest : building;
 }
 
 std::pair<int, int> MbWallList::GetWallFloorRange() const

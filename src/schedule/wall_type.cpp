@@ -32,11 +32,6 @@ constexpr int kUsualDiameter = 13;
 constexpr int kDoubledAlternate = 2;
 constexpr int kPlainGrade = 30;
 
-bool IsPit(int floor)
-{
-    return floor == kPitFloor || (floor >= kFirstNumberedPitFloor && floor <= kLastNumberedPitFloor);
-}
-
 /// The position in the building's floors, lowest first; floors that it lacks go by their numbers.
 int CompareFloors(int a, int b)
 {
@@ -182,7 +177,7 @@ void MbWallRebar::SetFloorRange(int first, int last)
 bool MbWallRebar::IsPlainRange() const
 {
     const auto [first, last] = GetFloorRange();
-    return first == last || (!IsPit(first) && !IsPit(last));
+    return first == last || (!IsPitFloor(first) && !IsPitFloor(last));
 }
 
 void MbWallRebar::SyncSameFaces()
@@ -598,12 +593,12 @@ bool MbWallType::AddEntriesIfFree(std::span<const MbWallRebar> entries)
 MbWallRebar& MbWallType::MergeEntry(const MbWallRebar& entry, WallBars bars, bool withThickness)
 {
     const auto [first, last] = entry.GetFloorRange();
-    if (IsPit(first) || IsPit(last)) {
+    if (IsPitFloor(first) || IsPitFloor(last)) {
         MbWallRebar& copy = GetOrAddEntry(first, entry.thickness, kOrderedEntry);
         copy = entry;
         if (first == last)
             return copy;
-        if (IsPit(first) && TableHasFloor(first)) {
+        if (IsPitFloor(first) && TableHasFloor(first)) {
             copy.SetFloorRange(first, first);
             MbWallRebar rest = entry;
             rest.SetFloorRange(StepFloor(first, 1), last);
@@ -611,7 +606,7 @@ MbWallRebar& MbWallType::MergeEntry(const MbWallRebar& entry, WallBars bars, boo
             above = rest;
             return above;
         }
-        if (IsPit(last) && TableHasFloor(last)) {
+        if (IsPitFloor(last) && TableHasFloor(last)) {
             MbWallRebar& below = copy;
             below.SetFloorRange(first, StepFloor(last, -1));
             MbWallRebar pit = entry;
@@ -624,7 +619,7 @@ MbWallRebar& MbWallType::MergeEntry(const MbWallRebar& entry, WallBars bars, boo
     }
     for (MbWallRebar& existing : rebars) {
         const auto [from, to] = existing.GetFloorRange();
-        if (IsPit(from) || IsPit(to) || !existing.Equals(entry, bars, withThickness, true))
+        if (IsPitFloor(from) || IsPitFloor(to) || !existing.Equals(entry, bars, withThickness, true))
             continue;
         if (StepFloor(to, 1) == first) {
             existing.floorTo = last != first ? last : first;
@@ -725,7 +720,7 @@ int MbWallType::GetLowestFloor() const
     const int m = floors.IsEmpty() ? 0 : *std::ranges::min_element(floors);
     const std::span<const int> order = GetCurrentFloorList();
     const int building = order.empty() ? m : order.front();
-    return m < 0 && (building < m || IsPit(building)) ? m : building;
+    return m < 0 && (building < m || IsPitFloor(building)) ? m : building;
 }
 
 bool MbWallType::HasFloor(int floor, bool byBuildingOrder) const

@@ -12,16 +12,6 @@ namespace {
 /// A range cannot end below this, and so need not be counted from further down.
 constexpr int kDeepestBasement = -999;
 
-bool IsPenthouse(int floor)
-{
-    return floor >= kFirstPenthouseFloor && floor <= kPenthouseRoofFloor;
-}
-
-bool IsNumberedPit(int floor)
-{
-    return floor >= kFirstNumberedPitFloor && floor <= kLastNumberedPitFloor;
-}
-
 bool Passes(int floor, FloorFilter filter)
 {
     return filter == FloorFilter::All || (filter == FloorFilter::AboveGround ? floor > 0 : floor < 0);
@@ -30,15 +20,15 @@ bool Passes(int floor, FloorFilter filter)
 /// The ends of a typed range, lowest first; nothing when they cannot bound a range.
 std::optional<std::pair<int, int>> OrderRange(int start, int end)
 {
-    if (start == kRoofFloor && !IsPenthouse(end))
+    if (start == kRoofFloor && !IsAboveRoof(end))
         std::swap(start, end);
     if (end == kFoundationFloor)
         std::swap(start, end);
     if (start == kPitFloor || end == kPitFloor)
         return std::nullopt;
-    if (IsNumberedPit(start) || IsNumberedPit(end))
+    if (IsNumberedPitFloor(start) || IsNumberedPitFloor(end))
         return std::pair(start, end);
-    if ((IsPenthouse(start) && !IsPenthouse(end)) || start == kAllFloors || end == kAllFloors)
+    if ((IsAboveRoof(start) && !IsAboveRoof(end)) || start == kAllFloors || end == kAllFloors)
         return std::nullopt;
     return std::pair(start, end);
 }

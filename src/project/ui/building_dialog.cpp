@@ -55,11 +55,6 @@ bool IsStorey(int floor)
     return floor > 0 && floor < kFirstNumberedPitFloor;
 }
 
-bool IsPenthouse(int floor)
-{
-    return floor >= kFirstPenthouseFloor && floor <= kLastPenthouseFloor;
-}
-
 } // namespace
 
 CSetBuildingDlg::CSetBuildingDlg(BuildingRecord record, BuildingDialogChoices choices, QWidget* parent)
@@ -107,7 +102,7 @@ void CSetBuildingDlg::OnInitDialog()
         record_.schedule.SetCounts(0, 1, 0);
     for (auto [box, count] : {std::pair{basements_, Count(record_.schedule, IsBasement)},
                               std::pair{storeys_, Count(record_.schedule, IsStorey)},
-                              std::pair{penthouses_, Count(record_.schedule, IsPenthouse)}}) {
+                              std::pair{penthouses_, Count(record_.schedule, IsPenthouseFloor)}}) {
         const QSignalBlocker blocker(box);
         box->setValue(count);
     }
@@ -142,7 +137,7 @@ void CSetBuildingDlg::ImportFloors()
         return;
     for (auto [box, count] : {std::pair{basements_, Count(record_.schedule, IsBasement)},
                               std::pair{storeys_, Count(record_.schedule, IsStorey)},
-                              std::pair{penthouses_, Count(record_.schedule, IsPenthouse)}}) {
+                              std::pair{penthouses_, Count(record_.schedule, IsPenthouseFloor)}}) {
         const QSignalBlocker blocker(box);
         box->setValue(count);
     }

@@ -53,11 +53,6 @@ QString Unprotected(QString part)
     return part.replace(u'|', u',');
 }
 
-bool IsPitFloor(int floor)
-{
-    return (floor >= kFirstNumberedPitFloor && floor <= kLastNumberedPitFloor) || floor == kPitFloor;
-}
-
 /// Before the first dot of the same row with a greater x, or of another row with a smaller y.
 void InsertInReadingOrder(PointList& group, const UcPoint& dot, double rowTolerance)
 {

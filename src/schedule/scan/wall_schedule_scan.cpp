@@ -27,11 +27,6 @@ constexpr int kNarrowGroupColumns = 2;
 const QString kMisalignedRows = u"도표인식에 오류가 있습니다."_s;
 const QString kContinue = u"계속하겠습니까?"_s;
 
-bool IsPitFloor(int floor)
-{
-    return (floor >= kFirstNumberedPitFloor && floor <= kLastNumberedPitFloor) || floor == kPitFloor;
-}
-
 /// The bottom and the top floor of a floor list.
 std::pair<int, int> FloorBounds(const UcArrayTemplate<int>& codes)
 {
