@@ -1,5 +1,6 @@
 #include "app/shell.h"
 
+#include "app/core_system_defaults.h"
 #include "app/local_catalogs.h"
 #include "app/login_window.h"
 #include "app/palette_window.h"
@@ -18,9 +19,9 @@
 #include "core/system_services.h"
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/object-manager/object_manager_dialog.h"
-#include "dialogs/system/command_aliases.h"
-#include "dialogs/system-settings/system_settings_sheet.h"
+#include "dialogs/system/command_alias_editor.h"
 #include "dialogs/system/system_settings_dialog.h"
+#include "dialogs/system-settings/system_settings_sheet.h"
 #include "model/member_kinds.h"
 #include "model/floor_object.h"
 #include "model/member_link.h"
@@ -426,7 +427,20 @@ void KestraneShell::OpenSystemSettings(QWidget* parent)
 
 void KestraneShell::OpenSystemSheet(QWidget* parent)
 {
-    RunSystemSettingsSheet(parent);
+    DrawingEnvironment* environment = core_.GetDrawingEnvironment();
+    if (!environment)
+        return;
+    CoreSystemDefaults defaults(core_, [this] { RefreshWindows(); });
+    const BarStandardSwitches standards{
+        [this](BarStandard standard) { return core_.IsStandardEnabled(static_cast<int>(standard)); },
+        [this](BarStandard standard, bool on) {
+            core_.SetStandardEnabled(static_cast<int>(standard), on);
+            core_.WriteSettings();
+        }};
+    const SystemSettingsRun run =
+        RunSystemSettingsSheet(defaults, *environment, standards, GetCommandTable(), parent);
+    if (run.aliasesApplied)
+        LoadAliasLisp(core_.GetLink());
 }
 
 void KestraneShell::OpenMemberEditor(MemberKind kind, bool viaCad)
@@ -516,12 +530,7 @@ bool KestraneShell::LoadCommandAliases()
 {
     if (!palette_)
         return false;
-    std::vector<CommandAliasEntry> entries;
-    for (const int group : GetCommandTable().GetGroups()) {
-        for (const Command* command : GetCommandTable().GetGroup(group))
-            entries.push_back({group, command->number, command->number, command->name, {}});
-    }
-    CommandAliasList aliases(std::move(entries));
+    CommandAliasList aliases(BuildAliasEntries(GetCommandTable()));
     if (!aliases.ReadFile(GetConfigPath(kAliasFileName)))
         return false;
     return aliases.WriteLispLoader(GetConfigPath(kAliasLispFileName)) && LoadAliasLisp(core_.GetLink());

@@ -1,38 +1,48 @@
 #include "dialogs/system-settings/system_settings_sheet.h"
 
+#include "base/messages.h"
+#include "base/program_caption.h"
+#include "dialogs/system-settings/alias_page.h"
 #include "dialogs/system-settings/bar_color_page.h"
 #include "dialogs/system-settings/category_color_page.h"
-#include "dialogs/system-settings/drawing_settings_page.h"
-#include "platform/strings.h"
+#include "dialogs/system-settings/system_default_page.h"
 #include "widgets/dialogs/option_sheet.h"
+#include "widgets/windows/message_boxes.h"
+
+using namespace Qt::StringLiterals;
 
 namespace kestrane {
+
 namespace {
 
-const QString kSheetTitle = u"시스템 설정"_s;
+constexpr int kDefaultPageId = 30431;
+constexpr int kDrawingPageId = 30433;
+constexpr int kColourLayerPageId = 30110;
+constexpr int kBarColourPageId = 30444;
+constexpr int kAliasPageId = 30460;
 
 } // namespace
 
-void AddSystemSettingsPages(COptionMainDlg& sheet, DrawingEnvironment& environment)
+SystemSettingsRun RunSystemSettingsSheet(SystemDefaultsHost& host, DrawingEnvironment& environment,
+                                         BarStandardSwitches standards, const CommandTable& commands,
+                                         QWidget* parent)
 {
-    sheet.AddPage(u"1"_s, u"System"_s);
-    sheet.AddPage(u"11"_s, u"도면설정"_s, new CSetSysDrawingDlg(environment));
-    sheet.AddPage(u"12"_s, u"Color/Layer"_s, new CSetSysLayColorDlg(environment));
-    sheet.AddPage(u"13"_s, u"철근색상"_s, new CSetSysBarColorDlg(environment));
-    sheet.startKey = u"11"_s;
+    COptionMainDlg sheet(u"시스템 설정"_s, parent);
     sheet.exportImport = ExportImport::Shown;
-}
+    auto* aliases = new CSetSysAliasDlg(commands, environment);
+    sheet.AddPage(u"1"_s, u"System"_s);
+    sheet.AddPage(u"11"_s, u"기본설정"_s, new CSetSysDefaultDlg(host, environment), {.templateId = kDefaultPageId});
+    sheet.AddPage(u"12"_s, u"도면설정"_s, new CSetSysDrawingDlg(environment, std::move(standards)),
+                  {.templateId = kDrawingPageId});
+    sheet.AddPage(u"13"_s, u"Color/Layer"_s, new CSetSysLayColorDlg(environment), {.templateId = kColourLayerPageId});
+    sheet.AddPage(u"14"_s, u"철근색상"_s, new CSetSysBarColorDlg(environment), {.templateId = kBarColourPageId});
+    sheet.AddPage(u"15"_s, u"명령어 설정"_s, aliases, {.templateId = kAliasPageId});
 
-bool RunSystemSettingsSheet(QWidget* parent)
-{
-    DrawingEnvironment& environment = GetDrawingEnvironment();
-    COptionMainDlg sheet(kSheetTitle, parent);
-    AddSystemSettingsPages(sheet, environment);
-    if (sheet.exec() != QDialog::Accepted)
-        return false;
-    environment.Save();
-    environment.BackupToWorkFolder();
-    return true;
+    SystemSettingsRun run{sheet.exec(), false};
+    run.aliasesApplied = aliases->AliasesApplied();
+    if (run.result == QDialog::Accepted && !(environment.Save() && environment.BackupToWorkFolder()))
+        ShowMessageBoxAt(parent, kProgramCaption, GetMessageText(Message::DatabaseSaveFailed), MessageIcon::Error);
+    return run;
 }
 
 } // namespace kestrane

@@ -1,18 +1,24 @@
-/// The system settings window: the drawing options, the colours of the drawing categories and of the bars.
+/// The system settings window: the defaults of this installation, the drawing options, the colours of
+/// categories and layers, the bar colours and the command aliases, each on a page of one sheet.
 #pragma once
 
-class QWidget;
+#include "dialogs/system-settings/drawing_settings_page.h"
+#include "dialogs/system-settings/system_defaults.h"
 
 namespace kestrane {
 
-class COptionMainDlg;
-class DrawingEnvironment;
+class CommandTable;
 
-/// Adds the system pages, which edit `environment`, to an empty sheet.
-void AddSystemSettingsPages(COptionMainDlg& sheet, DrawingEnvironment& environment);
+struct SystemSettingsRun {
+    /// `QDialog::Accepted`, `Rejected`, or a result of the default page's buttons.
+    int result = 0;
+    /// The host must load its command aliases again.
+    bool aliasesApplied = false;
+};
 
-/// Runs the window on the installed environment. On OK the environment is written and backed up in the
-/// work folder; the answer says whether the user confirmed.
-bool RunSystemSettingsSheet(QWidget* parent);
+/// After OK the environment is written and copied to the work folder.
+SystemSettingsRun RunSystemSettingsSheet(SystemDefaultsHost& host, DrawingEnvironment& environment,
+                                         BarStandardSwitches standards, const CommandTable& commands,
+                                         QWidget* parent);
 
 } // namespace kestrane

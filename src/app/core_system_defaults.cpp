@@ -1,0 +1,67 @@
+#include "app/core_system_defaults.h"
+
+#include "base/time_text.h"
+#include "cadlink/host_requests.h"
+#include "core/app_core.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace kestrane {
+
+CoreSystemDefaults::CoreSystemDefaults(CAppCore& core, std::function<void()> rebuildSiteTree)
+    : core_(core), rebuildSiteTree_(std::move(rebuildSiteTree))
+{
+}
+
+SystemDefaults CoreSystemDefaults::GetDefaults() const
+{
+    const SiteSettings& site = core_.siteData.settings;
+    return {site.workFolder, site.svUpload, site.svThread, core_.settings.functionKey1,
+            core_.settings.functionKey2};
+}
+
+bool CoreSystemDefaults::SetDefaults(const SystemDefaults& defaults)
+{
+    SiteSettings& site = core_.siteData.settings;
+    site.workFolder = defaults.workFolder;
+    site.svUpload = defaults.uploadBuildings;
+    site.svThread = defaults.checkThread;
+    core_.settings.functionKey1 = defaults.uploadManagerKey;
+    core_.settings.functionKey2 = defaults.programKey;
+    return core_.WriteSettings();
+}
+
+void CoreSystemDefaults::WatchFunctionKey(int key, bool watch)
+{
+    SetPluginFlag(core_.GetLink(), key, watch);
+}
+
+void CoreSystemDefaults::RebuildSiteTree()
+{
+    if (rebuildSiteTree_)
+        rebuildSiteTree_();
+}
+
+QString CoreSystemDefaults::SystemText() const
+{
+    const std::optional<CadInfo> info = GetCadInfo(core_.GetLink());
+    return info ? u"%1 ver%2, %3 bit"_s.arg(info->product).arg(info->version).arg(info->bits) : QString();
+}
+
+QString CoreSystemDefaults::ReleasedText() const
+{
+    const UnixTime program = QFileInfo(QApplication::applicationFilePath()).lastModified().toSecsSinceEpoch();
+    const std::optional<CadInfo> info = GetCadInfo(core_.GetLink());
+    return u"%1 / (%2)"_s.arg(FormatTimeText(program, TimeFormat::DottedDate),
+                              info ? FormatTimeText(info->pluginTime, TimeFormat::DottedDate) : QString());
+}
+
+bool CoreSystemDefaults::IsServerMode() const
+{
+    return core_.siteData.IsServerMode();
+}
+
+} // namespace kestrane

@@ -1,0 +1,36 @@
+/// The system default page's view of the running program: the core's settings, its link to the drawing host,
+/// and, with a project server, the logged-in user's record.
+#pragma once
+
+#include "dialogs/system-settings/system_defaults.h"
+
+#include <functional>
+
+namespace kestrane {
+
+class CAppCore;
+
+class CoreSystemDefaults final : public SystemDefaultsHost {
+public:
+    CoreSystemDefaults(CAppCore& core, std::function<void()> rebuildSiteTree);
+
+    SystemDefaults GetDefaults() const override;
+    bool SetDefaults(const SystemDefaults& defaults) override;
+    void WatchFunctionKey(int key, bool watch) override;
+    void RebuildSiteTree() override;
+    QString SystemText() const override;
+    QString ReleasedText() const override;
+
+    // The site data works without a server, so these keep to local mode.
+    bool IsServerMode() const override;
+    bool IsSiblingServer() const override { return false; }
+    std::optional<UserAccount> GetAccount() const override { return std::nullopt; }
+    bool IsLoginIdFree(const QString&) const override { return false; }
+    bool WriteAccount(const AccountChange&) override { return false; }
+
+private:
+    CAppCore& core_;
+    std::function<void()> rebuildSiteTree_;
+};
+
+} // namespace kestrane

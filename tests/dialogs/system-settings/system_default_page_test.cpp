@@ -1,0 +1,195 @@
+#include "dialogs/system-settings/account_rules.h"
+#include "dialogs/system-settings/system_default_page.h"
+#include "platform/strings.h"
+#include "settings/drawing/drawing_environment.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace test;
+
+/// The program and a project server as the page sees them, with a record of what it was asked to do.
+struct FakeHost final : SystemDefaultsHost {
+    SystemDefaults defaults{u"/tmp"_s, 1, 0, 0, 0};
+    bool server = true;
+    UserAccount account{u"홍길동"_s, u"Kestrane"_s, u"hong"_s, false};
+    bool writeSucceeds = true;
+    std::vector<AccountChange> written;
+    std::vector<std::pair<int, bool>> watched;
+    int settingsWrites = 0;
+    int rebuilds = 0;
+
+    SystemDefaults GetDefaults() const override { return defaults; }
+    bool SetDefaults(const SystemDefaults& given) override
+    {
+        defaults = given;
+        ++settingsWrites;
+        return true;
+    }
+    void WatchFunctionKey(int key, bool watch) override { watched.emplace_back(key, watch); }
+    void RebuildSiteTree() override { ++rebuilds; }
+    QString SystemText() const override { return u"Drafter ver1, 64 bit"_s; }
+    QString ReleasedText() const override { return u"2026.12.28 / (2026.12.28)"_s; }
+    bool IsServerMode() const override { return server; }
+    bool IsSiblingServer() const override { return false; }
+    std::optional<UserAccount> GetAccount() const override { return account; }
+    bool IsLoginIdFree(const QString& id) const override { return id != u"kim1"_s; }
+    bool WriteAccount(const AccountChange& change) override
+    {
+        written.push_back(change);
+        return writeSucceeds;
+    }
+};
+
+/// Answers an input box with `text`.
+ModalScript::Step Enter(const QString& text)
+{
+    return [text](QWidget& box) {
+        Type(box, "value", text);
+        Click(box, "ok");
+    };
+}
+
+struct DefaultPage : testing::Test {
+    QTemporaryDir folder;
+    FakeHost host;
+    DrawingEnvironment environment;
+    CSetSysDefaultDlg page{host, environment};
+
+    DefaultPage()
+    {
+        host.defaults.workFolder = folder.path();
+        page.Load({}, 0);
+        Show(page);
+    }
+};
+
+TEST_F(DefaultPage, AHotkeyIsItsFunctionKeyCodeOrNoneWhileItsBoxIsOff)
+{
+    CheckLooks(page, u"system_default_page"_s);
+    Click(page, "programKeyOn");
+    Choose(page, "programKey", u"F5"_s);
+    EXPECT_EQ(page.Working().programKey, 116);
+    Click(page, "programKeyOn");
+    EXPECT_EQ(page.Working().programKey, 0);
+    EXPECT_FALSE(Find<QComboBox>(page, "programKey")->isEnabled());
+    EXPECT_EQ(CSetSysDefaultDlg::HotkeyCode(true, -1, 116), 116) << "a box switched on without a choice";
+}
+
+TEST_F(DefaultPage, ApplyingAHotkeyTellsThePluginAndWritesTheSettings)
+{
+    host.defaults.uploadManagerKey = 113;
+    page.Load({}, 0);
+    Click(page, "uploadManagerKeyOn");
+    Click(page, "programKeyOn");
+    Choose(page, "programKey", u"F6"_s);
+    ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(host.defaults.uploadManagerKey, 0);
+    EXPECT_EQ(host.defaults.programKey, 117);
+    EXPECT_EQ(host.settingsWrites, 1);
+    const std::vector<std::pair<int, bool>> expected{{113, false}, {0, true}, {117, true}};
+    EXPECT_EQ(host.watched, expected);
+    EXPECT_FALSE(page.IsModified());
+}
+
+TEST_F(DefaultPage, AMissingWorkFolderIsMadeOnlyWhenTheUserAgrees)
+{
+    const QString missing = folder.filePath(u"a/b"_s);
+    ScriptedPrompts prompts;
+    Type(page, "workFolder", missing);
+    prompts.WillAnswer(Answer::No);
+    EXPECT_FALSE(page.Apply()) << "the sheet stays on this page";
+    EXPECT_FALSE(QDir(missing).exists());
+    EXPECT_EQ(host.settingsWrites, 0);
+
+    prompts.WillAnswer(Answer::Yes);
+    ASSERT_TRUE(page.Apply());
+    EXPECT_TRUE(QDir(missing).exists());
+    EXPECT_EQ(host.defaults.workFolder, missing);
+}
+
+TEST_F(DefaultPage, ThePasswordBoxOpensEmptyAndTheNewPasswordGoesToTheServerOnce)
+{
+    EXPECT_EQ(TextOf(page, "password"), u"******"_s);
+    ScriptedPrompts prompts;
+    QString shownFirst = u"?"_s;
+    ModalScript script({[&](QWidget& box) {
+                            shownFirst = TextOf(box, "value");
+                            Enter(u"abc"_s)(box);
+                        },
+                        Enter(u"kest2026"_s), Enter(u"kest2026"_s)});
+    Click(page, "changePassword");
+    EXPECT_EQ(shownFirst, QString());
+    ASSERT_EQ(prompts.Messages().size(), 2u);
+    EXPECT_TRUE(prompts.Messages()[0].text.contains(u"6자 이상"_s)) << "three characters are refused";
+    EXPECT_EQ(prompts.Messages()[1].text, u"Ok Changed !"_s);
+
+    ASSERT_TRUE(page.Apply());
+    ASSERT_EQ(host.written.size(), 1u);
+    EXPECT_EQ(host.written[0].newPassword, u"kest2026"_s);
+    ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(host.written.size(), 1u) << "nothing changed since";
+}
+
+TEST_F(DefaultPage, AFailedWriteOfTheUserRecordIsToldAndStaysToApply)
+{
+    ScriptedPrompts prompts;
+    host.writeSucceeds = false;
+    Type(page, "userName", u"홍길순"_s);
+    EXPECT_FALSE(page.Apply());
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].icon, MessageIcon::Error);
+    EXPECT_TRUE(page.IsModified());
+
+    host.writeSucceeds = true;
+    ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(host.written.back().account.name, u"홍길순"_s);
+}
+
+TEST_F(DefaultPage, ALoginIdMustFitTheRuleAndBeFree)
+{
+    ScriptedPrompts prompts;
+    ModalScript script({Enter(u"ab"_s), Enter(u"kim1"_s), Enter(u"hong"_s)});
+    host.account.loginId = u"hong"_s;
+    Click(page, "changeLoginId");
+    ASSERT_EQ(prompts.Messages().size(), 2u);
+    EXPECT_TRUE(prompts.Messages()[0].text.contains(u"4자 이상"_s));
+    EXPECT_TRUE(prompts.Messages()[1].text.contains(u"사용할 수 없습니다"_s));
+    EXPECT_EQ(TextOf(page, "loginId"), u"hong"_s) << "the user's own ID is accepted";
+}
+
+TEST_F(DefaultPage, WithoutAServerTheAccountAndHotkeysCannotBeChanged)
+{
+    host.server = false;
+    page.Load({}, 0);
+    for (const char* name : {"userName", "affiliation", "changeLoginId", "changePassword", "uploadManagerKeyOn",
+                             "programKeyOn", "uploadBuildings", "updateLatest"})
+        EXPECT_FALSE(Find(page, name)->isEnabled()) << name;
+    EXPECT_EQ(TextOf(page, "password"), QString());
+    EXPECT_TRUE(Find(page, "workFolder")->isEnabled());
+}
+
+TEST(AccountRules, IdsAndPasswordsOfLettersDigitsAndSigns)
+{
+    EXPECT_FALSE(IsValidLoginId(u"ab"_s));
+    EXPECT_TRUE(IsValidLoginId(u"kim_01"_s));
+    EXPECT_FALSE(IsValidLoginId(u"abcdefghijk"_s));
+    EXPECT_FALSE(IsValidLoginId(u"홍길동아"_s));
+    EXPECT_TRUE(IsValidPassword(u"abcd1234"_s));
+    EXPECT_FALSE(IsValidPassword(u"ab123456"_s));
+    EXPECT_FALSE(IsValidPassword(u"x111111"_s));
+    EXPECT_TRUE(IsValidPassword(u"a12345b"_s)) << "a run of five is allowed";
+    EXPECT_FALSE(IsValidPassword(u"abc"_s));
+}
+
+} // namespace
+} // namespace kestrane
