@@ -18,6 +18,7 @@
 #include "core/notices.h"
 #include "core/system_services.h"
 #include "dialogs/object-manager/member_kind_editors.h"
+#include "dialogs/member-settings/page_commands.h"
 #include "dialogs/object-manager/object_manager_dialog.h"
 #include "dialogs/system/command_alias_editor.h"
 #include "dialogs/system/system_settings_dialog.h"
@@ -26,6 +27,7 @@
 #include "model/floor_object.h"
 #include "model/member_link.h"
 #include "project/ui/building_manager.h"
+#include "project/ui/legacy_import_dialog.h"
 #include "project/ui/project_manager.h"
 #include "platform/processes.h"
 #include "records/ent_list.h"
@@ -126,6 +128,10 @@ KestraneShell::KestraneShell(CAppCore& core, StartArguments arguments)
             emit Finished();
     });
     RegisterCommands();
+    SetLegacyImportHook({[] { return FenwoldImporter().ListProjects(); },
+                         [](QWidget* page, StdSettingsDB& settings, SettingsFileKind kind) {
+                             return ImportLegacySettings(page, settings, static_cast<LegacyImportKind>(kind));
+                         }});
 }
 
 KestraneShell::~KestraneShell()

@@ -528,8 +528,9 @@ bool ImportLegacySettings(StdSettingsDB& settings, const FenwoldImporter& import
         constexpr int kSizeKeyOfAnySize = -1;
         if (const std::optional<int> tie = changed.stdBarTypes.Find(MemberKind::Girder, u'X', kSizeKeyOfAnySize))
             changed.stdBarTypes.RemoveAt(*tie);
-        changed.ResetOptionGroup(MemberKind::Slab);
-        changed.ResetOptionGroup(MemberKind::Girder);
+        // The building's own slab and girder options stay; only what they lack takes its default.
+        changed.AddMissingOptions(MemberKind::Slab);
+        changed.AddMissingOptions(MemberKind::Girder);
         break;
     }
     case LegacyImportKind::DetailingOptions:

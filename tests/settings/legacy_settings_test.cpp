@@ -142,6 +142,22 @@ TEST_F(LegacyProjects, FloorsRunFromTheFoundationToTheRoofs)
     EXPECT_FALSE(importer.ImportFloors(u"A"_s, u"Subject.9"_s));
 }
 
+TEST_F(LegacyProjects, ImportedTablesKeepTheSlabAndGirderOptionsAndDropTheGirderTie)
+{
+    Write(u"A/Fenwold.ini"_s, Header(u"Tower"_s, 0) + u"[Cover]\n!45:40:40:30:50\n"_s);
+    settings.Set(GirderOption::GirderEndClearanceSame, 9);
+    settings.FindOptions(MemberKind::Slab)->Clear();
+    const FenwoldSubject main{u"Fenwold.ini"_s, u"Tower"_s, 0};
+    ASSERT_TRUE(ImportLegacySettings(settings, Importer(), u"A"_s, main, LegacyImportKind::StandardTables));
+    EXPECT_EQ(settings.Get(GirderOption::GirderEndClearanceSame), 9);
+    StdSettingsDB defaults;
+    defaults.ResetSection();
+    EXPECT_EQ(settings.Get(SlabOption::SlabTolerance1), defaults.Get(SlabOption::SlabTolerance1))
+        << "a missing option takes its default";
+    EXPECT_FALSE(settings.stdBarTypes.Find(MemberKind::Girder, u'X', -1));
+    EXPECT_EQ(settings.covers[Cover::Column], 45);
+}
+
 TEST_F(LegacyProjects, AFailedImportLeavesTheSettingsAsTheyWere)
 {
     Write(u"A/Subject.1"_s, Header(u"Second"_s, 1) + u"[Fck]\n0:0:35:x\n"_s);

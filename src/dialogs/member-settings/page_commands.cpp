@@ -139,11 +139,47 @@ void ExportBuildingSettings(const BuildingObject& building, SettingsFileKind kin
         OpenWithShell(QFileInfo(*path).absolutePath());
 }
 
+namespace {
+
+LegacyImportHook& InstalledLegacyImport()
+{
+    static LegacyImportHook hook;
+    return hook;
+}
+
+enum class OtherSource { Cancelled, Building, Legacy };
+
+OtherSource ChooseOtherSource(QWidget* page)
+{
+    const LegacyImportHook& legacy = InstalledLegacyImport();
+    if (!legacy.hasProjects || !legacy.run || !legacy.hasProjects())
+        return OtherSource::Building;
+    const QList<int> ids{static_cast<int>(OtherSource::Building), static_cast<int>(OtherSource::Legacy)};
+    const int chosen = ShowPopupMenu(page, {u"다른 빌딩 DB .."_s, u"구버전 DB Import .."_s}, ids);
+    return ids.contains(chosen) ? static_cast<OtherSource>(chosen) : OtherSource::Cancelled;
+}
+
+} // namespace
+
+void SetLegacyImportHook(LegacyImportHook hook)
+{
+    InstalledLegacyImport() = std::move(hook);
+}
+
 bool ImportBuildingSettings(BuildingObject& into, const BuildingObject& building, SettingsFileKind kind,
                             bool otherBuilding, QWidget* page)
 {
-    return otherBuilding ? LoadFromBuildingFile(into, kind, page)
-                         : ImportSettings(into.settings, {kind, SiteName(), building.GetName(), page});
+    if (!otherBuilding)
+        return ImportSettings(into.settings, {kind, SiteName(), building.GetName(), page});
+    switch (ChooseOtherSource(page)) {
+    case OtherSource::Building:
+        return LoadFromBuildingFile(into, kind, page);
+    case OtherSource::Legacy:
+        return InstalledLegacyImport().run(page, into.settings, kind) == 1;
+    case OtherSource::Cancelled:
+        break;
+    }
+    return false;
 }
 
 bool LoadIntoEveryPage(QWidget* page, BuildingObject& loaded)

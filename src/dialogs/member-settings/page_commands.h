@@ -66,6 +66,15 @@ void ExportBuildingSettings(const BuildingObject& building, SettingsFileKind kin
 /// `otherBuilding` the whole settings of another building's file. False after a cancel or a failure.
 bool ImportBuildingSettings(BuildingObject& into, const BuildingObject& building, SettingsFileKind kind,
                             bool otherBuilding, QWidget* page);
+/// The import from the older program's projects, which the program installs. While older projects are there,
+/// the "..." button offers it beside another building's file.
+struct LegacyImportHook {
+    std::function<bool()> hasProjects;
+    /// 1 after the import ran into the settings, as `ImportSettings` answers.
+    std::function<int(QWidget* page, StdSettingsDB& settings, SettingsFileKind kind)> run;
+};
+void SetLegacyImportHook(LegacyImportHook hook);
+
 /// Every page of the page's window loads the building once; false when the page has no window.
 bool LoadIntoEveryPage(QWidget* page, BuildingObject& loaded);
 

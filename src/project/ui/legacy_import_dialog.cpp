@@ -1,7 +1,9 @@
 #include "project/ui/legacy_import_dialog.h"
 
 #include "base/messages.h"
+#include "base/names.h"
 #include "base/program_caption.h"
+#include "schedule/legacy_member_lists.h"
 #include "widgets/forms/controls.h"
 #include "widgets/grid/grid.h"
 #include "widgets/windows/message_boxes.h"
@@ -78,6 +80,46 @@ bool CSetBuildingXDbDlg::Validate()
     }
     schedule_->TakeLegacyFloors(*floors);
     return true;
+}
+
+namespace {
+
+/// Columns, girders and walls: what the older program kept lists of.
+constexpr std::array kLegacyListKinds = {MemberKind::Column, MemberKind::Girder, MemberKind::Wall};
+
+void TellUnreadLists(QWidget* parent, const std::vector<MemberKind>& failed)
+{
+    QStringList names;
+    for (const MemberKind kind : failed)
+        names << GetMemberKindName(kind);
+    ShowWarning(parent, kProgramCaption,
+                FormatMessageText(Message::FileReadFailed) + u" ("_s + names.join(u", "_s) + u")"_s);
+}
+
+} // namespace
+
+int ImportLegacySettings(QWidget* parent, StdSettingsDB& settings, LegacyImportKind kind)
+{
+    FenwoldImporter importer;
+    if (!importer.ListProjects())
+        return 0;
+    CSetBuildingXDbDlg dialog(importer, nullptr, parent);
+    if (dialog.exec() != QDialog::Accepted || !dialog.ChosenSubject())
+        return 0;
+    const FenwoldSubject subject = *dialog.ChosenSubject();
+    if (kind == LegacyImportKind::MemberLists) {
+        const std::vector<MemberKind> failed =
+            ImportLegacyMemberLists(settings, importer, dialog.ChosenProject(), subject.number);
+        if (failed.empty())
+            return 1;
+        TellUnreadLists(parent, failed);
+        // The lists that did read are taken all the same.
+        return failed.size() < kLegacyListKinds.size() ? 1 : 0;
+    }
+    if (ImportLegacySettings(settings, importer, dialog.ChosenProject(), subject, kind))
+        return 1;
+    ShowWarning(parent, kProgramCaption, FormatMessageText(Message::FileReadFailed));
+    return 0;
 }
 
 } // namespace kestrane

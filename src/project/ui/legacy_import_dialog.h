@@ -1,5 +1,5 @@
 /// The dialog "*DB Import": the projects of the older program and the subjects of the one selected, from
-/// which the building dialog takes the floors of a subject.
+/// which the building dialog takes the floors of a subject and a building its settings.
 #pragma once
 
 #include "model/building_record.h"
@@ -37,5 +37,11 @@ private:
     KtGridCtrl* projects_;
     KtGridCtrl* subjects_;
 };
+
+/// A building's import from the older program: the dialog, then the chosen subject's standard tables, detailing
+/// options or member lists into `settings`. 1 after the import ran; 0 when there is no older project, after a
+/// cancel, or when nothing could be read. The user is told of a file that could not be read, and of the member
+/// lists that stay as they were.
+int ImportLegacySettings(QWidget* parent, StdSettingsDB& settings, LegacyImportKind kind);
 
 } // namespace kestrane
