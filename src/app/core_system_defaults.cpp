@@ -31,6 +31,8 @@ bool CoreSystemDefaults::SetDefaults(const SystemDefaults& defaults)
     site.svThread = defaults.checkThread;
     core_.settings.functionKey1 = defaults.uploadManagerKey;
     core_.settings.functionKey2 = defaults.programKey;
+    if (DrawingEnvironment* environment = core_.GetDrawingEnvironment())
+        environment->workFolder = defaults.workFolder;
     return core_.WriteSettings();
 }
 

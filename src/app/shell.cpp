@@ -436,6 +436,7 @@ void KestraneShell::OpenSystemSheet(QWidget* parent)
     DrawingEnvironment* environment = core_.GetDrawingEnvironment();
     if (!environment)
         return;
+    environment->workFolder = core_.siteData.settings.workFolder;
     CoreSystemDefaults defaults(core_, [this] { RefreshWindows(); });
     const BarStandardSwitches standards{
         [this](BarStandard standard) { return core_.IsStandardEnabled(static_cast<int>(standard)); },

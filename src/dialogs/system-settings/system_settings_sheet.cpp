@@ -40,7 +40,10 @@ SystemSettingsRun RunSystemSettingsSheet(SystemDefaultsHost& host, DrawingEnviro
 
     SystemSettingsRun run{sheet.exec(), false};
     run.aliasesApplied = aliases->AliasesApplied();
-    if (run.result == QDialog::Accepted && !(environment.Save() && environment.BackupToWorkFolder()))
+    if (run.result != QDialog::Accepted)
+        return run;
+    // The copy in the work folder is what a reinstalled program finds again.
+    if (!environment.Save() || (!environment.workFolder.isEmpty() && !environment.BackupToWorkFolder()))
         ShowMessageBoxAt(parent, kProgramCaption, GetMessageText(Message::DatabaseSaveFailed), MessageIcon::Error);
     return run;
 }

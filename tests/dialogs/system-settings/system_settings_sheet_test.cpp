@@ -1,13 +1,14 @@
+#include "core/commands.h"
 #include "dialogs/system-settings/system_settings_sheet.h"
-
 #include "platform/strings.h"
-#include "settings/drawing/drawing_environment.h"
+#include "settings/drawing/environment_paths.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "widgets/dialogs/option_sheet.h"
 
 #include <QCheckBox>
-#include <QTreeWidget>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace kestrane {
@@ -15,47 +16,100 @@ namespace {
 
 using namespace test;
 
-QStringList PageCaptions(const COptionMainDlg& sheet)
+/// A program without a server, whose settings file always writes.
+struct LocalHost final : SystemDefaultsHost {
+    SystemDefaults defaults;
+    SystemDefaults GetDefaults() const override { return defaults; }
+    bool SetDefaults(const SystemDefaults& given) override
+    {
+        defaults = given;
+        return true;
+    }
+    void WatchFunctionKey(int, bool) override {}
+    void RebuildSiteTree() override {}
+    QString SystemText() const override { return {}; }
+    QString ReleasedText() const override { return {}; }
+    bool IsServerMode() const override { return false; }
+    bool IsSiblingServer() const override { return false; }
+    std::optional<UserAccount> GetAccount() const override { return std::nullopt; }
+    bool IsLoginIdFree(const QString&) const override { return false; }
+    bool WriteAccount(const AccountChange&) override { return false; }
+};
+
+/// Shows the page of that caption, as a click in the tree does.
+void ShowPage(QWidget& window, const QString& caption)
 {
-    QStringList captions;
-    for (const OptionPageEntry& entry : sheet.Pages())
-        if (entry.page)
-            captions << entry.caption;
-    return captions;
+    auto& sheet = static_cast<COptionMainDlg&>(window);
+    for (const OptionPageEntry& entry : sheet.Pages()) {
+        if (entry.caption == caption)
+            sheet.SelectPage(entry.treeItem);
+    }
 }
 
-TEST(SystemSettingsSheet, TheDrawingOptionsAreReachedAndConfirmedInTheInstalledEnvironment)
+struct SystemSheet : testing::Test {
+    LocalHost host;
+    DrawingEnvironment environment;
+    CommandTable commands;
+
+    SystemSettingsRun Run() { return RunSystemSettingsSheet(host, environment, {}, commands, nullptr); }
+};
+
+TEST_F(SystemSheet, TheDrawingOptionsAreReachedAndConfirmed)
 {
-    DrawingEnvironment& environment = GetDrawingEnvironment();
     environment.options.SetInt(DrawingOption::ScheduleMemberAttribute, 0);
-    COptionMainDlg* shown = nullptr;
-    ModalScript script({[&shown](QWidget& window) {
-        shown = qobject_cast<COptionMainDlg*>(&window);
-        ASSERT_NE(shown, nullptr);
-        CheckLooks(window, u"system_settings_sheet"_s);
-        EXPECT_EQ(PageCaptions(*shown), (QStringList{u"도면설정"_s, u"Color/Layer"_s, u"철근색상"_s}));
-        auto* option = Find<QCheckBox>(window, "scheduleMemberAttribute");
-        ASSERT_TRUE(option->isVisible()) << "the sheet opens on the drawing options";
+    ModalScript script({[](QWidget& window) {
+        ShowPage(window, u"도면설정"_s);
+        ASSERT_TRUE(Find<QCheckBox>(window, "scheduleMemberAttribute")->isVisible());
         Click(window, "scheduleMemberAttribute");
         Click(window, "ok");
     }});
-    EXPECT_TRUE(RunSystemSettingsSheet(nullptr));
+    EXPECT_EQ(Run().result, QDialog::Accepted);
     EXPECT_EQ(environment.options.GetInt(DrawingOption::ScheduleMemberAttribute), 1);
 }
 
-TEST(SystemSettingsSheet, CancelLeavesTheEnvironmentAsItWas)
+TEST_F(SystemSheet, CancelLeavesTheEnvironmentAsItWas)
 {
-    DrawingEnvironment& environment = GetDrawingEnvironment();
     environment.options.SetInt(DrawingOption::ScheduleMemberAttribute, 0);
     ScriptedPrompts prompts;
     prompts.WillAnswer(Answer::No);
     ModalScript script({[](QWidget& window) {
+        ShowPage(window, u"도면설정"_s);
         Click(window, "scheduleMemberAttribute");
         Click(window, "cancel");
     }});
-    EXPECT_FALSE(RunSystemSettingsSheet(nullptr));
+    EXPECT_EQ(Run().result, QDialog::Rejected);
     EXPECT_EQ(prompts.Texts().size(), 1) << "the changes are not dropped unasked";
     EXPECT_EQ(environment.options.GetInt(DrawingOption::ScheduleMemberAttribute), 0);
+}
+
+TEST(SystemSettingsSheet, HoldsItsFivePagesAndKeepsTheEnvironmentOnlyAfterOk)
+{
+    QTemporaryDir work;
+    LocalHost host;
+    host.defaults.workFolder = work.path();
+    DrawingEnvironment environment;
+    environment.workFolder = work.path();
+    CommandTable commands;
+    QFile::remove(GetConfigPath(kEnvironmentFileName));
+
+    QStringList captions;
+    ModalScript cancel({[&](QWidget& window) {
+        for (const OptionPageEntry& entry : static_cast<COptionMainDlg&>(window).Pages())
+            captions << entry.caption;
+        CheckLooks(window, u"system_settings_sheet"_s);
+        Click(window, "cancel");
+    }});
+    EXPECT_EQ(RunSystemSettingsSheet(host, environment, {}, commands, nullptr).result, QDialog::Rejected);
+    EXPECT_EQ(captions, (QStringList{u"System"_s, u"기본설정"_s, u"도면설정"_s, u"Color/Layer"_s, u"철근색상"_s,
+                                     u"명령어 설정"_s}));
+    EXPECT_FALSE(QFile::exists(GetConfigPath(kEnvironmentFileName)));
+
+    ModalScript ok({[](QWidget& window) { Click(window, "ok"); }});
+    const SystemSettingsRun run = RunSystemSettingsSheet(host, environment, {}, commands, nullptr);
+    EXPECT_EQ(run.result, QDialog::Accepted);
+    EXPECT_FALSE(run.aliasesApplied);
+    EXPECT_TRUE(QFile::exists(GetConfigPath(kEnvironmentFileName)));
+    EXPECT_TRUE(QFile::exists(work.filePath(u"cfg/"_s + kEnvironmentFileName.toString())));
 }
 
 } // namespace
