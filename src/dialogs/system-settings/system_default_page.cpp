@@ -199,6 +199,8 @@ void CSetSysDefaultDlg::Enable()
     affiliation_->setEnabled(server);
     affiliation_->setReadOnly(!account_.guest);
     userName_->setEnabled(ownAccount);
+    loginId_->setEnabled(server);
+    password_->setEnabled(server);
     changeLoginId_->setEnabled(ownAccount);
     changePassword_->setEnabled(ownAccount);
     uploadManagerKeyOn_->setEnabled(server);

@@ -93,13 +93,15 @@ TEST(SystemSettingsSheet, HoldsItsFivePagesAndKeepsTheEnvironmentOnlyAfterOk)
     QFile::remove(GetConfigPath(kEnvironmentFileName));
 
     QStringList captions;
-    ModalScript cancel({[&](QWidget& window) {
-        for (const OptionPageEntry& entry : static_cast<COptionMainDlg&>(window).Pages())
-            captions << entry.caption;
-        CheckLooks(window, u"system_settings_sheet"_s);
-        Click(window, "cancel");
-    }});
-    EXPECT_EQ(RunSystemSettingsSheet(host, environment, {}, commands, nullptr).result, QDialog::Rejected);
+    {
+        ModalScript cancel({[&](QWidget& window) {
+            for (const OptionPageEntry& entry : static_cast<COptionMainDlg&>(window).Pages())
+                captions << entry.caption;
+            CheckLooks(window, u"system_settings_sheet"_s);
+            Click(window, "cancel");
+        }});
+        EXPECT_EQ(RunSystemSettingsSheet(host, environment, {}, commands, nullptr).result, QDialog::Rejected);
+    }
     EXPECT_EQ(captions, (QStringList{u"System"_s, u"기본설정"_s, u"도면설정"_s, u"Color/Layer"_s, u"철근색상"_s,
                                      u"명령어 설정"_s}));
     EXPECT_FALSE(QFile::exists(GetConfigPath(kEnvironmentFileName)));
