@@ -82,14 +82,11 @@ TEST_F(SystemSheet, CancelLeavesTheEnvironmentAsItWas)
     EXPECT_EQ(environment.options.GetInt(DrawingOption::ScheduleMemberAttribute), 0);
 }
 
-TEST(SystemSettingsSheet, HoldsItsFivePagesAndKeepsTheEnvironmentOnlyAfterOk)
+TEST_F(SystemSheet, HoldsItsFivePagesAndKeepsTheEnvironmentOnlyAfterOk)
 {
     QTemporaryDir work;
-    LocalHost host;
     host.defaults.workFolder = work.path();
-    DrawingEnvironment environment;
     environment.workFolder = work.path();
-    CommandTable commands;
     QFile::remove(GetConfigPath(kEnvironmentFileName));
 
     QStringList captions;
@@ -100,14 +97,14 @@ TEST(SystemSettingsSheet, HoldsItsFivePagesAndKeepsTheEnvironmentOnlyAfterOk)
             CheckLooks(window, u"system_settings_sheet"_s);
             Click(window, "cancel");
         }});
-        EXPECT_EQ(RunSystemSettingsSheet(host, environment, {}, commands, nullptr).result, QDialog::Rejected);
+        EXPECT_EQ(Run().result, QDialog::Rejected);
     }
     EXPECT_EQ(captions, (QStringList{u"System"_s, u"기본설정"_s, u"도면설정"_s, u"Color/Layer"_s, u"철근색상"_s,
                                      u"명령어 설정"_s}));
     EXPECT_FALSE(QFile::exists(GetConfigPath(kEnvironmentFileName)));
 
     ModalScript ok({[](QWidget& window) { Click(window, "ok"); }});
-    const SystemSettingsRun run = RunSystemSettingsSheet(host, environment, {}, commands, nullptr);
+    const SystemSettingsRun run = Run();
     EXPECT_EQ(run.result, QDialog::Accepted);
     EXPECT_FALSE(run.aliasesApplied);
     EXPECT_TRUE(QFile::exists(GetConfigPath(kEnvironmentFileName)));
