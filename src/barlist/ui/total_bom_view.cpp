@@ -22,6 +22,8 @@ const QColor kHeadingText(0x32, 0x32, 0x32);
 const QColor kBannerStart(0x1D, 0x2F, 0x4A);
 const QColor kBannerText(0xFA, 0xFA, 0xFA);
 constexpr int kBannerFontHeight = 35;
+/// Between the Excel button and the banner's top and right edges, in pixels.
+constexpr int kBannerButtonMargin = 5;
 const QString kBannerTitle = u"  TOTAL BOM"_s;
 const QString kWindowTitle = u" 총물량 집계"_s;
 
@@ -120,17 +122,18 @@ CTotalManager::CTotalManager(QWidget* parent) : QDialog(parent), view_(new CSubV
 {
     setWindowTitle(kWindowTitle);
     setObjectName(u"totalManager"_s);
-    auto* excel = new QPushButton(u"엑셀 출력"_s, this);
+    // The Excel button keeps to the top-right corner, on the view's banner; Close to the bottom-right one.
+    auto* excel = new QPushButton(u"엑셀 출력"_s, &view_->Banner());
     excel->setObjectName(u"excel"_s);
+    auto* onBanner = new QHBoxLayout(&view_->Banner());
+    onBanner->setContentsMargins(0, kBannerButtonMargin, kBannerButtonMargin, 0);
+    onBanner->addStretch(1);
+    onBanner->addWidget(excel, 0, Qt::AlignTop);
     auto* close = new QPushButton(u"&Close"_s, this);
     close->setObjectName(u"close"_s);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(excel);
-    buttons->addStretch(1);
-    buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view_, 1);
-    layout->addLayout(buttons);
+    layout->addWidget(close, 0, Qt::AlignRight);
     connect(excel, &QPushButton::clicked, this, [this] { OnExcel(); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     resize(1100, 640);

@@ -21,6 +21,8 @@ public:
     /// Builds the grid from what was collected.
     void Fill();
     KtGridCtrl& Grid() const { return *grid_; }
+    /// The banner above the grid, on which the window puts its Excel button.
+    KtInfoBar& Banner() const { return *header_; }
     const TotalBom& Totals() const { return totals_; }
 
 private:

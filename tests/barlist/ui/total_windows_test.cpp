@@ -72,6 +72,17 @@ TEST_F(TotalWindows, ShowTheTonsOfTheDrawingsOfAFolder)
         auto& totals = static_cast<CTotalManager&>(shown);
         Show(totals);
         CheckLooks(totals, u"total_bom"_s);
+        // Excel keeps to the top-right corner and Close to the bottom-right one, at any size.
+        for (const QSize size : {totals.size(), totals.size() + QSize(300, 200)}) {
+            totals.resize(size);
+            QCoreApplication::processEvents();
+            const QRect excel(Find(totals, "excel")->mapTo(&totals, QPoint()), Find(totals, "excel")->size());
+            const QRect close(Find(totals, "close")->mapTo(&totals, QPoint()), Find(totals, "close")->size());
+            EXPECT_LT(excel.top(), totals.height() / 10);
+            EXPECT_GT(close.top(), totals.height() * 9 / 10);
+            EXPECT_NEAR(excel.right(), totals.width(), 30);
+            EXPECT_NEAR(close.right(), totals.width(), 30);
+        }
         const KtGridCtrl& grid = totals.View().Grid();
         header = GridRowTexts(grid, 0);
         first = GridRowTexts(grid, 1);
