@@ -15,6 +15,7 @@
 #include "cadlink/read_requests.h"
 #include "cadlink/view_requests.h"
 #include "core/app_core.h"
+#include "core/notices.h"
 #include "dialogs/pickers/shape_pictures.h"
 #include "drafting/shape_preview.h"
 #include "model/building_object.h"
@@ -920,7 +921,7 @@ bool CShopBarListDlg::CheckBeforeMake()
         ShowWarning(this, kProgramCaption, reason);
         return false;
     }
-    if (unregistered > 0 && !AskYesNo(this, kProgramCaption, GetMessageText(Message::UnregisteredBarSize)))
+    if (unregistered > 0 && AskConfirmation(this, Confirmation::UnregisteredBarSize) != Answer::Yes)
         return false;
     if (large > 0)
         return ShowMessageBoxAt(this, GetMessageText(Message::Caution),

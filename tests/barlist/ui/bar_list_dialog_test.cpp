@@ -3,6 +3,7 @@
 #include "barlist/ui/grid_texts.h"
 #include "core/commands.h"
 #include "platform/strings.h"
+#include "settings/drawing/drawing_environment.h"
 #include "support/building/test_building.h"
 #include "support/harness/paths.h"
 #include "support/prompts/scripted_prompts.h"
@@ -124,6 +125,31 @@ TEST_F(BarListDialog, RefusesToDrawBarsThatNoTableCanShow)
     EXPECT_FALSE(dialog.CheckBeforeMake());
     ASSERT_EQ(prompts.Texts().size(), 2);
     EXPECT_EQ(prompts.Texts()[1], u"철선과 철근이 섞여 있어 집계표를 작성할 수 없습니다."_s);
+}
+
+TEST_F(BarListDialog, AsksTheStandardQuestionOfAnUnregisteredGradeWhileItsOptionIsOn)
+{
+    UcRebar odd = Straight(3000, 2);
+    odd.barSize.grade = kGradeSD600;
+    ASSERT_FALSE(building.settings.IsGradeAllowed(odd.barSize, MemberKind::Any, 0));
+    dialog.List().AddRebar(odd, MergeMode::Separate);
+    dialog.List().Distribute(true);
+    dialog.FillGrid();
+
+    DrawingEnvironment& environment = GetDrawingEnvironment();
+    environment.SetInt(DrawingOption::AskUnknownGrade, 1);
+    prompts.WillAnswer(Answer::No);
+    EXPECT_FALSE(dialog.CheckBeforeMake());
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].text, u"등록되지 않은 강종/규격이 있습니다. 배근을 계속하겠습니까?"_s);
+    EXPECT_EQ(prompts.Messages()[0].icon, MessageIcon::Error);
+    EXPECT_EQ(prompts.Messages()[0].buttons, MessageButtons::YesNo);
+
+    prompts.WillAnswer(Answer::Yes);
+    EXPECT_TRUE(dialog.CheckBeforeMake());
+    environment.SetInt(DrawingOption::AskUnknownGrade, 0);
+    EXPECT_TRUE(dialog.CheckBeforeMake());
+    EXPECT_EQ(prompts.Messages().size(), 2u) << "with the option off nobody is asked";
 }
 
 TEST_F(BarListDialog, AddsABarByHandAndEditsSelectedRowsTogether)
