@@ -7,6 +7,7 @@
 #include "app/workspace_trees.h"
 #include "app/workspace_window.h"
 #include "barlist/drawn_tables.h"
+#include "barlist/ui/bar_list_commands.h"
 #include "barlist/ui/nesting_commands.h"
 #include "base/messages.h"
 #include "base/names.h"
@@ -15,6 +16,7 @@
 #include "cadlink/read_requests.h"
 #include "cadlink/window_requests.h"
 #include "core/app_core.h"
+#include "core/command_selection.h"
 #include "core/notices.h"
 #include "core/system_services.h"
 #include "dialogs/object-manager/member_kind_editors.h"
@@ -483,6 +485,9 @@ void KestraneShell::OnClickInCad(LinkNotice notice)
             if (GetRebarTagKind(entity) != TagKind::None)
                 return void(OpenTagDialogOnTag(entity, 0, nullptr));
         }
+        // A drawn schedule is edited as "집계표 수정" edits the table it is given.
+        if (PickScheduleForEdit(*picked))
+            return RunCommand({static_cast<int>(BarListCommand::EditSchedule), kWithCurrentSelection, 0, nullptr});
     }
     for (const UcEnt& entity : *picked) {
         MemberLink link;

@@ -2,8 +2,10 @@
 
 #include "barlist/schedule_tag_update.h"
 #include "barlist/short_schedules.h"
+#include "barlist/table_record_keys.h"
 #include "barlist/ui/bar_list_dialog.h"
 #include "barlist/ui/total_file_window.h"
+#include "core/command_selection.h"
 #include "core/commands.h"
 #include "platform/strings.h"
 
@@ -36,6 +38,13 @@ void OpenSchedule(const CommandCall& call, int mode)
         RunShortSchedule(start);
 }
 
+/// With its parameter the edit takes the table picked before it ran; without a pick it asks for one.
+void EditSchedule(const CommandCall& call)
+{
+    UcEntList picked = call.param1 == kWithCurrentSelection ? TakeCommandSelection() : UcEntList();
+    OpenBarListDialog(0, call.parent, picked.IsEmpty() ? nullptr : &picked);
+}
+
 struct CommandSpec {
     BarListCommand number;
     const char16_t* name;
@@ -43,7 +52,27 @@ struct CommandSpec {
     CommandHandler handler;
 };
 
+/// A schedule's marker or row text, in the drawing group that holds the table.
+bool IsScheduleRecord(const UcEnt& ent)
+{
+    return !ent.firstRelated.IsNone() &&
+           (ent.HasXData(kTableApplication, kBarListKey) || ent.HasXData(kTableApplication, kTagHandlesKey));
+}
+
 } // namespace
+
+bool PickScheduleForEdit(const UcEntList& picked)
+{
+    for (const UcEnt& ent : picked) {
+        if (!IsScheduleRecord(ent))
+            continue;
+        UcEntList table;
+        table.Add(ent);
+        SetCommandSelection(std::move(table));
+        return true;
+    }
+    return false;
+}
 
 void RegisterBarListCommands(CommandTable& table)
 {
@@ -53,8 +82,7 @@ void RegisterBarListCommands(CommandTable& table)
          [](const CommandCall& call) { OpenSchedule(call, 1); }},
         {BarListCommand::DrawSchedule, u"집계표 작도", kInDrawing,
          [](const CommandCall& call) { OpenSchedule(call, 2); }},
-        {BarListCommand::EditSchedule, u"집계표 수정", kInDrawing,
-         [](const CommandCall& call) { OpenSchedule(call, 0); }},
+        {BarListCommand::EditSchedule, u"집계표 수정", kInDrawing, EditSchedule},
         {BarListCommand::TotalSchedule, u"TOTAL 집계표", kInDrawing,
          [](const CommandCall&) {
              // The total starts from the tables that the user picks, as the schedule command's third keyword

@@ -4,6 +4,7 @@
 namespace kestrane {
 
 class CommandTable;
+class UcEntList;
 
 enum class BarListCommand : int {
     ScheduleBar = 400,
@@ -21,5 +22,10 @@ enum class BarListCommand : int {
 inline constexpr int kBarListCommandGroup = 19;
 
 void RegisterBarListCommands(CommandTable& table);
+
+/// When one of the records picked in the drawing belongs to a drawn schedule (its marker or a row's mark),
+/// that record becomes the current selection and the answer is true: the schedule's edit is then to run
+/// on it, with `kWithCurrentSelection`.
+bool PickScheduleForEdit(const UcEntList& picked);
 
 } // namespace kestrane

@@ -6,6 +6,7 @@
 #include "barlist/ui/bar_list_commands.h"
 #include "barlist/ui/bar_list_dialog.h"
 #include "barlist/ui/grid_texts.h"
+#include "core/command_selection.h"
 #include "core/commands.h"
 #include "support/widgets/driver.h"
 
@@ -254,6 +255,46 @@ TEST_F(ScheduleInHost, TheTotalOfTablesCountsEverySetOfTheirBarsWhateverTheSignO
     for (const UcRebar* item : merged.GetItems())
         mergedBars += item->GetTotalCount();
     EXPECT_EQ(mergedBars, 3 * bars);
+}
+
+TEST_F(ScheduleInHost, ADoubleClickedScheduleOpensItsEditWithoutAskingForTheTable)
+{
+    UcBarList list;
+    list.selection = ReadTags(cad.link);
+    ASSERT_TRUE(list.CollectSelection(MergeMode::Like, 1));
+    list.Distribute(true);
+    cad.user.Click({20000, 0}).Enter();
+    ASSERT_EQ(cad.FromCommand([&] { return DrawSchedule(list, nullptr, {}); }), ScheduleDrawResult::Drawn);
+
+    // What the plug-in hands over of a double click on a row's mark; a tag beside it is no schedule.
+    UcEntList picked;
+    picked.Add(ReadTags(cad.link)[0]);
+    EXPECT_FALSE(PickScheduleForEdit(picked));
+    if (std::optional<UcEntList> texts = GetEntDataOfKinds(cad.link, {EntKind::Text}, {kTableApplication}))
+        for (const UcEnt& text : *texts)
+            if (text.HasXData(kTableApplication, kTagHandlesKey) && GetRecordText(text) == u"2"_s)
+                picked.Add(text);
+    ASSERT_TRUE(PickScheduleForEdit(picked));
+
+    // Its edit: the table's own bars, without linking tags anew. Nothing is picked in the drawing.
+    CommandTable& table = GetCommandTable();
+    if (!table.Find(static_cast<int>(BarListCommand::EditSchedule)))
+        RegisterBarListCommands(table);
+    const Command* edit = table.Find(static_cast<int>(BarListCommand::EditSchedule));
+    ASSERT_NE(edit, nullptr);
+    prompts.WillAnswer(Answer::No);
+    cad.InCommand([&] {
+        edit->handler({static_cast<int>(BarListCommand::EditSchedule), kWithCurrentSelection, 0, nullptr});
+    });
+    CShopBarListDlg* dialog = FindOpenWindow<CShopBarListDlg>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetMode(), CShopBarListDlg::Mode::EditTable);
+    ASSERT_EQ(dialog->Grid().GetRowCount(), 5);
+    EXPECT_EQ(dialog->Grid().GetItemText(4, 10), u"125"_s);
+    ASSERT_FALSE(prompts.Messages().empty());
+    EXPECT_EQ(prompts.Messages().back().caption, u"집계표 수정"_s);
+    dialog->close();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(ScheduleInHost, TagsBecomeADrawnScheduleTheirMarksASheetFileAndTons)
