@@ -127,32 +127,32 @@ DeckBarGroup::DeckBarGroup(Binder& binder, DeckBarSet& bars, QWidget* parent)
         const Line* shown = &line;
         binder.BindCustom(
             [this, shown] {
-                ShowLength(*shown);
-                ShowExtra(*shown);
+                ShowDeckLength(*shown);
+                ShowDeckExtra(*shown);
             },
             [this, shown] {
-                ReadLength(*shown);
-                bars_.Extra(shown->bar) = ParseDeckExtra(shown->extra->currentText());
+                ReadDeckLength(*shown);
+                ReadDeckExtra(*shown);
             });
         connect(line.length, &QComboBox::activated, this, [this, shown] {
             if (shown->length->currentText() == kOtherEntry)
-                AskLength(*shown);
+                PromptDeckLength(*shown);
             else
-                ReadLength(*shown);
+                ReadDeckLength(*shown);
             emit Changed();
         });
         connect(line.extra, &QComboBox::activated, this, [this, shown] {
             if (shown->extra->currentText() == kOtherEntry)
-                AskExtra(*shown);
+                PromptDeckExtra(*shown);
             else
-                bars_.Extra(shown->bar) = ParseDeckExtra(shown->extra->currentText());
+                ReadDeckExtra(*shown);
             emit Changed();
         });
     }
     setLayout(grid);
 }
 
-void DeckBarGroup::ShowLength(const Line& line)
+void DeckBarGroup::ShowDeckLength(const Line& line)
 {
     const double length = bars_.Length(line.bar);
     if (line.row == DeckRow::Lap && (length == kDeckCompressionLap || length == kDeckTensionLap)) {
@@ -162,7 +162,7 @@ void DeckBarGroup::ShowLength(const Line& line)
     SelectOrAdd(line.length, FormatDeckLength(line.row, length, line.row == DeckRow::LongSpan));
 }
 
-void DeckBarGroup::ReadLength(const Line& line)
+void DeckBarGroup::ReadDeckLength(const Line& line)
 {
     const int index = line.length->currentIndex();
     if (index < 0 || line.length->currentText() == kOtherEntry)
@@ -174,9 +174,9 @@ void DeckBarGroup::ReadLength(const Line& line)
     bars_.Length(line.bar) = ParseDeckLength(line.length->currentText());
 }
 
-void DeckBarGroup::AskLength(const Line& line)
+void DeckBarGroup::PromptDeckLength(const Line& line)
 {
-    ShowLength(line);
+    ShowDeckLength(line);
     const double current = bars_.Length(line.bar);
     const bool proposes = current > 0 && current != kDeckCompressionLap && current != kDeckTensionLap;
     QString text = proposes ? FormatDouble(current) : QString();
@@ -197,10 +197,10 @@ void DeckBarGroup::AskLength(const Line& line)
             break;
     }
     bars_.Length(line.bar) = ParseDouble(text);
-    ShowLength(line);
+    ShowDeckLength(line);
 }
 
-void DeckBarGroup::ShowExtra(const Line& line)
+void DeckBarGroup::ShowDeckExtra(const Line& line)
 {
     const int extra = bars_.Extra(line.bar);
     if (extra == 0)
@@ -209,14 +209,19 @@ void DeckBarGroup::ShowExtra(const Line& line)
         SelectOrAdd(line.extra, FormatDeckExtra(extra));
 }
 
-void DeckBarGroup::AskExtra(const Line& line)
+void DeckBarGroup::ReadDeckExtra(const Line& line)
 {
-    ShowExtra(line);
+    bars_.Extra(line.bar) = ParseDeckExtra(line.extra->currentText());
+}
+
+void DeckBarGroup::PromptDeckExtra(const Line& line)
+{
+    ShowDeckExtra(line);
     CSetDlg box(InputMode::Text, kExtraCaption, line.extra->currentText(), this);
     if (box.exec() != QDialog::Accepted)
         return;
     bars_.Extra(line.bar) = ParseDeckExtra(box.value);
-    ShowExtra(line);
+    ShowDeckExtra(line);
 }
 
 } // namespace kestrane

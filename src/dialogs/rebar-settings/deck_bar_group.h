@@ -39,11 +39,12 @@ private:
         QComboBox* extra = nullptr;
     };
 
-    void ShowLength(const Line& line);
-    void ReadLength(const Line& line);
-    void AskLength(const Line& line);
-    void ShowExtra(const Line& line);
-    void AskExtra(const Line& line);
+    void ShowDeckLength(const Line& line);
+    void ReadDeckLength(const Line& line);
+    void PromptDeckLength(const Line& line);
+    void ShowDeckExtra(const Line& line);
+    void ReadDeckExtra(const Line& line);
+    void PromptDeckExtra(const Line& line);
 
     DeckBarSet& bars_;
     std::vector<Line> lines_;

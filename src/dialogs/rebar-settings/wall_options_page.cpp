@@ -1,5 +1,6 @@
 #include "dialogs/rebar-settings/wall_options_page.h"
 
+#include "dialogs/rebar-settings/wall_end_bar_picture.h"
 #include "rebar/bar_context.h"
 #include "widgets/controls/color_button.h"
 #include "widgets/forms/control_values.h"
@@ -111,6 +112,8 @@ WallOptionsPage::WallOptionsPage(QWidget* parent)
     Bind({{horzEnd0, 0}, {horzEnd1, 1}}, Binder::Option(WallHorzBarEndOption));
     Bind({{shearEnd0, 0}, {shearEnd1, 1}}, Binder::Option(WallShearEndOption));
     BindMarkings();
+    endBarPicture_->setMinimumSize(DrawWallEndBarPicture(0).size());
+    OnRefresh([this] { endBarPicture_->setPixmap(DrawWallEndBarPicture(Options().GetInt(WallEndBarCount))); });
 
     auto* clearances = Column({Group(u"수평근 이격"_s, rows.FormOf({WallHorzBarTopClearance, WallHorzBarBottomClearance})),
                                Group(u"수직근 이격"_s, rows.FormOf({WallOption11, WallVertBarBottomClearance})),
@@ -138,16 +141,16 @@ WallOptionsPage::WallOptionsPage(QWidget* parent)
     markRows.push_back(Row({listChangesOnly_, Stretch()}));
     markRows.push_back(Row({thicknessDiffers_, Stretch()}));
     auto* marks = Group(u"층변경 표시옵션"_s, Column(markRows));
-    auto* sizes = Column({MakeSizeGroup(u"교차 보강근"_s, crossing_, {}),
-                          Group(u"단부 보강근"_s, Column({Row({endBars_, endBarKind_, Stretch()}),
-                                                        MakeSizeGroup({}, ends_, {})}))});
+    auto* sizes = Column({MakeSizeGroup(u"교차 보강근"_s, crossing_),
+                          Group(u"단부 보강근"_s, Column({Row({endBars_, endBarKind_, Stretch()}), endBarPicture_,
+                                                        MakeSizeGroup({}, ends_)}))});
     setLayout(Column({Grow(Row({Column({clearances, building, Stretch()}), Column({sizes, lengths, Stretch()}),
                                 Column({other, marks, Stretch()})})),
                       CommandButtons()}));
     ReactToEveryChoice();
 }
 
-LayoutItem WallOptionsPage::MakeSizeGroup(const QString& title, const SizeChoice& choice, const QString& /*firstText*/)
+LayoutItem WallOptionsPage::MakeSizeGroup(const QString& title, const SizeChoice& choice)
 {
     LayoutItem content = Form({{choice.largest, u"최소규격"_s, choice.smallestList}, {choice.oneUp},
                                {choice.fixed, choice.fixedList}});

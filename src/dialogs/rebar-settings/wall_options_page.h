@@ -4,6 +4,7 @@
 
 #include "dialogs/rebar-settings/detailing_option_page.h"
 
+class QLabel;
 class QRadioButton;
 
 namespace kestrane {
@@ -40,7 +41,7 @@ private:
     void BindMarkings();
     void ReactToEveryChoice();
     void Commit(QObject* from);
-    LayoutItem MakeSizeGroup(const QString& title, const SizeChoice& choice, const QString& firstText);
+    LayoutItem MakeSizeGroup(const QString& title, const SizeChoice& choice);
 
     QCheckBox* widthBars_ = MakeCheck("widthBars", u"폭고정근"_s);
     QComboBox* widthBarSize_ = nullptr;
@@ -50,6 +51,7 @@ private:
     SizeChoice ends_;
     QCheckBox* endBars_ = MakeCheck("endBars", u"단부 보강근"_s);
     QComboBox* endBarKind_ = MakeList("endBarKind", {u"0"_s, u"1"_s, u"2"_s});
+    QLabel* endBarPicture_ = MakePicture("endBarPicture");
     QCheckBox* upperFloor_ = MakeCheck("upperFloorLength", u"수직근 길이 상부층 고려"_s);
     QComboBox* upperFloorKind_ = MakeList("upperFloorLengthKind", {u"이음길이 최대값"_s, u"이음/정착 최대값"_s});
     std::vector<Marking> markings_;

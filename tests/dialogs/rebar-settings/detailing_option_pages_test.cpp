@@ -97,10 +97,11 @@ TEST_P(EveryPage, ConfirmingWithoutAnEditKeepsEveryValue)
     EXPECT_TRUE(one.page->Apply());
     const OptionTable& after = one.Stored(GetParam().section);
     for (const OptionItem& item : before.GetItems()) {
-        // The wall page keeps "upper floor considered" in one check box for two options, and stores both.
-        if (GetParam().section == SettingsSection::WallOptions && item.key == int(WallOption::WallVertBarUpperFloorOn))
-            continue;
-        EXPECT_EQ(after.GetInt(item.key), std::get<int>(item.value)) << "option " << item.key;
+        // The wall page keeps "upper floor considered" in one check box for two options and stores both: a new
+        // building has the first on and the second off, and the check shows the second.
+        const bool upperFloorOn =
+            GetParam().section == SettingsSection::WallOptions && item.key == int(WallOption::WallVertBarUpperFloorOn);
+        EXPECT_EQ(after.GetInt(item.key), upperFloorOn ? 0 : std::get<int>(item.value)) << "option " << item.key;
     }
     EXPECT_FALSE(IsSettingsChanged());
 }
@@ -612,6 +613,22 @@ TEST_F(WallPage, FixedSizesAndMarkingsTakeTheirFirstValues)
     Click(page, "upperFloorLength");
     EXPECT_EQ(Stored(WallOption::WallVertBarUpperFloorOn), 0);
     EXPECT_EQ(Stored(WallOption::WallVertBarUpperFloor), 0);
+}
+
+TEST_F(WallPage, EndBarsShowTheirCountAndGreyWhileOff)
+{
+    const auto* picture = Find<QLabel>(page, "endBarPicture");
+    const QImage none = picture->pixmap().toImage();
+    Click(page, "endBars");
+    EXPECT_EQ(Stored(WallOption::WallEndBarCount), 1);
+    const QImage one = picture->pixmap().toImage();
+    EXPECT_NE(one, none);
+    Choose(page, "endBarKind", u"2"_s);
+    EXPECT_EQ(Stored(WallOption::WallEndBarCount), 2);
+    EXPECT_NE(picture->pixmap().toImage(), one);
+    Click(page, "endBars");
+    EXPECT_EQ(Stored(WallOption::WallEndBarCount), 0);
+    EXPECT_EQ(picture->pixmap().toImage(), none);
 }
 
 } // namespace
