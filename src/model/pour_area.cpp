@@ -70,6 +70,38 @@ bool PourArea::GetDivisionLines(UcCurveArray& lines, UcArrayTemplate<int>& direc
     return any;
 }
 
+bool PourAreaSet::GetDivisionLines(UcCurveArray& lines, UcArrayTemplate<int>& directions) const
+{
+    UcCurveArray found;
+    UcArrayTemplate<int> sides;
+    bool consistent = true;
+    for (const auto& area : areas_) {
+        UcCurveArray own;
+        UcArrayTemplate<int> ownSides;
+        area->GetDivisionLines(own, ownSides);
+        for (int i = 0; i < own.GetCount(); ++i) {
+            // The neighbour has the same edge the other way round, and the later pour on the other hand.
+            const auto twin = std::ranges::find_if(found, [&](const UcCurve& line) {
+                return IsSamePoint(line.start, own[i].end, kSharedEdgeTolerance) &&
+                       IsSamePoint(line.end, own[i].start, kSharedEdgeTolerance);
+            });
+            if (twin == found.end()) {
+                found.push_back(own[i]);
+                sides.push_back(ownSides[i]);
+            } else if (sides[static_cast<int>(twin - found.begin())] != -ownSides[i]) {
+                consistent = false;
+            }
+        }
+    }
+    if (!consistent || found.IsEmpty())
+        return false;
+    for (int i = 0; i < found.GetCount(); ++i) {
+        lines.push_back(found[i]);
+        directions.push_back(sides[i]);
+    }
+    return true;
+}
+
 PourAreaSet::PourAreaSet(const PourAreaSet& other) : boundary(other.boundary), secondBoundary(other.secondBoundary)
 {
     for (const auto& area : other.areas_)

@@ -62,6 +62,10 @@ public:
     void Clear();
     /// Codes every edge again from the areas' order.
     void ResetDirections();
+    /// The division lines of all areas, each shared edge once as the first area that has it gives it, with
+    /// the side of the later pour as `PourArea::GetDivisionLines` gives it. False when there are none, or
+    /// when two areas disagree on which of them is poured later.
+    bool GetDivisionLines(UcCurveArray& lines, UcArrayTemplate<int>& directions) const;
     void Move(const UcPoint& offset);
 
     void Write(UcTypedBuffer& out) const;

@@ -50,6 +50,9 @@ struct MemberKindEditor {
     /// Draws the rebar objects into the drawing, in the host's command context. True when it changed them,
     /// as by numbering them for the drawing, so that the floor is saved with the manager.
     std::function<bool(const MemberCommandContext&, RbObjectSpan objects)> drawRebar;
+    /// Sets the construction joints of the rebar objects again from the floor's pour areas. True when it
+    /// changed any, so that the floor is saved with the manager.
+    std::function<bool(const MemberCommandContext&, RbObjectSpan objects)> setJoints;
 };
 
 /// Replaces what was registered for the kind.

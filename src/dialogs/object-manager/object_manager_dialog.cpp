@@ -82,6 +82,7 @@ CObjectManagerDlg::CObjectManagerDlg(BuildingObject& building, int floor, Member
       edit_(MakeButton("edit", u"속성수정 .."_s)), delete_(MakeButton("delete", u"삭제"_s)),
       copyToFloor_(MakeButton("copyToFloor", u"층복사 .."_s)), check_(MakeButton("check", u"DB 검토"_s)),
       rebar_(MakeButton("rebar", u"배근 .."_s)), draw_(MakeButton("draw", u"배근도 작도 .."_s)),
+      joints_(MakeButton("joints", u"C.J 지점\n일괄설정"_s)),
       basePointButton_(MakeButton("basePoint", u"기준점 .."_s)), apply_(MakeButton("apply", u"적용"_s))
 {
     setWindowTitle(u"부재관리 - %1 [%2]"_s.arg(GetMemberKindName(kind),
@@ -96,7 +97,7 @@ CObjectManagerDlg::CObjectManagerDlg(BuildingObject& building, int floor, Member
 
     SetContent(Row({Grow(Column({Row({u"필터 :"_s, Grow(filter_), index_}), Grow(tabs_)})),
                     Column({pick_, fromOutlines_, scan_, basePointButton_, Stretch(), edit_, delete_, copyToFloor_,
-                            check_, Stretch(), rebar_, draw_})}),
+                            check_, Stretch(), rebar_, draw_, joints_})}),
                {apply_});
 
     connect(filter_, &QLineEdit::textChanged, this, &CObjectManagerDlg::RefreshLists);
@@ -119,6 +120,7 @@ CObjectManagerDlg::CObjectManagerDlg(BuildingObject& building, int floor, Member
     connect(check_, &QPushButton::clicked, this, &CObjectManagerDlg::CheckSchedules);
     connect(rebar_, &QPushButton::clicked, this, &CObjectManagerDlg::MakeRebar);
     connect(draw_, &QPushButton::clicked, this, &CObjectManagerDlg::DrawRebar);
+    connect(joints_, &QPushButton::clicked, this, &CObjectManagerDlg::SetJoints);
     connect(basePointButton_, &QPushButton::clicked, this, &CObjectManagerDlg::PickBasePoint);
     connect(apply_, &QPushButton::clicked, this, &CObjectManagerDlg::Apply);
     openManager = this;
@@ -250,6 +252,8 @@ void CObjectManagerDlg::UpdateButtons()
     check_->setEnabled(session_.GetMemberCount() > 0);
     rebar_->setEnabled(editor_ && editor_->makeRebar && session_.GetMemberCount() > 0);
     draw_->setEnabled(editor_ && editor_->drawRebar && session_.GetRbObjectCount() > 0);
+    joints_->setVisible(editor_ && editor_->setJoints);
+    joints_->setEnabled(session_.GetRbObjectCount() > 0);
 }
 
 void CObjectManagerDlg::HighlightSelected()
@@ -425,6 +429,20 @@ void CObjectManagerDlg::DrawRebar()
         if (editor_->drawRebar(MakeContext(listed, {}), selected))
             session_.MarkModified();
     });
+}
+
+void CObjectManagerDlg::SetJoints()
+{
+    if (!editor_ || !editor_->setJoints)
+        return;
+    RbObjectList selected = GetSelectedRbObjects();
+    if (selected.IsEmpty())
+        selected = session_.GetRbObjects();
+    MemberList listed = session_.GetMembers();
+    if (editor_->setJoints(MakeContext(listed, {}), selected)) {
+        session_.MarkModified();
+        RefreshLists();
+    }
 }
 
 void CObjectManagerDlg::PickBasePoint()

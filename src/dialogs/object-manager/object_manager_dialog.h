@@ -71,6 +71,7 @@ public:
     void CheckSchedules();
     void MakeRebar();
     void DrawRebar();
+    void SetJoints();
     void PickBasePoint();
     bool Apply();
 
@@ -115,6 +116,7 @@ private:
     QPushButton* check_;
     QPushButton* rebar_;
     QPushButton* draw_;
+    QPushButton* joints_;
     QPushButton* basePointButton_;
     QPushButton* apply_;
 };

@@ -1,8 +1,7 @@
 #include "members/girder/girder_drawing_groups.h"
 
-#include "geometry/crossings.h"
 #include "geometry/dbl_line.h"
-#include "geometry/polygon.h"
+#include "members/girder/girder_rebar_list.h"
 #include "members/girder/qo_girder.h"
 #include "members/girder/rb_girder.h"
 #include "model/member_kinds.h"
@@ -15,7 +14,6 @@ namespace kestrane {
 
 namespace {
 
-constexpr double kOutlineTolerance = 0.1;
 constexpr double kHalfTurn = 180;
 
 double GetDirection(const QoObject* member)
@@ -33,49 +31,6 @@ double AngleBetween(double a, double b)
 {
     const double d = std::fabs(a - b);
     return std::min(d, kHalfTurn - d);
-}
-
-bool MeetsOutline(const RbGirder& girder, PointSpan outline)
-{
-    for (const QoObject* member : girder.GetMembers()) {
-        const PointList points = member->GetOutlinePoints();
-        if (IsPointsInPolygon(outline, points) || !GetPolylineCrossings(points, outline, kOutlineTolerance).empty())
-            return true;
-        for (const UcPoint& p : points)
-            if (TestPointInPolygon(p, outline, kOutlineTolerance) != PointLocation::Outside)
-                return true;
-    }
-    return false;
-}
-
-/// The girders to group: those of the selection, each once, with the identical ones merged into it.
-std::vector<RbGirder*> CollectGirders(std::span<RbObject* const> selection, const GirderGroupOptions& options)
-{
-    const bool limited = options.pourOutline.size() > 3 && IsClosedPolyline(options.pourOutline, kOutlineTolerance);
-    std::vector<RbGirder*> collected;
-    for (RbObject* object : selection) {
-        auto* girder = dynamic_cast<RbGirder*>(object);
-        if (!girder || (limited && !MeetsOutline(*girder, options.pourOutline)))
-            continue;
-        girder->count = 1;
-        girder->identical.RemoveAll();
-    }
-    for (RbObject* object : selection) {
-        auto* girder = dynamic_cast<RbGirder*>(object);
-        if (!girder || (limited && !MeetsOutline(*girder, options.pourOutline)))
-            continue;
-        if (options.mergeSameMembers) {
-            const auto twin = std::ranges::find_if(
-                collected, [&](const RbGirder* kept) { return kept->IsSameArrangement(girder); });
-            if (twin != collected.end()) {
-                (*twin)->identical.push_back(girder);
-                ++(*twin)->count;
-                continue;
-            }
-        }
-        collected.push_back(girder);
-    }
-    return collected;
 }
 
 } // namespace
@@ -120,7 +75,9 @@ void ShopGroupList::MergeAll()
 ShopGroupList BuildGirderGroups(std::span<RbObject* const> selection, const GirderGroupOptions& options)
 {
     ShopGroupList list;
-    for (RbGirder* girder : CollectGirders(selection, options)) {
+    GirderRebarList girders;
+    girders.AddShopGroups(selection, options);
+    for (RbGirder* girder : girders.girders) {
         const QoObject* first = girder->GetFirstMember();
         ShopGroupItem item{girder, first, girder->order, GetDirection(first)};
         if (options.reform || girder->group == kNoDrawingGroup) {

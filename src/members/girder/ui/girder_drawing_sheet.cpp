@@ -5,6 +5,8 @@
 #include "cadlink/cad_link.h"
 #include "cadlink/window_requests.h"
 #include "members/girder/girder_rebar_checks.h"
+#include "members/girder/girder_rebar_list.h"
+#include "members/girder/ui/girder_joint_dialog.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
 #include "dialogs/system-settings/category_color_page.h"
@@ -47,6 +49,9 @@ bool ShowGirderDrawingOptions(const MemberCommandContext& context, RbObjectSpan 
 {
     if (objects.empty() || !context.link.CheckLink() || !CheckGirderGrades(context.parent, objects) ||
         !CheckGirderConnections(context.link, objects))
+        return false;
+    if (const PourAreaSet* pours = FindFloorPours(context.floor);
+        pours && !ConfirmGirderJointsForPour(context.link, objects, *pours))
         return false;
     ShopDrawPage page;
     for (RbObject* object : objects)

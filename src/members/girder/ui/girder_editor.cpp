@@ -24,6 +24,7 @@
 #include "members/girder/ui/girder_detail_page.h"
 #include "members/girder/ui/girder_drawing_sheet.h"
 #include "members/girder/ui/girder_group_page.h"
+#include "members/girder/ui/girder_joint_dialog.h"
 #include "members/girder/ui/girder_tab_pages.h"
 #include "members/girder/ui/girder_member_page.h"
 #include "members/girder/ui/girder_scan_options_page.h"
@@ -316,6 +317,7 @@ void RegisterGirderEditor()
     editor.editMembers = EditGirders;
     editor.makeRebar = MakeGirderRebar;
     editor.drawRebar = ShowGirderDrawingOptions;
+    editor.setJoints = SetGirderJointsFromPours;
     RegisterMemberKindEditor(std::move(editor));
 }
 

@@ -6,6 +6,7 @@
 #include "members/girder/ui/girder_editor.h"
 #include "members/girder/ui/shop_girder_page.h"
 #include "model/building_object.h"
+#include "model/floor_object.h"
 #include "records/ent_forms.h"
 #include "shop/member/shop_draw_page.h"
 #include "support/cad/test_cad.h"
@@ -262,6 +263,21 @@ TEST_F(ShopGirderSheet, NoToTheConnectionQuestionOpensNoSheet)
     prompts.WillAnswer(Answer::No);
     const ModalScript none;
     EXPECT_FALSE(Draw());
+    EXPECT_TRUE(cad.Db().Entities().empty());
+}
+
+TEST_F(ShopGirderSheet, JointsThatMissThePourAreasAreAskedAboutAndNoOpensNoSheet)
+{
+    girders = {&site.AddGirder({{6000, 8000}, 600})};
+    PourAreaSet& pours = site.GetFloor().pourAreas;
+    pours.AddArea(PointList{{0, -2000, 0}, {3000, -2000, 0}, {3000, 2000, 0}, {0, 2000, 0}});
+    pours.AddArea(PointList{{3000, -2000, 0}, {20000, -2000, 0}, {20000, 2000, 0}, {3000, 2000, 0}});
+    pours.ResetDirections();
+    prompts.WillAnswer(Answer::No);
+    const ModalScript none;
+    EXPECT_FALSE(Draw());
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_TRUE(prompts.Texts()[0].startsWith(u"C.J 지점이"_s));
     EXPECT_TRUE(cad.Db().Entities().empty());
 }
 
