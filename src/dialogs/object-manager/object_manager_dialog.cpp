@@ -82,7 +82,7 @@ CObjectManagerDlg::CObjectManagerDlg(BuildingObject& building, int floor, Member
       edit_(MakeButton("edit", u"속성수정 .."_s)), delete_(MakeButton("delete", u"삭제"_s)),
       copyToFloor_(MakeButton("copyToFloor", u"층복사 .."_s)), check_(MakeButton("check", u"DB 검토"_s)),
       rebar_(MakeButton("rebar", u"배근 .."_s)), draw_(MakeButton("draw", u"배근도 작도 .."_s)),
-      joints_(MakeButton("joints", u"C.J 지점\n일괄설정"_s)),
+      joints_(MakeButton("joints", u"C.J 지점 일괄설정"_s)),
       basePointButton_(MakeButton("basePoint", u"기준점 .."_s)), apply_(MakeButton("apply", u"적용"_s))
 {
     setWindowTitle(u"부재관리 - %1 [%2]"_s.arg(GetMemberKindName(kind),
@@ -97,8 +97,8 @@ CObjectManagerDlg::CObjectManagerDlg(BuildingObject& building, int floor, Member
 
     SetContent(Row({Grow(Column({Row({u"필터 :"_s, Grow(filter_), index_}), Grow(tabs_)})),
                     Column({pick_, fromOutlines_, scan_, basePointButton_, Stretch(), edit_, delete_, copyToFloor_,
-                            check_, Stretch(), rebar_, draw_, joints_})}),
-               {apply_});
+                            check_, Stretch(), rebar_, draw_})}),
+               {apply_, joints_});
 
     connect(filter_, &QLineEdit::textChanged, this, &CObjectManagerDlg::RefreshLists);
     connect(index_, &QCheckBox::toggled, this, &CObjectManagerDlg::OnIndexToggled);
