@@ -4,6 +4,7 @@
 #include "cadlink/draw_requests.h"
 #include "cadlink/read_requests.h"
 #include "drafting/title_sheet.h"
+#include "members/girder/girder_plan_marks.h"
 #include "members/girder/girder_rebar_drawing.h"
 #include "members/girder/qo_girder.h"
 #include "members/girder/rb_girder.h"
@@ -23,10 +24,6 @@ constexpr double kA1Width = 841;
 constexpr double kA1Height = 594;
 constexpr double kKeyPlanBorder = 7.5;
 constexpr int kKeyPlanColor = 250;
-const QString kKeyHatchPattern = QStringLiteral("ANSI37");
-constexpr int kKeyHatchColor = 4;
-constexpr double kSmallestHatchScale = 1000;
-constexpr double kNumberGapHeights = 2;
 constexpr int kTopLeft = 7;
 constexpr int kLowerLeft = 1;
 constexpr int kA1Sheet = 1;
@@ -53,8 +50,8 @@ private:
     bool Measure();
     /// The key plan's scale; with `draw`, drawn at the frame origin.
     double DrawKeyPlan(int group, bool draw);
-    /// Hatches the girder's members; answers the point for its number, before the first member's start.
-    UcPoint DrawKeyHatch(QoEntMake& plan, const RbGirder& girder, double hatchScale) const;
+    /// Where the member drawings of the sheet begin to be moved from.
+    void MarkSheetStart() { page_.sheetMarker = GetLastEnt(link_).value_or(UcEntId()); }
     void StartRow(int group, double frameHeightAbove);
     void CloseFrame(double factor);
     void PlaceDrawing(SheetGirder& item, int number);
@@ -122,16 +119,16 @@ double GirderSheetRun::DrawKeyPlan(int group, bool draw)
     const UcPoint centre{frameOrigin_.x + frame.sideMargin + frame.cellWidth / 2,
                          frameOrigin_.y - frame.topMargin - frame.cellHeight / 2, 0};
     const UcPoint shift{centre.x - (box.min.x + box.max.x) / 2, centre.y - (box.min.y + box.max.y) / 2, 0};
+    page_.maker.CopySettings(plan);
     int number = page_.startNumber;
     for (const SheetGirder& item : items_) {
         if (item.girder->group == group) {
-            UcPoint at = DrawKeyHatch(plan, *item.girder, k);
-            at = {at.x + shift.x, at.y + shift.y, 0};
-            page_.maker.CopySettings(plan);
-            page_.AddBarNumber(at, number, kBarNumberCircleFactor, 1);
+            DrawGirderKeyMark(page_, *item.girder, number, k);
+            DrawGirderMemberNames(*item.girder, page_.tagTextSize != 0, page_.maker);
         }
         ++number;
     }
+    page_.maker.Move(shift);
     plan.Move(shift);
     plan.Append(page_.maker);
     DrawEntListWithEnv(link_, plan);
@@ -144,31 +141,12 @@ double GirderSheetRun::DrawKeyPlan(int group, bool draw)
     return k / sheetScale_;
 }
 
-UcPoint GirderSheetRun::DrawKeyHatch(QoEntMake& plan, const RbGirder& girder, double hatchScale) const
-{
-    plan.SetLayer(EntClass::DimensionLine);
-    for (const QoObject* member : girder.GetMembers()) {
-        const PointList outline = member->GetOutlinePoints();
-        plan.AddHatch(outline, kKeyHatchPattern, std::max(hatchScale, kSmallestHatchScale), 0, kKeyHatchColor);
-        plan.AddPolyline(outline, true, kKeyHatchColor);
-    }
-    const QoObject* first = girder.GetFirstMember();
-    const UcDblLine* faces = first ? first->GetDblLine() : nullptr;
-    if (!faces)
-        return {};
-    const UcCurve side = faces->GetSide(DblLineSide::First);
-    const UcCurve other = faces->GetSide(DblLineSide::Second);
-    const UcPoint start{(side.start.x + other.start.x) / 2, (side.start.y + other.start.y) / 2, 0};
-    const double angle = std::atan2(side.end.y - side.start.y, side.end.x - side.start.x);
-    const double before = kNumberGapHeights * plan.GetTextHeight();
-    return {start.x - std::cos(angle) * before, start.y - std::sin(angle) * before, 0};
-}
-
 void GirderSheetRun::StartRow(int group, double frameHeightAbove)
 {
     frameOrigin_ = {pickedOrigin_.x, frameOrigin_.y - frameHeightAbove - kRowGapHeights * textHeight_, 0};
     rowGrowth_ = 1;
     keyRatio_ = DrawKeyPlan(group, true);
+    MarkSheetStart();
     const SheetGrid frame = GetRowFrame();
     next_ = {frameOrigin_.x + frame.sideMargin + items_.front().size.margin / 2,
              frameOrigin_.y - kFirstRowDrop * frame.sheetHeight, 0};
@@ -177,6 +155,7 @@ void GirderSheetRun::StartRow(int group, double frameHeightAbove)
 void GirderSheetRun::CloseFrame(double factor)
 {
     const SheetGrid frame = ScaleSheetGrid(base_, factor);
+    InsertPendingMemberDrawings(link_, page_, frameOrigin_, frame, factor);
     page_.AddLapTable(link_, {frameOrigin_.x, frameOrigin_.y - kA1Height, 0}, kA1Sheet, sheet_kind::kGirder, fck_,
                       1.0, page_.title, kLowerLeft, false);
     page_.PlaceFrame(link_, {}, frameOrigin_, frame.sheetWidth / kA1Width, false, kNumberPages);
@@ -201,6 +180,7 @@ bool GirderSheetRun::SendGirder(RbGirder& girder, const UcPoint& at, int number)
         return false;
     if (std::optional<UcEntList> drawn = ReadEntsAfter(link_, *marker, kTagApplication))
         LinkTagXLines(link_, *drawn);
+    page_.pendingObjects.Add(&girder);
     return true;
 }
 
@@ -214,6 +194,7 @@ void GirderSheetRun::PlaceDrawing(SheetGirder& item, int number)
     auto newFrame = [&] {
         CloseFrame(std::max(growth_, 1.0));
         frameOrigin_.x += frame.sheetWidth + l;
+        MarkSheetStart();
         growth_ = 1;
         frame = GetRowFrame();
         next_.x = frameOrigin_.x + frame.sideMargin + l;

@@ -84,6 +84,10 @@ inline constexpr int kNoCrossing = 0;
 inline constexpr int kKeptWhole = 11;
 } // namespace boundary_trim
 
+/// The choices of `lineWidthStep` for the member-list drawings beside the sheets.
+inline constexpr int kNoMemberDrawings = 0;
+inline constexpr int kMemberDrawingsApart = 3;
+
 /// The bar-number circles' radius in text heights, as every member drawing draws them.
 inline constexpr double kBarNumberCircleFactor = 1.25;
 /// `GroupDrawing` refuses a page of this many entities or more.
@@ -126,6 +130,10 @@ public:
     UcEntId cornerHandle1;
     UcEntId cornerHandle2;
     int pageCount = 0;
+    /// The rebar objects drawn on the current sheet whose member drawings are still to come; not owned.
+    UcArrayTemplate<RbObject*> pendingObjects;
+    /// The last entity before the current sheet.
+    UcEntId sheetMarker;
     EntIdList entityHandles;
     QString settingsPath;
 
@@ -203,6 +211,8 @@ public:
 
     /// Erases the bar numbers that the user picks.
     static void EraseBarNumbers(UcCadLink& link);
+    /// Erases every bar number of the drawing.
+    static void DeleteShopNumbers(UcCadLink& link);
 
     /// The last entity before the title sheet.
     UcEntId frameMarker;

@@ -125,15 +125,32 @@ void ShopDrawPage::PlaceFrame(UcCadLink& link, const UcPoint& move, const UcPoin
     ChangeEntProps(link, extras, {.color = 0, .layerText = layer});
 }
 
-void ShopDrawPage::EraseBarNumbers(UcCadLink& link)
+namespace {
+
+void EraseNumberCircles(UcCadLink& link, const UcEntList& circles)
 {
-    const UserSelection picked = SelectEnts(link, {}, {EntKind::Circle}, {.application = kTagApplication,
-                                                                          .onlyWithXData = true});
     EntIdList handles;
-    for (const UcEnt& ent : picked.ents)
+    for (const UcEnt& ent : circles)
         if (ent.HasXData(kTagApplication, kShopNumberKey) && std::ranges::find(handles, ent.handle) == handles.end())
             handles.push_back(ent.handle);
-    EraseEnts(link, handles, {.scope = EraseScope::Groups});
+    if (!handles.IsEmpty())
+        EraseEnts(link, handles, {.scope = EraseScope::OwningGroupsOrEntities});
+}
+
+} // namespace
+
+void ShopDrawPage::EraseBarNumbers(UcCadLink& link)
+{
+    EraseNumberCircles(link, SelectEnts(link, {}, {EntKind::Circle}, {.application = kTagApplication,
+                                                                      .onlyWithXData = true})
+                                 .ents);
+}
+
+void ShopDrawPage::DeleteShopNumbers(UcCadLink& link)
+{
+    if (const std::optional<UcEntList> circles =
+            GetEntDataOfKinds(link, {EntKind::Circle}, {.application = kTagApplication}))
+        EraseNumberCircles(link, *circles);
 }
 
 } // namespace kestrane

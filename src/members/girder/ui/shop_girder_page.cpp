@@ -2,6 +2,8 @@
 
 #include "cadlink/cad_link.h"
 #include "geometry/point_list.h"
+#include "members/girder/girder_plan_marks.h"
+#include "widgets/application_services.h"
 #include "members/girder/girder_sheets.h"
 #include "members/girder/girder_standards.h"
 #include "members/girder/ui/girder_batch_dialog.h"
@@ -130,9 +132,30 @@ QWidget* CVyShopGirderDlg::MakeNumbersGroup()
     auto* numberColour = Make<CSetColorButton>("numberColor");
     Bind(numberColour, PageField(&ShopDrawOptions::numberColor));
     textStyles_ = MakeTextStyleList();
+    auto* numbers = MakeButton("drawNumbers", u"배근번호 표시 .."_s);
+    connect(numbers, &QPushButton::clicked, this, &CVyShopGirderDlg::DrawNumbers);
     return Group(u"배근번호"_s, Form({form_->Line(Key::StartNumber),
                                      {u"문자크기/색상 :"_s, form_->Control(int(Key::NumberTextSize)), numberColour},
-                                     {u"문자 스타일 :"_s, textStyles_}}));
+                                     {u"문자 스타일 :"_s, textStyles_},
+                                     {QString(), numbers}}));
+}
+
+void CVyShopGirderDlg::DrawNumbers()
+{
+    RunInCadContext(this, [this] {
+        if (!Page())
+            return;
+        StoreControls();
+        std::vector<NumberedGirder> numbered;
+        for (const ShopGroup& group : groups_.groups) {
+            int number = Page()->startNumber;
+            for (const ShopGroupItem& item : group.items)
+                numbered.push_back({item.girder, number++});
+        }
+        // The sheet stands aside while the user places the numbers on the plan.
+        const StepAside aside(this);
+        DrawRebarNumbers(GetCadLink(), numbered, *Page());
+    });
 }
 
 QWidget* CVyShopGirderDlg::MakeFrameGroup()

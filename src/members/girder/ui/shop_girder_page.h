@@ -38,6 +38,8 @@ private:
     void BuildGroups(bool reform);
     void FillGroupCombo();
     void EditGroups();
+    /// "[보 배근도]": the girders numbered on the plan at a picked base point.
+    void DrawNumbers();
     QWidget* MakeNumbersGroup();
     QWidget* MakeFrameGroup();
     QWidget* MakeKeyPlanGroup();
