@@ -22,6 +22,7 @@
 #include "cadlink/pick_requests.h"
 #include "cadlink/read_requests.h"
 #include "platform/strings.h"
+#include "plugin/cad/ids.h"
 #include "rebar/bar_context.h"
 #include "rebar/shape_catalogue.h"
 #include "records/ent_forms.h"
@@ -266,15 +267,37 @@ TEST_F(ScheduleInHost, ADoubleClickedScheduleOpensItsEditWithoutAskingForTheTabl
     cad.user.Click({20000, 0}).Enter();
     ASSERT_EQ(cad.FromCommand([&] { return DrawSchedule(list, nullptr, {}); }), ScheduleDrawResult::Drawn);
 
-    // What the plug-in hands over of a double click on a row's mark; a tag beside it is no schedule.
-    UcEntList picked;
-    picked.Add(ReadTags(cad.link)[0]);
-    EXPECT_FALSE(PickScheduleForEdit(picked));
+    // A tag is no schedule.
+    UcEntList tag;
+    tag.Add(ReadTags(cad.link)[0]);
+    EXPECT_FALSE(PickScheduleForEdit(tag));
+
+    // The user double-clicks the table at the mark of row 2; the plug-in hands the table's marker over.
+    std::optional<UcEnt> mark;
     if (std::optional<UcEntList> texts = GetEntDataOfKinds(cad.link, {EntKind::Text}, {kTableApplication}))
         for (const UcEnt& text : *texts)
             if (text.HasXData(kTableApplication, kTagHandlesKey) && GetRecordText(text) == u"2"_s)
-                picked.Add(text);
-    ASSERT_TRUE(PickScheduleForEdit(picked));
+                mark = text;
+    ASSERT_TRUE(mark);
+    UcTypedBuffer name;
+    name.AddKeyString(LinkKey::Text1, kTableApplication);
+    cad.Ask(LinkRequest::SetNameText, name);
+    UcTypedBuffer callback;
+    callback.AddKeyHandle(LinkKey::Handle3, UcEntId{ToNumber(cad.ProgramWindow())});
+    cad.Ask(LinkRequest::SetCallbackWindow, callback);
+    UcTypedBuffer mouse;
+    mouse.AddKeyString(LinkKey::Text1, u"$MOUSEMODE"_s);
+    mouse.AddKeyInt(LinkKey::Int15, 1);
+    cad.Ask(LinkRequest::AccessVariable, mouse);
+    // A click on a grouped table selects all of it.
+    cad.editor.Select(cad.Db().GroupEntities(ToObjectId(mark->firstRelated)));
+    cad.editor.DoubleClick(mark->GetCenter());
+    cad.Settle();
+    ASSERT_EQ(cad.CountNotices(LinkNotice::DoubleClick), 1);
+    const std::optional<UcEntList> clicked = ReadDoubleClickEnts(cad.link, true);
+    ASSERT_TRUE(clicked && !clicked->IsEmpty());
+    EXPECT_EQ((*clicked)[0].kind, EntKind::Solid);
+    ASSERT_TRUE(PickScheduleForEdit(*clicked));
 
     // Its edit: the table's own bars, without linking tags anew. Nothing is picked in the drawing.
     CommandTable& table = GetCommandTable();
