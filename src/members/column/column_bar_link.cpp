@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace kestrane {
 
 namespace {
@@ -105,5 +107,16 @@ int WithMixedDiameters(int code)
 }
 
 } // namespace SpliceCode
+
+int GetMaxTopEnd(const ColumnBarLinkArray& links, bool all)
+{
+    int highest = -1;
+    for (const ColumnBarLink& link : links) {
+        const BarLinkKind kind = link.GetKind();
+        if (all || kind == BarLinkKind::Straight || kind == BarLinkKind::Cranked)
+            highest = std::max(highest, link.topEnd);
+    }
+    return highest;
+}
 
 } // namespace kestrane

@@ -87,4 +87,7 @@ struct ColumnBarLink {
 
 using ColumnBarLinkArray = UcArrayTemplate<ColumnBarLink>;
 
+/// The highest bar end of the links, or of the straight and cranked ones only; -1 without one.
+int GetMaxTopEnd(const ColumnBarLinkArray& links, bool all);
+
 } // namespace kestrane

@@ -775,10 +775,9 @@ int RbColumn::BuildElevationPolyline(UcPoint base, int item, PointList* out, dou
     f.stagger = spliceCode != 0 ? GetStandards().Get(ColumnOption::ColumnCouplerOffsetHeight) : 0;
     f.leftStart = f.lower != 0 ? f.y0 + lowerSpliceHeight : f.y0;
     f.rightStart = f.lower != 0 ? f.y0 + lowerSpliceHeight + f.stagger : f.y0;
+    f.maxTop = GetMaxTopEnd(mainLinks, false);
     for (const ColumnBarLink& link : mainLinks) {
         const int kind = link.linkKind;
-        if (kind == static_cast<int>(BarLinkKind::Straight) || kind == static_cast<int>(BarLinkKind::Cranked))
-            f.maxTop = std::max(f.maxTop, static_cast<double>(link.topEnd));
         f.anyStraight |= kind == static_cast<int>(BarLinkKind::Straight);
         f.anyCranked |= kind == static_cast<int>(BarLinkKind::Cranked);
         f.anyHookedKinds |= kind >= static_cast<int>(BarLinkKind::Hooked) && kind <= 9;

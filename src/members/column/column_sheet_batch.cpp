@@ -286,7 +286,7 @@ int BuildColumnDrawingList(RbObjectSpan objects, const ShopDrawPage& page, RbCol
     return out.CollectForPage(objects, boundary, page.mergeSameMembers != 0);
 }
 
-bool HasColumnTopDowels(RbObjectSpan objects)
+bool HasUpperDowelColumns(RbObjectSpan objects)
 {
     return std::ranges::any_of(objects, [](const RbObject* object) {
         const auto* column = dynamic_cast<const RbColumn*>(object);

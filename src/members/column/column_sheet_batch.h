@@ -19,7 +19,7 @@ inline constexpr int kSheetsPerPage = 8;
 /// identical ones merged when the page merges them. Answers the count.
 int BuildColumnDrawingList(RbObjectSpan objects, const ShopDrawPage& page, RbColumnList& out);
 /// Whether a column of the objects has bars for the upper-dowel drawing.
-bool HasColumnTopDowels(RbObjectSpan objects);
+bool HasUpperDowelColumns(RbObjectSpan objects);
 
 /// Where sheet `index` of a batch stands, in sheet steps: the page, the column and the row within it.
 struct SheetSlot {

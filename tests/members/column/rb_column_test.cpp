@@ -83,6 +83,8 @@ TEST_F(ColumnRebar, CouplersStaggerBottomsAndTopsFromBarToBar)
     EXPECT_EQ(column.mainLinks[1].bottomStart, work + stagger);
     EXPECT_EQ(column.mainLinks[0].topEnd, column.upperSpliceLength);
     EXPECT_EQ(column.mainLinks[1].topEnd, column.upperSpliceLength + stagger);
+    EXPECT_EQ(GetMaxTopEnd(column.mainLinks, false), column.upperSpliceLength + stagger);
+    EXPECT_EQ(GetMaxTopEnd({}, true), -1);
 
     column.SetPropertyText(static_cast<int>(ColumnProperty::SpliceCode), u"2"_s);
     EXPECT_EQ(column.spliceCode, SpliceCode::kLapThenCoupler);

@@ -42,7 +42,7 @@ bool CheckColumnBarSizes(QWidget* parent, RbObjectSpan objects)
 
 std::optional<int> ChooseColumnDrawing(QWidget* owner, RbObjectSpan objects)
 {
-    if (!HasColumnTopDowels(objects))
+    if (!HasUpperDowelColumns(objects))
         return drawing_kind::kColumnOrVerticalBars;
     for (;;) {
         const int chosen = ShowPopupMenu(owner, {u"=== Kestrane ====="_s, u"기둥 배근도"_s, u"상부 Dowel 배근도"_s},

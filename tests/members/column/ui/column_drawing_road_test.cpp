@@ -94,6 +94,8 @@ TEST_F(ColumnDrawingRoad, TheDrawnElevationGivesTheScheduleItsStraightBarsAndHoo
     for (const auto& [key, count] : counts)
         hoops += key.first == 10 ? count : 0;
     EXPECT_EQ(hoops, column.CountHoops(nullptr, false));
+    // A closed hoop of 520 by 520 inside the cover of 40, with its two hooks of 100.
+    EXPECT_EQ((counts[{10, 2280}]), hoops) << "hoops are listed by their length";
 
     QStringList shown;
     for (const UcEnt& text : maker)
