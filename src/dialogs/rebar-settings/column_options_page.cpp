@@ -62,7 +62,7 @@ std::vector<OptionRow> ColumnRows()
 
 } // namespace
 
-ColumnOptionsPage::ColumnOptionsPage(QWidget* parent)
+CSetRbColumnDlg::CSetRbColumnDlg(QWidget* parent)
     : DetailingOptionPage(SettingsSection::ColumnOptions, ExchangeFileKind::ColumnOptions, parent),
       spacingList_(Editable(MakeNumberList("clearSpacingNumber", Steps(0, kLargestSetSpacing)))),
       roofTiePicture_(MakePicture("roofTiePicture"))
@@ -101,7 +101,7 @@ ColumnOptionsPage::ColumnOptionsPage(QWidget* parent)
     setLayout(Column({Grow(Row({left, right})), CommandButtons()}));
 }
 
-void ColumnOptionsPage::BindClearSpacing()
+void CSetRbColumnDlg::BindClearSpacing()
 {
     const Field<int> field = Binder::Option(ColumnMaxClearSpacing);
     constexpr int kTwoDiameters = -2;
@@ -131,7 +131,7 @@ void ColumnOptionsPage::BindClearSpacing()
     EnableWhen(spacingList_, setSpacing_);
 }
 
-void ColumnOptionsPage::BindUpperFloorLength()
+void CSetRbColumnDlg::BindUpperFloorLength()
 {
     const Field<int> field = Binder::Option(ColumnVerticalBarUpperFloor);
     BindCustom(
@@ -151,7 +151,7 @@ void ColumnOptionsPage::BindUpperFloorLength()
     EnableWhen(upperFloorKind_, upperFloor_);
 }
 
-void ColumnOptionsPage::ShowRoofTie()
+void CSetRbColumnDlg::ShowRoofTie()
 {
     roofTiePicture_->setPixmap(DrawRoofTiePicture(std::max(Options().GetInt(ColumnRoofTieMethod), 0)));
 }

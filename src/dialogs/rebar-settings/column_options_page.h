@@ -9,11 +9,11 @@ class QRadioButton;
 
 namespace kestrane {
 
-class ColumnOptionsPage : public DetailingOptionPage {
+class CSetRbColumnDlg : public DetailingOptionPage {
     Q_OBJECT
 
 public:
-    explicit ColumnOptionsPage(QWidget* parent = nullptr);
+    explicit CSetRbColumnDlg(QWidget* parent = nullptr);
 
 private:
     void BindClearSpacing();

@@ -18,11 +18,11 @@ OptionPage* MakePage(int /*option*/)
 
 void RegisterDetailingOptionPages()
 {
-    RegisterSettingsPage(SettingsPageId::FootingOptions, MakePage<FootingOptionsPage>);
-    RegisterSettingsPage(SettingsPageId::SlabOptions, MakePage<SlabOptionsPage>);
-    RegisterSettingsPage(SettingsPageId::ColumnOptions, MakePage<ColumnOptionsPage>);
-    RegisterSettingsPage(SettingsPageId::WallOptions, MakePage<WallOptionsPage>);
-    RegisterSettingsPage(SettingsPageId::GirderOptions, MakePage<GirderOptionsPage>);
+    RegisterSettingsPage(SettingsPageId::FootingOptions, MakePage<CSetRbFootDlg>);
+    RegisterSettingsPage(SettingsPageId::SlabOptions, MakePage<CSetRbSlabDlg>);
+    RegisterSettingsPage(SettingsPageId::ColumnOptions, MakePage<CSetRbColumnDlg>);
+    RegisterSettingsPage(SettingsPageId::WallOptions, MakePage<CSetRbWallDlg>);
+    RegisterSettingsPage(SettingsPageId::GirderOptions, MakePage<CSetRbGirderDlg>);
     RegisterSettingsPage(SettingsPageId::OtherOptions, MakePage<OtherOptionsPage>);
 }
 

@@ -33,7 +33,7 @@ std::vector<OptionRow> FootingRows()
 
 } // namespace
 
-FootingOptionsPage::FootingOptionsPage(QWidget* parent)
+CSetRbFootDlg::CSetRbFootDlg(QWidget* parent)
     : DetailingOptionPage(SettingsSection::FootingOptions, ExchangeFileKind::FootingOptions, parent)
 {
     OptionForm& rows = Rows();
@@ -64,7 +64,7 @@ FootingOptionsPage::FootingOptionsPage(QWidget* parent)
     setLayout(Column({basics, chairs, Stretch(), CommandButtons()}));
 }
 
-void FootingOptionsPage::BindChairMultipliers()
+void CSetRbFootDlg::BindChairMultipliers()
 {
     const Field<int> packed = Binder::Option(FootingOption::ChairBarMultipliers);
     BindCustom(

@@ -6,11 +6,11 @@
 
 namespace kestrane {
 
-class FootingOptionsPage : public DetailingOptionPage {
+class CSetRbFootDlg : public DetailingOptionPage {
     Q_OBJECT
 
 public:
-    explicit FootingOptionsPage(QWidget* parent = nullptr);
+    explicit CSetRbFootDlg(QWidget* parent = nullptr);
 
 private:
     void BindChairMultipliers();

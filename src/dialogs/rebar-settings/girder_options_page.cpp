@@ -160,7 +160,7 @@ int CapMode(int value)
 
 } // namespace
 
-GirderOptionsPage::GirderOptionsPage(QWidget* parent)
+CSetRbGirderDlg::CSetRbGirderDlg(QWidget* parent)
     : DetailingOptionPage(SettingsSection::GirderOptions, ExchangeFileKind::GirderOptions, parent),
       mainMode_(MakeList("mainEndMode", kEndModes)), mainPicture_(MakePicture("mainEndPicture")),
       sideMode_(MakeList("sideEndMode", kEndModes)), sidePicture_(MakePicture("sideEndPicture")),
@@ -199,7 +199,7 @@ GirderOptionsPage::GirderOptionsPage(QWidget* parent)
     ReactToEveryChoice();
 }
 
-QWidget* GirderOptionsPage::MakeFirstTab()
+QWidget* CSetRbGirderDlg::MakeFirstTab()
 {
     OptionForm& rows = Rows();
     auto* ratios = Group(u"주철근 설정"_s, rows.FormOf({GirderTopMiddleRatio, GirderMainTopEndRatio,
@@ -231,7 +231,7 @@ QWidget* GirderOptionsPage::MakeFirstTab()
                       Column({mainEnds, sideEnds, joints, shear, Stretch()}), Column({other, Stretch()})}));
 }
 
-QWidget* GirderOptionsPage::MakeSecondTab()
+QWidget* CSetRbGirderDlg::MakeSecondTab()
 {
     OptionForm& rows = Rows();
     auto* stirrups = Group(u"스터럽 "_s, Form({rows.Line(GirderFirstStirrupDistance),
@@ -255,7 +255,7 @@ QWidget* GirderOptionsPage::MakeSecondTab()
     return Panel(Row({Column({stirrups, widthBars, switches, Stretch()}), Column({caps, extras, Stretch()})}));
 }
 
-void GirderOptionsPage::BindMainBarEnds()
+void CSetRbGirderDlg::BindMainBarEnds()
 {
     struct SideKeys {
         GirderOption mode, straight, offset;
@@ -305,7 +305,7 @@ void GirderOptionsPage::BindMainBarEnds()
     Watch(mainValue_, &QLineEdit::textEdited);
 }
 
-void GirderOptionsPage::BindSideBarEnds()
+void CSetRbGirderDlg::BindSideBarEnds()
 {
     BindCustom(
         [this] {
@@ -329,7 +329,7 @@ void GirderOptionsPage::BindSideBarEnds()
     Watch(sideValue_, &QLineEdit::textEdited);
 }
 
-void GirderOptionsPage::BindJointConditions()
+void CSetRbGirderDlg::BindJointConditions()
 {
     const auto bind = [this](QCheckBox* split, QComboBox* list, GirderOption splitKey, GirderOption conditionKey) {
         BindCustom(
@@ -351,7 +351,7 @@ void GirderOptionsPage::BindJointConditions()
     bind(bottomSplit_, bottomCondition_, GirderBottomJointSeparation, GirderBottomJointCondition);
 }
 
-void GirderOptionsPage::BindSplices()
+void CSetRbGirderDlg::BindSplices()
 {
     lapMethod_ = MakeList("lapMethod", {u"겹이음 시공"_s, u"커플러 - 1x"_s, u"커플러 - 2x"_s});
     jointMode_ = MakeNumberList("jointMode", JointLengths(), u"반수=%1 mm"_s,
@@ -375,7 +375,7 @@ void GirderOptionsPage::BindSplices()
     Watch(lapMethod_, &QComboBox::currentIndexChanged);
 }
 
-void GirderOptionsPage::BindSteps()
+void CSetRbGirderDlg::BindSteps()
 {
     BindCustom(
         [this] {
@@ -390,7 +390,7 @@ void GirderOptionsPage::BindSteps()
     EnableWhen(straightSmallSteps_, [this] { return !hookAllSteps_->isChecked(); });
 }
 
-void GirderOptionsPage::BindStirrupEndRatio()
+void CSetRbGirderDlg::BindStirrupEndRatio()
 {
     BindCustom(
         [this] {
@@ -426,7 +426,7 @@ void GirderOptionsPage::BindStirrupEndRatio()
     });
 }
 
-void GirderOptionsPage::AskStirrupEndRatio()
+void CSetRbGirderDlg::AskStirrupEndRatio()
 {
     const int value = O().GetInt(GirderStirrupEndRatio);
     QString text = value > 0 ? FormatDouble(static_cast<double>(value) / kRatioScale) : u"0.25"_s;
@@ -436,7 +436,7 @@ void GirderOptionsPage::AskStirrupEndRatio()
         SelectComboString(stirrupEndRatio_, *chosen, ComboSelect::Yes, ComboMatch::Exact);
 }
 
-void GirderOptionsPage::BindWidthBars()
+void CSetRbGirderDlg::BindWidthBars()
 {
     auto* modes = new QButtonGroup(this);
     modes->addButton(widthBySpacing_);
@@ -476,7 +476,7 @@ void GirderOptionsPage::BindWidthBars()
     Watch(widthSpacing_, &QLineEdit::textEdited);
 }
 
-void GirderOptionsPage::BindCapBars(const CapControls& bars, bool withEnds)
+void CSetRbGirderDlg::BindCapBars(const CapControls& bars, bool withEnds)
 {
     auto* modes = new QButtonGroup(this);
     for (QRadioButton* radio : {bars.asStirrups, bars.proportional, bars.bySpacing})
@@ -517,7 +517,7 @@ void GirderOptionsPage::BindCapBars(const CapControls& bars, bool withEnds)
     Watch(bars.spacing, &QLineEdit::textEdited);
 }
 
-void GirderOptionsPage::ReactToEveryChoice()
+void CSetRbGirderDlg::ReactToEveryChoice()
 {
     for (QComboBox* list : findChildren<QComboBox*>())
         connect(list, &QComboBox::activated, this, [this, list] { Commit(list); });
@@ -530,7 +530,7 @@ void GirderOptionsPage::ReactToEveryChoice()
     }
 }
 
-void GirderOptionsPage::Commit(QObject* from)
+void CSetRbGirderDlg::Commit(QObject* from)
 {
     changedBy_ = from;
     StoreControls();
@@ -539,7 +539,7 @@ void GirderOptionsPage::Commit(QObject* from)
     SetModified();
 }
 
-void GirderOptionsPage::WarnOfStrongOptions(QObject* from)
+void CSetRbGirderDlg::WarnOfStrongOptions(QObject* from)
 {
     const auto* check = qobject_cast<QCheckBox*>(from);
     if (!check)
@@ -552,7 +552,7 @@ void GirderOptionsPage::WarnOfStrongOptions(QObject* from)
         ShowWarning(this, kProgramCaption, kStrongOptionWarning);
 }
 
-bool GirderOptionsPage::Apply()
+bool CSetRbGirderDlg::Apply()
 {
     if (const BuildingObject* building = Building()) {
         for (const GirderOption key : {GirderWidthBarHeight, GirderWidthBarClearance, GirderWidthBarDiameter})

@@ -10,11 +10,11 @@ class QRadioButton;
 
 namespace kestrane {
 
-class GirderOptionsPage : public DetailingOptionPage {
+class CSetRbGirderDlg : public DetailingOptionPage {
     Q_OBJECT
 
 public:
-    explicit GirderOptionsPage(QWidget* parent = nullptr);
+    explicit CSetRbGirderDlg(QWidget* parent = nullptr);
 
     /// The building's width-fixing bar (options 36 to 38) belongs to the standard-bar page.
     bool Apply() override;

@@ -77,7 +77,7 @@ QComboBox* MakeBarSizeList(const char* name)
 
 } // namespace
 
-SlabOptionsPage::SlabOptionsPage(QWidget* parent)
+CSetRbSlabDlg::CSetRbSlabDlg(QWidget* parent)
     : DetailingOptionPage(SettingsSection::SlabOptions, ExchangeFileKind::SlabOptions, parent),
       straightSizes_(MakeBarSizeList("straightBarSizes")), singleSpanSizes_(MakeBarSizeList("singleSpanBarSizes")),
       letters_(Make<QListWidget>("slabTypes")), letterPicture_(Make<KtDrawRect>("slabTypePicture"))
@@ -100,7 +100,7 @@ SlabOptionsPage::SlabOptionsPage(QWidget* parent)
 
     QPushButton* projections = MakeButton("cutBarProjectionMenu", u"..."_s);
     cutBarProjections_->setReadOnly(true);
-    connect(projections, &QPushButton::clicked, this, &SlabOptionsPage::AskCutBarProjection);
+    connect(projections, &QPushButton::clicked, this, &CSetRbSlabDlg::AskCutBarProjection);
     auto* bent = Group(u"벤트근 옵션 "_s,
                        Form({{rows.Control(int(SlabStraightBars)), straightSizes_},
                              {rows.Control(int(SlabCutBars))},
@@ -119,24 +119,24 @@ SlabOptionsPage::SlabOptionsPage(QWidget* parent)
         auto* button = findChild<QPushButton*>(QLatin1String(name));
         button->disconnect(this);
     }
-    connect(findChild<QPushButton*>(u"resetAll"_s), &QPushButton::clicked, this, &SlabOptionsPage::ResetAll);
-    connect(findChild<QPushButton*>(u"importFile"_s), &QPushButton::clicked, this, &SlabOptionsPage::ImportSlabFile);
-    connect(findChild<QPushButton*>(u"exportFile"_s), &QPushButton::clicked, this, &SlabOptionsPage::ExportSlabFile);
+    connect(findChild<QPushButton*>(u"resetAll"_s), &QPushButton::clicked, this, &CSetRbSlabDlg::ResetAll);
+    connect(findChild<QPushButton*>(u"importFile"_s), &QPushButton::clicked, this, &CSetRbSlabDlg::ImportSlabFile);
+    connect(findChild<QPushButton*>(u"exportFile"_s), &QPushButton::clicked, this, &CSetRbSlabDlg::ExportSlabFile);
 }
 
-LayoutItem SlabOptionsPage::MakeLetterGroup()
+LayoutItem CSetRbSlabDlg::MakeLetterGroup()
 {
     letterPicture_->setMinimumSize(160, 120);
     connect(letters_, &QListWidget::currentRowChanged, this, [this] { ShowLetter(); });
-    connect(addLetter_, &QPushButton::clicked, this, &SlabOptionsPage::AddLetter);
-    connect(changeLetter_, &QPushButton::clicked, this, &SlabOptionsPage::ChangeLetter);
-    connect(deleteLetter_, &QPushButton::clicked, this, &SlabOptionsPage::DeleteLetter);
-    connect(clearLetters_, &QPushButton::clicked, this, &SlabOptionsPage::ClearLetters);
+    connect(addLetter_, &QPushButton::clicked, this, &CSetRbSlabDlg::AddLetter);
+    connect(changeLetter_, &QPushButton::clicked, this, &CSetRbSlabDlg::ChangeLetter);
+    connect(deleteLetter_, &QPushButton::clicked, this, &CSetRbSlabDlg::DeleteLetter);
+    connect(clearLetters_, &QPushButton::clicked, this, &CSetRbSlabDlg::ClearLetters);
     return Group(u"RC 슬라브 타입"_s, Row({letters_, letterPicture_,
                                          Column({addLetter_, changeLetter_, deleteLetter_, clearLetters_, Stretch()})}));
 }
 
-void SlabOptionsPage::BindBarSizes(QComboBox* list, SlabOption on, SlabOption sizes)
+void CSetRbSlabDlg::BindBarSizes(QComboBox* list, SlabOption on, SlabOption sizes)
 {
     // The sizes mean something only while their treatment is on.
     const Field<int> field{[this, on, sizes]() -> std::optional<int> {
@@ -147,7 +147,7 @@ void SlabOptionsPage::BindBarSizes(QComboBox* list, SlabOption on, SlabOption si
     EnableWhen(list, [this, on] { return Options().GetInt(on) != 0; });
 }
 
-void SlabOptionsPage::BindCutBarProjections()
+void CSetRbSlabDlg::BindCutBarProjections()
 {
     BindCustom(
         [this] {
@@ -159,7 +159,7 @@ void SlabOptionsPage::BindCutBarProjections()
         [] {});
 }
 
-void SlabOptionsPage::AskCutBarProjection()
+void CSetRbSlabDlg::AskCutBarProjection()
 {
     QStringList items;
     for (std::size_t i = 0; i < kProjectionSizes.size(); ++i)
@@ -182,26 +182,26 @@ void SlabOptionsPage::AskCutBarProjection()
     }
 }
 
-void SlabOptionsPage::CopySections(const StdSettingsDB& from, StdSettingsDB& to) const
+void CSetRbSlabDlg::CopySections(const StdSettingsDB& from, StdSettingsDB& to) const
 {
     DetailingOptionPage::CopySections(from, to);
     to.slabLetters = from.slabLetters;
 }
 
-void SlabOptionsPage::Refill()
+void CSetRbSlabDlg::Refill()
 {
     FillLetterList();
     DetailingOptionPage::Refill();
 }
 
-bool SlabOptionsPage::Apply()
+bool CSetRbSlabDlg::Apply()
 {
     if (const BuildingObject* building = Building())
         Options().SetInt(SlabNeckAnchorMinLength, building->settings.Get(SlabNeckAnchorMinLength));
     return DetailingOptionPage::Apply();
 }
 
-void SlabOptionsPage::FillLetterList(int select)
+void CSetRbSlabDlg::FillLetterList(int select)
 {
     const QSignalBlocker quiet(letters_);
     letters_->clear();
@@ -212,12 +212,12 @@ void SlabOptionsPage::FillLetterList(int select)
     ShowLetter();
 }
 
-char16_t SlabOptionsPage::SelectedLetter() const
+char16_t CSetRbSlabDlg::SelectedLetter() const
 {
     return WorkingCopy().slabLetters.GetLetterAt(letters_->currentRow());
 }
 
-void SlabOptionsPage::ShowLetter()
+void CSetRbSlabDlg::ShowLetter()
 {
     const SlabLetterTable& table = Working().slabLetters;
     const char16_t letter = SelectedLetter();
@@ -230,7 +230,7 @@ void SlabOptionsPage::ShowLetter()
     deleteLetter_->setEnabled(letter != 0);
 }
 
-void SlabOptionsPage::AddLetter()
+void CSetRbSlabDlg::AddLetter()
 {
     SlabLetterTable& table = Working().slabLetters;
     if (table.GetCount() >= SlabLetterTable::GetStandardTypeCount())
@@ -245,7 +245,7 @@ void SlabOptionsPage::AddLetter()
     SetModified();
 }
 
-void SlabOptionsPage::ChangeLetter()
+void CSetRbSlabDlg::ChangeLetter()
 {
     SlabLetterTable& table = Working().slabLetters;
     const char16_t letter = SelectedLetter();
@@ -266,7 +266,7 @@ void SlabOptionsPage::ChangeLetter()
     SetModified();
 }
 
-void SlabOptionsPage::DeleteLetter()
+void CSetRbSlabDlg::DeleteLetter()
 {
     const char16_t letter = SelectedLetter();
     if (letter == 0 || !AskYesNo(this, kProgramCaption, GetMessageText(Message::DeleteSelectedItems)))
@@ -277,7 +277,7 @@ void SlabOptionsPage::DeleteLetter()
     SetModified();
 }
 
-void SlabOptionsPage::ClearLetters()
+void CSetRbSlabDlg::ClearLetters()
 {
     if (!AskYesNo(this, kProgramCaption, GetMessageText(Message::DeleteAllData)))
         return;
@@ -286,7 +286,7 @@ void SlabOptionsPage::ClearLetters()
     SetModified();
 }
 
-void SlabOptionsPage::ResetAll()
+void CSetRbSlabDlg::ResetAll()
 {
     if (!ConfirmReset(this))
         return;
@@ -295,7 +295,7 @@ void SlabOptionsPage::ResetAll()
     TakeChange();
 }
 
-void SlabOptionsPage::ExportSlabFile()
+void CSetRbSlabDlg::ExportSlabFile()
 {
     StoreControls();
     ExportPageFile(this, ExchangeFileKind::SlabOptions, [this](UcTypedBuffer& out) {
@@ -307,7 +307,7 @@ void SlabOptionsPage::ExportSlabFile()
     });
 }
 
-void SlabOptionsPage::ImportSlabFile()
+void CSetRbSlabDlg::ImportSlabFile()
 {
     SlabFile file{Options(), importedTypes_, Working().slabLetters};
     const auto read = [](TypedReader& in, int /*version*/, SlabFile& into) {

@@ -12,11 +12,11 @@ namespace kestrane {
 
 class KtDrawRect;
 
-class SlabOptionsPage : public DetailingOptionPage {
+class CSetRbSlabDlg : public DetailingOptionPage {
     Q_OBJECT
 
 public:
-    explicit SlabOptionsPage(QWidget* parent = nullptr);
+    explicit CSetRbSlabDlg(QWidget* parent = nullptr);
 
     /// The building's own minimum neck-anchor length (option 1) is not this page's.
     bool Apply() override;

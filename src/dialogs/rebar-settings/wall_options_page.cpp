@@ -85,7 +85,7 @@ QComboBox* MakeSizeList(const char* name, bool withAny)
 
 } // namespace
 
-WallOptionsPage::WallOptionsPage(QWidget* parent)
+CSetRbWallDlg::CSetRbWallDlg(QWidget* parent)
     : DetailingOptionPage(SettingsSection::WallOptions, ExchangeFileKind::WallOptions, parent),
       widthBarSize_(MakeSizeList("widthBarSize", false)), dowelBarSize_(MakeSizeList("dowelBarSize", false)),
       crossing_{WallCrossBarSize, WallCrossBarMinSize, MakeRadio("crossBarsLargest", u"수직근의 최대규격"_s),
@@ -150,14 +150,14 @@ WallOptionsPage::WallOptionsPage(QWidget* parent)
     ReactToEveryChoice();
 }
 
-LayoutItem WallOptionsPage::MakeSizeGroup(const QString& title, const SizeChoice& choice)
+LayoutItem CSetRbWallDlg::MakeSizeGroup(const QString& title, const SizeChoice& choice)
 {
     LayoutItem content = Form({{choice.largest, u"최소규격"_s, choice.smallestList}, {choice.oneUp},
                                {choice.fixed, choice.fixedList}});
     return title.isEmpty() ? LayoutItem(Panel(content)) : LayoutItem(Group(title, content));
 }
 
-void WallOptionsPage::BindSwitchedDiameter(QCheckBox* check, QComboBox* list, WallOption key)
+void CSetRbWallDlg::BindSwitchedDiameter(QCheckBox* check, QComboBox* list, WallOption key)
 {
     BindCustom(
         [=, this] {
@@ -177,7 +177,7 @@ void WallOptionsPage::BindSwitchedDiameter(QCheckBox* check, QComboBox* list, Wa
         });
 }
 
-void WallOptionsPage::BindSizeChoice(const SizeChoice& choice)
+void CSetRbWallDlg::BindSizeChoice(const SizeChoice& choice)
 {
     auto* modes = new QButtonGroup(this);
     for (QRadioButton* radio : {choice.largest, choice.oneUp, choice.fixed})
@@ -213,7 +213,7 @@ void WallOptionsPage::BindSizeChoice(const SizeChoice& choice)
         });
 }
 
-void WallOptionsPage::BindEndBars()
+void CSetRbWallDlg::BindEndBars()
 {
     BindCustom(
         [this] {
@@ -229,7 +229,7 @@ void WallOptionsPage::BindEndBars()
         });
 }
 
-void WallOptionsPage::BindUpperFloorLength()
+void CSetRbWallDlg::BindUpperFloorLength()
 {
     BindCustom(
         [this] {
@@ -245,7 +245,7 @@ void WallOptionsPage::BindUpperFloorLength()
         });
 }
 
-void WallOptionsPage::BindMarkings()
+void CSetRbWallDlg::BindMarkings()
 {
     markings_ = {
         {WallChangeMarkColor, MakeCheck("changeMark", u"변경된 태그를 별도표시"_s), Make<CSetColorButton>("changeMarkColor"),
@@ -296,7 +296,7 @@ void WallOptionsPage::BindMarkings()
     }
 }
 
-void WallOptionsPage::ReactToEveryChoice()
+void CSetRbWallDlg::ReactToEveryChoice()
 {
     for (QComboBox* list : findChildren<QComboBox*>())
         connect(list, &QComboBox::activated, this, [this, list] { Commit(list); });
@@ -305,7 +305,7 @@ void WallOptionsPage::ReactToEveryChoice()
             connect(button, &QAbstractButton::clicked, this, [this, button] { Commit(button); });
 }
 
-void WallOptionsPage::Commit(QObject* from)
+void CSetRbWallDlg::Commit(QObject* from)
 {
     changedBy_ = from;
     StoreControls();

@@ -11,11 +11,11 @@ namespace kestrane {
 
 class CSetColorButton;
 
-class WallOptionsPage : public DetailingOptionPage {
+class CSetRbWallDlg : public DetailingOptionPage {
     Q_OBJECT
 
 public:
-    explicit WallOptionsPage(QWidget* parent = nullptr);
+    explicit CSetRbWallDlg(QWidget* parent = nullptr);
 
 private:
     struct SizeChoice {

@@ -40,15 +40,15 @@ struct PageCase {
 constexpr int kChangedValue = 4321;
 
 const PageCase kPages[] = {
-    {"column_options_page", [] { return new ColumnOptionsPage; }, SettingsSection::ColumnOptions,
+    {"column_options_page", [] { return new CSetRbColumnDlg; }, SettingsSection::ColumnOptions,
      int(ColumnOption::ColumnDowelBarLength1)},
-    {"footing_options_page", [] { return new FootingOptionsPage; }, SettingsSection::FootingOptions,
+    {"footing_options_page", [] { return new CSetRbFootDlg; }, SettingsSection::FootingOptions,
      int(FootingOption::FootingHeight)},
-    {"girder_options_page", [] { return new GirderOptionsPage; }, SettingsSection::GirderOptions,
+    {"girder_options_page", [] { return new CSetRbGirderDlg; }, SettingsSection::GirderOptions,
      int(GirderOption::GirderZShapeExtraCover)},
-    {"slab_options_page", [] { return new SlabOptionsPage; }, SettingsSection::SlabOptions,
+    {"slab_options_page", [] { return new CSetRbSlabDlg; }, SettingsSection::SlabOptions,
      int(SlabOption::SlabContinuityDistance)},
-    {"wall_options_page", [] { return new WallOptionsPage; }, SettingsSection::WallOptions,
+    {"wall_options_page", [] { return new CSetRbWallDlg; }, SettingsSection::WallOptions,
      int(WallOption::WallDoubleAnchorJointLength)},
     {"other_options_page", [] { return new OtherOptionsPage; }, SettingsSection::OtherOptions,
      int(OtherOption::DoubleAnchorJointInitial)},
@@ -150,7 +150,7 @@ TEST_P(EveryPage, ABrokenOrForeignFileChangesNothing)
 INSTANTIATE_TEST_SUITE_P(DetailingOptions, EveryPage, testing::ValuesIn(kPages),
                          [](const auto& info) { return std::string(info.param.name); });
 
-using ColumnPage = PageTest<ColumnOptionsPage>;
+using ColumnPage = PageTest<CSetRbColumnDlg>;
 
 TEST_F(ColumnPage, ANewBuildingShowsTheDefaults)
 {
@@ -224,7 +224,7 @@ TEST_F(ColumnPage, ExportTakesWhatWasJustTyped)
     EXPECT_EQ(one.page->GetWorkingOptions().GetInt(ColumnOption::ColumnCouplerWorkHeight), 555);
 }
 
-using FootingPage = PageTest<FootingOptionsPage>;
+using FootingPage = PageTest<CSetRbFootDlg>;
 
 TEST_F(FootingPage, ANewBuildingShowsTheDefaults)
 {
@@ -360,7 +360,7 @@ TEST_F(OtherPage, AFileThatBreaksOffAfterItsFirstOptionChangesNothing)
     EXPECT_TRUE(one.prompts.Texts().contains(u"File Read에 실패했습니다."_s));
 }
 
-struct GirderPage : PageTest<GirderOptionsPage> {
+struct GirderPage : PageTest<CSetRbGirderDlg> {
     void ShowSecondTab() { Find<QTabWidget>(page, "optionTabs")->setCurrentIndex(1); }
 };
 
@@ -468,7 +468,7 @@ TEST_F(GirderPage, ApplyLeavesTheWidthFixingBarOfTheStandardBarPage)
     EXPECT_EQ(Stored(GirderOption::GirderWidthBarHeight), 95);
 }
 
-struct SlabPage : PageTest<SlabOptionsPage> {
+struct SlabPage : PageTest<CSetRbSlabDlg> {
     QStringList Types() const
     {
         QStringList names;
@@ -539,7 +539,7 @@ TEST_F(SlabPage, AFileBringsItsLettersAndABareTagIsRefused)
     ASSERT_TRUE(tagOnly.SaveToFile(bare));
     one.prompts.WillChoose(bare);
     one.prompts.WillAnswer(Answer::Yes);
-    static_cast<SlabOptionsPage&>(*one.page).ImportSlabFile();
+    static_cast<CSetRbSlabDlg&>(*one.page).ImportSlabFile();
     EXPECT_FALSE(one.page->IsModified());
     EXPECT_EQ(Types().size(), 5);
 
@@ -555,14 +555,14 @@ TEST_F(SlabPage, AFileBringsItsLettersAndABareTagIsRefused)
     ASSERT_TRUE(file.SaveToFile(path));
     one.prompts.WillChoose(path);
     one.prompts.WillAnswer(Answer::Yes);
-    static_cast<SlabOptionsPage&>(*one.page).ImportSlabFile();
+    static_cast<CSetRbSlabDlg&>(*one.page).ImportSlabFile();
     EXPECT_EQ(Types(), (QStringList{u"A-Type"_s, u"C-Type"_s}));
     EXPECT_EQ(Find<QListWidget>(page, "slabTypes")->currentRow(), 0);
     one.page->Apply();
     EXPECT_EQ(one.site.GetBuilding().settings.slabLetters.GetCount(), 2);
 }
 
-using WallPage = PageTest<WallOptionsPage>;
+using WallPage = PageTest<CSetRbWallDlg>;
 
 TEST_F(WallPage, ANewBuildingShowsTheDefaults)
 {

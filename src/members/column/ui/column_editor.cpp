@@ -208,7 +208,7 @@ NewRbObjects MakeColumnRebar(const MemberCommandContext& context, MemberSpan mem
     sheet.AddPage(u"11"_s, u"배근옵션"_s, new CRbColumnMakeDlg(tpl), {.templateId = kMakePageId});
     BuildingObject* building = GetCurrentBuilding();
     if (building)
-        AddBuildingOptionsNode(sheet, *building, new ColumnOptionsPage, SettingsPageId::ColumnOptions);
+        AddBuildingOptionsNode(sheet, *building, new CSetRbColumnDlg, SettingsPageId::ColumnOptions);
     const bool accepted = ExecSavingBuildingOptions(sheet, building);
     if (!accepted)
         return {};

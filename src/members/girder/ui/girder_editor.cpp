@@ -280,7 +280,7 @@ NewRbObjects MakeGirderRebar(const MemberCommandContext& context, MemberSpan mem
                   {.templateId = kGroupPageId});
     BuildingObject* building = GetCurrentBuilding();
     if (building)
-        AddBuildingOptionsNode(sheet, *building, new GirderOptionsPage, SettingsPageId::GirderOptions);
+        AddBuildingOptionsNode(sheet, *building, new CSetRbGirderDlg, SettingsPageId::GirderOptions);
     const bool accepted = ExecSavingBuildingOptions(sheet, building);
     if (!accepted)
         return {};
