@@ -1,13 +1,15 @@
 """Reads what the whole road left, with readers that are not the product's, and prints it as JSON.
 
-    read_road.py DRAWING.dxf [SCHEDULE.xlsx CUTTING.xlsx]
+    read_road.py DRAWING.dxf [SCHEDULE.xlsx CUTTING.xlsx [TOTALS.xlsx]]
 
 The drawing is read with ezdxf: its audit, the bars of the rebar tags (the tag's own text, such as
 "34-HD13-1800" or "3-HD22-(8000+8000+2900)") and the rows of the drawn bending schedule, found under
 their title by the column headings. Bars are [diameter, length in mm, count]; schedule rows add their
 kilograms as printed. The workbooks are read with openpyxl: the schedule's rows, and the pieces that the
-cutting plan's stock bars are cut into.
+cutting plan's stock bars are cut into, and the totals' tons of the drawing by bar size. The quantity file saved beside the drawing (DRAWING.dxf.rbs) is
+read as the bytes it holds: code page 949, every line ended by CR LF, ";" after every field.
 """
+import os
 import json
 import re
 import sys
@@ -105,6 +107,57 @@ def cutting_pieces(path):
     return pieces
 
 
+def totals_rows(path, drawing):
+    """The totals' row of the drawing: [diameter, 0, 0, kilograms] for each bar size, from its tons."""
+    rows, columns = [], None
+    for row in sheet_rows(path):
+        if "도면명" in row and "TOTAL" in row:
+            first, last = row.index("구조물") + 1, row.index("TOTAL")
+            columns = {index: int(re.sub(r"\D", "", row[index])) for index in range(first, last)}
+            name = row.index("도면명")
+        elif columns and row[name] == drawing:
+            for index, diameter in columns.items():
+                if row[index] not in (None, ""):
+                    rows.append([diameter, 0, 0, number(str(row[index])) * 1000])
+    return rows
+
+
+QUANTITY_FIELDS = 11
+
+
+def quantity_file_rows(path):
+    """The rows of every sheet of the quantity file, and what is wrong with its form."""
+    with open(path, "rb") as file:
+        data = file.read()
+    wrong = []
+    if data.count(b"\n") != data.count(b"\r\n"):
+        wrong.append("a line not ended by CR LF")
+    lines = data.decode("cp949").split("\r\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    head = lines[0].split(";") if lines else []
+    if len(head) != 3 or head[0] != "#Kestrane":
+        wrong.append("first line " + repr(lines[:1]))
+        return [], wrong
+    sheets, rows = 0, []
+    for line in lines[1:]:
+        fields = line.split(";")
+        if fields[0] == "#Sheet":
+            sheets += 1
+            continue
+        if len(fields) != QUANTITY_FIELDS + 1 or fields[-1] != "":
+            wrong.append("row " + repr(line))
+            continue
+        size = re.fullmatch(r"D(\d+)", fields[3])
+        if not size:
+            wrong.append("size " + repr(fields[3]))
+            continue
+        rows.append([int(size.group(1)), round(float(fields[4])), int(fields[6]), float(fields[9])])
+    if sheets != int(head[1]):
+        wrong.append("%d sheets where the first line says %s" % (sheets, head[1]))
+    return rows, wrong
+
+
 def main(arguments):
     doc = ezdxf.readfile(arguments[0])
     auditor = doc.audit()
@@ -117,6 +170,11 @@ def main(arguments):
     if len(arguments) > 2:
         result["schedule_book"] = schedule_book_rows(arguments[1])
         result["cutting_plan"] = cutting_pieces(arguments[2])
+    if len(arguments) > 3:
+        result["totals"] = totals_rows(arguments[3], os.path.basename(arguments[0]))
+    quantity_file = arguments[0] + ".rbs"
+    if os.path.exists(quantity_file):
+        result["quantity_file"], result["quantity_file_said"] = quantity_file_rows(quantity_file)
     print(json.dumps(result, ensure_ascii=False))
 
 

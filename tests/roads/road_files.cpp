@@ -27,10 +27,12 @@ std::vector<BarRow> Rows(const QJsonArray& array)
 
 } // namespace
 
-RoadReading ReadRoadFiles(const QString& drawing, const QString& scheduleBook, const QString& cuttingBook)
+RoadReading ReadRoadFiles(const QString& drawing, const QString& scheduleBook, const QString& cuttingBook,
+                          const QString& totalsBook)
 {
     QProcess reader;
-    reader.start(PythonPath(), {SourcePath(u"tests/roads/read_road.py"_s), drawing, scheduleBook, cuttingBook});
+    reader.start(PythonPath(),
+                 {SourcePath(u"tests/roads/read_road.py"_s), drawing, scheduleBook, cuttingBook, totalsBook});
     RoadReading reading;
     if (!reader.waitForFinished(kReadLimitMs) || reader.exitCode() != 0) {
         reading.said = QString::fromUtf8(reader.readAllStandardError());
@@ -45,6 +47,11 @@ RoadReading ReadRoadFiles(const QString& drawing, const QString& scheduleBook, c
     reading.table = Rows(read.value(u"table"_s).toArray());
     reading.scheduleBook = Rows(read.value(u"schedule_book"_s).toArray());
     reading.cuttingPlan = Rows(read.value(u"cutting_plan"_s).toArray());
+    reading.totals = Rows(read.value(u"totals"_s).toArray());
+    if (read.contains(u"quantity_file"_s))
+        reading.quantityFile = Rows(read.value(u"quantity_file"_s).toArray());
+    for (const QJsonValue& said : read.value(u"quantity_file_said"_s).toArray())
+        reading.quantityFileSaid += said.toString() + u'\n';
     return reading;
 }
 
@@ -54,6 +61,14 @@ BarCounts CountByBar(const std::vector<BarRow>& rows)
     for (const BarRow& row : rows)
         counts[{row.diameter, row.length}] += row.count;
     return counts;
+}
+
+std::map<int, double> KilogramsByDiameter(const std::vector<BarRow>& rows)
+{
+    std::map<int, double> kilograms;
+    for (const BarRow& row : rows)
+        kilograms[row.diameter] += row.kilograms;
+    return kilograms;
 }
 
 double UnitMass(int diameter)

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,10 +30,21 @@ struct RoadReading {
     std::vector<BarRow> scheduleBook;
     /// The pieces that the cutting plan cuts from its stock bars.
     std::vector<BarRow> cuttingPlan;
+    /// The rows of the quantity file saved beside the drawing, when there is one.
+    std::optional<std::vector<BarRow>> quantityFile;
+    /// The totals' kilograms of the drawing by diameter, as its tons print them.
+    std::vector<BarRow> totals;
+    /// What is wrong with the quantity file's form; empty when nothing is.
+    QString quantityFileSaid;
 };
 
-/// Reads the saved drawing with ezdxf and the workbooks with openpyxl, through the test's own script.
-RoadReading ReadRoadFiles(const QString& drawing, const QString& scheduleBook, const QString& cuttingBook);
+/// Reads the saved drawing with ezdxf, the workbooks with openpyxl and the quantity file as its bytes, through
+/// the test's own script.
+RoadReading ReadRoadFiles(const QString& drawing, const QString& scheduleBook, const QString& cuttingBook,
+                          const QString& totalsBook);
+
+/// Kilograms by diameter.
+std::map<int, double> KilogramsByDiameter(const std::vector<BarRow>& rows);
 
 /// Counts of bars by diameter and length.
 using BarCounts = std::map<std::pair<int, int>, int>;

@@ -7,9 +7,12 @@
 #include "roads/road_files.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace kestrane::test {
 namespace {
@@ -40,6 +43,18 @@ constexpr Spot kOk{482, 398};
 constexpr Spot kFirstRow{149, 95};
 } // namespace manager
 
+namespace settings {
+// "집계표 부재속성 (총물량 연계)" on the drawing options, the page that the system settings open on.
+constexpr Spot kScheduleMemberAttribute{462, 395};
+} // namespace settings
+
+namespace totals {
+constexpr Spot kFileList{200, 150};
+constexpr Spot kRun{315, 304};
+constexpr Spot kExcel{50, 617};
+constexpr Spot kClose{1048, 617};
+} // namespace totals
+
 namespace schedule {
 constexpr Spot kExcel{50, 561};
 constexpr Spot kMakeTable{797, 561};
@@ -63,6 +78,9 @@ const QString kNestingTitle = u"Mollivar.*"_s;
 const QString kOrderLengthTitle = u"장대길이 자동조합"_s;
 const QString kSizeLengthTitle = u"Set Order Length"_s;
 const QString kWorkbookMessage = u"Excel"_s;
+const QString kSystemSettingsTitle = u"시스템 설정"_s;
+const QString kTotalFilesTitle = u"총물량 집계"_s;
+const QString kTotalsTitle = u" 총물량 집계"_s;
 /// Where the girder sheets and the schedule go, typed as the user types a point.
 const QString kSheetPoint = u"60000,0"_s;
 const QString kTablePoint = u"60000,-40000"_s;
@@ -75,15 +93,15 @@ constexpr int kChooseMs = 8'000;
 /// Between a key and the prompt that it brings on the host's command line.
 constexpr int kPromptMs = 1'200;
 
-/// The workbook that an export saved in the programs' private folder, other than `other`.
-QString AwaitWorkbook(const Desk& desk, const QString& other)
+/// The workbook that an export saved in the programs' private folder, other than those saved before.
+QString AwaitWorkbook(const Desk& desk, const QStringList& before)
 {
     QString found;
     WaitUntil(
         [&] {
             QDirIterator books(desk.TemporaryFolder(), {u"Report.xlsx"_s}, QDir::Files, QDirIterator::Subdirectories);
             while (books.hasNext())
-                if (const QString book = books.next(); book != other)
+                if (const QString book = books.next(); !before.contains(book))
                     found = book;
             return !found.isEmpty();
         },
@@ -185,17 +203,24 @@ protected:
 
 TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
 {
+    // The drawing options: a schedule keeps its member attributes, and a save writes the quantity file
+    // that the totals read.
+    Choose(u"시스템 설정"_s, kSystemSettingsTitle);
+    Click(kSystemSettingsTitle, settings::kScheduleMemberAttribute);
+    Picture(u"02-system-settings"_s, kSystemSettingsTitle);
+    Confirm(kSystemSettingsTitle);
+
     // Columns: recognised on the plan, their rebar made, the floor saved.
     Choose(u"기둥 관리"_s, kColumnManagerTitle);
     ScanPlan(kColumnManagerTitle);
-    Picture(u"02-columns"_s, kColumnManagerTitle);
+    Picture(u"03-columns"_s, kColumnManagerTitle);
     MakeRebar(kColumnManagerTitle);
     CloseManager(kColumnManagerTitle);
 
     // Girders: recognised, chained, their rebar made and the first chain drawn on a sheet.
     Choose(u"보 관리"_s, kGirderManagerTitle);
     ScanPlan(kGirderManagerTitle);
-    Picture(u"03-girders"_s, kGirderManagerTitle);
+    Picture(u"04-girders"_s, kGirderManagerTitle);
     MakeRebar(kGirderManagerTitle);
     Click(kGirderManagerTitle, manager::kFirstRow);
     Click(kGirderManagerTitle, manager::kDrawRebar);
@@ -206,7 +231,7 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
     CloseManager(kGirderManagerTitle);
     Type(u"ZOOM"_s);
     Type(u"E"_s);
-    desk_.Picture(u"04-girder-sheet"_s);
+    desk_.Picture(u"05-girder-sheet"_s);
 
     // The bending schedule of every tag in the drawing, drawn below the sheets.
     Choose(u"집계표"_s);
@@ -214,7 +239,7 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
     Type(u"ALL"_s);
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
     ASSERT_TRUE(desk_.AwaitShown(kScheduleTitle, kStepLimitMs));
-    Picture(u"05-schedule-dialog"_s, kScheduleTitle);
+    Picture(u"06-schedule-dialog"_s, kScheduleTitle);
     // No program opens workbooks here, so the export says where it saved the list.
     Click(kScheduleTitle, schedule::kExcel);
     ASSERT_TRUE(desk_.AwaitShown(kWorkbookMessage, kStepLimitMs));
@@ -230,10 +255,34 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
     ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
     Type(u"ZOOM"_s);
     Type(u"E"_s);
-    desk_.Picture(u"06-schedule-table"_s);
+    desk_.Picture(u"07-schedule-table"_s);
 
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"ctrl+s"_s}));
     ASSERT_TRUE(desk_.AwaitShown(u"plan.dxf - Drafter"_s, kStepLimitMs)) << "the drawing is saved";
+    const QString quantityFile = desk_.Plan() + u".rbs"_s;
+    ASSERT_TRUE(WaitUntil([&] { return QFileInfo::exists(quantityFile); }, kStepLimitMs))
+        << "the save writes the quantity file";
+
+    // The totals of the saved drawing, by its quantity file, in tons.
+    Choose(u"총물량 집계"_s, kTotalFilesTitle);
+    Click(kTotalFilesTitle, totals::kFileList);
+    ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"20"_s, desk_.Plan()}).has_value());
+    Click(kTotalFilesTitle, totals::kRun);
+    ASSERT_TRUE(desk_.AwaitShown(kTotalsTitle, kStepLimitMs));
+    Picture(u"08-totals"_s, kTotalsTitle);
+    Click(kTotalsTitle, totals::kExcel);
+    ASSERT_TRUE(desk_.AwaitShown(kWorkbookMessage, kStepLimitMs));
+    ASSERT_TRUE(desk_.Keys(kWorkbookMessage, {u"Return"_s}));
+    ASSERT_TRUE(desk_.AwaitGone(kWorkbookMessage, kStepLimitMs));
+    const QString totalsBook = AwaitWorkbook(desk_, {scheduleBook});
+    ASSERT_FALSE(totalsBook.isEmpty()) << "the totals' workbook";
+    Click(kTotalsTitle, totals::kClose);
+    ASSERT_TRUE(desk_.AwaitGone(kTotalsTitle, kStepLimitMs));
+    if (desk_.IsShown(kTotalFilesTitle)) {
+        ASSERT_TRUE(desk_.Keys(kTotalFilesTitle, {u"Escape"_s}));
+    }
+    ASSERT_TRUE(desk_.AwaitGone(kTotalFilesTitle, kStepLimitMs));
+    ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
 
     // The cutting plan: the drawn schedule handed to the nesting program, which opens with its bars.
     Choose(u"장대물량 계산"_s);
@@ -241,7 +290,7 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
     Type(u"ALL"_s);
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
     ASSERT_TRUE(desk_.AwaitShown(kNestingTitle, kStepLimitMs));
-    desk_.Picture(u"07-nesting"_s);
+    desk_.Picture(u"09-nesting"_s);
     // It asks for the order lengths first, and keeps the 8 m that it offers for every size.
     // The question comes a moment after the window; "예(&Y)" answers it.
     ASSERT_TRUE(WaitUntil(
@@ -255,15 +304,15 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
     Click(kOrderLengthTitle, nesting::kOrderLengthOk);
     ASSERT_TRUE(desk_.AwaitGone(kOrderLengthTitle, kStepLimitMs));
     Click(kNestingTitle, nesting::kCuttingTab);
-    desk_.Picture(u"08-cutting-plan"_s);
+    desk_.Picture(u"10-cutting-plan"_s);
     Click(kNestingTitle, nesting::kExport);
     ASSERT_TRUE(desk_.AwaitShown(kWorkbookMessage, kStepLimitMs));
     ASSERT_TRUE(desk_.Keys(kWorkbookMessage, {u"Return"_s}));
-    const QString cuttingBook = AwaitWorkbook(desk_, scheduleBook);
+    const QString cuttingBook = AwaitWorkbook(desk_, {scheduleBook, totalsBook});
     ASSERT_FALSE(cuttingBook.isEmpty()) << "the cutting plan's workbook";
 
     // What the files say, read by readers of their own.
-    const RoadReading read = ReadRoadFiles(desk_.Plan(), scheduleBook, cuttingBook);
+    const RoadReading read = ReadRoadFiles(desk_.Plan(), scheduleBook, cuttingBook, totalsBook);
     ASSERT_TRUE(read.read) << read.said.toStdString();
     EXPECT_EQ(read.auditErrors, 0) << read.said.toStdString();
     ASSERT_FALSE(read.tags.empty());
@@ -271,6 +320,21 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
     EXPECT_EQ(CountByBar(read.tags), CountByBar(read.table)) << "the tags and the drawn schedule";
     EXPECT_EQ(CountByBar(read.scheduleBook), CountByBar(read.table)) << "the schedule's workbook";
     EXPECT_EQ(CountByBar(read.cuttingPlan), CountByBar(read.table)) << "the pieces of the cutting plan";
+    ASSERT_TRUE(read.quantityFile.has_value()) << "the quantity file is read";
+    EXPECT_TRUE(read.quantityFileSaid.isEmpty()) << read.quantityFileSaid.toStdString();
+    EXPECT_EQ(CountByBar(*read.quantityFile), CountByBar(read.table)) << "the quantity file";
+    for (const BarRow& row : *read.quantityFile)
+        EXPECT_NEAR(row.kilograms, row.count * row.length / 1000.0 * UnitMass(row.diameter), kRowRounding);
+    // The totals print tons to the kilogram; the drawn schedule rounds each row to it.
+    const std::map<int, double> quantityKilograms = KilogramsByDiameter(*read.quantityFile);
+    const std::map<int, double> totalsKilograms = KilogramsByDiameter(read.totals);
+    ASSERT_EQ(totalsKilograms.size(), quantityKilograms.size()) << "the totals have a column for each size";
+    for (const auto& [diameter, kilograms] : quantityKilograms) {
+        EXPECT_NEAR(totalsKilograms.at(diameter), kilograms, kRowRounding) << "the totals of D" << diameter;
+        const auto rows = std::ranges::count(read.table, diameter, &BarRow::diameter);
+        EXPECT_NEAR(KilogramsByDiameter(read.table).at(diameter), kilograms, kRowRounding * rows)
+            << "the drawn schedule's D" << diameter;
+    }
     for (const BarRow& row : read.scheduleBook)
         EXPECT_NEAR(row.kilograms, row.count * row.length / 1000.0 * UnitMass(row.diameter), kRowRounding);
     for (const BarRow& row : read.table) {
