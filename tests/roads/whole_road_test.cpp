@@ -44,6 +44,8 @@ constexpr Spot kFirstRow{149, 95};
 } // namespace manager
 
 namespace settings {
+// "도면설정" in the tree of the system settings, which open on their first page.
+constexpr Spot kDrawingPage{99, 58};
 // "집계표 부재속성 (총물량 연계)" on the drawing options, the page that the system settings open on.
 constexpr Spot kScheduleMemberAttribute{462, 395};
 } // namespace settings
@@ -51,7 +53,7 @@ constexpr Spot kScheduleMemberAttribute{462, 395};
 namespace totals {
 constexpr Spot kFileList{200, 150};
 constexpr Spot kRun{315, 304};
-constexpr Spot kExcel{50, 617};
+constexpr Spot kExcel{1043, 27};
 constexpr Spot kClose{1048, 617};
 } // namespace totals
 
@@ -203,9 +205,10 @@ protected:
 
 TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
 {
-    // The drawing options: a schedule keeps its member attributes, and a save writes the quantity file
+    // The drawing options of the system settings: a schedule keeps its member attributes, and a save writes the quantity file
     // that the totals read.
     Choose(u"시스템 설정"_s, kSystemSettingsTitle);
+    Click(kSystemSettingsTitle, settings::kDrawingPage);
     Click(kSystemSettingsTitle, settings::kScheduleMemberAttribute);
     Picture(u"02-system-settings"_s, kSystemSettingsTitle);
     Confirm(kSystemSettingsTitle);
