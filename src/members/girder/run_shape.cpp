@@ -79,14 +79,14 @@ double GirderBarGenerator::BuildRunShape(GirderBarRun& run, UcPoint& from, UcPoi
     const int piecesBefore = bar.GetCount();
 
     const int lap = side ? 0 : GetLapLength(girder_, bar.bar.barSize, kind);
+    // The girder's own end-lap flags, which start as the building's and the coupler dialog edits.
     if (coupled && whole)
-        bar.ExtendEnds(lap, GetGirderOption(GirderOption::GirderInitialOption30),
-                       GetGirderOption(GirderOption::GirderInitialOption31));
+        bar.ExtendEnds(lap, girder_.couplerOptionA, girder_.couplerOptionB);
     ApplyCranks(run, ends);
 
     if (coupled) {
         if (!steps.IsEmpty() && whole)
-            bar.ExtendEnds(lap, 0, GetGirderOption(GirderOption::GirderInitialOption31));
+            bar.ExtendEnds(lap, 0, girder_.couplerOptionB);
         bar.RoundLastPiece();
     } else {
         MergePieces(run, piecesBefore);

@@ -1,3 +1,4 @@
+#include "members/girder/bar_size_table.h"
 #include "members/girder/construction_joints.h"
 #include "members/girder/girder_bars.h"
 #include "members/girder/girder_standards.h"
@@ -203,6 +204,27 @@ TEST(GirderBarCases, CoupledBarsMeetEndToEndWithACouplerAtEveryJoint)
     for (const UcShopRebar& piece : bar)
         total += piece.length;
     EXPECT_NEAR(total, 15800 - 2 * 150, 10);
+}
+
+TEST(GirderBarCases, TheGirdersOwnEndLapFlagLapsTheCoupledBarsByOneLapLength)
+{
+    TestGirders site;
+    RbGirder& girder = site.AddGirder({{6000, 8000}, 600});
+    girder.spliceMethod = 1;
+    const auto total = [&girder] {
+        BuiltRun run(girder, kTopRow1);
+        double length = 0;
+        for (const UcShopRebar& piece : run.Bar())
+            length += piece.length;
+        return length;
+    };
+    girder.couplerOptionA = 0;
+    girder.couplerOptionB = 0;
+    const double plain = total();
+    girder.couplerOptionA = 1;
+    const int lap = GetLapLength(girder, girder.GetSpanMainBarSize(0), GirderBarKind::Top);
+    ASSERT_GT(lap, 0);
+    EXPECT_NEAR(total() - plain, lap, 10) << "the bar ends beside the first coupler are lapped";
 }
 
 TEST(GirderBarCases, AFloorSavedAndLoadedGivesTheSameBars)

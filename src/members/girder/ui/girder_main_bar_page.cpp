@@ -11,6 +11,7 @@
 #include "members/girder/ui/girder_page_pictures.h"
 #include "members/girder/ui/order_length_choice.h"
 #include "rebar/bar_table.h"
+#include "shop/area/ui/coupler_dialog.h"
 #include "widgets/controls/label.h"
 #include "widgets/dialogs/input_box.h"
 #include "widgets/pictures/bitmaps.h"
@@ -37,11 +38,11 @@ const QString kLapEntry = u"Lap"_s;
 constexpr std::array kJointStaggers{200, 300, 400, 500, 600, 700, 800, 900, 1000, 2000, 3000, 4000};
 /// While the coupler dialog that the check opened has not answered.
 constexpr int kCouplerPending = 99;
-/// The coupler kinds of the splices: "1X" and "2X".
-constexpr int kSleeveCouplers = 1;
-constexpr int kThreadCouplers = 2;
-const QString kSleeveCouplerText = u"1X"_s;
-const QString kThreadCouplerText = u"2X"_s;
+/// The coupler kind of the splices whose coupler code is "1X"; any other kind takes "2X".
+constexpr int kOneCouplerKind = 1;
+constexpr int kTwoCouplersKind = 2;
+/// The compact coupler dialog leaves the least end length out.
+constexpr int kNoMinEndLength = -1;
 /// The bars of a main-bar size where a span has no type.
 constexpr int kDefaultMainDiameter = 22;
 const QColor kNoteColour = FromColorRef(0x8000);
@@ -564,18 +565,23 @@ void CRbGirderSub11Dlg::OnCouplerSet()
     if (girder.spliceMethod == 0)
         return;
     ApplyValues();
-    CSetDlg box(InputMode::Choose, u"커플러 설정"_s,
-                girder.spliceMethod == kSleeveCouplers ? kSleeveCouplerText : kThreadCouplerText, this);
-    box.choices = {kSleeveCouplerText, kThreadCouplerText};
-    box.position = couplerSet_->mapToGlobal(couplerSet_->rect().bottomRight());
-    if (box.exec() == QDialog::Accepted && !box.value.isEmpty()) {
-        girder.spliceMethod = box.value == kSleeveCouplerText ? kSleeveCouplers : kThreadCouplers;
+    CShopCouplerDlg dialog(this);
+    dialog.code = girder.spliceMethod == kOneCouplerKind ? kOneCouplerCode : kTwoCouplersCode;
+    dialog.leftLap = girder.couplerOptionA;
+    dialog.rightLap = girder.couplerOptionB;
+    dialog.minEnd = kNoMinEndLength;
+    dialog.position = GetBesideButtonPoint(*couplerSet_);
+    if (dialog.exec() == QDialog::Accepted) {
+        girder.spliceMethod = dialog.code == kOneCouplerCode ? kOneCouplerKind : kTwoCouplersKind;
+        girder.couplerOptionA = dialog.leftLap;
+        girder.couplerOptionB = dialog.rightLap;
+        LoadValues();
+        host_.RedrawPreview();
+        host_.NotifyOptionChanged();
     } else if (girder.spliceMethod == kCouplerPending) {
         girder.spliceMethod = 0;
+        LoadValues();
     }
-    LoadValues();
-    host_.RedrawPreview();
-    host_.NotifyOptionChanged();
     host_.RefreshOptionsPage();
 }
 

@@ -3,9 +3,11 @@
 #include "girder_tab_fixture.h"
 #include "members/girder/bar_size_table.h"
 #include "members/girder/girder_standards.h"
+#include "shop/area/ui/coupler_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -16,6 +18,11 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using namespace kestrane::test;
+
+bool IsChecked(const QWidget& window, const char* name)
+{
+    return Find<QAbstractButton>(window, name)->isChecked();
+}
 
 struct GirderMainBarPage : testing::Test, GirderTabFixture {
     RbGirder& girder = site.AddGirder({{6000, 5000}, 600});
@@ -96,12 +103,56 @@ TEST_F(GirderMainBarPage, TheCouplerDropsTheLapChoiceAndTheLapEdits)
             EXPECT_TRUE(Find<QLineEdit>(page, "topLap")->isReadOnly());
             EXPECT_FALSE(Find<QCheckBox>(page, "userTopLap")->isEnabled());
         },
-        {[](QWidget& box) {
-            Choose(box, "value", u"2X"_s);
-            Click(box, "ok");
+        {[](QWidget& dialog) {
+            Click(dialog, "two");
+            Click(dialog, "ok");
         }});
     EXPECT_EQ(edited.spliceMethod, 2);
     EXPECT_EQ(edited.jointStagger, kJointsAtOnePlace);
+}
+
+TEST_F(GirderMainBarPage, TheCouplerDialogBesideItsButtonSetsTheEndLapsOfTheDrawnBars)
+{
+    girder.spliceMethod = 1;
+    girder.couplerOptionA = 0;
+    girder.couplerOptionB = 0;
+    const QStringList before = DescribeBars(girder);
+    QPoint besideButton;
+    RbGirder& edited = EditInManager(
+        GirderDetailTab::MainBars, u"girder_main_bar_coupler_set"_s,
+        [&](CRbGirderSub1Dlg&, QWidget& page) {
+            const auto* set = Find<QPushButton>(page, "couplerSet");
+            EXPECT_TRUE(set->isEnabled());
+            besideButton = GetBesideButtonPoint(*set);
+            Click(page, "couplerSet");
+        },
+        {[&](QWidget& dialog) {
+            CheckLooks(dialog, u"girder_coupler_dialog"_s);
+            EXPECT_TRUE(IsChecked(dialog, "one"));
+            EXPECT_TRUE(Find<QWidget>(dialog, "minEnd")->isHidden()) << "the compact form";
+            EXPECT_EQ(dialog.frameGeometry().bottomLeft() + QPoint(0, 1), besideButton);
+            EXPECT_FALSE(IsChecked(dialog, "left"));
+            Click(dialog, "left");
+            Click(dialog, "ok");
+        }});
+    EXPECT_EQ(edited.spliceMethod, 1);
+    EXPECT_EQ(edited.couplerOptionA, 1);
+    EXPECT_EQ(edited.couplerOptionB, 0);
+    const QStringList after = DescribeBars(edited);
+    EXPECT_NE(after.filter(u"0: "_s), before.filter(u"0: "_s)) << "the top bars are lapped at the left coupler";
+}
+
+TEST_F(GirderMainBarPage, CancellingThePendingCouplerDialogLeavesTheCouplerOff)
+{
+    RbGirder& edited = EditInManager(GirderDetailTab::MainBars, u"girder_main_bar_coupler_cancel"_s,
+                                     [](CRbGirderSub1Dlg&, QWidget& page) {
+                                         Click(page, "coupler");
+                                         QTest::qWait(20);
+                                         EXPECT_FALSE(Find<QCheckBox>(page, "coupler")->isChecked());
+                                         EXPECT_FALSE(Find<QPushButton>(page, "couplerSet")->isEnabled());
+                                     },
+                                     {[](QWidget& dialog) { Click(dialog, "cancel"); }});
+    EXPECT_EQ(edited.spliceMethod, 0);
 }
 
 } // namespace
