@@ -21,11 +21,12 @@ public:
     /// A change raises the program's note that the settings changed.
     bool Apply() override;
 
-    void ResetGroup() { ResetSection(section_); }
+    /// A page whose data reaches beyond its option group resets, exports and imports the rest with it.
+    virtual void ResetGroup() { ResetSection(section_); }
     void CopyGroupFrom() { CopySectionFrom(section_); }
     /// What was typed last counts, though it had not yet reached the working copy.
-    void ExportGroup();
-    void ImportGroup();
+    virtual void ExportGroup();
+    virtual void ImportGroup();
 
     const OptionTable& GetWorkingOptions() const { return Options(); }
 

@@ -114,14 +114,6 @@ CSetRbSlabDlg::CSetRbSlabDlg(QWidget* parent)
     setLayout(Column({Grow(Row({Column({bent, distances, tolerances, Stretch()}),
                                 Column({MakeLetterGroup(), deck, Stretch()})})),
                       CommandButtons()}));
-    // The page's own commands replace those of the frame for what only this page holds.
-    for (const char* name : {"resetAll", "importFile", "exportFile"}) {
-        auto* button = findChild<QPushButton*>(QLatin1String(name));
-        button->disconnect(this);
-    }
-    connect(findChild<QPushButton*>(u"resetAll"_s), &QPushButton::clicked, this, &CSetRbSlabDlg::ResetAll);
-    connect(findChild<QPushButton*>(u"importFile"_s), &QPushButton::clicked, this, &CSetRbSlabDlg::ImportSlabFile);
-    connect(findChild<QPushButton*>(u"exportFile"_s), &QPushButton::clicked, this, &CSetRbSlabDlg::ExportSlabFile);
 }
 
 LayoutItem CSetRbSlabDlg::MakeLetterGroup()
@@ -286,7 +278,7 @@ void CSetRbSlabDlg::ClearLetters()
     SetModified();
 }
 
-void CSetRbSlabDlg::ResetAll()
+void CSetRbSlabDlg::ResetGroup()
 {
     if (!ConfirmReset(this))
         return;
@@ -295,7 +287,7 @@ void CSetRbSlabDlg::ResetAll()
     TakeChange();
 }
 
-void CSetRbSlabDlg::ExportSlabFile()
+void CSetRbSlabDlg::ExportGroup()
 {
     StoreControls();
     ExportPageFile(this, ExchangeFileKind::SlabOptions, [this](UcTypedBuffer& out) {
@@ -307,7 +299,7 @@ void CSetRbSlabDlg::ExportSlabFile()
     });
 }
 
-void CSetRbSlabDlg::ImportSlabFile()
+void CSetRbSlabDlg::ImportGroup()
 {
     SlabFile file{Options(), importedTypes_, Working().slabLetters};
     const auto read = [](TypedReader& in, int /*version*/, SlabFile& into) {

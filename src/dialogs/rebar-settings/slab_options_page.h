@@ -20,9 +20,10 @@ public:
 
     /// The building's own minimum neck-anchor length (option 1) is not this page's.
     bool Apply() override;
-    void ResetAll();
-    void ExportSlabFile();
-    void ImportSlabFile();
+    /// The letter table goes with the options.
+    void ResetGroup() override;
+    void ExportGroup() override;
+    void ImportGroup() override;
     void AskCutBarProjection();
 
     void AddLetter();

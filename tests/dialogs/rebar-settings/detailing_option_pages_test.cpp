@@ -34,24 +34,25 @@ struct PageCase {
     const char* name;
     PageMaker make;
     SettingsSection section;
-    int changedKey; ///< An option of the page's group that the test changes.
+    int changedKey;          ///< An option of the page's group that the test changes.
+    const char* changedEdit; ///< The edit that shows it.
 };
 
 constexpr int kChangedValue = 4321;
 
 const PageCase kPages[] = {
     {"column_options_page", [] { return new CSetRbColumnDlg; }, SettingsSection::ColumnOptions,
-     int(ColumnOption::ColumnDowelBarLength1)},
+     int(ColumnOption::ColumnDowelBarLength1), "dowelBarLength1"},
     {"footing_options_page", [] { return new CSetRbFootDlg; }, SettingsSection::FootingOptions,
-     int(FootingOption::FootingHeight)},
+     int(FootingOption::FootingHeight), "footingHeight"},
     {"girder_options_page", [] { return new CSetRbGirderDlg; }, SettingsSection::GirderOptions,
-     int(GirderOption::GirderZShapeExtraCover)},
+     int(GirderOption::GirderZShapeExtraCover), "zShapeExtraCover"},
     {"slab_options_page", [] { return new CSetRbSlabDlg; }, SettingsSection::SlabOptions,
-     int(SlabOption::SlabContinuityDistance)},
+     int(SlabOption::SlabContinuityDistance), "continuityDistance"},
     {"wall_options_page", [] { return new CSetRbWallDlg; }, SettingsSection::WallOptions,
-     int(WallOption::WallDoubleAnchorJointLength)},
+     int(WallOption::WallDoubleAnchorJointLength), "doubleAnchorJointLength"},
     {"other_options_page", [] { return new OtherOptionsPage; }, SettingsSection::OtherOptions,
-     int(OtherOption::DoubleAnchorJointInitial)},
+     int(OtherOption::DoubleAnchorJointInitial), "doubleAnchorJointLength"},
 };
 
 struct OnePage {
@@ -127,6 +128,25 @@ TEST_P(EveryPage, ExportThenImportGivesTheSameValues)
     EXPECT_EQ(one.page->GetWorkingOptions(), exported);
     EXPECT_EQ(one.page->GetWorkingOptions().GetInt(GetParam().changedKey), kChangedValue);
     EXPECT_TRUE(one.page->IsModified());
+}
+
+TEST_P(EveryPage, ExportWritesWhatWasJustTyped)
+{
+    OnePage one(GetParam().make);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"typed.x"_s);
+    Type(*one.page, GetParam().changedEdit, QString::number(kChangedValue));
+    one.prompts.WillChoose(path);
+    one.prompts.WillAnswer(Answer::No);
+    one.page->ExportGroup();
+
+    one.prompts.WillAnswer(Answer::Yes);
+    one.page->ResetGroup();
+    ASSERT_NE(one.page->GetWorkingOptions().GetInt(GetParam().changedKey), kChangedValue);
+    one.prompts.WillChoose(path);
+    one.prompts.WillAnswer(Answer::Yes);
+    one.page->ImportGroup();
+    EXPECT_EQ(one.page->GetWorkingOptions().GetInt(GetParam().changedKey), kChangedValue);
 }
 
 TEST_P(EveryPage, ABrokenOrForeignFileChangesNothing)
@@ -539,7 +559,7 @@ TEST_F(SlabPage, AFileBringsItsLettersAndABareTagIsRefused)
     ASSERT_TRUE(tagOnly.SaveToFile(bare));
     one.prompts.WillChoose(bare);
     one.prompts.WillAnswer(Answer::Yes);
-    static_cast<CSetRbSlabDlg&>(*one.page).ImportSlabFile();
+    one.page->ImportGroup();
     EXPECT_FALSE(one.page->IsModified());
     EXPECT_EQ(Types().size(), 5);
 
@@ -555,7 +575,7 @@ TEST_F(SlabPage, AFileBringsItsLettersAndABareTagIsRefused)
     ASSERT_TRUE(file.SaveToFile(path));
     one.prompts.WillChoose(path);
     one.prompts.WillAnswer(Answer::Yes);
-    static_cast<CSetRbSlabDlg&>(*one.page).ImportSlabFile();
+    one.page->ImportGroup();
     EXPECT_EQ(Types(), (QStringList{u"A-Type"_s, u"C-Type"_s}));
     EXPECT_EQ(Find<QListWidget>(page, "slabTypes")->currentRow(), 0);
     one.page->Apply();
