@@ -16,6 +16,9 @@ constexpr double kEndGap = 10;
 constexpr double kCeilFraction = 0.01;
 constexpr double kCeilRemainder = 1e-6;
 constexpr double kSetBackLimit = 75;
+/// Beside a set-back the second-to-last hoop of a run of more than five ends moves into the middle.
+constexpr std::size_t kHoopEnds = 2;
+constexpr std::size_t kFewestEndsToEven = 5;
 
 /// A share above a hundredth counts as a whole space; a remainder below a millionth does not.
 int CountSpaces(double length, double spacing)
@@ -137,7 +140,8 @@ std::vector<HoopLevel> RbColumn::GetHoopLevels(bool subHoops) const
     const bool setBackSmall = !alignedAbove && (isSmallSetBack(extents[5]) || isSmallSetBack(extents[7]));
     if (setBackSmall && CountMainLinks(true) > 0) {
         AddRun(levels, a / 2, a, last - a, HoopZone::Plain);
-        if (levels.size() > 5) {
+        // Two ends to a hoop: a run of three hoops or more.
+        if (kHoopEnds * levels.size() > kFewestEndsToEven) {
             HoopLevel& beforeLast = levels[levels.size() - 2];
             beforeLast.height = (levels[levels.size() - 3].height + levels.back().height) / 2;
         }

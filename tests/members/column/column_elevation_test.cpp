@@ -199,5 +199,25 @@ TEST_F(ColumnRebar, ASmallerColumnAboveShowsItsSetBackAndTheCrankedBars)
     EXPECT_EQ(outline.GetCount(), 12);
 }
 
+TEST_F(ColumnRebar, BesideASmallSetBackTheHoopsStartAtHalfASpacingAndCloseUpUnderTheFloor)
+{
+    AddSquareType(u"C5"_s, 500, u"2"_s);
+    AddSquareType(u"C5"_s, 600, u"1"_s);
+    RbColumn column = Make(u"C5"_s, 1);
+    ASSERT_GT(column.CountMainLinks(true), 0);
+    const auto heights = [&] {
+        std::vector<double> out;
+        for (const HoopLevel& level : column.GetHoopLevels(false))
+            out.push_back(level.height);
+        return out;
+    };
+    // Up to 3000 - 600 - 35 - 300 = 2065 by 300 from 150; the hoop before the last moves into the middle,
+    // and two follow half a spacing and a spacing higher.
+    EXPECT_EQ(heights(), (std::vector<double>{150, 450, 750, 1050, 1350, 1650, 1857.5, 2065, 2215, 2365}));
+    // Three hoops are already more than five ends.
+    column.storeyHeight = 1500;
+    EXPECT_EQ(heights(), (std::vector<double>{150, 357.5, 565, 715, 865}));
+}
+
 } // namespace
 } // namespace kestrane

@@ -40,7 +40,7 @@ bool CheckColumnBarSizes(QWidget* parent, RbObjectSpan objects)
 
 } // namespace
 
-std::optional<int> ChooseColumnDrawing(QWidget* owner, RbObjectSpan objects)
+std::optional<int> ShowDrawingMenu(QWidget* owner, RbObjectSpan objects)
 {
     if (!HasUpperDowelColumns(objects))
         return drawing_kind::kColumnOrVerticalBars;
@@ -63,7 +63,7 @@ bool ShowColumnDrawingOptions(const MemberCommandContext& context, RbObjectSpan 
     for (RbObject* object : objects)
         page.rebarObjects.Add(object);
     page.floorNo = context.floor;
-    const std::optional<int> kind = ChooseColumnDrawing(context.parent, objects);
+    const std::optional<int> kind = ShowDrawingMenu(context.parent, objects);
     if (!kind)
         return false;
     page.drawingKinds = *kind;

@@ -12,7 +12,7 @@ class ShopDrawPage;
 
 /// `drawing_kind::kColumnOrVerticalBars` without columns that have upper dowels, else the kind chosen from
 /// the menu; none when the menu is left.
-std::optional<int> ChooseColumnDrawing(QWidget* owner, RbObjectSpan objects);
+std::optional<int> ShowDrawingMenu(QWidget* owner, RbObjectSpan objects);
 
 /// True when applying renumbered the rebar objects. Runs in the host's command context.
 bool ShowColumnDrawingOptions(const MemberCommandContext& context, RbObjectSpan objects);

@@ -28,7 +28,7 @@ const QString kUpperDiffersNotice = u"상부층 DB와 동일하지 않습니다.
 std::optional<int> ChooseDrawingMode(QWidget& page, RbColumn& buffer)
 {
     RbObject* own = &buffer;
-    const std::optional<int> kind = ChooseColumnDrawing(&page, {&own, 1});
+    const std::optional<int> kind = ShowDrawingMenu(&page, {&own, 1});
     if (!kind)
         return std::nullopt;
     return *kind == drawing_kind::kTopDowels ? 1 : 0;
