@@ -216,5 +216,24 @@ TEST_F(ColumnType, ComesBackFromItsRecordAndACutRecordChangesNothing)
     EXPECT_TRUE(untouched.barItems.IsEmpty());
 }
 
+TEST_F(ColumnType, AStoredCountBeyondTheRecordIsRefusedUnallocated)
+{
+    UcTypedBuffer stored;
+    type.Write(stored);
+    // The record ends with an int item, the side count, for each bar row: give the last a huge one.
+    constexpr int kIntItemBytes = 9;
+    const QByteArray block = stored.Serialize();
+    UcTypedBuffer huge;
+    ASSERT_FALSE(huge.Parse(block.left(block.size() - kIntItemBytes)));
+    ASSERT_EQ(huge.GetItemCount(), stored.GetItemCount() - 1);
+    huge.WriteInt(2'000'000'000);
+
+    MbColumnType untouched;
+    TypedReader in(huge);
+    EXPECT_FALSE(untouched.Read(in));
+    EXPECT_TRUE(untouched.mark.isEmpty());
+    EXPECT_TRUE(untouched.sidePositions[2].IsEmpty());
+}
+
 } // namespace
 } // namespace kestrane

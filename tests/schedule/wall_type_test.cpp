@@ -92,6 +92,26 @@ TEST_F(WallType, EqualEntriesOfFloorsThatFollowMergeAndOthersStayApart)
     EXPECT_EQ(type.rebars.GetLast().uBar, 0);
 }
 
+TEST_F(WallType, FloorsThatDifferInFieldsOutsideTheBarsStayApart)
+{
+    using Field = int MbWallRebar::*;
+    const std::pair<Field, int> cases[] = {
+        {&MbWallRebar::horzCount, 4},  {&MbWallRebar::vertInnerAltCount, 2}, {&MbWallRebar::vertOuterAltCount, 2},
+        {&MbWallRebar::shearBar, 213}, {&MbWallRebar::shearHRatio, 2},       {&MbWallRebar::uBar, 0},
+    };
+    for (const auto& [field, value] : cases) {
+        MbWallList list;
+        MbWallType& type = list.AddCopy({});
+        type.Reset(u"W1"_s);
+        MbWallRebar upper = Entry(2, 2);
+        upper.*field = value;
+        type.rebars = {Entry(1, 1), upper};
+        list.CompactWallEntries();
+        ASSERT_EQ(type.rebars.GetCount(), 2) << "field set to " << value;
+        EXPECT_EQ(type.rebars[1].*field, value);
+    }
+}
+
 TEST_F(WallType, EntriesAreFoundByFloor)
 {
     MbWallList list;

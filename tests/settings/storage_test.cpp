@@ -128,6 +128,18 @@ TEST(OptionStream, KeepsTheOptionsThatAFileLacks)
     EXPECT_TRUE(written.Equals(expected));
 }
 
+TEST(OptionStream, AStoredCountBeyondTheItemsKeepsWhatWasRead)
+{
+    OptionTable table;
+    table.AddInt(1, 10);
+    UcTypedBuffer file;
+    file.Write(2'000'000'000, 5, 1, 50);
+    TypedReader in(file);
+    EXPECT_FALSE(table.Read(in));
+    EXPECT_EQ(table.GetInt(5), 50);
+    EXPECT_EQ(table.GetInt(1), 10);
+}
+
 TEST(SettingsStream, EverySectionReadsBackEqual)
 {
     const StdSettingsDB edited = MakeEdited();
