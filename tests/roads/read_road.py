@@ -3,7 +3,7 @@
     read_road.py DRAWING.dxf [SCHEDULE.xlsx CUTTING.xlsx [TOTALS.xlsx]]
 
 The drawing is read with ezdxf: its audit, the bars of the rebar tags (the tag's own text, such as
-"34-HD13-1800" or "3-HD22-(8000+8000+2900)") and the rows of the drawn bending schedule, found under
+"34-HD13-1800", "13-HD13@200-2320" or "3-HD22-(8000+8000+2900)") and the rows of the drawn bending schedule, found under
 their title by the column headings. Bars are [diameter, length in mm, count]; schedule rows add their
 kilograms as printed. The workbooks are read with openpyxl: the schedule's rows, and the pieces that the
 cutting plan's stock bars are cut into, and the totals' tons of the drawing by bar size. The quantity file saved beside the drawing (DRAWING.dxf.rbs) is
@@ -18,7 +18,7 @@ import ezdxf
 import openpyxl
 
 TAG_RECORDS = ("Kestrane_SRebar", "Kestrane_MRebar")
-TAG_TEXT = re.compile(r"(\d+)-[A-Z]*D(\d+)-\(?([\d+]+)\)?")
+TAG_TEXT = re.compile(r"(\d+)-[A-Z]*D(\d+)(?:@\d+)?-\(?([\d+]+)\)?")
 SCHEDULE_TITLE = "철근 집계표"
 HEADINGS = {"규격": "size", "길이": "length", "개수": "count", "총중량": "kg"}
 ROW_TOLERANCE = 60.0

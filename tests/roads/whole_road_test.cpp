@@ -85,6 +85,7 @@ const QString kTotalFilesTitle = u"총물량 집계"_s;
 const QString kTotalsTitle = u" 총물량 집계"_s;
 /// Where the girder sheets and the schedule go, typed as the user types a point.
 const QString kSheetPoint = u"60000,0"_s;
+const QString kColumnSheetPoint = u"0,60000"_s;
 const QString kTablePoint = u"60000,-40000"_s;
 /// What a slow step of the programs may take on a loaded machine.
 constexpr int kStepLimitMs = 60'000;
@@ -193,6 +194,17 @@ protected:
         ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
     }
 
+    /// Draws the rebar of the manager's first rebar object on a sheet placed at `point`.
+    void DrawFirstRebar(const QString& manager, const QString& point)
+    {
+        Click(manager, manager::kFirstRow);
+        Click(manager, manager::kDrawRebar);
+        Confirm(kDrawingTitle);
+        QThread::msleep(kPromptMs);
+        Type(point);
+        ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
+    }
+
     void CloseManager(const QString& manager)
     {
         Click(manager, manager::kOk);
@@ -213,11 +225,12 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
     Picture(u"02-system-settings"_s, kSystemSettingsTitle);
     Confirm(kSystemSettingsTitle);
 
-    // Columns: recognised on the plan, their rebar made, the floor saved.
+    // Columns: recognised on the plan, their rebar made, the first column drawn on a sheet, the floor saved.
     Choose(u"기둥 관리"_s, kColumnManagerTitle);
     ScanPlan(kColumnManagerTitle);
     Picture(u"03-columns"_s, kColumnManagerTitle);
     MakeRebar(kColumnManagerTitle);
+    DrawFirstRebar(kColumnManagerTitle, kColumnSheetPoint);
     CloseManager(kColumnManagerTitle);
 
     // Girders: recognised, chained, their rebar made and the first chain drawn on a sheet.
@@ -225,12 +238,7 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
     ScanPlan(kGirderManagerTitle);
     Picture(u"04-girders"_s, kGirderManagerTitle);
     MakeRebar(kGirderManagerTitle);
-    Click(kGirderManagerTitle, manager::kFirstRow);
-    Click(kGirderManagerTitle, manager::kDrawRebar);
-    Confirm(kDrawingTitle);
-    QThread::msleep(kPromptMs);
-    Type(kSheetPoint);
-    ASSERT_TRUE(desk_.AwaitShown(kGirderManagerTitle, kStepLimitMs));
+    DrawFirstRebar(kGirderManagerTitle, kSheetPoint);
     CloseManager(kGirderManagerTitle);
     Type(u"ZOOM"_s);
     Type(u"E"_s);
