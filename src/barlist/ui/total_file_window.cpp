@@ -14,11 +14,10 @@
 #include "platform/strings.h"
 #include "platform/user_folders.h"
 #include "widgets/windows/message_boxes.h"
+#include "widgets/windows/window_tools.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -47,16 +46,6 @@ Widget* Named(Widget* widget, const char* name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
-}
-
-/// Keeps the window and its Cancel button alive meanwhile.
-void PumpMessages(int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    do
-        QCoreApplication::processEvents(QEventLoop::AllEvents, milliseconds);
-    while (timer.elapsed() < milliseconds);
 }
 
 } // namespace
