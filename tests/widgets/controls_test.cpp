@@ -112,7 +112,11 @@ TEST(ButtonFace, FollowsTheButtonsSizeAndLightsWhenPressed)
     EXPECT_EQ(button.sizeHint(), hint);
     button.setGeometry({kAwayFromTheCursor, QSize(80, 26)});
     Show(button);
-    const auto middleLeft = [&] { return button.grab().toImage().pixelColor(2, 13); };
+    // The face is drawn in the screen's pixels: the ring starts two of them in, half-way down.
+    const auto middleLeft = [&] {
+        const QImage face = button.grab().toImage();
+        return face.pixelColor(2, face.height() / 2);
+    };
     EXPECT_EQ(middleLeft(), QColor(Qt::white));
     button.setDown(true);
     EXPECT_NE(middleLeft(), QColor(Qt::white));

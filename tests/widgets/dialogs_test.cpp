@@ -181,9 +181,18 @@ TEST(WindowPrompts, SaveDialogAddsTheExtension)
 {
     const WindowPrompts prompts;
     const QTemporaryDir folder;
-    const ModalScript script({[](QWidget& dialog) { static_cast<QDialog&>(dialog).accept(); }});
-    EXPECT_EQ(BrowseSaveFile(u"*.spc"_s, folder.filePath(u"data"_s), u"SPC DB Files(*.spc)|*.spc||"_s),
-              folder.filePath(u"data.spc"_s));
+    // Wherever the program runs, even beside a folder of the typed name.
+    const QTemporaryDir working;
+    ASSERT_TRUE(QDir(working.path()).mkdir(u"data"_s));
+    const QString before = QDir::currentPath();
+    for (const QString& current : {before, working.path()}) {
+        QDir::setCurrent(current);
+        const ModalScript script({[](QWidget& dialog) { static_cast<QDialog&>(dialog).accept(); }});
+        EXPECT_EQ(BrowseSaveFile(u"*.spc"_s, folder.filePath(u"data"_s), u"SPC DB Files(*.spc)|*.spc||"_s),
+                  folder.filePath(u"data.spc"_s))
+            << current.toStdString();
+    }
+    QDir::setCurrent(before);
 }
 
 TEST(ProgressWindows, ShowThePercentageAndStopOnEscapeAnywhere)

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -126,6 +127,15 @@ private:
     KtProcessWnd window_;
 };
 
+/// The dialog judges a typed name against the working folder, and leaves the extension off where that
+/// folder holds a folder of the same name; the chosen file is judged here where it will be.
+QString WithDefaultSuffix(const QString& path, const QString& suffix)
+{
+    const QFileInfo chosen(path);
+    const bool complete = suffix.isEmpty() || chosen.isDir() || !chosen.suffix().isEmpty() || path.endsWith(u'.');
+    return complete ? path : path + u'.' + suffix;
+}
+
 QStringList RunFileDialog(const FilePrompt& prompt, QFileDialog::FileMode openMode)
 {
     QFileDialog dialog(OwnerWindow(prompt.owner), prompt.caption);
@@ -145,7 +155,14 @@ QStringList RunFileDialog(const FilePrompt& prompt, QFileDialog::FileMode openMo
         if (!offered.isDir() && !offered.fileName().contains(u'*'))
             dialog.selectFile(offered.fileName());
     }
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    QStringList chosen = dialog.selectedFiles();
+    if (dialog.acceptMode() == QFileDialog::AcceptSave) {
+        for (QString& path : chosen)
+            path = WithDefaultSuffix(path, dialog.defaultSuffix());
+    }
+    return chosen;
 }
 
 } // namespace
