@@ -37,6 +37,9 @@ constexpr int kMakePageId = 30112;
 constexpr int kPropertyPageId = 30057;
 constexpr int kDetailPageId = 30058;
 constexpr int kRebarGroup = 2;
+/// The member sheet records, by member kind, where the user left it; with rebar pages it opens there again
+/// the same day.
+constexpr int kSheetPositionKey = static_cast<int>(MemberKind::Column);
 
 /// The merge of the column rebar objects that the manager edits; nothing when it edits none.
 std::optional<RbColumn> MergeEditedRebar()
@@ -183,7 +186,10 @@ bool EditColumns(QWidget* parent, QoObject& buffer, bool readOnly)
         sheet.editableGroup = kRebarGroup;
     }
     sheet.editable = !readOnly || rebar.has_value();
+    if (rebar)
+        sheet.LoadPosition(kSheetPositionKey, 0);
     const int result = sheet.exec();
+    sheet.SavePosition(kSheetPositionKey, 0);
     if (result == kRecognizeFootingsResult) {
         if (const MemberList* edited = GetEditState().editedMembers)
             for (QoObject* member : *edited)

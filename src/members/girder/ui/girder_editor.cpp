@@ -47,6 +47,8 @@ constexpr int kGroupPageId = 30394;
 constexpr int kDetailPageId = 30060;
 /// The folder of the rebar pages, which alone are edited and drawn when a rebar object holds the girder.
 constexpr int kRebarGroup = 2;
+/// With rebar pages the sheet opens where the user left it the same day, recorded by member kind.
+constexpr int kSheetPositionKey = static_cast<int>(MemberKind::Girder);
 
 /// The detail page shown last, by the second character of its key, so that the sheet opens on it again.
 QChar lastDetailPage = u'1';
@@ -242,9 +244,11 @@ bool EditGirders(QWidget* parent, QoObject& buffer, bool readOnly)
         sheet.stopOnRefusal = false;
         sheet.startKey = u"2"_s + lastDetailPage;
         GetEditState().editedRbObjects = &held;
+        sheet.LoadPosition(kSheetPositionKey, 0);
     }
     const bool accepted = sheet.exec() == QDialog::Accepted;
     if (rebar) {
+        sheet.SavePosition(kSheetPositionKey, 0);
         GetEditState().editedRbObjects = nullptr;
         if (sheet.startKey.size() == 2 && sheet.startKey.startsWith(u'2'))
             lastDetailPage = sheet.startKey[1];

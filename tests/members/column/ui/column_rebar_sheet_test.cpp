@@ -1,8 +1,11 @@
 #include "cadlink/cad_link.h"
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "members/column/column_fixture.h"
+#include "members/column/column_rebar_fixture.h"
 #include "members/column/ui/column_editor.h"
+#include "members/column/ui/column_property_page.h"
 #include "model/building_object.h"
+#include "model/object_edit_state.h"
 #include "platform/strings.h"
 #include "settings/settings_changed.h"
 #include "support/widgets/driver.h"
@@ -14,6 +17,9 @@ namespace kestrane {
 namespace {
 
 using namespace test;
+
+/// Where the user moves a sheet before closing it.
+constexpr QPoint kLeftAt(140, 90);
 
 void ShowOptionsPage(QWidget& window)
 {
@@ -81,6 +87,34 @@ TEST_F(ColumnRebarSheet, CancelLeavesTheBuildingUnsaved)
     }});
     EXPECT_TRUE(MakeRebar().empty());
     EXPECT_EQ(StoredDowelLength(), before);
+}
+
+TEST_F(ColumnRebar, TheSheetOfAColumnWithRebarReopensWhereTheUserLeftIt)
+{
+    RegisterColumnEditor();
+    RbColumn rebar = Make(u"C1"_s, 1);
+    RbObjectList edited{&rebar};
+    GetEditState().Reset();
+    GetEditState().editedRbObjects = &edited;
+    QoColumn buffer = *members.back();
+    QPoint reopened;
+    bool withRebarPages = false;
+    const ModalScript script({[](QWidget& sheet) {
+                                  sheet.move(kLeftAt);
+                                  Click(sheet, "cancel");
+                              },
+                              [&](QWidget& sheet) {
+                                  reopened = sheet.pos();
+                                  withRebarPages =
+                                      dynamic_cast<CRbColumnSub1Dlg*>(dynamic_cast<COptionMainDlg&>(sheet).CurrentPage());
+                                  Click(sheet, "ok");
+                              }});
+    const MemberKindEditor* editor = FindMemberKindEditor(MemberKind::Column);
+    editor->editMembers(nullptr, buffer, true);
+    editor->editMembers(nullptr, buffer, true);
+    GetEditState().Reset();
+    EXPECT_TRUE(withRebarPages);
+    EXPECT_EQ(reopened, kLeftAt);
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 #include "cadlink/cad_link.h"
 #include "dialogs/object-manager/member_kind_editors.h"
+#include "dialogs/object-manager/object_manager_dialog.h"
 #include "members/girder/ui/girder_editor.h"
 #include "model/building_object.h"
+#include "model/object_edit_state.h"
 #include "platform/strings.h"
 #include "settings/settings_changed.h"
 #include "support/girder/test_girders.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "members/girder/ui/girder_detail_page.h"
 #include "widgets/dialogs/option_sheet.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +18,9 @@ namespace kestrane {
 namespace {
 
 using namespace test;
+
+/// Where the user moves a sheet before closing it.
+constexpr QPoint kLeftAt(140, 90);
 
 void ShowOptionsPage(QWidget& window)
 {
@@ -77,6 +83,39 @@ TEST_F(GirderRebarSheet, CancelLeavesTheBuildingUnsaved)
     }});
     EXPECT_TRUE(MakeRebar().empty());
     EXPECT_EQ(StoredCover(), before);
+}
+
+TEST(GirderSheetPosition, TheSheetOfAGirderWithRebarReopensWhereTheUserLeftIt)
+{
+    TestGirders site;
+    ScriptedPrompts prompts;
+    RegisterGirderEditor();
+    site.AddGirder();
+    CObjectManagerDlg manager(site.GetBuilding(), TestGirders::kFloor, MemberKind::Girder);
+    Show(manager);
+    MemberList edited = manager.Session().GetMembers();
+    ASSERT_FALSE(edited.IsEmpty());
+    GetEditState().editedMembers = &edited;
+    const std::unique_ptr<QoObject> buffer = edited[0]->Clone();
+    QPoint reopened;
+    bool withRebarPage = false;
+    const ModalScript script({[](QWidget& sheet) {
+                                  sheet.move(kLeftAt);
+                                  Click(sheet, "cancel");
+                              },
+                              [&](QWidget& sheet) {
+                                  reopened = sheet.pos();
+                                  withRebarPage =
+                                      dynamic_cast<CRbGirderSub1Dlg*>(dynamic_cast<COptionMainDlg&>(sheet).CurrentPage());
+                                  Click(sheet, "cancel");
+                              }});
+    const MemberKindEditor* editor = FindMemberKindEditor(MemberKind::Girder);
+    editor->editMembers(nullptr, *buffer, true);
+    editor->editMembers(nullptr, *buffer, true);
+    GetEditState().Reset();
+    UnregisterMemberKindEditor(MemberKind::Girder);
+    EXPECT_TRUE(withRebarPage);
+    EXPECT_EQ(reopened, kLeftAt);
 }
 
 } // namespace
