@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <concepts>
 #include <functional>
 #include <optional>
@@ -86,6 +87,16 @@ inline Field<int> Inverted(const Field<int>& flag)
                 return value ? std::optional<int>(*value == 0) : std::nullopt;
             },
             [set = flag.set](const int& value) { set(value == 0); }};
+}
+
+/// A value below `least` shows as `least`; what is stored passes as it is.
+inline Field<int> AtLeast(const Field<int>& field, int least)
+{
+    return {[get = field.get, least]() -> std::optional<int> {
+                const auto value = get();
+                return value ? std::optional<int>(std::max(*value, least)) : std::nullopt;
+            },
+            field.set};
 }
 
 } // namespace kestrane

@@ -70,7 +70,7 @@ QWidget* OptionForm::MakeControl(const OptionRow& row)
     }
     case OptionShow::List: {
         QComboBox* list = MakeChoiceList(row.name, row.choices);
-        binder_.Bind(list, field);
+        binder_.Bind(list, row.negativeAsFirst ? AtLeast(field, row.choices.front().value) : field);
         return list;
     }
     case OptionShow::Numbers: {

@@ -44,6 +44,7 @@ struct OptionRow {
     int scale = 1;
     int decimals = 0;
     int characters = 8; ///< The width of an edit.
+    bool negativeAsFirst = false; ///< A list shows a negative value as its first entry.
 };
 
 /// Where a row's value lives: by default one option of the table given to the binder.

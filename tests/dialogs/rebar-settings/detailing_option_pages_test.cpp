@@ -211,6 +211,19 @@ TEST_F(ColumnPage, ListsStoreTheValuesTheyStandFor)
     EXPECT_EQ(Stored(ColumnOption::ColumnVerticalBarUpperFloor), 1);
 }
 
+TEST_F(ColumnPage, NegativeTieSettingsShowAndStoreTheFirstEntry)
+{
+    OptionTable& stored = *one.site.GetBuilding().settings.FindOptions(MemberKind::Column);
+    stored.SetInt(ColumnOption::ColumnRoofTieMethod, -1);
+    stored.SetInt(ColumnOption::ColumnBeamCrossTieType, -3);
+    one.page->Load(&one.site.GetBuilding(), 0);
+    one.page->Shown(0);
+    EXPECT_EQ(TextOf(page, "roofTieMethod"), u"0=일반정착"_s);
+    EXPECT_EQ(TextOf(page, "beamCrossTieType"), u"0=HOOP"_s);
+    EXPECT_EQ(Stored(ColumnOption::ColumnRoofTieMethod), 0);
+    EXPECT_EQ(Stored(ColumnOption::ColumnBeamCrossTieType), 0);
+}
+
 TEST_F(ColumnPage, OtherAsksForAClearanceAndCancelKeepsTheValue)
 {
     {
