@@ -56,9 +56,11 @@ EntIdList HandlesOf(MemberSpan members)
 /// Publishes the manager's lists for the pages and engines that a command opens, for as long as it lives.
 class PublishedLists {
 public:
-    PublishedLists(EditContext mode, MemberList* current, MemberList* supports, MemberList* listed)
+    PublishedLists(EditContext mode, MemberList* current, MemberList* supports, MemberList* listed,
+                   RbObjectList* rebar)
     {
         ObjectManagerEditState& state = GetEditState();
+        state.editedRbObjects = rebar;
         state.mode = mode;
         state.modified = false;
         state.currentMembers = current;
@@ -284,7 +286,7 @@ void CObjectManagerDlg::RunMemberCommand(MemberCommand MemberKindEditor::*comman
     RunInCadContext(this, [this, command] {
         MemberList listed = session_.GetMembers();
         MemberList supports = session_.GetSupports();
-        const PublishedLists published(EditContext::Creating, &listed, &supports, &listed);
+        const PublishedLists published(EditContext::Creating, &listed, &supports, &listed, nullptr);
         AddNewMembers((editor_->*command)(MakeContext(listed, supports)));
     });
 }
@@ -323,8 +325,9 @@ void CObjectManagerDlg::EditSelected()
     const bool readOnly = session_.AnyHasRebar(selected);
     MemberList supports = session_.GetSupports();
     MemberList listed = session_.GetMembers();
+    RbObjectList holding = readOnly ? session_.FindRbObjectsOf(selected) : RbObjectList();
     const PublishedLists published(readOnly ? EditContext::RebarObjects : EditContext::Normal, &selected,
-                                   &supports, &listed);
+                                   &supports, &listed, readOnly ? &holding : nullptr);
     if (editor_->editMembers(this, *buffer, readOnly) && !readOnly) {
         ApplyBuffer(*buffer, selected);
         session_.MarkModified();
@@ -406,7 +409,7 @@ void CObjectManagerDlg::MakeRebar()
     MemberList supports = session_.GetSupports();
     RbObjectList made;
     {
-        const PublishedLists published(EditContext::Normal, &free, &supports, &listed);
+        const PublishedLists published(EditContext::Normal, &free, &supports, &listed, nullptr);
         GetEditState().selectedMembers = &free;
         GetEditState().outputRbObjects = &made;
         for (auto& object : editor_->makeRebar(MakeContext(listed, supports), free))

@@ -133,6 +133,17 @@ RbObject* ObjectManagerSession::FindRbObjectOf(const QoObject* member) const
     return found == rbObjects_.end() ? nullptr : found->get();
 }
 
+RbObjectList ObjectManagerSession::FindRbObjectsOf(MemberSpan members) const
+{
+    RbObjectList holding;
+    for (const QoObject* member : members) {
+        RbObject* object = FindRbObjectOf(member);
+        if (object && std::ranges::find(holding, object) == holding.end())
+            holding.push_back(object);
+    }
+    return holding;
+}
+
 MemberList ObjectManagerSession::WithoutRebar(MemberSpan members) const
 {
     MemberList free;

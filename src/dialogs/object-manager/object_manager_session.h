@@ -51,6 +51,8 @@ public:
     void DeleteRbObjects(RbObjectSpan objects);
 
     RbObject* FindRbObjectOf(const QoObject* member) const;
+    /// The rebar objects that hold any of `members`, each once, in the order of the members.
+    RbObjectList FindRbObjectsOf(MemberSpan members) const;
     /// Those of `members` that no rebar object holds yet.
     MemberList WithoutRebar(MemberSpan members) const;
     /// Whether a rebar object holds one of them, so that their pages may only be looked at.

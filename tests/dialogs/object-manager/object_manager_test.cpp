@@ -37,6 +37,8 @@ public:
             shownName = buffer.GetName();
             wasReadOnly = readOnly;
             editMode = GetEditState().mode;
+            const RbObjectList* rebar = GetEditState().editedRbObjects;
+            publishedRebar = rebar ? rebar->GetCount() : -1;
             if (!newName.isEmpty())
                 buffer.SetName(newName);
             return true;
@@ -59,6 +61,8 @@ public:
     QString shownName;
     bool wasReadOnly = false;
     EditContext editMode = EditContext::Normal;
+    /// How many rebar objects the page saw published; -1 for none.
+    int publishedRebar = -1;
     int listedAtPick = -1;
 };
 
@@ -147,6 +151,7 @@ TEST(ObjectManagerDialog, PickEditAndRebarWorkOnCopiesThatOkSaves)
     editor.newName = u"G9"_s;
     test::Click(dialog, "edit");
     EXPECT_TRUE(editor.shownName.isEmpty()) << "two marks differ";
+    EXPECT_EQ(editor.publishedRebar, -1) << "members of no rebar object publish none";
     EXPECT_EQ(dialog.Session().GetMembers()[1]->GetName(), u"G9"_s);
     EXPECT_EQ(dialog.Session().GetMembers()[2]->GetName(), u"G9"_s);
     EXPECT_EQ(GetEditState().mode, EditContext::Normal) << "the edit state is reset after the page";
@@ -160,6 +165,8 @@ TEST(ObjectManagerDialog, PickEditAndRebarWorkOnCopiesThatOkSaves)
     test::Click(dialog, "edit");
     EXPECT_TRUE(editor.wasReadOnly) << "a member of a rebar object changes only through it";
     EXPECT_EQ(editor.editMode, EditContext::RebarObjects);
+    EXPECT_EQ(editor.publishedRebar, 1) << "its page reaches the rebar object that holds it";
+    EXPECT_EQ(GetEditState().editedRbObjects, nullptr) << "and only while the page is open";
     test::CheckLooks(dialog, u"member_manager"_s);
 
     EXPECT_EQ(site.GetFloor(1).GetMemberCount(), 1);
