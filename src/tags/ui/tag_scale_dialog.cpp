@@ -91,6 +91,12 @@ CSetRebarTagScaleDlg::CSetRebarTagScaleDlg(int* target, QWidget* parent)
     connect(resetButton_, &QPushButton::clicked, this, &CSetRebarTagScaleDlg::OnResetDefault);
 }
 
+CSetRebarTagScaleDlg::~CSetRebarTagScaleDlg()
+{
+    scaleList_->lineEdit()->disconnect(this);
+    heightList_->lineEdit()->disconnect(this);
+}
+
 void CSetRebarTagScaleDlg::OnInitDialog()
 {
     initialised_ = false;

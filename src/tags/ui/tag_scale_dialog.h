@@ -20,6 +20,9 @@ class CSetRebarTagScaleDlg : public FormDialog {
 public:
     /// With `target` OK writes there; without it OK sets the drawing environment's tag scale.
     explicit CSetRebarTagScaleDlg(int* target, QWidget* parent = nullptr);
+    /// The list boxes' edits end their editing as the dialog's children are destroyed; by then the dialog
+    /// must no longer hear them.
+    ~CSetRebarTagScaleDlg() override;
 
     int scale = 0;
     int textHeight = 0;
