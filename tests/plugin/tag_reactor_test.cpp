@@ -42,7 +42,7 @@ ObjectId DrawTag(TestCad& cad, const QString& barList, const UcPoint& at = {})
         cad.Db().AddBlock(u"TAG"_s, {}, {drafter::Entity{drafter::Line{{0, 0}, {5, 5}}}});
     const ObjectId tag = cad.Add(drafter::Insert{.block = u"TAG"_s, .position = at});
     SetExtString(cad.Db(), tag, kApplication, u"MRebar"_s, u"1"_s);
-    SetExtString(cad.Db(), tag, kApplication, kBarListKey, barList);
+    SetExtString(cad.Db(), tag, kApplication, kTagScheduleKey, barList);
     return tag;
 }
 
@@ -81,7 +81,7 @@ TEST(TagReactor, ACopiedTagLosesItsScheduleAndTheSourceKeepsIt)
     cad.Settle();
     const ObjectId waiting = cad.Db().LastEntity();
     ASSERT_NE(waiting, tag);
-    EXPECT_EQ(GetExtString(cad.Db(), waiting, kApplication, kBarListKey), u"1F");
+    EXPECT_EQ(GetExtString(cad.Db(), waiting, kApplication, kTagScheduleKey), u"1F");
     cad.Plugin().Frame().SetEnabled(true);
 
     cad.editor.Select({tag});
@@ -91,9 +91,9 @@ TEST(TagReactor, ACopiedTagLosesItsScheduleAndTheSourceKeepsIt)
     ASSERT_NE(copy, tag);
     for (const ObjectId copied : {waiting, copy}) {
         EXPECT_EQ(cad.Db().Find(copied)->properties.color, kLooseTagColor);
-        EXPECT_EQ(GetExtString(cad.Db(), copied, kApplication, kBarListKey), QString());
+        EXPECT_EQ(GetExtString(cad.Db(), copied, kApplication, kTagScheduleKey), QString());
     }
-    EXPECT_EQ(GetExtString(cad.Db(), tag, kApplication, kBarListKey), u"1F");
+    EXPECT_EQ(GetExtString(cad.Db(), tag, kApplication, kTagScheduleKey), u"1F");
 
     // Marking by request: a text that names nothing marks nothing.
     UcTypedBuffer items;

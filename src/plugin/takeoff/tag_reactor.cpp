@@ -91,19 +91,19 @@ QString XTAGReactor::Application() const
 
 QString XTAGReactor::GetBarListKey(const drafter::Entity& tag) const
 {
-    const drafter::Tags* record = tag.extension.FindRecord(Application() + u'_' + kBarListKey);
+    const drafter::Tags* record = tag.extension.FindRecord(Application() + u'_' + kTagScheduleKey);
     const QString* text = record && !record->empty() ? std::get_if<QString>(&record->front().value) : nullptr;
     return text ? *text : QString();
 }
 
 bool XTAGReactor::HasBarListKey(const Database& db, ObjectId id) const
 {
-    return HasExtData(db, id, Application(), kBarListKey);
+    return HasExtData(db, id, Application(), kTagScheduleKey);
 }
 
 void XTAGReactor::ClearBarListKey(Database& db, ObjectId id) const
 {
-    SetExtString(db, id, Application(), kBarListKey, {});
+    SetExtString(db, id, Application(), kTagScheduleKey, {});
 }
 
 bool XTAGReactor::IsLoggedIn() const

@@ -17,7 +17,7 @@ enum class TagBlockKind { None = 0, RebarTag = 1, MemberLink = 3, RebarObjectLin
 TagBlockKind GetTagBlockKind(const drafter::Entity& entity);
 
 /// The key under which a tag names the schedule that lists it.
-inline const QString kBarListKey = QStringLiteral("BAR_LIST");
+inline const QString kTagScheduleKey = QStringLiteral("BAR_LIST");
 /// The colours of a schedule that no longer agrees with the drawing.
 inline constexpr int kChangedScheduleLineColor = 178;
 inline constexpr int kChangedScheduleColor = 251;
