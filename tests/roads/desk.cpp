@@ -23,6 +23,15 @@ namespace {
 constexpr int kToolLimitMs = 20'000;
 /// What a window manager needs to take a new window before the first click.
 constexpr int kWindowSettleMs = 400;
+/// How long a click or a key waits for its window, which a busy program may be a moment in showing again.
+constexpr int kWindowLimitMs = 10'000;
+/// A search that a closing window spoils is made again, this many times at most.
+constexpr int kSearchAttempts = 50;
+constexpr int kActivateAttempts = 5;
+/// How much of a host's output a failed road shows.
+constexpr int kAccountTailChars = 4'000;
+/// xdotool's exit code when a search ran whole and matched nothing.
+constexpr int kFoundNothing = 1;
 
 } // namespace
 
@@ -152,20 +161,49 @@ std::optional<QString> Desk::Xdo(const QStringList& arguments) const
     tool.setProcessEnvironment(Environment());
     tool.start(u"xdotool"_s, arguments);
     if (!tool.waitForFinished(kToolLimitMs) || tool.exitCode() != 0) {
-        // A search that finds nothing fails too, and says nothing.
-        if (arguments.value(0) != u"search"_s)
-            qWarning("xdotool %s: %s", qPrintable(arguments.join(u' ')), tool.readAllStandardError().constData());
+        qWarning("xdotool %s: %s", qPrintable(arguments.join(u' ')), tool.readAllStandardError().constData());
         return std::nullopt;
     }
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
+std::optional<QString> Desk::SearchOnce(const QString& title) const
+{
+    QProcess tool;
+    tool.setProcessEnvironment(Environment());
+    tool.start(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^"_s + title + u"$"_s});
+    if (!tool.waitForFinished(kToolLimitMs) || tool.exitStatus() != QProcess::NormalExit)
+        return std::nullopt;
+    const QStringList windows = QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    if (tool.exitCode() == 0 && !windows.isEmpty())
+        return windows.first();
+    // A window that closes while the search walks the tree ends it with an X error, which says nothing of
+    // the window sought.
+    if (tool.exitCode() == kFoundNothing && tool.readAllStandardError().trimmed().isEmpty())
+        return QString();
+    return std::nullopt;
+}
+
 QString Desk::ShownWindow(const QString& title) const
 {
-    return Xdo({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^"_s + title + u"$"_s})
-        .value_or(QString())
-        .split(u'\n', Qt::SkipEmptyParts)
-        .value(0);
+    for (int attempt = 0; attempt < kSearchAttempts; ++attempt) {
+        if (const std::optional<QString> window = SearchOnce(title))
+            return *window;
+        QThread::msleep(kPollMs);
+    }
+    return {};
+}
+
+QString Desk::AwaitWindow(const QString& title) const
+{
+    QString window;
+    WaitUntil(
+        [&] {
+            window = ShownWindow(title);
+            return !window.isEmpty();
+        },
+        kWindowLimitMs);
+    return window;
 }
 
 bool Desk::IsShown(const QString& title) const
@@ -188,15 +226,22 @@ bool Desk::AwaitGone(const QString& title, int limitMs) const
 
 bool Desk::Activate(const QString& title) const
 {
-    const QString window = ShownWindow(title);
     // Without a window manager only the keyboard's focus can move.
     const QString how = managed_ ? u"windowactivate"_s : u"windowfocus"_s;
-    return !window.isEmpty() && Xdo({how, u"--sync"_s, window}).has_value();
+    for (int attempt = 0; attempt < kActivateAttempts; ++attempt) {
+        const QString window = AwaitWindow(title);
+        if (window.isEmpty())
+            return false;
+        if (Xdo({how, u"--sync"_s, window}).has_value())
+            return true;
+        QThread::msleep(kPollMs);
+    }
+    return false;
 }
 
 bool Desk::Click(const QString& title, int x, int y, int times) const
 {
-    const QString window = ShownWindow(title);
+    const QString window = AwaitWindow(title);
     return !window.isEmpty() &&
            Xdo({u"mousemove"_s, u"--window"_s, window, QString::number(x), QString::number(y), u"sleep"_s,
                  u"0.2"_s, u"click"_s, u"--repeat"_s, QString::number(times), u"--delay"_s, u"120"_s, u"1"_s})
@@ -212,6 +257,23 @@ bool Desk::TypeInHost(const QString& text) const
 {
     return Activate(kHostTitle) && Xdo({u"type"_s, u"--delay"_s, u"30"_s, text}).has_value() &&
            Xdo({u"key"_s, u"Return"_s}).has_value();
+}
+
+QString Desk::Account() const
+{
+    QStringList lines;
+    const QStringList windows =
+        Xdo({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"."_s}).value_or(QString()).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& window : windows)
+        if (const std::optional<QString> name = Xdo({u"getwindowname"_s, window}))
+            lines << u"shown: "_s + name->trimmed();
+    for (const auto& host : hosts_) {
+        lines << u"host %1, exit %2"_s.arg(host->state() == QProcess::NotRunning ? u"ended"_s : u"running"_s)
+                     .arg(host->exitCode());
+        lines << QString::fromLocal8Bit(host->readAll()).right(kAccountTailChars);
+    }
+    lines << u"main programs running: %1"_s.arg(FindPrograms().size());
+    return lines.join(u'\n');
 }
 
 void Desk::Picture(const QString& name) const

@@ -48,7 +48,7 @@ public:
     bool IsShown(const QString& title) const;
     bool AwaitShown(const QString& title, int limitMs = kStartLimitMs) const;
     bool AwaitGone(const QString& title, int limitMs = kStartLimitMs) const;
-    /// Brings the first shown window titled so to the front, with the keyboard.
+    /// Brings the first shown window titled so to the front, with the keyboard; waits a moment for it.
     bool Activate(const QString& title) const;
     /// Clicks at a point of a shown window, in its own pixels; twice for a double click.
     bool Click(const QString& title, int x, int y, int times = 1) const;
@@ -57,6 +57,9 @@ public:
     /// Types on the host's command line as the user does, and Enter.
     bool TypeInHost(const QString& text) const;
 
+    /// The windows shown, and the hosts with the end of what they printed: what a failed road tells.
+    QString Account() const;
+
     /// Saves what the screen shows as NAME.png into the folder of KESTRANE_SCREENSHOTS, when it is set.
     void Picture(const QString& name) const;
 
@@ -64,7 +67,11 @@ public:
     std::map<QString, QByteArray> Digest() const;
 
 private:
+    /// The first window shown with that title, empty when none is; nothing when the search failed.
+    std::optional<QString> SearchOnce(const QString& title) const;
     QString ShownWindow(const QString& title) const;
+    /// The window, once it is shown; empty when it does not come.
+    QString AwaitWindow(const QString& title) const;
 
     bool managed_ = false;
     QProcess screen_;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 
 namespace kestrane::test {
 namespace {
@@ -126,8 +127,10 @@ protected:
 
     void TearDown() override
     {
-        if (HasFailure())
+        if (HasFailure()) {
             desk_.Picture(u"failed"_s);
+            std::cerr << "What the desk showed at the end:\n" << desk_.Account().toStdString() << '\n';
+        }
     }
 
     /// Pictures the screen with that window in front.
