@@ -2,13 +2,20 @@
 
 #include "cadlink/drag_input.h"
 #include "cadlink/draw_requests.h"
+#include "cadlink/host_requests.h"
 #include "cadlink/read_requests.h"
 #include "drafting/title_sheet.h"
+#include "geometry/dbl_line.h"
+#include "geometry/polygon.h"
+#include "geometry/polygon_booleans.h"
 #include "members/girder/girder_plan_marks.h"
 #include "members/girder/girder_rebar_drawing.h"
+#include "members/girder/girder_stations.h"
 #include "members/girder/qo_girder.h"
 #include "members/girder/rb_girder.h"
-#include "geometry/dbl_line.h"
+#include "model/object_edit_state.h"
+#include "model/pour_area.h"
+#include "platform/prompts.h"
 #include "shop/member/shop_draw_page.h"
 #include "tags/tag_leaders.h"
 #include "tags/tag_xdata.h"
@@ -33,11 +40,74 @@ constexpr double kEmptyFrameTolerance = 0.1;
 constexpr double kPercent = 100;
 constexpr int kNumberPages = 1;
 constexpr int kRestartPages = 100;
+constexpr double kClosedTolerance = 0.1;
+constexpr double kRegionTolerance = 0.1;
+/// With the member drawings drawn in place of the sections, the drawings start this far under the frame.
+constexpr double kOverviewRowDrop = 8000;
+const QString kMeasurementVariable = QStringLiteral("MEASUREMENT");
+constexpr int kMetricMeasurement = 0;
+const QString kProgressTitle = QStringLiteral("보 배근도");
 
 struct SheetGirder {
     RbGirder* girder = nullptr;
+    /// `kAllPourSegments`, or the pour part drawn.
+    int part = kAllPourSegments;
     GirderSheetSize size;
 };
+
+/// The girder's number, as its group numbers it.
+int GetRebarNumber(const RbGirder& girder)
+{
+    return girder.order > 0 ? girder.order : 1;
+}
+
+const PointList* GetClosedRegion(const ShopDrawPage& page)
+{
+    if (!page.pourArea || !IsClosedPolyline(page.pourArea->outline.points, kClosedTolerance))
+        return nullptr;
+    return &page.pourArea->outline.points;
+}
+
+/// Members of the manager's list whose outline overlaps one of `drawn`.
+std::vector<const QoObject*> FindNeighbours(std::span<const PointList> drawn)
+{
+    std::vector<const QoObject*> found;
+    const MemberList* listed = GetEditState().currentMembers;
+    if (!listed)
+        return found;
+    for (const QoObject* member : *listed) {
+        if (!member)
+            continue;
+        const PointList outline = member->GetOutlinePoints();
+        if (std::ranges::any_of(drawn, [&](const PointList& other) {
+                return GetPolygonOverlap(outline, other).has_value();
+            }))
+            found.push_back(member);
+    }
+    return found;
+}
+
+} // namespace
+
+std::vector<int> GetPourPartsInRegion(const RbGirder& girder, PointSpan region)
+{
+    const RbGirderSpanList& spans = girder.spans;
+    const int joints = spans.joints.GetCount();
+    const double length = spans.GetTotalLength();
+    std::vector<int> parts;
+    for (int part = 0; part <= joints; ++part) {
+        const double start = part == 0 ? 0 : std::abs(spans.joints[part - 1].position);
+        const double end = part == joints ? length : std::abs(spans.joints[part].position);
+        const std::optional<UcPoint> middle = GetPointAt(spans, (start + end) / 2);
+        if (middle && TestPointInPolygon(*middle, region, kRegionTolerance) != PointLocation::Outside)
+            parts.push_back(part);
+    }
+    if (parts.empty())
+        parts.push_back(kAllPourSegments);
+    return parts;
+}
+
+namespace {
 
 /// One run of the sheets: where the current frame stands and where the next drawing goes.
 class GirderSheetRun {
@@ -48,19 +118,26 @@ public:
 
 private:
     bool Measure();
+    bool IsSplit() const { return page_.fitOption != 0 && page_.pourAreaIndex != -1 && GetClosedRegion(page_); }
+    /// The member drawings stand in for the sections.
+    bool WithSections() const { return page_.lineWidthStep != kMemberDrawingsInPlace; }
+    void SetWindow(GirderRebarDrawing& drawing, int part) const { drawing.SetPartWindow(IsSplit() ? part : -1); }
+    /// Counts a step of the progress; false once the user gave up.
+    bool Step() { return !progress_ || progress_->Step(); }
     /// The key plan's scale; with `draw`, drawn at the frame origin.
     double DrawKeyPlan(int group, bool draw);
     /// Where the member drawings of the sheet begin to be moved from.
     void MarkSheetStart() { page_.sheetMarker = GetLastEnt(link_).value_or(UcEntId()); }
     void StartRow(int group, double frameHeightAbove);
     void CloseFrame(double factor);
-    void PlaceDrawing(SheetGirder& item, int number);
-    bool SendGirder(RbGirder& girder, const UcPoint& at, int number);
+    void PlaceDrawing(const SheetGirder& item);
+    bool SendGirder(const SheetGirder& item, const UcPoint& at);
     SheetGrid GetRowFrame() const { return ScaleSheetGrid(base_, growth_ > 1 ? growth_ : 1); }
 
     UcCadLink& link_;
     ShopDrawPage& page_;
     std::vector<SheetGirder> items_;
+    std::unique_ptr<Progress> progress_;
     int fck_ = 0;
     double sheetScale_ = 1;
     SheetGrid base_;
@@ -75,23 +152,36 @@ private:
 
 bool GirderSheetRun::Measure()
 {
+    const PointList* region = GetClosedRegion(page_);
+    progress_ = CurrentPrompts().BeginProgress(kProgressTitle, page_.rebarObjects.GetCount());
     double tallest = 0;
     for (RbObject* object : page_.rebarObjects) {
         auto* girder = dynamic_cast<RbGirder*>(object);
         if (!girder || (page_.drawingGroup != 0 && girder->group != page_.drawingGroup - 1))
             continue;
-        GirderRebarDrawing drawing(*girder);
-        drawing.maker.SetScale(page_.scale);
-        drawing.SetPartWindow(-1);
-        UcPoint size;
-        const double height = drawing.Measure(page_.scale, kAllPourSegments, size);
-        if (height <= 0)
-            continue;
-        textHeight_ = textHeight_ > 0 ? textHeight_ : drawing.maker.GetTextHeight();
-        items_.push_back({girder, {size.x, height, size.z}});
-        tallest = std::max(tallest, height);
+        const std::vector<int> parts =
+            region ? GetPourPartsInRegion(*girder, *region) : std::vector<int>{kAllPourSegments};
+        for (const int part : parts) {
+            GirderRebarDrawing drawing(*girder);
+            drawing.maker.SetScale(page_.scale);
+            SetWindow(drawing, part);
+            UcPoint size;
+            const double height = drawing.Measure(page_.scale, part, size);
+            if (height <= 0)
+                continue;
+            textHeight_ = textHeight_ > 0 ? textHeight_ : drawing.maker.GetTextHeight();
+            items_.push_back({girder, part, {size.x, height, size.z}});
+            // The frame must hold the tallest part, wherever it lies in the girder.
+            tallest = std::max(tallest, height);
+        }
         fck_ = std::max(fck_, girder->GetFck());
+        if (!Step()) {
+            progress_.reset();
+            return false;
+        }
     }
+    progress_.reset();
+    FocusCad(link_);
     if (tallest <= 0)
         return false;
     std::ranges::stable_sort(items_, {}, [](const SheetGirder& item) { return item.girder->group; });
@@ -104,10 +194,16 @@ double GirderSheetRun::DrawKeyPlan(int group, bool draw)
 {
     QoEntMake plan(&page_.maker);
     plan.SetLayer(EntClass::Structure);
-    for (const SheetGirder& item : items_) {
-        for (const QoObject* member : item.girder->GetMembers())
-            plan.AddPolyline(member->GetOutlinePoints(), true, kKeyPlanColor);
-    }
+    std::vector<PointList> outlines;
+    for (const RbObject* object : page_.rebarObjects)
+        if (const auto* girder = dynamic_cast<const RbGirder*>(object))
+            for (const QoObject* member : girder->GetMembers())
+                outlines.push_back(member->GetOutlinePoints());
+    for (const PointList& outline : outlines)
+        plan.AddPolyline(outline, true, kKeyPlanColor);
+    // What the girders rest on and run into, so that the reader finds them on the plan.
+    for (const QoObject* neighbour : FindNeighbours(outlines))
+        plan.AddPolyline(neighbour->GetOutlinePoints(), true, kKeyPlanColor);
     const Extents box = plan.GetExtents();
     const SheetGrid unit = GetA1SheetGrid(1, 1, 1);
     const double usableWidth = unit.cellWidth - 2 * unit.cellWidth / kKeyPlanBorder;
@@ -120,13 +216,14 @@ double GirderSheetRun::DrawKeyPlan(int group, bool draw)
                          frameOrigin_.y - frame.topMargin - frame.cellHeight / 2, 0};
     const UcPoint shift{centre.x - (box.min.x + box.max.x) / 2, centre.y - (box.min.y + box.max.y) / 2, 0};
     page_.maker.CopySettings(plan);
-    int number = page_.startNumber;
+    const RbGirder* marked = nullptr;
     for (const SheetGirder& item : items_) {
-        if (item.girder->group == group) {
-            DrawGirderKeyMark(page_, *item.girder, number, k);
-            DrawGirderMemberNames(*item.girder, page_.tagTextSize != 0, page_.maker);
-        }
-        ++number;
+        // A girder drawn part by part is marked once.
+        if (item.girder->group != group || item.girder == marked)
+            continue;
+        marked = item.girder;
+        DrawGirderKeyMark(page_, *item.girder, GetRebarNumber(*item.girder), k);
+        DrawGirderMemberNames(*item.girder, page_.tagTextSize != 0, page_.maker);
     }
     page_.maker.Move(shift);
     plan.Move(shift);
@@ -148,8 +245,8 @@ void GirderSheetRun::StartRow(int group, double frameHeightAbove)
     keyRatio_ = DrawKeyPlan(group, true);
     MarkSheetStart();
     const SheetGrid frame = GetRowFrame();
-    next_ = {frameOrigin_.x + frame.sideMargin + items_.front().size.margin / 2,
-             frameOrigin_.y - kFirstRowDrop * frame.sheetHeight, 0};
+    const double drop = WithSections() ? kFirstRowDrop * frame.sheetHeight : kOverviewRowDrop;
+    next_ = {frameOrigin_.x + frame.sideMargin + items_.front().size.margin / 2, frameOrigin_.y - drop, 0};
 }
 
 void GirderSheetRun::CloseFrame(double factor)
@@ -161,18 +258,19 @@ void GirderSheetRun::CloseFrame(double factor)
     page_.PlaceFrame(link_, {}, frameOrigin_, frame.sheetWidth / kA1Width, false, kNumberPages);
 }
 
-bool GirderSheetRun::SendGirder(RbGirder& girder, const UcPoint& at, int number)
+bool GirderSheetRun::SendGirder(const SheetGirder& item, const UcPoint& at)
 {
+    RbGirder& girder = *item.girder;
     GirderRebarDrawing drawing(girder);
     drawing.maker.SetScale(page_.scale);
-    drawing.SetPartWindow(-1);
+    SetWindow(drawing, item.part);
     drawing.showMemberNames = page_.tagMemberName != 0;
     drawing.identicalCount = std::max(girder.count, 1);
     UcPoint origin = at;
-    drawing.Draw(origin, page_.scale, kAllPourSegments, true);
+    drawing.Draw(origin, page_.scale, item.part, WithSections());
     page_.maker.CopySettings(drawing.maker);
     UcPoint numberAt = drawing.numberPoint;
-    page_.AddBarNumber(numberAt, number, kBarNumberCircleFactor, drawing.identicalCount);
+    page_.AddBarNumber(numberAt, GetRebarNumber(girder), kBarNumberCircleFactor, drawing.identicalCount);
     drawing.maker.Append(page_.maker);
     page_.maker.Clear();
     const std::optional<UcEntId> marker = DrawEntListWithEnv(link_, drawing.maker);
@@ -180,11 +278,12 @@ bool GirderSheetRun::SendGirder(RbGirder& girder, const UcPoint& at, int number)
         return false;
     if (std::optional<UcEntList> drawn = ReadEntsAfter(link_, *marker, kTagApplication))
         LinkTagXLines(link_, *drawn);
-    page_.pendingObjects.Add(&girder);
+    if (!page_.pendingObjects.Contains(&girder))
+        page_.pendingObjects.Add(&girder);
     return true;
 }
 
-void GirderSheetRun::PlaceDrawing(SheetGirder& item, int number)
+void GirderSheetRun::PlaceDrawing(const SheetGirder& item)
 {
     const auto& [w, h, m] = item.size;
     const double l = m / 2;
@@ -216,7 +315,7 @@ void GirderSheetRun::PlaceDrawing(SheetGirder& item, int number)
         next_.x += frame.sideMargin - oldMargin;
     }
     next_.x += m;
-    SendGirder(*item.girder, next_, number);
+    SendGirder(item, next_);
     next_.x += w + l - m;
 }
 
@@ -237,19 +336,25 @@ bool GirderSheetRun::Run()
     frameOrigin_ = pickedOrigin_;
     page_.maker.Clear();
     page_.maker.SetScale(page_.scale);
+    progress_ = CurrentPrompts().BeginProgress(kProgressTitle, static_cast<int>(items_.size()));
+    FocusCad(link_);
+    SetCadVarInt(link_, kMeasurementVariable, kMetricMeasurement);
     StartRow(firstGroup, -kRowGapHeights * textHeight_);
     int currentGroup = firstGroup;
-    int number = page_.startNumber;
-    for (SheetGirder& item : items_) {
+    for (const SheetGirder& item : items_) {
         if (item.girder->group != currentGroup) {
             CloseFrame(std::max(growth_, 1.0));
             const double height = base_.sheetHeight * std::max(keyRatio_, rowGrowth_);
             currentGroup = item.girder->group;
             StartRow(currentGroup, height);
         }
-        PlaceDrawing(item, number++);
+        PlaceDrawing(item);
+        // What was sent stays; the frame around it is closed all the same.
+        if (!Step())
+            break;
     }
     CloseFrame(std::max(growth_, 1.0));
+    progress_.reset();
     page_.Reset();
     return true;
 }

@@ -4,7 +4,9 @@
 /// drawing millimetres.
 #pragma once
 
-#include "geometry/point.h"
+#include "geometry/point_list.h"
+
+#include <vector>
 
 namespace kestrane {
 
@@ -24,7 +26,11 @@ double GetGirderSheetScale(double height, int minimum);
 /// What a frame of `areaWidth` must grow by to take `extra` more.
 double GetFrameGrowth(double areaWidth, double extra);
 
-/// False when nothing was measured or the user gave up the placement; the drawing is then as it was.
+/// The pour parts whose middle lies in the region, or `kAllPourSegments` alone when none does.
+std::vector<int> GetPourPartsInRegion(const RbGirder& girder, PointSpan region);
+
+/// With a pour area and "비 타설구간 생략", each girder is drawn pour part by pour part, only the parts in
+/// the area. False when nothing was measured or the user gave up the placement; the drawing is then as it was.
 bool DrawGirderSheets(UcCadLink& link, ShopDrawPage& page);
 
 } // namespace kestrane

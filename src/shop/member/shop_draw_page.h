@@ -86,6 +86,8 @@ inline constexpr int kKeptWhole = 11;
 
 /// The choices of `lineWidthStep` for the member-list drawings beside the sheets.
 inline constexpr int kNoMemberDrawings = 0;
+/// Drawn on the sheet in place of the girders' sections.
+inline constexpr int kMemberDrawingsInPlace = 1;
 inline constexpr int kMemberDrawingsApart = 3;
 
 /// The bar-number circles' radius in text heights, as every member drawing draws them.

@@ -4,6 +4,8 @@
 #include "cadlink/pick_requests.h"
 #include "host/dxf/drawing_file.h"
 #include "members/girder/rb_girder.h"
+#include "members/girder/construction_joints.h"
+#include "model/pour_area.h"
 #include "records/ent_forms.h"
 #include "shop/member/shop_draw_page.h"
 #include "support/cad/test_cad.h"
@@ -68,6 +70,67 @@ TEST(GirderSheetRoad, TwoDrawingGroupsMakeTwoRowsOfNumberedGirdersInFramesWithTh
                  path});
     ASSERT_TRUE(audit.waitForFinished(-1));
     EXPECT_EQ(audit.readAll().trimmed().toStdString(), "0");
+}
+
+/// The numbers in the circles of the drawing, in drawing order.
+QStringList ReadNumbers(test::TestCad& cad)
+{
+    QStringList numbers;
+    if (std::optional<UcEntList> read = GetEntDataOfKinds(cad.link, {EntKind::Circle}, {kTagApplication}))
+        for (const UcEnt& ent : *read)
+            if (std::optional<QString> number = ent.GetXDataString(kTagApplication, kShopNumberKey.toString()))
+                numbers << *number;
+    return numbers;
+}
+
+TEST(GirderSheetRoad, EachGirderShowsTheNumberItsGroupGaveIt)
+{
+    ScriptedPrompts prompts;
+    test::TestCad cad;
+    TestGirders site;
+    RbGirder& first = site.AddGirder({{6000}, 600});
+    RbGirder& second = site.AddGirder({{6000, 8000}, 600});
+    // Numbered from 5 in each of two groups: both are 5, on the key plan and on the drawing.
+    first.group = 0;
+    second.group = 1;
+    first.order = 5;
+    second.order = 5;
+    ShopDrawPage page;
+    page.scale = 50;
+    page.rebarObjects = {&first, &second};
+    cad.user.Click({0, 0});
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawGirderSheets(cad.link, page); }));
+    EXPECT_EQ(ReadNumbers(cad), (QStringList{u"5"_s, u"5"_s, u"5"_s, u"5"_s}));
+}
+
+TEST(GirderSheetRoad, WithAPourAreaOnlyItsPourPartsAreDrawnAndSplitOnesEachInItsWindow)
+{
+    TestGirders site;
+    RbGirder& girder = site.AddGirder({{6000, 8000}, 600});
+    girder.spans.joints.Add({.position = 7000});
+    const PointList firstPart{{-1000, -2000, 0}, {6500, -2000, 0}, {6500, 2000, 0}, {-1000, 2000, 0}, {-1000, -2000, 0}};
+    const PointList whole{{-1000, -2000, 0}, {17000, -2000, 0}, {17000, 2000, 0}, {-1000, 2000, 0}, {-1000, -2000, 0}};
+    const PointList aside{{0, 5000, 0}, {1000, 5000, 0}, {1000, 6000, 0}, {0, 6000, 0}, {0, 5000, 0}};
+    EXPECT_EQ(GetPourPartsInRegion(girder, firstPart), std::vector<int>{0});
+    EXPECT_EQ(GetPourPartsInRegion(girder, whole), (std::vector<int>{0, 1}));
+    EXPECT_EQ(GetPourPartsInRegion(girder, aside), std::vector<int>{kAllPourSegments});
+
+    // "비 타설구간 생략": both parts in a row, each only as wide as its window, marked once on the key plan.
+    ScriptedPrompts prompts;
+    test::TestCad cad;
+    PourArea area;
+    area.outline.points = whole;
+    ShopDrawPage page;
+    page.scale = 50;
+    page.pourArea = &area;
+    page.pourAreaIndex = 0;
+    page.fitOption = 1;
+    page.rebarObjects = {&girder};
+    girder.order = 3;
+    cad.user.Click({0, 0});
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawGirderSheets(cad.link, page); }));
+    EXPECT_EQ(ReadNumbers(cad), (QStringList{u"3"_s, u"3"_s, u"3"_s}));
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"girder_sheets_pour_parts"_s, {1800, 1200}, 0.02, true));
 }
 
 TEST(GirderSheetRoad, TheSheetScaleTakesTheTallestDrawingAndTheMinimum)
