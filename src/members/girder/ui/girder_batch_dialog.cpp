@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/edit_requests.h"
+#include "cadlink/host_requests.h"
 #include "cadlink/point_input.h"
 #include "cadlink/view_requests.h"
 #include "cadlink/window_requests.h"
@@ -21,6 +22,7 @@
 
 #include <QPushButton>
 #include <QTabBar>
+#include <QTimer>
 
 #include <new>
 #include <optional>
@@ -34,6 +36,8 @@ constexpr int kAskQuit = 76;
 constexpr int kHighlightColour = -1;
 constexpr int kDimmedColour = -8;
 constexpr double kPickTolerance = 1.0;
+/// The dialog shows before the drawing is highlighted and the host has the focus again.
+constexpr int kSettleMs = 200;
 constexpr auto kItemRole = Qt::UserRole;
 const QString kCaption = u"Kestrane"_s;
 
@@ -98,6 +102,12 @@ void CVyShopGirderBatchDlg::OnInitDialog()
         AddTab(i);
     FillTree(0);
     UpdateButtons();
+    QTimer::singleShot(kSettleMs, this, [this] {
+        RunInCadContext(this, [this] {
+            RefreshHighlight(true);
+            FocusCad(GetCadLink());
+        });
+    });
 }
 
 void CVyShopGirderBatchDlg::AddTab(int index)
@@ -171,6 +181,18 @@ void CVyShopGirderBatchDlg::RefreshHighlight(bool show)
 
 void CVyShopGirderBatchDlg::ClearHighlightForGood()
 {
+    UcCadLink& link = GetCadLink();
+    if (!link.CheckLink())
+        return;
+    // Every girder of the drawing, dimmed or highlighted, takes its own colour again.
+    for (const ShopGroup& group : working_.groups)
+        for (const ShopGroupItem& item : group.items) {
+            if (!item.girder)
+                continue;
+            highlighted_.Add(item.girder->GetEntityHandle());
+            for (const RbObject* twin : item.girder->identical)
+                highlighted_.Add(twin->GetEntityHandle());
+        }
     RefreshHighlight(false);
 }
 
@@ -347,6 +369,7 @@ void CVyShopGirderBatchDlg::PickOrder()
     FillTree(tabs_->currentIndex());
     RefreshHighlight(true);
     UpdateButtons();
+    QTimer::singleShot(kSettleMs, this, [] { FocusCad(GetCadLink()); });
 }
 
 bool CVyShopGirderBatchDlg::CopyBack()
