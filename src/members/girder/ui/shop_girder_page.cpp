@@ -7,6 +7,7 @@
 #include "members/girder/girder_sheets.h"
 #include "members/girder/girder_standards.h"
 #include "members/girder/ui/girder_batch_dialog.h"
+#include "members/girder/ui/split_angle_picture.h"
 #include "widgets/windows/step_aside.h"
 #include "model/building_object.h"
 #include "model/pour_area.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 
 namespace kestrane {
@@ -85,6 +87,7 @@ constexpr int kDefaultHatchColour = 5;
 constexpr int kDefaultExpandRatio = 125;
 constexpr int kDefaultKeyPlanOffset = 1000;
 constexpr double kClosedTolerance = 0.1;
+constexpr QSize kSplitPictureSize{96, 64};
 
 /// The member drawings of the building's girders, which the overview is drawn from.
 bool HasMemberDrawings()
@@ -132,12 +135,14 @@ QWidget* CVyShopGirderDlg::MakeNumbersGroup()
     auto* numberColour = Make<CSetColorButton>("numberColor");
     Bind(numberColour, PageField(&ShopDrawOptions::numberColor));
     textStyles_ = MakeTextStyleList();
+    // The only way to the numbers on the plan: they go into the drawing beneath, not onto the sheets.
     auto* numbers = MakeButton("drawNumbers", u"배근번호 표시 .."_s);
     connect(numbers, &QPushButton::clicked, this, &CVyShopGirderDlg::DrawNumbers);
+    auto* note = MakeLabel("drawNumbersNote", u"(*밑그림 도면에 작도)"_s);
     return Group(u"배근번호"_s, Form({form_->Line(Key::StartNumber),
                                      {u"문자크기/색상 :"_s, form_->Control(int(Key::NumberTextSize)), numberColour},
                                      {u"문자 스타일 :"_s, textStyles_},
-                                     {QString(), numbers}}));
+                                     {note, numbers}}));
 }
 
 void CVyShopGirderDlg::DrawNumbers()
@@ -257,10 +262,20 @@ QWidget* CVyShopGirderDlg::MakeGroupingGroup()
     };
     connect(qobject_cast<QCheckBox*>(form_->Control(int(Key::MergeSame))), &QCheckBox::clicked, this, regroup(false));
     connect(qobject_cast<QCheckBox*>(form_->Control(int(Key::SplitByAngle))), &QCheckBox::clicked, this, regroup(true));
+    splitPicture_ = MakePicture("splitPicture");
+    BindCustom([this] { UpdateSplitPicture(); }, [] {});
+    connect(qobject_cast<QCheckBox*>(form_->Control(int(Key::SplitByAngle))), &QCheckBox::clicked, this,
+            &CVyShopGirderDlg::UpdateSplitPicture);
     auto* edit = MakeButton("editGroups", u"그룹설정"_s);
     connect(edit, &QPushButton::clicked, this, &CVyShopGirderDlg::EditGroups);
-    return Group(u"그룹"_s, Form({form_->Line(Key::MergeSame), {form_->Control(int(Key::SplitByAngle)), edit},
-                                 {u"배근도"_s, groupList_}}));
+    return Group(u"그룹"_s, Row({Form({form_->Line(Key::MergeSame), {form_->Control(int(Key::SplitByAngle)), edit},
+                                      {u"배근도"_s, groupList_}}),
+                                splitPicture_}));
+}
+
+void CVyShopGirderDlg::UpdateSplitPicture()
+{
+    splitPicture_->setPixmap(DrawSplitByAnglePicture(kSplitPictureSize, Page() && Page()->splitByAngle != 0));
 }
 
 void CVyShopGirderDlg::EditGroups()

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 
 namespace kestrane {
 
@@ -37,6 +38,8 @@ protected:
 private:
     void BuildGroups(bool reform);
     void FillGroupCombo();
+    /// Dimmed while the girders are drawn as one group.
+    void UpdateSplitPicture();
     void EditGroups();
     /// "[보 배근도]": the girders numbered on the plan at a picked base point.
     void DrawNumbers();
@@ -54,6 +57,7 @@ private:
     ShopGroupList groups_;
     QComboBox* groupList_ = nullptr;
     QComboBox* textStyles_ = nullptr;
+    QLabel* splitPicture_ = nullptr;
     bool drawn_ = false;
     bool hasOverview_ = false;
 };

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QTabBar>
@@ -138,11 +139,16 @@ TEST_F(ShopGirderSheet, StoredGroupsShowTheirLettersUntilTheSplitIsTurnedOff)
             texts << groups->itemText(i);
         return texts;
     };
+    const auto picture = [](QWidget& window) {
+        return window.findChild<QLabel*>(u"splitPicture"_s)->pixmap().toImage();
+    };
     ModalScript script({[&](QWidget& window) {
                             EXPECT_TRUE(window.findChild<QCheckBox*>(u"splitByAngle"_s)->isChecked());
                             before = entries(window);
+                            const QImage split = picture(window);
                             Click(window, "splitByAngle");
                             after = entries(window);
+                            EXPECT_NE(picture(window), split) << "the picture dims with the split off";
                             Click(window, "cancel");
                         }});
     EXPECT_FALSE(Draw()); // nothing renumbered
