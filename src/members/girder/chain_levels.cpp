@@ -4,7 +4,7 @@
 
 namespace kestrane {
 
-void ChainLevels::Merge(const QoObject& first, const QoObject& last, bool firstChain)
+void ChainLevels::CopyLevels(const QoObject& first, const QoObject& last, bool firstChain)
 {
     if (firstChain) {
         start = first.GetTopLevel();
@@ -17,7 +17,7 @@ void ChainLevels::Merge(const QoObject& first, const QoObject& last, bool firstC
         end = kMixedValue;
 }
 
-void ChainLevels::Apply(QoObject& first, QoObject& last) const
+void ChainLevels::ApplyLevels(QoObject& first, QoObject& last) const
 {
     if (start != kMixedValue)
         first.SetTopLevel(start);

@@ -15,9 +15,9 @@ struct ChainLevels {
     int end = 0;
 
     /// A girder's top level is that at its start, and its bottom level that at its end.
-    void Merge(const QoObject& first, const QoObject& last, bool firstChain);
+    void CopyLevels(const QoObject& first, const QoObject& last, bool firstChain);
     /// Leaves a mixed level as each chain has it.
-    void Apply(QoObject& first, QoObject& last) const;
+    void ApplyLevels(QoObject& first, QoObject& last) const;
 };
 
 } // namespace kestrane

@@ -144,12 +144,12 @@ TEST_F(GirderLevels, ChainLevelsShowWhatTheChainsShare)
     }
     ChainLevels levels;
     for (int i = 0; i < 3; ++i)
-        levels.Merge(*chains[i][0], *chains[i].GetLast(), i == 0);
+        levels.CopyLevels(*chains[i][0], *chains[i].GetLast(), i == 0);
     EXPECT_EQ(levels.start, kMixedValue);
     EXPECT_EQ(levels.end, -100);
     levels.end = 50;
     for (QoGirderPtrArray& chain : chains)
-        levels.Apply(*chain[0], *chain.GetLast());
+        levels.ApplyLevels(*chain[0], *chain.GetLast());
     EXPECT_EQ(chains[2][0]->GetTopLevel(), 2800);
     EXPECT_EQ(chains[0][0]->GetBottomLevel(), 50);
 }

@@ -246,14 +246,14 @@ void CRbGirderMakeDlg::SetLevels()
     ChainLevels levels;
     bool first = true;
     for (const MemberGroup* group : selected) {
-        levels.Merge(*group->members[0], *group->members.GetLast(), first);
+        levels.CopyLevels(*group->members[0], *group->members.GetLast(), first);
         first = false;
     }
     CRbGirderLevelDlg dialog(levels, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     for (MemberGroup* group : selected) {
-        levels.Apply(*group->members[0], *group->members.GetLast());
+        levels.ApplyLevels(*group->members[0], *group->members.GetLast());
         SlopeLevels(GetGroupGirders(*group));
     }
 }

@@ -21,25 +21,31 @@ CRbGirderCjDlg::CRbGirderCjDlg(QWidget* parent)
 {
     SetContent(Column({MakeLabel("notice", GetMessageText(Message::ResetConstructionJoints)),
                        Group(u"옵션"_s, Column({coupler_, overlaid_}))}));
-    connect(coupler_, &QCheckBox::clicked, this, [this](bool on) {
-        choice_.SetCoupler(on);
-        ShowChoice();
+    connect(coupler_, &QCheckBox::clicked, this, [this] {
+        ReadCode();
+        // Switching the coupler on brings the overlaid bar with it.
+        choice_.SetCoupler(choice_.coupler);
+        ShowCode();
     });
-    connect(overlaid_, &QCheckBox::clicked, this, [this](bool on) { choice_.overlaid = on; });
-    ShowChoice();
+    ShowCode();
 }
 
-void CRbGirderCjDlg::ShowChoice()
+void CRbGirderCjDlg::ShowCode()
 {
     coupler_->setChecked(choice_.coupler);
     overlaid_->setChecked(choice_.overlaid);
     overlaid_->setEnabled(choice_.IsOverlaidEnabled());
 }
 
+void CRbGirderCjDlg::ReadCode()
+{
+    choice_ = JointCouplerChoice::FromCode(
+        JointCouplerChoice{coupler_->isChecked(), overlaid_->isChecked()}.ToCode());
+}
+
 bool CRbGirderCjDlg::Validate()
 {
-    choice_.coupler = coupler_->isChecked();
-    choice_.overlaid = choice_.coupler && overlaid_->isChecked();
+    ReadCode();
     return true;
 }
 

@@ -26,7 +26,9 @@ protected:
     bool Validate() override;
 
 private:
-    void ShowChoice();
+    /// The boxes from the choice, the overlaid bar only with a coupler; and back.
+    void ShowCode();
+    void ReadCode();
 
     JointCouplerChoice choice_;
     QCheckBox* coupler_;

@@ -1,6 +1,7 @@
 #include "members/girder/ui/girder_level_dialog.h"
 
 #include "base/number_parse.h"
+#include "members/girder/ui/girder_picture.h"
 #include "widgets/forms/controls.h"
 
 #include <QLineEdit>
@@ -10,6 +11,8 @@ namespace kestrane {
 namespace {
 
 using namespace Qt::StringLiterals;
+
+const QSize kPictureSize{160, 120};
 
 QString Shown(int level)
 {
@@ -28,7 +31,8 @@ CRbGirderLevelDlg::CRbGirderLevelDlg(ChainLevels& levels, QWidget* parent)
     : FormDialog(u"레벨설정"_s, parent), levels_(levels), start_(MakeEdit("startLevel")),
       end_(MakeEdit("endLevel"))
 {
-    SetContent(Form({{u"레벨 시점 :"_s, start_, u"mm"_s}, {u"종점 :"_s, end_, u"mm"_s}}));
+    SetContent(Row({MakePicture("picture", DrawGirderPicture(false, kPictureSize)),
+                    Form({{u"레벨 시점 :"_s, start_, u"mm"_s}, {u"종점 :"_s, end_, u"mm"_s}})}));
 }
 
 void CRbGirderLevelDlg::OnInitDialog()

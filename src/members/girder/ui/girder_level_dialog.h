@@ -1,5 +1,5 @@
 /// "레벨설정": the level at the start and at the end of the selected continuous girders, in millimetres; a
-/// blank field keeps each girder's own.
+/// blank field keeps each girder's own. A picture of a girder marks where the two levels are taken.
 #pragma once
 
 #include "members/girder/chain_levels.h"

@@ -42,6 +42,12 @@ TEST(GirderJointDialog, TheCouplerBringsTheOverlaidBarWithItAndTakesItAway)
     EXPECT_FALSE(Find<QCheckBox>(again, "overlaid")->isEnabled());
     Click(again, "ok");
     EXPECT_EQ(again.GetCouplerCode(), JointCoupler::None);
+
+    CRbGirderCjDlg both;
+    Show(both);
+    Click(both, "coupler");
+    Click(both, "ok");
+    EXPECT_EQ(both.GetCouplerCode(), JointCoupler::Overlaid);
 }
 
 struct ManagerJoints : testing::Test {

@@ -1,0 +1,70 @@
+// "레벨설정": the start and end levels of several girder chains, blank where they differ.
+#include "members/girder/ui/girder_level_dialog.h"
+#include "support/girder/test_girders.h"
+#include "support/widgets/driver.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace test;
+
+struct GirderLevelDialog : testing::Test {
+    TestGirders site;
+    QoGirderPtrArray chains[3] = {site.AddMembers({}), site.AddMembers({}), site.AddMembers({})};
+
+    GirderLevelDialog()
+    {
+        const int starts[] = {3000, 3000, 2800};
+        for (int i = 0; i < 3; ++i) {
+            chains[i][0]->SetTopLevel(starts[i]);
+            chains[i].GetLast()->SetBottomLevel(-100);
+        }
+    }
+
+    /// Runs the dialog over all chains as the make dialog does, and applies what it kept.
+    void Edit(const std::function<void(CRbGirderLevelDlg&)>& user)
+    {
+        ChainLevels levels;
+        for (int i = 0; i < 3; ++i)
+            levels.CopyLevels(*chains[i][0], *chains[i].GetLast(), i == 0);
+        CRbGirderLevelDlg dialog(levels);
+        Show(dialog);
+        user(dialog);
+        Click(dialog, "ok");
+        for (QoGirderPtrArray& chain : chains)
+            levels.ApplyLevels(*chain[0], *chain.GetLast());
+    }
+};
+
+TEST_F(GirderLevelDialog, ALevelTheChainsDoNotShareIsBlankAndStaysEachChainsOwn)
+{
+    Edit([](CRbGirderLevelDlg& dialog) {
+        CheckLooks(dialog, u"girder_level_dialog"_s);
+        EXPECT_FALSE(Find<QLabel>(dialog, "picture")->pixmap().isNull());
+        EXPECT_EQ(TextOf(dialog, "startLevel"), QString());
+        EXPECT_EQ(TextOf(dialog, "endLevel"), u"-100"_s);
+    });
+    EXPECT_EQ(chains[0][0]->GetTopLevel(), 3000);
+    EXPECT_EQ(chains[2][0]->GetTopLevel(), 2800);
+    EXPECT_EQ(chains[2].GetLast()->GetBottomLevel(), -100);
+}
+
+TEST_F(GirderLevelDialog, ATypedLevelWithAThousandsCommaGoesToEveryChain)
+{
+    Edit([](CRbGirderLevelDlg& dialog) {
+        Type(dialog, "startLevel", u"-1,200"_s);
+        Type(dialog, "endLevel", QString());
+    });
+    for (const QoGirderPtrArray& chain : chains) {
+        EXPECT_EQ(chain[0]->GetTopLevel(), -1200);
+        EXPECT_EQ(chain.GetLast()->GetBottomLevel(), -100) << "an emptied field keeps the chains' own";
+    }
+}
+
+} // namespace
+} // namespace kestrane
