@@ -104,11 +104,14 @@ UcTypedBuffer Altered(const UcTypedBuffer& stream, int version, std::span<const 
 }
 
 // Items of a one-span girder with one bar size: the version, its member reference, then its fields.
+constexpr int kMemberCount = 1;
 constexpr int kFields = 1 + 1 + 3;
 constexpr int kTopLapCount = kFields;
 constexpr int kShortAdjustCount = kFields + 11;
 constexpr int kSpanCount = kFields + 24;
 constexpr int kCjStirrupRule = kFields + 33;
+constexpr int kSizeCount = kFields + 36;
+constexpr int kTopCutEndCount = kFields + 63;
 
 TEST_F(GirderStream, OlderVersionsKeepTheFieldsTheyLacked)
 {
@@ -139,7 +142,8 @@ TEST_F(GirderStream, OlderVersionsKeepTheFieldsTheyLacked)
 TEST_F(GirderStream, StoredCountsAreBoundedByTheStream)
 {
     const UcTypedBuffer stream = Written(site.AddGirder());
-    for (const int count : {kTopLapCount, kShortAdjustCount, kSpanCount}) {
+    const int counts[] = {kMemberCount, kTopLapCount, kShortAdjustCount, kSpanCount, kSizeCount, kTopCutEndCount};
+    for (const int count : counts) {
         ASSERT_EQ(stream.GetInt(count), 1) << count;
         const UcTypedBuffer broken = Altered(stream, RbGirder::kVersion, {}, std::pair{count, 1 << 30});
         RbGirder read;
