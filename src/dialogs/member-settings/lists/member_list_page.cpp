@@ -248,10 +248,11 @@ void MemberListPage::RefillGrid()
         return;
     grid_->DeleteNonFixedRows();
     for (int i = 0; i < TypeCount(); ++i)
-        FillRow(grid_->InsertRow(), TypeAt(i));
+        if (ListsType(TypeAt(i)))
+            FillRow(grid_->InsertRow(), TypeAt(i));
     MergeRuns();
     grid_->StretchColumnToFit();
-    if (TypeCount() == 0) {
+    if (grid_->GetRowCount() <= kFirstDataRow) {
         ShowRow(0);
         return;
     }
@@ -403,7 +404,7 @@ bool MemberListPage::CheckEdit(bool strict)
     if (!strict)
         return true;
     const std::optional<int> self = editMode_ == EditMode::Editing ? SelectedIndex() : std::nullopt;
-    switch (FindKeyClash(Heads(), Buffer(), self)) {
+    switch (FindClash(self)) {
     case KeyClash::None:
         return true;
     case KeyClash::EmptyMark:
@@ -422,6 +423,11 @@ bool MemberListPage::CheckEdit(bool strict)
         return false;
     }
     return false;
+}
+
+KeyClash MemberListPage::FindClash(std::optional<int> self) const
+{
+    return FindKeyClash(Heads(), const_cast<MemberListPage*>(this)->Buffer(), self);
 }
 
 void MemberListPage::OnFieldEdited()
@@ -521,9 +527,7 @@ void MemberListPage::BeginBuffer(std::optional<int> index, BufferStart how)
 {
     StartBuffer(index, how);
     const int row = grid_->InsertRow();
-    grid_->PutText(row, kNumberColumn, QString::number(row));
-    grid_->SetItemData(row, kNumberColumn, QVariant::fromValue(reinterpret_cast<quintptr>(&Buffer())));
-    grid_->PutText(row, kMarkColumn, Buffer().mark);
+    FillRow(row, Buffer());
     grid_->SelectRow(row);
     grid_->EnsureVisible(row, kMarkColumn);
     SetEditMode(EditMode::Adding);

@@ -2,6 +2,7 @@
 /// the type being edited. Every kind's list page derives from it, mostly through `TypedListPage`.
 #pragma once
 
+#include "dialogs/member-settings/lists/member_list_rules.h"
 #include "dialogs/member-settings/lists/schedule_list_page.h"
 #include "schedule/type_heads.h"
 #include "settings/settings_section.h"
@@ -156,6 +157,10 @@ protected:
     /// Before New: false, after asking the user, leaves the page browsing.
     virtual bool PrepareNewType() { return true; }
     virtual QStringList ExtraCells(const MbType&) const { return {}; }
+    /// Whether the grid lists the type; a page filtered to one type lists only its likes.
+    virtual bool ListsType(const MbType&) const { return true; }
+    /// How the edited key clashes with the other types; `self` is the type being edited.
+    virtual KeyClash FindClash(std::optional<int> self) const;
 
     // The host's two buttons and the schedule commands.
     /// Whether the host's first and second buttons are enabled when the page is shown.

@@ -1,8 +1,11 @@
 #include "dialogs/member-settings/lists/balcony/balcony_list_page.h"
 
 #include "base/program_caption.h"
+#include "dialogs/member-settings/lists/balcony/balcony_picture.h"
+#include "model/building_object.h"
 #include "platform/strings.h"
 #include "rebar/bar_context.h"
+#include "widgets/canvas/preview.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/windows/message_boxes.h"
@@ -53,18 +56,17 @@ std::optional<int> Positive(int value)
 } // namespace
 
 CSetMbBalconyDlg::CSetMbBalconyDlg(QWidget* parent)
-    : TypedListPage(parent),
-      upperSize_(MakeBeamSizes("upperSizeList")),
+    : TypedListPage(parent), upperSize_(MakeBeamSizes("upperSizeList")),
       lowerSize_(MakeBeamSizes("lowerSizeList")),
       thickness_(Editable(MakeNumberList("thicknessList", {100, 110, 120, 150, 160, 170, 180, 190, 200}))),
+      floors_(MakeEdit("floorText", 10)), picture_(Make<KtDrawRect>("balconyPicture")),
       upperFace_(MakeCheck("upperFaceCheck", u"상부면"_s)),
-      lowerFace_(MakeCheck("lowerFaceCheck", u"하부면"_s)),
-      single_(MakeCheck("singleCheck", u"싱글타입"_s)),
-      horzDiameter_(MakeDiameters("horzDiameterList")),
-      horzSpacing_(MakeSpacings("horzSpacingList")),
+      lowerFace_(MakeCheck("lowerFaceCheck", u"하부면"_s)), single_(MakeCheck("singleCheck", u"싱글타입"_s)),
+      horzDiameter_(MakeDiameters("horzDiameterList")), horzSpacing_(MakeSpacings("horzSpacingList")),
       vertDiameter_(MakeDiameters("vertDiameterList")),
-      vertSpacing_(MakeSpacings("vertSpacingList")),
-      upperRow_{MakeNumberList("upperCountList", {}, kCountFormat), MakeDiameters("upperDiameterList")},
+      vertSpacing_(MakeSpacings("vertSpacingList")), upperRow_{MakeNumberList("upperCountList", {},
+                                                                              kCountFormat),
+                                                               MakeDiameters("upperDiameterList")},
       middleRow_{MakeNumberList("middleCountList", {}, kCountFormat), MakeDiameters("middleDiameterList")},
       lowerRow_{MakeNumberList("lowerCountList", {}, kCountFormat), MakeDiameters("lowerDiameterList")}
 {
@@ -142,15 +144,21 @@ QLayout* CSetMbBalconyDlg::MakeFields()
     const auto rowOf = [](const QString& label, const BarRow& row) {
         return LayoutItems{label, row.count, row.diameter, Stretch()};
     };
-    return Column({Form({{u"벽체두께 :"_s, thickness_, Stretch()},
+    floors_->setReadOnly(true);
+    picture_->setMinimumSize(220, 260);
+    picture_->fitMargin = 12;
+    QLayout* bars = Column(
+        {Group(u"배근정보"_s, Column({Row({u"역보 :"_s, upperSize_, Stretch()}),
+                                      Row({u"수평근 :"_s, horzDiameter_, u"@"_s, horzSpacing_, Stretch()}),
+                                      Row({u"수직근 :"_s, vertDiameter_, u"@"_s, vertSpacing_, Stretch()}),
+                                      Row({u"보 :"_s, lowerSize_, Stretch()})})),
+         Group(u"보강근"_s, Form({rowOf(u"상부 :"_s, upperRow_), rowOf(u"중간 :"_s, middleRow_),
+                                  rowOf(u"하부 :"_s, lowerRow_)})),
+         Stretch()});
+    return Column({Form({{u"층 :"_s, floors_, Stretch()},
+                         {u"벽체두께 :"_s, thickness_, Stretch()},
                          {u"배근타입 :"_s, Row({upperFace_, lowerFace_, single_, Stretch()})}}),
-                   Group(u"배근정보"_s, Column({Row({u"역보 :"_s, upperSize_, Stretch()}),
-                                               Row({u"수평근 :"_s, horzDiameter_, u"@"_s, horzSpacing_, Stretch()}),
-                                               Row({u"수직근 :"_s, vertDiameter_, u"@"_s, vertSpacing_, Stretch()}),
-                                               Row({u"보 :"_s, lowerSize_, Stretch()})})),
-                   Group(u"보강근"_s, Form({rowOf(u"상부 :"_s, upperRow_), rowOf(u"중간 :"_s, middleRow_),
-                                            rowOf(u"하부 :"_s, lowerRow_)})),
-                   Stretch()});
+                   Grow(Row({bars, Grow(picture_)}))});
 }
 
 void CSetMbBalconyDlg::FillCountLists(bool doubleLayer)
@@ -183,6 +191,10 @@ void CSetMbBalconyDlg::ShowFields(const MbType* head)
     const bool upper = type && type->HasUpperFace();
     const bool lower = type && type->HasLowerFace();
     SetListValue(thickness_, type ? Positive(type->wallThickness) : std::nullopt);
+    const BuildingObject* building = GetSourceBuilding();
+    floors_->setText(!type      ? QString()
+                     : building ? building->FormatFloorSet(type->floors, false)
+                                : type->GetFloorText());
     SetListValue(horzDiameter_, type ? Positive(type->bar2.diameter) : std::nullopt);
     SetListValue(horzSpacing_, type ? Positive(type->spacing2) : std::nullopt);
     SetListValue(vertDiameter_, type ? Positive(type->bar1.diameter) : std::nullopt);
@@ -202,10 +214,30 @@ void CSetMbBalconyDlg::ShowFields(const MbType* head)
     SetListValue(lowerSize_, lower && type->lowerValue >= 0 ? std::optional(type->lowerValue) : std::nullopt);
 }
 
+void CSetMbBalconyDlg::RedrawPreview()
+{
+    // Without a type shown, the picture is that of the type that New would start from.
+    const MbBalconyType* type = ShownTyped();
+    DrawBalconySection(picture_->canvas, type ? *type : GetBuffer());
+    picture_->update();
+}
+
+KeyClash CSetMbBalconyDlg::FindClash(std::optional<int> self) const
+{
+    const QString mark = GetBuffer().mark.trimmed();
+    if (mark.isEmpty())
+        return KeyClash::EmptyMark;
+    for (int i = 0; i < GetList().GetCount(); ++i)
+        if (i != self && GetList()[i].mark == mark)
+            return KeyClash::SameItem;
+    return KeyClash::None;
+}
+
 void CSetMbBalconyDlg::SetFieldsEditable(bool editable)
 {
     editable_ = editable;
-    for (QComboBox* list : {upperSize_, lowerSize_, thickness_, horzDiameter_, horzSpacing_, vertDiameter_, vertSpacing_})
+    for (QComboBox* list :
+         {upperSize_, lowerSize_, thickness_, horzDiameter_, horzSpacing_, vertDiameter_, vertSpacing_})
         list->setEnabled(editable);
 }
 

@@ -7,8 +7,11 @@
 
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 
 namespace kestrane {
+
+class KtDrawRect;
 
 class CSetMbBalconyDlg : public TypedListPage<MbBalconyList, MbBalconyType> {
     Q_OBJECT
@@ -30,6 +33,9 @@ protected:
     void ShowFields(const MbType* type) override;
     bool StoreFields(bool strict) override;
     void SetFieldsEditable(bool editable) override;
+    void RedrawPreview() override;
+    /// Another type of exactly the mark, on any floors; marks of another case are other marks.
+    KeyClash FindClash(std::optional<int> self) const override;
 
 private:
     /// One row of reinforcement bars: how many, and their diameter.
@@ -51,6 +57,9 @@ private:
     QComboBox* upperSize_;
     QComboBox* lowerSize_;
     QComboBox* thickness_;
+    /// The floors are shown but kept.
+    QLineEdit* floors_;
+    KtDrawRect* picture_;
     QCheckBox* upperFace_;
     QCheckBox* lowerFace_;
     QCheckBox* single_;

@@ -77,6 +77,23 @@ void CSetMbSlabDlg::WriteList(BuildingObject& to) const
     TypedListPage::WriteList(to);
 }
 
+void CSetMbSlabDlg::Load(const std::any& data, qint64 extra)
+{
+    const auto* load = std::any_cast<MemberListLoad>(&data);
+    if (!load) {
+        TypedListPage::Load(data, extra);
+        return;
+    }
+    if (load->typeToAdd && !GetSourceBuilding())
+        filter_ = static_cast<const MbTypeKey&>(*load->typeToAdd);
+    TypedListPage::Load(load->building, extra);
+}
+
+bool CSetMbSlabDlg::ListsType(const MbType& type) const
+{
+    return !filter_ || (type.IsMarked(filter_->mark.trimmed()) && type.floors == filter_->floors);
+}
+
 void CSetMbSlabDlg::Shown(int subPage)
 {
     if (!wizardMode && GetSourceBuilding() && letters_.AssignFrom(GetSourceBuilding()->settings.slabLetters))

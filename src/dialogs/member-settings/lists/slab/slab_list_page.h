@@ -30,6 +30,9 @@ public:
     enum class TableKind { RC = 0, Deck = 1 };
     TableKind GetTableKind() const { return tableKind_; }
 
+    /// A load with a type to add binds the page to the building and lists only that type's likes; the
+    /// edited list is still the building's whole list.
+    void Load(const std::any& data, qint64 extra) override;
     void Shown(int subPage) override;
     void PressExtraButton(ExtraButton button) override;
 
@@ -44,6 +47,7 @@ protected:
     bool CanAddCopiedTypes() const override { return false; }
     std::vector<KtGridCtrl::Column> ExtraColumns() const override;
     QStringList ExtraCells(const MbType& type) const override;
+    bool ListsType(const MbType& type) const override;
     std::pair<bool, bool> ExtraButtonsEnabled() const override { return {true, false}; }
 
     QLayout* MakeFields() override;
@@ -71,6 +75,8 @@ private:
     std::optional<TableKind> ChooseTableKind();
 
     SlabLetterTable letters_;
+    /// Of the type that the page was first loaded with: only types of its mark and floors are listed.
+    std::optional<MbTypeKey> filter_;
     TableKind tableKind_ = TableKind::RC;
     QComboBox* typeBox_;
     QLineEdit* thickness_;

@@ -6,8 +6,10 @@
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "widgets/canvas/preview.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace kestrane {
@@ -52,13 +54,22 @@ struct BalconyListPageTest : testing::Test {
     }
 };
 
+/// The reinforcement bars that the picture draws: its filled circles.
+int DrawnReinforcement(const QWidget& page)
+{
+    const KtDrawLib& canvas = Find<KtDrawRect>(page, "balconyPicture")->canvas;
+    return static_cast<int>(
+        std::ranges::count_if(canvas.figures.arcs, [](const CanvasArc& arc) { return arc.fill; }));
+}
+
 TEST_F(BalconyListPageTest, NewTakesTheFirstFreeMarkOfExactlyThatCase)
 {
     struct Case {
         QStringList marks;
         QString fresh;
     };
-    for (const Case& test : {Case{{}, u"WB1"_s}, Case{{u"WB1"_s, u"WB2"_s}, u"WB3"_s}, Case{{u"wb1"_s}, u"WB1"_s}}) {
+    for (const Case& test :
+         {Case{{}, u"WB1"_s}, Case{{u"WB1"_s, u"WB2"_s}, u"WB3"_s}, Case{{u"wb1"_s}, u"WB1"_s}}) {
         Stored().Clear();
         for (const QString& mark : test.marks)
             Stored().AddCopy(Balcony(mark));
@@ -67,8 +78,32 @@ TEST_F(BalconyListPageTest, NewTakesTheFirstFreeMarkOfExactlyThatCase)
         Show(fresh);
         Click(fresh, "newButton");
         EXPECT_EQ(TextOf(fresh, "markEdit"), test.fresh);
-        Click(fresh, "cancelButton");
+        // A mark of another case is another mark.
+        Click(fresh, "acceptButton");
+        EXPECT_EQ(fresh.GetEditMode(), MemberListPage::EditMode::Browse) << test.fresh.toStdString();
+        EXPECT_EQ(fresh.GetList().GetCount(), test.marks.size() + 1);
     }
+    EXPECT_TRUE(prompts.Texts().isEmpty());
+}
+
+TEST_F(BalconyListPageTest, ThePictureFollowsTheFacesLayersAndCountsAndTheFloorsOnlyShow)
+{
+    MbBalconyType type = Balcony(u"WB1"_s);
+    type.floors.Parse(u"2"_s);
+    type.count3 = type.count4 = 2;
+    type.count5 = 4;
+    Stored().AddCopy(type);
+    Open();
+    EXPECT_EQ(DrawnReinforcement(page), 2 + 4 + 2);
+    EXPECT_EQ(TextOf(page, "floorText"), u"2"_s);
+    EditFirst();
+    EXPECT_TRUE(Find<QLineEdit>(page, "floorText")->isReadOnly());
+    Click(page, "singleCheck");
+    EXPECT_EQ(DrawnReinforcement(page), 1 + 0 + 1);
+    Click(page, "upperFaceCheck");
+    EXPECT_EQ(DrawnReinforcement(page), 1);
+    Click(page, "acceptButton");
+    EXPECT_EQ(page.GetList()[0].floors, type.floors);
 }
 
 TEST_F(BalconyListPageTest, SwitchingOffTheOnlyFaceTurnsOnTheOtherAndResetsTheCounts)
@@ -113,7 +148,8 @@ TEST_F(BalconyListPageTest, AReinforcementDiameterIsThatOfEveryRow)
     EXPECT_EQ(TextOf(page, "lowerDiameterList"), u"16"_s);
     Click(page, "acceptButton");
     const MbBalconyType& stored = page.GetList()[0];
-    EXPECT_EQ(std::tuple(stored.bar3.diameter, stored.bar4.diameter, stored.bar5.diameter), std::tuple(16, 16, 16));
+    EXPECT_EQ(std::tuple(stored.bar3.diameter, stored.bar4.diameter, stored.bar5.diameter),
+              std::tuple(16, 16, 16));
 }
 
 TEST_F(BalconyListPageTest, AnotherTypesMarkIsRefusedAndTheOwnMarkPasses)

@@ -165,8 +165,9 @@ class SlabListScheduleTest : public SlabListPageTest {
 protected:
     SlabListScheduleTest()
     {
-        InstallScheduleServices({.startScan = [this](const ScheduleScanRequest&) { return ++scans > 0; },
-                                 .drawTable = [](UcCadLink&, MemberKind, const ScheduleListPage&) { return true; }});
+        InstallScheduleServices(
+            {.startScan = [this](const ScheduleScanRequest&) { return ++scans > 0; },
+             .drawTable = [](UcCadLink&, MemberKind, const ScheduleListPage&) { return true; }});
     }
     ~SlabListScheduleTest() override { InstallScheduleServices({}); }
 
@@ -238,7 +239,8 @@ TEST_F(SlabListPageTest, ConfirmingWithoutAnEditKeepsEveryValue)
         ClickGridCell(page.Grid(), row, 1);
         Click(page, "editButton");
         Click(page, "acceptButton");
-        ASSERT_EQ(page.GetEditMode(), MemberListPage::EditMode::Browse) << row << prompts.Texts().join(u"|"_s).toStdString();
+        ASSERT_EQ(page.GetEditMode(), MemberListPage::EditMode::Browse)
+            << row << prompts.Texts().join(u"|"_s).toStdString();
     }
     ASSERT_TRUE(page.Apply());
     EXPECT_EQ(Written(slabs, Building().settings.slabLetters), before);
@@ -276,6 +278,30 @@ TEST_F(SlabListPageTest, CopyFromOnlyReplacesTheListWithTheOtherBuildingsTypesAn
     EXPECT_EQ(page.GetList()[0].mark, u"S9"_s);
     EXPECT_EQ(page.Letters().GetStandardType(u'K'), 12);
     EXPECT_EQ(page.GetState(), 1);
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(SlabListPageTest, AFilteredPageListsOnlyTheTypesFloorsAndStillWritesTheWholeList)
+{
+    MbSlabList& slabs = GetSchedules(Building().settings).slabs;
+    for (const QString& floors : {u"1"_s, u"2~3"_s, u"4"_s}) {
+        MbSlabType& type = slabs.AddNewType(Building().settings.slabLetters);
+        type.InitNew(floors == u"4"_s ? u"S2"_s : u"S1"_s);
+        ASSERT_TRUE(type.floors.Parse(floors));
+    }
+    const MbSlabType shown = slabs[1];
+    page.Load(MemberListLoad{&Building(), &shown}, 0);
+    Show(page);
+    ASSERT_EQ(page.Grid().GetRowCount(), 2);
+    EXPECT_EQ(page.Grid().GetItemText(1, 1), u"S1"_s);
+    EXPECT_EQ(page.GetList().GetCount(), 3);
+    ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(slabs.GetCount(), 3);
 }
 
 } // namespace
