@@ -79,7 +79,8 @@ void StartScheduleScan(ScheduleListPage& page, MemberKind kind, int format)
     });
 }
 
-void ScanFromGallery(ScheduleListPage& page, MemberKind kind, const QString& entryCaption)
+void ScanFromGallery(ScheduleListPage& page, MemberKind kind, const QString& entryCaption,
+                     const std::function<bool()>& mayScan)
 {
     if (!Installed().startScan)
         return;
@@ -93,6 +94,11 @@ void ScanFromGallery(ScheduleListPage& page, MemberKind kind, const QString& ent
         InsertSampleSchedule(page, kind);
         break;
     case GalleryResult::Scan:
+        if (mayScan && !mayScan()) {
+            if (host)
+                host->show();
+            break;
+        }
         RememberedScanFormat(kind) = choice.format;
         StartScheduleScan(page, kind, choice.format);
         break;

@@ -44,9 +44,10 @@ const ScheduleServices& GetScheduleServices();
 /// the wizard does not take over.
 void StartScheduleScan(ScheduleListPage& page, MemberKind kind, int format);
 /// Hides the page's window and opens the gallery of the kind's drawn formats at the family's last choice,
-/// titled `entryCaption`. OK remembers the format and starts the scan there, Insert places the sample
-/// schedule; anything else shows the window again.
-void ScanFromGallery(ScheduleListPage& page, MemberKind kind, const QString& entryCaption);
+/// titled `entryCaption`. OK remembers the format and starts the scan there, unless `mayScan` says no,
+/// Insert places the sample schedule; anything else shows the window again.
+void ScanFromGallery(ScheduleListPage& page, MemberKind kind, const QString& entryCaption,
+                     const std::function<bool()>& mayScan = {});
 /// Hides the page's window and, in the host's command context, lets the user place the kind's sample
 /// schedule; the window comes back afterwards.
 void InsertSampleSchedule(ScheduleListPage& page, MemberKind kind);

@@ -264,6 +264,14 @@ void CSetMbFootDlg::RedrawPreview()
 
 // The host's buttons and the schedule commands.
 
+void CSetMbFootDlg::Shown(int subPage)
+{
+    TypedListPage::Shown(subPage);
+    // The footing lists have no second host command.
+    if (!wizardMode)
+        emit ExtraButtonRequested(ExtraButton::Second, false, false);
+}
+
 void CSetMbFootDlg::PressExtraButton(ExtraButton button)
 {
     if (button != ExtraButton::First || GetEditMode() != EditMode::Browse)

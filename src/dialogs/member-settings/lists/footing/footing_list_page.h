@@ -30,6 +30,7 @@ public:
     MemberKind GetKind() const { return kind_; }
     FootingKind GetForm() const;
 
+    void Shown(int subPage) override;
     void PressExtraButton(ExtraButton button) override;
 
 protected:

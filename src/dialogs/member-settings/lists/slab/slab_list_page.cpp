@@ -99,6 +99,9 @@ void CSetMbSlabDlg::Shown(int subPage)
     if (!wizardMode && GetSourceBuilding() && letters_.AssignFrom(GetSourceBuilding()->settings.slabLetters))
         FillTypeBox();
     TypedListPage::Shown(subPage);
+    // The slab list has no second host command.
+    if (!wizardMode)
+        emit ExtraButtonRequested(ExtraButton::Second, false, false);
 }
 
 std::vector<KtGridCtrl::Column> CSetMbSlabDlg::ExtraColumns() const
@@ -151,12 +154,15 @@ void CSetMbSlabDlg::ScanSchedule()
 {
     if (!CanScanSchedule() || GetEditMode() != EditMode::Browse)
         return;
-    // Letters given only now have no types yet that a scan could match.
-    if (letters_.IsEmpty()) {
-        CheckLetters();
+    if (!CheckLetters())
         return;
-    }
-    ScanFromGallery(*this, MemberKind::Slab, u"슬라브 일람표"_s);
+    // The scan reads types by their letters: a table emptied in the editor just now scans nothing.
+    ScanFromGallery(*this, MemberKind::Slab, u"슬라브 일람표"_s, [this] {
+        if (!letters_.IsEmpty())
+            return true;
+        AskYesNo(this, kProgramCaption, GetMessageText(Message::AskSetSlabType));
+        return false;
+    });
 }
 
 std::optional<CSetMbSlabDlg::TableKind> CSetMbSlabDlg::ChooseTableKind()
@@ -192,6 +198,8 @@ void CSetMbSlabDlg::OutputSchedule()
 QLayout* CSetMbSlabDlg::MakeFields()
 {
     picture_->setMinimumSize(320, 200);
+    typeBox_->setMinimumContentsLength(8);
+    grade_->setMinimumContentsLength(8);
     details_->addWidget(rebarPage_);
     details_->addWidget(deckPage_);
     FillTypeBox();
@@ -209,9 +217,9 @@ QLayout* CSetMbSlabDlg::MakeFields()
     connect(useCombos_, &QCheckBox::clicked, this, [this](bool on) { rebarPage_->SetComboEditors(on); });
     connect(rebarPage_, &CSetMbSlabSub1Dlg::Changed, this, &CSetMbSlabDlg::OnDetailChanged);
     connect(deckPage_, &CSetMbSlabSub2Dlg::Changed, this, &CSetMbSlabDlg::OnDetailChanged);
-    return Column({Form({{u"타입 :"_s, typeBox_, useCombos_},
-                         {u"두께 :"_s, thickness_, u"(mm)"_s},
-                         {u"강종 :"_s, grade_}}),
+    return Column({Form({{u"타입 :"_s, typeBox_, useCombos_, Stretch()},
+                         {u"두께 :"_s, thickness_, u"(mm)"_s, Stretch()},
+                         {u"강종 :"_s, grade_, Stretch()}}),
                    Grow(picture_), details_});
 }
 

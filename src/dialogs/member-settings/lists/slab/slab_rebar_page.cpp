@@ -73,7 +73,7 @@ CSetMbSlabSub1Dlg::CSetMbSlabSub1Dlg(QWidget* parent)
       oneWay_(MakeCheck("oneWay", u"장변비 >=2일때\ndy=0.5Lx"_s)), shortGrid_(MakeBarGrid("shortBars", u"단변X"_s)),
       longGrid_(MakeBarGrid("longBars", u"장변Y"_s))
 {
-    setLayout(Column({Row({Group(u"구간대 영역"_s, Form({{u"dx = "_s, dx_}, {u"dy = "_s, dy_}, {ofShortSpan_}})),
+    setLayout(Column({Row({Group(u"구간대 영역"_s, Form({{u"dx = "_s, dx_, Stretch()}, {u"dy = "_s, dy_, Stretch()}, {ofShortSpan_}})),
                            Group(u"1방향 슬라브"_s, Column({oneWay_, Stretch()}))}),
                       Grow(Row({shortGrid_, longGrid_}))}));
     connect(dx_, &QComboBox::activated, this, [this] { OnZoneChosen(dx_, u"dx"_s); });

@@ -196,13 +196,41 @@ TEST_F(SlabListScheduleTest, OnlyAMixedListAsksWhichTableToDraw)
     EXPECT_EQ(page.GetTableKind(), CSetMbSlabDlg::TableKind::RC);
 }
 
-TEST_F(SlabListScheduleTest, AScanWithoutLettersAsksForThemAndScansNothing)
+TEST_F(SlabListScheduleTest, AScanWithoutLettersAsksForThemAndScansOnlyWithTheLettersGiven)
 {
+    const QString ask = GetMessageText(Message::AskSetSlabType);
     Building().settings.slabLetters.DeleteAll();
     Open();
     Click(page, "scanButton");
-    EXPECT_EQ(prompts.Texts().value(0), GetMessageText(Message::AskSetSlabType));
+    EXPECT_EQ(prompts.Texts(), QStringList{ask});
     EXPECT_EQ(scans, 0);
+
+    const auto galleryOk = [](QWidget& sheet) { Click(sheet, "ok"); };
+    prompts.WillAnswer(Answer::Yes);
+    prompts.WillAnswer(Answer::Yes);
+    {
+        ModalScript script({[](QWidget& editor) {
+                                Click(editor, "reset");
+                                Click(editor, "ok");
+                            },
+                            galleryOk});
+        Click(page, "scanButton");
+    }
+    EXPECT_EQ(scans, 1);
+
+    // The editor that the scan opened left without letters: asked again on OK, and nothing scanned.
+    Building().settings.slabLetters.DeleteAll();
+    CSetMbSlabDlg emptied;
+    emptied.Load(&Building(), 0);
+    Show(emptied);
+    prompts.WillAnswer(Answer::Yes);
+    prompts.WillAnswer(Answer::Yes);
+    {
+        ModalScript script({[](QWidget& editor) { Click(editor, "ok"); }, galleryOk});
+        Click(emptied, "scanButton");
+    }
+    EXPECT_EQ(scans, 1);
+    EXPECT_EQ(prompts.Texts().count(ask), 4);
 }
 
 } // namespace
