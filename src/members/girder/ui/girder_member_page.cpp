@@ -4,6 +4,7 @@
 #include "base/mixed_value.h"
 #include "base/number_parse.h"
 #include "core/app_core.h"
+#include "dialogs/link/color_picking.h"
 #include "members/girder/ui/girder_picture.h"
 #include "members/girder/ui/girder_scan_options_page.h"
 #include "model/building_object.h"
@@ -11,6 +12,7 @@
 #include "model/project_object.h"
 #include "widgets/controls/color_button.h"
 #include "widgets/dialogs/input_box.h"
+#include "widgets/application_services.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
@@ -33,6 +35,8 @@ const QString kAuto = u"Auto"_s;
 const QString kOther = u"Other"_s;
 constexpr double kMinFck = 0.1;
 constexpr double kMaxFck = 1000;
+/// The mark list fills its row; the empty mark of the scan keeps the size of an edit.
+constexpr int kMarkShare = 1000;
 
 void SelectOrAdd(QComboBox* list, const QString& text)
 {
@@ -73,22 +77,24 @@ std::vector<int> FloorStrengths()
 
 CRbGirderSub0Dlg::CRbGirderSub0Dlg(QoGirder& girder, CRbGirderScanOptDlg* scanOptions, QWidget* parent)
     : OptionPage(parent), girder_(girder), scanOptions_(scanOptions), picture_(MakePicture("picture")),
-      mark_(MakeList("mark")), fck_(MakeList("fck")), fckNote_(MakeLabel("fckNote", u"(MPa)"_s)),
+      mark_(MakeList("mark")), scanMark_(MakeEdit("scanMark")), fck_(MakeList("fck")), fckNote_(MakeLabel("fckNote", u"(MPa)"_s)),
       startLevel_(MakeEdit("startLevel")), endLevel_(MakeEdit("endLevel")),
       reverse_(MakeButton("reverse", u"Reverse"_s)), lengthLabel_(MakeLabel("lengthLabel", u"부재 길이 :"_s)),
       length_(MakeEdit("length")), largeLetters_(MakeLabel("largeLetters")),
       setLarge_(MakeButton("setLarge", u"Set .."_s)), smallLetters_(MakeLabel("smallLetters")),
       setSmall_(MakeButton("setSmall", u"Set .."_s)), color_(Make<CSetColorButton>("scanColor")),
-      moreOptions_(MakeButton("moreOptions", u"상세설정  >>"_s))
+      setColor_(MakeButton("setColor", u"Set"_s)), moreOptions_(MakeButton("moreOptions", u"상세설정  >>"_s))
 {
     length_->setReadOnly(true);
+    // In the scan the template has no mark: each girder takes the one drawn beside it.
+    scanMark_->setReadOnly(true);
     for (QLabel* letters : {largeLetters_, smallLetters_})
         letters->setFrameShape(QFrame::Panel), letters->setFrameShadow(QFrame::Sunken);
     scanGroup_ = Group(u"스캔옵션"_s, Form({{u"큰보 부호 문자 : "_s, largeLetters_, setLarge_},
                                             {u"작은보 부호 문자 : "_s, smallLetters_, setSmall_},
-                                            {u"부재인식 색상 : "_s, color_},
+                                            {u"부재인식 색상 : "_s, color_, setColor_},
                                             {Stretch(), moreOptions_}}));
-    setLayout(Row({Column({Group(u"구조물"_s, Form({{u"부호 :"_s, mark_},
+    setLayout(Row({Column({Group(u"구조물"_s, Form({{u"부호 :"_s, Row({Grow(mark_, kMarkShare), scanMark_, Stretch()})},
                                                     {u"Fck :"_s, fck_, fckNote_},
                                                     {u"레벨 시점 :"_s, startLevel_},
                                                     {u"종점 :"_s, endLevel_, reverse_},
@@ -114,14 +120,8 @@ CRbGirderSub0Dlg::CRbGirderSub0Dlg(QoGirder& girder, CRbGirderScanOptDlg* scanOp
     });
     if (scanOptions_)
         connect(scanOptions_, &CRbGirderScanOptDlg::ColorChanged, this, [this] { ShowScanText(); });
-    connect(moreOptions_, &QPushButton::clicked, this, [this] {
-        if (auto* sheet = qobject_cast<COptionMainDlg*>(window())) {
-            for (const OptionPageEntry& entry : sheet->Pages()) {
-                if (entry.page == scanOptions_)
-                    sheet->SelectPage(entry.treeItem);
-            }
-        }
-    });
+    connect(setColor_, &QPushButton::clicked, this, [this] { RunColorMenu(); });
+    connect(moreOptions_, &QPushButton::clicked, this, [this] { ShowScanOptionsPage(); });
     LoadLists();
     ShowMember();
 }
@@ -137,7 +137,8 @@ void CRbGirderSub0Dlg::LoadLists()
     mark_->clear();
     if (!scanMode)
         mark_->addItems(FloorMarks(girder_.GetFloor()));
-    mark_->setEnabled(!scanMode);
+    mark_->setVisible(!scanMode);
+    scanMark_->setVisible(scanMode);
     fck_->clear();
     fck_->addItems({kAuto, kOther});
     for (const int fck : FloorStrengths())
@@ -148,7 +149,7 @@ void CRbGirderSub0Dlg::LoadLists()
     endLevel_->setReadOnly(scanMode);
     const bool readOnly = IsReadOnly();
     for (QWidget* control : std::initializer_list<QWidget*>{mark_, fck_, startLevel_, endLevel_, reverse_})
-        control->setEnabled(!readOnly && (control != mark_ || !scanMode));
+        control->setEnabled(!readOnly);
     if (readOnly)
         emit ExitOnlyRequested();
     scanGroup_->setVisible(scanMode);
@@ -206,6 +207,30 @@ void CRbGirderSub0Dlg::EditLetters(bool large)
     ShowScanText();
 }
 
+void CRbGirderSub0Dlg::RunColorMenu()
+{
+    if (!scanOptions_ || RunColorButtonMenu(*color_) != ColorMenuChoice::FromEntity)
+        return;
+    // The pick needs the host's command context; the button tells the scan options what it took.
+    RunInCadContext(this, [this] {
+        if (theCore)
+            PickColorToButton(theCore->GetLink(), *color_);
+    });
+}
+
+void CRbGirderSub0Dlg::ShowScanOptionsPage()
+{
+    auto* sheet = qobject_cast<COptionMainDlg*>(window());
+    if (!sheet || sheet->Pages().empty())
+        return;
+    QTreeWidgetItem* shown = sheet->Pages().back().treeItem;
+    for (const OptionPageEntry& entry : sheet->Pages()) {
+        if (entry.page && entry.page == scanOptions_)
+            shown = entry.treeItem;
+    }
+    sheet->SelectPage(shown);
+}
+
 void CRbGirderSub0Dlg::Reverse()
 {
     // Only the direction changes: the levels shown stay with the fields they are in.
@@ -225,17 +250,7 @@ void CRbGirderSub0Dlg::ApplyToMember()
     if (fck == kAuto) {
         girder_.SetFck(0);
     } else if (fck == kOther) {
-        for (;;) {
-            CSetDlg box(InputMode::Text, u"Fck :"_s, QString::number(girder_.GetFck()), this);
-            if (box.exec() != QDialog::Accepted)
-                break;
-            const double value = ParseDouble(box.value);
-            if (value >= kMinFck && value <= kMaxFck) {
-                girder_.SetFck(static_cast<int>(value));
-                break;
-            }
-            ShowWarning(this, std::nullopt, GetMessageText(Message::InvalidValue));
-        }
+        girder_.SetFck(PromptComboOtherValue(fck_, u"Fck :"_s, girder_.GetFck(), kMinFck, kMaxFck));
     } else if (!fck.isEmpty()) {
         girder_.SetFck(ParseInt(fck));
     }

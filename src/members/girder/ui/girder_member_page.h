@@ -40,6 +40,9 @@ private:
     void ShowScanText();
     void EditLetters(bool large);
     void Reverse();
+    void RunColorMenu();
+    /// The scan options, or the sheet's last page when it has none.
+    void ShowScanOptionsPage();
     bool IsReadOnly() const;
 
     QoGirder& girder_;
@@ -48,6 +51,7 @@ private:
     bool scanned_ = false;
     QLabel* picture_;
     QComboBox* mark_;
+    QLineEdit* scanMark_;
     QComboBox* fck_;
     QLabel* fckNote_;
     QLineEdit* startLevel_;
@@ -61,6 +65,7 @@ private:
     QLabel* smallLetters_;
     QPushButton* setSmall_;
     CSetColorButton* color_;
+    QPushButton* setColor_;
     QPushButton* moreOptions_;
 };
 
