@@ -479,6 +479,9 @@ void KestraneShell::OnClickInCad(LinkNotice notice)
     const std::optional<UcEntList> picked = ReadDoubleClickEnts(core_.GetLink(), true);
     if (!picked)
         return;
+    // A window that asked for double clicks, such as the girder groups, takes them before any member.
+    if (notice == LinkNotice::DoubleClick && core_.OfferDoubleClick(*picked))
+        return;
     // A tag under the click is edited in the tag dialog, before the member it labels.
     if (notice == LinkNotice::DoubleClick) {
         for (const UcEnt& entity : *picked) {

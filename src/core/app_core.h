@@ -15,12 +15,15 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QWidget;
 
 namespace kestrane {
+
+class UcEntList;
 
 /// How the program was started: the `$` token of its command line.
 enum class RunMode : int {
@@ -153,6 +156,11 @@ public:
     // The member editors.
 
     QWidget* GetActiveMemberWindow() const;
+    /// While `owner` lives, the entities double-clicked in the drawing go to `receiver` instead of opening
+    /// their members; a null owner gives them back.
+    void SetDoubleClickReceiver(QObject* owner, std::function<void(const UcEntList&)> receiver);
+    /// False when no receiver took them.
+    bool OfferDoubleClick(const UcEntList& picked);
     int GetEditingMode() const;
     bool IsEditing() const { return GetEditingMode() != 0; }
     UcPoint GetEditorBasePoint() const;
@@ -280,6 +288,8 @@ private:
     std::vector<QPointer<QWidget>> parked_;
     std::vector<int> parkedIds_;
     QPointer<QWidget> cadOwner_;
+    QPointer<QObject> doubleClickOwner_;
+    std::function<void(const UcEntList&)> doubleClickReceiver_;
     ProjectObject* previousProject_ = nullptr;
     ApplicationServices* previousServices_ = nullptr;
     ModelServices* previousModelServices_ = nullptr;

@@ -263,6 +263,20 @@ QWidget* CAppCore::GetActiveMemberWindow() const
     return nullptr;
 }
 
+void CAppCore::SetDoubleClickReceiver(QObject* owner, std::function<void(const UcEntList&)> receiver)
+{
+    doubleClickOwner_ = owner;
+    doubleClickReceiver_ = owner ? std::move(receiver) : nullptr;
+}
+
+bool CAppCore::OfferDoubleClick(const UcEntList& picked)
+{
+    if (!doubleClickOwner_ || !doubleClickReceiver_)
+        return false;
+    doubleClickReceiver_(picked);
+    return true;
+}
+
 int CAppCore::GetEditingMode() const
 {
     if (FindModelessIndex(static_cast<int>(DialogId::MemberManager)) >= 0) {

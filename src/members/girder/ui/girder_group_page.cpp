@@ -1,9 +1,12 @@
 #include "members/girder/ui/girder_group_page.h"
 
 #include "base/messages.h"
+#include "core/app_core.h"
 #include "geometry/crossings.h"
 #include "members/girder/girder_chain.h"
 #include "members/girder/ui/girder_level_dialog.h"
+#include "platform/prompts.h"
+#include "records/ent_list.h"
 #include "widgets/canvas/preview.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
@@ -66,7 +69,18 @@ CRbGirderMakeDlg::CRbGirderMakeDlg(MemberGroupLists& groups, MemberSpan floorMem
         working_.CopyFrom(groups_);
         FillTree();
         DrawPreview();
+        // Double clicks on girders in the drawing select their groups while the page is open.
+        if (theCore)
+            theCore->SetDoubleClickReceiver(this, [this](const UcEntList& picked) { SelectGroupsOfEntities(picked); });
     }
+}
+
+void CRbGirderMakeDlg::SelectGroupsOfEntities(const UcEntList& picked)
+{
+    std::vector<UcEntId> handles;
+    for (const UcEnt& entity : picked)
+        handles.push_back(entity.handle);
+    SelectGroupsOfEntities(handles);
 }
 
 MemberGroupList* CRbGirderMakeDlg::Working()
@@ -171,10 +185,15 @@ void CRbGirderMakeDlg::DrawPreview()
     const std::vector<MemberGroup*> selected = GetSelectedGroups();
     std::vector<const QoObject*> drawn;
     if (MemberGroupList* list = Working()) {
+        int members = 0;
+        for (int i = 0; i < list->GetCount(); ++i)
+            members += (*list)[i].members.GetCount();
+        const std::unique_ptr<Progress> progress = CurrentPrompts().BeginProgress(u"Status"_s, members);
         for (int i = 0; i < list->GetCount(); ++i) {
             const MemberGroup& group = (*list)[i];
             const bool chosen = std::ranges::find(selected, &group) != selected.end();
             for (const QoObject* member : group.members) {
+                progress->Step();
                 const PointList outline = member->GetOutlinePoints();
                 canvas.AddFilledPolygon(outline, chosen ? kSelectedColour : kOtherFillColour);
                 canvas.AddPolyline(outline, true, chosen ? kSelectedColour : kPlainColour);

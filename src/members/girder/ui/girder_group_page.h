@@ -11,6 +11,7 @@ class QTreeWidget;
 namespace kestrane {
 
 class KtDrawRect;
+class UcEntList;
 
 class CRbGirderMakeDlg : public OptionPage {
     Q_OBJECT
@@ -27,6 +28,8 @@ public:
 
     /// Selects exactly the groups with a member drawn as one of the entities.
     void SelectGroupsOfEntities(std::span<const UcEntId> handles);
+    /// Those double-clicked in the drawing.
+    void SelectGroupsOfEntities(const UcEntList& picked);
     std::vector<MemberGroup*> GetSelectedGroups() const;
     void SelectGroups(std::span<const MemberGroup* const> groups);
     void DrawPreview();

@@ -1,17 +1,21 @@
+#include "core/app_core.h"
 #include "members/girder/chain_builder.h"
 #include "members/girder/girder_chain.h"
 #include "members/girder/ui/girder_group_page.h"
 #include "members/girder/ui/girder_member_page.h"
 #include "members/girder/ui/girder_scan_options_page.h"
 #include "model/object_edit_state.h"
+#include "records/ent_list.h"
 #include "support/girder/test_girders.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "widgets/dialogs/option_sheet.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -86,6 +90,22 @@ TEST_F(GirderPages, TheMemberPageEditsMarkFckAndLevelsAndReverseKeepsTheLevelsSh
     ASSERT_TRUE(page.Apply());
     EXPECT_EQ(girder->GetBottomLevel(), 150);
     EXPECT_EQ(girder->GetName(), u"G1"_s);
+
+    // "Other" takes a strength only within 0.1 to 1000 MPa, and says which range it wants.
+    const auto typeFck = [](const QString& text) {
+        return [text](QWidget& box) {
+            box.findChild<QLineEdit*>()->setText(text);
+            static_cast<QDialog&>(box).accept();
+        };
+    };
+    ScriptedPrompts prompts;
+    prompts.WillAnswer(Answer::Ok);
+    const ModalScript script({typeFck(u"2000"_s), typeFck(u"27"_s)});
+    Choose(page, "fck", u"Other"_s);
+    EXPECT_EQ(girder->GetOwnFck(), 27);
+    EXPECT_EQ(TextOf(page, "fck"), u"27"_s);
+    ASSERT_EQ(prompts.Texts().size(), 1);
+    EXPECT_TRUE(prompts.Texts()[0].contains(u"1000"_s)) << prompts.Texts()[0].toStdString();
 }
 
 TEST_F(GirderPages, TheMemberPageInScanModeShowsTheScanOptionsAndFollowsTheirColour)
@@ -101,6 +121,11 @@ TEST_F(GirderPages, TheMemberPageInScanModeShowsTheScanOptionsAndFollowsTheirCol
     Show(sheet);
     CheckLooks(sheet, u"girder_scan_sheet"_s);
     EXPECT_FALSE(Find<QLineEdit>(*member, "length")->isVisible());
+    // Each recognised girder takes the mark drawn beside it: the template's mark is an empty, locked box.
+    EXPECT_FALSE(Find<QComboBox>(*member, "mark")->isVisible());
+    EXPECT_TRUE(Find<QLineEdit>(*member, "scanMark")->isVisible());
+    EXPECT_TRUE(Find<QLineEdit>(*member, "scanMark")->isReadOnly());
+    EXPECT_TRUE(Find<QWidget>(*member, "setColor")->isVisible());
     EXPECT_TRUE(Find<QLineEdit>(*member, "startLevel")->isReadOnly());
     EXPECT_EQ(TextOf(*member, "largeLetters"), u" G"_s);
     EXPECT_EQ(TextOf(*member, "smallLetters"), u" B"_s);
@@ -140,6 +165,47 @@ TEST_F(GirderPages, TheGroupPageReversesChainsWithTheirLevelsAndRefusesAMarkWith
     prompts.WillAnswer(Answer::Ok);
     EXPECT_FALSE(page.Apply());
     EXPECT_EQ(chains[0][0].members[0], girders[1]);
+}
+
+TEST_F(GirderPages, ADoubleClickInTheDrawingSelectsTheGroupsOfTheClickedGirdersWhileTheGroupPageIsOpen)
+{
+    QoGirderPtrArray row = site.AddMembers({.spans = {6000, 6000}});
+    QoGirder* across = site.AddMember(UcCurve({0, 8000}, {5000, 8000}));
+    QoGirderPtrArray other{across};
+    row[1]->SetEntityHandle(UcEntId(0x2A));
+    other[0]->SetEntityHandle(UcEntId(0x2B));
+    QoGirderPtrArray all = row;
+    all.push_back(other[0]);
+    MemberGroupLists chains = Chains(all);
+    ASSERT_EQ(chains[0].GetCount(), 2);
+    CAppCore core(RunMode::Temporary, 0);
+    theCore = &core;
+    const auto detach = qScopeGuard([] { theCore = nullptr; });
+    MemberList none;
+    const auto clicked = [&](std::int64_t handle) {
+        UcEntList picked;
+        picked.AddLine({0, 0}, {1, 0})->handle = UcEntId(handle);
+        return core.OfferDoubleClick(picked);
+    };
+    const auto selectedFirst = [](const CRbGirderMakeDlg& page) {
+        std::vector<const QoObject*> firsts;
+        for (const MemberGroup* group : page.GetSelectedGroups())
+            firsts.push_back(group->members[0]);
+        return firsts;
+    };
+    {
+        CRbGirderMakeDlg page(chains, none, none);
+        Show(page);
+        ASSERT_TRUE(clicked(0x2A));
+        EXPECT_EQ(selectedFirst(page), std::vector<const QoObject*>{row[0]});
+        ASSERT_TRUE(clicked(0x2B));
+        EXPECT_EQ(selectedFirst(page), std::vector<const QoObject*>{other[0]});
+        // A click on something that is no member of a group leaves nothing selected.
+        ASSERT_TRUE(clicked(0x99));
+        EXPECT_TRUE(page.GetSelectedGroups().empty());
+    }
+    // Once the page has gone, a double click opens its member again.
+    EXPECT_FALSE(clicked(0x2A));
 }
 
 } // namespace
