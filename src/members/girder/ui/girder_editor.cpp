@@ -9,6 +9,7 @@
 #include "cadlink/region_input.h"
 #include "cadlink/text_picks.h"
 #include "cadlink/window_requests.h"
+#include "core/app_core.h"
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/rebar-settings/girder_options_page.h"
 #include "dialogs/rebar-settings/rebar_sheet_options.h"
@@ -34,6 +35,10 @@
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/windows/message_boxes.h"
 
+#include <QScreen>
+
+#include <algorithm>
+
 namespace kestrane {
 
 namespace {
@@ -52,6 +57,24 @@ constexpr int kSheetPositionKey = static_cast<int>(MemberKind::Girder);
 
 /// The detail page shown last, by the second character of its key, so that the sheet opens on it again.
 QChar lastDetailPage = u'1';
+/// A sheet with rebar pages is taller, and opens this much higher beside its caller.
+constexpr int kRebarSheetRaise = 48;
+/// Beside a caller with less room than this on its right, the sheet would leave the screen.
+constexpr int kLeastRoomBeside = 400;
+
+/// Beside the calling window, such as the member manager, so that its list stays in view; the program's
+/// own main window, or none, leaves the sheet at its usual place.
+void PlaceBesideCaller(COptionMainDlg& sheet, QWidget* parent, int raise = 0)
+{
+    QWidget* caller = parent ? parent->window() : nullptr;
+    if (!caller || (theCore && caller == theCore->GetDialogParent()))
+        return;
+    const QRect frame = caller->frameGeometry();
+    const QScreen* screen = caller->screen();
+    if (!screen || frame.right() + kLeastRoomBeside > screen->availableGeometry().right())
+        return;
+    sheet.position = QPoint(frame.right() + 1, std::max(screen->availableGeometry().top(), frame.top() - raise));
+}
 
 QString DefaultMark(const MemberCommandContext& context)
 {
@@ -228,6 +251,7 @@ bool EditGirders(QWidget* parent, QoObject& buffer, bool readOnly)
     RbObjectList held = readOnly ? FindEditedRebar() : RbObjectList();
     std::unique_ptr<RbGirder> rebar = MakeRebarBuffer(held);
     COptionMainDlg sheet(GetMemberKindName(MemberKind::Girder), parent);
+    PlaceBesideCaller(sheet, parent, rebar ? kRebarSheetRaise : 0);
     sheet.AddPage(u"1"_s, u"구조물"_s);
     sheet.AddPage(u"11"_s, u"부재속성"_s, new CRbGirderSub0Dlg(*girder, nullptr),
                   {.templateId = kMemberPageId});
@@ -275,6 +299,7 @@ NewRbObjects MakeGirderRebar(const MemberCommandContext& context, MemberSpan mem
     chains.push_back(std::move(directions).Merge());
 
     COptionMainDlg sheet(u"철근배근"_s, context.parent);
+    PlaceBesideCaller(sheet, context.parent);
     sheet.firstButtonText = u"레벨설정 .."_s;
     sheet.secondButtonText = u"방향 Reverse"_s;
     sheet.stopOnRefusal = true;
@@ -304,8 +329,6 @@ NewRbObjects MakeGirderRebar(const MemberCommandContext& context, MemberSpan mem
         ShowWarning(context.parent, std::nullopt, refused.join(u'\n'));
     return made;
 }
-
-/// Each girder's drawing, placed by the user in turn; what could not be drawn is told at the end.
 
 } // namespace
 
