@@ -16,6 +16,9 @@ std::unique_ptr<QoColumn> CreateColumnFromSchedule(PointSpan outline, int floor,
         return nullptr;
     column->SetFck(0);
     column->SetName(mark);
+    // A round column is stored by its diameter and would be refused when its floor is read again.
+    if (!column->FitToType())
+        return nullptr;
     column->RecognizeFooting();
     return column;
 }

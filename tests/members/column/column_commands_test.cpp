@@ -1,5 +1,6 @@
 #include "members/column/column_commands.h"
 #include "members/column/column_fixture.h"
+#include "model/floor_object.h"
 #include "support/members/test_member.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,20 @@ TEST_F(ColumnCommands, AColumnFromTheScheduleNeedsItsTypeOnTheFloor)
     EXPECT_TRUE(CreateColumnFromSchedule(ColumnSite::Box(0, 0, 600, 600), 1, u"C1"_s));
     EXPECT_FALSE(CreateColumnFromSchedule(ColumnSite::Box(0, 0, 600, 600), 1, u"C9"_s));
     EXPECT_FALSE(CreateColumnFromSchedule(PointList{{0, 0, 0}, {1, 0, 0}}, 1, u"C1"_s));
+}
+
+TEST_F(ColumnCommands, ARoundColumnFromTheScheduleIsFittedAndSurvivesItsFloorFile)
+{
+    std::unique_ptr<QoColumn> round = CreateColumnFromSchedule(ColumnSite::Polygon({0, 0, 0}, 300, 24), 1, u"R1"_s);
+    ASSERT_TRUE(round);
+    EXPECT_EQ(round->outline.size(), 2u) << "stored by the ends of its diameter";
+    FloorObject& floor = fixture.site.GetFloor(1);
+    floor.AddMember(std::move(round));
+    ASSERT_TRUE(floor.Save());
+    fixture.site.GetBuilding().DeleteData();
+    const FloorObject& read = fixture.site.GetFloor(1);
+    ASSERT_EQ(read.GetMemberCount(), 1);
+    EXPECT_EQ(read.GetMember(0)->GetName(), u"R1"_s);
 }
 
 TEST_F(ColumnCommands, RebarIsMadeForTheWholeSelectionOrNotAtAll)
