@@ -52,7 +52,9 @@ struct Frame {
     int item = 0;
     double x0 = 0, y0 = 0, top = 0;
     double left = 0, right = 0, leftBar = 0, rightBar = 0;
-    double cover = 0, margin = 0, gap = 0, depth = 0, slab = 0;
+    double cover = 0, margin = 0, depth = 0, slab = 0;
+    /// Between the bars of a face; `gap` is that of the item being built.
+    double baseGap = 0, gap = 0;
     double setBackLeft = 0, setBackRight = 0;
     int code = 0, lower = 0, upper = 0, lower10 = 0;
     double stagger = 0, leftStart = 0, rightStart = 0, maxTop = -1;
@@ -668,8 +670,8 @@ PointList BuildItem(const Frame& frame, int item)
 {
     Frame f = frame;
     f.item = item;
-    if (item >= Item::kStraight)
-        f.gap += kWideGapExtra * f.cover;
+    // An item built for another takes its own gap, not that of the asking one.
+    f.gap = item >= Item::kStraight ? f.baseGap + kWideGapExtra * f.cover : f.baseGap;
     PointList out;
     const int faceItem = item >= Item::kLowerBar + Item::kRightFace ? item - Item::kRightFace : item;
     const int face = item >= Item::kLowerBar + Item::kRightFace ? 1 : 0;
@@ -764,7 +766,7 @@ int RbColumn::BuildElevationPolyline(UcPoint base, int item, PointList* out, dou
     f.leftBar = f.left + f.cover;
     f.rightBar = f.right - f.cover;
     f.margin = margin != 0 ? margin : storeyHeight * marginRatio;
-    f.gap = gap != 0 ? gap : kInnerBarCover * f.cover;
+    f.baseGap = gap != 0 ? gap : kInnerBarCover * f.cover;
     f.slab = slabThickness;
     f.depth = std::max(slabThickness, beamDepth);
     GetSectionShift(&f.setBackLeft, &f.setBackRight);

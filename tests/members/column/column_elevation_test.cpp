@@ -219,5 +219,34 @@ TEST_F(ColumnRebar, BesideASmallSetBackTheHoopsStartAtHalfASpacingAndCloseUpUnde
     EXPECT_EQ(heights(), (std::vector<double>{150, 357.5, 565, 715, 865}));
 }
 
+TEST_F(ColumnRebar, TheDimensionsOfTheHookedBarsAndTheDowelsStandOnThoseBars)
+{
+    MbColumnType& upper = fixture.AddType(u"C6"_s, SectionKind::Rectangle, 600, 600);
+    Reinforce(upper);
+    upper.SetBarCount(0, 5);
+    upper.SetBarCount(1, 5);
+    upper.floors = FloorSet::FromText(u"2");
+    AddSquareType(u"C6"_s, 600, u"1"_s);
+    RbColumn column = Make(u"C6"_s, 1);
+    for (int i = 0; i < column.mainLinks.GetCount(); ++i)
+        if (column.mainLinks[i].linkKind == static_cast<int>(BarLinkKind::Straight))
+            column.SetLink(0, i, static_cast<int>(BarLinkKind::Hooked));
+
+    const PointList hooked = Build(column, Item::kHooked + Item::kRightFace);
+    ASSERT_GE(hooked.GetCount(), 2);
+    const PointList hook = Build(column, Item::kTopHookDimension);
+    ASSERT_EQ(hook.GetCount(), 2);
+    EXPECT_EQ(hook[0], hooked[hooked.GetCount() - 2]);
+    EXPECT_EQ(hook[1], hooked[hooked.GetCount() - 1]);
+
+    PointList dowel = Build(column, Item::kUpperDowel);
+    if (dowel.IsEmpty())
+        dowel = Build(column, Item::kUpperDowel + Item::kRightFace);
+    ASSERT_GE(dowel.GetCount(), 2);
+    const PointList dowelDimension = Build(column, Item::kDowelDimension);
+    ASSERT_EQ(dowelDimension.GetCount(), 2);
+    EXPECT_EQ(dowelDimension[0].x, dowel[0].x);
+}
+
 } // namespace
 } // namespace kestrane
