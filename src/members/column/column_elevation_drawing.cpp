@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace kestrane {
 
@@ -84,6 +85,37 @@ void Grow(Extents& box, PointSpan points)
 {
     if (points.size() >= 2)
         UpdateExtents(box, points);
+}
+
+/// Where a label at `height` first meets the bar, going right from `fromX`; the bar's top without a meeting.
+UcPoint GetLabelStart(const PointList& bar, double fromX, double height)
+{
+    constexpr double kMeetTolerance = 0.1;
+    std::optional<double> first;
+    for (int i = 1; i < bar.GetCount(); ++i) {
+        const UcPoint& p = bar[i - 1];
+        const UcPoint& q = bar[i];
+        if (height < std::min(p.y, q.y) - kMeetTolerance || height > std::max(p.y, q.y) + kMeetTolerance)
+            continue;
+        const double x = std::abs(q.y - p.y) < kMeetTolerance ? std::min(p.x, q.x)
+                                                               : p.x + (q.x - p.x) * (height - p.y) / (q.y - p.y);
+        if (x >= fromX - kMeetTolerance && (!first || x < *first))
+            first = x;
+    }
+    if (first)
+        return {*first, height, 0};
+    const auto top = std::ranges::max_element(bar, {}, &UcPoint::y);
+    return {top->x, top->y, 0};
+}
+
+/// The height of the reference hoop, or of the one before it when the reference stands above `y`.
+double GetHoopUnder(const PointList& hoops, int reference, double y)
+{
+    const int pairs = hoops.GetCount() / 2;
+    const int at = std::clamp(reference, 0, pairs - 1);
+    if (hoops[2 * at].y > y && at > 0)
+        return hoops[2 * at - 2].y;
+    return hoops[2 * at].y;
 }
 
 bool HasInnerBars(const RbColumn& c, const UcPoint& base)
@@ -490,8 +522,8 @@ int RbColumn::PlaceBarLabel(const QoEntMake& maker, int kind, PointList& label, 
     }
     if (!any)
         return -1;
-    label[0].y = label[1].y = height;
-    label[0].x = own.GetCount() >= 2 ? own[0].x : side[0].x;
+    label[0] = GetLabelStart(own.GetCount() >= 2 ? own : side, label[0].x, height);
+    label[1].y = height;
     return reference;
 }
 
@@ -506,6 +538,7 @@ void RbColumn::TagPartBars(QoEntMake& maker, int part, UcPoint base, const Point
     const double s = maker.scale;
     const double hoopRight = hoops[1].x;
     PointList label;
+    int reference = 0;
     if (part == ColumnPartCode::kTopDowels) {
         if (!IsKind(*this, ColumnFloorKind::DowelAndTop))
             return;
@@ -533,18 +566,22 @@ void RbColumn::TagPartBars(QoEntMake& maker, int part, UcPoint base, const Point
         label = {{own[0].x, y, 0}, {own[0].x + 2.5 * t, y, 0}};
     } else {
         const int kind = part == ColumnPartCode::kMainHoops ? 3 : part == ColumnPartCode::kCrankedRight ? -1 : 0;
-        if (PlaceBarLabel(maker, kind, label, base, own, side, hoops) < 0)
+        reference = PlaceBarLabel(maker, kind, label, base, own, side, hoops);
+        if (reference < 0)
             return;
         if (part == ColumnPartCode::kHooked)
             label[0].y -= t;
     }
     if (part == ColumnPartCode::kMainHoops) {
-        const bool inner = HasInnerBars(*this, base);
+        // Beside bars in the middle the text keeps to a third of the way back from the label's end.
         const UcPoint mid = GetMidPoint(label[0], label[1]);
-        const UcPoint text = inner ? UcPoint{label[0].x + (label[1].x - label[0].x) / 3, mid.y, 0} : mid;
+        const UcPoint text = HasInnerBars(*this, base)
+                                 ? UcPoint{label[1].x - (label[1].x - label[0].x) / 3, mid.y, 0}
+                                 : mid;
+        const UcPoint on{text.x, GetHoopUnder(hoops, reference, text.y), 0};
         const UcPoint end{hoopRight + kLeaderReach * s + t / 2, text.y, 0};
         UcSRebarTag tag = MakeTag(*this, maker, entries[0]);
-        UcEnt* last = Place(maker, tag, tag.BuildEntities({text.x, text.y, 0}, text, end, kHoopTagMode, -1));
+        UcEnt* last = Place(maker, tag, tag.BuildEntities(on, text, end, kHoopTagMode, -1));
         for (int i = 1; i < entries.GetCount() && last; ++i) {
             UcSRebarTag next = MakeTag(*this, maker, entries[i]);
             last = Place(maker, next,
@@ -599,7 +636,8 @@ void RbColumn::TagDowelFootingHoops(QoEntMake& maker, UcPoint base, const PointL
     if (entries.IsEmpty())
         return;
     const int e = footingHoops.GetCount() / 2;
-    const int first = e < 3 ? 0 : e - 2;
+    // The pair of one hoop: an odd start would join two hoops.
+    const int first = e < 3 ? 0 : (e - 2) / 2 * 2;
     const UcPoint at = GetMidPoint(footingHoops[first], footingHoops[first + 1]);
     const double t = maker.GetTextHeight();
     const UcPoint text{at.x, base.y - footingDepth - 2 * t, 0};
