@@ -141,12 +141,14 @@ bool RbColumn::PlaceElevationOnSheet(UcCadLink& link, QoEntMake& maker, UcPoint 
     if (!frames.IsUsable())
         return false;
     maker.Clear();
-    maker.SetScaleValue(scale);
+    // The elevation takes the scale of the sheet, so that on a smaller paper it stays inside its cell.
     const double pf = GetPaperFactor(maker.paper);
+    const double sheetScale = scale * pf;
+    maker.SetScaleValue(sheetScale);
     marginRatio = kDefaultMarginRatio;
     Extents box;
     MeasureElevationBox(maker, {0, 0, 0}, box);
-    const double d = kSheetMargin * scale * pf;
+    const double d = kSheetMargin * sheetScale;
     const SectionCell& cell = frames[1];
     UcPoint start{sheetOrigin.x - box.min.x, sheetOrigin.y - box.min.y + d, 0};
     start.x += (cell.Width() - box.Width()) / 2;
@@ -156,19 +158,20 @@ bool RbColumn::PlaceElevationOnSheet(UcCadLink& link, QoEntMake& maker, UcPoint 
     const std::optional<double> offset =
         overrides ? (dowelFloor ? overrides->dowelElevationOffset : overrides->elevationOffset) : std::nullopt;
     if (offset)
-        start.y = sheetOrigin.y + *offset * scale + (dowelFloor ? footingDepth : 0);
+        start.y = sheetOrigin.y + *offset * sheetScale + (dowelFloor ? footingDepth : 0);
     DrawElevationWithList(maker, start, nullptr, overrides);
     const std::optional<UcEntId> marker = DrawEntList(link, maker);
     if (!marker)
         return false;
     if (overrides && overrides->enlarge && box.Width() > 0 && box.Height() > 0) {
-        const double edge = kEnlargeEdge * scale * pf;
+        const double edge = kEnlargeEdge * sheetScale;
         const double f = std::min((cell.Width() - edge) / box.Width(), (cell.Height() - d - edge) / box.Height());
         if (f > 1)
             ScaleEnts(link, EntSet::After(*marker),
                       {start.x + box.min.x + box.Width() / 2, start.y + box.min.y + box.Height() / 2, 0}, f);
     }
     maker.Clear();
+    maker.SetScaleValue(scale);
     DrawTitle(maker, {sheetOrigin.x + frames[0].Width() / 2, sheetOrigin.y + d / 2, 0}, number, places, false);
     return DrawEntList(link, maker).has_value();
 }
@@ -223,6 +226,8 @@ bool RbColumn::DrawRebarDrawing(UcCadLink& link, QoEntMake& maker, int mode)
     const int dowels = mode < kUpperOfPair ? mode : 0;
     if (!link.CheckLink(true) || (dowels != 0 && !HasUpperDowelDrawing()))
         return false;
+    // The paper of the drawing's title sheet.
+    maker.SetScale(kSheetDrawingScale);
     if (mode >= kUpperOfPair) {
         maker.Clear();
         SendDrawingEnv(link);

@@ -127,6 +127,27 @@ TEST_F(ColumnDrawingRoad, ASheetShowsTheTypesOfItsFloorsAndTheElevationInTheFirs
     EXPECT_EQ(types[2], nullptr);
 }
 
+TEST_F(ColumnDrawingRoad, OnAnA3SheetTheElevationStaysInsideTheSheet)
+{
+    RbColumn column = Make(u"C1"_s, 1);
+    ColumnSheetFrameArray frames;
+    QoEntMake maker;
+    maker.SetPaperScale(PaperSize::A3, 100);
+    const double sheetScale = 50;
+    cad.InCommand([&] {
+        ASSERT_TRUE(ReadColumnSheetFrames(cad.link, sheetScale, &frames));
+        ASSERT_TRUE(column.FillColumnSheet(cad.link, maker, {0, 0, 0}, sheetScale));
+        ASSERT_TRUE(DrawEntList(cad.link, maker));
+        ASSERT_TRUE(column.PlaceElevationOnSheet(cad.link, maker, {0, 0, 0}, frames, 100, nullptr, 1, 1));
+    });
+    const auto drawn = cad.Db().DrawingExtents();
+    const double tolerance = 1;
+    EXPECT_GE(drawn.min.x, frames[0].left - tolerance);
+    EXPECT_LE(drawn.max.x, frames[0].right + tolerance);
+    EXPECT_GE(drawn.min.y, frames[0].bottom - tolerance);
+    EXPECT_LE(drawn.max.y, frames[0].top + tolerance);
+}
+
 TEST_F(ColumnDrawingRoad, TheDrawingCommandAsksAgainAtAKeywordAndStopsAtEscape)
 {
     RbColumn column = Make(u"C1"_s, 1);
