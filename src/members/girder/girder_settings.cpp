@@ -15,6 +15,13 @@ constexpr int kProvisionalMainDiameter = 22;
 constexpr int kProvisionalSideDiameter = 13;
 constexpr int kSideBarLengths = 8000;
 
+/// The building's separation length, never 0.
+int GetDefaultSeparation()
+{
+    const int length = GetGirderOption(GirderOption::GirderDoubleAnchorJointLength);
+    return length != 0 ? length : kLeastSeparation;
+}
+
 int GetAnchorageIndex(GirderBarKind bars, GirderSide side)
 {
     const int row = bars == GirderBarKind::Top ? 0 : bars == GirderBarKind::Bottom ? 1 : 2;
@@ -37,9 +44,7 @@ bool RbGirderSettings::InitSettings(int fck)
     hookAllSteps = settings.Get(GirderOption::GirderHookAllSteps);
     straightSmallSteps = settings.Get(GirderOption::GirderStraightSmallSteps);
 
-    int separation = settings.Get(GirderOption::GirderDoubleAnchorJointLength);
-    if (separation == 0)
-        separation = kLeastSeparation;
+    const int separation = GetDefaultSeparation();
     topJointSeparation = settings.IsOn(GirderOption::GirderTopJointSeparation) ? separation : -separation;
     bottomJointSeparation =
         settings.IsOn(GirderOption::GirderBottomJointSeparation) ? separation : -separation;
@@ -109,8 +114,9 @@ JointSeparationMode RbGirderSettings::GetJointSeparationMode(GirderBarKind bars)
 void RbGirderSettings::SetJointSeparation(GirderBarKind bars, bool on)
 {
     int length = GetJointSeparationLength(bars);
+    // A building without a separation length still lets the switch turn on.
     if (length == 0 || length == kMixedValue)
-        length = GetGirderOption(GirderOption::GirderDoubleAnchorJointLength);
+        length = GetDefaultSeparation();
     const int magnitude = std::abs(length);
     const bool isOn = GetJointSeparationMode(bars) != JointSeparationMode::Off;
     if (isOn && !on)

@@ -82,6 +82,13 @@ TEST_F(GirderObject, JointSeparationsSwitchByTheirSign)
     EXPECT_EQ(girder.bottomJointSeparation, 500);
     girder.bottomJointSeparation = kMixedValue;
     EXPECT_EQ(girder.GetJointSeparationMode(GirderBarKind::Side), JointSeparationMode::Mixed);
+
+    // Without a length in the building the switch still turns on, as a new girder's does.
+    settings.Set(GirderOption::GirderDoubleAnchorJointLength, 0);
+    girder.bottomJointSeparation = 0;
+    girder.SetJointSeparation(GirderBarKind::Bottom, true);
+    EXPECT_EQ(girder.GetJointSeparationMode(GirderBarKind::Bottom), JointSeparationMode::On);
+    EXPECT_EQ(girder.bottomJointSeparation, 9);
 }
 
 TEST_F(GirderObject, ASingleSpanSwitchesItsSeparationsByItsLength)
