@@ -2,6 +2,8 @@
 #include "members/girder/construction_joints.h"
 #include "members/girder/girder_bars.h"
 #include "members/girder/girder_standards.h"
+#include "members/girder/junctions.h"
+#include "members/girder/row_layout.h"
 #include "platform/strings.h"
 #include "support/girder/test_girders.h"
 
@@ -10,6 +12,7 @@
 #include <cmath>
 #include <numeric>
 #include <set>
+#include <tuple>
 
 namespace kestrane {
 namespace {
@@ -111,6 +114,82 @@ TEST_F(GirderBars, AGroupWithoutBarsHasNoRuns)
 {
     EXPECT_TRUE(ScheduleGroup(girder, kTopRow2).empty());
     EXPECT_TRUE(ScheduleGroup(girder, kSideBarRow).empty());
+}
+
+/// A run as its stations and its number of bars.
+using RunExtent = std::tuple<double, double, int>;
+
+TEST_F(GirderBars, LayersOfOneBarAndLayersOverTheEndZonesMakeTheirOwnRuns)
+{
+    MbGirderType& type = site.GetType(u"G1"_s);
+    type.SetKind(GirderArrangement::EndsAndCentre, false);
+    struct Case {
+        int ends;
+        int middle;
+        std::vector<std::pair<int, int>> runs; // (bars, zone: -1 the whole span, 0 left end, 2 right end)
+    };
+    for (const Case& c : {Case{1, 1, {{1, -1}}},
+                          Case{3, 1, {{1, -1}, {2, kLeftZone}, {2, kRightZone}}},
+                          Case{3, 2, {{2, -1}, {1, kLeftZone}, {1, kRightZone}}}}) {
+        for (int position = 0; position < 3; ++position)
+            type.SetBarCount(position, kTopRow1, position == 1 ? c.middle : c.ends);
+        RbGirder& g = site.AddGirder({{6000}, 600});
+        const double left = GetCutoffPoint(g, 0, kTopRow1, GirderSide::Left);
+        const double right = GetCutoffPoint(g, 0, kTopRow1, GirderSide::Right);
+        const double length = g.spans.GetTotalLength();
+        std::multiset<RunExtent> expected;
+        for (const auto& [bars, zone] : c.runs) {
+            const double from = zone == kRightZone ? right : 0;
+            const double to = zone == kLeftZone ? left : length;
+            expected.insert({from, to, bars});
+        }
+        GirderBarGenerator generator(g);
+        UcPolySet out;
+        QString error;
+        generator.GenerateBarGroup({}, kElevationBarsMode + kTopRow1, out, &error);
+        EXPECT_TRUE(error.isEmpty()) << c.ends << '/' << c.middle;
+        std::multiset<RunExtent> runs;
+        for (const GirderBarRun& run : generator.runs)
+            runs.insert({run.start, run.end, run.bars.GetCount()});
+        EXPECT_EQ(runs, expected) << c.ends << '/' << c.middle;
+    }
+}
+
+TEST(GirderBarEnds, ARunHookedAtTheColumnEdgesIgnoresTheAnchorageAndTheJointsAtItsEnds)
+{
+    TestGirders site;
+    RbGirder& girder = site.AddGirder({{6000, 6000, 6000}, 600});
+    RbGirderSpanList& spans = girder.spans;
+    for (int support = 0; support < 2; ++support)
+        SetConditions(spans, support, GirderBarKind::Top, JunctionCondition::Anchored, girder.GetFck());
+    GirderBarGenerator generator(girder);
+    generator.BuildSteps(kTopRow1);
+    // From the near face of the first inner support to the far face of the second.
+    GirderBarRun run;
+    run.start = spans.GetSpanEnd(0);
+    run.end = spans.GetSpanEnd(1, true);
+    run.bars.Add(0);
+    run.multiBar = std::make_unique<QoMultiRebar>();
+    run.multiBar->bar.barSize = girder.GetSpanMainBarSize(1);
+
+    const RunEnds anchored = generator.ResolveRunEnds(run);
+    EXPECT_EQ(anchored.start, spans.GetSpanStart(1));
+    EXPECT_EQ(anchored.end, spans.GetSpanEnd(1));
+    EXPECT_EQ(anchored.left.length, -GetJunctionAnchorage(spans, 0, GirderBarKind::Top, GirderSide::Left));
+    EXPECT_EQ(anchored.right.length, -GetJunctionAnchorage(spans, 1, GirderBarKind::Top, GirderSide::Right));
+    EXPECT_LT(anchored.left.length, 0);
+    EXPECT_TRUE(anchored.leftStraight && anchored.rightStraight);
+
+    ASSERT_TRUE(AddJoint(spans, run.start, 0, girder.GetFck()));
+    run.columnEdgeCode = kColumnEdgeLeft + kColumnEdgeRight;
+    const RbGirderEndAnchorage block = GetCutBarEndAt(girder, true, (run.start + run.end) / 2);
+    const int hook = block.hook < 0 ? GetGirderHookLength(run.multiBar->bar.barSize.diameter) : block.hook;
+    const RunEnds hooked = generator.ResolveRunEnds(run);
+    EXPECT_EQ(hooked.start, run.start + block.clearance);
+    EXPECT_EQ(hooked.end, run.end - block.clearance);
+    EXPECT_EQ(hooked.left.length, hook);
+    EXPECT_EQ(hooked.right.length, hook);
+    EXPECT_FALSE(hooked.leftStraight || hooked.rightStraight);
 }
 
 TEST(GirderBarsInPlan, TurningOrMovingThePlanGivesTheSameBars)

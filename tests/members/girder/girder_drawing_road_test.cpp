@@ -1,6 +1,12 @@
 // A girder drawn through the real host, and read back from its tags as the bending schedule does.
 #include "barlist/bar_list.h"
+#include "cadlink/draw_requests.h"
 #include "cadlink/pick_requests.h"
+#include "members/column/qo_column.h"
+#include "members/girder/chain_builder.h"
+#include "members/girder/end_support.h"
+#include "members/girder/girder_chain.h"
+#include "members/girder/girder_scan.h"
 #include "members/girder/girder_rebar_drawing.h"
 #include "rebar/shape_codes.h"
 #include "support/cad/test_cad.h"
@@ -45,18 +51,11 @@ std::vector<ScheduleLine> ReadSchedule(test::TestCad& cad)
     return lines;
 }
 
-TEST(GirderDrawingRoad, TheBendingScheduleListsExactlyTheBarsOfTheGirder)
+/// What the bending schedule must list of G1 between two 600 columns 6600 apart: the top bars hooked at both
+/// columns, the bottom bars in two that lap, and 31 stirrups of HD10 at 200 over the clear span with their
+/// cap bars.
+void ExpectScheduleOfG1(test::TestCad& cad)
 {
-    ScriptedPrompts prompts;
-    test::TestCad cad;
-    TestGirders site;
-    RbGirder& girder = site.AddGirder({{6000}, 600});
-    QStringList problems;
-    cad.user.Click({0, 0});
-    ASSERT_TRUE(cad.FromCommand(
-        [&] { return DrawGirderRebarAtPoint(cad.link, girder, kAllPourSegments, &problems); }));
-    EXPECT_TRUE(problems.isEmpty());
-
     std::vector<ScheduleLine> lines = ReadSchedule(cad);
     // The schedule lists the catalogue's forms: the bar hooked at both ends, and the L-bars.
     std::vector<ScheduleLine> expected{
@@ -79,6 +78,74 @@ TEST(GirderDrawingRoad, TheBendingScheduleListsExactlyTheBarsOfTheGirder)
     std::erase_if(lines, [](const ScheduleLine& line) { return line.length == 1760 || line.length == 520; });
     std::ranges::sort(expected);
     EXPECT_EQ(lines, expected);
+}
+
+std::unique_ptr<QoColumn> MakeColumn(double x, double y)
+{
+    auto column = std::make_unique<QoColumn>();
+    column->Init(u"C1"_s, TestGirders::kFloor);
+    column->SetOutline(
+        PointList{{x - 300, y - 300}, {x + 300, y - 300}, {x + 300, y + 300}, {x - 300, y + 300}}, {x, y});
+    return column;
+}
+
+TEST(GirderDrawingRoad, TheBendingScheduleListsExactlyTheBarsOfTheGirder)
+{
+    ScriptedPrompts prompts;
+    test::TestCad cad;
+    TestGirders site;
+    RbGirder& girder = site.AddGirder({{6000}, 600});
+    QStringList problems;
+    cad.user.Click({0, 0});
+    ASSERT_TRUE(cad.FromCommand(
+        [&] { return DrawGirderRebarAtPoint(cad.link, girder, kAllPourSegments, &problems); }));
+    EXPECT_TRUE(problems.isEmpty());
+    ExpectScheduleOfG1(cad);
+}
+
+TEST(GirderDrawingRoad, TheFacesAndTheMarkOfAPlanAreScannedReinforcedAndDrawnIntoTheSameSchedule)
+{
+    ScriptedPrompts prompts;
+    test::TestCad cad;
+    TestGirders site;
+    UcEntList plan;
+    plan.current.color = 4;
+    plan.AddLine({300, 200}, {6300, 200});
+    plan.AddLine({300, -200}, {6300, -200});
+    plan.current.color = 7;
+    plan.AddText(u"G1"_s, UcPoint{3200, -75, 0}, 150, 1, 0, u"standard"_s);
+    cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, plan)); });
+    std::vector<std::unique_ptr<QoColumn>> columns;
+    columns.push_back(MakeColumn(0, 0));
+    columns.push_back(MakeColumn(6600, 0));
+    const MemberList supports{columns[0].get(), columns[1].get()};
+
+    cad.user.Click({-1000, 1000}).Click({8000, -1000}).Enter();
+    GirderScanContext context;
+    context.SetColumns(supports);
+    QoGirder pattern;
+    pattern.SetFloor(TestGirders::kFloor);
+    NewGirders found;
+    ASSERT_EQ(cad.FromCommand([&] { return context.Scan(cad.link, pattern, found, {}); }), 1);
+    auto* member = static_cast<QoGirder*>(site.GetFloor().AddMember(std::move(found[0])));
+    QoGirderChainBuilder builder;
+    builder.SetSupports(supports);
+    builder.remaining.push_back(member);
+    MemberGroupLists chains;
+    ASSERT_EQ(builder.BuildChains(chains), 1);
+    QString failure;
+    std::unique_ptr<RbGirder> rebar =
+        CreateGirderRebar(GetGroupGirders(chains[0][0]), EndSupportSearch(MemberList{member}, supports), &failure);
+    ASSERT_TRUE(rebar) << failure.toStdString();
+    auto& girder = static_cast<RbGirder&>(*site.GetFloor().AddRbObject(std::move(rebar)));
+    EXPECT_EQ(girder.spans.GetTotalLength(), 7200);
+
+    QStringList problems;
+    cad.user.Click({0, -5000});
+    ASSERT_TRUE(cad.FromCommand(
+        [&] { return DrawGirderRebarAtPoint(cad.link, girder, kAllPourSegments, &problems); }));
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    ExpectScheduleOfG1(cad);
 }
 
 TEST(GirderDrawingRoad, BarsOfACurvedGirderAreScheduledCurvedOverTheirDevelopedLength)
