@@ -68,6 +68,9 @@ double GirderBarGenerator::BuildRunShape(GirderBarRun& run, UcPoint& from, UcPoi
     bar.jointOffset = side ? 0 : std::abs(girder_.GetJointSeparationLength(kind));
     bar.jointMode =
         side ? DivisionSettings::kNoJoint : GetNeckAnchorMode(girder_.GetJointSeparationMode(kind));
+    // Whether the bar is cut and hooked at every sloped step, or cranked through the gentle ones.
+    bar.alwaysCutAtSlopes = !side && girder_.hookAllSteps != 0;
+    bar.crankAtSlopes = !side && girder_.straightSmallSteps != 0;
     bar.evenOutToOrderLengths = false;
 
     const double angle = GetAngle(from, to);

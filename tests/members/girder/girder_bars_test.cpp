@@ -251,6 +251,34 @@ TEST(GirderBarCases, TopBarsAreCrankedDownAtASupportStep)
     EXPECT_EQ(levels, (std::set<double>{-300, 0}));
 }
 
+TEST(GirderBarCases, AGentleSupportStepHooksTheBarsOrCranksThemThroughAsTheStepOptionsSay)
+{
+    // The second span lies 100 lower: a slope of 1 : 6 over the 600 support.
+    struct Case {
+        int hookAll;
+        int straightSmall;
+        bool hooked;
+    };
+    for (const Case& c : {Case{1, 0, true}, Case{0, 1, false}}) {
+        TestGirders site;
+        RbGirder& girder = site.AddGirder({{6000, 6000}, 600, {}, {0, -100}});
+        girder.hookAllSteps = c.hookAll;
+        girder.straightSmallSteps = c.straightSmall;
+        BuiltRun run(girder, kTopRow1);
+        // Cut, the upper bar ends in the support with one leg; cranked, it bends down the slope and runs on.
+        bool hookedAtStep = false;
+        bool carriedDown = false;
+        for (const UcShopRebar& piece : run.Bar()) {
+            if (piece.startLevel != 0 || run.start + piece.GetEnd() > girder.spans.GetSpanStart(1))
+                continue;
+            hookedAtStep = hookedAtStep || piece.endBends.GetCount() == 1;
+            carriedDown = carriedDown || piece.endBends.GetCount() == 2;
+        }
+        EXPECT_EQ(hookedAtStep, c.hooked) << c.hookAll << c.straightSmall;
+        EXPECT_EQ(carriedDown, !c.hooked) << c.hookAll << c.straightSmall;
+    }
+}
+
 TEST(GirderBarCases, ThePourBeforeAJointProjectsItsBarsALapBeyondIt)
 {
     TestGirders site;
