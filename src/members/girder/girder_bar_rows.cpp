@@ -8,6 +8,7 @@
 #include "members/girder/rb_girder.h"
 #include "settings/drawing/drawing_environment.h"
 #include "tags/rebar_tag.h"
+#include "tags/tag_xdata.h"
 
 namespace kestrane {
 
@@ -23,7 +24,6 @@ constexpr int kShapeHookedSplice = 2202;
 constexpr int kTrimmedHookPoints = 4;
 constexpr double kShortHook = 50;
 constexpr int kTagColumnPasses = 5;
-constexpr double kPastSupport = 300;
 constexpr int kTagStyle = 4;
 constexpr int kAutoMark = -1;
 /// Legs are drawn slanted and short in plan, where they point down into the section.
@@ -317,47 +317,66 @@ void GirderRebarDrawing::DrawRunTag(const UcPoint& at, GirderBarRun& run, std::o
         const int sideBars = spans.IsValidIndex(span) ? spans[span].GetSideBarCount() : 0;
         count = anchors.GetCount() == 1 ? sideBars / 2 : sideBars;
     }
-    for (UcRebar& bar : tag.bars.bars) {
+    for (UcRebar& bar : tag.bars.bars)
         bar.count = 1;
-        bar.ShowMemberName(showMemberNames);
-    }
+    ShowTagBarMemberNames(tag.bars.bars, showMemberNames);
     tag.bars.SetGroupCount(count);
     tag.bars.SetGroupMultiplier(std::max(identicalCount, 1));
 
     const double width = tag.GetTextWidth();
-    UcPoint lower{textPoint.x, textPoint.y - 2.8 * t, 0};
-    UcPoint upper{textPoint.x + 0.75 * t + width + 4 * t, textPoint.y + 0.5 * t, 0};
-    for (auto it = placedTags_.rbegin(); it != placedTags_.rend(); ++it) {
-        if (BoxesOverlap(*it, lower, upper, t / 2)) {
-            const double shift = it->lower.y - 1.25 * t - textPoint.y;
-            textPoint.y += shift;
-            lower.y += shift;
-            upper.y += shift;
-            break;
-        }
-    }
-    const UcPoint second{textPoint.x + 0.75 * t, textPoint.y, 0};
-    if (!tag.Build(anchors, textPoint, second, kTagStyle, kAutoMark))
+    PlacedTag box{{textPoint.x, textPoint.y - 2.8 * t, 0},
+                  {textPoint.x + 0.75 * t + width + 4 * t, textPoint.y + 0.5 * t, 0},
+                  textPoint};
+    LowerTagBelowOverlap(box, t);
+    const UcPoint second{box.textPoint.x + 0.75 * t, box.textPoint.y, 0};
+    if (!tag.Build(anchors, box.textPoint, second, kTagStyle, kAutoMark))
         return;
-    for (const PlacedTag& placed : placedTags_) {
-        if (!BoxesOverlap(placed, lower, upper, t / 2))
+    ResolveTagOverlap(tag, anchors, box, t);
+    placedTags_.push_back(box);
+    maker.Append(tag.maker);
+}
+
+void GirderRebarDrawing::LowerTagBelowOverlap(PlacedTag& box, double t) const
+{
+    for (auto it = placedTags_.rbegin(); it != placedTags_.rend(); ++it) {
+        if (!BoxesOverlap(*it, box.lower, box.upper, t / 2))
             continue;
-        if (std::abs(placed.textPoint.x - textPoint.x) < t) {
+        const double shift = it->lower.y - 1.25 * t - box.textPoint.y;
+        box.textPoint.y += shift;
+        box.lower.y += shift;
+        box.upper.y += shift;
+        return;
+    }
+}
+
+void GirderRebarDrawing::ResolveTagOverlap(UcMRebarTag& tag, PointList anchors, PlacedTag& box, double t) const
+{
+    for (const PlacedTag& placed : placedTags_) {
+        if (!BoxesOverlap(placed, box.lower, box.upper, t / 2))
+            continue;
+        if (std::abs(placed.textPoint.x - box.textPoint.x) < t) {
             tag.maker.Move({-t, 0, 0});
-            lower.x -= t;
-            upper.x -= t;
-            textPoint.x -= t;
+            for (UcPoint& p : anchors)
+                p.x -= t;
+            box.lower.x -= t;
+            box.upper.x -= t;
+            box.textPoint.x -= t;
             continue;
         }
-        const double shift = lower.y - 1.25 * t - textPoint.y;
-        tag.maker.Move({0, shift, 0});
-        lower.y += shift;
-        upper.y += shift;
-        textPoint.y += shift;
-        break;
+        // The leaders stay on their bars: the tag is made again with its text lower down.
+        const double shift = box.lower.y - 1.25 * t - box.textPoint.y;
+        const UcPoint text{box.textPoint.x, box.textPoint.y + shift, 0};
+        QoEntMake kept = tag.maker;
+        tag.maker.Clear();
+        if (!tag.Build(anchors, text, {text.x + 0.75 * t, text.y, 0}, kTagStyle, kAutoMark)) {
+            tag.maker = std::move(kept);
+            return;
+        }
+        box.lower.y += shift;
+        box.upper.y += shift;
+        box.textPoint = text;
+        return;
     }
-    placedTags_.push_back({lower, upper, textPoint});
-    maker.Append(tag.maker);
 }
 
 } // namespace kestrane

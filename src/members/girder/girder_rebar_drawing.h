@@ -14,6 +14,7 @@ namespace kestrane {
 
 class RbGirder;
 class UcCadLink;
+class UcMRebarTag;
 
 /// Row codes of `DrawRow`: the plan strip, the bar groups from 20 to 26, and the stirrups.
 inline constexpr int kPlanStripRow = -1;
@@ -106,7 +107,24 @@ private:
     int GetRunOverlap(int i, int j) const;
     UcPoint AvoidTagColumns(const UcPoint& anchor, const LineSegment& segment) const;
     void DrawRunTag(const UcPoint& at, GirderBarRun& run, std::optional<double> level, PointList anchors);
+    /// Before the tag is made: its text goes under the last earlier tag whose box meets its own.
+    void LowerTagBelowOverlap(PlacedTag& box, double textHeight) const;
+    /// After it is made: it moves left of a tag in its column, or its text goes under the first other one
+    /// that it meets, the leader following it.
+    void ResolveTagOverlap(UcMRebarTag& tag, PointList anchors, PlacedTag& box, double textHeight) const;
     void DrawSpanStirrups(int span, const UcPoint& at, const UcPolySet& stirrups);
+    /// The items of one stirrup's set, counted once more into its zone's list. On a stepped span the
+    /// stirrups and ties take the stirrup's own height, from `bottom` to `top`.
+    void AddZoneStirrupItems(UcArrayTemplate<UcRebar>& zone, UcArrayTemplate<UcRebar> items, bool stepped,
+                             const UcPoint& bottom, const UcPoint& top) const;
+    /// The width-fixing bars, counted over the length of their zones, or of the span for one arrangement.
+    void MergeZoneStirrups(int span, std::array<UcArrayTemplate<UcRebar>, 3>& zones,
+                           const std::array<int, 3>& spacings, const std::array<int, 3>& counts) const;
+    /// Cap bars once a span, the others by their zone's stirrups; each fitted to its shape.
+    void CountZoneItems(int span, std::array<UcArrayTemplate<UcRebar>, 3>& zones,
+                        const std::array<int, 3>& counts, std::span<const double> positions) const;
+    void DrawStirrupTag(double start, double lower, const PointList& pairs,
+                        std::span<UcRebar> items, int total);
     /// A set of special stirrups becomes one scheduled item of a set shape.
     void SetStirrupShape(int span, UcRebar& bar, const std::array<int, 3>& counts,
                          const std::array<int, 3>& spacings, const PointList& pairs);

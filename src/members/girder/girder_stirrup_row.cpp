@@ -11,6 +11,7 @@
 #include "rebar/shape_catalogue.h"
 #include "rebar/shape_codes.h"
 #include "tags/rebar_tag.h"
+#include "tags/tag_xdata.h"
 
 namespace kestrane {
 
@@ -121,56 +122,85 @@ void GirderRebarDrawing::DrawSpanStirrups(int spanIndex, const UcPoint& at, cons
     UcArrayTemplate<double> positions;
     const int arrangement = type->GetPositionCount();
     const bool stepped = span.top.levels.HasSteps() || span.bottom.levels.HasSteps();
-    const bool sameHeight = GetGirderOption(GirderOption::GirderStepStirrupSameHeight) != 0;
     const bool outerLeft = spanIndex == 0 && span.GetLeftEndCode() != SpanEndCode::Inner;
     const bool outerRight = spanIndex == spans.GetCount() - 1 && span.GetRightEndCode() != SpanEndCode::Inner;
     std::array<std::optional<UcArrayTemplate<UcRebar>>, kGirderPositionCount> sets;
     for (int zone = 0; zone < kSpanZoneCount; ++zone) {
+        const auto z = static_cast<std::size_t>(zone);
         int set = 0;
         if (arrangement == 2)
             set = zone == kCentreZone ? 1 : 0;
         else if (arrangement >= 3)
             set = zone == kCentreZone ? 1 : ((zone == kLeftZone ? outerLeft : outerRight) ? 2 : 0);
+        std::optional<UcArrayTemplate<UcRebar>>& items = sets[static_cast<std::size_t>(set)];
         for (int p = 0; p + 1 < pairs.GetCount(); p += 2) {
             if (std::abs(static_cast<int>(std::round(pairs[p].z))) != zone + 1)
                 continue;
-            ++counts[static_cast<std::size_t>(zone)];
+            ++counts[z];
             positions.Add(pairs[p].x - start);
-            if (spacings[static_cast<std::size_t>(zone)] == 0)
-                spacings[static_cast<std::size_t>(zone)] = static_cast<int>(std::round(pairs[p + 1].z));
-            std::optional<UcArrayTemplate<UcRebar>>& items = sets[static_cast<std::size_t>(set)];
+            if (spacings[z] == 0)
+                spacings[z] = static_cast<int>(std::round(pairs[p + 1].z));
             if (!items) {
                 items.emplace();
                 girder_.GetSpanBarItems(spanIndex, set, *items);
             }
-            UcArrayTemplate<UcRebar> stirrupItems = *items;
-            if (stirrupItems.IsEmpty())
-                continue;
-            if (stepped && !sameHeight) {
-                const int height = RoundToInt(pairs[p + 1].y - pairs[p].y);
-                for (UcRebar& bar : stirrupItems) {
-                    const bool heightStirrup =
-                        LetterOf(bar) == kStirrupLetter &&
-                        std::ranges::find(kHeightStirrupShapes, bar.shapeCode) != kHeightStirrupShapes.end();
-                    const bool tie = LetterOf(bar) == kTieYLetter || LetterOf(bar) == kTieULetter;
-                    if ((heightStirrup || tie) && std::abs(bar.GetSegment(2) - height) > kHeightSlack)
-                        bar.SetSegment(2, height);
-                }
-            }
-            UcArrayTemplate<UcRebar>& list = zones[static_cast<std::size_t>(zone)];
-            for (int k = 0; k < stirrupItems.GetCount(); ++k) {
-                UcRebar item = stirrupItems[k];
-                item.count = 1;
-                MergeInto(list, item, k);
-            }
+            AddZoneStirrupItems(zones[z], *items, stepped, pairs[p], pairs[p + 1]);
         }
-        UcArrayTemplate<UcRebar>& list = zones[static_cast<std::size_t>(zone)];
-        if (!special && list.GetCount() > 1)
-            list.Swap(0, 1);
+        if (!special && zones[z].GetCount() > 1)
+            zones[z].Swap(0, 1);
     }
+    MergeZoneStirrups(spanIndex, zones, spacings, counts);
+    CountZoneItems(spanIndex, zones, counts, positions);
 
-    // Width-fixing bars go by the length of their zones.
-    std::array<UcArrayTemplate<UcRebar>, kSpanZoneCount> widthBars;
+    UcArrayTemplate<UcRebar> merged;
+    for (const UcArrayTemplate<UcRebar>& list : zones) {
+        for (const UcRebar& bar : list) {
+            if (bar.count != 0)
+                MergeInto(merged, bar, -1);
+        }
+    }
+    for (int k = merged.GetCount() - 1; k >= 0; --k) {
+        UcRebar& bar = merged[k];
+        if (special && (LetterOf(bar) == kStirrupLetter || LetterOf(bar) == kCapLetter))
+            SetStirrupShape(spanIndex, bar, counts, spacings, pairs);
+        // Without a count of identical girders the items count once.
+        bar.SetMultiplier(std::max(identicalCount, 1));
+        if (bar.count == 0)
+            merged.RemoveAt(k);
+    }
+    if (!merged.IsEmpty())
+        DrawStirrupTag(start, lower, pairs, merged, counts[0] + counts[1] + counts[2]);
+}
+
+void GirderRebarDrawing::AddZoneStirrupItems(UcArrayTemplate<UcRebar>& zone, UcArrayTemplate<UcRebar> items,
+                                             bool stepped, const UcPoint& bottom, const UcPoint& top) const
+{
+    if (items.IsEmpty())
+        return;
+    if (stepped && GetGirderOption(GirderOption::GirderStepStirrupSameHeight) == 0) {
+        const int height = RoundToInt(top.y - bottom.y);
+        for (UcRebar& bar : items) {
+            const bool heightStirrup =
+                LetterOf(bar) == kStirrupLetter &&
+                std::ranges::find(kHeightStirrupShapes, bar.shapeCode) != kHeightStirrupShapes.end();
+            const bool tie = LetterOf(bar) == kTieYLetter || LetterOf(bar) == kTieULetter;
+            if ((heightStirrup || tie) && std::abs(bar.GetSegment(2) - height) > kHeightSlack)
+                bar.SetSegment(2, height);
+        }
+    }
+    for (int k = 0; k < items.GetCount(); ++k) {
+        UcRebar item = items[k];
+        item.count = 1;
+        MergeInto(zone, item, k);
+    }
+}
+
+void GirderRebarDrawing::MergeZoneStirrups(int spanIndex, ZoneItems& zones, const std::array<int, 3>& spacings,
+                                           const std::array<int, 3>& counts) const
+{
+    const MbGirderType* type = girder_.spans[spanIndex].GetType();
+    const int arrangement = type ? type->GetPositionCount() : 1;
+    ZoneItems widthBars;
     for (int zone = kSpanZoneCount - 1; zone >= 0; --zone) {
         UcArrayTemplate<UcRebar>& list = zones[static_cast<std::size_t>(zone)];
         UcArrayTemplate<UcRebar>& target = widthBars[arrangement == 1 ? 0 : static_cast<std::size_t>(zone)];
@@ -185,19 +215,27 @@ void GirderRebarDrawing::DrawSpanStirrups(int spanIndex, const UcPoint& at, cons
     }
     std::array<double, kSpanZoneCount> lengths{};
     for (int zone = 0; zone < kSpanZoneCount; ++zone) {
+        const auto z = static_cast<std::size_t>(zone);
+        // The middle zone has a stirrup space more than it has stirrups.
         const int extra = zone == kCentreZone && arrangement >= 2 ? 1 : 0;
-        lengths[static_cast<std::size_t>(zone)] =
-            (counts[static_cast<std::size_t>(zone)] + extra) * spacings[static_cast<std::size_t>(zone)];
+        lengths[z] = (counts[z] + extra) * spacings[z];
     }
     for (int zone = 0; zone < kSpanZoneCount; ++zone) {
-        const double length =
-            arrangement == 1 ? lengths[0] + lengths[1] + lengths[2] : lengths[static_cast<std::size_t>(zone)];
-        for (UcRebar& bar : widthBars[static_cast<std::size_t>(zone)]) {
+        const auto z = static_cast<std::size_t>(zone);
+        const double length = arrangement == 1 ? lengths[0] + lengths[1] + lengths[2] : lengths[z];
+        for (UcRebar& bar : widthBars[z]) {
             bar.count = CountOverLength(bar, length);
-            zones[static_cast<std::size_t>(zone)].Add(bar);
+            zones[z].Add(bar);
         }
     }
+}
 
+void GirderRebarDrawing::CountZoneItems(int spanIndex, ZoneItems& zones, const std::array<int, 3>& counts,
+                                        std::span<const double> positions) const
+{
+    const RbGirderSpan& span = girder_.spans[spanIndex];
+    const bool stepped = span.top.levels.HasSteps() || span.bottom.levels.HasSteps();
+    const bool sameHeight = GetGirderOption(GirderOption::GirderStepStirrupSameHeight) != 0;
     XShapeCodeDB& catalogue = GetShapeCatalogue();
     bool capCounted = false;
     for (int zone = 0; zone < kSpanZoneCount; ++zone) {
@@ -221,48 +259,32 @@ void GirderRebarDrawing::DrawSpanStirrups(int spanIndex, const UcPoint& at, cons
             catalogue.FitShapeToBar(bar, 0);
         }
     }
+}
 
-    UcArrayTemplate<UcRebar> merged;
-    for (const UcArrayTemplate<UcRebar>& list : zones) {
-        for (const UcRebar& bar : list) {
-            if (bar.count != 0)
-                MergeInto(merged, bar, -1);
-        }
-    }
-    const int total = counts[0] + counts[1] + counts[2];
-    for (int k = merged.GetCount() - 1; k >= 0; --k) {
-        UcRebar& bar = merged[k];
-        if (special && (LetterOf(bar) == kStirrupLetter || LetterOf(bar) == kCapLetter))
-            SetStirrupShape(spanIndex, bar, counts, spacings, pairs);
-        bar.SetMultiplier(identicalCount > 0 ? identicalCount : 0);
-        if (bar.count == 0)
-            merged.RemoveAt(k);
-    }
-    if (merged.IsEmpty())
-        return;
-
+void GirderRebarDrawing::DrawStirrupTag(double start, double lower, const PointList& pairs,
+                                        std::span<UcRebar> items, int total)
+{
     UcSRebarTag tag(maker);
-    tag.bar = merged[0];
+    tag.bar = items[0];
     tag.bar.SetMemberName(QStringLiteral("-"));
     tag.bar.ShowMemberName(showMemberNames);
-    for (UcRebar& bar : merged) {
+    for (UcRebar& bar : items)
         bar.SetMemberName(QStringLiteral("-"));
-        bar.ShowMemberName(showMemberNames);
-    }
+    ShowTagBarMemberNames(items, showMemberNames);
     const double h = maker.GetTextHeight();
     const double first = pairs[0].x - start;
     // Of a pour part, the tag stays with the part's own stirrups.
     const double x =
         pourSegment_ != kAllPourSegments ? pairs[0].x : start + (first > kFarFirstStirrup ? kNearTag : first);
     if (GetGirderOption(GirderOption::GirderStirrupTagType) != 0) {
-        tag.DrawTagColumn(maker, {x, lower - kTagDrop * h, 0}, merged, QStringLiteral("%1EA").arg(total), 0);
+        tag.DrawTagColumn(maker, {x, lower - kTagDrop * h, 0}, items, QStringLiteral("%1EA").arg(total), 0);
         return;
     }
     // One leader from the span's face, and the items one under the other.
     UcPoint barPoint{x, lower, 0};
     UcPoint textPoint{x, lower - kTagDrop * h, 0};
-    for (int i = 0; i < merged.GetCount(); ++i) {
-        tag.bar = merged[i];
+    for (const UcRebar& item : items) {
+        tag.bar = item;
         tag.maker.Clear();
         tag.BuildEntities(barPoint, textPoint, {textPoint.x + h, textPoint.y, 0}, -1, -1);
         maker.Append(tag.maker);

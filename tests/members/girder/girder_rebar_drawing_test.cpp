@@ -7,9 +7,12 @@
 #include "members/girder/girder_rebar_drawing.h"
 #include "platform/strings.h"
 #include "plugin/cad/entity_list_writer.h"
+#include "rebar/shape_codes.h"
 #include "records/ent_forms.h"
 #include "support/host/drawing_picture.h"
 #include "support/girder/test_girders.h"
+#include "tags/rebar_tag.h"
+#include "tags/tag_xdata.h"
 
 #include <QImage>
 #include <QPainter>
@@ -72,6 +75,56 @@ TEST_F(GirderDrawing, ALapAsLongAsTheOrderLengthIsReportedInsteadOfLosingTheBars
     ASSERT_EQ(drawing.problems.size(), 1);
     EXPECT_TRUE(drawing.problems[0].startsWith(u"하부1단근"_s)) << drawing.problems[0].toStdString();
     EXPECT_TRUE(drawing.problems[0].contains(QString::number(lengths->orderLength)));
+}
+
+/// The items that the single-bar tags of a drawing list.
+std::vector<UcRebar> SingleTagItems(const UcEntList& ents)
+{
+    std::vector<UcRebar> items;
+    for (const UcEnt& ent : ents) {
+        UcSRebarTag tag;
+        if (GetRebarTagKind(ent) == TagKind::Single && tag.ReadXData(ent))
+            items.push_back(tag.bar);
+    }
+    return items;
+}
+
+TEST(GirderStirrupRow, ASetOfSpecialStirrupsIsScheduledAsOneItemOfASetShape)
+{
+    struct Case {
+        int endSpacing;
+        int shape;
+    };
+    for (const Case& c : {Case{200, u"S0015"_shape}, Case{100, u"S0021"_shape}}) {
+        TestGirders site;
+        MbGirderType& type = site.GetType(u"G1"_s);
+        type.SetKind(GirderArrangement::EndsAndCentre, false);
+        type.stirrupSpacing = {c.endSpacing, 200, c.endSpacing};
+        type.UpdateStirrupItems(site.GetSettings(), true, true);
+        const std::optional<int> stirrup = type.bars.FindByType(bar_letter::kMain);
+        ASSERT_TRUE(stirrup);
+        type.bars[*stirrup].shapeCode = 4405;
+        RbGirder& girder = site.AddGirder({{6000}, 600});
+        GirderRebarDrawing drawing(girder);
+        UcPoint at;
+        drawing.Draw(at, 50, kAllPourSegments, false);
+
+        const std::vector<UcRebar> items = SingleTagItems(drawing.maker);
+        const auto set = std::ranges::find(items, c.shape, &UcRebar::shapeCode);
+        ASSERT_NE(set, items.end()) << c.shape;
+        EXPECT_EQ(set->count, 1);
+        if (c.endSpacing == 200) {
+            // 6000 at 200: 31 stirrups in the one set.
+            EXPECT_EQ(set->GetSegment(4), 200);
+            EXPECT_EQ(set->GetNValue(1), 31);
+        } else {
+            EXPECT_EQ(set->GetSegment(4), 100);
+            EXPECT_EQ(set->GetSegment(5), 200);
+            EXPECT_EQ(set->GetNValue(4), set->GetNValue(1) + set->GetNValue(2) + set->GetNValue(3));
+            EXPECT_GT(set->GetNValue(1), 0);
+            EXPECT_GT(set->GetNValue(2), 0);
+        }
+    }
 }
 
 TEST(GirderDrawingWindow, APourPartIsDrawnFromJustBeforeItsFirstJointToJustAfterItsLast)
