@@ -18,6 +18,8 @@ constexpr double kAtStation = 0.05;
 constexpr double kOnDrawnPiece = 0.01;
 constexpr int kShapeTwoLegsAtStart = 2304;
 constexpr int kLevelsApart = 10;
+constexpr double kSideBarSpanProbe = 100;
+constexpr int kInSupportCode = 300;
 
 int GetNeckAnchorMode(JointSeparationMode mode)
 {
@@ -216,8 +218,11 @@ void GirderBarGenerator::PlaceRunPolylines(const GirderBarRun& run, const UcPoin
     const GirderBarKind kind = GetBarKind();
     int span = 0;
     if (IsSideGroup()) {
-        span = spans.FindSpanIndexAt(run.start + 100);
-        if (span < 0)
+        // A side bar that starts at a support is placed by the span after it.
+        const double station = run.start + kSideBarSpanProbe;
+        const int code = GetPositionCode(spans, station);
+        span = code >= kInSupportCode ? code - kInSupportCode + 1 : spans.FindSpanIndexAt(station);
+        if (!spans.IsValidIndex(span))
             return;
     }
     const double depth = spans[span].GetDepth();

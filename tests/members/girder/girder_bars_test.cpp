@@ -279,6 +279,40 @@ TEST(GirderBarCases, AGentleSupportStepHooksTheBarsOrCranksThemThroughAsTheStepO
     }
 }
 
+TEST(GirderBarCases, SideBarsStopAtASpanWithOtherSideBarsAndLieAtItsOwnLevels)
+{
+    TestGirders site;
+    site.GetType(u"G1"_s).sideBarCount = 2;
+    MbGirderType& second = site.AddType(u"G2"_s);
+    second.sideBarCount = 4;
+    RbGirder& girder = site.AddGirder({{6000, 6000}, 600, {u"G1"_s, u"G2"_s}});
+    GirderBarGenerator generator(girder);
+    UcPolySet out;
+    generator.GenerateBarGroup({}, kElevationBarsMode + kSideBarRow, out);
+    ASSERT_FALSE(out.IsEmpty());
+    const RbGirderSpanList& spans = girder.spans;
+    // Between the covers over and under the bars, a level for each pair of side bars and one more.
+    const auto levelOf = [&](int span) {
+        const double cover = GetGirderFaceCover();
+        return -((spans[span].GetDepth() - 2 * cover) / (spans[span].GetSideBarCount() / 2 + 1));
+    };
+    const double middle = (spans.GetSpanStart(1) + spans.GetSpanEnd(1)) / 2;
+    int inSecond = 0;
+    for (const PointList& line : out) {
+        for (int i = 0; i + 1 < line.GetCount(); ++i) {
+            if (line[i].x < middle && line[i + 1].x > middle) {
+                ++inSecond;
+                EXPECT_NEAR(line[i].y, levelOf(1), 0.5);
+            }
+            // No side bar of the first span runs on into the second.
+            if (line[i].x < spans.GetSpanEnd(0) - 1 && line[i + 1].x > spans.GetSpanStart(1) + 1)
+                ADD_FAILURE() << "a bar passes the support at " << line[i].y;
+        }
+    }
+    EXPECT_GT(inSecond, 0);
+    EXPECT_NE(levelOf(0), levelOf(1));
+}
+
 TEST(GirderBarCases, ThePourBeforeAJointProjectsItsBarsALapBeyondIt)
 {
     TestGirders site;
