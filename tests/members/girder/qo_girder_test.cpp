@@ -1,4 +1,6 @@
 #include "geometry/poly_face.h"
+#include "records/typed_buffer.h"
+#include "records/typed_reader.h"
 #include "support/girder/test_girders.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +53,83 @@ TEST(QoGirder, MembersMeetingEndToEndAtAnAngleAreAKinkAndMembersInLineAreNot)
     apart.faces = turned;
     apart.faces.Move({0, 5000});
     EXPECT_FALSE(first->IsJoinedAtKink(apart));
+}
+
+/// A girder of the mark on the test floor whose faces lie `width` apart about the x axis.
+QoGirder MakeGirder(double width, const QString& mark = QStringLiteral("G1"))
+{
+    QoGirder girder;
+    girder.SetName(mark);
+    girder.SetFloor(TestGirders::kFloor);
+    girder.SetFaces(UcCurve({0, -width / 2}, {6000, -width / 2}), UcCurve({0, width / 2}, {6000, width / 2}));
+    return girder;
+}
+
+TEST(QoGirder, TheScheduleCheckAllowsLessThanTenMillimetresOffTheTypeWidthAndSaysWhatFailed)
+{
+    TestGirders site; // G1 is 400 wide.
+    struct Case {
+        double width;
+        QString mark;
+        bool passes;
+        QString reason;
+    };
+    const Case cases[] = {
+        {409, QStringLiteral("G1"), true, {}},
+        {391, QStringLiteral("G1"), true, {}},
+        {410, QStringLiteral("G1"), false, QStringLiteral("400|SIZE 오류")},
+        {300, QStringLiteral("G9"), false, QStringLiteral("0|DB 누락")},
+        {9, QStringLiteral("G9"), true, {}},
+    };
+    for (const Case& c : cases) {
+        const QoGirder girder = MakeGirder(c.width, c.mark);
+        const MemberCheck plain = girder.CheckMemberDB(MemberCheckMode::Plain);
+        EXPECT_TRUE(plain.passed) << c.width;
+        const MemberCheck checked = girder.CheckMemberDB(MemberCheckMode::WithReason);
+        EXPECT_EQ(checked.passed, c.passes) << c.width;
+        EXPECT_EQ(checked.text, c.reason) << c.width;
+    }
+    // Any other mode names only the width of the type.
+    EXPECT_EQ(MakeGirder(410).CheckMemberDB(MemberCheckMode{1}).text, QStringLiteral("400|"));
+}
+
+TEST(QoGirder, AGirderWhoseFacesAreOneLineFailsEveryCheckAndIsDroppedWhenRead)
+{
+    TestGirders site;
+    QoGirder flat = MakeGirder(400);
+    flat.faces.second = flat.faces.first;
+    for (const MemberCheckMode mode : {MemberCheckMode::Plain, MemberCheckMode::WithReason})
+        EXPECT_FALSE(flat.CheckMemberDB(mode).passed);
+    UcTypedBuffer stored;
+    flat.Write(stored);
+    QoGirder read(false);
+    TypedReader in(stored);
+    read.Read(in);
+    EXPECT_FALSE(in.IsOk());
+}
+
+TEST(QoGirder, TheHighHalfOfTheRampIdIsStoredOnlyWithALowHalf)
+{
+    TestGirders site;
+    QoGirder plain = MakeGirder(400);
+    QoGirder onRamp = MakeGirder(400);
+    onRamp.rampId = {5, 7};
+    UcTypedBuffer withoutRamp;
+    UcTypedBuffer withRamp;
+    plain.Write(withoutRamp);
+    onRamp.Write(withRamp);
+    EXPECT_EQ(withRamp.GetItemCount(), withoutRamp.GetItemCount() + 1);
+    for (const auto& [stored, low, high] :
+         {std::tuple{&withoutRamp, 0, 0}, std::tuple{&withRamp, 5, 7}}) {
+        QoGirder read(false);
+        read.rampId = {0, 99};
+        TypedReader in(*stored);
+        read.Read(in);
+        ASSERT_TRUE(in.IsOk());
+        EXPECT_EQ(read.rampId.low, low);
+        EXPECT_EQ(read.rampId.high, high);
+        EXPECT_TRUE(read.faces.first.IsSameCurve(onRamp.faces.first, 0.1));
+    }
 }
 
 } // namespace
