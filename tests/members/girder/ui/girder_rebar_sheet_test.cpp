@@ -22,12 +22,17 @@ using namespace test;
 /// Where the user moves a sheet before closing it.
 constexpr QPoint kLeftAt(140, 90);
 
-void ShowOptionsPage(QWidget& window)
+void ShowPage(QWidget& window, const QString& key)
 {
     auto& sheet = dynamic_cast<COptionMainDlg&>(window);
     for (const OptionPageEntry& entry : sheet.Pages())
-        if (entry.key == u"21"_s)
+        if (entry.key == key)
             sheet.SelectPage(entry.treeItem);
+}
+
+void ShowOptionsPage(QWidget& window)
+{
+    ShowPage(window, u"21"_s);
 }
 
 struct GirderRebarSheet : testing::Test {
@@ -99,7 +104,11 @@ TEST(GirderSheetPosition, TheSheetOfAGirderWithRebarReopensWhereTheUserLeftIt)
     const std::unique_ptr<QoObject> buffer = edited[0]->Clone();
     QPoint reopened;
     bool withRebarPage = false;
+    // Left on the member page, the sheet still opens on the rebar page next time. That page offers Apply,
+    // so Cancel asks whether to keep its changes.
+    prompts.WillAnswer(Answer::No);
     const ModalScript script({[](QWidget& sheet) {
+                                  ShowPage(sheet, u"11"_s);
                                   sheet.move(kLeftAt);
                                   Click(sheet, "cancel");
                               },
