@@ -8,12 +8,20 @@
 #include "model/pour_area.h"
 #include "model/project_object.h"
 #include "widgets/forms/controls.h"
+#include "widgets/windows/message_boxes.h"
 
 #include <QCheckBox>
 
 namespace kestrane {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+/// Told once some girder took its joints.
+const QString kFinishedText = u"Ok. Finished."_s;
+
+} // namespace
 
 CRbGirderCjDlg::CRbGirderCjDlg(QWidget* parent)
     : FormDialog(u"C.J 일괄설정"_s, parent), coupler_(MakeCheck("coupler", u"커플러"_s)),
@@ -66,7 +74,10 @@ int RunGirderJointBatch(RbObjectSpan objects, const PourAreaSet& pours, QWidget*
 bool SetGirderJointsFromPours(const MemberCommandContext& context, RbObjectSpan objects)
 {
     const PourAreaSet* pours = FindFloorPours(context.floor);
-    return pours && RunGirderJointBatch(objects, *pours, context.parent) > 0;
+    if (!pours || RunGirderJointBatch(objects, *pours, context.parent) == 0)
+        return false;
+    ShowMessageBoxAt(context.parent, std::nullopt, kFinishedText, MessageIcon::Information);
+    return true;
 }
 
 const PourAreaSet* FindFloorPours(int floor)

@@ -4,6 +4,7 @@
 #include "members/girder/ui/girder_joint_dialog.h"
 #include "model/floor_object.h"
 #include "support/girder/test_girders.h"
+#include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 
 #include <QCheckBox>
@@ -72,7 +73,9 @@ TEST_F(ManagerJoints, TheManagersButtonSetsTheJointsOfAllGirdersAtTheDivisionLin
         Click(dialog, "coupler");
         Click(dialog, "ok");
     }});
+    ScriptedPrompts prompts;
     Click(manager, "joints");
+    EXPECT_EQ(prompts.Texts(), QStringList{u"Ok. Finished."_s});
     const RbObjectList worked = manager.Session().GetRbObjects();
     ASSERT_EQ(worked.GetCount(), 1);
     const auto& copy = dynamic_cast<const RbGirder&>(*worked[0]);
