@@ -75,8 +75,10 @@ const FormatPicture kFormatPictures[] = {
      {u"층 \\ 부호|W1*3|W2*3", u"^|두께|수직근|수평근|두께|수직근|수평근",
       u"B2~1F|300|D13@200|D10@200|250|D13@250|D10@250", u"2~5F|200|D10@200|D10@200|200|D10@250|D10@250"}},
     {MemberKind::Wall, 3, FormatLayout::Boxes, {u"W1*2", u"두께|200", u"수직근|D10@200", u"수평근|D10@200"}},
-    {MemberKind::Wall, 4, FormatLayout::PickedBoxes,
-     {u"W1*2", u"두께|200", u"수직근|D10@200", u"수평근|D10@200"}},
+    // A workbook with the headings that the wall list writes.
+    {MemberKind::Wall, 4, FormatLayout::Table,
+     {u" |A|B|C|D|E|F", u"1|부호|타입|층|벽두께|수직근|수평근", u"2|W1|일반|1~5F|200|D10@200|D10@200",
+      u"3|W2|싱글|1~5F|200|D10@250|D10@250"}},
 };
 
 constexpr int kPictureMargin = 8;
@@ -295,9 +297,26 @@ int CountScanFormats(MemberKind kind)
     return static_cast<int>(std::ranges::count(kFormatPictures, family, &FormatPicture::kind));
 }
 
-QString ScanFormatCaption(int format)
+int& RememberedScanColour()
 {
-    return u"%1 %2"_s.arg(u"일람표 형식"_s, u"%1"_s.arg(format + 1, 2, 10, QChar(u'0')));
+    static int colour = kDefaultScanColour;
+    return colour;
+}
+
+QString ScanFormatCaption(MemberKind kind, int format)
+{
+    const QString title = u"일람표 형식"_s;
+    switch (FamilyOf(kind)) {
+    case MemberKind::IsolatedFooting: return u"%1 %2"_s.arg(title).arg(format + 1);
+    case MemberKind::Wall:
+        return format + 1 == kWallWorkbookFormat ? u"Excel Import"_s : u"%1%2"_s.arg(title).arg(format + 1);
+    default: return u"%1 %2"_s.arg(title, u"%1"_s.arg(format + 1, 2, 10, QChar(u'0')));
+    }
+}
+
+int ColourScanFormatOf(MemberKind kind)
+{
+    return FamilyOf(kind) == MemberKind::Wall ? kWallColourFormat : 0;
 }
 
 QPixmap DrawScanFormatPicture(MemberKind kind, int format, QSize size)
@@ -327,7 +346,7 @@ void FillScanFormatList(MemberKind kind, bool firstOnly)
     list.Clear();
     const int count = firstOnly ? std::min(CountScanFormats(kind), 1) : CountScanFormats(kind);
     for (int format = 0; format < count; ++format)
-        list.Add({ScanFormatCaption(format), u"1"_s, 0, DrawScanFormatPicture(kind, format)});
+        list.Add({ScanFormatCaption(kind, format), u"1"_s, 0, DrawScanFormatPicture(kind, format)});
 }
 
 } // namespace kestrane

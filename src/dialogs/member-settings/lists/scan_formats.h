@@ -41,10 +41,23 @@ ScanFormatList& GetScanFormatList();
 /// footing kind with isolated footings.
 int& RememberedScanFormat(MemberKind kind);
 
+/// The wall format, counted from 1, that reads the types from boxes drawn in one colour.
+inline constexpr int kWallColourFormat = 4;
+/// The wall format, counted from 1, that reads the types from a workbook.
+inline constexpr int kWallWorkbookFormat = 5;
+/// The CAD colour index of the boxes before the user chose one.
+inline constexpr int kDefaultScanColour = 7;
+
+/// The colour of the boxes that the scan read last, shared by the pages; negative when the user picked
+/// the boxes on the screen one by one.
+int& RememberedScanColour();
+/// The format, counted from 1, of the kind's scan that reads by colour; 0 for none.
+int ColourScanFormatOf(MemberKind kind);
+
 /// How many drawn formats the scan of the kind reads.
 int CountScanFormats(MemberKind kind);
-/// "일람표 형식 01" and so on.
-QString ScanFormatCaption(int format);
+/// "일람표 형식 01" and so on, as the kind's gallery names its formats.
+QString ScanFormatCaption(MemberKind kind, int format);
 /// A picture of the format as it is drawn: its headings, its cells and where the section pictures stand.
 QPixmap DrawScanFormatPicture(MemberKind kind, int format, QSize size = {360, 220});
 /// Empties the list and fills it with the kind's formats, or with only the first of them.

@@ -66,14 +66,14 @@ const ScheduleServices& GetScheduleServices()
     return Installed();
 }
 
-void StartScheduleScan(ScheduleListPage& page, MemberKind kind, int format)
+void StartScheduleScan(ScheduleListPage& page, MemberKind kind, int format, int option)
 {
     if (!Installed().startScan)
         return;
     QPointer<QWidget> host = page.AsPage().window();
     host->hide();
-    RunInCadContext(&page.AsPage(), [&page, host, kind, format] {
-        const ScheduleScanRequest request{kind, format, page.GetSourceBuilding(), &page};
+    RunInCadContext(&page.AsPage(), [&page, host, kind, format, option] {
+        const ScheduleScanRequest request{kind, format, page.GetSourceBuilding(), &page, option};
         if (!Installed().startScan(request) && host)
             host->show();
     });
@@ -86,7 +86,11 @@ void ScanFromGallery(ScheduleListPage& page, MemberKind kind, const QString& ent
         return;
     QPointer<QWidget> host = page.AsPage().window();
     host->hide();
-    const ScanGallerySetup setup{.kind = kind, .building = page.GetSourceBuilding()};
+    const int colourFormat = ColourScanFormatOf(kind);
+    const ScanGallerySetup setup{.kind = kind,
+                                 .building = page.GetSourceBuilding(),
+                                 .colourFormat = colourFormat,
+                                 .colour = colourFormat > 0 ? RememberedScanColour() : 0};
     const GalleryChoice choice = RunScanFormatGallery(host, setup, entryCaption, RememberedScanFormat(kind));
     switch (choice.result) {
     case GalleryResult::InsertSample:
@@ -100,7 +104,9 @@ void ScanFromGallery(ScheduleListPage& page, MemberKind kind, const QString& ent
             break;
         }
         RememberedScanFormat(kind) = choice.format;
-        StartScheduleScan(page, kind, choice.format);
+        if (colourFormat > 0)
+            RememberedScanColour() = choice.colour;
+        StartScheduleScan(page, kind, choice.format, colourFormat > 0 ? choice.colour : 0);
         break;
     case GalleryResult::Cancelled:
         if (host)

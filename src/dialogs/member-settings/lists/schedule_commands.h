@@ -42,7 +42,8 @@ const ScheduleServices& GetScheduleServices();
 
 /// Hides the page's window and starts the scan in the host's command context; the window comes back when
 /// the wizard does not take over.
-void StartScheduleScan(ScheduleListPage& page, MemberKind kind, int format);
+/// `option` goes to the scan as `ScheduleScanRequest::option`.
+void StartScheduleScan(ScheduleListPage& page, MemberKind kind, int format, int option = 0);
 /// Hides the page's window and opens the gallery of the kind's drawn formats at the family's last choice,
 /// titled `entryCaption`. OK remembers the format and starts the scan there, unless `mayScan` says no,
 /// Insert places the sample schedule; anything else shows the window again.

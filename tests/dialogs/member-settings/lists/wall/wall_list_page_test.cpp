@@ -1,4 +1,6 @@
 #include "base/messages.h"
+#include "dialogs/member-settings/lists/schedule_commands.h"
+#include "dialogs/member-settings/lists/scan_formats.h"
 #include "dialogs/member-settings/lists/wall/wall_list_page.h"
 #include "platform/strings.h"
 #include "records/typed_buffer.h"
@@ -7,6 +9,7 @@
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QMenu>
 #include <QRadioButton>
@@ -264,6 +267,54 @@ TEST_F(WallListPageTest, ExportThenImportOnThisPageGivesTheSameTypes)
     page.Import(false);
     EXPECT_EQ(Bytes(page.GetList()), before);
     EXPECT_TRUE(page.IsModified());
+}
+
+TEST_F(WallListPageTest, TheBoxFormatOffersTheBoxColourWhichTheScanTakesAndTheNextGalleryShows)
+{
+    std::vector<ScheduleScanRequest> started;
+    InstallScheduleServices({.startScan = [&started](const ScheduleScanRequest& request) {
+        started.push_back(request);
+        return true;
+    }});
+    Open();
+    QStringList captions;
+    bool designateShown = false;
+    const auto toBoxes = [&](QWidget& sheet) {
+        for (int i = 0; i < 4; ++i) {
+            captions.append(TextOf(sheet, "formatCaption"));
+            Click(sheet, "nextFormatButton");
+        }
+        captions.append(TextOf(sheet, "formatCaption"));
+        Click(sheet, "prevFormatButton");
+        designateShown = Find<QCheckBox>(sheet, "designateCheck")->isVisible();
+        Click(sheet, "designateCheck");
+        Click(sheet, "ok");
+    };
+    {
+        ModalScript script({toBoxes});
+        Click(page, "scanButton");
+    }
+    EXPECT_EQ(captions, (QStringList{u"일람표 형식1"_s, u"일람표 형식2"_s, u"일람표 형식3"_s, u"일람표 형식4"_s,
+                                     u"Excel Import"_s}));
+    EXPECT_TRUE(designateShown);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].format, kWallColourFormat - 1);
+    // Picked on the screen, in the colour that the boxes had.
+    EXPECT_EQ(started[0].option, -kDefaultScanColour);
+
+    bool designated = false;
+    {
+        ModalScript script({[&](QWidget& sheet) {
+            designated = Find<QCheckBox>(sheet, "designateCheck")->isChecked();
+            static_cast<QDialog&>(sheet).reject();
+        }});
+        Click(page, "scanButton");
+    }
+    EXPECT_TRUE(designated);
+    EXPECT_EQ(started.size(), 1u);
+    InstallScheduleServices({});
+    RememberedScanColour() = kDefaultScanColour;
+    RememberedScanFormat(MemberKind::Wall) = 0;
 }
 
 } // namespace
