@@ -487,11 +487,17 @@ bool WallRebarDialog::CheckOverlap() const
         return !owner->ContainsAnyFloor(edited);
     if (owner != type_)
         return false;
-    int sharing = 0;
-    for (const MbWallRebar& rebar : owner->rebars)
+    // The entry being edited may keep its floors; any other entry of the type must not share one.
+    bool skippedStored = false;
+    for (const MbWallRebar& rebar : owner->rebars) {
+        if (!skippedStored && rebar == stored_) {
+            skippedStored = true;
+            continue;
+        }
         if (rebar.ContainsAnyFloor(edited))
-            ++sharing;
-    return sharing <= 1;
+            return false;
+    }
+    return true;
 }
 
 bool WallRebarDialog::Validate()

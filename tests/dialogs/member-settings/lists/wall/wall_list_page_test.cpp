@@ -150,6 +150,28 @@ TEST_F(WallListPageTest, AnOverlappingNewEntryIsRefused)
     EXPECT_FALSE(page.IsModified());
 }
 
+TEST_F(WallListPageTest, AnEntryMovedOntoTheFloorsOfAnotherEntryOfItsTypeIsRefused)
+{
+    Stored().AddCopy(Wall(u"W1"_s, {Entry(1, 2, 200), Entry(3, 5, 200)}));
+    Open();
+    SelectRows({1});
+    {
+        // Its own floors may stay.
+        ModalScript script({[](QWidget& dialog) { Click(dialog, "ok"); }});
+        page.ModifySelected();
+    }
+    EXPECT_TRUE(prompts.Texts().isEmpty());
+    SelectRows({1});
+    ModalScript script({[](QWidget& dialog) {
+        Type(dialog, "floorEdit", u"3~4"_s);
+        Click(dialog, "ok");
+        Click(dialog, "cancel");
+    }});
+    page.ModifySelected();
+    EXPECT_EQ(prompts.Texts(), QStringList{GetMessageText(Message::FloorsOverlap)});
+    EXPECT_EQ(page.GetList()[0].rebars[0].GetFloorRange(), std::make_pair(1, 2));
+}
+
 TEST_F(WallListPageTest, DeleteRemovesTheEntriesOfTheRowsAndTypesLeftEmpty)
 {
     Stored().AddCopy(Wall(u"W1"_s, {Entry(1, 2, 200), Entry(3, 3, 210), Entry(4, 4, 220)}));
