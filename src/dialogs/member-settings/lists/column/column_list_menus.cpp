@@ -62,11 +62,11 @@ bool SetSelectedGrades(CSetMbColumnDlg& page, const GradeItem& item)
     if (box.exec() != QDialog::Accepted)
         return false;
     const int grade = ParseSteelGrade(box.value);
-    MbColumnList& list = page.WorkingList();
-    for (const int row : page.Grid().GetSelectedRows()) {
-        if (row >= 1 && row <= list.GetCount())
-            list[row - 1].SetGrades(grade == kGradeAuto ? kToAuto : -grade, item.bars);
-    }
+    // Each selected row names its type; the rows need not follow the list.
+    const std::vector<const MbType*> selected = page.SelectedListTypes();
+    for (MbColumnType& type : page.WorkingList())
+        if (std::ranges::find(selected, &type) != selected.end())
+            type.SetGrades(grade == kGradeAuto ? kToAuto : -grade, item.bars);
     return true;
 }
 
