@@ -291,6 +291,11 @@ double GirderRebarDrawing::DrawRow(UcPoint& at, int code, bool firstOfSet, bool 
         if (SpanMeetsWindow(i))
             highest = std::max(highest, spans[i].GetFaceOffsets().left * m);
     }
+    // A window that meets no span still places the row by the girder's faces, not far above them.
+    if (highest == kNoFace) {
+        for (int i = 0; i < spans.GetCount(); ++i)
+            highest = std::max(highest, spans[i].GetFaceOffsets().left * m);
+    }
     at.y -= highest + d1 + (firstOfSet ? 1.25 * h + d2 : h);
 
     RowFrame frame;

@@ -159,6 +159,17 @@ TEST(GirderDrawingWindow, APourPartIsDrawnFromJustBeforeItsFirstJointToJustAfter
 
     drawing.SetPartWindow(-1);
     EXPECT_EQ(drawing.windowMode, kNoWindow);
+
+    // A window inside a support meets no span: its rows still lie where the girder's faces put them.
+    drawing.maker.SetScale(50);
+    UcPoint whole;
+    drawing.DrawRow(whole, kPlanStripRow, true, false, true);
+    drawing.windowMode = kWindow;
+    drawing.windowStart = girder.spans.GetSpanEnd(0) + 20;
+    drawing.windowEnd = girder.spans.GetSpanStart(1) - 20;
+    UcPoint inSupport;
+    drawing.DrawRow(inSupport, kPlanStripRow, true, false, true);
+    EXPECT_EQ(inSupport.y, whole.y);
 }
 
 TEST(GirderDrawingOfTwoSpans, EverySpanTagsTheBarsThatItsTypeGives)
