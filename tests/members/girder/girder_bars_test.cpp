@@ -202,14 +202,23 @@ TEST(GirderBarsInPlan, TurningOrMovingThePlanGivesTheSameBars)
         const auto place = [&](double x) {
             return UcPoint{shift + x * std::cos(a), shift + x * std::sin(a), 0};
         };
+        // Two spans with side bars, the second one 300 lower and with more top bars.
+        site.GetType(u"G1"_s).sideBarCount = 2;
+        MbGirderType& second = site.AddType(u"G2"_s);
+        second.SetCountsFromText(0, u"5,2,0,0,0,4");
+        second.sideBarCount = 2;
         QoGirderPtrArray members;
         members.Add(site.AddMember(UcCurve(place(600), place(6600))));
+        members.Add(site.AddMember(UcCurve(place(7200), place(15200)), u"G2"_s, -300));
         RbGirder& girder = site.AddGirder(members, {600, 600});
-        std::vector<ScheduledPiece> all = ScheduleGroup(girder, kTopRow1);
-        for (const ScheduledPiece& piece : ScheduleGroup(girder, kBottomRow1))
-            all.push_back(piece);
+        std::vector<ScheduledPiece> all;
+        for (int group = kTopRow1; group <= kSideBarRow; ++group) {
+            for (const ScheduledPiece& piece : ScheduleGroup(girder, group))
+                all.push_back(piece);
+        }
         results.push_back(all);
     }
+    ASSERT_GT(results[0].size(), 4u);
     EXPECT_EQ(results[1], results[0]);
     EXPECT_EQ(results[2], results[0]);
 }
