@@ -65,6 +65,29 @@ TEST_F(SectionInCell, TheDrawnSectionStandsInTheMiddleOfItsCell)
     }
 }
 
+TEST_F(SectionInCell, APolygonIsDimensionedAlongItsStraightEdgesAndACircleAcrossItsWidth)
+{
+    MbColumnType& polygon = fixture.AddType(u"P1"_s, SectionKind::General, 0, 0);
+    PointList rounded = ColumnSite::Box(-300, -300, 600, 600);
+    rounded[1].z = 0.4142;
+    polygon.outline = ColumnOutline::FromPolyline(rounded);
+    struct Case {
+        QString mark;
+        std::vector<QString> texts;
+    };
+    const Case cases[] = {{u"P1"_s, {u"600"_s, u"600"_s, u"600"_s}}, {u"R1"_s, {u"600"_s}}, {u"C2"_s, {u"600"_s, u"400"_s}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mark.toStdString());
+        maker.Clear();
+        DrawSection(maker, Settings(), fixture.GetType(c.mark), {}, kSheetDimensionOffset, 2);
+        std::vector<QString> texts;
+        for (const UcEnt& ent : maker)
+            if (ent.kind == EntKind::Dimension)
+                texts.push_back(ent.text.section(QChar(5), 0, 0));
+        EXPECT_EQ(texts, c.texts);
+    }
+}
+
 TEST_F(SectionInCell, ASectionOfNoSizeStops)
 {
     MbColumnType& type = fixture.AddType(u"C0"_s, SectionKind::Rectangle, 0, 0);

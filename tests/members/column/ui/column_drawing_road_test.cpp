@@ -109,6 +109,7 @@ TEST_F(ColumnDrawingRoad, ASheetShowsTheTypesOfItsFloorsAndTheElevationInTheFirs
     RbColumn column = Make(u"C1"_s, 1);
     ColumnSheetFrameArray frames;
     QoEntMake maker;
+    maker.SetPaperScale(PaperSize::A1, 100);
     cad.InCommand([&] {
         ASSERT_TRUE(ReadColumnSheetFrames(cad.link, 100, &frames));
         ASSERT_TRUE(column.FillColumnSheet(cad.link, maker, {0, 0, 0}, 100));
