@@ -2,13 +2,16 @@
 
 #include "base/messages.h"
 #include "base/number_parse.h"
+#include "members/column/ui/column_scan_picture.h"
 #include "model/building_object.h"
 #include "widgets/controls/color_button.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/pictures/scan_tolerance_picture.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -26,6 +29,7 @@ constexpr double kTruncationEpsilon = 1e-6;
 constexpr double kFirstRatio = 2.0;
 constexpr double kLastRatio = 8.0;
 constexpr double kRatioStep = 0.5;
+constexpr QSize kPictureSize{180, 120};
 
 QString ShowTenths(int value, int decimals)
 {
@@ -55,14 +59,18 @@ CRbColumnScanOptDlg::CRbColumnScanOptDlg(BuildingObject& building, QWidget* pare
       range_(MakeEdit("range")), minimum_(MakeEdit("minimum")), maximum_(MakeEdit("maximum")),
       longSideRatio_(MakeList("longSideRatio", RatioTexts())), reset_(MakeButton("reset", u"초기화 (&i)"_s))
 {
-    setLayout(Column({Group(u"스캔옵션"_s, Form({{u"부재인식 색상 : "_s, color_},
-                                                 {u"같은 각으로 인식하는 한계값 (a) :"_s, angleTolerance_},
-                                                 {u"같은 점으로 인식하는 한계값 (d) :"_s, pointTolerance_}})),
-                      Group(u"기둥 인식 옵션"_s, Form({{u"기둥 부재명 문자 : "_s, keywords_},
-                                                       {u"기둥 인식범위 (a) : "_s, range_},
-                                                       {u"기둥 최소 크기 (Min) : "_s, minimum_},
-                                                       {u"기둥 최대 크기 (Max) : "_s, maximum_},
-                                                       {u"기둥 최대 장변비율 : "_s, longSideRatio_}})),
+    QLabel* tolerances = MakePicture("tolerancePicture", DrawScanTolerancePicture(kPictureSize));
+    QLabel* recognition = MakePicture("recognitionPicture", DrawColumnRecognitionPicture(kPictureSize));
+    setLayout(Column({Group(u"스캔옵션"_s, Row({Form({{u"부재인식 색상 : "_s, color_},
+                                                      {u"같은 각으로 인식하는 한계값 (a) :"_s, angleTolerance_},
+                                                      {u"같은 점으로 인식하는 한계값 (d) :"_s, pointTolerance_}}),
+                                                tolerances})),
+                      Group(u"기둥 인식 옵션"_s, Row({Form({{u"기둥 부재명 문자 : "_s, keywords_},
+                                                            {u"기둥 인식범위 (a) : "_s, range_},
+                                                            {u"기둥 최소 크기 (Min) : "_s, minimum_},
+                                                            {u"기둥 최대 크기 (Max) : "_s, maximum_},
+                                                            {u"기둥 최대 장변비율 : "_s, longSideRatio_}}),
+                                                      recognition})),
                       Row({Stretch(), reset_}), Stretch()}));
     connect(color_, &CSetColorButton::ColorPicked, this, [this](int index) {
         options_.color = index;

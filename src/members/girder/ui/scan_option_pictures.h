@@ -2,12 +2,12 @@
 /// from its two faces and its mark.
 #pragma once
 
+#include "widgets/pictures/scan_tolerance_picture.h"
+
 #include <QPixmap>
 
 namespace kestrane {
 
-/// Two ends taken as one point within d, and two lines taken as one direction within a.
-QPixmap DrawScanTolerancePicture(QSize size);
 /// Two faces with the mark between them: the range a round the mark, and the width between Min and Max.
 QPixmap DrawGirderRecognitionPicture(QSize size);
 
