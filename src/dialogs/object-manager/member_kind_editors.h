@@ -43,6 +43,9 @@ struct MemberKindEditor {
     /// Recognises the members of the drawing by themselves.
     std::function<NewMembers(const MemberCommandContext&)> scan;
 
+    /// Shows a type of the floor's schedule with its rebar pages, as a member without a drawing; true when
+    /// it was shown.
+    std::function<bool(QWidget* parent, int floor)> showSchedule;
     /// Edits `buffer`, the merge of the members shown; true on OK. A read-only page only shows.
     std::function<bool(QWidget* parent, QoObject& buffer, bool readOnly)> editMembers;
     /// New rebar objects for members that have none.

@@ -81,6 +81,7 @@ CObjectManagerDlg::CObjectManagerDlg(BuildingObject& building, int floor, Member
       rbObjects_(Make<KtGridCtrl>("rbObjects")), filter_(MakeEdit("filter", 0)),
       index_(MakeCheck("index", u"Index"_s)), pick_(MakeButton("pick", u"부재선택 .."_s)),
       fromOutlines_(MakeButton("fromOutlines", u"외곽선 선택 .."_s)), scan_(MakeButton("scan", u"자동인식 .."_s)),
+      schedule_(MakeButton("schedule", u"DB 부재 .."_s)),
       edit_(MakeButton("edit", u"속성수정 .."_s)), delete_(MakeButton("delete", u"삭제"_s)),
       copyToFloor_(MakeButton("copyToFloor", u"층복사 .."_s)), check_(MakeButton("check", u"DB 검토"_s)),
       rebar_(MakeButton("rebar", u"배근 .."_s)), draw_(MakeButton("draw", u"배근도 작도 .."_s)),
@@ -98,7 +99,7 @@ CObjectManagerDlg::CObjectManagerDlg(BuildingObject& building, int floor, Member
     filter_->setPlaceholderText(u"부호"_s);
 
     SetContent(Row({Grow(Column({Row({u"필터 :"_s, Grow(filter_), index_}), Grow(tabs_)})),
-                    Column({pick_, fromOutlines_, scan_, basePointButton_, Stretch(), edit_, delete_, copyToFloor_,
+                    Column({pick_, fromOutlines_, scan_, schedule_, basePointButton_, Stretch(), edit_, delete_, copyToFloor_,
                             check_, Stretch(), rebar_, draw_})}),
                {apply_, joints_});
 
@@ -116,6 +117,7 @@ CObjectManagerDlg::CObjectManagerDlg(BuildingObject& building, int floor, Member
     connect(pick_, &QPushButton::clicked, this, &CObjectManagerDlg::Pick);
     connect(fromOutlines_, &QPushButton::clicked, this, &CObjectManagerDlg::FromOutlines);
     connect(scan_, &QPushButton::clicked, this, &CObjectManagerDlg::Scan);
+    connect(schedule_, &QPushButton::clicked, this, &CObjectManagerDlg::ShowScheduleMember);
     connect(edit_, &QPushButton::clicked, this, &CObjectManagerDlg::EditSelected);
     connect(delete_, &QPushButton::clicked, this, &CObjectManagerDlg::DeleteSelected);
     connect(copyToFloor_, &QPushButton::clicked, this, &CObjectManagerDlg::CopyToFloor);
@@ -248,6 +250,7 @@ void CObjectManagerDlg::UpdateButtons()
     pick_->setEnabled(editor_ && editor_->pick);
     fromOutlines_->setEnabled(editor_ && editor_->fromOutlines);
     scan_->setEnabled(editor_ && editor_->scan);
+    schedule_->setVisible(editor_ && editor_->showSchedule);
     edit_->setEnabled(onMembers && anySelected && editor_ && editor_->editMembers);
     delete_->setEnabled(anySelected);
     copyToFloor_->setEnabled(onMembers && anySelected);
@@ -313,6 +316,12 @@ void CObjectManagerDlg::FromOutlines()
 void CObjectManagerDlg::Scan()
 {
     RunMemberCommand(&MemberKindEditor::scan);
+}
+
+void CObjectManagerDlg::ShowScheduleMember()
+{
+    if (editor_ && editor_->showSchedule)
+        editor_->showSchedule(this, session_.GetFloor());
 }
 
 void CObjectManagerDlg::EditSelected()

@@ -65,6 +65,7 @@ public:
     void Pick();
     void FromOutlines();
     void Scan();
+    void ShowScheduleMember();
     void EditSelected();
     void DeleteSelected();
     void CopyToFloor();
@@ -110,6 +111,7 @@ private:
     QPushButton* pick_;
     QPushButton* fromOutlines_;
     QPushButton* scan_;
+    QPushButton* schedule_;
     QPushButton* edit_;
     QPushButton* delete_;
     QPushButton* copyToFloor_;

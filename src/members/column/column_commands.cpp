@@ -2,7 +2,9 @@
 
 #include "model/building_object.h"
 #include "model/project_object.h"
+#include "base/floor_code.h"
 #include "schedule/column_type.h"
+#include "schedule/member_schedules.h"
 
 namespace kestrane {
 
@@ -44,6 +46,37 @@ QString FormatMissingTypeNotice(int floor, const QString& mark)
     const QString floorName = building ? building->GetFloorName(floor, false) : QString::number(floor);
     return QStringLiteral("%1 (%2 %3)")
         .arg(QStringLiteral("부재를 DB에서 읽을 수 없습니다."), floorName, mark);
+}
+
+QStringList GetScheduleColumnMarks(int floor)
+{
+    const BuildingObject* building = GetCurrentBuilding();
+    if (!building || !building->settings.GetScheduleLists())
+        return {};
+    const MbColumnList& columns = GetSchedules(building->settings).columns;
+    const int own = floor == kCurrentFloor ? building->GetCurrentFloorNo() : floor;
+    QStringList marks = columns.CollectMarks(own);
+    if (own == kFoundationFloor) {
+        for (const QString& mark : columns.CollectMarks(kAllFloors))
+            if (columns.LowestFloorOfMark(mark) < 0)
+                marks.append(mark);
+    }
+    marks.sort();
+    marks.removeDuplicates();
+    return marks;
+}
+
+std::optional<ScheduleColumn> MakeScheduleColumn(int floor, const QString& mark)
+{
+    ScheduleColumn shown{std::make_unique<QoColumn>(), std::make_unique<RbColumn>()};
+    shown.member->Init(mark, floor);
+    RbColumn tpl;
+    tpl.TakeSettings(shown.member->GetFloor());
+    shown.rebar->SetMembers(shown.member.get());
+    shown.rebar->TakeSettings(shown.member->GetFloor());
+    if (!shown.rebar->SetupFromTemplate(tpl, shown.member.get()))
+        return std::nullopt;
+    return shown;
 }
 
 std::vector<std::unique_ptr<RbColumn>> MakeColumnRebarObjects(const RbColumn& tpl, MemberSpan members)

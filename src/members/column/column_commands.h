@@ -6,6 +6,7 @@
 #include "model/object_lists.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kestrane {
@@ -27,6 +28,18 @@ ColumnMarkCheck TakeColumnMark(QoColumn& column, const QString& mark, int floor)
 /// "부재를 DB에서 읽을 수 없습니다. (floor name mark)".
 QString FormatMissingTypeNotice(int floor, const QString& mark);
 inline constexpr char16_t kTypeMismatchNotice[] = u"타입이 일치하지 않습니다.";
+
+/// The marks of the column types of the floor's schedule, sorted; on the foundation also those of marks that
+/// reach below ground.
+QStringList GetScheduleColumnMarks(int floor);
+
+/// A column of a schedule type with its rebar, standing for the type without a drawing.
+struct ScheduleColumn {
+    std::unique_ptr<QoColumn> member;
+    std::unique_ptr<RbColumn> rebar;
+};
+/// Nothing when the type cannot be set up on the floor.
+std::optional<ScheduleColumn> MakeScheduleColumn(int floor, const QString& mark);
 
 /// One rebar object for each column, set up from the template; none at all when one cannot be.
 std::vector<std::unique_ptr<RbColumn>> MakeColumnRebarObjects(const RbColumn& tpl, MemberSpan members);

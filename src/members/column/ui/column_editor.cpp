@@ -22,6 +22,7 @@
 #include "model/building_object.h"
 #include "model/object_edit_state.h"
 #include "model/project_object.h"
+#include "widgets/dialogs/input_box.h"
 #include "widgets/dialogs/option_sheet.h"
 
 namespace kestrane {
@@ -203,6 +204,32 @@ bool EditColumns(QWidget* parent, QoObject& buffer, bool readOnly)
     return result == QDialog::Accepted;
 }
 
+/// A type of the floor's schedule chosen from a list, shown with its rebar pages as a member without a
+/// drawing: every change is live, and the sheet offers the rebar drawing and closing.
+bool ShowScheduleColumn(QWidget* parent, int floor)
+{
+    const QStringList marks = GetScheduleColumnMarks(floor);
+    if (marks.isEmpty())
+        return false;
+    CSetDlg box(InputMode::Choose, u"DB 부재"_s, {}, parent);
+    box.choices = marks;
+    if (box.exec() != QDialog::Accepted || box.value.isEmpty())
+        return false;
+    std::optional<ScheduleColumn> shown = MakeScheduleColumn(floor, box.value);
+    if (!shown)
+        return false;
+    MemberList members{shown->member.get()};
+    RbObjectList rebar{shown->rebar.get()};
+    ObjectManagerEditState& state = GetEditState();
+    state.Reset();
+    state.mode = EditContext::Creating;
+    state.editedMembers = &members;
+    state.editedRbObjects = &rebar;
+    EditColumns(parent, *shown->member, false);
+    state.Reset();
+    return true;
+}
+
 NewRbObjects MakeColumnRebar(const MemberCommandContext& context, MemberSpan members)
 {
     if (members.empty() || !dynamic_cast<const QoColumn*>(members.front()))
@@ -235,6 +262,7 @@ void RegisterColumnEditor()
     editor.fromOutlines = ColumnsFromOutlines;
     editor.scan = ScanColumns;
     editor.editMembers = EditColumns;
+    editor.showSchedule = ShowScheduleColumn;
     editor.makeRebar = MakeColumnRebar;
     editor.drawRebar = ShowColumnDrawingOptions;
     RegisterMemberKindEditor(std::move(editor));

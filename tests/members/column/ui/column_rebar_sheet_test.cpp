@@ -1,5 +1,6 @@
 #include "cadlink/cad_link.h"
 #include "dialogs/object-manager/member_kind_editors.h"
+#include "members/column/column_commands.h"
 #include "members/column/column_fixture.h"
 #include "members/column/column_rebar_fixture.h"
 #include "members/column/ui/column_editor.h"
@@ -115,6 +116,34 @@ TEST_F(ColumnRebar, TheSheetOfAColumnWithRebarReopensWhereTheUserLeftIt)
     GetEditState().Reset();
     EXPECT_TRUE(withRebarPages);
     EXPECT_EQ(reopened, kLeftAt);
+}
+
+TEST_F(ColumnRebarSheet, AScheduleTypeIsShownWithItsRebarPagesWithoutADrawing)
+{
+    EXPECT_EQ(GetScheduleColumnMarks(1), (QStringList{u"C1"_s, u"C2"_s, u"R1"_s}));
+    EXPECT_FALSE(MakeScheduleColumn(1, u"C9"_s));
+
+    const MemberKindEditor* editor = FindMemberKindEditor(MemberKind::Column);
+    ASSERT_TRUE(editor->showSchedule);
+    bool live = false;
+    bool withRebarPages = false;
+    const ModalScript script({[](QWidget& box) {
+                                  Choose(box, "value", u"C2"_s);
+                                  Click(box, "ok");
+                              },
+                              [&](QWidget& sheet) {
+                                  live = GetEditState().mode == EditContext::Creating;
+                                  withRebarPages = dynamic_cast<CRbColumnSub1Dlg*>(
+                                      dynamic_cast<COptionMainDlg&>(sheet).CurrentPage());
+                                  Click(sheet, "cancel");
+                              }});
+    EXPECT_TRUE(editor->showSchedule(nullptr, 1));
+    EXPECT_TRUE(live);
+    EXPECT_TRUE(withRebarPages);
+    EXPECT_EQ(GetEditState().mode, EditContext::Normal);
+
+    GetSchedules(fixture.site.GetBuilding().settings).columns.Clear();
+    EXPECT_FALSE(editor->showSchedule(nullptr, 1)) << "no column types, no list";
 }
 
 } // namespace
