@@ -136,24 +136,27 @@ void UpdateBarSizeTable(RbGirder& girder)
     girder.barSizes.RemoveAll();
     for (int i = 0; i < sizes.GetCount(); ++i) {
         const UcBarSize& size = sizes[i];
-        if (!old.IsValidIndex(i)) {
-            girder.barSizes.Add({size, GetDefaultBarSizeRow(girder, size)});
+        // A size that was in the table keeps its own row, wherever it stood.
+        if (const auto kept = std::ranges::find(old, size, &GirderBarSizeEntry::size); kept != old.end()) {
+            girder.barSizes.Add(*kept);
             continue;
         }
-        GirderBarSizeEntry entry = old[i];
-        if (!(entry.size == size)) {
-            // The laps and lengths of another size mean nothing for this one; the cut ends keep their kind
-            // and whether they are hooked.
-            const RbGirderBarSizeRow fresh = GetDefaultBarSizeRow(girder, size);
-            const int hook = std::abs(fresh.topCutEnd.hook);
-            entry.size = size;
-            entry.row.topLap = entry.row.bottomLap = kAutomaticLap;
-            entry.row.orderLength = fresh.orderLength;
-            entry.row.startLength = fresh.startLength;
-            entry.row.shortAdjust = fresh.shortAdjust;
-            entry.row.topCutEnd.hook = entry.row.topCutEnd.hook < 0 ? -hook : hook;
-            entry.row.bottomCutEnd.hook = entry.row.bottomCutEnd.hook < 0 ? -hook : hook;
+        const RbGirderBarSizeRow fresh = GetDefaultBarSizeRow(girder, size);
+        if (!old.IsValidIndex(i)) {
+            girder.barSizes.Add({size, fresh});
+            continue;
         }
+        // The laps and lengths of another size mean nothing for this one; the cut ends at this place keep
+        // their kind and whether they are hooked.
+        GirderBarSizeEntry entry = old[i];
+        const int hook = std::abs(fresh.topCutEnd.hook);
+        entry.size = size;
+        entry.row.topLap = entry.row.bottomLap = kAutomaticLap;
+        entry.row.orderLength = fresh.orderLength;
+        entry.row.startLength = fresh.startLength;
+        entry.row.shortAdjust = fresh.shortAdjust;
+        entry.row.topCutEnd.hook = entry.row.topCutEnd.hook < 0 ? -hook : hook;
+        entry.row.bottomCutEnd.hook = entry.row.bottomCutEnd.hook < 0 ? -hook : hook;
         girder.barSizes.Add(entry);
     }
 }

@@ -13,7 +13,8 @@ class RbGirderSpan;
 
 /// Of the spans, in their order and each once.
 UcArrayTemplate<UcBarSize> CollectBarSizes(const RbGirder& girder);
-/// A new place gets a default row, and the row of a place whose size has changed is reset.
+/// A size that the table had keeps its row; a new size gets a default row, or the row of the place it takes
+/// reset for it.
 void UpdateBarSizeTable(RbGirder& girder);
 /// The row that a new size gets, at the girder's Fck.
 RbGirderBarSizeRow GetDefaultBarSizeRow(const RbGirder& girder, const UcBarSize& size);

@@ -65,6 +65,13 @@ TEST_F(BarSizeTable, ARefreshAfterTheScheduleChangedASizeResetsItsRow)
     ASSERT_EQ(two.barSizes.GetCount(), 2);
     EXPECT_EQ(GetBarSizeRow(two, kD25)->topLap, 1700);
     EXPECT_EQ(GetBarSizeRow(two, {kGradeSD400, 19})->topLap, kAutomaticLap);
+
+    // When the first span takes the second one's size, that size keeps its own row.
+    GetBarSizeRow(two, {kGradeSD400, 19})->topLap = 1600;
+    two.spans[0].mark = u"G3"_s;
+    ASSERT_TRUE(two.Refresh());
+    ASSERT_EQ(two.barSizes.GetCount(), 1);
+    EXPECT_EQ(two.barSizes[0].row.topLap, 1600);
 }
 
 TEST_F(BarSizeTable, AnAutomaticLapComesFromTheStandardsAndKeepsTheLastManualOne)
