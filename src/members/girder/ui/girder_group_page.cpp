@@ -5,7 +5,6 @@
 #include "geometry/crossings.h"
 #include "members/girder/girder_chain.h"
 #include "members/girder/ui/girder_level_dialog.h"
-#include "platform/prompts.h"
 #include "records/ent_list.h"
 #include "widgets/canvas/preview.h"
 #include "widgets/forms/controls.h"
@@ -185,15 +184,10 @@ void CRbGirderMakeDlg::DrawPreview()
     const std::vector<MemberGroup*> selected = GetSelectedGroups();
     std::vector<const QoObject*> drawn;
     if (MemberGroupList* list = Working()) {
-        int members = 0;
-        for (int i = 0; i < list->GetCount(); ++i)
-            members += (*list)[i].members.GetCount();
-        const std::unique_ptr<Progress> progress = CurrentPrompts().BeginProgress(u"Status"_s, members);
         for (int i = 0; i < list->GetCount(); ++i) {
             const MemberGroup& group = (*list)[i];
             const bool chosen = std::ranges::find(selected, &group) != selected.end();
             for (const QoObject* member : group.members) {
-                progress->Step();
                 const PointList outline = member->GetOutlinePoints();
                 canvas.AddFilledPolygon(outline, chosen ? kSelectedColour : kOtherFillColour);
                 canvas.AddPolyline(outline, true, chosen ? kSelectedColour : kPlainColour);
