@@ -1,4 +1,5 @@
 #include "core/app_core.h"
+#include "members/column/qo_column.h"
 #include "members/girder/chain_builder.h"
 #include "members/girder/girder_chain.h"
 #include "members/girder/ui/girder_group_page.h"
@@ -140,8 +141,17 @@ TEST_F(GirderPages, TheGroupPageReversesChainsWithTheirLevelsAndRefusesAMarkWith
     girders[1]->SetBottomLevel(200);
     MemberGroupLists chains = Chains(girders);
     ASSERT_EQ(chains[0].GetCount(), 1);
+    // The supports show beside the groups.
+    std::vector<std::unique_ptr<QoColumn>> columns;
+    MemberList floor;
+    for (const double x : {300.0, 6900.0, 13500.0}) {
+        auto& column = columns.emplace_back(std::make_unique<QoColumn>());
+        column->Init(u"C1"_s, TestGirders::kFloor);
+        column->SetOutline(PointList{{x - 300, -300}, {x + 300, -300}, {x + 300, 300}, {x - 300, 300}}, {x, 0});
+        floor.push_back(column.get());
+    }
     MemberList none;
-    CRbGirderMakeDlg page(chains, none, none);
+    CRbGirderMakeDlg page(chains, floor, none);
     Show(page);
     auto* tree = Find<QTreeWidget>(page, "groupTree");
     ASSERT_EQ(tree->topLevelItemCount(), 1);
