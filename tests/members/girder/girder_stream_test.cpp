@@ -154,6 +154,21 @@ TEST_F(GirderStream, StoredCountsAreBoundedByTheStream)
     }
 }
 
+TEST_F(GirderStream, AMemberIdWithoutALowHalfIsStoredWithoutItsHighHalf)
+{
+    RbGirder& girder = site.AddGirder();
+    const int whole = Written(girder).GetItemCount();
+    girder.spans[0].memberId = {0, 77};
+    const UcTypedBuffer stream = Written(girder);
+    EXPECT_EQ(stream.GetItemCount(), whole - 1);
+    RbGirder read;
+    TypedReader in(stream);
+    read.Read(in);
+    ASSERT_TRUE(in.IsOk());
+    EXPECT_EQ(in.GetItemsLeft(), 0);
+    EXPECT_EQ(read.spans[0].memberId, (MemberId{0, 0}));
+}
+
 TEST_F(GirderStream, ASizeIsStoredAsGradeAndDiameter)
 {
     const RbGirder& girder = site.AddGirder();
