@@ -10,12 +10,15 @@
 #include "support/girder/test_girders.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "widgets/controls/color_button.h"
 #include "widgets/dialogs/option_sheet.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTest>
 #include <QScopeGuard>
 #include <QTreeWidget>
 
@@ -130,6 +133,24 @@ TEST_F(GirderPages, TheMemberPageInScanModeShowsTheScanOptionsAndFollowsTheirCol
     EXPECT_TRUE(Find<QLineEdit>(*member, "startLevel")->isReadOnly());
     EXPECT_EQ(TextOf(*member, "largeLetters"), u" G"_s);
     EXPECT_EQ(TextOf(*member, "smallLetters"), u" B"_s);
+
+    // "Set" offers the colour dialog and a pick in the drawing; the colour chosen reaches the scan options.
+    QStringList offered;
+    const ModalScript script({[&](QWidget& window) {
+                                  auto& menu = static_cast<QMenu&>(window);
+                                  for (const QAction* action : menu.actions())
+                                      offered << action->text();
+                                  menu.setActiveAction(menu.actions()[0]);
+                                  QTest::keyClick(&menu, Qt::Key_Return);
+                              },
+                              [](QWidget& dialog) {
+                                  Type(dialog, "color", u"3"_s);
+                                  static_cast<QDialog&>(dialog).accept();
+                              }});
+    Click(*member, "setColor");
+    EXPECT_EQ(offered, (QStringList{u"SetColor"_s, u"Set From Entity ..."_s}));
+    EXPECT_EQ(options->Options().color, 3);
+    EXPECT_EQ(Find<CSetColorButton>(*options, "scanColor")->GetColorIndex(), 3);
 }
 
 TEST_F(GirderPages, TheGroupPageReversesChainsWithTheirLevelsAndRefusesAMarkWithoutAType)
