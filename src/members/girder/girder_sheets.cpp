@@ -1,5 +1,6 @@
 #include "members/girder/girder_sheets.h"
 
+#include "base/program_caption.h"
 #include "cadlink/drag_input.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/host_requests.h"
@@ -148,6 +149,8 @@ private:
     UcPoint pickedOrigin_;
     UcPoint frameOrigin_;
     UcPoint next_;
+    /// What the girders' drawings could not draw, told once the sheets are drawn.
+    QStringList problems_;
 };
 
 bool GirderSheetRun::Measure()
@@ -268,6 +271,9 @@ bool GirderSheetRun::SendGirder(const SheetGirder& item, const UcPoint& at)
     drawing.identicalCount = std::max(girder.count, 1);
     UcPoint origin = at;
     drawing.Draw(origin, page_.scale, item.part, WithSections());
+    const QString mark = girder.spans.IsEmpty() ? QString() : girder.spans[0].mark;
+    for (const QString& problem : drawing.problems)
+        problems_.append(QStringLiteral("%1 %2").arg(mark, problem));
     page_.maker.CopySettings(drawing.maker);
     UcPoint numberAt = drawing.numberPoint;
     page_.AddBarNumber(numberAt, GetRebarNumber(girder), kBarNumberCircleFactor, drawing.identicalCount);
@@ -356,6 +362,10 @@ bool GirderSheetRun::Run()
     CloseFrame(std::max(growth_, 1.0));
     progress_.reset();
     page_.Reset();
+    if (!problems_.isEmpty())
+        CurrentPrompts().ShowMessage({.text = problems_.join(u'\n'),
+                                      .icon = MessageIcon::Warning,
+                                      .caption = kProgramCaption});
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "cadlink/pick_requests.h"
 #include "host/dxf/drawing_file.h"
+#include "members/girder/bar_size_table.h"
 #include "members/girder/rb_girder.h"
 #include "members/girder/construction_joints.h"
 #include "model/pour_area.h"
@@ -131,6 +132,27 @@ TEST(GirderSheetRoad, WithAPourAreaOnlyItsPourPartsAreDrawnAndSplitOnesEachInIts
     ASSERT_TRUE(cad.FromCommand([&] { return DrawGirderSheets(cad.link, page); }));
     EXPECT_EQ(ReadNumbers(cad), (QStringList{u"3"_s, u"3"_s, u"3"_s}));
     EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"girder_sheets_pour_parts"_s, {1800, 1200}, 0.02, true));
+}
+
+TEST(GirderSheetRoad, BarsThatADrawingCannotDrawAreToldOnceTheSheetsAreDrawn)
+{
+    ScriptedPrompts prompts;
+    test::TestCad cad;
+    TestGirders site;
+    RbGirder& girder = site.AddGirder({{6000}, 600});
+    const UcBarSize size = girder.GetSpanMainBarSize(0);
+    const std::optional<BarSizeLengths> lengths = GetBarSizeLengths(girder, size);
+    ASSERT_TRUE(lengths);
+    SetLapLength(girder, size, GirderBarKind::Bottom, lengths->orderLength);
+    SetLapAutomatic(girder, size, GirderBarKind::Bottom, false);
+    ShopDrawPage page;
+    page.scale = 50;
+    page.rebarObjects = {&girder};
+    cad.user.Click({0, 0});
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawGirderSheets(cad.link, page); }));
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_TRUE(prompts.Messages()[0].text.contains(u"하부1단근"_s)) << prompts.Messages()[0].text.toStdString();
+    EXPECT_EQ(prompts.Messages()[0].icon, MessageIcon::Warning);
 }
 
 TEST(GirderSheetRoad, TheSheetScaleTakesTheTallestDrawingAndTheMinimum)
