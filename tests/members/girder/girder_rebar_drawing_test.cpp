@@ -89,6 +89,42 @@ std::vector<UcRebar> SingleTagItems(const UcEntList& ents)
     return items;
 }
 
+int CountMultiTags(const UcEntList& ents)
+{
+    return static_cast<int>(std::ranges::count_if(
+        ents, [](const UcEnt& ent) { return GetRebarTagKind(ent) == TagKind::Multi; }));
+}
+
+TEST(GirderDrawingTags, WithTheOptionARunThatStepsIsTaggedOnceAtEachLevel)
+{
+    TestGirders site;
+    // The second span lies 300 lower, and the top bars of the first are hooked down into it.
+    RbGirder& girder = site.AddGirder({{6000, 6000}, 600, {}, {0, -300}});
+    const auto tags = [&](int split) {
+        site.GetSettings().Set(GirderOption::GirderSplitTagsAtSteps, split);
+        GirderRebarDrawing drawing(girder);
+        UcPoint at;
+        drawing.Draw(at, 50, kAllPourSegments, false);
+        EXPECT_TRUE(drawing.problems.isEmpty());
+        return CountMultiTags(drawing.maker);
+    };
+    // The runs of the main bars whose pieces lie at two levels.
+    GirderBarGenerator generator(girder);
+    int stepping = 0;
+    for (int group = kTopRow1; group < kSideBarRow; ++group) {
+        UcPolySet out;
+        generator.GenerateBarGroup({}, kPlanBarsMode + group, out);
+        for (GirderBarRun& run : generator.runs) {
+            UcArrayTemplate<double> levels;
+            run.multiBar->CollectStartLevels(levels);
+            stepping += levels.GetCount() > 1 ? 1 : 0;
+        }
+    }
+    ASSERT_GT(stepping, 0);
+    const int once = tags(0);
+    EXPECT_EQ(tags(1), once + stepping);
+}
+
 TEST(GirderStirrupRow, ASetOfSpecialStirrupsIsScheduledAsOneItemOfASetShape)
 {
     struct Case {
