@@ -277,14 +277,17 @@ void CRbColumnSub0Dlg::ApplyToMember()
 
 void CRbColumnSub0Dlg::Shown(int)
 {
-    emit ButtonsRequested(true, GetEditState().mode != EditContext::RebarObjects);
+    // Apply stays off unless every change is live.
+    emit ButtonsRequested(true, GetEditState().mode == EditContext::Creating);
 }
 
 bool CRbColumnSub0Dlg::Apply()
 {
     if (!scanOptions_ && GetEditState().mode == EditContext::RebarObjects) {
-        if (!GetEditState().editedRbObjects)
-            ShowWarning(this, std::nullopt, GetMessageText(Message::CannotChangeWithRebar));
+        // The member is read-only here; refusing would keep the sheet from applying its rebar pages.
+        if (GetEditState().editedRbObjects)
+            return true;
+        ShowWarning(this, std::nullopt, GetMessageText(Message::CannotChangeWithRebar));
         return false;
     }
     ApplyToMember();

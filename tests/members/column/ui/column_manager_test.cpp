@@ -1,0 +1,96 @@
+// Every column page opened from the member manager, and what its edit does to the bars that the column's
+// drawing tags. C1 is 600 square with 12-HD22 under a girder of 600: a straight bar is the storey height
+// and the lap of 1401.
+#include "members/column/ui/column_detail_page.h"
+#include "members/column/ui/column_manager_fixture.h"
+#include "members/column/ui/column_property_page.h"
+#include "widgets/dialogs/option_sheet.h"
+#include "widgets/grid/grid.h"
+#include "widgets/grid/property_grid.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace test;
+
+const QStringList kLappedBars{u"D22 4401 x12"_s};
+
+/// The hoops and the other bars apart from the main bars, which the edits here leave alone.
+QStringList MainBars(RbColumn& column)
+{
+    return DescribeDrawnBars(column).filter(u"D22 "_s);
+}
+
+using ColumnManagerPages = ColumnManager;
+
+TEST_F(ColumnManagerPages, TheMakePagesStoreyHeightLengthensEveryDrawnMainBar)
+{
+    RbColumn& column = MakeInManager(u"column_manager_make"_s, [](QWidget&, OptionPage& page) {
+        Find<QComboBox>(page, "storeyHeight")->setEditText(u"3300"_s);
+    });
+    EXPECT_EQ(column.storeyHeight, 3300);
+    EXPECT_EQ(MainBars(column), QStringList{u"D22 4701 x12"_s});
+}
+
+TEST_F(ColumnManagerPages, TheMemberPagesStoreyHeightReachesTheRebarMadeAfterwards)
+{
+    EditInManager(u"11"_s, u"column_manager_member"_s,
+                  [](QWidget&, OptionPage& page) { Choose(page, "height", u"Other"_s); },
+                  {[](QWidget& box) {
+                      Type(box, "value", u"3300"_s);
+                      static_cast<QDialog&>(box).accept();
+                  }});
+    EXPECT_EQ(Member().GetBottomLevel(), 3300) << "the column's own storey height";
+    RbColumn& column = MakeInManager(u"column_manager_make_auto"_s);
+    EXPECT_EQ(MainBars(column), QStringList{u"D22 4701 x12"_s});
+}
+
+TEST_F(ColumnManagerPages, AColumnWithRebarKeepsItsMemberDataOnTheMemberPage)
+{
+    MakeInManager(u"column_manager_make_auto"_s);
+    EditInManager(u"11"_s, u"column_manager_member_locked"_s, [](QWidget& sheet, OptionPage& page) {
+        EXPECT_FALSE(Find<QComboBox>(page, "height")->isEnabled());
+        EXPECT_FALSE(Find<QLineEdit>(page, "level")->isEnabled());
+        EXPECT_TRUE(Find(sheet, "cancel")->isEnabled());
+    });
+    EXPECT_EQ(Member().GetBottomLevel(), 0);
+}
+
+TEST_F(ColumnManagerPages, ThePropertyPagesLapLengthChangesEveryDrawnMainBar)
+{
+    EXPECT_EQ(MainBars(MakeInManager(u"column_manager_make_auto"_s)), kLappedBars);
+    RbColumn* column = EditInManager(u"21"_s, u"column_manager_properties"_s, [](QWidget&, OptionPage& page) {
+        auto& properties = dynamic_cast<CRbColumnSub1Dlg&>(page);
+        KtPropertyGridCtrl& grid = *properties.Grid();
+        const int row = grid.RowOfKey(static_cast<int>(ColumnProperty::UpperSpliceLength));
+        EXPECT_TRUE(EditGridCell(grid, row, KtPropertyGridCtrl::kValueColumn, u"1500"_s));
+    });
+    ASSERT_TRUE(column);
+    EXPECT_EQ(column->upperSpliceLength, 1500);
+    EXPECT_EQ(MainBars(*column), QStringList{u"D22 4500 x12"_s});
+}
+
+TEST_F(ColumnManagerPages, TheDetailPagesUpperLengthOfOneBarChangesThatDrawnBarAlone)
+{
+    MakeInManager(u"column_manager_make_auto"_s);
+    RbColumn* column = EditInManager(u"22"_s, u"column_manager_detail"_s, [](QWidget&, OptionPage& page) {
+        auto& detail = dynamic_cast<CRbColumnSub2Dlg&>(page);
+        ClickGridCell(*detail.CurrentGrid(), 1, 0);
+        auto* upper = Find<QLineEdit>(page, "firstLength");
+        ASSERT_TRUE(upper->isEnabled());
+        Type(page, "firstLength", u"1601"_s);
+        emit upper->editingFinished();
+    });
+    ASSERT_TRUE(column);
+    EXPECT_EQ(MainBars(*column), (QStringList{u"D22 4401 x11"_s, u"D22 4601 x1"_s}));
+}
+
+} // namespace
+} // namespace kestrane
