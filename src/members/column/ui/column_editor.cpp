@@ -13,8 +13,8 @@
 #include "dialogs/rebar-settings/rebar_sheet_options.h"
 #include "members/column/column_commands.h"
 #include "members/column/column_kind.h"
-#include "members/column/ui/column_drawing_sheet.h"
 #include "members/column/ui/column_detail_page.h"
+#include "members/column/ui/column_drawing_sheet.h"
 #include "members/column/ui/column_make_page.h"
 #include "members/column/ui/column_member_page.h"
 #include "members/column/ui/column_property_page.h"
@@ -38,6 +38,7 @@ constexpr int kMakePageId = 30112;
 constexpr int kPropertyPageId = 30057;
 constexpr int kDetailPageId = 30058;
 constexpr int kRebarGroup = 2;
+const QString kMemberInfoText = u"부재정보 .."_s;
 /// The member sheet records, by member kind, where the user left it; with rebar pages it opens there again
 /// the same day.
 constexpr int kSheetPositionKey = static_cast<int>(MemberKind::Column);
@@ -183,6 +184,7 @@ bool EditColumns(QWidget* parent, QoObject& buffer, bool readOnly)
             sheet.AddPage(u"22"_s, u"상세설계"_s, new CRbColumnSub2Dlg(*column, *rebar),
                           {.templateId = kDetailPageId});
         sheet.startKey = u"21"_s;
+        sheet.firstButtonText = kMemberInfoText;
         // The rebar pages offer the drawing.
         sheet.editableGroup = kRebarGroup;
     }

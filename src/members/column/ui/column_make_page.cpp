@@ -5,6 +5,7 @@
 #include "base/number_format.h"
 #include "base/number_parse.h"
 #include "members/column/rb_column.h"
+#include "members/column/ui/column_picture.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
 #include "widgets/forms/controls.h"
@@ -31,6 +32,7 @@ constexpr std::array kFloorModes = {ColumnFloorKind::Ordinary, ColumnFloorKind::
 /// The end height that a switch from a ratio starts with, in mm.
 constexpr double kDefaultEndHeight = 800;
 constexpr double kDefaultEndRatio = 0.25;
+constexpr QSize kPictureSize{150, 190};
 
 QStringList FloorModeTexts()
 {
@@ -96,15 +98,16 @@ CRbColumnMakeDlg::CRbColumnMakeDlg(RbColumn& tpl, QWidget* parent)
       coupler_(MakeCheck("coupler", u"커플러 이음"_s)), weld_(MakeCheck("weld", u"압접 이음"_s)),
       endBend_(MakeCheck("endBend", u"끝단 구부림"_s))
 {
-    setLayout(Column({Group(u"층"_s, Form({{u"층모드 :"_s, floorMode_},
-                                           {u"층고 :"_s, storeyHeight_, u"(기초)"_s, footingDepth_},
-                                           {u"슬라브 :"_s, slabThickness_},
-                                           {u"보춤 :"_s, beamDepth_}})),
-                      Group(u"후프"_s, Form({{exterior_, seismic_},
-                                             {endAuto_},
-                                             {endHeight_, endHeightValue_, u"mm"_s},
-                                             {endRatio_, endRatioValue_}})),
-                      Group(u"이음"_s, Row({coupler_, weld_, endBend_, Stretch()})), Stretch()}));
+    setLayout(Row({Column({Group(u"층"_s, Form({{u"층모드 :"_s, floorMode_},
+                                                {u"층고 :"_s, storeyHeight_, u"(기초)"_s, footingDepth_},
+                                                {u"슬라브 :"_s, slabThickness_},
+                                                {u"보춤 :"_s, beamDepth_}})),
+                           Group(u"후프"_s, Form({{exterior_, seismic_},
+                                                  {endAuto_},
+                                                  {endHeight_, endHeightValue_, u"mm"_s},
+                                                  {endRatio_, endRatioValue_}})),
+                           Group(u"이음"_s, Row({coupler_, weld_, endBend_, Stretch()})), Stretch()}),
+                   Column({MakePicture("picture", DrawColumnPicture(false, kPictureSize)), Stretch()})}));
     connect(floorMode_, &QComboBox::activated, this, [this] {
         ReadOptions();
         ShowOptions();

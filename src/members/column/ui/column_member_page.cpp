@@ -5,12 +5,18 @@
 #include "base/mixed_value.h"
 #include "base/number_parse.h"
 #include "base/program_caption.h"
+#include "cadlink/cad_link.h"
 #include "core/app_core.h"
+#include "dialogs/link/color_picking.h"
+#include "members/column/ui/column_picture.h"
 #include "members/column/ui/column_scan_options_page.h"
 #include "model/building_object.h"
 #include "model/object_edit_state.h"
 #include "model/project_object.h"
+#include "rebar/bar_table.h"
+#include "schedule/column_type.h"
 #include "schedule/member_schedules.h"
+#include "widgets/application_services.h"
 #include "widgets/controls/color_button.h"
 #include "widgets/dialogs/input_box.h"
 #include "widgets/dialogs/option_sheet.h"
@@ -35,9 +41,10 @@ using namespace Qt::StringLiterals;
 
 const QString kAuto = u"Auto"_s;
 const QString kOther = u"Other"_s;
-constexpr int kStandardFck[] = {18, 21, 24, 27, 30, 35, 40, 45, 50};
+const QString kFckCaption = u"FCK"_s;
 constexpr double kMinFck = 0.1;
 constexpr double kMaxFck = 1000;
+constexpr QSize kPictureSize{150, 190};
 
 void SelectOrAdd(QComboBox* list, const QString& text)
 {
@@ -46,16 +53,39 @@ void SelectOrAdd(QComboBox* list, const QString& text)
     list->setCurrentText(text);
 }
 
+QStringList MarksOf(const BuildingObject& building, int floor)
+{
+    QStringList marks;
+    for (const MbColumnType& type : GetSchedules(building.settings).columns) {
+        if (FindColumnType(type.mark, floor) == &type && !marks.contains(type.mark))
+            marks << type.mark;
+    }
+    return marks;
+}
+
+/// The lowest basement of the column types, else the building's lowest floor above the foundation.
+int GetLowestColumnFloor(const BuildingObject& building)
+{
+    int lowest = 0;
+    for (const MbColumnType& type : GetSchedules(building.settings).columns) {
+        for (const int floor : type.floors.Expand(FloorFilter::Basements, true))
+            lowest = std::min(lowest, floor);
+    }
+    if (lowest < 0)
+        return lowest;
+    const int floor = building.GetLowestFloor();
+    return floor == kFoundationFloor ? building.StepFloor(floor, 1) : floor;
+}
+
 QStringList FloorMarks(int floor, bool scanMode)
 {
     const BuildingObject* building = GetCurrentBuilding();
     if (!building || !building->settings.GetScheduleLists())
         return {};
-    QStringList marks;
-    for (const MbColumnType& type : GetSchedules(building->settings).columns) {
-        if (FindColumnType(type.mark, floor) == &type && !marks.contains(type.mark))
-            marks << type.mark;
-    }
+    QStringList marks = MarksOf(*building, floor);
+    // A scan on the foundation takes the marks of the lowest floor when the foundation has none of its own.
+    if (scanMode && marks.isEmpty() && floor == kFoundationFloor)
+        marks = MarksOf(*building, GetLowestColumnFloor(*building));
     if (scanMode)
         marks.prepend(u" "_s);
     return marks;
@@ -72,18 +102,19 @@ CRbColumnSub0Dlg::CRbColumnSub0Dlg(QoColumn& column, CRbColumnScanOptDlg* scanOp
       sizeCheck_(MakeCheck("sizeCheck", u"Size Check"_s)),
       recognizeFooting_(MakeButton("recognizeFooting", u"자동인식 .."_s)),
       color_(Make<CSetColorButton>("markColor")), keywords_(MakeLabel("keywords")),
-      setKeywords_(MakeButton("setKeywords", u"Set .."_s)),
-      moreOptions_(MakeButton("moreOptions", u"상세설정  >>"_s))
+      setKeywords_(MakeButton("setKeywords", u"Set .."_s)), colorMenu_(MakeButton("colorMenu", u"Set"_s)),
+      moreOptions_(MakeButton("moreOptions", u"상세설정  >>"_s)), picture_(MakePicture("picture"))
 {
-    scanGroup_ = Group(u"스캔옵션"_s, Form({{u"부재인식 색상 : "_s, color_},
+    scanGroup_ = Group(u"스캔옵션"_s, Form({{u"부재인식 색상 : "_s, color_, colorMenu_},
                                             {u"부재명 문자 : "_s, keywords_, setKeywords_},
                                             {Stretch(), moreOptions_}}));
-    setLayout(Column({Group(u"부재속성"_s, Form({{u"부재명 :"_s, mark_, sizeCheck_},
-                                                 {u"FCK :"_s, fck_, fckNote_},
-                                                 {u"레벨 :"_s, level_},
-                                                 {heightLabel_, height_},
-                                                 {footingLabel_, footing_, recognizeFooting_}})),
-                      scanGroup_, Stretch()}));
+    setLayout(Row({Column({Group(u"부재속성"_s, Form({{u"부재명 :"_s, mark_, sizeCheck_},
+                                                      {u"FCK :"_s, fck_, fckNote_},
+                                                      {u"레벨 :"_s, level_},
+                                                      {heightLabel_, height_},
+                                                      {footingLabel_, footing_, recognizeFooting_}})),
+                           scanGroup_, Stretch()}),
+                   Column({picture_, Stretch()})}));
     for (QComboBox* list : {mark_, fck_, height_, footing_})
         connect(list, &QComboBox::activated, this, [this] {
             AskOtherHeight();
@@ -99,14 +130,8 @@ CRbColumnSub0Dlg::CRbColumnSub0Dlg(QoColumn& column, CRbColumnScanOptDlg* scanOp
         }
     });
     connect(setKeywords_, &QPushButton::clicked, this, [this] { EditKeywords(); });
-    connect(moreOptions_, &QPushButton::clicked, this, [this] {
-        if (auto* sheet = qobject_cast<COptionMainDlg*>(window())) {
-            for (const OptionPageEntry& entry : sheet->Pages()) {
-                if (entry.page == scanOptions_)
-                    sheet->SelectPage(entry.treeItem);
-            }
-        }
-    });
+    connect(colorMenu_, &QPushButton::clicked, this, &CRbColumnSub0Dlg::RunColorMenu);
+    connect(moreOptions_, &QPushButton::clicked, this, &CRbColumnSub0Dlg::ShowScanOptionsPage);
     connect(recognizeFooting_, &QPushButton::clicked, this, &CRbColumnSub0Dlg::RecognizeFootings);
     LoadLists();
     ShowMember();
@@ -127,6 +152,23 @@ void CRbColumnSub0Dlg::RecognizeFootings()
         sheet->done(kRecognizeFootingsResult);
 }
 
+void CRbColumnSub0Dlg::RunColorMenu()
+{
+    if (RunColorButtonMenu(*color_) == ColorMenuChoice::FromEntity)
+        RunInCadContext(this, [this] { PickColorToButton(GetCadLink(), *color_); });
+}
+
+void CRbColumnSub0Dlg::ShowScanOptionsPage()
+{
+    auto* sheet = qobject_cast<COptionMainDlg*>(window());
+    if (!sheet || sheet->Pages().empty())
+        return;
+    const auto& pages = sheet->Pages();
+    const auto options = std::ranges::find_if(
+        pages, [this](const OptionPageEntry& entry) { return entry.page && entry.page == scanOptions_; });
+    sheet->SelectPage(options != pages.end() ? options->treeItem : pages.back().treeItem);
+}
+
 bool CRbColumnSub0Dlg::IsReadOnly() const
 {
     return !scanOptions_ && GetEditState().mode == EditContext::RebarObjects;
@@ -138,13 +180,12 @@ void CRbColumnSub0Dlg::LoadLists()
     mark_->addItems(FloorMarks(column_.GetFloor(), scanOptions_ != nullptr));
     fck_->clear();
     fck_->addItems({kAuto, kOther});
-    std::vector<int> strengths(std::begin(kStandardFck), std::end(kStandardFck));
     if (const BuildingObject* building = GetCurrentBuilding())
-        strengths.push_back(building->settings.GetFck(column_.GetFloor(), MemberKind::Column));
-    std::ranges::sort(strengths);
-    strengths.erase(std::ranges::unique(strengths).begin(), strengths.end());
-    for (const int fck : strengths)
-        fck_->addItem(QString::number(fck));
+        fck_->addItems(building->settings.FillFckTextList(MemberKind::Column));
+    else
+        fck_->addItems(UcBarLapDB::FillFckList());
+    const MbColumnType* type = column_.GetMemberType();
+    picture_->setPixmap(DrawColumnPicture(type && type->shape == SectionKind::Circle, kPictureSize));
     height_->clear();
     height_->addItems({kAuto, kOther});
     const bool readOnly = IsReadOnly();
@@ -253,12 +294,7 @@ void CRbColumnSub0Dlg::ApplyToMember()
     if (fck == kAuto) {
         column_.SetFck(0);
     } else if (fck == kOther) {
-        CSetDlg box(InputMode::Text, u"FCK"_s, QString::number(column_.GetFck()), this);
-        if (box.exec() == QDialog::Accepted) {
-            const double value = box.value.toDouble();
-            if (value >= kMinFck && value <= kMaxFck)
-                column_.SetFck(static_cast<int>(value));
-        }
+        column_.SetFck(PromptComboOtherValue(fck_, kFckCaption, column_.GetFck(), kMinFck, kMaxFck));
     } else if (!fck.isEmpty()) {
         column_.SetFck(ParseInt(fck));
     }

@@ -45,6 +45,10 @@ private:
     void AskOtherHeight();
     void ShowScanText();
     void EditKeywords();
+    /// "SetColor" opens the colour dialog, "Set From Entity ..." takes the colour of a picked entity.
+    void RunColorMenu();
+    /// The scan-option page, or the sheet's last page without one.
+    void ShowScanOptionsPage();
     bool IsReadOnly() const;
 
     QoColumn& column_;
@@ -64,7 +68,9 @@ private:
     CSetColorButton* color_;
     QLabel* keywords_;
     QPushButton* setKeywords_;
+    QPushButton* colorMenu_;
     QPushButton* moreOptions_;
+    QLabel* picture_;
 };
 
 } // namespace kestrane

@@ -6,6 +6,7 @@
 #include "cadlink/cad_link.h"
 #include "cadlink/view_requests.h"
 #include "core/preview_services.h"
+#include "dialogs/member-settings/lists/member_info_dialog.h"
 #include "members/column/rb_column.h"
 #include "members/column/ui/column_elevation_preview.h"
 #include "members/column/ui/column_sheet_drawing.h"
@@ -21,7 +22,6 @@
 #include "widgets/grid/property_grid.h"
 #include "widgets/pictures/stock_pictures.h"
 #include "widgets/windows/message_boxes.h"
-
 
 namespace kestrane {
 
@@ -104,7 +104,8 @@ void CRbColumnSub1Dlg::resizeEvent(QResizeEvent* event)
 
 void CRbColumnSub1Dlg::RedrawPreview()
 {
-    DrawColumnElevationPreview(preview_->canvas, preview_->rect(), buffer_, selectedProperty_, activeProperties_);
+    DrawColumnElevationPreview(preview_->canvas, preview_->rect(), buffer_, selectedProperty_,
+                               activeProperties_);
     preview_->update();
 }
 
@@ -261,7 +262,8 @@ void CRbColumnSub1Dlg::RefreshCells()
     for (const PropertyItem& item : grid_->Items()) {
         if (item.key == PropertyItem::kGroupKey || (item.choices && item.key == selectedProperty_))
             continue;
-        const bool active = multi || std::ranges::find(activeProperties_, item.key) != activeProperties_.end();
+        const bool active =
+            multi || std::ranges::find(activeProperties_, item.key) != activeProperties_.end();
         grid_->SetCellEditable(item.row, KtPropertyGridCtrl::kValueColumn, active, kLockedBack);
         grid_->SetItemText(item.row, KtPropertyGridCtrl::kValueColumn,
                            active ? buffer_.GetPropertyText(item.key) : QString());
@@ -336,7 +338,17 @@ bool CRbColumnSub1Dlg::Apply()
 void CRbColumnSub1Dlg::Shown(int subPage)
 {
     OptionPage::Shown(subPage);
+    // A buffer of several columns has no one type to show.
+    emit ExtraButtonRequested(ExtraButton::First, !IsMultiEdit(), !IsMultiEdit());
     OfferUpperFloorDrawing(*this, buffer_, column_.IsOnFoundationFloor());
+}
+
+void CRbColumnSub1Dlg::PressExtraButton(ExtraButton which)
+{
+    if (which != ExtraButton::First)
+        return;
+    CSetMbDataDlg dialog(MemberKind::Column, buffer_.ownType, this);
+    dialog.exec();
 }
 
 void CRbColumnSub1Dlg::DrawRebar()

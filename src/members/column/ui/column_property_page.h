@@ -27,6 +27,8 @@ public:
     void Shown(int subPage) override;
     /// Offers the column's sheet or, with dowels, its upper-dowel sheet, and draws it in the host.
     void DrawRebar() override;
+    /// "부재정보 ..": the column type of the member schedule.
+    void PressExtraButton(ExtraButton which) override;
 
     KtPropertyGridCtrl* Grid() const { return grid_; }
     KtDrawRect* Preview() const { return preview_; }
@@ -53,7 +55,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-
     QoColumn& column_;
     RbColumn& buffer_;
     KtPropertyGridCtrl* grid_;

@@ -1,9 +1,13 @@
 // Every column page opened from the member manager, and what its edit does to the bars that the column's
 // drawing tags. C1 is 600 square with 12-HD22 under a girder of 600: a straight bar is the storey height
 // and the lap of 1401.
+#include "dialogs/member-settings/lists/column/column_list_pages.h"
+#include "dialogs/member-settings/lists/member_info_dialog.h"
 #include "members/column/ui/column_detail_page.h"
 #include "members/column/ui/column_manager_fixture.h"
 #include "members/column/ui/column_property_page.h"
+#include "settings/fck_table.h"
+#include "settings/std_settings_db.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/grid/grid.h"
 #include "widgets/grid/property_grid.h"
@@ -11,6 +15,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -41,8 +46,17 @@ TEST_F(ColumnManagerPages, TheMakePagesStoreyHeightLengthensEveryDrawnMainBar)
 
 TEST_F(ColumnManagerPages, TheMemberPagesStoreyHeightReachesTheRebarMadeAfterwards)
 {
+    FckTableRow strong;
+    strong.Set(2, 2, MemberKind::Column, 33);
+    Settings().fckTable.Add(strong);
     EditInManager(u"11"_s, u"column_manager_member"_s,
-                  [](QWidget&, OptionPage& page) { Choose(page, "height", u"Other"_s); },
+                  [](QWidget& sheet, OptionPage& page) {
+                      EXPECT_FALSE(Find(sheet, "apply")->isEnabled()) << "nothing is live here";
+                      EXPECT_EQ(TextOf(page, "fckNote"), u"(24 MPa)"_s) << "what Auto stands for";
+                      EXPECT_GE(Find<QComboBox>(page, "fck")->findText(u"33"_s), 0)
+                          << "the building's own Fck";
+                      Choose(page, "height", u"Other"_s);
+                  },
                   {[](QWidget& box) {
                       Type(box, "value", u"3300"_s);
                       static_cast<QDialog&>(box).accept();
@@ -66,12 +80,25 @@ TEST_F(ColumnManagerPages, AColumnWithRebarKeepsItsMemberDataOnTheMemberPage)
 TEST_F(ColumnManagerPages, ThePropertyPagesLapLengthChangesEveryDrawnMainBar)
 {
     EXPECT_EQ(MainBars(MakeInManager(u"column_manager_make_auto"_s)), kLappedBars);
-    RbColumn* column = EditInManager(u"21"_s, u"column_manager_properties"_s, [](QWidget&, OptionPage& page) {
-        auto& properties = dynamic_cast<CRbColumnSub1Dlg&>(page);
-        KtPropertyGridCtrl& grid = *properties.Grid();
-        const int row = grid.RowOfKey(static_cast<int>(ColumnProperty::UpperSpliceLength));
-        EXPECT_TRUE(EditGridCell(grid, row, KtPropertyGridCtrl::kValueColumn, u"1500"_s));
-    });
+    RegisterColumnListPages();
+    bool typeShown = false;
+    RbColumn* column =
+        EditInManager(u"21"_s, u"column_manager_properties"_s,
+                      [](QWidget& sheet, OptionPage& page) {
+                          auto& properties = dynamic_cast<CRbColumnSub1Dlg&>(page);
+                          KtPropertyGridCtrl& grid = *properties.Grid();
+                          const int row = grid.RowOfKey(static_cast<int>(ColumnProperty::UpperSpliceLength));
+                          EXPECT_TRUE(EditGridCell(grid, row, KtPropertyGridCtrl::kValueColumn, u"1500"_s));
+                          EXPECT_EQ(Find<QPushButton>(sheet, "firstExtra")->text(), u"부재정보 .."_s);
+                          Click(sheet, "firstExtra");
+                      },
+                      {[&typeShown](QWidget& window) {
+                          auto* info = dynamic_cast<CSetMbDataDlg*>(&window);
+                          typeShown = info && info->GetPage();
+                          window.close();
+                      }});
+    UnregisterMemberInfoPage(MemberKind::Column);
+    EXPECT_TRUE(typeShown) << "the member information shows the column's type";
     ASSERT_TRUE(column);
     EXPECT_EQ(column->upperSpliceLength, 1500);
     EXPECT_EQ(MainBars(*column), QStringList{u"D22 4500 x12"_s});

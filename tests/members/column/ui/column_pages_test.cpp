@@ -120,6 +120,25 @@ TEST_F(ColumnPages, TheMemberPageShowsStoreyHeightOrFootingDepth)
     EXPECT_EQ(footing.GetBottomLevel(), -1200);
 }
 
+TEST_F(ColumnPages, AScanOnTheFoundationOffersTheMarksOfTheLowestFloor)
+{
+    for (MbColumnType& type : GetSchedules(Building().settings).columns)
+        type.floors = FloorSet::FromText(u"1,2");
+    CRbColumnScanOptDlg options(Building());
+    QoColumn tpl;
+    tpl.Init({}, kFoundationFloor);
+    CRbColumnSub0Dlg page(tpl, &options);
+    Show(page);
+    CheckLooks(page, u"column_member_scan"_s);
+    const auto* marks = Find<QComboBox>(page, "mark");
+    ASSERT_EQ(marks->count(), 4);
+    EXPECT_EQ(marks->itemText(0), u" "_s) << "the blank entry of the mark mode";
+    EXPECT_EQ(marks->itemText(1), u"C1"_s);
+    EXPECT_TRUE(Find(page, "colorMenu")->isVisible());
+    ASSERT_TRUE(page.Apply());
+    EXPECT_TRUE(tpl.GetName().isEmpty()) << "the blank entry leaves the mark to the scanner";
+}
+
 TEST_F(ColumnPages, TheFootingsOfSeveralColumnsAreRecognisedAfterTheSheetWhenTheUserAgrees)
 {
     QoColumn first = fixture.MakeColumn(u"C1"_s, ColumnSite::Box(0, 0, 600, 600));
