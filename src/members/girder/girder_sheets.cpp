@@ -14,6 +14,8 @@
 #include "members/girder/girder_stations.h"
 #include "members/girder/qo_girder.h"
 #include "members/girder/rb_girder.h"
+#include "geometry/extents.h"
+#include "model/member_link.h"
 #include "model/object_edit_state.h"
 #include "model/pour_area.h"
 #include "platform/prompts.h"
@@ -48,6 +50,8 @@ constexpr double kOverviewRowDrop = 8000;
 const QString kMeasurementVariable = QStringLiteral("MEASUREMENT");
 constexpr int kMetricMeasurement = 0;
 const QString kProgressTitle = QStringLiteral("보 배근도");
+const QString kExceptLayers = QStringLiteral("LK_TEMP$\nLK_ETC");
+const QString kTempLayer = QStringLiteral("LK_TEMP$");
 
 struct SheetGirder {
     RbGirder* girder = nullptr;
@@ -127,6 +131,8 @@ private:
     bool Step() { return !progress_ || progress_->Step(); }
     /// The key plan's scale; with `draw`, drawn at the frame origin.
     double DrawKeyPlan(int group, bool draw);
+    /// The drawing inside `box`, copied into the plan.
+    void AddBaseDrawing(QoEntMake& plan, const Extents& box);
     /// Where the member drawings of the sheet begin to be moved from.
     void MarkSheetStart() { page_.sheetMarker = GetLastEnt(link_).value_or(UcEntId()); }
     void StartRow(int group, double frameHeightAbove);
@@ -202,12 +208,27 @@ double GirderSheetRun::DrawKeyPlan(int group, bool draw)
         if (const auto* girder = dynamic_cast<const RbGirder*>(object))
             for (const QoObject* member : girder->GetMembers())
                 outlines.push_back(member->GetOutlinePoints());
-    for (const PointList& outline : outlines)
-        plan.AddPolyline(outline, true, kKeyPlanColor);
-    // What the girders rest on and run into, so that the reader finds them on the plan.
-    for (const QoObject* neighbour : FindNeighbours(outlines))
-        plan.AddPolyline(neighbour->GetOutlinePoints(), true, kKeyPlanColor);
-    const Extents box = plan.GetExtents();
+    // A copy of the plan beneath stands in for the outlines, the members' names included.
+    const bool copyPlan = page_.keyPlanOffset > 0;
+    Extents box;
+    for (const PointList& outline : outlines) {
+        UpdateExtents(box, outline);
+        if (!copyPlan)
+            plan.AddPolyline(outline, true, kKeyPlanColor);
+    }
+    if (copyPlan) {
+        box.min = {box.min.x - page_.keyPlanOffset, box.min.y - page_.keyPlanOffset, 0};
+        box.max = {box.max.x + page_.keyPlanOffset, box.max.y + page_.keyPlanOffset, 0};
+        if (draw)
+            AddBaseDrawing(plan, box);
+    } else {
+        // What the girders rest on and run into, so that the reader finds them on the plan.
+        for (const QoObject* neighbour : FindNeighbours(outlines))
+            plan.AddPolyline(neighbour->GetOutlinePoints(), true, kKeyPlanColor);
+        const Extents drawn = plan.GetExtents();
+        UpdateExtents(box, drawn.min);
+        UpdateExtents(box, drawn.max);
+    }
     const SheetGrid unit = GetA1SheetGrid(1, 1, 1);
     const double usableWidth = unit.cellWidth - 2 * unit.cellWidth / kKeyPlanBorder;
     const double usableHeight = unit.cellHeight - 2 * unit.cellHeight / kKeyPlanBorder;
@@ -226,7 +247,8 @@ double GirderSheetRun::DrawKeyPlan(int group, bool draw)
             continue;
         marked = item.girder;
         DrawGirderKeyMark(page_, *item.girder, GetRebarNumber(*item.girder), k);
-        DrawGirderMemberNames(*item.girder, page_.tagTextSize != 0, page_.maker);
+        if (!copyPlan)
+            DrawGirderMemberNames(*item.girder, page_.tagTextSize != 0, page_.maker);
     }
     page_.maker.Move(shift);
     plan.Move(shift);
@@ -239,6 +261,23 @@ double GirderSheetRun::DrawKeyPlan(int group, bool draw)
     frameOrigin_.x += page_.GetPageGap() + frame.sheetWidth;
     growth_ = 1;
     return k / sheetScale_;
+}
+
+void GirderSheetRun::AddBaseDrawing(QoEntMake& plan, const Extents& box)
+{
+    page_.extentsMin = box.min;
+    page_.extentsMax = box.max;
+    UcEntList read;
+    if (!page_.GroupDrawing(link_, read, kExceptLayers))
+        return;
+    // The members and the temporary marks of the manager are no part of the plan.
+    std::vector<UcEnt*> dropped;
+    for (UcEnt& ent : read)
+        if (ReadMemberXData(ent) != MemberKind::None ||
+            read.GetEntLayer(ent).compare(kTempLayer, Qt::CaseInsensitive) == 0)
+            dropped.push_back(&ent);
+    read.DeleteEntities(dropped);
+    plan.Append(read);
 }
 
 void GirderSheetRun::StartRow(int group, double frameHeightAbove)

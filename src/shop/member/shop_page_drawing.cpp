@@ -91,7 +91,9 @@ bool ShopDrawPage::GroupDrawing(UcCadLink& link, UcEntList& out, const QString& 
         return false;
     }
     QCoreApplication::processEvents(QEventLoop::AllEvents, kSettleMs);
-    std::optional<UcEntList> read = ReadEntsAfter(link, copy.marker, kTagApplication);
+    // In the form in which the copies can be drawn again, where the page is drawn.
+    const std::optional<EntIdList> copies = GetEntsAfter(link, copy.marker);
+    std::optional<UcEntList> read = copies ? ReadEntsForMaker(link, *copies) : std::nullopt;
     EraseEntsAfter(link, copy.marker);
     if (!read)
         return false;

@@ -1,6 +1,8 @@
 // Girder drawing sheets drawn through the real host: key plans, frames with the lap table, numbered girders.
 #include "members/girder/girder_sheets.h"
 
+#include "cadlink/draw_requests.h"
+#include "cadlink/ent_make.h"
 #include "cadlink/pick_requests.h"
 #include "host/dxf/drawing_file.h"
 #include "members/girder/bar_size_table.h"
@@ -153,6 +155,29 @@ TEST(GirderSheetRoad, BarsThatADrawingCannotDrawAreToldOnceTheSheetsAreDrawn)
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_TRUE(prompts.Messages()[0].text.contains(u"하부1단근"_s)) << prompts.Messages()[0].text.toStdString();
     EXPECT_EQ(prompts.Messages()[0].icon, MessageIcon::Warning);
+}
+
+TEST(GirderSheetRoad, AKeyPlanOffsetCopiesThePlanAroundTheGirdersInPlaceOfTheirOutlines)
+{
+    ScriptedPrompts prompts;
+    test::TestCad cad;
+    TestGirders site;
+    RbGirder& girder = site.AddGirder({{6000}, 600});
+    // A grid label within the offset of the girder, and one far beyond it.
+    QoEntMake plan;
+    plan.SetScale(1);
+    plan.AddText(u"X1"_s, {3000, 1200, 0}, 300, kMiddleCenter);
+    plan.AddText(u"X9"_s, {3000, 30000, 0}, 300, kMiddleCenter);
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, plan).has_value(); }));
+    ShopDrawPage page;
+    page.scale = 50;
+    page.keyPlanOffset = 1500;
+    page.rebarObjects = {&girder};
+    cad.user.Click({0, -40000});
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawGirderSheets(cad.link, page); }));
+    EXPECT_EQ(CountTexts(cad, u"X1"_s), 2);
+    EXPECT_EQ(CountTexts(cad, u"X9"_s), 1);
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"girder_sheets_plan_copy"_s, {1800, 1200}, 0.02, true));
 }
 
 TEST(GirderSheetRoad, TheSheetScaleTakesTheTallestDrawingAndTheMinimum)
