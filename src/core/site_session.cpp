@@ -46,6 +46,7 @@ bool CAppCore::OpenSite(SiteRow* site)
     project.ClearBuildings();
     project.folder = siteData.GetSiteFolder(*site);
     project.siteId = site->id;
+    project.siteName = site->name;
     site->floorRows.clear();
     BuildBuildingListFromFolders(*site);
     ReadProjectInfo();

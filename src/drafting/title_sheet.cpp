@@ -11,6 +11,7 @@
 #include "cadlink/text_requests.h"
 #include "cadlink/window_requests.h"
 #include "drafting/support_drawing.h"
+#include "records/archive.h"
 #include "records/ent_forms.h"
 #include "records/ent_list.h"
 #include "rebar/bar_context.h"
@@ -82,6 +83,30 @@ void WriteLines(UcEntList& ents, int index, const QStringList& lines)
 }
 
 } // namespace
+
+namespace {
+
+constexpr QStringView kSettingsTag = u"DRAW_SHEET2";
+constexpr int kSerialVersion = 1;
+
+} // namespace
+
+bool TitleSheetDrawing::ReadSettings(const QString& path)
+{
+    ArchiveReader in = ArchiveReader::FromFile(path);
+    const QString tag = in.ReadString();
+    if (!in.IsOk() || !tag.startsWith(kSettingsTag))
+        return false;
+    // The rest of the tag is the version; an empty rest is the first.
+    const int version = QStringView(tag).mid(kSettingsTag.size()).toInt();
+    TitleSheetDrawing read = *this;
+    in.Read(read.title, read.projectName, read.number, read.sheet, read.scale, read.kind, read.fck);
+    read.serial = version >= kSerialVersion ? in.ReadInt() : 1;
+    if (!in.IsOk())
+        return false;
+    *this = std::move(read);
+    return true;
+}
 
 int GetTitleCode(const UcEnt& ent)
 {

@@ -84,9 +84,15 @@ private:
     std::array<std::array<QString, 4>, 4> header_{};
 };
 
+inline const QString kTitleSheetSettings = QStringLiteral("drawsheet2");
+
 /// Draws a title sheet. Set the fields, then `PlaceAndDraw`; the handles it leaves name what was drawn.
 class TitleSheetDrawing {
 public:
+    /// The fields as the title sheet dialog last kept them in the building's `kTitleSheetSettings` file.
+    /// False, and the fields as they were, for a missing or foreign file.
+    bool ReadSettings(const QString& path);
+
     QString projectName;
     /// A backslash starts a new line.
     QString title;

@@ -15,6 +15,8 @@ public:
     /// The site folder; empty while no site is open.
     QString folder;
     int siteId = 0;
+    /// The open site's name, which title blocks take for the project.
+    QString siteName;
 
     int GetBuildingCount() const { return static_cast<int>(buildings_.size()); }
     BuildingObject* GetBuilding(int index) const;

@@ -16,7 +16,8 @@ constexpr double kSheetWidth = 84100;
 constexpr double kSheetHeight = 59400;
 constexpr double kBindingMargin = 2500;
 constexpr double kMargin = 1000;
-constexpr double kStripWidth = 8000;
+// The strip fills what the frame leaves right of the drawing area of the sheet geometry.
+constexpr double kStripWidth = 10000;
 constexpr double kRowHeight = 700;
 constexpr double kSmallText = 250;
 constexpr double kLabelText = 300;

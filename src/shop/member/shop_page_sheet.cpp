@@ -22,6 +22,10 @@ bool ShopDrawPage::AddLapTable(UcCadLink& link, const UcPoint& at, int sheetOpti
         return false;
     const StdSettingsDB& settings = building->GetSettings();
     TitleSheetDrawing drawing;
+    // The project as the title sheet dialog keeps it, else the open site's name.
+    if (const ProjectObject* project = GetCurrentProject())
+        drawing.projectName = project->siteName;
+    drawing.ReadSettings(building->GetCfgFilePath(kTitleSheetSettings));
     drawing.title = caption.isEmpty() ? title : caption;
     drawing.sheet = sheetOption == kEnvironmentSheet ? static_cast<int>(GetDrawingEnvironment().GetTitleSheet())
                                                       : sheetOption;

@@ -3,6 +3,7 @@
 
 #include "cadlink/read_requests.h"
 #include "drafting/title_sheet.h"
+#include "records/archive.h"
 #include "records/ent_forms.h"
 #include "support/cad/test_cad.h"
 #include "support/host/drawing_picture.h"
@@ -49,6 +50,44 @@ TEST(ShopPageSheet, TheLapTableSheetIsDrawnFilledAndGroupedWithoutItsLayerZero)
     for (const QString& text : texts)
         EXPECT_FALSE(text.startsWith(u'$') || text.startsWith(u'@') || text.startsWith(u'!')) << text.toStdString();
     EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"title_sheet"_s, {1600, 1130}, 0.02, true));
+}
+
+TEST(ShopPageSheet, TheProjectIsTheOneTheTitleDialogKeptElseTheSiteName)
+{
+    ScriptedPrompts prompts;
+    TestSite site;
+    site.project.siteName = u"한강 현장"_s;
+    test::TestCad cad;
+    ShopDrawPage page;
+    page.title = u"GIRDER 배근도"_s;
+    const auto draw = [&] {
+        return cad.FromCommand([&] {
+            return page.AddLapTable(cad.link, {0, 0, 0}, 1, sheet_kind::kGirder, 27, 1.0, {}, 1, false);
+        });
+    };
+    ASSERT_TRUE(draw());
+    EXPECT_TRUE(DrawnTexts(cad, page.frameHandle).contains(u"한강 현장"_s));
+
+    // The dialog's file gives the project; the page's own fields still rule the rest.
+    ArchiveWriter out;
+    out.WriteString(u"DRAW_SHEET21");
+    out.WriteString(u"표제");
+    out.WriteString(u"A동 신축공사");
+    out.Write(7, 3, 100, 4, 30, 12);
+    ASSERT_TRUE(out.SaveToFile(site.GetBuilding().GetCfgFilePath(kTitleSheetSettings)));
+    ASSERT_TRUE(draw());
+    const QStringList texts = DrawnTexts(cad, page.frameHandle);
+    EXPECT_TRUE(texts.contains(u"A동 신축공사"_s));
+    EXPECT_TRUE(texts.contains(u"GIRDER 배근도"_s));
+    EXPECT_TRUE(texts.contains(u"27 MPa"_s));
+    EXPECT_TRUE(texts.contains(u"001"_s));
+
+    TitleSheetDrawing read;
+    ASSERT_TRUE(read.ReadSettings(site.GetBuilding().GetCfgFilePath(kTitleSheetSettings)));
+    EXPECT_EQ(read.number, 7);
+    EXPECT_EQ(read.fck, 30);
+    EXPECT_EQ(read.serial, 12);
+    EXPECT_FALSE(read.ReadSettings(u"/nowhere/drawsheet2.cfg"_s));
 }
 
 TEST(ShopPageSheet, AMissingTemplateIsToldAndDrawsNothing)

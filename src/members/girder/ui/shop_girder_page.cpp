@@ -213,9 +213,11 @@ QWidget* CVyShopGirderDlg::MakeKeyPlanGroup()
     BindKeyPlanCopy(copy, offsets);
     EnableWhen(offsets, [this] { return Page() && Page()->keyPlanOffset > 0; });
     EnableWhen(form_->Control(int(Key::KeyPlanNames)), [this] { return Page() && Page()->keyPlanOffset == 0; });
+    offsetNote_ = MakeLabel("keyPlanOffsetNote", u"(간격띄움)"_s);
+    keyPlanOffsets_ = offsets;
     return Group(u"키플랜"_s, Form({{u"키플랜 해치 :"_s, form_->Control(int(Key::HatchScale)), hatchColour},
                                    form_->Line(Key::KeyPlanNames),
-                                   {copy, offsets, u"(간격띄움)"_s}}));
+                                   {copy, offsets, offsetNote_}}));
 }
 
 void CVyShopGirderDlg::BindKeyPlanCopy(QCheckBox* check, QComboBox* list)
@@ -310,6 +312,10 @@ void CVyShopGirderDlg::Prepare()
     hasOverview_ = HasMemberDrawings();
     if (!hasOverview_)
         page.lineWidthStep = 0;
+    // Within a pour area the copied plan is the area itself: there is no offset to choose.
+    const bool inPourArea = page.pourArea && IsClosedPolyline(page.pourArea->outline.points, kClosedTolerance);
+    keyPlanOffsets_->setVisible(!inPourArea);
+    offsetNote_->setVisible(!inPourArea);
     selection_.assign(page.rebarObjects.begin(), page.rebarObjects.end());
     const UcArrayTemplate<int> stored = page.GetGroupNumbers();
     const bool neverGrouped = std::ranges::any_of(stored, [](int group) { return group == kNoDrawingGroup; });

@@ -58,6 +58,8 @@ private:
     QComboBox* groupList_ = nullptr;
     QComboBox* textStyles_ = nullptr;
     QLabel* splitPicture_ = nullptr;
+    QComboBox* keyPlanOffsets_ = nullptr;
+    QLabel* offsetNote_ = nullptr;
     bool drawn_ = false;
     bool hasOverview_ = false;
 };
