@@ -150,12 +150,12 @@ void DrawGirderKeyMark(ShopDrawPage& page, const RbGirder& girder, int number, s
     WidenLastGroup(page.maker, kHatchEntsBeforeNumber);
 }
 
-void DrawGirderMemberNames(const RbGirder& girder, bool withSize, QoEntMake& maker)
+void RbGirder::DrawMemberNames(bool withSize, QoEntMake& maker) const
 {
     maker.SetLayer(EntClass::CenterLine, 0, 0);
     maker.current.color = kNameColor;
     const double a = maker.GetTextHeight();
-    for (const QoGirder* member : girder.GetGirders()) {
+    for (const QoGirder* member : GetGirders()) {
         const MbGirderType* type = member ? member->FindMemberType() : nullptr;
         const UcDblLine* faces = member ? member->GetDblLine() : nullptr;
         if (!type || !faces)

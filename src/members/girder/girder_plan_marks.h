@@ -30,9 +30,6 @@ UcPoint DrawGirderKeyHatch(ShopDrawPage& page, const RbGirder& girder, std::opti
 /// The key hatch with the girder's number before it, the hatch's last outline in the number's group.
 void DrawGirderKeyMark(ShopDrawPage& page, const RbGirder& girder, int number, std::optional<double> planScale = {});
 
-/// Each member's name, or with `withSize` its name and its type's size, along its second face outside.
-void DrawGirderMemberNames(const RbGirder& girder, bool withSize, QoEntMake& maker);
-
 struct NumberedGirder {
     const RbGirder* girder = nullptr;
     int number = 0;

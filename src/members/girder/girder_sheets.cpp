@@ -137,7 +137,7 @@ private:
     void MarkSheetStart() { page_.sheetMarker = GetLastEnt(link_).value_or(UcEntId()); }
     void StartRow(int group, double frameHeightAbove);
     void CloseFrame(double factor);
-    void PlaceDrawing(const SheetGirder& item);
+    void PlaceGirderDrawing(const SheetGirder& item);
     bool SendGirder(const SheetGirder& item, const UcPoint& at);
     SheetGrid GetRowFrame() const { return ScaleSheetGrid(base_, growth_ > 1 ? growth_ : 1); }
 
@@ -248,7 +248,7 @@ double GirderSheetRun::DrawKeyPlan(int group, bool draw)
         marked = item.girder;
         DrawGirderKeyMark(page_, *item.girder, GetRebarNumber(*item.girder), k);
         if (!copyPlan)
-            DrawGirderMemberNames(*item.girder, page_.tagTextSize != 0, page_.maker);
+            item.girder->DrawMemberNames(page_.tagTextSize != 0, page_.maker);
     }
     page_.maker.Move(shift);
     plan.Move(shift);
@@ -328,7 +328,7 @@ bool GirderSheetRun::SendGirder(const SheetGirder& item, const UcPoint& at)
     return true;
 }
 
-void GirderSheetRun::PlaceDrawing(const SheetGirder& item)
+void GirderSheetRun::PlaceGirderDrawing(const SheetGirder& item)
 {
     const auto& [w, h, m] = item.size;
     const double l = m / 2;
@@ -393,7 +393,7 @@ bool GirderSheetRun::Run()
             currentGroup = item.girder->group;
             StartRow(currentGroup, height);
         }
-        PlaceDrawing(item);
+        PlaceGirderDrawing(item);
         // What was sent stays; the frame around it is closed all the same.
         if (!Step())
             break;

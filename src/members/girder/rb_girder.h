@@ -12,6 +12,8 @@
 
 namespace kestrane {
 
+class QoEntMake;
+
 struct UcRebar;
 
 class RbGirder : public RbObjectOf<RbGirder, QoGirder>, public RbGirderSettings {
@@ -55,6 +57,8 @@ public:
     UcBarSize GetSpanSideBarSize(int span) const;
     bool HasPolylineSpan() const;
     bool AreSpanGradesAllowed() const;
+    /// Each member's name, or with `withSize` its name and its type's size, along its second face outside.
+    void DrawMemberNames(bool withSize, QoEntMake& maker) const;
     /// The stirrups and ties of the span's type in one section zone, sized for the span.
     int GetSpanBarItems(int span, int zone, UcArrayTemplate<UcRebar>& out) const;
 

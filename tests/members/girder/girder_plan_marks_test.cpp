@@ -72,7 +72,7 @@ TEST_F(PlanMarks, MemberNamesStandOutsideTheSecondFaceAndReadUpright)
 {
     QoEntMake maker;
     maker.SetScale(100);
-    DrawGirderMemberNames(girder, true, maker);
+    girder.DrawMemberNames(true, maker);
     const EntRefs texts = maker.CollectByType(EntKind::Text);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_TRUE(texts[0]->text.startsWith(u"G1 (400X700"_s)) << texts[0]->text.toStdString();
