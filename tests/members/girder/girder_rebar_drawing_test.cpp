@@ -208,6 +208,29 @@ TEST(GirderDrawingWindow, APourPartIsDrawnFromJustBeforeItsFirstJointToJustAfter
     EXPECT_EQ(inSupport.y, whole.y);
 }
 
+TEST(GirderDrawingWindow, ThePourPartsAfterTheFirstTakeTheRowLevelsOfTheFirst)
+{
+    TestGirders site;
+    RbGirder& girder = site.AddGirder({{6000, 8000}, 600});
+    girder.spans.joints.Add({.position = 6000});
+    GirderRebarDrawing drawing(girder);
+    UcPoint size;
+    drawing.Measure(50, kAllPourSegments, size);
+    EXPECT_TRUE(drawing.keptLevels.IsEmpty());
+    drawing.SetPartWindow(0);
+    UcPoint first;
+    drawing.Draw(first, 50, 0, true);
+    // The top and the bottom bars each have a row.
+    ASSERT_EQ(drawing.keptLevels.GetCount(), 2);
+    const UcArrayTemplate<UcPoint> levels = drawing.keptLevels;
+    drawing.SetPartWindow(1);
+    UcPoint second{20000, 0, 0};
+    drawing.Draw(second, 50, 1, true);
+    EXPECT_TRUE(drawing.keptLevels.IsEmpty());
+    EXPECT_EQ(second.y, first.y);
+    EXPECT_LT(levels[1].y, levels[0].y);
+}
+
 TEST(GirderDrawingOfTwoSpans, EverySpanTagsTheBarsThatItsTypeGives)
 {
     TestGirders site;
