@@ -59,6 +59,25 @@ bool BoxesOverlap(const PlacedTag& a, const UcPoint& lower, const UcPoint& upper
            lower.y < a.upper.y + margin;
 }
 
+/// The arcs of the girder's axis, at the stations of its bars: from the outer face of the first support, and
+/// along the slope of a sloped first member, as its bars are measured.
+void AddArcSpans(UcRebarGroup& group, const RbGirderSpanList& spans)
+{
+    const BulgePolyline axis = GetGirderAxis(spans);
+    const double support = spans.GetEndLength(0);
+    group.AddArcSpansFromPath(axis.points, axis.bulges, -support);
+    const QoGirder* first = spans.IsEmpty() ? nullptr : spans[0].member;
+    const UcDblLine* line = spans.IsEmpty() ? nullptr : spans[0].GetDblLine();
+    if (!first || !line || !first->IsSloped() || line->GetLength() <= 0)
+        return;
+    const double rise = first->GetTopLevel() - first->GetBottomLevel();
+    const double factor = std::hypot(line->GetLength(), rise) / line->GetLength();
+    for (ArcSpan& arc : group.arcSpans) {
+        arc.start = support + (arc.start - support) * factor;
+        arc.end = support + (arc.end - support) * factor;
+    }
+}
+
 } // namespace
 
 std::array<int, 4> GirderRebarDrawing::GetBarColors() const
@@ -305,16 +324,13 @@ void GirderRebarDrawing::DrawRunTag(const UcPoint& at, GirderBarRun& run, std::o
     std::ranges::sort(anchors, std::greater{}, [&](const UcPoint& p) { return GetDistance(p, textPoint); });
 
     UcMRebarTag tag(maker);
-    if (girder_.HasPolylineSpan() && girder_.keepArcs != 0) {
-        const BulgePolyline axis = GetGirderAxis(spans);
-        tag.bars.AddArcSpansFromPath(axis.points, axis.bulges, -spans.GetEndLength(0));
-    }
+    if (girder_.HasPolylineSpan() && girder_.keepArcs != 0)
+        AddArcSpans(tag.bars, spans);
     const double start = generator_.GetRunStart(run);
     tag.bars.BuildFromShopList(start, *run.multiBar, level);
     int count = anchors.GetCount();
     if (generator_.IsSideGroup()) {
-        const int span = spans.FindSpanIndexAt(anchors[0].x - at.x);
-        const int sideBars = spans.IsValidIndex(span) ? spans[span].GetSideBarCount() : 0;
+        const int sideBars = spans.IsValidIndex(carrier) ? spans[carrier].GetSideBarCount() : 0;
         count = anchors.GetCount() == 1 ? sideBars / 2 : sideBars;
     }
     for (UcRebar& bar : tag.bars.bars)

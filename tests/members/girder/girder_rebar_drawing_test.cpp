@@ -125,6 +125,41 @@ TEST(GirderDrawingTags, WithTheOptionARunThatStepsIsTaggedOnceAtEachLevel)
     EXPECT_EQ(tags(1), once + stepping);
 }
 
+TEST(GirderDrawingTags, TheArcOfASlopedCurvedGirderLiesAtTheStationsOfItsBarsAlongTheSlope)
+{
+    // 2000 straight, then an arc over a chord of 4000; the second case falls 2000 over the member.
+    const PointList points{{600, 0, 0}, {2600, 0, 0}, {6600, 0, 0}};
+    const BulgeList bulges{0, 0.2};
+    const auto straightBeforeArc = [&](int rise) {
+        TestGirders site;
+        QoGirder* member = site.AddMember(UcCurve::Polyline(points, bulges));
+        member->SetBottomLevel(rise);
+        QoGirderPtrArray members;
+        members.Add(member);
+        RbGirder& girder = site.AddGirder(members, {600, 600});
+        GirderRebarDrawing drawing(girder);
+        UcPoint at;
+        drawing.Draw(at, 50, kAllPourSegments, false);
+        // Of the curved bars, those that start hooked at the girder's start run straight the longest.
+        int longest = 0;
+        for (const UcEnt& ent : drawing.maker) {
+            UcMRebarTag tag;
+            if (GetRebarTagKind(ent) != TagKind::Multi || !tag.ReadFromEntity(ent))
+                continue;
+            for (const UcRebar& bar : tag.bars.bars) {
+                if (bar.GetRValue(1) > 0)
+                    longest = std::max(longest, bar.GetSegment(2));
+            }
+        }
+        return longest;
+    };
+    const double plan = 2000 + UcCurve::Arc(points[1], points[2], 0.2).GetLength();
+    const double alongSlope = std::hypot(plan, 2000.0) / plan;
+    const int flat = straightBeforeArc(0);
+    ASSERT_GT(flat, 0);
+    EXPECT_NEAR(straightBeforeArc(-2000) - flat, 2000 * (alongSlope - 1), 15);
+}
+
 TEST(GirderStirrupRow, ASetOfSpecialStirrupsIsScheduledAsOneItemOfASetShape)
 {
     struct Case {
