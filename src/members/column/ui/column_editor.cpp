@@ -43,6 +43,10 @@ const QString kMemberInfoText = u"부재정보 .."_s;
 /// the same day.
 constexpr int kSheetPositionKey = static_cast<int>(MemberKind::Column);
 
+/// The rebar page that the user chose last, by the second character of its key; the next sheet of a column
+/// with main bars opens on it.
+QChar lastRebarPage = u'1';
+
 /// The merge of the column rebar objects that the manager edits; nothing when it edits none.
 std::optional<RbColumn> MergeEditedRebar()
 {
@@ -183,7 +187,7 @@ bool EditColumns(QWidget* parent, QoObject& buffer, bool readOnly)
         if (!rebar->HasNoLinks())
             sheet.AddPage(u"22"_s, u"상세설계"_s, new CRbColumnSub2Dlg(*column, *rebar),
                           {.templateId = kDetailPageId});
-        sheet.startKey = u"21"_s;
+        sheet.startKey = rebar->HasNoLinks() ? u"21"_s : QString(u'2') + lastRebarPage;
         sheet.firstButtonText = kMemberInfoText;
         // The rebar pages offer the drawing.
         sheet.editableGroup = kRebarGroup;
@@ -193,6 +197,8 @@ bool EditColumns(QWidget* parent, QoObject& buffer, bool readOnly)
         sheet.LoadPosition(kSheetPositionKey, 0);
     const int result = sheet.exec();
     sheet.SavePosition(kSheetPositionKey, 0);
+    if (sheet.startKey.size() == 2 && sheet.startKey[0] == u'2')
+        lastRebarPage = sheet.startKey[1];
     if (result == kRecognizeFootingsResult) {
         if (const MemberList* edited = GetEditState().editedMembers)
             for (QoObject* member : *edited)

@@ -4,6 +4,7 @@
 #include "members/column/column_fixture.h"
 #include "members/column/column_rebar_fixture.h"
 #include "members/column/ui/column_editor.h"
+#include "members/column/ui/column_detail_page.h"
 #include "members/column/ui/column_property_page.h"
 #include "model/building_object.h"
 #include "model/object_edit_state.h"
@@ -100,22 +101,37 @@ TEST_F(ColumnRebar, TheSheetOfAColumnWithRebarReopensWhereTheUserLeftIt)
     QoColumn buffer = *members.back();
     QPoint reopened;
     bool withRebarPages = false;
+    bool onDetails = false;
     const ModalScript script({[](QWidget& sheet) {
                                   sheet.move(kLeftAt);
                                   Click(sheet, "cancel");
                               },
                               [&](QWidget& sheet) {
                                   reopened = sheet.pos();
-                                  withRebarPages =
-                                      dynamic_cast<CRbColumnSub1Dlg*>(dynamic_cast<COptionMainDlg&>(sheet).CurrentPage());
+                                  auto& options = dynamic_cast<COptionMainDlg&>(sheet);
+                                  withRebarPages = dynamic_cast<CRbColumnSub1Dlg*>(options.CurrentPage());
+                                  for (const OptionPageEntry& entry : options.Pages())
+                                      if (entry.key == u"22"_s)
+                                          options.SelectPage(entry.treeItem);
                                   Click(sheet, "ok");
+                              },
+                              [&](QWidget& sheet) {
+                                  auto& options = dynamic_cast<COptionMainDlg&>(sheet);
+                                  onDetails = dynamic_cast<CRbColumnSub2Dlg*>(options.CurrentPage());
+                                  // Back to the first rebar page, as the other tests expect.
+                                  for (const OptionPageEntry& entry : options.Pages())
+                                      if (entry.key == u"21"_s)
+                                          options.SelectPage(entry.treeItem);
+                                  Click(sheet, "cancel");
                               }});
     const MemberKindEditor* editor = FindMemberKindEditor(MemberKind::Column);
+    editor->editMembers(nullptr, buffer, true);
     editor->editMembers(nullptr, buffer, true);
     editor->editMembers(nullptr, buffer, true);
     GetEditState().Reset();
     EXPECT_TRUE(withRebarPages);
     EXPECT_EQ(reopened, kLeftAt);
+    EXPECT_TRUE(onDetails) << "the rebar page chosen last opens again";
 }
 
 TEST_F(ColumnRebarSheet, AScheduleTypeIsShownWithItsRebarPagesWithoutADrawing)
