@@ -9,6 +9,7 @@
 #include "cadlink/text_picks.h"
 #include "cadlink/window_requests.h"
 #include "dialogs/object-manager/member_kind_editors.h"
+#include "dialogs/object-manager/member_sheet_place.h"
 #include "dialogs/rebar-settings/column_options_page.h"
 #include "dialogs/rebar-settings/rebar_sheet_options.h"
 #include "members/column/column_commands.h"
@@ -195,6 +196,8 @@ bool EditColumns(QWidget* parent, QoObject& buffer, bool readOnly)
     sheet.editable = !readOnly || rebar.has_value();
     if (rebar)
         sheet.LoadPosition(kSheetPositionKey, 0);
+    else
+        PlaceSheetBesideCaller(sheet, parent);
     const int result = sheet.exec();
     sheet.SavePosition(kSheetPositionKey, 0);
     if (sheet.startKey.size() == 2 && sheet.startKey[0] == u'2')
@@ -247,6 +250,7 @@ NewRbObjects MakeColumnRebar(const MemberCommandContext& context, MemberSpan mem
     COptionMainDlg sheet(u"철근배근"_s, context.parent);
     sheet.AddPage(u"1"_s, u"기둥"_s);
     sheet.AddPage(u"11"_s, u"배근옵션"_s, new CRbColumnMakeDlg(tpl), {.templateId = kMakePageId});
+    PlaceSheetBesideCaller(sheet, context.parent);
     BuildingObject* building = GetCurrentBuilding();
     if (building)
         AddBuildingOptionsNode(sheet, *building, new CSetRbColumnDlg, SettingsPageId::ColumnOptions);

@@ -11,6 +11,7 @@
 #include "cadlink/window_requests.h"
 #include "core/app_core.h"
 #include "dialogs/object-manager/member_kind_editors.h"
+#include "dialogs/object-manager/member_sheet_place.h"
 #include "dialogs/rebar-settings/girder_options_page.h"
 #include "dialogs/rebar-settings/rebar_sheet_options.h"
 #include "dialogs/object-manager/object_manager_dialog.h"
@@ -59,22 +60,6 @@ constexpr int kSheetPositionKey = static_cast<int>(MemberKind::Girder);
 QChar lastDetailPage = u'1';
 /// A sheet with rebar pages is taller, and opens this much higher beside its caller.
 constexpr int kRebarSheetRaise = 48;
-/// Beside a caller with less room than this on its right, the sheet would leave the screen.
-constexpr int kLeastRoomBeside = 400;
-
-/// Beside the calling window, such as the member manager, so that its list stays in view; the program's
-/// own main window, or none, leaves the sheet at its usual place.
-void PlaceBesideCaller(COptionMainDlg& sheet, QWidget* parent, int raise = 0)
-{
-    QWidget* caller = parent ? parent->window() : nullptr;
-    if (!caller || (theCore && caller == theCore->GetDialogParent()))
-        return;
-    const QRect frame = caller->frameGeometry();
-    const QScreen* screen = caller->screen();
-    if (!screen || frame.right() + kLeastRoomBeside > screen->availableGeometry().right())
-        return;
-    sheet.position = QPoint(frame.right() + 1, std::max(screen->availableGeometry().top(), frame.top() - raise));
-}
 
 QString DefaultMark(const MemberCommandContext& context)
 {
@@ -251,7 +236,7 @@ bool EditGirders(QWidget* parent, QoObject& buffer, bool readOnly)
     RbObjectList held = readOnly ? FindEditedRebar() : RbObjectList();
     std::unique_ptr<RbGirder> rebar = MakeRebarBuffer(held);
     COptionMainDlg sheet(GetMemberKindName(MemberKind::Girder), parent);
-    PlaceBesideCaller(sheet, parent, rebar ? kRebarSheetRaise : 0);
+    PlaceSheetBesideCaller(sheet, parent, rebar ? kRebarSheetRaise : 0);
     sheet.AddPage(u"1"_s, u"구조물"_s);
     sheet.AddPage(u"11"_s, u"부재속성"_s, new CRbGirderSub0Dlg(*girder, nullptr),
                   {.templateId = kMemberPageId});
@@ -299,7 +284,7 @@ NewRbObjects MakeGirderRebar(const MemberCommandContext& context, MemberSpan mem
     chains.push_back(std::move(directions).Merge());
 
     COptionMainDlg sheet(u"철근배근"_s, context.parent);
-    PlaceBesideCaller(sheet, context.parent);
+    PlaceSheetBesideCaller(sheet, context.parent);
     sheet.firstButtonText = u"레벨설정 .."_s;
     sheet.secondButtonText = u"방향 Reverse"_s;
     sheet.stopOnRefusal = true;
