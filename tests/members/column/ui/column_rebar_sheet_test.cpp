@@ -104,6 +104,7 @@ TEST_F(ColumnRebar, TheSheetOfAColumnWithRebarReopensWhereTheUserLeftIt)
     bool onDetails = false;
     const ModalScript script({[](QWidget& sheet) {
                                   sheet.move(kLeftAt);
+                                  ShowOptionsPage(sheet);
                                   Click(sheet, "cancel");
                               },
                               [&](QWidget& sheet) {
@@ -149,8 +150,8 @@ TEST_F(ColumnRebarSheet, AScheduleTypeIsShownWithItsRebarPagesWithoutADrawing)
                               },
                               [&](QWidget& sheet) {
                                   live = GetEditState().mode == EditContext::Creating;
-                                  withRebarPages = dynamic_cast<CRbColumnSub1Dlg*>(
-                                      dynamic_cast<COptionMainDlg&>(sheet).CurrentPage());
+                                  for (const OptionPageEntry& entry : dynamic_cast<COptionMainDlg&>(sheet).Pages())
+                                      withRebarPages |= dynamic_cast<CRbColumnSub1Dlg*>(entry.page.data()) != nullptr;
                                   Click(sheet, "cancel");
                               }});
     EXPECT_TRUE(editor->showSchedule(nullptr, 1));
