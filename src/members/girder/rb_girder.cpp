@@ -16,6 +16,7 @@ namespace kestrane {
 namespace {
 
 constexpr char16_t kCapLetter = u'C';
+constexpr char16_t kStirrupLetter = u'M';
 constexpr char16_t kTieLetter = u'W';
 /// A tie of this shape with four dimensions is cut to one length.
 constexpr int kStraightTieShape = 2101;
@@ -196,6 +197,13 @@ int RbGirder::GetSpanBarItems(int span, int zone, UcArrayTemplate<UcRebar>& out)
     const MbGirderType* type = found ? found->GetType() : nullptr;
     if (!type)
         return 0;
+    // A type that has lost its stirrup gets it and its cap bar made again, keeping the items of the user.
+    std::optional<MbGirderType> refreshed;
+    if (!type->bars.FindByType(kStirrupLetter)) {
+        refreshed = *type;
+        refreshed->UpdateStirrupItems(GetGirderStandards(), false, true);
+        type = &*refreshed;
+    }
     const FixedCounts counts =
         type->GetPositionCount() == 1 ? FixedCounts::EverySection : FixedCounts::CentreOnly;
     const bool precast = type->kind > MbGirderType::kPrecastOffset;

@@ -160,6 +160,24 @@ TEST(GirderDrawingTags, TheArcOfASlopedCurvedGirderLiesAtTheStationsOfItsBarsAlo
     EXPECT_NEAR(straightBeforeArc(-2000) - flat, 2000 * (alongSlope - 1), 15);
 }
 
+TEST(GirderStirrupRow, ATypeThatHasLostItsStirrupsIsTaggedWithTheStirrupsItWouldMake)
+{
+    TestGirders site;
+    MbGirderType& type = site.GetType(u"G1"_s);
+    while (const std::optional<int> stirrup = type.bars.FindByType(bar_letter::kMain))
+        type.bars.RemoveAt(*stirrup);
+    RbGirder& girder = site.AddGirder({{6000}, 600});
+    GirderRebarDrawing drawing(girder);
+    UcPoint at;
+    drawing.Draw(at, 50, kAllPourSegments, false);
+    // 6000 at 200: 31 stirrups.
+    int stirrups = 0;
+    for (const UcRebar& item : SingleTagItems(drawing.maker))
+        stirrups += static_cast<char16_t>(item.head.barKind) == bar_letter::kMain ? item.count : 0;
+    EXPECT_EQ(stirrups, 31);
+    EXPECT_FALSE(type.bars.FindByType(bar_letter::kMain)) << "the schedule is the user's";
+}
+
 TEST(GirderStirrupRow, ASetOfSpecialStirrupsIsScheduledAsOneItemOfASetShape)
 {
     struct Case {
