@@ -19,6 +19,7 @@
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/popup_menu.h"
 #include "widgets/windows/step_aside.h"
+#include "widgets/windows/window_tools.h"
 
 #include <QPushButton>
 #include <QTabBar>
@@ -38,6 +39,7 @@ constexpr int kDimmedColour = -8;
 constexpr double kPickTolerance = 1.0;
 /// The dialog shows before the drawing is highlighted and the host has the focus again.
 constexpr int kSettleMs = 200;
+constexpr int kLeftEdgeCentre = 4;
 constexpr auto kItemRole = Qt::UserRole;
 const QString kCaption = u"Kestrane"_s;
 
@@ -102,7 +104,14 @@ void CVyShopGirderBatchDlg::OnInitDialog()
         AddTab(i);
     FillTree(0);
     UpdateButtons();
-    QTimer::singleShot(kSettleMs, this, [this] {
+    const std::optional<QRect> cad = Services().CadWindowAround(parentWidget());
+    // Over the drawing, at its left edge, so that the highlighted girders stay in sight.
+    if (cad)
+        PlaceWindowBeside(*cad, *this, kLeftEdgeCentre);
+    QTimer::singleShot(kSettleMs, this, [this, inCad = cad.has_value()] {
+        // The drawing stays usable while the dialog is open.
+        if (inCad)
+            Services().EnableCadWindow();
         RunInCadContext(this, [this] {
             RefreshHighlight(true);
             FocusCad(GetCadLink());
