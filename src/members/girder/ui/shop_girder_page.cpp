@@ -13,6 +13,7 @@
 #include "model/pour_area.h"
 #include "model/project_object.h"
 #include "model/rb_object.h"
+#include "schedule/member_drawings.h"
 #include "shop/member/shop_draw_page.h"
 #include "widgets/controls/color_button.h"
 #include "widgets/forms/controls.h"
@@ -21,7 +22,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -95,8 +96,9 @@ bool HasMemberDrawings()
     const BuildingObject* building = GetCurrentBuilding();
     if (!building)
         return false;
-    const QDir folder(building->GetFolder() + u"/mbf/GIRDER"_s);
-    return folder.exists(u"All_TITLE.dxf"_s) || !folder.entryList({u"*.dxf"_s}, QDir::Files).isEmpty();
+    const MemberDrawingFolder folder(GetMemberDrawingFolder(building->GetFolder()));
+    const std::optional<QString> title = folder.PathOf(kTitleDrawingName);
+    return (title && QFileInfo::exists(*title)) || !folder.Find().isEmpty();
 }
 
 std::vector<int> ExpandRatios()

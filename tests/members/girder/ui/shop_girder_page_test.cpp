@@ -7,6 +7,7 @@
 #include "members/girder/ui/shop_girder_page.h"
 #include "model/building_object.h"
 #include "model/floor_object.h"
+#include "schedule/member_drawings.h"
 #include "records/ent_forms.h"
 #include "shop/member/shop_draw_page.h"
 #include "support/cad/test_cad.h"
@@ -17,6 +18,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -258,6 +261,23 @@ TEST_F(ShopGirderSheet, PickingTheGirdersInTheDrawingSetsTheirNumberingOrder)
                         }});
     EXPECT_FALSE(Draw());
     EXPECT_TRUE(asideWhilePicking);
+}
+
+TEST_F(ShopGirderSheet, TheOverviewIsOfferedOnceTheBuildingHasMemberDrawings)
+{
+    girders = {&site.AddGirder({{6000}, 600})};
+    const QString folder = GetMemberDrawingFolder(site.GetBuilding().GetFolder());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile title(folder + u"/All_TITLE.dxf"_s);
+    ASSERT_TRUE(title.open(QIODevice::WriteOnly));
+    title.close();
+    bool offered = false;
+    ModalScript script({[&](QWidget& window) {
+        offered = IsEnabled(window, "overview");
+        Click(window, "cancel");
+    }});
+    EXPECT_FALSE(Draw());
+    EXPECT_TRUE(offered);
 }
 
 TEST_F(ShopGirderSheet, NoToTheConnectionQuestionOpensNoSheet)
