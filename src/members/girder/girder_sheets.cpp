@@ -60,10 +60,10 @@ struct SheetGirder {
     GirderSheetSize size;
 };
 
-/// The girder's number, as its group numbers it.
+/// The girder's number, as its group numbered it when the drawing was applied.
 int GetRebarNumber(const RbGirder& girder)
 {
-    return girder.order > 0 ? girder.order : 1;
+    return girder.order;
 }
 
 const PointList* GetClosedRegion(const ShopDrawPage& page)
