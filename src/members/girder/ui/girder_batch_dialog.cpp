@@ -300,9 +300,13 @@ EntIdList CVyShopGirderBatchDlg::HandlesOutside(const ShopGroup& group) const
     EntIdList handles;
     for (const ShopGroup& other : working_.groups)
         if (&other != &group)
-            for (const ShopGroupItem& item : other.items)
-                if (item.girder)
-                    handles.Add(item.girder->GetEntityHandle());
+            for (const ShopGroupItem& item : other.items) {
+                if (!item.girder)
+                    continue;
+                handles.Add(item.girder->GetEntityHandle());
+                for (const RbObject* twin : item.girder->identical)
+                    handles.Add(twin->GetEntityHandle());
+            }
     return handles;
 }
 
