@@ -106,6 +106,31 @@ TEST(GirderSheetRoad, EachGirderShowsTheNumberItsGroupGaveIt)
     EXPECT_EQ(ReadNumbers(cad), (QStringList{u"5"_s, u"5"_s, u"5"_s, u"5"_s}));
 }
 
+TEST(GirderSheetRoad, StoppingTheProgressKeepsTheGirdersSentAndStoppingTheMeasuringDrawsNothing)
+{
+    ScriptedPrompts prompts;
+    test::TestCad cad;
+    TestGirders site;
+    RbGirder& first = site.AddGirder({{6000}, 600});
+    RbGirder& second = site.AddGirder({{6000, 8000}, 600});
+    first.order = 1;
+    second.order = 2;
+    ShopDrawPage page;
+    page.scale = 50;
+    page.rebarObjects = {&first, &second};
+    // Two steps of measuring, then the first girder sent: its frame is closed, the second never drawn.
+    prompts.WillCancelProgressAfter(2);
+    cad.user.Click({0, 0});
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawGirderSheets(cad.link, page); }));
+    EXPECT_EQ(ReadNumbers(cad), (QStringList{u"1"_s, u"2"_s, u"1"_s}));
+
+    ScriptedPrompts measuring;
+    test::TestCad other;
+    measuring.WillCancelProgressAfter(1);
+    EXPECT_FALSE(other.FromCommand([&] { return DrawGirderSheets(other.link, page); }));
+    EXPECT_TRUE(other.Db().Entities().empty());
+}
+
 TEST(GirderSheetRoad, WithAPourAreaOnlyItsPourPartsAreDrawnAndSplitOnesEachInItsWindow)
 {
     TestGirders site;
