@@ -251,7 +251,10 @@ void GirderRebarDrawing::AddClippedPolyline(PointSpan points)
         if ((a.x - cut) * (b.x - cut) > 0 || a.x == b.x)
             continue;
         const double t = (cut - a.x) / (b.x - a.x);
-        crossings.emplace_back(static_cast<int>(i), UcPoint{cut, a.y + t * (b.y - a.y), 0});
+        const UcPoint crossing{cut, a.y + t * (b.y - a.y), 0};
+        // A vertex on the cut is one crossing, not one for each of its segments.
+        if (crossings.empty() || !IsSamePoint(crossings.back().second, crossing, kOutlineSlack))
+            crossings.emplace_back(static_cast<int>(i), crossing);
     }
     if (crossings.size() != 1) {
         maker.AddPolyline(points, false, kCurrentColor, 0);
@@ -259,14 +262,18 @@ void GirderRebarDrawing::AddClippedPolyline(PointSpan points)
     }
     const auto [index, crossing] = crossings.front();
     PointList cutPoints;
+    const auto add = [&](const UcPoint& p) {
+        if (cutPoints.IsEmpty() || !IsSamePoint(cutPoints.GetLast(), p, kOutlineSlack))
+            cutPoints.Add(p);
+    };
     if (windowMode > 0) {
         for (int i = 0; i <= index; ++i)
-            cutPoints.Add(points[static_cast<std::size_t>(i)]);
-        cutPoints.Add(crossing);
+            add(points[static_cast<std::size_t>(i)]);
+        add(crossing);
     } else {
-        cutPoints.Add(crossing);
+        add(crossing);
         for (std::size_t i = static_cast<std::size_t>(index) + 1; i < points.size(); ++i)
-            cutPoints.Add(points[i]);
+            add(points[i]);
     }
     maker.AddPolyline(cutPoints, false, kCurrentColor, 0);
 }

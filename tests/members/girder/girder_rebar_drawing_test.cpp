@@ -261,6 +261,24 @@ TEST(GirderDrawingWindow, APourPartIsDrawnFromJustBeforeItsFirstJointToJustAfter
     EXPECT_EQ(inSupport.y, whole.y);
 }
 
+TEST(GirderDrawingWindow, ABarIsCutAtTheWindowAlsoWhereAVertexLiesOnTheCut)
+{
+    TestGirders site;
+    RbGirder& girder = site.AddGirder({{6000}, 600});
+    GirderRebarDrawing drawing(girder);
+    drawing.windowMode = kWindow;
+    drawing.windowStart = 0;
+    drawing.windowEnd = 3000;
+    const PointList bar{{-100, 0, 0}, {1000, 0, 0}, {3000, 0, 0}, {5000, 0, 0}};
+    drawing.AddClippedPolyline(bar);
+    drawing.windowMode = -kWindow;
+    drawing.windowStart = 3000;
+    drawing.AddClippedPolyline(bar);
+    ASSERT_EQ(drawing.maker.GetCount(), 2);
+    EXPECT_EQ(drawing.maker[0].points, (PointList{{-100, 0, 0}, {1000, 0, 0}, {3000, 0, 0}}));
+    EXPECT_EQ(drawing.maker[1].points, (PointList{{3000, 0, 0}, {5000, 0, 0}}));
+}
+
 TEST(GirderDrawingWindow, ThePourPartsAfterTheFirstTakeTheRowLevelsOfTheFirst)
 {
     TestGirders site;
