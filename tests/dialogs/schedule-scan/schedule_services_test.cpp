@@ -22,7 +22,7 @@ TEST(ScheduleServices, AListPageDrawsTheScheduleOfTheListItEdits)
     TestSite site;
     BuildingObject& building = site.GetBuilding();
     FillSampleSchedules(GetSchedules(building.settings), building.settings);
-    GirderListPage page;
+    CSetMbGirderDlg page;
     page.Load(&building, 0);
     // The page's copy, not the building's list, is drawn.
     GetSchedules(building.settings).girders.Clear();

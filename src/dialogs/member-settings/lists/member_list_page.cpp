@@ -116,6 +116,16 @@ void MemberListPage::Shown(int)
     emit ExtraButtonRequested(ExtraButton::Second, second, true);
 }
 
+void MemberListPage::CaptionExtraButtons(const QString& first, const QString& second)
+{
+    auto* sheet = qobject_cast<COptionMainDlg*>(window());
+    if (!sheet || wizardMode)
+        return;
+    const auto [enableFirst, enableSecond] = ExtraButtonsEnabled();
+    sheet->SetExtraButton(ExtraButton::First, enableFirst, true, first);
+    sheet->SetExtraButton(ExtraButton::Second, enableSecond, true, second);
+}
+
 bool MemberListPage::Apply()
 {
     if (source_)

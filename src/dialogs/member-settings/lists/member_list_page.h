@@ -183,6 +183,8 @@ protected:
     void ShowRow(int row = -1);
     void RefreshShown();
     QWidget* ParentForBoxes() { return this; }
+    /// While the page is shown in a sheet: the captions of the sheet's two extra buttons.
+    void CaptionExtraButtons(const QString& first, const QString& second);
 
 private:
     void BuildPage();

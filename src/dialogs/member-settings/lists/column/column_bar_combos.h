@@ -2,8 +2,10 @@
 #pragma once
 
 #include "rebar/bar_size.h"
+#include "schedule/column_type.h"
 
 #include <optional>
+#include <vector>
 
 class QComboBox;
 
@@ -20,5 +22,19 @@ void ShowNumber(QComboBox* list, std::optional<int> value);
 /// An empty list gives nothing.
 std::optional<int> ReadNumber(const QComboBox* list);
 std::optional<int> ReadGrade(const QComboBox* list);
+
+/// What every type of a selection of several has in `field`; nothing for one type or for values that differ.
+template <class Field>
+std::optional<int> SharedBySelection(const std::vector<const MbColumnType*>& types, Field field)
+{
+    if (types.size() < 2)
+        return std::nullopt;
+    const int first = field(*types.front());
+    for (const MbColumnType* type : types) {
+        if (field(*type) != first)
+            return std::nullopt;
+    }
+    return first;
+}
 
 } // namespace kestrane

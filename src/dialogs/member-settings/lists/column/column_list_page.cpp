@@ -35,6 +35,8 @@ constexpr int kFirstFloor = 1;
 constexpr int kFewestSideBars = 4;
 // The tab whose selected items the picture highlights.
 constexpr int kStirrupTab = 2;
+const QString kGradeButtonText = u"강종 재설정"_s;
+const QString kShapeButtonText = u"형상/길이"_s;
 
 } // namespace
 
@@ -120,12 +122,10 @@ void CSetMbColumnDlg::OutputSchedule()
 QLayout* CSetMbColumnDlg::MakeFields()
 {
     preview_->setMinimumSize(300, 240);
-    tabs_->addTab(u"주근 / 대근"_s);
-    tabs_->addTab(u"표면근 정보"_s);
-    tabs_->addTab(u"스터럽 상세"_s);
     details_->addWidget(mainBars_);
     details_->addWidget(sideBars_);
     details_->addWidget(stirrups_);
+    SetupTabs(!wizardMode);
     connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) {
         if (GetEditMode() != EditMode::Browse)
             StoreControls(false);
@@ -190,7 +190,7 @@ void CSetMbColumnDlg::BindDetails(const MbColumnType* shown)
         }
     }
     mainBars_->BindSubPage(type, &GetSourceSettings(), selection);
-    sideBars_->BindSubPage(type, &GetSourceSettings());
+    sideBars_->BindSubPage(type, &GetSourceSettings(), selection);
     stirrups_->BindSubPage(type, &GetSourceSettings());
     mainBars_->Fill();
     sideBars_->Fill();
@@ -319,6 +319,19 @@ void CSetMbColumnDlg::SelectTab(int tab)
     tabs_->setCurrentIndex(tab);
 }
 
+void CSetMbColumnDlg::SetupTabs(bool withStirrupTab)
+{
+    const QSignalBlocker quiet(tabs_);
+    while (tabs_->count() > 0)
+        tabs_->removeTab(0);
+    tabs_->addTab(u"주근 / 대근"_s);
+    tabs_->addTab(u"표면근 정보"_s);
+    if (withStirrupTab)
+        tabs_->addTab(u"스터럽 상세"_s);
+    else
+        details_->setCurrentIndex(tabs_->currentIndex());
+}
+
 void CSetMbColumnDlg::RedrawPreview()
 {
     KtDrawLib& canvas = preview_->canvas;
@@ -329,6 +342,12 @@ void CSetMbColumnDlg::RedrawPreview()
         DrawColumnPreview(canvas, preview_->rect(), *type, GetSourceSettings(), items);
     }
     preview_->update();
+}
+
+void CSetMbColumnDlg::Shown(int subPage)
+{
+    TypedListPage::Shown(subPage);
+    CaptionExtraButtons(kGradeButtonText, kShapeButtonText);
 }
 
 void CSetMbColumnDlg::PressExtraButton(ExtraButton button)

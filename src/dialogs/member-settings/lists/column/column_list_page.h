@@ -29,8 +29,13 @@ public:
     /// The list as the page edits it, for the menus of the host's buttons.
     MbColumnList& WorkingList() { return EditedList(); }
     void SelectTab(int tab);
+    /// The tabs "주근 / 대근" and "표면근 정보", and with `withStirrupTab` "스터럽 상세", which the scan
+    /// wizard leaves out.
+    void SetupTabs(bool withStirrupTab);
 
     void PressExtraButton(ExtraButton button) override;
+    /// The sheet's extra buttons become "강종 재설정" and "형상/길이".
+    void Shown(int subPage) override;
 
 protected:
     MbColumnList& ListOf(MemberSchedules& schedules) const override;

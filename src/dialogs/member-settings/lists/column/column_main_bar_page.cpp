@@ -28,19 +28,6 @@ std::optional<int> ReadCount(const QLineEdit* edit)
     return ok ? std::optional(value) : std::nullopt;
 }
 
-template <class Value>
-std::optional<Value> Shared(const std::vector<const MbColumnType*>& types, Value (*field)(const MbColumnType&))
-{
-    if (types.empty())
-        return std::nullopt;
-    const Value first = field(*types.front());
-    for (const MbColumnType* type : types) {
-        if (field(*type) != first)
-            return std::nullopt;
-    }
-    return first;
-}
-
 } // namespace
 
 CSetMbColumnSub1Dlg::CSetMbColumnSub1Dlg(QWidget* parent)
@@ -128,12 +115,9 @@ void CSetMbColumnSub1Dlg::Fill()
 
 void CSetMbColumnSub1Dlg::FillMerged()
 {
-    const auto mainGrade = Shared<int>(selection_, [](const MbColumnType& t) { return t.mainBar.grade; });
-    const auto mainDiameter = Shared<int>(selection_, [](const MbColumnType& t) { return t.mainBar.diameter; });
-    const auto hoopGrade = Shared<int>(selection_, [](const MbColumnType& t) { return t.hoopBar.grade; });
-    ShowGrade(mainGrade_, selection_.size() > 1 ? mainGrade : std::nullopt);
-    ShowNumber(mainDiameter_, selection_.size() > 1 ? mainDiameter : std::nullopt);
-    ShowGrade(hoopGrade_, selection_.size() > 1 ? hoopGrade : std::nullopt);
+    ShowGrade(mainGrade_, SharedBySelection(selection_, [](const MbColumnType& t) { return t.mainBar.grade; }));
+    ShowNumber(mainDiameter_, SharedBySelection(selection_, [](const MbColumnType& t) { return t.mainBar.diameter; }));
+    ShowGrade(hoopGrade_, SharedBySelection(selection_, [](const MbColumnType& t) { return t.hoopBar.grade; }));
     for (QComboBox* list : {hoopDiameter_, tieDiameter_, hoopSpacing_, mainHoopSpacing_, hoopEndSpacing_,
                             mainHoopEndSpacing_})
         ShowNumber(list, std::nullopt);

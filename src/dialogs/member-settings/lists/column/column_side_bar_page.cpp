@@ -57,10 +57,12 @@ CSetMbColumnSub2Dlg::CSetMbColumnSub2Dlg(QWidget* parent)
     connect(down_, &QPushButton::clicked, this, [this] { MovePosition(-kPositionStep); });
 }
 
-void CSetMbColumnSub2Dlg::BindSubPage(MbColumnType* type, const StdSettingsDB* settings)
+void CSetMbColumnSub2Dlg::BindSubPage(MbColumnType* type, const StdSettingsDB* settings,
+                                      std::vector<const MbColumnType*> selection)
 {
     type_ = type;
     settings_ = settings;
+    selection_ = std::move(selection);
 }
 
 int CSetMbColumnSub2Dlg::CountWallBars(int length, int spacing)
@@ -78,8 +80,14 @@ void CSetMbColumnSub2Dlg::Fill()
     filling_ = true;
     const bool surface = type_ && type_->IsBox() && type_->wallSide == kNoWallSide && type_->cornerGroups;
     const bool shown = surface && type_->GetSurfaceCount(0) > 0;
-    ShowGrade(surfaceGrade_, shown ? std::optional(type_->surfaceBar.grade) : std::nullopt);
-    ShowNumber(surfaceDiameter_, shown ? std::optional(type_->surfaceBar.diameter) : std::nullopt);
+    if (type_) {
+        ShowGrade(surfaceGrade_, shown ? std::optional(type_->surfaceBar.grade) : std::nullopt);
+        ShowNumber(surfaceDiameter_, shown ? std::optional(type_->surfaceBar.diameter) : std::nullopt);
+    } else {
+        ShowGrade(surfaceGrade_, SharedBySelection(selection_, [](const MbColumnType& t) { return t.surfaceBar.grade; }));
+        ShowNumber(surfaceDiameter_,
+                   SharedBySelection(selection_, [](const MbColumnType& t) { return t.surfaceBar.diameter; }));
+    }
     surfaceCount_->setCurrentIndex(shown ? surfaceCount_->findText(QString::number(type_->GetSurfaceCount(0))) : -1);
     surface_->setChecked(type_ && type_->cornerGroups);
 

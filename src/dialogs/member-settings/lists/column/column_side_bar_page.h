@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QCheckBox;
 class QComboBox;
 class QPushButton;
@@ -27,7 +29,9 @@ public:
 
     explicit CSetMbColumnSub2Dlg(QWidget* parent = nullptr);
 
-    void BindSubPage(MbColumnType* type, const StdSettingsDB* settings);
+    /// Without a type, a selection of several shows the surface bars that its types share.
+    void BindSubPage(MbColumnType* type, const StdSettingsDB* settings,
+                     std::vector<const MbColumnType*> selection = {});
     void Fill();
     /// False when the user cancelled a count, which then stays as it was.
     bool Store();
@@ -52,6 +56,7 @@ private:
 
     MbColumnType* type_ = nullptr;
     const StdSettingsDB* settings_ = nullptr;
+    std::vector<const MbColumnType*> selection_;
     bool editing_ = false;
     bool filling_ = false;
     QWidget* clicked_ = nullptr;

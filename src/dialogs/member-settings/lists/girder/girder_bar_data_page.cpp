@@ -57,7 +57,7 @@ void SelectText(QComboBox* list, const QString& text)
 
 } // namespace
 
-GirderBarDataPage::GirderBarDataPage(GirderListPage& owner)
+CSetMbGirderSub1Dlg::CSetMbGirderSub1Dlg(CSetMbGirderDlg& owner)
     : owner_(owner),
       mainGrade_(MakeGradeList("mainGrade")),
       mainDiameter_(MakeDiameterList("mainDiameter")),
@@ -77,7 +77,7 @@ GirderBarDataPage::GirderBarDataPage(GirderListPage& owner)
     Connect();
 }
 
-QLayout* GirderBarDataPage::MakeMainBars()
+QLayout* CSetMbGirderSub1Dlg::MakeMainBars()
 {
     auto* grid = new QGridLayout;
     grid->addWidget(MakeLabel("mainBarLabel", u"철근 :"_s), 0, 0);
@@ -100,7 +100,7 @@ QLayout* GirderBarDataPage::MakeMainBars()
     return grid;
 }
 
-QLayout* GirderBarDataPage::MakeStirrups()
+QLayout* CSetMbGirderSub1Dlg::MakeStirrups()
 {
     LayoutItems spacingRow{u"간격 :"_s};
     const std::array<const char16_t*, kGirderPositionCount> heads = {u"", u"중앙", u"외단"};
@@ -118,17 +118,17 @@ QLayout* GirderBarDataPage::MakeStirrups()
     return Column({Row({u"철근 :"_s, stirrupGrade_, stirrupDiameter_, Stretch()}), Row(spacingRow)});
 }
 
-QLayout* GirderBarDataPage::MakeSideBars()
+QLayout* CSetMbGirderSub1Dlg::MakeSideBars()
 {
     return Column({Row({u"철근 :"_s, sideGrade_, sideDiameter_, Stretch()}),
                    Row({u"개수 :"_s, sideCount_, sideSpacing_, sideNote_, Stretch()})});
 }
 
-void GirderBarDataPage::Connect()
+void CSetMbGirderSub1Dlg::Connect()
 {
     for (const auto& row : counts_) {
         for (QLineEdit* edit : row) {
-            connect(edit, &QLineEdit::editingFinished, this, &GirderBarDataPage::OnCountEdited);
+            connect(edit, &QLineEdit::editingFinished, this, &CSetMbGirderSub1Dlg::OnCountEdited);
             connect(edit, &QLineEdit::textEdited, this, [this] {
                 if (!filling_ && !owner_.IsFilling())
                     owner_.TypeChanged(false);
@@ -155,7 +155,7 @@ void GirderBarDataPage::Connect()
 
 // Filling.
 
-void GirderBarDataPage::Fill()
+void CSetMbGirderSub1Dlg::Fill()
 {
     filling_ = true;
     const MbGirderType* type = type_;
@@ -170,7 +170,7 @@ void GirderBarDataPage::Fill()
     filling_ = false;
 }
 
-void GirderBarDataPage::FillLabels(GirderArrangement arrangement)
+void CSetMbGirderSub1Dlg::FillLabels(GirderArrangement arrangement)
 {
     const QString first = arrangement == GirderArrangement::Full            ? kAllSections
                           : arrangement == GirderArrangement::EndsAndCentre ? kBothEnds
@@ -184,7 +184,7 @@ void GirderBarDataPage::FillLabels(GirderArrangement arrangement)
     }
 }
 
-void GirderBarDataPage::FillSize(QComboBox* grade, QComboBox* diameter, const std::optional<UcBarSize>& size)
+void CSetMbGirderSub1Dlg::FillSize(QComboBox* grade, QComboBox* diameter, const std::optional<UcBarSize>& size)
 {
     const bool gradeKnown = size && size->grade != kMixed;
     const bool diameterKnown = size && size->diameter != kMixed;
@@ -192,7 +192,7 @@ void GirderBarDataPage::FillSize(QComboBox* grade, QComboBox* diameter, const st
     SelectText(diameter, diameterKnown ? QString::number(size->diameter) : QString());
 }
 
-void GirderBarDataPage::FillCounts(const MbGirderType* type)
+void CSetMbGirderSub1Dlg::FillCounts(const MbGirderType* type)
 {
     const bool editing = owner_.GetEditMode() != MemberListPage::EditMode::Browse;
     const int positions = type && !type->IsLintel() ? type->GetPositionCount() : 1;
@@ -206,7 +206,7 @@ void GirderBarDataPage::FillCounts(const MbGirderType* type)
     }
 }
 
-void GirderBarDataPage::FillStirrups(const MbGirderType* type)
+void CSetMbGirderSub1Dlg::FillStirrups(const MbGirderType* type)
 {
     const bool editing = owner_.GetEditMode() != MemberListPage::EditMode::Browse;
     FillSize(stirrupGrade_, stirrupDiameter_,
@@ -221,7 +221,7 @@ void GirderBarDataPage::FillStirrups(const MbGirderType* type)
     }
 }
 
-void GirderBarDataPage::FillSideBars(const MbGirderType* type)
+void CSetMbGirderSub1Dlg::FillSideBars(const MbGirderType* type)
 {
     const bool editing = owner_.GetEditMode() != MemberListPage::EditMode::Browse;
     const bool shown = type && type->sideBarCount >= 1 && !type->IsLintel();
@@ -244,7 +244,7 @@ void GirderBarDataPage::FillSideBars(const MbGirderType* type)
         list->setEnabled(editing);
 }
 
-std::optional<UcBarSize> GirderBarDataPage::CommonSize(UcBarSize MbGirderType::*bar) const
+std::optional<UcBarSize> CSetMbGirderSub1Dlg::CommonSize(UcBarSize MbGirderType::*bar) const
 {
     const std::vector<const MbGirderType*> selected = owner_.SelectedTypes();
     if (selected.size() < 2)
@@ -261,7 +261,7 @@ std::optional<UcBarSize> GirderBarDataPage::CommonSize(UcBarSize MbGirderType::*
 
 // Reading.
 
-void GirderBarDataPage::ReadSize(QComboBox* grade, QComboBox* diameter, UcBarSize& size) const
+void CSetMbGirderSub1Dlg::ReadSize(QComboBox* grade, QComboBox* diameter, UcBarSize& size) const
 {
     if (!grade->currentText().isEmpty())
         size.grade = ParseSteelGrade(grade->currentText());
@@ -269,7 +269,7 @@ void GirderBarDataPage::ReadSize(QComboBox* grade, QComboBox* diameter, UcBarSiz
         size.diameter = ParseInt(diameter->currentText());
 }
 
-void GirderBarDataPage::Read()
+void CSetMbGirderSub1Dlg::Read()
 {
     if (!type_)
         return;
@@ -291,7 +291,7 @@ void GirderBarDataPage::Read()
     }
 }
 
-std::optional<GirderBarDataPage::SideBars> GirderBarDataPage::ParseSideBars(const QString& text, int depth)
+std::optional<CSetMbGirderSub1Dlg::SideBars> CSetMbGirderSub1Dlg::ParseSideBars(const QString& text, int depth)
 {
     SideBars bars;
     const qsizetype at = text.indexOf(u'@');
@@ -310,7 +310,7 @@ std::optional<GirderBarDataPage::SideBars> GirderBarDataPage::ParseSideBars(cons
     return bars;
 }
 
-void GirderBarDataPage::ReadSideCount()
+void CSetMbGirderSub1Dlg::ReadSideCount()
 {
     if (sideCount_->currentText() != kOtherEntry)
         return;
@@ -334,7 +334,7 @@ void GirderBarDataPage::ReadSideCount()
 
 // Changes.
 
-void GirderBarDataPage::OnCountEdited()
+void CSetMbGirderSub1Dlg::OnCountEdited()
 {
     if (filling_ || owner_.IsFilling() || owner_.GetEditMode() == MemberListPage::EditMode::Browse)
         return;
@@ -342,7 +342,7 @@ void GirderBarDataPage::OnCountEdited()
     owner_.TypeChanged(false);
 }
 
-void GirderBarDataPage::OnSizeChosen(QComboBox* list)
+void CSetMbGirderSub1Dlg::OnSizeChosen(QComboBox* list)
 {
     if (filling_ || !type_ || owner_.GetEditMode() == MemberListPage::EditMode::Browse)
         return;
@@ -361,7 +361,7 @@ void GirderBarDataPage::OnSizeChosen(QComboBox* list)
     owner_.TypeChanged(false);
 }
 
-void GirderBarDataPage::SetEditable(bool editable)
+void CSetMbGirderSub1Dlg::SetEditable(bool editable)
 {
     for (const auto& row : counts_)
         for (QLineEdit* edit : row)

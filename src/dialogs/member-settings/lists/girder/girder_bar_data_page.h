@@ -14,13 +14,13 @@ class QLineEdit;
 
 namespace kestrane {
 
-class GirderListPage;
+class CSetMbGirderDlg;
 
-class GirderBarDataPage : public QWidget {
+class CSetMbGirderSub1Dlg : public QWidget {
     Q_OBJECT
 
 public:
-    explicit GirderBarDataPage(GirderListPage& owner);
+    explicit CSetMbGirderSub1Dlg(CSetMbGirderDlg& owner);
 
     /// Null shows nothing, or the common sizes of the owner's selection.
     void SetType(MbGirderType* type) { type_ = type; }
@@ -55,7 +55,7 @@ private:
     /// The size that every selected type shares; -999 where they differ.
     std::optional<UcBarSize> CommonSize(UcBarSize MbGirderType::*bar) const;
 
-    GirderListPage& owner_;
+    CSetMbGirderDlg& owner_;
     MbGirderType* type_ = nullptr;
     bool filling_ = false;
     QComboBox* mainGrade_;

@@ -94,7 +94,7 @@ QString SpacingText(int spacing)
 
 } // namespace
 
-CSetMbGirderSub2Dlg::CSetMbGirderSub2Dlg(GirderListPage& owner)
+CSetMbGirderSub2Dlg::CSetMbGirderSub2Dlg(CSetMbGirderDlg& owner)
     : owner_(owner),
       grid_(Make<KtGridCtrl>("barItemGrid")),
       addBar_(MakeButton("addBarButton", u"보강근 추가"_s)),
@@ -137,8 +137,10 @@ QLayout* CSetMbGirderSub2Dlg::MakeControls()
 void CSetMbGirderSub2Dlg::Connect()
 {
     connect(grid_, &GridView::SelectionChanged, this, [this] {
-        if (!filling_)
-            ShowSelected();
+        if (filling_)
+            return;
+        ShowSelected();
+        owner_.RedrawPreview();
     });
     connect(grid_, &GridView::CellEdited, this, &CSetMbGirderSub2Dlg::OnCellEdited);
     connect(grid_, &GridView::DeletePressed, this, &CSetMbGirderSub2Dlg::DeleteSelected);

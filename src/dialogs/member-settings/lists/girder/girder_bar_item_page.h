@@ -15,14 +15,14 @@ class QPushButton;
 
 namespace kestrane {
 
-class GirderListPage;
+class CSetMbGirderDlg;
 class KtGridCtrl;
 
 class CSetMbGirderSub2Dlg : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CSetMbGirderSub2Dlg(GirderListPage& owner);
+    explicit CSetMbGirderSub2Dlg(CSetMbGirderDlg& owner);
 
     void SetType(MbGirderType* type) { type_ = type; }
     /// Rebuilds the rows from the type's items.
@@ -65,7 +65,7 @@ private:
     void OnDiameterChosen();
     void OnCellEdited(int row, int col);
 
-    GirderListPage& owner_;
+    CSetMbGirderDlg& owner_;
     MbGirderType* type_ = nullptr;
     bool editable_ = false;
     bool filling_ = false;

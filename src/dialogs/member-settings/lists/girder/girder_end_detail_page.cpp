@@ -34,7 +34,7 @@ QComboBox* MakeOffsetList(const char* name)
 
 } // namespace
 
-GirderEndDetailPage::GirderEndDetailPage(GirderListPage& owner)
+CSetMbGirderSub3Dlg::CSetMbGirderSub3Dlg(CSetMbGirderDlg& owner)
     : owner_(owner),
       stirrupCover_(MakeOffsetList("stirrupCover")),
       nrc_(MakeCheck("nrcCheck", kNrcCaption)),
@@ -53,13 +53,13 @@ GirderEndDetailPage::GirderEndDetailPage(GirderListPage& owner)
     setLayout(Column({Group(kInsetCaption, rows), Group(kCoverCaption, Row({u"추가피복"_s, stirrupCover_, Stretch()})),
                       Row({nrc_, u"N="_s, nrcSlots_, Stretch()}), Stretch()}));
     for (QComboBox* list : rowInsets_)
-        connect(list, &QComboBox::activated, this, &GirderEndDetailPage::OnChanged);
+        connect(list, &QComboBox::activated, this, &CSetMbGirderSub3Dlg::OnChanged);
     for (QComboBox* list : {stirrupCover_, nrcSlots_})
-        connect(list, &QComboBox::activated, this, &GirderEndDetailPage::OnChanged);
-    connect(nrc_, &QCheckBox::clicked, this, &GirderEndDetailPage::OnChanged);
+        connect(list, &QComboBox::activated, this, &CSetMbGirderSub3Dlg::OnChanged);
+    connect(nrc_, &QCheckBox::clicked, this, &CSetMbGirderSub3Dlg::OnChanged);
 }
 
-void GirderEndDetailPage::Fill()
+void CSetMbGirderSub3Dlg::Fill()
 {
     filling_ = true;
     const bool editing = owner_.GetEditMode() != MemberListPage::EditMode::Browse;
@@ -87,7 +87,7 @@ void GirderEndDetailPage::Fill()
     filling_ = false;
 }
 
-int GirderEndDetailPage::ReadValue(QComboBox* list, const QString& caption, int value, int max)
+int CSetMbGirderSub3Dlg::ReadValue(QComboBox* list, const QString& caption, int value, int max)
 {
     if (list->currentText().isEmpty())
         return value;
@@ -96,7 +96,7 @@ int GirderEndDetailPage::ReadValue(QComboBox* list, const QString& caption, int 
     return ParseInt(list->currentText());
 }
 
-void GirderEndDetailPage::Read()
+void CSetMbGirderSub3Dlg::Read()
 {
     if (!type_)
         return;
@@ -111,7 +111,7 @@ void GirderEndDetailPage::Read()
     ReadNrc(coverBefore);
 }
 
-void GirderEndDetailPage::ReadNrc(int coverBefore)
+void CSetMbGirderSub3Dlg::ReadNrc(int coverBefore)
 {
     const bool wasNrc = type_->nrcSlots != 0;
     if (wasNrc && nrc_->isChecked()) {
@@ -135,7 +135,7 @@ void GirderEndDetailPage::ReadNrc(int coverBefore)
     }
 }
 
-void GirderEndDetailPage::OnChanged()
+void CSetMbGirderSub3Dlg::OnChanged()
 {
     if (filling_ || !type_ || owner_.GetEditMode() == MemberListPage::EditMode::Browse)
         return;
@@ -144,7 +144,7 @@ void GirderEndDetailPage::OnChanged()
     owner_.TypeChanged(true);
 }
 
-void GirderEndDetailPage::SetEditable(bool editable)
+void CSetMbGirderSub3Dlg::SetEditable(bool editable)
 {
     nrc_->setEnabled(editable && type_);
 }

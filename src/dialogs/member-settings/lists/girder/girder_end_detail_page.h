@@ -13,13 +13,13 @@ class QComboBox;
 
 namespace kestrane {
 
-class GirderListPage;
+class CSetMbGirderDlg;
 
-class GirderEndDetailPage : public QWidget {
+class CSetMbGirderSub3Dlg : public QWidget {
     Q_OBJECT
 
 public:
-    explicit GirderEndDetailPage(GirderListPage& owner);
+    explicit CSetMbGirderSub3Dlg(CSetMbGirderDlg& owner);
 
     void SetType(MbGirderType* type) { type_ = type; }
     void Fill();
@@ -32,7 +32,7 @@ private:
     int ReadValue(QComboBox* list, const QString& caption, int value, int max);
     void ReadNrc(int coverBefore);
 
-    GirderListPage& owner_;
+    CSetMbGirderDlg& owner_;
     MbGirderType* type_ = nullptr;
     bool filling_ = false;
     std::array<QComboBox*, kGirderRowCount> rowInsets_{};

@@ -65,7 +65,7 @@ const MenuItem& GradeItem(int id)
 
 } // namespace
 
-void GirderListPage::PressExtraButton(ExtraButton which)
+void CSetMbGirderDlg::PressExtraButton(ExtraButton which)
 {
     if (GetEditMode() != EditMode::Browse)
         return;
@@ -75,7 +75,7 @@ void GirderListPage::PressExtraButton(ExtraButton which)
         RunShapeMenu();
 }
 
-void GirderListPage::ResetGradesFromMenu()
+void CSetMbGirderDlg::ResetGradesFromMenu()
 {
     QStringList texts;
     QList<int> ids;
@@ -103,7 +103,7 @@ void GirderListPage::ResetGradesFromMenu()
     MarkModified();
 }
 
-bool GirderListPage::ResetListGrades(const QString& title, GirderBars bars)
+bool CSetMbGirderDlg::ResetListGrades(const QString& title, GirderBars bars)
 {
     CSetCheckOptDlg box(title, this);
     box.firstOption = GetMessageText(Message::UpdateGradesByDiameter);
@@ -117,7 +117,7 @@ bool GirderListPage::ResetListGrades(const QString& title, GirderBars bars)
     return true;
 }
 
-bool GirderListPage::SetSelectedGrades(const QString& title, GirderBars bars)
+bool CSetMbGirderDlg::SetSelectedGrades(const QString& title, GirderBars bars)
 {
     const std::vector<const MbGirderType*> selected = SelectedTypes();
     if (selected.empty())
@@ -133,7 +133,7 @@ bool GirderListPage::SetSelectedGrades(const QString& title, GirderBars bars)
     return true;
 }
 
-void GirderListPage::RunShapeMenu()
+void CSetMbGirderDlg::RunShapeMenu()
 {
     const QStringList texts = {u"=== Kestrane ====="_s, u"스터럽 형상/길이 재갱신"_s, u"내단 <-> 외단 일괄변경"_s,
                                kMenuSeparator, u"폭고정근 일괄설정"_s};
@@ -156,7 +156,7 @@ void GirderListPage::RunShapeMenu()
     }
 }
 
-void GirderListPage::SetWidthBarsOfAllTypes()
+void CSetMbGirderDlg::SetWidthBarsOfAllTypes()
 {
     BuildingObject* building = GetSourceBuilding();
     if (!building)
@@ -170,12 +170,12 @@ void GirderListPage::SetWidthBarsOfAllTypes()
     ShowWarning(this, kProgramCaption, u"Ok Done."_s);
 }
 
-void GirderListPage::ExplainOuterEndRule()
+void CSetMbGirderDlg::ExplainOuterEndRule()
 {
     ShowWarning(this, kProgramCaption, kOuterEndRuleHelp);
 }
 
-void GirderListPage::PickOuterEndRule()
+void CSetMbGirderDlg::PickOuterEndRule()
 {
     if (GetEditMode() == EditMode::Browse || !theCore || !theCore->GetLink().CheckLink())
         return;

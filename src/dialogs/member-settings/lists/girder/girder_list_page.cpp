@@ -1,5 +1,6 @@
 #include "dialogs/member-settings/lists/girder/girder_list_page.h"
 
+#include "base/messages.h"
 #include "base/number_parse.h"
 #include "dialogs/member-settings/lists/girder/girder_bar_data_page.h"
 #include "dialogs/member-settings/lists/girder/girder_bar_item_page.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace kestrane {
 
@@ -25,10 +27,24 @@ namespace {
 const QString kGirderMark = u"G1"_s;
 const QString kLintelMark = u"LB1"_s;
 constexpr int kFirstFloor = 1;
+const QString kGradeButtonText = u"강종 재설정"_s;
+const QString kShapeButtonText = u"형상/길이"_s;
+/// How long "스터럽 상세" stays before a type without main bars at its first position goes back to
+/// the bar data.
+constexpr int kNoStirrupsDelay = 200;
+
+/// The stirrups hang on the main bars at the first position of some row.
+bool HasFirstPositionBars(const MbGirderType& type)
+{
+    for (int row = 0; row < kGirderRowCount; ++row)
+        if (type.GetBarCount(0, row) > 0)
+            return true;
+    return false;
+}
 
 } // namespace
 
-GirderListPage::GirderListPage(GirderListMode mode, QWidget* parent)
+CSetMbGirderDlg::CSetMbGirderDlg(GirderListMode mode, QWidget* parent)
     : TypedListPage(parent),
       mode_(mode),
       widthEdit_(MakeEdit("widthEdit", 6)),
@@ -43,35 +59,30 @@ GirderListPage::GirderListPage(GirderListMode mode, QWidget* parent)
       lintelLabel_(MakeLabel("lintelLabel", u" (인방보) "_s)),
       notice_(MakeLabel("noticeLabel")),
       preview_(Make<KtDrawRect>("sectionPreview")),
-      barData_(new GirderBarDataPage(*this)),
+      barData_(new CSetMbGirderSub1Dlg(*this)),
       barItems_(new CSetMbGirderSub2Dlg(*this)),
-      endDetail_(new GirderEndDetailPage(*this)),
+      endDetail_(new CSetMbGirderSub3Dlg(*this)),
       tabs_(Make<QTabWidget>("typeTabs"))
 {
-    tabs_->addTab(barData_, u"배근정보"_s);
-    tabs_->addTab(barItems_, u"스터럽 상세"_s);
-    tabs_->addTab(endDetail_, u"Etc"_s);
-    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
-        if (tabs_->widget(index) == barItems_)
-            barItems_->RefreshPositions();
-    });
+    ResetTabs(true);
+    connect(tabs_, &QTabWidget::currentChanged, this, &CSetMbGirderDlg::OnTabChanged);
 }
 
-GirderListPage::~GirderListPage() = default;
+CSetMbGirderDlg::~CSetMbGirderDlg() = default;
 
-const StdSettingsDB& GirderListPage::Settings() const
+const StdSettingsDB& CSetMbGirderDlg::Settings() const
 {
     return GetSourceSettings();
 }
 
 // The list.
 
-MbGirderList& GirderListPage::ListOf(MemberSchedules& schedules) const
+MbGirderList& CSetMbGirderDlg::ListOf(MemberSchedules& schedules) const
 {
     return IsLintelList() ? schedules.lintels : schedules.girders;
 }
 
-MbGirderType GirderListPage::MakeDefaultType() const
+MbGirderType CSetMbGirderDlg::MakeDefaultType() const
 {
     MbGirderType type;
     if (IsLintelList())
@@ -81,47 +92,94 @@ MbGirderType GirderListPage::MakeDefaultType() const
     return type;
 }
 
-MbGirderType GirderListPage::MakeAddedType() const
+MbGirderType CSetMbGirderDlg::MakeAddedType() const
 {
     MbGirderType type = MakeDefaultType();
     type.floors.SetSingle(kFirstFloor);
     return type;
 }
 
-SettingsSection GirderListPage::ListSection() const
+SettingsSection CSetMbGirderDlg::ListSection() const
 {
     return IsLintelList() ? SettingsSection::LintelTypes : SettingsSection::GirderTypes;
 }
 
-bool GirderListPage::IsFloorFixed(const MbType& type) const
+void CSetMbGirderDlg::Shown(int subPage)
+{
+    TypedListPage::Shown(subPage);
+    CaptionExtraButtons(kGradeButtonText, kShapeButtonText);
+}
+
+void CSetMbGirderDlg::ResetTabs(bool detailed)
+{
+    const QSignalBlocker quiet(tabs_);
+    while (tabs_->count() > 0)
+        tabs_->removeTab(0);
+    tabs_->addTab(barData_, u"배근정보"_s);
+    barItems_->setVisible(detailed);
+    endDetail_->setVisible(detailed);
+    if (detailed) {
+        tabs_->addTab(barItems_, u"스터럽 상세"_s);
+        tabs_->addTab(endDetail_, u"Etc"_s);
+    }
+    tabs_->setCurrentIndex(0);
+    barData_->Fill();
+}
+
+void CSetMbGirderDlg::EnterWizard(int format)
+{
+    TypedListPage::EnterWizard(format);
+    ResetTabs(false);
+}
+
+void CSetMbGirderDlg::OnTabChanged(int index)
+{
+    if (tabs_->widget(index) != barItems_) {
+        RedrawPreview();
+        return;
+    }
+    if (GetEditMode() != EditMode::Browse)
+        StoreControls(false);
+    barItems_->RefreshPositions();
+    RedrawPreview();
+    const MbGirderType* type = ShownTyped();
+    if (!type || HasFirstPositionBars(*type))
+        return;
+    QTimer::singleShot(kNoStirrupsDelay, this, [this] {
+        if (tabs_->currentWidget() == barItems_)
+            tabs_->setCurrentIndex(0);
+    });
+}
+
+bool CSetMbGirderDlg::IsFloorFixed(const MbType& type) const
 {
     return static_cast<const MbGirderType&>(type).IsLintel();
 }
 
-std::pair<bool, bool> GirderListPage::ExtraButtonsEnabled() const
+std::pair<bool, bool> CSetMbGirderDlg::ExtraButtonsEnabled() const
 {
     return {true, !IsLintelList()};
 }
 
 // The schedule commands.
 
-bool GirderListPage::CanScanSchedule() const
+bool CSetMbGirderDlg::CanScanSchedule() const
 {
     return !IsLintelList() && GetScheduleServices().startScan != nullptr;
 }
 
-bool GirderListPage::CanOutputSchedule() const
+bool CSetMbGirderDlg::CanOutputSchedule() const
 {
     return GetScheduleServices().drawTable != nullptr;
 }
 
-void GirderListPage::ScanSchedule()
+void CSetMbGirderDlg::ScanSchedule()
 {
     if (CanScanSchedule() && GetEditMode() == EditMode::Browse)
         ScanFromGallery(*this, MemberKind::Girder, u"보 일람표"_s);
 }
 
-void GirderListPage::OutputSchedule()
+void CSetMbGirderDlg::OutputSchedule()
 {
     if (GetEditMode() == EditMode::Browse)
         DrawScheduleTable(*this, IsLintelList() ? MemberKind::Lintel : MemberKind::Girder);
@@ -129,17 +187,19 @@ void GirderListPage::OutputSchedule()
 
 // The fields.
 
-QLayout* GirderListPage::MakeFields()
+QLayout* CSetMbGirderDlg::MakeFields()
 {
     preview_->setMinimumSize(300, 300);
+    notice_->setText(GetMessageText(Message::MainBarCountShapeMismatch));
+    notice_->setStyleSheet(u"color: red"_s);
     notice_->hide();
     lintelLabel_->setVisible(IsLintelList());
     precast_->setVisible(!IsLintelList());
     for (QRadioButton* radio : {fullSection_, endsAndCentre_, threeSections_})
-        connect(radio, &QRadioButton::clicked, this, &GirderListPage::OnArrangementClicked);
-    connect(precast_, &QCheckBox::clicked, this, &GirderListPage::OnArrangementClicked);
-    connect(pickOuterEnd_, &QPushButton::clicked, this, &GirderListPage::PickOuterEndRule);
-    connect(explainOuterEnd_, &QPushButton::clicked, this, &GirderListPage::ExplainOuterEndRule);
+        connect(radio, &QRadioButton::clicked, this, &CSetMbGirderDlg::OnArrangementClicked);
+    connect(precast_, &QCheckBox::clicked, this, &CSetMbGirderDlg::OnArrangementClicked);
+    connect(pickOuterEnd_, &QPushButton::clicked, this, &CSetMbGirderDlg::PickOuterEndRule);
+    connect(explainOuterEnd_, &QPushButton::clicked, this, &CSetMbGirderDlg::ExplainOuterEndRule);
     for (QLineEdit* edit : {widthEdit_, depthEdit_, outerEndEdit_})
         connect(edit, &QLineEdit::editingFinished, this, [this] {
             if (IsFilling() || GetEditMode() == EditMode::Browse)
@@ -154,7 +214,7 @@ QLayout* GirderListPage::MakeFields()
                    Grow(Row({tabs_, Grow(preview_)}))});
 }
 
-void GirderListPage::ShowFields(const MbType* head)
+void CSetMbGirderDlg::ShowFields(const MbType* head)
 {
     const auto* type = static_cast<const MbGirderType*>(head);
     const bool editing = GetEditMode() != EditMode::Browse;
@@ -177,7 +237,8 @@ void GirderListPage::ShowFields(const MbType* head)
     outerEndEdit_->setEnabled(rule);
     pickOuterEnd_->setEnabled(rule && editing);
     explainOuterEnd_->setEnabled(rule && editing);
-    notice_->hide();
+    // The drawn schedule gave other totals than the rows now add up to.
+    notice_->setVisible(type && type->HasScannedChange());
     MbGirderType* shown = editing ? &TypedBuffer() : const_cast<MbGirderType*>(type);
     barData_->SetType(shown);
     barData_->Fill();
@@ -189,7 +250,7 @@ void GirderListPage::ShowFields(const MbType* head)
     endDetail_->Fill();
 }
 
-void GirderListPage::EnableArrangement(const MbGirderType* type, bool editing)
+void CSetMbGirderDlg::EnableArrangement(const MbGirderType* type, bool editing)
 {
     const GirderArrangement arrangement = type ? type->GetBarArrangement() : GirderArrangement::Full;
     const std::pair<QRadioButton*, GirderArrangement> radios[] = {
@@ -202,7 +263,7 @@ void GirderListPage::EnableArrangement(const MbGirderType* type, bool editing)
     }
 }
 
-void GirderListPage::SetFieldsEditable(bool editable)
+void CSetMbGirderDlg::SetFieldsEditable(bool editable)
 {
     for (QLineEdit* edit : {widthEdit_, depthEdit_, outerEndEdit_})
         edit->setReadOnly(!editable);
@@ -211,7 +272,7 @@ void GirderListPage::SetFieldsEditable(bool editable)
     endDetail_->SetEditable(editable);
 }
 
-void GirderListPage::TypeChanged(bool refillFields)
+void CSetMbGirderDlg::TypeChanged(bool refillFields)
 {
     if (refillFields)
         RefreshShown();
@@ -220,7 +281,7 @@ void GirderListPage::TypeChanged(bool refillFields)
     MarkModified();
 }
 
-std::vector<const MbGirderType*> GirderListPage::SelectedTypes() const
+std::vector<const MbGirderType*> CSetMbGirderDlg::SelectedTypes() const
 {
     std::vector<const MbGirderType*> types;
     for (const MbType* type : MemberListPage::SelectedTypes())
@@ -228,7 +289,7 @@ std::vector<const MbGirderType*> GirderListPage::SelectedTypes() const
     return types;
 }
 
-GirderArrangement GirderListPage::CheckedArrangement() const
+GirderArrangement CSetMbGirderDlg::CheckedArrangement() const
 {
     if (threeSections_->isChecked())
         return GirderArrangement::ThreeSections;
@@ -237,7 +298,7 @@ GirderArrangement GirderListPage::CheckedArrangement() const
     return GirderArrangement::Full;
 }
 
-bool GirderListPage::StoreFields(bool)
+bool CSetMbGirderDlg::StoreFields(bool)
 {
     MbGirderType& type = TypedBuffer();
     barData_->SetType(&type);
@@ -258,7 +319,7 @@ bool GirderListPage::StoreFields(bool)
     return true;
 }
 
-void GirderListPage::OnArrangementClicked()
+void CSetMbGirderDlg::OnArrangementClicked()
 {
     if (IsFilling() || GetEditMode() == EditMode::Browse)
         return;
@@ -267,12 +328,15 @@ void GirderListPage::OnArrangementClicked()
     MarkModified();
 }
 
-void GirderListPage::RedrawPreview()
+void CSetMbGirderDlg::RedrawPreview()
 {
     KtDrawLib& canvas = preview_->canvas;
     canvas.RemoveAll();
-    if (const MbGirderType* type = ShownTyped())
-        DrawSectionsOnCanvas(canvas, preview_->rect(), Settings(), *type, UcPoint{});
+    if (const MbGirderType* type = ShownTyped()) {
+        const std::vector<int> highlight =
+            tabs_->currentWidget() == barItems_ ? barItems_->SelectedItems() : std::vector<int>();
+        DrawSectionsOnCanvas(canvas, preview_->rect(), Settings(), *type, UcPoint{}, highlight);
+    }
     preview_->update();
 }
 

@@ -15,18 +15,18 @@ class QTabWidget;
 namespace kestrane {
 
 class CSetMbGirderSub2Dlg;
-class GirderBarDataPage;
-class GirderEndDetailPage;
+class CSetMbGirderSub1Dlg;
+class CSetMbGirderSub3Dlg;
 class KtDrawRect;
 
 enum class GirderListMode { Girders = 0, Lintels = 1 };
 
-class GirderListPage : public TypedListPage<MbGirderList, MbGirderType> {
+class CSetMbGirderDlg : public TypedListPage<MbGirderList, MbGirderType> {
     Q_OBJECT
 
 public:
-    explicit GirderListPage(GirderListMode mode = GirderListMode::Girders, QWidget* parent = nullptr);
-    ~GirderListPage() override;
+    explicit CSetMbGirderDlg(GirderListMode mode = GirderListMode::Girders, QWidget* parent = nullptr);
+    ~CSetMbGirderDlg() override;
 
     GirderListMode GetMode() const { return mode_; }
     bool IsLintelList() const { return mode_ == GirderListMode::Lintels; }
@@ -37,6 +37,14 @@ public:
     std::vector<const MbGirderType*> SelectedTypes() const;
     /// The steel grade menu, or the shape and length menu; only while browsing.
     void PressExtraButton(ExtraButton which) override;
+    /// The sheet's extra buttons become "강종 재설정" and "형상/길이".
+    void Shown(int subPage) override;
+    /// The tab "배근정보" alone, or with `detailed` also "스터럽 상세" and "Etc".
+    void ResetTabs(bool detailed);
+    /// The scan wizard shows the bar data tab alone.
+    void EnterWizard(int format) override;
+    /// With the items selected on "스터럽 상세" drawn highlighted while that tab is shown.
+    void RedrawPreview() override;
 
 protected:
     MbGirderList& ListOf(MemberSchedules& schedules) const override;
@@ -48,7 +56,6 @@ protected:
     void ShowFields(const MbType* type) override;
     bool StoreFields(bool strict) override;
     void SetFieldsEditable(bool editable) override;
-    void RedrawPreview() override;
     bool IsFloorFixed(const MbType& type) const override;
     std::pair<bool, bool> ExtraButtonsEnabled() const override;
     bool CanScanSchedule() const override;
@@ -67,6 +74,7 @@ private:
     void PickOuterEndRule();
     void OnArrangementClicked();
     void EnableArrangement(const MbGirderType* type, bool editing);
+    void OnTabChanged(int index);
 
     GirderListMode mode_;
     QLineEdit* widthEdit_;
@@ -81,9 +89,9 @@ private:
     QLabel* lintelLabel_;
     QLabel* notice_;
     KtDrawRect* preview_;
-    GirderBarDataPage* barData_;
+    CSetMbGirderSub1Dlg* barData_;
     CSetMbGirderSub2Dlg* barItems_;
-    GirderEndDetailPage* endDetail_;
+    CSetMbGirderSub3Dlg* endDetail_;
     QTabWidget* tabs_;
 };
 

@@ -8,8 +8,8 @@ namespace kestrane {
 
 void RegisterGirderListPages()
 {
-    RegisterSettingsPage(SettingsPageId::GirderList, [](int) { return new GirderListPage(GirderListMode::Girders); });
-    RegisterMemberInfoPage(MemberKind::Lintel, [] { return new GirderListPage(GirderListMode::Lintels); });
+    RegisterSettingsPage(SettingsPageId::GirderList, [](int) { return new CSetMbGirderDlg(GirderListMode::Girders); });
+    RegisterMemberInfoPage(MemberKind::Lintel, [] { return new CSetMbGirderDlg(GirderListMode::Lintels); });
 }
 
 } // namespace kestrane

@@ -93,6 +93,17 @@ TEST_F(ColumnMainBarPageTest, SeveralSelectedTypesShowOnlyWhatTheyShare)
     page.Fill();
     EXPECT_TRUE(TextOf(page, "mainDiameter").isEmpty());
     EXPECT_EQ(Find<QComboBox>(page, "mainGrade")->currentIndex(), 0);
+
+    other.surfaceBar = type.surfaceBar;
+    type.surfaceBar.diameter = 16;
+    other.surfaceBar.diameter = 16;
+    CSetMbColumnSub2Dlg surface;
+    surface.BindSubPage(nullptr, nullptr, {&type, &other});
+    surface.Fill();
+    EXPECT_EQ(TextOf(surface, "surfaceDiameter"), u"16"_s);
+    other.surfaceBar.diameter = 19;
+    surface.Fill();
+    EXPECT_TRUE(TextOf(surface, "surfaceDiameter").isEmpty());
 }
 
 TEST(ColumnSideBarPage, AWallCountAtASpacingCountsTheBarsOfBothFaces)

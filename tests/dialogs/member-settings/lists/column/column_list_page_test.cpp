@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -39,6 +40,16 @@ protected:
     TestSite site;
     ScriptedPrompts prompts;
 };
+
+TEST_F(ColumnListPageTest, TheScanWizardShowsTheBarTabsWithoutTheStirrups)
+{
+    CSetMbColumnDlg page;
+    page.EnterWizard(0);
+    Open(page);
+    const auto* tabs = Find<QTabBar>(page, "detailTabs");
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(1), u"표면근 정보"_s);
+}
 
 TEST_F(ColumnListPageTest, NewProposesABoxOf800UnderAFreeMarkAndTheBuildingKeepsIt)
 {

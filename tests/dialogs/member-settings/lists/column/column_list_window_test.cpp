@@ -45,6 +45,8 @@ struct ColumnListWindow : testing::Test {
     {
         ModalScript script({[finish](QWidget& window) {
             CSetMbColumnDlg& page = ColumnPage(window);
+            EXPECT_EQ(TextOf(window, "firstExtra"), u"강종 재설정"_s);
+            EXPECT_EQ(TextOf(window, "secondExtra"), u"형상/길이"_s);
             Click(page, "newButton");
             Type(page, "floorEdit", u"1~7"_s);
             Click(page, "acceptButton");

@@ -28,7 +28,7 @@ TEST(GirderSideBars, ACountWithoutSpacingIsOfBothFacesAndASpacingAloneFillsTheDe
         {u"-2", 700, std::nullopt},   {u"", 700, std::nullopt},
     };
     for (const Case& c : cases) {
-        const auto bars = GirderBarDataPage::ParseSideBars(QString::fromUtf16(c.text), c.depth);
+        const auto bars = CSetMbGirderSub1Dlg::ParseSideBars(QString::fromUtf16(c.text), c.depth);
         ASSERT_EQ(bars.has_value(), c.expected.has_value()) << QString::fromUtf16(c.text).toStdString();
         if (bars) {
             EXPECT_EQ(std::pair(bars->count, bars->spacing), *c.expected) << QString::fromUtf16(c.text).toStdString();
@@ -39,7 +39,7 @@ TEST(GirderSideBars, ACountWithoutSpacingIsOfBothFacesAndASpacingAloneFillsTheDe
 struct GirderBarDataTest : testing::Test {
     TestSite site{{1, 2, 3}};
     ScriptedPrompts prompts;
-    GirderListPage page;
+    CSetMbGirderDlg page;
 
     GirderBarDataTest()
     {

@@ -98,7 +98,7 @@ protected:
 
     TestSite site{{1, 2, 3}};
     ScriptedPrompts prompts;
-    GirderListPage page;
+    CSetMbGirderDlg page;
 };
 
 TEST_F(GirderBarItemPageTest, ListsTheWorkedOutStirrupAndCapAndKeepsThemFromDelete)

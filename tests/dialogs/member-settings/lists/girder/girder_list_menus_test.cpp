@@ -31,7 +31,7 @@ ModalScript::Step PickFromMenu(const QString& text)
 struct GirderListMenus : testing::Test {
     TestSite site{{1, 2, 3}};
     ScriptedPrompts prompts;
-    GirderListPage page;
+    CSetMbGirderDlg page;
 
     GirderListMenus()
     {
@@ -79,7 +79,7 @@ TEST(GirderListSchedule, TheScheduleCommandsAppearWithTheirProvidersAndAnEmptyLi
     ScriptedPrompts prompts;
     int drawn = 0;
     {
-        GirderListPage page;
+        CSetMbGirderDlg page;
         page.Load(&site.GetBuilding(), 0);
         Show(page);
         EXPECT_FALSE(Find(page, "outputButton")->isVisibleTo(&page));
@@ -89,7 +89,7 @@ TEST(GirderListSchedule, TheScheduleCommandsAppearWithTheirProvidersAndAnEmptyLi
                              .drawTable = [&drawn](UcCadLink&, MemberKind, const ScheduleListPage&) {
                                  return ++drawn > 0;
                              }});
-    GirderListPage page;
+    CSetMbGirderDlg page;
     page.Load(&site.GetBuilding(), 0);
     Show(page);
     EXPECT_TRUE(Find(page, "scanButton")->isVisibleTo(&page));
@@ -145,7 +145,7 @@ TEST(GirderListSchedule, TheScanStartsAtTheFormatChosenInTheGalleryAndRemembersI
         started.push_back(request.format);
         return true;
     }});
-    GirderListPage page;
+    CSetMbGirderDlg page;
     page.Load(&site.GetBuilding(), 0);
     Show(page);
     const auto galleryShowing = [](QString* caption, bool ok) {

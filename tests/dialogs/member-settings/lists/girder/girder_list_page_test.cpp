@@ -8,7 +8,10 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace kestrane {
@@ -22,8 +25,14 @@ protected:
 
     BuildingObject& Building() { return site.GetBuilding(); }
     const MbGirderList& StoredGirders() { return GetSchedules(Building().settings).girders; }
+    void AddDefaultGirder(const QString& mark)
+    {
+        MbGirderType type;
+        type.Reset(mark, 1, static_cast<int>(GirderArrangement::Full));
+        GetSchedules(Building().settings).girders.AddCopy(type);
+    }
 
-    void Open(GirderListPage& page)
+    void Open(CSetMbGirderDlg& page)
     {
         page.Load(&Building(), 0);
         page.resize(900, 560);
@@ -31,7 +40,7 @@ protected:
     }
 
     /// New, with the mark and floors typed over the proposed ones unless empty, then OK.
-    void AddType(GirderListPage& page, const QString& mark, const QString& floors)
+    void AddType(CSetMbGirderDlg& page, const QString& mark, const QString& floors)
     {
         Click(page, "newButton");
         if (!mark.isEmpty())
@@ -47,7 +56,7 @@ protected:
 
 TEST_F(GirderListPageTest, NewProposesTheUsualGirderUnderAFreeMark)
 {
-    GirderListPage page;
+    CSetMbGirderDlg page;
     Open(page);
     Click(page, "newButton");
     EXPECT_EQ(TextOf(page, "markEdit"), u"G1"_s);
@@ -68,7 +77,7 @@ TEST_F(GirderListPageTest, NewProposesTheUsualGirderUnderAFreeMark)
 
 TEST_F(GirderListPageTest, RefusesAMarkWhoseFloorsClash)
 {
-    GirderListPage page;
+    CSetMbGirderDlg page;
     Open(page);
     AddType(page, u"G1"_s, u"3~5"_s);
     ASSERT_EQ(page.GetList().GetCount(), 1);
@@ -87,7 +96,7 @@ TEST_F(GirderListPageTest, RefusesAMarkWhoseFloorsClash)
 
 TEST_F(GirderListPageTest, ABadFloorTextKeepsTheEditOpen)
 {
-    GirderListPage page;
+    CSetMbGirderDlg page;
     Open(page);
     AddType(page, {}, u"1~PIT"_s);
     EXPECT_EQ(page.GetEditMode(), MemberListPage::EditMode::Adding);
@@ -99,7 +108,7 @@ TEST_F(GirderListPageTest, ABadFloorTextKeepsTheEditOpen)
 
 TEST_F(GirderListPageTest, ApplyWritesTheListThatTheBuildingFileKeeps)
 {
-    GirderListPage page;
+    CSetMbGirderDlg page;
     Open(page);
     AddType(page, {}, {});
     AddType(page, {}, u"2~4"_s);
@@ -121,7 +130,7 @@ TEST_F(GirderListPageTest, ApplyWritesTheListThatTheBuildingFileKeeps)
 
 TEST_F(GirderListPageTest, DeleteRemovesTheTypesOfTheSelectedRows)
 {
-    GirderListPage page;
+    CSetMbGirderDlg page;
     Open(page);
     for (int i = 0; i < 5; ++i)
         AddType(page, {}, {});
@@ -138,7 +147,7 @@ TEST_F(GirderListPageTest, DeleteRemovesTheTypesOfTheSelectedRows)
 
 TEST_F(GirderListPageTest, ALintelListStartsWithAFixedFloorSet)
 {
-    GirderListPage page(GirderListMode::Lintels);
+    CSetMbGirderDlg page(GirderListMode::Lintels);
     Open(page);
     Click(page, "newButton");
     EXPECT_EQ(TextOf(page, "markEdit"), u"LB1"_s);
@@ -146,6 +155,66 @@ TEST_F(GirderListPageTest, ALintelListStartsWithAFixedFloorSet)
     EXPECT_EQ(TextOf(page, "depthEdit"), u"500"_s);
     EXPECT_TRUE(Find<QLineEdit>(page, "floorEdit")->isReadOnly());
     EXPECT_TRUE(page.GetBuffer().IsLintel());
+}
+
+TEST_F(GirderListPageTest, ANewRowShowsItsFloorsWhileItIsEdited)
+{
+    CSetMbGirderDlg page;
+    Open(page);
+    Click(page, "newButton");
+    EXPECT_EQ(page.Grid().GetItemText(1, 1), u"G1"_s);
+    EXPECT_EQ(page.Grid().GetItemText(1, 2), u"1"_s);
+}
+
+TEST_F(GirderListPageTest, ATypeWhoseRowsDisagreeWithTheDrawnScheduleSaysSo)
+{
+    MbGirderType scanned;
+    scanned.Reset(u"G1"_s, 1, static_cast<int>(GirderArrangement::Full));
+    scanned.SetScannedTotal(0, GirderFace::Top, 4);
+    scanned.SetScannedTotal(0, GirderFace::Bottom, 4);
+    GetSchedules(Building().settings).girders.AddCopy(scanned);
+    scanned.mark = u"G2"_s;
+    scanned.SetScannedTotal(0, GirderFace::Bottom, 5);
+    GetSchedules(Building().settings).girders.AddCopy(scanned);
+    CSetMbGirderDlg page;
+    Open(page);
+    const auto* notice = Find<QLabel>(page, "noticeLabel");
+    EXPECT_FALSE(notice->isVisible());
+    ClickGridCell(page.Grid(), 2, 1);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), GetMessageText(Message::MainBarCountShapeMismatch));
+}
+
+TEST_F(GirderListPageTest, TheStirrupTabOfATypeWithoutEndBarsGoesBackToTheBarData)
+{
+    MbGirderType bare;
+    bare.Reset(u"G9"_s, 1, static_cast<int>(GirderArrangement::Full));
+    for (int row = 0; row < kGirderRowCount; ++row)
+        bare.SetBarCount(0, row, 0);
+    GetSchedules(Building().settings).girders.AddCopy(bare);
+    AddDefaultGirder(u"G1"_s);
+    CSetMbGirderDlg page;
+    Open(page);
+    auto* tabs = Find<QTabWidget>(page, "typeTabs");
+    ClickGridCell(page.Grid(), 2, 1);
+    tabs->setCurrentIndex(1);
+    QTest::qWait(300);
+    EXPECT_EQ(tabs->currentIndex(), 1) << "a type with bars keeps the tab";
+    ClickGridCell(page.Grid(), 1, 1);
+    tabs->setCurrentIndex(0);
+    tabs->setCurrentIndex(1);
+    QTest::qWait(300);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+}
+
+TEST_F(GirderListPageTest, TheScanWizardShowsOnlyTheBarData)
+{
+    CSetMbGirderDlg page;
+    page.EnterWizard(0);
+    Open(page);
+    const auto* tabs = Find<QTabWidget>(page, "typeTabs");
+    ASSERT_EQ(tabs->count(), 1);
+    EXPECT_EQ(tabs->tabText(0), u"배근정보"_s);
 }
 
 } // namespace
@@ -161,7 +230,7 @@ TEST_F(GirderListPageTest, ExportThenImportOnThisPageGivesTheSameTypes)
     type.SetBarCount(2, kBottomRow1, 6);
     type.outerEndMarks = u"G3,G4"_s;
     GetSchedules(Building().settings).girders.AddCopy(type);
-    GirderListPage page;
+    CSetMbGirderDlg page;
     Open(page);
     const QString file = site.GetFolder() + u"/lists.lkm"_s;
     prompts.WillChoose(file);
