@@ -144,7 +144,7 @@ BulgePolyline UcCurve::GetVertices() const
     return path;
 }
 
-PointList UcCurve::GetDividedPoints(double spacing) const
+PointList UcCurve::ToOffsetPoints(double spacing) const
 {
     auto [points, bulges] = GetVertices();
     if (spacing != 0)

@@ -50,7 +50,7 @@ struct UcCurve {
     /// Any kind as a polyline: points with z = 0, and one bulge for each.
     BulgePolyline GetVertices() const;
     /// As `DividePolyline`; a spacing of 0 gives the vertices with their bulges in z.
-    PointList GetDividedPoints(double spacing = 0) const;
+    PointList ToOffsetPoints(double spacing = 0) const;
     /// The bulge, centre and radius of an arc; the other kinds have 0, the middle of the chord and half of
     /// it.
     double GetBulge() const;

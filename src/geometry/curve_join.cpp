@@ -83,7 +83,7 @@ std::optional<UcCurve> JoinSegment(UcCurve& segment, const UcCurve& polyline)
 UcCurve AsPolyline(const UcCurve& curve)
 {
     UcCurve polyline;
-    polyline.SetVertices(curve.GetDividedPoints());
+    polyline.SetVertices(curve.ToOffsetPoints());
     return polyline;
 }
 

@@ -325,8 +325,8 @@ PointList UcDblLineArray::GetOutline(double spacing) const
             ReverseFaces(line);
             line.SwapSides();
         }
-        right.Append(line.first.GetDividedPoints(spacing));
-        left.Append(line.second.GetDividedPoints(spacing));
+        right.Append(line.first.ToOffsetPoints(spacing));
+        left.Append(line.second.ToOffsetPoints(spacing));
     }
     PointList outline = CloseSides(std::move(right), std::move(left));
     SetPointListZ(outline, 0);
@@ -340,7 +340,7 @@ PointList GetDividedFaceOutline(const UcCurve& face1, const UcCurve& face2, doub
         return GetCorners({face1, face2});
     // A curved face beside a straight one still needs its own points, or the outline would cut across it.
     const auto divide = [spacing](const UcCurve& face) {
-        return face.GetDividedPoints(face.IsLine() ? 0 : spacing);
+        return face.ToOffsetPoints(face.IsLine() ? 0 : spacing);
     };
     PointList outline = CloseSides(divide(face1), divide(face2));
     SetPointListZ(outline, 0);

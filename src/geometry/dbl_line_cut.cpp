@@ -23,7 +23,7 @@ PointList GetCrossings(const UcCurve& guide, PointSpan region)
     if (guide.IsLine())
         return GetPolylineIntersections(guide.start, guide.end, region, kCrossingTolerance);
     const auto pieces =
-        ClipPolylineByPolygon(region, guide.GetDividedPoints(UcDblLine::kOutlineSpacing), kCrossingTolerance);
+        ClipPolylineByPolygon(region, guide.ToOffsetPoints(UcDblLine::kOutlineSpacing), kCrossingTolerance);
     if (pieces.empty() || pieces.front().GetCount() < 2)
         return {};
     return {pieces.front().GetFirst(), pieces.front().GetLast()};

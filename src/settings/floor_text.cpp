@@ -40,7 +40,7 @@ int ParseFloorWord(const QString& word)
         token.chop(1);
     if (token.startsWith(u'B'))
         token[0] = u'-';
-    return FloorCodeOfToken(token);
+    return FloorTokenToCode(token);
 }
 
 } // namespace
@@ -52,7 +52,8 @@ UcArrayTemplate<int> ParseFloorList(QStringView text)
         int start = ParseFloorWord(GetStringPart(part, 0, u'~', TextSide::Before));
         int end = ParseFloorWord(GetStringPart(part, 0, u'~', TextSide::AfterOrWhole));
         // The numbers say nothing of the order of an ordinary floor and a named level.
-        if (end < start && IsSpecialFloor(start) == IsSpecialFloor(end))
+        const auto named = [](int code) { return code >= kLastOrdinaryFloor; };
+        if (end < start && named(start) == named(end))
             std::swap(start, end);
         codes.Add(start);
         if (end != start)
@@ -95,7 +96,7 @@ bool IsSpecialFloorToken(QChar character)
     return character == kRoofToken || std::ranges::count(kNamedLevels, character, &NamedLevel::token) > 0;
 }
 
-int FloorCodeOfToken(QStringView token)
+int FloorTokenToCode(QStringView token)
 {
     if (token == kRoofToken)
         return kRoofFloor;

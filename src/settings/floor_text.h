@@ -43,6 +43,6 @@ QString NormalizeFloorText(const QString& text);
 QString SpecialFloorToken(const QString& name);
 bool IsSpecialFloorToken(QChar character);
 /// The floor of a normalised word; `kAllFloors` for one with letters.
-int FloorCodeOfToken(QStringView token);
+int FloorTokenToCode(QStringView token);
 
 } // namespace kestrane

@@ -20,6 +20,7 @@ TEST(FloorText, WordsAndRangesGiveTheirCodes)
         {u"지상3층", {3}},
         {u"3~RF", {3, 10990}},
         {u"RF~3", {990, 10003}},
+        {u"900~3", {900, 10003}},
         {u"r, roof, 지붕", {990, 990, 990}},
         {u"PH,PHF,PH3,PHR", {991, 991, 993, 997}},
         {u"PIT,PIT2,BFF", {998, 982, 999}},

@@ -436,7 +436,7 @@ std::optional<UcDblLine> QoColumn::ClipDblLine(const UcDblLine& faces, const UcC
         return {};
     UcCurve shifted = Lengthened(centre);
     shifted.Offset(kGirderShift);
-    const PointList path = shifted.GetDividedPoints(UcDblLine::kOutlineSpacing);
+    const PointList path = shifted.ToOffsetPoints(UcDblLine::kOutlineSpacing);
     PointList crossings = GetPolylineCrossings(path, outline, kCrossingTolerance);
     std::ranges::sort(crossings, {}, [&](const UcPoint& p) { return shifted.GetDistanceAlong(p); });
     if (crossings.size() != 2)

@@ -37,7 +37,7 @@ UcCurve MakeCrossLine(const UcPoint& centre, double angle, double halfWidth)
 PointList CrossSegment(const UcCurve& curve, const UcPoint& a, const UcPoint& b)
 {
     PointList crossings;
-    const PointList points = curve.GetDividedPoints(curve.IsLine() ? 0 : kArcChord);
+    const PointList points = curve.ToOffsetPoints(curve.IsLine() ? 0 : kArcChord);
     for (int i = 0; i + 1 < points.GetCount(); ++i) {
         const UcPoint p{points[i].x, points[i].y, 0};
         const UcPoint q{points[i + 1].x, points[i + 1].y, 0};

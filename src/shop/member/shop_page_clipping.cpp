@@ -64,7 +64,7 @@ int ShopDrawPage::LocatePolyline(PointSpan points, double tolerance, double step
 bool ShopDrawPage::IsAnyCurveInside(std::span<const UcCurve> curves, double tolerance, double step) const
 {
     return std::ranges::any_of(curves, [&](const UcCurve& curve) {
-        return LocatePolyline(curve.GetDividedPoints(), tolerance, step) != 0;
+        return LocatePolyline(curve.ToOffsetPoints(), tolerance, step) != 0;
     });
 }
 

@@ -471,8 +471,10 @@ void MemberListPage::SetEditMode(EditMode mode)
         button->setVisible(editing);
     for (QPushButton* button : {new_, add_, delete_, clear_, find_, edit_, copyFrom_})
         button->setVisible(!editing);
-    scan_->setVisible(!editing && !wizardMode && CanScanSchedule());
-    output_->setVisible(!editing && !wizardMode && CanOutputSchedule());
+    // A page that its creator opened for reading or editing alone draws nothing and scans nothing.
+    const bool commands = !editing && !wizardMode && accessLevel == 0;
+    scan_->setVisible(commands && CanScanSchedule());
+    output_->setVisible(commands && CanOutputSchedule());
     grid_->setEnabled(!editing);
     UpdateButtons();
     TellHostOfEditMode();

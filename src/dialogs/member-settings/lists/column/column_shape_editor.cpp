@@ -11,6 +11,7 @@
 #include "cadlink/window_requests.h"
 #include "dialogs/member-settings/lists/column/column_hoop_pictures.h"
 #include "dialogs/member-settings/lists/column/column_outline_pick.h"
+#include "dialogs/member-settings/lists/column/column_stirrup_shape.h"
 #include "dialogs/pickers/shape_pictures.h"
 #include "settings/std_bar_type_table.h"
 #include "widgets/dialogs/picture_picker.h"
@@ -56,10 +57,6 @@ const QString kCountCaption = u"점철근 개수입력"_s;
 
 enum StirrupColumn { kNumberColumn, kTypeColumn, kFirstDimension };
 
-/// The hook variants that the shape button offers for a hoop.
-constexpr std::array kHoopHookChoices = {HoopHooks::Both90, HoopHooks::Start135, HoopHooks::Both135};
-/// Where the picker opens, from the shape button's top left.
-const QPoint kPickerOffset(-5, -372);
 constexpr int kSettleMilliseconds = 100;
 
 /// The menu of "스터럽 추가": group titles, then the picks, each with its item.
@@ -560,39 +557,8 @@ void CSetMbColumnPolyDlg::SelectStirrupRows(int first, int last)
 void CSetMbColumnPolyDlg::ChooseStirrupShape()
 {
     const std::vector<int> items = SelectedStirrups();
-    if (items.empty())
+    if (!kestrane::ChooseStirrupShape(*shape_, copy_, settings_, items))
         return;
-    const auto isTieX = [this](int i) { return copy_.barItems[i].letter == bar_letter::kTieX; };
-    if (items.size() > 1 && !std::ranges::all_of(items, isTieX))
-        return;
-    SectionBarItem& first = copy_.barItems[items.front()];
-    const bool hoopHooks = first.IsHoop() && first.shapeCode <= 0;
-    CBarTypeDlg picker(this);
-    if (hoopHooks) {
-        for (const HoopHooks hooks : kHoopHookChoices)
-            picker.AddPicture(DrawHoopPicture(copy_, settings_, first, hooks), static_cast<int>(hooks));
-    } else {
-        const StdBarTypeRow row{MemberKind::Column, first.letter, static_cast<int>(copy_.shape)};
-        for (const int code : row.ListAllowedTypes())
-            picker.AddPicture(RenderShapePicture(code, kStirrupPictureSize), code);
-    }
-    picker.position = shape_->mapToGlobal(QPoint(0, 0)) + kPickerOffset;
-    if (picker.exec() != QDialog::Accepted || picker.chosen < 0)
-        return;
-    if (hoopHooks) {
-        first.spacing = picker.chosen;
-        SetHoopHookLengths(copy_, settings_, first);
-    } else if (first.IsHoop()) {
-        // A hoop keeps the corners that the user gave it; only its hooks follow the new shape.
-        first.shapeCode = picker.chosen;
-        SetHoopHookLengths(copy_, settings_, first);
-    } else {
-        for (const int i : items) {
-            copy_.barItems[i].shapeCode = picker.chosen;
-            copy_.barItems[i].segments.RemoveAll();
-        }
-        BuildBarItems(copy_, settings_, false);
-    }
     filling_ = true;
     for (const int i : items)
         if (i < copy_.barItems.GetCount())
@@ -675,17 +641,7 @@ int CSetMbColumnPolyDlg::MoveState() const
 
 void CSetMbColumnPolyDlg::ShowStirrupPicture()
 {
-    const std::vector<int> items = SelectedStirrups();
-    QPixmap picture;
-    if (items.size() == 1) {
-        picture = DrawStirrupPicture(copy_, settings_, copy_.barItems[items.front()]);
-    } else if (!items.empty()) {
-        const int code = copy_.barItems[items.front()].shapeCode;
-        const auto sameCode = [&](int i) { return copy_.barItems[i].shapeCode == code; };
-        if (code > 0 && std::ranges::all_of(items, sameCode))
-            picture = RenderShapePicture(code, kStirrupPictureSize);
-    }
-    shape_->setIcon(QIcon(picture));
+    ShowStirrupShape(*shape_, copy_, settings_, SelectedStirrups());
 }
 
 void CSetMbColumnPolyDlg::RedrawPreview()

@@ -2,6 +2,8 @@
 
 #include "base/messages.h"
 #include "base/program_caption.h"
+#include "dialogs/member-settings/lists/column/column_hoop_pictures.h"
+#include "dialogs/member-settings/lists/column/column_stirrup_shape.h"
 #include "platform/strings.h"
 #include "schedule/column_ties.h"
 #include "widgets/dialogs/input_box.h"
@@ -40,13 +42,25 @@ QString ProposedCrossTies(const MbColumnType& type)
     return u"%1 x 2"_s.arg(bars <= 8 ? 2 : bars < 16 ? 3 : 4);
 }
 
+/// A length not set, or one that the rebuilds work out, is shown grey.
+bool IsAutomatic(const SectionBarItem& item, int segment, bool polygon)
+{
+    const int count = item.segments.GetCount();
+    if (segment == kDimensions && polygon && item.IsHoop())
+        segment = count;
+    if (segment > count)
+        return false;
+    const int value = item.GetSegment(segment);
+    return value == kUnsetLength || value < 0;
+}
+
 } // namespace
 
 CSetMbColumnSub3Dlg::CSetMbColumnSub3Dlg(QWidget* parent)
     : QWidget(parent), grid_(Make<KtGridCtrl>("stirrupGrid")), reference_(MakeList("referencePoint")),
       zone_(MakeList("zone", {MbColumnType::GetZoneName(kWholeZone), MbColumnType::GetZoneName(kColumnMiddleZone),
                               MbColumnType::GetZoneName(kColumnEndsZone)})),
-      delta_(MakeList("delta")), addTie_(MakeButton("addTie", u"스터럽 추가"_s)),
+      delta_(MakeList("delta")), shape_(MakeButton("stirrupShape", {})), addTie_(MakeButton("addTie", u"스터럽 추가"_s)),
       delete_(MakeButton("deleteTies", u"스터럽 삭제"_s)), rebuild_(MakeButton("rebuildTies", u"형상/길이 재갱신"_s)),
       split_(MakeCheck("splitMainHoop", u"메인후프 분리"_s))
 {
@@ -55,8 +69,11 @@ CSetMbColumnSub3Dlg::CSetMbColumnSub3Dlg(QWidget* parent)
     grid_->SetEditable(true);
     grid_->StretchColumnToFit();
     grid_->setMinimumSize(30 + 90 + 77 + 4 * 44 + 24, 160);
+    shape_->setToolTip(u"스터럽 형상"_s);
+    shape_->setIconSize(kStirrupPictureSize);
+    shape_->setFixedSize(kStirrupPictureSize + QSize(8, 8));
     setLayout(Column({Grow(grid_),
-                      Form({{u"기준점 :"_s, reference_, delta_}, {u"배근부위 :"_s, zone_}}),
+                      Row({shape_, Grow(Form({{u"기준점 :"_s, reference_, delta_}, {u"배근부위 :"_s, zone_}}))}),
                       Row({addTie_, delete_, rebuild_, split_, Stretch()})}));
     connect(grid_, &GridView::SelectionChanged, this, &CSetMbColumnSub3Dlg::OnSelected);
     connect(grid_, &GridView::CellEdited, this, &CSetMbColumnSub3Dlg::OnDimensionEdited);
@@ -68,6 +85,7 @@ CSetMbColumnSub3Dlg::CSetMbColumnSub3Dlg(QWidget* parent)
     connect(delete_, &QPushButton::clicked, this, &CSetMbColumnSub3Dlg::DeleteSelected);
     connect(rebuild_, &QPushButton::clicked, this, &CSetMbColumnSub3Dlg::Rebuild);
     connect(split_, &QCheckBox::clicked, this, &CSetMbColumnSub3Dlg::SetSplit);
+    connect(shape_, &QPushButton::clicked, this, &CSetMbColumnSub3Dlg::ChooseShape);
 }
 
 void CSetMbColumnSub3Dlg::BindSubPage(MbColumnType* type, const StdSettingsDB* settings)
@@ -118,8 +136,10 @@ void CSetMbColumnSub3Dlg::ShowRow(int row)
         const bool dimension = col >= kFirstDimension;
         const bool editable = editing_ && dimension && (col < kFirstDimension + 2 || !texts[col].isEmpty());
         grid_->SetCellEditable(row, col, editable, kLockedBack);
-        if (dimension && texts[col] == kAuto)
-            grid_->SetCellColors(row, col, {}, kAutoText);
+        if (dimension)
+            grid_->SetCellColors(row, col, {},
+                                 IsAutomatic(item, col - kFirstDimension + 1, type_->IsPolygon()) ? kAutoText
+                                                                                                 : QColor());
     }
 }
 
@@ -163,6 +183,11 @@ void CSetMbColumnSub3Dlg::OnSelected()
                             return !type_->barItems[index].IsHoop();
                         }));
     rebuild_->setEnabled(editing_ && type_);
+    shape_->setEnabled(editing_ && item);
+    if (type_ && settings_)
+        ShowStirrupShape(*shape_, *type_, *settings_, item ? SelectedItems() : std::vector<int>());
+    else
+        shape_->setIcon({});
     filling_ = false;
     emit Redraw();
 }
@@ -323,6 +348,18 @@ void CSetMbColumnSub3Dlg::SetSplit(bool split)
         return;
     SplitMainHoop(*type_, *settings_, split);
     Fill();
+    emit Changed();
+}
+
+void CSetMbColumnSub3Dlg::ChooseShape()
+{
+    const std::vector<int> items = SelectedItems();
+    if (!editing_ || !type_ || !settings_ || items.size() != 1 ||
+        !kestrane::ChooseStirrupShape(*shape_, *type_, *settings_, items))
+        return;
+    Fill();
+    grid_->SelectRow(std::min(items.front(), type_->barItems.GetCount() - 1) + 1);
+    OnSelected();
     emit Changed();
 }
 

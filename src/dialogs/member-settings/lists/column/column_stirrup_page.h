@@ -43,6 +43,7 @@ private:
     void DeleteSelected();
     void Rebuild();
     void SetSplit(bool split);
+    void ChooseShape();
     SectionBarItem* SelectedItem();
 
     MbColumnType* type_ = nullptr;
@@ -54,6 +55,7 @@ private:
     QComboBox* reference_;
     QComboBox* zone_;
     QComboBox* delta_;
+    QPushButton* shape_;
     QPushButton* addTie_;
     QPushButton* delete_;
     QPushButton* rebuild_;

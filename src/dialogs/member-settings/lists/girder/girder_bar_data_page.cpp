@@ -358,7 +358,8 @@ void CSetMbGirderSub1Dlg::OnSizeChosen(QComboBox* list)
     if (list == stirrupDiameter_)
         type_->UpdateStirrupItems(settings, true, true);
     Fill();
-    owner_.TypeChanged(false);
+    // New stirrup items reach the list of "스터럽 상세" through the owner's fields.
+    owner_.TypeChanged(list == stirrupDiameter_);
 }
 
 void CSetMbGirderSub1Dlg::SetEditable(bool editable)

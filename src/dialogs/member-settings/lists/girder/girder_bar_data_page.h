@@ -23,7 +23,7 @@ public:
     explicit CSetMbGirderSub1Dlg(CSetMbGirderDlg& owner);
 
     /// Null shows nothing, or the common sizes of the owner's selection.
-    void SetType(MbGirderType* type) { type_ = type; }
+    void BindSubPage(MbGirderType* type) { type_ = type; }
     void Fill();
     void Read();
     void SetEditable(bool editable);

@@ -24,7 +24,7 @@ class CSetMbGirderSub2Dlg : public QWidget {
 public:
     explicit CSetMbGirderSub2Dlg(CSetMbGirderDlg& owner);
 
-    void SetType(MbGirderType* type) { type_ = type; }
+    void BindSubPage(MbGirderType* type) { type_ = type; }
     /// Rebuilds the rows from the type's items.
     void Fill();
     /// When the tab is shown or the arrangement changed: the position list, after working out the

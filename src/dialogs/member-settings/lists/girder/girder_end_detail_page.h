@@ -21,7 +21,7 @@ class CSetMbGirderSub3Dlg : public QWidget {
 public:
     explicit CSetMbGirderSub3Dlg(CSetMbGirderDlg& owner);
 
-    void SetType(MbGirderType* type) { type_ = type; }
+    void BindSubPage(MbGirderType* type) { type_ = type; }
     void Fill();
     void Read();
     void SetEditable(bool editable);

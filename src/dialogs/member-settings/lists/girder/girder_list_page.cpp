@@ -113,16 +113,14 @@ void CSetMbGirderDlg::Shown(int subPage)
 void CSetMbGirderDlg::ResetTabs(bool detailed)
 {
     const QSignalBlocker quiet(tabs_);
-    while (tabs_->count() > 0)
-        tabs_->removeTab(0);
-    tabs_->addTab(barData_, u"배근정보"_s);
-    barItems_->setVisible(detailed);
-    endDetail_->setVisible(detailed);
-    if (detailed) {
+    if (tabs_->count() == 0) {
+        tabs_->addTab(barData_, u"배근정보"_s);
         tabs_->addTab(barItems_, u"스터럽 상세"_s);
         tabs_->addTab(endDetail_, u"Etc"_s);
     }
-    tabs_->setCurrentIndex(0);
+    tabs_->setTabVisible(tabs_->indexOf(barItems_), detailed);
+    tabs_->setTabVisible(tabs_->indexOf(endDetail_), detailed);
+    tabs_->setCurrentWidget(barData_);
     barData_->Fill();
 }
 
@@ -192,6 +190,7 @@ QLayout* CSetMbGirderDlg::MakeFields()
     preview_->setMinimumSize(300, 300);
     notice_->setText(GetMessageText(Message::MainBarCountShapeMismatch));
     notice_->setStyleSheet(u"color: red"_s);
+    notice_->setWordWrap(true);
     notice_->hide();
     lintelLabel_->setVisible(IsLintelList());
     precast_->setVisible(!IsLintelList());
@@ -240,13 +239,13 @@ void CSetMbGirderDlg::ShowFields(const MbType* head)
     // The drawn schedule gave other totals than the rows now add up to.
     notice_->setVisible(type && type->HasScannedChange());
     MbGirderType* shown = editing ? &TypedBuffer() : const_cast<MbGirderType*>(type);
-    barData_->SetType(shown);
+    barData_->BindSubPage(shown);
     barData_->Fill();
-    barItems_->SetType(shown);
+    barItems_->BindSubPage(shown);
     barItems_->Fill();
     if (tabs_->currentWidget() == barItems_)
         barItems_->RefreshPositions();
-    endDetail_->SetType(shown);
+    endDetail_->BindSubPage(shown);
     endDetail_->Fill();
 }
 
@@ -301,9 +300,9 @@ GirderArrangement CSetMbGirderDlg::CheckedArrangement() const
 bool CSetMbGirderDlg::StoreFields(bool)
 {
     MbGirderType& type = TypedBuffer();
-    barData_->SetType(&type);
+    barData_->BindSubPage(&type);
     barData_->Read();
-    endDetail_->SetType(&type);
+    endDetail_->BindSubPage(&type);
     endDetail_->Read();
     const bool resized = type.SetSize(ParseInt(widthEdit_->text()), ParseInt(depthEdit_->text()), type.depth2);
     if (type.GetBarArrangement() == GirderArrangement::ThreeSections)

@@ -3,6 +3,9 @@
 #include "dialogs/member-settings/lists/column/column_stirrup_page.h"
 #include "widgets/grid/grid.h"
 #include "base/messages.h"
+#include "dialogs/member-settings/lists/column/column_hoop_pictures.h"
+#include "dialogs/pickers/shape_pictures.h"
+#include "settings/std_bar_type_table.h"
 #include "settings/std_settings_db.h"
 #include "platform/strings.h"
 #include "support/prompts/scripted_prompts.h"
@@ -207,6 +210,45 @@ TEST_F(ColumnStirrupPageTest, ATypedLengthChangesTheSegmentOfItsColumn)
     ASSERT_TRUE(EditGridCell(grid, 1, 4, u"468"_s));
     EXPECT_EQ(std::abs(type.barItems[0].GetSegment(1)), 357);
     EXPECT_EQ(std::abs(type.barItems[0].GetSegment(2)), 468);
+}
+
+TEST_F(ColumnStirrupPageTest, AChosenTieShapeReplacesItsLengthsWhichAreWorkedOutAgain)
+{
+    settings.ResetSection();
+    Open();
+    {
+        ModalScript script({[](QWidget& menu) { ChooseMenuItem(menu, 1); }});
+        Click(page, "addTie");
+    }
+    const int tie = type.barItems.GetCount() - 1;
+    ASSERT_EQ(type.barItems[tie].letter, bar_letter::kTieX);
+    auto* shape = Find<QPushButton>(page, "stirrupShape");
+    EXPECT_TRUE(shape->isEnabled());
+    EXPECT_FALSE(shape->icon().isNull());
+    std::vector<int> offered;
+    for (const int code :
+         StdBarTypeRow{MemberKind::Column, bar_letter::kTieX, static_cast<int>(SectionKind::Rectangle)}.ListAllowedTypes())
+        if (!RenderShapePicture(code, kStirrupPictureSize).isNull())
+            offered.push_back(code);
+    ASSERT_GE(offered.size(), 2u);
+    const int before = type.barItems[tie].shapeCode;
+    const int wanted = offered[0] == before ? offered[1] : offered[0];
+    const int picture = offered[0] == before ? 1 : 0;
+    {
+        ModalScript script({[picture](QWidget& picker) {
+            Click(picker, ("picture" + std::to_string(picture)).c_str());
+        }});
+        Click(page, "stirrupShape");
+    }
+    EXPECT_EQ(type.barItems[tie].shapeCode, wanted);
+    EXPECT_GT(type.barItems[tie].segments.GetCount(), 0) << "the lengths of the new shape are worked out";
+    EXPECT_EQ(page.SelectedItems(), std::vector<int>{tie});
+
+    // Worked-out lengths are grey, typed ones black.
+    auto& grid = *Find<KtGridCtrl>(page, "stirrupGrid");
+    ASSERT_TRUE(EditGridCell(grid, tie + 1, 3, u"321"_s));
+    EXPECT_EQ(grid.GetItemText(tie + 1, 3), u"321"_s);
+    EXPECT_FALSE(grid.GetCell(tie + 1, 3)->textColor.isValid());
 }
 
 TEST_F(ColumnStirrupPageTest, TheMainHoopIsSplitOnlyWithAnEndZone)

@@ -213,8 +213,9 @@ TEST_F(GirderListPageTest, TheScanWizardShowsOnlyTheBarData)
     page.EnterWizard(0);
     Open(page);
     const auto* tabs = Find<QTabWidget>(page, "typeTabs");
-    ASSERT_EQ(tabs->count(), 1);
     EXPECT_EQ(tabs->tabText(0), u"배근정보"_s);
+    EXPECT_FALSE(tabs->isTabVisible(1));
+    EXPECT_FALSE(tabs->isTabVisible(2));
 }
 
 } // namespace
