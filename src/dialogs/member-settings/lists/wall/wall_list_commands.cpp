@@ -372,7 +372,7 @@ void WallListPage::ExportExcel()
 {
     if (list_.IsEmpty() || !source_)
         return;
-    const std::optional<QString> path = BrowseSaveFile(u"xlsx"_s, u"WALL"_s, kWallFilter, this);
+    const std::optional<QString> path = BrowseSaveFile(u"xlsx"_s, u"wall"_s, kWallFilter, this);
     if (path && !ExportWallList(list_, source_->settings, *path))
         ShowWarning(this, kProgramCaption, GetMessageText(Message::DatabaseSaveFailed));
 }

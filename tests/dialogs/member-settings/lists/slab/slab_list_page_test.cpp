@@ -9,6 +9,8 @@
 #include "widgets/grid/grid.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QRadioButton>
 #include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -330,6 +332,43 @@ TEST_F(SlabListPageTest, AFilteredPageListsOnlyTheTypesFloorsAndStillWritesTheWh
     EXPECT_EQ(page.GetList().GetCount(), 3);
     ASSERT_TRUE(page.Apply());
     EXPECT_EQ(slabs.GetCount(), 3);
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(SlabListPageTest, ExportThenImportOnThisPageGivesTheSameTypesAndLetters)
+{
+    MbSlabList& slabs = GetSchedules(Building().settings).slabs;
+    MbSlabType& deck = slabs.AddNewType(Building().settings.slabLetters, kDeckLetter);
+    deck.InitNew(u"D1"_s);
+    deck.letter = kDeckLetter;
+    MbSlabType& other = slabs.AddNewType(Building().settings.slabLetters, u'B');
+    other.InitNew(u"S2"_s);
+    other.letter = u'B';
+    other.thickness = 180;
+    const QByteArray before = Written(slabs, Building().settings.slabLetters);
+    Open();
+    const QString file = site.GetFolder() + u"/lists.lkm"_s;
+    prompts.WillChoose(file);
+    prompts.WillAnswer(Answer::No);
+    page.Export();
+    ASSERT_TRUE(QFile::exists(file));
+    prompts.WillAnswer(Answer::Yes);
+    Click(page, "clearButton");
+    ASSERT_TRUE(page.GetList().IsEmpty());
+
+    prompts.WillChoose(file);
+    ModalScript script({[](QWidget& box) {
+        box.findChildren<QRadioButton*>().at(1)->click();
+        static_cast<QDialog&>(box).accept();
+    }});
+    page.Import(false);
+    EXPECT_EQ(Written(page.GetList(), page.Letters()), before);
+    EXPECT_EQ(page.GetState(), 1);
 }
 
 } // namespace
