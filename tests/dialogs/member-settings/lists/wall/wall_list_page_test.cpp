@@ -309,6 +309,7 @@ TEST_F(WallListPageTest, TheBoxFormatOffersTheBoxColourWhichTheScanTakesAndTheNe
         captions.append(TextOf(sheet, "formatCaption"));
         Click(sheet, "prevFormatButton");
         designateShown = Find<QCheckBox>(sheet, "designateCheck")->isVisible();
+        CheckLooks(sheet, u"scan_format_gallery_colour"_s);
         Click(sheet, "designateCheck");
         Click(sheet, "ok");
     };
