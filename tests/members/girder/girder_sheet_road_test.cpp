@@ -93,17 +93,18 @@ TEST(GirderSheetRoad, EachGirderShowsTheNumberItsGroupGaveIt)
     TestGirders site;
     RbGirder& first = site.AddGirder({{6000}, 600});
     RbGirder& second = site.AddGirder({{6000, 8000}, 600});
-    // Numbered from 5 in each of two groups: both are 5, on the key plan and on the drawing.
+    // Numbered from the same start in each of two groups, past what a byte holds: both are 300, on the key
+    // plan and on the drawing.
     first.group = 0;
     second.group = 1;
-    first.order = 5;
-    second.order = 5;
+    first.order = 300;
+    second.order = 300;
     ShopDrawPage page;
     page.scale = 50;
     page.rebarObjects = {&first, &second};
     cad.user.Click({0, 0});
     ASSERT_TRUE(cad.FromCommand([&] { return DrawGirderSheets(cad.link, page); }));
-    EXPECT_EQ(ReadNumbers(cad), (QStringList{u"5"_s, u"5"_s, u"5"_s, u"5"_s}));
+    EXPECT_EQ(ReadNumbers(cad), (QStringList{u"300"_s, u"300"_s, u"300"_s, u"300"_s}));
 }
 
 TEST(GirderSheetRoad, StoppingTheProgressKeepsTheGirdersSentAndStoppingTheMeasuringDrawsNothing)
