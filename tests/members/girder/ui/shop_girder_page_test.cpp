@@ -263,6 +263,30 @@ TEST_F(ShopGirderSheet, PickingTheGirdersInTheDrawingSetsTheirNumberingOrder)
     EXPECT_TRUE(asideWhilePicking);
 }
 
+TEST_F(ShopGirderSheet, GroupsBuiltAgainAfterApplyStillMergeTheIdenticalGirdersOfTheSelection)
+{
+    RbGirder& first = site.AddGirder({{6000}, 600});
+    RbGirder& twin = site.AddGirder({{6000}, 600});
+    girders = {&first, &twin};
+    std::size_t itemsAfterApply = 0;
+    int countAfterApply = 0;
+    ModalScript script({[&](QWidget& window) {
+        Click(window, "mergeSameMembers");
+        Click(window, "apply"); // the page now holds the first girder alone
+        Click(window, "splitByAngle");
+        Click(window, "mergeSameMembers");
+        Click(window, "mergeSameMembers");
+        const auto* page = window.findChild<CVyShopGirderDlg*>();
+        itemsAfterApply = page->Groups().groups.front().items.size();
+        countAfterApply = first.count;
+        Click(window, "cancel");
+    }});
+    prompts.WillAnswer(Answer::No);
+    Draw();
+    EXPECT_EQ(itemsAfterApply, 1u);
+    EXPECT_EQ(countAfterApply, 2);
+}
+
 TEST_F(ShopGirderSheet, TheOverviewIsOfferedOnceTheBuildingHasMemberDrawings)
 {
     girders = {&site.AddGirder({{6000}, 600})};
