@@ -192,6 +192,42 @@ TEST(GirderBarEnds, ARunHookedAtTheColumnEdgesIgnoresTheAnchorageAndTheJointsAtI
     EXPECT_FALSE(hooked.leftStraight || hooked.rightStraight);
 }
 
+TEST(GirderBarEnds, AtAHookedSupportOnlyTheBarsInTheSeparatedBandEndStraight)
+{
+    TestGirders site;
+    RbGirder& girder = site.AddGirder({{6000, 6000, 6000}, 600});
+    RbGirderSpanList& spans = girder.spans;
+    for (int support = 0; support < 2; ++support)
+        SetConditions(spans, support, GirderBarKind::Top, JunctionCondition::Hooked, girder.GetFck());
+    GirderBarGenerator generator(girder);
+    generator.BuildSteps(kTopRow1);
+    GirderBarRun run;
+    run.start = spans.GetSpanEnd(0);
+    run.end = spans.GetSpanEnd(1, true);
+    run.bars.Add(0);
+    run.multiBar = std::make_unique<QoMultiRebar>();
+    run.multiBar->bar.barSize = girder.GetSpanMainBarSize(1);
+    const RbGirderEndAnchorage block = GetCutBarEndAt(girder, true, (run.start + run.end) / 2);
+    const double width = spans.GetEndLength(1);
+
+    // Outside the band, the stored anchorage as a hook at the block's clearance from the far face.
+    const RunEnds hooked = generator.ResolveRunEnds(run);
+    EXPECT_EQ(hooked.start, run.start + block.clearance);
+    EXPECT_EQ(hooked.end, run.end - block.clearance);
+    EXPECT_EQ(hooked.left.length, GetJunctionAnchorage(spans, 0, GirderBarKind::Top, GirderSide::Left));
+    EXPECT_FALSE(hooked.leftStraight || hooked.rightStraight);
+
+    // Inside it, straight as far into the support as the block reaches.
+    for (int support = 0; support < 2; ++support)
+        spans[support].SetBand(GirderFace::Top, 200, true);
+    const double reach = block.kind == GirderEndMode::HookClearance ? width - block.clearance : block.length;
+    const RunEnds straight = generator.ResolveRunEnds(run);
+    EXPECT_EQ(straight.start, run.start + width - reach);
+    EXPECT_EQ(straight.end, run.end - width + reach);
+    EXPECT_EQ(straight.left.length, 0);
+    EXPECT_TRUE(straight.leftStraight && straight.rightStraight);
+}
+
 TEST(GirderBarsInPlan, TurningOrMovingThePlanGivesTheSameBars)
 {
     std::vector<std::vector<ScheduledPiece>> results;
