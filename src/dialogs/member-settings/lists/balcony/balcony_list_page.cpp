@@ -319,6 +319,8 @@ void CSetMbBalconyDlg::OnDiameterChosen(QComboBox* chosen)
     for (QComboBox* other : {upperRow_.diameter, middleRow_.diameter, lowerRow_.diameter})
         if (other != chosen)
             SetListValue(other, diameter);
+    StoreControls(false);
+    RedrawPreview();
     MarkModified();
 }
 

@@ -146,6 +146,12 @@ TEST_F(BalconyListPageTest, AReinforcementDiameterIsThatOfEveryRow)
     Choose(page, "middleDiameterList", u"16"_s);
     EXPECT_EQ(TextOf(page, "upperDiameterList"), u"16"_s);
     EXPECT_EQ(TextOf(page, "lowerDiameterList"), u"16"_s);
+    const KtDrawLib& picture = Find<KtDrawRect>(page, "balconyPicture")->canvas;
+    EXPECT_TRUE(std::ranges::all_of(picture.figures.texts, [](const CanvasText& text) {
+        return !text.text.contains(u"-D"_s) || text.text.endsWith(u"-D16"_s);
+    }));
+    EXPECT_TRUE(std::ranges::any_of(picture.figures.texts,
+                                    [](const CanvasText& text) { return text.text.endsWith(u"-D16"_s); }));
     Click(page, "acceptButton");
     const MbBalconyType& stored = page.GetList()[0];
     EXPECT_EQ(std::tuple(stored.bar3.diameter, stored.bar4.diameter, stored.bar5.diameter),
