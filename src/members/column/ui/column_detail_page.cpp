@@ -350,7 +350,7 @@ void DrawUpperBarElevation(KtDrawLib& canvas, const QRect& target, const RbColum
 } // namespace
 
 CRbColumnSub2Dlg::CRbColumnSub2Dlg(QoColumn& column, RbColumn& buffer, QWidget* parent)
-    : OptionPage(parent), column_(column), buffer_(buffer), currentGrid_(Make<KtGridCtrl>("currentBars")),
+    : ColumnRebarPage(parent), column_(column), buffer_(buffer), currentGrid_(Make<KtGridCtrl>("currentBars")),
       upperGrid_(Make<KtGridCtrl>("upperBars")), sectionPreview_(Make<KtDrawRect>("sections")),
       elevationPreview_(Make<KtDrawRect>("elevation")), linkType_(MakeList("mainBarType")),
       startCoupler_(Make<CCouplerCombo>("startCoupler")), endCoupler_(Make<CCouplerCombo>("endCoupler")),
@@ -861,15 +861,9 @@ void CRbColumnSub2Dlg::DrawElevation()
     elevationPreview_->update();
 }
 
-void CRbColumnSub2Dlg::MarkChanged()
-{
-    SetModified();
-    NotifyOptionChanged();
-}
-
 void CRbColumnSub2Dlg::Shown(int subPage)
 {
-    OptionPage::Shown(subPage);
+    ColumnRebarPage::Shown(subPage);
     ShowBarDetail();
     OfferUpperFloorDrawing(*this, buffer_, column_.IsOnFoundationFloor());
 }
@@ -885,6 +879,7 @@ bool CRbColumnSub2Dlg::Apply()
         ApplyRbObjectEdit(buffer_, *state.editedRbObjects);
     state.modified = false;
     SetModified(false);
+    RefreshManager();
     return true;
 }
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "members/column/column_bar_link.h"
-#include "widgets/dialogs/option_page.h"
+#include "members/column/ui/column_rebar_page.h"
 
 #include <array>
 
@@ -24,7 +24,7 @@ class KtGridCtrl;
 class QoColumn;
 class RbColumn;
 
-class CRbColumnSub2Dlg : public OptionPage {
+class CRbColumnSub2Dlg : public ColumnRebarPage {
     Q_OBJECT
 
 public:
@@ -64,7 +64,6 @@ private:
     void DrawSections();
     void DrawElevation();
     void OnEditFinished();
-    void MarkChanged();
 
     QoColumn& column_;
     RbColumn& buffer_;

@@ -7,6 +7,7 @@
 #include "cadlink/view_requests.h"
 #include "core/preview_services.h"
 #include "dialogs/member-settings/lists/member_info_dialog.h"
+#include "members/column/column_standards.h"
 #include "members/column/rb_column.h"
 #include "members/column/ui/column_elevation_preview.h"
 #include "members/column/ui/column_sheet_drawing.h"
@@ -76,7 +77,7 @@ QStringList FloorKindChoices(bool foundation)
 } // namespace
 
 CRbColumnSub1Dlg::CRbColumnSub1Dlg(QoColumn& column, RbColumn& buffer, QWidget* parent)
-    : OptionPage(parent), column_(column), buffer_(buffer), grid_(Make<KtPropertyGridCtrl>("properties")),
+    : ColumnRebarPage(parent), column_(column), buffer_(buffer), grid_(Make<KtPropertyGridCtrl>("properties")),
       preview_(Make<KtDrawRect>("preview")), previewButton_(Make<KtButtonST>("previewButton"))
 {
     grid_->setMinimumSize(kMarkerWidth + kCaptionWidth + kValueWidth + kScrollBarRoom,
@@ -96,7 +97,7 @@ CRbColumnSub1Dlg::CRbColumnSub1Dlg(QoColumn& column, RbColumn& buffer, QWidget* 
 
 void CRbColumnSub1Dlg::resizeEvent(QResizeEvent* event)
 {
-    OptionPage::resizeEvent(event);
+    ColumnRebarPage::resizeEvent(event);
     const QSize button = previewButton_->sizeHint();
     previewButton_->move(preview_->width() - button.width() - kButtonMargin, kButtonMargin);
     RedrawPreview();
@@ -164,7 +165,8 @@ void CRbColumnSub1Dlg::AddRows()
     grid_->AddGroup(u"주근 (Main-Bar)"_s);
     grid_->AddItem(u"커플러 / 압접"_s, id(ColumnProperty::SpliceCode), SpliceChoices(kind));
     grid_->AddItem(u"커플러 위치1"_s, id(ColumnProperty::LowerSpliceHeight),
-                   QStringList{u"0"_s, QString::number(buffer_.lowerSpliceHeight)}, ComboStyle::Editable);
+                   QStringList{u"0"_s, QString::number(GetColumnOption(ColumnOption::ColumnCouplerWorkHeight))},
+                   ComboStyle::Editable);
     grid_->AddItem(u"이음길이"_s, id(ColumnProperty::UpperSpliceLength),
                    QStringList{u"0"_s, QString::number(buffer_.upperSpliceLength)}, ComboStyle::Editable);
     const bool dowelHookFirst = dowel || kind == static_cast<int>(ColumnFloorKind::DowelAndMiddle);
@@ -274,12 +276,12 @@ void CRbColumnSub1Dlg::EditProperty(int property, const QString& text)
 {
     const int previous = buffer_.GetFloorKind();
     if (!buffer_.SetPropertyText(property, text)) {
-        SetModified();
+        MarkChanged();
         return;
     }
     if (property == static_cast<int>(ColumnProperty::FloorKind) && buffer_.GetFloorKind() != previous) {
         ConfirmFloorKind(previous);
-        SetModified();
+        MarkChanged();
         return;
     }
     if (property == static_cast<int>(ColumnProperty::BeamDepth) && buffer_.crossingHoopCount > 0)
@@ -288,7 +290,7 @@ void CRbColumnSub1Dlg::EditProperty(int property, const QString& text)
         RefreshSpliceRows();
     RedrawPreview();
     RefreshCells();
-    SetModified();
+    MarkChanged();
 }
 
 bool CRbColumnSub1Dlg::ConfirmFloorKind(int previous)
@@ -297,6 +299,10 @@ bool CRbColumnSub1Dlg::ConfirmFloorKind(int previous)
         buffer_.SetFloorKind(previous);
         RedrawPreview();
         RefreshCells();
+        // The row of the list keeps what was chosen unless it is told again.
+        const int row = grid_->RowOfKey(static_cast<int>(ColumnProperty::FloorKind));
+        grid_->SetItemText(row, KtPropertyGridCtrl::kValueColumn,
+                           buffer_.GetPropertyText(static_cast<int>(ColumnProperty::FloorKind)));
         return false;
     }
     if (!IsMultiEdit())
@@ -309,7 +315,7 @@ void CRbColumnSub1Dlg::OnCellEdited(int row)
 {
     const int property = grid_->KeyOfRow(row);
     if (property < 0) {
-        SetModified();
+        MarkChanged();
         return;
     }
     QString text = grid_->GetItemText(row, KtPropertyGridCtrl::kValueColumn);
@@ -332,12 +338,13 @@ bool CRbColumnSub1Dlg::Apply()
         ApplyRbObjectEdit(buffer_, *state.editedRbObjects);
     state.modified = false;
     SetModified(false);
+    RefreshManager();
     return true;
 }
 
 void CRbColumnSub1Dlg::Shown(int subPage)
 {
-    OptionPage::Shown(subPage);
+    ColumnRebarPage::Shown(subPage);
     // A buffer of several columns has no one type to show.
     emit ExtraButtonRequested(ExtraButton::First, !IsMultiEdit(), !IsMultiEdit());
     OfferUpperFloorDrawing(*this, buffer_, column_.IsOnFoundationFloor());
@@ -353,7 +360,8 @@ void CRbColumnSub1Dlg::PressExtraButton(ExtraButton which)
 
 void CRbColumnSub1Dlg::DrawRebar()
 {
-    if (IsModified() || GetEditState().modified || IsMultiEdit())
+    // The drawing needs the column's type.
+    if (IsModified() || GetEditState().modified || IsMultiEdit() || !buffer_.ownType)
         return;
     RequestColumnDrawing(*this, buffer_, false);
 }

@@ -2,7 +2,7 @@
 /// of several, in a property grid grouped by topic.
 #pragma once
 
-#include "widgets/dialogs/option_page.h"
+#include "members/column/ui/column_rebar_page.h"
 
 #include <optional>
 #include <vector>
@@ -15,7 +15,7 @@ class KtPropertyGridCtrl;
 class QoColumn;
 class RbColumn;
 
-class CRbColumnSub1Dlg : public OptionPage {
+class CRbColumnSub1Dlg : public ColumnRebarPage {
     Q_OBJECT
 
 public:

@@ -2,12 +2,16 @@
 #include "members/column/rb_column.h"
 #include "members/column/ui/column_elevation_preview.h"
 #include "members/column/ui/column_property_page.h"
+#include "model/object_edit_state.h"
 #include "records/canvas/canvas.h"
 #include "widgets/canvas/preview.h"
 #include "schedule/column_type.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "widgets/dialogs/option_sheet.h"
 #include "widgets/grid/property_grid.h"
+
+#include <QDialog>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +111,53 @@ TEST_F(ColumnPropertyPage, AFloorTypeChangeIsAskedAndCanBeTakenBack)
     EXPECT_TRUE(Captions(*page.Grid()).contains(u"최상층"_s));
     for (const ColumnBarLink& link : column.mainLinks)
         EXPECT_EQ(link.topEnd, -column.topClearance);
+}
+
+TEST_F(ColumnPropertyPage, ADeclinedFloorTypeShowsTheOldOneInItsRow)
+{
+    SetUpOn(1);
+    CRbColumnSub1Dlg page(member, column);
+    Show(page);
+    KtPropertyGridCtrl& grid = *page.Grid();
+    const int row = grid.RowOfKey(static_cast<int>(ColumnProperty::FloorKind));
+    ClickGridCell(grid, row, KtPropertyGridCtrl::kValueColumn);
+    ScriptedPrompts prompts;
+    prompts.WillAnswer(Answer::No);
+    EXPECT_TRUE(EditGridCell(grid, row, KtPropertyGridCtrl::kValueColumn, u"최상층"_s));
+    EXPECT_EQ(prompts.Texts(), QStringList{u"층타입을 변경하겠습니까?"_s});
+    EXPECT_EQ(column.GetFloorKind(), static_cast<int>(ColumnFloorKind::Ordinary));
+    EXPECT_EQ(grid.GetItemText(row, KtPropertyGridCtrl::kValueColumn), u"일반층"_s);
+
+    const auto coupler = std::ranges::find(grid.Items(), static_cast<int>(ColumnProperty::LowerSpliceHeight),
+                                           &PropertyItem::key);
+    ASSERT_NE(coupler, grid.Items().end());
+    EXPECT_EQ(coupler->choices, (QStringList{u"0"_s, u"400"_s})) << "the building's coupler construction height";
+}
+
+TEST_F(ColumnPropertyPage, AColumnOfTheScheduleTakesEveryChangeAtOnce)
+{
+    SetUpOn(1);
+    GetEditState().Reset();
+    GetEditState().mode = EditContext::Creating;
+    COptionMainDlg sheet(u"부재정보 .."_s);
+    auto* page = new CRbColumnSub1Dlg(member, column);
+    sheet.AddPage(u"2"_s, u"철근배근"_s);
+    sheet.AddPage(u"21"_s, u"단면설계"_s, page);
+    sheet.startKey = u"21"_s;
+    sheet.editableGroup = 2;
+    bool okEnabled = true;
+    bool pending = true;
+    ModalScript script({[&](QWidget& window) {
+        page->EditProperty(static_cast<int>(ColumnProperty::UpperSpliceLength), u"1500"_s);
+        okEnabled = Find(window, "ok")->isEnabled();
+        pending = page->IsModified() || GetEditState().modified;
+        Click(window, "cancel");
+    }});
+    sheet.exec();
+    GetEditState().Reset();
+    EXPECT_EQ(column.upperSpliceLength, 1500);
+    EXPECT_FALSE(okEnabled) << "only closing is offered";
+    EXPECT_FALSE(pending) << "nothing waits, so the drawing can be made at once";
 }
 
 TEST_F(ColumnPropertyPage, TheSelectedRowsDimensionAloneStandsOutInThePreview)

@@ -1,0 +1,26 @@
+/// What the two rebar pages of the column sheet share: how a change marks the sheet, and the member
+/// manager shown again after their buffer was applied.
+#pragma once
+
+#include "widgets/dialogs/option_page.h"
+
+namespace kestrane {
+
+class ColumnRebarPage : public OptionPage {
+    Q_OBJECT
+
+public:
+    using OptionPage::OptionPage;
+
+    /// While a column of the member schedule is shown every change is live: nothing waits to be applied.
+    bool IsModified() const override;
+    void Shown(int subPage) override;
+
+protected:
+    /// Marks the page and the sheet changed; a live change leaves the sheet only its close button.
+    void MarkChanged();
+    /// After the buffer went to the rebar objects, the open member manager rebuilds its lists.
+    void RefreshManager();
+};
+
+} // namespace kestrane
