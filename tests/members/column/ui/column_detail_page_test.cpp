@@ -132,5 +132,24 @@ TEST_F(ColumnDetailPage, ACouplerChosenAtOneEndKeepsEachBarsOtherEnd)
     EXPECT_EQ(column.mainLinks[1].barSpliceCode, 14);
 }
 
+TEST_F(ColumnDetailPage, TheUpperSectionMovesByTheDistanceToItsRightFace)
+{
+    fixture.GetType(u"C1"_s).floors = FloorSet::FromText(u"1"_s);
+    AddSquareType(u"C1"_s, 400, u"2"_s);
+    column = Make(u"C1"_s, 1);
+    ASSERT_TRUE(column.upperType);
+    const auto page = Open();
+    ModalScript script({[](QWidget& dialog) {
+        EXPECT_EQ(TextOf(dialog, "offset2"), u"100"_s) << "centred: half the difference of 600 and 400";
+        Type(dialog, "offset2", u"150"_s);
+        emit Find<QLineEdit>(dialog, "offset2")->editingFinished();
+        Click(dialog, "ok");
+    }});
+    Click(*page, "upperOffset");
+    EXPECT_EQ(column.upperOffsetX, 50) << "150 from the right face is 50 right of the centre";
+    EXPECT_EQ(column.upperOffsetY, 0);
+    EXPECT_TRUE(page->IsModified());
+}
+
 } // namespace
 } // namespace kestrane

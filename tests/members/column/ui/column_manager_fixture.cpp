@@ -95,10 +95,20 @@ RbColumn* ColumnManager::FloorRebar()
     return nullptr;
 }
 
-void ColumnManager::SelectFirstMember(CObjectManagerDlg& manager)
+void ColumnManager::SelectMembers(CObjectManagerDlg& manager)
 {
     auto* members = Find<KtGridCtrl>(manager, "members");
-    ClickGridCell(*members, members->GetFixedRowCount(), 1);
+    for (int i = 0; i < selectedMembers; ++i)
+        ClickGridCell(*members, members->GetFixedRowCount() + i, 1,
+                      i > 0 ? Qt::ControlModifier : Qt::NoModifier);
+}
+
+void ColumnManager::AddSecondMember()
+{
+    auto column = std::make_unique<QoColumn>();
+    column->Init(u"C1"_s, kFloor);
+    column->SetOutlineAuto(ColumnSite::Box(5700, -300, 600, 600));
+    Floor().AddMember(std::move(column));
 }
 
 RbColumn& ColumnManager::MakeInManager(const QString& picture, const Edit& edit)
@@ -106,7 +116,7 @@ RbColumn& ColumnManager::MakeInManager(const QString& picture, const Edit& edit)
     CObjectManagerDlg manager(fixture.site.GetBuilding(), kFloor, MemberKind::Column);
     Show(manager);
     EXPECT_EQ(manager.windowTitle().section(u" ["_s, 0, 0), u"부재관리 - 기둥"_s);
-    SelectFirstMember(manager);
+    SelectMembers(manager);
     {
         const ModalScript script({[&](QWidget& window) {
             auto& sheet = dynamic_cast<COptionMainDlg&>(window);
@@ -130,7 +140,7 @@ RbColumn* ColumnManager::EditInManager(const QString& key, const QString& pictur
 {
     CObjectManagerDlg manager(fixture.site.GetBuilding(), kFloor, MemberKind::Column);
     Show(manager);
-    SelectFirstMember(manager);
+    SelectMembers(manager);
     bool edited = false;
     dialogs.push_front([&](QWidget& window) {
         auto& sheet = dynamic_cast<COptionMainDlg&>(window);

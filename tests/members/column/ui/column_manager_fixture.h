@@ -38,13 +38,17 @@ struct ColumnManager : ColumnRebar {
     RbColumn* EditInManager(const QString& key, const QString& picture, const Edit& edit,
                             std::deque<ModalScript::Step> dialogs = {});
 
+    /// Another C1 on the floor, 6000 to the right of the first.
+    void AddSecondMember();
     QoColumn& Member();
     FloorObject& Floor();
 
     ScriptedPrompts prompts;
+    /// How many members of the list, from the first, the manager's commands work on.
+    int selectedMembers = 1;
 
 private:
-    void SelectFirstMember(CObjectManagerDlg& manager);
+    void SelectMembers(CObjectManagerDlg& manager);
     RbColumn* FloorRebar();
 };
 

@@ -119,5 +119,27 @@ TEST_F(ColumnManagerPages, TheDetailPagesUpperLengthOfOneBarChangesThatDrawnBarA
     EXPECT_EQ(MainBars(*column), (QStringList{u"D22 4401 x11"_s, u"D22 4601 x1"_s}));
 }
 
+TEST_F(ColumnManagerPages, TwoColumnsEditedTogetherTakeTheLapLengthBothAndHaveNoBarByBarPage)
+{
+    AddSecondMember();
+    selectedMembers = 2;
+    MakeInManager(u"column_manager_make_two"_s);
+    ASSERT_EQ(Floor().GetRbObjectCount(), 2);
+    EditInManager(u"21"_s, u"column_manager_properties_two"_s, [](QWidget& sheet, OptionPage& page) {
+        auto& properties = dynamic_cast<CRbColumnSub1Dlg&>(page);
+        EXPECT_FALSE(Find(sheet, "firstExtra")->isVisible()) << "two columns have no one type to show";
+        KtPropertyGridCtrl& grid = *properties.Grid();
+        const int row = grid.RowOfKey(static_cast<int>(ColumnProperty::UpperSpliceLength));
+        EXPECT_TRUE(EditGridCell(grid, row, KtPropertyGridCtrl::kValueColumn, u"1500"_s));
+        const auto& pages = dynamic_cast<COptionMainDlg&>(sheet).Pages();
+        EXPECT_TRUE(
+            std::ranges::none_of(pages, [](const OptionPageEntry& e) { return e.caption == u"상세설계"_s; }));
+    });
+    for (int i = 0; i < 2; ++i) {
+        auto& column = dynamic_cast<RbColumn&>(*Floor().GetRbObject(i));
+        EXPECT_EQ(MainBars(column), QStringList{u"D22 4500 x12"_s}) << i;
+    }
+}
+
 } // namespace
 } // namespace kestrane
