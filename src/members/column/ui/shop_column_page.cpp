@@ -11,6 +11,7 @@
 #include "core/app_core.h"
 #include "core/core_windows.h"
 #include "members/column/column_sheet_batch.h"
+#include "members/column/ui/column_base_picture.h"
 #include "model/object_edit_state.h"
 #include "settings/drawing/drawing_environment.h"
 #include "shop/member/shop_draw_page.h"
@@ -36,6 +37,7 @@ constexpr int kDefaultKeyPlanOffset = 1000;
 /// of their hoop lists.
 constexpr std::array<int, 4> kDefaultBasePoint{30, 20, 2, 5};
 constexpr double kHitTolerance = 1;
+constexpr QSize kBasePictureSize{170, 190};
 const QString kPickPrompt = u"\n>> 객체를 선택 하십시오.."_s;
 const QString kGiveUpQuestion = u"취소하고 종료하겠습니까?"_s;
 
@@ -89,18 +91,17 @@ CVyShopColumnBaseDlg::CVyShopColumnBaseDlg(ShopDrawPage& page, QWidget* parent)
         values_[i] = Editable(MakeNumberList(names[i], Steps(0, 50, 5)));
         SetListValue(values_[i], page.basePoint[i]);
     }
-    const auto picture = [](const QString& file) -> LayoutItem {
+    // The image folder's pictures when it has them, else our own.
+    const auto picture = [](const QString& file, bool dowel) -> LayoutItem {
         QPixmap pixmap = Services().LoadPicture(file);
-        if (pixmap.isNull())
-            return Stretch();
         auto* label = new QLabel;
-        label->setPixmap(pixmap);
+        label->setPixmap(pixmap.isNull() ? DrawColumnBasePicture(dowel, kBasePictureSize) : pixmap);
         return label;
     };
-    SetContent(Row({Group(u"DOWEL"_s, Column({picture(u"ShopColumnBase1.bmp"_s),
+    SetContent(Row({Group(u"DOWEL"_s, Column({picture(u"ShopColumnBase1.bmp"_s, true),
                                               Form({{u"기둥 :"_s, values_[0], u"mm"_s},
                                                     {u"대근표 :"_s, values_[2], u"mm"_s}})})),
-                    Group(u"일반층"_s, Column({picture(u"ShopColumnBase2.bmp"_s),
+                    Group(u"일반층"_s, Column({picture(u"ShopColumnBase2.bmp"_s, false),
                                               Form({{u"기둥 :"_s, values_[1], u"mm"_s},
                                                     {u"대근표 :"_s, values_[3], u"mm"_s}})}))}));
 }

@@ -176,6 +176,7 @@ TEST_F(ShopColumnSheet, FittingAndAFixedBasePointExcludeEachOtherAndTheKeyPlanCo
                             Click(window, "cancel");
                         },
                         [&](QWidget& dialog) {
+                            CheckLooks(dialog, u"column_base_point"_s);
                             EXPECT_EQ(TextOf(dialog, "dowelElevation"), u"30"_s);
                             EXPECT_EQ(TextOf(dialog, "hoopList"), u"5"_s);
                             Type(dialog, "elevation", u""_s);
