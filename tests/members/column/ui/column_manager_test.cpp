@@ -1,13 +1,17 @@
 // Every column page opened from the member manager, and what its edit does to the bars that the column's
 // drawing tags. C1 is 600 square with 12-HD22 under a girder of 600: a straight bar is the storey height
 // and the lap of 1401.
+#include "cadlink/pick_requests.h"
 #include "dialogs/member-settings/lists/column/column_list_pages.h"
 #include "dialogs/member-settings/lists/member_info_dialog.h"
+#include "dialogs/object-manager/object_manager_dialog.h"
 #include "members/column/ui/column_detail_page.h"
 #include "members/column/ui/column_manager_fixture.h"
 #include "members/column/ui/column_property_page.h"
 #include "settings/fck_table.h"
 #include "settings/std_settings_db.h"
+#include "support/cad/test_cad.h"
+#include "widgets/application_services.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/grid/grid.h"
 #include "widgets/grid/property_grid.h"
@@ -139,6 +143,51 @@ TEST_F(ColumnManagerPages, TwoColumnsEditedTogetherTakeTheLapLengthBothAndHaveNo
         auto& column = dynamic_cast<RbColumn&>(*Floor().GetRbObject(i));
         EXPECT_EQ(MainBars(column), QStringList{u"D22 4500 x12"_s}) << i;
     }
+}
+
+/// The manager's drawing button takes the host's command context by the real round trip.
+struct ColumnManagerDrawing : ColumnManager, ApplicationServices {
+    TestCad cad;
+    ApplicationServices* before = nullptr;
+
+    ColumnManagerDrawing()
+    {
+        cad.LogIn();
+        before = InstallServices(this);
+    }
+    ~ColumnManagerDrawing() override { InstallServices(before); }
+
+    bool IsInCadContext() override { return cad.link.inCadCommand; }
+    void RequestCadContext(std::function<void()> step) override { cad.InCommand(step); }
+
+    QStringList DrawnTitles()
+    {
+        QStringList titles;
+        if (std::optional<UcEntList> read = GetEntDataOfKinds(cad.link, {EntKind::Text}))
+            for (const UcEnt& ent : *read)
+                if (ent.text.contains(u"기둥철근 배근도"_s))
+                    titles << ent.text;
+        return titles;
+    }
+};
+
+TEST_F(ColumnManagerDrawing, TheDrawingOptionsNumberAndDrawTheColumnsSheet)
+{
+    MakeInManager(u"column_manager_make_auto"_s);
+    CObjectManagerDlg manager(fixture.site.GetBuilding(), kFloor, MemberKind::Column);
+    Show(manager);
+    cad.user.Click({0, 0});
+    {
+        const ModalScript script({[](QWidget& sheet) {
+            CheckLooks(sheet, u"column_manager_drawing"_s);
+            Type(sheet, "startNumber", u"7"_s);
+            Click(sheet, "ok");
+        }});
+        Click(manager, "draw");
+    }
+    EXPECT_EQ(DrawnTitles(), QStringList{u"C1 기둥철근 배근도 (1개소)"_s});
+    EXPECT_TRUE(manager.Apply());
+    EXPECT_EQ(dynamic_cast<RbColumn&>(*Floor().GetRbObject(0)).order, 7) << "numbered from the start number";
 }
 
 } // namespace
