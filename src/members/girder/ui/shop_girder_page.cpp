@@ -135,7 +135,7 @@ CVyShopGirderDlg::~CVyShopGirderDlg() = default;
 QWidget* CVyShopGirderDlg::MakeNumbersGroup()
 {
     auto* numberColour = Make<CSetColorButton>("numberColor");
-    Bind(numberColour, PageField(&ShopDrawOptions::numberColor));
+    BindColour(numberColour, &ShopDrawOptions::numberColor);
     textStyles_ = MakeTextStyleList();
     // The only way to the numbers on the plan: they go into the drawing beneath, not onto the sheets.
     auto* numbers = MakeButton("drawNumbers", u"배근번호 표시 .."_s);
@@ -145,6 +145,24 @@ QWidget* CVyShopGirderDlg::MakeNumbersGroup()
                                      {u"문자크기/색상 :"_s, form_->Control(int(Key::NumberTextSize)), numberColour},
                                      {u"문자 스타일 :"_s, textStyles_},
                                      {note, numbers}}));
+}
+
+void CVyShopGirderDlg::BindColour(CSetColorButton* button, int ShopDrawOptions::*field)
+{
+    BindCustom(
+        [this, button, field] {
+            if (Page())
+                button->SetColorIndex(Page()->*field);
+        },
+        [this, button, field] {
+            if (Page())
+                Page()->*field = button->GetColorIndex();
+        });
+    // A colour takes effect at once but, like the scale, does not count as a change to be asked about.
+    connect(button, &CSetColorButton::ColorPicked, this, [this] {
+        StoreControls();
+        LoadControls();
+    });
 }
 
 void CVyShopGirderDlg::DrawNumbers()
@@ -209,7 +227,7 @@ void CVyShopGirderDlg::BindExpandRatio(QCheckBox* check, QComboBox* list)
 QWidget* CVyShopGirderDlg::MakeKeyPlanGroup()
 {
     auto* hatchColour = Make<CSetColorButton>("hatchColor");
-    Bind(hatchColour, PageField(&ShopDrawOptions::spliceOption));
+    BindColour(hatchColour, &ShopDrawOptions::spliceOption);
     auto* copy = MakeCheck("keyPlanCopy", u"키플랜 원도복사"_s);
     auto* offsets = Editable(MakeNumberList("keyPlanOffset", {500, 1000, 1500}));
     BindKeyPlanCopy(copy, offsets);

@@ -13,6 +13,7 @@ class QLabel;
 
 namespace kestrane {
 
+class CSetColorButton;
 class OptionForm;
 struct ShopDrawOptions;
 
@@ -49,6 +50,7 @@ private:
     QWidget* MakeGroupingGroup();
     void BindExpandRatio(QCheckBox* check, QComboBox* list);
     void BindKeyPlanCopy(QCheckBox* check, QComboBox* list);
+    void BindColour(CSetColorButton* button, int ShopDrawOptions::*field);
 
     std::unique_ptr<OptionForm> form_;
     bool* rebarChanged_;

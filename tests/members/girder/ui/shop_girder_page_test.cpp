@@ -11,6 +11,7 @@
 #include "records/ent_forms.h"
 #include "shop/member/shop_draw_page.h"
 #include "support/cad/test_cad.h"
+#include "widgets/controls/color_button.h"
 #include "support/girder/test_girders.h"
 #include "support/host/drawing_picture.h"
 #include "support/prompts/scripted_prompts.h"
@@ -285,6 +286,37 @@ TEST_F(ShopGirderSheet, GroupsBuiltAgainAfterApplyStillMergeTheIdenticalGirdersO
     Draw();
     EXPECT_EQ(itemsAfterApply, 1u);
     EXPECT_EQ(countAfterApply, 2);
+}
+
+TEST_F(ShopGirderSheet, AColourPickedAloneAsksNothingOnCancelAndIsKeptOnOk)
+{
+    girders = {&site.AddGirder({{6000}, 600})};
+    const auto pick = [](QWidget& window, const char* name, int colour) {
+        auto* button = window.findChild<CSetColorButton*>(QString::fromLatin1(name));
+        button->SetColorIndex(colour);
+        emit button->ColorPicked(colour);
+    };
+    {
+        ModalScript cancelled({[&](QWidget& window) {
+            pick(window, "numberColor", 3);
+            Click(window, "cancel");
+        }});
+        EXPECT_FALSE(Draw());
+    }
+    EXPECT_TRUE(prompts.Messages().empty()) << "nothing to ask about";
+    EXPECT_FALSE(QFileInfo::exists(SettingsPath()));
+
+    const ModalScript confirmed({[&](QWidget& window) {
+        pick(window, "hatchColor", 4);
+        Click(window, "ok");
+    }});
+    cad.user.Click({0, 0});
+    Draw();
+    ShopDrawPage stored;
+    stored.settingsPath = SettingsPath();
+    ASSERT_TRUE(stored.Load());
+    EXPECT_EQ(stored.spliceOption, 4);
+    EXPECT_EQ(stored.numberColor, 1) << "the cancelled colour is gone";
 }
 
 TEST_F(ShopGirderSheet, TheOverviewIsOfferedOnceTheBuildingHasMemberDrawings)
