@@ -4,6 +4,7 @@
 #include "base/mixed_value.h"
 #include "geometry/angles.h"
 #include "members/girder/bar_size_table.h"
+#include "members/girder/construction_joints.h"
 #include "members/girder/girder_bars.h"
 #include "members/girder/girder_elevation.h"
 #include "members/girder/girder_standards.h"
@@ -19,6 +20,9 @@ constexpr double kOnDrawnPiece = 0.01;
 constexpr int kShapeTwoLegsAtStart = 2304;
 constexpr int kLevelsApart = 10;
 constexpr double kSideBarSpanProbe = 100;
+constexpr double kJointTolerance = 1;
+/// Of the coupler and overlay codes of joints: tens the bars before the joint, units those after it.
+constexpr int kDigit = 10;
 constexpr int kInSupportCode = 300;
 
 int GetNeckAnchorMode(JointSeparationMode mode)
@@ -201,8 +205,17 @@ void GirderBarGenerator::SetCouplers(GirderBarRun& run, const RunEnds& /*ends*/)
     if (IsSideGroup())
         return;
     QoMultiRebar& bar = *run.multiBar;
-    if (run.jointCode > 0)
-        bar.SetEndHooks({run.jointCode / 10, false, false}, {run.jointCode % 10, false, false});
+    if (run.jointCode > 0) {
+        // The bars after a joint take its right overlay, those before it its left one: a short bar of its
+        // own that carries the coupler.
+        const RbGirderSpanList& spans = girder_.spans;
+        const std::optional<int> first = FindJoint(spans, run.start, kJointTolerance);
+        const std::optional<int> last = FindJoint(spans, run.end, kJointTolerance);
+        const bool startOverlay = first && spans.joints[*first].couplerCode % kDigit > 0;
+        const bool endOverlay = last && spans.joints[*last].couplerCode / kDigit > 0;
+        bar.SetEndHooks({run.jointCode / kDigit, first.has_value(), startOverlay},
+                        {run.jointCode % kDigit, last.has_value(), endOverlay});
+    }
     if (girder_.spliceMethod != 0) {
         bar.PropagateHookCodes(girder_.spliceMethod - 1);
         bar.UpdateShapes();

@@ -372,6 +372,29 @@ TEST(GirderBarCases, ThePourBeforeAJointProjectsItsBarsALapBeyondIt)
     EXPECT_TRUE(last.endBends.IsEmpty());
 }
 
+TEST(GirderBarCases, AtAJointWithOverlaidCouplersTheCouplersSitOnShortBarsOfTheirOwn)
+{
+    for (JointCoupler coupler : {JointCoupler::Coupler, JointCoupler::Overlaid}) {
+        TestGirders site;
+        RbGirder& girder = site.AddGirder({{6000, 8000}, 600});
+        ASSERT_TRUE(AddJoint(girder.spans, 9000, 0, girder.GetFck(), coupler));
+        const int lap = GetLapLength(girder, girder.GetSpanMainBarSize(0), GirderBarKind::Top);
+        // Both pours meet the joint with a coupler on their bars.
+        for (int part : {0, 1}) {
+            BuiltRun run(girder, kTopRow1, part);
+            int coupled = 0;
+            for (const UcShopRebar& piece : run.Bar()) {
+                if (piece.hookCode == 0)
+                    continue;
+                ++coupled;
+                const bool own = piece.length <= lap + 1;
+                EXPECT_EQ(own, coupler == JointCoupler::Overlaid) << part << ": " << piece.length;
+            }
+            EXPECT_EQ(coupled, 1) << part;
+        }
+    }
+}
+
 TEST(GirderBarCases, CoupledBarsMeetEndToEndWithACouplerAtEveryJoint)
 {
     TestGirders site;
