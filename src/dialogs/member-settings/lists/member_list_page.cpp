@@ -542,6 +542,7 @@ void MemberListPage::BeginBuffer(std::optional<int> index, BufferStart how)
     FillRow(row, Buffer());
     grid_->SelectRow(row);
     grid_->EnsureVisible(row, kMarkColumn);
+    ShowFirstTab();
     SetEditMode(EditMode::Adding);
 }
 
@@ -575,6 +576,7 @@ void MemberListPage::AcceptEdit()
     RefillGrid();
     grid_->SelectRow(keep + kFirstDataRow);
     SetEditMode(EditMode::Browse);
+    ShowFirstTab();
     MarkModified();
 }
 
@@ -589,6 +591,8 @@ void MemberListPage::CancelEdit()
     }
     externalEdit_ = false;
     SetEditMode(EditMode::Browse);
+    if (isNew)
+        ShowFirstTab();
     ShowRow(isNew ? 0 : -1);
 }
 
@@ -617,6 +621,7 @@ void MemberListPage::DeleteSelected()
     const int row = std::max(kFirstDataRow, first - 1);
     if (row < grid_->GetRowCount())
         ShowRow(row);
+    ShowFirstTab();
     MarkModified();
 }
 
@@ -628,6 +633,7 @@ void MemberListPage::ClearAll()
         return;
     RemoveAllTypes();
     RefillGrid();
+    ShowFirstTab();
     MarkModified();
 }
 

@@ -146,6 +146,9 @@ protected:
     virtual bool StoreFields(bool strict) = 0;
     virtual void SetFieldsEditable(bool editable) = 0;
     virtual void RedrawPreview() {}
+    /// After New, Add, OK, Delete and Clear, and when a new type is given up: the first tab of the
+    /// kind's fields.
+    virtual void ShowFirstTab() {}
     /// After the edit mode changed, and after the shown type changed.
     virtual void OnEditModeChanged() {}
     virtual bool IsFloorFixed(const MbType&) const { return false; }

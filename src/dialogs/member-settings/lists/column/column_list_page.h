@@ -49,6 +49,7 @@ protected:
     bool StoreFields(bool strict) override;
     void SetFieldsEditable(bool editable) override;
     void RedrawPreview() override;
+    void ShowFirstTab() override { SelectTab(0); }
     bool CanScanSchedule() const override;
     bool CanOutputSchedule() const override;
     void ScanSchedule() override;

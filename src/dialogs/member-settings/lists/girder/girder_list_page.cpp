@@ -124,6 +124,11 @@ void CSetMbGirderDlg::ResetTabs(bool detailed)
     barData_->Fill();
 }
 
+void CSetMbGirderDlg::ShowFirstTab()
+{
+    tabs_->setCurrentWidget(barData_);
+}
+
 void CSetMbGirderDlg::EnterWizard(int format)
 {
     TypedListPage::EnterWizard(format);

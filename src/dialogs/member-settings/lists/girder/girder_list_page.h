@@ -57,6 +57,7 @@ protected:
     bool StoreFields(bool strict) override;
     void SetFieldsEditable(bool editable) override;
     bool IsFloorFixed(const MbType& type) const override;
+    void ShowFirstTab() override;
     std::pair<bool, bool> ExtraButtonsEnabled() const override;
     bool CanScanSchedule() const override;
     bool CanOutputSchedule() const override;

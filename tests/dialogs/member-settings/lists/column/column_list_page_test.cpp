@@ -51,6 +51,24 @@ TEST_F(ColumnListPageTest, TheScanWizardShowsTheBarTabsWithoutTheStirrups)
     EXPECT_EQ(tabs->tabText(1), u"표면근 정보"_s);
 }
 
+TEST_F(ColumnListPageTest, NewOkAndDeleteGoBackToTheMainBarTab)
+{
+    CSetMbColumnDlg page;
+    Open(page);
+    auto* tabs = Find<QTabBar>(page, "detailTabs");
+    tabs->setCurrentIndex(2);
+    Click(page, "newButton");
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    tabs->setCurrentIndex(1);
+    Click(page, "acceptButton");
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    tabs->setCurrentIndex(2);
+    prompts.WillAnswer(Answer::Yes);
+    Click(page, "deleteButton");
+    EXPECT_TRUE(page.GetList().IsEmpty());
+    EXPECT_EQ(tabs->currentIndex(), 0);
+}
+
 TEST_F(ColumnListPageTest, NewProposesABoxOf800UnderAFreeMarkAndTheBuildingKeepsIt)
 {
     CSetMbColumnDlg page;
