@@ -199,7 +199,9 @@ void CSetMbGirderSub1Dlg::FillCounts(const MbGirderType* type)
     for (int row = 0; row < kGirderRowCount; ++row) {
         for (int position = 0; position < kGirderPositionCount; ++position) {
             QLineEdit* edit = counts_[row][position];
-            edit->setText(type ? QString::number(type->GetBarCount(position, row)) : QString());
+            // A position that the arrangement does not have carries no bars.
+            const int count = type && position < positions ? type->GetBarCount(position, row) : 0;
+            edit->setText(type ? QString::number(count) : QString());
             edit->setEnabled(type && position < positions);
             edit->setReadOnly(!editing);
         }

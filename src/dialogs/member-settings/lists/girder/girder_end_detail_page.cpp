@@ -1,6 +1,7 @@
 #include "dialogs/member-settings/lists/girder/girder_end_detail_page.h"
 
 #include "base/number_parse.h"
+#include "dialogs/member-settings/lists/girder/girder_end_pictures.h"
 #include "dialogs/member-settings/lists/girder/girder_list_page.h"
 #include "platform/strings.h"
 #include "widgets/dialogs/input_box.h"
@@ -27,6 +28,13 @@ constexpr int kNrcStirrupCover = 100;
 constexpr std::array<const char16_t*, kGirderRowCount> kRowLabels = {u"상부1:", u"상부2:", u"상부3:",
                                                                      u"하부3:", u"하부2:", u"하부1:"};
 
+QLabel* Picture(const char* name, const QPixmap& picture)
+{
+    QLabel* label = MakeLabel(name);
+    label->setPixmap(picture);
+    return label;
+}
+
 QComboBox* MakeOffsetList(const char* name)
 {
     return MakeList(name, {kOtherEntry, u"0"_s, u"50"_s, u"100"_s, u"150"_s});
@@ -50,8 +58,11 @@ CSetMbGirderSub3Dlg::CSetMbGirderSub3Dlg(CSetMbGirderDlg& owner)
         rows->addWidget(new QLabel(u"추가이격"_s), row, 1);
         rows->addWidget(rowInsets_[row], row, 2);
     }
-    setLayout(Column({Group(kInsetCaption, rows), Group(kCoverCaption, Row({u"추가피복"_s, stirrupCover_, Stretch()})),
-                      Row({nrc_, u"N="_s, nrcSlots_, Stretch()}), Stretch()}));
+    setLayout(Column({Group(kInsetCaption, Row({rows, Picture("endOffsetPicture", DrawEndOffsetPicture())})),
+                      Group(kCoverCaption, Row({u"추가피복"_s, stirrupCover_, Stretch(),
+                                                Picture("stirrupCoverPicture", DrawStirrupCoverPicture())})),
+                      Row({nrc_, u"N="_s, nrcSlots_, Stretch(), Picture("nrcPicture", DrawNrcPicture())}),
+                      Stretch()}));
     for (QComboBox* list : rowInsets_)
         connect(list, &QComboBox::activated, this, &CSetMbGirderSub3Dlg::OnChanged);
     for (QComboBox* list : {stirrupCover_, nrcSlots_})

@@ -1,6 +1,7 @@
 #include "dialogs/member-settings/lists/girder/width_bar_batch_dialog.h"
 
 #include "base/number_parse.h"
+#include "dialogs/member-settings/lists/girder/girder_end_pictures.h"
 #include "platform/strings.h"
 #include "rebar/bar_context.h"
 #include "rebar/bar_table.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -84,14 +86,16 @@ CSetWFixAutoDlg::CSetWFixAutoDlg(StdSettingsDB& settings, QWidget* parent)
     byCount_ = endCount_ >= 0 && middleCount_ >= 0;
     supportDiameter = diameter_;
 
-    SetContent(Column({Group(u"W 폭고정근 기본값"_s,
+    QLabel* picture = MakeLabel("widthBarPicture");
+    picture->setPixmap(DrawWidthBarPicture());
+    SetContent(Column({Row({Group(u"W 폭고정근 기본값"_s,
                              Form({{u"철근규격 :"_s, diameterList_},
                                    {bySpacingRadio_, byCountRadio_},
                                    {u"배치간격 :"_s, spacingEdit_},
                                    {u"단부배치 :"_s, endCountList_},
                                    {u"중앙부/전체 :"_s, middleCountList_},
                                    {u"높이 (H1) : "_s, heightEdit_},
-                                   {u"이격 (H2) : "_s, clearanceEdit_}})),
+                                   {u"이격 (H2) : "_s, clearanceEdit_}})), picture}),
                        Row({straightCheck_, u"규격 :"_s, supportList_, Stretch()}), threeBarsCheck_}));
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{bySpacingRadio_, byCountRadio_, straightCheck_})
         connect(button, &QAbstractButton::clicked, this, [this] {

@@ -6,6 +6,8 @@
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 
+#include <QDialog>
+#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -205,6 +207,21 @@ TEST_F(ColumnListPageTest, ConfirmingWithoutAnEditKeepsEveryValue)
         Click(page, "editButton");
         Click(page, "acceptButton");
     }
+    ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(written(), before);
+
+    // The page's export, read back into this page only, gives the same list.
+    const QString file = site.GetFolder() + u"/lists.lkm"_s;
+    prompts.WillChoose(file);
+    prompts.WillAnswer(Answer::No);
+    page.Export();
+    ASSERT_TRUE(QFile::exists(file));
+    prompts.WillChoose(file);
+    ModalScript script({[](QWidget& box) {
+        box.findChildren<QRadioButton*>().at(1)->click();
+        static_cast<QDialog&>(box).accept();
+    }});
+    page.Import(false);
     ASSERT_TRUE(page.Apply());
     EXPECT_EQ(written(), before);
 }
