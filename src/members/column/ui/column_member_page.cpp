@@ -313,6 +313,8 @@ void CRbColumnSub0Dlg::ApplyToMember()
 
 void CRbColumnSub0Dlg::Shown(int)
 {
+    // The scan-option page may have changed the colour or the keywords meanwhile.
+    ShowScanText();
     // Apply stays off unless every change is live.
     emit ButtonsRequested(true, GetEditState().mode == EditContext::Creating);
 }

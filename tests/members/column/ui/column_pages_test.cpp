@@ -135,6 +135,9 @@ TEST_F(ColumnPages, AScanOnTheFoundationOffersTheMarksOfTheLowestFloor)
     EXPECT_EQ(marks->itemText(0), u" "_s) << "the blank entry of the mark mode";
     EXPECT_EQ(marks->itemText(1), u"C1"_s);
     EXPECT_TRUE(Find(page, "colorMenu")->isVisible());
+    options.Options().keywords = u"C,K"_s;
+    page.Shown(0);
+    EXPECT_EQ(TextOf(page, "keywords"), u" C,K"_s) << "what the scan-option page set meanwhile";
     ASSERT_TRUE(page.Apply());
     EXPECT_TRUE(tpl.GetName().isEmpty()) << "the blank entry leaves the mark to the scanner";
 }

@@ -1,13 +1,14 @@
+#include "base/mixed_value.h"
 #include "members/column/column_fixture.h"
 #include "members/column/rb_column.h"
 #include "members/column/ui/column_elevation_preview.h"
 #include "members/column/ui/column_property_page.h"
 #include "model/object_edit_state.h"
 #include "records/canvas/canvas.h"
-#include "widgets/canvas/preview.h"
 #include "schedule/column_type.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "widgets/canvas/preview.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/grid/property_grid.h"
 
@@ -131,7 +132,8 @@ TEST_F(ColumnPropertyPage, ADeclinedFloorTypeShowsTheOldOneInItsRow)
     const auto coupler = std::ranges::find(grid.Items(), static_cast<int>(ColumnProperty::LowerSpliceHeight),
                                            &PropertyItem::key);
     ASSERT_NE(coupler, grid.Items().end());
-    EXPECT_EQ(coupler->choices, (QStringList{u"0"_s, u"400"_s})) << "the building's coupler construction height";
+    EXPECT_EQ(coupler->choices, (QStringList{u"0"_s, u"400"_s}))
+        << "the building's coupler construction height";
 }
 
 TEST_F(ColumnPropertyPage, AColumnOfTheScheduleTakesEveryChangeAtOnce)
@@ -176,9 +178,9 @@ TEST_F(ColumnPropertyPage, TheSelectedRowsDimensionAloneStandsOutInThePreview)
     ASSERT_EQ(selected.size(), 1u);
     EXPECT_DOUBLE_EQ(selected[0]->second.y - selected[0]->first.y, column.storeyHeight);
     EXPECT_EQ(column.marginRatio, 0.25) << "the preview draws with the narrow margins";
-    for (const ColumnProperty p : {ColumnProperty::StoreyHeight, ColumnProperty::SlabThickness,
-                                   ColumnProperty::BeamDepth, ColumnProperty::UpperSpliceLength,
-                                   ColumnProperty::FloorKind, ColumnProperty::SpliceCode})
+    for (const ColumnProperty p :
+         {ColumnProperty::StoreyHeight, ColumnProperty::SlabThickness, ColumnProperty::BeamDepth,
+          ColumnProperty::UpperSpliceLength, ColumnProperty::FloorKind, ColumnProperty::SpliceCode})
         EXPECT_TRUE(IsActive(page, p)) << static_cast<int>(p);
     EXPECT_FALSE(IsActive(page, ColumnProperty::TopTieMethod)) << "only a top storey ties its top";
     const int tie = page.Grid()->RowOfKey(static_cast<int>(ColumnProperty::DowelDevLength1));
@@ -224,6 +226,25 @@ TEST_F(ColumnPropertyPage, ASlabAsDeepAsTheGirderStillLetsTheBeamDepthBeSet)
     std::vector<int> active;
     DrawColumnElevationPreview(canvas, {0, 0, 400, 600}, column, -1, active);
     EXPECT_NE(std::ranges::find(active, static_cast<int>(ColumnProperty::BeamDepth)), active.end());
+}
+
+TEST_F(ColumnPropertyPage, SeveralColumnsOfDifferentFloorTypesShowTheRowsOfEveryTypeAllEditable)
+{
+    SetUpOn(1);
+    column.mainLinks.RemoveAll();
+    column.SetFloorKind(kMixedValue);
+    CRbColumnSub1Dlg page(member, column);
+    Show(page);
+    const QStringList captions = Captions(*page.Grid());
+    for (const QString& row : {u"기초깊이"_s, u"하부피복"_s, u"층고"_s, u"슬래브 두께"_s, u"보춤"_s})
+        EXPECT_TRUE(captions.contains(row)) << row.toStdString();
+    KtPropertyGridCtrl& grid = *page.Grid();
+    const int floorType = grid.RowOfKey(static_cast<int>(ColumnProperty::FloorKind));
+    EXPECT_TRUE(grid.GetItemText(floorType, KtPropertyGridCtrl::kValueColumn).isEmpty());
+    const int tie = grid.RowOfKey(static_cast<int>(ColumnProperty::DowelDevLength1));
+    EXPECT_TRUE(EditGridCell(grid, tie, KtPropertyGridCtrl::kValueColumn, u"900"_s))
+        << "every row stays editable";
+    EXPECT_EQ(column.dowelDevLength1, 900);
 }
 
 TEST_F(ColumnPropertyPage, ABufferOfSeveralShowsOnlyMultiEdit)
