@@ -1,11 +1,13 @@
 // The page "상세설계": the column's main bars one by one, their links and detail lengths.
 #include "members/column/column_rebar_fixture.h"
 #include "members/column/ui/column_detail_page.h"
+#include "members/column/ui/column_property_page.h"
 #include "model/object_edit_state.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "widgets/controls/coupler_combo.h"
 #include "widgets/grid/grid.h"
+#include "widgets/grid/property_grid.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -149,6 +151,33 @@ TEST_F(ColumnDetailPage, TheUpperSectionMovesByTheDistanceToItsRightFace)
     EXPECT_EQ(column.upperOffsetX, 50) << "150 from the right face is 50 right of the centre";
     EXPECT_EQ(column.upperOffsetY, 0);
     EXPECT_TRUE(page->IsModified());
+}
+
+TEST_F(ColumnDetailPage, EveryFloorTypeOfASquareAndARoundColumnShowsEveryBarAndRow)
+{
+    Reinforce(fixture.GetType(u"R1"_s));
+    for (const QString& mark : {u"C1"_s, u"R1"_s}) {
+        for (const ColumnFloorKind kind :
+             {ColumnFloorKind::Ordinary, ColumnFloorKind::Top, ColumnFloorKind::Dowel,
+              ColumnFloorKind::DowelAndMiddle, ColumnFloorKind::DowelAndTop}) {
+            SCOPED_TRACE(mark.toStdString() + " " + std::to_string(static_cast<int>(kind)));
+            RbColumn each = Make(mark, 1);
+            each.SetFloorKind(static_cast<int>(kind));
+            each.OnFloorKindChanged();
+            CRbColumnSub1Dlg properties(*members.back(), each);
+            properties.resize(760, 560);
+            Show(properties);
+            for (const PropertyItem& item : properties.Grid()->Items())
+                properties.SelectProperty(item.key);
+            EXPECT_FALSE(properties.ActiveProperties().empty());
+            CRbColumnSub2Dlg detail(*members.back(), each);
+            Show(detail);
+            ASSERT_EQ(detail.CurrentGrid()->GetRowCount(), each.GetBarCount(ColumnBarSet::Main) + 1);
+            for (int row = 1; row < detail.CurrentGrid()->GetRowCount(); ++row)
+                detail.SelectBar(row, false);
+            EXPECT_EQ(detail.CurrentBar(), each.GetBarCount(ColumnBarSet::Main) - 1);
+        }
+    }
 }
 
 } // namespace
