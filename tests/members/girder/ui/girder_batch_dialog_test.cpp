@@ -15,6 +15,8 @@ namespace {
 std::size_t failingSize = std::numeric_limits<std::size_t>::max();
 } // namespace
 
+// Every plain form of new and delete is replaced, so that each block is freed by the form that took it,
+// also under the address sanitizer, which keeps its own forms for those that are not.
 void* operator new(std::size_t size)
 {
     if (size >= failingSize)
@@ -24,12 +26,47 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
+void* operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    return size >= failingSize ? nullptr : std::malloc(std::max<std::size_t>(size, 1));
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept
+{
+    return operator new(size, tag);
+}
+
 void operator delete(void* block) noexcept
 {
     std::free(block);
 }
 
+void operator delete[](void* block) noexcept
+{
+    std::free(block);
+}
+
 void operator delete(void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
+
+void operator delete[](void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void* block, const std::nothrow_t&) noexcept
+{
+    std::free(block);
+}
+
+void operator delete[](void* block, const std::nothrow_t&) noexcept
 {
     std::free(block);
 }
