@@ -28,6 +28,7 @@
 #include "widgets/grid/grid.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/popup_menu.h"
+#include "widgets/windows/window_tools.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -58,6 +59,8 @@ const QString kCountCaption = u"점철근 개수입력"_s;
 enum StirrupColumn { kNumberColumn, kTypeColumn, kFirstDimension };
 
 constexpr int kSettleMilliseconds = 100;
+/// As a position code: at the left edge, half way down.
+constexpr int kLeftMiddle = 4;
 
 /// The menu of "스터럽 추가": group titles, then the picks, each with its item.
 struct AddMenuEntry {
@@ -198,6 +201,8 @@ QWidget* CSetMbColumnPolyDlg::MakeSidePane()
 
 void CSetMbColumnPolyDlg::OnInitDialog()
 {
+    // Beside the drawing, so that the section stays in sight while it is picked.
+    PlaceWindowBeside(GetOwnerRect(*this), *this, kLeftMiddle);
     FillGrids();
     SelectTab(kMainBarTab);
     OnTabChanged(kMainBarTab);
