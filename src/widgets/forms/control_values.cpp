@@ -142,15 +142,20 @@ void SetCtrlCheckOrMixed(QCheckBox* check, int value, int mixed)
     SetCtrlCheck(check, value == mixed ? Qt::PartiallyChecked : value != 0 ? Qt::Checked : Qt::Unchecked);
 }
 
+void SetEditEditable(QLineEdit* edit, bool editable)
+{
+    QPalette colours;
+    if (!editable)
+        SetReadOnlyColors(colours, QPalette::All);
+    edit->setReadOnly(!editable);
+    edit->setPalette(colours);
+}
+
 void SetDlgChildrenEditable(QWidget* window, bool editable, bool includeButtons)
 {
     for (QWidget* child : window->findChildren<QWidget*>()) {
         if (auto* edit = qobject_cast<QLineEdit*>(child)) {
-            QPalette colours;
-            if (!editable)
-                SetReadOnlyColors(colours, QPalette::All);
-            edit->setReadOnly(!editable);
-            edit->setPalette(colours);
+            SetEditEditable(edit, editable);
         } else if (qobject_cast<QComboBox*>(child) ||
                    (includeButtons && qobject_cast<QAbstractButton*>(child))) {
             child->setEnabled(editable);

@@ -46,5 +46,7 @@ void SetCtrlCheckOrMixed(QCheckBox* check, int value, int mixed);
 
 /// Makes the edits inside `window` read-only and disables its combo boxes, all black on grey; or undoes that.
 void SetDlgChildrenEditable(QWidget* window, bool editable, bool includeButtons = false);
+/// One edit as `SetDlgChildrenEditable` makes it: writable, or read-only in the read-only colours.
+void SetEditEditable(QLineEdit* edit, bool editable);
 
 } // namespace kestrane

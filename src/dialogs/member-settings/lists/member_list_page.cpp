@@ -12,6 +12,7 @@
 #include "model/building_object.h"
 #include "widgets/dialogs/input_box.h"
 #include "widgets/dialogs/option_sheet.h"
+#include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/windows/message_boxes.h"
@@ -372,9 +373,9 @@ void MemberListPage::ShowKey(const MbType* type)
     }
     const bool hidden = type->mark.startsWith(kHiddenMarkPrefix);
     markEdit_->setText(hidden ? kHiddenMarkText : type->mark);
-    markEdit_->setReadOnly(!editing || hidden);
+    SetEditEditable(markEdit_, editing && !hidden);
     floorEdit_->setText(source_ ? source_->FormatFloorSet(type->floors, false) : type->GetFloorText());
-    floorEdit_->setReadOnly(!editing || IsFloorFixed(*type));
+    SetEditEditable(floorEdit_, editing && !IsFloorFixed(*type));
 }
 
 bool MemberListPage::StoreKey(bool strict)

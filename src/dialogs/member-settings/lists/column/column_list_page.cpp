@@ -16,6 +16,7 @@
 #include "schedule/column_pictures.h"
 #include "schedule/column_ties.h"
 #include "widgets/canvas/preview.h"
+#include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 
@@ -201,7 +202,7 @@ void CSetMbColumnDlg::BindDetails(const MbColumnType* shown)
 void CSetMbColumnDlg::SetFieldsEditable(bool editable)
 {
     for (QLineEdit* edit : {sizeX_, sizeY_})
-        edit->setReadOnly(!editable);
+        SetEditEditable(edit, editable);
     mainBars_->SetEditable(editable);
     sideBars_->SetEditable(editable);
     stirrups_->SetEditable(editable);

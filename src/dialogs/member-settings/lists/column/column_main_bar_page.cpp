@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "dialogs/member-settings/lists/column/column_bar_combos.h"
 #include "platform/strings.h"
+#include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 
@@ -253,6 +254,7 @@ void CSetMbColumnSub1Dlg::OnZoneClicked()
 void CSetMbColumnSub1Dlg::SetEditable(bool editing)
 {
     editing_ = editing;
+    SetDlgChildrenEditable(this, editing);
     Fill();
 }
 

@@ -5,6 +5,7 @@
 #include "geometry/bar_count.h"
 #include "platform/strings.h"
 #include "widgets/dialogs/input_box.h"
+#include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/windows/message_boxes.h"
@@ -261,6 +262,7 @@ void CSetMbColumnSub2Dlg::MovePosition(int step)
 void CSetMbColumnSub2Dlg::SetEditable(bool editing)
 {
     editing_ = editing;
+    SetDlgChildrenEditable(this, editing);
     Fill();
 }
 

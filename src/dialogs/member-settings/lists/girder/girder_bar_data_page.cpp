@@ -366,11 +366,8 @@ void CSetMbGirderSub1Dlg::OnSizeChosen(QComboBox* list)
 
 void CSetMbGirderSub1Dlg::SetEditable(bool editable)
 {
-    for (const auto& row : counts_)
-        for (QLineEdit* edit : row)
-            edit->setReadOnly(!editable);
-    for (QComboBox* list : {mainGrade_, mainDiameter_, stirrupGrade_, stirrupDiameter_})
-        list->setEnabled(editable);
+    // Which lists stay off for the type shown is the next fill's to say.
+    SetDlgChildrenEditable(this, editable);
 }
 
 } // namespace kestrane

@@ -157,6 +157,7 @@ void CSetMbGirderSub3Dlg::OnChanged()
 
 void CSetMbGirderSub3Dlg::SetEditable(bool editable)
 {
+    SetDlgChildrenEditable(this, editable);
     nrc_->setEnabled(editable && type_);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/strings.h"
 #include "schedule/girder_preview.h"
 #include "widgets/canvas/preview.h"
+#include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 
@@ -270,7 +271,7 @@ void CSetMbGirderDlg::EnableArrangement(const MbGirderType* type, bool editing)
 void CSetMbGirderDlg::SetFieldsEditable(bool editable)
 {
     for (QLineEdit* edit : {widthEdit_, depthEdit_, outerEndEdit_})
-        edit->setReadOnly(!editable);
+        SetEditEditable(edit, editable);
     barData_->SetEditable(editable);
     barItems_->SetEditable(editable);
     endDetail_->SetEditable(editable);
