@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,29 @@ TEST_F(ColumnDetailPage, EveryFloorTypeOfASquareAndARoundColumnShowsEveryBarAndR
             EXPECT_EQ(detail.CurrentBar(), each.GetBarCount(ColumnBarSet::Main) - 1);
         }
     }
+}
+
+TEST_F(ColumnDetailPage, SkinBarsAreEditedInTheirOwnModeWithoutBarsAbove)
+{
+    MbColumnType& type = fixture.GetType(u"C1"_s);
+    type.surfaceBar = {kGradeSD400, 13};
+    type.cornerGroups = true;
+    type.SetSurfaceCount(0, 8);
+    column = Make(u"C1"_s, 1);
+    const int skin = column.GetBarCount(ColumnBarSet::Side);
+    ASSERT_GT(skin, 0);
+    const auto page = Open();
+    auto* mode = Find<QRadioButton>(*page, "sideBars");
+    EXPECT_EQ(mode->text(), u"표면근 설정"_s);
+    ASSERT_TRUE(mode->isEnabled());
+    mode->click();
+    CheckLooks(*page, u"column_detail_page_skin"_s);
+    EXPECT_EQ(page->CurrentGrid()->GetRowCount(), skin + 1);
+    EXPECT_EQ(page->UpperGrid()->GetRowCount(), 1) << "no bars above in skin-bar mode";
+    page->SelectBar(1, false);
+    TypeLength(*page, "firstLength", u"900"_s);
+    EXPECT_EQ(column.sideLinks[0].topEnd, 900);
+    EXPECT_NE(column.mainLinks[0].topEnd, 900) << "the main bars keep theirs";
 }
 
 } // namespace
