@@ -13,8 +13,10 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -135,11 +137,47 @@ TEST_F(ColumnPages, AScanOnTheFoundationOffersTheMarksOfTheLowestFloor)
     EXPECT_EQ(marks->itemText(0), u" "_s) << "the blank entry of the mark mode";
     EXPECT_EQ(marks->itemText(1), u"C1"_s);
     EXPECT_TRUE(Find(page, "colorMenu")->isVisible());
+    // "Set" offers the colour dialog and a pick in the drawing; the colour chosen reaches the scan options.
+    QStringList offered;
+    const ModalScript colours({[&](QWidget& window) {
+                                   auto& menu = static_cast<QMenu&>(window);
+                                   for (const QAction* action : menu.actions())
+                                       offered << action->text();
+                                   menu.setActiveAction(menu.actions()[0]);
+                                   QTest::keyClick(&menu, Qt::Key_Return);
+                               },
+                               [](QWidget& dialog) {
+                                   Type(dialog, "color", u"3"_s);
+                                   static_cast<QDialog&>(dialog).accept();
+                               }});
+    Click(page, "colorMenu");
+    EXPECT_EQ(offered, (QStringList{u"SetColor"_s, u"Set From Entity ..."_s}));
+    EXPECT_EQ(options.Options().color, 3);
+
     options.Options().keywords = u"C,K"_s;
     page.Shown(0);
     EXPECT_EQ(TextOf(page, "keywords"), u" C,K"_s) << "what the scan-option page set meanwhile";
     ASSERT_TRUE(page.Apply());
     EXPECT_TRUE(tpl.GetName().isEmpty()) << "the blank entry leaves the mark to the scanner";
+}
+
+TEST_F(ColumnPages, TheScanSheetsMoreButtonShowsTheScanOptions)
+{
+    QoColumn tpl;
+    tpl.Init({}, 1);
+    COptionMainDlg sheet(u"자동스캔"_s);
+    auto* options = new CRbColumnScanOptDlg(Building());
+    sheet.AddPage(u"1"_s, u"구조물"_s);
+    sheet.AddPage(u"11"_s, u"기둥"_s, new CRbColumnSub0Dlg(tpl, options));
+    sheet.AddPage(u"12"_s, u"스캔옵션"_s, options);
+    bool shown = false;
+    ModalScript script({[&](QWidget& window) {
+        Click(window, "moreOptions");
+        shown = sheet.CurrentPage() == options;
+        Click(window, "cancel");
+    }});
+    sheet.exec();
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(ColumnPages, TheFootingsOfSeveralColumnsAreRecognisedAfterTheSheetWhenTheUserAgrees)
