@@ -146,7 +146,7 @@ NewMembers ColumnsFromOutlines(const MemberCommandContext& context)
 }
 
 /// The scan sheet "자동스캔": the template column and the scan options; OK recognises in the drawing.
-NewMembers ScanColumns(const MemberCommandContext& context)
+NewMembers ShowColumnScanSheet(const MemberCommandContext& context)
 {
     if (!context.link.CheckLink())
         return {};
@@ -272,7 +272,7 @@ void RegisterColumnEditor()
     editor.kind = MemberKind::Column;
     editor.pick = PickColumns;
     editor.fromOutlines = ColumnsFromOutlines;
-    editor.scan = ScanColumns;
+    editor.scan = ShowColumnScanSheet;
     editor.editMembers = EditColumns;
     editor.showSchedule = ShowScheduleColumn;
     editor.makeRebar = MakeColumnRebar;
