@@ -99,9 +99,9 @@ CObjectManagerDlg::CObjectManagerDlg(BuildingObject& building, int floor, Member
     filter_->setPlaceholderText(u"부호"_s);
 
     SetContent(Row({Grow(Column({Row({u"필터 :"_s, Grow(filter_), index_}), Grow(tabs_)})),
-                    Column({pick_, fromOutlines_, scan_, schedule_, basePointButton_, Stretch(), edit_, delete_, copyToFloor_,
+                    Column({pick_, fromOutlines_, scan_, basePointButton_, Stretch(), edit_, delete_, copyToFloor_,
                             check_, Stretch(), rebar_, draw_})}),
-               {apply_, joints_});
+               {apply_, joints_, schedule_});
 
     connect(filter_, &QLineEdit::textChanged, this, &CObjectManagerDlg::RefreshLists);
     connect(index_, &QCheckBox::toggled, this, &CObjectManagerDlg::OnIndexToggled);
