@@ -7,6 +7,7 @@
 #include "support/widgets/driver.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -83,6 +84,18 @@ TEST_F(GirderBarDataTest, CountsAndSpacingsTypedOnTheTabReachTheType)
     EXPECT_EQ(type.GetBarCount(2, kBottomRow1), 5);
     EXPECT_EQ(type.GetStirrupSpacing(1), 150);
     EXPECT_EQ(page.GetState(), 1);
+}
+
+TEST_F(GirderBarDataTest, AWholeSectionShowsNoBarsAtThePositionsItLacks)
+{
+    Click(page, "editButton");
+    Click(page, "fullSectionRadio");
+    EXPECT_EQ(TextOf(page, "countHead0"), u"ALL"_s);
+    EXPECT_EQ(TextOf(page, "count01"), u"0"_s);
+    EXPECT_FALSE(Find<QLineEdit>(page, "count01")->isEnabled());
+    // Back to three sections, the centre keeps the bars it had.
+    Click(page, "threeSectionsRadio");
+    EXPECT_EQ(TextOf(page, "count01"), u"3"_s);
 }
 
 TEST_F(GirderBarDataTest, ATypeOnlyBrowsedIsNotChangedByTheTab)
