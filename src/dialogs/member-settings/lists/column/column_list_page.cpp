@@ -53,7 +53,14 @@ CSetMbColumnDlg::CSetMbColumnDlg(QWidget* parent)
 {
 }
 
-CSetMbColumnDlg::~CSetMbColumnDlg() = default;
+CSetMbColumnDlg::~CSetMbColumnDlg()
+{
+    // The edit buffer goes before the tabs; an edit that loses the focus as the page goes must not store
+    // into it.
+    mainBars_->BindSubPage(nullptr, nullptr);
+    sideBars_->BindSubPage(nullptr, nullptr);
+    stirrups_->BindSubPage(nullptr, nullptr);
+}
 
 // The list.
 

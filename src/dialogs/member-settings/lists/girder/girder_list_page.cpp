@@ -69,7 +69,14 @@ CSetMbGirderDlg::CSetMbGirderDlg(GirderListMode mode, QWidget* parent)
     connect(tabs_, &QTabWidget::currentChanged, this, &CSetMbGirderDlg::OnTabChanged);
 }
 
-CSetMbGirderDlg::~CSetMbGirderDlg() = default;
+CSetMbGirderDlg::~CSetMbGirderDlg()
+{
+    // The edit buffer goes before the tabs; an edit that loses the focus as the page goes must not store
+    // into it.
+    barData_->BindSubPage(nullptr);
+    barItems_->BindSubPage(nullptr);
+    endDetail_->BindSubPage(nullptr);
+}
 
 const StdSettingsDB& CSetMbGirderDlg::Settings() const
 {

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -69,6 +70,19 @@ TEST_F(ColumnListPageTest, NewOkAndDeleteGoBackToTheMainBarTab)
     Click(page, "deleteButton");
     EXPECT_TRUE(page.GetList().IsEmpty());
     EXPECT_EQ(tabs->currentIndex(), 0);
+}
+
+TEST_F(ColumnListPageTest, ClosingThePageWhileACountIsTypedStoresIntoNoGoneType)
+{
+    // The count edit loses the focus only as the page goes, after the type that it edits.
+    auto page = std::make_unique<CSetMbColumnDlg>();
+    Open(*page);
+    Click(*page, "newButton");
+    auto* count = Find<QLineEdit>(*page, "countX");
+    count->setFocus();
+    QTest::keyClicks(count, u"6"_s);
+    page.reset();
+    SUCCEED();
 }
 
 TEST_F(ColumnListPageTest, NewProposesABoxOf800UnderAFreeMarkAndTheBuildingKeepsIt)
