@@ -187,18 +187,15 @@ NewMembers ScanGirders(const MemberCommandContext& context)
     return made;
 }
 
-/// The rebar objects of the open manager that hold the members being edited.
-RbObjectList FindEditedRebar()
+/// The girder rebar objects that the manager edits with the members; none when it edits none.
+RbObjectList GetEditedRebar()
 {
     RbObjectList held;
-    const CObjectManagerDlg* manager = CObjectManagerDlg::GetOpen();
-    const MemberList* edited = GetEditState().editedMembers;
-    if (!manager || !edited)
-        return held;
-    for (const QoObject* member : *edited) {
-        RbObject* object = const_cast<CObjectManagerDlg*>(manager)->Session().FindRbObjectOf(member);
-        if (dynamic_cast<RbGirder*>(object) && std::ranges::find(held, object) == held.end())
-            held.push_back(object);
+    if (const RbObjectList* edited = GetEditState().editedRbObjects) {
+        for (RbObject* object : *edited) {
+            if (dynamic_cast<RbGirder*>(object))
+                held.push_back(object);
+        }
     }
     return held;
 }
@@ -233,7 +230,7 @@ bool EditGirders(QWidget* parent, QoObject& buffer, bool readOnly)
     auto* girder = dynamic_cast<QoGirder*>(&buffer);
     if (!girder)
         return false;
-    RbObjectList held = readOnly ? FindEditedRebar() : RbObjectList();
+    RbObjectList held = readOnly ? GetEditedRebar() : RbObjectList();
     std::unique_ptr<RbGirder> rebar = MakeRebarBuffer(held);
     COptionMainDlg sheet(GetMemberKindName(MemberKind::Girder), parent);
     PlaceSheetBesideCaller(sheet, parent, rebar ? kRebarSheetRaise : 0);
@@ -252,13 +249,11 @@ bool EditGirders(QWidget* parent, QoObject& buffer, bool readOnly)
         // The member page only shows and refuses to apply; that must not keep the rebar from OK.
         sheet.stopOnRefusal = false;
         sheet.startKey = u"2"_s + lastDetailPage;
-        GetEditState().editedRbObjects = &held;
         sheet.LoadPosition(kSheetPositionKey, 0);
     }
     const bool accepted = sheet.exec() == QDialog::Accepted;
     if (rebar) {
         sheet.SavePosition(kSheetPositionKey, 0);
-        GetEditState().editedRbObjects = nullptr;
         if (sheet.startKey.size() == 2 && sheet.startKey.startsWith(u'2'))
             lastDetailPage = sheet.startKey[1];
         if (accepted) {

@@ -11,6 +11,7 @@
 #include "support/widgets/driver.h"
 #include "members/girder/ui/girder_detail_page.h"
 #include "widgets/dialogs/option_sheet.h"
+#include "widgets/grid/grid.h"
 
 #include <gtest/gtest.h>
 
@@ -98,10 +99,8 @@ TEST(GirderSheetPosition, TheSheetOfAGirderWithRebarReopensWhereTheUserLeftIt)
     site.AddGirder();
     CObjectManagerDlg manager(site.GetBuilding(), TestGirders::kFloor, MemberKind::Girder);
     Show(manager);
-    MemberList edited = manager.Session().GetMembers();
-    ASSERT_FALSE(edited.IsEmpty());
-    GetEditState().editedMembers = &edited;
-    const std::unique_ptr<QoObject> buffer = edited[0]->Clone();
+    auto* members = Find<KtGridCtrl>(manager, "members");
+    ClickGridCell(*members, members->GetFixedRowCount(), 1);
     QPoint reopened;
     bool withRebarPage = false;
     // Left on the member page, the sheet still opens on the rebar page next time. That page offers Apply,
@@ -118,10 +117,8 @@ TEST(GirderSheetPosition, TheSheetOfAGirderWithRebarReopensWhereTheUserLeftIt)
                                       dynamic_cast<CRbGirderSub1Dlg*>(dynamic_cast<COptionMainDlg&>(sheet).CurrentPage());
                                   Click(sheet, "cancel");
                               }});
-    const MemberKindEditor* editor = FindMemberKindEditor(MemberKind::Girder);
-    editor->editMembers(nullptr, *buffer, true);
-    editor->editMembers(nullptr, *buffer, true);
-    GetEditState().Reset();
+    Click(manager, "edit");
+    Click(manager, "edit");
     UnregisterMemberKindEditor(MemberKind::Girder);
     EXPECT_TRUE(withRebarPage);
     EXPECT_EQ(reopened, kLeftAt);
