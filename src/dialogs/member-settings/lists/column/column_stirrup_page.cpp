@@ -166,11 +166,15 @@ void CSetMbColumnSub3Dlg::OnSelected()
     filling_ = true;
     const SectionBarItem* item = SelectedItem();
     const bool hoop = item && item->IsHoop();
-    reference_->setCurrentIndex(item && !hoop ? std::abs(item->from) - 1 : -1);
-    delta_->setCurrentIndex(item && !hoop ? std::abs(item->to) - 1 : -1);
-    zone_->setCurrentIndex(item ? item->zone : -1);
     const bool polygon = type_ && type_->IsPolygon();
     const bool round = type_ && type_->IsRound();
+    // Only a corner tie, a tie of a circle and the items of a drawn section have a second bar.
+    const bool hasDelta = item && (item->letter == bar_letter::kDiagonal || (round && !hoop) || polygon);
+    // A hoop has a zone of its own only once the main hoop is split.
+    const bool hasZone = item && (!hoop || type_->HasTwoMainHoops());
+    reference_->setCurrentIndex(item && !hoop ? std::abs(item->from) - 1 : -1);
+    delta_->setCurrentIndex(hasDelta ? std::abs(item->to) - 1 : -1);
+    zone_->setCurrentIndex(hasZone ? item->zone : -1);
     reference_->setEnabled(editing_ && item && !hoop && !polygon &&
                            !(item->letter == bar_letter::kDiagonal && !round));
     delta_->setEnabled(editing_ && item && !hoop && round);
