@@ -1,5 +1,6 @@
 #include "cadlink/cad_link.h"
 #include "dialogs/object-manager/member_kind_editors.h"
+#include "dialogs/object-manager/object_manager_dialog.h"
 #include "members/column/column_commands.h"
 #include "members/column/column_fixture.h"
 #include "members/column/column_rebar_fixture.h"
@@ -150,11 +151,15 @@ TEST_F(ColumnRebarSheet, AScheduleTypeIsShownWithItsRebarPagesWithoutADrawing)
                               },
                               [&](QWidget& sheet) {
                                   live = GetEditState().mode == EditContext::Creating;
+                                  CheckLooks(sheet, u"column_schedule_sheet"_s);
                                   for (const OptionPageEntry& entry : dynamic_cast<COptionMainDlg&>(sheet).Pages())
                                       withRebarPages |= dynamic_cast<CRbColumnSub1Dlg*>(entry.page.data()) != nullptr;
                                   Click(sheet, "cancel");
                               }});
-    EXPECT_TRUE(editor->showSchedule(nullptr, 1));
+    CObjectManagerDlg manager(fixture.site.GetBuilding(), 1, MemberKind::Column);
+    Show(manager);
+    CheckLooks(manager, u"column_manager"_s);
+    Click(manager, "schedule");
     EXPECT_TRUE(live);
     EXPECT_TRUE(withRebarPages);
     EXPECT_EQ(GetEditState().mode, EditContext::Normal);
