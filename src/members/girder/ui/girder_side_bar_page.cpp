@@ -16,6 +16,9 @@
 #include "widgets/forms/layout.h"
 #include "widgets/windows/message_boxes.h"
 
+#include <algorithm>
+#include <array>
+
 namespace kestrane {
 
 namespace {
@@ -129,14 +132,7 @@ void CRbGirderSub12Dlg::ApplyPage()
     if (!girder)
         return;
     const bool multiEdit = IsBarSizeTableCollapsed(*girder);
-    ApplyLap(*girder);
-    const std::array<std::pair<QComboBox*, int*>, 3> lists{std::pair{orderLength_, &girder->sideOrderLength},
-                                                           std::pair{startLength_, &girder->sideStartLength},
-                                                           std::pair{rounding_, &girder->sideShortAdjust}};
-    for (const auto& [combo, value] : lists) {
-        if (!combo->currentText().isEmpty() && combo->currentText() != kOtherEntry)
-            *value = ParseInt(combo->currentText());
-    }
+    ApplyLapAndLengths(*girder);
     const int fck = girder->GetFck();
     const std::array<std::tuple<const GirderBarEndEditor*, GirderSide, int>, 2> ends{
         std::tuple{&leftEnd_, GirderSide::Left, 0}, std::tuple{&rightEnd_, GirderSide::Right, kLastSpan}};
@@ -149,22 +145,33 @@ void CRbGirderSub12Dlg::ApplyPage()
     }
 }
 
-bool CRbGirderSub12Dlg::ApplyLap(RbGirder& girder)
+bool CRbGirderSub12Dlg::ApplyLapAndLengths(RbGirder& girder)
 {
-    const int before = girder.sideLapLength;
+    const std::array<int*, 4> fields{&girder.sideLapLength, &girder.sideOrderLength, &girder.sideStartLength,
+                                     &girder.sideShortAdjust};
+    std::array<int, 4> before{};
+    std::ranges::transform(fields, before.begin(), [](const int* field) { return *field; });
     const UcBarSize size = GetSideBarSize(girder);
     if (const std::optional<int> length = ReadCtrlInt(lap_))
         SetLapLength(girder, size, GirderBarKind::Side, IsBarSizeTableCollapsed(girder) ? *length : std::abs(*length));
     if (userLap_->isEnabled())
         SetLapAutomatic(girder, size, GirderBarKind::Side, !userLap_->isChecked());
-    const int order = ParseInt(orderLength_->currentText());
+    const std::array<std::pair<QComboBox*, int*>, 3> lists{std::pair{orderLength_, &girder.sideOrderLength},
+                                                           std::pair{startLength_, &girder.sideStartLength},
+                                                           std::pair{rounding_, &girder.sideShortAdjust}};
+    for (const auto& [combo, value] : lists) {
+        if (!combo->currentText().isEmpty() && combo->currentText() != kOtherEntry)
+            *value = ParseInt(combo->currentText());
+    }
+    const int order = girder.sideOrderLength;
     if (IsBarSizeTableCollapsed(girder) || !HasSideBars(girder) || order <= 0)
         return true;
     // Side bars whose lap is as long as the bar itself could not be drawn at all.
     const int lap = GetSpanLapLength(girder, GirderBarKind::Side);
     if (lap < order)
         return true;
-    girder.sideLapLength = before;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        *fields[i] = before[i];
     ShowWarning(this, kProgramCaption, u"측면근: 이음길이 %1가 주문길이 %2 이상입니다."_s.arg(lap).arg(order));
     return false;
 }

@@ -28,8 +28,9 @@ public:
 private:
     void LoadValues();
     void ShowPictures(bool force);
-    /// False, telling the user and keeping the old one, for a lap not shorter than the order length.
-    bool ApplyLap(RbGirder& girder);
+    /// The lap and the order, start and rounding lengths; false, telling the user and keeping the old ones,
+    /// for a lap not shorter than the order length.
+    bool ApplyLapAndLengths(RbGirder& girder);
     int GetStandardHook(int span) const;
 
     void OnChanged(bool pictures);

@@ -66,8 +66,17 @@ TEST_F(GirderSideBarPage, ALapNotShorterThanTheOrderLengthIsReportedAndTheOldLap
                                          ASSERT_EQ(prompts.Messages().size(), 1u);
                                          EXPECT_TRUE(prompts.Texts()[0].startsWith(u"측면근"_s));
                                          EXPECT_EQ(TextOf(page, "sideLap"), u"650"_s);
+                                         // A shorter order length is refused as well, and takes nothing.
+                                         Type(page, "sideLap", u"6500"_s);
+                                         FinishEdit(page, "sideLap");
+                                         Choose(page, "sideOrderLength", u"6000"_s);
+                                         ASSERT_EQ(prompts.Messages().size(), 2u);
+                                         EXPECT_EQ(TextOf(page, "sideOrderLength"), u"8000"_s);
+                                         EXPECT_EQ(TextOf(page, "sideStartLength"), u"8000"_s);
                                      });
-    EXPECT_EQ(edited.sideLapLength, 650);
+    EXPECT_EQ(edited.sideLapLength, 6500);
+    EXPECT_EQ(edited.sideOrderLength, 8000);
+    EXPECT_EQ(edited.sideStartLength, 8000);
 }
 
 TEST_F(GirderSideBarPage, OtherTakesAnOrderLengthFromTwoToSixteenMetresAndTheStartFollows)
