@@ -49,8 +49,9 @@ QPixmap DrawBarEndPicture(GirderBarKind bars, GirderSide side, int kind, QSize s
         const double h = size.height();
         const bool left = side == GirderSide::Left;
         // A column at the end, the girder running in from the other side.
-        const QRectF column(left ? w * 0.1 : w * 0.6, h * 0.08, w * 0.3, h * 0.84);
-        const QRectF girder(left ? w * 0.4 : w * 0.02, h * 0.2, w * 0.58, h * 0.5);
+        // Both stay above the caption.
+        const QRectF column(left ? w * 0.1 : w * 0.6, h * 0.04, w * 0.3, h * 0.66);
+        const QRectF girder(left ? w * 0.4 : w * 0.02, h * 0.14, w * 0.58, h * 0.4);
         DrawConcrete(painter, column);
         DrawConcrete(painter, girder);
         const double y = bars == GirderBarKind::Top      ? girder.top() + h * 0.07
@@ -72,7 +73,7 @@ QPixmap DrawBarEndPicture(GirderBarKind bars, GirderSide side, int kind, QSize s
         if (kind == 2) {
             painter.setPen(QPen(kMark, 1, Qt::DashLine));
             const double face = left ? column.left() : column.right();
-            painter.drawLine(QPointF(face, h * 0.9), QPointF(end, h * 0.9));
+            painter.drawLine(QPointF(face, h * 0.64), QPointF(end, h * 0.64));
         }
         static const QStringList kinds{u"직선정착"_s, u"후크정착"_s, u"Hook 이격"_s};
         DrawCaption(painter, QRectF(0, h * 0.72, w, h * 0.28), kinds.value(std::clamp(kind, 0, 2)),
@@ -188,11 +189,11 @@ QPixmap DrawZBarPicture(QSize size)
         const double w = size.width();
         const double h = size.height();
         painter.setPen(BarPen(size));
-        painter.drawPolyline(QPolygonF({QPointF(w * 0.05, h * 0.25), QPointF(w * 0.45, h * 0.25),
-                                        QPointF(w * 0.55, h * 0.75), QPointF(w * 0.95, h * 0.75)}));
+        painter.drawPolyline(QPolygonF({QPointF(w * 0.05, h * 0.15), QPointF(w * 0.45, h * 0.15),
+                                        QPointF(w * 0.55, h * 0.55), QPointF(w * 0.95, h * 0.55)}));
         painter.setPen(QPen(kMark, 1, Qt::DashLine));
-        painter.drawLine(QPointF(w * 0.55, h * 0.85), QPointF(w * 0.95, h * 0.85));
-        DrawCaption(painter, QRectF(0, h * 0.85, w, h * 0.15), u"추가 피복"_s, Qt::AlignCenter);
+        painter.drawLine(QPointF(w * 0.55, h * 0.65), QPointF(w * 0.95, h * 0.65));
+        DrawCaption(painter, QRectF(0, h * 0.72, w, h * 0.28), u"추가 피복"_s, Qt::AlignCenter);
     });
 }
 

@@ -51,7 +51,9 @@ CRbGirderSub12Dlg::CRbGirderSub12Dlg(CRbGirderSub1Dlg& host)
     auto endColumn = [](QLabel* picture, const GirderBarEndEditor& end) {
         return Column({picture, end.kind, Form({{u"L ="_s, end.length}, {u"Hook :"_s, end.hook, end.userHook}})});
     };
-    setLayout(Row({Group(u"측면근 단부정착"_s, Row({endColumn(leftPicture_, leftEnd_), endColumn(rightPicture_, rightEnd_)})),
+    setLayout(Row({Group(u"측면근 단부정착"_s, Column({Row({endColumn(leftPicture_, leftEnd_),
+                                                                endColumn(rightPicture_, rightEnd_)}),
+                                                           Stretch()})),
                    Column({Group(u"측면근 설정"_s, Form({{u"이음길이"_s, lap_, userLap_},
                                                          {u"주문길이"_s, orderLength_},
                                                          {u"시작길이"_s, startLength_},
