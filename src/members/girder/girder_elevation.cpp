@@ -17,6 +17,8 @@ namespace {
 constexpr double kLineTolerance = 0.1;
 /// A vertex this close to the one before it adds no level point.
 constexpr double kLevelPointSpacing = 10;
+/// How far inside its ends a stretch of the faces is read, so that a vertical step at an end is not taken.
+constexpr double kStretchInset = 1;
 
 /// The preview's frame round the girder.
 struct Frame {
@@ -163,6 +165,21 @@ void AddLevelLines(const RbGirder& girder, const Frame& frame, UcPolySet& out, b
     }
 }
 
+/// The top and the bottom face where the vertical line at `x` crosses them, top first.
+std::optional<std::pair<UcPoint, UcPoint>> GetFacesAt(const Faces& faces, const Frame& frame, double x)
+{
+    const UcPoint at{x, frame.top, 0};
+    const UcPoint below{x, frame.bottom, 0};
+    const PointList upper = GetPolylineIntersections(at, below, faces.top, kLineTolerance);
+    const PointList lower = GetPolylineIntersections(at, below, faces.bottom, kLineTolerance);
+    if (upper.IsEmpty() || lower.IsEmpty())
+        return std::nullopt;
+    return std::pair{upper.GetFirst(), lower.GetFirst()};
+}
+
+/// For each stretch between two vertices of either face, the faces at its two ends as the stretch meets them:
+/// four points, top and bottom at its start, then at its end. A vertical step so belongs to the stretches on
+/// both of its sides, at the step's own station.
 void AddStepLines(const RbGirder& girder, const Frame& frame, UcPolySet& out)
 {
     for (int i = 0; i < girder.spans.GetCount(); ++i) {
@@ -174,17 +191,28 @@ void AddStepLines(const RbGirder& girder, const Frame& frame, UcPolySet& out)
         }
         SortPointsByDistance(stations, {frame.origin.x - 1, frame.top, 0});
         RemoveDuplicatePoints(stations, kLineTolerance);
-        PointList pairs;
-        for (const UcPoint& at : stations) {
-            const UcPoint below{at.x, frame.bottom, 0};
-            const PointList upper = GetPolylineIntersections(at, below, faces->top, kLineTolerance);
-            const PointList lower = GetPolylineIntersections(at, below, faces->bottom, kLineTolerance);
-            if (upper.IsEmpty() || lower.IsEmpty())
+        PointList points;
+        for (int k = 0; k + 1 < stations.GetCount(); ++k) {
+            const double start = stations[k].x;
+            const double end = stations[k + 1].x;
+            const double inside = end - start - 2 * kStretchInset;
+            if (inside <= 0)
                 continue;
-            pairs.Add(upper.GetFirst());
-            pairs.Add(lower.GetFirst());
+            const auto first = GetFacesAt(*faces, frame, start + kStretchInset);
+            const auto last = GetFacesAt(*faces, frame, end - kStretchInset);
+            if (!first || !last)
+                continue;
+            // The faces run straight over a stretch: carry them out to its ends.
+            const auto carry = [&](const UcPoint& from, const UcPoint& to, double x) {
+                const double slope = (to.y - from.y) / inside;
+                return UcPoint{x, x < from.x ? from.y - slope * kStretchInset : to.y + slope * kStretchInset, 0};
+            };
+            points.Add(carry(first->first, last->first, start));
+            points.Add(carry(first->second, last->second, start));
+            points.Add(carry(first->first, last->first, end));
+            points.Add(carry(first->second, last->second, end));
         }
-        out.AddPolyline(pairs);
+        out.AddPolyline(points);
     }
 }
 

@@ -23,7 +23,8 @@ enum class GirderPreview : int {
     /// The same with a point at each step.
     TopLevelsWithSteps = 5,
     BottomLevelsWithSteps = 6,
-    /// One for each span, of point pairs from the top face to the bottom face.
+    /// One for each span, four points for each stretch between two vertices of its faces: the top and the
+    /// bottom face just inside the stretch's start, then just inside its end.
     StepLines = 7,
     /// Likewise, from left to right, for the spans that have any. In z, a pair has -1, -2 or -3 for its zone,
     /// and then the spacing.

@@ -72,10 +72,14 @@ TEST_F(GirderElevation, StepsShowInTheFacesLevelsAndStepLines)
     EXPECT_EQ(Build(girder, GirderPreview::TopFaces)[0].GetCount(), 6);
     EXPECT_EQ(Build(girder, GirderPreview::TopLevels)[0].GetCount(), 4);
     EXPECT_EQ(Build(girder, GirderPreview::TopLevelsWithSteps)[0].GetCount(), 5);
-    // Lines at the two ends and at the top and the bottom step.
-    EXPECT_EQ(Build(girder, GirderPreview::StepLines)[0].GetCount(), 2 * 4);
+    // Each stretch of the faces gives its depth at both of its ends, on the side of a step that it lies on.
+    const PointList lines = Build(girder, GirderPreview::StepLines)[0];
+    QStringList depths;
+    for (int k = 0; k + 3 < lines.GetCount(); k += 4)
+        depths << u"%1/%2"_s.arg(lines[k].y - lines[k + 1].y).arg(lines[k + 2].y - lines[k + 3].y);
+    EXPECT_EQ(depths.join(u' '), u"700/700 1000/1000 700/700"_s);
     RbGirder& flat = site.AddGirder({.spans = {6000}});
-    EXPECT_EQ(Build(flat, GirderPreview::StepLines)[0].GetCount(), 2 * 2);
+    EXPECT_EQ(Build(flat, GirderPreview::StepLines)[0].GetCount(), 4);
 
     const std::optional<PointList> outline = GetElevationOutline(girder, {});
     ASSERT_TRUE(outline);

@@ -2,12 +2,16 @@
 
 #include "girder_tab_fixture.h"
 #include "members/girder/girder_levels.h"
+#include "widgets/canvas/preview.h"
 #include "widgets/grid/grid.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace kestrane {
 namespace {
@@ -17,6 +21,22 @@ using namespace kestrane::test;
 
 struct GirderStepsPage : testing::Test, GirderTabFixture {};
 
+/// The upright dimensions of the host's preview, from left to right.
+std::vector<int> GetDepthsMeasured(CRbGirderSub1Dlg& host)
+{
+    std::vector<std::pair<double, int>> upright;
+    for (const CanvasDimension& dimension : host.Preview().canvas.figures.dimensions) {
+        if (std::abs(dimension.first.x - dimension.second.x) < 1)
+            upright.emplace_back(dimension.first.x,
+                                 static_cast<int>(std::lround(std::abs(dimension.first.y - dimension.second.y))));
+    }
+    std::ranges::sort(upright);
+    std::vector<int> depths;
+    for (const auto& [x, depth] : upright)
+        depths.push_back(depth);
+    return depths;
+}
+
 TEST_F(GirderStepsPage, FromTheManagerTheHeightOfAStepMovesTheDrawnTopBars)
 {
     RbGirder& girder = site.AddGirder({{6000, 5000}, 600});
@@ -24,7 +44,7 @@ TEST_F(GirderStepsPage, FromTheManagerTheHeightOfAStepMovesTheDrawnTopBars)
     ComputeJunctionSteps(girder.spans, girder.GetFck());
     const QStringList before = DescribeBars(girder);
     RbGirder& edited = EditInManager(GirderDetailTab::Steps, u"girder_steps_page"_s,
-                                     [](CRbGirderSub1Dlg&, QWidget& page) {
+                                     [](CRbGirderSub1Dlg& host, QWidget& page) {
                                          auto* grid = Find<KtGridCtrl>(page, "steps");
                                          ASSERT_GE(grid->GetRowCount(), 2);
                                          EXPECT_EQ(grid->GetItemText(1, 1), u"상부면 단차"_s);
@@ -32,6 +52,8 @@ TEST_F(GirderStepsPage, FromTheManagerTheHeightOfAStepMovesTheDrawnTopBars)
                                          EXPECT_EQ(TextOf(page, "stepHeight"), u"-200"_s);
                                          EXPECT_FALSE(Find<QLabel>(page, "stepPicture")->pixmap().isNull());
                                          EXPECT_TRUE(EditGridCell(*grid, 1, 3, u"-350"_s));
+                                         // The preview gives the depth of the 700 girder on each side of the step.
+                                         EXPECT_EQ(GetDepthsMeasured(host), (std::vector<int>{700, 350}));
                                      });
     const RbGirderLevelPointArray& levels = edited.spans[0].top.levels;
     ASSERT_EQ(levels.GetCount(), 3);
