@@ -13,7 +13,7 @@ constexpr UcBarSize kCommonRowSize{0, 0};
 
 int FindEntry(const RbGirder& girder, UcBarSize size)
 {
-    if (!IsBarSizeTableCollapsed(girder) && size.grade == kGradeAuto)
+    if (!girder.IsMultiEditObject() && size.grade == kGradeAuto)
         size = WithGirderGrade(size, girder.GetFloor());
     for (int i = 0; i < girder.barSizes.GetCount(); ++i) {
         if (girder.barSizes[i].size == size)
@@ -161,11 +161,6 @@ void UpdateBarSizeTable(RbGirder& girder)
     }
 }
 
-bool IsBarSizeTableCollapsed(const RbGirder& girder)
-{
-    return girder.barSizes.GetCount() == 1 && girder.barSizes[0].size.diameter == 0;
-}
-
 RbGirderBarSizeRow* GetBarSizeRow(RbGirder& girder, const UcBarSize& size)
 {
     const int index = FindEntry(girder, size);
@@ -247,7 +242,7 @@ QStringList GetBarSizeNames(const RbGirder& girder)
 
 bool HasSideBars(const RbGirder& girder)
 {
-    if (IsBarSizeTableCollapsed(girder))
+    if (girder.IsMultiEditObject())
         return girder.sideLapLength != 0;
     int count = 0;
     for (const RbGirderSpan& span : girder.spans)
@@ -260,7 +255,7 @@ int GetLapLength(const RbGirder& girder, const UcBarSize& size, GirderBarKind ba
     const int stored = GetStoredLap(girder, size, bars);
     if (stored == kMixedValue)
         return kMixedValue;
-    if (IsBarSizeTableCollapsed(girder))
+    if (girder.IsMultiEditObject())
         return std::abs(stored);
     if (stored >= 0)
         return stored;
@@ -271,7 +266,7 @@ void SetLapLength(RbGirder& girder, const UcBarSize& size, GirderBarKind bars, i
 {
     if (bars == GirderBarKind::Side) {
         girder.sideLapLength =
-            IsBarSizeTableCollapsed(girder) ? length : WithStoredSign(length, girder.sideLapLength);
+            girder.IsMultiEditObject() ? length : WithStoredSign(length, girder.sideLapLength);
         return;
     }
     if (RbGirderBarSizeRow* row = GetBarSizeRow(girder, size)) {
@@ -343,7 +338,7 @@ void MergeBarSizeRow(RbGirder& buffer, const RbGirderBarSizeRow& row)
 {
     if (buffer.barSizes.IsEmpty())
         buffer.barSizes.Add({kCommonRowSize, row});
-    if (!IsBarSizeTableCollapsed(buffer)) {
+    if (!buffer.IsMultiEditObject()) {
         RbGirderBarSizeRow common = GetEffectiveRow(buffer, buffer.barSizes[0]);
         for (int i = 1; i < buffer.barSizes.GetCount(); ++i)
             MergeRows(common, GetEffectiveRow(buffer, buffer.barSizes[i]));

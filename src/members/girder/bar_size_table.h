@@ -18,8 +18,6 @@ UcArrayTemplate<UcBarSize> CollectBarSizes(const RbGirder& girder);
 void UpdateBarSizeTable(RbGirder& girder);
 /// The row that a new size gets, at the girder's Fck.
 RbGirderBarSizeRow GetDefaultBarSizeRow(const RbGirder& girder, const UcBarSize& size);
-/// An edit buffer has one row for all sizes, under a size without a diameter.
-bool IsBarSizeTableCollapsed(const RbGirder& girder);
 
 /// A size without a grade stands for the steel table's. Null for one that the girder does not have.
 RbGirderBarSizeRow* GetBarSizeRow(RbGirder& girder, const UcBarSize& size);

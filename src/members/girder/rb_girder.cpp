@@ -176,6 +176,11 @@ UcBarSize RbGirder::GetSpanSideBarSize(int span) const
     return found ? found->GetSideBarSize() : UcBarSize();
 }
 
+bool RbGirder::IsMultiEditObject() const
+{
+    return barSizes.GetCount() == 1 && barSizes[0].size.diameter == 0;
+}
+
 bool RbGirder::HasPolylineSpan() const
 {
     return std::ranges::any_of(spans, [](const RbGirderSpan& span) { return span.IsPolylineMember(); });
@@ -266,7 +271,7 @@ void RbGirder::CopyToEditBuffer(RbObject& target, bool first) const
     auto* buffer = dynamic_cast<RbGirder*>(&target);
     if (!buffer || spans.IsEmpty() || buffer->spans.IsEmpty())
         return;
-    if (!IsBarSizeTableCollapsed(*buffer))
+    if (!buffer->IsMultiEditObject())
         buffer->PrepareEditBuffer();
 
     for (const GirderBarSizeEntry& entry : barSizes)
@@ -346,7 +351,7 @@ void RbGirder::ApplyEditBuffer(const RbObject& source)
     const auto* buffer = dynamic_cast<const RbGirder*>(&source);
     if (!buffer || spans.IsEmpty() || buffer->spans.IsEmpty())
         return;
-    if (IsBarSizeTableCollapsed(*buffer))
+    if (buffer->IsMultiEditObject())
         ApplyBarSizeRowToAll(*this, buffer->barSizes[0].row);
 
     Take(jointStagger, buffer->jointStagger);

@@ -188,7 +188,7 @@ void CRbGirderSub16Dlg::ReloadGrid()
     rows_.clear();
     const RbGirder& girder = *host_.GetGirder();
     std::vector<int> spans;
-    if (!IsBarSizeTableCollapsed(girder)) {
+    if (!girder.IsMultiEditObject()) {
         for (const RbGirderSpan* span : host_.GetSelectedSpans())
             spans.push_back(girder.spans.IndexOf(span));
     }
@@ -250,8 +250,8 @@ void CRbGirderSub16Dlg::ShowValues()
     level_->setText(selectedRows.size() == 1 && selectedRows.front() > 0 && oneSpan
                         ? QString::number(spans.front()->levelStart)
                         : QString());
-    const std::optional<StepRow> step = oneSpan && !IsBarSizeTableCollapsed(girder) ? GetSelectedStep()
-                                                                                    : std::nullopt;
+    const std::optional<StepRow> step =
+        oneSpan && !girder.IsMultiEditObject() ? GetSelectedStep() : std::nullopt;
     for (QLineEdit* edit : {position_, extension_, height_, barLength_, run_})
         edit->clear();
     if (step) {
@@ -330,7 +330,7 @@ std::vector<int> CRbGirderSub16Dlg::GetDeletableRows() const
 void CRbGirderSub16Dlg::UpdateButtons()
 {
     const RbGirder& girder = *host_.GetGirder();
-    const bool multiEdit = IsBarSizeTableCollapsed(girder);
+    const bool multiEdit = girder.IsMultiEditObject();
     const bool lonelyLintel = girder.spans.IsSingleLintel();
     add_->setEnabled(!lonelyLintel && !multiEdit);
     changeLevel_->setEnabled(!lonelyLintel && host_.GetSelectedRows().size() == 1);
