@@ -77,7 +77,8 @@ CRbGirderSub17Dlg::CRbGirderSub17Dlg(CRbGirderSub1Dlg& host)
         return {controls.on, MakePicture("neckAnchorPicture", DrawNeckAnchorPicture(kPictureSize)), controls.value,
                 controls.atCentre};
     };
-    setLayout(Column(
+    // The options keep their own width; a wide sheet leaves the room on the right.
+    setLayout(Row({Column(
         {Group(u"목앙카"_s, Form({neckRow(top_), neckRow(bottom_)})),
          Group(u"배근"_s, Column({straightArcs_, alignRight_, crossDeduct_})),
          Group(u"C.J 지점"_s,
@@ -85,7 +86,7 @@ CRbGirderSub17Dlg::CRbGirderSub17Dlg(CRbGirderSub1Dlg& host)
                       jointStirrupLap_},
                      {separatePour_, MakePicture("separatePourPicture", DrawSeparatePourPicture(kPictureSize)),
                       Row({separateLength_, u"미만이면 분리타설 안함"_s, pourNow_, pourLater_})}})),
-         Row({insertDrawings_, Stretch()}), Stretch()}));
+         Row({insertDrawings_, Stretch()}), Stretch()}), Stretch()}));
 
     for (QCheckBox* check : {top_.on, bottom_.on, top_.atCentre, bottom_.atCentre, straightArcs_, alignRight_,
                              crossDeduct_, jointStirrups_, separatePour_})
