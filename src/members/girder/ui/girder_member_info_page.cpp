@@ -94,7 +94,7 @@ CRbGirderSub10Dlg::CRbGirderSub10Dlg(CRbGirderSub1Dlg& host)
     rightEnd_->setObjectName(u"rightEnd"_s);
 
     QGroupBox* member = Group(u"부재정보"_s, Form({{u"부호 :"_s, mark_},
-                                                 {u"SIZE :"_s, Row({width_, u"X"_s, depth_})},
+                                                 {u"SIZE :"_s, Row({width_, u"X"_s, depth_, Stretch()})},
                                                  {u"층 :"_s, floors_}}));
     QGroupBox* bars = Group(u"철근정보"_s,
                             Form({{u"주철근 :"_s, mainGrade_, mainDiameter_},
