@@ -12,7 +12,7 @@ namespace {
 using enum ColumnOption;
 using enum OptionShow;
 
-constexpr OtherRange kHoopClearanceRange{0, 200};
+const OtherRange kHoopClearanceRange{0, 200};
 constexpr int kLargestSetSpacing = 300;
 
 const std::vector<Choice> kSpacingParts{{u"S"_s, kOneSpacing}, {u"S/2"_s, kHalfSpacing}};

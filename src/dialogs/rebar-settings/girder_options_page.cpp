@@ -44,6 +44,9 @@ constexpr int kFirstSpacing = 10;     ///< From here the value is a spacing.
 constexpr int kDefaultCapSpacing = 200;
 
 constexpr int kCouplerOneSided = 1;
+/// What "Other" of the double anchors' cover offset proposes while no offset is set, and takes at most.
+constexpr int kProposedCoverOffset = 100;
+constexpr int kLargestCoverOffset = 100000;
 const QString kCouplerJointRefused = u"Can not be set this mode at coupler mode !"_s;
 const QString kStrongOptionWarning =
     u"주의)\n해당 옵션은 배근도 결과에 상당한 영향을 끼칠 수 있습니다.\n충분히 인지하고 사용하시기 바랍니다."_s;
@@ -99,7 +102,8 @@ std::vector<OptionRow> FirstTabRows()
          .numbers = Steps(100, 250, 10), .scale = 100, .decimals = 2},
         {.key = int(GirderDoubleAnchorCoverOffset), .name = "doubleAnchorCoverOffset",
          .label = u"양앙카 피복추가 옵셋:"_s, .show = Numbers, .numbers = Steps(0, 100, 10),
-         .other = OtherRange{0, 100000}},
+         .other = OtherRange{.min = 0, .max = kLargestCoverOffset, .caption = kOtherEntry,
+                             .unsetProposal = kProposedCoverOffset}},
         {.key = int(GirderCoverOffsetStepwise), .name = "coverOffsetStepwise", .label = u"단계별\n증분"_s,
          .show = Check},
         {.key = int(GirderStirrupTagType), .name = "stirrupTagType", .label = u"스터럽 태그타입 :"_s, .show = List,

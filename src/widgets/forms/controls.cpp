@@ -97,7 +97,7 @@ QComboBox* Editable(QComboBox* list)
     return list;
 }
 
-QComboBox* WithOther(QComboBox* list, const QString& caption, int min, int max)
+QComboBox* WithOther(QComboBox* list, const QString& caption, int min, int max, std::optional<int> unsetProposal)
 {
     list->addItem(kOtherEntry);
     const auto shown = std::make_shared<std::optional<int>>(GetListValue(list));
@@ -108,11 +108,13 @@ QComboBox* WithOther(QComboBox* list, const QString& caption, int min, int max)
     QObject::connect(list, &QComboBox::activated, list, [=] {
         if (list->currentText() != kOtherEntry)
             return;
-        // The list shows its former value again behind the box, and keeps it when the user cancels.
+        // The list shows the proposal behind the box, and its former value again when the user cancels.
         const std::optional<int> before = *shown;
-        SetListValue(list, before);
-        if (const auto number = AskNumberInRange(list, caption, before, min, max))
-            SetListValue(list, number);
+        const bool unset = !before || *before <= 0;
+        const std::optional<int> proposal = unset && unsetProposal ? unsetProposal : before;
+        SetListValue(list, proposal);
+        const std::optional<int> number = AskNumberInRange(list, caption, proposal, min, max);
+        SetListValue(list, number ? number : before);
     });
     return list;
 }

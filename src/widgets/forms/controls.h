@@ -54,8 +54,10 @@ std::vector<int> Steps(int first, int last, int step = 1);
 /// Lets the user type into the list as well.
 QComboBox* Editable(QComboBox* list);
 
-/// Adds the entry "Other" to a number list; choosing it asks for a number from `min` to `max`.
-QComboBox* WithOther(QComboBox* list, const QString& caption, int min, int max);
+/// Adds the entry "Other" to a number list; choosing it asks for a number from `min` to `max`, proposing
+/// the list's value, or `unsetProposal` when given and the value is not above 0.
+QComboBox* WithOther(QComboBox* list, const QString& caption, int min, int max,
+                     std::optional<int> unsetProposal = std::nullopt);
 
 /// The value of a list made above, or of the typed text. Nothing when the list shows none.
 std::optional<int> GetListValue(const QComboBox* list);

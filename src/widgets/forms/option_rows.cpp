@@ -77,8 +77,11 @@ QWidget* OptionForm::MakeControl(const OptionRow& row)
         QComboBox* list = MakeNumberList(row.name, row.numbers, row.format, row.choices);
         if (row.editable)
             Editable(list);
-        if (row.other)
-            WithOther(list, row.label.trimmed().remove(u':').trimmed(), row.other->min, row.other->max);
+        if (row.other) {
+            const QString caption = row.other->caption.isEmpty() ? row.label.trimmed().remove(u':').trimmed()
+                                                                 : row.other->caption;
+            WithOther(list, caption, row.other->min, row.other->max, row.other->unsetProposal);
+        }
         binder_.Bind(list, field);
         return list;
     }

@@ -29,6 +29,8 @@ enum class OptionShow {
 struct OtherRange {
     int min = 0;
     int max = 0;
+    QString caption{}; ///< The title of the box; the row's label when empty.
+    std::optional<int> unsetProposal{}; ///< Proposed while the value is not above 0.
 };
 
 struct OptionRow {

@@ -490,6 +490,34 @@ TEST_F(GirderPage, OtherStirrupEndRatioTakesOnlyRatiosBelowOne)
     EXPECT_TRUE(one.prompts.Texts().join(u'\n').contains(u"Be valid input range! (0 ~ 1)"_s));
 }
 
+TEST_F(GirderPage, OtherCoverOffsetProposesAHundredUntilAnOffsetIsSet)
+{
+    const auto proposes = [](const QString& proposal, const QString& answer) {
+        return [=](QWidget& box) {
+            EXPECT_EQ(box.windowTitle(), u"Other"_s);
+            EXPECT_EQ(TextOf(box, "value"), proposal);
+            if (answer.isEmpty())
+                return Click(box, "cancel");
+            Type(box, "value", answer);
+            Click(box, "ok");
+        };
+    };
+    {
+        ModalScript script({proposes(u"100"_s, {})});
+        Choose(page, "doubleAnchorCoverOffset", u"Other"_s);
+    }
+    EXPECT_EQ(Stored(GirderOption::GirderDoubleAnchorCoverOffset), 0);
+    EXPECT_EQ(TextOf(page, "doubleAnchorCoverOffset"), u"0"_s);
+    {
+        ModalScript script({proposes(u"100"_s, u"35"_s), proposes(u"35"_s, {})});
+        Choose(page, "doubleAnchorCoverOffset", u"Other"_s);
+        EXPECT_EQ(Stored(GirderOption::GirderDoubleAnchorCoverOffset), 35);
+        Choose(page, "doubleAnchorCoverOffset", u"Other"_s);
+    }
+    EXPECT_EQ(Stored(GirderOption::GirderDoubleAnchorCoverOffset), 35);
+    EXPECT_TRUE(Find<QCheckBox>(page, "coverOffsetStepwise")->isEnabled());
+}
+
 TEST_F(GirderPage, ApplyLeavesTheWidthFixingBarOfTheStandardBarPage)
 {
     one.site.GetBuilding().settings.Set(GirderOption::GirderWidthBarHeight, 95);
