@@ -4,6 +4,7 @@
 #include "members/column/column_commands.h"
 #include "members/column/column_fixture.h"
 #include "members/column/column_rebar_fixture.h"
+#include "members/column/rb_column.h"
 #include "members/column/ui/column_editor.h"
 #include "members/column/ui/column_detail_page.h"
 #include "members/column/ui/column_property_page.h"
@@ -73,9 +74,13 @@ TEST_F(ColumnRebarSheet, TheColumnOptionsOfTheBuildingAreSavedAfterOk)
         Type(window, "dowelBarLength1", u"777"_s);
         Click(window, "ok");
     }});
-    MakeRebar();
+    const NewRbObjects made = MakeRebar();
+    ASSERT_FALSE(made.empty());
     EXPECT_EQ(StoredDowelLength(), 777);
     EXPECT_EQ(GetSettingsChangedFlag(), 0);
+    // The page is the settings window's own, so the rebar made after OK takes the value at once.
+    for (const auto& rebar : made)
+        EXPECT_EQ(dynamic_cast<const RbColumn&>(*rebar).supportBarLength1, 777);
 }
 
 TEST_F(ColumnRebarSheet, CancelLeavesTheBuildingUnsaved)

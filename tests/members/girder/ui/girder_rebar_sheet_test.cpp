@@ -1,6 +1,7 @@
 #include "cadlink/cad_link.h"
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/object-manager/object_manager_dialog.h"
+#include "members/girder/rb_girder.h"
 #include "members/girder/ui/girder_editor.h"
 #include "model/building_object.h"
 #include "model/object_edit_state.h"
@@ -72,9 +73,13 @@ TEST_F(GirderRebarSheet, TheGirderOptionsOfTheBuildingAreSavedAfterOk)
         Type(window, "zShapeExtraCover", u"70"_s);
         Click(window, "ok");
     }});
-    EXPECT_FALSE(MakeRebar().empty());
+    const NewRbObjects made = MakeRebar();
+    ASSERT_FALSE(made.empty());
     EXPECT_EQ(StoredCover(), 70);
     EXPECT_EQ(GetSettingsChangedFlag(), 0);
+    // The page is the settings window's own, so the rebar made after OK takes the value at once.
+    for (const auto& rebar : made)
+        EXPECT_EQ(dynamic_cast<const RbGirder&>(*rebar).zExtraCover, 70);
 }
 
 TEST_F(GirderRebarSheet, CancelLeavesTheBuildingUnsaved)
