@@ -107,9 +107,11 @@ TEST_F(MemberDrawings, RenameKeepsAnExistingDrawingAndStaysInTheFolder)
     Put(u"2_G2"_s);
     EXPECT_FALSE(drawings.Rename(g1, u"2_G2"_s));
     EXPECT_FALSE(drawings.Rename(g1, u"1_../../G1"_s));
+    EXPECT_FALSE(drawings.Rename(g1, u"../1_G1"_s));
     EXPECT_TRUE(drawings.Rename(g1, u"1~3_G1"_s));
     EXPECT_EQ(Titles(), (QStringList{u"1~3_G1"_s, u"2_G2"_s}));
     EXPECT_EQ(QDir(building.path()).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(QDir(building.path() + u"/mbf"_s).entryList(QDir::Files), QStringList());
 }
 
 TEST_F(MemberDrawings, ANewDrawingReplacesTheOldOnlyOnceItIsWritten)

@@ -118,14 +118,14 @@ TEST_F(MemberDrawingsPage, RenameRefusesAnExistingNameAndOneThatLeavesTheFolder)
     const auto page = Open();
     SelectMark(*page, u"G1"_s);
     {
-        ModalScript script({Name(u"2~5"_s, u"G2"_s), Name(u"1"_s, u"../../G1"_s), Name(u"1~3"_s, u"G1"_s)});
+        ModalScript script({Name(u"2~5"_s, u"G2"_s), Name(u"../1"_s, u"G1"_s), Name(u"1~3"_s, u"G1"_s)});
         page->RenameSelected();
     }
     EXPECT_EQ(prompts.Texts(), (QStringList{u"중복된 아이템이 있습니다."_s,
                                             u"파일 이름에 쓸 수 없는 글자가 있습니다. ( / \\ : )"_s, u"Ok Done."_s}));
     EXPECT_EQ(Titles(), (QStringList{u"1~3_G1"_s, u"2~5_G2"_s, u"All_TITLE"_s}));
     EXPECT_EQ(Rows(*page), (QStringList{u"G1 1~3"_s, u"G2 2~5"_s, u"TITLE All"_s}));
-    EXPECT_FALSE(FileExists(site.GetBuilding().GetFolder() + u"/G1.dxf"_s));
+    EXPECT_FALSE(FileExists(site.GetBuilding().GetFolder() + u"/mbf/1_G1.dxf"_s));
 }
 
 TEST_F(MemberDrawingsPage, TheTitleDrawingGoesOnlyAfterASecondYes)
@@ -256,13 +256,31 @@ TEST_F(MemberDrawingsInCad, TheScheduleCutReplacesOlderDrawingsAndRefusesMarksTh
     Extents region;
     region.min = {-10, -10, 0};
     region.max = {1010, 510, 0};
-    const std::vector<ScheduleCut> cuts = {{u"1_G1"_s, region}, {u"1_../../G1"_s, region}};
+    // A mark read from the drawing as "../G1" would put the drawing beside the folder.
+    const std::vector<ScheduleCut> cuts = {{u"1_G1"_s, region}, {u"../1_G1"_s, region}};
     const CutReport report = cad.FromCommand([&] { return CutScheduleIntoDrawings(cad.link, cuts, folder); });
     EXPECT_EQ(report.written, 1);
-    EXPECT_EQ(report.refused, QStringList{u"1_../../G1"_s});
+    EXPECT_EQ(report.refused, QStringList{u"../1_G1"_s});
     EXPECT_EQ(EntitiesIn(*folder.PathOf(u"1_G1"_s)), 3u);
-    EXPECT_FALSE(FileExists(site.GetBuilding().GetFolder() + u"/G1.dxf"_s));
+    EXPECT_FALSE(FileExists(site.GetBuilding().GetFolder() + u"/mbf/1_G1.dxf"_s));
     EXPECT_EQ(Titles(), (QStringList{u"1_G1"_s, u"2~5_G2"_s, u"All_TITLE"_s}));
+}
+
+TEST_F(MemberDrawingsInCad, TheScheduleCutKeepsTheOlderDrawingWhenTheNewOneCannotBeWritten)
+{
+    Put(u"1_G1"_s, "older");
+    // A file where the drawings are written first leaves nowhere to write them.
+    ASSERT_TRUE(WriteFileSafely(folder.Path() + u"/.writing"_s, QByteArray("in the way")));
+    Extents region;
+    region.min = {-10, -10, 0};
+    region.max = {1010, 510, 0};
+    const std::size_t before = cad.Db().EntityCount();
+    const CutReport report =
+        cad.FromCommand([&] { return CutScheduleIntoDrawings(cad.link, {{u"1_G1"_s, region}}, folder); });
+    EXPECT_EQ(report.written, 0);
+    EXPECT_EQ(report.refused, QStringList{u"1_G1"_s});
+    EXPECT_EQ(ReadWholeFile(*folder.PathOf(u"1_G1"_s)), QByteArray("older"));
+    EXPECT_EQ(cad.Db().EntityCount(), before);
 }
 
 TEST(MemberDrawingPreview, TheViewerProgramShowsTheDrawingsWhenTheOptionAsksForIt)
