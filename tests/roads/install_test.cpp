@@ -22,14 +22,22 @@ struct Outcome {
     int status = -1;
 };
 
-Outcome RunQuietly(const QString& program, const QStringList& arguments, const QString& folder)
+enum class Screen { Offscreen, None };
+
+Outcome RunQuietly(const QString& program, const QStringList& arguments, const QString& folder,
+                   Screen screen = Screen::Offscreen)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setWorkingDirectory(folder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(u"LD_LIBRARY_PATH"_s);
-    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    if (screen == Screen::None) {
+        environment.remove(u"DISPLAY"_s);
+        environment.remove(u"WAYLAND_DISPLAY"_s);
+    } else {
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    }
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
     const bool ended = process.waitForFinished(kRunTimeoutMs) && process.exitStatus() == QProcess::NormalExit;
@@ -48,7 +56,7 @@ TEST(Install, GivesATreeWhoseHostStartsWithThePlugInFromAnotherFolder)
     const Outcome installed = RunQuietly(cmake, {u"--install"_s, build, u"--prefix"_s, prefix.path()}, build);
     ASSERT_EQ(installed.status, 0) << installed.said.toStdString();
 
-    for (const QString& file : {u"bin/Drafter"_s, u"bin/QoEdit.so"_s, u"bin/Kestrane"_s, u"bin/Mollivar"_s,
+    for (const QString& file : {u"bin/Drafter"_s, u"bin/QoEdit.so"_s, u"bin/Kestrane"_s, u"bin/Mollivar"_s, u"bin/kestrane"_s,
                                 u"lib/libkestrane_base.so"_s, u"share/kestrane/support"_s,
                                 u"share/kestrane/examples/work/도면/plan.dxf"_s, u"share/kestrane/examples/Kestrane.cfg"_s})
         EXPECT_TRUE(QFile::exists(prefix.filePath(file))) << file.toStdString();
@@ -63,6 +71,11 @@ TEST(Install, GivesATreeWhoseHostStartsWithThePlugInFromAnotherFolder)
                                 {u"--load"_s, u"QoEdit.so"_s, u"--script"_s, script.fileName()}, elsewhere);
     EXPECT_EQ(host.status, 0) << host.said.toStdString();
     EXPECT_FALSE(host.said.contains(u"플러그인을 불러올 수 없습니다"_s)) << host.said.toStdString();
+
+    // The launcher of the installed tree says what it needs rather than failing inside the host.
+    const Outcome headless = RunQuietly(prefix.filePath(u"bin/kestrane"_s), {}, elsewhere, Screen::None);
+    EXPECT_EQ(headless.status, 1);
+    EXPECT_TRUE(headless.said.contains(u"needs a display"_s)) << headless.said.toStdString();
 }
 
 } // namespace
