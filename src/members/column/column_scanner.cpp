@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "cadlink/pick_requests.h"
+#include "cadlink/window_requests.h"
 #include "geometry/bound_poly.h"
 #include "geometry/boundary_tracer.h"
 #include "geometry/plane.h"
@@ -21,6 +22,9 @@ constexpr int kMinMarkPoints = 3;
 constexpr double kOverlapTolerance = 1;
 /// More corners than a box: a round column drawn as a polygon.
 constexpr int kBoxCorners = 4;
+constexpr char16_t kNothingRecognisedNotice[] =
+    u"선택한 객체에서 기둥을 찾지 못했습니다. 자동스캔의 부재인식 색상과 부재명 문자가 도면의 기둥과 같은지 "
+    u"확인하십시오.";
 
 double PlaneDistance(const UcPoint& p, const UcPoint& q)
 {
@@ -128,7 +132,11 @@ int ColumnScanner::ScanSelection(UcCadLink& link, const QoColumn& templateColumn
     UserSelection picked = SelectEnts(link, GetMessageText(Message::SelectObjects), kinds);
     if (!picked)
         return 0;
-    return ScanEntities(std::move(picked.ents), templateColumn, out, existing);
+    const std::size_t before = out.size();
+    const int found = ScanEntities(std::move(picked.ents), templateColumn, out, existing);
+    if (out.size() == before)
+        MessageBox(link, QString::fromUtf16(kNothingRecognisedNotice));
+    return found;
 }
 
 int ColumnScanner::ScanEntities(UcEntList selected, const QoColumn& templateColumn, QoColumnList& out,

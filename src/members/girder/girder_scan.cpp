@@ -24,6 +24,9 @@ namespace {
 
 /// A mark is a text box: more points than a bare insertion point.
 constexpr int kMinMarkPoints = 3;
+constexpr char16_t kNothingRecognisedNotice[] =
+    u"선택한 객체에서 보를 찾지 못했습니다. 자동스캔의 부재인식 색상과 부재명 문자가 도면의 보와 같은지 "
+    u"확인하십시오.";
 constexpr double kBandTolerance = 0.1;
 constexpr double kSameSegment = 0.01;
 constexpr double kTextLineHalf = 100;
@@ -223,9 +226,15 @@ int GirderScanContext::Scan(UcCadLink& link, const QoGirder& pattern, NewGirders
                    {EntKind::Text, EntKind::Line, EntKind::LwPolyline, EntKind::Hatch}, read);
     if (!picked)
         return 0;
-    return ScanEntities(std::move(picked.ents), pattern, out, floorMembers, [&link] {
-        return AskYesNo(link, GetMessageText(Message::AskColumnNotOfLowerFloor));
+    bool declined = false;
+    const std::size_t before = out.size();
+    const int found = ScanEntities(std::move(picked.ents), pattern, out, floorMembers, [&link, &declined] {
+        declined = !AskYesNo(link, GetMessageText(Message::AskColumnNotOfLowerFloor));
+        return !declined;
     });
+    if (out.size() == before && !declined)
+        MessageBox(link, QString::fromUtf16(kNothingRecognisedNotice));
+    return found;
 }
 
 void GirderScanContext::Classify(UcEntList& selected, Recognition& scan, std::vector<int>& columnFloors) const

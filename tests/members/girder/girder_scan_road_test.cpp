@@ -1,4 +1,5 @@
 #include "cadlink/draw_requests.h"
+#include "members/column/column_scanner.h"
 #include "members/column/qo_column.h"
 #include "members/girder/chain_builder.h"
 #include "members/girder/end_support.h"
@@ -6,6 +7,7 @@
 #include "members/girder/girder_scan.h"
 #include "support/cad/test_cad.h"
 #include "support/girder/test_girders.h"
+#include "support/prompts/scripted_prompts.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,41 @@ TEST(GirderScanRoad, TheFirstPlanInTheHostGivesOneGirderChainedBetweenItsColumns
     const auto rebar = CreateGirderRebar(chain, EndSupportSearch(girders, supports), &failure);
     ASSERT_TRUE(rebar) << failure.toStdString();
     EXPECT_EQ(rebar->spans.GetCount(), 1);
+}
+
+TEST(GirderScanRoad, ASelectionWithNothingToRecogniseIsToldAndAnEscapedOneIsNot)
+{
+    TestGirders site;
+    TestCad cad;
+    ScriptedPrompts prompts;
+    // A drawing of another trade: a triangle in the default colour and a caption.
+    UcEntList drawing;
+    drawing.AddLine({0, 0}, {5000, 3000});
+    drawing.AddLine({5000, 3000}, {5200, -2000});
+    drawing.AddText(u"ABC"_s, UcPoint{0, -2500, 0}, 300, 1, 0, u"standard"_s);
+    cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, drawing)); });
+    const auto selectAll = [&cad] { cad.user.Click({-1000, 4000}).Click({6000, -3000}).Enter(); };
+
+    selectAll();
+    ColumnScanner columns;
+    QoColumn anyColumn;
+    anyColumn.Init({}, TestGirders::kFloor);
+    QoColumnList foundColumns;
+    EXPECT_EQ(cad.FromCommand([&] { return columns.ScanSelection(cad.link, anyColumn, foundColumns, {}); }), 0);
+    selectAll();
+    GirderScanContext girders;
+    QoGirder pattern;
+    pattern.SetFloor(TestGirders::kFloor);
+    NewGirders foundGirders;
+    EXPECT_EQ(cad.FromCommand([&] { return girders.Scan(cad.link, pattern, foundGirders, {}); }), 0);
+    const QStringList told = prompts.Texts();
+    ASSERT_EQ(told.size(), 2) << told.join(u'\n').toStdString();
+    EXPECT_TRUE(told[0].startsWith(u"선택한 객체에서 기둥을 찾지 못했습니다."_s)) << told[0].toStdString();
+    EXPECT_TRUE(told[1].startsWith(u"선택한 객체에서 보를 찾지 못했습니다."_s)) << told[1].toStdString();
+
+    cad.user.Escape();
+    EXPECT_EQ(cad.FromCommand([&] { return girders.Scan(cad.link, pattern, foundGirders, {}); }), 0);
+    EXPECT_EQ(prompts.Texts().size(), 2) << "giving up the selection is no failure to tell";
 }
 
 } // namespace
