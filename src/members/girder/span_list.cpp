@@ -1,8 +1,51 @@
 #include "members/girder/span_list.h"
 
 #include <algorithm>
+#include <span>
 
 namespace kestrane {
+
+namespace {
+
+/// The first of the ascending faces that lies beyond the station less the tolerance, or their count when none
+/// does. Spans are much alike in length, so the station's share of the girder guesses the face well, and
+/// galloping out from the guess brackets the answer in as many steps as the log of its distance.
+int FindFirstFaceBeyond(std::span<const double> faces, double station, double tolerance)
+{
+    const int count = static_cast<int>(faces.size());
+    const auto beyond = [&](int i) { return station < faces[i] + tolerance; };
+    const double share = faces.back() > 0 ? station / faces.back() * count : 0.0;
+    const int guess = share > 0 ? (share < count - 1 ? static_cast<int>(share) : count - 1) : 0;
+
+    // The answer lies in (low, high]: `low` is -1 or a face short of the station, `high` the count or a face
+    // beyond it.
+    int low = guess;
+    int high = guess;
+    if (beyond(guess)) {
+        for (int step = 1; ; step *= 2) {
+            low = high - step;
+            if (low < 0 || !beyond(low))
+                break;
+            high = low;
+        }
+        low = std::max(low, -1);
+    } else {
+        for (int step = 1; ; step *= 2) {
+            high = low + step;
+            if (high >= count || beyond(high))
+                break;
+            low = high;
+        }
+        high = std::min(high, count);
+    }
+    while (high - low > 1) {
+        const int middle = low + (high - low) / 2;
+        (beyond(middle) ? high : low) = middle;
+    }
+    return high;
+}
+
+} // namespace
 
 RbGirderSpan* RbGirderSpanList::GetSpan(int index)
 {
@@ -53,7 +96,7 @@ void RbGirderSpanList::Truncate(int count)
 {
     while (GetCount() > std::max(count, 0))
         spans_.RemoveAt(GetCount() - 1);
-    starts_.Truncate(GetCount());
+    UpdateStarts(GetCount());
 }
 
 void RbGirderSpanList::RemoveAll()
@@ -79,7 +122,9 @@ void RbGirderSpanList::SetLengths(int index, const SpanLengths& lengths)
 void RbGirderSpanList::UpdateStarts(int from)
 {
     starts_.Truncate(std::max(from, 0));
-    for (int i = starts_.GetCount(); i < GetCount(); ++i) {
+    if (IsEmpty())
+        return;
+    for (int i = starts_.GetCount(); i <= GetCount(); ++i) {
         if (i == 0) {
             starts_.Add(spans_[0].lengths_.leftSupport);
         } else {
@@ -92,10 +137,12 @@ void RbGirderSpanList::UpdateStarts(int from)
 double RbGirderSpanList::GetSpanStart(int index, bool withSupport) const
 {
     index = Resolve(index);
+    // Through the span, so that an index past the last one throws rather than giving the girder's end.
+    const SpanLengths& lengths = spans_[index].lengths_;
     const double start = starts_[index];
     if (!withSupport)
         return start;
-    return index == 0 ? 0.0 : start - spans_[index].lengths_.leftSupport;
+    return index == 0 ? 0.0 : start - lengths.leftSupport;
 }
 
 double RbGirderSpanList::GetSpanEnd(int index, bool withSupport) const
@@ -125,15 +172,7 @@ GirderPlace RbGirderSpanList::Locate(double station, double tolerance) const
     if (std::abs(station) <= tolerance || IsEmpty())
         return {};
     // The first span whose far support face the station does not pass decides; the others cannot.
-    int low = 0;
-    int high = GetCount();
-    while (low < high) {
-        const int middle = (low + high) / 2;
-        if (station < GetSpanEnd(middle, true) + tolerance)
-            high = middle;
-        else
-            low = middle + 1;
-    }
+    const int low = FindFirstFaceBeyond({starts_.data() + 1, spans_.size()}, station, tolerance);
     if (low == GetCount())
         return {};
     const double end = GetSpanEnd(low);

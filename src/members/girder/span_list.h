@@ -100,7 +100,8 @@ private:
     void UpdateStarts(int from = 0);
 
     UcArrayTemplate<RbGirderSpan> spans_{0, 8};
-    /// The station at which each clear span begins, summed once.
+    /// The station at which each clear span begins, summed once, and last the far face of the last support:
+    /// entry i + 1 is the far face of the support after span i.
     UcArrayTemplate<double> starts_;
 };
 

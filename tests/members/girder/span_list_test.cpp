@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace kestrane {
 namespace {
 
@@ -51,6 +54,55 @@ TEST_F(SpanList, LocatesStationsInSpansOnFacesAndInSupports)
     EXPECT_EQ(spans.FindSpanAt(7200), &spans[1]);
     EXPECT_EQ(spans.FindSpanAt(0), nullptr);
     EXPECT_EQ(spans.FindSpanAt(15800), nullptr);
+}
+
+/// The rule itself, span after span.
+GirderPlace LocateSpanBySpan(const RbGirderSpanList& spans, double station)
+{
+    const double tolerance = RbGirderSpanList::kLocateTolerance;
+    if (std::abs(station) <= tolerance)
+        return {};
+    for (int i = 0; i < spans.GetCount(); ++i) {
+        const double end = spans.GetSpanEnd(i);
+        const double far = spans.GetSpanEnd(i, true);
+        if (station < end - tolerance)
+            return {GirderPlace::InSpan, i};
+        if (std::abs(station - end) < tolerance)
+            return {GirderPlace::NearFace, i};
+        if (std::abs(station - far) < tolerance)
+            return {GirderPlace::FarFace, i};
+        if (station > end && station < far)
+            return {GirderPlace::InSupport, i};
+    }
+    return {};
+}
+
+TEST_F(SpanList, LocatesAlongSpansOfVeryUnevenLengths)
+{
+    // Long spans among short ones put a station far from its share of the girder's length.
+    RbGirder& girder = site.AddGirder(
+        {.spans = {30000, 300, 300, 300, 300, 300, 300, 300, 20000, 500, 500, 500, 40000, 300}, .support = 600});
+    RbGirderSpanList& spans = girder.spans;
+    const double offsets[] = {-1, -0.01, 0, 0.03, 1};
+    const auto check = [&] {
+        std::vector<double> stations = {-600, 0, spans.GetTotalLength() + 1};
+        for (int i = 0; i < spans.GetCount(); ++i) {
+            const double start = spans.GetSpanStart(i);
+            const double end = spans.GetSpanEnd(i);
+            const double far = spans.GetSpanEnd(i, true);
+            for (double face : {start, (start + end) / 2, end, (end + far) / 2, far})
+                for (double offset : offsets)
+                    stations.push_back(face + offset);
+        }
+        for (double station : stations)
+            ASSERT_EQ(spans.Locate(station), LocateSpanBySpan(spans, station)) << station;
+    };
+    check();
+    spans.SetSupportLength(0, GirderSide::Left, 2000);
+    check();
+    spans.Truncate(9);
+    EXPECT_EQ(spans.GetTotalLength(), 2000 + 30600 + 7 * 900 + 20600);
+    check();
 }
 
 TEST_F(SpanList, StartsFollowAChangedSupport)
