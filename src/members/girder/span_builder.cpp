@@ -124,14 +124,6 @@ void SetSeparationsByLength(RbGirder& girder)
     }
 }
 
-int GetHighestFck(std::span<QoGirder* const> chain, std::size_t upTo)
-{
-    int fck = 0;
-    for (std::size_t i = 0; i <= upTo; ++i)
-        fck = std::max(fck, chain[i]->GetFck());
-    return fck;
-}
-
 } // namespace
 
 std::optional<SpanBuildFailure> BuildSpans(RbGirder& girder, std::span<QoGirder* const> chain,
@@ -149,6 +141,8 @@ std::optional<SpanBuildFailure> BuildSpans(RbGirder& girder, std::span<QoGirder*
     const StdSettingsDB& settings = GetGirderStandards();
 
     int offset = 0;
+    // Of the members so far.
+    int highestFck = 0;
     UcCurve previousCentre;
     for (std::size_t i = 0; i < chain.size(); ++i) {
         QoGirder& member = *chain[i];
@@ -183,9 +177,9 @@ std::optional<SpanBuildFailure> BuildSpans(RbGirder& girder, std::span<QoGirder*
             RaiseSpanProfiles(span, member.GetTopLevel());
         }
         const int index = static_cast<int>(i);
-        const int highest = GetHighestFck(chain, i);
+        highestFck = std::max(highestFck, member.GetFck());
         for (GirderFace face : {GirderFace::Top, GirderFace::Bottom})
-            ComputeJunctionStep(girder.spans, index, face, highest, true);
+            ComputeJunctionStep(girder.spans, index, face, highestFck, true);
         previousCentre = centre;
     }
 
