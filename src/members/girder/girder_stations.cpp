@@ -6,6 +6,7 @@
 #include "geometry/rounding.h"
 #include "geometry/segments.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kestrane {
@@ -194,44 +195,46 @@ std::optional<UcCurve> GetCrossLineAt(const RbGirderSpanList& spans, double stat
         return std::nullopt;
     if (station == kGirderEndStation)
         station = spans.GetTotalLength();
-    for (int i = 0; i < spans.GetCount(); ++i) {
-        const RbGirderSpan& span = spans[i];
-        const UcDblLineArray pieces = span.GetPieces();
-        if (pieces.IsEmpty())
-            return std::nullopt;
-        const double start = spans.GetSpanStart(i);
-        const double end = spans.GetSpanEnd(i);
-        const double half = pieces[0].GetWidth(true) / 2;
-        if (station <= start) {
-            const UcCurve centre = pieces[0].GetCenterCurve();
-            const double angle = GetRunningAngle(centre, CurveEnd::Start);
-            return MakeCrossLine(Offset(centre.start, angle, station - start), angle, half);
-        }
-        if (station <= end) {
-            double pieceStart = start;
-            for (const UcDblLine& piece : pieces) {
-                const UcCurve centre = piece.GetCenterCurve();
-                const double length = centre.GetLength();
-                if (pieceStart + length >= station) {
-                    const double along = station - pieceStart;
-                    const UcPoint at = centre.GetPointAtLength(along);
-                    const double step = std::min(kDirectionStep, length / 2);
-                    const double angle = along + step <= length
-                                             ? GetAngle(at, centre.GetPointAtLength(along + step))
-                                             : GetAngle(centre.GetPointAtLength(along - step), at);
-                    return MakeCrossLine(at, angle, half);
-                }
-                pieceStart += length;
-            }
-            return UcCurve();
-        }
-        if (station <= spans.GetSpanEnd(i, true)) {
-            const UcCurve centre = pieces.GetLast().GetCenterCurve();
-            const double angle = GetRunningAngle(centre, CurveEnd::End);
-            return MakeCrossLine(Offset(centre.end, angle, station - end), angle, half);
-        }
+    const int i = spans.FindFirstSpanReaching(station);
+    // A girder read but not yet linked to its members has no plan up to a span without its line.
+    const auto lacksLine = [](const RbGirderSpan& span) {
+        return span.pieces.IsEmpty() && !span.GetDblLine();
+    };
+    const int reached = std::min(i + 1, spans.GetCount());
+    if (std::any_of(spans.begin(), spans.begin() + reached, lacksLine) || i == spans.GetCount())
+        return std::nullopt;
+
+    const RbGirderSpan& span = spans[i];
+    const UcDblLineArray pieces = span.GetPieces();
+    const double start = spans.GetSpanStart(i);
+    const double end = spans.GetSpanEnd(i);
+    const double half = pieces[0].GetWidth(true) / 2;
+    if (station <= start) {
+        const UcCurve centre = pieces[0].GetCenterCurve();
+        const double angle = GetRunningAngle(centre, CurveEnd::Start);
+        return MakeCrossLine(Offset(centre.start, angle, station - start), angle, half);
     }
-    return std::nullopt;
+    if (station <= end) {
+        double pieceStart = start;
+        for (const UcDblLine& piece : pieces) {
+            const UcCurve centre = piece.GetCenterCurve();
+            const double length = centre.GetLength();
+            if (pieceStart + length >= station) {
+                const double along = station - pieceStart;
+                const UcPoint at = centre.GetPointAtLength(along);
+                const double step = std::min(kDirectionStep, length / 2);
+                const double angle = along + step <= length
+                                         ? GetAngle(at, centre.GetPointAtLength(along + step))
+                                         : GetAngle(centre.GetPointAtLength(along - step), at);
+                return MakeCrossLine(at, angle, half);
+            }
+            pieceStart += length;
+        }
+        return UcCurve();
+    }
+    const UcCurve centre = pieces.GetLast().GetCenterCurve();
+    const double angle = GetRunningAngle(centre, CurveEnd::End);
+    return MakeCrossLine(Offset(centre.end, angle, station - end), angle, half);
 }
 
 std::optional<UcPoint> GetPointAt(const RbGirderSpanList& spans, double station)

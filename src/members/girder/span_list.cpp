@@ -1,19 +1,19 @@
 #include "members/girder/span_list.h"
 
 #include <algorithm>
-#include <span>
 
 namespace kestrane {
 
 namespace {
 
-/// The first of the ascending faces that lies beyond the station less the tolerance, or their count when none
-/// does. Spans are much alike in length, so the station's share of the girder guesses the face well, and
-/// galloping out from the guess brackets the answer in as many steps as the log of its distance.
-int FindFirstFaceBeyond(std::span<const double> faces, double station, double tolerance)
+/// The first of the ascending faces that lies `beyond` the station, or their count when none does. Spans are
+/// much alike in length, so the station's share of the girder guesses the face well, and galloping out from
+/// the guess brackets the answer in as many steps as the log of its distance.
+template <typename Beyond>
+int FindFirstFace(std::span<const double> faces, double station, Beyond beyond)
 {
     const int count = static_cast<int>(faces.size());
-    const auto beyond = [&](int i) { return station < faces[i] + tolerance; };
+    const auto isBeyond = [&](int i) { return beyond(faces[i]); };
     const double share = faces.back() > 0 ? station / faces.back() * count : 0.0;
     const int guess = share > 0 ? (share < count - 1 ? static_cast<int>(share) : count - 1) : 0;
 
@@ -21,18 +21,18 @@ int FindFirstFaceBeyond(std::span<const double> faces, double station, double to
     // beyond it.
     int low = guess;
     int high = guess;
-    if (beyond(guess)) {
-        for (int step = 1; ; step *= 2) {
+    if (isBeyond(guess)) {
+        for (int step = 1;; step *= 2) {
             low = high - step;
-            if (low < 0 || !beyond(low))
+            if (low < 0 || !isBeyond(low))
                 break;
             high = low;
         }
         low = std::max(low, -1);
     } else {
-        for (int step = 1; ; step *= 2) {
+        for (int step = 1;; step *= 2) {
             high = low + step;
-            if (high >= count || beyond(high))
+            if (high >= count || isBeyond(high))
                 break;
             low = high;
         }
@@ -40,7 +40,7 @@ int FindFirstFaceBeyond(std::span<const double> faces, double station, double to
     }
     while (high - low > 1) {
         const int middle = low + (high - low) / 2;
-        (beyond(middle) ? high : low) = middle;
+        (isBeyond(middle) ? high : low) = middle;
     }
     return high;
 }
@@ -172,7 +172,8 @@ GirderPlace RbGirderSpanList::Locate(double station, double tolerance) const
     if (std::abs(station) <= tolerance || IsEmpty())
         return {};
     // The first span whose far support face the station does not pass decides; the others cannot.
-    const int low = FindFirstFaceBeyond({starts_.data() + 1, spans_.size()}, station, tolerance);
+    const int low =
+        FindFirstFace(GetFarFaces(), station, [&](double face) { return station < face + tolerance; });
     if (low == GetCount())
         return {};
     const double end = GetSpanEnd(low);
@@ -186,6 +187,18 @@ GirderPlace RbGirderSpanList::Locate(double station, double tolerance) const
     if (station > end && station < far)
         return {GirderPlace::InSupport, low};
     return {};
+}
+
+int RbGirderSpanList::FindFirstSpanReaching(double station) const
+{
+    if (IsEmpty())
+        return 0;
+    return FindFirstFace(GetFarFaces(), station, [&](double face) { return station <= face; });
+}
+
+std::span<const double> RbGirderSpanList::GetFarFaces() const
+{
+    return {starts_.data() + 1, spans_.size()};
 }
 
 int RbGirderSpanList::FindSpanIndexAt(double station) const

@@ -6,6 +6,8 @@
 #include "members/girder/girder_joint.h"
 #include "members/girder/girder_span.h"
 
+#include <span>
+
 namespace kestrane {
 
 /// Where a station lies. Support i is the one after span i.
@@ -84,6 +86,8 @@ public:
     /// beyond the end.
     const RbGirderSpan* FindSpanAt(double station) const;
     int FindSpanIndexAt(double station) const;
+    /// The first span whose far support face the station does not pass; the count when it passes them all.
+    int FindFirstSpanReaching(double station) const;
     const MbGirderType* FindTypeAt(double station) const;
 
     /// In the straightened plan, x the station and y lateral: the left face, then the right one.
@@ -98,6 +102,8 @@ public:
 private:
     int Resolve(int index) const { return index == kLastSpan ? GetCount() - 1 : index; }
     void UpdateStarts(int from = 0);
+    /// For a list that is not empty.
+    std::span<const double> GetFarFaces() const;
 
     UcArrayTemplate<RbGirderSpan> spans_{0, 8};
     /// The station at which each clear span begins, summed once, and last the far face of the last support:

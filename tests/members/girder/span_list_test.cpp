@@ -1,3 +1,4 @@
+#include "members/girder/girder_stations.h"
 #include "members/girder/row_layout.h"
 #include "members/girder/span_builder.h"
 #include "platform/strings.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace kestrane {
@@ -80,23 +82,35 @@ GirderPlace LocateSpanBySpan(const RbGirderSpanList& spans, double station)
 TEST_F(SpanList, LocatesAlongSpansOfVeryUnevenLengths)
 {
     // Long spans among short ones put a station far from its share of the girder's length.
-    RbGirder& girder = site.AddGirder(
-        {.spans = {30000, 300, 300, 300, 300, 300, 300, 300, 20000, 500, 500, 500, 40000, 300}, .support = 600});
+    RbGirder& girder =
+        site.AddGirder({.spans = {30000, 300, 300, 300, 300, 300, 300, 300, 20000, 500, 500, 500, 40000, 300},
+                        .support = 600});
     RbGirderSpanList& spans = girder.spans;
-    const double offsets[] = {-1, -0.01, 0, 0.03, 1};
-    const auto check = [&] {
+    const auto getStations = [&] {
         std::vector<double> stations = {-600, 0, spans.GetTotalLength() + 1};
         for (int i = 0; i < spans.GetCount(); ++i) {
             const double start = spans.GetSpanStart(i);
             const double end = spans.GetSpanEnd(i);
             const double far = spans.GetSpanEnd(i, true);
             for (double face : {start, (start + end) / 2, end, (end + far) / 2, far})
-                for (double offset : offsets)
+                for (double offset : {-1.0, -0.01, 0.0, 0.03, 1.0})
                     stations.push_back(face + offset);
         }
-        for (double station : stations)
+        return stations;
+    };
+    const auto check = [&] {
+        for (double station : getStations())
             ASSERT_EQ(spans.Locate(station), LocateSpanBySpan(spans, station)) << station;
     };
+
+    // The chain runs along the x axis from the origin, so the plan's x is the station.
+    for (double station : getStations()) {
+        const std::optional<UcPoint> point = GetPointAt(spans, station);
+        ASSERT_EQ(point.has_value(), station <= spans.GetTotalLength()) << station;
+        if (point) {
+            EXPECT_NEAR(point->x, station, 1e-6);
+        }
+    }
     check();
     spans.SetSupportLength(0, GirderSide::Left, 2000);
     check();
