@@ -1,5 +1,6 @@
 // Four times the girders should cost about four times as much, and a chain four times as long about four
-// times as much to walk: span starts are summed once, and stations are found by halving.
+// times as much to walk: span starts are summed once, and a station is found from its share of the girder's
+// length.
 #include "members/girder/row_layout.h"
 #include "members/girder/stirrup_zones.h"
 #include "support/girder/test_girders.h"
