@@ -15,6 +15,7 @@
 #include "members/column/ui/column_editor.h"
 #include "members/girder/ui/girder_editor.h"
 #include "tags/ui/tag_commands.h"
+#include "utilities/ui/flatten_command.h"
 
 namespace kestrane {
 
@@ -23,6 +24,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterGirderEditor();
     RegisterColumnEditor();
     RegisterTagCommands(table);
+    RegisterFlattenCommand(table);
     RegisterBarListCommands(table);
     RegisterNestingCommands(table);
     RegisterBuildingSettingsCommands(table);

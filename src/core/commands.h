@@ -65,6 +65,10 @@ constexpr int MemberDirectCommand(MemberKind kind)
 {
     return kMemberDirectCommandBase + static_cast<int>(kind);
 }
+/// "Z값 삭제하기" asks before it sets z values to 0, unless its first parameter says that the user has
+/// been asked already.
+constexpr int kFlattenDrawingCommand = 729;
+constexpr int kFlattenAsked = -1;
 /// The member manager's edit commands.
 constexpr int kFirstMemberEditCommand = 361;
 constexpr int kLastMemberEditCommand = 374;

@@ -147,6 +147,14 @@ void Erase(Editor& editor)
     }
 }
 
+/// Sets the z values of the chosen entities to 0.
+void FlattenSelected(Editor& editor)
+{
+    const ObjectIds ids = AskEditable(editor);
+    TransformAll(editor, ids, Flattening());
+    editor.Print(u"\n%1개의 객체를 Z=0 평면으로 옮겼습니다."_s.arg(ids.size()));
+}
+
 void ExplodeSelected(Editor& editor)
 {
     Database& database = editor.Doc().Db();
@@ -186,6 +194,7 @@ void AddEditCommands(CommandTable& table)
     table.Add({u"MIRROR"_s, Mirror});
     table.Add({u"ERASE"_s, Erase});
     table.Add({u"EXPLODE"_s, ExplodeSelected});
+    table.Add({u"FLATTEN"_s, FlattenSelected});
     table.Add({.name = u"UNDO"_s, .run = Undo, .undoable = false});
 }
 

@@ -181,8 +181,10 @@ private:
         const double alongY = PlanLength(Carry(Direction(insert.rotation + kQuarterTurn)));
         Apply(insert.position);
         insert.rotation = TurnUpright(insert.rotation);
+        // Flattening moves a reference to the plane; its block keeps its own depth.
+        const double depth = Carry({0, 0, 1}).z;
         insert.scale = {insert.scale.x * alongX, insert.scale.y * alongY,
-                        insert.scale.z * Carry({0, 0, 1}).z};
+                        depth != 0 ? insert.scale.z * depth : insert.scale.z};
         insert.columnSpacing *= alongX;
         insert.rowSpacing *= alongY;
         for (Entity& attribute : insert.attributes)
@@ -246,6 +248,11 @@ private:
 UcMatrix Translation(const UcPoint& offset)
 {
     return FromAxes({1, 0}, {0, 1}, {0, 0, 1}, offset);
+}
+
+UcMatrix Flattening()
+{
+    return FromAxes({1, 0}, {0, 1}, {0, 0, 0}, {});
 }
 
 UcMatrix Rotation(const UcPoint& center, double angle)

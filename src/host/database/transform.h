@@ -14,6 +14,8 @@ UcMatrix Rotation(const UcPoint& center, double angle);
 UcMatrix Scaling(const UcPoint& center, double factor);
 /// In the upright plane through two points; the identity when they coincide in plan.
 UcMatrix Mirroring(const UcPoint& a, const UcPoint& b);
+/// Drops every point to the plane z = 0, leaving plan positions and the depth of block references.
+UcMatrix Flattening();
 /// First `first`, then `second`.
 UcMatrix Then(const UcMatrix& first, const UcMatrix& second);
 /// Applies the matrix without its translation.

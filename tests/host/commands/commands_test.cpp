@@ -51,6 +51,20 @@ TEST_F(Commands, EditsUseTheImpliedSelectionAndSpareLockedLayers)
     EXPECT_EQ(Last<Line>().start, UcPoint(0, 9));
 }
 
+TEST_F(Commands, FlattenPutsTheChosenEntitiesOnTheGroundAndLeavesTheOthers)
+{
+    const ObjectId raised = Add(Line{{0, 0, 500}, {100, 0, -20}});
+    const ObjectId circle = Add(Circle{{50, 50, 300}, 10});
+    const ObjectId other = Add(Line{{0, 0, 700}, {0, 10, 700}});
+    editor.Select({raised, circle});
+    Type(u"flatten "_s);
+    ASSERT_TRUE(Db().FindShape<Line>(raised) && Db().FindShape<Circle>(circle));
+    EXPECT_EQ(*Db().FindShape<Line>(raised), (Line{{0, 0}, {100, 0}}));
+    EXPECT_EQ(Db().FindShape<Circle>(circle)->center, UcPoint(50, 50));
+    EXPECT_DOUBLE_EQ(Db().FindShape<Circle>(circle)->radius, 10);
+    EXPECT_EQ(Db().FindShape<Line>(other)->start.z, 700);
+}
+
 TEST_F(Commands, CopiesKeepDataAndGroupsAlsoThroughTheClipboard)
 {
     Entity tag{Circle{{10, 10}, 10}};

@@ -442,7 +442,8 @@ void CSetMbDwgDlg::PressExtraButton(ExtraButton which)
         return;
     // The settings window goes first; the command then has the drawing to itself.
     sheet->reject();
-    RunInCadContext(QCoreApplication::instance(), [handler = flatten->handler] { handler({kFlattenDrawingCommand}); });
+    RunInCadContext(QCoreApplication::instance(),
+                    [handler = flatten->handler] { handler({kFlattenDrawingCommand, kFlattenAsked}); });
 }
 
 void RegisterMemberDrawingsPage()

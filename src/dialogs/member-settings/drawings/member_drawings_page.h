@@ -19,9 +19,6 @@ class KtGridCtrl;
 class MemberDrawingPreview;
 struct PickedRegion;
 
-/// The command that resets the z values of the drawing, which the page offers on the host's second button.
-inline constexpr int kFlattenDrawingCommand = 729;
-
 class CSetMbDwgDlg : public OptionPage {
     Q_OBJECT
 

@@ -1,6 +1,9 @@
 #include "dialogs/member-settings/drawings/member_drawing_preview.h"
 #include "dialogs/member-settings/drawings/member_drawing_steps.h"
 #include "dialogs/member-settings/drawings/member_drawings_page.h"
+#include "core/commands.h"
+#include "dialogs/rebar-settings/girder_options_page.h"
+#include "widgets/dialogs/option_sheet.h"
 #include "host/database/shapes.h"
 #include "host/dxf/drawing_file.h"
 #include "plugin/command_window.h"
@@ -23,6 +26,8 @@
 #include <QFrame>
 #include <QTemporaryDir>
 #include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +192,43 @@ TEST_F(MemberDrawingsPage, AnArchiveRoundTripsAndAHostileOneChangesNothing)
     EXPECT_EQ(Titles(), (QStringList{u"1_G1"_s, u"2~5_G2"_s, u"All_TITLE"_s}));
     EXPECT_FALSE(FileExists(GetMemberDrawingFolder(site.GetBuilding().GetFolder()) + u"/../x_G9.dxf"_s));
     EXPECT_FALSE(FileExists(site.GetBuilding().GetFolder() + u"/mbf/x_G9.dxf"_s));
+}
+
+TEST_F(MemberDrawingsPage, ZValuesAreResetOnlyWithoutUnsavedChangesAndAfterAYes)
+{
+    std::vector<int> asked;
+    ASSERT_TRUE(GetCommandTable().Register({kFlattenDrawingCommand, u"Z값 삭제하기"_s, 0, CommandNeed::None,
+                                            [&](const CommandCall& call) { asked.push_back(call.param1); }}));
+    const auto unregister = qScopeGuard([] { GetCommandTable().Unregister(kFlattenDrawingCommand); });
+    const auto run = [&](bool withChanges) {
+        COptionMainDlg sheet(u"DB설정"_s);
+        sheet.startKey = u"1"_s;
+        sheet.AddPage(u"1"_s, u"원도관리"_s, new CSetMbDwgDlg, {.data = &site.GetBuilding()});
+        OptionPage* changed = withChanges ? new CSetRbGirderDlg : nullptr;
+        if (changed)
+            sheet.AddPage(u"2"_s, u"보"_s, changed, {.data = &site.GetBuilding()});
+        ModalScript script({[&](QWidget& window) {
+            auto* button = Find<QPushButton>(window, "secondExtra");
+            EXPECT_TRUE(button->isVisible());
+            EXPECT_EQ(button->text(), u"Z값 삭제하기"_s);
+            if (changed)
+                Type(*changed, "zShapeExtraCover", u"70"_s);
+            Click(window, "secondExtra");
+            if (window.isVisible())
+                Click(window, "cancel");
+        }});
+        return sheet.exec();
+    };
+    prompts.WillAnswer(Answer::No); // keep the unsaved change on Cancel
+    run(true);
+    EXPECT_EQ(prompts.Texts().front(), u"변경된 내용이 있습니다. 저장후 다시 실행하십시오"_s);
+    prompts.WillAnswer(Answer::No);
+    run(false);
+    prompts.WillAnswer(Answer::Yes);
+    EXPECT_EQ(run(false), QDialog::Rejected);
+    QCoreApplication::processEvents();
+    // The page asked; the command does not ask again.
+    EXPECT_EQ(asked, std::vector<int>{kFlattenAsked});
 }
 
 struct MemberDrawingsInCad : MemberDrawingsPage {
