@@ -1,5 +1,6 @@
 #include "model/qo_object.h"
 
+#include "base/mixed_value.h"
 #include "geometry/curve.h"
 #include "geometry/path.h"
 #include "geometry/plane.h"
@@ -23,22 +24,6 @@ namespace {
 
 constexpr int kHeaderVersion = 1;
 
-template <class T>
-void Merge(T& into, const T& value, bool first)
-{
-    if (first)
-        into = value;
-    else if (into != value)
-        into = T(kMixedValue);
-}
-
-template <class T>
-void TakeUnlessMixed(T& into, const T& value)
-{
-    if (value != T(kMixedValue))
-        into = value;
-}
-
 } // namespace
 
 QoObject::QoObject(bool newId)
@@ -56,11 +41,11 @@ MemberCheck QoObject::CheckMemberDB(MemberCheckMode) const
 
 void QoObject::CopyToEditBuffer(QoObject& buffer, bool first) const
 {
-    Merge(buffer.floor_, floor_, first);
-    Merge(buffer.kind_, kind_, first);
-    Merge(buffer.topLevel_, topLevel_, first);
-    Merge(buffer.bottomLevel_, bottomLevel_, first);
-    Merge(buffer.fck_, fck_, first);
+    MergeMixed(buffer.floor_, floor_, first);
+    MergeMixed(buffer.kind_, kind_, first);
+    MergeMixed(buffer.topLevel_, topLevel_, first);
+    MergeMixed(buffer.bottomLevel_, bottomLevel_, first);
+    MergeMixed(buffer.fck_, fck_, first);
     if (first)
         buffer.name_ = name_;
     else if (buffer.name_ != name_)

@@ -1,5 +1,6 @@
 #include "model/rb_object.h"
 
+#include "base/mixed_value.h"
 #include "base/names.h"
 #include "model/member_kinds.h"
 #include "model/model_file.h"
@@ -18,22 +19,6 @@ constexpr int kHeaderVersion = 1;
 constexpr int kItemsPerMemberRef = 3;
 const QString kMarkLayer = QStringLiteral("MARK");
 
-template <class T>
-void Merge(T& into, const T& value, bool first)
-{
-    if (first)
-        into = value;
-    else if (into != value)
-        into = T(kMixedValue);
-}
-
-template <class T>
-void TakeUnlessMixed(T& into, const T& value)
-{
-    if (value != T(kMixedValue))
-        into = value;
-}
-
 } // namespace
 
 RbObject::RbObject() = default;
@@ -46,9 +31,9 @@ bool RbObject::Refresh(bool, QWidget*)
 
 void RbObject::CopyToEditBuffer(RbObject& buffer, bool first) const
 {
-    Merge(buffer.kind_, kind_, first);
-    Merge(buffer.floorClass_, floorClass_, first);
-    Merge(buffer.spare_, spare_, first);
+    MergeMixed(buffer.kind_, kind_, first);
+    MergeMixed(buffer.floorClass_, floorClass_, first);
+    MergeMixed(buffer.spare_, spare_, first);
 }
 
 void RbObject::ApplyEditBuffer(const RbObject& buffer)

@@ -6,40 +6,20 @@
 
 namespace kestrane {
 
-namespace {
-
-template <class T>
-void Merge(T& mine, T theirs, bool first)
-{
-    if (first)
-        mine = theirs;
-    else if (mine != theirs)
-        mine = static_cast<T>(kMixedValue);
-}
-
-template <class T>
-void Take(T& mine, T edited)
-{
-    if (edited != static_cast<T>(kMixedValue))
-        mine = edited;
-}
-
-} // namespace
-
 void RbGirderEndAnchorage::MergeEdit(const RbGirderEndAnchorage& other, bool first)
 {
-    Merge(kind, other.kind, first);
-    Merge(length, other.length, first);
-    Merge(clearance, other.clearance, first);
-    Merge(hook, other.hook, first);
+    MergeMixed(kind, other.kind, first);
+    MergeMixed(length, other.length, first);
+    MergeMixed(clearance, other.clearance, first);
+    MergeMixed(hook, other.hook, first);
 }
 
 void RbGirderEndAnchorage::ApplyEdit(const RbGirderEndAnchorage& merged)
 {
-    Take(kind, merged.kind);
-    Take(length, merged.length);
-    Take(clearance, merged.clearance);
-    Take(hook, merged.hook);
+    TakeUnlessMixed(kind, merged.kind);
+    TakeUnlessMixed(length, merged.length);
+    TakeUnlessMixed(clearance, merged.clearance);
+    TakeUnlessMixed(hook, merged.hook);
 }
 
 void RbGirderEndAnchorage::Write(UcTypedBuffer& out) const

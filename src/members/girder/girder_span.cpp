@@ -25,22 +25,6 @@ auto GetJunctionEntries(Span& span)
                       &span.bottom.rightwards};
 }
 
-template <class T>
-void Merge(T& mine, T theirs, bool first)
-{
-    if (first)
-        mine = theirs;
-    else if (mine != theirs)
-        mine = static_cast<T>(kMixedValue);
-}
-
-template <class T>
-void Take(T& mine, T edited)
-{
-    if (edited != static_cast<T>(kMixedValue))
-        mine = edited;
-}
-
 } // namespace
 
 RbGirderSpan::RbGirderSpan()
@@ -343,25 +327,25 @@ void RbGirderSpan::MergeEdit(RbGirderSpan& buffer, bool first) const
     } else if (buffer.zoneRatio != zoneRatio) {
         buffer.zoneRatio = kMixedValue;
     }
-    Merge(buffer.firstStirrupDistance, firstStirrupDistance, first);
-    Merge(buffer.capLayout, capLayout, first);
-    Merge(buffer.capEndZone, capEndZone, first);
-    Merge(buffer.extraBarLayout, extraBarLayout, first);
-    Merge(buffer.extraBarEndZone, extraBarEndZone, first);
+    MergeMixed(buffer.firstStirrupDistance, firstStirrupDistance, first);
+    MergeMixed(buffer.capLayout, capLayout, first);
+    MergeMixed(buffer.capEndZone, capEndZone, first);
+    MergeMixed(buffer.extraBarLayout, extraBarLayout, first);
+    MergeMixed(buffer.extraBarEndZone, extraBarEndZone, first);
 }
 
 void RbGirderSpan::ApplyEdit(const RbGirderSpan& buffer)
 {
     if (buffer.zoneRatio != kMixedValue)
         zoneRatio = buffer.zoneRatio;
-    Take(firstStirrupDistance, buffer.firstStirrupDistance);
+    TakeUnlessMixed(firstStirrupDistance, buffer.firstStirrupDistance);
     // A layout below 1 would divide the stirrups by nothing.
     if (buffer.capLayout != kMixedValue)
         SetCapLayout(buffer.capLayout);
-    Take(capEndZone, buffer.capEndZone);
+    TakeUnlessMixed(capEndZone, buffer.capEndZone);
     if (buffer.extraBarLayout != kMixedValue)
         SetExtraBarLayout(buffer.extraBarLayout);
-    Take(extraBarEndZone, buffer.extraBarEndZone);
+    TakeUnlessMixed(extraBarEndZone, buffer.extraBarEndZone);
 }
 
 void RbGirderSpan::WriteConditions(UcTypedBuffer& out) const

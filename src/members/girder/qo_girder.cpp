@@ -36,14 +36,6 @@ bool HasDistinctFiniteEnds(const UcCurve& face)
     return finite(face.start) && finite(face.end) && !IsSamePoint(face.start, face.end);
 }
 
-void MergeHalf(std::int32_t& buffer, std::int32_t mine, bool first)
-{
-    if (first)
-        buffer = mine;
-    else if (buffer != mine)
-        buffer = kMixedValue;
-}
-
 } // namespace
 
 QoGirder::QoGirder(bool newId) : MemberOf<QoGirder>(newId)
@@ -94,8 +86,8 @@ void QoGirder::CopyToEditBuffer(QoObject& buffer, bool first) const
 {
     QoObject::CopyToEditBuffer(buffer, first);
     if (auto* girder = dynamic_cast<QoGirder*>(&buffer)) {
-        MergeHalf(girder->rampId.low, rampId.low, first);
-        MergeHalf(girder->rampId.high, rampId.high, first);
+        MergeMixed(girder->rampId.low, rampId.low, first);
+        MergeMixed(girder->rampId.high, rampId.high, first);
     }
 }
 

@@ -23,36 +23,6 @@ constexpr int kStraightTieShape = 2101;
 constexpr int kStraightTieDimensions = 4;
 constexpr std::array kYlBarShapes = {2305, 2306, 2307, 2313, 2318};
 
-template <class T>
-void Merge(T& buffer, T mine, bool first)
-{
-    if (first)
-        buffer = mine;
-    else if (buffer != mine)
-        buffer = static_cast<T>(kMixedValue);
-}
-
-template <class T>
-void Take(T& mine, T edited)
-{
-    if (edited != static_cast<T>(kMixedValue))
-        mine = edited;
-}
-
-void MergeRatio(double& buffer, double mine, bool first)
-{
-    if (first)
-        buffer = mine;
-    else if (buffer != mine)
-        buffer = kMixedValue;
-}
-
-void TakeRatio(double& mine, double edited)
-{
-    if (edited != kMixedValue)
-        mine = edited;
-}
-
 void CompareEnds(RbGirderEndAnchorage& buffer, const RbGirderEndAnchorage& mine)
 {
     buffer.MergeEdit(mine, false);
@@ -277,11 +247,11 @@ void RbGirder::CopyToEditBuffer(RbObject& target, bool first) const
     for (const GirderBarSizeEntry& entry : barSizes)
         MergeBarSizeRow(*buffer, GetEffectiveRow(*this, entry));
 
-    Merge(buffer->jointStagger, jointStagger, first);
-    Merge(buffer->spliceMethod, spliceMethod, first);
-    Merge(buffer->couplerOptionA, couplerOptionA, first);
-    Merge(buffer->couplerOptionB, couplerOptionB, first);
-    Merge(buffer->isSmallGirder, isSmallGirder, first);
+    MergeMixed(buffer->jointStagger, jointStagger, first);
+    MergeMixed(buffer->spliceMethod, spliceMethod, first);
+    MergeMixed(buffer->couplerOptionA, couplerOptionA, first);
+    MergeMixed(buffer->couplerOptionB, couplerOptionB, first);
+    MergeMixed(buffer->isSmallGirder, isSmallGirder, first);
 
     RbGirderSpan& common = buffer->spans[0];
     SpanLengths lengths = common.GetLengths();
@@ -297,26 +267,26 @@ void RbGirder::CopyToEditBuffer(RbObject& target, bool first) const
     for (const RbGirderSpan& span : spans)
         span.MergeEdit(common, false);
 
-    Merge(buffer->stirrupZoneByCutoff, stirrupZoneByCutoff, first);
-    Merge(buffer->cjStirrupRule, cjStirrupRule, first);
-    Merge(buffer->cjSplitMinLength, cjSplitMinLength, first);
-    Merge(buffer->cjSplitLaterPour, cjSplitLaterPour, first);
-    MergeRatio(buffer->topEndRatio, topEndRatio, first);
-    MergeRatio(buffer->topCentreRatio, topCentreRatio, first);
-    MergeRatio(buffer->bottomEndRatio, bottomEndRatio, first);
-    MergeRatio(buffer->bottomCentreRatio, bottomCentreRatio, first);
-    Merge(buffer->sameTopBottomEnds, sameTopBottomEnds, first);
+    MergeMixed(buffer->stirrupZoneByCutoff, stirrupZoneByCutoff, first);
+    MergeMixed(buffer->cjStirrupRule, cjStirrupRule, first);
+    MergeMixed(buffer->cjSplitMinLength, cjSplitMinLength, first);
+    MergeMixed(buffer->cjSplitLaterPour, cjSplitLaterPour, first);
+    MergeMixed(buffer->topEndRatio, topEndRatio, first);
+    MergeMixed(buffer->topCentreRatio, topCentreRatio, first);
+    MergeMixed(buffer->bottomEndRatio, bottomEndRatio, first);
+    MergeMixed(buffer->bottomCentreRatio, bottomCentreRatio, first);
+    MergeMixed(buffer->sameTopBottomEnds, sameTopBottomEnds, first);
     for (int i = 0; i < 4; ++i)
         buffer->endAnchorages[i].MergeEdit(endAnchorages[i], first);
 
     MergeSideBars(*buffer, first);
 
-    Merge(buffer->topJointSeparation, topJointSeparation, first);
-    Merge(buffer->bottomJointSeparation, bottomJointSeparation, first);
-    Merge(buffer->topJointCentre, topJointCentre, first);
-    Merge(buffer->bottomJointCentre, bottomJointCentre, first);
-    Merge(buffer->keepArcs, keepArcs, first);
-    Merge(buffer->crossStirrupDeduct, crossStirrupDeduct, first);
+    MergeMixed(buffer->topJointSeparation, topJointSeparation, first);
+    MergeMixed(buffer->bottomJointSeparation, bottomJointSeparation, first);
+    MergeMixed(buffer->topJointCentre, topJointCentre, first);
+    MergeMixed(buffer->bottomJointCentre, bottomJointCentre, first);
+    MergeMixed(buffer->keepArcs, keepArcs, first);
+    MergeMixed(buffer->crossStirrupDeduct, crossStirrupDeduct, first);
 }
 
 void RbGirder::MergeSideBars(RbGirder& buffer, bool first) const
@@ -338,9 +308,9 @@ void RbGirder::MergeSideBars(RbGirder& buffer, bool first) const
     }
     if (mine && buffer.sideLapLength != signedLap)
         buffer.sideLapLength = kMixedValue;
-    Merge(buffer.sideOrderLength, sideOrderLength, first);
-    Merge(buffer.sideStartLength, sideStartLength, first);
-    Merge(buffer.sideShortAdjust, sideShortAdjust, first);
+    MergeMixed(buffer.sideOrderLength, sideOrderLength, first);
+    MergeMixed(buffer.sideStartLength, sideStartLength, first);
+    MergeMixed(buffer.sideShortAdjust, sideShortAdjust, first);
     CompareEnds(buffer.endAnchorages[4], endAnchorages[4]);
     CompareEnds(buffer.endAnchorages[5], endAnchorages[5]);
 }
@@ -354,11 +324,11 @@ void RbGirder::ApplyEditBuffer(const RbObject& source)
     if (buffer->IsMultiEditObject())
         ApplyBarSizeRowToAll(*this, buffer->barSizes[0].row);
 
-    Take(jointStagger, buffer->jointStagger);
-    Take(spliceMethod, buffer->spliceMethod);
-    Take(couplerOptionA, buffer->couplerOptionA);
-    Take(couplerOptionB, buffer->couplerOptionB);
-    Take(isSmallGirder, buffer->isSmallGirder);
+    TakeUnlessMixed(jointStagger, buffer->jointStagger);
+    TakeUnlessMixed(spliceMethod, buffer->spliceMethod);
+    TakeUnlessMixed(couplerOptionA, buffer->couplerOptionA);
+    TakeUnlessMixed(couplerOptionB, buffer->couplerOptionB);
+    TakeUnlessMixed(isSmallGirder, buffer->isSmallGirder);
 
     const RbGirderSpan& common = buffer->spans[0];
     if (common.endCodes != kMixedValue) {
@@ -374,35 +344,35 @@ void RbGirder::ApplyEditBuffer(const RbObject& source)
     for (RbGirderSpan& span : spans)
         span.ApplyEdit(common);
 
-    Take(stirrupZoneByCutoff, buffer->stirrupZoneByCutoff);
-    Take(cjStirrupRule, buffer->cjStirrupRule);
-    Take(cjSplitMinLength, buffer->cjSplitMinLength);
-    Take(cjSplitLaterPour, buffer->cjSplitLaterPour);
-    TakeRatio(topEndRatio, buffer->topEndRatio);
-    TakeRatio(topCentreRatio, buffer->topCentreRatio);
-    TakeRatio(bottomEndRatio, buffer->bottomEndRatio);
-    TakeRatio(bottomCentreRatio, buffer->bottomCentreRatio);
-    Take(sameTopBottomEnds, buffer->sameTopBottomEnds);
+    TakeUnlessMixed(stirrupZoneByCutoff, buffer->stirrupZoneByCutoff);
+    TakeUnlessMixed(cjStirrupRule, buffer->cjStirrupRule);
+    TakeUnlessMixed(cjSplitMinLength, buffer->cjSplitMinLength);
+    TakeUnlessMixed(cjSplitLaterPour, buffer->cjSplitLaterPour);
+    TakeUnlessMixed(topEndRatio, buffer->topEndRatio);
+    TakeUnlessMixed(topCentreRatio, buffer->topCentreRatio);
+    TakeUnlessMixed(bottomEndRatio, buffer->bottomEndRatio);
+    TakeUnlessMixed(bottomCentreRatio, buffer->bottomCentreRatio);
+    TakeUnlessMixed(sameTopBottomEnds, buffer->sameTopBottomEnds);
     for (int i = 0; i < 4; ++i)
         endAnchorages[i].ApplyEdit(buffer->endAnchorages[i]);
     RefillEndLengths();
 
     if (HasSideBars(*buffer) && HasSideBars(*this)) {
-        Take(sideLapLength, buffer->sideLapLength);
-        Take(sideOrderLength, buffer->sideOrderLength);
-        Take(sideStartLength, buffer->sideStartLength);
-        Take(sideShortAdjust, buffer->sideShortAdjust);
+        TakeUnlessMixed(sideLapLength, buffer->sideLapLength);
+        TakeUnlessMixed(sideOrderLength, buffer->sideOrderLength);
+        TakeUnlessMixed(sideStartLength, buffer->sideStartLength);
+        TakeUnlessMixed(sideShortAdjust, buffer->sideShortAdjust);
         endAnchorages[4].ApplyEdit(buffer->endAnchorages[4]);
         endAnchorages[5].ApplyEdit(buffer->endAnchorages[5]);
         RefillSideEndLengths();
     }
 
-    Take(topJointSeparation, buffer->topJointSeparation);
-    Take(bottomJointSeparation, buffer->bottomJointSeparation);
-    Take(topJointCentre, buffer->topJointCentre);
-    Take(bottomJointCentre, buffer->bottomJointCentre);
-    Take(keepArcs, buffer->keepArcs);
-    Take(crossStirrupDeduct, buffer->crossStirrupDeduct);
+    TakeUnlessMixed(topJointSeparation, buffer->topJointSeparation);
+    TakeUnlessMixed(bottomJointSeparation, buffer->bottomJointSeparation);
+    TakeUnlessMixed(topJointCentre, buffer->topJointCentre);
+    TakeUnlessMixed(bottomJointCentre, buffer->bottomJointCentre);
+    TakeUnlessMixed(keepArcs, buffer->keepArcs);
+    TakeUnlessMixed(crossStirrupDeduct, buffer->crossStirrupDeduct);
 }
 
 void RbGirder::RefillEndLengths()
