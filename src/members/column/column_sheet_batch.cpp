@@ -258,9 +258,10 @@ bool ColumnSheetRun::Run()
         CurrentPrompts().BeginProgress(QStringLiteral("기둥 배근도"), columns_.GetCount() + 1);
     FocusCad(link_);
     DrawKeyPlan();
-    progress->Step();
+    // Cancel stops before the next sheet; what was sent stays, its page closed.
+    bool going = progress->Step();
     StartSheetPage();
-    for (int i = 0; i < columns_.GetCount(); ++i) {
+    for (int i = 0; going && i < columns_.GetCount(); ++i) {
         const SheetSlot slot = GetSheetSlot(i);
         if (slot.page > 0 && slot.column == 0 && slot.row == 0) {
             origin_.x += grid.sheetWidth + page_.GetPageGap();
@@ -269,7 +270,7 @@ bool ColumnSheetRun::Run()
         const UcPoint at{origin_.x + grid.sideMargin + slot.column * grid.cellWidth,
                          origin_.y - grid.topMargin - (slot.row + 1) * grid.cellHeight, 0};
         DrawSheet(*columns_[i], at, frames);
-        progress->Step();
+        going = progress->Step();
     }
     page_.Reset();
     page_.maker.SetScale(scale_);

@@ -125,6 +125,17 @@ TEST_F(ShopColumnSheet, NineColumnsFillTwoRowsOfAPageAndStartTheNext)
     EXPECT_EQ(GetSheetSlot(3).column, 3);
 }
 
+TEST_F(ShopColumnSheet, CancellingTheProgressStopsBeforeTheNextSheetAndKeepsThoseDrawn)
+{
+    AddColumns(4, true);
+    ModalScript script({[&](QWidget& window) { Click(window, "ok"); }});
+    // The key plan and the first sheet step on; Cancel comes with the step of the second.
+    prompts.WillCancelProgressAfter(2);
+    cad.user.Click({0, 0});
+    Draw();
+    EXPECT_EQ(TitlesAt().size(), 2u);
+}
+
 TEST_F(ShopColumnSheet, IdenticalColumnsDrawOneSheetWithTheirPlacesAndKeepTheirTwinsAfterApply)
 {
     AddColumns(3, false);
