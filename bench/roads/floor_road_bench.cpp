@@ -1,19 +1,39 @@
 // A floor as a detailer meets it: 300 columns on a grid of 20 by 15 at 6600 by 8000, and 500 girders between
-// them, all 285 along the rows and the first 215 along the grid lines across. Each step is timed on its own,
-// with the peak memory of the process when it ends. Not a ratio to hold: what a user waits for.
+// them, all 285 along the rows and the first 215 along the grid lines across; and the same floor twice as
+// long and twice as wide. It is walked from the plan to the cutting plan: recognised, reinforced, saved and
+// loaded, drawn as girder and column sheets into the real host, scheduled from the drawn tags, totalled and
+// cut. Each step is timed on its own, with the peak memory of the process when it ends. Not a ratio to hold:
+// what a user waits for.
+#include "barlist/bar_list.h"
+#include "barlist/schedule_drawing.h"
+#include "barlist/sheet_file.h"
+#include "barlist/total_bom.h"
+#include "cadlink/draw_requests.h"
+#include "geometry/angles.h"
+#include "host/editor/editor.h"
 #include "members/column/column_commands.h"
 #include "members/column/column_kind.h"
 #include "members/column/column_scanner.h"
+#include "members/column/column_sheet_batch.h"
 #include "members/girder/chain_builder.h"
 #include "members/girder/end_support.h"
 #include "members/girder/girder_chain.h"
 #include "members/girder/girder_scan.h"
+#include "members/girder/girder_sheets.h"
 #include "members/girder/rb_girder.h"
+#include "nesting/cut_run.h"
+#include "nesting/import_source.h"
+#include "nesting/result_tables.h"
 #include "schedule/column_type.h"
 #include "schedule/member_schedules.h"
+#include "shop/member/shop_draw_page.h"
+#include "support/cad/test_cad.h"
 #include "support/girder/test_girders.h"
+#include "support/prompts/scripted_prompts.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -21,6 +41,7 @@
 namespace kestrane {
 namespace {
 
+/// The floor of one: columns along and across, and girders.
 constexpr int kColumnsAlong = 20;
 constexpr int kColumnsAcross = 15;
 constexpr int kGirders = 500;
@@ -30,6 +51,13 @@ constexpr double kColumn = 600;
 constexpr double kHalfWidth = 200;
 constexpr int kColumnColor = 2;
 constexpr int kGirderColor = 4;
+constexpr double kMarkHeight = 200;
+constexpr int kSheetScale = 50;
+/// C1: 12-HD22 with HD10@300.
+constexpr int kColumnMainDiameter = 22;
+constexpr int kColumnBarsPerSide = 4;
+constexpr int kHoopDiameter = 10;
+constexpr int kHoopSpacing = 300;
 
 /// The peak resident memory of the process so far, in megabytes.
 double PeakMegabytes()
@@ -39,15 +67,21 @@ double PeakMegabytes()
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-/// A text of 200 centred at (x, y), its box as its points from its lower left corner; turned a quarter to
-/// read along a girder across.
+/// The floor's size: `side` times as long and as wide as the floor of one.
+struct FloorSize {
+    int along = kColumnsAlong;
+    int across = kColumnsAcross;
+    int girders = kGirders;
+
+    explicit FloorSize(int side) : along(kColumnsAlong * side), across(kColumnsAcross * side), girders(kGirders * side * side) {}
+    int Columns() const { return along * across; }
+};
+
+/// A mark of 200 centred at (x, y); turned a quarter to read along a girder across.
 void AddMark(UcEntList& drawing, const QString& text, double x, double y, int color, bool turned = false)
 {
-    UcEnt* mark = drawing.NewEnt(EntKind::Text, color, 0, text);
-    const double along = 150;
-    const double up = 100;
-    for (const auto& [a, u] : {std::pair{-along, -up}, {along, -up}, {along, up}, {-along, up}})
-        mark->points.push_back(turned ? UcPoint{x - u, y + a} : UcPoint{x + a, y + u});
+    drawing.AddText(text, {x, y, 0}, kMarkHeight, kMiddleCenter, turned ? kHalfPi : 0, QStringLiteral("standard"),
+                    color);
 }
 
 void AddColumn(UcEntList& drawing, double x, double y)
@@ -78,36 +112,44 @@ void AddGirder(UcEntList& drawing, UcPoint from, UcPoint to)
     AddMark(drawing, QStringLiteral("G1"), (from.x + to.x) / 2, (from.y + to.y) / 2, 7, !alongX);
 }
 
-UcEntList MakePlan()
+UcEntList MakePlan(const FloorSize& size)
 {
     UcEntList drawing;
-    for (int row = 0; row < kColumnsAcross; ++row) {
-        for (int i = 0; i < kColumnsAlong; ++i)
+    for (int row = 0; row < size.across; ++row) {
+        for (int i = 0; i < size.along; ++i)
             AddColumn(drawing, i * kBayX, row * kBayY);
     }
     int girders = 0;
-    for (int row = 0; row < kColumnsAcross; ++row) {
-        for (int i = 0; i + 1 < kColumnsAlong; ++i, ++girders)
+    for (int row = 0; row < size.across && girders < size.girders; ++row) {
+        for (int i = 0; i + 1 < size.along && girders < size.girders; ++i, ++girders)
             AddGirder(drawing, {i * kBayX, row * kBayY}, {(i + 1) * kBayX, row * kBayY});
     }
-    for (int i = 0; i < kColumnsAlong && girders < kGirders; ++i) {
-        for (int row = 0; row + 1 < kColumnsAcross && girders < kGirders; ++row, ++girders)
+    for (int i = 0; i < size.along && girders < size.girders; ++i) {
+        for (int row = 0; row + 1 < size.across && girders < size.girders; ++row, ++girders)
             AddGirder(drawing, {i * kBayX, row * kBayY}, {i * kBayX, (row + 1) * kBayY});
     }
-    for (UcEnt& ent : drawing)
-        ent.UpdateExtents();
     return drawing;
 }
 
+/// C1 of the size of the drawn columns, reinforced on every floor, under girders of 600 and slabs of 150.
 void AddColumnType(TestGirders& site)
 {
     RegisterColumnKind();
+    for (FloorTableRow& row : site.GetSettings().floorTable) {
+        row.beamDepth = 600;
+        row.slabThickness = 150;
+    }
     MbColumnType type;
     type.Reset(QStringLiteral("C1"), 1);
     type.floors = FloorSet::All();
     type.shape = SectionKind::Rectangle;
     type.sizeX = static_cast<int>(kColumn);
     type.sizeY = static_cast<int>(kColumn);
+    type.mainBar = {kGradeSD400, kColumnMainDiameter};
+    for (int side = 0; side < 2; ++side)
+        type.SetBarCount(side, kColumnBarsPerSide);
+    type.hoopBar = {kGradeSD400, kHoopDiameter};
+    type.hoopSpacing = kHoopSpacing;
     GetSchedules(site.GetSettings()).columns.AddCopy(std::move(type));
 }
 
@@ -130,91 +172,231 @@ private:
     benchmark::State& state_;
 };
 
+/// The members found in the plan and their rebar objects, as the member manager hands them to the floor.
+struct FloorMembers {
+    QoColumnList columns;
+    NewGirders girders;
+    MemberList supports;
+    MemberList girderMembers;
+    MemberGroupList chains;
+    std::vector<std::unique_ptr<RbColumn>> columnBars;
+    std::vector<std::unique_ptr<RbGirder>> girderBars;
+};
+
+/// Counts of what the road made, and the first step that failed, to tell a walk that lost something.
+struct RoadCounts {
+    int entities = 0;
+    int tags = 0;
+    int items = 0;
+    double kilograms = 0;
+    std::string failed;
+
+    void Check(bool ok, const char* step)
+    {
+        if (!ok && failed.empty())
+            failed = step;
+    }
+};
+
+/// The host with the plan open and the user logged in, so that the plug-in watches the tags as they are
+/// drawn and changed. Each step in the host ends when the host has done what the step left queued, as it
+/// does before the user's next click.
+struct Host {
+    ScriptedPrompts prompts;
+    test::TestCad cad;
+
+    /// Runs `step` in the host's command context, with the user scripted beforehand, and lets the host settle.
+    template <class Step> auto Command(Step step)
+    {
+        auto result = cad.FromCommand(step);
+        cad.Settle();
+        return result;
+    }
+    /// "ALL" and Enter at the prompt to select objects.
+    void SelectAll() { cad.user.Type(QStringLiteral("ALL")).Enter(); }
+};
+
+void RecogniseAndReinforce(Steps& steps, Host& host, FloorMembers& floor, RoadCounts& counts)
+{
+    steps.Run("02_columns", [&] {
+        ColumnScanner scanner;
+        QoColumn pattern;
+        pattern.Init({}, TestGirders::kFloor);
+        host.SelectAll();
+        counts.Check(host.Command([&] { return scanner.ScanSelection(host.cad.link, pattern, floor.columns, {}); }) > 0,
+                     "columns");
+    });
+    std::vector<QoObject*> columnMembers;
+    for (const auto& column : floor.columns) {
+        floor.supports.push_back(column.get());
+        columnMembers.push_back(column.get());
+    }
+    steps.Run("03_column_bars", [&] {
+        RbColumn tpl;
+        tpl.TakeSettings(TestGirders::kFloor);
+        floor.columnBars = MakeColumnRebarObjects(tpl, columnMembers);
+    });
+    steps.Run("04_girders", [&] {
+        GirderScanContext context;
+        context.SetColumns(floor.supports);
+        QoGirder pattern;
+        pattern.SetFloor(TestGirders::kFloor);
+        host.SelectAll();
+        counts.Check(host.Command([&] { return context.Scan(host.cad.link, pattern, floor.girders, {}); }) > 0,
+                     "girders");
+    });
+    steps.Run("05_chains", [&] {
+        QoGirderChainBuilder builder(5, 0);
+        builder.SetSupports(floor.supports);
+        for (const auto& girder : floor.girders) {
+            builder.remaining.push_back(girder.get());
+            floor.girderMembers.push_back(girder.get());
+        }
+        MemberGroupLists directions;
+        builder.BuildChains(directions);
+        floor.chains = std::move(directions).Merge();
+    });
+    steps.Run("06_girder_bars", [&] {
+        const EndSupportSearch search(floor.girderMembers, floor.supports);
+        for (int i = 0; i < floor.chains.GetCount(); ++i)
+            if (std::unique_ptr<RbGirder> girder = CreateGirderRebar(GetGroupGirders(floor.chains[i]), search))
+                floor.girderBars.push_back(std::move(girder));
+    });
+}
+
+/// Commits members and rebar objects to the floor, saves it and reads it back; answers the rebar objects
+/// that the floor now owns.
+std::vector<RbObject*> SaveAndLoad(Steps& steps, TestGirders& site, FloorMembers& members, RoadCounts& counts)
+{
+    std::vector<RbObject*> objects;
+    steps.Run("07_save_floor", [&] {
+        FloorObject& floor = site.GetFloor();
+        for (auto& column : members.columns)
+            floor.AddMember(std::move(column));
+        for (auto& girder : members.girders)
+            floor.AddMember(std::move(girder));
+        for (auto& column : members.columnBars)
+            objects.push_back(floor.AddRbObject(std::move(column)));
+        for (auto& girder : members.girderBars)
+            objects.push_back(floor.AddRbObject(std::move(girder)));
+        counts.Check(floor.Save().IsOk(), "saved floor");
+    });
+    steps.Run("08_load_floor", [&] {
+        FloorObject read(&site.GetBuilding(), TestGirders::kFloor);
+        counts.Check(read.Load().IsOk(), "loaded floor");
+    });
+    return objects;
+}
+
+/// A drawing page of the sheets of one kind, as the shop pages set it up.
+template <class Rebar> ShopDrawPage MakeSheetPage(std::span<RbObject* const> objects)
+{
+    ShopDrawPage page;
+    page.scale = kSheetScale;
+    for (RbObject* object : objects)
+        if (dynamic_cast<Rebar*>(object))
+            page.rebarObjects.Add(object);
+    return page;
+}
+
+/// The sheets into the host, the schedule from their tags and drawn beside them, its files, the totals and
+/// the cutting plan.
+void DrawScheduleAndCut(Steps& steps, Host& host, std::span<RbObject* const> objects, RoadCounts& counts)
+{
+    test::TestCad& cad = host.cad;
+    steps.Run("09_girder_sheets", [&] {
+        ShopDrawPage page = MakeSheetPage<RbGirder>(objects);
+        cad.user.Click({0, 2e6});
+        counts.Check(host.Command([&] { return DrawGirderSheets(cad.link, page); }), "girder sheets");
+    });
+    steps.Run("10_column_sheets", [&] {
+        ShopDrawPage page = MakeSheetPage<RbColumn>(objects);
+        cad.user.Click({0, -2e6});
+        counts.Check(host.Command([&] { return DrawColumnSheets(cad.link, page); }), "column sheets");
+    });
+    UcBarList list;
+    steps.Run("11_schedule", [&] {
+        host.SelectAll();
+        counts.Check(host.Command([&] {
+            return list.SelectEntities(nullptr, kSelectTags) == 1 && list.CollectSelection(MergeMode::Like, kFromTags) &&
+                   list.Distribute(true) == 0;
+        }),
+                     "schedule");
+    });
+    counts.tags = list.selection.GetCount();
+    counts.items = list.GetCount();
+    counts.kilograms = list.GetTotalWeight();
+    steps.Run("12_schedule_drawn", [&] {
+        // The base point, and the scale as offered.
+        cad.user.Click({-1e6, 0}).Enter();
+        counts.Check(host.Command([&] { return DrawSchedule(list, nullptr, {}); }) == ScheduleDrawResult::Drawn,
+                     "drawn schedule");
+    });
+    const QTemporaryDir folder;
+    const QString drawingPath = folder.filePath(QStringLiteral("floor.dxf"));
+    steps.Run("13_save_drawing", [&] {
+        // The host's SAVEAS, with what the plug-in does when a drawing is saved.
+        const drafter::CommandOutcome saved = cad.editor.Execute(QStringLiteral("SAVEAS"), {drawingPath});
+        counts.Check(saved == drafter::CommandOutcome::Ended && QFileInfo::exists(drawingPath), "saved drawing");
+    });
+    counts.entities = static_cast<int>(cad.Db().Entities().size());
+    const UcBarList* lists[] = {&list};
+    steps.Run("14_sheet_file",
+              [&] { counts.Check(WriteSheetFile(lists, SheetFilePathOf(drawingPath)), "sheet file"); });
+    steps.Run("15_totals", [&] {
+        TotalBom totals;
+        totals.Collect({drawingPath}, true);
+        counts.Check(!totals.MakeRows().empty(), "totals");
+    });
+    steps.Run("16_cutting_plan", [&] {
+        const QString exchange = folder.filePath(kNestingFileName);
+        counts.Check(WriteNestingFile(lists, exchange), "nesting file");
+        WovProjectData project;
+        AddSheets(project, ReadExchange(exchange));
+        counts.Check(WovCutRun(project).RunStep().empty(), "cutting plan");
+        benchmark::DoNotOptimize(MakeBarListTable(project, {}, 0, false));
+        benchmark::DoNotOptimize(MakeLayoutTable(project));
+    });
+}
+
 void FloorRoad(benchmark::State& state)
 {
+    const FloorSize size(static_cast<int>(state.range(0)));
     TestGirders site;
     AddColumnType(site);
     for (auto _ : state) {
         Steps steps(state);
-        UcEntList drawing;
-        steps.Run("1_plan", [&] { drawing = MakePlan(); });
-
-        QoColumnList columns;
-        steps.Run("2_columns", [&] {
-            ColumnScanner scanner;
-            QoColumn pattern;
-            pattern.Init({}, TestGirders::kFloor);
-            scanner.ScanEntities(drawing, pattern, columns, {});
+        RoadCounts counts;
+        Host host;
+        host.cad.LogIn();
+        steps.Run("01_plan", [&] {
+            const UcEntList plan = MakePlan(size);
+            counts.Check(host.Command([&] { return DrawEntList(host.cad.link, plan).has_value(); }), "plan");
         });
-        MemberList supports;
-        std::vector<QoObject*> columnMembers;
-        for (const auto& column : columns) {
-            supports.push_back(column.get());
-            columnMembers.push_back(column.get());
-        }
+        FloorMembers members;
+        RecogniseAndReinforce(steps, host, members, counts);
+        const int columnCount = static_cast<int>(members.columns.size());
+        const int girderCount = static_cast<int>(members.girders.size());
+        const int chainCount = members.chains.GetCount();
+        counts.Check(columnCount == size.Columns() && girderCount == size.girders, "every member found");
+        counts.Check(static_cast<int>(members.columnBars.size()) == columnCount &&
+                         static_cast<int>(members.girderBars.size()) == chainCount,
+                     "every member reinforced");
+        const std::vector<RbObject*> objects = SaveAndLoad(steps, site, members, counts);
+        DrawScheduleAndCut(steps, host, objects, counts);
 
-        std::size_t columnObjects = 0;
-        steps.Run("3_column_bars", [&] {
-            RbColumn tpl;
-            tpl.TakeSettings(TestGirders::kFloor);
-            columnObjects = MakeColumnRebarObjects(tpl, columnMembers).size();
-        });
-
-        NewGirders found;
-        steps.Run("4_girders", [&] {
-            GirderScanContext context;
-            context.SetColumns(supports);
-            QoGirder pattern;
-            pattern.SetFloor(TestGirders::kFloor);
-            context.ScanEntities(drawing, pattern, found, {});
-        });
-
-        MemberList girders;
-        MemberGroupList chains;
-        steps.Run("5_chains", [&] {
-            QoGirderChainBuilder builder(5, 0);
-            builder.SetSupports(supports);
-            for (const auto& girder : found) {
-                builder.remaining.push_back(girder.get());
-                girders.push_back(girder.get());
-            }
-            MemberGroupLists directions;
-            builder.BuildChains(directions);
-            chains = std::move(directions).Merge();
-        });
-
-        int girderObjects = 0;
-        steps.Run("6_girder_bars", [&] {
-            const EndSupportSearch search(girders, supports);
-            for (int i = 0; i < chains.GetCount(); ++i)
-                girderObjects += CreateGirderRebar(GetGroupGirders(chains[i]), search) ? 1 : 0;
-        });
-
-        const std::size_t columnCount = columns.size();
-        const std::size_t girderCount = found.size();
-        bool stored = false;
-        steps.Run("7_save_floor", [&] {
-            FloorObject& floor = site.GetFloor();
-            for (auto& column : columns)
-                floor.AddMember(std::move(column));
-            for (auto& girder : found)
-                floor.AddMember(std::move(girder));
-            stored = floor.Save().IsOk();
-        });
-        steps.Run("8_load_floor", [&] {
-            FloorObject read(&site.GetBuilding(), TestGirders::kFloor);
-            stored = stored && read.Load().IsOk();
-        });
-
-        state.counters["columns"] = static_cast<double>(columnCount);
-        state.counters["girders"] = static_cast<double>(girderCount);
-        state.counters["chains"] = chains.GetCount();
-        if (columnCount != kColumnsAlong * kColumnsAcross || girderCount != kGirders || columnObjects != columnCount
-            || girderObjects != chains.GetCount() || !stored)
-            state.SkipWithError("not every member was found, reinforced and stored");
+        state.counters["columns"] = columnCount;
+        state.counters["girders"] = girderCount;
+        state.counters["chains"] = chainCount;
+        state.counters["entities"] = counts.entities;
+        state.counters["tags"] = counts.tags;
+        state.counters["items"] = counts.items;
+        state.counters["kg"] = counts.kilograms;
+        if (!counts.failed.empty())
+            state.SkipWithError(("the road broke at: " + counts.failed).c_str());
     }
 }
-BENCHMARK(FloorRoad)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorRoad)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kestrane

@@ -46,6 +46,10 @@ struct TagBars {
 
 inline constexpr int kTagCountInBars = -3;
 
+/// What `UcBarList::SelectEntities` asks the user for, and what `CollectSelection` builds from.
+enum BarListSelect : int { kSelectTags = 1, kSelectOne = 2, kSelectTables = 3 };
+enum BarListSource : int { kFromTags = 1, kFromTable = 2, kFromTables = 3 };
+
 class UcBarList {
 public:
     using Bucket = std::vector<UcRebar*>;

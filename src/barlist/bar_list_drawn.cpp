@@ -20,8 +20,6 @@
 namespace kestrane {
 namespace {
 
-enum SelectType : int { kSelectTags = 1, kSelectOne = 2, kSelectTables = 3 };
-enum Source : int { kFromTags = 1, kFromTable = 2, kFromTables = 3 };
 constexpr int kKeywordBase = 100;
 
 const QString kRecollectCaption = u"집계표 수정"_s;
