@@ -37,11 +37,6 @@ constexpr int kUpperLeft = 7;
 
 } // namespace
 
-QString GetShortScheduleTitle(ShortSchedule kind)
-{
-    return SpecOf(kind).title;
-}
-
 bool DrawShortSchedule(ShortSchedule kind)
 {
     const ShortScheduleSpec spec = SpecOf(kind);

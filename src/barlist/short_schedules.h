@@ -8,7 +8,6 @@ namespace kestrane {
 
 enum class ShortSchedule { WallAddedBars, WallUBars, Couplers };
 
-QString GetShortScheduleTitle(ShortSchedule kind);
 /// Asks for the tags and the place; false when nothing was drawn.
 bool DrawShortSchedule(ShortSchedule kind);
 

@@ -34,9 +34,4 @@ std::vector<TagReference> GetTagReferences(const UcRebar& bar)
     return references;
 }
 
-bool HasTagReference(const UcRebar& bar, UcEntId tag)
-{
-    return std::ranges::any_of(bar.keyPairs, [&](const BarKeyPair& pair) { return pair.key == tag.handle; });
-}
-
 } // namespace kestrane

@@ -25,6 +25,5 @@ struct TagReference {
 // packed into the value.
 void AddTagReference(UcRebar& bar, const TagReference& reference);
 std::vector<TagReference> GetTagReferences(const UcRebar& bar);
-bool HasTagReference(const UcRebar& bar, UcEntId tag);
 
 } // namespace kestrane

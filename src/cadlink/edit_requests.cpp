@@ -130,11 +130,6 @@ bool ScaleEnts(UcCadLink& link, const EntSet& set, const UcPoint& base, double f
     return Scale(link, set, base, factor, 0);
 }
 
-bool ScaleEntsAboutBox(UcCadLink& link, const EntSet& set, int justification, double factor)
-{
-    return Scale(link, ResolveMarker(link, set), {}, factor, justification);
-}
-
 bool ScaleDimensions(UcCadLink& link, EntIdSpan ids, DimensionScaling operation, double factor)
 {
     return Scale(link, ids, {}, factor, kDimensionScaling + static_cast<int>(operation));

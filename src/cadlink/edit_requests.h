@@ -52,8 +52,6 @@ bool RotateEnts(UcCadLink& link, const EntSet& set, const UcPoint& center, doubl
                 std::optional<int> pause = {});
 
 bool ScaleEnts(UcCadLink& link, const EntSet& set, const UcPoint& base, double factor);
-/// Each entity, or each group as a whole, about the point of its box with this keypad number.
-bool ScaleEntsAboutBox(UcCadLink& link, const EntSet& set, int justification, double factor);
 
 enum class DimensionScaling { SetScale = 1, MultiplyScale, SetTextHeight, MultiplyTextHeight };
 bool ScaleDimensions(UcCadLink& link, EntIdSpan ids, DimensionScaling operation, double factor);

@@ -77,11 +77,6 @@ std::optional<EntIdList> GetEntsOfKinds(UcCadLink& link, const PickFilter& filte
     return AnswerField(PickCore(link, LinkRequest::SelectAll, {}, filter), &UcLinkArgs::handles4);
 }
 
-std::optional<PointList> PickPolygonWithEnts(UcCadLink& link, const QString& prompt)
-{
-    return AnswerField(PickCore(link, LinkRequest::PickPolygonAndWindow, prompt, {}), &UcLinkArgs::points11);
-}
-
 std::optional<FenceLine> PickFenceLine(UcCadLink& link, const EntKinds& kinds, std::optional<int> snap,
                                        std::optional<UcPoint> start)
 {
@@ -160,12 +155,6 @@ UserSelection SelectEntsNoGroups(UcCadLink& link, const QString& prompt, const E
                                  const ReadOptions& options)
 {
     return AskUserToSelect(link, {.mode = ReadMode::SelectWithoutGroups, .prompt = prompt}, kinds, options);
-}
-
-UserSelection SelectEntsAndKeep(UcCadLink& link, const QString& prompt, const EntKinds& kinds)
-{
-    return AskUserToSelect(
-        link, {.mode = ReadMode::Select, .prompt = prompt, .form = ReadForm::KeepSelection}, kinds, {});
 }
 
 bool SetKeptSelection(UcCadLink& link, EntIdSpan ids, bool groups)

@@ -34,8 +34,6 @@ PickedEnt PickOneEnt(UcCadLink& link, const QString& prompt, const PickFilter& f
 std::optional<EntIdList> SelectEntsByPrompt(UcCadLink& link, const QString& prompt,
                                             const PickFilter& filter = {});
 std::optional<EntIdList> GetEntsOfKinds(UcCadLink& link, const PickFilter& filter);
-/// The user's polygon. The records of what lies within its box then wait for `ReadKeptEnts`.
-std::optional<PointList> PickPolygonWithEnts(UcCadLink& link, const QString& prompt);
 
 struct FenceLine {
     LineSegment line;
@@ -81,8 +79,6 @@ UserSelection SelectEnts(UcCadLink& link, const QString& prompt, const EntKinds&
 /// A member of a group does not bring the others with it.
 UserSelection SelectEntsNoGroups(UcCadLink& link, const QString& prompt, const EntKinds& kinds,
                                  const ReadOptions& options = {});
-/// Reads nothing: the plug-in keeps the entities for later requests.
-UserSelection SelectEntsAndKeep(UcCadLink& link, const QString& prompt, const EntKinds& kinds);
 
 /// Replaces the entities that the plug-in keeps; with `groups`, by the members of these groups.
 bool SetKeptSelection(UcCadLink& link, EntIdSpan ids, bool groups = false);

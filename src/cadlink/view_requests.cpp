@@ -58,11 +58,6 @@ bool WaitForEnter(UcCadLink& link, const QString& prompt, bool offerEscape)
         .Succeeds();
 }
 
-bool WaitAtPrompt(UcCadLink& link, const QString& prompt)
-{
-    return LinkCall(link, LinkRequest::WaitForPoint).With(Text1, prompt).Succeeds();
-}
-
 std::optional<int> ShowPopupMenu(UcCadLink& link, const QStringList& items, std::span<const int> ids)
 {
     return IfChosen(

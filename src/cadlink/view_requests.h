@@ -21,8 +21,6 @@ bool ZoomToShow(UcCadLink& link, const UcPoint& first, const UcPoint& second);
 
 /// False after Escape, which the prompt mentions when `offerEscape` is set.
 bool WaitForEnter(UcCadLink& link, const QString& prompt = {}, bool offerEscape = false);
-/// Shows the prompt as it is until the user gives any input.
-bool WaitAtPrompt(UcCadLink& link, const QString& prompt);
 
 /// The id of the choice; without ids, 1001 plus its index. "#" is a separator, a leading "^" a check mark.
 std::optional<int> ShowPopupMenu(UcCadLink& link, const QStringList& items, std::span<const int> ids = {});

@@ -116,11 +116,6 @@ void ProgressDisplays::CloseProcessWindow()
     }
 }
 
-bool ProgressDisplays::IsProcessCancelled() const
-{
-    return process_ && process_->IsCancelled();
-}
-
 ProgressDisplays& GetProgressDisplays()
 {
     static ProgressDisplays displays;

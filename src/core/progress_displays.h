@@ -50,7 +50,6 @@ public:
     void UpdateProcessWindow(const QString& text = {});
     void CloseProcessWindow();
     KtProcessWnd* GetProcessWindow() const { return process_.get(); }
-    bool IsProcessCancelled() const;
 
 private:
     std::unique_ptr<KtProgressWnd> progress_;

@@ -140,17 +140,6 @@ std::optional<int> XBoundPoly::FindParallelSegment(const UcPoint& a, const UcPoi
     return std::nullopt;
 }
 
-std::optional<ParallelSides> XBoundPoly::FindParallelSide(PointSpan list) const
-{
-    for (const double tolerance : {0.0, kAngleTolerance}) {
-        for (int i = 0; i + 1 < std::ssize(list); ++i) {
-            if (const auto segment = FindParallelSegment(list[i], list[i + 1], tolerance))
-                return ParallelSides{*segment, i};
-        }
-    }
-    return std::nullopt;
-}
-
 std::optional<int> XBoundPoly::FindLongestSegment() const
 {
     const auto length = [&](int i) { return GetDistance(points[i], points[i + 1]); };

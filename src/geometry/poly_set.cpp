@@ -102,11 +102,4 @@ std::optional<int> UcPolySet::FindContaining(const UcPoint& p, double tolerance)
     });
 }
 
-std::optional<int> UcPolySet::FindWithVertex(const UcPoint& p, double tolerance) const
-{
-    return FindFirst(*this, [&](const PointList& polyline) {
-        return XBoundPoly(polyline).FindVertex(p, tolerance, true).has_value();
-    });
-}
-
 } // namespace kestrane

@@ -44,8 +44,6 @@ public:
     std::optional<int> FindSame(PointSpan points, double tolerance) const;
     /// Inside it or on it.
     std::optional<int> FindContaining(const UcPoint& p, double tolerance) const;
-    /// At a vertex or on a segment.
-    std::optional<int> FindWithVertex(const UcPoint& p, double tolerance) const;
     bool ContainsPoint(const UcPoint& p) const { return FindContaining(p, kLengthTolerance).has_value(); }
 
 private:

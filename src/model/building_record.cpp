@@ -23,20 +23,6 @@ std::int64_t StartOfDay(std::int64_t time)
 
 } // namespace
 
-QString GetBuildingTypeName(BuildingType type)
-{
-    const auto index = static_cast<std::size_t>(type);
-    return index < std::size(kBuildingTypeNames) ? kBuildingTypeNames[index].toString() : QString();
-}
-
-QStringList GetBuildingTypeNames()
-{
-    QStringList names;
-    for (const QStringView name : kBuildingTypeNames)
-        names << name.toString();
-    return names;
-}
-
 void BuildingFloorSchedule::SetFloors(std::span<const int> codes, bool keepPits)
 {
     floors.clear();

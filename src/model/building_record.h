@@ -10,10 +10,6 @@
 
 namespace kestrane {
 
-/// "지하 주차장", "주건물(APT)" and "근린시설", as the building dialog offers them.
-QString GetBuildingTypeName(BuildingType type);
-QStringList GetBuildingTypeNames();
-
 struct BuildingFloorRow {
     int floor = 0;
     QString name;

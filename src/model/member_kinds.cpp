@@ -86,13 +86,4 @@ std::unique_ptr<RbObject> CreateRbObject(MemberKind kind)
     return object;
 }
 
-QString GetMemberKindCode(MemberKind kind)
-{
-    for (const KindCode& entry : kKindCodes) {
-        if (entry.kind == kind)
-            return entry.code.toString();
-    }
-    return {};
-}
-
 } // namespace kestrane

@@ -30,8 +30,4 @@ std::unique_ptr<QoObject> CreateMember(MemberKind kind, bool newId = true);
 /// Null for a kind without rebar objects. The kind is set.
 std::unique_ptr<RbObject> CreateRbObject(MemberKind kind);
 
-/// The short English name of a kind, as bar lists and exports write it: "MAT", "WALL", "GIRDER" ...;
-/// empty for a code without one. `GetMemberKindName` gives the Korean one.
-QString GetMemberKindCode(MemberKind kind);
-
 } // namespace kestrane

@@ -19,13 +19,6 @@ QoObject* FindMemberAtPoint(MemberSpan members, const UcPoint& p, double toleran
     return found == members.end() ? nullptr : *found;
 }
 
-QoObject* FindOverlappingMember(MemberSpan members, PointSpan polygon, double tolerance)
-{
-    const auto found = std::ranges::find_if(
-        members, [&](const QoObject* m) { return m->OverlapsPolygon(polygon, tolerance); });
-    return found == members.end() ? nullptr : *found;
-}
-
 QoObject* FindMemberByEntity(MemberSpan members, const UcEnt& entity)
 {
     if (members.empty())

@@ -15,8 +15,6 @@ using RbObjectSpan = std::span<RbObject* const>;
 QoObject* FindMember(MemberSpan members, MemberId id);
 /// The first whose outline holds the point within the tolerance.
 QoObject* FindMemberAtPoint(MemberSpan members, const UcPoint& p, double tolerance);
-/// The first whose outline overlaps the polygon.
-QoObject* FindOverlappingMember(MemberSpan members, PointSpan polygon, double tolerance);
 /// The member whose id the entity's link record holds for the kind of the list's first member.
 QoObject* FindMemberByEntity(MemberSpan members, const UcEnt& entity);
 

@@ -143,7 +143,6 @@ private:
     void OnCopyData(CopyDataKind kind, const QString& text);
     qint64 ShowDialog();
     void PlacePreview();
-    void ExecuteParsed(LinkRequest code);
     void OpenPendingDrawing();
     void GuardCursor();
     void WatchPalette();

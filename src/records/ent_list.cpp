@@ -256,11 +256,6 @@ std::optional<Info> UcEntList::Adopting(const UcEnt& ent, std::optional<Info> in
     return info;
 }
 
-std::optional<ArcInfo> UcEntList::GetArcInfo(const UcEnt& ent)
-{
-    return Adopting(ent, ReadArc(ent));
-}
-
 std::optional<CircleInfo> UcEntList::GetCircleInfo(const UcEnt& ent)
 {
     return Adopting(ent, ReadCircle(ent));
@@ -276,19 +271,9 @@ std::optional<TextInfo> UcEntList::GetTextInfo(const UcEnt& ent)
     return Adopting(ent, ReadText(ent));
 }
 
-std::optional<DimensionInfo> UcEntList::GetDimensionInfo(const UcEnt& ent)
-{
-    return Adopting(ent, ReadDimension(ent));
-}
-
 std::optional<HatchInfo> UcEntList::GetHatchInfo(const UcEnt& ent)
 {
     return Adopting(ent, ReadHatch(ent));
-}
-
-std::optional<PointList> UcEntList::GetSolidInfo(const UcEnt& ent)
-{
-    return Adopting(ent, ent.points.GetCount() >= 3 ? std::optional(ent.points) : std::nullopt);
 }
 
 std::optional<InsertInfo> UcEntList::GetInsertInfo(const UcEnt& ent)

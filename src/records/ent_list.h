@@ -88,13 +88,10 @@ public:
     // Like the readers of `ent_forms.h`, but on success the record's colour, layer and line style
     // become the current ones.
     void SetCurrentFromRecord(const UcEnt& ent);
-    std::optional<ArcInfo> GetArcInfo(const UcEnt& ent);
     std::optional<CircleInfo> GetCircleInfo(const UcEnt& ent);
     std::optional<PolylineInfo> GetPolylineInfo(const UcEnt& ent);
     std::optional<TextInfo> GetTextInfo(const UcEnt& ent);
-    std::optional<DimensionInfo> GetDimensionInfo(const UcEnt& ent);
     std::optional<HatchInfo> GetHatchInfo(const UcEnt& ent);
-    std::optional<PointList> GetSolidInfo(const UcEnt& ent);
     /// A reference to a definition of this list gives that definition's name.
     std::optional<InsertInfo> GetInsertInfo(const UcEnt& ent);
 

@@ -223,29 +223,12 @@ std::optional<EntSegment> UcEntPtrArray::FindBySegment(const UcPoint& a, const U
     return std::nullopt;
 }
 
-UcArrayTemplate<UcEntId> UcEntPtrArray::CollectBySegment(const UcPoint& a, const UcPoint& b,
-                                                         double tolerance) const
-{
-    UcArrayTemplate<UcEntId> handles;
-    for (const UcEnt& ent : *this) {
-        if (FindSegmentWithinExtents(ent, a, b, tolerance))
-            handles.Add(ent.handle);
-    }
-    return handles;
-}
-
 EntRefs UcEntPtrArray::CollectRange(int start, int end) const
 {
     EntRefs ents;
     for (int i = start; ents_.IsValidIndex(i) && (end == kLastIndex || i <= end); ++i)
         ents.Add(GetPtrAt(i));
     return ents;
-}
-
-EntRefs UcEntPtrArray::CollectAfter(const UcEnt& marker, bool inclusive) const
-{
-    const std::optional<int> index = IndexOf(marker);
-    return index ? CollectFrom(inclusive ? *index : *index + 1) : EntRefs();
 }
 
 EntRefs UcEntPtrArray::CollectByType(EntKind kind) const

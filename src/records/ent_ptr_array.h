@@ -109,12 +109,9 @@ public:
 
     /// The first record, and all records, with a segment under both points. They go by the records' extents.
     std::optional<EntSegment> FindBySegment(const UcPoint& a, const UcPoint& b, double tolerance) const;
-    UcArrayTemplate<UcEntId> CollectBySegment(const UcPoint& a, const UcPoint& b, double tolerance) const;
 
     EntRefs CollectRange(int start, int end) const;
     EntRefs CollectFrom(int start) const { return CollectRange(start, kLastIndex); }
-    /// Empty when the marker is not in this array.
-    EntRefs CollectAfter(const UcEnt& marker, bool inclusive) const;
     EntRefs CollectByType(EntKind kind) const;
 
     /// Null, and no group, when the range is empty. Group pointers last until the groups change.

@@ -62,10 +62,4 @@ void SetTextHeight(UcEnt& ent, double height, bool recenter)
     SetText(ent, *text);
 }
 
-void MoveText(UcEnt& ent, const UcPoint& offset)
-{
-    if (ReadText(ent))
-        ent.Move(offset);
-}
-
 } // namespace kestrane

@@ -30,7 +30,4 @@ PointList GetTextRecordBox(const UcEnt& ent);
 /// With `recenter` the text is then anchored at the middle of its new box.
 void SetTextHeight(UcEnt& ent, double height, bool recenter = false);
 
-/// Leaves a record that is no text as it is.
-void MoveText(UcEnt& ent, const UcPoint& offset);
-
 } // namespace kestrane

@@ -14,14 +14,6 @@ PointList GetPath(const UcEnt& ent)
 
 } // namespace
 
-std::vector<PointList> GetTracePaths(const UcEntPtrArray& ents)
-{
-    std::vector<PointList> paths;
-    for (const UcEnt& ent : ents)
-        paths.push_back(GetPath(ent));
-    return paths;
-}
-
 void AddEntities(UcBoundaryTracer& tracer, const UcEntPtrArray& ents, int color, double tolerance)
 {
     for (const UcEnt& ent : ents) {

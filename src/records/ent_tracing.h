@@ -8,8 +8,6 @@ namespace kestrane {
 
 inline constexpr int kAnyTraceColor = 0;
 
-/// The paths for a tracer that walks the records as they are; path i is record i.
-std::vector<PointList> GetTracePaths(const UcEntPtrArray& ents);
 /// Adds the straight segments of the lines and polylines of this colour to the tracer's chains.
 void AddEntities(UcBoundaryTracer& tracer, const UcEntPtrArray& ents, int color, double tolerance);
 

@@ -437,17 +437,6 @@ std::optional<ItemPositions> ColumnOutline::SplitPointsByOutline(PointSpan point
     return positions;
 }
 
-UcPoint ColumnOutline::GetPointOnEdge(int edge, double offset) const
-{
-    const std::optional<LineSegment> ends = GetOutlineEdgeEnds(edge);
-    if (!ends)
-        return {};
-    const double length = GetDistance(ends->start, ends->end);
-    const double share = length > 0 ? offset / length : 0;
-    return {ends->start.x + (ends->end.x - ends->start.x) * share,
-            ends->start.y + (ends->end.y - ends->start.y) * share, 0};
-}
-
 PointList InsetOutline(const PointList& outline, double distance)
 {
     if (distance == 0)

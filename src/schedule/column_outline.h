@@ -98,7 +98,6 @@ struct ColumnOutline : PointList {
     /// For each point its edge, and the whole millimetres from that edge's start. Nothing when a point lies
     /// on no edge or its continuation.
     std::optional<ItemPositions> SplitPointsByOutline(PointSpan points, double tolerance) const;
-    UcPoint GetPointOnEdge(int edge, double offset) const;
 
 private:
     int CountRightCorners() const;

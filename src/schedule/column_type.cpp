@@ -252,11 +252,6 @@ int MbColumnType::GetSurfaceCount(int side) const
     return total;
 }
 
-int MbColumnType::GetSurfaceCountOnFace(int side) const
-{
-    return GetBarCount(side, true) - GetBarCount(side);
-}
-
 bool MbColumnType::HasSurfaceBars() const
 {
     if (IsBox())

@@ -112,8 +112,6 @@ struct MbColumnType : MbType {
     /// Each corner once.
     int GetTotalBarCount(bool withSurface = false, int row = kAllColumnRows) const;
     int GetSurfaceCount(int side = kAllColumnSides) const;
-    /// The surface bars on one of the two faces that a box has along `side`.
-    int GetSurfaceCountOnFace(int side) const;
     bool HasSurfaceBars() const;
     /// A box has 2 and a circle 1.
     int GetSideCount() const;

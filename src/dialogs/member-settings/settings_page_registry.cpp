@@ -23,11 +23,6 @@ void UnregisterSettingsPage(SettingsPageId id)
     Factories().erase(id);
 }
 
-bool IsSettingsPageRegistered(SettingsPageId id)
-{
-    return Factories().contains(id);
-}
-
 OptionPage* MakeSettingsPage(SettingsPageId id, int option)
 {
     const auto found = Factories().find(id);

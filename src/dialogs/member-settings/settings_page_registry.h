@@ -16,7 +16,6 @@ using SettingsPageFactory = std::function<OptionPage*(int option)>;
 /// False, and nothing registered, when the kind of page has a factory already.
 bool RegisterSettingsPage(SettingsPageId id, SettingsPageFactory factory);
 void UnregisterSettingsPage(SettingsPageId id);
-bool IsSettingsPageRegistered(SettingsPageId id);
 /// Null when no feature gave that kind of page.
 OptionPage* MakeSettingsPage(SettingsPageId id, int option);
 

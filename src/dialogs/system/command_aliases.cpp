@@ -75,10 +75,4 @@ bool CommandAliasList::WriteLispLoader(const QString& path) const
     return file.Close();
 }
 
-void CommandAliasList::ClearAliases()
-{
-    for (CommandAliasEntry& entry : entries_)
-        entry.alias.clear();
-}
-
 } // namespace kestrane

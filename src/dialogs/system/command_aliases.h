@@ -39,8 +39,6 @@ public:
     /// One "(defun C:name() (LkFunc number))" line for each word of each alias.
     bool WriteLispLoader(const QString& path) const;
 
-    void ClearAliases();
-
     /// The command that a word of the loader stands for: its number less the word's thousands.
     static int CommandOfNumber(int number) { return number % kAliasWordStep; }
 

@@ -110,11 +110,6 @@ std::uint64_t Database::Revision() const
     return state_->revision;
 }
 
-std::uint64_t Database::DefinitionRevision() const
-{
-    return state_->definitionRevision;
-}
-
 void Database::AddObserver(DatabaseObserver* observer)
 {
     if (std::ranges::count(state_->observers, observer) == 0)

@@ -79,8 +79,6 @@ public:
     Handle HandleOf(ObjectId id) const;
     /// The live entity or group with this handle.
     ObjectId IdOf(Handle handle) const;
-    /// The name of the block that holds an entity.
-    QString OwnerOf(ObjectId id) const;
 
     // Creation order; only live entities are listed, but a marker may be erased.
 
@@ -182,8 +180,6 @@ public:
     void MarkSaved();
     /// Grows with every change other than highlight.
     std::uint64_t Revision() const;
-    /// Grows with every change to a table or to the content of a block.
-    std::uint64_t DefinitionRevision() const;
 
     void AddObserver(DatabaseObserver* observer);
     void RemoveObserver(DatabaseObserver* observer);

@@ -252,12 +252,6 @@ bool Database::Erase(ObjectId id)
     return true;
 }
 
-QString Database::OwnerOf(ObjectId id) const
-{
-    const EntitySlot* slot = state_->SlotOf(id);
-    return slot ? slot->owner->name : QString();
-}
-
 void Database::SetHighlighted(ObjectId id, bool highlighted)
 {
     if (!Find(id) || IsHighlighted(id) == highlighted)

@@ -96,11 +96,6 @@ void Editor::RunQueued()
     NotifyState();
 }
 
-void Editor::DropQueued()
-{
-    queue_.Clear();
-}
-
 void Editor::RunToken(const CommandToken& token)
 {
     if (token.kind == CommandToken::Kind::Escape) {

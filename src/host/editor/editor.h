@@ -46,7 +46,6 @@ public:
     void QueueScript(const QString& lines);
     /// Runs what is queued, unless the editor is busy.
     void RunQueued();
-    void DropQueued();
     /// Runs a command to its end now, also inside another. Prompts beyond `answers` are cancelled.
     CommandOutcome Execute(const QString& name, const QStringList& answers = {});
     /// Runs a command now; it asks the user as usual.

@@ -343,7 +343,6 @@ private:
     int GetLapFck() const;
     void ApplyOwnSideEffects(int property, const RbColumn& before);
     bool SetFloorKindEntry(int entry);
-    void FillLinkBars();
     int GetLinkKindOf(const UcPoint& p, const UcPoint& q, PointSpan upperBars, PointSpan upperOutline) const;
     bool FitsInto(const UcPoint& p, PointSpan outline) const;
     int GetColumnCover() const;

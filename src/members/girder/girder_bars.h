@@ -109,7 +109,6 @@ private:
     void SetUpMultiBar(GirderBarRun& run) const;
 
     // Ends and shapes.
-    const RbGirderSpan* GetSpanOfRun(const GirderBarRun& run, double from) const;
     RbGirderEndAnchorage GetInteriorBlock(double station) const;
     JunctionCondition GetCondition(int supportSpan, GirderSide side) const;
     bool IsInBand(int supportSpan, double lateral) const;

@@ -90,16 +90,6 @@ BulgePolyline GetChainCentreLine(std::span<QoGirder* const> chain)
     return JoinDblLineCurves(lines, DblLineSide::Center);
 }
 
-int TestChainPolygon(std::span<QoGirder* const> chain, PointSpan polygon)
-{
-    const BulgePolyline centre = GetChainCentreLine(chain);
-    if (centre.points.size() < 2 || polygon.size() < 3)
-        return 0;
-    if (DoPolylinesIntersect(centre.points, polygon, kCrossTolerance))
-        return 1;
-    return TestPointInPolygon(centre.points[0], polygon) == PointLocation::Inside ? 2 : 0;
-}
-
 void SlopeLevels(std::span<QoGirder* const> chain)
 {
     if (chain.size() < 2)

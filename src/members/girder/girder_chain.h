@@ -17,8 +17,6 @@ UcDblLineArray GetChainDblLines(std::span<QoGirder* const> chain);
 UcDblLineArray GetMemberDblLines(MemberSpan members);
 /// The centre curves joined, a point shared by neighbours listed once.
 BulgePolyline GetChainCentreLine(std::span<QoGirder* const> chain);
-/// 1 where the centre line crosses the polygon's edges, 2 where it lies inside, else 0.
-int TestChainPolygon(std::span<QoGirder* const> chain, PointSpan polygon);
 /// From the first girder's start level to the last one's end level, in proportion to the distance along
 /// the chain, gaps included; whole millimetres. A chain of one is left alone.
 void SlopeLevels(std::span<QoGirder* const> chain);

@@ -50,12 +50,6 @@ KtControlBar::KtControlBar(const QString& title, int barId, QWidget* parent)
     connect(this, &QDockWidget::topLevelChanged, this, applyLater);
 }
 
-void KtControlBar::SetSizes(const QSize& size)
-{
-    sizes_.fill(size);
-    ApplySize();
-}
-
 void KtControlBar::SetSize(BarDocking docking, const QSize& size)
 {
     sizes_[Slot(docking)] = size.expandedTo(GetMinimum(docking));

@@ -19,8 +19,6 @@ public:
     /// `barId` names the bar's section in the settings file together with the profile name.
     KtControlBar(const QString& title, int barId, QWidget* parent = nullptr);
 
-    /// Gives all three ways of docking the same size.
-    void SetSizes(const QSize& size);
     void SetSize(BarDocking docking, const QSize& size);
     QSize GetSize(BarDocking docking) const;
     QSize GetMinimum(BarDocking docking) const;

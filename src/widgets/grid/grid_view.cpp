@@ -221,16 +221,6 @@ void GridView::DeleteRow(int row)
     InvalidateLayout();
 }
 
-void GridView::DeleteColumn(int col)
-{
-    if (col < 0 || col >= GetColumnCount())
-        return;
-    ChangeSelectionQuietly([&] { model_->RemoveColumns(col, 1); });
-    if (col < model_->fixedColumns)
-        --model_->fixedColumns;
-    InvalidateLayout();
-}
-
 void GridView::DeleteNonFixedRows()
 {
     SetRowCount(GetFixedRowCount());

@@ -28,7 +28,6 @@ public:
     void SetFixedRowCount(int count);
     void SetFixedColumnCount(int count);
     void DeleteRow(int row);
-    void DeleteColumn(int col);
     void DeleteNonFixedRows();
     /// Leaves no rows and no columns, fixed or not.
     virtual void DeleteAllItems();

@@ -174,14 +174,6 @@ struct LapFile {
 
 } // namespace
 
-void SetInitialLapTab(MemberKind kind)
-{
-    const auto found = std::ranges::find_if(Tabs(), [kind](const LapTab& tab) {
-        return tab.kind == kind && tab.position == LapPosition::General;
-    });
-    InitialLapTab() = found == Tabs().end() ? kNoInitialTab : static_cast<int>(found - Tabs().begin());
-}
-
 CSetFxLapDlg::CSetFxLapDlg()
     : tabs_(Make<QTabBar>("lapTabs")), stack_(new QStackedWidget), fckGroup_(new QButtonGroup(this)),
       resetTab_(MakeButton("resetTab", u"초기화 (&i)"_s)),

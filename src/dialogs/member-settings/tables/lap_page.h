@@ -16,9 +16,6 @@ namespace kestrane {
 
 class KtGridCtrl;
 
-/// The tab that the next lap page opens on, for one kind of member; the page takes it once.
-void SetInitialLapTab(MemberKind kind);
-
 class CSetFxLapDlg final : public SettingsSectionPage {
     Q_OBJECT
 
