@@ -3,7 +3,6 @@
 
 #include "members/column/rb_column.h"
 
-#include "geometry/bar_count.h"
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
 #include "members/column/column_standards.h"
@@ -30,9 +29,7 @@ constexpr double kMaxCrank = 75;
 constexpr double kCrankDepthShare = 1.0 / 6;
 constexpr double kFitTolerance = 1;
 constexpr double kOnLineHalfSide = 1;
-constexpr int kDefaultFootingHoopSpacing = 300;
-/// Of the footing, the hoops keep clear of the bottom cover and this much.
-constexpr int kFootingHoopClearance = 200;
+/// The girder-depth hoops stop once they come this near the top.
 constexpr int kHoopEndGap = 10;
 
 double PlaneDistance(const UcPoint& p, const UcPoint& q)
@@ -319,12 +316,10 @@ void RbColumn::UpdateHoopCounts()
     const int kind = GetFloorKind();
     const bool dowels = IsDowelFloorKind(kind) || kind == static_cast<int>(ColumnFloorKind::DowelAndTop);
     if (dowels) {
-        const ColumnFootingHoops hoops = settings.GetColumnFootingHoops();
-        const int spacing = hoops.spacing > 0 ? hoops.spacing : kDefaultFootingHoopSpacing;
-        footingHoopCount =
-            GetBarCountBetween(footingDepth - bottomCover - kFootingHoopClearance, spacing, true, true);
+        // The footing's own bottom cover, not the dowels' (which sits higher on a footing).
+        footingHoopCount = settings.GetFootingHoopCount(footingDepth);
         if (kind == static_cast<int>(ColumnFloorKind::Dowel)) {
-            supportHoopCount = hoops.topCount;
+            supportHoopCount = settings.GetColumnFootingHoops().topCount;
             return;
         }
     }

@@ -127,6 +127,18 @@ TEST_F(ColumnRebar, HoopsInTheGirderDepthAreCountedAndASpacingOfZeroCountsNone)
     EXPECT_EQ(column.crossingHoopCount, 0);
 }
 
+TEST_F(ColumnRebar, FootingHoopsKeepClearOfTheFootingsBottomCoverWhateverTheDowelsCover)
+{
+    Settings().covers[Cover::FootingS2] = 80;
+    Settings().SetColumnFootingHoops({300, 2});
+    RbColumn column = Make(u"C1"_s, 1);
+    column.SetFloorKind(static_cast<int>(ColumnFloorKind::Dowel));
+    column.SetPropertyText(static_cast<int>(ColumnProperty::BottomCover), u"500"_s);
+    column.SetPropertyText(static_cast<int>(ColumnProperty::FootingDepth), u"880"_s);
+    EXPECT_EQ(column.footingHoopCount, 3) << "880 - 80 - 200 = 600 at 300, both ends";
+    EXPECT_EQ(column.supportHoopCount, 2);
+}
+
 TEST_F(ColumnRebar, SpliceDigitsBecomeCodesByFloorKindAndDiameterBelow)
 {
     RbColumn column = Make(u"C1"_s, 1);
