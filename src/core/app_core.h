@@ -267,6 +267,8 @@ public:
 
 private:
     void RememberClassification();
+    /// Ties a window placed over the drawing host to the host's window.
+    void KeepInFrontOfCad(QWidget& window) const;
     bool MakeCurrent(BuildingObject* building);
     void RefreshAfterBuildingsChanged();
     QString GetInfoFilePath(const SiteRow& site) const;

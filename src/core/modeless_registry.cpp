@@ -1,6 +1,7 @@
 #include "core/app_core.h"
 
 #include "cadlink/host_requests.h"
+#include "platform/endpoint_directory.h"
 #include "widgets/windows/window_tools.h"
 
 #include <QWidget>
@@ -29,6 +30,13 @@ void DestroyWindow(QPointer<QWidget>& window)
 constexpr int kLeftMiddle = 4;
 
 } // namespace
+
+void CAppCore::KeepInFrontOfCad(QWidget& window) const
+{
+    // As a window that the drawing host owns, it comes back in front of the host after a pick there.
+    if (const std::optional<EndpointInfo> cad = GetEndpointInfo(link_.GetCadFrame()))
+        KeepInFrontOfForeignWindow(window, cad->nativeWindow);
+}
 
 bool IsUnderCadWindow(const QWidget* window)
 {
@@ -155,6 +163,7 @@ QWidget* CAppCore::OpenModelessDialog(QWidget* dialog, int id, Placement placeme
     case Placement::OverCad: {
         SetUnderCadWindow(dialog, true);
         dialog->setWindowFlag(Qt::Tool);
+        KeepInFrontOfCad(*dialog);
         dialog->adjustSize();
         const QRect anchor = GetOwnerRect(*dialog);
         // Beside a palette that shows, the window keeps to the drawing's left edge.

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <csignal>
@@ -110,12 +111,13 @@ QString Desk::TemporaryFolder() const
     return folder;
 }
 
-QProcess& Desk::StartHost()
+QProcess& Desk::StartHost(const QStringList& wrapper)
 {
     auto& host = hosts_.emplace_back(std::make_unique<QProcess>());
     host->setProcessEnvironment(Environment());
     host->setProcessChannelMode(QProcess::MergedChannels);
-    host->start(ProgramPath(u"Drafter"_s), {u"--load"_s, u"QoEdit.so"_s, Plan()});
+    const QStringList command = wrapper + QStringList{ProgramPath(u"Drafter"_s), u"--load"_s, u"QoEdit.so"_s, Plan()};
+    host->start(command.first(), command.mid(1));
     host->waitForStarted();
     return *host;
 }
@@ -222,6 +224,17 @@ bool Desk::AwaitShown(const QString& title, int limitMs) const
 bool Desk::AwaitGone(const QString& title, int limitMs) const
 {
     return WaitUntil([&] { return !IsShown(title); }, limitMs);
+}
+
+bool Desk::AwaitInFront(const QString& title, int limitMs) const
+{
+    const QRegularExpression whole(QRegularExpression::anchoredPattern(title));
+    return WaitUntil(
+        [&] {
+            const std::optional<QString> name = Xdo({u"getactivewindow"_s, u"getwindowname"_s});
+            return name && whole.match(name->trimmed()).hasMatch();
+        },
+        limitMs);
 }
 
 bool Desk::Activate(const QString& title) const

@@ -35,8 +35,9 @@ public:
     /// What the programs take for their temporary folder.
     QString TemporaryFolder() const;
 
-    /// The host with the plug-in, on the sample site's plan.
-    QProcess& StartHost();
+    /// The host with the plug-in, on the sample site's plan; through the command `wrapper` when one is given,
+    /// which runs the host's command line that follows its own arguments.
+    QProcess& StartHost(const QStringList& wrapper = {});
     /// The main programs that run in this home, found by their program file and environment.
     std::vector<qint64> FindPrograms() const;
     /// The one main program, once it runs; 0 when none came.
@@ -48,6 +49,8 @@ public:
     bool IsShown(const QString& title) const;
     bool AwaitShown(const QString& title, int limitMs = kStartLimitMs) const;
     bool AwaitGone(const QString& title, int limitMs = kStartLimitMs) const;
+    /// Whether the window that has the keyboard, the one in front, comes to be titled so.
+    bool AwaitInFront(const QString& title, int limitMs = kStartLimitMs) const;
     /// Brings the first shown window titled so to the front, with the keyboard; waits a moment for it.
     bool Activate(const QString& title) const;
     /// Clicks at a point of a shown window, in its own pixels; twice for a double click.

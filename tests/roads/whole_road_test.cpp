@@ -187,6 +187,7 @@ protected:
         Click(kHostTitle, host::kPlanOtherCorner);
         ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
         ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
+        EXPECT_TRUE(desk_.AwaitInFront(manager, kStepLimitMs)) << "the manager comes back in front of the host";
     }
 
     /// Makes the rebar of every member the manager lists.

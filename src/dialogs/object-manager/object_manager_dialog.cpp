@@ -15,6 +15,7 @@
 #include "widgets/forms/controls.h"
 #include "widgets/grid/grid.h"
 #include "widgets/windows/message_boxes.h"
+#include "widgets/windows/window_tools.h"
 
 #include <QCloseEvent>
 #include <QTabWidget>
@@ -291,6 +292,8 @@ void CObjectManagerDlg::RunMemberCommand(MemberCommand MemberKindEditor::*comman
         MemberList supports = session_.GetSupports();
         const PublishedLists published(EditContext::Creating, &listed, &supports, &listed, nullptr);
         AddNewMembers((editor_->*command)(MakeContext(listed, supports)));
+        // The user picked in the drawing; the list of what was found takes the keyboard again.
+        ActivateWindow(this);
     });
 }
 

@@ -8,10 +8,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace kestrane {
 namespace {
@@ -75,6 +77,20 @@ bool ActivateWindow(QWidget* window)
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->raise();
     window->activateWindow();
+    return true;
+}
+
+bool KeepInFrontOfForeignWindow(QWidget& window, qint64 nativeWindow)
+{
+    if (nativeWindow == 0 || QGuiApplication::platformName() != u"xcb"_s || !window.isWindow())
+        return false;
+    QWindow* owner = QWindow::fromWinId(static_cast<WId>(nativeWindow));
+    if (!owner)
+        return false;
+    // The stand-in for the other program's window lives as long as the window that it owns.
+    QObject::connect(&window, &QObject::destroyed, owner, &QObject::deleteLater);
+    window.winId();
+    window.windowHandle()->setTransientParent(owner);
     return true;
 }
 

@@ -26,6 +26,11 @@ QRect GetOwnerRect(const QWidget& window);
 /// Brings the window to the front, restoring it when it is minimised. False for none.
 bool ActivateWindow(QWidget* window);
 
+/// Makes `window` a window that another program's window, given by its native number, owns: the window
+/// manager keeps it in front of that window, and lets it take the keyboard when it shows again while the
+/// user works there. False where the platform cannot tie windows of two programs.
+bool KeepInFrontOfForeignWindow(QWidget& window, qint64 nativeWindow);
+
 /// The child of `ancestor` in which `window` lies, or null.
 QWidget* FindChildOfAncestor(QWidget* window, const QWidget* ancestor);
 
