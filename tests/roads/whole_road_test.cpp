@@ -3,7 +3,7 @@
 // plan, its columns and girders recognised in the member manager, their rebar made and drawn, the bending
 // schedule of the drawn tags and its workbook, the cutting plan and its workbook, and the files they leave,
 // read back by readers that are not the product's.
-#include "roads/desk.h"
+#include "roads/road_user.h"
 #include "roads/road_files.h"
 
 #include <QDirIterator>
@@ -19,37 +19,6 @@ namespace kestrane::test {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-/// Where the user clicks, in the pixels of the window named, on the 1600 by 1000 screen of the desk.
-struct Spot {
-    int x;
-    int y;
-};
-
-namespace host {
-// Below the last command of the palette's tree, docked at the left of the host's window.
-constexpr Spot kPaletteTree{100, 800};
-// The command line, which takes the keys only once it is clicked when the palette had them.
-constexpr Spot kCommandLine{700, 861};
-// Two corners of a window round the framing plan, as the drawing first opens.
-constexpr Spot kPlanCorner{625, 65};
-constexpr Spot kPlanOtherCorner{930, 237};
-} // namespace host
-
-namespace manager {
-constexpr Spot kScan{568, 77};
-constexpr Spot kMakeRebar{568, 341};
-constexpr Spot kDrawRebar{568, 369};
-constexpr Spot kOk{482, 398};
-constexpr Spot kFirstRow{149, 95};
-} // namespace manager
-
-namespace settings {
-// "도면설정" in the tree of the system settings, which open on their first page.
-constexpr Spot kDrawingPage{99, 58};
-// "집계표 부재속성 (총물량 연계)" on the drawing options, the page that the system settings open on.
-constexpr Spot kScheduleMemberAttribute{462, 395};
-} // namespace settings
 
 namespace totals {
 constexpr Spot kFileList{200, 150};
@@ -70,32 +39,19 @@ constexpr Spot kSizeLengthOk{246, 314};
 constexpr Spot kOrderLengthOk{346, 285};
 } // namespace nesting
 
-const QString kCommandsOn = u"QTV_COMMAND1"_s;
-const QString kColumnManagerTitle = u"부재관리 - 기둥 .*"_s;
-const QString kGirderManagerTitle = u"부재관리 - 보 .*"_s;
-const QString kScanTitle = u"자동스캔"_s;
-const QString kRebarTitle = u"철근배근"_s;
-const QString kDrawingTitle = u"배근도"_s;
 const QString kScheduleTitle = u"철근 집계표"_s;
 const QString kNestingTitle = u"Mollivar.*"_s;
 const QString kOrderLengthTitle = u"장대길이 자동조합"_s;
 const QString kSizeLengthTitle = u"Set Order Length"_s;
 const QString kWorkbookMessage = u"Excel"_s;
-const QString kSystemSettingsTitle = u"시스템 설정"_s;
 const QString kTotalFilesTitle = u"총물량 집계"_s;
 const QString kTotalsTitle = u" 총물량 집계"_s;
 /// Where the girder sheets and the schedule go, typed as the user types a point.
 const QString kSheetPoint = u"60000,0"_s;
 const QString kColumnSheetPoint = u"0,60000"_s;
 const QString kTablePoint = u"60000,-40000"_s;
-/// What a slow step of the programs may take on a loaded machine.
-constexpr int kStepLimitMs = 60'000;
 /// A row prints its kilograms to the whole kilogram.
 constexpr double kRowRounding = 0.5 + 1e-6;
-constexpr int kChooseAttempts = 3;
-constexpr int kChooseMs = 8'000;
-/// Between a key and the prompt that it brings on the host's command line.
-constexpr int kPromptMs = 1'200;
 
 /// The workbook that an export saved in the programs' private folder, other than those saved before.
 QString AwaitWorkbook(const Desk& desk, const QStringList& before)
@@ -113,7 +69,7 @@ QString AwaitWorkbook(const Desk& desk, const QStringList& before)
     return found;
 }
 
-class WholeRoad : public ::testing::Test {
+class WholeRoad : public RoadTest {
 protected:
     void SetUp() override
     {
@@ -124,110 +80,13 @@ protected:
         ASSERT_TRUE(desk_.AwaitShown(kHostTitle));
         desk_.Picture(u"01-start"_s);
     }
-
-    void TearDown() override
-    {
-        if (HasFailure()) {
-            desk_.Picture(u"failed"_s);
-            std::cerr << "What the desk showed at the end:\n" << desk_.Account().toStdString() << '\n';
-        }
-    }
-
-    /// Pictures the screen with that window in front.
-    void Picture(const QString& name, const QString& window)
-    {
-        desk_.Activate(window);
-        QThread::msleep(kPromptMs);
-        desk_.Picture(name);
-    }
-
-    void Click(const QString& window, Spot spot, int times = 1)
-    {
-        ASSERT_TRUE(desk_.Activate(window)) << window.toStdString();
-        ASSERT_TRUE(desk_.Click(window, spot.x, spot.y, times)) << window.toStdString();
-    }
-
-    /// Chooses a command on the palette as from the keyboard, its name typed into the tree and Enter. When
-    /// the command opens a window, titled `shows`, a name that found nothing is typed again: the tree
-    /// forgets what was typed after a pause, which a loaded machine may make between two letters.
-    void Choose(const QString& command, const QString& shows = {})
-    {
-        for (int attempt = 0; attempt < kChooseAttempts; ++attempt) {
-            Click(kHostTitle, host::kPaletteTree);
-            ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"40"_s, command}).has_value());
-            ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
-            if (shows.isEmpty() || desk_.AwaitShown(shows, kChooseMs))
-                return;
-        }
-        FAIL() << "the palette runs " << command.toStdString();
-    }
-
-    /// Confirms a dialog by its "확인 (&O)" button, and waits until it has gone.
-    void Confirm(const QString& window)
-    {
-        ASSERT_TRUE(desk_.AwaitShown(window, kStepLimitMs)) << window.toStdString();
-        ASSERT_TRUE(desk_.Keys(window, {u"alt+o"_s}));
-        ASSERT_TRUE(desk_.AwaitGone(window, kStepLimitMs)) << window.toStdString();
-    }
-
-    void Type(const QString& text)
-    {
-        Click(kHostTitle, host::kCommandLine);
-        ASSERT_TRUE(desk_.TypeInHost(text));
-        QThread::msleep(kPromptMs);
-    }
-
-    /// The member manager's automatic scan over a window round the plan.
-    void ScanPlan(const QString& manager)
-    {
-        Click(manager, manager::kScan);
-        Confirm(kScanTitle);
-        QThread::msleep(kPromptMs);
-        Click(kHostTitle, host::kPlanCorner);
-        Click(kHostTitle, host::kPlanOtherCorner);
-        ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
-        ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
-        EXPECT_TRUE(desk_.AwaitInFront(manager, kStepLimitMs)) << "the manager comes back in front of the host";
-    }
-
-    /// Makes the rebar of every member the manager lists.
-    void MakeRebar(const QString& manager)
-    {
-        Click(manager, manager::kMakeRebar);
-        Confirm(kRebarTitle);
-        ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
-    }
-
-    /// Draws the rebar of the manager's first rebar object on a sheet placed at `point`.
-    void DrawFirstRebar(const QString& manager, const QString& point)
-    {
-        Click(manager, manager::kFirstRow);
-        Click(manager, manager::kDrawRebar);
-        Confirm(kDrawingTitle);
-        QThread::msleep(kPromptMs);
-        Type(point);
-        ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
-    }
-
-    void CloseManager(const QString& manager)
-    {
-        Click(manager, manager::kOk);
-        ASSERT_TRUE(desk_.AwaitGone(manager, kStepLimitMs));
-        ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
-    }
-
-    Desk desk_{true};
 };
 
 TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
 {
     // The drawing options of the system settings: a schedule keeps its member attributes, and a save writes the quantity file
     // that the totals read.
-    Choose(u"시스템 설정"_s, kSystemSettingsTitle);
-    Click(kSystemSettingsTitle, settings::kDrawingPage);
-    Click(kSystemSettingsTitle, settings::kScheduleMemberAttribute);
-    Picture(u"02-system-settings"_s, kSystemSettingsTitle);
-    Confirm(kSystemSettingsTitle);
+    TurnOnQuantityFile(u"02-system-settings"_s);
 
     // Columns: recognised on the plan, their rebar made, the first column drawn on a sheet, the floor saved.
     Choose(u"기둥 관리"_s, kColumnManagerTitle);

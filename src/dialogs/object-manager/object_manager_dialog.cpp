@@ -31,6 +31,17 @@ CObjectManagerDlg* openManager = nullptr;
 enum MemberColumn { NumberColumn, MarkColumn, FloorColumn, FckColumn, TopColumn, BottomColumn, RebarColumn };
 enum RbColumn { RbNumberColumn, RbMembersColumn, RbCountColumn, RbGroupColumn };
 
+void ShowSaveFailure(QWidget* parent, const FileResult& result)
+{
+    // A failed write says so itself; any other failure is told as the save that it spoiled.
+    const QString said = DescribeFileResult(result);
+    ShowMessageBoxAt(parent, kProgramCaption,
+                     result.status == FileStatus::WriteFailed
+                         ? said
+                         : GetMessageText(Message::DatabaseSaveFailed) + u"\n"_s + said,
+                     MessageIcon::Error);
+}
+
 QString GroupText(int group)
 {
     return group == kNoDrawingGroup ? QString() : QString(QChar(u'A' + group));
@@ -380,9 +391,7 @@ void CObjectManagerDlg::CopyToFloor()
         return;
     const FileResult result = session_.CopyToFloor(selected, building.GetFloorNo(box.value));
     if (!result)
-        ShowMessageBoxAt(this, kProgramCaption,
-                         GetMessageText(Message::DatabaseSaveFailed) + u"\n"_s + DescribeFileResult(result),
-                         MessageIcon::Error);
+        ShowSaveFailure(this, result);
 }
 
 void CObjectManagerDlg::CheckSchedules()
@@ -483,9 +492,7 @@ bool CObjectManagerDlg::ReportCommit(const FileResult& result)
 {
     if (!result) {
         // The manager stays open, so that nothing is lost and the user can try again.
-        ShowMessageBoxAt(this, kProgramCaption,
-                         GetMessageText(Message::DatabaseSaveFailed) + u"\n"_s + DescribeFileResult(result),
-                         MessageIcon::Error);
+        ShowSaveFailure(this, result);
         return false;
     }
     if (!result.dropped.isEmpty())

@@ -1,0 +1,110 @@
+#include "roads/road_user.h"
+
+#include <QThread>
+
+#include <iostream>
+
+namespace kestrane::test {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kChooseAttempts = 3;
+
+} // namespace
+
+void RoadTest::TearDown()
+{
+    if (HasFailure()) {
+        desk_.Picture(u"failed"_s);
+        std::cerr << "What the desk showed at the end:\n" << desk_.Account().toStdString() << '\n';
+    }
+}
+
+void RoadTest::Picture(const QString& name, const QString& window)
+{
+    desk_.Activate(window);
+    QThread::msleep(kPromptMs);
+    desk_.Picture(name);
+}
+
+void RoadTest::Click(const QString& window, Spot spot, int times)
+{
+    ASSERT_TRUE(desk_.Activate(window)) << window.toStdString();
+    ASSERT_TRUE(desk_.Click(window, spot.x, spot.y, times)) << window.toStdString();
+}
+
+void RoadTest::Choose(const QString& command, const QString& shows)
+{
+    for (int attempt = 0; attempt < kChooseAttempts; ++attempt) {
+        Click(kHostTitle, host::kPaletteTree);
+        ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"40"_s, command}).has_value());
+        ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+        if (shows.isEmpty() || desk_.AwaitShown(shows, kChooseMs))
+            return;
+    }
+    FAIL() << "the palette runs " << command.toStdString();
+}
+
+void RoadTest::Confirm(const QString& window)
+{
+    ASSERT_TRUE(desk_.AwaitShown(window, kStepLimitMs)) << window.toStdString();
+    ASSERT_TRUE(desk_.Keys(window, {u"alt+o"_s}));
+    ASSERT_TRUE(desk_.AwaitGone(window, kStepLimitMs)) << window.toStdString();
+}
+
+void RoadTest::Type(const QString& text)
+{
+    Click(kHostTitle, host::kCommandLine);
+    ASSERT_TRUE(desk_.TypeInHost(text));
+    QThread::msleep(kPromptMs);
+}
+
+void RoadTest::TurnOnQuantityFile(const QString& picture)
+{
+    Choose(u"시스템 설정"_s, kSystemSettingsTitle);
+    Click(kSystemSettingsTitle, settings::kDrawingPage);
+    Click(kSystemSettingsTitle, settings::kScheduleMemberAttribute);
+    if (!picture.isEmpty())
+        Picture(picture, kSystemSettingsTitle);
+    Confirm(kSystemSettingsTitle);
+}
+
+void RoadTest::ScanPlan(const QString& manager)
+{
+    Click(manager, manager::kScan);
+    Confirm(kScanTitle);
+    QThread::msleep(kPromptMs);
+    Click(kHostTitle, host::kPlanCorner);
+    Click(kHostTitle, host::kPlanOtherCorner);
+    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+    ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
+    EXPECT_TRUE(desk_.AwaitInFront(manager, kStepLimitMs)) << "the manager comes back in front of the host";
+}
+
+void RoadTest::MakeRebar(const QString& manager)
+{
+    Click(manager, manager::kMakeRebar);
+    Confirm(kRebarTitle);
+    ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
+}
+
+void RoadTest::DrawFirstRebar(const QString& manager, const QString& point)
+{
+    Click(manager, manager::kFirstRow);
+    Click(manager, manager::kDrawRebar);
+    Confirm(kDrawingTitle);
+    QThread::msleep(kPromptMs);
+    Type(point);
+    ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
+}
+
+void RoadTest::CloseManager(const QString& manager)
+{
+    Click(manager, manager::kOk);
+    ASSERT_TRUE(desk_.AwaitGone(manager, kStepLimitMs));
+    ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
+}
+
+} // namespace kestrane::test

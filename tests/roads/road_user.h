@@ -1,0 +1,85 @@
+/// A user at the desk: the steps of the road that every walk takes in the same way, with the clicks and keys
+/// of the windows that they need.
+#pragma once
+
+#include "roads/desk.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane::test {
+
+/// Where the user clicks, in the pixels of the window named, on the 1600 by 1000 screen of the desk.
+struct Spot {
+    int x;
+    int y;
+};
+
+namespace host {
+// Below the last command of the palette's tree, docked at the left of the host's window.
+inline constexpr Spot kPaletteTree{100, 800};
+// The command line, which takes the keys only once it is clicked when the palette had them.
+inline constexpr Spot kCommandLine{700, 861};
+// Two corners of a window round the framing plan, as the drawing first opens.
+inline constexpr Spot kPlanCorner{625, 65};
+inline constexpr Spot kPlanOtherCorner{930, 237};
+} // namespace host
+
+namespace manager {
+inline constexpr Spot kScan{568, 77};
+inline constexpr Spot kMakeRebar{568, 341};
+inline constexpr Spot kDrawRebar{568, 369};
+inline constexpr Spot kOk{482, 398};
+inline constexpr Spot kCancel{566, 398};
+inline constexpr Spot kFirstRow{149, 95};
+} // namespace manager
+
+namespace settings {
+// "도면설정" in the tree of the system settings, which open on their first page.
+inline constexpr Spot kDrawingPage{99, 58};
+// "집계표 부재속성 (총물량 연계)" on the drawing options, the page that the system settings open on.
+inline constexpr Spot kScheduleMemberAttribute{462, 395};
+} // namespace settings
+
+inline const QString kCommandsOn = QStringLiteral("QTV_COMMAND1");
+inline const QString kColumnManagerTitle = QStringLiteral("부재관리 - 기둥 .*");
+inline const QString kGirderManagerTitle = QStringLiteral("부재관리 - 보 .*");
+inline const QString kScanTitle = QStringLiteral("자동스캔");
+inline const QString kSystemSettingsTitle = QStringLiteral("시스템 설정");
+inline const QString kRebarTitle = QStringLiteral("철근배근");
+inline const QString kDrawingTitle = QStringLiteral("배근도");
+/// What a slow step of the programs may take on a loaded machine.
+inline constexpr int kStepLimitMs = 60'000;
+/// Between a key and the prompt that it brings on the host's command line.
+inline constexpr int kPromptMs = 1'200;
+/// What a window that comes at once may take to show on a loaded machine.
+inline constexpr int kChooseMs = 8'000;
+
+class RoadTest : public ::testing::Test {
+protected:
+    void TearDown() override;
+
+    /// Pictures the screen with that window in front.
+    void Picture(const QString& name, const QString& window);
+    void Click(const QString& window, Spot spot, int times = 1);
+    /// Chooses a command on the palette as from the keyboard, its name typed into the tree and Enter. When
+    /// the command opens a window, titled `shows`, a name that found nothing is typed again: the tree
+    /// forgets what was typed after a pause, which a loaded machine may make between two letters.
+    void Choose(const QString& command, const QString& shows = {});
+    /// Confirms a dialog by its "확인 (&O)" button, and waits until it has gone.
+    void Confirm(const QString& window);
+    void Type(const QString& text);
+    /// Has a save write the drawing's quantity file, which the totals read, on the drawing options of the
+    /// system settings; pictures them so when a name is given.
+    void TurnOnQuantityFile(const QString& picture = {});
+    /// The member manager's automatic scan over a window round the plan.
+    void ScanPlan(const QString& manager);
+    /// Makes the rebar of every member the manager lists.
+    void MakeRebar(const QString& manager);
+    /// Draws the rebar of the manager's first rebar object on a sheet placed at `point`.
+    void DrawFirstRebar(const QString& manager, const QString& point);
+    void CloseManager(const QString& manager);
+
+    Desk desk_{true};
+};
+
+} // namespace kestrane::test
