@@ -3,7 +3,8 @@
     read_road.py DRAWING.dxf [SCHEDULE.xlsx CUTTING.xlsx [TOTALS.xlsx]]
 
 The drawing is read with ezdxf: its audit, the bars of the rebar tags (the tag's own text, such as
-"34-HD13-1800", "13-HD13@200-2320" or "3-HD22-(8000+8000+2900)") and the rows of the drawn bending schedule, found under
+"34-HD13-1800", "13-HD13@200-2320" or "3-HD22-(8000+8000x2+2900)", where x2 counts equal pieces that
+follow each other in a bar) and the rows of the drawn bending schedule, found under
 their title by the column headings. Bars are [diameter, length in mm, count]; schedule rows add their
 kilograms as printed. The workbooks are read with openpyxl: the schedule's rows, and the pieces that the
 cutting plan's stock bars are cut into, and the totals' tons of the drawing by bar size. The quantity file saved beside the drawing (DRAWING.dxf.rbs) is
@@ -18,7 +19,7 @@ import ezdxf
 import openpyxl
 
 TAG_RECORDS = ("Kestrane_SRebar", "Kestrane_MRebar")
-TAG_TEXT = re.compile(r"(\d+)-[A-Z]*D(\d+)(?:@\d+)?-\(?([\d+]+)\)?")
+TAG_TEXT = re.compile(r"(\d+)-[A-Z]*D(\d+)(?:@\d+)?-\(?([\dx+]+)\)?")
 SCHEDULE_TITLE = "철근 집계표"
 HEADINGS = {"규격": "size", "길이": "length", "개수": "count", "총중량": "kg"}
 ROW_TOLERANCE = 60.0
@@ -40,7 +41,8 @@ def tag_bars(doc):
             if found:
                 count, diameter = int(found.group(1)), int(found.group(2))
                 for piece in found.group(3).split("+"):
-                    bars.append([diameter, int(piece), count])
+                    length, _, times = piece.partition("x")
+                    bars.append([diameter, int(length), count * int(times or 1)])
                 break
     return bars
 

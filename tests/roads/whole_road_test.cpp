@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <iostream>
+#include <iterator>
+#include <vector>
 
 namespace kestrane::test {
 namespace {
@@ -52,6 +54,41 @@ const QString kColumnSheetPoint = u"0,60000"_s;
 const QString kTablePoint = u"60000,-40000"_s;
 /// A row prints its kilograms to the whole kilogram.
 constexpr double kRowRounding = 0.5 + 1e-6;
+
+/// The main bars of the first girder chain that the road draws, G1 with 3-HD22 at the top and at the bottom
+/// over the three bays of 7200 between C1 columns of 600, and of its first column, C1 with 12-HD22 on the
+/// second floor, worked by hand from the types and the default settings.
+namespace by_hand {
+constexpr int kDiameter = 22;
+constexpr int kBars = 3;
+constexpr int kColumnBars = 12;
+constexpr int kBayCount = 3;
+constexpr int kBay = 7200;
+constexpr int kColumn = 600;
+constexpr int kEndCover = 150;
+constexpr int kBarLine = kBayCount * kBay + kColumn - 2 * kEndCover;
+constexpr int kHookLeg = 360;
+constexpr int kDevelopment = 1078;
+constexpr int kLap = kDevelopment * 13 / 10;
+constexpr int kTopLap = kDevelopment * 169 / 100;
+constexpr int kOrderLength = 8000;
+constexpr int kPieces = 4;
+constexpr int kRoundingModule = 100;
+constexpr int kStorey = 3000;
+
+constexpr int LastPiece(int lap)
+{
+    const int rest = kBarLine + 2 * kHookLeg + (kPieces - 1) * lap - (kPieces - 1) * kOrderLength;
+    return (rest + kRoundingModule - 1) / kRoundingModule * kRoundingModule;
+}
+
+const std::vector<BarRow> kMainBars = {
+    {kDiameter, kOrderLength, 2 * kBars * (kPieces - 1)},
+    {kDiameter, LastPiece(kTopLap), kBars},
+    {kDiameter, LastPiece(kLap), kBars},
+    {kDiameter, kStorey + kLap, kColumnBars},
+};
+} // namespace by_hand
 
 /// The workbook that an export saved in the programs' private folder, other than those saved before.
 QString AwaitWorkbook(const Desk& desk, const QStringList& before)
@@ -194,6 +231,10 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
     EXPECT_EQ(CountByBar(read.tags), CountByBar(read.table)) << "the tags and the drawn schedule";
     EXPECT_EQ(CountByBar(read.scheduleBook), CountByBar(read.table)) << "the schedule's workbook";
     EXPECT_EQ(CountByBar(read.cuttingPlan), CountByBar(read.table)) << "the pieces of the cutting plan";
+    std::vector<BarRow> drawnMainBars;
+    std::ranges::copy_if(read.tags, std::back_inserter(drawnMainBars),
+                         [](const BarRow& row) { return row.diameter == by_hand::kDiameter; });
+    EXPECT_EQ(CountByBar(drawnMainBars), CountByBar(by_hand::kMainBars)) << "the main bars worked by hand";
     ASSERT_TRUE(read.quantityFile.has_value()) << "the quantity file is read";
     EXPECT_TRUE(read.quantityFileSaid.isEmpty()) << read.quantityFileSaid.toStdString();
     EXPECT_EQ(CountByBar(*read.quantityFile), CountByBar(read.table)) << "the quantity file";
@@ -209,6 +250,12 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
         EXPECT_NEAR(KilogramsByDiameter(read.table).at(diameter), kilograms, kRowRounding * rows)
             << "the drawn schedule's D" << diameter;
     }
+    const auto mainRows = std::ranges::count(read.table, by_hand::kDiameter, &BarRow::diameter);
+    double byHand = 0;
+    for (const BarRow& row : by_hand::kMainBars)
+        byHand += row.count * row.length / 1000.0 * UnitMass(row.diameter);
+    EXPECT_NEAR(KilogramsByDiameter(read.table).at(by_hand::kDiameter), byHand, kRowRounding * mainRows)
+        << "the main bars' kilograms worked by hand";
     for (const BarRow& row : read.scheduleBook)
         EXPECT_NEAR(row.kilograms, row.count * row.length / 1000.0 * UnitMass(row.diameter), kRowRounding);
     for (const BarRow& row : read.table) {

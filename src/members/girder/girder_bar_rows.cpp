@@ -53,6 +53,17 @@ bool HaveCollinearOverlap(const PointList& a, const PointList& b)
     return false;
 }
 
+/// The pieces of one bar of the run: the tag counts the run's bars, and each item how many equal pieces
+/// follow each other in a bar.
+UcShopRebarDB SinglePieces(const UcShopRebarDB& run)
+{
+    UcShopRebarDB pieces;
+    pieces.CopyFrom(run);
+    for (UcShopRebar& piece : pieces)
+        piece.count = 1;
+    return pieces;
+}
+
 bool BoxesOverlap(const PlacedTag& a, const UcPoint& lower, const UcPoint& upper, double margin)
 {
     return a.lower.x - margin < upper.x && lower.x < a.upper.x + margin && a.lower.y - margin < upper.y &&
@@ -327,14 +338,12 @@ void GirderRebarDrawing::DrawRunTag(const UcPoint& at, GirderBarRun& run, std::o
     if (girder_.HasPolylineSpan() && girder_.keepArcs != 0)
         AddArcSpans(tag.bars, spans);
     const double start = generator_.GetRunStart(run);
-    tag.bars.BuildFromShopList(start, *run.multiBar, level);
+    tag.bars.BuildFromShopList(start, SinglePieces(*run.multiBar), level);
     int count = anchors.GetCount();
     if (generator_.IsSideGroup()) {
         const int sideBars = spans.IsValidIndex(carrier) ? spans[carrier].GetSideBarCount() : 0;
         count = anchors.GetCount() == 1 ? sideBars / 2 : sideBars;
     }
-    for (UcRebar& bar : tag.bars.bars)
-        bar.count = 1;
     ShowTagBarMemberNames(tag.bars.bars, showMemberNames);
     tag.bars.SetGroupCount(count);
     tag.bars.SetGroupMultiplier(std::max(identicalCount, 1));

@@ -327,5 +327,36 @@ TEST(GirderDrawingOfTwoSpans, EverySpanTagsTheBarsThatItsTypeGives)
     EXPECT_EQ(counts, (std::multiset<int>{3, 5}));
 }
 
+TEST(GirderDrawingTags, ATagCountsEveryPieceOfARunThatEqualPiecesFollowInARow)
+{
+    // 24 m of bar in 8 m lengths: a hooked first piece, two equal straight ones and a hooked last piece.
+    TestGirders site;
+    RbGirder& girder = site.AddGirder({{7200, 7200, 7200}, 600});
+    GirderRebarDrawing drawing(girder);
+    UcPoint at;
+    drawing.Draw(at, 50, kAllPourSegments, false);
+    GirderBarGenerator generator(girder);
+    UcPolySet out;
+    generator.GenerateBarGroup({}, kElevationBarsMode, out);
+    ASSERT_EQ(generator.runs.GetCount(), 1);
+    const int pieces = generator.runs[0].multiBar->GetCount();
+    ASSERT_EQ(pieces, 4);
+    int tags = 0;
+    for (const UcEnt& ent : drawing.maker) {
+        UcMRebarTag tag;
+        if (GetRebarTagKind(ent) != TagKind::Multi || !tag.ReadFromEntity(ent))
+            continue;
+        ++tags;
+        EXPECT_EQ(tag.bars.count, 3);
+        ASSERT_EQ(tag.bars.bars.GetCount(), 3) << "the equal straight pieces are one item";
+        EXPECT_EQ(tag.bars.bars[1].count, 2);
+        int counted = 0;
+        for (const UcRebar& bar : tag.bars.bars)
+            counted += bar.count;
+        EXPECT_EQ(counted, pieces);
+    }
+    EXPECT_EQ(tags, 2) << "the top and the bottom bars";
+}
+
 } // namespace
 } // namespace kestrane
