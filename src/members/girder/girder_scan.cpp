@@ -25,8 +25,8 @@ namespace {
 /// A mark is a text box: more points than a bare insertion point.
 constexpr int kMinMarkPoints = 3;
 constexpr char16_t kNothingRecognisedNotice[] =
-    u"선택한 객체에서 보를 찾지 못했습니다. 자동스캔의 부재인식 색상과 부재명 문자가 도면의 보와 같은지 "
-    u"확인하십시오.";
+    u"선택한 객체에서 보를 찾지 못했습니다. 자동스캔의 부재인식 색상과 큰보, 작은보 부호 문자가 도면의 보와 "
+    u"같은지 확인하십시오.";
 constexpr double kBandTolerance = 0.1;
 constexpr double kSameSegment = 0.01;
 constexpr double kTextLineHalf = 100;
