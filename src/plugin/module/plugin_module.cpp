@@ -9,6 +9,7 @@
 #include "plugin/module/program_watch.h"
 #include "plugin/takeoff/tag_reactor.h"
 #include "plugin/takeoff/takeoff_export.h"
+#include "widgets/windows/window_prompts.h"
 
 #include <QFileInfo>
 
@@ -32,6 +33,10 @@ QoEditModule::~QoEditModule() = default;
 
 void QoEditModule::Load(drafter::Editor& editor, const QString& path)
 {
+    Prompts* installed = InstallPrompts(nullptr);
+    InstallPrompts(installed);
+    if (!installed)
+        prompts_ = std::make_unique<WindowPrompts>();
     window_ = std::make_unique<XCommandWnd>(editor, QFileInfo(path).absolutePath());
     RegisterHostCommands(*window_, QFileInfo(path).absoluteFilePath());
     FocusCadFrame(editor);
@@ -44,6 +49,7 @@ void QoEditModule::Unload()
     window_->NotifyDocument(DrawingEvent::PluginUnloaded);
     UnregisterHostCommands(*window_);
     window_.reset();
+    prompts_.reset();
 }
 
 void QoEditModule::DrawingLoaded(drafter::Document& document)

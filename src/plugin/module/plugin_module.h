@@ -8,6 +8,7 @@
 
 namespace kestrane {
 
+class WindowPrompts;
 class XCommandWnd;
 
 class QoEditModule : public drafter::Plugin {
@@ -35,6 +36,9 @@ private:
     bool FilterKey(Qt::Key key) override;
 
     std::unique_ptr<XCommandWnd> window_;
+    /// The message boxes and file choosers of the main program's requests, unless prompts were installed
+    /// before the plug-in was loaded.
+    std::unique_ptr<WindowPrompts> prompts_;
 };
 
 } // namespace kestrane

@@ -5,6 +5,7 @@
 #include "plugin/command_window.h"
 #include "plugin/module/plugin_module.h"
 #include "support/harness/paths.h"
+#include "support/prompts/scripted_prompts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +21,10 @@ const QString kProgramTitle = QStringLiteral("Test [Kestrane]");
 
 TestCad::TestCad(HostWindows windows)
 {
+    Prompts* installed = InstallPrompts(nullptr);
+    InstallPrompts(installed);
+    if (!installed)
+        declined_ = std::make_unique<ScriptedPrompts>();
     if (windows == HostWindows::Shown) {
         window_ = std::make_unique<drafter::MainWindow>(editor);
         window_->show();

@@ -17,6 +17,7 @@ class MainWindow;
 }
 
 namespace kestrane {
+class ScriptedPrompts;
 class XCommandWnd;
 }
 
@@ -76,6 +77,8 @@ private:
     QString savedPath_;
     XCommandWnd* plugin_ = nullptr;
     std::unique_ptr<Endpoint> program_;
+    /// Declines what the plug-in would ask in a window, for tests that script no prompts of their own.
+    std::unique_ptr<ScriptedPrompts> declined_;
 };
 
 } // namespace kestrane::test
