@@ -173,7 +173,13 @@ UcRebar RbColumn::PrepareTagBar(const UcRebar& entry) const
     UcRebar bar = entry;
     NameBar(bar);
     bar.ShowMemberName(showMemberName != 0);
-    GetShapeCatalogue().FitShapeToBar(bar, 0);
+    // A coupled bar shows its couplers: the entry's splice ends become the ends of its shape.
+    if (spliceCode > 0 && bar.extraValue > 0) {
+        bar.hookCode = static_cast<int>(bar.extraValue);
+        bar.ApplyStoredHooks();
+    } else {
+        GetShapeCatalogue().FitShapeToBar(bar, 0);
+    }
     GetStandards().CheckBarGrade(bar.barSize, MemberKind::Column, GetOwnFloor(), false);
     return bar;
 }

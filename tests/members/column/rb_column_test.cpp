@@ -2,6 +2,7 @@
 #include "members/column/column_rebar_fixture.h"
 #include "members/column/rb_column.h"
 #include "model/floor_object.h"
+#include "rebar/shape_codes.h"
 #include "records/typed_buffer.h"
 #include "records/typed_reader.h"
 #include "schedule/column_type.h"
@@ -137,6 +138,19 @@ TEST_F(ColumnRebar, FootingHoopsKeepClearOfTheFootingsBottomCoverWhateverTheDowe
     column.SetPropertyText(static_cast<int>(ColumnProperty::FootingDepth), u"880"_s);
     EXPECT_EQ(column.footingHoopCount, 3) << "880 - 80 - 200 = 600 at 300, both ends";
     EXPECT_EQ(column.supportHoopCount, 2);
+}
+
+TEST_F(ColumnRebar, TagsOfCoupledBarsShowTheirCouplersAndLappedOnesStayPlain)
+{
+    const auto tagShape = [](const RbColumn& column) {
+        UcRebarArray bars;
+        EXPECT_TRUE(column.GetPartBars(ColumnPartCode::kStraight, bars));
+        return bars.IsEmpty() ? 0 : column.PrepareTagBar(bars[0]).shapeCode;
+    };
+    const RbColumn coupled = Make(u"C1"_s, 1, SpliceCode::kCoupler);
+    ASSERT_EQ(coupled.spliceCode, 32);
+    EXPECT_EQ(tagShape(coupled), u"C1007"_shape) << "a coupler at either end";
+    EXPECT_FALSE(IsShapeFamilyC(tagShape(Make(u"C1"_s, 2))));
 }
 
 TEST_F(ColumnRebar, SpliceDigitsBecomeCodesByFloorKindAndDiameterBelow)
