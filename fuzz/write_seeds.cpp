@@ -10,10 +10,14 @@
 #include "platform/workbook/workbook.h"
 #include "records/archive.h"
 #include "records/ent_file.h"
+#include "records/grid_table_file.h"
 #include "records/typed_buffer.h"
+#include "schedule/member_drawings.h"
+#include "support/fuzz_site.h"
 #include "support/fuzz_support.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -33,6 +37,23 @@ const QString kSheetFile = QStringLiteral("#Kestrane;2;0\r\n"
                                           "1;1;1_1;D13;6000;1;24;0;0;143;0;\r\n"
                                           "#Sheet;1;C1;0\r\n"
                                           "1;1_1;1;D22;3500;2;8;0;0;84;0;\r\n");
+
+// The files of a project of the older program, which we only read, each after the byte that picks it.
+const QString kLegacyHeader = QStringLiteral("#Purnex 3\n#Kestrane\n#Tower\\site\\%1\n#0\n");
+const QString kLegacyMain = kLegacyHeader.arg(0) +
+                            QStringLiteral("[Cover]\n!45:40:40:30:50\n45:1:1:1:1\n[Scan]\n"
+                                           "F:1.5,2,F,1200,900,8000,3#rest,9\nG:1,1,2500,G,B,250,1200\n"
+                                           "[StdBar]\n6:77:1:3409\n[SHOP_GIRDER]\n34:1:7\n35:1:8\n"
+                                           "[Floor]\n1,1,3:3300:200:700:\n0,998:2000:0:0:\n");
+const QString kLegacySubject = kLegacyHeader.arg(1) + QStringLiteral("[Fck]\n0,1,2:5:30:slabs\n0:0:27:default\n");
+const QString kLegacyColumns =
+    QStringLiteral("FenwoldDb:Column:0\nC1:1,1,3;0;1;600;800;HD22;4,4;0;50;D13;0;D22;0;0;D10;150;100;1;"
+                   "4404|0|M|0|0|0|300:500:300\n");
+const QString kLegacyGirders =
+    QStringLiteral("FenwoldDb:Girder:0\nG1:0,1;1;400;700;0;HD22;3,0,0,0,0,3;3,0,0,0,0,3;3,0,0,0,0,3;D10;200;"
+                   "200;200;D13;2@150;0;a note\n");
+const QString kLegacyWalls =
+    QStringLiteral("FenwoldDb:Wall:2\nW1;WALL;10\nW1;DATA;1:3:250:1:0:0:HD13:HD16:D10:D13:200:300:250:150:0:0\n");
 
 bool Write(const QString& folder, const QString& name, const QByteArray& bytes)
 {
@@ -118,6 +139,89 @@ bool DocumentSeed(const QString& folder, const QString& barListPath)
     return SaveProjectAs(project, QDir(folder).filePath(u"plan.lkn"_s));
 }
 
+/// A recognised table of one text to a cell, as the plug-in hands a drawn schedule over.
+bool TableSeed(const QString& folder, const QString& name, const std::vector<QStringList>& rows)
+{
+    constexpr double kRowHeight = 500;
+    constexpr double kColumnWidth = 1500;
+    UcGridTable table;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        table.AppendRow(kRowHeight);
+        for (qsizetype column = 0; column < rows[row].size(); ++column) {
+            if (row == 0)
+                table.AppendColumn(kColumnWidth);
+            table.AddCell(static_cast<int>(row), static_cast<int>(column), rows[row][column]);
+        }
+    }
+    table.maxCorner = {kColumnWidth * static_cast<double>(rows.front().size()),
+                       kRowHeight * static_cast<double>(rows.size()), 0};
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(name);
+    UcTextFile file;
+    if (!file.OpenWrite(path))
+        return false;
+    WriteGridTableFile(file, table);
+    return file.Close();
+}
+
+bool TableSeeds(const QString& folder)
+{
+    return TableSeed(folder, u"girders"_s,
+                     {{u"부호"_s, u"G1"_s, u"G2"_s},
+                      {u"크기"_s, u"400x700"_s, u"500X800"_s},
+                      {u"상부근"_s, u"3-HD22"_s, u"4-HD25"_s},
+                      {u"하부근"_s, u"3-HD22"_s, u"2/2-HD25"_s},
+                      {u"늑근"_s, u"HD10@200"_s, u"HD13@150"_s}}) &&
+           TableSeed(folder, u"columns"_s,
+                     {{u"C1"_s, u"C2"_s},
+                      {u"1~3F"_s, u"B1~2F"_s},
+                      {u"600x600"_s, u"D700"_s},
+                      {u"12-HD22"_s, u"8-HD25"_s},
+                      {u"HD10@300"_s, u"HD10@150"_s}}) &&
+           TableSeed(folder, u"walls"_s,
+                     {{u"부호"_s, u"층"_s, u"두께"_s, u"수직근"_s, u"수평근"_s},
+                      {u"W1"_s, u"1~3F"_s, u"200"_s, u"HD13@200"_s, u"HD10@250"_s}});
+}
+
+bool LegacySeeds(const QString& folder)
+{
+    const QString files[] = {kLegacyMain, kLegacySubject, kLegacyColumns, kLegacyGirders, kLegacyWalls};
+    for (std::size_t which = 0; which < std::size(files); ++which) {
+        if (!Write(folder, QString::number(which), QByteArray(1, static_cast<char>(which)) + ToCp949(files[which])))
+            return false;
+    }
+    return true;
+}
+
+/// Two member drawings as the settings window exports them.
+bool MemberDrawingSeed(const QString& folder)
+{
+    const QTemporaryDir drawings;
+    const MemberDrawingFolder source(drawings.path());
+    QStringList paths;
+    for (const QString& title : {MakeMemberDrawingTitle(u"1~3"_s, u"G1"_s), kTitleDrawingName}) {
+        paths.append(drawings.filePath(title + kMemberDrawingExtension));
+        if (!WriteFileSafely(paths.back(), QByteArrayView("  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n")))
+            return false;
+    }
+    QDir().mkpath(folder);
+    return source.Export(paths, QDir(folder).filePath(u"drawings.zip"_s));
+}
+
+/// A floor with girders and columns, and the building file beside it.
+bool ModelSeeds(const QString& folder)
+{
+    FuzzSite site;
+    site.AddMembers();
+    const QString floorPath = site.GetFloor().GetDbfPath();
+    if (!site.GetFloor().Save() || !site.GetBuilding().Save())
+        return false;
+    const std::optional<QByteArray> floor = ReadWholeFile(floorPath);
+    const std::optional<QByteArray> building = ReadWholeFile(site.GetBuilding().GetDbfPath());
+    return floor && building && Write(folder, u"floor"_s, QByteArray(1, '\0') + *floor) &&
+           Write(folder, u"building"_s, QByteArray(1, '\1') + *building);
+}
+
 } // namespace
 } // namespace kestrane::fuzz
 
@@ -139,7 +243,11 @@ int main(int argc, char** argv)
                                QByteArray(1, '\1') + ToCp949(kSheetFile))
                       && Write(root.filePath(u"nesting_list"_s), u"Mollivar.dat"_s, ToCp949(kBarList))
                       && WorkbookSeed(root.filePath(u"workbook"_s))
-                      && DocumentSeed(root.filePath(u"nesting_document"_s), barList);
+                      && DocumentSeed(root.filePath(u"nesting_document"_s), barList)
+                      && MemberDrawingSeed(root.filePath(u"member_drawing_zip"_s))
+                      && ModelSeeds(root.filePath(u"model_file"_s))
+                      && LegacySeeds(root.filePath(u"legacy_settings"_s))
+                      && TableSeeds(root.filePath(u"schedule_scan"_s));
     if (!written)
         std::fputs("write_seeds: a seed could not be written\n", stderr);
     return written ? 0 : 1;

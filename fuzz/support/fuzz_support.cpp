@@ -61,3 +61,11 @@ QString WriteInput(const std::uint8_t* data, std::size_t size, const QString& ex
 }
 
 } // namespace kestrane::fuzz
+
+// Files that clang cannot compile are compiled by g++ (see fuzz/compile). An array that clang's code
+// allocates and g++'s code deletes would be reported at its cookie, which only clang marks: such reports
+// say nothing of our readers.
+extern "C" const char* __asan_default_options()
+{
+    return "poison_array_cookie=0";
+}

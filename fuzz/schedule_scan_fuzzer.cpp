@@ -1,0 +1,79 @@
+// A recognised table in the exchange file of any content, read as the main program reads it from the
+// plug-in, then scanned as a schedule of each member kind in each of its drawn formats.
+#include "base/text_file.h"
+#include "records/grid_table_file.h"
+#include "schedule/column_list.h"
+#include "schedule/footing_type.h"
+#include "schedule/girder_list.h"
+#include "schedule/scan/schedule_scan.h"
+#include "schedule/slab_list.h"
+#include "schedule/wall_list.h"
+#include "settings/std_settings_db.h"
+#include "support/fuzz_support.h"
+
+namespace {
+
+using namespace kestrane;
+
+const StdSettingsDB& DefaultSettings()
+{
+    static const StdSettingsDB settings = [] {
+        StdSettingsDB made;
+        made.ResetSection();
+        return made;
+    }();
+    return settings;
+}
+
+// Each scan takes its own copy, so one that changes the table cannot hide a fault from the next.
+template <typename List, typename Format, typename Scan>
+void ScanEachFormat(const UcGridTable& table, const ScanContext& context, std::initializer_list<Format> formats,
+                    Scan scan)
+{
+    for (const Format format : formats) {
+        List into;
+        (void)scan(UcGridTable(table), format, context, into);
+    }
+}
+
+void ScanAll(const UcGridTable& table)
+{
+    const ScanContext context{.settings = DefaultSettings()};
+    using enum ColumnScanFormat;
+    ScanEachFormat<MbColumnList>(table, context, {HeadingBlocks, HeadingsAcross, FiveRowGroups, FourRowBlocks},
+                                 ScanColumnSchedule);
+    ScanEachFormat<MbFootList>(table, context, {FootingScanFormat::SevenColumns, FootingScanFormat::NineColumns},
+                               ScanFootingSchedule);
+    for (const bool cellsOnly : {false, true}) {
+        for (const GirderScanFormat format :
+             {GirderScanFormat::HeadingBlocks, GirderScanFormat::TitledBlocks, GirderScanFormat::ThreeRowBlocks}) {
+            MbGirderList into;
+            (void)ScanGirderSchedule(table, {.format = format, .cellsOnly = cellsOnly}, context, into);
+        }
+    }
+    ScanEachFormat<MbSlabList>(
+        table, context, {SlabScanFormat::ByHeadings, SlabScanFormat::FixedColumns, SlabScanFormat::BesideThickness},
+        ScanSlabSchedule);
+    ScanEachFormat<MbWallList>(
+        table, context, {WallScanFormat::RowTable, WallScanFormat::ColumnGroups, WallScanFormat::CornerFloors},
+        ScanWallSchedule);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    kestrane::fuzz::SetUp();
+    (void)DefaultSettings();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QString path = kestrane::fuzz::WriteInput(data, size, QStringLiteral(".txt"));
+    UcTextFile file;
+    UcGridTable table;
+    if (file.OpenRead(path) && ReadGridTableFile(file, table))
+        ScanAll(table);
+    return 0;
+}
