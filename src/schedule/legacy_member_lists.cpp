@@ -196,9 +196,10 @@ bool MbGirderType::ParseLegacy(const QString& text, const StdSettingsDB& setting
         type.sideBarSpacing = ParseInt(side[1]);
     ParseItems(type.bars, f, kGirderFields - 1);
     type.UpdateStirrupItems(settings, false, true);
-    const int noteField = kGirderFields + ParseInt(f[kGirderFields - 1]);
-    if (noteField < f.size())
-        type.outerEndMarks = f[noteField];
+    // The note follows the bar items; a record whose count no field list can hold has none.
+    const int itemCount = ParseInt(f[kGirderFields - 1]);
+    if (itemCount >= 0 && itemCount < f.size() - kGirderFields)
+        type.outerEndMarks = f[kGirderFields + itemCount];
     *this = std::move(type);
     return true;
 }

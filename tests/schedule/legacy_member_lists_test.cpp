@@ -105,5 +105,27 @@ TEST_F(LegacyLists, GirdersNeedTheirSixteenFields)
     EXPECT_FALSE(girder.bars.IsEmpty()) << "the stirrups are refreshed";
 }
 
+TEST_F(LegacyLists, AGirderNoteStandsAfterItsBarItemsAndACountBeyondTheRecordGivesNone)
+{
+    const QString fields = u"G1:0,1;1;400;700;0;HD22;3,0,0,0,0,3;3,0,0,0,0,3;3,0,0,0,0,3;D10;200;200;200;D13;2@150;"_s;
+    const struct {
+        QString rest;
+        QString note;
+    } cases[] = {
+        {u"1;4404|0|M|0|0|0|300:500:300;the note"_s, u"the note"_s},
+        {u"0;the note"_s, u"the note"_s},
+        {u"2;4404|0|M|0|0|0|300;a bar item"_s, QString()},
+        {u"-1;a note"_s, QString()},
+        {u"-16;a note"_s, QString()},
+        {u"2147483647;a note"_s, QString()},
+    };
+    for (const auto& [rest, note] : cases) {
+        Write(u"FenwoldGirder2.xdb"_s, u"FenwoldDb:Girder:0\n"_s + fields + rest + u'\n');
+        ASSERT_TRUE(ImportLegacyGirderList(settings, Importer(), project, kSubject)) << rest.toStdString();
+        ASSERT_EQ(lists.girders.GetCount(), 1) << rest.toStdString();
+        EXPECT_EQ(lists.girders[0].outerEndMarks, note) << rest.toStdString();
+    }
+}
+
 } // namespace
 } // namespace kestrane
