@@ -1,5 +1,6 @@
-// A recognised table in the exchange file of any content, read as the main program reads it from the
-// plug-in, then scanned as a schedule of each member kind in each of its drawn formats.
+// A schedule table of any content, read as the main program reads it (the first byte picks the form: the
+// exchange file of a table that the plug-in recognised, a tab-separated text or a workbook), then scanned
+// as a schedule of each member kind in each of its drawn formats.
 #include "base/text_file.h"
 #include "records/grid_table_file.h"
 #include "schedule/column_list.h"
@@ -70,10 +71,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QString path = kestrane::fuzz::WriteInput(data, size, QStringLiteral(".txt"));
-    UcTextFile file;
+    if (size == 0)
+        return 0;
     UcGridTable table;
-    if (file.OpenRead(path) && ReadGridTableFile(file, table))
+    bool read = false;
+    switch (data[0] % 3) {
+    case 0: {
+        UcTextFile file;
+        read = file.OpenRead(kestrane::fuzz::WriteInput(data + 1, size - 1, QStringLiteral(".txt"))) &&
+               ReadGridTableFile(file, table);
+        break;
+    }
+    case 1: read = table.ReadTextFile(kestrane::fuzz::WriteInput(data + 1, size - 1, QStringLiteral(".tsv"))); break;
+    case 2: read = table.ReadExcel(kestrane::fuzz::WriteInput(data + 1, size - 1, QStringLiteral(".xlsx"))); break;
+    }
+    if (read)
         ScanAll(table);
     return 0;
 }

@@ -155,13 +155,24 @@ bool TableSeed(const QString& folder, const QString& name, const std::vector<QSt
     }
     table.maxCorner = {kColumnWidth * static_cast<double>(rows.front().size()),
                        kRowHeight * static_cast<double>(rows.size()), 0};
-    QDir().mkpath(folder);
-    const QString path = QDir(folder).filePath(name);
+    // Each form after the byte that picks it: the exchange file, a tab-separated text and a workbook.
+    const QTemporaryDir scratch;
+    const QString exchange = scratch.filePath(u"table.txt"_s);
+    const QString text = scratch.filePath(u"table.tsv"_s);
+    const QString workbook = scratch.filePath(u"table.xlsx"_s);
     UcTextFile file;
-    if (!file.OpenWrite(path))
+    if (!file.OpenWrite(exchange))
         return false;
     WriteGridTableFile(file, table);
-    return file.Close();
+    if (!file.Close() || !table.WriteTextFile(text) || !table.ExportExcel(workbook, name))
+        return false;
+    const QString forms[] = {exchange, text, workbook};
+    for (std::size_t form = 0; form < std::size(forms); ++form) {
+        const std::optional<QByteArray> bytes = ReadWholeFile(forms[form]);
+        if (!bytes || !Write(folder, name + QString::number(form), QByteArray(1, static_cast<char>(form)) + *bytes))
+            return false;
+    }
+    return true;
 }
 
 bool TableSeeds(const QString& folder)
