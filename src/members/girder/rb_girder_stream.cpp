@@ -133,7 +133,11 @@ void RbGirder::Read(TypedReader& in)
     const int sizeCount = in.ReadCount(kIntsPerSize);
     for (int i = 0; i < sizeCount && in.IsOk(); ++i) {
         const int grade = in.ReadInt();
-        sizes.Add(UcBarSize(grade, in.ReadInt()));
+        const int diameter = in.ReadInt();
+        // A girder's bars are never wires; a larger diameter is damage, which no length can be worked from.
+        if (diameter < 0 || diameter > kLargestBarDiameter)
+            in.Fail();
+        sizes.Add(UcBarSize(grade, diameter));
     }
     for (RbGirderEndAnchorage& end : endAnchorages)
         end.Read(in);

@@ -154,6 +154,21 @@ TEST_F(GirderStream, StoredCountsAreBoundedByTheStream)
     }
 }
 
+TEST_F(GirderStream, AStoredDiameterThatNoBarCanHaveIsDamage)
+{
+    const UcTypedBuffer stream = Written(site.AddGirder());
+    constexpr int kDiameter = kSizeCount + 2;
+    ASSERT_EQ(stream.GetInt(kDiameter), 22);
+    for (const int diameter : {-1, kLargestBarDiameter + 1, 1929379862}) {
+        const UcTypedBuffer broken = Altered(stream, RbGirder::kVersion, {}, std::pair{kDiameter, diameter});
+        RbGirder read;
+        TypedReader in(broken);
+        read.Read(in);
+        EXPECT_FALSE(in.IsOk()) << diameter;
+        EXPECT_TRUE(read.barSizes.IsEmpty()) << diameter;
+    }
+}
+
 TEST_F(GirderStream, AMemberIdWithoutALowHalfIsStoredWithoutItsHighHalf)
 {
     RbGirder& girder = site.AddGirder();
