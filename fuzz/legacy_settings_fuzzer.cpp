@@ -4,7 +4,7 @@
 #include "base/text_file.h"
 #include "schedule/legacy_member_lists.h"
 #include "settings/legacy_settings.h"
-#include "settings/std_settings_db.h"
+#include "support/fuzz_site.h"
 #include "support/fuzz_support.h"
 
 #include <QDir>
@@ -33,16 +33,6 @@ QTemporaryDir& Root()
     return root;
 }
 
-const StdSettingsDB& DefaultSettings()
-{
-    static const StdSettingsDB settings = [] {
-        StdSettingsDB made;
-        made.ResetSection();
-        return made;
-    }();
-    return settings;
-}
-
 QString ProjectFile(const QString& name)
 {
     return Root().filePath(QStringLiteral("Project/") + kProject + u'/' + name);
@@ -64,7 +54,7 @@ void Import()
     FenwoldImporter importer(Root().path());
     if (!importer.ListProjects() || importer.ListSubjects(kProject) == 0)
         return;
-    StdSettingsDB settings = DefaultSettings();
+    StdSettingsDB settings = fuzz::GetDefaultSettings();
     for (const FenwoldSubject& subject : std::vector(importer.GetSubjects())) {
         (void)ImportLegacySettings(settings, importer, kProject, subject, LegacyImportKind::StandardTables);
         (void)ImportLegacySettings(settings, importer, kProject, subject, LegacyImportKind::DetailingOptions);
@@ -78,7 +68,7 @@ void Import()
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     kestrane::fuzz::SetUp();
-    (void)DefaultSettings();
+    (void)fuzz::GetDefaultSettings();
     return 0;
 }
 

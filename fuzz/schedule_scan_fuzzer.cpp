@@ -9,22 +9,12 @@
 #include "schedule/scan/schedule_scan.h"
 #include "schedule/slab_list.h"
 #include "schedule/wall_list.h"
-#include "settings/std_settings_db.h"
+#include "support/fuzz_site.h"
 #include "support/fuzz_support.h"
 
 namespace {
 
 using namespace kestrane;
-
-const StdSettingsDB& DefaultSettings()
-{
-    static const StdSettingsDB settings = [] {
-        StdSettingsDB made;
-        made.ResetSection();
-        return made;
-    }();
-    return settings;
-}
 
 // Each scan takes its own copy, so one that changes the table cannot hide a fault from the next.
 template <typename List, typename Format, typename Scan>
@@ -39,7 +29,7 @@ void ScanEachFormat(const UcGridTable& table, const ScanContext& context, std::i
 
 void ScanAll(const UcGridTable& table)
 {
-    const ScanContext context{.settings = DefaultSettings()};
+    const ScanContext context{.settings = fuzz::GetDefaultSettings()};
     using enum ColumnScanFormat;
     ScanEachFormat<MbColumnList>(table, context, {HeadingBlocks, HeadingsAcross, FiveRowGroups, FourRowBlocks},
                                  ScanColumnSchedule);
@@ -65,7 +55,7 @@ void ScanAll(const UcGridTable& table)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     kestrane::fuzz::SetUp();
-    (void)DefaultSettings();
+    (void)fuzz::GetDefaultSettings();
     return 0;
 }
 

@@ -67,6 +67,16 @@ QoGirder* AddGirder(FloorObject& floor, double start, double end)
 
 } // namespace
 
+const StdSettingsDB& GetDefaultSettings()
+{
+    static const StdSettingsDB settings = [] {
+        StdSettingsDB made;
+        made.ResetSection();
+        return made;
+    }();
+    return settings;
+}
+
 FuzzSite::FuzzSite()
     : context_([this] { return static_cast<const BuildingView*>(project_.GetCurrentBuilding()); }),
       previous_(SetCurrentProject(&project_))

@@ -5,11 +5,15 @@
 
 #include "model/project_object.h"
 #include "rebar/bar_context.h"
+#include "settings/std_settings_db.h"
 #include "settings/settings_context.h"
 
 #include <QTemporaryDir>
 
 namespace kestrane::fuzz {
+
+/// The settings of a new building, with their defaults; made once.
+const StdSettingsDB& GetDefaultSettings();
 
 class FuzzSite {
 public:
