@@ -101,8 +101,10 @@ void RbColumn::Draw(UcEntList& list, const QString& layer)
 
     PointList section = ColumnSection(*ownType, kSectionMargin).GetSectionPoints(ColumnPart::Outline);
     double rotation = 0;
+    // The outline is drawn about its middle; the hoop and the bars move with it.
+    UcPoint middle;
     if (!ownType->IsRound() && section.GetCount() >= 2) {
-        const UcPoint middle = kestrane::GetExtents(section).Center();
+        middle = kestrane::GetExtents(section).Center();
         for (UcPoint& p : section) {
             p.x -= middle.x;
             p.y -= middle.y;
@@ -143,11 +145,11 @@ void RbColumn::Draw(UcEntList& list, const QString& layer)
     const PointList hoop = ColumnSection(*ownType, kSectionMargin).GetSectionPoints(ColumnPart::HoopLine);
     PointList hoopLine;
     for (const UcPoint& p : hoop)
-        hoopLine.push_back(Turned({p.x, p.y, 0}, rotation, centre));
+        hoopLine.push_back(Turned({p.x - middle.x, p.y - middle.y, 0}, rotation, centre));
     if (hoopLine.GetCount() > 1)
         list.AddPolyline(hoopLine, true);
     for (const UcPoint& bar : GetMainBarPoints(*ownType, ColumnBars::WithAdded, GetColumnCover()))
-        list.AddDot(Turned({bar.x, bar.y, 0}, rotation, centre), kBarDotSize);
+        list.AddDot(Turned({bar.x - middle.x, bar.y - middle.y, 0}, rotation, centre), kBarDotSize);
     if (list.GetCount() > first)
         list.AddGroup(first, list.GetCount() - 1);
 }

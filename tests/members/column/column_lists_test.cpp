@@ -1,4 +1,5 @@
 #include "members/column/column_fixture.h"
+#include "geometry/polygon.h"
 #include "members/column/rb_column_list.h"
 #include "schedule/column_type.h"
 
@@ -115,6 +116,23 @@ TEST_F(ColumnLists, ThePlanSymbolMarksTheFirstEdgeAndGroupsTheBars)
     EXPECT_EQ(mark->GetCount(), 4);
     // The outline, its band and the hoop, then a dot for each bar.
     EXPECT_EQ(plan.GetCount(), 3 + column.ownType->GetTotalBarCount());
+}
+
+TEST_F(ColumnLists, APolygonSymbolDrawsItsBarsInsideItsOutlineWhereverTheTypeOutlineStands)
+{
+    MbColumnType& type = fixture.AddType(u"P2"_s, SectionKind::General, 0, 0);
+    type.outline = ColumnOutline::FromPolyline(ColumnSite::Box(0, 0, 600, 600));
+    type.mainBar = {kGradeSD400, 22};
+    for (int side = 0; side < type.GetSideCount(); ++side)
+        type.SetBarCount(side, 3);
+    RbColumn& column = Add(u"P2"_s, 5000, 5000);
+    UcEntList plan;
+    column.Draw(plan, u"PLAN"_s);
+    ASSERT_GT(plan.GetCount(), 3);
+    const PointList outline = plan[0].points;
+    // After the outline, its band and the hoop come the bars' dots.
+    for (int i = 3; i < plan.GetCount(); ++i)
+        EXPECT_EQ(TestPointInPolygon(plan[i].points[0], outline, 0), PointLocation::Inside) << i;
 }
 
 } // namespace
