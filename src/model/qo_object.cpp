@@ -11,6 +11,7 @@
 #include "model/member_kinds.h"
 #include "model/member_link.h"
 #include "model/model_file.h"
+#include "model/stored_object.h"
 #include "model/project_object.h"
 #include "records/ent.h"
 #include "records/typed_reader.h"
@@ -133,44 +134,14 @@ void QoObject::WriteWithHeader(UcTypedBuffer& out) const
 std::unique_ptr<QoObject> QoObject::CreateAndRead(TypedReader& in, QString* dropped)
 {
     constexpr int kNameItem = 6;
-    const std::optional<MemberKind> kind = PeekKind(in);
-    if (!kind) {
-        in.Fail();
-        return nullptr;
-    }
     const QString name = in.GetBuffer().GetString(in.GetCursor() + kNameItem).value_or(QString());
-    std::unique_ptr<QoObject> member = CreateMember(*kind, false);
-    if (member)
-        member->ReadHeader(in);
-    else
-        in.SetCursor(in.GetCursor() + kHeaderItems);
-    const std::optional<int> size = ReadCountedBlockSize(in);
-    if (!size)
-        return nullptr;
-    const int end = in.GetCursor() + *size;
-    bool read = false;
-    if (member && in.IsOk()) {
-        TypedReader body(in.GetBuffer(), in.GetCursor());
-        member->Read(body);
-        read = body.IsOk() && body.GetCursor() == end;
-    }
-    in.SetCursor(end);
-    if (read)
-        return member;
-    if (dropped)
-        *dropped = u"%1 %2"_s.arg(GetMemberKindName(*kind), name);
-    return nullptr;
-}
-
-std::optional<MemberKind> QoObject::PeekKind(const TypedReader& in)
-{
-    const UcTypedBuffer& buffer = in.GetBuffer();
-    const int at = in.GetCursor();
-    const std::optional<int> version = buffer.GetInt(at);
-    const std::optional<int> kind = buffer.GetInt(at + 1);
-    if (!version || *version < 1 || *version > kHeaderVersion || !kind || in.GetItemsLeft() < kHeaderItems)
-        return std::nullopt;
-    return static_cast<MemberKind>(*kind);
+    std::optional<MemberKind> droppedKind;
+    std::unique_ptr<QoObject> member = ReadStoredObject<QoObject>(
+        in, kHeaderVersion, [](MemberKind kind) { return CreateMember(kind, false); },
+        [](const QoObject&) { return true; }, droppedKind);
+    if (droppedKind && dropped)
+        *dropped = u"%1 %2"_s.arg(GetMemberKindName(*droppedKind), name);
+    return member;
 }
 
 void QoObject::ReadHeader(TypedReader& in)

@@ -113,8 +113,6 @@ public:
     /// reader for a damaged stream; null with the reader past it, and `dropped` naming it, for a member
     /// whose kind nobody registered or whose fields do not read.
     static std::unique_ptr<QoObject> CreateAndRead(TypedReader& in, QString* dropped = nullptr);
-    /// The kind of the member whose header the reader stands at, or nothing for a damaged or newer header.
-    static std::optional<MemberKind> PeekKind(const TypedReader& in);
     void ReadHeader(TypedReader& in);
     static constexpr int kHeaderItems = 12;
 

@@ -4,6 +4,7 @@
 #include "base/names.h"
 #include "model/member_kinds.h"
 #include "model/model_file.h"
+#include "model/stored_object.h"
 #include "model/object_lists.h"
 #include "model/project_object.h"
 #include "records/ent_list.h"
@@ -92,42 +93,13 @@ void RbObject::WriteWithHeader(UcTypedBuffer& out) const
 
 std::unique_ptr<RbObject> RbObject::ReadNew(TypedReader& in, QString* dropped)
 {
-    const std::optional<MemberKind> kind = PeekKind(in);
-    if (!kind) {
-        in.Fail();
-        return nullptr;
-    }
-    std::unique_ptr<RbObject> object = CreateRbObject(*kind);
-    if (object)
-        object->ReadHeader(in);
-    else
-        in.SetCursor(in.GetCursor() + kHeaderItems);
-    const std::optional<int> size = ReadCountedBlockSize(in);
-    if (!size)
-        return nullptr;
-    const int end = in.GetCursor() + *size;
-    bool read = false;
-    if (object && in.IsOk()) {
-        TypedReader body(in.GetBuffer(), in.GetCursor());
-        object->Read(body);
-        read = body.IsOk() && body.GetCursor() == end && !object->GetMemberRefs().IsEmpty();
-    }
-    in.SetCursor(end);
-    if (read)
-        return object;
-    if (dropped)
-        *dropped = u"%1 배근"_s.arg(GetMemberKindName(*kind));
-    return nullptr;
-}
-
-std::optional<MemberKind> RbObject::PeekKind(const TypedReader& in)
-{
-    const UcTypedBuffer& buffer = in.GetBuffer();
-    const std::optional<int> version = buffer.GetInt(in.GetCursor());
-    const std::optional<int> kind = buffer.GetInt(in.GetCursor() + 1);
-    if (!version || *version < 1 || *version > kHeaderVersion || !kind || in.GetItemsLeft() < kHeaderItems)
-        return std::nullopt;
-    return static_cast<MemberKind>(*kind);
+    std::optional<MemberKind> droppedKind;
+    std::unique_ptr<RbObject> object = ReadStoredObject<RbObject>(
+        in, kHeaderVersion, [](MemberKind kind) { return CreateRbObject(kind); },
+        [](const RbObject& read) { return !read.GetMemberRefs().IsEmpty(); }, droppedKind);
+    if (droppedKind && dropped)
+        *dropped = u"%1 배근"_s.arg(GetMemberKindName(*droppedKind));
+    return object;
 }
 
 void RbObject::ReadHeader(TypedReader& in)

@@ -115,8 +115,6 @@ public:
     /// Makes the object of the stored kind and reads it; its members wait in `GetMemberRefs`. Null as for
     /// `QoObject::CreateAndRead`.
     static std::unique_ptr<RbObject> ReadNew(TypedReader& in, QString* dropped = nullptr);
-    /// The kind of the object whose header the reader stands at, or nothing for a damaged or newer one.
-    static std::optional<MemberKind> PeekKind(const TypedReader& in);
     void ReadHeader(TypedReader& in);
     static constexpr int kHeaderItems = 8;
 
