@@ -67,6 +67,30 @@ QString MakeScratchPath(const QString& name)
     return GetPrivateFolder() + u"/qtv%1_%2"_s.arg(QDateTime::currentSecsSinceEpoch()).arg(name);
 }
 
+/// Puts the building file `source` in the place of the building's own once it reads and the user agrees,
+/// and loads it; says what failed.
+bool TakeBuildingFile(BuildingObject& building, const QString& source, QWidget* caller)
+{
+    const FileResult readable = building.CanRead(source);
+    if (!readable.IsOk()) {
+        Tell(ExplainRefusal(readable), caller, MessageIcon::Error);
+        return false;
+    }
+    if (!AskYes(GetMessageText(Message::AskUpdateBuildingData), caller))
+        return false;
+    const std::optional<QByteArray> bytes = ReadWholeFile(source);
+    if (!bytes || !ReplaceModelFile(building.GetDbfPath(), *bytes)) {
+        Tell(GetMessageText(Message::DatabaseSaveFailed), caller, MessageIcon::Error);
+        return false;
+    }
+    const FileResult loaded = building.Load();
+    if (!loaded.IsOk()) {
+        Tell(ExplainRefusal(loaded), caller, MessageIcon::Error);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool CAppCore::ImportBuildingDb(QWidget* caller)
@@ -80,23 +104,8 @@ bool CAppCore::ImportBuildingDb(QWidget* caller)
     if (!chosen || QFileInfo(*chosen).absoluteFilePath().compare(QFileInfo(building->GetDbfPath()).absoluteFilePath(),
                                                                 Qt::CaseInsensitive) == 0)
         return false;
-    const FileResult readable = building->CanRead(*chosen);
-    if (!readable.IsOk()) {
-        Tell(ExplainRefusal(readable), caller, MessageIcon::Error);
+    if (!TakeBuildingFile(*building, *chosen, caller))
         return false;
-    }
-    if (!AskYes(GetMessageText(Message::AskUpdateBuildingData), caller))
-        return false;
-    const std::optional<QByteArray> bytes = ReadWholeFile(*chosen);
-    if (!bytes || !ReplaceModelFile(building->GetDbfPath(), *bytes)) {
-        Tell(GetMessageText(Message::DatabaseSaveFailed), caller, MessageIcon::Error);
-        return false;
-    }
-    const FileResult loaded = building->Load();
-    if (!loaded.IsOk()) {
-        Tell(ExplainRefusal(loaded), caller, MessageIcon::Error);
-        return false;
-    }
     if (commandWindow_)
         commandWindow_->RefreshLists();
     Tell(kDone, caller);
@@ -165,24 +174,10 @@ bool CAppCore::ImportBuildingZip(QWidget* caller)
     const QString dbf = folder + u'/' + kBuildingDbfName;
     if (!QFileInfo::exists(dbf))
         return false;
-    const FileResult readable = building->CanRead(dbf);
-    if (!readable.IsOk()) {
-        Tell(ExplainRefusal(readable), caller, MessageIcon::Error);
-        return false;
-    }
-    if (!AskYes(GetMessageText(Message::AskUpdateBuildingData), caller))
-        return false;
-    const std::optional<QByteArray> bytes = ReadWholeFile(dbf);
-    if (!bytes || !ReplaceModelFile(building->GetDbfPath(), *bytes)) {
-        Tell(GetMessageText(Message::DatabaseSaveFailed), caller, MessageIcon::Error);
-        return false;
-    }
+    const bool taken = TakeBuildingFile(*building, dbf, caller);
     QDir(folder).removeRecursively();
-    const FileResult loaded = building->Load();
-    if (!loaded.IsOk()) {
-        Tell(ExplainRefusal(loaded), caller, MessageIcon::Error);
+    if (!taken)
         return false;
-    }
     if (commandWindow_)
         commandWindow_->RefreshLists();
     Tell(kDone, caller);
