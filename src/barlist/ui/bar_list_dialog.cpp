@@ -35,6 +35,7 @@
 #include "tags/ui/tag_edit_menu.h"
 #include "widgets/canvas/preview.h"
 #include "widgets/dialogs/input_box.h"
+#include "widgets/forms/controls.h"
 #include "widgets/grid/grid.h"
 #include "widgets/report/report_manager.h"
 #include "widgets/windows/message_boxes.h"
@@ -81,13 +82,6 @@ QPointer<CShopBarListDlg>& OpenDialog()
     return dialog;
 }
 
-template <class Widget>
-Widget* Named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 QString WithoutHiddenPrefix(const QString& text)
 {
     return text.startsWith(kHiddenTextPrefix) ? text.mid(1) : text;
@@ -108,36 +102,34 @@ QString BuildingFile(const QString& name)
 } // namespace
 
 CShopBarListDlg::CShopBarListDlg(Mode mode, QWidget* parent)
-    : QDialog(parent), mode_(mode), grid_(Named(new KtGridCtrl, "grid")),
-      preview_(Named(new KtDrawRect, "preview")), make_(Named(new QPushButton(u"집계표 작성"_s), "ok")),
-      cancel_(Named(new QPushButton(u"취소 (&C)"_s), "cancel")),
-      deleteRows_(Named(new QPushButton(u"삭제"_s), "delete")),
-      addLists_(Named(new QPushButton(u"리스트 추가"_s), "addLists")),
-      utility_(Named(new QPushButton(u"..."_s), "utility")),
-      excel_(Named(new QPushButton(u"엑셀 출력"_s), "excel")),
-      detailList_(Named(new QPushButton(u"상세 리스트"_s), "detailList")),
-      tagFind_(Named(new QPushButton(u"Tag Find"_s), "tagFind")),
-      tagMenu_(Named(new QPushButton(u"Tag Edit"_s), "tagMenu")),
-      arcInfo_(Named(new QCheckBox(u"Arc Info"_s), "arcInfo")),
-      doubleClickFind_(Named(new QCheckBox(u"더블클릭->FIND"_s), "doubleClickFind")),
-      leaders_(Named(new QCheckBox(u"지시선 표시"_s), "leaders")), title_(Named(new QLineEdit, "title")),
-      startNumber_(Named(new QLineEdit, "startNumber")), scale_(Named(new QComboBox, "scale")),
-      rowsPerPage_(Named(new QComboBox, "rowsPerPage")), colorMemberLabel_(new QLabel(u"부재속성 :"_s)),
-      colorMemberKind_(Named(new QComboBox, "colorMemberKind")),
-      memberNameColumn_(Named(new QCheckBox(u"부재명 컬럼"_s), "memberNameColumn")),
-      memberNameSorting_(Named(new QCheckBox(u"부재명 소팅"_s), "memberNameSorting")),
-      shapeCodeColumn_(Named(new QCheckBox(u"형번(형상코드) 컬럼"_s), "shapeCodeColumn")),
-      merge_(Named(new QCheckBox(u"같은 형상끼리 통합"_s), "merge")),
-      couplerNote_(Named(new QCheckBox(u"커플러 정보표기"_s), "couplerNote")),
-      quantityHeader_(Named(new QComboBox, "quantityHeader")),
-      gradeWithSize_(Named(new QCheckBox(u"강종+규격표기"_s), "gradeWithSize")),
-      seismicS_(Named(new QCheckBox(u"내진바 + S"_s), "seismicS")),
-      longBarSplit_(Named(new QCheckBox(u"장대철근 분리"_s), "longBarSplit")),
-      longBarKind_(Named(new QComboBox, "longBarKind")),
-      perGradeTables_(Named(new QCheckBox(u"강종별 집계표"_s), "perGradeTables")),
-      tagUpdate_(Named(new QCheckBox(u"태그 변경"_s), "tagUpdate")),
-      arrowColors_(Named(new QCheckBox(u"화살표 색상"_s), "arrowColors")),
-      hookRemoval_(Named(new QCheckBox(u"후크길이 제거 (ㄴㄷ)"_s), "hookRemoval"))
+    : QDialog(parent), mode_(mode), grid_(Make<KtGridCtrl>("grid")), preview_(Make<KtDrawRect>("preview")),
+      make_(Make<QPushButton>("ok", u"집계표 작성"_s)), cancel_(Make<QPushButton>("cancel", u"취소 (&C)"_s)),
+      deleteRows_(Make<QPushButton>("delete", u"삭제"_s)),
+      addLists_(Make<QPushButton>("addLists", u"리스트 추가"_s)),
+      utility_(Make<QPushButton>("utility", u"..."_s)), excel_(Make<QPushButton>("excel", u"엑셀 출력"_s)),
+      detailList_(Make<QPushButton>("detailList", u"상세 리스트"_s)),
+      tagFind_(Make<QPushButton>("tagFind", u"Tag Find"_s)),
+      tagMenu_(Make<QPushButton>("tagMenu", u"Tag Edit"_s)),
+      arcInfo_(Make<QCheckBox>("arcInfo", u"Arc Info"_s)),
+      doubleClickFind_(Make<QCheckBox>("doubleClickFind", u"더블클릭->FIND"_s)),
+      leaders_(Make<QCheckBox>("leaders", u"지시선 표시"_s)), title_(Make<QLineEdit>("title")),
+      startNumber_(Make<QLineEdit>("startNumber")), scale_(Make<QComboBox>("scale")),
+      rowsPerPage_(Make<QComboBox>("rowsPerPage")), colorMemberLabel_(new QLabel(u"부재속성 :"_s)),
+      colorMemberKind_(Make<QComboBox>("colorMemberKind")),
+      memberNameColumn_(Make<QCheckBox>("memberNameColumn", u"부재명 컬럼"_s)),
+      memberNameSorting_(Make<QCheckBox>("memberNameSorting", u"부재명 소팅"_s)),
+      shapeCodeColumn_(Make<QCheckBox>("shapeCodeColumn", u"형번(형상코드) 컬럼"_s)),
+      merge_(Make<QCheckBox>("merge", u"같은 형상끼리 통합"_s)),
+      couplerNote_(Make<QCheckBox>("couplerNote", u"커플러 정보표기"_s)),
+      quantityHeader_(Make<QComboBox>("quantityHeader")),
+      gradeWithSize_(Make<QCheckBox>("gradeWithSize", u"강종+규격표기"_s)),
+      seismicS_(Make<QCheckBox>("seismicS", u"내진바 + S"_s)),
+      longBarSplit_(Make<QCheckBox>("longBarSplit", u"장대철근 분리"_s)),
+      longBarKind_(Make<QComboBox>("longBarKind")),
+      perGradeTables_(Make<QCheckBox>("perGradeTables", u"강종별 집계표"_s)),
+      tagUpdate_(Make<QCheckBox>("tagUpdate", u"태그 변경"_s)),
+      arrowColors_(Make<QCheckBox>("arrowColors", u"화살표 색상"_s)),
+      hookRemoval_(Make<QCheckBox>("hookRemoval", u"후크길이 제거 (ㄴㄷ)"_s))
 {
     setWindowTitle(kCaption);
     setObjectName(u"barListDialog"_s);
@@ -167,8 +159,8 @@ void CShopBarListDlg::BuildControls()
         colorMemberKind_->addItem(GetBarGroupName(kind), kind);
 
     auto* itemButtons = new QHBoxLayout;
-    auto* modify = Named(new QPushButton(u"수정"_s), "modify");
-    auto* add = Named(new QPushButton(u"추가"_s), "add");
+    auto* modify = Make<QPushButton>("modify", u"수정"_s);
+    auto* add = Make<QPushButton>("add", u"추가"_s);
     connect(modify, &QPushButton::clicked, this, &CShopBarListDlg::OnModify);
     connect(add, &QPushButton::clicked, this, &CShopBarListDlg::OnAdd);
     for (QWidget* button :

@@ -13,6 +13,7 @@
 #include "platform/prompts.h"
 #include "platform/strings.h"
 #include "platform/user_folders.h"
+#include "widgets/forms/controls.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/window_tools.h"
 
@@ -41,27 +42,19 @@ QPointer<CTotalFilePathDlg>& OpenWindow()
     return window;
 }
 
-template <class Widget>
-Widget* Named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 } // namespace
 
 CTotalFilePathDlg::CTotalFilePathDlg(QWidget* parent)
-    : QDialog(parent), folder_(Named(new QLineEdit, "folder")),
-      includeSubfolders_(Named(new QCheckBox(u"하위폴더 포함"_s), "includeSubfolders")),
-      browse_(Named(new QPushButton(u"..."_s), "browse")),
-      refresh_(Named(new QPushButton(u"리스트 재갱신"_s), "refresh")),
-      regenerate_(Named(new QPushButton(u"물량파일 재생성 .."_s), "regenerate")),
-      files_(Named(new QPlainTextEdit, "files")),
-      addFiles_(Named(new QPushButton(u"파일추가 .."_s), "addFiles")),
-      clear_(Named(new QPushButton(u"전체제거"_s), "clear")),
-      byStructure_(Named(new QCheckBox(u"구조물 구분"_s), "byStructure")),
-      run_(Named(new QPushButton(u"실행"_s), "ok")), cancel_(Named(new QPushButton(u"취소"_s), "cancel")),
-      progress_(Named(new QProgressBar, "progress"))
+    : QDialog(parent), folder_(Make<QLineEdit>("folder")),
+      includeSubfolders_(Make<QCheckBox>("includeSubfolders", u"하위폴더 포함"_s)),
+      browse_(Make<QPushButton>("browse", u"..."_s)),
+      refresh_(Make<QPushButton>("refresh", u"리스트 재갱신"_s)),
+      regenerate_(Make<QPushButton>("regenerate", u"물량파일 재생성 .."_s)),
+      files_(Make<QPlainTextEdit>("files")), addFiles_(Make<QPushButton>("addFiles", u"파일추가 .."_s)),
+      clear_(Make<QPushButton>("clear", u"전체제거"_s)),
+      byStructure_(Make<QCheckBox>("byStructure", u"구조물 구분"_s)),
+      run_(Make<QPushButton>("ok", u"실행"_s)), cancel_(Make<QPushButton>("cancel", u"취소"_s)),
+      progress_(Make<QProgressBar>("progress"))
 {
     setWindowTitle(kCaption);
     folder_->setReadOnly(true);
@@ -283,8 +276,7 @@ void CTotalFilePathDlg::reject()
 }
 
 CTotalFileMakeDlg::CTotalFileMakeDlg(bool includeUngrouped, QWidget* parent)
-    : QDialog(parent),
-      includeUngrouped_(Named(new QCheckBox(u"그룹이 해체된 집계표 포함"_s), "includeUngrouped"))
+    : QDialog(parent), includeUngrouped_(Make<QCheckBox>("includeUngrouped", u"그룹이 해체된 집계표 포함"_s))
 {
     setWindowTitle(u"물량파일 재생성"_s);
     includeUngrouped_->setChecked(includeUngrouped);
