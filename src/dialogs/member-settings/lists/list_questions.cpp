@@ -31,6 +31,18 @@ ImportScope AskImportScope(bool otherBuilding, QWidget* owner)
     return static_cast<ImportScope>(box.choice);
 }
 
+GradeChoice AskGradeChoice(const QString& caption, QWidget* owner)
+{
+    CSetCheckOptDlg box(caption, owner);
+    box.firstOption = GetMessageText(Message::UpdateGradesByDiameter);
+    box.secondOption = GetMessageText(Message::SetGradesToAuto);
+    box.choice = static_cast<int>(GradeChoice::ByDiameter);
+    if (box.exec() != QDialog::Accepted)
+        return GradeChoice::None;
+    return box.choice == static_cast<int>(GradeChoice::ByDiameter) ? GradeChoice::ByDiameter
+                                                                   : GradeChoice::Auto;
+}
+
 std::optional<QString> AskMarkToFind(QWidget* owner)
 {
     QString value;

@@ -4,9 +4,9 @@
 #include "base/names.h"
 #include "base/program_caption.h"
 #include "dialogs/member-settings/lists/column/column_list_page.h"
+#include "dialogs/member-settings/lists/list_questions.h"
 #include "platform/strings.h"
 #include "rebar/steel_grade.h"
-#include "widgets/dialogs/choice_dialogs.h"
 #include "widgets/dialogs/input_box.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/popup_menu.h"
@@ -42,13 +42,10 @@ std::optional<int> ChosenIndex(int id)
 
 bool SetAllGrades(CSetMbColumnDlg& page, const GradeItem& item)
 {
-    CSetCheckOptDlg box(QString::fromUtf16(item.text), &page);
-    box.firstOption = GetMessageText(Message::UpdateGradesByDiameter);
-    box.secondOption = GetMessageText(Message::SetGradesToAuto);
-    box.choice = 1;
-    if (box.exec() != QDialog::Accepted)
+    const GradeChoice choice = AskGradeChoice(QString::fromUtf16(item.text), &page);
+    if (choice == GradeChoice::None)
         return false;
-    if (box.choice == 1)
+    if (choice == GradeChoice::ByDiameter)
         page.WorkingList().ResetGradesAll(page.GetSourceSettings(), item.bars);
     else
         page.WorkingList().SetGradesAll(kToAuto, item.bars);

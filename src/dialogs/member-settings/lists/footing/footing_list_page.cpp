@@ -5,12 +5,12 @@
 #include "base/program_caption.h"
 #include "dialogs/member-settings/lists/footing/footing_bar_page.h"
 #include "dialogs/member-settings/lists/footing/footing_shear_page.h"
+#include "dialogs/member-settings/lists/list_questions.h"
 #include "dialogs/member-settings/lists/member_list_rules.h"
 #include "dialogs/member-settings/lists/schedule_commands.h"
 #include "platform/strings.h"
 #include "schedule/footing_preview.h"
 #include "widgets/canvas/preview.h"
-#include "widgets/dialogs/choice_dialogs.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 
@@ -276,13 +276,10 @@ void CSetMbFootDlg::PressExtraButton(ExtraButton button)
 {
     if (button != ExtraButton::First || GetEditMode() != EditMode::Browse)
         return;
-    CSetCheckOptDlg box(kProgramCaption, this);
-    box.firstOption = GetMessageText(Message::UpdateGradesByDiameter);
-    box.secondOption = GetMessageText(Message::SetGradesToAuto);
-    box.choice = 1;
-    if (box.exec() != QDialog::Accepted)
+    const GradeChoice choice = AskGradeChoice(kProgramCaption, this);
+    if (choice == GradeChoice::None)
         return;
-    EditedList().AssignFootSteelGrades(GetSourceSettings(), box.choice != 1);
+    EditedList().AssignFootSteelGrades(GetSourceSettings(), choice == GradeChoice::Auto);
     RefillGrid();
     MarkModified();
 }

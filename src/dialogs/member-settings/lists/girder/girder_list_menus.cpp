@@ -8,8 +8,8 @@
 #include "core/app_core.h"
 #include "dialogs/member-settings/lists/girder/girder_list_page.h"
 #include "dialogs/member-settings/lists/girder/width_bar_batch_dialog.h"
+#include "dialogs/member-settings/lists/list_questions.h"
 #include "model/building_object.h"
-#include "widgets/dialogs/choice_dialogs.h"
 #include "widgets/dialogs/input_box.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/popup_menu.h"
@@ -105,12 +105,10 @@ void CSetMbGirderDlg::ResetGradesFromMenu()
 
 bool CSetMbGirderDlg::ResetListGrades(const QString& title, GirderBars bars)
 {
-    CSetCheckOptDlg box(title, this);
-    box.firstOption = GetMessageText(Message::UpdateGradesByDiameter);
-    box.secondOption = GetMessageText(Message::SetGradesToAuto);
-    if (box.exec() != QDialog::Accepted)
+    const GradeChoice choice = AskGradeChoice(title, this);
+    if (choice == GradeChoice::None)
         return false;
-    if (box.choice == 1)
+    if (choice == GradeChoice::ByDiameter)
         EditedList().ResetSteelGrades(Settings(), bars);
     else
         EditedList().SetSteelGrades(kGradeAuto, bars);

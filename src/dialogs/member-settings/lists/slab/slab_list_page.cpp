@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "base/number_parse.h"
 #include "base/program_caption.h"
+#include "dialogs/member-settings/lists/list_questions.h"
 #include "dialogs/member-settings/lists/schedule_commands.h"
 #include "dialogs/member-settings/lists/slab/slab_deck_page.h"
 #include "dialogs/member-settings/lists/slab/slab_rebar_page.h"
@@ -11,7 +12,6 @@
 #include "platform/strings.h"
 #include "rebar/steel_grade.h"
 #include "widgets/canvas/preview.h"
-#include "widgets/dialogs/choice_dialogs.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/windows/message_boxes.h"
@@ -350,13 +350,10 @@ void CSetMbSlabDlg::PressExtraButton(ExtraButton button)
 {
     if (button != ExtraButton::First || GetEditMode() != EditMode::Browse)
         return;
-    CSetCheckOptDlg box(kProgramCaption, this);
-    box.firstOption = GetMessageText(Message::UpdateGradesByDiameter);
-    box.secondOption = GetMessageText(Message::SetGradesToAuto);
-    box.choice = 1;
-    if (box.exec() != QDialog::Accepted)
+    const GradeChoice choice = AskGradeChoice(kProgramCaption, this);
+    if (choice == GradeChoice::None)
         return;
-    if (box.choice == 1)
+    if (choice == GradeChoice::ByDiameter)
         EditedList().UpdateGrades(GetSourceSettings(), true);
     else
         EditedList().SetGrade(kGradeAuto);
