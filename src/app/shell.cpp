@@ -460,17 +460,25 @@ void KestraneShell::OpenMemberEditor(MemberKind kind, bool viaCad)
     if (viaCad && AskConfirmation(nullptr, Confirmation::SwitchToCad) != Answer::Yes)
         return;
     if (QWidget* open = core_.FindModelessDialog(CObjectManagerDlg::kDialogId)) {
-        open->raise();
-        return;
+        if (open != endedManager_) {
+            open->raise();
+            return;
+        }
+        // The last manager has ended and waits to be closed: it goes now, and this one opens.
+        core_.CloseModelessDialog(CObjectManagerDlg::kDialogId);
     }
     // The core owns it once registered, and destroys it when it is closed.
     auto* manager = new CObjectManagerDlg(*building, kCurrentFloor, kind);
     const Placement placement =
         arguments_.runMode == RunMode::FromPlugin ? Placement::OverCad : Placement::InProgram;
     if (auto* shown = qobject_cast<QDialog*>(core_.OpenModelessDialog(manager, CObjectManagerDlg::kDialogId, placement)))
-        connect(shown, &QDialog::finished, this, [this] {
-            // Not while the window is still ending its own run.
-            QTimer::singleShot(0, this, [this] { core_.CloseModelessDialog(CObjectManagerDlg::kDialogId); });
+        connect(shown, &QDialog::finished, this, [this, ended = QPointer<QDialog>(shown)] {
+            endedManager_ = ended;
+            // Not while the window is still ending its own run, and only the manager that ended.
+            QTimer::singleShot(0, this, [this, ended] {
+                if (ended && core_.FindModelessDialog(CObjectManagerDlg::kDialogId) == ended)
+                    core_.CloseModelessDialog(CObjectManagerDlg::kDialogId);
+            });
         });
 }
 

@@ -112,6 +112,8 @@ private:
     std::unique_ptr<LocalBuildingCatalog> buildings_;
     bool loggedIn_ = false;
     std::vector<int> registered_;
+    /// The member manager whose run has ended, until the core closes it.
+    QPointer<QWidget> endedManager_;
 };
 
 } // namespace kestrane

@@ -193,13 +193,17 @@ TEST(Shell, ARestartReopensTheSiteBuildingAndFloorLastChosen)
     EXPECT_EQ(floors, (QStringList{u"RF"_s, u"3F"_s, u"2F"_s, u"1F"_s, u"B1F"_s}));
 }
 
+/// Logged in locally on the second floor of a new site's building.
+bool LogInOnSecondFloor(ShellAlone& program)
+{
+    return program.shell.LogInLocal() && OpenSiteWithBuilding(program.core) && program.core.SelectFloor(2);
+}
+
 TEST(Shell, TheMemberManagerOpensOnceOnTheCurrentFloorAndGoesWhenClosed)
 {
     TestMemberKind kind;
     ShellAlone program;
-    ASSERT_TRUE(program.shell.LogInLocal());
-    ASSERT_TRUE(OpenSiteWithBuilding(program.core));
-    ASSERT_TRUE(program.core.SelectFloor(2));
+    ASSERT_TRUE(LogInOnSecondFloor(program));
 
     program.shell.OpenMemberEditor(kTestKind, false);
     auto* manager = qobject_cast<CObjectManagerDlg*>(program.core.FindModelessDialog(CObjectManagerDlg::kDialogId));
@@ -213,6 +217,32 @@ TEST(Shell, TheMemberManagerOpensOnceOnTheCurrentFloorAndGoesWhenClosed)
     test::Click(*manager, "cancel");
     QTest::qWait(50);
     EXPECT_FALSE(alive);
+    EXPECT_FALSE(program.core.FindModelessDialog(CObjectManagerDlg::kDialogId));
+}
+
+TEST(Shell, AManagerChosenWhileTheLastOneClosesOpensOnceTheOtherHasGone)
+{
+    TestMemberKind kind;
+    ShellAlone program;
+    ASSERT_TRUE(LogInOnSecondFloor(program));
+
+    program.shell.RunCommand({.number = MemberEditorCommand(kTestKind)});
+    const QPointer<QWidget> first = program.core.FindModelessDialog(CObjectManagerDlg::kDialogId);
+    ASSERT_TRUE(first);
+
+    // The manager's own close comes a moment after its run ends; the next command comes before it.
+    test::Click(*first, "cancel");
+    program.shell.RunCommand({.number = MemberEditorCommand(kTestKind)});
+    QWidget* second = program.core.FindModelessDialog(CObjectManagerDlg::kDialogId);
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first.data()) << "the command is not taken by the manager that closes";
+    QTest::qWait(50);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(program.core.FindModelessDialog(CObjectManagerDlg::kDialogId), second);
+    EXPECT_TRUE(second->isVisible());
+
+    test::Click(*second, "cancel");
+    QTest::qWait(50);
     EXPECT_FALSE(program.core.FindModelessDialog(CObjectManagerDlg::kDialogId));
 }
 
