@@ -22,13 +22,16 @@ QString FormatTons(qint64 kilograms)
 void TotalBom::Collect(const QStringList& drawingPaths, bool byStructure)
 {
     drawings_.clear();
+    unread_.clear();
     sizes_.Clear();
     for (const QString& path : drawingPaths) {
-        if (path.isEmpty() || !QFileInfo::exists(path))
+        if (path.isEmpty())
             continue;
         DrawingTotal total{path, {}};
-        if (!total.rebars.ReadQuantityFile(SheetFilePathOf(path), byStructure))
+        if (!QFileInfo::exists(path) || !total.rebars.ReadQuantityFile(SheetFilePathOf(path), byStructure)) {
+            unread_.append(path);
             continue;
+        }
         total.rebars.CollectSizes();
         total.rebars.MergeSizesInto(sizes_);
         drawings_.push_back(std::move(total));

@@ -29,6 +29,8 @@ public:
     void Collect(const QStringList& drawingPaths, bool byStructure);
 
     const std::vector<DrawingTotal>& GetDrawings() const { return drawings_; }
+    /// The listed drawings that are missing or whose sheet file could not be read.
+    const QStringList& GetUnread() const { return unread_; }
     /// The size columns, ascending by grade and diameter.
     const UcBarSizeArray& GetSizes() const { return sizes_; }
     /// -1 when the size has no column.
@@ -46,6 +48,7 @@ private:
     void AddToColumnTotal(int column, qint64 kilograms);
 
     std::vector<DrawingTotal> drawings_;
+    QStringList unread_;
     UcBarSizeArray sizes_;
     std::vector<TotalRow> rows_;
     /// Kilograms per size column, over all drawings: more than an int holds.

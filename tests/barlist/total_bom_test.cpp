@@ -38,8 +38,12 @@ TEST(TotalBom, AddsTonsPerDrawingStructureAndSize)
                                        u"#Sheet;0;A;-1\r\n"
                                        "1;1;SD300;D16;3000;G1001;1;3000; ;500;;\r\n"_s);
     TotalBom byStructure;
-    byStructure.Collect({plan, folder.filePath(u"missing.dxf"_s), plan, other, QString()}, true);
+    const QString missing = folder.filePath(u"missing.dxf"_s);
+    const QString unsheeted = folder.filePath(u"unsheeted.dxf"_s);
+    ASSERT_TRUE(WriteFileSafely(unsheeted, "0\r\nEOF\r\n"));
+    byStructure.Collect({plan, missing, plan, other, QString(), unsheeted}, true);
     ASSERT_EQ(byStructure.GetDrawings().size(), 3u);
+    EXPECT_EQ(byStructure.GetUnread(), (QStringList{missing, unsheeted})) << "what the totals leave out";
     // Grade code first, then diameter; a size without grade keeps a column of its own, beside the
     // graded size of its diameter, and is counted there.
     const UcBarSizeArray& sizes = byStructure.GetSizes();
@@ -61,6 +65,7 @@ TEST(TotalBom, AddsTonsPerDrawingStructureAndSize)
 
     TotalBom whole;
     whole.Collect({plan}, false);
+    EXPECT_TRUE(whole.GetUnread().isEmpty());
     const std::vector<TotalRow> wholeRows = whole.MakeRows();
     ASSERT_EQ(wholeRows.size(), 1u);
     EXPECT_NEAR(wholeRows[0].tons, 0.078 + 0.047 + 1.234, 1e-9);

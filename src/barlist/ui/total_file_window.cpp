@@ -35,6 +35,7 @@ const QString kSettingsName = u"totalfile"_s;
 const QString kCaption = u"총물량 집계"_s;
 constexpr int kPumpMilliseconds = 200;
 constexpr int kTotalFileWindowId = 30453;
+const QString kUnreadNotice = u"다음 도면의 물량파일을 읽지 못해 집계에서 뺐습니다."_s;
 
 QPointer<CTotalFilePathDlg>& OpenWindow()
 {
@@ -256,6 +257,8 @@ void CTotalFilePathDlg::OnOK()
         CTotalManager totals(parentWidget());
         totals.View().Collect(list_.GetFiles(), settings_.byStructure);
         totals.View().Fill();
+        if (const QStringList& unread = totals.View().Totals().GetUnread(); !unread.isEmpty())
+            ShowWarning(this, kProgramCaption, kUnreadNotice + u"\n"_s + unread.join(u'\n'));
         if (showTotals)
             showTotals(totals);
         else

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kestrane::test {
 namespace {
 
@@ -94,6 +96,9 @@ TEST_F(TotalWindows, ShowTheTonsOfTheDrawingsOfAFolder)
         EXPECT_TRUE(printed.contains(u"'TOTAL SUMMATION', 0.078, 0.047, 0.125"_s)) << printed.toStdString();
     };
     Click(window, "ok");
+    EXPECT_TRUE(std::ranges::none_of(prompts.Messages(), [&](const MessagePrompt& said) {
+        return said.text.contains(plan);
+    })) << "every listed drawing was read";
     ASSERT_TRUE(header && first && summation);
     EXPECT_EQ(header->mid(0, 6),
               (QStringList{u"No."_s, u"도면명"_s, u"구조물"_s, u"HD13"_s, u"HD16"_s, u"TOTAL"_s}));
@@ -101,6 +106,27 @@ TEST_F(TotalWindows, ShowTheTonsOfTheDrawingsOfAFolder)
               (QStringList{u"1"_s, u"plan.dxf"_s, u"보"_s, u"0.078"_s, u"0.047"_s, u"0.125"_s}));
     EXPECT_EQ(summation->mid(1, 5),
               (QStringList{u"TOTAL SUMMATION"_s, QString(), u"0.078"_s, u"0.047"_s, u"0.125"_s}));
+}
+
+TEST_F(TotalWindows, SayWhichListedDrawingsTheyCouldNotRead)
+{
+    const QString plan = WriteScheduledDrawing(folder.path(), u"plan.dxf"_s, 5);
+    const QString mistyped = folder.filePath(u"plam.dxf"_s);
+    CTotalFilePathDlg window;
+    window.SetSettingsPath(settingsPath);
+    Show(window);
+    Find<QPlainTextEdit>(window, "files")->setPlainText(plan + u"\n"_s + mistyped);
+    std::optional<QStringList> first;
+    window.showTotals = [&](QDialog& shown) {
+        first = GridRowTexts(static_cast<CTotalManager&>(shown).View().Grid(), 1);
+    };
+    Click(window, "ok");
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].icon, MessageIcon::Warning);
+    EXPECT_TRUE(prompts.Messages()[0].text.contains(mistyped)) << prompts.Messages()[0].text.toStdString();
+    EXPECT_FALSE(prompts.Messages()[0].text.contains(plan + u"\n"_s));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->value(1), u"plan.dxf"_s) << "the drawings that were read are totalled";
 }
 
 TEST_F(TotalWindows, KeepTheFolderAndChoicesPerBuilding)
