@@ -48,6 +48,9 @@ const QString kSizeLengthTitle = u"Set Order Length"_s;
 const QString kWorkbookMessage = u"Excel"_s;
 const QString kTotalFilesTitle = u"총물량 집계"_s;
 const QString kTotalsTitle = u" 총물량 집계"_s;
+/// The warning of the totals that could not read a listed drawing.
+const QString kUnreadTitle = u"Kestrane"_s;
+constexpr int kTotalsAttempts = 3;
 /// Where the girder sheets and the schedule go, typed as the user types a point.
 const QString kSheetPoint = u"60000,0"_s;
 const QString kColumnSheetPoint = u"0,60000"_s;
@@ -117,7 +120,34 @@ protected:
         ASSERT_TRUE(desk_.AwaitShown(kHostTitle));
         desk_.Picture(u"01-start"_s);
     }
+
+    /// The totals window of the saved drawing, its path typed into the list of the totals' files.
+    void TotalSavedDrawing();
 };
+
+void WholeRoad::TotalSavedDrawing()
+{
+    for (int attempt = 0; attempt < kTotalsAttempts; ++attempt) {
+        Choose(u"총물량 집계"_s, kTotalFilesTitle);
+        Click(kTotalFilesTitle, totals::kFileList);
+        ASSERT_TRUE(desk_.Keys(kTotalFilesTitle, {u"ctrl+a"_s}));
+        ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"20"_s, desk_.Plan()}).has_value());
+        Click(kTotalFilesTitle, totals::kRun);
+        ASSERT_TRUE(WaitUntil([&] { return desk_.IsShown(kTotalsTitle) || desk_.IsShown(kUnreadTitle); },
+                              kStepLimitMs));
+        if (!desk_.IsShown(kUnreadTitle))
+            return;
+        // The path's letters that are not on the keyboard went astray on a loaded screen: the totals
+        // say which drawing they could not read, and the user types it again.
+        std::cerr << "The totals could not read the typed drawing; typing it again\n";
+        ASSERT_TRUE(desk_.Keys(kUnreadTitle, {u"Return"_s}));
+        ASSERT_TRUE(desk_.AwaitShown(kTotalsTitle, kStepLimitMs));
+        Click(kTotalsTitle, totals::kClose);
+        ASSERT_TRUE(desk_.AwaitGone(kTotalsTitle, kStepLimitMs));
+        ASSERT_TRUE(desk_.AwaitGone(kTotalFilesTitle, kStepLimitMs));
+    }
+    FAIL() << "the totals read the saved drawing";
+}
 
 TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
 {
@@ -175,11 +205,8 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
         << "the save writes the quantity file";
 
     // The totals of the saved drawing, by its quantity file, in tons.
-    Choose(u"총물량 집계"_s, kTotalFilesTitle);
-    Click(kTotalFilesTitle, totals::kFileList);
-    ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"20"_s, desk_.Plan()}).has_value());
-    Click(kTotalFilesTitle, totals::kRun);
-    ASSERT_TRUE(desk_.AwaitShown(kTotalsTitle, kStepLimitMs));
+    TotalSavedDrawing();
+    ASSERT_FALSE(HasFatalFailure());
     Picture(u"08-totals"_s, kTotalsTitle);
     Click(kTotalsTitle, totals::kExcel);
     ASSERT_TRUE(desk_.AwaitShown(kWorkbookMessage, kStepLimitMs));
