@@ -8,6 +8,7 @@
 #include "cadlink/cad_link.h"
 #include "core/app_core.h"
 #include "dialogs/link/color_picking.h"
+#include "dialogs/object-manager/member_fck_list.h"
 #include "members/column/ui/column_picture.h"
 #include "members/column/ui/column_scan_options_page.h"
 #include "model/building_object.h"
@@ -42,8 +43,6 @@ using namespace Qt::StringLiterals;
 const QString kAuto = u"Auto"_s;
 const QString kOther = u"Other"_s;
 const QString kFckCaption = u"FCK"_s;
-constexpr double kMinFck = 0.1;
-constexpr double kMaxFck = 1000;
 constexpr QSize kPictureSize{150, 190};
 
 void SelectOrAdd(QComboBox* list, const QString& text)
@@ -178,12 +177,9 @@ void CRbColumnSub0Dlg::LoadLists()
 {
     mark_->clear();
     mark_->addItems(FloorMarks(column_.GetFloor(), scanOptions_ != nullptr));
-    fck_->clear();
-    fck_->addItems({kAuto, kOther});
-    if (const BuildingObject* building = GetCurrentBuilding())
-        fck_->addItems(building->settings.FillFckTextList(MemberKind::Column));
-    else
-        fck_->addItems(UcBarLapDB::FillFckList());
+    const BuildingObject* building = GetCurrentBuilding();
+    FillMemberFckList(fck_, building ? building->settings.FillFckTextList(MemberKind::Column)
+                                     : UcBarLapDB::FillFckList());
     const MbColumnType* type = column_.GetMemberType();
     picture_->setPixmap(DrawColumnPicture(type && type->shape == SectionKind::Circle, kPictureSize));
     height_->clear();
@@ -208,18 +204,7 @@ void CRbColumnSub0Dlg::ShowMember()
     sizeCheck_->setVisible(scanMode && !column_.GetName().trimmed().isEmpty());
     sizeCheck_->setChecked(sizeCheck != 0);
 
-    const int fck = column_.GetOwnFck();
-    if (fck == kMixedValue)
-        fck_->setCurrentIndex(-1);
-    else if (fck == 0)
-        fck_->setCurrentText(kAuto);
-    else
-        SelectOrAdd(fck_, QString::number(fck));
-    const MemberList* selected = GetEditState().editedMembers;
-    if (fck != 0 || scanMode || !selected || selected->IsEmpty())
-        fckNote_->setText(u"(MPa)"_s);
-    else
-        fckNote_->setText(u"(%1 MPa)"_s.arg((*selected)[0]->GetFck()));
+    ShowMemberFck(fck_, fckNote_, column_.GetOwnFck(), scanMode, GetEditState().editedMembers);
 
     level_->setText(column_.GetTopLevel() == kMixedValue ? QString()
                                                          : QString::number(column_.GetTopLevel()));
@@ -290,14 +275,8 @@ void CRbColumnSub0Dlg::ApplyToMember()
         column_.SetName(trimmed);
     }
     sizeCheck = sizeCheck_->isChecked() ? 1 : 0;
-    const QString fck = fck_->currentText();
-    if (fck == kAuto) {
-        column_.SetFck(0);
-    } else if (fck == kOther) {
-        column_.SetFck(PromptComboOtherValue(fck_, kFckCaption, column_.GetFck(), kMinFck, kMaxFck));
-    } else if (!fck.isEmpty()) {
-        column_.SetFck(ParseInt(fck));
-    }
+    if (const std::optional<int> fck = TakeMemberFck(fck_, kFckCaption, column_.GetFck()))
+        column_.SetFck(*fck);
     if (!level_->text().isEmpty())
         column_.SetTopLevel(ParseInt(level_->text()));
     const QString height = height_->currentText();

@@ -5,14 +5,15 @@
 #include "base/number_parse.h"
 #include "core/app_core.h"
 #include "dialogs/link/color_picking.h"
+#include "dialogs/object-manager/member_fck_list.h"
 #include "members/girder/ui/girder_picture.h"
 #include "members/girder/ui/girder_scan_options_page.h"
 #include "model/building_object.h"
 #include "model/object_edit_state.h"
 #include "model/project_object.h"
+#include "widgets/application_services.h"
 #include "widgets/controls/color_button.h"
 #include "widgets/dialogs/input_box.h"
-#include "widgets/application_services.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
@@ -31,10 +32,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QString kAuto = u"Auto"_s;
-const QString kOther = u"Other"_s;
-constexpr double kMinFck = 0.1;
-constexpr double kMaxFck = 1000;
 /// The mark list fills its row; the empty mark of the scan keeps the size of an edit.
 constexpr int kMarkShare = 1000;
 
@@ -61,7 +58,7 @@ QStringList FloorMarks(int floor)
     return marks;
 }
 
-std::vector<int> FloorStrengths()
+QStringList FloorStrengths()
 {
     std::vector<int> strengths;
     if (const BuildingObject* building = GetCurrentBuilding()) {
@@ -70,7 +67,10 @@ std::vector<int> FloorStrengths()
     }
     std::ranges::sort(strengths);
     strengths.erase(std::ranges::unique(strengths).begin(), strengths.end());
-    return strengths;
+    QStringList texts;
+    for (const int fck : strengths)
+        texts << QString::number(fck);
+    return texts;
 }
 
 } // namespace
@@ -139,10 +139,7 @@ void CRbGirderSub0Dlg::LoadLists()
         mark_->addItems(FloorMarks(girder_.GetFloor()));
     mark_->setVisible(!scanMode);
     scanMark_->setVisible(scanMode);
-    fck_->clear();
-    fck_->addItems({kAuto, kOther});
-    for (const int fck : FloorStrengths())
-        fck_->addItem(QString::number(fck));
+    FillMemberFckList(fck_, FloorStrengths());
     for (QWidget* control : std::initializer_list<QWidget*>{reverse_, lengthLabel_, length_})
         control->setVisible(!scanMode);
     startLevel_->setReadOnly(scanMode);
@@ -163,18 +160,7 @@ void CRbGirderSub0Dlg::ShowMember()
     else
         SelectOrAdd(mark_, girder_.GetName());
 
-    const int fck = girder_.GetOwnFck();
-    if (fck == kMixedValue)
-        fck_->setCurrentIndex(-1);
-    else if (fck == 0)
-        fck_->setCurrentText(kAuto);
-    else
-        SelectOrAdd(fck_, QString::number(fck));
-    const MemberList* listed = GetEditState().currentMembers;
-    if (fck != 0 || scanMode || !listed || listed->IsEmpty())
-        fckNote_->setText(u"(MPa)"_s);
-    else
-        fckNote_->setText(u"(%1 MPa)"_s.arg((*listed)[0]->GetFck()));
+    ShowMemberFck(fck_, fckNote_, girder_.GetOwnFck(), scanMode, GetEditState().currentMembers);
 
     startLevel_->setText(LevelText(girder_.GetTopLevel()));
     endLevel_->setText(LevelText(girder_.GetBottomLevel()));
@@ -246,14 +232,8 @@ void CRbGirderSub0Dlg::ApplyToMember()
 {
     if (!mark_->currentText().isEmpty())
         girder_.SetName(mark_->currentText());
-    const QString fck = fck_->currentText();
-    if (fck == kAuto) {
-        girder_.SetFck(0);
-    } else if (fck == kOther) {
-        girder_.SetFck(PromptComboOtherValue(fck_, u"Fck :"_s, girder_.GetFck(), kMinFck, kMaxFck));
-    } else if (!fck.isEmpty()) {
-        girder_.SetFck(ParseInt(fck));
-    }
+    if (const std::optional<int> fck = TakeMemberFck(fck_, u"Fck :"_s, girder_.GetFck()))
+        girder_.SetFck(*fck);
     if (!startLevel_->text().isEmpty())
         girder_.SetTopLevel(ParseInt(startLevel_->text()));
     if (!endLevel_->text().isEmpty())
