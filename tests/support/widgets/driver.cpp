@@ -1,5 +1,6 @@
 #include "support/widgets/driver.h"
 
+#include "widgets/dialogs/option_sheet.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/grid/grid_view.h"
 
@@ -90,6 +91,15 @@ void Choose(const QWidget& window, const char* name, const QString& entry)
 QString TextOf(const QWidget& window, const char* name)
 {
     return GetCtrlText(Find(window, name));
+}
+
+void ShowSheetPage(QWidget& window, const QString& key)
+{
+    auto& sheet = dynamic_cast<COptionMainDlg&>(window);
+    for (const OptionPageEntry& entry : sheet.Pages()) {
+        if (entry.key == key)
+            sheet.SelectPage(entry.treeItem);
+    }
 }
 
 void ClickGridCell(GridView& grid, int row, int col, Qt::KeyboardModifiers keys)

@@ -36,6 +36,9 @@ void Choose(const QWidget& window, const char* name, const QString& entry);
 
 QString TextOf(const QWidget& window, const char* name);
 
+/// Shows the page of the option sheet `window` whose tree path is `key`, as a click in the tree does.
+void ShowSheetPage(QWidget& window, const QString& key);
+
 void ClickGridCell(GridView& grid, int row, int col, Qt::KeyboardModifiers keys = {});
 /// Edits a cell as a user does, by typing or by picking from its list. False when it cannot be edited.
 bool EditGridCell(GridView& grid, int row, int col, const QString& text);

@@ -25,14 +25,6 @@ namespace {
 
 constexpr double kDrawingScale = 30;
 
-void ShowPage(COptionMainDlg& sheet, const QString& key)
-{
-    for (const OptionPageEntry& entry : sheet.Pages()) {
-        if (entry.key == key)
-            sheet.SelectPage(entry.treeItem);
-    }
-}
-
 } // namespace
 
 QStringList DescribeDrawnBars(RbColumn& column)
@@ -144,7 +136,7 @@ RbColumn* ColumnManager::EditInManager(const QString& key, const QString& pictur
     bool edited = false;
     dialogs.push_front([&](QWidget& window) {
         auto& sheet = dynamic_cast<COptionMainDlg&>(window);
-        ShowPage(sheet, key);
+        ShowSheetPage(sheet, key);
         OptionPage* page = sheet.CurrentPage();
         ASSERT_TRUE(page);
         ASSERT_TRUE(page->isVisible());

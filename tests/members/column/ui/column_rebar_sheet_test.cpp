@@ -27,10 +27,7 @@ constexpr QPoint kLeftAt(140, 90);
 
 void ShowOptionsPage(QWidget& window)
 {
-    auto& sheet = dynamic_cast<COptionMainDlg&>(window);
-    for (const OptionPageEntry& entry : sheet.Pages())
-        if (entry.key == u"21"_s)
-            sheet.SelectPage(entry.treeItem);
+    ShowSheetPage(window, u"21"_s);
 }
 
 struct ColumnRebarSheet : testing::Test {
@@ -117,18 +114,14 @@ TEST_F(ColumnRebar, TheSheetOfAColumnWithRebarReopensWhereTheUserLeftIt)
                                   reopened = sheet.pos();
                                   auto& options = dynamic_cast<COptionMainDlg&>(sheet);
                                   withRebarPages = dynamic_cast<CRbColumnSub1Dlg*>(options.CurrentPage());
-                                  for (const OptionPageEntry& entry : options.Pages())
-                                      if (entry.key == u"22"_s)
-                                          options.SelectPage(entry.treeItem);
+                                  ShowSheetPage(sheet, u"22"_s);
                                   Click(sheet, "ok");
                               },
                               [&](QWidget& sheet) {
                                   auto& options = dynamic_cast<COptionMainDlg&>(sheet);
                                   onDetails = dynamic_cast<CRbColumnSub2Dlg*>(options.CurrentPage());
                                   // Back to the first rebar page, as the other tests expect.
-                                  for (const OptionPageEntry& entry : options.Pages())
-                                      if (entry.key == u"21"_s)
-                                          options.SelectPage(entry.treeItem);
+                                  ShowOptionsPage(sheet);
                                   Click(sheet, "cancel");
                               }});
     const MemberKindEditor* editor = FindMemberKindEditor(MemberKind::Column);

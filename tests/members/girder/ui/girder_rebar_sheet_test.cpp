@@ -24,17 +24,9 @@ using namespace test;
 /// Where the user moves a sheet before closing it.
 constexpr QPoint kLeftAt(140, 90);
 
-void ShowPage(QWidget& window, const QString& key)
-{
-    auto& sheet = dynamic_cast<COptionMainDlg&>(window);
-    for (const OptionPageEntry& entry : sheet.Pages())
-        if (entry.key == key)
-            sheet.SelectPage(entry.treeItem);
-}
-
 void ShowOptionsPage(QWidget& window)
 {
-    ShowPage(window, u"21"_s);
+    ShowSheetPage(window, u"21"_s);
 }
 
 struct GirderRebarSheet : testing::Test {
@@ -112,7 +104,7 @@ TEST(GirderSheetPosition, TheSheetOfAGirderWithRebarReopensWhereTheUserLeftIt)
     // so Cancel asks whether to keep its changes.
     prompts.WillAnswer(Answer::No);
     const ModalScript script({[](QWidget& sheet) {
-                                  ShowPage(sheet, u"11"_s);
+                                  ShowSheetPage(sheet, u"11"_s);
                                   sheet.move(kLeftAt);
                                   Click(sheet, "cancel");
                               },
