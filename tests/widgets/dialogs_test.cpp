@@ -9,6 +9,7 @@
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/popup_menu.h"
 #include "widgets/windows/window_prompts.h"
+#include "widgets/windows/window_tools.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -20,6 +21,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +90,27 @@ TEST(InputBox, OtherAsksForAWholeNumberInRangeOrKeepsTheValue)
     EXPECT_EQ(prompts.Texts(), QStringList{u"적합한 값이 아닙니다. (1~300)"_s});
     combo.setCurrentIndex(combo.findText(u"Other"_s));
     EXPECT_EQ(PromptComboOtherValue(&combo, {}, 999, 1, 300), 999) << "cancelled";
+}
+
+TEST(ExecThroughHiding, AHiddenDialogGoesOnUntilItIsFinished)
+{
+    // A window hidden while the user picks in the drawing, shown again and then confirmed, as the member lists
+    // do around a schedule scan: a plain exec would have ended at the hide, with the window's work lost.
+    QDialog dialog;
+    bool shownAgain = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        dialog.hide();
+        QTimer::singleShot(0, &dialog, [&] {
+            dialog.show();
+            shownAgain = dialog.isVisible();
+            dialog.accept();
+        });
+    });
+    EXPECT_EQ(ExecThroughHiding(dialog), QDialog::Accepted);
+    EXPECT_TRUE(shownAgain);
+
+    QTimer::singleShot(0, &dialog, [&] { dialog.reject(); });
+    EXPECT_EQ(ExecThroughHiding(dialog), QDialog::Rejected);
 }
 
 TEST(ChoiceDialogs, AnswerWithWhatWasChosen)

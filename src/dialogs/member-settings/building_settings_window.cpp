@@ -8,6 +8,7 @@
 #include "model/building_object.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/trees/tree.h"
+#include "widgets/windows/window_tools.h"
 
 #include <array>
 #include <map>
@@ -235,7 +236,8 @@ bool ShowBuildingSettingsWindow(BuildingObject& building, QWidget* parent, Setti
 
     if (theCore)
         theCore->RegisterModeless(&sheet, kBuildingSettingsWindowId);
-    const bool accepted = sheet.exec() == QDialog::Accepted;
+    // The list pages hide the window while the user picks a drawn schedule or places one.
+    const bool accepted = ExecThroughHiding(sheet) == QDialog::Accepted;
     if (theCore)
         theCore->UnregisterModeless(kBuildingSettingsWindowId);
     Remember(group, sheet.startKey);

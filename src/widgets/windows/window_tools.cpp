@@ -6,6 +6,7 @@
 #include "widgets/application_services.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -113,6 +114,21 @@ int PumpMessages(int milliseconds)
     QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
     return static_cast<int>(clock.elapsed());
+}
+
+int ExecThroughHiding(QDialog& dialog)
+{
+    QEventLoop loop;
+    int result = QDialog::Rejected;
+    QObject::connect(&dialog, &QDialog::finished, &loop, [&loop, &result](int code) {
+        result = code;
+        loop.quit();
+    });
+    QObject::connect(&dialog, &QObject::destroyed, &loop, &QEventLoop::quit);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    loop.exec(QEventLoop::DialogExec);
+    return result;
 }
 
 bool ShowTextInNotepad(const QString& text)

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 namespace kestrane {
@@ -36,6 +37,10 @@ QWidget* FindChildOfAncestor(QWidget* window, const QWidget* ancestor);
 
 /// Handles waiting events, and goes on for `milliseconds`; returns how long that took.
 int PumpMessages(int milliseconds = 0);
+
+/// Runs the dialog modally until it is finished, and gives its result. Unlike `exec`, which ends when the
+/// dialog is hidden, the dialog may hide itself while the user works in the drawing and show again after.
+int ExecThroughHiding(QDialog& dialog);
 
 /// Opens the text in the desktop's editor.
 bool ShowTextInNotepad(const QString& text);
