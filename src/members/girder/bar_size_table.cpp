@@ -13,7 +13,7 @@ constexpr UcBarSize kCommonRowSize{0, 0};
 
 int FindEntry(const RbGirder& girder, UcBarSize size)
 {
-    if (!girder.IsMultiEditObject() && size.grade == kGradeAuto)
+    if (!girder.IsBarSizeTableCollapsed() && size.grade == kGradeAuto)
         size = WithGirderGrade(size, girder.GetFloor());
     for (int i = 0; i < girder.barSizes.GetCount(); ++i) {
         if (girder.barSizes[i].size == size)
@@ -242,7 +242,7 @@ QStringList GetBarSizeNames(const RbGirder& girder)
 
 bool HasSideBars(const RbGirder& girder)
 {
-    if (girder.IsMultiEditObject())
+    if (girder.IsBarSizeTableCollapsed())
         return girder.sideLapLength != 0;
     int count = 0;
     for (const RbGirderSpan& span : girder.spans)
@@ -255,7 +255,7 @@ int GetLapLength(const RbGirder& girder, const UcBarSize& size, GirderBarKind ba
     const int stored = GetStoredLap(girder, size, bars);
     if (stored == kMixedValue)
         return kMixedValue;
-    if (girder.IsMultiEditObject())
+    if (girder.IsBarSizeTableCollapsed())
         return std::abs(stored);
     if (stored >= 0)
         return stored;
@@ -266,7 +266,7 @@ void SetLapLength(RbGirder& girder, const UcBarSize& size, GirderBarKind bars, i
 {
     if (bars == GirderBarKind::Side) {
         girder.sideLapLength =
-            girder.IsMultiEditObject() ? length : WithStoredSign(length, girder.sideLapLength);
+            girder.IsBarSizeTableCollapsed() ? length : WithStoredSign(length, girder.sideLapLength);
         return;
     }
     if (RbGirderBarSizeRow* row = GetBarSizeRow(girder, size)) {
@@ -338,7 +338,7 @@ void MergeBarSizeRow(RbGirder& buffer, const RbGirderBarSizeRow& row)
 {
     if (buffer.barSizes.IsEmpty())
         buffer.barSizes.Add({kCommonRowSize, row});
-    if (!buffer.IsMultiEditObject()) {
+    if (!buffer.IsBarSizeTableCollapsed()) {
         RbGirderBarSizeRow common = GetEffectiveRow(buffer, buffer.barSizes[0]);
         for (int i = 1; i < buffer.barSizes.GetCount(); ++i)
             MergeRows(common, GetEffectiveRow(buffer, buffer.barSizes[i]));

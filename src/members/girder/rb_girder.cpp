@@ -146,7 +146,7 @@ UcBarSize RbGirder::GetSpanSideBarSize(int span) const
     return found ? found->GetSideBarSize() : UcBarSize();
 }
 
-bool RbGirder::IsMultiEditObject() const
+bool RbGirder::IsBarSizeTableCollapsed() const
 {
     return barSizes.GetCount() == 1 && barSizes[0].size.diameter == 0;
 }
@@ -241,7 +241,7 @@ void RbGirder::CopyToEditBuffer(RbObject& target, bool first) const
     auto* buffer = dynamic_cast<RbGirder*>(&target);
     if (!buffer || spans.IsEmpty() || buffer->spans.IsEmpty())
         return;
-    if (!buffer->IsMultiEditObject())
+    if (!buffer->IsBarSizeTableCollapsed())
         buffer->PrepareEditBuffer();
 
     for (const GirderBarSizeEntry& entry : barSizes)
@@ -321,7 +321,7 @@ void RbGirder::ApplyEditBuffer(const RbObject& source)
     const auto* buffer = dynamic_cast<const RbGirder*>(&source);
     if (!buffer || spans.IsEmpty() || buffer->spans.IsEmpty())
         return;
-    if (buffer->IsMultiEditObject())
+    if (buffer->IsBarSizeTableCollapsed())
         ApplyBarSizeRowToAll(*this, buffer->barSizes[0].row);
 
     TakeUnlessMixed(jointStagger, buffer->jointStagger);

@@ -59,7 +59,7 @@ public:
     bool AreSpanGradesAllowed() const;
     /// Whether this is the edit buffer that stands for several girders: it has one row for all bar sizes,
     /// under a size without a diameter.
-    bool IsMultiEditObject() const;
+    bool IsBarSizeTableCollapsed() const;
     /// Each member's name, or with `withSize` its name and its type's size, along its second face outside.
     void DrawMemberNames(bool withSize, QoEntMake& maker) const;
     /// The stirrups and ties of the span's type in one section zone, sized for the span.

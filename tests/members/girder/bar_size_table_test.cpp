@@ -127,7 +127,7 @@ TEST_F(BarSizeTable, MergedRowsDifferOnlyWhereTheGirdersDo)
     second.CopyToEditBuffer(*buffer, false);
     const RbGirder& merged = static_cast<const RbGirder&>(*buffer);
 
-    ASSERT_TRUE(merged.IsMultiEditObject());
+    ASSERT_TRUE(merged.IsBarSizeTableCollapsed());
     EXPECT_EQ(merged.barSizes[0].row.orderLength, kMixedValue);
     EXPECT_EQ(merged.barSizes[0].row.startLength, first.barSizes[0].row.startLength);
     EXPECT_EQ(-merged.barSizes[0].row.topLap, settings.GetBarTopLapLength(MemberKind::Girder, kD22, 24));

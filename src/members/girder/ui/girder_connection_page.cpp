@@ -194,7 +194,7 @@ void CRbGirderSub14Dlg::LoadPage()
     }
     LoadFace(top_, throughAllowed);
     LoadFace(bottom_, throughAllowed);
-    reset_->setEnabled(!girder->IsMultiEditObject());
+    reset_->setEnabled(!girder->IsBarSizeTableCollapsed());
 }
 
 void CRbGirderSub14Dlg::DisableAll()
@@ -364,7 +364,7 @@ void CRbGirderSub14Dlg::OnLengthEdited()
 void CRbGirderSub14Dlg::ResetConnections()
 {
     RbGirder* girder = host_.GetGirder();
-    if (!girder || girder->IsMultiEditObject())
+    if (!girder || girder->IsBarSizeTableCollapsed())
         return;
     if (!AskYesNo(this, kProgramCaption, u"모든 연결부를 초기화 합니다."_s))
         return;

@@ -170,7 +170,7 @@ void CRbGirderSub1Dlg::FillMemberList()
 {
     const QSignalBlocker quiet(memberList_);
     memberList_->clear();
-    const bool multiEdit = girder_->IsMultiEditObject();
+    const bool multiEdit = girder_->IsBarSizeTableCollapsed();
     const QoGirderPtrArray members = girder_->GetGirders();
     for (int i = 0; i < members.GetCount(); ++i) {
         auto* row = new QTreeWidgetItem(memberList_, {QString::number(i + 1),
@@ -402,7 +402,7 @@ std::optional<int> CRbGirderSub1Dlg::AskPourPart()
 void CRbGirderSub1Dlg::DrawRebar()
 {
     const ObjectManagerEditState& state = GetEditState();
-    if (!girder_ || state.modified || girder_->IsMultiEditObject() || !CheckBeforeDrawing())
+    if (!girder_ || state.modified || girder_->IsBarSizeTableCollapsed() || !CheckBeforeDrawing())
         return;
     if (state.mode == EditContext::Creating)
         emit ExitOnlyRequested();

@@ -333,7 +333,7 @@ void DrawGirderElevationPreview(KtDrawLib& canvas, const QRect& target, RbGirder
     canvas.dimensionTextColour = kTextColour;
     canvas.SetColour(kSectionFillColour, kSectionFill);
     canvas.SetColour(kElevationFillColour, kElevationFill);
-    if (girder.IsMultiEditObject()) {
+    if (girder.IsBarSizeTableCollapsed()) {
         DrawMultiEdit(canvas);
         return;
     }

@@ -160,7 +160,7 @@ void CRbGirderSub15Dlg::FillGrid(bool reselect)
     const RbGirder* girder = host_.GetGirder();
     if (reselect)
         grid_->DeleteNonFixedRows();
-    if (girder && !girder->IsMultiEditObject()) {
+    if (girder && !girder->IsBarSizeTableCollapsed()) {
         const RbGirderJointList& joints = girder->spans.joints;
         grid_->SetRowCount(joints.GetCount() + 1);
         for (int i = 0; i < joints.GetCount(); ++i)
@@ -178,7 +178,7 @@ void CRbGirderSub15Dlg::FillGrid(bool reselect)
 void CRbGirderSub15Dlg::UpdateButtons()
 {
     const RbGirder* girder = host_.GetGirder();
-    const bool single = girder && !girder->IsMultiEditObject();
+    const bool single = girder && !girder->IsBarSizeTableCollapsed();
     delete_->setEnabled(GetSelectedJoint().has_value());
     clear_->setEnabled(grid_->GetRowCount() > 1);
     add_->setEnabled(single && !girder->spans.IsSingleLintel());
@@ -217,7 +217,7 @@ void CRbGirderSub15Dlg::LoadJoint()
 {
     RbGirder* girder = host_.GetGirder();
     const std::optional<int> index = GetSelectedJoint();
-    if (!girder || girder->IsMultiEditObject() || !index || !girder->spans.joints.IsValidIndex(*index)) {
+    if (!girder || girder->IsBarSizeTableCollapsed() || !index || !girder->spans.joints.IsValidIndex(*index)) {
         ClearJoint();
         return;
     }

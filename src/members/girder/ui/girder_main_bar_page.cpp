@@ -209,7 +209,7 @@ void CRbGirderSub11Dlg::LoadPage()
 void CRbGirderSub11Dlg::LoadSizes()
 {
     const RbGirder& girder = *host_.GetGirder();
-    const QStringList names = girder.IsMultiEditObject() ? QStringList{kAllSizes} : GetBarSizeNames(girder);
+    const QStringList names = girder.IsBarSizeTableCollapsed() ? QStringList{kAllSizes} : GetBarSizeNames(girder);
     for (QComboBox* combo : {lapSizeList_, cutSizeList_}) {
         combo->clear();
         combo->addItems(names);
@@ -241,14 +241,14 @@ void CRbGirderSub11Dlg::LoadEnds(RbGirder& girder)
     showTopEnds_->setEnabled(choose);
     showBottomEnds_->setEnabled(choose);
     const GirderBarKind bars = ShowsTopEnds() ? GirderBarKind::Top : GirderBarKind::Bottom;
-    const bool multiEdit = girder.IsMultiEditObject();
+    const bool multiEdit = girder.IsBarSizeTableCollapsed();
     leftEnd_.Load(girder.GetEndAnchorage(bars, GirderSide::Left), GetStandardHook(0), multiEdit, true);
     rightEnd_.Load(girder.GetEndAnchorage(bars, GirderSide::Right), GetStandardHook(kLastSpan), multiEdit, true);
 }
 
 void CRbGirderSub11Dlg::LoadCoupler(const RbGirder& girder)
 {
-    const bool single = !girder.IsMultiEditObject();
+    const bool single = !girder.IsBarSizeTableCollapsed();
     coupler_->setEnabled(single && !girder.HasPolylineSpan());
     if (girder.spliceMethod == kMixedValue)
         SetCtrlCheck(coupler_, Qt::PartiallyChecked);
@@ -309,7 +309,7 @@ void CRbGirderSub11Dlg::LoadCutEnds(const RbGirder& girder)
     if (!ends)
         return;
     const int standardHook = GetGirderHookLength(size.diameter > 0 ? size.diameter : kDefaultMainDiameter);
-    const bool multiEdit = girder.IsMultiEditObject();
+    const bool multiEdit = girder.IsBarSizeTableCollapsed();
     LoadCutEnd(topCut_, ends->first, standardHook, multiEdit);
     LoadCutEnd(bottomCut_, ends->second, standardHook, multiEdit);
 }
@@ -376,7 +376,7 @@ void CRbGirderSub11Dlg::ApplyValues()
 
 void CRbGirderSub11Dlg::ApplyEnds(RbGirder& girder)
 {
-    const bool multiEdit = girder.IsMultiEditObject();
+    const bool multiEdit = girder.IsBarSizeTableCollapsed();
     const GirderBarKind bars = ShowsTopEnds() ? GirderBarKind::Top : GirderBarKind::Bottom;
     const int fck = girder.GetFck();
     const std::array<std::tuple<const GirderBarEndEditor*, GirderSide, int>, 2> ends{
@@ -420,7 +420,7 @@ void CRbGirderSub11Dlg::ApplyCutEnds(RbGirder& girder)
     const UcBarSize size = GetCutSize();
     auto ends = GetBarSizeCutEnds(girder, size);
     if (ends) {
-        const bool multiEdit = girder.IsMultiEditObject();
+        const bool multiEdit = girder.IsBarSizeTableCollapsed();
         ApplyCutEnd(topCut_, ends->first, multiEdit);
         ApplyCutEnd(bottomCut_, ends->second, multiEdit);
         SetBarSizeCutEnds(girder, size, ends->first, ends->second);
@@ -466,7 +466,7 @@ bool CRbGirderSub11Dlg::ApplyLaps(RbGirder& girder)
             *value = ParseInt(combo->currentText());
     }
     SetBarSizeLengths(girder, size, lengths);
-    if (girder.IsMultiEditObject() || IsCouplerOn())
+    if (girder.IsBarSizeTableCollapsed() || IsCouplerOn())
         return true;
     // Bars whose lap is as long as the bar itself could not be drawn at all.
     for (const GirderBarKind bars : {GirderBarKind::Top, GirderBarKind::Bottom}) {

@@ -113,7 +113,7 @@ CRbGirderSub10Dlg::CRbGirderSub10Dlg(CRbGirderSub1Dlg& host)
 const MbGirderType* CRbGirderSub10Dlg::GetShownType() const
 {
     const RbGirder* girder = host_.GetGirder();
-    if (!girder || girder->IsMultiEditObject() || host_.GetSelectedRows().size() != 1)
+    if (!girder || girder->IsBarSizeTableCollapsed() || host_.GetSelectedRows().size() != 1)
         return nullptr;
     return girder->spans.GetType(host_.GetSelectedRows().front());
 }
@@ -124,7 +124,7 @@ void CRbGirderSub10Dlg::LoadPage()
     const MbGirderType* type = GetShownType();
     ShowType(type);
     ShowBars(type);
-    if (host_.GetGirder() && host_.GetGirder()->IsMultiEditObject())
+    if (host_.GetGirder() && host_.GetGirder()->IsBarSizeTableCollapsed())
         ShowEndsOfMultiEdit();
     else
         ShowEnds();
@@ -220,7 +220,7 @@ void CRbGirderSub10Dlg::DrawSection(const MbGirderType* type)
     KtDrawLib& canvas = section_->canvas;
     canvas.RemoveAll();
     const RbGirder* girder = host_.GetGirder();
-    if (girder && girder->IsMultiEditObject()) {
+    if (girder && girder->IsBarSizeTableCollapsed()) {
         canvas.currentColour = kCanvasGrey;
         canvas.AddLine({0, 0}, {0, 0});
         canvas.AddLine({100, 100}, {100, 100});
@@ -236,7 +236,7 @@ void CRbGirderSub10Dlg::ApplyEnds()
     RbGirder* girder = host_.GetGirder();
     if (!girder || girder->spans.IsEmpty())
         return;
-    if (girder->IsMultiEditObject()) {
+    if (girder->IsBarSizeTableCollapsed()) {
         RbGirderSpan& first = girder->spans[0];
         if (!leftWidth_->text().isEmpty())
             girder->spans.SetSupportLength(0, GirderSide::Left, leftWidth_->text().toInt());

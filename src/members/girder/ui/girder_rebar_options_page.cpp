@@ -107,7 +107,7 @@ void CRbGirderSub17Dlg::LoadPage()
         return;
     LoadNeckAnchor(*girder, top_);
     LoadNeckAnchor(*girder, bottom_);
-    const bool multiEdit = girder->IsMultiEditObject();
+    const bool multiEdit = girder->IsBarSizeTableCollapsed();
     const bool polyline = girder->HasPolylineSpan();
     straightArcs_->setEnabled(multiEdit || polyline);
     SetCtrlCheck(straightArcs_, StateOf(girder->keepArcs, girder->keepArcs == 0));
@@ -176,7 +176,7 @@ void CRbGirderSub17Dlg::ApplyPage()
     ApplyNeckAnchor(*girder, bottom_);
     if (IsSet(straightArcs_))
         girder->keepArcs = straightArcs_->isChecked() ? 0 : 1;
-    if (!girder->IsMultiEditObject())
+    if (!girder->IsBarSizeTableCollapsed())
         girder->alignLongBarsRight = alignRight_->isChecked() ? 1 : 0;
     if (IsSet(crossDeduct_))
         girder->crossStirrupDeduct = crossDeduct_->isChecked() ? 1 : 0;

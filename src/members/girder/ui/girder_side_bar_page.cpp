@@ -91,7 +91,7 @@ void CRbGirderSub12Dlg::LoadPage()
 void CRbGirderSub12Dlg::LoadValues()
 {
     RbGirder& girder = *host_.GetGirder();
-    const bool multiEdit = girder.IsMultiEditObject();
+    const bool multiEdit = girder.IsBarSizeTableCollapsed();
     const bool hasSideBars = HasSideBars(girder);
     leftEnd_.Load(girder.GetEndAnchorage(GirderBarKind::Side, GirderSide::Left), GetStandardHook(0), multiEdit,
                   hasSideBars);
@@ -133,7 +133,7 @@ void CRbGirderSub12Dlg::ApplyPage()
     RbGirder* girder = host_.GetGirder();
     if (!girder)
         return;
-    const bool multiEdit = girder->IsMultiEditObject();
+    const bool multiEdit = girder->IsBarSizeTableCollapsed();
     ApplyLapAndLengths(*girder);
     const int fck = girder->GetFck();
     const std::array<std::tuple<const GirderBarEndEditor*, GirderSide, int>, 2> ends{
@@ -156,7 +156,7 @@ bool CRbGirderSub12Dlg::ApplyLapAndLengths(RbGirder& girder)
     const UcBarSize size = GetSideBarSize(girder);
     if (const std::optional<int> length = ReadCtrlInt(lap_))
         SetLapLength(girder, size, GirderBarKind::Side,
-                     girder.IsMultiEditObject() ? *length : std::abs(*length));
+                     girder.IsBarSizeTableCollapsed() ? *length : std::abs(*length));
     if (userLap_->isEnabled())
         SetLapAutomatic(girder, size, GirderBarKind::Side, !userLap_->isChecked());
     const std::array<std::pair<QComboBox*, int*>, 3> lists{std::pair{orderLength_, &girder.sideOrderLength},
@@ -167,7 +167,7 @@ bool CRbGirderSub12Dlg::ApplyLapAndLengths(RbGirder& girder)
             *value = ParseInt(combo->currentText());
     }
     const int order = girder.sideOrderLength;
-    if (girder.IsMultiEditObject() || !HasSideBars(girder) || order <= 0)
+    if (girder.IsBarSizeTableCollapsed() || !HasSideBars(girder) || order <= 0)
         return true;
     // Side bars whose lap is as long as the bar itself could not be drawn at all.
     const int lap = GetSpanLapLength(girder, GirderBarKind::Side);

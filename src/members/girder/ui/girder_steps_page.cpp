@@ -188,7 +188,7 @@ void CRbGirderSub16Dlg::ReloadGrid()
     rows_.clear();
     const RbGirder& girder = *host_.GetGirder();
     std::vector<int> spans;
-    if (!girder.IsMultiEditObject()) {
+    if (!girder.IsBarSizeTableCollapsed()) {
         for (const RbGirderSpan* span : host_.GetSelectedSpans())
             spans.push_back(girder.spans.IndexOf(span));
     }
@@ -251,7 +251,7 @@ void CRbGirderSub16Dlg::ShowValues()
                         ? QString::number(spans.front()->levelStart)
                         : QString());
     const std::optional<StepRow> step =
-        oneSpan && !girder.IsMultiEditObject() ? GetSelectedStep() : std::nullopt;
+        oneSpan && !girder.IsBarSizeTableCollapsed() ? GetSelectedStep() : std::nullopt;
     for (QLineEdit* edit : {position_, extension_, height_, barLength_, run_})
         edit->clear();
     if (step) {
@@ -330,7 +330,7 @@ std::vector<int> CRbGirderSub16Dlg::GetDeletableRows() const
 void CRbGirderSub16Dlg::UpdateButtons()
 {
     const RbGirder& girder = *host_.GetGirder();
-    const bool multiEdit = girder.IsMultiEditObject();
+    const bool multiEdit = girder.IsBarSizeTableCollapsed();
     const bool lonelyLintel = girder.spans.IsSingleLintel();
     add_->setEnabled(!lonelyLintel && !multiEdit);
     changeLevel_->setEnabled(!lonelyLintel && host_.GetSelectedRows().size() == 1);
