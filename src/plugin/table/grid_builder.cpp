@@ -236,9 +236,6 @@ GridBuilder::GridBuilder(UcGridTable& table, const std::optional<LineSegment>& w
     const auto [low, high] = GetExtents(std::array{window->start, window->end});
     table_.windowMin = {low.x, low.y};
     table_.windowMax = {high.x, high.y};
-    const PointList sides = GetOutline(table_.windowMin, table_.windowMax);
-    for (int i = 1; i < sides.GetCount(); ++i)
-        AddLine(sides[i - 1], sides[i]);
     table_.windowGiven = true;
 }
 
@@ -278,10 +275,23 @@ void GridBuilder::AddLine(const UcPoint& start, const UcPoint& end)
         horizontal_.Add(line);
 }
 
+void GridBuilder::CloseFrame()
+{
+    // The user drags the window round the table, with room to spare: the frame is where the lines
+    // end, and only the sides that the window cuts through the table are its edges.
+    const PointList sides = GetOutline(extents_.min, extents_.max);
+    for (int i = 1; i < sides.GetCount(); ++i)
+        AddLine(sides[i - 1], sides[i]);
+}
+
 bool GridBuilder::BuildGrid()
 {
-    table_.minCorner = table_.windowGiven ? table_.windowMin : extents_.min;
-    table_.maxCorner = table_.windowGiven ? table_.windowMax : extents_.max;
+    if (extents_.IsEmpty())
+        return false;
+    if (table_.windowGiven)
+        CloseFrame();
+    table_.minCorner = {extents_.min.x, extents_.min.y};
+    table_.maxCorner = {extents_.max.x, extents_.max.y};
     loose_ = GetDistinctReversed(loose_);
     SortOutFrame();
     for (const UcCurve& line : table_.horizontalLines)

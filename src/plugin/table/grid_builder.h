@@ -9,7 +9,7 @@ namespace kestrane {
 /// Gives a table, whose tolerance is set, its lines, rows, columns and cells.
 class GridBuilder {
 public:
-    /// The window is given by two opposite corners.
+    /// The window is given by two opposite corners; it cuts the lines, and closes the table where it does.
     GridBuilder(UcGridTable& table, const std::optional<LineSegment>& window);
 
     void AddLine(const UcPoint& start, const UcPoint& end);
@@ -20,6 +20,8 @@ public:
 
 private:
     std::optional<LineSegment> ClipToWindow(const UcPoint& start, const UcPoint& end) const;
+    /// Rules the sides of the lines' extents, which are the window's where it cuts the table.
+    void CloseFrame();
     void SortOutFrame();
     /// `ruling`, and those of `doubtful` that run from one crossing line to another.
     UcCurveArray WithSpanningLines(Orientation orientation, const UcCurveArray& ruling,

@@ -104,12 +104,14 @@ protected:
     }
     ~ScheduleScanBack() override { InstallDrawingEnvironment(previous_); }
 
-    /// The table that the plug-in recognises between the corners of everything drawn, read as `kind`.
+    /// The table that the plug-in recognises in a window round everything drawn, with room to spare as a
+    /// user drags it, read as `kind`.
     QStringList ScanDrawing(test::TestCad& cad, MemberKind kind)
     {
+        constexpr double kRoom = 1000;
         const auto drawn = cad.Db().DrawingExtents();
-        const TableRequest request{.window = LineSegment{{drawn.min.x - 10, drawn.min.y - 10, 0},
-                                                         {drawn.max.x + 10, drawn.max.y + 10, 0}}};
+        const TableRequest request{.window = LineSegment{{drawn.min.x - kRoom, drawn.min.y - kRoom, 0},
+                                                         {drawn.max.x + kRoom, drawn.max.y + kRoom, 0}}};
         UcGridTable table;
         const bool read = cad.FromCommand([&] { return RecognizeTable(cad.link, request).has_value(); }) &&
                           ReadRecognizedTable(cad.link, table);

@@ -80,6 +80,24 @@ TEST_F(DrawnTable, AWindowOnTheAxesIsHonoured)
     EXPECT_EQ(table.GetCellText(0, 1, true), u"4-D22"_s);
 }
 
+TEST_F(DrawnTable, AWindowWithRoomRoundTheTableFramesTheTableWhereItsLinesEnd)
+{
+    ASSERT_TRUE(Read(LineSegment{{-500, -400}, {3600, 3300}}));
+    EXPECT_EQ(table.minCorner, UcPoint(0, 0));
+    EXPECT_EQ(table.maxCorner, UcPoint(3000, 3000));
+    EXPECT_EQ(table.GetRowCount(), 3);
+    EXPECT_EQ(table.GetColumnCount(), 3);
+    EXPECT_EQ(table.GetCellText(1, 0, true), u"C1"_s);
+
+    // Cut on the left and at the top, with room below and on the right.
+    ASSERT_TRUE(Read(LineSegment{{1000, -300}, {3400, 2000}}));
+    EXPECT_EQ(table.minCorner, UcPoint(1000, 0));
+    EXPECT_EQ(table.maxCorner, UcPoint(3000, 2000));
+    EXPECT_EQ(table.GetRowCount(), 2);
+    EXPECT_EQ(table.GetColumnCount(), 2);
+    EXPECT_EQ(table.GetCellText(0, 0, true), u"4-D22"_s);
+}
+
 TEST_F(DrawnTable, LinesAloneOrTextsAloneAreNoTable)
 {
     const ObjectIds ids = db.Entities();
