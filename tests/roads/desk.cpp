@@ -268,7 +268,8 @@ bool Desk::Keys(const QString& title, const QStringList& keys) const
 
 bool Desk::TypeInHost(const QString& text) const
 {
-    return Activate(kHostTitle) && Xdo({u"type"_s, u"--delay"_s, u"30"_s, text}).has_value() &&
+    // A point such as "-100,200" is no option of xdotool's.
+    return Activate(kHostTitle) && Xdo({u"type"_s, u"--delay"_s, u"30"_s, u"--"_s, text}).has_value() &&
            Xdo({u"key"_s, u"Return"_s}).has_value();
 }
 
