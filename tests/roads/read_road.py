@@ -2,6 +2,9 @@
 
     read_road.py DRAWING.dxf [SCHEDULE.xlsx CUTTING.xlsx [TOTALS.xlsx]]
 
+The drawing's column schedule, as drawn, is read too: each column type's mark, floors, main bars, hoops
+and the width and depth that its section's dimensions measure.
+
 The drawing is read with ezdxf: its audit, the bars of the rebar tags (the tag's own text, such as
 "34-HD13-1800", "13-HD13@200-2320" or "3-HD22-(8000+8000x2+2900)", where x2 counts equal pieces that
 follow each other in a bar) and the rows of the drawn bending schedule, found under
@@ -10,8 +13,9 @@ kilograms as printed. The workbooks are read with openpyxl: the schedule's rows,
 cutting plan's stock bars are cut into, and the totals' tons of the drawing by bar size. The quantity file saved beside the drawing (DRAWING.dxf.rbs) is
 read as the bytes it holds: code page 949, every line ended by CR LF, ";" after every field.
 """
-import os
 import json
+import math
+import os
 import re
 import sys
 
@@ -73,6 +77,68 @@ def schedule_rows(doc):
             rows.append([diameter, round(number(cells["length"])), int(number(cells["count"])),
                          number(cells["kg"])])
     return rows
+
+
+COLUMN_HEADINGS = {"부   호": "mark", "층   별": "floors", "주   근": "main_bars", "대근(중앙부)": "hoops",
+                   "대근(단부)": "end_hoops"}
+MAIN_BAR_TEXT = re.compile(r"(\d+)\s*-\s*[A-Z]*D(\d+)")
+HOOP_TEXT = re.compile(r"[A-Z]*D(\d+)\s*@\s*(\d+)")
+
+
+def text_at(text):
+    """Where a text stands: its alignment point, which a centred text keeps."""
+    point = text.dxf.get("align_point") if text.dxf.halign or text.dxf.valign else None
+    return point or text.dxf.insert
+
+
+def column_schedule(doc):
+    """The column types that the drawn column schedule lists, each read off its cell: the mark and floor
+    texts, the main bars and hoops, and the width and depth that the section's dimensions measure.
+
+    A block row of the schedule has its headings in the first column; each text of its mark row stands at
+    the middle of a cell, and the cell's other rows and its section lie below it, half a cell to either side.
+    """
+    texts = list(doc.modelspace().query("TEXT"))
+    dimensions = list(doc.modelspace().query("DIMENSION"))
+    types = []
+    for mark_heading in (t for t in texts if t.dxf.text == "부   호"):
+        left, top = text_at(mark_heading).x, text_at(mark_heading).y
+        rows = {}
+        for text in texts:
+            at = text_at(text)
+            if text.dxf.text in COLUMN_HEADINGS and abs(at.x - left) < 1 and 0 <= top - at.y < 6000:
+                rows[COLUMN_HEADINGS[text.dxf.text]] = at.y
+        if len(rows) != len(COLUMN_HEADINGS):
+            continue
+        marks = sorted((t for t in texts if abs(text_at(t).y - top) < ROW_TOLERANCE and text_at(t).x > left + 1),
+                       key=lambda t: text_at(t).x)
+        half_cell = min((text_at(b).x - text_at(a).x for a, b in zip(marks, marks[1:])), default=5280) / 2
+        for mark in marks:
+            middle = text_at(mark).x
+
+            def cell(row):
+                found = [t.dxf.text for t in texts
+                         if abs(text_at(t).y - rows[row]) < ROW_TOLERANCE and abs(text_at(t).x - middle) < half_cell]
+                return found[0] if found else ""
+
+            main = MAIN_BAR_TEXT.search(cell("main_bars"))
+            hoops = HOOP_TEXT.search(cell("hoops"))
+            end_hoops = HOOP_TEXT.search(cell("end_hoops"))
+            measures = {"width": 0, "depth": 0}
+            for dimension in dimensions:
+                first, second = dimension.dxf.defpoint2, dimension.dxf.defpoint3
+                if not (rows["main_bars"] < first.y < rows["floors"] and abs(first.x - middle) < half_cell):
+                    continue
+                across = abs(second.x - first.x) > abs(second.y - first.y)
+                measures["width" if across else "depth"] = round(math.hypot(second.x - first.x, second.y - first.y))
+            types.append({
+                "mark": mark.dxf.text, "floors": cell("floors"),
+                "main_bars": [int(main.group(1)), int(main.group(2))] if main else [0, 0],
+                "hoops": [int(hoops.group(1)), int(hoops.group(2))] if hoops else [0, 0],
+                "end_spacing": int(end_hoops.group(2)) if end_hoops else 0,
+                "width": measures["width"], "depth": measures["depth"],
+            })
+    return types
 
 
 def sheet_rows(path):
@@ -168,6 +234,7 @@ def main(arguments):
         "audit_said": [str(error.message) for error in auditor.errors][:20],
         "tags": tag_bars(doc),
         "table": schedule_rows(doc),
+        "column_schedule": column_schedule(doc),
     }
     if len(arguments) > 2:
         result["schedule_book"] = schedule_book_rows(arguments[1])

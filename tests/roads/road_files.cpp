@@ -25,14 +25,30 @@ std::vector<BarRow> Rows(const QJsonArray& array)
     return rows;
 }
 
+DrawnColumn DrawnColumnOf(const QJsonObject& cell)
+{
+    const QJsonArray main = cell.value(u"main_bars"_s).toArray();
+    const QJsonArray hoops = cell.value(u"hoops"_s).toArray();
+    return {cell.value(u"mark"_s).toString(),     cell.value(u"floors"_s).toString(),
+            main.at(0).toInt(),                   main.at(1).toInt(),
+            hoops.at(0).toInt(),                  hoops.at(1).toInt(),
+            cell.value(u"end_spacing"_s).toInt(), cell.value(u"width"_s).toInt(),
+            cell.value(u"depth"_s).toInt()};
+}
+
 } // namespace
 
 RoadReading ReadRoadFiles(const QString& drawing, const QString& scheduleBook, const QString& cuttingBook,
                           const QString& totalsBook)
 {
+    QStringList arguments{SourcePath(u"tests/roads/read_road.py"_s), drawing};
+    for (const QString& book : {scheduleBook, cuttingBook, totalsBook}) {
+        if (book.isEmpty())
+            break;
+        arguments << book;
+    }
     QProcess reader;
-    reader.start(PythonPath(),
-                 {SourcePath(u"tests/roads/read_road.py"_s), drawing, scheduleBook, cuttingBook, totalsBook});
+    reader.start(PythonPath(), arguments);
     RoadReading reading;
     if (!reader.waitForFinished(kReadLimitMs) || reader.exitCode() != 0) {
         reading.said = QString::fromUtf8(reader.readAllStandardError());
@@ -52,6 +68,8 @@ RoadReading ReadRoadFiles(const QString& drawing, const QString& scheduleBook, c
         reading.quantityFile = Rows(read.value(u"quantity_file"_s).toArray());
     for (const QJsonValue& said : read.value(u"quantity_file_said"_s).toArray())
         reading.quantityFileSaid += said.toString() + u'\n';
+    for (const QJsonValue& value : read.value(u"column_schedule"_s).toArray())
+        reading.columnSchedule.push_back(DrawnColumnOf(value.toObject()));
     return reading;
 }
 

@@ -19,6 +19,20 @@ struct BarRow {
     double kilograms = 0;
 };
 
+/// A column type as the drawn column schedule lists it.
+struct DrawnColumn {
+    QString mark;
+    QString floors;
+    int mainBars = 0;
+    int mainDiameter = 0;
+    int hoopDiameter = 0;
+    int hoopSpacing = 0;
+    /// 0 where the schedule gives no end zones.
+    int endSpacing = 0;
+    int width = 0;
+    int depth = 0;
+};
+
 struct RoadReading {
     bool read = false;
     int auditErrors = -1;
@@ -36,12 +50,14 @@ struct RoadReading {
     std::vector<BarRow> totals;
     /// What is wrong with the quantity file's form; empty when nothing is.
     QString quantityFileSaid;
+    /// The column types of the drawing's column schedule, in the order of its cells.
+    std::vector<DrawnColumn> columnSchedule;
 };
 
 /// Reads the saved drawing with ezdxf, the workbooks with openpyxl and the quantity file as its bytes, through
-/// the test's own script.
-RoadReading ReadRoadFiles(const QString& drawing, const QString& scheduleBook, const QString& cuttingBook,
-                          const QString& totalsBook);
+/// the test's own script. Workbooks not named are not read.
+RoadReading ReadRoadFiles(const QString& drawing, const QString& scheduleBook = {}, const QString& cuttingBook = {},
+                          const QString& totalsBook = {});
 
 /// Kilograms by diameter.
 std::map<int, double> KilogramsByDiameter(const std::vector<BarRow>& rows);

@@ -14,6 +14,15 @@ constexpr int kChooseAttempts = 3;
 
 } // namespace
 
+void RoadTest::StartOnSampleSite()
+{
+    ASSERT_TRUE(desk_.HasScreen());
+    desk_.StartHost();
+    ASSERT_NE(desk_.AwaitProgram(), 0) << "the plug-in starts the main program with the drawing";
+    ASSERT_TRUE(desk_.AwaitShown(kCommandsOn)) << "the palette logs in locally and takes commands";
+    ASSERT_TRUE(desk_.AwaitShown(kHostTitle));
+}
+
 void RoadTest::TearDown()
 {
     if (HasFailure()) {

@@ -58,6 +58,8 @@ class RoadTest : public ::testing::Test {
 protected:
     void TearDown() override;
 
+    /// Starts the host with the plug-in on the sample site's plan, and waits for the palette to log in.
+    void StartOnSampleSite();
     /// Pictures the screen with that window in front.
     void Picture(const QString& name, const QString& window);
     void Click(const QString& window, Spot spot, int times = 1);

@@ -176,12 +176,9 @@ class WholeRoad : public RoadTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(desk_.HasScreen());
-        desk_.StartHost();
-        ASSERT_NE(desk_.AwaitProgram(), 0) << "the plug-in starts the main program with the drawing";
-        ASSERT_TRUE(desk_.AwaitShown(kCommandsOn)) << "the palette logs in locally and takes commands";
-        ASSERT_TRUE(desk_.AwaitShown(kHostTitle));
-        desk_.Picture(u"01-start"_s);
+        StartOnSampleSite();
+        if (!HasFatalFailure())
+            desk_.Picture(u"01-start"_s);
     }
 
     /// The totals window of the saved drawing, its path typed into the list of the totals' files.
