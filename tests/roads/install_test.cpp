@@ -22,7 +22,8 @@ struct Outcome {
     int status = -1;
 };
 
-enum class Screen { Offscreen, None };
+// Named: a display is named but never opened, for a launcher that refuses before it starts anything.
+enum class Screen { Offscreen, None, Named };
 
 Outcome RunQuietly(const QString& program, const QStringList& arguments, const QString& folder,
                    Screen screen = Screen::Offscreen)
@@ -35,6 +36,8 @@ Outcome RunQuietly(const QString& program, const QStringList& arguments, const Q
     if (screen == Screen::None) {
         environment.remove(u"DISPLAY"_s);
         environment.remove(u"WAYLAND_DISPLAY"_s);
+    } else if (screen == Screen::Named) {
+        environment.insert(u"DISPLAY"_s, u":0"_s);
     } else {
         environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     }
@@ -73,9 +76,24 @@ TEST(Install, GivesATreeWhoseHostStartsWithThePlugInFromAnotherFolder)
     EXPECT_FALSE(host.said.contains(u"플러그인을 불러올 수 없습니다"_s)) << host.said.toStdString();
 
     // The launcher of the installed tree says what it needs rather than failing inside the host.
-    const Outcome headless = RunQuietly(prefix.filePath(u"bin/kestrane"_s), {}, elsewhere, Screen::None);
-    EXPECT_EQ(headless.status, 1);
-    EXPECT_TRUE(headless.said.contains(u"needs a display"_s)) << headless.said.toStdString();
+    QFile dwg(QDir(elsewhere).filePath(u"plan.DWG"_s));
+    ASSERT_TRUE(dwg.open(QIODevice::WriteOnly));
+    dwg.close();
+    const struct {
+        QStringList arguments;
+        Screen screen;
+        QString said;
+    } refusals[] = {
+        {{}, Screen::None, u"needs a display"_s},
+        {{u"missing.dxf"_s}, Screen::Named, u"there is no drawing missing.dxf"_s},
+        {{u"plan.DWG"_s}, Screen::Named, u"save it as DXF"_s},
+    };
+    for (const auto& refusal : refusals) {
+        const Outcome launched = RunQuietly(prefix.filePath(u"bin/kestrane"_s), refusal.arguments, elsewhere,
+                                            refusal.screen);
+        EXPECT_EQ(launched.status, 1) << refusal.said.toStdString();
+        EXPECT_TRUE(launched.said.contains(refusal.said)) << launched.said.toStdString();
+    }
 }
 
 } // namespace
