@@ -32,7 +32,6 @@ namespace {
 using namespace Qt::StringLiterals;
 
 constexpr int kDefaultScale = 100;
-constexpr int kDefaultKeyPlanOffset = 1000;
 /// What a fixed base point starts with: the elevation offsets of dowel and other floors, then the offsets
 /// of their hoop lists.
 constexpr std::array<int, 4> kDefaultBasePoint{30, 20, 2, 5};
@@ -208,7 +207,6 @@ QWidget* CVyShopColumnDlg::MakeDrawingGroup()
     auto* note = new QLabel(u"(간격띄움)"_s);
     EnableWhen(offsets, [this] { return Page() && Page()->keyPlanOffset > 0; });
     EnableWhen(note, [this] { return Page() && Page()->keyPlanOffset > 0; });
-    Watch(offsets, &QComboBox::currentTextChanged);
     auto* order = MakeButton("resetOrder", u"배근순서 재설정"_s);
     connect(order, &QPushButton::clicked, this, [this] {
         if (GetCadLink().inCadCommand)
@@ -253,30 +251,6 @@ void CVyShopColumnDlg::BindBasePoint(QCheckBox* fit, QCheckBox* fixed)
         StoreControls();
         if (IsBasePointFixed(*Page()))
             Page()->fitOption = 0;
-        Reshow();
-    });
-}
-
-void CVyShopColumnDlg::BindKeyPlanCopy(QCheckBox* check, QComboBox* list)
-{
-    BindCustom(
-        [this, check, list] {
-            const bool on = Page() && Page()->keyPlanOffset > 0;
-            check->setChecked(on);
-            SetListValue(list, on ? std::optional(Page()->keyPlanOffset) : std::nullopt);
-        },
-        [this, check, list] {
-            if (!Page())
-                return;
-            int& offset = Page()->keyPlanOffset;
-            const int typed = std::max(0, GetListValue(list).value_or(0));
-            if (check->isChecked())
-                offset = offset != 0 ? typed : kDefaultKeyPlanOffset;
-            else
-                offset = offset != 0 ? 0 : typed;
-        });
-    connect(check, &QCheckBox::clicked, this, [this] {
-        StoreControls();
         Reshow();
     });
 }

@@ -62,7 +62,6 @@ private:
     QWidget* MakeFrameGroup();
     QWidget* MakeDrawingGroup();
     void BindBasePoint(QCheckBox* fit, QCheckBox* fixed);
-    void BindKeyPlanCopy(QCheckBox* check, QComboBox* list);
     void BindScale(QComboBox* scales, QComboBox* tagSizes);
     void BuildDrawingList();
     void Reshow();

@@ -86,7 +86,6 @@ constexpr int kDefaultScale = 200;
 constexpr int kDefaultMinScale = 50;
 constexpr int kDefaultHatchColour = 5;
 constexpr int kDefaultExpandRatio = 125;
-constexpr int kDefaultKeyPlanOffset = 1000;
 constexpr double kClosedTolerance = 0.1;
 constexpr QSize kSplitPictureSize{96, 64};
 
@@ -238,33 +237,6 @@ QWidget* CVyShopGirderDlg::MakeKeyPlanGroup()
     return Group(u"키플랜"_s, Form({{u"키플랜 해치 :"_s, form_->Control(int(Key::HatchScale)), hatchColour},
                                    form_->Line(Key::KeyPlanNames),
                                    {copy, offsets, offsetNote_}}));
-}
-
-void CVyShopGirderDlg::BindKeyPlanCopy(QCheckBox* check, QComboBox* list)
-{
-    BindCustom(
-        [this, check, list] {
-            const bool on = Page() && Page()->keyPlanOffset > 0;
-            check->setChecked(on);
-            SetListValue(list, on ? std::optional(Page()->keyPlanOffset) : std::nullopt);
-        },
-        [this, check, list] {
-            if (!Page())
-                return;
-            int& offset = Page()->keyPlanOffset;
-            if (!check->isChecked())
-                offset = 0;
-            else if (offset > 0)
-                offset = std::max(0, GetListValue(list).value_or(offset));
-            else
-                offset = kDefaultKeyPlanOffset;
-        });
-    connect(check, &QCheckBox::clicked, this, [this] {
-        StoreControls();
-        LoadControls();
-        SetModified();
-    });
-    Watch(list, &QComboBox::currentTextChanged);
 }
 
 QWidget* CVyShopGirderDlg::MakeGroupingGroup()

@@ -49,7 +49,6 @@ private:
     QWidget* MakeKeyPlanGroup();
     QWidget* MakeGroupingGroup();
     void BindExpandRatio(QCheckBox* check, QComboBox* list);
-    void BindKeyPlanCopy(QCheckBox* check, QComboBox* list);
     void BindColour(CSetColorButton* button, int ShopDrawOptions::*field);
 
     std::unique_ptr<OptionForm> form_;

@@ -8,6 +8,7 @@
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@ namespace {
 constexpr QSize kPlaceholderSize{308, 353};
 constexpr QColor kPlaceholderBackground{0x21, 0x28, 0x30};
 constexpr int kPlaceholderTextPixels = 28;
+constexpr int kDefaultKeyPlanOffset = 1000;
 
 } // namespace
 
@@ -115,6 +117,33 @@ QPixmap ShopOptionPage::PreviewPicture() const
     painter.setFont(font);
     painter.drawText(picture.rect(), Qt::AlignCenter, look_.placeholderName);
     return picture;
+}
+
+void ShopOptionPage::BindKeyPlanCopy(QCheckBox* check, QComboBox* list)
+{
+    BindCustom(
+        [this, check, list] {
+            const bool on = Page() && Page()->keyPlanOffset > 0;
+            check->setChecked(on);
+            SetListValue(list, on ? std::optional(Page()->keyPlanOffset) : std::nullopt);
+        },
+        [this, check, list] {
+            if (!Page())
+                return;
+            int& offset = Page()->keyPlanOffset;
+            if (!check->isChecked())
+                offset = 0;
+            else if (offset > 0)
+                offset = std::max(0, GetListValue(list).value_or(offset));
+            else
+                offset = kDefaultKeyPlanOffset;
+        });
+    connect(check, &QCheckBox::clicked, this, [this] {
+        StoreControls();
+        LoadControls();
+        SetModified();
+    });
+    Watch(list, &QComboBox::currentTextChanged);
 }
 
 } // namespace kestrane

@@ -5,6 +5,7 @@
 
 #include "widgets/dialogs/option_page.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -47,6 +48,9 @@ protected:
     Field<int> PageField(int ShopDrawOptions::*member);
     /// The drawing's text styles, with the stored one added when the drawing lacks it.
     QComboBox* MakeTextStyleList();
+    /// `keyPlanOffset` on a check and its list of offsets: checked while the offset is above 0; checking it
+    /// gives the default offset, and the list's number once it has one.
+    void BindKeyPlanCopy(QCheckBox* check, QComboBox* list);
 
 private:
     QPixmap PreviewPicture() const;

@@ -126,6 +126,31 @@ TEST_F(ShopGirderSheet, OkDrawsTheGroupsNumberedFromTheStartNumberAndKeepsTheOpt
     EXPECT_EQ(stored.title, u"2F GIRDER"_s);
 }
 
+TEST_F(ShopGirderSheet, TheKeyPlanCopyStartsAt1000TakesAChosenOffsetAndEndsAtNone)
+{
+    RbGirder& girder = site.AddGirder({{6000}, 600});
+    girders = {&girder};
+    std::vector<int> offsets;
+    ModalScript script({[&](QWidget& window) {
+        auto& page = *window.findChild<CVyShopGirderDlg*>();
+        const auto apply = [&] {
+            Click(window, "apply");
+            offsets.push_back(page.Page()->keyPlanOffset);
+        };
+        EXPECT_FALSE(IsEnabled(window, "keyPlanOffset"));
+        Click(window, "keyPlanCopy");
+        apply();
+        EXPECT_TRUE(IsEnabled(window, "keyPlanOffset"));
+        Choose(window, "keyPlanOffset", u"1500"_s);
+        apply();
+        Click(window, "keyPlanCopy");
+        apply();
+        Click(window, "cancel");
+    }});
+    Draw();
+    EXPECT_EQ(offsets, (std::vector<int>{1000, 1500, 0}));
+}
+
 TEST_F(ShopGirderSheet, StoredGroupsShowTheirLettersUntilTheSplitIsTurnedOff)
 {
     for (int i = 0; i < 4; ++i) {
