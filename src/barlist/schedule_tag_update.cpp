@@ -198,6 +198,28 @@ void ScheduleTagUpdate::EraseReplaced(const UcEnt& tag, bool grouped, const EntI
     }
 }
 
+template <class DrawnTag>
+void ScheduleTagUpdate::KeepInPlace(DrawnTag& read, UcEnt& tag, TagChangeList& changes)
+{
+    read.WriteXData(tag);
+    read.AddSummary(tag, changes);
+    ++result_.changedInPlace;
+}
+
+template <class DrawnTag>
+void ScheduleTagUpdate::Redraw(DrawnTag& read, const UcEnt& tag, UcEntList& rebuilt)
+{
+    const bool grouped = IsInTagGroup(tag);
+    if (grouped)
+        DissolveTagGroup(tag);
+    EntIdList oldShapes;
+    if (!read.RebuildFromDrawnTag(GetCadLink(), tag, grouped ? &oldShapes : nullptr))
+        return;
+    EraseReplaced(tag, grouped, oldShapes, read.tagShape == 0);
+    rebuilt.Append(read.maker);
+    ++result_.rebuilt;
+}
+
 void ScheduleTagUpdate::RewriteSingleTag(UcEnt& tag, const UcRebar& item, UcEntList& rebuilt,
                                          TagChangeList& changes)
 {
@@ -219,21 +241,10 @@ void ScheduleTagUpdate::RewriteSingleTag(UcEnt& tag, const UcRebar& item, UcEntL
         bar.mark = kPlusMark;
     SetBarListText(tag, GetTableLinkText(item));
 
-    if (!changed) {
-        read.WriteXData(tag);
-        read.AddSummary(tag, changes);
-        ++result_.changedInPlace;
-        return;
-    }
-    const bool grouped = IsInTagGroup(tag);
-    if (grouped)
-        DissolveTagGroup(tag);
-    EntIdList oldShapes;
-    if (!read.RebuildFromDrawnTag(GetCadLink(), tag, grouped ? &oldShapes : nullptr))
-        return;
-    EraseReplaced(tag, grouped, oldShapes, read.tagShape == 0);
-    rebuilt.Append(read.maker);
-    ++result_.rebuilt;
+    if (changed)
+        Redraw(read, tag, rebuilt);
+    else
+        KeepInPlace(read, tag, changes);
 }
 
 void ScheduleTagUpdate::RewriteMultiTag(UcEnt& tag, UcEntList& rebuilt, TagChangeList& changes)
@@ -277,26 +288,14 @@ void ScheduleTagUpdate::RewriteMultiTag(UcEnt& tag, UcEntList& rebuilt, TagChang
     read.lengthMode = list_.settings.hookRemoval ? BarLengthMode::MainLeg : BarLengthMode::Full;
     SetBarListText(tag, tableLink);
     if (changes_count == 0 && removedIndexes.empty()) {
-        read.WriteXData(tag);
-        read.AddSummary(tag, changes);
-        ++result_.changedInPlace;
-        return;
-    }
-    const bool grouped = IsInTagGroup(tag);
-    if (bars.IsEmpty()) {
+        KeepInPlace(read, tag, changes);
+    } else if (bars.IsEmpty()) {
         // Nothing is left to tag.
         EraseReplaced(tag, false, {}, false);
         ++result_.erased;
-        return;
+    } else {
+        Redraw(read, tag, rebuilt);
     }
-    if (grouped)
-        DissolveTagGroup(tag);
-    EntIdList oldShapes;
-    if (!read.RebuildFromDrawnTag(GetCadLink(), tag, grouped ? &oldShapes : nullptr))
-        return;
-    EraseReplaced(tag, grouped, oldShapes, read.tagShape == 0);
-    rebuilt.Append(read.maker);
-    ++result_.rebuilt;
 }
 
 void ScheduleTagUpdate::RewriteTags(UcEntList& rebuilt, TagChangeList& changes)

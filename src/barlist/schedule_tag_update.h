@@ -54,6 +54,12 @@ public:
 private:
     void RewriteSingleTag(UcEnt& tag, const UcRebar& item, UcEntList& rebuilt, TagChangeList& changes);
     void RewriteMultiTag(UcEnt& tag, UcEntList& rebuilt, TagChangeList& changes);
+    /// A tag whose bars changed nothing that is drawn takes their data where it stands.
+    template <class DrawnTag>
+    void KeepInPlace(DrawnTag& read, UcEnt& tag, TagChangeList& changes);
+    /// A tag whose drawing changed is drawn again, out of its group, in place of the old one.
+    template <class DrawnTag>
+    void Redraw(DrawnTag& read, const UcEnt& tag, UcEntList& rebuilt);
     void EraseReplaced(const UcEnt& tag, bool grouped, const EntIdList& oldShapes, bool keepShapes);
     void EraseReplacedTags();
     void IndexTagGroups();
