@@ -1,5 +1,7 @@
 #include "dialogs/rebar-settings/footing_bottom_bar_picture.h"
 
+#include "widgets/pictures/bitmaps.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
@@ -20,27 +22,28 @@ constexpr int kCover = 7;
 
 QPixmap DrawFootingBottomBarPicture(bool straight)
 {
-    QPixmap picture(kPictureSize);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::darkGray, 1));
-    painter.setBrush(QColor(235, 235, 235));
-    painter.drawPolygon(QPolygon({{kLeft, kTop}, {kRight, kTop}, {kRight, kLowBottom}, {kStepX, kLowBottom},
-                                  {kStepX, kHighBottom}, {kLeft, kHighBottom}}));
-    QPainterPath bar;
-    bar.moveTo(kLeft + kCover, kHighBottom - kCover);
-    if (straight) {
-        bar.lineTo(kRight - kCover, kHighBottom - kCover);
-    } else {
-        bar.lineTo(kStepX + kCover, kHighBottom - kCover);
-        bar.lineTo(kStepX + kCover, kLowBottom - kCover);
-        bar.lineTo(kRight - kCover, kLowBottom - kCover);
-    }
-    painter.setPen(QPen(Qt::red, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(bar);
-    return picture;
+    return DrawPicture(kPictureSize, Qt::white, [&](QPainter& painter) {
+        painter.setPen(QPen(Qt::darkGray, 1));
+        painter.setBrush(QColor(235, 235, 235));
+        painter.drawPolygon(QPolygon({{kLeft, kTop},
+                                      {kRight, kTop},
+                                      {kRight, kLowBottom},
+                                      {kStepX, kLowBottom},
+                                      {kStepX, kHighBottom},
+                                      {kLeft, kHighBottom}}));
+        QPainterPath bar;
+        bar.moveTo(kLeft + kCover, kHighBottom - kCover);
+        if (straight) {
+            bar.lineTo(kRight - kCover, kHighBottom - kCover);
+        } else {
+            bar.lineTo(kStepX + kCover, kHighBottom - kCover);
+            bar.lineTo(kStepX + kCover, kLowBottom - kCover);
+            bar.lineTo(kRight - kCover, kLowBottom - kCover);
+        }
+        painter.setPen(QPen(Qt::red, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(bar);
+    });
 }
 
 } // namespace kestrane

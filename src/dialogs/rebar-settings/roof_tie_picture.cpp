@@ -1,5 +1,7 @@
 #include "dialogs/rebar-settings/roof_tie_picture.h"
 
+#include "widgets/pictures/bitmaps.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -25,7 +27,8 @@ void DrawConcrete(QPainter& painter)
     painter.setPen(QPen(Qt::darkGray, 1));
     painter.setBrush(QColor(235, 235, 235));
     painter.drawRect(QRect(QPoint(5, kSlabTop), QPoint(kPictureSize.width() - 6, kSlabBottom)));
-    painter.drawRect(QRect(QPoint(kColumnLeft, kSlabBottom), QPoint(kColumnRight, kPictureSize.height() - 4)));
+    painter.drawRect(
+        QRect(QPoint(kColumnLeft, kSlabBottom), QPoint(kColumnRight, kPictureSize.height() - 4)));
 }
 
 void DrawBars(QPainter& painter, int method)
@@ -80,14 +83,11 @@ void DrawClearance(QPainter& painter)
 
 QPixmap DrawRoofTiePicture(int method)
 {
-    QPixmap picture(kPictureSize);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    DrawConcrete(painter);
-    DrawBars(painter, method);
-    DrawClearance(painter);
-    return picture;
+    return DrawPicture(kPictureSize, Qt::white, [&](QPainter& painter) {
+        DrawConcrete(painter);
+        DrawBars(painter, method);
+        DrawClearance(painter);
+    });
 }
 
 } // namespace kestrane

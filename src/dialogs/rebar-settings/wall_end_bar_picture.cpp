@@ -1,5 +1,7 @@
 #include "dialogs/rebar-settings/wall_end_bar_picture.h"
 
+#include "widgets/pictures/bitmaps.h"
+
 #include <QPainter>
 
 namespace kestrane {
@@ -27,28 +29,26 @@ void DrawBar(QPainter& painter, QPoint at, const QColor& color)
 
 QPixmap DrawWallEndBarPicture(int endBarCount)
 {
-    QPixmap picture(kPictureSize);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::darkGray, 1));
-    painter.setBrush(kWallFill);
-    painter.drawRect(kWall);
+    return DrawPicture(kPictureSize, Qt::white, [&](QPainter& painter) {
+        painter.setPen(QPen(Qt::darkGray, 1));
+        painter.setBrush(kWallFill);
+        painter.drawRect(kWall);
 
-    const int faces[] = {kWall.top() + kCover, kWall.bottom() - kCover};
-    const int lastVertical = kWall.right() - kCover - kEndBarPitch;
-    painter.setPen(Qt::NoPen);
-    for (const int y : faces)
-        for (int x = lastVertical; x > kWall.left(); x -= kVerticalBarPitch)
-            DrawBar(painter, {x, y}, Qt::black);
+        const int faces[] = {kWall.top() + kCover, kWall.bottom() - kCover};
+        const int lastVertical = kWall.right() - kCover - kEndBarPitch;
+        painter.setPen(Qt::NoPen);
+        for (const int y : faces)
+            for (int x = lastVertical; x > kWall.left(); x -= kVerticalBarPitch)
+                DrawBar(painter, {x, y}, Qt::black);
 
-    const QColor endColor = endBarCount == 0 ? kNoEndBarColor : kEndBarColor;
-    const int endBars = endBarCount == kTwoEndBars ? kTwoEndBars : 1;
-    for (const int y : faces)
-        for (int i = 0; i < endBars; ++i)
-            DrawBar(painter, {lastVertical + kEndBarPitch, y + (y < kWall.center().y() ? i : -i) * kEndBarPitch},
-                    endColor);
-    return picture;
+        const QColor endColor = endBarCount == 0 ? kNoEndBarColor : kEndBarColor;
+        const int endBars = endBarCount == kTwoEndBars ? kTwoEndBars : 1;
+        for (const int y : faces)
+            for (int i = 0; i < endBars; ++i)
+                DrawBar(painter,
+                        {lastVertical + kEndBarPitch, y + (y < kWall.center().y() ? i : -i) * kEndBarPitch},
+                        endColor);
+    });
 }
 
 } // namespace kestrane

@@ -47,12 +47,17 @@ QSize GetBitmapSize(const QPixmap& picture)
 
 QPixmap DrawPicture(QSize size, const std::function<void(QPainter&)>& draw)
 {
+    return DrawPicture(size, Qt::transparent, draw);
+}
+
+QPixmap DrawPicture(QSize size, const QColor& background, const std::function<void(QPainter&)>& draw)
+{
     const qreal ratio = qGuiApp->devicePixelRatio();
     QPixmap picture(size * ratio);
     if (picture.isNull())
         return picture;
     picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
+    picture.fill(background);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     draw(painter);

@@ -22,6 +22,8 @@ QSize GetBitmapSize(const QPixmap& picture);
 
 /// A picture drawn in code, sharp on every display. `draw` gets a transparent, antialiased surface.
 QPixmap DrawPicture(QSize size, const std::function<void(QPainter&)>& draw);
+/// The same on a surface of `background`.
+QPixmap DrawPicture(QSize size, const QColor& background, const std::function<void(QPainter&)>& draw);
 
 /// A width or height of -1 is the picture's own.
 void DrawBitmap(QPainter& painter, const QPixmap& picture, QPoint at, QSize size = {-1, -1});

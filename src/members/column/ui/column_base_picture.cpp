@@ -1,5 +1,7 @@
 #include "members/column/ui/column_base_picture.h"
 
+#include "widgets/pictures/bitmaps.h"
+
 #include <QPainter>
 
 namespace kestrane {
@@ -61,49 +63,46 @@ void DrawList(QPainter& painter, const QRectF& list)
 
 QPixmap DrawColumnBasePicture(bool dowel, QSize size)
 {
-    QPixmap picture(size);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double w = size.width();
-    const double h = size.height();
-    const QRectF cell(w * kMargin, h * kMargin, w * (1 - 2 * kMargin), h * (1 - 2 * kMargin));
-    painter.setPen(QPen(kCell, 1, Qt::DashLine));
-    painter.drawRect(cell);
+    return DrawPicture(size, Qt::white, [&](QPainter& painter) {
+        const double w = size.width();
+        const double h = size.height();
+        const QRectF cell(w * kMargin, h * kMargin, w * (1 - 2 * kMargin), h * (1 - 2 * kMargin));
+        painter.setPen(QPen(kCell, 1, Qt::DashLine));
+        painter.drawRect(cell);
 
-    // The level the elevation stands on: the footing top, or the floor.
-    const double level = cell.bottom() - cell.height() * kLevel;
-    const double left = w * kColumnLeft;
-    const double right = left + w * kColumnWidth;
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(kConcrete);
-    if (dowel) {
-        painter.drawRect(QRectF(left - w * 0.07, level, right - left + w * 0.14, cell.height() * 0.22));
-        painter.drawRect(QRectF(left, cell.top() + cell.height() * 0.18, right - left,
-                                level - cell.top() - cell.height() * 0.18));
-    } else {
-        painter.drawRect(QRectF(left, cell.top() + cell.height() * 0.08, right - left,
-                                level - cell.top() - cell.height() * 0.08));
-        painter.drawLine(QPointF(cell.left() + 4, level), QPointF(w * kListLeft - 6, level));
-    }
-    painter.setPen(QPen(kBar, 1.5));
-    const double barTop = cell.top() + cell.height() * (dowel ? 0.22 : 0.1);
-    const double barBottom = dowel ? level + cell.height() * 0.16 : level;
-    for (const double x : {left + 4, right - 4})
-        painter.drawLine(QPointF(x, barTop), QPointF(x, barBottom));
+        // The level the elevation stands on: the footing top, or the floor.
+        const double level = cell.bottom() - cell.height() * kLevel;
+        const double left = w * kColumnLeft;
+        const double right = left + w * kColumnWidth;
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(kConcrete);
+        if (dowel) {
+            painter.drawRect(QRectF(left - w * 0.07, level, right - left + w * 0.14, cell.height() * 0.22));
+            painter.drawRect(QRectF(left, cell.top() + cell.height() * 0.18, right - left,
+                                    level - cell.top() - cell.height() * 0.18));
+        } else {
+            painter.drawRect(QRectF(left, cell.top() + cell.height() * 0.08, right - left,
+                                    level - cell.top() - cell.height() * 0.08));
+            painter.drawLine(QPointF(cell.left() + 4, level), QPointF(w * kListLeft - 6, level));
+        }
+        painter.setPen(QPen(kBar, 1.5));
+        const double barTop = cell.top() + cell.height() * (dowel ? 0.22 : 0.1);
+        const double barBottom = dowel ? level + cell.height() * 0.16 : level;
+        for (const double x : {left + 4, right - 4})
+            painter.drawLine(QPointF(x, barTop), QPointF(x, barBottom));
 
-    // The hoop list below the footing top, or above the floor.
-    const double listHeight = cell.height() * kListHeight;
-    const double gap = cell.height() * kListGap;
-    const double listTop = dowel ? level + gap : level - gap - listHeight;
-    const QRectF list(w * kListLeft, listTop, w * kListWidth, listHeight);
-    DrawList(painter, list);
+        // The hoop list below the footing top, or above the floor.
+        const double listHeight = cell.height() * kListHeight;
+        const double gap = cell.height() * kListGap;
+        const double listTop = dowel ? level + gap : level - gap - listHeight;
+        const QRectF list(w * kListLeft, listTop, w * kListWidth, listHeight);
+        DrawList(painter, list);
 
-    DrawMeasure(painter, cell.left() + w * 0.08, cell.bottom(), level, u"기둥"_s, false);
-    DrawMeasure(painter, list.right() + 4, level, dowel ? list.top() : list.bottom(), u"대근표"_s, true);
-    painter.setPen(QPen(kMeasure, 1, Qt::DotLine));
-    painter.drawLine(QPointF(right, level), QPointF(list.right() + 8, level));
-    return picture;
+        DrawMeasure(painter, cell.left() + w * 0.08, cell.bottom(), level, u"기둥"_s, false);
+        DrawMeasure(painter, list.right() + 4, level, dowel ? list.top() : list.bottom(), u"대근표"_s, true);
+        painter.setPen(QPen(kMeasure, 1, Qt::DotLine));
+        painter.drawLine(QPointF(right, level), QPointF(list.right() + 8, level));
+    });
 }
 
 } // namespace kestrane

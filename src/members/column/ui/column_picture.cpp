@@ -1,5 +1,7 @@
 #include "members/column/ui/column_picture.h"
 
+#include "widgets/pictures/bitmaps.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -64,29 +66,26 @@ void DrawRoundColumn(QPainter& painter, double left, double right, double top, d
 
 QPixmap DrawColumnPicture(bool round, QSize size)
 {
-    QPixmap picture(size);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 1));
-    const double w = size.width();
-    const double h = size.height();
-    const double shift = w * kDepthShift;
-    const double left = (w - w * kColumnWidth - shift) / 2;
-    const double right = left + w * kColumnWidth;
-    const double slabTop = h * kSlabTop + shift;
-    const double slabBottom = slabTop + h * kSlabThickness;
-    const double floor = h * kFloorLevel;
+    return DrawPicture(size, Qt::white, [&](QPainter& painter) {
+        painter.setPen(QPen(Qt::black, 1));
+        const double w = size.width();
+        const double h = size.height();
+        const double shift = w * kDepthShift;
+        const double left = (w - w * kColumnWidth - shift) / 2;
+        const double right = left + w * kColumnWidth;
+        const double slabTop = h * kSlabTop + shift;
+        const double slabBottom = slabTop + h * kSlabThickness;
+        const double floor = h * kFloorLevel;
 
-    // The column under the slab, then the slab over the column's head.
-    if (round)
-        DrawRoundColumn(painter, left + shift / 2, right + shift / 2, slabBottom, floor);
-    else
-        DrawSquareColumn(painter, left, right, slabBottom, floor, shift);
-    DrawSlab(painter, w * 0.06, w * 0.94 - shift, slabTop, slabBottom - slabTop, shift);
-    painter.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
-    painter.drawLine(QPointF(w * 0.06, floor), QPointF(w * 0.94, floor));
-    return picture;
+        // The column under the slab, then the slab over the column's head.
+        if (round)
+            DrawRoundColumn(painter, left + shift / 2, right + shift / 2, slabBottom, floor);
+        else
+            DrawSquareColumn(painter, left, right, slabBottom, floor, shift);
+        DrawSlab(painter, w * 0.06, w * 0.94 - shift, slabTop, slabBottom - slabTop, shift);
+        painter.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
+        painter.drawLine(QPointF(w * 0.06, floor), QPointF(w * 0.94, floor));
+    });
 }
 
 } // namespace kestrane

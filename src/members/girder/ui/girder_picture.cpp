@@ -1,5 +1,7 @@
 #include "members/girder/ui/girder_picture.h"
 
+#include "widgets/pictures/bitmaps.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -26,43 +28,40 @@ QPainterPath Face(double left, double right, double y, double bend)
 
 QPixmap DrawGirderPicture(bool arched, QSize size)
 {
-    QPixmap picture(size);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double w = size.width();
-    const double h = size.height();
-    const double left = w * kMargin;
-    const double right = w * (1 - kMargin);
-    const double top = h * kMargin;
-    const double width = h * kWidthShare;
-    const double depth = h * kDepthShare;
-    const double bend = arched ? h * kBend : 0;
+    return DrawPicture(size, Qt::white, [&](QPainter& painter) {
+        const double w = size.width();
+        const double h = size.height();
+        const double left = w * kMargin;
+        const double right = w * (1 - kMargin);
+        const double top = h * kMargin;
+        const double width = h * kWidthShare;
+        const double depth = h * kDepthShare;
+        const double bend = arched ? h * kBend : 0;
 
-    // The plan: the two faces, filled between them.
-    QPainterPath plan = Face(left, right, top + bend + width, bend);
-    plan.connectPath(Face(left, right, top + bend, bend).toReversed());
-    plan.closeSubpath();
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(QColor(200, 200, 200));
-    painter.drawPath(plan);
+        // The plan: the two faces, filled between them.
+        QPainterPath plan = Face(left, right, top + bend + width, bend);
+        plan.connectPath(Face(left, right, top + bend, bend).toReversed());
+        plan.closeSubpath();
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(QColor(200, 200, 200));
+        painter.drawPath(plan);
 
-    // The side: start and end with their levels.
-    const double sideTop = h * 0.62;
-    painter.setBrush(QColor(230, 230, 230));
-    painter.drawRect(QRectF(left, sideTop, right - left, depth));
-    painter.setPen(QPen(Qt::red, 1.5));
-    const double arrow = h * 0.05;
-    for (const double x : {left, right}) {
-        painter.drawLine(QPointF(x, sideTop - 2 * arrow), QPointF(x, sideTop));
-        painter.drawLine(QPointF(x - arrow / 2, sideTop - arrow), QPointF(x, sideTop));
-        painter.drawLine(QPointF(x + arrow / 2, sideTop - arrow), QPointF(x, sideTop));
-    }
-    painter.setPen(Qt::black);
-    const QRectF below(left, sideTop + depth + 2, right - left, h - sideTop - depth - 2);
-    painter.drawText(below, Qt::AlignLeft | Qt::AlignTop, u"시점"_s);
-    painter.drawText(below, Qt::AlignRight | Qt::AlignTop, u"종점"_s);
-    return picture;
+        // The side: start and end with their levels.
+        const double sideTop = h * 0.62;
+        painter.setBrush(QColor(230, 230, 230));
+        painter.drawRect(QRectF(left, sideTop, right - left, depth));
+        painter.setPen(QPen(Qt::red, 1.5));
+        const double arrow = h * 0.05;
+        for (const double x : {left, right}) {
+            painter.drawLine(QPointF(x, sideTop - 2 * arrow), QPointF(x, sideTop));
+            painter.drawLine(QPointF(x - arrow / 2, sideTop - arrow), QPointF(x, sideTop));
+            painter.drawLine(QPointF(x + arrow / 2, sideTop - arrow), QPointF(x, sideTop));
+        }
+        painter.setPen(Qt::black);
+        const QRectF below(left, sideTop + depth + 2, right - left, h - sideTop - depth - 2);
+        painter.drawText(below, Qt::AlignLeft | Qt::AlignTop, u"시점"_s);
+        painter.drawText(below, Qt::AlignRight | Qt::AlignTop, u"종점"_s);
+    });
 }
 
 } // namespace kestrane

@@ -1,5 +1,7 @@
 #include "members/girder/ui/girder_step_picture.h"
 
+#include "widgets/pictures/bitmaps.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -45,13 +47,20 @@ StepShape MakeShape(bool rising, bool haunch, double w, double h)
     const double run = haunch ? std::abs(shape.rise) : 0;
     const double b0 = bx - (rising ? 0 : run);
     const double b1 = bx + (rising ? run : 0);
-    shape.outline = {{left, top},           {x, top},
-                     {x, top + shape.rise}, {right, top + shape.rise},
-                     {right, top + shape.rise + depth}, {b1, top + shape.rise + depth},
-                     {b0, top + depth},     {left, top + depth}};
+    shape.outline = {{left, top},
+                     {x, top},
+                     {x, top + shape.rise},
+                     {right, top + shape.rise},
+                     {right, top + shape.rise + depth},
+                     {b1, top + shape.rise + depth},
+                     {b0, top + depth},
+                     {left, top + depth}};
     const double c = h * kCover;
-    shape.topBar = {{left, top + c}, {x + c, top + c}, {x + c, top + shape.rise + c}, {right, top + shape.rise + c}};
-    shape.bottomBar = {{left, top + depth - c}, {b0 + c, top + depth - c}, {b1 + c, top + shape.rise + depth - c},
+    shape.topBar = {
+        {left, top + c}, {x + c, top + c}, {x + c, top + shape.rise + c}, {right, top + shape.rise + c}};
+    shape.bottomBar = {{left, top + depth - c},
+                       {b0 + c, top + depth - c},
+                       {b1 + c, top + shape.rise + depth - c},
                        {right, top + shape.rise + depth - c}};
     shape.topStep = {x, top};
     shape.bottomStep = {b0, top + depth};
@@ -87,23 +96,20 @@ void DrawLetters(QPainter& painter, const StepShape& shape, double w, double h)
 
 QPixmap DrawGirderStepPicture(bool rising, bool haunch, QSize size)
 {
-    QPixmap picture(size);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double w = size.width();
-    const double h = size.height();
-    const StepShape shape = MakeShape(rising, haunch, w, h);
-    DrawSupports(painter, w, h);
-    painter.setPen(QPen(Qt::black, 1.5));
-    painter.setBrush(kConcrete);
-    painter.drawPolygon(shape.outline);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kBar, 2));
-    painter.drawPolyline(shape.topBar);
-    painter.drawPolyline(shape.bottomBar);
-    DrawLetters(painter, shape, w, h);
-    return picture;
+    return DrawPicture(size, Qt::white, [&](QPainter& painter) {
+        const double w = size.width();
+        const double h = size.height();
+        const StepShape shape = MakeShape(rising, haunch, w, h);
+        DrawSupports(painter, w, h);
+        painter.setPen(QPen(Qt::black, 1.5));
+        painter.setBrush(kConcrete);
+        painter.drawPolygon(shape.outline);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(kBar, 2));
+        painter.drawPolyline(shape.topBar);
+        painter.drawPolyline(shape.bottomBar);
+        DrawLetters(painter, shape, w, h);
+    });
 }
 
 } // namespace kestrane

@@ -3,6 +3,7 @@
 #include "dialogs/pickers/shape_pictures.h"
 #include "geometry/extents.h"
 #include "settings/std_settings_db.h"
+#include "widgets/pictures/bitmaps.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -25,7 +26,8 @@ QPolygonF ToPolygon(PointSpan points, const UcPoint& centre, double scale, QSize
 {
     QPolygonF polygon;
     for (const UcPoint& p : points)
-        polygon << QPointF(size.width() / 2.0 + (p.x - centre.x) * scale, size.height() / 2.0 - (p.y - centre.y) * scale);
+        polygon << QPointF(size.width() / 2.0 + (p.x - centre.x) * scale,
+                           size.height() / 2.0 - (p.y - centre.y) * scale);
     return polygon;
 }
 
@@ -42,20 +44,17 @@ QPixmap DrawHoopPicture(const MbColumnType& type, const StdSettingsDB& settings,
     const Extents box = GetExtents(outline);
     const double scale = std::min((size.width() - 2 * kMargin) / std::max(box.Width(), 1.0),
                                   (size.height() - 2 * kMargin) / std::max(box.Height(), 1.0));
-    QPixmap picture(size);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(kOutlineColour);
-    painter.drawPolygon(ToPolygon(outline, box.Center(), scale, size));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kBarColour);
-    painter.drawPolygon(ToPolygon(band, box.Center(), scale, size));
-    return picture;
+    return DrawPicture(size, Qt::white, [&](QPainter& painter) {
+        painter.setPen(kOutlineColour);
+        painter.drawPolygon(ToPolygon(outline, box.Center(), scale, size));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kBarColour);
+        painter.drawPolygon(ToPolygon(band, box.Center(), scale, size));
+    });
 }
 
-QPixmap DrawStirrupPicture(const MbColumnType& type, const StdSettingsDB& settings, const SectionBarItem& item,
-                           QSize size)
+QPixmap DrawStirrupPicture(const MbColumnType& type, const StdSettingsDB& settings,
+                           const SectionBarItem& item, QSize size)
 {
     if (item.IsHoop())
         return DrawHoopPicture(type, settings, item, GetHoopHooks(item), size);
