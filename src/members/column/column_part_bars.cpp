@@ -356,14 +356,14 @@ void RbColumn::AddMainHoops(int part, UcRebarArray& out) const
         bar.spacing = spacing;
         return bar;
     };
-    // The spacing of the whole storey, or of the middle when no hoop lies in an end zone.
-    int spacing = ownType->hoopSpacing;
-    const bool anyEnd = zones[0] + zones[1] + zones[2] > 0;
-    if (part != ColumnPartCode::kFootingHoops && seismic && ownType->hoopEndSpacing > 0 && !anyEnd)
-        spacing = ownType->hoopEndSpacing;
+    // A seismic column's hoops go by the end spacing: they stand at it in the end zones, or over the whole
+    // storey when it is too short for zones. Other columns' stand at the spacing of the storey.
+    const bool endSpacing = part != ColumnPartCode::kFootingHoops && seismic && ownType->hoopEndSpacing > 0;
+    const int spacing = endSpacing ? ownType->hoopEndSpacing : ownType->hoopSpacing;
     if (part == ColumnPartCode::kMainHoops && items.GetCount() >= 2 && !ownType->IsPolygon()) {
         if (items.GetCount() == 2 && zones[1] > 0) {
-            out.push_back(entry(*items[0], zones[1], spacing));
+            // The middle zone's own hoop, and the end zones' hoop at their spacing.
+            out.push_back(entry(*items[0], zones[1], ownType->hoopSpacing));
             out.push_back(entry(*items[1], count - zones[1], ownType->hoopEndSpacing));
         } else if (items.GetCount() == 2) {
             out.push_back(entry(*items[1], count, spacing));

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 namespace kestrane {
 namespace {
 
@@ -405,6 +409,43 @@ TEST_F(ColumnRebar, LappedCoupledAndTopStoreyBarsHaveTheirWorkedLengths)
             bars.push_back({bar.count, bar.GetSegment(1), bar.GetSegment(2)});
         EXPECT_EQ(bars, c.bars);
     }
+}
+
+TEST_F(ColumnRebar, AnEndSpacingMakesTheColumnSeismicWithEndZonesOfItsLargestSide)
+{
+    // HD13 hoops at 200, 150 at the ends, in a storey of 3000 under a girder of 800 and a slab of 200: the
+    // clear height is 2200 and the end zones are the largest of a sixth of it (366), the side of 600 and
+    // 450. Half an end spacing off either end, hoops at 75, 225, 375, 525 and down from 2125 to 1675; the
+    // 1150 between them is divided into six spaces: 4 + 5 + 4 = 13 hoops. Each closes round the 520 inside
+    // the covers of 40 with a 120 hook at either end: 120 + 4 x 520 + 120 = 2320. The set is tagged with the
+    // spacing of its end zones.
+    for (FloorTableRow& row : Settings().floorTable) {
+        row.beamDepth = 800;
+        row.slabThickness = 200;
+    }
+    MbColumnType& type = fixture.GetType(u"C1"_s);
+    type.hoopBar = {kGradeSD400, 13};
+    type.hoopSpacing = 200;
+    type.hoopEndSpacing = 150;
+    const RbColumn column = Make(u"C1"_s, 1);
+    EXPECT_TRUE(column.seismic);
+    EXPECT_EQ(column.endZone, 600);
+
+    std::map<HoopZone, std::vector<double>> levels;
+    for (const HoopLevel& level : column.GetHoopLevels(false))
+        levels[level.zone].push_back(std::round(level.height));
+    std::ranges::sort(levels[HoopZone::UpperEnd]);
+    EXPECT_EQ(levels,
+              (std::map<HoopZone, std::vector<double>>{{HoopZone::LowerEnd, {75, 225, 375, 525}},
+                                                       {HoopZone::Middle, {717, 908, 1100, 1292, 1483}},
+                                                       {HoopZone::UpperEnd, {1675, 1825, 1975, 2125}}}));
+    UcRebarArray hoops;
+    ASSERT_TRUE(column.GetPartBars(ColumnPartCode::kMainHoops, hoops));
+    ASSERT_EQ(hoops.size(), 1u);
+    EXPECT_EQ(hoops[0].shapeCode, kShapeHoop135And90);
+    EXPECT_EQ(hoops[0].count, 13);
+    EXPECT_EQ(hoops[0].spacing, 150);
+    EXPECT_EQ(column.PrepareTagBar(hoops[0]).GetLength(), 2320);
 }
 
 TEST_F(ColumnRebar, ATypeWithoutHoopItemsGetsThemAndListsEightHoopsOfItsSize)
