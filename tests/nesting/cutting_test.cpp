@@ -100,6 +100,19 @@ TEST(Cutting, FractionsOfBarsAreRoundedToWholeOnes)
                 ElementsAre(std::pair(10000, 453)));
 }
 
+TEST(Cutting, PiecesOnTheHundredMillimetreGridTakeTheFewestStockBarsThatTheGridAllows)
+{
+    // The stirrups, cap bars and hoops of a girder chain and a column: 1800, 560 and 2320 take 1800, 600 and
+    // 2400 of the grid, 276,000 in all. All three are multiples of 600, so a stock bar of 8000 holds at most
+    // 7800 of them: 36 bars at least.
+    EXPECT_THAT(StockBars(Cut({{1800, 102}, {560, 102}, {2320, 13}}, {8000})),
+                ElementsAre(std::pair(8000, 36)));
+    // The main bars of the same: a 4401 takes 4500, so no bar holds two, and a 4100 goes with nothing but a
+    // 2900, which a 4401 can take as well: 12 bars for the 4401s, 3 more for the 4100s, 18 whole ones.
+    EXPECT_THAT(StockBars(Cut({{8000, 18}, {4100, 3}, {2900, 3}, {4401, 12}}, {8000})),
+                ElementsAre(std::pair(8000, 33)));
+}
+
 TEST(Cutting, AwkwardBarsAreOrderedOnceAndOnlyOnce)
 {
     const struct {

@@ -81,6 +81,28 @@ TEST_F(GirderBars, BottomBarsHookedAtBothEndsAreMadeOfTwoThatLap)
     EXPECT_EQ(pieces[1].shape, kShapeL);
 }
 
+TEST(GirderBarPieces, ThreeBaysAreCutIntoOrderLengthsThatLapByTheTopOrTheBottomLap)
+{
+    // Three bays of 7200 between 600 columns: the bars run 21,900 from 150 inside the first column's outer
+    // face to 150 inside the last one's, and hook 360 down at both ends: 22,620 of HD22. By the code formula
+    // at fck 24 the development length is 0.6 x 22 x 400 / sqrt(24) = 1078, the lap 1.3 x 1078 = 1401 and the
+    // top-bar lap 1.3 x (1.3 x 1078) = 1821. Pieces of 8000 from the first hook on, each lapping the last:
+    // three of them reach 24,000 - 2 laps, and the fourth takes the rest with one lap more, rounded up to 100
+    // with its hook: 22,620 + 3 x 1821 - 24,000 = 4083, so 4100; at the bottom 22,620 + 3 x 1401 - 24,000 =
+    // 2823, so 2900.
+    TestGirders site;
+    RbGirder& girder = site.AddGirder({{6600, 6600, 6600}, 600});
+    EXPECT_EQ(girder.spans.GetTotalLength(), 22'200);
+    EXPECT_EQ(ScheduleGroup(girder, kTopRow1), (std::vector<ScheduledPiece>{{kShapeL, 3, {7640, 360}},
+                                                                            {kShapeStraight, 3, {8000}},
+                                                                            {kShapeStraight, 3, {8000}},
+                                                                            {kShapeL, 3, {3740, 360}}}));
+    EXPECT_EQ(ScheduleGroup(girder, kBottomRow1), (std::vector<ScheduledPiece>{{kShapeL, 3, {7640, 360}},
+                                                                               {kShapeStraight, 3, {8000}},
+                                                                               {kShapeStraight, 3, {8000}},
+                                                                               {kShapeL, 3, {2540, 360}}}));
+}
+
 TEST_F(GirderBars, ModesBeyondTheGroupsDrawNothing)
 {
     GirderBarGenerator generator(girder);

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcessEnvironment>
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -176,6 +177,30 @@ TEST(GirderStirrupRow, ATypeThatHasLostItsStirrupsIsTaggedWithTheStirrupsItWould
         stirrups += static_cast<char16_t>(item.head.barKind) == bar_letter::kMain ? item.count : 0;
     EXPECT_EQ(stirrups, 31);
     EXPECT_FALSE(type.bars.FindByType(bar_letter::kMain)) << "the schedule is the user's";
+}
+
+TEST(GirderStirrupRow, EachBayTagsItsStirrupsAndAsManyCapBarsWithTheLengthsOfTheirShapes)
+{
+    // A clear span of 6600 with HD13 at 200: end zones of a quarter, 1650, hold stirrups from 50 to 1650
+    // and from 6550 back to 4950, nine each; the 3300 between is divided into 17 spaces, 16 stirrups: 34.
+    // Inside the covers of 40 the 400 x 700 section is 320 wide and 620 deep. The stirrup hooks 120 (the
+    // 135-degree tie hook of D13) at both ends of an open U: 120 + 620 + 320 + 620 + 120 = 1800. Its cap bar
+    // closes it over the width with a hook at either end: 120 + 320 + 120 = 560, one for every stirrup.
+    TestGirders site;
+    MbGirderType& type = site.GetType(u"G1"_s);
+    type.stirrupBar = {kGradeSD400, 13};
+    type.UpdateStirrupItems(site.GetSettings(), true, true);
+    RbGirder& girder = site.AddGirder({{6600, 6600, 6600}, 600});
+    GirderRebarDrawing drawing(girder);
+    UcPoint at;
+    drawing.Draw(at, 50, kAllPourSegments, false);
+
+    std::map<std::pair<char16_t, int>, std::vector<int>> counts;
+    for (const UcRebar& item : SingleTagItems(drawing.maker))
+        counts[{static_cast<char16_t>(item.head.barKind), item.GetLength()}].push_back(item.count);
+    const std::vector<int> everyBay{34, 34, 34};
+    EXPECT_EQ(counts, (std::map<std::pair<char16_t, int>, std::vector<int>>{
+                          {{bar_letter::kMain, 1800}, everyBay}, {{bar_letter::kCap, 560}, everyBay}}));
 }
 
 TEST(GirderStirrupRow, ASetOfSpecialStirrupsIsScheduledAsOneItemOfASetShape)
