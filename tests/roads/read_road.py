@@ -6,12 +6,13 @@ The drawing's column schedule, as drawn, is read too: each column type's mark, f
 and the width and depth that its section's dimensions measure.
 
 The drawing is read with ezdxf: its audit, the bars of the rebar tags (the tag's own text, such as
-"34-HD13-1800", "13-HD13@200-2320" or "3-HD22-(8000+8000x2+2900)", where x2 counts equal pieces that
-follow each other in a bar) and the rows of the drawn bending schedule, found under
-their title by the column headings. Bars are [diameter, length in mm, count]; schedule rows add their
-kilograms as printed. The workbooks are read with openpyxl: the schedule's rows, and the pieces that the
-cutting plan's stock bars are cut into, and the totals' tons of the drawing by bar size. The quantity file saved beside the drawing (DRAWING.dxf.rbs) is
-read as the bytes it holds: code page 949, every line ended by CR LF, ";" after every field.
+"34-HD13-1800", "13-HD13@150-2320" or "3-HD22-(8000+8000x2+2900)", where x2 counts equal pieces that
+follow each other in a bar) and the rows of the drawn bending schedule, found under their title by the
+column headings. Bars are [diameter, length in mm, count]; schedule rows add their kilograms as printed.
+The workbooks are read with openpyxl: the schedule's rows, the cutting plan's stock bars and the pieces
+they are cut into, and the totals' tons of the drawing by bar size. The quantity file saved beside the
+drawing (DRAWING.dxf.rbs) is read as the bytes it holds: code page 949, every line ended by CR LF, ";"
+after every field.
 """
 import json
 import math
@@ -161,18 +162,22 @@ def schedule_book_rows(path):
 LAYOUT_PIECE = re.compile(r"\S+ \(([\d,]+)\) x (\d+)")
 
 
-def cutting_pieces(path):
-    """The pieces that the cutting plan's stock bars give: each row is a count of stock bars cut alike."""
-    pieces, columns = [], None
+def cutting_plan(path):
+    """The pieces that the cutting plan's stock bars give, and those stock bars: each row is a count of stock
+    bars of one length cut alike. Stock bars are [diameter, stock length, count]."""
+    pieces, stock_bars, columns = [], {}, None
     for row in sheet_rows(path):
         if "Size" in row:
-            columns = {name: row.index(name) for name in ("Size", "Q'ty (N)", "multi-Layout (mm)")}
+            columns = {name: row.index(name)
+                       for name in ("Size", "Length (mm)", "Q'ty (N)", "multi-Layout (mm)")}
         elif columns and isinstance(row[columns["Size"]], str) and re.fullmatch(r"D\d+", row[columns["Size"]]):
             diameter = int(row[columns["Size"]][1:])
             stock = int(row[columns["Q'ty (N)"]])
+            key = (diameter, round(number(str(row[columns["Length (mm)"]]))))
+            stock_bars[key] = stock_bars.get(key, 0) + stock
             for length, count in LAYOUT_PIECE.findall(row[columns["multi-Layout (mm)"]]):
                 pieces.append([diameter, round(number(length)), stock * int(count)])
-    return pieces
+    return pieces, [[diameter, length, count] for (diameter, length), count in sorted(stock_bars.items())]
 
 
 def totals_rows(path, drawing):
@@ -238,7 +243,7 @@ def main(arguments):
     }
     if len(arguments) > 2:
         result["schedule_book"] = schedule_book_rows(arguments[1])
-        result["cutting_plan"] = cutting_pieces(arguments[2])
+        result["cutting_plan"], result["cutting_stock"] = cutting_plan(arguments[2])
     if len(arguments) > 3:
         result["totals"] = totals_rows(arguments[3], os.path.basename(arguments[0]))
     quantity_file = arguments[0] + ".rbs"

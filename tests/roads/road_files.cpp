@@ -63,6 +63,7 @@ RoadReading ReadRoadFiles(const QString& drawing, const QString& scheduleBook, c
     reading.table = Rows(read.value(u"table"_s).toArray());
     reading.scheduleBook = Rows(read.value(u"schedule_book"_s).toArray());
     reading.cuttingPlan = Rows(read.value(u"cutting_plan"_s).toArray());
+    reading.cuttingStock = Rows(read.value(u"cutting_stock"_s).toArray());
     reading.totals = Rows(read.value(u"totals"_s).toArray());
     if (read.contains(u"quantity_file"_s))
         reading.quantityFile = Rows(read.value(u"quantity_file"_s).toArray());

@@ -44,6 +44,8 @@ struct RoadReading {
     std::vector<BarRow> scheduleBook;
     /// The pieces that the cutting plan cuts from its stock bars.
     std::vector<BarRow> cuttingPlan;
+    /// The cutting plan's stock bars: their length and how many of each diameter.
+    std::vector<BarRow> cuttingStock;
     /// The rows of the quantity file saved beside the drawing, when there is one.
     std::optional<std::vector<BarRow>> quantityFile;
     /// The totals' kilograms of the drawing by diameter, as its tons print them.

@@ -5,6 +5,7 @@
 // read back by readers that are not the product's.
 #include "roads/road_user.h"
 #include "roads/road_files.h"
+#include "roads/worked_figures.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <iostream>
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace kestrane::test {
@@ -57,103 +60,13 @@ const QString kTablePoint = u"60000,-40000"_s;
 /// A row prints its kilograms to the whole kilogram.
 constexpr double kRowRounding = 0.5 + 1e-6;
 
-/// The bars of the first girder chain that the road draws, G1 400x700 with 3-HD22 at the top and at the bottom
-/// and HD13 stirrups at 200 over the three bays of 7200 between C1 columns of 600, and of its first column,
-/// C1 600x600 with 12-HD22 and HD13 hoops at 200, 150 in the end zones, on the second floor, worked by hand
-/// from the types and the default settings.
-namespace by_hand {
-constexpr int kDiameter = 22;
-constexpr int kThinDiameter = 13;
-constexpr int kBars = 3;
-constexpr int kColumnBars = 12;
-constexpr int kBayCount = 3;
-constexpr int kBay = 7200;
-constexpr int kColumn = 600;
-constexpr int kEndCover = 150;
-constexpr int kBarLine = kBayCount * kBay + kColumn - 2 * kEndCover;
-constexpr int kHookLeg = 360;
-constexpr int kDevelopment = 1078;
-constexpr int kLap = kDevelopment * 13 / 10;
-constexpr int kTopLap = kDevelopment * 169 / 100;
-constexpr int kOrderLength = 8000;
-constexpr int kPieces = 4;
-constexpr int kRoundingModule = 100;
-constexpr int kStorey = 3000;
-
-constexpr int LastPiece(int lap)
+/// Rows as a list compares them: diameter, length, count and kilograms.
+std::multiset<std::tuple<int, int, int, double>> Rows(const std::vector<BarRow>& rows)
 {
-    const int rest = kBarLine + 2 * kHookLeg + (kPieces - 1) * lap - (kPieces - 1) * kOrderLength;
-    return (rest + kRoundingModule - 1) / kRoundingModule * kRoundingModule;
-}
-
-/// Positions from `start` by `spacing` up to `end`, and one more where the rest exceeds half a spacing.
-constexpr int EndZoneCount(int start, int end, int spacing)
-{
-    const int count = (end - start) / spacing + 1;
-    const int rest = end - (start + (count - 1) * spacing);
-    return count + (2 * rest > spacing ? 1 : 0);
-}
-
-/// The inner points of the gap between the end zones' last ties, cut into equal spaces of at most `spacing`.
-constexpr int MiddleCount(int gap, int spacing) { return (gap + spacing - 1) / spacing - 1; }
-
-/// A D13 tie hooks 120 at 90 or at 135 degrees; girders and columns have covers of 40.
-constexpr int kTieHook = 120;
-constexpr int kCover = 40;
-
-// A stirrup is an open U, hook, leg, bottom, leg, hook, inside the covers of the 400x700 section; a cap bar
-// closes it over the width, a hook at either end. The end zones are a quarter of the 6600 clear span, the
-// first stirrup 50 from the face; every stirrup has its cap bar.
-constexpr int kGirderWidth = 400;
-constexpr int kGirderDepth = 700;
-constexpr int kStirrupSpacing = 200;
-constexpr int kFirstStirrup = 50;
-constexpr int kClearSpan = kBay - kColumn;
-constexpr int kStirrupZone = kClearSpan / 4;
-constexpr int kInnerWidth = kGirderWidth - 2 * kCover;
-constexpr int kInnerDepth = kGirderDepth - 2 * kCover;
-constexpr int kStirrup = 2 * kTieHook + 2 * kInnerDepth + kInnerWidth;
-constexpr int kCap = 2 * kTieHook + kInnerWidth;
-constexpr int kZoneStirrups = EndZoneCount(kFirstStirrup, kStirrupZone, kStirrupSpacing);
-constexpr int kLastZoneStirrup = kFirstStirrup + (kZoneStirrups - 1) * kStirrupSpacing;
-constexpr int kSpanStirrups =
-    2 * kZoneStirrups + MiddleCount(kClearSpan - 2 * kLastZoneStirrup, kStirrupSpacing);
-
-// A hoop closes round the four inner sides of the section with a hook at either end. The column takes end
-// zones for its end spacing at either end of the 2200 below the 800 girder depth of the floor table: the
-// largest of a sixth of that height, its section and 450; the first hoop half an end spacing from either end.
-constexpr int kHoopSpacing = 200;
-constexpr int kHoopEndSpacing = 150;
-constexpr int kFloorDepth = 800;
-constexpr int kClearHeight = kStorey - kFloorDepth;
-constexpr int kLeastHoopZone = 450;
-constexpr int kHoopZone = std::max({kClearHeight / 6, kColumn, kLeastHoopZone});
-constexpr int kHoop = 2 * kTieHook + 4 * (kColumn - 2 * kCover);
-constexpr int kZoneHoops = EndZoneCount(kHoopEndSpacing / 2, kHoopZone, kHoopEndSpacing);
-constexpr int kLastZoneHoop = kHoopEndSpacing / 2 + (kZoneHoops - 1) * kHoopEndSpacing;
-constexpr int kHoops = 2 * kZoneHoops + MiddleCount(kClearHeight - 2 * kLastZoneHoop, kHoopSpacing);
-
-// As worked on paper: per span 9 + 16 + 9 stirrups of 1800 and their caps of 560; 4 + 5 + 4 hoops of 2320.
-static_assert(kSpanStirrups == 34 && kStirrup == 1800 && kCap == 560);
-static_assert(kHoopZone == 600 && kHoops == 13 && kHoop == 2320);
-
-const std::vector<BarRow> kAllBars = {
-    {kDiameter, kOrderLength, 2 * kBars * (kPieces - 1)},
-    {kDiameter, LastPiece(kTopLap), kBars},
-    {kDiameter, LastPiece(kLap), kBars},
-    {kDiameter, kStorey + kLap, kColumnBars},
-    {kThinDiameter, kStirrup, kBayCount * kSpanStirrups},
-    {kThinDiameter, kCap, kBayCount * kSpanStirrups},
-    {kThinDiameter, kHoop, kHoops},
-};
-} // namespace by_hand
-
-/// The rows with their kilograms from their lengths and counts.
-std::vector<BarRow> ByHandKilograms(std::vector<BarRow> rows)
-{
-    for (BarRow& row : rows)
-        row.kilograms = row.count * row.length / 1000.0 * UnitMass(row.diameter);
-    return rows;
+    std::multiset<std::tuple<int, int, int, double>> set;
+    for (const BarRow& row : rows)
+        set.insert({row.diameter, row.length, row.count, row.kilograms});
+    return set;
 }
 
 /// The workbook that an export saved in the programs' private folder, other than those saved before.
@@ -318,7 +231,12 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
     EXPECT_EQ(CountByBar(read.tags), CountByBar(read.table)) << "the tags and the drawn schedule";
     EXPECT_EQ(CountByBar(read.scheduleBook), CountByBar(read.table)) << "the schedule's workbook";
     EXPECT_EQ(CountByBar(read.cuttingPlan), CountByBar(read.table)) << "the pieces of the cutting plan";
-    EXPECT_EQ(CountByBar(read.tags), CountByBar(by_hand::kAllBars)) << "the bars worked by hand";
+    // The girder chain and the column that the road drew, worked by hand: their bars, the schedule's rows
+    // with the kilograms each prints, and the fewest stock bars that cut them.
+    const std::vector<BarRow> worked = worked::ScheduleRows();
+    EXPECT_EQ(CountByBar(read.tags), CountByBar(worked)) << "the bars worked by hand";
+    EXPECT_EQ(Rows(read.table), Rows(worked)) << "the schedule's rows and kilograms worked by hand";
+    EXPECT_EQ(Rows(read.cuttingStock), Rows(worked::StockBars())) << "the stock bars worked by hand";
     ASSERT_TRUE(read.quantityFile.has_value()) << "the quantity file is read";
     EXPECT_TRUE(read.quantityFileSaid.isEmpty()) << read.quantityFileSaid.toStdString();
     EXPECT_EQ(CountByBar(*read.quantityFile), CountByBar(read.table)) << "the quantity file";
@@ -334,12 +252,10 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
         EXPECT_NEAR(KilogramsByDiameter(read.table).at(diameter), kilograms, kRowRounding * rows)
             << "the drawn schedule's D" << diameter;
     }
-    const std::map<int, double> tableKilograms = KilogramsByDiameter(read.table);
-    for (const auto& [diameter, kilograms] : KilogramsByDiameter(ByHandKilograms(by_hand::kAllBars))) {
-        const auto rows = std::ranges::count(read.table, diameter, &BarRow::diameter);
-        ASSERT_TRUE(tableKilograms.contains(diameter)) << "the drawn schedule's D" << diameter;
-        EXPECT_NEAR(tableKilograms.at(diameter), kilograms, kRowRounding * rows)
-            << "the kilograms of D" << diameter << " worked by hand";
+    for (const auto& [diameter, kilograms] : KilogramsByDiameter(worked)) {
+        ASSERT_TRUE(totalsKilograms.contains(diameter)) << "the totals of D" << diameter;
+        EXPECT_NEAR(totalsKilograms.at(diameter), kilograms, kRowRounding)
+            << "the D" << diameter << " worked by hand";
     }
     for (const BarRow& row : read.scheduleBook)
         EXPECT_NEAR(row.kilograms, row.count * row.length / 1000.0 * UnitMass(row.diameter), kRowRounding);

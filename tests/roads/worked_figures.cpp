@@ -1,0 +1,217 @@
+#include "roads/worked_figures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace kestrane::test::worked {
+namespace {
+
+// What the sample site gives. The plan: three bays of 7200 along x between square columns C1, the first
+// chain of G1 girders between their faces. The types: C1 600 x 600 on floors 1 to 3, G1 400 x 700 on floors
+// 2 to 5 with 3 bars in the top row and 3 in the bottom row over the whole girder; both take what a new
+// type has: main bars of the standard diameter nearest 22, stirrups and hoops nearest 13 at 200, 4 column
+// bars on each side; the sample sets C1's end spacing to 150. The road draws floor 2, under floor 3.
+constexpr int kBays = 3;
+constexpr int kBay = 7200;
+constexpr int kColumnSide = 600;
+constexpr int kGirderWidth = 400;
+constexpr int kGirderDepth = 700;
+constexpr int kGirderBars = 3;
+constexpr int kMainDiameter = 22;
+constexpr int kTieDiameter = 13;
+constexpr int kTieSpacing = 200;
+constexpr int kHoopEndSpacing = 150;
+constexpr int kBarsPerSide = 4;
+
+// What a new building has. Its floors: storeys of 3000, slabs of 200, girders 800 deep. No Fck row, so
+// concrete of 24 MPa everywhere; SD400 for every diameter of 6 to 34, whose yield is 400 MPa. Covers of 40
+// to columns and to both faces of girders. An empty hook table, so the standard bar table's hooks stand:
+// 360 for a D22 main bar, 120 for a D13 tie at 90 or at 135 degrees. Main bars of girders hook 150 inside
+// the outer face of the end columns. Order lengths of 8000, the last piece of a girder bar rounded up to
+// 100. Stirrup end zones a quarter of the clear span, the first stirrup 50 from the face, a cap bar for
+// every stirrup. The standard bar table's unit weights: 3.04 kg/m for D22, 0.995 for D13.
+constexpr int kStorey = 3000;
+constexpr int kSlab = 200;
+constexpr int kFloorGirderDepth = 800;
+constexpr double kFck = 24;
+constexpr double kYield = 400;
+constexpr int kCover = 40;
+constexpr int kMainHook = 360;
+constexpr int kTieHook = 120;
+constexpr int kHookClearance = 150;
+constexpr int kOrderLength = 8000;
+constexpr int kGirderRounding = 100;
+constexpr int kStirrupZoneShare = 4;
+constexpr int kFirstStirrup = 50;
+constexpr double kMainUnitWeight = 3.04;
+constexpr double kTieUnitWeight = 0.995;
+
+// The seismic end zones of a column's hoops are at least 450 long.
+constexpr int kLeastHoopZone = 450;
+// The cutting plan works on a grid of 100: pieces rounded up, order lengths down.
+constexpr int kCuttingGrid = 100;
+// Every D13 piece on that grid is a multiple of this.
+constexpr int kTieGridModule = 600;
+
+/// Whole millimetres as the code formula takes them.
+int Truncate(double length)
+{
+    return static_cast<int>(length + 0.05);
+}
+
+constexpr int RoundUp(int length, int module)
+{
+    return (length + module - 1) / module * module;
+}
+
+struct Laps {
+    int lap = 0;
+    int topLap = 0;
+};
+
+/// The code formula: the development length 0.6 db fy / sqrt(fck), in full above D19; a top bar's is 1.3
+/// times as long; each lap 1.3 times its development length.
+Laps CodeLaps(int diameter, double yield, double fck)
+{
+    const int basic = Truncate(0.6 * diameter * yield / std::sqrt(fck) + 0.5);
+    const double share = diameter <= 19 ? 0.8 : 1.0;
+    const int development = std::max(Truncate(basic * share), 300);
+    const int topDevelopment = std::max(Truncate(basic * share * 1.3), 300);
+    return {Truncate(development * 1.3 + 0.5), Truncate(topDevelopment * 1.3 + 0.5)};
+}
+
+/// A bar of `length`, hooks included, cut into order lengths from its start, each starting a lap before
+/// the last one ends; the last takes what is left, rounded up.
+std::vector<int> OrderLengthPieces(int length, int lap)
+{
+    std::vector<int> pieces;
+    int start = 0;
+    for (; start + kOrderLength < length; start += kOrderLength - lap)
+        pieces.push_back(kOrderLength);
+    pieces.push_back(RoundUp(length - start, kGirderRounding));
+    return pieces;
+}
+
+/// Positions from `start` by `spacing` up to `end`, and one more where the rest exceeds half a spacing.
+constexpr int EndZoneCount(int start, int end, int spacing)
+{
+    const int count = (end - start) / spacing + 1;
+    const int rest = end - (start + (count - 1) * spacing);
+    return count + (2 * rest > spacing ? 1 : 0);
+}
+
+/// The inner points of the gap between the end zones' last ties, cut into equal spaces of at most `spacing`.
+constexpr int MiddleCount(int gap, int spacing)
+{
+    return (gap + spacing - 1) / spacing - 1;
+}
+
+/// Ties in one clear length: a zone at either end at `endSpacing` from `first` off the face, and the
+/// middle divided at `spacing`.
+constexpr int TieCount(int clear, int zone, int first, int endSpacing, int spacing)
+{
+    const int zoneTies = EndZoneCount(first, zone, endSpacing);
+    const int lastZoneTie = first + (zoneTies - 1) * endSpacing;
+    return 2 * zoneTies + MiddleCount(clear - 2 * lastZoneTie, spacing);
+}
+
+/// A schedule row's kilograms: its metres by the unit weight, to the nearest kilogram, at least 1.
+double RowKilograms(const BarRow& row)
+{
+    const double unitWeight = row.diameter == kMainDiameter ? kMainUnitWeight : kTieUnitWeight;
+    return std::max(std::trunc(row.count * row.length / 1000.0 * unitWeight + 0.5 + 1e-6), 1.0);
+}
+
+/// The bars of the girder chain and the column, each with whether it is bent.
+struct Bars {
+    std::map<std::tuple<int, int, bool>, int> counts;
+
+    void Add(int diameter, int length, bool bent, int count) { counts[{diameter, length, bent}] += count; }
+};
+
+// The chain's main bars run from 150 inside the first column's outer face to 150 inside the last one's,
+// over the bays and a column's width: 21,900, and hook 360 down at both ends: 22,620. At fck 24 the lap of
+// D22 is 1401, its top-bar lap 1821. Cut into 8000s: three of them, and a last piece of 22,620 + 3 x 1821 -
+// 24,000 = 4083, so 4100, at the top; 22,620 + 3 x 1401 - 24,000 = 2823, so 2900, at the bottom. The
+// first and the last piece carry the hooks.
+void AddGirderMainBars(Bars& bars)
+{
+    const int line = kBays * kBay + kColumnSide - 2 * kHookClearance;
+    const Laps laps = CodeLaps(kMainDiameter, kYield, kFck);
+    for (const int lap : {laps.topLap, laps.lap}) {
+        const std::vector<int> pieces = OrderLengthPieces(line + 2 * kMainHook, lap);
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            bars.Add(kMainDiameter, pieces[i], i == 0 || i + 1 == pieces.size(), kGirderBars);
+    }
+}
+
+// Per clear span of 6600: end zones of 1650 with stirrups from 50 to 1650 at 200, nine each, and the
+// 3300 between cut into 17 spaces, 16 stirrups: 34, and as many cap bars. A stirrup is an open U inside
+// the covers, 320 wide and 620 deep, with a 135-degree hook at both ends: 120 + 620 + 320 + 620 + 120 =
+// 1800; its cap bar closes it over the width, hooked at either end: 120 + 320 + 120 = 560.
+void AddStirrups(Bars& bars)
+{
+    const int clear = kBay - kColumnSide;
+    const int perSpan = TieCount(clear, clear / kStirrupZoneShare, kFirstStirrup, kTieSpacing, kTieSpacing);
+    const int width = kGirderWidth - 2 * kCover;
+    const int depth = kGirderDepth - 2 * kCover;
+    bars.Add(kTieDiameter, 2 * kTieHook + 2 * depth + width, true, kBays * perSpan);
+    bars.Add(kTieDiameter, 2 * kTieHook + width, true, kBays * perSpan);
+}
+
+// The column's 12 bars run the storey and lap the column above by D22's lap, 1401 (a column's bars take
+// the plain lap wherever they stand): 4401. With an end spacing the column is seismic: its end zones are the
+// largest of a sixth of the 2200 under the 800 floor girder, its side of 600, and 450. Half an end spacing
+// off the floor and off the girder's soffit, hoops at 75 to 525 and 2125 down to 1675, four each, and the
+// 1150 between divided into six spaces: 4 + 5 + 4 = 13. Each closes round the 520 inside the covers with a
+// hook at either end: 120 + 4 x 520 + 120 = 2320.
+void AddColumnBars(Bars& bars)
+{
+    const int lap = CodeLaps(kMainDiameter, kYield, kFck).lap;
+    bars.Add(kMainDiameter, kStorey + lap, false, 4 * kBarsPerSide - 4);
+    const int clear = kStorey - std::max(kSlab, kFloorGirderDepth);
+    const int zone = std::max({clear / 6, kColumnSide, kLeastHoopZone});
+    const int hoops = TieCount(clear, zone, kHoopEndSpacing / 2, kHoopEndSpacing, kTieSpacing);
+    bars.Add(kTieDiameter, 2 * kTieHook + 4 * (kColumnSide - 2 * kCover), true, hoops);
+}
+
+} // namespace
+
+std::vector<BarRow> ScheduleRows()
+{
+    Bars bars;
+    AddGirderMainBars(bars);
+    AddStirrups(bars);
+    AddColumnBars(bars);
+    std::vector<BarRow> rows;
+    for (const auto& [key, count] : bars.counts) {
+        BarRow row{std::get<0>(key), std::get<1>(key), count};
+        row.kilograms = RowKilograms(row);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The D13 pieces take 1800, 600 and 2400 of the grid, 276,000 in all, each a multiple of 600, so that an
+// 8000 holds no more than 7800 of them: 36 bars at least, which the plan reaches. Of the D22 pieces the
+// 8000s fill a bar each; no two of the 4401s (4500 on the grid) and 4100s share one, and each 2900 goes
+// with one of them: 18 + 12 + 3 = 33.
+std::vector<BarRow> StockBars()
+{
+    constexpr int kD13Fill = kOrderLength / kTieGridModule * kTieGridModule;
+    int d13 = 0;
+    int d22 = 0;
+    for (const BarRow& row : ScheduleRows()) {
+        const int grid = RoundUp(row.length, kCuttingGrid);
+        if (row.diameter == kTieDiameter)
+            d13 += grid * row.count;
+        else if (2 * grid > kOrderLength)
+            d22 += row.count;
+    }
+    return {{kTieDiameter, kOrderLength, (d13 + kD13Fill - 1) / kD13Fill},
+            {kMainDiameter, kOrderLength, d22}};
+}
+
+} // namespace kestrane::test::worked

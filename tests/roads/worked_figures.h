@@ -1,0 +1,19 @@
+/// The bars of the girder chain and the column that the whole road draws, worked by hand from the sample
+/// site's plan and member types and the settings of a new building, each figure by the rule of detailing
+/// that gives it, with what the bending schedule and the cutting plan make of them. Millimetres, kilograms.
+#pragma once
+
+#include "roads/road_files.h"
+
+#include <vector>
+
+namespace kestrane::test::worked {
+
+/// The bars as the bending schedule lists them, one row for each diameter, length and shape, with the
+/// kilograms that the row prints.
+std::vector<BarRow> ScheduleRows();
+
+/// The stock bars that the cutting plan needs at the fewest: the order length as the length, and how many.
+std::vector<BarRow> StockBars();
+
+} // namespace kestrane::test::worked
