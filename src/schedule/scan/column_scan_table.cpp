@@ -70,6 +70,7 @@ bool MbColumnScanTable::ScanColumnTypes(MbColumnList& list, int format, QString&
             QString mark;
             if (GetCellText(row, 0, mark) == 0)
                 break;
+            marksRead_ = true;
             prototype.mark = mark;
             for (int column = 1; column < GetColumnCount(); column += layout.GetColumnSpan())
                 ReadColumnByLayout(row, column, layout, list, &prototype);
@@ -97,6 +98,9 @@ bool MbColumnScanTable::ScanColumnTypes(MbColumnList& list, int format, QString&
         }
     }
     if (list.GetCount() == before) {
+        // Where nothing else was missing, no column of the table had a mark.
+        if (!marksRead_ && missingItems.empty())
+            missingItems.push_back(kMarkHeading);
         warning = ReportMissingItems();
         return false;
     }
@@ -132,6 +136,7 @@ void MbColumnScanTable::ReadColumnBlock(int a, int b, MbColumnList& list)
     QString markText;
     if (!markCell || GetCellText(a + markRow, b, markText) == 0)
         return;
+    marksRead_ = true;
 
     int widest = 0;
     for (const int row : {mainRow, hoopRow, shapeRow, floorRow})
@@ -216,6 +221,7 @@ void MbColumnScanTable::ReadColumnsAcross(int a, int start, MbColumnList& list)
     QString markText;
     if (GetCellText(markRow, start, markText) == 0)
         return;
+    marksRead_ = true;
     const int startCategory = GetRowCategory(p->Range().lastRow + 1);
 
     std::optional<MbColumnType> current;
@@ -276,6 +282,7 @@ bool MbColumnScanTable::ReadColumnByLayout(int rowOffset, int columnOffset, cons
             QString text;
             if (GetCellText(row, column, text) == 0)
                 break;
+            marksRead_ = true;
             type.mark = text.trimmed();
             CollectCell(type, row, column);
             if (!hasFloorItem)
@@ -303,7 +310,8 @@ void MbColumnScanTable::ReadColumnCell(int row, int column, int category, MbColu
     case kFloorHeading: ReadFloorCell(row, column, type); break;
     case kShapeHeading:
         ReadSectionDimensions(row, column, 0, type);
-        ReadSectionPicture(row, column, 0, 0, type);
+        if (!ReadSectionPicture(row, column, 0, 0, type))
+            missingItems.push_back(kMissingDots);
         break;
     case kMainBarHeading: ReadColumnBarCell(row, column, ColumnBarCell::Main, type); break;
     case kHoopHeading: ReadColumnBarCell(row, column, ColumnBarCell::Hoops, type); break;

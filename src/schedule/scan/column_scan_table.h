@@ -39,6 +39,9 @@ private:
     bool ReadCircleSize(int row, int column, MbColumnType& type);
     void ReadTies(const UcGridCell& cell, const PointList& dots, double pitch, int topCount, int rows,
                   MbColumnType& type);
+
+    /// Whether some column of the table had a mark.
+    bool marksRead_ = false;
 };
 
 } // namespace kestrane

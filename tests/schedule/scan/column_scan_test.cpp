@@ -183,5 +183,40 @@ TEST(ColumnScan, ASectionWithoutDotsIsReported)
     EXPECT_EQ(report.warning, u"Failed to detect. (3) - 점철근을 인식할 수 없습니다."_s);
 }
 
+TEST(ColumnScan, AScanThatReadsNoColumnNamesTheItemItCouldNotRead)
+{
+    struct Case {
+        const char* name;
+        ColumnScanFormat format;
+        std::vector<QStringList> rows;
+        QString warning;
+    };
+    const Case cases[] = {
+        {"no column with a mark", ColumnScanFormat::HeadingBlocks,
+         {{u"부호"_s}, {u"형상"_s}, {u"주근"_s, u"12-HD22"_s}, {u"대근"_s, u"HD10@300"_s}},
+         u"Failed to detect. (3) - [부호] 항목을 인식할 수 없습니다."_s},
+        {"no shape heading", ColumnScanFormat::HeadingBlocks,
+         {{u"부호"_s, u"C1"_s}, {u"층"_s, u"1~3"_s}, {u"주근"_s, u"12-HD22"_s}, {u"대근"_s, u"HD10@300"_s}},
+         u"Failed to detect. (3) - [형상] 항목을 인식할 수 없습니다."_s},
+        {"a section without dots in a fixed format", ColumnScanFormat::FiveRowGroups,
+         {{u"C2"_s, u"1~2"_s}, {}, {{}, u"500X500"_s}, {{}, u"8-HD19"_s}, {{}, u"HD10@200"_s}},
+         u"Failed to detect. (3) - 점철근을 인식할 수 없습니다."_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestBuilding building;
+        std::vector<double> rows(c.rows.size(), kRow);
+        rows[1] = kShapeRow;
+        DrawnSchedule drawn(rows, {kHeadingWidth, kColumnWidth});
+        drawn.WriteRows(c.rows);
+        const std::optional<UcGridTable> table = drawn.Recognize();
+        ASSERT_TRUE(table);
+        MbColumnList columns;
+        const ScanReport report = ScanColumnSchedule(*table, c.format, {building.settings}, columns);
+        EXPECT_FALSE(report.found);
+        EXPECT_EQ(report.warning, c.warning);
+    }
+}
+
 } // namespace
 } // namespace kestrane
