@@ -99,22 +99,20 @@ TEST_F(ScheduleScanRoad, TheSampleColumnScheduleScansIntoTheColumnTypesItShows)
     // The gallery's first format is the table of the schedule drawn: headings in the first column, a block
     // of rows for each row of columns.
     Click(kSettingsTitle, lists::kScheduleScan);
-    Picture(u"scan-format"_s, kGalleryTitle);
+    Picture(u"schedule-scan-format"_s, kGalleryTitle);
     Confirm(kGalleryTitle);
     QThread::msleep(kPromptMs);
     Type(kScheduleCorner);
     Type(kScheduleOtherCorner);
-    desk_.Picture(u"scan-window"_s);
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
     ASSERT_TRUE(desk_.AwaitShown(kWizardTitle, kStepLimitMs)) << "the scan reads column types";
-    Picture(u"scan-wizard"_s, kWizardTitle);
+    Picture(u"schedule-scan-wizard"_s, kWizardTitle);
 
     // Closing the wizard asks whether to transfer its types into the list first.
     ASSERT_TRUE(desk_.Keys(kWizardTitle, {u"alt+x"_s}));
     AnswerYes();
     ASSERT_TRUE(desk_.AwaitGone(kWizardTitle, kStepLimitMs));
     ASSERT_TRUE(desk_.AwaitShown(kSettingsTitle, kStepLimitMs));
-    Picture(u"scan-listed"_s, kSettingsTitle);
     Confirm(kSettingsTitle);
 
     EXPECT_EQ(Describe(StoredColumns()), Describe(drawn));
