@@ -36,6 +36,12 @@ constexpr bool IsTextKind(EntKind kind)
     return kind == EntKind::Text || kind == EntKind::MText;
 }
 
+/// Light polylines, and the older form in which drawings of long ago have them.
+constexpr bool IsPolylineKind(EntKind kind)
+{
+    return kind == EntKind::LwPolyline || kind == EntKind::Polyline;
+}
+
 /// Whether a record's text holds its line style; for the other kinds it holds their content.
 constexpr bool HasLineStyle(EntKind kind)
 {

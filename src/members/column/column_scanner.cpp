@@ -1,6 +1,7 @@
 #include "members/column/column_scanner.h"
 
 #include "base/messages.h"
+#include "cadlink/cad_link.h"
 #include "cadlink/pick_requests.h"
 #include "cadlink/window_requests.h"
 #include "geometry/bound_poly.h"
@@ -23,8 +24,8 @@ constexpr double kOverlapTolerance = 1;
 /// More corners than a box: a round column drawn as a polygon.
 constexpr int kBoxCorners = 4;
 constexpr char16_t kNothingRecognisedNotice[] =
-    u"선택한 객체에서 기둥을 찾지 못했습니다. 자동스캔의 부재인식 색상과 부재명 문자가 도면의 기둥과 같은지 "
-    u"확인하십시오.";
+    u"선택한 객체에서 기둥을 찾지 못했습니다. 자동스캔의 부재인식 색상과 부재명 문자가 도면의 기둥과 같은지, "
+    u"기둥이 선이나 폴리선으로 닫혀 있고 부재명이 한 줄 문자(TEXT)인지 확인하십시오.";
 
 double PlaneDistance(const UcPoint& p, const UcPoint& q)
 {
@@ -126,11 +127,12 @@ int ColumnScanner::ScanSelection(UcCadLink& link, const QoColumn& templateColumn
                                  const MemberList& existing)
 {
     const bool marks = templateColumn.GetName().isEmpty();
-    EntKinds kinds{EntKind::Line, EntKind::LwPolyline};
+    EntKinds kinds{EntKind::Line, EntKind::LwPolyline, EntKind::Polyline};
     if (marks)
         kinds.push_back(EntKind::Text);
     UserSelection picked = SelectEnts(link, GetMessageText(Message::SelectObjects), kinds);
-    if (!picked)
+    // A selection that holds nothing of those kinds is told as one without columns; giving up is not.
+    if (!picked && link.WasCancelled())
         return 0;
     const std::size_t before = out.size();
     const int found = ScanEntities(std::move(picked.ents), templateColumn, out, existing);

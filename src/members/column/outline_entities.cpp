@@ -29,7 +29,7 @@ void OutlineEntityList::Remove(int index)
 
 void OutlineEntityList::AddOutlineEntity(UcEnt entity)
 {
-    if (entity.kind == EntKind::LwPolyline && entity.points.size() >= 2) {
+    if (IsPolylineKind(entity.kind) && entity.points.size() >= 2) {
         // A read polyline carries the bulge of each segment in the z of its first vertex; its numbers
         // are the segments' directions.
         for (std::size_t i = 0; i + 1 < entity.points.size(); ++i) {

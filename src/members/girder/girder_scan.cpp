@@ -1,6 +1,7 @@
 #include "members/girder/girder_scan.h"
 
 #include "base/messages.h"
+#include "cadlink/cad_link.h"
 #include "cadlink/pick_requests.h"
 #include "cadlink/window_requests.h"
 #include "geometry/angles.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr int kMinMarkPoints = 3;
 constexpr char16_t kNothingRecognisedNotice[] =
     u"선택한 객체에서 보를 찾지 못했습니다. 자동스캔의 부재인식 색상과 큰보, 작은보 부호 문자가 도면의 보와 "
-    u"같은지 확인하십시오.";
+    u"같은지, 보의 양면이 선이나 폴리선이고 부재명이 한 줄 문자(TEXT)인지 확인하십시오.";
 constexpr double kBandTolerance = 0.1;
 constexpr double kSameSegment = 0.01;
 constexpr double kTextLineHalf = 100;
@@ -223,8 +224,9 @@ int GirderScanContext::Scan(UcCadLink& link, const QoGirder& pattern, NewGirders
     read.application = QStringLiteral("Kestrane");
     UserSelection picked =
         SelectEnts(link, GetMessageText(Message::SelectObjects),
-                   {EntKind::Text, EntKind::Line, EntKind::LwPolyline, EntKind::Hatch}, read);
-    if (!picked)
+                   {EntKind::Text, EntKind::Line, EntKind::LwPolyline, EntKind::Polyline, EntKind::Hatch}, read);
+    // A selection that holds nothing of those kinds is told as one without girders; giving up is not.
+    if (!picked && link.WasCancelled())
         return 0;
     bool declined = false;
     const std::size_t before = out.size();

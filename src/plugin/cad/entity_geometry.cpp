@@ -80,14 +80,15 @@ std::optional<LineSegment> GetLineEnds(const Entity& entity)
 std::optional<BulgePolyline> GetPolylinePoints(const Entity& entity)
 {
     const auto* polyline = entity.As<drafter::Polyline>();
-    if (!polyline)
+    // A mesh's vertices make no path.
+    if (!polyline || polyline->form == drafter::Polyline::Form::Grid)
         return std::nullopt;
     BulgePolyline outline;
     for (const drafter::Vertex& vertex : polyline->vertices)
         AddVertex(outline, RoundPoint(vertex.point), vertex.bulge);
     PointList& points = outline.points;
-    if (polyline->form == drafter::Polyline::Form::Light && polyline->closed && !points.IsEmpty() &&
-        points.GetLast() != points.GetFirst())
+    // A closed path repeats its first vertex, in whichever form it was drawn.
+    if (polyline->closed && !points.IsEmpty() && points.GetLast() != points.GetFirst())
         points.Add(points.GetFirst());
     return outline;
 }

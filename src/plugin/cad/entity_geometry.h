@@ -10,7 +10,7 @@ namespace kestrane {
 UcPoint RoundPoint(const UcPoint& point);
 
 std::optional<LineSegment> GetLineEnds(const drafter::Entity& entity);
-/// A closed lightweight polyline ends on its first point again, which has no bulge.
+/// The path of any polyline but a mesh; a closed one ends on its first point again, which has no bulge.
 std::optional<BulgePolyline> GetPolylinePoints(const drafter::Entity& entity);
 PointList GetSolidCorners(const drafter::Entity& entity);
 /// The first loop, bulge i belonging to point i. Elliptical and spline edges are left out.

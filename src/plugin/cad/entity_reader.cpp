@@ -158,8 +158,9 @@ PointList GetEntityPoints(const Database& db, const Entity& entity, double step,
         return GetArcPoints(*arc, step);
     if (const auto* circle = entity.As<drafter::Circle>())
         return GetCirclePoints(*circle, step);
-    if (GetEntKind(entity) == EntKind::LwPolyline)
-        return Divided(GetPolylinePoints(entity).value_or(BulgePolyline()), step);
+    // An old-style polyline, as older drawings have them, is a path of vertices like a light one.
+    if (std::optional<BulgePolyline> path = GetPolylinePoints(entity))
+        return Divided(std::move(*path), step);
     if (entity.As<drafter::Text>())
         return GetTextPoints(entity);
     if (entity.As<drafter::Insert>())
