@@ -3,6 +3,7 @@
 #include "support/harness/paths.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -27,9 +28,20 @@ QString SampleSiteFolder()
     return WorkFolder() + u"/"_s + kSampleSite;
 }
 
+QString ShippedSampleFolder()
+{
+    return QFileInfo(ProgramPath(u"Drafter"_s)).path() + u"/../share/kestrane/examples"_s;
+}
+
+QString FindShippedSampleFile(const QString& name)
+{
+    QDirIterator files(ShippedSampleFolder() + u"/work"_s, {name}, QDir::Files, QDirIterator::Subdirectories);
+    return files.hasNext() ? files.next() : QString();
+}
+
 QString CopySampleSite()
 {
-    const QString examples = QFileInfo(ProgramPath(u"Drafter"_s)).path() + u"/../share/kestrane/examples"_s;
+    const QString examples = ShippedSampleFolder();
     const QString work = WorkFolder();
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/Kestrane"_s;
     QDir().mkpath(work);

@@ -6,6 +6,11 @@
 
 namespace kestrane::test {
 
+/// The sample site as the build ships it: its settings, and its work folder with the site and the drawings.
+QString ShippedSampleFolder();
+/// The first file so named in the shipped work folder, such as "plan.dxf" or "Building.dbf"; empty when none is.
+QString FindShippedSampleFile(const QString& name);
+
 /// Copies the sample site, its drawings and its settings into the test's home, and gives the plan's path.
 QString CopySampleSite();
 
