@@ -70,6 +70,44 @@ void RoadTest::Type(const QString& text)
     QThread::msleep(kPromptMs);
 }
 
+void RoadTest::AnswerYes()
+{
+    ASSERT_TRUE(desk_.AwaitShown(kQuestionTitle, kStepLimitMs));
+    ASSERT_TRUE(desk_.Keys(kQuestionTitle, {u"alt+y"_s}));
+    ASSERT_TRUE(desk_.AwaitGone(kQuestionTitle, kStepLimitMs));
+}
+
+void RoadTest::ScanScheduleIntoEmptiedList(const lists::ListPage& page, const QString& wizard, const QString& corner,
+                                           const QString& otherCorner, const QString& pictures)
+{
+    // Emptied first, so that only what the scan reads is listed at the end.
+    Choose(u"부재일람"_s, kBuildingSettingsTitle);
+    Click(kBuildingSettingsTitle, page.node);
+    Click(kBuildingSettingsTitle, page.clear);
+    AnswerYes();
+
+    // The gallery's first format is the table that our schedules draw: headings in the first column, a
+    // block of rows for each row of members.
+    Click(kBuildingSettingsTitle, page.scan);
+    Picture(pictures + u"-format"_s, kScanGalleryTitle);
+    Confirm(kScanGalleryTitle);
+    QThread::msleep(kPromptMs);
+    Type(corner);
+    Type(otherCorner);
+    desk_.Picture(pictures + u"-window"_s);
+    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+    ASSERT_TRUE(desk_.AwaitShown(wizard, kStepLimitMs)) << "the scan reads types";
+    Picture(pictures + u"-wizard"_s, wizard);
+
+    // Closing the wizard asks whether to transfer its types into the list first.
+    ASSERT_TRUE(desk_.Keys(wizard, {u"alt+x"_s}));
+    AnswerYes();
+    ASSERT_TRUE(desk_.AwaitGone(wizard, kStepLimitMs));
+    ASSERT_TRUE(desk_.AwaitShown(kBuildingSettingsTitle, kStepLimitMs));
+    Picture(pictures + u"-listed"_s, kBuildingSettingsTitle);
+    Confirm(kBuildingSettingsTitle);
+}
+
 void RoadTest::TurnOnQuantityFile(const QString& picture)
 {
     Choose(u"시스템 설정"_s, kSystemSettingsTitle);

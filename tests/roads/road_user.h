@@ -40,11 +40,28 @@ inline constexpr Spot kDrawingPage{99, 58};
 inline constexpr Spot kScheduleMemberAttribute{462, 395};
 } // namespace settings
 
+namespace lists {
+/// A member list page of the building settings: its node in their tree, and its buttons "Clear" and
+/// "일람표 스캔", which stand higher on some pages than on others.
+struct ListPage {
+    Spot node;
+    Spot clear;
+    Spot scan;
+};
+// The settings open on the footing list, "기초", with the other lists below it in the tree.
+inline constexpr ListPage kColumns{{60, 102}, {278, 716}, {307, 745}};
+inline constexpr ListPage kGirders{{82, 128}, {279, 725}, {308, 753}};
+} // namespace lists
+
 inline const QString kCommandsOn = QStringLiteral("QTV_COMMAND1");
 inline const QString kColumnManagerTitle = QStringLiteral("부재관리 - 기둥 .*");
 inline const QString kGirderManagerTitle = QStringLiteral("부재관리 - 보 .*");
 inline const QString kScanTitle = QStringLiteral("자동스캔");
 inline const QString kSystemSettingsTitle = QStringLiteral("시스템 설정");
+inline const QString kBuildingSettingsTitle = QStringLiteral("DB설정");
+inline const QString kScanGalleryTitle = QStringLiteral("일람표 스캔");
+/// A question of the main program.
+inline const QString kQuestionTitle = QStringLiteral("Kestrane");
 inline const QString kRebarTitle = QStringLiteral("철근배근");
 inline const QString kDrawingTitle = QStringLiteral("배근도");
 /// What a slow step of the programs may take on a loaded machine.
@@ -70,6 +87,14 @@ protected:
     /// Confirms a dialog by its "확인 (&O)" button, and waits until it has gone.
     void Confirm(const QString& window);
     void Type(const QString& text);
+    /// Answers Yes to the question that comes.
+    void AnswerYes();
+    /// On the member list `page` of the building settings, empties the list, scans the drawn schedule in a
+    /// window typed by its corners in the gallery's first format, and has the wizard titled `wizard` hand
+    /// its types to the list as it closes; then confirms the settings, which saves them. The pictures'
+    /// names begin with `pictures`.
+    void ScanScheduleIntoEmptiedList(const lists::ListPage& page, const QString& wizard, const QString& corner,
+                                     const QString& otherCorner, const QString& pictures);
     /// Has a save write the drawing's quantity file, which the totals read, on the drawing options of the
     /// system settings; pictures them so when a name is given.
     void TurnOnQuantityFile(const QString& picture = {});

@@ -1,5 +1,6 @@
 #include "roads/sample_site.h"
 
+#include "model/building_object.h"
 #include "support/harness/paths.h"
 
 #include <QDir>
@@ -37,6 +38,15 @@ QString FindShippedSampleFile(const QString& name)
 {
     QDirIterator files(ShippedSampleFolder() + u"/work"_s, {name}, QDir::Files, QDirIterator::Subdirectories);
     return files.hasNext() ? files.next() : QString();
+}
+
+std::unique_ptr<BuildingObject> LoadFirstBuilding(const QString& folder)
+{
+    QDirIterator files(folder, {u"Building.dbf"_s}, QDir::Files, QDirIterator::Subdirectories);
+    if (!files.hasNext())
+        return nullptr;
+    auto building = std::make_unique<BuildingObject>(QFileInfo(files.next()).path());
+    return building->Load().IsOk() ? std::move(building) : nullptr;
 }
 
 QString CopySampleSite()

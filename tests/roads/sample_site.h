@@ -4,12 +4,22 @@
 
 #include <QString>
 
+#include <memory>
+
+namespace kestrane {
+class BuildingObject;
+}
+
 namespace kestrane::test {
 
 /// The sample site as the build ships it: its settings, and its work folder with the site and the drawings.
 QString ShippedSampleFolder();
 /// The first file so named in the shipped work folder, such as "plan.dxf" or "Building.dbf"; empty when none is.
 QString FindShippedSampleFile(const QString& name);
+
+/// The building of the first building file under the folder, loaded; null when there is none or it cannot
+/// be read.
+std::unique_ptr<BuildingObject> LoadFirstBuilding(const QString& folder);
 
 /// Copies the sample site, its drawings and its settings into the test's home, and gives the plan's path.
 QString CopySampleSite();

@@ -3,13 +3,10 @@
 // the column types that the schedule shows, as a reader that is not the product's reads them off the drawing.
 #include "roads/road_user.h"
 #include "roads/road_files.h"
+#include "roads/sample_site.h"
 
 #include "model/building_object.h"
 #include "schedule/member_schedules.h"
-
-#include <QDirIterator>
-#include <QFileInfo>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -18,16 +15,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QString kSettingsTitle = u"DB설정"_s;
-const QString kGalleryTitle = u"일람표 스캔"_s;
 const QString kWizardTitle = u"부재일람표 스캔 \\(기둥\\)"_s;
-const QString kQuestionTitle = u"Kestrane"_s;
-
-namespace lists {
-constexpr Spot kColumnPage{60, 102};
-constexpr Spot kClear{278, 716};
-constexpr Spot kScheduleScan{307, 745};
-} // namespace lists
 
 // The corners of a window round the column schedule, which stands below the plan, with room to spare as a
 // user drags it.
@@ -61,25 +49,14 @@ class ScheduleScanRoad : public RoadTest {
 protected:
     void SetUp() override { StartOnSampleSite(); }
 
-    /// Answers Yes to the question that comes.
-    void AnswerYes()
-    {
-        ASSERT_TRUE(desk_.AwaitShown(kQuestionTitle, kStepLimitMs));
-        ASSERT_TRUE(desk_.Keys(kQuestionTitle, {u"alt+y"_s}));
-        ASSERT_TRUE(desk_.AwaitGone(kQuestionTitle, kStepLimitMs));
-    }
-
     /// The column types of the building file, as the settings window saved it.
     std::vector<DrawnColumn> StoredColumns() const
     {
-        QDirIterator buildings(desk_.Site(), {u"Building.dbf"_s}, QDir::Files, QDirIterator::Subdirectories);
-        if (!buildings.hasNext())
-            return {};
-        BuildingObject stored(QFileInfo(buildings.next()).path());
-        if (!stored.Load().IsOk())
+        const std::unique_ptr<BuildingObject> stored = LoadFirstBuilding(desk_.Site());
+        if (!stored)
             return {};
         std::vector<DrawnColumn> columns;
-        for (const MbColumnType& type : GetSchedules(stored.settings).columns)
+        for (const MbColumnType& type : GetSchedules(stored->settings).columns)
             columns.push_back(Listed(type));
         return columns;
     }
@@ -90,30 +67,9 @@ TEST_F(ScheduleScanRoad, TheSampleColumnScheduleScansIntoTheColumnTypesItShows)
     const std::vector<DrawnColumn> drawn = ReadRoadFiles(desk_.Plan()).columnSchedule;
     ASSERT_FALSE(drawn.empty()) << "the sample's drawn column schedule";
 
-    // The column list of the building's schedules, emptied, so that only what the scan reads is listed.
-    Choose(u"부재일람"_s, kSettingsTitle);
-    Click(kSettingsTitle, lists::kColumnPage);
-    Click(kSettingsTitle, lists::kClear);
-    AnswerYes();
-
-    // The gallery's first format is the table of the schedule drawn: headings in the first column, a block
-    // of rows for each row of columns.
-    Click(kSettingsTitle, lists::kScheduleScan);
-    Picture(u"schedule-scan-format"_s, kGalleryTitle);
-    Confirm(kGalleryTitle);
-    QThread::msleep(kPromptMs);
-    Type(kScheduleCorner);
-    Type(kScheduleOtherCorner);
-    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
-    ASSERT_TRUE(desk_.AwaitShown(kWizardTitle, kStepLimitMs)) << "the scan reads column types";
-    Picture(u"schedule-scan-wizard"_s, kWizardTitle);
-
-    // Closing the wizard asks whether to transfer its types into the list first.
-    ASSERT_TRUE(desk_.Keys(kWizardTitle, {u"alt+x"_s}));
-    AnswerYes();
-    ASSERT_TRUE(desk_.AwaitGone(kWizardTitle, kStepLimitMs));
-    ASSERT_TRUE(desk_.AwaitShown(kSettingsTitle, kStepLimitMs));
-    Confirm(kSettingsTitle);
+    ScanScheduleIntoEmptiedList(lists::kColumns, kWizardTitle, kScheduleCorner, kScheduleOtherCorner,
+                                u"schedule-scan"_s);
+    ASSERT_FALSE(HasFatalFailure());
 
     EXPECT_EQ(Describe(StoredColumns()), Describe(drawn));
 }
