@@ -3,6 +3,7 @@
 
 #include <QByteArrayView>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "host/database/database.h"
@@ -18,14 +19,19 @@ struct LoadedDrawing {
     QStringList warnings;
 };
 
-LoadedDrawing LoadDrawing(const QString& path);
+/// Told the share of a read or a write that is done, from 0 to 1, never falling; a few hundred times at
+/// most, and 1 at the end of a read or write that succeeds.
+using DrawingProgress = std::function<void(double share)>;
+
+LoadedDrawing LoadDrawing(const QString& path, const DrawingProgress& progress = {});
 /// `name` is for the messages.
-LoadedDrawing ParseDrawing(QByteArrayView content, const QString& name);
+LoadedDrawing ParseDrawing(QByteArrayView content, const QString& name, const DrawingProgress& progress = {});
 
 /// Returns an error message, or an empty text on success; a failure leaves an existing file as it
 /// was. The drawing keeps the version it was read in, but R13 and R14 become R2000, and R12 and
 /// new drawings R2010. Does not mark it saved.
-[[nodiscard]] QString SaveDrawing(const Database& database, const QString& path);
-QByteArray FormatDrawing(const Database& database);
+[[nodiscard]] QString SaveDrawing(const Database& database, const QString& path,
+                                  const DrawingProgress& progress = {});
+QByteArray FormatDrawing(const Database& database, const DrawingProgress& progress = {});
 
 } // namespace drafter

@@ -115,6 +115,7 @@ Entity EntityReader::ReadEntity()
 void EntityReader::Read(std::span<const RecordText> records, const QString& block)
 {
     rest_ = records;
+    std::int64_t read = 0;
     while (!rest_.empty()) {
         if (NextIs("SEQEND") || NextIs("VERTEX")) {
             if (OpenNext().type == "VERTEX")
@@ -129,6 +130,8 @@ void EntityReader::Read(std::span<const RecordText> records, const QString& bloc
             attribute.file.handle = database_.ClaimHandle(attribute.file.handle);
         }
         database_.Append(std::move(entity), toPaperSpace ? kPaperSpace : block);
+        progress_.Step(std::ssize(records) - std::ssize(rest_) - read);
+        read = std::ssize(records) - std::ssize(rest_);
     }
 }
 

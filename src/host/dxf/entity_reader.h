@@ -2,17 +2,19 @@
 #pragma once
 
 #include "host/dxf/object_reader.h"
+#include "host/dxf/progress_share.h"
 
 namespace drafter::dxf {
 
 class EntityReader {
 public:
-    EntityReader(RecordReader& reader, ObjectReader& objects, Database& database)
-        : reader_(reader), objects_(objects), database_(database)
+    EntityReader(RecordReader& reader, ObjectReader& objects, Database& database, ProgressShare& progress)
+        : reader_(reader), objects_(objects), database_(database), progress_(progress)
     {
     }
 
-    /// Appends the entities to a block; those of model space that say so go to paper space.
+    /// Appends the entities to a block; those of model space that say so go to paper space. Each record
+    /// read is a step of the progress.
     void Read(std::span<const RecordText> records, const QString& block);
 
 private:
@@ -25,6 +27,7 @@ private:
     RecordReader& reader_;
     ObjectReader& objects_;
     Database& database_;
+    ProgressShare& progress_;
     std::span<const RecordText> rest_;
     bool inPaperSpace_ = false;
     /// What the head of a POLYLINE gives its vertices.

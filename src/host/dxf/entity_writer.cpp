@@ -33,6 +33,7 @@ void EntityWriter::Write(const Block& block, Handle owner)
     for (const ObjectId id : database_.Entities(block.name)) {
         const Entity& entity = *database_.Find(id);
         WriteEntity(entity, {entity.file.handle, owner, ReactorsOf(id)});
+        progress_.Step();
     }
 }
 

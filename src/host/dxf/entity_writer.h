@@ -2,17 +2,19 @@
 #pragma once
 
 #include "host/dxf/object_writer.h"
+#include "host/dxf/progress_share.h"
 
 namespace drafter::dxf {
 
 class EntityWriter {
 public:
-    EntityWriter(const Database& database, RecordWriter& out, ObjectWriter& objects, HandleAllocator& handles)
-        : database_(database), out_(out), objects_(objects), handles_(handles)
+    EntityWriter(const Database& database, RecordWriter& out, ObjectWriter& objects, HandleAllocator& handles,
+                 ProgressShare& progress)
+        : database_(database), out_(out), objects_(objects), handles_(handles), progress_(progress)
     {
     }
 
-    /// The entities of a block, whose record has the handle `owner`.
+    /// The entities of a block, whose record has the handle `owner`, each a step of the progress.
     void Write(const Block& block, Handle owner);
 
 private:
@@ -30,6 +32,7 @@ private:
     RecordWriter& out_;
     ObjectWriter& objects_;
     HandleAllocator& handles_;
+    ProgressShare& progress_;
     bool inPaperSpace_ = false;
 };
 

@@ -3,6 +3,7 @@
 
 #include "host/dxf/drawing_file.h"
 #include "host/dxf/nesting_check.h"
+#include "host/dxf/progress_share.h"
 #include "host/dxf/table_reader.h"
 #include "platform/safe_file.h"
 
@@ -12,6 +13,8 @@ namespace {
 using namespace dxf;
 
 constexpr std::size_t kMostWarnings = 30;
+/// Of the whole read, the rest being the records of entities; measured on drawings of sheets.
+constexpr double kScanShare = 0.2;
 
 QString Describe(const QString& name, const Problem& problem)
 {
@@ -77,10 +80,21 @@ Tags Verbatim(RecordReader& reader, const SectionText& section)
     return tags;
 }
 
-void ReadSections(const ScannedFile& file, RecordReader& reader, Database& database)
+std::int64_t EntityRecords(const ScannedFile& file)
+{
+    std::int64_t count = 0;
+    for (const SectionText& section : file.sections) {
+        if (section.name == "BLOCKS" || section.name == "ENTITIES")
+            count += std::ssize(section.records);
+    }
+    return count;
+}
+
+/// Each record of an entity read is a step of `progress`.
+void ReadSections(const ScannedFile& file, RecordReader& reader, Database& database, ProgressShare& progress)
 {
     ObjectReader objects(reader, database, file.Find("OBJECTS"));
-    EntityReader entities(reader, objects, database);
+    EntityReader entities(reader, objects, database, progress);
     TableReader tables(reader, objects, database);
     const auto forEach = [&](std::string_view name, auto read) {
         for (const SectionText& section : file.sections) {
@@ -108,7 +122,7 @@ void ReadSections(const ScannedFile& file, RecordReader& reader, Database& datab
 
 } // namespace
 
-LoadedDrawing ParseDrawing(QByteArrayView bytes, const QString& name)
+LoadedDrawing ParseDrawing(QByteArrayView bytes, const QString& name, const DrawingProgress& report)
 {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     std::string_view content(bytes.data(), bytes.size());
@@ -117,7 +131,9 @@ LoadedDrawing ParseDrawing(QByteArrayView bytes, const QString& name)
     if (const QString reason = WrongFormat(content); !reason.isEmpty())
         return {nullptr, Describe(name, {0, reason})};
 
-    const ScannedFile file = Scan(content);
+    ProgressShare progress(report);
+    progress.BeginStage(kScanShare, std::ssize(content));
+    const ScannedFile file = Scan(content, progress);
     const SectionText* entities = file.Find("ENTITIES");
     if (file.sections.empty() || (file.problem && (!entities || entities->records.size() < 2)))
         return {nullptr, Describe(name, file.problem.value_or(Problem{0, u"DXF 파일이 아닙니다."_s}))};
@@ -135,10 +151,12 @@ LoadedDrawing ParseDrawing(QByteArrayView bytes, const QString& name)
 
     LoadedDrawing drawing{std::make_unique<Database>()};
     drawing.database->BeginLoad(Handle{static_cast<std::uint64_t>(file.highestHandle) + 1});
-    ReadSections(file, reader, *drawing.database);
+    progress.BeginStage(1 - kScanShare, EntityRecords(file));
+    ReadSections(file, reader, *drawing.database, progress);
     drawing.database->SetVariable(u"DWGCODEPAGE"_s, {3, codePage});
     RemoveUnsoundReferences(*drawing.database, warnings);
     drawing.database->EndLoad();
+    progress.Finish();
 
     for (const Problem& warning : std::span(warnings).first(std::min(warnings.size(), kMostWarnings)))
         drawing.warnings << Describe(name, warning);
@@ -148,10 +166,10 @@ LoadedDrawing ParseDrawing(QByteArrayView bytes, const QString& name)
     return drawing;
 }
 
-LoadedDrawing LoadDrawing(const QString& path)
+LoadedDrawing LoadDrawing(const QString& path, const DrawingProgress& progress)
 {
     const auto content = kestrane::ReadWholeFile(path);
-    return content ? ParseDrawing(*content, path)
+    return content ? ParseDrawing(*content, path, progress)
                    : LoadedDrawing{nullptr, Describe(path, {0, u"파일을 열 수 없습니다."_s})};
 }
 

@@ -4,6 +4,7 @@
 
 #include "host/database/preserved_content.h"
 #include "host/dxf/drawing_file.h"
+#include "host/dxf/progress_share.h"
 #include "host/dxf/scanner.h"
 #include "host/dxf/table_writer.h"
 #include "platform/safe_file.h"
@@ -12,6 +13,11 @@ namespace drafter {
 namespace {
 
 using namespace dxf;
+
+/// Of the whole save, the rest being the entities; measured on drawings of sheets.
+constexpr double kWritingShare = 0.1;
+/// The file is written in pieces of this many bytes, a step each.
+constexpr std::int64_t kWrittenPiece = 1 << 22;
 
 QString TextVariable(const Database& database, const QString& name)
 {
@@ -76,9 +82,19 @@ void WriteClasses(RecordWriter& out, const Database& database, const ObjectWrite
         DeclareClass(out, declared, kByteBlockType, kByteBlockClass, kByteBlockApplication);
 }
 
-/// The header comes first in the file, but is only known when the rest has been written.
-std::array<std::string, 2> FormatHeadAndBody(const Database& database)
+std::int64_t EntitiesInAllBlocks(const Database& database)
 {
+    std::int64_t count = 0;
+    for (const Block& block : database.Blocks())
+        count += static_cast<std::int64_t>(database.EntityCount(block.name));
+    return count;
+}
+
+/// The header comes first in the file, but is only known when the rest has been written. The entities
+/// make up `share` of `progress`.
+std::array<std::string, 2> FormatHeadAndBody(const Database& database, ProgressShare& progress, double share)
+{
+    progress.BeginStage(share, EntitiesInAllBlocks(database));
     const int version = VersionToWrite(database);
     TextCodec codec(TextVariable(database, u"DWGCODEPAGE"_s), version >= kR2007);
     HandleAllocator handles(database);
@@ -87,7 +103,7 @@ std::array<std::string, 2> FormatHeadAndBody(const Database& database)
     RecordWriter body(codec, version);
     constexpr std::size_t kAmpleBytesPerEntity = 256;
     body.Output().reserve(database.EntityCount() * kAmpleBytesPerEntity);
-    TableWriter tables(database, body, objects, handles);
+    TableWriter tables(database, body, objects, handles, progress);
     WriteSection(body, u"TABLES"_s, [&] { tables.WriteTables(); });
     WriteSection(body, u"BLOCKS"_s, [&] { tables.WriteBlocks(); });
     WriteSection(body, u"ENTITIES"_s, [&] { tables.WriteEntities(); });
@@ -102,23 +118,42 @@ std::array<std::string, 2> FormatHeadAndBody(const Database& database)
     return {std::move(head.Output()), std::move(body.Output())};
 }
 
-} // namespace
-
-QByteArray FormatDrawing(const Database& database)
+bool WriteInPieces(QIODevice& file, std::string_view bytes, ProgressShare& progress)
 {
-    const auto [head, body] = FormatHeadAndBody(database);
-    return QByteArray::fromStdString(head).append(body.data(), std::ssize(body));
+    while (!bytes.empty()) {
+        const std::string_view piece = bytes.substr(0, kWrittenPiece);
+        if (file.write(piece.data(), std::ssize(piece)) != std::ssize(piece))
+            return false;
+        bytes.remove_prefix(piece.size());
+        progress.Step();
+    }
+    return true;
 }
 
-QString SaveDrawing(const Database& database, const QString& path)
+} // namespace
+
+QByteArray FormatDrawing(const Database& database, const DrawingProgress& report)
 {
-    const auto parts = FormatHeadAndBody(database);
+    ProgressShare progress(report);
+    const auto [head, body] = FormatHeadAndBody(database, progress, 1.0);
+    QByteArray bytes = QByteArray::fromStdString(head).append(body.data(), std::ssize(body));
+    progress.Finish();
+    return bytes;
+}
+
+QString SaveDrawing(const Database& database, const QString& path, const DrawingProgress& report)
+{
+    ProgressShare progress(report);
+    const auto parts = FormatHeadAndBody(database, progress, 1.0 - kWritingShare);
+    progress.BeginStage(kWritingShare, (std::ssize(parts[0]) + std::ssize(parts[1])) / kWrittenPiece + 1);
     const bool saved = kestrane::WriteFileSafely(path, [&](QIODevice& file) {
-        return std::ranges::all_of(parts, [&](const std::string& part) {
-            return file.write(part.data(), std::ssize(part)) == std::ssize(part);
-        });
+        return std::ranges::all_of(
+            parts, [&](const std::string& part) { return WriteInPieces(file, part, progress); });
     });
-    return saved ? QString() : u"%1: 파일을 저장할 수 없습니다."_s.arg(path);
+    if (!saved)
+        return u"%1: 파일을 저장할 수 없습니다."_s.arg(path);
+    progress.Finish();
+    return {};
 }
 
 } // namespace drafter

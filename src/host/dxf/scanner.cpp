@@ -89,18 +89,21 @@ const SectionText* ScannedFile::Find(std::string_view name) const
     return found == sections.end() ? nullptr : &*found;
 }
 
-ScannedFile Scan(std::string_view content)
+ScannedFile Scan(std::string_view content, ProgressShare& progress)
 {
     ScannedFile file;
     SectionCollector collector(file);
     GroupCursor cursor(content, 0);
     std::optional<RecordText> record;
     const char* bodyStart = nullptr;
+    const char* counted = cursor.Position();
     for (const char* start = cursor.Position(); const auto group = cursor.Next(); start = cursor.Position()) {
         if (group->code == kHandle || group->code == kDimStyleHandle)
             file.highestHandle = std::max(file.highestHandle, ToHandle(group->value));
         if (group->code != kType)
             continue;
+        progress.Step(cursor.Position() - counted);
+        counted = cursor.Position();
         if (record) {
             record->body = {bodyStart, start};
             if (!collector.Add(*record)) {

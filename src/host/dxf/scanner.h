@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/database/object_id.h"
+#include "host/dxf/progress_share.h"
 
 namespace drafter::dxf {
 
@@ -48,7 +49,8 @@ struct ScannedFile {
     const SectionText* Find(std::string_view name) const;
 };
 
-ScannedFile Scan(std::string_view content);
+/// Each byte scanned is a step of `progress`.
+ScannedFile Scan(std::string_view content, ProgressShare& progress);
 /// Replaces `groups` by those of the record's body, without comments.
 void SplitGroups(const RecordText& record, std::vector<GroupText>& groups);
 

@@ -10,9 +10,11 @@ namespace drafter::dxf {
 
 class TableWriter {
 public:
-    TableWriter(const Database& database, RecordWriter& out, ObjectWriter& objects, HandleAllocator& handles)
+    /// Each entity that is written is a step of `progress`.
+    TableWriter(const Database& database, RecordWriter& out, ObjectWriter& objects, HandleAllocator& handles,
+                ProgressShare& progress)
         : database_(database), out_(out), objects_(objects), handles_(handles),
-          entities_(database, out, objects, handles)
+          entities_(database, out, objects, handles, progress)
     {
     }
 

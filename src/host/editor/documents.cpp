@@ -10,6 +10,32 @@
 namespace drafter {
 namespace {
 
+/// Tells the listeners how far reading or writing a drawing has come, and that it has ended when it goes.
+class DrawingWork {
+public:
+    DrawingWork(Editor& editor, const QString& what, const QString& path)
+        : editor_(editor), what_(what.arg(QFileInfo(path).fileName()))
+    {
+    }
+    DrawingWork(const DrawingWork&) = delete;
+    DrawingWork& operator=(const DrawingWork&) = delete;
+    ~DrawingWork() { Tell(1); }
+
+    DrawingProgress Report()
+    {
+        return [this](double share) { Tell(share); };
+    }
+
+private:
+    void Tell(double share)
+    {
+        editor_.Notify([&](EditorListener& listener) { listener.WorkProgressed(what_, share); });
+    }
+
+    Editor& editor_;
+    const QString what_;
+};
+
 void StoreView(Document& document)
 {
     const Camera& camera = document.View().Eye();
@@ -90,7 +116,8 @@ void Documents::Save(Document& document, const QString& path)
     document.SetPath(absolute);
     StoreView(document);
     editor_.Notify([&](EditorListener& listener) { listener.DrawingSaving(document); });
-    if (const QString error = SaveDrawing(document.Db(), absolute); !error.isEmpty()) {
+    DrawingWork work(editor_, u"%1 저장 중"_s, absolute);
+    if (const QString error = SaveDrawing(document.Db(), absolute, work.Report()); !error.isEmpty()) {
         document.SetPath(former);
         throw CommandError(error);
     }
@@ -122,7 +149,10 @@ void Documents::Close(Document& document)
 
 std::unique_ptr<Database> ReadDrawing(Editor& editor, const QString& path)
 {
-    LoadedDrawing loaded = LoadDrawing(path);
+    LoadedDrawing loaded = [&] {
+        DrawingWork work(editor, u"%1 여는 중"_s, path);
+        return LoadDrawing(path, work.Report());
+    }();
     if (!loaded.database) {
         throw CommandError(loaded.error);
     }

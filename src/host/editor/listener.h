@@ -43,6 +43,9 @@ public:
     virtual void Printed(const QString& /*text*/) {}
     /// A refused answer or a failed command. The message has been printed.
     virtual void Failed(const QString& /*message*/) {}
+    /// Long work, such as reading or writing a large drawing, has done `share` of what it does, from 0 to 1.
+    /// It goes on at once, so a window that shows it paints it now. 1 ends it, also when it failed.
+    virtual void WorkProgressed(const QString& /*what*/, double /*share*/) {}
     /// A prompt opened or closed, a variable was set, or the queue ran empty.
     virtual void StateChanged() {}
 };

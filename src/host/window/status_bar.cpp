@@ -3,8 +3,10 @@
 #include "host/display/snapping.h"
 #include "host/editor/editor.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
 #include <QToolButton>
 
 namespace drafter {
@@ -17,14 +19,22 @@ constexpr std::pair<SnapMode, QStringView> kSnapNames[] = {
     {SnapMode::Nearest, u"근처점"},
 };
 
+/// Work that ends sooner shows no progress, which would only flicker.
+constexpr qint64 kProgressDelayMs = 300;
+constexpr int kPercent = 100;
+
 } // namespace
 
 StatusBar::StatusBar(Editor& editor, QWidget* parent)
-    : QStatusBar(parent), editor_(editor), coordinates_(new QLabel),
+    : QStatusBar(parent), editor_(editor), coordinates_(new QLabel), progress_(new QProgressBar),
       ortho_(AddSwitch(u"직교 (F8)"_s, variable::kOrthoMode, 1)),
       snaps_(AddSwitch(u"객체 스냅 (F3)"_s, variable::kOsMode, kSnapsOff))
 {
     addWidget(coordinates_, 1);
+    progress_->setObjectName(u"progress_"_s);
+    progress_->setRange(0, kPercent);
+    progress_->hide();
+    addWidget(progress_, 1);
     auto* modes = new QMenu(snaps_);
     for (const auto& [mode, name] : kSnapNames) {
         const int bit = static_cast<int>(mode);
@@ -72,6 +82,28 @@ bool StatusBar::HandleKey(int key)
     }
     (key == Qt::Key_F3 ? snaps_ : ortho_)->click();
     return true;
+}
+
+void StatusBar::WorkProgressed(const QString& what, double share)
+{
+    if (share >= 1) {
+        working_.invalidate();
+        progress_->hide();
+        return;
+    }
+    if (!working_.isValid())
+        working_.start();
+    const int percent = static_cast<int>(share * kPercent);
+    if (working_.elapsed() < kProgressDelayMs || (progress_->isVisible() && progress_->value() == percent))
+        return;
+    progress_->setFormat(what + u" %p%"_s);
+    progress_->setValue(percent);
+    if (!progress_->isVisible()) {
+        progress_->show();
+        // The work holds the event loop, so the bar is laid out and painted here and now.
+        QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
+    }
+    repaint();
 }
 
 void StatusBar::StateChanged()

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <random>
@@ -320,6 +321,87 @@ TEST(DrawingFile, TruncatedAndShuffledFilesNeverCrash)
         if (const LoadedDrawing shuffled = ParseDrawing(lines.join('\n'), {}); shuffled.database)
             Exercise(*shuffled.database);
     }
+}
+
+/// The shares that a read or write told, in order.
+struct ToldShares {
+    std::vector<double> shares;
+
+    DrawingProgress Report()
+    {
+        return [this](double share) { shares.push_back(share); };
+    }
+    /// From 0 to 1 without falling, in steps that show the bar moving, and not told too often to draw.
+    void ExpectRisingToTheEnd() const
+    {
+        ASSERT_GT(shares.size(), 20u);
+        EXPECT_LT(shares.size(), 600u);
+        EXPECT_EQ(shares.front(), 0.0);
+        EXPECT_EQ(shares.back(), 1.0);
+        EXPECT_TRUE(std::ranges::is_sorted(shares));
+        EXPECT_TRUE(std::ranges::adjacent_find(shares, [](double a, double b) { return b - a > 0.1; }) ==
+                    shares.end());
+    }
+};
+
+/// Lines, texts, polylines with their vertices and tags with their attributes, over every kind of record.
+std::unique_ptr<Database> LargeDrawing()
+{
+    auto db = DrawingOfEverything(300);
+    const Entity tag = *db->Find(db->Entities()[10]);
+    for (int i = 0; i < 20'000; ++i) {
+        const UcPoint at(i % 150 * 100.0, i / 150 * 100.0);
+        const Shape shapes[] = {Line{at, at + UcPoint(60, 0)},
+                                Text{u"D%1"_s.arg(i % 40), at},
+                                Polyline{{{at}, {at + UcPoint(0, 50)}, {at + UcPoint(50, 50)}}, false, 0,
+                                         Polyline::Form::Space}};
+        db->Append({shapes[i % std::size(shapes)], {u"철근"_s}});
+        if (i % 100 == 0) {
+            Entity copy = tag;
+            Transform(copy, Translation(at));
+            db->Append(std::move(copy));
+        }
+    }
+    return db;
+}
+
+TEST(DrawingFile, ALargeDrawingTellsItsProgressAndIsWrittenAndReadAsWithout)
+{
+    const auto db = LargeDrawing();
+    const QByteArray plain = FormatDrawing(*db);
+
+    ToldShares formatting;
+    EXPECT_EQ(FormatDrawing(*db, formatting.Report()), plain);
+    formatting.ExpectRisingToTheEnd();
+
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"large.dxf"_s);
+    ToldShares saving;
+    ASSERT_EQ(SaveDrawing(*db, path, saving.Report()), QString());
+    saving.ExpectRisingToTheEnd();
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll() == plain);
+
+    ToldShares loading;
+    const LoadedDrawing loaded = LoadDrawing(path, loading.Report());
+    ASSERT_TRUE(loaded.database);
+    loading.ExpectRisingToTheEnd();
+    ExpectSameObjects(*db, *loaded.database);
+    EXPECT_TRUE(FormatDrawing(*ParseDrawing(plain, {}).database) ==
+                FormatDrawing(*loaded.database));
+}
+
+TEST(DrawingFile, AFailedReadOrWriteNeverTellsItEnded)
+{
+    const QTemporaryDir folder;
+    ToldShares saving;
+    EXPECT_NE(SaveDrawing(*LargeDrawing(), folder.filePath(u"none/large.dxf"_s), saving.Report()), QString());
+    EXPECT_THAT(saving.shares, Not(testing::Contains(1.0)));
+
+    ToldShares loading;
+    EXPECT_FALSE(ParseDrawing(Groups("0 SECTION|2 ENTITIES|0 LINE|8"), {}, loading.Report()).database);
+    EXPECT_THAT(loading.shares, Not(testing::Contains(1.0)));
 }
 
 } // namespace

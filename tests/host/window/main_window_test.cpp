@@ -4,7 +4,10 @@
 #include "host/editor/document.h"
 #include "host/editor/editor.h"
 
+#include <QProgressBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 namespace drafter {
 namespace {
@@ -24,6 +27,7 @@ struct Window : ::testing::Test, EditorListener {
     ~Window() override { editor.RemoveListener(*this); }
 
     bool FilterKey(Qt::Key key) override { return key == claimedKey; }
+    void WorkProgressed(const QString& what, double share) override { work.emplace_back(what, share); }
 
     /// Prompts block, so each step is played from the event loop, as a user's would be.
     void Play(std::vector<std::function<void()>> steps)
@@ -61,6 +65,7 @@ struct Window : ::testing::Test, EditorListener {
     Editor editor;
     MainWindow window{editor};
     Qt::Key claimedKey = Qt::Key_unknown;
+    std::vector<std::pair<QString, double>> work;
 };
 
 TEST_F(Window, ALineIsDrawnWithKeysAndMouse)
@@ -96,6 +101,37 @@ TEST_F(Window, ADoubleClickEditsATextUnlessSwitchedOff)
     editor.Variables().Set(variable::kDblClkEdit, 0);
     Play({Mouse(QTest::MouseClick, {10, 20}), Mouse(QTest::MouseDClick, {10, 20}),
           [&] { EXPECT_FALSE(editor.IsBusy()); }, Key(Qt::Key_Escape)});
+}
+
+TEST_F(Window, LongWorkShowsItsProgressInTheStatusBarOnceItHasTakenAMoment)
+{
+    auto* const bar = window.findChild<QProgressBar*>(u"progress_"_s);
+    ASSERT_TRUE(bar);
+    const auto tell = [&](double share) {
+        editor.Notify([&](EditorListener& listener) { listener.WorkProgressed(u"큰 도면.dxf 저장 중"_s, share); });
+    };
+    tell(0);
+    tell(0.1);
+    EXPECT_FALSE(bar->isVisible());
+    constexpr int kLongerThanTheDelayMs = 400;
+    QThread::msleep(kLongerThanTheDelayMs);
+    tell(0.4);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->value(), 40);
+    EXPECT_EQ(bar->text(), u"큰 도면.dxf 저장 중 40%");
+    tell(1);
+    EXPECT_FALSE(bar->isVisible());
+
+    // A save tells its progress to the end, and the next one starts afresh.
+    for (int i = 0; i < 20'000; ++i)
+        Db().Append({Line{{i * 10.0, 0}, {i * 10.0, 100}}});
+    work.clear();
+    const QTemporaryDir folder;
+    ASSERT_EQ(editor.Execute(u"SAVEAS"_s, {folder.filePath(u"lines.dxf"_s)}), CommandOutcome::Ended);
+    ASSERT_GT(work.size(), 20u);
+    EXPECT_EQ(work.front(), std::pair(u"lines.dxf 저장 중"_s, 0.0));
+    EXPECT_EQ(work.back().second, 1.0);
+    EXPECT_FALSE(bar->isVisible());
 }
 
 } // namespace
