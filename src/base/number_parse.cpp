@@ -7,8 +7,11 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 namespace kestrane {
 namespace {
@@ -60,16 +63,54 @@ std::int64_t ParseUnsigned(QStringView text, std::uint64_t greatest)
     return Negated(std::min(digits.Magnitude(), greatest), minus != digits.negative);
 }
 
+/// The value of the digits after a number's sign.
+double PlainMagnitude(std::string_view digits)
+{
+    // Words such as "INF" and "NAN" are not numbers here.
+    if (digits.empty() || !(IsDigitChar(QLatin1Char(digits[0])) || digits[0] == '.'))
+        return 0;
+    double value = 0;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), value).ec == std::errc::result_out_of_range)
+        value = std::numeric_limits<double>::infinity();
+    return value;
+}
+
 double ParsePlainDouble(QStringView text)
 {
     const Digits digits(text);
-    // Words such as "INF" and "NAN" are not numbers here.
-    if (digits.bytes.isEmpty() || !(IsDigitChar(QLatin1Char(digits.bytes[0])) || digits.bytes[0] == '.'))
-        return 0;
-    double value = 0;
-    if (std::from_chars(digits.bytes.begin(), digits.bytes.end(), value).ec == std::errc::result_out_of_range)
-        value = std::numeric_limits<double>::infinity();
+    const double value = PlainMagnitude({digits.bytes.constData(), static_cast<std::size_t>(digits.bytes.size())});
     return digits.negative ? -value : value;
+}
+
+/// Most numbers in files are only digits, a point and a sign; they need no copy to be read.
+constexpr std::size_t kLongestPlainNumber = 64;
+
+/// The text as ASCII in `buffer` when it holds nothing but digits, points and signs.
+std::optional<std::string_view> AsPlainAscii(QStringView text, std::array<char, kLongestPlainNumber>& buffer)
+{
+    text = text.trimmed();
+    if (text.size() > std::ssize(buffer))
+        return std::nullopt;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!IsDigitChar(c) && c != u'.' && !IsSign(c))
+            return std::nullopt;
+        buffer[i] = static_cast<char>(c.unicode());
+    }
+    return std::string_view(buffer.data(), static_cast<std::size_t>(text.size()));
+}
+
+/// As `ParsePlainDouble` does for a text of digits, points and signs.
+double ParsePlainAscii(std::string_view text)
+{
+    const double sign = text.starts_with('-') ? -1 : 1;
+    if (sign < 0)
+        text.remove_prefix(1);
+    const bool negative = text.starts_with('-');
+    if (!text.empty() && (text[0] == '+' || text[0] == '-'))
+        text.remove_prefix(1);
+    const double value = PlainMagnitude(text);
+    return sign * (negative ? -value : value);
 }
 
 } // namespace
@@ -112,6 +153,9 @@ std::int64_t ParseULong64(QStringView text)
 
 double ParseDouble(QStringView text)
 {
+    std::array<char, kLongestPlainNumber> buffer;
+    if (const std::optional<std::string_view> plain = AsPlainAscii(text, buffer))
+        return ParsePlainAscii(*plain);
     const QString cleaned = text.trimmed().toString().remove(u',').toUpper();
     QStringView number = cleaned;
     const double sign = TakeMinus(number) ? -1 : 1;

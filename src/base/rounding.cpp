@@ -20,6 +20,14 @@ double RoundHalfAway(double value)
     return value > 0 ? std::floor(value + 0.5) : std::ceil(value - 0.5);
 }
 
+/// A hundredth of the last kept decimal. The table holds exactly what the power gives, as 10 to the
+/// power of up to 22 is a double without rounding.
+double NudgeBelow(int decimals)
+{
+    const int places = decimals + 2;
+    return places <= kMostDecimals ? kDecimalUnits[places] : 1 / std::pow(10.0, places);
+}
+
 } // namespace
 
 double RoundDecimal(double value, int decimals)
@@ -28,7 +36,7 @@ double RoundDecimal(double value, int decimals)
         return value;
     const double scale = PowerOfTen(decimals);
     // The nudge keeps a small negative value from coming out as minus zero.
-    const double nudged = RoundHalfAway(value * scale) / scale + 1 / std::pow(10.0, decimals + 2.0);
+    const double nudged = RoundHalfAway(value * scale) / scale + NudgeBelow(decimals);
     const int kept = std::min(decimals, kMostDecimals);
     return RoundHalfAway(nudged * PowerOfTen(kept)) * kDecimalUnits[kept];
 }

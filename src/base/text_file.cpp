@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <exception>
+#include <string_view>
 
 namespace kestrane {
 namespace {
@@ -25,6 +26,15 @@ QString WithLineFeeds(QString text)
     }
     text.truncate(kept);
     return text;
+}
+
+/// Appends `bytes` with each line feed as CR LF, in one pass.
+void AppendWithCrLf(QByteArray& out, std::string_view bytes)
+{
+    std::size_t at = 0;
+    for (std::size_t feed = 0; (feed = bytes.find('\n', at)) != std::string_view::npos; at = feed + 1)
+        out.append(bytes.data() + at, static_cast<qsizetype>(feed - at)).append("\r\n", 2);
+    out.append(bytes.data() + at, static_cast<qsizetype>(bytes.size() - at));
 }
 
 bool CanReplace(const QString& path)
@@ -100,8 +110,10 @@ int UcTextFile::ReadInt(QChar delimiter)
 
 bool UcTextFile::WriteString(QStringView text)
 {
-    if (IsWriting())
-        output_ += ToCp949(text).replace('\n', "\r\n");
+    if (IsWriting()) {
+        const QByteArray bytes = ToCp949(text);
+        AppendWithCrLf(output_, {bytes.constData(), static_cast<std::size_t>(bytes.size())});
+    }
     return IsWriting();
 }
 

@@ -23,7 +23,13 @@ TEST(Numbers, ParseAsFarAsTheTextIsANumber)
                                                     {u".5mm", 0.5},
                                                     {u"abc", 0},
                                                     {u"nan", 0},
-                                                    {u"inf", 0}};
+                                                    {u"inf", 0},
+                                                    {u" -.25 ", -0.25},
+                                                    {u"--5", 5},
+                                                    {u"-+5", -5},
+                                                    {u"+-5", 0},
+                                                    {u"1.2.3", 1.2},
+                                                    {u"-", 0}};
     for (const auto& [text, value] : reals)
         EXPECT_DOUBLE_EQ(ParseDouble(text), value) << text.toUtf8().data();
     EXPECT_EQ(ParseInt64(u"-9000000000"), -9'000'000'000);
