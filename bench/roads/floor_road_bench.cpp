@@ -1,8 +1,8 @@
 // A floor as a detailer meets it: 300 columns on a grid of 20 by 15 at 6600 by 8000, and 500 girders between
 // them, all 285 along the rows and the first 215 along the grid lines across; and the same floor twice as
 // long and twice as wide. It is walked from the plan to the cutting plan: recognised, reinforced, saved and
-// loaded, drawn as girder and column sheets into the real host, scheduled from the drawn tags, totalled and
-// cut. Each step is timed on its own, with the peak memory of the process when it ends. Not a ratio to hold:
+// loaded, drawn as girder and column sheets into the real host, scheduled from the drawn tags, saved and
+// opened again, totalled and cut. Each step is timed on its own, with the peak memory of the process when it ends. Not a ratio to hold:
 // what a user waits for.
 #include "barlist/bar_list.h"
 #include "barlist/schedule_drawing.h"
@@ -32,6 +32,7 @@
 #include "support/prompts/scripted_prompts.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -340,15 +341,25 @@ void DrawScheduleAndCut(Steps& steps, Host& host, std::span<RbObject* const> obj
         counts.Check(saved == drafter::CommandOutcome::Ended && QFileInfo::exists(drawingPath), "saved drawing");
     });
     counts.entities = static_cast<int>(cad.Db().Entities().size());
+    steps.Run("14_open_drawing", [&] {
+        // The saved drawing under another name, as the user opens it on another day.
+        const QString copy = folder.filePath(QStringLiteral("floor copy.dxf"));
+        const drafter::CommandOutcome opened = QFile::copy(drawingPath, copy)
+                                                   ? cad.editor.Execute(QStringLiteral("OPEN"), {copy})
+                                                   : drafter::CommandOutcome::Failed;
+        counts.Check(opened == drafter::CommandOutcome::Ended &&
+                         static_cast<int>(cad.Db().Entities().size()) == counts.entities,
+                     "opened drawing");
+    });
     const UcBarList* lists[] = {&list};
-    steps.Run("14_sheet_file",
+    steps.Run("15_sheet_file",
               [&] { counts.Check(WriteSheetFile(lists, SheetFilePathOf(drawingPath)), "sheet file"); });
-    steps.Run("15_totals", [&] {
+    steps.Run("16_totals", [&] {
         TotalBom totals;
         totals.Collect({drawingPath}, true);
         counts.Check(!totals.MakeRows().empty(), "totals");
     });
-    steps.Run("16_cutting_plan", [&] {
+    steps.Run("17_cutting_plan", [&] {
         const QString exchange = folder.filePath(kNestingFileName);
         counts.Check(WriteNestingFile(lists, exchange), "nesting file");
         WovProjectData project;

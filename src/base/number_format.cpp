@@ -65,7 +65,16 @@ QString FormatDouble(double value)
 QString FormatDecimal(double value, int decimals)
 {
     const int places = std::abs(decimals);
-    QString text = QString::number(RoundDecimal(value, places), 'f', places);
+    const double rounded = RoundDecimal(value, places);
+    // Most lengths in a drawing are whole millimetres, and printing them as integers is far quicker.
+    constexpr double kWholeWithoutRounding = 1e15;
+    if (rounded == std::floor(rounded) && std::abs(rounded) < kWholeWithoutRounding && !std::signbit(rounded)) {
+        QString whole = QString::number(static_cast<std::int64_t>(rounded));
+        if (decimals < 0 && places > 0)
+            whole += u'.' + QString(places, u'0');
+        return whole;
+    }
+    QString text = QString::number(rounded, 'f', places);
     if (decimals > 0)
         TrimTrailingZeros(text);
     return text;

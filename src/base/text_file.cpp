@@ -8,11 +8,14 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <exception>
 #include <string_view>
 
 namespace kestrane {
 namespace {
+
+constexpr char16_t kFirstNonAscii = 0x80;
 
 /// Lines end in a line feed alone. One pass: replacing in place moves the rest of a long file at every line.
 QString WithLineFeeds(QString text)
@@ -35,6 +38,18 @@ void AppendWithCrLf(QByteArray& out, std::string_view bytes)
     for (std::size_t feed = 0; (feed = bytes.find('\n', at)) != std::string_view::npos; at = feed + 1)
         out.append(bytes.data() + at, static_cast<qsizetype>(feed - at)).append("\r\n", 2);
     out.append(bytes.data() + at, static_cast<qsizetype>(bytes.size() - at));
+}
+
+void AppendAsciiWithCrLf(QByteArray& out, QStringView text)
+{
+    const qsizetype start = out.size();
+    out.resize(start + text.size() + std::ranges::count(text, u'\n'));
+    char* next = out.data() + start;
+    for (const QChar c : text) {
+        if (c == u'\n')
+            *next++ = '\r';
+        *next++ = static_cast<char>(c.unicode());
+    }
 }
 
 bool CanReplace(const QString& path)
@@ -111,8 +126,14 @@ int UcTextFile::ReadInt(QChar delimiter)
 bool UcTextFile::WriteString(QStringView text)
 {
     if (IsWriting()) {
-        const QByteArray bytes = ToCp949(text);
-        AppendWithCrLf(output_, {bytes.constData(), static_cast<std::size_t>(bytes.size())});
+        // Most lines are ASCII, which is its own code page 949 form.
+        const auto firstOther = std::ranges::find_if(text, [](QChar c) { return c.unicode() >= kFirstNonAscii; });
+        const qsizetype ascii = firstOther - text.begin();
+        AppendAsciiWithCrLf(output_, text.first(ascii));
+        if (ascii < text.size()) {
+            const QByteArray bytes = ToCp949(text.sliced(ascii));
+            AppendWithCrLf(output_, {bytes.constData(), static_cast<std::size_t>(bytes.size())});
+        }
     }
     return IsWriting();
 }

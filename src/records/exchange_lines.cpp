@@ -37,7 +37,8 @@ QString UnescapeExchangeText(const QString& stored)
 
 void WriteExchangeLine(UcTextFile& file, const QString& line)
 {
-    file.WriteString(QString(line + u'\n'));
+    file.WriteString(line);
+    file.WriteString(u"\n");
 }
 
 bool ReadExchangeLine(UcTextFile& file, QString& line)
