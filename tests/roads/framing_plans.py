@@ -29,10 +29,13 @@ class Plan:
     # The grid's x axis, and the angle from it to the grid's y axis, in degrees.
     rotation: float = 0
     skew: float = 90
-    column: str = "polyline"  # polyline, lines, polyline2d, round, block
+    # polyline, open_polyline (its last vertex on its first, but not closed), lines, polyline2d, round, block
+    column: str = "polyline"
     column_size: float = 600
     column_mark: str = "C1"
-    girder: str = "lines"  # lines, polylines, through_lines, through_polyline, polyline2d
+    # lines, polylines, through_lines, through_polyline, polyline2d, or centre_lines: lines from column centre
+    # to column centre, under the columns
+    girder: str = "lines"
     girder_width: float = 400
     marks: str = "beside"  # beside, centred, below
     mark_kind: str = "TEXT"  # TEXT, MTEXT
@@ -46,6 +49,11 @@ class Plan:
     upside_down_marks: bool = False
     # The whole plan drawn into a block, which is placed once.
     in_block: bool = False
+    # A solid hatch in each column.
+    hatched_columns: bool = False
+    # Grid lines through the columns with their bubbles, lettered A, B, C ... along the grid's y axis and
+    # numbered along its x axis, this far from the outer columns' centres.
+    bubbles_at: float = 0
 
 
 PLANS = [
@@ -63,6 +71,9 @@ PLANS = [
     Plan("paragraph_marks", columns_x=3, columns_y=2, mark_kind="MTEXT"),
     Plan("block_columns", columns_x=3, columns_y=2, column="block"),
     Plan("plan_in_a_block", columns_x=3, columns_y=2, in_block=True),
+    Plan("faces_under_columns", column="open_polyline", girder="centre_lines", girder_color=2, marks="centred",
+         hatched_columns=True),
+    Plan("grid_bubbles", bubbles_at=1900),
 ]
 
 
@@ -181,8 +192,11 @@ class Writer:
             for j in range(p.columns_y):
                 centre = self.grid.node(i, j)
                 self.column(centre, i * p.columns_y + j)
-                corner = column_outline(p, self.grid, centre)[2 if p.column != "round" else 2]
-                self.text(p.column_mark, add(corner, self.grid.ex, 100), p.rotation, "left")
+                if p.marks == "centred":
+                    self.text(p.column_mark, centre, p.rotation, "centre")
+                else:
+                    corner = column_outline(p, self.grid, centre)[2]
+                    self.text(p.column_mark, add(corner, self.grid.ex, 100), p.rotation, "left")
 
     def column(self, centre, index):
         p = self.plan
@@ -192,8 +206,13 @@ class Writer:
                 self.line(outline[k], outline[(k + 1) % len(outline)], "column")
         elif p.column == "block":
             self.column_reference(centre, index)
+        elif p.column == "open_polyline":
+            self.polyline(outline + outline[:1], False, "column")
         else:
             self.polyline(outline, True, "column")
+        if p.hatched_columns:
+            hatch = self.msp.add_hatch(color=p.column_color)
+            hatch.paths.add_polyline_path(outline, is_closed=True)
 
     def column_blocks(self):
         """A square of half the size, so that its references are scaled; one block holds another."""
@@ -238,11 +257,12 @@ class Writer:
             for k in range(len(nodes) - 1):
                 start = add(nodes[k], n, offset)
                 spans.append(face_between(outlines[k], outlines[k + 1], start, d))
-            self.faces(spans)
+            centres = [(add(nodes[k], n, offset), add(nodes[k + 1], n, offset)) for k in range(len(nodes) - 1)]
+            self.faces(spans, centres)
         for k in range(len(nodes) - 1):
             self.mark(nodes[k], nodes[k + 1], mark, p.girder_width, k)
 
-    def faces(self, spans):
+    def faces(self, spans, centres):
         style = self.plan.girder
         if style == "lines":
             for a, b in spans:
@@ -254,6 +274,28 @@ class Writer:
             self.line(spans[0][0], spans[-1][1], "girder")
         elif style == "through_polyline":
             self.polyline([spans[0][0]] + [b for _, b in spans], False, "girder")
+        elif style == "centre_lines":
+            for a, b in centres:
+                self.line(a, b, "girder")
+
+    def bubbles(self):
+        p = self.plan
+        radius = 400
+        ends = []
+        for j in range(p.columns_y):
+            label = chr(ord("A") + j)
+            first, last = self.grid.node(0, j), self.grid.node(p.columns_x - 1, j)
+            d = unit(first, last)
+            ends.append((add(first, d, -p.bubbles_at), add(last, d, p.bubbles_at), label))
+        for i in range(p.columns_x):
+            first, last = self.grid.node(i, 0), self.grid.node(i, p.columns_y - 1)
+            d = unit(first, last)
+            ends.append((add(first, d, -p.bubbles_at), add(last, d, p.bubbles_at), str(i + 1)))
+        for a, b, label in ends:
+            self.msp.add_line(a, b, dxfattribs={"color": 1, "layer": "GRID", "linetype": "CENTER"})
+            for centre in (a, b):
+                self.msp.add_circle(centre, radius, dxfattribs={"color": 1, "layer": "GRID"})
+                self.text(label, centre, 0, "centre")
 
     def mark(self, a, b, content, width, k):
         p = self.plan
@@ -288,6 +330,8 @@ class Writer:
     def write(self, folder):
         self.columns()
         self.girders()
+        if self.plan.bubbles_at:
+            self.bubbles()
         if self.plan.in_block:
             self.doc.modelspace().add_blockref("PLAN", (0, 0))
         self.doc.saveas(f"{folder}/{self.plan.name}.dxf")

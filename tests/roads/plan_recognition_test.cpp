@@ -223,6 +223,15 @@ const DrawnPlan kDrawnPlans[] = {
      {u"선택한 객체에서 기둥을"_s}},
     // The whole plan as one block reference: nothing of what the scans read is selected, and that is told.
     {"plan_in_a_block", 2, 4, {}, {}, {}, {}, {u"선택한 객체에서 기둥을"_s, u"선택한 객체에서 보를"_s}},
+    // Girder faces drawn from column centre to column centre, under hatched columns of the same colour whose
+    // outlines end on their first corner without being closed.
+    {"faces_under_columns", 2, 2, {{u"C1 600x600"_s, 12}}, {{u"G1"_s, 9}, {u"G2"_s, 8}}, {3, 3, 3, 2, 2, 2, 2},
+     {{u"G1"_s, 6400}, {u"G2"_s, 5400}}},
+    // Grid lines with bubbles lettered A to C, whose letters C and B are those of column and small-girder
+    // marks, 1900 from the outer columns' centres: within the column search range of 1500 of their sides,
+    // but further from the columns than the columns' own marks, which keep them.
+    {"grid_bubbles", 2, 4, {{u"C1 600x600"_s, 12}}, {{u"G1"_s, 9}, {u"G2"_s, 8}}, {3, 3, 3, 2, 2, 2, 2},
+     {{u"G1"_s, 6400}, {u"G2"_s, 5400}}},
 };
 
 /// The types of the plans' marks: C1 a 600 square, C2 round of 700, G1 and G2 400 wide, B1 300 wide.

@@ -5,6 +5,7 @@
 #include "cadlink/pick_requests.h"
 #include "cadlink/window_requests.h"
 #include "geometry/bound_poly.h"
+#include "geometry/box_index.h"
 #include "geometry/boundary_tracer.h"
 #include "geometry/plane.h"
 #include "members/column/outline_shape.h"
@@ -92,6 +93,10 @@ struct ColumnScanner::Scan {
     /// The columns made so far, by their boxes.
     std::vector<const QoColumn*> made;
     DynamicBoxIndex madeIndex;
+    /// The marks in the order in which they are taken, by their boxes, and the one at hand.
+    std::span<const UcEnt> marks;
+    BoxIndex markIndex;
+    std::size_t currentMark = 0;
     /// The existing members, by their boxes in drawing coordinates.
     const MemberList* existing = nullptr;
     DynamicBoxIndex existingIndex;
@@ -245,6 +250,25 @@ bool ColumnScanner::IsAcceptable(const Outline& outline, const Scan& scan) const
     return true;
 }
 
+/// An outline that a mark still to come could take and lies nearer to is left for that mark, so that a text
+/// further off that holds the column letters, such as a grid bubble, does not take the column of another.
+bool ColumnScanner::IsNearerToLaterMark(const Outline& outline, const UcPoint& centre, const Scan& scan) const
+{
+    const double distance = PlaneDistance(centre, outline.inner);
+    for (const int i : scan.markIndex.FindOverlapping(outline.box, options.range)) {
+        const auto index = static_cast<std::size_t>(i);
+        const UcEnt& other = scan.marks[index];
+        if (index <= scan.currentMark || other.points.empty() ||
+            PlaneDistance(GetOutlineCentre(other.points), outline.inner) >= distance)
+            continue;
+        if (std::ranges::any_of(outline.lines, [&](int line) {
+                return IsNearPoints(scan.lines[line].extents, other.points, options.range);
+            }))
+            return true;
+    }
+    return false;
+}
+
 bool ColumnScanner::FindOutlineNearMark(QoColumn& column, const UcEnt& mark, Scan& scan) const
 {
     const UcPoint centre = GetOutlineCentre(mark.points);
@@ -262,7 +286,7 @@ bool ColumnScanner::FindOutlineNearMark(QoColumn& column, const UcEnt& mark, Sca
     const Outline* chosen = nullptr;
     for (const int index : candidates) {
         const Outline& outline = scan.outlines[static_cast<std::size_t>(index)];
-        if (!IsAcceptable(outline, scan))
+        if (!IsAcceptable(outline, scan) || IsNearerToLaterMark(outline, centre, scan))
             continue;
         if (chosen && PlaneDistance(centre, outline.inner) >= PlaneDistance(centre, column.center))
             continue;
@@ -289,7 +313,14 @@ bool ColumnScanner::FindOutlineAround(QoColumn& column, Scan& scan) const
 void ColumnScanner::ScanMarks(std::span<const UcEnt> marks, const QoColumn& working, Scan& scan,
                               QoColumnList& out) const
 {
-    for (const UcEnt& mark : marks) {
+    std::vector<Extents> boxes;
+    for (const UcEnt& mark : marks)
+        boxes.push_back(mark.points.empty() ? Extents{} : GetExtents(mark.points));
+    scan.marks = marks;
+    scan.markIndex = BoxIndex(boxes);
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const UcEnt& mark = marks[i];
+        scan.currentMark = i;
         if (mark.points.empty())
             continue;
         QoColumn column = working;

@@ -52,6 +52,7 @@ private:
 
     std::vector<Outline> TraceOutlines(const OutlineEntityList& lines) const;
     bool IsAcceptable(const Outline& outline, const Scan& scan) const;
+    bool IsNearerToLaterMark(const Outline& outline, const UcPoint& centre, const Scan& scan) const;
     bool FindOutlineNearMark(QoColumn& column, const UcEnt& mark, Scan& scan) const;
     bool FindOutlineAround(QoColumn& column, Scan& scan) const;
     void ScanMarks(std::span<const UcEnt> marks, const QoColumn& working, Scan& scan,
