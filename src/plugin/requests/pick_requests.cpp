@@ -166,7 +166,6 @@ void RecognizeTable(Request& request)
             });
             request.answer.AddKeyInt(Result, 1);
             request.answer.AddKeyPointList(Points11, *corners);
-            request.answer.AddKeyInt(Int15, static_cast<int>(table->Cells().size()));
             request.state.drawnTable = std::move(table);
             result = 1;
         } else {
