@@ -27,6 +27,9 @@ inline constexpr int kAllColumnSides = -1;
 enum class ColumnBarGroup { All = 0, Vertical = 1, Hoops = 2 };
 enum class HoopTextMode { Middle = 0, WithEnds = 1, Ends = 2 };
 
+/// `MbColumnType::SetGrades`: every bar's grade to Auto.
+inline constexpr int kGradesToAuto = 1;
+
 struct MbColumnType : MbType {
     /// For each side, the fractions of its length at which bars stand. An empty list spreads them evenly.
     using SidePositions = UcArrayTemplate<UcArrayTemplate<double>>;
@@ -92,7 +95,8 @@ struct MbColumnType : MbType {
     /// The line from `p` to `q` joins a stored line that it touches.
     void AddExtraLine(const UcPoint& p, const UcPoint& q, const UcPoint& centre);
 
-    /// `kGradeAuto` leaves the choice to the steel table at the time of use.
+    /// A negative `grade` fixes that grade's code; `kGradesToAuto` leaves the choice to the steel table at
+    /// the time of use.
     void SetGrades(int grade, ColumnBarGroup which);
     /// To the grades of the steel table.
     void ResetGrades(const StdSettingsDB& settings, ColumnBarGroup which);

@@ -107,7 +107,7 @@ bool MbColumnScanTable::ScanColumnTypes(MbColumnList& list, int format, QString&
     for (MbColumnType& type : list)
         BuildBarItems(type, context.settings, false);
     list.SplitFloorLists();
-    list.SetGradesAll(kGradeAuto, ColumnBarGroup::All);
+    list.SetGradesAll(kGradesToAuto, ColumnBarGroup::All);
     return true;
 }
 
@@ -373,7 +373,7 @@ bool MbColumnScanTable::ReadColumnBarCell(int row, int column, ColumnBarCell kin
         type.hoopEndSpacing = type.mainHoopEndSpacing = GetBarSpecCount(part, separator);
         break;
     }
-    type.SetGrades(kGradeAuto, ColumnBarGroup::All);
+    type.SetGrades(kGradesToAuto, ColumnBarGroup::All);
     CollectCell(type, row, column);
     return true;
 }

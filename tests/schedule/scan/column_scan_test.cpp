@@ -80,6 +80,8 @@ TEST(ColumnScan, EachDrawnFormatGivesItsColumn)
         EXPECT_EQ(std::pair(column.GetBarCount(0), column.GetBarCount(1)), c.sideBars);
         EXPECT_EQ(std::pair(column.hoopSpacing, column.hoopEndSpacing), c.hoopSpacings);
         EXPECT_EQ(column.hoopBar.diameter, 10);
+        // The schedule's grade letters give way to the building's steel table.
+        EXPECT_EQ(std::pair(column.mainBar.grade, column.hoopBar.grade), std::pair(kGradeAuto, kGradeAuto));
     }
 }
 

@@ -14,9 +14,6 @@
 namespace kestrane {
 namespace {
 
-// As `MbColumnType::SetGrades` takes a grade: any number but 0 and 100 makes it Auto.
-constexpr int kToAuto = 1;
-
 struct GradeItem {
     const char16_t* text;
     ColumnBarGroup bars;
@@ -48,7 +45,7 @@ bool SetAllGrades(CSetMbColumnDlg& page, const GradeItem& item)
     if (choice == GradeChoice::ByDiameter)
         page.WorkingList().ResetGradesAll(page.GetSourceSettings(), item.bars);
     else
-        page.WorkingList().SetGradesAll(kToAuto, item.bars);
+        page.WorkingList().SetGradesAll(kGradesToAuto, item.bars);
     return true;
 }
 
@@ -63,7 +60,7 @@ bool SetSelectedGrades(CSetMbColumnDlg& page, const GradeItem& item)
     const std::vector<const MbType*> selected = page.SelectedListTypes();
     for (MbColumnType& type : page.WorkingList())
         if (std::ranges::find(selected, &type) != selected.end())
-            type.SetGrades(grade == kGradeAuto ? kToAuto : -grade, item.bars);
+            type.SetGrades(grade == kGradeAuto ? kGradesToAuto : -grade, item.bars);
     return true;
 }
 
