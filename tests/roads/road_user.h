@@ -53,6 +53,12 @@ inline constexpr ListPage kColumns{{60, 102}, {278, 716}, {307, 745}};
 inline constexpr ListPage kGirders{{82, 128}, {279, 725}, {308, 753}};
 } // namespace lists
 
+/// The wizard of a column schedule scan, and the corners of a window round the sample's column schedule,
+/// which stands below the plan, with room to spare as a user drags it.
+inline const QString kColumnScanWizardTitle = QStringLiteral("부재일람표 스캔 \\(기둥\\)");
+inline const QString kColumnScheduleCorner = QStringLiteral("-1000,-3000");
+inline const QString kColumnScheduleOtherCorner = QStringLiteral("34300,-29000");
+
 inline const QString kCommandsOn = QStringLiteral("QTV_COMMAND1");
 inline const QString kColumnManagerTitle = QStringLiteral("부재관리 - 기둥 .*");
 inline const QString kGirderManagerTitle = QStringLiteral("부재관리 - 보 .*");

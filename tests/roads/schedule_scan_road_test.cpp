@@ -15,13 +15,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QString kWizardTitle = u"부재일람표 스캔 \\(기둥\\)"_s;
-
-// The corners of a window round the column schedule, which stands below the plan, with room to spare as a
-// user drags it.
-const QString kScheduleCorner = u"-1000,-3000"_s;
-const QString kScheduleOtherCorner = u"34300,-29000"_s;
-
 /// What the building's list says of a column type, in the terms of the drawn schedule.
 DrawnColumn Listed(const MbColumnType& type)
 {
@@ -67,8 +60,8 @@ TEST_F(ScheduleScanRoad, TheSampleColumnScheduleScansIntoTheColumnTypesItShows)
     const std::vector<DrawnColumn> drawn = ReadRoadFiles(desk_.Plan()).columnSchedule;
     ASSERT_FALSE(drawn.empty()) << "the sample's drawn column schedule";
 
-    ScanScheduleIntoEmptiedList(lists::kColumns, kWizardTitle, kScheduleCorner, kScheduleOtherCorner,
-                                u"schedule-scan"_s);
+    ScanScheduleIntoEmptiedList(lists::kColumns, kColumnScanWizardTitle, kColumnScheduleCorner,
+                                kColumnScheduleOtherCorner, u"schedule-scan"_s);
     ASSERT_FALSE(HasFatalFailure());
 
     EXPECT_EQ(Describe(StoredColumns()), Describe(drawn));

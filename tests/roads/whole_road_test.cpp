@@ -124,6 +124,11 @@ void WholeRoad::TotalSavedDrawing()
 
 TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
 {
+    // The column types come from the drawn column schedule, scanned into the building.
+    ScanScheduleIntoEmptiedList(lists::kColumns, kColumnScanWizardTitle, kColumnScheduleCorner,
+                                kColumnScheduleOtherCorner, u"schedule-scan"_s);
+    ASSERT_FALSE(HasFatalFailure());
+
     // The drawing options of the system settings: a schedule keeps its member attributes, and a save writes the quantity file
     // that the totals read.
     TurnOnQuantityFile(u"02-system-settings"_s);
