@@ -32,10 +32,13 @@ const FormatPicture kFormatPictures[] = {
     {MemberKind::Column, 1, FormatLayout::Table,
      {u"부호|C1*2|C2*2", u"층|B1~2F|3~5F|B1~2F|3~5F", u"단면|#|#|#|#", u"주근|12-D25|12-D22|8-D22|8-D19",
       u"대근|D10@300|D10@300|D10@300|D10@300"}},
+    // No headings: the mark beside groups of five rows, floor, section, size, main bars and hoops.
     {MemberKind::Column, 2, FormatLayout::Table,
-     {u"부호|층|형상|크기|주근|대근", u"C1|1~3F|#|600x600|12-D22|D10@300", u"C2|4~7F|#|500x500|8-D22|D10@300"}},
+     {u"C1|1~3F|4~7F", u"^|#|#", u"^|600x600|500x500", u"^|12-D22|8-D22", u"^|D10@300|D10@300"}},
+    // A heading row, then a block of four rows for each mark: section, main bars, hoops, end-zone hoops.
     {MemberKind::Column, 3, FormatLayout::Table,
-     {u"구분|1~3F|4~7F", u"C1|#|#", u"^|12-D22|8-D22", u"^|D10@300|D10@300", u"^|D10@150|D10@150"}},
+     {u"부호|단면", u"C1|#", u"^|12-D22", u"^|D10@300", u"^|D10@150", u"C2|#", u"^|8-D22", u"^|D10@300",
+      u"^|D10@150"}},
 
     {MemberKind::Girder, 0, FormatLayout::Table,
      {u"부호|G1*3|G2*2", u"위치|외단|중앙|내단|양단|중앙", u"단면|#|#|#|#|#",
