@@ -82,9 +82,11 @@ void RoadTest::ScanScheduleIntoEmptiedList(const lists::ListPage& page, const QS
 {
     // Emptied first, so that only what the scan reads is listed at the end.
     Choose(u"부재일람"_s, kBuildingSettingsTitle);
+    ASSERT_FALSE(HasFatalFailure());
     Click(kBuildingSettingsTitle, page.node);
     Click(kBuildingSettingsTitle, page.clear);
     AnswerYes();
+    ASSERT_FALSE(HasFatalFailure());
 
     // The gallery's first format is the table that our schedules draw: headings in the first column, a
     // block of rows for each row of members.
