@@ -54,6 +54,8 @@ class Plan:
     # Grid lines through the columns with their bubbles, lettered A, B, C ... along the grid's y axis and
     # numbered along its x axis, this far from the outer columns' centres.
     bubbles_at: float = 0
+    # Girders of the first axis that go on this far past the last column, closed by a line across.
+    cantilever: float = 0
 
 
 PLANS = [
@@ -74,6 +76,9 @@ PLANS = [
     Plan("faces_under_columns", column="open_polyline", girder="centre_lines", girder_color=2, marks="centred",
          hatched_columns=True),
     Plan("grid_bubbles", bubbles_at=1900),
+    Plan("cantilevers", columns_x=3, columns_y=2, girder="through_lines", cantilever=2000),
+    Plan("turned_half_round", rotation=180, origin=(-50000.0, -20000.0)),
+    Plan("turned_a_quarter", rotation=270, columns_x=3, columns_y=3, column="lines", marks="below"),
 ]
 
 
@@ -251,16 +256,22 @@ class Writer:
         d = unit(nodes[0], nodes[1])
         n = left_normal(d)
         outlines = [column_outline(p, self.grid, c) for c in nodes]
+        tip = add(nodes[-1], d, p.cantilever) if p.cantilever and mark == "G1" else None
         for side in (-1, 1):
             offset = side * p.girder_width / 2
             spans = []
             for k in range(len(nodes) - 1):
                 start = add(nodes[k], n, offset)
                 spans.append(face_between(outlines[k], outlines[k + 1], start, d))
+            if tip:
+                spans.append((spans[-1][1], add(tip, n, offset)))
             centres = [(add(nodes[k], n, offset), add(nodes[k + 1], n, offset)) for k in range(len(nodes) - 1)]
             self.faces(spans, centres)
         for k in range(len(nodes) - 1):
             self.mark(nodes[k], nodes[k + 1], mark, p.girder_width, k)
+        if tip:
+            self.line(add(tip, n, -p.girder_width / 2), add(tip, n, p.girder_width / 2), "girder")
+            self.mark(nodes[-1], tip, mark, p.girder_width, 0)
 
     def faces(self, spans, centres):
         style = self.plan.girder

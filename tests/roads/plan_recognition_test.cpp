@@ -190,8 +190,8 @@ struct DrawnPlan {
     std::map<QString, int> girders;
     /// The girders of each chain, by the chain's length.
     std::multiset<int> chains;
-    /// Face to face, between the column outlines, by mark; 0 where it is not one figure.
-    std::map<QString, int> lengths;
+    /// Face to face, between the column outlines, by mark.
+    std::map<QString, std::set<int>> lengths;
     /// The first words of what the user is told, in order.
     QStringList told{};
 };
@@ -199,39 +199,47 @@ struct DrawnPlan {
 const DrawnPlan kDrawnPlans[] = {
     // Four by three columns at 7000 by 6000, in the default colours of the options, by layer.
     {"by_layer_defaults", 2, 4, {{u"C1 600x600"_s, 12}}, {{u"G1"_s, 9}, {u"G2"_s, 8}}, {3, 3, 3, 2, 2, 2, 2},
-     {{u"G1"_s, 6400}, {u"G2"_s, 5400}}},
+     {{u"G1"_s, {6400}}, {u"G2"_s, {5400}}}},
     {"r12_lines", 2, 3, {{u"C1 600x600"_s, 9}}, {{u"G1"_s, 6}, {u"G2"_s, 6}}, {2, 2, 2, 2, 2, 2},
-     {{u"G1"_s, 5400}, {u"G2"_s, 5400}}},
+     {{u"G1"_s, {5400}}, {u"G2"_s, {5400}}}},
     {"r12_polylines", 2, 2, {{u"C1 600x600"_s, 6}}, {{u"G1"_s, 4}, {u"G2"_s, 3}}, {2, 2, 1, 1, 1},
-     {{u"G1"_s, 5400}, {u"G2"_s, 4400}}},
+     {{u"G1"_s, {5400}}, {u"G2"_s, {4400}}}},
     {"rotated_far_from_origin", 2, 4, {{u"C1 600x600"_s, 12}}, {{u"G1"_s, 9}, {u"G2"_s, 8}},
-     {3, 3, 3, 2, 2, 2, 2}, {{u"G1"_s, 6400}, {u"G2"_s, 5400}}},
+     {3, 3, 3, 2, 2, 2, 2}, {{u"G1"_s, {6400}}, {u"G2"_s, {5400}}}},
     // Round columns drawn as 16-gons; each face of a row is one polyline through the inner columns. A
     // girder ends where its centre line meets the circle, 350 from the column's centre.
     {"through_columns_round", 2, 4, {{u"C2 D700"_s, 8}}, {{u"G1"_s, 6}, {u"G2"_s, 4}}, {3, 3, 1, 1, 1, 1},
-     {{u"G1"_s, 6300}, {u"G2"_s, 5300}}},
+     {{u"G1"_s, {6300}}, {u"G2"_s, {5300}}}},
     // The grid's second axis at 75 degrees: its girders meet the columns' sides askew, 300 / sin 75 into them.
     {"skewed_grid", 1, 5, {{u"C1 600x600"_s, 12}}, {{u"G1"_s, 9}, {u"G2"_s, 8}}, {3, 3, 3, 2, 2, 2, 2},
-     {{u"G1"_s, 6400}, {u"G2"_s, 5379}}},
+     {{u"G1"_s, {6400}}, {u"G2"_s, {5379}}}},
     // A small beam across the middle of each bay, from girder face to girder face.
     {"small_beams", 2, 4, {{u"C1 600x600"_s, 6}}, {{u"B1"_s, 2}, {u"G1"_s, 4}, {u"G2"_s, 3}},
-     {2, 2, 1, 1, 1, 1, 1}, {{u"B1"_s, 6600}, {u"G1"_s, 7400}, {u"G2"_s, 6400}}},
+     {2, 2, 1, 1, 1, 1, 1}, {{u"B1"_s, {6600}}, {u"G1"_s, {7400}}, {u"G2"_s, {6400}}}},
     // Marks in paragraph texts, which are no marks to the scans.
     {"paragraph_marks", 2, 4, {}, {}, {}, {}, {u"선택한 객체에서 기둥을"_s, u"선택한 객체에서 보를"_s}},
     // Columns as block references, which are no outlines to the scan; the girders still join over the gaps.
-    {"block_columns", 2, 4, {}, {{u"G1"_s, 4}, {u"G2"_s, 3}}, {2, 2, 1, 1, 1}, {{u"G1"_s, 6400}, {u"G2"_s, 5400}},
+    {"block_columns", 2, 4, {}, {{u"G1"_s, 4}, {u"G2"_s, 3}}, {2, 2, 1, 1, 1}, {{u"G1"_s, {6400}}, {u"G2"_s, {5400}}},
      {u"선택한 객체에서 기둥을"_s}},
     // The whole plan as one block reference: nothing of what the scans read is selected, and that is told.
     {"plan_in_a_block", 2, 4, {}, {}, {}, {}, {u"선택한 객체에서 기둥을"_s, u"선택한 객체에서 보를"_s}},
     // Girder faces drawn from column centre to column centre, under hatched columns of the same colour whose
     // outlines end on their first corner without being closed.
     {"faces_under_columns", 2, 2, {{u"C1 600x600"_s, 12}}, {{u"G1"_s, 9}, {u"G2"_s, 8}}, {3, 3, 3, 2, 2, 2, 2},
-     {{u"G1"_s, 6400}, {u"G2"_s, 5400}}},
+     {{u"G1"_s, {6400}}, {u"G2"_s, {5400}}}},
     // Grid lines with bubbles lettered A to C, whose letters C and B are those of column and small-girder
     // marks, 1900 from the outer columns' centres: within the column search range of 1500 of their sides,
     // but further from the columns than the columns' own marks, which keep them.
     {"grid_bubbles", 2, 4, {{u"C1 600x600"_s, 12}}, {{u"G1"_s, 9}, {u"G2"_s, 8}}, {3, 3, 3, 2, 2, 2, 2},
-     {{u"G1"_s, 6400}, {u"G2"_s, 5400}}},
+     {{u"G1"_s, {6400}}, {u"G2"_s, {5400}}}},
+    // Each row goes on 2000 past its last column: the stretch beyond the column is a girder of the row's chain.
+    {"cantilevers", 2, 4, {{u"C1 600x600"_s, 6}}, {{u"G1"_s, 6}, {u"G2"_s, 3}}, {3, 3, 1, 1, 1},
+     {{u"G1"_s, {6400, 1700}}, {u"G2"_s, {5400}}}},
+    // The grids of the first plan turned round, their marks with them: upside down, and on end.
+    {"turned_half_round", 2, 4, {{u"C1 600x600"_s, 12}}, {{u"G1"_s, 9}, {u"G2"_s, 8}}, {3, 3, 3, 2, 2, 2, 2},
+     {{u"G1"_s, {6400}}, {u"G2"_s, {5400}}}},
+    {"turned_a_quarter", 2, 4, {{u"C1 600x600"_s, 9}}, {{u"G1"_s, 6}, {u"G2"_s, 6}}, {2, 2, 2, 2, 2, 2},
+     {{u"G1"_s, {6400}}, {u"G2"_s, {5400}}}},
 };
 
 /// The types of the plans' marks: C1 a 600 square, C2 round of 700, G1 and G2 400 wide, B1 300 wide.
@@ -286,7 +294,7 @@ TEST_F(DrawnPlans, GiveTheirColumnsGirdersAndChainsHoweverTheyAreDrawn)
         EXPECT_TRUE(found.mixedChains.empty()) << found.mixedChains.begin()->toStdString();
         for (const auto& [mark, length] : plan.lengths) {
             const auto seen = found.lengths.find(mark);
-            EXPECT_EQ(seen == found.lengths.end() ? std::set<int>() : seen->second, std::set<int>{length})
+            EXPECT_EQ(seen == found.lengths.end() ? std::set<int>() : seen->second, length)
                 << mark.toStdString();
         }
         ASSERT_EQ(found.told.size(), plan.told.size()) << found.told.join(u'\n').toStdString();
