@@ -56,6 +56,12 @@ class Plan:
     bubbles_at: float = 0
     # Girders of the first axis that go on this far past the last column, closed by a line across.
     cantilever: float = 0
+    # The mark and width of the girders of the first row, where they differ from the others.
+    first_row: tuple = ("G1", 0)
+    # Each face drawn in three pieces a span: touching at a third, and overlapping by 50 at two thirds.
+    broken_faces: bool = False
+    # The girders of the first row moved out until their outer faces run on with the columns' outer sides.
+    flush_first_row: bool = False
 
 
 PLANS = [
@@ -79,6 +85,8 @@ PLANS = [
     Plan("cantilevers", columns_x=3, columns_y=2, girder="through_lines", cantilever=2000),
     Plan("turned_half_round", rotation=180, origin=(-50000.0, -20000.0)),
     Plan("turned_a_quarter", rotation=270, columns_x=3, columns_y=3, column="lines", marks="below"),
+    Plan("broken_faces_wide_row", columns_x=3, columns_y=3, first_row=("G3", 600), broken_faces=True),
+    Plan("flush_edge_girders", columns_x=3, columns_y=2, flush_first_row=True, girder_color=2),
 ]
 
 
@@ -244,21 +252,24 @@ class Writer:
     def girders(self):
         p = self.plan
         for j in range(p.columns_y):
-            self.girder_line([self.grid.node(i, j) for i in range(p.columns_x)], "G1")
+            mark, width = p.first_row if j == 0 and p.first_row[1] else ("G1", p.girder_width)
+            self.girder_line([self.grid.node(i, j) for i in range(p.columns_x)], mark, width)
         for i in range(p.columns_x):
-            self.girder_line([self.grid.node(i, j) for j in range(p.columns_y)], "G2")
+            self.girder_line([self.grid.node(i, j) for j in range(p.columns_y)], "G2", p.girder_width)
         if p.beams:
             for i in range(p.columns_x - 1):
                 self.beam(i)
 
-    def girder_line(self, nodes, mark):
+    def girder_line(self, nodes, mark, width):
         p = self.plan
         d = unit(nodes[0], nodes[1])
         n = left_normal(d)
         outlines = [column_outline(p, self.grid, c) for c in nodes]
         tip = add(nodes[-1], d, p.cantilever) if p.cantilever and mark == "G1" else None
+        shift = -(p.column_size - width) / 2 if p.flush_first_row and nodes[0] == self.grid.node(0, 0) \
+            and nodes[1] == self.grid.node(1, 0) else 0
         for side in (-1, 1):
-            offset = side * p.girder_width / 2
+            offset = side * width / 2 + shift
             spans = []
             for k in range(len(nodes) - 1):
                 start = add(nodes[k], n, offset)
@@ -268,14 +279,22 @@ class Writer:
             centres = [(add(nodes[k], n, offset), add(nodes[k + 1], n, offset)) for k in range(len(nodes) - 1)]
             self.faces(spans, centres)
         for k in range(len(nodes) - 1):
-            self.mark(nodes[k], nodes[k + 1], mark, p.girder_width, k)
+            self.mark(nodes[k], nodes[k + 1], mark, width, k)
         if tip:
-            self.line(add(tip, n, -p.girder_width / 2), add(tip, n, p.girder_width / 2), "girder")
-            self.mark(nodes[-1], tip, mark, p.girder_width, 0)
+            self.line(add(tip, n, -width / 2), add(tip, n, width / 2), "girder")
+            self.mark(nodes[-1], tip, mark, width, 0)
 
     def faces(self, spans, centres):
         style = self.plan.girder
-        if style == "lines":
+        if style == "lines" and self.plan.broken_faces:
+            for a, b in spans:
+                d = unit(a, b)
+                length = math.dist(a, b)
+                third, overlap = add(a, d, length / 3), 50
+                self.line(a, third, "girder")
+                self.line(third, add(a, d, 2 * length / 3), "girder")
+                self.line(add(a, d, 2 * length / 3 - overlap), b, "girder")
+        elif style == "lines":
             for a, b in spans:
                 self.line(a, b, "girder")
         elif style in ("polylines", "polyline2d"):

@@ -240,14 +240,21 @@ const DrawnPlan kDrawnPlans[] = {
      {{u"G1"_s, {6400}}, {u"G2"_s, {5400}}}},
     {"turned_a_quarter", 2, 4, {{u"C1 600x600"_s, 9}}, {{u"G1"_s, 6}, {u"G2"_s, 6}}, {2, 2, 2, 2, 2, 2},
      {{u"G1"_s, {6400}}, {u"G2"_s, {5400}}}},
+    // Faces drawn in pieces that touch or overlap, and a first row of girders 600 wide.
+    {"broken_faces_wide_row", 2, 4, {{u"C1 600x600"_s, 9}}, {{u"G1"_s, 4}, {u"G2"_s, 6}, {u"G3"_s, 2}},
+     {2, 2, 2, 2, 2, 2}, {{u"G1"_s, {6400}}, {u"G2"_s, {5400}}, {u"G3"_s, {6400}}}},
+    // The outer faces of the first row's girders run on with the sides of its columns, all in one colour.
+    {"flush_edge_girders", 2, 2, {{u"C1 600x600"_s, 6}}, {{u"G1"_s, 4}, {u"G2"_s, 3}}, {2, 2, 1, 1, 1},
+     {{u"G1"_s, {6400}}, {u"G2"_s, {5400}}}},
 };
 
-/// The types of the plans' marks: C1 a 600 square, C2 round of 700, G1 and G2 400 wide, B1 300 wide.
+/// The types of the plans' marks: C1 a 600 square, C2 round of 700, G1 and G2 400 wide, G3 600, B1 300.
 void AddPlanTypes(TestGirders& site)
 {
     RegisterColumnKind();
     site.AddType(u"G2"_s);
     site.AddType(u"B1"_s).SetSize(300, 600, 0);
+    site.AddType(u"G3"_s).SetSize(600, 800, 0);
     MbColumnList& columns = GetSchedules(site.GetSettings()).columns;
     for (const auto& [mark, shape, size] : {std::tuple{u"C1"_s, SectionKind::Rectangle, 600},
                                             std::tuple{u"C2"_s, SectionKind::Circle, 700}}) {

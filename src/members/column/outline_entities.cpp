@@ -55,6 +55,10 @@ void OutlineEntityList::AddLine(const UcPoint& a, const UcPoint& b, int color)
             return;
         const UcPoint p = listed.points[0];
         const UcPoint q = listed.points[1];
+        // Pieces that only meet end to end stay apart: they may be a column's side and a girder's face that
+        // runs on from it, and the walks round outlines and along faces join such pieces themselves.
+        if (GetOverlapLength(p, q, a, b, kSameEndTolerance) <= kSameEndTolerance)
+            continue;
         if (const std::optional<LineSegment> both = GetSegmentUnion(p, q, a, b, kSameEndTolerance)) {
             listed.points = PointList{both->start, both->end};
             listed.numbers = {GetAngle(both->start, both->end)};
