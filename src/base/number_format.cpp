@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 namespace kestrane {
 namespace {
@@ -38,6 +39,26 @@ QString FormatFeetAndInches(double inches)
     return u"%1'-%2\""_s.arg(FormatInt(feet), FormatInches(rest));
 }
 
+/// A rounded length of a drawing, printed from the whole number of its last decimals, which is far quicker
+/// than printing the double. Below these bounds a double lies much closer to that number than half a last
+/// decimal, so both give the same digits. None beyond them, and for a minus zero.
+std::optional<QString> FormatFromUnits(double rounded, int places)
+{
+    constexpr double kExactBelow = 1e7;
+    constexpr int kMostExactPlaces = 6;
+    if (!(std::abs(rounded) < kExactBelow) || places > kMostExactPlaces)
+        return std::nullopt;
+    const std::int64_t units = std::llround(rounded * PowerOfTen(places));
+    if (units == 0 && (rounded < 0 || std::signbit(rounded)))
+        return std::nullopt;
+    QString text = QString::number(std::abs(units)).rightJustified(places + 1, u'0');
+    if (places > 0)
+        text.insert(text.size() - places, u'.');
+    if (units < 0)
+        text.prepend(u'-');
+    return text;
+}
+
 } // namespace
 
 QString FormatInt(int value, int width)
@@ -66,15 +87,8 @@ QString FormatDecimal(double value, int decimals)
 {
     const int places = std::abs(decimals);
     const double rounded = RoundDecimal(value, places);
-    // Most lengths in a drawing are whole millimetres, and printing them as integers is far quicker.
-    constexpr double kWholeWithoutRounding = 1e15;
-    if (rounded == std::floor(rounded) && std::abs(rounded) < kWholeWithoutRounding && !std::signbit(rounded)) {
-        QString whole = QString::number(static_cast<std::int64_t>(rounded));
-        if (decimals < 0 && places > 0)
-            whole += u'.' + QString(places, u'0');
-        return whole;
-    }
-    QString text = QString::number(rounded, 'f', places);
+    std::optional<QString> exact = FormatFromUnits(rounded, places);
+    QString text = exact ? *std::move(exact) : QString::number(rounded, 'f', places);
     if (decimals > 0)
         TrimTrailingZeros(text);
     return text;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <random>
 
 namespace kestrane {
 namespace {
@@ -48,6 +49,29 @@ TEST(Numbers, TextsAreClassified)
     EXPECT_TRUE(IsNumericText(u"1 2"));
     EXPECT_FALSE(IsNumericText(u"3층"));
     EXPECT_TRUE(IsAlphaText(u"보G"));
+}
+
+TEST(Numbers, DecimalsAreThoseOfTheRoundedDoubleAtEveryMagnitude)
+{
+    // What printing the rounded double itself gives, trimmed as the positive decimals are.
+    const auto printed = [](double value, int decimals) {
+        QString text = QString::number(RoundDecimal(value, std::abs(decimals)), 'f', std::abs(decimals));
+        if (decimals > 0)
+            TrimTrailingZeros(text);
+        return text;
+    };
+    std::mt19937_64 random(17);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    for (int i = 0; i < 200'000; ++i) {
+        const double value = mantissa(random) * PowerOfTen(static_cast<int>(random() % 20) - 8);
+        const int decimals = static_cast<int>(random() % 17) - 8;
+        ASSERT_EQ(FormatDecimal(value, decimals).toStdString(), printed(value, decimals).toStdString())
+            << value << " " << decimals;
+    }
+    for (const double value : {0.0, -0.0, 0.00005, -0.00005, 0.125, -0.125, 1e7, -9999999.99995, 2.5e-7})
+        for (int decimals = -7; decimals <= 7; ++decimals)
+            EXPECT_EQ(FormatDecimal(value, decimals).toStdString(), printed(value, decimals).toStdString())
+                << value << " " << decimals;
 }
 
 TEST(Numbers, Format)
