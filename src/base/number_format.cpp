@@ -3,6 +3,8 @@
 #include "base/rounding.h"
 #include "platform/strings.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -40,23 +42,36 @@ QString FormatFeetAndInches(double inches)
 }
 
 /// A rounded length of a drawing, printed from the whole number of its last decimals, which is far quicker
-/// than printing the double. Below these bounds a double lies much closer to that number than half a last
-/// decimal, so both give the same digits. None beyond them, and for a minus zero.
-std::optional<QString> FormatFromUnits(double rounded, int places)
+/// than printing the double; `trimmed` leaves out the zeros that end the decimals, and the point after
+/// none. Below these bounds a double lies much closer to that number than half a last decimal, so both give
+/// the same digits. None beyond them, and for a minus zero.
+std::optional<QString> FormatFromUnits(double rounded, int places, bool trimmed)
 {
     constexpr double kExactBelow = 1e7;
-    constexpr int kMostExactPlaces = 6;
-    if (!(std::abs(rounded) < kExactBelow) || places > kMostExactPlaces)
+    constexpr std::array<std::uint64_t, 7> kScales = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000};
+    if (!(std::abs(rounded) < kExactBelow) || places >= std::ssize(kScales))
         return std::nullopt;
     const std::int64_t units = std::llround(rounded * PowerOfTen(places));
     if (units == 0 && (rounded < 0 || std::signbit(rounded)))
         return std::nullopt;
-    QString text = QString::number(std::abs(units)).rightJustified(places + 1, u'0');
-    if (places > 0)
-        text.insert(text.size() - places, u'.');
+    const auto magnitude = static_cast<std::uint64_t>(units < 0 ? -units : units);
+    const std::uint64_t scale = kScales[static_cast<std::size_t>(places)];
+    std::uint64_t fraction = magnitude % scale;
+    int digits = places;
+    for (; trimmed && digits > 0 && fraction % 10 == 0; --digits)
+        fraction /= 10;
+    std::array<char, 32> text{};
+    char* end = text.data();
     if (units < 0)
-        text.prepend(u'-');
-    return text;
+        *end++ = '-';
+    end = std::to_chars(end, text.data() + text.size(), magnitude / scale).ptr;
+    if (digits > 0) {
+        *end++ = '.';
+        for (char* digit = end + digits - 1; digit >= end; --digit, fraction /= 10)
+            *digit = static_cast<char>('0' + fraction % 10);
+        end += digits;
+    }
+    return QString::fromLatin1(text.data(), end - text.data());
 }
 
 } // namespace
@@ -87,8 +102,9 @@ QString FormatDecimal(double value, int decimals)
 {
     const int places = std::abs(decimals);
     const double rounded = RoundDecimal(value, places);
-    std::optional<QString> exact = FormatFromUnits(rounded, places);
-    QString text = exact ? *std::move(exact) : QString::number(rounded, 'f', places);
+    if (std::optional<QString> exact = FormatFromUnits(rounded, places, decimals > 0))
+        return *std::move(exact);
+    QString text = QString::number(rounded, 'f', places);
     if (decimals > 0)
         TrimTrailingZeros(text);
     return text;
