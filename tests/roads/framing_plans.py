@@ -37,7 +37,7 @@ class Plan:
     # to column centre, under the columns
     girder: str = "lines"
     girder_width: float = 400
-    marks: str = "beside"  # beside, centred, below
+    marks: str = "beside"  # beside, centred, below, fitted (stretched between two points beside the girder)
     mark_kind: str = "TEXT"  # TEXT, MTEXT
     mark_height: float = 250
     column_color: int = 2
@@ -62,6 +62,8 @@ class Plan:
     broken_faces: bool = False
     # The girders of the first row moved out until their outer faces run on with the columns' outer sides.
     flush_first_row: bool = False
+    # Columns drawn in lines that stop this short of the next corner.
+    corner_gap: float = 0
 
 
 PLANS = [
@@ -87,6 +89,8 @@ PLANS = [
     Plan("turned_a_quarter", rotation=270, columns_x=3, columns_y=3, column="lines", marks="below"),
     Plan("broken_faces_wide_row", columns_x=3, columns_y=3, first_row=("G3", 600), broken_faces=True),
     Plan("flush_edge_girders", columns_x=3, columns_y=2, flush_first_row=True, girder_color=2),
+    Plan("columns_with_gaps", columns_x=3, columns_y=2, column="lines", corner_gap=0.5),
+    Plan("fitted_marks", columns_x=3, columns_y=2, marks="fitted", rotation=15),
 ]
 
 
@@ -216,7 +220,8 @@ class Writer:
         outline = column_outline(p, self.grid, centre)
         if p.column == "lines":
             for k in range(len(outline)):
-                self.line(outline[k], outline[(k + 1) % len(outline)], "column")
+                a, b = outline[k], outline[(k + 1) % len(outline)]
+                self.line(a, add(b, unit(a, b), -p.corner_gap) if p.corner_gap else b, "column")
         elif p.column == "block":
             self.column_reference(centre, index)
         elif p.column == "open_polyline":
@@ -338,6 +343,10 @@ class Writer:
             self.text(content, add(middle, n, width / 2 + 100 + p.mark_height), angle + 180, "left")
         elif p.marks == "beside":
             self.text(content, add(middle, n, width / 2 + 100), angle, "left")
+        elif p.marks == "fitted":
+            base = add(middle, n, width / 2 + 100)
+            text = self.msp.add_text(content, dxfattribs={**self.attribs("mark"), "height": p.mark_height})
+            text.set_placement(add(base, d, -600), add(base, d, 600), align=TextEntityAlignment.FIT)
         elif p.marks == "centred":
             self.text(content, middle, angle, "centre")
         else:

@@ -246,6 +246,12 @@ const DrawnPlan kDrawnPlans[] = {
     // The outer faces of the first row's girders run on with the sides of its columns, all in one colour.
     {"flush_edge_girders", 2, 2, {{u"C1 600x600"_s, 6}}, {{u"G1"_s, 4}, {u"G2"_s, 3}}, {2, 2, 1, 1, 1},
      {{u"G1"_s, {6400}}, {u"G2"_s, {5400}}}},
+    // Column sides that stop half a millimetre short of the next corner, within the same-point tolerance.
+    {"columns_with_gaps", 2, 4, {{u"C1 600x600"_s, 6}}, {{u"G1"_s, 4}, {u"G2"_s, 3}}, {2, 2, 1, 1, 1},
+     {{u"G1"_s, {6400}}, {u"G2"_s, {5400}}}},
+    // Marks stretched to fit between two points beside their girders, on a grid turned by 15 degrees.
+    {"fitted_marks", 2, 4, {{u"C1 600x600"_s, 6}}, {{u"G1"_s, 4}, {u"G2"_s, 3}}, {2, 2, 1, 1, 1},
+     {{u"G1"_s, {6400}}, {u"G2"_s, {5400}}}},
 };
 
 /// The types of the plans' marks: C1 a 600 square, C2 round of 700, G1 and G2 400 wide, G3 600, B1 300.

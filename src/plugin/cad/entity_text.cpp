@@ -1,5 +1,6 @@
 #include "plugin/cad/entity_text.h"
 
+#include "geometry/angles.h"
 #include "host/database/plan_math.h"
 #include "host/database/text_layout.h"
 #include "plugin/cad/entity_geometry.h"
@@ -39,6 +40,14 @@ int GetJustification(const drafter::Text& text)
     return row * kKeypadColumns + static_cast<int>(text.horizontal) + 1;
 }
 
+/// A text that runs between two points lies along them, whatever angle the drawing stores with it.
+double GetShownRotation(const drafter::Text& text)
+{
+    const UcPoint start = drafter::Flat(text.position);
+    const UcPoint end = drafter::Flat(text.alignmentPoint);
+    return RunsBetweenPoints(text) && start != end ? GetAngle(start, end) : text.rotation;
+}
+
 UcPoint GetReferencePoint(const drafter::Text& text)
 {
     const bool isPlain =
@@ -68,7 +77,7 @@ std::optional<TextData> GetTextData(const Entity& entity)
                     RoundPoint(GetReferencePoint(*text)),
                     text->height,
                     text->style,
-                    text->rotation,
+                    GetShownRotation(*text),
                     text->widthFactor,
                     GetJustification(*text)};
 }
