@@ -41,7 +41,7 @@ double GetBarExtension(const RbGirder& girder, GirderSide side)
 {
     const RbGirderEndAnchorage& end = girder.GetEndAnchorage(GirderBarKind::Top, side);
     const int support = girder.spans.GetEndLength(side == GirderSide::Left ? 0 : kLastSpan);
-    return end.kind == GirderEndMode::HookClearance ? support - end.clearance : end.length;
+    return end.GetReach(support);
 }
 
 BulgePolyline BuildBarLine(const BulgePolyline& face, double offset, double startExtension,
