@@ -1,13 +1,6 @@
 #include "support/host/scripted_input.h"
 
-#include <QTest>
-
 namespace drafter::test {
-namespace {
-
-constexpr int kPatienceMs = 10'000;
-
-} // namespace
 
 ScriptedInput& ScriptedInput::Add(Step step)
 {
@@ -47,15 +40,6 @@ ScriptedInput& ScriptedInput::Do(std::function<void()> action)
     return Add([action = std::move(action)](const Prompt&) {
         action();
         return std::nullopt;
-    });
-}
-
-ScriptedInput& ScriptedInput::AwaitQueuedText()
-{
-    return Add([this](const Prompt&) {
-        interrupted_ = false;
-        return QTest::qWaitFor([this] { return interrupted_; }, kPatienceMs) ? std::nullopt
-                                                                             : std::optional(InputEvent{});
     });
 }
 

@@ -20,8 +20,6 @@ public:
     ScriptedInput& Hover(const kestrane::UcPoint& point);
     /// Runs `action` while the prompt is open.
     ScriptedInput& Do(std::function<void()> action);
-    /// Serves timers and messages until somebody queues text; cancels the prompt after ten seconds.
-    ScriptedInput& AwaitQueuedText();
 
     [[nodiscard]] bool IsSpent() const { return steps_.empty(); }
     /// The prompt that each step met.
@@ -29,7 +27,8 @@ public:
     [[nodiscard]] const DragPicture& LastDragPicture() const { return picture_; }
 
     std::optional<InputEvent> Wait(const Prompt& prompt) override;
-    void Interrupt() override { interrupted_ = true; }
+    /// Its steps never wait for text, so there is nothing to interrupt.
+    void Interrupt() override {}
     [[nodiscard]] Qt::KeyboardModifiers Modifiers() const override { return modifiers_; }
     [[nodiscard]] kestrane::UcPoint Cursor() const override { return cursor_; }
 
@@ -44,7 +43,6 @@ private:
     DragPicture picture_;
     kestrane::UcPoint cursor_;
     Qt::KeyboardModifiers modifiers_;
-    bool interrupted_ = false;
 };
 
 } // namespace drafter::test

@@ -26,7 +26,6 @@ public:
     const std::vector<MessagePrompt>& Messages() const { return messages_; }
     QStringList Texts() const;
     const std::vector<FilePrompt>& FilePrompts() const { return filePrompts_; }
-    int ProgressSteps() const { return progressSteps_; }
 
     Answer ShowMessage(const MessagePrompt& prompt) override;
     std::optional<QString> ChoosePath(const FilePrompt& prompt) override;
