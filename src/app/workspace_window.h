@@ -21,7 +21,6 @@ public:
     WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* parent = nullptr);
 
     CWsModelTreeCtrl& ModelTree() const { return *modelTree_; }
-    CWsDwgTreeCtrl& DrawingTree() const { return *drawingTree_; }
     /// Builds the trees again for the open site and building.
     void RefreshTrees();
 

@@ -121,8 +121,6 @@ public:
 
     const std::vector<ColumnKind>& GetColumnKinds() const { return columnKinds_; }
     const std::vector<double>& GetColumnWidths() const { return columnWidths_; }
-    /// Pages per grade group, as last planned.
-    const std::vector<int>& GetPagePlan() const { return pagesPerGroup_; }
     UcBarList& GetList() { return *list_; }
 
 private:

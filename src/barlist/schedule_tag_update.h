@@ -48,8 +48,6 @@ public:
 
     const std::vector<UcEntId>& GetEraseList() const { return erase_; }
     const std::vector<UcEntId>& GetGroupEraseList() const { return groupErase_; }
-    const std::vector<UcEntId>& GetRecolorList() const { return recolor_; }
-    const std::vector<UcRebar*>& GetNewTagItems() const { return newTags_; }
 
 private:
     void RewriteSingleTag(UcEnt& tag, const UcRebar& item, UcEntList& rebuilt, TagChangeList& changes);

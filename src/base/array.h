@@ -61,7 +61,6 @@ public:
 
     int GetCount() const { return static_cast<int>(items_.size()); }
     int GetCapacity() const { return capacity_; }
-    int GetGrowBy() const { return growBy_; }
     bool IsEmpty() const { return items_.empty(); }
     bool IsValidIndex(int index) const { return index >= 0 && index < GetCount(); }
 

@@ -36,7 +36,6 @@ struct BarSpec {
     /// What follows an x, or 0.
     int secondNumber = 0;
 
-    bool HasTwoNumbers() const { return firstNumber != 0 && secondNumber != 0; }
 };
 
 /// With the separator '-' the count stands before the size; with any other the numbers follow it. Nothing

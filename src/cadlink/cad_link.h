@@ -58,12 +58,10 @@ public:
     void RedrawCadView();
 
     void SetOwnWnd(EndpointToken ownWnd) { ownWnd_ = ownWnd; }
-    EndpointToken GetOwnWnd() const { return ownWnd_; }
     EndpointToken GetPartnerWnd() const { return partnerWnd_; }
     /// These two are None while the link is unbound.
     EndpointToken GetCadFrame() const;
     EndpointToken GetCadViewWnd();
-    LinkRequest GetLastRequest() const { return lastRequest_; }
 
     /// Sends the items and replaces them by the answer's, when that is to be read. Gives the message's
     /// own result; nothing when the host is gone.

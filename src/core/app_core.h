@@ -74,7 +74,6 @@ public:
     /// The background of the command window, list pages and previews.
     static constexpr unsigned kPanelColor = 0xABABAB;
 
-    RunMode GetRunMode() const { return runMode_; }
     int GetServerIndex() const { return serverIndex_; }
     bool IsStandAlone() const { return runMode_ == RunMode::StandAlone; }
     bool IsNotPluginStarted() const { return runMode_ != RunMode::FromPlugin; }
@@ -97,7 +96,6 @@ public:
     QString MakeProgramPath(const QString& file) const;
     /// The program that a function key starts beside this one.
     QString GetSiblingProgramPath() const;
-    QString GetSettingsFolder() const { return settingsFolder_; }
     void SetSettingsFolder(const QString& folder) { settingsFolder_ = folder; }
 
     // The settings file.
@@ -260,7 +258,6 @@ public:
     void OpenModeless(QWidget* window, int id) override;
     void CloseModeless(int id) override;
     void SetOpenOptionSheet(COptionMainDlg* sheet) override;
-    bool HasOpenSettingsWindow() const { return openSettingsWindow_ != nullptr; }
 
     // ModelServices
     void AfterBuildingSaved(BuildingObject& building) override;

@@ -54,16 +54,11 @@ struct Command {
     CommandHandler handler;
 };
 
-/// The commands of member kinds have no numbers of their own: an editor and a direct command per kind.
+/// The commands of member kinds have no numbers of their own: an editor per kind.
 constexpr int kMemberEditorCommandBase = 150;
-constexpr int kMemberDirectCommandBase = 170;
 constexpr int MemberEditorCommand(MemberKind kind)
 {
     return kMemberEditorCommandBase + static_cast<int>(kind);
-}
-constexpr int MemberDirectCommand(MemberKind kind)
-{
-    return kMemberDirectCommandBase + static_cast<int>(kind);
 }
 /// "Z값 삭제하기" asks before it sets z values to 0, unless its first parameter says that the user has
 /// been asked already.

@@ -42,7 +42,6 @@ public:
     /// A negative value starts a new range of that many steps; others advance by it.
     bool SetProgressValue(int value);
     void EndProgress();
-    KtProgressWnd* GetProgressWindow() const { return progress_.get(); }
 
     /// Closes an open process window first.
     void OpenProcessWindow(const QString& title, const QString& line, QWidget* parent = nullptr);

@@ -42,7 +42,6 @@ public:
     int GetSpacing() const { return spacing_; }
     const UcBarRegionOptions& GetOptions() const { return options_; }
     const UcRegionLoop& GetOutline() const { return outline_; }
-    std::span<const UcRegionLoop> GetHoles() const { return holes_; }
     /// The openings that were cut out of the outline.
     std::span<const UcRegionLoop> GetCuts() const { return cuts_; }
 

@@ -130,16 +130,6 @@ std::optional<int> XBoundPoly::InsertPointOnOutline(const UcPoint& p, double tol
     return hit->index;
 }
 
-std::optional<int> XBoundPoly::FindParallelSegment(const UcPoint& a, const UcPoint& b,
-                                                   double angleTolerance) const
-{
-    for (int i = 0; i + 1 < points.GetCount(); ++i) {
-        if (UcCurve(points[i], points[i + 1]).IsParallelTo({a, b}, angleTolerance))
-            return i;
-    }
-    return std::nullopt;
-}
-
 std::optional<int> XBoundPoly::FindLongestSegment() const
 {
     const auto length = [&](int i) { return GetDistance(points[i], points[i + 1]); };

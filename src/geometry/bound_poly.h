@@ -43,7 +43,6 @@ struct XBoundPoly {
                                         bool onSegment = false) const;
     /// The index of the vertex at `p`, which is inserted when it lies on a segment.
     std::optional<int> InsertPointOnOutline(const UcPoint& p, double tolerance = kVertexTolerance);
-    std::optional<int> FindParallelSegment(const UcPoint& a, const UcPoint& b, double angleTolerance) const;
     std::optional<int> FindLongestSegment() const;
     /// The centroid or the middle of the box; with `inside`, a point that the outline holds.
     UcPoint GetInnerPoint(bool inside) const;

@@ -18,7 +18,6 @@ public:
     enum class Chains { AsCut, United };
     UcPolySet Section(Chains chains) const;
 
-    const std::array<UcPoint, 3>& GetPlane() const { return plane_; }
 
 private:
     bool IsHorizontal() const;

@@ -22,11 +22,6 @@ constexpr int SideSign(LineSide side)
     return static_cast<int>(side);
 }
 
-constexpr LineSide OppositeSide(LineSide side)
-{
-    return static_cast<LineSide>(-SideSign(side));
-}
-
 struct LineSegment {
     UcPoint start;
     UcPoint end;

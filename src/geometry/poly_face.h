@@ -98,7 +98,6 @@ public:
     void AddVertices(PointSpan points);
     /// A fixed vertex list takes no more vertices, and `Clear` keeps it.
     void SetVerticesFixed(bool fixed) { ownsVertices_ = !fixed; }
-    bool AreVerticesFixed() const { return !ownsVertices_; }
 
     /// Appends the face always; true when every corner names a vertex.
     bool AddFace(int corner1, int corner2, int corner3, int corner4, int value);

@@ -32,7 +32,6 @@ public:
     /// Draws the body at once.
     void Build(TubePainter& painter);
     const UcPolyFace& GetMesh() const { return mesh_; }
-    UcPolyFace TakeMesh() { return std::move(mesh_); }
 
     /// `count` points round `center`: `start` turned about the unit `direction` in equal steps.
     static PointList CirclePoints(const UcPoint& center, const UcVector& direction, const UcPoint& start,

@@ -99,7 +99,6 @@ public:
     /// 0 takes the building's.
     void SetFck(int fck) { fck_ = fck; }
     int GetOwnFck() const { return fck_; }
-    int GetFlags() const { return flags_; }
     bool HasFlag(MemberFlag flag) const { return (flags_ & static_cast<int>(flag)) != 0; }
     void SetFlag(MemberFlag flag, bool on);
     /// The header fields of another member, but not its id.

@@ -107,7 +107,6 @@ public:
     void OpenDrawingSoon(const QString& path);
     /// Holds a prompt open for so many milliseconds, so that the host shows what was drawn. Nothing for 0.
     void ContinuePrompt(int delay);
-    bool IsOwnEscape() const { return ownEscape_; }
 
     // The host command.
     /// Types it, after cancelling the running command when asked; it then carries out `code`.

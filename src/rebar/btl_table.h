@@ -46,7 +46,6 @@ public:
 
     /// By base code, then variant.
     std::span<const BtlShapeEntry> GetEntries() const { return entries_; }
-    const Extents& GetPictureBox() const { return pictureBox_; }
     const BtlShapeEntry* FindByBaseCode(int baseCode, int variant) const;
     /// The first of the entries that lead to this shape.
     const BtlShapeEntry* FindByCatalogueCode(int code) const;

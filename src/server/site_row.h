@@ -68,8 +68,6 @@ public:
     void SetLevelName(int level, int position, const QString& name);
     /// 1-based; 0 when the level has no such name. The floor level gives the floor number of the text.
     int FindLevelPosition(int level, const QString& name) const;
-    /// Forgets the parsed lists, after the texts changed.
-    void ResetLevelLists() { lists_ = {}; }
 
     /// "1" for one undivided level up to "11111" for five.
     QString GetClassDepthMask() const;

@@ -49,7 +49,6 @@ public:
     UcBarList& DeletedBars() { return deleted_; }
     Mode GetMode() const { return mode_; }
     KtGridCtrl& Grid() const { return *grid_; }
-    const std::vector<UcEntId>& GetDuplicatedTags() const { return duplicatedTags_; }
 
     /// Selects tags (or, by keyword, another schedule command) and gathers the list.
     BarListStart StartNew(bool fullCommandBar);

@@ -34,8 +34,6 @@ public:
     ~CObjectManagerDlg() override;
 
     ObjectManagerSession& Session() { return session_; }
-    /// Where the user put the base point; nothing before.
-    std::optional<UcPoint> GetPickedBasePoint() const { return basePoint_; }
 
     /// Reads the floor's members again and shows them.
     void Reload();

@@ -31,7 +31,6 @@ public:
     void Import(bool more) override;
 
     const SystemDefaults& Working() const { return working_; }
-    const UserAccount& WorkingAccount() const { return account_; }
 
     /// The virtual-key code of a hotkey as the page stores it: none while its box is off.
     static int HotkeyCode(bool on, int index, int fallback);

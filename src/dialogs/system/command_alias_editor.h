@@ -35,7 +35,6 @@ public:
     bool SaveAliases() const;
     bool IsModified() const { return modified_; }
     void ClearModified() { modified_ = false; }
-    const CommandAliasList& Aliases() const { return aliases_; }
 
 signals:
     void Modified();

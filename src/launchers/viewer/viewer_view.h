@@ -24,7 +24,6 @@ public:
 
     /// What the main program moves and enables.
     EndpointToken Token() const { return endpoint_->Token(); }
-    int ControlId() const { return controlId_; }
 
     bool OpenDrawing(const QString& path);
     /// To the drawing's own file without a path. False when nothing could be written.

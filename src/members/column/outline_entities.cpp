@@ -90,14 +90,4 @@ std::vector<int> OutlineEntityList::FindNear(const Extents& box, double toleranc
     return index_.FindOverlapping(box, tolerance);
 }
 
-UcEntList OutlineEntityList::ToEntList() const
-{
-    UcEntList list;
-    for (int i = 0; i < ents_.GetCount(); ++i) {
-        if (!IsRemoved(i))
-            list.Add(ents_[i]);
-    }
-    return list;
-}
-
 } // namespace kestrane

@@ -29,8 +29,6 @@ public:
 
     /// The live lines whose box comes within the tolerance of `box`, ascending.
     std::vector<int> FindNear(const Extents& box, double tolerance) const;
-    /// The live lines, in their order.
-    UcEntList ToEntList() const;
 
 private:
     void AddLine(const UcPoint& a, const UcPoint& b, int color);

@@ -60,7 +60,6 @@ public:
     /// What could not be drawn, for the user.
     QStringList problems;
 
-    GirderBarGenerator& GetGenerator() { return generator_; }
 
     /// From `at`, which ends at the bottom of the stirrup row. A pour part of `kAllPourSegments` is all.
     void Draw(UcPoint& at, double scale, int pourSegment, bool withSections);

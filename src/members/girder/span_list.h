@@ -19,7 +19,6 @@ struct GirderPlace {
     int index = 0;
 
     bool operator==(const GirderPlace&) const = default;
-    bool IsOnFace() const { return kind == NearFace || kind == FarFace; }
 };
 
 enum class SpanOrder : int { First = 1, Interior = 2, Last = 3, Single = 5 };

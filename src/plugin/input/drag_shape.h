@@ -21,8 +21,6 @@ public:
     /// Of the entities that follow the cursor. An empty name changes nothing.
     void SetLayer(const QString& layer);
     void SetKeywords(QStringList keywords) { keywords_ = std::move(keywords); }
-    /// For `DragMode::Callback`.
-    void SetCallback(std::function<void(const UcPoint&)> callback) { callback_ = std::move(callback); }
 
     /// With a keyword, the point is where the cursor was. The status is only ever normal or cancelled.
     PointInput Run(UserInput& input, const QString& prompt, DragMode mode, const UcPoint& base = {},

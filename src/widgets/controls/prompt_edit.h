@@ -12,7 +12,6 @@ public:
     explicit CXEditPrompt(QWidget* parent = nullptr);
 
     void SetPromptText(const QString& prompt) { setPlaceholderText(prompt); }
-    void SetPassword(bool password) { setEchoMode(password ? Password : Normal); }
 };
 
 } // namespace kestrane

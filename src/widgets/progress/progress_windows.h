@@ -18,7 +18,6 @@ class WorkWindow : public QDialog {
     Q_OBJECT
 
 public:
-    bool IsCancelled() const { return cancelled_; }
     /// Handles waiting events; with `watchEsc`, Escape in any window cancels. False once cancelled.
     bool PumpWithCancel(bool watchEsc = true);
     virtual void OnCancel();

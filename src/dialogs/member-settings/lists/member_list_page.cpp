@@ -357,7 +357,6 @@ void MemberListPage::RefreshShown()
     ShowKey(type);
     ShowFields(type);
     filling_ = false;
-    OnEditModeChanged();
     RedrawPreview();
 }
 

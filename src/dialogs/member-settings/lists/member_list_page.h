@@ -73,7 +73,6 @@ public:
     KtGridCtrl& Grid() const { return *grid_; }
     /// The edited list, as the schedule commands draw it.
     int TypeCountOfList() const override { return TypeCount(); }
-    const MbTypeHeads& GetEditedHeads() const { return Heads(); }
 
     // OptionPage
     void Load(const std::any& data, qint64 extra) override;
@@ -149,8 +148,6 @@ protected:
     /// After New, Add, OK, Delete and Clear, and when a new type is given up: the first tab of the
     /// kind's fields.
     virtual void ShowFirstTab() {}
-    /// After the edit mode changed, and after the shown type changed.
-    virtual void OnEditModeChanged() {}
     virtual bool IsFloorFixed(const MbType&) const { return false; }
     /// A kind whose types keep the default floors shows no floor column and no floor field.
     virtual bool HasFloors() const { return true; }
@@ -185,7 +182,6 @@ protected:
     /// Row -1 is the one selected row, else the heading row.
     void ShowRow(int row = -1);
     void RefreshShown();
-    QWidget* ParentForBoxes() { return this; }
     /// While the page is shown in a sheet: the captions of the sheet's two extra buttons.
     void CaptionExtraButtons(const QString& first, const QString& second);
 

@@ -39,7 +39,6 @@ public:
     KtGridCtrl* UpperGrid() const { return upperGrid_; }
     /// -1 when no bar of that grid is shown.
     int CurrentBar() const { return currentBar_; }
-    int UpperBar() const { return upperBar_; }
 
     /// As a click on row `row` of a grid, adding it to the selection with `add`.
     void SelectBar(int row, bool upper, bool add = false);
@@ -50,7 +49,6 @@ public:
 
 private:
     ColumnBarLinkArray& Links() const;
-    bool IsMainMode() const { return mainMode_; }
     bool HasUpperList() const;
     void Reload();
     void FillGrid(KtGridCtrl& grid, bool upper);

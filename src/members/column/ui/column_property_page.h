@@ -34,7 +34,6 @@ public:
     KtDrawRect* Preview() const { return preview_; }
     /// The properties that the loaded column has; only their cells can be edited.
     const std::vector<int>& ActiveProperties() const { return activeProperties_; }
-    int SelectedProperty() const { return selectedProperty_; }
     /// As a click on a row, -1 for none.
     void SelectProperty(int property);
     /// Hands the text of a cell to the buffer as the grid would after an edit.

@@ -33,7 +33,6 @@ public:
 
     /// The index of the only selected joint.
     std::optional<int> GetSelectedJoint() const;
-    int GetShownSide() const { return shownSide_; }
 
 private:
     struct LapControls {

@@ -139,11 +139,6 @@ QLayout* CSetMbFootDlg::MakeFields()
                    Grow(preview_), tabs_, tabPages_});
 }
 
-MbFootType* CSetMbFootDlg::EditedType()
-{
-    return const_cast<MbFootType*>(ShownTyped());
-}
-
 void CSetMbFootDlg::ShowSizes(const MbFootType* type)
 {
     const FootingKind form = type ? type->kind : FootingKind::None;

@@ -54,7 +54,6 @@ protected:
     void OutputSchedule() override;
 
 private:
-    MbFootType* EditedType();
     void ShowSizes(const MbFootType* type);
     void ShowTab(int tab);
     void OnFieldEdited();

@@ -375,14 +375,6 @@ void WallListPage::SelectRow(int row)
     UpdateButtons();
 }
 
-int WallListPage::TypeIndexOf(const MbWallType* type) const
-{
-    for (int i = 0; i < list_.GetCount(); ++i)
-        if (&list_[i] == type)
-            return i;
-    return -1;
-}
-
 // State.
 
 bool WallListPage::IsEditable() const

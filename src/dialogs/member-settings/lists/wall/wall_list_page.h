@@ -44,7 +44,6 @@ public:
     const MbWallList& GetList() const { return list_; }
     MbWallList& EditedList() { return list_; }
     KtGridCtrl& Grid() const { return *grid_; }
-    bool IsDetailedInput() const { return detailedInput_; }
 
     // OptionPage
     void Load(const std::any& data, qint64 extra) override;
@@ -121,7 +120,6 @@ private:
     void ConfigureDialog(WallRebarDialog& dialog) const;
     void BatchChange(const std::vector<int>& rows);
     QString ProposeMark() const;
-    int TypeIndexOf(const MbWallType* type) const;
 
     BuildingObject* source_ = nullptr;
     int accessLevel_ = 0;
