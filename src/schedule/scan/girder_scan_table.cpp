@@ -120,6 +120,7 @@ bool MbGirderScanTable::ScanGirderTypes(MbGirderList& list, int templateIndex, Q
         }
     }
     if (list.GetCount() == before) {
+        NameWhatWasNotRead();
         warning = ReportMissingItems();
         return false;
     }
@@ -184,6 +185,7 @@ void MbGirderScanTable::ReadGirderBlock(int r, int c, MbGirderList& list)
     QString markText;
     if (!markCell || GetCellText(r + markRow, c, markText) == 0)
         return;
+    marksRead_ = true;
     const double markWidth = GetCellWidth(markCell);
 
     MbGirderType type;
@@ -302,9 +304,20 @@ bool MbGirderScanTable::ReadSections(int row, int column, double total, double s
         readAt(s2, 2, w2);
         readAt(s3, 3, w3);
     } else {
+        sectionsUnmatched_ = true;
         return false;
     }
     return true;
+}
+
+void MbGirderScanTable::NameWhatWasNotRead()
+{
+    if (!missingItems.empty())
+        return;
+    if (!marksRead_)
+        missingItems.push_back(kMarkHeading);
+    else if (sectionsUnmatched_)
+        missingItems.push_back(kShapeHeading);
 }
 
 void MbGirderScanTable::FinishPositions(MbGirderType& type) const
@@ -353,6 +366,7 @@ MbGirderScanTable::LayoutRead MbGirderScanTable::ReadLayoutItem(int r, int c, co
         QString text;
         if (GetCellText(row, column, text) == 0)
             return LayoutRead::Stop;
+        marksRead_ = true;
         type.mark = text.trimmed();
         CollectCell(type, row, column);
         if (!hasFloorItem)

@@ -42,6 +42,12 @@ private:
     void ReadBarRow(int row, int column, int lastColumn, GirderBarCell what, MbGirderType& type);
     void FinishPositions(MbGirderType& type) const;
     void SplitTypeMarks(const MbGirderType& type, MbGirderList& list) const;
+    /// What a scan that read no girder could not read, where no item was missing: the marks when no girder
+    /// had one, else the sections when no girder's cells made one, two or three of them.
+    void NameWhatWasNotRead();
+
+    bool marksRead_ = false;
+    bool sectionsUnmatched_ = false;
 };
 
 } // namespace kestrane

@@ -111,6 +111,36 @@ TEST_F(GirderScan, ASectionWithoutDotsIsReportedAndReadsNothing)
     EXPECT_EQ(girders.GetCount(), 0);
 }
 
+TEST_F(GirderScan, AScanThatReadsNoGirderNamesWhatItCouldNotRead)
+{
+    const struct {
+        const char* name;
+        std::function<void(HeadingSchedule&)> draw;
+        const char16_t* warning;
+    } cases[] = {
+        {"no girder has a mark",
+         [](HeadingSchedule& schedule) {
+             schedule.WriteGirder(1, {}, u"400X700"_s, u"3-HD22"_s, u"3-HD22"_s, u"HD10@200"_s);
+         },
+         u"Failed to detect. (3) - [부호] 항목을 인식할 수 없습니다."},
+        {"the shape cell is wider than the girder",
+         [](HeadingSchedule& schedule) {
+             schedule.drawn.Merge({2, 1, 2, 2});
+             schedule.WriteGirder(1, u"G1"_s, u"400X700"_s, u"3-HD22"_s, u"3-HD22"_s, u"HD10@200"_s);
+         },
+         u"Failed to detect. (3) - [형상] 항목을 인식할 수 없습니다."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadingSchedule schedule(true, {kHeadingWidth, kGirderWidth, kGirderWidth});
+        c.draw(schedule);
+        girders.Clear();
+        const ScanReport report = Scan(schedule.drawn);
+        EXPECT_FALSE(report.found);
+        EXPECT_EQ(report.warning, QString::fromUtf16(c.warning));
+    }
+}
+
 TEST_F(GirderScan, ATableWithoutHeadingsChangesNothingAndSaysSo)
 {
     DrawnSchedule drawn({kRow, kRow}, {kHeadingWidth, kHeadingWidth});
