@@ -29,7 +29,8 @@ class Plan:
     # The grid's x axis, and the angle from it to the grid's y axis, in degrees.
     rotation: float = 0
     skew: float = 90
-    # polyline, open_polyline (its last vertex on its first, but not closed), lines, polyline2d, round, block
+    # polyline, open_polyline (its last vertex on its first, but not closed), lines, polyline2d, round (a 16-gon),
+    # circle, block
     column: str = "polyline"
     column_size: float = 600
     column_mark: str = "C1"
@@ -91,6 +92,7 @@ PLANS = [
     Plan("flush_edge_girders", columns_x=3, columns_y=2, flush_first_row=True, girder_color=2),
     Plan("columns_with_gaps", columns_x=3, columns_y=2, column="lines", corner_gap=0.5),
     Plan("fitted_marks", columns_x=3, columns_y=2, marks="fitted", rotation=15),
+    Plan("circle_columns", columns_x=3, columns_y=2, column="circle", column_size=700, column_mark="C2"),
 ]
 
 
@@ -126,9 +128,12 @@ def left_normal(d):
 
 def column_outline(plan, grid, centre):
     """The column's corners, counter-clockwise: a square along the grid's x axis, or a 16-gon."""
-    if plan.column == "round":
+    if plan.column in ("round", "circle"):
+        # A drawn circle is cut by the faces where a polygon of many corners would be.
+        corners = 16 if plan.column == "round" else 720
         r = plan.column_size / 2
-        return [add(centre, (r * math.cos(k * math.pi / 8), r * math.sin(k * math.pi / 8))) for k in range(16)]
+        return [add(centre, (r * math.cos(k * 2 * math.pi / corners), r * math.sin(k * 2 * math.pi / corners)))
+                for k in range(corners)]
     h = plan.column_size / 2
     ex, ny = grid.ex, left_normal(grid.ex)
     return [add(add(centre, ex, sx * h), ny, sy * h) for sx, sy in ((-1, -1), (1, -1), (1, 1), (-1, 1))]
@@ -224,6 +229,8 @@ class Writer:
                 self.line(a, add(b, unit(a, b), -p.corner_gap) if p.corner_gap else b, "column")
         elif p.column == "block":
             self.column_reference(centre, index)
+        elif p.column == "circle":
+            self.msp.add_circle(centre, p.column_size / 2, dxfattribs=self.attribs("column"))
         elif p.column == "open_polyline":
             self.polyline(outline + outline[:1], False, "column")
         else:

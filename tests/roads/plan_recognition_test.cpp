@@ -252,6 +252,10 @@ const DrawnPlan kDrawnPlans[] = {
     // Marks stretched to fit between two points beside their girders, on a grid turned by 15 degrees.
     {"fitted_marks", 2, 4, {{u"C1 600x600"_s, 6}}, {{u"G1"_s, 4}, {u"G2"_s, 3}}, {2, 2, 1, 1, 1},
      {{u"G1"_s, {6400}}, {u"G2"_s, {5400}}}},
+    // Round columns drawn as circles, which are no outlines to the scan. The girders are found as drawn,
+    // their faces 200 off the axis meeting the circles of 350 at sqrt(350^2 - 200^2) = 287 from the centres.
+    {"circle_columns", 2, 4, {}, {{u"G1"_s, 4}, {u"G2"_s, 3}}, {2, 2, 1, 1, 1},
+     {{u"G1"_s, {6426}}, {u"G2"_s, {5426}}}, {u"선택한 객체에서 기둥을"_s}},
 };
 
 /// The types of the plans' marks: C1 a 600 square, C2 round of 700, G1 and G2 400 wide, G3 600, B1 300.
