@@ -120,10 +120,26 @@ qint64 XCommandWnd::OnMessage(const PeerMessage& message)
     }
 }
 
+namespace {
+
+bool IsCallBack(int code)
+{
+    return code == static_cast<int>(LinkRequest::CallBack) || code == static_cast<int>(LinkRequest::CancelAndCallBack);
+}
+
+} // namespace
+
 qint64 XCommandWnd::OnRequest(EndpointToken sender, int code)
 {
     partner_ = sender;
     frame_->Refresh();
+    // A call-back comes even without a drawing: the program's window that waits for it must be able to
+    // end, and whatever it then asks of the drawing is refused below.
+    if (IsCallBack(code)) {
+        StartHostCommand(kCallBackCode, code == static_cast<int>(LinkRequest::CancelAndCallBack));
+        ownEscape_ = false;
+        return 0;
+    }
     if (!HasDrawing()) {
         AnswerAndNotify(0);
         return 0;
@@ -136,11 +152,6 @@ qint64 XCommandWnd::OnRequest(EndpointToken sender, int code)
         page_.WriteAnswer(answer);
         return 1;
     }
-    case LinkRequest::CancelAndCallBack:
-    case LinkRequest::CallBack:
-        StartHostCommand(kCallBackCode, code == static_cast<int>(LinkRequest::CancelAndCallBack));
-        ownEscape_ = false;
-        return 0;
     case LinkRequest::SessionStarted:
     case LinkRequest::LoggedIn:
     case LinkRequest::LoggedOut:

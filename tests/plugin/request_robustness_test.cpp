@@ -60,5 +60,21 @@ TEST(RequestRobustness, EveryCodeAnswersEmptyAndMalformedArgumentsWithoutHarm)
         EXPECT_TRUE(failure.contains(cad.Plugin().pluginFolder)) << failure.toStdString();
 }
 
+TEST(RequestRobustness, WithoutADrawingTheProgramIsStillCalledBackAndWhatItAsksOfTheDrawingIsRefused)
+{
+    TestCad cad;
+    cad.Add(drafter::Line{{0, 0}, {100, 0}});
+    cad.editor.Docs().Close(cad.editor.Doc());
+    ASSERT_EQ(cad.editor.Docs().Current(), nullptr);
+    // A window of the program whose drawing was closed under it ends in the host's command context.
+    bool ran = false;
+    cad.InCommand([&] {
+        ran = true;
+        EXPECT_EQ(cad.link.SendBare(LinkRequest::SelectAll), 0);
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(cad.failures.isEmpty()) << cad.failures.join(u"; "_s).toStdString();
+}
+
 } // namespace
 } // namespace kestrane

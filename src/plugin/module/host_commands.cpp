@@ -110,7 +110,9 @@ void RegisterHostCommands(XCommandWnd& window, const QString& pluginPath)
         };
     };
     const HostCommand commands[] = {
-        {u"LkCommand"_s, RunPendingRequest},
+        // The program's step runs even when no drawing is open: a window whose drawing was closed under it
+        // must still be able to end, and its requests then fail one by one.
+        {u"LkCommand"_s, RunPendingRequest, false},
         {u"LKResetMirror"_s, ResetMirror},
         {u"qtvxdump"_s, ExportUserTakeoff},
         {u"QoEditRegister"_s, autoload(true), false, false},
