@@ -1,63 +1,149 @@
-// Commands that the user leaves half-way: Escape after the first answers, and the drawing closed under a
-// dialog. Each ends quietly and leaves the drawing and the windows as they were.
+// Commands that the user leaves half-way: Escape after the first answers, Escape in a pick that a window
+// started, and the drawing closed under a window. Each ends quietly, the window that started a pick comes
+// back, and the drawing and the windows are left as they were.
 #include "roads/sample_site_in_host.h"
 
 #include "app/command_palette.h"
 #include "app/palette_window.h"
+#include "core/commands.h"
 #include "host/editor/document.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace kestrane::test {
 namespace {
 
 using namespace Qt::StringLiterals;
 
+/// A window's answer that names no button of it: Enter, its default button.
+const QString kEnter;
+/// Selects every entity of the drawing, and Enter ends the selection.
+const QStringList kSelectAll{u"ALL"_s, {}};
+
 struct HalfWay {
     int command;
+    /// Typed at the prompts and clicked on the windows, in turn; Escape follows.
     QStringList answers;
+    /// The window that started a pick in the drawing, and shows again, or still takes input, after its
+    /// Escape.
+    QString comesBack = {};
+    /// The program's questions on the way, answered in turn.
+    std::vector<Answer> replies = {};
 };
 
-TEST(InterruptedCommands, EscapeAfterTheFirstAnswersLeavesNothingBehind)
+QString Met(const CommandRun& run)
+{
+    return run.user.met.join(u", "_s);
+}
+
+void ExpectNothingLeft(const CommandRun& run)
+{
+    const QStringList wrong = run.Leftovers();
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u"; "_s).toStdString() << " after " << Met(run).toStdString();
+}
+
+TEST(InterruptedCommands, EscapeAfterTheFirstAnswersLeavesNothingBehindAndAPickReturnsToItsWindow)
 {
     SampleSiteInHost program;
     ASSERT_TRUE(program.LogIn());
-    for (const HalfWay& step : {HalfWay{340, {u"1000,1000"_s}}, HalfWay{410, {u"ALL"_s, {}}},
-                                HalfWay{400, {u"ALL"_s, {}}}, HalfWay{726, {u"ALL"_s, {}}}}) {
-        SCOPED_TRACE(step.command);
+    ASSERT_TRUE(program.DrawTags());
+    const HalfWay steps[] = {
+        // The tag's place, then its dialog with the preview.
+        {340, {u"1000,1000"_s}},
+        // The tags, then the tag dialog, or the next question.
+        {342, kSelectAll},
+        {343, kSelectAll},
+        {344, kSelectAll},
+        {345, kSelectAll},
+        {726, kSelectAll},
+        // The tags, then the bending schedule.
+        {400, kSelectAll},
+        {401, kSelectAll},
+        {403, kSelectAll},
+        {410, kSelectAll},
+        // Picks and scans that the member managers start.
+        {155, {u"pick"_s}, u"CObjectManagerDlg"_s},
+        {155, {u"fromOutlines"_s}, u"CObjectManagerDlg"_s},
+        // Cancel on the scan's sheet asks whether to keep what it holds.
+        {156, {u"scan"_s}, u"CObjectManagerDlg"_s, {Answer::No}},
+        {156, {u"basePoint"_s}, u"CObjectManagerDlg"_s},
+        // A drawn schedule, scanned from the member lists of the settings.
+        {103, {u"scanButton"_s}, u"COptionMainDlg"_s},
+    };
+    for (const HalfWay& step : steps) {
+        SCOPED_TRACE(u"%1 %2 after %3"_s.arg(step.command).arg(GetCommandName(step.command), step.answers.join(u'|'))
+                         .toStdString());
         CommandRun run(program);
         run.user.answers = step.answers;
-        run.Choose(step.command);
-        EXPECT_GE(run.user.answered, 1) << run.user.met.join(u", "_s).toStdString();
-        const QStringList wrong = run.Leftovers();
-        EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u"; "_s).toStdString() << " after "
-                                     << run.user.met.join(u", "_s).toStdString();
+        for (const Answer reply : step.replies)
+            program.prompts.WillAnswer(reply);
+        // The commands that the palette does not list come as the host's aliases ask for them.
+        if (!run.Choose(step.command))
+            run.Call({step.command, 0, 0, nullptr});
+        std::printf("%d: %s\n", step.command, qPrintable(Met(run)));
+        std::fflush(stdout);
+        EXPECT_EQ(run.user.answered, step.answers.size()) << Met(run).toStdString();
+        if (!step.comesBack.isEmpty()) {
+            EXPECT_TRUE(Met(run).contains(QRegularExpression(step.comesBack + u" \"[^\"]*\" (back|open)"_s)))
+                << Met(run).toStdString();
+        }
+        ExpectNothingLeft(run);
     }
 }
 
-TEST(InterruptedCommands, ClosingTheDrawingUnderAnOpenDialogEndsTheCommandQuietly)
+struct ClosedUnder {
+    int command;
+    QStringList answers;
+    /// The class of the window under which the drawing is closed.
+    QString window;
+};
+
+TEST(InterruptedCommands, ClosingTheDrawingUnderAnOpenWindowEndsTheCommandQuietly)
 {
     SampleSiteInHost program;
     ASSERT_TRUE(program.LogIn());
-    CommandRun run(program);
-    bool closed = false;
-    run.user.onDialog = [&] {
-        if (!closed) {
-            closed = true;
-            program.cad.editor.Docs().Close(program.cad.editor.Doc());
-        }
+    const ClosedUnder cases[] = {
+        {101, {}, u"COptionMainDlg"_s},
+        {32820, {}, u"COptionMainDlg"_s},
+        {32819, {}, u"CSetSystemDlg"_s},
+        {155, {}, u"CObjectManagerDlg"_s},
+        {156, {}, u"CObjectManagerDlg"_s},
+        {400, kSelectAll, u"CShopBarListDlg"_s},
+        {409, {}, u"CTotalFilePathDlg"_s},
+        {340, {u"1000,1000"_s}, u"CSetRebarTagDlg"_s},
     };
-    run.Choose(409);
-    EXPECT_TRUE(closed) << run.user.met.join(u", "_s).toStdString();
-    EXPECT_FALSE(QApplication::activeModalWidget());
-    EXPECT_TRUE(program.shell.Palette() && program.shell.Palette()->Palette().AreCommandsEnabled());
-    // A new drawing, and the next command runs on it.
-    program.cad.editor.Docs().Open(program.plan);
-    CommandRun next(program);
-    next.Choose(400);
-    EXPECT_TRUE(next.Leftovers().isEmpty()) << next.Leftovers().join(u"; "_s).toStdString();
+    for (const ClosedUnder& step : cases) {
+        SCOPED_TRACE(u"%1 %2 under %3"_s.arg(step.command).arg(GetCommandName(step.command), step.window)
+                         .toStdString());
+        ASSERT_TRUE(program.DrawTags());
+        CommandRun run(program);
+        run.user.answers = step.answers;
+        bool closed = false;
+        run.user.onDialog = [&](QWidget* window) {
+            if (!closed && QString::fromLatin1(window->metaObject()->className()).endsWith(step.window)) {
+                closed = true;
+                program.cad.editor.Docs().Close(program.cad.editor.Doc());
+            }
+        };
+        ASSERT_TRUE(run.Choose(step.command));
+        std::printf("%d: %s\n", step.command, qPrintable(Met(run)));
+        std::fflush(stdout);
+        EXPECT_TRUE(closed) << Met(run).toStdString();
+        EXPECT_FALSE(Met(run).contains(QRegularExpression(step.window + u" \"[^\"]*\" open"_s)))
+            << "the window closes at the user's Escape: " << Met(run).toStdString();
+        EXPECT_FALSE(QApplication::activeModalWidget());
+        EXPECT_TRUE(program.shell.Palette() && program.shell.Palette()->Palette().AreCommandsEnabled());
+        // The drawing again, and the next command runs on it.
+        program.cad.editor.Docs().Open(program.plan);
+        CommandRun next(program);
+        next.Choose(400);
+        ExpectNothingLeft(next);
+    }
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Every command of the palette, on the sample site in the real host with the plug-in, cancelled where it
 // first asks: Escape at its first prompt, Escape on its first dialog. None may leave a temporary entity,
 // a hidden entity or a window that no longer takes input. The main program runs in the test's process,
-// beside the host, as the plug-in would have started it; the commands are those of its own table.
+// beside the host, as the plug-in would have started it; the commands are those of its own table, reached
+// from the palette, from the host's aliases, from the palette's menu and by double clicks in the drawing.
 #include "roads/sample_site_in_host.h"
 
 #include "app/command_palette.h"
@@ -19,10 +20,36 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+/// The palette menu's item that ends the program, which asks first.
+const QString kExitItem = u"E&xit"_s;
+
+void ExpectNothingLeft(const CommandRun& run)
+{
+    const QStringList wrong = run.Leftovers();
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u"; "_s).toStdString() << " after "
+                                 << run.user.met.join(u", "_s).toStdString();
+}
+
+void Print(int number, const CommandRun& run)
+{
+    std::printf("%d %s: %s\n", number, qPrintable(GetCommandName(number)), qPrintable(run.user.met.join(u", "_s)));
+    std::fflush(stdout);
+}
+
+/// A command that failed leaves its windows: the next one starts from a clean state.
+void CleanUp(SampleSiteInHost& program)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isModal())
+            window->close();
+    program.shell.Palette()->Palette().EnableCommands(true);
+}
+
 TEST(PaletteCancel, EveryCommandCancelledAtItsFirstPromptOrDialogLeavesDrawingAndWindowsAsTheyWere)
 {
     SampleSiteInHost program;
     ASSERT_TRUE(program.LogIn()) << "the sample site opens on its building";
+    ASSERT_TRUE(program.DrawTags()) << "tags give the commands that read them something to read";
     const std::vector<int> listed = program.shell.Palette()->Palette().ListedCommands();
     ASSERT_GT(listed.size(), 10u);
     for (const int number : listed) {
@@ -30,18 +57,34 @@ TEST(PaletteCancel, EveryCommandCancelledAtItsFirstPromptOrDialogLeavesDrawingAn
         CommandRun run(program);
         ASSERT_TRUE(run.Choose(number));
         EXPECT_FALSE(run.user.met.isEmpty()) << "it asks something first";
-        const QStringList wrong = run.Leftovers();
-        EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u"; "_s).toStdString() << " after "
-                                     << run.user.met.join(u", "_s).toStdString();
-        std::printf("%d %s: %s\n", number, qPrintable(GetCommandName(number)), qPrintable(run.user.met.join(u", "_s)));
-        std::fflush(stdout);
-        if (!wrong.isEmpty()) {
-            // The next command starts from a clean state.
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (window->isModal())
-                    window->close();
-            program.shell.Palette()->Palette().EnableCommands(true);
-        }
+        ExpectNothingLeft(run);
+        Print(number, run);
+        if (HasFailure())
+            CleanUp(program);
+    }
+}
+
+TEST(PaletteCancel, CommandsReachedOtherwiseCancelledAtTheirFirstQuestionLeaveDrawingAndWindowsAsTheyWere)
+{
+    SampleSiteInHost program;
+    ASSERT_TRUE(program.LogIn());
+    ASSERT_TRUE(program.DrawTags());
+    // What the palette does not list, the host's aliases and the other windows ask for by number.
+    for (const Command* command : GetCommandTable().GetGroup(0)) {
+        SCOPED_TRACE(u"%1 %2"_s.arg(command->number).arg(command->name).toStdString());
+        CommandRun run(program);
+        run.Call({command->number, 0, 0, nullptr});
+        ExpectNothingLeft(run);
+        Print(command->number, run);
+        if (HasFailure())
+            CleanUp(program);
+    }
+    {
+        SCOPED_TRACE("the palette's menu: exit, answered No");
+        CommandRun run(program);
+        ASSERT_TRUE(run.ChooseFromMenu(kExitItem));
+        EXPECT_FALSE(run.user.met.isEmpty()) << "it asks before it ends the program";
+        ExpectNothingLeft(run);
     }
 }
 

@@ -1,13 +1,17 @@
 // The host with the plug-in, and the main program that the plug-in starts, as separate processes on a
-// virtual display of their own: either may be killed, and the other goes on, the sample site's files are
-// as they were saved, and the next start works.
+// virtual display of their own: either may be killed, even while it saves, and the other goes on, the
+// files are whole as they were saved, and the next start works.
 #include "roads/desk.h"
+
+#include "host/dxf/drawing_file.h"
+#include "platform/safe_file.h"
 
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 
 namespace kestrane::test {
 namespace {
@@ -16,6 +20,24 @@ using namespace Qt::StringLiterals;
 
 /// Longer than the plug-in's watch gives a silent program.
 constexpr int kWatchMs = 8'000;
+/// Lines added to the plan, so that its save lasts long enough to be interrupted.
+constexpr int kBulkLines = 200'000;
+constexpr double kBulkSpacing = 10;
+/// After the save is asked for: the enlarged plan takes longer than this to write.
+constexpr int kKillDelayMs = 150;
+
+/// Makes the plan large: its save takes a while.
+bool EnlargePlan(const QString& plan)
+{
+    drafter::LoadedDrawing drawing = drafter::LoadDrawing(plan);
+    if (!drawing.database)
+        return false;
+    for (int i = 0; i < kBulkLines; ++i) {
+        const double y = -kBulkSpacing * (i + 1);
+        drawing.database->Append({drafter::Line{{0, y}, {kBulkSpacing, y}}, {}});
+    }
+    return drafter::SaveDrawing(*drawing.database, plan).isEmpty();
+}
 
 TEST(ProcessEnd, AKilledMainProgramLeavesTheHostRunningAndTheNextStartFromTheHostStays)
 {
@@ -63,6 +85,42 @@ TEST(ProcessEnd, AKilledHostLeavesTheSavedSiteWholeAndTheNextStartWorks)
     EXPECT_TRUE(IsRunning(next));
     EXPECT_EQ(again.state(), QProcess::Running);
     EXPECT_EQ(desk.Digest(), saved);
+}
+
+TEST(ProcessEnd, AHostKilledWhileItSavesTheDrawingLeavesTheOldOrTheNewDrawingWholeAndTheNextStartOpensIt)
+{
+    Desk desk;
+    ASSERT_TRUE(desk.HasScreen());
+    ASSERT_TRUE(EnlargePlan(desk.Plan()));
+    const std::optional<QByteArray> saved = ReadWholeFile(desk.Plan());
+    ASSERT_TRUE(saved);
+    const std::size_t entities = drafter::LoadDrawing(desk.Plan()).database->Entities().size();
+    QProcess& host = desk.StartHost();
+    const qint64 first = desk.AwaitProgram();
+    ASSERT_NE(first, 0);
+
+    // One line more than the file holds, then the save, and the host is killed while it writes.
+    for (const QString& step : {u"LINE"_s, u"0,0"_s, u"100,100"_s})
+        ASSERT_TRUE(desk.TypeInHost(step));
+    ASSERT_TRUE(desk.Keys(kHostTitle, {u"Return"_s}));
+    ASSERT_TRUE(desk.TypeInHost(u"SAVE"_s));
+    QThread::msleep(kKillDelayMs);
+    host.kill();
+    ASSERT_TRUE(host.waitForFinished());
+
+    // The file is the drawing as last saved, or the whole new one: never a part of it.
+    const std::optional<QByteArray> after = ReadWholeFile(desk.Plan());
+    ASSERT_TRUE(after);
+    const drafter::LoadedDrawing read = drafter::LoadDrawing(desk.Plan());
+    ASSERT_TRUE(read.database) << read.error.toStdString();
+    if (*after != *saved) {
+        EXPECT_EQ(read.database->Entities().size(), entities + 1) << "the new drawing, whole";
+    }
+    std::printf("the killed save left the %s drawing\n", *after == *saved ? "old" : "new");
+
+    QProcess& again = desk.StartHost();
+    ASSERT_NE(desk.AwaitProgram(first), 0) << "the next start opens the drawing and starts the main program";
+    EXPECT_EQ(again.state(), QProcess::Running);
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "app/command_palette.h"
 #include "app/features.h"
 #include "app/palette_window.h"
+#include "cadlink/draw_requests.h"
+#include "rebar/shape_catalogue.h"
+#include "tags/rebar_tag.h"
 #include "core/commands.h"
 #include "host/editor/command_queue.h"
 #include "host/editor/document.h"
@@ -17,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPointer>
 #include <QProcess>
 #include <QTest>
@@ -31,6 +35,12 @@ constexpr int kSettleMs = 300;
 constexpr int kCommandLimitMs = 20'000;
 /// Ticks after the real Escape key before the command line's own Escape.
 constexpr int kEscapeKeyTicks = 2;
+/// The tags beside the plan: length, count and diameter of each bar.
+constexpr std::tuple<int, int, int> kSampleBars[] = {{6000, 4, 13}, {9000, 2, 13}, {3000, 5, 16}};
+constexpr double kBesideThePlan = 5000;
+constexpr double kTagStep = 2000;
+constexpr double kTagScale = 100;
+constexpr int kTagStyle = 4;
 
 std::set<QWidget*> VisibleWindows()
 {
@@ -113,6 +123,9 @@ ScriptedUser::ScriptedUser(drafter::Editor& host, std::set<QWidget*> before) : h
 
 void ScriptedUser::CloseNew()
 {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->isEnabled() && WasShownLast(window))
+            Note(u"%1 \"%2\" open"_s.arg(QString::fromLatin1(window->metaObject()->className()), window->windowTitle()));
     for (int round = 0; round < 2; ++round)
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->isVisible() && !before_.contains(window))
@@ -127,36 +140,60 @@ void ScriptedUser::Note(const QString& what)
 
 void ScriptedUser::Act()
 {
+    // A window that hid while the user worked elsewhere is new to the user once it shows again.
+    std::erase_if(shownLast_, [](const QPointer<QWidget>& window) { return !window || !window->isVisible(); });
     if (QWidget* modal = QApplication::activeModalWidget())
         OnWindow(modal);
+    else if (QWidget* window = NewWindow())
+        OnWindow(window);
     else if (host_.OpenPrompt())
         OnPrompt();
 }
 
+bool ScriptedUser::WasShownLast(const QWidget* window) const
+{
+    return std::ranges::find(shownLast_, window, [](const QPointer<QWidget>& p) { return p.data(); }) !=
+           shownLast_.end();
+}
+
+QWidget* ScriptedUser::NewWindow() const
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && !before_.contains(window) && !WasShownLast(window))
+            return window;
+    return nullptr;
+}
+
 void ScriptedUser::OnWindow(QWidget* window)
 {
-    Note(u"%1 \"%2\""_s.arg(QString::fromLatin1(window->metaObject()->className()), window->windowTitle()));
     const QPointer<QWidget> alive(window);
-    if (!tried_.insert(window).second) {
-        if (alive)
-            window->close();
+    if (WasShownLast(window)) {
+        // Still there after the user's answer.
+        window->close();
         return;
     }
+    const bool back = tried_.contains(window);
+    Note(u"%1 \"%2\"%3"_s.arg(QString::fromLatin1(window->metaObject()->className()), window->windowTitle(),
+                              back ? u" back"_s : QString()));
+    tried_.insert(window);
+    shownLast_.push_back(alive);
     if (onDialog)
-        onDialog();
-    if (!alive)
+        onDialog(window);
+    if (!alive || !window->isVisible())
         return;
+    // The answer runs after this tick: what it starts may wait in a loop of its own, where the user
+    // must still act.
     if (!answers.isEmpty()) {
-        const QString name = answers.takeFirst();
+        const QString button = answers.takeFirst();
         ++answered;
-        if (auto* button = window->findChild<QAbstractButton*>(name)) {
-            button->click();
+        if (auto* found = window->findChild<QAbstractButton*>(button)) {
+            QTimer::singleShot(0, found, &QAbstractButton::click);
             return;
         }
-        QTest::keyClick(window, Qt::Key_Return);
+        QTimer::singleShot(0, window, [window] { QTest::keyClick(window, Qt::Key_Return); });
         return;
     }
-    QTest::keyClick(window, Qt::Key_Escape);
+    QTimer::singleShot(0, window, [window] { QTest::keyClick(window, Qt::Key_Escape); });
 }
 
 void ScriptedUser::OnPrompt()
@@ -184,8 +221,35 @@ void ScriptedUser::OnPrompt()
     }
 }
 
+bool SampleSiteInHost::DrawTags()
+{
+    bool drawn = true;
+    const drafter::ObjectIds before = cad.Db().Entities();
+    const drafter::Extents plan = cad.Db().DrawingExtents();
+    const UcPoint start(plan.max.x + kBesideThePlan, plan.max.y, 0);
+    cad.InCommand([&] {
+        double y = start.y;
+        for (const auto& [length, count, diameter] : kSampleBars) {
+            UcRebar bar({}, {kGradeSD400, diameter}, kShapeStraight, count);
+            bar.segments = {length};
+            UcSRebarTag tag(bar);
+            tag.maker.SetScale(kTagScale);
+            tag.BuildFromPoint({start.x, y, 0}, kTagStyle, -1);
+            drawn = DrawEntList(cad.link, tag.maker) && drawn;
+            y -= kTagStep;
+        }
+    });
+    cad.Settle();
+    tags.clear();
+    for (const drafter::ObjectId id : cad.Db().Entities())
+        if (std::ranges::find(before, id) == before.end() && cad.Db().Find(id)->As<drafter::Insert>())
+            tags.push_back(id);
+    return drawn && !tags.empty();
+}
+
 CommandRun::CommandRun(SampleSiteInHost& program)
-    : user(program.cad.editor, VisibleWindows()), program_(program), shown_(ShownEntities(program.cad.Db()))
+    : user(program.cad.editor, VisibleWindows()), program_(program), shown_(ShownEntities(program.cad.Db())),
+      messagesBefore_(program.prompts.Messages().size())
 {
 }
 
@@ -194,6 +258,39 @@ bool CommandRun::Choose(int number)
     CAppCommandDlg& palette = program_.shell.Palette()->Palette();
     if (!palette.ChooseCommand(number))
         return false;
+    AwaitEnd();
+    return true;
+}
+
+void CommandRun::Call(const CommandCall& call)
+{
+    program_.shell.RunCommand(call);
+    AwaitEnd();
+}
+
+bool CommandRun::ChooseFromMenu(const QString& text)
+{
+    for (QAction* action : program_.shell.Palette()->Palette().Menu()->actions()) {
+        if (action->text() == text) {
+            action->trigger();
+            AwaitEnd();
+            return true;
+        }
+    }
+    return false;
+}
+
+void CommandRun::DoubleClick(drafter::ObjectId entity)
+{
+    drafter::Editor& host = program_.cad.editor;
+    host.Select({entity});
+    host.DoubleClick(program_.cad.Db().EntityExtents(entity).Center());
+    AwaitEnd();
+}
+
+void CommandRun::AwaitEnd()
+{
+    CAppCommandDlg& palette = program_.shell.Palette()->Palette();
     QElapsedTimer clock;
     clock.start();
     Pump(program_.cad, kSettleMs);
@@ -201,7 +298,10 @@ bool CommandRun::Choose(int number)
         Pump(program_.cad, kUserIntervalMs);
     user.CloseNew();
     Pump(program_.cad, kSettleMs);
-    return true;
+    const auto& messages = program_.prompts.Messages();
+    for (std::size_t i = messagesBefore_; i < messages.size(); ++i)
+        user.met << u"message \"%1\""_s.arg(messages[i].text.simplified());
+    messagesBefore_ = messages.size();
 }
 
 QStringList CommandRun::Leftovers() const

@@ -6,13 +6,16 @@
 #include "roads/sample_site.h"
 #include "core/app_core.h"
 #include "support/cad/test_cad.h"
+#include "support/prompts/scripted_prompts.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 class QWidget;
 
@@ -24,32 +27,43 @@ struct SampleSiteInHost {
 
     /// Logs in locally, which opens the sample site on its building.
     bool LogIn();
+    /// Draws tags of a few bars beside the plan, as the user's earlier work would have left them; false
+    /// when the host refused.
+    bool DrawTags();
 
+    /// The blocks of the tags that `DrawTags` drew.
+    drafter::ObjectIds tags;
     QString plan;
     TestCad cad;
+    /// The questions and messages of the program and the plug-in, answered as the cautious user does.
+    ScriptedPrompts prompts;
     CAppCore core;
     KestraneShell shell;
 };
 
-/// Answers, in turn, the prompts and windows that come up: a prompt by the text typed, a window by
-/// clicking the button of that name. After the answers every prompt and window gets Escape, and a
-/// window that stays gets closed.
+/// Answers, in turn, the prompts and windows that come up, modal or not: a prompt by the text typed, a
+/// window by clicking the button of that name. After the answers every prompt and window gets Escape, and a
+/// window that stays gets closed. A window that hides while the user works in the drawing and then shows
+/// again is met again, and noted as back.
 class ScriptedUser : public QObject {
 public:
     ScriptedUser(drafter::Editor& host, std::set<QWidget*> before);
 
     QStringList answers;
-    /// Runs on each modal window before it is answered.
-    std::function<void()> onDialog;
+    /// Runs on each window before it is answered.
+    std::function<void(QWidget*)> onDialog;
     int answered = 0;
     /// The prompts and windows met, by their text and class.
     QStringList met;
 
-    /// Closes what the command left open without a modal loop.
+    /// Closes what the command left open without a modal loop; a window that the user answered and that
+    /// still takes input is noted as open.
     void CloseNew();
 
 private:
     void Act();
+    /// A window shown since the command began, which the user has not answered since it last showed.
+    QWidget* NewWindow() const;
     void OnWindow(QWidget* window);
     void OnPrompt();
     void Note(const QString& what);
@@ -57,6 +71,8 @@ private:
     drafter::Editor& host_;
     std::set<QWidget*> before_;
     std::set<QWidget*> tried_;
+    std::vector<QPointer<QWidget>> shownLast_;
+    bool WasShownLast(const QWidget* window) const;
     QString lastPrompt_;
     int promptTicks_ = 0;
     QTimer timer_;
@@ -69,14 +85,23 @@ public:
 
     /// Chooses the command on the palette and waits for its end; false when the palette lists none.
     bool Choose(int number);
+    /// Runs the command as the host's alias asks for it, and waits for its end.
+    void Call(const CommandCall& call);
+    /// Triggers the action of the palette's menu by its text, as a click on it does, and waits.
+    bool ChooseFromMenu(const QString& text);
+    /// Double-clicks the entity in the host, as the user does to edit it, and waits.
+    void DoubleClick(drafter::ObjectId entity);
     /// What the command left that the user would find: empty when nothing.
     QStringList Leftovers() const;
 
     ScriptedUser user;
 
 private:
+    void AwaitEnd();
+
     SampleSiteInHost& program_;
     std::map<drafter::ObjectId, bool> shown_;
+    std::size_t messagesBefore_ = 0;
 };
 
 } // namespace kestrane::test
