@@ -4,21 +4,6 @@
 #include "settings/settings_context.h"
 
 namespace kestrane {
-namespace {
-
-/// The position in the building's floors; floors that it lacks go by their numbers.
-int CompareFloors(int a, int b)
-{
-    const std::span<const int> order = GetCurrentFloorList();
-    const auto ia = std::ranges::find(order, a);
-    const auto ib = std::ranges::find(order, b);
-    if (ia != order.end() && ib != order.end())
-        return ia < ib ? -1 : (ia > ib ? 1 : 0);
-    return a < b ? -1 : (a > b ? 1 : 0);
-}
-
-} // namespace
-
 QStringList MbWallList::CollectWallMarks(int floor, const MarkFilter& mark, bool firstOnly) const
 {
     QStringList marks;
@@ -90,10 +75,7 @@ int MbWallList::GetWallLowestFloor(const MarkFilter& mark, int floor) const
         if (const MbWallType* type = FindMark(*mark))
             return type->GetLowestFloor();
     }
-    const auto [lowest, highest] = GetWallFloorRange();
-    const std::span<const int> order = GetCurrentFloorList();
-    const int building = order.empty() ? lowest : order.front();
-    return lowest < 0 && (building < lowest || IsPitFloor(building)) ? lowest : building;
+    return GetFirstWallFloor(GetWallFloorRange().first);
 }
 
 std::pair<int, int> MbWallList::GetWallFloorRange() const
@@ -101,14 +83,7 @@ std::pair<int, int> MbWallList::GetWallFloorRange() const
     std::optional<std::pair<int, int>> range;
     for (const MbWallType& type : *this) {
         const auto [low, high] = type.GetFloorRange();
-        if (!range) {
-            range = {low, high};
-            continue;
-        }
-        if (CompareFloors(low, range->first) < 0)
-            range->first = low;
-        if (CompareFloors(high, range->second) > 0)
-            range->second = high;
+        WidenFloorRange(range, low, high);
     }
     return range.value_or(std::pair{0, 0});
 }

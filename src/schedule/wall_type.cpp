@@ -32,21 +32,6 @@ constexpr int kUsualDiameter = 13;
 constexpr int kDoubledAlternate = 2;
 constexpr int kPlainGrade = 30;
 
-/// The position in the building's floors, lowest first; floors that it lacks go by their numbers.
-int CompareFloors(int a, int b)
-{
-    const std::span<const int> order = GetCurrentFloorList();
-    const auto at = [&](int floor) -> std::optional<std::ptrdiff_t> {
-        const auto found = std::ranges::find(order, floor);
-        return found == order.end() ? std::nullopt : std::optional(found - order.begin());
-    };
-    const auto ia = at(a);
-    const auto ib = at(b);
-    if (ia && ib)
-        return *ia < *ib ? -1 : (*ia > *ib ? 1 : 0);
-    return a < b ? -1 : (a > b ? 1 : 0);
-}
-
 /// The floor `steps` above in the building, or the next number.
 int StepFloor(int floor, int steps)
 {
@@ -571,7 +556,7 @@ MbWallRebar& MbWallType::GetOrAddEntry(int floor, int thickness, int mode)
     int index = rebars.GetCount();
     if (mode % kSkipAllFloors != 0) {
         for (int i = 0; i < rebars.GetCount(); ++i) {
-            if (CompareFloors(floor, rebars[i].floorFrom) < 0) {
+            if (CompareCurrentFloors(floor, rebars[i].floorFrom) < 0) {
                 index = i;
                 break;
             }
@@ -702,14 +687,7 @@ std::pair<int, int> MbWallType::GetFloorRange() const
             if (set.codes.GetCount() >= 2 && high == kPenthouseRoofFloor)
                 high = kLastPenthouseFloor;
         }
-        if (!range) {
-            range = {low, high};
-            continue;
-        }
-        if (CompareFloors(low, range->first) < 0)
-            range->first = low;
-        if (CompareFloors(high, range->second) > 0)
-            range->second = high;
+        WidenFloorRange(range, low, high);
     }
     return range.value_or(std::pair{0, 0});
 }
@@ -717,10 +695,7 @@ std::pair<int, int> MbWallType::GetFloorRange() const
 int MbWallType::GetLowestFloor() const
 {
     const UcArrayTemplate<int> floors = CollectFloors(true);
-    const int m = floors.IsEmpty() ? 0 : *std::ranges::min_element(floors);
-    const std::span<const int> order = GetCurrentFloorList();
-    const int building = order.empty() ? m : order.front();
-    return m < 0 && (building < m || IsPitFloor(building)) ? m : building;
+    return GetFirstWallFloor(floors.IsEmpty() ? 0 : *std::ranges::min_element(floors));
 }
 
 bool MbWallType::HasFloor(int floor, bool byBuildingOrder) const

@@ -1,7 +1,9 @@
 #include "settings/settings_context.h"
 
+#include "base/floor_code.h"
 #include "settings/std_settings_db.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace kestrane {
@@ -53,6 +55,35 @@ std::span<const int> GetCurrentFloorList()
 {
     const BuildingView* building = GetCurrentBuildingView();
     return building ? building->GetFloorList() : std::span<const int>();
+}
+
+int CompareCurrentFloors(int a, int b)
+{
+    const std::span<const int> order = GetCurrentFloorList();
+    const auto ia = std::ranges::find(order, a);
+    const auto ib = std::ranges::find(order, b);
+    if (ia != order.end() && ib != order.end())
+        return ia < ib ? -1 : (ia > ib ? 1 : 0);
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+void WidenFloorRange(std::optional<std::pair<int, int>>& range, int low, int high)
+{
+    if (!range) {
+        range = {low, high};
+        return;
+    }
+    if (CompareCurrentFloors(low, range->first) < 0)
+        range->first = low;
+    if (CompareCurrentFloors(high, range->second) > 0)
+        range->second = high;
+}
+
+int GetFirstWallFloor(int lowest)
+{
+    const std::span<const int> order = GetCurrentFloorList();
+    const int building = order.empty() ? lowest : order.front();
+    return lowest < 0 && (building < lowest || IsPitFloor(building)) ? lowest : building;
 }
 
 bool IsWireMeshEdition()

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
+#include <utility>
 
 namespace kestrane {
 
@@ -43,6 +45,14 @@ const StdSettingsDB* GetCurrentSettings();
 const FloorTable* GetCurrentFloorTable();
 /// Empty while no building is open.
 std::span<const int> GetCurrentFloorList();
+/// -1, 0 or 1 as `a` lies below, on or above `b` in the current building; floors that it lacks go by
+/// their numbers.
+int CompareCurrentFloors(int a, int b);
+/// `range` widened, in the current building's order, to hold the floors `low` to `high`.
+void WidenFloorRange(std::optional<std::pair<int, int>>& range, int low, int high);
+/// Where walls whose lowest floor is `lowest` start: at that floor when it lies in the basement above the
+/// building's first floor, or the building starts at a pit; else at the building's first floor.
+int GetFirstWallFloor(int lowest);
 bool IsWireMeshEdition();
 
 } // namespace kestrane

@@ -96,6 +96,34 @@ TEST(FloorTable, LevelsAddTheStoreysBelow)
     EXPECT_EQ(table.CollectFloors(FloorFilter::Basements), (Ints{-2, -1}));
 }
 
+TEST(FloorOrder, FloorsGoByTheBuildingAndTheOnesItLacksByTheirNumbers)
+{
+    // The penthouse roof stands below the roof in this building, though its number is higher.
+    const TestBuilding building({-1, 1, 2, kPenthouseRoofFloor, kRoofFloor});
+    EXPECT_EQ(CompareCurrentFloors(-1, 2), -1);
+    EXPECT_EQ(CompareCurrentFloors(kRoofFloor, kPenthouseRoofFloor), 1);
+    EXPECT_EQ(CompareCurrentFloors(2, 2), 0);
+    EXPECT_EQ(CompareCurrentFloors(7, 3), 1) << "neither is in the building";
+
+    std::optional<std::pair<int, int>> range;
+    WidenFloorRange(range, 1, 2);
+    WidenFloorRange(range, kRoofFloor, kRoofFloor);
+    WidenFloorRange(range, 2, kPenthouseRoofFloor);
+    WidenFloorRange(range, -1, 1);
+    EXPECT_EQ(range, (std::pair{-1, kRoofFloor}));
+}
+
+TEST(FloorOrder, WallsStartAtTheirOwnBasementFloorWithinTheBuildingElseAtItsFirstFloor)
+{
+    const TestBuilding basement({-2, -1, 1, 2});
+    EXPECT_EQ(GetFirstWallFloor(1), -2);
+    EXPECT_EQ(GetFirstWallFloor(-1), -1);
+    EXPECT_EQ(GetFirstWallFloor(-3), -2) << "not below the building";
+    const TestBuilding pit({kPitFloor, -1, 1});
+    EXPECT_EQ(GetFirstWallFloor(-1), -1) << "a pit first is no floor to start basement walls at";
+    EXPECT_EQ(GetFirstWallFloor(1), kPitFloor);
+}
+
 TEST(MarkText, AFloorPrefixComesOffTheMark)
 {
     const std::tuple<QString, Ints, QString> cases[] = {
