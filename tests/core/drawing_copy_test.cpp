@@ -1,11 +1,8 @@
 #include "base/messages.h"
-#include "core/app_core.h"
+#include "local_site_core.h"
 #include "platform/safe_file.h"
 #include "support/cad/test_cad.h"
-#include "support/members/test_member.h"
-#include "support/prompts/scripted_prompts.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace kestrane {
@@ -13,31 +10,15 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-/// The real host and plug-in, and a local core whose link is bound to them.
-class DrawingCopyTest : public ::testing::Test {
-protected:
-    DrawingCopyTest() : core(RunMode::FromPlugin, kLocalServerIndex)
-    {
-        core.GetLink().Bind(cad.link.GetCadFrame(), BindMode::Quiet);
-        core.SetSettingsFolder(home.filePath(u"config"_s));
-        core.PrepareSettings();
-        core.siteData.settings.workFolder = home.filePath(u"Kestrane"_s);
-        core.LoginLocal();
-        core.OpenSite(core.siteData.AddLocalSite({.name = u"S"_s}));
-        BuildingRecord record;
-        record.levelNames[3] = u"101동"_s;
-        record.schedule.SetCounts(0, 2, 0);
-        building = core.CreateBuilding(record);
-        core.SelectBuilding(building);
-        core.SelectFloor(1);
-    }
-
+/// The real host and plug-in, made before the core so that its link is bound to them.
+struct WithHost {
     test::TestCad cad;
-    QTemporaryDir home;
-    ScriptedPrompts prompts;
-    TestMemberKind kind;
-    CAppCore core;
-    BuildingObject* building = nullptr;
+};
+
+/// The real host and plug-in, and a local core whose link is bound to them.
+class DrawingCopyTest : public ::testing::Test, public WithHost, public test::LocalSiteCore {
+protected:
+    DrawingCopyTest() : LocalSiteCore(RunMode::FromPlugin, cad.link.GetCadFrame()) {}
 };
 
 TEST_F(DrawingCopyTest, TheDrawingsCopyOfAFloorReplacesTheFileOnlyOnceItReads)

@@ -1,10 +1,8 @@
 #include "base/messages.h"
-#include "core/app_core.h"
+#include "local_site_core.h"
 #include "model/model_file.h"
 #include "platform/safe_file.h"
 #include "platform/zip_archive.h"
-#include "support/members/test_member.h"
-#include "support/prompts/scripted_prompts.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -15,31 +13,11 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-/// A local core with the site S and the building 101동 of the floors 1 and 2, with 1 current.
-class ExchangeTest : public ::testing::Test {
+class ExchangeTest : public ::testing::Test, public test::LocalSiteCore {
 protected:
-    ExchangeTest() : core(RunMode::StandAlone, kLocalServerIndex)
-    {
-        core.SetSettingsFolder(home.filePath(u"config"_s));
-        core.PrepareSettings();
-        core.siteData.settings.workFolder = home.filePath(u"Kestrane"_s);
-        core.LoginLocal();
-        core.OpenSite(core.siteData.AddLocalSite({.name = u"S"_s}));
-        BuildingRecord record;
-        record.levelNames[3] = u"101동"_s;
-        record.schedule.SetCounts(0, 2, 0);
-        building = core.CreateBuilding(record);
-        core.SelectBuilding(building);
-        core.SelectFloor(1);
-    }
+    ExchangeTest() : LocalSiteCore(RunMode::StandAlone) {}
 
     QString Scratch(const QString& name) const { return home.filePath(name); }
-
-    QTemporaryDir home;
-    ScriptedPrompts prompts;
-    TestMemberKind kind;
-    CAppCore core;
-    BuildingObject* building = nullptr;
 };
 
 TEST_F(ExchangeTest, ABuildingExportedAsZipComesBackWhole)
