@@ -2,7 +2,6 @@
 #include "barlist/bar_list.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/pick_requests.h"
-#include "members/column/qo_column.h"
 #include "members/girder/chain_builder.h"
 #include "members/girder/end_support.h"
 #include "members/girder/girder_chain.h"
@@ -80,15 +79,6 @@ void ExpectScheduleOfG1(test::TestCad& cad)
     EXPECT_EQ(lines, expected);
 }
 
-std::unique_ptr<QoColumn> MakeColumn(double x, double y)
-{
-    auto column = std::make_unique<QoColumn>();
-    column->Init(u"C1"_s, TestGirders::kFloor);
-    column->SetOutline(
-        PointList{{x - 300, y - 300}, {x + 300, y - 300}, {x + 300, y + 300}, {x - 300, y + 300}}, {x, y});
-    return column;
-}
-
 TEST(GirderDrawingRoad, TheBendingScheduleListsExactlyTheBarsOfTheGirder)
 {
     ScriptedPrompts prompts;
@@ -116,8 +106,8 @@ TEST(GirderDrawingRoad, TheFacesAndTheMarkOfAPlanAreScannedReinforcedAndDrawnInt
     plan.AddText(u"G1"_s, UcPoint{3200, -75, 0}, 150, 1, 0, u"standard"_s);
     cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, plan)); });
     std::vector<std::unique_ptr<QoColumn>> columns;
-    columns.push_back(MakeColumn(0, 0));
-    columns.push_back(MakeColumn(6600, 0));
+    columns.push_back(MakeSupportColumn(0, 0));
+    columns.push_back(MakeSupportColumn(6600, 0));
     const MemberList supports{columns[0].get(), columns[1].get()};
 
     cad.user.Click({-1000, 1000}).Click({8000, -1000}).Enter();

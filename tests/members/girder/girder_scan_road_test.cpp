@@ -1,6 +1,5 @@
 #include "cadlink/draw_requests.h"
 #include "members/column/column_scanner.h"
-#include "members/column/qo_column.h"
 #include "members/girder/chain_builder.h"
 #include "members/girder/end_support.h"
 #include "members/girder/girder_chain.h"
@@ -15,15 +14,6 @@ namespace kestrane::test {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-std::unique_ptr<QoColumn> MakeColumn(double x, double y)
-{
-    auto column = std::make_unique<QoColumn>();
-    column->Init(u"C1"_s, TestGirders::kFloor);
-    column->SetOutline(
-        PointList{{x - 300, y - 300}, {x + 300, y - 300}, {x + 300, y + 300}, {x - 300, y + 300}}, {x, y});
-    return column;
-}
 
 TEST(GirderScanRoad, TheFirstPlanInTheHostGivesOneGirderChainedBetweenItsColumns)
 {
@@ -41,8 +31,8 @@ TEST(GirderScanRoad, TheFirstPlanInTheHostGivesOneGirderChainedBetweenItsColumns
     cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, drawing)); });
 
     std::vector<std::unique_ptr<QoColumn>> columns;
-    columns.push_back(MakeColumn(0, 0));
-    columns.push_back(MakeColumn(6600, 0));
+    columns.push_back(MakeSupportColumn(0, 0));
+    columns.push_back(MakeSupportColumn(6600, 0));
     MemberList supports{columns[0].get(), columns[1].get()};
 
     // A window round everything, and Enter to end the selection.

@@ -79,4 +79,17 @@ RbGirder& TestGirders::AddGirder(const QoGirderPtrArray& members, ChainEndSuppor
     return static_cast<RbGirder&>(*GetFloor().AddRbObject(std::move(girder)));
 }
 
+std::unique_ptr<QoColumn> MakeSupportColumn(double x, double y)
+{
+    constexpr double kHalfSide = 300;
+    auto column = std::make_unique<QoColumn>();
+    column->Init(QStringLiteral("C1"), TestGirders::kFloor);
+    column->SetOutline(PointList{{x - kHalfSide, y - kHalfSide},
+                                 {x + kHalfSide, y - kHalfSide},
+                                 {x + kHalfSide, y + kHalfSide},
+                                 {x - kHalfSide, y + kHalfSide}},
+                       {x, y});
+    return column;
+}
+
 } // namespace kestrane

@@ -1,6 +1,7 @@
 /// A site whose building has girder types, and small continuous girders on its floors.
 #pragma once
 
+#include "members/column/qo_column.h"
 #include "members/girder/rb_girder.h"
 #include "members/girder/span_builder.h"
 #include "support/members/test_site.h"
@@ -42,5 +43,8 @@ public:
 private:
     TestSite site_{{1, 2, 3}};
 };
+
+/// A column C1 of 600 x 600 on the girders' floor, centred on (x, y).
+std::unique_ptr<QoColumn> MakeSupportColumn(double x, double y);
 
 } // namespace kestrane
