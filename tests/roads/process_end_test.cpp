@@ -2,8 +2,11 @@
 // virtual display of their own: either may be killed, even while it saves, and the other goes on, the
 // files are whole as they were saved, and the next start works.
 #include "roads/desk.h"
+#include "roads/road_user.h"
+#include "roads/sample_site_in_host.h"
 
 #include "host/dxf/drawing_file.h"
+#include "model/floor_object.h"
 #include "platform/safe_file.h"
 
 #include <QThread>
@@ -121,6 +124,78 @@ TEST(ProcessEnd, AHostKilledWhileItSavesTheDrawingLeavesTheOldOrTheNewDrawingWho
     QProcess& again = desk.StartHost();
     ASSERT_NE(desk.AwaitProgram(first), 0) << "the next start opens the drawing and starts the main program";
     EXPECT_EQ(again.state(), QProcess::Running);
+}
+
+/// A floor saved by the member manager's OK, and a program killed while it saves.
+class FloorSaveKilled : public RoadTest {
+protected:
+    enum class Killed { MainProgram, Host };
+
+    void KillDuringTheSaveAndStartAgain(Killed killed)
+    {
+        RegisterFeaturesOnce();
+        ASSERT_TRUE(desk_.HasScreen());
+        QProcess& host = desk_.StartHost();
+        const qint64 first = AwaitLogin();
+        ASSERT_NE(first, 0);
+        Choose(u"기둥 관리"_s, kColumnManagerTitle);
+        ScanPlan(kColumnManagerTitle);
+        const auto before = desk_.Digest();
+        Click(kColumnManagerTitle, manager::kOk);
+        if (killed == Killed::MainProgram) {
+            ::kill(static_cast<pid_t>(first), SIGKILL);
+        } else {
+            host.kill();
+            ASSERT_TRUE(host.waitForFinished());
+        }
+        ASSERT_TRUE(WaitUntil([&] { return !IsRunning(first); }, kWatchMs));
+
+        // Each floor file is the one before the save or the new one, whole.
+        int floors = 0;
+        for (const auto& [path, digest] : desk_.Digest()) {
+            if (!path.endsWith(u"/Floor.dbf"_s))
+                continue;
+            ++floors;
+            EXPECT_TRUE(FloorObject::CheckFile(path)) << path.toStdString();
+            const auto old = before.find(path);
+            std::printf("%s %s\n", qPrintable(path), old != before.end() && old->second == digest ? "as before" : "saved anew");
+        }
+        EXPECT_GT(floors, 0);
+
+        // The next start, which logs in by itself, reads the floor: its manager opens without a word of
+        // damage.
+        if (host.state() != QProcess::NotRunning) {
+            host.kill();
+            ASSERT_TRUE(host.waitForFinished());
+        }
+        desk_.StartHost();
+        ASSERT_NE(AwaitLogin(first), 0);
+        Choose(u"기둥 관리"_s, kColumnManagerTitle);
+        EXPECT_FALSE(desk_.IsShown(kMessageTitle)) << desk_.Account().toStdString();
+        CloseManager(kColumnManagerTitle);
+    }
+
+    /// The main program, once its palette has logged in; 0 when none came.
+    qint64 AwaitLogin(qint64 other = 0)
+    {
+        const qint64 program = desk_.AwaitProgram(other);
+        if (program != 0 && !desk_.AwaitShown(kCommandsOn, kStepLimitMs))
+            return 0;
+        return program;
+    }
+
+    /// The caption of the main program's messages.
+    const QString kMessageTitle = u"Kestrane"_s;
+};
+
+TEST_F(FloorSaveKilled, AMainProgramKilledAsTheManagerSavesTheFloorLeavesTheOldOrTheNewFloorWhole)
+{
+    KillDuringTheSaveAndStartAgain(Killed::MainProgram);
+}
+
+TEST_F(FloorSaveKilled, AHostKilledAsTheManagerSavesTheFloorLeavesTheOldOrTheNewFloorWhole)
+{
+    KillDuringTheSaveAndStartAgain(Killed::Host);
 }
 
 } // namespace

@@ -81,14 +81,18 @@ std::map<drafter::ObjectId, bool> ShownEntities(const drafter::Database& db)
 
 } // namespace
 
-/// The features' commands, once for the test program as at a start, before the shell adds its own.
-QString RegisterFeaturesAndCopySite()
+void RegisterFeaturesOnce()
 {
     static const bool registered = [] {
         RegisterFeatures(GetCommandTable());
         return true;
     }();
     (void)registered;
+}
+
+QString RegisterFeaturesAndCopySite()
+{
+    RegisterFeaturesOnce();
     return CopySampleSite();
 }
 

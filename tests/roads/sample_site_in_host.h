@@ -21,6 +21,10 @@ class QWidget;
 
 namespace kestrane::test {
 
+/// The features' commands and member kinds, once for the test program as at a start, before the shell adds
+/// its own.
+void RegisterFeaturesOnce();
+
 struct SampleSiteInHost {
     SampleSiteInHost();
     ~SampleSiteInHost();
