@@ -4,6 +4,11 @@
 
 namespace kestrane::test {
 
+QString TypedPoint(const UcPoint& point)
+{
+    return QStringLiteral("%1,%2").arg(point.x).arg(point.y);
+}
+
 std::vector<DrawnGirder> DescribeDrawn(const MbGirderList& girders)
 {
     std::vector<DrawnGirder> drawn;

@@ -20,6 +20,9 @@ namespace kestrane::test {
 inline constexpr UcPoint kGirderScheduleCorner{-1000, -30000};
 inline constexpr UcPoint kGirderScheduleOtherCorner{34280, -56000};
 
+/// A point as the user types it on the host's command line: "x,y".
+QString TypedPoint(const UcPoint& point);
+
 /// One section of a girder as its cell of the schedule shows it.
 struct DrawnSection {
     /// The main bars of each row, from the top face down.

@@ -19,13 +19,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QString kWizardTitle = u"부재일람표 스캔 \\(보\\)"_s;
-
-QString Point(const UcPoint& point)
-{
-    return u"%1,%2"_s.arg(point.x).arg(point.y);
-}
-
 /// The girder types of the first building under the folder, by mark; empty when there is none.
 std::vector<DrawnGirder> StoredGirders(const QString& folder)
 {
@@ -47,8 +40,8 @@ TEST_F(GirderScheduleScanRoad, TheSamplesDrawnGirderScheduleFillsTheGirderListWi
     const std::vector<DrawnGirder> drawn = StoredGirders(ShippedSampleFolder());
     ASSERT_EQ(drawn.size(), 3U) << "G1, G2 and B1, whose types the sample's schedule was drawn from";
 
-    ScanScheduleIntoEmptiedList(lists::kGirders, kWizardTitle, Point(kGirderScheduleCorner),
-                                Point(kGirderScheduleOtherCorner), u"girder-scan"_s);
+    ScanScheduleIntoEmptiedList(lists::kGirders, kGirderScanWizardTitle, TypedPoint(kGirderScheduleCorner),
+                                TypedPoint(kGirderScheduleOtherCorner), u"girder-scan"_s);
     ASSERT_FALSE(HasFatalFailure());
 
     EXPECT_EQ(StoredGirders(desk_.Site()), drawn) << "the settings saved the listed girders";

@@ -58,6 +58,7 @@ inline constexpr ListPage kGirders{{82, 128}, {279, 725}, {308, 753}};
 inline const QString kColumnScanWizardTitle = QStringLiteral("부재일람표 스캔 \\(기둥\\)");
 inline const QString kColumnScheduleCorner = QStringLiteral("-1000,-3000");
 inline const QString kColumnScheduleOtherCorner = QStringLiteral("34300,-29000");
+inline const QString kGirderScanWizardTitle = QStringLiteral("부재일람표 스캔 \\(보\\)");
 
 inline const QString kCommandsOn = QStringLiteral("QTV_COMMAND1");
 inline const QString kColumnManagerTitle = QStringLiteral("부재관리 - 기둥 .*");

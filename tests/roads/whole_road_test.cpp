@@ -1,8 +1,10 @@
 // The whole road as a new user walks it, with clicks and keys on the real windows of the host, the plug-in,
 // the main program and the nesting program, each its own process on a virtual display: the sample site's
-// plan, its columns and girders recognised in the member manager, their rebar made and drawn, the bending
-// schedule of the drawn tags and its workbook, the cutting plan and its workbook, and the files they leave,
-// read back by readers that are not the product's.
+// drawn column and girder schedules scanned into the building, the plan's columns and girders recognised in
+// the member manager, their rebar made and drawn, the bending schedule of the drawn tags and its workbook,
+// the cutting plan and its workbook, and the files they leave, read back by readers that are not the
+// product's.
+#include "roads/drawn_girders.h"
 #include "roads/road_user.h"
 #include "roads/road_files.h"
 #include "roads/worked_figures.h"
@@ -124,9 +126,12 @@ void WholeRoad::TotalSavedDrawing()
 
 TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
 {
-    // The column types come from the drawn column schedule, scanned into the building.
+    // The column and girder types come from the drawn schedules, scanned into the building.
     ScanScheduleIntoEmptiedList(lists::kColumns, kColumnScanWizardTitle, kColumnScheduleCorner,
                                 kColumnScheduleOtherCorner, u"schedule-scan"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    ScanScheduleIntoEmptiedList(lists::kGirders, kGirderScanWizardTitle, TypedPoint(kGirderScheduleCorner),
+                                TypedPoint(kGirderScheduleOtherCorner), u"girder-scan"_s);
     ASSERT_FALSE(HasFatalFailure());
 
     // The drawing options of the system settings: a schedule keeps its member attributes, and a save writes the quantity file
