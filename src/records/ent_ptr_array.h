@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <array>
+#include <concepts>
 #include <memory>
 #include <unordered_map>
 
@@ -78,6 +79,16 @@ public:
 
     /// The groups keep their remaining records; one that loses them all goes too.
     void DeleteEntities(std::span<UcEnt* const> ents);
+    /// The same for the records that `erase` picks, in one pass over the array.
+    template <std::predicate<const UcEnt&> Pick>
+    void DeleteIf(Pick erase)
+    {
+        std::vector<bool> marked;
+        marked.reserve(ents_.size());
+        for (const std::unique_ptr<UcEnt>& ent : ents_)
+            marked.push_back(erase(*ent));
+        DeleteMarked(marked, false);
+    }
 
     /// Deletes the records and the groups; the layer names stay.
     void RemoveAll();

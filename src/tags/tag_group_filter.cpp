@@ -27,8 +27,7 @@ TagGroupExclusion ExcludeTagGroupMembers(UcEntPtrArray& ents, bool detach)
 {
     std::unordered_set<UcEntId> groups;
     int collected = 0;
-    for (int i = ents.GetCount() - 1; i >= 0; --i) {
-        const UcEnt& ent = ents[i];
+    for (const UcEnt& ent : ents) {
         if (!ent.firstRelated.IsNone() && GetTagGroupCode(ent) != TagGroup::None) {
             groups.insert(ent.firstRelated);
             ++collected;
@@ -37,16 +36,15 @@ TagGroupExclusion ExcludeTagGroupMembers(UcEntPtrArray& ents, bool detach)
     if (groups.empty())
         return {ents.GetCount(), 0};
 
-    std::vector<UcEnt*> members;
-    for (UcEnt& ent : ents) {
-        if (groups.contains(ent.firstRelated))
-            members.push_back(&ent);
-    }
+    // Members are told by their group alone, so no record needs looking up by its address.
+    const auto isMember = [&groups](const UcEnt& ent) { return groups.contains(ent.firstRelated); };
     if (detach) {
-        for (UcEnt* ent : members)
-            MarkStandingAlone(*ent);
+        for (UcEnt& ent : ents) {
+            if (isMember(ent))
+                MarkStandingAlone(ent);
+        }
     } else {
-        ents.DeleteEntities(members);
+        ents.DeleteIf(isMember);
     }
     return {ents.GetCount(), collected};
 }

@@ -125,6 +125,21 @@ TEST(EntList, GroupsKeepTheirOwnRecordsWhenSomeAreDeleted)
     EXPECT_THAT(HandlesOf(list.GetGroupEnts(1)), ElementsAre(7, 8));
 }
 
+TEST(EntList, DeletingPickedRecordsKeepsGroupsAsDeletingThemByAddress)
+{
+    UcEntList byAddress = NumberedLines(8);
+    for (const auto& [first, last] : {std::pair{0, 2}, {3, 4}, {4, 5}, {6, 7}})
+        byAddress.AddGroup(first, last);
+    UcEntList picked = byAddress;
+
+    byAddress.DeleteEntities(std::array{&byAddress[1], &byAddress[3], &byAddress[4]});
+    picked.DeleteIf([](const UcEnt& ent) { return ent.handle == UcEntId(2) || ent.handle == UcEntId(4) ||
+                                                  ent.handle == UcEntId(5); });
+    EXPECT_THAT(HandlesOf(picked.CollectFrom(0)), ElementsAre(1, 3, 6, 7, 8));
+    EXPECT_EQ(picked.GetGroups(), byAddress.GetGroups());
+    EXPECT_EQ(picked.GetGroups().size(), 3U);
+}
+
 TEST(EntRecord, ExtendedDataHoldsOneItemForEachKey)
 {
     UcEnt ent;

@@ -55,7 +55,7 @@ protected:
 
 TEST_F(TagEditing, TagGroupMembersLeaveTheSelectionOrStandAlone)
 {
-    const auto selection = [] {
+    const auto selection = [](bool memberFirst) {
         UcEntPtrArray ents;
         UcEnt shop = SingleTagRef(Bar(13, 1000, 2), 1);
         shop.firstRelated = UcEntId(90);
@@ -63,24 +63,36 @@ TEST_F(TagEditing, TagGroupMembersLeaveTheSelectionOrStandAlone)
         UcEnt member;
         member.kind = EntKind::Line;
         member.points = {{0, 0}, {1, 0}};
+        member.handle = UcEntId(2);
         member.firstRelated = UcEntId(90);
         UcEnt plain = SingleTagRef(Bar(13, 1000, 2), 3);
         plain.firstRelated = UcEntId(91);
+        if (memberFirst)
+            std::swap(shop, member);
         ents.Add(shop);
         ents.Add(member);
         ents.Add(plain);
         return ents;
     };
-    UcEntPtrArray removed = selection();
+    UcEntPtrArray removed = selection(false);
     const TagGroupExclusion result = ExcludeTagGroupMembers(removed, false);
     EXPECT_EQ(std::tuple(result.left, result.groups), std::tuple(1, 1));
     EXPECT_EQ(removed[0].handle, UcEntId(3));
 
-    UcEntPtrArray detached = selection();
+    UcEntPtrArray detached = selection(false);
     EXPECT_EQ(ExcludeTagGroupMembers(detached, true).left, 3);
     EXPECT_TRUE(IsDetachedFromTagGroup(detached[0]));
     EXPECT_TRUE(detached[1].firstRelated.IsNone());
     EXPECT_FALSE(IsDetachedFromTagGroup(detached[2]));
+
+    // A member drawn before the tag that names its group goes all the same.
+    UcEntPtrArray memberFirst = selection(true);
+    EXPECT_EQ(ExcludeTagGroupMembers(memberFirst, false).left, 1);
+    EXPECT_EQ(memberFirst[0].handle, UcEntId(3));
+    memberFirst = selection(true);
+    EXPECT_EQ(ExcludeTagGroupMembers(memberFirst, true).left, 3);
+    EXPECT_TRUE(IsDetachedFromTagGroup(memberFirst[0]));
+    EXPECT_TRUE(IsDetachedFromTagGroup(memberFirst[1]));
 }
 
 TEST_F(TagEditing, CollectedMarksThatDifferOnlyInBeingHiddenLoseTheMergesSign)
