@@ -290,16 +290,33 @@ QString Desk::Account() const
     return lines.join(u'\n');
 }
 
+bool Desk::Grab(const QString& path, const QString& window) const
+{
+    QProcess grab;
+    grab.setProcessEnvironment(Environment());
+    grab.start(ProgramPath(u"screen_grab"_s),
+               QStringList{path} + (window.isEmpty() ? QStringList() : QStringList{window}));
+    return grab.waitForFinished(kToolLimitMs) && grab.exitStatus() == QProcess::NormalExit &&
+           grab.exitCode() == 0;
+}
+
 void Desk::Picture(const QString& name) const
 {
     const QString folder = qEnvironmentVariable("KESTRANE_SCREENSHOTS");
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
-    QProcess grab;
-    grab.setProcessEnvironment(Environment());
-    grab.start(ProgramPath(u"screen_grab"_s), {QDir(folder).filePath(name + u".png"_s)});
-    grab.waitForFinished(kToolLimitMs);
+    Grab(QDir(folder).filePath(name + u".png"_s));
+}
+
+QImage Desk::Look(const QString& title, const QRect& area) const
+{
+    const QString window = ShownWindow(title);
+    const QString path = QDir(TemporaryFolder()).filePath(u"look.png"_s);
+    if (window.isEmpty() || !Grab(path, window))
+        return {};
+    const QImage shown(path);
+    return shown.isNull() ? QImage() : shown.copy(area).convertToFormat(QImage::Format_RGB32);
 }
 
 std::map<QString, QByteArray> Desk::Digest() const

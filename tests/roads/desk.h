@@ -2,7 +2,9 @@
 /// real programs started on them as separate processes; a user who clicks and types through xdotool.
 #pragma once
 
+#include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -65,6 +67,9 @@ public:
 
     /// Saves what the screen shows as NAME.png into the folder of KESTRANE_SCREENSHOTS, when it is set.
     void Picture(const QString& name) const;
+    /// What the screen shows of the window titled so in `area`, in the window's own pixels; null when it
+    /// could not be seen.
+    QImage Look(const QString& title, const QRect& area) const;
 
     /// Every file of the site with its digest.
     std::map<QString, QByteArray> Digest() const;
@@ -75,6 +80,8 @@ private:
     QString ShownWindow(const QString& title) const;
     /// The window, once it is shown; empty when it does not come.
     QString AwaitWindow(const QString& title) const;
+    /// Saves what the screen shows as a PNG file, or of the window given, what it shows of that window.
+    bool Grab(const QString& path, const QString& window = {}) const;
 
     bool managed_ = false;
     QProcess screen_;

@@ -46,14 +46,34 @@ void RoadTest::Click(const QString& window, Spot spot, int times)
 
 void RoadTest::Choose(const QString& command, const QString& shows)
 {
+    // The palette takes commands only while the host asks nothing.
+    idlePrompt_ = desk_.Look(kHostTitle, host::kPromptStart);
+    ASSERT_FALSE(idlePrompt_.isNull()) << "the host's command line shows";
     for (int attempt = 0; attempt < kChooseAttempts; ++attempt) {
         Click(kHostTitle, host::kPaletteTree);
         ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"40"_s, command}).has_value());
         ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
-        if (shows.isEmpty() || desk_.AwaitShown(shows, kChooseMs))
+        if (shows.isEmpty() ? AwaitAsking(kChooseMs) : desk_.AwaitShown(shows, kChooseMs))
             return;
+        std::cerr << "The palette ran nothing for " << command.toStdString() << "; typing it again\n";
     }
     FAIL() << "the palette runs " << command.toStdString();
+}
+
+bool RoadTest::AwaitAsking(int limitMs)
+{
+    return WaitUntil(
+        [&] {
+            const QImage prompt = desk_.Look(kHostTitle, host::kPromptStart);
+            return !prompt.isNull() && prompt != idlePrompt_;
+        },
+        limitMs);
+}
+
+void RoadTest::AwaitPrompt()
+{
+    ASSERT_FALSE(idlePrompt_.isNull()) << "a command was chosen";
+    ASSERT_TRUE(AwaitAsking(kStepLimitMs)) << "the host asks";
 }
 
 void RoadTest::Confirm(const QString& window)
@@ -93,7 +113,7 @@ void RoadTest::ScanScheduleIntoEmptiedList(const lists::ListPage& page, const QS
     Click(kBuildingSettingsTitle, page.scan);
     Picture(pictures + u"-format"_s, kScanGalleryTitle);
     Confirm(kScanGalleryTitle);
-    QThread::msleep(kPromptMs);
+    AwaitPrompt();
     Type(corner);
     Type(otherCorner);
     desk_.Picture(pictures + u"-window"_s);
@@ -124,7 +144,7 @@ void RoadTest::ScanPlan(const QString& manager)
 {
     Click(manager, manager::kScan);
     Confirm(kScanTitle);
-    QThread::msleep(kPromptMs);
+    AwaitPrompt();
     Click(kHostTitle, host::kPlanCorner);
     Click(kHostTitle, host::kPlanOtherCorner);
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
@@ -144,7 +164,7 @@ void RoadTest::DrawFirstRebar(const QString& manager, const QString& point)
     Click(manager, manager::kFirstRow);
     Click(manager, manager::kDrawRebar);
     Confirm(kDrawingTitle);
-    QThread::msleep(kPromptMs);
+    AwaitPrompt();
     Type(point);
     ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
 }

@@ -19,6 +19,9 @@ namespace host {
 inline constexpr Spot kPaletteTree{100, 800};
 // The command line, which takes the keys only once it is clicked when the palette had them.
 inline constexpr Spot kCommandLine{700, 861};
+// The start of the command line's prompt, short of where the input begins: "명령:" while the host asks
+// nothing, whether it waits for the user or is busy in a command of the program's.
+inline constexpr QRect kPromptStart{236, 853, 26, 18};
 // Two corners of a window round the framing plan, as the drawing first opens.
 inline constexpr Spot kPlanCorner{625, 65};
 inline constexpr Spot kPlanOtherCorner{930, 237};
@@ -87,10 +90,15 @@ protected:
     /// Pictures the screen with that window in front.
     void Picture(const QString& name, const QString& window);
     void Click(const QString& window, Spot spot, int times = 1);
-    /// Chooses a command on the palette as from the keyboard, its name typed into the tree and Enter. When
-    /// the command opens a window, titled `shows`, a name that found nothing is typed again: the tree
-    /// forgets what was typed after a pause, which a loaded machine may make between two letters.
+    /// Chooses a command on the palette as from the keyboard, its name typed into the tree and Enter, and
+    /// waits until it runs: until its window, titled `shows`, is shown, or else until the host asks its first
+    /// question. A name that found nothing is typed again: the tree forgets what was typed after a pause,
+    /// which a loaded machine may make between two letters.
     void Choose(const QString& command, const QString& shows = {});
+    /// Waits until the host asks something on its command line, as the user reads its prompt before
+    /// answering: until then the host drops a click in the drawing, and keeps what is typed for after the
+    /// command.
+    void AwaitPrompt();
     /// Confirms a dialog by its "확인 (&O)" button, and waits until it has gone.
     void Confirm(const QString& window);
     void Type(const QString& text);
@@ -114,6 +122,13 @@ protected:
     void CloseManager(const QString& manager);
 
     Desk desk_{true};
+
+private:
+    /// Whether the host comes to ask something within `limitMs`.
+    bool AwaitAsking(int limitMs);
+
+    /// The start of the host's prompt while it asks nothing, as the last command was chosen.
+    QImage idlePrompt_;
 };
 
 } // namespace kestrane::test

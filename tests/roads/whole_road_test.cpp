@@ -11,7 +11,6 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -159,7 +158,6 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
 
     // The bending schedule of every tag in the drawing, drawn below the sheets.
     Choose(u"집계표"_s);
-    QThread::msleep(kPromptMs);
     Type(u"ALL"_s);
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
     ASSERT_TRUE(desk_.AwaitShown(kScheduleTitle, kStepLimitMs));
@@ -173,7 +171,7 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
     ASSERT_FALSE(scheduleBook.isEmpty()) << "the schedule's workbook";
     Click(kScheduleTitle, schedule::kMakeTable);
     ASSERT_TRUE(desk_.AwaitGone(kScheduleTitle, kStepLimitMs));
-    QThread::msleep(kPromptMs);
+    AwaitPrompt();
     Type(kTablePoint);
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
     ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
@@ -207,7 +205,6 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
 
     // The cutting plan: the drawn schedule handed to the nesting program, which opens with its bars.
     Choose(u"장대물량 계산"_s);
-    QThread::msleep(kPromptMs);
     Type(u"ALL"_s);
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
     ASSERT_TRUE(desk_.AwaitShown(kNestingTitle, kStepLimitMs));
