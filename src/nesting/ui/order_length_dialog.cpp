@@ -7,6 +7,7 @@
 #include "widgets/windows/message_boxes.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QProgressBar>
 #include <QTimer>
 
@@ -29,12 +30,25 @@ CBarOrderLenDlg::CBarOrderLenDlg(WovProjectData& project, const CBarDB& barDb, b
     progress_->hide();
     OkButton()->setText(u"&Ok"_s);
     CancelButton()->setText(u"&Cancel"_s);
-    if (!offerToEdit)
+    offerPending_ = offerToEdit;
+}
+
+bool CBarOrderLenDlg::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && offerPending_)
+        QTimer::singleShot(kOfferDelay, this, [this] { OfferToEdit(); });
+    return FormDialog::event(event);
+}
+
+void CBarOrderLenDlg::OfferToEdit()
+{
+    // The window manager may give the dialog the keyboard late, or take it away for a moment: the question
+    // waits until the dialog has it.
+    if (!offerPending_ || !isActiveWindow() || !panel_->isEnabled())
         return;
-    QTimer::singleShot(kOfferDelay, this, [this] {
-        if (isActiveWindow() && panel_->isEnabled() && AskYesNo(this, {}, CProjectSubDlg::GetInvitation()))
-            panel_->EditSize();
-    });
+    offerPending_ = false;
+    if (AskYesNo(this, {}, CProjectSubDlg::GetInvitation()))
+        panel_->EditSize();
 }
 
 bool CBarOrderLenDlg::Validate()

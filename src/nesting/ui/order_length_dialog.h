@@ -13,10 +13,15 @@ class CProjectSubDlg;
 
 class CBarOrderLenDlg : public FormDialog {
 public:
-    /// With `offerToEdit` it soon asks whether the order lengths are to be set.
+    /// With `offerToEdit` it asks whether the order lengths are to be set, a moment after it first has the
+    /// keyboard.
     CBarOrderLenDlg(WovProjectData& project, const CBarDB& barDb, bool offerToEdit, QWidget* parent);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    void OfferToEdit();
     bool Validate() override;
     bool CheckOrderLengths();
     std::vector<WovBarKey> Cut();
@@ -25,6 +30,7 @@ private:
     WovCutRun run_;
     CProjectSubDlg* panel_;
     QProgressBar* progress_;
+    bool offerPending_ = false;
 };
 
 } // namespace kestrane
