@@ -281,6 +281,8 @@ QString Desk::Account() const
     for (const QString& window : windows)
         if (const std::optional<QString> name = Xdo({u"getwindowname"_s, window}))
             lines << u"shown: "_s + name->trimmed();
+    const std::optional<QString> active = Xdo({u"getactivewindow"_s, u"getwindowname"_s});
+    lines << u"in front: "_s + active.value_or(u"nothing"_s).trimmed();
     for (const auto& host : hosts_) {
         lines << u"host %1, exit %2"_s.arg(host->state() == QProcess::NotRunning ? u"ended"_s : u"running"_s)
                      .arg(host->exitCode());
