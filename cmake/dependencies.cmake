@@ -12,6 +12,8 @@ pkg_check_modules(geos REQUIRED IMPORTED_TARGET geos)
 pkg_check_modules(libzip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(zlib REQUIRED IMPORTED_TARGET zlib)
 pkg_check_modules(freexl REQUIRED IMPORTED_TARGET freexl)
+# The road tests' own keyboard map on their virtual display.
+pkg_check_modules(xcb REQUIRED IMPORTED_TARGET xcb)
 
 find_library(XLSXWRITER_LIBRARY xlsxwriter REQUIRED)
 add_library(xlsxwriter::xlsxwriter UNKNOWN IMPORTED)

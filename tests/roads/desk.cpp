@@ -159,6 +159,18 @@ qint64 Desk::AwaitProgram(qint64 other) const
 
 std::optional<QString> Desk::Xdo(const QStringList& arguments) const
 {
+    // Typed, a letter that no key gives would have xdotool change the keyboard's map for it, and back,
+    // faster than a busy program reads the map.
+    if (arguments.value(0) == u"type"_s) {
+        QProcess keys;
+        keys.setProcessEnvironment(Environment());
+        keys.start(ProgramPath(u"key_map"_s), {arguments.last()});
+        if (!keys.waitForFinished(kToolLimitMs) || keys.exitStatus() != QProcess::NormalExit ||
+            keys.exitCode() != 0) {
+            qWarning("key_map: %s", keys.readAllStandardError().constData());
+            return std::nullopt;
+        }
+    }
     QProcess tool;
     tool.setProcessEnvironment(Environment());
     tool.start(u"xdotool"_s, arguments);
@@ -235,6 +247,12 @@ bool Desk::AwaitInFront(const QString& title, int limitMs) const
             return name && whole.match(name->trimmed()).hasMatch();
         },
         limitMs);
+}
+
+bool Desk::GiveKeyboard(const QString& title) const
+{
+    const QString window = AwaitWindow(title);
+    return !window.isEmpty() && Xdo({u"windowfocus"_s, u"--sync"_s, window}).has_value();
 }
 
 bool Desk::Activate(const QString& title) const

@@ -55,6 +55,9 @@ public:
     bool AwaitInFront(const QString& title, int limitMs = kStartLimitMs) const;
     /// Brings the first shown window titled so to the front, with the keyboard; waits a moment for it.
     bool Activate(const QString& title) const;
+    /// Gives the keyboard to the shown window titled so, which may stand inside another program's window, as
+    /// the palette stands in the host's, without bringing any window to the front.
+    bool GiveKeyboard(const QString& title) const;
     /// Clicks at a point of a shown window, in its own pixels; twice for a double click.
     bool Click(const QString& title, int x, int y, int times = 1) const;
     /// Presses keys, as xdotool names them, in the window titled so.

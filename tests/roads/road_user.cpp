@@ -23,6 +23,12 @@ void RoadTest::StartOnSampleSite()
     ASSERT_TRUE(desk_.AwaitShown(kHostTitle));
 }
 
+void RoadTest::NoteIdlePrompt()
+{
+    idlePrompt_ = desk_.Look(kHostTitle, host::kPromptStart);
+    ASSERT_FALSE(idlePrompt_.isNull()) << "the host's command line shows";
+}
+
 void RoadTest::TearDown()
 {
     if (HasFailure()) {
@@ -47,12 +53,19 @@ void RoadTest::Click(const QString& window, Spot spot, int times)
 void RoadTest::Choose(const QString& command, const QString& shows)
 {
     // The palette takes commands only while the host asks nothing.
-    idlePrompt_ = desk_.Look(kHostTitle, host::kPromptStart);
-    ASSERT_FALSE(idlePrompt_.isNull()) << "the host's command line shows";
+    NoteIdlePrompt();
     for (int attempt = 0; attempt < kChooseAttempts; ++attempt) {
         Click(kHostTitle, host::kPaletteTree);
-        ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"40"_s, command}).has_value());
-        ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+        if (attempt == 0) {
+            ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"40"_s, command}).has_value());
+            ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+        } else {
+            // The palette is the main program's window inside the host's, and a click on it does not always
+            // give the main program the keyboard; given it, the palette keeps it while the host stays behind.
+            ASSERT_TRUE(desk_.GiveKeyboard(kCommandsOn));
+            ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"40"_s, command}).has_value());
+            ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}).has_value());
+        }
         if (shows.isEmpty() ? AwaitAsking(kChooseMs) : desk_.AwaitShown(shows, kChooseMs))
             return;
         std::cerr << "The palette ran nothing for " << command.toStdString() << "; typing it again\n";

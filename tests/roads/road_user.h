@@ -87,6 +87,8 @@ protected:
 
     /// Starts the host with the plug-in on the sample site's plan, and waits for the palette to log in.
     void StartOnSampleSite();
+    /// Notes how the host's command line looks while it asks nothing.
+    void NoteIdlePrompt();
     /// Pictures the screen with that window in front.
     void Picture(const QString& name, const QString& window);
     void Click(const QString& window, Spot spot, int times = 1);
