@@ -5,8 +5,13 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
 
 #include <iostream>
 
@@ -82,6 +87,29 @@ private:
     int status_ = EXIT_SUCCESS;
 };
 
+/// How often the start looks whether the window is on the screen, and how long it waits for it at most.
+constexpr int kScreenLookMs = 10;
+constexpr int kScreenWaitMs = 2000;
+
+/// Runs `start` once the window is on the screen and painted, so that reading the drawings it opens with
+/// shows its progress in the window's status bar; where no screen shows the window, after a short wait.
+void WhenOnScreen(QWidget& window, std::function<void()> start)
+{
+    auto* look = new QTimer(&window);
+    auto waited = std::make_shared<QElapsedTimer>();
+    waited->start();
+    QObject::connect(look, &QTimer::timeout, &window, [look, waited, &window, start = std::move(start)] {
+        const QWindow* handle = window.windowHandle();
+        if (!(handle && handle->isExposed()) && !waited->hasExpired(kScreenWaitMs))
+            return;
+        look->stop();
+        look->deleteLater();
+        window.repaint();
+        start();
+    });
+    look->start(kScreenLookMs);
+}
+
 int Run(QApplication& application)
 {
     const QCommandLineOption script(u"script"_s, u"파일의 각 줄을 명령행에 입력합니다."_s, u"FILE"_s);
@@ -97,7 +125,7 @@ int Run(QApplication& application)
     MainWindow window(editor);
     Supervisor supervisor(editor);
     window.show();
-    QTimer::singleShot(0, &window, [&] {
+    WhenOnScreen(window, [&] {
         supervisor.Start(arguments.positionalArguments(), arguments.values(load), arguments.value(script));
     });
     return QApplication::exec();

@@ -1,0 +1,85 @@
+// The host started on a drawing that takes it a while to read, on a virtual display: its window is on the
+// screen while it reads, where the status bar shows how far it has come, and takes the drawing's name
+// once it has read it.
+#include "roads/desk.h"
+
+#include "support/harness/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace kestrane::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+/// Enough lines that reading them takes the host a few seconds.
+constexpr int kLines = 1'000'000;
+/// The status bar's background is light; a window not yet painted is black.
+constexpr int kLightGray = 160;
+/// A point of the status bar, between the coordinates and the progress bar: a third of the window's width
+/// in, and this far above its bottom as xdotool places it on the desk's window manager.
+constexpr int kStatusBarRise = 30;
+/// The title of the host's window before it holds a drawing.
+const QString kEmptyHostTitle = u"Drafter"_s;
+
+/// A drawing of nothing but its entities: a row of short lines.
+bool WriteLines(const QString& path, int lines)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write("0\nSECTION\n2\nENTITIES\n");
+    for (int i = 0; i < lines; ++i) {
+        const QByteArray x = QByteArray::number(i * 10);
+        file.write("0\nLINE\n8\n0\n10\n" + x + "\n20\n0\n11\n" + x + "\n21\n5\n");
+    }
+    file.write("0\nENDSEC\n0\nEOF\n");
+    return file.flush();
+}
+
+/// Whether the screen, grabbed now, shows the host's window painted: its status bar light, where a window that
+/// is yet to be painted is black.
+bool ShowsPaintedHost(const Desk& desk, const QString& title)
+{
+    const std::optional<QString> geometry =
+        desk.Xdo({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^"_s + title + u"$"_s, u"getwindowgeometry"_s,
+                  u"--shell"_s});
+    if (!geometry)
+        return false;
+    std::map<QString, int> place;
+    for (const QString& line : geometry->split(u'\n', Qt::SkipEmptyParts))
+        place[line.section(u'=', 0, 0)] = line.section(u'=', 1).toInt();
+    const QString file = QDir(desk.TemporaryFolder()).filePath(u"screen.png"_s);
+    QProcess grab;
+    grab.setProcessEnvironment(desk.Environment());
+    grab.start(ProgramPath(u"screen_grab"_s), {file});
+    if (!grab.waitForFinished() || grab.exitCode() != 0)
+        return false;
+    const QImage screen(file);
+    const QPoint statusBar(place[u"X"_s] + place[u"WIDTH"_s] / 3, place[u"Y"_s] + place[u"HEIGHT"_s] - kStatusBarRise);
+    return screen.valid(statusBar) && qGray(screen.pixel(statusBar)) > kLightGray;
+}
+
+TEST(LargeDrawingStart, TheHostsWindowIsOnTheScreenWhileItReadsTheDrawingItStartsWith)
+{
+    Desk desk{true};
+    ASSERT_TRUE(desk.HasScreen());
+    ASSERT_TRUE(WriteLines(desk.Plan(), kLines));
+    desk.StartHost();
+    ASSERT_TRUE(desk.AwaitShown(kEmptyHostTitle)) << "the window shows before the drawing is read";
+    // The window comes on the screen a moment before it is painted.
+    bool painted = false;
+    while (!painted && desk.IsShown(kEmptyHostTitle))
+        painted = ShowsPaintedHost(desk, kEmptyHostTitle) && desk.IsShown(kEmptyHostTitle);
+    desk.Picture(u"large-drawing-opening"_s);
+    EXPECT_TRUE(painted) << "the window is painted while the host reads";
+    EXPECT_TRUE(desk.AwaitShown(u"plan.dxf - Drafter"_s)) << "the drawing is read";
+}
+
+} // namespace
+} // namespace kestrane::test
