@@ -35,7 +35,7 @@ std::optional<kestrane::LineSegment> Window(const drafter::Database& db, std::ui
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    kestrane::fuzz::SetUp();
+    kestrane::fuzz::SetUp(kestrane::fuzz::Application::WithFonts);
     return 0;
 }
 

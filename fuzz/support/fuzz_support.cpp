@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -36,12 +37,17 @@ QTemporaryDir& InputFolder()
 
 } // namespace
 
-void SetUp()
+void SetUp(Application kind)
 {
     static int argc = 1;
     static char name[] = "fuzzer";
     static char* argv[] = {name, nullptr};
-    static QCoreApplication application(argc, argv);
+    if (kind == Application::WithFonts) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static QGuiApplication application(argc, argv);
+    } else {
+        static QCoreApplication application(argc, argv);
+    }
     static SilentPrompts prompts;
     InstallPrompts(&prompts);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
@@ -68,4 +74,10 @@ QString WriteInput(const std::uint8_t* data, std::size_t size, const QString& ex
 extern "C" const char* __asan_default_options()
 {
     return "poison_array_cookie=0";
+}
+
+// The font libraries behind laid-out texts keep their caches to the end of the process.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\nleak:libharfbuzz\nleak:libfreetype\n";
 }

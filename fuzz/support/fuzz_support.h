@@ -9,8 +9,12 @@
 
 namespace kestrane::fuzz {
 
+/// Readers that lay out texts measure them with fonts, which need the application of a screen; here an
+/// offscreen one.
+enum class Application { Core, WithFonts };
+
 /// Makes the application object and installs prompts that decline everything without a word.
-void SetUp();
+void SetUp(Application kind = Application::Core);
 
 /// Writes the input to one file of this process, named with `extension`, and returns its path.
 QString WriteInput(const std::uint8_t* data, std::size_t size, const QString& extension);
