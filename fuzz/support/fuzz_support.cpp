@@ -76,8 +76,9 @@ extern "C" const char* __asan_default_options()
     return "poison_array_cookie=0";
 }
 
-// The font libraries behind laid-out texts keep their caches to the end of the process.
+// Qt's fonts and the libraries behind them keep their caches to the end of the process, past the check
+// for leaks at its exit.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\nleak:libharfbuzz\nleak:libfreetype\n";
+    return "leak:libQt6Gui\nleak:libfontconfig\nleak:libharfbuzz\nleak:libfreetype\n";
 }
