@@ -99,7 +99,7 @@ TEST(InterruptedCommands, EscapeAfterTheFirstAnswersLeavesNothingBehindAndAPickR
 struct ClosedUnder {
     int command;
     QStringList answers;
-    /// The class of the window under which the drawing is closed.
+    /// The class and title of the window under which the drawing is closed, as a pattern.
     QString window;
 };
 
@@ -125,7 +125,9 @@ TEST(InterruptedCommands, ClosingTheDrawingUnderAnOpenWindowEndsTheCommandQuietl
         run.user.answers = step.answers;
         bool closed = false;
         run.user.onDialog = [&](QWidget* window) {
-            if (!closed && QString::fromLatin1(window->metaObject()->className()).endsWith(step.window)) {
+            const QString name =
+                u"%1 \"%2\""_s.arg(QString::fromLatin1(window->metaObject()->className()), window->windowTitle());
+            if (!closed && name.contains(QRegularExpression(step.window))) {
                 closed = true;
                 program.cad.editor.Docs().Close(program.cad.editor.Doc());
             }

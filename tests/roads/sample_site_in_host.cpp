@@ -146,12 +146,12 @@ void ScriptedUser::Act()
 {
     // A window that hid while the user worked elsewhere is new to the user once it shows again.
     std::erase_if(shownLast_, [](const QPointer<QWidget>& window) { return !window || !window->isVisible(); });
-    if (QWidget* modal = QApplication::activeModalWidget())
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
         OnWindow(modal);
-    else if (QWidget* window = NewWindow())
-        OnWindow(window);
     else if (host_.OpenPrompt())
         OnPrompt();
+    else if (QWidget* window = NewWindow())
+        OnWindow(window);
 }
 
 bool ScriptedUser::WasShownLast(const QWidget* window) const
@@ -180,6 +180,9 @@ void ScriptedUser::OnWindow(QWidget* window)
     Note(u"%1 \"%2\"%3"_s.arg(QString::fromLatin1(window->metaObject()->className()), window->windowTitle(),
                               back ? u" back"_s : QString()));
     tried_.insert(window);
+    // Once the user has worked in a modal window, the windows behind it are met again.
+    if (window->isModal())
+        shownLast_.clear();
     shownLast_.push_back(alive);
     if (onDialog)
         onDialog(window);
@@ -202,6 +205,8 @@ void ScriptedUser::OnWindow(QWidget* window)
 
 void ScriptedUser::OnPrompt()
 {
+    // Once the user has worked in the drawing, the windows in front are met again.
+    shownLast_.clear();
     const QString message = host_.OpenPrompt()->message;
     Note(u"prompt \"%1\""_s.arg(message.simplified()));
     if (!answers.isEmpty()) {

@@ -47,8 +47,8 @@ struct SampleSiteInHost {
 
 /// Answers, in turn, the prompts and windows that come up, modal or not: a prompt by the text typed, a
 /// window by clicking the button of that name. After the answers every prompt and window gets Escape, and a
-/// window that stays gets closed. A window that hides while the user works in the drawing and then shows
-/// again is met again, and noted as back.
+/// window that stays gets closed. A window that the user left for the drawing or for a modal window, or that
+/// hid meanwhile, is met again once the user comes back to it, and noted as back.
 class ScriptedUser : public QObject {
 public:
     ScriptedUser(drafter::Editor& host, std::set<QWidget*> before);
