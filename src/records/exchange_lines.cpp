@@ -6,6 +6,8 @@
 #include "geometry/curve.h"
 #include "platform/code_page.h"
 
+#include <array>
+
 namespace kestrane {
 namespace {
 
@@ -16,6 +18,19 @@ constexpr int kPointDecimals = 4;
 QString FormatPoint2D(const UcPoint& point)
 {
     return FormatDecimal(point.x, kPointDecimals) + u',' + FormatDecimal(point.y, kPointDecimals);
+}
+
+/// The first `N` fields of a line between its commas, without a list on the heap for each point read.
+template <std::size_t N>
+std::array<QStringView, N> SplitFields(QStringView line)
+{
+    std::array<QStringView, N> fields;
+    for (QStringView& field : fields) {
+        const qsizetype comma = line.indexOf(u',');
+        field = comma < 0 ? line : line.first(comma);
+        line = comma < 0 ? QStringView() : line.sliced(comma + 1);
+    }
+    return fields;
 }
 
 } // namespace
@@ -169,8 +184,8 @@ bool ReadExchangePoint2D(UcTextFile& file, UcPoint& point)
     QString line;
     if (!ReadExchangeLine(file, line) || !line.contains(u','))
         return false;
-    const QList<QStringView> parts = QStringView(line).split(u',');
-    point = {ParseDouble(parts[0].trimmed()), ParseDouble(parts[1].trimmed())};
+    const std::array<QStringView, 2> fields = SplitFields<2>(line);
+    point = {ParseDouble(fields[0].trimmed()), ParseDouble(fields[1].trimmed())};
     return true;
 }
 
@@ -179,9 +194,8 @@ bool ReadExchangePoint3D(UcTextFile& file, UcPoint& point)
     QString line;
     if (!ReadExchangeLine(file, line) || line.count(u',') != 2)
         return false;
-    const QList<QStringView> parts = QStringView(line).split(u',');
-    point = {ParseDouble(parts[0].trimmed()), ParseDouble(parts[1].trimmed()),
-             ParseDouble(parts[2].trimmed())};
+    const std::array<QStringView, 3> fields = SplitFields<3>(line);
+    point = {ParseDouble(fields[0].trimmed()), ParseDouble(fields[1].trimmed()), ParseDouble(fields[2].trimmed())};
     return true;
 }
 

@@ -792,15 +792,17 @@ int RbColumn::BuildElevationPolyline(UcPoint base, int item, PointList* out, dou
             f.anchoredTop = std::max(f.anchoredTop, static_cast<double>(link.topEnd));
         }
     }
+    const ColumnFacePoints own = GetFacePoints(false);
+    const ColumnFacePoints upper = upperType ? ColumnFacePoints{own.upperBars, own.upperBars} : ColumnFacePoints{};
     for (int face = 0; face < 2; ++face) {
         const int side = face == 0 ? -1 : 1;
         FaceBars& bars = f.faces[static_cast<std::size_t>(face)];
         double offset = -1;
-        bars.cranked = CountFaceLinks(side, false, static_cast<int>(BarLinkKind::Cranked), &offset) > 0;
+        bars.cranked = CountFaceLinks(own, side, false, static_cast<int>(BarLinkKind::Cranked), &offset) > 0;
         bars.crankOffset = std::max(offset, 0.0);
-        bars.straight = CountFaceLinks(side, false, static_cast<int>(BarLinkKind::Straight), nullptr) > 0;
-        bars.hooked = CountFaceLinks(side, false, static_cast<int>(BarLinkKind::Hooked), nullptr) > 0;
-        bars.dowels = upperType && CountFaceLinks(side * kUpperFace, false, 1, nullptr) > 0;
+        bars.straight = CountFaceLinks(own, side, false, static_cast<int>(BarLinkKind::Straight), nullptr) > 0;
+        bars.hooked = CountFaceLinks(own, side, false, static_cast<int>(BarLinkKind::Hooked), nullptr) > 0;
+        bars.dowels = upperType && CountFaceLinks(upper, side * kUpperFace, false, 1, nullptr) > 0;
     }
     f.hoops = GetHoopLevels(false);
     f.subHoops = GetHoopLevels(true);

@@ -29,7 +29,29 @@ int FindNearestTo(PointSpan bars, const UcPoint& corner)
 
 } // namespace
 
+ColumnFacePoints RbColumn::GetFacePoints(bool upper) const
+{
+    ColumnFacePoints points;
+    if (!ownType)
+        return points;
+    const double cover = GetColumnCover();
+    const UcPoint offset{static_cast<double>(upperOffsetX), static_cast<double>(upperOffsetY), 0};
+    if (upperType)
+        points.upperBars = GetMainBarPoints(*upperType, ColumnBars::Main, cover, offset);
+    if (upper && upperType)
+        points.bars = points.upperBars;
+    else
+        points.bars = GetMainBarPoints(*ownType, ColumnBars::Main, cover, upper ? offset : UcPoint{});
+    return points;
+}
+
 int RbColumn::CountFaceLinks(int face, bool acrossFaces, int code, double* maxOffset) const
+{
+    return CountFaceLinks(GetFacePoints(std::abs(face) == kUpperFace), face, acrossFaces, code, maxOffset);
+}
+
+int RbColumn::CountFaceLinks(const ColumnFacePoints& points, int face, bool acrossFaces, int code,
+                             double* maxOffset) const
 {
     if (maxOffset)
         *maxOffset = -1;
@@ -37,11 +59,8 @@ int RbColumn::CountFaceLinks(int face, bool acrossFaces, int code, double* maxOf
         return 0;
     const bool upper = std::abs(face) == kUpperFace;
     const MbColumnType& type = upper && upperType ? *upperType : *ownType;
-    const double cover = GetColumnCover();
-    const UcPoint offset{static_cast<double>(upperOffsetX), static_cast<double>(upperOffsetY), 0};
-    const PointList bars = GetMainBarPoints(type, ColumnBars::Main, cover, upper ? offset : UcPoint{});
-    const PointList upperBars =
-        upperType ? GetMainBarPoints(*upperType, ColumnBars::Main, cover, offset) : PointList{};
+    const PointList& bars = points.bars;
+    const PointList& upperBars = points.upperBars;
     if (bars.IsEmpty())
         return 0;
     int first = 0;

@@ -101,6 +101,13 @@ enum class ColumnStorey : int { Below = -1, Own = 0, Upper = 1 };
 /// bars when doubled.
 inline constexpr int kUpperFace = 2;
 
+/// The bars that the faces of an elevation are counted along, with the upper type's bars at their offset
+/// that a cranked bar is measured to (empty without an upper type).
+struct ColumnFacePoints {
+    PointList bars;
+    PointList upperBars;
+};
+
 class RbColumn : public RbObjectOf<RbColumn, QoColumn> {
 public:
     static constexpr int kVersion = 2;
@@ -253,6 +260,11 @@ public:
     /// The bars of an elevation face (-1 left, 1 right, 0 all; doubled for the upper bars) whose link code
     /// is `code`. For cranked bars `maxOffset` gets the largest offset to the upper bar, -1 without one.
     int CountFaceLinks(int face, bool acrossFaces, int code, double* maxOffset) const;
+    /// The main bar points that counting a face walks: the own faces' (`upper` false) or the upper faces'.
+    /// An elevation counts many faces and codes; it works these out once for all of them.
+    ColumnFacePoints GetFacePoints(bool upper) const;
+    int CountFaceLinks(const ColumnFacePoints& points, int face, bool acrossFaces, int code,
+                       double* maxOffset) const;
     /// A hooked bar on a face of the elevation, or dowels of upper bars.
     bool HasUpperDowelDrawing() const;
     /// Groups of equal links of a kind (`which` 0, the main and side links) or of dowels (`which` 1).
