@@ -37,13 +37,7 @@ constexpr double kSupportHoopSpacing = 300;
 constexpr int kHiddenSegment = -1;
 
 /// What one face of the elevation shows; the dowels are those of the upper section's face.
-struct FaceBars {
-    bool cranked = false;
-    bool straight = false;
-    bool hooked = false;
-    bool dowels = false;
-    double crankOffset = 0;
-};
+using FaceBars = ColumnFaceBars;
 
 /// The symbols of the elevation, in millimetres; see `BuildElevationPolyline`.
 struct Frame {
@@ -792,11 +786,24 @@ int RbColumn::BuildElevationPolyline(UcPoint base, int item, PointList* out, dou
             f.anchoredTop = std::max(f.anchoredTop, static_cast<double>(link.topEnd));
         }
     }
+    f.faces = GetFaceBars();
+    f.hoops = GetHoopLevels(false);
+    f.subHoops = GetHoopLevels(true);
+    f.endZone = endZone < 1 ? endZone * (storeyHeight - f.depth) : endZone;
+    *out = BuildItem(f, item);
+    return out->GetCount();
+}
+
+std::array<ColumnFaceBars, 2> RbColumn::GetFaceBars() const
+{
+    if (heldFaceBars_)
+        return *heldFaceBars_;
+    std::array<ColumnFaceBars, 2> faces;
     const ColumnFacePoints own = GetFacePoints(false);
     const ColumnFacePoints upper = upperType ? ColumnFacePoints{own.upperBars, own.upperBars} : ColumnFacePoints{};
     for (int face = 0; face < 2; ++face) {
         const int side = face == 0 ? -1 : 1;
-        FaceBars& bars = f.faces[static_cast<std::size_t>(face)];
+        ColumnFaceBars& bars = faces[static_cast<std::size_t>(face)];
         double offset = -1;
         bars.cranked = CountFaceLinks(own, side, false, static_cast<int>(BarLinkKind::Cranked), &offset) > 0;
         bars.crankOffset = std::max(offset, 0.0);
@@ -804,11 +811,20 @@ int RbColumn::BuildElevationPolyline(UcPoint base, int item, PointList* out, dou
         bars.hooked = CountFaceLinks(own, side, false, static_cast<int>(BarLinkKind::Hooked), nullptr) > 0;
         bars.dowels = upperType && CountFaceLinks(upper, side * kUpperFace, false, 1, nullptr) > 0;
     }
-    f.hoops = GetHoopLevels(false);
-    f.subHoops = GetHoopLevels(true);
-    f.endZone = endZone < 1 ? endZone * (storeyHeight - f.depth) : endZone;
-    *out = BuildItem(f, item);
-    return out->GetCount();
+    return faces;
+}
+
+RbColumn::FaceBarsHeld::FaceBarsHeld(const RbColumn& column)
+    : column_(column), outermost_(!column.heldFaceBars_)
+{
+    if (outermost_)
+        column_.heldFaceBars_ = column_.GetFaceBars();
+}
+
+RbColumn::FaceBarsHeld::~FaceBarsHeld()
+{
+    if (outermost_)
+        column_.heldFaceBars_.reset();
 }
 
 int RbColumn::BuildDowelPolyline(UcPoint base, int item, PointList* out) const

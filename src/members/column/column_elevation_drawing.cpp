@@ -383,6 +383,7 @@ void RbColumn::MeasureElevationBox(QoEntMake& maker, UcPoint base, Extents& box)
 void RbColumn::DrawElevationWithList(QoEntMake& maker, UcPoint base, Extents* measure,
                                      const ColumnElevationOverrides* overrides)
 {
+    const FaceBarsHeld faces(*this);
     const double t = maker.GetTextHeight();
     const double s = maker.scale;
     const int first = maker.GetCount();

@@ -108,6 +108,15 @@ struct ColumnFacePoints {
     PointList upperBars;
 };
 
+/// The kinds of bar on an elevation face, and how far its cranked bars step to the upper bars.
+struct ColumnFaceBars {
+    bool cranked = false;
+    bool straight = false;
+    bool hooked = false;
+    bool dowels = false;
+    double crankOffset = 0;
+};
+
 class RbColumn : public RbObjectOf<RbColumn, QoColumn> {
 public:
     static constexpr int kVersion = 2;
@@ -265,6 +274,22 @@ public:
     ColumnFacePoints GetFacePoints(bool upper) const;
     int CountFaceLinks(const ColumnFacePoints& points, int face, bool acrossFaces, int code,
                        double* maxOffset) const;
+    /// The bars of the left and right faces of the elevation; those held while one is laid out.
+    std::array<ColumnFaceBars, 2> GetFaceBars() const;
+
+    /// Holds the faces' bars while one elevation is laid out: each of its items asks for them, and they
+    /// do not change until it is drawn.
+    class FaceBarsHeld {
+    public:
+        explicit FaceBarsHeld(const RbColumn& column);
+        ~FaceBarsHeld();
+        FaceBarsHeld(const FaceBarsHeld&) = delete;
+        FaceBarsHeld& operator=(const FaceBarsHeld&) = delete;
+
+    private:
+        const RbColumn& column_;
+        bool outermost_;
+    };
     /// A hooked bar on a face of the elevation, or dowels of upper bars.
     bool HasUpperDowelDrawing() const;
     /// Groups of equal links of a kind (`which` 0, the main and side links) or of dowels (`which` 1).
@@ -345,6 +370,7 @@ public:
     UcRebar PrepareTagBar(const UcRebar& entry) const;
 
 private:
+    mutable std::optional<std::array<ColumnFaceBars, 2>> heldFaceBars_;
     /// The int fields that a selection gathers and applies.
     static const std::array<int RbColumn::*, 28> kEditFields;
 
