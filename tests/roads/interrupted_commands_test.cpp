@@ -24,6 +24,8 @@ using namespace Qt::StringLiterals;
 const QString kEnter;
 /// Selects every entity of the drawing, and Enter ends the selection.
 const QStringList kSelectAll{u"ALL"_s, {}};
+/// In a member manager: scans the members of the whole drawing, makes their rebar and asks to draw it.
+const QStringList kScanMakeAndDraw{u"scan"_s, u"ok"_s, u"ALL"_s, kEnter, u"rebar"_s, u"ok"_s, u"draw"_s};
 
 struct HalfWay {
     int command;
@@ -116,6 +118,9 @@ TEST(InterruptedCommands, ClosingTheDrawingUnderAnOpenWindowEndsTheCommandQuietl
         {400, kSelectAll, u"CShopBarListDlg"_s},
         {409, {}, u"CTotalFilePathDlg"_s},
         {340, {u"1000,1000"_s}, u"CSetRebarTagDlg"_s},
+        // The drawing sheet of the rebar that the manager made from the members it scanned.
+        {155, kScanMakeAndDraw, u"COptionMainDlg \"배근도\""_s},
+        {156, kScanMakeAndDraw, u"COptionMainDlg \"배근도\""_s},
     };
     for (const ClosedUnder& step : cases) {
         SCOPED_TRACE(u"%1 %2 under %3"_s.arg(step.command).arg(GetCommandName(step.command), step.window)

@@ -193,7 +193,8 @@ void ScriptedUser::OnWindow(QWidget* window)
     if (!answers.isEmpty()) {
         const QString button = answers.takeFirst();
         ++answered;
-        if (auto* found = window->findChild<QAbstractButton*>(button)) {
+        // An empty name would find any button: it stands for Enter.
+        if (auto* found = button.isEmpty() ? nullptr : window->findChild<QAbstractButton*>(button)) {
             QTimer::singleShot(0, found, &QAbstractButton::click);
             return;
         }
