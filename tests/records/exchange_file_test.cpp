@@ -1,5 +1,8 @@
 #include "records/ent_file.h"
 
+#include "base/text_file.h"
+#include "records/exchange_lines.h"
+
 #include "platform/files.h"
 #include "platform/messenger.h"
 #include "platform/safe_file.h"
@@ -81,6 +84,34 @@ TEST(ExchangeFile, ACutOrDamagedFileFailsAndLeavesTheList)
         ASSERT_TRUE(WriteFileSafely(file.Path(), bytes));
         EXPECT_FALSE(LoadEntListFile(list, file.Path())) << bytes.constData();
         EXPECT_EQ(list.GetLast()->kind, EntKind::Circle);
+    }
+}
+
+TEST(ExchangeFile, PointsTakeTheirFieldsTrimmedAndRefuseTooFew)
+{
+    struct Case {
+        const char* line;
+        bool planar;
+        std::optional<UcPoint> point;
+    };
+    for (const Case& c : {Case{"1.5, -2", true, UcPoint(1.5, -2)},
+                          Case{"1,2,3", true, UcPoint(1, 2)},
+                          Case{"1,", true, UcPoint(1, 0)},
+                          Case{"7", true, std::nullopt},
+                          Case{" 1 ,2, 3.25", false, UcPoint(1, 2, 3.25)},
+                          Case{"1E+2,,-0.5", false, UcPoint(100, 0, -0.5)},
+                          Case{"1,2", false, std::nullopt},
+                          Case{"1,2,3,4", false, std::nullopt}}) {
+        const ScopedExchangeFile file(UcEntList().WriteExchangeFile());
+        ASSERT_TRUE(WriteFileSafely(file.Path(), QByteArray(c.line) + "\r\n"));
+        UcTextFile text;
+        ASSERT_TRUE(text.OpenRead(file.Path()));
+        UcPoint point;
+        const bool read = c.planar ? ReadExchangePoint2D(text, point) : ReadExchangePoint3D(text, point);
+        EXPECT_EQ(read, c.point.has_value()) << c.line;
+        if (c.point) {
+            EXPECT_EQ(point, *c.point) << c.line;
+        }
     }
 }
 
