@@ -24,6 +24,8 @@ constexpr int kLightGray = 160;
 /// A point of the status bar, between the coordinates and the progress bar: a third of the window's width
 /// in, and this far above its bottom as xdotool places it on the desk's window manager.
 constexpr int kStatusBarRise = 30;
+/// How long the host may take to read them: a build with its checks on reads many times slower than a release.
+constexpr int kReadLimitMs = 300'000;
 /// The title of the host's window before it holds a drawing.
 const QString kEmptyHostTitle = u"Drafter"_s;
 
@@ -78,7 +80,7 @@ TEST(LargeDrawingStart, TheHostsWindowIsOnTheScreenWhileItReadsTheDrawingItStart
         painted = ShowsPaintedHost(desk, kEmptyHostTitle) && desk.IsShown(kEmptyHostTitle);
     desk.Picture(u"large-drawing-opening"_s);
     EXPECT_TRUE(painted) << "the window is painted while the host reads";
-    EXPECT_TRUE(desk.AwaitShown(u"plan.dxf - Drafter"_s)) << "the drawing is read";
+    EXPECT_TRUE(desk.AwaitShown(u"plan.dxf - Drafter"_s, kReadLimitMs)) << "the drawing is read";
 }
 
 } // namespace
