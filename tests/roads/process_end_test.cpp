@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 
@@ -159,7 +160,12 @@ protected:
             const auto old = before.find(path);
             std::printf("%s %s\n", qPrintable(path), old != before.end() && old->second == digest ? "as before" : "saved anew");
         }
-        EXPECT_GT(floors, 0);
+        // The site holds no floor file before its first save: a kill before the write leaves none, the old
+        // state, but a floor that was there stays.
+        const auto floorsBefore = std::ranges::count_if(before, [](const auto& file) {
+            return file.first.endsWith(u"/Floor.dbf"_s);
+        });
+        EXPECT_GE(floors, floorsBefore);
 
         // The next start, which logs in by itself, reads the floor: its manager opens without a word of
         // damage.

@@ -136,6 +136,13 @@ void ScriptedUser::CloseNew()
                 OnWindow(window);
 }
 
+bool ScriptedUser::HasWorkLeft() const
+{
+    return !answers.isEmpty() && std::ranges::any_of(QApplication::topLevelWidgets(), [this](QWidget* window) {
+        return window->isVisible() && !before_.contains(window);
+    });
+}
+
 void ScriptedUser::Note(const QString& what)
 {
     if (!met.contains(what))
@@ -191,10 +198,18 @@ void ScriptedUser::OnWindow(QWidget* window)
     // The answer runs after this tick: what it starts may wait in a loop of its own, where the user
     // must still act.
     if (!answers.isEmpty()) {
-        const QString button = answers.takeFirst();
-        ++answered;
         // An empty name would find any button: it stands for Enter.
-        if (auto* found = button.isEmpty() ? nullptr : window->findChild<QAbstractButton*>(button)) {
+        const QString& button = answers.first();
+        auto* found = button.isEmpty() ? nullptr : window->findChild<QAbstractButton*>(button);
+        if (found && !found->isEnabled()) {
+            // The window still works on the last answer: the user waits for the button and meets the
+            // window again.
+            std::erase(shownLast_, alive);
+            return;
+        }
+        answers.removeFirst();
+        ++answered;
+        if (found) {
             QTimer::singleShot(0, found, &QAbstractButton::click);
             return;
         }
@@ -304,7 +319,8 @@ void CommandRun::AwaitEnd()
     QElapsedTimer clock;
     clock.start();
     Pump(program_.cad, kSettleMs);
-    while ((!palette.AreCommandsEnabled() || program_.cad.editor.IsBusy()) && clock.elapsed() < kCommandLimitMs)
+    while ((!palette.AreCommandsEnabled() || program_.cad.editor.IsBusy() || user.HasWorkLeft()) &&
+           clock.elapsed() < kCommandLimitMs)
         Pump(program_.cad, kUserIntervalMs);
     user.CloseNew();
     Pump(program_.cad, kSettleMs);

@@ -63,6 +63,9 @@ public:
     /// Closes what the command left open without a modal loop; a window that the user answered and that
     /// still takes input is noted as open.
     void CloseNew();
+    /// Whether answers are left for a window that the command keeps open, such as a modeless window
+    /// that still works on the user's last answer.
+    bool HasWorkLeft() const;
 
 private:
     void Act();
