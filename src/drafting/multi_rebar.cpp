@@ -42,6 +42,14 @@ double QoMultiRebar::GetSymbolSize() const
     return std::min(colorMode == kMakerColor ? 2 * size : size, kLargestSymbol);
 }
 
+void QoMultiRebar::CopyRunFrom(const QoMultiRebar& other)
+{
+    DivisionSettings::operator=(other);
+    MultiBarSettings::operator=(other);
+    CopyFrom(other);
+    cranksIgnored = other.cranksIgnored;
+}
+
 BarDistribution QoMultiRebar::CountBars(const UcPoint& runStart, const UcPoint& runEnd, UcPoint a, UcPoint b,
                                         double spacing) const
 {
@@ -207,6 +215,43 @@ UcShopRebar& QoMultiRebar::AddEndBar(PieceSide side, int shape, double angle, do
     else
         piece.PlaceTo(IsEmpty() ? GetNetRunLength() : GetPiece(kLastPiece)->GetEnd(), length);
     return InsertCopy(atStart ? 0 : kLastPiece, piece);
+}
+
+UcShopRebar& QoMultiRebar::AddEndItem(PieceSide side, int shape, double angle, double length, double leg)
+{
+    UcShopRebar item(bar.head, bar.barSize, shape, bar.count);
+    item.SetMark(bar.mark);
+    item.memberName = bar.memberName;
+    const bool atStart = side == PieceSide::Start;
+    (atStart ? item.startBends : item.endBends).Add({leg, angle});
+    if (atStart)
+        item.PlaceFrom(IsEmpty() ? 0 : GetPiece(0)->GetStart(), length);
+    else
+        item.PlaceTo(IsEmpty() ? GetNetRunLength() : GetPiece(kLastPiece)->GetEnd(), length);
+    UcShopRebar& added = InsertCopy(atStart ? 0 : kLastPiece, item);
+    added.UpdateShape();
+    return added;
+}
+
+UcShopRebar* QoMultiRebar::AddExtraBar(const ExtraBarSpec& spec)
+{
+    if (IsEmpty())
+        return nullptr;
+    const bool atStart = spec.side == PieceSide::Start;
+    const UcShopRebar& endPiece = *GetPiece(atStart ? 0 : kLastPiece);
+    UcShopRebar extra(endPiece.head, endPiece.barSize, spec.shape, 1);
+    extra.SetMark(endPiece.mark);
+    extra.memberName = endPiece.memberName;
+    extra.alignment = atStart ? PieceAlignment::StandingFrom : PieceAlignment::StandingTo;
+    extra.position = spec.position;
+    extra.length = spec.length;
+    PieceBends& bends = atStart ? extra.startBends : extra.endBends;
+    bends.Add({spec.leg, spec.turn});
+    if (spec.secondLeg > 0)
+        bends.Add({spec.secondLeg, kHalfPi});
+    UcShopRebar& added = InsertCopy(atStart ? 0 : kLastPiece, extra);
+    added.UpdateShape();
+    return &added;
 }
 
 UcShopRebar& QoMultiRebar::AddEndPiece(int index, const UcShopRebar& piece, int startHook, int endHook,

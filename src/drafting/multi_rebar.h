@@ -46,6 +46,22 @@ struct EndHookSpec {
     bool ownPiece = false;
 };
 
+/// A bar of its own that stands at one end of a run and turns off it, as a U- or Z-bar closes the edge
+/// of a slab. It takes the size and name of the piece at that end, and counts one.
+struct ExtraBarSpec {
+    int shape = 0;
+    PieceSide side = PieceSide::Start;
+    /// Along the run, where the end piece begins or ends.
+    double position = 0;
+    /// Of the part that lies along the run.
+    double length = 0;
+    double leg = 0;
+    /// Of the leg, counter-clockwise from the direction into the bar: ±π/2.
+    double turn = 0;
+    /// Bent on square beyond the leg; 0 for none.
+    double secondLeg = 0;
+};
+
 /// How the joints between pieces are marked.
 enum class BodyJoints : int { Laps = 0, Couplers = 1, SmallCouplers = 2 };
 
@@ -65,20 +81,16 @@ struct BodyLayout {
     BodyJoints joints = BodyJoints::Laps;
 };
 
-class QoMultiRebar : public UcShopRebarDB {
-public:
+/// How a multi-bar lays, divides and draws its run, apart from the pieces and the drawing.
+struct MultiBarSettings {
+    static constexpr double kDefaultSymbolSize = 0.5;
     // Of `colorMode`; a negative one is the colour itself.
     static constexpr int kBarSizeColor = 1;
     /// Also doubles the symbols.
     static constexpr int kMakerColor = 0;
-    /// For `PropagateHookCodes`: the joints take the digits of `bar`.
-    static constexpr int kHooksOfBar = 100;
-    static constexpr double kDefaultSymbolSize = 0.5;
 
     /// What every piece is made from: head, size, count, mark and hook code.
     UcRebar bar;
-    /// Receives the drawing.
-    QoEntMake maker;
     /// On a path, the x of the start is the distance at which the run begins.
     UcPoint startPoint;
     UcPoint endPoint;
@@ -112,6 +124,15 @@ public:
     bool jointDimensions = true;
     /// Also where pieces meet end to end.
     bool dimensionEveryJoint = false;
+};
+
+class QoMultiRebar : public UcShopRebarDB, public MultiBarSettings {
+public:
+    /// For `PropagateHookCodes`: the joints take the digits of `bar`.
+    static constexpr int kHooksOfBar = 100;
+
+    /// Receives the drawing.
+    QoEntMake maker;
     /// The bars of the last drawing, which `maker` owns.
     EntRefs entities;
 
@@ -142,6 +163,11 @@ public:
                       EndBarSpec start, EndBarSpec end, int pieceFlag = 1);
     UcShopRebar& AddEndBar(PieceSide side, int shape, double angle, double length, double firstLeg,
                            double secondLeg);
+    /// A further bar in plan beside the pieces, with the run's size, count, mark and name, that begins where
+    /// the first piece begins or ends where the last ends, and has its `leg` at that end.
+    UcShopRebar& AddEndItem(PieceSide side, int shape, double angle, double length, double leg);
+    /// Null when the run has no pieces.
+    UcShopRebar* AddExtraBar(const ExtraBarSpec& spec);
 
     // Couplers and threads.
     /// A straight piece of at most a lap, at one end of `piece`.
@@ -201,6 +227,8 @@ public:
 
     /// The division of a run of this bar, with plain ends.
     RunDivision MakeDivision(int length) const;
+    /// All that describes the run, its pieces included, but not its drawing.
+    void CopyRunFrom(const QoMultiRebar& other);
 
 private:
     struct PieceStyle;

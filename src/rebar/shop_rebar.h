@@ -32,6 +32,9 @@ enum class PieceKind : int {
 
 enum class PieceSide : int { Start = -1, Both = 0, End = 1 };
 
+/// How a piece is bent where a leg ends it.
+enum class HookBend : int { Square = 90, Return = 180 };
+
 struct PieceBend {
     double length = 0;
     /// Counter-clockwise from the direction into the bar, so π runs straight on.
@@ -125,6 +128,9 @@ struct UcShopRebar : UcRebar {
 
     /// Gives the bar the shape, segments and angles of the piece. Shapes that pieces do not make stay.
     void UpdateShape(bool catalogueCodes = false);
+    /// With `Return` the legs are hooks bent back on the bar: one makes 2332, two 2331, and the hook comes
+    /// first among the segments.
+    void UpdateShape(HookBend hooks);
 };
 
 } // namespace kestrane

@@ -250,4 +250,17 @@ void UcShopRebar::UpdateShape(bool catalogueCodes)
     }
 }
 
+void UcShopRebar::UpdateShape(HookBend hooks)
+{
+    UpdateShape();
+    if (hooks != HookBend::Return)
+        return;
+    if (shapeCode == kShapeL) {
+        shapeCode = kShapeOneReturnHook;
+        ExchangeSegments(1, 2);
+    } else if (shapeCode == kShapeTwoLegs) {
+        shapeCode = kShapeTwoReturnHooks;
+    }
+}
+
 } // namespace kestrane

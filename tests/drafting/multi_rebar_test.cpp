@@ -10,6 +10,8 @@
 namespace kestrane {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 using Legs = std::vector<std::vector<int>>;
 
 constexpr BarEnd kStartHook{300, -kHalfPi};
@@ -178,6 +180,74 @@ TEST_F(MultiRebar, FollowsAPathRoundItsCorners)
         EXPECT_EQ(GetLegs(), (Legs{{5000, 3000}, {5000}}));
         EXPECT_TRUE(IsSamePoint(run.entities[0]->points.GetLast(), {3000, 0}));
     }
+}
+
+TEST_F(MultiRebar, EndItemsAndExtraBarsTakeTheirEndsSizeAndName)
+{
+    Build(5000);
+    run.bar.count = 11;
+    run.bar.memberName = u"S1"_s;
+    run.GetPiece(0)->memberName = u"S1"_s;
+    const UcShopRebar& neck = run.AddEndItem(PieceSide::Start, kShapeL, kHalfPi, 815, 300);
+    EXPECT_EQ(&neck, run.GetPiece(0));
+    EXPECT_EQ(neck.count, 11);
+    EXPECT_EQ(neck.memberName, u"S1"_s);
+    EXPECT_EQ(neck.GetStart(), 0);
+    EXPECT_EQ(GetLegs().front(), (std::vector<int>{815, 300}));
+
+    const UcShopRebar* closing =
+        run.AddExtraBar({kShapeTwoLegs, PieceSide::End, 5000, 400, 200, -kHalfPi, 150});
+    ASSERT_NE(closing, nullptr);
+    EXPECT_EQ(closing, run.GetPiece(kLastPiece));
+    EXPECT_EQ(closing->count, 1);
+    EXPECT_EQ(closing->memberName, u"S1"_s);
+    EXPECT_TRUE(closing->IsStanding());
+    EXPECT_EQ(closing->GetEnd(), 5000);
+    EXPECT_EQ(GetLegs().back(), (std::vector<int>{400, 200, 150}));
+
+    run.DeleteAll();
+    EXPECT_EQ(run.AddExtraBar({kShapeL, PieceSide::Start, 0, 400, 200, kHalfPi}), nullptr);
+}
+
+TEST_F(MultiRebar, ReturnHooksPutTheHookFirst)
+{
+    run.module = 100;
+    Build(5000, {260, kHalfPi});
+    UcShopRebar& hooked = *run.GetPiece(0);
+    hooked.UpdateShape(HookBend::Square);
+    EXPECT_EQ(hooked.shapeCode, kShapeL);
+    hooked.UpdateShape(HookBend::Return);
+    EXPECT_EQ(hooked.shapeCode, kShapeOneReturnHook);
+    EXPECT_EQ(hooked.GetSegment(1), 260);
+    EXPECT_EQ(hooked.GetSegment(2), 5040);
+    GetShapeCatalogue().FitShapeToBar(hooked);
+    EXPECT_EQ(ShapeCodeToText(hooked.shapeCode), u"G1012"_s);
+
+    Build(5000, {260, kHalfPi}, {260, -kHalfPi});
+    UcShopRebar& both = *run.GetPiece(0);
+    both.UpdateShape(HookBend::Return);
+    EXPECT_EQ(both.shapeCode, kShapeTwoReturnHooks);
+    EXPECT_EQ(both.GetSegment(1), 260);
+    EXPECT_EQ(both.GetSegment(3), 260);
+    GetShapeCatalogue().FitShapeToBar(both);
+    EXPECT_EQ(ShapeCodeToText(both.shapeCode), u"G2031"_s);
+}
+
+TEST_F(MultiRebar, ACopiedRunKeepsItsSettingsAndPieces)
+{
+    run.lap = 815;
+    run.jointMode = DivisionSettings::kJointInMiddle;
+    run.cranksIgnored = true;
+    Build(12000);
+    run.bar.count = 7;
+    QoMultiRebar copy;
+    copy.CopyRunFrom(run);
+    EXPECT_EQ(copy.lap, 815);
+    EXPECT_EQ(copy.jointMode, DivisionSettings::kJointInMiddle);
+    EXPECT_TRUE(copy.cranksIgnored);
+    EXPECT_EQ(copy.bar.count, 7);
+    EXPECT_EQ(copy.GetCount(), run.GetCount());
+    EXPECT_EQ(copy.endPoint, run.endPoint);
 }
 
 TEST_F(MultiRebar, DotsStandAroundARectangle)
