@@ -25,6 +25,11 @@ double UcArcSegment::GetSweepAngle() const
     return std::abs(GetBulgeSweep(bulge));
 }
 
+double UcArcSegment::GetStartAngle() const
+{
+    return GetAngle(GetCenter(), start);
+}
+
 double UcArcSegment::GetEndAngle() const
 {
     return GetAngle(GetCenter(), end);

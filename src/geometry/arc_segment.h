@@ -18,6 +18,8 @@ struct UcArcSegment : BulgeSegment {
     double GetRadiusDifference(const UcArcSegment& other, bool round = false) const;
     /// Within [0, 2π), whichever way the arc turns.
     double GetSweepAngle() const;
+    /// The directions from the centre to the ends.
+    double GetStartAngle() const;
     double GetEndAngle() const;
     UcPoint GetMidPoint() const;
 };

@@ -76,6 +76,11 @@ TagGroup GetTagGroupCode(const UcEnt& ent)
     return text ? ParseTagGroupCode(*text) : TagGroup::None;
 }
 
+void SetTagGroupCode(UcEnt& ent, TagGroup code)
+{
+    ent.SetXDataString(kTagApplication, tag_key::kTagGroup, QString::number(static_cast<int>(code)));
+}
+
 UcArrayTemplate<TagGroup>& GetTagGroupCodes(UcArrayTemplate<TagGroup>& out, const UcEntPtrArray& ents)
 {
     for (const UcEnt& ent : ents) {

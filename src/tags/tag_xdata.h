@@ -82,6 +82,8 @@ void MarkTemporarySingleTag(UcEnt& ent);
 void MarkTemporaryMultiTag(UcEnt& ent);
 void SetShapeMarkerId(UcEnt& ent, int id);
 void MarkDoubleFrameTags(UcEntList& list, int start);
+/// Writes the code as its number under "TAGGROUP".
+void SetTagGroupCode(UcEnt& ent, TagGroup code);
 /// Does nothing for a colour of 0 or less.
 void SetBlockRefColor(UcEntList& list, int color, int start);
 void ShowTagBarMemberNames(std::span<UcRebar> bars, bool show);
