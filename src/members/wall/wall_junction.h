@@ -1,0 +1,69 @@
+/// Where something meets a wall along its length: a crossing wall, a joint between two walls of a chain, a
+/// door or a window, with the bars added there. Stations and levels are millimetres.
+#pragma once
+
+#include "members/wall/wall_bar_zone.h"
+#include "model/member_id.h"
+
+namespace kestrane {
+
+enum class WallJunctionType : int {
+    CrossingWall = 0,
+    MemberJoint = 1,
+    /// An opening from the wall bottom.
+    Door = 2,
+    /// An opening above a sill.
+    Window = 3,
+};
+
+/// The extra bars of a window: three bar sizes and fourteen lengths and counts.
+struct WallJunctionBars {
+    static constexpr int kValueCount = 14;
+    static constexpr int kStoredItems = 21;
+    static constexpr UcBarSize kDefaultBar{kGradeSD400, 16};
+    /// Values 6 to 11 (from 1): the switches that `InsertJunction` sets.
+    static constexpr int kFirstSwitch = 5;
+    static constexpr int kLastSwitch = 10;
+
+    std::array<UcBarSize, 3> bars{kDefaultBar, kDefaultBar, kDefaultBar};
+    std::array<int, kValueCount> values{700, 300, 300, 0, 0, 0, 0, 0, 0, 0, 0, 2, 2, 2};
+
+    bool operator==(const WallJunctionBars&) const = default;
+    void Write(UcTypedBuffer& out) const;
+    void Read(TypedReader& in);
+};
+
+struct WallJunction {
+    static constexpr int kVersion = 2;
+    /// The first version that stores the crossing wall.
+    static constexpr int kVersionWithCrossWall = 2;
+    static constexpr int kStoredItems = 20;
+
+    /// The range along face 1.
+    int start = 0;
+    int end = 0;
+    /// The range along face 0.
+    int start0 = 0;
+    int end0 = 0;
+    WallJunctionType type = WallJunctionType::CrossingWall;
+    /// Of an opening: its bottom above the wall bottom (0 for a door) and its top.
+    int junctionParam1 = 0;
+    int junctionParam2 = 0;
+    int allowBefore = 0;
+    int allowAfter = 0;
+    WallBarGroup group;
+    /// Only a window stores them.
+    WallJunctionBars bars;
+    MemberId crossWallId;
+
+    bool operator==(const WallJunction&) const = default;
+
+    bool IsOpening() const { return type == WallJunctionType::Door || type == WallJunctionType::Window; }
+
+    void Write(UcTypedBuffer& out) const;
+    void Read(TypedReader& in);
+};
+
+using WallJunctionArray = UcArrayTemplate<WallJunction>;
+
+} // namespace kestrane
