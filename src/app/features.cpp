@@ -14,6 +14,7 @@
 #include "dialogs/schedule-scan/schedule_services.h"
 #include "members/column/ui/column_editor.h"
 #include "members/girder/ui/girder_editor.h"
+#include "members/wall/wall_kind.h"
 #include "tags/ui/tag_commands.h"
 #include "utilities/ui/flatten_command.h"
 
@@ -23,6 +24,7 @@ void RegisterFeatures(CommandTable& table)
 {
     RegisterGirderEditor();
     RegisterColumnEditor();
+    RegisterWallKind();
     RegisterTagCommands(table);
     RegisterFlattenCommand(table);
     RegisterBarListCommands(table);
