@@ -91,8 +91,8 @@ constexpr OptionDefault kColumnDefaults[] = {
 };
 
 constexpr OptionDefault kWallDefaults[] = {
-    {WallOption::WallHorzBarTopClearance, 40},
     {WallOption::WallHorzBarBottomClearance, 40},
+    {WallOption::WallHorzBarTopClearance, 40},
     {WallOption::WallVertBarEndClearance1, 100},
     {WallOption::WallVertBarEndClearance2, 100},
     {WallOption::WallWidthBarDiameter, -10, Diameter},

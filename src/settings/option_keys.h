@@ -94,8 +94,11 @@ enum class ColumnOption : int {
 };
 
 enum class WallOption : int {
-    WallHorzBarTopClearance = 1, ///< These four may be `kOneSpacing` or `kHalfSpacing`.
-    WallHorzBarBottomClearance = 2,
+    /// Of the lowest level of horizontal bars above the floor. These four may be `kOneSpacing` or
+    /// `kHalfSpacing`.
+    WallHorzBarBottomClearance = 1,
+    /// Of the highest level below the slab or girder above.
+    WallHorzBarTopClearance = 2,
     WallVertBarEndClearance1 = 3,
     WallVertBarEndClearance2 = 4,
     WallWidthBarDiameter = 5, ///< Negative while switched off.
