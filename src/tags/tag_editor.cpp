@@ -164,7 +164,7 @@ bool TagEditor::LoadTags(UcEntPtrArray& ents, int mode)
     ents.RemoveAll();
     tagEnts.TakeAll(kept);
     for (UcEnt& ent : tagEnts) {
-        TagRecord record{GetRebarTagKind(ent), {}, {}, &ent, {}};
+        TagRecord record{.kind = GetRebarTagKind(ent), .tag = &ent};
         if (IsDetachedFromTagGroup(ent) || ent.firstRelated.IsNone()) {
             UcEnt alone = ent;
             alone.firstRelated = UcEntId();
@@ -306,7 +306,8 @@ bool TagEditor::PreviewTags(bool final)
     if (!hadMarker)
         previewMarker = GetLastEnt(link).value_or(kNullEntity);
 
-    LayoutOption option = layoutState == TagLayoutState::Renew ? LayoutOption::RefsAndCircles : LayoutOption::Full;
+    LayoutOption option =
+        layoutState == TagLayoutState::Renew ? LayoutOption::RefsAndCircles : LayoutOption::Full;
     if (alignedText && options.showMark == static_cast<int>(TextState::Shown))
         option = LayoutOption::RefsAndCircles;
     TagInfo layout(option, hadMarker || !tagRecords.empty());
@@ -322,7 +323,8 @@ bool TagEditor::PreviewTags(bool final)
     QoEntMake& built = BuildTagObjects(final);
     const double height = built.GetTextHeight();
     const double textLength = groupMode ? multiTag.textLength : singleTag.textLength;
-    const int side = layoutState == TagLayoutState::NewScale ? layout.GetLeaderSide(tagAngle, textLength, height) : 0;
+    const int side =
+        layoutState == TagLayoutState::NewScale ? layout.GetLeaderSide(tagAngle, textLength, height) : 0;
     if (!final)
         built.SetLayerAll(kTemporaryLayer);
     if (restoreLayout && layout.IsValid() && !built.IsEmpty()) {
@@ -357,12 +359,13 @@ bool TagEditor::RebuildPicked(std::size_t index, UcEntList& output, EntIdList& e
     const UcTagText& text = *tagTexts[index];
     const int savedShape = options.tagShape;
     const UcRebar savedBar = editBar;
-    const int shapeMode = options.tagShape == kTagOptionUnchanged ? (HasShapeMarker(record.ents) ? 1 : 0)
-                                                                  : options.tagShape;
+    const int shapeMode =
+        options.tagShape == kTagOptionUnchanged ? (HasShapeMarker(record.ents) ? 1 : 0) : options.tagShape;
     const bool multi = record.kind == TagKind::Multi;
     PlaceFromText(text, multi);
     tagScale = GetScaleFor(text.scale);
-    TagLayoutState code = tagScale != static_cast<int>(text.scale) ? TagLayoutState::NewScale : TagLayoutState::Keep;
+    TagLayoutState code =
+        tagScale != static_cast<int>(text.scale) ? TagLayoutState::NewScale : TagLayoutState::Keep;
     const int editPlaces = editBar.head.multiplierCode;
 
     // A tag that does not read is left as it stands, rather than drawn again from another tag's data.
@@ -388,8 +391,8 @@ bool TagEditor::RebuildPicked(std::size_t index, UcEntList& output, EntIdList& e
         } else {
             ApplyEditBar(multiTag, shapeFilter, editBar, options);
             if (!alignedText && GetFirstMarkState(multiTag.bars.bars) == TextState::Hidden)
-                alignedText = IsProjectionOnSegment(Flat(text.textStart), Flat(text.boxStart), Flat(text.textEnd),
-                                                    kBandTolerance);
+                alignedText = IsProjectionOnSegment(Flat(text.textStart), Flat(text.boxStart),
+                                                    Flat(text.textEnd), kBandTolerance);
         }
         groupMode = true;
     } else {

@@ -17,19 +17,18 @@
 
 #include <QTimer>
 
-#include <map>
-
 namespace kestrane {
 
 namespace {
 
 enum class DrawChoice : int { OnePoint = 1, TwoPoints = 2, ThreePoints = 3, MultiOnePoint = 4, Scale = 5 };
 
-const QStringList kDrawItems{u"1. 태그작도 1P"_qs, u"2. 태그작도 2P"_qs, u"3. 태그작도 3P"_qs, u"4. 멀티태그 1P"_qs,
-                             u"5. 축척설정 "_qs};
+const QStringList kDrawItems{u"1. 태그작도 1P"_qs, u"2. 태그작도 2P"_qs, u"3. 태그작도 3P"_qs,
+                             u"4. 멀티태그 1P"_qs, u"5. 축척설정 "_qs};
 const QStringList kDrawKeywords{u"1."_qs, u"2."_qs, u"3."_qs, u"4."_qs, u"5."_qs};
-const QStringList kUtilityItems{u"1. 강종 변경"_qs, u"2. 규격 변경"_qs, u"3. 배근간격 변경"_qs, u"4. 수량 변경"_qs,
-                                u"5. 개소 변경"_qs, u"6. 수량 추가"_qs, u"7. 개소 추가"_qs, u"8. 색상 변경"_qs};
+const QStringList kUtilityItems{u"1. 강종 변경"_qs, u"2. 규격 변경"_qs, u"3. 배근간격 변경"_qs,
+                                u"4. 수량 변경"_qs, u"5. 개소 변경"_qs, u"6. 수량 추가"_qs,
+                                u"7. 개소 추가"_qs, u"8. 색상 변경"_qs};
 const QString kUtilityKeywords = QStringLiteral(" |1. 2. 3. 4. 5. 6. 7. 8.");
 constexpr int kColorChoice = 8;
 constexpr int kFocusToCad = 9996;
@@ -38,12 +37,6 @@ constexpr int kLaterMs = 200;
 /// Each menu keeps its last choice while the program runs.
 int lastDrawChoice = static_cast<int>(DrawChoice::OnePoint);
 int lastUtilityChoice = 1;
-
-std::map<TagGroup, TagGroupEditorFactory>& GroupEditors()
-{
-    static std::map<TagGroup, TagGroupEditorFactory> editors;
-    return editors;
-}
 
 void RunCommandLater(int number, int param)
 {
@@ -86,7 +79,8 @@ bool AskTagPlace(CSetRebarTagDlg& dialog, int& choice)
         ShowCommandBar(link, GetCommandName(tag_command::kTagGroup), DrawItemsWithScale(), choice);
         const bool onePoint = choice == static_cast<int>(DrawChoice::OnePoint) ||
                               choice == static_cast<int>(DrawChoice::MultiOnePoint);
-        PointRequest request{.prompt = GetPromptText(onePoint ? Message::PickPoint : Message::PickStartPoint)};
+        PointRequest request{.prompt =
+                                 GetPromptText(onePoint ? Message::PickPoint : Message::PickStartPoint)};
         const PointReply reply = GetPointKeywords(link, request, kDrawKeywords);
         if (!reply) {
             lastDrawChoice = choice;
@@ -114,7 +108,8 @@ bool AskTagPlace(CSetRebarTagDlg& dialog, int& choice)
             return true;
         }
         if (choice == static_cast<int>(DrawChoice::TwoPoints)) {
-            const auto second = GetTwoPoints(link, {.prompt = GetPromptText(Message::PickEndPoint), .base = p});
+            const auto second =
+                GetTwoPoints(link, {.prompt = GetPromptText(Message::PickEndPoint), .base = p});
             if (!second) {
                 if (theCore)
                     theCore->EnableCommandWindow(true);
@@ -136,11 +131,6 @@ bool AskTagPlace(CSetRebarTagDlg& dialog, int& choice)
 }
 
 } // namespace
-
-void RegisterTagGroupEditor(TagGroup code, TagGroupEditorFactory factory)
-{
-    GroupEditors()[code] = std::move(factory);
-}
 
 bool RunTagDrawMenu(CSetRebarTagDlg& dialog, int choice)
 {
@@ -231,8 +221,8 @@ void RunTagUtilityMenu(UcCadLink& link, int choice)
     UserSelection picked;
     for (;;) {
         ShowCommandBar(link, GetCommandName(tag_command::kTagUtility), kUtilityItems, current);
-        picked = SelectEnts(link, GetPromptText(Message::SelectRebarTag) + kUtilityKeywords, {EntKind::Insert},
-                            {.application = kTagApplication, .onlyWithXData = true});
+        picked = SelectEnts(link, GetPromptText(Message::SelectRebarTag) + kUtilityKeywords,
+                            {EntKind::Insert}, {.application = kTagApplication, .onlyWithXData = true});
         if (picked.keyword >= 1 && picked.keyword <= kColorChoice) {
             current = picked.keyword;
             continue;
@@ -249,7 +239,9 @@ void RunTagUtilityMenu(UcCadLink& link, int choice)
     // Shop drawings that registered for their tag groups edit their own tags.
     std::vector<std::unique_ptr<TagGroupEditor>> groupEditors;
     if (current != kColorChoice) {
-        for (auto& [code, factory] : GroupEditors()) {
+        ForEachTagGroupHandlers([&](TagGroup code, const TagGroupHandlers& handlers) {
+            if (!handlers.utilityEditor)
+                return;
             UcEntPtrArray own;
             std::vector<UcEnt*> taken;
             for (UcEnt& ent : picked.ents) {
@@ -259,15 +251,15 @@ void RunTagUtilityMenu(UcCadLink& link, int choice)
                 }
             }
             if (own.IsEmpty())
-                continue;
-            auto editor = factory(link);
+                return;
+            auto editor = handlers.utilityEditor(link);
             if (!editor || !editor->Load(own, current))
-                continue;
+                return;
             picked.ents.DeleteEntities(taken);
             for (UcEnt& back : own)
                 picked.ents.Add(back, own.GetEntLayer(back));
             groupEditors.push_back(std::move(editor));
-        }
+        });
     }
 
     TagEditor editor(link);
@@ -297,10 +289,12 @@ void RegisterTagCommands(CommandTable& table)
 {
     table.RegisterGroup(tag_command::kTagGroup, u"[철근태그]"_qs);
     const CommandNeed inCad = CommandNeed::CadLink | CommandNeed::CadContext;
-    table.Register({tag_command::kDrawTag, u"잡태그 작도"_qs, tag_command::kTagGroup, inCad,
-                    [](const CommandCall& call) { OpenTagDialog(call.param1 < 1 ? 0 : call.param1, call.parent); }});
-    table.Register({tag_command::kEditTag, u"잡태그 수정"_qs, tag_command::kTagGroup, inCad,
-                    [](const CommandCall& call) { OpenTagDialog(call.param1 > 0 ? -call.param1 : -100, call.parent); }});
+    table.Register(
+        {tag_command::kDrawTag, u"잡태그 작도"_qs, tag_command::kTagGroup, inCad,
+         [](const CommandCall& call) { OpenTagDialog(call.param1 < 1 ? 0 : call.param1, call.parent); }});
+    table.Register(
+        {tag_command::kEditTag, u"잡태그 수정"_qs, tag_command::kTagGroup, inCad,
+         [](const CommandCall& call) { OpenTagDialog(call.param1 > 0 ? -call.param1 : -100, call.parent); }});
     table.Register({tag_command::kEditPickedTag, u"잡태그 수정 (선택)"_qs, 0, inCad,
                     [](const CommandCall& call) { OpenTagDialog(-1, call.parent); }});
     table.Register({tag_command::kEditTagWithGroups, u"잡태그 수정 (태그그룹 해체)"_qs, 0, inCad,

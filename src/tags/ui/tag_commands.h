@@ -2,10 +2,7 @@
 /// changes one value of many tags at once, "태그병합" merges tags, and the tag scale.
 #pragma once
 
-#include "tags/tag_xdata.h"
-
-#include <functional>
-#include <memory>
+#include "tags/ui/tag_group_commands.h"
 
 class QWidget;
 
@@ -40,18 +37,5 @@ bool OpenTagDialogOnTag(const UcEnt& tag, int bar, QWidget* parent);
 void RunTagUtilityMenu(UcCadLink& link, int choice);
 /// Sets the drawing environment's tag scale, then draws a tag again.
 void TagScaleCommand(QWidget* parent);
-
-/// A shop drawing that edits the tags of its own group in place of the tag editor. It takes the tags
-/// of its code out of the selection; what it cannot edit it gives back.
-class TagGroupEditor {
-public:
-    virtual ~TagGroupEditor() = default;
-    virtual bool Load(UcEntPtrArray& tags, int utilityChoice) = 0;
-    virtual void Highlight(bool on) = 0;
-    /// Applies the value asked for the utility's choice, and redraws.
-    virtual bool Apply(int utilityChoice, const UcRebar& change) = 0;
-};
-using TagGroupEditorFactory = std::function<std::unique_ptr<TagGroupEditor>(UcCadLink&)>;
-void RegisterTagGroupEditor(TagGroup code, TagGroupEditorFactory factory);
 
 } // namespace kestrane

@@ -1,0 +1,241 @@
+/// The area shop-drawing object: a set of parallel bars laid over a region (a rectangle given by its axis
+/// and sides, a polygon with openings, a band between two arcs, or a path), split into order lengths by its
+/// multi-bar and drawn with tags into the multi-bar's entity maker. Its preset part holds the arrangement;
+/// the rest is the region and the state of one drawing. Millimetres and radians.
+#pragma once
+
+#include "drafting/multi_rebar.h"
+#include "geometry/curve.h"
+#include "geometry/poly_set.h"
+#include "geometry/triface.h"
+#include "shop/area/marker_lines.h"
+#include "shop/area/shop_data.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace kestrane {
+
+class UcCadLink;
+
+using VyShopLineDataArray = std::vector<std::unique_ptr<VyShopLineData>>;
+
+/// An extra bar at one end of the bars.
+struct VyShopEndBar {
+    /// 0 for none; 2302 and 2305 get a 90-degree bend of `bend`.
+    int shapeCode = 0;
+    int firstLength = 0;
+    int secondLength = 0;
+    int bend = 0;
+    /// +1 or -1: which way the extra bar turns.
+    int side = 0;
+
+    bool operator==(const VyShopEndBar&) const = default;
+};
+
+/// The end lengths that an edit may override, and that the alternate drawing keeps for its first layer.
+struct VyShopEndOverrides {
+    int projectStart = 0;
+    int projectEnd = 0;
+    int lapLength = 0;
+    int neckLenStart = 0;
+    int neckLenEnd = 0;
+    int bendLenStart = 0;
+    int bendLenEnd = 0;
+    int openingHook = 0;
+
+    bool operator==(const VyShopEndOverrides&) const = default;
+};
+
+/// The spans of one row of a polygon scan that wait to be merged, each a copy of the bars.
+using VyShopRectRow = std::vector<std::unique_ptr<QoMultiRebar>>;
+
+/// `regionMode`.
+namespace shop_region {
+/// A rectangle, or a path given by points or curves.
+inline constexpr int kPlain = 0;
+/// A path given by polylines.
+inline constexpr int kPath = 15;
+/// The band between two arcs.
+inline constexpr int kArcBand = 17;
+} // namespace shop_region
+
+/// `tagGroup`.
+namespace shop_tag_group {
+inline constexpr int kNone = 0;
+inline constexpr int kOneGroup = 1;
+/// Every bar is tagged on its own.
+inline constexpr int kEachBar = 100;
+} // namespace shop_tag_group
+
+/// `alternate`.
+namespace shop_alternate {
+inline constexpr int kOff = 0;
+inline constexpr int kOn = 1;
+// While the two layers are drawn.
+inline constexpr int kFirstLayer = 100;
+inline constexpr int kSecondLayer = 200;
+} // namespace shop_alternate
+
+/// How a path passes `CheckTangentPath`.
+enum class PathCheck : int {
+    Fails = 0,
+    Smooth = 1,
+    /// Straight corners, but only at the first or the last inner vertex.
+    EndCorners = 2,
+};
+
+/// Every inner vertex of a path: two arcs may not meet, an arc must meet a straight segment along its
+/// tangent within 7 degrees, and two straight segments may meet only at the first or last inner vertex.
+PathCheck CheckTangentPath(PointSpan points, BulgeSpan bulges);
+
+class VyShopRect : public VyShopData {
+public:
+    /// The number of `rows`.
+    static constexpr int kRowCount = 100;
+    /// `tagOffsetFactor` of a new object, in text heights.
+    static constexpr double kDefaultTagOffsetFactor = 1.25;
+
+    /// Fixed tag point, when `tagPos` is 5 and it is not the origin.
+    UcPoint tagBase;
+    /// From the bars, in text heights; 0 or less takes the drawing environment's.
+    double tagOffsetFactor = kDefaultTagOffsetFactor;
+    int tagGroup = shop_tag_group::kOneGroup;
+    int alternate = shop_alternate::kOff;
+    /// "부근 = 주근": the second layer also gets a bar on the last side face.
+    int secondLikeMain = 0;
+    UcBarSize secondSize{0, 0};
+    int secondLap = kShopNotSet;
+    VyShopEndBar endBarStart;
+    VyShopEndBar endBarEnd;
+    /// Splits the spans into pieces and draws them; its maker holds the drawing.
+    QoMultiRebar bars;
+    /// Polyline 0 is the outline of a polygon region or the path of a path region; the others are openings
+    /// when `openingsOn` is set.
+    UcPolySet boundary;
+    /// The companions of a path region's polylines, or the two-point lines of a sump pit.
+    UcPolySet guideLines;
+    /// For a path region, two path lengths (from, to) for each piece.
+    UcArrayTemplate<double> pieceRanges;
+    /// The inner arc of an arc region.
+    UcPoint arcStart;
+    UcPoint arcEnd;
+    double arcBulge = 0;
+    /// Used for the point-in-region tests when it has triangles.
+    UcTriface outlineTriangles;
+    /// The bar axis of a rectangle: the middles of its start and finish edges.
+    UcPoint axisStart;
+    UcPoint axisEnd;
+    /// The corners left and right of the axis, seen from its start.
+    UcPoint startLeft;
+    UcPoint endLeft;
+    UcPoint startRight;
+    UcPoint endRight;
+    /// Distances from `axisStart` at which bent bars are bent.
+    UcArrayTemplate<double> bendPositions;
+    /// Tags of kind 2 instead of 1.
+    int tagKind2 = 0;
+    int regionMode = shop_region::kPlain;
+    /// The tags of the drawn groups being edited; more than one is a multiple selection.
+    UcEntPtrArray selection;
+    /// One for each of `selection`, in its order.
+    VyShopLineDataArray lineGroups;
+    /// The last drawing entity before this object first drew.
+    UcEntId drawnHandle;
+    /// What a redraw read back from the drawing.
+    UcEntList drawnEnts;
+    /// The first flag of the tag layout of a redraw; cleared when a setting moves the tags.
+    int tagLayoutOption = 1;
+    /// 0: a restored tag layout forgets its text positions.
+    int keepTagPositions = 1;
+    /// A redraw restores the previous tag layout.
+    int restoreTags = 1;
+    /// The bar count of a row that holds a single span.
+    int rowCountOverride = 0;
+    /// The spans of the current polygon scan; empty between draws.
+    std::array<VyShopRectRow, kRowCount> rows;
+    /// Where `Redraw` reads and draws; without one it draws nothing.
+    UcCadLink* link = nullptr;
+
+    /// With the defaults of a new drawing.
+    VyShopRect();
+    VyShopRect(const VyShopRect&) = delete;
+    VyShopRect& operator=(const VyShopRect&) = delete;
+    virtual ~VyShopRect();
+
+    // The slots, which the mat dialog's object replaces in part.
+    /// After the rows of a polygon region were laid and drawn.
+    virtual void AfterLayRegion();
+    /// Polyline 0 of `boundary` without its bulges; true when it is closed and has more than three points.
+    virtual bool GetBoundary(PointList& points) const;
+    /// Moves the ends of a span at the openings and the outline, and marks them in z.
+    virtual bool AdjustSpanEnds(UcPoint& start, UcPoint& end);
+    /// Sets `bars` up from the preset part and lays the bars of one span.
+    virtual void LayBar(UcPoint& start, UcPoint& end);
+    /// Recomputes the projecting, lap, hook and neck-anchor lengths. `edit`, the record of a selection,
+    /// overrides them where it holds a value.
+    virtual void UpdateEndLengths(bool reset, const VyShopData* edit = nullptr);
+
+    /// Every default of a new drawing, with the current building's bar and lap-split value.
+    void SetDefaults();
+
+    // Lengths.
+    /// Both end bends and the opening hook become the main-bar hook of the diameter, which is returned.
+    int UpdateHookLengths();
+    /// `which`: 0 both ends, -1 the start, 1 the finish.
+    void UpdateNeckLengths(int which);
+    void UpdateSecondLap();
+    VyShopEndOverrides GetEndOverrides() const;
+    void SetEndOverrides(const VyShopEndOverrides& overrides);
+    /// `atFinish` sets `endBarEnd`, else `endBarStart`.
+    void SetEndBar(bool atFinish, const VyShopEndBar& bar);
+
+    // Queries.
+    bool HasStartBend() const;
+    bool HasEndBend() const;
+    /// None where the end is bent.
+    int GetStartCoupler() const;
+    int GetEndCoupler() const;
+    /// The region's start corners lie apart.
+    bool HasWidth() const;
+    bool IsArcRegion() const;
+    bool IsPolygonBySpacing() const;
+    bool IsPolygonByCount() const;
+    /// Given by its corner points.
+    bool IsPlainRegion() const;
+    bool CountBoundaryHasArcs() const;
+    bool HasPathWithEndCorner() const;
+    /// Of a bar `span` long with its end bends, as the multi-bar divides it.
+    int CountLaps(double span) const;
+    double GetTagOffsetFactor() const;
+
+    // Regions. Each leaves the object ready and draws it.
+    void SetRegionFromAxis(const UcPoint& start, const UcPoint& end, const UcPoint& rightSide,
+                           const UcPoint& leftSide);
+    /// Two curves along the bars; `bendDistances`, ascending, along them.
+    void SetRegionFromCurves(const std::array<UcCurve, 2>& sides, double shift,
+                             std::span<const double> bendDistances, bool sideLines);
+    /// Two curves across the bars.
+    void SetRegionFromEdges(const std::array<UcCurve, 2>& edges, double shift);
+    /// False, and nothing changed, for a path that fails `CheckTangentPath`.
+    bool SetPolygonPath(PointSpan points, BulgeSpan bulges, int count, int places, int drawMode);
+    /// The three sets are the caller's again afterwards.
+    void SetPolygonSets(UcPolySet& outline, UcPolySet& guides, UcArrayTemplate<double>& ranges, int count,
+                        int places);
+    void SetBendPositions(PointSpan points);
+    /// Turns an axis that reads backwards round, with its start and finish values; false when it did not.
+    bool NormalizeDirection(bool toggleFace);
+
+    // Drawing.
+    /// Lays and draws the region by its kind into the maker of `bars`; mode 0 is a preview.
+    void Draw(int mode);
+    /// Draws again in place of the previous drawing, keeping its tag layout.
+    void Redraw(int mode, bool sendEnvironment);
+};
+
+/// The preset of a new arrangement: the head 1, 2, 0, 1, the building's area cover on all four sides, and
+/// its lengths.
+VyShopData MakeDefaultPreset();
+
+} // namespace kestrane
