@@ -90,6 +90,22 @@ enum class PathCheck : int {
 /// tangent within 7 degrees, and two straight segments may meet only at the first or last inner vertex.
 PathCheck CheckTangentPath(PointSpan points, BulgeSpan bulges);
 
+class UcMRebarTag;
+
+// The marks that the ends of a polygon's spans carry in z.
+/// A normal end, on the outline.
+inline constexpr int kSpanEndOnOutline = 0;
+/// Neither on the outline nor at an opening.
+inline constexpr int kSpanEndInside = 1;
+/// At an opening.
+constexpr int GetOpeningEndMark(int openingEndMode)
+{
+    return openingEndMode + 1;
+}
+
+/// `arrowMode` that puts the tag to the right of a single arrow.
+inline constexpr int kArrowLeftOfTag = 11;
+
 class VyShopRect : public VyShopData {
 public:
     /// The number of `rows`.
@@ -232,6 +248,99 @@ public:
     void Draw(int mode);
     /// Draws again in place of the previous drawing, keeping its tag layout.
     void Redraw(int mode, bool sendEnvironment);
+
+    // Laying a rectangle.
+    /// The width and spacing of the region, or its count, for the bars across.
+    void SetBarSpan();
+    /// `lapDims` -1 takes `showLapDim`. With `withTags` the bars are tagged, in two halves for staggered
+    /// laps.
+    void DrawSpan(const UcPoint& start, const UcPoint& end, bool lay, bool withTags, int lapDims,
+                  bool replaceTags);
+    /// Every bar of the region on a line of its own.
+    void DrawFull();
+    /// One layer of an alternate arrangement, at twice the spacing beside the span.
+    void DrawAlternate(const UcPoint& start, const UcPoint& end, bool replaceTags);
+    /// A span already laid, whose count is known, as merged rows draw it.
+    void DrawCounted(const UcPoint& start, const UcPoint& end);
+    /// The extra bar of `endBarEnd`, or of `endBarStart`.
+    void AddEndBar(bool atFinish);
+
+    // Output.
+    void DrawTags(const UcPoint& start, const UcPoint& end, bool replaceTags, bool secondHalf);
+    /// Of `piece`, or of all the pieces for null.
+    void DrawBarTag(const UcShopRebar* piece, const UcPoint& start, const UcPoint& end, bool replaceTags,
+                    bool secondHalf);
+    /// Moves the tag along its tag line to `tagPos`; with `leaders` a single arrow left of the tag follows.
+    void PlaceTagLeaders(const UcPoint& lineStart, const UcPoint& lineEnd, UcMRebarTag& tag, bool reversed,
+                         bool leaders);
+    void DrawVirtualLines();
+
+    // Openings.
+    enum class RegionPlace : int { Outside = 0, Inside = 1, InOpening = 2 };
+    /// The index of the opening (polyline of `boundary`) that holds the point, negated when the point lies
+    /// on its edge; 0 for none or without openings.
+    int FindOpening(const UcPoint& point, double tolerance) const;
+    RegionPlace LocatePoint(const UcPoint& point) const;
+    /// A segment of the outline passes within `tolerance` of the point.
+    bool IsOnOutline(const UcPoint& point, double tolerance) const;
+
+    // Polygons and arc bands, laid in rows of spans.
+    /// A polygon by spacing, or any polygon with openings.
+    void LayPolygon();
+    void LayArcRegion();
+    /// A span of row `row`; from `kRowCount` on it is drawn at once as a counted set. `outline` and `reach`
+    /// clip the virtual lines of a merged row.
+    void AddSpan(int row, UcPoint& start, UcPoint& end, PointSpan outline, double reach);
+    void FlushRow(int row, PointSpan outline, double reach);
+    void FlushAllRows(PointSpan outline, double reach);
+    /// -1 clears all.
+    void ClearRows(int row);
+    /// Of the row's first span; 0 for an empty row.
+    int GetRowPieceCount(int row) const;
+    int GetLongestRowSpan(int row) const;
+    static void AddRowSpan(VyShopRectRow& row, const QoMultiRebar& laid, const UcPoint& start,
+                           const UcPoint& end);
+    /// The parts, in pairs, of the line lengthened by `extend` that lie in the region and outside its
+    /// openings.
+    void ClipLine(PointList& out, const UcPoint& from, const UcPoint& to, double extend, PointSpan outline);
+
+protected:
+    /// The end lengths of one span, and whether they are neck anchors.
+    struct SpanEnds {
+        int start = 0;
+        int end = 0;
+        double startAngle = 0;
+        double endAngle = 0;
+        bool startNeck = false;
+        bool endNeck = false;
+    };
+
+    /// A length with the development and lap codes resolved.
+    int ResolveLength(int length) const;
+    /// The drawing mode is kept in the bars' colour: a preview draws in the maker's.
+    bool IsPreview() const;
+
+private:
+    void ConfigureBars();
+    SpanEnds GetSpanEnds(const UcPoint& start, const UcPoint& end) const;
+    void MoveSpanEnds(UcPoint& start, UcPoint& end);
+    void LaySpan(const UcPoint& start, const UcPoint& end, const SpanEnds& ends);
+    void SetEndCouplers();
+    bool DropShortNecks(SpanEnds& ends);
+    void CentrePieces(const UcPoint& start, const UcPoint& end, const SpanEnds& ends);
+    void DrawStaggeredTags(const UcPoint& start, const UcPoint& end, bool replaceTags);
+    void MoveTagsToDiameterLayers();
+    void WriteSpanMarker();
+    void MarkDrawnGroup();
+    void DrawArrows(const UcPoint& start, const UcPoint& end);
+    void PrepareTagPieces();
+    void DrawPreviewSpan(const UcPoint& start, const UcPoint& end);
+    void PlaceRowBar(const VyShopRectRow& spans, PointSpan outline, double reach);
+    void DrawRowBar();
+    void MarkArcRow(const VyShopRectRow& spans, int representative);
+
+    /// The first entity of the bar set being drawn.
+    int groupStart_ = 0;
 };
 
 /// The preset of a new arrangement: the head 1, 2, 0, 1, the building's area cover on all four sides, and
