@@ -58,10 +58,18 @@ int GetBarCount(double length, double spacing, BarCountMode mode)
         const int spaces = RoundToInt(wholeLength / spacing);
         return std::fmod(length, spacing) > kIgnoredSpaceRemainder ? spaces + 1 : spaces;
     }
+    return GetBarCountWithGap(length, spacing, GetMinCountGap(spacing));
+}
+
+int GetBarCountWithGap(double length, double spacing, double minCountGap)
+{
+    if (spacing == 0)
+        return 0;
+    const int wholeLength = RoundToInt(length);
     const int bays = TruncateToInt(wholeLength / spacing);
     const double rest = wholeLength - bays * spacing;
     // A bar this close to its neighbour would leave no room for the concrete.
-    return rest < std::max(GetMinCountGap(spacing), kSmallestCountGap) ? bays + 1 : bays + 2;
+    return rest < std::max(minCountGap, kSmallestCountGap) ? bays + 1 : bays + 2;
 }
 
 int GetBarCountBetween(double length, int spacing, bool includeStart, bool includeEnd)

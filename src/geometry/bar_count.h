@@ -25,6 +25,8 @@ enum class BarCountMode { Spaces = -1, Bars = 0 };
 
 /// The bars, one at each end, or the spaces over `length`; 0 for a spacing of 0.
 int GetBarCount(double length, double spacing, BarCountMode mode = BarCountMode::Bars);
+/// The bars, as `GetBarCount`, with the least remainder given in millimetres rather than the building's.
+int GetBarCountWithGap(double length, double spacing, double minCountGap);
 /// The bars less those at the ends left out; a length below the spacing always takes one.
 int GetBarCountBetween(double length, int spacing, bool includeStart, bool includeEnd);
 

@@ -5,6 +5,12 @@
 #include "geometry/path.h"
 
 namespace kestrane {
+
+double MarkLayout::GetMinCountGap() const
+{
+    return minCountGap ? *minCountGap : kestrane::GetMinCountGap(spacing);
+}
+
 namespace {
 
 using Offsets = UcArrayTemplate<double>;
@@ -52,7 +58,7 @@ Offsets MarkActualBars(double length, int count, const MarkLayout& layout, bool 
     Offsets marks{0.0};
     for (int i = 0; i < count - 2; ++i)
         marks.Add(firstGap + i * layout.spacing);
-    if (fillLongGap && length - marks.GetLast() > GetMinCountGap(layout.spacing) + layout.spacing)
+    if (fillLongGap && length - marks.GetLast() > layout.GetMinCountGap() + layout.spacing)
         marks.Add((marks.GetLast() + length) / 2);
     marks.Add(length);
     return marks;
@@ -114,9 +120,9 @@ PointList GetPolylineMarks(PointSpan points, BulgeSpan bulges, const MarkLayout&
         const bool last = i + 2 == points.size();
         const double length = GetSegmentLength(points[i], points[i + 1], GetBulgeAt(bulges, i));
         const MarkLayout own{layout.spacing, !first || layout.remainderAtStart,
-                             !last || layout.remainderAtEnd, layout.mode};
-        const Offsets offsets =
-            GetMarkOffsets(length, GetBarCount(length, layout.spacing), own, actualSpacing);
+                             !last || layout.remainderAtEnd, layout.mode, layout.minCountGap};
+        const int count = GetBarCountWithGap(length, layout.spacing, layout.GetMinCountGap());
+        const Offsets offsets = GetMarkOffsets(length, count, own, actualSpacing);
 
         // A bar at a vertex belongs to two segments, and is marked once.
         const bool closes = last && IsSamePoint(points.front(), points.back());
@@ -138,7 +144,8 @@ PointList GetBarMarks(const UcCurve& curve, int count, const MarkLayout& layout)
     if (curve.IsLine())
         return GetSegmentMarks(curve.start, curve.end, count, layout);
     if (curve.GetBulge() < 0) {
-        const MarkLayout turned{layout.spacing, layout.remainderAtEnd, layout.remainderAtStart, layout.mode};
+        const MarkLayout turned{layout.spacing, layout.remainderAtEnd, layout.remainderAtStart, layout.mode,
+                                layout.minCountGap};
         return GetPolylineMarks(PointList{curve.end, curve.start}, BulgeList{-curve.GetBulge()}, turned);
     }
     const auto [points, bulges] = curve.GetVertices();

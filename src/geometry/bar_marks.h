@@ -15,6 +15,10 @@ struct MarkLayout {
     bool remainderAtStart = false;
     bool remainderAtEnd = false;
     MarkMode mode = MarkMode::AtBars;
+    /// The least remainder that earns a further bar; without one, the building's.
+    std::optional<double> minCountGap{};
+
+    double GetMinCountGap() const;
 };
 
 /// Distances from the start. Without `actualSpacing`, or with too few bars for it, the bars are spread

@@ -1,6 +1,8 @@
 #include "settings/settings_context.h"
 
 #include "base/floor_code.h"
+#include "geometry/bar_count.h"
+#include "settings/drawing/drawing_environment.h"
 #include "settings/std_settings_db.h"
 
 #include <algorithm>
@@ -21,16 +23,37 @@ const SettingsContext* GetContext()
     return GetContexts().empty() ? nullptr : GetContexts().back();
 }
 
+/// What counting bars reads while any context lives: the drawing environment, and the current building's
+/// least remainder where it has its own.
+BarCountSettings ReadBarCountSettings()
+{
+    const DrawingEnvironment& environment = GetDrawingEnvironment();
+    const int system = environment.GetInt(DrawingOption::MinCountSpacing);
+    const StdSettingsDB* building = GetCurrentSettings();
+    return {building ? building->GetBarCountMinSpacing(system) : system,
+            environment.GetBool(DrawingOption::DotBarsRealSpacing)};
+}
+
+BarCountSettingsSource& PreviousBarCountSource()
+{
+    static BarCountSettingsSource previous;
+    return previous;
+}
+
 } // namespace
 
 SettingsContext::SettingsContext(BuildingSource source) : buildingSource(std::move(source))
 {
+    if (GetContexts().empty())
+        PreviousBarCountSource() = InstallBarCountSettings(ReadBarCountSettings);
     GetContexts().push_back(this);
 }
 
 SettingsContext::~SettingsContext()
 {
     std::erase(GetContexts(), this);
+    if (GetContexts().empty())
+        InstallBarCountSettings(std::exchange(PreviousBarCountSource(), {}));
 }
 
 const BuildingView* GetCurrentBuildingView()
