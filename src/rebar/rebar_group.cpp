@@ -85,6 +85,12 @@ void UcRebarGroup::AddGroupCount(int change)
     SetGroupCount(std::max(1, count + change));
 }
 
+void UcRebarGroup::AddToCounts(int extra)
+{
+    for (UcRebar& bar : bars)
+        bar.count = std::max(bar.count + extra, 0);
+}
+
 void UcRebarGroup::SetGroupMultiplier(int newMultiplier)
 {
     if (multiplier != kCountsFromBars && newMultiplier > 0)

@@ -63,6 +63,8 @@ struct UcRebarGroup {
     void AddGroupCount(int change);
     void SetGroupMultiplier(int newMultiplier);
     void AddGroupMultiplier(int change);
+    /// Adds `extra` to the count of every bar, none going below 0.
+    void AddToCounts(int extra);
     /// Moves a count that two or more bars all share to the group.
     bool FactorCommonCount();
 

@@ -9,6 +9,7 @@
 #include "rebar/bar_size.h"
 #include "rebar/rebar_group.h"
 #include "tags/tag_record.h"
+#include "tags/tag_xdata.h"
 
 #include <memory>
 #include <vector>
@@ -22,6 +23,9 @@ class UcTypedBuffer;
 struct MbWallRebar;
 struct UcDblLine;
 struct WallEndInputs;
+
+/// The key of the record on the first marker circle of a drawn wall horizontal-bar drawing.
+inline const QString kWallHBarKey = QStringLiteral("WallHBar");
 
 /// The end kinds of one digit of an end code: the tens digit is the start of face 1, the ones digit its end.
 enum class WallEndKind : int {
@@ -217,7 +221,6 @@ struct VyShopWallHorzType {
     /// False, reading no further, for a newer version; the fields read so far stay.
     bool ReadRecord(TypedReader& reader);
     void AttachXData(UcEnt& ent) const;
-    static bool HasWallHBarXData(const UcEnt& ent);
 
     // Values of the building and the member list; they need a current building.
     void UpdateOffsets(int mode);
@@ -268,13 +271,16 @@ public:
     QoEntMake maker;
     /// The tags of the drawings picked for editing, and their groups read back, in the same order.
     UcEntPtrArray selEnts;
-    std::vector<std::unique_ptr<TagRecord>> selPaths;
+    std::vector<TagRecord> selPaths;
     UcRebarGroup manualBars;
     /// The drawing's last entity before the first preview; what follows is the previous version.
     UcEntId tagHandle;
     UcEntList tagEnts;
     QString lastWallName;
     int tagFormat = 0;
+    /// A last piece no longer than wall option 20 past the one before becomes part of the U-cap; a drawing
+    /// that is drawn again from its record keeps its pieces.
+    bool mergeCapStubs = true;
 
     VyShopWallHorz();
 
@@ -320,13 +326,15 @@ public:
     void BuildDrawing(int mode);
     /// Builds the next version into `maker`, keeping the tag layout of the last one; the caller sends it.
     bool Draw(UcCadLink& link, int mode, bool sendEnvironment);
-    static void SetTagGroup(UcEnt& ent);
     int ReloadTagEnts(UcCadLink& link);
     bool ReadFromTag(const UcEnt* tag, TagRecord* group);
     void LoadManualBars(const UcEntPtrArray& ents, bool fromTags);
     bool Regenerate(UcEntList& drawn, UcEntList& out);
+    /// Takes the picked tags of wall horizontal-bar drawings; the rest of `picked` is dropped.
     bool SelectFromEnts(UcCadLink& link, UcEntPtrArray& picked);
     bool AddToSelection(UcEntList& list, const UcEnt& ent);
+    /// `handles` gets the record entity of each drawing that was drawn again, for the caller to erase once
+    /// the new drawing stands; a drawing that no longer reads is left as it is.
     void RedrawSelected(UcCadLink& link, int mode, UcArrayTemplate<UcEntId>* handles);
     void HideSelected(UcCadLink& link);
 

@@ -57,10 +57,8 @@ bool VyShopWallHorz::IsArcPolylineFace() const
 
 bool VyShopWallHorz::HasPolylineFace() const
 {
-    // Only a polyline path has more points than an arc's three.
-    constexpr int kArcPoints = 3;
-    return face1.IsPolyline() || std::ranges::any_of(selPaths, [](const std::unique_ptr<TagRecord>& path) {
-               return path && path->points1.GetCount() > kArcPoints;
+    return face1.IsPolyline() || std::ranges::any_of(selPaths, [](const TagRecord& path) {
+               return path.pathKind == ShopPathKind::Polyline;
            });
 }
 

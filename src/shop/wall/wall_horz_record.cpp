@@ -10,8 +10,6 @@ namespace {
 
 using namespace wall_horz;
 
-inline const QString kRecordKey = QStringLiteral("WallHBar");
-
 /// Read as 50: the old thin line.
 constexpr int kOldThinLine = 1;
 constexpr int kThinLineNow = 50;
@@ -108,17 +106,12 @@ void VyShopWallHorzType::AttachXData(UcEnt& ent) const
 {
     UcTypedBuffer buffer;
     WriteRecord(buffer);
-    ent.SetXData(kTagApplication, kRecordKey, buffer);
-}
-
-bool VyShopWallHorzType::HasWallHBarXData(const UcEnt& ent)
-{
-    return ent.HasXData(kTagApplication, kRecordKey);
+    ent.SetXData(kTagApplication, kWallHBarKey, buffer);
 }
 
 bool VyShopWallHorz::ReadXData(const UcEnt& ent)
 {
-    const std::optional<UcTypedBuffer> buffer = ent.GetXData(kTagApplication, kRecordKey);
+    const std::optional<UcTypedBuffer> buffer = ent.GetXData(kTagApplication, kWallHBarKey);
     if (!buffer)
         return false;
     Reset(QString(), 1);

@@ -185,7 +185,6 @@ TEST_F(WallHorzRecord, NewerOrDamagedRecordsLeaveTheDefaults)
     EXPECT_EQ(read.spacing1, 200);
 
     EXPECT_FALSE(read.ReadXData(UcEnt()));
-    EXPECT_FALSE(VyShopWallHorzType::HasWallHBarXData(UcEnt()));
 }
 
 TEST_F(WallHorzRecord, SettingsKeepTheRecordWithTheDialogsOwnFields)

@@ -1,0 +1,198 @@
+#include "shop/wall/vy_shop_wall_horz.h"
+
+#include "geometry/dbl_line.h"
+#include "rebar/bar_context.h"
+#include "rebar/shape_catalogue.h"
+#include "rebar/shape_codes.h"
+#include "support/building/test_building.h"
+#include "tags/rebar_tag.h"
+#include "tags/tag_xdata.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+/// The straight faces of a wall from (0, 0), `length` long and `thickness` thick.
+UcDblLine MakeWall(double length, double thickness)
+{
+    UcDblLine faces;
+    faces.SetFromFaces(UcCurve({0, 0}, {length, 0}), UcCurve({0, thickness}, {length, thickness}));
+    return faces;
+}
+
+/// The built-in shape, whether the bar has it or a code of the catalogue.
+int BaseShape(const UcRebar& bar)
+{
+    const int base = GetShapeCatalogue().GetBaseShapeCode(bar.shapeCode);
+    return base != 0 ? base : bar.shapeCode;
+}
+
+std::vector<UcMRebarTag> ReadTags(const UcEntList& list)
+{
+    std::vector<UcMRebarTag> tags;
+    for (const UcEnt& ent : list) {
+        if (ent.kind != EntKind::Insert || GetRebarTagKind(ent) != TagKind::Multi)
+            continue;
+        UcMRebarTag tag;
+        if (tag.ReadXDataRaw(ent))
+            tags.push_back(tag);
+    }
+    return tags;
+}
+
+class WallHorzLayoutTest : public testing::Test {
+protected:
+    TestBuilding building{{-1, 1, 2, 3}};
+    VyShopWallHorz wall;
+
+    int StdLeg(int diameter) const
+    {
+        return building.settings.GetWallHorzUBarLength(UcBarSize{kGradeSD400, diameter});
+    }
+
+    void Prepare(const UcDblLine& faces)
+    {
+        wall.Reset(u"W1"_s, 1);
+        wall.SetFacesAndNormalize(faces, false);
+        wall.UpdateEndDims(wall_end::kBoth);
+        wall.UpdateCounts();
+    }
+
+    /// As the drawing lays them: the faces less the covers and the end covers.
+    void Lay(const UcDblLine& faces, int mode = VyShopWallHorz::kWithRecord)
+    {
+        const double length = faces.first.GetLength();
+        const double width = faces.GetWidth();
+        const UcCurve bars1({40, 35}, {length - 40, 35});
+        const UcCurve bars2({40, width - 35}, {length - 40, width - 35});
+        wall.maker.SetScale(wall.drawScale);
+        wall.LayoutBars(bars1, bars2, mode);
+    }
+};
+
+TEST_F(WallHorzLayoutTest, ThreeMetreWallHasOneTagOfTheFaceBarsAndTheUBarsOfBothEnds)
+{
+    Prepare(MakeWall(3000, 200));
+    Lay(MakeWall(3000, 200));
+    EXPECT_EQ(wall.endCode, 11);
+    EXPECT_EQ(wall.layerGap, 130);
+    // 3000 less the offsets 40 and 40 and the slab above 800: 2120 over 200 takes 11 levels and one more for
+    // the rest of 120.
+    EXPECT_EQ(wall.count1, 12);
+    EXPECT_EQ(wall.count2, 12);
+
+    const std::vector<UcMRebarTag> tags = ReadTags(wall.maker);
+    ASSERT_EQ(tags.size(), 1u);
+    const UcRebarArray& bars = tags[0].bars.bars;
+    ASSERT_EQ(bars.GetCount(), 2);
+    EXPECT_EQ(BaseShape(bars[0]), kShapeStraight);
+    EXPECT_EQ(bars[0].GetSegment(1), 2920);
+    EXPECT_EQ(bars[0].count, 12);
+    EXPECT_EQ(bars[0].GetMultiplier(), 2);
+    const int leg = StdLeg(bars[0].barSize.diameter);
+    EXPECT_EQ(BaseShape(bars[1]), kShapeUBar);
+    EXPECT_EQ(bars[1].GetSegment(1), leg);
+    EXPECT_EQ(bars[1].GetSegment(2), 130);
+    EXPECT_EQ(bars[1].GetSegment(3), leg);
+    EXPECT_EQ(bars[1].count, 12);
+    EXPECT_EQ(bars[1].GetMultiplier(), 2);
+}
+
+TEST_F(WallHorzLayoutTest, FacesOfDifferentBarsHaveATagEach)
+{
+    Prepare(MakeWall(3000, 200));
+    wall.sameFaces = 0;
+    wall.bar2 = {kGradeSD400, 13};
+    wall.spacing2 = 250;
+    wall.UpdateCounts();
+    Lay(MakeWall(3000, 200));
+
+    const std::vector<UcMRebarTag> tags = ReadTags(wall.maker);
+    ASSERT_EQ(tags.size(), 2u);
+    const UcRebarArray& first = tags[0].bars.bars;
+    ASSERT_EQ(first.GetCount(), 2);
+    EXPECT_EQ(first[0].GetMultiplier(), 1);
+    EXPECT_EQ(first[0].GetSegment(1), 2920);
+    // The equal U-bars of both ends are one item in two places.
+    EXPECT_EQ(BaseShape(first[1]), kShapeUBar);
+    EXPECT_EQ(first[1].count, wall.count1);
+    EXPECT_EQ(first[1].GetMultiplier(), 2);
+    const UcRebarArray& second = tags[1].bars.bars;
+    ASSERT_EQ(second.GetCount(), 1);
+    EXPECT_EQ(second[0].barSize.diameter, 13);
+    EXPECT_EQ(second[0].count, wall.count2);
+}
+
+TEST_F(WallHorzLayoutTest, AUBarOverEveryOtherLevelCountsHalfRoundedUp)
+{
+    Prepare(MakeWall(3000, 200));
+    wall.endCode = 10;
+    wall.capShareStart = VyShopWallHorzType::kEveryOtherLevel;
+    wall.fixedCount = 1;
+    wall.count1 = wall.count2 = 11;
+    Lay(MakeWall(3000, 200));
+
+    const std::vector<UcMRebarTag> tags = ReadTags(wall.maker);
+    ASSERT_EQ(tags.size(), 1u);
+    ASSERT_EQ(tags[0].bars.bars.GetCount(), 2);
+    EXPECT_EQ(tags[0].bars.bars[1].count, 6);
+    EXPECT_EQ(tags[0].bars.bars[1].GetMultiplier(), 1);
+}
+
+TEST_F(WallHorzLayoutTest, OpenHoopIsOneItemAroundTheWall)
+{
+    Prepare(MakeWall(2000, 200));
+    wall.endCode = VyShopWallHorzType::kOpenHoopAtStart;
+    wall.UpdateEndDims(wall_end::kBoth);
+    Lay(MakeWall(2000, 200));
+
+    const std::vector<UcMRebarTag> tags = ReadTags(wall.maker);
+    ASSERT_EQ(tags.size(), 1u);
+    ASSERT_EQ(tags[0].bars.bars.GetCount(), 1);
+    const UcRebar& hoop = tags[0].bars.bars[0];
+    EXPECT_EQ(BaseShape(hoop), 3415);
+    EXPECT_EQ(hoop.count, wall.count1);
+    // The schematic outline and the tag, and no face bars.
+    int polylines = 0;
+    for (const UcEnt& ent : wall.maker)
+        polylines += IsPolylineKind(ent.kind) ? 1 : 0;
+    EXPECT_EQ(polylines, 1);
+}
+
+TEST_F(WallHorzLayoutTest, SingleLayerWallDrawsFaceOneOnly)
+{
+    Prepare(MakeWall(3000, 200));
+    wall.singleLayer = 1;
+    wall.ApplySingleLayer(false);
+    EXPECT_EQ(wall.endCode, 0);
+    Lay(MakeWall(3000, 200));
+
+    const std::vector<UcMRebarTag> tags = ReadTags(wall.maker);
+    ASSERT_EQ(tags.size(), 1u);
+    ASSERT_EQ(tags[0].bars.bars.GetCount(), 1);
+    EXPECT_EQ(tags[0].bars.bars[0].GetMultiplier(), 1);
+    int bars = 0;
+    for (const UcEnt& ent : wall.maker)
+        bars += IsPolylineKind(ent.kind) ? 1 : 0;
+    EXPECT_EQ(bars, 1);
+}
+
+TEST_F(WallHorzLayoutTest, DrawingInOneColourHasEndPiecesApartAndTagsWithoutCircles)
+{
+    Prepare(MakeWall(3000, 200));
+    Lay(MakeWall(3000, 200), VyShopWallHorz::kOneColor);
+    int endPieces = 0;
+    int circles = 0;
+    for (const UcEnt& ent : wall.maker) {
+        endPieces += IsPolylineKind(ent.kind) && ent.color == 6 ? 1 : 0;
+        circles += ent.kind == EntKind::Circle ? 1 : 0;
+    }
+    EXPECT_EQ(endPieces, 2);
+    EXPECT_EQ(circles, 0);
+}
+
+} // namespace
+} // namespace kestrane
