@@ -334,10 +334,10 @@ void WallHorzLayout::LayBothWrapped()
     // Of two U pieces, the one with the standard legs is the U-bar.
     const bool startStandard = first && w.startC != 0 && HasStandardLegs(*first, true, stdLeg_);
     const bool endStandard = last && last != first && HasStandardLegs(*last, false, stdLeg_);
-    if (startStandard != endStandard) {
-        UcShopRebar& ubar = startStandard ? *first : *last;
-        ubar.head.SetUBarState(w.uLabelMode != Type::kULabelShown ? UBarState::Hidden : UBarState::Shown);
-    }
+    const UcShopRebar* ubar = startStandard == endStandard ? nullptr : startStandard ? first : last;
+    const UBarState marked = w.uLabelMode != Type::kULabelShown ? UBarState::Hidden : UBarState::Shown;
+    for (UcShopRebar& piece : set1_)
+        piece.head.SetUBarState(&piece == ubar ? marked : UBarState::Not);
 
     const double separation = set1_.offsetFactor;
     set1_.offsetFactor = width_ / w.drawScale * kUPieceSeparation;

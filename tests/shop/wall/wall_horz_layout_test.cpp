@@ -194,5 +194,70 @@ TEST_F(WallHorzLayoutTest, DrawingInOneColourHasEndPiecesApartAndTagsWithoutCirc
     EXPECT_EQ(circles, 0);
 }
 
+TEST_F(WallHorzLayoutTest, AShortLastPieceBecomesTheLegsOfTheEndUCap)
+{
+    building.settings.Set(WallOption::WallUBarMaxSpacing, 300);
+    // With laps of 700 the third piece of a run of 15550 reaches 250 past the second.
+    const UcDblLine faces = MakeWall(15630, 200);
+    Prepare(faces);
+    wall.lap1 = wall.lap2 = 700;
+    const int legBefore = wall.endC;
+    Lay(faces);
+
+    EXPECT_EQ(wall.lengthClass, VyShopWallHorz::kSeveralLaps);
+    EXPECT_NE(wall.endC, legBefore);
+    EXPECT_GE(wall.endC, 950);
+    EXPECT_EQ(wall.endA, wall.endC);
+    const std::vector<UcMRebarTag> tags = ReadTags(wall.maker);
+    ASSERT_EQ(tags.size(), 1u);
+    // The long pieces, which are equal, and the U-bars of the start and of the end.
+    int straight = 0;
+    int ubars = 0;
+    for (const UcRebar& bar : tags[0].bars.bars) {
+        straight += BaseShape(bar) == kShapeStraight ? 1 : 0;
+        ubars += BaseShape(bar) == kShapeUBar ? 1 : 0;
+    }
+    EXPECT_EQ(straight, 1);
+    EXPECT_EQ(ubars, 2);
+}
+
+TEST_F(WallHorzLayoutTest, BothEndsWrappedWithAOneSideUBarMarkTheShorterPieceAsTheUBar)
+{
+    const UcDblLine faces = MakeWall(9000, 200);
+    Prepare(faces);
+    wall.endCode = VyShopWallHorzType::kBothWrapped;
+    wall.UpdateEndDims(wall_end::kOneSideUAtStart);
+    ASSERT_EQ(wall.startA, StdLeg(wall.bar1.diameter));
+    Lay(faces);
+
+    const std::vector<UcMRebarTag> tags = ReadTags(wall.maker);
+    ASSERT_EQ(tags.size(), 1u);
+    ASSERT_EQ(tags[0].bars.bars.GetCount(), 2);
+    int marked = 0;
+    for (const UcRebar& bar : tags[0].bars.bars)
+        marked += bar.head.IsUBar() ? 1 : 0;
+    EXPECT_EQ(marked, 1);
+}
+
+TEST_F(WallHorzLayoutTest, AShortWallIsOneUBarRoundItsStartWithAUCapOverItsEnd)
+{
+    const UcDblLine faces = MakeWall(600, 200);
+    Prepare(faces);
+    ASSERT_EQ(wall.endCode, 21);
+    wall.extraCount = 2;
+    Lay(faces);
+
+    const std::vector<UcMRebarTag> tags = ReadTags(wall.maker);
+    ASSERT_EQ(tags.size(), 1u);
+    const UcRebarArray& bars = tags[0].bars.bars;
+    ASSERT_EQ(bars.GetCount(), 2);
+    EXPECT_EQ(BaseShape(bars[0]), kShapeUBar);
+    EXPECT_EQ(bars[0].GetSegment(1), 520);
+    EXPECT_EQ(bars[0].GetSegment(2), 130);
+    EXPECT_EQ(bars[0].count, wall.count1 + 2);
+    EXPECT_EQ(BaseShape(bars[1]), kShapeUBar);
+    EXPECT_EQ(bars[1].GetSegment(1), std::min(StdLeg(wall.bar1.diameter), 520));
+}
+
 } // namespace
 } // namespace kestrane
