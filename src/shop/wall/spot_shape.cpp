@@ -238,6 +238,20 @@ bool IsWallWidthShapeType(int type)
     return IsAny(type, {T::TwoUBars, T::Closed, T::UBar, T::UBarBelowTop});
 }
 
+int GetDefaultJointCode(int type)
+{
+    if (Is(type, T::TopHook))
+        return 30;
+    if (Is(type, T::BottomLeg) || Is(type, T::FootingDowel))
+        return 2;
+    return 32;
+}
+
+bool HasCouplerCode(int jointCode)
+{
+    return jointCode > 0 || jointCode == kSpotValueDiffers;
+}
+
 bool SpotShape::operator==(const SpotShape& other) const
 {
     return type == other.type && jointCode == other.jointCode && tl == other.tl && bl == other.bl &&

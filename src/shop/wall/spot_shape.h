@@ -56,6 +56,10 @@ QString GetSpotShapeLetters(int type);
 bool IsFoundationShapeType(int type);
 /// The U-shaped types whose width is the net wall thickness.
 bool IsWallWidthShapeType(int type);
+/// The joint code that a type's couplers take when they are reset.
+int GetDefaultJointCode(int type);
+/// A coupler code, or the mixed value of a selection.
+bool HasCouplerCode(int jointCode);
 
 /// Where a type's lengths come from besides the record.
 struct SpotShapeInputs {

@@ -234,20 +234,14 @@ int VyShopSpot::SetShape(int layer, int type, int kind)
 
 void VyShopSpot::ResetJointCodes(int layer)
 {
-    using T = SpotShapeType;
     SpotShape* target = GetShape(layer);
     if (!target)
         return;
-    if (target->jointCode > 0 || target->jointCode == kSpotValueDiffers) {
-        const int type = target->type;
-        target->jointCode =
-            type == static_cast<int>(T::TopHook)                                                  ? 30
-            : type == static_cast<int>(T::BottomLeg) || type == static_cast<int>(T::FootingDowel) ? 2
-                                                                                                  : 32;
-    }
+    if (HasCouplerCode(target->jointCode))
+        target->jointCode = GetDefaultJointCode(target->type);
     SetShape(layer, kRefreshShapeType, kWallMemberKind);
     if (layer == 0) {
-        altShape.jointCode = target->jointCode;
+        GetShape(1)->jointCode = target->jointCode;
         ResetJointCodes(1);
     }
 }

@@ -105,7 +105,8 @@ public:
     /// The marker entities of the selected groups and the groups read back, parallel.
     UcEntPtrArray selectedMarkers;
     std::vector<TagRecord> groups;
-    UcEntPtrArray previewEnts;
+    /// What the previous preview drew after `markerHandle`, read back.
+    UcEntList previewEnts;
     /// The last entity of the drawing before the first preview.
     UcEntId markerHandle;
     int takeMarker = 1;
@@ -177,6 +178,8 @@ public:
     void CollectGroupDots(const PointList& dots, const UcPoint& start, const UcPoint& end, PointList& out,
                           bool nested) const;
     bool IsPathThroughGroup(const UcPoint& a, const UcPoint& b, const PointList& dots) const;
+    /// Puts a crossing group's dots and a copy of its tag where the group stands along face 1.
+    void AddCrossingGroup(const PointList& dots, const UcEnt* tag);
     void FillRebar(UcRebar& out, int count, int layer);
     void DrawTags(UcCurve path, int side, int layer, int count, bool real, int tagMode, int groupFlag);
     void DrawExtraTag(UcSRebarTag& tag, const UcEnt* tagText, double textHeight, int side, int n);

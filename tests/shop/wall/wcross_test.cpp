@@ -1,0 +1,182 @@
+#include "shop/wall/vy_shop_wcross.h"
+
+#include "geometry/plane.h"
+#include "records/typed_buffer.h"
+#include "records/typed_reader.h"
+#include "shop/wall/vy_shop_wall_vert.h"
+#include "support/building/test_building.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace kestrane {
+namespace {
+
+class WallCross : public testing::Test {
+protected:
+    TestBuilding building;
+    VyShopWCross cross;
+
+    /// A box A-B-D-C by its bottom side A-B and top side C-D.
+    void SetBox(double width, double depth, int margin)
+    {
+        cross.face1 = UcCurve({0, 0}, {width, 0});
+        cross.face2 = UcCurve({0, depth}, {width, depth});
+        cross.cover = cross.coverTop = cross.endGapStart = cross.endGapEnd = margin;
+    }
+
+    PointList Positions()
+    {
+        PointList out;
+        if (cross.IsEndBars())
+            cross.LayEndBars(false, out, true);
+        else
+            cross.LayCrossingBars(false, out, true);
+        return out;
+    }
+};
+
+TEST_F(WallCross, ABoxOfThreeByThreeHasEightBarsAroundItsInnerSides)
+{
+    SetBox(1000, 400, 50);
+    cross.countBottom = cross.countTop = cross.countLeft = cross.countRight = 3;
+    const PointList bars = Positions();
+    ASSERT_EQ(bars.GetCount(), 8);
+    const PointList expected = {{50, 50},   {500, 50},  {950, 50}, {50, 350},
+                                {500, 350}, {950, 350}, {50, 200}, {950, 200}};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(IsSamePoint(bars[i], expected[i])) << i << ": " << bars[i].x << ", " << bars[i].y;
+}
+
+TEST_F(WallCross, TheCornersOfASmallBoxAtTheWallCovers)
+{
+    SetBox(200, 200, 35);
+    const PointList bars = Positions();
+    const PointList expected = {{35, 35}, {165, 35}, {35, 165}, {165, 165}};
+    ASSERT_EQ(bars.GetCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(IsSamePoint(bars[i], expected[i])) << i;
+}
+
+TEST_F(WallCross, SingleModeLaysTheLongerSide)
+{
+    SetBox(600, 200, 50);
+    cross.SetSingleMode(true);
+    EXPECT_EQ(cross.kind, 11);
+    EXPECT_EQ(cross.countBottom, 2);
+    EXPECT_EQ(cross.countLeft, 1);
+    const PointList bars = Positions();
+    ASSERT_EQ(bars.GetCount(), 2);
+    EXPECT_TRUE(IsSamePoint(bars[0], {50, 100}));
+    EXPECT_TRUE(IsSamePoint(bars[1], {550, 100}));
+    // A square box counts as the other way round, and leaving the mode gives the plain box.
+    SetBox(200, 200, 50);
+    cross.kind = 2;
+    cross.SetSingleMode(true);
+    EXPECT_EQ(cross.countBottom, 1);
+    EXPECT_EQ(cross.countLeft, 2);
+    cross.SetSingleMode(false);
+    EXPECT_EQ(cross.kind, 1);
+    EXPECT_EQ(cross.countBottom, 2);
+}
+
+TEST_F(WallCross, TwoRowsOfEndBarsTheFarRowFirst)
+{
+    cross.kind = 0;
+    cross.face1 = UcCurve({0, 0}, {0, 300});
+    cross.cover = cross.endGapStart = cross.endGapEnd = 50;
+    cross.spacing = 100;
+    cross.endCount = 3;
+    cross.endRows = 2;
+    const PointList bars = Positions();
+    ASSERT_EQ(bars.GetCount(), 6);
+    // The bars lie right of A-B: for a line up the y axis, toward +x.
+    EXPECT_TRUE(IsSamePoint(bars[0], {150, 50}));
+    EXPECT_TRUE(IsSamePoint(bars[3], {50, 50}));
+    EXPECT_TRUE(IsSamePoint(bars[5], {50, 250}));
+}
+
+TEST_F(WallCross, CountBarsFromPointsTakeTheRightSideFirst)
+{
+    const PointList points = {{500, 35}, {100, 35}, {100, 165}, {500, 165}};
+    ASSERT_TRUE(cross.SetCountBarsFromPoints(points, 0));
+    EXPECT_EQ(cross.kind, 3);
+    EXPECT_EQ(cross.byCount, 1);
+    EXPECT_EQ(cross.CountBars(), 4);
+    EXPECT_TRUE(IsSamePoint(cross.face1.vertices[0], {100, 35}));
+    EXPECT_TRUE(IsSamePoint(cross.face1.vertices[2], {100, 165}));
+    // All on one side of the direction line: refused, and nothing changes.
+    VyShopWCross other;
+    EXPECT_FALSE(other.SetCountBarsFromPoints(PointList{{0, 0}, {100, 0}}, std::numbers::pi / 2));
+    EXPECT_EQ(other.kind, 1);
+}
+
+TEST_F(WallCross, RecordsOfOlderVersions)
+{
+    SetBox(200, 200, 35);
+    cross.ResetItems();
+    cross.barItems[0].couplerStagger = 1;
+    UcTypedBuffer buffer;
+    cross.WriteRecord(buffer);
+    VyShopWCross read;
+    TypedReader reader(buffer);
+    ASSERT_TRUE(read.ReadRecord(reader));
+    EXPECT_EQ(read.barItems.GetCount(), 4);
+    EXPECT_EQ(read.barItems[0].couplerStagger, 0);
+
+    // The version follows the spot-bar part; change it in place to look like an older or newer writer.
+    const auto withVersion = [&](int version) {
+        UcTypedBuffer spot;
+        cross.VyShopSpot::WriteRecord(spot);
+        UcTypedBuffer old = spot;
+        old.Write(version, cross.kind, cross.endCount, cross.endRows, 3, 2, cross.coverTop);
+        if (version >= 2)
+            old.WriteInt(0);
+        return old;
+    };
+    VyShopWCross second;
+    const UcTypedBuffer version2 = withVersion(2);
+    TypedReader v2(version2);
+    ASSERT_TRUE(second.ReadRecord(v2));
+    EXPECT_EQ(second.countTop, 3);
+    EXPECT_EQ(second.countRight, 2);
+    VyShopWCross newer;
+    const UcTypedBuffer version5 = withVersion(5);
+    TypedReader v5(version5);
+    EXPECT_FALSE(newer.ReadRecord(v5));
+}
+
+TEST_F(WallCross, CountBarsAreKnownByTheirCountFirst)
+{
+    UcEnt ent;
+    cross.PutRecord(ent);
+    EXPECT_EQ(VyShopWCross::GetKindOfEntity(ent), 1);
+    cross.AttachBarCount(ent);
+    EXPECT_EQ(VyShopWCross::GetKindOfEntity(ent), 3);
+    EXPECT_EQ(VyShopWCross::GetKindOfEntity(UcEnt()), -1);
+}
+
+TEST_F(WallCross, RecordListsOfDifferentLengthsMergeEmptyAndLeaveEachOwn)
+{
+    VyShopWCross a;
+    VyShopWCross b;
+    a.face1 = b.face1 = UcCurve({0, 0}, {1000, 0});
+    a.face2 = b.face2 = UcCurve({0, 200}, {1000, 200});
+    b.countBottom = b.countTop = 3;
+    a.ResetItems();
+    b.ResetItems();
+    ASSERT_NE(a.barItems.GetCount(), b.barItems.GetCount());
+    VyShopWCross common;
+    a.MergeInto(common, true);
+    b.MergeInto(common, false);
+    EXPECT_TRUE(common.barItems.IsEmpty());
+    EXPECT_EQ(common.countBottom, kSpotValueDiffers);
+    const int own = a.barItems.GetCount();
+    a.ApplyFrom(common, false);
+    EXPECT_EQ(a.barItems.GetCount(), own);
+    EXPECT_EQ(a.countBottom, 2);
+}
+
+} // namespace
+} // namespace kestrane
