@@ -172,6 +172,10 @@ void VyShopWallHorz::InitFaceBarItem(QoMultiRebar& set, const UcBarSize& bar, in
         set.roundDirection = overhangs ? RoundDirection::Up : RoundDirection::Down;
     }
     set.colorMode = mode;
+    // A drawing in one colour draws its bars in the maker's colour.
+    constexpr int kOneColorBars = 1;
+    if (mode == kOneColor)
+        set.maker.current.color = kOneColorBars;
     set.SetSymbolSize(lineWidthPct / 100.0);
 }
 

@@ -185,12 +185,15 @@ TEST_F(WallHorzLayoutTest, DrawingInOneColourHasEndPiecesApartAndTagsWithoutCirc
     Prepare(MakeWall(3000, 200));
     Lay(MakeWall(3000, 200), VyShopWallHorz::kOneColor);
     int endPieces = 0;
+    int faceBars = 0;
     int circles = 0;
     for (const UcEnt& ent : wall.maker) {
         endPieces += IsPolylineKind(ent.kind) && ent.color == 6 ? 1 : 0;
+        faceBars += IsPolylineKind(ent.kind) && ent.color == 1 ? 1 : 0;
         circles += ent.kind == EntKind::Circle ? 1 : 0;
     }
     EXPECT_EQ(endPieces, 2);
+    EXPECT_EQ(faceBars, 2);
     EXPECT_EQ(circles, 0);
 }
 
