@@ -25,28 +25,34 @@ QString TextOf(const Named<Code> (&table)[Size], const Code& code, QString other
     return otherwise;
 }
 
-constexpr Named<MemberKind> kMemberKindNames[] = {
-    {MemberKind::Mat, u"기초"},
-    {MemberKind::IsolatedFooting, u"독립기초"},
-    {MemberKind::Slab, u"슬라브"},
-    {MemberKind::Wall, u"벽체"},
-    {MemberKind::Girder, u"보"},
-    {MemberKind::Column, u"기둥"},
-    {MemberKind::Any, u"구조물"},
-    {MemberKind::Stair, u"계단"},
-    {MemberKind::Pit, u"피트"},
-    {MemberKind::TowerCraneFooting, u"타워기초"},
-    {MemberKind::FlatSlab, u"FLAT 슬라브"},
-    {MemberKind::FourEdgeSlab, u"TYPE 슬라브"},
-    {MemberKind::DeckSlab, u"데크 슬라브"},
-    {MemberKind::Balcony, u"발코니 난간"},
-    {MemberKind::Ramp, u"경사로"},
-    {MemberKind::StripFooting, u"줄기초"},
-    {MemberKind::Opening, u"개구부"},
-    {MemberKind::MatFooting, u"매트기초"},
-    {MemberKind::BasementWall, u"지하외벽"},
-    {MemberKind::Lintel, u"인방보"},
+/// The Korean name that dialogs and drawings show, and the short English one of lists and area drawings.
+struct KindNames {
+    MemberKind kind;
+    QStringView name;
+    QStringView shortName;
 };
+
+constexpr KindNames kMemberKindNames[] = {
+    {MemberKind::Mat, u"기초", u"MAT"},          {MemberKind::IsolatedFooting, u"독립기초", u"FOOT"},
+    {MemberKind::Slab, u"슬라브", u"SLAB"},      {MemberKind::Wall, u"벽체", u"WALL"},
+    {MemberKind::Girder, u"보", u"GIRDER"},      {MemberKind::Column, u"기둥", u"COLUMN"},
+    {MemberKind::Any, u"구조물", u"Etc."},       {MemberKind::Stair, u"계단", u"STAIR"},
+    {MemberKind::Pit, u"피트", u"PIT"},          {MemberKind::TowerCraneFooting, u"타워기초", u"TOWER"},
+    {MemberKind::FlatSlab, u"FLAT 슬라브", {}},  {MemberKind::FourEdgeSlab, u"TYPE 슬라브", u"4SLAB"},
+    {MemberKind::DeckSlab, u"데크 슬라브", {}},  {MemberKind::Balcony, u"발코니 난간", {}},
+    {MemberKind::Ramp, u"경사로", {}},           {MemberKind::StripFooting, u"줄기초", u"LNF"},
+    {MemberKind::Opening, u"개구부", {}},        {MemberKind::MatFooting, u"매트기초", {}},
+    {MemberKind::BasementWall, u"지하외벽", {}}, {MemberKind::Lintel, u"인방보", {}},
+};
+
+const KindNames* FindKindNames(MemberKind kind)
+{
+    for (const KindNames& row : kMemberKindNames) {
+        if (row.kind == kind)
+            return &row;
+    }
+    return nullptr;
+}
 
 constexpr Named<BarGroup> kBarGroupNames[] = {
     {BarGroup::Other, u"기타철근"},     {BarGroup::Tower, u"타워"},
@@ -123,7 +129,14 @@ constexpr Named<int> kTagStyleFamilies[] = {
 
 QString GetMemberKindName(MemberKind kind)
 {
-    return TextOf(kMemberKindNames, kind);
+    const KindNames* names = FindKindNames(kind);
+    return names ? names->name.toString() : QString();
+}
+
+QString GetMemberKindShortName(MemberKind kind)
+{
+    const KindNames* names = FindKindNames(kind);
+    return names ? names->shortName.toString() : QString();
 }
 
 QString GetBarGroupName(int group)

@@ -8,7 +8,10 @@
 
 namespace kestrane {
 
+/// The Korean name, as "벽체".
 QString GetMemberKindName(MemberKind kind);
+/// The short name of lists and area drawings, as "WALL"; empty for a kind that has none.
+QString GetMemberKindShortName(MemberKind kind);
 
 /// Bars are grouped by the code of their member kind, or by one of these.
 enum class BarGroup : int { Other = 7, Tower = 10, Erection = 20, ColumnDowel = 21, WallDowel = 22 };

@@ -12,31 +12,6 @@ std::map<MemberKind, MemberKindClasses>& Registry()
     return registry;
 }
 
-struct KindCode {
-    MemberKind kind;
-    QStringView code;
-};
-
-constexpr KindCode kKindCodes[] = {
-    {MemberKind::Mat, u"MAT"},
-    {MemberKind::IsolatedFooting, u"FOOTING"},
-    {MemberKind::Slab, u"SLAB"},
-    {MemberKind::Wall, u"WALL"},
-    {MemberKind::Girder, u"GIRDER"},
-    {MemberKind::Column, u"COLUMN"},
-    {MemberKind::Any, u"ETC"},
-    {MemberKind::Stair, u"STAIR"},
-    {MemberKind::Pit, u"PIT"},
-    {MemberKind::TowerCraneFooting, u"TOWER"},
-    {MemberKind::FlatSlab, u"FLATSLAB"},
-    {MemberKind::FourEdgeSlab, u"SLAB"},
-    {MemberKind::DeckSlab, u"DECK"},
-    {MemberKind::Balcony, u"BALCONY"},
-    {MemberKind::Ramp, u"RAMP"},
-    {MemberKind::StripFooting, u"STRIP"},
-    {MemberKind::Opening, u"OPENING"},
-};
-
 } // namespace
 
 void RegisterMemberKind(MemberKindClasses classes)

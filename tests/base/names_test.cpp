@@ -43,6 +43,29 @@ TEST(Names, FollowTheirCodes)
     EXPECT_EQ(ParseLapLength(u"1,200"), 1200);
 }
 
+TEST(Names, OfMemberKindsComeInKoreanAndShort)
+{
+    struct Case {
+        MemberKind kind;
+        const char* name;
+        const char* shortName;
+    };
+    const Case cases[] = {{MemberKind::Mat, "기초", "MAT"},
+                          {MemberKind::IsolatedFooting, "독립기초", "FOOT"},
+                          {MemberKind::Wall, "벽체", "WALL"},
+                          {MemberKind::Any, "구조물", "Etc."},
+                          {MemberKind::TowerCraneFooting, "타워기초", "TOWER"},
+                          {MemberKind::FlatSlab, "FLAT 슬라브", ""},
+                          {MemberKind::FourEdgeSlab, "TYPE 슬라브", "4SLAB"},
+                          {MemberKind::StripFooting, "줄기초", "LNF"},
+                          {MemberKind::Opening, "개구부", ""},
+                          {MemberKind::None, "", ""}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(GetMemberKindName(c.kind).toStdString(), c.name) << static_cast<int>(c.kind);
+        EXPECT_EQ(GetMemberKindShortName(c.kind).toStdString(), c.shortName) << static_cast<int>(c.kind);
+    }
+}
+
 TEST(CadColor, MixesHueAndShade)
 {
     const std::pair<int, Rgb> cases[] = {{-1, {}},
