@@ -17,6 +17,8 @@ namespace {
 /// A coarse division is enough to tell which way an outline turns.
 constexpr double kOrientationSpacing = -1000;
 constexpr double kFootTolerance = 1;
+/// Neighbours of a chain meet where their ends lie closer than this.
+constexpr double kChainJoinTolerance = 0.1;
 
 PointList GetCorners(const UcDblLine& line)
 {
@@ -332,6 +334,25 @@ PointList UcDblLineArray::GetOutline(double spacing) const
     SetPointListZ(outline, 0);
     RemoveDuplicatePoints(outline);
     return outline;
+}
+
+BulgePolyline UcDblLineArray::GetChainPolyline(DblLineSide side) const
+{
+    BulgePolyline joined;
+    for (const UcDblLine& line : *this) {
+        const BulgePolyline piece = line.GetSide(side).GetVertices();
+        int from = 0;
+        if (!joined.points.IsEmpty() && !piece.points.IsEmpty() &&
+            IsSamePoint(joined.points.GetLast(), piece.points.GetFirst(), kChainJoinTolerance)) {
+            joined.bulges.GetLast() = piece.bulges.IsEmpty() ? 0.0 : piece.bulges[0];
+            from = 1;
+        }
+        for (int i = from; i < piece.points.GetCount(); ++i) {
+            joined.points.Add(piece.points[i]);
+            joined.bulges.Add(piece.bulges.IsValidIndex(i) ? piece.bulges[i] : 0.0);
+        }
+    }
+    return joined;
 }
 
 PointList GetDividedFaceOutline(const UcCurve& face1, const UcCurve& face2, double spacing)

@@ -132,6 +132,9 @@ public:
     /// One closed outline round lines that follow each other, whichever way each runs, divided as by
     /// `DividePolyline`.
     PointList GetOutline(double spacing = UcDblLine::kOutlineSpacing) const;
+    /// The same face, or the centre curve, of every line in the array's order as one polyline; where a
+    /// curve starts on the end so far, that point is kept once and takes the curve's first bulge.
+    BulgePolyline GetChainPolyline(DblLineSide side) const;
 };
 
 /// Along the first face, back along the second, and closed. Arcs and polylines are divided as by

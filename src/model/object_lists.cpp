@@ -58,4 +58,14 @@ UcArrayTemplate<UcEntId> GetRbObjectHandles(RbObjectSpan objects)
     return handles;
 }
 
+UcDblLineArray GetMemberDblLines(MemberSpan members)
+{
+    UcDblLineArray lines;
+    for (const QoObject* member : members) {
+        if (const UcDblLine* line = member->GetDblLine())
+            lines.push_back(*line);
+    }
+    return lines;
+}
+
 } // namespace kestrane

@@ -1,6 +1,7 @@
 /// Lists of members and of rebar objects that their floor owns, and the searches on them.
 #pragma once
 
+#include "geometry/dbl_line.h"
 #include "model/rb_object.h"
 
 #include <span>
@@ -23,5 +24,8 @@ RbObject* FindRbObjectByMemberId(RbObjectSpan objects, MemberId id);
 /// The first that holds the first id and whose ids are exactly these.
 RbObject* FindRbObjectByMemberIds(RbObjectSpan objects, std::span<const MemberId> ids);
 UcArrayTemplate<UcEntId> GetRbObjectHandles(RbObjectSpan objects);
+
+/// The double lines of the members that run along lines, in their order; the others are left out.
+UcDblLineArray GetMemberDblLines(MemberSpan members);
 
 } // namespace kestrane

@@ -178,5 +178,39 @@ TEST(DblLineArray, OutlinesAChainWhicheverWayItsLinesRun)
     EXPECT_EQ(GetPolygonArea(chain.GetOutline()), 8000 * 200);
 }
 
+TEST(DblLineArray, ChainsTheFacesAndCentresOfABentWallIntoOnePolyline)
+{
+    // A wall bent in plan, on along an arc, then straight on; each piece starts where the last one ended.
+    UcDblLineArray chain;
+    chain.Add(BentWall());
+    UcDblLine arc;
+    arc.first = UcCurve::Arc({3000, 2000}, {5000, 4000}, -kQuarter);
+    arc.second = UcCurve::Arc({2800, 2000}, {5000, 4200}, -kQuarter);
+    chain.Add(arc);
+    chain.AddFromPoints({5000, 4000}, {8000, 4000}, {5000, 4200}, {8000, 4200});
+
+    const BulgePolyline first = chain.GetChainPolyline(DblLineSide::First);
+    EXPECT_TRUE(AreNear(first.points, {{0, 0}, {3000, 0}, {3000, 2000}, {5000, 4000}, {8000, 4000}}));
+    EXPECT_EQ(first.bulges, (BulgeList{0, 0, -kQuarter, 0, 0}));
+    const BulgePolyline second = chain.GetChainPolyline(DblLineSide::Second);
+    EXPECT_TRUE(AreNear(second.points, {{0, 200}, {2800, 200}, {2800, 2000}, {5000, 4200}, {8000, 4200}}));
+    EXPECT_EQ(second.bulges, (BulgeList{0, 0, -kQuarter, 0, 0}));
+    const BulgePolyline centre = chain.GetChainPolyline(DblLineSide::Center);
+    EXPECT_TRUE(AreNear(centre.points, {{0, 100}, {2900, 100}, {2900, 2000}, {5000, 4100}, {8000, 4100}}));
+    EXPECT_NEAR(centre.bulges[2], -kQuarter, 1e-9);
+}
+
+TEST(DblLineArray, AChainKeepsBothEndsOfAGapAndIsEmptyWithoutLines)
+{
+    UcDblLineArray chain;
+    EXPECT_TRUE(chain.GetChainPolyline(DblLineSide::Center).points.IsEmpty());
+    chain.Add(Wall());
+    // Within a tenth of a millimetre the lines meet; a little further they do not.
+    chain.AddFromPoints({5000.05, 0}, {6000, 0}, {5000.05, 200}, {6000, 200});
+    chain.AddFromPoints({6000.5, 0}, {7000, 0}, {6000.5, 200}, {7000, 200});
+    EXPECT_TRUE(AreNear(chain.GetChainPolyline(DblLineSide::First).points,
+                        {{0, 0}, {5000, 0}, {6000, 0}, {6000.5, 0}, {7000, 0}}));
+}
+
 } // namespace
 } // namespace kestrane

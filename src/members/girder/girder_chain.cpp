@@ -74,22 +74,6 @@ UcDblLineArray GetChainDblLines(std::span<QoGirder* const> chain)
     return lines;
 }
 
-UcDblLineArray GetMemberDblLines(MemberSpan members)
-{
-    UcDblLineArray lines;
-    for (const QoObject* member : members) {
-        if (const UcDblLine* line = member->GetDblLine())
-            lines.push_back(*line);
-    }
-    return lines;
-}
-
-BulgePolyline GetChainCentreLine(std::span<QoGirder* const> chain)
-{
-    const UcDblLineArray lines = GetChainDblLines(chain);
-    return JoinDblLineCurves(lines, DblLineSide::Center);
-}
-
 void SlopeLevels(std::span<QoGirder* const> chain)
 {
     if (chain.size() < 2)

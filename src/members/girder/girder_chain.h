@@ -13,10 +13,6 @@ QoGirderPtrArray GetGroupGirders(const MemberGroup& group);
 /// At its place along the chain, by the middles of the girders; a girder already there is not added again.
 void InsertInChainOrder(QoGirderPtrArray& chain, QoGirder* girder);
 UcDblLineArray GetChainDblLines(std::span<QoGirder* const> chain);
-/// The double lines of members that run along lines, in their order; others are left out.
-UcDblLineArray GetMemberDblLines(MemberSpan members);
-/// The centre curves joined, a point shared by neighbours listed once.
-BulgePolyline GetChainCentreLine(std::span<QoGirder* const> chain);
 /// From the first girder's start level to the last one's end level, in proportion to the distance along
 /// the chain, gaps included; whole millimetres. A chain of one is left alone.
 void SlopeLevels(std::span<QoGirder* const> chain);

@@ -86,25 +86,6 @@ double GetRunningAngle(const UcCurve& curve, CurveEnd end)
     return GetAngle(curve.GetPointAtLength(length - step), curve.end);
 }
 
-BulgePolyline JoinDblLineCurves(std::span<const UcDblLine> lines, DblLineSide side)
-{
-    BulgePolyline joined;
-    for (const UcDblLine& line : lines) {
-        const BulgePolyline piece = line.GetSide(side).GetVertices();
-        int from = 0;
-        if (!joined.points.IsEmpty() && !piece.points.IsEmpty() &&
-            IsSamePoint(joined.points.GetLast(), piece.points.GetFirst(), kJoinTolerance)) {
-            joined.bulges.GetLast() = piece.bulges.IsEmpty() ? 0.0 : piece.bulges[0];
-            from = 1;
-        }
-        for (int i = from; i < piece.points.GetCount(); ++i) {
-            joined.points.Add(piece.points[i]);
-            joined.bulges.Add(piece.bulges.IsValidIndex(i) ? piece.bulges[i] : 0.0);
-        }
-    }
-    return joined;
-}
-
 double SumDblLineLengths(std::span<const UcDblLine> lines, int first, bool truncate)
 {
     double sum = 0;
@@ -122,7 +103,7 @@ BulgePolyline GetGirderAxis(const RbGirderSpanList& spans)
         for (const UcDblLine& piece : span.GetPieces())
             lines.Add(piece);
     }
-    return JoinDblLineCurves(lines, DblLineSide::Center);
+    return lines.GetChainPolyline(DblLineSide::Center);
 }
 
 UcArrayTemplate<double> GetMemberStartStations(const RbGirderSpanList& spans)

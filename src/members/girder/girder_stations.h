@@ -5,8 +5,6 @@
 
 namespace kestrane {
 
-/// The same face, or the centre lines, of all the lines as one polyline; a point where two meet is kept once.
-BulgePolyline JoinDblLineCurves(std::span<const UcDblLine> lines, DblLineSide side);
 /// The centre lengths from `first` on; with `truncate` each in whole millimetres.
 double SumDblLineLengths(std::span<const UcDblLine> lines, int first, bool truncate);
 /// The direction in which the curve runs at that end.

@@ -90,8 +90,8 @@ std::array<BulgePolyline, 2> BuildBarOutline(const RbGirder& girder)
     const UcDblLineArray lines = GetPlanLines(girder);
     if (lines.IsEmpty())
         return {};
-    const BulgePolyline a = JoinDblLineCurves(lines, DblLineSide::First);
-    const BulgePolyline b = JoinDblLineCurves(lines, DblLineSide::Second);
+    const BulgePolyline a = lines.GetChainPolyline(DblLineSide::First);
+    const BulgePolyline b = lines.GetChainPolyline(DblLineSide::Second);
     bool bOnLeft = true;
     if (a.points.GetCount() > 1 && b.points.GetCount() > 1) {
         const UcCurve axis = UcCurve::Polyline(a.points, a.bulges);

@@ -186,3 +186,21 @@ TEST(GirderEndSupports, ColumnsGirdersAndFreeEnds)
     EXPECT_EQ(short150->GetEndSupport(CurveEnd::Start, search), kFreeEnd);
     EXPECT_EQ(carrier->GetEndSupport(CurveEnd::Start, search), kFreeEnd);
 }
+
+TEST(GirderChain, ItsCentrePolylineListsTheJointOfTwoGirdersOnce)
+{
+    TestGirders site;
+    // Two girders that meet, end on end, and a third beyond a column 600 wide.
+    const QoGirderPtrArray chain = site.AddMembers({.spans = {6000, 8000}, .support = 0});
+    QoGirderPtrArray across = chain;
+    across.Add(site.AddMember(UcCurve({14600, 0, 0}, {20000, 0, 0})));
+
+    const BulgePolyline centre = GetChainDblLines(across).GetChainPolyline(DblLineSide::Center);
+    ASSERT_EQ(centre.points.GetCount(), 5);
+    const double xs[] = {0, 6000, 14000, 14600, 20000};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(centre.points[i].x, xs[i], 1e-6) << i;
+        EXPECT_NEAR(centre.points[i].y, 0, 1e-6) << i;
+    }
+    EXPECT_EQ(GetChainDblLines(chain).GetChainPolyline(DblLineSide::First).points.GetCount(), 3);
+}

@@ -223,7 +223,7 @@ void CRbGirderMakeDlg::DrawPreview()
 void CRbGirderMakeDlg::DrawGroupEnds(const MemberGroup& group, double height)
 {
     const QoGirderPtrArray chain = GetGroupGirders(group);
-    const BulgePolyline centre = GetChainCentreLine(chain);
+    const BulgePolyline centre = GetChainDblLines(chain).GetChainPolyline(DblLineSide::Center);
     if (centre.points.size() < 2)
         return;
     const PointList& p = centre.points;
