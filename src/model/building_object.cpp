@@ -183,6 +183,9 @@ FloorObject* BuildingObject::GetOrLoadFloor(int floor, FileResult* result)
     if (!loaded.IsOk())
         return nullptr;
     floors_.push_back(std::move(made));
+    // Only a floor of the building can link its rebar objects to their members and types again; the
+    // objects that cannot stand stay, and are named when the floor is next saved.
+    floors_.back()->RefreshRebarObjects();
     return floors_.back().get();
 }
 

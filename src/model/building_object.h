@@ -58,7 +58,8 @@ public:
     QString GetCfgFolder() const;
     /// A file of the building folder or of a sub-folder of it, which is made when missing; the extension is
     /// added unless the name ends with it.
-    QString GetDataFilePath(const QString& name, const QString& subFolder = {}, const QString& extension = {}) const;
+    QString GetDataFilePath(const QString& name, const QString& subFolder = {},
+                            const QString& extension = {}) const;
     /// Named after the floor, or with its default name where the floor's own cannot be a folder.
     QString GetFloorFolder(int floor) const;
     /// Every floor of the table with its folder, to be kept before the names change.
@@ -73,7 +74,7 @@ public:
     /// Takes the floor list from the floor table, keeping the floors that are loaded.
     void UpdateFloorList();
     FloorObject* FindFloor(int floor) const;
-    /// Made empty when missing; null for a floor not in the list.
+    /// Made empty when missing, with its rebar objects refreshed when read; null for a floor not in the list.
     FloorObject* GetOrLoadFloor(int floor, FileResult* result = nullptr);
     FloorObject* GetCurrentFloor() const { return FindFloor(currentFloor_); }
     /// False for a floor not in the list.

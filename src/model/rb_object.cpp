@@ -169,19 +169,6 @@ void WriteRbObjectList(UcTypedBuffer& out, std::span<RbObject* const> objects, Q
         object->WriteWithHeader(out);
 }
 
-std::unique_ptr<RbObject> CloneRbObject(const RbObject& source)
-{
-    UcTypedBuffer stored;
-    source.WriteWithHeader(stored);
-    TypedReader in(stored);
-    std::unique_ptr<RbObject> copy = RbObject::ReadNew(in);
-    if (!copy)
-        return nullptr;
-    const UcArrayTemplate<QoObject*> members = source.GetMembers();
-    copy->LinkMembers([&members](const MemberRef& ref) { return FindMember(members, ref.id); });
-    return copy;
-}
-
 void ApplyRbObjectEdit(const RbObject& buffer, std::span<RbObject* const> targets)
 {
     if (targets.size() == 1) {

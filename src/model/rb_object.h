@@ -43,7 +43,8 @@ public:
     RbObject();
     virtual ~RbObject();
 
-    /// A member-wise copy with its header and entity handle, relinked by `ClearBars`.
+    /// A member-wise copy of every field, with its header, entity handle and members, relinked by
+    /// `ClearBars`. The stored form is for files only: it leaves out what is worked out again.
     virtual std::unique_ptr<RbObject> Clone() const = 0;
     /// The same from another object of the same kind; false for another kind.
     virtual bool CopyFrom(const RbObject& source) = 0;
@@ -230,9 +231,6 @@ private:
 
 /// Those whose `Refresh` answers true, counted; the others are named in `dropped`.
 void WriteRbObjectList(UcTypedBuffer& out, std::span<RbObject* const> objects, QStringList* dropped = nullptr);
-
-/// A copy through the stored form, holding the source's members.
-std::unique_ptr<RbObject> CloneRbObject(const RbObject& source);
 
 /// With several targets each takes what the buffer does not mark as differing; a single one takes the
 /// whole buffer but keeps its own entity handle.

@@ -83,22 +83,27 @@ TEST(EditBufferTest, ASingleRebarObjectTakesTheWholeBufferButKeepsItsHandleAndMe
     EXPECT_EQ(first->GetFirstMember(), &c1);
 }
 
-TEST(EditBufferTest, ACopyThroughTheStoredFormHoldsTheSourcesMembers)
+TEST(EditBufferTest, ACloneKeepsWhatTheStoredFormLacks)
 {
     TestSite site;
     QoTestMember& c1 = site.AddMember(2, u"C1"_s, {}, true);
     auto& source = static_cast<RbTestObject&>(*site.GetFloor(2).FindRbObject(&c1));
     source.barCount = 9;
     source.group = 2;
+    source.count = 3;
+    source.SetEntityHandle(UcEntId(77));
+    // Not in the stored form: a copy through the file would refresh again.
+    source.refreshes = false;
 
-    const std::unique_ptr<RbObject> copy = CloneRbObject(source);
+    const std::unique_ptr<RbObject> copy = source.Clone();
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(static_cast<RbTestObject&>(*copy).barCount, 9);
-    EXPECT_EQ(copy->group, 2);
-    EXPECT_EQ(copy->GetFirstMember(), &c1);
-    const std::unique_ptr<RbObject> twin = source.Clone();
-    EXPECT_EQ(static_cast<RbTestObject&>(*twin).barCount, 9);
-    EXPECT_TRUE(twin->ContainsMember(&c1));
+    const auto& twin = static_cast<const RbTestObject&>(*copy);
+    EXPECT_EQ(twin.barCount, 9);
+    EXPECT_FALSE(twin.refreshes);
+    EXPECT_EQ(twin.group, 2);
+    EXPECT_EQ(twin.count, 3);
+    EXPECT_EQ(twin.GetEntityHandle(), UcEntId(77));
+    EXPECT_EQ(twin.GetFirstMember(), &c1);
 }
 
 TEST(MemberLinkTest, LeadsFromTheDrawnEntityBackToTheMember)

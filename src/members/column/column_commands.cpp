@@ -1,8 +1,8 @@
 #include "members/column/column_commands.h"
 
+#include "base/floor_code.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
-#include "base/floor_code.h"
 #include "schedule/column_type.h"
 #include "schedule/member_schedules.h"
 
@@ -38,14 +38,6 @@ ColumnMarkCheck TakeColumnMark(QoColumn& column, const QString& mark, int floor)
     column.FitToType();
     column.RecognizeFooting();
     return ColumnMarkCheck::Accepted;
-}
-
-QString FormatMissingTypeNotice(int floor, const QString& mark)
-{
-    const BuildingObject* building = GetCurrentBuilding();
-    const QString floorName = building ? building->GetFloorName(floor, false) : QString::number(floor);
-    return QStringLiteral("%1 (%2 %3)")
-        .arg(QStringLiteral("부재를 DB에서 읽을 수 없습니다."), floorName, mark);
 }
 
 QStringList GetScheduleColumnMarks(int floor)

@@ -181,7 +181,7 @@ bool RbColumn::DrawContinuousDrawing(UcCadLink& link, QoEntMake& maker)
     RbColumn* upper = FindUpperColumn(true);
     if (!upper)
         return false;
-    std::unique_ptr<RbObject> copy = CloneRbObject(*upper);
+    std::unique_ptr<RbObject> copy = upper->Clone();
     auto* clone = dynamic_cast<RbColumn*>(copy.get());
     if (!clone || !clone->Refresh())
         return false;

@@ -6,6 +6,7 @@
 #include "members/girder/girder_standards.h"
 #include "model/building_object.h"
 #include "model/member_kinds.h"
+#include "model/missing_type_notice.h"
 #include "model/project_object.h"
 #include "platform/prompts.h"
 #include "rebar/rebar.h"
@@ -64,10 +65,7 @@ bool RbGirder::Refresh(bool report, QWidget* parent)
         span.SetFloor(floor->GetNumber());
         if (!span.GetType()) {
             if (report) {
-                const QString text =
-                    FormatText(QStringLiteral("%s (%s %s)"), GetMessageText(Message::MemberNotInSchedule),
-                               building->GetFloorName(floor->GetNumber()), span.mark);
-                ShowRefreshNotice(text, parent);
+                ShowRefreshNotice(FormatMissingTypeNotice(floor->GetNumber(), span.mark), parent);
             }
             return false;
         }

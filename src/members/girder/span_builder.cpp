@@ -13,6 +13,7 @@
 #include "members/girder/junctions.h"
 #include "members/girder/rb_girder.h"
 #include "model/building_object.h"
+#include "model/missing_type_notice.h"
 #include "model/project_object.h"
 
 #include <cmath>
@@ -206,10 +207,7 @@ QString DescribeSpanBuildFailure(const SpanBuildFailure& failure)
 {
     if (failure.error != SpanBuildError::MissingType)
         return GetMessageText(Message::RebarResetFailed);
-    const BuildingObject* building = GetCurrentBuilding();
-    const QString floor = building ? building->GetFloorName(failure.floor) : QString::number(failure.floor);
-    return FormatText(QStringLiteral("%s (%s %s)"), GetMessageText(Message::MemberNotInSchedule), floor,
-                      failure.mark);
+    return FormatMissingTypeNotice(failure.floor, failure.mark);
 }
 
 namespace {

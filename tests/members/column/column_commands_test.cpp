@@ -1,6 +1,7 @@
 #include "members/column/column_commands.h"
 #include "members/column/column_fixture.h"
 #include "model/floor_object.h"
+#include "model/missing_type_notice.h"
 #include "support/members/test_member.h"
 
 #include <gtest/gtest.h>

@@ -64,6 +64,20 @@ TEST_F(GirderStream, AFloorSavedAndLoadedGivesTheSameSpans)
     EXPECT_EQ(loaded.GetEndAnchorage(GirderBarKind::Top, GirderSide::Left).length, 777);
 }
 
+TEST_F(GirderStream, AFloorThatIsReadHasItsGirdersLinkedBeforeTheyAreUsed)
+{
+    site.AddType(u"G2"_s, 25);
+    site.AddGirder({.spans = {6000, 8000}, .marks = {u"G1"_s, u"G2"_s}});
+    ASSERT_TRUE(site.GetFloor().Save());
+    site.GetBuilding().DeleteData();
+
+    FloorObject& floor = site.GetFloor();
+    ASSERT_EQ(floor.GetRbObjectCount(), 1);
+    const auto& loaded = dynamic_cast<const RbGirder&>(*floor.GetRbObject(0));
+    EXPECT_EQ(loaded.spans[0].member, loaded.GetMember(0));
+    EXPECT_EQ(loaded.spans[1].member, loaded.GetMember(1));
+}
+
 TEST_F(GirderStream, PiecesAreNotStoredButTheirPlaceIs)
 {
     RbGirder& girder = site.AddGirder();

@@ -21,6 +21,7 @@
 #include "members/column/ui/column_property_page.h"
 #include "members/column/ui/column_scan_options_page.h"
 #include "model/building_object.h"
+#include "model/missing_type_notice.h"
 #include "model/object_edit_state.h"
 #include "model/project_object.h"
 #include "widgets/dialogs/input_box.h"
