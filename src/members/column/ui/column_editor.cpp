@@ -9,6 +9,7 @@
 #include "cadlink/text_picks.h"
 #include "cadlink/window_requests.h"
 #include "dialogs/object-manager/member_kind_editors.h"
+#include "dialogs/object-manager/member_scan_options_page.h"
 #include "dialogs/object-manager/member_sheet_place.h"
 #include "dialogs/rebar-settings/column_options_page.h"
 #include "dialogs/rebar-settings/rebar_sheet_options.h"
@@ -19,7 +20,7 @@
 #include "members/column/ui/column_make_page.h"
 #include "members/column/ui/column_member_page.h"
 #include "members/column/ui/column_property_page.h"
-#include "members/column/ui/column_scan_options_page.h"
+#include "members/column/ui/column_scan_picture.h"
 #include "model/building_object.h"
 #include "model/missing_type_notice.h"
 #include "model/object_edit_state.h"
@@ -157,7 +158,7 @@ NewMembers ShowColumnScanSheet(const MemberCommandContext& context)
     QoColumn tpl;
     tpl.Init({}, context.floor);
     COptionMainDlg sheet(u"자동스캔"_s, context.parent);
-    auto* options = new CRbColumnScanOptDlg(*building);
+    auto* options = new CRbScanOptDlg(*building, MemberKind::Column);
     auto* member = new CRbColumnSub0Dlg(tpl, options);
     sheet.AddPage(u"1"_s, u"구조물"_s);
     sheet.AddPage(u"11"_s, u"기둥"_s, member, {.templateId = kMemberPageId});
@@ -269,6 +270,16 @@ NewRbObjects MakeColumnRebar(const MemberCommandContext& context, MemberSpan mem
 void RegisterColumnEditor()
 {
     RegisterColumnKind();
+    RegisterMemberScanForm({.kind = MemberKind::Column,
+                            .options = &StdSettingsDB::columnScan,
+                            .defaults = MemberScanOptions::ForColumns,
+                            .title = u"기둥 인식 옵션"_s,
+                            .keywords = u"기둥 부재명 문자 : "_s,
+                            .range = u"기둥 인식범위 (a) : "_s,
+                            .minimum = u"기둥 최소 크기 (Min) : "_s,
+                            .maximum = u"기둥 최대 크기 (Max) : "_s,
+                            .longSideRatio = u"기둥 최대 장변비율 : "_s,
+                            .drawPicture = DrawColumnRecognitionPicture});
     MemberKindEditor editor;
     editor.kind = MemberKind::Column;
     editor.pick = PickColumns;

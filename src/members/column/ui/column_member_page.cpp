@@ -10,7 +10,7 @@
 #include "dialogs/link/color_picking.h"
 #include "dialogs/object-manager/member_fck_list.h"
 #include "members/column/ui/column_picture.h"
-#include "members/column/ui/column_scan_options_page.h"
+#include "dialogs/object-manager/member_scan_options_page.h"
 #include "model/building_object.h"
 #include "model/object_edit_state.h"
 #include "model/project_object.h"
@@ -92,7 +92,7 @@ QStringList FloorMarks(int floor, bool scanMode)
 
 } // namespace
 
-CRbColumnSub0Dlg::CRbColumnSub0Dlg(QoColumn& column, CRbColumnScanOptDlg* scanOptions, QWidget* parent)
+CRbColumnSub0Dlg::CRbColumnSub0Dlg(QoColumn& column, CRbScanOptDlg* scanOptions, QWidget* parent)
     : OptionPage(parent), column_(column), scanOptions_(scanOptions), mark_(Editable(MakeList("mark"))),
       fck_(MakeList("fck")), fckNote_(MakeLabel("fckNote", u"(MPa)"_s)), level_(MakeEdit("level")),
       heightLabel_(MakeLabel("heightLabel", u"층고 :"_s)), height_(Editable(MakeList("height"))),

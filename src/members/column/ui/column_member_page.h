@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace kestrane {
 
-class CRbColumnScanOptDlg;
+class CRbScanOptDlg;
 class CSetColorButton;
 
 /// The sheet's result when the footings of all edited columns are to be recognised.
@@ -25,7 +25,7 @@ class CRbColumnSub0Dlg : public OptionPage {
 
 public:
     /// With `scanOptions` the page is in scan mode, and works with that page's options.
-    CRbColumnSub0Dlg(QoColumn& column, CRbColumnScanOptDlg* scanOptions, QWidget* parent = nullptr);
+    CRbColumnSub0Dlg(QoColumn& column, CRbScanOptDlg* scanOptions, QWidget* parent = nullptr);
 
     void Shown(int subPage) override;
     bool Apply() override;
@@ -52,7 +52,7 @@ private:
     bool IsReadOnly() const;
 
     QoColumn& column_;
-    CRbColumnScanOptDlg* scanOptions_;
+    CRbScanOptDlg* scanOptions_;
     QoColumnList scanColumns_;
     QComboBox* mark_;
     QComboBox* fck_;

@@ -11,6 +11,7 @@
 #include "cadlink/window_requests.h"
 #include "core/app_core.h"
 #include "dialogs/object-manager/member_kind_editors.h"
+#include "dialogs/object-manager/member_scan_options_page.h"
 #include "dialogs/object-manager/member_sheet_place.h"
 #include "dialogs/rebar-settings/girder_options_page.h"
 #include "dialogs/rebar-settings/rebar_sheet_options.h"
@@ -28,7 +29,7 @@
 #include "members/girder/ui/girder_joint_dialog.h"
 #include "members/girder/ui/girder_tab_pages.h"
 #include "members/girder/ui/girder_member_page.h"
-#include "members/girder/ui/girder_scan_options_page.h"
+#include "members/girder/ui/scan_option_pictures.h"
 #include "model/building_object.h"
 #include "model/missing_type_notice.h"
 #include "model/object_edit_state.h"
@@ -172,7 +173,7 @@ NewMembers ScanGirders(const MemberCommandContext& context)
     pattern.SetFck(0);
     pattern.SetFloor(context.floor);
     COptionMainDlg sheet(u"자동스캔"_s, context.parent);
-    auto* options = new CRbGirderScanOptDlg(*building);
+    auto* options = new CRbScanOptDlg(*building, MemberKind::Girder);
     auto* member = new CRbGirderSub0Dlg(pattern, options);
     sheet.AddPage(u"1"_s, u"구조물"_s);
     sheet.AddPage(u"11"_s, u"보"_s, member, {.templateId = kMemberPageId});
@@ -316,6 +317,16 @@ void RegisterGirderEditor()
 {
     RegisterGirderKind();
     RegisterGirderTabPages();
+    RegisterMemberScanForm({.kind = MemberKind::Girder,
+                            .options = &StdSettingsDB::girderScan,
+                            .defaults = MemberScanOptions::ForGirders,
+                            .title = u"보 인식 옵션"_s,
+                            .keywords = u"큰보 부재명 문자 : "_s,
+                            .beamKeywords = u"작은보 부재명 문자 : "_s,
+                            .range = u"보 인식범위 (a) : "_s,
+                            .minimum = u"보 최소 폭 (Min) : "_s,
+                            .maximum = u"보 최대 폭 (Max) : "_s,
+                            .drawPicture = DrawGirderRecognitionPicture});
     MemberKindEditor editor;
     editor.kind = MemberKind::Girder;
     editor.pick = PickGirders;

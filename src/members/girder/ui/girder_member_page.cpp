@@ -7,7 +7,7 @@
 #include "dialogs/link/color_picking.h"
 #include "dialogs/object-manager/member_fck_list.h"
 #include "members/girder/ui/girder_picture.h"
-#include "members/girder/ui/girder_scan_options_page.h"
+#include "dialogs/object-manager/member_scan_options_page.h"
 #include "model/building_object.h"
 #include "model/object_edit_state.h"
 #include "model/project_object.h"
@@ -75,7 +75,7 @@ QStringList FloorStrengths()
 
 } // namespace
 
-CRbGirderSub0Dlg::CRbGirderSub0Dlg(QoGirder& girder, CRbGirderScanOptDlg* scanOptions, QWidget* parent)
+CRbGirderSub0Dlg::CRbGirderSub0Dlg(QoGirder& girder, CRbScanOptDlg* scanOptions, QWidget* parent)
     : OptionPage(parent), girder_(girder), scanOptions_(scanOptions), picture_(MakePicture("picture")),
       mark_(MakeList("mark")), scanMark_(MakeEdit("scanMark")), fck_(MakeList("fck")), fckNote_(MakeLabel("fckNote", u"(MPa)"_s)),
       startLevel_(MakeEdit("startLevel")), endLevel_(MakeEdit("endLevel")),
@@ -119,7 +119,7 @@ CRbGirderSub0Dlg::CRbGirderSub0Dlg(QoGirder& girder, CRbGirderScanOptDlg* scanOp
         }
     });
     if (scanOptions_)
-        connect(scanOptions_, &CRbGirderScanOptDlg::ColorChanged, this, [this] { ShowScanText(); });
+        connect(scanOptions_, &CRbScanOptDlg::ColorChanged, this, [this] { ShowScanText(); });
     connect(setColor_, &QPushButton::clicked, this, [this] { RunColorMenu(); });
     connect(moreOptions_, &QPushButton::clicked, this, [this] { ShowScanOptionsPage(); });
     LoadLists();

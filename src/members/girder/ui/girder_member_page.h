@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace kestrane {
 
-class CRbGirderScanOptDlg;
+class CRbScanOptDlg;
 class CSetColorButton;
 
 class CRbGirderSub0Dlg : public OptionPage {
@@ -21,7 +21,7 @@ class CRbGirderSub0Dlg : public OptionPage {
 
 public:
     /// With `scanOptions` the page is in scan mode, and works with that page's options.
-    CRbGirderSub0Dlg(QoGirder& girder, CRbGirderScanOptDlg* scanOptions, QWidget* parent = nullptr);
+    CRbGirderSub0Dlg(QoGirder& girder, CRbScanOptDlg* scanOptions, QWidget* parent = nullptr);
 
     void Shown(int subPage) override;
     bool Apply() override;
@@ -46,7 +46,7 @@ private:
     bool IsReadOnly() const;
 
     QoGirder& girder_;
-    CRbGirderScanOptDlg* scanOptions_;
+    CRbScanOptDlg* scanOptions_;
     NewGirders found_;
     bool scanned_ = false;
     QLabel* picture_;

@@ -2,7 +2,8 @@
 #include "members/column/rb_column.h"
 #include "members/column/ui/column_make_page.h"
 #include "members/column/ui/column_member_page.h"
-#include "members/column/ui/column_scan_options_page.h"
+#include "dialogs/object-manager/member_scan_options_page.h"
+#include "members/column/ui/column_editor.h"
 #include "members/column/ui/upper_connection_dialog.h"
 #include "model/object_edit_state.h"
 #include "support/prompts/scripted_prompts.h"
@@ -29,12 +30,14 @@ using namespace kestrane::test;
 struct ColumnPages : testing::Test {
     ColumnSite fixture;
 
+    ColumnPages() { RegisterColumnEditor(); }
+
     BuildingObject& Building() { return fixture.site.GetBuilding(); }
 };
 
 TEST_F(ColumnPages, TheScanOptionsPageStoresTenthsAndKeepsTheBuildingWithoutAChange)
 {
-    CRbColumnScanOptDlg page(Building());
+    CRbScanOptDlg page(Building(), MemberKind::Column);
     Show(page);
     CheckLooks(page, u"column_scan_options"_s);
     Type(page, "pointTolerance", u"1.25"_s);
@@ -126,7 +129,7 @@ TEST_F(ColumnPages, AScanOnTheFoundationOffersTheMarksOfTheLowestFloor)
 {
     for (MbColumnType& type : GetSchedules(Building().settings).columns)
         type.floors = FloorSet::FromText(u"1,2");
-    CRbColumnScanOptDlg options(Building());
+    CRbScanOptDlg options(Building(), MemberKind::Column);
     QoColumn tpl;
     tpl.Init({}, kFoundationFloor);
     CRbColumnSub0Dlg page(tpl, &options);
@@ -166,7 +169,7 @@ TEST_F(ColumnPages, TheScanSheetsMoreButtonShowsTheScanOptions)
     QoColumn tpl;
     tpl.Init({}, 1);
     COptionMainDlg sheet(u"자동스캔"_s);
-    auto* options = new CRbColumnScanOptDlg(Building());
+    auto* options = new CRbScanOptDlg(Building(), MemberKind::Column);
     sheet.AddPage(u"1"_s, u"구조물"_s);
     sheet.AddPage(u"11"_s, u"기둥"_s, new CRbColumnSub0Dlg(tpl, options));
     sheet.AddPage(u"12"_s, u"스캔옵션"_s, options);

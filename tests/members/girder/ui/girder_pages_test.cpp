@@ -4,7 +4,8 @@
 #include "members/girder/girder_chain.h"
 #include "members/girder/ui/girder_group_page.h"
 #include "members/girder/ui/girder_member_page.h"
-#include "members/girder/ui/girder_scan_options_page.h"
+#include "dialogs/object-manager/member_scan_options_page.h"
+#include "members/girder/ui/girder_editor.h"
 #include "model/object_edit_state.h"
 #include "records/ent_list.h"
 #include "support/girder/test_girders.h"
@@ -33,6 +34,8 @@ using namespace kestrane::test;
 struct GirderPages : testing::Test {
     TestGirders site;
 
+    GirderPages() { RegisterGirderEditor(); }
+
     BuildingObject& Building() { return site.GetBuilding(); }
 
     MemberGroupLists Chains(const QoGirderPtrArray& girders)
@@ -50,14 +53,14 @@ struct GirderPages : testing::Test {
 
 TEST_F(GirderPages, TheScanOptionsPageStoresTenthsAndSavesOnlyAChange)
 {
-    CRbGirderScanOptDlg page(Building());
+    CRbScanOptDlg page(Building(), MemberKind::Girder);
     Show(page);
     CheckLooks(page, u"girder_scan_options"_s);
     EXPECT_EQ(TextOf(page, "pointTolerance"), u"1.0"_s);
     EXPECT_EQ(TextOf(page, "angleTolerance"), u"1.00"_s);
     Type(page, "pointTolerance", u"1.25"_s);
     Type(page, "angleTolerance", u"0.3"_s);
-    Type(page, "largeLetters", u"G,TG"_s);
+    Type(page, "keywords", u"G,TG"_s);
     ASSERT_TRUE(page.Apply());
     EXPECT_EQ(Building().settings.girderScan.pointTolerance, 12);
     EXPECT_EQ(Building().settings.girderScan.angleTolerance, 3);
@@ -117,7 +120,7 @@ TEST_F(GirderPages, TheMemberPageInScanModeShowsTheScanOptionsAndFollowsTheirCol
     QoGirder pattern;
     pattern.SetFloor(TestGirders::kFloor);
     COptionMainDlg sheet(u"자동스캔"_s);
-    auto* options = new CRbGirderScanOptDlg(Building());
+    auto* options = new CRbScanOptDlg(Building(), MemberKind::Girder);
     auto* member = new CRbGirderSub0Dlg(pattern, options);
     sheet.AddPage(u"1"_s, u"구조물"_s);
     sheet.AddPage(u"11"_s, u"보"_s, member);
