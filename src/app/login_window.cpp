@@ -141,9 +141,7 @@ qint64 CAppMainDlg::OnLinkMessage(const PeerMessage& message)
 {
     switch (static_cast<LinkNotice>(message.lParam)) {
     case LinkNotice::CallBack:
-        if (handlers_.callBack)
-            handlers_.callBack();
-        return kHandled;
+        return handlers_.callBack && handlers_.callBack() ? kHandled : 0;
     case LinkNotice::DoubleClick:
     case LinkNotice::RightClick:
         if (handlers_.click)

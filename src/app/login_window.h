@@ -22,7 +22,8 @@ struct MainWindowHandlers {
     /// The host's main window, when the plug-in hands it over.
     std::function<void(EndpointToken)> attach;
     /// The host calls back in its command context.
-    std::function<void()> callBack;
+    /// False when nothing was left to run.
+    std::function<bool()> callBack;
     /// A double or a right click on one of the program's entities.
     std::function<void(LinkNotice)> click;
     /// A numbered command, from an alias typed in the host.

@@ -109,7 +109,7 @@ KestraneShell::KestraneShell(CAppCore& core, StartArguments arguments)
 {
     MainWindowHandlers handlers;
     handlers.attach = [this](EndpointToken cad) { core_.GetLink().Bind(cad, BindMode::Quiet); };
-    handlers.callBack = [this] { core_.GetLink().RunDeferredCommand(); };
+    handlers.callBack = [this] { return core_.GetLink().RunDeferredCommand(); };
     handlers.click = [this](LinkNotice notice) { OnClickInCad(notice); };
     handlers.command = [this](int command, int sub) { RunCommand({command, sub, 0, nullptr}); };
     handlers.isLoggedIn = [this] { return loggedIn_; };

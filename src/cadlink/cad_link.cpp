@@ -193,6 +193,7 @@ bool UcCadLink::RunCommandInCad(QObject* owner, std::function<void()> step, bool
 bool UcCadLink::DeferCommand(QObject* owner, std::function<void()> step)
 {
     SetDeferredCommand(owner, std::move(step));
+    deferred_.repeats = true;
     return KeepCallbackPending();
 }
 
@@ -210,6 +211,8 @@ bool UcCadLink::RunDeferredCommand()
         return false;
     const QScopedValueRollback inCommand(inCadCommand, true);
     command.step();
+    if (command.repeats && !deferred_.step)
+        deferred_ = command;
     return true;
 }
 

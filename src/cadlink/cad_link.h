@@ -78,16 +78,19 @@ public:
     /// Also asks the host to start its command, after cancelling a running one with `interrupt`. Returns at
     /// once.
     bool RunCommandInCad(QObject* owner, std::function<void()> step, bool interrupt = true);
-    /// Leaves it to whoever next starts the host's command.
+    /// Arms `step` for the host's command: whoever next starts it runs the step, and Enter in the host runs
+    /// it again, until the user presses Escape there, the owner is destroyed or another step replaces it.
     bool DeferCommand(QObject* owner, std::function<void()> step);
     bool KeepCallbackPending();
-    /// Runs the kept step, once, with `inCadCommand` set. False when there is none.
+    /// Runs the kept step with `inCadCommand` set: once, or while it stays armed. False when there is none,
+    /// which the call-back answers, so that the host stops repeating.
     bool RunDeferredCommand();
 
 private:
     struct DeferredCommand {
         std::optional<QPointer<QObject>> owner;
         std::function<void()> step;
+        bool repeats = false;
     };
 
     bool IsBound() const;

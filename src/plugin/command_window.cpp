@@ -7,6 +7,7 @@
 #include "plugin/input/point_prompts.h"
 #include "plugin/input/selections.h"
 #include "plugin/module/click_handler.h"
+#include "plugin/module/host_commands.h"
 #include "plugin/module/program_watch.h"
 #include "plugin/requests/executor.h"
 #include "plugin/takeoff/building_data.h"
@@ -124,7 +125,8 @@ namespace {
 
 bool IsCallBack(int code)
 {
-    return code == static_cast<int>(LinkRequest::CallBack) || code == static_cast<int>(LinkRequest::CancelAndCallBack);
+    return code == static_cast<int>(LinkRequest::CallBack) ||
+           code == static_cast<int>(LinkRequest::CancelAndCallBack);
 }
 
 } // namespace
@@ -136,6 +138,8 @@ qint64 XCommandWnd::OnRequest(EndpointToken sender, int code)
     // A call-back comes even without a drawing: the program's window that waits for it must be able to
     // end, and whatever it then asks of the drawing is refused below.
     if (IsCallBack(code)) {
+        // A step asked for once takes the place of one that was armed to repeat.
+        DisarmCallBack();
         StartHostCommand(kCallBackCode, code == static_cast<int>(LinkRequest::CancelAndCallBack));
         ownEscape_ = false;
         return 0;
@@ -244,7 +248,9 @@ void XCommandWnd::PlacePreview()
 int XCommandWnd::ExecuteRequest(int code)
 {
     if (code == kCallBackCode) {
-        Notify(partner_, LinkNotice::CallBack, Delivery::Send);
+        // The program answers 0 when it had nothing to run, as when the window that armed it has closed.
+        if (Notify(partner_, LinkNotice::CallBack, Delivery::Send) == 0)
+            DisarmCallBack();
         return 1;
     }
     if (code == static_cast<int>(LinkNotice::DoubleClick) ||
@@ -275,8 +281,30 @@ void XCommandWnd::StartHostCommand(int code, bool cancelFirst)
     SendCommandString(editor, kHostCommandText, cancelFirst);
 }
 
+void XCommandWnd::ArmCallBack()
+{
+    currentRequest_ = kCallBackCode;
+    if (!std::exchange(callBackArmed_, true))
+        SetPendingRequestRepeatable(*this, true);
+}
+
+void XCommandWnd::DisarmCallBack()
+{
+    if (!std::exchange(callBackArmed_, false))
+        return;
+    if (currentRequest_ == kCallBackCode)
+        currentRequest_ = kNoRequest;
+    SetPendingRequestRepeatable(*this, false);
+}
+
 void XCommandWnd::RunHostCommand()
 {
+    if (currentRequest_ == kNoRequest) {
+        // Enter repeats the host command, which then runs the armed command, or nothing after an Escape.
+        if (!callBackArmed_)
+            return;
+        currentRequest_ = kCallBackCode;
+    }
     if (currentRequest_ == static_cast<int>(LinkRequest::OpenDrawing) && !pendingDrawing_.isEmpty()) {
         if (pendingDrawing_ == kNewDrawing)
             documents.NewDocument();
@@ -301,15 +329,15 @@ void XCommandWnd::RunHostCommand()
 
 // --- Notices ------------------------------------------------------------------------------------------
 
-void XCommandWnd::Notify(EndpointToken target, LinkNotice notice, Delivery delivery)
+qint64 XCommandWnd::Notify(EndpointToken target, LinkNotice notice, Delivery delivery)
 {
     if (target == EndpointToken::None)
         target = partner_;
     const PeerMessage message = MakeMessage(Token(), notice);
     if (delivery == Delivery::Send)
-        Send(target, message);
-    else
-        Post(target, message);
+        return Send(target, message).value_or(0);
+    Post(target, message);
+    return 0;
 }
 
 void XCommandWnd::NotifyCommand(int number)
@@ -371,6 +399,9 @@ bool XCommandWnd::KeyFilter(Qt::Key key)
 {
     const bool quiet = ownEscape_ || !state.commands.IsEmpty();
     if (key == Qt::Key_Escape) {
+        // Also inside the armed command's own prompt: nothing runs again after a cancel.
+        if (!ownEscape_)
+            DisarmCallBack();
         if (quiet)
             return false;
         if (state.callbackWindow != EndpointToken::None) {

@@ -113,13 +113,19 @@ public:
     void StartHostCommand(int code, bool cancelFirst = true);
     /// The work of "LkCommand".
     void RunHostCommand();
+    /// The program has left a command for the host command (request 1208): Enter in the host runs it, and
+    /// again, until the user presses Escape or the program has nothing left to run.
+    void ArmCallBack();
+    void DisarmCallBack();
+    bool IsCallBackArmed() const { return callBackArmed_; }
     /// Carries out a request, or one of the codes that the host command runs. Answers 1 when an answer was
     /// written, 0 when it could not be.
     int ExecuteRequest(int code);
 
     // Telling the main program.
-    /// A target of None is the partner.
-    void Notify(EndpointToken target, LinkNotice notice, Delivery delivery);
+    /// A target of None is the partner. The answer of a sent notice; 0 for a posted one or a peer that is
+    /// gone.
+    qint64 Notify(EndpointToken target, LinkNotice notice, Delivery delivery);
     void NotifyCommand(int number);
     void NotifyDocument(DrawingEvent event);
     /// Leaves the items in the page and asks the partner, with a code of its own, to take them.
@@ -153,6 +159,7 @@ private:
     /// The code under execution, or that of a call-back which is kept pending.
     int currentRequest_ = kNoRequest;
     bool ownEscape_ = false;
+    bool callBackArmed_ = false;
     /// The drawing that request 1206 asked for, and how often it was looked for.
     QString pendingDrawing_;
     int openAttempts_ = 0;

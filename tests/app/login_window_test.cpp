@@ -17,7 +17,10 @@ TEST(LoginWindow, TheLocalChoiceNeedsNoAccountAndLogsInWithoutAServer)
     int callBacks = 0;
     int command = 0;
     MainWindowHandlers handlers;
-    handlers.callBack = [&] { ++callBacks; };
+    handlers.callBack = [&] {
+        ++callBacks;
+        return true;
+    };
     handlers.command = [&](int number, int) { command = number; };
     CAppMainDlg login(EndpointToken::None, handlers);
     test::Show(login);

@@ -91,7 +91,8 @@ TEST(RequestWindow, WindowsTakeTheirCornersFromTwoPointsOnlyAndAskOtherwise)
     UcTypedBuffer snapping;
     snapping.AddKeyInt(Int14, -1);
     cad.user.Click({12, 11}).Click({300, 300});
-    const UcLinkArgs snapped = cad.FromCommand([&] { return cad.Ask(LinkRequest::SelectByWindow, snapping); });
+    const UcLinkArgs snapped =
+        cad.FromCommand([&] { return cad.Ask(LinkRequest::SelectByWindow, snapping); });
     ASSERT_EQ(snapped.points11.size(), 2u);
     EXPECT_EQ(snapped.points11[0], UcPoint(10, 10));
     EXPECT_EQ(cad.editor.Variables().GetAs<int>(u"OSMODE"_s), 0);
@@ -166,6 +167,47 @@ TEST(RequestWindow, BoxesAndFileDialogsOpenInTheHostAndTypedTextsReachItsCommand
     EXPECT_EQ(CountMessages(cad, ProgramMessage::Command), 1) << "the program hears that it may go on";
 }
 
+TEST(RequestWindow, EnterInTheHostRunsAnArmedCommandAgainUntilEscape)
+{
+    TestCad cad;
+    const auto enter = [&cad] {
+        cad.Type(u"\n"_s);
+        cad.Settle();
+    };
+    const auto escape = [&cad] {
+        // As the host's window does with a key: the plug-in sees it first, then the command line.
+        cad.Plugin().KeyFilter(Qt::Key_Escape);
+        cad.Type(QString(drafter::kEscape));
+    };
+    int runs = 0;
+    QObject page;
+    const std::function<void()> add = [&runs] { ++runs; };
+    // The first run arms its successor, as a page does that adds members one after the other.
+    cad.InCommand([&] {
+        ++runs;
+        cad.link.DeferCommand(&page, add);
+    });
+    EXPECT_EQ(runs, 1);
+    enter();
+    enter();
+    EXPECT_EQ(runs, 3) << "Enter runs the armed command again, each time";
+    escape();
+    enter();
+    EXPECT_EQ(runs, 3) << "nothing runs after Escape";
+
+    // Armed again, its window closes: the host asks once, hears that nothing is left, and stops.
+    auto closing = std::make_unique<QObject>();
+    cad.InCommand([&] { cad.link.DeferCommand(closing.get(), add); });
+    enter();
+    EXPECT_EQ(runs, 4);
+    closing.reset();
+    const int callBacks = cad.CountNotices(LinkNotice::CallBack);
+    enter();
+    enter();
+    EXPECT_EQ(runs, 4);
+    EXPECT_EQ(cad.CountNotices(LinkNotice::CallBack), callBacks + 1);
+}
+
 TEST(RequestWindow, ADrawingIsOpenedInsideTheHostCommandAndSaidSoOnceItIsThere)
 {
     TestCad cad;
@@ -188,7 +230,8 @@ TEST(RequestWindow, ADrawingIsOpenedInsideTheHostCommandAndSaidSoOnceItIsThere)
 
     // One that never comes is given up after ten looks, silently.
     cad.Plugin().OpenDrawingSoon(folder.filePath(u"missing.dxf"_s));
-    for (int look = 0; look < 12 && (look == 0 || cad.Plugin().IsTimerActive(WindowTimer::OpenDrawing)); ++look) {
+    for (int look = 0; look < 12 && (look == 0 || cad.Plugin().IsTimerActive(WindowTimer::OpenDrawing));
+         ++look) {
         cad.Plugin().OnTimer(WindowTimer::OpenDrawing);
         cad.Settle();
     }

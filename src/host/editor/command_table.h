@@ -32,7 +32,8 @@ struct Command {
     bool keepsSelection = false;
     /// Whether what it changes is one step of UNDO.
     bool undoable = true;
-    /// Whether Enter repeats it. A command that only carries out another's work says no.
+    /// Whether Enter repeats it. A command that only carries out another's work says no; it may change its
+    /// mind while it runs, by being added again.
     bool repeatable = true;
 };
 

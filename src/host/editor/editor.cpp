@@ -105,10 +105,17 @@ void Editor::RunToken(const CommandToken& token)
     } else if (const QString name = token.text.isEmpty() && !script_ ? lastCommand_ : token.text;
                !name.isEmpty()) {
         Print(u"\n명령: "_s + name);
-        if (const std::optional<Command> command = commands_.Find(name); command && command->repeatable) {
-            lastCommand_ = command->name;
-        }
+        RememberIfRepeatable(name);
         Run(name);
+        // A command may become repeatable while it runs, as a plug-in's does that has armed its successor.
+        RememberIfRepeatable(name);
+    }
+}
+
+void Editor::RememberIfRepeatable(const QString& name)
+{
+    if (const std::optional<Command> command = commands_.Find(name); command && command->repeatable) {
+        lastCommand_ = command->name;
     }
 }
 

@@ -97,6 +97,8 @@ private:
     class BusyScope;
 
     void RunToken(const CommandToken& token);
+    /// Enter repeats it from now on, when its table entry says so.
+    void RememberIfRepeatable(const QString& name);
     CommandOutcome RunCommand(const Command& command);
     /// False when `work` threw; the failure has been reported.
     bool Guarded(const std::function<void()>& work);

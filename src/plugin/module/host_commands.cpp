@@ -95,7 +95,23 @@ struct HostCommand {
     std::function<void(XCommandWnd&)> run;
     bool needsDrawing = true;
     bool undoable = true;
+    bool repeatable = false;
 };
+
+// The program's step runs even when no drawing is open: a window whose drawing was closed under it must
+// still be able to end, and its requests then fail one by one.
+const HostCommand kPendingRequestCommand{u"LkCommand"_s, RunPendingRequest, false};
+
+void AddHostCommand(XCommandWnd& window, const HostCommand& command)
+{
+    window.editor.Commands().Add({.name = command.name,
+                                  .run = [&window, run = command.run](Editor&) { Dispatch(window, run); },
+                                  .group = kCommandGroup,
+                                  .needsDrawing = command.needsDrawing,
+                                  .keepsSelection = true,
+                                  .undoable = command.undoable,
+                                  .repeatable = command.repeatable});
+}
 
 } // namespace
 
@@ -110,9 +126,7 @@ void RegisterHostCommands(XCommandWnd& window, const QString& pluginPath)
         };
     };
     const HostCommand commands[] = {
-        // The program's step runs even when no drawing is open: a window whose drawing was closed under it
-        // must still be able to end, and its requests then fail one by one.
-        {u"LkCommand"_s, RunPendingRequest, false},
+        kPendingRequestCommand,
         {u"LKResetMirror"_s, ResetMirror},
         {u"qtvxdump"_s, ExportUserTakeoff},
         {u"QoEditRegister"_s, autoload(true), false, false},
@@ -120,16 +134,15 @@ void RegisterHostCommands(XCommandWnd& window, const QString& pluginPath)
         {u"qtv"_s, StartOrShowProgram, false},
         {u"qtv3d"_s, StartOrShowProgram, false},
     };
-    drafter::CommandTable& table = window.editor.Commands();
-    for (const HostCommand& command : commands) {
-        table.Add({.name = command.name,
-                   .run = [&window, run = command.run](Editor&) { Dispatch(window, run); },
-                   .group = kCommandGroup,
-                   .needsDrawing = command.needsDrawing,
-                   .keepsSelection = true,
-                   .undoable = command.undoable,
-                   .repeatable = false});
-    }
+    for (const HostCommand& command : commands)
+        AddHostCommand(window, command);
+}
+
+void SetPendingRequestRepeatable(XCommandWnd& window, bool repeatable)
+{
+    HostCommand command = kPendingRequestCommand;
+    command.repeatable = repeatable;
+    AddHostCommand(window, command);
 }
 
 void UnregisterHostCommands(XCommandWnd& window)

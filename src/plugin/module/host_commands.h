@@ -13,6 +13,8 @@ inline const QString kLispFunction = QStringLiteral("LkFunc");
 
 void RegisterHostCommands(XCommandWnd& window, const QString& pluginPath);
 void UnregisterHostCommands(XCommandWnd& window);
+/// Enter in the host runs "LkCommand" again only while the program has a command armed for it.
+void SetPendingRequestRepeatable(XCommandWnd& window, bool repeatable);
 
 /// Defined anew for each drawing.
 void DefineLispFunction(XCommandWnd& window);

@@ -157,7 +157,7 @@ void LoadLisp(Request& request)
 
 void KeepCallbackPending(Request& request)
 {
-    request.window.SetCurrentRequest(kCallBackCode);
+    request.window.ArmCallBack();
 }
 
 void SendEscape(Request& request)

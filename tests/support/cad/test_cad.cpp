@@ -56,8 +56,7 @@ qint64 TestCad::Receive(const PeerMessage& message)
     received.push_back(message);
     if (message.id == static_cast<int>(ProgramMessage::Link) &&
         message.lParam == static_cast<qint64>(LinkNotice::CallBack)) {
-        link.RunDeferredCommand();
-        return 1;
+        return link.RunDeferredCommand() ? 1 : 0;
     }
     return onMessage ? onMessage(message) : 0;
 }
