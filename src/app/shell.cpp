@@ -17,6 +17,7 @@
 #include "cadlink/window_requests.h"
 #include "core/app_core.h"
 #include "core/command_selection.h"
+#include "core/continuations.h"
 #include "core/notices.h"
 #include "core/system_services.h"
 #include "dialogs/object-manager/member_kind_editors.h"
@@ -130,6 +131,7 @@ KestraneShell::KestraneShell(CAppCore& core, StartArguments arguments)
             emit Finished();
     });
     RegisterCommands();
+    core_.SetCommandRunner([this](const CommandCall& call) { RunCommand(call); });
     SetLegacyImportHook({[] { return FenwoldImporter().ListProjects(); },
                          [](QWidget* page, StdSettingsDB& settings, SettingsFileKind kind) {
                              return ImportLegacySettings(page, settings, static_cast<LegacyImportKind>(kind));
@@ -138,6 +140,7 @@ KestraneShell::KestraneShell(CAppCore& core, StartArguments arguments)
 
 KestraneShell::~KestraneShell()
 {
+    core_.SetCommandRunner({});
     for (const int number : registered_)
         GetCommandTable().Unregister(number);
     if (workspace_)
@@ -397,6 +400,9 @@ void KestraneShell::RegisterCommands()
                     [this](const CommandCall&) { OnClickInCad(LinkNotice::DoubleClick); }});
     Register({static_cast<int>(ShellCommand::RightClick), u"부재 메뉴"_s, 0, CommandNeed::Floor,
                     [this](const CommandCall&) { OnClickInCad(LinkNotice::RightClick); }});
+    // The features put the steps that it resumes into its registry.
+    Register({kContinueCommand, u"축척설정"_s, 0, CommandNeed::None,
+                    [](const CommandCall& call) { RunContinuation(call); }});
     // The manager lists, checks, copies and deletes the members of any kind; what else it offers, the
     // kind's editor says.
     for (const MemberKind kind : GetRegisteredMemberKinds()) {

@@ -155,6 +155,19 @@ void CAppCore::PostDeferredMessage(const QString& text, int delayMs)
     });
 }
 
+void CAppCore::PostCadRequestLater(QWidget* target, int command, int param, int delayMs)
+{
+    const bool hasTarget = target != nullptr;
+    QTimer::singleShot(delayMs, &deferrals_, [this, hasTarget, target = QPointer(target), command, param] {
+        if (hasTarget && !target)
+            return;
+        if (commandRunner_)
+            commandRunner_({command, param, 0, target.data()});
+        else
+            qWarning("No dispatcher runs the command %d that was posted for later.", command);
+    });
+}
+
 QWidget* CAppCore::MainWindow()
 {
     return mainWindow_ ? mainWindow_.data() : ApplicationServices::MainWindow();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cadlink/cad_link.h"
+#include "core/commands.h"
 #include "core/core_windows.h"
 #include "model/building_record.h"
 #include "model/model_services.h"
@@ -128,6 +129,15 @@ public:
     /// Shows `text` after the delay, when the current step has ended; "$^$" in front asks for the
     /// information icon.
     void PostDeferredMessage(const QString& text, int delayMs = 100);
+    /// Runs the numbered command after the delay as the user's choice runs it, through the dispatcher: its
+    /// needs are checked, and it runs in the host's command context when it needs that. Nothing runs when
+    /// `target`, the window that asked and the command's parent, has gone first.
+    void PostCadRequestLater(QWidget* target, int command, int param, int delayMs);
+    /// The dispatcher, which the shell installs; without one a posted command runs nowhere.
+    void SetCommandRunner(std::function<void(const CommandCall&)> runner)
+    {
+        commandRunner_ = std::move(runner);
+    }
 
     // The registry of modeless windows; ids stored negative are suspended.
 
@@ -289,6 +299,7 @@ private:
     QPointer<QWidget> cadOwner_;
     QPointer<QObject> doubleClickOwner_;
     std::function<void(const UcEntList&)> doubleClickReceiver_;
+    std::function<void(const CommandCall&)> commandRunner_;
     ProjectObject* previousProject_ = nullptr;
     ApplicationServices* previousServices_ = nullptr;
     ModelServices* previousModelServices_ = nullptr;

@@ -64,9 +64,10 @@ constexpr int MemberEditorCommand(MemberKind kind)
 /// been asked already.
 constexpr int kFlattenDrawingCommand = 729;
 constexpr int kFlattenAsked = -1;
-/// The member manager's edit commands.
-constexpr int kFirstMemberEditCommand = 361;
-constexpr int kLastMemberEditCommand = 374;
+/// Kept for the edit commands of the shop drawings that have no numbers of their own (the wall drawings'
+/// floor change, tag shape and the like); the features that take one name it in their own `ui/` folder.
+constexpr int kFirstEditCommand = 361;
+constexpr int kLastEditCommand = 374;
 
 class CommandTable {
 public:

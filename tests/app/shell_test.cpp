@@ -6,6 +6,7 @@
 #include "app/palette_window.h"
 #include "app/shell.h"
 #include "core/app_core.h"
+#include "core/continuations.h"
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "settings/drawing/environment_paths.h"
 #include "plugin/command_window.h"
@@ -259,6 +260,50 @@ TEST(Shell, TheSiblingsFunctionKeyStartsItOrSaysThatItIsMissing)
     ASSERT_TRUE(Send(main, MakeMessage(ProgramMessage::FunctionKey, 0, kF2)));
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_EQ(prompts.Messages().front().text, u"File not found - wkz64"_s);
+}
+
+TEST(Shell, ACommandPostedForLaterRunsThroughTheDispatcherAndTheContinuationResumesWhatItsParameterNames)
+{
+    constexpr int kLaterCommand = 778;
+    constexpr int kResumed = 779;
+    constexpr int kNothingRegistered = 4242;
+    ScriptedPrompts prompts;
+    ShellAlone program;
+    ASSERT_TRUE(program.shell.LogInLocal());
+    std::vector<int> runs;
+    bool commandsWereOff = false;
+    ASSERT_TRUE(GetCommandTable().Register(
+        {kLaterCommand, u"시험 명령"_s, 0, CommandNeed::Site, [&](const CommandCall& call) {
+             runs.push_back(call.param1);
+             commandsWereOff = !program.shell.Palette()->Palette().AreCommandsEnabled();
+         }}));
+    // As a scale dialog opened from a menu's keyword: when it ends, the menu's command runs again.
+    RegisterContinuation(kResumed, [&](const CommandCall& call) {
+        program.core.PostCadRequestLater(call.parent, kLaterCommand, 5, 0);
+    });
+    const auto cleanUp = qScopeGuard([] {
+        GetCommandTable().Unregister(kLaterCommand);
+        UnregisterContinuation(kResumed);
+    });
+
+    program.core.PostCadRequestLater(nullptr, kContinueCommand, kResumed, 0);
+    QTest::qWait(20);
+    EXPECT_TRUE(runs.empty()) << "its needs are checked";
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages().front().text, ExplainCommandRefusal(CommandRefusal::NoSite));
+
+    ASSERT_TRUE(OpenSiteWithBuilding(program.core));
+    program.core.PostCadRequestLater(nullptr, kContinueCommand, kResumed, 0);
+    QTest::qWait(20);
+    EXPECT_EQ(runs, std::vector{5});
+    EXPECT_TRUE(commandsWereOff) << "framed as the palette's commands are";
+
+    auto gone = std::make_unique<QWidget>();
+    program.core.PostCadRequestLater(gone.get(), kLaterCommand, 6, 0);
+    gone.reset();
+    program.core.PostCadRequestLater(nullptr, kContinueCommand, kNothingRegistered, 0);
+    QTest::qWait(20);
+    EXPECT_EQ(runs, std::vector{5}) << "nothing for a window that has gone, or for a step nobody registered";
 }
 
 } // namespace

@@ -8,14 +8,13 @@
 #include "cadlink/view_requests.h"
 #include "core/app_core.h"
 #include "core/commands.h"
+#include "core/continuations.h"
 #include "geometry/angles.h"
 #include "settings/drawing/drawing_environment.h"
 #include "tags/tag_group_filter.h"
 #include "tags/ui/rebar_tag_dialog.h"
 #include "tags/ui/tag_edit_menu.h"
 #include "tags/ui/tag_scale_dialog.h"
-
-#include <QTimer>
 
 namespace kestrane {
 
@@ -38,12 +37,11 @@ constexpr int kLaterMs = 200;
 int lastDrawChoice = static_cast<int>(DrawChoice::OnePoint);
 int lastUtilityChoice = 1;
 
-void RunCommandLater(int number, int param)
+/// Once the running command has ended, through the dispatcher.
+void PostCommandLater(int number, int param)
 {
-    QTimer::singleShot(kLaterMs, [number, param] {
-        if (const Command* command = GetCommandTable().Find(number))
-            command->handler({number, param, 0, nullptr});
-    });
+    if (theCore)
+        theCore->PostCadRequestLater(nullptr, number, param, kLaterMs);
 }
 
 UcCadLink& Link()
@@ -89,7 +87,7 @@ bool AskTagPlace(CSetRebarTagDlg& dialog, int& choice)
         }
         if (reply.keyword == static_cast<int>(DrawChoice::Scale)) {
             CloseCommandBar(link);
-            RunCommandLater(tag_command::kScale, tag_command::kDrawTag);
+            PostCommandLater(kContinueCommand, tag_command::kDrawTag);
             return false;
         }
         if (reply.keyword > 0) {
@@ -208,7 +206,7 @@ void TagScaleCommand(QWidget* parent)
     CSetRebarTagScaleDlg dialog(nullptr, parent);
     if (dialog.exec() == QDialog::Accepted)
         GetDrawingEnvironment().Save();
-    RunCommandLater(tag_command::kDrawTag, 0);
+    PostCommandLater(tag_command::kDrawTag, 0);
 }
 
 void RunTagUtilityMenu(UcCadLink& link, int choice)
@@ -303,10 +301,8 @@ void RegisterTagCommands(CommandTable& table)
                     [](const CommandCall& call) { RunTagUtilityMenu(Link(), call.param1); }});
     table.Register({tag_command::kMergeTags, u"태그병합"_qs, tag_command::kTagGroup, inCad,
                     [](const CommandCall&) { TagMergeCommand(Link()); }});
-    table.Register({tag_command::kScale, u"축척설정"_qs, 0, CommandNeed::None, [](const CommandCall& call) {
-                        if (call.param1 == tag_command::kDrawTag)
-                            TagScaleCommand(call.parent);
-                    }});
+    RegisterContinuation(tag_command::kDrawTag,
+                         [](const CommandCall& call) { TagScaleCommand(call.parent); });
 }
 
 } // namespace kestrane

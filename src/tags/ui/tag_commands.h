@@ -14,7 +14,6 @@ class UcCadLink;
 
 namespace tag_command {
 inline constexpr int kDrawTag = 340;
-inline constexpr int kScale = 341;
 inline constexpr int kEditTagWithGroups = 342;
 inline constexpr int kEditPickedTag = 343;
 inline constexpr int kEditTag = 344;
@@ -35,7 +34,8 @@ bool RunTagDrawMenu(CSetRebarTagDlg& dialog, int choice);
 /// when it is no tag, does not read, or a tag dialog is open already.
 bool OpenTagDialogOnTag(const UcEnt& tag, int bar, QWidget* parent);
 void RunTagUtilityMenu(UcCadLink& link, int choice);
-/// Sets the drawing environment's tag scale, then draws a tag again.
+/// Sets the drawing environment's tag scale, then draws a tag again. The draw menu's scale keyword resumes
+/// here through the continuation command.
 void TagScaleCommand(QWidget* parent);
 
 } // namespace kestrane
