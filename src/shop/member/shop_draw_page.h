@@ -178,8 +178,9 @@ public:
     void RemovePointsOutside(UcArrayTemplate<UcPoint>& points) const;
     /// The code of the first pour-area edge that the polyline meets, and its ends; 0 for none.
     int FindBoundaryCrossing(PointSpan points, BulgeSpan bulges, UcPoint& a, UcPoint& b) const;
-    /// Keeps the part of the polyline on the side of the first edge crossed that lies inside; across an edge
-    /// of code 1 it runs `extension` further. Answers f + 10 e of the probes' locations, or a `boundary_trim`.
+    /// Keeps the part of the polyline on the side of the first edge crossed that lies inside; across a joint
+    /// into an area poured later (a positive edge code) it runs `extension` further. Answers f + 10 e of the
+    /// probes' locations, or a `boundary_trim`.
     int TrimAtBoundary(PointList& points, BulgeList& bulges, int extension, double step) const;
     int TrimCurveAtBoundary(UcCurve& curve, int extension, double step) const;
 

@@ -17,8 +17,6 @@ constexpr double kEdgeTolerance = 0.1;
 constexpr double kCutTolerance = 10.0;
 constexpr double kProbeDistance = 100;
 constexpr double kOutsideTolerance = 10;
-/// The edge code across which a bar line runs on by the extension.
-constexpr int kExtendingEdge = 1;
 /// Fewer vertices than this is no area.
 constexpr std::size_t kMinOutlinePoints = 4;
 
@@ -110,7 +108,8 @@ int ShopDrawPage::TrimAtBoundary(PointList& points, BulgeList& bulges, int exten
     const double d = GetDistanceAlongPolyline(crossings[0], points, bulges, kCutTolerance).distance;
     const int before = LocatePoint(GetPointAtDistance(d - kProbeDistance, points, bulges), kOutsideTolerance);
     const int after = LocatePoint(GetPointAtDistance(d + kProbeDistance, points, bulges), kOutsideTolerance);
-    const double runOn = code == kExtendingEdge ? extension : 0;
+    // A bar runs on only into the area beyond a joint that is poured later, whose code is positive.
+    const double runOn = code > 0 ? extension : 0;
     if ((before != 0) == (after != 0))
         return boundary_trim::kKeptWhole;
     if (before != 0)

@@ -169,12 +169,13 @@ protected:
     PourAreaSet areas;
     ShopDrawPage page;
 
+    /// Two pours side by side, the left one first, with the codes that the set gives their edges.
     void SetUp() override
     {
         areas.AddArea(PointList{{0, 0, 0}, {10000, 0, 0}, {10000, 5000, 0}, {0, 5000, 0}});
-        PourArea& area = *areas.GetArea(0);
-        area.edgeCodes = {0, 1, 0, 2};
-        page.pourArea = &area;
+        areas.AddArea(PointList{{10000, 0, 0}, {20000, 0, 0}, {20000, 5000, 0}, {10000, 5000, 0}});
+        areas.ResetDirections();
+        page.pourArea = areas.GetArea(0);
     }
 };
 
@@ -201,22 +202,27 @@ TEST_F(ShopDrawPageArea, PointsAndLinesAreLocated)
     EXPECT_EQ(points.GetCount(), 2);
 }
 
-TEST_F(ShopDrawPageArea, ABarIsCutAtTheEdgeItCrossesAndRunsOnOnlyAcrossCodeOne)
+TEST_F(ShopDrawPageArea, ABarIsCutAtTheJointItCrossesAndRunsOnOnlyIntoTheLaterPour)
 {
-    // Across the right edge (code 1): kept from the start to the edge and 300 on.
+    // Out of the first pour into the later one: kept from the start to the joint and 300 on.
     PointList points{{8000, 1000, 0}, {12000, 1000, 0}};
     BulgeList bulges{0, 0};
     EXPECT_EQ(page.TrimAtBoundary(points, bulges, 300, 100), 10);
     EXPECT_NEAR(points[points.GetCount() - 1].x, 10300, 1e-6);
 
-    // Across the left edge (code 2), drawn from outside: kept from the edge on, without the extension.
-    PointList left{{-3000, 1000, 0}, {2000, 1000, 0}};
-    BulgeList leftBulges{0, 0};
-    EXPECT_EQ(page.TrimAtBoundary(left, leftBulges, 300, 100), 1);
-    EXPECT_NEAR(left[0].x, 0, 1e-6);
-    EXPECT_NEAR(left[left.GetCount() - 1].x, 2000, 1e-6);
+    // The later pour's bar, drawn from the first: kept from the joint on, without running back.
+    page.pourArea = areas.GetArea(1);
+    PointList back{{7000, 1000, 0}, {15000, 1000, 0}};
+    BulgeList backBulges{0, 0};
+    EXPECT_EQ(page.TrimAtBoundary(back, backBulges, 300, 100), 1);
+    EXPECT_NEAR(back[0].x, 10000, 1e-6);
+    EXPECT_NEAR(back[back.GetCount() - 1].x, 15000, 1e-6);
 
-    // A bar that runs along inside both probes is kept whole.
+    // The floor's own edge is no joint: a bar across it is not cut here.
+    PointList out{{18000, 1000, 0}, {23000, 1000, 0}};
+    BulgeList outBulges{0, 0};
+    EXPECT_EQ(page.TrimAtBoundary(out, outBulges, 300, 100), boundary_trim::kNoCrossing);
+
     UcCurve inside({5000, -50, 0}, {5000, 50, 0});
     page.pourArea = nullptr;
     EXPECT_EQ(page.TrimCurveAtBoundary(inside, 0, 100), boundary_trim::kNoCrossing);
