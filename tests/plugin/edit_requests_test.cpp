@@ -85,6 +85,24 @@ TEST(EditRequests, CopiesAnswerTheirEntitiesAndMovesTheMarker)
     EXPECT_EQ(cad.Db().FindShape<drafter::Line>(line)->start, UcPoint(5, 0));
 }
 
+TEST(EditRequests, AnEntityOfTwoMovedGroupsMovesOnce)
+{
+    TestCad cad;
+    const ObjectId shared = cad.Add(drafter::Line{{0, 0}, {10, 0}});
+    const ObjectId first = cad.Add(drafter::Line{{0, 5}, {10, 5}});
+    const ObjectId second = cad.Add(drafter::Line{{0, 9}, {10, 9}});
+    const ObjectId groups[] = {cad.Db().AddAnonymousGroup(std::array{first, shared}),
+                               cad.Db().AddAnonymousGroup(std::array{shared, second})};
+    UcTypedBuffer move = WithIds(groups);
+    move.AddKeyInt(Int15, static_cast<int>(TransformOperation::Move));
+    move.AddKeyInt(Int5, 1);
+    move.AddKeyPoint(Point10, {5, 0});
+    EXPECT_EQ(cad.Ask(LinkRequest::Transform, move).result, 1);
+    EXPECT_EQ(cad.Db().FindShape<drafter::Line>(shared)->start, UcPoint(5, 0));
+    EXPECT_EQ(cad.Db().FindShape<drafter::Line>(first)->start, UcPoint(5, 5));
+    EXPECT_EQ(cad.Db().FindShape<drafter::Line>(second)->start, UcPoint(5, 9));
+}
+
 TEST(EditRequests, KeptListsColoursStylesAndFacts)
 {
     TestCad cad;

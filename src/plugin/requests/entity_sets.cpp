@@ -5,6 +5,8 @@
 #include "plugin/cad/symbols.h"
 #include "records/link_modes.h"
 
+#include <unordered_set>
+
 namespace kestrane {
 
 void UnlockSystemLayers(Database& db)
@@ -27,7 +29,14 @@ ObjectIds ExpandGroups(const Database& db, IdSpan ids)
         if (db.FindGroup(id))
             groups.push_back(id);
     }
-    return GetGroupEntities(db, groups);
+    // An entity of two groups is listed once, where it first comes, so that it is moved or turned once.
+    ObjectIds entities;
+    std::unordered_set<ObjectId> listed;
+    for (const ObjectId id : GetGroupEntities(db, groups)) {
+        if (listed.insert(id).second)
+            entities.push_back(id);
+    }
+    return entities;
 }
 
 QStringList SplitLayers(const QString& layers)

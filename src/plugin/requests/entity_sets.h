@@ -15,7 +15,7 @@ void UnlockSystemLayers(Database& db);
 /// With one id and `after`, the entities created after it, without it.
 ObjectIds EntitiesAfterMarker(const Database& db, ObjectIds ids, bool after);
 
-/// Each id taken as a group and replaced by its entities; ids that are no group give nothing.
+/// Each id taken as a group and replaced by its entities, each once; ids that are no group give nothing.
 ObjectIds ExpandGroups(const Database& db, IdSpan ids);
 
 /// The layer names of a list separated by line feeds, for a comparison without case.
