@@ -3,6 +3,7 @@
 #include "platform/endpoint_directory.h"
 #include "platform/processes.h"
 #include "platform/safe_file.h"
+#include "platform/user_folders.h"
 #include "plugin/cad/editor/command_line.h"
 #include "plugin/command_window.h"
 #include "plugin/ui/command_bar.h"
@@ -97,12 +98,18 @@ void ProgramWatch::StartProgram(int autoLogin)
     window_.SetCurrentRequest(kProgramStarted);
 }
 
+QString GetStartFilePath()
+{
+    const QString folder = GetPrivateFolder();
+    return folder.isEmpty() ? QString() : folder + u'/' + kStartFileName;
+}
+
 void ProgramWatch::LaunchProgram(const QString& argument)
 {
     // A start that fails shows as the watch finding no program.
     RunProcess(window_.pluginFolder + u'/' + kProgramName, {argument});
-    const QString startFile = QDir::tempPath() + u'/' + kStartFileName;
-    if (!WriteFileSafely(startFile, QCoreApplication::applicationFilePath().toUtf8()))
+    const QString startFile = GetStartFilePath();
+    if (startFile.isEmpty() || !WriteFileSafely(startFile, QCoreApplication::applicationFilePath().toUtf8()))
         PrintMessage(window_.editor, u"The file %1 could not be written."_s.arg(startFile));
 }
 

@@ -12,8 +12,11 @@ namespace kestrane {
 class XCommandWnd;
 enum class WindowTimer : int;
 
-/// The file in the temporary folder that tells the main program which host started it.
+/// The file that tells the main program which host started it.
 inline const QString kStartFileName = QStringLiteral("Qtv.start");
+/// Where a start notes the host's program: in the user's private folder, which no other user can write or
+/// read. Empty when there is none.
+QString GetStartFilePath();
 /// The main program, beside the plug-in.
 inline const QString kProgramName = QStringLiteral("Kestrane");
 /// The title of the palette among the host window's children.
