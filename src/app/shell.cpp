@@ -109,7 +109,7 @@ KestraneShell::KestraneShell(CAppCore& core, StartArguments arguments)
       buildings_(std::make_unique<LocalBuildingCatalog>(core))
 {
     MainWindowHandlers handlers;
-    handlers.attach = [this](EndpointToken cad) { core_.GetLink().Bind(cad, BindMode::Quiet); };
+    handlers.attach = [this](EndpointToken cad) { core_.BindCadLink(cad, BindMode::Quiet); };
     handlers.callBack = [this] { return core_.GetLink().RunDeferredCommand(); };
     handlers.click = [this](LinkNotice notice) { OnClickInCad(notice); };
     handlers.command = [this](int command, int sub) { RunCommand({command, sub, 0, nullptr}); };
@@ -124,7 +124,7 @@ KestraneShell::KestraneShell(CAppCore& core, StartArguments arguments)
     core_.SetMainWindow(main_.get());
     core_.GetLink().SetOwnWnd(main_->Token());
     if (arguments_.cadWindow != EndpointToken::None)
-        core_.GetLink().Bind(arguments_.cadWindow, BindMode::Quiet);
+        core_.BindCadLink(arguments_.cadWindow, BindMode::Quiet);
     connect(main_.get(), &CAppMainDlg::LoggedIn, this, &KestraneShell::OnLoggedIn);
     connect(main_.get(), &QDialog::rejected, this, [this] {
         if (!loggedIn_)

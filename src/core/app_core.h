@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -249,9 +250,11 @@ public:
     QString GetTagStyleBitmap(int style) const;
     QString GetCommandNameText(int command) const;
     QString GetCadExeName() const;
-    void SetCadKindFromName(QStringView name);
-    /// From the title of the host's main window, given on the command line.
-    void DetectCadKind(EndpointToken cadWindow);
+    /// False, and the kind left, for a name of no host the plug-in knows.
+    bool SetCadKindFromName(QStringView name);
+    /// Binds the link, and on success takes the host's kind from the name that its plug-in reports, which
+    /// then outranks the settings file's.
+    bool BindCadLink(EndpointToken cadMainWnd, BindMode mode);
     /// The file name of the drawing host's program, as the settings name it.
     QString GetHostProgramName() const;
     /// The main window of a running host that shows a drawing, with `needPalette` only one that holds the
@@ -297,6 +300,8 @@ private:
     std::vector<QPointer<QWidget>> parked_;
     std::vector<int> parkedIds_;
     QPointer<QWidget> cadOwner_;
+    /// The kind that the bound host reported.
+    std::optional<CadKind> hostKind_;
     QPointer<QObject> doubleClickOwner_;
     std::function<void(const UcEntList&)> doubleClickReceiver_;
     std::function<void(const CommandCall&)> commandRunner_;

@@ -141,7 +141,10 @@ bool ReadSettingsFile(const QString& path, bool allDbSections, SiteSettings& val
 
 bool CAppCore::ReadSettings(bool allDbSections)
 {
-    return ReadSettingsFile(GetSettingsFilePath(), allDbSections, siteData.settings, settings);
+    const bool read = ReadSettingsFile(GetSettingsFilePath(), allDbSections, siteData.settings, settings);
+    if (hostKind_)
+        settings.cadKind = *hostKind_;
+    return read;
 }
 
 QString CAppCore::GetSettingsFilePath() const

@@ -2,6 +2,7 @@
 // among the running programs.
 #include "core/app_core.h"
 
+#include "cadlink/host_requests.h"
 #include "platform/endpoint_directory.h"
 #include "platform/messenger.h"
 #include "platform/processes.h"
@@ -21,9 +22,13 @@ struct CadProduct {
 };
 
 constexpr CadProduct kCadProducts[] = {
-    {CadKind::AutoCad, u"acad.exe", u"autocad"}, {CadKind::GstarCad, u"gcad.exe", u"gstar"},
-    {CadKind::ZwCad, u"zwcad.exe", u"zwcad"},    {CadKind::Cadian, u"icad.exe", u"cadian"},
+    {CadKind::AutoCad, u"acad.exe", u"autocad"},
+    {CadKind::GstarCad, u"gcad.exe", u"gstar"},
+    {CadKind::ZwCad, u"zwcad.exe", u"zwcad"},
+    {CadKind::Cadian, u"icad.exe", u"cadian"},
     {CadKind::BricsCad, u"bricscad.exe", u"brics"},
+    // Our own host stands where the kind-1 host stood, and every branch on the kind takes it as that one.
+    {CadKind::GstarCad, u"Drafter", u"drafter"},
 };
 
 /// The host program when the settings name none.
@@ -55,22 +60,25 @@ QString CAppCore::GetCadExeName() const
     return {};
 }
 
-void CAppCore::SetCadKindFromName(QStringView name)
+bool CAppCore::SetCadKindFromName(QStringView name)
 {
     const QString lower = name.toString().toLower();
     for (const CadProduct& product : kCadProducts) {
         if (lower.contains(product.titleWord)) {
             settings.cadKind = product.kind;
-            return;
+            return true;
         }
     }
+    return false;
 }
 
-void CAppCore::DetectCadKind(EndpointToken cadWindow)
+bool CAppCore::BindCadLink(EndpointToken cadMainWnd, BindMode mode)
 {
-    constexpr qsizetype kTitleRead = 100;
-    if (const std::optional<EndpointInfo> info = GetEndpointInfo(cadWindow))
-        SetCadKindFromName(QStringView(info->title).left(kTitleRead));
+    if (!link_.Bind(cadMainWnd, mode))
+        return false;
+    if (const std::optional<CadInfo> info = GetCadInfo(link_); info && SetCadKindFromName(info->product))
+        hostKind_ = settings.cadKind;
+    return true;
 }
 
 QString CAppCore::GetHostProgramName() const

@@ -5,6 +5,7 @@
 #include "app/login_window.h"
 #include "app/palette_window.h"
 #include "app/shell.h"
+#include "cadlink/host_requests.h"
 #include "core/app_core.h"
 #include "core/continuations.h"
 #include "dialogs/object-manager/member_kind_editors.h"
@@ -260,6 +261,21 @@ TEST(Shell, TheSiblingsFunctionKeyStartsItOrSaysThatItIsMissing)
     ASSERT_TRUE(Send(main, MakeMessage(ProgramMessage::FunctionKey, 0, kF2)));
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_EQ(prompts.Messages().front().text, u"File not found - wkz64"_s);
+}
+
+TEST(Shell, TheHostsKindComesFromItsPlugInWhenTheLinkBindsAndOutranksTheSettingsFile)
+{
+    ShellInHost program;
+    EXPECT_EQ(program.core.settings.cadKind, CadKind::GstarCad);
+    const std::optional<CadInfo> info = GetCadInfo(program.core.GetLink());
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->product, u"Drafter") << "the name that the user sees";
+
+    ASSERT_TRUE(program.core.PrepareSettings());
+    program.core.settings.cadKind = CadKind::AutoCad;
+    ASSERT_TRUE(program.core.WriteSettings());
+    ASSERT_TRUE(program.core.ReadSettings());
+    EXPECT_EQ(program.core.settings.cadKind, CadKind::GstarCad);
 }
 
 TEST(Shell, ACommandPostedForLaterRunsThroughTheDispatcherAndTheContinuationResumesWhatItsParameterNames)

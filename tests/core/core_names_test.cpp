@@ -50,8 +50,10 @@ TEST(CoreNamesTest, TheCadKindIsReadFromTheHostsTitle)
         EXPECT_EQ(core.settings.cadKind, c.expected) << c.title.toStdString();
         EXPECT_EQ(core.GetCadExeName(), c.executable);
     }
-    core.DetectCadKind(EndpointToken::None);
-    EXPECT_EQ(core.settings.cadKind, CadKind::Cadian) << "a window that is not there leaves the kind";
+    EXPECT_FALSE(core.SetCadKindFromName(u"Notepad"));
+    EXPECT_EQ(core.settings.cadKind, CadKind::Cadian) << "a name of no host leaves the kind";
+    EXPECT_TRUE(core.SetCadKindFromName(u"Drafter"));
+    EXPECT_EQ(core.settings.cadKind, CadKind::GstarCad);
 }
 
 TEST(CoreNamesTest, AWindowIsOverTheHostWhenItOrAParentWasPlacedThere)

@@ -139,7 +139,7 @@ TEST(QueryRequests, HandleTextsGoBothWaysAndTheHostIsKindOne)
 
     const UcLinkArgs info = cad.Ask(LinkRequest::GetCadInfo);
     EXPECT_EQ(info.result, 22);
-    EXPECT_EQ(info.text1, u"GStarCAD");
+    EXPECT_EQ(info.text1, u"Drafter");
     EXPECT_EQ(ToObjectId(cad.Ask(LinkRequest::GetLastEntity).handle3), second);
 }
 

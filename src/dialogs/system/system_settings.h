@@ -16,7 +16,7 @@ struct SystemSettings {
     QString workFolder;
     /// Empty: the program that the desktop has for drawings.
     QString cadProgram;
-    /// The drawing host's kind as stored: 0 AutoCAD, 1 GstarCAD, 2 ZWCAD, 3 CADian, 4 BricsCAD.
+    /// The drawing host's kind as stored: 0 AutoCAD, 1 Drafter, 2 ZWCAD, 3 CADian, 4 BricsCAD.
     int cadKind = 1;
     int sd60 = static_cast<int>(Sd60Display::Uhd);
     /// The shape-code set that new projects get, as an index into `shapeCodeSets`.

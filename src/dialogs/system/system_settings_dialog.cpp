@@ -18,7 +18,7 @@ namespace kestrane {
 namespace {
 
 // The kinds are listed in the order of their stored numbers, so that every stored kind shows.
-const QStringList kCadKindNames = {u"AutoCAD"_s, u"GStarCAD"_s, u"ZWCAD"_s, u"CADian"_s, u"BricsCAD"_s};
+const QStringList kCadKindNames = {u"AutoCAD"_s, u"Drafter"_s, u"ZWCAD"_s, u"CADian"_s, u"BricsCAD"_s};
 const QStringList kUploadChunks = {u"0.25"_s, u"0.5"_s, u"1.0"_s, u"1.5"_s, u"2.0"_s, u"2.5"_s, u"3.0"_s};
 const QStringList kUploadModes = {u"HTTP"_s};
 const QStringList kDownloadModes = {u"HTTP"_s, u"FTP"_s};

@@ -34,7 +34,7 @@ namespace {
 
 using enum LinkKey;
 
-const QString kHostName = QStringLiteral("GStarCAD");
+const QString kHostName = QStringLiteral("Drafter");
 constexpr int kKeepIds = static_cast<int>(ReadForm::KeepSelection);
 constexpr int kManyHandles = 900;
 constexpr int kHandleList = 100;
