@@ -78,6 +78,19 @@ bool Changes(int edited, int current)
 
 } // namespace
 
+bool IsSpotBarTagGroup(const UcEnt* ent)
+{
+    if (!ent)
+        return false;
+    const auto text = ent->GetXDataString(kTagApplication, tag_key::kTagGroup);
+    return text && ParseTagGroupCode(*text) == TagGroup::Spot;
+}
+
+bool HasSpotBarXData(const UcEnt& ent)
+{
+    return ent.HasXData(kTagApplication, kSpotBarKey);
+}
+
 void VyShopSpot::MergeInto(VyShopSpot& common, bool first) const
 {
     if (first || common.mark == mark)

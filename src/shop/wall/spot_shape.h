@@ -72,7 +72,8 @@ struct SpotShapeInputs {
 };
 
 struct SpotShape {
-    int type = 1;
+    /// 0 in an empty record, which `SetType` then fills.
+    int type = 0;
     /// Above 0 a coupler code: tens the bottom end's kind, units the top end's; `kPressureWeldJoint`; else
     /// none.
     int jointCode = 0;

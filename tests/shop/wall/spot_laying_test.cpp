@@ -4,6 +4,7 @@
 #include "records/ent_forms.h"
 #include "settings/std_settings_db.h"
 #include "support/building/test_building.h"
+#include "tags/rebar_tag.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,39 @@ TEST_F(SpotLaying, HalfTheBarDiameterWithoutADotSize)
     Lay(UcCurve({0, 0}, {1000, 0}));
     ASSERT_FALSE(spot.maker.IsEmpty());
     EXPECT_NEAR(GetDistance(spot.maker[0].points[0], spot.maker[0].points[1]), 6.5, 1e-9);
+}
+
+TEST_F(SpotLaying, OneTagTellsTheBarsOfALayer)
+{
+    spot.SetFace1(UcCurve({0, 0}, {2000, 0}));
+    const int laid = spot.LayBarsOnPath(spot.face1, 1, 0, true, 0, nullptr);
+    EXPECT_EQ(laid, 11);
+    std::vector<const UcEnt*> tags;
+    for (const UcEnt& ent : spot.maker) {
+        if (ent.kind == EntKind::Insert)
+            tags.push_back(&ent);
+    }
+    ASSERT_EQ(tags.size(), 1u);
+    UcSRebarTag tag;
+    ASSERT_TRUE(tag.ReadXData(*tags[0]));
+    UcBarSize d16(kGradeSD400, 16);
+    const int lap = building.settings.GetLapLength(MemberKind::Wall, LapPosition::WallVertical, d16, 24);
+    EXPECT_EQ(tag.bar.count, 11);
+    EXPECT_EQ(tag.bar.shapeCode, kShapeStraight);
+    EXPECT_EQ(tag.bar.GetSegment(1), 3000 + lap);
+    EXPECT_EQ(tag.bar.barSize.diameter, 16);
+}
+
+TEST_F(SpotLaying, ATagForBothFacesCountsEachBarTwice)
+{
+    spot.SetFace1(UcCurve({0, 0}, {2000, 0}));
+    spot.LayBarsOnPath(spot.face1, 1, 0, true, 1, nullptr);
+    const UcEnt* ref = spot.maker.FindEnt(0, EntKind::Insert);
+    ASSERT_NE(ref, nullptr);
+    UcSRebarTag tag;
+    ASSERT_TRUE(tag.ReadXData(*ref));
+    EXPECT_EQ(tag.bar.head.multiplierCode, 10);
+    EXPECT_EQ(tag.bar.count, 11);
 }
 
 } // namespace
