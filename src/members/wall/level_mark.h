@@ -19,7 +19,20 @@ struct LevelMark {
 };
 
 /// Kept sorted by station.
-using LevelMarkList = UcArrayTemplate<LevelMark>;
+class LevelMarkList : public UcArrayTemplate<LevelMark> {
+public:
+    using UcArrayTemplate::UcArrayTemplate;
+
+    /// Before the first mark further along; answers the inserted mark.
+    LevelMark& Insert(double station, double a, double b);
+    /// The mark at exactly this station, or -1.
+    int Find(double station) const;
+    bool Remove(double station);
+    /// Two marks: (0, 0, b) and (length, 0, 0). A length of -1 takes the station of the last mark.
+    void Reset(double length, double b);
+
+    static constexpr double kLastStation = -1;
+};
 
 /// The count, then three doubles per mark.
 void WriteLevelMarks(UcTypedBuffer& out, const LevelMarkList& marks);

@@ -186,18 +186,6 @@ bool RbWall::LoadScheduleType(const QString& mark, int floor)
     return MatchWallType(mark, floor);
 }
 
-bool RbWall::Refresh(bool, QWidget*)
-{
-    const QoWall* first = GetFirstWall();
-    if (!first)
-        return false;
-    wallType = nullptr;
-    scheduleRebar = nullptr;
-    if (balconyType != &ownBalconyType)
-        balconyType = nullptr;
-    return LoadScheduleType(first->GetName(), first->GetFloor());
-}
-
 QoWall* RbWall::GetFirstWall() const
 {
     return GetTypedMembers().IsEmpty() ? nullptr : GetMember(0);

@@ -9,14 +9,24 @@
 #include "members/wall/level_mark.h"
 #include "members/wall/qo_wall.h"
 #include "members/wall/wall_junction.h"
+#include "members/wall/wall_path.h"
 #include "members/wall/wall_tag_placement.h"
+#include "model/member_groups.h"
 #include "model/rb_object.h"
 #include "schedule/balcony_type.h"
 #include "schedule/wall_type.h"
 
 namespace kestrane {
 
+class QoColumn;
 class StdSettingsDB;
+
+/// The member manager's lists that the set-up reads: its members and rebar objects while it is open, or
+/// none, when the wall's floor gives them.
+struct WallEditContext {
+    std::optional<MemberSpan> members;
+    std::optional<RbObjectSpan> rbObjects;
+};
 
 /// A lap length or face cover that is still to be worked out.
 inline constexpr int kNotComputed = -1;
@@ -153,8 +163,21 @@ public:
 
     void Write(UcTypedBuffer& out, bool withMembers) const override;
     void Read(TypedReader& in) override;
-    /// Links the schedule type of the first member's mark again. False when it has gone.
+    /// Links the schedule type of the first member's mark again and rebuilds the chain's geometry. False when
+    /// the type has gone or the path cannot be made.
     bool Refresh(bool report = false, QWidget* parent = nullptr) override;
+    /// Empties the path, the chain lines and the paths of the vertical and horizontal zones.
+    void ClearGeometry() override;
+    /// Into a buffer of a selection: the options of the multi-edit, `kMixedValue` where they differ.
+    void CopyToEditBuffer(RbObject& buffer, bool first) const override;
+    /// The options that the buffer holds and that differ, with the work that follows from them.
+    void ApplyEditBuffer(const RbObject& buffer) override;
+    /// For a copy from another floor: the floor's heights, the laps, level lines and tiers again, and the
+    /// junctions no longer name walls of the other floor. False for the same floor or a wall that cannot
+    /// stand there.
+    bool OnFloorChanged(int oldFloor, int newFloor = kCurrentFloor) override;
+    /// The path and the chain lines again from the members.
+    bool RebuildGeometry();
 
     // Settings.
 
@@ -225,6 +248,150 @@ public:
     int LapLength(int face) const { return face != 0 ? lapLength1 : lapLength0; }
     int SpliceCode(int face) const { return face != 0 ? spliceCode1 : spliceCode0; }
 
+    // The chain's geometry: its joined faces, the faces at the bars and the path that stations run along.
+
+    /// Face 1 inwards by its cover, face 0 by its own.
+    void OffsetByCovers(UcDblLine& lines);
+    /// The members' double lines; mode % 100 not 0 moves them by the covers.
+    UcDblLineArray GetMemberDblLines(int mode = 0);
+    /// Mode below 100 the members' faces joined, as wide as the wall; 100 and above the wall straightened
+    /// along the x axis from station 0, with its skewed ends when `skew`. Mode % 100 not 0 moves it by the
+    /// covers.
+    UcDblLine GetChainDblLine(int mode = 0, bool skew = false);
+    /// Mode 2 moves it by the covers, any other mode but 0 only when the covers differ. Nothing without
+    /// members.
+    std::optional<UcCurve> GetChainCentreCurve(int mode = 0);
+    /// The vertices of the centre curve with their bulges in z.
+    bool BuildWallPath(PointList& out, int mode = 0);
+    /// Of `wallPath`, else of the members' centre lines.
+    double GetChainLength(double arcStep = -100);
+    /// The lines cut at the feet of `wallPath`'s points at stations `a` and `b`.
+    UcDblLine ClipAtStations(const UcDblLine& lines, double a, double b) const;
+    /// Face 1 between its own stations `a` and `b`, face 0 between `c` and `d`.
+    static UcDblLine ClipFaces(const UcDblLine& lines, double a, double b, double c, double d);
+    /// The straight strip of the wall's thickness across a junction.
+    UcDblLine GetJunctionStrip(const WallJunction& junction) const;
+    /// A junction in the straightened wall.
+    UcDblLine GetJunctionElevation(const WallJunction& junction) const;
+    /// Mode below 100 the faces of `wallLines` at the junction, else its elevation; mode % 100 moves them by
+    /// the covers. Nothing for a bad index.
+    std::optional<UcDblLine> GetJunctionLines(int index, int mode = 0);
+    /// 1 for a crossing wall, 2 for other junctions, 0 for a bad index (-1 the last).
+    int GetJunctionOutline(int index, UcDblLine& out) const;
+
+    // Junctions.
+
+    /// An opening between stations `a` and `b` of the bar lines, its bottom and top; answers its index.
+    int AddJunction(double a, double b, int bottom, int top, bool door);
+    /// A junction where the clipped lines lie on `wallLines`.
+    int MakeJunction(const UcDblLine& lines, int param1, int param2, bool door);
+    /// In its place along the wall; the zones keep pointing to their groups.
+    int InsertJunction(WallJunctionType type, int start, int end, int start0, int end0, int param1,
+                       int param2);
+    WallJunctionBars InitJunctionBars() const;
+    /// The bars beside a door.
+    void InitJunctionEndBars(WallJunction& junction) const;
+    WallJunction* FindJunctionAtStation(double x);
+    WallJunction* FindJunctionOfGroup(const WallBarGroup* group);
+    WallJunction* GetJunction(int index);
+    int GetJunctionCount() const { return junctions.GetCount(); }
+    /// Doors and windows: `which` -1 both, 1 windows, 0 doors.
+    UcArrayTemplate<WallJunction*> SelectCrossJunctions(int which);
+    /// 10 when the first junction starts at the start, plus 1 when the last ends at the end.
+    int GetEndJunctionFlags();
+    bool HasStartJunction() { return GetEndJunctionFlags() > 9; }
+    bool HasEndJunction() { return GetEndJunctionFlags() % 10 > 0; }
+
+    // The ends of the chain.
+
+    /// How the other wall meets the chain's start: `startEndType` and `vertStartOffset`.
+    void FindStartJunction(const UcDblLine& other);
+    void FindEndJunction(const UcDblLine& other);
+    int GetStartEndSide() const;
+    int GetEndEndSide() const;
+    /// The angles of the end lines against face 1, in radians.
+    std::optional<std::pair<double, double>> GetEndAngles() const;
+    /// How far a face's start and end lie beyond (positive) or short of the centre curve's.
+    std::pair<double, double> GetSkewEnd(int face, bool inset);
+    int IsStartSkewed();
+    int IsEndSkewed();
+    bool HasSkewedEnd();
+    /// 2 when both ends of face 0 are skewed, 1 when either is by more than 10, else 0.
+    int GetSkewEndKind();
+    double GetSkewLength(int side);
+    bool IsCurved() const;
+    /// The stations of points picked on `wallPath`, the smaller first; nothing for a point off the path.
+    std::optional<std::pair<int, int>> GetPickedStations(const UcPoint& from,
+                                                         std::optional<UcPoint> to) const;
+
+    // Settings derived from the type and the building.
+
+    /// The laps, the gaps of the horizontal bars, the width-fixing and the support bars.
+    void ResetLapLengths();
+    void LoadGapsFromSettings();
+    /// Answers the chain length.
+    double ResetWidthBars();
+    /// -1 takes the chain length, and the order length of the support bar.
+    void ResetSupportBars(double length = -1, int pieceLength = -1);
+    bool IsOnFoundation() const { return GetFloorClass() == static_cast<int>(FloorClass::Foundation); }
+
+    /// `n` tiers of the wall's height, the last taking what the division leaves.
+    void SplitTiers(int n);
+    /// False for a bad index or an unchanged height.
+    bool SetTierHeight(int index, int height);
+    int GetTierHeight(int index) const { return tierHeights.IsValidIndex(index) ? tierHeights[index] : 0; }
+    int GetTierCount() const { return tierHeights.GetCount(); }
+    int SumTierHeights(int last) const;
+    /// The last tier takes what the others leave of the height.
+    void FitLastTier();
+    /// The height up to the top level line.
+    int GetTopHeight() const;
+
+    /// 0 the top line, 1 the second, -1 the third.
+    void ResetLevelMarks(int which);
+    bool RemoveLevelMark(int list, double station);
+
+    // The level bands of a basement outer wall's type, relative to the wall bottom.
+
+    /// List 1 the added bars at the bottom, list 0 those at the top.
+    std::vector<MbWallSpan> GetTypeBands(int list) const;
+    bool HasBottomAddedBars() const { return !GetTypeBands(1).empty(); }
+    bool HasTopAddedBars() const { return !GetTypeBands(0).empty(); }
+    std::optional<MbWallSpan> GetTypeAddedBarRange() const;
+    UcBarSize GetTypeAddedBar() const;
+    int GetTypeAddedBarLap() const;
+    std::vector<MbWallSpan> GetTypeShearBands() const;
+    /// A dowel zone on the face.
+    bool HasTopAddedBar(int face);
+
+    // Set-up from a chain of walls.
+
+    /// Template options, not stored: the first wall's own storey and footing heights override the template's.
+    bool useMemberStoreyHeight = true;
+    bool useMemberFootingHeight = true;
+
+    /// The chain's walls in order, the columns picked with them in `related[0]`. The walls from the first
+    /// that does not join the ones before it go to `leftOver`, for a chain of their own. False without a
+    /// complete schedule entry for the first wall.
+    bool SetupFromMembers(const MemberGroup& chain, MemberList* leftOver = nullptr,
+                          const WallEditContext& context = {});
+    /// The template's options for a chain whose walls share one Fck and are all or none basement outer walls.
+    bool CreateFromTemplate(const RbWall& tpl, const MemberGroup& chain, MemberList* leftOver = nullptr,
+                            const WallEditContext& context = {});
+    /// A junction where the other wall meets the chain, unless one is there already.
+    void AddCrossingJunction(const UcDblLine& chainLine, QoWall& other);
+    /// The junction's bar as large as the other wall's vertical bar asks.
+    void SetGroupBarFromWall(WallJunction& junction, const QoWall* other) const;
+    /// The walls that touch or cross the chain, without its own.
+    QoWallPtrArray FindNeighbourWalls(const WallEditContext& context = {});
+    UcArrayTemplate<RbWall*> FindNeighbourRbWalls(const WallEditContext& context = {});
+    /// The count-bar groups of the own walls and of the neighbours that cross the chain.
+    void CollectCountBarGroups(const UcDblLine& chainLine, const QoWallPtrArray& neighbours);
+    WallBarZone* FindVertZoneAt(double station, int face, int category, int kindDigit = -1);
+    void RemovePickedWalls(std::span<const MemberId> ids);
+    bool HasPickedWall(std::span<const MemberId> ids) const;
+    bool IsPickedByOther(RbObjectSpan objects) const;
+
     /// The stored reference of a zone's group: a junction index, or -10 and -20 for the end groups.
     static constexpr int kStartGroupRef = -10;
     static constexpr int kEndGroupRef = -20;
@@ -238,6 +405,12 @@ protected:
 private:
     /// Points what pointed into `source` at the same parts of this object.
     void RelinkFrom(const RbWall& source);
+    /// What an applied edit asks to be done again.
+    struct EditChanges;
+    void ApplyEditChanges(const EditChanges& changes);
+    void InitEndGroups(bool columnAtStart, bool columnAtEnd);
+    /// Horizontal bars run into a column at an end by their development length.
+    void AnchorHorzBarsInColumns(bool columnAtStart, bool columnAtEnd);
     void WriteOptions(UcTypedBuffer& out) const;
     void ReadOptions(TypedReader& in, int version);
     void WriteVertZones(UcTypedBuffer& out) const;
@@ -247,6 +420,11 @@ private:
     void ReadShearZones(TypedReader& in);
 };
 
+/// Whether a wall rebar object of the list has a dowel zone.
+bool AnyWallHasDowelZone(std::span<RbObject* const> objects);
+/// 1 when the first special one is a balcony, 2 a wall of type 9, else 0.
+int AnyWallIsSpecial(std::span<RbObject* const> objects);
+
 /// The reinforcement of a balcony parapet: a wall rebar object of its own kind.
 class RbBalcony : public RbWall {
 public:
@@ -255,5 +433,14 @@ public:
     std::unique_ptr<RbObject> Clone() const override;
     bool CopyFrom(const RbObject& source) override;
 };
+
+/// One rebar object for each chain of the lists, made from the template, or none when one cannot be made.
+/// The chains lend `columns` while their objects are made.
+std::vector<std::unique_ptr<RbWall>> MakeWallRebarObjects(const MemberGroupLists& chains, const RbWall& tpl,
+                                                          const MemberList& columns,
+                                                          const WallEditContext& context = {});
+
+/// The options that a selection of walls edits together, in their order.
+std::span<int RbWallData::*const> GetMultiEditFields();
 
 } // namespace kestrane

@@ -1,0 +1,168 @@
+// What the floor and the member manager ask of every wall rebar object: refresh, the edit of a selection,
+// and the move to another floor.
+
+#include "base/floor_code.h"
+#include "members/wall/rb_wall.h"
+#include "model/building_object.h"
+#include "model/floor_object.h"
+#include "model/project_object.h"
+#include "settings/std_settings_db.h"
+
+namespace kestrane {
+
+namespace {
+
+constexpr std::array kMultiEditFields{
+    &RbWallData::footingHeight,      &RbWallData::storeyHeight,    &RbWallData::upperBeamDepth,
+    &RbWallData::upperSlabThickness, &RbWallData::horzTopGap,      &RbWallData::horzBottomGap,
+    &RbWallData::faceCover1,         &RbWallData::faceCover0,      &RbWallData::endCoverStart,
+    &RbWallData::endCoverEnd,        &RbWallData::horzOrderLength, &RbWallData::horzShortLength,
+    &RbWallData::horzExtraRows,      &RbWallData::sameBothFaces,   &RbWallData::spliceCode1,
+    &RbWallData::spliceCode0,        &RbWallData::lapLength1,      &RbWallData::lapLength0,
+    &RbWallData::spliceOffset1,      &RbWallData::spliceOffset0,
+};
+
+} // namespace
+
+std::span<int RbWallData::*const> GetMultiEditFields()
+{
+    return kMultiEditFields;
+}
+
+struct RbWall::EditChanges {
+    std::vector<int RbWallData::*> fields;
+
+    bool Any(std::initializer_list<int RbWallData::*> any) const
+    {
+        return std::ranges::any_of(
+            any, [this](int RbWallData::*field) { return std::ranges::find(fields, field) != fields.end(); });
+    }
+};
+
+void RbWall::ClearGeometry()
+{
+    wallPath.RemoveAll();
+    wallLines = {};
+    barLines = {};
+    for (WallBarZoneList* zones : {&vertZones, &horzZones}) {
+        for (WallBarZone& zone : *zones)
+            zone.path.RemoveAll();
+    }
+}
+
+bool RbWall::RebuildGeometry()
+{
+    PointList path;
+    if (!BuildWallPath(path))
+        return false;
+    wallPath = std::move(path);
+    wallLines = GetChainDblLine();
+    barLines = wallLines;
+    OffsetByCovers(barLines);
+    return true;
+}
+
+bool RbWall::Refresh(bool, QWidget*)
+{
+    const QoWall* first = GetFirstWall();
+    if (!first)
+        return false;
+    wallType = nullptr;
+    scheduleRebar = nullptr;
+    if (balconyType != &ownBalconyType)
+        balconyType = nullptr;
+    return LoadScheduleType(first->GetName(), first->GetFloor()) && RebuildGeometry();
+}
+
+void RbWall::CopyToEditBuffer(RbObject& buffer, bool first) const
+{
+    RbObject::CopyToEditBuffer(buffer, first);
+    auto* wall = dynamic_cast<RbWall*>(&buffer);
+    if (!wall)
+        return;
+    wall->editBufferMark = kMixedValue;
+    wall->vertZones.RemoveAll();
+    wall->horzZones.RemoveAll();
+    wall->shearZones.RemoveAll();
+    for (int RbWallData::*field : kMultiEditFields)
+        MergeMixed(wall->*field, this->*field, first);
+}
+
+void RbWall::ApplyEditBuffer(const RbObject& buffer)
+{
+    RbObject::ApplyEditBuffer(buffer);
+    const auto* wall = dynamic_cast<const RbWall*>(&buffer);
+    if (!wall)
+        return;
+    EditChanges changes;
+    for (int RbWallData::*field : kMultiEditFields) {
+        const int value = wall->*field;
+        if (value != kMixedValue && value != this->*field) {
+            this->*field = value;
+            changes.fields.push_back(field);
+        }
+    }
+    ApplyEditChanges(changes);
+}
+
+void RbWall::ApplyEditChanges(const EditChanges& changes)
+{
+    using D = RbWallData;
+    if (changes.Any({&D::footingHeight, &D::storeyHeight, &D::upperBeamDepth})) {
+        ResetLevelMarks(changes.Any({&D::upperBeamDepth}) ? 0 : 1);
+        SplitTiers(1);
+    }
+    if (changes.Any({&D::upperSlabThickness, &D::horzTopGap})) {
+        ResetLevelMarks(0);
+        SplitTiers(1);
+    }
+    if (changes.Any({&D::faceCover1, &D::faceCover0, &D::endCoverStart, &D::endCoverEnd})) {
+        SplitTiers(1);
+        RebuildGeometry();
+    }
+    if (spliceCode1 != 0 || spliceCode0 != 0)
+        spliceReset = 0;
+}
+
+bool RbWall::OnFloorChanged(int oldFloor, int newFloor)
+{
+    const QoWall* first = GetFirstWall();
+    if (newFloor == kCurrentFloor)
+        newFloor = first ? first->GetFloor() : kFloorWithoutMembers;
+    if (newFloor == oldFloor || !first)
+        return false;
+    BuildingObject* building = GetCurrentBuilding();
+    const StdSettingsDB* settings = GetSettings();
+    if (UpdateFloorClass(newFloor) == FloorClass::Foundation) {
+        footingHeight = first->GetBottomLevel() != 0 ? first->GetBottomLevel()
+                        : building                   ? building->GetStoreyHeight(kFoundationFloor)
+                                                     : footingHeight;
+        upperBeamDepth = upperSlabThickness = 0;
+    } else {
+        storeyHeight = first->GetMemberStoreyHeight();
+        // The girders and slab over the wall are those of the floor above its new floor.
+        const int upper = building ? building->StepFloor(newFloor, 1) : newFloor;
+        upperBeamDepth = settings ? settings->GetBeamDepth(upper) : 0;
+        upperSlabThickness = settings ? settings->GetSlabThickness(upper) : 0;
+    }
+    if (!Refresh())
+        return false;
+    ResetLapLengths();
+    ResetLevelMarks(-1);
+    ResetLevelMarks(0);
+    ResetLevelMarks(1);
+    SplitTiers(1);
+    const FloorObject* from = building ? building->FindFloor(oldFloor) : nullptr;
+    for (WallJunction& junction : junctions) {
+        if (from && !junction.crossWallId.IsNone()) {
+            if (auto* other = dynamic_cast<QoWall*>(from->FindMember(junction.crossWallId)))
+                SetGroupBarFromWall(junction, other);
+        }
+        junction.crossWallId = {};
+    }
+    ResetWidthBars();
+    ResetSupportBars(-1, -1);
+    return RebuildGeometry();
+}
+
+} // namespace kestrane

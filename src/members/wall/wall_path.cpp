@@ -1,0 +1,104 @@
+#include "members/wall/wall_path.h"
+
+#include "geometry/cleanup.h"
+#include "geometry/path.h"
+#include "geometry/polyline.h"
+
+namespace kestrane {
+
+BulgeList GetPathBulges(PointSpan path)
+{
+    BulgeList bulges;
+    for (const UcPoint& p : path)
+        bulges.Add(p.z);
+    return bulges;
+}
+
+BulgePolyline SplitPathBulges(PointSpan path)
+{
+    BulgePolyline split;
+    for (const UcPoint& p : path) {
+        split.points.Add({p.x, p.y, 0});
+        split.bulges.Add(p.z);
+    }
+    return split;
+}
+
+double GetPathLength(PointSpan path)
+{
+    const BulgePolyline split = SplitPathBulges(path);
+    return GetPolylineLength(split.points, split.bulges);
+}
+
+UcPoint GetPathPoint(PointSpan path, double station)
+{
+    const BulgePolyline split = SplitPathBulges(path);
+    return GetPointAtDistance(station, split.points, split.bulges);
+}
+
+double GetPathStation(PointSpan path, const UcPoint& p)
+{
+    const BulgePolyline split = SplitPathBulges(path);
+    const UcPoint plane{p.x, p.y, 0};
+    const std::optional<UcPoint> foot =
+        GetNearestPointOnPolyline(split.points, split.bulges, plane, kStationTolerance);
+    return GetDistanceAlongPolyline(foot.value_or(plane), split.points, split.bulges, kStationTolerance)
+        .distance;
+}
+
+UcDblLine JoinDblLines(std::span<const UcDblLine> lines, double arcStep, double tolerance,
+                       double angleTolerance)
+{
+    PointList first;
+    PointList second;
+    for (const UcDblLine& line : lines) {
+        first.Append(line.first.ToOffsetPoints(arcStep));
+        second.Append(line.second.ToOffsetPoints(arcStep));
+    }
+    for (PointList* face : {&first, &second}) {
+        for (UcPoint& p : *face)
+            p.z = 0;
+        RemoveCollinearPoints(*face, tolerance, angleTolerance);
+    }
+    UcDblLine out;
+    if (first.GetCount() < 2 || second.GetCount() < 2)
+        return out;
+    out.first = UcCurve(first.GetFirst(), first.GetLast());
+    out.second = UcCurve(second.GetFirst(), second.GetLast());
+    if (first.GetCount() > 2 || second.GetCount() > 2) {
+        out.first.SetVertices(first);
+        out.second.SetVertices(second);
+    }
+    return out;
+}
+
+double GetCurveStation(const UcCurve& curve, const UcPoint& p)
+{
+    const UcPoint foot = curve.GetClosestPoint({p.x, p.y, 0});
+    return curve.GetDistanceAlong(foot);
+}
+
+UcCurve ClipCurve(const UcCurve& curve, double from, double to)
+{
+    if (from > to)
+        std::swap(from, to);
+    if (curve.IsLine()) {
+        return {curve.GetPointAtLength(from), curve.GetPointAtLength(to)};
+    }
+    const BulgePolyline vertices = curve.GetVertices();
+    UcCurve piece;
+    piece.SetFromBulgePolyline(vertices.points, vertices.bulges, from, to);
+    return piece;
+}
+
+UcDblLine ClipDblLineAtStations(const UcDblLine& lines, PointSpan path, double a, double b)
+{
+    const UcPoint p = GetPathPoint(path, a);
+    const UcPoint q = GetPathPoint(path, b);
+    const auto clip = [&](const UcCurve& face) {
+        return ClipCurve(face, GetCurveStation(face, p), GetCurveStation(face, q));
+    };
+    return {clip(lines.first), clip(lines.second)};
+}
+
+} // namespace kestrane

@@ -1,0 +1,411 @@
+// A wall rebar object set up from its chain of walls: the joints and crossings become junctions, the end
+// groups get their bars, and the level lines and tiers start over.
+
+#include "geometry/angles.h"
+#include "geometry/rounding.h"
+#include "members/column/qo_column.h"
+#include "members/wall/rb_wall.h"
+#include "model/floor_object.h"
+#include "schedule/member_schedules.h"
+#include "settings/std_settings_db.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace kestrane {
+
+namespace {
+
+constexpr double kEndTolerance = 1;
+constexpr double kSameCurve = 0.1;
+constexpr double kAllowanceReach = 1000;
+/// A crossing within this of a right angle keeps its allowance.
+constexpr double kSkewAngle = 3 * kDegree;
+/// Wall option 14 asks for this many bars per face beside a free end, in a zone of `kEndZoneWidth`.
+constexpr int kEndBarsBySpacing = 2;
+constexpr int kEndZoneWidth = 100;
+/// Wall option 8: 0 the larger vertical bar, 1 one size up, else a diameter.
+constexpr int kCrossBarUp = 1;
+constexpr int kCrossBarSame = 0;
+
+int LayerCount(bool single)
+{
+    return single ? 1 : 2;
+}
+
+bool IsWall(const QoObject* member)
+{
+    return member && member->GetKind() == MemberKind::Wall && dynamic_cast<const QoWall*>(member);
+}
+
+const QoColumn* FindColumnAt(const MemberList& columns, const UcPoint& p)
+{
+    for (const QoObject* member : columns) {
+        const auto* column = dynamic_cast<const QoColumn*>(member);
+        if (column && column->ContainsPoint(p, kEndTolerance) != 0)
+            return column;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool RbWall::SetupFromMembers(const MemberGroup& chain, MemberList* leftOver, const WallEditContext& context)
+{
+    if (leftOver)
+        leftOver->RemoveAll();
+    QoWallPtrArray walls;
+    for (QoObject* member : chain.members) {
+        if (auto* wall = dynamic_cast<QoWall*>(member))
+            walls.Add(wall);
+    }
+    if (walls.IsEmpty())
+        return false;
+    // The walls join one after another; those from the first that does not join make a chain of their own.
+    UcDblLine chainLine = walls[0]->faces;
+    UcDblLineArray joints;
+    ClearMembers();
+    AddMember(walls[0]);
+    for (int i = 1; i < walls.GetCount(); ++i) {
+        const std::optional<std::array<UcCurve, 2>> gap = chainLine.Join(walls[i]->faces);
+        if (!gap) {
+            for (int k = i; k < walls.GetCount() && leftOver; ++k)
+                leftOver->Add(walls[k]);
+            break;
+        }
+        joints.Add({(*gap)[0], (*gap)[1]});
+        AddMember(walls[i]);
+    }
+    const QoWall& first = *walls[0];
+    if (!LoadScheduleType(first.GetName(), first.GetFloor()) || (!scheduleRebar && !balconyType))
+        return false;
+    const bool special = IsBalcony() || IsWallType9();
+    if (!special && scheduleRebar) {
+        vertFacesSame = scheduleRebar->IsVertUniform() ? 1 : 0;
+        horzFacesSame = scheduleRebar->IsHorzUniform() ? 1 : 0;
+    }
+    if (IsBasementExteriorWall())
+        sameBothFaces = 0;
+    wallLines = chainLine;
+    ResetLapLengths();
+    junctions.RemoveAll();
+    if (BuildWallPath(wallPath)) {
+        for (const UcDblLine& joint : joints) {
+            WallJunction& junction = junctions[MakeJunction(joint, 0, 0, false)];
+            junction.type = WallJunctionType::MemberJoint;
+            junction.allowBefore = junction.allowAfter = GetFaceCover(0);
+        }
+    }
+    if (!special) {
+        const QoWallPtrArray neighbours = FindNeighbourWalls(context);
+        CollectCountBarGroups(chainLine, neighbours);
+        for (QoWall* neighbour : neighbours)
+            AddCrossingJunction(chainLine, *neighbour);
+    }
+    const MemberList& columns = chain.related[0];
+    const bool columnAtStart = !wallPath.IsEmpty() && FindColumnAt(columns, wallPath.GetFirst());
+    const bool columnAtEnd = !wallPath.IsEmpty() && FindColumnAt(columns, wallPath.GetLast());
+    if (!special && !IsBasementExteriorWall())
+        InitEndGroups(columnAtStart, columnAtEnd);
+    const double length = GetPathLength(wallPath);
+    levelMarks[0].Reset(length, special ? 0 : -std::max(upperBeamDepth, upperSlabThickness));
+    for (int list = 1; list < kLevelLines; ++list) {
+        const double at = length == LevelMarkList::kLastStation && !levelMarks[list].IsEmpty()
+                              ? levelMarks[list].GetLast().station
+                              : length;
+        levelMarks[list] = {LevelMark{at, 0, 0}};
+    }
+    SplitTiers(1);
+    if (IsBasementExteriorWall())
+        vertFacesSame = horzFacesSame = sameBothFaces = 0;
+    RebuildGeometry();
+    ResetSupportBars(-1, -1);
+    if ((columnAtStart || columnAtEnd) && !horzZones.IsEmpty())
+        AnchorHorzBarsInColumns(columnAtStart, columnAtEnd);
+    return true;
+}
+
+void RbWall::InitEndGroups(bool columnAtStart, bool columnAtEnd)
+{
+    const StdSettingsDB* settings = GetSettings();
+    if (!settings || !scheduleRebar)
+        return;
+    UcBarSize bar = settings->GetWallEndBarSize(GetVertBar(1));
+    settings->AssignSteelGrade(bar, MemberKind::Wall, GetFloor());
+    const int bars = IsCountPlaced() > 0 ? 0 : settings->Get(WallOption::WallEndBarCount);
+    const int layers = LayerCount(IsSingleLayer());
+    for (auto [group, column] :
+         {std::pair{&endBarsStart, columnAtStart}, std::pair{&endBarsEnd, columnAtEnd}}) {
+        group->zoneWidth = bars == kEndBarsBySpacing && !column ? kEndZoneWidth : 1;
+        group->count1 = group->count2 = bars >= kEndBarsBySpacing ? bars : 1;
+        group->count3 = group->count4 = layers;
+        group->barSize = bar;
+        // A column holds the end, or the option wants no end bars.
+        if (bars == 0 || column)
+            group->count1 = group->count2 = 0;
+    }
+}
+
+void RbWall::AnchorHorzBarsInColumns(bool columnAtStart, bool columnAtEnd)
+{
+    const StdSettingsDB* settings = GetSettings();
+    if (!settings)
+        return;
+    const int anchorage = settings->GetBarDevLength(MemberKind::Wall, GetHorzBar(1), GetFck());
+    for (WallBarZone& zone : horzZones) {
+        if (columnAtStart) {
+            zone.param1 = std::max(zone.param1 % 10, 0);
+            zone.extStart = anchorage;
+        }
+        if (columnAtEnd) {
+            zone.param1 = std::max(zone.param1 / 10, 0) * 10;
+            zone.extEnd = anchorage;
+        }
+    }
+}
+
+bool RbWall::CreateFromTemplate(const RbWall& tpl, const MemberGroup& chain, MemberList* leftOver,
+                                const WallEditContext& context)
+{
+    QoWallPtrArray walls;
+    for (QoObject* member : chain.members) {
+        if (auto* wall = dynamic_cast<QoWall*>(member))
+            walls.Add(wall);
+    }
+    if (walls.IsEmpty())
+        return false;
+    const int fck = walls[0]->GetFck();
+    const bool basement = walls[0]->IsBasementExteriorWall();
+    for (const QoWall* wall : walls) {
+        if (wall->GetFck() != fck || wall->IsBasementExteriorWall() != basement)
+            return false;
+    }
+    SetFloorClass(tpl.GetFloorClass());
+    spliceReset = tpl.spliceReset;
+    const QoWall& first = *walls[0];
+    if (IsOnFoundation()) {
+        footingHeight = first.GetBottomLevel() != 0 && tpl.useMemberFootingHeight ? first.GetBottomLevel()
+                                                                                  : tpl.footingHeight;
+    } else {
+        storeyHeight = first.GetBottomLevel() != 0 && tpl.useMemberStoreyHeight
+                           ? first.GetMemberStoreyHeight()
+                           : tpl.storeyHeight;
+        upperBeamDepth = tpl.upperBeamDepth;
+        upperSlabThickness = tpl.upperSlabThickness;
+    }
+    ClearMembers();
+    if (!SetupFromMembers(chain, leftOver, context))
+        return false;
+    if (tpl.spliceReset != 0)
+        spliceReset = 1;
+    return true;
+}
+
+void RbWall::AddCrossingJunction(const UcDblLine& chainLine, QoWall& other)
+{
+    UcDblLine longer = other.faces;
+    longer.ExtendFaces(kEndTolerance, kEndTolerance);
+    const std::optional<UcDblLine> crossing = chainLine.GetJunction(longer, kEndTolerance);
+    if (!crossing)
+        return;
+    const auto same = [](const UcDblLine& a, const UcDblLine& b) {
+        return (a.first.IsSameCurve(b.first, kSameCurve) && a.second.IsSameCurve(b.second, kSameCurve)) ||
+               (a.first.IsSameCurve(b.second, kSameCurve) && a.second.IsSameCurve(b.first, kSameCurve));
+    };
+    for (int i = 0; i < junctions.GetCount(); ++i) {
+        if (const std::optional<UcDblLine> existing = GetJunctionLines(i);
+            existing && same(*existing, *crossing))
+            return;
+    }
+    const auto touches = [crossing](const UcPoint& p) {
+        for (const UcCurve* face : {&crossing->first, &crossing->second}) {
+            if (IsSamePoint(face->start, p, kEndTolerance) || IsSamePoint(face->end, p, kEndTolerance))
+                return true;
+        }
+        return false;
+    };
+    const bool atStart = touches(chainLine.first.start) || touches(chainLine.second.start);
+    const bool atEnd = !atStart && (touches(chainLine.first.end) || touches(chainLine.second.end));
+    if (atStart) {
+        FindStartJunction(other.faces);
+        startWall = &other;
+    } else if (atEnd) {
+        FindEndJunction(other.faces);
+        endWall = &other;
+    }
+    WallJunction& junction = junctions[MakeJunction(*crossing, 0, 0, false)];
+    WallBarGroup& group = junction.group;
+    group.zoneWidth = 0;
+    group.barSize = GetVertBar(1);
+    group.count1 = group.count2 = LayerCount(other.IsSingleLayer());
+    group.count3 = group.count4 = LayerCount(IsSingleLayer());
+    junction.crossWallId = other.GetId();
+    SetGroupBarFromWall(junction, &other);
+
+    UcCurve otherFace = other.faces.first;
+    otherFace.Extend(kAllowanceReach, kAllowanceReach);
+    const bool right =
+        GetPointSide(chainLine.first.start, chainLine.first.end, otherFace.start) == LineSide::Right;
+    const int cover1 = GetFaceCover(1);
+    const int cover0 = GetFaceCover(0);
+    junction.allowBefore = right ? cover0 : cover1;
+    junction.allowAfter = right ? cover1 : cover0;
+    // A wall met at a slant needs the longer allowance across it.
+    const auto skewed = [](int allowance, const UcCurve& a, const UcCurve& b, bool atFirst) {
+        const UcCurve sa = atFirst ? a.GetFirstSegment() : a.GetLastSegment();
+        const UcCurve sb = atFirst ? b.GetFirstSegment() : b.GetLastSegment();
+        const UcPoint vertex = sa.start;
+        const UcPoint along = sb.end - sb.start;
+        const double angle = GetVertexAngle(vertex, sa.end, vertex + along);
+        const double off = std::abs(std::numbers::pi / 2 - std::fmod(angle, std::numbers::pi));
+        return off > kSkewAngle ? RoundToInt(allowance / std::cos(off)) : allowance;
+    };
+    if (atStart)
+        junction.allowBefore = skewed(junction.allowBefore, chainLine.first, other.faces.first, true);
+    else if (atEnd)
+        junction.allowAfter = skewed(junction.allowAfter, chainLine.first, other.faces.first, false);
+}
+
+void RbWall::SetGroupBarFromWall(WallJunction& junction, const QoWall* other) const
+{
+    const StdSettingsDB* settings = GetSettings();
+    if (!scheduleRebar || !other || !settings)
+        return;
+    UcBarSize bar = GetVertBar(1);
+    RbWall probe;
+    probe.AddMember(const_cast<QoWall*>(other));
+    if (probe.MatchWallType(other->GetName(), GetFloor())) {
+        UcBarSize larger = bar;
+        larger.diameter = std::max(bar.diameter, probe.GetVertBar(1).diameter);
+        bar = settings->GetWallCrossBarSize(larger);
+    }
+    settings->AssignSteelGrade(bar, MemberKind::Wall, GetFloor());
+    junction.group.barSize = bar;
+}
+
+QoWallPtrArray RbWall::FindNeighbourWalls(const WallEditContext& context)
+{
+    QoWallPtrArray neighbours;
+    const std::optional<UcCurve> centre = GetChainCentreCurve();
+    if (!centre)
+        return neighbours;
+    MemberList candidates;
+    if (context.members) {
+        candidates = MemberList(*context.members);
+    } else if (const FloorObject* floor = GetFirstWall()->GetFloorObject()) {
+        candidates = floor->GetMembers();
+    }
+    for (QoObject* member : candidates) {
+        auto* wall = dynamic_cast<QoWall*>(member);
+        if (!IsWall(member) || ContainsMember(wall))
+            continue;
+        const bool sameEnds = wall->faces.first.HasEnds(centre->start, centre->end, kSameCurve) ||
+                              wall->faces.second.HasEnds(centre->start, centre->end, kSameCurve);
+        const bool touches = CurvesCross(wall->faces.first, *centre, kEndTolerance) ||
+                             CurvesCross(wall->faces.second, *centre, kEndTolerance);
+        if (!sameEnds && touches)
+            neighbours.Add(wall);
+    }
+    return neighbours;
+}
+
+UcArrayTemplate<RbWall*> RbWall::FindNeighbourRbWalls(const WallEditContext& context)
+{
+    UcArrayTemplate<RbWall*> found;
+    RbObjectList objects;
+    if (context.rbObjects) {
+        objects = RbObjectList(*context.rbObjects);
+    } else if (const QoWall* first = GetFirstWall(); first && first->GetFloorObject()) {
+        objects = first->GetFloorObject()->GetRbObjects();
+    }
+    for (const QoWall* neighbour : FindNeighbourWalls(context)) {
+        for (RbObject* object : objects) {
+            auto* wall = dynamic_cast<RbWall*>(object);
+            if (wall && wall != this && wall->ContainsMember(neighbour))
+                found.AddUnique(wall);
+        }
+    }
+    return found;
+}
+
+void RbWall::CollectCountBarGroups(const UcDblLine& chainLine, const QoWallPtrArray& neighbours)
+{
+    ownCountBarGroups.RemoveAll();
+    crossCountBarGroups.RemoveAll();
+    for (QoWall* wall : GetTypedMembers()) {
+        for (CountBarGroup& group : wall->countBarGroups) {
+            group.owner = wall;
+            ownCountBarGroups.Add(&group);
+        }
+    }
+    for (QoWall* wall : neighbours) {
+        UcDblLine longer = wall->faces;
+        longer.ExtendFaces(kEndTolerance, kEndTolerance);
+        if (!chainLine.GetJunction(longer, kEndTolerance))
+            continue;
+        for (CountBarGroup& group : wall->countBarGroups) {
+            group.owner = wall;
+            crossCountBarGroups.Add(&group);
+        }
+    }
+}
+
+WallBarZone* RbWall::FindVertZoneAt(double station, int face, int category, int kindDigit)
+{
+    for (WallBarZone& zone : vertZones) {
+        if (zone.face == face && zone.GetCategory() == category &&
+            (kindDigit == -1 || zone.GetKindDigit() == kindDigit) && zone.start < station &&
+            station < zone.end)
+            return &zone;
+    }
+    return nullptr;
+}
+
+void RbWall::RemovePickedWalls(std::span<const MemberId> ids)
+{
+    for (int i = pickedWalls.GetCount() - 1; i >= 0; --i) {
+        if (std::ranges::find(ids, pickedWalls[i]) != ids.end())
+            pickedWalls.RemoveAt(i);
+    }
+}
+
+bool RbWall::HasPickedWall(std::span<const MemberId> ids) const
+{
+    return std::ranges::any_of(ids, [this](const MemberId& id) { return pickedWalls.Contains(id); });
+}
+
+bool RbWall::IsPickedByOther(RbObjectSpan objects) const
+{
+    const UcArrayTemplate<MemberId> own = GetMemberIds();
+    for (const RbObject* object : objects) {
+        const auto* wall = dynamic_cast<const RbWall*>(object);
+        if (wall && wall != this && wall->HasPickedWall(own))
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::unique_ptr<RbWall>> MakeWallRebarObjects(const MemberGroupLists& chains, const RbWall& tpl,
+                                                          const MemberList& columns,
+                                                          const WallEditContext& context)
+{
+    std::vector<std::unique_ptr<RbWall>> made;
+    for (const MemberGroupList& run : chains) {
+        for (int i = 0; i < run.GetCount(); ++i) {
+            MemberGroup chain = run[i];
+            chain.related[0] = columns;
+            // A chain whose walls do not all join gives further objects for the rest.
+            while (!chain.members.IsEmpty()) {
+                auto object = std::make_unique<RbWall>();
+                MemberList leftOver;
+                if (!object->CreateFromTemplate(tpl, chain, &leftOver, context))
+                    return {};
+                made.push_back(std::move(object));
+                chain.members = std::move(leftOver);
+            }
+        }
+    }
+    return made;
+}
+
+} // namespace kestrane

@@ -1,0 +1,337 @@
+#include "members/column/column_kind.h"
+#include "members/column/qo_column.h"
+#include "members/wall/wall_chains.h"
+#include "members/wall/wall_fixture.h"
+#include "settings/std_settings_db.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+UcPoint Polar(double length, double degrees)
+{
+    const double angle = degrees * std::numbers::pi / 180;
+    return {length * std::cos(angle), length * std::sin(angle), 0};
+}
+
+struct WallChains : testing::Test {
+    WallSite fixture;
+    MemberList columns;
+
+    WallChains() { RegisterColumnKind(); }
+
+    QoColumn& AddColumn(double x, double y, double size)
+    {
+        auto column = std::make_unique<QoColumn>();
+        column->Init(u"C1"_s, WallSite::kFloor);
+        const PointList box{
+            {x, y, 0}, {x + size, y, 0}, {x + size, y + size, 0}, {x, y + size, 0}, {x, y, 0}};
+        EXPECT_TRUE(column->SetOutlineAuto(box));
+        auto& added =
+            static_cast<QoColumn&>(*fixture.site.GetFloor(WallSite::kFloor).AddMember(std::move(column)));
+        columns.Add(&added);
+        return added;
+    }
+
+    QoWall& Wall(const UcPoint& from, const UcPoint& to, double width = 200, const QString& mark = u"W1"_s)
+    {
+        return fixture.AddWall(mark, WallSite::Strip(from, to, width));
+    }
+
+    std::vector<std::unique_ptr<RbWall>> Reinforce(const QoWallPtrArray& walls)
+    {
+        RbWall tpl;
+        tpl.ResetToFloor(WallSite::kFloor);
+        return MakeWallRebarObjects(GroupWallChains(walls, columns), tpl, columns);
+    }
+
+    StdSettingsDB& Settings() { return fixture.site.GetBuilding().settings; }
+};
+
+TEST_F(WallChains, ASingleWallGetsItsSettingsLevelsAndTier)
+{
+    QoWall& wall = Wall({0, 0, 0}, {4000, 0, 0});
+    RbWall tpl;
+    tpl.ResetToFloor(WallSite::kFloor);
+    MemberGroupLists chains = GroupWallChains({&wall}, columns, {.viaColumns = false});
+    const auto made = MakeWallRebarObjects(chains, tpl, columns);
+    ASSERT_EQ(made.size(), 1u);
+    RbWall& rebar = *made[0];
+    EXPECT_EQ(rebar.GetFaceCover(1), 35);
+    EXPECT_EQ(rebar.GetFaceCover(0), 35);
+    EXPECT_EQ(rebar.GetEndCover(-1), 40);
+    EXPECT_EQ(rebar.GetCoreWidth(), 130);
+    EXPECT_EQ(rebar.levelMarks[0], (LevelMarkList{{0, 0, -800}, {4000, 0, 0}}));
+    EXPECT_EQ(rebar.tierHeights, (UcArrayTemplate<int>{2200}));
+    EXPECT_EQ(rebar.lapLength1, 662);
+    EXPECT_EQ(rebar.lapLength0, 662);
+    EXPECT_EQ(rebar.horzShortLength, 10);
+    EXPECT_EQ(rebar.horzOrderLength, 8000);
+    EXPECT_EQ(rebar.horzTopGap, 40);
+    EXPECT_EQ(rebar.horzBottomGap, 40);
+    EXPECT_LT(rebar.widthBarSize.diameter, 0) << "option 5 switches the width-fixing bars off";
+    EXPECT_LT(rebar.supportBarSize.diameter, 0) << "support bars only on the foundation";
+    // The path, the chain lines and the bar lines.
+    EXPECT_EQ(rebar.wallPath, (PointList{{0, 0, 0}, {4000, 0, 0}}));
+    EXPECT_DOUBLE_EQ(rebar.GetChainLength(), 4000);
+    EXPECT_TRUE(IsSamePoint(rebar.barLines.first.start, {0, 35, 0}));
+    EXPECT_TRUE(IsSamePoint(rebar.barLines.second.end, {4000, 165, 0}));
+    EXPECT_TRUE(rebar.junctions.IsEmpty());
+}
+
+TEST_F(WallChains, WallsChainThroughAColumnWithAJointBetweenThem)
+{
+    QoWall& left = Wall({0, 0, 0}, {1700, 0, 0});
+    QoWall& right = Wall({2300, 0, 0}, {4000, 0, 0});
+    {
+        const MemberGroupLists apart = GroupWallChains({&left, &right}, columns);
+        EXPECT_EQ(apart.GetGroupCount(), 2) << "without a column they stay two chains";
+    }
+    AddColumn(1700, -200, 600);
+    const auto made = Reinforce({&left, &right});
+    ASSERT_EQ(made.size(), 1u);
+    const RbWall& rebar = *made[0];
+    ASSERT_EQ(rebar.GetMemberCount(), 2);
+    ASSERT_EQ(rebar.junctions.GetCount(), 1);
+    const WallJunction& joint = rebar.junctions[0];
+    EXPECT_EQ(joint.type, WallJunctionType::MemberJoint);
+    EXPECT_EQ(joint.start, 1700);
+    EXPECT_EQ(joint.end, 2300);
+    EXPECT_EQ(joint.allowBefore, 35);
+    EXPECT_EQ(joint.allowAfter, 35);
+    EXPECT_DOUBLE_EQ(GetPathLength(rebar.wallPath), 4000);
+}
+
+TEST_F(WallChains, OnlyWallsOfOneWidthFloorAndKindJoin)
+{
+    struct Case {
+        const char* name;
+        double width;
+        int wallType;
+        int floor;
+        int chains;
+    };
+    for (const Case& c :
+         {Case{"200 and 210", 210, 2, WallSite::kFloor, 1}, Case{"200 and 215", 215, 2, WallSite::kFloor, 2},
+          Case{"another floor", 200, 2, 3, 2}, Case{"a balcony", 200, 12, WallSite::kFloor, 2},
+          Case{"a wall of type 9", 200, 9, WallSite::kFloor, 2}}) {
+        SCOPED_TRACE(c.name);
+        QoWall& first = Wall({0, 0, 0}, {2000, 0, 0});
+        QoWall& second =
+            fixture.AddWall(u"W1"_s, WallSite::Strip({2000, 0, 0}, {4000, 0, 0}, c.width), c.floor);
+        second.wallType = c.wallType;
+        const MemberGroupLists chains = GroupWallChains({&first, &second}, columns, {.viaColumns = false});
+        EXPECT_EQ(chains.GetGroupCount(), c.chains);
+    }
+}
+
+TEST_F(WallChains, ABentChainGivesEveryWallItsRebar)
+{
+    QoWall& first = Wall({0, 0, 0}, {2000, 0, 0});
+    QoWall& second = Wall({2000, 0, 0}, UcPoint{2000, 0, 0} + Polar(2000, 10));
+    AddColumn(1800, -200, 400);
+    const MemberGroupLists chains = GroupWallChains({&first, &second}, columns);
+    ASSERT_EQ(chains.GetGroupCount(), 1) << "a 10-degree bend is within the join angle";
+    const auto made = Reinforce({&first, &second});
+    ASSERT_EQ(made.size(), 2u) << "the wall that does not join in line gets an object of its own";
+    EXPECT_EQ(made[0]->GetMemberCount() + made[1]->GetMemberCount(), 2);
+
+    QoWall& across = Wall({0, 3000, 0}, {0, 6000, 0});
+    QoWall& along = Wall({0, 6000, 0}, {3000, 6000, 0});
+    AddColumn(-200, 5800, 400);
+    EXPECT_EQ(GroupWallChains({&across, &along}, columns).GetGroupCount(), 2)
+        << "a right angle does not join";
+}
+
+TEST_F(WallChains, RunsOfParallelChainsGoHorizontalFirst)
+{
+    QoWall& low = Wall({0, 0, 0}, {4000, 0, 0});
+    QoWall& vertical = Wall({6000, 0, 0}, {6000, 4000, 0});
+    QoWall& high = Wall({0, 3000, 0}, {4000, 3000, 0});
+    // On a floor without columns every wall is a chain of its own.
+    const MemberGroupLists runs = GroupWallChains({&low, &vertical, &high}, columns);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].GetCount(), 2);
+    EXPECT_EQ(runs[1].GetCount(), 1);
+    EXPECT_EQ(runs[1][0].members[0], &vertical);
+}
+
+TEST_F(WallChains, AWallMetAtASlantWidensTheAllowanceAcrossIt)
+{
+    struct Case {
+        double degrees;
+        int allowance;
+    };
+    Settings().covers[Cover::WallS1] = 40;
+    for (const Case& c : {Case{70, 42}, Case{88, 40}}) {
+        SCOPED_TRACE(c.degrees);
+        // The chain starts on the far face of a wall that crosses it at the angle given.
+        const double angle = c.degrees * std::numbers::pi / 180;
+        const UcPoint along = Polar(1, c.degrees);
+        const UcPoint near{200 / std::sin(angle), 0, 0};
+        const UcDblLine crossing{UcCurve(along * -2000, along * 2000),
+                                 UcCurve(near - along * 2000, near + along * 2000)};
+        const UcDblLine faces{UcCurve({0, 0, 0}, {4000, 0, 0}),
+                              UcCurve({200 / std::tan(angle), 200, 0}, {4000, 200, 0})};
+        QoWall& chain = fixture.AddWall(u"W1"_s, faces);
+        QoWall& other = fixture.AddWall(u"W1"_s, crossing);
+        RbWall rebar;
+        rebar.AddMember(&chain);
+        ASSERT_TRUE(rebar.LoadScheduleType(u"W1"_s, WallSite::kFloor));
+        rebar.wallLines = chain.faces;
+        ASSERT_TRUE(rebar.BuildWallPath(rebar.wallPath));
+        rebar.AddCrossingJunction(chain.faces, other);
+        ASSERT_EQ(rebar.junctions.GetCount(), 1);
+        EXPECT_EQ(rebar.startWall, &other);
+        EXPECT_EQ(rebar.junctions[0].allowBefore, c.allowance);
+    }
+}
+
+TEST_F(WallChains, EndBarsStandAtFreeEndsOnly)
+{
+    Settings().Set(WallOption::WallEndBarCount, 2);
+    QoWall& wall = Wall({0, 0, 0}, {4000, 0, 0});
+    AddColumn(4000, -200, 600);
+    const auto made = Reinforce({&wall});
+    ASSERT_EQ(made.size(), 1u);
+    const RbWall& rebar = *made[0];
+    EXPECT_EQ(rebar.endBarsStart.zoneWidth, 100);
+    EXPECT_EQ(rebar.endBarsStart.count1, 2);
+    EXPECT_EQ(rebar.endBarsStart.count2, 2);
+    EXPECT_EQ(rebar.endBarsEnd.count1, 0);
+    EXPECT_EQ(rebar.endBarsEnd.count2, 0);
+    EXPECT_EQ(rebar.endBarsEnd.GetBarNumber(), 0);
+}
+
+TEST_F(WallChains, TiersAndSupportBarsShareTheirLengthsOut)
+{
+    QoWall& wall = Wall({0, 0, 0}, {4000, 0, 0});
+    RbWall& rebar = fixture.AddRebar(wall);
+    rebar.storeyHeight = 3000;
+    rebar.levelMarks[0] = {{0, 0, -200}, {4000, 0, 0}};
+    rebar.SplitTiers(3);
+    EXPECT_EQ(rebar.tierHeights, (UcArrayTemplate<int>{933, 933, 934}));
+    EXPECT_TRUE(rebar.SetTierHeight(0, 1000));
+    EXPECT_EQ(rebar.tierHeights, (UcArrayTemplate<int>{1000, 933, 867}));
+    EXPECT_FALSE(rebar.SetTierHeight(3, 1000));
+
+    rebar.SetFloorClass(static_cast<int>(FloorClass::Foundation));
+    rebar.supportBarSize = {kGradeSD400, 13};
+    rebar.ResetSupportBars(17000, 8000);
+    EXPECT_EQ(rebar.supportBarPieces, 2);
+    EXPECT_EQ(rebar.supportBarLength, 8000);
+    EXPECT_EQ(rebar.supportBarRest, 1000);
+    rebar.ResetSupportBars(5000, 8000);
+    EXPECT_EQ(rebar.supportBarPieces, 1);
+    EXPECT_EQ(rebar.supportBarLength, 5000);
+    EXPECT_EQ(rebar.supportBarRest, 0);
+}
+
+TEST_F(WallChains, GapsOfHalfASpacingFollowTheEntry)
+{
+    QoWall& wall = Wall({0, 0, 0}, {4000, 0, 0});
+    RbWall& rebar = fixture.AddRebar(wall);
+    Settings().Set(WallOption::WallHorzBarTopClearance, kHalfSpacing);
+    const_cast<MbWallRebar*>(rebar.scheduleRebar)->horzInnerSpacing = 250;
+    rebar.LoadGapsFromSettings();
+    EXPECT_EQ(rebar.horzTopGap, 125);
+    rebar.scheduleRebar = nullptr;
+    rebar.LoadGapsFromSettings();
+    EXPECT_EQ(rebar.horzTopGap, 0);
+}
+
+TEST_F(WallChains, ASelectionMergesWhereItsObjectsAgreeAndAppliesOnlyChanges)
+{
+    QoWall& one = Wall({0, 0, 0}, {4000, 0, 0});
+    QoWall& two = Wall({0, 3000, 0}, {4000, 3000, 0});
+    RbWall& first = fixture.AddRebar(one);
+    RbWall& second = fixture.AddRebar(two);
+    first.storeyHeight = 2800;
+    first.SplitTiers(1);
+    second.SplitTiers(1);
+    RbWall buffer;
+    first.CopyToEditBuffer(buffer, true);
+    second.CopyToEditBuffer(buffer, false);
+    EXPECT_TRUE(buffer.IsEditBuffer());
+    EXPECT_EQ(buffer.storeyHeight, kMixedValue);
+    EXPECT_EQ(buffer.horzOrderLength, 8000);
+    const UcArrayTemplate<int> tiers = second.tierHeights;
+    ApplyRbObjectEdit(buffer, std::array<RbObject*, 2>{&first, &second});
+    EXPECT_EQ(first.storeyHeight, 2800);
+    EXPECT_EQ(second.storeyHeight, 3000);
+    EXPECT_EQ(second.tierHeights, tiers) << "nothing changed, so nothing is made again";
+}
+
+TEST_F(WallChains, ACopyToAnotherFloorTakesTheGirdersAboveIt)
+{
+    for (FloorTableRow& row : Settings().floorTable) {
+        if (row.floors.Contains(4)) {
+            row.beamDepth = 650;
+            row.slabThickness = 180;
+        }
+    }
+    QoWall& wall = Wall({0, 0, 0}, {4000, 0, 0});
+    RbWall& rebar = fixture.AddRebar(wall);
+    auto copy = rebar.Clone();
+    EXPECT_FALSE(copy->OnFloorChanged(WallSite::kFloor, WallSite::kFloor));
+    QoWall moved = wall;
+    moved.SetFloor(3);
+    copy->SetMembers(&moved);
+    ASSERT_TRUE(copy->OnFloorChanged(WallSite::kFloor, 3));
+    auto& onThree = dynamic_cast<RbWall&>(*copy);
+    EXPECT_EQ(onThree.upperBeamDepth, 650);
+    EXPECT_EQ(onThree.upperSlabThickness, 180);
+}
+
+TEST_F(WallChains, JunctionsKeepTheirOrderAndTheirZonesGroups)
+{
+    QoWall& wall = Wall({0, 0, 0}, {4000, 0, 0});
+    RbWall& rebar = fixture.AddRebar(wall);
+    const int window = rebar.AddJunction(2000, 2800, 900, 2100, false);
+    WallBarZone zone;
+    zone.group = &rebar.junctions[window].group;
+    rebar.vertZones.Add(zone);
+    const int door = rebar.AddJunction(500, 1400, 0, 2100, true);
+    EXPECT_EQ(door, 0);
+    ASSERT_EQ(rebar.junctions.GetCount(), 2);
+    EXPECT_EQ(rebar.junctions[1].type, WallJunctionType::Window);
+    EXPECT_EQ(rebar.vertZones[0].group, &rebar.junctions[1].group) << "the zone follows its window";
+    EXPECT_EQ(rebar.junctions[0].type, WallJunctionType::Door);
+    EXPECT_EQ(rebar.junctions[0].start, 500);
+    EXPECT_EQ(rebar.junctions[0].end, 1400);
+
+    rebar.junctions = {WallJunction{.start = 1, .end = 3999}};
+    EXPECT_EQ(rebar.GetEndJunctionFlags(), 11);
+    UcDblLine outline;
+    EXPECT_EQ(rebar.GetJunctionOutline(0, outline), 1);
+}
+
+TEST_F(WallChains, TwoWallsInLineJoinIntoOneStraightPairOfFaces)
+{
+    const UcDblLineArray lines{WallSite::Strip({0, 0, 0}, {2000, 0, 0}, 200),
+                               WallSite::Strip({2000, 0, 0}, {4000, 0, 0}, 200)};
+    const UcDblLine joined = JoinDblLines(lines, -100, 1, std::numbers::pi / 1800);
+    EXPECT_TRUE(joined.first.IsLine());
+    EXPECT_TRUE(IsSamePoint(joined.first.end, {4000, 0, 0}));
+    EXPECT_TRUE(IsSamePoint(joined.second.start, {0, 200, 0}));
+
+    QoWall& wall = Wall({0, 0, 0}, {4000, 0, 0});
+    RbWall& rebar = fixture.AddRebar(wall);
+    rebar.faceCover1 = 40;
+    rebar.faceCover0 = 50;
+    const std::optional<UcCurve> moved = rebar.GetChainCentreCurve(1);
+    ASSERT_TRUE(moved);
+    EXPECT_NEAR(moved->start.y, 40, 1e-9) << "covers that differ move it in any mode but 0";
+    rebar.faceCover0 = 40;
+    EXPECT_NEAR(rebar.GetChainCentreCurve(1)->start.y, 0, 1e-9);
+    EXPECT_NEAR(rebar.GetChainCentreCurve(2)->start.y, 40, 1e-9);
+}
+
+} // namespace
+} // namespace kestrane
