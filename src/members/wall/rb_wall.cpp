@@ -63,7 +63,9 @@ void RbWall::RelinkFrom(const RbWall& source)
                 zone.group = ResolveGroupRef(source.GetGroupRef(zone.group));
         }
     }
-    if (source.balconyType == &source.ownBalconyType)
+    // A balcony type that the page logic made of its own ("$WB...") is the copy's own too.
+    if (source.balconyType == &source.ownBalconyType ||
+        (balconyType && ownBalconyType.mark.startsWith(u"$WB")))
         balconyType = &ownBalconyType;
     if (source.scheduleRebar == &source.ownRebar)
         scheduleRebar = &ownRebar;

@@ -6,6 +6,7 @@
 /// or 0, and an operation that takes a face takes a non-zero value for face 1.
 #pragma once
 
+#include "geometry/box_index.h"
 #include "members/wall/level_mark.h"
 #include "members/wall/qo_wall.h"
 #include "members/wall/wall_junction.h"
@@ -21,11 +22,24 @@ namespace kestrane {
 class QoColumn;
 class StdSettingsDB;
 
+/// The walls of a floor by their boxes, for a command that sets up many chains.
+class WallBoxIndex {
+public:
+    explicit WallBoxIndex(MemberSpan members);
+    /// In the order of the members given.
+    QoWallPtrArray FindNear(const Extents& box, double tolerance) const;
+
+private:
+    QoWallPtrArray walls_;
+    BoxIndex index_;
+};
+
 /// The member manager's lists that the set-up reads: its members and rebar objects while it is open, or
-/// none, when the wall's floor gives them.
+/// none, when the wall's floor gives them; and the walls of those by their boxes, when a command has them.
 struct WallEditContext {
     std::optional<MemberSpan> members;
     std::optional<RbObjectSpan> rbObjects;
+    const WallBoxIndex* walls = nullptr;
 };
 
 /// A lap length or face cover that is still to be worked out.

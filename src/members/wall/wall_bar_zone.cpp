@@ -1,5 +1,6 @@
 #include "members/wall/wall_bar_zone.h"
 
+#include "base/mixed_value.h"
 #include "records/typed_buffer.h"
 #include "records/typed_reader.h"
 
@@ -126,6 +127,44 @@ int WallBarZone::Read(TypedReader& in)
         hookStart.Read(in);
     }
     return groupRef;
+}
+
+void WallBarZone::ApplyEdit(const WallBarZone& edited)
+{
+    for (int WallBarZone::*field : std::initializer_list<int WallBarZone::*>{
+             &WallBarZone::shape, &WallBarZone::extEnd, &WallBarZone::extStart, &WallBarZone::param1,
+             &WallBarZone::param2, &WallBarZone::legEnd, &WallBarZone::legStart, &WallBarZone::spliceCode,
+             &WallBarZone::count, &WallBarZone::layer})
+        TakeUnlessMixed(this->*field, edited.*field);
+    TakeUnlessMixed(barSize.grade, edited.barSize.grade);
+    TakeUnlessMixed(barSize.diameter, edited.barSize.diameter);
+    for (WallBarHook WallBarZone::*hook : {&WallBarZone::hookEnd, &WallBarZone::hookStart}) {
+        for (int WallBarHook::*value : {&WallBarHook::on, &WallBarHook::length1, &WallBarHook::length2,
+                                        &WallBarHook::length3, &WallBarHook::angle})
+            TakeUnlessMixed((this->*hook).*value, (edited.*hook).*value);
+    }
+}
+
+bool WallBarZone::SameEnd(const WallBarZone& other) const
+{
+    return shape == other.shape && extEnd == other.extEnd && extStart == other.extStart &&
+           param1 == other.param1 && param2 == other.param2 && legEnd == other.legEnd &&
+           legStart == other.legStart;
+}
+
+bool WallBarZone::SameRange(const WallBarZone& other) const
+{
+    // Lengths that differ by this much are another range.
+    constexpr int kLengthSlack = 3;
+    return WallBarZoneList::RangesMatch(*this, other) &&
+           std::abs((end - start) - (other.end - other.start)) < kLengthSlack && bottom == other.bottom &&
+           height == other.height;
+}
+
+bool WallBarZone::IsFaceTwin(const WallBarZone* other) const
+{
+    return other && other->face != face && other->GetCategory() == GetCategory() &&
+           other->GetKindDigit() == GetKindDigit() && SameRange(*other) && SameEnd(*other);
 }
 
 int WallBarZoneList::IndexOf(const WallBarZone* zone) const

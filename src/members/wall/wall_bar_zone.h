@@ -179,6 +179,16 @@ struct WallBarZone : WallBarEnd {
     /// takes those of its face-1 twin.
     bool StoresHooks() const { return !(IsCrossingOrEnd() && face == 0); }
 
+    /// Takes every value of the edited zone that is not `kMixedValue`: the end record, the count, the bar,
+    /// the layer and the hooks.
+    void ApplyEdit(const WallBarZone& edited);
+    /// The same end, splice aside.
+    bool SameEnd(const WallBarZone& other) const;
+    /// Ranges that match as face twins do, of lengths within 3 of each other, at the same bottom and height.
+    bool SameRange(const WallBarZone& other) const;
+    /// A zone of the other face of the same category and kind, range and end.
+    bool IsFaceTwin(const WallBarZone* other) const;
+
     /// The record; the group reference comes from the caller.
     void Write(UcTypedBuffer& out, int groupRef) const;
     /// Answers the group reference read.

@@ -1,6 +1,7 @@
 #include "members/wall/wall_chains.h"
 
 #include "geometry/angles.h"
+#include "geometry/box_index.h"
 #include "geometry/segments.h"
 #include "members/column/qo_column.h"
 #include "members/wall/rb_wall.h"
@@ -10,6 +11,8 @@
 
 #include <cmath>
 #include <map>
+#include <numeric>
+#include <unordered_set>
 
 namespace kestrane {
 
@@ -39,16 +42,6 @@ UcCurve CentreOf(const QoWall& wall)
     return wall.faces.GetCenterCurve();
 }
 
-const QoColumn* FindColumnHolding(const MemberList& columns, const UcPoint& p, double tolerance)
-{
-    for (const QoObject* member : columns) {
-        const auto* column = dynamic_cast<const QoColumn*>(member);
-        if (column && column->ContainsPoint(p, tolerance) != 0)
-            return column;
-    }
-    return nullptr;
-}
-
 /// The schedule entry of each mark and floor, looked up once for a grouping.
 class ScheduleCache {
 public:
@@ -76,11 +69,54 @@ private:
     std::map<std::pair<QString, int>, Entry> entries_;
 };
 
+std::vector<Extents> BoxesOf(std::span<QoObject* const> members)
+{
+    std::vector<Extents> boxes;
+    for (const QoObject* member : members)
+        boxes.push_back(member->GetExtents());
+    return boxes;
+}
+
 struct Grouping {
+    const QoWallPtrArray& walls;
     const MemberList& columns;
     WallChainOptions options;
     double joinAngle = 0;
     ScheduleCache schedules;
+    BoxIndex columnIndex;
+    BoxIndex wallIndex;
+    std::unordered_set<const QoWall*> grouped;
+
+    Grouping(const QoWallPtrArray& allWalls, const MemberList& allColumns,
+             const WallChainOptions& chainOptions)
+        : walls(allWalls), columns(allColumns), options(chainOptions), columnIndex(BoxesOf(allColumns)),
+          wallIndex(BoxesOf(MemberList(allWalls.begin(), allWalls.end())))
+    {
+    }
+
+    /// The walls that may run on from `from`, in the order of the input: through columns only those that
+    /// touch a column that `from` touches.
+    std::vector<QoWall*> Candidates(const QoWall& from) const
+    {
+        std::vector<int> found;
+        if (options.viaColumns) {
+            for (const int c : columnIndex.FindOverlapping(from.GetExtents(), kCurveMeetsColumn)) {
+                for (const int w : wallIndex.FindOverlapping(columns[c]->GetExtents(), kCurveMeetsColumn))
+                    found.push_back(w);
+            }
+            std::ranges::sort(found);
+            found.erase(std::unique(found.begin(), found.end()), found.end());
+        } else {
+            found.resize(walls.size());
+            std::iota(found.begin(), found.end(), 0);
+        }
+        std::vector<QoWall*> candidates;
+        for (const int w : found) {
+            if (!grouped.contains(walls[w]))
+                candidates.push_back(walls[w]);
+        }
+        return candidates;
+    }
 
     bool CanShareRebar(QoWall& a, QoWall& b)
     {
@@ -123,28 +159,37 @@ struct Grouping {
         if (!options.viaColumns)
             return true;
         const UcPoint joint = (touching + b.GetEnd(bEnd)) * 0.5;
-        const QoColumn* column = FindColumnHolding(columns, joint, kJointInColumn);
-        return column && column->TouchesCurve(a, kCurveMeetsColumn, kColumnOutlineStep) &&
-               column->TouchesCurve(b, kCurveMeetsColumn, kColumnOutlineStep);
+        for (const int c : columnIndex.FindAt(joint, kJointInColumn)) {
+            const auto* column = static_cast<const QoColumn*>(columns[c]);
+            if (column->ContainsPoint(joint, kJointInColumn) == 0)
+                continue;
+            // The first column that holds the joint decides.
+            return column->TouchesCurve(a, kCurveMeetsColumn, kColumnOutlineStep) &&
+                   column->TouchesCurve(b, kCurveMeetsColumn, kColumnOutlineStep);
+        }
+        return false;
     }
 
     bool EndsAtColumn(const QoWall& seed) const
     {
         for (const CurveEnd end : {CurveEnd::Start, CurveEnd::End}) {
-            if (FindColumnHolding(columns, seed.faces.GetEndLine(end).GetMidPoint(), kSeedColumnReach))
-                return true;
+            const UcPoint middle = seed.faces.GetEndLine(end).GetMidPoint();
+            for (const int c : columnIndex.FindAt(middle, kSeedColumnReach)) {
+                if (static_cast<const QoColumn*>(columns[c])->ContainsPoint(middle, kSeedColumnReach) != 0)
+                    return true;
+            }
         }
         return false;
     }
 
     /// Walls of the input that join the chain at the far end of `from`.
-    void Grow(const QoWallPtrArray& input, MemberGroup& chain, bool atEnd, int width, bool keepDirection)
+    void Grow(MemberGroup& chain, bool atEnd, int width, bool keepDirection)
     {
         for (bool added = true; added;) {
             added = false;
             auto* from = static_cast<QoWall*>(atEnd ? chain.members.GetLast() : chain.members.GetFirst());
             const UcCurve centre = CentreOf(*from);
-            for (QoWall* candidate : input) {
+            for (QoWall* candidate : Candidates(*from)) {
                 if (chain.Contains(candidate) || std::abs(candidate->GetWidth() - width) > kWidthTolerance)
                     continue;
                 if (!CanShareRebar(*from, *candidate) ||
@@ -160,15 +205,15 @@ struct Grouping {
         }
     }
 
-    MemberGroup GrowChain(const QoWallPtrArray& input, QoWall* seed)
+    MemberGroup GrowChain(QoWall* seed)
     {
         MemberGroup chain;
         chain.members.Add(seed);
         const bool keepDirection = seed->IsBasementExteriorWall();
         if (options.viaColumns && (columns.IsEmpty() || !EndsAtColumn(*seed)))
             return chain;
-        Grow(input, chain, true, seed->GetWidth(), keepDirection);
-        Grow(input, chain, false, seed->GetWidth(), keepDirection);
+        Grow(chain, true, seed->GetWidth(), keepDirection);
+        Grow(chain, false, seed->GetWidth(), keepDirection);
         if (!keepDirection)
             Orient(chain);
         return chain;
@@ -344,13 +389,16 @@ MemberGroupLists GroupWallChains(const QoWallPtrArray& walls, const MemberList& 
     const StdSettingsDB* settings = nullptr;
     if (const BuildingObject* building = GetCurrentBuilding())
         settings = &building->settings;
-    Grouping grouping{columns, options};
+    Grouping grouping(walls, columns, options);
     grouping.joinAngle = (settings ? settings->Get(WallOption::WallMaxContinuousAngle) : 0) * kDegree;
-    QoWallPtrArray input = walls;
     MemberGroupLists runs;
-    while (!input.IsEmpty()) {
-        MemberGroup chain = grouping.GrowChain(input, input.GetLast());
-        input.RemoveIf([&chain](const QoWall* wall) { return chain.Contains(wall); });
+    // The last wall not yet in a chain seeds the next.
+    for (int seed = walls.GetCount() - 1; seed >= 0; --seed) {
+        if (grouping.grouped.contains(walls[seed]))
+            continue;
+        MemberGroup chain = grouping.GrowChain(walls[seed]);
+        for (const QoObject* member : chain.members)
+            grouping.grouped.insert(static_cast<const QoWall*>(member));
         grouping.AddChainToRuns(runs, std::move(chain));
     }
     return runs;

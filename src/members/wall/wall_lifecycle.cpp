@@ -71,7 +71,10 @@ bool RbWall::Refresh(bool, QWidget*)
     scheduleRebar = nullptr;
     if (balconyType != &ownBalconyType)
         balconyType = nullptr;
-    return LoadScheduleType(first->GetName(), first->GetFloor()) && RebuildGeometry();
+    if (!LoadScheduleType(first->GetName(), first->GetFloor()) || !RebuildGeometry())
+        return false;
+    CollectCountBarGroups(wallLines, FindNeighbourWalls());
+    return true;
 }
 
 void RbWall::CopyToEditBuffer(RbObject& buffer, bool first) const

@@ -2,6 +2,8 @@
 // groups get their bars, and the level lines and tiers start over.
 
 #include "geometry/angles.h"
+#include "geometry/box_index.h"
+#include "geometry/extents.h"
 #include "geometry/rounding.h"
 #include "members/column/qo_column.h"
 #include "members/wall/rb_wall.h"
@@ -49,6 +51,38 @@ const QoColumn* FindColumnAt(const MemberList& columns, const UcPoint& p)
 }
 
 } // namespace
+
+namespace {
+
+std::vector<Extents> WallBoxes(const QoWallPtrArray& walls)
+{
+    std::vector<Extents> boxes;
+    for (const QoWall* wall : walls)
+        boxes.push_back(wall->GetExtents());
+    return boxes;
+}
+
+QoWallPtrArray WallsOf(MemberSpan members)
+{
+    QoWallPtrArray walls;
+    for (QoObject* member : members) {
+        if (IsWall(member))
+            walls.Add(static_cast<QoWall*>(member));
+    }
+    return walls;
+}
+
+} // namespace
+
+WallBoxIndex::WallBoxIndex(MemberSpan members) : walls_(WallsOf(members)), index_(WallBoxes(walls_)) {}
+
+QoWallPtrArray WallBoxIndex::FindNear(const Extents& box, double tolerance) const
+{
+    QoWallPtrArray near;
+    for (const int i : index_.FindOverlapping(box, tolerance))
+        near.Add(walls_[i]);
+    return near;
+}
 
 bool RbWall::SetupFromMembers(const MemberGroup& chain, MemberList* leftOver, const WallEditContext& context)
 {
@@ -289,15 +323,35 @@ QoWallPtrArray RbWall::FindNeighbourWalls(const WallEditContext& context)
     const std::optional<UcCurve> centre = GetChainCentreCurve();
     if (!centre)
         return neighbours;
-    MemberList candidates;
-    if (context.members) {
-        candidates = MemberList(*context.members);
+    QoWallPtrArray candidates;
+    if (context.walls) {
+        // The chain's outlines hold its centre curve, arcs and all.
+        Extents reach;
+        for (const QoWall* wall : GetTypedMembers()) {
+            const Extents box = wall->GetExtents();
+            UpdateExtents(reach, std::array{box.min, box.max});
+        }
+        candidates = context.walls->FindNear(reach, kEndTolerance);
+    } else if (context.members) {
+        candidates = WallsOf(*context.members);
     } else if (const FloorObject* floor = GetFirstWall()->GetFloorObject()) {
-        candidates = floor->GetMembers();
+        candidates = WallsOf(floor->GetMembers());
     }
-    for (QoObject* member : candidates) {
-        auto* wall = dynamic_cast<QoWall*>(member);
-        if (!IsWall(member) || ContainsMember(wall))
+    // Lines are passed over by the boxes of their ends; curves bulge beyond them and are always tested.
+    const bool centreStraight =
+        !centre->IsArc() && std::ranges::all_of(centre->vertices, [](const UcPoint& p) { return p.z == 0; });
+    Extents reach = GetExtents(std::array{centre->start, centre->end});
+    UpdateExtents(reach, centre->vertices);
+    const auto far = [&reach](const UcDblLine& faces) {
+        if (!faces.first.IsLine() || !faces.second.IsLine())
+            return false;
+        const Extents box =
+            GetExtents(std::array{faces.first.start, faces.first.end, faces.second.start, faces.second.end});
+        return box.min.x > reach.max.x + kEndTolerance || box.max.x < reach.min.x - kEndTolerance ||
+               box.min.y > reach.max.y + kEndTolerance || box.max.y < reach.min.y - kEndTolerance;
+    };
+    for (QoWall* wall : candidates) {
+        if ((centreStraight && far(wall->faces)) || ContainsMember(wall))
             continue;
         const bool sameEnds = wall->faces.first.HasEnds(centre->start, centre->end, kSameCurve) ||
                               wall->faces.second.HasEnds(centre->start, centre->end, kSameCurve);
@@ -389,16 +443,42 @@ std::vector<std::unique_ptr<RbWall>> MakeWallRebarObjects(const MemberGroupLists
                                                           const MemberList& columns,
                                                           const WallEditContext& context)
 {
+    std::vector<Extents> boxes;
+    for (const QoObject* column : columns)
+        boxes.push_back(column->GetExtents());
+    const BoxIndex index(boxes);
+    // One index of the floor's walls serves every chain of the command.
+    std::optional<WallBoxIndex> walls;
+    WallEditContext withIndex = context;
+    if (!withIndex.walls) {
+        MemberList members;
+        if (context.members) {
+            members = MemberList(*context.members);
+        } else if (!chains.empty() && !chains[0].IsEmpty() && !chains[0][0].members.IsEmpty()) {
+            if (const FloorObject* floor = chains[0][0].members[0]->GetFloorObject())
+                members = floor->GetMembers();
+        }
+        walls.emplace(members);
+        withIndex.walls = &*walls;
+    }
     std::vector<std::unique_ptr<RbWall>> made;
     for (const MemberGroupList& run : chains) {
         for (int i = 0; i < run.GetCount(); ++i) {
             MemberGroup chain = run[i];
-            chain.related[0] = columns;
+            // The chain borrows the columns that its walls reach, in the order of the list.
+            Extents reach;
+            for (const QoObject* wall : chain.members) {
+                const Extents box = wall->GetExtents();
+                UpdateExtents(reach, std::array{box.min, box.max});
+            }
+            chain.related[0].RemoveAll();
+            for (const int c : index.FindOverlapping(reach, kEndTolerance))
+                chain.related[0].Add(columns[c]);
             // A chain whose walls do not all join gives further objects for the rest.
             while (!chain.members.IsEmpty()) {
                 auto object = std::make_unique<RbWall>();
                 MemberList leftOver;
-                if (!object->CreateFromTemplate(tpl, chain, &leftOver, context))
+                if (!object->CreateFromTemplate(tpl, chain, &leftOver, withIndex))
                     return {};
                 made.push_back(std::move(object));
                 chain.members = std::move(leftOver);

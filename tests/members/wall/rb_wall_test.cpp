@@ -89,6 +89,37 @@ TEST(WallBarGroup, CountsTheBarsOfItsRingOnce)
     }
 }
 
+TEST(WallBarZone, RangesWithinThreeOfEachOtherAreTheSame)
+{
+    struct Case {
+        int otherEnd;
+        bool same;
+    };
+    for (const Case& c : {Case{1110, false}, Case{1102, true}}) {
+        WallBarZone zone;
+        zone.start = 1000;
+        zone.end = 1100;
+        WallBarZone other = zone;
+        other.face = 0;
+        other.end = c.otherEnd;
+        EXPECT_EQ(zone.SameRange(other), c.same) << c.otherEnd;
+        EXPECT_EQ(other.SameRange(zone), c.same) << c.otherEnd;
+        EXPECT_EQ(zone.IsFaceTwin(&other), c.same);
+    }
+    WallBarZone zone;
+    WallBarZone edited;
+    edited.shape = kMixedValue;
+    edited.count = -12;
+    edited.hookEnd.angle = kMixedValue;
+    edited.hookStart.angle = 135;
+    zone.shape = 5;
+    zone.ApplyEdit(edited);
+    EXPECT_EQ(zone.shape, 5);
+    EXPECT_EQ(zone.count, -12);
+    EXPECT_EQ(zone.hookEnd.angle, 90);
+    EXPECT_EQ(zone.hookStart.angle, 135);
+}
+
 TEST_F(WallRebarObject, TheWallIsCheckedAgainstTheThicknessOfItsFloor)
 {
     struct Case {
