@@ -266,7 +266,8 @@ public:
 
     /// Face 1 inwards by its cover, face 0 by its own.
     void OffsetByCovers(UcDblLine& lines);
-    /// The members' double lines; mode % 100 not 0 moves them by the covers.
+    /// The members' double lines; mode % 100 not 0 moves them by the covers, and from 100 on they are the
+    /// members' pieces of the chain's faces (`GetSkewEndLines` with mode % 100).
     UcDblLineArray GetMemberDblLines(int mode = 0);
     /// Mode below 100 the members' faces joined, as wide as the wall; 100 and above the wall straightened
     /// along the x axis from station 0, with its skewed ends when `skew`. Mode % 100 not 0 moves it by the
@@ -281,6 +282,11 @@ public:
     double GetChainLength(double arcStep = -100);
     /// The lines cut at the feet of `wallPath`'s points at stations `a` and `b`.
     UcDblLine ClipAtStations(const UcDblLine& lines, double a, double b) const;
+    /// The members' pieces of the chain's faces (`which` 0 `wallLines`, 1 `barLines`), cut where the lines
+    /// through their end points cross the chain.
+    UcDblLineArray GetSkewEndLines(int which);
+    /// What is left of a path (bulges in z) outside the junctions; false when no more than a point is left.
+    bool TrimPathAtJunctions(PointList& path);
     /// Face 1 between its own stations `a` and `b`, face 0 between `c` and `d`.
     static UcDblLine ClipFaces(const UcDblLine& lines, double a, double b, double c, double d);
     /// The straight strip of the wall's thickness across a junction.
@@ -402,6 +408,9 @@ public:
     /// The count-bar groups of the own walls and of the neighbours that cross the chain.
     void CollectCountBarGroups(const UcDblLine& chainLine, const QoWallPtrArray& neighbours);
     WallBarZone* FindVertZoneAt(double station, int face, int category, int kindDigit = -1);
+    /// Of the walls chosen in the drawing, those that may join the chain; when they and the chain's own walls
+    /// make one chain of another length, its walls become `pickedWalls`. False leaves them as they were.
+    bool PickGroupWalls(MemberSpan chosen, const WallEditContext& context = {});
     void RemovePickedWalls(std::span<const MemberId> ids);
     bool HasPickedWall(std::span<const MemberId> ids) const;
     bool IsPickedByOther(RbObjectSpan objects) const;

@@ -3,7 +3,10 @@
 
 #include "geometry/angles.h"
 #include "geometry/bound_poly.h"
+#include "geometry/crossings.h"
 #include "geometry/extents.h"
+#include "geometry/path.h"
+#include "geometry/polygon.h"
 #include "geometry/polyline.h"
 #include "geometry/rounding.h"
 #include "geometry/segments.h"
@@ -39,6 +42,13 @@ constexpr double kRightAngleLimit = 1.5184364492350666;
 constexpr double kSkewLimit = 10;
 constexpr double kUnsetCoordinate = -999;
 constexpr int kJunctionEndReach = 2;
+/// The line through a member's end corners is lengthened by this to reach the chain's faces.
+constexpr double kSkewLineReach = 500;
+
+double GetPolylineStation(const BulgePolyline& polyline, const UcPoint& p)
+{
+    return GetDistanceAlongPolyline(p, polyline.points, polyline.bulges, kJoinTolerance).distance;
+}
 
 bool IsStraightened(int mode)
 {
@@ -70,6 +80,8 @@ void RbWall::OffsetByCovers(UcDblLine& lines)
 UcDblLineArray RbWall::GetMemberDblLines(int mode)
 {
     UcDblLineArray lines;
+    if (IsStraightened(mode))
+        return GetSkewEndLines(mode % kStraightened);
     for (const QoWall* wall : GetTypedMembers())
         lines.Add(wall->faces);
     if (MovesByCovers(mode)) {
@@ -158,6 +170,76 @@ double RbWall::GetChainLength(double arcStep)
     if (GetFaceCover(1) != GetFaceCover(0))
         OffsetByCovers(joined);
     return joined.GetLength(DblLineSide::Center);
+}
+
+UcDblLineArray RbWall::GetSkewEndLines(int which)
+{
+    UcDblLineArray pieces;
+    if (GetMemberCount() == 0)
+        return pieces;
+    UcDblLine faces;
+    if (GetSkewEndKind() != 0) {
+        faces = which == 0 ? wallLines : barLines;
+    } else {
+        const double half = GetThickness() / 2.0;
+        UcCurve path = UcCurve::Polyline(SplitPathBulges(wallPath).points, SplitPathBulges(wallPath).bulges);
+        UcCurve one = path;
+        UcCurve zero = path;
+        one.Offset(-half);
+        zero.Offset(half);
+        faces = {one, zero};
+    }
+    const UcDblLine chain = GetChainDblLine(kStraightened + which);
+    // The station of the line through two member corners on a chain face.
+    const auto stationOn = [](const UcCurve& face, const UcPoint& a, const UcPoint& b) {
+        UcCurve across(a, b);
+        across.Extend(kSkewLineReach, kSkewLineReach);
+        const std::optional<UcPoint> hit = IntersectCurves(face, across, kIntersectTolerance);
+        return hit ? GetCurveStation(face, *hit) : GetCurveStation(face, a);
+    };
+    for (const QoWall* wall : GetTypedMembers()) {
+        const UcDblLine& own = wall->faces;
+        const double a = stationOn(faces.first, own.first.start, own.second.start);
+        const double b = stationOn(faces.first, own.first.end, own.second.end);
+        const double c = stationOn(faces.second, own.first.start, own.second.start);
+        const double d = stationOn(faces.second, own.first.end, own.second.end);
+        pieces.Add(ClipFaces(chain, a, b, c, d));
+    }
+    return pieces;
+}
+
+bool RbWall::TrimPathAtJunctions(PointList& path)
+{
+    for (int i = 0; i < junctions.GetCount() && path.GetCount() > 1; ++i) {
+        const std::optional<UcDblLine> lines = GetJunctionLines(i);
+        if (!lines)
+            continue;
+        const PointList outline = lines->GetOutlinePoints();
+        const BulgePolyline split = SplitPathBulges(path);
+        const auto inside = [&outline](const UcPoint& p) {
+            return TestPointInPolygon(p, outline) != PointLocation::Outside;
+        };
+        if (inside(split.points.GetFirst()) && inside(split.points.GetLast()))
+            return false;
+        PointList crossings;
+        for (int k = 0; k + 1 < outline.GetCount(); ++k)
+            crossings.Append(
+                GetBulgePolylineIntersections(outline[k], outline[k + 1], split.points, split.bulges));
+        if (crossings.GetCount() != 1)
+            continue;
+        const double x = GetPolylineStation(split, crossings[0]);
+        const double length = GetPolylineLength(split.points, split.bulges);
+        PointList points = split.points;
+        BulgeList bulges = split.bulges;
+        if (inside(GetPointAtDistance(x / 2, split.points, split.bulges)))
+            ExtractPolylinePart(points, bulges, x, length);
+        else
+            ExtractPolylinePart(points, bulges, 0, x);
+        path.RemoveAll();
+        for (int k = 0; k < points.GetCount(); ++k)
+            path.Add({points[k].x, points[k].y, bulges.IsValidIndex(k) ? bulges[k] : 0.0});
+    }
+    return path.GetCount() > 1;
 }
 
 UcDblLine RbWall::ClipAtStations(const UcDblLine& lines, double a, double b) const

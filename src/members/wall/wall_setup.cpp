@@ -7,6 +7,7 @@
 #include "geometry/rounding.h"
 #include "members/column/qo_column.h"
 #include "members/wall/rb_wall.h"
+#include "members/wall/wall_chains.h"
 #include "model/floor_object.h"
 #include "schedule/member_schedules.h"
 #include "settings/std_settings_db.h"
@@ -413,6 +414,44 @@ WallBarZone* RbWall::FindVertZoneAt(double station, int face, int category, int 
             return &zone;
     }
     return nullptr;
+}
+
+bool RbWall::PickGroupWalls(MemberSpan chosen, const WallEditContext& context)
+{
+    if (chosen.empty())
+        return false;
+    RbObjectList objects;
+    MemberList listed;
+    if (const QoWall* first = GetFirstWall(); first && first->GetFloorObject()) {
+        objects = first->GetFloorObject()->GetRbObjects();
+        listed = first->GetFloorObject()->GetMembers();
+    }
+    if (context.rbObjects)
+        objects = RbObjectList(*context.rbObjects);
+    if (context.members)
+        listed = MemberList(*context.members);
+    QoWallPtrArray candidates = GetTypedMembers();
+    for (QoWall* wall : WallsOf(listed)) {
+        if (pickedWalls.Contains(wall->GetId()) && !candidates.Contains(wall))
+            candidates.Add(wall);
+    }
+    for (QoWall* wall : WallsOf(chosen)) {
+        if (ContainsMemberId(wall->GetId()) || wall->IsSingleLayer() || wall->faces.HasPolylineFaces() ||
+            candidates.Contains(wall))
+            continue;
+        const auto holder =
+            std::ranges::find_if(objects, [wall](const RbObject* o) { return o->ContainsMember(wall); });
+        const auto* held = holder == objects.end() ? nullptr : dynamic_cast<const RbWall*>(*holder);
+        if (holder == objects.end() || (held && !held->IsPickedByOther(objects)))
+            candidates.Add(wall);
+    }
+    const MemberGroupLists runs = GroupWallChains(candidates, {}, {.viaColumns = false});
+    if (runs.size() != 1 || runs[0].GetCount() != 1 || runs[0][0].members.GetCount() == GetMemberCount())
+        return false;
+    pickedWalls.RemoveAll();
+    for (const QoObject* wall : runs[0][0].members)
+        pickedWalls.Add(wall->GetId());
+    return true;
 }
 
 void RbWall::RemovePickedWalls(std::span<const MemberId> ids)

@@ -312,6 +312,46 @@ TEST_F(WallChains, JunctionsKeepTheirOrderAndTheirZonesGroups)
     EXPECT_EQ(rebar.GetJunctionOutline(0, outline), 1);
 }
 
+TEST_F(WallChains, PickedWallsThatContinueTheChainBecomeItsPickedWalls)
+{
+    QoWall& own = Wall({0, 0, 0}, {2000, 0, 0});
+    QoWall& next = Wall({2000, 0, 0}, {4000, 0, 0});
+    QoWall& apart = Wall({0, 5000, 0}, {0, 8000, 0});
+    RbWall& rebar = fixture.AddRebar(own);
+    const std::array<QoObject*, 1> lonely{&apart};
+    EXPECT_FALSE(rebar.PickGroupWalls(lonely)) << "two chains";
+    EXPECT_TRUE(rebar.pickedWalls.IsEmpty());
+    const std::array<QoObject*, 1> continuing{&next};
+    ASSERT_TRUE(rebar.PickGroupWalls(continuing));
+    EXPECT_EQ(rebar.pickedWalls.GetCount(), 2);
+    EXPECT_TRUE(rebar.pickedWalls.Contains(next.GetId()));
+}
+
+TEST_F(WallChains, EachMemberHasItsPieceOfTheStraightenedChain)
+{
+    QoWall& left = Wall({0, 0, 0}, {1700, 0, 0});
+    QoWall& right = Wall({2300, 0, 0}, {4000, 0, 0});
+    AddColumn(1700, -200, 600);
+    const auto made = Reinforce({&left, &right});
+    ASSERT_EQ(made.size(), 1u);
+    RbWall& rebar = *made[0];
+    const UcDblLineArray pieces = rebar.GetSkewEndLines(0);
+    ASSERT_EQ(pieces.GetCount(), 2);
+    EXPECT_NEAR(pieces[0].first.start.x, 0, 1e-6);
+    EXPECT_NEAR(pieces[0].first.end.x, 1700, 1e-6);
+    EXPECT_NEAR(pieces[1].first.start.x, 2300, 1e-6);
+    EXPECT_NEAR(pieces[1].second.end.x, 4000, 1e-6);
+    EXPECT_NEAR(pieces[1].first.start.y, -100, 1e-6) << "face 1 lies at minus half the thickness";
+
+    // A path that leaves the joint keeps the part outside it.
+    PointList path{{1900, 100, 0}, {4000, 100, 0}};
+    ASSERT_TRUE(rebar.TrimPathAtJunctions(path));
+    ASSERT_EQ(path.GetCount(), 2);
+    EXPECT_NEAR(path[0].x, 2300, 1e-6);
+    PointList within{{1800, 100, 0}, {2200, 100, 0}};
+    EXPECT_FALSE(rebar.TrimPathAtJunctions(within));
+}
+
 TEST_F(WallChains, TwoWallsInLineJoinIntoOneStraightPairOfFaces)
 {
     const UcDblLineArray lines{WallSite::Strip({0, 0, 0}, {2000, 0, 0}, 200),
