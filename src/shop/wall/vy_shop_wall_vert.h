@@ -121,9 +121,6 @@ bool HasWallVBarXData(const UcEnt& ent);
 int WallVBarDiffersBetweenFloors(const QString& mark, int floorA, int floorB);
 
 // Crossing groups found around a wall.
-/// The closed outline of the wall between its faces; a negative step keeps the vertices and adds a point
-/// every |step| along arcs.
-void GetFaceOutline(PointList& out, const UcCurve& face1, const UcCurve& face2, double step);
 int FindCrossingGroupsInDrawing(UcCadLink& link, VyShopWallVert& wall, const PointList& outline,
                                 std::vector<UcEntList>& groups, UcArrayTemplate<UcEntId>& handles,
                                 UcArrayTemplate<int>& kinds);
@@ -131,7 +128,7 @@ void CollectCrossingGroups(VyShopWallVert& wall, std::vector<UcEntList>& groups,
                            UcArrayTemplate<UcEntId>& handles, UcArrayTemplate<int>& kinds);
 void CollectCrossingGroupsFromList(VyShopSpot& spot, UcEntList& ents, bool anyCount);
 void RemoveTagsInsideWall(const VyShopSpot& spot, UcEntList& list);
-void RemoveTagsAtSamePoint(const UcEntList& drawn, UcEntList& list);
+void RemoveTagsAtSamePoint(UcEntList& drawn, UcEntList& list);
 /// The first list that holds an entity of this handle.
 UcEntList* FindGroupOfHandle(std::vector<UcEntList>& groups, UcEntId handle);
 

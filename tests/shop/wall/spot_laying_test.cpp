@@ -1,6 +1,7 @@
 #include "shop/wall/vy_shop_spot.h"
 
 #include "geometry/plane.h"
+#include "platform/strings.h"
 #include "records/ent_forms.h"
 #include "settings/std_settings_db.h"
 #include "support/building/test_building.h"
@@ -179,6 +180,25 @@ TEST_F(SpotLaying, ATagForBothFacesCountsEachBarTwice)
     ASSERT_TRUE(tag.ReadXData(*ref));
     EXPECT_EQ(tag.bar.head.multiplierCode, 10);
     EXPECT_EQ(tag.bar.count, 11);
+}
+
+TEST_F(SpotLaying, CrossingGroupsAreKeptInOrderAlongTheFace)
+{
+    spot.SetFace1(UcCurve({0, 0}, {3000, 0}));
+    UcEnt first;
+    first.text = u"first"_s;
+    UcEnt last;
+    last.text = u"last"_s;
+    UcEnt middle;
+    middle.text = u"middle"_s;
+    spot.AddCrossingGroup(StartBox(2800), &last);
+    spot.AddCrossingGroup(StartBox(0), &first);
+    spot.AddCrossingGroup(StartBox(1400), &middle);
+    ASSERT_EQ(spot.crossingDots.GetCount(), 3);
+    EXPECT_EQ(spot.crossingTagList[0].text, u"first");
+    EXPECT_EQ(spot.crossingTagList[1].text, u"middle");
+    EXPECT_EQ(spot.crossingTagList[2].text, u"last");
+    EXPECT_NEAR(spot.crossingDots[1][0].x, 1435, 1e-9);
 }
 
 } // namespace
