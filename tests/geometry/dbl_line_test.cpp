@@ -1,4 +1,5 @@
 #include "geometry/dbl_line.h"
+#include "geometry/dbl_line_span.h"
 
 #include "geometry/outlines.h"
 #include "geometry/polygon.h"
@@ -210,6 +211,15 @@ TEST(DblLineArray, AChainKeepsBothEndsOfAGapAndIsEmptyWithoutLines)
     chain.AddFromPoints({6000.5, 0}, {7000, 0}, {6000.5, 200}, {7000, 200});
     EXPECT_TRUE(AreNear(chain.GetChainPolyline(DblLineSide::First).points,
                         {{0, 0}, {5000, 0}, {6000, 0}, {6000.5, 0}, {7000, 0}}));
+}
+
+TEST(DblLineSpan, EachFaceIsCutAbreastOfThePositions)
+{
+    const UcDblLine span = GetDblLineSpan(Wall(), {1400, 35}, {600, 165});
+    EXPECT_TRUE(IsSamePoint(span.first.start, {600, 0}));
+    EXPECT_TRUE(IsSamePoint(span.first.end, {1400, 0}));
+    EXPECT_TRUE(IsSamePoint(span.second.start, {600, 200}));
+    EXPECT_TRUE(IsSamePoint(span.second.end, {1400, 200}));
 }
 
 } // namespace

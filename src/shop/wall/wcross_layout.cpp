@@ -6,6 +6,7 @@
 
 #include "drafting/multi_rebar.h"
 #include "drafting/rect_dots.h"
+#include "geometry/dbl_line_span.h"
 #include "geometry/extents.h"
 #include "geometry/offset.h"
 #include "geometry/plane.h"
@@ -243,6 +244,21 @@ void VyShopWCross::GetEndOutlineSides(UcCurve& atB, UcCurve& atA)
     const LineSegment far = OffsetSegment(face1.start, face1.end, endRows > 1 ? -(2 * c + spacing) : -2 * c);
     atB = UcCurve(far.end, face1.end);
     atA = UcCurve(far.start, face1.start);
+}
+
+void VyShopWCross::GetWallSpanOutline(PointList& out, const UcCurve& wallFace1,
+                                      const UcCurve& wallFace2) const
+{
+    out.RemoveAll();
+    const PointList& positions = face1.vertices;
+    if (!IsCountBars() || positions.IsEmpty())
+        return;
+    UcDblLine wall;
+    wall.SetFaces(wallFace1, wallFace2);
+    const UcCurve centre = wall.GetCenterCurve();
+    const UcDblLine span = GetDblLineSpan(wall, centre.GetClosestPoint(positions[0]),
+                                          centre.GetClosestPoint(positions.GetLast()));
+    out = GetDividedFaceOutline(span.first, span.second);
 }
 
 } // namespace kestrane

@@ -178,5 +178,20 @@ TEST_F(WallCross, RecordListsOfDifferentLengthsMergeEmptyAndLeaveEachOwn)
     EXPECT_EQ(a.countBottom, 2);
 }
 
+TEST_F(WallCross, TheSpanOfCountBarsOnTheirWall)
+{
+    ASSERT_TRUE(cross.SetCountBarsFromPoints(PointList{{600, 35}, {800, 35}, {600, 165}, {800, 165}}, 0));
+    PointList outline;
+    cross.GetWallSpanOutline(outline, UcCurve({0, 0}, {5000, 0}), UcCurve({0, 200}, {5000, 200}));
+    ASSERT_EQ(outline.GetCount(), 5);
+    EXPECT_TRUE(IsSamePoint(outline[0], {600, 0}));
+    EXPECT_TRUE(IsSamePoint(outline[1], {800, 0}));
+    EXPECT_TRUE(IsSamePoint(outline[2], {800, 200}));
+    // Other kinds have none.
+    VyShopWCross box;
+    box.GetWallSpanOutline(outline, UcCurve({0, 0}, {5000, 0}), UcCurve({0, 200}, {5000, 200}));
+    EXPECT_TRUE(outline.IsEmpty());
+}
+
 } // namespace
 } // namespace kestrane
