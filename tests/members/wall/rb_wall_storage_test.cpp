@@ -198,6 +198,19 @@ TEST_F(WallStorage, ACopyPointsToItsOwnGroupsAndEntries)
     EXPECT_EQ(copy.GetThickness(), 250);
 }
 
+TEST_F(WallStorage, AWallWhoseTypeWasDeletedIsLeftOutAtTheNextSave)
+{
+    GetSchedules(fixture.site.GetBuilding().settings).walls.Clear();
+    FloorObject& floor = fixture.site.GetFloor(WallSite::kFloor);
+    const FileResult saved = floor.Save();
+    ASSERT_TRUE(saved.IsOk());
+    ASSERT_EQ(saved.dropped.size(), 1);
+    FloorObject read(&fixture.site.GetBuilding(), WallSite::kFloor);
+    ASSERT_TRUE(read.Load().IsOk());
+    EXPECT_EQ(read.GetMemberCount(), 1) << "the wall stays, its rebar goes";
+    EXPECT_EQ(read.GetRbObjectCount(), 0);
+}
+
 TEST_F(WallStorage, ACutShortObjectIsSteppedOverAndNamed)
 {
     FillEveryList();

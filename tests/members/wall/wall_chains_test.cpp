@@ -1,3 +1,4 @@
+#include "geometry/poly_face.h"
 #include "members/column/column_kind.h"
 #include "members/column/qo_column.h"
 #include "members/wall/wall_chains.h"
@@ -350,6 +351,21 @@ TEST_F(WallChains, EachMemberHasItsPieceOfTheStraightenedChain)
     EXPECT_NEAR(path[0].x, 2300, 1e-6);
     PointList within{{1800, 100, 0}, {2200, 100, 0}};
     EXPECT_FALSE(rebar.TrimPathAtJunctions(within));
+}
+
+TEST_F(WallChains, AWindowIsCutOutOfTheMembersSolid)
+{
+    QoWall& wall = Wall({0, 0, 0}, {4000, 0, 0});
+    RbWall& rebar = fixture.AddRebar(wall);
+    UcPolyFace mesh;
+    EXPECT_FALSE(rebar.BuildMember3D(mesh, wall)) << "a wall without openings is one solid of its own";
+    rebar.AddJunction(1000, 2000, 900, 2100, false);
+    ASSERT_TRUE(rebar.BuildMember3D(mesh, wall));
+    // Before and after the window the whole height, below and above it the sill and the lintel: four boxes.
+    UcPolyFace box;
+    const UcDblLine faces = WallSite::Strip({0, 0, 0}, {1000, 0, 0}, 200);
+    box.ExtrudeProfile(GetDividedFaceOutline(faces.first, faces.second), 3000, MeshCaps::SidesAndCaps, 0);
+    EXPECT_EQ(mesh.GetFaceCount(), 4 * box.GetFaceCount());
 }
 
 TEST_F(WallChains, TwoWallsInLineJoinIntoOneStraightPairOfFaces)
