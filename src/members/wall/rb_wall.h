@@ -460,11 +460,13 @@ public:
     bool CopyFrom(const RbObject& source) override;
 };
 
-/// One rebar object for each chain of the lists, made from the template, or none when one cannot be made.
-/// The chains lend `columns` while their objects are made.
+/// One rebar object for each chain of the lists, made from the template, or none when one cannot be made;
+/// then `failed` names the first wall of the chain that could not, for the notice of its missing schedule
+/// entry. The chains lend `columns` while their objects are made.
 std::vector<std::unique_ptr<RbWall>> MakeWallRebarObjects(const MemberGroupLists& chains, const RbWall& tpl,
                                                           const MemberList& columns,
-                                                          const WallEditContext& context = {});
+                                                          const WallEditContext& context = {},
+                                                          const QoObject** failed = nullptr);
 
 /// The options that a selection of walls edits together, in their order.
 std::span<int RbWallData::*const> GetMultiEditFields();

@@ -480,8 +480,11 @@ bool RbWall::IsPickedByOther(RbObjectSpan objects) const
 
 std::vector<std::unique_ptr<RbWall>> MakeWallRebarObjects(const MemberGroupLists& chains, const RbWall& tpl,
                                                           const MemberList& columns,
-                                                          const WallEditContext& context)
+                                                          const WallEditContext& context,
+                                                          const QoObject** failed)
 {
+    if (failed)
+        *failed = nullptr;
     std::vector<Extents> boxes;
     for (const QoObject* column : columns)
         boxes.push_back(column->GetExtents());
@@ -517,8 +520,11 @@ std::vector<std::unique_ptr<RbWall>> MakeWallRebarObjects(const MemberGroupLists
             while (!chain.members.IsEmpty()) {
                 auto object = std::make_unique<RbWall>();
                 MemberList leftOver;
-                if (!object->CreateFromTemplate(tpl, chain, &leftOver, withIndex))
+                if (!object->CreateFromTemplate(tpl, chain, &leftOver, withIndex)) {
+                    if (failed)
+                        *failed = chain.members[0];
                     return {};
+                }
                 made.push_back(std::move(object));
                 chain.members = std::move(leftOver);
             }

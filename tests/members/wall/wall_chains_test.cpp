@@ -109,6 +109,19 @@ TEST_F(WallChains, WallsChainThroughAColumnWithAJointBetweenThem)
     EXPECT_DOUBLE_EQ(GetPathLength(rebar.wallPath), 4000);
 }
 
+TEST_F(WallChains, AChainWithoutItsTypeMakesNothingAndNamesItsWall)
+{
+    QoWall& good = Wall({0, 0, 0}, {4000, 0, 0});
+    QoWall& missing = Wall({0, 3000, 0}, {4000, 3000, 0}, 200, u"W9"_s);
+    RbWall tpl;
+    tpl.ResetToFloor(WallSite::kFloor);
+    const QoObject* failed = nullptr;
+    const auto made =
+        MakeWallRebarObjects(GroupWallChains({&good, &missing}, columns), tpl, columns, {}, &failed);
+    EXPECT_TRUE(made.empty()) << "all or nothing";
+    EXPECT_EQ(failed, &missing);
+}
+
 TEST_F(WallChains, OnlyWallsOfOneWidthFloorAndKindJoin)
 {
     struct Case {
