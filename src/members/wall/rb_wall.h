@@ -316,6 +316,10 @@ public:
     void InitJunctionEndBars(WallJunction& junction) const;
     WallJunction* FindJunctionAtStation(double x);
     WallJunction* FindJunctionOfGroup(const WallBarGroup* group);
+    /// By `WallJunction::Contains`.
+    WallJunction* FindJunctionContaining(double x, int which);
+    /// -1 when none.
+    int GetJunctionTypeAt(double x, int which);
     WallJunction* GetJunction(int index);
     int GetJunctionCount() const { return junctions.GetCount(); }
     /// Doors and windows: `which` -1 both, 1 windows, 0 doors.
@@ -445,6 +449,9 @@ private:
     void ReadHorzZones(TypedReader& in);
     void ReadShearZones(TypedReader& in);
 };
+
+/// The units digit of a splice field, or with `tens` the digits above it.
+void SetSpliceDigit(int& field, int value, bool tens);
 
 /// Whether a wall rebar object of the list has a dowel zone.
 bool AnyWallHasDowelZone(std::span<RbObject* const> objects);

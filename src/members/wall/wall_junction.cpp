@@ -8,8 +8,19 @@ namespace kestrane {
 namespace {
 
 constexpr int kBarsPresent = 1;
+constexpr double kBetweenFacesReach = 10;
 
 } // namespace
+
+bool WallJunction::Contains(double x, int which) const
+{
+    if (which == -1) {
+        const double from = (start + start0) / 2.0 - kBetweenFacesReach;
+        const double to = (end + end0) / 2.0 + kBetweenFacesReach;
+        return from < x && x < to;
+    }
+    return which == 0 ? start0 <= x && x <= end0 : start <= x && x <= end;
+}
 
 void WallJunctionBars::Write(UcTypedBuffer& out) const
 {

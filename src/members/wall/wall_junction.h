@@ -59,6 +59,9 @@ struct WallJunction {
     bool operator==(const WallJunction&) const = default;
 
     bool IsOpening() const { return type == WallJunctionType::Door || type == WallJunctionType::Window; }
+    /// `which` -1: within 10 beyond the range between the middles of the two faces' starts and ends; 0:
+    /// within face 0's range; any other: within face 1's. The range's ends count.
+    bool Contains(double x, int which) const;
 
     void Write(UcTypedBuffer& out) const;
     void Read(TypedReader& in);

@@ -134,6 +134,26 @@ WallJunction* RbWall::FindJunctionOfGroup(const WallBarGroup* group)
     return nullptr;
 }
 
+WallJunction* RbWall::FindJunctionContaining(double x, int which)
+{
+    for (WallJunction& junction : junctions) {
+        if (junction.Contains(x, which))
+            return &junction;
+    }
+    return nullptr;
+}
+
+int RbWall::GetJunctionTypeAt(double x, int which)
+{
+    const WallJunction* junction = FindJunctionContaining(x, which);
+    return junction ? static_cast<int>(junction->type) : -1;
+}
+
+void SetSpliceDigit(int& field, int value, bool tens)
+{
+    field = tens ? field % 10 + value * 10 : value + field / 10 * 10;
+}
+
 WallJunction* RbWall::GetJunction(int index)
 {
     if (index == -1)

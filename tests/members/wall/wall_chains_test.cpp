@@ -320,6 +320,21 @@ TEST_F(WallChains, JunctionsKeepTheirOrderAndTheirZonesGroups)
     EXPECT_EQ(rebar.junctions[0].start, 500);
     EXPECT_EQ(rebar.junctions[0].end, 1400);
 
+    // Between the faces the range runs from the middle of the starts to the middle of the ends.
+    const WallJunction skewed{.start = 1000, .end = 1600, .start0 = 1100, .end0 = 1700};
+    EXPECT_TRUE(skewed.Contains(1045, -1));
+    EXPECT_FALSE(skewed.Contains(1040, -1));
+    EXPECT_TRUE(skewed.Contains(1600, 1));
+    EXPECT_FALSE(skewed.Contains(1050, 0));
+    rebar.junctions = {skewed};
+    EXPECT_EQ(rebar.GetJunctionTypeAt(1700, 0), 0);
+    EXPECT_EQ(rebar.GetJunctionTypeAt(1800, 0), -1);
+    int splice = 32;
+    SetSpliceDigit(splice, 9, true);
+    EXPECT_EQ(splice, 92);
+    SetSpliceDigit(splice, 1, false);
+    EXPECT_EQ(splice, 91);
+
     rebar.junctions = {WallJunction{.start = 1, .end = 3999}};
     EXPECT_EQ(rebar.GetEndJunctionFlags(), 11);
     UcDblLine outline;
