@@ -2,7 +2,9 @@
 #include "model/model_file.h"
 #include "platform/safe_file.h"
 #include "schedule/member_schedules.h"
+#include "settings/option_keys.h"
 #include "settings/settings_stream.h"
+#include "support/harness/paths.h"
 #include "support/members/test_site.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,22 @@ TEST(BuildingFileTest, AFreshBuildingReadsTheMemberListsOfItsFile)
     const MbGirderList& girders = GetSchedules(reread.settings).girders;
     ASSERT_EQ(girders.GetCount(), 1);
     EXPECT_EQ(girders[0].GetKeyText(), girder.GetKeyText());
+}
+
+TEST(BuildingFileTest, AnOlderFileGivesTheWallGapsOfItsKeysByTheirNames)
+{
+    // Written before the two gaps had their present names: key 1 holds 30, key 2 holds 60.
+    const QString old = test::SourcePath(u"tests/model/data/wall_gaps_building.dbf"_s);
+    const QByteArray before = *ReadWholeFile(old);
+    TestSite site;
+    BuildingObject& building = site.GetBuilding();
+    ASSERT_TRUE(building.Save().IsOk()) << "the building's folder";
+    ASSERT_TRUE(WriteFileSafely(building.GetDbfPath(), before));
+    ASSERT_TRUE(building.Load().IsOk());
+    EXPECT_EQ(building.settings.Get(WallOption::WallHorzBarBottomClearance), 30);
+    EXPECT_EQ(building.settings.Get(WallOption::WallHorzBarTopClearance), 60);
+    EXPECT_EQ(*ReadWholeFile(old), before);
+    EXPECT_EQ(*ReadWholeFile(building.GetDbfPath()), before) << "reading converts nothing";
 }
 
 TEST(BuildingFileTest, RefusesDamagedAndNewerFilesAndChangesNothing)
