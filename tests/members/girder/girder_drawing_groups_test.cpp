@@ -51,7 +51,7 @@ TEST(GirderDrawingGroups, StoredGroupsAreKeptInOrderAndNumberedFromTheStartInEac
     const ShopGroupList groups = BuildGirderGroups(selection, {.splitByAngle = true});
     ASSERT_EQ(groups.groups.size(), 2u);
     // Ordered by the stored order: the last girders of each group first.
-    EXPECT_EQ(groups.groups[0].items.front().girder, selection[4]);
+    EXPECT_EQ(groups.groups[0].items.front().object, selection[4]);
     bool changed = false;
     const std::vector<RbObject*> out = CollectGroupObjects(groups, 5, -1, false, &changed);
     EXPECT_TRUE(changed);

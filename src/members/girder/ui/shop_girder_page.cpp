@@ -6,8 +6,9 @@
 #include "widgets/application_services.h"
 #include "members/girder/girder_sheets.h"
 #include "members/girder/girder_standards.h"
-#include "members/girder/ui/girder_batch_dialog.h"
+#include "members/girder/rb_girder.h"
 #include "members/girder/ui/split_angle_picture.h"
+#include "shop/member/ui/shop_batch_dialog.h"
 #include "widgets/windows/step_aside.h"
 #include "model/building_object.h"
 #include "model/pour_area.h"
@@ -173,8 +174,12 @@ void CVyShopGirderDlg::DrawNumbers()
         std::vector<NumberedGirder> numbered;
         for (const ShopGroup& group : groups_.groups) {
             int number = Page()->startNumber;
-            for (const ShopGroupItem& item : group.items)
-                numbered.push_back({item.girder, number++});
+            for (const ShopGroupItem& item : group.items) {
+                // The page groups nothing but girders.
+                if (const auto* girder = dynamic_cast<const RbGirder*>(item.object))
+                    numbered.push_back({girder, number});
+                ++number;
+            }
         }
         // The sheet stands aside while the user places the numbers on the plan.
         const StepAside aside(this);
@@ -276,7 +281,7 @@ void CVyShopGirderDlg::EditGroups()
 {
     // The sheet stands aside for the dialog, which lets the user pick the girders in the drawing.
     const StepAside aside(this);
-    CVyShopGirderBatchDlg dialog(this);
+    CVyShopBatchDlg dialog(MemberKind::Girder, this);
     dialog.SetGroups(groups_, Page() ? Page()->pourArea : nullptr);
     dialog.exec();
 }

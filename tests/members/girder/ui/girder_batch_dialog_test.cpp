@@ -1,5 +1,5 @@
 // The girder group dialog when the edited groups cannot be copied back to the page.
-#include "members/girder/ui/girder_batch_dialog.h"
+#include "shop/member/ui/shop_batch_dialog.h"
 
 #include "support/cad/test_cad.h"
 #include "support/prompts/scripted_prompts.h"
@@ -90,7 +90,7 @@ TEST(GirderBatchDialog, OkThatCannotCopyTheGroupsBackKeepsThePageGroupsAndSaysSo
     ShopGroupList page;
     page.groups.push_back({.key = 0, .items = std::vector<ShopGroupItem>(kEntries, ShopGroupItem{.order = 1})});
     page.groups.push_back({.key = 1, .items = {}});
-    CVyShopGirderBatchDlg dialog;
+    CVyShopBatchDlg dialog(MemberKind::Girder);
     dialog.SetGroups(page, nullptr);
 
     {

@@ -2,7 +2,7 @@
 #include "cadlink/pick_requests.h"
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "members/girder/rb_girder.h"
-#include "members/girder/ui/girder_batch_dialog.h"
+#include "shop/member/ui/shop_batch_dialog.h"
 #include "members/girder/ui/girder_editor.h"
 #include "members/girder/ui/shop_girder_page.h"
 #include "model/building_object.h"
@@ -228,16 +228,16 @@ TEST_F(ShopGirderSheet, EntriesSwapPlacesUnderTheirPositionalLabelsAndCancelKeep
                             Click(sheet, "editGroups");
                             const auto* page = sheet.findChild<CVyShopGirderDlg*>();
                             ASSERT_EQ(page->Groups().groups.size(), 1u);
-                            EXPECT_EQ(page->Groups().groups[0].items[0].girder, &first);
+                            EXPECT_EQ(page->Groups().groups[0].items[0].object, &first);
                             Click(sheet, "cancel");
                         },
                         [&](QWidget& dialog) {
-                            auto& batch = static_cast<CVyShopGirderBatchDlg&>(dialog);
+                            auto& batch = static_cast<CVyShopBatchDlg&>(dialog);
                             SelectOnlyRow(dialog, 0);
                             Click(dialog, "up"); // already first
-                            EXPECT_EQ(batch.WorkingGroups().groups[0].items[0].girder, &first);
+                            EXPECT_EQ(batch.WorkingGroups().groups[0].items[0].object, &first);
                             Click(dialog, "down");
-                            EXPECT_EQ(batch.WorkingGroups().groups[0].items[0].girder, &second);
+                            EXPECT_EQ(batch.WorkingGroups().groups[0].items[0].object, &second);
                             const auto* tree = dialog.findChild<QTreeWidget*>(u"entries"_s);
                             const QTreeWidgetItem* root = tree->topLevelItem(0);
                             EXPECT_EQ(root->child(0)->text(0), u"item_1"_s);
@@ -273,7 +273,7 @@ TEST_F(ShopGirderSheet, PickingTheGirdersInTheDrawingSetsTheirNumberingOrder)
                             EXPECT_TRUE(sheet.isVisible()) << "back after the groups";
                             const auto* page = sheet.findChild<CVyShopGirderDlg*>();
                             ASSERT_EQ(page->Groups().groups.size(), 1u);
-                            EXPECT_EQ(page->Groups().groups[0].items[0].girder, &second);
+                            EXPECT_EQ(page->Groups().groups[0].items[0].object, &second);
                             Click(sheet, "cancel");
                         },
                         [&](QWidget& dialog) {
@@ -281,8 +281,8 @@ TEST_F(ShopGirderSheet, PickingTheGirdersInTheDrawingSetsTheirNumberingOrder)
                             EXPECT_FALSE(shownSheet->isVisible()) << "the sheet stands aside for the groups";
                             Click(dialog, "reorder");
                             EXPECT_TRUE(dialog.isVisible());
-                            const auto& batch = static_cast<CVyShopGirderBatchDlg&>(dialog);
-                            EXPECT_EQ(batch.WorkingGroups().groups[0].items[0].girder, &second);
+                            const auto& batch = static_cast<CVyShopBatchDlg&>(dialog);
+                            EXPECT_EQ(batch.WorkingGroups().groups[0].items[0].object, &second);
                             Click(dialog, "ok");
                         }});
     EXPECT_FALSE(Draw());

@@ -1,4 +1,4 @@
-#include "members/girder/ui/girder_batch_dialog.h"
+#include "shop/member/ui/shop_batch_dialog.h"
 
 #include "base/messages.h"
 #include "cadlink/cad_link.h"
@@ -10,7 +10,6 @@
 #include "core/app_core.h"
 #include "model/object_edit_state.h"
 #include "model/object_lists.h"
-#include "members/girder/rb_girder.h"
 #include "platform/strings.h"
 #include "settings/drawing/drawing_environment.h"
 #include "widgets/application_services.h"
@@ -34,7 +33,6 @@ namespace {
 constexpr int kAddGroupQuestion = 160;
 constexpr int kPickObjectPrompt = 32;
 constexpr int kAskQuit = 76;
-constexpr int kHighlightColour = -1;
 constexpr int kDimmedColour = -8;
 constexpr double kPickTolerance = 1.0;
 /// The dialog shows before the drawing is highlighted and the host has the focus again.
@@ -43,25 +41,50 @@ constexpr int kLeftEdgeCentre = 4;
 constexpr auto kItemRole = Qt::UserRole;
 const QString kCaption = u"Kestrane"_s;
 
-QString TabLabel(int index)
-{
-    return u"GROUP %1"_s.arg(QChar(u'A' + index));
-}
+constexpr ShopBatchStyle kBatchStyles[] = {
+    {.kind = MemberKind::Girder,
+     .caption = u"배근그룹",
+     .tabLabel = u"GROUP %1",
+     .picksOrder = true,
+     .highlightColour = -1,
+     .highlightsIdentical = true,
+     .freesHostAlways = false},
+    {.kind = MemberKind::Wall,
+     .caption = u"벽체 GROUP",
+     .tabLabel = u"%1",
+     .picksOrder = false,
+     .highlightColour = 1,
+     .highlightsIdentical = false,
+     .freesHostAlways = true},
+};
+
+constexpr ShopBatchStyle kOtherKinds = {.kind = MemberKind::None,
+                                        .caption = u"배근그룹",
+                                        .tabLabel = u"GROUP %1",
+                                        .picksOrder = false,
+                                        .highlightColour = -1,
+                                        .highlightsIdentical = true,
+                                        .freesHostAlways = false};
 
 ShopGroupItem* ItemOf(const QTreeWidgetItem* row)
 {
     return row ? static_cast<ShopGroupItem*>(row->data(0, kItemRole).value<void*>()) : nullptr;
 }
 
-int NormalColour()
-{
-    return GetDrawingEnvironment().GetEntColor(EntClass::MemberBars, MemberKind::Girder, 0);
-}
-
 } // namespace
 
-CVyShopGirderBatchDlg::CVyShopGirderBatchDlg(QWidget* parent)
-    : FormDialog(u"배근그룹"_s, parent), tabs_(Make<QTabBar>("groups")), tree_(Make<KtMultiTree>("entries")),
+const ShopBatchStyle& GetShopBatchStyle(MemberKind kind)
+{
+    for (const ShopBatchStyle& style : kBatchStyles) {
+        if (style.kind == kind)
+            return style;
+    }
+    return kOtherKinds;
+}
+
+CVyShopBatchDlg::CVyShopBatchDlg(MemberKind kind, QWidget* parent)
+    : FormDialog(GetShopBatchStyle(kind).caption.toString(), parent), kind_(kind),
+      style_(GetShopBatchStyle(kind)), tabs_(Make<QTabBar>("groups")), tree_(Make<KtMultiTree>("entries")),
       moveTo_(MakeButton("moveTo", u"&Move to.."_s)), up_(MakeButton("up", u"▲"_s)),
       down_(MakeButton("down", u"▼"_s))
 {
@@ -69,10 +92,15 @@ CVyShopGirderBatchDlg::CVyShopGirderBatchDlg(QWidget* parent)
     auto* add = MakeButton("newGroup", u"새그룹\n추가"_s);
     auto* all = MakeButton("selectAll", u"전체선택"_s);
     auto* invert = MakeButton("invert", u"선택반전"_s);
-    auto* reorder = MakeButton("reorder", u"배근순서\n재설정"_s);
-    SetContent(Row({Column({tabs_, Grow(tree_)}),
-                    Column({add, moveTo_, Row({up_, down_}), all, invert, reorder, Stretch()})}));
-    connect(reorder, &QPushButton::clicked, this, [this] { RunInCadContext(this, [this] { PickOrder(); }); });
+    LayoutItems buttons{add, moveTo_, Row({up_, down_}), all, invert};
+    if (style_.picksOrder) {
+        auto* reorder = MakeButton("reorder", u"배근순서\n재설정"_s);
+        connect(reorder, &QPushButton::clicked, this,
+                [this] { RunInCadContext(this, [this] { PickOrder(); }); });
+        buttons.push_back(reorder);
+    }
+    buttons.push_back(Stretch());
+    SetContent(Row({Column({tabs_, Grow(tree_)}), Column(buttons)}));
     connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
         FillTree(index);
         RunInCadContext(this, [this] { RefreshHighlight(true); });
@@ -82,15 +110,15 @@ CVyShopGirderBatchDlg::CVyShopGirderBatchDlg(QWidget* parent)
         UpdateButtons();
         RunInCadContext(this, [this] { RefreshHighlight(true); });
     });
-    connect(add, &QPushButton::clicked, this, &CVyShopGirderBatchDlg::AddGroup);
-    connect(moveTo_, &QPushButton::clicked, this, &CVyShopGirderBatchDlg::MoveTo);
+    connect(add, &QPushButton::clicked, this, &CVyShopBatchDlg::AddGroup);
+    connect(moveTo_, &QPushButton::clicked, this, &CVyShopBatchDlg::MoveTo);
     connect(up_, &QPushButton::clicked, this, [this] { Step(-1); });
     connect(down_, &QPushButton::clicked, this, [this] { Step(1); });
-    connect(all, &QPushButton::clicked, this, &CVyShopGirderBatchDlg::SelectAll);
-    connect(invert, &QPushButton::clicked, this, &CVyShopGirderBatchDlg::Invert);
+    connect(all, &QPushButton::clicked, this, &CVyShopBatchDlg::SelectAll);
+    connect(invert, &QPushButton::clicked, this, &CVyShopBatchDlg::Invert);
 }
 
-void CVyShopGirderBatchDlg::SetGroups(ShopGroupList& target, const PourArea* /*pourArea*/)
+void CVyShopBatchDlg::SetGroups(ShopGroupList& target, const PourArea* /*pourArea*/)
 {
     working_.groups.clear();
     for (const ShopGroup& group : target.groups)
@@ -98,19 +126,19 @@ void CVyShopGirderBatchDlg::SetGroups(ShopGroupList& target, const PourArea* /*p
     target_ = &target;
 }
 
-void CVyShopGirderBatchDlg::OnInitDialog()
+void CVyShopBatchDlg::OnInitDialog()
 {
     for (int i = 0; i < static_cast<int>(working_.groups.size()); ++i)
         AddTab(i);
     FillTree(0);
     UpdateButtons();
     const std::optional<QRect> cad = Services().CadWindowAround(parentWidget());
-    // Over the drawing, at its left edge, so that the highlighted girders stay in sight.
+    // Over the drawing, at its left edge, so that the highlighted members stay in sight.
     if (cad)
         PlaceWindowBeside(*cad, *this, kLeftEdgeCentre);
     QTimer::singleShot(kSettleMs, this, [this, inCad = cad.has_value()] {
         // The drawing stays usable while the dialog is open.
-        if (inCad)
+        if (inCad || style_.freesHostAlways)
             Services().EnableCadWindow();
         RunInCadContext(this, [this] {
             RefreshHighlight(true);
@@ -119,13 +147,13 @@ void CVyShopGirderBatchDlg::OnInitDialog()
     });
 }
 
-void CVyShopGirderBatchDlg::AddTab(int index)
+void CVyShopBatchDlg::AddTab(int index)
 {
     const QSignalBlocker quiet(tabs_);
-    tabs_->addTab(TabLabel(index));
+    tabs_->addTab(style_.tabLabel.toString().arg(QChar(u'A' + index)));
 }
 
-ShopGroup* CVyShopGirderBatchDlg::CurrentGroup()
+ShopGroup* CVyShopBatchDlg::CurrentGroup()
 {
     const int index = tabs_->currentIndex();
     if (index < 0 || index >= static_cast<int>(working_.groups.size()))
@@ -133,7 +161,7 @@ ShopGroup* CVyShopGirderBatchDlg::CurrentGroup()
     return &working_.groups[static_cast<std::size_t>(index)];
 }
 
-void CVyShopGirderBatchDlg::FillTree(int index)
+void CVyShopBatchDlg::FillTree(int index)
 {
     const QSignalBlocker quiet(tree_);
     tree_->clear();
@@ -149,7 +177,7 @@ void CVyShopGirderBatchDlg::FillTree(int index)
     tree_->SelectAllBut(true, root);
 }
 
-QList<ShopGroupItem*> CVyShopGirderBatchDlg::SelectedItems() const
+QList<ShopGroupItem*> CVyShopBatchDlg::SelectedItems() const
 {
     QList<ShopGroupItem*> items;
     for (const QTreeWidgetItem* row : tree_->CollectSelected())
@@ -158,7 +186,7 @@ QList<ShopGroupItem*> CVyShopGirderBatchDlg::SelectedItems() const
     return items;
 }
 
-void CVyShopGirderBatchDlg::UpdateButtons()
+void CVyShopBatchDlg::UpdateButtons()
 {
     const int selected = static_cast<int>(SelectedItems().size());
     up_->setEnabled(selected == 1);
@@ -166,7 +194,7 @@ void CVyShopGirderBatchDlg::UpdateButtons()
     moveTo_->setEnabled(tabs_->count() >= 2 && selected >= 1);
 }
 
-void CVyShopGirderBatchDlg::RefreshHighlight(bool show)
+void CVyShopBatchDlg::RefreshHighlight(bool show)
 {
     UcCadLink& link = GetCadLink();
     if (!link.CheckLink())
@@ -177,35 +205,40 @@ void CVyShopGirderBatchDlg::RefreshHighlight(bool show)
     }
     if (!show)
         return;
-    for (const ShopGroupItem* item : SelectedItems()) {
-        if (!item->girder)
-            continue;
-        highlighted_.Add(item->girder->GetEntityHandle());
-        for (const RbObject* twin : item->girder->identical)
-            highlighted_.Add(twin->GetEntityHandle());
-    }
+    for (const ShopGroupItem* item : SelectedItems())
+        AddHandles(highlighted_, *item);
     if (!highlighted_.IsEmpty())
-        ChangeEntProps(link, highlighted_, {.color = kHighlightColour});
+        ChangeEntProps(link, highlighted_, {.color = style_.highlightColour});
 }
 
-void CVyShopGirderBatchDlg::ClearHighlightForGood()
+void CVyShopBatchDlg::AddHandles(EntIdList& handles, const ShopGroupItem& item) const
+{
+    if (!item.object)
+        return;
+    handles.Add(item.object->GetEntityHandle());
+    if (style_.highlightsIdentical)
+        for (const RbObject* twin : item.object->identical)
+            handles.Add(twin->GetEntityHandle());
+}
+
+int CVyShopBatchDlg::NormalColour() const
+{
+    return GetDrawingEnvironment().GetEntColor(EntClass::MemberBars, kind_, 0);
+}
+
+void CVyShopBatchDlg::ClearHighlightForGood()
 {
     UcCadLink& link = GetCadLink();
     if (!link.CheckLink())
         return;
-    // Every girder of the drawing, dimmed or highlighted, takes its own colour again.
+    // Every rebar object of the drawing, dimmed or highlighted, takes its own colour again.
     for (const ShopGroup& group : working_.groups)
-        for (const ShopGroupItem& item : group.items) {
-            if (!item.girder)
-                continue;
-            highlighted_.Add(item.girder->GetEntityHandle());
-            for (const RbObject* twin : item.girder->identical)
-                highlighted_.Add(twin->GetEntityHandle());
-        }
+        for (const ShopGroupItem& item : group.items)
+            AddHandles(highlighted_, item);
     RefreshHighlight(false);
 }
 
-void CVyShopGirderBatchDlg::AddGroup()
+void CVyShopBatchDlg::AddGroup()
 {
     if (!AskYesNo(this, kCaption, GetMessageText(kAddGroupQuestion)))
         return;
@@ -217,7 +250,7 @@ void CVyShopGirderBatchDlg::AddGroup()
     UpdateButtons();
 }
 
-void CVyShopGirderBatchDlg::MoveTo()
+void CVyShopBatchDlg::MoveTo()
 {
     ShopGroup* current = CurrentGroup();
     const QList<ShopGroupItem*> chosen = SelectedItems();
@@ -248,7 +281,7 @@ void CVyShopGirderBatchDlg::MoveTo()
     RunInCadContext(this, [this] { RefreshHighlight(true); });
 }
 
-void CVyShopGirderBatchDlg::Step(int step)
+void CVyShopBatchDlg::Step(int step)
 {
     ShopGroup* group = CurrentGroup();
     const QList<QTreeWidgetItem*> selected = tree_->CollectSelected();
@@ -270,7 +303,7 @@ void CVyShopGirderBatchDlg::Step(int step)
     RunInCadContext(this, [this] { RefreshHighlight(true); });
 }
 
-void CVyShopGirderBatchDlg::SelectAll()
+void CVyShopBatchDlg::SelectAll()
 {
     if (QTreeWidgetItem* root = tree_->topLevelItem(0)) {
         const QSignalBlocker quiet(tree_);
@@ -280,7 +313,7 @@ void CVyShopGirderBatchDlg::SelectAll()
     RunInCadContext(this, [this] { RefreshHighlight(true); });
 }
 
-void CVyShopGirderBatchDlg::Invert()
+void CVyShopBatchDlg::Invert()
 {
     QTreeWidgetItem* root = tree_->topLevelItem(0);
     if (!root)
@@ -295,33 +328,28 @@ void CVyShopGirderBatchDlg::Invert()
     RunInCadContext(this, [this] { RefreshHighlight(true); });
 }
 
-EntIdList CVyShopGirderBatchDlg::HandlesOutside(const ShopGroup& group) const
+EntIdList CVyShopBatchDlg::HandlesOutside(const ShopGroup& group) const
 {
     EntIdList handles;
     for (const ShopGroup& other : working_.groups)
         if (&other != &group)
-            for (const ShopGroupItem& item : other.items) {
-                if (!item.girder)
-                    continue;
-                handles.Add(item.girder->GetEntityHandle());
-                for (const RbObject* twin : item.girder->identical)
-                    handles.Add(twin->GetEntityHandle());
-            }
+            for (const ShopGroupItem& item : other.items)
+                AddHandles(handles, item);
     return handles;
 }
 
-const ShopGroupItem* CVyShopGirderBatchDlg::PickEntry(const ShopGroup& group, const UcPoint& at,
-                                                      std::span<const ShopGroupItem* const> picked,
-                                                      double pickSize) const
+const ShopGroupItem* CVyShopBatchDlg::PickEntry(const ShopGroup& group, const UcPoint& at,
+                                                std::span<const ShopGroupItem* const> picked,
+                                                double pickSize) const
 {
     const auto holds = [](const ShopGroupItem& item, const QoObject* member) {
-        return item.girder && member && item.girder->ContainsMember(member);
+        return item.object && member && item.object->ContainsMember(member);
     };
     const QoObject* member = nullptr;
     for (const ShopGroupItem& item : group.items) {
-        if (std::ranges::find(picked, &item) != picked.end() || !item.girder)
+        if (std::ranges::find(picked, &item) != picked.end() || !item.object)
             continue;
-        for (const QoObject* candidate : item.girder->GetMembers())
+        for (const QoObject* candidate : item.object->GetMembers())
             if (candidate->ContainsPoint(at, kPickTolerance))
                 member = candidate;
     }
@@ -334,7 +362,7 @@ const ShopGroupItem* CVyShopGirderBatchDlg::PickEntry(const ShopGroup& group, co
     return nullptr;
 }
 
-void CVyShopGirderBatchDlg::PickOrder()
+void CVyShopBatchDlg::PickOrder()
 {
     ShopGroup* group = CurrentGroup();
     UcCadLink& link = GetCadLink();
@@ -363,8 +391,8 @@ void CVyShopGirderBatchDlg::PickOrder()
         if (!entry)
             continue;
         picked.push_back(entry);
-        highlighted_.Add(entry->girder->GetEntityHandle());
-        ChangeEntProps(link, highlighted_, {.color = kHighlightColour});
+        highlighted_.Add(entry->object->GetEntityHandle());
+        ChangeEntProps(link, highlighted_, {.color = style_.highlightColour});
         if (picked.size() == group->items.size()) {
             confirmed = WaitForEnter(link, {}, true) || !AskYesNo(link, GetMessageText(kAskQuit));
             break;
@@ -385,7 +413,7 @@ void CVyShopGirderBatchDlg::PickOrder()
     QTimer::singleShot(kSettleMs, this, [] { FocusCad(GetCadLink()); });
 }
 
-bool CVyShopGirderBatchDlg::CopyBack()
+bool CVyShopBatchDlg::CopyBack()
 {
     if (!target_)
         return true;
@@ -401,7 +429,7 @@ bool CVyShopGirderBatchDlg::CopyBack()
     }
 }
 
-void CVyShopGirderBatchDlg::Finish(bool accepted)
+void CVyShopBatchDlg::Finish(bool accepted)
 {
     ClearHighlightForGood();
     if (accepted && !CopyBack()) {
@@ -412,12 +440,12 @@ void CVyShopGirderBatchDlg::Finish(bool accepted)
     accepted ? FormDialog::accept() : FormDialog::reject();
 }
 
-void CVyShopGirderBatchDlg::accept()
+void CVyShopBatchDlg::accept()
 {
     RunInCadContext(this, [this] { Finish(true); });
 }
 
-void CVyShopGirderBatchDlg::reject()
+void CVyShopBatchDlg::reject()
 {
     RunInCadContext(this, [this] { Finish(false); });
 }
