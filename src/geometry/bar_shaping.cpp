@@ -2,6 +2,7 @@
 
 #include "geometry/arcs.h"
 #include "geometry/offset.h"
+#include "geometry/plane.h"
 #include "geometry/polyline.h"
 #include "geometry/tube_path.h"
 
@@ -122,6 +123,14 @@ bool MakeCrank(const UcPoint& p, double offset, PointList& points, BulgeList& bu
     points = std::move(path.points);
     bulges = std::move(path.bulges);
     return true;
+}
+
+void AlignJoinPoint(PointList& points, int index)
+{
+    const UcPoint from = points[index];
+    const UcPoint& joint = points[index + 1];
+    const UcPoint& next = points[index + 2];
+    points[index + 1] = ProjectPointOnLine(from, joint, next);
 }
 
 void ThickenToOutline(PointList& points, double width)

@@ -57,6 +57,28 @@ void UcCurve::SetArc(const UcPoint& from, const UcPoint& to, double bulge)
     SetVertices(PointList{InPlan(from), {middle.x, middle.y, bulge}, InPlan(to)});
 }
 
+bool UcCurve::SetArcByCenter(const UcPoint& from, const UcPoint& to, const UcPoint& center)
+{
+    const double bulge = GetBulgeFromCenter(from, to, center);
+    if (bulge == 0)
+        return false;
+    SetArc(from, to, bulge);
+    return true;
+}
+
+bool UcCurve::SetArc3P(const UcPoint& from, const UcPoint& middle, const UcPoint& to)
+{
+    // Three points read back from a drawing lie on their arc only roughly.
+    constexpr double kOnArcTolerance = 1.0;
+    constexpr double kOnArcAngleTolerance = 0.1 * kDegree;
+    const std::optional<UcPoint> center = GetCircleCenter3P(from, middle, to);
+    if (!center)
+        return false;
+    if (IsPointOnArc(middle, *center, from, to, kOnArcTolerance, kOnArcAngleTolerance))
+        return SetArcByCenter(from, to, *center);
+    return SetArcByCenter(to, from, *center);
+}
+
 void UcCurve::SetBulge(double bulge)
 {
     if (bulge == 0)

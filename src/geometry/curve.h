@@ -27,6 +27,11 @@ struct UcCurve {
     static UcCurve Polyline(PointSpan points, BulgeSpan bulges = {});
 
     void SetArc(const UcPoint& from, const UcPoint& to, double bulge);
+    /// The shorter arc about `center`; false, and the curve as it was, when the ends make no arc.
+    bool SetArcByCenter(const UcPoint& from, const UcPoint& to, const UcPoint& center);
+    /// The arc through the three points, from `from` when `middle` lies on the arc that runs from it
+    /// counter-clockwise, else from `to`. False, and the curve as it was, for points on a line.
+    bool SetArc3P(const UcPoint& from, const UcPoint& middle, const UcPoint& to);
     /// Makes an arc between the present ends, or a line for 0.
     void SetBulge(double bulge);
     /// The points carry their bulges in z.

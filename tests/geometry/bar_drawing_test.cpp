@@ -70,6 +70,15 @@ TEST(BarShaping, CranksBackOntoTheLine)
     EXPECT_NEAR(bulges[2], std::tan((kHalfPi - 0.05) / 4), 1e-9);
 }
 
+TEST(BarShaping, AlignsTheJointOfTwoBarsSquare)
+{
+    // The second bar begins beside the end of the first, a little back.
+    PointList joined{{0, 0}, {5000, 0}, {4900, 30}, {8000, 30}};
+    AlignJoinPoint(joined, 1);
+    EXPECT_TRUE(AreNear(joined, {{0, 0}, {5000, 0}, {5000, 30}, {8000, 30}}));
+    EXPECT_THROW(AlignJoinPoint(joined, 2), UcException);
+}
+
 TEST(BarSymbols, FollowTheEndCode)
 {
     const PointList bar{{0, 0}, {1000, 0}};

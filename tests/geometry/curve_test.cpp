@@ -43,6 +43,30 @@ TEST(Curve, KindFollowsFromTheVertices)
     EXPECT_FALSE(QuarterArc().IsSameCurve(chord, 0.1));
 }
 
+TEST(Curve, MakesTheArcThroughThreePointsOrAboutACentre)
+{
+    UcCurve arc;
+    // The middle lies on the arc that runs counter-clockwise from the start: it starts there.
+    ASSERT_TRUE(arc.SetArc3P({1000, 0}, {0, 1000}, {-1000, 0}));
+    EXPECT_TRUE(arc.IsArc());
+    EXPECT_TRUE(IsAt(arc.start, {1000, 0}));
+    EXPECT_TRUE(IsAt(arc.GetCenter(), {0, 0}));
+    EXPECT_NEAR(arc.GetBulge(), 1, 1e-9);
+    // Otherwise it runs from the end.
+    ASSERT_TRUE(arc.SetArc3P({1000, 0}, {0, -1000}, {-1000, 0}));
+    EXPECT_TRUE(IsAt(arc.start, {-1000, 0}));
+    EXPECT_TRUE(IsAt(arc.GetMidPoint(), {0, -1000}));
+
+    const UcCurve before = arc;
+    EXPECT_FALSE(arc.SetArc3P({0, 0}, {500, 0}, {1000, 0}));
+    EXPECT_FALSE(arc.SetArcByCenter({1000, 0}, {1000, 0}, {0, 0}));
+    EXPECT_TRUE(IsAt(arc.start, before.start));
+    EXPECT_TRUE(IsAt(arc.end, before.end));
+
+    ASSERT_TRUE(arc.SetArcByCenter({1000, 0}, {0, 1000}, {0, 0}));
+    EXPECT_TRUE(IsAt(arc.GetMidPoint(), {1000 * std::sqrt(0.5), 1000 * std::sqrt(0.5)}));
+}
+
 TEST(Curve, MeasuresAlongItselfAndBeyond)
 {
     EXPECT_TRUE(IsAt(Elbow().GetPointAtLength(-50), {-50, 0}));
