@@ -51,7 +51,7 @@ UcEnt* WriteLinePathLine(QoEntMake& maker, const UcPoint& a, const UcPoint& b, c
 void SortGroupEntities(UcEntPtrArray& list, bool fourCorners);
 /// Reads the path whose "LINEDATA" circle stands at `index`, and moves `index` past its circles. Null, and
 /// `out` and `index` as they were, when the chain does not read.
-const UcEnt* ReadLinePath(const UcEntPtrArray& list, UcCurve& out, int& index);
+UcEnt* ReadLinePath(const UcEntPtrArray& list, UcCurve& out, int& index);
 /// Orders the group, reads one or both paths into `data`, and answers the shop kind of its marker:
 /// `TagGroup::None` when the paths do not read (then `data` is unchanged) or the marker names no kind.
 TagGroup ReadShopBarPath(UcEntPtrArray& list, VyShopLineData& data, bool two);

@@ -1,6 +1,11 @@
 #include "tags/ui/tag_group_commands.h"
 
+#include "base/messages.h"
+#include "cadlink/pick_requests.h"
+#include "cadlink/read_requests.h"
+
 #include <map>
+#include <set>
 
 namespace kestrane {
 
@@ -12,7 +17,57 @@ std::map<TagGroup, TagGroupHandlers>& Handlers()
     return handlers;
 }
 
+const QString kSeveralPrompt = QStringLiteral(" <multi> : ");
+
+bool IsGroupTag(const UcEnt& ent)
+{
+    return GetTagGroupCode(ent) != TagGroup::None;
+}
+
+/// Adds the tag once, by its handle.
+void AddTag(TagGroupSelection& selection, std::set<UcEntId>& seen, const UcEnt& tag, const QString& layer)
+{
+    if (tag.handle.IsNone() || seen.insert(tag.handle).second)
+        selection.tags.Add(tag, layer);
+}
+
 } // namespace
+
+TagGroupSelection SelectTagGroups(UcCadLink& link, const TagGroupPick& pick)
+{
+    const QString prompt = (pick.prompt.isEmpty() ? GetPromptText(Message::SelectTagGroup) : pick.prompt) +
+                           (pick.several ? kSeveralPrompt : QString()) + pick.keywords;
+    const EntKinds kinds = pick.barPolylines
+                               ? EntKinds{EntKind::Insert, EntKind::Polyline, EntKind::LwPolyline}
+                               : EntKinds{EntKind::Insert};
+    const ReadOptions options{.application = kTagApplication, .onlyWithXData = !pick.barPolylines};
+    UserSelection picked =
+        pick.several ? SelectEnts(link, prompt, kinds, options) : PickEnt(link, prompt, kinds, options);
+    TagGroupSelection selection;
+    if (picked.keyword > 0) {
+        selection.keyword = kTagGroupKeywordBase + picked.keyword;
+        return selection;
+    }
+    std::set<UcEntId> seen;
+    std::set<UcEntId> groupsRead;
+    for (const UcEnt& ent : picked.ents) {
+        if (ent.kind == EntKind::Insert && IsGroupTag(ent)) {
+            AddTag(selection, seen, ent, picked.ents.GetEntLayer(ent));
+        } else if ((ent.kind == EntKind::Polyline || ent.kind == EntKind::LwPolyline) &&
+                   !ent.firstRelated.IsNone() && groupsRead.insert(ent.firstRelated).second) {
+            const std::optional<UcEntList> group =
+                ReadGroupEnts(link, ent.firstRelated, {.application = kTagApplication, .onlyWithXData = true},
+                              {EntKind::Insert});
+            if (!group)
+                continue;
+            for (const UcEnt& member : *group) {
+                if (IsGroupTag(member))
+                    AddTag(selection, seen, member, group->GetEntLayer(member));
+            }
+        }
+    }
+    return selection;
+}
 
 void RegisterTagGroupHandlers(TagGroup code, TagGroupHandlers handlers)
 {

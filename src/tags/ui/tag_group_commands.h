@@ -69,6 +69,33 @@ struct TagGroupHandlers {
     Change changeFloor;
 };
 
+/// A keyword answer to the tag-group selection comes back as this plus the keyword's index.
+inline constexpr int kTagGroupKeywordBase = 100;
+
+/// How the commands on tag groups ask for them.
+struct TagGroupPick {
+    /// Without one, "태그그룹을 선택하십시오.".
+    QString prompt;
+    /// Appended to the prompt, as " |1. 2.".
+    QString keywords;
+    /// Several tags at once, rather than one.
+    bool several = false;
+    /// A picked bar polyline stands for the tags of its group.
+    bool barPolylines = false;
+};
+
+struct TagGroupSelection {
+    /// Tags of shop groups, each once.
+    UcEntList tags;
+    /// 0, or `kTagGroupKeywordBase` plus the index of the keyword answered.
+    int keyword = 0;
+
+    explicit operator bool() const { return !tags.IsEmpty(); }
+};
+
+/// The tags of shop groups that the user picks; nothing for a cancel.
+TagGroupSelection SelectTagGroups(UcCadLink& link, const TagGroupPick& pick);
+
 /// Replaces what `code` had registered.
 void RegisterTagGroupHandlers(TagGroup code, TagGroupHandlers handlers);
 /// Only the tag utility's editor of `code`; the other handlers stay.
