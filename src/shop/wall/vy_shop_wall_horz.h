@@ -231,9 +231,11 @@ struct VyShopWallHorzType {
     /// Null when not linked, or the member list lacks the wall or its floor.
     const MbWallRebar* GetMemberRebar() const;
     bool IsSingleLayer() const;
-    /// Whether the member list says that the linked wall has no U-bar, and the building follows it; the
-    /// caller asks the user before it sets the code to 0.
+    /// Whether the member list says that the linked wall has no U-bar, and the building follows it.
     bool IsNoCapOfferedByDb() const;
+    /// When it is offered, asks the user in the host whether to follow it; on Yes the ends become plain and
+    /// 1 is answered.
+    int OfferNoCapFromDb(UcCadLink& link);
 
     // The items of a tag's bar list.
     void AddUCapItem(UcRebarGroup& list, int side, int levels, bool face2) const;

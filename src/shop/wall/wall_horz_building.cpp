@@ -1,5 +1,7 @@
 // The values of a wall horizontal-bar record that come from the building and from the member list.
 #include "base/floor_code.h"
+#include "base/messages.h"
+#include "cadlink/window_requests.h"
 #include "geometry/bar_count.h"
 #include "schedule/member_schedules.h"
 #include "settings/settings_context.h"
@@ -132,6 +134,14 @@ bool VyShopWallHorzType::IsNoCapOfferedByDb() const
         return false;
     const MbWallRebar* entry = GetMemberRebar();
     return entry && entry->uBar == 0;
+}
+
+int VyShopWallHorzType::OfferNoCapFromDb(UcCadLink& link)
+{
+    if (!IsNoCapOfferedByDb() || !AskYesNo(link, GetMessageText(Message::ApplyNoUBar)))
+        return 0;
+    endCode = 0;
+    return 1;
 }
 
 void VyShopWallHorz::UpdateForFloor()
