@@ -4,6 +4,7 @@
 #include "rebar/bar_context.h"
 #include "rebar/shape_catalogue.h"
 #include "rebar/shape_codes.h"
+#include "settings/drawing/drawing_environment.h"
 #include "support/building/test_building.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
@@ -99,6 +100,30 @@ TEST_F(WallHorzLayoutTest, ThreeMetreWallHasOneTagOfTheFaceBarsAndTheUBarsOfBoth
     EXPECT_EQ(bars[1].GetSegment(3), leg);
     EXPECT_EQ(bars[1].count, 12);
     EXPECT_EQ(bars[1].GetMultiplier(), 2);
+}
+
+TEST_F(WallHorzLayoutTest, UCapsAreDrawnAcrossTheEndsInsideTheFaceBars)
+{
+    Prepare(MakeWall(3000, 200));
+    Lay(MakeWall(3000, 200));
+    // End pieces take the colour after the bar's.
+    const int capColor = GetDrawingEnvironment().GetBarColor(wall.bar1) + 1;
+    std::vector<PointList> caps;
+    for (const UcEnt& ent : wall.maker) {
+        if (IsPolylineKind(ent.kind) && ent.color == capColor)
+            caps.push_back(ent.points);
+    }
+    ASSERT_EQ(caps.size(), 2u);
+    const int leg = StdLeg(16);
+    // The bars are 25 wide, so the legs stand 37.5 inside the bar lines at 35 and 165.
+    const PointList start{{40.0 + leg, 72.5}, {40, 72.5}, {40, 127.5}, {40.0 + leg, 127.5}};
+    const PointList end{{2960.0 - leg, 72.5}, {2960, 72.5}, {2960, 127.5}, {2960.0 - leg, 127.5}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(caps[0][i].x, start[i].x, 0.01) << i;
+        EXPECT_NEAR(caps[0][i].y, start[i].y, 0.01) << i;
+        EXPECT_NEAR(caps[1][i].x, end[i].x, 0.01) << i;
+        EXPECT_NEAR(caps[1][i].y, end[i].y, 0.01) << i;
+    }
 }
 
 TEST_F(WallHorzLayoutTest, FacesOfDifferentBarsHaveATagEach)
@@ -260,6 +285,39 @@ TEST_F(WallHorzLayoutTest, AShortWallIsOneUBarRoundItsStartWithAUCapOverItsEnd)
     EXPECT_EQ(bars[0].count, wall.count1 + 2);
     EXPECT_EQ(BaseShape(bars[1]), kShapeUBar);
     EXPECT_EQ(bars[1].GetSegment(1), std::min(StdLeg(wall.bar1.diameter), 520));
+}
+
+TEST_F(WallHorzLayoutTest, AManualDrawingTagsTheBarsItWasGivenWithTheWallsBarAndLevels)
+{
+    const UcDblLine faces = MakeWall(3000, 200);
+    Prepare(faces);
+    wall.endCode = VyShopWallHorzType::kManual;
+    wall.bar1 = {kGradeSD500, 19};
+    UcRebar given(UcBarHead{MemberKind::Wall, BarKind::Ordinary, 0, UBarMode::Ordinary, {}}, UcBarSize(),
+                  kShapeStraight, 1);
+    given.SetSegment(1, 1500);
+    wall.manualBars.bars.Add(given);
+    given.SetSegment(1, 900);
+    wall.manualBars.bars.Add(given);
+    wall.manualBars.multiplier = 2;
+    Lay(faces);
+
+    const std::vector<UcMRebarTag> tags = ReadTags(wall.maker);
+    ASSERT_EQ(tags.size(), 1u);
+    const UcRebarGroup& bars = tags[0].bars;
+    ASSERT_EQ(bars.bars.GetCount(), 2);
+    EXPECT_EQ(bars.count, wall.count1);
+    EXPECT_EQ(bars.multiplier, 2);
+    for (const UcRebar& bar : bars.bars) {
+        EXPECT_EQ(bar.barSize, (UcBarSize{kGradeSD500, 19}));
+        EXPECT_EQ(std::abs(bar.spacing), wall.spacing1);
+    }
+    // The outline of the wall, and the tag below it.
+    const UcEnt* outline = nullptr;
+    for (const UcEnt& ent : wall.maker)
+        outline = IsPolylineKind(ent.kind) && !outline ? &ent : outline;
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(outline->points.GetCount(), 5);
 }
 
 } // namespace
