@@ -1,6 +1,7 @@
 #include "shop/wall/vy_shop_wall_horz.h"
 
 #include "geometry/dbl_line.h"
+#include "geometry/rounding.h"
 #include "rebar/bar_context.h"
 #include "rebar/shape_catalogue.h"
 #include "rebar/shape_codes.h"
@@ -124,6 +125,57 @@ TEST_F(WallHorzLayoutTest, UCapsAreDrawnAcrossTheEndsInsideTheFaceBars)
         EXPECT_NEAR(caps[1][i].x, end[i].x, 0.01) << i;
         EXPECT_NEAR(caps[1][i].y, end[i].y, 0.01) << i;
     }
+}
+
+TEST_F(WallHorzLayoutTest, CrossedHooksTurnEachFaceTowardsTheOther)
+{
+    Prepare(MakeWall(3000, 200));
+    wall.endCode = 33;
+    wall.UpdateEndDims(wall_end::kBoth);
+    ASSERT_EQ(wall.startA, std::min(building.settings.GetMainBarHookLength(16), 130));
+    Lay(MakeWall(3000, 200));
+
+    // A bar hooked at both ends is laid in two pieces lapping at the centre.
+    const int barColor = GetDrawingEnvironment().GetBarColor(wall.bar1);
+    std::vector<PointList> face1;
+    std::vector<PointList> face2;
+    for (const UcEnt& ent : wall.maker) {
+        if (IsPolylineKind(ent.kind) && ent.color == barColor)
+            (ent.points[1].y < 100 ? face1 : face2).push_back(ent.points);
+    }
+    ASSERT_EQ(face1.size(), 2u);
+    ASSERT_EQ(face2.size(), 2u);
+    // Face 1 lies at 35 and bends up at both ends; face 2 at 165 bends down.
+    for (const UcPoint& p : {face1.front().GetFirst(), face1.back().GetLast()})
+        EXPECT_GT(p.y, 35 + 1) << p.x;
+    for (const UcPoint& p : {face2.front().GetFirst(), face2.back().GetLast()})
+        EXPECT_LT(p.y, 165 - 1) << p.x;
+}
+
+TEST_F(WallHorzLayoutTest, AHookedHoopGoesRoundTheWallWithBothHooksAtTheStart)
+{
+    Prepare(MakeWall(3000, 200));
+    wall.endCode = VyShopWallHorzType::kHookedHoop;
+    wall.UpdateEndDims(wall_end::kBoth);
+    const int hook = building.settings.GetMainBarHookLength(16);
+    const int firstHook = std::min(hook, 130);
+    const int around = 2 * (2920 + 130);
+    const int total = RoundToModule(firstHook + around + hook, 10, RoundDirection::Up);
+    EXPECT_EQ(wall.startA, firstHook);
+    EXPECT_EQ(wall.startB, total - firstHook - around);
+    EXPECT_EQ(wall.startC, 130);
+    Lay(MakeWall(3000, 200));
+
+    const std::vector<UcMRebarTag> tags = ReadTags(wall.maker);
+    ASSERT_EQ(tags.size(), 1u);
+    ASSERT_EQ(tags[0].bars.bars.GetCount(), 1);
+    const UcRebar& hoop = tags[0].bars.bars[0];
+    EXPECT_EQ(BaseShape(hoop), 4413);
+    EXPECT_EQ(hoop.count, wall.count1);
+    // The long side makes the whole bar a multiple of 10.
+    const int side = hoop.GetSegment(2);
+    EXPECT_EQ((2 * side + wall.startB + 2 * 130 + firstHook) % 10, 0);
+    EXPECT_LE(std::abs(side - 2920), 5);
 }
 
 TEST_F(WallHorzLayoutTest, FacesOfDifferentBarsHaveATagEach)
