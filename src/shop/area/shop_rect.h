@@ -5,9 +5,11 @@
 #pragma once
 
 #include "drafting/multi_rebar.h"
+#include "geometry/box_index.h"
 #include "geometry/curve.h"
 #include "geometry/poly_set.h"
 #include "geometry/triface.h"
+#include "rebar/rebar_array.h"
 #include "shop/area/marker_lines.h"
 #include "shop/area/shop_data.h"
 
@@ -102,6 +104,11 @@ constexpr int GetOpeningEndMark(int openingEndMode)
 {
     return openingEndMode + 1;
 }
+
+/// The layer that marks a closed polyline as an opening of the region around it.
+inline const QString kOpeningLayer = QStringLiteral("LkOpen");
+/// Puts the polylines that the user picks on the openings' layer, in red; false when none was picked.
+bool MarkOpeningPolylines(UcCadLink& link, const QString& prompt);
 
 /// `arrowMode` that puts the tag to the right of a single arrow.
 inline constexpr int kArrowLeftOfTag = 11;
@@ -248,6 +255,8 @@ public:
     void Draw(int mode);
     /// Draws again in place of the previous drawing, keeping its tag layout.
     void Redraw(int mode, bool sendEnvironment);
+    /// Reads the entities after `drawnHandle` into `drawnEnts`; false without one.
+    bool ReadDrawnGroup();
 
     // Laying a rectangle.
     /// The width and spacing of the region, or its count, for the bars across.
@@ -276,6 +285,11 @@ public:
     void DrawVirtualLines();
 
     // Openings.
+    /// Reads the openings inside the outline's extents into `boundary` after the outline.
+    void LoadOpenings();
+    /// Adds the closed polylines on the openings' layer that cross the window, each once, divided so that no
+    /// two points lie further apart than 100 along them; answers how many.
+    int ReadOpeningPolylines(const UcPoint& min, const UcPoint& max, UcPolySet& set) const;
     enum class RegionPlace : int { Outside = 0, Inside = 1, InOpening = 2 };
     /// The index of the opening (polyline of `boundary`) that holds the point, negated when the point lies
     /// on its edge; 0 for none or without openings.
@@ -303,6 +317,20 @@ public:
     /// The parts, in pairs, of the line lengthened by `extend` that lie in the region and outside its
     /// openings.
     void ClipLine(PointList& out, const UcPoint& from, const UcPoint& to, double extend, PointSpan outline);
+
+    // Paths laid by count.
+    /// Every polyline of `boundary` is the path of one bar, but a tag line, which the bars of all share.
+    void DrawPolylinesByCount();
+    void DrawPathBar(PointSpan path, BulgeSpan bulges);
+    /// With two path lengths for each piece. Answers 0, or twice the number of pieces when the ranges do not
+    /// fit, and then draws nothing.
+    int DrawPathPieces(PointSpan path, BulgeSpan bulges, std::span<const double> ranges);
+    void DrawRegionTag(UcMRebarTag& tag, PointSpan path, BulgeSpan bulges);
+    /// The end legs of the piece, before the path's first point and after its last.
+    void AddNeckBends(const UcShopRebar& piece, PointList& points, BulgeList& bulges) const;
+    /// The neck anchor at an end (-1 the start, 1 the finish) of a path of one piece: `legs` is drawn beside
+    /// the path, and the piece's leg there becomes a bar of its own.
+    void AddNeckAnchor(UcShopRebar& piece, PointList& points, PointList& legs, int end, double width);
 
 protected:
     /// The end lengths of one span, and whether they are neck anchors.
@@ -338,9 +366,26 @@ private:
     void PlaceRowBar(const VyShopRectRow& spans, PointSpan outline, double reach);
     void DrawRowBar();
     void MarkArcRow(const VyShopRectRow& spans, int representative);
+    void DrawCouplerMark(const UcPoint& joint, double angle, double jog, int color);
+    void FillPathTag(UcMRebarTag& tag, PointSpan path, BulgeSpan bulges, double x0) const;
+    void DrawPathTag(PointSpan path, BulgeSpan bulges, double x0);
+    void DrawCommonTag();
 
     /// The first entity of the bar set being drawn.
     int groupStart_ = 0;
+    /// While a polygon is laid, so that each end of a span looks only at the openings and triangles near it.
+    struct RegionIndex {
+        BoxIndex openings;
+        BoxIndex triangles;
+        bool built = false;
+    };
+    void BuildRegionIndex();
+    /// The openings, by their index in `boundary`, whose boxes come within the tolerance of the box.
+    std::vector<int> FindOpeningsNear(const Extents& box, double tolerance) const;
+    bool IsInOutlineTriangles(const UcPoint& point) const;
+    RegionIndex regionIndex_;
+    /// The bars of a set of paths that share one tag, while the paths are drawn.
+    UcRebarArray commonTagBars_;
 };
 
 /// The preset of a new arrangement: the head 1, 2, 0, 1, the building's area cover on all four sides, and
