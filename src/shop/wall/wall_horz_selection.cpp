@@ -63,9 +63,12 @@ bool VyShopWallHorz::SelectFromEnts(UcCadLink& link, UcEntPtrArray& picked)
     selEnts.DeleteEntities(dropped);
     if (selPaths.empty())
         return false;
-    // One drawing is held as read; several hold what they share, and `kDiffers` where they differ.
+    // One drawing is held as read, again when a drawing that did not read came after it; several hold what
+    // they share, and `kDiffers` where they differ.
     if (selPaths.size() > 1)
         ApplyEdit(merged, true);
+    else if (!dropped.empty())
+        ReadFromTag(&selEnts[0], &selPaths.front());
     HighlightEnts(link, EntSet(GetRecordHandles(selPaths)), HighlightMode::On);
     writeXData = 1;
     return true;

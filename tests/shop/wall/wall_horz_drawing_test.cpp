@@ -203,6 +203,34 @@ TEST_F(WallHorzDrawing, ADrawingThatNoLongerReadsIsNeitherDrawnAgainNorListedFor
     EXPECT_EQ(edit.maker.GetGroups().size(), 1u);
 }
 
+TEST_F(WallHorzDrawing, APickOfADrawingThatDoesNotReadHoldsTheOneThatDoes)
+{
+    VyShopWallHorz newer;
+    PrepareWall(newer, MakeWall(3000, 200));
+    newer.BuildDrawing(VyShopWallHorz::kWithRecord);
+    UcEnt* marker = newer.maker.FindEnt(0, EntKind::Circle, kTagApplication, kWallHBarKey);
+    ASSERT_NE(marker, nullptr);
+    UcTypedBuffer unreadable;
+    unreadable.WriteInt(VyShopWallHorzType::kRecordVersion + 1);
+    marker->SetXData(kTagApplication, kWallHBarKey, unreadable);
+    DrawIntoHost(newer.maker);
+
+    VyShopWallHorz wall;
+    PrepareWall(wall, MakeWall(3000, 200, 2000));
+    wall.spacing1 = wall.spacing2 = 250;
+    wall.UpdateCounts();
+    wall.BuildDrawing(VyShopWallHorz::kWithRecord);
+    DrawIntoHost(wall.maker);
+
+    UcEntList tags = ReadWallTags();
+    ASSERT_EQ(tags.GetCount(), 2);
+    VyShopWallHorz edit;
+    ASSERT_TRUE(cad.FromCommand([&] { return edit.SelectFromEnts(cad.link, tags); }));
+    ASSERT_EQ(edit.selPaths.size(), 1u);
+    EXPECT_EQ(edit.spacing1, 250);
+    EXPECT_TRUE(RecordOf(edit).Equals(RecordOf(wall)));
+}
+
 TEST_F(WallHorzDrawing, AMemberListWithoutUBarsIsFollowedWhenTheUserSaysSo)
 {
     ScriptedPrompts prompts;
