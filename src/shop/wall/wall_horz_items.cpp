@@ -40,8 +40,7 @@ UcRebar MakeEndItem(const VyShopWallHorzType& record, bool face2, int shape, int
 
 bool HasStandardLegs(const UcRebar& item, int standardLeg)
 {
-    return item.GetSegment(1) == standardLeg &&
-           item.GetSegment(item.shapeCode == kShapeAngledUBar ? 4 : 3) == standardLeg;
+    return item.GetSegment(1) == standardLeg && item.GetSegment(3) == standardLeg;
 }
 
 } // namespace

@@ -178,6 +178,36 @@ TEST_F(WallHorzLayoutTest, AHookedHoopGoesRoundTheWallWithBothHooksAtTheStart)
     EXPECT_LE(std::abs(side - 2920), 5);
 }
 
+TEST_F(WallHorzLayoutTest, AnAngledUCapTakesTheWidthAlongItsAngleAndHidesOnlyAStandardLength)
+{
+    VyShopWallHorzType record;
+    record.endCode = 11;
+    record.uLabelMode = VyShopWallHorzType::kULabelHiddenIfStandard;
+    const int leg = StdLeg(record.bar1.diameter);
+    record.startA = leg;
+    record.startC = leg;
+    record.startB = 130;
+    record.startAngle = 60;
+    UcRebarGroup list;
+    record.AddUCapItem(list, -1, 12, false);
+    ASSERT_EQ(list.bars.GetCount(), 1);
+    const UcRebar& standard = list.bars[0];
+    EXPECT_EQ(standard.shapeCode, kShapeAngledUBar);
+    // 130 / sin 60° = 150.1.
+    EXPECT_EQ(standard.GetSegment(2), 150);
+    EXPECT_EQ(standard.GetAngle(1), 60);
+    EXPECT_EQ(standard.head.uBarMode, UBarMode::LengthHidden);
+
+    record.startA = leg + 100;
+    UcRebarGroup other;
+    record.AddUCapItem(other, -1, 12, false);
+    ASSERT_EQ(other.bars.GetCount(), 1);
+    // Below 90° the legs are listed from the face-2 leg.
+    EXPECT_EQ(other.bars[0].GetSegment(1), leg);
+    EXPECT_EQ(other.bars[0].GetSegment(3), leg + 100);
+    EXPECT_EQ(other.bars[0].head.uBarMode, UBarMode::Ordinary);
+}
+
 TEST_F(WallHorzLayoutTest, FacesOfDifferentBarsHaveATagEach)
 {
     Prepare(MakeWall(3000, 200));
