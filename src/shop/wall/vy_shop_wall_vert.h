@@ -7,6 +7,8 @@
 
 #include "shop/wall/vy_shop_spot.h"
 
+#include <unordered_map>
+
 namespace kestrane {
 
 inline const QString kWallVBarKey = QStringLiteral("WallVBar");
@@ -17,6 +19,12 @@ inline constexpr int kWallVBarRecordVersion = 7;
 inline constexpr int kRelinkSchedule = -100;
 /// The layers of a wall: the inner face's main and alternate bars, then the outer face's.
 enum class WallLayer : int { InnerMain = 0, InnerAlt = 1, OuterMain = 2, OuterAlt = 3 };
+
+/// What set the diameter of a kept crossing tag: the diameter, and the wall type that asked for it.
+struct KeptCrossingTag {
+    int diameter = 0;
+    const MbWallType* memberType = nullptr;
+};
 
 class VyShopWallVert : public VyShopSpot {
 public:
@@ -38,13 +46,13 @@ public:
     int countWithAddedBars = 1;
     SpotShape outerShape;
     SpotShape outerAltShape;
-    /// The markers of the groups read from a selection, parallel to `groups`.
-    UcEntList selectedWallMarkers;
     QString lastMark;
     /// The added bars drawn for the wall's crossing tags.
     QoEntMake addedBarMaker;
     /// Copies of the crossing and count-bar tags kept with the wall.
     UcEntList crossingTags;
+    /// Beside each kept copy, by its handle.
+    std::unordered_map<UcEntId, KeptCrossingTag> keptTags;
     /// The crossing-group drawings that `addedBarMaker` replaces, for the caller to erase.
     UcArrayTemplate<UcEntId> addedBarHandles;
     int addedBarModeOne = 0;

@@ -1,10 +1,13 @@
 #include "shop/wall/vy_shop_wcross.h"
 
 #include "geometry/plane.h"
+#include "platform/strings.h"
 #include "records/typed_buffer.h"
 #include "records/typed_reader.h"
 #include "shop/wall/vy_shop_wall_vert.h"
 #include "support/building/test_building.h"
+#include "tags/rebar_tag.h"
+#include "tags/tag_xdata.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +194,30 @@ TEST_F(WallCross, TheSpanOfCountBarsOnTheirWall)
     VyShopWCross box;
     box.GetWallSpanOutline(outline, UcCurve({0, 0}, {5000, 0}), UcCurve({0, 200}, {5000, 200}));
     EXPECT_TRUE(outline.IsEmpty());
+}
+
+TEST_F(WallCross, ADrawnBoxIsOneGroupWithItsTagRecordAndOutline)
+{
+    SetBox(200, 200, 35);
+    cross.ResetItems();
+    cross.MakeDrawing(true);
+    const UcEntList& made = cross.maker;
+    ASSERT_FALSE(made.IsEmpty());
+    EXPECT_TRUE(made[0].HasXData(kTagApplication, kWallCrossKey));
+    VyShopWCross read;
+    ASSERT_TRUE(read.GetRecord(made[0]));
+    EXPECT_EQ(read.barItems.GetCount(), 4);
+    const UcEnt* ref = made.FindEnt(0, EntKind::Insert, kTagApplication);
+    ASSERT_NE(ref, nullptr);
+    EXPECT_EQ(GetTagGroupCode(*ref), TagGroup::WallCrossing);
+    UcMRebarTag tag;
+    ASSERT_TRUE(tag.ReadFromEntity(*ref));
+    ASSERT_EQ(tag.bars.bars.GetCount(), 1);
+    EXPECT_EQ(tag.bars.bars[0].count, 4);
+    EXPECT_EQ(tag.bars.bars[0].mark, u"+");
+    EXPECT_EQ(tag.bars.bars[0].barSize.diameter, 10);
+    EXPECT_TRUE(std::ranges::any_of(made, [](const UcEnt& ent) { return ent.kind == EntKind::Hatch; }));
+    EXPECT_EQ(cross.barCount, 4);
 }
 
 } // namespace

@@ -1,0 +1,265 @@
+#include "shop/wall/vy_shop_wall_vert.h"
+
+#include "base/floor_code.h"
+#include "geometry/dbl_line.h"
+#include "platform/strings.h"
+#include "records/typed_buffer.h"
+#include "records/typed_reader.h"
+#include "schedule/member_schedules.h"
+#include "schedule/wall_type.h"
+#include "settings/std_settings_db.h"
+#include "support/members/test_site.h"
+#include "tags/rebar_tag.h"
+#include "tags/tag_xdata.h"
+
+#include <map>
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+class WallVert : public testing::Test {
+protected:
+    TestSite site;
+    VyShopWallVert wall;
+
+    StdSettingsDB& Settings() { return site.GetBuilding().settings; }
+
+    /// W1 on every floor with the given first-face bars at 200.
+    MbWallRebar& AddW1(int dia1, int dia2, int count = 0)
+    {
+        MbWallType type;
+        type.Reset(u"W1"_s);
+        MbWallRebar entry;
+        entry.InitDefault();
+        entry.floorFrom = 0;
+        entry.vertInnerDia = entry.vertOuterDia = dia1;
+        entry.vertInnerDia2 = entry.vertOuterDia2 = dia2;
+        entry.vertInnerSpacing = entry.vertOuterSpacing = 200;
+        entry.vertCount = count;
+        type.rebars.Add(entry);
+        MbWallType& added = GetSchedules(Settings()).walls.AddCopy(type);
+        return added.rebars[0];
+    }
+
+    void Link()
+    {
+        wall.mark = u"W1"_s;
+        wall.scheduleBuildingId = 1;
+        wall.floor = 2;
+    }
+};
+
+TEST_F(WallVert, TheLargestDiameterCountsTheOuterFaceOnlyWhenTheFacesDiffer)
+{
+    wall.bar.diameter = 13;
+    wall.outerBar.diameter = 16;
+    wall.outerAltBar.diameter = 22;
+    EXPECT_EQ(wall.GetMaxDiameter(), 13);
+    wall.sameFaces = 0;
+    EXPECT_EQ(wall.GetMaxDiameter(), 22);
+    EXPECT_TRUE(wall.UsesDiameter(16));
+}
+
+TEST_F(WallVert, TheRecordReadsBackAndAnOldOneGivesTheUBarsTheNetThickness)
+{
+    wall.face1 = UcCurve({0, 0}, {2000, 0});
+    wall.face2 = UcCurve({0, 200}, {2000, 200});
+    wall.sameFaces = 0;
+    wall.outerSpacing = 250;
+    wall.cover = 30;
+    wall.shape.type = 7;
+    wall.shape.sd = 0;
+    UcTypedBuffer buffer;
+    wall.WriteRecord(buffer);
+    VyShopWallVert read;
+    read.face1 = wall.face1;
+    read.face2 = wall.face2;
+    {
+        TypedReader reader(buffer);
+        ASSERT_TRUE(read.ReadRecord(reader));
+    }
+    EXPECT_EQ(read.outerSpacing, 250);
+    EXPECT_EQ(read.shape.sd, 0);
+
+    // The same record as a version 3 writer left it: the wall part's version after the spot-bar part.
+    UcTypedBuffer old;
+    {
+        TypedReader reader(buffer);
+        VyShopSpot spot;
+        spot.ReadRecord(reader);
+        spot.WriteRecord(old);
+        reader.ReadInt();
+        old.WriteInt(3);
+        for (int i = 0; i < 4 + 8 + 16 + 2; ++i)
+            old.WriteInt(reader.ReadInt());
+    }
+    TypedReader oldReader(old);
+    ASSERT_TRUE(read.ReadRecord(oldReader));
+    EXPECT_EQ(read.shape.sd, 140);
+}
+
+TEST_F(WallVert, MergedOuterSpacingsThatDifferAreKeptByEachGroup)
+{
+    VyShopWallVert other;
+    wall.sameFaces = other.sameFaces = 0;
+    other.outerSpacing = 300;
+    VyShopWallVert common;
+    wall.MergeInto(common, true);
+    other.MergeInto(common, false);
+    EXPECT_EQ(common.outerSpacing, kSpotValueDiffers);
+    wall.ApplyFrom(common, false);
+    other.ApplyFrom(common, false);
+    EXPECT_EQ(wall.outerSpacing, 200);
+    EXPECT_EQ(other.outerSpacing, 300);
+}
+
+TEST_F(WallVert, TheMemberListGivesTheBarsAndTheAlternateOnlyWhenItDiffers)
+{
+    AddW1(13, 13);
+    Link();
+    ASSERT_NE(wall.LoadFromSchedule(true), 0);
+    EXPECT_EQ(wall.bar.diameter, 13);
+    EXPECT_FALSE(wall.IsAltBarOn());
+    EXPECT_EQ(wall.spacing, 200);
+
+    GetSchedules(Settings()).walls.RemoveAt(0);
+    AddW1(13, 10);
+    ASSERT_NE(wall.LoadFromSchedule(true), 0);
+    EXPECT_TRUE(wall.IsAltBarOn());
+    EXPECT_EQ(wall.altBar.diameter, 10);
+    EXPECT_EQ(wall.spacing, 400);
+}
+
+TEST_F(WallVert, ACountForBothFacesIsHalvedForEach)
+{
+    AddW1(13, 13, 15);
+    Link();
+    ASSERT_NE(wall.LoadFromSchedule(true), 0);
+    EXPECT_EQ(wall.barCount, 7);
+    EXPECT_EQ(wall.byCount, 1);
+}
+
+TEST_F(WallVert, CouplersOnTheFoundationTakeTheAlternateAtTwiceTheSpacing)
+{
+    AddW1(16, 16);
+    Link();
+    wall.floor = kFoundationFloor;
+    wall.shape.jointCode = 32;
+    wall.ResetFaceShapes(0);
+    EXPECT_TRUE(wall.IsAltBarOn());
+    EXPECT_EQ(wall.spacing, 400);
+    EXPECT_EQ(wall.altShape.jointCode, wall.shape.jointCode);
+}
+
+TEST_F(WallVert, AnotherFloorsOuterSpacingIsAChange)
+{
+    MbWallRebar& entry = AddW1(13, 13);
+    entry.vertSameFaces = 0;
+    MbWallType& type = *GetSchedules(Settings()).walls.FindMark(u"W1");
+    MbWallRebar upper = type.rebars[0];
+    type.rebars[0].SetFloorRange(2, 2);
+    upper.SetFloorRange(3, 3);
+    upper.vertOuterSpacing = 300;
+    type.rebars.Add(upper);
+    Link();
+    wall.SetFloorData();
+    ASSERT_NE(wall.LoadFromSchedule(true), 0);
+    EXPECT_EQ(wall.sameFaces, 0);
+    EXPECT_EQ(wall.DiffersOnFloor(3, true), 1);
+    EXPECT_EQ(wall.DiffersOnFloor(2, true), 0);
+}
+
+/// The dots of a drawing, by face: y of each centre rounded, and the sorted x of each.
+std::map<double, std::vector<double>> DotsByLine(const UcEntList& list)
+{
+    std::map<double, std::vector<double>> lines;
+    for (const UcEnt& ent : list) {
+        if (ent.kind != EntKind::LwPolyline || ent.points.GetCount() != 3)
+            continue;
+        lines[std::round((ent.points[0].y + ent.points[1].y) / 2)].push_back(
+            std::round((ent.points[0].x + ent.points[1].x) / 2));
+    }
+    for (auto& [y, xs] : lines)
+        std::ranges::sort(xs);
+    return lines;
+}
+
+int CountTags(const UcEntList& list)
+{
+    return static_cast<int>(std::ranges::count_if(list, [](const UcEnt& ent) {
+        return ent.kind == EntKind::Insert && ent.HasXData(kTagApplication, tag_key::kSingleBar);
+    }));
+}
+
+TEST_F(WallVert, BothFacesOfAWallWithOneTagForThemWhenTheFacesAreAlike)
+{
+    UcDblLine faces;
+    faces.SetFaces(UcCurve({0, 0}, {2000, 0}), UcCurve({0, 200}, {2000, 200}));
+    wall.SetFaces(faces);
+    wall.mark = u"W1"_s;
+    wall.MakeDrawing(1);
+    const auto lines = DotsByLine(wall.maker);
+    std::vector<double> expected;
+    for (int x = 40; x <= 1840; x += 200)
+        expected.push_back(x);
+    expected.push_back(1960);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines.at(35), expected);
+    EXPECT_EQ(lines.at(165), expected);
+    EXPECT_EQ(CountTags(wall.maker), 1);
+    const UcEnt* ref = wall.maker.FindEnt(0, EntKind::Insert, kTagApplication);
+    ASSERT_NE(ref, nullptr);
+    EXPECT_EQ(GetTagGroupCode(*ref), TagGroup::WallVertical);
+    UcSRebarTag tag;
+    ASSERT_TRUE(tag.ReadXData(*ref));
+    EXPECT_EQ(tag.bar.count, 11);
+    EXPECT_EQ(tag.bar.head.multiplierCode, 10);
+    UcBarSize d16(kGradeSD400, 16);
+    EXPECT_EQ(tag.bar.GetSegment(1),
+              3000 + Settings().GetLapLength(MemberKind::Wall, LapPosition::WallVertical, d16, 24));
+    EXPECT_TRUE(wall.maker[0].HasXData(kTagApplication, kWallVBarKey));
+
+    // Faces apart: each face has its own tag.
+    VyShopWallVert apart;
+    apart.SetFaces(faces);
+    apart.sharedTag = 0;
+    apart.MakeDrawing(0);
+    EXPECT_EQ(CountTags(apart.maker), 2);
+    EXPECT_FALSE(apart.maker[0].HasXData(kTagApplication, kWallVBarKey));
+}
+
+TEST_F(WallVert, ASingleWallHasOneLineOnItsCentre)
+{
+    UcDblLine faces;
+    faces.SetFaces(UcCurve({0, 0}, {2000, 0}), UcCurve({0, 200}, {2000, 200}));
+    wall.SetFaces(faces);
+    wall.singleWall = 1;
+    wall.MakeDrawing(0);
+    const auto lines = DotsByLine(wall.maker);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines.begin()->first, 100);
+    EXPECT_EQ(wall.outerBarCount, wall.barCount);
+}
+
+TEST_F(WallVert, TheBarsOfBothFacesLeaveTheGapOfABoxAtTheWallsStart)
+{
+    UcDblLine faces;
+    faces.SetFaces(UcCurve({0, 0}, {2000, 0}), UcCurve({0, 200}, {2000, 200}));
+    wall.SetFaces(faces);
+    UcEnt boxTag;
+    wall.AddCrossingGroup(PointList{{35, 35}, {165, 35}, {35, 165}, {165, 165}}, &boxTag);
+    wall.startHasGroup = 1;
+    wall.SetGroupGaps();
+    wall.MakeDrawing(0);
+    std::vector<double> expected = {265};
+    for (int x = 360; x <= 1960; x += 200)
+        expected.push_back(x);
+    const auto lines = DotsByLine(wall.maker);
+    EXPECT_EQ(lines.at(35), expected);
+    EXPECT_EQ(lines.at(165), expected);
+}
+
+} // namespace
+} // namespace kestrane
