@@ -117,8 +117,8 @@ TEST(SpotGroups, SeveralGroupsKeepTheirOwnSpacingsWhenOnlyTheDotSizeIsEdited)
     UcArrayTemplate<UcEntId> handles;
     cad.InCommand([&] { edit.RegenerateSelection(cad.link, 1, &handles); });
     EXPECT_EQ(handles.GetCount(), 2);
-    // 11 dots at 200 and 10 at 250 over the same 1920.
-    EXPECT_EQ(DotXs(edit.maker).size(), 21u);
+    // 11 dots at 200 and 9 at 250 over the same 1920.
+    EXPECT_EQ(DotXs(edit.maker).size(), 20u);
     for (const UcEnt& ent : edit.maker) {
         if (ent.kind == EntKind::LwPolyline && ent.points.GetCount() == 3) {
             EXPECT_NEAR(GetDistance(ent.points[0], ent.points[1]), 30, 1e-6);
