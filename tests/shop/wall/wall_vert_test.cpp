@@ -1,6 +1,7 @@
 #include "shop/wall/vy_shop_wall_vert.h"
 
 #include "base/floor_code.h"
+#include "cadlink/draw_requests.h"
 #include "geometry/dbl_line.h"
 #include "platform/strings.h"
 #include "records/typed_buffer.h"
@@ -8,6 +9,8 @@
 #include "schedule/member_schedules.h"
 #include "schedule/wall_type.h"
 #include "settings/std_settings_db.h"
+#include "shop/wall/vy_shop_wcross.h"
+#include "support/cad/test_cad.h"
 #include "support/members/test_site.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
@@ -259,6 +262,45 @@ TEST_F(WallVert, TheBarsOfBothFacesLeaveTheGapOfABoxAtTheWallsStart)
     const auto lines = DotsByLine(wall.maker);
     EXPECT_EQ(lines.at(35), expected);
     EXPECT_EQ(lines.at(165), expected);
+}
+
+TEST_F(WallVert, AWallInTheDrawingLeavesRoomForTheBoxAtItsStartAndGivesItsBarsItsDiameter)
+{
+    test::TestCad cad;
+    VyShopWCross box;
+    box.face1 = UcCurve({0, 0}, {200, 0});
+    box.face2 = UcCurve({0, 200}, {200, 200});
+    box.ResetItems();
+    box.MakeDrawing(true);
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, box.maker); }).has_value());
+
+    UcDblLine faces;
+    faces.SetFaces(UcCurve({0, 0}, {2000, 0}), UcCurve({0, 200}, {2000, 200}));
+    wall.SetFaces(faces);
+    wall.mark = u"W1"_s;
+    cad.InCommand([&] {
+        wall.FindCrossingGroups(cad.link);
+        wall.SetGroupGaps();
+        wall.Rebuild(cad.link, 1, false);
+    });
+    ASSERT_EQ(wall.crossingDots.GetCount(), 1);
+    EXPECT_TRUE(wall.startHasGroup);
+    std::vector<double> expected = {265};
+    for (int x = 360; x <= 1960; x += 200)
+        expected.push_back(x);
+    const auto lines = DotsByLine(wall.maker);
+    EXPECT_EQ(lines.at(35), expected);
+    EXPECT_EQ(lines.at(165), expected);
+
+    // The box comes again with bars of the wall's diameter, and its old drawing is listed for erasing.
+    EXPECT_EQ(wall.addedBarHandles.GetCount(), 1);
+    const UcEnt* ref = wall.addedBarMaker.FindEnt(0, EntKind::Insert, kTagApplication);
+    ASSERT_NE(ref, nullptr);
+    UcMRebarTag tag;
+    ASSERT_TRUE(tag.ReadFromEntity(*ref));
+    ASSERT_FALSE(tag.bars.bars.IsEmpty());
+    EXPECT_EQ(tag.bars.bars[0].barSize.diameter, 16);
+    EXPECT_EQ(tag.bars.bars[0].count, 4);
 }
 
 } // namespace
