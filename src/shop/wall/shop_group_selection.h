@@ -21,6 +21,15 @@ enum class RegenerateMode : int {
     RedrawEach = 2,
 };
 
+/// Loads a group's entities when it has none yet, and reads its first path and, where it has one, its second.
+inline TagGroup LoadGroupPaths(UcCadLink& link, const UcEnt& tag, TagRecord& group)
+{
+    const TagGroup kind = LoadShopBarPath(link, tag, group, false);
+    if (kind == TagGroup::None || !HasLine2Marker(group.ents))
+        return kind;
+    return ReadShopBarPath(group.ents, group, true);
+}
+
 /// Reads the picked groups of `code`; everything else picked is dropped. With several, the object holds
 /// their common values and `kSpotValueDiffers` where they differ. False when no group reads.
 template <class Object>
@@ -52,8 +61,9 @@ bool ReadGroupSelection(Object& object, UcCadLink& link, UcEntList& picked, TagG
     for (int i = static_cast<int>(object.groups.size()) - 1; i >= 0; --i) {
         UcEnt& marker = object.selectedMarkers[i];
         TagRecord& group = object.groups[static_cast<std::size_t>(i)];
-        if (LoadShopBarPath(link, marker, group, twoPaths) != TagGroup::None &&
-            object.ReadFromGroup(&marker, &group)) {
+        const TagGroup kind =
+            twoPaths ? LoadGroupPaths(link, marker, group) : LoadShopBarPath(link, marker, group, false);
+        if (kind != TagGroup::None && object.ReadFromGroup(&marker, &group)) {
             object.MergeInto(common, !lastRead);
             lastRead = i;
         } else {

@@ -170,7 +170,7 @@ void CollectCrossingGroups(VyShopWallVert& wall, std::vector<UcEntList>& groups,
         if (byTag && wall.cadLink) {
             TagRecord path;
             VyShopWCross cross;
-            if (ReadShopBarPath(group, path, true) != TagGroup::None && path.marker &&
+            if (ReadShopBarPath(group, path, HasLine2Marker(group)) != TagGroup::None && path.marker &&
                 cross.GetRecord(*path.marker))
                 cross.PutRecord(copy);
             bool isEnd = false;
@@ -244,7 +244,8 @@ void CollectCrossingGroupsFromList(VyShopSpot& spot, UcEntList& ents, bool anyCo
         TagRecord path;
         path.ents = members;
         auto cross = std::make_unique<VyShopWCross>();
-        if (ReadShopBarPath(path.ents, path, true) == TagGroup::None || !cross->ReadFromGroup(&ref, &path))
+        if (ReadShopBarPath(path.ents, path, HasLine2Marker(path.ents)) == TagGroup::None ||
+            !cross->ReadFromGroup(&ref, &path))
             continue;
         if (countBars) {
             PointList span;

@@ -46,8 +46,7 @@ bool VyShopWCross::ReadFromTagEntity(UcCadLink& link, const UcEnt& ent, bool* is
     if (GetRecord(ent))
         return answer();
     TagRecord group;
-    if (LoadShopBarPath(link, ent, group, true) == TagGroup::None || !group.marker ||
-        !GetRecord(*group.marker))
+    if (LoadGroupPaths(link, ent, group) == TagGroup::None || !group.marker || !GetRecord(*group.marker))
         return false;
     return answer();
 }
@@ -102,7 +101,7 @@ bool VyShopWCross::ReadFromGroup(const UcEnt* marker, TagRecord* group)
 bool VyShopWCross::ReadFromPickedEntity(UcCadLink& link, const UcEnt& ent, UcEntList& out)
 {
     TagRecord group;
-    if (LoadShopBarPath(link, ent, group, true) != TagGroup::WallCrossing || !group.marker)
+    if (LoadGroupPaths(link, ent, group) != TagGroup::WallCrossing || !group.marker)
         return false;
     if (!ReadFromGroup(&ent, &group))
         return false;
@@ -180,9 +179,10 @@ bool VyShopWCross::ApplyDiameterRule(UcCadLink& link, const UcEnt& tag, int vert
     selectedMarkers.RemoveAll();
     groups.clear();
     TagRecord group;
-    const bool loaded = ents ? (static_cast<UcEntPtrArray&>(group.ents) = *ents,
-                                ReadShopBarPath(group.ents, group, true) != TagGroup::None)
-                             : LoadShopBarPath(link, tag, group, true) != TagGroup::None;
+    const bool loaded =
+        ents ? (static_cast<UcEntPtrArray&>(group.ents) = *ents,
+                ReadShopBarPath(group.ents, group, HasLine2Marker(group.ents)) != TagGroup::None)
+             : LoadGroupPaths(link, tag, group) != TagGroup::None;
     if (!loaded || !ReadFromGroup(&tag, &group))
         return false;
     selectedMarkers.Add(tag);

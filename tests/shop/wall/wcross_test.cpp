@@ -1,11 +1,14 @@
 #include "shop/wall/vy_shop_wcross.h"
 
+#include "cadlink/draw_requests.h"
+#include "cadlink/pick_requests.h"
 #include "geometry/plane.h"
 #include "platform/strings.h"
 #include "records/typed_buffer.h"
 #include "records/typed_reader.h"
 #include "shop/wall/vy_shop_wall_vert.h"
 #include "support/building/test_building.h"
+#include "support/cad/test_cad.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 
@@ -218,6 +221,31 @@ TEST_F(WallCross, ADrawnBoxIsOneGroupWithItsTagRecordAndOutline)
     EXPECT_EQ(tag.bars.bars[0].barSize.diameter, 10);
     EXPECT_TRUE(std::ranges::any_of(made, [](const UcEnt& ent) { return ent.kind == EntKind::Hatch; }));
     EXPECT_EQ(cross.barCount, 4);
+}
+
+TEST_F(WallCross, APickedCountBarGroupIsDrawnAgainWithAllItsBars)
+{
+    test::TestCad cad;
+    ASSERT_TRUE(cross.SetCountBarsFromPoints(
+        PointList{{600, 35}, {800, 35}, {1000, 35}, {600, 165}, {800, 165}, {1000, 165}}, 0));
+    cross.ResetItems();
+    cross.MakeDrawing(true);
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, cross.maker); }).has_value());
+    const UcEntList tags =
+        cad.FromCommand([&] {
+               return GetEntDataOfKinds(cad.link, {EntKind::Insert},
+                                        {.application = kTagApplication, .onlyWithXData = true});
+           })
+            .value_or(UcEntList());
+    ASSERT_EQ(tags.GetCount(), 1);
+    VyShopWCross again;
+    UcEntList out;
+    ASSERT_TRUE(cad.FromCommand([&] { return again.ReadFromPickedEntity(cad.link, tags[0], out); }));
+    const auto dots = std::ranges::count_if(out, [](const UcEnt& ent) {
+        return ent.kind == EntKind::LwPolyline && ent.points.GetCount() == 3 &&
+               VyShopWCross::HasBarCount(ent);
+    });
+    EXPECT_EQ(dots, 6);
 }
 
 } // namespace
