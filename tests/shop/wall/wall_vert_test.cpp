@@ -2,6 +2,7 @@
 
 #include "base/floor_code.h"
 #include "cadlink/draw_requests.h"
+#include "cadlink/pick_requests.h"
 #include "geometry/dbl_line.h"
 #include "platform/strings.h"
 #include "records/typed_buffer.h"
@@ -301,6 +302,112 @@ TEST_F(WallVert, AWallInTheDrawingLeavesRoomForTheBoxAtItsStartAndGivesItsBarsIt
     ASSERT_FALSE(tag.bars.bars.IsEmpty());
     EXPECT_EQ(tag.bars.bars[0].barSize.diameter, 16);
     EXPECT_EQ(tag.bars.bars[0].count, 4);
+}
+
+/// Draws a wall W1 on y = 0 .. 200 for real, and answers the tags that the drawing then holds.
+UcEntList DrawWall(test::TestCad& cad, VyShopWallVert& wall)
+{
+    UcDblLine faces;
+    faces.SetFaces(UcCurve({0, 0}, {2000, 0}), UcCurve({0, 200}, {2000, 200}));
+    wall.SetFaces(faces);
+    wall.mark = u"W1"_s;
+    cad.InCommand([&] { wall.Rebuild(cad.link, 1, false); });
+    EXPECT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, wall.maker); }).has_value());
+    return cad
+        .FromCommand([&] {
+            return GetEntDataOfKinds(cad.link, {EntKind::Insert},
+                                     {.application = kTagApplication, .onlyWithXData = true});
+        })
+        .value_or(UcEntList());
+}
+
+TEST_F(WallVert, ADrawnWallReadsBackAfterSavingAndIsDrawnAgainAtAnotherSpacing)
+{
+    test::TestCad cad;
+    UcEntList tags = DrawWall(cad, wall);
+    cad.SaveAndReopen();
+    tags = cad.FromCommand([&] {
+                  return GetEntDataOfKinds(cad.link, {EntKind::Insert},
+                                           {.application = kTagApplication, .onlyWithXData = true});
+              })
+               .value_or(UcEntList());
+    VyShopWallVert edit;
+    ASSERT_TRUE(cad.FromCommand([&] { return edit.ReadSelection(cad.link, tags, true); }));
+    EXPECT_EQ(edit.mark, u"W1");
+    EXPECT_EQ(edit.spacing, 200);
+    EXPECT_TRUE(IsSamePoint(edit.face2.end, {2000, 200}));
+
+    edit.spacing = 250;
+    UcArrayTemplate<UcEntId> handles;
+    cad.InCommand([&] { edit.RegenerateSelection(cad.link, 1, &handles); });
+    EXPECT_EQ(handles.GetCount(), 1);
+    const auto lines = DotsByLine(edit.maker);
+    const std::vector<double> expected = {40, 290, 540, 790, 1040, 1290, 1540, 1790, 1960};
+    EXPECT_EQ(lines.at(35), expected);
+    EXPECT_EQ(lines.at(165), expected);
+}
+
+TEST_F(WallVert, ANewShapeTypeReachesEveryLayerOfThePickedWalls)
+{
+    test::TestCad cad;
+    UcEntList tags = DrawWall(cad, wall);
+    UcEntList out;
+    UcArrayTemplate<UcEntId> handles;
+    ASSERT_TRUE(cad.FromCommand([&] { return ChangeWallVBarShapeType(cad.link, out, tags, 2, &handles); }));
+    EXPECT_EQ(handles.GetCount(), 1);
+    const UcEnt* marker = out.FindEnt(0, EntKind::Circle, kTagApplication, kWallVBarKey);
+    ASSERT_NE(marker, nullptr);
+    VyShopWallVert read;
+    ASSERT_TRUE(read.ReadFromEntity(*marker));
+    EXPECT_EQ(read.shape.type, 2);
+    EXPECT_EQ(read.shape.td, Settings().GetMainBarHookLength(read.bar.diameter));
+}
+
+TEST_F(WallVert, CrossingGroupsAreFoundInAListAlreadyRead)
+{
+    VyShopWCross box;
+    box.face1 = UcCurve({1800, 0}, {2000, 0});
+    box.face2 = UcCurve({1800, 200}, {2000, 200});
+    box.ResetItems();
+    box.MakeDrawing(true);
+    UcDblLine faces;
+    faces.SetFaces(UcCurve({0, 0}, {2000, 0}), UcCurve({0, 200}, {2000, 200}));
+    wall.SetFaces(faces);
+    CollectCrossingGroupsFromList(wall, box.maker, false);
+    ASSERT_EQ(wall.crossingDots.GetCount(), 1);
+    EXPECT_EQ(wall.crossingDots[0].GetCount(), 4);
+    EXPECT_FALSE(wall.startHasGroup);
+    EXPECT_TRUE(wall.endHasGroup);
+    EXPECT_EQ(wall.ownsCrossingTags, 0);
+}
+
+TEST_F(WallVert, FloorChangeMarksStandBehindEachTag)
+{
+    UcDblLine faces;
+    faces.SetFaces(UcCurve({0, 0}, {2000, 0}), UcCurve({0, 200}, {2000, 200}));
+    wall.SetFaces(faces);
+    wall.MakeDrawing(1);
+    const auto marks = [&](bool box) {
+        const int before = wall.maker.GetCount();
+        wall.DrawUpDiaMarks(3, box);
+        std::vector<const UcEnt*> drawn;
+        for (int i = before; i < wall.maker.GetCount(); ++i)
+            drawn.push_back(&wall.maker[i]);
+        return drawn;
+    };
+    const auto boxes = marks(true);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->points.GetCount(), 8);
+    EXPECT_EQ(boxes[0]->color, 3);
+    EXPECT_EQ(boxes[0]->GetXDataString(kTagApplication, tag_key::kTagMark), kUpperDiameterMark);
+    const auto rings = marks(false);
+    ASSERT_EQ(rings.size(), 1u);
+    EXPECT_EQ(rings.back()->points.GetCount(), 2 + 6 + 2);
+    // Without the tag mark the box moves one text height forward.
+    wall.tagMark = 0;
+    const auto forward = marks(true);
+    ASSERT_FALSE(forward.empty());
+    EXPECT_GT(GetDistance(forward.back()->points[0], boxes[0]->points[0]), 1);
 }
 
 } // namespace
