@@ -1,10 +1,10 @@
 /// The drawn groups of one wall shop kind picked for an edit: read back by their markers, merged into one
 /// edit where they differ, and drawn again with what the edit changed, each group keeping the rest. Every
-/// wall shop object goes through these; it offers `ReadFromGroup`, `MergeInto`, `ApplyFrom`, `MakeDrawing`
-/// and `Rebuild`, and the lists `selectedMarkers`, `groups` and `maker`.
+/// wall shop object goes through these, by way of `ShopGroupAccess`.
 #pragma once
 
 #include "cadlink/edit_requests.h"
+#include "cadlink/ent_make.h"
 #include "shop/area/marker_lines.h"
 #include "tags/tag_layout.h"
 #include "tags/tag_xdata.h"
@@ -21,6 +21,28 @@ enum class RegenerateMode : int {
     RedrawEach = 2,
 };
 
+/// How the functions below reach an object's picked groups and its operations. This one serves the objects
+/// that offer `ReadFromGroup`, `MergeInto`, `ApplyFrom`, `MakeDrawing` and `Rebuild`, the lists
+/// `selectedMarkers` and `groups`, `tagGroupOn` and `maker`; an object of other names specialises it.
+template <class Object>
+struct ShopGroupAccess {
+    static UcEntPtrArray& Markers(Object& object) { return object.selectedMarkers; }
+    static std::vector<TagRecord>& Groups(Object& object) { return object.groups; }
+    static int& TagGroupOn(Object& object) { return object.tagGroupOn; }
+    static bool Read(Object& object, UcEnt& marker, TagRecord& group)
+    {
+        return object.ReadFromGroup(&marker, &group);
+    }
+    static void Merge(Object& object, Object& common, bool first) { object.MergeInto(common, first); }
+    /// The values that several groups share, `kDiffers` where they differ.
+    static void TakeCommon(Object& object, const Object& common) { object.ApplyFrom(common, true); }
+    /// What an edit of several groups changed, onto one group just read.
+    static void ApplyEdit(Object& object, const Object& edited) { object.ApplyFrom(edited, false); }
+    /// One group alone, drawn again as a preview is.
+    static void Rebuild(Object& object, UcCadLink& link) { object.Rebuild(link, true, false); }
+    static void MakeDrawing(Object& object) { object.MakeDrawing(true); }
+};
+
 /// Loads a group's entities when it has none yet, and reads its first path and, where it has one, its second.
 inline TagGroup LoadGroupPaths(UcCadLink& link, const UcEnt& tag, TagRecord& group)
 {
@@ -32,106 +54,110 @@ inline TagGroup LoadGroupPaths(UcCadLink& link, const UcEnt& tag, TagRecord& gro
 
 /// Reads the picked groups of `code`; everything else picked is dropped. With several, the object holds
 /// their common values and `kSpotValueDiffers` where they differ. False when no group reads.
-template <class Object>
+template <class Object, class Access = ShopGroupAccess<Object>>
 bool ReadGroupSelection(Object& object, UcCadLink& link, UcEntList& picked, TagGroup code, bool twoPaths)
 {
-    object.selectedMarkers.RemoveAll();
-    object.groups.clear();
+    UcEntPtrArray& selectedMarkers = Access::Markers(object);
+    std::vector<TagRecord>& groups = Access::Groups(object);
+    selectedMarkers.RemoveAll();
+    groups.clear();
     for (int i = picked.GetCount() - 1; i >= 0; --i) {
         const UcEnt& ent = picked[i];
         const auto text = ent.GetXDataString(kTagApplication, tag_key::kTagGroup);
         if (text && ParseTagGroupCode(*text) == code) {
-            object.selectedMarkers.Add(ent);
-            object.groups.emplace_back();
+            selectedMarkers.Add(ent);
+            groups.emplace_back();
         }
     }
     picked.RemoveAll();
-    if (object.groups.empty())
+    if (groups.empty())
         return false;
 
     std::vector<const UcEnt*> markers;
-    for (const UcEnt& marker : object.selectedMarkers)
+    for (const UcEnt& marker : selectedMarkers)
         markers.push_back(&marker);
-    if (!FetchEntitiesAtMarkers(link, markers, object.groups))
+    if (!FetchEntitiesAtMarkers(link, markers, groups))
         return false;
 
     Object common;
     std::vector<UcEnt*> dropped;
     std::optional<int> lastRead;
-    for (int i = static_cast<int>(object.groups.size()) - 1; i >= 0; --i) {
-        UcEnt& marker = object.selectedMarkers[i];
-        TagRecord& group = object.groups[static_cast<std::size_t>(i)];
+    for (int i = static_cast<int>(groups.size()) - 1; i >= 0; --i) {
+        UcEnt& marker = selectedMarkers[i];
+        TagRecord& group = groups[static_cast<std::size_t>(i)];
         const TagGroup kind =
             twoPaths ? LoadGroupPaths(link, marker, group) : LoadShopBarPath(link, marker, group, false);
-        if (kind != TagGroup::None && object.ReadFromGroup(&marker, &group)) {
-            object.MergeInto(common, !lastRead);
+        if (kind != TagGroup::None && Access::Read(object, marker, group)) {
+            Access::Merge(object, common, !lastRead);
             lastRead = i;
         } else {
             dropped.push_back(&marker);
-            object.groups.erase(object.groups.begin() + i);
+            groups.erase(groups.begin() + i);
         }
     }
-    object.selectedMarkers.DeleteEntities(dropped);
-    if (object.groups.empty())
+    selectedMarkers.DeleteEntities(dropped);
+    if (groups.empty())
         return false;
-    if (object.groups.size() > 1)
-        object.ApplyFrom(common, true);
+    if (groups.size() > 1)
+        Access::TakeCommon(object, common);
     else if (*lastRead != 0 || !dropped.empty())
-        object.ReadFromGroup(&object.selectedMarkers[0], &object.groups.front());
-    HighlightEnts(link, EntSet(object.selectedMarkers.GetHandles()), HighlightMode::On);
-    object.tagGroupOn = 1;
+        Access::Read(object, selectedMarkers[0], groups.front());
+    HighlightEnts(link, EntSet(selectedMarkers.GetHandles()), HighlightMode::On);
+    Access::TagGroupOn(object) = 1;
     return true;
 }
 
 /// Leaves the one picked group out of sight while its edit is previewed.
-template <class Object>
+template <class Object, class Access = ShopGroupAccess<Object>>
 void HideSelectedGroup(Object& object, UcCadLink& link)
 {
-    if (object.groups.size() == 1)
-        ShowEnts(link, EntSet(object.selectedMarkers[0].handle), ShowMode::Hide);
+    if (Access::Groups(object).size() == 1)
+        ShowEnts(link, EntSet(Access::Markers(object)[0].handle), ShowMode::Hide);
 }
 
 /// Draws the groups again into the object's maker, with the edited values that are not
 /// `kSpotValueDiffers`. `handles` gets each group that was drawn again, for the caller to erase once the new
 /// drawing stands; a group that no longer reads is left as it is.
-template <class Object>
+template <class Object, class Access = ShopGroupAccess<Object>>
 void RegenerateGroupSelection(Object& object, UcCadLink& link, RegenerateMode mode,
                               UcArrayTemplate<UcEntId>* handles)
 {
-    const bool single = object.groups.size() == 1;
+    UcEntPtrArray& selectedMarkers = Access::Markers(object);
+    std::vector<TagRecord>& groups = Access::Groups(object);
+    const bool single = groups.size() == 1;
     if (single && mode != RegenerateMode::RedrawEach) {
-        const UcEntId handle = object.selectedMarkers[0].handle;
+        const UcEntId handle = selectedMarkers[0].handle;
         if (mode == RegenerateMode::Cancel) {
             ShowEnts(link, EntSet(handle), ShowMode::Show);
             return;
         }
-        object.Rebuild(link, true, false);
+        Access::Rebuild(object, link);
         if (handles && !object.maker.IsEmpty())
             handles->Add(handle);
         return;
     }
     if (mode == RegenerateMode::Cancel) {
-        HighlightEnts(link, EntSet(object.selectedMarkers.GetHandles()), HighlightMode::Off);
+        HighlightEnts(link, EntSet(selectedMarkers.GetHandles()), HighlightMode::Off);
         return;
     }
     object.maker.Clear();
     Object edited;
-    object.MergeInto(edited, true);
-    const int tagGroupOn = object.tagGroupOn;
+    Access::Merge(object, edited, true);
+    const int tagGroupOn = Access::TagGroupOn(object);
     QoEntMake collected(&object.maker);
-    for (std::size_t i = 0; i < object.groups.size(); ++i) {
-        UcEnt& marker = object.selectedMarkers[static_cast<int>(i)];
-        TagRecord& group = object.groups[i];
-        if (!object.ReadFromGroup(&marker, &group))
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        UcEnt& marker = selectedMarkers[static_cast<int>(i)];
+        TagRecord& group = groups[i];
+        if (!Access::Read(object, marker, group))
             continue;
-        object.ApplyFrom(edited, false);
-        object.tagGroupOn = tagGroupOn;
+        Access::ApplyEdit(object, edited);
+        Access::TagGroupOn(object) = tagGroupOn;
         TagInfo layout(LayoutOption::Full, true);
         UcEntList drawn;
         static_cast<UcEntPtrArray&>(drawn) = group.ents;
         layout.ReadFromEntities(drawn, 0);
         object.maker.Clear();
-        object.MakeDrawing(true);
+        Access::MakeDrawing(object);
         if (object.maker.IsEmpty())
             continue;
         if (layout.IsValid())

@@ -333,10 +333,10 @@ public:
     void LoadManualBars(const UcEntPtrArray& ents, bool fromTags);
     bool Regenerate(UcEntList& drawn, UcEntList& out);
     /// Takes the picked tags of wall horizontal-bar drawings; the rest of `picked` is dropped.
-    bool SelectFromEnts(UcCadLink& link, UcEntPtrArray& picked);
+    bool SelectFromEnts(UcCadLink& link, UcEntList& picked);
     bool AddToSelection(UcEntList& list, const UcEnt& ent);
-    /// `handles` gets the record entity of each drawing that was drawn again, for the caller to erase once
-    /// the new drawing stands; a drawing that no longer reads is left as it is.
+    /// `handles` gets the tag of each drawing that was drawn again, for the caller to erase with its group
+    /// once the new drawing stands; a drawing that no longer reads is left as it is.
     void RedrawSelected(UcCadLink& link, int mode, UcArrayTemplate<UcEntId>* handles);
     void HideSelected(UcCadLink& link);
 
@@ -355,7 +355,6 @@ private:
 bool IsWallHBarTag(const UcEnt* ent);
 /// Draws the picked drawings again with their stored values, into `out`; the caller erases the old ones by
 /// `handles`. False when none was picked.
-bool RedrawWallHBars(UcCadLink& link, UcEntList& out, UcEntPtrArray& picked,
-                     UcArrayTemplate<UcEntId>* handles);
+bool RedrawWallHBars(UcCadLink& link, UcEntList& out, UcEntList& picked, UcArrayTemplate<UcEntId>* handles);
 
 } // namespace kestrane

@@ -1,77 +1,57 @@
 // Wall horizontal-bar drawings picked for editing: read back together, edited as one, and drawn again
-// each with what the edit left its own.
-#include "cadlink/edit_requests.h"
+// each with what the edit left its own, as every wall shop kind does.
 #include "model/building_object.h"
 #include "model/project_object.h"
-#include "shop/area/marker_lines.h"
+#include "shop/wall/shop_group_selection.h"
 #include "shop/wall/vy_shop_wall_horz.h"
-#include "tags/tag_layout.h"
 
 namespace kestrane {
-namespace {
 
-UcEntId RecordHandle(const TagRecord& group)
-{
-    return group.marker ? group.marker->handle : UcEntId();
-}
+template <>
+struct ShopGroupAccess<VyShopWallHorz> {
+    static UcEntPtrArray& Markers(VyShopWallHorz& wall) { return wall.selEnts; }
+    static std::vector<TagRecord>& Groups(VyShopWallHorz& wall) { return wall.selPaths; }
+    static int& TagGroupOn(VyShopWallHorz& wall) { return wall.writeXData; }
+    static bool Read(VyShopWallHorz& wall, UcEnt& tag, TagRecord& group)
+    {
+        return wall.ReadFromTag(&tag, &group);
+    }
+    static void Merge(VyShopWallHorz& wall, VyShopWallHorz& common, bool first)
+    {
+        wall.MergeForEdit(common, first);
+    }
+    static void TakeCommon(VyShopWallHorz& wall, const VyShopWallHorz& common)
+    {
+        wall.ApplyEdit(common, true);
+    }
+    static void Rebuild(VyShopWallHorz& wall, UcCadLink& link)
+    {
+        wall.Draw(link, VyShopWallHorz::kWithRecord, false);
+    }
+    static void MakeDrawing(VyShopWallHorz& wall) { wall.BuildDrawing(VyShopWallHorz::kWithRecord); }
 
-UcArrayTemplate<UcEntId> GetRecordHandles(const std::vector<TagRecord>& groups)
-{
-    UcArrayTemplate<UcEntId> handles;
-    for (const TagRecord& group : groups)
-        handles.Add(RecordHandle(group));
-    return handles;
-}
-
-} // namespace
-
-bool VyShopWallHorz::SelectFromEnts(UcCadLink& link, UcEntPtrArray& picked)
-{
-    selEnts.RemoveAll();
-    selPaths.clear();
-    for (const UcEnt& ent : picked) {
-        if (IsWallHBarTag(&ent)) {
-            selEnts.Add(ent);
-            selPaths.emplace_back();
+    /// A drawing takes the edit, counts its levels again where their heights or spacings changed, and follows
+    /// the member list again where it was linked anew or moved to another floor or wall.
+    static void ApplyEdit(VyShopWallHorz& wall, const VyShopWallHorz& edited)
+    {
+        const int readFloor = wall.floor;
+        const QString readName = wall.wallName;
+        if (wall.ApplyEdit(edited, false) == 0)
+            wall.UpdateCounts();
+        const BuildingObject* building = GetCurrentBuilding();
+        if (wall.dbBuildingId == VyShopWallHorzType::kRelink && building) {
+            wall.dbBuildingId = building->GetId(true);
+            wall.LoadFromMemberDb(true, 0);
+        } else if (wall.dbBuildingId != VyShopWallHorzType::kNotLinked &&
+                   (wall.floor != readFloor || wall.wallName != readName)) {
+            wall.LoadFromMemberDb(true, 0);
         }
     }
-    picked.RemoveAll();
-    if (selPaths.empty())
-        return false;
+};
 
-    std::vector<const UcEnt*> markers;
-    for (const UcEnt& ent : selEnts)
-        markers.push_back(&ent);
-    if (!FetchEntitiesAtMarkers(link, markers, selPaths))
-        return false;
-
-    VyShopWallHorz merged;
-    bool first = true;
-    std::vector<UcEnt*> dropped;
-    for (int i = selEnts.GetCount() - 1; i >= 0; --i) {
-        UcEnt& tag = selEnts[i];
-        TagRecord& group = selPaths[static_cast<std::size_t>(i)];
-        if (LoadShopBarPath(link, tag, group, true) == TagGroup::WallHorizontal &&
-            ReadFromTag(&tag, &group)) {
-            MergeForEdit(merged, first);
-            first = false;
-        } else {
-            dropped.push_back(&tag);
-            selPaths.erase(selPaths.begin() + i);
-        }
-    }
-    selEnts.DeleteEntities(dropped);
-    if (selPaths.empty())
-        return false;
-    // One drawing is held as read, again when a drawing that did not read came after it; several hold what
-    // they share, and `kDiffers` where they differ.
-    if (selPaths.size() > 1)
-        ApplyEdit(merged, true);
-    else if (!dropped.empty())
-        ReadFromTag(&selEnts[0], &selPaths.front());
-    HighlightEnts(link, EntSet(GetRecordHandles(selPaths)), HighlightMode::On);
-    writeXData = 1;
-    return true;
+bool VyShopWallHorz::SelectFromEnts(UcCadLink& link, UcEntList& picked)
+{
+    return ReadGroupSelection(*this, link, picked, TagGroup::WallHorizontal, true);
 }
 
 bool VyShopWallHorz::AddToSelection(UcEntList& list, const UcEnt& ent)
@@ -94,67 +74,16 @@ bool VyShopWallHorz::AddToSelection(UcEntList& list, const UcEnt& ent)
 
 void VyShopWallHorz::HideSelected(UcCadLink& link)
 {
-    if (selPaths.size() == 1)
-        ShowEnts(link, EntSet(RecordHandle(selPaths.front())), ShowMode::Hide);
+    HideSelectedGroup(*this, link);
 }
 
 void VyShopWallHorz::RedrawSelected(UcCadLink& link, int mode, UcArrayTemplate<UcEntId>* handles)
 {
-    if (selPaths.size() == 1 && (mode == kEndEditing || mode == kRedraw)) {
-        const UcEntId handle = RecordHandle(selPaths.front());
-        if (mode == kEndEditing) {
-            ShowEnts(link, EntSet(handle), ShowMode::Show);
-            return;
-        }
-        if (Draw(link, kWithRecord, false) && handles && !maker.IsEmpty())
-            handles->Add(handle);
-        return;
-    }
-    if (mode == kEndEditing) {
-        HighlightEnts(link, EntSet(GetRecordHandles(selPaths)), HighlightMode::Off);
-        return;
-    }
-
-    maker.Clear();
-    VyShopWallHorz edited;
-    MergeForEdit(edited, true);
-    QoEntMake collected(&maker);
-    for (std::size_t i = 0; i < selPaths.size(); ++i) {
-        TagRecord& group = selPaths[i];
-        if (!ReadFromTag(&selEnts[static_cast<int>(i)], &group))
-            continue;
-        const int readFloor = floor;
-        const QString readName = wallName;
-        if (ApplyEdit(edited, false) == 0)
-            UpdateCounts();
-        const BuildingObject* building = GetCurrentBuilding();
-        if (dbBuildingId == kRelink && building) {
-            dbBuildingId = building->GetId(true);
-            LoadFromMemberDb(true, 0);
-        } else if (dbBuildingId != kNotLinked && (floor != readFloor || wallName != readName)) {
-            LoadFromMemberDb(true, 0);
-        }
-        writeXData = edited.writeXData;
-
-        TagInfo layout(LayoutOption::Full, true);
-        UcEntList drawn;
-        static_cast<UcEntPtrArray&>(drawn) = group.ents;
-        layout.ReadFromEntities(drawn, 0);
-        maker.Clear();
-        BuildDrawing(kWithRecord);
-        if (maker.IsEmpty())
-            continue;
-        if (layout.IsValid())
-            layout.RestoreLayout(maker, GetTagTextAngle(maker));
-        if (handles)
-            handles->Add(RecordHandle(group));
-        collected.Append(maker);
-    }
-    maker.Append(collected);
+    RegenerateGroupSelection(*this, link,
+                             mode == kEndEditing ? RegenerateMode::Cancel : RegenerateMode::Redraw, handles);
 }
 
-bool RedrawWallHBars(UcCadLink& link, UcEntList& out, UcEntPtrArray& picked,
-                     UcArrayTemplate<UcEntId>* handles)
+bool RedrawWallHBars(UcCadLink& link, UcEntList& out, UcEntList& picked, UcArrayTemplate<UcEntId>* handles)
 {
     VyShopWallHorz wall;
     if (!wall.SelectFromEnts(link, picked))

@@ -174,6 +174,7 @@ TEST_F(WallHorzDrawing, EditingTwoDrawingsChangesOnlyWhatWasEdited)
             EXPECT_EQ(drawn.bar1.diameter, 19);
         }
     }
+    std::ranges::sort(spacings);
     EXPECT_EQ(spacings, (std::vector<int>{200, 250}));
 }
 
@@ -194,7 +195,7 @@ TEST_F(WallHorzDrawing, ADrawingThatNoLongerReadsIsNeitherDrawnAgainNorListedFor
     UcTypedBuffer newer;
     newer.WriteInt(VyShopWallHorzType::kRecordVersion + 1);
     marker.SetXData(kTagApplication, kWallHBarKey, newer);
-    const UcEntId kept = marker.handle;
+    const UcEntId kept = edit.selEnts[1].handle;
 
     UcArrayTemplate<UcEntId> handles;
     cad.InCommand([&] { edit.RedrawSelected(cad.link, VyShopWallHorz::kRedraw, &handles); });
