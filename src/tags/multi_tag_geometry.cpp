@@ -298,10 +298,11 @@ void UcMRebarTag::DrawShapesBeside(const UcEnt& ref, const UcEnt& textEnt, const
         const qsizetype lineBreak = info.text.indexOf(u'\n');
         if (lineBreak < 0) {
             if (tagShape == 2) {
-                const double offsetRatio = GetDrawingEnvironment().GetRatio(DrawingOption::TagOffsetRatio);
+                const double ratio =
+                    offsetRatio.value_or(GetDrawingEnvironment().GetRatio(DrawingOption::TagOffsetRatio));
                 const double drop = IsOldLayout()
                                         ? 0.5 * h
-                                        : 0.7 * h * offsetRatio * (offsetRatio < 1 ? 0.85 * offsetRatio : 1) -
+                                        : 0.7 * h * ratio * (ratio < 1 ? 0.85 * ratio : 1) -
                                               (AllStraight(bars.bars) ? 0 : 0.25 * h);
                 point = GetPolarPoint(point, down, drop);
             } else if (tagShape == kShapeRowMode) {

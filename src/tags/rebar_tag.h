@@ -142,6 +142,8 @@ public:
     QoEntMake maker;
     BarLengthMode lengthMode = BarLengthMode::Full;
     int ztType = 0;
+    /// In place of the drawing environment's tag offset ratio, as for bars drawn with a width.
+    std::optional<double> offsetRatio;
 
     int GetSetCount() const { return bars.count; }
     int GetPlaces() const { return bars.multiplier; }

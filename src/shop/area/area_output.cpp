@@ -26,6 +26,8 @@ constexpr int kArrowPointCount = 20;
 constexpr int kPlainTagStyle = 0;
 constexpr int kAutoMarkFlag = -1;
 constexpr int kTagShapeOther = 6;
+/// Of the bars' width over the text height, by which their tags' shapes are lowered further.
+constexpr double kRaisedTagOffset = 0.75;
 /// Of the tag line, where a tag placed on the left begins.
 constexpr double kLeftTagDivision = 8;
 // In text heights, from the tag to the arrow on its left.
@@ -46,8 +48,7 @@ void VyShopRect::WriteSpanMarker()
     bars.startPoint = ProjectPointOnLine(bars.startPoint, axisStart, axisEnd);
     bars.endPoint = ProjectPointOnLine(bars.endPoint, axisStart, axisEnd);
     groupStart_ = bars.maker.GetCount();
-    if (UcEnt* marker = WriteLinePathLine(bars.maker, axisStart, axisEnd, barSize, MarkerPath::First))
-        (void)marker;
+    WriteLinePathLine(bars.maker, axisStart, axisEnd, barSize, MarkerPath::First);
 }
 
 void VyShopRect::MarkDrawnGroup()
@@ -155,6 +156,10 @@ void VyShopRect::DrawBarTag(const UcShopRebar* piece, const UcPoint& start, cons
     const double h = tag.maker.GetTextHeight();
     const double offset =
         GetTagOffsetFactor() * h * (secondHalf ? -1 : 1) + (lineWidth != 0 ? symbol / 2 : 0);
+    // A bar drawn with a width would cover the tag's shapes below the text.
+    if (lineWidth > 0 && h > 0)
+        tag.offsetRatio =
+            GetDrawingEnvironment().GetRatio(DrawingOption::TagOffsetRatio) + kRaisedTagOffset * symbol / h;
     const LineSegment line = OffsetSegment(start, end, offset);
     tag.BuildAtAngle(GetMidPoint(line.start, line.end), angle, kPlainTagStyle, kAutoMarkFlag);
     PlaceTagLeaders(line.start, line.end, tag, false, !secondHalf);
