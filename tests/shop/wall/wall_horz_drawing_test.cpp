@@ -113,6 +113,25 @@ TEST_F(WallHorzDrawing, ADrawnDrawingReadsBackWithItsRecordThroughSavingTheDrawi
     EXPECT_TRUE(read.face2.IsSameCurve(wall.face2, 0.1));
 }
 
+TEST_F(WallHorzDrawing, ADrawingOfAListJoinsTheSelectionByItsTag)
+{
+    VyShopWallHorz wall;
+    PrepareWall(wall, MakeWall(3000, 200));
+    wall.spacing1 = wall.spacing2 = 300;
+    wall.BuildDrawing(VyShopWallHorz::kWithRecord);
+    const UcEnt* tag = wall.maker.FindEnt(0, EntKind::Insert, kTagApplication);
+    ASSERT_NE(tag, nullptr);
+
+    VyShopWallHorz edit;
+    ASSERT_TRUE(edit.AddToSelection(wall.maker, *tag));
+    EXPECT_EQ(edit.selEnts.GetCount(), 1);
+    EXPECT_TRUE(RecordOf(edit).Equals(RecordOf(wall)));
+    // A circle of the marker line is no tag.
+    const UcEnt* circle = wall.maker.FindEnt(0, EntKind::Circle, kTagApplication);
+    ASSERT_NE(circle, nullptr);
+    EXPECT_FALSE(edit.AddToSelection(wall.maker, *circle));
+}
+
 TEST_F(WallHorzDrawing, TheBendingScheduleCountsTheWallsBarsAlikeBeforeAndAfterSaving)
 {
     VyShopWallHorz wall;
