@@ -1,6 +1,14 @@
-// An untyped settings file of any content is read value by value: the first byte picks the sequence.
+// An untyped settings file of any content is read value by value: the first byte picks the sequence. A
+// first byte of 255 reads the rest as a file of shop presets.
 #include "records/archive.h"
+#include "shop/area/shop_presets.h"
 #include "support/fuzz_support.h"
+
+namespace {
+
+constexpr std::uint8_t kShopPresetScript = 255;
+
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -13,6 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     kestrane::ArchiveReader reader(QByteArray(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1)));
+    if (data[0] == kShopPresetScript) {
+        kestrane::ShopPresetList presets;
+        presets.Read(reader);
+        return 0;
+    }
     unsigned script = data[0];
     while (reader.IsOk() && reader.GetBytesLeft() > 0) {
         switch (script % 8) {

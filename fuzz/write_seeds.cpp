@@ -13,6 +13,7 @@
 #include "records/grid_table_file.h"
 #include "records/typed_buffer.h"
 #include "schedule/member_drawings.h"
+#include "shop/area/shop_presets.h"
 #include "support/fuzz_site.h"
 #include "support/fuzz_support.h"
 
@@ -74,6 +75,22 @@ QByteArray ArchiveSeed()
     writer.WriteStringArray(texts);
     writer.WriteString(QString(300, u'x'));
     return QByteArray(1, '\0') + writer.GetBytes();
+}
+
+/// Two presets, the second with a text of its head, behind the byte that picks the preset file.
+QByteArray ShopPresetSeed()
+{
+    std::vector<VyShopData> presets(2);
+    presets[0].name = u"MF1"_s;
+    presets[1].name = u"*S1"_s;
+    presets[1].head.headText = u"슬라브"_s;
+    ArchiveWriter writer;
+    writer.WriteString(kShopPresetHeader);
+    writer.WriteInt(kShopPresetVersion);
+    writer.WriteInt(static_cast<int>(presets.size()));
+    for (const VyShopData& preset : presets)
+        preset.Store(writer);
+    return QByteArray(1, '\xff') + writer.GetBytes();
 }
 
 QByteArray TypedBufferSeed()
@@ -248,6 +265,7 @@ int main(int argc, char** argv)
     const QDir root(QString::fromLocal8Bit(argv[1]));
     const QString barList = root.filePath(u"nesting_list/Mollivar.dat"_s);
     const bool written = Write(root.filePath(u"archive"_s), u"values"_s, ArchiveSeed())
+                      && Write(root.filePath(u"archive"_s), u"shop_presets"_s, ShopPresetSeed())
                       && Write(root.filePath(u"typed_buffer"_s), u"items"_s, TypedBufferSeed())
                       && EntListSeed(root.filePath(u"ent_list"_s))
                       && Write(root.filePath(u"sheet_file"_s), u"plan.dxf.rbs"_s,

@@ -28,7 +28,8 @@ constexpr double kCornerCrossingTolerance = 0.1;
 constexpr int kFirstCornerItems = 2;
 constexpr int kThirdCornerItems = 1;
 
-const EntKinds kGroupKinds{EntKind::Circle, EntKind::Insert, EntKind::Polyline, EntKind::Line, EntKind::Text};
+const EntKinds kGroupKinds{EntKind::Circle,     EntKind::Insert, EntKind::Polyline,
+                           EntKind::LwPolyline, EntKind::Line,   EntKind::Text};
 
 UcPoint InPlane(const UcPoint& p)
 {

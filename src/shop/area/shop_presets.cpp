@@ -27,6 +27,11 @@ bool ShopPresetList::Load()
 bool ShopPresetList::LoadFile(const QString& path)
 {
     ArchiveReader archive = ArchiveReader::FromFile(path);
+    return Read(archive);
+}
+
+bool ShopPresetList::Read(ArchiveReader& archive)
+{
     if (!archive.ReadHeader(kShopPresetHeader))
         return false;
     // A newer version is read as this one: only `places` came later.

@@ -8,6 +8,7 @@
 
 namespace kestrane {
 
+class ArchiveReader;
 class BuildingObject;
 
 /// The preset file in the building folder.
@@ -32,6 +33,8 @@ public:
     /// The list's own file. False, and the list as it was, when it cannot be read whole.
     bool Load();
     bool LoadFile(const QString& path);
+    /// The file's form from an archive that begins with its header.
+    bool Read(ArchiveReader& archive);
     /// False when the file cannot be written; it is then as it was.
     bool Save() const;
     bool SaveFile(const QString& path) const;

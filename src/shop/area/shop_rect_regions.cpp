@@ -55,7 +55,8 @@ void VyShopRect::SetRegionFromAxis(const UcPoint& start, const UcPoint& end, con
     const UcPoint shift = *picked - GetMidPoint(start, end);
     for (int i = first; i < bars.maker.GetCount(); ++i) {
         UcEnt& ent = bars.maker[i];
-        if (ent.kind == EntKind::Polyline && ent.points.GetCount() > kExtentMarkVertices)
+        const bool polyline = ent.kind == EntKind::Polyline || ent.kind == EntKind::LwPolyline;
+        if (polyline && ent.points.GetCount() > kExtentMarkVertices)
             ent.Move(shift);
     }
 }

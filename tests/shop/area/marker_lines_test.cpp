@@ -1,10 +1,18 @@
 #include "shop/area/marker_lines.h"
 
+#include "cadlink/draw_requests.h"
 #include "cadlink/ent_make.h"
+#include "cadlink/pick_requests.h"
+#include "cadlink/read_requests.h"
 #include "geometry/arcs.h"
 #include "geometry/curve.h"
+#include "rebar/shape_catalogue.h"
 #include "records/typed_reader.h"
 #include "shop/area/area_records.h"
+#include "support/building/test_building.h"
+#include "support/cad/test_cad.h"
+#include "tags/rebar_tag.h"
+#include "tags/tag_record.h"
 
 #include <gtest/gtest.h>
 
@@ -241,6 +249,87 @@ TEST(GetFaces, RebuildsBothPathsByTheirKind)
     EXPECT_FALSE(GetFaces(data, first, second));
     data.pathKind = static_cast<ShopPathKind>(9);
     EXPECT_FALSE(GetFaces(data, first, second));
+}
+
+UcRebar Straight(int length, int count)
+{
+    UcRebar bar({}, {kGradeSD400, 16}, kShapeStraight, count);
+    bar.segments = {length};
+    return bar;
+}
+
+/// The tag of `bar`, and the marker line of its path, as one drawn group.
+UcEntList MakeGroup(const UcRebar& bar)
+{
+    UcSRebarTag tag(bar);
+    tag.maker.SetScale(100);
+    tag.BuildFromPoint({2580, 1500, 0}, 4, -1);
+    UcEntList group;
+    QoEntMake maker;
+    WriteLinePathLine(maker, {0, 1080}, {5160, 1080}, {kGradeSD400, 16}, MarkerPath::First);
+    UcTypedBuffer record;
+    record.WriteInt(kShopRectRecordVersion);
+    maker[0].SetXData(kTagApplication, area_key::kShopRect, record);
+    group.Append(maker);
+    group.Append(tag.maker);
+    group.AddGroup(0, kLastIndex, u"DUMMY"_qs);
+    return group;
+}
+
+TEST(GroupBarWeight, IsTheExactWeightOfTheTaggedBars)
+{
+    TestBuilding building;
+    VyShopLineData data;
+    data.ents = MakeGroup(Straight(5000, 11));
+    // D16 weighs 1.56 kg/m: 11 bars of 5 m.
+    EXPECT_NEAR(GetGroupBarWeight(data), 1.56 * 5 * 11, 1e-6);
+    EXPECT_FALSE(ShopGroupWeightDiffers(data, MakeGroup(Straight(5000, 11))));
+    EXPECT_TRUE(ShopGroupWeightDiffers(data, MakeGroup(Straight(5000, 12))));
+}
+
+TEST(LoadShopBarPath, ReadsTheGroupOfADrawnTagAndItsPath)
+{
+    test::TestCad cad;
+    TestBuilding building;
+    cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, MakeGroup(Straight(5000, 11)))); });
+    const std::optional<UcEntList> tags = cad.FromCommand([&] {
+        return GetEntDataOfKinds(cad.link, {EntKind::Insert},
+                                 {.application = kTagApplication, .onlyWithXData = true});
+    });
+    ASSERT_TRUE(tags);
+    const UcEnt* found = nullptr;
+    for (const UcEnt& ent : *tags) {
+        if (GetRebarTagKind(ent) != TagKind::None)
+            found = &ent;
+    }
+    ASSERT_NE(found, nullptr) << tags->GetCount();
+    const UcEnt& tag = *found;
+    ASSERT_FALSE(tag.firstRelated.IsNone());
+
+    VyShopLineData data;
+    EXPECT_EQ(cad.FromCommand([&] { return LoadShopBarPath(cad.link, tag, data, false); }), TagGroup::Area);
+    EXPECT_EQ(data.pathKind, ShopPathKind::Line);
+    ASSERT_EQ(data.points1.GetCount(), 2);
+    EXPECT_TRUE(IsSamePoint(data.points1[1], {5160, 1080}));
+    ASSERT_NE(data.marker, nullptr);
+    EXPECT_TRUE(HasShopRectData(data.marker));
+
+    // A tag outside any group reads nothing.
+    UcEnt loose = tag;
+    loose.firstRelated = {};
+    VyShopLineData none;
+    EXPECT_EQ(LoadShopBarPath(cad.link, loose, none, false), TagGroup::None);
+}
+
+TEST(FetchEntitiesAtMarkers, ReadsNothingWhenTheCountsDiffer)
+{
+    test::TestCad cad;
+    UcEnt marker;
+    marker.firstRelated = UcEntId(5);
+    const std::array<const UcEnt*, 3> markers{&marker, &marker, &marker};
+    std::array<VyShopLineData, 2> groups;
+    EXPECT_FALSE(FetchEntitiesAtMarkers(cad.link, markers, groups));
+    EXPECT_TRUE(groups[0].ents.IsEmpty());
 }
 
 } // namespace

@@ -202,6 +202,31 @@ TEST_F(ShopRect, LaysARectangleFromItsAxisAndTheTwoSides)
     EXPECT_TRUE(area.IsPlainRegion());
 }
 
+/// The first points of the polylines of more than 20 vertices that the drawing holds: its extent marks.
+std::vector<UcPoint> ExtentMarks(const VyShopRect& area)
+{
+    std::vector<UcPoint> marks;
+    for (const UcEnt& ent : area.bars.maker) {
+        if ((ent.kind == EntKind::Polyline || ent.kind == EntKind::LwPolyline) && ent.points.GetCount() > 20)
+            marks.push_back(ent.points[0]);
+    }
+    return marks;
+}
+
+TEST_F(ShopRect, PutsTheExtentMarksWhereTheSidesWerePicked)
+{
+    VyShopRect middle;
+    middle.SetRegionFromAxis({0, 1080}, {5160, 1080}, {2580, 0}, {2580, 2160});
+    VyShopRect aside;
+    aside.SetRegionFromAxis({0, 1080}, {5160, 1080}, {1000, 0}, {1000, 2160});
+    const std::vector<UcPoint> centred = ExtentMarks(middle);
+    const std::vector<UcPoint> moved = ExtentMarks(aside);
+    ASSERT_FALSE(centred.empty());
+    ASSERT_EQ(moved.size(), centred.size());
+    for (std::size_t i = 0; i < moved.size(); ++i)
+        EXPECT_TRUE(IsSamePoint(moved[i], centred[i] + UcPoint(1000 - 2580, 0), 1e-6)) << i;
+}
+
 TEST_F(ShopRect, TakesTheSidesInEitherOrderAndKeepsTheBendsThatTheBarReaches)
 {
     VyShopRect area;
