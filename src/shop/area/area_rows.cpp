@@ -24,8 +24,6 @@ constexpr double kLongerSpan = 1;
 /// Scan directions from here to `kScanTurnedTo`, in degrees, are turned round.
 constexpr double kScanTurnedFrom = 90.1;
 constexpr double kScanTurnedTo = 269;
-/// Of the spacing: how far apart the bars of successive scan lines may lie and still join.
-constexpr double kJoinShare = 1.05;
 // Crossings of a clipped line.
 constexpr double kCrossingTolerance = 0.1;
 constexpr double kSameCrossing = 10;
@@ -36,7 +34,9 @@ constexpr double kShortestPart = 30;
 void VyShopRect::LayPolygon()
 {
     PointList outline;
-    if (!GetBoundary(outline))
+    // The dialogs keep a spacing negated while the bars are counted; none at all lays nothing.
+    const int step = std::abs(spacing);
+    if (!GetBoundary(outline) || step < 1)
         return;
     double direction = GetAngle(axisStart, axisEnd);
     const double degrees = direction / kDegree;
@@ -47,9 +47,8 @@ void VyShopRect::LayPolygon()
     outlineTriangles.Triangulate(outline);
     BuildRegionIndex();
 
-    UcBarRegionOptions options;
-    options.callerLength = static_cast<int>(kJoinShare * spacing);
-    UcBarRegion region(spacing, direction, coverStart, GetDevLength(UsesTopBarLengths()), options);
+    // The sweep joins the bars of neighbouring scan lines one spacing apart into rows by itself.
+    UcBarRegion region(step, direction, coverStart, GetDevLength(UsesTopBarLengths()));
     region.SetOutline(outline, true);
     if (openingsOn != 0) {
         for (int i = 1; i < boundary.GetCount(); ++i)

@@ -271,6 +271,11 @@ TEST_F(AreaLayout, APolygonBySpacingIsOneRowOfItsScanLines)
     EXPECT_EQ(CountTagGroups(), 1);
     for (const VyShopRectRow& row : area.rows)
         EXPECT_TRUE(row.empty());
+
+    area.spacing = 0;
+    area.bars.maker.Clear();
+    area.Draw(1);
+    EXPECT_TRUE(ReadTags().empty());
 }
 
 TEST_F(AreaLayout, BarsStopAtAnOpeningByItsEndMode)
