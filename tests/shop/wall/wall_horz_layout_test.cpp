@@ -208,6 +208,51 @@ TEST_F(WallHorzLayoutTest, AnAngledUCapTakesTheWidthAlongItsAngleAndHidesOnlyASt
     EXPECT_EQ(other.bars[0].head.uBarMode, UBarMode::Ordinary);
 }
 
+TEST_F(WallHorzLayoutTest, LCapsAtBothEndsAreOneItemAtEachFaceOfEveryLevel)
+{
+    Prepare(MakeWall(3000, 200));
+    wall.endCode = 66;
+    wall.UpdateEndDims(wall_end::kBoth);
+    EXPECT_EQ(wall.startA, building.settings.GetBarLapLength(MemberKind::Wall, wall.bar1, 24));
+    EXPECT_EQ(wall.startB, building.settings.GetMainBarHookLength(16));
+    Lay(MakeWall(3000, 200));
+
+    const std::vector<UcMRebarTag> tags = ReadTags(wall.maker);
+    ASSERT_EQ(tags.size(), 1u);
+    const UcRebarArray& bars = tags[0].bars.bars;
+    ASSERT_EQ(bars.GetCount(), 2);
+    EXPECT_EQ(BaseShape(bars[0]), kShapeStraight);
+    EXPECT_EQ(bars[0].GetMultiplier(), 2);
+    EXPECT_EQ(BaseShape(bars[1]), kShapeL);
+    EXPECT_EQ(bars[1].count, wall.count1);
+    // Two ends, and at each one L-bar at each face.
+    EXPECT_EQ(bars[1].GetMultiplier(), 4);
+}
+
+TEST_F(WallHorzLayoutTest, AWallRoundACornerHasPlainEndsAndBarsThatFollowIt)
+{
+    UcDblLine faces;
+    faces.SetFromFaces(UcCurve::Polyline(PointList{{0, 0}, {3000, 0}, {3000, 3000}}),
+                       UcCurve::Polyline(PointList{{0, 200}, {2800, 200}, {2800, 3000}}));
+    wall.Reset(u"W1"_s, 1);
+    wall.SetFacesAndNormalize(faces, false);
+    EXPECT_EQ(wall.endCode, 0);
+    wall.UpdateEndDims(wall_end::kBoth);
+    wall.UpdateCounts();
+    wall.BuildDrawing(VyShopWallHorz::kWithRecord);
+
+    const std::vector<UcMRebarTag> tags = ReadTags(wall.maker);
+    ASSERT_EQ(tags.size(), 2u);
+    bool turns = false;
+    for (const UcEnt& ent : wall.maker) {
+        if (!IsPolylineKind(ent.kind))
+            continue;
+        for (const UcPoint& p : ent.points)
+            turns = turns || (std::abs(p.x - 2965) < 1 && std::abs(p.y - 35) < 1);
+    }
+    EXPECT_TRUE(turns);
+}
+
 TEST_F(WallHorzLayoutTest, FacesOfDifferentBarsHaveATagEach)
 {
     Prepare(MakeWall(3000, 200));
