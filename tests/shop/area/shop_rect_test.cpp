@@ -249,6 +249,36 @@ TEST_F(ShopRect, TakesTheSidesInEitherOrderAndKeepsTheBendsThatTheBarReaches)
     EXPECT_EQ(shifted.bentOn, 0);
 }
 
+TEST_F(ShopRect, AShiftTooWideForTheAxisMovesTheDrawnBarsInstead)
+{
+    const std::array<UcCurve, 2> sides{UcCurve({0, 0}, {5160, 0}), UcCurve({0, 2160}, {5160, 2160})};
+    VyShopRect centred;
+    centred.SetRegionFromCurves(sides, 0, {}, false);
+    VyShopRect shifted;
+    shifted.SetRegionFromCurves(sides, 1500, {}, false);
+    // Half the width is 1080: the axis stays, and the last group of the drawing moves up by 1500.
+    EXPECT_TRUE(IsSamePoint(shifted.axisStart, {0, 1080}));
+    ASSERT_FALSE(shifted.bars.maker.GetGroups().empty());
+    const UcEntGroup group = shifted.bars.maker.GetGroups().back();
+    ASSERT_EQ(shifted.bars.maker.GetCount(), centred.bars.maker.GetCount());
+    for (int i = group.first; i <= group.last; ++i) {
+        ASSERT_FALSE(shifted.bars.maker[i].points.IsEmpty());
+        EXPECT_TRUE(IsSamePoint(shifted.bars.maker[i].points[0],
+                                centred.bars.maker[i].points[0] + UcPoint(0, 1500), 1e-6))
+            << i;
+    }
+}
+
+TEST_F(ShopRect, TheSecondLayerLapsAsItsOwnBar)
+{
+    VyShopRect area;
+    area.secondSize = {kGradeSD400, 13};
+    area.UpdateSecondLap();
+    UcBarSize bar = area.secondSize;
+    EXPECT_EQ(area.secondLap, settings().GetLapLength(MemberKind::Mat, LapPosition::General, bar, 24));
+    EXPECT_LT(area.secondLap, LapLength());
+}
+
 TEST_F(ShopRect, TakesTheEdgesAcrossTheBarsWhicheverComesFirst)
 {
     VyShopRect area;
