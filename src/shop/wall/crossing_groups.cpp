@@ -2,6 +2,7 @@
 // by the wall.
 #include "shop/wall/vy_shop_wall_vert.h"
 
+#include "geometry/box_index.h"
 #include "geometry/dbl_line.h"
 #include "geometry/extents.h"
 #include "geometry/plane.h"
@@ -68,15 +69,21 @@ void RemoveTagsInsideWall(const VyShopSpot& spot, UcEntList& list)
 void RemoveTagsAtSamePoint(UcEntList& drawn, UcEntList& list)
 {
     PointList plusPoints;
+    std::vector<Extents> boxes;
     for (const UcEnt& ent : drawn) {
-        if (ent.kind == EntKind::Insert && !ent.points.IsEmpty() && IsPlusMark(drawn, ent))
+        if (ent.kind == EntKind::Insert && !ent.points.IsEmpty() && IsPlusMark(drawn, ent)) {
             plusPoints.Add(ent.points[0]);
+            boxes.push_back(GetPointBox(ent.points[0], 0));
+        }
     }
+    // Many tags against many marks: only the marks near each tag are compared.
+    const BoxIndex near(boxes);
     list.DeleteIf([&](const UcEnt& ent) {
-        return ent.kind == EntKind::Insert && !ent.points.IsEmpty() &&
-               std::ranges::any_of(plusPoints, [&](const UcPoint& p) {
-                   return IsSamePoint(p, ent.points[0], kPlusTagReach);
-               });
+        if (ent.kind != EntKind::Insert || ent.points.IsEmpty())
+            return false;
+        return std::ranges::any_of(near.FindAt(ent.points[0], kPlusTagReach), [&](int k) {
+            return IsSamePoint(plusPoints[k], ent.points[0], kPlusTagReach);
+        });
     });
 }
 

@@ -5,6 +5,7 @@
 /// added bars. Millimetres.
 #pragma once
 
+#include "geometry/box_index.h"
 #include "shop/wall/vy_shop_spot.h"
 
 #include <unordered_map>
@@ -132,8 +133,11 @@ int WallVBarDiffersBetweenFloors(const QString& mark, int floorA, int floorB);
 int FindCrossingGroupsInDrawing(UcCadLink& link, VyShopWallVert& wall, const PointList& outline,
                                 std::vector<UcEntList>& groups, UcArrayTemplate<UcEntId>& handles,
                                 UcArrayTemplate<int>& kinds);
+/// With an index of the groups' boxes, only the groups near the wall are looked at.
 void CollectCrossingGroups(VyShopWallVert& wall, std::vector<UcEntList>& groups,
-                           UcArrayTemplate<UcEntId>& handles, UcArrayTemplate<int>& kinds);
+                           UcArrayTemplate<UcEntId>& handles, UcArrayTemplate<int>& kinds,
+                           const BoxIndex* index = nullptr);
+BoxIndex IndexCrossingGroups(const std::vector<UcEntList>& groups);
 void CollectCrossingGroupsFromList(VyShopSpot& spot, UcEntList& ents, bool anyCount);
 void RemoveTagsInsideWall(const VyShopSpot& spot, UcEntList& list);
 void RemoveTagsAtSamePoint(UcEntList& drawn, UcEntList& list);

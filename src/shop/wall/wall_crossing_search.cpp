@@ -152,12 +152,36 @@ int FindCrossingGroupsInDrawing(UcCadLink& link, VyShopWallVert&, const PointLis
     return static_cast<int>(groups.size());
 }
 
+BoxIndex IndexCrossingGroups(const std::vector<UcEntList>& groups)
+{
+    std::vector<Extents> boxes;
+    boxes.reserve(groups.size());
+    for (const UcEntList& group : groups) {
+        PointList points;
+        for (const UcEnt& ent : group)
+            points.Append(ent.points);
+        boxes.push_back(points.IsEmpty() ? Extents{} : GetExtents(points));
+    }
+    return BoxIndex(boxes);
+}
+
 void CollectCrossingGroups(VyShopWallVert& wall, std::vector<UcEntList>& groups,
-                           UcArrayTemplate<UcEntId>& handles, UcArrayTemplate<int>& kinds)
+                           UcArrayTemplate<UcEntId>& handles, UcArrayTemplate<int>& kinds,
+                           const BoxIndex* index)
 {
     ClearCrossingGroups(wall);
     const PointList outline = WallOutline(wall);
-    for (std::size_t i = 0; i < groups.size() && i < static_cast<std::size_t>(handles.GetCount()); ++i) {
+    std::vector<int> candidates;
+    if (index) {
+        candidates = index->FindOverlapping(GetExtents(outline), kGroupBandTolerance);
+    } else {
+        for (int i = 0; i < static_cast<int>(groups.size()); ++i)
+            candidates.push_back(i);
+    }
+    for (const int candidate : candidates) {
+        const auto i = static_cast<std::size_t>(candidate);
+        if (i >= groups.size() || candidate >= handles.GetCount())
+            continue;
         UcEntList& group = groups[i];
         const bool byTag = kinds[static_cast<int>(i)] == kFoundByTag;
         const UcEnt* tag =

@@ -183,6 +183,8 @@ void VyShopWallVert::RegenerateSelection(UcCadLink& link, int mode, UcArrayTempl
     UcArrayTemplate<int> kinds;
     std::vector<UcEntList> otherWalls;
     FindNeighbourGroups(link, crossingGroups, crossingHandles, kinds, otherWalls);
+    // Each wall looks only at the crossing groups near it.
+    const BoxIndex nearby = IndexCrossingGroups(crossingGroups);
 
     QoEntMake collected(&maker);
     for (std::size_t i = 0; i < groups.size(); ++i) {
@@ -203,7 +205,7 @@ void VyShopWallVert::RegenerateSelection(UcCadLink& link, int mode, UcArrayTempl
             reloaded = LoadFromSchedule(true) != 0;
         }
         tagGroupOn = savedTagGroup;
-        CollectCrossingGroups(*this, crossingGroups, crossingHandles, kinds);
+        CollectCrossingGroups(*this, crossingGroups, crossingHandles, kinds, &nearby);
         CollectCrossingTags();
         if (byCount == 1 && scheduleBuildingId != 0 && !crossingDots.IsEmpty()) {
             if (reloaded) {
@@ -239,7 +241,7 @@ void VyShopWallVert::RegenerateSelection(UcCadLink& link, int mode, UcArrayTempl
         if (!first || ReadShopBarPath(record.ents, record, true) == TagGroup::None ||
             !other.ReadFromGroup(first, &record))
             continue;
-        CollectCrossingGroups(other, crossingGroups, crossingHandles, kinds);
+        CollectCrossingGroups(other, crossingGroups, crossingHandles, kinds, &nearby);
         other.crossingTags = crossingTags;
         other.keptTags = keptTags;
         other.CollectCrossingTags();

@@ -410,5 +410,39 @@ TEST_F(WallVert, FloorChangeMarksStandBehindEachTag)
     EXPECT_GT(GetDistance(forward.back()->points[0], boxes[0]->points[0]), 1);
 }
 
+TEST_F(WallVert, TagsInsideTheWallOrAtADrawnPlusMarkAreLeftOut)
+{
+    VyShopWCross box;
+    box.face1 = UcCurve({0, 0}, {200, 0});
+    box.face2 = UcCurve({0, 200}, {200, 200});
+    box.ResetItems();
+    box.MakeDrawing(true);
+    std::optional<UcPoint> plus;
+    for (const UcEnt& ent : box.maker) {
+        if (ent.kind == EntKind::Insert && IsPlusMark(box.maker, ent))
+            plus = ent.points[0];
+    }
+    ASSERT_TRUE(plus.has_value());
+    UcEntList list;
+    UcEnt at;
+    at.kind = EntKind::Insert;
+    at.points = {*plus + UcPoint(0.5, 0)};
+    list.Add(at);
+    UcEnt away = at;
+    away.points = {{5000, 5000}};
+    list.Add(away);
+    RemoveTagsAtSamePoint(box.maker, list);
+    ASSERT_EQ(list.GetCount(), 1);
+    EXPECT_TRUE(IsSamePoint(list[0].points[0], {5000, 5000}));
+
+    wall.face1 = UcCurve({0, 0}, {2000, 0});
+    wall.face2 = UcCurve({0, 200}, {2000, 200});
+    UcEnt inside = at;
+    inside.points = {{1000, 100}};
+    list.Add(inside);
+    RemoveTagsInsideWall(wall, list);
+    ASSERT_EQ(list.GetCount(), 1);
+}
+
 } // namespace
 } // namespace kestrane
