@@ -132,6 +132,8 @@ int VyShopRect::DrawPathPieces(PointSpan path, BulgeSpan bulges, std::span<const
 {
     if (static_cast<int>(ranges.size()) != 2 * bars.GetCount())
         return 2 * bars.GetCount();
+    // Bending the pieces round the path's corners gives them legs there; the end legs are those laid.
+    std::vector<UcShopRebar> laid(bars.begin(), bars.end());
     bars.FitToPath(path, bulges);
     bars.UpdateShapes();
     bars.SetSymbolSize(lineWidth / 100.0);
@@ -159,7 +161,7 @@ int VyShopRect::DrawPathPieces(PointSpan path, BulgeSpan bulges, std::span<const
         previousEnd = part.GetLast();
         previous = &piece;
         if (endType != shop_end::kStraight)
-            AddNeckBends(piece, part, partBulges);
+            AddNeckBends(laid[k], part, partBulges);
         if (pieceCount == 1 && (neckStart != 0 || neckEnd != 0)) {
             PointList legs;
             AddNeckAnchor(piece, part, legs, neckStart != 0 ? -1 : 1, width);

@@ -444,6 +444,20 @@ TEST_F(AreaLayout, APathBarBentAtBothEndsIsDrawnWithItsLegs)
     ASSERT_EQ(drawn->points.GetCount(), 4);
     EXPECT_TRUE(IsSamePoint(drawn->points[0], {0, 260}, 0.01));
     EXPECT_TRUE(IsSamePoint(drawn->points[3], {3000, 260}, 0.01));
+
+    // Round a corner only the end legs are added.
+    area.boundary.Clear();
+    area.boundary.AddPolyline(PointList{{0, 0}, {3000, 0}, {3000, 2000}});
+    area.bars.maker.Clear();
+    area.Draw(1);
+    drawn = nullptr;
+    for (const UcEnt* ent : area.bars.maker.CollectByType(EntKind::LwPolyline)) {
+        if (ent->color == GetDrawingEnvironment().GetBarColor(area.barSize))
+            drawn = ent;
+    }
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_EQ(drawn->points.GetCount(), 5);
+    EXPECT_NEAR(GetDistance(drawn->points[4], {3000, 2000}), 260, 0.01);
 }
 
 TEST_F(AreaLayout, FullDrawingByCountSpreadsTheBarsEvenly)
