@@ -248,5 +248,77 @@ TEST_F(WallCross, APickedCountBarGroupIsDrawnAgainWithAllItsBars)
     EXPECT_EQ(dots, 6);
 }
 
+/// Draws the box for real and answers its tag as the drawing holds it.
+UcEnt DrawBox(test::TestCad& cad, VyShopWCross& box)
+{
+    box.ResetItems();
+    box.MakeDrawing(true);
+    EXPECT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, box.maker); }).has_value());
+    const UcEntList tags =
+        cad.FromCommand([&] {
+               return GetEntDataOfKinds(cad.link, {EntKind::Insert},
+                                        {.application = kTagApplication, .onlyWithXData = true});
+           })
+            .value_or(UcEntList());
+    EXPECT_EQ(tags.GetCount(), 1);
+    return tags.IsEmpty() ? UcEnt() : tags[0];
+}
+
+TEST_F(WallCross, TheWallsDiameterRuleForCrossingBars)
+{
+    test::TestCad cad;
+    SetBox(200, 200, 35);
+    cross.floor = 2;
+    const UcEnt tag = DrawBox(cad, cross);
+    // Option 0: the larger of the bar and of the wall's diameter and the least size; 9999 leaves it.
+    const std::tuple<int, int, int> cases[] = {{16, 0, 16}, {10, 0, 13}, {16, 19, 19}};
+    for (const auto& [wallDiameter, option, expected] : cases) {
+        building.settings.Set(WallOption::WallCrossBarSize, option);
+        VyShopWCross rule;
+        UcArrayTemplate<UcEntId> handles;
+        const bool drawn = cad.FromCommand(
+            [&] { return rule.ApplyDiameterRule(cad.link, tag, wallDiameter, 2, &handles, false, nullptr); });
+        EXPECT_EQ(drawn, expected != 10) << wallDiameter << " " << option;
+        EXPECT_EQ(rule.bar.diameter, expected) << wallDiameter << " " << option;
+    }
+    VyShopWCross unchanged;
+    UcArrayTemplate<UcEntId> handles;
+    EXPECT_FALSE(cad.FromCommand(
+        [&] { return unchanged.ApplyDiameterRule(cad.link, tag, 9999, 2, &handles, false, nullptr); }));
+}
+
+TEST_F(WallCross, FloorZeroKeepsTheGroupOnItsOwnFloor)
+{
+    test::TestCad cad;
+    SetBox(200, 200, 35);
+    cross.floor = 2;
+    const UcEnt tag = DrawBox(cad, cross);
+    VyShopWCross rule;
+    UcArrayTemplate<UcEntId> handles;
+    ASSERT_TRUE(cad.FromCommand(
+        [&] { return rule.ApplyDiameterRule(cad.link, tag, 16, 0, &handles, false, nullptr); }));
+    EXPECT_EQ(rule.floor, 2);
+    const UcEnt* marker = rule.maker.FindEnt(0, EntKind::Circle, kTagApplication, kWallCrossKey);
+    ASSERT_NE(marker, nullptr);
+    VyShopWCross read;
+    ASSERT_TRUE(read.GetRecord(*marker));
+    EXPECT_EQ(read.floor, 2);
+}
+
+TEST_F(WallCross, ADummyCrossingGroupHoldsNoCountedBars)
+{
+    test::TestCad cad;
+    SetBox(200, 200, 35);
+    UcEntList picked;
+    picked.Add(DrawBox(cad, cross));
+    UcEntList dummy;
+    UcArrayTemplate<UcEntId> handles;
+    ASSERT_TRUE(cad.FromCommand([&] { return MakeWallCrossDummy(cad.link, dummy, picked, &handles); }));
+    const UcEnt* ref = dummy.FindEnt(0, EntKind::Insert, kTagApplication, tag_key::kTagGroup);
+    ASSERT_NE(ref, nullptr);
+    EXPECT_FALSE(ref->HasXData(kTagApplication, tag_key::kMultiBar));
+    EXPECT_EQ(ref->color, 252);
+}
+
 } // namespace
 } // namespace kestrane
