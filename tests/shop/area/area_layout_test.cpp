@@ -382,6 +382,15 @@ TEST_F(AreaLayout, AnArcBandIsCountedOnTheArcItKeeps)
                           std::abs(GetDistance({}, ent->points.GetLast()) - 5080) < 1;
     }
     EXPECT_TRUE(middleDrawn);
+    // The first and the last bar are marked round the centre, with a virtual line each.
+    int marks = 0;
+    for (const UcEnt* ent : area.bars.maker.CollectByType(EntKind::LwPolyline))
+        marks += ent->color == 7 ? 1 : 0;
+    int lines = 0;
+    for (const UcEnt* ent : area.bars.maker.CollectByType(EntKind::Line))
+        lines += IsVirtualLine(*ent) ? 1 : 0;
+    EXPECT_EQ(marks, 2);
+    EXPECT_EQ(lines, 2);
 
     // A negated spacing steps by its size; none at all lays nothing rather than sweeping for ever.
     for (const auto& [spacing, count] : {std::pair{-200, 50}, std::pair{0, 0}}) {
