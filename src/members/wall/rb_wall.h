@@ -21,7 +21,10 @@ namespace kestrane {
 
 class QoColumn;
 class UcPolyFace;
+class UcPolySet;
 class StdSettingsDB;
+struct UcRebar;
+struct VyShopWallHorzType;
 
 /// The walls of a floor by their boxes, for a command that sets up many chains.
 class WallBoxIndex {
@@ -57,6 +60,18 @@ enum class WallEndType : int {
 
 /// The three level lines along a wall: its top, and two that the option pages edit.
 inline constexpr int kLevelLines = 3;
+
+/// What the shear bars of a wall's rectangles are made of: which part of each rectangle's width they cover,
+/// the levels of a schedule band (-1 none), the bar and the steps along the wall and in height.
+struct WallShearRequest {
+    /// 0 the whole width, 1 the left end width, 2 the right one, else the part between.
+    int position = 0;
+    int lower = -1;
+    int upper = -1;
+    int diameter = 0;
+    int spacingX = 0;
+    int spacingY = 0;
+};
 
 /// The fields of a wall rebar object in their order, with the defaults of a reset.
 struct RbWallData {
@@ -422,6 +437,57 @@ public:
     bool HasPickedWall(std::span<const MemberId> ids) const;
     bool IsPickedByOther(RbObjectSpan objects) const;
 
+    // Horizontal bars.
+
+    /// Face -1 lays both faces and the added bars anew; face 0 or 1 lays again that face's zones of the
+    /// category (0 main, 1 added), and counted zones stay.
+    void LayHorzZones(int face, int category);
+    /// The end code, hooks, extensions, count and path of a horizontal zone.
+    void MakeHorzZoneBars(WallBarZone& zone);
+    void SetHorzEndCodes(WallBarZone& zone);
+    /// `which` -1 both ends, 1 the start only, 0 the far end only.
+    int SetHorzHooks(WallBarZone& zone, int which);
+    void MakeHorzPath(WallBarZone& zone) const;
+    /// The part of the face (-1 the zone's own) that the zone's bars run along in plan, moved by the face's
+    /// cover unless `noOffset`.
+    std::optional<UcCurve> GetHorzBarPlanCurve(const WallBarZone& zone, bool noOffset, int face = -1);
+    /// Negative: computed from the spacing.
+    void SetHorzZoneCount(WallBarZone& zone);
+    UcBarSize GetHorzZoneBarSize(const WallBarZone& zone) const;
+    /// The horizontal ends read its tens digit.
+    static constexpr int GetAddedHorzOption() { return 11; }
+    /// The leading fields of a horizontal-bar drawing's record from a zone and its twin on face 0: `which` 0
+    /// both ends, -1 the start only, 1 the far end only.
+    int FillHorzBarRecord(VyShopWallHorzType& record, const WallBarZone& zone, const WallBarZone& twin,
+                          bool facesAlike, int which);
+
+    // Shear, width-fixing and support bars.
+
+    /// Basement outer walls make their shear zones from the type's bands; other walls from the request
+    /// when one is given. Zones that hold no bar go.
+    void MakeShearZones(const WallShearRequest* request = nullptr);
+    /// A request over whole rectangles with the bar of wall option 5 and no spacings yet.
+    WallShearRequest MakeShearRequest() const;
+    /// "%d x %d": face 1's vertical and horizontal spacings, as the user is asked for them.
+    QString GetShearSpacingText() const;
+    /// The steps along the wall and in height before and after the "x"; false without one.
+    static bool ParseShearSpacingText(const QString& text, WallShearRequest& request);
+    void AddShearZone(int tier, const UcPoint& base, const UcPoint& lower, const UcPoint& upper,
+                      const WallShearRequest& request);
+    PointList GetShearBarPoints(const WallBarZone& zone, const UcPolySet& openings) const;
+    /// The positions of the width-fixing bars of a tier (-1 the current one); answers their number.
+    int GetWidthBarPoints(PointList& out, int tier = -1);
+    void FillShearBarItem(const WallBarZone& zone, int count, UcRebar& item) const;
+    /// Answers the count, 0 without width-fixing bars.
+    int FillWidthBarItem(UcRebar& item);
+    /// The full pieces, or the rest piece; false when there is none.
+    bool FillSupportBarItem(UcRebar& item, bool rest) const;
+    void AddAddedBarItems(std::vector<UcRebar>& widthItems, std::vector<UcRebar>& supportItems);
+    /// The stations of the points' feet on the wall's axis, sorted, each once.
+    std::vector<double> GetStationsOfPoints(PointSpan points);
+    /// The plan symbol of one shear bar across a wall `width` wide at a station.
+    PointList GetShearMarkPoints(double station, double width) const;
+
     /// The stored reference of a zone's group: a junction index, or -10 and -20 for the end groups.
     static constexpr int kStartGroupRef = -10;
     static constexpr int kEndGroupRef = -20;
@@ -439,6 +505,16 @@ private:
     struct EditChanges;
     void ApplyEditChanges(const EditChanges& changes);
     void InitEndGroups(bool columnAtStart, bool columnAtEnd);
+    /// The lengths that the ends of a horizontal zone's bars are made of.
+    struct HorzBarLengths;
+    HorzBarLengths GetHorzBarLengths(const WallBarZone& zone);
+    void ExtendAddedHorzBar(WallBarZone& zone, int development);
+    void CloseAtExtendedEnds(WallBarZone& zone);
+    void LayHorzCells(int code, int tier, const UcPoint& origin, const UcPolySet& outlines);
+    void LayHorzByColumns(int code, int tier, const UcPoint& origin, const UcPolySet& outlines);
+    void LayHorzByRows(int code, int tier, const UcPoint& origin, const UcPolySet& outlines);
+    void AddHorzCell(int code, int tier, const UcPoint& origin, const UcPoint& lower, const UcPoint& upper,
+                     bool startFlag, bool endFlag);
     /// Horizontal bars run into a column at an end by their development length.
     void AnchorHorzBarsInColumns(bool columnAtStart, bool columnAtEnd);
     void WriteOptions(UcTypedBuffer& out) const;

@@ -173,6 +173,17 @@ struct WallBarZone : WallBarEnd {
     bool IsCrossingOrEnd() const { return kind == 2 || kind == 3; }
     bool IsSecondLayer() const { return layer == 2; }
     int GetMiddle() const { return (start + end) / 2; }
+
+    // The digits of a horizontal zone's end code (`param1`): the bend classes 1 to 3 of digits 3 to 5, the
+    // crossing classes 1 and 2 of digits 6 and 7, else 0.
+    int GetStartBendClass() const;
+    int GetEndBendClass() const;
+    int GetStartCrossClass() const;
+    int GetEndCrossClass() const;
+    /// The rectangle from (start, bottom) counter-clockwise, moved by `base`.
+    PointList GetRectPoints(const UcPoint& base) const;
+    /// Of a horizontal zone: the start's and the far end's, not 0 where that end meets another member.
+    std::pair<int, int> GetJunctionFlags() const { return {param2 / 10, param2 % 10}; }
     WallBarEnd& GetEnd() { return *this; }
     const WallBarEnd& GetEnd() const { return *this; }
     /// Whether the stored form carries its hook groups: not for a crossing or end zone of face 0, which

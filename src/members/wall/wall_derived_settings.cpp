@@ -228,7 +228,13 @@ std::vector<MbWallSpan> RbWall::GetTypeShearBands() const
         return {};
     const StdSettingsDB* settings = GetSettings();
     const double bottom = settings ? settings->floorTable.GetLevel(GetFloor()) : 0;
-    return AddShearZonesInRange(wallType->shearZones.zones, bottom, bottom + storeyHeight);
+    std::vector<MbWallSpan> bands =
+        AddShearZonesInRange(wallType->shearZones.zones, bottom, bottom + storeyHeight);
+    for (MbWallSpan& band : bands) {
+        band.from -= bottom;
+        band.to -= bottom;
+    }
+    return bands;
 }
 
 bool RbWall::HasTopAddedBar(int face)

@@ -1,0 +1,57 @@
+// How many bars a horizontal zone holds, and which bar.
+#include "members/wall/rb_wall.h"
+
+#include "geometry/bar_count.h"
+
+namespace kestrane {
+
+namespace {
+
+// The balcony type's bars by the zone's slot: the horizontal bar in the wall, the end bars at the bottom and
+// the top, the bars in the slab.
+enum class BalconyHorzSlot : int { Outer = 0, Inner = 1, BottomEnd = 2, TopEnd = 3, Slab = 4 };
+constexpr int kBalconySlotParts = 10;
+
+} // namespace
+
+void RbWall::SetHorzZoneCount(WallBarZone& zone)
+{
+    if (IsSpecialWall()) {
+        zone.count = 0;
+        return;
+    }
+    const int spacing = GetHorzSpacing(zone.face);
+    int bars = GetBarCountBetween(zone.height, zone.layer != 0 ? 2 * spacing : spacing, true, true);
+    if (zone.IsSecondLayer())
+        --bars;
+    const auto [startFlag, endFlag] = zone.GetJunctionFlags();
+    if (startFlag == 0 || endFlag == 0)
+        bars -= 2;
+    zone.count = -bars;
+}
+
+UcBarSize RbWall::GetHorzZoneBarSize(const WallBarZone& zone) const
+{
+    if (IsBalcony()) {
+        UcBarSize bar = GetDefaultBar();
+        if (!balconyType)
+            return bar;
+        switch (static_cast<BalconyHorzSlot>(zone.slot % kBalconySlotParts)) {
+        case BalconyHorzSlot::Outer:
+        case BalconyHorzSlot::Inner:
+            return balconyType->bar2;
+        case BalconyHorzSlot::BottomEnd:
+            return balconyType->bar4;
+        case BalconyHorzSlot::TopEnd:
+            return balconyType->bar3;
+        case BalconyHorzSlot::Slab:
+            return balconyType->bar5;
+        }
+        return bar;
+    }
+    if (IsBasementExteriorWall() && zone.IsAdded())
+        return GetDefaultBar();
+    return GetHorzBar(zone.face, zone.IsSecondLayer() ? 1 : 0);
+}
+
+} // namespace kestrane
