@@ -52,10 +52,12 @@ inline TagGroup LoadGroupPaths(UcCadLink& link, const UcEnt& tag, TagRecord& gro
     return ReadShopBarPath(group.ents, group, true);
 }
 
-/// Reads the picked groups of `code`; everything else picked is dropped. With several, the object holds
-/// their common values and `kSpotValueDiffers` where they differ. False when no group reads.
+/// Reads the picked groups of `code` that `keep`, when given, accepts; everything else picked is dropped.
+/// With several, the object holds their common values and `kSpotValueDiffers` where they differ. False when
+/// no group reads.
 template <class Object, class Access = ShopGroupAccess<Object>>
-bool ReadGroupSelection(Object& object, UcCadLink& link, UcEntList& picked, TagGroup code, bool twoPaths)
+bool ReadGroupSelection(Object& object, UcCadLink& link, UcEntList& picked, TagGroup code, bool twoPaths,
+                        bool (*keep)(const Object&) = nullptr)
 {
     UcEntPtrArray& selectedMarkers = Access::Markers(object);
     std::vector<TagRecord>& groups = Access::Groups(object);
@@ -87,7 +89,7 @@ bool ReadGroupSelection(Object& object, UcCadLink& link, UcEntList& picked, TagG
         TagRecord& group = groups[static_cast<std::size_t>(i)];
         const TagGroup kind =
             twoPaths ? LoadGroupPaths(link, marker, group) : LoadShopBarPath(link, marker, group, false);
-        if (kind != TagGroup::None && Access::Read(object, marker, group)) {
+        if (kind != TagGroup::None && Access::Read(object, marker, group) && (!keep || keep(object))) {
             Access::Merge(object, common, !lastRead);
             lastRead = i;
         } else {

@@ -115,9 +115,9 @@ bool VyShopWCross::ReadSelection(UcCadLink& link, UcEntList& picked, int mode)
 {
     // Only tags that hold a multi-bar record are kept.
     picked.DeleteIf([](const UcEnt& ent) { return GetRebarTagKind(ent) != TagKind::Multi; });
-    if (!ReadGroupSelection(*this, link, picked, TagGroup::WallCrossing, true))
-        return false;
-    if (mode == kCountBarsOnly && !IsCountBars())
+    const auto countBarsOnly = [](const VyShopWCross& read) { return read.IsCountBars(); };
+    if (!ReadGroupSelection(*this, link, picked, TagGroup::WallCrossing, true,
+                            mode == kCountBarsOnly ? +countBarsOnly : nullptr))
         return false;
     if (mode > 0 && groups.size() == 1)
         kestrane::HideSelectedGroup(*this, link);

@@ -320,5 +320,29 @@ TEST_F(WallCross, ADummyCrossingGroupHoldsNoCountedBars)
     EXPECT_EQ(ref->color, 252);
 }
 
+TEST_F(WallCross, TheTagShapeCommandRedrawsOnlyTheCountBarsOfASelection)
+{
+    test::TestCad cad;
+    SetBox(200, 200, 35);
+    DrawBox(cad, cross);
+    VyShopWCross counted;
+    ASSERT_TRUE(counted.SetCountBarsFromPoints(PointList{{600, 35}, {800, 35}, {600, 165}, {800, 165}}, 0));
+    counted.ResetItems();
+    counted.MakeDrawing(true);
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, counted.maker); }).has_value());
+    UcEntList picked =
+        cad.FromCommand([&] {
+               return GetEntDataOfKinds(cad.link, {EntKind::Insert},
+                                        {.application = kTagApplication, .onlyWithXData = true});
+           })
+            .value_or(UcEntList());
+    ASSERT_EQ(picked.GetCount(), 2);
+    UcEntList out;
+    UcArrayTemplate<UcEntId> handles;
+    ASSERT_TRUE(
+        cad.FromCommand([&] { return ChangeWallCrossTagShape(cad.link, out, picked, false, &handles); }));
+    EXPECT_EQ(handles.GetCount(), 1);
+}
+
 } // namespace
 } // namespace kestrane
