@@ -147,7 +147,11 @@ bool VyShopWallVert::ReadFromEntity(const UcEnt& ent)
         return false;
     SetDefaults();
     TypedReader reader(*data);
-    return ReadRecord(reader);
+    if (ReadRecord(reader))
+        return true;
+    // A record that does not read, from an older or a damaged drawing, leaves the defaults.
+    SetDefaults();
+    return false;
 }
 
 void VyShopWallVert::MergeInto(VyShopWallVert& common, bool first) const

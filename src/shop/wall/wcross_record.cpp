@@ -93,7 +93,11 @@ bool VyShopWCross::GetRecord(const UcEnt& ent)
     if (!data)
         return false;
     TypedReader reader(*data);
-    return ReadRecord(reader);
+    if (ReadRecord(reader))
+        return true;
+    // A record that does not read, from an older or a damaged drawing, leaves the defaults.
+    SetDefaults();
+    return false;
 }
 
 void VyShopWCross::AttachBarCount(UcEnt& ent) const

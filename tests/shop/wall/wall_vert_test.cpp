@@ -444,5 +444,20 @@ TEST_F(WallVert, TagsInsideTheWallOrAtADrawnPlusMarkAreLeftOut)
     ASSERT_EQ(list.GetCount(), 1);
 }
 
+TEST_F(WallVert, ADamagedRecordLeavesTheDefaults)
+{
+    UcTypedBuffer buffer;
+    wall.VyShopSpot::WriteRecord(buffer);
+    buffer.WriteInt(kWallVBarRecordVersion);
+    buffer.WriteInt(kGradeSD400);
+    UcEnt marker;
+    marker.SetXData(kTagApplication, kWallVBarKey, buffer);
+    VyShopWallVert read;
+    read.outerSpacing = 123;
+    EXPECT_FALSE(read.ReadFromEntity(marker));
+    EXPECT_EQ(read.outerSpacing, 200);
+    EXPECT_EQ(read.outerBar.grade, kGradeSD400);
+}
+
 } // namespace
 } // namespace kestrane
