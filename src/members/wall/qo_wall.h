@@ -100,6 +100,17 @@ public:
     /// By the schedule: a wall type of the single type, or a balcony type of one layer.
     bool IsScheduleSingleLayer() const;
     void SyncLayerType();
+
+    // Where a count-bar group's bars stand.
+
+    /// The running sums of its distances, negative when measured from the end.
+    UcArrayTemplate<int> GetCountBarOffsets(const CountBarGroup& group) const;
+    /// One point on each face, 50 inside it, for every position; answers their number.
+    int GetCountBarPoints(const CountBarGroup& group, PointList& face1, PointList& face0) const;
+    /// Closed: along the face-1 points and back along the face-0 points.
+    PointList GetCountBarOutline(const CountBarGroup& group) const;
+    /// The wall's faces between the first position and the last.
+    UcDblLine GetCountBarSpan(const CountBarGroup& group) const;
 };
 
 /// A new wall with its own id on the faces, floor and mark, its layers synced to the schedule.

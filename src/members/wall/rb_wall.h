@@ -11,11 +11,15 @@
 #include "members/wall/qo_wall.h"
 #include "members/wall/wall_junction.h"
 #include "members/wall/wall_path.h"
+#include "members/wall/wall_piece.h"
 #include "members/wall/wall_tag_placement.h"
 #include "model/member_groups.h"
 #include "model/rb_object.h"
 #include "schedule/balcony_type.h"
 #include "schedule/wall_type.h"
+#include "settings/option_keys.h"
+
+#include <functional>
 
 namespace kestrane {
 
@@ -25,6 +29,7 @@ class UcPolySet;
 class StdSettingsDB;
 struct UcRebar;
 struct VyShopWallHorzType;
+class UcCurveArray;
 
 /// The walls of a floor by their boxes, for a command that sets up many chains.
 class WallBoxIndex {
@@ -406,6 +411,167 @@ public:
     /// A dowel zone on the face.
     bool HasTopAddedBar(int face);
 
+    // The elevation: x the station, y the height above the storey's floor level.
+
+    /// The top, storey top and bottom lines, heights in z. With `withFaceEnds` the faces' skewed ends
+    /// widen them; without, a face other than -1 gives them its own ends.
+    WallProfiles BuildProfiles(int face, bool withFaceEnds);
+    WallProfiles GetProfiles(int face, const UcPoint& base, bool withFaceEnds);
+    /// Cut to a tier: answers `kTierBottomReplaced` and `kTierTopReplaced` for the lines replaced.
+    int GetTierProfiles(int face, int tier, const UcPoint& base, WallProfiles& out, bool withFaceEnds);
+    /// The same on the raw lines, heights in z.
+    int GetTierSplits(int face, int tier, WallProfiles& out);
+    /// The top and the bottom at a station, as steps.
+    std::pair<double, double> GetHeightsAt(PointSpan top, PointSpan bottom, double x) const;
+    /// The storey top and the bottom of a face at each station.
+    std::vector<std::pair<double, double>> GetHeightsAtList(int face, std::span<const double> xs);
+    std::pair<double, double> GetMidHeights(const WallBarZone& zone);
+    /// The horizontal bars' region of a piece between two stations, inside the gaps and the end covers.
+    PointList GetPieceOutline(int face, int tier, const UcPoint& base, double from, double to);
+    /// The same for the whole tier, inside the covers measured along the axis.
+    PointList GetHorzRegionOutline(int face, int tier, const UcPoint& base, bool withFaceEnds);
+    /// An end cover along the axis of a skewed end; with `useEndRecord`, a joined end's allowance.
+    double GetStartAxisCover(bool useEndRecord);
+    double GetEndAxisCover(bool useEndRecord);
+    /// The horizontal added-bar bands of a basement outer wall's type over the tier's outlines.
+    int GetTypeHorzBandRects(int tier, UcPolySet& out, std::vector<MbWallSpan>& bands);
+    /// Vertical segments that start on the floor or end at the storey top take the wall's real bottom or
+    /// top there.
+    void FitCurvesToProfiles(int face, const UcPoint& base, UcCurveArray& curves);
+    /// Answers the new heights of the two ends.
+    std::pair<double, double> FitSegmentToProfiles(int face, const UcPoint& base, UcPoint& start,
+                                                   UcPoint& end);
+    /// The pieces' faces carry the top heights at their ends in z.
+    void FitPiecesToProfiles(int face, const UcPoint& base, WallPieceList& pieces);
+
+    // The pieces of the wall in plan.
+
+    /// The members' lines cut at the count-bar spans (mode 0) and at the junctions the mode selects: 0 all
+    /// but windows, 1 doors, 2 all but joints, 3 those away from the ends, 4 all but openings, else all.
+    WallPieceList GetPiecesBetweenJunctions(int mode, bool withCovers);
+    WallPieceList GetPieces(int mode) { return GetPiecesBetweenJunctions(mode, true); }
+    /// The ordinary bars' pieces, trimmed at their ends by covers, groups and allowances.
+    WallPieceList GetWallPieces();
+    /// The parts that the end and door groups take, `sideFactor` times the end covers inside the ends.
+    WallPieceList GetEndPieces(int sideFactor);
+    /// The crossings and joints whose wall is there (all with an offset of -999), with their types.
+    WallPieceList GetCrossingPieces(std::vector<int>& types, int mode, double offset,
+                                    const WallEditContext& context = {});
+    /// `which` -1 doors and windows, 0 doors, 1 windows; face 1 carries the top in z, face 0 the bottom.
+    WallPieceList GetOpeningPieces(int which, bool straight);
+    int GetOpeningQuads(const UcPoint& base, UcPolySet& out);
+    /// Trims each piece for the plan drawing, and appends the start and end trims.
+    int GetBarLinePieces(WallPieceList& pieces, std::vector<double>& trims);
+    void TrimJunctionLines(UcDblLine& piece, const WallJunction& junction, double x);
+    /// On the floor, or while the manager edits, in its list or in another wall's object at the junction,
+    /// whose wall the junction then names.
+    bool IsJunctionWallPresent(WallJunction& junction, const WallEditContext& context = {});
+    /// `wallPath` between two stations, moved to face 1's side (`otherSide`) or face 0's by half the width
+    /// of `wallLines` (`line` 0) or `barLines`.
+    UcCurve GetFaceBarLine(double from, double to, bool otherSide, int line);
+    int GetTierOutlines(const UcPoint& base, int tier, int mode, UcPolySet& out);
+    /// A junction's group, or an end group, at the start (-1) or end of a piece.
+    WallBarGroup* GetGroupAtPieceEnd(const WallPiece& piece, int side);
+    /// The count-bar group whose outline holds the piece's start (-1), middle (0) or end (1).
+    const CountBarGroup* FindCountBarAt(const UcDblLine& piece, int side = 0) const;
+    double GetPieceStation(const WallPiece& piece, CurveEnd end) const;
+
+    // Vertical zones.
+
+    static constexpr int kDefaultCrankRise = -300;
+    static constexpr int kDefaultCrankOffset = 50;
+
+    /// Continues a zone of the face, slot, kind, bottom and height that ends where it starts, or inserts it
+    /// in its place. Answers the zone that holds it; other pointers into the list may move.
+    WallBarZone* AddVertZone(const WallBarZone& zone);
+    /// Of the face and kind digit (-1 any) whose end (`side` -1) or start equals `x`.
+    WallBarZone* FindZoneAt(int face, int kindDigit, int x, int side);
+    /// The crossing, counted or end zone that serves the zone's start (-1) or end.
+    WallBarZone* FindNeighbourGroupZone(const WallBarZone& zone, int side);
+    void CopyHorzEndToOverlap(const WallBarZone& zone);
+    /// Across-the-wall shapes end alike on both faces.
+    void ApplyEndToTwin(WallBarZone& zone);
+    /// Into the group's ends of the zone's face; without `all`, only the one at the nearer wall end.
+    void CopyEndToGroup(const WallBarZone& zone, bool all);
+    /// As many ends as the group has bars.
+    static void ResizeGroupEnds(WallBarGroup& group);
+    /// Of every crossing and end group; a 0 leaves that value.
+    void SetGroupBarSize(const UcBarSize& size);
+    /// 0 where the groups differ.
+    UcBarSize GetCommonGroupBarSize() const;
+    /// The group's zones beside an opening take its width, and the ordinary zones give way.
+    void FitGroupZonesToOpening(WallBarGroup& group, bool keep);
+
+    /// The ends of a face's ordinary zones for the option pages; `kMixedValue` in a multi-edit buffer.
+    int GetTopEndType(int face);
+    int GetCrankRise(int face);
+    int GetCrankTopLeg(int face);
+    int GetCrankOffset(int face);
+    int GetFootLength(int face, int category = -1);
+    int GetTopHookLength(int face);
+    int GetTopHookDrop(int face);
+    int GetFootHeight(int face);
+    /// The face's first dowel zone.
+    const WallBarZone* GetTopAddedBar(int face);
+    int GetTopAddedBarShape(int face);
+    /// False in a multi-edit buffer or without a zone of the shape; the zones set are laid again.
+    bool SetCrankRise(int face, int value);
+    bool SetCrankTopLeg(int face, int value);
+    bool SetCrankOffset(int face, int value);
+    bool SetFootLength(int face, int category, int value);
+    bool SetTopHookLength(int face, int value);
+    bool SetTopHookDrop(int face, int value);
+    bool SetFootHeight(int face, int value);
+    /// Shape 0 removes the face's dowel zones; another makes them from the zones on the floor, if none,
+    /// and gives them the shape and the values of `end`.
+    bool SetTopAddedBar(int face, const WallBarEnd& end);
+
+    /// The end record, count and splice of a zone from the floor's class, its kind and its openings.
+    void SetVertZoneEnd(WallBarZone& zone);
+    /// The defaults of the zone's present shape.
+    void ApplyVertShapeDefaults(WallBarZone& zone);
+    void ApplyGroupEndDefaults(WallBarEnd& end);
+    /// Null: every zone gets its end, is fitted to the wall and gets its path; else only that zone is
+    /// fitted and laid.
+    void FinishVertZones(WallBarZone* only);
+    /// In elevation, from the lower point to the upper.
+    void MakeVertPath(WallBarZone& zone, const UcPoint& lower, const UcPoint& upper);
+    /// Negative where computed from the spacing.
+    int CountVertBars(WallBarZone& zone);
+    void CountAllVertBars();
+    /// The bars along the plan curve; with `out`, their positions moved `offset` off the curve.
+    int PlaceVertBars(const WallBarZone& zone, const UcCurve& curve, bool keepStart, bool keepEnd,
+                      PointList* out, double offset);
+    /// A count placed by the schedule shared between the two legs of a corner.
+    int SplitCountAtCorner(int count, const UcPoint& a, const UcPoint& b);
+
+    /// The zone's stations; a single end bar's range collapses to the end it stands at.
+    std::pair<double, double> GetVertZoneRange(const WallBarZone& zone);
+    /// The stations of its bars in plan; answers 10 for a neighbour at the start plus 1 for one at the end.
+    int GetVertZonePlanRange(const WallBarZone& zone, double& a, double& b, double d0, bool ignoreJoints);
+    /// The face's bar line over the plan range; 0 when the range has turned round.
+    int MakeVertZonePlanCurve(const WallBarZone& zone, UcCurve& out, double d0, int mode, bool ignoreJoints);
+
+    /// The zones of one kind over a range of stations, cut where the face's layout changes and at openings.
+    /// `code` is the face plus 100 times the layer.
+    void MakeVertZones(WallBarGroup* group, int kind, int code, int slot, const WallProfiles& splits,
+                       double s, double e, double b, double h);
+    /// The levels of the solid parts at a station, bottom first, in pairs.
+    std::vector<int> GetVertIntervalsAt(double x, int face, const WallProfiles& splits,
+                                        const WallPieceList& openings) const;
+    /// Below and above an opening; face 2 the added bars above it on face 0.
+    void MakeOpeningZones(const WallJunction& opening, int face, int slot, const WallProfiles& splits,
+                          double s, double e);
+    /// A count of 0 takes an end's zones away; one for an end that had none makes them.
+    void RebuildEndBarZones(int startCount, int endCount);
+    /// Face -1 both, group -1 all, 0 ordinary, 1 ends and crossings; category 1 only in a full rebuild.
+    void RebuildVerticalZones(int face, int group, int category);
+    void RefreshJunctionZones();
+    /// Face -1 both; across-the-wall shapes and dowels keep theirs.
+    void SetFaceEndShape(int face, int shape, int value, int depth);
+    /// The geometry, then the horizontal (which -1 or 0), the vertical (-1 or 1) and the shear zones.
+    void RebuildZones(int which);
+
     // Set-up from a chain of walls.
 
     /// Template options, not stored: the first wall's own storey and footing heights override the template's.
@@ -497,8 +663,49 @@ public:
 
 protected:
     const StdSettingsDB* GetSettings() const;
+    /// The mode of `GetTierOutlines` that takes face 0.
+    static constexpr int kTierOutlinesOfFaceZero = 100;
 
 private:
+    /// What a vertical zone's bars need: their size, lap, hook and the lengths of the tables.
+    struct ZoneBars {
+        UcBarSize bar;
+        int lap = 0;
+        int hook = 0;
+        int footLeg = 0;
+        int uBar = 0;
+        int topDrop = 0;
+        int footRise = 0;
+        int shopEnd = 0;
+    };
+    ZoneBars GetZoneBars(const WallBarZone& zone);
+    void ResetZoneEnd(WallBarZone& zone, const ZoneBars& bars);
+    void SetOpeningZoneEnd(WallBarZone& zone, const ZoneBars& bars);
+    /// The drop of the top line at the start.
+    int GetTopOffset() const;
+    int GetWallOption(WallOption key) const;
+    int GetFaceHookLength(int face);
+    WallBarZone* FindFaceZone(int face, int shape, int category);
+    int ReadFaceZone(int face, int shape, int WallBarZone::*field, int fallback, int category = -1);
+    bool SetFaceZones(int face, int shape, int category, const std::function<void(WallBarZone&)>& set);
+    /// A count-placed wall's two faces hold as many bars, less half its crossing and end bars.
+    void BalanceCountedFaces();
+    int GetPlacingSpacing(int face) const;
+    void PlaceVertBarsAlong(const UcCurve& line, double step, int count, bool keepStart, bool keepEnd,
+                            bool stagger, PointList& out) const;
+    int ResolveFirstBarOffset(int value, int spacing, bool endOffset) const;
+    /// Openings widen by the building's end cover.
+    int GetOpeningClearance() const;
+    /// Layers 1 and 2 for a face of alternating or spliced bars, else layer 0 (the second value -1).
+    std::array<int, 2> GetFaceLayers(int face) const;
+    void RemoveForRebuild(int face, int group, int category);
+    /// After a copy from another floor: the vertical ends again, without dowels, and the horizontal zones'
+    /// edited ends kept.
+    void AdaptZonesFromFloor(int oldFloor, int newFloor, const WallBarZoneList& horzCopy);
+    /// The storey height, or on the foundation the footing height.
+    double GetProfileHeight() const;
+    int CutProfilesToTier(WallProfiles& lists, int tier, bool raw) const;
+    double GetAxisCover(int side);
     /// Points what pointed into `source` at the same parts of this object.
     void RelinkFrom(const RbWall& source);
     /// What an applied edit asks to be done again.
@@ -525,6 +732,11 @@ private:
     void ReadHorzZones(TypedReader& in);
     void ReadShearZones(TypedReader& in);
 };
+
+/// A kind that counts as ordinary.
+inline constexpr int kOrdinaryHundred = 100;
+/// The splice level a code places: its tens digit below 90, -1 for -99, else 0.
+int GetSplicePosition(int code);
 
 /// The units digit of a splice field, or with `tens` the digits above it.
 void SetSpliceDigit(int& field, int value, bool tens);

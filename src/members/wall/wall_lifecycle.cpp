@@ -2,6 +2,7 @@
 // and the move to another floor.
 
 #include "base/floor_code.h"
+#include "base/mixed_value.h"
 #include "members/wall/rb_wall.h"
 #include "model/building_object.h"
 #include "model/floor_object.h"
@@ -59,6 +60,13 @@ bool RbWall::RebuildGeometry()
     wallLines = GetChainDblLine();
     barLines = wallLines;
     OffsetByCovers(barLines);
+    for (int i = 0; i < vertZones.GetCount(); ++i) {
+        WallBarZone& zone = vertZones[i];
+        zone.barSize.spare = 0;
+        FinishVertZones(&zone);
+        if (zone.face == 1)
+            ApplyEndToTwin(zone);
+    }
     return true;
 }
 
@@ -111,17 +119,26 @@ void RbWall::ApplyEditBuffer(const RbObject& buffer)
 void RbWall::ApplyEditChanges(const EditChanges& changes)
 {
     using D = RbWallData;
+    constexpr int kOrdinaryGroup = 0;
+    if (changes.Any({&D::spliceCode1, &D::lapLength1}))
+        RebuildVerticalZones(1, kOrdinaryGroup, 0);
+    if (changes.Any({&D::spliceCode0, &D::lapLength0}))
+        RebuildVerticalZones(0, kOrdinaryGroup, 0);
     if (changes.Any({&D::footingHeight, &D::storeyHeight, &D::upperBeamDepth})) {
         ResetLevelMarks(changes.Any({&D::upperBeamDepth}) ? 0 : 1);
         SplitTiers(1);
+        RebuildZones(-1);
     }
-    if (changes.Any({&D::upperSlabThickness, &D::horzTopGap})) {
-        ResetLevelMarks(0);
-        SplitTiers(1);
+    if (changes.Any({&D::horzBottomGap, &D::horzTopGap, &D::upperSlabThickness})) {
+        if (changes.Any({&D::upperSlabThickness, &D::horzTopGap})) {
+            ResetLevelMarks(0);
+            SplitTiers(1);
+        }
+        RebuildZones(0);
     }
     if (changes.Any({&D::faceCover1, &D::faceCover0, &D::endCoverStart, &D::endCoverEnd})) {
         SplitTiers(1);
-        RebuildGeometry();
+        RebuildZones(-1);
     }
     if (spliceCode1 != 0 || spliceCode0 != 0)
         spliceReset = 0;
@@ -163,9 +180,50 @@ bool RbWall::OnFloorChanged(int oldFloor, int newFloor)
         }
         junction.crossWallId = {};
     }
+    const WallBarZoneList horzCopy = horzZones;
+    RebuildZones(-1);
     ResetWidthBars();
     ResetSupportBars(-1, -1);
-    return RebuildGeometry();
+    if (!RebuildGeometry())
+        return false;
+    CollectCountBarGroups(wallLines, FindNeighbourWalls());
+    AdaptZonesFromFloor(oldFloor, newFloor, horzCopy);
+    return true;
+}
+
+void RbWall::AdaptZonesFromFloor(int oldFloor, int newFloor, const WallBarZoneList& horzCopy)
+{
+    const QoWall* first = GetFirstWall();
+    RbWall source;
+    source.AddMember(const_cast<QoWall*>(first));
+    if (!source.LoadScheduleType(GetTypeMark(), oldFloor) || !source.scheduleRebar)
+        return;
+    for (WallBarZone& zone : vertZones) {
+        zone.count = CountVertBars(zone);
+        if (zone.shape == static_cast<int>(WallBarShape::T) ||
+            zone.shape == static_cast<int>(WallBarShape::S))
+            zone.shape = static_cast<int>(WallBarShape::I);
+        SetVertZoneEnd(zone);
+    }
+    SetTopAddedBar(1, WallBarEnd{.shape = 0});
+    SetTopAddedBar(0, WallBarEnd{.shape = 0});
+    if (newFloor == kFoundationFloor)
+        return;
+    // The horizontal zones keep the ends that were edited on the other floor.
+    for (int i = 0; i < horzZones.GetCount() && i < horzCopy.GetCount(); ++i) {
+        WallBarZone& zone = horzZones[i];
+        const WallBarZone& kept = horzCopy[i];
+        for (int WallBarZone::*field :
+             {&WallBarZone::shape, &WallBarZone::extEnd, &WallBarZone::extStart, &WallBarZone::param1,
+              &WallBarZone::param2, &WallBarZone::legEnd, &WallBarZone::legStart, &WallBarZone::spliceCode})
+            TakeUnlessMixed(zone.*field, kept.*field);
+        for (auto [hook, from] :
+             {std::pair{&zone.hookEnd, &kept.hookEnd}, std::pair{&zone.hookStart, &kept.hookStart}}) {
+            for (int WallBarHook::*value : {&WallBarHook::on, &WallBarHook::length1, &WallBarHook::length2,
+                                            &WallBarHook::length3, &WallBarHook::angle})
+                TakeUnlessMixed(hook->*value, from->*value);
+        }
+    }
 }
 
 } // namespace kestrane

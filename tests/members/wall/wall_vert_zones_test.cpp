@@ -1,0 +1,204 @@
+#include "base/mixed_value.h"
+#include "members/wall/wall_chains.h"
+#include "members/wall/wall_fixture.h"
+#include "settings/std_settings_db.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+struct WallVertZones : testing::Test {
+    WallSite fixture;
+    MemberList columns;
+
+    std::unique_ptr<RbWall> Reinforce(QoWall& wall, int floorClass = -1)
+    {
+        RbWall tpl;
+        tpl.ResetToFloor(WallSite::kFloor);
+        if (floorClass >= 0)
+            tpl.SetFloorClass(floorClass);
+        auto made =
+            MakeWallRebarObjects(GroupWallChains({&wall}, columns, {.viaColumns = false}), tpl, columns);
+        EXPECT_EQ(made.size(), 1u);
+        return made.empty() ? nullptr : std::move(made[0]);
+    }
+
+    QoWall& StraightWall(double length = 4000)
+    {
+        return fixture.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {length, 0, 0}, 200));
+    }
+
+    static std::vector<const WallBarZone*> OfFace(const RbWall& rebar, int face)
+    {
+        std::vector<const WallBarZone*> zones;
+        for (const WallBarZone& zone : rebar.vertZones) {
+            if (zone.face == face)
+                zones.push_back(&zone);
+        }
+        return zones;
+    }
+};
+
+TEST_F(WallVertZones, AStraightWallHasOneOrdinaryZoneOnEachFace)
+{
+    auto rebar = Reinforce(StraightWall());
+    ASSERT_TRUE(rebar);
+    ASSERT_EQ(rebar->vertZones.GetCount(), 2);
+    for (const int face : {1, 0}) {
+        const std::vector<const WallBarZone*> zones = OfFace(*rebar, face);
+        ASSERT_EQ(zones.size(), 1u) << face;
+        const WallBarZone& zone = *zones[0];
+        EXPECT_EQ(zone.kind, 0);
+        EXPECT_EQ(zone.start, 40) << "inside the end cover";
+        EXPECT_EQ(zone.end, 3960);
+        EXPECT_EQ(zone.bottom, 0);
+        EXPECT_EQ(zone.height, 3000) << "to the floor above";
+        EXPECT_EQ(zone.shape, static_cast<int>(WallBarShape::I));
+        EXPECT_EQ(zone.extEnd, 662) << "the lap above";
+        EXPECT_EQ(zone.extStart, 0);
+        // 3920 at 200: 19 spacings, the 120 left earns one more, and both ends hold a bar.
+        EXPECT_EQ(zone.count, -21);
+        EXPECT_EQ(zone.path, (PointList{{2000, 0, 0}, {2000, 3662, 0}}));
+    }
+    EXPECT_EQ(rebar->barsReady, 1);
+}
+
+TEST_F(WallVertZones, TheTopStoreyHooksItsBarsBelowTheTop)
+{
+    auto rebar = Reinforce(StraightWall(), static_cast<int>(FloorClass::Top));
+    ASSERT_TRUE(rebar);
+    for (const WallBarZone& zone : rebar->vertZones) {
+        EXPECT_EQ(zone.shape, static_cast<int>(WallBarShape::T));
+        EXPECT_EQ(zone.extEnd, -40) << "wall option 11";
+        EXPECT_GT(zone.legEnd, 0);
+    }
+}
+
+TEST_F(WallVertZones, ASpliceEditRebuildsItsOwnFaceOnly)
+{
+    auto rebar = Reinforce(StraightWall());
+    ASSERT_TRUE(rebar);
+    // Mark face 0's zone: a rebuild of that face would make it again.
+    for (WallBarZone& zone : rebar->vertZones) {
+        if (zone.face == 0)
+            zone.spare = 777;
+    }
+    RbWall buffer;
+    rebar->CopyToEditBuffer(buffer, true);
+    buffer.spliceCode1 = 11;
+    rebar->ApplyEditBuffer(buffer);
+    const std::vector<const WallBarZone*> zero = OfFace(*rebar, 0);
+    ASSERT_EQ(zero.size(), 1u);
+    EXPECT_EQ(zero[0]->spare, 777) << "kept, not made again";
+    const std::vector<const WallBarZone*> one = OfFace(*rebar, 1);
+    ASSERT_EQ(one.size(), 2u) << "a spliced face has two layers";
+    EXPECT_EQ(one[0]->layer + one[1]->layer, 3);
+    EXPECT_EQ(one[0]->spliceCode, 11);
+    EXPECT_EQ(rebar->spliceReset, 0);
+
+    // A buffer that changes nothing rebuilds nothing.
+    for (WallBarZone& zone : rebar->vertZones)
+        zone.param2 = 555;
+    RbWall same;
+    rebar->CopyToEditBuffer(same, true);
+    rebar->ApplyEditBuffer(same);
+    for (const WallBarZone& zone : rebar->vertZones)
+        EXPECT_EQ(zone.param2, 555);
+}
+
+TEST_F(WallVertZones, APieceWithACountBarGroupHasOnlyItsCountedZones)
+{
+    QoWall& wall = StraightWall(5000);
+    CountBarGroup group;
+    group.firstOffset = -600;
+    group.spacings = {200, -3};
+    wall.countBarGroups.Add(group);
+    auto rebar = Reinforce(wall);
+    ASSERT_TRUE(rebar);
+    const auto counted = [&rebar] {
+        int n = 0;
+        for (const WallBarZone& zone : rebar->vertZones)
+            n += zone.kind == static_cast<int>(WallBarKind::Counted) ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(counted(), 2) << "one on each face";
+    const int all = rebar->vertZones.GetCount();
+    // A rebuild of one face keeps the counted zones and makes no ordinary zones over them.
+    rebar->RebuildVerticalZones(1, 0, 0);
+    EXPECT_EQ(counted(), 2);
+    EXPECT_EQ(rebar->vertZones.GetCount(), all);
+    for (const WallBarZone& zone : rebar->vertZones) {
+        if (zone.kind == static_cast<int>(WallBarKind::Counted)) {
+            EXPECT_EQ(zone.count, 4) << "one bar of each face at each of the four positions";
+        }
+    }
+}
+
+TEST_F(WallVertZones, ProfilesAndTheirTiers)
+{
+    auto rebar = Reinforce(StraightWall());
+    ASSERT_TRUE(rebar);
+    const WallProfiles whole = rebar->BuildProfiles(1, false);
+    EXPECT_EQ(whole.top, (PointList{{0, 0, 2200}, {4000, 0, 2200}}));
+    EXPECT_EQ(whole.storey, (PointList{{0, 0, 3000}, {4000, 0, 3000}}));
+    EXPECT_EQ(whole.bottom, (PointList{{0, 0, 0}, {4000, 0, 0}}));
+    rebar->tierHeights = {1500, 1500};
+    WallProfiles tier;
+    EXPECT_EQ(rebar->GetTierProfiles(1, 0, {}, tier, false), kTierTopReplaced);
+    EXPECT_EQ(tier.storey, (PointList{{0, 1500, 0}, {4000, 1500, 0}}));
+    EXPECT_EQ(rebar->GetTierProfiles(1, 1, {}, tier, false), kTierBottomReplaced);
+    EXPECT_EQ(tier.bottom, (PointList{{0, 1500, 0}, {4000, 1500, 0}}));
+    // Steps: a station at a step reads the segment that ends there.
+    const PointList top{{0, 3000, 0}, {1000, 3000, 0}, {1000, 2500, 0}, {4000, 2500, 0}};
+    EXPECT_EQ(rebar->GetHeightsAt(top, whole.bottom, 1000).first, 3000);
+    EXPECT_EQ(rebar->GetHeightsAt(top, whole.bottom, 2000).first, 2500);
+}
+
+TEST_F(WallVertZones, ClippingAtADistance)
+{
+    const PointList line{{0, 0, 0}, {100, 0, 0}, {200, 100, 0}, {300, 100, 0}};
+    EXPECT_EQ(ClipPolylineAtX(line, {}, 150, -1), (PointList{{0, 0, 0}, {100, 0, 0}, {150, 50, 0}}));
+    EXPECT_EQ(ClipPolylineAtX(line, {}, 250, 1), (PointList{{250, 100, 0}, {300, 100, 0}}));
+    EXPECT_EQ(ClipPolylineAtX(line, {}, -10, 1), line) << "all of it beyond";
+    EXPECT_TRUE(ClipPolylineAtX({}, {}, 0, 1).IsEmpty());
+}
+
+TEST_F(WallVertZones, AZoneThatContinuesAnotherExtendsIt)
+{
+    RbWall rebar;
+    WallBarZone first;
+    first.start = 0;
+    first.end = 1000;
+    first.height = 3000;
+    rebar.AddVertZone(first);
+    WallBarZone next = first;
+    next.start = 1000;
+    next.end = 2500;
+    rebar.AddVertZone(next);
+    ASSERT_EQ(rebar.vertZones.GetCount(), 1);
+    EXPECT_EQ(rebar.vertZones[0].end, 2500);
+    next.face = 0;
+    rebar.AddVertZone(next);
+    EXPECT_EQ(rebar.vertZones.GetCount(), 2) << "another face";
+}
+
+TEST_F(WallVertZones, AccessorsOfAWallWithoutZonesGiveTheirDefaults)
+{
+    RbWall rebar;
+    EXPECT_EQ(rebar.GetTopEndType(1), 1);
+    EXPECT_EQ(rebar.GetCrankRise(1), -300);
+    EXPECT_EQ(rebar.GetCrankTopLeg(1), 0);
+    EXPECT_EQ(rebar.GetCrankOffset(1), 50);
+    rebar.editBufferMark = kMixedValue;
+    EXPECT_EQ(rebar.GetTopEndType(1), kMixedValue);
+    EXPECT_FALSE(rebar.SetCrankRise(1, -200));
+}
+
+} // namespace
+} // namespace kestrane
