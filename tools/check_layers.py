@@ -19,6 +19,7 @@ MAY_USE["host"] = {"platform", "base", "geometry", "host"}
 MAY_USE["plugin"] = {*FOUNDATION, "widgets", "host", "plugin"}
 MAY_USE["nesting"] = {*FOUNDATION, "widgets", "nesting"}
 MAY_USE["launchers"] = {*FOUNDATION, "widgets", "host", "plugin", "launchers"}
+MAY_USE["projectserver"] = {"platform", "base", "records", "projectserver"}
 
 WINDOW_LIBRARIES = re.compile(r"Qt6::(Widgets|PrintSupport|OpenGLWidgets)")
 WINDOWLESS_FOLDERS = ("host/database", "host/dxf")
@@ -27,7 +28,7 @@ WINDOWLESS_FOLDERS = ("host/database", "host/dxf")
 def may_have_windows(path):
     if path.as_posix().startswith(WINDOWLESS_FOLDERS):
         return False
-    return path.parts[0] not in ENGINES + FEATURES or "ui" in path.parts
+    return path.parts[0] not in ENGINES + FEATURES + ["projectserver"] or "ui" in path.parts
 
 
 def uses(file):

@@ -1,0 +1,51 @@
+#include "projectserver/schema_text.h"
+#include "records/server_protocol.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace kestrane::projectserver {
+namespace {
+
+/// The column names of each CREATE TABLE statement, in order.
+QMap<QString, QStringList> ReadTables(const QStringList& statements)
+{
+    static const QRegularExpression create(u"^CREATE TABLE (\\w+) \\((.*)\\)$"_s,
+                                           QRegularExpression::DotMatchesEverythingOption);
+    QMap<QString, QStringList> tables;
+    for (const QString& statement : statements) {
+        const QRegularExpressionMatch match = create.match(statement);
+        if (!match.hasMatch())
+            continue;
+        QStringList& columns = tables[match.captured(1)];
+        for (const QString& line : match.captured(2).split(u",\n"_s))
+            columns.append(line.trimmed().section(u' ', 0, 0));
+    }
+    return tables;
+}
+
+TEST(SchemaText, BothDialectsMakeEveryColumnOfTheProtocolInItsOrder)
+{
+    for (SqlDialect dialect : {SqlDialect::Sqlite, SqlDialect::Postgres}) {
+        const QMap<QString, QStringList> tables = ReadTables(GetMigrationStatements(dialect, 1));
+        ASSERT_EQ(tables.size(), protocol::kTableCount);
+        for (const protocol::TableSpec& spec : protocol::GetTableSpecs()) {
+            QStringList expected;
+            for (const protocol::ColumnSpec& column : spec.columns)
+                expected.append(column.name.toString());
+            EXPECT_EQ(tables.value(spec.name.toString()), expected) << spec.name.toString().toStdString();
+        }
+    }
+}
+
+TEST(SchemaText, VersionsOutsideTheBuildHaveNoStatements)
+{
+    EXPECT_TRUE(GetMigrationStatements(SqlDialect::Sqlite, 0).isEmpty());
+    EXPECT_TRUE(GetMigrationStatements(SqlDialect::Postgres, kSchemaVersion + 1).isEmpty());
+}
+
+} // namespace
+} // namespace kestrane::projectserver
