@@ -93,7 +93,26 @@ TEST_F(AreaLayout, ARectangleIsOneBarSetOfItsWidthLessTheCovers)
     // D16 at 1.56 kg/m.
     EXPECT_EQ(tags[0].weights, std::vector<int>{86});
     EXPECT_EQ(CountTagGroups(), 1);
+    EXPECT_EQ(std::ranges::count_if(
+                  area.bars.maker.GetGroups(),
+                  [](const UcEntGroup& group) { return group.names[1] == area_key::kDummyGroup; }),
+              1);
     EXPECT_NE(area.bars.maker.FindGroup(kTagApplication, area_key::kDummyGroup), nullptr);
+
+    // The marker circles stand at the ends of the axis; one bar line and one extent arrow are drawn.
+    const EntRefs circles = area.bars.maker.CollectByType(EntKind::Circle);
+    ASSERT_EQ(circles.GetCount(), 2);
+    EXPECT_TRUE(IsSamePoint(circles[0]->points[0], {0, 1080}));
+    EXPECT_TRUE(IsSamePoint(circles[1]->points[0], {5160, 1080}));
+    int barLines = 0;
+    int arrows = 0;
+    for (const UcEnt* ent : area.bars.maker.CollectByType(EntKind::LwPolyline)) {
+        barLines += ent->color == GetDrawingEnvironment().GetBarColor(area.barSize) ? 1 : 0;
+        arrows += ent->points.GetCount() > 20 ? 1 : 0;
+    }
+    EXPECT_EQ(barLines, 1);
+    // The extent arrow reaches to either side of the bar.
+    EXPECT_EQ(arrows, 2);
 }
 
 TEST_F(AreaLayout, ALongRunLapsByTheLapLength)
