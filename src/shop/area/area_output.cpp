@@ -150,6 +150,8 @@ void VyShopRect::DrawBarTag(const UcShopRebar* piece, const UcPoint& start, cons
     tag.tagState = IsPreview() ? TagState::Preview : TagState::Final;
     tag.tagShape = tagShape == kTagShapeOther ? kTagShapeOther : tagShape == 0 ? 0 : tagKind2 != 0 ? 2 : 1;
     tag.ztType = ztType;
+    // A group read back from an older tag keeps that tag's layout.
+    tag.headVersion = tagParam;
     tag.textSide = secondHalf ? 1 : 0;
 
     tag.maker.SetLayer(EntClass::DimensionLine, 0, 1);
