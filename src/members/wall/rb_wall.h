@@ -78,6 +78,27 @@ struct WallShearRequest {
     int spacingY = 0;
 };
 
+/// The bars round an opening that its page previews: its range and height, the lengths of its bars, and
+/// which of them it has.
+struct WallOpeningBarRequest {
+    double start = 0;
+    double end = 0;
+    double bottom = 0;
+    double height = 0;
+    double diagonalLength = 0;
+    double horzExtension = 0;
+    double vertExtension = 0;
+    /// 0 takes the extension.
+    double horzLength = 0;
+    double vertLength = 0;
+    bool top = false;
+    bool bottomBar = false;
+    bool left = false;
+    bool right = false;
+    bool upperDiagonals = false;
+    bool lowerDiagonals = false;
+};
+
 /// The fields of a wall rebar object in their order, with the defaults of a reset.
 struct RbWallData {
     int horzTopGap = 40;
@@ -572,6 +593,30 @@ public:
     /// The geometry, then the horizontal (which -1 or 0), the vertical (-1 or 1) and the shear zones.
     void RebuildZones(int which);
 
+    // The bars of groups in plan.
+
+    /// The dots of a junction group's piece: along both faces and inside its two ends, each once. An
+    /// inset of -1 is half the group's bar diameter.
+    void GetGroupBarPoints(PointList& out, const WallPiece& piece, const WallBarGroup& group, double inset);
+    /// The dots of an end group at its end (`side` -1 the start) of the piece.
+    void GetEndGroupBarPoints(PointList& out, const WallPiece& piece, const WallBarGroup& group, double inset,
+                              int side);
+    /// Empty while the group has no zone or no bars.
+    PointList GetCrossingDots(const WallPiece& piece, double inset);
+    PointList GetEndGroupDots(const WallPiece& piece, double inset);
+    /// Two-point lines, the first point's z the bar's tag 0 to 7; answers their number.
+    int GetOpeningBarPreview(const WallOpeningBarRequest& request, UcPolySet& out) const;
+    /// The junction of the first crossing piece whose face-1 start lies at the point.
+    WallJunction* FindJunctionAtPoint(const UcPoint& p, double tolerance);
+    WallJunction* FindJunctionAtZoneStart(const WallBarZone& zone);
+    WallJunction* FindJunctionAtZoneEnd(const WallBarZone& zone);
+    std::optional<UcDblLine> GetJunctionLinesOf(const WallJunction* junction, int mode = 0);
+    /// The other wall's group at the same junction takes this group's counts, turned to its direction, and
+    /// the ends of the bars that both groups place alike. False unless both are junction groups.
+    bool CopyJunctionEnds(const WallBarGroup& group, RbWall& other, WallBarGroup& otherGroup);
+    /// The walls met at this wall's junctions take its junction bars.
+    void ShareJunctionBars(const WallEditContext& context = {});
+
     // Set-up from a chain of walls.
 
     /// Template options, not stored: the first wall's own storey and footing heights override the template's.
@@ -741,6 +786,8 @@ int GetSplicePosition(int code);
 /// The units digit of a splice field, or with `tens` the digits above it.
 void SetSpliceDigit(int& field, int value, bool tens);
 
+/// Whether a wall rebar object of the list has a door or a window.
+bool AnyWallHasOpenings(std::span<RbObject* const> objects);
 /// Whether a wall rebar object of the list has a dowel zone.
 bool AnyWallHasDowelZone(std::span<RbObject* const> objects);
 /// 1 when the first special one is a balcony, 2 a wall of type 9, else 0.

@@ -13,6 +13,8 @@ namespace kestrane {
 
 class TypedReader;
 class UcTypedBuffer;
+struct LineSegment;
+struct UcDblLine;
 
 /// The units digit of a zone's kind.
 enum class WallBarKind : int {
@@ -128,6 +130,11 @@ struct WallBarGroup {
 
     /// The bars of the ring of four sides, each corner counted once.
     int GetBarNumber() const;
+    /// The source's counts turned one side round the ring (`direction` 1 or -1); 1 when they changed.
+    int TurnCounts(const WallBarGroup& source, int direction);
+    /// Turned the way the segment crosses the centre of `lines`: from its right to its left is 1.
+    static int TurnCountsToward(const WallBarGroup& source, const UcDblLine& lines,
+                                const LineSegment& segment, WallBarGroup& target);
 
     void Write(UcTypedBuffer& out) const;
     void Read(TypedReader& in);
@@ -223,6 +230,8 @@ public:
     UcArrayTemplate<WallBarZone*> Select(std::span<const int> kinds, int face = -1, int slot = -1,
                                          int shape = -1, int category = -1);
     void AppendZones(const WallBarZoneList& other);
+    /// The first ordinary zone of face 1 of the group.
+    const WallBarZone* FindByGroup(const WallBarGroup* group) const;
     /// The vertical zones of a face (-1 all) of the category; unless `zoneClass` is -1 only those of the
     /// class (1 a `kind` of exactly 2 or 3, 0 any other). Counted zones (`kind` 7) go only with
     /// `withCounted`.

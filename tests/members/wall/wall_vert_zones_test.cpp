@@ -1,4 +1,5 @@
 #include "base/mixed_value.h"
+#include "geometry/poly_set.h"
 #include "members/wall/wall_chains.h"
 #include "members/wall/wall_fixture.h"
 #include "settings/std_settings_db.h"
@@ -198,6 +199,94 @@ TEST_F(WallVertZones, AccessorsOfAWallWithoutZonesGiveTheirDefaults)
     rebar.editBufferMark = kMixedValue;
     EXPECT_EQ(rebar.GetTopEndType(1), kMixedValue);
     EXPECT_FALSE(rebar.SetCrankRise(1, -200));
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+WallBarGroup Counts(int c1, int c2, int c3, int c4)
+{
+    WallBarGroup group;
+    group.count1 = c1;
+    group.count2 = c2;
+    group.count3 = c3;
+    group.count4 = c4;
+    return group;
+}
+
+TEST(WallGroupDots, JunctionGroupsPlaceTheirBarsOnceAlongTheFacesAndInsideTheEnds)
+{
+    RbWall rebar;
+    const WallPiece piece{WallSite::Strip({0, 0, 0}, {600, 0, 0}, 200)};
+    struct Case {
+        WallBarGroup group;
+        int dots;
+    };
+    for (const auto& [group, dots] : {Case{Counts(3, 3, 2, 2), 6}, Case{Counts(3, 3, 4, 2), 8},
+                                      Case{Counts(3, 3, -1, -1), 6}, Case{Counts(3, 3, 1, 0), 3}}) {
+        PointList out;
+        rebar.GetGroupBarPoints(out, piece, group, 0);
+        EXPECT_EQ(out.GetCount(), dots) << group.count1 << group.count2 << group.count3 << group.count4;
+    }
+    EXPECT_EQ(Counts(3, 3, 2, 2).GetBarNumber(), 6);
+    // One middle row when the start has a single bar.
+    PointList middle;
+    rebar.GetGroupBarPoints(middle, piece, Counts(3, 3, 1, 0), 0);
+    for (const UcPoint& p : middle)
+        EXPECT_DOUBLE_EQ(p.y, 100);
+}
+
+TEST(WallGroupDots, ASingleEndBarStandsAtTheMiddleOfTheDiagonal)
+{
+    RbWall rebar;
+    const WallPiece piece{WallSite::Strip({0, 0, 0}, {100, 0, 0}, 200)};
+    PointList out;
+    rebar.GetEndGroupBarPoints(out, piece, Counts(1, 1, 0, 1), 0, -1);
+    ASSERT_EQ(out.GetCount(), 1);
+    EXPECT_TRUE(IsSamePoint(out[0], {0, 100, 0})) << "the start line, where the end bar is";
+    // End groups take their counts as they are: a negative side places nothing.
+    PointList rows;
+    rebar.GetEndGroupBarPoints(rows, piece, Counts(2, -1, 0, 0), 0, 1);
+    EXPECT_EQ(rows.GetCount(), 2);
+}
+
+TEST(WallGroupDots, CountsTurnRoundTheRingAndBack)
+{
+    const WallBarGroup source = Counts(3, 2, 4, 5);
+    WallBarGroup turned;
+    EXPECT_EQ(turned.TurnCounts(source, 1), 1);
+    EXPECT_EQ(std::tuple(turned.count1, turned.count2, turned.count3, turned.count4), std::tuple(4, 5, 2, 3));
+    WallBarGroup back;
+    back.TurnCounts(turned, -1);
+    EXPECT_EQ(std::tuple(back.count1, back.count2, back.count3, back.count4), std::tuple(3, 2, 4, 5));
+    EXPECT_EQ(back.TurnCounts(turned, -1), 0) << "nothing changed";
+    EXPECT_EQ(back.TurnCounts(turned, 0), 0);
+}
+
+TEST(WallGroupDots, TheOpeningPreviewDrawsEachBarWithItsTag)
+{
+    WallSite fixture;
+    RbWall rebar;
+    WallOpeningBarRequest request{.start = 1000,
+                                  .end = 2000,
+                                  .bottom = 500,
+                                  .height = 1000,
+                                  .diagonalLength = 1000,
+                                  .horzExtension = 300,
+                                  .vertExtension = 200,
+                                  .top = true,
+                                  .left = true,
+                                  .upperDiagonals = true};
+    UcPolySet lines;
+    ASSERT_EQ(rebar.GetOpeningBarPreview(request, lines), 4);
+    const int cover = rebar.GetEndCover(0);
+    EXPECT_EQ(lines[0], (PointList{{700, 1500.0 + cover, 0}, {2300, 1500.0 + cover, 0}}));
+    EXPECT_EQ(lines[1], (PointList{{1000.0 - cover, 1700, 2}, {1000.0 - cover, 300, 0}}));
+    EXPECT_NEAR(lines[2][1].x - lines[2][0].x, 2 * 707.1, 0.1);
+    EXPECT_EQ(lines[3][0].z, 5);
 }
 
 } // namespace
