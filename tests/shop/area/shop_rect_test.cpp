@@ -326,6 +326,18 @@ TEST_F(ShopRect, APathThatTurnsOffItsTangentLeavesTheObjectAsItWas)
     EXPECT_TRUE(area.HasPathWithEndCorner());
 }
 
+TEST_F(ShopRect, APathRunsOnByTheLengthsThatItsProjectionCodesStandFor)
+{
+    VyShopRect area;
+    area.projectOn = 1;
+    area.projectStart = kDevLengthCode;
+    area.projectEnd = kLapLengthCode;
+    ASSERT_TRUE(area.SetPolygonPath(PointList{{0, 0}, {3000, 0}, {3000, 2000}}, {}, 5, 1, 1));
+    ASSERT_EQ(area.boundary.GetCount(), 1);
+    EXPECT_TRUE(IsSamePoint(area.boundary[0].GetFirst(), {-1.0 * DevLength(), 0}));
+    EXPECT_TRUE(IsSamePoint(area.boundary[0].GetLast(), {3000, 2000.0 + LapLength()}));
+}
+
 TEST_F(ShopRect, HandsThePathSetsBack)
 {
     VyShopRect area;
