@@ -25,6 +25,7 @@ namespace kestrane {
 
 class QoColumn;
 class UcPolyFace;
+class UcEntList;
 class UcPolySet;
 class StdSettingsDB;
 struct UcRebar;
@@ -62,6 +63,11 @@ enum class WallEndType : int {
     JoinedRight = 1,
     Crossed = 2,
 };
+
+/// The floor classes of a wall on the foundation floor that its page's floor-kind row gives besides
+/// `FloorClass::Foundation`.
+inline constexpr int kFloorClassDowelTop = 4;
+inline constexpr int kFloorClassDowelMiddle = 5;
 
 /// The three level lines along a wall: its top, and two that the option pages edit.
 inline constexpr int kLevelLines = 3;
@@ -222,6 +228,9 @@ public:
     /// Links the schedule type of the first member's mark again and rebuilds the chain's geometry. False when
     /// the type has gone or the path cannot be made.
     bool Refresh(bool report = false, QWidget* parent = nullptr) override;
+    /// The plan of the bars; on the layer "MARK" only the solid at the start. Nothing without a rebar
+    /// entry or a path.
+    void Draw(UcEntList& list, const QString& layer) override;
     /// Empties the path, the chain lines and the paths of the vertical and horizontal zones.
     void ClearGeometry() override;
     /// Into a buffer of a selection: the options of the multi-edit, `kMixedValue` where they differ.
@@ -672,6 +681,33 @@ public:
     int FillHorzBarRecord(VyShopWallHorzType& record, const WallBarZone& zone, const WallBarZone& twin,
                           bool facesAlike, int which);
 
+    // The property grid of the wall page, by row number.
+
+    /// Empty without a rebar entry.
+    QString GetPropertyText(int number);
+    /// Applies an edited row and rebuilds what depends on it; with both faces the same, a face-1 row is
+    /// applied to its face-0 twin as well (`twinPass`). Answers 0 without a rebar entry or when a splice
+    /// choice leaves the code as it was.
+    int SetPropertyText(int number, const QString& text, bool twinPass = false);
+    /// What the splice rows of a face add to their names.
+    QString GetSpliceLabel(int face, int number) const;
+    /// The rows whose list hands the page's setter the entry's text rather than its index.
+    static bool UsesChoiceText(int number);
+    bool IsGasWeldedBothFaces() const;
+    /// 0 for a special wall or a coupler that changes to a lap above, -1 for a gas weld, else the units
+    /// digit.
+    int GetSpliceDigit(int face) const;
+    int GetFaceVertLapLength(int face) const;
+    int GetFaceVertDevLength(int face) const;
+    int GetFaceVertHookLength(int face) const;
+    /// The face's first splice height and its lap from its splice code.
+    void UpdateSpliceLengths(int face);
+    /// Switching on copies face 1's vertical zones onto face 0.
+    void SetVertFacesSame(bool on);
+    bool AreFacesEqual() const;
+    /// The defaults of the wall's floor class, after the class or the members changed.
+    void ResetForFloorClass();
+
     // Shear, width-fixing and support bars.
 
     /// Basement outer walls make their shear zones from the type's bands; other walls from the request
@@ -757,6 +793,17 @@ private:
     struct EditChanges;
     void ApplyEditChanges(const EditChanges& changes);
     void InitEndGroups(bool columnAtStart, bool columnAtEnd);
+    /// The bar line along the first faces of the bar-line pieces, or along the second.
+    BulgePolyline GetPlanBarLine(bool first);
+    void DrawPlanHorzEnds(UcEntList& list, BulgePolyline& p, BulgePolyline& q, int colour);
+    void DrawPlanHorzLines(UcEntList& list, const BulgePolyline& p, const BulgePolyline& q, int colour);
+    void DrawPlanVertDots(UcEntList& list, const BulgePolyline& p, const BulgePolyline& q, int colour);
+    /// The plan positions of a zone's bars along its curve.
+    PointList PlaceVertBarsOf(const WallBarZone& zone);
+    /// Choice 0 no dowel bars on the face, 1 straight ones, 2 footed ones.
+    void SetDowelChoice(int face, int choice);
+    /// The support bars' rows over a foundation of that height.
+    int GetFootingBarRows(int height) const;
     /// The lengths that the ends of a horizontal zone's bars are made of.
     struct HorzBarLengths;
     HorzBarLengths GetHorzBarLengths(const WallBarZone& zone);

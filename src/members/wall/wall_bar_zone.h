@@ -200,6 +200,8 @@ struct WallBarZone : WallBarEnd {
     /// Takes every value of the edited zone that is not `kMixedValue`: the end record, the count, the bar,
     /// the layer and the hooks.
     void ApplyEdit(const WallBarZone& edited);
+    /// Folds another selected zone into this edit record: a value that differs becomes `kMixedValue`.
+    void MergeForEdit(const WallBarZone& other);
     /// The same end, splice aside.
     bool SameEnd(const WallBarZone& other) const;
     /// Ranges that match as face twins do, of lengths within 3 of each other, at the same bottom and height.

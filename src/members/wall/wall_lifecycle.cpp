@@ -67,6 +67,13 @@ bool RbWall::RebuildGeometry()
         if (zone.face == 1)
             ApplyEndToTwin(zone);
     }
+    for (int i = 0; i < horzZones.GetCount(); ++i) {
+        WallBarZone& zone = horzZones[i];
+        zone.barSize.spare = 0;
+        MakeHorzPath(zone);
+        if (zone.face == 1)
+            CopyHorzEndToOverlap(zone);
+    }
     return true;
 }
 

@@ -409,10 +409,11 @@ void RbWall::RebuildZones(int which)
 {
     barsReady = 0;
     RebuildGeometry();
-    // The horizontal bars (which -1 or 0) and the shear bars are laid where this object's horizontal zones
-    // are built.
+    if (which == -1 || which == 0)
+        LayHorzZones(-1, 0);
     if (which == -1 || which == 1)
         RebuildVerticalZones(-1, -1, 0);
+    MakeShearZones();
     barsReady = 1;
 }
 
