@@ -626,6 +626,17 @@ public:
     /// The walls met at this wall's junctions take its junction bars.
     void ShareJunctionBars(const WallEditContext& context = {});
 
+    // The zones' pictures on the option pages.
+
+    /// The bar line with the shape of its ends; mode 2 adds the lap mark, modes 1 and 0 lean the ticks.
+    /// Answers the number of polylines.
+    int DrawVertZoneSymbol(const WallBarZone& zone, UcPolySet& out, double size, int mode) const;
+    int DrawHorzZoneSymbol(const WallBarZone& zone, UcPolySet& out, double size) const;
+    /// Empty without a lap at the bar's foot.
+    PointList MakeLapMark(const WallBarZone& zone, PointSpan bar) const;
+    /// The corners of the zone's range, bottom first.
+    PointList GetVertZoneRect(const WallBarZone& zone);
+
     // Set-up from a chain of walls.
 
     /// Template options, not stored: the first wall's own storey and footing heights override the template's.

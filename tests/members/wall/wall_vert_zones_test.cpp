@@ -291,3 +291,84 @@ TEST(WallGroupDots, TheOpeningPreviewDrawsEachBarWithItsTag)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(WallVertZones, AWallRunningIntoTheWallGivesCrossingZones)
+{
+    QoWall& wall = StraightWall();
+    fixture.AddWall(u"W1"_s, WallSite::Strip({2100, 0, 0}, {2100, 2000, 0}, 200));
+    auto rebar = Reinforce(wall);
+    ASSERT_TRUE(rebar);
+    ASSERT_EQ(rebar->junctions.GetCount(), 1);
+    std::vector<const WallBarZone*> crossings;
+    for (const WallBarZone& zone : rebar->vertZones) {
+        if (zone.kind == static_cast<int>(WallBarKind::Crossing))
+            crossings.push_back(&zone);
+    }
+    ASSERT_EQ(crossings.size(), 2u) << "one on each face";
+    const WallJunction& junction = rebar->junctions[0];
+    for (const WallBarZone* zone : crossings) {
+        EXPECT_EQ(zone->group, &junction.group);
+        EXPECT_EQ(zone->count, junction.group.GetBarNumber());
+        EXPECT_EQ(zone->start, junction.start + junction.allowBefore);
+        EXPECT_EQ(zone->end, junction.end - junction.allowAfter);
+    }
+    // The ordinary zones stop at the crossing and run on beyond it.
+    int ordinary = 0;
+    for (const WallBarZone& zone : rebar->vertZones)
+        ordinary += zone.kind == 0 && zone.face == 1 ? 1 : 0;
+    EXPECT_EQ(ordinary, 2);
+    WallPiece piece{
+        rebar->ClipFaces(rebar->wallLines, junction.start, junction.end, junction.start0, junction.end0),
+        &rebar->junctions[0].group};
+    EXPECT_EQ(rebar->GetCrossingDots(piece, 0).GetCount(), junction.group.GetBarNumber());
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST(WallZoneSymbols, LapMarksShowWhereTheBarIsSpliced)
+{
+    RbWall rebar;
+    WallBarZone zone;
+    zone.path = {{0, 0, 0}, {0, 3000, 0}};
+    zone.extStart = 300;
+    UcPolySet set;
+    struct Case {
+        int splice;
+        int lines;
+    };
+    for (const auto& [splice, lines] : {Case{0, 1}, Case{11, 2}, Case{-999, 2}, Case{-99, 2}, Case{-5, 1}}) {
+        zone.spliceCode = splice;
+        EXPECT_EQ(rebar.DrawVertZoneSymbol(zone, set, 40, 2), lines) << splice;
+    }
+    zone.spliceCode = 11;
+    EXPECT_EQ(rebar.DrawVertZoneSymbol(zone, set, 40, 1), 1) << "only mode 2 marks the lap";
+    zone.legStart = 100;
+    EXPECT_TRUE(rebar.MakeLapMark(zone, zone.path).IsEmpty()) << "a footed bar has no lap at its foot";
+}
+
+TEST(WallZoneSymbols, AClosedLoopShowsOnlyItsBand)
+{
+    RbWall rebar;
+    WallBarZone zone;
+    zone.kind = static_cast<int>(WallBarKind::Horizontal);
+    zone.path = {{0, 100, 0}, {2000, 100, 0}};
+    zone.param1 = 19;
+    UcPolySet set;
+    ASSERT_EQ(rebar.DrawHorzZoneSymbol(zone, set, 40), 1);
+    EXPECT_EQ(set[0].GetCount(), 5) << "a closed band";
+    zone.param1 = 33;
+    EXPECT_EQ(rebar.DrawHorzZoneSymbol(zone, set, 40), 1) << "the bar with its two ticks";
+    EXPECT_EQ(set[0].GetCount(), 4);
+    zone.path = {{0, 0, 0}};
+    EXPECT_EQ(rebar.DrawHorzZoneSymbol(zone, set, 40), 0);
+}
+
+} // namespace
+} // namespace kestrane
