@@ -59,9 +59,7 @@ bool VyShopWCross::ReadRecord(TypedReader& reader)
     if (!reader.IsOk() || version > kWallCrossRecordVersion)
         return false;
     reader.Read(kind, endCount, endRows, countBottom, countLeft, coverTop);
-    if (version < kItemsVersion) {
-        ResetItems();
-    } else {
+    if (version >= kItemsVersion) {
         barItems.RemoveAll();
         const int count = reader.ReadCount(kStoredShapeInts);
         for (int i = 0; i < count; ++i) {
@@ -77,6 +75,9 @@ bool VyShopWCross::ReadRecord(TypedReader& reader)
         reader.Read(countTop, countRight);
     if (version >= kLinkVersion)
         dbLink = reader.ReadInt();
+    // The first version kept no record for each bar: the layout, now complete, gives them.
+    if (version < kItemsVersion)
+        ResetItems();
     return reader.IsOk();
 }
 

@@ -201,5 +201,39 @@ TEST_F(SpotLaying, CrossingGroupsAreKeptInOrderAlongTheFace)
     EXPECT_NEAR(spot.crossingDots[1][0].x, 1435, 1e-9);
 }
 
+TEST_F(SpotLaying, APieceTooShortForItsGapsTakesOneBarAndTheNextIsLaidBySpacing)
+{
+    // Two groups 150 apart at the middle of the path: the piece between them has no room for two gaps of 100.
+    spot.SetFace1(UcCurve({0, 0}, {4000, 0}));
+    spot.crossingDots.AddPolyline(PointList{{1900, 35}, {1950, 35}});
+    spot.crossingDots.AddPolyline(PointList{{2100, 35}, {2150, 35}});
+    spot.SetGroupGaps();
+    const PointList dots = Lay(UcCurve({0, 0}, {4000, 0}));
+    const auto between =
+        std::ranges::count_if(dots, [](const UcPoint& p) { return p.x > 1950 && p.x < 2100; });
+    EXPECT_EQ(between, 1);
+    EXPECT_EQ(spot.byCount, 0);
+    const auto after = std::ranges::count_if(dots, [](const UcPoint& p) { return p.x > 2150; });
+    // From 2250 to 3960 at 200: whole spacings from the free end, nine bays and the leftover beside the
+    // group.
+    EXPECT_EQ(after, 10);
+}
+
+TEST_F(SpotLaying, ATagOfAPathThatReadsUpsideDownStandsOnTheOtherSide)
+{
+    const auto tagY = [&](const UcCurve& path) {
+        spot.maker.Clear();
+        spot.SetFace1(path);
+        spot.LayBarsOnPath(path, 1, 0, true, 0, nullptr);
+        const UcEnt* ref = spot.maker.FindEnt(0, EntKind::Insert);
+        return ref ? ref->points[0].y : 0.0;
+    };
+    const double forward = tagY(UcCurve({0, 0}, {2000, 0}));
+    const double backward = tagY(UcCurve({2000, 0}, {0, 0}));
+    // Forward the bars lie below the line and the tag above it; backward both turn over.
+    EXPECT_GT(forward, 0);
+    EXPECT_LT(backward, 0);
+}
+
 } // namespace
 } // namespace kestrane

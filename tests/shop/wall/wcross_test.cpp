@@ -344,5 +344,37 @@ TEST_F(WallCross, TheTagShapeCommandRedrawsOnlyTheCountBarsOfASelection)
     EXPECT_EQ(handles.GetCount(), 1);
 }
 
+TEST_F(WallCross, ALongThresholdBoxShowsOnlyItsEndSquares)
+{
+    const auto outlines = [&](double width) {
+        SetBox(width, 300, 50);
+        cross.kind = 111;
+        cross.countBottom = 2;
+        cross.maker.Clear();
+        PointList inner;
+        cross.LayCrossingBars(true, inner, false);
+        return std::ranges::count_if(cross.maker,
+                                     [](const UcEnt& ent) { return ent.kind == EntKind::Hatch; });
+    };
+    EXPECT_EQ(outlines(3000), 2);
+    EXPECT_EQ(outlines(600), 1);
+}
+
+TEST_F(WallCross, AFirstVersionRecordGetsARecordForEveryBar)
+{
+    SetBox(1000, 400, 50);
+    cross.countBottom = cross.countTop = cross.countLeft = cross.countRight = 3;
+    UcTypedBuffer spot;
+    cross.VyShopSpot::WriteRecord(spot);
+    spot.Write(1, cross.kind, cross.endCount, cross.endRows, 3, 3, cross.coverTop);
+    VyShopWCross read;
+    read.face1 = cross.face1;
+    read.face2 = cross.face2;
+    TypedReader reader(spot);
+    ASSERT_TRUE(read.ReadRecord(reader));
+    EXPECT_EQ(read.barItems.GetCount(), 8);
+    EXPECT_EQ(read.barItems[7], read.shape);
+}
+
 } // namespace
 } // namespace kestrane
