@@ -17,6 +17,7 @@
 #include "tags/tag_xdata.h"
 
 #include <map>
+#include <numbers>
 
 #include <gtest/gtest.h>
 
@@ -457,6 +458,51 @@ TEST_F(WallVert, ADamagedRecordLeavesTheDefaults)
     EXPECT_FALSE(read.ReadFromEntity(marker));
     EXPECT_EQ(read.outerSpacing, 200);
     EXPECT_EQ(read.outerBar.grade, kGradeSD400);
+}
+
+TEST_F(WallVert, TheDotsOfACurvedWallStandOnTheSameRadialLines)
+{
+    const double bulge = std::tan(std::numbers::pi / 24);
+    const UcPoint a(5000, 0);
+    const UcPoint b(5000 * std::cos(std::numbers::pi / 6), 5000 * std::sin(std::numbers::pi / 6));
+    const UcPoint c(5200, 0);
+    const UcPoint d(5200 * std::cos(std::numbers::pi / 6), 5200 * std::sin(std::numbers::pi / 6));
+    UcDblLine faces;
+    faces.SetFaces(UcCurve::Arc(a, b, bulge), UcCurve::Arc(c, d, bulge));
+    wall.SetFaces(faces);
+    wall.MakeDrawing(0);
+    std::vector<double> inner;
+    std::vector<double> outer;
+    for (const UcEnt& ent : wall.maker) {
+        if (ent.kind != EntKind::LwPolyline || ent.points.GetCount() != 3)
+            continue;
+        const UcPoint centre = GetMidPoint(ent.points[0], ent.points[1]);
+        (GetDistance(centre, {0, 0}) < 5100 ? inner : outer).push_back(std::atan2(centre.y, centre.x));
+    }
+    ASSERT_FALSE(inner.empty());
+    ASSERT_EQ(inner.size(), outer.size());
+    std::ranges::sort(inner);
+    std::ranges::sort(outer);
+    for (std::size_t i = 0; i < inner.size(); ++i)
+        EXPECT_NEAR(inner[i], outer[i], 1e-3) << i;
+}
+
+TEST_F(WallVert, AWallLaidByCountWithNoBarsOfItsOwnIsStillOneTaggedGroup)
+{
+    UcDblLine faces;
+    faces.SetFaces(UcCurve({0, 0}, {400, 0}), UcCurve({0, 200}, {400, 200}));
+    wall.SetFaces(faces);
+    wall.byCount = 1;
+    wall.barCount = 0;
+    UcEnt boxTag;
+    wall.AddCrossingGroup(PointList{{35, 35}, {365, 35}, {35, 165}, {365, 165}}, &boxTag);
+    wall.startHasGroup = 1;
+    wall.MakeDrawing(1);
+    EXPECT_TRUE(std::ranges::any_of(wall.maker.GetGroups(),
+                                    [](const UcEntGroup& g) { return g.names[0] == kTagApplication; }));
+    const UcEnt* ref = wall.maker.FindEnt(0, EntKind::Insert, kTagApplication);
+    ASSERT_NE(ref, nullptr);
+    EXPECT_EQ(GetTagGroupCode(*ref), TagGroup::WallVertical);
 }
 
 } // namespace
