@@ -55,9 +55,13 @@ void VyShopSpot::Rebuild(UcCadLink& link, bool real, bool sendEnv)
     if (sendEnv)
         SendDrawingEnv(link);
     maker.Clear();
-    const bool keepAngles = !groups.empty();
-    if (markerHandle.IsNone() && takeMarker)
-        markerHandle = GetLastEnt(link).value_or(UcEntId());
+    // The first preview keeps the angles of the tags only of groups read back; later ones keep the user's.
+    bool keepAngles = true;
+    if (markerHandle.IsNone()) {
+        if (takeMarker)
+            markerHandle = GetLastEnt(link).value_or(UcEntId());
+        keepAngles = !groups.empty();
+    }
     TagInfo layout(static_cast<LayoutOption>(tagLayoutMode), keepAngles);
     if (keepTagLayout) {
         if (ReadPreviousPreview(link)) {
