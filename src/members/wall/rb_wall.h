@@ -599,6 +599,12 @@ public:
     void RefreshJunctionZones();
     /// Face -1 both; across-the-wall shapes and dowels keep theirs.
     void SetFaceEndShape(int face, int shape, int value, int depth);
+    /// The station of a point picked on the wall, within its thickness of the path; nothing at the start.
+    std::optional<double> GetDivideStation(const UcPoint& picked) const;
+    /// Across the wall at the station, the thickness beyond the path on both sides.
+    LineSegment GetDivideMark(double station) const;
+    /// The face-1 zone over the station and its twin on face 0 end there, and their rests follow them.
+    bool DivideVertZone(double station);
     /// The geometry, then the horizontal (which -1 or 0), the vertical (-1 or 1) and the shear zones.
     void RebuildZones(int which);
 

@@ -372,3 +372,82 @@ TEST(WallZoneSymbols, AClosedLoopShowsOnlyItsBand)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(WallVertZones, ADoorCutsTheBarsOverItAndKeepsThoseBesideIt)
+{
+    auto rebar = Reinforce(StraightWall());
+    ASSERT_TRUE(rebar);
+    rebar->AddJunction(1000, 2000, 0, 2100, true);
+    rebar->RebuildZones(-1);
+    std::vector<const WallBarZone*> over;
+    std::vector<const WallBarZone*> beside;
+    for (const WallBarZone* zone : OfFace(*rebar, 1)) {
+        if (zone->kind == static_cast<int>(WallBarKind::Opening))
+            over.push_back(zone);
+        else if (zone->kind == 0)
+            beside.push_back(zone);
+    }
+    ASSERT_EQ(over.size(), 1u);
+    const int k = rebar->GetEndCover(0);
+    EXPECT_EQ(over[0]->start, 1000 - k) << "the opening widened by the clearance";
+    EXPECT_EQ(over[0]->end, 2000 + k);
+    EXPECT_EQ(over[0]->bottom, 2100 + k);
+    EXPECT_EQ(over[0]->height, 3000 - 2100 - k);
+    EXPECT_EQ(over[0]->shape, static_cast<int>(WallBarShape::W)) << "more than 700 up to the floor above";
+    EXPECT_EQ(beside.size(), 2u);
+    EXPECT_TRUE(AnyWallHasOpenings(std::array<RbObject*, 1>{rebar.get()}));
+}
+
+TEST_F(WallVertZones, EndBarsTakeZonesAtTheFreeEnds)
+{
+    fixture.site.GetBuilding().settings.Set(WallOption::WallEndBarCount, 2);
+    auto rebar = Reinforce(StraightWall());
+    ASSERT_TRUE(rebar);
+    ASSERT_EQ(rebar->endBarsStart.zoneWidth, 100);
+    std::vector<const WallBarZone*> ends;
+    for (const WallBarZone& zone : rebar->vertZones) {
+        if (zone.kind == static_cast<int>(WallBarKind::EndBar))
+            ends.push_back(&zone);
+    }
+    ASSERT_EQ(ends.size(), 4u) << "both ends, both faces";
+    EXPECT_EQ(ends[0]->start, 40);
+    EXPECT_EQ(ends[0]->end, 140);
+    EXPECT_EQ(ends[0]->group, &rebar->endBarsStart);
+    const WallBarZone* main = nullptr;
+    for (const WallBarZone& zone : rebar->vertZones)
+        main = zone.kind == 0 && zone.face == 1 ? &zone : main;
+    ASSERT_TRUE(main);
+    double a = 0;
+    double b = 0;
+    EXPECT_EQ(rebar->GetVertZonePlanRange(*main, a, b, 0, false), 11) << "end groups on both sides";
+    EXPECT_DOUBLE_EQ(a, 40 + 100 + 100) << "past the end group and wall option 4";
+    EXPECT_DOUBLE_EQ(b, 3960 - 100 - 100);
+    // Taking the end bars away removes their zones.
+    rebar->RebuildEndBarZones(0, 0);
+    for (const WallBarZone& zone : rebar->vertZones)
+        EXPECT_NE(zone.kind, static_cast<int>(WallBarKind::EndBar));
+}
+
+TEST_F(WallVertZones, DividingAZonePairSplitsBothFaces)
+{
+    auto rebar = Reinforce(StraightWall());
+    ASSERT_TRUE(rebar);
+    EXPECT_FALSE(rebar->DivideVertZone(5000)) << "outside every zone";
+    ASSERT_TRUE(rebar->DivideVertZone(1500.4));
+    ASSERT_EQ(rebar->vertZones.GetCount(), 4);
+    for (const int face : {1, 0}) {
+        const std::vector<const WallBarZone*> zones = OfFace(*rebar, face);
+        ASSERT_EQ(zones.size(), 2u);
+        EXPECT_EQ(zones[0]->end, 1500);
+        EXPECT_EQ(zones[1]->start, 1500);
+        EXPECT_EQ(zones[1]->end, 3960);
+    }
+    EXPECT_EQ(rebar->GetDivideStation({1500, 400, 0}), std::nullopt) << "off the wall";
+    EXPECT_EQ(rebar->GetDivideStation({1500, 150, 0}), 1500);
+}
+
+} // namespace
+} // namespace kestrane
