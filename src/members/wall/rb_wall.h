@@ -815,6 +815,8 @@ private:
     void DrawPlanHorzEnds(UcEntList& list, BulgePolyline& p, BulgePolyline& q, int colour);
     void DrawPlanHorzLines(UcEntList& list, const BulgePolyline& p, const BulgePolyline& q, int colour);
     void DrawPlanVertDots(UcEntList& list, const BulgePolyline& p, const BulgePolyline& q, int colour);
+    /// The end groups' and the crossings' bars.
+    void DrawPlanGroupDots(UcEntList& list, int colour);
     /// The plan positions of a zone's bars along its curve.
     PointList PlaceVertBarsOf(const WallBarZone& zone);
     /// Choice 0 no dowel bars on the face, 1 straight ones, 2 footed ones.

@@ -73,7 +73,7 @@ const WallBarZone* FindFirstHorzZone(const WallBarZoneList& zones, int face)
 
 BulgePolyline RbWall::GetPlanBarLine(bool first)
 {
-    WallPieceList pieces;
+    WallPieceList pieces = GetPiecesBetweenJunctions(0, false);
     std::vector<double> trims;
     GetBarLinePieces(pieces, trims);
     UcDblLineArray lines;
@@ -104,6 +104,8 @@ void RbWall::Draw(UcEntList& list, const QString& layer)
         DrawPlanHorzEnds(list, p, q, colours.a);
     DrawPlanHorzLines(list, p, q, colours.a);
     DrawPlanVertDots(list, p, q, colours.a);
+    if (!IsBasementExteriorWall())
+        DrawPlanGroupDots(list, IsSingleLayer() ? colours.a : colours.b);
     if (list.GetCount() > first)
         list.AddGroup(first, list.GetCount() - 1);
 }
@@ -243,6 +245,38 @@ void RbWall::DrawPlanVertDots(UcEntList& list, const BulgePolyline& p, const Bul
         PlaceVertBars(zone, curve, true, true, &positions, 0);
         for (int i = 1; i + 1 < positions.GetCount(); ++i)
             list.AddDot(positions[i], kDotSize, colour);
+    }
+}
+
+} // namespace kestrane
+
+namespace kestrane {
+
+namespace {
+
+/// The pieces and the bars of the groups are measured as the plan's dots are.
+constexpr int kGroupPieceFactor = 1;
+/// More bars than this make a crossing whose outline is drawn.
+constexpr int kOutlinedCrossingBars = 3;
+
+} // namespace
+
+void RbWall::DrawPlanGroupDots(UcEntList& list, int colour)
+{
+    for (const WallPiece& piece : GetEndPieces(kGroupPieceFactor)) {
+        for (const UcPoint& dot : GetEndGroupDots(piece, kDotSize))
+            list.AddDot(dot, kDotSize, colour);
+    }
+    std::vector<int> types;
+    const WallPieceList crossings = GetCrossingPieces(types, kGroupPieceFactor, kDotSize);
+    for (std::size_t i = 0; i < crossings.size(); ++i) {
+        if (types[i] == static_cast<int>(WallJunctionType::MemberJoint))
+            continue;
+        const PointList dots = GetCrossingDots(crossings[i], kDotSize);
+        if (IsDoubleLayer() && dots.GetCount() > kOutlinedCrossingBars)
+            list.AddPolyline(crossings[i].lines.GetOutlinePoints(), true, colour, kLineWidth);
+        for (const UcPoint& dot : dots)
+            list.AddDot(dot, kDotSize, colour);
     }
 }
 

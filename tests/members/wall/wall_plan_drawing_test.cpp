@@ -1,0 +1,99 @@
+#include "geometry/extents.h"
+#include "members/wall/wall_chains.h"
+#include "members/wall/wall_fixture.h"
+#include "records/ent_list.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+struct WallPlanDrawing : testing::Test {
+    WallSite fixture;
+    MemberList columns;
+    std::unique_ptr<RbWall> rebar;
+
+    WallPlanDrawing()
+    {
+        QoWall& wall = fixture.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
+        RbWall tpl;
+        tpl.ResetToFloor(WallSite::kFloor);
+        auto made = MakeWallRebarObjects(GroupWallChains({&wall}, columns), tpl, columns);
+        if (made.size() == 1)
+            rebar = std::move(made[0]);
+    }
+
+    /// The open polylines of two points, as drawn; dots are closed round their middle.
+    static std::vector<std::pair<UcPoint, UcPoint>> Lines(const UcEntList& list)
+    {
+        std::vector<std::pair<UcPoint, UcPoint>> lines;
+        for (int i = 0; i < list.GetCount(); ++i) {
+            const UcEnt& ent = list[i];
+            if (ent.kind == EntKind::LwPolyline && ent.points.GetCount() == 2)
+                lines.emplace_back(ent.points[0], ent.points[1]);
+        }
+        return lines;
+    }
+
+    static bool HasLine(const std::vector<std::pair<UcPoint, UcPoint>>& lines, const UcPoint& a,
+                        const UcPoint& b)
+    {
+        for (const auto& [p, q] : lines) {
+            if ((IsSamePoint(p, a, 0.01) && IsSamePoint(q, b, 0.01)) ||
+                (IsSamePoint(p, b, 0.01) && IsSamePoint(q, a, 0.01)))
+                return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(WallPlanDrawing, TheMarkIsOneSolidAtTheStartOfTheFirstBarLine)
+{
+    ASSERT_TRUE(rebar);
+    UcEntList list;
+    rebar->Draw(list, u"MARK"_s);
+    ASSERT_EQ(list.GetCount(), 1);
+    EXPECT_EQ(list[0].kind, EntKind::Solid);
+    const Extents box = GetExtents(list[0].points);
+    EXPECT_NEAR(box.min.x, 40, 1e-6);
+    EXPECT_NEAR(box.max.x, 50, 1e-6);
+    EXPECT_NEAR(box.min.y, 34, 1e-6);
+    EXPECT_NEAR(box.max.y, 37, 1e-6);
+    EXPECT_TRUE(list.GetGroups().empty());
+    EXPECT_EQ(rebar->GetMarkOutline().has_value(), true);
+}
+
+TEST_F(WallPlanDrawing, TheBarLinesAndTheirEndsAreOneGroup)
+{
+    ASSERT_TRUE(rebar);
+    UcEntList list;
+    rebar->Draw(list, u"PLAN"_s);
+    const auto lines = Lines(list);
+    EXPECT_TRUE(HasLine(lines, {40, 35, 0}, {3960, 35, 0})) << "P inside the covers";
+    EXPECT_TRUE(HasLine(lines, {40, 165, 0}, {3960, 165, 0})) << "Q";
+    EXPECT_TRUE(HasLine(lines, {40, 35, 0}, {40, 165, 0})) << "the U-bar across the start";
+    EXPECT_TRUE(HasLine(lines, {3960, 35, 0}, {3960, 165, 0})) << "and the end";
+    int dots = 0;
+    for (int i = 0; i < list.GetCount(); ++i)
+        dots += list[i].kind == EntKind::LwPolyline && list[i].points.GetCount() == 3 ? 1 : 0;
+    EXPECT_EQ(dots, 2 * 21) << "the vertical bars of both faces";
+    ASSERT_EQ(list.GetGroups().size(), 1u);
+    EXPECT_EQ(list.GetGroups()[0].first, 0);
+    EXPECT_EQ(list.GetGroups()[0].last, list.GetCount() - 1);
+}
+
+TEST_F(WallPlanDrawing, NothingIsDrawnWithoutAScheduleEntry)
+{
+    ASSERT_TRUE(rebar);
+    rebar->scheduleRebar = nullptr;
+    UcEntList list;
+    list.current.layer = u"KEEP"_s;
+    rebar->Draw(list, u"PLAN"_s);
+    EXPECT_EQ(list.GetCount(), 0);
+    EXPECT_EQ(list.current.layer, u"KEEP"_s);
+}
+
+} // namespace
+} // namespace kestrane
