@@ -64,6 +64,9 @@ enum class WallEndType : int {
     Crossed = 2,
 };
 
+/// The splice code of gas-pressure welded vertical bars.
+inline constexpr int kGasWeldSplice = -99;
+
 /// The floor classes of a wall on the foundation floor that its page's floor-kind row gives besides
 /// `FloorClass::Foundation`.
 inline constexpr int kFloorClassDowelTop = 4;

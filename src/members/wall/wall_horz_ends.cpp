@@ -7,6 +7,7 @@
 #include "geometry/rounding.h"
 #include "settings/std_settings_db.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -332,6 +333,31 @@ void RbWall::MakeHorzPath(WallBarZone& zone) const
         }
     }
     zone.path.Add(last);
+}
+
+} // namespace kestrane
+
+namespace kestrane {
+
+std::optional<UcCurve> RbWall::GetHorzBarPlanCurve(const WallBarZone& zone, bool noOffset, int face)
+{
+    if (face == -1)
+        face = zone.face;
+    if (wallLines.first.GetLength() <= 0)
+        return std::nullopt;
+    const bool special = IsSpecialWall();
+    const double from = zone.start - (special ? 0 : GetStartAxisCover(false));
+    const double to = zone.end + (special ? 0 : GetEndAxisCover(false));
+    UcDblLine part{ClipCurve(wallLines.first, from, to), ClipCurve(wallLines.second, from, to)};
+    if (!noOffset)
+        OffsetByCovers(part);
+    const UcCurve& curve = face != 0 ? part.first : part.second;
+    const BulgePolyline vertices = curve.GetVertices();
+    if (vertices.points.GetCount() < 2)
+        return std::nullopt;
+    if (std::ranges::all_of(vertices.bulges, [](double bulge) { return bulge == 0; }))
+        return UcCurve(vertices.points.GetFirst(), vertices.points.GetLast());
+    return UcCurve::Polyline(vertices.points, vertices.bulges);
 }
 
 } // namespace kestrane

@@ -216,7 +216,10 @@ void RbWall::AdaptZonesFromFloor(int oldFloor, int newFloor, const WallBarZoneLi
     SetTopAddedBar(0, WallBarEnd{.shape = 0});
     if (newFloor == kFoundationFloor)
         return;
-    // The horizontal zones keep the ends that were edited on the other floor.
+    // The horizontal zones keep the ends that were edited on the other floor; another bar takes its hooks.
+    const UcBarSize bar = GetHorzBar(1);
+    const UcBarSize sourceBar = source.GetHorzBar(1);
+    const bool otherBar = bar.grade != sourceBar.grade || bar.diameter != sourceBar.diameter;
     for (int i = 0; i < horzZones.GetCount() && i < horzCopy.GetCount(); ++i) {
         WallBarZone& zone = horzZones[i];
         const WallBarZone& kept = horzCopy[i];
@@ -230,6 +233,9 @@ void RbWall::AdaptZonesFromFloor(int oldFloor, int newFloor, const WallBarZoneLi
                                             &WallBarHook::length3, &WallBarHook::angle})
                 TakeUnlessMixed(hook->*value, from->*value);
         }
+        SetHorzZoneCount(zone);
+        if (otherBar)
+            SetHorzHooks(zone, -1);
     }
 }
 

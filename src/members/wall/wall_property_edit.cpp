@@ -11,7 +11,6 @@ namespace kestrane {
 
 namespace {
 
-constexpr int kGasWeld = -99;
 constexpr int kLapToCoupler = 90;
 constexpr int kCouplerToLap = 9;
 // The splice codes that the choices give by floor class.
@@ -115,7 +114,7 @@ int SpliceCodeOfChoice(int choice, int floorClass, int current)
     case 0:
         return 0;
     case 4:
-        return kGasWeld;
+        return kGasWeldSplice;
     case 1:
     case 2:
     case 3:
@@ -314,8 +313,8 @@ void RbWall::SetDowelChoice(int face, int choice)
 void RbWall::UpdateSpliceLengths(int face)
 {
     const int code = IsSpecialWall() ? 0 : SpliceCode(face);
-    const int lower = code >= kLapToCoupler ? 0 : code == kGasWeld ? -1 : code / 10;
-    const int upper = code % 10 == kCouplerToLap ? 0 : code == kGasWeld ? -1 : code % 10;
+    const int lower = code >= kLapToCoupler ? 0 : code == kGasWeldSplice ? -1 : code / 10;
+    const int upper = code % 10 == kCouplerToLap ? 0 : code == kGasWeldSplice ? -1 : code % 10;
     const StdSettingsDB* settings = GetSettings();
     const int work = settings ? settings->Get(ColumnOption::ColumnCouplerWorkHeight) : 0;
     const int lap = GetFaceVertLapLength(face);

@@ -9,7 +9,6 @@ namespace kestrane {
 
 namespace {
 
-constexpr int kGasWeld = -99;
 /// Splice codes from here lap below and change to a coupler.
 constexpr int kLapToCoupler = 90;
 /// A units digit that changes from coupler to lap above.
@@ -64,7 +63,7 @@ QString SpliceChoice(int code)
         return {};
     if (code == 0)
         return QStringLiteral("0");
-    if (code == kGasWeld)
+    if (code == kGasWeldSplice)
         return QStringLiteral("4");
     if (code >= kLapToCoupler)
         return QStringLiteral("2");
@@ -85,7 +84,7 @@ int RbWall::GetSpliceDigit(int face) const
     const int code = SpliceCode(face);
     if (IsSpecialWall() || code % 10 == kCouplerToLap)
         return 0;
-    return code == kGasWeld ? -1 : code % 10;
+    return code == kGasWeldSplice ? -1 : code % 10;
 }
 
 bool RbWall::UsesChoiceText(int number)
@@ -96,7 +95,7 @@ bool RbWall::UsesChoiceText(int number)
 
 bool RbWall::IsGasWeldedBothFaces() const
 {
-    return !IsSpecialWall() && spliceCode1 == kGasWeld && spliceCode0 == kGasWeld;
+    return !IsSpecialWall() && spliceCode1 == kGasWeldSplice && spliceCode0 == kGasWeldSplice;
 }
 
 int RbWall::GetFaceVertLapLength(int face) const
@@ -262,10 +261,10 @@ QString RbWall::GetSpliceLabel(int face, int number) const
     if (first) {
         if (code >= kLapToCoupler)
             return QStringLiteral(" 이음길이");
-        return code == kGasWeld ? QStringLiteral(" 압접 위치1") : QStringLiteral(" 커플러 위치1");
+        return code == kGasWeldSplice ? QStringLiteral(" 압접 위치1") : QStringLiteral(" 커플러 위치1");
     }
     if (second) {
-        if (code == kGasWeld)
+        if (code == kGasWeldSplice)
             return QStringLiteral(" 압접 위치2");
         return digit != 0 ? QStringLiteral(" 커플러 위치2") : QStringLiteral(" 이음길이");
     }

@@ -231,7 +231,13 @@ bool RbWall::CreateFromTemplate(const RbWall& tpl, const MemberGroup& chain, Mem
     ClearMembers();
     if (!SetupFromMembers(chain, leftOver, context))
         return false;
-    if (tpl.spliceReset != 0)
+    // The template's face-1 splice, as the wall page sets it.
+    constexpr int kSpliceRow = 16;
+    if (!tpl.IsSpecialWall() && tpl.spliceCode1 == kGasWeldSplice)
+        SetPropertyText(kSpliceRow, QStringLiteral("4"));
+    else if (!tpl.IsSpecialWall() && tpl.spliceCode1 != 0)
+        SetPropertyText(kSpliceRow, QStringLiteral("1"));
+    else if (tpl.spliceReset != 0)
         spliceReset = 1;
     return true;
 }

@@ -2,6 +2,7 @@
 #include "members/wall/wall_fixture.h"
 #include "members/wall/wall_horz_end_code.h"
 #include "settings/std_settings_db.h"
+#include "shop/wall/vy_shop_wall_horz.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,60 @@ TEST_F(WallHorzBars, EndCodeDigitsDecode)
         EXPECT_EQ(zone.GetStartCrossClass(), c.startCross) << c.code;
         EXPECT_EQ(zone.GetEndCrossClass(), c.endCross) << c.code;
     }
+}
+
+TEST_F(WallHorzBars, TheDrawingRecordTakesTheZoneAndTheWall)
+{
+    RbWall& rebar = MakeRebar(4000);
+    WallBarZone zone = Zone(40, 3960, 40, 2120, 11);
+    zone.param1 = horz_end::kPlainDoubleLayer;
+    zone.count = -12;
+    rebar.SetHorzHooks(zone, -1);
+    VyShopWallHorzType record;
+    EXPECT_EQ(rebar.FillHorzBarRecord(record, zone, zone, false, 0), 1);
+    EXPECT_EQ(record.endCode, 11);
+    EXPECT_EQ(record.wallName, u"W1"_s);
+    EXPECT_EQ(record.floor, WallSite::kFloor);
+    EXPECT_EQ(record.storeyHeight, 3000);
+    EXPECT_EQ(record.topDepth, 800);
+    EXPECT_EQ(record.layerGap, 130);
+    EXPECT_EQ(record.spacing1, 200);
+    EXPECT_EQ(record.count1, 12);
+    EXPECT_EQ(record.count2, 12) << "the entry marks both faces alike";
+    EXPECT_EQ(record.sameFaces, 1);
+    // A straight end: the U-bar's legs, its width between them, and back.
+    EXPECT_EQ(record.startA, zone.hookStart.length1);
+    EXPECT_EQ(record.startB, zone.hookStart.length3);
+    EXPECT_EQ(record.startC, zone.hookStart.length2);
+    EXPECT_EQ(record.bar1.diameter, 10);
+    EXPECT_EQ(record.cover1, 35);
+    EXPECT_EQ(record.bottomOffset, 40);
+    EXPECT_EQ(record.endCoverEnd, 40);
+    EXPECT_EQ(record.capShareStart, 100);
+    EXPECT_EQ(record.overhangOn1Start, 0) << "a straight start takes no extension";
+
+    // Only the far end: the record keeps its start digit.
+    record.endCode = 35;
+    zone.param1 = 41;
+    rebar.FillHorzBarRecord(record, zone, zone, false, 1);
+    EXPECT_EQ(record.endCode, 31);
+    record.endCode = 35;
+    rebar.FillHorzBarRecord(record, zone, zone, false, -1);
+    EXPECT_EQ(record.endCode, 45);
+}
+
+TEST_F(WallHorzBars, ThePlanCurveOfAZoneRunsInsideTheCovers)
+{
+    RbWall& rebar = MakeRebar(4000);
+    const WallBarZone zone = Zone(40, 3960, 40, 2120, 11);
+    const std::optional<UcCurve> inside = rebar.GetHorzBarPlanCurve(zone, false);
+    ASSERT_TRUE(inside);
+    EXPECT_TRUE(inside->IsLine());
+    EXPECT_TRUE(IsSamePoint(inside->start, {0, 35, 0}, 1e-6)) << "the end covers lie outside the zone";
+    EXPECT_TRUE(IsSamePoint(inside->end, {4000, 35, 0}, 1e-6));
+    const std::optional<UcCurve> outer = rebar.GetHorzBarPlanCurve(zone, true, 0);
+    ASSERT_TRUE(outer);
+    EXPECT_NEAR(outer->start.y, 200, 1e-6);
 }
 
 } // namespace

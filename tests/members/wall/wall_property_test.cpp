@@ -139,6 +139,25 @@ TEST_F(WallProperties, AFloorKindChoiceOffTheFoundationKeepsTheClassForTwo)
     EXPECT_EQ(rebar->GetPropertyText(1), u"최상층"_s);
 }
 
+TEST_F(WallProperties, AWallMadeFromATemplateTakesItsFirstFacesSplice)
+{
+    QoWall& wall = fixture.AddWall(u"W1"_s, WallSite::Strip({0, 1000, 0}, {4000, 1000, 0}, 200));
+    struct Case {
+        int code;
+        int expected;
+    };
+    // A gas weld stays one; any other splice becomes the floor's coupler.
+    for (const Case& c : {Case{-99, -99}, Case{92, 32}, Case{0, 0}}) {
+        RbWall tpl;
+        tpl.ResetToFloor(WallSite::kFloor);
+        tpl.spliceCode1 = c.code;
+        auto made = MakeWallRebarObjects(GroupWallChains({&wall}, columns), tpl, columns);
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(made[0]->spliceCode1, c.expected) << c.code;
+        EXPECT_EQ(made[0]->spliceCode0, c.expected) << "both faces are the same";
+    }
+}
+
 TEST(WallZoneMerge, LayersOfZeroAndOneDifferAndOneAndTwoAgree)
 {
     WallBarZone a;
