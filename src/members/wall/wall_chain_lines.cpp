@@ -143,7 +143,8 @@ std::optional<UcCurve> RbWall::GetChainCentreCurve(int mode)
         const BulgePolyline centre = chain.GetCenterPolyline();
         return UcCurve::Polyline(centre.points, centre.bulges);
     }
-    return chain.first;
+    // Stations run along the middle of the wall, as they do along a polyline chain's centre.
+    return chain.GetCenterCurve();
 }
 
 bool RbWall::BuildWallPath(PointList& out, int mode)

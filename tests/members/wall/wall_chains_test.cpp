@@ -79,7 +79,7 @@ TEST_F(WallChains, ASingleWallGetsItsSettingsLevelsAndTier)
     EXPECT_LT(rebar.widthBarSize.diameter, 0) << "option 5 switches the width-fixing bars off";
     EXPECT_LT(rebar.supportBarSize.diameter, 0) << "support bars only on the foundation";
     // The path, the chain lines and the bar lines.
-    EXPECT_EQ(rebar.wallPath, (PointList{{0, 0, 0}, {4000, 0, 0}}));
+    EXPECT_EQ(rebar.wallPath, (PointList{{0, 100, 0}, {4000, 100, 0}})) << "along the middle of the wall";
     EXPECT_DOUBLE_EQ(rebar.GetChainLength(), 4000);
     EXPECT_TRUE(IsSamePoint(rebar.barLines.first.start, {0, 35, 0}));
     EXPECT_TRUE(IsSamePoint(rebar.barLines.second.end, {4000, 165, 0}));
@@ -411,10 +411,11 @@ TEST_F(WallChains, TwoWallsInLineJoinIntoOneStraightPairOfFaces)
     rebar.faceCover0 = 50;
     const std::optional<UcCurve> moved = rebar.GetChainCentreCurve(1);
     ASSERT_TRUE(moved);
-    EXPECT_NEAR(moved->start.y, 40, 1e-9) << "covers that differ move it in any mode but 0";
+    EXPECT_NEAR(moved->start.y, 95, 1e-9) << "covers that differ move it in any mode but 0";
+    EXPECT_NEAR(rebar.GetChainCentreCurve(0)->start.y, 100, 1e-9);
     rebar.faceCover0 = 40;
-    EXPECT_NEAR(rebar.GetChainCentreCurve(1)->start.y, 0, 1e-9);
-    EXPECT_NEAR(rebar.GetChainCentreCurve(2)->start.y, 40, 1e-9);
+    EXPECT_NEAR(rebar.GetChainCentreCurve(1)->start.y, 100, 1e-9);
+    EXPECT_NEAR(rebar.GetChainCentreCurve(2)->start.y, 100, 1e-9) << "equal covers keep the middle";
 }
 
 } // namespace
