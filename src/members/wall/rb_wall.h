@@ -792,8 +792,6 @@ private:
     /// A count-placed wall's two faces hold as many bars, less half its crossing and end bars.
     void BalanceCountedFaces();
     int GetPlacingSpacing(int face) const;
-    void PlaceVertBarsAlong(const UcCurve& line, double step, int count, bool keepStart, bool keepEnd,
-                            bool stagger, PointList& out) const;
     int ResolveFirstBarOffset(int value, int spacing, bool endOffset) const;
     /// Openings widen by the building's end cover.
     int GetOpeningClearance() const;

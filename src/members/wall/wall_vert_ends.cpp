@@ -3,6 +3,7 @@
 // many bars it holds along its plan range.
 
 #include "geometry/bar_count.h"
+#include "geometry/bar_placing.h"
 #include "geometry/segments.h"
 #include "members/wall/rb_wall.h"
 #include "settings/std_settings_db.h"
@@ -510,41 +511,14 @@ int RbWall::PlaceVertBars(const WallBarZone& zone, const UcCurve& curve, bool ke
     }
     const double step = counted ? (count > 1 ? along / (count - 1) : 0) : spacing;
     const bool stagger = zone.IsSecondLayer() || zone.IsAdded();
-    PlaceVertBarsAlong(line, step, count, keepStart, keepEnd, stagger, *out);
+    PlaceBarsAlongPolyline(line.ToOffsetPoints(), step, count, keepStart, keepEnd,
+                           stagger ? BarStagger::HalfStep : BarStagger::None, *out);
     if (opening && out->GetCount() >= 2) {
         out->RemoveAt(out->GetCount() - 1);
         out->RemoveAt(0);
         count -= 2;
     }
     return count;
-}
-
-void RbWall::PlaceVertBarsAlong(const UcCurve& line, double step, int count, bool keepStart, bool keepEnd,
-                                bool stagger, PointList& out) const
-{
-    const double length = line.GetLength();
-    if (count <= 0)
-        return;
-    if (count == 1) {
-        out.Add(line.GetPointAtLength(keepEnd && !keepStart ? length : keepStart ? 0 : length / 2));
-        return;
-    }
-    // Both ends hold a bar: the bars share the length evenly; otherwise they run at the step from the end
-    // that holds one, or sit evenly between two free ends.
-    const double shift = stagger ? step / 2 : 0;
-    for (int i = 0; i < count; ++i) {
-        double at = 0;
-        if (keepStart && keepEnd)
-            at = length * i / (count - 1);
-        else if (keepStart)
-            at = i * step;
-        else if (keepEnd)
-            at = length - (count - 1 - i) * step;
-        else
-            at = length * (i + 1) / (count + 1);
-        at = std::clamp(at + (i + 1 < count ? shift : -shift), 0.0, length);
-        out.Add(line.GetPointAtLength(at));
-    }
 }
 
 int RbWall::SplitCountAtCorner(int count, const UcPoint& a, const UcPoint& b)

@@ -451,3 +451,47 @@ TEST_F(WallVertZones, DividingAZonePairSplitsBothFaces)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(WallVertZones, BarsStandAlongTheirFaceAtTheSpacing)
+{
+    auto rebar = Reinforce(StraightWall());
+    ASSERT_TRUE(rebar);
+    const WallBarZone& zone = *OfFace(*rebar, 1)[0];
+    UcCurve curve;
+    ASSERT_EQ(rebar->MakeVertZonePlanCurve(zone, curve, 0, 0, false), 0) << "no neighbours";
+    PointList bars;
+    EXPECT_EQ(rebar->PlaceVertBars(zone, curve, true, true, &bars, 0), 21);
+    ASSERT_EQ(bars.GetCount(), 21);
+    EXPECT_TRUE(IsSamePoint(bars.GetFirst(), {40, 35, 0}));
+    EXPECT_TRUE(IsSamePoint(bars.GetLast(), {3960, 35, 0}));
+    // A fixed count stands as the user gave it.
+    WallBarZone fixed = zone;
+    fixed.count = 12;
+    EXPECT_EQ(rebar->PlaceVertBars(fixed, curve, true, true, nullptr, 0), 12);
+    // A curve of 40 or less takes one bar at its middle.
+    const UcCurve shortCurve({0, 35, 0}, {40, 35, 0});
+    EXPECT_EQ(rebar->PlaceVertBars(zone, shortCurve, true, true, &bars, 0), 1);
+    EXPECT_TRUE(IsSamePoint(bars[0], {20, 35, 0}));
+}
+
+TEST_F(WallVertZones, ACountPlacedWallGivesBothFacesTheSameCount)
+{
+    MbWallType& type = fixture.AddType(u"W2"_s, 200, u"D13@200"_s, u"D10@200"_s);
+    type.rebars[0].vertCount = 20;
+    QoWall& wall = fixture.AddWall(u"W2"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
+    auto rebar = Reinforce(wall);
+    ASSERT_TRUE(rebar);
+    ASSERT_GT(rebar->IsCountPlaced(), 0);
+    const std::vector<const WallBarZone*> one = OfFace(*rebar, 1);
+    const std::vector<const WallBarZone*> zero = OfFace(*rebar, 0);
+    ASSERT_EQ(one.size(), 1u);
+    ASSERT_EQ(zero.size(), 1u);
+    EXPECT_EQ(one[0]->count, 10) << "half the schedule's count on each face";
+    EXPECT_EQ(zero[0]->count, one[0]->count);
+}
+
+} // namespace
+} // namespace kestrane
