@@ -1,5 +1,6 @@
 #include "base/mixed_value.h"
 #include "geometry/poly_set.h"
+#include "geometry/rounding.h"
 #include "members/wall/wall_chains.h"
 #include "members/wall/wall_fixture.h"
 #include "settings/std_settings_db.h"
@@ -491,6 +492,72 @@ TEST_F(WallVertZones, ACountPlacedWallGivesBothFacesTheSameCount)
     ASSERT_EQ(zero.size(), 1u);
     EXPECT_EQ(one[0]->count, 10) << "half the schedule's count on each face";
     EXPECT_EQ(zero[0]->count, one[0]->count);
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+struct WallPieces : WallVertZones {
+    std::unique_ptr<RbWall> rebar = Reinforce(StraightWall());
+
+    std::vector<std::pair<int, int>> Stations(const WallPieceList& pieces) const
+    {
+        std::vector<std::pair<int, int>> out;
+        for (const WallPiece& piece : pieces)
+            out.emplace_back(RoundToInt(rebar->GetPieceStation(piece, CurveEnd::Start)),
+                             RoundToInt(rebar->GetPieceStation(piece, CurveEnd::End)));
+        return out;
+    }
+};
+
+TEST_F(WallPieces, JunctionsCutThePiecesAndShortRemnantsGo)
+{
+    using Ranges = std::vector<std::pair<int, int>>;
+    struct Case {
+        int from;
+        int mode;
+        Ranges pieces;
+    };
+    for (const auto& [from, mode, pieces] :
+         {Case{40, 0, Ranges{{600, 4000}}}, Case{60, 0, Ranges{{0, 60}, {600, 4000}}},
+          Case{0, 3, Ranges{{0, 4000}}}, Case{0, 5, Ranges{{600, 4000}}}}) {
+        rebar->junctions.RemoveAll();
+        rebar->InsertJunction(WallJunctionType::CrossingWall, from, 600, from, 600, 0, 0);
+        EXPECT_EQ(Stations(rebar->GetPiecesBetweenJunctions(mode, false)), pieces)
+            << from << " mode " << mode;
+    }
+}
+
+TEST_F(WallPieces, AnEndGroupTakesItsWidthInsideTheCover)
+{
+    rebar->endCoverStart = 50;
+    rebar->endBarsStart.zoneWidth = 600;
+    rebar->endBarsStart.count1 = rebar->endBarsStart.count2 = 2;
+    const WallPieceList ends = rebar->GetEndPieces(1);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].group, &rebar->endBarsStart);
+    EXPECT_EQ(Stations(ends), (std::vector<std::pair<int, int>>{{50, 650}}));
+}
+
+TEST_F(WallPieces, ACrossingWallGoneFromTheFloorIsFoundInTheManagersObjects)
+{
+    QoWall& crossing = fixture.AddWall(u"W1"_s, WallSite::Strip({2100, 0, 0}, {2100, 2000, 0}, 200));
+    auto other = Reinforce(crossing);
+    ASSERT_TRUE(other);
+    rebar->junctions.RemoveAll();
+    const int index = rebar->InsertJunction(WallJunctionType::CrossingWall, 1900, 2100, 1900, 2100, 0, 0);
+    WallJunction& junction = rebar->junctions[index];
+    junction.crossWallId = MemberId{12345, 0};
+    std::vector<int> types;
+    EXPECT_TRUE(rebar->GetCrossingPieces(types, 0, 0).empty()) << "outside the manager the wall has gone";
+    const std::array<RbObject*, 1> objects{other.get()};
+    const std::array<QoObject*, 2> members{rebar->GetFirstWall(), &crossing};
+    const WallEditContext editing{.members = MemberSpan(members), .rbObjects = RbObjectSpan(objects)};
+    EXPECT_EQ(rebar->GetCrossingPieces(types, 0, 0, editing).size(), 1u);
+    EXPECT_EQ(junction.crossWallId, crossing.GetId()) << "the junction names the wall found";
 }
 
 } // namespace
