@@ -3,6 +3,8 @@
 #include "geometry/rounding.h"
 #include "members/wall/wall_chains.h"
 #include "members/wall/wall_fixture.h"
+#include "model/model_file.h"
+#include "records/typed_reader.h"
 #include "settings/std_settings_db.h"
 
 #include <gtest/gtest.h>
@@ -558,6 +560,56 @@ TEST_F(WallPieces, ACrossingWallGoneFromTheFloorIsFoundInTheManagersObjects)
     const WallEditContext editing{.members = MemberSpan(members), .rbObjects = RbObjectSpan(objects)};
     EXPECT_EQ(rebar->GetCrossingPieces(types, 0, 0, editing).size(), 1u);
     EXPECT_EQ(junction.crossWallId, crossing.GetId()) << "the junction names the wall found";
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(WallVertZones, ACopyToAnotherFloorLaysItsZonesAgainWithoutDowels)
+{
+    QoWall& wall = StraightWall();
+    auto rebar = Reinforce(wall);
+    ASSERT_TRUE(rebar);
+    ASSERT_TRUE(
+        rebar->SetTopAddedBar(1, WallBarEnd{.shape = static_cast<int>(WallBarShape::L), .extEnd = 500}));
+    EXPECT_TRUE(rebar->HasTopAddedBar(1));
+    rebar->SetMembers(&wall);
+    auto copy = rebar->Clone();
+    QoWall moved = wall;
+    moved.SetFloor(3);
+    copy->SetMembers(&moved);
+    ASSERT_TRUE(copy->OnFloorChanged(WallSite::kFloor, 3));
+    auto& onThree = dynamic_cast<RbWall&>(*copy);
+    EXPECT_FALSE(onThree.HasTopAddedBar(1));
+    ASSERT_EQ(onThree.vertZones.GetCount(), 2);
+    for (const WallBarZone& zone : onThree.vertZones) {
+        EXPECT_EQ(zone.shape, static_cast<int>(WallBarShape::I));
+        EXPECT_EQ(zone.extEnd, onThree.LapLength(zone.face));
+        EXPECT_EQ(zone.count, -21);
+    }
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(WallVertZones, ZonesReadBackFromTheFloorAreLaidAsTheyWere)
+{
+    QoWall& wall = StraightWall();
+    FloorObject& floor = fixture.site.GetFloor(WallSite::kFloor);
+    auto& rebar = static_cast<RbWall&>(*floor.AddRbObject(Reinforce(wall)));
+    UcTypedBuffer stored;
+    floor.Write(stored);
+    FloorObject read(&fixture.site.GetBuilding(), WallSite::kFloor);
+    ASSERT_TRUE(read.Read(stored).IsOk());
+    auto& again = dynamic_cast<RbWall&>(*read.GetRbObject(0));
+    ASSERT_TRUE(again.Refresh());
+    EXPECT_EQ(again.vertZones, rebar.vertZones);
 }
 
 } // namespace
