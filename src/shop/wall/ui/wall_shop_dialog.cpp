@@ -1,0 +1,261 @@
+#include "shop/wall/ui/wall_shop_dialog.h"
+
+#include "cadlink/cad_link.h"
+#include "cadlink/edit_requests.h"
+#include "cadlink/host_requests.h"
+#include "core/app_core.h"
+#include "core/core_windows.h"
+#include "records/link_modes.h"
+#include "shop/wall/wall_shop_settings.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QTabBar>
+
+#include <algorithm>
+
+namespace kestrane {
+
+WallShopDialog::WallShopDialog(const QString& title, int dialogId, UcCadLink& link, QWidget* parent)
+    : FormDialog(title, parent), link_(link), dialogId_(dialogId)
+{
+    setModal(false);
+    // Escape cancels through the host's command context as the button does.
+    enterAccepts_ = false;
+}
+
+WallShopDialog::~WallShopDialog() = default;
+
+void WallShopDialog::SetSettingsFile(const QString& name, const QString& tag)
+{
+    settingsPath_ = GetWallShopCfgPath(name);
+    settingsTag_ = tag;
+}
+
+QWidget* WallShopDialog::FindOpen(int dialogId)
+{
+    if (!theCore)
+        return nullptr;
+    QWidget* open = theCore->FindModelessDialog(dialogId);
+    return open && open->isVisible() ? open : nullptr;
+}
+
+void WallShopDialog::CloseRegistered(int dialogId)
+{
+    if (theCore)
+        theCore->CloseModelessDialog(dialogId, 0);
+}
+
+void WallShopDialog::GiveFocusToCad(UcCadLink& link)
+{
+    FocusCad(link);
+}
+
+bool WallShopDialog::IsOverCad() const
+{
+    return IsUnderCadWindow(this);
+}
+
+void WallShopDialog::ShowOverCad()
+{
+    if (theCore)
+        theCore->OpenModelessDialog(this, dialogId_, Placement::OverCad);
+    else
+        show();
+    editState_ = WallEditState::Filling;
+    InitControls();
+    UpdateControls();
+    UpdateOptionPage();
+    Redraw(false, nullptr);
+    GiveFocusToCad(link_);
+}
+
+void WallShopDialog::RunInCad(int step, int first, QWidget* second)
+{
+    QPointer<QWidget> target(second);
+    link_.RunCommandInCad(this, [this, step, first, target] { RunStep(step, first, target.data()); });
+}
+
+void WallShopDialog::RequestRefresh(QWidget* focus)
+{
+    RunInCad(wall_step::kRefresh, wall_refresh::kFocus, focus);
+}
+
+void WallShopDialog::RequestRefreshReenabling(QWidget* control)
+{
+    RunInCad(wall_step::kRefresh, wall_refresh::kReenable, control);
+}
+
+void WallShopDialog::RunStep(int step, int first, QWidget* second)
+{
+    switch (step) {
+    case wall_step::kFinish:
+        FinishEdit();
+        break;
+    case wall_step::kCancel:
+        CancelEdit();
+        break;
+    case wall_step::kRefresh:
+        OnRefreshRequest(first, second);
+        break;
+    default:
+        RunOwnStep(step, first, second);
+        break;
+    }
+}
+
+void WallShopDialog::RunOwnStep(int, int, QWidget*) {}
+
+bool WallShopDialog::RefreshesByItself(const QWidget*) const
+{
+    return false;
+}
+
+void WallShopDialog::WatchTyping(QLineEdit* edit)
+{
+    connect(edit, &QLineEdit::textEdited, this, [this] { OnEditChanged(); });
+    edit->installEventFilter(this);
+    typedControls_.push_back(edit);
+}
+
+void WallShopDialog::WatchTyping(QComboBox* list)
+{
+    if (QLineEdit* edit = list->lineEdit()) {
+        connect(edit, &QLineEdit::textEdited, this, [this] { OnEditChanged(); });
+        edit->installEventFilter(this);
+        typedControls_.push_back(edit);
+    }
+}
+
+bool WallShopDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut &&
+        std::find(typedControls_.begin(), typedControls_.end(), watched) != typedControls_.end())
+        OnEditKillFocus(QApplication::focusWidget());
+    return FormDialog::eventFilter(watched, event);
+}
+
+void WallShopDialog::OnEditChanged()
+{
+    if (editState_ != WallEditState::Filling)
+        editState_ = WallEditState::Typed;
+}
+
+void WallShopDialog::OnEditKillFocus(QWidget* focus)
+{
+    if (editState_ != WallEditState::Typed || !isVisible())
+        return;
+    if (focus && focus == CancelButton())
+        return;
+    ReadControls(nullptr);
+    UpdateControls();
+    if (focus && (focus == OkButton() || RefreshesByItself(focus))) {
+        editState_ = WallEditState::Ready;
+        return;
+    }
+    editState_ = WallEditState::Filling;
+    RequestRefresh(focus);
+}
+
+void WallShopDialog::OnRefreshRequest(int first, QWidget* second)
+{
+    editState_ = WallEditState::Filling;
+    if (first == wall_refresh::kReenable) {
+        Redraw(false, nullptr);
+        if (second)
+            second->setEnabled(true);
+    } else {
+        if (!link_.CheckLink()) {
+            editState_ = WallEditState::Ready;
+            return;
+        }
+        Redraw(false, second);
+    }
+    UpdateOptionPage();
+}
+
+void WallShopDialog::Redraw(bool final, QWidget* focus)
+{
+    editState_ = WallEditState::Filling;
+    RedrawPreview(final);
+    if (!final) {
+        if (focus && isVisible()) {
+            if (!qobject_cast<QLineEdit*>(focus))
+                activateWindow();
+            focus->setFocus();
+        }
+        ShowLaidCount();
+    }
+    editState_ = WallEditState::Ready;
+}
+
+void WallShopDialog::SetPages(QTabBar* tabs, QWidget* firstPage, QWidget* secondPage)
+{
+    tabs_ = tabs;
+    pages_ = {firstPage, secondPage};
+    secondPage->hide();
+    connect(tabs, &QTabBar::currentChanged, this, [this](int page) { OnTabChanged(page); });
+}
+
+void WallShopDialog::OnTabChanged(int page)
+{
+    page_ = page;
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+        pages_[i]->setVisible(static_cast<int>(i) == page);
+    GiveFocusToCad(link_);
+    if (page == 0)
+        UpdateOptionPage();
+}
+
+void WallShopDialog::accept()
+{
+    if (ReadsBeforeOk())
+        ReadControls(nullptr);
+    if (!CommitEdit())
+        return;
+    if (IsOverCad())
+        RunInCad(wall_step::kFinish);
+    else
+        FinishEdit();
+}
+
+void WallShopDialog::FinishEdit()
+{
+    const bool overCad = IsOverCad();
+    QDialog::accept();
+    if (overCad) {
+        Redraw(true, nullptr);
+        if (!IsEditingGroups())
+            SaveSettings();
+    }
+    CloseRegistered();
+}
+
+void WallShopDialog::reject()
+{
+    if (!link_.inCadCommand) {
+        RunInCad(wall_step::kCancel);
+        return;
+    }
+    CancelEdit();
+}
+
+void WallShopDialog::CancelEdit()
+{
+    const bool overCad = IsOverCad();
+    QDialog::reject();
+    if (overCad && IsEditingGroups())
+        RestoreGroups();
+    CloseRegistered();
+}
+
+void WallShopDialog::ErasePreview(UcEntId marker)
+{
+    if (marker.IsNone())
+        return;
+    EraseEntsAfter(link_, marker, {.layers = kTemporaryLayer});
+}
+
+} // namespace kestrane
