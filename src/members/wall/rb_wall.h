@@ -728,6 +728,13 @@ public:
     /// The defaults of the wall's floor class, after the class or the members changed.
     void ResetForFloorClass();
 
+    // Previews of the option pages.
+
+    /// Code 0 to 3 plan shapes; 10 and 20 the profiles of face 1 and 0; 11 to 17 and 21 to 27 the junction
+    /// ranges (negative: piece by piece), openings and zone rectangles of a face; 51 to 53 and 61 to 63
+    /// its end details. Elevation shapes stand on `base`. Answers the number of polylines.
+    int GetPreviewShapes(const UcPoint& base, int code, UcPolySet& out);
+
     // Shear, width-fixing and support bars.
 
     /// Basement outer walls make their shear zones from the type's bands; other walls from the request
@@ -820,6 +827,11 @@ private:
     void DrawPlanGroupDots(UcEntList& list, int colour);
     /// The plan positions of a zone's bars along its curve.
     PointList PlaceVertBarsOf(const WallBarZone& zone);
+    /// A rectangle whose two vertical edges are fitted to the face's profiles.
+    void AddFittedRect(const UcPoint& base, int face, double x0, double x1, double y0, double y1,
+                       UcPolySet& out);
+    void AddPreviewJunctionRanges(const UcPoint& base, int face, bool perPiece, UcPolySet& out);
+    void AddPreviewOpeningDimensions(const UcPoint& base, int face, UcPolySet& out);
     /// Choice 0 no dowel bars on the face, 1 straight ones, 2 footed ones.
     void SetDowelChoice(int face, int choice);
     /// The support bars' rows over a foundation of that height.
