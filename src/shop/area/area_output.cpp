@@ -48,7 +48,7 @@ void VyShopRect::WriteSpanMarker()
     bars.startPoint = ProjectPointOnLine(bars.startPoint, axisStart, axisEnd);
     bars.endPoint = ProjectPointOnLine(bars.endPoint, axisStart, axisEnd);
     groupStart_ = bars.maker.GetCount();
-    WriteLinePathLine(bars.maker, axisStart, axisEnd, barSize, MarkerPath::First);
+    WriteToEntity(WriteLinePathLine(bars.maker, axisStart, axisEnd, barSize, MarkerPath::First));
 }
 
 void VyShopRect::MarkDrawnGroup()

@@ -122,7 +122,7 @@ void VyShopRect::DrawPathBar(PointSpan path, BulgeSpan bulges)
     const bool marked = !IsPreview() && tagPos != kCommonTag && tagGroup != shop_tag_group::kNone;
     if (marked) {
         groupStart_ = bars.maker.GetCount();
-        WriteLinePath(bars.maker, UcCurve::Polyline(path, bulges), barSize, MarkerPath::First);
+        WriteToEntity(WriteLinePath(bars.maker, UcCurve::Polyline(path, bulges), barSize, MarkerPath::First));
     }
     if (DrawPathPieces(path, bulges, ranges) == 0 && marked)
         MarkDrawnGroup();

@@ -258,6 +258,35 @@ public:
     /// Reads the entities after `drawnHandle` into `drawnEnts`; false without one.
     bool ReadDrawnGroup();
 
+    // The record of a drawing, and the drawn groups being edited.
+    /// Stores the object's settings as the marker's "ShopRect"; nothing for null.
+    void WriteToEntity(UcEnt* marker) const;
+    /// The marker's record, whole or not at all; the widths are those of the sides from the axis.
+    bool ReadFromEntity(const UcEnt* marker, double* rightWidth = nullptr, double* leftWidth = nullptr);
+    /// Rebuilds the object from one drawn group whose marker paths are read. False, and the object as it
+    /// was, for a group that is no area drawing of a straight or polyline path.
+    bool LoadGroup(const UcEnt* tag, VyShopLineData* group, UcPoint* start = nullptr, UcPoint* end = nullptr);
+    /// Takes the area groups of the picked tags for editing; the other entities are dropped, and `picked`
+    /// ends empty. With several groups the preset part holds their merge.
+    bool TakeSelection(UcEntPtrArray& picked, bool highlight);
+    /// Mode 0 gives the groups back as they were, 1 draws each again with the edit; the handles of the old
+    /// groups go to `handles`, for the caller to erase (`EntSet::Groups`) once the new drawing stands.
+    void ApplyToGroups(int mode, UcArrayTemplate<UcEntId>* handles);
+    /// With one edited group, its marker is out of sight while it is edited.
+    void HideGroupMarker();
+    /// Draws one drawn group again from its record into `out`; false when it is no area group or its path
+    /// has fewer than two points.
+    bool RebuildGroup(const UcEntList& group, UcEntList& out);
+
+    // The settings files of the area kinds and of the alternate arrangement.
+    bool WriteSettings(const QString& path, const QString& header) const;
+    /// False, and the object as it was, for a missing or damaged file or another header; false also when
+    /// the preset read still lacks a value.
+    bool ReadSettings(const QString& path, const QString& header);
+    /// `name` in the current building's cfg folder.
+    bool WriteTwinSettings(const QString& name) const;
+    bool ReadTwinSettings(const QString& name);
+
     // Laying a rectangle.
     /// The width and spacing of the region, or its count, for the bars across.
     void SetBarSpan();
@@ -349,6 +378,9 @@ protected:
     bool IsPreview() const;
 
 private:
+    /// After an edit of several groups: the end lengths again where the edit changed what they follow.
+    void RecomputeEditedLengths(const VyShopData& own, const VyShopData& edit);
+    void DrawGroupAgain(VyShopLineData& group, const VyShopData& own, bool reversed);
     void ConfigureBars();
     SpanEnds GetSpanEnds(const UcPoint& start, const UcPoint& end) const;
     void MoveSpanEnds(UcPoint& start, UcPoint& end);
@@ -387,6 +419,11 @@ private:
     /// The bars of a set of paths that share one tag, while the paths are drawn.
     UcRebarArray commonTagBars_;
 };
+
+/// Draws the area groups of the picked tags again with their own values and `tagShape` as given, into
+/// `out`; the handles of the old groups go to `handles`. False when none was an area group.
+bool RedrawAreaGroups(UcCadLink& link, UcEntList& out, UcEntPtrArray& picked, int tagShape,
+                      UcArrayTemplate<UcEntId>* handles);
 
 /// The preset of a new arrangement: the head 1, 2, 0, 1, the building's area cover on all four sides, and
 /// its lengths.
