@@ -1,8 +1,8 @@
 #include "dialogs/system-settings/system_default_page.h"
 
+#include "base/account_rules.h"
 #include "base/messages.h"
 #include "base/program_caption.h"
-#include "dialogs/system-settings/account_rules.h"
 #include "platform/folders.h"
 #include "platform/shell.h"
 #include "settings/drawing/drawing_environment.h"
@@ -63,9 +63,10 @@ int CSetSysDefaultDlg::HotkeyCode(bool on, int index, int fallback)
     return index < 0 ? fallback : kFirstFunctionKey + index;
 }
 
-CSetSysDefaultDlg::CSetSysDefaultDlg(SystemDefaultsHost& host, DrawingEnvironment& environment, QWidget* parent)
-    : OptionPage(parent), host_(host), environment_(environment),
-      workFolder_(MakeEdit("workFolder", 0)), browseWorkFolder_(MakeButton("browseWorkFolder", u"..."_s)),
+CSetSysDefaultDlg::CSetSysDefaultDlg(SystemDefaultsHost& host, DrawingEnvironment& environment,
+                                     QWidget* parent)
+    : OptionPage(parent), host_(host), environment_(environment), workFolder_(MakeEdit("workFolder", 0)),
+      browseWorkFolder_(MakeButton("browseWorkFolder", u"..."_s)),
       uploadBuildings_(MakeCheck("uploadBuildings", u"BUILDING DB 서버 업로드"_s)),
       siteListCheck_(MakeCheck("siteListMode", u"현장목록 => 리스트 모드"_s)),
       viewerPreviewCheck_(MakeCheck("viewerPreview", u"Vdxdll"_s)),
@@ -93,9 +94,10 @@ CSetSysDefaultDlg::CSetSysDefaultDlg(SystemDefaultsHost& host, DrawingEnvironmen
 
 QWidget* CSetSysDefaultDlg::MakeSystemGroup()
 {
-    return Group(u"시스템 설정"_s, Column({Row({u"작업폴더  :"_s, Grow(workFolder_), browseWorkFolder_}),
-                                          Row({uploadBuildings_, siteListCheck_, viewerPreviewCheck_, checkThread_,
-                                               Stretch()})}));
+    return Group(
+        u"시스템 설정"_s,
+        Column({Row({u"작업폴더  :"_s, Grow(workFolder_), browseWorkFolder_}),
+                Row({uploadBuildings_, siteListCheck_, viewerPreviewCheck_, checkThread_, Stretch()})}));
 }
 
 QWidget* CSetSysDefaultDlg::MakeHotkeyGroup()
@@ -107,20 +109,22 @@ QWidget* CSetSysDefaultDlg::MakeHotkeyGroup()
 QWidget* CSetSysDefaultDlg::MakeUserGroup()
 {
     return Group(u"사용자 정보"_s, Form({{u"성명 : "_s, userName_},
-                                        {u"소속 : "_s, affiliation_},
-                                        {u"아이디 : "_s, loginId_, changeLoginId_},
-                                        {u"암호 : "_s, password_, changePassword_}}));
+                                         {u"소속 : "_s, affiliation_},
+                                         {u"아이디 : "_s, loginId_, changeLoginId_},
+                                         {u"암호 : "_s, password_, changePassword_}}));
 }
 
 QWidget* CSetSysDefaultDlg::MakeAboutGroup()
 {
-    return Panel(Column({Row({u"System :"_s, systemText_, Stretch()}), Row({u"Released :"_s, releasedText_, Stretch()}),
-                         Row({updateLatest_, updateRollback_, openInstallFolder_, uploadManager_, Stretch()})}));
+    return Panel(Column(
+        {Row({u"System :"_s, systemText_, Stretch()}), Row({u"Released :"_s, releasedText_, Stretch()}),
+         Row({updateLatest_, updateRollback_, openInstallFolder_, uploadManager_, Stretch()})}));
 }
 
 void CSetSysDefaultDlg::Connect()
 {
-    for (QCheckBox* box : {uploadBuildings_, checkThread_, viewerPreviewCheck_, uploadManagerKeyOn_, programKeyOn_})
+    for (QCheckBox* box :
+         {uploadBuildings_, checkThread_, viewerPreviewCheck_, uploadManagerKeyOn_, programKeyOn_})
         connect(box, &QCheckBox::clicked, this, &CSetSysDefaultDlg::Rework);
     // The site list takes its mode at once; the sheet rebuilds the tree on apply.
     connect(siteListCheck_, &QCheckBox::clicked, this, &CSetSysDefaultDlg::Rework);
@@ -181,9 +185,10 @@ void CSetSysDefaultDlg::StoreControls()
     if (working_.uploadBuildings != kUploadSuspended)
         working_.uploadBuildings = uploadBuildings_->isChecked() ? 1 : 0;
     working_.checkThread = checkThread_->isChecked() ? 1 : 0;
-    working_.uploadManagerKey =
-        HotkeyCode(uploadManagerKeyOn_->isChecked(), uploadManagerKey_->currentIndex(), kUploadManagerFallback);
-    working_.programKey = HotkeyCode(programKeyOn_->isChecked(), programKey_->currentIndex(), kProgramFallback);
+    working_.uploadManagerKey = HotkeyCode(uploadManagerKeyOn_->isChecked(),
+                                           uploadManagerKey_->currentIndex(), kUploadManagerFallback);
+    working_.programKey =
+        HotkeyCode(programKeyOn_->isChecked(), programKey_->currentIndex(), kProgramFallback);
     siteListMode_ = siteListCheck_->isChecked() ? 1 : 0;
     environment_.SetInt(DrawingOption::SiteListMode, siteListMode_);
     viewerPreview_ = viewerPreviewCheck_->isChecked() ? 1 : 0;
@@ -224,7 +229,8 @@ void CSetSysDefaultDlg::Rework()
 void CSetSysDefaultDlg::BrowseWorkFolder()
 {
     const QString start = workFolder_->text().isEmpty() ? QDir::homePath() : workFolder_->text();
-    if (const std::optional<QString> folder = SelectFolder(GetMessageText(Message::SelectWorkFolder), start, this)) {
+    if (const std::optional<QString> folder =
+            SelectFolder(GetMessageText(Message::SelectWorkFolder), start, this)) {
         workFolder_->setText(*folder);
         SetModified();
         Enable();
@@ -239,10 +245,12 @@ void CSetSysDefaultDlg::ChangeLoginId()
         if (box.exec() != QDialog::Accepted)
             return;
         id = box.value.trimmed();
-        if (!IsValidLoginId(id)) {
+        if (!IsValidAccountText(id, kMinLoginIdLength, kMaxAccountTextLength)) {
             ShowMessageBoxAt(this, kProgramCaption, GetMessageText(Message::IdRule), MessageIcon::Warning);
-        } else if (id.compare(loadedAccount_->loginId, Qt::CaseInsensitive) != 0 && !host_.IsLoginIdFree(id)) {
-            ShowMessageBoxAt(this, kProgramCaption, GetMessageText(Message::IdUnavailable), MessageIcon::Warning);
+        } else if (id.compare(loadedAccount_->loginId, Qt::CaseInsensitive) != 0 &&
+                   !host_.IsLoginIdFree(id)) {
+            ShowMessageBoxAt(this, kProgramCaption, GetMessageText(Message::IdUnavailable),
+                             MessageIcon::Warning);
         } else {
             break;
         }
@@ -262,7 +270,7 @@ void CSetSysDefaultDlg::ChangePassword()
         if (box.exec() != QDialog::Accepted)
             return;
         typed = box.value;
-        if (IsValidPassword(typed))
+        if (IsValidPassword(typed, kMinPasswordLength, kMaxAccountTextLength))
             break;
         ShowMessageBoxAt(this, kProgramCaption, GetMessageText(Message::PasswordRule), MessageIcon::Warning);
     }
@@ -290,9 +298,8 @@ bool CSetSysDefaultDlg::AnyPageModified() const
     const auto* sheet = qobject_cast<const COptionMainDlg*>(window());
     if (!sheet)
         return IsModified();
-    return std::ranges::any_of(sheet->Pages(), [](const OptionPageEntry& entry) {
-        return entry.page && entry.page->IsModified();
-    });
+    return std::ranges::any_of(
+        sheet->Pages(), [](const OptionPageEntry& entry) { return entry.page && entry.page->IsModified(); });
 }
 
 bool CSetSysDefaultDlg::Apply()
@@ -333,27 +340,29 @@ void CSetSysDefaultDlg::ApplyDefaults()
         return;
     // The plug-in stops watching a key that is no longer taken, and then watches both hotkeys.
     for (const auto& [old, now] : {std::pair{before.uploadManagerKey, working_.uploadManagerKey},
-                                  std::pair{before.programKey, working_.programKey}}) {
+                                   std::pair{before.programKey, working_.programKey}}) {
         if (old != 0 && old != now)
             host_.WatchFunctionKey(old, false);
     }
     host_.WatchFunctionKey(working_.uploadManagerKey, true);
     host_.WatchFunctionKey(working_.programKey, true);
     if (!host_.SetDefaults(working_))
-        ShowMessageBoxAt(this, kProgramCaption, GetMessageText(Message::DatabaseSaveFailed), MessageIcon::Error);
+        ShowMessageBoxAt(this, kProgramCaption, GetMessageText(Message::DatabaseSaveFailed),
+                         MessageIcon::Error);
 }
 
 bool CSetSysDefaultDlg::ApplyAccount()
 {
     if (!loadedAccount_)
         return true;
-    const bool changed = account_.name != loadedAccount_->name || account_.loginId != loadedAccount_->loginId ||
-                         newPassword_.has_value() ||
+    const bool changed = account_.name != loadedAccount_->name ||
+                         account_.loginId != loadedAccount_->loginId || newPassword_.has_value() ||
                          (account_.guest && account_.affiliation != loadedAccount_->affiliation);
     if (!changed)
         return true;
     if (!host_.WriteAccount({account_, newPassword_})) {
-        ShowMessageBoxAt(this, kProgramCaption, GetMessageText(Message::DatabaseSaveFailed), MessageIcon::Error);
+        ShowMessageBoxAt(this, kProgramCaption, GetMessageText(Message::DatabaseSaveFailed),
+                         MessageIcon::Error);
         return false;
     }
     loadedAccount_ = account_;

@@ -1,4 +1,4 @@
-#include "dialogs/system-settings/account_rules.h"
+#include "base/account_rules.h"
 #include "dialogs/system-settings/system_default_page.h"
 #include "platform/strings.h"
 #include "settings/drawing/drawing_environment.h"
@@ -171,8 +171,8 @@ TEST_F(DefaultPage, WithoutAServerTheAccountAndHotkeysCannotBeChanged)
 {
     host.server = false;
     page.Load({}, 0);
-    for (const char* name : {"userName", "affiliation", "changeLoginId", "changePassword", "uploadManagerKeyOn",
-                             "programKeyOn", "uploadBuildings", "updateLatest"})
+    for (const char* name : {"userName", "affiliation", "changeLoginId", "changePassword",
+                             "uploadManagerKeyOn", "programKeyOn", "uploadBuildings", "updateLatest"})
         EXPECT_FALSE(Find(page, name)->isEnabled()) << name;
     EXPECT_EQ(TextOf(page, "password"), QString());
     EXPECT_TRUE(Find(page, "workFolder")->isEnabled());
@@ -180,15 +180,18 @@ TEST_F(DefaultPage, WithoutAServerTheAccountAndHotkeysCannotBeChanged)
 
 TEST(AccountRules, IdsAndPasswordsOfLettersDigitsAndSigns)
 {
-    EXPECT_FALSE(IsValidLoginId(u"ab"_s));
-    EXPECT_TRUE(IsValidLoginId(u"kim_01"_s));
-    EXPECT_FALSE(IsValidLoginId(u"abcdefghijk"_s));
-    EXPECT_FALSE(IsValidLoginId(u"홍길동아"_s));
-    EXPECT_TRUE(IsValidPassword(u"abcd1234"_s));
-    EXPECT_FALSE(IsValidPassword(u"ab123456"_s));
-    EXPECT_FALSE(IsValidPassword(u"x111111"_s));
-    EXPECT_TRUE(IsValidPassword(u"a12345b"_s)) << "a run of five is allowed";
-    EXPECT_FALSE(IsValidPassword(u"abc"_s));
+    EXPECT_FALSE(IsValidAccountText(u"ab"_s, kMinLoginIdLength, kMaxAccountTextLength));
+    EXPECT_TRUE(IsValidAccountText(u"kim_01"_s, kMinLoginIdLength, kMaxAccountTextLength));
+    EXPECT_FALSE(IsValidAccountText(u"abcdefghijk"_s, kMinLoginIdLength, kMaxAccountTextLength));
+    EXPECT_FALSE(IsValidAccountText(u"홍길동아"_s, kMinLoginIdLength, kMaxAccountTextLength));
+    EXPECT_TRUE(IsValidPassword(u"abcd1234"_s, kMinPasswordLength, kMaxAccountTextLength));
+    EXPECT_FALSE(IsValidPassword(u"ab123456"_s, kMinPasswordLength, kMaxAccountTextLength));
+    EXPECT_FALSE(IsValidPassword(u"x111111"_s, kMinPasswordLength, kMaxAccountTextLength));
+    EXPECT_TRUE(IsValidPassword(u"a12345b"_s, kMinPasswordLength, kMaxAccountTextLength))
+        << "a run of five is allowed";
+    EXPECT_FALSE(IsValidPassword(u"abc"_s, kMinPasswordLength, kMaxAccountTextLength));
+    EXPECT_TRUE(IsValidAccountText(u"ab"_s, 0, 0)) << "equal bounds check the characters only";
+    EXPECT_FALSE(IsValidAccountText(u"a b"_s, 0, 0));
 }
 
 } // namespace
