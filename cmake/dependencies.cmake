@@ -1,6 +1,6 @@
 # The libraries that we build on; packages.txt names their Debian packages.
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network Widgets PrintSupport Svg OpenGL OpenGLWidgets Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network Widgets PrintSupport Svg OpenGL OpenGLWidgets Sql Test)
 # Qt would define each target's own folders here, which defeats the precompiled headers and the cache.
 set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
 find_package(OpenGL REQUIRED)
@@ -12,6 +12,9 @@ pkg_check_modules(geos REQUIRED IMPORTED_TARGET geos)
 pkg_check_modules(libzip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(zlib REQUIRED IMPORTED_TARGET zlib)
 pkg_check_modules(freexl REQUIRED IMPORTED_TARGET freexl)
+# The project server: password hashes, tokens and signatures; HTTP on its own threads, with TLS.
+pkg_check_modules(libsodium REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 # The road tests' own keyboard map on their virtual display.
 pkg_check_modules(xcb REQUIRED IMPORTED_TARGET xcb)
 

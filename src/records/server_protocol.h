@@ -44,6 +44,7 @@ inline constexpr char kFieldData[] = "DATA";
 inline constexpr char kQueryCommand[] = "cmd";
 inline constexpr char kQueryData[] = "data";
 inline constexpr char kQuerySession[] = "non";
+inline constexpr char kQueryDatabase[] = "pdb";
 /// A file request's own fields beside NON and PDB (the file page takes CMD too).
 inline constexpr char kFieldPath[] = "PATH";
 inline constexpr char kFieldOffset[] = "OFFSET";

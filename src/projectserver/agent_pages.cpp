@@ -1,0 +1,74 @@
+#include "projectserver/agent_pages.h"
+
+#include "platform/ip_address.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+using namespace kestrane::protocol;
+
+namespace kestrane::projectserver {
+
+namespace {
+
+quint32 PeerAddress(const QString& peer)
+{
+    const quint32 address = ParseIPv4(peer);
+    return address == kNoIPv4Address ? 0 : address;
+}
+
+HttpReply AnswerReply(const Answer& answer)
+{
+    return {200, "application/json; charset=utf-8", EncodeAnswer(answer)};
+}
+
+std::optional<int> ReadCommand(const QByteArray& text)
+{
+    bool ok = false;
+    const int command = text.trimmed().toInt(&ok);
+    return ok ? std::optional(command) : std::nullopt;
+}
+
+HttpReply ServeAgent(AgentService& agent, const HttpRequest& http, bool getForm)
+{
+    AgentRequest request;
+    const std::optional<int> command = ReadCommand(http.Field(getForm ? kQueryCommand : kFieldCommand));
+    if (!command)
+        return AnswerReply(Answer::Failure(ServerError::UnknownCommand));
+    request.command = *command;
+    request.getForm = getForm;
+    request.session = QString::fromUtf8(http.Field(getForm ? kQuerySession : kFieldSession));
+    request.data = http.Field(getForm ? kQueryData : kFieldData);
+    request.peerAddress = PeerAddress(http.peer);
+    // The keep-alive's GET names no database: it is the server's own.
+    const QString database = QString::fromUtf8(http.Field(getForm ? kQueryDatabase : kFieldDatabase));
+    request.database = getForm && !http.fields.contains(QString::fromLatin1(kQueryDatabase))
+                           ? agent.DatabaseName()
+                           : database;
+    return AnswerReply(agent.Handle(request));
+}
+
+} // namespace
+
+QString GetProgramBuildStamp(const QString& programFile)
+{
+    return QFileInfo(programFile).lastModified().toUTC().toString(Qt::ISODate);
+}
+
+void AddAgentPages(HttpServer& http, AgentService& agent, const ServerInfo& info)
+{
+    http.Post(info.agentPage,
+              [&agent](const HttpRequest& request) { return ServeAgent(agent, request, false); });
+    http.Get(info.agentPage,
+             [&agent](const HttpRequest& request) { return ServeAgent(agent, request, true); });
+    const QString infoText =
+        QStringList{kMakerWord.toString(), info.buildStamp, info.oldestClientBuild}.join(u'\n');
+    http.Get(kInfoPage.toString(),
+             [infoText](const HttpRequest&) { return HttpReply::Text(infoText + u'\n'); });
+    const QString addressText = QStringList{kMakerWord.toString(), info.agentPage}.join(u'\n');
+    http.Get(kDatabaseAddressPage.toString(),
+             [addressText](const HttpRequest&) { return HttpReply::Text(addressText + u'\n'); });
+}
+
+} // namespace kestrane::projectserver

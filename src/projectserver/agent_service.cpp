@@ -1,0 +1,284 @@
+#include "projectserver/agent_service.h"
+
+#include "base/account_rules.h"
+#include "projectserver/account_secrets.h"
+#include "projectserver/rights.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+
+using namespace Qt::StringLiterals;
+using namespace kestrane::protocol;
+
+namespace kestrane::projectserver {
+
+namespace {
+
+/// The kinds of a SESSION row: a session of a logged-in program, or the login token of a saved login file.
+enum class SessionKind : int { Session = 0, LoginToken = 1 };
+
+/// USERMODE 0: the account has left the company and logs in no more.
+constexpr int kLeftCompany = 0;
+
+const TableSpec& Sessions()
+{
+    return GetTableSpec(Table::Session);
+}
+
+const TableSpec& Workers()
+{
+    return GetTableSpec(Table::Worker);
+}
+
+Query SessionsOf(qint64 worker, SessionKind kind)
+{
+    Query query = WhereEquals(Sessions(), u"WORKER_ID", static_cast<double>(worker));
+    query.conditions.push_back(
+        {FindColumn(Sessions(), u"KIND"), ConditionOperator::Equal, static_cast<int>(kind)});
+    return query;
+}
+
+/// The worker row without its hidden columns, as answers carry it.
+Row Visible(Row row)
+{
+    for (const ColumnSpec& column : Workers().columns)
+        if (column.access == ColumnAccess::Hidden)
+            row.remove(column.name.toString());
+    return row;
+}
+
+std::optional<QJsonObject> ReadObject(const QByteArray& data)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    return document.object();
+}
+
+std::optional<Row> FindWorkerByLogin(TableStore& store, const QString& login)
+{
+    Query query;
+    query.conditions.push_back({FindColumn(Workers(), u"LOG_ID"), ConditionOperator::EqualNoCase, login});
+    const Stored<std::vector<Row>> rows = store.Select(Workers(), query, {}, true);
+    if (!rows || rows.value->empty())
+        return std::nullopt;
+    return rows.value->front();
+}
+
+quint32 ReportedAddress(const QJsonObject& data)
+{
+    const double value = data.value(u"IP2"_s).toDouble();
+    return value >= 0 && value <= 4294967295.0 ? static_cast<quint32>(value) : 0;
+}
+
+} // namespace
+
+AgentService::AgentService(ServerDatabase& database, const ServerConfig& config)
+    : database_(database), config_(config), clock_([] { return QDateTime::currentSecsSinceEpoch(); })
+{
+}
+
+Answer AgentService::Handle(const AgentRequest& request)
+{
+    if (request.database != config_.databaseName)
+        return Answer::Failure(ServerError::WrongDatabase);
+    QSqlDatabase connection = database_.Connection();
+    if (!connection.isOpen())
+        return Answer::Failure(ServerError::Internal);
+    TableStore store(connection);
+    Transaction transaction(connection);
+    if (!transaction.IsOpen())
+        return Answer::Failure(ServerError::Internal);
+    Answer answer = Dispatch(store, request);
+    // A refused request leaves nothing changed, but a login that failed because of another session keeps no
+    // trace either: nothing of a failure is committed.
+    if (answer.IsOk() && !transaction.Commit())
+        return Answer::Failure(ServerError::Internal);
+    return answer;
+}
+
+std::optional<Caller> AgentService::OpenSession(TableStore& store, const QString& token)
+{
+    if (token.isEmpty())
+        return std::nullopt;
+    Query query = WhereEquals(Sessions(), u"TOKEN_HASH", HashToken(token));
+    query.conditions.push_back(
+        {FindColumn(Sessions(), u"KIND"), ConditionOperator::Equal, static_cast<int>(SessionKind::Session)});
+    const Stored<std::vector<Row>> sessions = store.Select(Sessions(), query, {}, true);
+    if (!sessions || sessions.value->empty())
+        return std::nullopt;
+    const Row& session = sessions.value->front();
+    const qint64 now = Now();
+    if (RowInteger(session, u"LAST_TIME") + config_.sessionTimeoutSeconds < now)
+        return std::nullopt;
+    const std::optional<Row> worker = store.ReadById(Workers(), RowInteger(session, u"WORKER_ID"));
+    if (!worker || RowInteger(*worker, u"USERMODE") == kLeftCompany)
+        return std::nullopt;
+    // Every request of a session, the keep-alive included, tells that the account is in use.
+    const qint64 sessionId = RowInteger(session, u"ID");
+    if (!store.Update(Sessions(), sessionId, Row{{u"LAST_TIME"_s, static_cast<double>(now)}}) ||
+        !store.Update(Workers(), RowInteger(*worker, u"ID"), Row{{u"CHK_TIME"_s, static_cast<double>(now)}}))
+        return std::nullopt;
+    Caller caller = Caller::FromRow(*worker);
+    caller.sessionId = sessionId;
+    return caller;
+}
+
+Answer AgentService::Dispatch(TableStore& store, const AgentRequest& request)
+{
+    const auto command = static_cast<AgentCommand>(request.command);
+    if (!request.getForm && command == AgentCommand::Login)
+        return Login(store, request, false);
+    if (!request.getForm && command == AgentCommand::TokenLogin)
+        return Login(store, request, true);
+    const std::optional<Caller> caller = OpenSession(store, request.session);
+    if (!caller)
+        return Answer::Failure(ServerError::NotLoggedIn);
+    Context context{store, request, *caller};
+    if (const std::optional<protocol::TableRequest> table = DecodeTableCommand(request.command)) {
+        if (request.getForm && table->operation != TableOperation::Select)
+            return Answer::Failure(ServerError::UnknownCommand);
+        return TableRequest(context, *table);
+    }
+    if (request.getForm)
+        return Answer::Failure(ServerError::UnknownCommand);
+    switch (command) {
+    case AgentCommand::Logout:
+        return Logout(context);
+    case AgentCommand::ChangePassword:
+        return ChangePassword(context);
+    case AgentCommand::VisibleSites:
+        return VisibleSites(context);
+    case AgentCommand::ReadByLogin:
+        return ReadByLogin(context);
+    case AgentCommand::CountClassDrawings:
+        return CountClassDrawings(context);
+    case AgentCommand::DeleteBuilding:
+        return DeleteBuilding(context);
+    case AgentCommand::Dump:
+        return Dump(context);
+    case AgentCommand::RestoreTable:
+        return RestoreTable(context);
+    case AgentCommand::RestoreSite:
+        return RestoreSite(context);
+    default:
+        return Answer::Failure(ServerError::UnknownCommand);
+    }
+}
+
+Answer AgentService::Login(TableStore& store, const AgentRequest& request, bool byToken)
+{
+    const std::optional<QJsonObject> data = ReadObject(request.data);
+    if (!data)
+        return Answer::Failure(ServerError::BadRequest);
+    const std::optional<Row> worker = FindWorkerByLogin(store, data->value(u"LOG_ID"_s).toString());
+    bool accepted = worker && RowInteger(*worker, u"USERMODE") != kLeftCompany;
+    if (accepted && byToken) {
+        Query query = SessionsOf(RowInteger(*worker, u"ID"), SessionKind::LoginToken);
+        query.conditions.push_back({FindColumn(Sessions(), u"TOKEN_HASH"), ConditionOperator::Equal,
+                                    HashToken(data->value(u"TOKEN"_s).toString())});
+        const Stored<qint64> tokens = store.Count(Sessions(), query);
+        accepted = tokens && *tokens.value == 1;
+    } else if (accepted) {
+        accepted = VerifyPassword(RowText(*worker, u"PW_HASH"), data->value(u"PASSWORD"_s).toString());
+    } else {
+        // As long as a known ID takes, so that the time tells nothing.
+        VerifyPassword(HashPassword(u"-"_s).value_or(QString()), data->value(u"PASSWORD"_s).toString());
+    }
+    if (!accepted)
+        return Answer::Failure(ServerError::LoginFailed);
+    return StartSession(store, request, *worker, !byToken && data->value(u"AUTO"_s).toBool());
+}
+
+Answer AgentService::StartSession(TableStore& store, const AgentRequest& request, const Row& worker,
+                                  bool withLoginToken)
+{
+    const qint64 id = RowInteger(worker, u"ID");
+    const qint64 now = Now();
+    const Stored<std::vector<Row>> sessions =
+        store.Select(Sessions(), SessionsOf(id, SessionKind::Session), {}, true);
+    if (!sessions)
+        return Answer::Failure(ServerError::Internal);
+    for (const Row& session : *sessions.value)
+        if (now - RowInteger(session, u"LAST_TIME") < kSessionInUseSeconds)
+            return Answer::Failure(ServerError::InUseElsewhere);
+    // The account's sessions that have gone quiet end with this login.
+    if (!store.Delete(Sessions(), SessionsOf(id, SessionKind::Session)))
+        return Answer::Failure(ServerError::Internal);
+
+    const std::optional<QJsonObject> data = ReadObject(request.data);
+    const double peer = request.peerAddress;
+    const double reported = ReportedAddress(data.value_or(QJsonObject()));
+    const Stored<qint64> logRow =
+        store.Insert(GetTableSpec(Table::WorkerLog), Row{{u"DATE"_s, static_cast<double>(now)},
+                                                         {u"WORKER_ID"_s, static_cast<double>(id)},
+                                                         {u"IP1"_s, peer},
+                                                         {u"IP2"_s, reported},
+                                                         {u"LOGIN_TIME"_s, static_cast<double>(now)}});
+    const QString token = NewToken();
+    const auto sessionRow = [&](const QString& secret, SessionKind kind) {
+        return Row{{u"TOKEN_HASH"_s, HashToken(secret)},
+                   {u"WORKER_ID"_s, static_cast<double>(id)},
+                   {u"KIND"_s, static_cast<int>(kind)},
+                   {u"IP1"_s, peer},
+                   {u"IP2"_s, reported},
+                   {u"LAST_TIME"_s, static_cast<double>(now)},
+                   {u"LOG_ROW"_s, static_cast<double>(logRow.value.value_or(0))}};
+    };
+    if (!logRow || !store.Insert(Sessions(), sessionRow(token, SessionKind::Session)) ||
+        !store.Update(Workers(), id,
+                      Row{{u"IP1"_s, peer}, {u"IP2"_s, reported}, {u"CHK_TIME"_s, static_cast<double>(now)}}))
+        return Answer::Failure(ServerError::Internal);
+
+    Answer answer;
+    const std::optional<Row> written = store.ReadById(Workers(), id);
+    answer.rows.push_back(Visible(written.value_or(worker)));
+    answer.text = token;
+    if (withLoginToken) {
+        const QString loginToken = NewToken();
+        if (!store.Insert(Sessions(), sessionRow(loginToken, SessionKind::LoginToken)))
+            return Answer::Failure(ServerError::Internal);
+        answer.rows.push_back(Row{{u"TOKEN"_s, loginToken}});
+    }
+    return answer;
+}
+
+Answer AgentService::Logout(Context& context)
+{
+    const std::optional<Row> session = context.store.ReadById(Sessions(), context.caller.sessionId, true);
+    if (!session)
+        return Answer::Failure(ServerError::NotLoggedIn);
+    const qint64 logRow = RowInteger(*session, u"LOG_ROW");
+    if ((logRow > 0 && !context.store.Update(GetTableSpec(Table::WorkerLog), logRow,
+                                             Row{{u"LOGOUT_TIME"_s, static_cast<double>(Now())}})) ||
+        !context.store.DeleteById(Sessions(), context.caller.sessionId))
+        return Answer::Failure(ServerError::Internal);
+    return {};
+}
+
+Answer AgentService::ChangePassword(Context& context)
+{
+    const std::optional<QJsonObject> data = ReadObject(context.request.data);
+    const QString password = data ? data->value(u"PASSWORD"_s).toString() : QString();
+    const qint64 id = data ? RowInteger(*data, u"ID") : 0;
+    if (password.isEmpty() || id <= 0)
+        return Answer::Failure(ServerError::BadRequest);
+    const std::optional<Row> before = context.store.ReadById(Workers(), id);
+    if (!before)
+        return Answer::Failure(ServerError::NotFound);
+    if (const ServerError refused = CheckPasswordChange(context.caller, *before);
+        refused != ServerError::None)
+        return Answer::Failure(refused);
+    const std::optional<QString> hash = HashPassword(password);
+    if (!hash)
+        return Answer::Failure(ServerError::Internal);
+    const bool valid = IsValidPassword(password, kMinPasswordLength, kMaxAccountTextLength);
+    // A new password revokes the login tokens of saved login files.
+    if (!context.store.Update(Workers(), id, Row{{u"PW_HASH"_s, *hash}, {u"PW_VALID"_s, valid ? 1 : 0}}) ||
+        !context.store.Delete(Sessions(), SessionsOf(id, SessionKind::LoginToken)))
+        return Answer::Failure(ServerError::Internal);
+    return {};
+}
+
+} // namespace kestrane::projectserver

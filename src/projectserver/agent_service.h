@@ -1,0 +1,69 @@
+/// The agent page's work, without HTTP: a request's session, database name, command and DATA in, an answer
+/// out. Every request is one transaction, and checks its session and the caller's rights first.
+#pragma once
+
+#include "projectserver/caller.h"
+#include "projectserver/server_config.h"
+#include "projectserver/server_database.h"
+#include "projectserver/table_store.h"
+
+#include <atomic>
+#include <functional>
+
+namespace kestrane::projectserver {
+
+/// An account's other session that made a request less recently than this no longer holds the account.
+inline constexpr qint64 kSessionInUseSeconds = 5 * 60;
+
+struct AgentRequest {
+    QString session;
+    QString database;
+    int command = 0;
+    QByteArray data;
+    /// The address the request came from, as the server sees it (IPv4, network order; 0 when not IPv4).
+    quint32 peerAddress = 0;
+    /// The GET form: DATA is condition text, and only table selects are taken.
+    bool getForm = false;
+};
+
+/// The time in seconds since 1970; the tests move it.
+using ServerClock = std::function<qint64()>;
+
+class AgentService {
+public:
+    AgentService(ServerDatabase& database, const ServerConfig& config);
+
+    protocol::Answer Handle(const AgentRequest& request);
+    void SetClock(ServerClock clock) { clock_ = std::move(clock); }
+    qint64 Now() const { return clock_(); }
+    const QString& DatabaseName() const { return config_.databaseName; }
+
+private:
+    struct Context {
+        TableStore& store;
+        const AgentRequest& request;
+        Caller caller;
+    };
+
+    std::optional<Caller> OpenSession(TableStore& store, const QString& token);
+    protocol::Answer Dispatch(TableStore& store, const AgentRequest& request);
+    protocol::Answer Login(TableStore& store, const AgentRequest& request, bool byToken);
+    protocol::Answer StartSession(TableStore& store, const AgentRequest& request, const protocol::Row& worker,
+                                  bool withLoginToken);
+    protocol::Answer Logout(Context& context);
+    protocol::Answer ChangePassword(Context& context);
+    protocol::Answer VisibleSites(Context& context);
+    protocol::Answer ReadByLogin(Context& context);
+    protocol::Answer CountClassDrawings(Context& context);
+    protocol::Answer DeleteBuilding(Context& context);
+    protocol::Answer Dump(Context& context);
+    protocol::Answer RestoreTable(Context& context);
+    protocol::Answer RestoreSite(Context& context);
+    protocol::Answer TableRequest(Context& context, const protocol::TableRequest& table);
+
+    ServerDatabase& database_;
+    const ServerConfig& config_;
+    ServerClock clock_;
+};
+
+} // namespace kestrane::projectserver

@@ -1,0 +1,107 @@
+// KestraneServer: the project server of a firm. `--init --config FILE` makes its database and first
+// operator; `--config FILE` serves until it is stopped.
+#include "platform/terminal.h"
+#include "projectserver/agent_pages.h"
+#include "projectserver/server_init.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+
+#include <csignal>
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+using namespace kestrane;
+using namespace kestrane::projectserver;
+
+namespace {
+
+projectserver::HttpServer* runningServer = nullptr;
+
+void StopOnSignal(int)
+{
+    if (runningServer)
+        runningServer->Stop();
+}
+
+int Fail(const QString& message)
+{
+    std::fprintf(stderr, "KestraneServer: %s\n", qPrintable(message));
+    return 1;
+}
+
+/// The first operator's ID and password, typed twice; or three lines of a file, for tests.
+std::optional<FirstOperator> AskFirstOperator(const QString& accountFile)
+{
+    QStringList lines;
+    if (!accountFile.isEmpty()) {
+        QFile file(accountFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    } else {
+        for (const QString& prompt : {u"Operator ID: "_s, u"Password: "_s, u"Password again: "_s}) {
+            const std::optional<QString> line = ReadHiddenLine(prompt);
+            if (!line)
+                return std::nullopt;
+            lines.append(*line);
+        }
+    }
+    if (lines.size() < 3 || lines[1] != lines[2])
+        return std::nullopt;
+    return FirstOperator{lines[0].trimmed(), lines[1]};
+}
+
+int Serve(const ServerConfig& config)
+{
+    ServerDatabase database(config.database);
+    QString error;
+    if (!OpenServerDatabase(database, &error))
+        return Fail(error);
+    AgentService agent(database, config);
+    HttpServer http({config.listenAddress, config.port, config.tlsCertificate, config.tlsKey,
+                     config.maxUploadBytes + 1024 * 1024, config.threads, 60});
+    AddAgentPages(http, agent,
+                  {GetProgramBuildStamp(QCoreApplication::applicationFilePath()), config.oldestClientBuild,
+                   config.agentPage});
+    runningServer = &http;
+    std::signal(SIGINT, StopOnSignal);
+    std::signal(SIGTERM, StopOnSignal);
+    std::fprintf(stderr, "KestraneServer: serving %s on %s:%d\n", config.UsesTls() ? "https" : "http",
+                 qPrintable(config.listenAddress), config.port);
+    const bool served = http.Run(&error);
+    runningServer = nullptr;
+    return served ? 0 : Fail(error);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"The project server of Kestrane."_s);
+    parser.addHelpOption();
+    const QCommandLineOption configOption(u"config"_s, u"The server's settings file."_s, u"FILE"_s);
+    const QCommandLineOption initOption(u"init"_s, u"Make the database and the first operator."_s);
+    const QCommandLineOption accountOption(
+        u"account"_s, u"With --init: a file of the ID and the password twice."_s, u"FILE"_s);
+    parser.addOptions({configOption, initOption, accountOption});
+    parser.process(application);
+    if (!parser.isSet(configOption))
+        return Fail(u"--config FILE names the settings"_s);
+    QString error;
+    const std::optional<ServerConfig> config = ReadServerConfig(parser.value(configOption), &error);
+    if (!config)
+        return Fail(error);
+    if (!parser.isSet(initOption))
+        return Serve(*config);
+    const std::optional<FirstOperator> account = AskFirstOperator(parser.value(accountOption));
+    if (!account)
+        return Fail(u"the two passwords differ, or no ID was given"_s);
+    if (!InitializeServer(*config, *account, &error))
+        return Fail(error);
+    std::fprintf(stderr, "KestraneServer: made the database and operator %s\n", qPrintable(account->loginId));
+    return 0;
+}

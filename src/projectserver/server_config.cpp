@@ -1,0 +1,120 @@
+#include "projectserver/server_config.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+using namespace Qt::StringLiterals;
+
+namespace kestrane::projectserver {
+
+namespace {
+
+constexpr char kPasswordVariable[] = "KESTRANE_SERVER_DB_PASSWORD";
+constexpr QFileDevice::Permissions kOthersMayRead =
+    QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+
+QString Resolve(const QString& base, const QString& path)
+{
+    return path.isEmpty() ? path : QDir::cleanPath(QDir(base).absoluteFilePath(path));
+}
+
+std::optional<QString> ReadPasswordFile(const QString& path, QString* error)
+{
+    QFile file(path);
+    if ((file.permissions() & kOthersMayRead) != 0) {
+        *error = u"the database password file %1 may be read by others"_s.arg(path);
+        return std::nullopt;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = u"the database password file %1 does not open"_s.arg(path);
+        return std::nullopt;
+    }
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+QSet<qint64> ReadIds(const QString& text)
+{
+    QSet<qint64> ids;
+    for (const QString& part : text.split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qint64 id = part.trimmed().toLongLong(&ok);
+        if (ok && id > 0)
+            ids.insert(id);
+    }
+    return ids;
+}
+
+} // namespace
+
+QString ServerConfig::SqliteFile() const
+{
+    return database.file.isEmpty() ? QDir(dataFolder).filePath(u"kestrane.sqlite"_s) : database.file;
+}
+
+std::optional<ServerConfig> ReadServerConfig(const QString& path, QString* error)
+{
+    QString dummy;
+    error = error ? error : &dummy;
+    if (!QFileInfo(path).isFile()) {
+        *error = u"no settings file %1"_s.arg(path);
+        return std::nullopt;
+    }
+    const QString base = QFileInfo(path).absolutePath();
+    QSettings file(path, QSettings::IniFormat);
+    ServerConfig config;
+    config.listenAddress = file.value(u"server/address"_s, config.listenAddress).toString();
+    config.port = file.value(u"server/port"_s, config.port).toInt();
+    config.dataFolder = Resolve(base, file.value(u"server/dataFolder"_s).toString());
+    config.tlsCertificate = Resolve(base, file.value(u"server/tlsCertificate"_s).toString());
+    config.tlsKey = Resolve(base, file.value(u"server/tlsKey"_s).toString());
+    config.sessionTimeoutSeconds =
+        file.value(u"server/sessionTimeout"_s, config.sessionTimeoutSeconds).toInt();
+    config.oldestClientBuild = file.value(u"server/oldestClientBuild"_s).toString();
+    config.agentPage = file.value(u"server/agentPage"_s, config.agentPage).toString();
+    config.databaseName = file.value(u"server/databaseName"_s, config.databaseName).toString();
+    config.forcedDeleteWorkers = ReadIds(file.value(u"server/forcedDeleteWorkers"_s).toString());
+    config.maxUploadBytes = file.value(u"server/maxUploadBytes"_s, config.maxUploadBytes).toLongLong();
+    config.threads = file.value(u"server/threads"_s, config.threads).toInt();
+
+    const QString kind = file.value(u"database/kind"_s, u"sqlite"_s).toString();
+    DatabaseSettings& database = config.database;
+    if (kind == u"postgresql"_s) {
+        database.dialect = SqlDialect::Postgres;
+        database.host = file.value(u"database/host"_s, database.host).toString();
+        database.port = file.value(u"database/port"_s, database.port).toInt();
+        database.name = file.value(u"database/name"_s, u"kestrane"_s).toString();
+        database.user = file.value(u"database/user"_s, u"kestrane"_s).toString();
+        const QString passwordFile = Resolve(base, file.value(u"database/passwordFile"_s).toString());
+        if (!passwordFile.isEmpty()) {
+            const std::optional<QString> password = ReadPasswordFile(passwordFile, error);
+            if (!password)
+                return std::nullopt;
+            database.password = *password;
+        } else {
+            database.password = qEnvironmentVariable(kPasswordVariable);
+        }
+    } else if (kind == u"sqlite"_s) {
+        database.file = Resolve(base, file.value(u"database/file"_s).toString());
+    } else {
+        *error = u"no database kind %1 (sqlite or postgresql)"_s.arg(kind);
+        return std::nullopt;
+    }
+
+    if (file.status() != QSettings::NoError || config.dataFolder.isEmpty() || config.port <= 0 ||
+        config.port > 65535 || config.sessionTimeoutSeconds <= 0 || config.maxUploadBytes <= 0 ||
+        config.threads <= 0 || !config.agentPage.startsWith(u'/')) {
+        *error = u"the settings file %1 needs server/dataFolder and sound numbers"_s.arg(path);
+        return std::nullopt;
+    }
+    if (config.tlsCertificate.isEmpty() != config.tlsKey.isEmpty()) {
+        *error = u"TLS needs both a certificate and a key"_s;
+        return std::nullopt;
+    }
+    if (database.dialect == SqlDialect::Sqlite)
+        database.file = config.SqliteFile();
+    return config;
+}
+
+} // namespace kestrane::projectserver

@@ -1,0 +1,45 @@
+/// The server's settings file: where it listens, where it keeps its data, which database it uses and how
+/// sessions, uploads and clients are bounded. A UTF-8 file of "key=value" lines in sections.
+#pragma once
+
+#include "projectserver/server_database.h"
+
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+namespace kestrane::projectserver {
+
+struct ServerConfig {
+    QString listenAddress = QStringLiteral("127.0.0.1");
+    int port = 8080;
+    QString dataFolder;
+    DatabaseSettings database;
+    /// With both, the server speaks HTTPS only.
+    QString tlsCertificate;
+    QString tlsKey;
+    /// A session that made no request for this long has ended, in seconds.
+    int sessionTimeoutSeconds = 12 * 3600;
+    /// The oldest client build the server takes, as "yyyy-MM-ddTHH:mm:ss" UTC; empty takes every build.
+    QString oldestClientBuild;
+    /// The path of the agent page, which the database-address page names to clients.
+    QString agentPage = QStringLiteral("/WkzDbAgent.php");
+    /// The database name that clients must name in PDB.
+    QString databaseName = QStringLiteral("kestrane");
+    /// The workers who may delete a building or folder while the server still holds drawings under it.
+    QSet<qint64> forcedDeleteWorkers;
+    qint64 maxUploadBytes = 512LL * 1024 * 1024;
+    /// Worker threads of the HTTP server.
+    int threads = 8;
+
+    bool UsesTls() const { return !tlsCertificate.isEmpty() && !tlsKey.isEmpty(); }
+    QString SqliteFile() const;
+};
+
+/// The settings of a file; nothing, with the reason, when it cannot be read or names something impossible.
+/// A PostgreSQL password comes from the file that "passwordFile" names, which only the server's user may
+/// read, or else from KESTRANE_SERVER_DB_PASSWORD.
+std::optional<ServerConfig> ReadServerConfig(const QString& path, QString* error);
+
+} // namespace kestrane::projectserver

@@ -1,0 +1,68 @@
+/// The server's database: SQLite in the data folder by default, PostgreSQL by a setting. Each worker
+/// thread has a connection of its own; the schema is brought to this build's version when it opens.
+#pragma once
+
+#include "projectserver/schema_text.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <mutex>
+
+namespace kestrane::projectserver {
+
+struct DatabaseSettings {
+    SqlDialect dialect = SqlDialect::Sqlite;
+    /// SQLite: the database file.
+    QString file;
+    /// PostgreSQL: where and as whom. The password comes from a file or the environment, never a command
+    /// line.
+    QString host = QStringLiteral("127.0.0.1");
+    int port = 5432;
+    QString name;
+    QString user;
+    QString password;
+};
+
+class ServerDatabase {
+public:
+    explicit ServerDatabase(DatabaseSettings settings);
+    ~ServerDatabase();
+    ServerDatabase(const ServerDatabase&) = delete;
+    ServerDatabase& operator=(const ServerDatabase&) = delete;
+
+    SqlDialect Dialect() const { return settings_.dialect; }
+    /// The calling thread's connection, opened on its first use; not open when the database cannot be
+    /// reached.
+    QSqlDatabase Connection();
+    /// Runs the migrations that the database lacks, each in a transaction of its own.
+    bool Migrate(QString* error);
+    /// The schema version that the database holds; 0 for an empty one, -1 when it cannot be read.
+    int ReadSchemaVersion();
+
+private:
+    QSqlDatabase Open(const QString& connectionName);
+
+    DatabaseSettings settings_;
+    QString prefix_;
+    std::mutex mutex_;
+    QStringList connections_;
+};
+
+/// A transaction that rolls back unless committed.
+class Transaction {
+public:
+    explicit Transaction(QSqlDatabase database);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    bool IsOpen() const { return open_; }
+    bool Commit();
+
+private:
+    QSqlDatabase database_;
+    bool open_ = false;
+};
+
+} // namespace kestrane::projectserver

@@ -1,0 +1,21 @@
+/// The first start of a server: its data folder, its database and the first operator, whose ID and password
+/// the person who sets the server up types. There is no built-in account.
+#pragma once
+
+#include "projectserver/server_config.h"
+
+namespace kestrane::projectserver {
+
+struct FirstOperator {
+    QString loginId;
+    QString password;
+};
+
+/// Makes the folders and tables and the operator (kind 4). Refuses an ID or password that the account
+/// rules refuse, and a database that holds an operator already.
+bool InitializeServer(const ServerConfig& config, const FirstOperator& account, QString* error);
+
+/// Opens the database and brings its schema to this build's version; the data folder must exist.
+bool OpenServerDatabase(ServerDatabase& database, QString* error);
+
+} // namespace kestrane::projectserver

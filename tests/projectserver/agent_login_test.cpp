@@ -1,0 +1,203 @@
+#include "server_fixture.h"
+
+#include "projectserver/account_secrets.h"
+
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+using namespace kestrane::protocol;
+
+namespace kestrane::projectserver::test {
+namespace {
+
+using AgentLogin = ServerWorld;
+
+TEST_P(AgentLogin, WrongIdOrPasswordIsRefusedAlike)
+{
+    EXPECT_EQ(Login(u"mem01"_s, u"wrong99"_s).error, ServerError::LoginFailed);
+    EXPECT_EQ(Login(u"nobody"_s, u"pwmem01x"_s).error, ServerError::LoginFailed);
+    EXPECT_EQ(Login(u"MEM01"_s, u"pwmem01x"_s).error, ServerError::InUseElsewhere)
+        << "the ID takes any letter case; the account is in use by the fixture's session";
+}
+
+TEST_P(AgentLogin, AnswerCarriesTheRowWithoutPasswordAndRecordsTheLogin)
+{
+    MoveClock(kSessionInUseSeconds);
+    const qint64 logsBefore = CountRows(Table::WorkerLog);
+    const Answer answer = Login(u"mem01"_s, u"pwmem01x"_s);
+    ASSERT_TRUE(answer.IsOk()) << answer.message.toStdString();
+    ASSERT_EQ(answer.rows.size(), 1u);
+    EXPECT_EQ(RowInteger(answer.rows[0], u"ID"), mem01Id_);
+    EXPECT_FALSE(answer.rows[0].contains(u"PW_HASH"_s));
+    EXPECT_EQ(answer.text.size(), 64) << "32 random bytes";
+    EXPECT_EQ(CountRows(Table::WorkerLog), logsBefore + 1);
+
+    const std::optional<Row> worker = Peek(Table::Worker, mem01Id_);
+    ASSERT_TRUE(worker);
+    EXPECT_EQ(RowInteger(*worker, u"IP1"), 0x0100007F) << "the address the server sees";
+    EXPECT_EQ(RowInteger(*worker, u"IP2"), 0x0200000A) << "the address the client reports";
+    EXPECT_EQ(RowInteger(*worker, u"CHK_TIME"), now_);
+    EXPECT_TRUE(RowText(*worker, u"PW_HASH").startsWith(u"$argon2id$"_s));
+}
+
+TEST_P(AgentLogin, AnAccountInUseElsewhereWaitsFiveQuietMinutes)
+{
+    MoveClock(2 * 60);
+    ASSERT_TRUE(CallTable(mem01_, Table::Company, TableOperation::Select, {}).IsOk());
+    MoveClock(2 * 60);
+    EXPECT_EQ(Login(u"mem01"_s, u"pwmem01x"_s).error, ServerError::InUseElsewhere)
+        << "the first session made a request 2 minutes ago";
+    MoveClock(5 * 60);
+    const Answer again = Login(u"mem01"_s, u"pwmem01x"_s);
+    ASSERT_TRUE(again.IsOk());
+    EXPECT_EQ(CallTable(mem01_, Table::Company, TableOperation::Select, {}).error, ServerError::NotLoggedIn)
+        << "the quiet session ended with the new login";
+    EXPECT_TRUE(CallTable(again.text, Table::Company, TableOperation::Select, {}).IsOk());
+}
+
+TEST_P(AgentLogin, RequestsNeedALiveSession)
+{
+    const struct {
+        const char* why;
+        QString session;
+    } cases[] = {
+        {"no session", {}}, {"an unknown one", NewToken()}, {"the hash for the token", HashToken(mem01_)}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CallTable(c.session, Table::Company, TableOperation::Select, {}).error,
+                  ServerError::NotLoggedIn)
+            << c.why;
+
+    ASSERT_TRUE(Call(mem01_, static_cast<int>(AgentCommand::Logout), {}).IsOk());
+    EXPECT_EQ(CallTable(mem01_, Table::Company, TableOperation::Select, {}).error, ServerError::NotLoggedIn)
+        << "after logout";
+
+    MoveClock(database_->Config().sessionTimeoutSeconds + 1);
+    EXPECT_EQ(CallTable(mgr01_, Table::Company, TableOperation::Select, {}).error, ServerError::NotLoggedIn)
+        << "after the time-out";
+}
+
+TEST_P(AgentLogin, LogoutWritesTheLogoutTime)
+{
+    MoveClock(90);
+    ASSERT_TRUE(Call(mem01_, static_cast<int>(AgentCommand::Logout), {}).IsOk());
+    const Answer logs = CallTable(mgr01_, Table::WorkerLog, TableOperation::Select,
+                                  {{u"where"_s, QJsonArray{QJsonArray{u"WORKER_ID"_s, u"="_s, mem01Id_}}}});
+    ASSERT_TRUE(logs.IsOk());
+    ASSERT_EQ(logs.rows.size(), 1u);
+    EXPECT_EQ(RowInteger(logs.rows[0], u"LOGOUT_TIME"), now_);
+    EXPECT_EQ(RowInteger(logs.rows[0], u"LOGIN_TIME"), now_ - 90);
+}
+
+TEST_P(AgentLogin, KeepAliveGetFormSetsTheCheckTime)
+{
+    MoveClock(40);
+    AgentRequest request;
+    request.getForm = true;
+    request.session = mem01_;
+    request.database = database_->Config().databaseName;
+    request.command = kWorkerSelect;
+    request.data = "LOG_ID='test'";
+    EXPECT_TRUE(agent_->Handle(request).IsOk());
+    EXPECT_EQ(RowInteger(*Peek(Table::Worker, mem01Id_), u"CHK_TIME"), now_);
+
+    for (const char* refused :
+         {"LOG_ID='x' OR '1'='1'", "LOG_ID='x'; DELETE FROM WORKER", "LOG_ID='x' --", "NOPE='x'"}) {
+        request.data = refused;
+        EXPECT_EQ(agent_->Handle(request).error, ServerError::BadRequest) << refused;
+    }
+    request.command = EncodeTableCommand(Table::Worker, TableOperation::Delete);
+    request.data = "ID=1";
+    EXPECT_EQ(agent_->Handle(request).error, ServerError::UnknownCommand) << "the GET form only selects";
+    EXPECT_EQ(CountRows(Table::Worker), 5);
+}
+
+TEST_P(AgentLogin, AnotherDatabaseNameIsRefused)
+{
+    AgentRequest request;
+    request.database = u"other"_s;
+    request.command = static_cast<int>(AgentCommand::Login);
+    EXPECT_EQ(agent_->Handle(request).error, ServerError::WrongDatabase);
+}
+
+TEST_P(AgentLogin, LoginTokenLogsInUntilThePasswordChanges)
+{
+    MoveClock(kSessionInUseSeconds);
+    const Answer first = Login(u"mem01"_s, u"pwmem01x"_s, true);
+    ASSERT_TRUE(first.IsOk());
+    ASSERT_EQ(first.rows.size(), 2u);
+    const QString token = RowText(first.rows[1], u"TOKEN");
+    ASSERT_EQ(token.size(), 64);
+    ASSERT_TRUE(Call(first.text, static_cast<int>(AgentCommand::Logout), {}).IsOk());
+
+    const auto byToken = [&](const QString& secret) {
+        return Call({}, static_cast<int>(AgentCommand::TokenLogin),
+                    {{u"LOG_ID"_s, u"mem01"_s}, {u"TOKEN"_s, secret}});
+    };
+    const Answer second = byToken(token);
+    ASSERT_TRUE(second.IsOk()) << second.message.toStdString();
+    EXPECT_EQ(byToken(NewToken()).error, ServerError::LoginFailed);
+    EXPECT_EQ(
+        Call({}, static_cast<int>(AgentCommand::TokenLogin), {{u"LOG_ID"_s, u"mgr01"_s}, {u"TOKEN"_s, token}})
+            .error,
+        ServerError::LoginFailed)
+        << "a token is its account's only";
+
+    ASSERT_TRUE(Call(second.text, static_cast<int>(AgentCommand::ChangePassword),
+                     {{u"ID"_s, mem01Id_}, {u"PASSWORD"_s, u"newpw42"_s}})
+                    .IsOk());
+    ASSERT_TRUE(Call(second.text, static_cast<int>(AgentCommand::Logout), {}).IsOk());
+    EXPECT_EQ(byToken(token).error, ServerError::LoginFailed) << "the change revoked the token";
+    EXPECT_EQ(Login(u"mem01"_s, u"pwmem01x"_s).error, ServerError::LoginFailed);
+    EXPECT_TRUE(Login(u"mem01"_s, u"newpw42"_s).IsOk());
+}
+
+TEST_P(AgentLogin, PasswordChangeRecordsWhetherItMetTheRule)
+{
+    ASSERT_TRUE(Call(mgr01_, static_cast<int>(AgentCommand::ChangePassword),
+                     {{u"ID"_s, mem01Id_}, {u"PASSWORD"_s, u"ab123456"_s}})
+                    .IsOk());
+    EXPECT_EQ(RowInteger(*Peek(Table::Worker, mem01Id_), u"PW_VALID"), 0);
+    EXPECT_EQ(Call(mem01_, static_cast<int>(AgentCommand::ChangePassword),
+                   {{u"ID"_s, mgr01Id_}, {u"PASSWORD"_s, u"taken99"_s}})
+                  .error,
+              ServerError::Forbidden);
+    EXPECT_EQ(Call(mgr02_, static_cast<int>(AgentCommand::ChangePassword),
+                   {{u"ID"_s, mem01Id_}, {u"PASSWORD"_s, u"taken99"_s}})
+                  .error,
+              ServerError::Forbidden)
+        << "another company's manager";
+}
+
+TEST_P(AgentLogin, NeitherPasswordsNorTokensAreStoredAsTyped)
+{
+    const Answer autoLogin = [&] {
+        MoveClock(kSessionInUseSeconds);
+        return Login(u"mem01"_s, u"pwmem01x"_s, true);
+    }();
+    ASSERT_TRUE(autoLogin.IsOk());
+    const QStringList secrets = {u"pass9x77"_s, u"pwmem01x"_s,  u"pwmgr01x"_s,
+                                 mgr01_,        autoLogin.text, RowText(autoLogin.rows[1], u"TOKEN")};
+    if (GetParam() != SqlDialect::Sqlite)
+        return; // PostgreSQL keeps its files elsewhere; the hashes are the same
+    server_.reset();
+    agent_.reset();
+    QByteArray stored;
+    for (const QString& suffix : {u""_s, u"-wal"_s}) {
+        QFile file(database_->Config().database.file + suffix);
+        if (file.open(QIODevice::ReadOnly))
+            stored += file.readAll();
+    }
+    ASSERT_FALSE(stored.isEmpty());
+    for (const QString& secret : secrets) {
+        EXPECT_FALSE(stored.contains(secret.toUtf8())) << secret.toStdString();
+        EXPECT_FALSE(stored.contains(secret.toUtf8().toHex())) << secret.toStdString();
+        if (secret.size() == 64) {
+            EXPECT_FALSE(stored.contains(QByteArray::fromHex(secret.toLatin1()))) << "raw bytes of a token";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, AgentLogin, ::testing::ValuesIn(TestDialects()), DialectName);
+
+} // namespace
+} // namespace kestrane::projectserver::test
