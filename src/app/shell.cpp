@@ -34,6 +34,7 @@
 #include "project/ui/project_manager.h"
 #include "platform/processes.h"
 #include "records/ent_list.h"
+#include "settings/drawing/drawing_environment.h"
 #include "settings/drawing/environment_paths.h"
 #include "tags/ui/tag_commands.h"
 #include "widgets/application_services.h"
@@ -189,6 +190,11 @@ void KestraneShell::OnLoggedIn(int serverIndex)
         UcCadLink& link = core_.GetLink();
         link.SendBare(LinkRequest::SessionStarted);
         palette_->DockIntoHost();
+        // The plug-in counts an entity as ours by its extended data under our name, and takes double
+        // clicks, right clicks and its input settings from the drawing options.
+        SetNameText(link, kXDataApplication.toString());
+        if (const DrawingEnvironment* environment = core_.GetDrawingEnvironment())
+            SendCadVariables(link, *environment);
         link.SendBare(LinkRequest::LoggedIn);
         LoadCommandAliases();
     }

@@ -8,6 +8,8 @@
 #include "cadlink/point_input.h"
 #include "model/building_object.h"
 #include "model/floor_object.h"
+#include "model/member_drawing.h"
+#include "model/project_object.h"
 #include "model/object_edit_state.h"
 #include "settings/drawing/drawing_environment.h"
 #include "widgets/application_services.h"
@@ -18,6 +20,7 @@
 #include "widgets/windows/window_tools.h"
 
 #include <QCloseEvent>
+#include <QPointer>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -503,8 +506,29 @@ bool CObjectManagerDlg::ReportCommit(const FileResult& result)
 bool CObjectManagerDlg::Apply()
 {
     const bool saved = ReportCommit(session_.Commit());
+    if (saved)
+        RedrawCommitted();
     RefreshLists();
     return saved;
+}
+
+void CObjectManagerDlg::RedrawCommitted()
+{
+    // The drawing follows in the host's command context, which may come after OK has closed the manager:
+    // it finds the floor again, and the manager only while it is still open.
+    Services().RequestCadContext([building = &session_.Building(), floor = session_.GetFloor(),
+                                  kind = session_.GetKind(), replaced = session_.GetReplacedDrawing(),
+                                  manager = QPointer(this)] {
+        UcCadLink& link = GetCadLink();
+        FloorObject* drawn = GetCurrentBuilding() == building ? building->FindFloor(floor) : nullptr;
+        if (!drawn || link.GetCadFrame() == EndpointToken::None)
+            return;
+        DrawFloorMembers(link, *drawn, kind, replaced);
+        // The floor keeps the handles, so that the next drawing replaces this one.
+        drawn->SaveWithNotice();
+        if (manager)
+            manager->session_.TakeEntityHandles(*drawn);
+    });
 }
 
 bool CObjectManagerDlg::Validate()

@@ -92,6 +92,8 @@ private:
     void OnIndexToggled(bool on);
     /// Tells the user what the save came to; true on success.
     bool ReportCommit(const FileResult& result);
+    /// Draws the committed members and rebar objects in place of what stood for them before.
+    void RedrawCommitted();
     void EndSession();
 
     ObjectManagerSession session_;

@@ -221,6 +221,7 @@ FileResult ObjectManagerSession::Commit()
     FloorObject* floor = GetFloorObject(&result);
     if (!floor || !result)
         return result;
+    replaced_ = GetDrawnMembers(*floor, kind_);
     MemberList old;
     floor->GetMembersOfKind(old, kind_);
     for (QoObject* member : old)
@@ -240,6 +241,24 @@ FileResult ObjectManagerSession::Commit()
     TakeCopies(*floor);
     modified_ = !result;
     return result;
+}
+
+void ObjectManagerSession::TakeEntityHandles(const FloorObject& floor)
+{
+    for (const auto& member : members_) {
+        if (const QoObject* drawn = floor.FindMember(member->GetId()))
+            member->SetEntityHandle(drawn->GetEntityHandle());
+    }
+    // The copies stand in the floor's order, as long as nobody added or removed one since.
+    RbObjectList drawn;
+    for (RbObject* object : floor.GetRbObjects()) {
+        if (object->GetKind() == kind_)
+            drawn.push_back(object);
+    }
+    if (drawn.GetCount() != GetRbObjectCount())
+        return;
+    for (int i = 0; i < drawn.GetCount(); ++i)
+        rbObjects_[static_cast<std::size_t>(i)]->SetEntityHandle(drawn[i]->GetEntityHandle());
 }
 
 std::vector<std::unique_ptr<QoObject>> ObjectManagerSession::TakeMembers()

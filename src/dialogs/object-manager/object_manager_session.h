@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/file_result.h"
+#include "model/member_drawing.h"
 #include "model/object_lists.h"
 
 #include <QString>
@@ -77,6 +78,11 @@ public:
     /// Replaces the floor's members and rebar objects of the kind by the working copies, saves the floor
     /// and takes new copies. On a failed save the floor keeps the new content in memory.
     FileResult Commit();
+    /// What stood in the drawing for the members and rebar objects that the last commit replaced, which
+    /// the drawing of the new ones takes away.
+    const DrawnMembers& GetReplacedDrawing() const { return replaced_; }
+    /// Gives the working copies the handles that the floor's objects were drawn with since.
+    void TakeEntityHandles(const FloorObject& floor);
 
     /// Hands over the working members, as the windowless mode does for the floor's supports.
     std::vector<std::unique_ptr<QoObject>> TakeMembers();
@@ -89,6 +95,7 @@ private:
     int floor_;
     MemberKind kind_;
     bool modified_ = false;
+    DrawnMembers replaced_;
     std::vector<std::unique_ptr<QoObject>> members_;
     std::vector<std::unique_ptr<RbObject>> rbObjects_;
 };
