@@ -471,6 +471,8 @@ void KestraneShell::OpenMemberEditor(MemberKind kind, bool viaCad)
         return;
     if (viaCad && AskConfirmation(nullptr, Confirmation::SwitchToCad) != Answer::Yes)
         return;
+    if (OpenOwnWindow(kind, nullptr))
+        return;
     if (QWidget* open = core_.FindModelessDialog(CObjectManagerDlg::kDialogId)) {
         if (open != endedManager_) {
             open->raise();
@@ -538,8 +540,23 @@ void KestraneShell::OnMemberKindChosen(MemberKind kind, int position)
         OpenMemberEditor(kind, false);
 }
 
+bool KestraneShell::OpenOwnWindow(MemberKind kind, QoObject* member)
+{
+    const MemberKindEditor* editor = FindMemberKindEditor(kind);
+    if (!editor || !editor->openWindow)
+        return false;
+    editor->openWindow(core_.project.GetCurrentBuilding()->GetCurrentFloorNo(), member);
+    return true;
+}
+
 void KestraneShell::EditClickedMember(MemberKind kind, MemberId id)
 {
+    const BuildingObject* building = core_.project.GetCurrentBuilding();
+    const FloorObject* floor = building ? building->GetCurrentFloor() : nullptr;
+    if (!floor)
+        return;
+    if (OpenOwnWindow(kind, floor->FindMember(id)))
+        return;
     OpenMemberEditor(kind, false);
     CObjectManagerDlg* manager = CObjectManagerDlg::GetOpen();
     if (!manager)

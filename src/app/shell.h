@@ -22,6 +22,7 @@ class CAppMainDlg;
 class LocalBuildingCatalog;
 class LocalSiteCatalog;
 class PaletteWindow;
+class QoObject;
 
 /// The commands that the shell itself registers.
 enum class ShellCommand : int {
@@ -63,13 +64,13 @@ public:
     void OpenBuildingManager(QWidget* parent);
     void OpenSystemSettings(QWidget* parent);
     void OpenSystemSheet(QWidget* parent);
-    /// The member manager of the kind on the current floor. With `viaCad`, the user is told first that
-    /// the work goes on in the host.
+    /// The member manager of the kind on the current floor, or the kind's own window when it has one. With
+    /// `viaCad`, the user is told first that the work goes on in the host.
     void OpenMemberEditor(MemberKind kind, bool viaCad);
     void OnClickInCad(LinkNotice notice);
     /// From the model tree: the kind's manager, on the member at `position` (from 1) or on all.
     void OnMemberKindChosen(MemberKind kind, int position);
-    /// The member manager of the member's kind, with the member selected.
+    /// The member manager of the member's kind, with the member selected, or the kind's own window on it.
     void EditClickedMember(MemberKind kind, MemberId id);
     /// What a right click on a member offers, beside the palette.
     void ShowMemberMenu(MemberKind kind, MemberId id);
@@ -89,6 +90,8 @@ signals:
 
 private:
     void OnLoggedIn(int serverIndex);
+    /// False when the kind has no window of its own. Needs a current building.
+    bool OpenOwnWindow(MemberKind kind, QoObject* member);
     void CreateCommandWindow();
     void AddMenuActions(QMenu& menu, QWidget* parent);
     void RegisterCommands();

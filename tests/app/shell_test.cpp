@@ -9,6 +9,10 @@
 #include "core/app_core.h"
 #include "core/continuations.h"
 #include "dialogs/object-manager/member_kind_editors.h"
+#include "model/building_object.h"
+#include "model/floor_object.h"
+#include "model/member_drawing.h"
+#include "plugin/cad/ids.h"
 #include "settings/drawing/environment_paths.h"
 #include "plugin/command_window.h"
 #include "plugin/cad/named_dictionaries.h"
@@ -246,6 +250,52 @@ TEST(Shell, AManagerChosenWhileTheLastOneClosesOpensOnceTheOtherHasGone)
     test::Click(*second, "cancel");
     QTest::qWait(50);
     EXPECT_FALSE(program.core.FindModelessDialog(CObjectManagerDlg::kDialogId));
+}
+
+/// A kind that works in a window of its own, which tells what reached it: the floor and the member's mark.
+struct OwnWindowKind {
+    OwnWindowKind()
+    {
+        MemberKindEditor editor;
+        editor.kind = kTestKind;
+        editor.openWindow = [this](int floor, QoObject* member) {
+            opened << u"%1:%2"_s.arg(floor).arg(member ? member->GetName() : u"-"_s);
+        };
+        RegisterMemberKindEditor(std::move(editor));
+    }
+    ~OwnWindowKind() { UnregisterMemberKindEditor(kTestKind); }
+
+    QStringList opened;
+};
+
+TEST(Shell, AKindWithAWindowOfItsOwnOpensItByEveryWayIntoTheManager)
+{
+    TestMemberKind kind;
+    OwnWindowKind window;
+    ShellInHost program;
+    ASSERT_TRUE(program.shell.LogInLocal());
+    BuildingObject* building = OpenSiteWithBuilding(program.core);
+    ASSERT_TRUE(building && program.core.SelectFloor(2));
+    FloorObject& floor = *building->GetCurrentFloor();
+    QoObject* slab = floor.AddMember(std::make_unique<QoTestMember>(u"S1"_s, UcPoint{0, 0}, 2000, 1000));
+
+    // The palette's command, and the model tree on the floor's first member.
+    program.shell.RunCommand({.number = MemberEditorCommand(kTestKind)});
+    program.shell.OnMemberKindChosen(kTestKind, 1);
+    // A double click on the member where the manager drew it.
+    bool drawn = false;
+    program.core.RequestCadContext([&] {
+        drawn = DrawFloorMembers(program.core.GetLink(), floor, kTestKind, GetDrawnMembers(floor, kTestKind));
+    });
+    program.cad.Settle();
+    ASSERT_TRUE(drawn);
+    const drafter::ObjectId hatch = ToObjectId(slab->GetEntityHandle());
+    program.cad.editor.Select({hatch});
+    program.cad.editor.DoubleClick(program.cad.Db().EntityExtents(hatch).Center());
+    program.cad.Settle();
+
+    EXPECT_EQ(window.opened, (QStringList{u"2:-"_s, u"2:S1"_s, u"2:S1"_s}));
+    EXPECT_FALSE(program.core.FindModelessDialog(CObjectManagerDlg::kDialogId)) << "no manager opens for it";
 }
 
 TEST(Shell, TheSiblingsFunctionKeyStartsItOrSaysThatItIsMissing)

@@ -34,6 +34,12 @@ struct MemberCommandContext {
 struct MemberKindEditor {
     MemberKind kind = MemberKind::None;
 
+    /// For a kind that works in a window of its own, such as four-edge slabs, mats and flat slabs: opens
+    /// it on the floor, showing the member when one is given. Every way into the manager for the kind (its
+    /// palette command, a double click or the menu on one of its members in the drawing, the model tree)
+    /// opens this in its place.
+    std::function<void(int floor, QoObject* member)> openWindow;
+
     // Each runs in the host's command context and gives the new members, none when the user cancelled.
 
     /// Picks members one by one until the user stops.
