@@ -31,6 +31,16 @@ struct MemberCommandContext {
     MemberSpan supports;
 };
 
+/// A command of the kind's own that the manager offers as a button beside its own, such as the count bars
+/// of walls.
+struct MemberKindCommand {
+    QString caption;
+    /// Runs in the host's command context on the selected members, or on all when none is selected, and on
+    /// the manager's rebar objects. True when it changed them, so that the manager shows them again and
+    /// saves them with the floor.
+    std::function<bool(const MemberCommandContext&, MemberSpan members, RbObjectSpan rebar)> run;
+};
+
 struct MemberKindEditor {
     MemberKind kind = MemberKind::None;
 
@@ -62,6 +72,12 @@ struct MemberKindEditor {
     /// Sets the construction joints of the rebar objects again from the floor's pour areas. True when it
     /// changed any, so that the floor is saved with the manager.
     std::function<bool(const MemberCommandContext&, RbObjectSpan objects)> setJoints;
+    /// Narrows the rebar objects to those of a size that the user chooses from the sizes among them, such
+    /// as the thickness of walls or the splice and main bars of columns, in a menu at `button`. Answers how
+    /// many are left, and 0, leaving the list as it was, when the user chose nothing.
+    std::function<int(RbObjectList& objects, QWidget* button)> filterRebar;
+
+    std::vector<MemberKindCommand> commands;
 };
 
 /// Replaces what was registered for the kind.

@@ -95,12 +95,13 @@ CObjectManagerDlg::CObjectManagerDlg(BuildingObject& building, int floor, Member
       tabs_(Make<QTabWidget>("tabs")), members_(Make<KtGridCtrl>("members")),
       rbObjects_(Make<KtGridCtrl>("rbObjects")), filter_(MakeEdit("filter", 0)),
       index_(MakeCheck("index", u"Index"_s)), pick_(MakeButton("pick", u"부재선택 .."_s)),
-      fromOutlines_(MakeButton("fromOutlines", u"외곽선 선택 .."_s)), scan_(MakeButton("scan", u"자동인식 .."_s)),
-      schedule_(MakeButton("schedule", u"DB 부재 .."_s)),
+      fromOutlines_(MakeButton("fromOutlines", u"외곽선 선택 .."_s)),
+      scan_(MakeButton("scan", u"자동인식 .."_s)), schedule_(MakeButton("schedule", u"DB 부재 .."_s)),
       edit_(MakeButton("edit", u"속성수정 .."_s)), delete_(MakeButton("delete", u"삭제"_s)),
       copyToFloor_(MakeButton("copyToFloor", u"층복사 .."_s)), check_(MakeButton("check", u"DB 검토"_s)),
       rebar_(MakeButton("rebar", u"배근 .."_s)), draw_(MakeButton("draw", u"배근도 작도 .."_s)),
       joints_(MakeButton("joints", u"C.J 지점 일괄설정"_s)),
+      rebarFilter_(MakeButton("rebarFilter", u"&Filter"_s)),
       basePointButton_(MakeButton("basePoint", u"기준점 .."_s)), apply_(MakeButton("apply", u"적용"_s))
 {
     setWindowTitle(u"부재관리 - %1 [%2]"_s.arg(GetMemberKindName(kind),
@@ -113,10 +114,19 @@ CObjectManagerDlg::CObjectManagerDlg(BuildingObject& building, int floor, Member
     tabs_->addTab(Panel(rbObjects_), u"배근객체"_s);
     filter_->setPlaceholderText(u"부호"_s);
 
-    SetContent(Row({Grow(Column({Row({u"필터 :"_s, Grow(filter_), index_}), Grow(tabs_)})),
-                    Column({pick_, fromOutlines_, scan_, basePointButton_, Stretch(), edit_, delete_, copyToFloor_,
-                            check_, Stretch(), rebar_, draw_})}),
-               {apply_, joints_, schedule_});
+    LayoutItems commands{pick_,  fromOutlines_, scan_,        basePointButton_, Stretch(),
+                         edit_,  delete_,       copyToFloor_, check_,           Stretch(),
+                         rebar_, draw_,         rebarFilter_};
+    for (std::size_t i = 0; editor_ && i < editor_->commands.size(); ++i) {
+        const QByteArray name = "kindCommand" + QByteArray::number(static_cast<int>(i));
+        auto* button = MakeButton(name.constData(), editor_->commands[i].caption);
+        connect(button, &QPushButton::clicked, this, [this, i] { RunKindCommand(i); });
+        kindCommands_.push_back(button);
+        commands.emplace_back(button);
+    }
+    SetContent(
+        Row({Grow(Column({Row({u"필터 :"_s, Grow(filter_), index_}), Grow(tabs_)})), Column(commands)}),
+        {apply_, joints_, schedule_});
 
     connect(filter_, &QLineEdit::textChanged, this, &CObjectManagerDlg::RefreshLists);
     connect(index_, &QCheckBox::toggled, this, &CObjectManagerDlg::OnIndexToggled);
@@ -140,6 +150,7 @@ CObjectManagerDlg::CObjectManagerDlg(BuildingObject& building, int floor, Member
     connect(rebar_, &QPushButton::clicked, this, &CObjectManagerDlg::MakeRebar);
     connect(draw_, &QPushButton::clicked, this, &CObjectManagerDlg::DrawRebar);
     connect(joints_, &QPushButton::clicked, this, &CObjectManagerDlg::SetJoints);
+    connect(rebarFilter_, &QPushButton::clicked, this, &CObjectManagerDlg::FilterRebar);
     connect(basePointButton_, &QPushButton::clicked, this, &CObjectManagerDlg::PickBasePoint);
     connect(apply_, &QPushButton::clicked, this, &CObjectManagerDlg::Apply);
     openManager = this;
@@ -258,6 +269,18 @@ void CObjectManagerDlg::SelectMembers(MemberSpan members)
     UpdateButtons();
 }
 
+void CObjectManagerDlg::SelectRbObjects(RbObjectSpan objects)
+{
+    bool first = true;
+    for (int i = 0; i < shownRbObjects_.GetCount(); ++i) {
+        if (std::ranges::find(objects, shownRbObjects_[i]) != objects.end()) {
+            rbObjects_->SelectRow(i + rbObjects_->GetFixedRowCount(), true, !first);
+            first = false;
+        }
+    }
+    UpdateButtons();
+}
+
 void CObjectManagerDlg::UpdateButtons()
 {
     const bool onMembers = tabs_->currentIndex() == 0;
@@ -274,6 +297,10 @@ void CObjectManagerDlg::UpdateButtons()
     draw_->setEnabled(editor_ && editor_->drawRebar && session_.GetRbObjectCount() > 0);
     joints_->setVisible(editor_ && editor_->setJoints);
     joints_->setEnabled(session_.GetRbObjectCount() > 0);
+    rebarFilter_->setVisible(editor_ && editor_->filterRebar);
+    rebarFilter_->setEnabled(!onMembers && session_.GetRbObjectCount() > 0);
+    for (QPushButton* button : kindCommands_)
+        button->setEnabled(session_.GetMemberCount() > 0);
 }
 
 void CObjectManagerDlg::HighlightSelected()
@@ -470,6 +497,38 @@ void CObjectManagerDlg::SetJoints()
         session_.MarkModified();
         RefreshLists();
     }
+}
+
+void CObjectManagerDlg::FilterRebar()
+{
+    if (!editor_ || !editor_->filterRebar)
+        return;
+    RbObjectList chosen = GetSelectedRbObjects();
+    if (chosen.IsEmpty())
+        chosen = session_.GetRbObjects();
+    // The filter works on a copy of the list, which becomes the selection only when some are left.
+    if (editor_->filterRebar(chosen, rebarFilter_) > 0)
+        SelectRbObjects(chosen);
+}
+
+void CObjectManagerDlg::RunKindCommand(std::size_t index)
+{
+    if (!editor_ || index >= editor_->commands.size() || !editor_->commands[index].run)
+        return;
+    MemberList chosen = GetSelectedMembers();
+    if (chosen.IsEmpty())
+        chosen = session_.GetMembers();
+    RunInCadContext(this, [this, index, chosen] {
+        MemberList listed = session_.GetMembers();
+        MemberList supports = session_.GetSupports();
+        RbObjectList rebar = session_.GetRbObjects();
+        const PublishedLists published(EditContext::Normal, &listed, &supports, &listed, &rebar);
+        if (editor_->commands[index].run(MakeContext(listed, supports), chosen, rebar)) {
+            session_.MarkModified();
+            RefreshLists();
+        }
+        ActivateWindow(this);
+    });
 }
 
 void CObjectManagerDlg::PickBasePoint()

@@ -46,6 +46,7 @@ public:
     MemberList GetSelectedMembers() const;
     RbObjectList GetSelectedRbObjects() const;
     void SelectMembers(MemberSpan members);
+    void SelectRbObjects(RbObjectSpan objects);
 
     /// The manager that is open, or null.
     static CObjectManagerDlg* GetOpen();
@@ -71,6 +72,10 @@ public:
     void MakeRebar();
     void DrawRebar();
     void SetJoints();
+    /// Narrows the selected rebar objects, or all when none is selected, by the kind's filter.
+    void FilterRebar();
+    /// The kind's own command of that place in its list.
+    void RunKindCommand(std::size_t index);
     void PickBasePoint();
     bool Apply();
 
@@ -119,6 +124,9 @@ private:
     QPushButton* rebar_;
     QPushButton* draw_;
     QPushButton* joints_;
+    QPushButton* rebarFilter_;
+    /// One for each of the kind's own commands, in their order.
+    std::vector<QPushButton*> kindCommands_;
     QPushButton* basePointButton_;
     QPushButton* apply_;
 };

@@ -241,5 +241,54 @@ TEST(ObjectManagerDialog, TheFilterShowsMatchingMarksAndDeleteAsksFirst)
     EXPECT_EQ(site.GetFloor(1).GetMemberCount(), 3);
 }
 
+/// The test kind with commands of its own and a rebar filter, as walls have them.
+class KindWithCommands {
+public:
+    KindWithCommands()
+    {
+        MemberKindEditor editor;
+        editor.kind = kTestKind;
+        editor.commands.push_back({u"개수 보강근"_s, [this](const MemberCommandContext& context,
+                                                            MemberSpan members, RbObjectSpan rebar) {
+                                       ran << u"%1 of %2, %3 rebar"_s.arg(members.front()->GetName())
+                                                  .arg(context.listed.size())
+                                                  .arg(rebar.size());
+                                       members.front()->SetName(u"W9"_s);
+                                       return true;
+                                   }});
+        // Keeps the rebar of the member named W2.
+        editor.filterRebar = [](RbObjectList& objects, QWidget*) {
+            objects.RemoveIf([](const RbObject* o) { return o->GetFirstMember()->GetName() != u"W2"_s; });
+            return objects.GetCount();
+        };
+        RegisterMemberKindEditor(std::move(editor));
+    }
+    ~KindWithCommands() { UnregisterMemberKindEditor(kTestKind); }
+
+    QStringList ran;
+};
+
+TEST(ObjectManagerDialog, AKindsOwnCommandsRunOnTheChosenMembersAndItsFilterChoosesRebarObjects)
+{
+    TestSite site;
+    for (const QString& mark : {u"W1"_s, u"W2"_s, u"W3"_s})
+        site.AddMember(1, mark, {0, 0}, true);
+    KindWithCommands kind;
+    CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
+    test::Show(dialog);
+    auto* members = test::Find<KtGridCtrl>(dialog, "members");
+    test::ClickGridCell(*members, members->GetFixedRowCount(), 1);
+    test::Click(dialog, "kindCommand0");
+    EXPECT_EQ(kind.ran, QStringList{u"W1 of 3, 3 rebar"_s});
+    EXPECT_TRUE(dialog.Session().IsModified());
+    EXPECT_EQ(members->GetItemText(members->GetFixedRowCount(), 1), u"W9"_s) << "the lists show the change";
+
+    test::Find<QTabWidget>(dialog, "tabs")->setCurrentIndex(1);
+    test::Click(dialog, "rebarFilter");
+    const RbObjectList chosen = dialog.GetSelectedRbObjects();
+    ASSERT_EQ(chosen.GetCount(), 1);
+    EXPECT_EQ(chosen[0]->GetFirstMember()->GetName(), u"W2"_s);
+}
+
 } // namespace
 } // namespace kestrane
