@@ -31,6 +31,15 @@ struct MemberCommandContext {
     MemberSpan supports;
 };
 
+/// Which members carry those of a kind: its commands and pages get them as the manager's supports.
+enum class SupportRule {
+    /// The walls and columns of the floor below, or the own floor's columns when that floor has none; as
+    /// girders take them.
+    BelowOrOwnColumns,
+    /// The columns of the own floor, always; as walls take them.
+    OwnColumns,
+};
+
 /// A command of the kind's own that the manager offers as a button beside its own, such as the count bars
 /// of walls.
 struct MemberKindCommand {
@@ -43,6 +52,7 @@ struct MemberKindCommand {
 
 struct MemberKindEditor {
     MemberKind kind = MemberKind::None;
+    SupportRule supports = SupportRule::BelowOrOwnColumns;
 
     /// For a kind that works in a window of its own, such as four-edge slabs, mats and flat slabs: opens
     /// it on the floor, showing the member when one is given. Every way into the manager for the kind (its

@@ -1,6 +1,7 @@
 #include "dialogs/object-manager/object_manager_session.h"
 
 #include "base/floor_code.h"
+#include "dialogs/object-manager/member_kind_editors.h"
 #include "model/building_object.h"
 #include "model/floor_object.h"
 
@@ -14,11 +15,6 @@ namespace {
 int ResolveFloor(const BuildingObject& building, int floor)
 {
     return floor == kCurrentFloor ? building.GetCurrentFloorNo() : floor;
-}
-
-bool CarriesOthers(MemberKind kind)
-{
-    return kind == MemberKind::Girder || kind == MemberKind::Wall;
 }
 
 void AppendKinds(const FloorObject& floor, std::initializer_list<MemberKind> kinds, MemberList& out)
@@ -173,8 +169,12 @@ MemberList ObjectManagerSession::Filter(const QString& filter) const
 MemberList ObjectManagerSession::GetSupports()
 {
     MemberList supports;
-    if (!CarriesOthers(kind_))
+    const MemberKindEditor* editor = FindMemberKindEditor(kind_);
+    if (editor && editor->supports == SupportRule::OwnColumns) {
+        if (const FloorObject* own = GetFloorObject())
+            AppendKinds(*own, {MemberKind::Column}, supports);
         return supports;
+    }
     const int below = building_.StepFloor(floor_, -1);
     if (below != floor_) {
         if (const FloorObject* lower = building_.GetOrLoadFloor(below))

@@ -61,8 +61,8 @@ public:
     /// Those whose mark holds `filter`, in any letter case; all for an empty filter.
     MemberList Filter(const QString& filter) const;
 
-    /// For girders and walls: the walls and columns of the floor below, or this floor's columns when that
-    /// floor has none. Empty for other kinds.
+    /// The members that carry those of the kind, by the rule that its editor names; a kind without an
+    /// editor takes the walls and columns of the floor below, or this floor's columns when that has none.
     MemberList GetSupports();
 
     /// Checks each listed member against its schedule and marks it; answers those that failed.

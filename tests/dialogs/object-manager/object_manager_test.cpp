@@ -132,6 +132,41 @@ TEST(ObjectManagerSession, TheWindowlessModeHandsOverTheFloorsMembers)
     EXPECT_EQ(site.GetFloor(1).GetMemberCount(), 1);
 }
 
+/// A test member standing for a member of another kind, as the supports of the kind.
+void AddOfKind(TestSite& site, int floor, const QString& mark, MemberKind kind)
+{
+    site.AddMember(floor, mark, {0, 0}).SetKindColor(kind, 0);
+}
+
+QStringList SupportMarks(TestSite& site, int floor)
+{
+    ObjectManagerSession session(site.GetBuilding(), floor, kTestKind);
+    QStringList marks;
+    for (const QoObject* member : session.GetSupports())
+        marks << member->GetName();
+    return marks;
+}
+
+TEST(ObjectManagerSession, EveryKindTakesItsSupportsByTheRuleThatItsEditorNames)
+{
+    TestSite site;
+    AddOfKind(site, 1, u"W1"_s, MemberKind::Wall);
+    AddOfKind(site, 1, u"C1"_s, MemberKind::Column);
+    AddOfKind(site, 2, u"C2"_s, MemberKind::Column);
+    AddOfKind(site, 2, u"G2"_s, MemberKind::Girder);
+    // Without a rule of its own: the walls and columns below, else the own floor's columns.
+    EXPECT_EQ(SupportMarks(site, 2), (QStringList{u"W1"_s, u"C1"_s}));
+    EXPECT_EQ(SupportMarks(site, 1), QStringList{u"C1"_s}) << "the floor below holds nothing";
+
+    MemberKindEditor editor;
+    editor.kind = kTestKind;
+    editor.supports = SupportRule::OwnColumns;
+    RegisterMemberKindEditor(editor);
+    EXPECT_EQ(SupportMarks(site, 2), QStringList{u"C2"_s}) << "not those below";
+    EXPECT_EQ(SupportMarks(site, 1), QStringList{u"C1"_s});
+    UnregisterMemberKindEditor(kTestKind);
+}
+
 TEST(ObjectManagerDialog, PickEditAndRebarWorkOnCopiesThatOkSaves)
 {
     TestSite site;
