@@ -25,6 +25,7 @@ class QWidget;
 
 namespace kestrane {
 
+class KtGLView;
 class UcEntList;
 
 /// How the program was started: the `$` token of its command line.
@@ -176,6 +177,14 @@ public:
     void EnableActiveEditor(bool enable);
     void RefreshActiveEditor(int flag);
     void RefreshMemberManager();
+    /// The one 3-D model view of the program: null until a window shows it, and again once that window
+    /// has gone.
+    KtGLView* GetModelView() const;
+    void SetModelView(KtGLView* view);
+    /// Builds the model view again after the model changed; nothing while there is none.
+    void RefreshModelView();
+    /// Draws it again as it stands; nothing while there is none.
+    void InvalidateModelView();
     void AddUploadFile(const QString& path);
     void RefreshUploadList();
 
@@ -303,6 +312,7 @@ private:
     /// The kind that the bound host reported.
     std::optional<CadKind> hostKind_;
     QPointer<QObject> doubleClickOwner_;
+    QPointer<KtGLView> modelView_;
     std::function<void(const UcEntList&)> doubleClickReceiver_;
     std::function<void(const CommandCall&)> commandRunner_;
     ProjectObject* previousProject_ = nullptr;

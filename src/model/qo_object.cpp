@@ -1,18 +1,19 @@
 #include "model/qo_object.h"
 
 #include "base/mixed_value.h"
+#include "base/names.h"
 #include "geometry/curve.h"
 #include "geometry/path.h"
 #include "geometry/plane.h"
+#include "geometry/poly_face.h"
 #include "geometry/polygon.h"
 #include "geometry/polygon_booleans.h"
 #include "geometry/segments.h"
-#include "base/names.h"
 #include "model/member_kinds.h"
 #include "model/member_link.h"
 #include "model/model_file.h"
-#include "model/stored_object.h"
 #include "model/project_object.h"
+#include "model/stored_object.h"
 #include "records/ent.h"
 #include "records/typed_reader.h"
 #include "settings/settings_context.h"
@@ -38,6 +39,12 @@ QoObject::~QoObject() = default;
 MemberCheck QoObject::CheckMemberDB(MemberCheckMode) const
 {
     return {true, {}};
+}
+
+bool QoObject::Build3D(UcPolyFace& mesh, int) const
+{
+    mesh = UcPolyFace();
+    return false;
 }
 
 void QoObject::CopyToEditBuffer(QoObject& buffer, bool first) const

@@ -20,6 +20,7 @@ class RbObject;
 class TypedReader;
 struct UcCurve;
 struct UcDblLine;
+class UcPolyFace;
 class UcTypedBuffer;
 struct UcEnt;
 
@@ -62,6 +63,10 @@ public:
     /// False when the member takes no double line, or not this one.
     virtual bool SetDblLine(const UcDblLine&) { return false; }
     virtual MemberCheck CheckMemberDB(MemberCheckMode mode) const;
+    /// Replaces `mesh` by the member's solid for the 3-D views, in millimetres above the building's zero;
+    /// `which` asks a kind for one part of it, `kWholeSolid` for all. False, with an empty mesh, for a kind
+    /// that has no solid.
+    virtual bool Build3D(UcPolyFace& mesh, int which = kWholeSolid) const;
     /// Merges this member into a buffer of the same kind: `first` copies, later calls mark what differs
     /// with `kMixedValue` and an empty name. A kind calls the base for the header.
     virtual void CopyToEditBuffer(QoObject& buffer, bool first) const;
@@ -142,6 +147,7 @@ public:
     void AttachLinkTo(UcEnt& entity) const;
 
     static constexpr double kDefaultArcStep = 100;
+    static constexpr int kWholeSolid = -1;
 
 protected:
     QoObject(const QoObject&) = default;

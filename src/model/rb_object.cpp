@@ -62,6 +62,11 @@ bool RbObject::OnFloorChanged(int, int)
     return true;
 }
 
+bool RbObject::BuildMember3D(UcPolyFace&, const QoObject&, double) const
+{
+    return false;
+}
+
 void RbObject::ResetHeader()
 {
     kind_ = MemberKind::None;

@@ -84,6 +84,10 @@ public:
     virtual void ClearBars() {}
     /// After its members moved to another floor. False when it cannot follow them.
     virtual bool OnFloorChanged(int oldFloor, int newFloor = kCurrentFloor);
+    /// Replaces `mesh` by the solid of one of its members as the object shapes it, such as a wall with the
+    /// openings of its chain cut out, arcs divided at `arcStep`. False when it shapes none, and the
+    /// member's own solid stands.
+    virtual bool BuildMember3D(UcPolyFace& mesh, const QoObject& member, double arcStep) const;
 
     // The header.
 

@@ -1,3 +1,4 @@
+#include "geometry/poly_face.h"
 #include "model/member_link.h"
 #include "model/object_lists.h"
 #include "records/ent.h"
@@ -145,6 +146,18 @@ TEST(MemberGeometryTest, OutlineTestsFollowTheShape)
     EXPECT_TRUE(member.IsInsidePolygon(around, 1));
     EXPECT_FALSE(member.IsInsidePolygon(crossing, 1));
     EXPECT_EQ(member.GetExtents().max, (UcPoint{400, 600, 0}));
+}
+
+TEST(MemberSolidTest, AKindWithoutASolidOfItsOwnGivesNoneAndNoRebarObjectShapesOne)
+{
+    TestSite site;
+    const QoObject& member = site.AddMember(1, u"S1"_s, {0, 0}, true);
+    UcPolyFace mesh;
+    const PointList triangle{{0, 0, 0}, {100, 0, 0}, {100, 100, 0}};
+    mesh.ExtrudeProfile(triangle, 100, MeshCaps::SidesAndCaps, 0);
+    EXPECT_FALSE(member.Build3D(mesh));
+    EXPECT_TRUE(mesh.GetVertexList().IsEmpty()) << "what the mesh held goes";
+    EXPECT_FALSE(member.FindRbObject()->BuildMember3D(mesh, member, QoObject::kDefaultArcStep));
 }
 
 } // namespace

@@ -256,7 +256,7 @@ void QoColumn::Read(TypedReader& in)
         in.Fail();
 }
 
-void QoColumn::Build3D(UcPolyFace& mesh) const
+bool QoColumn::Build3D(UcPolyFace& mesh, int) const
 {
     const BuildingObject* building = GetCurrentBuilding();
     const int floor = GetFloor();
@@ -268,6 +268,7 @@ void QoColumn::Build3D(UcPolyFace& mesh) const
     const double height = GetStoreyHeight();
     mesh = UcPolyFace();
     mesh.ExtrudeProfile(profile, height, MeshCaps::SidesAndCaps, 0);
+    return true;
 }
 
 bool QoColumn::IsOnFoundationFloor() const

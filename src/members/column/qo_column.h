@@ -57,7 +57,7 @@ public:
 
     /// The solid from the floor's level plus the level offset, up by the storey height; down into the
     /// footing on the foundation floor.
-    void Build3D(UcPolyFace& mesh) const;
+    bool Build3D(UcPolyFace& mesh, int which = kWholeSolid) const override;
 
     bool IsOnFoundationFloor() const;
     const MbColumnType* GetMemberType() const;

@@ -159,7 +159,7 @@ void QoGirder::SetRampLink(const QoObject* ramp)
     rampId = ramp ? ramp->GetId() : MemberId{};
 }
 
-void QoGirder::Build3D(UcPolyFace& mesh) const
+bool QoGirder::Build3D(UcPolyFace& mesh, int) const
 {
     const BuildingObject* building = GetCurrentBuilding();
     const int floor = GetFloor();
@@ -182,6 +182,7 @@ void QoGirder::Build3D(UcPolyFace& mesh) const
         solid.SetVertexList(std::move(corners));
     }
     mesh = std::move(solid);
+    return true;
 }
 
 bool QoGirder::IsJoinedAtKink(const QoObject& other) const

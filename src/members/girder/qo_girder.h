@@ -51,7 +51,7 @@ public:
 
     /// The solid from its floor's top less its depth, up by the depth; a straight girder slopes from its
     /// start level to its end level.
-    void Build3D(UcPolyFace& mesh) const;
+    bool Build3D(UcPolyFace& mesh, int which = kWholeSolid) const override;
     /// Whether the other member meets this one end to end at an angle; members in line are no kink.
     bool IsJoinedAtKink(const QoObject& other) const;
 

@@ -208,7 +208,9 @@ TEST_F(ColumnMember, TheSolidRisesByTheStoreyHeightAndSinksOnTheFoundation)
 {
     QoColumn column = fixture.MakeColumn(u"C1"_s, ColumnSite::Box(0, 0, 600, 600));
     UcPolyFace mesh;
-    column.Build3D(mesh);
+    // Through the base, as the 3-D views build every member.
+    const QoObject& member = column;
+    ASSERT_TRUE(member.Build3D(mesh));
     const Extents up = GetExtents(mesh.GetVertexList());
     EXPECT_NEAR(up.max.z - up.min.z, 3000, 1e-9);
 

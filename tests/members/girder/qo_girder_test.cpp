@@ -26,7 +26,9 @@ TEST(QoGirder, AStraightSolidSlopesFromItsStartLevelToItsEndLevel)
     QoGirder* girder = site.AddMember(UcCurve({0, 0}, {6000, 0}));
     girder->SetBottomLevel(300);
     UcPolyFace mesh;
-    girder->Build3D(mesh);
+    // Through the base, as the 3-D views build every member.
+    const QoObject& member = *girder;
+    ASSERT_TRUE(member.Build3D(mesh));
     EXPECT_NEAR(HighestAt(mesh, 6000) - HighestAt(mesh, 0), 300, 1e-6);
     // The depth of G1 hangs below the storey's top.
     double lowest = 1e9;
