@@ -339,8 +339,9 @@ public:
     /// The members' pieces of the chain's faces (`which` 0 `wallLines`, 1 `barLines`), cut where the lines
     /// through their end points cross the chain.
     UcDblLineArray GetSkewEndLines(int which);
-    /// The solids of one member with the chain's doors and windows cut out; false without an opening.
-    bool BuildMember3D(UcPolyFace& out, const QoWall& member, double arcStep = -100) const;
+    /// The solids of one wall of the chain with its doors and windows cut out; false without an opening, or
+    /// for a member that is no wall.
+    bool BuildMember3D(UcPolyFace& out, const QoObject& member, double arcStep = -100) const override;
     /// What is left of a path (bulges in z) outside the junctions; false when no more than a point is left.
     bool TrimPathAtJunctions(PointList& path);
     /// Face 1 between its own stations `a` and `b`, face 0 between `c` and `d`.

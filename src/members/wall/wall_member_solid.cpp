@@ -23,8 +23,12 @@ struct OpeningRect {
 
 } // namespace
 
-bool RbWall::BuildMember3D(UcPolyFace& out, const QoWall& member, double arcStep) const
+bool RbWall::BuildMember3D(UcPolyFace& out, const QoObject& object, double arcStep) const
 {
+    const auto* wall = dynamic_cast<const QoWall*>(&object);
+    if (!wall)
+        return false;
+    const QoWall& member = *wall;
     const bool hasOpening =
         std::ranges::any_of(junctions, [](const WallJunction& j) { return j.IsOpening(); });
     if (!hasOpening || wallPath.GetCount() < 2)

@@ -388,7 +388,9 @@ TEST_F(WallChains, AWindowIsCutOutOfTheMembersSolid)
     UcPolyFace mesh;
     EXPECT_FALSE(rebar.BuildMember3D(mesh, wall)) << "a wall without openings is one solid of its own";
     rebar.AddJunction(1000, 2000, 900, 2100, false);
-    ASSERT_TRUE(rebar.BuildMember3D(mesh, wall));
+    // Through the base, as the 3-D views ask every rebar object.
+    const RbObject& object = rebar;
+    ASSERT_TRUE(object.BuildMember3D(mesh, wall, -100));
     // Before and after the window the whole height, below and above it the sill and the lintel: four boxes.
     UcPolyFace box;
     const UcDblLine faces = WallSite::Strip({0, 0, 0}, {1000, 0, 0}, 200);
