@@ -1,0 +1,615 @@
+#include "shop/wall/ui/wall_bar_dialog.h"
+
+#include "base/message_id.h"
+#include "base/messages.h"
+#include "base/program_caption.h"
+#include "cadlink/view_requests.h"
+#include "core/app_core.h"
+#include "core/dialog_lists.h"
+#include "core/notices.h"
+#include "geometry/rounding.h"
+#include "model/building_object.h"
+#include "model/project_object.h"
+#include "rebar/bar_table.h"
+#include "rebar/rebar.h"
+#include "settings/drawing/drawing_environment.h"
+#include "settings/drawing/sheets.h"
+#include "settings/std_settings_db.h"
+#include "shop/wall/vy_shop_spot.h"
+#include "shop/wall/wall_shop_settings.h"
+#include "widgets/controls/button.h"
+#include "widgets/controls/color_button.h"
+#include "widgets/controls/coupler_combo.h"
+#include "widgets/forms/controls.h"
+#include "widgets/windows/message_boxes.h"
+
+#include <QTabBar>
+
+#include <cstdlib>
+
+namespace kestrane {
+
+namespace {
+
+/// The crank dimension's module, and how far the offset may be stepped before giving up.
+constexpr int kBentModule = 10;
+constexpr int kMaxBentSteps = 1000;
+/// The ids of the bent-length menu.
+constexpr int kBentUp = 1001;
+constexpr int kBentDown = 1002;
+constexpr int kAltColorOn = 5;
+constexpr int kTagShapeOn = 2;
+const QString kStar = QStringLiteral("*");
+/// Message 14 with the floor and the mark, in a box of the program's own.
+constexpr int kMemberNotFoundNotice = kProgramBoxNoticeOffset + 1;
+
+/// Prefers the entry with a trailing "*", which marks the building's choice.
+void SelectStarred(QComboBox* list, const QString& text)
+{
+    if (text.isEmpty()) {
+        list->setCurrentIndex(-1);
+        if (list->isEditable())
+            list->setEditText({});
+        return;
+    }
+    int index = list->findText(text + kStar);
+    if (index < 0)
+        index = list->findText(text);
+    list->setCurrentIndex(index);
+    if (index < 0 && list->isEditable())
+        list->setEditText(text);
+}
+
+QString UnstarredText(const QComboBox* list)
+{
+    QString text = list->currentText().trimmed();
+    if (text.endsWith(kStar))
+        text.chop(1);
+    return text;
+}
+
+QString NumberText(int value)
+{
+    return value == kSpotValueDiffers ? QString() : QString::number(value);
+}
+
+void ShowNumber(QLineEdit* edit, int value, bool hideNegativeOne = false)
+{
+    edit->setText(value == kSpotValueDiffers || (hideNegativeOne && value == -1) ? QString()
+                                                                                 : QString::number(value));
+}
+
+/// Leaves `value` when the edit is empty.
+void ReadNumber(const QLineEdit* edit, int& value)
+{
+    bool ok = false;
+    const int number = edit->text().trimmed().toInt(&ok);
+    if (ok)
+        value = number;
+}
+
+void ShowCheck(QCheckBox* box, int value, bool on)
+{
+    box->setTristate(value == kSpotValueDiffers);
+    box->setCheckState(value == kSpotValueDiffers ? Qt::PartiallyChecked : on ? Qt::Checked : Qt::Unchecked);
+}
+
+bool IsMixed(const QCheckBox* box)
+{
+    return box->checkState() == Qt::PartiallyChecked;
+}
+
+void ReadCheck(const QCheckBox* box, int& value, int on = 1)
+{
+    if (!IsMixed(box))
+        value = box->isChecked() ? on : 0;
+}
+
+QStringList NumberTexts(const std::vector<int>& numbers)
+{
+    QStringList texts;
+    for (int number : numbers)
+        texts << QString::number(number);
+    return texts;
+}
+
+} // namespace
+
+WallBarDialog::WallBarDialog(const QString& title, int dialogId, UcCadLink& link, QWidget* parent)
+    : WallShopDialog(title, dialogId, link, parent)
+{
+    MakeControls();
+}
+
+WallBarDialog::~WallBarDialog() = default;
+
+SpotShape& WallBarDialog::CurrentShape()
+{
+    return *Spot().GetShape(CurrentBarIndex());
+}
+
+void WallBarDialog::MakeControls()
+{
+    ui_.floorList = MakeList("floorList");
+    ui_.storeyLabel = MakeLabel("storeyLabel", u"층고 : "_qs);
+    ui_.storeyEdit = MakeEdit("storeyEdit", 6);
+    ui_.fckList = MakeList("fckList");
+    ui_.markEdit = MakeEdit("markEdit", 8);
+    ui_.gradeList = MakeList("gradeList");
+    ui_.sizeList = MakeList("sizeList");
+    ui_.altGradeList = MakeList("altGradeList");
+    ui_.altSizeList = MakeList("altSizeList");
+    ui_.spacingList = Editable(MakeList("spacingList"));
+    ui_.countEdit = MakeEdit("countEdit", 5);
+    ui_.countCheck = MakeCheck("countCheck", u"개수로 배근하기"_qs);
+    ui_.coverList = Editable(MakeList("coverList", NumberTexts(Steps(0, 50, 5))));
+    ui_.gapStartEdit = MakeEdit("gapStartEdit", 5);
+    ui_.gapEndEdit = MakeEdit("gapEndEdit", 5);
+    ui_.shapeButton = Make<KtButtonST>("shapeButton");
+    ui_.tlEdit = MakeEdit("tlEdit", 5);
+    ui_.blEdit = MakeEdit("blEdit", 5);
+    ui_.tdEdit = MakeEdit("tdEdit", 5);
+    ui_.bdEdit = MakeEdit("bdEdit", 5);
+    ui_.slEdit = MakeEdit("slEdit", 5);
+    ui_.sdEdit = MakeEdit("sdEdit", 5);
+    ui_.couplerCheck = MakeCheck("couplerCheck", u"커플러"_qs);
+    ui_.weldCheck = MakeCheck("weldCheck", u"압접"_qs);
+    ui_.startCoupler = Make<CCouplerCombo>("startCoupler");
+    ui_.endCoupler = Make<CCouplerCombo>("endCoupler");
+    ui_.lapAddList = Editable(
+        MakeList("lapAddList", {u"0"_qs, u"10"_qs, u"20"_qs, u"30"_qs, u"40"_qs, u"50"_qs, u"100"_qs}));
+    ui_.adjustCheck = MakeCheck("adjustCheck", u"단척조정"_qs);
+    ui_.adjustList = MakeList("adjustList", UcBarLapDB::FillRoundingList());
+    ui_.endBendCheck = MakeCheck("endBendCheck", u"끝단 구부림"_qs);
+    ui_.beamDepthCheck = MakeCheck("beamDepthCheck", u"보춤"_qs);
+    ui_.depthCheck = MakeCheck("depthCheck", u"Depth"_qs);
+    ui_.bentButton = Make<KtButtonST>("bentButton", u"벤트길이.."_qs);
+    ui_.scaleList = MakeList("scaleList");
+    ui_.dotSizeList = MakeList("dotSizeList");
+    ui_.altColorCheck = MakeCheck("altColorCheck", u"교대철근 :"_qs);
+    ui_.altColorButton = Make<CSetColorButton>("altColorButton");
+    ui_.tagMarkCheck = MakeCheck("tagMarkCheck", u"태그부호"_qs);
+    ui_.shortTagCheck = MakeCheck("shortTagCheck", u"단축태그"_qs);
+    ui_.tagShapeCheck = MakeCheck("tagShapeCheck", u"태그형상"_qs);
+    ui_.tagNameCheck = MakeCheck("tagNameCheck", u"태그 부재명"_qs);
+    ui_.tagGroupCheck = MakeCheck("tagGroupCheck", u"태그그룹"_qs);
+    ui_.reorderButton = Make<KtButtonST>("reorderButton", u"태그위치 재정렬"_qs);
+    ui_.memberDbCheck = MakeCheck("memberDbCheck", u"DB"_qs);
+    ui_.tabs = Make<QTabBar>("tabs");
+    ui_.layoutPicture = MakePicture("layoutPicture");
+    for (QWidget* option : std::initializer_list<QWidget*>{
+             ui_.countCheck, ui_.couplerCheck, ui_.weldCheck, ui_.adjustCheck, ui_.endBendCheck,
+             ui_.beamDepthCheck, ui_.depthCheck, ui_.altColorCheck, ui_.tagMarkCheck, ui_.shortTagCheck,
+             ui_.tagShapeCheck, ui_.tagNameCheck, ui_.tagGroupCheck})
+        AddOption(option);
+    ConnectControls();
+}
+
+void WallBarDialog::AddOption(QWidget* option)
+{
+    options_.push_back(option);
+    if (auto* box = qobject_cast<QAbstractButton*>(option))
+        connect(box, &QAbstractButton::clicked, this, [this, option] { OnOptionButton(option); });
+}
+
+bool WallBarDialog::IsOption(const QWidget* widget) const
+{
+    return std::find(options_.begin(), options_.end(), widget) != options_.end();
+}
+
+void WallBarDialog::ConnectControls()
+{
+    const auto onSelected = [this](QComboBox* list, auto handler) {
+        connect(list, &QComboBox::activated, this, handler);
+    };
+    onSelected(ui_.floorList, [this] { OnFloorChanged(); });
+    onSelected(ui_.fckList, [this] { OnFckChanged(); });
+    onSelected(ui_.gradeList, [this] { OnBarSizeChanged(false); });
+    onSelected(ui_.sizeList, [this] { OnBarSizeChanged(false); });
+    onSelected(ui_.altGradeList, [this] { OnBarSizeChanged(true); });
+    onSelected(ui_.altSizeList, [this] { OnBarSizeChanged(true); });
+    for (QComboBox* list : {ui_.spacingList, ui_.coverList, static_cast<QComboBox*>(ui_.startCoupler),
+                            static_cast<QComboBox*>(ui_.endCoupler), ui_.scaleList, ui_.lapAddList,
+                            ui_.adjustList, ui_.dotSizeList})
+        connect(list, &QComboBox::activated, this, [this, list] { OnComboChanged(list); });
+    for (QLineEdit* edit : {ui_.storeyEdit, ui_.markEdit, ui_.countEdit, ui_.gapStartEdit, ui_.gapEndEdit,
+                            ui_.tlEdit, ui_.blEdit, ui_.tdEdit, ui_.bdEdit, ui_.slEdit, ui_.sdEdit})
+        WatchTyping(edit);
+    for (QComboBox* list : {ui_.spacingList, ui_.coverList, ui_.lapAddList})
+        WatchTyping(list);
+    connect(ui_.shapeButton, &QPushButton::clicked, this, [this] { OnPickShape(); });
+    connect(ui_.bentButton, &QPushButton::clicked, this, [this] { OnAdjustBentLength(); });
+    connect(ui_.reorderButton, &QPushButton::clicked, this, [this] { OnReorderTags(); });
+    connect(ui_.memberDbCheck, &QCheckBox::clicked, this, [this] { OnMemberDbToggled(); });
+    connect(ui_.altColorButton, &CSetColorButton::ColorPicked, this,
+            [this](int index) { OnColorPicked(index); });
+}
+
+void WallBarDialog::InitSharedControls(QWidget* firstPage, QWidget* secondPage)
+{
+    if (ui_.floorList->count() == 0 && theCore)
+        ui_.floorList->addItems(theCore->GetFloorNames(false));
+    ui_.fckList->addItems(GetFckList(MemberKind::Wall));
+    const QStringList grades = GetSteelGradeList(MemberKind::Wall, true, false);
+    const QStringList sizes = GetBarSizeList(MemberKind::Wall, false);
+    ui_.gradeList->addItems(grades);
+    ui_.altGradeList->addItems(grades);
+    ui_.sizeList->addItems(sizes);
+    ui_.altSizeList->addItems(sizes);
+    ui_.scaleList->addItems(GetDrawingEnvironment().FillScaleCombo());
+    ui_.startCoupler->Fill(CouplerEnd::Start);
+    ui_.endCoupler->Fill(CouplerEnd::End);
+    for (KtButtonST* button : {ui_.bentButton, ui_.reorderButton})
+        button->SetupButton({}, KtButtonST::FlatMode::Framed);
+    ui_.reorderButton->setEnabled(IsSingleDrawing());
+    ui_.tabs->addTab(u"배근설정"_qs);
+    ui_.tabs->addTab(u"옵션설정"_qs);
+    SetPages(ui_.tabs, firstPage, secondPage);
+}
+
+void WallBarDialog::ShowFloor()
+{
+    const VyShopSpot& spot = Spot();
+    const BuildingObject* building = GetCurrentBuilding();
+    const QString name =
+        spot.floor == kSpotValueDiffers || !building ? QString() : building->GetFloorName(spot.floor, true);
+    SelectStarred(ui_.floorList, name);
+    ui_.storeyLabel->setText(spot.floor == kFoundationFloor ? u"기초 :"_qs : u"층고 : "_qs);
+    ShowNumber(ui_.storeyEdit, spot.storeyHeight);
+    SelectStarred(ui_.fckList, NumberText(spot.fck));
+    const QString mark = spot.mark.startsWith(kStar) ? spot.mark.mid(1) : spot.mark;
+    ui_.markEdit->setText(spot.mark == NumberText(kSpotValueDiffers) ? QString() : mark);
+}
+
+void WallBarDialog::ReadFloor()
+{
+    VyShopSpot& spot = Spot();
+    ReadNumber(ui_.storeyEdit, spot.storeyHeight);
+    const QString mark = ui_.markEdit->text().trimmed();
+    const QString shown = spot.mark.startsWith(kStar) ? spot.mark.mid(1) : spot.mark;
+    if (mark != shown)
+        spot.mark = mark;
+    const BuildingObject* building = GetCurrentBuilding();
+    if (const QString floorName = ui_.floorList->currentText(); !floorName.isEmpty() && building)
+        spot.floor = building->GetFloorNo(floorName);
+    if (const QString fck = UnstarredText(ui_.fckList); !fck.isEmpty())
+        spot.fck = fck.toInt();
+}
+
+void WallBarDialog::ShowBarSizes(bool second)
+{
+    const auto show = [](const UcBarSize& bar, QComboBox* grade, QComboBox* size, bool on) {
+        grade->setEnabled(on);
+        size->setEnabled(on);
+        if (!on) {
+            SelectStarred(grade, {});
+            SelectStarred(size, {});
+            return;
+        }
+        SelectStarred(grade, bar.grade == kSpotValueDiffers ? QString() : bar.GetGradeText());
+        SelectStarred(size, NumberText(bar.diameter));
+    };
+    const VyShopSpot& spot = Spot();
+    show(spot.bar, ui_.gradeList, ui_.sizeList, true);
+    if (second)
+        show(spot.altBar, ui_.altGradeList, ui_.altSizeList,
+             spot.altBar.diameter > 0 || spot.altBar.diameter == kSpotValueDiffers);
+}
+
+void WallBarDialog::ReadBarSizes()
+{
+    VyShopSpot& spot = Spot();
+    const auto read = [&spot](UcBarSize& bar, const QComboBox* grade, const QComboBox* size) {
+        if (const QString text = UnstarredText(grade); !text.isEmpty())
+            bar.grade = ParseSteelGrade(text);
+        if (const QString text = UnstarredText(size); !text.isEmpty() && text.toInt() != bar.diameter)
+            bar.AssignGrade(text.toInt(), static_cast<MemberKind>(spot.memberKind % 100));
+    };
+    read(spot.bar, ui_.gradeList, ui_.sizeList);
+    if (spot.IsAltBarOn())
+        read(spot.altBar, ui_.altGradeList, ui_.altSizeList);
+}
+
+void WallBarDialog::ShowShapeLengths(const std::vector<QLineEdit*>& shown)
+{
+    const SpotShape& shape = CurrentShape();
+    const bool known = shape.type != kSpotValueDiffers;
+    const std::pair<QLineEdit*, int> lengths[] = {{ui_.tlEdit, shape.tl}, {ui_.blEdit, shape.bl},
+                                                  {ui_.tdEdit, shape.td}, {ui_.bdEdit, shape.bd},
+                                                  {ui_.slEdit, shape.sl}, {ui_.sdEdit, shape.sd}};
+    for (const auto& [edit, value] : lengths) {
+        const bool on = std::find(shown.begin(), shown.end(), edit) != shown.end();
+        edit->setEnabled(on && known);
+        if (on)
+            ShowNumber(edit, value, true);
+        else
+            edit->clear();
+    }
+}
+
+void WallBarDialog::ReadShapeLengths()
+{
+    SpotShape& shape = CurrentShape();
+    for (auto [edit, value] : {std::pair{ui_.tlEdit, &shape.tl}, std::pair{ui_.blEdit, &shape.bl},
+                               std::pair{ui_.tdEdit, &shape.td}, std::pair{ui_.bdEdit, &shape.bd},
+                               std::pair{ui_.slEdit, &shape.sl}, std::pair{ui_.sdEdit, &shape.sd}}) {
+        if (edit->isEnabled())
+            ReadNumber(edit, *value);
+    }
+    shape.FlipCrank();
+}
+
+void WallBarDialog::ShowTagOptions()
+{
+    const VyShopSpot& spot = Spot();
+    ShowCheck(ui_.tagMarkCheck, spot.tagMark, spot.tagMark != 0);
+    ShowCheck(ui_.shortTagCheck, spot.shortTag, spot.shortTag != 0);
+    ShowCheck(ui_.tagShapeCheck, spot.tagShape, spot.tagShape != 0);
+    ShowCheck(ui_.tagNameCheck, spot.tagMemberName, spot.tagMemberName != 0);
+    ShowCheck(ui_.tagGroupCheck, spot.tagGroupOn, spot.tagGroupOn != 0);
+    if (spot.scale == kSpotValueDiffers)
+        SelectStarred(ui_.scaleList, {});
+    else
+        SelectStarred(ui_.scaleList,
+                      GetDrawingEnvironment().FormatSheetScale(PaperSize::TitleSheet, spot.scale));
+    SetListValue(ui_.dotSizeList,
+                 spot.dotSize == kSpotValueDiffers ? std::nullopt : std::optional(spot.dotSize));
+    const bool altExists = spot.altBar.diameter > 0 || spot.altBar.diameter == kSpotValueDiffers;
+    ShowCheck(ui_.altColorCheck, spot.altColor, spot.altColor > 0);
+    ui_.altColorCheck->setEnabled(altExists);
+    ui_.altColorButton->setEnabled(altExists && spot.altColor > 0);
+    if (spot.altColor > 0)
+        ui_.altColorButton->SetColorIndex(spot.altColor);
+    else
+        ui_.altColorButton->SetButtonColor(palette().button().color());
+}
+
+void WallBarDialog::ReadTagOptions()
+{
+    VyShopSpot& spot = Spot();
+    if (const QString text = ui_.scaleList->currentText(); !text.isEmpty()) {
+        if (const auto parsed = ParseSheetScaleText(text))
+            spot.scale = parsed->scale;
+    }
+    if (const auto size = GetListValue(ui_.dotSizeList))
+        spot.dotSize = *size;
+    if (!IsMixed(ui_.altColorCheck)) {
+        if (!ui_.altColorCheck->isChecked())
+            spot.altColor = 0;
+        else if (spot.altColor == 0)
+            spot.altColor = kAltColorOn;
+    }
+    ReadCheck(ui_.tagMarkCheck, spot.tagMark);
+    ReadCheck(ui_.shortTagCheck, spot.shortTag);
+    ReadCheck(ui_.tagShapeCheck, spot.tagShape, kTagShapeOn);
+    ReadCheck(ui_.tagNameCheck, spot.tagMemberName);
+    ReadCheck(ui_.tagGroupCheck, spot.tagGroupOn);
+}
+
+void WallBarDialog::OnFloorChanged()
+{
+    if (!IsReady())
+        return;
+    ReadControls(nullptr);
+    Spot().SetFloorData();
+    OnOwnFloorChange();
+    ShowBarPicture();
+    UpdateControls();
+    RequestRefresh();
+}
+
+void WallBarDialog::OnFckChanged()
+{
+    if (!IsReady())
+        return;
+    ReadControls(nullptr);
+    SetEditState(WallEditState::Filling);
+    OnOwnFckChange();
+    UpdateControls();
+    RequestRefresh();
+}
+
+void WallBarDialog::OnOwnFckChange()
+{
+    VyShopSpot& spot = Spot();
+    spot.SetShape(0, kResetShapeType, spot.memberKind);
+    spot.SetShape(1, kResetShapeType, spot.memberKind);
+}
+
+void WallBarDialog::OnBarSizeChanged(bool second)
+{
+    if (!IsReady())
+        return;
+    ReadControls(nullptr);
+    SetEditState(WallEditState::Filling);
+    OnOwnBarSizeChange(second);
+    UpdateControls();
+    RequestRefresh();
+}
+
+void WallBarDialog::OnOwnBarSizeChange(bool second)
+{
+    VyShopSpot& spot = Spot();
+    if (!second)
+        spot.SetShape(0, kRefreshShapeType, spot.memberKind);
+    if (second || spot.IsAltBarOn())
+        spot.SetShape(1, kRefreshShapeType, spot.memberKind);
+}
+
+void WallBarDialog::OnComboChanged(QWidget* list)
+{
+    if (!IsReady())
+        return;
+    ReadControls(nullptr);
+    if (list == ui_.scaleList)
+        Spot().keepTagLayout = 0;
+    UpdateControls();
+    RequestRefresh();
+}
+
+void WallBarDialog::OnOptionButton(QWidget* option)
+{
+    option->setEnabled(false);
+    VyShopSpot& spot = Spot();
+    if (option == ui_.tagMarkCheck)
+        spot.tagLayoutMode = 0;
+    ReadControls(option);
+    if (!OnOwnOption(option)) {
+        option->setEnabled(true);
+        return;
+    }
+    UpdateControls();
+    ShowBarPicture();
+    RequestRefreshReenabling(option);
+}
+
+bool WallBarDialog::OnOwnOption(QWidget* option)
+{
+    VyShopSpot& spot = Spot();
+    if (option == ui_.shortTagCheck) {
+        spot.keepTagLayout = 0;
+        if (spot.shortTag == 1)
+            spot.tagMemberName = 0;
+    } else if (option == ui_.couplerCheck || option == ui_.weldCheck) {
+        spot.ResetJointCodes(CurrentBarIndex());
+    } else if (option == ui_.tagGroupCheck) {
+        return false;
+    } else if (option == ui_.beamDepthCheck) {
+        spot.tagLayoutMode = 0;
+    }
+    return true;
+}
+
+void WallBarDialog::OnPickShape()
+{
+    const std::optional<int> type = PickShapeType(GetShapePickerPage(), CurrentShape().type);
+    if (!type)
+        return;
+    int picked = *type;
+    if (Spot().floor == kFoundationFloor && picked == static_cast<int>(SpotShapeType::BottomLeg))
+        picked = static_cast<int>(SpotShapeType::FootingDowel);
+    SetPickedShape(picked);
+    ShowBarPicture();
+    UpdateOptionPage();
+    UpdateControls();
+    Spot().tagLayoutMode = 0;
+    RequestRefresh();
+    activateWindow();
+}
+
+std::optional<int> WallBarDialog::PickShapeType(int, int)
+{
+    return std::nullopt;
+}
+
+void WallBarDialog::ShowBarPicture() {}
+
+int WallBarDialog::GetOddBentLength()
+{
+    UcRebar bar;
+    Spot().FillRebar(bar, 1, CurrentBarIndex());
+    const int dimension = FindOddCrankDimension(bar);
+    return dimension > 0 ? bar.GetSegment(dimension) : 0;
+}
+
+bool WallBarDialog::StepBentLength(int target)
+{
+    SpotShape& shape = CurrentShape();
+    const int original = shape.sd;
+    const int sign = shape.sd > 0 ? 1 : -1;
+    int magnitude = std::abs(shape.sd);
+    UcRebar bar;
+    Spot().FillRebar(bar, 1, CurrentBarIndex());
+    const int dimension = FindOddCrankDimension(bar);
+    if (dimension <= 0)
+        return false;
+    const auto bent = [&] {
+        Spot().FillRebar(bar, 1, CurrentBarIndex());
+        return bar.GetSegment(dimension);
+    };
+    const int start = bent();
+    const bool up = target > start;
+    for (int step = 0; step < kMaxBentSteps; ++step) {
+        magnitude += up ? 1 : -1;
+        shape.sd = sign * magnitude;
+        const int now = bent();
+        // A step may pass over the target: the first that reaches or passes it ends the stepping.
+        if (up ? now >= target : now <= target)
+            return true;
+    }
+    shape.sd = original;
+    return false;
+}
+
+void WallBarDialog::OnAdjustBentLength()
+{
+    if (!IsSingleDrawing())
+        return;
+    const int dimension = GetOddBentLength();
+    if (dimension <= 0)
+        return;
+    const int kIds[] = {kBentUp, kBentDown};
+    const std::optional<int> answer = ShowPopupMenu(GetLink(), {u"단척조정 +"_qs, u"단척조정 -"_qs}, kIds);
+    if (!answer || (*answer != kBentUp && *answer != kBentDown))
+        return;
+    const int target =
+        RoundToModule(dimension, kBentModule, *answer == kBentUp ? RoundDirection::Up : RoundDirection::Down);
+    const QString question = u"벤트 길이를 <%1>으로 조정합니다."_qs.arg(target);
+    if (target == dimension || !AskYesNo(this, kProgramCaption, question)) {
+        activateWindow();
+        return;
+    }
+    if (!StepBentLength(target)) {
+        ShowWarning(this, kProgramCaption, u"벤트 길이를 <%1>으로 조정할 수 없습니다."_qs.arg(target));
+        return;
+    }
+    UpdateControls();
+    Spot().tagLayoutMode = 0;
+    RequestRefresh();
+}
+
+void WallBarDialog::OnReorderTags()
+{
+    QString question = GetMessageText(Message::AlignTags);
+    if (const int blank = question.indexOf(u' '); blank >= 0)
+        question = question.mid(blank + 1);
+    if (!AskYesNo(this, kProgramCaption, question))
+        return;
+    ReadControls(nullptr);
+    Spot().keepTagLayout = 0;
+    RequestRefresh();
+}
+
+void WallBarDialog::OnMemberDbToggled()
+{
+    ReadControls(nullptr);
+    if (ui_.memberDbCheck->isChecked() && !Spot().mark.isEmpty() && !TakeMemberData()) {
+        ShowMessageByCode(this, kMemberNotFoundNotice, Spot().mark, Spot().floor);
+        ui_.memberDbCheck->setChecked(false);
+        ReadControls(nullptr);
+    }
+    UpdateControls();
+    RequestRefresh();
+}
+
+void WallBarDialog::OnColorPicked(int colorIndex)
+{
+    Spot().altColor = colorIndex;
+}
+
+void WallBarDialog::UpdateOptionPage()
+{
+    if (!IsFirstPageShown())
+        return;
+    const int type = CurrentShape().type;
+    const bool shapeOptions = IsSingleDrawing() && Spot().floor != kFoundationFloor;
+    const bool straight = type == static_cast<int>(SpotShapeType::Straight);
+    ui_.beamDepthCheck->setVisible(shapeOptions &&
+                                   (straight || type == static_cast<int>(SpotShapeType::GirderAnchored)));
+    ui_.depthCheck->setVisible(shapeOptions && (straight || type == static_cast<int>(SpotShapeType::Dowel)));
+    const bool cranked = type == static_cast<int>(SpotShapeType::Cranked);
+    ui_.bentButton->setVisible(cranked && IsSingleDrawing());
+    ui_.bentButton->setEnabled(cranked && IsSingleDrawing() && GetOddBentLength() > 0);
+}
+
+} // namespace kestrane
