@@ -787,7 +787,8 @@ private:
         int footRise = 0;
         int shopEnd = 0;
     };
-    ZoneBars GetZoneBars(const WallBarZone& zone);
+    /// With `layerBar` the ends take the bar of the zone's layer, else the face's first bar.
+    ZoneBars GetZoneBars(const WallBarZone& zone, bool layerBar);
     void ResetZoneEnd(WallBarZone& zone, const ZoneBars& bars);
     void SetOpeningZoneEnd(WallBarZone& zone, const ZoneBars& bars);
     /// The drop of the top line at the start.

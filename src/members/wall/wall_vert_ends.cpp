@@ -50,20 +50,23 @@ int GetSplicePosition(int code)
     return code > 0 && code < kLastSplicePosition ? code / 10 : 0;
 }
 
-RbWall::ZoneBars RbWall::GetZoneBars(const WallBarZone& zone)
+RbWall::ZoneBars RbWall::GetZoneBars(const WallBarZone& zone, bool layerBar)
 {
     const StdSettingsDB* settings = GetSettings();
     const int face = zone.face != 0 ? 1 : 0;
     const int alt = zone.IsSecondLayer() ? 1 : 0;
-    UcBarSize bar = GetVertBar(face, alt);
-    if (zone.IsAdded())
-        bar = GetTypeAddedBar();
-    else if (zone.group && zone.group->barSize.diameter != WallBarGroup::kWallBar &&
-             zone.group->barSize.diameter > 0)
-        bar = zone.group->barSize;
+    // The lap of a second layer is that of its own bar; the ends take the face's first bar unless asked.
+    UcBarSize own = GetVertBar(face, alt);
+    UcBarSize bar = GetVertBar(face, layerBar ? alt : 0);
+    if (zone.IsAdded()) {
+        own = bar = GetTypeAddedBar();
+    } else if (zone.group && zone.group->barSize.diameter != WallBarGroup::kWallBar &&
+               zone.group->barSize.diameter > 0) {
+        own = bar = zone.group->barSize;
+    }
     ZoneBars out;
     out.bar = bar;
-    out.lap = GetVertLap(face, alt, bar);
+    out.lap = GetVertLap(face, alt, own);
     if (settings) {
         out.hook = settings->GetMainBarHookLength(bar.diameter);
         out.footLeg = settings->GetFootingDowelLength(bar);
@@ -143,7 +146,7 @@ void RbWall::SetOpeningZoneEnd(WallBarZone& zone, const ZoneBars& bars)
 
 void RbWall::SetVertZoneEnd(WallBarZone& zone)
 {
-    const ZoneBars bars = GetZoneBars(zone);
+    const ZoneBars bars = GetZoneBars(zone, false);
     ResetZoneEnd(zone, bars);
     if (IsBalcony()) {
         zone.count = CountVertBars(zone);
@@ -206,7 +209,7 @@ void RbWall::ApplyVertShapeDefaults(WallBarZone& zone)
 {
     if (IsBalcony())
         return;
-    const ZoneBars bars = GetZoneBars(zone);
+    const ZoneBars bars = GetZoneBars(zone, true);
     for (WallBarHook* hook : {&zone.hookEnd, &zone.hookStart}) {
         hook->on = 0;
         hook->length1 = hook->length2 = bars.uBar;
@@ -295,7 +298,7 @@ void RbWall::ApplyGroupEndDefaults(WallBarEnd& end)
 {
     WallBarZone probe;
     probe.face = 1;
-    const ZoneBars bars = GetZoneBars(probe);
+    const ZoneBars bars = GetZoneBars(probe, false);
     using enum WallBarShape;
     switch (static_cast<WallBarShape>(end.shape)) {
     case I:

@@ -614,3 +614,48 @@ TEST_F(WallVertZones, ZonesReadBackFromTheFloorAreLaidAsTheyWere)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(WallVertZones, LayersFollowTheAlternateBarsOfEachFace)
+{
+    MbWallType& type = fixture.AddType(u"W3"_s, 200, u"D13+16@200"_s, u"D10@200"_s);
+    MbWallRebar& entry = type.rebars[0];
+    entry.vertSameFaces = 0;
+    entry.vertOuterDia = 13;
+    entry.vertOuterDia2 = 0;
+    entry.vertOuterSpacing = 200;
+    QoWall& wall = fixture.AddWall(u"W3"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
+    auto rebar = Reinforce(wall);
+    ASSERT_TRUE(rebar);
+    ASSERT_TRUE(rebar->HasAlternateBars(1));
+    std::vector<int> layers1;
+    for (const WallBarZone* zone : OfFace(*rebar, 1))
+        layers1.push_back(zone->layer);
+    EXPECT_EQ(layers1, (std::vector<int>{1, 2}));
+    std::vector<int> layers0;
+    for (const WallBarZone* zone : OfFace(*rebar, 0))
+        layers0.push_back(zone->layer);
+    EXPECT_EQ(layers0, (std::vector<int>{0}));
+    // The second layer stands between the first's bars: one fewer, a half step on.
+    const WallBarZone& first = *OfFace(*rebar, 1)[0];
+    const WallBarZone& second = *OfFace(*rebar, 1)[1];
+    EXPECT_EQ(first.count, -11) << "at twice the spacing";
+    EXPECT_EQ(second.count, -10);
+}
+
+TEST_F(WallVertZones, ASingleLayeredWallHasBarsOnFaceOneOnly)
+{
+    fixture.site.GetBuilding().settings.Set(WallOption::WallEndBarCount, 2);
+    MbWallType& type = fixture.AddType(u"W4"_s, 150, u"D10@200"_s, u"D10@200"_s);
+    type.layerKind = kSingleLayerWall;
+    QoWall& wall = fixture.AddWall(u"W4"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 150));
+    auto rebar = Reinforce(wall);
+    ASSERT_TRUE(rebar);
+    EXPECT_FALSE(rebar->vertZones.IsEmpty());
+    EXPECT_TRUE(OfFace(*rebar, 0).empty());
+}
+
+} // namespace
+} // namespace kestrane
