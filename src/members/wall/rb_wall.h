@@ -736,6 +736,13 @@ public:
     /// its end details. Elevation shapes stand on `base`. Answers the number of polylines.
     int GetPreviewShapes(const UcPoint& base, int code, UcPolySet& out);
 
+    /// The points of a part of the wall's section at its storey, standing on `base`, the middle of the wall
+    /// at the floor level: the outlines (0 to 7), the horizontal bars (8, 9), the vertical bars (10 to 14 and
+    /// 20 to 24, the dowels -10 and -20) and the dimensions (39 to 53, their negatives). `inset` keeps the
+    /// bars inside the faces; `overhang` is how far the slabs reach beyond them (0: a quarter of the
+    /// height). Answers the number of points, or -2 for a hook or foot dimension that does not apply.
+    int BuildSectionPart(const UcPoint& base, int part, PointList& out, double inset, double overhang);
+
     // Shear, width-fixing and support bars.
 
     /// Basement outer walls make their shear zones from the type's bands; other walls from the request
@@ -834,6 +841,12 @@ private:
                        UcPolySet& out);
     void AddPreviewJunctionRanges(const UcPoint& base, int face, bool perPiece, UcPolySet& out);
     void AddPreviewOpeningDimensions(const UcPoint& base, int face, UcPolySet& out);
+    struct SectionValues;
+    SectionValues GetSectionValues(const UcPoint& base, double inset, double overhang);
+    bool BuildSectionOutline(const SectionValues& v, int part, PointList& out) const;
+    void BuildSectionDots(const SectionValues& v, int face, PointList& out) const;
+    bool BuildSectionBars(const SectionValues& v, int part, PointList& out);
+    int BuildSectionDimension(const SectionValues& v, int part, PointList& out);
     /// Choice 0 no dowel bars on the face, 1 straight ones, 2 footed ones.
     void SetDowelChoice(int face, int choice);
     /// The support bars' rows over a foundation of that height.
