@@ -155,3 +155,38 @@ TEST_F(WallAddedBars, SupportBarsCountBothFacesOfEveryRow)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(WallAddedBars, ABasementWallTakesItsShearBandsAtTheirLevelsAboveItsFloor)
+{
+    StdSettingsDB& settings = fixture.site.GetBuilding().settings;
+    MbWallType type;
+    type.Reset(u"B1"_s);
+    MbWallRebar entry;
+    entry.SetFloorRange(0, 0);
+    entry.thickness = 300;
+    entry.ParseVertText(u"D13@200"_s);
+    entry.ParseHorzText(u"D10@200"_s);
+    type.rebars.Add(entry);
+    const double level = settings.floorTable.GetLevel(WallSite::kFloor);
+    // A band over the whole width from 500 to 1500 above the floor, in the levels of the building.
+    type.shearZones.zones.Add(
+        MbWallShearZone{0, static_cast<int>(level) + 500, static_cast<int>(level) + 1500, 10, 400, 400});
+    GetSchedules(settings).outerWalls.AddCopy(std::move(type));
+    QoWall& wall = fixture.AddWall(u"B1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 300));
+    RbWall tpl;
+    tpl.ResetToFloor(WallSite::kFloor);
+    auto made = MakeWallRebarObjects(GroupWallChains({&wall}, columns), tpl, columns);
+    ASSERT_EQ(made.size(), 1u);
+    const RbWall& rebar = *made[0];
+    ASSERT_TRUE(rebar.IsBasementExteriorWall());
+    ASSERT_EQ(rebar.shearZones.GetCount(), 1);
+    EXPECT_EQ(rebar.shearZones[0].bottom, 500);
+    EXPECT_EQ(rebar.shearZones[0].height, 1000);
+    EXPECT_EQ(rebar.shearZones[0].extStart, 400);
+}
+
+} // namespace
+} // namespace kestrane

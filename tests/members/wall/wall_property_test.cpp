@@ -158,6 +158,28 @@ TEST_F(WallProperties, AWallMadeFromATemplateTakesItsFirstFacesSplice)
     }
 }
 
+TEST_F(WallProperties, AResetToTheTopStoreyHooksTheBarsAndTakesItsCoupler)
+{
+    ASSERT_TRUE(rebar);
+    rebar->SetFloorClass(static_cast<int>(FloorClass::Top));
+    rebar->spliceCode1 = rebar->spliceCode0 = 32;
+    rebar->ResetForFloorClass();
+    EXPECT_EQ(rebar->GetTopEndType(1), static_cast<int>(WallBarShape::T));
+    EXPECT_EQ(rebar->GetTopEndType(0), static_cast<int>(WallBarShape::T));
+    EXPECT_EQ(rebar->spliceCode1, 10);
+    EXPECT_EQ(rebar->spliceCode0, 10);
+    EXPECT_FALSE(rebar->horzZones.IsEmpty());
+    EXPECT_EQ(rebar->levelMarks[0].GetFirst().b, -800);
+
+    // One face without a splice takes both faces to none.
+    rebar->SetFloorClass(static_cast<int>(FloorClass::Ordinary));
+    rebar->spliceCode0 = 0;
+    rebar->ResetForFloorClass();
+    EXPECT_EQ(rebar->spliceCode1, 0);
+    EXPECT_EQ(rebar->GetTopEndType(1), static_cast<int>(WallBarShape::I));
+    EXPECT_EQ(rebar->lapLength1, 662) << "the lap of the face's bar";
+}
+
 TEST(WallZoneMerge, LayersOfZeroAndOneDifferAndOneAndTwoAgree)
 {
     WallBarZone a;
