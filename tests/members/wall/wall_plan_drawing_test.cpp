@@ -97,3 +97,36 @@ TEST_F(WallPlanDrawing, NothingIsDrawnWithoutAScheduleEntry)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(WallPlanDrawing, AFloorReadBackDrawsTheSamePlan)
+{
+    ASSERT_TRUE(rebar);
+    FloorObject& floor = fixture.site.GetFloor(WallSite::kFloor);
+    auto& stored = static_cast<RbWall&>(*floor.AddRbObject(std::move(rebar)));
+    UcEntList before;
+    stored.Draw(before, u"PLAN"_s);
+    UcTypedBuffer buffer;
+    floor.Write(buffer);
+
+    FloorObject read(&fixture.site.GetBuilding(), WallSite::kFloor);
+    ASSERT_TRUE(read.Read(buffer).IsOk());
+    ASSERT_EQ(read.GetRbObjectCount(), 1);
+    auto& again = dynamic_cast<RbWall&>(*read.GetRbObject(0));
+    ASSERT_TRUE(again.Refresh());
+    EXPECT_EQ(again.horzZones.GetCount(), stored.horzZones.GetCount());
+    for (int i = 0; i < again.horzZones.GetCount(); ++i)
+        EXPECT_EQ(again.horzZones[i].GetEnd(), stored.horzZones[i].GetEnd()) << i;
+    UcEntList after;
+    again.Draw(after, u"PLAN"_s);
+    ASSERT_EQ(after.GetCount(), before.GetCount());
+    for (int i = 0; i < after.GetCount(); ++i) {
+        EXPECT_EQ(after[i].kind, before[i].kind) << i;
+        EXPECT_TRUE(IsSamePointList(after[i].points, before[i].points, 1e-6)) << i;
+    }
+}
+
+} // namespace
+} // namespace kestrane
