@@ -599,7 +599,8 @@ public:
     /// A count of 0 takes an end's zones away; one for an end that had none makes them.
     void RebuildEndBarZones(int startCount, int endCount);
     /// Face -1 both, group -1 all, 0 ordinary, 1 ends and crossings; category 1 only in a full rebuild.
-    void RebuildVerticalZones(int face, int group, int category);
+    /// The manager's lists, while it edits, tell which crossing walls are there.
+    void RebuildVerticalZones(int face, int group, int category, const WallEditContext& context = {});
     void RefreshJunctionZones();
     /// Face -1 both; across-the-wall shapes and dowels keep theirs.
     void SetFaceEndShape(int face, int shape, int value, int depth);
@@ -610,7 +611,7 @@ public:
     /// The face-1 zone over the station and its twin on face 0 end there, and their rests follow them.
     bool DivideVertZone(double station);
     /// The geometry, then the horizontal (which -1 or 0), the vertical (-1 or 1) and the shear zones.
-    void RebuildZones(int which);
+    void RebuildZones(int which, const WallEditContext& context = {});
 
     // The bars of groups in plan.
 

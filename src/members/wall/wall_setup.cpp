@@ -153,7 +153,7 @@ bool RbWall::SetupFromMembers(const MemberGroup& chain, MemberList* leftOver, co
     SplitTiers(1);
     if (IsBasementExteriorWall())
         vertFacesSame = horzFacesSame = sameBothFaces = 0;
-    RebuildZones(-1);
+    RebuildZones(-1, context);
     ResetSupportBars(-1, -1);
     if ((columnAtStart || columnAtEnd) && !horzZones.IsEmpty())
         AnchorHorzBarsInColumns(columnAtStart, columnAtEnd);

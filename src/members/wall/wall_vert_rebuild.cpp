@@ -262,7 +262,7 @@ void RbWall::RemoveForRebuild(int face, int group, int category)
     }
 }
 
-void RbWall::RebuildVerticalZones(int face, int group, int category)
+void RbWall::RebuildVerticalZones(int face, int group, int category, const WallEditContext& context)
 {
     RemoveForRebuild(face, group, category);
     const bool ordinary = group == -1 || group == 0;
@@ -347,7 +347,7 @@ void RbWall::RebuildVerticalZones(int face, int group, int category)
             }
         }
         std::vector<int> types;
-        const WallPieceList crossings = GetCrossingPieces(types, 1, -1.0);
+        const WallPieceList crossings = GetCrossingPieces(types, 1, -1.0, context);
         for (std::size_t i = 0; i < crossings.size(); ++i) {
             if (types[i] != 0)
                 continue;
@@ -405,14 +405,14 @@ void RbWall::SetFaceEndShape(int face, int shape, int value, int depth)
     }
 }
 
-void RbWall::RebuildZones(int which)
+void RbWall::RebuildZones(int which, const WallEditContext& context)
 {
     barsReady = 0;
     RebuildGeometry();
     if (which == -1 || which == 0)
         LayHorzZones(-1, 0);
     if (which == -1 || which == 1)
-        RebuildVerticalZones(-1, -1, 0);
+        RebuildVerticalZones(-1, -1, 0, context);
     MakeShearZones();
     barsReady = 1;
 }

@@ -659,3 +659,30 @@ TEST_F(WallVertZones, ASingleLayeredWallHasBarsOnFaceOneOnly)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(WallVertZones, WhileTheManagerEditsItsCrossingWallsGiveCrossingZones)
+{
+    QoWall& wall = StraightWall();
+    // A wall picked in the manager and not yet on the floor.
+    auto crossing =
+        CreateWallMember(WallSite::Strip({2100, 0, 0}, {2100, 2000, 0}, 200), WallSite::kFloor, u"W1"_s);
+    const std::array<QoObject*, 2> members{&wall, crossing.get()};
+    const WallEditContext editing{.members = MemberSpan(members)};
+    RbWall tpl;
+    tpl.ResetToFloor(WallSite::kFloor);
+    const auto made =
+        MakeWallRebarObjects(GroupWallChains({&wall}, columns, {.viaColumns = false}), tpl, columns, editing);
+    ASSERT_EQ(made.size(), 1u);
+    const RbWall& rebar = *made[0];
+    ASSERT_EQ(rebar.junctions.GetCount(), 1);
+    const int crossings = static_cast<int>(std::ranges::count_if(rebar.vertZones, [](const WallBarZone& z) {
+        return z.kind == static_cast<int>(WallBarKind::Crossing);
+    }));
+    EXPECT_EQ(crossings, 2);
+}
+
+} // namespace
+} // namespace kestrane
