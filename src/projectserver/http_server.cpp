@@ -126,11 +126,14 @@ int HttpServer::Start(QString* error)
     return port;
 }
 
-bool HttpServer::Run(QString* error)
+int HttpServer::Bind(QString* error)
 {
     QString dummy;
-    if (impl_->Bind(error ? error : &dummy) <= 0)
-        return false;
+    return impl_->Bind(error ? error : &dummy);
+}
+
+bool HttpServer::Listen()
+{
     return impl_->server->listen_after_bind();
 }
 

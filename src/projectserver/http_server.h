@@ -59,8 +59,11 @@ public:
 
     /// Binds and serves on a thread of its own; the port, or 0 when the address, port or TLS files fail.
     int Start(QString* error);
-    /// Serves on the calling thread until `Stop`; false when binding fails.
-    bool Run(QString* error);
+    /// Binds without serving yet; the port, or 0 as `Start`.
+    int Bind(QString* error);
+    /// Serves what `Bind` bound on the calling thread until `Stop`.
+    bool Listen();
+    /// Safe to call from any thread and more than once.
     void Stop();
 
 private:

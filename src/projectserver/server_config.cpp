@@ -102,7 +102,7 @@ std::optional<ServerConfig> ReadServerConfig(const QString& path, QString* error
         return std::nullopt;
     }
 
-    if (file.status() != QSettings::NoError || config.dataFolder.isEmpty() || config.port <= 0 ||
+    if (file.status() != QSettings::NoError || config.dataFolder.isEmpty() || config.port < 0 ||
         config.port > 65535 || config.sessionTimeoutSeconds <= 0 || config.maxUploadBytes <= 0 ||
         config.threads <= 0 || !config.agentPage.startsWith(u'/')) {
         *error = u"the settings file %1 needs server/dataFolder and sound numbers"_s.arg(path);

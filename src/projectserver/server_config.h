@@ -13,6 +13,7 @@ namespace kestrane::projectserver {
 
 struct ServerConfig {
     QString listenAddress = QStringLiteral("127.0.0.1");
+    /// 0 takes a free port, which the server prints when it starts.
     int port = 8080;
     QString dataFolder;
     DatabaseSettings database;

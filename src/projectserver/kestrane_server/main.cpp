@@ -65,14 +65,18 @@ int Serve(const ServerConfig& config)
     AddAgentPages(http, agent,
                   {GetProgramBuildStamp(QCoreApplication::applicationFilePath()), config.oldestClientBuild,
                    config.agentPage});
+    const int port = http.Bind(&error);
+    if (port <= 0)
+        return Fail(error);
     runningServer = &http;
     std::signal(SIGINT, StopOnSignal);
     std::signal(SIGTERM, StopOnSignal);
+    // The last line a start prints names the port, which a settings file of port 0 leaves to the system.
     std::fprintf(stderr, "KestraneServer: serving %s on %s:%d\n", config.UsesTls() ? "https" : "http",
-                 qPrintable(config.listenAddress), config.port);
-    const bool served = http.Run(&error);
+                 qPrintable(config.listenAddress), port);
+    const bool served = http.Listen();
     runningServer = nullptr;
-    return served ? 0 : Fail(error);
+    return served ? 0 : Fail(u"serving stopped"_s);
 }
 
 } // namespace

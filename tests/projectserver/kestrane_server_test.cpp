@@ -1,0 +1,214 @@
+#include "server_fixture.h"
+#include "support/harness/paths.h"
+
+#include <httplib.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+using namespace kestrane::protocol;
+
+namespace kestrane::projectserver::test {
+namespace {
+
+constexpr int kStartMilliseconds = 20000;
+
+/// The real server program on 127.0.0.1 and a free port, with a database of the test's own.
+class KestraneServerProgram : public ::testing::TestWithParam<SqlDialect> {
+protected:
+    void SetUp() override
+    {
+        database_ = std::make_unique<TestDatabase>(GetParam());
+        if (database_->Skips())
+            GTEST_SKIP() << database_->Unavailable().toStdString();
+        ASSERT_TRUE(database_->Unavailable().isEmpty()) << database_->Unavailable().toStdString();
+        WriteConfig({});
+        WriteFile(u"account.txt"_s, "admin1\npass9x77\npass9x77\n");
+        ASSERT_EQ(RunInit(), 0);
+    }
+
+    void TearDown() override { Stop(); }
+
+    QString FolderPath(const QString& name) const { return QDir(database_->DataFolder()).filePath(name); }
+
+    void WriteFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(FolderPath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    void WriteConfig(const QString& extra)
+    {
+        const DatabaseSettings& db = database_->Config().database;
+        QString text = u"[server]\naddress=127.0.0.1\nport=0\ndataFolder=.\n"_s + extra + u"\n[database]\n"_s;
+        if (db.dialect == SqlDialect::Sqlite)
+            text += u"kind=sqlite\nfile=kestrane.sqlite\n"_s;
+        else
+            text += u"kind=postgresql\nhost=%1\nport=%2\nname=%3\nuser=%4\n"_s.arg(db.host).arg(db.port).arg(
+                db.name, db.user);
+        WriteFile(u"server.cfg"_s, text.toUtf8());
+    }
+
+    int RunInit()
+    {
+        QProcess init;
+        init.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        init.start(kestrane::test::ProgramPath(u"KestraneServer"_s),
+                   {u"--init"_s, u"--config"_s, FolderPath(u"server.cfg"_s), u"--account"_s,
+                    FolderPath(u"account.txt"_s)});
+        return init.waitForFinished(kStartMilliseconds) ? init.exitCode() : -1;
+    }
+
+    /// Starts the server and returns its port, read from what it prints.
+    int Start()
+    {
+        server_ = std::make_unique<QProcess>();
+        server_->setReadChannel(QProcess::StandardError);
+        server_->start(kestrane::test::ProgramPath(u"KestraneServer"_s),
+                       {u"--config"_s, FolderPath(u"server.cfg"_s)});
+        static const QRegularExpression serving(u"serving https? on 127\\.0\\.0\\.1:(\\d+)"_s);
+        QString printed;
+        while (server_->waitForReadyRead(kStartMilliseconds)) {
+            printed += QString::fromUtf8(server_->readAllStandardError());
+            if (const QRegularExpressionMatch match = serving.match(printed); match.hasMatch())
+                return match.captured(1).toInt();
+        }
+        ADD_FAILURE() << "the server did not start: " << printed.toStdString();
+        return 0;
+    }
+
+    void Stop()
+    {
+        if (!server_)
+            return;
+        server_->terminate();
+        EXPECT_TRUE(server_->waitForFinished(kStartMilliseconds));
+        EXPECT_EQ(server_->exitCode(), 0) << "a stop by signal ends the server cleanly";
+        server_.reset();
+    }
+
+    template <typename Client>
+    static Answer Post(Client& client, const QString& session, int command, const QJsonObject& data)
+    {
+        const httplib::MultipartFormDataItems form = {
+            {kFieldSession, session.toStdString(), "", ""},
+            {kFieldDatabase, "kestrane", "", ""},
+            {kFieldCommand, std::to_string(command), "", ""},
+            {kFieldData, QJsonDocument(data).toJson(QJsonDocument::Compact).toStdString(), "", ""},
+        };
+        const httplib::Result result = client.Post(kDefaultAgentPage.toString().toStdString(), form);
+        if (!result)
+            return Answer::Failure(ServerError::Internal, u"no answer"_s);
+        return DecodeAnswer(QByteArray::fromStdString(result->body));
+    }
+
+    template <typename Client>
+    static QString LogIn(Client& client, const QString& id, const QString& password)
+    {
+        const Answer answer = Post(client, {}, static_cast<int>(AgentCommand::Login),
+                                   {{u"LOG_ID"_s, id}, {u"PASSWORD"_s, password}});
+        EXPECT_TRUE(answer.IsOk()) << answer.message.toStdString();
+        return answer.text;
+    }
+
+    std::unique_ptr<TestDatabase> database_;
+    std::unique_ptr<QProcess> server_;
+};
+
+TEST_P(KestraneServerProgram, ServesTheAgentAndInformationPagesAndKeepsEveryRowOverARestart)
+{
+    int port = Start();
+    ASSERT_GT(port, 0);
+    QString admin;
+    {
+        httplib::Client client("127.0.0.1", port);
+        const httplib::Result info = client.Get(kInfoPage.toString().toStdString());
+        ASSERT_TRUE(info);
+        EXPECT_TRUE(QString::fromStdString(info->body).startsWith(u"Kestrane\n"_s));
+        const httplib::Result address = client.Get(kDatabaseAddressPage.toString().toStdString());
+        ASSERT_TRUE(address);
+        EXPECT_EQ(QString::fromStdString(address->body), u"Kestrane\n/WkzDbAgent.php\n"_s);
+
+        admin = LogIn(client, u"admin1"_s, u"pass9x77"_s);
+        const Answer company = Post(client, admin, EncodeTableCommand(Table::Company, TableOperation::Insert),
+                                    {{u"NAME"_s, u"C1"_s}});
+        ASSERT_TRUE(company.IsOk());
+        EXPECT_EQ(company.id, 1);
+
+        const std::string keepAlive =
+            "/WkzDbAgent.php?cmd=161&data=LOG_ID%3D%27test%27&non=" + admin.toStdString();
+        const httplib::Result alive = client.Get(keepAlive);
+        ASSERT_TRUE(alive);
+        EXPECT_TRUE(DecodeAnswer(QByteArray::fromStdString(alive->body)).IsOk());
+        const httplib::Result refused =
+            client.Get("/WkzDbAgent.php?cmd=161&data=LOG_ID%3D%27x%27%20OR%20%271%27%3D%271%27&non=" +
+                       admin.toStdString());
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(DecodeAnswer(QByteArray::fromStdString(refused->body)).error, ServerError::BadRequest);
+        EXPECT_EQ(Post(client, {}, EncodeTableCommand(Table::Company, TableOperation::Select), {}).error,
+                  ServerError::NotLoggedIn);
+    }
+    Stop();
+    port = Start();
+    ASSERT_GT(port, 0);
+    httplib::Client client("127.0.0.1", port);
+    // The session of the first run was quiet for less than five minutes.
+    const Answer again = Post(client, {}, static_cast<int>(AgentCommand::Login),
+                              {{u"LOG_ID"_s, u"admin1"_s}, {u"PASSWORD"_s, u"pass9x77"_s}});
+    EXPECT_EQ(again.error, ServerError::InUseElsewhere);
+    const Answer companies =
+        Post(client, admin, EncodeTableCommand(Table::Company, TableOperation::Select), {});
+    ASSERT_TRUE(companies.IsOk()) << "the session outlived the restart";
+    ASSERT_EQ(companies.rows.size(), 1u);
+    EXPECT_EQ(RowText(companies.rows[0], u"NAME"), u"C1"_s);
+    EXPECT_EQ(RunInit(), 1) << "a second initialisation finds the operator and changes nothing";
+}
+
+TEST_P(KestraneServerProgram, SpeaksOnlyTlsWithACertificateAndKey)
+{
+    const QString folder = database_->DataFolder();
+    const auto openssl = [&](const QStringList& arguments) {
+        QProcess process;
+        process.setWorkingDirectory(folder);
+        process.start(u"openssl"_s, arguments);
+        return process.waitForFinished(kStartMilliseconds) && process.exitCode() == 0;
+    };
+    WriteFile(u"san.ext"_s, "subjectAltName=IP:127.0.0.1\n");
+    for (const QString& ca : {u"ca"_s, u"other"_s})
+        ASSERT_TRUE(openssl({u"req"_s, u"-x509"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s, u"-days"_s,
+                             u"2"_s, u"-subj"_s, u"/CN=Test %1"_s.arg(ca), u"-keyout"_s, ca + u".key"_s,
+                             u"-out"_s, ca + u".pem"_s}));
+    ASSERT_TRUE(openssl({u"req"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s, u"-subj"_s, u"/CN=127.0.0.1"_s,
+                         u"-keyout"_s, u"server.key"_s, u"-out"_s, u"server.csr"_s}));
+    ASSERT_TRUE(openssl({u"x509"_s, u"-req"_s, u"-in"_s, u"server.csr"_s, u"-CA"_s, u"ca.pem"_s, u"-CAkey"_s,
+                         u"ca.key"_s, u"-CAcreateserial"_s, u"-days"_s, u"2"_s, u"-extfile"_s, u"san.ext"_s,
+                         u"-out"_s, u"server.pem"_s}));
+    WriteConfig(u"tlsCertificate=server.pem\ntlsKey=server.key\n"_s);
+    const int port = Start();
+    ASSERT_GT(port, 0);
+
+    httplib::SSLClient trusted("127.0.0.1", port);
+    trusted.set_ca_cert_path(FolderPath(u"ca.pem"_s).toStdString());
+    trusted.enable_server_certificate_verification(true);
+    EXPECT_FALSE(LogIn(trusted, u"admin1"_s, u"pass9x77"_s).isEmpty());
+
+    httplib::SSLClient stranger("127.0.0.1", port);
+    stranger.set_ca_cert_path(FolderPath(u"other.pem"_s).toStdString());
+    stranger.enable_server_certificate_verification(true);
+    EXPECT_FALSE(stranger.Get(kInfoPage.toString().toStdString())) << "a certificate of another CA";
+
+    httplib::Client plain("127.0.0.1", port);
+    plain.set_read_timeout(5, 0);
+    const httplib::Result answer = plain.Get(kInfoPage.toString().toStdString());
+    EXPECT_TRUE(!answer || answer->status != 200) << "the plain port is not served";
+}
+
+INSTANTIATE_TEST_SUITE_P(, KestraneServerProgram, ::testing::ValuesIn(TestDialects()), DialectName);
+
+} // namespace
+} // namespace kestrane::projectserver::test
