@@ -86,20 +86,23 @@ int ReadLap(const QCheckBox* box, int lap)
 } // namespace
 
 CShopCouplerDlg::CShopCouplerDlg(QWidget* parent)
-    : FormDialog(u"커플러 설정"_s, parent), start_(Make<CCouplerCombo>("start")), end_(Make<CCouplerCombo>("end")),
-      one_(MakeRadio("one", u"1X"_s)), two_(MakeRadio("two", u"2X"_s)), left_(MakeCheck("left", u"좌측"_s)),
-      right_(MakeCheck("right", u"우측"_s)), lapPicture_(MakePicture("lapPicture", DrawLapPicture())),
+    : FormDialog(u"커플러 설정"_s, parent), start_(Make<CCouplerCombo>("start")),
+      end_(Make<CCouplerCombo>("end")), one_(MakeRadio("one", u"1X"_s)), two_(MakeRadio("two", u"2X"_s)),
+      left_(MakeCheck("left", u"좌측"_s)), right_(MakeCheck("right", u"우측"_s)),
+      lapPicture_(MakePicture("lapPicture", DrawLapPicture())),
       minEndLabel_(MakeLabel("minEndLabel", u"커플러 단부 최소길이"_s)),
-      minEndPrefix_(MakeLabel("minEndPrefix", u"CL="_s)), minEndList_(Editable(MakeNumberList("minEnd", kMinEndLengths))),
+      minEndPrefix_(MakeLabel("minEndPrefix", u"CL="_s)),
+      minEndList_(Editable(MakeNumberList("minEnd", kMinEndLengths))),
       minEndPicture_(MakePicture("minEndPicture", DrawMinEndPicture()))
 {
     auto* kinds = new QButtonGroup(this);
     kinds->addButton(one_);
     kinds->addButton(two_);
-    SetContent(Column({Group(u"커플러 타입"_s, Form({{u"시점 :"_s, start_, one_}, {u"끝점 :"_s, end_, two_}})),
-                       Group(u"설정"_s, Column({Row({u"단부 겹이음 처리"_s, left_, right_, Stretch()}), lapPicture_,
-                                               minEndLabel_, Row({minEndPrefix_, minEndList_, Stretch()}),
-                                               minEndPicture_}))}));
+    SetContent(Column(
+        {Group(u"커플러 타입"_s, Form({{u"시점 :"_s, start_, one_}, {u"끝점 :"_s, end_, two_}})),
+         Group(u"설정"_s,
+               Column({Row({u"단부 겹이음 처리"_s, left_, right_, Stretch()}), lapPicture_, minEndLabel_,
+                       Row({minEndPrefix_, minEndList_, Stretch()}), minEndPicture_}))}));
     connect(one_, &QRadioButton::clicked, this, [this] { SetCode(kOneCouplerCode); });
     connect(two_, &QRadioButton::clicked, this, [this] { SetCode(kTwoCouplersCode); });
 }
@@ -110,7 +113,8 @@ void CShopCouplerDlg::OnInitDialog()
         start_->Fill(CouplerEnd::Start);
         end_->Fill(CouplerEnd::End);
     }
-    for (QWidget* part : std::initializer_list<QWidget*>{minEndLabel_, minEndPrefix_, minEndList_, minEndPicture_})
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{minEndLabel_, minEndPrefix_, minEndList_, minEndPicture_})
         part->setVisible(!IsCompact());
     ShowValues();
 }

@@ -98,7 +98,8 @@ QPixmap OnGround(const QPixmap& picture, QSize size, const QColor& ground)
         if (picture.isNull())
             return;
         const QPixmap fitted = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        painter.drawPixmap((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2, fitted);
+        painter.drawPixmap((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2,
+                           fitted);
     });
 }
 

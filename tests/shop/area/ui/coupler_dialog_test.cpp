@@ -101,12 +101,16 @@ TEST(DrawTypeDialog, PictureCodesFollowTheFaceAndTheHooks)
         int flags;
         QString name;
     };
-    const Case cases[] = {{0, shop_type::kTopFace, u"ShopTypeT0.bmp"_s},  {2, 0, u"ShopTypeB2.bmp"_s},
-                          {3, shop_type::kTopFace, u"ShopTypeT3.bmp"_s},  {1, shop_type::kHalfTurnHooks, u"ShopTypeTR1.bmp"_s},
-                          {5, 0, u"ShopTypeZ1.bmp"_s},                    {6, shop_type::kTopFace, u"ShopTypeZ2.bmp"_s}};
+    const Case cases[] = {{0, shop_type::kTopFace, u"ShopTypeT0.bmp"_s},
+                          {2, 0, u"ShopTypeB2.bmp"_s},
+                          {3, shop_type::kTopFace, u"ShopTypeT3.bmp"_s},
+                          {1, shop_type::kHalfTurnHooks, u"ShopTypeTR1.bmp"_s},
+                          {5, 0, u"ShopTypeZ1.bmp"_s},
+                          {6, shop_type::kTopFace, u"ShopTypeZ2.bmp"_s}};
     for (const Case& c : cases)
         EXPECT_EQ(GetShopTypePictureName(c.number, c.flags), c.name);
-    EXPECT_NE(DrawShopTypePicture(1, 0, {80, 30}).toImage(), DrawShopTypePicture(1, shop_type::kTopFace, {80, 30}).toImage());
+    EXPECT_NE(DrawShopTypePicture(1, 0, {80, 30}).toImage(),
+              DrawShopTypePicture(1, shop_type::kTopFace, {80, 30}).toImage());
 }
 
 TEST(DrawTypeDialog, SixEndTypesScrollThroughFourButtonsAndAClickAnswersItsNumber)

@@ -1,0 +1,216 @@
+// The area rebar dialog's life: made with its area object, opened beside the drawing, and ended by OK,
+// which draws the bars for good, or by Cancel, which leaves the drawing as it was.
+#include "shop/area/ui/area_rebar_dialog.h"
+
+#include "base/message_id.h"
+#include "base/messages.h"
+#include "cadlink/cad_link.h"
+#include "cadlink/edit_requests.h"
+#include "cadlink/host_requests.h"
+#include "records/link_modes.h"
+#include "settings/cover_table.h"
+#include "settings/settings_context.h"
+#include "settings/std_settings_db.h"
+#include "shop/area/ui/area_dialog_controls.h"
+#include "shop/area/ui/area_dialog_pictures.h"
+#include "shop/area/ui/draw_type_dialog.h"
+#include "widgets/application_services.h"
+#include "widgets/controls/button.h"
+#include "widgets/controls/coupler_combo.h"
+#include "widgets/forms/control_values.h"
+
+#include <QMessageBox>
+#include <QPainter>
+
+namespace kestrane {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// The member kind and face of a new area drawing: a slab's bottom bars.
+constexpr int kNewDrawingKind = 3;
+const QString kNewDrawingName = u"MF1"_s;
+
+/// The building's standard cover of area bars, on all four sides.
+void TakeStandardCover(VyShopRect& area)
+{
+    if (const StdSettingsDB* settings = GetCurrentSettings()) {
+        const int cover = settings->covers[Cover::FootingThird];
+        area.coverStart = area.coverEnd = area.coverSideLast = area.coverSideFirst = cover;
+    }
+}
+
+} // namespace
+
+CShopRectRebarDlg::CShopRectRebarDlg(AreaDialogVariant variant, std::unique_ptr<VyShopRect> area,
+                                     QWidget* parent)
+    : FormDialog(GetAreaDialogTraits(variant).caption, parent), variant_(variant),
+      area_(area ? std::move(area) : std::make_unique<VyShopRect>()),
+      ui_(std::make_unique<AreaDialogControls>())
+{
+    setObjectName(u"areaRebarDialog"_s);
+    area_->name = kNewDrawingName;
+    area_->SetMemberKindCode(kNewDrawingKind);
+    area_->head.barKind = kShopBottomFace;
+    area_->head.multiplierCode = 0;
+    area_->head.uBarMode = UBarMode::Ordinary;
+    area_->head.headText.clear();
+    area_->UpdateEndLengths(false);
+    TakeStandardCover(*area_);
+    if (!area_->link)
+        area_->link = &GetCadLink();
+    BuildControls();
+    ConnectControls();
+}
+
+CShopRectRebarDlg::~CShopRectRebarDlg()
+{
+    ErasePreview();
+}
+
+void CShopRectRebarDlg::ErasePreview()
+{
+    UcCadLink* link = area_->link;
+    if (!link || !link->CheckLink())
+        return;
+    if (!marks_.empty()) {
+        EraseEnts(*link, EntSet(EntIdSpan(marks_)));
+        marks_.clear();
+    } else if (!area_->drawnHandle.IsNone()) {
+        EraseEntsAfter(*link, area_->drawnHandle, {.layers = kTemporaryLayer});
+    }
+}
+
+bool CShopRectRebarDlg::IsFlatMember() const
+{
+    switch (area_->GetMemberKindCode() % 100) {
+    case 1:
+    case 3:
+    case 5:
+    case 15:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CShopRectRebarDlg::OnInitDialog()
+{
+    if (ready_ == AreaDialogReady::Filling && ui_->presetList->count() == 0)
+        InitControls();
+}
+
+void CShopRectRebarDlg::InitControls()
+{
+    AreaDialogControls& ui = *ui_;
+    ready_ = AreaDialogReady::Filling;
+    FillPresetList();
+    FillLists();
+
+    // In an arc band the merge of changing bars takes the place of the bent bars.
+    ui.mergeGroup->setVisible(IsArcRegion());
+    ui.bentGroup->setVisible(!IsArcRegion());
+
+    // With a drawn group, or without width, there is no alternate arrangement.
+    if (GetEditedCount() > 0 || !area_->HasWidth()) {
+        area_->alternate = shop_alternate::kOff;
+        ui.alternateCheck->hide();
+    }
+    ShowAlternateRow(area_->alternate != shop_alternate::kOff);
+    if (IsPolylineCountLayout() && GetEditedCount() <= 1)
+        setWindowTitle(u"폴리라인 배근"_s);
+    ShowPage(page_);
+}
+
+void CShopRectRebarDlg::FillPresetList()
+{
+    AreaDialogControls& ui = *ui_;
+    const QSignalBlocker blocker(ui.presetList);
+    ui.presetList->clear();
+    for (const VyShopData& preset : presets_.presets)
+        ui.presetList->addItem(preset.name);
+    const int count = static_cast<int>(presets_.presets.size());
+    ui.presetList->setEnabled(count > 0);
+    ui.usePreset->setEnabled(count > 0);
+    int& index = area_->presetIndex;
+    if (index != kShopValueDiffers && (index < 0 || index >= count))
+        index = kShopNotSet;
+    if (index >= 0 && !presets_.presets[static_cast<std::size_t>(index)].IsSamePreset(*area_))
+        index = kShopNotSet;
+    ui.presetList->setCurrentIndex(index >= 0 ? index : -1);
+}
+
+void CShopRectRebarDlg::UpdateTypePicture()
+{
+    int flags = area_->IsTopFace() ? shop_type::kTopFace : 0;
+    if (area_->hook180)
+        flags |= shop_type::kHalfTurnHooks;
+    const int type = area_->endType == kShopValueDiffers ? shop_end::kStraight : area_->endType;
+    ui_->typeButton->setIcon(DrawShopTypePicture(type, flags, kTypePictureSize));
+    ui_->typeButton->setIconSize(kTypePictureSize);
+}
+
+void CShopRectRebarDlg::ShowPage(int page)
+{
+    page_ = page;
+    ui_->barPage->setVisible(page == 0);
+    ui_->optionPage->setVisible(page == 1);
+    if (ui_->tabs->currentIndex() != page)
+        ui_->tabs->setCurrentIndex(page);
+}
+
+void CShopRectRebarDlg::paintEvent(QPaintEvent* event)
+{
+    FormDialog::paintEvent(event);
+}
+
+void CShopRectRebarDlg::accept()
+{
+    ReadControls();
+    const AreaDialogControls& ui = *ui_;
+    if (ui.countCheck->isChecked() && ui.countEdit->isEnabled() &&
+        ReadCtrlInt(ui.countEdit).value_or(0) <= 0) {
+        SelectCtrlText(ui.countEdit);
+        return;
+    }
+    const StdSettingsDB* settings = GetCurrentSettings();
+    const auto kind = static_cast<MemberKind>(area_->GetSettingsKind());
+    if (settings && area_->barSize.grade >= 0 &&
+        !settings->IsGradeAllowed(area_->barSize, kind, GetCurrentBuildingView()->GetCurrentFloorNo())) {
+        const auto answer =
+            QMessageBox::critical(this, u"Kestrane"_s, GetMessageText(Message::UnregisteredBarSize),
+                                  QMessageBox::Yes | QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return;
+    }
+    RunInCadContext(this, [this] { FinishInCad(); });
+}
+
+void CShopRectRebarDlg::FinishInCad()
+{
+    const bool newDrawing = GetEditedCount() == 0;
+    Preview(true);
+    if (newDrawing && variant_ == AreaDialogVariant::Area) {
+        SaveKindSettings();
+        ShareScaleWithKinds();
+    }
+    QDialog::accept();
+    Services().CloseModeless(GetTraits().dialogId);
+}
+
+void CShopRectRebarDlg::reject()
+{
+    RunInCadContext(this, [this] { CancelInCad(); });
+}
+
+void CShopRectRebarDlg::CancelInCad()
+{
+    // The edited groups are shown again as they were.
+    if (GetEditedCount() > 0)
+        area_->ApplyToGroups(0, nullptr);
+    QDialog::reject();
+    Services().CloseModeless(GetTraits().dialogId);
+}
+
+} // namespace kestrane

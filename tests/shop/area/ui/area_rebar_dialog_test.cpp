@@ -1,0 +1,317 @@
+#include "shop/area/ui/area_rebar_dialog.h"
+
+#include "host/database/database.h"
+#include "model/building_object.h"
+#include "records/link_modes.h"
+#include "shop/area/area_records.h"
+#include "support/cad/test_cad.h"
+#include "support/members/test_site.h"
+#include "support/widgets/driver.h"
+#include "widgets/application_services.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace test;
+
+/// Runs the steps that need the drawing by the real round trip through the host.
+class HostContext : public ApplicationServices {
+public:
+    explicit HostContext(TestCad& cad) : cad_(cad) { InstallServices(this); }
+    ~HostContext() override { InstallServices(nullptr); }
+    bool IsInCadContext() override { return cad_.link.inCadCommand; }
+    void RequestCadContext(std::function<void()> step) override { cad_.InCommand(step); }
+
+private:
+    TestCad& cad_;
+};
+
+/// The first rectangle of the area commands: 5160 by 2160, bars along x.
+void SetFirstRectangle(VyShopRect& area)
+{
+    area.axisStart = {0, 1080};
+    area.axisEnd = {5160, 1080};
+    area.startRight = {0, 0};
+    area.endRight = {5160, 0};
+    area.startLeft = {0, 2160};
+    area.endLeft = {5160, 2160};
+}
+
+int CountOnLayer(TestCad& cad, const QString& layer)
+{
+    int count = 0;
+    for (const auto id : cad.Db().Entities())
+        if (cad.Db().Find(id)->properties.layer.compare(layer, Qt::CaseInsensitive) == 0)
+            ++count;
+    return count;
+}
+
+int CountMarkerCircles(TestCad& cad)
+{
+    int count = 0;
+    for (const auto id : cad.Db().Entities()) {
+        const auto* entity = cad.Db().Find(id);
+        if (const auto* circle = std::get_if<drafter::Circle>(&entity->shape);
+            circle && circle->radius <= 0.051)
+            ++count;
+    }
+    return count;
+}
+
+QCheckBox* Check(const QWidget& dialog, const char* name)
+{
+    return Find<QCheckBox>(dialog, name);
+}
+
+/// A dialog of a new rectangle, its controls filled as the command fills them.
+struct OpenDialog {
+    explicit OpenDialog(int kind = area_kind::kRect)
+    {
+        dialog.SetupKind(kind);
+        SetFirstRectangle(dialog.GetArea());
+        dialog.GetArea().UpdateEndLengths(true);
+        dialog.InitControls();
+        dialog.UpdateTypePicture();
+        dialog.RefreshControls();
+    }
+
+    TestSite site;
+    CShopRectRebarDlg dialog;
+};
+
+TEST(AreaRebarDialog, ANewDialogHoldsASlabsBottomBarsWithTheStandardCover)
+{
+    TestSite site;
+    CShopRectRebarDlg dialog;
+    const VyShopRect& area = dialog.GetArea();
+    EXPECT_EQ(area.name, u"MF1"_s);
+    EXPECT_EQ(area.GetMemberKindCode(), 3);
+    EXPECT_EQ(area.GetFace(), 2);
+    EXPECT_EQ(area.coverStart, 80);
+    EXPECT_EQ(area.coverSideFirst, 80);
+    EXPECT_EQ(area.barSize.diameter, 16);
+    EXPECT_EQ(dialog.windowTitle(), u"영역배근"_s);
+    EXPECT_EQ(dialog.GetReadyState(), AreaDialogReady::Filling);
+}
+
+TEST(AreaRebarDialog, SpacingNoneSwitchesToTheCountOfTheLastLayout)
+{
+    OpenDialog open;
+    CShopRectRebarDlg& dialog = open.dialog;
+    VyShopRect& area = dialog.GetArea();
+    area.bars.bar.count = 11;
+    Show(dialog);
+    Choose(dialog, "spacingList", u"NONE"_s);
+    EXPECT_EQ(area.spacing, -200);
+    EXPECT_EQ(area.barCount, 11);
+    EXPECT_TRUE(Check(dialog, "countCheck")->isChecked());
+
+    Click(dialog, "countCheck");
+    EXPECT_EQ(area.barCount, 0);
+    EXPECT_EQ(area.spacing, 200);
+}
+
+TEST(AreaRebarDialog, CouplerEndsGoOnTheStraightEnds)
+{
+    OpenDialog open;
+    CShopRectRebarDlg& dialog = open.dialog;
+    VyShopRect& area = dialog.GetArea();
+    Show(dialog);
+    Click(dialog, "couplerEndsCheck");
+    EXPECT_EQ(area.couplerStart, 2);
+    EXPECT_EQ(area.couplerEnd, 3);
+    EXPECT_TRUE(Find<QWidget>(dialog, "startCouplerList")->isVisible());
+    EXPECT_FALSE(Find<QWidget>(dialog, "bendStartEdit")->isVisible());
+    Click(dialog, "couplerEndsCheck");
+    EXPECT_EQ(area.couplerStart, 0);
+    EXPECT_EQ(area.couplerEnd, 0);
+}
+
+TEST(AreaRebarDialog, ASplitSwitchedOnWhereNoneWasIsTheCentreLap)
+{
+    OpenDialog open;
+    CShopRectRebarDlg& dialog = open.dialog;
+    VyShopRect& area = dialog.GetArea();
+    area.lapSplitMode = shop_lap_split::kNone;
+    dialog.RefreshControls();
+    Show(dialog);
+    Find<QTabBar>(dialog, "tabs")->setCurrentIndex(1);
+    Click(dialog, "lapSplitCheck");
+    EXPECT_EQ(area.lapSplitMode, shop_lap_split::kCentreLap);
+    EXPECT_TRUE(Check(dialog, "centreLapCheck")->isChecked());
+    Click(dialog, "lapSplitCheck");
+    EXPECT_EQ(area.lapSplitMode, shop_lap_split::kNone);
+    EXPECT_LT(area.lapSplitValue, 0);
+}
+
+TEST(AreaRebarDialog, LineWidthsAreHundredthsOfAMillimetre)
+{
+    OpenDialog open;
+    CShopRectRebarDlg& dialog = open.dialog;
+    VyShopRect& area = dialog.GetArea();
+    Show(dialog);
+    Find<QTabBar>(dialog, "tabs")->setCurrentIndex(1);
+    Choose(dialog, "lineWidthList", u"0.05"_s);
+    EXPECT_EQ(area.lineWidth, 5);
+    Click(dialog, "lineWidthCheck");
+    EXPECT_EQ(area.lineWidth, 0);
+    Click(dialog, "lineWidthCheck");
+    EXPECT_EQ(area.lineWidth, 15);
+}
+
+TEST(AreaRebarDialog, TheBentLengthIsRoundedToTensEitherWay)
+{
+    struct Case {
+        int choice;
+        int proposed;
+        int stored;
+    };
+    for (const Case c : {Case{0, 290, 205}, Case{1, 280, 198}}) {
+        OpenDialog open;
+        CShopRectRebarDlg& dialog = open.dialog;
+        VyShopRect& area = dialog.GetArea();
+        area.bentHeight = 200;
+        area.bendPositions.Add(2000);
+        dialog.RefreshControls();
+        Show(dialog);
+        Find<QTabBar>(dialog, "tabs")->setCurrentIndex(1);
+        QString question;
+        ModalScript script({[&](QWidget& menu) {
+                                auto& popup = static_cast<QMenu&>(menu);
+                                // Under the title and its separator.
+                                QAction* entry = popup.actions().at(2 + c.choice);
+                                QTest::mouseClick(&popup, Qt::LeftButton, {},
+                                                  popup.actionGeometry(entry).center());
+                            },
+                            [&](QWidget& box) {
+                                question = qobject_cast<QMessageBox*>(&box)->text();
+                                qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Yes)->click();
+                            }});
+        Click(dialog, "bentLengthButton");
+        EXPECT_EQ(question, u"벤트 길이를 <%1>으로 조정합니다."_s.arg(c.proposed));
+        EXPECT_EQ(area.bentHeight, c.stored);
+    }
+}
+
+TEST(AreaRebarDialog, TheAlternateRowOffersTheNextSmallerBar)
+{
+    OpenDialog open;
+    CShopRectRebarDlg& dialog = open.dialog;
+    VyShopRect& area = dialog.GetArea();
+    Show(dialog);
+    EXPECT_FALSE(Find<QWidget>(dialog, "secondRow")->isVisible());
+    const int before = dialog.height();
+    Click(dialog, "alternateCheck");
+    EXPECT_EQ(area.alternate, shop_alternate::kOn);
+    EXPECT_EQ(area.secondSize.diameter, 13);
+    EXPECT_GT(area.secondLap, 0);
+    EXPECT_TRUE(Find<QWidget>(dialog, "secondRow")->isVisible());
+    EXPECT_GT(dialog.height(), before);
+    CheckLooks(dialog, u"area_rebar_dialog_alternate"_s);
+}
+
+TEST(AreaRebarDialog, OptionsThatDifferAcrossGroupsShowMixedAndStayAsTheyWere)
+{
+    OpenDialog open;
+    CShopRectRebarDlg& dialog = open.dialog;
+    VyShopRect& area = dialog.GetArea();
+    area.spacing = kShopValueDiffers;
+    area.coverStart = kShopValueDiffers;
+    area.showLapDim = kShopValueDiffers;
+    area.fck = kShopValueDiffers;
+    dialog.RefreshControls();
+    Show(dialog);
+    EXPECT_TRUE(Find<QLineEdit>(dialog, "coverStartEdit")->text().isEmpty());
+    EXPECT_EQ(Find<QComboBox>(dialog, "fckList")->currentIndex(), -1);
+    EXPECT_EQ(Check(dialog, "lapDimCheck")->checkState(), Qt::PartiallyChecked);
+    Click(dialog, "reverseCheck");
+    EXPECT_EQ(area.reverseDir, 1);
+    EXPECT_EQ(area.coverStart, kShopValueDiffers);
+    EXPECT_EQ(area.showLapDim, kShopValueDiffers);
+    EXPECT_EQ(area.fck, kShopValueDiffers);
+    CheckLooks(dialog, u"area_rebar_dialog_mixed"_s);
+}
+
+TEST(AreaRebarDialog, OtherOrderLengthsMustLieBetweenTwoAndSixteenMetres)
+{
+    OpenDialog open;
+    CShopRectRebarDlg& dialog = open.dialog;
+    VyShopRect& area = dialog.GetArea();
+    Show(dialog);
+    ModalScript script({[](QWidget& box) {
+        Find<QLineEdit>(box, "value")->setText(u"16000"_s);
+        Find<QPushButton>(box, "ok")->click();
+    }});
+    Choose(dialog, "orderList", u"Other"_s);
+    EXPECT_EQ(area.orderLength, 16000);
+    EXPECT_EQ(area.startLength, 16000);
+}
+
+TEST(AreaRebarDialog, PreviewStandsOnTheTemporaryLayerAndOkDrawsTheBarsForGood)
+{
+    TestSite site;
+    TestCad cad;
+    HostContext context(cad);
+    CShopRectRebarDlg dialog;
+    dialog.GetArea().link = &cad.link;
+    dialog.SetupKind(area_kind::kRect);
+    SetFirstRectangle(dialog.GetArea());
+    dialog.GetArea().UpdateEndLengths(true);
+    dialog.InitControls();
+    dialog.UpdateTypePicture();
+    dialog.RefreshControls();
+    cad.InCommand([&] { dialog.Preview(false); });
+    Show(dialog);
+    CheckLooks(dialog, u"area_rebar_dialog"_s);
+
+    EXPECT_GT(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_EQ(dialog.GetArea().bars.bar.count, 11);
+    EXPECT_EQ(CountMarkerCircles(cad), 0);
+
+    Click(dialog, "ok");
+    cad.Settle();
+    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_EQ(CountMarkerCircles(cad), 2);
+    const BuildingObject& building = site.GetBuilding();
+    EXPECT_TRUE(QFile::exists(building.GetCfgFilePath(area_settings::kRect)));
+    EXPECT_TRUE(QFile::exists(building.GetCfgFilePath(area_settings::kRectTwin)));
+
+    // The next dialog of the kind starts from what was confirmed.
+    CShopRectRebarDlg next;
+    EXPECT_TRUE(next.SetupKind(area_kind::kRect));
+}
+
+TEST(AreaRebarDialog, CancelTakesThePreviewAway)
+{
+    TestSite site;
+    TestCad cad;
+    HostContext context(cad);
+    auto dialog = std::make_unique<CShopRectRebarDlg>();
+    dialog->GetArea().link = &cad.link;
+    dialog->SetupKind(area_kind::kRect);
+    SetFirstRectangle(dialog->GetArea());
+    dialog->GetArea().UpdateEndLengths(true);
+    dialog->InitControls();
+    dialog->RefreshControls();
+    cad.InCommand([&] { dialog->Preview(false); });
+    Show(*dialog);
+    ASSERT_GT(CountOnLayer(cad, kTemporaryLayer), 0);
+    Click(*dialog, "cancel");
+    cad.InCommand([&] { dialog.reset(); });
+    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_EQ(CountMarkerCircles(cad), 0);
+}
+
+} // namespace
+} // namespace kestrane
