@@ -116,3 +116,47 @@ TEST_F(WallHorzLayout, CellsOfOneTierAndRangeStackedOnEachOtherBecomeOneZone)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(WallHorzLayout, ABasementWallsAddedBandIsLaidAsAddedBarsOnFaceZero)
+{
+    StdSettingsDB& settings = fixture.site.GetBuilding().settings;
+    MbWallType type;
+    type.Reset(u"B1"_s);
+    MbWallRebar entry;
+    entry.SetFloorRange(0, 0);
+    entry.thickness = 300;
+    entry.ParseVertText(u"D13@200"_s);
+    entry.ParseHorzText(u"D10@200"_s);
+    type.rebars.Add(entry);
+    const int level = static_cast<int>(settings.floorTable.GetLevel(WallSite::kFloor));
+    MbWallAddBar band;
+    band.diameter = 13;
+    band.spacing = 200;
+    band.fromHeight = level + 1000;
+    band.toHeight = level + 1600;
+    type.addHorzBars.Add(band);
+    GetSchedules(settings).outerWalls.AddCopy(std::move(type));
+    const std::unique_ptr<RbWall> rebar = Reinforce(6000, u"B1"_s);
+    ASSERT_TRUE(rebar);
+    ASSERT_TRUE(rebar->IsBasementExteriorWall());
+    const WallBarZone* added = nullptr;
+    for (const WallBarZone& zone : rebar->horzZones) {
+        if (zone.kind == 15)
+            added = &zone;
+    }
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->face, 0);
+    EXPECT_EQ(added->bottom, 1000);
+    EXPECT_EQ(added->height, 600);
+    // Its path has inner points at the type's end widths, a third of the zone from each end.
+    ASSERT_EQ(added->path.GetCount(), 4);
+    const double length = added->end - added->start;
+    EXPECT_NEAR(added->path[1].x, added->start + std::round(length * kDefaultEndRatio), 1e-6);
+    EXPECT_NEAR(added->path[2].x, added->end - std::round(length * kDefaultEndRatio), 1e-6);
+}
+
+} // namespace
+} // namespace kestrane
