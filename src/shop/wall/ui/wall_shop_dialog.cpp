@@ -60,10 +60,12 @@ bool WallShopDialog::IsOverCad() const
 
 void WallShopDialog::ShowOverCad()
 {
-    if (theCore)
+    if (theCore) {
         theCore->OpenModelessDialog(this, dialogId_, Placement::OverCad);
-    else
+    } else {
+        SetUnderCadWindow(this, true);
         show();
+    }
     editState_ = WallEditState::Filling;
     InitControls();
     UpdateControls();
@@ -74,6 +76,11 @@ void WallShopDialog::ShowOverCad()
 
 void WallShopDialog::RunInCad(int step, int first, QWidget* second)
 {
+    // Already inside the host's command, the step runs at once.
+    if (link_.inCadCommand) {
+        RunStep(step, first, second);
+        return;
+    }
     QPointer<QWidget> target(second);
     link_.RunCommandInCad(this, [this, step, first, target] { RunStep(step, first, target.data()); });
 }

@@ -85,7 +85,8 @@ public:
     const QString& GetSettingsPath() const { return settingsPath_; }
     const QString& GetSettingsTag() const { return settingsTag_; }
 
-    /// Asks the host to run one of the dialog's steps in its command context; a step not yet run gives way.
+    /// Runs one of the dialog's steps in the host's command context: at once when already there, else when
+    /// the host calls back; a step not yet run gives way to the next.
     void RunInCad(int step, int first = 0, QWidget* second = nullptr);
     /// A refresh of the preview that then gives `focus` the focus.
     void RequestRefresh(QWidget* focus = nullptr);

@@ -1,0 +1,120 @@
+#include "shop/wall/ui/spot_rebar_dialog.h"
+
+#include "cadlink/pick_requests.h"
+#include "host/editor/document.h"
+#include "records/link_modes.h"
+#include "shop/wall/spot_shape.h"
+#include "support/building/test_building.h"
+#include "support/cad/test_cad.h"
+#include "support/widgets/driver.h"
+#include "tags/tag_xdata.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kestrane {
+namespace {
+
+using namespace test;
+
+int CountOnLayer(TestCad& cad, const QString& layer)
+{
+    int count = 0;
+    for (const auto id : cad.Db().Entities()) {
+        if (cad.Db().Find(id)->properties.layer.compare(layer, Qt::CaseInsensitive) == 0)
+            ++count;
+    }
+    return count;
+}
+
+/// The circles and references of the drawing that carry the program's data.
+UcEntList ReadMarked(TestCad& cad)
+{
+    return cad
+        .FromCommand([&] {
+            return GetEntDataOfKinds(cad.link, {EntKind::Circle, EntKind::Insert, EntKind::LwPolyline},
+                                     {.application = kTagApplication, .onlyWithXData = true});
+        })
+        .value_or(UcEntList());
+}
+
+int CountWithKey(const UcEntList& ents, const QString& key)
+{
+    int count = 0;
+    for (const UcEnt& ent : ents)
+        count += ent.HasXData(kTagApplication, key) ? 1 : 0;
+    return count;
+}
+
+/// The line section from (0,0) to (2000,0) with the bars above it.
+std::unique_ptr<CShopSpotRebarDlg> OpenOnLine(TestCad& cad)
+{
+    cad.user.Click({0, 0}).Click({2000, 0}).Click({1000, 500});
+    CShopSpotRebarDlg* dialog = cad.FromCommand([&] {
+        return WallShopDialog::Open<CShopSpotRebarDlg>(cad.link, CShopSpotRebarDlg::kLineItem, nullptr);
+    });
+    return std::unique_ptr<CShopSpotRebarDlg>(dialog);
+}
+
+TEST(SpotRebarDialog, ALineSectionPreviewsOnTheTemporaryLayerAndOkDrawsOneTaggedGroup)
+{
+    TestBuilding building;
+    TestCad cad;
+    std::unique_ptr<CShopSpotRebarDlg> dialog = OpenOnLine(cad);
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    EXPECT_EQ(dialog->GetEditMode(), kNewDrawingMode);
+    EXPECT_EQ(dialog->Spot().mark, u"W1"_s);
+    EXPECT_GT(CountOnLayer(cad, kTemporaryLayer), 0);
+    CheckLooks(*dialog, u"spot_rebar_dialog"_s);
+
+    // Without the core nothing is registered, so the test closes the window that OK would have closed.
+    cad.InCommand([&] {
+        Click(*dialog, "ok");
+        dialog.reset();
+    });
+    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    const UcEntList marked = ReadMarked(cad);
+    EXPECT_EQ(CountWithKey(marked, u"SpotBar"_s), 1);
+    int spotGroups = 0;
+    for (const UcEnt& ent : marked) {
+        const auto code = ent.GetXDataString(kTagApplication, tag_key::kTagGroup);
+        spotGroups += code && ParseTagGroupCode(*code) == TagGroup::Spot ? 1 : 0;
+    }
+    EXPECT_EQ(spotGroups, 1);
+}
+
+TEST(SpotRebarDialog, CancelTakesThePreviewAwayAndDrawsNothing)
+{
+    TestBuilding building;
+    TestCad cad;
+    std::unique_ptr<CShopSpotRebarDlg> dialog = OpenOnLine(cad);
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    const std::size_t before = cad.Db().Entities().size();
+    ASSERT_GT(CountOnLayer(cad, kTemporaryLayer), 0);
+    cad.InCommand([&] {
+        Click(*dialog, "cancel");
+        dialog.reset();
+    });
+    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_LT(cad.Db().Entities().size(), before);
+    EXPECT_EQ(CountWithKey(ReadMarked(cad), u"SpotBar"_s), 0);
+}
+
+TEST(SpotRebarDialog, EscapeAtThePromptOpensNoDialog)
+{
+    TestBuilding building;
+    TestCad cad;
+    cad.user.Escape();
+    CShopSpotRebarDlg* dialog = cad.FromCommand([&] {
+        return WallShopDialog::Open<CShopSpotRebarDlg>(cad.link, CShopSpotRebarDlg::kLineItem, nullptr);
+    });
+    EXPECT_EQ(dialog, nullptr);
+    EXPECT_EQ(cad.Db().Entities().size(), 0u);
+}
+
+} // namespace
+} // namespace kestrane
