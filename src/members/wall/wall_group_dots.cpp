@@ -235,7 +235,11 @@ WallJunction* RbWall::FindJunctionAtPoint(const UcPoint& p, double tolerance)
     std::vector<int> types;
     const WallPieceList pieces = GetCrossingPieces(types, 0, -999);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (types[i] == 0 && IsSamePoint(pieces[i].lines.first.start, p, tolerance))
+        // The junction's corner, or any point of it: the walls that meet there measure it from their own
+        // faces and paths.
+        const UcDblLine& lines = pieces[i].lines;
+        if (types[i] == 0 &&
+            (IsSamePoint(lines.first.start, p, tolerance) || lines.ContainsPoint(p, tolerance)))
             return pieces[i].junction;
     }
     return nullptr;

@@ -686,3 +686,33 @@ TEST_F(WallVertZones, WhileTheManagerEditsItsCrossingWallsGiveCrossingZones)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(WallVertZones, AWallPassesItsJunctionBarsToTheWallItMeets)
+{
+    QoWall& through = StraightWall();
+    QoWall& meeting = fixture.AddWall(u"W1"_s, WallSite::Strip({2100, 0, 0}, {2100, 2000, 0}, 200));
+    FloorObject& floor = fixture.site.GetFloor(WallSite::kFloor);
+    auto& first = static_cast<RbWall&>(*floor.AddRbObject(Reinforce(through)));
+    auto& second = static_cast<RbWall&>(*floor.AddRbObject(Reinforce(meeting)));
+    ASSERT_EQ(first.junctions.GetCount(), 1);
+    ASSERT_EQ(second.junctions.GetCount(), 1);
+    WallBarGroup& own = first.junctions[0].group;
+    ASSERT_EQ(own.ends.GetCount(), 4);
+    for (WallBarEnd& end : own.ends)
+        end.shape = static_cast<int>(WallBarShape::L);
+    own.barSize.diameter = 16;
+    ASSERT_EQ(first.FindNeighbourRbWalls().GetCount(), 1);
+    first.ShareJunctionBars();
+    const WallBarGroup& theirs = second.junctions[0].group;
+    EXPECT_EQ(theirs.barSize.diameter, 16);
+    ASSERT_EQ(theirs.ends.GetCount(), 4);
+    for (const WallBarEnd& end : theirs.ends)
+        EXPECT_EQ(end.shape, static_cast<int>(WallBarShape::L))
+            << "the corners of the junction are the same bars";
+}
+
+} // namespace
+} // namespace kestrane
