@@ -3,8 +3,8 @@
 #include "barlist/ui/bar_list_commands.h"
 #include "barlist/ui/nesting_commands.h"
 #include "dialogs/member-settings/drawings/member_drawings_page.h"
-#include "dialogs/member-settings/lists/column/column_list_pages.h"
 #include "dialogs/member-settings/lists/balcony/balcony_list_pages.h"
+#include "dialogs/member-settings/lists/column/column_list_pages.h"
 #include "dialogs/member-settings/lists/footing/footing_list_pages.h"
 #include "dialogs/member-settings/lists/girder/girder_list_pages.h"
 #include "dialogs/member-settings/lists/slab/slab_list_pages.h"
@@ -15,6 +15,7 @@
 #include "members/column/ui/column_editor.h"
 #include "members/girder/ui/girder_editor.h"
 #include "members/wall/wall_kind.h"
+#include "shop/area/ui/area_tag_groups.h"
 #include "tags/ui/tag_commands.h"
 #include "utilities/ui/flatten_command.h"
 
@@ -26,6 +27,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterColumnEditor();
     RegisterWallKind();
     RegisterTagCommands(table);
+    RegisterAreaTagGroups();
     RegisterFlattenCommand(table);
     RegisterBarListCommands(table);
     RegisterNestingCommands(table);

@@ -225,7 +225,7 @@ void VyShopRect::HideGroupMarker()
         ShowEnts(*link, EntSet(selection[0].handle), ShowMode::Hide);
 }
 
-void VyShopRect::ApplyToGroups(int mode, UcArrayTemplate<UcEntId>* handles)
+void VyShopRect::ApplyToGroups(int mode, UcArrayTemplate<UcEntId>* handles, const GroupEditAdjust& adjust)
 {
     if (selection.IsEmpty() || lineGroups.empty())
         return;
@@ -259,8 +259,11 @@ void VyShopRect::ApplyToGroups(int mode, UcArrayTemplate<UcEntId>* handles)
         if (!LoadGroup(&tag, &group))
             continue;
         const VyShopData own = *this;
-        ApplyEdits(edit);
-        RecomputeEditedLengths(own, edit);
+        VyShopData groupEdit = edit;
+        if (adjust)
+            adjust(groupEdit, own);
+        ApplyEdits(groupEdit);
+        RecomputeEditedLengths(own, groupEdit);
         tagGroup = keptTagGroup;
         const bool reversed = NormalizeDirection(true);
         presetIndex = own.presetIndex;

@@ -14,6 +14,7 @@
 #include "shop/area/shop_data.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -269,9 +270,12 @@ public:
     /// Takes the area groups of the picked tags for editing; the other entities are dropped, and `picked`
     /// ends empty. With several groups the preset part holds their merge.
     bool TakeSelection(UcEntPtrArray& picked, bool highlight);
+    /// Changes the edit for one group from that group's own values, before the group takes it.
+    using GroupEditAdjust = std::function<void(VyShopData& edit, const VyShopData& own)>;
     /// Mode 0 gives the groups back as they were, 1 draws each again with the edit; the handles of the old
-    /// groups go to `handles`, for the caller to erase (`EntSet::Groups`) once the new drawing stands.
-    void ApplyToGroups(int mode, UcArrayTemplate<UcEntId>* handles);
+    /// groups go to `handles`, for the caller to erase (`EntSet::Groups`) once the new drawing stands. One
+    /// group alone is drawn again as it stands in the object, without `adjust`.
+    void ApplyToGroups(int mode, UcArrayTemplate<UcEntId>* handles, const GroupEditAdjust& adjust = {});
     /// With one edited group, its marker is out of sight while it is edited.
     void HideGroupMarker();
     /// Draws one drawn group again from its record into `out`; false when it is no area group or its path

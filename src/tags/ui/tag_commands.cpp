@@ -29,7 +29,7 @@ const QStringList kUtilityItems{u"1. 강종 변경"_qs, u"2. 규격 변경"_qs, 
                                 u"4. 수량 변경"_qs, u"5. 개소 변경"_qs, u"6. 수량 추가"_qs,
                                 u"7. 개소 추가"_qs, u"8. 색상 변경"_qs};
 const QString kUtilityKeywords = QStringLiteral(" |1. 2. 3. 4. 5. 6. 7. 8.");
-constexpr int kColorChoice = 8;
+constexpr int kColorChoice = static_cast<int>(TagUtilityChoice::Color);
 constexpr int kFocusToCad = 9996;
 constexpr int kLaterMs = 200;
 
@@ -275,8 +275,11 @@ void RunTagUtilityMenu(UcCadLink& link, int choice)
         if (loaded)
             editor.ApplyToTags(entered ? TagApplyMode::ApplyEach : TagApplyMode::Cancel);
         if (entered) {
+            const int added = current == static_cast<int>(TagUtilityChoice::AddPlaces)
+                                  ? editor.options.addPlaces
+                                  : editor.options.addCount;
             for (auto& group : groupEditors)
-                group->Apply(current, change);
+                group->Apply(current, change, added);
         }
     }
     for (auto& group : groupEditors)

@@ -15,6 +15,18 @@ namespace kestrane {
 
 class UcCadLink;
 
+/// The value that the tag utility changes, by the number of its menu item.
+enum class TagUtilityChoice : int {
+    Grade = 1,
+    Size = 2,
+    Spacing = 3,
+    Count = 4,
+    Places = 5,
+    AddCount = 6,
+    AddPlaces = 7,
+    Color = 8,
+};
+
 /// A shop drawing that edits the tags of its own group in place of the tag editor. It takes the tags
 /// of its code out of the selection; what it cannot edit it gives back.
 class TagGroupEditor {
@@ -22,8 +34,9 @@ public:
     virtual ~TagGroupEditor() = default;
     virtual bool Load(UcEntPtrArray& tags, int utilityChoice) = 0;
     virtual void Highlight(bool on) = 0;
-    /// Applies the value asked for the utility's choice, and redraws.
-    virtual bool Apply(int utilityChoice, const UcRebar& change) = 0;
+    /// Applies the value asked for the utility's choice, and redraws. `added` is the count or the places
+    /// that the two additions add to each group's own.
+    virtual bool Apply(int utilityChoice, const UcRebar& change, int added) = 0;
 };
 using TagGroupEditorFactory = std::function<std::unique_ptr<TagGroupEditor>(UcCadLink&)>;
 
