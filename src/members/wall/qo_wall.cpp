@@ -1,6 +1,8 @@
 #include "members/wall/qo_wall.h"
 
 #include "base/mixed_value.h"
+#include "geometry/angles.h"
+#include "geometry/plane.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
 #include "records/curve_items.h"
@@ -9,6 +11,7 @@
 #include "schedule/member_schedules.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace kestrane {
 
@@ -188,6 +191,23 @@ int QoWall::GetExtendedEnds() const
     if (GetEndExtension(kBothFaces, WallEnd::Start) > 0)
         return -1;
     return GetEndExtension(kBothFaces, WallEnd::End) > 0 ? 1 : 0;
+}
+
+PointList QoWall::GetEndExtensionBox(int face, WallEnd end) const
+{
+    const double length = GetEndExtension(face, end);
+    if (length <= 0)
+        return {};
+    const double along = GetAngle(faces.first.start, faces.first.end);
+    const double inside = along + (face != 0 ? 1 : -1) * std::numbers::pi / 2;
+    const UcCurve& line = face != 0 ? faces.first : faces.second;
+    UcPoint corner = end == WallEnd::Start ? line.start : line.end;
+    corner.z = 0;
+    const double outward = end == WallEnd::Start ? -length : length;
+    const UcPoint p = GetPolarPoint(corner, along, outward);
+    const UcPoint q = GetPolarPoint(p, inside, faces.GetWidth(true) / 2);
+    const UcPoint r = GetPolarPoint(q, along, -outward);
+    return {corner, p, q, r, corner};
 }
 
 const MbWallType* QoWall::FindWallType() const

@@ -89,6 +89,9 @@ public:
     double GetEndExtension(int face, WallEnd end) const;
     /// -1 with an extension at a start, else 1 with one at an end, else 0.
     int GetExtendedEnds() const;
+    /// The closed box that one face's extension adds at an end, half the wall wide, from the face's end
+    /// point; empty without an extension there.
+    PointList GetEndExtensionBox(int face, WallEnd end) const;
 
     // In the current building.
 

@@ -833,6 +833,8 @@ private:
     void DrawPlanHorzEnds(UcEntList& list, BulgePolyline& p, BulgePolyline& q, int colour);
     void DrawPlanHorzLines(UcEntList& list, const BulgePolyline& p, const BulgePolyline& q, int colour);
     void DrawPlanVertDots(UcEntList& list, const BulgePolyline& p, const BulgePolyline& q, int colour);
+    /// The bars in a single wall's end extensions.
+    void DrawPlanExtensionDots(UcEntList& list, int colour);
     /// The end groups' and the crossings' bars.
     void DrawPlanGroupDots(UcEntList& list, int colour);
     /// The plan positions of a zone's bars along its curve.

@@ -104,6 +104,7 @@ void RbWall::Draw(UcEntList& list, const QString& layer)
         DrawPlanHorzEnds(list, p, q, colours.a);
     DrawPlanHorzLines(list, p, q, colours.a);
     DrawPlanVertDots(list, p, q, colours.a);
+    DrawPlanExtensionDots(list, colours.a);
     if (!IsBasementExteriorWall())
         DrawPlanGroupDots(list, IsSingleLayer() ? colours.a : colours.b);
     if (list.GetCount() > first)
@@ -260,6 +261,19 @@ constexpr int kGroupPieceFactor = 1;
 constexpr int kOutlinedCrossingBars = 3;
 
 } // namespace
+
+void RbWall::DrawPlanExtensionDots(UcEntList& list, int colour)
+{
+    if (GetTypedMembers().GetCount() != 1 || GetFirstWall()->GetExtendedEnds() == 0)
+        return;
+    const QoWall& wall = *GetFirstWall();
+    for (const auto& [face, end] : {std::pair{1, WallEnd::Start}, std::pair{1, WallEnd::End},
+                                    std::pair{0, WallEnd::Start}, std::pair{0, WallEnd::End}}) {
+        const PointList box = wall.GetEndExtensionBox(face, end);
+        if (box.GetCount() > 3)
+            list.AddDot(GetMidPoint(box[0], box[2]), kDotSize, colour);
+    }
+}
 
 void RbWall::DrawPlanGroupDots(UcEntList& list, int colour)
 {

@@ -130,3 +130,32 @@ TEST_F(WallPlanDrawing, AFloorReadBackDrawsTheSamePlan)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(WallPlanDrawing, AnEndExtensionOfASingleWallGetsADotInItsBox)
+{
+    ASSERT_TRUE(rebar);
+    QoWall& wall = *rebar->GetFirstWall();
+    EXPECT_TRUE(wall.GetEndExtensionBox(1, WallEnd::Start).IsEmpty());
+    ASSERT_TRUE(wall.SetEndExtension(1, WallEnd::Start, 300));
+    const PointList box = wall.GetEndExtensionBox(1, WallEnd::Start);
+    ASSERT_EQ(box.GetCount(), 5);
+    EXPECT_TRUE(IsSamePoint(box[1], {-300, 0, 0}, 1e-6));
+    EXPECT_TRUE(IsSamePoint(box[2], {-300, 100, 0}, 1e-6)) << "half the wall, inwards";
+    EXPECT_TRUE(IsSamePoint(box[3], {0, 100, 0}, 1e-6));
+    UcEntList list;
+    rebar->Draw(list, u"PLAN"_s);
+    bool found = false;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const UcEnt& ent = list[i];
+        if (ent.points.GetCount() == 3 &&
+            IsSamePoint(GetMidPoint(ent.points[0], ent.points[1]), {-150, 50, 0}, 1e-6))
+            found = true;
+    }
+    EXPECT_TRUE(found);
+}
+
+} // namespace
+} // namespace kestrane
