@@ -160,3 +160,27 @@ TEST_F(WallHorzLayout, ABasementWallsAddedBandIsLaidAsAddedBarsOnFaceZero)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(WallHorzLayout, ASingleLayerWallBendsItsBarsIntoAWallThatMeetsItsStart)
+{
+    MbWallType& type = fixture.AddType(u"W2"_s, 150, u"D10@200"_s, u"D10@200"_s);
+    type.layerKind = kSingleLayerWall;
+    // A wall across the start, over the chain's first 150.
+    fixture.AddWall(u"W2"_s, WallSite::Strip({0, 1000, 0}, {0, -1000, 0}, 150));
+    const std::unique_ptr<RbWall> rebar = Reinforce(4000, u"W2"_s);
+    ASSERT_TRUE(rebar);
+    ASSERT_NE(rebar->startEndType, 0) << "the crossing wall meets the chain's start";
+    ASSERT_FALSE(rebar->horzZones.IsEmpty());
+    const WallBarZone& zone = rebar->horzZones[0];
+    ASSERT_EQ(zone.param2 / 10, 1);
+    const int expected = rebar->GetStartEndSide() == 1 ? 4 : 5;
+    EXPECT_EQ(zone.param1 / 10, expected);
+    EXPECT_EQ(zone.param1 % 10, 0) << "the free end of a single layer";
+    EXPECT_EQ(zone.hookStart.angle, 90);
+}
+
+} // namespace
+} // namespace kestrane
