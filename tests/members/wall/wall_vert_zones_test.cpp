@@ -716,3 +716,75 @@ TEST_F(WallVertZones, AWallPassesItsJunctionBarsToTheWallItMeets)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(WallVertZones, ASkewedEndMeasuresItsCoverAlongTheAxis)
+{
+    struct Case {
+        double degrees;
+        double cover;
+    };
+    for (const auto& [degrees, cover] :
+         {Case{80, 50 / std::cos(10 * std::numbers::pi / 180)}, Case{89, 50}}) {
+        const double shift = 200 / std::tan(degrees * std::numbers::pi / 180);
+        QoWall& wall = fixture.AddWall(
+            u"W1"_s, UcDblLine{UcCurve({0, 0, 0}, {4000, 0, 0}), UcCurve({shift, 200, 0}, {4000, 200, 0})});
+        auto rebar = Reinforce(wall);
+        ASSERT_TRUE(rebar);
+        rebar->endCoverStart = 50;
+        EXPECT_NEAR(rebar->GetStartAxisCover(false), cover, 0.01) << degrees;
+        fixture.site.GetFloor(WallSite::kFloor).TakeMember(&wall);
+    }
+    EXPECT_NEAR(50 / std::cos(10 * std::numbers::pi / 180), 50.77, 0.01);
+}
+
+TEST_F(WallVertZones, AFaceEndShapeGoesToEveryZoneThatCanTakeIt)
+{
+    auto rebar = Reinforce(StraightWall());
+    ASSERT_TRUE(rebar);
+    rebar->SetFaceEndShape(1, static_cast<int>(WallBarShape::S), 60, 250);
+    for (const WallBarZone* zone : OfFace(*rebar, 1)) {
+        EXPECT_EQ(zone->shape, static_cast<int>(WallBarShape::S));
+        EXPECT_EQ(zone->param2, 60);
+        EXPECT_EQ(zone->param1, -250);
+    }
+    EXPECT_EQ(OfFace(*rebar, 0)[0]->shape, static_cast<int>(WallBarShape::I))
+        << "the other face keeps its own";
+    EXPECT_EQ(rebar->GetCrankOffset(1), 60);
+    EXPECT_EQ(rebar->GetCrankRise(1), -250);
+    // A face without zones is only built again.
+    rebar->vertZones.RemoveVertZones(0, -1, 0, true);
+    rebar->SetFaceEndShape(0, static_cast<int>(WallBarShape::S), 60, 250);
+    ASSERT_EQ(OfFace(*rebar, 0).size(), 1u);
+    EXPECT_EQ(OfFace(*rebar, 0)[0]->shape, static_cast<int>(WallBarShape::I));
+}
+
+TEST_F(WallVertZones, ADoorsGroupTakesTheSpacingBesideIt)
+{
+    auto rebar = Reinforce(StraightWall());
+    ASSERT_TRUE(rebar);
+    rebar->AddJunction(1000, 2000, 0, 2100, true);
+    rebar->RebuildZones(-1);
+    rebar->RefreshJunctionZones();
+    const WallBarGroup& group = rebar->junctions[0].group;
+    EXPECT_EQ(group.count1, 2);
+    EXPECT_EQ(group.count2, 2);
+    EXPECT_EQ(group.zoneWidth, 200) << "the face-1 spacing";
+    std::vector<std::pair<int, int>> beside;
+    int ordinaryEnd = 0;
+    for (const WallBarZone& zone : rebar->vertZones) {
+        if (zone.group == &group && zone.face == 1 && zone.IsKind(WallBarKind::EndBar))
+            beside.emplace_back(zone.start, zone.end);
+        if (zone.face == 1 && zone.kind == 0 && zone.start == 40)
+            ordinaryEnd = zone.end;
+    }
+    const int k = rebar->GetEndCover(0);
+    EXPECT_EQ(beside,
+              (std::vector<std::pair<int, int>>{{1000 - k - 200, 1000 - k}, {2000 + k, 2000 + k + 200}}));
+    EXPECT_EQ(ordinaryEnd, 1000 - k - 200) << "the ordinary bars give way to the group";
+}
+
+} // namespace
+} // namespace kestrane
