@@ -13,8 +13,10 @@
 #include "rebar/bar_context.h"
 #include "rebar/bar_table.h"
 #include "records/link_modes.h"
+#include "settings/settings_context.h"
 #include "settings/std_settings_db.h"
 #include "shop/wall/shop_group_selection.h"
+#include "shop/wall/ui/spot_pictures.h"
 #include "shop/wall/wall_shop_settings.h"
 #include "widgets/controls/color_button.h"
 #include "widgets/controls/coupler_combo.h"
@@ -32,6 +34,7 @@ namespace {
 constexpr int kDefaultSpacing = 200;
 constexpr int kDefaultCount = 10;
 constexpr int kNoCouplerDigit = 9;
+constexpr QSize kLayoutPictureSize(240, 80);
 const QString kDefaultMark = QStringLiteral("W1");
 const QString kDrawFailed = QStringLiteral("도면에 작도하지 못했습니다. 기존 철근은 그대로 남아 있습니다.");
 
@@ -92,13 +95,13 @@ CShopSpotRebarDlg::CShopSpotRebarDlg(UcCadLink& link, QWidget* parent)
     if (!spot_.LoadSettings(GetSettingsPath(), GetSettingsTag())) {
         spot_.SetDefaults();
         spot_.mark = kDefaultMark;
-        if (const BuildingObject* building = GetCurrentBuilding()) {
+        if (const BuildingView* building = GetCurrentBuildingView()) {
             building->GetSettings().NormalizeBarSize(spot_.bar, MemberKind::Any, 0);
             building->GetSettings().NormalizeBarSize(spot_.altBar, MemberKind::Any, 0);
         }
         spot_.altBar.diameter = -std::abs(spot_.altBar.diameter);
     }
-    if (const BuildingObject* building = GetCurrentBuilding();
+    if (const BuildingView* building = GetCurrentBuildingView();
         building && building->GetCurrentFloorNo() != spot_.floor) {
         spot_.floor = building->GetCurrentFloorNo();
         spot_.fck = GetWallShopSettings().GetFck(spot_.floor, MemberKind::Wall);
@@ -157,7 +160,7 @@ void CShopSpotRebarDlg::BuildLayout()
                                 {c.tagGroupCheck, c.reorderButton}})),
         Stretch(),
     }));
-    SetContent(Column({barPanel, c.tabs, firstPage_, secondPage_}));
+    SetContent(Row({Column({barPanel, Stretch()}), Column({c.tabs, firstPage_, secondPage_, Stretch()})}));
 }
 
 void CShopSpotRebarDlg::InitControls()
@@ -172,7 +175,8 @@ void CShopSpotRebarDlg::InitControls()
     }());
     for (int size : Steps(5, 50, 5))
         c.dotSizeList->addItem(QString::number(size), size);
-    c.layoutPicture->setMinimumSize(240, 90);
+    c.layoutPicture->setPixmap(DrawSpotLayoutPicture(kLayoutPictureSize));
+    ShowBarPicture();
 }
 
 void CShopSpotRebarDlg::UpdateControls()

@@ -1,5 +1,6 @@
 #include "shop/wall/ui/wall_bar_dialog.h"
 
+#include "base/floor_code.h"
 #include "base/message_id.h"
 #include "base/messages.h"
 #include "base/program_caption.h"
@@ -14,7 +15,9 @@
 #include "rebar/rebar.h"
 #include "settings/drawing/drawing_environment.h"
 #include "settings/drawing/sheets.h"
+#include "settings/settings_context.h"
 #include "settings/std_settings_db.h"
+#include "shop/wall/ui/spot_pictures.h"
 #include "shop/wall/vy_shop_spot.h"
 #include "shop/wall/wall_shop_settings.h"
 #include "widgets/controls/button.h"
@@ -38,6 +41,7 @@ constexpr int kMaxBentSteps = 1000;
 constexpr int kBentUp = 1001;
 constexpr int kBentDown = 1002;
 constexpr int kAltColorOn = 5;
+constexpr QSize kShapePictureSize(64, 110);
 constexpr int kTagShapeOn = 2;
 const QString kStar = QStringLiteral("*");
 /// Message 14 with the floor and the mark, in a box of the program's own.
@@ -146,6 +150,7 @@ void WallBarDialog::MakeControls()
     ui_.gapStartEdit = MakeEdit("gapStartEdit", 5);
     ui_.gapEndEdit = MakeEdit("gapEndEdit", 5);
     ui_.shapeButton = Make<KtButtonST>("shapeButton");
+    ui_.shapeButton->setFixedSize(kShapePictureSize + QSize(8, 8));
     ui_.tlEdit = MakeEdit("tlEdit", 5);
     ui_.blEdit = MakeEdit("blEdit", 5);
     ui_.tdEdit = MakeEdit("tdEdit", 5);
@@ -227,8 +232,8 @@ void WallBarDialog::ConnectControls()
 
 void WallBarDialog::InitSharedControls(QWidget* firstPage, QWidget* secondPage)
 {
-    if (ui_.floorList->count() == 0 && theCore)
-        ui_.floorList->addItems(theCore->GetFloorNames(false));
+    for (int floor : GetCurrentFloorList())
+        ui_.floorList->addItem(FormatFloorName(floor, true), floor);
     ui_.fckList->addItems(GetFckList(MemberKind::Wall));
     const QStringList grades = GetSteelGradeList(MemberKind::Wall, true, false);
     const QStringList sizes = GetBarSizeList(MemberKind::Wall, false);
@@ -250,10 +255,12 @@ void WallBarDialog::InitSharedControls(QWidget* firstPage, QWidget* secondPage)
 void WallBarDialog::ShowFloor()
 {
     const VyShopSpot& spot = Spot();
-    const BuildingObject* building = GetCurrentBuilding();
-    const QString name =
-        spot.floor == kSpotValueDiffers || !building ? QString() : building->GetFloorName(spot.floor, true);
-    SelectStarred(ui_.floorList, name);
+    int floorIndex = -1;
+    for (int i = 0; i < ui_.floorList->count() && spot.floor != kSpotValueDiffers; ++i) {
+        if (ui_.floorList->itemData(i).toInt() == spot.floor)
+            floorIndex = i;
+    }
+    ui_.floorList->setCurrentIndex(floorIndex);
     ui_.storeyLabel->setText(spot.floor == kFoundationFloor ? u"기초 :"_qs : u"층고 : "_qs);
     ShowNumber(ui_.storeyEdit, spot.storeyHeight);
     SelectStarred(ui_.fckList, NumberText(spot.fck));
@@ -269,9 +276,8 @@ void WallBarDialog::ReadFloor()
     const QString shown = spot.mark.startsWith(kStar) ? spot.mark.mid(1) : spot.mark;
     if (mark != shown)
         spot.mark = mark;
-    const BuildingObject* building = GetCurrentBuilding();
-    if (const QString floorName = ui_.floorList->currentText(); !floorName.isEmpty() && building)
-        spot.floor = building->GetFloorNo(floorName);
+    if (ui_.floorList->currentIndex() >= 0)
+        spot.floor = ui_.floorList->currentData().toInt();
     if (const QString fck = UnstarredText(ui_.fckList); !fck.isEmpty())
         spot.fck = fck.toInt();
 }
@@ -502,7 +508,13 @@ std::optional<int> WallBarDialog::PickShapeType(int, int)
     return std::nullopt;
 }
 
-void WallBarDialog::ShowBarPicture() {}
+void WallBarDialog::ShowBarPicture()
+{
+    const QPixmap picture = DrawSpotShapePicture(CurrentShape(), Spot().storeyHeight, kShapePictureSize);
+    // An unknown type leaves the button as it was.
+    if (!picture.isNull())
+        ui_.shapeButton->SetupButton(picture, KtButtonST::FlatMode::Framed);
+}
 
 int WallBarDialog::GetOddBentLength()
 {

@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace kestrane {
 namespace {
@@ -40,6 +42,23 @@ UcEntList ReadMarked(TestCad& cad)
         .value_or(UcEntList());
 }
 
+/// The centres of the dots, the polylines drawn as two half circles, in order along x.
+std::vector<UcPoint> ReadDots(TestCad& cad)
+{
+    const UcEntList ents =
+        cad.FromCommand([&] {
+               return GetEntDataOfKinds(cad.link, {EntKind::LwPolyline, EntKind::Polyline});
+           })
+            .value_or(UcEntList());
+    std::vector<UcPoint> dots;
+    for (const UcEnt& ent : ents) {
+        if (const auto centre = ent.GetCenterSize())
+            dots.push_back(*centre);
+    }
+    std::sort(dots.begin(), dots.end(), [](const UcPoint& a, const UcPoint& b) { return a.x < b.x; });
+    return dots;
+}
+
 int CountWithKey(const UcEntList& ents, const QString& key)
 {
     int count = 0;
@@ -60,13 +79,14 @@ std::unique_ptr<CShopSpotRebarDlg> OpenOnLine(TestCad& cad)
 
 TEST(SpotRebarDialog, ALineSectionPreviewsOnTheTemporaryLayerAndOkDrawsOneTaggedGroup)
 {
-    TestBuilding building;
     TestCad cad;
+    TestBuilding building;
     std::unique_ptr<CShopSpotRebarDlg> dialog = OpenOnLine(cad);
     ASSERT_NE(dialog, nullptr);
     Show(*dialog);
     EXPECT_EQ(dialog->GetEditMode(), kNewDrawingMode);
     EXPECT_EQ(dialog->Spot().mark, u"W1"_s);
+    EXPECT_EQ(dialog->Controls().floorList->currentText(), u"1F"_s);
     EXPECT_GT(CountOnLayer(cad, kTemporaryLayer), 0);
     CheckLooks(*dialog, u"spot_rebar_dialog"_s);
 
@@ -84,12 +104,21 @@ TEST(SpotRebarDialog, ALineSectionPreviewsOnTheTemporaryLayerAndOkDrawsOneTagged
         spotGroups += code && ParseTagGroupCode(*code) == TagGroup::Spot ? 1 : 0;
     }
     EXPECT_EQ(spotGroups, 1);
+
+    // Both ends closed by the end gaps of 40: the leftover 120 of the last gap lies before the last dot.
+    const std::vector<UcPoint> dots = ReadDots(cad);
+    ASSERT_EQ(dots.size(), 11u);
+    for (std::size_t i = 0; i + 1 < dots.size(); ++i) {
+        EXPECT_NEAR(dots[i].x, 40 + 200.0 * static_cast<double>(i), 0.5) << i;
+        EXPECT_NEAR(dots[i].y, 35, 0.5) << i;
+    }
+    EXPECT_NEAR(dots.back().x, 1960, 0.5);
 }
 
 TEST(SpotRebarDialog, CancelTakesThePreviewAwayAndDrawsNothing)
 {
-    TestBuilding building;
     TestCad cad;
+    TestBuilding building;
     std::unique_ptr<CShopSpotRebarDlg> dialog = OpenOnLine(cad);
     ASSERT_NE(dialog, nullptr);
     Show(*dialog);
@@ -106,8 +135,8 @@ TEST(SpotRebarDialog, CancelTakesThePreviewAwayAndDrawsNothing)
 
 TEST(SpotRebarDialog, EscapeAtThePromptOpensNoDialog)
 {
-    TestBuilding building;
     TestCad cad;
+    TestBuilding building;
     cad.user.Escape();
     CShopSpotRebarDlg* dialog = cad.FromCommand([&] {
         return WallShopDialog::Open<CShopSpotRebarDlg>(cad.link, CShopSpotRebarDlg::kLineItem, nullptr);
