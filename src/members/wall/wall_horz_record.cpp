@@ -118,8 +118,8 @@ int RbWall::FillHorzBarRecord(VyShopWallHorzType& record, const WallBarZone& zon
     record.singleLine = 0;
     record.bar1 = record.bar1Db = bar1;
     record.bar2 = record.bar2Db = facesAlike ? bar1 : bar0;
-    record.lap1 = record.lap1Db = GetHorzLapLength(1, zone.IsSecondLayer() ? 1 : 0);
-    record.lap2 = record.lap2Db = GetHorzLapLength(0, twin.IsSecondLayer() ? 1 : 0);
+    record.lap1 = record.lap1Db = GetHorzLapLength(1);
+    record.lap2 = record.lap2Db = GetHorzLapLength(0);
     const StdSettingsDB* settings = GetSettings();
     const RoundingGroup group = IsBasementExteriorWall() ? RoundingGroup::BasementWallHorizontal
                                 : IsBalcony()            ? RoundingGroup::ParapetHorizontal
