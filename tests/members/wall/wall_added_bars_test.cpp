@@ -190,3 +190,24 @@ TEST_F(WallAddedBars, ABasementWallTakesItsShearBandsAtTheirLevelsAboveItsFloor)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(WallAddedBars, AShearBarIsATieAcrossTheWallHookedAtBothEnds)
+{
+    const std::unique_ptr<RbWall> rebar = Reinforce(4000);
+    ASSERT_TRUE(rebar);
+    const PointList mark = rebar->GetShearMarkPoints(1000, 200);
+    ASSERT_EQ(mark.GetCount(), 4);
+    // 30 inside each face of the path's centre line at y 100, a straight hook of 50 and one at 45 degrees.
+    EXPECT_TRUE(IsSamePoint(mark[0], {1050, 170, 0}, 1e-6));
+    EXPECT_TRUE(IsSamePoint(mark[1], {1000, 170, 0}, 1e-6));
+    EXPECT_TRUE(IsSamePoint(mark[2], {1000, 30, 0}, 1e-6));
+    EXPECT_TRUE(IsSamePoint(mark[3], {1000 + 50 * std::sqrt(0.5), 30 + 50 * std::sqrt(0.5), 0}, 1e-6));
+    EXPECT_EQ(rebar->GetStationsOfPoints(PointList{{700, 5, 0}, {300, 9, 0}, {700, 1, 0}, {4100, 0, 0}}),
+              (std::vector<double>{300, 700}));
+}
+
+} // namespace
+} // namespace kestrane
