@@ -300,6 +300,9 @@ public:
     int ComputeVertLap(int face, int alt = 0) const;
     int GetVertLap(int face, int alt, UcBarSize& bar) const;
     int GetSpliceOffset(int face, bool withClearance) const;
+    /// The splice level that the face's code places: its tens digit below 90, -1 for -99; 0 on balconies
+    /// and walls of type 9.
+    int GetSplicePosition(int face) const;
 
     // Covers.
 
@@ -877,9 +880,6 @@ private:
 
 /// A kind that counts as ordinary.
 inline constexpr int kOrdinaryHundred = 100;
-/// The splice level a code places: its tens digit below 90, -1 for -99, else 0.
-int GetSplicePosition(int code);
-
 /// The units digit of a splice field, or with `tens` the digits above it.
 void SetSpliceDigit(int& field, int value, bool tens);
 

@@ -43,11 +43,14 @@ bool IsMainCategory(const WallBarZone& zone)
 
 } // namespace
 
-int GetSplicePosition(int code)
+int RbWall::GetSplicePosition(int face) const
 {
-    if (code == kSpliceBelow)
-        return -1;
-    return code > 0 && code < kLastSplicePosition ? code / 10 : 0;
+    if (IsSpecialWall())
+        return 0;
+    const int code = SpliceCode(face);
+    if (code >= kLastSplicePosition)
+        return 0;
+    return code == kSpliceBelow ? -1 : code / 10;
 }
 
 RbWall::ZoneBars RbWall::GetZoneBars(const WallBarZone& zone, bool layerBar)
@@ -194,7 +197,7 @@ void RbWall::SetVertZoneEnd(WallBarZone& zone)
             zone.spliceCode %= 10;
         if (!touchesTop)
             zone.spliceCode /= 10;
-        if (touchesBottom && GetSplicePosition(code) != 0)
+        if (touchesBottom && GetSplicePosition(face) != 0)
             zone.extStart = GetSpliceOffset(face, zone.IsSecondLayer());
         CopyEndToGroup(zone, true);
     }

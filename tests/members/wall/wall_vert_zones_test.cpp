@@ -788,3 +788,28 @@ TEST_F(WallVertZones, ADoorsGroupTakesTheSpacingBesideIt)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(WallVertZones, TheSpliceCodeGivesTheSpliceLevel)
+{
+    auto rebar = Reinforce(StraightWall());
+    ASSERT_TRUE(rebar);
+    struct Case {
+        int code;
+        int position;
+    };
+    for (const auto& [code, position] : {Case{11, 1}, Case{44, 4}, Case{95, 0}, Case{-99, -1}, Case{0, 0}}) {
+        rebar->spliceCode1 = code;
+        EXPECT_EQ(rebar->GetSplicePosition(1), position) << code;
+    }
+    rebar->spliceCode1 = 11;
+    rebar->spliceOffset1 = 500;
+    rebar->RebuildVerticalZones(1, 0, 0);
+    for (const WallBarZone* zone : OfFace(*rebar, 1))
+        EXPECT_GE(zone->extStart, 500) << "a spliced face starts its bars at the splice level";
+}
+
+} // namespace
+} // namespace kestrane
