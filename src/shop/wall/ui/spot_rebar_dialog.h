@@ -11,6 +11,9 @@ class QRadioButton;
 
 namespace kestrane {
 
+/// Two counter-clockwise half circles that close at the point east of `centre`.
+UcCurve MakeCircleCurve(const UcPoint& centre, double radius);
+
 class CShopSpotRebarDlg : public WallBarDialog {
     Q_OBJECT
 
@@ -63,10 +66,14 @@ private:
     void ReadSplices(QWidget* clicked);
     void ReadShapeVariants();
     bool PickLinePath(const UcPoint& start);
+    bool PickArcPath();
+    bool PickPolylinePath();
     bool RunMenuItem(int item, const std::optional<UcPoint>& start);
     bool AreGradesAllowed() const;
 
     VyShopSpot spot_;
+    /// Where the cursor stood when the command started.
+    UcPoint cursorPoint_;
     int layerSelector_ = 0;
     QCheckBox* altCheck_;
     QCheckBox* pairedCheck_;

@@ -1,5 +1,6 @@
 #include "shop/wall/ui/spot_rebar_dialog.h"
 
+#include "cadlink/draw_requests.h"
 #include "cadlink/pick_requests.h"
 #include "host/editor/document.h"
 #include "records/link_modes.h"
@@ -143,6 +144,47 @@ TEST(SpotRebarDialog, EscapeAtThePromptOpensNoDialog)
     });
     EXPECT_EQ(dialog, nullptr);
     EXPECT_EQ(cad.Db().Entities().size(), 0u);
+}
+
+TEST(SpotRebarDialog, ACirclePickedForTheArcSectionGivesAClosedPathAndTheSideReversed)
+{
+    TestCad cad;
+    TestBuilding building;
+    UcEntList circle;
+    circle.AddCircle({0, 0}, 1000);
+    cad.InCommand([&] { DrawEntList(cad.link, circle); });
+    // The circle, then the side outside it, above its top where the side line runs.
+    cad.user.Click({1000, 0}).Click({0, 1500});
+    std::unique_ptr<CShopSpotRebarDlg> dialog(cad.FromCommand([&] {
+        return WallShopDialog::Open<CShopSpotRebarDlg>(cad.link, CShopSpotRebarDlg::kArcItem, nullptr);
+    }));
+    ASSERT_NE(dialog, nullptr);
+    const UcCurve& path = dialog->Spot().face1;
+    const UcCurve expected = MakeCircleCurve({0, 0}, 1000);
+    ASSERT_EQ(path.vertices.GetCount(), expected.vertices.GetCount());
+    EXPECT_NEAR(path.start.x, 1000, 1e-6);
+    EXPECT_NEAR(path.end.x, 1000, 1e-6);
+    // The path runs counter-clockwise, so the bars lie outside, where the user clicked, on its right.
+    EXPECT_EQ(dialog->Spot().side, 1);
+    cad.InCommand([&] { dialog.reset(); });
+    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+}
+
+TEST(SpotRebarDialog, ThePolylineItemPicksAtOnceWithoutThePointPrompt)
+{
+    TestCad cad;
+    TestBuilding building;
+    UcEntList polyline;
+    const PointList points{{0, 0}, {2000, 0}, {2000, 2000}};
+    polyline.AddPolyline(points);
+    cad.InCommand([&] { DrawEntList(cad.link, polyline); });
+    cad.user.Click({1000, 0}).Click({1000, 500});
+    std::unique_ptr<CShopSpotRebarDlg> dialog(cad.FromCommand([&] {
+        return WallShopDialog::Open<CShopSpotRebarDlg>(cad.link, CShopSpotRebarDlg::kPolylineItem, nullptr);
+    }));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Spot().face1.vertices.GetCount(), 3);
+    cad.InCommand([&] { dialog.reset(); });
 }
 
 } // namespace
