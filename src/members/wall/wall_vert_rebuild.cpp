@@ -39,7 +39,7 @@ int RbWall::GetOpeningClearance() const
     return GetEndCover(0);
 }
 
-std::vector<int> RbWall::GetVertIntervalsAt(double x, int face, const WallProfiles& splits,
+std::vector<int> RbWall::GetVertIntervalsAt(double x, int /*face*/, const WallProfiles& splits,
                                             const WallPieceList& openings) const
 {
     const auto [top, bottom] = GetHeightsAt(splits.storey, splits.bottom, x);
@@ -54,7 +54,6 @@ std::vector<int> RbWall::GetVertIntervalsAt(double x, int face, const WallProfil
         levels.push_back(opening.junction->junctionParam1 - k);
         levels.push_back(opening.junction->junctionParam2 + k);
     }
-    (void)face;
     std::vector<int> out;
     for (const double level : UniqueSorted(levels))
         out.push_back(RoundHalfAway(level));

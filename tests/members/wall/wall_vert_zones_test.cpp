@@ -813,3 +813,22 @@ TEST_F(WallVertZones, TheSpliceCodeGivesTheSpliceLevel)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(WallVertZones, EachTierHasZonesOfItsOwn)
+{
+    auto rebar = Reinforce(StraightWall());
+    ASSERT_TRUE(rebar);
+    rebar->tierHeights = {1500, 700};
+    rebar->RebuildVerticalZones(-1, -1, 0);
+    const std::vector<const WallBarZone*> zones = OfFace(*rebar, 1);
+    ASSERT_EQ(zones.size(), 2u);
+    EXPECT_EQ(std::tuple(zones[0]->slot, zones[0]->bottom, zones[0]->height), std::tuple(0, 0, 1500));
+    EXPECT_EQ(std::tuple(zones[1]->slot, zones[1]->bottom, zones[1]->height), std::tuple(1, 1500, 1500))
+        << "the last tier runs to the floor above";
+}
+
+} // namespace
+} // namespace kestrane
