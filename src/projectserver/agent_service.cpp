@@ -87,6 +87,7 @@ Answer AgentService::Handle(const AgentRequest& request)
     if (!connection.isOpen())
         return Answer::Failure(ServerError::Internal);
     TableStore store(connection);
+    const std::unique_lock turn = database_.TakeTurn();
     Transaction transaction(connection);
     if (!transaction.IsOpen())
         return Answer::Failure(ServerError::Internal);
@@ -115,9 +116,13 @@ std::optional<Caller> AgentService::OpenSession(TableStore& store, const QString
     const std::optional<Row> worker = store.ReadById(Workers(), RowInteger(session, u"WORKER_ID"));
     if (!worker || RowInteger(*worker, u"USERMODE") == kLeftCompany)
         return std::nullopt;
-    // Every request of a session, the keep-alive included, tells that the account is in use.
+    // Every request of a session, the keep-alive included, tells that the account is in use; within the
+    // same second the times already say so, and the request writes nothing.
     const qint64 sessionId = RowInteger(session, u"ID");
-    if (!store.Update(Sessions(), sessionId, Row{{u"LAST_TIME"_s, static_cast<double>(now)}}) ||
+    if (RowInteger(session, u"LAST_TIME") != now &&
+        !store.Update(Sessions(), sessionId, Row{{u"LAST_TIME"_s, static_cast<double>(now)}}))
+        return std::nullopt;
+    if (RowInteger(*worker, u"CHK_TIME") != now &&
         !store.Update(Workers(), RowInteger(*worker, u"ID"), Row{{u"CHK_TIME"_s, static_cast<double>(now)}}))
         return std::nullopt;
     Caller caller = Caller::FromRow(*worker);

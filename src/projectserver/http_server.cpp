@@ -64,6 +64,8 @@ public:
         server->new_task_queue = [threads] {
             return new httplib::ThreadPool(static_cast<std::size_t>(threads));
         };
+        // Small answers go out at once rather than waiting for the client's acknowledgement.
+        server->set_tcp_nodelay(true);
         server->set_read_timeout(this->settings.timeoutSeconds, 0);
         server->set_write_timeout(this->settings.timeoutSeconds, 0);
         if (this->settings.maxBodyBytes > 0)

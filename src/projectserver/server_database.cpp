@@ -75,6 +75,11 @@ QSqlDatabase ServerDatabase::Connection()
     return Open(name);
 }
 
+std::unique_lock<std::mutex> ServerDatabase::TakeTurn()
+{
+    return settings_.dialect == SqlDialect::Sqlite ? std::unique_lock(turn_) : std::unique_lock<std::mutex>();
+}
+
 int ServerDatabase::ReadSchemaVersion()
 {
     QSqlDatabase database = Connection();
@@ -125,7 +130,14 @@ bool ServerDatabase::Migrate(QString* error)
 
 Transaction::Transaction(QSqlDatabase database) : database_(std::move(database))
 {
-    open_ = database_.transaction();
+    if (database_.driverName() == u"QSQLITE"_s) {
+        // Every request writes (its session's time at least): taking the write lock first lets concurrent
+        // requests wait their turn, where a read that turns into a write would fail at once.
+        QSqlQuery begin(database_);
+        open_ = begin.exec(u"BEGIN IMMEDIATE"_s);
+    } else {
+        open_ = database_.transaction();
+    }
 }
 
 Transaction::~Transaction()

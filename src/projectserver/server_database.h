@@ -39,6 +39,9 @@ public:
     bool Migrate(QString* error);
     /// The schema version that the database holds; 0 for an empty one, -1 when it cannot be read.
     int ReadSchemaVersion();
+    /// Held through a request's transaction on SQLite, whose writers take turns: waiting here costs less
+    /// than SQLite's own retries. Nothing to hold on PostgreSQL.
+    std::unique_lock<std::mutex> TakeTurn();
 
 private:
     QSqlDatabase Open(const QString& connectionName);
@@ -46,6 +49,7 @@ private:
     DatabaseSettings settings_;
     QString prefix_;
     std::mutex mutex_;
+    std::mutex turn_;
     QStringList connections_;
 };
 
