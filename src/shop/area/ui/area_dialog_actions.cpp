@@ -75,6 +75,8 @@ void CShopRectRebarDlg::ConnectControls()
     AreaDialogControls& ui = *ui_;
     for (QCheckBox* check : ui.optionChecks)
         connect(check, &QCheckBox::clicked, this, [this, check] { OnOptionClicked(check); });
+    for (QRadioButton* radio : ui.optionRadios)
+        connect(radio, &QRadioButton::clicked, this, [this, radio] { OnOptionClicked(radio); });
     for (QComboBox* list : ui.optionLists)
         connect(list, &QComboBox::activated, this, [this, list] { OnOptionCombo(list); });
     for (QLineEdit* edit : ui.edits) {
@@ -121,10 +123,11 @@ void CShopRectRebarDlg::OnOptionClicked(QWidget* control)
     AreaDialogControls& ui = *ui_;
     VyShopRect& a = *area_;
     ReadControls(control);
-    const auto isChecked = [control] { return static_cast<QCheckBox*>(control)->isChecked(); };
+    const auto isChecked = [control] { return static_cast<QAbstractButton*>(control)->isChecked(); };
     if (control == ui.projectCheck && isChecked() && a.alternate != shop_alternate::kOff) {
         a.projectStart = a.projectEnd = kDevLengthCode;
-    } else if (control == ui.bentCheck && a.bentOn == 1 && a.bendPositions.IsEmpty()) {
+    } else if (control == ui.bentCheck && a.bentOn == 1 && a.bendPositions.IsEmpty() &&
+               variant_ == AreaDialogVariant::Area) {
         RunInCadContext(this, [this] {
             FindCentreLineCrossings();
             RefreshControls();
@@ -139,7 +142,7 @@ void CShopRectRebarDlg::OnOptionClicked(QWidget* control)
         a.UpdateNeckLengths(1);
     } else if (control == ui.shortTagCheck) {
         a.restoreTags = 0;
-        if (a.shortTag == 1)
+        if (a.shortTag == 1 && variant_ != AreaDialogVariant::Polygon)
             a.tagMemberName = 0;
     } else if (control == ui.reverseCheck && isChecked()) {
         a.centerPlace = 0;
@@ -167,8 +170,16 @@ void CShopRectRebarDlg::OnOptionClicked(QWidget* control)
         return;
     }
     RefreshControls();
-    if (IsPolygonSpacingLayout() && control != ui.projectCheck)
-        return;
+    // A polygon by spacing is drawn again only for what changes its rows.
+    if (IsPolygonSpacingLayout()) {
+        const bool area = variant_ != AreaDialogVariant::Polygon;
+        const std::vector<QWidget*> redrawing =
+            area ? std::vector<QWidget*>{ui.projectCheck, ui.openingsCheck}
+                 : std::vector<QWidget*>{ui.projectCheck,     ui.openingProjectCheck, ui.openingsCheck,
+                                         ui.openingHookCheck, ui.firstRowOption,      ui.secondRowOption};
+        if (std::ranges::find(redrawing, control) == redrawing.end())
+            return;
+    }
     control->setEnabled(false);
     RequestPreview(control);
 }
@@ -475,7 +486,7 @@ void CShopRectRebarDlg::ShowAlternateRow(bool on)
     const bool changed = alternateRowShown_ != on;
     alternateRowShown_ = on;
     const int row = ui_->secondRow->sizeHint().height();
-    ui_->secondRow->setVisible(on);
+    ShowIf(ui_->secondRow, on);
     // The window grows or shrinks by the row.
     if (changed && isVisible())
         resize(width(), height() + (on ? row : -row));
@@ -486,15 +497,15 @@ void CShopRectRebarDlg::PlaceSplitChecks()
     AreaDialogControls& ui = *ui_;
     const VyShopRect& a = *area_;
     if (GetEditedCount() >= 2) {
-        ui.splitCheck->hide();
-        ui.centreSplitCheck->hide();
+        ShowIf(ui.splitCheck, false);
+        ShowIf(ui.centreSplitCheck, false);
         return;
     }
     const bool bothBent = a.HasStartBend() && a.HasEndBend();
     const bool split = page_ == 0 && bothBent && a.lapCount == 0;
-    ui.splitCheck->setVisible(split);
-    ui.centreSplitCheck->setVisible(split);
-    ui.centerCheck->setVisible(!split);
+    ShowIf(ui.splitCheck, split);
+    ShowIf(ui.centreSplitCheck, split);
+    ShowIf(ui.centerCheck, !split);
 }
 
 void CShopRectRebarDlg::OnLapSettings()

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStackedLayout>
 #include <QTabBar>
 
 #include <vector>
@@ -20,6 +22,18 @@ using namespace Qt::StringLiterals;
 inline const QString kNoneEntry = u"NONE"_s;
 /// The first entry of the merge count in an arc band: every span.
 inline const QString kAllEntry = u"All"_s;
+
+/// A control that the variant lacks: never shown, never read, so its option keeps its value.
+inline bool IsAbsent(const QWidget* control)
+{
+    return control->property("absent").toBool();
+}
+
+/// Shown while `shown`, unless the variant lacks it.
+inline void ShowIf(QWidget* control, bool shown)
+{
+    control->setVisible(shown && !IsAbsent(control));
+}
 
 class CCouplerCombo;
 class KtButtonST;
@@ -40,6 +54,7 @@ struct AreaDialogControls {
     KtButtonST* lapSettingsButton = nullptr;
     QComboBox* orderList = nullptr;
     QComboBox* startList = nullptr;
+    QLabel* staggerLabel = nullptr;
     QComboBox* staggerList = nullptr;
     QComboBox* moduleList = nullptr;
     /// The second bar of the alternate arrangement, in a row of its own.
@@ -48,6 +63,8 @@ struct AreaDialogControls {
     QComboBox* secondDiameterList = nullptr;
     QLineEdit* secondLapEdit = nullptr;
     QTabBar* tabs = nullptr;
+    /// The two pages under the tabs.
+    QStackedLayout* pages = nullptr;
     QCheckBox* topBarCheck = nullptr;
     KtButtonST* openingsButton = nullptr;
 
@@ -116,6 +133,7 @@ struct AreaDialogControls {
     QGroupBox* mergeGroup = nullptr;
     QComboBox* mergeNList = nullptr;
     QComboBox* mergeDeltaList = nullptr;
+    QGroupBox* faceGroup = nullptr;
     QCheckBox* startFaceCheck = nullptr;
     QCheckBox* endFaceCheck = nullptr;
     QCheckBox* secondLikeMainCheck = nullptr;
@@ -145,12 +163,30 @@ struct AreaDialogControls {
     QCheckBox* eachTagCheck = nullptr;
     QComboBox* scaleList = nullptr;
 
+    // The polygon's openings and rows.
+    QGroupBox* openingGroup = nullptr;
+    QCheckBox* openingsCheck = nullptr;
+    QCheckBox* openingProjectCheck = nullptr;
+    QLineEdit* openingProjectEdit = nullptr;
+    QCheckBox* openingHookCheck = nullptr;
+    QLineEdit* openingHookEdit = nullptr;
+    QCheckBox* includeSingleCheck = nullptr;
+    QCheckBox* mergeCheck = nullptr;
+    QCheckBox* guideLineCheck = nullptr;
+    QRadioButton* firstRowOption = nullptr;
+    QRadioButton* secondRowOption = nullptr;
+    /// One cover for all four sides.
+    QLineEdit* coverEdit = nullptr;
+    QWidget* coverRow = nullptr;
+
     /// The edits whose leaving commits what was typed.
     std::vector<QLineEdit*> edits;
     /// The checks that an option click answers.
     std::vector<QCheckBox*> optionChecks;
     /// The lists that an option change answers.
     std::vector<QComboBox*> optionLists;
+    /// The radio buttons that an option click answers.
+    std::vector<QRadioButton*> optionRadios;
 };
 
 } // namespace kestrane

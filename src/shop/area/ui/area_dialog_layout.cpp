@@ -35,11 +35,18 @@ QStringList StaggerItems()
     return {u"NONE"_s, u"1/2 Start"_s, u"0.5 Lap"_s, u"1.0 Lap"_s, u"1.5 Lap"_s, u"2.0 Lap"_s};
 }
 
-QStringList LineWidthItems()
+/// Hundredths of a millimetre: fine lines up to 0.50, and the plotted widths from 5.0; the polygon offers
+/// fine lines to 0.60 only.
+QStringList LineWidthItems(bool polygon)
 {
     QStringList items;
     for (int width = 5; width <= 50; width += 5)
-        items << QString::number(width / 100.0, 'f', 2);
+        if (!polygon || width != 45)
+            items << QString::number(width / 100.0, 'f', 2);
+    if (polygon) {
+        items << u"0.60"_s;
+        return items;
+    }
     for (int width = 500; width <= 2000; width += 500)
         items << QString::number(width / 100.0, 'f', 1);
     return items;
@@ -72,9 +79,28 @@ KtButtonST* Button(const char* name, const QString& text)
     return button;
 }
 
-QComboBox* OrderLengthList(const char* name, const QString& caption)
+QComboBox* OrderLengthList(const char* name, const QString& caption, bool polygon)
 {
-    return WithOther(MakeNumberList(name, Steps(4000, 10000, 1000)), caption, 2000, 16000);
+    const std::vector<int> lengths = polygon ? Steps(6000, 12000, 1000) : Steps(4000, 10000, 1000);
+    return WithOther(MakeNumberList(name, lengths), caption, 2000, 16000);
+}
+
+/// What the polygon dialog lacks of the area dialog, and the other way round.
+std::vector<QWidget*> GetAbsentControls(const AreaDialogControls& ui, AreaDialogVariant variant)
+{
+    if (variant == AreaDialogVariant::Polygon)
+        return {ui.angleStartCheck,  ui.angleEndCheck,    ui.fixStartCheck,       ui.fixEndCheck,
+                ui.startCouplerList, ui.endCouplerList,   ui.couplerEndsCheck,    ui.lapBentCheck,
+                ui.coverStartCheck,  ui.coverEndCheck,    ui.sideLastCheck,       ui.sideFirstCheck,
+                ui.coverStartEdit,   ui.coverEndEdit,     ui.sideLastEdit,        ui.sideFirstEdit,
+                ui.startFaceCheck,   ui.endFaceCheck,     ui.secondLikeMainCheck, ui.tagPosCheck,
+                ui.tagPosList,       ui.hook3DCheck,      ui.staggerList,         ui.eachTagCheck,
+                ui.splitCheck,       ui.centreSplitCheck, ui.countCheck,          ui.straightArcsCheck,
+                ui.staggerLabel,     ui.faceGroup};
+    return {ui.openingGroup,     ui.openingsCheck,   ui.openingProjectCheck, ui.openingProjectEdit,
+            ui.openingHookCheck, ui.openingHookEdit, ui.includeSingleCheck,  ui.mergeCheck,
+            ui.guideLineCheck,   ui.firstRowOption,  ui.secondRowOption,     ui.coverEdit,
+            ui.coverRow};
 }
 
 } // namespace
@@ -82,6 +108,7 @@ QComboBox* OrderLengthList(const char* name, const QString& caption)
 void CShopRectRebarDlg::BuildControls()
 {
     AreaDialogControls& ui = *ui_;
+    const bool polygon = variant_ == AreaDialogVariant::Polygon;
 
     // Always in view.
     ui.usePreset = OptionCheck(ui, "usePreset", u"배근정의 목록"_s);
@@ -96,8 +123,9 @@ void CShopRectRebarDlg::BuildControls()
     ui.fckList = MakeList("fckList");
     ui.lapEdit = Edit(ui, "lapEdit");
     ui.lapSettingsButton = Button("lapSettingsButton", u"이음/정착.."_s);
-    ui.orderList = OptionList(ui, OrderLengthList("orderList", u"주문길이"_s));
-    ui.startList = OptionList(ui, OrderLengthList("startList", u"시작길이"_s));
+    ui.orderList = OptionList(ui, OrderLengthList("orderList", u"주문길이"_s, polygon));
+    ui.startList = OptionList(ui, OrderLengthList("startList", u"시작길이"_s, polygon));
+    ui.staggerLabel = MakeLabel("staggerLabel", u"엇이음 조정"_s);
     ui.staggerList = OptionList(ui, MakeList("staggerList", StaggerItems()));
     ui.moduleList = OptionList(ui, MakeList("moduleList", UcBarLapDB::FillRoundingList()));
     ui.secondGradeList = MakeList("secondGradeList");
@@ -111,7 +139,7 @@ void CShopRectRebarDlg::BuildControls()
                                           ui.fckList, u"이음길이"_s, ui.lapEdit, ui.lapSettingsButton}),
                                      ui.secondRow,
                                      Row({u"주문길이"_s, ui.orderList, u"시작길이"_s, ui.startList,
-                                          u"엇이음 조정"_s, ui.staggerList, u"단척"_s, ui.moduleList})}));
+                                          ui.staggerLabel, ui.staggerList, u"단척"_s, ui.moduleList})}));
     ui.barGroup->setObjectName(u"barGroup"_s);
 
     // Page 0: the bars, their ends, covers and projections.
@@ -168,11 +196,14 @@ void CShopRectRebarDlg::BuildControls()
     ui.sideLastEdit = Edit(ui, "sideLastEdit", 4);
     ui.sideFirstCheck = OptionCheck(ui, "sideFirstCheck", u"시작단"_s);
     ui.sideFirstEdit = Edit(ui, "sideFirstEdit", 4);
+    ui.coverEdit = Edit(ui, "coverEdit", 4);
+    ui.coverRow = Panel(Row({u"피복 :"_s, ui.coverEdit}));
     ui.coverPicture = MakePicture("coverPicture", DrawCoverDiagram(kCoverDiagramSize));
     ui.coverGroup = Group(u"피복설정"_s, Form({{{}, Row({ui.sideLastCheck, ui.sideLastEdit}), {}},
                                                {Row({ui.coverStartCheck, ui.coverStartEdit}), ui.coverPicture,
                                                 Row({ui.coverEndCheck, ui.coverEndEdit})},
-                                               {{}, Row({ui.sideFirstCheck, ui.sideFirstEdit}), {}}}));
+                                               {{}, Row({ui.sideFirstCheck, ui.sideFirstEdit}), {}},
+                                               {{}, ui.coverRow}}));
     ui.coverGroup->setObjectName(u"coverGroup"_s);
 
     ui.projectCheck = OptionCheck(ui, "projectCheck", u"내민길이"_s);
@@ -211,15 +242,22 @@ void CShopRectRebarDlg::BuildControls()
                                             {ui.bentStraightCheck, ui.round10Check}}));
     ui.bentGroup->setObjectName(u"bentGroup"_s);
     ui.mergeNList = OptionList(ui, MakeList("mergeNList"));
-    ui.mergeDeltaList = OptionList(ui, MakeNumberList("mergeDeltaList", Steps(500, 2000, 500)));
-    ui.mergeGroup =
-        Group(u"변화철근 통합"_s, Form({{u"N = "_s, ui.mergeNList}, {u"Delta = "_s, ui.mergeDeltaList}}));
+    ui.mergeDeltaList =
+        MakeNumberList("mergeDeltaList", polygon ? Steps(500, 2500, 500) : Steps(500, 2000, 500));
+    if (polygon)
+        WithOther(ui.mergeDeltaList, u"변화철근 통합"_s, 100, 4000);
+    OptionList(ui, ui.mergeDeltaList);
+    ui.mergeCheck = OptionCheck(ui, "mergeCheck", u"변화철근 통합"_s);
+    ui.includeSingleCheck = OptionCheck(ui, "includeSingleCheck", u"단일철근 포함"_s);
+    ui.mergeGroup = Group(u"변화철근 통합"_s, Form({{ui.mergeCheck, ui.includeSingleCheck},
+                                                    {u"N = "_s, ui.mergeNList},
+                                                    {u"Delta = "_s, ui.mergeDeltaList}}));
     ui.mergeGroup->setObjectName(u"mergeGroup"_s);
 
     ui.startFaceCheck = OptionCheck(ui, "startFaceCheck", u"시작면"_s);
     ui.endFaceCheck = OptionCheck(ui, "endFaceCheck", u"끝면"_s);
     ui.secondLikeMainCheck = OptionCheck(ui, "secondLikeMainCheck", u"부근 = 주근"_s);
-    QGroupBox* faceGroup =
+    ui.faceGroup =
         Group(u"단부면 포함"_s, Row({ui.startFaceCheck, ui.endFaceCheck, ui.secondLikeMainCheck, Stretch()}));
 
     ui.lapSplitCheck = OptionCheck(ui, "lapSplitCheck", u"이음분리 (양앙카 일때)"_s);
@@ -236,7 +274,7 @@ void CShopRectRebarDlg::BuildControls()
     ui.lapDimCheck = OptionCheck(ui, "lapDimCheck", u"이음 DIM 표시"_s);
     ui.tagMarkCheck = OptionCheck(ui, "tagMarkCheck", u"태그부호"_s);
     ui.lineWidthCheck = OptionCheck(ui, "lineWidthCheck", u"선두께"_s);
-    ui.lineWidthList = OptionList(ui, MakeList("lineWidthList", LineWidthItems()));
+    ui.lineWidthList = OptionList(ui, MakeList("lineWidthList", LineWidthItems(polygon)));
     ui.tagNameCheck = OptionCheck(ui, "tagNameCheck", u"태그 부재명"_s);
     ui.arrowCheck = OptionCheck(ui, "arrowCheck", u"Arrow ->"_s);
     ui.singleArrowCheck = OptionCheck(ui, "singleArrowCheck", u"Single"_s);
@@ -261,8 +299,24 @@ void CShopRectRebarDlg::BuildControls()
                              {u"도면축척 :"_s, ui.scaleList}}));
     drawingGroup->setObjectName(u"drawingGroup"_s);
 
-    ui.optionPage =
-        Panel(Column({Row({ui.bentGroup, ui.mergeGroup, faceGroup}), lapGroup, drawingGroup, Stretch()}));
+    // The polygon's openings and rows.
+    ui.openingsCheck = OptionCheck(ui, "openingsCheck", u"내부영역"_s);
+    ui.openingProjectCheck = OptionCheck(ui, "openingProjectCheck", u"내민길이"_s);
+    ui.openingProjectEdit = Edit(ui, "openingProjectEdit");
+    ui.openingHookCheck = OptionCheck(ui, "openingHookCheck", u"Hook"_s);
+    ui.openingHookEdit = Edit(ui, "openingHookEdit");
+    ui.guideLineCheck = OptionCheck(ui, "guideLineCheck", u"가이드 라인"_s);
+    ui.firstRowOption = MakeRadio("firstRowOption", u"1"_s);
+    ui.secondRowOption = MakeRadio("secondRowOption", u"2"_s);
+    ui.optionRadios = {ui.firstRowOption, ui.secondRowOption};
+    ui.openingGroup = Group(u"개구부"_s, Form({{ui.openingsCheck},
+                                               {ui.openingProjectCheck, u"L = "_s, ui.openingProjectEdit},
+                                               {ui.openingHookCheck, u"Hook ="_s, ui.openingHookEdit},
+                                               {ui.guideLineCheck, ui.firstRowOption, ui.secondRowOption}}));
+    ui.openingGroup->setObjectName(u"openingGroup"_s);
+
+    ui.optionPage = Panel(Column({Row({ui.bentGroup, ui.mergeGroup, ui.faceGroup}),
+                                  Row({lapGroup, ui.openingGroup}), drawingGroup, Stretch()}));
     ui.optionPage->setObjectName(u"optionPage"_s);
 
     ui.tabs = Make<QTabBar>("tabs");
@@ -271,13 +325,18 @@ void CShopRectRebarDlg::BuildControls()
     ui.topBarCheck = OptionCheck(ui, "topBarCheck", u"상면->상부근"_s);
     ui.openingsButton = Button("openingsButton", u"개구부.."_s);
 
-    auto* pages = new QStackedLayout;
-    pages->addWidget(ui.barPage);
-    pages->addWidget(ui.optionPage);
+    ui.pages = new QStackedLayout;
+    ui.pages->addWidget(ui.barPage);
+    ui.pages->addWidget(ui.optionPage);
     SetContent(Column({Row({ui.usePreset, Grow(ui.presetList), ui.presetButton, u"개소"_s, ui.placesList,
                             ui.alternateCheck}),
-                       ui.barGroup, Row({ui.tabs, Stretch(), ui.topBarCheck}), pages}),
+                       ui.barGroup, Row({ui.tabs, Stretch(), ui.topBarCheck}), ui.pages}),
                {ui.openingsButton});
+
+    for (QWidget* control : GetAbsentControls(ui, variant_)) {
+        control->setProperty("absent", true);
+        control->hide();
+    }
 }
 
 void CShopRectRebarDlg::FillLists()

@@ -140,7 +140,7 @@ void CShopRectRebarDlg::PreviewPlain(bool final)
         a.bars.maker.SetLayerAll(kTemporaryLayer);
     ReplaceEntList(*a.link, a.bars.maker, a.drawnHandle, kTemporaryLayer);
     if ((lapsBefore == 0) != (a.lapCount == 0)) {
-        if (a.lapCount == 0) {
+        if (a.lapCount == 0 && variant_ == AreaDialogVariant::Area) {
             a.centerPlace = 0;
             RefreshControls();
         }

@@ -24,12 +24,14 @@ constexpr int kDefaultLineWidth = 15;
 
 void ReadCheck(const QCheckBox* check, int& value)
 {
-    if (check->checkState() != Qt::PartiallyChecked)
+    if (!IsAbsent(check) && check->checkState() != Qt::PartiallyChecked)
         value = check->isChecked() ? 1 : 0;
 }
 
 void ReadNumber(const QWidget* control, int& value)
 {
+    if (IsAbsent(control))
+        return;
     if (const std::optional<int> number = ReadCtrlInt(control))
         value = *number;
 }
@@ -118,7 +120,8 @@ void CShopRectRebarDlg::ReadBarOptions(const QWidget* changed)
     if (const std::optional<int> length = GetListValue(ui.startList))
         a.startLength = *length;
     static constexpr int kStaggers[] = {0, -2, 50, 100, 150, 200};
-    if (const int index = ui.staggerList->currentIndex(); index >= 0 && index < 6)
+    if (const int index = ui.staggerList->currentIndex();
+        !IsAbsent(ui.staggerList) && index >= 0 && index < 6)
         a.staggerLap = kStaggers[index];
     if (const std::optional<int> module = ReadListNumber(ui.moduleList))
         a.shortModule = *module;
@@ -169,8 +172,10 @@ void CShopRectRebarDlg::ReadEndOptions(const QWidget* changed)
         ReadNumber(ui.bendStartEdit, a.bendLenStart);
     if (a.HasEndBend())
         ReadNumber(ui.bendEndEdit, a.bendLenEnd);
-    a.bendAngleStart = ui.angleStartCheck->isChecked() ? 135 : 90;
-    a.bendAngleEnd = ui.angleEndCheck->isChecked() ? 135 : 90;
+    if (!IsAbsent(ui.angleStartCheck)) {
+        a.bendAngleStart = ui.angleStartCheck->isChecked() ? 135 : 90;
+        a.bendAngleEnd = ui.angleEndCheck->isChecked() ? 135 : 90;
+    }
     if (Changed(changed, ui.angleStartCheck) && a.centerPlace == 1)
         a.bendAngleEnd = a.bendAngleStart;
 
@@ -209,6 +214,8 @@ void CShopRectRebarDlg::ReadEndOptions(const QWidget* changed)
     ReadCheck(ui.fixEndCheck, a.fixEnd);
     ReadCheck(ui.couplerCheck, a.couplerOn);
 
+    if (const std::optional<int> cover = ReadCtrlInt(ui.coverEdit); cover && !IsAbsent(ui.coverEdit))
+        a.coverStart = a.coverEnd = a.coverSideLast = a.coverSideFirst = *cover;
     ReadCheck(ui.coverStartCheck, a.coverAtStart);
     ReadCheck(ui.coverEndCheck, a.coverAtEnd);
     ReadCheck(ui.sideLastCheck, a.sideCoverLast);
@@ -272,14 +279,19 @@ void CShopRectRebarDlg::ReadDrawingOptions(const QWidget* changed)
     ReadCheck(ui.tagShapeCheck, a.tagShape);
     if (a.tagShape == 1 && ui.tagShape2Check->isChecked())
         a.tagShape = 6;
-    if (Changed(changed, ui.tagPosCheck)) {
+    if (IsAbsent(ui.tagPosCheck)) {
+    } else if (Changed(changed, ui.tagPosCheck)) {
         if (countLayout)
             a.tagPos = ui.tagPosCheck->isChecked() ? std::abs(a.tagPos) : -std::abs(a.tagPos);
     } else if ((ui.tagPosCheck->isChecked() || a.tagPos == kShopValueDiffers) &&
                ui.tagPosList->currentIndex() >= 0) {
         a.tagPos = ui.tagPosList->currentIndex() + 1;
     }
-    if (ui.eachTagCheck->isChecked())
+    if (IsAbsent(ui.eachTagCheck)) {
+        // Without the one-tag-per-bar mode the check tells grouped or not, and a tag per bar stays.
+        if (ui.tagGroupCheck->checkState() != Qt::PartiallyChecked && a.tagGroup != shop_tag_group::kEachBar)
+            a.tagGroup = ui.tagGroupCheck->isChecked() ? shop_tag_group::kOneGroup : shop_tag_group::kNone;
+    } else if (ui.eachTagCheck->isChecked())
         a.tagGroup = shop_tag_group::kEachBar;
     else if (Changed(changed, ui.eachTagCheck))
         a.tagGroup = shop_tag_group::kOneGroup;
@@ -295,8 +307,9 @@ void CShopRectRebarDlg::ReadDrawingOptions(const QWidget* changed)
         a.lineWidth = 0;
 
     // The lap split: the check of the page in view.
-    const QCheckBox* split = page_ == 0 ? ui.splitCheck : ui.lapSplitCheck;
-    const QCheckBox* centre = page_ == 0 ? ui.centreSplitCheck : ui.centreLapCheck;
+    const bool pageSplit = page_ == 0 && !IsAbsent(ui.splitCheck);
+    const QCheckBox* split = pageSplit ? ui.splitCheck : ui.lapSplitCheck;
+    const QCheckBox* centre = pageSplit ? ui.centreSplitCheck : ui.centreLapCheck;
     if (split->checkState() != Qt::PartiallyChecked) {
         const int before = a.lapSplitMode;
         if (!split->isChecked()) {
@@ -316,6 +329,9 @@ void CShopRectRebarDlg::ReadDrawingOptions(const QWidget* changed)
             a.lapSplitMode == shop_lap_split::kNone ? -std::abs(a.lapSplitValue) : std::abs(a.lapSplitValue);
     }
 
+    if (IsPolygonSpacingLayout() || variant_ == AreaDialogVariant::Polygon)
+        ReadPolygonOptions(changed);
+
     // The merge of changing bars in an arc band.
     if (IsArcRegion() && !IsPolygonSpacingLayout()) {
         if (ui.mergeNList->currentText() == kAllEntry)
@@ -325,6 +341,45 @@ void CShopRectRebarDlg::ReadDrawingOptions(const QWidget* changed)
         if (const std::optional<int> delta = GetListValue(ui.mergeDeltaList))
             a.mergeDelta = *delta;
     }
+}
+
+void CShopRectRebarDlg::ReadPolygonOptions(const QWidget* changed)
+{
+    const AreaDialogControls& ui = *ui_;
+    VyShopRect& a = *area_;
+    // Spans of the rows merged into bar sets, or each drawn on its own.
+    if (!IsAbsent(ui.mergeCheck) && ui.mergeCheck->checkState() != Qt::PartiallyChecked) {
+        if (!ui.mergeCheck->isChecked()) {
+            a.mergeN = -std::abs(a.mergeN);
+        } else if (a.mergeN < 0) {
+            a.mergeN = -a.mergeN;
+        } else if (const std::optional<int> n = ReadListNumber(ui.mergeNList)) {
+            a.mergeN = *n;
+        }
+        if (Changed(changed, ui.mergeCheck)) {
+            a.fullDrawing = a.mergeN < 1 ? 1 : 0;
+            ui.fullCheck->setChecked(a.fullDrawing == 1);
+        }
+    }
+    if (const std::optional<int> delta = GetListValue(ui.mergeDeltaList))
+        a.mergeDelta = *delta;
+    ReadCheck(ui.includeSingleCheck, a.includeSingle);
+    if (a.openingEndMode == shop_opening_end::kProject)
+        ReadNumber(ui.openingProjectEdit, a.openingProject);
+    else if (a.openingEndMode == shop_opening_end::kHook)
+        ReadNumber(ui.openingHookEdit, a.openingHook);
+    if (!IsAbsent(ui.openingProjectCheck)) {
+        if (Changed(changed, ui.openingProjectCheck) && ui.openingProjectCheck->isChecked())
+            a.openingEndMode = shop_opening_end::kProject;
+        else if (Changed(changed, ui.openingHookCheck) && ui.openingHookCheck->isChecked())
+            a.openingEndMode = shop_opening_end::kHook;
+        else if (!ui.openingProjectCheck->isChecked() && !ui.openingHookCheck->isChecked())
+            a.openingEndMode = shop_opening_end::kCover;
+    }
+    ReadCheck(ui.openingsCheck, a.openingsOn);
+    ReadCheck(ui.guideLineCheck, a.rowVirtualLines);
+    if (!IsAbsent(ui.firstRowOption))
+        a.rowOption = ui.firstRowOption->isChecked() ? 1 : 0;
 }
 
 } // namespace kestrane

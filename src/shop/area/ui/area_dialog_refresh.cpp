@@ -81,11 +81,6 @@ QString FormatLineWidth(int width)
     return width <= 100 ? QString::number(width / 100.0, 'f', 2) : QString::number(width / 100.0, 'f', 1);
 }
 
-void ShowIf(QWidget* control, bool shown)
-{
-    control->setVisible(shown);
-}
-
 } // namespace
 
 int CShopRectRebarDlg::GetBentLength() const
@@ -103,6 +98,7 @@ void CShopRectRebarDlg::RefreshControls()
     RefreshEndOptions();
     RefreshCoverOptions();
     RefreshDrawingOptions();
+    RefreshPolygonOptions();
     blockers.clear();
     ready_ = AreaDialogReady::Ready;
 }
@@ -395,6 +391,64 @@ void CShopRectRebarDlg::RefreshDrawingOptions()
     else
         ui.scaleList->setCurrentIndex(-1);
     Q_UNUSED(alternate);
+}
+
+void CShopRectRebarDlg::RefreshPolygonOptions()
+{
+    AreaDialogControls& ui = *ui_;
+    const VyShopRect& a = *area_;
+    const bool spacingLayout = IsPolygonSpacingLayout();
+    const bool openings = a.openingsOn == 1;
+
+    // The merge of the rows' spans and the openings apply only to a polygon by spacing.
+    ShowCheck(ui.mergeCheck, a.mergeN == kMixed ? kMixed : a.mergeN > 0);
+    ShowCheck(ui.includeSingleCheck, a.includeSingle);
+    ShowCheck(ui.openingsCheck, a.openingsOn);
+    const bool projecting = openings && a.openingEndMode == shop_opening_end::kProject;
+    const bool hooked = openings && a.openingEndMode == shop_opening_end::kHook;
+    ui.openingProjectCheck->setChecked(projecting);
+    ui.openingHookCheck->setChecked(hooked);
+    SetCtrlNumberOrBlank(ui.openingProjectEdit, projecting ? a.openingProject : kMixed, kMixed);
+    SetCtrlNumberOrBlank(ui.openingHookEdit, hooked ? a.openingHook : kMixed, kMixed);
+    if (spacingLayout) {
+        const bool merging = a.mergeN > 0;
+        if (merging)
+            SelectComboNumberOrNone(ui.mergeNList, a.mergeN, kMixed);
+        SelectComboNumberOrNone(ui.mergeDeltaList, a.mergeDelta, kMixed);
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{ui.mergeNList, ui.mergeDeltaList, ui.includeSingleCheck})
+            control->setEnabled(merging);
+        ui.mergeCheck->setEnabled(true);
+        ui.openingsCheck->setEnabled(true);
+        ui.openingProjectCheck->setEnabled(openings);
+        ui.openingHookCheck->setEnabled(openings);
+        ui.openingsButton->setEnabled(openings);
+        ui.openingProjectEdit->setEnabled(projecting);
+        ui.openingHookEdit->setEnabled(hooked);
+    } else {
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 ui.mergeCheck, ui.includeSingleCheck, ui.openingsCheck, ui.openingProjectCheck,
+                 ui.openingHookCheck, ui.openingProjectEdit, ui.openingHookEdit})
+            control->setEnabled(false);
+        ui.openingsButton->setEnabled(false);
+    }
+
+    if (variant_ != AreaDialogVariant::Polygon)
+        return;
+    ShowCheck(ui.guideLineCheck, a.rowVirtualLines);
+    ui.firstRowOption->setChecked(a.rowOption == 1);
+    ui.secondRowOption->setChecked(a.rowOption == 0);
+    ShowNumber(ui.coverEdit, a.coverStart);
+    ui.alternateCheck->setEnabled(true);
+    ShowCheck(ui.lapDimCheck, a.showLapDim);
+    ui.lapDimCheck->setEnabled(true);
+    ui.arrowCheck->setEnabled(a.fullDrawing == 0);
+    ui.virtualCheck->setEnabled(!(!spacingLayout && !a.HasWidth()) && a.barCount >= 0 && a.fullDrawing != 1 &&
+                                a.alternate == shop_alternate::kOff);
+    ShowCheck(ui.tagGroupCheck, a.tagGroup);
+    ui.tagGroupCheck->setEnabled(a.fullDrawing == 0);
+    ui.tagNameCheck->setEnabled(a.shortTag != 1);
+    ui.bentCheck->setEnabled(!a.bendPositions.IsEmpty() || (GetEditedCount() > 1 && a.bentOn == 1));
 }
 
 } // namespace kestrane

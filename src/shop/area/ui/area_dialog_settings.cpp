@@ -20,8 +20,10 @@ struct KindSettings {
     QString name;
 };
 
-KindSettings GetKindSettings(int kind)
+KindSettings GetKindSettings(AreaDialogVariant variant, int kind)
 {
+    if (variant == AreaDialogVariant::Polygon)
+        return {u"SHOPAREA_2"_s, area_settings::kArea};
     switch (kind) {
     case area_kind::kPolyline:
         return {u"SHOPPOLY_2"_s, area_settings::kPolyline};
@@ -36,11 +38,15 @@ KindSettings GetKindSettings(int kind)
     }
 }
 
-/// The rectangles by points keep their alternate arrangement beside their settings.
-bool KeepsAlternate(const VyShopRect& area)
+/// The rectangles by points keep their alternate arrangement beside their settings, and the polygons theirs.
+std::optional<QString> GetAlternateSettings(AreaDialogVariant variant, const VyShopRect& area)
 {
-    return area.selection.IsEmpty() && area.regionMode >= area_kind::kRect &&
-           area.regionMode <= area_kind::kRectAlongY;
+    if (variant == AreaDialogVariant::Polygon)
+        return area_settings::kPolyTwin;
+    if (area.selection.IsEmpty() && area.regionMode >= area_kind::kRect &&
+        area.regionMode <= area_kind::kRectAlongY)
+        return area_settings::kRectTwin;
+    return std::nullopt;
 }
 
 /// The kinds whose settings share the drawing scale, in the order they are written.
@@ -61,7 +67,7 @@ bool ReadsBackwards(const UcPoint& from, const UcPoint& to)
 bool CShopRectRebarDlg::SetupKind(int kind)
 {
     VyShopRect& a = *area_;
-    const KindSettings settings = GetKindSettings(kind);
+    const KindSettings settings = GetKindSettings(variant_, kind);
     commandName_ = settings.commandName;
     const BuildingObject* building = GetCurrentBuilding();
     settingsPath_ = building ? building->GetCfgFilePath(settings.name) : QString();
@@ -81,7 +87,9 @@ bool CShopRectRebarDlg::SetupKind(int kind)
             const int cover = std->covers[Cover::FootingThird];
             a.coverStart = a.coverEnd = a.coverSideLast = a.coverSideFirst = cover;
         }
-        if (kind == area_kind::kArcPair)
+        if (variant_ == AreaDialogVariant::Polygon)
+            a.showLapDim = 0;
+        else if (kind == area_kind::kArcPair)
             a.mergeN = 0;
         if (kind == area_kind::kPolyline)
             a.coverAtStart = a.coverAtEnd = a.sideCoverLast = a.sideCoverFirst = 0;
@@ -91,6 +99,8 @@ bool CShopRectRebarDlg::SetupKind(int kind)
     a.tagKind2 = 1;
     a.tagOffsetFactor = 0;
     a.places = 1;
+    if (variant_ == AreaDialogVariant::Polygon)
+        a.barCount = 0;
     return loaded;
 }
 
@@ -99,8 +109,8 @@ bool CShopRectRebarDlg::LoadKindSettings()
     VyShopRect& a = *area_;
     if (settingsPath_.isEmpty() || !a.ReadSettings(settingsPath_, commandName_))
         return false;
-    if (KeepsAlternate(a))
-        a.ReadTwinSettings(area_settings::kRectTwin);
+    if (const std::optional<QString> alternate = GetAlternateSettings(variant_, a))
+        a.ReadTwinSettings(*alternate);
     return true;
 }
 
@@ -109,8 +119,8 @@ bool CShopRectRebarDlg::SaveKindSettings() const
     const VyShopRect& a = *area_;
     if (settingsPath_.isEmpty() || !a.WriteSettings(settingsPath_, commandName_))
         return false;
-    if (KeepsAlternate(a))
-        return a.WriteTwinSettings(area_settings::kRectTwin);
+    if (const std::optional<QString> alternate = GetAlternateSettings(variant_, a))
+        return a.WriteTwinSettings(*alternate);
     return true;
 }
 

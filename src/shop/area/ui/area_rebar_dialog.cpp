@@ -108,18 +108,22 @@ void CShopRectRebarDlg::InitControls()
     FillPresetList();
     FillLists();
 
-    // In an arc band the merge of changing bars takes the place of the bent bars.
-    ui.mergeGroup->setVisible(IsArcRegion());
-    ui.bentGroup->setVisible(!IsArcRegion());
-
-    // With a drawn group, or without width, there is no alternate arrangement.
-    if (GetEditedCount() > 0 || !area_->HasWidth()) {
-        area_->alternate = shop_alternate::kOff;
-        ui.alternateCheck->hide();
+    if (variant_ == AreaDialogVariant::Polygon) {
+        ShowIf(ui.mergeGroup, true);
+        ShowIf(ui.bentGroup, true);
+    } else {
+        // In an arc band the merge of changing bars takes the place of the bent bars.
+        ShowIf(ui.mergeGroup, IsArcRegion());
+        ShowIf(ui.bentGroup, !IsArcRegion());
+        // With a drawn group, or without width, there is no alternate arrangement.
+        if (GetEditedCount() > 0 || !area_->HasWidth()) {
+            area_->alternate = shop_alternate::kOff;
+            ShowIf(ui.alternateCheck, false);
+        }
+        if (IsPolylineCountLayout() && GetEditedCount() <= 1)
+            setWindowTitle(u"폴리라인 배근"_s);
     }
     ShowAlternateRow(area_->alternate != shop_alternate::kOff);
-    if (IsPolylineCountLayout() && GetEditedCount() <= 1)
-        setWindowTitle(u"폴리라인 배근"_s);
     ShowPage(page_);
 }
 
@@ -154,8 +158,7 @@ void CShopRectRebarDlg::UpdateTypePicture()
 void CShopRectRebarDlg::ShowPage(int page)
 {
     page_ = page;
-    ui_->barPage->setVisible(page == 0);
-    ui_->optionPage->setVisible(page == 1);
+    ui_->pages->setCurrentIndex(page);
     if (ui_->tabs->currentIndex() != page)
         ui_->tabs->setCurrentIndex(page);
 }
@@ -169,7 +172,7 @@ void CShopRectRebarDlg::accept()
 {
     ReadControls();
     const AreaDialogControls& ui = *ui_;
-    if (ui.countCheck->isChecked() && ui.countEdit->isEnabled() &&
+    if (!IsAbsent(ui.countCheck) && ui.countCheck->isChecked() && ui.countEdit->isEnabled() &&
         ReadCtrlInt(ui.countEdit).value_or(0) <= 0) {
         SelectCtrlText(ui.countEdit);
         return;
@@ -191,9 +194,11 @@ void CShopRectRebarDlg::FinishInCad()
 {
     const bool newDrawing = GetEditedCount() == 0;
     Preview(true);
-    if (newDrawing && variant_ == AreaDialogVariant::Area) {
+    if (newDrawing && variant_ != AreaDialogVariant::Mat) {
         SaveKindSettings();
-        ShareScaleWithKinds();
+        // The drawing scale is common to the area kinds; a polygon keeps its own.
+        if (variant_ == AreaDialogVariant::Area)
+            ShareScaleWithKinds();
     }
     QDialog::accept();
     Services().CloseModeless(GetTraits().dialogId);

@@ -149,6 +149,8 @@ private:
     void ReadBarOptions(const QWidget* changed);
     void ReadEndOptions(const QWidget* changed);
     void ReadDrawingOptions(const QWidget* changed);
+    void ReadPolygonOptions(const QWidget* changed);
+    void RefreshPolygonOptions();
     void RefreshBarOptions();
     void RefreshEndOptions();
     void RefreshCoverOptions();

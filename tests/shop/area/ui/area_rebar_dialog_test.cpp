@@ -150,6 +150,7 @@ TEST(AreaRebarDialog, ASplitSwitchedOnWhereNoneWasIsTheCentreLap)
     Click(dialog, "lapSplitCheck");
     EXPECT_EQ(area.lapSplitMode, shop_lap_split::kCentreLap);
     EXPECT_TRUE(Check(dialog, "centreLapCheck")->isChecked());
+    CheckLooks(dialog, u"area_rebar_dialog_options"_s);
     Click(dialog, "lapSplitCheck");
     EXPECT_EQ(area.lapSplitMode, shop_lap_split::kNone);
     EXPECT_LT(area.lapSplitValue, 0);
@@ -311,6 +312,127 @@ TEST(AreaRebarDialog, CancelTakesThePreviewAway)
     cad.InCommand([&] { dialog.reset(); });
     EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
     EXPECT_EQ(CountMarkerCircles(cad), 0);
+}
+
+const PointList kFirstOutline{{0, 0}, {5160, 0}, {5160, 2160}, {0, 2160}, {0, 0}};
+
+/// The polygon dialog over the first rectangle's outline, bars along x.
+struct OpenPolygon {
+    OpenPolygon()
+    {
+        dialog.SetupKind(area_kind::kRect);
+        VyShopRect& area = dialog.GetArea();
+        area.boundary.AddPolyline(kFirstOutline);
+        area.axisStart = {0, 1080};
+        area.axisEnd = {5160, 1080};
+        area.UpdateEndLengths(true);
+        dialog.InitControls();
+        dialog.UpdateTypePicture();
+        dialog.RefreshControls();
+    }
+
+    TestSite site;
+    CShopRectRebarDlg dialog{AreaDialogVariant::Polygon};
+};
+
+TEST(PolygonRebarDialog, OffersTheOpeningsAndRowsAndLacksTheRectanglesEndControls)
+{
+    OpenPolygon open;
+    CShopRectRebarDlg& dialog = open.dialog;
+    VyShopRect& area = dialog.GetArea();
+    EXPECT_EQ(dialog.windowTitle(), u"POLY 배근"_s);
+    EXPECT_EQ(dialog.GetSettingsPath(), open.site.GetBuilding().GetCfgFilePath(area_settings::kArea));
+    EXPECT_TRUE(dialog.IsPolygonSpacingLayout());
+    EXPECT_EQ(area.showLapDim, 0);
+    Show(dialog);
+    EXPECT_FALSE(Find<QWidget>(dialog, "angleStartCheck")->isVisible());
+    EXPECT_FALSE(Find<QWidget>(dialog, "coverStartEdit")->isVisible());
+    EXPECT_TRUE(Find<QWidget>(dialog, "coverEdit")->isVisible());
+    CheckLooks(dialog, u"polygon_rebar_dialog"_s);
+
+    Type(dialog, "coverEdit", u"60"_s);
+    Find<QLineEdit>(dialog, "coverEdit")->clearFocus();
+    Find<QTabBar>(dialog, "tabs")->setCurrentIndex(1);
+    EXPECT_EQ(area.coverStart, 60);
+    EXPECT_EQ(area.coverSideFirst, 60);
+    // Without openings their ends cannot be chosen.
+    EXPECT_FALSE(Check(dialog, "openingProjectCheck")->isEnabled());
+    EXPECT_FALSE(Find<QWidget>(dialog, "openingsButton")->isEnabled());
+    Click(dialog, "openingsCheck");
+    EXPECT_EQ(area.openingsOn, 1);
+    Click(dialog, "openingHookCheck");
+    EXPECT_EQ(area.openingEndMode, shop_opening_end::kHook);
+    Click(dialog, "openingProjectCheck");
+    EXPECT_EQ(area.openingEndMode, shop_opening_end::kProject);
+    Click(dialog, "secondRowOption");
+    EXPECT_EQ(area.rowOption, 0);
+    Click(dialog, "firstRowOption");
+    EXPECT_EQ(area.rowOption, 1);
+    Click(dialog, "mergeCheck");
+    EXPECT_LT(area.mergeN, 0);
+    EXPECT_EQ(area.fullDrawing, 1);
+    CheckLooks(dialog, u"polygon_rebar_dialog_options"_s);
+}
+
+TEST(PolygonRebarDialog, TheMergeDeltaTakesOtherValuesFromOneHundredToFourThousand)
+{
+    OpenPolygon open;
+    CShopRectRebarDlg& dialog = open.dialog;
+    Show(dialog);
+    Find<QTabBar>(dialog, "tabs")->setCurrentIndex(1);
+    const auto enter = [](const QString& text) {
+        return [text](QWidget& box) {
+            Find<QLineEdit>(box, "value")->setText(text);
+            Find<QPushButton>(box, "ok")->click();
+        };
+    };
+    const auto dismiss = [](QWidget& box) { static_cast<QDialog&>(box).accept(); };
+    ModalScript script({enter(u"4001"_s), dismiss, enter(u"99"_s), dismiss, enter(u"4000"_s)});
+    Choose(dialog, "mergeDeltaList", u"Other"_s);
+    EXPECT_EQ(dialog.GetArea().mergeDelta, 4000);
+}
+
+TEST(PolygonRebarDialog, ANewSecondSizeGetsItsOwnLap)
+{
+    OpenPolygon open;
+    CShopRectRebarDlg& dialog = open.dialog;
+    VyShopRect& area = dialog.GetArea();
+    Show(dialog);
+    Click(dialog, "alternateCheck");
+    ASSERT_EQ(area.secondSize.diameter, 13);
+    const int lapOfD13 = area.secondLap;
+    Choose(dialog, "secondDiameterList", u"22"_s);
+    EXPECT_EQ(area.secondSize.diameter, 22);
+    // A lap of the smaller bar would leave the second layer short.
+    EXPECT_GT(area.secondLap, lapOfD13);
+}
+
+TEST(PolygonRebarDialog, PreviewAndOkLayTheRowsAndKeepThePolygonsSettings)
+{
+    TestSite site;
+    TestCad cad;
+    HostContext context(cad);
+    CShopRectRebarDlg dialog(AreaDialogVariant::Polygon);
+    VyShopRect& area = dialog.GetArea();
+    area.link = &cad.link;
+    dialog.SetupKind(area_kind::kRect);
+    area.boundary.AddPolyline(kFirstOutline);
+    area.axisStart = {0, 1080};
+    area.axisEnd = {5160, 1080};
+    area.UpdateEndLengths(true);
+    dialog.InitControls();
+    dialog.RefreshControls();
+    cad.InCommand([&] { dialog.Preview(false); });
+    EXPECT_GT(CountOnLayer(cad, kTemporaryLayer), 0);
+    Show(dialog);
+    Click(dialog, "ok");
+    cad.Settle();
+    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_GT(cad.Db().Entities().size(), 0u);
+    const BuildingObject& building = site.GetBuilding();
+    EXPECT_TRUE(QFile::exists(building.GetCfgFilePath(area_settings::kArea)));
+    EXPECT_TRUE(QFile::exists(building.GetCfgFilePath(area_settings::kPolyTwin)));
+    EXPECT_FALSE(QFile::exists(building.GetCfgFilePath(area_settings::kRect)));
 }
 
 } // namespace
