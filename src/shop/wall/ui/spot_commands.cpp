@@ -6,15 +6,19 @@
 #include "cadlink/drag_input.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/edit_requests.h"
+#include "cadlink/group_requests.h"
 #include "cadlink/member_input.h"
 #include "cadlink/pick_requests.h"
 #include "cadlink/point_input.h"
+#include "cadlink/read_requests.h"
 #include "cadlink/view_requests.h"
 #include "geometry/arcs.h"
 #include "geometry/plane.h"
 #include "geometry/segments.h"
 #include "records/ent_forms.h"
 #include "records/link_modes.h"
+#include "shop/wall/spot_spacing_lines.h"
+#include "tags/tag_xdata.h"
 
 namespace kestrane {
 
@@ -31,6 +35,19 @@ constexpr double kHighlightWidth = 30;
 /// Half the length of the line across which the side of the bars is asked.
 constexpr double kSideLineReach = 100;
 const QString kPolylinePrompt = QStringLiteral("\n>> Select polyline : ");
+const QString kSpacingLinePrompt = QStringLiteral("\n>> 변경될 철근의 길이를 입력하십시오. <%1> : ");
+/// The length of the spacing lines, kept while the program runs.
+int spacingLineLength = kDefaultSpacingLineLength;
+
+bool HoldsSpotGroup(const UcEntList& picked)
+{
+    for (const UcEnt& ent : picked) {
+        const auto code = ent.GetXDataString(kTagApplication, tag_key::kTagGroup);
+        if (code && ParseTagGroupCode(*code) == TagGroup::Spot)
+            return true;
+    }
+    return false;
+}
 
 /// A quarter turn of `direction`, to the left or to the right.
 UcPoint Turned(const UcPoint& direction, bool left)
@@ -201,6 +218,63 @@ bool CShopSpotRebarDlg::PickPolylinePath()
     return true;
 }
 
+std::optional<UcEntList> CShopSpotRebarDlg::PickSpotGroups()
+{
+    for (;;) {
+        UserSelection picked =
+            SelectEnts(GetLink(), GetMessageText(Message::SelectTagGroup), {EntKind::Insert},
+                       {.application = kTagApplication, .onlyWithXData = true});
+        if (!picked)
+            return std::nullopt;
+        if (HoldsSpotGroup(picked.ents))
+            return std::move(picked.ents);
+    }
+}
+
+bool CShopSpotRebarDlg::ConvertToSpacingLines(UcEntList& selection)
+{
+    UcCadLink& link = GetLink();
+    if (!spot_.ReadSelection(link, selection))
+        return false;
+    const std::optional<int> length =
+        InputInt(link, kSpacingLinePrompt.arg(spacingLineLength), spacingLineLength);
+    const EntIdList markers = spot_.selectedMarkers.GetHandles();
+    if (!length) {
+        HighlightEnts(link, EntSet(markers), HighlightMode::Off);
+        return false;
+    }
+    spacingLineLength = *length;
+    UcEntList lines;
+    UcArrayTemplate<UcEntId> erase;
+    EntIdList converted;
+    EntIdList groups;
+    for (std::size_t i = 0; i < spot_.groups.size(); ++i) {
+        UcEnt& marker = spot_.selectedMarkers[static_cast<int>(i)];
+        TagRecord& group = spot_.groups[i];
+        if (!spot_.ReadFromGroup(&marker, &group))
+            continue;
+        // The dots carry no data of their own, so the whole group is read.
+        const std::optional<UcEntList> members =
+            marker.firstRelated.IsNone()
+                ? std::nullopt
+                : ReadGroupEnts(link, marker.firstRelated, {.application = kTagApplication});
+        if (!members)
+            continue;
+        converted.Add(marker.handle);
+        groups.Add(marker.firstRelated);
+        AddSpacingLines(spot_, *members, lines, spacingLineLength, erase);
+    }
+    // The dots go only once their lines stand.
+    if (!DrawEntList(link, lines)) {
+        HighlightEnts(link, EntSet(markers), HighlightMode::Off);
+        return false;
+    }
+    HighlightEnts(link, EntSet(converted), HighlightMode::Off);
+    UngroupEnts(link, groups);
+    EraseEnts(link, EntSet(erase));
+    return false;
+}
+
 bool CShopSpotRebarDlg::RunMenuItem(int item, const std::optional<UcPoint>& start)
 {
     bool taken = false;
@@ -214,6 +288,10 @@ bool CShopSpotRebarDlg::RunMenuItem(int item, const std::optional<UcPoint>& star
     case kPolylineItem:
         taken = PickPolylinePath();
         break;
+    case kSpacingLinesItem:
+        if (std::optional<UcEntList> picked = PickSpotGroups())
+            ConvertToSpacingLines(*picked);
+        return false;
     default:
         taken = false;
         break;

@@ -37,6 +37,9 @@ public:
     bool RunCommandMenu(int param) override;
     /// The spot-bar groups of the command's selection, edited together; false when it holds none.
     bool EditSelectedGroups();
+    /// Replaces the dots of the picked spot-bar groups by lines of a length that the user gives; opens no
+    /// dialog, so always false.
+    bool ConvertToSpacingLines(UcEntList& selection);
     /// The path from the line section, given its two points and the side of the bars.
     void SetLinePath(const UcPoint& start, const UcPoint& end, int side);
 
@@ -68,6 +71,8 @@ private:
     bool PickLinePath(const UcPoint& start);
     bool PickArcPath();
     bool PickPolylinePath();
+    /// Tag references until the selection holds a spot-bar group; nothing when cancelled.
+    std::optional<UcEntList> PickSpotGroups();
     bool RunMenuItem(int item, const std::optional<UcPoint>& start);
     bool AreGradesAllowed() const;
 

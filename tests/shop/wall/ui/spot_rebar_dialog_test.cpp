@@ -187,5 +187,40 @@ TEST(SpotRebarDialog, ThePolylineItemPicksAtOnceWithoutThePointPrompt)
     cad.InCommand([&] { dialog.reset(); });
 }
 
+TEST(SpotRebarDialog, SpacingLinesReplaceTheDotsOfAPickedGroupAndKeepItsTag)
+{
+    TestCad cad;
+    TestBuilding building;
+    std::unique_ptr<CShopSpotRebarDlg> dialog = OpenOnLine(cad);
+    ASSERT_NE(dialog, nullptr);
+    cad.InCommand([&] {
+        Click(*dialog, "ok");
+        dialog.reset();
+    });
+    ASSERT_EQ(ReadDots(cad).size(), 11u);
+
+    // A window round the whole drawing picks the group's tag; then the length.
+    cad.user.Click({-5000, -5000}).Click({8000, 8000}).Enter().Type(u"300"_s).Enter();
+    CShopSpotRebarDlg* none = cad.FromCommand([&] {
+        return WallShopDialog::Open<CShopSpotRebarDlg>(cad.link, CShopSpotRebarDlg::kSpacingLinesItem,
+                                                       nullptr);
+    });
+    EXPECT_EQ(none, nullptr);
+    EXPECT_TRUE(ReadDots(cad).empty());
+    const UcEntList lines =
+        cad.FromCommand([&] { return GetEntDataOfKinds(cad.link, {EntKind::Line}); }).value_or(UcEntList());
+    int spacingLines = 0;
+    for (const UcEnt& line : lines) {
+        // From a dot 35 above the face, 300 further up.
+        if (std::abs(line.points[0].y - 35) < 0.5 && std::abs(line.points[1].y - 335) < 0.5)
+            ++spacingLines;
+    }
+    EXPECT_EQ(spacingLines, 11);
+    int tags = 0;
+    for (const UcEnt& ent : ReadMarked(cad))
+        tags += ent.kind == EntKind::Insert ? 1 : 0;
+    EXPECT_GE(tags, 1);
+}
+
 } // namespace
 } // namespace kestrane
