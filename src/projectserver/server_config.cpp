@@ -74,7 +74,9 @@ std::optional<ServerConfig> ReadServerConfig(const QString& path, QString* error
     config.oldestClientBuild = file.value(u"server/oldestClientBuild"_s).toString();
     config.agentPage = file.value(u"server/agentPage"_s, config.agentPage).toString();
     config.databaseName = file.value(u"server/databaseName"_s, config.databaseName).toString();
-    config.forcedDeleteWorkers = ReadIds(file.value(u"server/forcedDeleteWorkers"_s).toString());
+    // The settings format reads a line with commas as a list.
+    config.forcedDeleteWorkers =
+        ReadIds(file.value(u"server/forcedDeleteWorkers"_s).toStringList().join(u','));
     config.maxUploadBytes = file.value(u"server/maxUploadBytes"_s, config.maxUploadBytes).toLongLong();
     config.threads = file.value(u"server/threads"_s, config.threads).toInt();
 

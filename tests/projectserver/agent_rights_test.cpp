@@ -320,6 +320,12 @@ TEST_P(AgentRights, BuildingsWithDrawingsAreDeletedOnlyByTheServersForcedDeleteW
     EXPECT_FALSE(Peek(Table::Building, building));
     EXPECT_EQ(CountRows(Table::Floor), 0);
     EXPECT_EQ(CountRows(Table::ClassRow), 0);
+
+    Insert(mgr01_, Table::ClassRow, {{u"SITE_ID"_s, site1_}, {u"CODE"_s, u"1111A"_s}});
+    Insert(mgr01_, Table::Dwg, {{u"SITE_ID"_s, site1_}, {u"CLASS_1"_s, u"1111A"_s}});
+    database_->Config().forcedDeleteWorkers.insert(mgr01Id_);
+    EXPECT_EQ(remove(mgr01_, true), ServerError::None) << "a worker of the server's list skips the check";
+    EXPECT_EQ(CountRows(Table::ClassRow), 0);
 }
 
 TEST_P(AgentRights, ReducedUsersReadTheirOwnRowAndSiteOnly)
