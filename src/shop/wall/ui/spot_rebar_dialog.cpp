@@ -453,7 +453,7 @@ void CShopSpotRebarDlg::RedrawPreview(bool final)
         spot_.RegenerateSelection(link, static_cast<int>(RegenerateMode::Redraw), &replaced);
         // Only a drawing that stands replaces the old groups.
         if (ReplaceEntList(link, spot_.maker, spot_.markerHandle, kTemporaryLayer)) {
-            EraseEnts(link, EntSet(replaced));
+            EraseEnts(link, EntSet(replaced), {.scope = EraseScope::OwningGroupsOrEntities});
         } else {
             spot_.RegenerateSelection(link, static_cast<int>(RegenerateMode::Cancel), nullptr);
             ShowWarning(this, kProgramCaption, kDrawFailed);

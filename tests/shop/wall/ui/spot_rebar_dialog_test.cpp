@@ -2,6 +2,7 @@
 
 #include "cadlink/draw_requests.h"
 #include "cadlink/pick_requests.h"
+#include "core/command_selection.h"
 #include "host/editor/document.h"
 #include "records/link_modes.h"
 #include "shop/wall/spot_shape.h"
@@ -9,6 +10,7 @@
 #include "support/cad/test_cad.h"
 #include "support/widgets/driver.h"
 #include "tags/tag_xdata.h"
+#include "widgets/controls/button.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -220,6 +222,96 @@ TEST(SpotRebarDialog, SpacingLinesReplaceTheDotsOfAPickedGroupAndKeepItsTag)
     for (const UcEnt& ent : ReadMarked(cad))
         tags += ent.kind == EntKind::Insert ? 1 : 0;
     EXPECT_GE(tags, 1);
+}
+
+/// Draws the line section with its defaults and opens the edit of its group, picked by its tag.
+std::unique_ptr<CShopSpotRebarDlg> DrawAndEdit(TestCad& cad)
+{
+    std::unique_ptr<CShopSpotRebarDlg> drawing = OpenOnLine(cad);
+    if (!drawing)
+        return nullptr;
+    cad.InCommand([&] {
+        Click(*drawing, "ok");
+        drawing.reset();
+    });
+    UcEntList tags;
+    for (const UcEnt& ent : ReadMarked(cad)) {
+        if (ent.HasXData(kTagApplication, tag_key::kTagGroup))
+            tags.Add(ent);
+    }
+    SetCommandSelection(std::move(tags));
+    return std::unique_ptr<CShopSpotRebarDlg>(cad.FromCommand([&] {
+        return WallShopDialog::Open<CShopSpotRebarDlg>(cad.link, CShopSpotRebarDlg::kEditSelected, nullptr);
+    }));
+}
+
+TEST(SpotRebarDialog, AnEditedGroupIsDrawnAgainWithTheNewSpacingAndTheOldOneGoes)
+{
+    TestCad cad;
+    TestBuilding building;
+    std::unique_ptr<CShopSpotRebarDlg> dialog = DrawAndEdit(cad);
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    EXPECT_EQ(dialog->GetEditMode(), 1);
+    EXPECT_EQ(TextOf(*dialog, "spacingList"), u"200"_s);
+    EXPECT_EQ(TextOf(*dialog, "markEdit"), u"W1"_s);
+    cad.InCommand([&] {
+        Choose(*dialog, "spacingList", u"250"_s);
+        Click(*dialog, "ok");
+        dialog.reset();
+    });
+    EXPECT_EQ(CountWithKey(ReadMarked(cad), u"SpotBar"_s), 1);
+    const std::vector<UcPoint> dots = ReadDots(cad);
+    ASSERT_EQ(dots.size(), 9u);
+    for (std::size_t i = 0; i + 1 < dots.size(); ++i)
+        EXPECT_NEAR(dots[i].x, 40 + 250.0 * static_cast<double>(i), 0.5) << i;
+    EXPECT_NEAR(dots.back().x, 1960, 0.5);
+    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+}
+
+TEST(SpotRebarDialog, CancelOfAnEditLeavesTheGroupAsItWas)
+{
+    TestCad cad;
+    TestBuilding building;
+    std::unique_ptr<CShopSpotRebarDlg> dialog = DrawAndEdit(cad);
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    cad.InCommand([&] {
+        Choose(*dialog, "spacingList", u"250"_s);
+        Click(*dialog, "cancel");
+        dialog.reset();
+    });
+    EXPECT_EQ(CountWithKey(ReadMarked(cad), u"SpotBar"_s), 1);
+    EXPECT_EQ(ReadDots(cad).size(), 11u);
+    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+}
+
+/// A spot dialog whose main bar is cranked with a bent dimension that is no multiple of 10.
+void MakeOddCrank(CShopSpotRebarDlg& dialog)
+{
+    VyShopSpot& spot = dialog.Spot();
+    spot.SetShape(0, static_cast<int>(SpotShapeType::Cranked), spot.memberKind);
+    for (int step = 0; step < 10 && dialog.GetOddBentLength() == 0; ++step)
+        spot.shape.sd += spot.shape.sd >= 0 ? 3 : -3;
+    ASSERT_GT(dialog.GetOddBentLength(), 0);
+}
+
+TEST(SpotRebarDialog, TheBentLengthStepsToTheNextTenAndGivesUpOnATargetItCannotReach)
+{
+    TestCad cad;
+    TestBuilding building;
+    CShopSpotRebarDlg dialog(cad.link, nullptr);
+    MakeOddCrank(dialog);
+    const int odd = dialog.GetOddBentLength();
+    const int up = (odd / 10 + 1) * 10;
+    ASSERT_TRUE(dialog.StepBentLength(up));
+    EXPECT_EQ(dialog.GetOddBentLength(), 0); // now a multiple of 10
+
+    // Stepping the offset never reaches such a length: the steps end and the offset is as it was.
+    MakeOddCrank(dialog);
+    const int sd = dialog.Spot().shape.sd;
+    EXPECT_FALSE(dialog.StepBentLength(1000000));
+    EXPECT_EQ(dialog.Spot().shape.sd, sd);
 }
 
 } // namespace
