@@ -17,7 +17,7 @@
 #include "members/wall/wall_kind.h"
 #include "shop/area/ui/area_tag_groups.h"
 #include "tags/ui/tag_commands.h"
-#include "utilities/ui/flatten_command.h"
+#include "utilities/ui/utility_commands.h"
 
 namespace kestrane {
 
@@ -28,7 +28,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterWallKind();
     RegisterTagCommands(table);
     RegisterAreaTagGroups();
-    RegisterFlattenCommand(table);
+    RegisterUtilityCommands(table);
     RegisterBarListCommands(table);
     RegisterNestingCommands(table);
     RegisterBuildingSettingsCommands(table);

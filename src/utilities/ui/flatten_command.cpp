@@ -7,6 +7,7 @@
 #include "core/commands.h"
 #include "platform/strings.h"
 #include "records/program_message.h"
+#include "utilities/ui/utility_frame.h"
 
 namespace kestrane {
 namespace {
@@ -33,10 +34,11 @@ bool FlattenZ(UcCadLink& link, const QString& supportFolder, bool ask)
 
 void RegisterFlattenCommand(CommandTable& table)
 {
-    table.Register({kFlattenDrawingCommand, kCommandName, 0, CommandNeed::CadLink, [](const CommandCall& call) {
-                        const QString support = theCore ? theCore->GetSupportPath() : QString();
-                        FlattenZ(GetCadLink(), support, call.param1 != kFlattenAsked);
-                    }});
+    const auto flatten = [](const CommandCall& call) {
+        const QString support = theCore ? theCore->GetSupportPath() : QString();
+        FlattenZ(UtilityLink(), support, call.param1 != kFlattenAsked);
+    };
+    table.Register(MakeUtilityCommand(kFlattenDrawingCommand, kCommandName, flatten, CommandNeed::CadLink));
 }
 
 } // namespace kestrane

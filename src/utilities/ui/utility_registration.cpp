@@ -1,0 +1,39 @@
+#include "platform/strings.h"
+#include "utilities/ui/flatten_command.h"
+#include "utilities/ui/group_breaking_commands.h"
+#include "utilities/ui/point_bar_command.h"
+#include "utilities/ui/utility_commands.h"
+#include "utilities/ui/utility_frame.h"
+
+namespace kestrane {
+namespace {
+
+using namespace utility_command;
+
+/// A utility with the name that its bar shows as its title.
+void Register(CommandTable& table, int number, const QString& name,
+              std::function<void(UcCadLink&, const CommandCall&, const QString&)> run)
+{
+    table.Register(MakeUtilityCommand(number, name, [name, run = std::move(run)](const CommandCall& call) {
+        run(UtilityLink(), call, name);
+    }));
+}
+
+} // namespace
+
+void RegisterUtilityCommands(CommandTable& table)
+{
+    table.RegisterGroup(kGroup, u"[도면 유틸리티]"_s);
+    Register(table, kPointBars, u"점철근 유틸리티"_s,
+             [](UcCadLink& link, const CommandCall& call, const QString& name) {
+                 PointBarUtility(link, call.param1, name);
+             });
+    Register(
+        table, kExplodeBlocks, u"블럭해체"_s,
+        [](UcCadLink& link, const CommandCall&, const QString& name) { ExplodeBlocksCommand(link, name); });
+    Register(table, kUngroup, u"그룹해체"_s,
+             [](UcCadLink& link, const CommandCall&, const QString& name) { UngroupCommand(link, name); });
+    RegisterFlattenCommand(table);
+}
+
+} // namespace kestrane
