@@ -3,7 +3,11 @@
 /// dense, and side strips or lone face bars where one is wider. Millimetres.
 #pragma once
 
+#include "geometry/point.h"
+
 namespace kestrane {
+
+class UcEntList;
 
 /// How a pair of drawings is tried.
 enum class AreaJoinMode : int {
@@ -17,5 +21,24 @@ enum class AreaJoinMode : int {
 
 /// The spacings of two drawings that join: equal, or the one twice the other.
 inline constexpr int kJoinSpacingRatio = 2;
+
+/// The region of a drawing as a join sees it: the feet of its axis ends on its two range lines, and the
+/// axis itself.
+struct AreaOutline {
+    UcPoint startRight;
+    UcPoint endRight;
+    UcPoint startLeft;
+    UcPoint endLeft;
+    UcPoint start;
+    UcPoint end;
+
+    UcPoint GetStartCentre() const;
+    UcPoint GetEndCentre() const;
+};
+
+/// Joins the area drawings among the entities of `list` from `first` on, each with the first later one that
+/// continues it; the joined drawings are appended and the two old ones removed. Answers how many pairs were
+/// joined.
+int JoinAreaGroups(UcEntList& list, int first, double tolerance, bool sameDiameter);
 
 } // namespace kestrane

@@ -10,6 +10,7 @@
 #include "geometry/poly_set.h"
 #include "geometry/triface.h"
 #include "rebar/rebar_array.h"
+#include "shop/area/area_join.h"
 #include "shop/area/marker_lines.h"
 #include "shop/area/shop_data.h"
 
@@ -281,6 +282,28 @@ public:
     /// Draws one drawn group again from its record into `out`; false when it is no area group or its path
     /// has fewer than two points.
     bool RebuildGroup(const UcEntList& group, UcEntList& out);
+
+    // Joining two drawings that continue one another.
+    /// The region as the join sees it.
+    AreaOutline GetJoinOutline() const;
+    /// Loads the drawing of `tag`, group `group` of `list`, and answers its outline.
+    bool LoadListGroup(const UcEntList& list, const UcEnt& tag, int group, AreaOutline& outline);
+    /// Tries the groups of two tags of `list`, or joins them into the maker of `bars`.
+    bool JoinPair(const UcEntList& list, const UcEnt& a, const UcEnt& b, double tolerance, AreaJoinMode mode);
+    /// The same for two drawings already loaded: their preset parts and outlines, `b` the one loaded last.
+    bool JoinLoaded(VyShopData a, const AreaOutline& outlineA, VyShopData b, const AreaOutline& outlineB,
+                    double tolerance, AreaJoinMode mode);
+    /// The finish of the first region meets the start of the second.
+    static bool IsEndToStart(const VyShopData& first, const VyShopData& second,
+                             const AreaOutline& firstOutline, const AreaOutline& secondOutline,
+                             double tolerance);
+    /// Draws the join of `first` and `second`, or only tells whether they join in test mode.
+    bool JoinRegions(const VyShopData& first, const VyShopData& second, const AreaOutline& firstOutline,
+                     const AreaOutline& secondOutline, bool swapped, double tolerance, bool test);
+    /// `side` -1 takes the source's start settings, 1 its finish settings.
+    void CopyEndSettings(const VyShopData& source, int side);
+    /// One bar of `source` along p0-p1.
+    void DrawFaceBar(const VyShopData& source, const UcPoint& p0, const UcPoint& p1);
 
     // The settings files of the area kinds and of the alternate arrangement.
     bool WriteSettings(const QString& path, const QString& header) const;
