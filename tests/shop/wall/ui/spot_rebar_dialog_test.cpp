@@ -6,6 +6,7 @@
 #include "host/editor/document.h"
 #include "records/link_modes.h"
 #include "shop/wall/spot_shape.h"
+#include "shop/wall/ui/spot_group_extension.h"
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
 #include "support/widgets/driver.h"
@@ -224,6 +225,17 @@ TEST(SpotRebarDialog, SpacingLinesReplaceTheDotsOfAPickedGroupAndKeepItsTag)
     EXPECT_GE(tags, 1);
 }
 
+/// The tag references of the drawing's groups.
+UcEntList ReadGroupTags(TestCad& cad)
+{
+    UcEntList tags;
+    for (const UcEnt& ent : ReadMarked(cad)) {
+        if (ent.HasXData(kTagApplication, tag_key::kTagGroup))
+            tags.Add(ent);
+    }
+    return tags;
+}
+
 /// Draws the line section with its defaults and opens the edit of its group, picked by its tag.
 std::unique_ptr<CShopSpotRebarDlg> DrawAndEdit(TestCad& cad)
 {
@@ -234,12 +246,7 @@ std::unique_ptr<CShopSpotRebarDlg> DrawAndEdit(TestCad& cad)
         Click(*drawing, "ok");
         drawing.reset();
     });
-    UcEntList tags;
-    for (const UcEnt& ent : ReadMarked(cad)) {
-        if (ent.HasXData(kTagApplication, tag_key::kTagGroup))
-            tags.Add(ent);
-    }
-    SetCommandSelection(std::move(tags));
+    SetCommandSelection(ReadGroupTags(cad));
     return std::unique_ptr<CShopSpotRebarDlg>(cad.FromCommand([&] {
         return WallShopDialog::Open<CShopSpotRebarDlg>(cad.link, CShopSpotRebarDlg::kEditSelected, nullptr);
     }));
@@ -284,6 +291,34 @@ TEST(SpotRebarDialog, CancelOfAnEditLeavesTheGroupAsItWas)
     EXPECT_EQ(CountWithKey(ReadMarked(cad), u"SpotBar"_s), 1);
     EXPECT_EQ(ReadDots(cad).size(), 11u);
     EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+}
+
+TEST(SpotRebarDialog, AGroupExtendedToAReferencePointIsDrawnAgainThereAndTheOldOneGoes)
+{
+    TestCad cad;
+    TestBuilding building;
+    std::unique_ptr<CShopSpotRebarDlg> drawing = OpenOnLine(cad);
+    ASSERT_NE(drawing, nullptr);
+    cad.InCommand([&] {
+        Click(*drawing, "ok");
+        drawing.reset();
+    });
+    UcEntList tags = ReadGroupTags(cad);
+    // The reference point, beyond the end near which the group was picked.
+    cad.user.Click({3000, 0});
+    EXPECT_TRUE(cad.FromCommand([&] { return ExtendSpotGroupToPoint(cad.link, tags, {1900, 0}, false); }));
+    EXPECT_EQ(CountWithKey(ReadMarked(cad), u"SpotBar"_s), 1);
+    const std::vector<UcPoint> dots = ReadDots(cad);
+    ASSERT_FALSE(dots.empty());
+    EXPECT_NEAR(dots.front().x, 40, 0.5);
+    EXPECT_NEAR(dots.back().x, 2960, 0.5);
+
+    // Escape at the reference point leaves the drawing as it was.
+    UcEntList again = ReadGroupTags(cad);
+    const std::size_t before = cad.Db().Entities().size();
+    cad.user.Escape();
+    EXPECT_FALSE(cad.FromCommand([&] { return ExtendSpotGroupToPoint(cad.link, again, {2900, 0}, false); }));
+    EXPECT_EQ(cad.Db().Entities().size(), before);
 }
 
 /// A spot dialog whose main bar is cranked with a bent dimension that is no multiple of 10.
