@@ -108,6 +108,21 @@ void CShopRectRebarDlg::ConnectControls()
     connect(ui.openingsButton, &QPushButton::clicked, this,
             [this] { RunInCadContext(this, [this] { PickOpenings(); }); });
     connect(ui.presetButton, &QPushButton::clicked, this, [this] { OnPresetDialog(); });
+    if (variant_ == AreaDialogVariant::Mat) {
+        for (QRadioButton* radio : ui.faceRadios)
+            connect(radio, &QRadioButton::clicked, this, [this] { OnFaceKind(); });
+        for (QRadioButton* radio : ui.innerRadios)
+            connect(radio, &QRadioButton::clicked, this, [this] {
+                ReadControls();
+                RefreshControls();
+                RequestPreview();
+            });
+        connect(ui.showFacesButton, &QPushButton::clicked, this, [this] {
+            RunInCadContext(this, [this] { ShowFaces(static_cast<int>(GetMat()->currentKind)); });
+        });
+        connect(ui.selectFacesButton, &QPushButton::clicked, this, [this] { OnFaceMenu(); });
+        connect(ui.resetFacesButton, &QPushButton::clicked, this, [this] { OnResetFaces(); });
+    }
     connect(ui.tabs, &QTabBar::currentChanged, this, [this](int page) {
         ReadControls();
         ShowPage(page);
@@ -149,7 +164,7 @@ void CShopRectRebarDlg::OnOptionClicked(QWidget* control)
     } else if (control == ui.centerCheck && isChecked()) {
         a.reverseDir = 0;
     } else if (control == ui.topBarCheck && IsFlatMember()) {
-        a.UpdateEndLengths(false);
+        UpdateEndLengths();
         if (a.alternate != shop_alternate::kOff)
             a.UpdateSecondLap();
         if (IsMultipleEdit() && a.GetFace() == kMixed) {
@@ -172,11 +187,11 @@ void CShopRectRebarDlg::OnOptionClicked(QWidget* control)
     RefreshControls();
     // A polygon by spacing is drawn again only for what changes its rows.
     if (IsPolygonSpacingLayout()) {
-        const bool area = variant_ != AreaDialogVariant::Polygon;
-        const std::vector<QWidget*> redrawing =
-            area ? std::vector<QWidget*>{ui.projectCheck, ui.openingsCheck}
-                 : std::vector<QWidget*>{ui.projectCheck,     ui.openingProjectCheck, ui.openingsCheck,
-                                         ui.openingHookCheck, ui.firstRowOption,      ui.secondRowOption};
+        std::vector<QWidget*> redrawing{ui.openingsCheck, ui.firstRowOption, ui.secondRowOption};
+        if (variant_ != AreaDialogVariant::Mat)
+            redrawing.push_back(ui.projectCheck);
+        if (variant_ == AreaDialogVariant::Polygon)
+            redrawing.insert(redrawing.end(), {ui.openingProjectCheck, ui.openingHookCheck});
         if (std::ranges::find(redrawing, control) == redrawing.end())
             return;
     }
@@ -198,7 +213,7 @@ void CShopRectRebarDlg::OnOptionCombo(QWidget* control)
     if (control == ui.faceList) {
         UpdateTypePicture();
         if (IsFlatMember()) {
-            a.UpdateEndLengths(false);
+            UpdateEndLengths();
             if (a.alternate != shop_alternate::kOff)
                 a.UpdateSecondLap();
             RefreshControls();
@@ -231,7 +246,7 @@ void CShopRectRebarDlg::OnBarSizeChanged(bool second)
         a.secondLap = kShopNotSet;
         a.UpdateSecondLap();
     } else {
-        a.UpdateEndLengths(false);
+        UpdateEndLengths();
         if (a.alternate != shop_alternate::kOff)
             a.UpdateSecondLap();
     }
@@ -244,7 +259,7 @@ void CShopRectRebarDlg::OnFckChanged()
     if (ready_ == AreaDialogReady::Filling)
         return;
     ReadControls();
-    area_->UpdateEndLengths(false);
+    UpdateEndLengths();
     if (area_->alternate != shop_alternate::kOff) {
         area_->secondLap = kShopNotSet;
         area_->UpdateSecondLap();
@@ -317,6 +332,8 @@ void CShopRectRebarDlg::ApplyPresetSelection(int index)
         settings->NormalizeBarSize(a.barSize, static_cast<MemberKind>(a.GetSettingsKind()), CurrentFloor());
     UpdateTypePicture();
     a.topFaceTopBar = preset.GetMemberKindCode() == 1 ? 1 : 0;
+    if (VyShopMatRect* mat = GetMat())
+        mat->ResetFaceLengths();
     RefreshControls();
     RequestPreview();
 }
@@ -408,7 +425,7 @@ void CShopRectRebarDlg::OnFloorFck()
     ReadControls();
     VyShopRect& a = *area_;
     a.fck = settings->GetFck(floor, static_cast<MemberKind>(a.GetSettingsKind()));
-    a.UpdateEndLengths(false);
+    UpdateEndLengths();
     if (a.alternate != shop_alternate::kOff) {
         a.secondLap = kShopNotSet;
         a.UpdateSecondLap();
@@ -462,7 +479,7 @@ void CShopRectRebarDlg::OnAlternate()
     ReadControls();
     VyShopRect& a = *area_;
     a.alternate = ui_->alternateCheck->isChecked() ? shop_alternate::kOn : shop_alternate::kOff;
-    a.UpdateEndLengths(false);
+    UpdateEndLengths();
     ShowAlternateRow(a.alternate != shop_alternate::kOff);
     RefreshControls();
     a.restoreTags = 0;
@@ -514,7 +531,7 @@ void CShopRectRebarDlg::OnLapSettings()
     if (!building)
         return;
     ShowBuildingSettingsWindow(*building, this, SettingsGroup::StandardTables, kLapSettingsPage, true);
-    area_->UpdateEndLengths(false);
+    UpdateEndLengths();
     RefreshControls();
     RequestPreview();
 }

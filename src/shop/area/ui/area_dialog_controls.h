@@ -179,6 +179,22 @@ struct AreaDialogControls {
     QLineEdit* coverEdit = nullptr;
     QWidget* coverRow = nullptr;
 
+    // The mat's faces and inner areas.
+    QGroupBox* matFaceGroup = nullptr;
+    std::vector<QRadioButton*> faceRadios;
+    QLabel* facePicture = nullptr;
+    QLineEdit* neckL1Edit = nullptr;
+    QLineEdit* neckL2Edit = nullptr;
+    QLineEdit* faceLengthEdit = nullptr;
+    QPushButton* showFacesButton = nullptr;
+    QPushButton* selectFacesButton = nullptr;
+    QPushButton* resetFacesButton = nullptr;
+    QGroupBox* innerGroup = nullptr;
+    std::vector<QRadioButton*> innerRadios;
+    QLineEdit* innerCoverEdit = nullptr;
+    QLabel* innerLengthLabel = nullptr;
+    QLineEdit* innerLengthEdit = nullptr;
+
     /// The edits whose leaving commits what was typed.
     std::vector<QLineEdit*> edits;
     /// The checks that an option click answers.

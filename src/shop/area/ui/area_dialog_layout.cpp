@@ -88,19 +88,36 @@ QComboBox* OrderLengthList(const char* name, const QString& caption, bool polygo
 /// What the polygon dialog lacks of the area dialog, and the other way round.
 std::vector<QWidget*> GetAbsentControls(const AreaDialogControls& ui, AreaDialogVariant variant)
 {
-    if (variant == AreaDialogVariant::Polygon)
-        return {ui.angleStartCheck,  ui.angleEndCheck,    ui.fixStartCheck,       ui.fixEndCheck,
-                ui.startCouplerList, ui.endCouplerList,   ui.couplerEndsCheck,    ui.lapBentCheck,
-                ui.coverStartCheck,  ui.coverEndCheck,    ui.sideLastCheck,       ui.sideFirstCheck,
-                ui.coverStartEdit,   ui.coverEndEdit,     ui.sideLastEdit,        ui.sideFirstEdit,
-                ui.startFaceCheck,   ui.endFaceCheck,     ui.secondLikeMainCheck, ui.tagPosCheck,
-                ui.tagPosList,       ui.hook3DCheck,      ui.staggerList,         ui.eachTagCheck,
-                ui.splitCheck,       ui.centreSplitCheck, ui.countCheck,          ui.straightArcsCheck,
-                ui.staggerLabel,     ui.faceGroup};
-    return {ui.openingGroup,     ui.openingsCheck,   ui.openingProjectCheck, ui.openingProjectEdit,
-            ui.openingHookCheck, ui.openingHookEdit, ui.includeSingleCheck,  ui.mergeCheck,
-            ui.guideLineCheck,   ui.firstRowOption,  ui.secondRowOption,     ui.coverEdit,
-            ui.coverRow};
+    // What the polygon and the mat both lack of the area dialog.
+    std::vector<QWidget*> absent{
+        ui.angleStartCheck,  ui.angleEndCheck,    ui.fixStartCheck,       ui.fixEndCheck,
+        ui.startCouplerList, ui.endCouplerList,   ui.couplerEndsCheck,    ui.lapBentCheck,
+        ui.coverStartCheck,  ui.coverEndCheck,    ui.sideLastCheck,       ui.sideFirstCheck,
+        ui.coverStartEdit,   ui.coverEndEdit,     ui.sideLastEdit,        ui.sideFirstEdit,
+        ui.startFaceCheck,   ui.endFaceCheck,     ui.secondLikeMainCheck, ui.tagPosCheck,
+        ui.tagPosList,       ui.hook3DCheck,      ui.staggerList,         ui.eachTagCheck,
+        ui.splitCheck,       ui.centreSplitCheck, ui.countCheck,          ui.straightArcsCheck,
+        ui.staggerLabel,     ui.faceGroup};
+    const std::vector<QWidget*> matOnly{ui.matFaceGroup};
+    const std::vector<QWidget*> polygonOnly{ui.openingProjectCheck, ui.openingProjectEdit,
+                                            ui.openingHookCheck, ui.openingHookEdit};
+    switch (variant) {
+    case AreaDialogVariant::Polygon:
+        absent.insert(absent.end(), matOnly.begin(), matOnly.end());
+        return absent;
+    case AreaDialogVariant::Mat:
+        absent.insert(absent.end(), polygonOnly.begin(), polygonOnly.end());
+        absent.insert(absent.end(), {ui.alternateCheck, ui.secondRow});
+        return absent;
+    case AreaDialogVariant::Area:
+        break;
+    }
+    std::vector<QWidget*> own{ui.openingGroup,    ui.openingsCheck,  ui.includeSingleCheck,
+                              ui.mergeCheck,      ui.guideLineCheck, ui.firstRowOption,
+                              ui.secondRowOption, ui.coverEdit,      ui.coverRow};
+    own.insert(own.end(), matOnly.begin(), matOnly.end());
+    own.insert(own.end(), polygonOnly.begin(), polygonOnly.end());
+    return own;
 }
 
 } // namespace
@@ -144,7 +161,11 @@ void CShopRectRebarDlg::BuildControls()
 
     // Page 0: the bars, their ends, covers and projections.
     ui.nameEdit = Edit(ui, "nameEdit", 8);
-    ui.memberList = OptionList(ui, MakeChoiceList("memberList", MemberChoices()));
+    // A mat's bars are a mat's.
+    ui.memberList =
+        OptionList(ui, MakeChoiceList("memberList", variant_ == AreaDialogVariant::Mat
+                                                        ? std::vector<Choice>{MemberChoices().front()}
+                                                        : MemberChoices()));
     ui.typeButton = MakeButton("typeButton", {});
     ui.typeButton->setFixedSize(kTypePictureSize);
     ui.centerCheck = OptionCheck(ui, "centerCheck", u"중앙배치"_s);
@@ -225,9 +246,27 @@ void CShopRectRebarDlg::BuildControls()
                            ui.projectEndLabel, ui.projectEndEdit, ui.projectEndList, ui.fixEndCheck})}));
     projectGroup->setObjectName(u"projectGroup"_s);
 
+    // The mat's faces.
+    ui.faceRadios = {MakeRadio("developmentFaceRadio", u"정착"_s), MakeRadio("lapFaceRadio", u"이음"_s),
+                     MakeRadio("neckFaceRadio", u"목앙카"_s), MakeRadio("endLineFaceRadio", u"끝선"_s)};
+    ui.facePicture = MakePicture("facePicture");
+    ui.neckL1Edit = Edit(ui, "neckL1Edit");
+    ui.neckL2Edit = Edit(ui, "neckL2Edit");
+    ui.faceLengthEdit = Edit(ui, "faceLengthEdit");
+    ui.showFacesButton = MakeButton("showFacesButton", u"화면표시"_s);
+    ui.selectFacesButton = MakeButton("selectFacesButton", u"FACE 선택"_s);
+    ui.resetFacesButton = MakeButton("resetFacesButton", u"초기화"_s);
+    ui.matFaceGroup = Group(
+        u"단부면 설정"_s, Row({Form({{ui.faceRadios[0], ui.faceRadios[1], ui.faceRadios[2], ui.faceRadios[3]},
+                                     {u"L1 :"_s, ui.neckL1Edit, u"L2 :"_s, ui.neckL2Edit},
+                                     {u"LF :"_s, ui.faceLengthEdit},
+                                     {ui.showFacesButton, ui.selectFacesButton, ui.resetFacesButton}}),
+                               ui.facePicture}));
+    ui.matFaceGroup->setObjectName(u"matFaceGroup"_s);
+
     ui.barPage =
         Panel(Column({Row({u"배근명"_s, ui.nameEdit, u"구조물"_s, ui.memberList, Stretch(), ui.typeButton}),
-                      typeGroup, Row({ui.coverGroup, projectGroup}), Stretch()}));
+                      typeGroup, ui.matFaceGroup, Row({ui.coverGroup, projectGroup}), Stretch()}));
     ui.barPage->setObjectName(u"barPage"_s);
 
     // Page 1: bent bars, end faces, laps and the drawing.
@@ -309,10 +348,27 @@ void CShopRectRebarDlg::BuildControls()
     ui.firstRowOption = MakeRadio("firstRowOption", u"1"_s);
     ui.secondRowOption = MakeRadio("secondRowOption", u"2"_s);
     ui.optionRadios = {ui.firstRowOption, ui.secondRowOption};
-    ui.openingGroup = Group(u"개구부"_s, Form({{ui.openingsCheck},
-                                               {ui.openingProjectCheck, u"L = "_s, ui.openingProjectEdit},
-                                               {ui.openingHookCheck, u"Hook ="_s, ui.openingHookEdit},
-                                               {ui.guideLineCheck, ui.firstRowOption, ui.secondRowOption}}));
+    if (variant_ == AreaDialogVariant::Mat) {
+        ui.innerRadios = {MakeRadio("innerCoverRadio", u"피복"_s),
+                          MakeRadio("innerDevelopmentRadio", u"정착"_s),
+                          MakeRadio("innerHookRadio", u"후크"_s), MakeRadio("innerPitRadio", u"집수정"_s)};
+        ui.innerCoverEdit = Edit(ui, "innerCoverEdit", 4);
+        ui.innerLengthLabel = MakeLabel("innerLengthLabel", u"Len :"_s);
+        ui.innerLengthEdit = Edit(ui, "innerLengthEdit", 4);
+        ui.openingGroup =
+            Group(u"내부영역 처리"_s,
+                  Form({{ui.openingsCheck, u"Cover :"_s, ui.innerCoverEdit},
+                        {ui.innerRadios[0], ui.innerRadios[1], ui.innerRadios[2], ui.innerRadios[3]},
+                        {ui.innerLengthLabel, ui.innerLengthEdit},
+                        {ui.guideLineCheck,
+                         Group(u"경계면 보강방법"_s, Row({ui.firstRowOption, ui.secondRowOption}))}}));
+    } else {
+        ui.openingGroup =
+            Group(u"개구부"_s, Form({{ui.openingsCheck},
+                                     {ui.openingProjectCheck, u"L = "_s, ui.openingProjectEdit},
+                                     {ui.openingHookCheck, u"Hook ="_s, ui.openingHookEdit},
+                                     {ui.guideLineCheck, ui.firstRowOption, ui.secondRowOption}}));
+    }
     ui.openingGroup->setObjectName(u"openingGroup"_s);
 
     ui.optionPage = Panel(Column({Row({ui.bentGroup, ui.mergeGroup, ui.faceGroup}),
@@ -334,6 +390,9 @@ void CShopRectRebarDlg::BuildControls()
                {ui.openingsButton});
 
     for (QWidget* control : GetAbsentControls(ui, variant_)) {
+        // What the variant's layout leaves out stays with the dialog, hidden.
+        if (!control->parent())
+            control->setParent(this);
         control->setProperty("absent", true);
         control->hide();
     }

@@ -64,6 +64,32 @@ QPixmap DrawCoverDiagram(QSize size)
     return picture;
 }
 
+QPixmap DrawFacePicture(int kind, QSize size)
+{
+    QPixmap picture = Blank(size);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The mat on the left, its face at the middle.
+    const double face = size.width() * 0.55;
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(kConcrete);
+    painter.drawRect(QRectF(kMargin / 2.0, kMargin, face - kMargin / 2.0, size.height() - 2 * kMargin));
+    const double y = size.height() / 2.0;
+    const double cover = kMargin * 0.8;
+    painter.setPen(QPen(kBar, 2));
+    const bool past = kind == 0 || kind == 1;
+    const double end = past ? size.width() - kMargin : face - cover;
+    painter.drawLine(QPointF(kMargin, y), QPointF(end, y));
+    if (kind == 2)
+        painter.drawLine(QPointF(end, y), QPointF(end, kMargin + 3));
+    if (kind == 1) {
+        // The bar it laps with.
+        painter.drawLine(QPointF(face - cover * 2, y + 5), QPointF(size.width() - kMargin, y + 5));
+    }
+    DrawGap(painter, {face, size.height() - kMargin / 2.0}, {end, size.height() - kMargin / 2.0});
+    return picture;
+}
+
 QPixmap DrawLapDiagram(QSize size)
 {
     QPixmap picture = Blank(size);

@@ -84,6 +84,7 @@ void CShopRectRebarDlg::ReadControls(const QWidget* changed)
     ReadBarOptions(changed);
     ReadEndOptions(changed);
     ReadDrawingOptions(changed);
+    ReadMatControls();
 }
 
 void CShopRectRebarDlg::ReadBarOptions(const QWidget* changed)
@@ -329,7 +330,8 @@ void CShopRectRebarDlg::ReadDrawingOptions(const QWidget* changed)
             a.lapSplitMode == shop_lap_split::kNone ? -std::abs(a.lapSplitValue) : std::abs(a.lapSplitValue);
     }
 
-    if (IsPolygonSpacingLayout() || variant_ == AreaDialogVariant::Polygon)
+    if ((IsPolygonSpacingLayout() && variant_ != AreaDialogVariant::Mat) ||
+        variant_ == AreaDialogVariant::Polygon)
         ReadPolygonOptions(changed);
 
     // The merge of changing bars in an arc band.

@@ -99,6 +99,7 @@ void CShopRectRebarDlg::RefreshControls()
     RefreshCoverOptions();
     RefreshDrawingOptions();
     RefreshPolygonOptions();
+    RefreshMatControls();
     blockers.clear();
     ready_ = AreaDialogReady::Ready;
 }
@@ -433,7 +434,7 @@ void CShopRectRebarDlg::RefreshPolygonOptions()
         ui.openingsButton->setEnabled(false);
     }
 
-    if (variant_ != AreaDialogVariant::Polygon)
+    if (variant_ == AreaDialogVariant::Area)
         return;
     ShowCheck(ui.guideLineCheck, a.rowVirtualLines);
     ui.firstRowOption->setChecked(a.rowOption == 1);

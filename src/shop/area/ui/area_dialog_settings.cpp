@@ -24,6 +24,8 @@ KindSettings GetKindSettings(AreaDialogVariant variant, int kind)
 {
     if (variant == AreaDialogVariant::Polygon)
         return {u"SHOPAREA_2"_s, area_settings::kArea};
+    if (variant == AreaDialogVariant::Mat)
+        return {kMatSettingsHeader, area_settings::kMat};
     switch (kind) {
     case area_kind::kPolyline:
         return {u"SHOPPOLY_2"_s, area_settings::kPolyline};
@@ -43,6 +45,8 @@ std::optional<QString> GetAlternateSettings(AreaDialogVariant variant, const VyS
 {
     if (variant == AreaDialogVariant::Polygon)
         return area_settings::kPolyTwin;
+    if (variant == AreaDialogVariant::Mat)
+        return std::nullopt;
     if (area.selection.IsEmpty() && area.regionMode >= area_kind::kRect &&
         area.regionMode <= area_kind::kRectAlongY)
         return area_settings::kRectTwin;
@@ -62,6 +66,22 @@ bool ReadsBackwards(const UcPoint& from, const UcPoint& to)
     return degrees >= 90.1 && degrees <= 270.1;
 }
 
+/// A mat's bottom bars with the building's cover, every face an end line.
+void SetMatStartValues(VyShopMatRect& mat)
+{
+    mat.SetDefaults();
+    mat.name = u"MF1"_s;
+    mat.SetMemberKindCode(static_cast<int>(MemberKind::Mat));
+    mat.head.barKind = kShopBottomFace;
+    mat.head.multiplierCode = 0;
+    mat.head.uBarMode = UBarMode::Ordinary;
+    mat.head.headText.clear();
+    mat.showLapDim = 0;
+    mat.topFaceTopBar = 1;
+    mat.UpdateEndLengths(true);
+    mat.ResetFaceLengths();
+}
+
 } // namespace
 
 bool CShopRectRebarDlg::SetupKind(int kind)
@@ -74,6 +94,14 @@ bool CShopRectRebarDlg::SetupKind(int kind)
     a.regionMode = kind;
 
     const bool loaded = LoadKindSettings();
+    if (VyShopMatRect* mat = GetMat()) {
+        if (!loaded)
+            SetMatStartValues(*mat);
+        mat->tagKind2 = 1;
+        mat->places = 1;
+        mat->currentKind = MatFaceKind::EndLine;
+        return loaded;
+    }
     if (!loaded) {
         const int presetIndex = a.presetIndex;
         const QString name = a.name;
@@ -106,6 +134,8 @@ bool CShopRectRebarDlg::SetupKind(int kind)
 
 bool CShopRectRebarDlg::LoadKindSettings()
 {
+    if (VyShopMatRect* mat = GetMat())
+        return mat->ReadMatSettings(settingsPath_);
     VyShopRect& a = *area_;
     if (settingsPath_.isEmpty() || !a.ReadSettings(settingsPath_, commandName_))
         return false;
@@ -116,6 +146,8 @@ bool CShopRectRebarDlg::LoadKindSettings()
 
 bool CShopRectRebarDlg::SaveKindSettings() const
 {
+    if (const auto* mat = dynamic_cast<const VyShopMatRect*>(area_.get()))
+        return mat->WriteMatSettings(settingsPath_);
     const VyShopRect& a = *area_;
     if (settingsPath_.isEmpty() || !a.WriteSettings(settingsPath_, commandName_))
         return false;

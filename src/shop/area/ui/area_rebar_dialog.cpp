@@ -46,7 +46,9 @@ void TakeStandardCover(VyShopRect& area)
 CShopRectRebarDlg::CShopRectRebarDlg(AreaDialogVariant variant, std::unique_ptr<VyShopRect> area,
                                      QWidget* parent)
     : FormDialog(GetAreaDialogTraits(variant).caption, parent), variant_(variant),
-      area_(area ? std::move(area) : std::make_unique<VyShopRect>()),
+      area_(area                                ? std::move(area)
+            : variant == AreaDialogVariant::Mat ? std::make_unique<VyShopMatRect>()
+                                                : std::make_unique<VyShopRect>()),
       ui_(std::make_unique<AreaDialogControls>())
 {
     setObjectName(u"areaRebarDialog"_s);
@@ -82,6 +84,14 @@ void CShopRectRebarDlg::ErasePreview()
     }
 }
 
+void CShopRectRebarDlg::UpdateEndLengths()
+{
+    if (VyShopMatRect* mat = GetMat())
+        mat->UpdateMatEndLengths();
+    else
+        area_->UpdateEndLengths(false);
+}
+
 bool CShopRectRebarDlg::IsFlatMember() const
 {
     switch (area_->GetMemberKindCode() % 100) {
@@ -108,7 +118,9 @@ void CShopRectRebarDlg::InitControls()
     FillPresetList();
     FillLists();
 
-    if (variant_ == AreaDialogVariant::Polygon) {
+    if (VyShopMatRect* mat = GetMat())
+        mat->SetAllFaces(mat->currentKind);
+    if (variant_ != AreaDialogVariant::Area) {
         ShowIf(ui.mergeGroup, true);
         ShowIf(ui.bentGroup, true);
     } else {
@@ -177,6 +189,12 @@ void CShopRectRebarDlg::accept()
         SelectCtrlText(ui.countEdit);
         return;
     }
+    // One sump pit at most.
+    if (variant_ == AreaDialogVariant::Mat && area_->openingsOn == 1 &&
+        area_->openingEndMode == shop_opening_end::kSumpPit && area_->boundary.GetCount() > 2) {
+        QMessageBox::critical(this, u"Kestrane"_s, u"집수정 2개 이상 배근은 지원하지 않습니다."_s);
+        return;
+    }
     const StdSettingsDB* settings = GetCurrentSettings();
     const auto kind = static_cast<MemberKind>(area_->GetSettingsKind());
     if (settings && area_->barSize.grade >= 0 &&
@@ -194,7 +212,7 @@ void CShopRectRebarDlg::FinishInCad()
 {
     const bool newDrawing = GetEditedCount() == 0;
     Preview(true);
-    if (newDrawing && variant_ != AreaDialogVariant::Mat) {
+    if (newDrawing) {
         SaveKindSettings();
         // The drawing scale is common to the area kinds; a polygon keeps its own.
         if (variant_ == AreaDialogVariant::Area)

@@ -5,6 +5,7 @@
 /// the temporary layer, OK draws them for good and Cancel takes the preview away.
 #pragma once
 
+#include "shop/area/mat_rect.h"
 #include "shop/area/shop_presets.h"
 #include "shop/area/shop_rect.h"
 #include "widgets/forms/form_dialog.h"
@@ -132,6 +133,14 @@ public:
     /// Mats, slabs, girders and ramps.
     bool IsFlatMember() const;
 
+    // The mat's faces.
+    /// The mat variant's area; null in the others.
+    VyShopMatRect* GetMat() { return dynamic_cast<VyShopMatRect*>(area_.get()); }
+    /// Draws the faces of `kind` on the screen, or all faces on the temporary layer for -1.
+    void ShowFaces(int kind);
+    /// Faces are picked on the outline until the user ends; each takes the current kind.
+    void SelectFaces();
+
 protected:
     void OnInitDialog() override;
     void accept() override;
@@ -151,6 +160,13 @@ private:
     void ReadDrawingOptions(const QWidget* changed);
     void ReadPolygonOptions(const QWidget* changed);
     void RefreshPolygonOptions();
+    void ReadMatControls();
+    void RefreshMatControls();
+    void OnFaceKind();
+    void OnFaceMenu();
+    void OnResetFaces();
+    /// The mat's end lengths where the other variants recompute theirs.
+    void UpdateEndLengths();
     void RefreshBarOptions();
     void RefreshEndOptions();
     void RefreshCoverOptions();

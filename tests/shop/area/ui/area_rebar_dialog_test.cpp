@@ -435,5 +435,106 @@ TEST(PolygonRebarDialog, PreviewAndOkLayTheRowsAndKeepThePolygonsSettings)
     EXPECT_FALSE(QFile::exists(building.GetCfgFilePath(area_settings::kRect)));
 }
 
+/// The mat dialog over the first rectangle's outline, bars along x.
+struct OpenMat {
+    OpenMat()
+    {
+        dialog.SetupKind(area_kind::kRect);
+        VyShopRect& area = dialog.GetArea();
+        area.boundary.AddPolyline(kFirstOutline);
+        area.axisStart = {0, 1080};
+        area.axisEnd = {5160, 1080};
+        dialog.InitControls();
+        dialog.UpdateTypePicture();
+        dialog.RefreshControls();
+    }
+
+    TestSite site;
+    CShopRectRebarDlg dialog{AreaDialogVariant::Mat};
+};
+
+TEST(MatRebarDialog, StartsWithEveryFaceAnEndLineAndTheNeckLegsOnlyForNeckAnchors)
+{
+    OpenMat open;
+    CShopRectRebarDlg& dialog = open.dialog;
+    VyShopMatRect& mat = *dialog.GetMat();
+    EXPECT_EQ(dialog.windowTitle(), u"MAT 배근"_s);
+    EXPECT_EQ(mat.GetMemberKindCode(), 1);
+    ASSERT_EQ(mat.faces.size(), 1u);
+    EXPECT_EQ(mat.faces[0].kind, MatFaceKind::EndLine);
+    EXPECT_EQ(mat.faces[0].segments.size(), 4u);
+    EXPECT_EQ(mat.faceLengths.endLineCover, mat.coverStart);
+    Show(dialog);
+    EXPECT_FALSE(Find<QWidget>(dialog, "alternateCheck")->isVisible());
+    EXPECT_FALSE(Find<QWidget>(dialog, "neckL1Edit")->isEnabled());
+    Click(dialog, "neckFaceRadio");
+    EXPECT_EQ(mat.currentKind, MatFaceKind::NeckAnchor);
+    EXPECT_TRUE(Find<QWidget>(dialog, "neckL1Edit")->isEnabled());
+    EXPECT_EQ(Find<QLineEdit>(dialog, "neckL1Edit")->text().toInt(), mat.faceLengths.neckL1);
+    CheckLooks(dialog, u"mat_rebar_dialog"_s);
+    Click(dialog, "endLineFaceRadio");
+    EXPECT_TRUE(Find<QLineEdit>(dialog, "neckL1Edit")->text().isEmpty());
+
+    Find<QTabBar>(dialog, "tabs")->setCurrentIndex(1);
+    CheckLooks(dialog, u"mat_rebar_dialog_options"_s);
+    Click(dialog, "openingsCheck");
+    Click(dialog, "innerPitRadio");
+    EXPECT_EQ(mat.openingEndMode, shop_opening_end::kSumpPit);
+    EXPECT_EQ(Find<QLabel>(dialog, "innerLengthLabel")->text(), u"깊이 :"_s);
+    EXPECT_EQ(Find<QLineEdit>(dialog, "innerLengthEdit")->text().toInt(), mat.sumpLength);
+}
+
+TEST(MatRebarDialog, OkRefusesASumpPitModeWithTwoInnerAreas)
+{
+    OpenMat open;
+    CShopRectRebarDlg& dialog = open.dialog;
+    VyShopRect& area = dialog.GetArea();
+    area.openingsOn = 1;
+    area.openingEndMode = shop_opening_end::kSumpPit;
+    area.boundary.AddPolyline(PointList{{1000, 500}, {1500, 500}, {1500, 1000}, {1000, 500}});
+    area.boundary.AddPolyline(PointList{{3000, 500}, {3500, 500}, {3500, 1000}, {3000, 500}});
+    dialog.RefreshControls();
+    Show(dialog);
+    QString told;
+    ModalScript script({[&](QWidget& box) {
+        told = static_cast<QMessageBox&>(box).text();
+        static_cast<QMessageBox&>(box).accept();
+    }});
+    Click(dialog, "ok");
+    EXPECT_EQ(told, u"집수정 2개 이상 배근은 지원하지 않습니다."_s);
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST(MatRebarDialog, ShowsItsFacesAndKeepsItsSettingsOnOk)
+{
+    TestSite site;
+    TestCad cad;
+    HostContext context(cad);
+    CShopRectRebarDlg dialog(AreaDialogVariant::Mat);
+    VyShopMatRect& mat = *dialog.GetMat();
+    mat.link = &cad.link;
+    dialog.SetupKind(area_kind::kRect);
+    mat.boundary.AddPolyline(kFirstOutline);
+    mat.axisStart = {0, 1080};
+    mat.axisEnd = {5160, 1080};
+    dialog.InitControls();
+    dialog.RefreshControls();
+    mat.AssignSegment(1, MatFaceKind::Development);
+    cad.InCommand([&] { dialog.Preview(false); });
+    const int preview = CountOnLayer(cad, kTemporaryLayer);
+    EXPECT_GT(preview, 0);
+    cad.InCommand([&] { dialog.ShowFaces(-1); });
+    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), preview + 4);
+    Show(dialog);
+    Click(dialog, "ok");
+    cad.Settle();
+    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_TRUE(QFile::exists(site.GetBuilding().GetCfgFilePath(area_settings::kMat)));
+
+    CShopRectRebarDlg next(AreaDialogVariant::Mat);
+    EXPECT_TRUE(next.SetupKind(area_kind::kRect));
+    EXPECT_EQ(next.GetMat()->faceLengths, mat.faceLengths);
+}
+
 } // namespace
 } // namespace kestrane
