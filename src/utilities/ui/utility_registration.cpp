@@ -2,6 +2,8 @@
 #include "utilities/ui/flatten_command.h"
 #include "utilities/ui/group_breaking_commands.h"
 #include "utilities/ui/point_bar_command.h"
+#include "utilities/ui/text_calculator_command.h"
+#include "utilities/ui/text_split_join_command.h"
 #include "utilities/ui/utility_commands.h"
 #include "utilities/ui/utility_frame.h"
 
@@ -33,6 +35,9 @@ void RegisterUtilityCommands(CommandTable& table)
         [](UcCadLink& link, const CommandCall&, const QString& name) { ExplodeBlocksCommand(link, name); });
     Register(table, kUngroup, u"그룹해체"_s,
              [](UcCadLink& link, const CommandCall&, const QString& name) { UngroupCommand(link, name); });
+    Register(
+        table, kTextSplitJoin, u"문자 유틸리티"_s,
+        [](UcCadLink& link, const CommandCall& call, const QString&) { TextSplitJoin(link, call.param1); });
     RegisterFlattenCommand(table);
 }
 
