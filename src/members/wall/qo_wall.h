@@ -39,6 +39,8 @@ public:
     /// The bars of a count-bar group lie this far inside the faces.
     static constexpr double kCountBarInset = 50;
     static constexpr int kGroupCapacity = 2;
+    /// The member flag of a recognised wall whose two end lines both meet a drawn line or a column.
+    static constexpr auto kEndsClosed = static_cast<MemberFlag>(1);
 
     explicit QoWall(bool newId = true);
 
