@@ -1,11 +1,6 @@
 #include "shop/wall/ui/spot_pictures.h"
 
-#include "shop/wall/spot_shape.h"
-
 #include <QPainter>
-#include <QPainterPath>
-
-#include <algorithm>
 
 namespace kestrane {
 
@@ -13,7 +8,6 @@ namespace {
 
 constexpr int kMargin = 6;
 const QColor kBarColor(200, 0, 0);
-const QColor kLevelColor(120, 120, 120);
 const QColor kFaceColor(40, 40, 40);
 const QColor kDimensionColor(0, 0, 200);
 
@@ -25,44 +19,6 @@ QPixmap BlankPicture(QSize size)
 }
 
 } // namespace
-
-QPixmap DrawSpotShapePicture(const SpotShape& shape, int storeyHeight, QSize size)
-{
-    const PointList sketch = shape.GetSketch(storeyHeight);
-    if (sketch.GetCount() < 2 || storeyHeight <= 0)
-        return {};
-    double minX = 0;
-    double maxX = 0;
-    double minY = 0;
-    double maxY = storeyHeight;
-    for (const UcPoint& p : sketch) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    // Narrow shapes keep some width so that their hooks stay readable.
-    const double width = std::max(maxX - minX, (maxY - minY) / 4);
-    const double scale =
-        std::min((size.width() - 2.0 * kMargin) / width, (size.height() - 2.0 * kMargin) / (maxY - minY));
-    const double left = (size.width() - (maxX - minX) * scale) / 2 - minX * scale;
-    const auto at = [&](double x, double y) {
-        return QPointF(left + x * scale, size.height() - kMargin - (y - minY) * scale);
-    };
-
-    QPixmap picture = BlankPicture(size);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kLevelColor, 1, Qt::DashLine));
-    for (double level : {0.0, static_cast<double>(storeyHeight)})
-        painter.drawLine(QPointF(0, at(0, level).y()), QPointF(size.width(), at(0, level).y()));
-    QPainterPath path(at(sketch[0].x, sketch[0].y));
-    for (int i = 1; i < sketch.GetCount(); ++i)
-        path.lineTo(at(sketch[i].x, sketch[i].y));
-    painter.setPen(QPen(kBarColor, 2));
-    painter.drawPath(path);
-    return picture;
-}
 
 QPixmap DrawSpotLayoutPicture(QSize size)
 {

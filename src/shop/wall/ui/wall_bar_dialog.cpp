@@ -9,6 +9,8 @@
 #include "core/dialog_lists.h"
 #include "core/notices.h"
 #include "geometry/rounding.h"
+#include "members/wall/ui/wall_vtype_dialog.h"
+#include "members/wall/ui/wall_vtype_pictures.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
 #include "rebar/bar_table.h"
@@ -17,7 +19,6 @@
 #include "settings/drawing/sheets.h"
 #include "settings/settings_context.h"
 #include "settings/std_settings_db.h"
-#include "shop/wall/ui/spot_pictures.h"
 #include "shop/wall/vy_shop_spot.h"
 #include "shop/wall/wall_shop_settings.h"
 #include "widgets/controls/button.h"
@@ -41,7 +42,7 @@ constexpr int kMaxBentSteps = 1000;
 constexpr int kBentUp = 1001;
 constexpr int kBentDown = 1002;
 constexpr int kAltColorOn = 5;
-constexpr QSize kShapePictureSize(64, 110);
+constexpr QSize kShapePictureSize = kVBarTypePictureSize;
 constexpr int kTagShapeOn = 2;
 const QString kStar = QStringLiteral("*");
 /// Message 14 with the floor and the mark, in a box of the program's own.
@@ -503,8 +504,19 @@ void WallBarDialog::OnPickShape()
     activateWindow();
 }
 
-std::optional<int> WallBarDialog::PickShapeType(int, int)
+std::optional<int> WallBarDialog::PickShapeType(int page, int type)
 {
+    CRbWallVTypeDlg picker(this);
+    picker.SetPosition(ui_.shapeButton->mapToGlobal(ui_.shapeButton->rect().bottomRight()));
+    picker.SetMode(page);
+    picker.SetType(type);
+    // "..." asks for the other types: the picker opens again on the first page with none chosen.
+    while (picker.exec() == QDialog::Accepted) {
+        if (picker.GetType() != kOtherVBarTypes)
+            return picker.GetType();
+        picker.SetMode(0);
+        picker.SetType(kNoVBarType);
+    }
     return std::nullopt;
 }
 
