@@ -137,6 +137,7 @@ void CShopRectRebarDlg::InitControls()
     }
     ShowAlternateRow(area_->alternate != shop_alternate::kOff);
     ShowPage(page_);
+    PlaceSplitChecks();
 }
 
 void CShopRectRebarDlg::FillPresetList()

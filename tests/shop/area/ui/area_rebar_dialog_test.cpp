@@ -1,12 +1,18 @@
 #include "shop/area/ui/area_rebar_dialog.h"
 
+#include "cadlink/draw_requests.h"
+#include "cadlink/pick_requests.h"
+#include "cadlink/read_requests.h"
 #include "host/database/database.h"
 #include "model/building_object.h"
 #include "records/link_modes.h"
 #include "shop/area/area_records.h"
+#include "shop/area/ui/coupler_dialog.h"
 #include "support/cad/test_cad.h"
 #include "support/members/test_site.h"
 #include "support/widgets/driver.h"
+#include "tags/rebar_tag.h"
+#include "tags/tag_xdata.h"
 #include "widgets/application_services.h"
 
 #include <QCheckBox>
@@ -534,6 +540,155 @@ TEST(MatRebarDialog, ShowsItsFacesAndKeepsItsSettingsOnOk)
     CShopRectRebarDlg next(AreaDialogVariant::Mat);
     EXPECT_TRUE(next.SetupKind(area_kind::kRect));
     EXPECT_EQ(next.GetMat()->faceLengths, mat.faceLengths);
+}
+
+/// Area groups drawn into the real host, to be edited in the dialog.
+class DrawnGroups : public testing::Test {
+protected:
+    TestSite site;
+    TestCad cad;
+    HostContext context{cad};
+
+    /// The rectangle from `x` along x, 2160 wide.
+    void DrawRectangle(double x, int spacing)
+    {
+        VyShopRect area;
+        area.spacing = spacing;
+        area.coverStart = area.coverEnd = area.coverSideFirst = area.coverSideLast = 80;
+        area.UpdateEndLengths(true);
+        area.SetRegionFromAxis({x, 1080}, {x + 5160, 1080}, {x + 2580, 0}, {x + 2580, 2160});
+        cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, area.bars.maker)); });
+    }
+
+    UcEntList ReadAreaTags()
+    {
+        std::optional<UcEntList> tags = cad.FromCommand([&] {
+            return GetEntDataOfKinds(cad.link, {EntKind::Insert},
+                                     {.application = kTagApplication, .onlyWithXData = true});
+        });
+        UcEntList list = tags ? std::move(*tags) : UcEntList();
+        list.DeleteIf([](const UcEnt& ent) { return !IsAreaTagGroup(&ent); });
+        return list;
+    }
+
+    /// The bar counts of the tags, in the order of their x.
+    std::vector<int> ReadCounts()
+    {
+        std::vector<std::pair<double, int>> found;
+        for (const UcEnt& ent : ReadAreaTags()) {
+            UcMRebarTag tag;
+            if (tag.ReadFromEntity(ent) && !tag.bars.bars.IsEmpty())
+                found.emplace_back(ent.points[0].x, tag.bars.bars[0].count * std::max(tag.GetSetCount(), 1));
+        }
+        std::ranges::sort(found);
+        std::vector<int> counts;
+        for (const auto& [x, count] : found)
+            counts.push_back(count);
+        return counts;
+    }
+
+    /// A dialog editing the area groups of the drawing.
+    std::unique_ptr<CShopRectRebarDlg> EditAll()
+    {
+        auto dialog = std::make_unique<CShopRectRebarDlg>();
+        dialog->GetArea().link = &cad.link;
+        dialog->SetupKind(area_kind::kEditSelected);
+        UcEntList tags = ReadAreaTags();
+        EXPECT_TRUE(cad.FromCommand([&] { return dialog->GetArea().TakeSelection(tags, true); }));
+        dialog->InitControls();
+        dialog->UpdateTypePicture();
+        dialog->RefreshControls();
+        return dialog;
+    }
+};
+
+TEST_F(DrawnGroups, SeveralGroupsShowTheirDifferingSpacingEmptyAndOkKeepsEachOne)
+{
+    DrawRectangle(0, 200);
+    DrawRectangle(10000, 100);
+    ASSERT_EQ(ReadCounts(), (std::vector<int>{11, 21}));
+    std::unique_ptr<CShopRectRebarDlg> dialog = EditAll();
+    ASSERT_TRUE(dialog->IsMultipleEdit());
+    Show(*dialog);
+    EXPECT_TRUE(Find<QComboBox>(*dialog, "spacingList")->currentText().isEmpty());
+    EXPECT_FALSE(Find<QWidget>(*dialog, "alternateCheck")->isVisible());
+    EXPECT_FALSE(Find<QWidget>(*dialog, "splitCheck")->isVisible());
+    CheckLooks(*dialog, u"area_rebar_dialog_several_groups"_s);
+
+    // Another order length for both, each its own spacing.
+    Choose(*dialog, "orderList", u"10000"_s);
+    Click(*dialog, "ok");
+    cad.Settle();
+    EXPECT_EQ(ReadCounts(), (std::vector<int>{11, 21}));
+    EXPECT_EQ(CountMarkerCircles(cad), 4);
+    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+}
+
+TEST_F(DrawnGroups, CancelShowsTheGroupAgainUnchanged)
+{
+    DrawRectangle(0, 200);
+    std::unique_ptr<CShopRectRebarDlg> dialog = EditAll();
+    Show(*dialog);
+    Choose(*dialog, "spacingList", u"100"_s);
+    Click(*dialog, "cancel");
+    cad.Settle();
+    cad.InCommand([&] { dialog.reset(); });
+    EXPECT_EQ(ReadCounts(), std::vector<int>{11});
+    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_EQ(CountMarkerCircles(cad), 2);
+}
+
+TEST_F(DrawnGroups, OneGroupEditedIsDrawnAgainWithTheNewSpacing)
+{
+    DrawRectangle(0, 200);
+    std::unique_ptr<CShopRectRebarDlg> dialog = EditAll();
+    Show(*dialog);
+    Choose(*dialog, "spacingList", u"100"_s);
+    cad.Settle();
+    Click(*dialog, "ok");
+    cad.Settle();
+    EXPECT_EQ(ReadCounts(), std::vector<int>{21});
+    EXPECT_EQ(CountMarkerCircles(cad), 2);
+    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+}
+
+TEST(AreaRebarDialog, TheEndTypeDialogBendsTheEndsByTheMainBarsHook)
+{
+    OpenDialog open;
+    CShopRectRebarDlg& dialog = open.dialog;
+    VyShopRect& area = dialog.GetArea();
+    area.bendLenStart = area.bendLenEnd = 0;
+    Show(dialog);
+    ModalScript script({[](QWidget& window) {
+        CheckLooks(window, u"area_rebar_dialog_type"_s);
+        // The fourth picture: both ends bent.
+        Find<QPushButton>(window, "picture3")->click();
+    }});
+    Click(dialog, "typeButton");
+    EXPECT_EQ(area.endType, shop_end::kU);
+    EXPECT_EQ(area.bendLenStart, 260);
+    EXPECT_EQ(area.bendLenEnd, 260);
+    EXPECT_TRUE(Find<QWidget>(dialog, "bendStartEdit")->isEnabled());
+}
+
+TEST(AreaRebarDialog, TheCouplerDialogKeepsItsValuesInTheArea)
+{
+    OpenDialog open;
+    CShopRectRebarDlg& dialog = open.dialog;
+    VyShopRect& area = dialog.GetArea();
+    Show(dialog);
+    Click(dialog, "couplerCheck");
+    ASSERT_EQ(area.couplerOn, 1);
+    ModalScript script({[](QWidget& window) {
+        CheckLooks(window, u"area_rebar_dialog_coupler"_s);
+        Find<QAbstractButton>(window, "two")->click();
+        Find<QAbstractButton>(window, "right")->click();
+        Find<QPushButton>(window, "ok")->click();
+    }});
+    Click(dialog, "couplerButton");
+    EXPECT_EQ(area.couplerType, kTwoCouplersCode);
+    EXPECT_EQ(area.couplerLapRight, 1);
+    EXPECT_EQ(area.tagLayoutOption, 0);
 }
 
 } // namespace
