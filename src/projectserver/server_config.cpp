@@ -79,6 +79,7 @@ std::optional<ServerConfig> ReadServerConfig(const QString& path, QString* error
         ReadIds(file.value(u"server/forcedDeleteWorkers"_s).toStringList().join(u','));
     config.maxUploadBytes = file.value(u"server/maxUploadBytes"_s, config.maxUploadBytes).toLongLong();
     config.threads = file.value(u"server/threads"_s, config.threads).toInt();
+    config.clockOffsetFile = Resolve(base, file.value(u"server/clockOffsetFile"_s).toString());
 
     const QString kind = file.value(u"database/kind"_s, u"sqlite"_s).toString();
     DatabaseSettings& database = config.database;

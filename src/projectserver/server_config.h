@@ -31,6 +31,9 @@ struct ServerConfig {
     /// The workers who may delete a building or folder while the server still holds drawings under it.
     QSet<qint64> forcedDeleteWorkers;
     qint64 maxUploadBytes = 512LL * 1024 * 1024;
+    /// For tests of whole programs: a file whose number of seconds the server adds to its clock, read at
+    /// every request. Empty in a firm's settings.
+    QString clockOffsetFile;
     /// Worker threads of the HTTP server.
     int threads = 8;
 

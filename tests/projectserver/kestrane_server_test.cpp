@@ -26,7 +26,7 @@ protected:
         if (database_->Skips())
             GTEST_SKIP() << database_->Unavailable().toStdString();
         ASSERT_TRUE(database_->Unavailable().isEmpty()) << database_->Unavailable().toStdString();
-        WriteConfig({});
+        WriteConfig(u"clockOffsetFile=clock.txt\n"_s);
         WriteFile(u"account.txt"_s, "admin1\npass9x77\npass9x77\n");
         ASSERT_EQ(RunInit(), 0);
     }
@@ -158,14 +158,19 @@ TEST_P(KestraneServerProgram, ServesTheAgentAndInformationPagesAndKeepsEveryRowO
     ASSERT_GT(port, 0);
     httplib::Client client("127.0.0.1", port);
     // The session of the first run was quiet for less than five minutes.
-    const Answer again = Post(client, {}, static_cast<int>(AgentCommand::Login),
-                              {{u"LOG_ID"_s, u"admin1"_s}, {u"PASSWORD"_s, u"pass9x77"_s}});
-    EXPECT_EQ(again.error, ServerError::InUseElsewhere);
+    const auto login = [&] {
+        return Post(client, {}, static_cast<int>(AgentCommand::Login),
+                    {{u"LOG_ID"_s, u"admin1"_s}, {u"PASSWORD"_s, u"pass9x77"_s}});
+    };
+    EXPECT_EQ(login().error, ServerError::InUseElsewhere);
     const Answer companies =
         Post(client, admin, EncodeTableCommand(Table::Company, TableOperation::Select), {});
     ASSERT_TRUE(companies.IsOk()) << "the session outlived the restart";
     ASSERT_EQ(companies.rows.size(), 1u);
     EXPECT_EQ(RowText(companies.rows[0], u"NAME"), u"C1"_s);
+    WriteFile(u"clock.txt"_s, "301");
+    EXPECT_TRUE(login().IsOk()) << "five minutes on the server's clock, moved by its test hook";
+    WriteFile(u"clock.txt"_s, "0");
     EXPECT_EQ(RunInit(), 1) << "a second initialisation finds the operator and changes nothing";
 }
 

@@ -6,6 +6,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 
 #include <csignal>
@@ -53,6 +54,16 @@ std::optional<FirstOperator> AskFirstOperator(const QString& accountFile)
     return FirstOperator{lines[0].trimmed(), lines[1]};
 }
 
+/// The clock moved by the seconds that a file holds, for tests of whole programs.
+ServerClock OffsetClock(const QString& offsetFile)
+{
+    return [offsetFile] {
+        QFile file(offsetFile);
+        const qint64 offset = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
+        return QDateTime::currentSecsSinceEpoch() + offset;
+    };
+}
+
 int Serve(const ServerConfig& config)
 {
     ServerDatabase database(config.database);
@@ -60,6 +71,8 @@ int Serve(const ServerConfig& config)
     if (!OpenServerDatabase(database, &error))
         return Fail(error);
     AgentService agent(database, config);
+    if (!config.clockOffsetFile.isEmpty())
+        agent.SetClock(OffsetClock(config.clockOffsetFile));
     HttpServer http({config.listenAddress, config.port, config.tlsCertificate, config.tlsKey,
                      config.maxUploadBytes + 1024 * 1024, config.threads, 60});
     AddAgentPages(http, agent,
