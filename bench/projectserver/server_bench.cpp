@@ -125,8 +125,9 @@ private:
 
 BenchServer& ServerOf(int siteDrawings, int otherDrawings, int otherLogs)
 {
-    static std::map<std::tuple<int, int, int>, std::unique_ptr<BenchServer>> servers;
-    auto& server = servers[{siteDrawings, otherDrawings, otherLogs}];
+    // Kept to the end of the process, past the application object that their database connections need.
+    static auto* servers = new std::map<std::tuple<int, int, int>, std::unique_ptr<BenchServer>>();
+    auto& server = (*servers)[{siteDrawings, otherDrawings, otherLogs}];
     if (!server)
         server = std::make_unique<BenchServer>(siteDrawings, otherDrawings, otherLogs);
     return *server;

@@ -87,19 +87,32 @@ Answer AgentService::Handle(const AgentRequest& request)
     if (!connection.isOpen())
         return Answer::Failure(ServerError::Internal);
     TableStore store(connection);
-    const std::unique_lock turn = database_.TakeTurn();
-    Transaction transaction(connection);
-    if (!transaction.IsOpen())
-        return Answer::Failure(ServerError::Internal);
-    Answer answer = Dispatch(store, request);
-    // A refused request leaves nothing changed, but a login that failed because of another session keeps no
-    // trace either: nothing of a failure is committed.
-    if (answer.IsOk() && !transaction.Commit())
-        return Answer::Failure(ServerError::Internal);
-    return answer;
+    const auto command = static_cast<AgentCommand>(request.command);
+    if (!request.getForm && (command == AgentCommand::Login || command == AgentCommand::TokenLogin))
+        return InTransaction(connection, true,
+                             [&] { return Login(store, request, command == AgentCommand::TokenLogin); });
+    // Every request of a session, the keep-alive included, tells that the account is in use: the session's
+    // time is written first, on its own, and the request's work is one transaction of its own, which a read
+    // runs beside other reads.
+    std::optional<OpenedSession> session;
+    const Answer opened = InTransaction(connection, false, [&] {
+        session = OpenSession(store, request.session);
+        return session ? Answer() : Answer::Failure(ServerError::NotLoggedIn);
+    });
+    if (!opened.IsOk())
+        return opened;
+    if (session->stale) {
+        const Answer touched = InTransaction(connection, true, [&] {
+            return TouchSession(store, *session) ? Answer() : Answer::Failure(ServerError::Internal);
+        });
+        if (!touched.IsOk())
+            return touched;
+    }
+    Context context{store, request, session->caller};
+    return InTransaction(connection, !IsReadOnly(request), [&] { return Dispatch(context); });
 }
 
-std::optional<Caller> AgentService::OpenSession(TableStore& store, const QString& token)
+std::optional<AgentService::OpenedSession> AgentService::OpenSession(TableStore& store, const QString& token)
 {
     if (token.isEmpty())
         return std::nullopt;
@@ -116,31 +129,54 @@ std::optional<Caller> AgentService::OpenSession(TableStore& store, const QString
     const std::optional<Row> worker = store.ReadById(Workers(), RowInteger(session, u"WORKER_ID"));
     if (!worker || RowInteger(*worker, u"USERMODE") == kLeftCompany)
         return std::nullopt;
-    // Every request of a session, the keep-alive included, tells that the account is in use; within the
-    // same second the times already say so, and the request writes nothing.
-    const qint64 sessionId = RowInteger(session, u"ID");
-    if (RowInteger(session, u"LAST_TIME") != now &&
-        !store.Update(Sessions(), sessionId, Row{{u"LAST_TIME"_s, static_cast<double>(now)}}))
-        return std::nullopt;
-    if (RowInteger(*worker, u"CHK_TIME") != now &&
-        !store.Update(Workers(), RowInteger(*worker, u"ID"), Row{{u"CHK_TIME"_s, static_cast<double>(now)}}))
-        return std::nullopt;
-    Caller caller = Caller::FromRow(*worker);
-    caller.sessionId = sessionId;
-    return caller;
+    OpenedSession opened{Caller::FromRow(*worker), now};
+    opened.caller.sessionId = RowInteger(session, u"ID");
+    // Within the same second the times already tell that the account is in use.
+    opened.stale = RowInteger(session, u"LAST_TIME") != now || RowInteger(*worker, u"CHK_TIME") != now;
+    return opened;
 }
 
-Answer AgentService::Dispatch(TableStore& store, const AgentRequest& request)
+bool AgentService::TouchSession(TableStore& store, const OpenedSession& session)
 {
-    const auto command = static_cast<AgentCommand>(request.command);
-    if (!request.getForm && command == AgentCommand::Login)
-        return Login(store, request, false);
-    if (!request.getForm && command == AgentCommand::TokenLogin)
-        return Login(store, request, true);
-    const std::optional<Caller> caller = OpenSession(store, request.session);
-    if (!caller)
-        return Answer::Failure(ServerError::NotLoggedIn);
-    Context context{store, request, *caller};
+    const double now = static_cast<double>(session.now);
+    return store.Update(Sessions(), session.caller.sessionId, Row{{u"LAST_TIME"_s, now}}) &&
+           store.Update(Workers(), session.caller.id, Row{{u"CHK_TIME"_s, now}});
+}
+
+Answer AgentService::InTransaction(QSqlDatabase& connection, bool writes, const std::function<Answer()>& work)
+{
+    const std::unique_lock turn = writes ? database_.TakeTurn() : std::unique_lock<std::mutex>();
+    Transaction transaction(connection, writes ? TransactionKind::Write : TransactionKind::Read);
+    if (!transaction.IsOpen())
+        return Answer::Failure(ServerError::Internal);
+    Answer answer = work();
+    // Nothing of a refused request is kept, not even the record of a login that another session refused.
+    if (answer.IsOk() && !transaction.Commit())
+        return Answer::Failure(ServerError::Internal);
+    return answer;
+}
+
+bool AgentService::IsReadOnly(const AgentRequest& request)
+{
+    if (request.getForm)
+        return true;
+    if (const std::optional<protocol::TableRequest> table = DecodeTableCommand(request.command))
+        return table->operation == TableOperation::ReadById || table->operation == TableOperation::Select ||
+               table->operation == TableOperation::Count;
+    switch (static_cast<AgentCommand>(request.command)) {
+    case AgentCommand::VisibleSites:
+    case AgentCommand::ReadByLogin:
+    case AgentCommand::CountClassDrawings:
+    case AgentCommand::Dump:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Answer AgentService::Dispatch(Context& context)
+{
+    const AgentRequest& request = context.request;
     if (const std::optional<protocol::TableRequest> table = DecodeTableCommand(request.command)) {
         if (request.getForm && table->operation != TableOperation::Select)
             return Answer::Failure(ServerError::UnknownCommand);
@@ -148,7 +184,7 @@ Answer AgentService::Dispatch(TableStore& store, const AgentRequest& request)
     }
     if (request.getForm)
         return Answer::Failure(ServerError::UnknownCommand);
-    switch (command) {
+    switch (static_cast<AgentCommand>(request.command)) {
     case AgentCommand::Logout:
         return Logout(context);
     case AgentCommand::ChangePassword:

@@ -45,8 +45,18 @@ private:
         Caller caller;
     };
 
-    std::optional<Caller> OpenSession(TableStore& store, const QString& token);
-    protocol::Answer Dispatch(TableStore& store, const AgentRequest& request);
+    struct OpenedSession {
+        Caller caller;
+        qint64 now = 0;
+        /// Whether the session's or the account's time is behind the clock.
+        bool stale = false;
+    };
+    std::optional<OpenedSession> OpenSession(TableStore& store, const QString& token);
+    bool TouchSession(TableStore& store, const OpenedSession& session);
+    protocol::Answer InTransaction(QSqlDatabase& connection, bool writes,
+                                   const std::function<protocol::Answer()>& work);
+    static bool IsReadOnly(const AgentRequest& request);
+    protocol::Answer Dispatch(Context& context);
     protocol::Answer Login(TableStore& store, const AgentRequest& request, bool byToken);
     protocol::Answer StartSession(TableStore& store, const AgentRequest& request, const protocol::Row& worker,
                                   bool withLoginToken);

@@ -128,9 +128,9 @@ bool ServerDatabase::Migrate(QString* error)
     return true;
 }
 
-Transaction::Transaction(QSqlDatabase database) : database_(std::move(database))
+Transaction::Transaction(QSqlDatabase database, TransactionKind kind) : database_(std::move(database))
 {
-    if (database_.driverName() == u"QSQLITE"_s) {
+    if (kind == TransactionKind::Write && database_.driverName() == u"QSQLITE"_s) {
         // Every request writes (its session's time at least): taking the write lock first lets concurrent
         // requests wait their turn, where a read that turns into a write would fail at once.
         QSqlQuery begin(database_);

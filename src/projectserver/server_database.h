@@ -53,10 +53,12 @@ private:
     QStringList connections_;
 };
 
-/// A transaction that rolls back unless committed.
+enum class TransactionKind : int { Write, Read };
+
+/// A transaction that rolls back unless committed. On SQLite a writing one takes the write lock at once.
 class Transaction {
 public:
-    explicit Transaction(QSqlDatabase database);
+    explicit Transaction(QSqlDatabase database, TransactionKind kind = TransactionKind::Write);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
