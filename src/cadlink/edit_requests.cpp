@@ -130,6 +130,11 @@ bool ScaleEnts(UcCadLink& link, const EntSet& set, const UcPoint& base, double f
     return Scale(link, set, base, factor, 0);
 }
 
+bool ScaleEntsAbout(UcCadLink& link, const EntSet& set, double factor, int justification)
+{
+    return Scale(link, set, {}, factor, justification);
+}
+
 bool ScaleDimensions(UcCadLink& link, EntIdSpan ids, DimensionScaling operation, double factor)
 {
     return Scale(link, ids, {}, factor, kDimensionScaling + static_cast<int>(operation));

@@ -52,6 +52,8 @@ bool RotateEnts(UcCadLink& link, const EntSet& set, const UcPoint& center, doubl
                 std::optional<int> pause = {});
 
 bool ScaleEnts(UcCadLink& link, const EntSet& set, const UcPoint& base, double factor);
+/// Each entity about the point of its own extents that `justification` names on a keypad, 1 to 9.
+bool ScaleEntsAbout(UcCadLink& link, const EntSet& set, double factor, int justification);
 
 enum class DimensionScaling { SetScale = 1, MultiplyScale, SetTextHeight, MultiplyTextHeight };
 bool ScaleDimensions(UcCadLink& link, EntIdSpan ids, DimensionScaling operation, double factor);

@@ -2,6 +2,7 @@
 #include "utilities/ui/flatten_command.h"
 #include "utilities/ui/group_breaking_commands.h"
 #include "utilities/ui/point_bar_command.h"
+#include "utilities/ui/scale_commands.h"
 #include "utilities/ui/text_calculator_command.h"
 #include "utilities/ui/text_split_join_command.h"
 #include "utilities/ui/utility_commands.h"
