@@ -445,7 +445,8 @@ void WallBarDialog::OnOwnBarSizeChange(bool second)
 
 void WallBarDialog::OnComboChanged(QWidget* list)
 {
-    if (!IsReady())
+    // An editable list that is left commits what was typed as a choice; leaving has applied it already.
+    if (!IsReady() || IsLeaving(list))
         return;
     ReadControls(nullptr);
     if (list == ui_.scaleList)

@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QTabBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -129,18 +130,25 @@ void WallShopDialog::WatchTyping(QLineEdit* edit)
 
 void WallShopDialog::WatchTyping(QComboBox* list)
 {
-    if (QLineEdit* edit = list->lineEdit()) {
-        connect(edit, &QLineEdit::textEdited, this, [this] { OnEditChanged(); });
-        edit->installEventFilter(this);
-        typedControls_.push_back(edit);
-    }
+    QLineEdit* edit = list->lineEdit();
+    if (!edit)
+        return;
+    // What is typed counts when the list is left, never by a completion before.
+    list->setCompleter(nullptr);
+    connect(edit, &QLineEdit::textEdited, this, [this] { OnEditChanged(); });
+    // The list has the focus while its edit is typed into.
+    list->installEventFilter(this);
+    typedControls_.push_back(list);
 }
 
 bool WallShopDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut &&
-        std::find(typedControls_.begin(), typedControls_.end(), watched) != typedControls_.end())
+        std::find(typedControls_.begin(), typedControls_.end(), watched) != typedControls_.end()) {
+        leaving_ = qobject_cast<QWidget*>(watched);
+        QTimer::singleShot(0, this, [this] { leaving_ = nullptr; });
         OnEditKillFocus(QApplication::focusWidget());
+    }
     return FormDialog::eventFilter(watched, event);
 }
 

@@ -139,6 +139,8 @@ protected:
     /// The state after the controls were filled or a refresh was asked.
     void SetEditState(WallEditState state) { editState_ = state; }
     bool IsReady() const { return editState_ != WallEditState::Filling; }
+    /// While a typed control is being left, and what that sets off.
+    bool IsLeaving(const QWidget* control) const { return control && control == leaving_; }
 
     // The shared handlers.
     void OnEditChanged();
@@ -175,6 +177,7 @@ private:
     std::vector<QWidget*> pages_;
     int page_ = 0;
     std::vector<QWidget*> typedControls_;
+    QPointer<QWidget> leaving_;
 };
 
 } // namespace kestrane

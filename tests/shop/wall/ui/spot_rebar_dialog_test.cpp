@@ -14,6 +14,11 @@
 #include "widgets/controls/button.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -225,6 +230,22 @@ TEST(SpotRebarDialog, SpacingLinesReplaceTheDotsOfAPickedGroupAndKeepItsTag)
     EXPECT_GE(tags, 1);
 }
 
+/// Types into a list's edit and then moves the focus to `next`, as the user's click on it does.
+void TypeAndLeave(TestCad& cad, CShopSpotRebarDlg& dialog, const char* list, const QString& text,
+                  const char* next)
+{
+    QWidget* edit = Find<QComboBox>(dialog, list)->lineEdit();
+    dialog.activateWindow();
+    edit->setFocus();
+    QCoreApplication::processEvents();
+    Type(dialog, list, text);
+    cad.InCommand([&] {
+        Find<QWidget>(dialog, next)->setFocus();
+        QCoreApplication::processEvents();
+        Click(dialog, next);
+    });
+}
+
 /// The tag references of the drawing's groups.
 UcEntList ReadGroupTags(TestCad& cad)
 {
@@ -319,6 +340,81 @@ TEST(SpotRebarDialog, AGroupExtendedToAReferencePointIsDrawnAgainThereAndTheOldO
     cad.user.Escape();
     EXPECT_FALSE(cad.FromCommand([&] { return ExtendSpotGroupToPoint(cad.link, again, {2900, 0}, false); }));
     EXPECT_EQ(cad.Db().Entities().size(), before);
+}
+
+TEST(SpotRebarDialog, CountModeTakesTheLaidCountAndLocksTheSpacingAndTheAlternateBars)
+{
+    TestCad cad;
+    TestBuilding building;
+    std::unique_ptr<CShopSpotRebarDlg> dialog = OpenOnLine(cad);
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    EXPECT_EQ(TextOf(*dialog, "countEdit"), u"11"_s);
+    cad.InCommand([&] { Click(*dialog, "countCheck"); });
+    const WallBarControls& c = dialog->Controls();
+    EXPECT_EQ(dialog->Spot().byCount, 1);
+    EXPECT_EQ(dialog->Spot().barCount, 11);
+    EXPECT_FALSE(c.spacingList->isEnabled());
+    EXPECT_TRUE(c.spacingList->currentText().isEmpty());
+    EXPECT_FALSE(c.countEdit->isReadOnly());
+    EXPECT_FALSE(dialog->findChild<QCheckBox*>(u"altCheck"_s)->isEnabled());
+    EXPECT_TRUE(c.countCheck->isEnabled()); // enabled again by its refresh
+    cad.InCommand([&] { dialog.reset(); });
+}
+
+TEST(SpotRebarDialog, AlternateBarsOfTheMainDiameterTakeTheNextLargerOne)
+{
+    TestCad cad;
+    TestBuilding building;
+    std::unique_ptr<CShopSpotRebarDlg> dialog = OpenOnLine(cad);
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    const WallBarControls& c = dialog->Controls();
+    EXPECT_FALSE(c.altSizeList->isEnabled());
+    EXPECT_FALSE(dialog->findChild<QRadioButton*>(u"altLayer"_s)->isEnabled());
+    dialog->Spot().altBar.diameter = -dialog->Spot().bar.diameter;
+    cad.InCommand([&] { Click(*dialog, "altCheck"); });
+    EXPECT_TRUE(dialog->Spot().IsAltBarOn());
+    EXPECT_EQ(dialog->Spot().altBar.diameter, 19); // after 16
+    EXPECT_EQ(dialog->Spot().altShape.type, dialog->Spot().shape.type);
+    EXPECT_TRUE(c.altSizeList->isEnabled());
+    EXPECT_TRUE(dialog->findChild<QRadioButton*>(u"altLayer"_s)->isEnabled());
+    // Both tabs, with the alternate bars on.
+    CheckLooks(*dialog, u"spot_rebar_dialog_alternate"_s);
+    c.tabs->setCurrentIndex(1);
+    CheckLooks(*dialog, u"spot_rebar_dialog_options"_s);
+    cad.InCommand([&] { dialog.reset(); });
+}
+
+TEST(SpotRebarDialog, ATypedValueIsAppliedWhenTheFocusLeavesForOkButNotForCancel)
+{
+    TestCad cad;
+    TestBuilding building;
+    {
+        std::unique_ptr<CShopSpotRebarDlg> dialog = OpenOnLine(cad);
+        ASSERT_NE(dialog, nullptr);
+        Show(*dialog);
+        TypeAndLeave(cad, *dialog, "spacingList", u"300"_s, "cancel");
+        EXPECT_EQ(dialog->Spot().spacing, 200);
+        cad.InCommand([&] { dialog.reset(); });
+    }
+    std::unique_ptr<CShopSpotRebarDlg> dialog = OpenOnLine(cad);
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    TypeAndLeave(cad, *dialog, "spacingList", u"300"_s, "ok");
+    cad.InCommand([&] { dialog.reset(); });
+    // 40, 340, ..., 1840 and the closing 1960.
+    const std::vector<UcPoint> dots = ReadDots(cad);
+    ASSERT_EQ(dots.size(), 8u);
+    EXPECT_NEAR(dots[1].x, 340, 0.5);
+
+    // A spacing of 0 is taken as 200.
+    std::unique_ptr<CShopSpotRebarDlg> zero = OpenOnLine(cad);
+    ASSERT_NE(zero, nullptr);
+    Show(*zero);
+    TypeAndLeave(cad, *zero, "spacingList", u"0"_s, "ok");
+    EXPECT_EQ(zero->Spot().spacing, 200);
+    cad.InCommand([&] { zero.reset(); });
 }
 
 /// A spot dialog whose main bar is cranked with a bent dimension that is no multiple of 10.
