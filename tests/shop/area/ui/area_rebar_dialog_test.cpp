@@ -691,5 +691,66 @@ TEST(AreaRebarDialog, TheCouplerDialogKeepsItsValuesInTheArea)
     EXPECT_EQ(area.tagLayoutOption, 0);
 }
 
+TEST(AreaRebarDialog, TheFloorsFckIsTakenOnlyWhenTheUserAgrees)
+{
+    OpenDialog open;
+    CShopRectRebarDlg& dialog = open.dialog;
+    VyShopRect& area = dialog.GetArea();
+    open.site.GetBuilding().settings.fckTable.defaultFck = 30;
+    const int lapAt24 = area.lapLength;
+    Show(dialog);
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        ModalScript script(
+            {[answer](QWidget& box) { static_cast<QMessageBox&>(box).button(answer)->click(); }});
+        Click(dialog, "fckButton");
+    }
+    EXPECT_EQ(area.fck, 30);
+    // A stronger concrete anchors the bar sooner.
+    EXPECT_LT(area.lapLength, lapAt24);
+}
+
+TEST(AreaRebarDialog, AChosenPresetGivesItsBarsAndName)
+{
+    OpenDialog open;
+    CShopRectRebarDlg& dialog = open.dialog;
+    VyShopRect& area = dialog.GetArea();
+    VyShopData preset = MakeDefaultPreset();
+    preset.name = u"A"_s;
+    preset.barSize.diameter = 13;
+    dialog.GetPresets().presets.push_back(preset);
+    dialog.InitControls();
+    dialog.RefreshControls();
+    Show(dialog);
+    Choose(dialog, "presetList", u"A"_s);
+    EXPECT_EQ(area.presetIndex, 0);
+    EXPECT_EQ(area.name, u"A"_s);
+    EXPECT_EQ(area.barSize.diameter, 13);
+    EXPECT_EQ(area.topFaceTopBar, 1);
+    EXPECT_TRUE(Check(dialog, "usePreset")->isChecked());
+}
+
+TEST(AreaRebarDialog, BarsAlongPolylinesByCountTakeThePolylineTitle)
+{
+    TestSite site;
+    CShopRectRebarDlg dialog;
+    dialog.SetupKind(area_kind::kPolyline);
+    VyShopRect& area = dialog.GetArea();
+    area.boundary.AddPolyline(PointList{{0, 0}, {3000, 0}, {3000, 2000}});
+    area.barCount = 5;
+    area.UpdateEndLengths(true);
+    dialog.InitControls();
+    dialog.UpdateTypePicture();
+    dialog.RefreshControls();
+    ASSERT_TRUE(dialog.IsPolylineCountLayout());
+    EXPECT_EQ(dialog.windowTitle(), u"폴리라인 배근"_s);
+    // A polyline's bars start without covers.
+    EXPECT_EQ(area.coverAtStart, 0);
+    Show(dialog);
+    EXPECT_FALSE(Check(dialog, "projectCheck")->isEnabled());
+    EXPECT_FALSE(Check(dialog, "fullCheck")->isEnabled());
+    EXPECT_EQ(Find<QLineEdit>(dialog, "countEdit")->text(), u"5"_s);
+    CheckLooks(dialog, u"area_rebar_dialog_polyline_count"_s);
+}
+
 } // namespace
 } // namespace kestrane
