@@ -243,6 +243,9 @@ void CShopRectRebarDlg::PreviewPairOfArcs(bool final, QWidget* focus)
     if (a.boundary.GetCount() != 2 || !a.link)
         return;
     const UcPolySet pair = a.boundary;
+    // Every piece adds to the one before; the next preview replaces them all from here.
+    if (a.drawnHandle.IsNone())
+        a.drawnHandle = GetLastEnt(*a.link).value_or(UcEntId{});
     const UcEntId marker = a.drawnHandle;
     a.regionMode = shop_region::kPlain;
     const PointList& first = pair[0];

@@ -127,7 +127,12 @@ public:
     // The conditions that decide which controls apply.
     bool IsMultipleEdit() const { return area_->selection.GetCount() > 1; }
     int GetEditedCount() const { return area_->selection.GetCount(); }
-    bool IsArcRegion() const { return area_->IsArcRegion(); }
+    /// A band between two arcs, or an arc span; the mat goes by the span alone.
+    bool IsArcRegion() const
+    {
+        return (variant_ != AreaDialogVariant::Mat && area_->regionMode == shop_region::kArcBand) ||
+               area_->IsArcRegion();
+    }
     bool IsPolylineCountLayout() const { return area_->IsPolygonByCount(); }
     bool IsPolygonSpacingLayout() const { return area_->IsPolygonBySpacing(); }
     /// Mats, slabs, girders and ramps.

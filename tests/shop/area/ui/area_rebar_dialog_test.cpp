@@ -18,10 +18,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
+#include <cmath>
+#include <numbers>
 
 #include <gtest/gtest.h>
 
@@ -621,6 +624,45 @@ TEST_F(DrawnGroups, SeveralGroupsShowTheirDifferingSpacingEmptyAndOkKeepsEachOne
     cad.Settle();
     EXPECT_EQ(ReadCounts(), (std::vector<int>{11, 21}));
     EXPECT_EQ(CountMarkerCircles(cad), 4);
+    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+}
+
+TEST_F(DrawnGroups, ABandBetweenTwoArcsIsLaidOnTheOuterArcAndSpacingZeroLaysNothing)
+{
+    // Quarter circles about the origin, each one arc segment.
+    const double bulge = std::tan(std::numbers::pi / 8);
+    CShopRectRebarDlg dialog;
+    VyShopRect& area = dialog.GetArea();
+    area.link = &cad.link;
+    dialog.SetupKind(area_kind::kArcPair);
+    const double inner[] = {bulge, 0};
+    const double outer[] = {bulge, 0};
+    area.boundary.AddPolyline(PointList{{5000, 0}, {0, 5000}}, inner);
+    area.boundary.AddPolyline(PointList{{6160, 0}, {0, 6160}}, outer);
+    area.UpdateEndLengths(true);
+    dialog.InitControls();
+    dialog.RefreshControls();
+    ASSERT_TRUE(dialog.IsArcRegion());
+    EXPECT_FALSE(Find<QWidget>(dialog, "mergeGroup")->isHidden());
+    EXPECT_TRUE(Find<QWidget>(dialog, "bentGroup")->isHidden());
+    cad.InCommand([&] { dialog.Preview(false); });
+    EXPECT_EQ(area.regionMode, area_kind::kArcPair);
+    EXPECT_EQ(area.boundary.GetCount(), 2);
+    const int drawn = CountOnLayer(cad, kTemporaryLayer);
+    EXPECT_GT(drawn, 0);
+    Show(dialog);
+    Type(dialog, "spacingList", u"0"_s);
+    Find<QComboBox>(dialog, "spacingList")->lineEdit()->editingFinished();
+    cad.Settle();
+    EXPECT_EQ(area.spacing, 0);
+    EXPECT_TRUE(dialog.isEnabled());
+
+    Choose(dialog, "spacingList", u"200"_s);
+    cad.Settle();
+    Click(dialog, "ok");
+    cad.Settle();
+    // 49 steps of 2 asin(100 / 6160) within a quarter turn, and the bar at its end.
+    EXPECT_EQ(ReadCounts(), std::vector<int>{50});
     EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
 }
 
