@@ -4,11 +4,13 @@
 #include "cadlink/pick_requests.h"
 #include "core/command_selection.h"
 #include "host/editor/document.h"
+#include "model/building_object.h"
 #include "records/link_modes.h"
 #include "shop/wall/spot_shape.h"
 #include "shop/wall/ui/spot_group_extension.h"
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
+#include "support/members/test_site.h"
 #include "support/widgets/driver.h"
 #include "tags/tag_xdata.h"
 #include "widgets/controls/button.h"
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
@@ -415,6 +418,31 @@ TEST(SpotRebarDialog, ATypedValueIsAppliedWhenTheFocusLeavesForOkButNotForCancel
     TypeAndLeave(cad, *zero, "spacingList", u"0"_s, "ok");
     EXPECT_EQ(zero->Spot().spacing, 200);
     cad.InCommand([&] { zero.reset(); });
+}
+
+TEST(SpotRebarDialog, ADamagedSettingsFileOpensTheDefaultsAndIsWrittenAgainOnOk)
+{
+    TestCad cad;
+    TestSite site;
+    const QString path = site.GetBuilding().GetCfgFilePath(kSpotBarSettingsName);
+    {
+        QFile damaged(path);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("SPOTBAR_3\x01\x02 not an archive");
+    }
+    std::unique_ptr<CShopSpotRebarDlg> dialog = OpenOnLine(cad);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Spot().mark, u"W1"_s);
+    EXPECT_EQ(dialog->Spot().spacing, 200);
+    dialog->Spot().spacing = 250;
+    cad.InCommand([&] {
+        Click(*dialog, "ok");
+        dialog.reset();
+    });
+    VyShopSpot stored;
+    ASSERT_TRUE(stored.LoadSettings(path, kSpotBarSettingsTag));
+    EXPECT_EQ(stored.spacing, 250);
+    EXPECT_EQ(stored.mark, u"W1"_s);
 }
 
 /// A spot dialog whose main bar is cranked with a bent dimension that is no multiple of 10.
