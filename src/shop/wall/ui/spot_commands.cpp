@@ -298,6 +298,7 @@ bool CShopSpotRebarDlg::RunMenuItem(int item, const std::optional<UcPoint>& star
     }
     if (!taken)
         return false;
+    SendDrawingEnv(GetLink());
     ShowOverCad();
     return true;
 }

@@ -522,6 +522,7 @@ bool CShopSpotRebarDlg::EditSelectedGroups()
     if (!spot_.ReadSelection(GetLink(), picked))
         return false;
     SetEditMode(static_cast<int>(spot_.groups.size()));
+    SendDrawingEnv(GetLink());
     ShowOverCad();
     spot_.HideSelectedGroup(GetLink());
     return true;

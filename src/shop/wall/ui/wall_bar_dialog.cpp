@@ -265,8 +265,8 @@ void WallBarDialog::ShowFloor()
     ui_.storeyLabel->setText(spot.floor == kFoundationFloor ? u"기초 :"_qs : u"층고 : "_qs);
     ShowNumber(ui_.storeyEdit, spot.storeyHeight);
     SelectStarred(ui_.fckList, NumberText(spot.fck));
-    const QString mark = spot.mark.startsWith(kStar) ? spot.mark.mid(1) : spot.mark;
-    ui_.markEdit->setText(spot.mark == NumberText(kSpotValueDiffers) ? QString() : mark);
+    // A hidden mark shows without its "*"; marks that differ show blank.
+    ui_.markEdit->setText(spot.mark.startsWith(kStar) ? spot.mark.mid(1) : spot.mark);
 }
 
 void WallBarDialog::ReadFloor()

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -386,7 +387,20 @@ TEST(SpotRebarDialog, AlternateBarsOfTheMainDiameterTakeTheNextLargerOne)
     CheckLooks(*dialog, u"spot_rebar_dialog_alternate"_s);
     c.tabs->setCurrentIndex(1);
     CheckLooks(*dialog, u"spot_rebar_dialog_options"_s);
-    cad.InCommand([&] { dialog.reset(); });
+    cad.InCommand([&] {
+        Click(*dialog, "ok");
+        dialog.reset();
+    });
+    // The alternate dots stand in the gaps of the main ones: 140, 340, ..., 1740 and 1900 before the last.
+    std::vector<UcPoint> alternate;
+    for (const UcPoint& dot : ReadDots(cad)) {
+        if (std::abs(std::fmod(dot.x - 40, 200)) > 0.5 && std::abs(dot.x - 1960) > 0.5)
+            alternate.push_back(dot);
+    }
+    ASSERT_EQ(alternate.size(), 10u);
+    EXPECT_NEAR(alternate.front().x, 140, 0.5);
+    EXPECT_NEAR(alternate[8].x, 1740, 0.5);
+    EXPECT_NEAR(alternate.back().x, 1900, 0.5);
 }
 
 TEST(SpotRebarDialog, ATypedValueIsAppliedWhenTheFocusLeavesForOkButNotForCancel)
