@@ -6,6 +6,7 @@
 #include "host/database/database.h"
 #include "model/building_object.h"
 #include "records/link_modes.h"
+#include "settings/drawing/drawing_environment.h"
 #include "shop/area/area_records.h"
 #include "shop/area/ui/coupler_dialog.h"
 #include "support/cad/test_cad.h"
@@ -664,6 +665,67 @@ TEST_F(DrawnGroups, ABandBetweenTwoArcsIsLaidOnTheOuterArcAndSpacingZeroLaysNoth
     // 49 steps of 2 asin(100 / 6160) within a quarter turn, and the bar at its end.
     EXPECT_EQ(ReadCounts(), std::vector<int>{50});
     EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+}
+
+TEST_F(DrawnGroups, BentBarsBendWhereCentreLinesCrossTheAxisSteeply)
+{
+    QString layer = GetDrawingEnvironment().GetLayerNameByIndex(1);
+    if (layer.isEmpty())
+        layer = u"LK_CEN"_s;
+    const auto draw = [&](const UcPoint& a, const UcPoint& b) {
+        cad.InCommand([&] { ASSERT_TRUE(DrawLine(cad.link, a, b, 1, layer)); });
+    };
+    const double c = 500 * std::cos(40 * std::numbers::pi / 180);
+    const double s = 500 * std::sin(40 * std::numbers::pi / 180);
+    draw({2000, 0}, {2000, 2160});
+    // 40 degrees off the axis: no bend; the same line the other way round reads 220 degrees.
+    draw({3000 - c, 1080 - s}, {3000 + c, 1080 + s});
+    draw({4000 + c, 1080 + s}, {4000 - c, 1080 - s});
+    // Too near the axis's start.
+    draw({50, 0}, {50, 2160});
+
+    CShopRectRebarDlg dialog;
+    VyShopRect& area = dialog.GetArea();
+    area.link = &cad.link;
+    dialog.SetupKind(area_kind::kRect);
+    SetFirstRectangle(area);
+    area.UpdateEndLengths(true);
+    dialog.InitControls();
+    dialog.RefreshControls();
+    Show(dialog);
+    Find<QTabBar>(dialog, "tabs")->setCurrentIndex(1);
+    Click(dialog, "bentCheck");
+    cad.Settle();
+    ASSERT_EQ(area.bendPositions.GetCount(), 2);
+    EXPECT_NEAR(area.bendPositions[0], 2000, 0.1);
+    EXPECT_NEAR(area.bendPositions[1], 4000, 0.1);
+    EXPECT_EQ(area.bentOn, 1);
+    EXPECT_TRUE(Find<QWidget>(dialog, "bentHeightEdit")->isEnabled());
+}
+
+TEST_F(DrawnGroups, OpeningsMarkedInThePolygonCutItsBars)
+{
+    CShopRectRebarDlg dialog(AreaDialogVariant::Polygon);
+    VyShopRect& area = dialog.GetArea();
+    area.link = &cad.link;
+    dialog.SetupKind(area_kind::kRect);
+    area.boundary.AddPolyline(kFirstOutline);
+    area.axisStart = {0, 1080};
+    area.axisEnd = {5160, 1080};
+    area.openingsOn = 1;
+    area.UpdateEndLengths(true);
+    UcEntList opening;
+    opening.AddPolyline(PointList{{2000, 500}, {3000, 500}, {3000, 1500}, {2000, 1500}, {2000, 500}});
+    cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, opening)); });
+    dialog.InitControls();
+    dialog.RefreshControls();
+    Show(dialog);
+    cad.user.Click({2000, 1000}).Enter();
+    Click(dialog, "openingsButton");
+    cad.Settle();
+    EXPECT_EQ(area.boundary.GetCount(), 2);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_GT(CountOnLayer(cad, kTemporaryLayer), 0);
 }
 
 TEST_F(DrawnGroups, CancelShowsTheGroupAgainUnchanged)
