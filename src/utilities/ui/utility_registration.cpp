@@ -1,4 +1,6 @@
 #include "platform/strings.h"
+#include "utilities/ui/boundary_commands.h"
+#include "utilities/ui/dimension_restore_command.h"
 #include "utilities/ui/flatten_command.h"
 #include "utilities/ui/group_breaking_commands.h"
 #include "utilities/ui/point_bar_command.h"
@@ -34,12 +36,17 @@ void RegisterUtilityCommands(CommandTable& table)
     Register(
         table, kExplodeBlocks, u"블럭해체"_s,
         [](UcCadLink& link, const CommandCall&, const QString& name) { ExplodeBlocksCommand(link, name); });
+    Register(
+        table, kBoundaryPolyline, u"경계 폴리라인 작도"_s,
+        [](UcCadLink& link, const CommandCall&, const QString& name) { DrawBoundaryPolyline(link, name); });
     Register(table, kUngroup, u"그룹해체"_s,
              [](UcCadLink& link, const CommandCall&, const QString& name) { UngroupCommand(link, name); });
     Register(
         table, kTextSplitJoin, u"문자 유틸리티"_s,
         [](UcCadLink& link, const CommandCall& call, const QString&) { TextSplitJoin(link, call.param1); });
     RegisterFlattenCommand(table);
+    Register(table, kRestoreDimensions, u"치수선 복원"_s,
+             [](UcCadLink& link, const CommandCall&, const QString&) { RestoreDimensions(link); });
 }
 
 } // namespace kestrane

@@ -1,0 +1,156 @@
+#include "utilities/dimension_restore.h"
+
+#include "geometry/angles.h"
+#include "geometry/box_index.h"
+#include "geometry/plane.h"
+#include "geometry/segments.h"
+#include "records/ent_list.h"
+#include "utilities/text_box.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace kestrane {
+namespace {
+
+/// A tenth of a degree.
+constexpr double kDirectionTolerance = 0.00174532925199433;
+constexpr double kLineReach = 1.125;
+constexpr double kOnLineTolerance = 0.1;
+
+LineSegment LineOf(const UcEnt& ent)
+{
+    return {{ent.points[0].x, ent.points[0].y}, {ent.points[1].x, ent.points[1].y}};
+}
+
+bool IsLine(const UcEnt& ent)
+{
+    return ent.kind == EntKind::Line && ent.points.GetCount() >= 2;
+}
+
+bool IsParallel(const LineSegment& line, double angle)
+{
+    return CompareDirections(GetAngle(line.start, line.end), angle, kDirectionTolerance) !=
+           DirectionMatch::None;
+}
+
+Extents BoxOf(const LineSegment& line)
+{
+    Extents box{line.start, line.start};
+    UpdateExtents(box, line.end);
+    return box;
+}
+
+} // namespace
+
+/// The lines of the selection by their boxes; the candidates of a search come back in selection order.
+struct DimensionPieces::Index {
+    std::vector<int> lines;
+    BoxIndex boxes;
+
+    std::vector<int> Near(const UcPoint& p, double reach) const
+    {
+        std::vector<int> found;
+        for (const int i : boxes.FindOverlapping({p - UcPoint(reach, reach), p + UcPoint(reach, reach)}))
+            found.push_back(lines[static_cast<std::size_t>(i)]);
+        std::ranges::sort(found);
+        return found;
+    }
+};
+
+DimensionPieces::DimensionPieces(const UcEntList& selection)
+    : selection_(selection), used_(static_cast<std::size_t>(selection.GetCount()), false)
+{
+    std::vector<int> lines;
+    std::vector<Extents> boxes;
+    for (int i = 0; i < selection.GetCount(); ++i) {
+        if (IsLine(selection[i])) {
+            lines.push_back(i);
+            boxes.push_back(BoxOf(LineOf(selection[i])));
+        }
+    }
+    index_ = std::make_unique<Index>(Index{std::move(lines), BoxIndex(boxes)});
+}
+
+DimensionPieces::~DimensionPieces() = default;
+
+std::optional<int> DimensionPieces::FindDimensionLine(const UcPoint& centre, double angle,
+                                                      double height) const
+{
+    const double reach = kLineReach * height;
+    for (const int i : index_->Near(centre, reach)) {
+        const LineSegment line = LineOf(selection_[i]);
+        if (!used_[static_cast<std::size_t>(i)] && IsParallel(line, angle) &&
+            GetDistance(ProjectPointOnLine(centre, line.start, line.end), centre) <= reach)
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> DimensionPieces::FindExtensionLine(const UcPoint& end, double angle, double height,
+                                                      int except) const
+{
+    for (const int i : index_->Near(end, height)) {
+        if (i == except || used_[static_cast<std::size_t>(i)])
+            continue;
+        const LineSegment line = LineOf(selection_[i]);
+        if (IsParallel(line, angle + std::numbers::pi / 2) &&
+            GetDistance(ProjectPointOnLine(end, line.start, line.end), end) < height)
+            return i;
+    }
+    return std::nullopt;
+}
+
+void DimensionPieces::TakePiecesOnLine(const UcPoint& foot1, const UcPoint& foot2)
+{
+    const auto nearFoot = [&](const UcPoint& p) {
+        return GetDistance(p, foot1) <= kOnLineTolerance || GetDistance(p, foot2) <= kOnLineTolerance;
+    };
+    for (int i = 0; i < selection_.GetCount(); ++i) {
+        const UcEnt& ent = selection_[i];
+        if (used_[static_cast<std::size_t>(i)] || ent.points.IsEmpty())
+            continue;
+        bool onLine = false;
+        if (IsLine(ent)) {
+            const LineSegment line = LineOf(ent);
+            onLine = IsPointOnSegment(line.start, foot1, foot2, kOnLineTolerance) &&
+                     IsPointOnSegment(line.end, foot1, foot2, kOnLineTolerance);
+        } else if (ent.kind == EntKind::Insert) {
+            onLine = nearFoot({ent.points[0].x, ent.points[0].y});
+        } else if (ent.kind != EntKind::Text) {
+            const std::optional<UcPoint> centre = ent.GetCenterSize();
+            onLine = centre && nearFoot({centre->x, centre->y});
+        }
+        if (onLine)
+            used_[static_cast<std::size_t>(i)] = true;
+    }
+}
+
+std::optional<RestoredDimension> DimensionPieces::Restore(int textIndex)
+{
+    const UcEnt& text = selection_[textIndex];
+    const std::optional<TextBox> box = ReadTextBox(text);
+    if (!box)
+        return std::nullopt;
+    const double a = box->Direction();
+    const double h = box->Height();
+    const std::optional<int> dimensionLine = FindDimensionLine(box->Centre(), a, h);
+    if (!dimensionLine)
+        return std::nullopt;
+    const LineSegment line = LineOf(selection_[*dimensionLine]);
+    const std::optional<int> first = FindExtensionLine(line.start, a, h, *dimensionLine);
+    const std::optional<int> second = FindExtensionLine(line.end, a, h, *dimensionLine);
+    if (!first || !second || *first == *second)
+        return std::nullopt;
+    const LineSegment extension1 = LineOf(selection_[*first]);
+    const LineSegment extension2 = LineOf(selection_[*second]);
+    const UcPoint foot1 = ProjectPointOnLine(line.start, extension1.start, extension1.end);
+    const UcPoint foot2 = ProjectPointOnLine(line.end, extension2.start, extension2.end);
+    for (const int taken : {*dimensionLine, *first, *second})
+        used_[static_cast<std::size_t>(taken)] = true;
+    used_[static_cast<std::size_t>(textIndex)] = true;
+    TakePiecesOnLine(foot1, foot2);
+    return RestoredDimension{extension1.start, extension2.start, (foot1 + foot2) / 2, text.text, h};
+}
+
+} // namespace kestrane

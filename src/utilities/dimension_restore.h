@@ -1,0 +1,50 @@
+/// Exploded dimensions made whole again: a text with the line under it and the two extension lines at its
+/// ends give one dimension, and the arrows and ticks on its line go with the pieces.
+#pragma once
+
+#include "geometry/point.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace kestrane {
+
+class UcEntList;
+
+struct RestoredDimension {
+    UcPoint first;
+    UcPoint second;
+    /// A point of the dimension line.
+    UcPoint linePoint;
+    QString text;
+    double textHeight = 0;
+};
+
+/// The selection's pieces, indexed by line so that each text meets only the lines near it.
+class DimensionPieces {
+public:
+    explicit DimensionPieces(const UcEntList& selection);
+    ~DimensionPieces();
+    DimensionPieces(const DimensionPieces&) = delete;
+    DimensionPieces& operator=(const DimensionPieces&) = delete;
+
+    /// From the text at `textIndex` of the selection; the pieces that it takes are marked used.
+    std::optional<RestoredDimension> Restore(int textIndex);
+    /// In selection order.
+    bool IsUsed(int index) const { return used_[static_cast<std::size_t>(index)]; }
+
+private:
+    struct Index;
+
+    std::optional<int> FindDimensionLine(const UcPoint& centre, double angle, double height) const;
+    std::optional<int> FindExtensionLine(const UcPoint& end, double angle, double height, int except) const;
+    void TakePiecesOnLine(const UcPoint& foot1, const UcPoint& foot2);
+
+    const UcEntList& selection_;
+    std::vector<bool> used_;
+    std::unique_ptr<Index> index_;
+};
+
+} // namespace kestrane
