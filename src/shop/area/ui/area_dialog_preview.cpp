@@ -17,6 +17,7 @@
 #include "settings/drawing/drawing_environment.h"
 #include "shop/area/ui/area_rebar_dialog.h"
 #include "widgets/application_services.h"
+#include "widgets/windows/message_boxes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +31,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+const QString kRedrawFailedText = u"영역배근을 다시 작도하지 못했습니다. 기존 배근은 그대로 남아 있습니다."_s;
 /// The centre lines' layer when the drawing environment names none.
 const QString kCentreLineLayer = u"LK_CEN"_s;
 /// The drawing environment's index of the centre-line layer.
@@ -155,10 +157,12 @@ void CShopRectRebarDlg::ApplyEditsToGroups()
         return;
     UcArrayTemplate<UcEntId> oldHandles;
     a.ApplyToGroups(1, &oldHandles);
-    if (a.bars.maker.IsEmpty())
-        return;
     // The old groups go only once their replacement was drawn.
-    if (ReplaceEntList(*a.link, a.bars.maker, a.drawnHandle, kTemporaryLayer) && !oldHandles.IsEmpty())
+    if (a.bars.maker.IsEmpty() || !ReplaceEntList(*a.link, a.bars.maker, a.drawnHandle, kTemporaryLayer)) {
+        ShowWarning(this, u"Kestrane"_s, kRedrawFailedText);
+        return;
+    }
+    if (!oldHandles.IsEmpty())
         EraseEnts(*a.link, EntSet::Groups(EntIdSpan(oldHandles.data(),
                                                     static_cast<std::size_t>(oldHandles.GetCount()))));
 }

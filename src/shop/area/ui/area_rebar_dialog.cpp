@@ -74,7 +74,7 @@ CShopRectRebarDlg::~CShopRectRebarDlg()
 void CShopRectRebarDlg::ErasePreview()
 {
     UcCadLink* link = area_->link;
-    if (!link || !link->CheckLink())
+    if ((marks_.empty() && area_->drawnHandle.IsNone()) || !link || !link->CheckLink())
         return;
     if (!marks_.empty()) {
         EraseEnts(*link, EntSet(EntIdSpan(marks_)));
