@@ -459,6 +459,45 @@ TEST(SpotRebarDialog, ADamagedSettingsFileOpensTheDefaultsAndIsWrittenAgainOnOk)
     EXPECT_EQ(stored.mark, u"W1"_s);
 }
 
+TEST(SpotRebarDialog, SpliceAndShapeOptionsFollowTheirRules)
+{
+    TestCad cad;
+    TestBuilding building;
+    std::unique_ptr<CShopSpotRebarDlg> dialog = OpenOnLine(cad);
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    const WallBarControls& c = dialog->Controls();
+    VyShopSpot& spot = dialog->Spot();
+    ASSERT_EQ(spot.shape.type, static_cast<int>(SpotShapeType::Straight));
+
+    // A coupler clears the end bend; a weld clicked after it wins.
+    cad.InCommand([&] { Click(*dialog, "couplerCheck"); });
+    EXPECT_GT(spot.shape.jointCode, 0);
+    EXPECT_EQ(spot.endBend, 0);
+    EXPECT_FALSE(c.endBendCheck->isEnabled());
+    cad.InCommand([&] { Click(*dialog, "weldCheck"); });
+    EXPECT_EQ(spot.shape.jointCode, kPressureWeldJoint);
+    EXPECT_FALSE(c.couplerCheck->isChecked());
+    cad.InCommand([&] { Click(*dialog, "weldCheck"); });
+    EXPECT_EQ(spot.shape.jointCode, 0);
+    EXPECT_TRUE(c.endBendCheck->isEnabled());
+
+    // "보춤" turns a straight bar into one anchored in the girder above, and back.
+    cad.InCommand([&] { Click(*dialog, "beamDepthCheck"); });
+    EXPECT_EQ(spot.shape.type, static_cast<int>(SpotShapeType::GirderAnchored));
+    EXPECT_EQ(spot.shape.td, building.settings.GetBeamDepth(2));
+    cad.InCommand([&] { Click(*dialog, "beamDepthCheck"); });
+    EXPECT_EQ(spot.shape.type, static_cast<int>(SpotShapeType::Straight));
+
+    // The second wall list only for walls.
+    cad.InCommand([&] { Choose(*dialog, "wallKindList", u"합벽외측"_s); });
+    EXPECT_EQ(spot.memberKind, kSecondWallKind);
+    cad.InCommand([&] { Choose(*dialog, "memberList", u"COLUMN"_s); });
+    EXPECT_EQ(spot.memberKind, static_cast<int>(MemberKind::Column));
+    EXPECT_FALSE(dialog->findChild<QComboBox*>(u"wallKindList"_s)->isEnabled());
+    cad.InCommand([&] { dialog.reset(); });
+}
+
 /// A spot dialog whose main bar is cranked with a bent dimension that is no multiple of 10.
 void MakeOddCrank(CShopSpotRebarDlg& dialog)
 {
