@@ -10,6 +10,8 @@
 #include "records/typed_reader.h"
 #include "schedule/member_schedules.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -257,6 +259,43 @@ std::unique_ptr<QoWall> CreateWallMember(const UcDblLine& faces, int floor, cons
     wall->SetName(mark);
     wall->SyncLayerType();
     return wall;
+}
+
+namespace {
+
+constexpr std::array kExtensionPlaces{std::pair{1, WallEnd::Start}, std::pair{1, WallEnd::End},
+                                      std::pair{0, WallEnd::Start}, std::pair{0, WallEnd::End}};
+
+} // namespace
+
+void QoWall::CopyEndExtensions(const QoWall& from)
+{
+    for (const auto& [face, end] : kExtensionPlaces)
+        SetEndExtension(face, end, from.GetEndExtension(face, end));
+}
+
+bool QoWall::SameEndExtensions(const QoWall& a, const QoWall& b)
+{
+    return std::ranges::all_of(kExtensionPlaces, [&](const auto& place) {
+        return a.GetEndExtension(place.first, place.second) == b.GetEndExtension(place.first, place.second);
+    });
+}
+
+void CopyWallData(QoWall& to, const QoObject& from)
+{
+    const auto* wall = dynamic_cast<const QoWall*>(&from);
+    if (!wall)
+        return;
+    to.countBarGroups = wall->countBarGroups;
+    const double across = GetAngle(to.faces.first.start, to.faces.second.start);
+    const double source = GetAngle(wall->faces.first.start, wall->faces.second.start);
+    if (CompareDirections(across, source) == DirectionMatch::Opposite) {
+        to.faces.first.Reverse();
+        to.faces.second.Reverse();
+        to.faces.SwapSides();
+    }
+    if (to.CanExtendEnds())
+        to.CopyEndExtensions(*wall);
 }
 
 } // namespace kestrane

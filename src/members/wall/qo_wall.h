@@ -116,7 +116,28 @@ public:
     PointList GetCountBarOutline(const CountBarGroup& group) const;
     /// The wall's faces between the first position and the last.
     UcDblLine GetCountBarSpan(const CountBarGroup& group) const;
+    /// Closed, on the real faces, a margin of at least 50 beyond the first and the last position.
+    PointList GetCountBarRegion(const CountBarGroup& group) const;
+
+    // The count-bar groups.
+
+    /// Encodes picked points, each projected on the reference line, into a new group; points within 10 of
+    /// one taken are dropped. Null, and the wall unchanged, when no point is left.
+    CountBarGroup* AddCountBarGroup(PointSpan points);
+    /// -1 when the record is not the wall's.
+    int IndexOfCountBarGroup(const CountBarGroup* group) const;
+    bool RemoveCountBarGroup(const CountBarGroup* group);
+    void ClearCountBarGroups();
+    /// The first group whose outline holds the point, its edge within the tolerance included.
+    CountBarGroup* FindCountBarGroupAt(const UcPoint& p, double tolerance);
+
+    void CopyEndExtensions(const QoWall& from);
+    static bool SameEndExtensions(const QoWall& a, const QoWall& b);
 };
+
+/// Only from a wall: its count-bar groups, turning `to` round when its faces lie the other way, and its end
+/// extensions.
+void CopyWallData(QoWall& to, const QoObject& from);
 
 /// A new wall with its own id on the faces, floor and mark, its layers synced to the schedule.
 std::unique_ptr<QoWall> CreateWallMember(const UcDblLine& faces, int floor, const QString& mark);
