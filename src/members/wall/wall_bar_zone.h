@@ -176,6 +176,8 @@ struct WallBarZone : WallBarEnd {
     /// 0 ordinary, `kAddedCategory` added.
     int GetCategory() const { return kind / 10 % 10; }
     bool IsAdded() const { return GetCategory() == kAddedCategory; }
+    /// As the option pages and bar lists show the zone's bars.
+    QString GetKindName() const;
     /// A `kind` of exactly 2 or 3: crossing and end bars of the ordinary category.
     bool IsCrossingOrEnd() const { return kind == 2 || kind == 3; }
     bool IsSecondLayer() const { return layer == 2; }
