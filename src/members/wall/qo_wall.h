@@ -131,6 +131,9 @@ public:
     /// The first group whose outline holds the point, its edge within the tolerance included.
     CountBarGroup* FindCountBarGroupAt(const UcPoint& p, double tolerance);
 
+    /// Closes the corner gap to the other wall, as `JoinWallCorner`.
+    bool JoinCorner(QoWall& other);
+
     void CopyEndExtensions(const QoWall& from);
     static bool SameEndExtensions(const QoWall& a, const QoWall& b);
 };
