@@ -3,9 +3,12 @@
 #include "base/messages.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/edit_requests.h"
+#include "cadlink/view_requests.h"
 #include "cadlink/window_requests.h"
+#include "geometry/plane.h"
 #include "settings/settings_context.h"
 #include "settings/std_settings_db.h"
+#include "shop/area/area_group_commands.h"
 #include "shop/area/shop_rect.h"
 #include "tags/ui/tag_group_commands.h"
 
@@ -151,6 +154,29 @@ bool RedrawGroups(UcCadLink& link, UcEntPtrArray& tags, int value, UcEntList& ou
     return RedrawAreaGroups(link, out, tags, value, &handles);
 }
 
+bool MirrorAreaGroups(UcCadLink& link, UcEntPtrArray& tags, const UcPoint& a, const UcPoint& b)
+{
+    VyShopRect area;
+    area.link = &link;
+    return MirrorGroups(area, tags, a, b);
+}
+
+bool ExtendAreaGroups(UcCadLink& link, UcEntPtrArray& tags, const UcEntPtrArray& boundaries, PointSpan picks,
+                      const TagGroupExtension& how)
+{
+    std::vector<PointList> curves;
+    for (const UcEnt& boundary : boundaries)
+        curves.push_back(boundary.points);
+    // A bar may grow as far as the view reaches.
+    const std::optional<Extents> view = GetViewCorners(link);
+    const double reach = view ? GetDistance(view->min, view->max) : 0;
+    VyShopRect area;
+    area.link = &link;
+    return ExtendGroupsToBoundary(
+        area, tags, curves, picks,
+        {.keepLayout = how.keepLayout, .keepEnds = how.keepEnds, .diameter = how.diameter}, reach);
+}
+
 } // namespace
 
 void RegisterAreaTagGroups()
@@ -160,6 +186,8 @@ void RegisterAreaTagGroups()
         handlers = *registered;
     handlers.utilityEditor = [](UcCadLink& link) { return std::make_unique<AreaUtilityEditor>(link); };
     handlers.redraw = RedrawGroups;
+    handlers.mirror = MirrorAreaGroups;
+    handlers.extendToBoundaries = ExtendAreaGroups;
     RegisterTagGroupHandlers(TagGroup::Area, std::move(handlers));
 }
 

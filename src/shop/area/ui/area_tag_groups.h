@@ -1,5 +1,6 @@
 /// What area drawings do with their drawn groups when a tag-group command reaches them: the value change of
-/// the tag utility and the redraw, registered under the area group's code.
+/// the tag utility, the extension to boundaries, the redraw and the mirror, registered under the area
+/// group's code.
 #pragma once
 
 namespace kestrane {

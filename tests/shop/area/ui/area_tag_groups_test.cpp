@@ -129,6 +129,8 @@ TEST_F(AreaTagGroups, TheAreaCodeHasAnEditorAndARedraw)
     ASSERT_NE(handlers, nullptr);
     EXPECT_TRUE(handlers->utilityEditor);
     EXPECT_TRUE(handlers->redraw);
+    EXPECT_TRUE(handlers->mirror);
+    EXPECT_TRUE(handlers->extendToBoundaries);
 }
 
 } // namespace

@@ -1,0 +1,479 @@
+#include "shop/area/area_group_commands.h"
+
+#include "base/messages.h"
+#include "cadlink/draw_requests.h"
+#include "cadlink/edit_requests.h"
+#include "cadlink/window_requests.h"
+#include "geometry/angles.h"
+#include "geometry/plane.h"
+#include "geometry/segments.h"
+#include "shop/area/shop_rect.h"
+#include "tags/tag_layout.h"
+
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace kestrane {
+
+namespace {
+
+/// Two range lines or bars are parallel within this, in radians (0.1 degree).
+constexpr double kParallelTolerance = 0.00174532925199433;
+constexpr double kBandTolerance = 0.1;
+/// A cut end moves by at least this.
+constexpr double kLeastChange = 1;
+constexpr double kCrossingTolerance = 1.0;
+/// The search of a group's extension point: a quarter of the drawing scale, and the slack beyond it.
+constexpr double kPointSearchPerScale = 0.25;
+constexpr double kPointSearchSymbols = 1.5;
+constexpr double kPointSearchSlack = 1.25;
+/// Two groups merge with this tolerance.
+constexpr double kMergeTolerance = 10;
+constexpr int kHundredths = 100;
+
+/// Changes one loaded group, by its index in the selection; answers how far its tags move, or nothing to
+/// leave the group as drawn.
+using GroupChange = std::function<std::optional<UcPoint>(VyShopRect&, int)>;
+
+void ShiftLayout(TagInfo& layout, const UcPoint& by)
+{
+    for (PointList* points : {&layout.tagPositions, &layout.anchorPoints, &layout.circleCentres}) {
+        for (UcPoint& point : *points) {
+            point.x += by.x;
+            point.y += by.y;
+        }
+    }
+}
+
+bool AreParallel(const UcPoint& a0, const UcPoint& a1, const UcPoint& b0, const UcPoint& b1)
+{
+    return CompareDirections(GetAngle(a0, a1), GetAngle(b0, b1), kParallelTolerance) != DirectionMatch::None;
+}
+
+/// Sends the new drawings of the object's maker, and only then erases the old groups.
+bool ReplaceDrawings(VyShopRect& area, const EntIdList& old)
+{
+    area.drawnHandle = UcEntId();
+    if (!area.link || area.bars.maker.IsEmpty() || !DrawEntList(*area.link, area.bars.maker))
+        return false;
+    if (!old.IsEmpty())
+        EraseEnts(*area.link, EntSet::Groups(old));
+    return true;
+}
+
+/// Every loaded group changed, drawn anew with its tags where they stood, and put in place of the old.
+bool RedrawChangedGroups(VyShopRect& area, const GroupChange& change, bool keepLayout)
+{
+    QoEntMake collected(&area.bars.maker);
+    EntIdList old;
+    EntIdList left;
+    for (int i = 0; i < area.selection.GetCount(); ++i) {
+        UcEnt& tag = area.selection[i];
+        VyShopLineData& group = *area.lineGroups[static_cast<std::size_t>(i)];
+        if (!area.LoadGroup(&tag, &group)) {
+            left.Add(tag.handle);
+            continue;
+        }
+        TagInfo layout(LayoutOption::Full, true);
+        if (keepLayout) {
+            UcEntList drawn;
+            static_cast<UcEntPtrArray&>(drawn) = group.ents;
+            layout.ReadFromEntities(drawn, 0);
+        }
+        const std::optional<UcPoint> moved = change(area, i);
+        area.bars.DeleteAll();
+        area.bars.maker.Clear();
+        if (moved)
+            area.Draw(1);
+        if (!moved || area.bars.maker.IsEmpty()) {
+            left.Add(tag.handle);
+            continue;
+        }
+        if (keepLayout && layout.IsValid()) {
+            ShiftLayout(layout, *moved);
+            layout.RestoreLayout(area.bars.maker, GetTagTextAngle(area.bars.maker));
+        }
+        old.Add(tag.firstRelated);
+        collected.Append(area.bars.maker);
+    }
+    area.bars.maker.Append(collected);
+    if (!left.IsEmpty() && area.link)
+        HighlightEnts(*area.link, EntSet(left), HighlightMode::Off);
+    return ReplaceDrawings(area, old);
+}
+
+UcPoint MoveAxis(VyShopRect& area, const UcPoint& newStart, const UcPoint& newEnd)
+{
+    const UcPoint moved = newStart - area.axisStart;
+    area.axisStart = newStart;
+    area.axisEnd = newEnd;
+    return moved;
+}
+
+/// One group of a zigzag chain.
+struct ChainElement {
+    int group = 0;
+    UcPoint start;
+    UcPoint end;
+
+    UcPoint Middle() const { return GetMidPoint(start, end); }
+};
+using Chain = std::vector<ChainElement>;
+
+void AddToChains(std::vector<Chain>& chains, const ChainElement& element, double h)
+{
+    for (Chain& chain : chains) {
+        const ChainElement& first = chain.front();
+        const ChainElement& last = chain.back();
+        if (!AreParallel(first.start, first.end, element.start, element.end) ||
+            GetDistanceToLine(element.start, first.start, first.end) > h ||
+            GetDistanceToLine(element.end, last.start, last.end) > h)
+            continue;
+        for (std::size_t k = 0; k + 1 < chain.size(); ++k) {
+            if (IsProjectionOnSegment(element.Middle(), chain[k].Middle(), chain[k + 1].Middle(),
+                                      kBandTolerance)) {
+                chain.insert(chain.begin() + static_cast<std::ptrdiff_t>(k) + 1, element);
+                return;
+            }
+        }
+        if (IsProjectionOnSegment(first.end, first.start, element.start, kBandTolerance))
+            chain.push_back(element);
+        else
+            chain.insert(chain.begin(), element);
+        return;
+    }
+    chains.push_back({element});
+}
+
+/// Chains that continue one another become one, until none does.
+void JoinChains(std::vector<Chain>& chains, double h)
+{
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t c = 0; c < chains.size() && !joined; ++c) {
+            for (std::size_t d = 0; d < chains.size() && !joined; ++d) {
+                if (c == d)
+                    continue;
+                if (IsSamePoint(chains[c].front().start, chains[d].back().end, h)) {
+                    chains[d].insert(chains[d].end(), chains[c].begin(), chains[c].end());
+                    chains.erase(chains.begin() + static_cast<std::ptrdiff_t>(c));
+                    joined = true;
+                } else if (IsSamePoint(chains[c].back().end, chains[d].front().start, h)) {
+                    chains[c].insert(chains[c].end(), chains[d].begin(), chains[d].end());
+                    chains.erase(chains.begin() + static_cast<std::ptrdiff_t>(d));
+                    joined = true;
+                }
+            }
+        }
+    }
+}
+
+/// The point of a group among several: the first on its axis.
+std::optional<UcPoint> FindGroupPoint(const VyShopRect& area, PointSpan points, double tolerance)
+{
+    if (points.size() == 1)
+        return points.front();
+    for (const UcPoint& point : points) {
+        if (IsPointOnSegment(point, area.axisStart, area.axisEnd, tolerance))
+            return point;
+    }
+    return std::nullopt;
+}
+
+/// Squares a group's range lines to its axis, and answers its outline.
+AreaOutline SquareToAxis(VyShopRect& area)
+{
+    const AreaOutline outline = area.GetJoinOutline();
+    area.startRight = outline.startRight;
+    area.endRight = outline.endRight;
+    area.startLeft = outline.startLeft;
+    area.endLeft = outline.endLeft;
+    return outline;
+}
+
+bool HasBentBars(const VyShopRect& area)
+{
+    return area.bentOn != 0 && !area.bendPositions.IsEmpty();
+}
+
+void MirrorPolylines(UcPolySet& set, const UcPoint& a, const UcPoint& b)
+{
+    UcPolySet mirrored;
+    for (const PointList& polyline : set) {
+        PointList points;
+        BulgeList bulges;
+        for (const UcPoint& point : polyline) {
+            const UcPoint image = MirrorPoint({point.x, point.y, 0}, a, b);
+            points.Add(image);
+            // A mirror turns every arc the other way.
+            bulges.Add(-point.z);
+        }
+        mirrored.AddPolyline(points, bulges, true);
+    }
+    set = std::move(mirrored);
+}
+
+void MirrorGroup(VyShopRect& area, const UcPoint& a, const UcPoint& b)
+{
+    for (UcPoint* point :
+         {&area.startRight, &area.endRight, &area.startLeft, &area.endLeft, &area.axisStart, &area.axisEnd})
+        *point = MirrorPoint(*point, a, b);
+    MirrorPolylines(area.boundary, a, b);
+    MirrorPolylines(area.guideLines, a, b);
+    if (IsAngleReadReversed(GetAngle(area.axisStart, area.axisEnd))) {
+        std::swap(area.axisStart, area.axisEnd);
+        std::swap(area.startRight, area.endRight);
+        std::swap(area.startLeft, area.endLeft);
+        if (area.endType == shop_end::kStartBent)
+            area.endType = shop_end::kFinishBent;
+        else if (area.endType == shop_end::kFinishBent)
+            area.endType = shop_end::kStartBent;
+        std::swap(area.projectStart, area.projectEnd);
+        std::swap(area.bendLenStart, area.bendLenEnd);
+        std::swap(area.bendAngleStart, area.bendAngleEnd);
+        area.reverseDir = area.reverseDir != 0 ? 0 : 1;
+    } else if (GetPointSide(area.axisStart, area.axisEnd, area.startLeft) == LineSide::Right) {
+        std::swap(area.startLeft, area.startRight);
+        std::swap(area.endLeft, area.endRight);
+    }
+}
+
+} // namespace
+
+bool OffsetRangeLines(VyShopRect& area, UcEntPtrArray& picked, int top, int bottom)
+{
+    if (!area.TakeSelection(picked, true))
+        return false;
+    return RedrawChangedGroups(
+        area,
+        [top, bottom](VyShopRect& group, int) -> std::optional<UcPoint> {
+            if (!group.HasWidth() || group.barCount != 0)
+                return std::nullopt;
+            const LineSegment left = OffsetSegment(group.startLeft, group.endLeft, top);
+            const LineSegment right = OffsetSegment(group.startRight, group.endRight, -bottom);
+            group.startLeft = left.start;
+            group.endLeft = left.end;
+            group.startRight = right.start;
+            group.endRight = right.end;
+            return UcPoint();
+        },
+        true);
+}
+
+bool CenterTagLines(VyShopRect& area, UcEntPtrArray& picked)
+{
+    if (!area.TakeSelection(picked, true))
+        return false;
+    return RedrawChangedGroups(
+        area,
+        [](VyShopRect& group, int) -> std::optional<UcPoint> {
+            return MoveAxis(group, GetMidPoint(group.startRight, group.startLeft),
+                            GetMidPoint(group.endRight, group.endLeft));
+        },
+        true);
+}
+
+bool ZigzagTagLines(VyShopRect& area, UcEntPtrArray& picked, double factor)
+{
+    if (!area.TakeSelection(picked, true))
+        return false;
+    const double f = std::floor(factor * kHundredths + 1e-6) / kHundredths;
+    std::optional<double> h;
+    std::vector<Chain> chains;
+    for (int i = 0; i < area.selection.GetCount(); ++i) {
+        if (!area.LoadGroup(&area.selection[i], area.lineGroups[static_cast<std::size_t>(i)].get()))
+            continue;
+        if (!h) {
+            area.bars.maker.SetScale(area.drawScale);
+            h = area.bars.maker.GetTextHeight();
+        }
+        AddToChains(chains, {i, area.axisStart, area.axisEnd}, *h);
+    }
+    if (!h)
+        return false;
+    JoinChains(chains, *h);
+    // The first of a chain goes to the right, the next to the left, and so on.
+    std::vector<double> shifts(static_cast<std::size_t>(area.selection.GetCount()), 0);
+    for (const Chain& chain : chains) {
+        for (std::size_t k = 0; k < chain.size(); ++k)
+            shifts[static_cast<std::size_t>(chain[k].group)] = (k % 2 == 0 ? -1 : 1) * *h * f / 2;
+    }
+    return RedrawChangedGroups(
+        area,
+        [&shifts](VyShopRect& group, int index) -> std::optional<UcPoint> {
+            const LineSegment axis =
+                OffsetSegment(group.axisStart, group.axisEnd, shifts[static_cast<std::size_t>(index)]);
+            return MoveAxis(group, axis.start, axis.end);
+        },
+        true);
+}
+
+bool CutLineAtCurve(UcPoint& start, UcPoint& end, const UcPoint& a, const UcPoint& b, const UcPoint& toward)
+{
+    if (AreParallel(start, end, a, b))
+        return false;
+    const std::optional<UcPoint> crossing =
+        GetLineIntersection(start, end, a, b, LineExtent::Infinite, kCrossingTolerance);
+    if (!crossing)
+        return false;
+    const UcPoint x = *crossing;
+    const bool between = IsProjectionOnSegment(x, start, end, kBandTolerance);
+    const bool keepStart = between ? IsProjectionOnSegment(x, toward, end, kBandTolerance)
+                                   : IsProjectionOnSegment(end, toward, x, kBandTolerance);
+    (keepStart ? end : start) = x;
+    return true;
+}
+
+bool ExtendLineToCurves(const VyShopRect& area, UcPoint& start, UcPoint& end, double reach,
+                        std::span<const PointList> curves, const UcPoint& toward)
+{
+    const double angle = GetAngle(start, end);
+    UcPoint s = start;
+    UcPoint e = end;
+    if (area.projectOn) {
+        s = GetPolarPoint(s, angle + kPi, area.projectStart);
+        e = GetPolarPoint(e, angle, area.projectEnd);
+    }
+    if (GetDistance(toward, s) < GetDistance(toward, e))
+        s = GetPolarPoint(s, angle + kPi, reach);
+    else
+        e = GetPolarPoint(e, angle, reach);
+    const bool anySegment = curves.size() == 1 && curves.front().GetCount() == 2;
+    for (const PointList& curve : curves) {
+        for (int i = 0; i + 1 < curve.GetCount(); ++i) {
+            const UcPoint& a = curve[i];
+            const UcPoint& b = curve[i + 1];
+            if (!anySegment && !GetLineIntersection(s, e, a, b, LineExtent::Segments, kBandTolerance))
+                continue;
+            UcPoint cutStart = s;
+            UcPoint cutEnd = e;
+            if (!CutLineAtCurve(cutStart, cutEnd, a, b, toward))
+                continue;
+            if (GetDistanceToLine(cutStart, a, b) <= kLeastChange &&
+                GetDistance(cutStart, start) >= kLeastChange) {
+                start = cutStart;
+                return true;
+            }
+            if (GetDistance(cutEnd, end) >= kLeastChange) {
+                end = cutEnd;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool ExtendGroupsToBoundary(VyShopRect& area, UcEntPtrArray& picked, std::span<const PointList> boundaries,
+                            PointSpan points, const GroupExtension& how, double reach)
+{
+    if (!area.TakeSelection(picked, true))
+        return false;
+    if (static_cast<std::size_t>(area.selection.GetCount()) != points.size() && points.size() != 1) {
+        area.ApplyToGroups(0, nullptr);
+        return false;
+    }
+    area.bars.maker.SetScale(area.drawScale);
+    const double tolerance =
+        std::max(area.drawScale * kPointSearchPerScale, kPointSearchSymbols * area.bars.GetSymbolSize()) +
+        kPointSearchSlack;
+    return RedrawChangedGroups(
+        area,
+        [&](VyShopRect& group, int) -> std::optional<UcPoint> {
+            if (!group.IsPlainRegion() || (how.diameter != 0 && how.diameter != group.barSize.diameter))
+                return std::nullopt;
+            const std::optional<UcPoint> point = FindGroupPoint(group, points, tolerance);
+            if (!point)
+                return std::nullopt;
+            const UcPoint oldStart = group.axisStart;
+            if (!ExtendLineToCurves(group, group.axisStart, group.axisEnd, reach, boundaries, *point))
+                return std::nullopt;
+            if (!how.keepEnds) {
+                // The cut end stands at the boundary itself.
+                if (IsSamePoint(oldStart, group.axisStart)) {
+                    group.coverAtEnd = 0;
+                    group.projectEnd = 0;
+                } else {
+                    group.coverAtStart = 0;
+                    group.projectStart = 0;
+                }
+            }
+            return UcPoint();
+        },
+        how.keepLayout);
+}
+
+bool MergeGroups(VyShopRect& area, UcEntPtrArray& first, UcEntPtrArray& second, bool takeFirstBars)
+{
+    if (first.IsEmpty() || second.IsEmpty() || first[0].handle.IsNone() || second[0].handle.IsNone() ||
+        !area.link)
+        return false;
+    if (!area.TakeSelection(first, true) || area.IsPolygonByCount())
+        return false;
+    const AreaOutline firstOutline = SquareToAxis(area);
+    VyShopData firstPreset = area;
+    const bool firstBent = HasBentBars(area);
+    const UcEntId firstGroup = area.selection[0].firstRelated;
+    if (!area.TakeSelection(second, true))
+        return false;
+    const AreaOutline secondOutline = SquareToAxis(area);
+    VyShopData secondPreset = area;
+    const UcEntId secondGroup = area.selection[0].firstRelated;
+    if (firstPreset.couplerOn != 0 || secondPreset.couplerOn != 0 || firstBent || HasBentBars(area)) {
+        MessageBox(*area.link, GetMessageText(Message::UnsupportedFormat));
+        return false;
+    }
+    if (!(firstPreset.barSize == secondPreset.barSize)) {
+        if (!takeFirstBars)
+            return false;
+        secondPreset.barSize = firstPreset.barSize;
+        secondPreset.lapLength = firstPreset.lapLength;
+        area.ApplyEdits(firstPreset);
+    }
+    if (!AreParallel(firstOutline.startRight, firstOutline.endRight, secondOutline.startRight,
+                     secondOutline.endRight))
+        return false;
+    if (IsSamePoint(firstOutline.startRight, firstOutline.startLeft, kBandTolerance) ||
+        IsSamePoint(secondOutline.startRight, secondOutline.startLeft, kBandTolerance)) {
+        MessageBox(*area.link, GetMessageText(Message::UnsupportedFormat));
+        return false;
+    }
+    area.bars.DeleteAll();
+    area.bars.maker.Clear();
+    const bool secondFirst = IsProjectionOnSegment(firstOutline.startRight, secondOutline.startRight,
+                                                   secondOutline.startLeft, kBandTolerance) &&
+                             IsProjectionOnSegment(firstOutline.startLeft, secondOutline.startRight,
+                                                   secondOutline.startLeft, kBandTolerance);
+    const bool joined = secondFirst ? area.JoinRegions(secondPreset, firstPreset, secondOutline, firstOutline,
+                                                       false, kMergeTolerance, false)
+                                    : area.JoinRegions(firstPreset, secondPreset, firstOutline, secondOutline,
+                                                       false, kMergeTolerance, false);
+    if (!joined)
+        return false;
+    EntIdList old;
+    old.Add(firstGroup);
+    old.Add(secondGroup);
+    return ReplaceDrawings(area, old);
+}
+
+bool MirrorGroups(VyShopRect& area, UcEntPtrArray& picked, const UcPoint& a, const UcPoint& b)
+{
+    area.drawnHandle = UcEntId();
+    if (!area.TakeSelection(picked, false))
+        return false;
+    QoEntMake collected(&area.bars.maker);
+    for (int i = 0; i < area.selection.GetCount(); ++i) {
+        if (!area.LoadGroup(&area.selection[i], area.lineGroups[static_cast<std::size_t>(i)].get()))
+            continue;
+        MirrorGroup(area, a, b);
+        area.bars.DeleteAll();
+        area.bars.maker.Clear();
+        area.Draw(1);
+        collected.Append(area.bars.maker);
+    }
+    area.bars.maker.Append(collected);
+    // A copy: the groups mirrored stay.
+    return ReplaceDrawings(area, {});
+}
+
+} // namespace kestrane
