@@ -498,6 +498,35 @@ TEST(SpotRebarDialog, SpliceAndShapeOptionsFollowTheirRules)
     cad.InCommand([&] { dialog.reset(); });
 }
 
+TEST(SpotRebarDialog, GroupsReachBoundariesOnlyOfTheChosenDiameterAndLoseTheGapOfTheMovedEnd)
+{
+    TestCad cad;
+    TestBuilding building;
+    std::unique_ptr<CShopSpotRebarDlg> drawing = OpenOnLine(cad);
+    ASSERT_NE(drawing, nullptr);
+    cad.InCommand([&] {
+        Click(*drawing, "ok");
+        drawing.reset();
+    });
+    const UcPolySet boundary(std::vector<PointList>{{{2500, -500}, {2500, 500}}});
+    const std::vector<UcPoint> nearEnd{{1900, 0}};
+    UcEntList picked = ReadGroupTags(cad);
+    VyShopSpot other;
+    EXPECT_FALSE(cad.FromCommand([&] {
+        return ExtendGroupsToBoundaries(other, cad.link, picked, boundary, nearEnd, {.diameter = 13});
+    }));
+    EXPECT_EQ(ReadDots(cad).back().x, 1960);
+
+    picked = ReadGroupTags(cad);
+    VyShopSpot all;
+    EXPECT_TRUE(cad.FromCommand([&] {
+        return ExtendGroupsToBoundaries(all, cad.link, picked, boundary, nearEnd, {.keepGaps = false});
+    }));
+    EXPECT_EQ(CountWithKey(ReadMarked(cad), u"SpotBar"_s), 1);
+    EXPECT_NEAR(ReadDots(cad).back().x, 2500, 0.5);
+    EXPECT_NEAR(ReadDots(cad).front().x, 40, 0.5);
+}
+
 /// A spot dialog whose main bar is cranked with a bent dimension that is no multiple of 10.
 void MakeOddCrank(CShopSpotRebarDlg& dialog)
 {
