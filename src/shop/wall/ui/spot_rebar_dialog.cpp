@@ -23,7 +23,6 @@
 #include "widgets/forms/controls.h"
 #include "widgets/windows/message_boxes.h"
 
-#include <QPainter>
 #include <QRadioButton>
 #include <QTabBar>
 
@@ -394,7 +393,6 @@ void CShopSpotRebarDlg::ReadControls(QWidget* clicked)
 
 void CShopSpotRebarDlg::SetLayerShape(int layer, int type)
 {
-    const UcBarSize size = spot_.GetBarSize(layer);
     const auto setOn = [this, type](int on) {
         if (spot_.GetBarSize(on).grade != kSpotValueDiffers &&
             spot_.GetBarSize(on).diameter != kSpotValueDiffers) {
@@ -406,7 +404,6 @@ void CShopSpotRebarDlg::SetLayerShape(int layer, int type)
             *length = kSpotValueDiffers;
         shape.type = type;
     };
-    Q_UNUSED(size);
     setOn(layer);
     if (layer == 0)
         setOn(1);
@@ -432,11 +429,6 @@ void CShopSpotRebarDlg::OnOwnFloorChange()
     spot_.SetShape(0, kResetShapeType, spot_.memberKind);
     spot_.SetShape(1, kResetShapeType, spot_.memberKind);
     spot_.ResetJointCodes(CurrentBarIndex());
-}
-
-bool CShopSpotRebarDlg::OnOwnOption(QWidget* option)
-{
-    return WallBarDialog::OnOwnOption(option);
 }
 
 void CShopSpotRebarDlg::ShowLaidCount()
@@ -503,11 +495,6 @@ void CShopSpotRebarDlg::RestoreGroups()
 bool CShopSpotRebarDlg::SaveSettings() const
 {
     return spot_.SaveSettings(GetSettingsPath(), GetSettingsTag());
-}
-
-void CShopSpotRebarDlg::paintEvent(QPaintEvent* event)
-{
-    WallBarDialog::paintEvent(event);
 }
 
 void CShopSpotRebarDlg::SetLinePath(const UcPoint& start, const UcPoint& end, int side)

@@ -56,8 +56,6 @@ protected:
     int GetShapePickerPage() const override;
     void SetPickedShape(int type) override;
     void OnOwnFloorChange() override;
-    bool OnOwnOption(QWidget* option) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void BuildLayout();

@@ -23,8 +23,6 @@ WallShopDialog::WallShopDialog(const QString& title, int dialogId, UcCadLink& li
     : FormDialog(title, parent), link_(link), dialogId_(dialogId)
 {
     setModal(false);
-    // Escape cancels through the host's command context as the button does.
-    enterAccepts_ = false;
 }
 
 WallShopDialog::~WallShopDialog() = default;
