@@ -16,6 +16,7 @@
 #include "shop/area/ui/area_rebar_dialog.h"
 #include "shop/area/ui/coupler_dialog.h"
 #include "shop/area/ui/draw_type_dialog.h"
+#include "shop/area/ui/shop_preset_dialog.h"
 #include "widgets/application_services.h"
 #include "widgets/controls/button.h"
 #include "widgets/controls/coupler_combo.h"
@@ -340,13 +341,21 @@ void CShopRectRebarDlg::ApplyPresetSelection(int index)
 
 void CShopRectRebarDlg::OnPresetDialog()
 {
-    // The presets are edited in the preset list of the building; what it leaves is shown again.
-    presets_.Load();
+    CShopDrawPresetDlg dialog(std::max(area_->presetIndex, CShopDrawPresetDlg::kManager), this);
+    dialog.position = mapToGlobal(QPoint(width(), 0));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
     VyShopRect& a = *area_;
     const int kind = a.GetMemberKindCode();
     a.SetMemberKindCode(kind < 0 ? -1 : kind % 100);
+    // The list as the preset dialog wrote it.
+    presets_.Load();
     FillPresetList();
-    RefreshControls();
+    const int chosen = dialog.GetChosenIndex();
+    if (chosen >= 0)
+        ApplyPresetSelection(chosen);
+    else
+        RefreshControls();
 }
 
 void CShopRectRebarDlg::OnBarType()

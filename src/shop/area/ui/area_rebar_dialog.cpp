@@ -7,6 +7,8 @@
 #include "cadlink/cad_link.h"
 #include "cadlink/edit_requests.h"
 #include "cadlink/host_requests.h"
+#include "model/building_object.h"
+#include "model/project_object.h"
 #include "records/link_modes.h"
 #include "settings/cover_table.h"
 #include "settings/settings_context.h"
@@ -62,6 +64,10 @@ CShopRectRebarDlg::CShopRectRebarDlg(AreaDialogVariant variant, std::unique_ptr<
     TakeStandardCover(*area_);
     if (!area_->link)
         area_->link = &GetCadLink();
+    if (const BuildingObject* building = GetCurrentBuilding()) {
+        presets_.SetBuilding(*building);
+        presets_.Load();
+    }
     BuildControls();
     ConnectControls();
 }

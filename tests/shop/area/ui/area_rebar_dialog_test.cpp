@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
+#include <QTreeWidget>
 #include <cmath>
 #include <numbers>
 
@@ -831,6 +832,35 @@ TEST(AreaRebarDialog, AChosenPresetGivesItsBarsAndName)
     EXPECT_EQ(area.barSize.diameter, 13);
     EXPECT_EQ(area.topFaceTopBar, 1);
     EXPECT_TRUE(Check(dialog, "usePreset")->isChecked());
+}
+
+TEST(AreaRebarDialog, ThePresetListChosenFromGivesItsPreset)
+{
+    TestSite site;
+    ShopPresetList stored;
+    stored.SetBuilding(site.GetBuilding());
+    VyShopData preset = MakeDefaultPreset();
+    preset.name = u"B"_s;
+    preset.barSize.diameter = 19;
+    stored.presets.push_back(preset);
+    ASSERT_TRUE(stored.Save());
+
+    CShopRectRebarDlg dialog;
+    dialog.SetupKind(area_kind::kRect);
+    SetFirstRectangle(dialog.GetArea());
+    dialog.InitControls();
+    dialog.RefreshControls();
+    Show(dialog);
+    ASSERT_EQ(Find<QComboBox>(dialog, "presetList")->count(), 1);
+    ModalScript script({[](QWidget& window) {
+        auto* rows = Find<QTreeWidget>(window, "presetRows");
+        rows->setCurrentItem(rows->topLevelItem(0));
+        Find<QPushButton>(window, "ok")->click();
+    }});
+    Click(dialog, "presetButton");
+    EXPECT_EQ(dialog.GetArea().presetIndex, 0);
+    EXPECT_EQ(dialog.GetArea().name, u"B"_s);
+    EXPECT_EQ(dialog.GetArea().barSize.diameter, 19);
 }
 
 TEST(AreaRebarDialog, BarsAlongPolylinesByCountTakeThePolylineTitle)
