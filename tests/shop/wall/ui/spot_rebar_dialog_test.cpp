@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -146,16 +147,51 @@ TEST(SpotRebarDialog, CancelTakesThePreviewAwayAndDrawsNothing)
     EXPECT_EQ(CountWithKey(ReadMarked(cad), u"SpotBar"_s), 0);
 }
 
-TEST(SpotRebarDialog, EscapeAtThePromptOpensNoDialog)
+TEST(SpotRebarDialog, EscapeAtAnyPromptOfTheMenuLeavesTheDrawingAsItWas)
 {
     TestCad cad;
     TestBuilding building;
-    cad.user.Escape();
-    CShopSpotRebarDlg* dialog = cad.FromCommand([&] {
-        return WallShopDialog::Open<CShopSpotRebarDlg>(cad.link, CShopSpotRebarDlg::kLineItem, nullptr);
-    });
-    EXPECT_EQ(dialog, nullptr);
-    EXPECT_EQ(cad.Db().Entities().size(), 0u);
+    UcEntList paths;
+    paths.AddCircle({5000, 0}, 1000);
+    const PointList corner{{0, 3000}, {2000, 3000}, {2000, 5000}};
+    paths.AddPolyline(corner);
+    cad.InCommand([&] { DrawEntList(cad.link, paths); });
+    struct Case {
+        const char* name;
+        int item;
+        std::function<void()> script;
+    };
+    const Case cases[] = {
+        {"the start point", CShopSpotRebarDlg::kLineItem, [&] { cad.user.Escape(); }},
+        {"the end point", CShopSpotRebarDlg::kLineItem,
+         [&] {
+             cad.user.Click({0, 0}).Escape();
+         }},
+        {"the side of a line", CShopSpotRebarDlg::kLineItem,
+         [&] {
+             cad.user.Click({0, 0}).Click({2000, 0}).Escape();
+         }},
+        {"the arc", CShopSpotRebarDlg::kArcItem, [&] { cad.user.Escape(); }},
+        {"the side of an arc", CShopSpotRebarDlg::kArcItem,
+         [&] {
+             cad.user.Click({6000, 0}).Escape();
+         }},
+        {"the side of a polyline", CShopSpotRebarDlg::kPolylineItem,
+         [&] {
+             cad.user.Click({1000, 3000}).Escape();
+         }},
+        {"the groups to turn into lines", CShopSpotRebarDlg::kSpacingLinesItem, [&] { cad.user.Escape(); }},
+    };
+    const std::size_t before = cad.Db().Entities().size();
+    for (const Case& c : cases) {
+        c.script();
+        CShopSpotRebarDlg* dialog = cad.FromCommand(
+            [&] { return WallShopDialog::Open<CShopSpotRebarDlg>(cad.link, c.item, nullptr); });
+        EXPECT_EQ(dialog, nullptr) << c.name;
+        delete dialog;
+        EXPECT_EQ(cad.Db().Entities().size(), before) << c.name;
+        EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0) << c.name;
+    }
 }
 
 TEST(SpotRebarDialog, ACirclePickedForTheArcSectionGivesAClosedPathAndTheSideReversed)
