@@ -107,7 +107,7 @@ int FindVisibleColumn(const TableSpec& table, QStringView name);
 enum class TableOperation : int {
     ReadById = 0,    ///< DATA {"ID": n}
     Select = 1,      ///< DATA a `Query`
-    Insert = 2,      ///< DATA a row without ID; the answer's "id" is the new one
+    Insert = 2,      ///< DATA a row without ID (WORKER: and "PASSWORD"); "id" the new ID
     Update = 3,      ///< DATA a row with its ID; only the columns it holds change
     Delete = 4,      ///< DATA {"ID": n}
     DeleteWhere = 5, ///< DATA a `Query` of equalities; what the table's own rules allow
@@ -134,19 +134,36 @@ inline constexpr int kDwgLogBase = 260;
 inline constexpr int kWorkerSelect = kWorkerBase + static_cast<int>(TableOperation::Select);
 static_assert(kWorkerSelect == 161);
 
-/// Requests of the agent page that are no table's.
+/// Requests of the agent page that are no table's. Every one but the two logins names its session in NON
+/// (the GET form: "non"); a missing, unknown or expired one is refused with `ServerError::NotLoggedIn`.
 enum class AgentCommand : int {
-    Login = 1,      ///< DATA {"LOG_ID", "PASSWORD", "IP2", "AUTO"}; a session, and with AUTO a login token
-    Logout = 2,     ///< ends the session and records LOGOUT_TIME
-    TokenLogin = 3, ///< DATA {"LOG_ID", "TOKEN", "IP2"}: the login of a saved login file
-    ChangePassword = 4,      ///< DATA {"ID", "PASSWORD"}: hashed on the server; revokes the login tokens
-    VisibleSites = 5,        ///< DATA {} or {"ID": worker}: the SITE rows the user (or that worker) may see
-    ReadByLogin = 6,         ///< DATA {"LOG_ID"}: the row, or for another company's only ID and SECT_ID
-    RestoreSite = 7,         ///< DATA {"site": row, "Building": rows, "Floor", "ClassRow", "Dwg", ...}
-    RestoreTable = 8,        ///< DATA {"table": name, "rows": rows}
-    DeleteBuilding = 9,      ///< DATA {"SITE_ID", "CODE", "FORCE"}: the in-use check, then the rows
-    CountClassDrawings = 10, ///< DATA {"SITE_ID", "CODE"}: the drawings under a classification key
-    Dump = 11,               ///< DATA {"table": name}: the rows the user may read, for a dump file
+    /// DATA {"LOG_ID", "PASSWORD", "IP2": the address the client reports, "AUTO": true for a login token}.
+    /// The answer: rows[0] the worker row (no password field), "text" the session, and with AUTO rows[1]
+    /// {"TOKEN": the login token}, which the server keeps only as a hash. Records the WORKERLOG row.
+    Login = 1,
+    /// Ends the session and records LOGOUT_TIME.
+    Logout = 2,
+    /// DATA {"LOG_ID", "TOKEN", "IP2"}: the login of a saved login file; answers as `Login`, without a token.
+    TokenLogin = 3,
+    /// DATA {"ID", "PASSWORD"}: hashed on the server, which also records whether it met the password rule;
+    /// revokes the account's login tokens.
+    ChangePassword = 4,
+    /// DATA {} or {"ID": worker}: the SITE rows that the user (or that worker) may see.
+    VisibleSites = 5,
+    /// DATA {"LOG_ID"}: the row ("id" its ID), or of another company's account only ID and SECT_ID.
+    ReadByLogin = 6,
+    /// DATA {"SITE": row, "BUILDING": rows, "FLOOR", "CLASSROW", "DWG", "DWGSIZE", "DWGREBAR"}: the site's
+    /// rows put back under their IDs in place of those it has.
+    RestoreSite = 7,
+    /// DATA {"table": "SECTOR", "TEAM", "WORKER" or "COMPANY", "rows": rows}: put back under their IDs.
+    RestoreTable = 8,
+    /// DATA {"SITE_ID", "CODE", "FORCE"}: the in-use check, then the classification rows under CODE with
+    /// their buildings and floors; "id" the count of rows.
+    DeleteBuilding = 9,
+    /// DATA {"SITE_ID", "CODE"}: "id" the count of drawings under a classification key.
+    CountClassDrawings = 10,
+    /// DATA {"table": name}: the rows the user may read, for a dump file.
+    Dump = 11,
 };
 inline constexpr int kAgentCommandCount = 11;
 
