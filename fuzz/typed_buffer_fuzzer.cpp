@@ -1,8 +1,11 @@
 // A typed block of any content is parsed and then read as the settings readers read it: the first byte
-// picks the sequence of reads.
+// picks the sequence of reads. A first byte of 255 reads the block as the record of an area drawing.
 #include "records/link_args.h"
 #include "records/typed_reader.h"
+#include "shop/area/area_records.h"
+#include "shop/area/shop_rect.h"
 #include "support/fuzz_support.h"
+#include "tags/tag_xdata.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -12,20 +15,40 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 namespace {
 
+constexpr std::uint8_t kAreaRecordScript = 255;
+
 void ReadAll(kestrane::TypedReader& reader, unsigned script)
 {
     using kestrane::ArrayForm;
     while (reader.IsOk() && reader.GetItemsLeft() > 0) {
         switch (script % 9) {
-        case 0: reader.ReadInt(); break;
-        case 1: reader.ReadDouble(); break;
-        case 2: reader.ReadString(); break;
-        case 3: reader.ReadPoint(); break;
-        case 4: reader.ReadHandle(); break;
-        case 5: reader.ReadIntArray((script & 16) ? ArrayForm::AsItems : ArrayForm::OneItem); break;
-        case 6: reader.ReadDoubleArray((script & 16) ? ArrayForm::AsItems : ArrayForm::OneItem); break;
-        case 7: reader.ReadPointArray((script & 16) ? ArrayForm::AsItems : ArrayForm::OneItem); break;
-        default: reader.ReadCount(1 + static_cast<int>(script % 4)); break;
+        case 0:
+            reader.ReadInt();
+            break;
+        case 1:
+            reader.ReadDouble();
+            break;
+        case 2:
+            reader.ReadString();
+            break;
+        case 3:
+            reader.ReadPoint();
+            break;
+        case 4:
+            reader.ReadHandle();
+            break;
+        case 5:
+            reader.ReadIntArray((script & 16) ? ArrayForm::AsItems : ArrayForm::OneItem);
+            break;
+        case 6:
+            reader.ReadDoubleArray((script & 16) ? ArrayForm::AsItems : ArrayForm::OneItem);
+            break;
+        case 7:
+            reader.ReadPointArray((script & 16) ? ArrayForm::AsItems : ArrayForm::OneItem);
+            break;
+        default:
+            reader.ReadCount(1 + static_cast<int>(script % 4));
+            break;
         }
         script = script * 1103515245u + 12345u;
     }
@@ -40,6 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kestrane::UcTypedBuffer buffer;
     const QByteArrayView block(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
     buffer.Parse(block, data[0] & 1 ? 4096 : 0);
+    if (data[0] == kAreaRecordScript) {
+        kestrane::UcEnt marker;
+        marker.SetXData(kestrane::kTagApplication, kestrane::area_key::kShopRect, buffer);
+        kestrane::VyShopRect area;
+        area.ReadFromEntity(&marker);
+        return 0;
+    }
     kestrane::UcLinkArgs args;
     buffer.ReadArgs(args);
     (void)buffer.Serialize();

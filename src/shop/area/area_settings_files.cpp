@@ -68,6 +68,11 @@ bool VyShopRect::ReadSettings(const QString& path, const QString& header)
     if (path.isEmpty())
         return false;
     ArchiveReader archive = ArchiveReader::FromFile(path);
+    return ReadSettings(archive, header);
+}
+
+bool VyShopRect::ReadSettings(ArchiveReader& archive, const QString& header)
+{
     if (!archive.ReadHeader(header))
         return false;
     const int version = archive.ReadInt();
@@ -121,6 +126,11 @@ bool VyShopRect::ReadTwinSettings(const QString& name)
     if (path.isEmpty())
         return false;
     ArchiveReader archive = ArchiveReader::FromFile(path);
+    return ReadTwinSettings(archive);
+}
+
+bool VyShopRect::ReadTwinSettings(ArchiveReader& archive)
+{
     if (!archive.ReadHeader(kTwinSettingsHeader))
         return false;
     const int version = archive.ReadInt();

@@ -21,6 +21,7 @@
 
 namespace kestrane {
 
+class ArchiveReader;
 class UcCadLink;
 
 using VyShopLineDataArray = std::vector<std::unique_ptr<VyShopLineData>>;
@@ -310,9 +311,11 @@ public:
     /// False, and the object as it was, for a missing or damaged file or another header; false also when
     /// the preset read still lacks a value.
     bool ReadSettings(const QString& path, const QString& header);
+    bool ReadSettings(ArchiveReader& archive, const QString& header);
     /// `name` in the current building's cfg folder.
     bool WriteTwinSettings(const QString& name) const;
     bool ReadTwinSettings(const QString& name);
+    bool ReadTwinSettings(ArchiveReader& archive);
 
     // Laying a rectangle.
     /// The width and spacing of the region, or its count, for the bars across.
