@@ -45,4 +45,18 @@ void CountBarGroup::Read(TypedReader& in)
     owner = nullptr;
 }
 
+UcBarSize MergeCountBarSizes(std::span<const CountBarGroup* const> groups)
+{
+    if (groups.empty())
+        return UcBarSize();
+    const CountBarGroup& first = *groups.front();
+    UcBarSize merged{first.bar.grade, first.bar.diameter, first.GetBarTotal()};
+    for (const CountBarGroup* group : groups.subspan(1)) {
+        if (group->bar.diameter != merged.diameter)
+            merged.diameter = 0;
+        merged.spare = 0;
+    }
+    return merged;
+}
+
 } // namespace kestrane

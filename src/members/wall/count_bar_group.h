@@ -5,6 +5,8 @@
 #include "base/array.h"
 #include "rebar/bar_size.h"
 
+#include <span>
+
 namespace kestrane {
 
 class QoWall;
@@ -31,11 +33,17 @@ struct CountBarGroup {
     UcArrayTemplate<int> ExpandSpacings() const;
     /// The number of bar positions.
     int GetPositionCount() const { return ExpandSpacings().GetCount(); }
+    /// The bars of both faces.
+    int GetBarTotal() const { return 2 * GetPositionCount(); }
 
     void Write(UcTypedBuffer& out) const;
     void Read(TypedReader& in);
 };
 
 using CountBarGroupArray = UcArrayTemplate<CountBarGroup>;
+
+/// The first group's grade and diameter with its bar total in the spare value; a diameter that the others
+/// differ in becomes 0, and with more than one group the total does too.
+UcBarSize MergeCountBarSizes(std::span<const CountBarGroup* const> groups);
 
 } // namespace kestrane

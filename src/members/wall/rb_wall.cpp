@@ -180,10 +180,12 @@ bool RbWall::LoadScheduleType(const QString& mark, int floor)
     const QoWall* first = GetFirstWall();
     if (!first)
         return false;
-    if (first->IsBalconyKind()) {
-        const StdSettingsDB* settings = GetSettings();
-        balconyType = settings ? GetSchedules(*settings).balconies.FindExactMark(mark, floor) : nullptr;
-        return balconyType != nullptr;
+    if (first->IsBalconyKind())
+        return SetBalconyTypeByMark(mark, floor) != 0;
+    // A lintel wall takes its bars from the lintel, or from a wall type of its mark.
+    if (first->IsType9()) {
+        const bool lintel = TakeBalconyTypeFromWallType(mark, floor) != 0;
+        return MatchWallType(mark, floor) || lintel;
     }
     return MatchWallType(mark, floor);
 }

@@ -747,6 +747,115 @@ public:
     /// height). Answers the number of points, or -2 for a hook or foot dimension that does not apply.
     int BuildSectionPart(const UcPoint& base, int part, PointList& out, double inset, double overhang);
 
+    // Balcony parapets and lintel walls: a balcony type in place of the wall schedule, and two floor parts,
+    // the current one on and below the slab of the wall's floor (part 0) and the upper one a storey higher
+    // (part 1), each with a top part above its slab and a bottom part below it.
+
+    /// A height of a part that the floor part does not have.
+    static constexpr int kNoBalconyPart = kMixedValue;
+    bool IsBalconyMode() const { return IsSpecialWall(); }
+    /// Of the balcony type with the floor part's offset; 0 without a type or the type's part. With
+    /// `clampToType` a sum at or below 0 gives the type's height alone.
+    int GetBalconyTopHeight(bool upper, bool clampToType) const;
+    int GetBalconyBottomHeight(bool upper, bool clampToType) const;
+    /// Nothing without a type that has the part; `kNoBalconyPart` reads back as it is.
+    void SetBalconyTopHeight(bool upper, int height);
+    void SetBalconyBottomHeight(bool upper, int height);
+    /// The floor part's digit of a part code: tens the upper part, units the current one.
+    static int GetPartDigit(int code, bool upper) { return upper ? code / 10 : code % 10; }
+    static void SetPartDigit(int& code, int value, bool upper)
+    {
+        code = upper ? code % 10 + value * 10 : value + code / 10 * 10;
+    }
+    // The floor-part values, kept in the end groups' slots.
+    int& BalconyTopClearance(bool upper) { return (upper ? endBarsEnd : endBarsStart).barSize.diameter; }
+    int BalconyTopClearance(bool upper) const { return (upper ? endBarsEnd : endBarsStart).barSize.diameter; }
+    int& BalconyBottomClearance(bool upper) { return (upper ? endBarsEnd : endBarsStart).barSize.grade; }
+    int BalconyBottomClearance(bool upper) const { return (upper ? endBarsEnd : endBarsStart).barSize.grade; }
+    int& BalconyTopTypes() { return endBarsStart.zoneWidth; }
+    int& BalconyBottomTypes() { return endBarsEnd.zoneWidth; }
+    int GetBalconyTopType(bool upper) const { return GetPartDigit(endBarsStart.zoneWidth, upper); }
+    int GetBalconyBottomType(bool upper) const { return GetPartDigit(endBarsEnd.zoneWidth, upper); }
+    void SetBalconyTopType(bool upper, int type) { SetPartDigit(endBarsStart.zoneWidth, type, upper); }
+    void SetBalconyBottomType(bool upper, int type) { SetPartDigit(endBarsEnd.zoneWidth, type, upper); }
+    /// `second` false the first detail length, true the second.
+    int& BalconyTopLength(bool upper, bool second)
+    {
+        WallBarGroup& g = upper ? endBarsEnd : endBarsStart;
+        return second ? g.count2 : g.count1;
+    }
+    int& BalconyBottomLength(bool upper, bool second)
+    {
+        WallBarGroup& g = upper ? endBarsEnd : endBarsStart;
+        return second ? g.count4 : g.count3;
+    }
+    /// The slab of the floor part: the own floor's, or the floor above's.
+    int GetBalconySlab(bool upper) const { return upper ? upperBeamDepth : upperSlabThickness; }
+    /// The number n of an own type marked "$WB<n>", else 0.
+    int GetAdHocBalconyTypeNo() const;
+    /// Type 2 has only a top part of `value`, 3 only a bottom part of `value`, any other both.
+    void SetAdHocBalconyType(int typeNo, int value, int value2);
+    /// A mark that holds the building's words for a beam or an upturned beam, read as heights.
+    bool ParseBalconyMark(const QString& mark);
+    /// A "$WB" mark, a balcony type of the list, or a height mark; non-zero when a type is in force and the
+    /// own rebar entry was built.
+    int SetBalconyTypeByMark(const QString& mark, int floor);
+    /// The own type from the lintel of the mark and floor; 0 without one.
+    int TakeBalconyTypeFromWallType(const QString& mark, int floor);
+    /// The own rebar entry from the type in force; 1 when it is complete.
+    int ApplyBalconyType();
+    /// Kind 14, and the storey and slabs of the floor (0: none).
+    void InitBalconyFloor(int floor);
+    /// The covers, part types and lengths again from the heights, then the zones.
+    void ResetBalconyBars();
+    /// The same without the zones, for a set-up that lays them next.
+    void ResetBalconyParts();
+    /// A new balcony object for the member with the source's heights; false when the member's mark names no
+    /// type (the caller shows the missing-type notice) or the member cannot be set up.
+    bool InitFromBalcony(const RbWall& source, QoWall& member);
+    int GetBalconyTopCapKind() const { return balconyType ? balconyType->count3 : 0; }
+    int GetBalconyBottomCapKind() const { return balconyType ? balconyType->count4 : 0; }
+    int GetBalconySlabBarKind() const { return balconyType ? balconyType->count5 : 0; }
+    /// The floor part's bar types from its heights and slab, then its lengths.
+    void ChooseBalconyBarTypes(bool upper);
+    void UpdateBalconyTopLengths(bool upper);
+    void UpdateBalconyBottomLengths(bool upper);
+    /// The vertical zone of the floor part's top (its slot's units digit 0) or bottom.
+    WallBarZone* FindBalconyBarDetail(bool upper, bool top);
+    /// A vertical zone's end from its floor part's types and lengths, and back.
+    void BalconyPartToBarDetail(WallBarZone& zone);
+    void BarDetailToBalconyPart(const WallBarZone& zone);
+    /// The horizontal bars of the floor part's top and bottom parts, with their levels above the slab or
+    /// below its underside when asked.
+    int GetBalconyTopHBarCount(bool upper, std::vector<double>* levels);
+    /// The balcony type's horizontal spacing, or the entry's for a lintel's type that has none.
+    int GetBalconyHorzSpacing() const;
+    int GetBalconyBottomHBarCount(bool upper, std::vector<double>* levels);
+    /// The slab top, the top and the bottom of a floor part in elevation, from `base` along the wall.
+    void GetBalconyOutlineLines(bool upper, const UcPoint& base, PointList& slabLine, PointList& topLine,
+                                PointList& bottomLine);
+    QString GetBalconyPropertyText(int number) const;
+    int SetBalconyPropertyText(int number, const QString& text);
+    static QString FormatLengthPair(int type, int len1, int len2);
+    static bool ParseLengthPair(const QString& text, int& a, int& b);
+    /// A part of the section through a balcony edge from `origin`, the top of the current floor part's slab:
+    /// outlines 0 to 2, 5, 6 and 30 to 37, vertical bars 10 to 17, horizontal bars 21 to 25; 100 more for the
+    /// upper floor part. `size` sets the small offsets of the drawing. Answers the number of points.
+    int GetBalconySectionPart(const UcPoint& origin, int partCode, PointList& out, double size);
+    /// The vertical zones of a floor part's top (`upper`) or bottom part over a range.
+    void MakeBalconyZones(int face, bool upper, double s, double e, double b, double h);
+    /// The horizontal zones of one balcony bar type: 0 to 4 of the current floor part, 10 to 14 the upper.
+    void LayBalconyHorz(int type);
+    void SetBalconyHorzCount(WallBarZone& zone);
+
+    // Couplers and anchorage at junctions.
+
+    /// 0 on balconies and lintel walls and from 90 on, -1 for a gas weld, else the tens digit.
+    int GetCouplerPosIndex(bool inner) const;
+    /// A horizontal zone's start (end) bar turns into the wall met there only as far as that wall is long.
+    void LimitHBarAnchorStart(const QoWallPtrArray& walls, WallBarZone& zone);
+    void LimitHBarAnchorEnd(const QoWallPtrArray& walls, WallBarZone& zone);
+
     // Shear, width-fixing and support bars.
 
     /// Basement outer walls make their shear zones from the type's bands; other walls from the request

@@ -18,6 +18,7 @@ void RbWall::SetHorzZoneCount(WallBarZone& zone)
 {
     if (IsSpecialWall()) {
         zone.count = 0;
+        SetBalconyHorzCount(zone);
         return;
     }
     const int spacing = GetHorzSpacing(zone.face);
@@ -28,6 +29,23 @@ void RbWall::SetHorzZoneCount(WallBarZone& zone)
     if (startFlag == 0 || endFlag == 0)
         bars -= 2;
     zone.count = -bars;
+}
+
+void RbWall::SetBalconyHorzCount(WallBarZone& zone)
+{
+    if (zone.count >= 1)
+        return;
+    // The section part that draws the bars of the zone's balcony bar type.
+    static constexpr std::array kParts{22, 24, 25, 21, 23};
+    const int type = zone.slot % kBalconySlotParts;
+    const int part = zone.slot / kBalconySlotParts;
+    if (type < 0 || type >= static_cast<int>(kParts.size()) || part < 0 || part > 1) {
+        zone.count = 0;
+        return;
+    }
+    PointList points;
+    const int n = GetBalconySectionPart({}, kParts[type] + 100 * part, points, 0);
+    zone.count = -(balconyType && balconyType->doubleType ? n / 2 : n);
 }
 
 UcBarSize RbWall::GetHorzZoneBarSize(const WallBarZone& zone) const

@@ -2,6 +2,8 @@
 // hook groups of the two ends, the extensions, and the bar's path in elevation.
 #include "members/wall/rb_wall.h"
 #include "members/wall/wall_horz_end_code.h"
+#include "members/wall/wall_list_queries.h"
+#include "model/floor_object.h"
 
 #include "geometry/angles.h"
 #include "geometry/rounding.h"
@@ -310,6 +312,18 @@ void RbWall::MakeHorzZoneBars(WallBarZone& zone)
         CloseAtExtendedEnds(zone);
     }
     SetHorzZoneCount(zone);
+    // A bar that turns into a wall met at a joined end reaches no further than that wall is long.
+    const auto [startFlag, endFlag] = zone.GetJunctionFlags();
+    const bool joinedStart = startFlag != 0 && startEndType != static_cast<int>(WallEndType::Free);
+    const bool joinedEnd = endFlag != 0 && endEndType != static_cast<int>(WallEndType::Free);
+    const FloorObject* floor = GetFirstWall() ? GetFirstWall()->GetFloorObject() : nullptr;
+    if (!zone.IsAdded() && (joinedStart || joinedEnd) && floor) {
+        const QoWallPtrArray walls = WallsOf(floor->GetMembers());
+        if (joinedStart)
+            LimitHBarAnchorStart(walls, zone);
+        if (joinedEnd)
+            LimitHBarAnchorEnd(walls, zone);
+    }
     MakeHorzPath(zone);
 }
 

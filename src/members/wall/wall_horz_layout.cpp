@@ -129,6 +129,11 @@ void RbWall::LayHorzZones(int face, int category)
     horzZones.SetGrowBy(kGrowStep);
     const UcPoint base{0, 0, 0};
     const bool basement = IsBasementExteriorWall();
+    // A balcony's bars follow its section, once for the whole height.
+    if (IsSpecialWall() && (face == -1 || (face == 1 && category == 0))) {
+        for (const int type : {0, 1, 2, 3, 4, 10, 11, 12, 13, 14})
+            LayBalconyHorz(type);
+    }
     for (int tier = 0; tier < GetTierCount(); ++tier) {
         if (IsSpecialWall())
             continue;
@@ -165,6 +170,35 @@ void RbWall::LayHorzZones(int face, int category)
         if (bars == 0)
             horzZones.RemoveAt(i);
     }
+}
+
+void RbWall::LayBalconyHorz(int type)
+{
+    static constexpr std::array kParts{22, 24, 25, 21, 23};
+    const int kindOfBar = type % 10;
+    const bool upper = type / 10 != 0;
+    if (kindOfBar >= static_cast<int>(kParts.size()))
+        return;
+    PointList bars;
+    if (GetBalconySectionPart({}, kParts[kindOfBar] + (upper ? 100 : 0), bars, 0) == 0)
+        return;
+    const Extents levels = GetExtents(bars);
+    const double lower = std::trunc(levels.min.y);
+    const double higher = std::trunc(levels.max.y);
+    PointList slab;
+    PointList top;
+    PointList bottom;
+    GetBalconyOutlineLines(upper, {}, slab, top, bottom);
+    const PointList outline{bottom.GetFirst(), bottom.GetLast(), top.GetLast(), top.GetFirst(),
+                            bottom.GetFirst()};
+    const std::vector<PointList> polygons = PrepareOutlines(UcPolySet({outline}), 0);
+    if (polygons.empty())
+        return;
+    const Extents box = GetExtents(polygons.front());
+    const std::vector<double> xs =
+        CrossingsAtLevel(polygons, (lower + higher) / 2, box.min.x - kProbeReach, box.max.x + kProbeReach);
+    for (std::size_t k = 1; k < xs.size(); k += 2)
+        AddHorzCell(1, type, {}, {xs[k - 1], lower, 0}, {xs[k], higher, 0}, k == 1, k + 2 >= xs.size());
 }
 
 void RbWall::LayHorzCells(int code, int tier, const UcPoint& origin, const UcPolySet& outlines)

@@ -46,6 +46,9 @@ void DrawCrossingRegions(const QoWallPtrArray& walls, UcEntList& list, const UcP
 /// "L" and "R" in circles a little beyond the ends of the chain's centre line.
 void DrawChainEndMarks(const QoWallPtrArray& chain, UcEntList& list);
 
+/// The walls among the members, in their order.
+QoWallPtrArray WallsOf(MemberSpan members);
+
 /// The box round every member's plan.
 Extents GetMemberListExtents(MemberSpan members);
 

@@ -182,6 +182,17 @@ WallProfiles RbWall::BuildProfiles(int face, bool withFaceEnds)
 
 WallProfiles RbWall::GetProfiles(int face, const UcPoint& base, bool withFaceEnds)
 {
+    if (IsBalcony()) {
+        // The current floor part's lines, its top running on into the upper part's.
+        WallProfiles out;
+        GetBalconyOutlineLines(false, base, out.top, out.storey, out.bottom);
+        PointList slab;
+        PointList top;
+        PointList bottom;
+        GetBalconyOutlineLines(true, base, slab, top, bottom);
+        out.storey.Append(std::move(top));
+        return out;
+    }
     const WallProfiles raw = BuildProfiles(face, withFaceEnds);
     WallProfiles out;
     for (auto [from, to] : {std::pair{&raw.top, &out.top}, std::pair{&raw.storey, &out.storey},

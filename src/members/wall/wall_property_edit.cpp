@@ -132,6 +132,8 @@ int SpliceCodeOfChoice(int choice, int floorClass, int current)
 
 int RbWall::SetPropertyText(int number, const QString& text, bool twinPass)
 {
+    if (IsBalcony())
+        return SetBalconyPropertyText(number, text);
     if (!scheduleRebar)
         return 0;
     const int value = ReadInt(text);

@@ -118,6 +118,8 @@ int RbWall::GetFaceVertHookLength(int face) const
 
 QString RbWall::GetPropertyText(int number)
 {
+    if (IsBalcony())
+        return GetBalconyPropertyText(number);
     if (!scheduleRebar)
         return {};
     const int floorClass = GetFloorClass();

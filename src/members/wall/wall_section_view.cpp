@@ -98,6 +98,9 @@ RbWall::SectionValues RbWall::GetSectionValues(const UcPoint& base, double inset
 int RbWall::BuildSectionPart(const UcPoint& base, int part, PointList& out, double inset, double overhang)
 {
     out.RemoveAll();
+    // A balcony's section is that of its edge; the size of its small offsets comes as the inset.
+    if (IsBalcony())
+        return GetBalconySectionPart(base, part, out, inset);
     if (!scheduleRebar)
         return 0;
     const SectionValues v = GetSectionValues(base, inset, overhang);

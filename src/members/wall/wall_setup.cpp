@@ -8,6 +8,7 @@
 #include "members/column/qo_column.h"
 #include "members/wall/rb_wall.h"
 #include "members/wall/wall_chains.h"
+#include "members/wall/wall_list_queries.h"
 #include "model/floor_object.h"
 #include "schedule/member_schedules.h"
 #include "settings/std_settings_db.h"
@@ -63,6 +64,8 @@ std::vector<Extents> WallBoxes(const QoWallPtrArray& walls)
     return boxes;
 }
 
+} // namespace
+
 QoWallPtrArray WallsOf(MemberSpan members)
 {
     QoWallPtrArray walls;
@@ -72,8 +75,6 @@ QoWallPtrArray WallsOf(MemberSpan members)
     }
     return walls;
 }
-
-} // namespace
 
 WallBoxIndex::WallBoxIndex(MemberSpan members) : walls_(WallsOf(members)), index_(WallBoxes(walls_)) {}
 
@@ -153,6 +154,9 @@ bool RbWall::SetupFromMembers(const MemberGroup& chain, MemberList* leftOver, co
     SplitTiers(1);
     if (IsBasementExteriorWall())
         vertFacesSame = horzFacesSame = sameBothFaces = 0;
+    // A balcony or lintel wall takes its part types from its heights before its bars are laid.
+    if (special)
+        ResetBalconyParts();
     RebuildZones(-1, context);
     ResetSupportBars(-1, -1);
     if ((columnAtStart || columnAtEnd) && !horzZones.IsEmpty())

@@ -152,6 +152,8 @@ void RbWall::SetVertZoneEnd(WallBarZone& zone)
     const ZoneBars bars = GetZoneBars(zone, false);
     ResetZoneEnd(zone, bars);
     if (IsBalcony()) {
+        // The floor part's bar types give a balcony's ends.
+        BalconyPartToBarDetail(zone);
         zone.count = CountVertBars(zone);
         return;
     }

@@ -167,6 +167,35 @@ void RbWall::MakeOpeningZones(const WallJunction& opening, int face, int slot, c
                       s - k, e + k, opening.junctionParam2 + k, 0);
 }
 
+void RbWall::MakeBalconyZones(int face, bool upper, double s, double e, double b, double h)
+{
+    if (!IsBalcony())
+        return;
+    const bool upperPart = face != 0;
+    const int selector = GetPartDigit(upper ? endBarsStart.zoneWidth : endBarsEnd.zoneWidth, upperPart);
+    const int height =
+        upper ? GetBalconyTopHeight(upperPart, false) : GetBalconyBottomHeight(upperPart, false);
+    if (selector == 0 || height <= 0)
+        return;
+    WallProfiles lines;
+    GetBalconyOutlineLines(upperPart, {}, lines.top, lines.storey, lines.bottom);
+    // The zone runs between two of the part's lines: slab and top, slab and bottom, or top and bottom.
+    WallProfiles splits;
+    constexpr int kHoopThroughBoth = 3;
+    if (selector == kHoopThroughBoth) {
+        splits.storey = lines.storey;
+        splits.bottom = lines.bottom;
+    } else if (upper) {
+        splits.storey = lines.storey;
+        splits.bottom = lines.top;
+    } else {
+        splits.storey = lines.top;
+        splits.bottom = lines.bottom;
+    }
+    MakeVertZones(nullptr, static_cast<int>(WallBarKind::Vertical), 1, face * 10 + (upper ? 0 : 1), splits, s,
+                  e, b, h);
+}
+
 void RbWall::RebuildEndBarZones(int startCount, int endCount)
 {
     if (IsEditBuffer())
@@ -301,8 +330,16 @@ void RbWall::RebuildVerticalZones(int face, int group, int category, const WallE
                 // A piece with a count-bar group has only the counted zones.
                 if (FindCountBarAt(piece.lines, 0))
                     continue;
-                if (doFace1 && !IsBalcony())
+                if (doFace1 && IsBalcony()) {
+                    // The top and the bottom part of the current floor part, then of the upper one.
+                    for (const int part : {0, 1}) {
+                        const bool upper = part != 0;
+                        MakeBalconyZones(part, true, v, w, 0, GetBalconyTopHeight(upper, false));
+                        MakeBalconyZones(part, false, v, w, -GetBalconyBottomHeight(upper, false), 0);
+                    }
+                } else if (doFace1) {
                     layered(1, one, v, w);
+                }
                 if (IsBasementExteriorWall() && !junctions.IsEmpty()) {
                     const WallJunction& firstJunction = junctions.GetFirst();
                     const WallJunction& lastJunction = junctions.GetLast();

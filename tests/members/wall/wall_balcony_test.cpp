@@ -1,0 +1,293 @@
+#include "members/wall/count_bar_group.h"
+#include "members/wall/qo_balcony.h"
+#include "members/wall/wall_fixture.h"
+#include "settings/std_settings_db.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr bool kCurrent = false;
+constexpr bool kUpper = true;
+
+struct BalconySite : testing::Test {
+    WallSite fixture;
+    StdSettingsDB& settings = fixture.site.GetBuilding().settings;
+
+    BalconySite()
+    {
+        MbBalconyType type;
+        type.InitDefaults(u"WB1"_s);
+        type.floors = FloorSet::All();
+        GetSchedules(settings).balconies.AddCopy(type);
+    }
+
+    QoBalcony& AddBalcony(const QString& mark)
+    {
+        auto balcony = std::make_unique<QoBalcony>();
+        balcony->faces = WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200);
+        balcony->SetName(mark);
+        balcony->SetFloor(WallSite::kFloor);
+        return static_cast<QoBalcony&>(
+            *fixture.site.GetFloor(WallSite::kFloor).AddMember(std::move(balcony)));
+    }
+
+    /// A balcony object of the floor, set up as its commands set one up.
+    RbBalcony& AddBalconyRebar(QoBalcony& balcony)
+    {
+        auto object = std::make_unique<RbBalcony>();
+        object->ResetToFloor(WallSite::kFloor);
+        MemberGroup chain;
+        chain.members.Add(&balcony);
+        EXPECT_TRUE(object->SetupFromMembers(chain));
+        object->ResetBalconyBars();
+        return static_cast<RbBalcony&>(
+            *fixture.site.GetFloor(WallSite::kFloor).AddRbObject(std::move(object)));
+    }
+};
+
+TEST_F(BalconySite, ReinforcesAParapetWithinTheLimitsInItsCurrentFloorPartAlone)
+{
+    RbBalcony& rebar = AddBalconyRebar(AddBalcony(u"WB1"_s));
+    EXPECT_EQ(rebar.GetKind(), MemberKind::Balcony);
+    EXPECT_EQ(rebar.GetTypeMark(), u"WB1"_s);
+    EXPECT_EQ(rebar.GetBalconyTopHeight(kCurrent, false), 400);
+    EXPECT_EQ(rebar.GetBalconyBottomHeight(kCurrent, false), 400);
+    EXPECT_EQ(rebar.GetBalconySlab(kCurrent), 200);
+    EXPECT_EQ(rebar.BalconyTopClearance(kCurrent), 50) << "the balcony cover";
+    EXPECT_EQ(rebar.GetBalconyTopType(kCurrent), 3);
+    EXPECT_EQ(rebar.GetBalconyBottomType(kCurrent), 0);
+    EXPECT_EQ(rebar.GetBalconyTopType(kUpper), 0);
+    EXPECT_EQ(rebar.GetBalconyBottomType(kUpper), 0);
+    EXPECT_EQ(rebar.BalconyTopLength(kCurrent, false), 700) << "400 + 400 - 50 - 50";
+    EXPECT_EQ(rebar.BalconyTopLength(kCurrent, true), 662) << "the lap of D13";
+    EXPECT_EQ(rebar.GetBalconyTopHBarCount(kCurrent, nullptr), 4) << "300 less 100 for the cap: two, doubled";
+    EXPECT_EQ(rebar.GetBalconyBottomHBarCount(kCurrent, nullptr), 2) << "100 less 100: one, doubled";
+
+    // One hoop zone from the beam's bottom to the parapet's top, its ends from the part's lengths.
+    const WallBarZone* hoop = rebar.FindBalconyBarDetail(kCurrent, true);
+    ASSERT_NE(hoop, nullptr);
+    EXPECT_EQ(hoop->shape, static_cast<int>(WallBarShape::Q));
+    EXPECT_EQ(hoop->bottom, -400);
+    EXPECT_EQ(hoop->height, 800);
+    EXPECT_EQ(hoop->extEnd, -50);
+    EXPECT_EQ(hoop->extStart, 50);
+    EXPECT_EQ(hoop->param1, 662);
+    EXPECT_LT(hoop->count, 0);
+    EXPECT_EQ(rebar.FindBalconyBarDetail(kUpper, true), nullptr);
+
+    // Horizontal zones of the current part's bar kinds, counted from the section.
+    std::map<int, int> counts;
+    for (const WallBarZone& zone : rebar.horzZones)
+        counts[zone.slot] = zone.count;
+    EXPECT_EQ(counts[0], -2) << "two levels of the top part, each a pair";
+    EXPECT_EQ(counts[1], -1);
+    EXPECT_EQ(counts[3], -1) << "the top end bar";
+    EXPECT_EQ(counts[4], -2) << "two bars in the slab";
+    EXPECT_FALSE(counts.contains(10));
+}
+
+TEST_F(BalconySite, MarksGiveTheirHeights)
+{
+    struct Case {
+        QString mark;
+        int top;
+        int bottom;
+    };
+    const Case cases[] = {
+        {u"W900G400"_s, 900, 400}, {u"G(H=700)"_s, 0, 700},       {u"$WB2"_s, 900, 0}, {u"$WB3"_s, 0, 900},
+        {u"$WB1"_s, 900, 400},     {u"역보900보300"_s, 900, 300}, {u"PW1"_s, 0, 0},    {u"WB1"_s, 400, 400},
+    };
+    for (const Case& c : cases) {
+        RbBalcony rebar;
+        EXPECT_NE(rebar.SetBalconyTypeByMark(c.mark, WallSite::kFloor), 0) << c.mark.toStdString();
+        EXPECT_EQ(rebar.GetBalconyTopHeight(kCurrent, false), c.top) << c.mark.toStdString();
+        EXPECT_EQ(rebar.GetBalconyBottomHeight(kCurrent, false), c.bottom) << c.mark.toStdString();
+    }
+    RbBalcony listed;
+    listed.SetBalconyTypeByMark(u"WB1"_s, WallSite::kFloor);
+    EXPECT_EQ(listed.balconyType, GetSchedules(settings).balconies.FindExactMark(u"WB1", WallSite::kFloor))
+        << "a list mark is not read as heights";
+    RbBalcony missing;
+    EXPECT_EQ(missing.SetBalconyTypeByMark(u"PS1"_s, WallSite::kFloor), 0);
+    EXPECT_EQ(missing.balconyType, nullptr);
+    EXPECT_EQ(missing.GetBalconyTopHeight(kCurrent, false), 0);
+}
+
+TEST_F(BalconySite, HeightsAreOffsetsAgainstTheType)
+{
+    RbBalcony rebar;
+    rebar.SetBalconyTypeByMark(u"W900G400"_s, WallSite::kFloor);
+    rebar.SetBalconyTopHeight(kUpper, RbWall::kNoBalconyPart);
+    EXPECT_EQ(rebar.GetBalconyTopHeight(kUpper, false), RbWall::kNoBalconyPart);
+    EXPECT_EQ(rebar.GetBalconyTopHeight(kUpper, true), 900) << "clamped to the type";
+    EXPECT_EQ(rebar.GetBalconyTopHeight(kCurrent, false), 900);
+    EXPECT_EQ(rebar.SetBalconyPropertyText(39, u"NONE"_s), 1);
+    EXPECT_EQ(rebar.GetBalconyTopHeight(kCurrent, false), RbWall::kNoBalconyPart);
+    EXPECT_EQ(rebar.GetBalconyPropertyText(39), u"NONE"_s);
+    EXPECT_EQ(rebar.GetBalconyPropertyText(38), u"A-Type"_s);
+}
+
+TEST_F(BalconySite, ChoosesTheBarTypesOfAFloorPartFromItsHeights)
+{
+    struct Case {
+        const char* what;
+        int top;
+        int bottom;
+        int topType;
+        int bottomType;
+        int wantTop;
+        int wantBottom;
+    };
+    const Case cases[] = {
+        {"a parapet on the slab", 900, 0, 0, 0, 3, 0},
+        {"both parts within the limits", 300, 350, 0, 0, 3, 0},
+        {"a parapet beyond the limit", 900, 400, 0, 0, 1, 1},
+        {"a hoop already chosen stays", 900, 400, 3, 0, 3, 0},
+        {"a beam without its parapet keeps its type", RbWall::kNoBalconyPart, 400, 0, 2, 0, 2},
+    };
+    for (const Case& c : cases) {
+        RbBalcony rebar;
+        rebar.SetBalconyTypeByMark(u"W900G400"_s, WallSite::kFloor);
+        rebar.upperSlabThickness = 150;
+        rebar.SetBalconyTopHeight(kCurrent, c.top);
+        rebar.SetBalconyBottomHeight(kCurrent, c.bottom);
+        rebar.SetBalconyTopType(kCurrent, c.topType);
+        rebar.SetBalconyBottomType(kCurrent, c.bottomType);
+        rebar.ChooseBalconyBarTypes(kCurrent);
+        EXPECT_EQ(rebar.GetBalconyTopType(kCurrent), c.wantTop) << c.what;
+        EXPECT_EQ(rebar.GetBalconyBottomType(kCurrent), c.wantBottom) << c.what;
+    }
+}
+
+TEST_F(BalconySite, CountsTheBarsOfAShortParapet)
+{
+    RbBalcony rebar;
+    rebar.SetBalconyTypeByMark(u"$WB2"_s, WallSite::kFloor);
+    rebar.SetBalconyTopHeight(kCurrent, 150);
+    rebar.BalconyTopClearance(kCurrent) = 40;
+    rebar.SetBalconyTopType(kCurrent, 1);
+    rebar.UpdateBalconyTopLengths(kCurrent);
+    EXPECT_EQ(rebar.BalconyTopLength(kCurrent, false), 110);
+    EXPECT_EQ(rebar.BalconyTopLength(kCurrent, true), 110);
+    rebar.ownBalconyType.count3 = 0;
+    std::vector<double> levels;
+    EXPECT_EQ(rebar.GetBalconyTopHBarCount(kCurrent, &levels), 4) << "one bar, a second at 100, doubled";
+    EXPECT_EQ(levels, (std::vector<double>{0, 100}));
+}
+
+TEST_F(BalconySite, SplitsATallParapetBetweenTheFloorParts)
+{
+    settings.Set(BalconyOption::BalconyUpturnLimit, 1000);
+    settings.Set(BalconyOption::BalconyBeamLimit, 600);
+    QoBalcony& balcony = AddBalcony(u"W1200G500"_s);
+    RbBalcony& rebar = AddBalconyRebar(balcony);
+    EXPECT_EQ(rebar.GetBalconyTopHeight(kCurrent, false), 1200);
+    EXPECT_EQ(rebar.GetBalconyBottomHeight(kCurrent, false), RbWall::kNoBalconyPart);
+    EXPECT_EQ(rebar.GetBalconyTopHeight(kUpper, false), RbWall::kNoBalconyPart);
+    EXPECT_EQ(rebar.GetBalconyBottomHeight(kUpper, false), 500);
+    EXPECT_EQ(rebar.GetBalconyTopType(kCurrent), 1);
+    EXPECT_EQ(rebar.GetBalconyBottomType(kUpper), 1);
+    EXPECT_NE(rebar.FindBalconyBarDetail(kUpper, false), nullptr) << "the beam below the next slab";
+}
+
+TEST_F(BalconySite, SectionPartsOfMissingParts)
+{
+    RbBalcony rebar;
+    rebar.SetBalconyTypeByMark(u"W900G400"_s, WallSite::kFloor);
+    rebar.upperSlabThickness = 150;
+    PointList out;
+    rebar.SetBalconyTopHeight(kCurrent, RbWall::kNoBalconyPart);
+    rebar.SetBalconyBottomHeight(kCurrent, RbWall::kNoBalconyPart);
+    for (const int code : {0, 1, 2})
+        EXPECT_EQ(rebar.GetBalconySectionPart({}, code, out, 1), 8) << "cut back to the slab";
+    rebar.SetBalconyTopHeight(kCurrent, 900);
+    ASSERT_EQ(rebar.GetBalconySectionPart({}, 0, out, 1), 5);
+    EXPECT_EQ(out.GetLast().x, 0);
+    EXPECT_EQ(out.GetLast().y, -450);
+    EXPECT_EQ(rebar.GetBalconySectionPart({}, 1, out, 1), 3);
+    EXPECT_EQ(rebar.GetBalconySectionPart({}, 22, out, 1), 0) << "no bar types";
+    rebar.SetBalconyTopHeight(kCurrent, -10);
+    rebar.SetBalconyBottomHeight(kCurrent, 400);
+    EXPECT_EQ(rebar.GetBalconySectionPart({}, 37, out, 1), 0);
+    rebar.storeyHeight = 3000;
+    rebar.SetBalconyTopHeight(kUpper, 900);
+    rebar.SetBalconyBottomHeight(kUpper, 400);
+    ASSERT_EQ(rebar.GetBalconySectionPart({}, 102, out, 1), 8);
+    EXPECT_EQ(out[3].y, 3900) << "the upper part a storey higher";
+}
+
+TEST_F(BalconySite, ALintelGivesATypeWithABottomPartOnly)
+{
+    MbGirderType lintel;
+    lintel.Reset(u"LB1"_s, WallSite::kFloor);
+    lintel.floors = FloorSet::All();
+    lintel.width = 250;
+    lintel.depth = 600;
+    lintel.mainBar = {kGradeAuto, 16};
+    lintel.stirrupBar = {kGradeAuto, 10};
+    lintel.SetStirrupSpacing(0, 150);
+    GetSchedules(settings).lintels.AddCopy(lintel);
+    RbWall rebar;
+    EXPECT_EQ(rebar.TakeBalconyTypeFromWallType(u" lb1 "_s, WallSite::kFloor), 1);
+    EXPECT_EQ(rebar.balconyType, &rebar.ownBalconyType);
+    EXPECT_EQ(rebar.ownBalconyType.faceCode, 2);
+    rebar.spliceCode1 = 300;
+    EXPECT_EQ(rebar.GetBalconyTopHeight(kCurrent, false), 0) << "no top part, whatever the offset";
+    EXPECT_EQ(rebar.GetBalconyBottomHeight(kCurrent, false), 600);
+    EXPECT_EQ(rebar.ownRebar.thickness, 250);
+    EXPECT_EQ(rebar.ownRebar.vertInnerDia, 10);
+    EXPECT_EQ(rebar.ownRebar.vertInnerSpacing, 150);
+    EXPECT_EQ(rebar.ownRebar.horzInnerDia, 16);
+    EXPECT_EQ(rebar.ownRebar.horzInnerSpacing, 100);
+    EXPECT_EQ(rebar.TakeBalconyTypeFromWallType(u"LB2"_s, WallSite::kFloor), 0);
+}
+
+TEST_F(BalconySite, ACopyKeepsItsOwnTypeAndEntry)
+{
+    RbBalcony& rebar = AddBalconyRebar(AddBalcony(u"W900G400"_s));
+    std::unique_ptr<RbObject> copy = rebar.Clone();
+    auto& balcony = dynamic_cast<RbBalcony&>(*copy);
+    EXPECT_EQ(balcony.balconyType, &balcony.ownBalconyType);
+    EXPECT_EQ(balcony.scheduleRebar, &balcony.ownRebar);
+}
+
+TEST(WallCouplers, PositionOfTheSpliceCode)
+{
+    WallSite fixture;
+    QoWall& wall = fixture.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
+    RbWall& rebar = fixture.AddRebar(wall);
+    for (const auto& [code, index] : {std::pair{92, 0}, {32, 3}, {kGasWeldSplice, -1}, {0, 0}}) {
+        rebar.spliceCode1 = code;
+        EXPECT_EQ(rebar.GetCouplerPosIndex(true), index) << code;
+    }
+    wall.wallType = WallTypeValue::kSpecial;
+    rebar.spliceCode1 = 32;
+    EXPECT_EQ(rebar.GetCouplerPosIndex(true), 0) << "a lintel wall";
+}
+
+TEST(CountBarSizes, MergesThePickedGroups)
+{
+    CountBarGroup one;
+    one.bar = {40, 13};
+    one.firstOffset = -600;
+    one.spacings = {200, -2};
+    CountBarGroup two = one;
+    EXPECT_EQ(one.GetBarTotal(), 6) << "three positions on both faces";
+    const CountBarGroup* single[] = {&one};
+    const UcBarSize merged = MergeCountBarSizes(single);
+    EXPECT_EQ(merged.diameter, 13);
+    EXPECT_EQ(merged.spare, 6);
+    two.bar.diameter = 16;
+    const CountBarGroup* both[] = {&one, &two};
+    const UcBarSize mixed = MergeCountBarSizes(both);
+    EXPECT_EQ(mixed.grade, 40);
+    EXPECT_EQ(mixed.diameter, 0);
+    EXPECT_EQ(mixed.spare, 0);
+}
+
+} // namespace
+} // namespace kestrane
