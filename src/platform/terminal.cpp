@@ -39,15 +39,20 @@ private:
 
 } // namespace
 
-std::optional<QString> ReadHiddenLine(const QString& prompt)
+std::optional<QString> ReadLine(const QString& prompt)
 {
     std::fputs(prompt.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
-    const EchoOff quiet;
     std::string line;
     if (!std::getline(std::cin, line))
         return std::nullopt;
     return QString::fromLocal8Bit(line.data(), static_cast<qsizetype>(line.size()));
+}
+
+std::optional<QString> ReadHiddenLine(const QString& prompt)
+{
+    const EchoOff quiet;
+    return ReadLine(prompt);
 }
 
 } // namespace kestrane

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 using namespace kestrane::protocol;
@@ -172,6 +173,28 @@ TEST_P(KestraneServerProgram, ServesTheAgentAndInformationPagesAndKeepsEveryRowO
     EXPECT_TRUE(login().IsOk()) << "five minutes on the server's clock, moved by its test hook";
     WriteFile(u"clock.txt"_s, "0");
     EXPECT_EQ(RunInit(), 1) << "a second initialisation finds the operator and changes nothing";
+}
+
+TEST(KestraneServerInit, TakesTheOperatorTypedWithThePasswordTwice)
+{
+    QTemporaryDir folder;
+    QFile config(folder.filePath(u"server.cfg"_s));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("[server]\ndataFolder=.\n");
+    config.close();
+    const auto init = [&](const QByteArray& typed) {
+        QProcess process;
+        process.start(kestrane::test::ProgramPath(u"KestraneServer"_s),
+                      {u"--init"_s, u"--config"_s, config.fileName()});
+        process.write(typed);
+        process.closeWriteChannel();
+        return process.waitForFinished(kStartMilliseconds) ? process.exitCode() : -1;
+    };
+    EXPECT_EQ(init("admin1\npass9x77\npass9x78\n"), 1) << "the two passwords differ";
+    EXPECT_EQ(init("ab\npass9x77\npass9x77\n"), 1) << "an ID of two letters";
+    EXPECT_EQ(init("admin1\n123456ab\n123456ab\n"), 1) << "a password anybody would try";
+    EXPECT_EQ(init("admin1\npass9x77\npass9x77\n"), 0);
+    EXPECT_TRUE(QFile::exists(folder.filePath(u"kestrane.sqlite"_s)));
 }
 
 TEST_P(KestraneServerProgram, SpeaksOnlyTlsWithACertificateAndKey)

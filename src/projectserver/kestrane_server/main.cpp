@@ -42,12 +42,12 @@ std::optional<FirstOperator> AskFirstOperator(const QString& accountFile)
             return std::nullopt;
         lines = QString::fromUtf8(file.readAll()).split(u'\n');
     } else {
-        for (const QString& prompt : {u"Operator ID: "_s, u"Password: "_s, u"Password again: "_s}) {
-            const std::optional<QString> line = ReadHiddenLine(prompt);
-            if (!line)
-                return std::nullopt;
-            lines.append(*line);
-        }
+        const std::optional<QString> id = ReadLine(u"Operator ID: "_s);
+        const std::optional<QString> password = id ? ReadHiddenLine(u"Password: "_s) : std::nullopt;
+        const std::optional<QString> again = password ? ReadHiddenLine(u"Password again: "_s) : std::nullopt;
+        if (!again)
+            return std::nullopt;
+        lines = {*id, *password, *again};
     }
     if (lines.size() < 3 || lines[1] != lines[2])
         return std::nullopt;
