@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -561,6 +562,30 @@ TEST(SpotRebarDialog, GroupsReachBoundariesOnlyOfTheChosenDiameterAndLoseTheGapO
     EXPECT_EQ(CountWithKey(ReadMarked(cad), u"SpotBar"_s), 1);
     EXPECT_NEAR(ReadDots(cad).back().x, 2500, 0.5);
     EXPECT_NEAR(ReadDots(cad).front().x, 40, 0.5);
+}
+
+TEST(SpotRebarDialog, AShapePickedFromThePickerGoesToBothLayersAndItsOtherEntryOpensTheRest)
+{
+    TestCad cad;
+    TestBuilding building;
+    std::unique_ptr<CShopSpotRebarDlg> dialog = OpenOnLine(cad);
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    {
+        // The main bar's page: I, T, L, E, S; the second button is the top-floor bar.
+        ModalScript script({[](QWidget& picker) { Click(picker, "typeButton1"); }});
+        cad.InCommand([&] { Click(*dialog, "shapeButton"); });
+    }
+    EXPECT_EQ(dialog->Spot().shape.type, static_cast<int>(SpotShapeType::TopHook));
+    EXPECT_EQ(dialog->Spot().altShape.type, static_cast<int>(SpotShapeType::TopHook));
+    EXPECT_TRUE(dialog->Controls().tdEdit->isEnabled());
+    {
+        // Cancelled, nothing changes.
+        ModalScript script({[](QWidget& picker) { static_cast<QDialog&>(picker).reject(); }});
+        cad.InCommand([&] { Click(*dialog, "shapeButton"); });
+    }
+    EXPECT_EQ(dialog->Spot().shape.type, static_cast<int>(SpotShapeType::TopHook));
+    cad.InCommand([&] { dialog.reset(); });
 }
 
 /// A spot dialog whose main bar is cranked with a bent dimension that is no multiple of 10.
