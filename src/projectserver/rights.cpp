@@ -221,8 +221,18 @@ ServerError CheckWorkerInsert(TableStore& store, const Caller& caller, const Row
     return allowed > 0 && *count >= allowed ? ServerError::Limit : ServerError::None;
 }
 
-ServerError CheckWorkerUpdate(const Caller& caller, const RowChange& change)
+/// A guest sees the site of its TEAM_ID: whoever gives a guest a site must be one who may write it.
+bool KeepsGuestSiteWritable(TableStore& store, const Caller& caller, const RowChange& change)
 {
+    const bool guest = KindOfNum(Integer(change.after, u"NUM")) == Kind::Guest;
+    const bool moved = Changes(change, u"TEAM_ID") || Changes(change, u"NUM");
+    return !guest || !moved || WritesSite(store, caller, Integer(change.after, u"TEAM_ID"));
+}
+
+ServerError CheckWorkerUpdate(TableStore& store, const Caller& caller, const RowChange& change)
+{
+    if (!KeepsGuestSiteWritable(store, caller, change))
+        return ServerError::Forbidden;
     const std::vector<QStringView> changed = ChangedColumns(change);
     if (caller.IsOperator()) {
         const Kind before = KindOfNum(Integer(change.before, u"NUM"));
@@ -268,7 +278,7 @@ ServerError CheckWorker(TableStore& store, const Caller& caller, const RowChange
         return CheckWorkerInsert(store, caller, *change.after);
     if (!change.after)
         return CheckWorkerDelete(store, caller, *change.before);
-    return CheckWorkerUpdate(caller, change);
+    return CheckWorkerUpdate(store, caller, change);
 }
 
 ServerError CheckWorkerLog(TableStore& store, const Caller& caller, const RowChange& change)

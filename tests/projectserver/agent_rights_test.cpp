@@ -346,6 +346,17 @@ TEST_P(AgentRights, ReducedUsersReadTheirOwnRowAndSiteOnly)
     EXPECT_EQ(CallTable(session, Table::Building, TableOperation::Insert, {{u"SITE_ID"_s, site1_}}).error,
               ServerError::Forbidden)
         << "a guest only reads";
+    EXPECT_EQ(
+        CallTable(mgr01_, Table::Worker, TableOperation::Update, {{u"ID"_s, guest}, {u"TEAM_ID"_s, site2_}})
+            .error,
+        ServerError::Forbidden)
+        << "a guest is given no site of another company";
+    EXPECT_EQ(
+        CallTable(
+            mgr01_, Table::Worker, TableOperation::Insert,
+            {{u"LOG_ID"_s, u"guest2"_s}, {u"NUM"_s, 5}, {u"SECT_ID"_s, company1_}, {u"TEAM_ID"_s, site2_}})
+            .error,
+        ServerError::Forbidden);
 }
 
 TEST_P(AgentRights, DumpAndRestorePutASiteBackUnderItsIds)
