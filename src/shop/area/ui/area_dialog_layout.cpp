@@ -126,6 +126,8 @@ void CShopRectRebarDlg::BuildControls()
 {
     AreaDialogControls& ui = *ui_;
     const bool polygon = variant_ == AreaDialogVariant::Polygon;
+    // The polygon and the mat merge the spans of their scanned rows by a Delta of their own.
+    const bool scanned = variant_ != AreaDialogVariant::Area;
 
     // Always in view.
     ui.usePreset = OptionCheck(ui, "usePreset", u"배근정의 목록"_s);
@@ -282,8 +284,8 @@ void CShopRectRebarDlg::BuildControls()
     ui.bentGroup->setObjectName(u"bentGroup"_s);
     ui.mergeNList = OptionList(ui, MakeList("mergeNList"));
     ui.mergeDeltaList =
-        MakeNumberList("mergeDeltaList", polygon ? Steps(500, 2500, 500) : Steps(500, 2000, 500));
-    if (polygon)
+        MakeNumberList("mergeDeltaList", scanned ? Steps(500, 2500, 500) : Steps(500, 2000, 500));
+    if (scanned)
         WithOther(ui.mergeDeltaList, u"변화철근 통합"_s, 100, 4000);
     OptionList(ui, ui.mergeDeltaList);
     ui.mergeCheck = OptionCheck(ui, "mergeCheck", u"변화철근 통합"_s);

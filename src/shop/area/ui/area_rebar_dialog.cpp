@@ -21,6 +21,7 @@
 #include "widgets/controls/coupler_combo.h"
 #include "widgets/forms/control_values.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPainter>
 
@@ -41,6 +42,13 @@ void TakeStandardCover(VyShopRect& area)
         const int cover = settings->covers[Cover::FootingThird];
         area.coverStart = area.coverEnd = area.coverSideLast = area.coverSideFirst = cover;
     }
+}
+
+/// The registry destroys the dialog, which must first have left the handler of its own button.
+void CloseLater(int dialogId)
+{
+    QMetaObject::invokeMethod(
+        qApp, [dialogId] { Services().CloseModeless(dialogId); }, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -226,7 +234,7 @@ void CShopRectRebarDlg::FinishInCad()
             ShareScaleWithKinds();
     }
     QDialog::accept();
-    Services().CloseModeless(GetTraits().dialogId);
+    CloseLater(GetTraits().dialogId);
 }
 
 void CShopRectRebarDlg::reject()
@@ -240,7 +248,7 @@ void CShopRectRebarDlg::CancelInCad()
     if (GetEditedCount() > 0)
         area_->ApplyToGroups(0, nullptr);
     QDialog::reject();
-    Services().CloseModeless(GetTraits().dialogId);
+    CloseLater(GetTraits().dialogId);
 }
 
 } // namespace kestrane

@@ -19,6 +19,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QPointer>
+
+#include <map>
 
 #include <QLineEdit>
 #include <QMenu>
@@ -43,6 +46,11 @@ public:
     ~HostContext() override { InstallServices(nullptr); }
     bool IsInCadContext() override { return cad_.link.inCadCommand; }
     void RequestCadContext(std::function<void()> step) override { cad_.InCommand(step); }
+    /// As the program's registry does: the window is destroyed at once.
+    void OpenModeless(QWidget* window, int id) override { opened[id] = window; }
+    void CloseModeless(int id) override { delete opened[id].data(); }
+
+    std::map<int, QPointer<QWidget>> opened;
 
 private:
     TestCad& cad_;
@@ -304,6 +312,31 @@ TEST(AreaRebarDialog, PreviewStandsOnTheTemporaryLayerAndOkDrawsTheBarsForGood)
     EXPECT_TRUE(next.SetupKind(area_kind::kRect));
 }
 
+TEST(AreaRebarDialog, TheRegistryDestroysTheDialogOnceOkHasDrawnTheBars)
+{
+    TestSite site;
+    TestCad cad;
+    HostContext context(cad);
+    auto* dialog = new CShopRectRebarDlg;
+    dialog->GetArea().link = &cad.link;
+    dialog->SetupKind(area_kind::kRect);
+    SetFirstRectangle(dialog->GetArea());
+    dialog->GetArea().UpdateEndLengths(true);
+    dialog->InitControls();
+    dialog->RefreshControls();
+    cad.InCommand([&] { dialog->Preview(false); });
+    const int id = GetAreaDialogTraits(AreaDialogVariant::Area).dialogId;
+    Services().OpenModeless(dialog, id);
+    Show(*dialog);
+    const QPointer<QWidget> alive = dialog;
+    Click(*dialog, "ok");
+    cad.Settle();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0);
+    EXPECT_EQ(CountMarkerCircles(cad), 2);
+}
+
 TEST(AreaRebarDialog, CancelTakesThePreviewAway)
 {
     TestSite site;
@@ -492,6 +525,7 @@ TEST(MatRebarDialog, StartsWithEveryFaceAnEndLineAndTheNeckLegsOnlyForNeckAnchor
     Click(dialog, "innerPitRadio");
     EXPECT_EQ(mat.openingEndMode, shop_opening_end::kSumpPit);
     EXPECT_EQ(Find<QLabel>(dialog, "innerLengthLabel")->text(), u"깊이 :"_s);
+    EXPECT_GE(Find<QComboBox>(dialog, "mergeDeltaList")->findText(u"Other"_s), 0);
     EXPECT_EQ(Find<QLineEdit>(dialog, "innerLengthEdit")->text().toInt(), mat.sumpLength);
 }
 
