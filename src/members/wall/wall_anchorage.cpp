@@ -37,7 +37,13 @@ std::optional<int> GetTurnLength(const QoWallPtrArray& walls, const QoWall& firs
     const QoWall* met = FindWallAtEnd(walls, first.faces, end);
     if (!met)
         return {};
-    const QoWall* crossing = FindCrossingWallAtEnd(walls, met->faces, end);
+    // The wall met crosses itself: the crossing is looked for among the others.
+    QoWallPtrArray others;
+    for (QoWall* wall : walls) {
+        if (wall != met && wall != &first)
+            others.Add(wall);
+    }
+    const QoWall* crossing = FindCrossingWallAtEnd(others, met->faces, end);
     if (!crossing)
         return {};
     return RoundToInt(crossing->faces.GetLength(DblLineSide::Center));

@@ -1,6 +1,7 @@
 #include "members/wall/count_bar_group.h"
 #include "members/wall/qo_balcony.h"
 #include "members/wall/wall_fixture.h"
+#include "members/wall/wall_list_queries.h"
 #include "settings/std_settings_db.h"
 
 #include <gtest/gtest.h>
@@ -287,6 +288,65 @@ TEST(CountBarSizes, MergesThePickedGroups)
     EXPECT_EQ(mixed.grade, 40);
     EXPECT_EQ(mixed.diameter, 0);
     EXPECT_EQ(mixed.spare, 0);
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST(WallAnchorage, ABarTurnsIntoTheWallMetOnlyAsFarAsItIsLong)
+{
+    WallSite fixture;
+    fixture.AddType(u"W2"_s, 200, u"D13@200"_s, u"D10@200"_s);
+    QoWall& wall = fixture.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
+    QoWall& met = fixture.AddWall(u"W2"_s, WallSite::Strip({-3000, 0, 0}, {0, 0, 0}, 200));
+    QoWall& crossing = fixture.AddWall(u"W2"_s, WallSite::Strip({-2500, -50, 0}, {-2500, 250, 0}, 200));
+    RbWall& rebar = fixture.AddRebar(wall);
+    WallBarZone zone;
+    zone.param1 = 11;
+    zone.extStart = zone.extEnd = 999;
+    const QoWallPtrArray walls{&met, &crossing};
+    ASSERT_EQ(FindWallAtEnd(walls, wall.faces, CurveEnd::Start), &met);
+    ASSERT_EQ(FindCrossingWallAtEnd(QoWallPtrArray{&crossing}, met.faces, CurveEnd::Start), &crossing);
+    rebar.LimitHBarAnchorEnd(walls, zone);
+    EXPECT_EQ(zone.extEnd, 999) << "nothing met at the far end";
+    rebar.LimitHBarAnchorStart(walls, zone);
+    ASSERT_LT(300 - rebar.GetEndCover(-1), rebar.GetVertDevLength(rebar.GetHorzZoneBarSize(zone)));
+    EXPECT_EQ(zone.extStart, 300 - rebar.GetEndCover(-1)) << "the crossing wall is 300 long";
+    EXPECT_TRUE(zone.param1 / 10 == 4 || zone.param1 / 10 == 5) << zone.param1;
+    EXPECT_EQ(zone.param1 % 10, 1);
+}
+
+TEST(LintelWall, TakesItsBarsFromTheLintelAndItsHorizontalBarsFromTheSection)
+{
+    WallSite fixture;
+    MbGirderType lintel;
+    lintel.Reset(u"LB1"_s, WallSite::kFloor);
+    lintel.floors = FloorSet::All();
+    lintel.width = 200;
+    lintel.depth = 600;
+    lintel.mainBar = {kGradeAuto, 16};
+    lintel.stirrupBar = {kGradeAuto, 10};
+    lintel.SetStirrupSpacing(0, 150);
+    GetSchedules(fixture.site.GetBuilding().settings).lintels.AddCopy(lintel);
+    QoWall& wall = fixture.AddWall(u"LB1"_s, WallSite::Strip({0, 0, 0}, {3000, 0, 0}, 200));
+    wall.wallType = WallTypeValue::kSpecial;
+    RbWall rebar;
+    rebar.ResetToFloor(WallSite::kFloor);
+    MemberGroup chain;
+    chain.members.Add(&wall);
+    ASSERT_TRUE(rebar.SetupFromMembers(chain));
+    EXPECT_EQ(rebar.GetKind(), MemberKind::Wall) << "a lintel wall keeps a wall's object";
+    EXPECT_EQ(rebar.GetTypeMark(), u"LB1"_s);
+    EXPECT_EQ(rebar.GetVertBar(1).diameter, 10);
+    // Hanging from the slab above: the upper floor part's beam.
+    EXPECT_EQ(rebar.GetBalconyBottomType(true), 3);
+    EXPECT_FALSE(rebar.vertZones.IsEmpty());
+    EXPECT_FALSE(rebar.horzZones.IsEmpty());
+    for (const WallBarZone& zone : rebar.horzZones)
+        EXPECT_GE(zone.slot, 10) << "the upper floor part's bars";
 }
 
 } // namespace
