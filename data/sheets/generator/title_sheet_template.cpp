@@ -84,7 +84,8 @@ struct Strip {
             const double bottom = top - kRowHeight;
             for (int column = 0; column < columns; ++column) {
                 const QString text = cell(row, column);
-                const bool placeholder = text.startsWith(u'!') || text.startsWith(u'#') || text.startsWith(u'%');
+                const bool placeholder =
+                    text.startsWith(u'!') || text.startsWith(u'#') || text.startsWith(u'%');
                 Text(text, left + width * (column + 0.5), (top + bottom) / 2, kSmallText, kMiddleCenter,
                      placeholder ? kPlaceholderColor : kTextColor);
             }
@@ -109,7 +110,8 @@ void DrawFrame(UcEntList& list)
     list.AddLine({kSheetWidth, kSheetHeight, 0}, {kSheetWidth - kMargin, kSheetHeight, 0}, kFrameColor);
     list.current.layer = kFrameLayer;
     list.AddRectangle({0, 0, 0}, {kSheetWidth, kSheetHeight, 0}, kFrameColor);
-    list.AddRectangle({kBindingMargin, kMargin, 0}, {kSheetWidth - kMargin, kSheetHeight - kMargin, 0}, kFrameColor);
+    list.AddRectangle({kBindingMargin, kMargin, 0}, {kSheetWidth - kMargin, kSheetHeight - kMargin, 0},
+                      kFrameColor);
     const double stripLeft = kSheetWidth - kMargin - kStripWidth;
     list.AddLine({stripLeft, kMargin, 0}, {stripLeft, kSheetHeight - kMargin, 0}, kFrameColor);
 }
@@ -125,15 +127,14 @@ void DrawStrip(UcEntList& list)
     strip.Field(QStringLiteral("SCALE"), QStringLiteral("$3"), kRowHeight);
 
     strip.Heading(QStringLiteral("철근 강종"));
-    strip.Table(kGradeColumns, kGradeRows, [](int row, int column) {
-        return QStringLiteral("!%1%2").arg(row).arg(column + 1);
-    });
+    strip.Table(kGradeColumns, kGradeRows,
+                [](int row, int column) { return QStringLiteral("!%1%2").arg(row).arg(column + 1); });
 
     strip.Heading(QStringLiteral("정착 및 이음길이"));
     static const std::array<QStringList, 2> lapHeadings{
         QStringList{{}, {}, QStringLiteral("#901"), {}, QStringLiteral("#904"), {}},
-        QStringList{QStringLiteral("D"), QStringLiteral("강종"), QStringLiteral("#902"), QStringLiteral("#903"),
-                    QStringLiteral("#905"), QStringLiteral("#906")}};
+        QStringList{QStringLiteral("D"), QStringLiteral("강종"), QStringLiteral("#902"),
+                    QStringLiteral("#903"), QStringLiteral("#905"), QStringLiteral("#906")}};
     strip.Table(kLapColumns + 1, 2, [](int row, int column) { return lapHeadings[row][column]; });
     strip.Table(kLapColumns + 1, kTableDiameters, [](int row, int column) {
         const QString number = TwoDigits(row + 1);
@@ -141,8 +142,9 @@ void DrawStrip(UcEntList& list)
     });
 
     strip.Heading(QStringLiteral("HOOK 길이"));
-    static const QStringList hookHeadings{QStringLiteral("D"), QStringLiteral("주근 90°"), QStringLiteral("-"),
-                                          QStringLiteral("띠철근 90°"), QStringLiteral("띠철근 135°")};
+    static const QStringList hookHeadings{QStringLiteral("D"), QStringLiteral("주근 90°"),
+                                          QStringLiteral("-"), QStringLiteral("띠철근 90°"),
+                                          QStringLiteral("띠철근 135°")};
     strip.Table(kHookColumns + 1, 1, [](int, int column) { return hookHeadings[column]; });
     strip.Table(kHookColumns + 1, kTableDiameters, [](int row, int column) {
         const QString number = TwoDigits(row + 1);
@@ -152,10 +154,10 @@ void DrawStrip(UcEntList& list)
     strip.Field(QStringLiteral("도면명"), QStringLiteral("$6"), 2 * kRowHeight);
     const double numberTop = strip.top;
     strip.Field(QStringLiteral("도면번호"), QStringLiteral("001"), kRowHeight);
-    strip.Text(QStringLiteral("$4"), strip.right - 1200, (numberTop + strip.top) / 2, kTitleText, kMiddleCenter,
-               kPlaceholderColor);
-    strip.Text(QStringLiteral("$5"), strip.right - 600, (numberTop + strip.top) / 2, kTitleText, kMiddleCenter,
-               kPlaceholderColor);
+    strip.Text(QStringLiteral("$4"), strip.right - 1200, (numberTop + strip.top) / 2, kTitleText,
+               kMiddleCenter, kPlaceholderColor);
+    strip.Text(QStringLiteral("$5"), strip.right - 600, (numberTop + strip.top) / 2, kTitleText,
+               kMiddleCenter, kPlaceholderColor);
 }
 
 } // namespace
