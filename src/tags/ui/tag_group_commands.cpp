@@ -1,8 +1,10 @@
 #include "tags/ui/tag_group_commands.h"
 
 #include "base/messages.h"
+#include "cadlink/edit_requests.h"
 #include "cadlink/pick_requests.h"
 #include "cadlink/read_requests.h"
+#include "cadlink/window_requests.h"
 
 #include <map>
 #include <set>
@@ -89,6 +91,19 @@ void ForEachTagGroupHandlers(const std::function<void(TagGroup, const TagGroupHa
 {
     for (const auto& [code, handlers] : Handlers())
         visit(code, handlers);
+}
+
+const TagGroupHandlers* FindTagGroupOperation(UcCadLink& link, const UcEntPtrArray& tags,
+                                              const std::function<bool(const TagGroupHandlers&)>& offers)
+{
+    if (tags.IsEmpty())
+        return nullptr;
+    const TagGroupHandlers* handlers = FindTagGroupHandlers(GetTagGroupCode(tags[0]));
+    if (handlers && offers(*handlers))
+        return handlers;
+    HighlightEnts(link, EntSet(tags.GetHandles()), HighlightMode::Off);
+    MessageBox(link, GetMessageText(Message::TagGroupUnsupported));
+    return nullptr;
 }
 
 } // namespace kestrane

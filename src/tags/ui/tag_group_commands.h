@@ -118,4 +118,9 @@ const TagGroupHandlers* FindTagGroupHandlers(TagGroup code);
 /// In ascending order of code.
 void ForEachTagGroupHandlers(const std::function<void(TagGroup, const TagGroupHandlers&)>& visit);
 
+/// The handlers of the first picked tag's code, when they offer what `offers` asks. Otherwise the tags are
+/// unhighlighted, the user is told that the tag group is not supported, and the answer is null.
+const TagGroupHandlers* FindTagGroupOperation(UcCadLink& link, const UcEntPtrArray& tags,
+                                              const std::function<bool(const TagGroupHandlers&)>& offers);
+
 } // namespace kestrane

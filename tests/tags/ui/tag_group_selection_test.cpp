@@ -1,5 +1,6 @@
 #include "tags/ui/tag_group_commands.h"
 
+#include "base/messages.h"
 #include "cadlink/draw_requests.h"
 #include "support/cad/test_cad.h"
 #include "support/prompts/scripted_prompts.h"
@@ -65,6 +66,25 @@ TEST(TagGroupSelection, AKeywordComesBackAboveTheBaseAndACancelGivesNothing)
     EXPECT_FALSE(cancelled);
     EXPECT_EQ(cancelled.keyword, 0);
     EXPECT_TRUE(cad.user.IsSpent());
+}
+
+TEST(TagGroupSelection, ACodeWithoutTheOperationIsRefusedAndTold)
+{
+    TestCad cad;
+    ScriptedPrompts prompts;
+    RegisterTagGroupHandlers(TagGroup::WallShear, {.redraw = [](UcCadLink&, UcEntPtrArray&, int, UcEntList&,
+                                                                UcArrayTemplate<UcEntId>&) { return true; }});
+    UcEntList tags;
+    UcEnt& tag = tags.Add(UcEnt{});
+    tag.kind = EntKind::Insert;
+    tag.SetXDataString(kTagApplication, tag_key::kTagGroup,
+                       QString::number(static_cast<int>(TagGroup::WallShear)));
+    const auto offersRedraw = [](const TagGroupHandlers& handlers) { return bool(handlers.redraw); };
+    const auto offersMirror = [](const TagGroupHandlers& handlers) { return bool(handlers.mirror); };
+    EXPECT_NE(cad.FromCommand([&] { return FindTagGroupOperation(cad.link, tags, offersRedraw); }), nullptr);
+    EXPECT_EQ(cad.FromCommand([&] { return FindTagGroupOperation(cad.link, tags, offersMirror); }), nullptr);
+    EXPECT_TRUE(prompts.Texts().contains(GetMessageText(Message::TagGroupUnsupported)));
+    RegisterTagGroupHandlers(TagGroup::WallShear, {});
 }
 
 } // namespace
