@@ -738,6 +738,31 @@ TEST_F(DrawnGroups, BentBarsBendWhereCentreLinesCrossTheAxisSteeply)
     EXPECT_TRUE(Find<QWidget>(dialog, "bentHeightEdit")->isEnabled());
 }
 
+TEST_F(DrawnGroups, PickedBendLinesBendTheBarsWhereTheyCrossTheAxis)
+{
+    cad.InCommand([&] { ASSERT_TRUE(DrawLine(cad.link, {2500, -200}, {2500, 2400}, 1)); });
+    // Along the axis: no bend there.
+    cad.InCommand([&] { ASSERT_TRUE(DrawLine(cad.link, {1000, 1080}, {1500, 1080}, 1)); });
+    CShopRectRebarDlg dialog;
+    VyShopRect& area = dialog.GetArea();
+    area.link = &cad.link;
+    dialog.SetupKind(area_kind::kRect);
+    SetFirstRectangle(area);
+    area.UpdateEndLengths(true);
+    dialog.InitControls();
+    dialog.RefreshControls();
+    Show(dialog);
+    Find<QTabBar>(dialog, "tabs")->setCurrentIndex(1);
+    cad.user.Click({1200, 1080}).Click({2500, 500}).Enter();
+    Click(dialog, "bendLinesButton");
+    cad.Settle();
+    ASSERT_EQ(area.bendPositions.GetCount(), 1);
+    EXPECT_NEAR(area.bendPositions[0], 2500, 0.1);
+    EXPECT_EQ(area.bentOn, 1);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(Check(dialog, "bentCheck")->isChecked());
+}
+
 TEST_F(DrawnGroups, OpeningsMarkedInThePolygonCutItsBars)
 {
     CShopRectRebarDlg dialog(AreaDialogVariant::Polygon);
