@@ -299,6 +299,34 @@ ServerError CheckWorkerLog(TableStore& store, const Caller& caller, const RowCha
                  RowInteger(*worker, u"SECT_ID") == caller.company);
 }
 
+/// A row of a site's table that names a row of another table of the site.
+struct SiteParent {
+    Table table;
+    QStringView column;
+    Table parent;
+};
+
+constexpr SiteParent kSiteParents[] = {
+    {Table::Floor, u"BLD_ID", Table::Building},
+    {Table::ClassRow, u"BLD_ID", Table::Building},
+    {Table::DwgSize, u"DWG_ID", Table::Dwg},
+    {Table::DwgRebar, u"DWG_ID", Table::Dwg},
+};
+
+/// Whether the rows that the row names belong to its own site (an ID of 0 names none).
+bool NamesRowsOfItsSite(TableStore& store, Table table, const Row& row)
+{
+    for (const SiteParent& link : kSiteParents) {
+        const qint64 id = link.table == table ? RowInteger(row, link.column) : 0;
+        if (id <= 0)
+            continue;
+        const std::optional<Row> parent = store.ReadById(GetTableSpec(link.parent), id);
+        if (!parent || RowInteger(*parent, u"SITE_ID") != RowInteger(row, u"SITE_ID"))
+            return false;
+    }
+    return true;
+}
+
 ServerError CheckSiteContent(TableStore& store, const Caller& caller, const RowChange& change)
 {
     if (caller.IsReduced())
@@ -306,6 +334,8 @@ ServerError CheckSiteContent(TableStore& store, const Caller& caller, const RowC
     for (const Row* row : {change.before, change.after})
         if (row && !SeesSite(store, caller, SiteOfRow(store, change.table, *row)))
             return ServerError::Forbidden;
+    if (change.after && !NamesRowsOfItsSite(store, change.table, *change.after))
+        return ServerError::BadRequest;
     return ServerError::None;
 }
 

@@ -18,6 +18,7 @@ protected:
         site1_ = Insert(mgr01_, Table::Site,
                         {{u"NAME"_s, u"S1"_s}, {u"SECT_ID"_s, company1_}, {u"CLASS_HEAD"_s, 4}});
         site2_ = Insert(mgr02_, Table::Site, {{u"NAME"_s, u"S2"_s}, {u"SECT_ID"_s, company2_}});
+        building2_ = Insert(mgr02_, Table::Building, {{u"SITE_ID"_s, site2_}, {u"NAME"_s, u"201동"_s}});
     }
 
     QJsonArray Where(const QString& column, const QJsonValue& value)
@@ -32,7 +33,7 @@ protected:
         return answer.rows;
     }
 
-    qint64 site1_ = 0, site2_ = 0;
+    qint64 site1_ = 0, site2_ = 0, building2_ = 0;
 };
 
 TEST_P(AgentRights, RefusedWritesChangeNothing)
@@ -177,6 +178,12 @@ TEST_P(AgentRights, RefusedWritesChangeNothing)
          TableOperation::Insert,
          {{u"SITE_ID"_s, site2_}, {u"NAME"_s, u"x"_s}},
          ServerError::Forbidden},
+        {"a floor of company 2's building under one's own site",
+         &mgr01_,
+         Table::Floor,
+         TableOperation::Insert,
+         {{u"SITE_ID"_s, site1_}, {u"BLD_ID"_s, building2_}},
+         ServerError::BadRequest},
         {"a column the table lacks",
          &mgr01_,
          Table::Worker,
@@ -199,7 +206,8 @@ TEST_P(AgentRights, RefusedWritesChangeNothing)
     }
     EXPECT_EQ(CountRows(Table::Worker), workers);
     EXPECT_EQ(CountRows(Table::Sector), 1);
-    EXPECT_EQ(CountRows(Table::Building), 0);
+    EXPECT_EQ(CountRows(Table::Building), 1) << "company 2's own";
+    EXPECT_EQ(CountRows(Table::Floor), 0);
     EXPECT_EQ(Peek(Table::Worker, mem01Id_), mem01);
     EXPECT_EQ(Peek(Table::Company, company1_), company);
 }
