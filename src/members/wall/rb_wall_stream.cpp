@@ -201,7 +201,10 @@ void RbWall::Read(TypedReader& in)
         ReadLevelMarks(in, marks);
     endBarsStart.Read(in);
     endBarsEnd.Read(in);
-    const bool doubleLayer = in.ReadInt() % 10 == WallTypeValue::kDoubleLayer;
+    // A balcony's zones all stand on face 1: face 0 has no twins to make again.
+    const int layerType = in.ReadInt();
+    const bool doubleLayer =
+        layerType % 10 == WallTypeValue::kDoubleLayer && layerType <= WallTypeValue::kLastWall;
     junctions.RemoveAll();
     const int junctionCount = in.ReadCount(WallJunction::kStoredItems);
     for (int i = 0; i < junctionCount && in.IsOk(); ++i) {

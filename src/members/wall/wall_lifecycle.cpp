@@ -187,6 +187,9 @@ bool RbWall::OnFloorChanged(int oldFloor, int newFloor)
         }
         junction.crossWallId = {};
     }
+    // A balcony's slabs are those of its own floor and the next, and its part types follow its heights.
+    if (IsSpecialWall())
+        ResetBalconyParts();
     const WallBarZoneList horzCopy = horzZones;
     RebuildZones(-1);
     ResetWidthBars();

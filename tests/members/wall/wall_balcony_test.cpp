@@ -91,6 +91,54 @@ TEST_F(BalconySite, ReinforcesAParapetWithinTheLimitsInItsCurrentFloorPartAlone)
     EXPECT_FALSE(counts.contains(10));
 }
 
+TEST_F(BalconySite, ABalconyComesBackFromItsFloorWithItsPartsAndZones)
+{
+    RbBalcony& rebar = AddBalconyRebar(AddBalcony(u"W900G400"_s));
+    rebar.SetBalconyTopHeight(kCurrent, 850);
+    rebar.ChooseBalconyBarTypes(kCurrent);
+    rebar.RebuildZones(-1);
+    FloorObject& floor = fixture.site.GetFloor(WallSite::kFloor);
+    UcTypedBuffer first;
+    floor.Write(first);
+    FloorObject read(&fixture.site.GetBuilding(), WallSite::kFloor);
+    ASSERT_TRUE(read.Read(first).IsOk());
+    ASSERT_EQ(read.GetRbObjectCount(), 1);
+    auto& back = dynamic_cast<RbBalcony&>(*read.GetRbObject(0));
+    UcTypedBuffer second;
+    read.Write(second);
+    EXPECT_TRUE(second.Equals(first));
+    EXPECT_EQ(back.GetBalconyTopHeight(kCurrent, false), 850);
+    EXPECT_EQ(back.GetBalconyTopType(kCurrent), rebar.GetBalconyTopType(kCurrent));
+    EXPECT_EQ(back.GetBalconyBottomType(kCurrent), rebar.GetBalconyBottomType(kCurrent));
+    EXPECT_EQ(back.BalconyTopLength(kCurrent, false), rebar.BalconyTopLength(kCurrent, false));
+    EXPECT_EQ(back.vertZones.GetCount(), rebar.vertZones.GetCount());
+    EXPECT_EQ(back.horzZones.GetCount(), rebar.horzZones.GetCount());
+    EXPECT_EQ(back.scheduleRebar, &back.ownRebar);
+}
+
+TEST_F(BalconySite, ACopyToAnotherFloorTakesItsSlabsAndKeepsItsParts)
+{
+    for (FloorTableRow& row : settings.floorTable) {
+        if (row.floors.Contains(3))
+            row.slabThickness = 180;
+        if (row.floors.Contains(4))
+            row.slabThickness = 150;
+    }
+    QoBalcony& balcony = AddBalcony(u"WB1"_s);
+    RbBalcony& rebar = AddBalconyRebar(balcony);
+    auto copy = rebar.Clone();
+    QoBalcony moved = balcony;
+    moved.SetFloor(3);
+    copy->SetMembers(&moved);
+    ASSERT_TRUE(copy->OnFloorChanged(WallSite::kFloor, 3));
+    auto& onThree = dynamic_cast<RbBalcony&>(*copy);
+    EXPECT_EQ(onThree.GetBalconySlab(kCurrent), 180) << "the slab of its own floor";
+    EXPECT_EQ(onThree.GetBalconySlab(kUpper), 150) << "the slab of the floor above";
+    EXPECT_EQ(onThree.GetBalconyTopType(kCurrent), 3);
+    EXPECT_EQ(onThree.BalconyTopLength(kCurrent, false), 700);
+    EXPECT_NE(onThree.FindBalconyBarDetail(kCurrent, true), nullptr);
+}
+
 TEST_F(BalconySite, MarksGiveTheirHeights)
 {
     struct Case {
