@@ -14,7 +14,7 @@
 #include "dialogs/schedule-scan/schedule_services.h"
 #include "members/column/ui/column_editor.h"
 #include "members/girder/ui/girder_editor.h"
-#include "members/wall/wall_kind.h"
+#include "members/wall/ui/wall_editor.h"
 #include "shop/area/ui/area_tag_groups.h"
 #include "tags/ui/tag_commands.h"
 #include "utilities/ui/utility_commands.h"
@@ -25,7 +25,7 @@ void RegisterFeatures(CommandTable& table)
 {
     RegisterGirderEditor();
     RegisterColumnEditor();
-    RegisterWallKind();
+    RegisterWallEditor();
     RegisterTagCommands(table);
     RegisterAreaTagGroups();
     RegisterUtilityCommands(table);

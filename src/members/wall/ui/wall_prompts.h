@@ -1,0 +1,29 @@
+/// What the wall engine asks the user: stations picked along a wall, walls picked for its chain, and the
+/// spacings of its shear bars.
+#pragma once
+
+#include "members/wall/rb_wall.h"
+
+class QWidget;
+
+namespace kestrane {
+
+class UcCadLink;
+
+/// A station picked on the wall's path and, with `withLength`, a second one: the smaller first and the
+/// length between them. The wall's drawing is hidden meanwhile. Nothing on Escape or off the path.
+struct PickedStations {
+    int from = 0;
+    int length = 0;
+};
+std::optional<PickedStations> PickStations(UcCadLink& link, RbWall& wall, bool withLength);
+
+/// Walls whose drawn members the user selects become the walls picked to continue the chain; false when
+/// nothing was selected or they make no other chain.
+bool PickGroupWalls(UcCadLink& link, RbWall& wall, MemberSpan managerMembers, const WallEditContext& context);
+
+/// Asks for the steps of the shear bars as "along x in height" and makes the zones; false, and nothing
+/// changed, on Cancel or a text without "x".
+bool AskShearZones(QWidget* parent, RbWall& wall);
+
+} // namespace kestrane
