@@ -2,6 +2,7 @@
 #include "platform/strings.h"
 #include "utilities/ui/arrow_command.h"
 #include "utilities/ui/boundary_commands.h"
+#include "utilities/ui/clip_drawing_commands.h"
 #include "utilities/ui/dimension_restore_command.h"
 #include "utilities/ui/drawing_aid_commands.h"
 #include "utilities/ui/flatten_command.h"
@@ -48,6 +49,10 @@ void RegisterUtilityCommands(CommandTable& table)
         table, kTextSplitJoin, u"문자 유틸리티"_s,
         [](UcCadLink& link, const CommandCall& call, const QString&) { TextSplitJoin(link, call.param1); });
     RegisterFlattenCommand(table);
+    Register(table, kDrawingEntities, u"도면 엔티티"_s,
+             [](UcCadLink& link, const CommandCall& call, const QString& name) {
+                 DrawingEntities(link, call.param1, name);
+             });
     Register(table, kRestoreDimensions, u"치수선 복원"_s,
              [](UcCadLink& link, const CommandCall&, const QString&) { RestoreDimensions(link); });
 }
