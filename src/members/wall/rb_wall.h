@@ -9,6 +9,7 @@
 #include "geometry/box_index.h"
 #include "members/wall/level_mark.h"
 #include "members/wall/qo_wall.h"
+#include "members/wall/wall_bar_lengths.h"
 #include "members/wall/wall_junction.h"
 #include "members/wall/wall_path.h"
 #include "members/wall/wall_piece.h"
@@ -834,6 +835,11 @@ public:
     /// The slab top, the top and the bottom of a floor part in elevation, from `base` along the wall.
     void GetBalconyOutlineLines(bool upper, const UcPoint& base, PointList& slabLine, PointList& topLine,
                                 PointList& bottomLine);
+    /// The length dialog of a detail-length row (46 and 55 the tops, 47 and 56 the bottoms); false for a part
+    /// without a bar type, for which no dialog opens.
+    bool FillBalconyBarPicker(int number, WallBarLengths& picker);
+    /// The lengths edited in the dialog, and the part's zone laid again with them.
+    void ApplyBalconyBarPicker(int number, const WallBarLengths& picker);
     QString GetBalconyPropertyText(int number) const;
     int SetBalconyPropertyText(int number, const QString& text);
     static QString FormatLengthPair(int type, int len1, int len2);

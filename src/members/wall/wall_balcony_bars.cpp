@@ -343,6 +343,82 @@ void RbWall::GetBalconyOutlineLines(bool upper, const UcPoint& base, PointList& 
     bottomLine = line(b < 1 ? y0 - GetBalconySlab(upper) : y0 - b);
 }
 
+namespace {
+
+constexpr int kCurrentTopRow = 46;
+constexpr int kCurrentBottomRow = 47;
+constexpr int kUpperTopRow = 55;
+constexpr int kUpperBottomRow = 56;
+
+// The pictures of the types, for the top and for the bottom part.
+constexpr std::array kTopPictures{u"", u"BalcVT0.bmp", u"BalcVT1.bmp", u"RbVT_Q.bmp", u"RbVT_G.bmp"};
+constexpr std::array kBottomPictures{u"", u"BalcVB0.bmp", u"BalcVB1.bmp", u"RbVT_Q.bmp", u"RbVT_G.bmp"};
+
+bool IsLengthRow(int number)
+{
+    return number == kCurrentTopRow || number == kCurrentBottomRow || number == kUpperTopRow ||
+           number == kUpperBottomRow;
+}
+
+} // namespace
+
+bool RbWall::FillBalconyBarPicker(int number, WallBarLengths& picker)
+{
+    if (!IsLengthRow(number))
+        return false;
+    const bool upper = number >= kUpperTopRow;
+    const bool top = number == kCurrentTopRow || number == kUpperTopRow;
+    const int type = top ? GetBalconyTopType(upper) : GetBalconyBottomType(upper);
+    if (type <= kNone || type > kHookedHoop)
+        return false;
+    const int ct = BalconyTopClearance(upper);
+    const int cb = BalconyBottomClearance(upper);
+    picker = {};
+    picker.picture = QString::fromUtf16((top ? kTopPictures : kBottomPictures)[type]);
+    using enum WallBarLength::State;
+    if (IsHoop(type)) {
+        picker.top.Set(ct, Shown);
+        picker.bottom.Set(cb, Shown);
+        picker.side.Set(top ? BalconyTopLength(upper, true) : BalconyBottomLength(upper, true), Editable);
+        return true;
+    }
+    if (top) {
+        picker.top.Set(ct, Shown);
+        picker.bottom.Set(BalconyTopLength(upper, false), Editable);
+        if (type == kCap)
+            picker.topDepth.Set(BalconyTopLength(upper, true), Editable);
+    } else {
+        const int b = GetBalconyBottomHeight(upper, false);
+        picker.bottom.Set(cb, Shown);
+        picker.top.Set(BalconyBottomLength(upper, false) + cb - b, Editable);
+        if (type == kCap)
+            picker.bottomDepth.Set(BalconyBottomLength(upper, true), Editable);
+    }
+    return true;
+}
+
+void RbWall::ApplyBalconyBarPicker(int number, const WallBarLengths& picker)
+{
+    if (!IsLengthRow(number))
+        return;
+    const bool upper = number >= kUpperTopRow;
+    const bool top = number == kCurrentTopRow || number == kUpperTopRow;
+    const int type = top ? GetBalconyTopType(upper) : GetBalconyBottomType(upper);
+    int& len1 = top ? BalconyTopLength(upper, false) : BalconyBottomLength(upper, false);
+    int& len2 = top ? BalconyTopLength(upper, true) : BalconyBottomLength(upper, true);
+    if (IsHoop(type)) {
+        len2 = picker.side.value;
+    } else if (type == kUBar || type == kCap) {
+        len1 = top ? picker.bottom.value
+                   : picker.top.value + GetBalconyBottomHeight(upper, false) - BalconyBottomClearance(upper);
+        len2 = type == kUBar ? len1 : (top ? picker.topDepth.value : picker.bottomDepth.value);
+    }
+    if (WallBarZone* zone = FindBalconyBarDetail(upper, top)) {
+        BalconyPartToBarDetail(*zone);
+        FinishVertZones(zone);
+    }
+}
+
 QString RbWall::FormatLengthPair(int type, int len1, int len2)
 {
     return u"%1-%2"_s.arg(len1).arg(type == kNone ? len1 : len2);

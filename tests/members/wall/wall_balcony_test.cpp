@@ -139,6 +139,31 @@ TEST_F(BalconySite, ACopyToAnotherFloorTakesItsSlabsAndKeepsItsParts)
     EXPECT_NE(onThree.FindBalconyBarDetail(kCurrent, true), nullptr);
 }
 
+TEST_F(BalconySite, TheLengthDialogEditsTheLengthsOfAPartsBarType)
+{
+    RbBalcony& rebar = AddBalconyRebar(AddBalcony(u"WB1"_s));
+    WallBarLengths picker;
+    EXPECT_FALSE(rebar.FillBalconyBarPicker(47, picker)) << "no bottom type";
+    ASSERT_TRUE(rebar.FillBalconyBarPicker(46, picker));
+    EXPECT_EQ(picker.picture, u"RbVT_Q.bmp"_s);
+    EXPECT_EQ(picker.top.value, 50);
+    EXPECT_EQ(picker.top.state, WallBarLength::Shown);
+    EXPECT_EQ(picker.side.value, 662);
+    EXPECT_EQ(picker.side.state, WallBarLength::Editable);
+    EXPECT_EQ(picker.topDepth.state, WallBarLength::Hidden);
+    picker.side.value = 500;
+    rebar.ApplyBalconyBarPicker(46, picker);
+    EXPECT_EQ(rebar.BalconyTopLength(kCurrent, true), 500);
+    EXPECT_EQ(rebar.FindBalconyBarDetail(kCurrent, true)->param1, 500);
+    EXPECT_EQ(rebar.GetBalconyPropertyText(46), u"700-500"_s);
+
+    rebar.SetBalconyPropertyText(44, u"2=DCAP"_s);
+    ASSERT_TRUE(rebar.FillBalconyBarPicker(46, picker));
+    EXPECT_EQ(picker.picture, u"BalcVT1.bmp"_s);
+    EXPECT_EQ(picker.bottom.value, 350) << "400 less the cover";
+    EXPECT_EQ(picker.topDepth.state, WallBarLength::Editable);
+}
+
 TEST_F(BalconySite, MarksGiveTheirHeights)
 {
     struct Case {
