@@ -1,7 +1,9 @@
+#include "geometry/poly_set.h"
 #include "members/wall/count_bar_group.h"
 #include "members/wall/qo_balcony.h"
 #include "members/wall/wall_fixture.h"
 #include "members/wall/wall_list_queries.h"
+#include "records/ent_list.h"
 #include "settings/std_settings_db.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +164,26 @@ TEST_F(BalconySite, TheLengthDialogEditsTheLengthsOfAPartsBarType)
     EXPECT_EQ(picker.picture, u"BalcVT1.bmp"_s);
     EXPECT_EQ(picker.bottom.value, 350) << "400 less the cover";
     EXPECT_EQ(picker.topDepth.state, WallBarLength::Editable);
+}
+
+TEST_F(BalconySite, ABalconyDrawsItsPlanPreviewsAndSection)
+{
+    RbBalcony& rebar = AddBalconyRebar(AddBalcony(u"WB1"_s));
+    UcEntList list;
+    rebar.Draw(list, u"0"_s);
+    EXPECT_GT(list.GetCount(), 0);
+    const WallProfiles profiles = rebar.GetProfiles(1, {}, false);
+    ASSERT_EQ(profiles.storey.GetCount(), 4) << "the top line runs on into the upper part's";
+    EXPECT_EQ(profiles.top.GetFirst().y, 0) << "the slab top";
+    EXPECT_EQ(profiles.storey.GetFirst().y, 400);
+    EXPECT_EQ(profiles.storey.GetLast().y, 3400) << "the upper part keeps the type's heights";
+    EXPECT_EQ(profiles.bottom.GetFirst().y, -400);
+    UcPolySet shapes;
+    for (const int code : {0, 1, 10, 11, 20, 51})
+        rebar.GetPreviewShapes({}, code, shapes);
+    PointList section;
+    EXPECT_EQ(rebar.BuildSectionPart({}, 2, section, 1, 0), 8) << "the balcony's own section";
+    EXPECT_EQ(rebar.BuildSectionPart({}, 10, section, 1, 0), 6) << "a closed hoop";
 }
 
 TEST_F(BalconySite, MarksGiveTheirHeights)
