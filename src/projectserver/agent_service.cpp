@@ -244,8 +244,13 @@ Answer AgentService::StartSession(TableStore& store, const AgentRequest& request
     for (const Row& session : *sessions.value)
         if (now - RowInteger(session, u"LAST_TIME") < kSessionInUseSeconds)
             return Answer::Failure(ServerError::InUseElsewhere);
-    // The account's sessions that have gone quiet end with this login.
-    if (!store.Delete(Sessions(), SessionsOf(id, SessionKind::Session)))
+    // The account's sessions that have gone quiet end with this login, and anyone's that have timed out.
+    Query expired;
+    expired.conditions.push_back(
+        {FindColumn(Sessions(), u"KIND"), ConditionOperator::Equal, static_cast<int>(SessionKind::Session)});
+    expired.conditions.push_back({FindColumn(Sessions(), u"LAST_TIME"), ConditionOperator::Less,
+                                  static_cast<double>(now - config_.sessionTimeoutSeconds)});
+    if (!store.Delete(Sessions(), SessionsOf(id, SessionKind::Session)) || !store.Delete(Sessions(), expired))
         return Answer::Failure(ServerError::Internal);
 
     const std::optional<QJsonObject> data = ReadObject(request.data);

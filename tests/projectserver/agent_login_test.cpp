@@ -74,6 +74,8 @@ TEST_P(AgentLogin, RequestsNeedALiveSession)
     MoveClock(database_->Config().sessionTimeoutSeconds + 1);
     EXPECT_EQ(CallTable(mgr01_, Table::Company, TableOperation::Select, {}).error, ServerError::NotLoggedIn)
         << "after the time-out";
+    LogIn(u"mgr02"_s, u"pwmgr02x"_s);
+    EXPECT_EQ(CountRows(Table::Session), 1) << "a login clears the sessions that timed out";
 }
 
 TEST_P(AgentLogin, LogoutWritesTheLogoutTime)
@@ -177,6 +179,25 @@ TEST_P(AgentLogin, NeitherPasswordsNorTokensAreStoredAsTyped)
     ASSERT_TRUE(autoLogin.IsOk());
     const QStringList secrets = {u"pass9x77"_s, u"pwmem01x"_s,  u"pwmgr01x"_s,
                                  mgr01_,        autoLogin.text, RowText(autoLogin.rows[1], u"TOKEN")};
+    // Whatever another account may read of the accounts carries none of them, nor their hashes.
+    const std::optional<Row> account = Peek(Table::Worker, mem01Id_);
+    QByteArray answers;
+    for (const Answer& answer :
+         {CallTable(mgr01_, Table::Worker, TableOperation::Select, {}),
+          CallTable(admin_, Table::Worker, TableOperation::ReadById, {{u"ID"_s, mem01Id_}}),
+          Call(mgr01_, static_cast<int>(AgentCommand::ReadByLogin), {{u"LOG_ID"_s, u"mem01"_s}}),
+          Call(admin_, static_cast<int>(AgentCommand::Dump), {{u"table"_s, u"WORKER"_s}}),
+          Call(admin_, static_cast<int>(AgentCommand::Dump), {{u"table"_s, u"WORKERLOG"_s}})}) {
+        ASSERT_TRUE(answer.IsOk()) << answer.message.toStdString();
+        answers += EncodeAnswer(answer);
+    }
+    for (const QString& secret : secrets + QStringList{RowText(*account, u"PW_HASH"), HashToken(mgr01_)}) {
+        EXPECT_FALSE(answers.contains(secret.toUtf8())) << secret.toStdString();
+        EXPECT_FALSE(answers.contains(secret.toUtf8().toHex())) << secret.toStdString();
+    }
+    EXPECT_EQ(Call(admin_, static_cast<int>(AgentCommand::Dump), {{u"table"_s, u"SESSION"_s}}).error,
+              ServerError::BadRequest);
+
     if (GetParam() != SqlDialect::Sqlite)
         return; // PostgreSQL keeps its files elsewhere; the hashes are the same
     server_.reset();
