@@ -158,6 +158,12 @@ TEST_F(BalconySite, TheLengthDialogEditsTheLengthsOfAPartsBarType)
     EXPECT_EQ(rebar.BalconyTopLength(kCurrent, true), 500);
     EXPECT_EQ(rebar.FindBalconyBarDetail(kCurrent, true)->param1, 500);
     EXPECT_EQ(rebar.GetBalconyPropertyText(46), u"700-500"_s);
+    for (const QString& ignored : {u"640"_s, u"640-500-20"_s}) {
+        rebar.SetBalconyPropertyText(46, ignored);
+        EXPECT_EQ(rebar.GetBalconyPropertyText(46), u"700-500"_s) << ignored.toStdString();
+    }
+    rebar.SetBalconyPropertyText(46, u" 680- 480"_s);
+    EXPECT_EQ(rebar.GetBalconyPropertyText(46), u"680-480"_s);
 
     rebar.SetBalconyPropertyText(44, u"2=DCAP"_s);
     ASSERT_TRUE(rebar.FillBalconyBarPicker(46, picker));
