@@ -2,6 +2,7 @@
 #pragma once
 
 #include "geometry/point.h"
+#include "geometry/tolerances.h"
 
 #include <numbers>
 
@@ -12,7 +13,7 @@ inline constexpr double kHalfPi = kPi / 2;
 inline constexpr double kTwoPi = 2 * kPi;
 inline constexpr double kDegree = kPi / 180;
 /// The usual slack of parallel, collinear and right-angle tests: 0.1°.
-inline constexpr double kAngleTolerance = 0.00174532925199433;
+inline constexpr double kAngleTolerance = tolerance::kAngle;
 
 enum class DirectionMatch { Opposite = -1, None = 0, Same = 1 };
 

@@ -3,6 +3,7 @@
 #include "geometry/cleanup.h"
 #include "geometry/path.h"
 #include "geometry/polygon.h"
+#include "geometry/tolerances.h"
 
 namespace kestrane {
 namespace {
@@ -11,8 +12,9 @@ constexpr double kTouchingGap = 0.001;
 /// The widest gap that a straight segment bridges.
 constexpr double kBridgedGap = 3;
 constexpr double kStraightDegrees = 0.0125;
-constexpr double kSameVertexTolerance = 0.0001;
-constexpr double kSimplifyTolerance = 1;
+/// Traced vertices are computed, not drawn: a hundred times the rounding of one point.
+constexpr double kSameVertexTolerance = 100 * tolerance::kSamePoint;
+constexpr double kSimplifyTolerance = tolerance::kJoin;
 constexpr int kLeastLoopPoints = 4;
 
 bool IsRedundant(const UcPoint& vertex, const UcPoint& before, const UcPoint& after, double toleranceDegrees)

@@ -8,15 +8,18 @@
 #include "geometry/polyline_search.h"
 #include "geometry/rounding.h"
 #include "geometry/segments.h"
+#include "geometry/tolerances.h"
 
 namespace kestrane {
 namespace {
 
 /// How far the middle vertex of an arc may lie from where its bulge puts it.
-constexpr double kArcMiddleTolerance = 1;
+constexpr double kArcMiddleTolerance = tolerance::kJoin;
+/// Bulges are tangents of quarter angles, not lengths.
 constexpr double kSameBulgeTolerance = 1e-4;
-constexpr double kSameSegmentTolerance = 0.01;
-constexpr double kOnPathTolerance = 1;
+/// A tenth of the drawing precision: segments that are one after a round trip through a file.
+constexpr double kSameSegmentTolerance = tolerance::kDrawing / 10;
+constexpr double kOnPathTolerance = tolerance::kJoin;
 
 UcPoint InPlan(const UcPoint& p)
 {

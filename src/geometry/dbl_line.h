@@ -3,6 +3,7 @@
 #pragma once
 
 #include "geometry/curve.h"
+#include "geometry/tolerances.h"
 
 #include <array>
 
@@ -31,7 +32,8 @@ struct EndOffsets {
 /// and the second lies left of the first. Straight faces run from left to right, and arc faces clockwise with
 /// the inner one first.
 struct UcDblLine {
-    static constexpr double kOutlineJoinTolerance = 10;
+    /// Ten join gaps: the outlines of a member are drawn by hand.
+    static constexpr double kOutlineJoinTolerance = 10 * tolerance::kJoin;
     static constexpr double kOutlineAngleTolerance = 0.5 * kDegree;
     /// The usual division of an outline: every vertex, and a point every 100 along arcs.
     static constexpr double kOutlineSpacing = -100;

@@ -4,11 +4,12 @@
 
 #include "geometry/angles.h"
 #include "geometry/point.h"
+#include "geometry/tolerances.h"
 
 namespace kestrane {
 
 /// The usual slack of point, end and on-segment tests.
-inline constexpr double kLengthTolerance = 0.1;
+inline constexpr double kLengthTolerance = tolerance::kDrawing;
 
 /// Whether a measure or comparison takes z into account.
 enum class Measure { InPlane, InSpace };

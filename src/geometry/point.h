@@ -1,12 +1,14 @@
 /// Points and directions in space. Lengths are millimetres, angles radians.
 #pragma once
 
+#include "geometry/tolerances.h"
+
 #include <cmath>
 
 namespace kestrane {
 
 /// Two points are the same point when every coordinate differs by less than this.
-inline constexpr double kSamePointTolerance = 1e-6;
+inline constexpr double kSamePointTolerance = tolerance::kSamePoint;
 
 /// A point in space. It has the operations of a direction too, so `(b - a).Length()` reads as
 /// the mathematics does.

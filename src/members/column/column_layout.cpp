@@ -5,6 +5,7 @@
 
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
+#include "geometry/tolerances.h"
 #include "members/column/column_standards.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
@@ -27,7 +28,7 @@ constexpr double kNearPartnerShare = 0.6;
 /// A bar this near its upper partner, within a sixth of the floor depth, is cranked.
 constexpr double kMaxCrank = 75;
 constexpr double kCrankDepthShare = 1.0 / 6;
-constexpr double kFitTolerance = 1;
+constexpr double kFitTolerance = tolerance::kJoin;
 constexpr double kOnLineHalfSide = 1;
 /// The girder-depth hoops stop once they come this near the top.
 constexpr int kHoopEndGap = 10;

@@ -5,9 +5,10 @@
 #include "cadlink/pick_requests.h"
 #include "cadlink/window_requests.h"
 #include "geometry/bound_poly.h"
-#include "geometry/box_index.h"
 #include "geometry/boundary_tracer.h"
+#include "geometry/box_index.h"
 #include "geometry/plane.h"
+#include "geometry/tolerances.h"
 #include "members/column/outline_shape.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
@@ -21,7 +22,7 @@ namespace {
 
 /// A mark is a text box: more points than a bare insertion point.
 constexpr int kMinMarkPoints = 3;
-constexpr double kOverlapTolerance = 1;
+constexpr double kOverlapTolerance = tolerance::kJoin;
 /// More corners than a box: a round column drawn as a polygon.
 constexpr int kBoxCorners = 4;
 constexpr char16_t kNothingRecognisedNotice[] =

@@ -3,6 +3,7 @@
 #include "geometry/extents.h"
 #include "geometry/plane.h"
 #include "geometry/polygon_measures.h"
+#include "geometry/tolerances.h"
 #include "settings/member_scan_options.h"
 
 #include <algorithm>
@@ -13,9 +14,9 @@ namespace kestrane {
 namespace {
 
 /// A closing point this near the first is the first again.
-constexpr double kClosingTolerance = 0.1;
+constexpr double kClosingTolerance = tolerance::kDrawing;
 /// Corners may miss the circle by a hundredth of its radius, and never by more than this.
-constexpr double kMaxRadiusTolerance = 1;
+constexpr double kMaxRadiusTolerance = tolerance::kJoin;
 constexpr double kRadiusShare = 0.01;
 
 double PlaneDistance(const UcPoint& p, const UcPoint& q)

@@ -11,6 +11,7 @@
 #include "geometry/polygon.h"
 #include "geometry/polyline_search.h"
 #include "geometry/rounding.h"
+#include "geometry/tolerances.h"
 #include "members/column/outline_shape.h"
 #include "model/building_object.h"
 #include "model/floor_object.h"
@@ -41,11 +42,11 @@ constexpr int kBoxCorners = 4;
 /// The girder curve runs this far past the column each way, a little off its centre.
 constexpr double kGirderExtension = 2000;
 constexpr double kGirderShift = -100;
-constexpr double kCrossingTolerance = 0.1;
+constexpr double kCrossingTolerance = tolerance::kDrawing;
 // Of the search for the member under a column.
-constexpr double kMatSearchTolerance = 0.1;
-constexpr double kMatRegionTolerance = 1;
-constexpr double kFootingTolerance = 1;
+constexpr double kMatSearchTolerance = tolerance::kDrawing;
+constexpr double kMatRegionTolerance = tolerance::kJoin;
+constexpr double kFootingTolerance = tolerance::kJoin;
 
 enum class SectionKindCode : int { Box = 1, Circle = 2, Polygon = 3 };
 

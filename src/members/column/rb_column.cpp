@@ -3,6 +3,7 @@
 #include "base/floor_code.h"
 #include "base/messages.h"
 #include "base/mixed_value.h"
+#include "geometry/tolerances.h"
 #include "members/column/column_standards.h"
 #include "model/building_object.h"
 #include "model/floor_object.h"
@@ -26,7 +27,7 @@ constexpr int kDefaultSideDiameter = 13;
 /// An end zone stored as this, within the tolerance, is a sixth.
 constexpr double kStoredSixth = 0.166;
 constexpr double kSixthTolerance = 0.001;
-constexpr double kExtentTolerance = 1e-6;
+constexpr double kExtentTolerance = tolerance::kSamePoint;
 /// The links of the stream: a marker, then eleven fields and the bar.
 constexpr int kLinkMarker = 1;
 constexpr int kLinkItems = 14;

@@ -2,6 +2,7 @@
 
 #include "base/number_parse.h"
 #include "geometry/polygon.h"
+#include "geometry/tolerances.h"
 #include "schedule/column_type.h"
 
 #include <algorithm>
@@ -10,8 +11,8 @@ namespace kestrane {
 
 namespace {
 
-constexpr double kPlaceTolerance = 0.1;
-constexpr double kDiameterTolerance = 0.1;
+constexpr double kPlaceTolerance = tolerance::kDrawing;
+constexpr double kDiameterTolerance = tolerance::kDrawing;
 constexpr int kMinBoundaryPoints = 4;
 
 bool HasBoundary(PointSpan boundary)

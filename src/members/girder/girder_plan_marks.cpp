@@ -3,20 +3,21 @@
 #include "base/messages.h"
 #include "cadlink/drag_input.h"
 #include "cadlink/draw_requests.h"
+#include "cadlink/edit_requests.h"
+#include "cadlink/ent_set.h"
 #include "cadlink/point_input.h"
 #include "cadlink/view_requests.h"
 #include "geometry/dbl_line.h"
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
 #include "geometry/polygon_booleans.h"
+#include "geometry/tolerances.h"
 #include "members/girder/girder_chain.h"
+#include "members/girder/member_drawing_insert.h"
 #include "members/girder/rb_girder.h"
 #include "model/object_edit_state.h"
 #include "model/pour_area.h"
 #include "schedule/girder_type.h"
-#include "members/girder/member_drawing_insert.h"
-#include "cadlink/edit_requests.h"
-#include "cadlink/ent_set.h"
 #include "shop/member/shop_draw_page.h"
 
 #include <set>
@@ -32,8 +33,8 @@ using namespace Qt::StringLiterals;
 
 /// How far inside an end of the girder it is tested for lying in another member.
 constexpr double kEndProbe = 100;
-constexpr double kRegionTolerance = 1;
-constexpr double kClosedTolerance = 0.1;
+constexpr double kRegionTolerance = tolerance::kJoin;
+constexpr double kClosedTolerance = tolerance::kDrawing;
 const QString kKeyHatchPattern = u"ANSI37"_s;
 constexpr double kSmallestPlanHatchScale = 1000;
 constexpr double kNumberGapSizes = 2;

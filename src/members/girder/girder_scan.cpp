@@ -11,6 +11,7 @@
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
 #include "geometry/segments.h"
+#include "geometry/tolerances.h"
 #include "members/girder/girder_chain.h"
 #include "members/girder/girder_standards.h"
 #include "model/member_link.h"
@@ -28,12 +29,12 @@ constexpr int kMinMarkPoints = 3;
 constexpr char16_t kNothingRecognisedNotice[] =
     u"선택한 객체에서 보를 찾지 못했습니다. 자동스캔의 부재인식 색상과 큰보, 작은보 부호 문자가 도면의 보와 "
     u"같은지, 보의 양면이 선이나 폴리선이고 부재명이 한 줄 문자(TEXT)인지 확인하십시오.";
-constexpr double kBandTolerance = 0.1;
+constexpr double kBandTolerance = tolerance::kDrawing;
 constexpr double kSameSegment = 0.01;
 constexpr double kTextLineHalf = 100;
 constexpr double kEndTestRatio = 1.2;
 constexpr double kOutwardStep = 2;
-constexpr double kFitTolerance = 1;
+constexpr double kFitTolerance = tolerance::kJoin;
 constexpr double kLeastGirderWidth = 50;
 constexpr int kCompletionPasses = 2;
 /// A mark beside the found one counts when it runs within this many times the angle tolerance.

@@ -6,6 +6,7 @@
 #include "geometry/poly_face.h"
 #include "geometry/polygon.h"
 #include "geometry/segments.h"
+#include "geometry/tolerances.h"
 #include "members/girder/girder_standards.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
@@ -21,7 +22,7 @@ namespace {
 
 /// A width within this of the type's passes the check.
 constexpr int kWidthTolerance = 10;
-constexpr double kSameFaceTolerance = 0.1;
+constexpr double kSameFaceTolerance = tolerance::kDrawing;
 /// Arcs of the solid are divided at this spacing.
 constexpr double kSolidArcStep = -1000;
 /// A straight girder's solid: four corners at the bottom and four at the top.

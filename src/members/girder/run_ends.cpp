@@ -1,6 +1,7 @@
 // Where each run of bars ends, and with which leg: at the girder's ends, at inner supports, at construction
 // joints and at steps.
 #include "geometry/angles.h"
+#include "geometry/tolerances.h"
 #include "members/girder/bar_size_table.h"
 #include "members/girder/girder_bars.h"
 #include "members/girder/girder_standards.h"
@@ -11,8 +12,8 @@ namespace kestrane {
 
 namespace {
 
-constexpr double kJointTolerance = 1;
-constexpr double kStepTolerance = 1;
+constexpr double kJointTolerance = tolerance::kJoin;
+constexpr double kStepTolerance = tolerance::kJoin;
 constexpr double kMiddleStep = 10;
 constexpr int kSupportCode = 100;
 

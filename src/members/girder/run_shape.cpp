@@ -3,6 +3,7 @@
 #include "base/exception.h"
 #include "base/mixed_value.h"
 #include "geometry/angles.h"
+#include "geometry/tolerances.h"
 #include "members/girder/bar_size_table.h"
 #include "members/girder/construction_joints.h"
 #include "members/girder/girder_bars.h"
@@ -20,7 +21,7 @@ constexpr double kOnDrawnPiece = 0.01;
 constexpr int kShapeTwoLegsAtStart = 2304;
 constexpr int kLevelsApart = 10;
 constexpr double kSideBarSpanProbe = 100;
-constexpr double kJointTolerance = 1;
+constexpr double kJointTolerance = tolerance::kJoin;
 /// Of the coupler and overlay codes of joints: tens the bars before the joint, units those after it.
 constexpr int kDigit = 10;
 constexpr int kInSupportCode = 300;

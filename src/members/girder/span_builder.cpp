@@ -6,6 +6,7 @@
 #include "geometry/plane.h"
 #include "geometry/rounding.h"
 #include "geometry/segments.h"
+#include "geometry/tolerances.h"
 #include "members/girder/bar_size_table.h"
 #include "members/girder/girder_levels.h"
 #include "members/girder/girder_standards.h"
@@ -23,10 +24,11 @@ namespace kestrane {
 namespace {
 
 /// Members that turn less than this run on in one direction.
-constexpr double kStraightOnTolerance = 1 * kDegree;
+/// Ten times the angle level: girders are drawn by hand along grids.
+constexpr double kStraightOnTolerance = 10 * tolerance::kAngle;
 /// A lateral step this small between members is not an offset.
 constexpr double kLeastOffsetStep = 12.5;
-constexpr double kFaceIntersectionTolerance = 0.1;
+constexpr double kFaceIntersectionTolerance = tolerance::kDrawing;
 constexpr double kMetre = 1000;
 /// A length this much above a whole number ending in 9 is taken as the next one.
 constexpr double kNinesRoundUp = 0.45;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "geometry/plane.h"
+#include "geometry/tolerances.h"
 #include "members/girder/girder_joint.h"
 #include "members/girder/girder_span.h"
 
@@ -36,7 +37,8 @@ struct OuterEnds {
 
 class RbGirderSpanList {
 public:
-    static constexpr double kLocateTolerance = 0.05;
+    /// Half the drawing precision: stations are computed from drawn lengths.
+    static constexpr double kLocateTolerance = tolerance::kDrawing / 2;
 
     /// By station.
     RbGirderJointList joints{0, 1};
