@@ -15,6 +15,14 @@ UcException::UcException(int code)
         CurrentPrompts().ShowMessage({.text = u"fatal error - Access violation on array."_s});
 }
 
+UcException::UcException(const QString& fault)
+{
+    if (ArrayErrorCallback)
+        ArrayErrorCallback(kNamedFault);
+    else
+        CurrentPrompts().ShowMessage({.text = fault});
+}
+
 void ThrowArrayFault()
 {
     throw UcException();

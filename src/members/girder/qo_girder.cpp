@@ -1,6 +1,7 @@
 #include "members/girder/qo_girder.h"
 
 #include "base/mixed_value.h"
+#include "base/state_check.h"
 #include "geometry/angles.h"
 #include "geometry/plane.h"
 #include "geometry/poly_face.h"
@@ -86,21 +87,19 @@ MemberCheck QoGirder::CheckMemberDB(MemberCheckMode mode) const
 void QoGirder::CopyToEditBuffer(QoObject& buffer, bool first) const
 {
     QoObject::CopyToEditBuffer(buffer, first);
-    if (auto* girder = dynamic_cast<QoGirder*>(&buffer)) {
-        MergeMixed(girder->rampId.low, rampId.low, first);
-        MergeMixed(girder->rampId.high, rampId.high, first);
-    }
+    auto& girder = CheckedCast<QoGirder>(buffer);
+    MergeMixed(girder.rampId.low, rampId.low, first);
+    MergeMixed(girder.rampId.high, rampId.high, first);
 }
 
 void QoGirder::ApplyEditBuffer(const QoObject& buffer)
 {
     QoObject::ApplyEditBuffer(buffer);
-    if (const auto* girder = dynamic_cast<const QoGirder*>(&buffer)) {
-        if (girder->rampId.low != kMixedValue)
-            rampId.low = girder->rampId.low;
-        if (girder->rampId.high != kMixedValue)
-            rampId.high = girder->rampId.high;
-    }
+    const auto& girder = CheckedCast<const QoGirder>(buffer);
+    if (girder.rampId.low != kMixedValue)
+        rampId.low = girder.rampId.low;
+    if (girder.rampId.high != kMixedValue)
+        rampId.high = girder.rampId.high;
 }
 
 void QoGirder::Write(UcTypedBuffer& out) const

@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "base/mixed_value.h"
+#include "base/state_check.h"
 #include "members/girder/bar_size_table.h"
 #include "members/girder/girder_standards.h"
 #include "model/building_object.h"
@@ -236,8 +237,8 @@ void RbGirder::PrepareEditBuffer()
 void RbGirder::CopyToEditBuffer(RbObject& target, bool first) const
 {
     RbObject::CopyToEditBuffer(target, first);
-    auto* buffer = dynamic_cast<RbGirder*>(&target);
-    if (!buffer || spans.IsEmpty() || buffer->spans.IsEmpty())
+    auto* buffer = &CheckedCast<RbGirder>(target);
+    if (spans.IsEmpty() || buffer->spans.IsEmpty())
         return;
     if (!buffer->IsBarSizeTableCollapsed())
         buffer->PrepareEditBuffer();
@@ -316,8 +317,8 @@ void RbGirder::MergeSideBars(RbGirder& buffer, bool first) const
 void RbGirder::ApplyEditBuffer(const RbObject& source)
 {
     RbObject::ApplyEditBuffer(source);
-    const auto* buffer = dynamic_cast<const RbGirder*>(&source);
-    if (!buffer || spans.IsEmpty() || buffer->spans.IsEmpty())
+    const auto* buffer = &CheckedCast<const RbGirder>(source);
+    if (spans.IsEmpty() || buffer->spans.IsEmpty())
         return;
     if (buffer->IsBarSizeTableCollapsed())
         ApplyBarSizeRowToAll(*this, buffer->barSizes[0].row);

@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "base/names.h"
+#include "base/state_check.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/member_input.h"
 #include "cadlink/pick_requests.h"
@@ -207,7 +208,7 @@ std::unique_ptr<RbGirder> MakeRebarBuffer(const RbObjectList& held)
     if (held.IsEmpty())
         return nullptr;
     std::unique_ptr<RbObject> copy = held[0]->Clone();
-    std::unique_ptr<RbGirder> buffer(static_cast<RbGirder*>(copy.release()));
+    std::unique_ptr<RbGirder> buffer(&CheckedCast<RbGirder>(*copy.release()));
     if (held.GetCount() > 1) {
         for (int i = 0; i < held.GetCount(); ++i)
             held[i]->CopyToEditBuffer(*buffer, i == 0);
