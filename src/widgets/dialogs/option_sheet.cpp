@@ -38,6 +38,21 @@ bool IsInGroup(const OptionPageEntry& entry, int group)
 
 } // namespace
 
+QString SheetNode::Path() const
+{
+    return page > 0 ? u"%1%2"_s.arg(folder).arg(page) : QString::number(folder);
+}
+
+std::optional<SheetNode> SheetNode::FromPath(QStringView path)
+{
+    const auto digit = [](QChar c) {
+        return c >= u'1' && c <= u'9' ? std::optional(c.unicode() - u'0') : std::nullopt;
+    };
+    if (path.isEmpty() || path.size() > 2 || !digit(path[0]) || (path.size() == 2 && !digit(path[1])))
+        return std::nullopt;
+    return SheetNode{*digit(path[0]), path.size() == 2 ? *digit(path[1]) : 0};
+}
+
 COptionMainDlg::COptionMainDlg(const QString& title, QWidget* parent)
     : FormDialog(title, parent), header_(Make<KtInfoBar>("header")), tree_(Make<KtTreeCtrlExt>("pageTree")),
       tabs_(Make<QTabBar>("pageTabs")), stack_(new QStackedWidget),

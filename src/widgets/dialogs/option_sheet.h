@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <deque>
+#include <optional>
 
 class QStackedWidget;
 class QTabBar;
@@ -18,6 +19,17 @@ namespace kestrane {
 
 class KtInfoBar;
 class KtTreeCtrlExt;
+
+/// A node of a sheet's tree: a folder from 1, or a page of it from 1.
+struct SheetNode {
+    int folder = 1;
+    int page = 0;
+
+    /// The node's tree path: "1" for the first folder, "12" for its second page.
+    QString Path() const;
+    /// Nothing for a path that is no folder and page of one digit each.
+    static std::optional<SheetNode> FromPath(QStringView path);
+};
 
 struct OptionPageSetup {
     std::any data{}; ///< With `extra`, handed to the page's `Load`.

@@ -34,21 +34,24 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-/// The dialog numbers by which the sheets know their pages.
-constexpr int kMemberPageId = 30096;
-constexpr int kScanOptionsPageId = 30077;
-constexpr int kMakePageId = 30112;
-constexpr int kPropertyPageId = 30057;
-constexpr int kDetailPageId = 30058;
-constexpr int kRebarGroup = 2;
+/// The nodes of the column sheets: the scan's, the member's with its rebar, and the making of rebar.
+enum class ColumnSheetPage { Members, Member, ScanOptions, Rebar, RebarSection, RebarDetail, MakeOptions };
+
+constexpr SheetNode kColumnSheetNodes[] = {{1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}, {1, 1}};
+
+QString PathOf(ColumnSheetPage page)
+{
+    return kColumnSheetNodes[static_cast<int>(page)].Path();
+}
+
+constexpr int kRebarGroup = kColumnSheetNodes[static_cast<int>(ColumnSheetPage::Rebar)].folder;
 const QString kMemberInfoText = u"부재정보 .."_s;
 /// The member sheet records, by member kind, where the user left it; with rebar pages it opens there again
 /// the same day.
 constexpr int kSheetPositionKey = static_cast<int>(MemberKind::Column);
 
-/// The rebar page that the user chose last, by the second character of its key; the next sheet of a column
-/// with main bars opens on it.
-QChar lastRebarPage = u'1';
+/// The rebar page that the user chose last; the next sheet of a column with main bars opens on it.
+int lastRebarPage = kColumnSheetNodes[static_cast<int>(ColumnSheetPage::RebarSection)].page;
 
 /// The merge of the column rebar objects that the manager edits; nothing when it edits none.
 std::optional<RbColumn> MergeEditedRebar()
@@ -160,9 +163,9 @@ NewMembers ShowColumnScanSheet(const MemberCommandContext& context)
     COptionMainDlg sheet(u"자동스캔"_s, context.parent);
     auto* options = new CRbScanOptDlg(*building, MemberKind::Column);
     auto* member = new CRbColumnSub0Dlg(tpl, options);
-    sheet.AddPage(u"1"_s, u"구조물"_s);
-    sheet.AddPage(u"11"_s, u"기둥"_s, member, {.templateId = kMemberPageId});
-    sheet.AddPage(u"12"_s, u"스캔옵션"_s, options, {.templateId = kScanOptionsPageId});
+    sheet.AddPage(PathOf(ColumnSheetPage::Members), u"구조물"_s);
+    sheet.AddPage(PathOf(ColumnSheetPage::Member), u"기둥"_s, member);
+    sheet.AddPage(PathOf(ColumnSheetPage::ScanOptions), u"스캔옵션"_s, options);
     sheet.cadPage = member;
     if (sheet.exec() != QDialog::Accepted)
         return {};
@@ -178,19 +181,19 @@ bool EditColumns(QWidget* parent, QoObject& buffer, bool readOnly)
     if (!column)
         return false;
     COptionMainDlg sheet(u"부재정보 .."_s, parent);
-    sheet.AddPage(u"1"_s, u"구조물"_s);
-    sheet.AddPage(u"11"_s, u"부재속성"_s, new CRbColumnSub0Dlg(*column, nullptr),
-                  {.templateId = kMemberPageId});
+    sheet.AddPage(PathOf(ColumnSheetPage::Members), u"구조물"_s);
+    sheet.AddPage(PathOf(ColumnSheetPage::Member), u"부재속성"_s, new CRbColumnSub0Dlg(*column, nullptr));
     std::optional<RbColumn> rebar = MergeEditedRebar();
     if (rebar) {
-        sheet.AddPage(u"2"_s, u"철근배근"_s);
-        sheet.AddPage(u"21"_s, u"단면설계"_s, new CRbColumnSub1Dlg(*column, *rebar),
-                      {.templateId = kPropertyPageId});
+        sheet.AddPage(PathOf(ColumnSheetPage::Rebar), u"철근배근"_s);
+        sheet.AddPage(PathOf(ColumnSheetPage::RebarSection), u"단면설계"_s,
+                      new CRbColumnSub1Dlg(*column, *rebar));
         // The bars one by one only for a single column; a buffer of several has none.
         if (!rebar->HasNoLinks())
-            sheet.AddPage(u"22"_s, u"상세설계"_s, new CRbColumnSub2Dlg(*column, *rebar),
-                          {.templateId = kDetailPageId});
-        sheet.startKey = rebar->HasNoLinks() ? u"21"_s : QString(u'2') + lastRebarPage;
+            sheet.AddPage(PathOf(ColumnSheetPage::RebarDetail), u"상세설계"_s,
+                          new CRbColumnSub2Dlg(*column, *rebar));
+        sheet.startKey = rebar->HasNoLinks() ? PathOf(ColumnSheetPage::RebarSection)
+                                             : SheetNode{kRebarGroup, lastRebarPage}.Path();
         sheet.firstButtonText = kMemberInfoText;
         // The rebar pages offer the drawing.
         sheet.editableGroup = kRebarGroup;
@@ -202,8 +205,9 @@ bool EditColumns(QWidget* parent, QoObject& buffer, bool readOnly)
         PlaceSheetBesideCaller(sheet, parent);
     const int result = sheet.exec();
     sheet.SavePosition(kSheetPositionKey, 0);
-    if (sheet.startKey.size() == 2 && sheet.startKey[0] == u'2')
-        lastRebarPage = sheet.startKey[1];
+    if (const auto shown = SheetNode::FromPath(sheet.startKey);
+        shown && shown->folder == kRebarGroup && shown->page > 0)
+        lastRebarPage = shown->page;
     if (result == kRecognizeFootingsResult) {
         if (const MemberList* edited = GetEditState().editedMembers)
             for (QoObject* member : *edited)
@@ -250,8 +254,8 @@ NewRbObjects MakeColumnRebar(const MemberCommandContext& context, MemberSpan mem
     RbColumn tpl;
     tpl.TakeSettings(members.front()->GetFloor());
     COptionMainDlg sheet(u"철근배근"_s, context.parent);
-    sheet.AddPage(u"1"_s, u"기둥"_s);
-    sheet.AddPage(u"11"_s, u"배근옵션"_s, new CRbColumnMakeDlg(tpl), {.templateId = kMakePageId});
+    sheet.AddPage(PathOf(ColumnSheetPage::Members), u"기둥"_s);
+    sheet.AddPage(PathOf(ColumnSheetPage::MakeOptions), u"배근옵션"_s, new CRbColumnMakeDlg(tpl));
     PlaceSheetBesideCaller(sheet, context.parent);
     BuildingObject* building = GetCurrentBuilding();
     if (building)

@@ -14,9 +14,9 @@
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/object-manager/member_scan_options_page.h"
 #include "dialogs/object-manager/member_sheet_place.h"
+#include "dialogs/object-manager/object_manager_dialog.h"
 #include "dialogs/rebar-settings/girder_options_page.h"
 #include "dialogs/rebar-settings/rebar_sheet_options.h"
-#include "dialogs/object-manager/object_manager_dialog.h"
 #include "members/girder/chain_builder.h"
 #include "members/girder/end_support.h"
 #include "members/girder/girder_chain.h"
@@ -28,8 +28,8 @@
 #include "members/girder/ui/girder_drawing_sheet.h"
 #include "members/girder/ui/girder_group_page.h"
 #include "members/girder/ui/girder_joint_dialog.h"
-#include "members/girder/ui/girder_tab_pages.h"
 #include "members/girder/ui/girder_member_page.h"
+#include "members/girder/ui/girder_tab_pages.h"
 #include "members/girder/ui/scan_option_pictures.h"
 #include "model/building_object.h"
 #include "model/missing_type_notice.h"
@@ -48,18 +48,23 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-/// The dialog numbers by which the sheets know their pages.
-constexpr int kMemberPageId = 30097;
-constexpr int kScanOptionsPageId = 30078;
-constexpr int kGroupPageId = 30394;
-constexpr int kDetailPageId = 30060;
+/// The nodes of the girder sheets: the scan's, the member's with its rebar, and the making of rebar.
+enum class GirderSheetPage { Members, Member, ScanOptions, Rebar, RebarDetail, MakeOptions };
+
+constexpr SheetNode kGirderSheetNodes[] = {{1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {1, 1}};
+
+QString PathOf(GirderSheetPage page)
+{
+    return kGirderSheetNodes[static_cast<int>(page)].Path();
+}
+
 /// The folder of the rebar pages, which alone are edited and drawn when a rebar object holds the girder.
-constexpr int kRebarGroup = 2;
+constexpr int kRebarGroup = kGirderSheetNodes[static_cast<int>(GirderSheetPage::Rebar)].folder;
 /// With rebar pages the sheet opens where the user left it the same day, recorded by member kind.
 constexpr int kSheetPositionKey = static_cast<int>(MemberKind::Girder);
 
-/// The detail page shown last, by the second character of its key, so that the sheet opens on it again.
-QChar lastDetailPage = u'1';
+/// The rebar page shown last, so that the sheet opens on it again.
+int lastDetailPage = kGirderSheetNodes[static_cast<int>(GirderSheetPage::RebarDetail)].page;
 /// A sheet with rebar pages is taller, and opens this much higher beside its caller.
 constexpr int kRebarSheetRaise = 48;
 
@@ -176,9 +181,9 @@ NewMembers ScanGirders(const MemberCommandContext& context)
     COptionMainDlg sheet(u"자동스캔"_s, context.parent);
     auto* options = new CRbScanOptDlg(*building, MemberKind::Girder);
     auto* member = new CRbGirderSub0Dlg(pattern, options);
-    sheet.AddPage(u"1"_s, u"구조물"_s);
-    sheet.AddPage(u"11"_s, u"보"_s, member, {.templateId = kMemberPageId});
-    sheet.AddPage(u"12"_s, u"스캔옵션"_s, options, {.templateId = kScanOptionsPageId});
+    sheet.AddPage(PathOf(GirderSheetPage::Members), u"구조물"_s);
+    sheet.AddPage(PathOf(GirderSheetPage::Member), u"보"_s, member);
+    sheet.AddPage(PathOf(GirderSheetPage::ScanOptions), u"스캔옵션"_s, options);
     sheet.cadPage = member;
     sheet.enableCadAtStart = true;
     if (sheet.exec() != QDialog::Accepted || !member->ScanSucceeded())
@@ -236,28 +241,28 @@ bool EditGirders(QWidget* parent, QoObject& buffer, bool readOnly)
     std::unique_ptr<RbGirder> rebar = MakeRebarBuffer(held);
     COptionMainDlg sheet(GetMemberKindName(MemberKind::Girder), parent);
     PlaceSheetBesideCaller(sheet, parent, rebar ? kRebarSheetRaise : 0);
-    sheet.AddPage(u"1"_s, u"구조물"_s);
-    sheet.AddPage(u"11"_s, u"부재속성"_s, new CRbGirderSub0Dlg(*girder, nullptr),
-                  {.templateId = kMemberPageId});
+    sheet.AddPage(PathOf(GirderSheetPage::Members), u"구조물"_s);
+    sheet.AddPage(PathOf(GirderSheetPage::Member), u"부재속성"_s, new CRbGirderSub0Dlg(*girder, nullptr));
     sheet.editable = !readOnly;
     if (rebar) {
         auto* detail = new CRbGirderSub1Dlg;
         QObject::connect(detail, &CRbGirderSub1Dlg::GirderApplied, &sheet, ShowAppliedRebar);
-        sheet.AddPage(u"2"_s, u"철근배근"_s);
-        sheet.AddPage(u"21"_s, u"상세설계"_s, detail,
-                      {.data = static_cast<RbGirder*>(rebar.get()), .templateId = kDetailPageId});
+        sheet.AddPage(PathOf(GirderSheetPage::Rebar), u"철근배근"_s);
+        sheet.AddPage(PathOf(GirderSheetPage::RebarDetail), u"상세설계"_s, detail,
+                      {.data = static_cast<RbGirder*>(rebar.get())});
         sheet.editable = true;
         sheet.editableGroup = kRebarGroup;
         // The member page only shows and refuses to apply; that must not keep the rebar from OK.
         sheet.stopOnRefusal = false;
-        sheet.startKey = u"2"_s + lastDetailPage;
+        sheet.startKey = SheetNode{kRebarGroup, lastDetailPage}.Path();
         sheet.LoadPosition(kSheetPositionKey, 0);
     }
     const bool accepted = sheet.exec() == QDialog::Accepted;
     if (rebar) {
         sheet.SavePosition(kSheetPositionKey, 0);
-        if (sheet.startKey.size() == 2 && sheet.startKey.startsWith(u'2'))
-            lastDetailPage = sheet.startKey[1];
+        if (const auto shown = SheetNode::FromPath(sheet.startKey);
+            shown && shown->folder == kRebarGroup && shown->page > 0)
+            lastDetailPage = shown->page;
         if (accepted) {
             ApplyRbObjectEdit(*rebar, held);
             ShowAppliedRebar();
@@ -286,9 +291,9 @@ NewRbObjects MakeGirderRebar(const MemberCommandContext& context, MemberSpan mem
     sheet.secondButtonText = u"방향 Reverse"_s;
     sheet.stopOnRefusal = true;
     sheet.enableCadAtStart = true;
-    sheet.AddPage(u"1"_s, GetMemberKindName(MemberKind::Girder));
-    sheet.AddPage(u"11"_s, u"배근옵션"_s, new CRbGirderMakeDlg(chains, context.supports, context.listed),
-                  {.templateId = kGroupPageId});
+    sheet.AddPage(PathOf(GirderSheetPage::Members), GetMemberKindName(MemberKind::Girder));
+    sheet.AddPage(PathOf(GirderSheetPage::MakeOptions), u"배근옵션"_s,
+                  new CRbGirderMakeDlg(chains, context.supports, context.listed));
     BuildingObject* building = GetCurrentBuilding();
     if (building)
         AddBuildingOptionsNode(sheet, *building, new CSetRbGirderDlg, SettingsPageId::GirderOptions);
