@@ -187,11 +187,11 @@ void FloorObject::ClearRebarObjects()
     rbObjects_.clear();
 }
 
-QStringList FloorObject::RefreshRebarObjects(bool report)
+QStringList FloorObject::RefreshRebarObjects()
 {
     QStringList failed;
     for (const auto& object : rbObjects_) {
-        if (!object->Refresh(report))
+        if (!object->Refresh())
             failed << DescribeRbObject(*object);
     }
     return failed;

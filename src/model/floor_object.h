@@ -58,7 +58,7 @@ public:
     void RemoveRbObjectsOf(const QoObject* member);
     void ClearRebarObjects();
     /// Refreshes each; answers the names of those that can no longer stand.
-    QStringList RefreshRebarObjects(bool report = false);
+    QStringList RefreshRebarObjects();
 
     PourAreaSet pourAreas;
     bool changed = false;

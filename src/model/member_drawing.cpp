@@ -108,7 +108,7 @@ bool DrawPlan(UcCadLink& link, RbObject& object, const QString& layer)
 {
     object.SetEntityHandle({});
     const QoObject* first = object.GetFirstMember();
-    if (!first || !object.Refresh(false))
+    if (!first || !object.Refresh())
         return true;
     UcEntList list;
     object.Draw(list, layer);

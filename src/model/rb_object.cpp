@@ -25,9 +25,9 @@ const QString kMarkLayer = QStringLiteral("MARK");
 RbObject::RbObject() = default;
 RbObject::~RbObject() = default;
 
-bool RbObject::Refresh(bool, QWidget*)
+RefreshResult RbObject::Refresh()
 {
-    return true;
+    return {};
 }
 
 void RbObject::CopyToEditBuffer(RbObject& buffer, bool first) const
@@ -164,7 +164,7 @@ void WriteRbObjectList(UcTypedBuffer& out, std::span<RbObject* const> objects, Q
     std::vector<const RbObject*> kept;
     for (RbObject* object : objects) {
         // An object whose type has gone cannot be written; it is named to the user instead.
-        if (object->Refresh(false))
+        if (object->Refresh())
             kept.push_back(object);
         else if (dropped)
             *dropped << DescribeRbObject(*object);

@@ -38,6 +38,24 @@ enum class FloorClass : int {
     Foundation = 3,
 };
 
+/// Whether a rebar object still stands after `Refresh`, and when not, what tells the user why.
+class RefreshResult {
+public:
+    /// It stands.
+    RefreshResult() = default;
+    static RefreshResult Failed(QString notice) { return RefreshResult(std::move(notice)); }
+
+    explicit operator bool() const { return !failed_; }
+    /// Empty when it stands, or when the reason is no news to the user.
+    const QString& Notice() const { return notice_; }
+
+private:
+    explicit RefreshResult(QString notice) : failed_(true), notice_(std::move(notice)) {}
+
+    bool failed_ = false;
+    QString notice_;
+};
+
 class RbObject {
 public:
     RbObject();
@@ -69,9 +87,10 @@ public:
     virtual void Write(UcTypedBuffer& out, bool withMembers) const = 0;
     /// Leaves a failure in the reader. The references go to `GetMemberRefs` until the floor links them.
     virtual void Read(TypedReader& in) = 0;
-    /// Brings the object up to date with its members and the schedules. False when it can no longer
-    /// stand, as when its type has gone; the floor then drops it at the next save.
-    virtual bool Refresh(bool report = false, QWidget* parent = nullptr);
+    /// Brings the object up to date with its members and the schedules. It fails when the object can no
+    /// longer stand, as when its type has gone; the floor then drops it at the next save, and a window that
+    /// asked may show the failure's notice.
+    virtual RefreshResult Refresh();
     /// Drops what was generated from the members.
     virtual void ClearGeometry() {}
     /// Merges the header into a buffer of the same kind, as for members.

@@ -616,11 +616,4 @@ void CObjectManagerDlg::EndSession()
     GetEditState().Reset();
 }
 
-std::vector<std::unique_ptr<QoObject>> CollectFloorMembers(BuildingObject& building, int floor, MemberKind kind)
-{
-    ObjectManagerSession session(building, floor, kind);
-    session.Load();
-    return session.TakeMembers();
-}
-
 } // namespace kestrane

@@ -131,7 +131,4 @@ private:
     QPushButton* apply_;
 };
 
-/// The list-only manager of a negative kind: the members of `kind` on the floor, handed over.
-std::vector<std::unique_ptr<QoObject>> CollectFloorMembers(BuildingObject& building, int floor, MemberKind kind);
-
 } // namespace kestrane

@@ -32,13 +32,16 @@ constexpr double kExtentTolerance = tolerance::kSamePoint;
 constexpr int kLinkMarker = 1;
 constexpr int kLinkItems = 14;
 
-void ShowMissingType(const QString& mark, int floor, QWidget* parent)
+QString MissingTypeNotice(const QString& mark, int floor)
+{
+    return FormatMessageText(Message::NoMembersInSchedule, QStringLiteral("%1 (%2F)").arg(mark).arg(floor));
+}
+
+void ShowMissingType(const QString& mark, int floor)
 {
     MessagePrompt prompt;
-    prompt.text =
-        FormatMessageText(Message::NoMembersInSchedule, QStringLiteral("%1 (%2F)").arg(mark).arg(floor));
+    prompt.text = MissingTypeNotice(mark, floor);
     prompt.icon = MessageIcon::Warning;
-    prompt.owner = parent;
     CurrentPrompts().ShowMessage(prompt);
 }
 
@@ -218,7 +221,7 @@ bool RbColumn::BindTypes(const QString& mark, int floor, bool report)
     const MbColumnType* type = FindTypeForMark(mark, floor);
     if (!type || (type->IsPolygon() && type->outline.IsEmpty())) {
         if (report)
-            ShowMissingType(mark, floor, nullptr);
+            ShowMissingType(mark, floor);
         return false;
     }
     ownType = type;
@@ -253,18 +256,17 @@ bool RbColumn::BindTypes(const QString& mark, int floor, bool report)
     return true;
 }
 
-bool RbColumn::Refresh(bool report, QWidget* parent)
+RefreshResult RbColumn::Refresh()
 {
     const QoObject* first = GetFirstMember();
     if (!first)
-        return false;
-    const bool bound = BindTypes(first->GetName(), first->GetFloor(), false);
-    if (!bound && report)
-        ShowMissingType(first->GetName(), first->GetFloor(), parent);
+        return RefreshResult::Failed({});
+    if (!BindTypes(first->GetName(), first->GetFloor(), false))
+        return RefreshResult::Failed(MissingTypeNotice(first->GetName(), first->GetFloor()));
     // The links were stored for sections that have changed since.
-    if (bound && CheckStoredExtents())
+    if (CheckStoredExtents())
         MatchUpperBars(-1, -1);
-    return bound;
+    return {};
 }
 
 void RbColumn::ClearGeometry()

@@ -198,7 +198,7 @@ public:
     void Write(UcTypedBuffer& out, bool withMembers) const override;
     void Read(TypedReader& in) override;
     /// Binds the types of the first member.
-    bool Refresh(bool report = false, QWidget* parent = nullptr) override;
+    RefreshResult Refresh() override;
     void ClearGeometry() override;
     /// The plan symbol: the section's outline with a band on its first straight edge, and the bars.
     void Draw(UcEntList& list, const QString& layer) override;

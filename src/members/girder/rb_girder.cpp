@@ -30,15 +30,6 @@ void CompareEnds(RbGirderEndAnchorage& buffer, const RbGirderEndAnchorage& mine)
     buffer.MergeEdit(mine, false);
 }
 
-void ShowRefreshNotice(const QString& text, QWidget* parent)
-{
-    MessagePrompt prompt;
-    prompt.text = text;
-    prompt.icon = MessageIcon::Warning;
-    prompt.owner = parent;
-    CurrentPrompts().ShowMessage(prompt);
-}
-
 } // namespace
 
 RbGirder::RbGirder()
@@ -48,33 +39,26 @@ RbGirder::RbGirder()
     SetKind(MemberKind::Girder);
 }
 
-bool RbGirder::Refresh(bool report, QWidget* parent)
+RefreshResult RbGirder::Refresh()
 {
     const QoObject* first = GetFirstMember();
     BuildingObject* building = GetCurrentBuilding();
     FloorObject* floor = first && building ? building->FindFloor(first->GetFloor()) : nullptr;
     if (!floor)
-        return false;
+        return RefreshResult::Failed({});
     for (RbGirderSpan& span : spans) {
         auto* member = dynamic_cast<QoGirder*>(floor->FindMember(span.memberId));
-        if (!member) {
-            if (report)
-                ShowRefreshNotice(GetMessageText(Message::RebarResetFailed), parent);
-            return false;
-        }
+        if (!member)
+            return RefreshResult::Failed(GetMessageText(Message::RebarResetFailed));
         span.member = member;
         span.SetFloor(floor->GetNumber());
-        if (!span.GetType()) {
-            if (report) {
-                ShowRefreshNotice(FormatMissingTypeNotice(floor->GetNumber(), span.mark), parent);
-            }
-            return false;
-        }
+        if (!span.GetType())
+            return RefreshResult::Failed(FormatMissingTypeNotice(floor->GetNumber(), span.mark));
     }
     // A size that the schedule changed resets its row; a row kept for another size would carry that
     // size's manual laps and hooks.
     UpdateBarSizeTable(*this);
-    return true;
+    return {};
 }
 
 void RbGirder::ClearGeometry()

@@ -34,7 +34,7 @@ public:
     void Write(UcTypedBuffer& out, bool withMembers) const override;
     void Read(TypedReader& in) override;
     /// Links the spans to the members, and brings the bar sizes up to date with the schedule.
-    bool Refresh(bool report = false, QWidget* parent = nullptr) override;
+    RefreshResult Refresh() override;
     void ClearGeometry() override;
     void ClearBars() override;
     /// For a selection of several: the buffer, a copy of the first, keeps one span and one common row of

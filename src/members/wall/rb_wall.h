@@ -231,7 +231,7 @@ public:
     void Read(TypedReader& in) override;
     /// Links the schedule type of the first member's mark again and rebuilds the chain's geometry. False when
     /// the type has gone or the path cannot be made.
-    bool Refresh(bool report = false, QWidget* parent = nullptr) override;
+    RefreshResult Refresh() override;
     /// The plan of the bars; on the layer "MARK" only the solid at the start. Nothing without a rebar
     /// entry or a path.
     void Draw(UcEntList& list, const QString& layer) override;

@@ -77,19 +77,19 @@ bool RbWall::RebuildGeometry()
     return true;
 }
 
-bool RbWall::Refresh(bool, QWidget*)
+RefreshResult RbWall::Refresh()
 {
     const QoWall* first = GetFirstWall();
     if (!first)
-        return false;
+        return RefreshResult::Failed({});
     wallType = nullptr;
     scheduleRebar = nullptr;
     if (balconyType != &ownBalconyType)
         balconyType = nullptr;
     if (!LoadScheduleType(first->GetName(), first->GetFloor()) || !RebuildGeometry())
-        return false;
+        return RefreshResult::Failed({});
     CollectCountBarGroups(wallLines, FindNeighbourWalls());
-    return true;
+    return {};
 }
 
 void RbWall::CopyToEditBuffer(RbObject& buffer, bool first) const

@@ -1,6 +1,7 @@
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/object-manager/object_manager_dialog.h"
 #include "model/building_object.h"
+#include "model/floor_members.h"
 #include "model/floor_object.h"
 #include "model/object_edit_state.h"
 #include "support/members/test_site.h"

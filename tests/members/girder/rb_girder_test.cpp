@@ -166,13 +166,12 @@ TEST_F(GirderObject, ARefreshFailsWhenAMemberOrItsTypeHasGone)
 {
     ScriptedPrompts prompts;
     RbGirder& girder = site.AddGirder();
-    EXPECT_TRUE(girder.Refresh(true));
+    EXPECT_TRUE(girder.Refresh());
     site.GetType(u"G1"_s).mark = u"G7"_s;
-    EXPECT_FALSE(girder.Refresh(false));
-    EXPECT_TRUE(prompts.Texts().isEmpty());
-    EXPECT_FALSE(girder.Refresh(true));
-    ASSERT_EQ(prompts.Texts().size(), 1);
-    EXPECT_TRUE(prompts.Texts()[0].endsWith(u" G1)"_s));
+    const RefreshResult failed = girder.Refresh();
+    EXPECT_FALSE(failed);
+    EXPECT_TRUE(failed.Notice().endsWith(u" G1)"_s)) << "the notice names the mark";
+    EXPECT_TRUE(prompts.Texts().isEmpty()) << "the model asks nothing; a window shows the notice";
 }
 
 TEST_F(GirderObject, AFloorChangeRelinksTheSpans)

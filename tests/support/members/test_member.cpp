@@ -96,9 +96,9 @@ void RbTestObject::Read(TypedReader& in)
     ReadMemberRefs(in);
 }
 
-bool RbTestObject::Refresh(bool, QWidget*)
+RefreshResult RbTestObject::Refresh()
 {
-    return refreshes;
+    return refreshes ? RefreshResult() : RefreshResult::Failed({});
 }
 
 void RbTestObject::CopyToEditBuffer(RbObject& buffer, bool first) const

@@ -38,7 +38,7 @@ public:
 
     void Write(UcTypedBuffer& out, bool withMembers) const override;
     void Read(TypedReader& in) override;
-    bool Refresh(bool report = false, QWidget* parent = nullptr) override;
+    RefreshResult Refresh() override;
     void CopyToEditBuffer(RbObject& buffer, bool first) const override;
     void ApplyEditBuffer(const RbObject& buffer) override;
     void Draw(UcEntList& list, const QString& layer) override;
