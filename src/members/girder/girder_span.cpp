@@ -258,7 +258,7 @@ void RbGirderSpan::SetBand(GirderFace face, int width, bool inside)
 
 void RbGirderSpan::SetEndCodes(SpanEndCode left, SpanEndCode right)
 {
-    endCodes = static_cast<int>(left) * kEndCodeDigits + static_cast<int>(right);
+    ends = SpanEnds{left, right};
 }
 
 int RbGirderSpan::GetLayoutMode(int layout)
@@ -394,6 +394,22 @@ double GetCentreBulge(const UcDblLine& line)
     return line.HasArcFaces() ? line.GetCenterCurve().GetBulge() : 0.0;
 }
 
+/// The tens the left end, the units the right.
+constexpr int kEndCodeDigits = 10;
+
+int PackEnds(const std::optional<SpanEnds>& ends)
+{
+    return ends ? static_cast<int>(ends->left) * kEndCodeDigits + static_cast<int>(ends->right) : kMixedValue;
+}
+
+std::optional<SpanEnds> UnpackEnds(int packed)
+{
+    if (packed == kMixedValue)
+        return std::nullopt;
+    return SpanEnds{static_cast<SpanEndCode>(packed / kEndCodeDigits),
+                    static_cast<SpanEndCode>(packed % kEndCodeDigits)};
+}
+
 } // namespace
 
 void RbGirderSpan::Write(UcTypedBuffer& out, bool withMember) const
@@ -403,7 +419,7 @@ void RbGirderSpan::Write(UcTypedBuffer& out, bool withMember) const
               int(rightSupported), lengths_.clear, offset);
     out.WriteDouble(zoneRatio);
     out.Write(firstStirrupDistance, capLayout, extraBarLayout, capEndZone, extraBarEndZone, widthFixingCount,
-              endCodes);
+              PackEnds(ends));
     out.WriteInt(pieces.GetCount());
     if (withMember) {
         out.WriteInt(memberId.low);
@@ -434,8 +450,10 @@ void RbGirderSpan::Read(TypedReader& in)
     leftSupported = left != 0;
     rightSupported = right != 0;
     zoneRatio = in.ReadDouble();
+    int packedEnds = 0;
     in.Read(firstStirrupDistance, capLayout, extraBarLayout, capEndZone, extraBarEndZone, widthFixingCount,
-            endCodes);
+            packedEnds);
+    ends = UnpackEnds(packedEnds);
     // Only room is made for the pieces; a count that the stream could not have held is not believed.
     const int pieceCount = std::clamp(in.ReadInt(), 0, in.GetItemsLeft());
     pieces.RemoveAll();

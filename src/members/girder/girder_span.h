@@ -7,6 +7,8 @@
 #include "model/member_id.h"
 #include "settings/option_values.h"
 
+#include <optional>
+
 namespace kestrane {
 
 class QoGirder;
@@ -66,8 +68,14 @@ struct RbGirderCrossing {
     bool operator==(const RbGirderCrossing&) const = default;
 };
 
-/// For a span's end codes.
-inline constexpr int kEndCodeDigits = 10;
+/// What lies beyond the two ends of a span. The file keeps them as one number, the left end's code in the
+/// tens and the right end's in the units.
+struct SpanEnds {
+    SpanEndCode left = SpanEndCode::Inner;
+    SpanEndCode right = SpanEndCode::Inner;
+
+    bool operator==(const SpanEnds&) const = default;
+};
 
 class RbGirderSpan {
 public:
@@ -106,8 +114,8 @@ public:
     int capEndZone = 0;
     int extraBarEndZone = 0;
     int widthFixingCount = 0;
-    /// Tens the left end, units the right: `SpanEndCode`.
-    int endCodes = 0;
+    /// None in an edit buffer of girders whose ends differ.
+    std::optional<SpanEnds> ends = SpanEnds{};
 
     SpanFace top;
     SpanFace bottom;
@@ -167,8 +175,8 @@ public:
     bool IsInBand(GirderBarKind bars, double lateral) const;
     void SetBand(GirderFace face, int width, bool inside);
 
-    SpanEndCode GetLeftEndCode() const { return static_cast<SpanEndCode>(endCodes / kEndCodeDigits); }
-    SpanEndCode GetRightEndCode() const { return static_cast<SpanEndCode>(endCodes % kEndCodeDigits); }
+    SpanEndCode GetLeftEndCode() const { return ends.value_or(SpanEnds{}).left; }
+    SpanEndCode GetRightEndCode() const { return ends.value_or(SpanEnds{}).right; }
     void SetEndCodes(SpanEndCode left, SpanEndCode right);
 
     /// `kMixedValue` passes through as that.

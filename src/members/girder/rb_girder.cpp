@@ -243,10 +243,9 @@ void RbGirder::CopyToEditBuffer(RbObject& target, bool first) const
     if (lengths.rightSupport != spans.GetLast().GetLengths().rightSupport)
         lengths.rightSupport = kMixedValue;
     buffer->spans.SetLengths(0, lengths);
-    const int codes = static_cast<int>(spans[0].GetLeftEndCode()) * kEndCodeDigits +
-                      static_cast<int>(spans.GetLast().GetRightEndCode());
-    if (common.endCodes != codes)
-        common.endCodes = kMixedValue;
+    const SpanEnds ends{spans[0].GetLeftEndCode(), spans.GetLast().GetRightEndCode()};
+    if (common.ends != ends)
+        common.ends.reset();
     for (const RbGirderSpan& span : spans)
         span.MergeEdit(common, false);
 
@@ -314,7 +313,7 @@ void RbGirder::ApplyEditBuffer(const RbObject& source)
     TakeUnlessMixed(isSmallGirder, buffer->isSmallGirder);
 
     const RbGirderSpan& common = buffer->spans[0];
-    if (common.endCodes != kMixedValue) {
+    if (common.ends) {
         RbGirderSpan& first = spans[0];
         first.SetEndCodes(common.GetLeftEndCode(), first.GetRightEndCode());
         RbGirderSpan& last = spans.GetLast();

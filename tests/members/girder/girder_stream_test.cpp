@@ -133,7 +133,7 @@ TEST_F(GirderStream, OlderVersionsKeepTheFieldsTheyLacked)
     girder.cjStirrupRule = 102;
     girder.cjSplitMinLength = 1500;
     girder.cjSplitLaterPour = 1;
-    girder.spans[0].endCodes = 0;
+    girder.spans[0].SetEndCodes(SpanEndCode::Inner, SpanEndCode::Inner);
     const UcTypedBuffer stream = Written(girder);
     ASSERT_EQ(stream.GetInt(kCjStirrupRule), 102);
     const RbGirder fresh;
@@ -149,7 +149,8 @@ TEST_F(GirderStream, OlderVersionsKeepTheFieldsTheyLacked)
         EXPECT_EQ(read.cjSplitMinLength, fresh.cjSplitMinLength) << version;
         EXPECT_EQ(read.cjSplitLaterPour, fresh.cjSplitLaterPour) << version;
         EXPECT_EQ(read.cjStirrupRule, version == 3 ? 102 : fresh.cjStirrupRule) << version;
-        EXPECT_EQ(read.spans[0].endCodes, version == 1 ? 11 : 0) << version;
+        const SpanEndCode expected = version == 1 ? SpanEndCode::Outer : SpanEndCode::Inner;
+        EXPECT_EQ(read.spans[0].ends, (SpanEnds{expected, expected})) << version;
     }
 }
 

@@ -116,7 +116,7 @@ TEST_F(GirderObject, AMultipleEditMarksWhatDiffersAndKeepsItOnApply)
     EXPECT_EQ(merged.GetEndAnchorage(GirderBarKind::Top, GirderSide::Right).length, 1200);
     EXPECT_EQ(merged.spans.GetCount(), 1);
     EXPECT_EQ(merged.spans[0].capLayout, kMixedValue);
-    EXPECT_EQ(merged.spans[0].endCodes, 11);
+    EXPECT_EQ(merged.spans[0].ends, (SpanEnds{SpanEndCode::Outer, SpanEndCode::Outer}));
     EXPECT_EQ(merged.spans[0].GetLengths().leftSupport, 600);
 
     merged.jointStagger = 300;

@@ -132,7 +132,7 @@ TEST_F(SpanList, ASingleSpanIsBothEndsOfTheGirder)
     const RbGirder& girder = site.AddGirder();
     const SpanPosition position = girder.spans.GetPosition(0);
     EXPECT_EQ(position.order, SpanOrder::Single);
-    EXPECT_EQ(girder.spans[0].endCodes, 11);
+    EXPECT_EQ(girder.spans[0].ends, (SpanEnds{SpanEndCode::Outer, SpanEndCode::Outer}));
     EXPECT_EQ(girder.GetStartEndCode(0), SpanEndCode::Outer);
     EXPECT_EQ(girder.GetFinishEndCode(0), SpanEndCode::Outer);
 }

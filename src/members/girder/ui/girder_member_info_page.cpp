@@ -55,18 +55,17 @@ QString NumberText(int value)
     return value == kMixedValue ? QString() : QString::number(value);
 }
 
-Qt::CheckState OuterState(int flags, bool tens)
+Qt::CheckState OuterState(const std::optional<SpanEnds>& ends, GirderSide side)
 {
-    if (flags == kMixedValue)
+    if (!ends)
         return Qt::PartiallyChecked;
-    return (tens ? flags / kEndCodeDigits : flags % kEndCodeDigits) > 0 ? Qt::Checked : Qt::Unchecked;
+    const SpanEndCode code = side == GirderSide::Left ? ends->left : ends->right;
+    return code != SpanEndCode::Inner ? Qt::Checked : Qt::Unchecked;
 }
 
-int SetDigit(int flags, bool tens, bool on)
+SpanEndCode OuterCode(bool outer)
 {
-    const int left = tens ? (on ? 1 : 0) : flags / kEndCodeDigits;
-    const int right = tens ? flags % kEndCodeDigits : (on ? 1 : 0);
-    return left * kEndCodeDigits + right;
+    return outer ? SpanEndCode::Outer : SpanEndCode::Inner;
 }
 
 } // namespace
@@ -169,13 +168,13 @@ void CRbGirderSub10Dlg::ShowEndsOfMultiEdit()
     for (QWidget* widget : std::initializer_list<QWidget*>{leftEnd_, rightEnd_, leftWidth_, rightWidth_,
                                                           leftWidthLabel_, rightWidthLabel_})
         widget->setEnabled(true);
-    const bool mixed = first.endCodes == kMixedValue;
+    const bool mixed = !first.ends;
     for (QCheckBox* check : {leftOuter_, rightOuter_}) {
         check->setTristate(mixed);
         check->setEnabled(!mixed);
     }
-    leftOuter_->setCheckState(OuterState(first.endCodes, true));
-    rightOuter_->setCheckState(OuterState(first.endCodes, false));
+    leftOuter_->setCheckState(OuterState(first.ends, GirderSide::Left));
+    rightOuter_->setCheckState(OuterState(first.ends, GirderSide::Right));
 }
 
 void CRbGirderSub10Dlg::ShowEnds()
@@ -243,7 +242,7 @@ void CRbGirderSub10Dlg::ApplyEnds()
         if (!rightWidth_->text().isEmpty())
             girder->spans.SetSupportLength(0, GirderSide::Right, rightWidth_->text().toInt());
         if (leftOuter_->checkState() != Qt::PartiallyChecked && rightOuter_->checkState() != Qt::PartiallyChecked)
-            first.endCodes = (leftOuter_->isChecked() ? kEndCodeDigits : 0) + (rightOuter_->isChecked() ? 1 : 0);
+            first.SetEndCodes(OuterCode(leftOuter_->isChecked()), OuterCode(rightOuter_->isChecked()));
         return;
     }
     const std::vector<int>& rows = host_.GetSelectedRows();
@@ -255,12 +254,12 @@ void CRbGirderSub10Dlg::ApplyEnds()
     if (span == 0) {
         girder->spans.SetSupportLength(span, GirderSide::Left, leftWidth_->text().toInt());
         if (codes.left != SpanEndCode::OuterByMark)
-            record.endCodes = SetDigit(record.endCodes, true, leftOuter_->isChecked());
+            record.SetEndCodes(OuterCode(leftOuter_->isChecked()), record.GetRightEndCode());
     }
     if (span == girder->spans.GetCount() - 1) {
         girder->spans.SetSupportLength(span, GirderSide::Right, rightWidth_->text().toInt());
         if (codes.right != SpanEndCode::OuterByMark)
-            record.endCodes = SetDigit(record.endCodes, false, rightOuter_->isChecked());
+            record.SetEndCodes(record.GetLeftEndCode(), OuterCode(rightOuter_->isChecked()));
     }
 }
 

@@ -297,12 +297,12 @@ TEST_F(GirderMemberInfoPage, ShowsTheSpansTypeAndEditsTheEndsOfTheGirder)
     EXPECT_FALSE(Find<QLineEdit>(page, "rightWidth")->isEnabled());
     EXPECT_TRUE(TextOf(page, "rightWidth").isEmpty());
 
-    const int before = girder.spans[0].endCodes;
+    const SpanEndCode rightBefore = girder.spans[0].GetRightEndCode();
     auto* leftOuter = Find<QCheckBox>(page, "leftOuter");
     const bool wasOuter = leftOuter->isChecked();
     leftOuter->click();
-    EXPECT_EQ(girder.spans[0].endCodes / kEndCodeDigits, wasOuter ? 0 : 1);
-    EXPECT_EQ(girder.spans[0].endCodes % kEndCodeDigits, before % kEndCodeDigits);
+    EXPECT_EQ(girder.spans[0].GetLeftEndCode(), wasOuter ? SpanEndCode::Inner : SpanEndCode::Outer);
+    EXPECT_EQ(girder.spans[0].GetRightEndCode(), rightBefore);
     EXPECT_TRUE(GetEditState().modified);
 
     const ModalScript script({[](QWidget& box) {
@@ -322,7 +322,9 @@ TEST_F(GirderMemberInfoPage, AMultipleEditShowsTheCommonEndsAndLeavesDifferingOu
 {
     RbGirder& one = site.AddGirder({{6000}, 600});
     RbGirder& other = site.AddGirder({{4000}, 500});
-    other.spans[0].endCodes = one.spans[0].endCodes == 11 ? 0 : 11;
+    const SpanEndCode flipped =
+        one.spans[0].GetLeftEndCode() == SpanEndCode::Outer ? SpanEndCode::Inner : SpanEndCode::Outer;
+    other.spans[0].SetEndCodes(flipped, flipped);
     std::unique_ptr<RbObject> copy = one.Clone();
     auto& buffer = static_cast<RbGirder&>(*copy);
     one.CopyToEditBuffer(buffer, true);
