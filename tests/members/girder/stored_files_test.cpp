@@ -1,0 +1,71 @@
+// Files that the program wrote, kept so that every later version must read them as a user's site holds
+// them. Each keeps the versions that wrote it in its name: the floor file, the girder and its spans, the
+// column; and the building file with its settings.
+#include "members/column/column_kind.h"
+#include "members/girder/construction_joints.h"
+#include "model/model_file.h"
+#include "platform/safe_file.h"
+#include "support/girder/test_girders.h"
+#include "support/harness/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString kBuildingFile = u"tests/members/girder/data/building-1.dbf"_s;
+const QString kFloorFile = u"tests/members/girder/data/floor-1-girder-4-span-2-column-2.dbf"_s;
+
+/// Puts the stored file where the building keeps its own, and forgets what was loaded.
+bool TakeStoredFile(const QString& stored, const QString& target)
+{
+    const std::optional<QByteArray> bytes = ReadWholeFile(test::SourcePath(stored));
+    return bytes && QDir().mkpath(QFileInfo(target).absolutePath()) && WriteFileSafely(target, *bytes);
+}
+
+TEST(StoredFiles, AnEarlierBuildingAndFloorReadWholeAndTheFloorIsWrittenBackByteForByte)
+{
+    RegisterColumnKind();
+    TestGirders site;
+    BuildingObject& building = site.GetBuilding();
+    ASSERT_TRUE(TakeStoredFile(kBuildingFile, building.GetDbfPath()));
+    ASSERT_TRUE(building.Load());
+    EXPECT_EQ(site.GetType(u"G2"_s).mainBar.diameter, 25);
+    EXPECT_EQ(site.GetType(u"G2"_s).width, 400);
+
+    ASSERT_TRUE(TakeStoredFile(kFloorFile, building.GetFloorFilePath(TestGirders::kFloor)));
+    building.DeleteData();
+    FloorObject& floor = site.GetFloor();
+    ASSERT_EQ(floor.GetMemberCount(), 3);
+    ASSERT_EQ(floor.GetRbObjectCount(), 1);
+    EXPECT_TRUE(floor.RefreshRebarObjects().isEmpty());
+
+    const auto* column = dynamic_cast<const QoColumn*>(floor.GetMember(2));
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(column->GetName(), u"C1"_s);
+    EXPECT_EQ(column->GetCenter(), UcPoint(300, 0));
+
+    const auto& girder = dynamic_cast<const RbGirder&>(*floor.GetRbObject(0));
+    ASSERT_EQ(girder.spans.GetCount(), 2);
+    EXPECT_EQ(girder.spans[1].mark, u"G2"_s);
+    EXPECT_EQ(girder.spans.GetSpanStart(1), 7200);
+    EXPECT_EQ(girder.spans[0].ends, (SpanEnds{SpanEndCode::Outer, SpanEndCode::Inner}));
+    EXPECT_EQ(girder.spans[1].ends, (SpanEnds{SpanEndCode::Inner, SpanEndCode::Outer}));
+    EXPECT_EQ(girder.spans[1].capLayout, 3);
+    EXPECT_EQ(girder.GetEndAnchorage(GirderBarKind::Top, GirderSide::Left).length, 777);
+    ASSERT_EQ(girder.spans.joints.GetCount(), 1);
+    EXPECT_EQ(girder.cjStirrupRule, 102);
+    EXPECT_EQ(girder.topJointSeparation, -500) << "off, with its length kept";
+
+    const QTemporaryDir folder;
+    ASSERT_TRUE(floor.SaveTo(folder.filePath(u"floor.dbf"_s)));
+    EXPECT_EQ(ReadWholeFile(folder.filePath(u"floor.dbf"_s)), ReadWholeFile(test::SourcePath(kFloorFile)));
+}
+
+} // namespace
+} // namespace kestrane
