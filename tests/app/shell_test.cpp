@@ -353,14 +353,14 @@ TEST(Shell, ACommandPostedForLaterRunsThroughTheDispatcherAndTheContinuationResu
     });
 
     program.core.PostCadRequestLater(nullptr, kContinueCommand, kResumed, 0);
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.Messages().empty(); }));
     EXPECT_TRUE(runs.empty()) << "its needs are checked";
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_EQ(prompts.Messages().front().text, ExplainCommandRefusal(CommandRefusal::NoSite));
 
     ASSERT_TRUE(OpenSiteWithBuilding(program.core));
     program.core.PostCadRequestLater(nullptr, kContinueCommand, kResumed, 0);
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !runs.empty(); }));
     EXPECT_EQ(runs, std::vector{5});
     EXPECT_TRUE(commandsWereOff) << "framed as the palette's commands are";
 
@@ -368,8 +368,10 @@ TEST(Shell, ACommandPostedForLaterRunsThroughTheDispatcherAndTheContinuationResu
     program.core.PostCadRequestLater(gone.get(), kLaterCommand, 6, 0);
     gone.reset();
     program.core.PostCadRequestLater(nullptr, kContinueCommand, kNothingRegistered, 0);
-    QTest::qWait(20);
-    EXPECT_EQ(runs, std::vector{5}) << "nothing for a window that has gone, or for a step nobody registered";
+    // A command posted after them that runs tells that they have had their turn.
+    program.core.PostCadRequestLater(nullptr, kLaterCommand, 7, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runs.size() > 1; }));
+    EXPECT_EQ(runs, (std::vector{5, 7})) << "nothing for a window that has gone, or for a step nobody registered";
 }
 
 } // namespace
