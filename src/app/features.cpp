@@ -16,6 +16,7 @@
 #include "members/girder/ui/girder_editor.h"
 #include "members/wall/ui/wall_editor.h"
 #include "shop/area/ui/area_tag_groups.h"
+#include "shop/wall/ui/wall_shop_commands.h"
 #include "tags/ui/tag_commands.h"
 #include "utilities/ui/utility_commands.h"
 
@@ -28,6 +29,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterWallEditor();
     RegisterTagCommands(table);
     RegisterAreaTagGroups();
+    RegisterWallShopCommands(table);
     RegisterUtilityCommands(table);
     RegisterBarListCommands(table);
     RegisterNestingCommands(table);

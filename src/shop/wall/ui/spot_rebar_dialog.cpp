@@ -35,7 +35,6 @@ constexpr int kDefaultCount = 10;
 constexpr int kNoCouplerDigit = 9;
 constexpr QSize kLayoutPictureSize(240, 80);
 const QString kDefaultMark = QStringLiteral("W1");
-const QString kDrawFailed = QStringLiteral("도면에 작도하지 못했습니다. 기존 철근은 그대로 남아 있습니다.");
 
 bool IsOneOf(int type, std::initializer_list<SpotShapeType> types)
 {
@@ -448,7 +447,7 @@ void CShopSpotRebarDlg::RedrawPreview(bool final)
             EraseEnts(link, EntSet(replaced), {.scope = EraseScope::OwningGroupsOrEntities});
         } else {
             spot_.RegenerateSelection(link, static_cast<int>(RegenerateMode::Cancel), nullptr);
-            ShowWarning(this, kProgramCaption, kDrawFailed);
+            ShowWarning(this, kProgramCaption, kDrawFailedText);
         }
     } else if (IsSingleDrawing()) {
         spot_.Rebuild(link, final, false);
@@ -457,7 +456,7 @@ void CShopSpotRebarDlg::RedrawPreview(bool final)
         if (const auto marker = ReplaceEntList(link, spot_.maker, spot_.markerHandle, kTemporaryLayer))
             spot_.markerHandle = *marker;
         else if (final)
-            ShowWarning(this, kProgramCaption, kDrawFailed);
+            ShowWarning(this, kProgramCaption, kDrawFailedText);
     }
     if (final)
         spot_.markerHandle = UcEntId();

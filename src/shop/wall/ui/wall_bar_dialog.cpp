@@ -505,10 +505,11 @@ void WallBarDialog::OnPickShape()
     activateWindow();
 }
 
-std::optional<int> WallBarDialog::PickShapeType(int page, int type)
+std::optional<int> PickWallBarType(QWidget* parent, int page, int type, std::optional<QPoint> position)
 {
-    CRbWallVTypeDlg picker(this);
-    picker.SetPosition(ui_.shapeButton->mapToGlobal(ui_.shapeButton->rect().bottomRight()));
+    CRbWallVTypeDlg picker(parent);
+    if (position)
+        picker.SetPosition(*position);
     picker.SetMode(page);
     picker.SetType(type);
     // "..." asks for the other types: the picker opens again on the first page with none chosen.
@@ -519,6 +520,12 @@ std::optional<int> WallBarDialog::PickShapeType(int page, int type)
         picker.SetType(kNoVBarType);
     }
     return std::nullopt;
+}
+
+std::optional<int> WallBarDialog::PickShapeType(int page, int type)
+{
+    return PickWallBarType(this, page, type,
+                           ui_.shapeButton->mapToGlobal(ui_.shapeButton->rect().bottomRight()));
 }
 
 void WallBarDialog::ShowBarPicture()

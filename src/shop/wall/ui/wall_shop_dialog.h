@@ -42,6 +42,10 @@ inline constexpr int kFocus = 0;
 inline constexpr int kReenable = 100;
 } // namespace wall_refresh
 
+/// Told when the host refused a drawing that was to replace drawn groups.
+inline const QString kDrawFailedText =
+    QStringLiteral("도면에 작도하지 못했습니다. 기존 철근은 그대로 남아 있습니다.");
+
 /// The edit mode for a new drawing; above it, the number of drawn groups under edit.
 inline constexpr int kNewDrawingMode = 0;
 

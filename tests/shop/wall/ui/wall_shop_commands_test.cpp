@@ -1,0 +1,140 @@
+#include "shop/wall/ui/wall_shop_commands.h"
+
+#include "cadlink/pick_requests.h"
+#include "core/commands.h"
+#include "shop/wall/ui/spot_rebar_dialog.h"
+#include "shop/wall/vy_shop_spot.h"
+#include "support/building/test_building.h"
+#include "support/cad/test_cad.h"
+#include "support/widgets/driver.h"
+#include "tags/tag_xdata.h"
+#include "tags/ui/tag_group_commands.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kestrane {
+namespace {
+
+using namespace test;
+using namespace wall_shop_command;
+
+class WallShopCommands : public testing::Test {
+protected:
+    WallShopCommands() { RegisterWallShopCommands(table); }
+
+    CommandTable table;
+    TestCad cad;
+    TestBuilding building;
+
+    /// A spot-bar group drawn from (0,0) to (2000,0) with the dialog's defaults.
+    void DrawSpotGroup()
+    {
+        cad.user.Click({0, 0}).Click({2000, 0}).Click({1000, 500});
+        std::unique_ptr<CShopSpotRebarDlg> dialog(cad.FromCommand([&] {
+            return WallShopDialog::Open<CShopSpotRebarDlg>(cad.link, CShopSpotRebarDlg::kLineItem, nullptr);
+        }));
+        ASSERT_NE(dialog, nullptr);
+        cad.InCommand([&] {
+            Click(*dialog, "ok");
+            dialog.reset();
+        });
+    }
+
+    /// The tag shape of each spot-bar group that the drawing holds.
+    std::vector<int> ReadSpotGroups()
+    {
+        const UcEntList marked =
+            cad.FromCommand([&] {
+                   return GetEntDataOfKinds(cad.link, {EntKind::Circle},
+                                            {.application = kTagApplication, .onlyWithXData = true});
+               })
+                .value_or(UcEntList());
+        std::vector<int> groups;
+        for (const UcEnt& ent : marked) {
+            VyShopSpot spot;
+            if (ent.HasXData(kTagApplication, kSpotBarKey) && spot.ReadFromEntity(ent))
+                groups.push_back(spot.tagShape);
+        }
+        return groups;
+    }
+
+    UcEntList ReadTags()
+    {
+        return cad
+            .FromCommand([&] {
+                return GetEntDataOfKinds(cad.link, {EntKind::Insert},
+                                         {.application = kTagApplication, .onlyWithXData = true});
+            })
+            .value_or(UcEntList());
+    }
+
+    /// A window round the whole drawing, as the selection of the next command.
+    void SelectAll() { cad.user.Click({-5000, -5000}).Click({8000, 8000}).Enter(); }
+};
+
+TEST_F(WallShopCommands, ThePaletteGroupListsTheWallCommandsAndTheGroupsHaveTheirHandlers)
+{
+    EXPECT_EQ(table.GetGroupTitle(kGroup), u"[벽체 제작도]"_s);
+    std::vector<int> listed;
+    for (const Command* command : table.GetGroup(kGroup))
+        listed.push_back(command->number);
+    EXPECT_EQ(listed, (std::vector<int>{kSpotBars, kChangeShapeType, kChangeTagShape}));
+    EXPECT_EQ(table.GetName(kSpotBars), u"점철근 배근"_s);
+
+    const TagGroupHandlers* spot = FindTagGroupHandlers(TagGroup::Spot);
+    ASSERT_NE(spot, nullptr);
+    EXPECT_TRUE(spot->edit && spot->extendToPoint && spot->extendToBoundaries && spot->changeShapeType &&
+                spot->changeTagShape);
+    const TagGroupHandlers* crossing = FindTagGroupHandlers(TagGroup::WallCrossing);
+    ASSERT_NE(crossing, nullptr);
+    EXPECT_TRUE(crossing->changeShapeType && crossing->changeTagShape);
+}
+
+TEST_F(WallShopCommands, TheTagShapeCommandDrawsTheGroupAgainAndOnlyThenErasesTheOldOne)
+{
+    DrawSpotGroup();
+    ASSERT_EQ(ReadSpotGroups().size(), 1u);
+    ASSERT_NE(ReadSpotGroups().front(), 0);
+
+    SelectAll();
+    cad.user.Type(u"n"_s).Enter();
+    EXPECT_TRUE(cad.FromCommand([&] { return ChangeWallTagShapeCommand(cad.link); }));
+    EXPECT_EQ(ReadSpotGroups(), std::vector<int>{0});
+}
+
+TEST_F(WallShopCommands, EscapeAtThePromptsOfTheTagShapeCommandLeavesTheDrawingAsItWas)
+{
+    DrawSpotGroup();
+    const int tags = ReadTags().GetCount();
+    cad.user.Escape();
+    EXPECT_FALSE(cad.FromCommand([&] { return ChangeWallTagShapeCommand(cad.link); }));
+    SelectAll();
+    cad.user.Escape();
+    EXPECT_FALSE(cad.FromCommand([&] { return ChangeWallTagShapeCommand(cad.link); }));
+    ASSERT_EQ(ReadSpotGroups().size(), 1u);
+    EXPECT_NE(ReadSpotGroups().front(), 0);
+    EXPECT_EQ(ReadTags().GetCount(), tags);
+}
+
+TEST_F(WallShopCommands, TheEditHandlerOfSpotGroupsOpensTheirDialogOnThePickedGroups)
+{
+    DrawSpotGroup();
+    UcEntList tags = ReadTags();
+    const TagGroupHandlers* spot = FindTagGroupHandlers(TagGroup::Spot);
+    ASSERT_NE(spot, nullptr);
+    ASSERT_TRUE(cad.FromCommand([&] { return spot->edit(cad.link, tags, nullptr); }));
+    CShopSpotRebarDlg* dialog = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        dialog = dialog ? dialog : qobject_cast<CShopSpotRebarDlg*>(window);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetEditMode(), 1);
+    cad.InCommand([&] { Click(*dialog, "cancel"); });
+    WallShopDialog::CloseRegistered(CShopSpotRebarDlg::kDialogId);
+    EXPECT_EQ(ReadSpotGroups().size(), 1u);
+}
+
+} // namespace
+} // namespace kestrane
