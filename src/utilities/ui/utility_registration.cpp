@@ -1,3 +1,4 @@
+#include "core/command_selection.h"
 #include "core/continuations.h"
 #include "platform/strings.h"
 #include "utilities/ui/arrow_command.h"
@@ -8,6 +9,7 @@
 #include "utilities/ui/flatten_command.h"
 #include "utilities/ui/group_breaking_commands.h"
 #include "utilities/ui/point_bar_command.h"
+#include "utilities/ui/rebar_element_commands.h"
 #include "utilities/ui/scale_commands.h"
 #include "utilities/ui/text_calculator_command.h"
 #include "utilities/ui/text_split_join_command.h"
@@ -52,6 +54,10 @@ void RegisterUtilityCommands(CommandTable& table)
     Register(table, kDrawingEntities, u"도면 엔티티"_s,
              [](UcCadLink& link, const CommandCall& call, const QString& name) {
                  DrawingEntities(link, call.param1, name);
+             });
+    Register(table, kMoveRebarElements, u"배근요소 이동"_s,
+             [](UcCadLink& link, const CommandCall& call, const QString& name) {
+                 MoveRebarElements(link, call.param1, name);
              });
     Register(table, kRestoreDimensions, u"치수선 복원"_s,
              [](UcCadLink& link, const CommandCall&, const QString&) { RestoreDimensions(link); });

@@ -1,0 +1,136 @@
+#include "utilities/ui/rebar_element_commands.h"
+
+#include "cadlink/draw_requests.h"
+#include "cadlink/pick_requests.h"
+#include "host/database/database.h"
+#include "host/database/entity.h"
+#include "host/database/shapes.h"
+#include "platform/strings.h"
+#include "support/cad/test_cad.h"
+#include "support/prompts/scripted_prompts.h"
+#include "tags/tag_xdata.h"
+#include "utilities/remembered_modes.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace test;
+
+const QString kTitle = u"배근요소 삭제"_s;
+
+/// A tag-group drawing at y: a bar line and `tags` tags of `code`, all one group.
+void DrawTagGroup(TestCad& cad, double y, TagGroup code, int tags = 1)
+{
+    UcEntList list;
+    UcEnt* bar = list.AddLine({0, y}, {300, y});
+    bar->SetXDataInt(kTagApplication, u"BAR"_s, 1);
+    UcEntPtrArray body;
+    UcEnt mark;
+    mark.kind = EntKind::Line;
+    mark.points = {{0, 0}, {10, 0}};
+    body.Add(mark);
+    const UcEntBlockDef& block = list.AddBlockDef({}, {}, body);
+    for (int i = 0; i < tags; ++i) {
+        UcEnt* tag = list.AddBlockDefReference(block, {.point = {100.0 + 100 * i, y + 30}});
+        tag->SetXDataString(kTagApplication, tag_key::kTagGroup, QString::number(static_cast<int>(code)));
+    }
+    list.AddGroup(0, kLastIndex, u"DUMMY"_s);
+    cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, list)); });
+}
+
+/// A virtual line at y, in no group.
+void DrawVirtualLine(TestCad& cad, double y)
+{
+    UcEntList list;
+    list.AddLine({0, y}, {300, y})->SetXDataInt(kTagApplication, u"VLINE"_s, 1);
+    cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, list)); });
+}
+
+int CountLines(TestCad& cad)
+{
+    int count = 0;
+    for (const drafter::ObjectId id : cad.Db().Entities())
+        count += cad.Db().FindShape<drafter::Line>(id) != nullptr;
+    return count;
+}
+
+struct Drawing {
+    TestCad cad;
+    ScriptedPrompts prompts;
+
+    Drawing()
+    {
+        ResetRememberedModes();
+        DrawTagGroup(cad, 0, TagGroup::WallVertical);
+        DrawVirtualLine(cad, 500);
+    }
+
+    void SelectAll() { cad.user.Click({-100, -100}).Click({400, 700}).Enter(); }
+};
+
+TEST(RebarElements, EachModeDeletesWhatItNames)
+{
+    struct Case {
+        int mode;
+        int linesLeft;
+        std::size_t groupsLeft;
+    };
+    for (const Case next : {Case{2, 1, 0}, Case{3, 1, 1}, Case{1, 0, 0}}) {
+        SCOPED_TRACE(next.mode);
+        Drawing fresh;
+        fresh.SelectAll();
+        fresh.cad.InCommand([&] { DeleteRebarElements(fresh.cad.link, next.mode, kTitle); });
+        EXPECT_EQ(CountLines(fresh.cad), next.linesLeft)
+            << fresh.cad.user.Messages().join(u'|').toStdString();
+        std::size_t groupsLeft = 0;
+        for (const drafter::ObjectId group : fresh.cad.Db().Groups())
+            groupsLeft += !fresh.cad.Db().GroupEntities(group).empty();
+        EXPECT_EQ(groupsLeft, next.groupsLeft);
+        EXPECT_EQ(GetRememberedMode(723), next.mode);
+    }
+}
+
+TEST(RebarTagGroups, TwoTagsOfOneGroupListItOnceAndOtherKindsNot)
+{
+    UcEntList selection;
+    const auto addTag = [&](TagGroup code, UcEntId group) {
+        UcEnt* tag = selection.AddInsert({}, u"T"_s, {});
+        tag->SetXDataString(kTagApplication, tag_key::kTagGroup, QString::number(static_cast<int>(code)));
+        tag->firstRelated = group;
+    };
+    addTag(TagGroup::WallVertical, UcEntId(7));
+    addTag(TagGroup::WallVertical, UcEntId(7));
+    addTag(TagGroup::WallHorizontal, UcEntId(8));
+    addTag(TagGroup::WallVertical, UcEntId(9));
+    const RebarElements found = ClassifyTagGroups(selection, TagGroup::WallVertical, std::nullopt);
+    EXPECT_EQ(found.groups, EntIdList({UcEntId(7), UcEntId(9)}));
+    EXPECT_TRUE(found.elements.IsEmpty());
+
+    ResetRememberedModes();
+    RememberMode(731, 4);
+    EXPECT_EQ(GetRememberedMode(731), 1) << "a remembered tag-group mode starts as 1";
+}
+
+TEST(RebarElements, APickFirstSelectionIsDeletedAfterTheQuestionAndNoLeavesIt)
+{
+    Drawing drawing;
+    TestCad& cad = drawing.cad;
+    ScriptedPrompts& prompts = drawing.prompts;
+    const UcEntList picked = cad.FromCommand([&] {
+        cad.user.Click({-100, -100}).Click({400, 100}).Enter();
+        return SelectEnts(cad.link, {}, {EntKind::Any}, {.application = kTagApplication}).ents;
+    });
+    prompts.WillAnswer(Answer::No);
+    cad.InCommand([&] { DeleteSelectedRebarElements(cad.link, picked); });
+    EXPECT_EQ(CountLines(cad), 2);
+    prompts.WillAnswer(Answer::Yes);
+    cad.InCommand([&] { DeleteSelectedRebarElements(cad.link, picked); });
+    EXPECT_EQ(CountLines(cad), 1) << "the virtual line outside the pick stays";
+    EXPECT_TRUE(prompts.Texts().contains(u"배근요소을 삭제 합니다."_s))
+        << prompts.Texts().join(u'|').toStdString();
+}
+
+} // namespace
+} // namespace kestrane
