@@ -20,7 +20,15 @@ inline constexpr int kWallCrossRecordVersion = 4;
 /// The kinds of added bars; the single mode adds 10, the threshold mode 100 more.
 enum class WallCrossKind : int { EndBars = 0, Box = 1, ThreeOrFourPoints = 2, CountBars = 3 };
 inline constexpr int kSingleModeStep = 10;
+/// The dialog's settings: one file for each kind, with this tag.
+inline const QString kWallCrossSettingsTag = QStringLiteral("WCROSS_2");
+inline const QString kCountBarSettingsName = QStringLiteral("nvbar");
+inline const QString kCrossingSettingsName = QStringLiteral("wcorner");
+inline const QString kEndBarSettingsName = QStringLiteral("wedge");
 inline constexpr int kThresholdStep = 100;
+
+/// The settings file of a kind: count bars, crossing bars or end bars.
+QString GetWallCrossSettingsName(int kind);
 
 class VyShopWCross : public VyShopSpot {
 public:
@@ -62,6 +70,9 @@ public:
     void ResetJointCodes();
 
     // Stored forms.
+    /// The dialog's settings; a file that does not read changes nothing.
+    bool SaveSettings(const QString& path, const QString& tag) const;
+    bool LoadSettings(const QString& path, const QString& tag);
     void WriteRecord(UcTypedBuffer& buffer) const;
     bool ReadRecord(TypedReader& reader);
     void PutRecord(UcEnt& ent) const;
