@@ -15,6 +15,7 @@
 #include "members/column/ui/column_editor.h"
 #include "members/girder/ui/girder_editor.h"
 #include "members/wall/ui/wall_editor.h"
+#include "shop/area/ui/area_commands.h"
 #include "shop/area/ui/area_tag_groups.h"
 #include "shop/wall/ui/wall_shop_commands.h"
 #include "tags/ui/tag_commands.h"
@@ -29,6 +30,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterWallEditor();
     RegisterTagCommands(table);
     RegisterAreaTagGroups();
+    RegisterAreaCommands(table);
     RegisterWallShopCommands(table);
     RegisterUtilityCommands(table);
     RegisterBarListCommands(table);

@@ -119,6 +119,11 @@ public:
     /// One bend line picked across the axis; nothing when the user ended the picks.
     std::optional<UcPoint> PickBendLine();
 
+    // The inputs of the kinds that take drawn entities rather than points.
+    /// The drawn groups picked, or given in the command selection, for editing; with `askSize` only those of
+    /// the diameter asked. Opens the dialog on them; false when none is left.
+    bool EditSelectedGroups(bool askSize);
+
     /// The row of the second bar of the alternate arrangement under the main bar's row, or gone.
     void ShowAlternateRow(bool on);
     /// Where the split checks of page 0 stand, by the bends and laps of the last layout.

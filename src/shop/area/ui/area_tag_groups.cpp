@@ -5,11 +5,14 @@
 #include "cadlink/edit_requests.h"
 #include "cadlink/view_requests.h"
 #include "cadlink/window_requests.h"
+#include "core/command_selection.h"
 #include "geometry/plane.h"
 #include "settings/settings_context.h"
 #include "settings/std_settings_db.h"
 #include "shop/area/area_group_commands.h"
 #include "shop/area/shop_rect.h"
+#include "shop/area/ui/area_dialog_open.h"
+#include "shop/area/ui/area_rebar_dialog.h"
 #include "tags/ui/tag_group_commands.h"
 
 #include <algorithm>
@@ -177,6 +180,18 @@ bool ExtendAreaGroups(UcCadLink& link, UcEntPtrArray& tags, const UcEntPtrArray&
         {.keepLayout = how.keepLayout, .keepEnds = how.keepEnds, .diameter = how.diameter}, reach);
 }
 
+/// The groups open in the area dialog, all of them or those of the diameter asked.
+TagGroupHandlers::Edit EditInDialog(int kind)
+{
+    return [kind](UcCadLink&, UcEntPtrArray& tags, QWidget* parent) {
+        UcEntList selection;
+        for (const UcEnt& tag : tags)
+            selection.Add(tag, tags.GetEntLayer(tag));
+        SetCommandSelection(std::move(selection));
+        return OpenAreaRebarDialog(kind, parent) != nullptr;
+    };
+}
+
 } // namespace
 
 void RegisterAreaTagGroups()
@@ -185,6 +200,8 @@ void RegisterAreaTagGroups()
     if (const TagGroupHandlers* registered = FindTagGroupHandlers(TagGroup::Area))
         handlers = *registered;
     handlers.utilityEditor = [](UcCadLink& link) { return std::make_unique<AreaUtilityEditor>(link); };
+    handlers.edit = EditInDialog(area_kind::kEditSelected);
+    handlers.editBySize = EditInDialog(area_kind::kEditBySize);
     handlers.redraw = RedrawGroups;
     handlers.mirror = MirrorAreaGroups;
     handlers.extendToBoundaries = ExtendAreaGroups;

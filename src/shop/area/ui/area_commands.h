@@ -1,0 +1,27 @@
+/// The palette commands of the area drawings: the preset list and the commands on drawn tag groups.
+#pragma once
+
+namespace kestrane {
+
+class CommandTable;
+
+namespace area_command {
+inline constexpr int kPresetList = 310;
+inline constexpr int kEditTagGroups = 346;
+inline constexpr int kOffsetRange = 350;
+inline constexpr int kMoveTagLines = 351;
+inline constexpr int kMergeTagGroups = 353;
+inline constexpr int kMirrorTagGroups = 377;
+inline constexpr int kRedrawTagGroups = 378;
+
+// The palette groups.
+inline constexpr int kPlainBarsGroup = 62;
+inline constexpr int kAreaBarsGroup = 63;
+inline constexpr int kTagGroupEditGroup = 64;
+/// The title of the axis move's command bar; it lists no commands.
+inline constexpr int kMoveTagLinesGroup = 65;
+} // namespace area_command
+
+void RegisterAreaCommands(CommandTable& table);
+
+} // namespace kestrane

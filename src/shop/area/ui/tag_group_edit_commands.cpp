@@ -1,0 +1,205 @@
+#include "shop/area/ui/tag_group_edit_commands.h"
+
+#include "base/messages.h"
+#include "cadlink/draw_requests.h"
+#include "cadlink/edit_requests.h"
+#include "cadlink/point_input.h"
+#include "cadlink/view_requests.h"
+#include "cadlink/window_requests.h"
+#include "core/commands.h"
+#include "shop/area/area_group_commands.h"
+#include "shop/area/shop_rect.h"
+#include "shop/area/ui/area_commands.h"
+#include "tags/ui/tag_group_commands.h"
+
+#include <algorithm>
+
+namespace kestrane {
+
+namespace {
+
+/// The tag shape with which groups are drawn again as they were.
+constexpr int kRedrawAsStored = 1;
+/// The axes of groups along one line move apart by this many text heights.
+constexpr double kZigzagFactor = 1;
+
+const QString kTopLabel = QStringLiteral("상부");
+const QString kBottomLabel = QStringLiteral("하부");
+const QString kMoveTitle = QStringLiteral("[중심선 이동]");
+const QStringList kMoveItems{QStringLiteral("2. 중앙으로 이동"), QStringLiteral("3. 지그재그 이동")};
+const QStringList kMergeItems{QStringLiteral("1. 동일배근 기준"), QStringLiteral("2. 배근선택 기준")};
+
+enum class MoveChoice : int { Center = 2, Zigzag = 3 };
+enum class MergeChoice : int { SameBars = 1, FirstBars = 2 };
+
+/// Each menu keeps its last choice while the program runs.
+int lastMoveChoice = static_cast<int>(MoveChoice::Center);
+int lastMergeChoice = static_cast<int>(MergeChoice::SameBars);
+int lastTopOffset = 0;
+
+/// Only the area drawings are edited in place by these commands; other codes are refused and told.
+bool AreAreaGroups(UcCadLink& link, const UcEntPtrArray& tags)
+{
+    if (tags.IsEmpty())
+        return false;
+    if (GetTagGroupCode(tags[0]) == TagGroup::Area)
+        return true;
+    HighlightEnts(link, EntSet(tags.GetHandles()), HighlightMode::Off);
+    MessageBox(link, GetMessageText(Message::TagGroupUnsupported));
+    return false;
+}
+
+/// The area object that carries the groups through an edit.
+struct ScratchArea {
+    explicit ScratchArea(UcCadLink& link) { area.link = &link; }
+    VyShopRect area;
+};
+
+std::optional<int> AskOffset(UcCadLink& link, const QString& label, int proposed)
+{
+    const QString prompt = FormatText(GetPromptText(Message::EnterOffset), label + u' ') +
+                           QStringLiteral(" <%1> : ").arg(proposed);
+    return InputInt(link, prompt, proposed);
+}
+
+/// The menu item chosen by keyword, or the tags; `choice` follows the keywords answered.
+TagGroupSelection PickWithChoice(UcCadLink& link, const QString& title, const QStringList& items, int first,
+                                 int& choice, TagGroupPick pick)
+{
+    for (;;) {
+        ShowCommandBar(link, title, items, choice - first + 1);
+        TagGroupSelection picked = SelectTagGroups(link, pick);
+        if (picked.keyword > kTagGroupKeywordBase) {
+            choice = picked.keyword - kTagGroupKeywordBase;
+            continue;
+        }
+        CloseCommandBar(link);
+        return picked;
+    }
+}
+
+} // namespace
+
+void EditTagGroupsCommand(UcCadLink& link, QWidget* parent)
+{
+    TagGroupSelection picked = SelectTagGroups(link, {.several = true, .barPolylines = true});
+    if (!picked)
+        return;
+    const TagGroupHandlers* handlers =
+        FindTagGroupOperation(link, picked.tags, [](const TagGroupHandlers& h) { return bool(h.edit); });
+    if (handlers)
+        handlers->edit(link, picked.tags, parent);
+}
+
+void OffsetTagGroupCommand(UcCadLink& link)
+{
+    TagGroupSelection picked = SelectTagGroups(link, {.barPolylines = true});
+    if (!picked || !AreAreaGroups(link, picked.tags))
+        return;
+    const std::optional<int> top = AskOffset(link, kTopLabel, std::max(lastTopOffset, 0));
+    if (!top) {
+        HighlightEnts(link, EntSet(picked.tags.GetHandles()), HighlightMode::Off);
+        return;
+    }
+    lastTopOffset = *top;
+    const std::optional<int> bottom = AskOffset(link, kBottomLabel, *top);
+    if (!bottom) {
+        HighlightEnts(link, EntSet(picked.tags.GetHandles()), HighlightMode::Off);
+        return;
+    }
+    ScratchArea scratch(link);
+    OffsetRangeLines(scratch.area, picked.tags, *top, *bottom);
+}
+
+void MoveTagLinesCommand(UcCadLink& link, int choice)
+{
+    constexpr int kFirstItem = static_cast<int>(MoveChoice::Center);
+    int current =
+        choice >= kFirstItem && choice <= static_cast<int>(MoveChoice::Zigzag) ? choice : lastMoveChoice;
+    TagGroupSelection picked =
+        PickWithChoice(link, kMoveTitle, kMoveItems, kFirstItem, current,
+                       {.keywords = QStringLiteral(" |2. 3."), .several = true, .barPolylines = true});
+    lastMoveChoice = current;
+    if (!picked || !AreAreaGroups(link, picked.tags))
+        return;
+    ScratchArea scratch(link);
+    if (current == static_cast<int>(MoveChoice::Center))
+        CenterTagLines(scratch.area, picked.tags);
+    else
+        ZigzagTagLines(scratch.area, picked.tags, kZigzagFactor);
+}
+
+void MergeTagGroupsCommand(UcCadLink& link)
+{
+    int current = lastMergeChoice;
+    TagGroupSelection first =
+        PickWithChoice(link, GetCommandName(area_command::kMergeTagGroups), kMergeItems, 1, current,
+                       {.prompt = GetPromptText(Message::SelectFirstTagGroup),
+                        .keywords = QStringLiteral(" |1. 2."),
+                        .barPolylines = true});
+    lastMergeChoice = current;
+    if (!first || !AreAreaGroups(link, first.tags))
+        return;
+    HighlightEnts(link, EntSet(first.tags.GetHandles()));
+    TagGroupSelection second =
+        SelectTagGroups(link, {.prompt = GetPromptText(Message::SelectSecondTagGroup), .barPolylines = true});
+    if (!second || !AreAreaGroups(link, second.tags)) {
+        HighlightEnts(link, EntSet(first.tags.GetHandles()), HighlightMode::Off);
+        return;
+    }
+    ScratchArea scratch(link);
+    const EntIdList both = [&] {
+        EntIdList ids;
+        for (const UcEnt& tag : first.tags)
+            ids.push_back(tag.handle);
+        for (const UcEnt& tag : second.tags)
+            ids.push_back(tag.handle);
+        return ids;
+    }();
+    if (!MergeGroups(scratch.area, first.tags, second.tags,
+                     current == static_cast<int>(MergeChoice::FirstBars))) {
+        MessageBox(link, QStringLiteral("Fail"));
+        HighlightEnts(link, EntSet(both), HighlightMode::Off);
+    }
+}
+
+void MirrorTagGroupsCommand(UcCadLink& link)
+{
+    TagGroupSelection picked = SelectTagGroups(link, {.several = true, .barPolylines = true});
+    if (!picked)
+        return;
+    const TagGroupHandlers* handlers =
+        FindTagGroupOperation(link, picked.tags, [](const TagGroupHandlers& h) { return bool(h.mirror); });
+    if (!handlers)
+        return;
+    const std::optional<LineSegment> axis =
+        GetTwoPoints(link, {.prompt = GetPromptText(Message::PickStartPoint)});
+    if (!axis) {
+        HighlightEnts(link, EntSet(picked.tags.GetHandles()), HighlightMode::Off);
+        return;
+    }
+    handlers->mirror(link, picked.tags, axis->start, axis->end);
+}
+
+void RedrawTagGroupsCommand(UcCadLink& link)
+{
+    TagGroupSelection picked = SelectTagGroups(link, {.several = true, .barPolylines = true});
+    if (!picked)
+        return;
+    const TagGroupHandlers* handlers =
+        FindTagGroupOperation(link, picked.tags, [](const TagGroupHandlers& h) { return bool(h.redraw); });
+    if (!handlers)
+        return;
+    UcEntList out;
+    UcArrayTemplate<UcEntId> handles;
+    if (!handlers->redraw(link, picked.tags, kRedrawAsStored, out, handles) || out.IsEmpty())
+        return;
+    // The old groups go only once their new drawing stands.
+    if (!DrawEntList(link, out)) {
+        MessageBox(link, GetMessageText(Message::CannotPerform));
+        return;
+    }
+    EraseEnts(link, EntSet::Groups(handles));
+}
+
+} // namespace kestrane

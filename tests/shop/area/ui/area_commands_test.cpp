@@ -1,0 +1,236 @@
+#include "shop/area/ui/area_commands.h"
+
+#include "cadlink/draw_requests.h"
+#include "cadlink/pick_requests.h"
+#include "core/commands.h"
+#include "shop/area/area_records.h"
+#include "shop/area/ui/area_dialog_open.h"
+#include "shop/area/ui/area_rebar_dialog.h"
+#include "shop/area/ui/area_tag_groups.h"
+#include "support/cad/test_cad.h"
+#include "support/members/test_site.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+#include "tags/rebar_tag.h"
+#include "tags/tag_xdata.h"
+#include "widgets/application_services.h"
+
+#include <QComboBox>
+#include <QPointer>
+
+#include <algorithm>
+#include <map>
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace test;
+
+/// Runs the steps that need the drawing by the real round trip through the host, and keeps the modeless
+/// windows as the program's registry does.
+class HostContext : public ApplicationServices {
+public:
+    explicit HostContext(TestCad& cad) : cad_(cad) { InstallServices(this); }
+    ~HostContext() override
+    {
+        for (auto& [id, window] : opened)
+            delete window.data();
+        InstallServices(nullptr);
+    }
+    bool IsInCadContext() override { return cad_.link.inCadCommand; }
+    void RequestCadContext(std::function<void()> step) override { cad_.InCommand(step); }
+    void OpenModeless(QWidget* window, int id) override { opened[id] = window; }
+    void CloseModeless(int id) override { delete opened[id].data(); }
+
+    std::map<int, QPointer<QWidget>> opened;
+
+private:
+    TestCad& cad_;
+};
+
+struct GroupInfo {
+    double minX = 0;
+    double maxX = 0;
+    int count = 0;
+};
+
+class AreaCommands : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterAreaTagGroups();
+        if (!GetCommandTable().Find(area_command::kEditTagGroups))
+            RegisterAreaCommands(GetCommandTable());
+    }
+
+    TestSite site;
+    TestCad cad;
+    HostContext context{cad};
+
+    /// The rectangle from `x` along x, 5160 long and 2160 wide.
+    void DrawRectangle(double x, int spacing)
+    {
+        VyShopRect area;
+        area.spacing = spacing;
+        area.coverStart = area.coverEnd = area.coverSideFirst = area.coverSideLast = 80;
+        area.UpdateEndLengths(true);
+        area.SetRegionFromAxis({x, 1080}, {x + 5160, 1080}, {x + 2580, 0}, {x + 2580, 2160});
+        cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, area.bars.maker)); });
+    }
+
+    void RunCommand(int number, int param = 0)
+    {
+        const Command* command = GetCommandTable().Find(number);
+        ASSERT_NE(command, nullptr) << number;
+        cad.InCommand([&] { command->handler({number, param, 0, nullptr}); });
+        cad.Settle();
+    }
+
+    /// A window round the drawing picks every tag in it.
+    void PickAll() { cad.user.Click({-500, -500}).Click({13000, 3000}).Enter(); }
+
+    /// Each area group by the extent of its bars' marker circles and its bar count, in the order of x.
+    std::vector<GroupInfo> ReadGroups()
+    {
+        std::optional<UcEntList> tags = cad.FromCommand([&] {
+            return GetEntDataOfKinds(cad.link, {EntKind::Insert},
+                                     {.application = kTagApplication, .onlyWithXData = true});
+        });
+        std::vector<GroupInfo> groups;
+        if (!tags)
+            return groups;
+        for (const UcEnt& ent : *tags) {
+            UcMRebarTag tag;
+            if (!IsAreaTagGroup(&ent) || !tag.ReadFromEntity(ent) || tag.bars.bars.IsEmpty())
+                continue;
+            VyShopRect area;
+            area.link = &cad.link;
+            UcEntPtrArray one;
+            one.Add(ent);
+            GroupInfo info{.count = tag.bars.bars[0].count * std::max(tag.GetSetCount(), 1)};
+            if (cad.FromCommand([&] { return area.TakeSelection(one, false); })) {
+                info.minX = std::min(area.axisStart.x, area.axisEnd.x);
+                info.maxX = std::max(area.axisStart.x, area.axisEnd.x);
+                cad.InCommand([&] { area.ApplyToGroups(0, nullptr); });
+            }
+            groups.push_back(info);
+        }
+        std::ranges::sort(groups, {}, &GroupInfo::minX);
+        return groups;
+    }
+
+    int CountOnLayer(const QString& layer)
+    {
+        int count = 0;
+        for (const auto id : cad.Db().Entities())
+            if (cad.Db().Find(id)->properties.layer.compare(layer, Qt::CaseInsensitive) == 0)
+                ++count;
+        return count;
+    }
+};
+
+TEST_F(AreaCommands, ThePaletteListsTheTagGroupEditsUnderTheirOwnTitle)
+{
+    const CommandTable& table = GetCommandTable();
+    EXPECT_EQ(table.GetGroupTitle(area_command::kTagGroupEditGroup), u"[태그그룹 편집]"_s);
+    EXPECT_EQ(table.GetGroupTitle(area_command::kMoveTagLinesGroup), u"[중심선 이동]"_s);
+    std::vector<int> numbers;
+    for (const Command* command : table.GetGroup(area_command::kTagGroupEditGroup))
+        numbers.push_back(command->number);
+    EXPECT_EQ(numbers, (std::vector<int>{346, 350, 351, 353, 377, 378}));
+    EXPECT_EQ(table.GetName(area_command::kPresetList), u"배근정의 목록"_s);
+    EXPECT_EQ(table.Find(area_command::kPresetList)->needs, CommandNeed::Building);
+}
+
+TEST_F(AreaCommands, EditOpensTheAreaDialogOnThePickedGroupAndOkDrawsItAgain)
+{
+    DrawRectangle(0, 200);
+    cad.SaveAndReopen();
+    PickAll();
+    RunCommand(area_command::kEditTagGroups);
+    auto* dialog = qobject_cast<CShopRectRebarDlg*>(context.opened[kAreaRebarDialogId].data());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetEditedCount(), 1);
+    Show(*dialog);
+    CheckLooks(*dialog, u"area_commands_edit_one_group"_s);
+    Choose(*dialog, "spacingList", u"100"_s);
+    cad.Settle();
+    Click(*dialog, "ok");
+    cad.Settle();
+    QCoreApplication::processEvents();
+    const std::vector<GroupInfo> groups = ReadGroups();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].count, 21);
+    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+}
+
+TEST_F(AreaCommands, ACancelledPickOpensNothing)
+{
+    DrawRectangle(0, 200);
+    cad.user.Escape();
+    RunCommand(area_command::kEditTagGroups);
+    EXPECT_EQ(context.opened[kAreaRebarDialogId].data(), nullptr);
+    EXPECT_TRUE(cad.user.IsSpent());
+}
+
+TEST_F(AreaCommands, MirrorCopiesTheGroupAcrossTheLineAndKeepsTheOriginal)
+{
+    DrawRectangle(0, 200);
+    PickAll();
+    cad.user.Click({6000, 0}).Click({6000, 1000});
+    RunCommand(area_command::kMirrorTagGroups);
+    const std::vector<GroupInfo> groups = ReadGroups();
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_NEAR(groups[0].minX, 0, 1);
+    EXPECT_NEAR(groups[1].minX, 6840, 1);
+    EXPECT_NEAR(groups[1].maxX, 12000, 1);
+    EXPECT_EQ(groups[0].count, 11);
+    EXPECT_EQ(groups[1].count, 11);
+}
+
+TEST_F(AreaCommands, RedrawDrawsTheGroupsAgainAsTheyWere)
+{
+    DrawRectangle(0, 200);
+    DrawRectangle(6000, 100);
+    const std::vector<GroupInfo> before = ReadGroups();
+    const std::size_t entities = cad.Db().Entities().size();
+    PickAll();
+    RunCommand(area_command::kRedrawTagGroups);
+    const std::vector<GroupInfo> after = ReadGroups();
+    ASSERT_EQ(after.size(), 2u);
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].count, before[i].count);
+        EXPECT_NEAR(after[i].minX, before[i].minX, 1);
+    }
+    EXPECT_EQ(cad.Db().Entities().size(), entities);
+}
+
+TEST_F(AreaCommands, OffsetWidensTheRangeByTheTypedValues)
+{
+    DrawRectangle(0, 200);
+    // The bar line stands for its group.
+    cad.user.Click({2000, 1080});
+    cad.user.Type(u"100"_s).Enter().Type(u"100"_s).Enter();
+    RunCommand(area_command::kOffsetRange);
+    const std::vector<GroupInfo> groups = ReadGroups();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].count, 12);
+}
+
+TEST_F(AreaCommands, MergeJoinsTwoGroupsThatContinueOneAnother)
+{
+    DrawRectangle(0, 200);
+    DrawRectangle(5160, 200);
+    cad.user.Click({2000, 1080}).Click({7000, 1080});
+    RunCommand(area_command::kMergeTagGroups);
+    const std::vector<GroupInfo> groups = ReadGroups();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_NEAR(groups[0].minX, 0, 1);
+    EXPECT_NEAR(groups[0].maxX, 10320, 1);
+}
+
+} // namespace
+} // namespace kestrane
