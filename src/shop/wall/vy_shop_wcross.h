@@ -122,6 +122,11 @@ bool ChangeWallCrossShapeType(UcCadLink& link, UcEntList& dst, UcEntList& picked
                               UcArrayTemplate<UcEntId>* handles);
 bool ChangeWallCrossTagShape(UcCadLink& link, UcEntList& dst, UcEntList& picked, bool on,
                              UcArrayTemplate<UcEntId>* handles);
+/// The added-bar groups among `picked` mirrored about the line `a`-`b` into `cross.maker`, their bars and
+/// count-bar positions with them; boxes keep their corners counter-clockwise and end bars stay on the right
+/// of their mirrored line. False when no group read.
+bool MirrorGroups(VyShopWCross& cross, UcCadLink& link, UcEntList& picked, const UcPoint& a,
+                  const UcPoint& b);
 bool MakeWallCrossDummy(UcCadLink& link, UcEntList& dst, UcEntList& picked,
                         UcArrayTemplate<UcEntId>* handles);
 
