@@ -8,6 +8,7 @@
 #include "utilities/ui/drawing_aid_commands.h"
 #include "utilities/ui/flatten_command.h"
 #include "utilities/ui/group_breaking_commands.h"
+#include "utilities/ui/group_move_commands.h"
 #include "utilities/ui/point_bar_command.h"
 #include "utilities/ui/rebar_element_commands.h"
 #include "utilities/ui/scale_commands.h"
