@@ -1,7 +1,11 @@
 #include "shop/wall/ui/wall_shop_commands.h"
 
+#include "base/program_caption.h"
 #include "cadlink/cad_link.h"
+#include "cadlink/draw_requests.h"
+#include "cadlink/edit_requests.h"
 #include "cadlink/point_input.h"
+#include "cadlink/view_requests.h"
 #include "core/app_core.h"
 #include "core/command_selection.h"
 #include "core/commands.h"
@@ -9,7 +13,9 @@
 #include "shop/wall/ui/spot_rebar_dialog.h"
 #include "shop/wall/ui/wall_bar_dialog.h"
 #include "shop/wall/ui/wall_tag_groups.h"
+#include "shop/wall/vy_shop_wcross.h"
 #include "tags/ui/tag_group_commands.h"
+#include "widgets/windows/message_boxes.h"
 
 #include <array>
 
@@ -24,6 +30,7 @@ constexpr std::array kWallGroupCodes = {TagGroup::Spot, TagGroup::WallVertical, 
 
 const QString kTagShapeQuestion = QStringLiteral("\n>> 태그형상을 표시하시겠습니까? yes/no : <y> |y n");
 const QString kYes = QStringLiteral("y");
+const QString kDummyPrompt = QStringLiteral("\n>> 선택한 보강근을 Dummy 보강근으로 변경합니다. <Enter>");
 
 UcCadLink& CommandLink()
 {
@@ -55,6 +62,14 @@ bool ChangeEachCode(UcCadLink& link, UcEntList& tags, TagGroupHandlers::Change T
             changed = (handlers->*change)(link, tags, value) || changed;
     }
     return changed;
+}
+
+EntIdList HandlesOf(const UcEntPtrArray& ents)
+{
+    EntIdList handles;
+    for (const UcEnt& ent : ents)
+        handles.push_back(ent.handle);
+    return handles;
 }
 
 Command MakeCommand(int number, const QString& name, int group, CommandHandler handler)
@@ -95,6 +110,31 @@ bool ChangeWallTagShapeCommand(UcCadLink& link)
     return ChangeEachCode(link, picked.tags, &TagGroupHandlers::changeTagShape, on ? 1 : 0);
 }
 
+bool MakeWallCrossDummyCommand(UcCadLink& link)
+{
+    TagGroupSelection picked = SelectTagGroups(link, {.several = true});
+    if (!picked || !HoldsCode(picked.tags, TagGroup::WallCrossing))
+        return false;
+    const EntIdList tags = HandlesOf(picked.tags);
+    HighlightEnts(link, EntSet(tags));
+    const bool confirmed = WaitForEnter(link, kDummyPrompt, true);
+    HighlightEnts(link, EntSet(tags), HighlightMode::Off);
+    if (!confirmed)
+        return false;
+    UcEntList drawn;
+    UcArrayTemplate<UcEntId> replaced;
+    if (!MakeWallCrossDummy(link, drawn, picked.tags, &replaced) || drawn.IsEmpty())
+        return false;
+    if (!DrawEntList(link, drawn)) {
+        // The one group under change was hidden while it was read.
+        ShowEnts(link, EntSet(replaced), ShowMode::Show);
+        ShowWarning(nullptr, kProgramCaption, kDrawFailedText);
+        return false;
+    }
+    EraseEnts(link, EntSet(replaced), {.scope = EraseScope::OwningGroupsOrEntities});
+    return true;
+}
+
 void RegisterWallShopCommands(CommandTable& table)
 {
     RegisterWallShopTagGroups();
@@ -108,6 +148,9 @@ void RegisterWallShopCommands(CommandTable& table)
         }));
     table.Register(MakeCommand(kChangeTagShape, QStringLiteral("태그형상 변경"), kGroup,
                                [](const CommandCall&) { ChangeWallTagShapeCommand(CommandLink()); }));
+    // Run by number from the added-bar menu.
+    table.Register(MakeCommand(kWallCrossDummy, QStringLiteral("Dummy 보강근"), 0,
+                               [](const CommandCall&) { MakeWallCrossDummyCommand(CommandLink()); }));
 }
 
 } // namespace kestrane

@@ -14,6 +14,7 @@ inline constexpr int kGroup = 21;
 inline constexpr int kSpotBars = 320;
 inline constexpr int kChangeShapeType = 360;
 inline constexpr int kChangeTagShape = 369;
+inline constexpr int kWallCrossDummy = 370;
 /// The shape-type change first selects the groups; with this it works on the command's selection.
 inline constexpr int kSelectGroups = -1;
 inline constexpr int kOnSelection = 0;
@@ -24,6 +25,10 @@ inline constexpr int kOnSelection = 0;
 bool ChangeWallShapeTypeCommand(UcCadLink& link, int param, QWidget* parent);
 /// The tag shape switched on or off for the picked groups. False when nothing was drawn again.
 bool ChangeWallTagShapeCommand(UcCadLink& link);
+
+/// The picked added-bar groups, highlighted until the user confirms with Enter, drawn again as dummies that
+/// the schedule does not count. False when nothing was drawn again.
+bool MakeWallCrossDummyCommand(UcCadLink& link);
 
 void RegisterWallShopCommands(CommandTable& table);
 

@@ -1,9 +1,11 @@
 #include "shop/wall/ui/wall_shop_commands.h"
 
+#include "cadlink/draw_requests.h"
 #include "cadlink/pick_requests.h"
 #include "core/commands.h"
 #include "shop/wall/ui/spot_rebar_dialog.h"
 #include "shop/wall/vy_shop_spot.h"
+#include "shop/wall/vy_shop_wcross.h"
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
 #include "support/widgets/driver.h"
@@ -71,6 +73,29 @@ protected:
             .value_or(UcEntList());
     }
 
+    /// A box of added bars on (0,0)-(200,200).
+    void DrawBox()
+    {
+        VyShopWCross box;
+        box.face1 = UcCurve({0, 0}, {200, 0});
+        box.face2 = UcCurve({0, 200}, {200, 200});
+        box.ResetItems();
+        box.MakeDrawing(true);
+        ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, box.maker); }).has_value());
+    }
+
+    /// The colours of the hatches drawn.
+    std::vector<int> HatchColors()
+    {
+        const UcEntList hatches =
+            cad.FromCommand([&] { return GetEntDataOfKinds(cad.link, {EntKind::Hatch}); })
+                .value_or(UcEntList());
+        std::vector<int> colors;
+        for (const UcEnt& hatch : hatches)
+            colors.push_back(hatch.color);
+        return colors;
+    }
+
     /// A window round the whole drawing, as the selection of the next command.
     void SelectAll() { cad.user.Click({-5000, -5000}).Click({8000, 8000}).Enter(); }
 };
@@ -82,6 +107,8 @@ TEST_F(WallShopCommands, ThePaletteGroupListsTheWallCommandsAndTheGroupsHaveThei
     for (const Command* command : table.GetGroup(kGroup))
         listed.push_back(command->number);
     EXPECT_EQ(listed, (std::vector<int>{kSpotBars, kChangeShapeType, kChangeTagShape}));
+    ASSERT_NE(table.Find(kWallCrossDummy), nullptr);
+    EXPECT_EQ(table.Find(kWallCrossDummy)->group, 0);
     EXPECT_EQ(table.GetName(kSpotBars), u"점철근 배근"_s);
 
     const TagGroupHandlers* spot = FindTagGroupHandlers(TagGroup::Spot);
@@ -134,6 +161,26 @@ TEST_F(WallShopCommands, TheEditHandlerOfSpotGroupsOpensTheirDialogOnThePickedGr
     cad.InCommand([&] { Click(*dialog, "cancel"); });
     WallShopDialog::CloseRegistered(CShopSpotRebarDlg::kDialogId);
     EXPECT_EQ(ReadSpotGroups().size(), 1u);
+}
+
+TEST_F(WallShopCommands, ADummyBoxIsDrawnAfterEnterInTheDummyColourAndTheOldOneGoes)
+{
+    DrawBox();
+    const std::vector<int> before = HatchColors();
+    ASSERT_EQ(before.size(), 1u);
+
+    SelectAll();
+    cad.user.Escape();
+    EXPECT_FALSE(cad.FromCommand([&] { return MakeWallCrossDummyCommand(cad.link); }));
+    EXPECT_EQ(HatchColors(), before);
+
+    SelectAll();
+    cad.user.Enter();
+    EXPECT_TRUE(cad.FromCommand([&] { return MakeWallCrossDummyCommand(cad.link); }));
+    const std::vector<int> after = HatchColors();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_NE(after.front(), before.front());
+    EXPECT_EQ(ReadTags().GetCount(), 1);
 }
 
 } // namespace
