@@ -41,35 +41,67 @@ Extents BoxOf(const LineSegment& line)
     return box;
 }
 
+/// Where a piece can lie on a dimension line: the box of a line, the insertion point of a block
+/// reference, the centre of a dot.
+std::optional<Extents> PlaceOf(const UcEnt& ent)
+{
+    if (IsLine(ent))
+        return BoxOf(LineOf(ent));
+    if (ent.points.IsEmpty() || ent.kind == EntKind::Text)
+        return std::nullopt;
+    const std::optional<UcPoint> at =
+        ent.kind == EntKind::Insert ? std::optional(ent.points[0]) : ent.GetCenterSize();
+    if (!at)
+        return std::nullopt;
+    const UcPoint flat(at->x, at->y);
+    return Extents{flat, flat};
+}
+
 } // namespace
 
-/// The lines of the selection by their boxes; the candidates of a search come back in selection order.
+/// The pieces of the selection by their places; the candidates of a search come back in selection order.
 struct DimensionPieces::Index {
-    std::vector<int> lines;
+    std::vector<int> pieces;
     BoxIndex boxes;
 
-    std::vector<int> Near(const UcPoint& p, double reach) const
+    std::vector<int> Within(const Extents& box) const
     {
         std::vector<int> found;
-        for (const int i : boxes.FindOverlapping({p - UcPoint(reach, reach), p + UcPoint(reach, reach)}))
-            found.push_back(lines[static_cast<std::size_t>(i)]);
+        for (const int i : boxes.FindOverlapping(box))
+            found.push_back(pieces[static_cast<std::size_t>(i)]);
         std::ranges::sort(found);
         return found;
     }
+
+    std::vector<int> Near(const UcPoint& p, double reach) const
+    {
+        return Within({p - UcPoint(reach, reach), p + UcPoint(reach, reach)});
+    }
 };
+
+namespace {
+
+Extents Around(const UcPoint& a, const UcPoint& b, double margin)
+{
+    Extents box{a, a};
+    UpdateExtents(box, b);
+    return {box.min - UcPoint(margin, margin), box.max + UcPoint(margin, margin)};
+}
+
+} // namespace
 
 DimensionPieces::DimensionPieces(const UcEntList& selection)
     : selection_(selection), used_(static_cast<std::size_t>(selection.GetCount()), false)
 {
-    std::vector<int> lines;
+    std::vector<int> pieces;
     std::vector<Extents> boxes;
     for (int i = 0; i < selection.GetCount(); ++i) {
-        if (IsLine(selection[i])) {
-            lines.push_back(i);
-            boxes.push_back(BoxOf(LineOf(selection[i])));
+        if (const std::optional<Extents> place = PlaceOf(selection[i])) {
+            pieces.push_back(i);
+            boxes.push_back(*place);
         }
     }
-    index_ = std::make_unique<Index>(Index{std::move(lines), BoxIndex(boxes)});
+    index_ = std::make_unique<Index>(Index{std::move(pieces), BoxIndex(boxes)});
 }
 
 DimensionPieces::~DimensionPieces() = default;
@@ -79,6 +111,8 @@ std::optional<int> DimensionPieces::FindDimensionLine(const UcPoint& centre, dou
 {
     const double reach = kLineReach * height;
     for (const int i : index_->Near(centre, reach)) {
+        if (!IsLine(selection_[i]))
+            continue;
         const LineSegment line = LineOf(selection_[i]);
         if (!used_[static_cast<std::size_t>(i)] && IsParallel(line, angle) &&
             GetDistance(ProjectPointOnLine(centre, line.start, line.end), centre) <= reach)
@@ -91,7 +125,7 @@ std::optional<int> DimensionPieces::FindExtensionLine(const UcPoint& end, double
                                                       int except) const
 {
     for (const int i : index_->Near(end, height)) {
-        if (i == except || used_[static_cast<std::size_t>(i)])
+        if (i == except || used_[static_cast<std::size_t>(i)] || !IsLine(selection_[i]))
             continue;
         const LineSegment line = LineOf(selection_[i]);
         if (IsParallel(line, angle + std::numbers::pi / 2) &&
@@ -106,7 +140,7 @@ void DimensionPieces::TakePiecesOnLine(const UcPoint& foot1, const UcPoint& foot
     const auto nearFoot = [&](const UcPoint& p) {
         return GetDistance(p, foot1) <= kOnLineTolerance || GetDistance(p, foot2) <= kOnLineTolerance;
     };
-    for (int i = 0; i < selection_.GetCount(); ++i) {
+    for (const int i : index_->Within(Around(foot1, foot2, kOnLineTolerance))) {
         const UcEnt& ent = selection_[i];
         if (used_[static_cast<std::size_t>(i)] || ent.points.IsEmpty())
             continue;
