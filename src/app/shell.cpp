@@ -20,27 +20,28 @@
 #include "core/continuations.h"
 #include "core/notices.h"
 #include "core/system_services.h"
-#include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/member-settings/page_commands.h"
+#include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/object-manager/object_manager_dialog.h"
+#include "dialogs/system-settings/system_settings_sheet.h"
 #include "dialogs/system/command_alias_editor.h"
 #include "dialogs/system/system_settings_dialog.h"
-#include "dialogs/system-settings/system_settings_sheet.h"
-#include "model/member_kinds.h"
 #include "model/floor_object.h"
+#include "model/member_kinds.h"
 #include "model/member_link.h"
+#include "platform/processes.h"
 #include "project/ui/building_manager.h"
 #include "project/ui/legacy_import_dialog.h"
 #include "project/ui/project_manager.h"
-#include "platform/processes.h"
 #include "records/ent_list.h"
 #include "settings/drawing/drawing_environment.h"
 #include "settings/drawing/environment_paths.h"
 #include "tags/ui/tag_commands.h"
+#include "tags/ui/tag_group_commands.h"
 #include "widgets/application_services.h"
 #include "widgets/progress/splash.h"
-#include "widgets/windows/popup_menu.h"
 #include "widgets/windows/message_boxes.h"
+#include "widgets/windows/popup_menu.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -60,8 +61,8 @@ const QString kSplashPicture = u"Kestrane.bmp"_s;
 /// A negative count starts the splash's range.
 constexpr int kSplashSteps = -2;
 
-const QStringList kShapeCodeSets = {u"KS 표준"_s, u"사용자 1"_s, u"사용자 2"_s, u"사용자 3"_s, u"사용자 4"_s,
-                                    u"사용자 5"_s};
+const QStringList kShapeCodeSets = {u"KS 표준"_s,  u"사용자 1"_s, u"사용자 2"_s,
+                                    u"사용자 3"_s, u"사용자 4"_s, u"사용자 5"_s};
 
 SystemSettings TakeSystemSettings(const CAppCore& core)
 {
@@ -209,15 +210,17 @@ void KestraneShell::CreateCommandWindow()
     connect(&dialog, &CAppCommandDlg::SiteChosen, this, &KestraneShell::OnSiteChosen);
     connect(&dialog, &CAppCommandDlg::BuildingChosen, this, &KestraneShell::OnBuildingChosen);
     connect(&dialog, &CAppCommandDlg::FloorChosen, this, &KestraneShell::OnFloorChosen);
-    connect(&dialog, &CAppCommandDlg::CommandChosen, this,
-            [this](int number) { RunCommand({number, 0, 0, palette_ ? palette_->GetWidget() : nullptr}); });
+    connect(&dialog, &CAppCommandDlg::CommandChosen, this, [this](int number) {
+        RunCommand({number, 0, 0, palette_ ? palette_->GetWidget() : nullptr});
+    });
     core_.SetCommandWindow(std::move(palette));
 
     AddMenuActions(*dialog.Menu(), palette_->GetWidget());
     if (arguments_.runMode != RunMode::FromPlugin) {
         workspace_ = new WorkspaceWindow(core_, palette_->GetWidget());
         AddMenuActions(*workspace_->menuBar()->addMenu(u"&File"_s), workspace_);
-        connect(&workspace_->ModelTree(), &CWsModelTreeCtrl::FloorChosen, this, &KestraneShell::OnFloorChosen);
+        connect(&workspace_->ModelTree(), &CWsModelTreeCtrl::FloorChosen, this,
+                &KestraneShell::OnFloorChosen);
         connect(&workspace_->ModelTree(), &CWsModelTreeCtrl::MemberKindChosen, this,
                 &KestraneShell::OnMemberKindChosen);
         connect(workspace_, &WorkspaceWindow::Closed, this, &KestraneShell::Finished);
@@ -298,8 +301,8 @@ void KestraneShell::OnFunctionKey(int key)
     if (key == core_.settings.functionKey2) {
         const QString sibling = core_.GetSiblingProgramPath();
         if (!QFileInfo::exists(sibling) || !StartProgram(sibling))
-            ShowMessageBoxAt(main_.get(), kProgramCaption, u"File not found - "_s + QFileInfo(sibling).fileName(),
-                             MessageIcon::Warning);
+            ShowMessageBoxAt(main_.get(), kProgramCaption,
+                             u"File not found - "_s + QFileInfo(sibling).fileName(), MessageIcon::Warning);
         return;
     }
     // The other key shows the list of uploads, which only a server session keeps.
@@ -355,7 +358,8 @@ CommandSituation KestraneShell::Situation() const
 {
     const BuildingObject* building = core_.project.GetCurrentBuilding();
     return {core_.siteData.GetCurrentSite() != nullptr, building != nullptr,
-            building && building->GetCurrentFloor() != nullptr, [this] { return core_.GetLink().CheckLink(); }};
+            building && building->GetCurrentFloor() != nullptr,
+            [this] { return core_.GetLink().CheckLink(); }};
 }
 
 void KestraneShell::RunCommand(const CommandCall& call)
@@ -363,7 +367,8 @@ void KestraneShell::RunCommand(const CommandCall& call)
     const Command* command = GetCommandTable().Find(call.number);
     if (!command)
         return;
-    if (const CommandRefusal refusal = CheckCommandNeeds(*command, Situation()); refusal != CommandRefusal::None) {
+    if (const CommandRefusal refusal = CheckCommandNeeds(*command, Situation());
+        refusal != CommandRefusal::None) {
         ShowMessageFor(call.parent, kProgramCaption, ExplainCommandRefusal(refusal), MessageIcon::Warning);
         return;
     }
@@ -394,27 +399,27 @@ void KestraneShell::RegisterCommands()
     table.RegisterGroup(static_cast<int>(ShellGroup::Members), u"[부재 관리]"_s);
     const int project = static_cast<int>(ShellGroup::Project);
     Register({static_cast<int>(ShellCommand::ProjectManager), u"프로젝트 관리"_s, project, CommandNeed::None,
-                    [this](const CommandCall& call) { OpenProjectManager(call.parent); }});
+              [this](const CommandCall& call) { OpenProjectManager(call.parent); }});
     Register({static_cast<int>(ShellCommand::BuildingManager), u"빌딩 관리"_s, project, CommandNeed::Site,
-                    [this](const CommandCall& call) { OpenBuildingManager(call.parent); }});
+              [this](const CommandCall& call) { OpenBuildingManager(call.parent); }});
     Register({static_cast<int>(ShellCommand::SystemSettings), u"설정"_s, project, CommandNeed::None,
-                    [this](const CommandCall& call) { OpenSystemSettings(call.parent); }});
+              [this](const CommandCall& call) { OpenSystemSettings(call.parent); }});
     Register({static_cast<int>(ShellCommand::SystemSheet), u"시스템 설정"_s, project, CommandNeed::None,
-                    [this](const CommandCall& call) { OpenSystemSheet(call.parent); }});
+              [this](const CommandCall& call) { OpenSystemSheet(call.parent); }});
     // The clicks in the drawing come as commands; the palette does not list them.
     Register({static_cast<int>(ShellCommand::DoubleClick), u"부재 편집"_s, 0, CommandNeed::Floor,
-                    [this](const CommandCall&) { OnClickInCad(LinkNotice::DoubleClick); }});
+              [this](const CommandCall&) { OnClickInCad(LinkNotice::DoubleClick); }});
     Register({static_cast<int>(ShellCommand::RightClick), u"부재 메뉴"_s, 0, CommandNeed::Floor,
-                    [this](const CommandCall&) { OnClickInCad(LinkNotice::RightClick); }});
+              [this](const CommandCall&) { OnClickInCad(LinkNotice::RightClick); }});
     // The features put the steps that it resumes into its registry.
     Register({kContinueCommand, u"축척설정"_s, 0, CommandNeed::None,
-                    [](const CommandCall& call) { RunContinuation(call); }});
+              [](const CommandCall& call) { RunContinuation(call); }});
     // The manager lists, checks, copies and deletes the members of any kind; what else it offers, the
     // kind's editor says.
     for (const MemberKind kind : GetRegisteredMemberKinds()) {
         Register({MemberEditorCommand(kind), MemberEditorName(kind), static_cast<int>(ShellGroup::Members),
-                        CommandNeed::Building | CommandNeed::Floor,
-                        [this, kind](const CommandCall&) { OpenMemberEditor(kind, false); }});
+                  CommandNeed::Building | CommandNeed::Floor,
+                  [this, kind](const CommandCall&) { OpenMemberEditor(kind, false); }});
     }
 }
 
@@ -435,14 +440,15 @@ void KestraneShell::OpenBuildingManager(QWidget* parent)
 void KestraneShell::OpenSystemSettings(QWidget* parent)
 {
     core_.PrepareSettings();
-    SystemSettingsContext context{kShapeCodeSets, QFileInfo(QApplication::applicationDirPath() + u"/Drafter"_s).filePath(),
-                                  {}};
+    SystemSettingsContext context{
+        kShapeCodeSets, QFileInfo(QApplication::applicationDirPath() + u"/Drafter"_s).filePath(), {}};
     CSetSystemDlg dialog(TakeSystemSettings(core_), context, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
     GiveSystemSettings(dialog.Settings(), core_);
     if (!core_.WriteSettings())
-        ShowMessageBoxAt(parent, kProgramCaption, GetMessageText(Message::DatabaseSaveFailed), MessageIcon::Error);
+        ShowMessageBoxAt(parent, kProgramCaption, GetMessageText(Message::DatabaseSaveFailed),
+                         MessageIcon::Error);
 }
 
 void KestraneShell::OpenSystemSheet(QWidget* parent)
@@ -485,7 +491,8 @@ void KestraneShell::OpenMemberEditor(MemberKind kind, bool viaCad)
     auto* manager = new CObjectManagerDlg(*building, kCurrentFloor, kind);
     const Placement placement =
         arguments_.runMode == RunMode::FromPlugin ? Placement::OverCad : Placement::InProgram;
-    if (auto* shown = qobject_cast<QDialog*>(core_.OpenModelessDialog(manager, CObjectManagerDlg::kDialogId, placement)))
+    if (auto* shown = qobject_cast<QDialog*>(
+            core_.OpenModelessDialog(manager, CObjectManagerDlg::kDialogId, placement)))
         connect(shown, &QDialog::finished, this, [this, ended = QPointer<QDialog>(shown)] {
             endedManager_ = ended;
             // Not while the window is still ending its own run, and only the manager that ended.
@@ -494,6 +501,17 @@ void KestraneShell::OpenMemberEditor(MemberKind kind, bool viaCad)
                     core_.CloseModelessDialog(CObjectManagerDlg::kDialogId);
             });
         });
+}
+
+bool KestraneShell::EditTagGroupOf(const UcEnt& tag)
+{
+    const TagGroupHandlers* handlers = FindTagGroupHandlers(GetTagGroupCode(tag));
+    if (!handlers || !handlers->edit)
+        return false;
+    UcEntList tags;
+    tags.Add(tag);
+    handlers->edit(core_.GetLink(), tags, nullptr);
+    return true;
 }
 
 void KestraneShell::OnClickInCad(LinkNotice notice)
@@ -507,12 +525,17 @@ void KestraneShell::OnClickInCad(LinkNotice notice)
     // A tag under the click is edited in the tag dialog, before the member it labels.
     if (notice == LinkNotice::DoubleClick) {
         for (const UcEnt& entity : *picked) {
-            if (GetRebarTagKind(entity) != TagKind::None)
-                return void(OpenTagDialogOnTag(entity, 0, nullptr));
+            if (GetRebarTagKind(entity) == TagKind::None)
+                continue;
+            // The tag of a shop group is edited by the drawing that owns the group, which redraws it whole.
+            if (EditTagGroupOf(entity))
+                return;
+            return void(OpenTagDialogOnTag(entity, 0, nullptr));
         }
         // A drawn schedule is edited as "집계표 수정" edits the table it is given.
         if (PickScheduleForEdit(*picked))
-            return RunCommand({static_cast<int>(BarListCommand::EditSchedule), kWithCurrentSelection, 0, nullptr});
+            return RunCommand(
+                {static_cast<int>(BarListCommand::EditSchedule), kWithCurrentSelection, 0, nullptr});
     }
     for (const UcEnt& entity : *picked) {
         MemberLink link;

@@ -23,6 +23,7 @@ class LocalBuildingCatalog;
 class LocalSiteCatalog;
 class PaletteWindow;
 class QoObject;
+class UcEnt;
 
 /// The commands that the shell itself registers.
 enum class ShellCommand : int {
@@ -68,6 +69,8 @@ public:
     /// `viaCad`, the user is told first that the work goes on in the host.
     void OpenMemberEditor(MemberKind kind, bool viaCad);
     void OnClickInCad(LinkNotice notice);
+    /// Opens the editor of the shop drawing whose group the tag belongs to; false when none edits it.
+    bool EditTagGroupOf(const UcEnt& tag);
     /// From the model tree: the kind's manager, on the member at `position` (from 1) or on all.
     void OnMemberKindChosen(MemberKind kind, int position);
     /// The member manager of the member's kind, with the member selected, or the kind's own window on it.

@@ -1,29 +1,34 @@
 #include "app/command_palette.h"
 #include "app/features.h"
-#include "dialogs/object-manager/object_manager_dialog.h"
-#include "support/widgets/driver.h"
 #include "app/login_window.h"
 #include "app/palette_window.h"
 #include "app/shell.h"
+#include "cadlink/draw_requests.h"
 #include "cadlink/host_requests.h"
+#include "cadlink/pick_requests.h"
 #include "core/app_core.h"
 #include "core/continuations.h"
 #include "dialogs/object-manager/member_kind_editors.h"
+#include "dialogs/object-manager/object_manager_dialog.h"
 #include "model/building_object.h"
 #include "model/floor_object.h"
 #include "model/member_drawing.h"
-#include "plugin/cad/ids.h"
-#include "settings/drawing/environment_paths.h"
-#include "plugin/command_window.h"
-#include "plugin/cad/named_dictionaries.h"
-#include "plugin/host_frame.h"
 #include "platform/safe_file.h"
+#include "plugin/cad/ids.h"
+#include "plugin/cad/named_dictionaries.h"
+#include "plugin/command_window.h"
+#include "plugin/host_frame.h"
 #include "records/building_notice.h"
 #include "records/program_message.h"
 #include "records/typed_buffer.h"
+#include "settings/drawing/environment_paths.h"
+#include "shop/wall/vy_shop_spot.h"
 #include "support/cad/test_cad.h"
 #include "support/members/test_member.h"
 #include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+#include "tags/tag_xdata.h"
+#include "tags/ui/tag_group_commands.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -66,8 +71,8 @@ TEST(Shell, EveryLeafOfThePaletteHasANameAndAHandler)
         EXPECT_GE(listed.size(), 4u);
         EXPECT_NE(std::ranges::find(listed, 400), listed.end()) << "the features' commands are listed";
         EXPECT_NE(std::ranges::find(listed, MemberEditorCommand(kTestKind)), listed.end());
-        for (const ShellCommand own : {ShellCommand::ProjectManager, ShellCommand::BuildingManager,
-                                       ShellCommand::SystemSettings})
+        for (const ShellCommand own :
+             {ShellCommand::ProjectManager, ShellCommand::BuildingManager, ShellCommand::SystemSettings})
             EXPECT_NE(std::ranges::find(listed, static_cast<int>(own)), listed.end())
                 << "no feature's command takes the place of the shell's " << static_cast<int>(own);
         EXPECT_EQ(program.shell.Palette()->Palette().GetTreeItemText(static_cast<int>(ShellGroup::Project)),
@@ -212,12 +217,14 @@ TEST(Shell, TheMemberManagerOpensOnceOnTheCurrentFloorAndGoesWhenClosed)
     ASSERT_TRUE(LogInOnSecondFloor(program));
 
     program.shell.OpenMemberEditor(kTestKind, false);
-    auto* manager = qobject_cast<CObjectManagerDlg*>(program.core.FindModelessDialog(CObjectManagerDlg::kDialogId));
+    auto* manager =
+        qobject_cast<CObjectManagerDlg*>(program.core.FindModelessDialog(CObjectManagerDlg::kDialogId));
     ASSERT_TRUE(manager);
     EXPECT_EQ(manager->Session().GetFloor(), 2);
     EXPECT_EQ(program.core.GetEditingMode(), static_cast<int>(kTestKind));
     program.shell.OpenMemberEditor(kTestKind, false);
-    EXPECT_EQ(program.core.FindModelessDialog(CObjectManagerDlg::kDialogId), manager) << "one manager at a time";
+    EXPECT_EQ(program.core.FindModelessDialog(CObjectManagerDlg::kDialogId), manager)
+        << "one manager at a time";
 
     const QPointer<QWidget> alive(manager);
     test::Click(*manager, "cancel");
@@ -298,6 +305,41 @@ TEST(Shell, AKindWithAWindowOfItsOwnOpensItByEveryWayIntoTheManager)
     EXPECT_FALSE(program.core.FindModelessDialog(CObjectManagerDlg::kDialogId)) << "no manager opens for it";
 }
 
+TEST(Shell, ADoubleClickOnTheTagOfAShopGroupReachesTheEditorOfItsCode)
+{
+    ShellInHost program;
+    ASSERT_TRUE(program.shell.LogInLocal());
+    ASSERT_TRUE(OpenSiteWithBuilding(program.core));
+    const TagGroupHandlers* registered = FindTagGroupHandlers(TagGroup::Spot);
+    const TagGroupHandlers kept = registered ? *registered : TagGroupHandlers();
+    TagGroupHandlers handlers = kept;
+    int edited = 0;
+    handlers.edit = [&](UcCadLink&, UcEntPtrArray& tags, QWidget*) {
+        edited += tags.GetCount();
+        return true;
+    };
+    RegisterTagGroupHandlers(TagGroup::Spot, handlers);
+
+    VyShopSpot spot;
+    spot.SetFace1(UcCurve({0, 0}, {2000, 0}));
+    spot.MakeDrawing(true);
+    std::optional<UcEntList> tags;
+    program.core.RequestCadContext([&] {
+        DrawEntList(program.core.GetLink(), spot.maker);
+        tags = GetEntDataOfKinds(program.core.GetLink(), {EntKind::Insert},
+                                 {.application = kTagApplication, .onlyWithXData = true});
+    });
+    program.cad.Settle();
+    ASSERT_TRUE(tags && tags->GetCount() > 0);
+    const drafter::ObjectId tag = ToObjectId((*tags)[0].handle);
+    program.cad.editor.Select({tag});
+    program.cad.editor.DoubleClick(program.cad.Db().EntityExtents(tag).Center());
+    program.cad.Settle();
+    RegisterTagGroupHandlers(TagGroup::Spot, kept);
+
+    EXPECT_EQ(edited, 1);
+}
+
 TEST(Shell, TheSiblingsFunctionKeyStartsItOrSaysThatItIsMissing)
 {
     ScriptedPrompts prompts;
@@ -371,7 +413,8 @@ TEST(Shell, ACommandPostedForLaterRunsThroughTheDispatcherAndTheContinuationResu
     // A command posted after them that runs tells that they have had their turn.
     program.core.PostCadRequestLater(nullptr, kLaterCommand, 7, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return runs.size() > 1; }));
-    EXPECT_EQ(runs, (std::vector{5, 7})) << "nothing for a window that has gone, or for a step nobody registered";
+    EXPECT_EQ(runs, (std::vector{5, 7}))
+        << "nothing for a window that has gone, or for a step nobody registered";
 }
 
 } // namespace
