@@ -85,6 +85,19 @@ bool ExtendSpotToBoundaries(UcCadLink& link, UcEntPtrArray& tags, const UcEntPtr
         {.keepTags = how.keepLayout, .keepGaps = how.keepEnds, .diameter = how.diameter});
 }
 
+/// Mirrored copies of the added-bar groups; the originals stay.
+bool MirrorCrossingGroups(UcCadLink& link, UcEntPtrArray& tags, const UcPoint& a, const UcPoint& b)
+{
+    UcEntList picked = ListOf(tags);
+    VyShopWCross cross;
+    if (!MirrorGroups(cross, link, picked, a, b) || cross.maker.IsEmpty())
+        return false;
+    if (DrawEntList(link, cross.maker))
+        return true;
+    ShowWarning(nullptr, kProgramCaption, kDrawFailedText);
+    return false;
+}
+
 /// Keeps what another part of the program registered for `code`.
 void Update(TagGroup code, const std::function<void(TagGroupHandlers&)>& fill)
 {
@@ -109,6 +122,7 @@ void RegisterWallShopTagGroups()
     Update(TagGroup::WallCrossing, [](TagGroupHandlers& handlers) {
         handlers.changeShapeType = Replacing<int>(ChangeWallCrossShapeType);
         handlers.changeTagShape = Replacing<bool>(ChangeWallCrossTagShape);
+        handlers.mirror = MirrorCrossingGroups;
     });
 }
 

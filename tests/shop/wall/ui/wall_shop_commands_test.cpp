@@ -117,7 +117,7 @@ TEST_F(WallShopCommands, ThePaletteGroupListsTheWallCommandsAndTheGroupsHaveThei
                 spot->changeTagShape);
     const TagGroupHandlers* crossing = FindTagGroupHandlers(TagGroup::WallCrossing);
     ASSERT_NE(crossing, nullptr);
-    EXPECT_TRUE(crossing->changeShapeType && crossing->changeTagShape);
+    EXPECT_TRUE(crossing->changeShapeType && crossing->changeTagShape && crossing->mirror);
 }
 
 TEST_F(WallShopCommands, TheTagShapeCommandDrawsTheGroupAgainAndOnlyThenErasesTheOldOne)
@@ -181,6 +181,23 @@ TEST_F(WallShopCommands, ADummyBoxIsDrawnAfterEnterInTheDummyColourAndTheOldOneG
     ASSERT_EQ(after.size(), 1u);
     EXPECT_NE(after.front(), before.front());
     EXPECT_EQ(ReadTags().GetCount(), 1);
+}
+
+TEST_F(WallShopCommands, TheMirrorOfAddedBarsDrawsACopyAndKeepsTheOriginal)
+{
+    DrawBox();
+    UcEntList tags = ReadTags();
+    const TagGroupHandlers* crossing = FindTagGroupHandlers(TagGroup::WallCrossing);
+    ASSERT_TRUE(crossing && crossing->mirror);
+    ASSERT_TRUE(cad.FromCommand([&] { return crossing->mirror(cad.link, tags, {3000, 0}, {3000, 1}); }));
+    const UcEntList after = ReadTags();
+    ASSERT_EQ(after.GetCount(), 2);
+    std::vector<double> xs;
+    for (const UcEnt& tag : after)
+        xs.push_back(tag.points[0].x);
+    std::ranges::sort(xs);
+    EXPECT_LT(xs.front(), 3000);
+    EXPECT_GT(xs.back(), 3000);
 }
 
 } // namespace
