@@ -3,6 +3,8 @@
 #include "cadlink/cad_link.h"
 #include "core/app_core.h"
 #include "core/commands.h"
+#include "shop/area/ui/area_dialog_open.h"
+#include "shop/area/ui/area_rebar_dialog.h"
 #include "shop/area/ui/shop_preset_dialog.h"
 #include "shop/area/ui/tag_group_edit_commands.h"
 
@@ -19,6 +21,19 @@ UcCadLink& Link()
 
 constexpr CommandNeed kInCad = CommandNeed::Building | CommandNeed::CadLink | CommandNeed::CadContext;
 
+/// The count command's parameter: 0 asks count or section, 1 is by count, any other by section.
+int CountKind(int param)
+{
+    switch (param) {
+    case 0:
+        return area_kind::kSectionOrCount;
+    case 1:
+        return area_kind::kCount;
+    default:
+        return area_kind::kSection;
+    }
+}
+
 } // namespace
 
 void RegisterAreaCommands(CommandTable& table)
@@ -30,6 +45,13 @@ void RegisterAreaCommands(CommandTable& table)
 
     table.Register({kPresetList, QStringLiteral("배근정의 목록"), kAreaBarsGroup, CommandNeed::Building,
                     [](const CommandCall& call) { ShowShopPresetList(call.parent); }});
+    table.Register({kBoxArea, QStringLiteral("BOX 영역 배근"), kAreaBarsGroup, kInCad,
+                    [](const CommandCall& call) { OpenAreaRebarDialog(call.param1, call.parent); }});
+    table.Register({kSectionBars, QStringLiteral("구간지정 배근"), kPlainBarsGroup, kInCad,
+                    [](const CommandCall& call) { OpenAreaRebarDialog(area_kind::kSection, call.parent); }});
+    table.Register(
+        {kCountBars, QStringLiteral("개수지정 배근"), kPlainBarsGroup, kInCad,
+         [](const CommandCall& call) { OpenAreaRebarDialog(CountKind(call.param1), call.parent); }});
     table.Register({kEditTagGroups, QStringLiteral("태그그룹 수정"), kTagGroupEditGroup, kInCad,
                     [](const CommandCall& call) { EditTagGroupsCommand(Link(), call.parent); }});
     table.Register({kOffsetRange, QStringLiteral("태그그룹 영역 Offset2"), kTagGroupEditGroup, kInCad,

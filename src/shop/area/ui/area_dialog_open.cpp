@@ -121,6 +121,7 @@ CShopRectRebarDlg* OpenAreaRebarDialog(int kind, QWidget* owner)
         opened = dialog->EditSelectedGroups(true);
         break;
     default:
+        opened = dialog->InputByPoints(kind);
         break;
     }
     if (!opened) {

@@ -123,6 +123,8 @@ public:
     /// The drawn groups picked, or given in the command selection, for editing; with `askSize` only those of
     /// the diameter asked. Opens the dialog on them; false when none is left.
     bool EditSelectedGroups(bool askSize);
+    /// A rectangle or a bar line given by points, as the kind asks; opens the dialog on it.
+    bool InputByPoints(int kind);
 
     /// The row of the second bar of the alternate arrangement under the main bar's row, or gone.
     void ShowAlternateRow(bool on);
@@ -218,6 +220,10 @@ private:
     void PickOpenings();
     void PickBendLines();
     void ErasePreview();
+    bool InputRectangle(int kind);
+    bool InputBarLine(int kind);
+    /// Opens the dialog on the geometry that the input wrote into the area.
+    bool OpenOnInput();
 
     int GetBentLength() const;
 

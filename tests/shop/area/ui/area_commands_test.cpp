@@ -8,6 +8,7 @@
 #include "shop/area/ui/area_rebar_dialog.h"
 #include "shop/area/ui/area_tag_groups.h"
 #include "support/cad/test_cad.h"
+#include "support/host/scripted_input.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
@@ -122,6 +123,19 @@ protected:
         return groups;
     }
 
+    /// The area dialog that the command left open: shown, checked and confirmed.
+    void ConfirmDialog(const QString& shot)
+    {
+        auto* dialog = qobject_cast<CShopRectRebarDlg*>(context.opened[kAreaRebarDialogId].data());
+        ASSERT_NE(dialog, nullptr);
+        Show(*dialog);
+        CheckLooks(*dialog, shot);
+        EXPECT_GT(CountOnLayer(kTemporaryLayer), 0);
+        Click(*dialog, "ok");
+        cad.Settle();
+        QCoreApplication::processEvents();
+    }
+
     int CountOnLayer(const QString& layer)
     {
         int count = 0;
@@ -143,6 +157,72 @@ TEST_F(AreaCommands, ThePaletteListsTheTagGroupEditsUnderTheirOwnTitle)
     EXPECT_EQ(numbers, (std::vector<int>{346, 350, 351, 353, 377, 378}));
     EXPECT_EQ(table.GetName(area_command::kPresetList), u"배근정의 목록"_s);
     EXPECT_EQ(table.Find(area_command::kPresetList)->needs, CommandNeed::Building);
+}
+
+TEST_F(AreaCommands, BoxByTwoCornersAndABarPositionLaysTheFirstRectangle)
+{
+    cad.user.Click({0, 0}).Click({5160, 2160}).Click({2580, 1080});
+    RunCommand(area_command::kBoxArea, 1);
+    ConfirmDialog(u"area_commands_box"_s);
+    const std::vector<GroupInfo> groups = ReadGroups();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].count, 11);
+    EXPECT_NEAR(groups[0].minX, 0, 1);
+    EXPECT_NEAR(groups[0].maxX, 5160, 1);
+    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+}
+
+TEST_F(AreaCommands, ABarLineTakesACountOrASection)
+{
+    struct Case {
+        int param;
+        std::function<void(drafter::test::ScriptedInput&)> answers;
+        int count;
+    };
+    const std::vector<Case> cases{
+        {2,
+         [](drafter::test::ScriptedInput& user) {
+             user.Click({2580, 0}).Click({2580, 2160});
+         },
+         11},
+        {1, [](drafter::test::ScriptedInput& user) { user.Type(u"7"_s).Enter(); }, 7},
+    };
+    // Each drawing stays beside the ones before it.
+    std::vector<int> expected;
+    for (const Case& c : cases) {
+        cad.user.Click({0, 1080}).Click({5160, 1080});
+        c.answers(cad.user);
+        RunCommand(area_command::kCountBars, c.param);
+        ConfirmDialog(u"area_commands_bar_line"_s);
+        expected.push_back(c.count);
+        std::ranges::sort(expected);
+        std::vector<int> counts;
+        for (const GroupInfo& group : ReadGroups())
+            counts.push_back(group.count);
+        std::ranges::sort(counts);
+        EXPECT_EQ(counts, expected) << c.param;
+        EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    }
+}
+
+TEST_F(AreaCommands, AnEscapeAtAnyPointPromptEndsWithNothingOnTheTemporaryLayer)
+{
+    const std::vector<std::function<void(drafter::test::ScriptedInput&)>> escapes{
+        [](drafter::test::ScriptedInput& user) { user.Escape(); },
+        [](drafter::test::ScriptedInput& user) {
+            user.Click({0, 0}).Escape();
+        },
+        [](drafter::test::ScriptedInput& user) {
+            user.Click({0, 0}).Click({5160, 2160}).Escape();
+        },
+    };
+    for (const auto& escape : escapes) {
+        escape(cad.user);
+        RunCommand(area_command::kBoxArea, 1);
+        EXPECT_EQ(context.opened[kAreaRebarDialogId].data(), nullptr);
+        EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+        EXPECT_TRUE(cad.user.IsSpent());
+    }
 }
 
 TEST_F(AreaCommands, EditOpensTheAreaDialogOnThePickedGroupAndOkDrawsItAgain)
