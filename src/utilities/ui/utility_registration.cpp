@@ -12,6 +12,7 @@
 #include "utilities/ui/point_bar_command.h"
 #include "utilities/ui/rebar_element_commands.h"
 #include "utilities/ui/scale_commands.h"
+#include "utilities/ui/tag_line_command.h"
 #include "utilities/ui/text_calculator_command.h"
 #include "utilities/ui/text_split_join_command.h"
 #include "utilities/ui/utility_commands.h"
