@@ -22,6 +22,8 @@
 #include "records/program_message.h"
 #include "records/typed_buffer.h"
 #include "settings/drawing/environment_paths.h"
+#include "shop/wall/ui/spot_rebar_dialog.h"
+#include "shop/wall/ui/wall_shop_commands.h"
 #include "shop/wall/vy_shop_spot.h"
 #include "support/cad/test_cad.h"
 #include "support/members/test_member.h"
@@ -30,6 +32,7 @@
 #include "tags/tag_xdata.h"
 #include "tags/ui/tag_group_commands.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -338,6 +341,39 @@ TEST(Shell, ADoubleClickOnTheTagOfAShopGroupReachesTheEditorOfItsCode)
     RegisterTagGroupHandlers(TagGroup::Spot, kept);
 
     EXPECT_EQ(edited, 1);
+}
+
+TEST(Shell, TheSpotBarsOfThePaletteTakeALineSectionAndOpenTheirDialog)
+{
+    RegisterFeatures(GetCommandTable());
+    ShellInHost program;
+    ASSERT_TRUE(program.shell.LogInLocal());
+    ASSERT_TRUE(OpenSiteWithBuilding(program.core));
+    CAppCommandDlg& palette = program.shell.Palette()->Palette();
+    EXPECT_EQ(palette.GetTreeItemText(wall_shop_command::kGroup), u"[벽체 제작도]"_s);
+
+    const auto findDialog = [] {
+        CShopSpotRebarDlg* found = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            found = found ? found : qobject_cast<CShopSpotRebarDlg*>(window);
+        return found;
+    };
+    // Escape at the first point opens nothing and leaves the palette on.
+    program.cad.user.Escape();
+    ASSERT_TRUE(palette.ChooseCommand(wall_shop_command::kSpotBars));
+    program.cad.Settle();
+    EXPECT_EQ(findDialog(), nullptr);
+    EXPECT_TRUE(palette.AreCommandsEnabled());
+
+    program.cad.user.Click({0, 0}).Click({2000, 0}).Click({1000, 500});
+    ASSERT_TRUE(palette.ChooseCommand(wall_shop_command::kSpotBars));
+    program.cad.Settle();
+    CShopSpotRebarDlg* dialog = findDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->GetEditMode(), kNewDrawingMode);
+    test::Click(*dialog, "cancel");
+    program.cad.Settle();
 }
 
 TEST(Shell, TheSiblingsFunctionKeyStartsItOrSaysThatItIsMissing)
