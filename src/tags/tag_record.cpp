@@ -18,7 +18,8 @@ bool FetchEntitiesAtMarkers(UcCadLink& link, std::span<const UcEnt* const> marke
     }
     if (waiting.empty())
         return true;
-    const EntKinds kinds{EntKind::Circle, EntKind::Insert, EntKind::Polyline, EntKind::Line, EntKind::Text};
+    const EntKinds kinds{EntKind::Circle,     EntKind::Insert, EntKind::Polyline,
+                         EntKind::LwPolyline, EntKind::Line,   EntKind::Text};
     auto lists = ReadEntsEach(link, groups, {.application = kTagApplication, .onlyWithXData = true}, kinds);
     if (!lists || lists->size() != waiting.size())
         return false;

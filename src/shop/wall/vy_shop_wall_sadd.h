@@ -17,6 +17,7 @@ namespace kestrane {
 class TypedReader;
 class UcCadLink;
 class UcTypedBuffer;
+struct UcRebar;
 
 /// The key of the set record on the first marker circle, of the bar mark and of the settings file.
 inline const QString kWallSAddKey = QStringLiteral("WallSAdd");
@@ -96,6 +97,26 @@ public:
     // Drawn sets.
     bool ReadFromGroup(const UcEnt* marker, TagRecord* group);
     bool ReadSelection(UcCadLink& link, UcEntList& picked);
+
+    // Drawing.
+    /// The four points of one tie's plan symbol at `p`: a 90-degree leg at one face, 135 at the other.
+    void BuildBarSymbol(PointList& out, const UcPoint& p, double angle, double size) const;
+    /// The tag's bar item; keeps the flag digit of the item's multiplier code.
+    void FillRebar(UcRebar& out) const;
+    double GetSymbolSize() const;
+    /// Where the ties stand; laid by spacing, `barCount` becomes the number laid.
+    PointList GetBarPoints();
+    /// The single-bar tag beside the path, at its first tie.
+    void DrawTag(int mode);
+    /// Adds the set's drawing to `maker`; modes 1 and 100 are real drawings, 0 a preview.
+    void MakeDrawing(int mode);
+    bool ReadPreviousPreview(UcCadLink& link);
+    /// Draws the set anew into `maker`, keeping the tag where the previous preview or the drawn set had it.
+    void Rebuild(UcCadLink& link, int mode, bool sendEnv);
+    void HideSelectedSet(UcCadLink& link);
+    /// Mode 0 cancels the edit, 1 draws the picked sets again with the edited values. `handles` gets each set
+    /// that was drawn again, for the caller to erase once the new drawing stands.
+    void RegenerateSelection(UcCadLink& link, int mode, UcArrayTemplate<UcEntId>* handles);
 
     // For the dialog.
     /// -999 when there are none.

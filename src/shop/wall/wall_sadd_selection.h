@@ -25,6 +25,12 @@ struct ShopGroupAccess<VyShopWallSAdd> {
     {
         object.ApplyFrom(common, true);
     }
+    static void ApplyEdit(VyShopWallSAdd& object, const VyShopWallSAdd& edited)
+    {
+        object.ApplyFrom(edited, false);
+    }
+    static void Rebuild(VyShopWallSAdd& object, UcCadLink& link) { object.Rebuild(link, 1, false); }
+    static void MakeDrawing(VyShopWallSAdd& object) { object.MakeDrawing(1); }
 };
 
 } // namespace kestrane
