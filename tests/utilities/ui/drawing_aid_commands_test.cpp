@@ -8,10 +8,11 @@
 #include "platform/strings.h"
 #include "plugin/command_window.h"
 #include "plugin/ui/command_bar.h"
-#include "widgets/controls/button.h"
 #include "support/cad/test_cad.h"
+#include "support/host/drawing_picture.h"
 #include "support/prompts/scripted_prompts.h"
 #include "utilities/remembered_modes.h"
+#include "widgets/controls/button.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,7 @@ TEST(ColourTable, TheSizesOfTheStandardStandInRowsOfFourWithTheirDots)
     EXPECT_EQ(sizes.join(u' '), u"10 13 16 19 22 25 29 32 35 38 41 51"_s);
     EXPECT_EQ(texts[1]->alignmentPoint, UcPoint(500, 2500));
     EXPECT_EQ(texts[5]->alignmentPoint, UcPoint(500, 1500)) << "the fifth size opens the second row";
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"colour_table"_s));
     EXPECT_EQ(cad.Db().Groups().size(), 1u);
     const auto ids = cad.Db().GroupEntities(cad.Db().Groups().front());
     EXPECT_EQ(ids.size(), cad.Db().Entities().size()) << "all one group";
@@ -114,6 +116,7 @@ TEST(ReviewBox, IsPlacedAsTheBlockOfItsDrawingAndTheStairSampleAtItsOwnSize)
     const auto both = ShapesOf<drafter::Insert>(cad);
     ASSERT_EQ(both.size(), 2u) << cad.user.Messages().join(u'|').toStdString();
     EXPECT_EQ(both[1]->block, u"LKSTAIR"_s);
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"review_box_and_stair"_s));
     EXPECT_EQ(both[1]->scale.x, 1);
 }
 

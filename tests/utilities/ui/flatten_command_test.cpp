@@ -18,8 +18,9 @@ using namespace test;
 
 TEST(FlattenInput, LoadsTheRoutineOnlyWhenTheHostLacksItAndNamesItWithForwardSlashes)
 {
-    EXPECT_EQ(MakeFlattenInput(u"C:\\Kestrane\\support\\SuperFlatten.lsp"_s),
-              u"(if (not c:SuperFlatten) (load \"C:/Kestrane/support/SuperFlatten.lsp\")) (c:SuperFlatten) "_s);
+    EXPECT_EQ(
+        MakeFlattenInput(u"C:\\Kestrane\\support\\SuperFlatten.lsp"_s),
+        u"(if (not c:SuperFlatten) (load \"C:/Kestrane/support/SuperFlatten.lsp\")) (c:SuperFlatten) "_s);
 }
 
 struct FlattenCommand : testing::Test {
@@ -51,7 +52,8 @@ TEST_F(FlattenCommand, ThePickedElementsGetZeroAndADeclinedQuestionChangesNothin
 
     const drafter::Line* line = cad.Db().FindShape<drafter::Line>(raised);
     ASSERT_TRUE(line);
-    EXPECT_TRUE(cad.failures.isEmpty()) << cad.failures.join(u'\n').toStdString() << cad.printed.toStdString();
+    EXPECT_TRUE(cad.failures.isEmpty())
+        << cad.failures.join(u'\n').toStdString() << cad.printed.toStdString();
     EXPECT_EQ(line->start, UcPoint(0, 0));
     EXPECT_EQ(line->end, UcPoint(1000, 0));
 }

@@ -5,6 +5,7 @@
 #include "host/database/shapes.h"
 #include "platform/strings.h"
 #include "support/cad/test_cad.h"
+#include "support/host/drawing_picture.h"
 #include "support/prompts/scripted_prompts.h"
 #include "utilities/remembered_modes.h"
 
@@ -84,6 +85,7 @@ TEST_F(PointBars, TheLegendListsTheBarSizesColoursFirstAndNamesTheDuplicate)
     const double step = lines[0].y - lines[1].y;
     EXPECT_GT(step, 0);
     EXPECT_NEAR(lines[1].y - lines[2].y, step, 1e-6);
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"point_bar_legend"_s));
     EXPECT_TRUE(prompts.Texts().contains(u"1개의 중복이 있습니다."_s))
         << prompts.Texts().join(u'|').toStdString();
     EXPECT_EQ(GetRememberedMode(701), 1);
