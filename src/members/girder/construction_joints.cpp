@@ -13,8 +13,6 @@ constexpr double kFaceTolerance = 2;
 /// A run this short behind a joint is left to the next pour.
 constexpr double kLeastRunBehindJoint = 300;
 constexpr int kWeldedCouplerMode = 1;
-constexpr int kCjRuleBottomLap = 1;
-constexpr int kCjRuleDigits = 100;
 constexpr double kPercent = 100;
 
 bool IsBetween(double value, double a, double b)
@@ -254,14 +252,14 @@ void ClipToSegment(const RbGirder& girder, const UcPoint& origin, UcPolySet& pai
     if (segment < 0 || segment > count)
         return;
     auto [lower, upper] = GetSegmentBounds(spans, segment);
-    const int rule = girder.cjStirrupRule % kCjRuleDigits;
-    if (rule != 0) {
+    const int lap = girder.cjStirrupLap;
+    if (lap != kCjStirrupsAtJoint) {
         // The stirrups at a joint go with the lap that the rule names.
         const auto shift = [&](int index) {
             const RbGirderJoint& joint = spans.joints[index];
-            const double lap =
-                joint.GetLap(rule == kCjRuleBottomLap ? GirderBarKind::Bottom : GirderBarKind::Top);
-            return joint.position < 0 ? -lap : lap;
+            const double length =
+                joint.GetLap(lap == kCjStirrupsWithBottomLap ? GirderBarKind::Bottom : GirderBarKind::Top);
+            return joint.position < 0 ? -length : length;
         };
         if (segment > 0)
             lower += shift(segment - 1);

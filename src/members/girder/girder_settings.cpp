@@ -14,6 +14,8 @@ constexpr double kHundredths = 100.0;
 constexpr int kProvisionalMainDiameter = 22;
 constexpr int kProvisionalSideDiameter = 13;
 constexpr int kSideBarLengths = 8000;
+/// The packed construction-joint stirrups keep the lap below this and the added stirrups as its multiples.
+constexpr int kCjLapDigits = 100;
 
 /// The building's separation length, never 0.
 int GetDefaultSeparation()
@@ -61,7 +63,7 @@ bool RbGirderSettings::InitSettings(int fck)
     bottomCentreRatio = settings.Get(GirderOption::GirderBottomMiddleRatio) / kThousandths;
     stirrupZoneByCutoff = settings.Get(GirderOption::GirderStirrupEndRatio) / kThousandths == -1.0 ? 1 : 0;
 
-    cjStirrupRule = settings.Get(GirderOption::GirderCJStirrups);
+    UnpackCjStirrups(settings.Get(GirderOption::GirderCJStirrups));
     cjSplitMinLength = settings.Get(GirderOption::GirderCJSeparateLength);
     cjSplitLaterPour = settings.Get(GirderOption::GirderCJPourLater);
     isSmallGirder = 0;
@@ -143,6 +145,17 @@ int RbGirderSettings::GetJointCentre(GirderBarKind bars) const
 void RbGirderSettings::SetJointCentre(GirderBarKind bars, int atCentre)
 {
     (bars == GirderBarKind::Top ? topJointCentre : bottomJointCentre) = atCentre;
+}
+
+int RbGirderSettings::PackCjStirrups() const
+{
+    return cjAddedStirrups * kCjLapDigits + cjStirrupLap;
+}
+
+void RbGirderSettings::UnpackCjStirrups(int packed)
+{
+    cjAddedStirrups = packed / kCjLapDigits;
+    cjStirrupLap = packed % kCjLapDigits;
 }
 
 } // namespace kestrane

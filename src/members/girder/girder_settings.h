@@ -12,6 +12,11 @@ enum class JointSeparationMode : int { Mixed = -999, Off = 0, On = 1, AtCentre =
 
 /// A lap length that the standard settings give; so does any other negative one.
 inline constexpr int kAutomaticLap = -1;
+/// For `cjStirrupLap`: the stirrups at a construction joint stay where the pours meet, or go with a lap.
+inline constexpr int kCjStirrupsAtJoint = 0;
+inline constexpr int kCjStirrupsWithBottomLap = 1;
+inline constexpr int kCjStirrupsWithTopLap = 2;
+
 /// For `jointStagger`: all bars jointed at one place, or half of them a lap further on.
 inline constexpr int kJointsAtOnePlace = 0;
 inline constexpr int kJointsStaggeredByLap = -1;
@@ -32,8 +37,10 @@ struct RbGirderSettings {
     /// The end zones of the stirrups reach the cut-off points of the top bars.
     int stirrupZoneByCutoff = 0;
 
-    /// Below 100: 0 off, 1 stirrups go with the bottom lap, 2 with the top lap. Hundreds: added stirrups.
-    int cjStirrupRule = 0;
+    /// By which lap the stirrups at a construction joint go: `kCjStirrupsWithBottomLap` and the like.
+    int cjStirrupLap = kCjStirrupsAtJoint;
+    /// How many stirrups are added at a construction joint.
+    int cjAddedStirrups = 0;
     /// Additional bars are split at a construction joint only from this length on; 0 is off.
     int cjSplitMinLength = 0;
     /// Those that are not split go with the later pour.
@@ -85,6 +92,11 @@ struct RbGirderSettings {
     void SetJointSeparationLength(GirderBarKind bars, int length);
     int GetJointCentre(GirderBarKind bars) const;
     void SetJointCentre(GirderBarKind bars, int atCentre);
+
+    /// The construction-joint stirrups as the building's option and the floor file keep them in one
+    /// number: the lap in the units and tens, the added stirrups in the hundreds.
+    int PackCjStirrups() const;
+    void UnpackCjStirrups(int packed);
 };
 
 } // namespace kestrane

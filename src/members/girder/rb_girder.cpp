@@ -250,7 +250,8 @@ void RbGirder::CopyToEditBuffer(RbObject& target, bool first) const
         span.MergeEdit(common, false);
 
     MergeMixed(buffer->stirrupZoneByCutoff, stirrupZoneByCutoff, first);
-    MergeMixed(buffer->cjStirrupRule, cjStirrupRule, first);
+    MergeMixed(buffer->cjStirrupLap, cjStirrupLap, first);
+    MergeMixed(buffer->cjAddedStirrups, cjAddedStirrups, first);
     MergeMixed(buffer->cjSplitMinLength, cjSplitMinLength, first);
     MergeMixed(buffer->cjSplitLaterPour, cjSplitLaterPour, first);
     MergeMixed(buffer->topEndRatio, topEndRatio, first);
@@ -327,7 +328,8 @@ void RbGirder::ApplyEditBuffer(const RbObject& source)
         span.ApplyEdit(common);
 
     TakeUnlessMixed(stirrupZoneByCutoff, buffer->stirrupZoneByCutoff);
-    TakeUnlessMixed(cjStirrupRule, buffer->cjStirrupRule);
+    TakeUnlessMixed(cjStirrupLap, buffer->cjStirrupLap);
+    TakeUnlessMixed(cjAddedStirrups, buffer->cjAddedStirrups);
     TakeUnlessMixed(cjSplitMinLength, buffer->cjSplitMinLength);
     TakeUnlessMixed(cjSplitLaterPour, buffer->cjSplitLaterPour);
     TakeUnlessMixed(topEndRatio, buffer->topEndRatio);

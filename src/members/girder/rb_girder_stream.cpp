@@ -86,7 +86,7 @@ void RbGirder::Write(UcTypedBuffer& out, bool withMembers) const
               bottomJointSeparation);
     out.WriteInt(spans.GetCount());
     out.Write(zExtraCover, spliceMethod, couplerOptionA, couplerOptionB, jointStagger, straightSmallSteps,
-              alignLongBarsRight, stirrupZoneByCutoff, cjStirrupRule, cjSplitMinLength, cjSplitLaterPour);
+              alignLongBarsRight, stirrupZoneByCutoff, PackCjStirrups(), cjSplitMinLength, cjSplitLaterPour);
 
     out.WriteInt(barSizes.GetCount());
     for (const GirderBarSizeEntry& entry : barSizes)
@@ -125,7 +125,7 @@ void RbGirder::Read(TypedReader& in)
     in.Read(zExtraCover, spliceMethod, couplerOptionA, couplerOptionB, jointStagger, straightSmallSteps,
             alignLongBarsRight, stirrupZoneByCutoff);
     if (version >= kFirstVersionWithCjStirrups)
-        cjStirrupRule = in.ReadInt();
+        UnpackCjStirrups(in.ReadInt());
     if (version >= kFirstVersionWithCjSplit)
         in.Read(cjSplitMinLength, cjSplitLaterPour);
 

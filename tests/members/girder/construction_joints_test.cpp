@@ -143,7 +143,7 @@ TEST_F(ConstructionJoints, StirrupsOutsideTheSegmentAreDropped)
     EXPECT_EQ(pairs[0].GetCount(), 4);
 
     // With the rule of the top lap, the stirrups of the first pour reach over the lap.
-    girder.cjStirrupRule = 2;
+    girder.cjStirrupLap = kCjStirrupsWithTopLap;
     spans.joints[0].topLap = -500;
     UcPolySet more;
     more.AddPolyline(PointList{{5400, 0, 0}, {5400, -700, 0}, {5600, 0, 0}, {5600, -700, 0}});

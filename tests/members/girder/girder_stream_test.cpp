@@ -130,7 +130,8 @@ constexpr int kTopCutEndCount = kFields + 63;
 TEST_F(GirderStream, OlderVersionsKeepTheFieldsTheyLacked)
 {
     RbGirder& girder = site.AddGirder();
-    girder.cjStirrupRule = 102;
+    girder.cjAddedStirrups = 1;
+    girder.cjStirrupLap = kCjStirrupsWithTopLap;
     girder.cjSplitMinLength = 1500;
     girder.cjSplitLaterPour = 1;
     girder.spans[0].SetEndCodes(SpanEndCode::Inner, SpanEndCode::Inner);
@@ -148,7 +149,8 @@ TEST_F(GirderStream, OlderVersionsKeepTheFieldsTheyLacked)
         EXPECT_EQ(in.GetItemsLeft(), 0) << version;
         EXPECT_EQ(read.cjSplitMinLength, fresh.cjSplitMinLength) << version;
         EXPECT_EQ(read.cjSplitLaterPour, fresh.cjSplitLaterPour) << version;
-        EXPECT_EQ(read.cjStirrupRule, version == 3 ? 102 : fresh.cjStirrupRule) << version;
+        EXPECT_EQ(read.cjStirrupLap, version == 3 ? kCjStirrupsWithTopLap : fresh.cjStirrupLap) << version;
+        EXPECT_EQ(read.cjAddedStirrups, version == 3 ? 1 : fresh.cjAddedStirrups) << version;
         const SpanEndCode expected = version == 1 ? SpanEndCode::Outer : SpanEndCode::Inner;
         EXPECT_EQ(read.spans[0].ends, (SpanEnds{expected, expected})) << version;
     }

@@ -110,6 +110,7 @@ TEST_F(GirderObject, AMultipleEditMarksWhatDiffersAndKeepsItOnApply)
         girders[i]->GetEndAnchorage(GirderBarKind::Top, GirderSide::Right).length = 1200;
     }
     girders[2]->spans[0].capLayout = 4;
+    girders[1]->cjAddedStirrups = 2;
     std::unique_ptr<RbObject> buffer = MergeIntoBuffer(girders);
     auto& merged = static_cast<RbGirder&>(*buffer);
     EXPECT_EQ(merged.GetEndAnchorage(GirderBarKind::Top, GirderSide::Left).length, kMixedValue);
@@ -118,8 +119,10 @@ TEST_F(GirderObject, AMultipleEditMarksWhatDiffersAndKeepsItOnApply)
     EXPECT_EQ(merged.spans[0].capLayout, kMixedValue);
     EXPECT_EQ(merged.spans[0].ends, (SpanEnds{SpanEndCode::Outer, SpanEndCode::Outer}));
     EXPECT_EQ(merged.spans[0].GetLengths().leftSupport, 600);
+    EXPECT_EQ(merged.cjAddedStirrups, kMixedValue);
 
     merged.jointStagger = 300;
+    merged.cjStirrupLap = kCjStirrupsWithBottomLap;
     merged.GetEndAnchorage(GirderBarKind::Top, GirderSide::Right).length = 1300;
     for (RbGirder* girder : girders)
         girder->ApplyEditBuffer(merged);
@@ -127,6 +130,8 @@ TEST_F(GirderObject, AMultipleEditMarksWhatDiffersAndKeepsItOnApply)
         EXPECT_EQ(girders[i]->GetEndAnchorage(GirderBarKind::Top, GirderSide::Left).length, lengths[i]);
         EXPECT_EQ(girders[i]->GetEndAnchorage(GirderBarKind::Top, GirderSide::Right).length, 1300);
         EXPECT_EQ(girders[i]->jointStagger, 300);
+        EXPECT_EQ(girders[i]->cjStirrupLap, kCjStirrupsWithBottomLap);
+        EXPECT_EQ(girders[i]->cjAddedStirrups, i == 1 ? 2 : 0) << "the added stirrups of each stay its own";
     }
     EXPECT_EQ(girders[2]->spans[0].capLayout, 4);
     EXPECT_EQ(girders[0]->spans[0].capLayout, 1);

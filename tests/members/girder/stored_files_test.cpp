@@ -59,7 +59,8 @@ TEST(StoredFiles, AnEarlierBuildingAndFloorReadWholeAndTheFloorIsWrittenBackByte
     EXPECT_EQ(girder.spans[1].capLayout, 3);
     EXPECT_EQ(girder.GetEndAnchorage(GirderBarKind::Top, GirderSide::Left).length, 777);
     ASSERT_EQ(girder.spans.joints.GetCount(), 1);
-    EXPECT_EQ(girder.cjStirrupRule, 102);
+    EXPECT_EQ(girder.cjStirrupLap, kCjStirrupsWithTopLap);
+    EXPECT_EQ(girder.cjAddedStirrups, 1);
     EXPECT_EQ(girder.topJointSeparation, -500) << "off, with its length kept";
 
     const QTemporaryDir folder;

@@ -28,8 +28,6 @@ const QSize kPictureSize{90, 40};
 constexpr int kLeastNeckAnchor = 10;
 /// Stored for a neck anchor typed as 0: the automatic value.
 constexpr int kAutomaticNeckAnchor = 9;
-/// Of the construction-joint stirrup rule: the units say by which lap, the hundreds how many are added.
-constexpr int kRuleDigits = 100;
 /// What a separate pour starts from when no length was chosen.
 constexpr int kDefaultSeparateLength = 1000;
 
@@ -141,15 +139,15 @@ void CRbGirderSub17Dlg::LoadNeckAnchor(const RbGirder& girder, const NeckAnchorC
 
 void CRbGirderSub17Dlg::LoadJointOptions(const RbGirder& girder)
 {
-    const int rule = girder.cjStirrupRule;
-    if (rule == kMixedValue) {
+    const int lap = girder.cjStirrupLap;
+    if (lap == kMixedValue) {
         SetCtrlCheck(jointStirrups_, Qt::PartiallyChecked);
         jointStirrupLap_->setCurrentIndex(-1);
     } else {
-        SetCtrlCheck(jointStirrups_, rule % kRuleDigits > 0 ? Qt::Checked : Qt::Unchecked);
-        jointStirrupLap_->setCurrentIndex(rule > 0 && rule % kRuleDigits > 0 ? rule % kRuleDigits - 1 : -1);
+        SetCtrlCheck(jointStirrups_, lap > kCjStirrupsAtJoint ? Qt::Checked : Qt::Unchecked);
+        jointStirrupLap_->setCurrentIndex(lap > kCjStirrupsAtJoint ? lap - kCjStirrupsWithBottomLap : -1);
     }
-    jointStirrupLap_->setEnabled(rule == kMixedValue || rule % kRuleDigits != 0);
+    jointStirrupLap_->setEnabled(lap != kCjStirrupsAtJoint);
 
     const int length = girder.cjSplitMinLength;
     SetCtrlCheck(separatePour_, StateOf(length, length > 0));
@@ -201,9 +199,9 @@ void CRbGirderSub17Dlg::ApplyNeckAnchor(RbGirder& girder, const NeckAnchorContro
 void CRbGirderSub17Dlg::ApplyJointOptions(RbGirder& girder)
 {
     if (IsSet(jointStirrups_)) {
-        const int hundreds = girder.cjStirrupRule == kMixedValue ? 0 : girder.cjStirrupRule / kRuleDigits;
-        const int units = !jointStirrups_->isChecked() ? 0 : std::max(0, jointStirrupLap_->currentIndex()) + 1;
-        girder.cjStirrupRule = hundreds * kRuleDigits + units;
+        girder.cjStirrupLap = !jointStirrups_->isChecked()
+                                  ? kCjStirrupsAtJoint
+                                  : std::max(0, jointStirrupLap_->currentIndex()) + kCjStirrupsWithBottomLap;
     }
     if (IsSet(separatePour_)) {
         if (!separatePour_->isChecked()) {

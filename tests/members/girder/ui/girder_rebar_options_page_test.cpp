@@ -50,7 +50,8 @@ TEST_F(GirderRebarOptionsPage, FromTheManagerTheNeckAnchorOfTheTopBarsChangesThe
 
 TEST_F(GirderRebarOptionsPage, TheJointStirrupsKeepTheirHundredsAndASeparatePourStartsAtAMetre)
 {
-    girder.cjStirrupRule = 302;
+    girder.cjAddedStirrups = 3;
+    girder.cjStirrupLap = kCjStirrupsWithTopLap;
     girder.cjSplitMinLength = 0;
     RbGirder& edited = EditInManager(GirderDetailTab::RebarOptions, u"girder_rebar_options_joints"_s,
                                      [](CRbGirderSub1Dlg&, QWidget& page) {
@@ -63,7 +64,8 @@ TEST_F(GirderRebarOptionsPage, TheJointStirrupsKeepTheirHundredsAndASeparatePour
                                          EXPECT_TRUE(Find(page, "pourNow")->isEnabled());
                                          Click(page, "pourLater");
                                      });
-    EXPECT_EQ(edited.cjStirrupRule, 300);
+    EXPECT_EQ(edited.cjStirrupLap, kCjStirrupsAtJoint);
+    EXPECT_EQ(edited.cjAddedStirrups, 3);
     EXPECT_EQ(edited.cjSplitMinLength, 1000);
     EXPECT_EQ(edited.cjSplitLaterPour, 1);
 }
