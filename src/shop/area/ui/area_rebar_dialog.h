@@ -125,6 +125,8 @@ public:
     bool EditSelectedGroups(bool askSize);
     /// A rectangle or a bar line given by points, as the kind asks; opens the dialog on it.
     bool InputByPoints(int kind);
+    /// Two curves of matching vertices and arcs, between which radial bars are laid; opens the dialog.
+    bool SelectArcPair();
 
     /// The row of the second bar of the alternate arrangement under the main bar's row, or gone.
     void ShowAlternateRow(bool on);

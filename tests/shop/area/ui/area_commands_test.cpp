@@ -20,7 +20,9 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <numbers>
 
 #include <gtest/gtest.h>
 
@@ -223,6 +225,36 @@ TEST_F(AreaCommands, AnEscapeAtAnyPointPromptEndsWithNothingOnTheTemporaryLayer)
         EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
         EXPECT_TRUE(cad.user.IsSpent());
     }
+}
+
+TEST_F(AreaCommands, RadialBarsLieBetweenTwoPickedArcs)
+{
+    // Quarter circles about the origin, one arc segment each.
+    const double bulge = std::tan(std::numbers::pi / 8);
+    const double bulges[] = {bulge, 0};
+    cad.InCommand([&] {
+        DrawPolylineBulge(cad.link, PointList{{5000, 0}, {0, 5000}}, bulges, false, 7);
+        DrawPolylineBulge(cad.link, PointList{{6160, 0}, {0, 6160}}, bulges, false, 7);
+    });
+    const double diagonal = std::numbers::sqrt2 / 2;
+    cad.user.Click({5000 * diagonal, 5000 * diagonal}).Click({6160 * diagonal, 6160 * diagonal});
+    RunCommand(area_command::kRadialBars);
+    ConfirmDialog(u"area_commands_radial"_s);
+    const std::vector<GroupInfo> groups = ReadGroups();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].count, 50);
+}
+
+TEST_F(AreaCommands, CurvesOfOtherVerticesLayNoRadialBars)
+{
+    cad.InCommand([&] {
+        DrawPolyline(cad.link, PointList{{0, 0}, {1000, 0}}, false, 7);
+        DrawPolyline(cad.link, PointList{{0, 500}, {500, 700}, {1000, 500}}, false, 7);
+    });
+    cad.user.Click({300, 0}).Click({250, 600});
+    RunCommand(area_command::kRadialBars);
+    EXPECT_EQ(context.opened[kAreaRebarDialogId].data(), nullptr);
+    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
 }
 
 TEST_F(AreaCommands, EditOpensTheAreaDialogOnThePickedGroupAndOkDrawsItAgain)

@@ -1,0 +1,108 @@
+#include "base/messages.h"
+#include "cadlink/cad_link.h"
+#include "cadlink/draw_requests.h"
+#include "cadlink/edit_requests.h"
+#include "cadlink/host_requests.h"
+#include "cadlink/pick_requests.h"
+#include "cadlink/read_requests.h"
+#include "cadlink/view_requests.h"
+#include "cadlink/window_requests.h"
+#include "core/commands.h"
+#include "records/ent_forms.h"
+#include "records/link_modes.h"
+#include "shop/area/ui/area_commands.h"
+#include "shop/area/ui/area_rebar_dialog.h"
+#include "widgets/application_services.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace kestrane {
+
+namespace {
+
+constexpr int kOutlineColor = 6;
+const QString kCurvePrompt = QStringLiteral("\n>> Select Polyline/Line/Arc ... : ");
+
+/// A picked line, arc or polyline as points with the bulge of each segment.
+std::optional<BulgePolyline> ReadCurve(const UcEnt& ent)
+{
+    if (ent.kind == EntKind::Arc) {
+        const std::optional<ArcInfo> arc = ReadArc(ent);
+        if (!arc)
+            return std::nullopt;
+        double sweep = GetAngle(arc->center, arc->end) - GetAngle(arc->center, arc->start);
+        if (sweep <= 0)
+            sweep += 2 * std::numbers::pi;
+        return BulgePolyline{{arc->start, arc->end}, {std::tan(sweep / 4), 0}};
+    }
+    if (ent.kind == EntKind::Line && ent.points.GetCount() >= 2)
+        return BulgePolyline{{ent.points[0], ent.points[1]}, {0, 0}};
+    if (const std::optional<PolylineInfo> polyline = ReadPolyline(ent))
+        return BulgePolyline{polyline->points, polyline->bulges};
+    return std::nullopt;
+}
+
+std::optional<BulgePolyline> PickCurve(UcCadLink& link)
+{
+    const UserSelection picked =
+        PickEnt(link, kCurvePrompt, {EntKind::Polyline, EntKind::LwPolyline, EntKind::Line, EntKind::Arc});
+    return picked ? ReadCurve(picked.ents[0]) : std::nullopt;
+}
+
+/// Both curves have as many vertices, and their arcs at the same segments.
+bool AreMatchingCurves(const BulgePolyline& a, const BulgePolyline& b)
+{
+    if (a.points.GetCount() != b.points.GetCount())
+        return false;
+    for (int i = 0; i < a.points.GetCount(); ++i) {
+        if ((GetBulgeAt(a.bulges, i) == 0) != (GetBulgeAt(b.bulges, i) == 0))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CShopRectRebarDlg::SelectArcPair()
+{
+    VyShopRect& a = *area_;
+    UcCadLink& link = *a.link;
+    const QString title = GetCommandTable().GetGroupTitle(area_command::kPlainBarsGroup);
+    ShowCommandBar(link, kestrane::GetCommandName(area_command::kRadialBars), {title});
+    const std::optional<BulgePolyline> first = PickCurve(link);
+    if (!first) {
+        CloseCommandBar(link);
+        return false;
+    }
+    const std::optional<UcEntId> shown =
+        DrawPolylineBulge(link, first->points, first->bulges, false, kOutlineColor, 0, kTemporaryLayer);
+    const std::optional<BulgePolyline> second = PickCurve(link);
+    CloseCommandBar(link);
+    if (shown)
+        EraseEnts(link, EntSet(*shown));
+    if (!second)
+        return false;
+    if (!AreMatchingCurves(*first, *second)) {
+        MessageBox(link, GetMessageText(Message::RebarImpossible));
+        return false;
+    }
+    a.boundary.Clear();
+    a.boundary.AddPolyline(first->points, first->bulges);
+    a.boundary.AddPolyline(second->points, second->bulges);
+    a.drawnHandle = GetLastEnt(link).value_or(UcEntId());
+    SendDrawingEnv(link);
+    a.barCount = 0;
+    a.staggerLap = 0;
+    a.mergeN = std::max(a.mergeN, 0);
+    a.regionMode = area_kind::kArcPair;
+    Services().OpenModeless(this, GetTraits().dialogId);
+    InitControls();
+    UpdateTypePicture();
+    RefreshControls();
+    Preview(false);
+    FocusCad(link);
+    return true;
+}
+
+} // namespace kestrane
