@@ -38,6 +38,8 @@ struct FloorProgressRow {
     /// Seconds since 1970; 0 when not planned.
     std::int64_t startTime = 0;
     int buildingId = 0;
+    /// Set on a building's row whose building is made.
+    int buildingFlag = 0;
 };
 
 class SiteRow {
@@ -45,6 +47,8 @@ public:
     int id = 0;
     QString name;
     bool live = true;
+    /// The company that holds the site on the server; 0 in local mode.
+    int companyId = 0;
     /// The shape-code set of the catalogue.
     int shapeCode = 0;
     /// The bar standard: 0 KS, 1 BS, 2 ASTM, 3 JIS, 4 TCVN.
@@ -95,8 +99,8 @@ QString GetLevelEntryName(const QStringList& entries, int position);
 
 int CollectFloorProgressRows(const std::vector<FloorProgressRow>& rows, const QString& classText, int floor,
                              std::vector<const FloorProgressRow*>& out);
-const FloorProgressRow* FindFloorProgressRow(const std::vector<FloorProgressRow>& rows, const QString& classText,
-                                             int floor);
+const FloorProgressRow* FindFloorProgressRow(const std::vector<FloorProgressRow>& rows,
+                                             const QString& classText, int floor);
 
 /// Rows that match any criterion; -1 and an empty name leave a criterion out.
 std::vector<SiteRow*> FilterSiteRows(std::span<SiteRow* const> rows, int id, int memberId, int formerId,

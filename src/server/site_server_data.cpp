@@ -5,11 +5,13 @@
 #include "platform/safe_file.h"
 #include "platform/user_folders.h"
 #include "records/typed_reader.h"
+#include "server/server_rows.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -41,13 +43,13 @@ SiteServerData::~SiteServerData() = default;
 
 bool SiteServerData::IsReducedUser() const
 {
-    const int kind = user.kind % 100;
+    const int kind = std::abs(user.kind) % 100;
     return kind == static_cast<int>(UserKind::Guest) || kind == static_cast<int>(UserKind::Subcontractor);
 }
 
 bool SiteServerData::IsSubcontractor() const
 {
-    return user.kind % 100 == static_cast<int>(UserKind::Subcontractor);
+    return std::abs(user.kind) % 100 == static_cast<int>(UserKind::Subcontractor);
 }
 
 bool SiteServerData::LoadSites(int mode)
@@ -55,7 +57,7 @@ bool SiteServerData::LoadSites(int mode)
     workMode = mode;
     ClearLists();
     if (!IsLocalMode())
-        return false;
+        return LoadServerSites();
     const QDir root(settings.workFolder);
     for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         std::optional<SiteRow> site = ReadProjectFile(root.filePath(folder) + u'/' + kProjectFileName);
@@ -108,7 +110,15 @@ std::vector<SiteRow*> SiteServerData::GetVisibleSites() const
 
 SiteRow* SiteServerData::GetCurrentSite(bool reload)
 {
-    if (reload && current_) {
+    if (reload && current_ && !IsLocalMode()) {
+        const AgentReply reply = agent_.SendTable(protocol::Table::Site, protocol::TableOperation::ReadById,
+                                                  {{u"ID"_s, current_->id}});
+        if (reply.IsOk() && !reply.answer.rows.empty()) {
+            std::vector<FloorProgressRow> rows = std::move(current_->floorRows);
+            *current_ = ReadSiteRow(reply.answer.rows.front());
+            current_->floorRows = std::move(rows);
+        }
+    } else if (reload && current_) {
         if (std::optional<SiteRow> read = ReadProjectFile(GetProjectFilePath(*current_))) {
             const QString name = current_->name;
             std::vector<FloorProgressRow> rows = std::move(current_->floorRows);
@@ -191,7 +201,8 @@ bool SiteServerData::SaveSite(const SiteRow& site) const
 {
     UcTypedBuffer out;
     out.WriteString(kProjectFileTag);
-    out.Write(kProjectFileVersion, site.id, site.name, site.live, site.shapeCode, site.rebarCode, site.classHead);
+    out.Write(kProjectFileVersion, site.id, site.name, site.live, site.shapeCode, site.rebarCode,
+              site.classHead);
     for (const QString& text : site.levelTexts)
         out.WriteString(text);
     WriteIds(out, site.workIds);

@@ -3,9 +3,13 @@
 /// In local mode a site is a folder of the work folder marked by its `Project.dbf`.
 #pragma once
 
+#include "base/message_id.h"
 #include "base/path_text.h"
+#include "server/php_agent.h"
 #include "server/site_row.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,18 +23,47 @@ inline constexpr int kLoggedOutWorkMode = 3;
 
 /// Uploads that a failed server check switched off until the program ends; still stored as on.
 inline constexpr int kUploadSuspended = -999;
+/// The outdated flag's value when the server takes no program file as old as this one.
+inline constexpr int kProgramOutdated = -999;
+/// Bytes of an upload chunk per step of UPRate (10 = one megabyte).
+inline constexpr qint64 kUploadRateStep = 1024 * 1024 / 10;
 
 /// The user kinds that see only part of the program.
-enum class UserKind : int { Member = 0, Leader = 1, Manager = 2, Supervisor = 3, Admin = 4, Guest = 5, Subcontractor = 6 };
+enum class UserKind : int {
+    Member = 0,
+    Leader = 1,
+    Manager = 2,
+    Supervisor = 3,
+    Admin = 4,
+    Guest = 5,
+    Subcontractor = 6
+};
 
+/// A WORKER row as the server answers it: never with a password.
 struct WorkerRow {
     int id = 0;
+    /// NUM as stored: the kind is |NUM| modulo 100; a negative NUM confines the account to its team.
     int kind = 0;
+    /// A guest's site (its TEAM_ID).
     int siteId = 0;
-    /// Three digits, each a permission.
+    /// A reduced user's RESERVE: three digits, each a permission.
     QString permission = QStringLiteral("000");
     QString name;
     QString loginId;
+    int teamId = 0;
+    int companyId = 0;
+    /// 0 for an account that has left.
+    int userMode = 1;
+    int regEnd = 0;
+    std::int64_t ip1 = 0;
+    std::int64_t ip2 = 0;
+    std::int64_t checkTime = 0;
+    QString email;
+    QString reserve;
+    /// A guest's affiliation text.
+    QString affiliation;
+    /// Whether the stored password met the password rule when it was set.
+    bool passwordValid = true;
 };
 
 /// The settings file's values that the site data keeps; see `CAppCore::ReadSettings` for their keys.
@@ -53,6 +86,11 @@ struct SiteSettings {
     int ftpPasv = 0;
     QString serverHost;
     QString agentPage = QStringLiteral("/WkzDbAgent.php");
+    /// The database that the server must hold (PDB).
+    QString databaseName = QStringLiteral("kestrane");
+    /// PEM certificates trusted for https:// besides the system's.
+    QString caFile;
+    int requestTimeoutMilliseconds = kDefaultHttpTimeoutMilliseconds;
     /// 0 where the system has no such class.
     int windowsVersion = 0;
 };
@@ -76,10 +114,16 @@ public:
     WorkerRow user;
     bool loggedIn = false;
     int workMode = kLoggedOutWorkMode;
+    /// Which of the two servers the requests go to (0 or 1); `kLocalServerIndex` without one.
+    int serverIndex = kLocalServerIndex;
+    /// `kProgramOutdated` once the server check found the program file too old.
+    int outdatedFlag = 0;
+    /// The accounts of the user's company (operators: all), read at login.
+    std::vector<WorkerRow> workers;
 
     bool IsLocalMode() const { return workMode % 100 == 0; }
-    /// This program speaks to no server yet: every mode but local is refused at login.
-    bool IsServerMode() const { return false; }
+    /// Working against the server: not local, and a guest or a loaded worker list.
+    bool IsServerMode() const;
     bool IsReducedUser() const;
     bool IsSubcontractor() const;
 
@@ -110,10 +154,42 @@ public:
     /// project file.
     bool DeleteLocalSite(SiteRow* site, QString* error = nullptr);
 
-    /// The server's answer; always true without a server.
-    bool CheckServer() { return IsLocalMode(); }
-    /// Records a login (1) or logout (0) on the server; nothing without one.
-    void RecordLogin(int) {}
+    /// The agent of the current server, addressed from the settings (`ConfigureAgent`).
+    PhpAgent& Agent() { return agent_; }
+    const PhpAgent& Agent() const { return agent_; }
+    /// Addresses the agent from the settings' server host, agent page, database name and TLS settings.
+    void ConfigureAgent();
+    QUrl GetAgentPageUrl() const { return agent_.GetAgentPageUrl(); }
+
+    /// Logs in on the current server with the typed password; nothing on success, else the message that
+    /// says why. With `autoLogin` the server issues a login token for a saved login file (`loginToken`).
+    std::optional<Message> LogIn(const QString& loginId, const QString& password, bool autoLogin = false);
+    /// The login of a saved login file's token.
+    std::optional<Message> LogInWithToken(const QString& loginId, const QString& token);
+    /// The token of the last login with `autoLogin`; empty otherwise.
+    const QString& LoginToken() const { return loginToken_; }
+
+    /// Whether the server answers as ours; sets `outdatedFlag` when it takes no program file as old as
+    /// this one. Always true without a server.
+    bool CheckServer();
+    /// The login (1) is recorded by the login request itself; a logout (0) records LOGOUT_TIME and ends
+    /// the session. Nothing without a server.
+    void RecordLogin(int login);
+    /// Reads the user's own row and the accounts of the company again.
+    bool ReloadUserData();
+    /// The chunk size of uploads from UPRate.
+    qint64 UpdateUploadRate();
+    qint64 GetUploadChunkSize() const { return uploadChunk_; }
+
+    /// Uploads a local file to a path of the current site on the server, in chunks, reporting the bytes
+    /// sent; the stored size (above 0) on success, 0 on failure.
+    qint64 UploadFile(const QString& localPath, const QString& serverPath,
+                      const std::function<void(qint64 sent, qint64 total)>& progress = {});
+    /// Downloads a file of the server under a temporary name, then renames it to `localPath`; the size
+    /// (above 0) on success, 0 on failure.
+    qint64 DownloadFile(const QString& serverPath, const QString& localPath);
+    /// Empties `folder`, unpacks the ZIP into it and waits briefly for the named file; true when it is there.
+    static bool UnzipAndWait(const QString& zipPath, const QString& folder, const QString& fileName);
 
     static constexpr QStringView kProjectFileTag = u"KESTRANE_PROJECT";
     static constexpr int kProjectFileVersion = 1;
@@ -121,6 +197,14 @@ public:
 private:
     std::optional<SiteRow> ReadProjectFile(const QString& path) const;
     void SortSites();
+    std::optional<Message> AcceptLogin(const AgentReply& reply);
+    bool LoadServerSites();
+    /// Reads the site's classification and floor-progress rows from the server.
+    bool RefreshSiteRows(SiteRow& site) const;
+
+    PhpAgent agent_;
+    QString loginToken_;
+    qint64 uploadChunk_ = 10 * kUploadRateStep;
 
     std::vector<std::unique_ptr<SiteRow>> sites_;
     SiteRow* current_ = nullptr;

@@ -1,0 +1,266 @@
+// The site data's side of the project server: the login, the server check, the user's rows and the
+// sites the user may see, and file transfers.
+#include "server/site_server_data.h"
+
+#include "platform/files.h"
+#include "platform/ip_address.h"
+#include "platform/safe_file.h"
+#include "platform/zip_archive.h"
+#include "server/server_rows.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QThread>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using namespace kestrane::protocol;
+
+namespace kestrane {
+
+namespace {
+
+constexpr int kUnzipWaitRounds = 50;
+constexpr int kUnzipWaitMilliseconds = 20;
+
+bool IsOperatorKind(int kind)
+{
+    const int k = std::abs(kind) % 100;
+    return k == static_cast<int>(UserKind::Supervisor) || k == static_cast<int>(UserKind::Admin);
+}
+
+/// The server paths being uploaded now: one upload at a time for each.
+QSet<QString>& UploadsInProgress()
+{
+    static QSet<QString> paths;
+    return paths;
+}
+
+/// When the program file was written, as the server's builds are stamped.
+std::optional<QDateTime> ProgramFileTime()
+{
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    if (!program.exists())
+        return std::nullopt;
+    return program.lastModified().toUTC();
+}
+
+} // namespace
+
+bool SiteServerData::IsServerMode() const
+{
+    if (IsLocalMode())
+        return false;
+    return std::abs(user.kind) % 100 == static_cast<int>(UserKind::Guest) || !workers.empty();
+}
+
+void SiteServerData::ConfigureAgent()
+{
+    agent_.SetAddress(settings.serverHost, settings.agentPage, settings.databaseName);
+    agent_.SetHttpSettings(
+        {.timeoutMilliseconds = settings.requestTimeoutMilliseconds, .caFile = settings.caFile});
+    UpdateUploadRate();
+}
+
+std::optional<Message> SiteServerData::LogIn(const QString& loginId, const QString& password, bool autoLogin)
+{
+    loginToken_.clear();
+    const AgentReply reply = agent_.Send(AgentCommand::Login, {{u"LOG_ID"_s, loginId},
+                                                               {u"PASSWORD"_s, password},
+                                                               {u"IP2"_s, GetLocalIPText()},
+                                                               {u"AUTO"_s, autoLogin}});
+    if (const std::optional<Message> refused = AcceptLogin(reply))
+        return refused;
+    if (autoLogin && reply.answer.rows.size() > 1)
+        loginToken_ = RowText(reply.answer.rows[1], u"TOKEN");
+    return std::nullopt;
+}
+
+std::optional<Message> SiteServerData::LogInWithToken(const QString& loginId, const QString& token)
+{
+    loginToken_.clear();
+    const AgentReply reply =
+        agent_.Send(AgentCommand::TokenLogin,
+                    {{u"LOG_ID"_s, loginId}, {u"TOKEN"_s, token}, {u"IP2"_s, GetLocalIPText()}});
+    return AcceptLogin(reply);
+}
+
+std::optional<Message> SiteServerData::AcceptLogin(const AgentReply& reply)
+{
+    agent_.ClearSession();
+    if (!reply.IsOk() || reply.answer.rows.empty() || reply.answer.text.isEmpty()) {
+        const std::optional<Message> message = GetAgentFailureMessage(reply);
+        return message.value_or(Message::LoginFailed);
+    }
+    agent_.SetSession(reply.answer.text);
+    user = ReadWorkerRow(reply.answer.rows.front());
+    loggedIn = true;
+    ReloadUserData();
+    return std::nullopt;
+}
+
+bool SiteServerData::CheckServer()
+{
+    if (IsLocalMode())
+        return true;
+    const std::optional<QString> text = agent_.GetPageText(kInfoPage);
+    if (!text)
+        return false;
+    const QStringList lines = text->split(u'\n');
+    if (lines.value(0).trimmed() != kMakerWord)
+        return false;
+    const QDateTime oldest = QDateTime::fromString(lines.value(2).trimmed(), Qt::ISODate);
+    if (oldest.isValid()) {
+        const std::optional<QDateTime> program = ProgramFileTime();
+        if (program && *program < oldest.toUTC())
+            outdatedFlag = kProgramOutdated;
+    }
+    return true;
+}
+
+void SiteServerData::RecordLogin(int login)
+{
+    if (IsLocalMode() || !agent_.HasSession())
+        return;
+    // The login request itself records the login; what is left to record is the logout.
+    if (login != 0)
+        return;
+    agent_.Send(AgentCommand::Logout, {});
+    agent_.ClearSession();
+    loggedIn = false;
+}
+
+bool SiteServerData::ReloadUserData()
+{
+    if (!agent_.HasSession())
+        return false;
+    const AgentReply own = agent_.SendTable(Table::Worker, TableOperation::ReadById, {{u"ID"_s, user.id}});
+    if (!own.IsOk() || own.answer.rows.empty())
+        return false;
+    user = ReadWorkerRow(own.answer.rows.front());
+    workers.clear();
+    if (IsReducedUser()) {
+        workers.push_back(user);
+        return true;
+    }
+    const TableSpec& spec = GetTableSpec(Table::Worker);
+    Query query;
+    if (!IsOperatorKind(user.kind))
+        query.conditions.push_back({FindColumn(spec, u"SECT_ID"), ConditionOperator::Equal, user.companyId});
+    query.order.push_back({FindColumn(spec, u"ID"), false});
+    const AgentReply all = agent_.Select(Table::Worker, query);
+    if (!all.IsOk())
+        return false;
+    for (const Row& row : all.answer.rows)
+        workers.push_back(ReadWorkerRow(row));
+    return true;
+}
+
+qint64 SiteServerData::UpdateUploadRate()
+{
+    uploadChunk_ = std::max(1, settings.upRate) * kUploadRateStep;
+    return uploadChunk_;
+}
+
+bool SiteServerData::LoadServerSites()
+{
+    if (!agent_.HasSession())
+        return false;
+    const AgentReply reply = agent_.Send(AgentCommand::VisibleSites, {});
+    if (!reply.IsOk())
+        return false;
+    for (const Row& row : reply.answer.rows)
+        sites_.push_back(std::make_unique<SiteRow>(ReadSiteRow(row)));
+    for (const auto& site : sites_)
+        RefreshSiteRows(*site);
+    SortSites();
+    current_ = FindSiteByName(settings.lastSite);
+    return true;
+}
+
+bool SiteServerData::RefreshSiteRows(SiteRow& site) const
+{
+    const TableSpec& spec = GetTableSpec(Table::ClassRow);
+    Query query;
+    query.conditions.push_back({FindColumn(spec, u"SITE_ID"), ConditionOperator::Equal, site.id});
+    query.order.push_back({FindColumn(spec, u"CODE"), false});
+    query.order.push_back({FindColumn(spec, u"FLOOR_NUM"), false});
+    const AgentReply reply = agent_.Select(Table::ClassRow, query);
+    if (!reply.IsOk())
+        return false;
+    site.floorRows.clear();
+    for (const Row& row : reply.answer.rows)
+        site.floorRows.push_back(ReadClassRow(row));
+    return true;
+}
+
+qint64 SiteServerData::UploadFile(const QString& localPath, const QString& serverPath,
+                                  const std::function<void(qint64, qint64)>& progress)
+{
+    if (IsLocalMode() || UploadsInProgress().contains(serverPath))
+        return 0;
+    QFile file(localPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    UploadsInProgress().insert(serverPath);
+    const qint64 total = file.size();
+    qint64 offset = 0;
+    qint64 stored = 0;
+    do {
+        const QByteArray chunk = file.read(uploadChunk_);
+        const HttpFormField fields[] = {
+            {kFieldPath, serverPath.toUtf8(), {}},
+            {kFieldOffset, QByteArray::number(offset), {}},
+            {kFieldTotal, QByteArray::number(total), {}},
+            {kFieldChunk, chunk, QFileInfo(localPath).fileName()},
+        };
+        const AgentReply reply = agent_.SendFile(FileCommand::Upload, fields);
+        if (!reply.IsOk() || (chunk.isEmpty() && offset < total)) {
+            stored = 0;
+            break;
+        }
+        offset += chunk.size();
+        stored = reply.answer.id;
+        if (progress)
+            progress(offset, total);
+    } while (offset < total);
+    UploadsInProgress().remove(serverPath);
+    return offset == total ? stored : 0;
+}
+
+qint64 SiteServerData::DownloadFile(const QString& serverPath, const QString& localPath)
+{
+    if (IsLocalMode())
+        return 0;
+    const HttpResponse response = agent_.FetchFile(serverPath);
+    // A refusal comes as the agent's JSON answer rather than the file's bytes.
+    if (!response.IsOk() || response.contentType.startsWith("application/json"))
+        return 0;
+    QDir().mkpath(QFileInfo(localPath).absolutePath());
+    if (!WriteFileSafely(localPath, response.body))
+        return 0;
+    return std::max<qint64>(1, response.body.size());
+}
+
+bool SiteServerData::UnzipAndWait(const QString& zipPath, const QString& folder, const QString& fileName)
+{
+    QDir target(folder);
+    if (target.exists() && !target.removeRecursively())
+        return false;
+    if (!ExtractZip(zipPath, folder))
+        return false;
+    const QString expected = target.filePath(fileName);
+    for (int round = 0; round < kUnzipWaitRounds; ++round) {
+        if (QFileInfo::exists(expected))
+            return true;
+        QThread::msleep(kUnzipWaitMilliseconds);
+    }
+    return QFileInfo::exists(expected);
+}
+
+} // namespace kestrane

@@ -1,0 +1,256 @@
+#include "server/server_rows.h"
+#include "server/site_server_data.h"
+#include "support/harness/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace kestrane::protocol;
+
+namespace kestrane {
+namespace {
+
+constexpr int kStartMilliseconds = 20000;
+constexpr int kServerWorkMode = 1;
+
+/// The real server program on 127.0.0.1 and a free port, on SQLite in a temporary folder, with a firm:
+/// admin1, company C1 with team NUM 1, its manager mgr01 and member mem01.
+class ServerProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder_.isValid());
+        WriteFile(u"account.txt"_s, "admin1\npass9x77\npass9x77\n");
+        WriteConfig({});
+        ASSERT_EQ(RunInit(), 0);
+        port_ = Start();
+        ASSERT_GT(port_, 0);
+        MakeFirm();
+    }
+
+    void TearDown() override { Stop(); }
+
+    QString FolderPath(const QString& name) const { return QDir(folder_.path()).filePath(name); }
+
+    void WriteFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(FolderPath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    void WriteConfig(const QString& extra)
+    {
+        WriteFile(u"server.cfg"_s, (u"[server]\naddress=127.0.0.1\nport=%1\ndataFolder=.\n"_s.arg(port_) +
+                                    extra + u"\n[database]\nkind=sqlite\nfile=kestrane.sqlite\n"_s)
+                                       .toUtf8());
+    }
+
+    int RunInit()
+    {
+        QProcess init;
+        init.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        init.start(test::ProgramPath(u"KestraneServer"_s),
+                   {u"--init"_s, u"--config"_s, FolderPath(u"server.cfg"_s), u"--account"_s,
+                    FolderPath(u"account.txt"_s)});
+        return init.waitForFinished(kStartMilliseconds) ? init.exitCode() : -1;
+    }
+
+    int Start()
+    {
+        server_ = std::make_unique<QProcess>();
+        server_->setReadChannel(QProcess::StandardError);
+        server_->start(test::ProgramPath(u"KestraneServer"_s), {u"--config"_s, FolderPath(u"server.cfg"_s)});
+        static const QRegularExpression serving(u"serving https? on 127\\.0\\.0\\.1:(\\d+)"_s);
+        QString printed;
+        while (server_->waitForReadyRead(kStartMilliseconds)) {
+            printed += QString::fromUtf8(server_->readAllStandardError());
+            if (const QRegularExpressionMatch match = serving.match(printed); match.hasMatch())
+                return match.captured(1).toInt();
+        }
+        ADD_FAILURE() << "the server did not start: " << printed.toStdString();
+        return 0;
+    }
+
+    void Stop()
+    {
+        if (!server_)
+            return;
+        server_->terminate();
+        server_->waitForFinished(kStartMilliseconds);
+        server_.reset();
+    }
+
+    /// Site data addressed to the running server.
+    std::unique_ptr<SiteServerData> MakeSiteData()
+    {
+        auto data = std::make_unique<SiteServerData>();
+        data->settings.serverHost = u"127.0.0.1:%1"_s.arg(port_);
+        data->settings.requestTimeoutMilliseconds = 5000;
+        data->serverIndex = 0;
+        data->workMode = kServerWorkMode;
+        data->ConfigureAgent();
+        return data;
+    }
+
+    qint64 Insert(const PhpAgent& agent, Table table, const QJsonObject& row)
+    {
+        const AgentReply reply = agent.SendTable(table, TableOperation::Insert, row);
+        EXPECT_TRUE(reply.IsOk()) << reply.answer.message.toStdString();
+        return reply.answer.id;
+    }
+
+    void MakeFirm()
+    {
+        admin_ = MakeSiteData();
+        ASSERT_EQ(admin_->LogIn(u"admin1"_s, u"pass9x77"_s), std::nullopt);
+        const PhpAgent& agent = admin_->Agent();
+        company_ = Insert(agent, Table::Company, {{u"NAME"_s, u"C1"_s}, {u"USR_NUM"_s, 5}});
+        team_ = Insert(agent, Table::Sector, {{u"NUM"_s, 1}, {u"SECT_ID"_s, company_}});
+        const auto account = [&](const QString& id, int num, qint64 team) {
+            return Insert(agent, Table::Worker,
+                          {{u"LOG_ID"_s, id},
+                           {u"NAME"_s, id},
+                           {u"NUM"_s, num},
+                           {u"SECT_ID"_s, company_},
+                           {u"TEAM_ID"_s, team},
+                           {u"USERMODE"_s, 1},
+                           {u"PASSWORD"_s, u"pw%1x"_s.arg(id)}});
+        };
+        mgr01_ = account(u"mgr01"_s, 2, 0);
+        mem01_ = account(u"mem01"_s, 0, team_);
+    }
+
+    QTemporaryDir folder_;
+    std::unique_ptr<QProcess> server_;
+    int port_ = 0;
+    std::unique_ptr<SiteServerData> admin_;
+    qint64 company_ = 0, team_ = 0, mgr01_ = 0, mem01_ = 0;
+};
+
+TEST_F(ServerProgram, ALoginReadsTheUsersRowAndCompanyAndALogoutEndsTheSession)
+{
+    const auto data = MakeSiteData();
+    EXPECT_FALSE(data->IsServerMode()) << "no server mode before a login";
+    ASSERT_EQ(data->LogIn(u"mgr01"_s, u"pwmgr01x"_s), std::nullopt);
+    EXPECT_TRUE(data->loggedIn);
+    EXPECT_TRUE(data->IsServerMode());
+    EXPECT_EQ(data->user.id, mgr01_);
+    EXPECT_EQ(data->user.loginId, u"mgr01"_s);
+    EXPECT_EQ(data->user.companyId, company_);
+    EXPECT_EQ(data->workers.size(), 2u) << "the accounts of the manager's company";
+    EXPECT_TRUE(data->CheckServer());
+    EXPECT_EQ(data->outdatedFlag, 0);
+
+    // The login left its WORKERLOG row, with a login time and no logout yet.
+    const TableSpec& log = GetTableSpec(Table::WorkerLog);
+    Query query;
+    query.conditions.push_back({FindColumn(log, u"WORKER_ID"), ConditionOperator::Equal, mgr01_});
+    AgentReply rows = admin_->Agent().Select(Table::WorkerLog, query);
+    ASSERT_TRUE(rows.IsOk());
+    ASSERT_EQ(rows.answer.rows.size(), 1u);
+    EXPECT_GT(RowInteger(rows.answer.rows[0], u"LOGIN_TIME"), 0);
+    EXPECT_EQ(RowInteger(rows.answer.rows[0], u"LOGOUT_TIME"), 0);
+
+    const PhpAgent stale = data->Agent();
+    data->RecordLogin(0);
+    EXPECT_FALSE(data->loggedIn);
+    rows = admin_->Agent().Select(Table::WorkerLog, query);
+    ASSERT_EQ(rows.answer.rows.size(), 1u);
+    EXPECT_GT(RowInteger(rows.answer.rows[0], u"LOGOUT_TIME"), 0);
+
+    // The session that ended is refused, and the program says to log in again.
+    const AgentReply after = stale.SendTable(Table::Worker, TableOperation::ReadById, {{u"ID"_s, mgr01_}});
+    EXPECT_EQ(GetAgentFailureMessage(after), Message::LogInAgain);
+}
+
+TEST_F(ServerProgram, RefusedLoginsSayWhy)
+{
+    const auto data = MakeSiteData();
+    EXPECT_EQ(data->LogIn(u"mgr01"_s, u"wrong99"_s), Message::LoginFailed);
+    EXPECT_EQ(data->LogIn(u"nobody"_s, u"pwmgr01x"_s), Message::LoginFailed);
+    EXPECT_FALSE(data->loggedIn);
+    EXPECT_FALSE(data->Agent().HasSession());
+
+    ASSERT_EQ(data->LogIn(u"mem01"_s, u"pwmem01x"_s), std::nullopt);
+    const auto second = MakeSiteData();
+    EXPECT_EQ(second->LogIn(u"mem01"_s, u"pwmem01x"_s), Message::IdInUseElsewhere)
+        << "the first session made a request a moment ago";
+
+    Stop();
+    const auto stopped = MakeSiteData();
+    EXPECT_EQ(stopped->LogIn(u"mgr01"_s, u"pwmgr01x"_s), Message::NoInternet);
+    EXPECT_FALSE(stopped->CheckServer());
+}
+
+TEST_F(ServerProgram, AnAutomaticLoginGetsATokenThatLogsInAgain)
+{
+    const auto first = MakeSiteData();
+    ASSERT_EQ(first->LogIn(u"mem01"_s, u"pwmem01x"_s, true), std::nullopt);
+    const QString token = first->LoginToken();
+    ASSERT_FALSE(token.isEmpty());
+    first->RecordLogin(0);
+
+    const auto next = MakeSiteData();
+    EXPECT_EQ(next->LogInWithToken(u"mem01"_s, u"not-the-token"_s), Message::LoginFailed);
+    ASSERT_EQ(next->LogInWithToken(u"mem01"_s, token), std::nullopt);
+    EXPECT_EQ(next->user.id, mem01_);
+}
+
+TEST_F(ServerProgram, TheSitesOfTheUserComeWithTheirRowsAndTheCurrentOneIsReadAgain)
+{
+    const auto manager = MakeSiteData();
+    ASSERT_EQ(manager->LogIn(u"mgr01"_s, u"pwmgr01x"_s), std::nullopt);
+    SiteRow site;
+    site.name = u"S1"_s;
+    site.companyId = static_cast<int>(company_);
+    site.classHead = 4;
+    const qint64 siteId = Insert(manager->Agent(), Table::Site, WriteSiteRow(site, false));
+    ASSERT_GT(siteId, 0);
+    Insert(manager->Agent(), Table::ClassRow,
+           {{u"SITE_ID"_s, siteId}, {u"CODE"_s, u"1111A"_s}, {u"FLOOR_NUM"_s, 0}, {u"BLD_FLAG"_s, 1}});
+
+    manager->settings.lastSite = u"S1"_s;
+    ASSERT_TRUE(manager->LoadSites(kServerWorkMode));
+    ASSERT_EQ(manager->GetVisibleSites().size(), 1u);
+    SiteRow* current = manager->GetCurrentSite(false);
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->id, siteId);
+    EXPECT_EQ(current->classHead, 4);
+    ASSERT_EQ(current->floorRows.size(), 1u);
+    EXPECT_EQ(current->floorRows[0].classText, u"1111A"_s);
+    EXPECT_EQ(current->floorRows[0].buildingFlag, 1);
+
+    // Another program names the member in the site's first work slot; a re-read shows it.
+    Row named{{u"ID"_s, siteId}, {u"WORK_ID1"_s, mem01_}};
+    ASSERT_TRUE(admin_->Agent().SendTable(Table::Site, TableOperation::Update, named).IsOk());
+    EXPECT_EQ(manager->GetCurrentSite(true)->workIds[0], mem01_);
+    EXPECT_EQ(manager->GetCurrentSite(true)->floorRows.size(), 1u) << "the re-read keeps the floor rows";
+
+    const auto member = MakeSiteData();
+    ASSERT_EQ(member->LogIn(u"mem01"_s, u"pwmem01x"_s), std::nullopt);
+    ASSERT_TRUE(member->LoadSites(kServerWorkMode));
+    ASSERT_EQ(member->GetVisibleSites().size(), 1u);
+    EXPECT_EQ(member->GetVisibleSites()[0]->name, u"S1"_s);
+}
+
+TEST_F(ServerProgram, AProgramFileOlderThanTheServerTakesIsFlaggedOutdated)
+{
+    Stop();
+    port_ = 0;
+    WriteConfig(u"oldestClientBuild=2999-01-01T00:00:00\n"_s);
+    port_ = Start();
+    ASSERT_GT(port_, 0);
+    const auto data = MakeSiteData();
+    EXPECT_TRUE(data->CheckServer());
+    EXPECT_EQ(data->outdatedFlag, kProgramOutdated);
+}
+
+} // namespace
+} // namespace kestrane
