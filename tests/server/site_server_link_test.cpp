@@ -1,7 +1,10 @@
+#include "platform/zip_archive.h"
 #include "server/server_rows.h"
 #include "server/site_server_data.h"
+#include "server/table_record.h"
 #include "support/harness/paths.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -250,6 +253,85 @@ TEST_F(ServerProgram, AProgramFileOlderThanTheServerTakesIsFlaggedOutdated)
     const auto data = MakeSiteData();
     EXPECT_TRUE(data->CheckServer());
     EXPECT_EQ(data->outdatedFlag, kProgramOutdated);
+}
+
+TEST_F(ServerProgram, AccountsAreWrittenAndFoundWithoutEverCarryingAPassword)
+{
+    const auto manager = MakeSiteData();
+    ASSERT_EQ(manager->LogIn(u"mgr01"_s, u"pwmgr01x"_s), std::nullopt);
+    const WorkerTable workers(manager->Agent());
+
+    WorkerRow worker;
+    worker.loginId = u"mem02"_s;
+    worker.name = u"둘째"_s;
+    worker.companyId = static_cast<int>(company_);
+    worker.teamId = static_cast<int>(team_);
+    ASSERT_TRUE(workers.Insert(worker, u"first77x"_s)) << workers.LastReply().answer.message.toStdString();
+    EXPECT_GT(worker.id, 0) << "the new ID is kept in the row";
+
+    const std::optional<WorkerRow> found = workers.ReadByLogin(u"MEM02"_s);
+    ASSERT_TRUE(found.has_value()) << "login IDs are found without regard to case";
+    EXPECT_EQ(found->id, worker.id);
+    EXPECT_EQ(workers.ReadByLogin(u"nobody"_s), std::nullopt);
+
+    worker.name = u"이름"_s;
+    ASSERT_TRUE(workers.Update(worker));
+    const std::optional<WorkerRow> read = workers.ReadWorker(worker.id);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->name, u"이름"_s);
+    for (const QString& key : workers.LastReply().answer.rows.front().keys())
+        EXPECT_FALSE(key.contains(u"PW_HASH"_s) || key.contains(u"PASSWORD"_s)) << key.toStdString();
+
+    const std::optional<std::vector<WorkerRow>> team = workers.SelectTeam(team_);
+    ASSERT_TRUE(team.has_value());
+    EXPECT_EQ(team->size(), 2u);
+
+    ASSERT_TRUE(workers.ChangePassword(worker.id, u"second77x"_s));
+    EXPECT_EQ(MakeSiteData()->LogIn(u"mem02"_s, u"first77x"_s), Message::LoginFailed);
+    EXPECT_EQ(MakeSiteData()->LogIn(u"mem02"_s, u"second77x"_s), std::nullopt);
+
+    const std::optional<RowList> teams = SectorNumTable(manager->Agent()).SelectOfCompany(company_);
+    ASSERT_TRUE(teams.has_value());
+    ASSERT_EQ(teams->size(), 1u);
+    EXPECT_EQ(FormatTeamName(RowInteger(teams->front(), u"NUM")), u"1 팀"_s);
+}
+
+TEST_F(ServerProgram, AWorkersLoginRowsAreFoundByTheirDayAndDeleted)
+{
+    const auto member = MakeSiteData();
+    ASSERT_EQ(member->LogIn(u"mem01"_s, u"pwmem01x"_s), std::nullopt);
+    const WorkerLogTable logs(admin_->Agent());
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 longAgo = now - 400 * 24 * 3600;
+
+    const struct {
+        qint64 from, to;
+        std::size_t rows;
+    } periods[] = {{0, 0, 1}, {now, now, 1}, {longAgo, longAgo, 0}, {longAgo, 0, 1}};
+    for (const auto& period : periods) {
+        const std::optional<RowList> rows = logs.SelectOfWorker(mem01_, period.from, period.to, true);
+        ASSERT_TRUE(rows.has_value());
+        EXPECT_EQ(rows->size(), period.rows) << period.from << " to " << period.to;
+    }
+    ASSERT_TRUE(logs.DeleteOfWorker(mem01_)) << logs.LastReply().answer.message.toStdString();
+    EXPECT_TRUE(logs.SelectOfWorker(mem01_, 0, 0, false)->empty());
+    EXPECT_FALSE(logs.DeleteWhere({{u"WORKER_ID", 0}})) << "with no condition nothing is deleted";
+}
+
+TEST(UnzipAndWait, EmptiesTheFolderAndTellsWhetherTheNamedFileCame)
+{
+    QTemporaryDir folder;
+    const QDir root(folder.path());
+    ASSERT_TRUE(root.mkpath(u"src"_s) && root.mkpath(u"out"_s));
+    QFile(root.filePath(u"src/Building_dbf.7"_s)).open(QIODevice::WriteOnly);
+    QFile(root.filePath(u"out/stale.txt"_s)).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(WriteZip(root.filePath(u"good.zip"_s),
+                         {{u"Building_dbf.7"_s, root.filePath(u"src/Building_dbf.7"_s)}}));
+
+    const QString out = root.filePath(u"out"_s);
+    EXPECT_TRUE(SiteServerData::UnzipAndWait(root.filePath(u"good.zip"_s), out, u"Building_dbf.7"_s));
+    EXPECT_FALSE(QFileInfo::exists(root.filePath(u"out/stale.txt"_s)));
+    EXPECT_FALSE(SiteServerData::UnzipAndWait(root.filePath(u"good.zip"_s), out, u"other.7"_s));
 }
 
 } // namespace

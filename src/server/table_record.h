@@ -1,0 +1,131 @@
+/// The project server's tables as the program reads and writes them, each request through the agent of
+/// the current server. A failed request answers nothing (or false); `LastReply` tells why.
+#pragma once
+
+#include "server/php_agent.h"
+#include "server/site_server_data.h"
+
+#include <optional>
+#include <vector>
+
+namespace kestrane {
+
+using RowList = std::vector<protocol::Row>;
+
+class TableRecord {
+public:
+    TableRecord(const PhpAgent& agent, protocol::Table table);
+
+    std::optional<protocol::Row> ReadById(qint64 id) const;
+    std::optional<RowList> Select(const protocol::Query& query) const;
+    /// The new ID.
+    std::optional<qint64> Insert(const protocol::Row& row) const;
+    /// Writes the row's columns back by its ID.
+    bool Update(const protocol::Row& row) const;
+    bool Delete(qint64 id) const;
+    /// Deletes the rows whose columns equal the values; a value of 0 leaves its condition out.
+    bool DeleteWhere(std::initializer_list<std::pair<QStringView, qint64>> equalities) const;
+
+    const AgentReply& LastReply() const { return last_; }
+    const protocol::TableSpec& Spec() const { return protocol::GetTableSpec(table_); }
+    /// A condition on a column of this table, by name.
+    protocol::Condition Where(QStringView column, protocol::ConditionOperator op,
+                              const QJsonValue& value) const;
+    protocol::OrderBy OrderBy(QStringView column, bool descending = false) const;
+
+protected:
+    const PhpAgent& Agent() const { return agent_; }
+    const AgentReply& Send(protocol::TableOperation operation, const QJsonObject& data) const;
+
+private:
+    const PhpAgent& agent_;
+    protocol::Table table_;
+    mutable AgentReply last_;
+};
+
+/// A period of days: from 00:00:00 of the first to 23:59:59 of the last, local time; none when either
+/// bound is 0 or less.
+void AddDayPeriod(const TableRecord& table, protocol::Query& query, QStringView column, qint64 from,
+                  qint64 to);
+
+class CompanyTable : public TableRecord {
+public:
+    explicit CompanyTable(const PhpAgent& agent);
+};
+
+/// The teams of the companies: NUM is companyID×10−9 … companyID×10−1.
+class SectorNumTable : public TableRecord {
+public:
+    explicit SectorNumTable(const PhpAgent& agent);
+    /// The teams of a company, in the order of their numbers.
+    std::optional<RowList> SelectOfCompany(qint64 companyId) const;
+};
+
+/// "%d 팀" of the team's NUM modulo 10.
+QString FormatTeamName(qint64 num);
+
+/// The customer companies of a company.
+class TeamTable : public TableRecord {
+public:
+    explicit TeamTable(const PhpAgent& agent);
+};
+
+class WorkerTable : public TableRecord {
+public:
+    explicit WorkerTable(const PhpAgent& agent);
+
+    std::optional<WorkerRow> ReadWorker(qint64 id) const;
+    /// The account of a login ID; of another company's account only its ID and company are known.
+    std::optional<WorkerRow> ReadByLogin(const QString& loginId) const;
+    std::optional<std::vector<WorkerRow>> SelectTeam(qint64 teamId) const;
+    /// Stores the new ID in the row. The password is hashed on the server and never kept here.
+    bool Insert(WorkerRow& worker, const QString& password) const;
+    bool Update(const WorkerRow& worker) const;
+    bool Delete(qint64 id) const { return TableRecord::Delete(id); }
+    /// Sends the typed password once, to be hashed on the server.
+    bool ChangePassword(qint64 id, const QString& password) const;
+};
+
+class WorkerLogTable : public TableRecord {
+public:
+    explicit WorkerLogTable(const PhpAgent& agent);
+    std::optional<RowList> SelectOfWorker(qint64 workerId, qint64 from, qint64 to, bool descending) const;
+    bool DeleteOfWorker(qint64 workerId) const { return DeleteWhere({{u"WORKER_ID", workerId}}); }
+};
+
+class DwgTable : public TableRecord {
+public:
+    explicit DwgTable(const PhpAgent& agent);
+};
+
+class DwgLogTable : public TableRecord {
+public:
+    explicit DwgLogTable(const PhpAgent& agent);
+    /// By drawing or worker (0 leaves it out) and an optional period of STIME.
+    std::optional<RowList> SelectOf(qint64 dwgId, qint64 workerId, qint64 from, qint64 to,
+                                    bool descending) const;
+    bool DeleteOf(qint64 dwgId, qint64 workerId) const
+    {
+        return DeleteWhere({{u"DWG_ID", dwgId}, {u"WORKER_ID", workerId}});
+    }
+};
+
+class SiteTable : public TableRecord {
+public:
+    explicit SiteTable(const PhpAgent& agent);
+    /// By company and first work slot, each left out when 0.
+    std::optional<RowList> SelectOf(qint64 companyId, qint64 workId1) const;
+};
+
+/// The file page's requests that are no transfer.
+class FileAgent {
+public:
+    explicit FileAgent(const PhpAgent& agent) : agent_(agent) {}
+    /// The megabytes that the company's folder holds, as the server measures it; nothing on failure.
+    std::optional<double> GetFolderSizeMB(qint64 companyId) const;
+
+private:
+    const PhpAgent& agent_;
+};
+
+} // namespace kestrane
