@@ -8,14 +8,11 @@
 #include "cadlink/view_requests.h"
 #include "cadlink/window_requests.h"
 #include "core/commands.h"
-#include "records/ent_forms.h"
 #include "records/link_modes.h"
 #include "shop/area/ui/area_commands.h"
+#include "shop/area/ui/area_picked_curves.h"
 #include "shop/area/ui/area_rebar_dialog.h"
 #include "widgets/application_services.h"
-
-#include <cmath>
-#include <numbers>
 
 namespace kestrane {
 
@@ -24,30 +21,11 @@ namespace {
 constexpr int kOutlineColor = 6;
 const QString kCurvePrompt = QStringLiteral("\n>> Select Polyline/Line/Arc ... : ");
 
-/// A picked line, arc or polyline as points with the bulge of each segment.
-std::optional<BulgePolyline> ReadCurve(const UcEnt& ent)
-{
-    if (ent.kind == EntKind::Arc) {
-        const std::optional<ArcInfo> arc = ReadArc(ent);
-        if (!arc)
-            return std::nullopt;
-        double sweep = GetAngle(arc->center, arc->end) - GetAngle(arc->center, arc->start);
-        if (sweep <= 0)
-            sweep += 2 * std::numbers::pi;
-        return BulgePolyline{{arc->start, arc->end}, {std::tan(sweep / 4), 0}};
-    }
-    if (ent.kind == EntKind::Line && ent.points.GetCount() >= 2)
-        return BulgePolyline{{ent.points[0], ent.points[1]}, {0, 0}};
-    if (const std::optional<PolylineInfo> polyline = ReadPolyline(ent))
-        return BulgePolyline{polyline->points, polyline->bulges};
-    return std::nullopt;
-}
-
 std::optional<BulgePolyline> PickCurve(UcCadLink& link)
 {
     const UserSelection picked =
         PickEnt(link, kCurvePrompt, {EntKind::Polyline, EntKind::LwPolyline, EntKind::Line, EntKind::Arc});
-    return picked ? ReadCurve(picked.ents[0]) : std::nullopt;
+    return picked ? ReadPickedCurve(picked.ents[0]) : std::nullopt;
 }
 
 /// Both curves have as many vertices, and their arcs at the same segments.

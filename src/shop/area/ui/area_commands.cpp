@@ -52,6 +52,8 @@ void RegisterAreaCommands(CommandTable& table)
     table.Register(
         {kCountBars, QStringLiteral("개수지정 배근"), kPlainBarsGroup, kInCad,
          [](const CommandCall& call) { OpenAreaRebarDialog(CountKind(call.param1), call.parent); }});
+    table.Register({kPolylineBars, QStringLiteral("폴리라인 배근"), kPlainBarsGroup, kInCad,
+                    [](const CommandCall& call) { OpenAreaRebarDialog(area_kind::kPolyline, call.parent); }});
     table.Register({kRadialBars, QStringLiteral("방사형 배근"), kPlainBarsGroup, kInCad,
                     [](const CommandCall& call) { OpenAreaRebarDialog(area_kind::kArcPair, call.parent); }});
     table.Register({kEditTagGroups, QStringLiteral("태그그룹 수정"), kTagGroupEditGroup, kInCad,

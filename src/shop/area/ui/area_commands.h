@@ -10,6 +10,7 @@ inline constexpr int kPresetList = 310;
 inline constexpr int kBoxArea = 311;
 inline constexpr int kSectionBars = 312;
 inline constexpr int kCountBars = 317;
+inline constexpr int kPolylineBars = 318;
 inline constexpr int kRadialBars = 319;
 inline constexpr int kEditTagGroups = 346;
 inline constexpr int kOffsetRange = 350;

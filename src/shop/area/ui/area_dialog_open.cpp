@@ -120,6 +120,9 @@ CShopRectRebarDlg* OpenAreaRebarDialog(int kind, QWidget* owner)
     case area_kind::kEditBySize:
         opened = dialog->EditSelectedGroups(true);
         break;
+    case area_kind::kPolyline:
+        opened = dialog->SelectPolylinePath();
+        break;
     case area_kind::kArcPair:
         opened = dialog->SelectArcPair();
         break;

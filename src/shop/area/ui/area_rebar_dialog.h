@@ -15,6 +15,8 @@
 
 namespace kestrane {
 
+struct LineSegment;
+
 enum class AreaDialogVariant : int { Area, Mat, Polygon };
 
 /// What tells the variants apart where the family shares a routine.
@@ -127,6 +129,9 @@ public:
     bool InputByPoints(int kind);
     /// Two curves of matching vertices and arcs, between which radial bars are laid; opens the dialog.
     bool SelectArcPair();
+    /// Bars along picked paths by a count, or over a section across one picked straight line; opens the
+    /// dialog.
+    bool SelectPolylinePath();
 
     /// The row of the second bar of the alternate arrangement under the main bar's row, or gone.
     void ShowAlternateRow(bool on);
@@ -226,6 +231,8 @@ private:
     bool InputBarLine(int kind);
     /// Opens the dialog on the geometry that the input wrote into the area.
     bool OpenOnInput();
+    /// The bar line repeated over the section across it; false when they do not cross.
+    bool SetSectionAcross(const LineSegment& line, const LineSegment& section);
 
     int GetBentLength() const;
 

@@ -257,6 +257,22 @@ TEST_F(AreaCommands, CurvesOfOtherVerticesLayNoRadialBars)
     EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
 }
 
+TEST_F(AreaCommands, BarsAlongAPickedPathTakeTheCountTyped)
+{
+    cad.InCommand([&] { DrawPolyline(cad.link, PointList{{0, 0}, {3000, 0}, {3000, 2000}}, false, 7); });
+    cad.user.Click({1500, 0}).Enter().Type(u"5"_s).Enter();
+    RunCommand(area_command::kPolylineBars);
+    auto* dialog = qobject_cast<CShopRectRebarDlg*>(context.opened[kAreaRebarDialogId].data());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetArea().regionMode, area_kind::kPolyline);
+    EXPECT_EQ(dialog->GetArea().barCount, 5);
+    EXPECT_EQ(dialog->GetArea().boundary.GetCount(), 1);
+    // Paths start without covers.
+    EXPECT_EQ(dialog->GetArea().coverAtStart, 0);
+    ConfirmDialog(u"area_commands_path"_s);
+    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+}
+
 TEST_F(AreaCommands, EditOpensTheAreaDialogOnThePickedGroupAndOkDrawsItAgain)
 {
     DrawRectangle(0, 200);
