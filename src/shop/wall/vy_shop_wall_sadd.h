@@ -17,6 +17,7 @@ namespace kestrane {
 class TypedReader;
 class UcCadLink;
 class UcTypedBuffer;
+class VyShopWallVert;
 struct UcRebar;
 
 /// The key of the set record on the first marker circle, of the bar mark and of the settings file.
@@ -131,6 +132,24 @@ public:
     /// Nothing while laid by spacing; else the distances of the points whose z is 0, plus `offset`,
     /// ascending.
     void SetPositionsFromPoints(const PointList& points, double offset);
+    /// The path's closest point, a picked point off the path projected onto it.
+    UcPoint GetClosestOnPath(const UcPoint& p) const;
+    /// Off keeps the listed positions; on starts the layout by spacing from them.
+    void SetSpacingMode(bool on);
+    /// The first position whose point agrees with the path's closest point to `p` in x and y; -1 for none.
+    int FindPosition(const UcPoint& p, double tolerance, UcPoint* matched = nullptr) const;
+    /// Inserts the distance of the path's closest point to `p`, keeping the positions ascending.
+    void AddPosition(const UcPoint& p);
+    bool SetPositionAt(int index, const UcPoint& p);
+    /// Moves one position, or all with -1, by `offset` in the plan.
+    void MovePosition(int index, const UcPoint& offset);
+    /// Whether vertical bar `i` of a wall laid by spacing gets a tie, marking the feet as it decides:
+    /// `bounds` are the first and last bars of the crossing groups on the wall.
+    bool KeepsShearBarAt(int i, PointList& feet, const PointList& bounds, const UcCurve& centre,
+                         int endOption) const;
+    /// Ties at chosen vertical bars of a drawn vertical-bar set, then drawn for real into `maker`, keeping
+    /// the tag layout through `link` when given. False when the set has fewer than two bars.
+    bool LayFromVerticalBars(VyShopWallVert& vert, const UcEntList& ents, UcCadLink* link);
 };
 
 /// Whether the entity carries a shear-bar set record.
