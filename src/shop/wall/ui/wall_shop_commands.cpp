@@ -90,6 +90,9 @@ bool ChangeWallShapeTypeCommand(UcCadLink& link, int param, QWidget* parent)
         return ChangeWallShapeTypeCommand(link, kOnSelection, parent);
     }
     UcEntList picked = TakeCommandSelection();
+    // Chosen from the palette with nothing selected before, the command picks its groups itself.
+    if (picked.IsEmpty())
+        return ChangeWallShapeTypeCommand(link, kSelectGroups, parent);
     if (!HoldsWallGroup(picked))
         return false;
     const std::optional<int> type = PickWallBarType(parent, shape_page::kMain, kNoVBarType);
