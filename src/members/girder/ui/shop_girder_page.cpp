@@ -281,7 +281,7 @@ void CVyShopGirderDlg::EditGroups()
 {
     // The sheet stands aside for the dialog, which lets the user pick the girders in the drawing.
     const StepAside aside(this);
-    CVyShopBatchDlg dialog(MemberKind::Girder, this);
+    CVyShopGirderBatchDlg dialog(MemberKind::Girder, this);
     dialog.SetGroups(groups_, Page() ? Page()->pourArea : nullptr);
     dialog.exec();
 }

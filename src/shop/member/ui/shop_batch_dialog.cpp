@@ -82,7 +82,7 @@ const ShopBatchStyle& GetShopBatchStyle(MemberKind kind)
     return kOtherKinds;
 }
 
-CVyShopBatchDlg::CVyShopBatchDlg(MemberKind kind, QWidget* parent)
+CVyShopGirderBatchDlg::CVyShopGirderBatchDlg(MemberKind kind, QWidget* parent)
     : FormDialog(GetShopBatchStyle(kind).caption.toString(), parent), kind_(kind),
       style_(GetShopBatchStyle(kind)), tabs_(Make<QTabBar>("groups")), tree_(Make<KtMultiTree>("entries")),
       moveTo_(MakeButton("moveTo", u"&Move to.."_s)), up_(MakeButton("up", u"▲"_s)),
@@ -110,15 +110,15 @@ CVyShopBatchDlg::CVyShopBatchDlg(MemberKind kind, QWidget* parent)
         UpdateButtons();
         RunInCadContext(this, [this] { RefreshHighlight(true); });
     });
-    connect(add, &QPushButton::clicked, this, &CVyShopBatchDlg::AddGroup);
-    connect(moveTo_, &QPushButton::clicked, this, &CVyShopBatchDlg::MoveTo);
+    connect(add, &QPushButton::clicked, this, &CVyShopGirderBatchDlg::AddGroup);
+    connect(moveTo_, &QPushButton::clicked, this, &CVyShopGirderBatchDlg::MoveTo);
     connect(up_, &QPushButton::clicked, this, [this] { Step(-1); });
     connect(down_, &QPushButton::clicked, this, [this] { Step(1); });
-    connect(all, &QPushButton::clicked, this, &CVyShopBatchDlg::SelectAll);
-    connect(invert, &QPushButton::clicked, this, &CVyShopBatchDlg::Invert);
+    connect(all, &QPushButton::clicked, this, &CVyShopGirderBatchDlg::SelectAll);
+    connect(invert, &QPushButton::clicked, this, &CVyShopGirderBatchDlg::Invert);
 }
 
-void CVyShopBatchDlg::SetGroups(ShopGroupList& target, const PourArea* /*pourArea*/)
+void CVyShopGirderBatchDlg::SetGroups(ShopGroupList& target, const PourArea* /*pourArea*/)
 {
     working_.groups.clear();
     for (const ShopGroup& group : target.groups)
@@ -126,7 +126,7 @@ void CVyShopBatchDlg::SetGroups(ShopGroupList& target, const PourArea* /*pourAre
     target_ = &target;
 }
 
-void CVyShopBatchDlg::OnInitDialog()
+void CVyShopGirderBatchDlg::OnInitDialog()
 {
     for (int i = 0; i < static_cast<int>(working_.groups.size()); ++i)
         AddTab(i);
@@ -147,13 +147,13 @@ void CVyShopBatchDlg::OnInitDialog()
     });
 }
 
-void CVyShopBatchDlg::AddTab(int index)
+void CVyShopGirderBatchDlg::AddTab(int index)
 {
     const QSignalBlocker quiet(tabs_);
     tabs_->addTab(style_.tabLabel.toString().arg(QChar(u'A' + index)));
 }
 
-ShopGroup* CVyShopBatchDlg::CurrentGroup()
+ShopGroup* CVyShopGirderBatchDlg::CurrentGroup()
 {
     const int index = tabs_->currentIndex();
     if (index < 0 || index >= static_cast<int>(working_.groups.size()))
@@ -161,7 +161,7 @@ ShopGroup* CVyShopBatchDlg::CurrentGroup()
     return &working_.groups[static_cast<std::size_t>(index)];
 }
 
-void CVyShopBatchDlg::FillTree(int index)
+void CVyShopGirderBatchDlg::FillTree(int index)
 {
     const QSignalBlocker quiet(tree_);
     tree_->clear();
@@ -177,7 +177,7 @@ void CVyShopBatchDlg::FillTree(int index)
     tree_->SelectAllBut(true, root);
 }
 
-QList<ShopGroupItem*> CVyShopBatchDlg::SelectedItems() const
+QList<ShopGroupItem*> CVyShopGirderBatchDlg::SelectedItems() const
 {
     QList<ShopGroupItem*> items;
     for (const QTreeWidgetItem* row : tree_->CollectSelected())
@@ -186,7 +186,7 @@ QList<ShopGroupItem*> CVyShopBatchDlg::SelectedItems() const
     return items;
 }
 
-void CVyShopBatchDlg::UpdateButtons()
+void CVyShopGirderBatchDlg::UpdateButtons()
 {
     const int selected = static_cast<int>(SelectedItems().size());
     up_->setEnabled(selected == 1);
@@ -194,7 +194,7 @@ void CVyShopBatchDlg::UpdateButtons()
     moveTo_->setEnabled(tabs_->count() >= 2 && selected >= 1);
 }
 
-void CVyShopBatchDlg::RefreshHighlight(bool show)
+void CVyShopGirderBatchDlg::RefreshHighlight(bool show)
 {
     UcCadLink& link = GetCadLink();
     if (!link.CheckLink())
@@ -211,7 +211,7 @@ void CVyShopBatchDlg::RefreshHighlight(bool show)
         ChangeEntProps(link, highlighted_, {.color = style_.highlightColour});
 }
 
-void CVyShopBatchDlg::AddHandles(EntIdList& handles, const ShopGroupItem& item) const
+void CVyShopGirderBatchDlg::AddHandles(EntIdList& handles, const ShopGroupItem& item) const
 {
     if (!item.object)
         return;
@@ -221,12 +221,12 @@ void CVyShopBatchDlg::AddHandles(EntIdList& handles, const ShopGroupItem& item) 
             handles.Add(twin->GetEntityHandle());
 }
 
-int CVyShopBatchDlg::NormalColour() const
+int CVyShopGirderBatchDlg::NormalColour() const
 {
     return GetDrawingEnvironment().GetEntColor(EntClass::MemberBars, kind_, 0);
 }
 
-void CVyShopBatchDlg::ClearHighlightForGood()
+void CVyShopGirderBatchDlg::ClearHighlightForGood()
 {
     UcCadLink& link = GetCadLink();
     if (!link.CheckLink())
@@ -238,7 +238,7 @@ void CVyShopBatchDlg::ClearHighlightForGood()
     RefreshHighlight(false);
 }
 
-void CVyShopBatchDlg::AddGroup()
+void CVyShopGirderBatchDlg::AddGroup()
 {
     if (!AskYesNo(this, kCaption, GetMessageText(kAddGroupQuestion)))
         return;
@@ -250,7 +250,7 @@ void CVyShopBatchDlg::AddGroup()
     UpdateButtons();
 }
 
-void CVyShopBatchDlg::MoveTo()
+void CVyShopGirderBatchDlg::MoveTo()
 {
     ShopGroup* current = CurrentGroup();
     const QList<ShopGroupItem*> chosen = SelectedItems();
@@ -281,7 +281,7 @@ void CVyShopBatchDlg::MoveTo()
     RunInCadContext(this, [this] { RefreshHighlight(true); });
 }
 
-void CVyShopBatchDlg::Step(int step)
+void CVyShopGirderBatchDlg::Step(int step)
 {
     ShopGroup* group = CurrentGroup();
     const QList<QTreeWidgetItem*> selected = tree_->CollectSelected();
@@ -303,7 +303,7 @@ void CVyShopBatchDlg::Step(int step)
     RunInCadContext(this, [this] { RefreshHighlight(true); });
 }
 
-void CVyShopBatchDlg::SelectAll()
+void CVyShopGirderBatchDlg::SelectAll()
 {
     if (QTreeWidgetItem* root = tree_->topLevelItem(0)) {
         const QSignalBlocker quiet(tree_);
@@ -313,7 +313,7 @@ void CVyShopBatchDlg::SelectAll()
     RunInCadContext(this, [this] { RefreshHighlight(true); });
 }
 
-void CVyShopBatchDlg::Invert()
+void CVyShopGirderBatchDlg::Invert()
 {
     QTreeWidgetItem* root = tree_->topLevelItem(0);
     if (!root)
@@ -328,7 +328,7 @@ void CVyShopBatchDlg::Invert()
     RunInCadContext(this, [this] { RefreshHighlight(true); });
 }
 
-EntIdList CVyShopBatchDlg::HandlesOutside(const ShopGroup& group) const
+EntIdList CVyShopGirderBatchDlg::HandlesOutside(const ShopGroup& group) const
 {
     EntIdList handles;
     for (const ShopGroup& other : working_.groups)
@@ -338,9 +338,9 @@ EntIdList CVyShopBatchDlg::HandlesOutside(const ShopGroup& group) const
     return handles;
 }
 
-const ShopGroupItem* CVyShopBatchDlg::PickEntry(const ShopGroup& group, const UcPoint& at,
-                                                std::span<const ShopGroupItem* const> picked,
-                                                double pickSize) const
+const ShopGroupItem* CVyShopGirderBatchDlg::PickEntry(const ShopGroup& group, const UcPoint& at,
+                                                      std::span<const ShopGroupItem* const> picked,
+                                                      double pickSize) const
 {
     const auto holds = [](const ShopGroupItem& item, const QoObject* member) {
         return item.object && member && item.object->ContainsMember(member);
@@ -362,7 +362,7 @@ const ShopGroupItem* CVyShopBatchDlg::PickEntry(const ShopGroup& group, const Uc
     return nullptr;
 }
 
-void CVyShopBatchDlg::PickOrder()
+void CVyShopGirderBatchDlg::PickOrder()
 {
     ShopGroup* group = CurrentGroup();
     UcCadLink& link = GetCadLink();
@@ -413,7 +413,7 @@ void CVyShopBatchDlg::PickOrder()
     QTimer::singleShot(kSettleMs, this, [] { FocusCad(GetCadLink()); });
 }
 
-bool CVyShopBatchDlg::CopyBack()
+bool CVyShopGirderBatchDlg::CopyBack()
 {
     if (!target_)
         return true;
@@ -429,7 +429,7 @@ bool CVyShopBatchDlg::CopyBack()
     }
 }
 
-void CVyShopBatchDlg::Finish(bool accepted)
+void CVyShopGirderBatchDlg::Finish(bool accepted)
 {
     ClearHighlightForGood();
     if (accepted && !CopyBack()) {
@@ -440,12 +440,12 @@ void CVyShopBatchDlg::Finish(bool accepted)
     accepted ? FormDialog::accept() : FormDialog::reject();
 }
 
-void CVyShopBatchDlg::accept()
+void CVyShopGirderBatchDlg::accept()
 {
     RunInCadContext(this, [this] { Finish(true); });
 }
 
-void CVyShopBatchDlg::reject()
+void CVyShopGirderBatchDlg::reject()
 {
     RunInCadContext(this, [this] { Finish(false); });
 }

@@ -38,11 +38,11 @@ struct ShopBatchStyle {
 /// The row of the kind; a kind without one of its own, as columns, takes the girders' less picking.
 const ShopBatchStyle& GetShopBatchStyle(MemberKind kind);
 
-class CVyShopBatchDlg : public FormDialog {
+class CVyShopGirderBatchDlg : public FormDialog {
     Q_OBJECT
 
 public:
-    explicit CVyShopBatchDlg(MemberKind kind, QWidget* parent = nullptr);
+    explicit CVyShopGirderBatchDlg(MemberKind kind, QWidget* parent = nullptr);
 
     /// `target` receives the edited groups on OK; the pour area is only shown with them.
     void SetGroups(ShopGroupList& target, const PourArea* pourArea);

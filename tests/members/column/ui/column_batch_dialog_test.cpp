@@ -49,7 +49,7 @@ struct ColumnBatchDialog : ColumnRebar {
 
 TEST_F(ColumnBatchDialog, ColumnsAreMovedToANewGroupAndCopiedBackOnOk)
 {
-    CVyShopBatchDlg dialog(MemberKind::Column);
+    CVyShopGirderBatchDlg dialog(MemberKind::Column);
     dialog.SetGroups(page, nullptr);
     Show(dialog);
     EXPECT_EQ(dialog.windowTitle(), u"배근그룹"_s);
@@ -95,14 +95,14 @@ TEST_F(ColumnBatchDialog, ColumnsAreMovedToANewGroupAndCopiedBackOnOk)
 
 TEST_F(ColumnBatchDialog, TheKindsDifferOnlyByTheirRowOfTheTable)
 {
-    CVyShopBatchDlg walls(MemberKind::Wall);
+    CVyShopGirderBatchDlg walls(MemberKind::Wall);
     walls.SetGroups(page, nullptr);
     Show(walls);
     EXPECT_EQ(walls.windowTitle(), u"벽체 GROUP"_s);
     EXPECT_EQ(TabsOf(walls), QStringList{u"A"_s}) << "a wall's group shows its bare letter";
     EXPECT_FALSE(walls.findChild<QWidget*>(u"reorder"_s));
 
-    CVyShopBatchDlg girders(MemberKind::Girder);
+    CVyShopGirderBatchDlg girders(MemberKind::Girder);
     girders.SetGroups(page, nullptr);
     Show(girders);
     EXPECT_TRUE(girders.findChild<QWidget*>(u"reorder"_s));

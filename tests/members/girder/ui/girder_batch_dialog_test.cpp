@@ -90,7 +90,7 @@ TEST(GirderBatchDialog, OkThatCannotCopyTheGroupsBackKeepsThePageGroupsAndSaysSo
     ShopGroupList page;
     page.groups.push_back({.key = 0, .items = std::vector<ShopGroupItem>(kEntries, ShopGroupItem{.order = 1})});
     page.groups.push_back({.key = 1, .items = {}});
-    CVyShopBatchDlg dialog(MemberKind::Girder);
+    CVyShopGirderBatchDlg dialog(MemberKind::Girder);
     dialog.SetGroups(page, nullptr);
 
     {

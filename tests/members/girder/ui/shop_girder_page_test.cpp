@@ -232,7 +232,7 @@ TEST_F(ShopGirderSheet, EntriesSwapPlacesUnderTheirPositionalLabelsAndCancelKeep
                             Click(sheet, "cancel");
                         },
                         [&](QWidget& dialog) {
-                            auto& batch = static_cast<CVyShopBatchDlg&>(dialog);
+                            auto& batch = static_cast<CVyShopGirderBatchDlg&>(dialog);
                             SelectOnlyRow(dialog, 0);
                             Click(dialog, "up"); // already first
                             EXPECT_EQ(batch.WorkingGroups().groups[0].items[0].object, &first);
@@ -281,7 +281,7 @@ TEST_F(ShopGirderSheet, PickingTheGirdersInTheDrawingSetsTheirNumberingOrder)
                             EXPECT_FALSE(shownSheet->isVisible()) << "the sheet stands aside for the groups";
                             Click(dialog, "reorder");
                             EXPECT_TRUE(dialog.isVisible());
-                            const auto& batch = static_cast<CVyShopBatchDlg&>(dialog);
+                            const auto& batch = static_cast<CVyShopGirderBatchDlg&>(dialog);
                             EXPECT_EQ(batch.WorkingGroups().groups[0].items[0].object, &second);
                             Click(dialog, "ok");
                         }});
