@@ -1,18 +1,21 @@
 #include "tags/ui/tag_commands.h"
 
+#include "base/messages.h"
 #include "cadlink/pick_requests.h"
 #include "cadlink/point_input.h"
 #include "cadlink/read_requests.h"
 #include "cadlink/view_requests.h"
+#include "core/app_core.h"
 #include "core/commands.h"
 #include "host/editor/document.h"
 #include "plugin/cad/ids.h"
+#include "plugin/command_window.h"
+#include "plugin/host_frame.h"
+#include "settings/drawing/drawing_environment.h"
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
-#include "settings/drawing/drawing_environment.h"
-#include "base/messages.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_editor.h"
 #include "tags/tag_leaders.h"
@@ -101,6 +104,22 @@ void DrawTypedTag(TestCad& cad, const UcPoint& at)
     TypeTheBar(cad, *dialog);
     cad.InCommand([&] { Click(*dialog, "ok"); });
 }
+
+/// The program's core bound to the test host, as when the plug-in starts it: commands reach the host
+/// through the core's link, and the host's kind is the one its plug-in reports.
+struct CoreInHost {
+    explicit CoreInHost(TestCad& cad) : core(RunMode::FromPlugin, 0)
+    {
+        bound = core.BindCadLink(cad.Plugin().Frame().Token(), BindMode::Quiet);
+        theCore = &core;
+    }
+    ~CoreInHost() { theCore = nullptr; }
+    CoreInHost(const CoreInHost&) = delete;
+    CoreInHost& operator=(const CoreInHost&) = delete;
+
+    CAppCore core;
+    bool bound = false;
+};
 
 /// Where a tag stands, and a window around all of its pieces.
 struct TagPlace {
@@ -263,6 +282,26 @@ TEST(TagDrawCommand, TheEditMenuChangesAReopenedTagInItsPlace)
     cad.InCommand([&] { Click(*dialog, "ok"); });
 
     ExpectOneTagInPlace(cad, placed, 9);
+}
+
+TEST(TagDrawCommand, TheEditMenuRemovesADuplicateTagOnceTheUserConfirmsTheFramedOnes)
+{
+    TestBuilding building;
+    TestCad cad;
+    DrawTypedTag(cad, {1000, 1000});
+    DrawTypedTag(cad, {1000, 1000});
+    ASSERT_EQ(ReadTags(cad).GetCount(), 2);
+    const TagPlace placed = GetTagPlace(ReadTags(cad)[0]);
+
+    const CoreInHost program(cad);
+    ASSERT_TRUE(program.bound);
+    ASSERT_EQ(program.core.settings.cadKind, CadKind::GstarCad) << "the frames are the host's temporary ones";
+    constexpr int kRemoveDuplicates = -7;
+    cad.user.Click(placed.low).Click(placed.high).Enter().Enter();
+    EXPECT_EQ(cad.FromCommand([] { return OpenTagDialog(kRemoveDuplicates, nullptr); }), nullptr)
+        << "the choice opens no dialog";
+
+    ExpectOneTagInPlace(cad, placed, 5);
 }
 
 TEST(TagDrawCommand, ATagPlacedByTwoPointsIsLinkedToItsLeader)
