@@ -34,6 +34,7 @@ public:
 
     void SetSession(const QString& session) { session_ = session; }
     bool HasSession() const { return !session_.isEmpty(); }
+    const QString& Session() const { return session_; }
     void ClearSession() { session_.clear(); }
 
     bool HasAddress() const { return base_.isValid() && !base_.host().isEmpty(); }

@@ -1,6 +1,8 @@
+#include "platform/safe_file.h"
 #include "platform/zip_archive.h"
 #include "server/server_rows.h"
 #include "server/site_server_data.h"
+#include "server/table_dump.h"
 #include "server/table_record.h"
 #include "support/harness/paths.h"
 
@@ -316,6 +318,51 @@ TEST_F(ServerProgram, AWorkersLoginRowsAreFoundByTheirDayAndDeleted)
     ASSERT_TRUE(logs.DeleteOfWorker(mem01_)) << logs.LastReply().answer.message.toStdString();
     EXPECT_TRUE(logs.SelectOfWorker(mem01_, 0, 0, false)->empty());
     EXPECT_FALSE(logs.DeleteWhere({{u"WORKER_ID", 0}})) << "with no condition nothing is deleted";
+}
+
+TEST_F(ServerProgram, ADumpHoldsTheReadableRowsOfItsTablesAndNoPassword)
+{
+    const auto manager = MakeSiteData();
+    ASSERT_EQ(manager->LogIn(u"mgr01"_s, u"pwmgr01x"_s), std::nullopt);
+    QTemporaryDir work;
+    manager->settings.workFolder = work.path();
+    SiteRow site;
+    site.name = u"S1"_s;
+    site.companyId = static_cast<int>(company_);
+    const qint64 siteId = Insert(manager->Agent(), Table::Site, WriteSiteRow(site, false));
+    Insert(manager->Agent(), Table::Building,
+           {{u"SITE_ID"_s, siteId}, {u"NAME"_s, u"101동"_s}, {u"UP_SIZE"_s, qint64{5'000'000'000}}});
+
+    const UnixTime stamp = 1'800'000'000;
+    const Table tables[] = {Table::Building, Table::Worker};
+    const std::optional<QString> archive = DumpTables(*manager, tables, stamp);
+    ASSERT_TRUE(archive.has_value());
+    const QDir folder(GetDumpFolder(*manager));
+    EXPECT_EQ(folder.path(), work.path() + u"/@Backup/0"_s);
+    EXPECT_EQ(*archive, folder.filePath(GetDumpArchiveName(stamp)));
+    EXPECT_EQ(ListZipEntries(*archive)->size(), 2);
+
+    RowList buildings;
+    ASSERT_TRUE(
+        ReadBuildingDump(buildings, folder.filePath(GetTableDumpName(Table::Building, stamp)), siteId));
+    ASSERT_EQ(buildings.size(), 1u);
+    EXPECT_EQ(RowText(buildings[0], u"NAME"), u"101동"_s);
+    EXPECT_EQ(RowInteger(buildings[0], u"UP_SIZE"), 5'000'000'000) << "64-bit values come back whole";
+    EXPECT_TRUE(ReadBuildingDump(buildings, folder.filePath(GetTableDumpName(Table::Building, stamp)), 999));
+    EXPECT_TRUE(buildings.empty());
+    EXPECT_FALSE(ReadBuildingDump(buildings, folder.filePath(GetTableDumpName(Table::Worker, stamp)), siteId))
+        << "a dump of another table is not read as one of buildings";
+
+    const QString workerDump = folder.filePath(GetTableDumpName(Table::Worker, stamp));
+    const std::optional<RowList> workers = ReadTableDump(workerDump, Table::Worker);
+    ASSERT_TRUE(workers.has_value());
+    EXPECT_EQ(workers->size(), 2u);
+    const QByteArray bytes = *ReadWholeFile(workerDump);
+    for (const QString& secret : {u"pwmgr01x"_s, u"pwmem01x"_s, manager->Agent().Session()}) {
+        EXPECT_FALSE(bytes.contains(secret.toUtf8())) << secret.toStdString();
+        EXPECT_FALSE(bytes.contains(secret.toUtf8().toHex())) << secret.toStdString();
+    }
+    EXPECT_FALSE(bytes.contains("$argon2")) << "no password hash";
 }
 
 TEST(UnzipAndWait, EmptiesTheFolderAndTellsWhetherTheNamedFileCame)

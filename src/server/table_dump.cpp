@@ -1,0 +1,173 @@
+#include "server/table_dump.h"
+
+#include "platform/safe_file.h"
+#include "platform/zip_archive.h"
+#include "records/typed_buffer.h"
+#include "records/typed_reader.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+using namespace kestrane::protocol;
+
+namespace kestrane {
+
+namespace {
+
+constexpr QStringView kBackupFolder = u"@Backup";
+
+/// The columns that leave the server, in the table's order.
+std::vector<const ColumnSpec*> DumpColumns(const TableSpec& spec)
+{
+    std::vector<const ColumnSpec*> columns;
+    for (const ColumnSpec& column : spec.columns) {
+        if (column.access != ColumnAccess::Hidden)
+            columns.push_back(&column);
+    }
+    return columns;
+}
+
+// 64-bit values go as their decimal text: a typed buffer's integers are 32 bits.
+void WriteValue(UcTypedBuffer& out, const ColumnSpec& column, const QJsonValue& value)
+{
+    switch (column.type) {
+    case ColumnType::Integer:
+        out.WriteInt(value.toInt());
+        break;
+    case ColumnType::BigInt:
+        out.WriteString(QString::number(static_cast<qint64>(value.toDouble())));
+        break;
+    case ColumnType::Real:
+        out.WriteDouble(value.toDouble());
+        break;
+    case ColumnType::Text:
+        out.WriteString(value.toString());
+        break;
+    }
+}
+
+QJsonValue ReadValue(TypedReader& in, const ColumnSpec& column)
+{
+    switch (column.type) {
+    case ColumnType::Integer:
+        return in.ReadInt();
+    case ColumnType::BigInt:
+        return in.ReadString().toLongLong();
+    case ColumnType::Real:
+        return in.ReadDouble();
+    case ColumnType::Text:
+        return in.ReadString();
+    }
+    return {};
+}
+
+} // namespace
+
+QString GetDumpFolder(const SiteServerData& data)
+{
+    return QDir(data.settings.workFolder)
+        .filePath(kBackupFolder.toString() + u"/"_s + QString::number(data.serverIndex));
+}
+
+QString GetTableDumpName(Table table, UnixTime stamp)
+{
+    return u"Db%1_%2.db"_s.arg(GetTableSpec(table).name, FormatTimeText(stamp, TimeFormat::DateTimeStamp));
+}
+
+QString GetDumpArchiveName(UnixTime stamp)
+{
+    return u"Db_%1.zip"_s.arg(FormatTimeText(stamp, TimeFormat::DateTimeStamp));
+}
+
+bool WriteTableDump(const QString& path, Table table, const RowList& rows)
+{
+    const TableSpec& spec = GetTableSpec(table);
+    const std::vector<const ColumnSpec*> columns = DumpColumns(spec);
+    if (rows.size() > static_cast<std::size_t>(kMaxQueryLimit))
+        return false;
+    UcTypedBuffer out;
+    out.Write(kTableDumpTag, kTableDumpVersion, spec.name, static_cast<int>(columns.size()));
+    for (const ColumnSpec* column : columns)
+        out.WriteString(column->name);
+    out.WriteInt(static_cast<int>(rows.size()));
+    for (const Row& row : rows) {
+        for (const ColumnSpec* column : columns)
+            WriteValue(out, *column, row.value(column->name.toString()));
+    }
+    return out.SaveToFile(path);
+}
+
+std::optional<RowList> ReadTableDump(const QString& path, Table table)
+{
+    const std::optional<QByteArray> bytes = ReadWholeFile(path);
+    UcTypedBuffer buffer;
+    if (!bytes || !buffer.Parse(*bytes))
+        return std::nullopt;
+    const TableSpec& spec = GetTableSpec(table);
+    TypedReader in(buffer);
+    const QString tag = in.ReadString();
+    const int version = in.ReadInt();
+    const QString name = in.ReadString();
+    const int columnCount = in.ReadInt();
+    if (!in.IsOk() || tag != kTableDumpTag || version < 1 || version > kTableDumpVersion ||
+        name != spec.name || columnCount <= 0 || columnCount > static_cast<int>(spec.columns.size()))
+        return std::nullopt;
+    // The columns as the dump names them: a later version of the table may have more.
+    std::vector<const ColumnSpec*> columns;
+    for (int i = 0; i < columnCount; ++i) {
+        const int index = FindVisibleColumn(spec, in.ReadString());
+        if (index < 0)
+            return std::nullopt;
+        columns.push_back(&spec.columns[index]);
+    }
+    const int rowCount = in.ReadInt();
+    if (!in.IsOk() || rowCount < 0 || rowCount > kMaxQueryLimit)
+        return std::nullopt;
+    RowList rows;
+    for (int i = 0; i < rowCount && in.IsOk(); ++i) {
+        Row row;
+        for (const ColumnSpec* column : columns)
+            row.insert(column->name.toString(), ReadValue(in, *column));
+        rows.push_back(std::move(row));
+    }
+    if (!in.IsOk())
+        return std::nullopt;
+    return rows;
+}
+
+std::optional<QString> DumpTables(const SiteServerData& data, std::span<const Table> tables, UnixTime stamp)
+{
+    const QDir folder(GetDumpFolder(data));
+    if (!folder.mkpath(u"."_s))
+        return std::nullopt;
+    QList<ZipSource> sources;
+    for (const Table table : tables) {
+        const AgentReply reply =
+            data.Agent().Send(AgentCommand::Dump, {{u"table"_s, GetTableSpec(table).name.toString()}});
+        if (!reply.IsOk())
+            return std::nullopt;
+        const QString name = GetTableDumpName(table, stamp);
+        if (!WriteTableDump(folder.filePath(name), table, reply.answer.rows))
+            return std::nullopt;
+        sources.push_back({name, folder.filePath(name)});
+    }
+    const QString archive = folder.filePath(GetDumpArchiveName(stamp));
+    if (!WriteZip(archive, sources))
+        return std::nullopt;
+    return archive;
+}
+
+bool ReadBuildingDump(RowList& out, const QString& path, int siteId)
+{
+    const std::optional<RowList> rows = ReadTableDump(path, Table::Building);
+    if (!rows)
+        return false;
+    out.clear();
+    for (const Row& row : *rows) {
+        if (RowInteger(row, u"SITE_ID") == siteId)
+            out.push_back(row);
+    }
+    return true;
+}
+
+} // namespace kestrane

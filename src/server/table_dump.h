@@ -1,0 +1,34 @@
+/// Table dumps: the rows of a server table that the user may read, one file "Db<TABLE>_<stamp>.db" per
+/// table, zipped together as "Db_<stamp>.zip" in "<work folder>/@Backup/<server index>". A dump never
+/// holds a column that the server keeps to itself (password hashes, tokens).
+#pragma once
+
+#include "base/time_text.h"
+#include "server/table_record.h"
+
+#include <span>
+
+namespace kestrane {
+
+inline constexpr QStringView kTableDumpTag = u"KESTRANE_TABLE_DUMP";
+inline constexpr int kTableDumpVersion = 1;
+
+/// "<work folder>/@Backup/<server index>".
+QString GetDumpFolder(const SiteServerData& data);
+/// "Db<TABLE>_<stamp>.db".
+QString GetTableDumpName(protocol::Table table, UnixTime stamp);
+/// "Db_<stamp>.zip".
+QString GetDumpArchiveName(UnixTime stamp);
+
+[[nodiscard]] bool WriteTableDump(const QString& path, protocol::Table table, const RowList& rows);
+/// The rows of a dump of that table; nothing for a damaged file or one of another table.
+std::optional<RowList> ReadTableDump(const QString& path, protocol::Table table);
+
+/// Asks the server for each table's readable rows, writes their dumps and zips them; the archive's path.
+std::optional<QString> DumpTables(const SiteServerData& data, std::span<const protocol::Table> tables,
+                                  UnixTime stamp);
+
+/// The BUILDING rows of one site from a BUILDING dump.
+bool ReadBuildingDump(RowList& out, const QString& path, int siteId);
+
+} // namespace kestrane
