@@ -3,6 +3,7 @@
 #include "cadlink/cad_link.h"
 #include "core/app_core.h"
 #include "core/commands.h"
+#include "shop/area/ui/area_boundary_input.h"
 #include "shop/area/ui/area_dialog_open.h"
 #include "shop/area/ui/area_rebar_dialog.h"
 #include "shop/area/ui/shop_preset_dialog.h"
@@ -56,6 +57,14 @@ void RegisterAreaCommands(CommandTable& table)
                     [](const CommandCall& call) { OpenAreaRebarDialog(area_kind::kPolyline, call.parent); }});
     table.Register({kRadialBars, QStringLiteral("방사형 배근"), kPlainBarsGroup, kInCad,
                     [](const CommandCall& call) { OpenAreaRebarDialog(area_kind::kArcPair, call.parent); }});
+    table.Register(
+        {kPolygonArea, QStringLiteral("POLY영역 배근"), kAreaBarsGroup, kInCad, [](const CommandCall& call) {
+             OpenBoundaryDialog(AreaDialogVariant::Polygon, GetCommandName(kPolygonArea), call.parent);
+         }});
+    table.Register(
+        {kMatArea, QStringLiteral("MAT 배근"), kAreaBarsGroup, kInCad, [](const CommandCall& call) {
+             OpenBoundaryDialog(AreaDialogVariant::Mat, GetCommandName(kMatArea), call.parent);
+         }});
     table.Register({kEditTagGroups, QStringLiteral("태그그룹 수정"), kTagGroupEditGroup, kInCad,
                     [](const CommandCall& call) { EditTagGroupsCommand(Link(), call.parent); }});
     table.Register({kOffsetRange, QStringLiteral("태그그룹 영역 Offset2"), kTagGroupEditGroup, kInCad,

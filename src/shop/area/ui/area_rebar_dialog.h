@@ -132,6 +132,10 @@ public:
     /// Bars along picked paths by a count, or over a section across one picked straight line; opens the
     /// dialog.
     bool SelectPolylinePath();
+    /// The closed boundary polyline, its openings and the direction of the bars; opens the dialog.
+    bool PickBoundary();
+    /// The running command's name, for its command bar.
+    void SetCommandTitle(const QString& title) { commandTitle_ = title; }
 
     /// The row of the second bar of the alternate arrangement under the main bar's row, or gone.
     void ShowAlternateRow(bool on);
@@ -247,6 +251,7 @@ private:
     std::vector<UcEntId> marks_;
     int page_ = 0;
     bool alternateRowShown_ = false;
+    QString commandTitle_;
 };
 
 } // namespace kestrane

@@ -126,9 +126,9 @@ protected:
     }
 
     /// The area dialog that the command left open: shown, checked and confirmed.
-    void ConfirmDialog(const QString& shot)
+    void ConfirmDialog(const QString& shot, int id = kAreaRebarDialogId)
     {
-        auto* dialog = qobject_cast<CShopRectRebarDlg*>(context.opened[kAreaRebarDialogId].data());
+        auto* dialog = qobject_cast<CShopRectRebarDlg*>(context.opened[id].data());
         ASSERT_NE(dialog, nullptr);
         Show(*dialog);
         CheckLooks(*dialog, shot);
@@ -271,6 +271,31 @@ TEST_F(AreaCommands, BarsAlongAPickedPathTakeTheCountTyped)
     EXPECT_EQ(dialog->GetArea().coverAtStart, 0);
     ConfirmDialog(u"area_commands_path"_s);
     EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+}
+
+TEST_F(AreaCommands, APolygonAndAMatOpenOnAPickedBoundaryAndLayItsRows)
+{
+    for (const auto& [command, variant] : {std::pair{area_command::kPolygonArea, AreaDialogVariant::Polygon},
+                                           std::pair{area_command::kMatArea, AreaDialogVariant::Mat}}) {
+        const double y = command == area_command::kPolygonArea ? 0 : 5000;
+        cad.InCommand([&] {
+            DrawPolyline(cad.link, PointList{{0, y}, {5160, y}, {5160, y + 2160}, {0, y + 2160}, {0, y}},
+                         false, 7);
+        });
+        // The boundary, then the direction along +x from its lower left corner.
+        cad.user.Click({2000, y}).Click({5160, y});
+        RunCommand(command);
+        const int id = GetAreaDialogTraits(variant).dialogId;
+        auto* dialog = qobject_cast<CShopRectRebarDlg*>(context.opened[id].data());
+        ASSERT_NE(dialog, nullptr) << command;
+        EXPECT_EQ(dialog->GetArea().boundary.GetCount(), 1);
+        EXPECT_NEAR(dialog->GetArea().axisStart.y, y, 1);
+        EXPECT_NEAR(dialog->GetArea().axisEnd.x, 5160, 1);
+        ConfirmDialog(
+            command == area_command::kPolygonArea ? u"area_commands_polygon"_s : u"area_commands_mat"_s, id);
+        EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0) << command;
+    }
+    EXPECT_EQ(ReadGroups().size(), 2u);
 }
 
 TEST_F(AreaCommands, EditOpensTheAreaDialogOnThePickedGroupAndOkDrawsItAgain)
