@@ -144,6 +144,9 @@ public:
 PointList GetDividedFaceOutline(const UcCurve& face1, const UcCurve& face2,
                                 double spacing = UcDblLine::kOutlineSpacing);
 
+/// A polyline of one segment from `start` to `end`, an arc for a bulge other than 0; the last bulge is 0.
+BulgePolyline MakeArcSegmentList(const UcPoint& start, const UcPoint& end, double bulge);
+
 /// The clear spans between the supports (closed outlines) that the centre line runs into, from the line's
 /// start; nothing when it runs into none.
 std::optional<UcDblLineArray> SplitDblLineAtSupports(std::span<const PointList> supports,

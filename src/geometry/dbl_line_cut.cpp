@@ -165,4 +165,12 @@ std::optional<UcDblLineArray> SplitDblLineAtSupports(std::span<const PointList> 
     return split ? std::optional(std::move(spans)) : std::nullopt;
 }
 
+BulgePolyline MakeArcSegmentList(const UcPoint& start, const UcPoint& end, double bulge)
+{
+    BulgePolyline line;
+    line.points = {start, end};
+    line.bulges = {bulge, 0.0};
+    return line;
+}
+
 } // namespace kestrane

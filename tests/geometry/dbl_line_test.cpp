@@ -149,6 +149,29 @@ TEST(DblLine, IsCutByAColumn)
     EXPECT_EQ(stub.CutByRegionAlongCentre(column).value().inside.GetLength(), 300);
     EXPECT_FALSE(stub.CutByRegion(stub.GetCenterCurve(), column, false));
     EXPECT_FALSE(Wall(1000).CutByRegionAlongCentre(column));
+
+    // A region that the centre line crosses three times.
+    const PointList zigzag{{2000, -200}, {2600, -200}, {2600, 400}, {2400, 400}, {2400, 0},
+                           {2200, 0},    {2200, 400},  {2000, 400}, {2000, -200}};
+    EXPECT_FALSE(Wall().CutByRegion(Wall().GetCenterCurve(), zigzag, true));
+}
+
+TEST(DblLine, AnArcWallCutByARegionKeepsTheChordEndsOfItsInsidePart)
+{
+    UcDblLine arc;
+    arc.SetFaces(UcCurve::Arc({5000, 0}, {0, 5000}, std::tan(kHalfPi / 4)),
+                 UcCurve::Arc({5200, 0}, {0, 5200}, std::tan(kHalfPi / 4)));
+    const PointList region = MakeRectAroundPoint(GetPolarPoint({0, 0}, kHalfPi / 2, 5100), 400, 400);
+    const auto cut = arc.CutByRegionAlongCentre(region).value();
+    EXPECT_TRUE(cut.inside.first.IsLine());
+    EXPECT_TRUE(cut.inside.second.IsLine());
+    // The arc runs across the square corner to corner.
+    EXPECT_NEAR(cut.inside.first.GetLength(), 800 * std::numbers::sqrt2, 100);
+
+    const BulgePolyline segment = MakeArcSegmentList({0, 0}, {100, 0}, 0.5);
+    ASSERT_EQ(segment.points.GetCount(), 2);
+    EXPECT_EQ(segment.bulges[0], 0.5);
+    EXPECT_EQ(segment.bulges[1], 0);
 }
 
 TEST(DblLine, SplitsIntoClearSpansInOrder)
