@@ -21,22 +21,24 @@ QPixmap DrawWallRecognitionPicture(QSize size)
         const double w = size.width();
         const double h = size.height();
         // Two faces with the mark between them; the second face is looked for within the range of the mark.
-        const double left = w * 0.1;
-        const double right = w * 0.9;
-        const double face1 = h * 0.62;
-        const double face0 = h * 0.42;
+        const double left = w * 0.06;
+        const double right = w * 0.94;
+        const double face0 = h * 0.3;
+        const double face1 = h * 0.5;
         painter.setPen(QPen(kFaceColor, 2));
         painter.drawLine(QPointF(left, face1), QPointF(right, face1));
         painter.drawLine(QPointF(left, face0), QPointF(right, face0));
-        const QRectF mark(w * 0.42, face0 + (face1 - face0) * 0.15, w * 0.16, (face1 - face0) * 0.7);
+        const QRectF mark(w * 0.5, face0 + (face1 - face0) * 0.1, w * 0.16, (face1 - face0) * 0.8);
         painter.setPen(Qt::black);
         painter.drawText(mark, Qt::AlignCenter, u"W1"_s);
-        DrawMeasure(painter, QPointF(w * 0.2, face0), QPointF(w * 0.2, face1), u"Min ~ Max"_s, {6, 0});
+        // The width between the faces, told below them.
+        DrawMeasure(painter, QPointF(w * 0.14, face0), QPointF(w * 0.14, face1), u"Min ~ Max"_s,
+                    {-w * 0.08, (face1 - face0) / 2 + h * 0.14});
         const QPointF anchor = mark.center();
-        const double range = h * 0.3;
+        const double range = h * 0.28;
         painter.setPen(QPen(Qt::gray, 1, Qt::DotLine));
         painter.drawEllipse(anchor, range, range);
-        DrawMeasure(painter, anchor, anchor + QPointF(range, 0), u"a"_s, {0, -4});
+        DrawMeasure(painter, anchor, anchor + QPointF(range * 0.7, range * 0.7), u"a"_s, {4, 4});
     });
 }
 
