@@ -71,6 +71,8 @@ void RegisterAreaCommands(CommandTable& table)
                     [](const CommandCall&) { OffsetTagGroupCommand(Link()); }});
     table.Register({kMoveTagLines, QStringLiteral("태그그룹 중심선 이동"), kTagGroupEditGroup, kInCad,
                     [](const CommandCall& call) { MoveTagLinesCommand(Link(), call.param1); }});
+    table.Register({kExtendToBoundaries, QStringLiteral("태그그룹 Extend1"), kTagGroupEditGroup, kInCad,
+                    [](const CommandCall&) { ExtendToBoundariesCommand(Link()); }});
     table.Register({kMergeTagGroups, QStringLiteral("태그그룹 Merge"), kTagGroupEditGroup, kInCad,
                     [](const CommandCall&) { MergeTagGroupsCommand(Link()); }});
     table.Register({kMirrorTagGroups, QStringLiteral("태그그룹 Mirror"), kTagGroupEditGroup, kInCad,

@@ -1,8 +1,10 @@
 #include "shop/area/ui/tag_group_edit_commands.h"
 
 #include "base/messages.h"
+#include "cadlink/cad_link.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/edit_requests.h"
+#include "cadlink/pick_requests.h"
 #include "cadlink/point_input.h"
 #include "cadlink/view_requests.h"
 #include "cadlink/window_requests.h"
@@ -28,6 +30,13 @@ const QString kBottomLabel = QStringLiteral("하부");
 const QString kMoveTitle = QStringLiteral("[중심선 이동]");
 const QStringList kMoveItems{QStringLiteral("2. 중앙으로 이동"), QStringLiteral("3. 지그재그 이동")};
 const QStringList kMergeItems{QStringLiteral("1. 동일배근 기준"), QStringLiteral("2. 배근선택 기준")};
+
+const QString kExtendTitle = QStringLiteral("[ Extend 1 ]");
+const QStringList kExtendItems{QStringLiteral("1. 태그위치 정렬"), QStringLiteral("2. 태그위치 고정")};
+constexpr int kProposedDiameter = 13;
+
+enum class ExtendChoice : int { Align = 1, KeepLayout = 2 };
+int lastExtendChoice = static_cast<int>(ExtendChoice::Align);
 
 enum class MoveChoice : int { Center = 2, Zigzag = 3 };
 enum class MergeChoice : int { SameBars = 1, FirstBars = 2 };
@@ -161,6 +170,79 @@ void MergeTagGroupsCommand(UcCadLink& link)
         MessageBox(link, QStringLiteral("Fail"));
         HighlightEnts(link, EntSet(both), HighlightMode::Off);
     }
+}
+
+namespace {
+
+/// The boundary lines and polylines; asked again while none is usable, nothing for a cancel.
+std::optional<UcEntList> SelectBoundaries(UcCadLink& link, int& choice)
+{
+    const QString text = GetPromptText(Message::SelectBoundaryPolyline);
+    for (;;) {
+        ShowCommandBar(link, kExtendTitle, kExtendItems, choice);
+        UserSelection picked = SelectEnts(link, text + QStringLiteral(" |1. 2."),
+                                          {EntKind::Line, EntKind::Polyline, EntKind::LwPolyline});
+        if (picked.keyword > 0) {
+            choice = picked.keyword;
+            continue;
+        }
+        if (!picked)
+            return std::nullopt;
+        picked.ents.DeleteIf([](const UcEnt& ent) { return ent.points.GetCount() < 2; });
+        if (!picked.ents.IsEmpty())
+            return std::move(picked.ents);
+        MessageBox(link,
+                   GetMessageText(Message::SelectBoundaryPolyline).trimmed().remove(QStringLiteral(">> ")));
+    }
+}
+
+} // namespace
+
+void ExtendToBoundariesCommand(UcCadLink& link)
+{
+    int choice = lastExtendChoice;
+    const std::optional<UcEntList> boundaries = SelectBoundaries(link, choice);
+    lastExtendChoice = choice;
+    if (!boundaries) {
+        CloseCommandBar(link);
+        return;
+    }
+    TagGroupExtension how{.keepLayout = choice == static_cast<int>(ExtendChoice::KeepLayout)};
+    UcEntList tags;
+    PointList points;
+    const TagGroupPick pick{.prompt = GetPromptText(Message::PickBarLineExtension) +
+                                      QStringLiteral(" [s=select dia] : "),
+                            .keywords = QStringLiteral(" |s"),
+                            .barPolylines = true};
+    for (;;) {
+        TagGroupSelection picked = SelectTagGroups(link, pick);
+        if (picked.keyword == kTagGroupKeywordBase + 1) {
+            const std::optional<int> diameter = InputInt(
+                link, GetPromptText(Message::EnterBarSize) + QStringLiteral(" [10,13,16,19..] <13> : "),
+                kProposedDiameter);
+            if (diameter)
+                how.diameter = *diameter;
+            continue;
+        }
+        if (!picked)
+            break;
+        for (const UcEnt& tag : picked.tags) {
+            if (!tags.FindByHandle(tag.handle)) {
+                tags.Add(tag, picked.tags.GetEntLayer(tag));
+                points.Add(link.lastPickPoint);
+            }
+        }
+        HighlightEnts(link, EntSet(picked.tags.GetHandles()));
+    }
+    CloseCommandBar(link);
+    if (tags.IsEmpty() || link.WasCancelled()) {
+        HighlightEnts(link, EntSet(tags.GetHandles()), HighlightMode::Off);
+        return;
+    }
+    const TagGroupHandlers* handlers = FindTagGroupOperation(
+        link, tags, [](const TagGroupHandlers& h) { return bool(h.extendToBoundaries); });
+    if (handlers && !handlers->extendToBoundaries(link, tags, *boundaries, points, how))
+        HighlightEnts(link, EntSet(tags.GetHandles()), HighlightMode::Off);
 }
 
 void MirrorTagGroupsCommand(UcCadLink& link)

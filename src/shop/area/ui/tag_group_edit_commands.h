@@ -14,6 +14,9 @@ void EditTagGroupsCommand(UcCadLink& link, QWidget* parent);
 void OffsetTagGroupCommand(UcCadLink& link);
 /// "태그그룹 중심선 이동": the axes centred between their range lines or staggered along their line.
 void MoveTagLinesCommand(UcCadLink& link, int choice);
+/// "태그그룹 Extend1": the bars of the picked groups extended to the boundaries, or cut at them, on the side
+/// of each pick.
+void ExtendToBoundariesCommand(UcCadLink& link);
 /// "태그그룹 Merge": two area groups joined into one.
 void MergeTagGroupsCommand(UcCadLink& link);
 /// "태그그룹 Mirror": mirrored copies of the groups across a line of two points.

@@ -156,7 +156,7 @@ TEST_F(AreaCommands, ThePaletteListsTheTagGroupEditsUnderTheirOwnTitle)
     std::vector<int> numbers;
     for (const Command* command : table.GetGroup(area_command::kTagGroupEditGroup))
         numbers.push_back(command->number);
-    EXPECT_EQ(numbers, (std::vector<int>{346, 350, 351, 353, 377, 378}));
+    EXPECT_EQ(numbers, (std::vector<int>{346, 350, 351, 352, 353, 377, 378}));
     EXPECT_EQ(table.GetName(area_command::kPresetList), u"배근정의 목록"_s);
     EXPECT_EQ(table.Find(area_command::kPresetList)->needs, CommandNeed::Building);
 }
@@ -371,6 +371,19 @@ TEST_F(AreaCommands, OffsetWidensTheRangeByTheTypedValues)
     const std::vector<GroupInfo> groups = ReadGroups();
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(groups[0].count, 12);
+}
+
+TEST_F(AreaCommands, ExtendTakesTheBarsToTheBoundaryOnTheSideOfThePick)
+{
+    DrawRectangle(0, 200);
+    cad.InCommand([&] { DrawPolyline(cad.link, PointList{{7000, -500}, {7000, 2660}}, false, 7); });
+    // The boundary, Enter, the bar line picked near its finish, Enter.
+    cad.user.Click({7000, 1000}).Enter().Click({4000, 1080}).Enter();
+    RunCommand(area_command::kExtendToBoundaries);
+    const std::vector<GroupInfo> groups = ReadGroups();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].count, 11);
+    EXPECT_GT(groups[0].maxX, 5160 + 1);
 }
 
 TEST_F(AreaCommands, MergeJoinsTwoGroupsThatContinueOneAnother)
