@@ -50,6 +50,19 @@ QString GroupText(int group)
     return group == kNoDrawingGroup ? QString() : QString(QChar(u'A' + group));
 }
 
+/// Selects the rows of a grid whose entries are among the wanted ones, in place of the selection before.
+template <typename Shown, typename Wanted>
+void SelectShownRows(KtGridCtrl& grid, const Shown& shown, const Wanted& wanted)
+{
+    bool first = true;
+    for (int i = 0; i < shown.GetCount(); ++i) {
+        if (std::ranges::find(wanted, shown[i]) != wanted.end()) {
+            grid.SelectRow(i + grid.GetFixedRowCount(), true, !first);
+            first = false;
+        }
+    }
+}
+
 QString MarksOf(const RbObject& object)
 {
     QStringList marks;
@@ -258,26 +271,14 @@ RbObjectList CObjectManagerDlg::GetSelectedRbObjects() const
 
 void CObjectManagerDlg::SelectMembers(MemberSpan members)
 {
-    bool first = true;
-    for (int i = 0; i < shownMembers_.GetCount(); ++i) {
-        if (std::ranges::find(members, shownMembers_[i]) != members.end()) {
-            members_->SelectRow(i + members_->GetFixedRowCount(), true, !first);
-            first = false;
-        }
-    }
+    SelectShownRows(*members_, shownMembers_, members);
     HighlightSelected();
     UpdateButtons();
 }
 
 void CObjectManagerDlg::SelectRbObjects(RbObjectSpan objects)
 {
-    bool first = true;
-    for (int i = 0; i < shownRbObjects_.GetCount(); ++i) {
-        if (std::ranges::find(objects, shownRbObjects_[i]) != objects.end()) {
-            rbObjects_->SelectRow(i + rbObjects_->GetFixedRowCount(), true, !first);
-            first = false;
-        }
-    }
+    SelectShownRows(*rbObjects_, shownRbObjects_, objects);
     UpdateButtons();
 }
 
