@@ -156,5 +156,9 @@ public:
 bool HasShearBarRecord(const UcEnt& ent);
 /// Whether the entity's "TAGGROUP" code is that of shear-bar sets.
 bool IsShearBarTagGroup(const UcEnt* ent);
+/// Turns the tag shape of the picked shear-bar sets on or off, drawing them again into `out`; `handles` gets
+/// the sets drawn again, for the caller to erase. False when no set reads.
+bool ChangeShearBarTagShape(UcCadLink& link, UcEntList& out, UcEntList& picked, bool on,
+                            UcArrayTemplate<UcEntId>* handles);
 
 } // namespace kestrane

@@ -113,4 +113,16 @@ bool VyShopWallSAdd::ReadSelection(UcCadLink& link, UcEntList& picked)
     return ReadGroupSelection(*this, link, picked, TagGroup::WallShear, false);
 }
 
+bool ChangeShearBarTagShape(UcCadLink& link, UcEntList& out, UcEntList& picked, bool on,
+                            UcArrayTemplate<UcEntId>* handles)
+{
+    VyShopWallSAdd set;
+    if (!set.ReadSelection(link, picked))
+        return false;
+    set.tagShape = on ? 2 : 0;
+    set.RegenerateSelection(link, static_cast<int>(RegenerateMode::Redraw), handles);
+    out.Append(set.maker);
+    return true;
+}
+
 } // namespace kestrane

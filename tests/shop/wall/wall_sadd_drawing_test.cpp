@@ -3,6 +3,7 @@
 #include "cadlink/draw_requests.h"
 #include "cadlink/pick_requests.h"
 #include "rebar/shape_codes.h"
+#include "records/typed_buffer.h"
 #include "records/typed_reader.h"
 #include "shop/area/marker_lines.h"
 #include "support/building/test_building.h"
@@ -152,6 +153,43 @@ TEST(WallSAddDrawing, ADrawnSetReadsBackAfterTheDrawingIsSavedAndIsDrawnAgainWit
     cad.InCommand([&] { edit.RegenerateSelection(cad.link, 1, &handles); });
     EXPECT_EQ(handles.GetCount(), 1);
     EXPECT_EQ(TieXs(edit.maker), (std::vector<double>{300, 900, 1700}));
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST(WallSAddDrawing, TheTagShapeCommandDrawsThePickedSetsAgainWithTheShapeOnAndANewerSetIsLeftAlone)
+{
+    TestBuilding building;
+    TestCad cad;
+    for (const int version : {2, 3}) {
+        VyShopWallSAdd s;
+        SetUpWall(s);
+        s.bySpacing = 0;
+        s.positions = {300, 900};
+        s.MakeDrawing(1);
+        if (version != 2) {
+            UcTypedBuffer newer;
+            newer.WriteInt(version);
+            s.maker[0].SetXData(kTagApplication, kWallSAddKey, newer);
+        }
+        ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, s.maker); }).has_value());
+    }
+    UcEntList picked = DrawnTags(cad);
+    ASSERT_EQ(picked.GetCount(), 2);
+    UcEntList out;
+    UcArrayTemplate<UcEntId> handles;
+    ASSERT_TRUE(
+        cad.FromCommand([&] { return ChangeShearBarTagShape(cad.link, out, picked, true, &handles); }));
+    EXPECT_EQ(handles.GetCount(), 1);
+    const UcEnt* tag = out.FindEnt(0, EntKind::Insert, kTagApplication);
+    ASSERT_NE(tag, nullptr);
+    UcSRebarTag read;
+    ASSERT_TRUE(read.ReadXData(*tag));
+    EXPECT_EQ(TieXs(out), (std::vector<double>{300, 900}));
 }
 
 } // namespace
