@@ -26,7 +26,8 @@ namespace {
 using namespace wall_shop_command;
 
 /// The codes of the groups that the wall commands change, in the order they are changed.
-constexpr std::array kWallGroupCodes = {TagGroup::Spot, TagGroup::WallVertical, TagGroup::WallCrossing};
+constexpr std::array kWallGroupCodes = {TagGroup::Spot, TagGroup::WallVertical, TagGroup::WallCrossing,
+                                        TagGroup::WallShear};
 
 const QString kTagShapeQuestion = QStringLiteral("\n>> 태그형상을 표시하시겠습니까? yes/no : <y> |y n");
 const QString kYes = QStringLiteral("y");

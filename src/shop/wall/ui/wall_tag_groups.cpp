@@ -9,6 +9,7 @@
 #include "shop/wall/ui/spot_group_extension.h"
 #include "shop/wall/ui/spot_rebar_dialog.h"
 #include "shop/wall/vy_shop_spot.h"
+#include "shop/wall/vy_shop_wall_sadd.h"
 #include "shop/wall/vy_shop_wcross.h"
 #include "tags/ui/tag_group_commands.h"
 #include "widgets/windows/message_boxes.h"
@@ -123,6 +124,9 @@ void RegisterWallShopTagGroups()
         handlers.changeShapeType = Replacing<int>(ChangeWallCrossShapeType);
         handlers.changeTagShape = Replacing<bool>(ChangeWallCrossTagShape);
         handlers.mirror = MirrorCrossingGroups;
+    });
+    Update(TagGroup::WallShear, [](TagGroupHandlers& handlers) {
+        handlers.changeTagShape = Replacing<bool>(ChangeShearBarTagShape);
     });
 }
 

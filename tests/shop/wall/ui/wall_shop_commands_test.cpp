@@ -5,10 +5,12 @@
 #include "core/commands.h"
 #include "shop/wall/ui/spot_rebar_dialog.h"
 #include "shop/wall/vy_shop_spot.h"
+#include "shop/wall/vy_shop_wall_sadd.h"
 #include "shop/wall/vy_shop_wcross.h"
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
 #include "support/widgets/driver.h"
+#include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 #include "tags/ui/tag_group_commands.h"
 
@@ -130,6 +132,31 @@ TEST_F(WallShopCommands, TheTagShapeCommandDrawsTheGroupAgainAndOnlyThenErasesTh
     cad.user.Type(u"n"_s).Enter();
     EXPECT_TRUE(cad.FromCommand([&] { return ChangeWallTagShapeCommand(cad.link); }));
     EXPECT_EQ(ReadSpotGroups(), std::vector<int>{0});
+}
+
+TEST_F(WallShopCommands, TheTagShapeCommandTurnsOnTheShapeOfAShearBarSet)
+{
+    VyShopWallSAdd set;
+    set.mark = u"W1"_s;
+    set.SetPath({0, 100}, {2000, 100});
+    set.positions = {500, 1500};
+    set.MakeDrawing(1);
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, set.maker); }).has_value());
+    const auto tagShapes = [&] {
+        std::vector<int> shapes;
+        for (const UcEnt& tag : ReadTags()) {
+            UcSRebarTag read;
+            if (IsShearBarTagGroup(&tag) && read.ReadXData(tag))
+                shapes.push_back(read.tagShape);
+        }
+        return shapes;
+    };
+    ASSERT_EQ(tagShapes(), std::vector<int>{0});
+
+    SelectAll();
+    cad.user.Type(u"y"_s).Enter();
+    EXPECT_TRUE(cad.FromCommand([&] { return ChangeWallTagShapeCommand(cad.link); }));
+    EXPECT_EQ(tagShapes(), std::vector<int>{2});
 }
 
 TEST_F(WallShopCommands, EscapeAtThePromptsOfTheTagShapeCommandLeavesTheDrawingAsItWas)
