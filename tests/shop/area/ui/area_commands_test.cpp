@@ -187,7 +187,13 @@ TEST_F(AreaCommands, ABarLineTakesACountOrASection)
              user.Click({2580, 0}).Click({2580, 2160});
          },
          11},
-        {1, [](drafter::test::ScriptedInput& user) { user.Type(u"7"_s).Enter(); }, 7},
+        {1, [](drafter::test::ScriptedInput& user) { user.Type(u"7"_s); }, 7},
+        // A count of 0 asks for the section.
+        {1,
+         [](drafter::test::ScriptedInput& user) {
+             user.Type(u"0"_s).Click({1500, 0}).Click({1500, 2160});
+         },
+         11},
     };
     // Each drawing stays beside the ones before it.
     std::vector<int> expected;
@@ -260,7 +266,7 @@ TEST_F(AreaCommands, CurvesOfOtherVerticesLayNoRadialBars)
 TEST_F(AreaCommands, BarsAlongAPickedPathTakeTheCountTyped)
 {
     cad.InCommand([&] { DrawPolyline(cad.link, PointList{{0, 0}, {3000, 0}, {3000, 2000}}, false, 7); });
-    cad.user.Click({1500, 0}).Enter().Type(u"5"_s).Enter();
+    cad.user.Click({1500, 0}).Enter().Type(u"5"_s);
     RunCommand(area_command::kPolylineBars);
     auto* dialog = qobject_cast<CShopRectRebarDlg*>(context.opened[kAreaRebarDialogId].data());
     ASSERT_NE(dialog, nullptr);
@@ -366,7 +372,7 @@ TEST_F(AreaCommands, OffsetWidensTheRangeByTheTypedValues)
     DrawRectangle(0, 200);
     // The bar line stands for its group.
     cad.user.Click({2000, 1080});
-    cad.user.Type(u"100"_s).Enter().Type(u"100"_s).Enter();
+    cad.user.Type(u"100"_s).Type(u"100"_s);
     RunCommand(area_command::kOffsetRange);
     const std::vector<GroupInfo> groups = ReadGroups();
     ASSERT_EQ(groups.size(), 1u);
