@@ -322,19 +322,31 @@ void WallScanner::AddSegment(const UcCurve& segment, double tolerance)
 
 int WallScanner::FindOrAddCandidate(const QString& mark, const UcPoint& anchor, double angle, double size)
 {
-    for (int i = 0; i < static_cast<int>(candidates_.size()); ++i) {
-        const WallCandidate& each = candidates_[i];
-        if (each.mark == mark && IsSamePoint(each.markPos, anchor, kSameFaceTolerance) &&
-            std::abs(GetAngleDiff(each.markAngle, angle)) < kAngleTolerance)
-            return i;
+    // The first in list order.
+    std::optional<int> found;
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            const auto [from, to] = candidatesByMark_.equal_range(GetCandidateKey(mark, anchor, dx, dy));
+            for (auto it = from; it != to; ++it) {
+                const WallCandidate& each = candidates_[it->second];
+                if ((!found || it->second < *found) &&
+                    IsSamePoint(each.markPos, anchor, kSameFaceTolerance) &&
+                    std::abs(GetAngleDiff(each.markAngle, angle)) < kAngleTolerance)
+                    found = it->second;
+            }
+        }
     }
+    if (found)
+        return *found;
     WallCandidate made;
     made.mark = mark;
     made.markPos = anchor;
     made.markAngle = angle;
     made.markSize = size;
     candidates_.push_back(std::move(made));
-    return static_cast<int>(candidates_.size()) - 1;
+    const int index = static_cast<int>(candidates_.size()) - 1;
+    candidatesByMark_.emplace(GetCandidateKey(mark, anchor), index);
+    return index;
 }
 
 std::optional<UcDblLine> WallScanner::GetCandidateFaces(int index, QString* mark) const
@@ -549,50 +561,87 @@ void WallScanner::ExtendToNeighbours()
 
 void WallScanner::DeleteDuplicates()
 {
+    std::vector<Extents> boxes;
+    for (const WallCandidate& candidate : candidates_)
+        boxes.push_back(candidate.lines.size() == 2 ? GetDblLineBox(candidate.faces) : Extents{});
+    const BoxIndex index(boxes);
+    std::vector<bool> deleted(candidates_.size(), false);
     for (int i = static_cast<int>(candidates_.size()) - 1; i >= 0; --i) {
         const WallCandidate& candidate = candidates_[i];
         if (candidate.lines.size() != 2)
             continue;
-        const bool duplicate = std::ranges::any_of(candidates_, [&](const WallCandidate& other) {
-            if (&other == &candidate || other.lines.size() != 2 || other.mark != candidate.mark ||
+        for (int j : index.FindOverlapping(boxes[i], kSameFaceTolerance)) {
+            const WallCandidate& other = candidates_[j];
+            if (j == i || deleted[j] || other.mark != candidate.mark ||
                 !AreParallel(other.markAngle, candidate.markAngle, kAngleTolerance))
-                return false;
+                continue;
             auto same = [&](const UcCurve& face) {
                 return face.IsSameCurve(other.faces.first, kSameFaceTolerance) ||
                        face.IsSameCurve(other.faces.second, kSameFaceTolerance);
             };
-            return same(candidate.faces.first) && same(candidate.faces.second);
-        });
-        if (duplicate)
-            candidates_.erase(candidates_.begin() + i);
+            if (same(candidate.faces.first) && same(candidate.faces.second)) {
+                deleted[i] = true;
+                break;
+            }
+        }
     }
+    std::vector<WallCandidate> kept;
+    for (std::size_t i = 0; i < candidates_.size(); ++i)
+        if (!deleted[i])
+            kept.push_back(std::move(candidates_[i]));
+    candidates_ = std::move(kept);
+    IndexCandidates();
+}
+
+QString WallScanner::GetCandidateKey(const QString& mark, const UcPoint& anchor, int dx, int dy)
+{
+    return QStringLiteral("%1|%2|%3")
+        .arg(mark)
+        .arg(static_cast<qint64>(std::floor(anchor.x)) + dx)
+        .arg(static_cast<qint64>(std::floor(anchor.y)) + dy);
+}
+
+void WallScanner::IndexCandidates()
+{
+    candidatesByMark_.clear();
+    for (int i = 0; i < static_cast<int>(candidates_.size()); ++i)
+        candidatesByMark_.emplace(GetCandidateKey(candidates_[i].mark, candidates_[i].markPos), i);
 }
 
 void WallScanner::CutAtColumns()
 {
     if (columns_.IsEmpty())
         return;
+    // The pieces follow the candidates that were not cut, in the order of those they came from.
+    std::vector<WallCandidate> kept;
+    std::vector<WallCandidate> pieces;
     for (int i = static_cast<int>(candidates_.size()) - 1; i >= 0; --i) {
-        if (candidates_[i].lines.size() != 2)
+        WallCandidate& candidate = candidates_[i];
+        std::optional<UcDblLineArray> cut;
+        if (candidate.lines.size() == 2) {
+            const UcDblLine local = MovedDblLine(candidate.faces, -offset);
+            std::vector<PointList> near;
+            for (const PointList* outline : GetColumnOutlinesNear(GetDblLineBox(local)))
+                near.push_back(*outline);
+            if (!near.empty())
+                cut = SplitDblLineAtSupports(near, local);
+        }
+        if (!cut) {
+            kept.push_back(std::move(candidate));
             continue;
-        const UcDblLine local = MovedDblLine(candidates_[i].faces, -offset);
-        std::vector<PointList> near;
-        for (const PointList* outline : GetColumnOutlinesNear(GetDblLineBox(local)))
-            near.push_back(*outline);
-        if (near.empty())
-            continue;
-        const std::optional<UcDblLineArray> pieces = SplitDblLineAtSupports(near, local);
-        if (!pieces)
-            continue;
-        const WallCandidate source = candidates_[i];
-        candidates_.erase(candidates_.begin() + i);
-        for (const UcDblLine& piece : *pieces) {
-            WallCandidate made = source;
+        }
+        for (const UcDblLine& piece : *cut) {
+            WallCandidate made = candidate;
             made.faces = MovedDblLine(piece, offset);
             made.width = made.faces.GetWidth(true);
-            candidates_.push_back(std::move(made));
+            pieces.push_back(std::move(made));
         }
     }
+    std::ranges::reverse(kept);
+    for (WallCandidate& piece : pieces)
+        kept.push_back(std::move(piece));
+    candidates_ = std::move(kept);
+    IndexCandidates();
 }
 
 bool WallScanner::FollowAtEnd(int index, CurveEnd end, std::vector<bool>& used)
@@ -648,7 +697,7 @@ void WallScanner::FollowContinuations()
         if (used[s] || segments_[s].IsArc())
             continue;
         const UcPoint middle = segments_[s].GetMidPoint() - offset;
-        for (int c = 0; c < columns_.GetCount(); ++c) {
+        for (int c : columnIndex_.FindOverlapping(GetPointBox(middle, kSegmentTolerance))) {
             const QoColumn* column = AsColumn(columns_[c]);
             if (column && column->ContainsPoint(middle, kSegmentTolerance) ==
                               static_cast<int>(PointLocation::OnOutline)) {
@@ -742,6 +791,7 @@ int WallScanner::SplitWall(const QoWall& wall, NewWalls& out, MemberSpan existin
     segmentIndex_.Set(0, GetCurveBox(segments_[0]));
     segmentIndex_.Set(1, GetCurveBox(segments_[1]));
     candidates_.clear();
+    candidatesByMark_.clear();
     WallCandidate candidate;
     candidate.mark = wall.GetName();
     candidate.markPos = wall.faces.GetMidPoint();
@@ -750,6 +800,7 @@ int WallScanner::SplitWall(const QoWall& wall, NewWalls& out, MemberSpan existin
     candidate.faces.Normalize();
     candidate.width = candidate.faces.GetWidth(true);
     candidates_.push_back(candidate);
+    IndexCandidates();
     CutAtColumns();
     if (candidates_.size() == 1 && candidates_[0].faces.first.start == candidate.faces.first.start &&
         candidates_[0].faces.first.end == candidate.faces.first.end)

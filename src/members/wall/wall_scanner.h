@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace kestrane {
@@ -94,6 +95,7 @@ private:
     void BuildFaces(WallCandidate& candidate) const;
     void ExtendToNeighbours();
     void DeleteDuplicates();
+    void IndexCandidates();
     void CutAtColumns();
     void FollowContinuations();
     bool FollowAtEnd(int candidate, CurveEnd end, std::vector<bool>& used);
@@ -107,6 +109,10 @@ private:
     std::vector<UcCurve> segments_;
     DynamicBoxIndex segmentIndex_;
     std::vector<WallCandidate> candidates_;
+    /// The positions of the candidates by their mark and the whole millimetres of their anchor, made again
+    /// whenever the list is.
+    std::unordered_multimap<QString, int> candidatesByMark_;
+    static QString GetCandidateKey(const QString& mark, const UcPoint& anchor, int dx = 0, int dy = 0);
     MemberList columns_;
     std::vector<PointList> columnOutlines_;
     DynamicBoxIndex columnIndex_;
