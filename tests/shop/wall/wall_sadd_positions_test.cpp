@@ -259,3 +259,31 @@ TEST(SAddFromVerticalBars, ACountedWallTiesEverySecondInnerBarAndWithEndOptionZe
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST(ShearTiers, AStoreyTakesTheBuildingsOffsetsUnlessTheBatchSettingsRead)
+{
+    TestBuilding building;
+    building.settings.Set(WallOption::WallHorzBarTopClearance, kOneSpacing);
+    building.settings.Set(WallOption::WallHorzBarBottomClearance, 60);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(kShearBatchSettingsName);
+    const ShearStoreyValues fresh = ShearStoreyValues::ForFloor(1, path);
+    EXPECT_EQ(fresh.topOffset, kOneSpacing);
+    EXPECT_EQ(fresh.bottomOffset, 60);
+    EXPECT_EQ(fresh.ratio, ShearTierRatio::Auto);
+    EXPECT_EQ(fresh.slabDepth, building.settings.GetBeamDepth(2));
+
+    ShearStoreyValues stored = fresh;
+    stored.topOffset = kHalfSpacing;
+    stored.ratio = ShearTierRatio::TwoToOne;
+    ASSERT_TRUE(stored.SaveSettings(path));
+    const ShearStoreyValues read = ShearStoreyValues::ForFloor(1, path);
+    EXPECT_EQ(read.topOffset, kHalfSpacing);
+    EXPECT_EQ(read.ratio, ShearTierRatio::TwoToOne);
+}
+
+} // namespace
+} // namespace kestrane
