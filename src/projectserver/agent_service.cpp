@@ -91,25 +91,66 @@ Answer AgentService::Handle(const AgentRequest& request)
     if (!request.getForm && (command == AgentCommand::Login || command == AgentCommand::TokenLogin))
         return InTransaction(connection, true,
                              [&] { return Login(store, request, command == AgentCommand::TokenLogin); });
+    std::optional<OpenedSession> session;
+    if (const Answer opened = OpenAndTouch(connection, store, request.session, session); !opened.IsOk())
+        return opened;
+    Context context{store, request, session->caller};
+    return InTransaction(connection, !IsReadOnly(request), [&] { return Dispatch(context); });
+}
+
+Answer AgentService::OpenAndTouch(QSqlDatabase& connection, TableStore& store, const QString& token,
+                                  std::optional<OpenedSession>& session)
+{
     // Every request of a session, the keep-alive included, tells that the account is in use: the session's
     // time is written first, on its own, and the request's work is one transaction of its own, which a read
     // runs beside other reads.
-    std::optional<OpenedSession> session;
     const Answer opened = InTransaction(connection, false, [&] {
-        session = OpenSession(store, request.session);
+        session = OpenSession(store, token);
         return session ? Answer() : Answer::Failure(ServerError::NotLoggedIn);
     });
-    if (!opened.IsOk())
+    if (!opened.IsOk() || !session->stale)
         return opened;
-    if (session->stale) {
-        const Answer touched = InTransaction(connection, true, [&] {
-            return TouchSession(store, *session) ? Answer() : Answer::Failure(ServerError::Internal);
-        });
-        if (!touched.IsOk())
-            return touched;
+    return InTransaction(connection, true, [&] {
+        return TouchSession(store, *session) ? Answer() : Answer::Failure(ServerError::Internal);
+    });
+}
+
+std::optional<Caller> AgentService::OpenCaller(const QString& database, const QString& token,
+                                               ServerError* error)
+{
+    *error = ServerError::None;
+    if (database != config_.databaseName) {
+        *error = ServerError::WrongDatabase;
+        return std::nullopt;
     }
-    Context context{store, request, session->caller};
-    return InTransaction(connection, !IsReadOnly(request), [&] { return Dispatch(context); });
+    QSqlDatabase connection = database_.Connection();
+    if (!connection.isOpen()) {
+        *error = ServerError::Internal;
+        return std::nullopt;
+    }
+    TableStore store(connection);
+    std::optional<OpenedSession> session;
+    if (const Answer opened = OpenAndTouch(connection, store, token, session); !opened.IsOk()) {
+        *error = opened.error;
+        return std::nullopt;
+    }
+    return session->caller;
+}
+
+qint64 AgentService::CompanyOfVisibleSite(const Caller& caller, qint64 siteId)
+{
+    QSqlDatabase connection = database_.Connection();
+    if (!connection.isOpen())
+        return 0;
+    TableStore store(connection);
+    qint64 company = 0;
+    InTransaction(connection, false, [&] {
+        if (SeesSite(store, caller, siteId))
+            if (const std::optional<Row> site = store.ReadById(GetTableSpec(Table::Site), siteId))
+                company = RowInteger(*site, u"SECT_ID");
+        return Answer();
+    });
+    return company;
 }
 
 std::optional<AgentService::OpenedSession> AgentService::OpenSession(TableStore& store, const QString& token)

@@ -38,6 +38,13 @@ public:
     qint64 Now() const { return clock_(); }
     const QString& DatabaseName() const { return config_.databaseName; }
 
+    /// For the pages beside the agent: the account that the session names, checked and touched as every
+    /// agent request is; nothing, with the error, for a wrong database or a missing, unknown or expired one.
+    std::optional<Caller> OpenCaller(const QString& database, const QString& token,
+                                     protocol::ServerError* error);
+    /// The company of a site that the caller may see; 0 for a site it may not see or that is not.
+    qint64 CompanyOfVisibleSite(const Caller& caller, qint64 siteId);
+
 private:
     struct Context {
         TableStore& store;
@@ -53,6 +60,8 @@ private:
     };
     std::optional<OpenedSession> OpenSession(TableStore& store, const QString& token);
     bool TouchSession(TableStore& store, const OpenedSession& session);
+    protocol::Answer OpenAndTouch(QSqlDatabase& connection, TableStore& store, const QString& token,
+                                  std::optional<OpenedSession>& session);
     protocol::Answer InTransaction(QSqlDatabase& connection, bool writes,
                                    const std::function<protocol::Answer()>& work);
     static bool IsReadOnly(const AgentRequest& request);

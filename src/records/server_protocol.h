@@ -45,7 +45,10 @@ inline constexpr char kQueryCommand[] = "cmd";
 inline constexpr char kQueryData[] = "data";
 inline constexpr char kQuerySession[] = "non";
 inline constexpr char kQueryDatabase[] = "pdb";
-/// A file request's own fields beside NON and PDB (the file page takes CMD too).
+/// A file request's own fields beside NON and PDB (the file page takes CMD and DATA too): the site's ID,
+/// the path in the site with names joined by "/", and an upload chunk's offset, the file's whole size and
+/// the chunk's bytes.
+inline constexpr char kFieldSite[] = "SITE";
 inline constexpr char kFieldPath[] = "PATH";
 inline constexpr char kFieldOffset[] = "OFFSET";
 inline constexpr char kFieldTotal[] = "TOTAL";
@@ -170,8 +173,9 @@ inline constexpr int kAgentCommandCount = 11;
 /// Commands of the file page.
 enum class FileCommand : int {
     FolderSize = 90, ///< DATA the company ID; the answer's "text" is megabytes as a decimal text
-    List = 91,       ///< PATH a folder of the site; rows NAME, SIZE, WTIME
-    Upload = 92,     ///< PATH, OFFSET, TOTAL, CHUNK; the answer's "id" is the stored size once complete
+    List = 91,       ///< PATH a folder of the site; rows NAME, SIZE, WTIME, FOLDER (1 for a folder)
+    /// PATH, OFFSET, TOTAL, CHUNK; "text" the bytes received, and "id" the stored size once complete
+    Upload = 92,
     Download = 93,   ///< PATH; the file's bytes
     MakeFolder = 94, ///< PATH
     Rename = 95,     ///< PATH and DATA the new path

@@ -175,6 +175,66 @@ TEST_P(KestraneServerProgram, ServesTheAgentAndInformationPagesAndKeepsEveryRowO
     EXPECT_EQ(RunInit(), 1) << "a second initialisation finds the operator and changes nothing";
 }
 
+TEST_P(KestraneServerProgram, ServesTheFilePageInChunksAndThePatchFolderReadOnly)
+{
+    WriteFile(u"patch/qtv264.asp"_s, "2013.12.30.14.5\nqtv64_Update.zip\n");
+    WriteFile(u"patch/qtv64_Update.zip"_s, "PK");
+    WriteFile(u"secret.txt"_s, "outside the patch folder");
+    const int port = Start();
+    ASSERT_GT(port, 0);
+    httplib::Client client("127.0.0.1", port);
+    const QString admin = LogIn(client, u"admin1"_s, u"pass9x77"_s);
+    const qint64 company = Post(client, admin, EncodeTableCommand(Table::Company, TableOperation::Insert),
+                                {{u"NAME"_s, u"C1"_s}})
+                               .id;
+    const qint64 site = Post(client, admin, EncodeTableCommand(Table::Site, TableOperation::Insert),
+                             {{u"NAME"_s, u"S1"_s}, {u"SECT_ID"_s, company}})
+                            .id;
+    ASSERT_GT(site, 0);
+
+    const auto send = [&](FileCommand command, const QString& path, const std::string& chunk = {},
+                          qint64 offset = 0, qint64 total = 0) {
+        const httplib::MultipartFormDataItems form = {
+            {kFieldSession, admin.toStdString(), "", ""},
+            {kFieldDatabase, "kestrane", "", ""},
+            {kFieldCommand, std::to_string(static_cast<int>(command)), "", ""},
+            {kFieldSite, std::to_string(site), "", ""},
+            {kFieldPath, path.toStdString(), "", ""},
+            {kFieldOffset, std::to_string(offset), "", ""},
+            {kFieldTotal, std::to_string(total), "", ""},
+            {kFieldChunk, chunk, "chunk", "application/octet-stream"},
+        };
+        return client.Post(kFilePage.toString().toStdString(), form);
+    };
+    const QString path = u"[1]A블럭/[1]101동/Building_dbf.7"_s;
+    ASSERT_EQ(DecodeAnswer(QByteArray::fromStdString(send(FileCommand::Upload, path, "abc", 0, 6)->body)).id,
+              0);
+    EXPECT_EQ(DecodeAnswer(QByteArray::fromStdString(send(FileCommand::Upload, path, "def", 3, 6)->body)).id,
+              6);
+    const httplib::Result download = send(FileCommand::Download, path);
+    ASSERT_TRUE(download);
+    EXPECT_EQ(download->body, "abcdef");
+    const httplib::Result escape = send(FileCommand::Download, u"../../../secret.txt"_s);
+    ASSERT_TRUE(escape);
+    EXPECT_EQ(escape->status, 403);
+    EXPECT_EQ(DecodeAnswer(QByteArray::fromStdString(escape->body)).error, ServerError::BadPath);
+    EXPECT_TRUE(QFile::exists(FolderPath(u"files/%1/%2/"_s.arg(company).arg(site) + path)));
+
+    const httplib::Result list = client.Get("/patch/qtv264.asp");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->body, "2013.12.30.14.5\nqtv64_Update.zip\n");
+    for (const char* outside : {"/patch/../secret.txt", "/patch/%2e%2e/secret.txt", "/patch/missing"}) {
+        const httplib::Result refused = client.Get(outside);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->status, 404) << outside;
+    }
+    EXPECT_EQ(client.Post("/patch/qtv264.asp", "x", "text/plain")->status, 404) << "read-only";
+    const httplib::Result packages = client.Get(kPatchListPage.toString().toStdString());
+    ASSERT_TRUE(packages);
+    EXPECT_NE(packages->body.find("href=\"/patch/qtv64_Update.zip\""), std::string::npos) << packages->body;
+    EXPECT_EQ(packages->body.find("qtv264.asp"), std::string::npos) << "only the packages are listed";
+}
+
 TEST(KestraneServerInit, TakesTheOperatorTypedWithThePasswordTwice)
 {
     QTemporaryDir folder;

@@ -2,6 +2,7 @@
 // operator; `--config FILE` serves until it is stopped.
 #include "platform/terminal.h"
 #include "projectserver/agent_pages.h"
+#include "projectserver/file_pages.h"
 #include "projectserver/server_init.h"
 
 #include <QCommandLineParser>
@@ -78,6 +79,8 @@ int Serve(const ServerConfig& config)
     AddAgentPages(http, agent,
                   {GetProgramBuildStamp(QCoreApplication::applicationFilePath()), config.oldestClientBuild,
                    config.agentPage});
+    FileService files(agent, config);
+    AddFilePages(http, files, config.dataFolder + u"/patch"_s);
     const int port = http.Bind(&error);
     if (port <= 0)
         return Fail(error);

@@ -1,0 +1,112 @@
+#include "projectserver/file_pages.h"
+
+#include "projectserver/store_paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+using namespace kestrane::protocol;
+
+namespace kestrane::projectserver {
+
+namespace {
+
+constexpr QByteArrayView kBytesType = "application/octet-stream";
+constexpr QByteArrayView kHtmlType = "text/html; charset=utf-8";
+/// The packages that the patch list names.
+const QStringList kPackagePatterns = {u"*.zip"_s};
+
+int StatusOf(ServerError error)
+{
+    switch (error) {
+    case ServerError::NotLoggedIn:
+        return 401;
+    case ServerError::Forbidden:
+    case ServerError::BadPath:
+        return 403;
+    case ServerError::NotFound:
+        return 404;
+    case ServerError::TooLarge:
+        return 413;
+    default:
+        return 200;
+    }
+}
+
+qint64 ReadNumber(const HttpRequest& http, const char* field, qint64 fallback)
+{
+    bool ok = false;
+    const qint64 value = http.Field(field).trimmed().toLongLong(&ok);
+    return ok ? value : fallback;
+}
+
+FileRequest ToFileRequest(const HttpRequest& http)
+{
+    FileRequest request;
+    request.session = QString::fromUtf8(http.Field(kFieldSession));
+    request.database = QString::fromUtf8(http.Field(kFieldDatabase));
+    request.command = static_cast<int>(ReadNumber(http, kFieldCommand, 0));
+    request.site = ReadNumber(http, kFieldSite, 0);
+    request.path = QString::fromUtf8(http.Field(kFieldPath));
+    request.data = http.Field(kFieldData);
+    request.offset = ReadNumber(http, kFieldOffset, -1);
+    request.total = ReadNumber(http, kFieldTotal, -1);
+    request.chunk = http.Field(kFieldChunk);
+    return request;
+}
+
+HttpReply ServeFile(FileService& files, const HttpRequest& http)
+{
+    const FileReply reply = files.Handle(ToFileRequest(http));
+    if (!reply.answer.IsOk())
+        return {StatusOf(reply.answer.error), "application/json; charset=utf-8", EncodeAnswer(reply.answer)};
+    if (reply.isDownload)
+        return {200, kBytesType.toByteArray(), reply.bytes};
+    return {200, "application/json; charset=utf-8", EncodeAnswer(reply.answer)};
+}
+
+HttpReply ServePatchFile(const QString& patchFolder, const HttpRequest& http)
+{
+    const QString relative = http.path.mid(kPatchFolderPage.size());
+    const std::optional<QString> path = ResolveInFolder(patchFolder, relative);
+    QFile file(path.value_or(QString()));
+    if (!path || !QFileInfo(*path).isFile() || !file.open(QIODevice::ReadOnly))
+        return HttpReply::NotFound();
+    return {200, kBytesType.toByteArray(), file.readAll()};
+}
+
+HttpReply ServePatchList(const QString& patchFolder)
+{
+    QString html =
+        u"<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Kestrane</title></head><body>"
+        u"\n<ul>\n"_s;
+    const QFileInfoList packages =
+        QDir(patchFolder).entryInfoList(kPackagePatterns, QDir::Files | QDir::NoSymLinks, QDir::Name);
+    for (const QFileInfo& package : packages) {
+        const QString name = package.fileName().toHtmlEscaped();
+        html += u"<li><a href=\"%1%2\">%3</a> %4 %5</li>\n"_s.arg(
+            kPatchFolderPage, QString::fromUtf8(QUrl::toPercentEncoding(package.fileName())), name,
+            QLocale::c().formattedDataSize(package.size()),
+            package.lastModified().toUTC().toString(Qt::ISODate));
+    }
+    html += u"</ul>\n</body></html>\n"_s;
+    return {200, kHtmlType.toByteArray(), html.toUtf8()};
+}
+
+} // namespace
+
+void AddFilePages(HttpServer& http, FileService& files, const QString& patchFolder)
+{
+    http.Post(kFilePage.toString(),
+              [&files](const HttpRequest& request) { return ServeFile(files, request); });
+    http.Get(kPatchFolderPage.toString(),
+             [patchFolder](const HttpRequest& request) { return ServePatchFile(patchFolder, request); });
+    http.Get(kPatchListPage.toString(),
+             [patchFolder](const HttpRequest&) { return ServePatchList(patchFolder); });
+}
+
+} // namespace kestrane::projectserver

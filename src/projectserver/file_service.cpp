@@ -1,0 +1,274 @@
+#include "projectserver/file_service.h"
+
+#include "projectserver/store_paths.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include <filesystem>
+
+using namespace Qt::StringLiterals;
+using namespace kestrane::protocol;
+
+namespace kestrane::projectserver {
+
+namespace {
+
+constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
+constexpr int kMegabyteDecimals = 6;
+
+Answer Fail(ServerError error, const QString& message = {})
+{
+    return Answer::Failure(error, message);
+}
+
+Answer Ok(qint64 id = 0, const QString& text = {})
+{
+    Answer answer;
+    answer.id = id;
+    answer.text = text;
+    return answer;
+}
+
+bool IsChangingCommand(FileCommand command)
+{
+    return command == FileCommand::Upload || command == FileCommand::MakeFolder ||
+           command == FileCommand::Rename || command == FileCommand::Remove;
+}
+
+bool IsKnownCommand(int command)
+{
+    return command >= static_cast<int>(FileCommand::FolderSize) &&
+           command <= static_cast<int>(FileCommand::Remove);
+}
+
+/// The bytes of the files below a folder, links not followed; nothing when a folder cannot be read.
+std::optional<qint64> MeasureFolder(const QString& folder)
+{
+    std::error_code error;
+    qint64 total = 0;
+    std::filesystem::recursive_directory_iterator it(folder.toStdString(), error);
+    if (error)
+        return std::nullopt;
+    for (const std::filesystem::recursive_directory_iterator end; it != end; it.increment(error)) {
+        if (error)
+            return std::nullopt;
+        if (it->is_regular_file(error) && !it->is_symlink(error))
+            total += static_cast<qint64>(it->file_size(error));
+        if (error)
+            return std::nullopt;
+    }
+    return total;
+}
+
+Row EntryRow(const QFileInfo& entry)
+{
+    return Row{{u"NAME"_s, entry.fileName()},
+               {u"SIZE"_s, entry.isDir() ? 0.0 : static_cast<double>(entry.size())},
+               {u"WTIME"_s, static_cast<double>(entry.lastModified().toSecsSinceEpoch())},
+               {u"FOLDER"_s, entry.isDir() ? 1 : 0}};
+}
+
+bool IsUploadName(const QString& path)
+{
+    return path.endsWith(kUploadSuffix);
+}
+
+} // namespace
+
+FileService::FileService(AgentService& agent, const ServerConfig& config) : agent_(agent), config_(config) {}
+
+QString FileService::StoreRoot() const
+{
+    return config_.dataFolder + u"/files"_s;
+}
+
+FileReply FileService::Handle(const FileRequest& request)
+{
+    ServerError error = ServerError::None;
+    const std::optional<Caller> caller = agent_.OpenCaller(request.database, request.session, &error);
+    if (!caller)
+        return {Fail(error)};
+    if (!IsKnownCommand(request.command))
+        return {Fail(ServerError::UnknownCommand)};
+    const auto command = static_cast<FileCommand>(request.command);
+    if (command == FileCommand::FolderSize)
+        return {CompanyFolderSize(*caller, request)};
+    const qint64 company = agent_.CompanyOfVisibleSite(*caller, request.site);
+    // The site's files are written by those who write its rows: who sees the site, guests and
+    // subcontractors but reading.
+    if (company <= 0 || (IsChangingCommand(command) && caller->IsReduced()))
+        return {Fail(ServerError::Forbidden)};
+    const QString siteFolder = SiteFolder(company, request.site);
+    if (siteFolder.isEmpty())
+        return {Fail(ServerError::Internal)};
+    const std::optional<QString> path = ResolveInFolder(siteFolder, request.path);
+    if (!path || IsUploadName(*path))
+        return {Fail(ServerError::BadPath)};
+    switch (command) {
+    case FileCommand::List:
+        return {List(*path)};
+    case FileCommand::Upload:
+        return {Upload(*path, request)};
+    case FileCommand::Download:
+        return Download(*path);
+    case FileCommand::MakeFolder:
+        return {MakeFolder(*path)};
+    case FileCommand::Rename:
+        return {Rename(siteFolder, *path, request)};
+    case FileCommand::Remove:
+        return {Remove(siteFolder, *path)};
+    case FileCommand::FolderSize:
+        break;
+    }
+    return {Fail(ServerError::UnknownCommand)};
+}
+
+QString FileService::SiteFolder(qint64 company, qint64 site)
+{
+    const QString folder = u"%1/%2/%3"_s.arg(StoreRoot()).arg(company).arg(site);
+    if (!QDir().mkpath(folder))
+        return {};
+    // The company and site folders are the server's own: a link in their place is not followed.
+    const std::optional<QString> resolved = ResolveInFolder(StoreRoot(), u"%1/%2"_s.arg(company).arg(site));
+    return resolved.value_or(QString());
+}
+
+Answer FileService::CompanyFolderSize(const Caller& caller, const FileRequest& request)
+{
+    // The folder is the company's own by its ID alone: a path in the request is never read.
+    bool ok = false;
+    const qint64 company = request.data.trimmed().toLongLong(&ok);
+    if (!ok || company <= 0)
+        return Fail(ServerError::BadRequest);
+    if (!caller.IsOperator() && caller.company != company)
+        return Fail(ServerError::Forbidden);
+    const QString folder = u"%1/%2"_s.arg(StoreRoot()).arg(company);
+    if (!QFileInfo::exists(folder))
+        return Ok(0, QString::number(0.0, 'f', kMegabyteDecimals));
+    const std::optional<qint64> bytes = MeasureFolder(folder);
+    if (!bytes)
+        return Fail(ServerError::Internal, u"the company's folder cannot be measured"_s);
+    return Ok(0, QString::number(static_cast<double>(*bytes) / kBytesPerMegabyte, 'f', kMegabyteDecimals));
+}
+
+Answer FileService::List(const QString& path)
+{
+    const QFileInfo folder(path);
+    if (!folder.isDir())
+        return Fail(ServerError::NotFound);
+    Answer answer;
+    const QFileInfoList entries = QDir(path).entryInfoList(
+        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden, QDir::Name);
+    for (const QFileInfo& entry : entries)
+        if (!IsUploadName(entry.fileName()))
+            answer.rows.push_back(EntryRow(entry));
+    return answer;
+}
+
+bool FileService::BeginUpload(const QString& path)
+{
+    const QMutexLocker lock(&uploadsMutex_);
+    if (uploading_.contains(path))
+        return false;
+    uploading_.insert(path);
+    return true;
+}
+
+void FileService::EndUpload(const QString& path)
+{
+    const QMutexLocker lock(&uploadsMutex_);
+    uploading_.remove(path);
+}
+
+Answer FileService::Upload(const QString& path, const FileRequest& request)
+{
+    if (request.total < 0 || request.offset < 0)
+        return Fail(ServerError::BadRequest, u"an upload names its offset and total size"_s);
+    if (request.total > config_.maxUploadBytes)
+        return Fail(ServerError::TooLarge);
+    if (request.offset + request.chunk.size() > request.total)
+        return Fail(ServerError::BadRequest, u"the chunk goes beyond the announced size"_s);
+    if (QFileInfo(path).isDir())
+        return Fail(ServerError::BadPath, u"a folder of that name exists"_s);
+    if (!BeginUpload(path))
+        return Fail(ServerError::InUse, u"the file is being uploaded"_s);
+    const auto end = qScopeGuard([&] { EndUpload(path); });
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return Fail(ServerError::Internal);
+    QFile part(path + kUploadSuffix.toString());
+    const QIODevice::OpenMode mode =
+        request.offset == 0 ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::Append;
+    if (!part.open(mode))
+        return Fail(ServerError::Internal);
+    // A chunk continues exactly where the last one ended; any other is refused, and the client starts over.
+    if (part.size() != request.offset)
+        return Fail(ServerError::BadRequest, u"the upload holds %1 bytes"_s.arg(part.size()));
+    if (part.write(request.chunk) != request.chunk.size() || !part.flush())
+        return Fail(ServerError::Internal);
+    const qint64 received = part.size();
+    part.close();
+    if (received < request.total)
+        return Ok(0, QString::number(received));
+    std::error_code error;
+    std::filesystem::rename(part.fileName().toStdString(), path.toStdString(), error);
+    if (error)
+        return Fail(ServerError::Internal);
+    return Ok(QFileInfo(path).size(), QString::number(received));
+}
+
+FileReply FileService::Download(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {Fail(ServerError::NotFound)};
+    FileReply reply;
+    reply.bytes = file.readAll();
+    reply.isDownload = true;
+    return reply;
+}
+
+Answer FileService::MakeFolder(const QString& path)
+{
+    if (QFileInfo(path).isFile())
+        return Fail(ServerError::Duplicate);
+    return QDir().mkpath(path) ? Ok() : Fail(ServerError::Internal);
+}
+
+Answer FileService::Rename(const QString& siteFolder, const QString& path, const FileRequest& request)
+{
+    const std::optional<QString> target = ResolveInFolder(siteFolder, QString::fromUtf8(request.data));
+    if (!target || IsUploadName(*target) || path == siteFolder || *target == siteFolder)
+        return Fail(ServerError::BadPath);
+    if (!QFileInfo::exists(path))
+        return Fail(ServerError::NotFound);
+    // Only a change of letter case may name the entry itself.
+    if (QFileInfo::exists(*target) &&
+        QFileInfo(*target).canonicalFilePath() != QFileInfo(path).canonicalFilePath())
+        return Fail(ServerError::Duplicate);
+    if (target->startsWith(path + u'/'))
+        return Fail(ServerError::BadPath, u"a folder cannot move into itself"_s);
+    if (!QDir().mkpath(QFileInfo(*target).path()))
+        return Fail(ServerError::Internal);
+    std::error_code error;
+    std::filesystem::rename(path.toStdString(), target->toStdString(), error);
+    return error ? Fail(ServerError::Internal) : Ok();
+}
+
+Answer FileService::Remove(const QString& siteFolder, const QString& path)
+{
+    if (path == siteFolder)
+        return Fail(ServerError::BadPath);
+    const QFileInfo entry(path);
+    if (!entry.exists())
+        return Fail(ServerError::NotFound);
+    // A folder goes with what it holds; links inside it are removed, never followed.
+    const bool removed = entry.isDir() ? QDir(path).removeRecursively() : QFile::remove(path);
+    return removed ? Ok() : Fail(ServerError::Internal);
+}
+
+} // namespace kestrane::projectserver

@@ -1,0 +1,65 @@
+/// The file page's work, without HTTP: uploads in chunks, downloads, folder lists, folder changes and a
+/// company's folder size, in the store "<data folder>/files/<company ID>/<site ID>/<path in the site>".
+/// Every request checks its session and that the caller may see the site it names.
+#pragma once
+
+#include "projectserver/agent_service.h"
+
+#include <QMutex>
+#include <QSet>
+
+namespace kestrane::projectserver {
+
+struct FileRequest {
+    QString session;
+    QString database;
+    int command = 0;
+    qint64 site = 0;
+    /// The file or folder in the site, names joined by "/".
+    QString path;
+    QByteArray data;
+    qint64 offset = -1;
+    qint64 total = -1;
+    QByteArray chunk;
+};
+
+struct FileReply {
+    protocol::Answer answer;
+    /// A download's bytes, when the answer is good.
+    QByteArray bytes;
+    bool isDownload = false;
+};
+
+/// The name an upload grows under beside its target until its last chunk comes.
+inline constexpr QStringView kUploadSuffix = u".kestrane-upload";
+
+class FileService {
+public:
+    FileService(AgentService& agent, const ServerConfig& config);
+
+    FileReply Handle(const FileRequest& request);
+    /// "<data folder>/files".
+    QString StoreRoot() const;
+
+private:
+    protocol::Answer List(const QString& path);
+    protocol::Answer Upload(const QString& path, const FileRequest& request);
+    FileReply Download(const QString& path);
+    protocol::Answer MakeFolder(const QString& path);
+    protocol::Answer Rename(const QString& siteFolder, const QString& path, const FileRequest& request);
+    protocol::Answer Remove(const QString& siteFolder, const QString& path);
+    protocol::Answer CompanyFolderSize(const Caller& caller, const FileRequest& request);
+    /// The site's folder in the store, made when missing; empty when it cannot be.
+    QString SiteFolder(qint64 company, qint64 site);
+
+    /// One upload at a time to a file: the paths whose chunk is being written.
+    bool BeginUpload(const QString& path);
+    void EndUpload(const QString& path);
+
+    AgentService& agent_;
+    const ServerConfig& config_;
+    QMutex uploadsMutex_;
+    QSet<QString> uploading_;
+};
+
+} // namespace kestrane::projectserver

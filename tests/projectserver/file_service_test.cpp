@@ -1,0 +1,204 @@
+#include "server_fixture.h"
+
+#include "projectserver/file_service.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+using namespace kestrane::protocol;
+
+namespace kestrane::projectserver::test {
+namespace {
+
+constexpr qint64 kLargestUpload = 64;
+
+class FileStore : public ServerWorld {
+protected:
+    void SetUp() override
+    {
+        ServerWorld::SetUp();
+        if (IsSkipped())
+            return;
+        database_->Config().maxUploadBytes = kLargestUpload;
+        files_ = std::make_unique<FileService>(*agent_, database_->Config());
+        site1_ = Insert(mgr01_, Table::Site,
+                        {{u"NAME"_s, u"S1"_s}, {u"SECT_ID"_s, company1_}, {u"WORK_ID1"_s, mem01Id_}});
+        site2_ = Insert(mgr02_, Table::Site, {{u"NAME"_s, u"S2"_s}, {u"SECT_ID"_s, company2_}});
+        ASSERT_TRUE(QDir().mkpath(SitePath(company1_, site1_)));
+    }
+
+    QString SitePath(qint64 company, qint64 site) const
+    {
+        return u"%1/files/%2/%3"_s.arg(database_->DataFolder()).arg(company).arg(site);
+    }
+
+    FileReply Call(const QString& session, FileCommand command, qint64 site, const QString& path,
+                   const QByteArray& data = {})
+    {
+        FileRequest request{session, u"kestrane"_s, static_cast<int>(command), site, path, data};
+        return files_->Handle(request);
+    }
+
+    Answer Upload(const QString& session, qint64 site, const QString& path, qint64 offset, qint64 total,
+                  const QByteArray& chunk)
+    {
+        FileRequest request{session, u"kestrane"_s, static_cast<int>(FileCommand::Upload), site, path};
+        request.offset = offset;
+        request.total = total;
+        request.chunk = chunk;
+        return files_->Handle(request).answer;
+    }
+
+    /// Every file below the data folder's parent, which a refused write must leave as it was.
+    QStringList FilesAround() const
+    {
+        QStringList names;
+        QDir outside(database_->DataFolder());
+        outside.cdUp();
+        for (const QFileInfo& entry : outside.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            names << entry.fileName();
+        return names;
+    }
+
+    std::unique_ptr<FileService> files_;
+    qint64 site1_ = 0, site2_ = 0;
+};
+
+TEST_P(FileStore, UploadsInChunksUnderATemporaryNameAndDownloadsWhatWasStored)
+{
+    const QString path = u"[1]A블럭/[1]101동/Building_dbf.7"_s;
+    const Answer first = Upload(mgr01_, site1_, path, 0, 10, "01234");
+    ASSERT_TRUE(first.IsOk()) << first.message.toStdString();
+    EXPECT_EQ(first.id, 0) << "no stored size before the last chunk";
+    EXPECT_FALSE(QFile::exists(SitePath(company1_, site1_) + u'/' + path));
+    EXPECT_EQ(Call(mgr01_, FileCommand::List, site1_, u"[1]A블럭/[1]101동"_s).answer.rows.size(), 0u)
+        << "a growing upload is not listed";
+
+    EXPECT_EQ(Upload(mgr01_, site1_, path, 3, 10, "xx").error, ServerError::BadRequest)
+        << "a chunk that does not continue the upload";
+    const Answer last = Upload(mgr01_, site1_, path, 5, 10, "56789");
+    ASSERT_TRUE(last.IsOk()) << last.message.toStdString();
+    EXPECT_EQ(last.id, 10);
+
+    const FileReply download = Call(mem01_, FileCommand::Download, site1_, path);
+    ASSERT_TRUE(download.answer.IsOk());
+    EXPECT_EQ(download.bytes, "0123456789");
+    const Answer list = Call(mem01_, FileCommand::List, site1_, u"[1]A블럭/[1]101동"_s).answer;
+    ASSERT_EQ(list.rows.size(), 1u);
+    EXPECT_EQ(RowText(list.rows[0], u"NAME"), u"Building_dbf.7"_s);
+    EXPECT_EQ(RowInteger(list.rows[0], u"SIZE"), 10);
+    EXPECT_GT(RowInteger(list.rows[0], u"WTIME"), 0);
+
+    // A second upload replaces the file only once it is whole.
+    ASSERT_TRUE(Upload(mgr01_, site1_, path, 0, 3, "ab").IsOk());
+    EXPECT_EQ(Call(mem01_, FileCommand::Download, site1_, path).bytes, "0123456789");
+    EXPECT_EQ(Upload(mgr01_, site1_, path, 2, 3, "cd").error, ServerError::BadRequest) << "beyond the total";
+    EXPECT_EQ(Upload(mgr01_, site1_, path, 2, 3, "c").id, 3);
+    EXPECT_EQ(Call(mem01_, FileCommand::Download, site1_, path).bytes, "abc");
+}
+
+TEST_P(FileStore, RefusesPathsThatLeaveTheStoreAndLargeUploadsWithNothingWritten)
+{
+    const QString outside = QDir(database_->DataFolder()).filePath(u"../outside"_s);
+    ASSERT_TRUE(QDir().mkpath(outside));
+    ASSERT_TRUE(QFile::link(outside, SitePath(company1_, site1_) + u"/link"_s));
+    const QStringList before = FilesAround();
+    const QString paths[] = {
+        u"../x"_s,     u"a/../../b"_s,         u"/etc/passwd"_s, u"a\\b"_s, u"a"_s + QChar(0) + u"b"_s,
+        u"%2e%2e/x"_s, u"a/%2E%2E/%2e%2e/b"_s, u"link/x"_s,      u"a//b"_s, u"./x"_s,
+        u"a:b"_s};
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(Upload(mgr01_, site1_, path, 0, 1, "x").error, ServerError::BadPath);
+        EXPECT_EQ(Call(mgr01_, FileCommand::MakeFolder, site1_, path).answer.error, ServerError::BadPath);
+        EXPECT_EQ(Call(mgr01_, FileCommand::Download, site1_, path).answer.error, ServerError::BadPath);
+        EXPECT_EQ(Call(mgr01_, FileCommand::Rename, site1_, u"a"_s, path.toUtf8()).answer.error,
+                  ServerError::BadPath);
+    }
+    EXPECT_EQ(Call(mgr01_, FileCommand::Remove, site1_, u"link/x"_s).answer.error, ServerError::BadPath);
+    EXPECT_EQ(Upload(mgr01_, site1_, u"big"_s, 0, kLargestUpload + 1, "x").error, ServerError::TooLarge);
+    EXPECT_TRUE(QDir(outside).isEmpty());
+    EXPECT_EQ(FilesAround(), before);
+    EXPECT_FALSE(QFile::exists(SitePath(company1_, site1_) + u"/big"_s + kUploadSuffix.toString()));
+}
+
+TEST_P(FileStore, ChecksTheSessionAndTheRightToTheSite)
+{
+    const struct {
+        const char* why;
+        QString session;
+        FileCommand command;
+        qint64* site;
+        ServerError error;
+    } cases[] = {
+        {"no session", {}, FileCommand::List, &site1_, ServerError::NotLoggedIn},
+        {"unknown session", u"abc"_s, FileCommand::List, &site1_, ServerError::NotLoggedIn},
+        {"another company's site", mgr01_, FileCommand::List, &site2_, ServerError::Forbidden},
+        {"another company's upload", mgr02_, FileCommand::Upload, &site1_, ServerError::Forbidden},
+        {"a site of no one", mgr01_, FileCommand::List, nullptr, ServerError::Forbidden},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        FileRequest request{c.session, u"kestrane"_s, static_cast<int>(c.command), c.site ? *c.site : 999,
+                            u"x"_s};
+        request.offset = 0;
+        request.total = 1;
+        request.chunk = "x";
+        EXPECT_EQ(files_->Handle(request).answer.error, c.error);
+    }
+    FileRequest wrongDatabase{mgr01_, u"other"_s, static_cast<int>(FileCommand::List), site1_};
+    EXPECT_EQ(files_->Handle(wrongDatabase).answer.error, ServerError::WrongDatabase);
+    EXPECT_TRUE(Call(mem01_, FileCommand::List, site1_, {}).answer.IsOk()) << "a site that names him";
+
+    ASSERT_TRUE(ServerWorld::Call(mgr01_, static_cast<int>(AgentCommand::Logout), {}).IsOk());
+    EXPECT_EQ(Call(mgr01_, FileCommand::List, site1_, {}).answer.error, ServerError::NotLoggedIn)
+        << "a session after its logout";
+    EXPECT_FALSE(QDir(SitePath(company2_, site1_)).exists());
+}
+
+TEST_P(FileStore, MakesRenamesAndRemovesFoldersInTheSite)
+{
+    ASSERT_TRUE(Call(mgr01_, FileCommand::MakeFolder, site1_, u"[1]A동"_s).answer.IsOk());
+    ASSERT_TRUE(Upload(mgr01_, site1_, u"[1]A동/Building.dbf"_s, 0, 2, "ok").IsOk());
+    ASSERT_TRUE(Call(mgr01_, FileCommand::MakeFolder, site1_, u"[1]B동"_s).answer.IsOk());
+    EXPECT_EQ(Call(mgr01_, FileCommand::Rename, site1_, u"[1]A동"_s, "[1]B동").answer.error,
+              ServerError::Duplicate);
+    ASSERT_TRUE(Call(mgr01_, FileCommand::Rename, site1_, u"[1]A동"_s, "[1]a동").answer.IsOk())
+        << "a change of letter case only";
+    ASSERT_TRUE(Call(mgr01_, FileCommand::Rename, site1_, u"[1]a동"_s, "[1]C동").answer.IsOk());
+    EXPECT_EQ(Call(mgr01_, FileCommand::Download, site1_, u"[1]C동/Building.dbf"_s).bytes, "ok");
+    EXPECT_EQ(Call(mgr01_, FileCommand::Rename, site1_, u"[1]C동"_s, "[1]C동/in").answer.error,
+              ServerError::BadPath);
+    EXPECT_EQ(Call(mgr01_, FileCommand::Remove, site1_, {}).answer.error, ServerError::BadPath)
+        << "the site's own folder";
+    ASSERT_TRUE(Call(mgr01_, FileCommand::Remove, site1_, u"[1]C동"_s).answer.IsOk());
+    EXPECT_FALSE(QFileInfo::exists(SitePath(company1_, site1_) + u"/[1]C동"_s));
+    EXPECT_EQ(Call(mem01_, FileCommand::MakeFolder, site2_, u"x"_s).answer.error, ServerError::Forbidden);
+}
+
+TEST_P(FileStore, MeasuresACompanysOwnFolderByItsIdAlone)
+{
+    ASSERT_TRUE(Upload(mgr01_, site1_, u"a"_s, 0, 48, QByteArray(48, 'a')).IsOk());
+    const QString outside = QDir(database_->DataFolder()).filePath(u"../big"_s);
+    QFile big(outside);
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write(QByteArray(4096, 'b'));
+    big.close();
+    ASSERT_TRUE(QFile::link(outside, SitePath(company1_, site1_) + u"/link"_s));
+
+    const Answer size = Call(mgr01_, FileCommand::FolderSize, 0, {}, QByteArray::number(company1_)).answer;
+    ASSERT_TRUE(size.IsOk()) << size.message.toStdString();
+    EXPECT_NEAR(size.text.toDouble(), 48.0 / (1024 * 1024), 1e-6) << "links are not followed";
+    EXPECT_EQ(
+        Call(admin_, FileCommand::FolderSize, 0, {}, QByteArray::number(company2_)).answer.text.toDouble(),
+        0.0);
+    EXPECT_EQ(Call(mgr01_, FileCommand::FolderSize, 0, {}, QByteArray::number(company2_)).answer.error,
+              ServerError::Forbidden);
+    EXPECT_EQ(Call(mgr01_, FileCommand::FolderSize, 0, {}, "/srv|1").answer.error, ServerError::BadRequest);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FileStore, ::testing::ValuesIn(TestDialects()), DialectName);
+
+} // namespace
+} // namespace kestrane::projectserver::test
