@@ -3,13 +3,17 @@
 #pragma once
 
 #include "base/member_kind.h"
+#include "base/time_text.h"
 
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace kestrane {
+
+class PhpAgent;
 
 /// The levels of a site's classification, from the block down.
 enum class ClassLevel : int {
@@ -64,6 +68,11 @@ public:
     QStringList defaultList;
     std::vector<FloorProgressRow> floorRows;
 
+    /// Reads the site's classification and floor-progress rows from the server when forced or when they
+    /// were read more than `kRefreshSeconds` ago; false when a due read failed (the rows stay as they were).
+    bool RefreshFromServer(const PhpAgent& agent, bool force, std::int64_t now = CurrentTime());
+    static constexpr std::int64_t kRefreshSeconds = 30;
+
     /// Element p - 1 holds the entry of position p, empty where the text names none. Read on first use.
     const QStringList& GetLevelList(int level) const;
     /// Empty for a position outside the list.
@@ -86,6 +95,8 @@ public:
 
 private:
     mutable std::array<QStringList, kClassLevelCount> lists_;
+    /// When the rows were last read from the server; 0 for never.
+    std::int64_t refreshedAt_ = 0;
 };
 
 /// The fixed table of member parts that the sixth level uses: nine rows.

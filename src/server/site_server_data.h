@@ -199,8 +199,6 @@ private:
     void SortSites();
     std::optional<Message> AcceptLogin(const AgentReply& reply);
     bool LoadServerSites();
-    /// Reads the site's classification and floor-progress rows from the server.
-    bool RefreshSiteRows(SiteRow& site) const;
 
     PhpAgent agent_;
     QString loginToken_;

@@ -177,25 +177,9 @@ bool SiteServerData::LoadServerSites()
     for (const Row& row : reply.answer.rows)
         sites_.push_back(std::make_unique<SiteRow>(ReadSiteRow(row)));
     for (const auto& site : sites_)
-        RefreshSiteRows(*site);
+        site->RefreshFromServer(agent_, true);
     SortSites();
     current_ = FindSiteByName(settings.lastSite);
-    return true;
-}
-
-bool SiteServerData::RefreshSiteRows(SiteRow& site) const
-{
-    const TableSpec& spec = GetTableSpec(Table::ClassRow);
-    Query query;
-    query.conditions.push_back({FindColumn(spec, u"SITE_ID"), ConditionOperator::Equal, site.id});
-    query.order.push_back({FindColumn(spec, u"CODE"), false});
-    query.order.push_back({FindColumn(spec, u"FLOOR_NUM"), false});
-    const AgentReply reply = agent_.Select(Table::ClassRow, query);
-    if (!reply.IsOk())
-        return false;
-    site.floorRows.clear();
-    for (const Row& row : reply.answer.rows)
-        site.floorRows.push_back(ReadClassRow(row));
     return true;
 }
 

@@ -238,6 +238,21 @@ TEST_F(ServerProgram, TheSitesOfTheUserComeWithTheirRowsAndTheCurrentOneIsReadAg
     EXPECT_EQ(manager->GetCurrentSite(true)->workIds[0], mem01_);
     EXPECT_EQ(manager->GetCurrentSite(true)->floorRows.size(), 1u) << "the re-read keeps the floor rows";
 
+    // The rows are read again when they are due, or when asked.
+    Insert(manager->Agent(), Table::ClassRow,
+           {{u"SITE_ID"_s, siteId}, {u"CODE"_s, u"1111A"_s}, {u"FLOOR_NUM"_s, 1}});
+    SiteRow& rows = *manager->GetCurrentSite(false);
+    const UnixTime read = CurrentTime();
+    ASSERT_TRUE(rows.RefreshFromServer(manager->Agent(), true, read));
+    EXPECT_EQ(rows.floorRows.size(), 2u);
+    Insert(manager->Agent(), Table::ClassRow,
+           {{u"SITE_ID"_s, siteId}, {u"CODE"_s, u"1111A"_s}, {u"FLOOR_NUM"_s, 2}});
+    ASSERT_TRUE(rows.RefreshFromServer(manager->Agent(), false, read + SiteRow::kRefreshSeconds));
+    EXPECT_EQ(rows.floorRows.size(), 2u) << "not due yet";
+    ASSERT_TRUE(rows.RefreshFromServer(manager->Agent(), false, read + SiteRow::kRefreshSeconds + 1));
+    EXPECT_EQ(rows.floorRows.size(), 3u);
+    EXPECT_EQ(rows.floorRows.back().floor, 2) << "in the order of code and floor";
+
     const auto member = MakeSiteData();
     ASSERT_EQ(member->LogIn(u"mem01"_s, u"pwmem01x"_s), std::nullopt);
     ASSERT_TRUE(member->LoadSites(kServerWorkMode));
