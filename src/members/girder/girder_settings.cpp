@@ -47,9 +47,8 @@ bool RbGirderSettings::InitSettings(int fck)
     straightSmallSteps = settings.Get(GirderOption::GirderStraightSmallSteps);
 
     const int separation = GetDefaultSeparation();
-    topJointSeparation = settings.IsOn(GirderOption::GirderTopJointSeparation) ? separation : -separation;
-    bottomJointSeparation =
-        settings.IsOn(GirderOption::GirderBottomJointSeparation) ? separation : -separation;
+    topJointSeparation = {settings.IsOn(GirderOption::GirderTopJointSeparation) ? 1 : 0, separation};
+    bottomJointSeparation = {settings.IsOn(GirderOption::GirderBottomJointSeparation) ? 1 : 0, separation};
     topJointCentre = bottomJointCentre = 0;
 
     sideLapLength = kAutomaticLap;
@@ -103,38 +102,47 @@ const RbGirderEndAnchorage& RbGirderSettings::GetEndAnchorage(GirderBarKind bars
     return endAnchorages[GetAnchorageIndex(bars, side)];
 }
 
+int GirderJointSeparation::Pack() const
+{
+    const int magnitude = length == 0 && on != 0 ? kLeastSeparation : std::abs(length);
+    return on != 0 ? magnitude : -magnitude;
+}
+
+GirderJointSeparation GirderJointSeparation::Unpack(int packed)
+{
+    return {packed > 0 ? 1 : 0, std::abs(packed)};
+}
+
 JointSeparationMode RbGirderSettings::GetJointSeparationMode(GirderBarKind bars) const
 {
-    const int length = GetJointSeparationLength(bars);
-    if (length == kMixedValue)
+    const GirderJointSeparation& separation = GetJointSeparation(bars);
+    if (separation.on == kMixedValue)
         return JointSeparationMode::Mixed;
-    if (length <= 0)
+    if (separation.on == 0)
         return JointSeparationMode::Off;
     return GetJointCentre(bars) != 0 ? JointSeparationMode::AtCentre : JointSeparationMode::On;
 }
 
 void RbGirderSettings::SetJointSeparation(GirderBarKind bars, bool on)
 {
-    int length = GetJointSeparationLength(bars);
+    GirderJointSeparation& separation = GetJointSeparation(bars);
+    const int state = on ? 1 : 0;
+    if (separation.on == state)
+        return;
     // A building without a separation length still lets the switch turn on.
-    if (length == 0 || length == kMixedValue)
-        length = GetDefaultSeparation();
-    const int magnitude = std::abs(length);
-    const bool isOn = GetJointSeparationMode(bars) != JointSeparationMode::Off;
-    if (isOn && !on)
-        SetJointSeparationLength(bars, -magnitude);
-    else if (!isOn && on)
-        SetJointSeparationLength(bars, magnitude);
+    if (separation.length == 0)
+        separation.length = GetDefaultSeparation();
+    separation.on = state;
 }
 
-int RbGirderSettings::GetJointSeparationLength(GirderBarKind bars) const
+GirderJointSeparation& RbGirderSettings::GetJointSeparation(GirderBarKind bars)
 {
     return bars == GirderBarKind::Top ? topJointSeparation : bottomJointSeparation;
 }
 
-void RbGirderSettings::SetJointSeparationLength(GirderBarKind bars, int length)
+const GirderJointSeparation& RbGirderSettings::GetJointSeparation(GirderBarKind bars) const
 {
-    (bars == GirderBarKind::Top ? topJointSeparation : bottomJointSeparation) = length;
+    return bars == GirderBarKind::Top ? topJointSeparation : bottomJointSeparation;
 }
 
 int RbGirderSettings::GetJointCentre(GirderBarKind bars) const

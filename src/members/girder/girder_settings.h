@@ -21,6 +21,19 @@ inline constexpr int kCjStirrupsWithTopLap = 2;
 inline constexpr int kJointsAtOnePlace = 0;
 inline constexpr int kJointsStaggeredByLap = -1;
 
+/// The joint separation of a layer of bars: whether it is on, and its length, which it keeps while off.
+/// Either may be `kMixedValue` in an edit buffer.
+struct GirderJointSeparation {
+    int on = 0;
+    int length = 0;
+
+    /// As the floor file keeps it: the length, negative while off. A length of 0 that is on keeps the
+    /// least length, since 0 would read back as off.
+    int Pack() const;
+    static GirderJointSeparation Unpack(int packed);
+    bool operator==(const GirderJointSeparation&) const = default;
+};
+
 struct RbGirderSettings {
     int sideLapLength = kAutomaticLap;
     int sideShortAdjust = 0;
@@ -61,9 +74,8 @@ struct RbGirderSettings {
     int alignLongBarsRight = 0;
     /// Or the distance by which half the joints are moved.
     int jointStagger = kJointsAtOnePlace;
-    /// Negative while switched off.
-    int topJointSeparation = 0;
-    int bottomJointSeparation = 0;
+    GirderJointSeparation topJointSeparation;
+    GirderJointSeparation bottomJointSeparation;
     int topJointCentre = 0;
     int bottomJointCentre = 0;
     /// The bottom bars end as the top bars do.
@@ -87,9 +99,10 @@ struct RbGirderSettings {
 
     // In these, all but the top bars count as bottom bars.
     JointSeparationMode GetJointSeparationMode(GirderBarKind bars) const;
+    /// Switching on a separation without a length gives it the building's.
     void SetJointSeparation(GirderBarKind bars, bool on);
-    int GetJointSeparationLength(GirderBarKind bars) const;
-    void SetJointSeparationLength(GirderBarKind bars, int length);
+    GirderJointSeparation& GetJointSeparation(GirderBarKind bars);
+    const GirderJointSeparation& GetJointSeparation(GirderBarKind bars) const;
     int GetJointCentre(GirderBarKind bars) const;
     void SetJointCentre(GirderBarKind bars, int atCentre);
 

@@ -264,8 +264,10 @@ void RbGirder::CopyToEditBuffer(RbObject& target, bool first) const
 
     MergeSideBars(*buffer, first);
 
-    MergeMixed(buffer->topJointSeparation, topJointSeparation, first);
-    MergeMixed(buffer->bottomJointSeparation, bottomJointSeparation, first);
+    for (const GirderBarKind bars : {GirderBarKind::Top, GirderBarKind::Bottom}) {
+        MergeMixed(buffer->GetJointSeparation(bars).on, GetJointSeparation(bars).on, first);
+        MergeMixed(buffer->GetJointSeparation(bars).length, GetJointSeparation(bars).length, first);
+    }
     MergeMixed(buffer->topJointCentre, topJointCentre, first);
     MergeMixed(buffer->bottomJointCentre, bottomJointCentre, first);
     MergeMixed(buffer->keepArcs, keepArcs, first);
@@ -351,8 +353,10 @@ void RbGirder::ApplyEditBuffer(const RbObject& source)
         RefillSideEndLengths();
     }
 
-    TakeUnlessMixed(topJointSeparation, buffer->topJointSeparation);
-    TakeUnlessMixed(bottomJointSeparation, buffer->bottomJointSeparation);
+    for (const GirderBarKind bars : {GirderBarKind::Top, GirderBarKind::Bottom}) {
+        TakeUnlessMixed(GetJointSeparation(bars).on, buffer->GetJointSeparation(bars).on);
+        TakeUnlessMixed(GetJointSeparation(bars).length, buffer->GetJointSeparation(bars).length);
+    }
     TakeUnlessMixed(topJointCentre, buffer->topJointCentre);
     TakeUnlessMixed(bottomJointCentre, buffer->bottomJointCentre);
     TakeUnlessMixed(keepArcs, buffer->keepArcs);

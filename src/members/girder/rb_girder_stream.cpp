@@ -82,8 +82,8 @@ void RbGirder::Write(UcTypedBuffer& out, bool withMembers) const
                       ArrayForm::AsItems);
     out.WriteInt(sideShortAdjust);
     out.Write(topEndRatio, topCentreRatio, bottomEndRatio, bottomCentreRatio);
-    out.Write(isSmallGirder, crossStirrupDeduct, sameTopBottomEnds, keepArcs, topJointSeparation,
-              bottomJointSeparation);
+    out.Write(isSmallGirder, crossStirrupDeduct, sameTopBottomEnds, keepArcs, topJointSeparation.Pack(),
+              bottomJointSeparation.Pack());
     out.WriteInt(spans.GetCount());
     out.Write(zExtraCover, spliceMethod, couplerOptionA, couplerOptionB, jointStagger, straightSmallSteps,
               alignLongBarsRight, stirrupZoneByCutoff, PackCjStirrups(), cjSplitMinLength, cjSplitLaterPour);
@@ -118,8 +118,9 @@ void RbGirder::Read(TypedReader& in)
     columns.shortAdjusts = in.ReadIntArray(ArrayForm::AsItems);
     sideShortAdjust = in.ReadInt();
     in.Read(topEndRatio, topCentreRatio, bottomEndRatio, bottomCentreRatio);
-    in.Read(isSmallGirder, crossStirrupDeduct, sameTopBottomEnds, keepArcs, topJointSeparation,
-            bottomJointSeparation);
+    in.Read(isSmallGirder, crossStirrupDeduct, sameTopBottomEnds, keepArcs);
+    topJointSeparation = GirderJointSeparation::Unpack(in.ReadInt());
+    bottomJointSeparation = GirderJointSeparation::Unpack(in.ReadInt());
     // Every span takes more items than this, so the count is bounded by what the stream holds.
     const int spanCount = in.ReadCount(1);
     in.Read(zExtraCover, spliceMethod, couplerOptionA, couplerOptionB, jointStagger, straightSmallSteps,

@@ -72,7 +72,7 @@ double GirderBarGenerator::BuildRunShape(GirderBarRun& run, UcPoint& from, UcPoi
     const bool coupled = girder_.spliceMethod != 0 && !side;
     const bool whole = run.start <= kAtStation && run.end >= girder_.spans.GetTotalLength() - kAtStation;
 
-    bar.jointOffset = side ? 0 : std::abs(girder_.GetJointSeparationLength(kind));
+    bar.jointOffset = side ? 0 : girder_.GetJointSeparation(kind).length;
     bar.jointMode =
         side ? DivisionSettings::kNoJoint : GetNeckAnchorMode(girder_.GetJointSeparationMode(kind));
     // Whether the bar is cut and hooked at every sloped step, or cranked through the gentle ones.

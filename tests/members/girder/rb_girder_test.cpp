@@ -29,8 +29,8 @@ TEST_F(GirderObject, ANewGirderTakesTheBuildingsOptions)
     settings.Set(GirderOption::GirderStirrupEndRatio, -1000);
     RbGirder girder;
     EXPECT_EQ(girder.GetKind(), MemberKind::Girder);
-    EXPECT_EQ(girder.topJointSeparation, -9);
-    EXPECT_EQ(girder.bottomJointSeparation, 9);
+    EXPECT_EQ(girder.topJointSeparation, (GirderJointSeparation{0, 9}));
+    EXPECT_EQ(girder.bottomJointSeparation, (GirderJointSeparation{1, 9}));
     EXPECT_EQ(girder.stirrupZoneByCutoff, 1);
     EXPECT_EQ(girder.bottomEndRatio, 0.125);
     EXPECT_EQ(girder.sideStartLength, 8000);
@@ -64,31 +64,49 @@ TEST_F(GirderObject, TopCutoffRatiosFollowTheSizeOfTheGirder)
     EXPECT_DOUBLE_EQ(girder.topEndRatio, 0.25);
 }
 
-TEST_F(GirderObject, JointSeparationsSwitchByTheirSign)
+TEST_F(GirderObject, JointSeparationsSwitchAndKeepTheirLengthWhileOff)
 {
     RbGirder girder;
-    girder.topJointSeparation = -500;
+    girder.topJointSeparation = {0, 500};
     girder.SetJointSeparation(GirderBarKind::Top, true);
-    EXPECT_EQ(girder.topJointSeparation, 500);
+    EXPECT_EQ(girder.topJointSeparation, (GirderJointSeparation{1, 500}));
     girder.SetJointSeparation(GirderBarKind::Top, true);
-    EXPECT_EQ(girder.topJointSeparation, 500);
+    EXPECT_EQ(girder.topJointSeparation, (GirderJointSeparation{1, 500}));
     girder.SetJointCentre(GirderBarKind::Top, 1);
     EXPECT_EQ(girder.GetJointSeparationMode(GirderBarKind::Top), JointSeparationMode::AtCentre);
 
-    girder.bottomJointSeparation = 0;
+    girder.bottomJointSeparation = {};
     girder.SetJointSeparation(GirderBarKind::Bottom, false);
-    EXPECT_EQ(girder.bottomJointSeparation, 0);
+    EXPECT_EQ(girder.bottomJointSeparation, (GirderJointSeparation{0, 0}));
     girder.SetJointSeparation(GirderBarKind::Bottom, true);
-    EXPECT_EQ(girder.bottomJointSeparation, 500);
-    girder.bottomJointSeparation = kMixedValue;
+    EXPECT_EQ(girder.bottomJointSeparation, (GirderJointSeparation{1, 500}));
+    girder.bottomJointSeparation.on = kMixedValue;
     EXPECT_EQ(girder.GetJointSeparationMode(GirderBarKind::Side), JointSeparationMode::Mixed);
+    girder.SetJointSeparation(GirderBarKind::Bottom, false);
+    EXPECT_EQ(girder.bottomJointSeparation, (GirderJointSeparation{0, 500}))
+        << "a mixed switch takes the edit";
 
     // Without a length in the building the switch still turns on, as a new girder's does.
     settings.Set(GirderOption::GirderDoubleAnchorJointLength, 0);
-    girder.bottomJointSeparation = 0;
+    girder.bottomJointSeparation = {};
     girder.SetJointSeparation(GirderBarKind::Bottom, true);
     EXPECT_EQ(girder.GetJointSeparationMode(GirderBarKind::Bottom), JointSeparationMode::On);
-    EXPECT_EQ(girder.bottomJointSeparation, 9);
+    EXPECT_EQ(girder.bottomJointSeparation, (GirderJointSeparation{1, 9}));
+}
+
+TEST(GirderJointSeparation, TheFileKeepsTheLengthNegativeWhileOff)
+{
+    const struct {
+        GirderJointSeparation separation;
+        int packed;
+    } cases[] = {{{1, 500}, 500}, {{0, 500}, -500}, {{0, 0}, 0}, {{1, 9}, 9}, {{1, 0}, 9}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.separation.Pack(), c.packed) << c.packed;
+        const bool readsBack = c.separation.on == 0 || c.separation.length != 0;
+        if (readsBack) {
+            EXPECT_EQ(GirderJointSeparation::Unpack(c.packed), c.separation) << c.packed;
+        }
+    }
 }
 
 TEST_F(GirderObject, ASingleSpanSwitchesItsSeparationsByItsLength)
@@ -97,8 +115,8 @@ TEST_F(GirderObject, ASingleSpanSwitchesItsSeparationsByItsLength)
     settings.Set(GirderOption::GirderBottomJointCondition, 8);
     const RbGirder& girder = site.AddGirder({.spans = {6000}});
     // 7200 mm long: the top bars are separated from 7 m on, the bottom bars only from 8 m.
-    EXPECT_GT(girder.topJointSeparation, 0);
-    EXPECT_LT(girder.bottomJointSeparation, 0);
+    EXPECT_EQ(girder.topJointSeparation.on, 1);
+    EXPECT_EQ(girder.bottomJointSeparation.on, 0);
 }
 
 TEST_F(GirderObject, AMultipleEditMarksWhatDiffersAndKeepsItOnApply)
@@ -111,6 +129,8 @@ TEST_F(GirderObject, AMultipleEditMarksWhatDiffersAndKeepsItOnApply)
     }
     girders[2]->spans[0].capLayout = 4;
     girders[1]->cjAddedStirrups = 2;
+    girders[2]->topJointSeparation = {0, 700};
+    const int separation = girders[0]->topJointSeparation.length;
     std::unique_ptr<RbObject> buffer = MergeIntoBuffer(girders);
     auto& merged = static_cast<RbGirder&>(*buffer);
     EXPECT_EQ(merged.GetEndAnchorage(GirderBarKind::Top, GirderSide::Left).length, kMixedValue);
@@ -123,6 +143,8 @@ TEST_F(GirderObject, AMultipleEditMarksWhatDiffersAndKeepsItOnApply)
 
     merged.jointStagger = 300;
     merged.cjStirrupLap = kCjStirrupsWithBottomLap;
+    ASSERT_EQ(merged.topJointSeparation, (GirderJointSeparation{0, kMixedValue}));
+    merged.SetJointSeparation(GirderBarKind::Top, true);
     merged.GetEndAnchorage(GirderBarKind::Top, GirderSide::Right).length = 1300;
     for (RbGirder* girder : girders)
         girder->ApplyEditBuffer(merged);
@@ -132,6 +154,8 @@ TEST_F(GirderObject, AMultipleEditMarksWhatDiffersAndKeepsItOnApply)
         EXPECT_EQ(girders[i]->jointStagger, 300);
         EXPECT_EQ(girders[i]->cjStirrupLap, kCjStirrupsWithBottomLap);
         EXPECT_EQ(girders[i]->cjAddedStirrups, i == 1 ? 2 : 0) << "the added stirrups of each stay its own";
+        EXPECT_EQ(girders[i]->topJointSeparation, (GirderJointSeparation{1, i == 2 ? 700 : separation}))
+            << "switched on, each with its own length";
     }
     EXPECT_EQ(girders[2]->spans[0].capLayout, 4);
     EXPECT_EQ(girders[0]->spans[0].capLayout, 1);

@@ -61,7 +61,7 @@ TEST(StoredFiles, AnEarlierBuildingAndFloorReadWholeAndTheFloorIsWrittenBackByte
     ASSERT_EQ(girder.spans.joints.GetCount(), 1);
     EXPECT_EQ(girder.cjStirrupLap, kCjStirrupsWithTopLap);
     EXPECT_EQ(girder.cjAddedStirrups, 1);
-    EXPECT_EQ(girder.topJointSeparation, -500) << "off, with its length kept";
+    EXPECT_EQ(girder.topJointSeparation, (GirderJointSeparation{0, 500})) << "off, with its length kept";
 
     const QTemporaryDir folder;
     ASSERT_TRUE(floor.SaveTo(folder.filePath(u"floor.dbf"_s)));

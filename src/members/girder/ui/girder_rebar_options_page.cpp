@@ -124,17 +124,19 @@ void CRbGirderSub17Dlg::LoadPage()
 
 void CRbGirderSub17Dlg::LoadNeckAnchor(const RbGirder& girder, const NeckAnchorControls& controls)
 {
-    const int value = girder.GetJointSeparationLength(controls.bars);
+    const GirderJointSeparation& separation = girder.GetJointSeparation(controls.bars);
     const int centre = girder.GetJointCentre(controls.bars);
-    SetCtrlCheck(controls.on, StateOf(value, value > 0));
-    const bool shown = centre == 0 && value >= 0;
-    SetCtrlText(controls.value, shown ? QString::number(value >= kLeastNeckAnchor ? value : 0) : QString());
-    controls.value->setReadOnly(value < 1 || centre != 0);
-    if (value < 1)
+    const bool on = separation.on != 0 && separation.on != kMixedValue;
+    SetCtrlCheck(controls.on, StateOf(separation.on, on));
+    const int length = separation.length;
+    const bool shown = on && centre == 0 && length != kMixedValue;
+    SetCtrlText(controls.value, shown ? QString::number(length >= kLeastNeckAnchor ? length : 0) : QString());
+    controls.value->setReadOnly(!on || centre != 0);
+    if (!on)
         SetCtrlCheck(controls.atCentre, Qt::Unchecked);
     else
         SetCtrlCheck(controls.atCentre, StateOf(centre, centre != 0));
-    controls.atCentre->setEnabled(value > 0);
+    controls.atCentre->setEnabled(on);
 }
 
 void CRbGirderSub17Dlg::LoadJointOptions(const RbGirder& girder)
@@ -184,7 +186,8 @@ void CRbGirderSub17Dlg::ApplyPage()
 void CRbGirderSub17Dlg::ApplyNeckAnchor(RbGirder& girder, const NeckAnchorControls& controls)
 {
     if (const std::optional<int> typed = ReadCtrlInt(controls.value))
-        girder.SetJointSeparationLength(controls.bars, *typed == 0 ? kAutomaticNeckAnchor : *typed);
+        girder.GetJointSeparation(controls.bars).length =
+            *typed == 0 ? kAutomaticNeckAnchor : std::abs(*typed);
     if (!IsSet(controls.on))
         return;
     if (controls.on->isChecked()) {

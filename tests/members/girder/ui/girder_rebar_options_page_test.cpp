@@ -27,7 +27,7 @@ struct GirderRebarOptionsPage : testing::Test, GirderTabFixture {
 
 TEST_F(GirderRebarOptionsPage, FromTheManagerTheNeckAnchorOfTheTopBarsChangesTheirJoints)
 {
-    girder.topJointSeparation = -5;
+    girder.topJointSeparation = {0, 5};
     girder.topJointCentre = 0;
     const QStringList before = DescribeBars(girder);
     RbGirder& edited = EditInManager(GirderDetailTab::RebarOptions, u"girder_rebar_options_page"_s,
@@ -43,7 +43,7 @@ TEST_F(GirderRebarOptionsPage, FromTheManagerTheNeckAnchorOfTheTopBarsChangesThe
                                          EXPECT_TRUE(TextOf(page, "topNeckValue").isEmpty());
                                          EXPECT_TRUE(Find<QLineEdit>(page, "topNeckValue")->isReadOnly());
                                      });
-    EXPECT_EQ(edited.topJointSeparation, 250);
+    EXPECT_EQ(edited.topJointSeparation, (GirderJointSeparation{1, 250}));
     EXPECT_EQ(edited.topJointCentre, 1);
     EXPECT_NE(DescribeBars(edited), before);
 }
