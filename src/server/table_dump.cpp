@@ -6,6 +6,10 @@
 #include "records/typed_reader.h"
 
 #include <QDir>
+#include <QJsonArray>
+
+#include <algorithm>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 using namespace kestrane::protocol;
@@ -155,6 +159,59 @@ std::optional<QString> DumpTables(const SiteServerData& data, std::span<const Ta
     if (!WriteZip(archive, sources))
         return std::nullopt;
     return archive;
+}
+
+namespace {
+
+AgentReply Refused(const QString& why)
+{
+    AgentReply reply;
+    reply.reached = true;
+    reply.answer = Answer::Failure(ServerError::BadRequest, why);
+    return reply;
+}
+
+QJsonArray ToArray(const RowList& rows)
+{
+    QJsonArray array;
+    for (const Row& row : rows)
+        array.append(row);
+    return array;
+}
+
+} // namespace
+
+AgentReply RestoreSiteFromDumps(const SiteServerData& data, UnixTime stamp, int siteId)
+{
+    const QDir folder(GetDumpFolder(data));
+    QJsonObject request;
+    for (const Table table : kSiteDumpTables) {
+        const std::optional<RowList> rows =
+            ReadTableDump(folder.filePath(GetTableDumpName(table, stamp)), table);
+        if (!rows)
+            return Refused(u"the dump of %1 does not read"_s.arg(GetTableSpec(table).name));
+        const QStringView key = table == Table::Site ? u"ID" : u"SITE_ID";
+        RowList ofSite;
+        std::ranges::copy_if(*rows, std::back_inserter(ofSite),
+                             [&](const Row& row) { return RowInteger(row, key) == siteId; });
+        if (table != Table::Site) {
+            request.insert(GetTableSpec(table).name.toString(), ToArray(ofSite));
+        } else if (ofSite.size() == 1) {
+            request.insert(u"SITE"_s, ofSite.front());
+        } else {
+            return Refused(u"the dump holds no such site"_s);
+        }
+    }
+    return data.Agent().Send(AgentCommand::RestoreSite, request);
+}
+
+AgentReply RestoreTableFromDump(const SiteServerData& data, const QString& path, Table table)
+{
+    const std::optional<RowList> rows = ReadTableDump(path, table);
+    if (!rows)
+        return Refused(u"the dump does not read"_s);
+    return data.Agent().Send(AgentCommand::RestoreTable, {{u"table"_s, GetTableSpec(table).name.toString()},
+                                                          {u"rows"_s, ToArray(*rows)}});
 }
 
 bool ReadBuildingDump(RowList& out, const QString& path, int siteId)

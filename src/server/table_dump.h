@@ -28,6 +28,18 @@ std::optional<RowList> ReadTableDump(const QString& path, protocol::Table table)
 std::optional<QString> DumpTables(const SiteServerData& data, std::span<const protocol::Table> tables,
                                   UnixTime stamp);
 
+/// The tables whose rows belong to a site, which a site's restore puts back with its SITE row.
+inline constexpr protocol::Table kSiteDumpTables[] = {
+    protocol::Table::Site, protocol::Table::Building, protocol::Table::Floor,    protocol::Table::ClassRow,
+    protocol::Table::Dwg,  protocol::Table::DwgSize,  protocol::Table::DwgRebar,
+};
+
+/// Puts a site back on the server from the dumps of one stamp in the dump folder: its SITE row and its
+/// rows of the site's tables, under their IDs, in place of those it has.
+AgentReply RestoreSiteFromDumps(const SiteServerData& data, UnixTime stamp, int siteId);
+/// Puts a whole table (SECTOR, TEAM, WORKER or COMPANY) back from its dump; operators only.
+AgentReply RestoreTableFromDump(const SiteServerData& data, const QString& path, protocol::Table table);
+
 /// The BUILDING rows of one site from a BUILDING dump.
 bool ReadBuildingDump(RowList& out, const QString& path, int siteId);
 

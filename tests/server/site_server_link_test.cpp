@@ -378,6 +378,23 @@ TEST_F(ServerProgram, ADumpHoldsTheReadableRowsOfItsTablesAndNoPassword)
         EXPECT_FALSE(bytes.contains(secret.toUtf8().toHex())) << secret.toStdString();
     }
     EXPECT_FALSE(bytes.contains("$argon2")) << "no password hash";
+
+    // The site comes back from its dumps under its IDs; a site the dumps lack is refused.
+    ASSERT_TRUE(DumpTables(*manager, kSiteDumpTables, stamp).has_value());
+    ASSERT_TRUE(manager->Agent()
+                    .SendTable(Table::Site, TableOperation::Update, {{u"ID"_s, siteId}, {u"NAME"_s, u"X"_s}})
+                    .IsOk());
+    const AgentReply restored = RestoreSiteFromDumps(*manager, stamp, static_cast<int>(siteId));
+    ASSERT_TRUE(restored.IsOk()) << restored.answer.message.toStdString();
+    const std::optional<Row> back = SiteTable(manager->Agent()).ReadById(siteId);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(RowText(*back, u"NAME"), u"S1"_s);
+    EXPECT_FALSE(RestoreSiteFromDumps(*manager, stamp, 999).IsOk());
+    EXPECT_EQ(RestoreTableFromDump(*manager, workerDump, Table::Worker).answer.error, ServerError::Forbidden)
+        << "whole tables are put back by operators only";
+    EXPECT_TRUE(RestoreTableFromDump(*admin_, workerDump, Table::Worker).IsOk());
+    EXPECT_EQ(MakeSiteData()->LogIn(u"mem01"_s, u"pwmem01x"_s), std::nullopt)
+        << "a restored account keeps its password";
 }
 
 TEST(UnzipAndWait, EmptiesTheFolderAndTellsWhetherTheNamedFileCame)
