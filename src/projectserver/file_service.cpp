@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <filesystem>
@@ -78,6 +79,14 @@ bool IsUploadName(const QString& path)
     return path.endsWith(kUploadSuffix);
 }
 
+/// A worker's own copy of a building file, "Building_dbf.<worker ID>", is written by that worker alone.
+bool IsOthersWorkerCopy(const QString& path, qint64 workerId)
+{
+    static const QRegularExpression copy(u"^Building_dbf\\.(\\d+)$"_s);
+    const QRegularExpressionMatch match = copy.match(QFileInfo(path).fileName());
+    return match.hasMatch() && match.captured(1) != QString::number(workerId);
+}
+
 } // namespace
 
 FileService::FileService(AgentService& agent, const ServerConfig& config) : agent_(agent), config_(config) {}
@@ -109,6 +118,8 @@ FileReply FileService::Handle(const FileRequest& request)
     const std::optional<QString> path = ResolveInFolder(siteFolder, request.path);
     if (!path || IsUploadName(*path))
         return {Fail(ServerError::BadPath)};
+    if (IsChangingCommand(command) && IsOthersWorkerCopy(*path, caller->id))
+        return {Fail(ServerError::Forbidden, u"another worker's copy"_s)};
     switch (command) {
     case FileCommand::List:
         return {List(*path)};
@@ -119,7 +130,7 @@ FileReply FileService::Handle(const FileRequest& request)
     case FileCommand::MakeFolder:
         return {MakeFolder(*path)};
     case FileCommand::Rename:
-        return {Rename(siteFolder, *path, request)};
+        return {Rename(siteFolder, *path, *caller, request)};
     case FileCommand::Remove:
         return {Remove(siteFolder, *path)};
     case FileCommand::FolderSize:
@@ -239,11 +250,14 @@ Answer FileService::MakeFolder(const QString& path)
     return QDir().mkpath(path) ? Ok() : Fail(ServerError::Internal);
 }
 
-Answer FileService::Rename(const QString& siteFolder, const QString& path, const FileRequest& request)
+Answer FileService::Rename(const QString& siteFolder, const QString& path, const Caller& caller,
+                           const FileRequest& request)
 {
     const std::optional<QString> target = ResolveInFolder(siteFolder, QString::fromUtf8(request.data));
     if (!target || IsUploadName(*target) || path == siteFolder || *target == siteFolder)
         return Fail(ServerError::BadPath);
+    if (IsOthersWorkerCopy(*target, caller.id))
+        return Fail(ServerError::Forbidden, u"another worker's copy"_s);
     if (!QFileInfo::exists(path))
         return Fail(ServerError::NotFound);
     // Only a change of letter case may name the entry itself.

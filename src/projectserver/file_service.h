@@ -46,7 +46,8 @@ private:
     protocol::Answer Upload(const QString& path, const FileRequest& request);
     FileReply Download(const QString& path);
     protocol::Answer MakeFolder(const QString& path);
-    protocol::Answer Rename(const QString& siteFolder, const QString& path, const FileRequest& request);
+    protocol::Answer Rename(const QString& siteFolder, const QString& path, const Caller& caller,
+                            const FileRequest& request);
     protocol::Answer Remove(const QString& siteFolder, const QString& path);
     protocol::Answer CompanyFolderSize(const Caller& caller, const FileRequest& request);
     /// The site's folder in the store, made when missing; empty when it cannot be.

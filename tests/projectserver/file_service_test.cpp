@@ -67,7 +67,7 @@ protected:
 
 TEST_P(FileStore, UploadsInChunksUnderATemporaryNameAndDownloadsWhatWasStored)
 {
-    const QString path = u"[1]A블럭/[1]101동/Building_dbf.7"_s;
+    const QString path = u"[1]A블럭/[1]101동/Building_dbf.%1"_s.arg(mgr01Id_);
     const Answer first = Upload(mgr01_, site1_, path, 0, 10, "01234");
     ASSERT_TRUE(first.IsOk()) << first.message.toStdString();
     EXPECT_EQ(first.id, 0) << "no stored size before the last chunk";
@@ -86,7 +86,7 @@ TEST_P(FileStore, UploadsInChunksUnderATemporaryNameAndDownloadsWhatWasStored)
     EXPECT_EQ(download.bytes, "0123456789");
     const Answer list = Call(mem01_, FileCommand::List, site1_, u"[1]A블럭/[1]101동"_s).answer;
     ASSERT_EQ(list.rows.size(), 1u);
-    EXPECT_EQ(RowText(list.rows[0], u"NAME"), u"Building_dbf.7"_s);
+    EXPECT_EQ(RowText(list.rows[0], u"NAME"), u"Building_dbf.%1"_s.arg(mgr01Id_));
     EXPECT_EQ(RowInteger(list.rows[0], u"SIZE"), 10);
     EXPECT_GT(RowInteger(list.rows[0], u"WTIME"), 0);
 
@@ -175,6 +175,23 @@ TEST_P(FileStore, MakesRenamesAndRemovesFoldersInTheSite)
     ASSERT_TRUE(Call(mgr01_, FileCommand::Remove, site1_, u"[1]C동"_s).answer.IsOk());
     EXPECT_FALSE(QFileInfo::exists(SitePath(company1_, site1_) + u"/[1]C동"_s));
     EXPECT_EQ(Call(mem01_, FileCommand::MakeFolder, site2_, u"x"_s).answer.error, ServerError::Forbidden);
+}
+
+TEST_P(FileStore, LetsOnlyItsWorkerWriteAWorkerCopy)
+{
+    const QString own = u"[1]101동/Building_dbf.%1"_s.arg(mem01Id_);
+    const QString others = u"[1]101동/Building_dbf.%1"_s.arg(mgr01Id_);
+    ASSERT_TRUE(Upload(mem01_, site1_, own, 0, 1, "m").IsOk());
+    ASSERT_TRUE(Upload(mgr01_, site1_, others, 0, 1, "g").IsOk());
+    EXPECT_EQ(Upload(mem01_, site1_, others, 0, 1, "x").error, ServerError::Forbidden);
+    EXPECT_EQ(Call(mem01_, FileCommand::Remove, site1_, others).answer.error, ServerError::Forbidden);
+    EXPECT_EQ(Call(mem01_, FileCommand::Rename, site1_, others, own.toUtf8()).answer.error,
+              ServerError::Forbidden);
+    EXPECT_EQ(Call(mem01_, FileCommand::Rename, site1_, own, others.toUtf8()).answer.error,
+              ServerError::Forbidden);
+    EXPECT_EQ(Call(mem01_, FileCommand::Download, site1_, others).bytes, "g")
+        << "every worker reads the copies";
+    EXPECT_EQ(Call(mem01_, FileCommand::Download, site1_, own).bytes, "m");
 }
 
 TEST_P(FileStore, MeasuresACompanysOwnFolderByItsIdAlone)

@@ -206,7 +206,7 @@ TEST_P(KestraneServerProgram, ServesTheFilePageInChunksAndThePatchFolderReadOnly
         };
         return client.Post(kFilePage.toString().toStdString(), form);
     };
-    const QString path = u"[1]A블럭/[1]101동/Building_dbf.7"_s;
+    const QString path = u"[1]A블럭/[1]101동/Building.dbf"_s;
     ASSERT_EQ(DecodeAnswer(QByteArray::fromStdString(send(FileCommand::Upload, path, "abc", 0, 6)->body)).id,
               0);
     EXPECT_EQ(DecodeAnswer(QByteArray::fromStdString(send(FileCommand::Upload, path, "def", 3, 6)->body)).id,
