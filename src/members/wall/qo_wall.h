@@ -58,6 +58,9 @@ public:
     bool SetDblLine(const UcDblLine& line) override;
     /// The faces, then the width against the schedule's thickness of the floor.
     MemberCheck CheckMemberDB(MemberCheckMode mode) const override;
+    /// The solid that the wall's rebar object builds, openings cut out; else the outline raised from the
+    /// wall's base by its height.
+    bool Build3D(UcPolyFace& mesh, int which = kWholeSolid) const override;
     void CopyToEditBuffer(QoObject& buffer, bool first) const override;
     void ApplyEditBuffer(const QoObject& buffer) override;
     void Write(UcTypedBuffer& out) const override;

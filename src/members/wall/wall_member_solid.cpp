@@ -90,4 +90,20 @@ bool RbWall::BuildMember3D(UcPolyFace& out, const QoObject& object, double arcSt
     return true;
 }
 
+bool QoWall::Build3D(UcPolyFace& mesh, int) const
+{
+    mesh = UcPolyFace();
+    constexpr double kDivision = -500;
+    if (const RbObject* rebar = FindRbObject(); rebar && rebar->BuildMember3D(mesh, *this, kDivision))
+        return true;
+    const BuildingObject* building = GetCurrentBuilding();
+    const double base =
+        (building ? building->settings.floorTable.GetElevation(GetFloor()) : 0) + GetTopLevel();
+    PointList profile = faces.GetDividedOutline(kDivision);
+    for (UcPoint& p : profile)
+        p.z = base;
+    mesh.ExtrudeProfile(profile, GetMemberStoreyHeight(), MeshCaps::SidesAndCaps, 0);
+    return true;
+}
+
 } // namespace kestrane

@@ -1,3 +1,5 @@
+#include "geometry/extents.h"
+#include "geometry/poly_face.h"
 #include "members/wall/wall_list_queries.h"
 #include "records/ent_list.h"
 #include "wall_fixture.h"
@@ -75,6 +77,24 @@ TEST_F(WallListTest, AChainIsMarkedLeftAndRightBeyondItsEnds)
     EXPECT_NEAR(texts[0].second.x, -303.75, 1e-6);
     EXPECT_NEAR(texts[1].second.x, 5303.75, 1e-6);
     EXPECT_NEAR(texts[1].second.y, 0, 1e-6);
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST(WallSolid, AWallWithoutRebarRisesFromItsBaseByTheStoreyHeight)
+{
+    WallSite site;
+    QoWall& wall = site.AddWall(QStringLiteral("W1"), WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
+    wall.SetTopLevel(100);
+    UcPolyFace mesh;
+    ASSERT_TRUE(wall.Build3D(mesh));
+    const Extents box = GetExtents(mesh.GetVertexList());
+    EXPECT_NEAR(box.max.x - box.min.x, 4000, 1e-6);
+    EXPECT_NEAR(box.max.z - box.min.z, wall.GetMemberStoreyHeight(), 1e-6);
 }
 
 } // namespace
