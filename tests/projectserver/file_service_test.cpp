@@ -147,6 +147,19 @@ TEST_P(FileStore, ChecksTheSessionAndTheRightToTheSite)
         request.chunk = "x";
         EXPECT_EQ(files_->Handle(request).answer.error, c.error);
     }
+    Insert(admin_, Table::Worker,
+           {{u"LOG_ID"_s, u"guest1"_s},
+            {u"NAME"_s, u"guest1"_s},
+            {u"NUM"_s, 5},
+            {u"SECT_ID"_s, company1_},
+            {u"TEAM_ID"_s, site1_},
+            {u"USERMODE"_s, 1},
+            {u"PASSWORD"_s, u"pwguest1x"_s}});
+    const QString guest = LogIn(u"guest1"_s, u"pwguest1x"_s);
+    EXPECT_TRUE(Call(guest, FileCommand::List, site1_, {}).answer.IsOk()) << "a guest reads his site";
+    EXPECT_EQ(Upload(guest, site1_, u"x"_s, 0, 1, "x").error, ServerError::Forbidden) << "but writes nothing";
+    EXPECT_EQ(Call(guest, FileCommand::MakeFolder, site1_, u"x"_s).answer.error, ServerError::Forbidden);
+
     FileRequest wrongDatabase{mgr01_, u"other"_s, static_cast<int>(FileCommand::List), site1_};
     EXPECT_EQ(files_->Handle(wrongDatabase).answer.error, ServerError::WrongDatabase);
     EXPECT_TRUE(Call(mem01_, FileCommand::List, site1_, {}).answer.IsOk()) << "a site that names him";
