@@ -106,12 +106,13 @@ AgentReply PhpAgent::SendFile(FileCommand command, std::span<const HttpFormField
     return Post(kFilePage, static_cast<int>(command), fields);
 }
 
-HttpResponse PhpAgent::FetchFile(const QString& path) const
+HttpResponse PhpAgent::FetchFile(int siteId, const QString& path) const
 {
     const std::vector<HttpFormField> form = {
         {kFieldSession, session_.toUtf8(), {}},
         {kFieldDatabase, database_.toUtf8(), {}},
         {kFieldCommand, QByteArray::number(static_cast<int>(FileCommand::Download)), {}},
+        {kFieldSite, QByteArray::number(siteId), {}},
         {kFieldPath, path.toUtf8(), {}},
     };
     return http_.PostForm(GetPageUrl(kFilePage), form);

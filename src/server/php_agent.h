@@ -49,8 +49,8 @@ public:
     AgentReply Select(protocol::Table table, const protocol::Query& query) const;
     /// A request of the file page; `fields` beside NON, PDB and CMD.
     AgentReply SendFile(protocol::FileCommand command, std::span<const HttpFormField> fields) const;
-    /// The raw answer of the file page, for a download.
-    HttpResponse FetchFile(const QString& path) const;
+    /// The raw answer of the file page for a download of a path in a site.
+    HttpResponse FetchFile(int siteId, const QString& path) const;
     /// The plain text of one of the server's pages.
     std::optional<QString> GetPageText(QStringView path) const;
 

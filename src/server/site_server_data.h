@@ -181,13 +181,13 @@ public:
     qint64 UpdateUploadRate();
     qint64 GetUploadChunkSize() const { return uploadChunk_; }
 
-    /// Uploads a local file to a path of the current site on the server, in chunks, reporting the bytes
+    /// Uploads a local file to a path of the site on the server, in chunks, reporting the bytes
     /// sent; the stored size (above 0) on success, 0 on failure.
-    qint64 UploadFile(const QString& localPath, const QString& serverPath,
+    qint64 UploadFile(int siteId, const QString& localPath, const QString& serverPath,
                       const std::function<void(qint64 sent, qint64 total)>& progress = {});
-    /// Downloads a file of the server under a temporary name, then renames it to `localPath`; the size
-    /// (above 0) on success, 0 on failure.
-    qint64 DownloadFile(const QString& serverPath, const QString& localPath);
+    /// Downloads a file of the site on the server under a temporary name, then renames it to `localPath`; the
+    /// size (above 0) on success, 0 on failure.
+    qint64 DownloadFile(int siteId, const QString& serverPath, const QString& localPath);
     /// Empties `folder`, unpacks the ZIP into it and waits briefly for the named file; true when it is there.
     static bool UnzipAndWait(const QString& zipPath, const QString& folder, const QString& fileName);
 

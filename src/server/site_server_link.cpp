@@ -183,21 +183,23 @@ bool SiteServerData::LoadServerSites()
     return true;
 }
 
-qint64 SiteServerData::UploadFile(const QString& localPath, const QString& serverPath,
+qint64 SiteServerData::UploadFile(int siteId, const QString& localPath, const QString& serverPath,
                                   const std::function<void(qint64, qint64)>& progress)
 {
-    if (IsLocalMode() || UploadsInProgress().contains(serverPath))
+    const QString key = u"%1/%2"_s.arg(siteId).arg(serverPath);
+    if (IsLocalMode() || UploadsInProgress().contains(key))
         return 0;
     QFile file(localPath);
     if (!file.open(QIODevice::ReadOnly))
         return 0;
-    UploadsInProgress().insert(serverPath);
+    UploadsInProgress().insert(key);
     const qint64 total = file.size();
     qint64 offset = 0;
     qint64 stored = 0;
     do {
         const QByteArray chunk = file.read(uploadChunk_);
         const HttpFormField fields[] = {
+            {kFieldSite, QByteArray::number(siteId), {}},
             {kFieldPath, serverPath.toUtf8(), {}},
             {kFieldOffset, QByteArray::number(offset), {}},
             {kFieldTotal, QByteArray::number(total), {}},
@@ -213,15 +215,15 @@ qint64 SiteServerData::UploadFile(const QString& localPath, const QString& serve
         if (progress)
             progress(offset, total);
     } while (offset < total);
-    UploadsInProgress().remove(serverPath);
+    UploadsInProgress().remove(key);
     return offset == total ? stored : 0;
 }
 
-qint64 SiteServerData::DownloadFile(const QString& serverPath, const QString& localPath)
+qint64 SiteServerData::DownloadFile(int siteId, const QString& serverPath, const QString& localPath)
 {
     if (IsLocalMode())
         return 0;
-    const HttpResponse response = agent_.FetchFile(serverPath);
+    const HttpResponse response = agent_.FetchFile(siteId, serverPath);
     // A refusal comes as the agent's JSON answer rather than the file's bytes.
     if (!response.IsOk() || response.contentType.startsWith("application/json"))
         return 0;

@@ -397,6 +397,46 @@ TEST_F(ServerProgram, ADumpHoldsTheReadableRowsOfItsTablesAndNoPassword)
         << "a restored account keeps its password";
 }
 
+TEST_F(ServerProgram, AFileGoesUpInChunksAndComesBackWholeAndAPathOutsideTheSiteIsRefused)
+{
+    const auto manager = MakeSiteData();
+    manager->settings.upRate = 1;
+    manager->ConfigureAgent();
+    ASSERT_EQ(manager->LogIn(u"mgr01"_s, u"pwmgr01x"_s), std::nullopt);
+    SiteRow site;
+    site.name = u"S1"_s;
+    site.companyId = static_cast<int>(company_);
+    const int siteId = static_cast<int>(Insert(manager->Agent(), Table::Site, WriteSiteRow(site, false)));
+
+    QTemporaryDir local;
+    const QString source = QDir(local.path()).filePath(u"Building.dbf"_s);
+    QByteArray bytes(static_cast<int>(2.5 * kUploadRateStep), '\0');
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 7);
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    std::vector<qint64> sent;
+    const QString serverPath = u"[1]A블럭/[1]101동/Building.dbf"_s;
+    EXPECT_EQ(
+        manager->UploadFile(siteId, source, serverPath, [&](qint64 done, qint64) { sent.push_back(done); }),
+        bytes.size());
+    EXPECT_EQ(sent.size(), 3u) << "chunks of UPRate tenths of a megabyte";
+
+    const QString target = QDir(local.path()).filePath(u"back/Building.dbf"_s);
+    EXPECT_EQ(manager->DownloadFile(siteId, serverPath, target), bytes.size());
+    EXPECT_EQ(ReadWholeFile(target), bytes);
+
+    for (const QString& path : {u"../x"_s, u"a/../../b"_s, u"/etc/passwd"_s}) {
+        EXPECT_EQ(manager->UploadFile(siteId, source, path), 0) << path.toStdString();
+        EXPECT_EQ(manager->DownloadFile(siteId, path, target + u".x"_s), 0) << path.toStdString();
+    }
+    EXPECT_EQ(manager->DownloadFile(siteId, u"missing.dbf"_s, target), 0);
+    EXPECT_EQ(ReadWholeFile(target), bytes) << "a failed download leaves the file as it was";
+}
+
 TEST(UnzipAndWait, EmptiesTheFolderAndTellsWhetherTheNamedFileCame)
 {
     QTemporaryDir folder;
