@@ -424,6 +424,9 @@ TEST_F(ServerProgram, AFileGoesUpInChunksAndComesBackWholeAndAPathOutsideTheSite
         manager->UploadFile(siteId, source, serverPath, [&](qint64 done, qint64) { sent.push_back(done); }),
         bytes.size());
     EXPECT_EQ(sent.size(), 3u) << "chunks of UPRate tenths of a megabyte";
+    const std::optional<double> megabytes = FileAgent(manager->Agent()).GetFolderSizeMB(company_);
+    ASSERT_TRUE(megabytes.has_value());
+    EXPECT_NEAR(*megabytes, 0.25, 0.01) << "the company's folder as the server measures it";
 
     const QString target = QDir(local.path()).filePath(u"back/Building.dbf"_s);
     EXPECT_EQ(manager->DownloadFile(siteId, serverPath, target), bytes.size());
