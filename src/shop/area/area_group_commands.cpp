@@ -1,12 +1,16 @@
 #include "shop/area/area_group_commands.h"
 
 #include "base/messages.h"
+#include "cadlink/cad_link.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/edit_requests.h"
+#include "cadlink/face_input.h"
+#include "cadlink/read_requests.h"
 #include "cadlink/window_requests.h"
 #include "geometry/angles.h"
 #include "geometry/plane.h"
 #include "geometry/segments.h"
+#include "records/link_modes.h"
 #include "shop/area/shop_rect.h"
 #include "tags/tag_layout.h"
 
@@ -31,6 +35,12 @@ constexpr double kPointSearchSlack = 1.25;
 /// Two groups merge with this tolerance.
 constexpr double kMergeTolerance = 10;
 constexpr int kHundredths = 100;
+/// The lines drawn while a range line or an axis is dragged.
+constexpr int kDragColor = 6;
+constexpr double kOutlineWidth = 50;
+constexpr double kAxisWidth = 100;
+/// A new axis keeps this far from both range lines.
+constexpr double kAxisClearance = 50;
 
 /// Changes one loaded group, by its index in the selection; answers how far its tags move, or nothing to
 /// leave the group as drawn.
@@ -474,6 +484,118 @@ bool MirrorGroups(VyShopRect& area, UcEntPtrArray& picked, const UcPoint& a, con
     area.bars.maker.Append(collected);
     // A copy: the groups mirrored stay.
     return ReplaceDrawings(area, {});
+}
+
+namespace {
+
+/// The one loaded group with width, or nothing with the selection released.
+bool TakeOneWideGroup(VyShopRect& area, UcEntPtrArray& picked)
+{
+    if (!area.link || !area.TakeSelection(picked, true))
+        return false;
+    if (area.selection.GetCount() == 1 && area.LoadGroup(&area.selection[0], area.lineGroups[0].get()) &&
+        area.HasWidth())
+        return true;
+    area.ApplyToGroups(0, nullptr);
+    return false;
+}
+
+/// End A on the start edge and end B on the finish edge.
+LineSegment AxisAcrossEdges(const VyShopRect& area)
+{
+    return {ProjectPointOnLine(area.axisStart, area.startRight, area.startLeft),
+            ProjectPointOnLine(area.axisEnd, area.endRight, area.endLeft)};
+}
+
+PointList RangeOutline(const LineSegment& right, const LineSegment& left)
+{
+    return {left.start, left.end, right.end, right.start};
+}
+
+bool IsBetweenRangeLines(const VyShopRect& area, const UcPoint& t)
+{
+    if (IsPointOnSegment(t, area.startRight, area.endRight, kAxisClearance) ||
+        IsPointOnSegment(t, area.startLeft, area.endLeft, kAxisClearance))
+        return false;
+    const LineSide right = GetPointSide(area.startRight, area.endRight, t);
+    const LineSide left = GetPointSide(area.startLeft, area.endLeft, t);
+    return right != LineSide::On && left != LineSide::On && right != left;
+}
+
+} // namespace
+
+bool DragRangeLines(VyShopRect& area, UcEntPtrArray& picked)
+{
+    if (!TakeOneWideGroup(area, picked))
+        return false;
+    UcCadLink& link = *area.link;
+    const LineSegment axis = AxisAcrossEdges(area);
+    LineSegment right{area.startRight, area.endRight};
+    LineSegment left{area.startLeft, area.endLeft};
+    const UcEntId marker = GetLastEnt(link).value_or(UcEntId());
+    DrawPolyline(link, RangeOutline(right, left), true, kDragColor, kOutlineWidth, kTemporaryLayer);
+    bool moved = false;
+    for (;;) {
+        const PointReply reply = PickFace(link, axis, GetPromptText(Message::SelectBaseFace));
+        if (!reply.point)
+            break;
+        const LineSegment through = MoveLineThrough(axis, *reply.point);
+        if (GetPointSide(axis.start, axis.end, *reply.point) == LineSide::Left)
+            left = through;
+        else
+            right = through;
+        moved = true;
+        EraseEntsAfter(link, marker, {.layers = kTemporaryLayer});
+        DrawPolyline(link, RangeOutline(right, left), true, kDragColor, kOutlineWidth, kTemporaryLayer);
+    }
+    // Escape leaves the group as drawn; Enter takes the range lines dragged.
+    const bool aborted = link.WasCancelled();
+    EraseEntsAfter(link, marker, {.layers = kTemporaryLayer});
+    if (aborted || !moved) {
+        area.ApplyToGroups(0, nullptr);
+        return false;
+    }
+    return RedrawChangedGroups(
+        area,
+        [&](VyShopRect& group, int) -> std::optional<UcPoint> {
+            group.startRight = right.start;
+            group.endRight = right.end;
+            group.startLeft = left.start;
+            group.endLeft = left.end;
+            return UcPoint();
+        },
+        false);
+}
+
+bool MoveTagLineToPoint(VyShopRect& area, UcEntPtrArray& picked)
+{
+    if (!TakeOneWideGroup(area, picked))
+        return false;
+    UcCadLink& link = *area.link;
+    const LineSegment axis = AxisAcrossEdges(area);
+    const UcEntId marker = GetLastEnt(link).value_or(UcEntId());
+    DrawPolyline(link, PointList{axis.start, axis.end}, false, kDragColor, kAxisWidth, kTemporaryLayer);
+    std::optional<UcPoint> shift;
+    for (;;) {
+        const PointReply reply = PickFace(link, axis, GetPromptText(Message::SelectBaseFace));
+        if (!reply.point)
+            break;
+        if (!IsBetweenRangeLines(area, *reply.point))
+            continue;
+        shift = *reply.point - ProjectPointOnLine(*reply.point, axis.start, axis.end);
+        break;
+    }
+    EraseEntsAfter(link, marker, {.layers = kTemporaryLayer});
+    if (!shift) {
+        area.ApplyToGroups(0, nullptr);
+        return false;
+    }
+    return RedrawChangedGroups(
+        area,
+        [&](VyShopRect& group, int) -> std::optional<UcPoint> {
+            return MoveAxis(group, group.axisStart + *shift, group.axisEnd + *shift);
+        },
+        true);
 }
 
 } // namespace kestrane

@@ -14,6 +14,11 @@ class VyShopRect;
 /// Moves the left range lines of the groups laid by spacing outward by `top` and the right ones by
 /// `bottom`; groups of a fixed count stay.
 bool OffsetRangeLines(VyShopRect& area, UcEntPtrArray& picked, int top, int bottom);
+/// The range lines of one group follow the picked points, left or right of its axis, until Enter; Escape
+/// leaves the group as drawn.
+bool DragRangeLines(VyShopRect& area, UcEntPtrArray& picked);
+/// The axis of one group, with its tags, moves to a point picked between its range lines.
+bool MoveTagLineToPoint(VyShopRect& area, UcEntPtrArray& picked);
 /// Puts each group's axis in the middle of its range lines.
 bool CenterTagLines(VyShopRect& area, UcEntPtrArray& picked);
 /// The axes of groups that continue one another along a line move alternately right and left by half of

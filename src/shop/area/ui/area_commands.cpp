@@ -67,6 +67,8 @@ void RegisterAreaCommands(CommandTable& table)
          }});
     table.Register({kEditTagGroups, QStringLiteral("태그그룹 수정"), kTagGroupEditGroup, kInCad,
                     [](const CommandCall& call) { EditTagGroupsCommand(Link(), call.parent); }});
+    table.Register({kDragRange, QStringLiteral("태그그룹 영역 Offset1"), kTagGroupEditGroup, kInCad,
+                    [](const CommandCall&) { DragTagGroupRangeCommand(Link()); }});
     table.Register({kOffsetRange, QStringLiteral("태그그룹 영역 Offset2"), kTagGroupEditGroup, kInCad,
                     [](const CommandCall&) { OffsetTagGroupCommand(Link()); }});
     table.Register({kMoveTagLines, QStringLiteral("태그그룹 중심선 이동"), kTagGroupEditGroup, kInCad,

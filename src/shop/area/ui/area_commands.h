@@ -15,6 +15,7 @@ inline constexpr int kRadialBars = 319;
 inline constexpr int kPolygonArea = 313;
 inline constexpr int kMatArea = 321;
 inline constexpr int kEditTagGroups = 346;
+inline constexpr int kDragRange = 349;
 inline constexpr int kOffsetRange = 350;
 inline constexpr int kMoveTagLines = 351;
 inline constexpr int kExtendToBoundaries = 352;

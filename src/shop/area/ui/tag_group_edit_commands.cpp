@@ -14,7 +14,10 @@
 #include "shop/area/ui/area_commands.h"
 #include "tags/ui/tag_group_commands.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
+#include <cmath>
 
 namespace kestrane {
 
@@ -22,13 +25,16 @@ namespace {
 
 /// The tag shape with which groups are drawn again as they were.
 constexpr int kRedrawAsStored = 1;
-/// The axes of groups along one line move apart by this many text heights.
-constexpr double kZigzagFactor = 1;
+/// The axes of groups along one line move apart by this many text heights; kept in hundredths.
+constexpr int kStartZigzagHundredths = 125;
+constexpr int kHundredths = 100;
+int lastZigzagHundredths = kStartZigzagHundredths;
 
 const QString kTopLabel = QStringLiteral("상부");
 const QString kBottomLabel = QStringLiteral("하부");
 const QString kMoveTitle = QStringLiteral("[중심선 이동]");
-const QStringList kMoveItems{QStringLiteral("2. 중앙으로 이동"), QStringLiteral("3. 지그재그 이동")};
+const QStringList kMoveItems{QStringLiteral("1. 개별선택 이동"), QStringLiteral("2. 중앙으로 이동"),
+                             QStringLiteral("3. 지그재그 이동")};
 const QStringList kMergeItems{QStringLiteral("1. 동일배근 기준"), QStringLiteral("2. 배근선택 기준")};
 
 const QString kExtendTitle = QStringLiteral("[ Extend 1 ]");
@@ -38,7 +44,7 @@ constexpr int kProposedDiameter = 13;
 enum class ExtendChoice : int { Align = 1, KeepLayout = 2 };
 int lastExtendChoice = static_cast<int>(ExtendChoice::Align);
 
-enum class MoveChoice : int { Center = 2, Zigzag = 3 };
+enum class MoveChoice : int { ToPoint = 1, Center = 2, Zigzag = 3 };
 enum class MergeChoice : int { SameBars = 1, FirstBars = 2 };
 
 /// Each menu keeps its last choice while the program runs.
@@ -71,6 +77,19 @@ std::optional<int> AskOffset(UcCadLink& link, const QString& label, int proposed
     return InputInt(link, prompt, proposed);
 }
 
+/// The stagger factor, offered as the last one given; nothing for a cancel.
+std::optional<double> AskZigzagFactor(UcCadLink& link)
+{
+    const double proposed = double(lastZigzagHundredths) / kHundredths;
+    const QString prompt =
+        QStringLiteral("\n>> Specify move factor <%1> :")
+            .arg(QString::number(proposed, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))));
+    const std::optional<double> factor = InputDouble(link, prompt, proposed);
+    if (factor)
+        lastZigzagHundredths = int(std::floor(*factor * kHundredths + 1e-6));
+    return factor;
+}
+
 /// The menu item chosen by keyword, or the tags; `choice` follows the keywords answered.
 TagGroupSelection PickWithChoice(UcCadLink& link, const QString& title, const QStringList& items, int first,
                                  int& choice, TagGroupPick pick)
@@ -100,6 +119,15 @@ void EditTagGroupsCommand(UcCadLink& link, QWidget* parent)
         handlers->edit(link, picked.tags, parent);
 }
 
+void DragTagGroupRangeCommand(UcCadLink& link)
+{
+    TagGroupSelection picked = SelectTagGroups(link, {.barPolylines = true});
+    if (!picked || !AreAreaGroups(link, picked.tags))
+        return;
+    ScratchArea scratch(link);
+    DragRangeLines(scratch.area, picked.tags);
+}
+
 void OffsetTagGroupCommand(UcCadLink& link)
 {
     TagGroupSelection picked = SelectTagGroups(link, {.barPolylines = true});
@@ -122,20 +150,30 @@ void OffsetTagGroupCommand(UcCadLink& link)
 
 void MoveTagLinesCommand(UcCadLink& link, int choice)
 {
-    constexpr int kFirstItem = static_cast<int>(MoveChoice::Center);
+    constexpr int kFirstItem = static_cast<int>(MoveChoice::ToPoint);
     int current =
         choice >= kFirstItem && choice <= static_cast<int>(MoveChoice::Zigzag) ? choice : lastMoveChoice;
     TagGroupSelection picked =
         PickWithChoice(link, kMoveTitle, kMoveItems, kFirstItem, current,
-                       {.keywords = QStringLiteral(" |2. 3."), .several = true, .barPolylines = true});
+                       {.keywords = QStringLiteral(" |1. 2. 3."), .several = true, .barPolylines = true});
     lastMoveChoice = current;
     if (!picked || !AreAreaGroups(link, picked.tags))
         return;
     ScratchArea scratch(link);
-    if (current == static_cast<int>(MoveChoice::Center))
+    switch (static_cast<MoveChoice>(current)) {
+    case MoveChoice::ToPoint:
+        MoveTagLineToPoint(scratch.area, picked.tags);
+        break;
+    case MoveChoice::Center:
         CenterTagLines(scratch.area, picked.tags);
-    else
-        ZigzagTagLines(scratch.area, picked.tags, kZigzagFactor);
+        break;
+    case MoveChoice::Zigzag:
+        if (const std::optional<double> factor = AskZigzagFactor(link))
+            ZigzagTagLines(scratch.area, picked.tags, *factor);
+        else
+            HighlightEnts(link, EntSet(picked.tags.GetHandles()), HighlightMode::Off);
+        break;
+    }
 }
 
 void MergeTagGroupsCommand(UcCadLink& link)

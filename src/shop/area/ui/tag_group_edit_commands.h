@@ -10,9 +10,12 @@ class UcCadLink;
 
 /// "태그그룹 수정": the groups open in their kind's dialog.
 void EditTagGroupsCommand(UcCadLink& link, QWidget* parent);
+/// "태그그룹 영역 Offset1": the range lines of one area group dragged to picked points.
+void DragTagGroupRangeCommand(UcCadLink& link);
 /// "태그그룹 영역 Offset2": both range lines of one area group move outward by the values typed.
 void OffsetTagGroupCommand(UcCadLink& link);
-/// "태그그룹 중심선 이동": the axes centred between their range lines or staggered along their line.
+/// "태그그룹 중심선 이동": one axis moved to a picked point, or the axes centred between their range lines
+/// or staggered along their line.
 void MoveTagLinesCommand(UcCadLink& link, int choice);
 /// "태그그룹 Extend1": the bars of the picked groups extended to the boundaries, or cut at them, on the side
 /// of each pick.

@@ -57,6 +57,7 @@ private:
 struct GroupInfo {
     double minX = 0;
     double maxX = 0;
+    double axisY = 0;
     int count = 0;
 };
 
@@ -117,6 +118,7 @@ protected:
             if (cad.FromCommand([&] { return area.TakeSelection(one, false); })) {
                 info.minX = std::min(area.axisStart.x, area.axisEnd.x);
                 info.maxX = std::max(area.axisStart.x, area.axisEnd.x);
+                info.axisY = area.axisStart.y;
                 cad.InCommand([&] { area.ApplyToGroups(0, nullptr); });
             }
             groups.push_back(info);
@@ -156,7 +158,7 @@ TEST_F(AreaCommands, ThePaletteListsTheTagGroupEditsUnderTheirOwnTitle)
     std::vector<int> numbers;
     for (const Command* command : table.GetGroup(area_command::kTagGroupEditGroup))
         numbers.push_back(command->number);
-    EXPECT_EQ(numbers, (std::vector<int>{346, 350, 351, 352, 353, 377, 378}));
+    EXPECT_EQ(numbers, (std::vector<int>{346, 349, 350, 351, 352, 353, 377, 378}));
     EXPECT_EQ(table.GetName(area_command::kPresetList), u"배근정의 목록"_s);
     EXPECT_EQ(table.Find(area_command::kPresetList)->needs, CommandNeed::Building);
 }
@@ -402,6 +404,72 @@ TEST_F(AreaCommands, MergeJoinsTwoGroupsThatContinueOneAnother)
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_NEAR(groups[0].minX, 0, 1);
     EXPECT_NEAR(groups[0].maxX, 10320, 1);
+}
+
+TEST_F(AreaCommands, DraggedRangeLinesTakeTheBarsAlongOnEnterAndEscapeKeepsTheGroup)
+{
+    DrawRectangle(0, 200);
+    const std::size_t entities = cad.Db().Entities().size();
+    // The left range line dragged above the axis to 2260, the right one below it to -100.
+    const auto drag = [&] { cad.user.Click({2000, 1080}).Click({2000, 2260}).Click({2000, -100}); };
+    drag();
+    cad.user.Escape();
+    RunCommand(area_command::kDragRange);
+    std::vector<GroupInfo> groups = ReadGroups();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].count, 11);
+    EXPECT_EQ(cad.Db().Entities().size(), entities);
+    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+
+    drag();
+    cad.user.Enter();
+    RunCommand(area_command::kDragRange);
+    groups = ReadGroups();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].count, 12); // 2 x (1180 - 80) / 200 + 1
+    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+}
+
+TEST_F(AreaCommands, TheAxisMovesToAPointBetweenTheRangeLinesAndNoNearer)
+{
+    DrawRectangle(0, 200);
+    // 40 from the right range line is refused; the prompt asks again.
+    cad.user.Click({2000, 1080}).Enter().Click({2000, 40}).Click({2000, 1600});
+    RunCommand(area_command::kMoveTagLines, 1);
+    std::vector<GroupInfo> groups = ReadGroups();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_NEAR(groups[0].axisY, 1600, 1);
+    EXPECT_EQ(groups[0].count, 11);
+    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+
+    const std::size_t entities = cad.Db().Entities().size();
+    cad.user.Click({2000, 1600}).Enter().Escape();
+    RunCommand(area_command::kMoveTagLines, 1);
+    groups = ReadGroups();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_NEAR(groups[0].axisY, 1600, 1);
+    EXPECT_EQ(cad.Db().Entities().size(), entities);
+    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+}
+
+TEST_F(AreaCommands, ZigzagStaggersAChainByTheTypedFactorAndOffersItAgain)
+{
+    DrawRectangle(0, 200);
+    DrawRectangle(5160, 200);
+    PickAll();
+    cad.user.Type(u"3.2"_s);
+    RunCommand(area_command::kMoveTagLines, 3);
+    const std::vector<GroupInfo> groups = ReadGroups();
+    ASSERT_EQ(groups.size(), 2u);
+    // Alternately right and left of the line, by the same step.
+    EXPECT_LT(groups[0].axisY, 1080 - 1);
+    EXPECT_NEAR(groups[1].axisY - 1080, 1080 - groups[0].axisY, 1);
+
+    PickAll();
+    cad.user.Escape();
+    RunCommand(area_command::kMoveTagLines, 3);
+    EXPECT_TRUE(cad.user.Messages().filter(u"move factor <3.2>"_s).size() == 1);
+    EXPECT_EQ(ReadGroups()[0].axisY, groups[0].axisY);
 }
 
 } // namespace
