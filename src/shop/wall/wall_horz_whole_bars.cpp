@@ -11,6 +11,8 @@
 #include "rebar/shape_catalogue.h"
 #include "settings/drawing/draw_category.h"
 
+#include <vector>
+
 namespace kestrane {
 namespace {
 
@@ -98,8 +100,7 @@ void WallHorzLayout::LayHoop()
     DrawSchematic(points);
 
     UcRebar item = MakeWholeBar(open ? kShapeOpenHoop : kShapeLappedHoop);
-    const std::initializer_list<int> dims =
-        open ? std::initializer_list<int>{a, c, side, b} : std::initializer_list<int>{a, b, side};
+    const std::vector<int> dims = open ? std::vector<int>{a, c, side, b} : std::vector<int>{a, b, side};
     int n = 1;
     for (const int value : dims)
         item.SetSegment(n++, value);
