@@ -11,8 +11,10 @@
 #include "geometry/plane.h"
 #include "geometry/segments.h"
 #include "records/link_modes.h"
+#include "shop/area/area_records.h"
 #include "shop/area/shop_rect.h"
 #include "tags/tag_layout.h"
+#include "tags/tag_xdata.h"
 
 #include <cmath>
 #include <functional>
@@ -41,6 +43,11 @@ constexpr double kOutlineWidth = 50;
 constexpr double kAxisWidth = 100;
 /// A new axis keeps this far from both range lines.
 constexpr double kAxisClearance = 50;
+/// The extension to a point: the cross line shown at the picked bar, the half length of the line at which
+/// the bar is ended, and how much farther than the pick the bar may reach.
+constexpr double kCrossMarkHalf = 20;
+constexpr double kCutLineHalf = 100;
+constexpr double kPointReachSlack = 1000;
 
 /// Changes one loaded group, by its index in the selection; answers how far its tags move, or nothing to
 /// leave the group as drawn.
@@ -61,19 +68,26 @@ bool AreParallel(const UcPoint& a0, const UcPoint& a1, const UcPoint& b0, const 
     return CompareDirections(GetAngle(a0, a1), GetAngle(b0, b1), kParallelTolerance) != DirectionMatch::None;
 }
 
-/// Sends the new drawings of the object's maker, and only then erases the old groups.
-bool ReplaceDrawings(VyShopRect& area, const EntIdList& old)
+/// Sends the new drawings of the object's maker, and only then erases the old groups. `drawn` gets the new
+/// entities as they stand in the drawing, read before the old ones go.
+bool ReplaceDrawings(VyShopRect& area, const EntIdList& old, UcEntList* drawn)
 {
     area.drawnHandle = UcEntId();
-    if (!area.link || area.bars.maker.IsEmpty() || !DrawEntList(*area.link, area.bars.maker))
+    if (!area.link || area.bars.maker.IsEmpty())
         return false;
+    const std::optional<UcEntId> marker = DrawEntList(*area.link, area.bars.maker);
+    if (!marker)
+        return false;
+    if (drawn)
+        *drawn = ReadEntsAfter(*area.link, *marker, kTagApplication).value_or(UcEntList());
     if (!old.IsEmpty())
         EraseEnts(*area.link, EntSet::Groups(old));
     return true;
 }
 
 /// Every loaded group changed, drawn anew with its tags where they stood, and put in place of the old.
-bool RedrawChangedGroups(VyShopRect& area, const GroupChange& change, bool keepLayout)
+bool RedrawChangedGroups(VyShopRect& area, const GroupChange& change, bool keepLayout,
+                         UcEntList* drawn = nullptr)
 {
     QoEntMake collected(&area.bars.maker);
     EntIdList old;
@@ -110,7 +124,7 @@ bool RedrawChangedGroups(VyShopRect& area, const GroupChange& change, bool keepL
     area.bars.maker.Append(collected);
     if (!left.IsEmpty() && area.link)
         HighlightEnts(*area.link, EntSet(left), HighlightMode::Off);
-    return ReplaceDrawings(area, old);
+    return ReplaceDrawings(area, old, drawn);
 }
 
 UcPoint MoveAxis(VyShopRect& area, const UcPoint& newStart, const UcPoint& newEnd)
@@ -463,7 +477,7 @@ bool MergeGroups(VyShopRect& area, UcEntPtrArray& first, UcEntPtrArray& second, 
     EntIdList old;
     old.Add(firstGroup);
     old.Add(secondGroup);
-    return ReplaceDrawings(area, old);
+    return ReplaceDrawings(area, old, nullptr);
 }
 
 bool MirrorGroups(VyShopRect& area, UcEntPtrArray& picked, const UcPoint& a, const UcPoint& b)
@@ -483,7 +497,7 @@ bool MirrorGroups(VyShopRect& area, UcEntPtrArray& picked, const UcPoint& a, con
     }
     area.bars.maker.Append(collected);
     // A copy: the groups mirrored stay.
-    return ReplaceDrawings(area, {});
+    return ReplaceDrawings(area, {}, nullptr);
 }
 
 namespace {
@@ -536,7 +550,7 @@ bool DragRangeLines(VyShopRect& area, UcEntPtrArray& picked)
     DrawPolyline(link, RangeOutline(right, left), true, kDragColor, kOutlineWidth, kTemporaryLayer);
     bool moved = false;
     for (;;) {
-        const PointReply reply = PickFace(link, axis, GetPromptText(Message::SelectBaseFace));
+        const PointReply reply = PickFace(link, axis, GetMessageText(Message::SelectBaseFace));
         if (!reply.point)
             break;
         const LineSegment through = MoveLineThrough(axis, *reply.point);
@@ -577,7 +591,7 @@ bool MoveTagLineToPoint(VyShopRect& area, UcEntPtrArray& picked)
     DrawPolyline(link, PointList{axis.start, axis.end}, false, kDragColor, kAxisWidth, kTemporaryLayer);
     std::optional<UcPoint> shift;
     for (;;) {
-        const PointReply reply = PickFace(link, axis, GetPromptText(Message::SelectBaseFace));
+        const PointReply reply = PickFace(link, axis, GetMessageText(Message::SelectBaseFace));
         if (!reply.point)
             break;
         if (!IsBetweenRangeLines(area, *reply.point))
@@ -596,6 +610,74 @@ bool MoveTagLineToPoint(VyShopRect& area, UcEntPtrArray& picked)
             return MoveAxis(group, group.axisStart + *shift, group.axisEnd + *shift);
         },
         true);
+}
+
+namespace {
+
+/// The line of half length `half` through `at`, square to the axis.
+PointList CrossLine(const VyShopRect& area, const UcPoint& at, double half)
+{
+    const UcVector along = GetUnitVector(area.axisStart, area.axisEnd);
+    const UcPoint across{-along.y * half, along.x * half, 0};
+    return {at - across, at + across};
+}
+
+/// The group's tag among the entities drawn anew, taken as the selection of the next round.
+bool TakeRedrawnTag(VyShopRect& area, const UcEntList& drawn)
+{
+    for (const UcEnt& ent : drawn) {
+        if (!IsAreaTagGroup(&ent))
+            continue;
+        UcEntPtrArray tag;
+        tag.Add(ent);
+        return area.TakeSelection(tag, true);
+    }
+    return false;
+}
+
+} // namespace
+
+bool ExtendGroupToPoint(VyShopRect& area, UcEntPtrArray& picked, const UcPoint& pick, bool keepLayout)
+{
+    if (!area.link || !area.TakeSelection(picked, true))
+        return false;
+    if (area.selection.GetCount() != 1 || !area.LoadGroup(&area.selection[0], area.lineGroups[0].get()) ||
+        !area.IsPlainRegion()) {
+        area.ApplyToGroups(0, nullptr);
+        return false;
+    }
+    UcCadLink& link = *area.link;
+    const UcPoint k = IsProjectionOnSegment(pick, area.axisStart, area.axisEnd, kBandTolerance)
+                          ? pick
+                          : GetMidPoint(area.axisStart, area.axisEnd);
+    const PointList mark =
+        CrossLine(area, ProjectPointOnLine(k, area.axisStart, area.axisEnd), kCrossMarkHalf);
+    bool extended = false;
+    for (;;) {
+        const PointReply reply = PickFace(link, {mark[0], mark[1]}, GetMessageText(Message::PickBasePoint));
+        if (!reply.point)
+            break;
+        const UcPoint u = *reply.point;
+        const double reach = GetDistance(k, u) + kPointReachSlack;
+        UcEntList drawn;
+        extended = RedrawChangedGroups(
+            area,
+            [&](VyShopRect& group, int) -> std::optional<UcPoint> {
+                const PointList cut =
+                    CrossLine(group, ProjectPointOnLine(u, group.axisStart, group.axisEnd), kCutLineHalf);
+                if (!ExtendLineToCurves(group, group.axisStart, group.axisEnd, reach,
+                                        std::span<const PointList>(&cut, 1), k))
+                    return std::nullopt;
+                return UcPoint();
+            },
+            keepLayout, &drawn);
+        // The next pick goes on from the group as it now stands.
+        if (extended && !TakeRedrawnTag(area, drawn))
+            break;
+    }
+    if (!extended)
+        area.ApplyToGroups(0, nullptr);
+    return extended;
 }
 
 } // namespace kestrane

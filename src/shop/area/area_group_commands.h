@@ -44,6 +44,10 @@ bool ExtendLineToCurves(const VyShopRect& area, UcPoint& start, UcPoint& end, do
 /// Ends the line at the segment `a`-`b`, keeping the part on the side of `toward`; false for parallel lines.
 bool CutLineAtCurve(UcPoint& start, UcPoint& end, const UcPoint& a, const UcPoint& b, const UcPoint& toward);
 
+/// The bars of one plain group extended or cut, round after round, to the lines across them at the points
+/// picked, on the side of `pick`, until the user ends the prompt.
+bool ExtendGroupToPoint(VyShopRect& area, UcEntPtrArray& picked, const UcPoint& pick, bool keepLayout);
+
 /// The two groups joined into one drawing; `takeFirstBars` lets groups of other bars merge with the first's.
 bool MergeGroups(VyShopRect& area, UcEntPtrArray& first, UcEntPtrArray& second, bool takeFirstBars);
 /// Mirrored copies of the groups across the line `a`-`b`, which still read forwards; the groups stay.

@@ -75,6 +75,8 @@ void RegisterAreaCommands(CommandTable& table)
                     [](const CommandCall& call) { MoveTagLinesCommand(Link(), call.param1); }});
     table.Register({kExtendToBoundaries, QStringLiteral("태그그룹 Extend1"), kTagGroupEditGroup, kInCad,
                     [](const CommandCall&) { ExtendToBoundariesCommand(Link()); }});
+    table.Register({kExtendToPoint, QStringLiteral("태그그룹 Extend2"), kTagGroupEditGroup, kInCad,
+                    [](const CommandCall&) { ExtendToPointCommand(Link()); }});
     table.Register({kMergeTagGroups, QStringLiteral("태그그룹 Merge"), kTagGroupEditGroup, kInCad,
                     [](const CommandCall&) { MergeTagGroupsCommand(Link()); }});
     table.Register({kMirrorTagGroups, QStringLiteral("태그그룹 Mirror"), kTagGroupEditGroup, kInCad,

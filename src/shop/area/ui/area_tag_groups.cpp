@@ -180,6 +180,14 @@ bool ExtendAreaGroups(UcCadLink& link, UcEntPtrArray& tags, const UcEntPtrArray&
         {.keepLayout = how.keepLayout, .keepEnds = how.keepEnds, .diameter = how.diameter}, reach);
 }
 
+bool ExtendAreaGroupToPoint(UcCadLink& link, UcEntPtrArray& tags, const UcPoint& point,
+                            const TagGroupExtension& how)
+{
+    VyShopRect area;
+    area.link = &link;
+    return ExtendGroupToPoint(area, tags, point, how.keepLayout);
+}
+
 /// The groups open in the area dialog, all of them or those of the diameter asked.
 TagGroupHandlers::Edit EditInDialog(int kind)
 {
@@ -205,6 +213,7 @@ void RegisterAreaTagGroups()
     handlers.redraw = RedrawGroups;
     handlers.mirror = MirrorAreaGroups;
     handlers.extendToBoundaries = ExtendAreaGroups;
+    handlers.extendToPoint = ExtendAreaGroupToPoint;
     RegisterTagGroupHandlers(TagGroup::Area, std::move(handlers));
 }
 

@@ -38,11 +38,13 @@ const QStringList kMoveItems{QStringLiteral("1. 개별선택 이동"), QStringLi
 const QStringList kMergeItems{QStringLiteral("1. 동일배근 기준"), QStringLiteral("2. 배근선택 기준")};
 
 const QString kExtendTitle = QStringLiteral("[ Extend 1 ]");
+const QString kExtendToPointTitle = QStringLiteral("[ Extend 2 ]");
 const QStringList kExtendItems{QStringLiteral("1. 태그위치 정렬"), QStringLiteral("2. 태그위치 고정")};
 constexpr int kProposedDiameter = 13;
 
 enum class ExtendChoice : int { Align = 1, KeepLayout = 2 };
 int lastExtendChoice = static_cast<int>(ExtendChoice::Align);
+int lastExtendToPointChoice = static_cast<int>(ExtendChoice::Align);
 
 enum class MoveChoice : int { ToPoint = 1, Center = 2, Zigzag = 3 };
 enum class MergeChoice : int { SameBars = 1, FirstBars = 2 };
@@ -281,6 +283,22 @@ void ExtendToBoundariesCommand(UcCadLink& link)
         link, tags, [](const TagGroupHandlers& h) { return bool(h.extendToBoundaries); });
     if (handlers && !handlers->extendToBoundaries(link, tags, *boundaries, points, how))
         HighlightEnts(link, EntSet(tags.GetHandles()), HighlightMode::Off);
+}
+
+void ExtendToPointCommand(UcCadLink& link)
+{
+    int choice = lastExtendToPointChoice;
+    TagGroupSelection picked = PickWithChoice(link, kExtendToPointTitle, kExtendItems, 1, choice,
+                                              {.keywords = QStringLiteral(" |1. 2."), .barPolylines = true});
+    lastExtendToPointChoice = choice;
+    if (!picked)
+        return;
+    const UcPoint pick = link.lastPickPoint;
+    const TagGroupHandlers* handlers = FindTagGroupOperation(
+        link, picked.tags, [](const TagGroupHandlers& h) { return bool(h.extendToPoint); });
+    if (handlers)
+        handlers->extendToPoint(link, picked.tags, pick,
+                                {.keepLayout = choice == static_cast<int>(ExtendChoice::KeepLayout)});
 }
 
 void MirrorTagGroupsCommand(UcCadLink& link)

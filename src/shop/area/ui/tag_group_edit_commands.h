@@ -20,6 +20,8 @@ void MoveTagLinesCommand(UcCadLink& link, int choice);
 /// "태그그룹 Extend1": the bars of the picked groups extended to the boundaries, or cut at them, on the side
 /// of each pick.
 void ExtendToBoundariesCommand(UcCadLink& link);
+/// "태그그룹 Extend2": the bars of one group extended to, or cut at, the points picked one after another.
+void ExtendToPointCommand(UcCadLink& link);
 /// "태그그룹 Merge": two area groups joined into one.
 void MergeTagGroupsCommand(UcCadLink& link);
 /// "태그그룹 Mirror": mirrored copies of the groups across a line of two points.

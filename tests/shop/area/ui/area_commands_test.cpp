@@ -158,7 +158,7 @@ TEST_F(AreaCommands, ThePaletteListsTheTagGroupEditsUnderTheirOwnTitle)
     std::vector<int> numbers;
     for (const Command* command : table.GetGroup(area_command::kTagGroupEditGroup))
         numbers.push_back(command->number);
-    EXPECT_EQ(numbers, (std::vector<int>{346, 349, 350, 351, 352, 353, 377, 378}));
+    EXPECT_EQ(numbers, (std::vector<int>{346, 349, 350, 351, 352, 353, 375, 377, 378}));
     EXPECT_EQ(table.GetName(area_command::kPresetList), u"배근정의 목록"_s);
     EXPECT_EQ(table.Find(area_command::kPresetList)->needs, CommandNeed::Building);
 }
@@ -470,6 +470,36 @@ TEST_F(AreaCommands, ZigzagStaggersAChainByTheTypedFactorAndOffersItAgain)
     RunCommand(area_command::kMoveTagLines, 3);
     EXPECT_TRUE(cad.user.Messages().filter(u"move factor <3.2>"_s).size() == 1);
     EXPECT_EQ(ReadGroups()[0].axisY, groups[0].axisY);
+}
+
+TEST_F(AreaCommands, ExtendToAPointFollowsEachPickUntilEscape)
+{
+    DrawRectangle(0, 200);
+    const std::size_t entities = cad.Db().Entities().size();
+    // Picked near its finish: out to 7000, then cut back to 6000 on the side of the pick; the escape keeps
+    // the last.
+    cad.user.Click({4500, 1080}).Click({7000, 500}).Click({6000, 500}).Escape();
+    RunCommand(area_command::kExtendToPoint);
+    std::vector<GroupInfo> groups = ReadGroups();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_NEAR(groups[0].minX, 0, 1);
+    EXPECT_NEAR(groups[0].maxX, 6000, 1);
+    EXPECT_EQ(groups[0].count, 11);
+    EXPECT_EQ(cad.Db().Entities().size(), entities);
+    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+
+    // Picked near its start: beyond it to -1000.
+    cad.user.Click({500, 1080}).Click({-1000, 500}).Escape();
+    RunCommand(area_command::kExtendToPoint);
+    groups = ReadGroups();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_NEAR(groups[0].minX, -1000, 1);
+    EXPECT_NEAR(groups[0].maxX, 6000, 1);
+
+    cad.user.Click({500, 1080}).Escape();
+    RunCommand(area_command::kExtendToPoint);
+    EXPECT_EQ(ReadGroups().size(), 1u);
+    EXPECT_EQ(cad.Db().Entities().size(), entities);
 }
 
 } // namespace
