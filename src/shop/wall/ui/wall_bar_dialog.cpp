@@ -45,8 +45,6 @@ constexpr int kAltColorOn = 5;
 constexpr QSize kShapePictureSize = kVBarTypePictureSize;
 constexpr int kTagShapeOn = 2;
 const QString kStar = QStringLiteral("*");
-/// Message 14 with the floor and the mark, in a box of the program's own.
-constexpr int kMemberNotFoundNotice = kProgramBoxNoticeOffset + 1;
 
 /// Prefers the entry with a trailing "*", which marks the building's choice.
 void SelectStarred(QComboBox* list, const QString& text)

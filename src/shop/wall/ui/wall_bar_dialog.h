@@ -4,6 +4,7 @@
 /// and names which it uses.
 #pragma once
 
+#include "core/notices.h"
 #include "shop/wall/ui/wall_shop_dialog.h"
 
 #include <QPoint>
@@ -73,6 +74,9 @@ struct WallBarControls {
     QTabBar* tabs = nullptr;
     QLabel* layoutPicture = nullptr;
 };
+
+/// Message 14 with the floor and the mark, in a box of the program's own: no wall type of the mark there.
+inline constexpr int kMemberNotFoundNotice = kProgramBoxNoticeOffset + 1;
 
 /// The pages of the shape picker that the dialogs open.
 namespace shape_page {

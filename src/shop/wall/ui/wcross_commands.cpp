@@ -1,0 +1,278 @@
+#include "shop/wall/ui/wcross_bar_dialog.h"
+
+#include "base/message_id.h"
+#include "base/messages.h"
+#include "base/program_caption.h"
+#include "cadlink/cad_link.h"
+#include "cadlink/drag_input.h"
+#include "cadlink/draw_requests.h"
+#include "cadlink/edit_requests.h"
+#include "cadlink/member_input.h"
+#include "cadlink/pick_requests.h"
+#include "cadlink/point_input.h"
+#include "cadlink/text_picks.h"
+#include "cadlink/view_requests.h"
+#include "core/app_core.h"
+#include "geometry/plane.h"
+#include "records/link_modes.h"
+#include "settings/std_settings_db.h"
+#include "shop/wall/ui/wall_shop_commands.h"
+#include "shop/wall/wall_shop_settings.h"
+#include "widgets/windows/message_boxes.h"
+
+namespace kestrane {
+
+namespace {
+
+const QStringList kMenuItems = {u"1. 교차 보강근 BOX"_qs, u"2. 교차 보강근 3/4P"_qs, u"3. 단부 보강근 2P"_qs,
+                                u"4. 개수 보강근"_qs,     u"5. 철근정보 표기"_qs,    u"6. Dummy 보강근"_qs,
+                                u"7. 규격별 선택수정"_qs};
+const QStringList kMenuKeywords = {u"1."_qs, u"2."_qs, u"3."_qs, u"4."_qs, u"5."_qs, u"6."_qs, u"7."_qs};
+const QString kCommandTitle = QStringLiteral("[벽체 보강근]");
+/// Dots smaller than this across are no bars.
+constexpr double kLeastDotSpan = 5;
+constexpr int kDotPreviewColor = 6;
+/// The bar-information command takes the picked point in its parameter's place.
+constexpr int kRunAtOnce = 0;
+
+/// The item of the previous run, which the menu offers first.
+int rememberedItem = CShopWallCrossBarDlg::kBoxItem;
+
+/// The kind that each geometry item makes.
+constexpr int KindOfItem(int item)
+{
+    switch (item) {
+    case CShopWallCrossBarDlg::kBoxItem:
+        return static_cast<int>(WallCrossKind::Box);
+    case CShopWallCrossBarDlg::kPointsItem:
+        return static_cast<int>(WallCrossKind::ThreeOrFourPoints);
+    case CShopWallCrossBarDlg::kEndLineItem:
+        return static_cast<int>(WallCrossKind::EndBars);
+    default:
+        return static_cast<int>(WallCrossKind::CountBars);
+    }
+}
+
+/// The centres of the dots inside a picked outline; nothing when a block reference lies among them.
+std::optional<PointList> CollectDots(const UcEntList& ents)
+{
+    PointList dots;
+    for (const UcEnt& ent : ents) {
+        if (ent.kind == EntKind::Insert)
+            return std::nullopt;
+        const Extents box = GetExtents(ent.points);
+        if (box.Width() <= kLeastDotSpan && box.Height() <= kLeastDotSpan)
+            continue;
+        if (auto centre = ent.GetCenterSize()) {
+            centre->z = 0;
+            dots.Add(*centre);
+        }
+    }
+    return dots;
+}
+
+void PostCommand(QWidget* target, int command)
+{
+    if (theCore)
+        theCore->PostCadRequestLater(target, command, kRunAtOnce, 0);
+}
+
+} // namespace
+
+void CShopWallCrossBarDlg::SetBox(const CrossingBox& box)
+{
+    cross_.face1 = UcCurve(box.a, box.b);
+    cross_.face2 = UcCurve(box.c, box.d);
+    SnapCurvePairToMarks(GetLink(), cross_.face1, cross_.face2);
+}
+
+bool CShopWallCrossBarDlg::PickBox(const UcPoint& start)
+{
+    const std::optional<LineSegment> corners =
+        GetRegionCorners(GetLink(), {.snap = kSnapEndAndIntersection, .base = start});
+    if (!corners)
+        return false;
+    SetBox(BoxFromCorners(corners->start, corners->end));
+    return true;
+}
+
+bool CShopWallCrossBarDlg::PickPoints(const UcPoint& start)
+{
+    UcCadLink& link = GetLink();
+    const std::optional<LineSegment> ab = GetTwoPoints(
+        link,
+        {.prompt = GetMessageText(Message::PickEndPoint), .snap = kSnapEndAndIntersection, .base = start});
+    if (!ab)
+        return false;
+    const PointReply third = GetPoint(link, {.snap = kSnapEndAndIntersection, .base = ab->end});
+    if (!third.point)
+        return false;
+    const PointReply fourth = GetPoint(link, {.snap = kSnapEndAndIntersection, .base = third.point});
+    // Enter alone leaves the box square to A-B; Escape ends the command.
+    if (!fourth.point && link.WasCancelled())
+        return false;
+    SetBox(BoxFromPoints(ab->start, ab->end, *third.point, fourth.point));
+    return true;
+}
+
+bool CShopWallCrossBarDlg::PickEndLine(const UcPoint& start)
+{
+    UcCadLink& link = GetLink();
+    const std::optional<LineSegment> line = GetTwoPoints(
+        link,
+        {.prompt = GetMessageText(Message::PickEndPoint), .snap = kSnapEndAndIntersection, .base = start});
+    if (!line)
+        return false;
+    const std::optional<LineSide> side =
+        PickLineSide(link, line->start, line->end, GetMessageText(Message::SelectBaseFace), true);
+    if (!side || *side == LineSide::On)
+        return false;
+    // The wall lies on the right of its end line.
+    cross_.face1 = SideSign(*side) < 0 ? UcCurve(line->end, line->start) : UcCurve(line->start, line->end);
+    UcCurve same = cross_.face1;
+    SnapCurvePairToMarks(link, cross_.face1, same);
+    cross_.face2 = cross_.face1;
+    return true;
+}
+
+bool CShopWallCrossBarDlg::ReadDotsAndText(const PointList& dots, UcEntId region)
+{
+    UcCadLink& link = GetLink();
+    HighlightEnts(link, EntSet(EntIdList{region}));
+    UcEntList preview;
+    for (UcPoint dot : dots) {
+        dot.z = 0;
+        preview.AddDot(dot, cross_.dotSize, kDotPreviewColor);
+    }
+    const std::optional<UcEntId> marker = ReplaceEntList(link, preview, UcEntId(), kTemporaryLayer);
+    const auto finish = [&] {
+        HighlightEnts(link, EntSet(EntIdList{region}), HighlightMode::Off);
+        if (marker)
+            EraseEntsAfter(link, *marker);
+    };
+    std::optional<PickedBarText> text;
+    for (;;) {
+        text = PickBarText(link);
+        if (!text) {
+            finish();
+            return false;
+        }
+        if (text->count == dots.GetCount())
+            break;
+    }
+    cross_.SetDefaults();
+    cross_.kind = static_cast<int>(WallCrossKind::CountBars);
+    cross_.bar = text->size;
+    GetWallShopSettings().NormalizeBarSize(cross_.bar, MemberKind::Any, 0);
+    const bool set = cross_.SetCountBarsFromPoints(dots, text->rotation);
+    finish();
+    return set;
+}
+
+bool CShopWallCrossBarDlg::RunCommandMenu(int param)
+{
+    UcCadLink& link = GetLink();
+    if (!link.CheckLink())
+        return false;
+    if (param == kEditSelected)
+        return EditSelection();
+    int item = std::clamp(param >= kBoxItem ? param : rememberedItem, kBoxItem, kBySizeItem);
+    std::optional<UcPoint> start;
+    PointList dots;
+    UcEntId region;
+    const QString keywords = u"|"_qs + kMenuKeywords.join(u' ');
+    while (item <= kBarInfoItem) {
+        ShowCommandBar(link, kCommandTitle, kMenuItems, item);
+        int keyword = 0;
+        if (item == kCountBarsItem) {
+            const UserSelection picked = PickEnt(link, GetMessageText(Message::SelectGroupPolygon) + keywords,
+                                                 {EntKind::LwPolyline, EntKind::Polyline, EntKind::Insert});
+            keyword = picked.keyword;
+            if (picked && picked.ents[0].kind != EntKind::Insert) {
+                region = picked.ents[0].handle;
+                const std::optional<UcEntList> inside = SelectEntsInsidePolyline(
+                    link, region, {EntKind::LwPolyline, EntKind::Polyline, EntKind::Circle, EntKind::Insert});
+                const std::optional<PointList> found = inside ? CollectDots(*inside) : std::nullopt;
+                if (inside && !found)
+                    ShowWarning(this, kProgramCaption, GetMessageText(Message::BlockSpotBarsUnsupported));
+                if (found && found->GetCount() > 1) {
+                    dots = *found;
+                    break;
+                }
+                continue;
+            }
+            if (!picked && keyword == 0 && link.WasCancelled()) {
+                rememberedItem = item;
+                CloseCommandBar(link);
+                return false;
+            }
+        } else {
+            const PointReply reply =
+                GetPointKeywords(link,
+                                 {.prompt = GetMessageText(Message::PickStartPoint) + keywords,
+                                  .snap = item == kBarInfoItem ? 97 : kSnapEndAndIntersection},
+                                 kMenuKeywords);
+            if (!reply) {
+                rememberedItem = item;
+                CloseCommandBar(link);
+                return false;
+            }
+            keyword = reply.keyword;
+            if (reply.point && item == kBarInfoItem) {
+                CloseCommandBar(link);
+                rememberedItem = kBarInfoItem;
+                PostCommand(this, wall_shop_command::kBarInformation);
+                return false;
+            }
+            if (reply.point) {
+                start = reply.point;
+                break;
+            }
+        }
+        if (keyword > 0)
+            item = keyword;
+    }
+    CloseCommandBar(link);
+    if (item == kDummyItem || item == kBySizeItem) {
+        rememberedItem = kBoxItem;
+        ShowCommandBarItem(link, kCommandTitle, kMenuItems[item - 1].section(u' ', 1));
+        PostCommand(this, item == kDummyItem ? wall_shop_command::kWallCrossDummy
+                                             : wall_shop_command::kSelectBySize);
+        return false;
+    }
+    rememberedItem = item;
+    return RunMenuItem(item, start.value_or(UcPoint())) || (item == kCountBarsItem && [&] {
+               if (!ReadDotsAndText(dots, region))
+                   return false;
+               InitForKind(KindOfItem(item));
+               SendDrawingEnv(link);
+               ShowOverCad();
+               return true;
+           }());
+}
+
+bool CShopWallCrossBarDlg::RunMenuItem(int item, const UcPoint& start)
+{
+    bool taken = false;
+    switch (item) {
+    case kBoxItem:
+        taken = PickBox(start);
+        break;
+    case kPointsItem:
+        taken = PickPoints(start);
+        break;
+    case kEndLineItem:
+        taken = PickEndLine(start);
+        break;
+    default:
+        return false;
+    }
+    if (!taken)
+        return false;
+    InitForKind(KindOfItem(item));
+    SendDrawingEnv(GetLink());
+    ShowOverCad();
+    return true;
+}
+
+} // namespace kestrane
