@@ -13,6 +13,7 @@
 #include "shop/wall/ui/spot_rebar_dialog.h"
 #include "shop/wall/ui/wall_bar_dialog.h"
 #include "shop/wall/ui/wall_tag_groups.h"
+#include "shop/wall/ui/wcross_bar_dialog.h"
 #include "shop/wall/vy_shop_wcross.h"
 #include "tags/ui/tag_group_commands.h"
 #include "widgets/windows/message_boxes.h"
@@ -146,6 +147,10 @@ void RegisterWallShopCommands(CommandTable& table)
     table.Register(MakeCommand(kSpotBars, QStringLiteral("점철근 배근"), kGroup, [](const CommandCall& call) {
         WallShopDialog::Open<CShopSpotRebarDlg>(CommandLink(), call.param1, call.parent);
     }));
+    table.Register(
+        MakeCommand(kWallCrossBars, QStringLiteral("벽체 보강근"), kGroup, [](const CommandCall& call) {
+            WallShopDialog::Open<CShopWallCrossBarDlg>(CommandLink(), call.param1, call.parent);
+        }));
     table.Register(
         MakeCommand(kChangeShapeType, QStringLiteral("수직근 타입변경"), kGroup, [](const CommandCall& call) {
             ChangeWallShapeTypeCommand(CommandLink(), call.param1, call.parent);

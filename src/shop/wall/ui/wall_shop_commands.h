@@ -12,9 +12,12 @@ class UcCadLink;
 namespace wall_shop_command {
 inline constexpr int kGroup = 21;
 inline constexpr int kSpotBars = 320;
+inline constexpr int kWallCrossBars = 333;
 inline constexpr int kChangeShapeType = 360;
 inline constexpr int kChangeTagShape = 369;
 inline constexpr int kWallCrossDummy = 370;
+inline constexpr int kBarInformation = 371;
+inline constexpr int kSelectBySize = 372;
 /// The shape-type change first selects the groups; with this it works on the command's selection.
 inline constexpr int kSelectGroups = -1;
 inline constexpr int kOnSelection = 0;

@@ -8,6 +8,7 @@
 #include "shop/wall/spot_path_extension.h"
 #include "shop/wall/ui/spot_group_extension.h"
 #include "shop/wall/ui/spot_rebar_dialog.h"
+#include "shop/wall/ui/wcross_bar_dialog.h"
 #include "shop/wall/vy_shop_spot.h"
 #include "shop/wall/vy_shop_wall_sadd.h"
 #include "shop/wall/vy_shop_wcross.h"
@@ -121,6 +122,7 @@ void RegisterWallShopTagGroups()
         handlers.changeTagShape = Replacing<bool>(ChangeSpotTagShape);
     });
     Update(TagGroup::WallCrossing, [](TagGroupHandlers& handlers) {
+        handlers.edit = OpenOnGroups<CShopWallCrossBarDlg>();
         handlers.changeShapeType = Replacing<int>(ChangeWallCrossShapeType);
         handlers.changeTagShape = Replacing<bool>(ChangeWallCrossTagShape);
         handlers.mirror = MirrorCrossingGroups;

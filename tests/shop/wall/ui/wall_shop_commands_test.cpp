@@ -108,10 +108,11 @@ TEST_F(WallShopCommands, ThePaletteGroupListsTheWallCommandsAndTheGroupsHaveThei
     std::vector<int> listed;
     for (const Command* command : table.GetGroup(kGroup))
         listed.push_back(command->number);
-    EXPECT_EQ(listed, (std::vector<int>{kSpotBars, kChangeShapeType, kChangeTagShape}));
+    EXPECT_EQ(listed, (std::vector<int>{kSpotBars, kWallCrossBars, kChangeShapeType, kChangeTagShape}));
     ASSERT_NE(table.Find(kWallCrossDummy), nullptr);
     EXPECT_EQ(table.Find(kWallCrossDummy)->group, 0);
     EXPECT_EQ(table.GetName(kSpotBars), u"점철근 배근"_s);
+    EXPECT_EQ(table.GetName(kWallCrossBars), u"벽체 보강근"_s);
 
     const TagGroupHandlers* spot = FindTagGroupHandlers(TagGroup::Spot);
     ASSERT_NE(spot, nullptr);
@@ -119,7 +120,7 @@ TEST_F(WallShopCommands, ThePaletteGroupListsTheWallCommandsAndTheGroupsHaveThei
                 spot->changeTagShape);
     const TagGroupHandlers* crossing = FindTagGroupHandlers(TagGroup::WallCrossing);
     ASSERT_NE(crossing, nullptr);
-    EXPECT_TRUE(crossing->changeShapeType && crossing->changeTagShape && crossing->mirror);
+    EXPECT_TRUE(crossing->edit && crossing->changeShapeType && crossing->changeTagShape && crossing->mirror);
 }
 
 TEST_F(WallShopCommands, TheTagShapeCommandDrawsTheGroupAgainAndOnlyThenErasesTheOldOne)
