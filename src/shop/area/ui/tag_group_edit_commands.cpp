@@ -6,12 +6,15 @@
 #include "cadlink/edit_requests.h"
 #include "cadlink/pick_requests.h"
 #include "cadlink/point_input.h"
+#include "cadlink/read_requests.h"
 #include "cadlink/view_requests.h"
 #include "cadlink/window_requests.h"
 #include "core/commands.h"
+#include "geometry/segments.h"
 #include "shop/area/area_group_commands.h"
 #include "shop/area/shop_rect.h"
 #include "shop/area/ui/area_commands.h"
+#include "tags/tag_xdata.h"
 #include "tags/ui/tag_group_commands.h"
 
 #include <QRegularExpression>
@@ -238,6 +241,58 @@ std::optional<UcEntList> SelectBoundaries(UcCadLink& link, int& choice)
 
 } // namespace
 
+namespace {
+
+enum class ExtendKeyword : int { Fence = 1, Diameter = 2 };
+
+/// Where the fence first crosses the bar line.
+std::optional<UcPoint> FindFenceCrossing(PointSpan fence, PointSpan bar)
+{
+    for (std::size_t f = 0; f + 1 < fence.size(); ++f) {
+        for (std::size_t b = 0; b + 1 < bar.size(); ++b) {
+            if (const std::optional<UcPoint> at =
+                    GetLineIntersection(fence[f], fence[f + 1], bar[b], bar[b + 1], LineExtent::Segments))
+                return at;
+        }
+    }
+    return std::nullopt;
+}
+
+/// The groups whose bar lines a fence drawn by the user crosses, each extended on the side of its crossing.
+void AddFencedGroups(UcCadLink& link, UcEntList& tags, PointList& points)
+{
+    const std::optional<PolylineReply> fence = InputPolyline(link, {.snap = kNoObjectSnap});
+    if (!fence || fence->points.GetCount() < 2)
+        return;
+    const std::optional<UcEntList> crossed =
+        SelectEntsOnFence(link, fence->points, {EntKind::Polyline, EntKind::LwPolyline});
+    if (!crossed)
+        return;
+    EntIdList added;
+    for (const UcEnt& bar : *crossed) {
+        if (bar.firstRelated.IsNone())
+            continue;
+        const std::optional<UcPoint> at = FindFenceCrossing(fence->points, bar.points);
+        const std::optional<UcEntList> group =
+            at ? ReadGroupEnts(link, bar.firstRelated,
+                               {.application = kTagApplication, .onlyWithXData = true}, {EntKind::Insert})
+               : std::nullopt;
+        if (!group)
+            continue;
+        for (const UcEnt& tag : *group) {
+            if (GetTagGroupCode(tag) == TagGroup::None || tags.FindByHandle(tag.handle))
+                continue;
+            tags.Add(tag, group->GetEntLayer(tag));
+            points.Add(*at);
+            added.Add(tag.handle);
+        }
+    }
+    if (!added.IsEmpty())
+        HighlightEnts(link, EntSet(added));
+}
+
+} // namespace
+
 void ExtendToBoundariesCommand(UcCadLink& link)
 {
     int choice = lastExtendChoice;
@@ -251,12 +306,16 @@ void ExtendToBoundariesCommand(UcCadLink& link)
     UcEntList tags;
     PointList points;
     const TagGroupPick pick{.prompt = GetPromptText(Message::PickBarLineExtension) +
-                                      QStringLiteral(" [s=select dia] : "),
-                            .keywords = QStringLiteral(" |s"),
+                                      QStringLiteral(" [f=fence, s=select dia] : "),
+                            .keywords = QStringLiteral(" |f s"),
                             .barPolylines = true};
     for (;;) {
         TagGroupSelection picked = SelectTagGroups(link, pick);
-        if (picked.keyword == kTagGroupKeywordBase + 1) {
+        if (picked.keyword == kTagGroupKeywordBase + static_cast<int>(ExtendKeyword::Fence)) {
+            AddFencedGroups(link, tags, points);
+            continue;
+        }
+        if (picked.keyword == kTagGroupKeywordBase + static_cast<int>(ExtendKeyword::Diameter)) {
             const std::optional<int> diameter = InputInt(
                 link, GetPromptText(Message::EnterBarSize) + QStringLiteral(" [10,13,16,19..] <13> : "),
                 kProposedDiameter);

@@ -394,6 +394,20 @@ TEST_F(AreaCommands, ExtendTakesTheBarsToTheBoundaryOnTheSideOfThePick)
     EXPECT_GT(groups[0].maxX, 5160 + 1);
 }
 
+TEST_F(AreaCommands, AFenceAcrossTheBarLinesPicksTheGroupsToExtend)
+{
+    DrawRectangle(0, 200);
+    cad.InCommand([&] { DrawPolyline(cad.link, PointList{{7000, -500}, {7000, 2660}}, false, 7); });
+    // The boundary, Enter, "f" and a fence across the bar line near its finish, Enter, Enter.
+    cad.user.Click({7000, 1000}).Enter().Type(u"f"_s).Click({4000, 500}).Click({4000, 1500}).Enter().Enter();
+    RunCommand(area_command::kExtendToBoundaries);
+    const std::vector<GroupInfo> groups = ReadGroups();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_NEAR(groups[0].minX, 0, 1);
+    EXPECT_NEAR(groups[0].maxX, 7000, 1);
+    EXPECT_TRUE(cad.user.IsSpent());
+}
+
 TEST_F(AreaCommands, MergeJoinsTwoGroupsThatContinueOneAnother)
 {
     DrawRectangle(0, 200);
