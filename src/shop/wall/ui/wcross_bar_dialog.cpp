@@ -344,15 +344,30 @@ void CShopWallCrossBarDlg::ResetBars()
 
 void CShopWallCrossBarDlg::TakeUserCounts(const QString& answer)
 {
-    if (!answer.contains(u'x', Qt::CaseInsensitive))
+    if (!answer.contains(u'x', Qt::CaseInsensitive)) {
+        DrawPreviewPicture();
+        UpdateControls();
         return;
+    }
+    // An answer whose sides are no numbers keeps the counts, but the list is shown again all the same.
     if (const auto counts = ParseCountAnswer(answer); counts && ApplyCountAnswer(cross_, *counts)) {
-        InsertCountPair(countPairs_, {(*counts)[0].value, (*counts)[1].value});
+        const CountPair pair{(*counts)[0].value, (*counts)[1].value};
+        InsertCountPair(countPairs_, pair);
         std::vector<CountPair> own = ReadCountList(countListPath_);
-        InsertCountPair(own, {(*counts)[0].value, (*counts)[1].value});
+        InsertCountPair(own, pair);
         if (!countListPath_.isEmpty())
             WriteCountList(countListPath_, own);
     }
+    TakeCounts();
+}
+
+void CShopWallCrossBarDlg::TakeCounts()
+{
+    if (!cross_.IsEndBars()) {
+        cross_.countTop = cross_.countBottom;
+        cross_.countRight = cross_.countLeft;
+    }
+    ResetBars();
 }
 
 void CShopWallCrossBarDlg::OnCountChanged()
@@ -360,15 +375,10 @@ void CShopWallCrossBarDlg::OnCountChanged()
     const QString item = countList_->currentText();
     if (item == kUserItem) {
         CSetDlg input(InputMode::Text, kUserPrompt, FormatCurrentCounts(cross_), this);
-        const bool answered = input.exec() == QDialog::Accepted;
-        const QString answer = input.value.toLower();
-        if (!answered || !answer.contains(u'x')) {
-            DrawPreviewPicture();
-            UpdateControls();
-            return;
-        }
-        TakeUserCounts(answer);
-    } else if (const auto counts = ParseCountAnswer(item)) {
+        TakeUserCounts(input.exec() == QDialog::Accepted ? input.value.toLower() : QString());
+        return;
+    }
+    if (const auto counts = ParseCountAnswer(item)) {
         if (cross_.IsEndBars()) {
             cross_.endCount = (*counts)[0].value;
             cross_.endRows = (*counts)[1].value;
@@ -377,11 +387,7 @@ void CShopWallCrossBarDlg::OnCountChanged()
             cross_.countLeft = (*counts)[1].value;
         }
     }
-    if (!cross_.IsEndBars()) {
-        cross_.countTop = cross_.countBottom;
-        cross_.countRight = cross_.countLeft;
-    }
-    ResetBars();
+    TakeCounts();
 }
 
 void CShopWallCrossBarDlg::OnBarsSelected()

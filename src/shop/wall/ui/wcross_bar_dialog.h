@@ -64,7 +64,7 @@ public:
     void OnThreshold();
     void OnSideChecked();
     void OnAllCovers();
-    /// The counts of a "USER" answer; nothing happens for an answer without "x".
+    /// The counts of a "USER" answer, then the bars laid again; an answer without "x" changes nothing.
     void TakeUserCounts(const QString& answer);
 
 protected:
@@ -95,6 +95,8 @@ private:
     void ReadSides();
     void ReadMark();
     void ResetBars();
+    /// The counts of one side to the other, the bars laid again.
+    void TakeCounts();
     void DrawPreviewPicture();
     bool AllBarsSelected() const;
     bool AnyUShape(bool all) const;

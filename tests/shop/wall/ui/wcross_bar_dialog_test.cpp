@@ -14,6 +14,7 @@
 #include "tags/tag_xdata.h"
 #include "tags/ui/tag_group_commands.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>
@@ -295,6 +296,45 @@ TEST(WallCrossBarDialog, ThePickedGroupOpensForEditAndCancelKeepsItAsItWas)
     });
     EXPECT_EQ(ReadDots(cad).size(), before.size());
     EXPECT_EQ(ReadGroupTags(cad).GetCount(), 1);
+}
+
+TEST(WallCrossBarDialog, AnEndLineWithTheWallOnItsLeftIsTurnedSoThatTheWallLiesOnItsRight)
+{
+    TestCad cad;
+    TestBuilding building;
+    // From (0,0) up to (0,200), the wall on the left of that way.
+    cad.user.Click({0, 0}).Click({0, 200}).Click({-100, 100});
+    Dialog dialog = OpenItem(cad, CShopWallCrossBarDlg::kEndLineItem);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_NEAR(dialog->Cross().face1.start.y, 200, 1e-6);
+    EXPECT_NEAR(dialog->Cross().face1.end.y, 0, 1e-6);
+    EXPECT_TRUE(dialog->Cross().IsEndBars());
+    cad.InCommand([&] { dialog.reset(); });
+}
+
+TEST(WallCrossBarDialog, ASideUncheckedKeepsTwoBarsAndOneCoverTypedWithAllGoesToAllFour)
+{
+    TestCad cad;
+    TestBuilding building;
+    Dialog dialog = OpenBox(cad);
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    dialog->TakeUserCounts(u"4 x 4"_s);
+    VyShopWCross& cross = dialog->Cross();
+    ASSERT_EQ(cross.countBottom, 4);
+    Click(*dialog, "bottomCheck");
+    EXPECT_EQ(cross.countBottom, 2);
+    EXPECT_EQ(cross.countTop, 4);
+    EXPECT_EQ(Find<QListWidget>(*dialog, "barList")->count(), cross.CountBars());
+
+    ASSERT_TRUE(Find<QCheckBox>(*dialog, "allCoversCheck")->isChecked());
+    Type(*dialog, "coverTopList", u"45"_s);
+    dialog->OnSideChecked();
+    EXPECT_EQ(cross.cover, 45);
+    EXPECT_EQ(cross.coverTop, 45);
+    EXPECT_EQ(cross.endGapStart, 45);
+    EXPECT_EQ(cross.endGapEnd, 45);
+    cad.InCommand([&] { dialog.reset(); });
 }
 
 } // namespace
