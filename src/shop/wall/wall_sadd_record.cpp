@@ -10,6 +10,7 @@
 #include "shop/wall/wall_shop_settings.h"
 #include "tags/tag_xdata.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kestrane {
@@ -19,8 +20,8 @@ using IntField = int& (*)(VyShopWallSAdd&);
 
 #define SADD_FIELD(expr) [](VyShopWallSAdd& s) -> int& { return s.expr; }
 
-/// The record's ints of every version, `hookA` to `tierSpacing`.
-constexpr std::array<IntField, 16> kRecordFields = {
+/// The drawing options that every stored form keeps first, `hookA` to `barColor`.
+constexpr std::array<IntField, 13> kOptionFields = {
     SADD_FIELD(hookA),
     SADD_FIELD(lengthB),
     SADD_FIELD(hookC),
@@ -34,10 +35,21 @@ constexpr std::array<IntField, 16> kRecordFields = {
     SADD_FIELD(showHorizontalSpacing),
     SADD_FIELD(hookSymbolLength),
     SADD_FIELD(barColor),
-    SADD_FIELD(tierCount),
-    SADD_FIELD(alongSpacing),
-    SADD_FIELD(tierSpacing),
 };
+
+template <std::size_t... Sizes>
+constexpr auto Join(const std::array<IntField, Sizes>&... parts)
+{
+    std::array<IntField, (Sizes + ...)> joined{};
+    std::size_t next = 0;
+    ((std::copy(parts.begin(), parts.end(), joined.begin() + next), next += parts.size()), ...);
+    return joined;
+}
+
+/// The record's ints of every version, `hookA` to `tierSpacing`.
+constexpr auto kRecordFields =
+    Join(kOptionFields,
+         std::array<IntField, 3>{SADD_FIELD(tierCount), SADD_FIELD(alongSpacing), SADD_FIELD(tierSpacing)});
 
 /// The record's ints from version 2 on.
 constexpr std::array<IntField, 6> kSpacingFields = {
@@ -46,54 +58,16 @@ constexpr std::array<IntField, 6> kSpacingFields = {
 };
 
 /// The settings file's ints, in their order.
-constexpr std::array<IntField, 17> kSettingsFields = {
-    SADD_FIELD(hookA),
-    SADD_FIELD(lengthB),
-    SADD_FIELD(hookC),
-    SADD_FIELD(reserved),
-    SADD_FIELD(scale),
-    SADD_FIELD(lineWidth),
-    SADD_FIELD(showTagSign),
-    SADD_FIELD(showTagMemberName),
-    SADD_FIELD(tagShape),
-    SADD_FIELD(shortTag),
-    SADD_FIELD(showHorizontalSpacing),
-    SADD_FIELD(hookSymbolLength),
-    SADD_FIELD(barColor),
-    SADD_FIELD(tierSpacing),
-    SADD_FIELD(startGap),
-    SADD_FIELD(endGap),
-    SADD_FIELD(spacing),
-};
+constexpr auto kSettingsFields =
+    Join(kOptionFields, std::array<IntField, 4>{SADD_FIELD(tierSpacing), SADD_FIELD(startGap),
+                                                SADD_FIELD(endGap), SADD_FIELD(spacing)});
 
 /// What a selection merges and an edit applies: the grade, the diameter and the 22 ints from `hookA` to
 /// `byCount`.
-constexpr std::array<IntField, 24> kMergedFields = {
-    SADD_FIELD(barSize.grade),
-    SADD_FIELD(barSize.diameter),
-    SADD_FIELD(hookA),
-    SADD_FIELD(lengthB),
-    SADD_FIELD(hookC),
-    SADD_FIELD(reserved),
-    SADD_FIELD(scale),
-    SADD_FIELD(lineWidth),
-    SADD_FIELD(showTagSign),
-    SADD_FIELD(showTagMemberName),
-    SADD_FIELD(tagShape),
-    SADD_FIELD(shortTag),
-    SADD_FIELD(showHorizontalSpacing),
-    SADD_FIELD(hookSymbolLength),
-    SADD_FIELD(barColor),
-    SADD_FIELD(tierCount),
-    SADD_FIELD(alongSpacing),
-    SADD_FIELD(tierSpacing),
-    SADD_FIELD(bySpacing),
-    SADD_FIELD(startGap),
-    SADD_FIELD(endGap),
-    SADD_FIELD(spacing),
-    SADD_FIELD(barCount),
-    SADD_FIELD(byCount),
-};
+constexpr auto kMergedFields =
+    Join(std::array<IntField, 2>{SADD_FIELD(barSize.grade), SADD_FIELD(barSize.diameter)}, kRecordFields,
+         kSpacingFields);
+static_assert(kRecordFields.size() == 16 && kSettingsFields.size() == 17 && kMergedFields.size() == 24);
 
 #undef SADD_FIELD
 
