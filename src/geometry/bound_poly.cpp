@@ -109,6 +109,12 @@ std::optional<UcDblLine> ReadAsFaces(const PointList& corners)
 
 } // namespace
 
+int XBoundPoly::GetEdgeCount() const
+{
+    const std::size_t vertices = WithoutClosingPoint(points).size();
+    return vertices < 3 ? 0 : static_cast<int>(vertices);
+}
+
 std::optional<VertexHit> XBoundPoly::FindVertex(const UcPoint& p, double tolerance, bool onSegment) const
 {
     for (int i = 0; i < points.GetCount(); ++i) {

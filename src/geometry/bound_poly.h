@@ -2,6 +2,7 @@
 #pragma once
 
 #include "geometry/dbl_line.h"
+#include "geometry/end_face_range.h"
 
 #include <vector>
 
@@ -33,10 +34,16 @@ struct XBoundPoly {
 
     /// With the bulges in z.
     PointList points;
+    /// How bars end at its edges, where a member keeps that; empty otherwise.
+    EndFaceBlock endFaces;
 
     XBoundPoly() = default;
     explicit XBoundPoly(PointSpan outline) : points(outline) {}
     void InitFromPoints(PointSpan outline) { points = PointList(outline); }
+    /// Closed: the vertices less the closing one.
+    int GetEdgeCount() const;
+    /// One end-hook range over all edges in each list of `endFaces`.
+    void ResetEndFaces() { endFaces = EndFaceBlock::ForEdges(GetEdgeCount()); }
 
     /// The first vertex at `p` or, with `onSegment`, an earlier segment through it.
     std::optional<VertexHit> FindVertex(const UcPoint& p, double tolerance = kVertexTolerance,

@@ -1,0 +1,128 @@
+/// The reinforcement of a four-edge slab: the slabs it covers, a snapshot of the building's slab options
+/// taken for each drawing, the options of the slab rebar drawing that the building keeps in "Shop4Slab",
+/// the girders and columns that carry the slab, and the maker into which its plans are drawn. Millimetres.
+#pragma once
+
+#include "cadlink/ent_make.h"
+#include "members/slab/qo_4slab.h"
+#include "model/rb_object.h"
+
+namespace kestrane {
+
+struct PourArea;
+struct RbShopInfo;
+class UcCadLink;
+
+/// The building's slab options as a drawing takes them; not stored.
+struct SlabOptionCopies {
+    /// "슬라브 연속조건": bars are laid apart where regions lie at least this far apart.
+    int continuityLimit = 0;
+    /// "변화구간 Delta".
+    int deltaZone = 0;
+    /// "첫단거리 (S1)"; `kHalfSpacing` for half a spacing.
+    int firstBarDistance = 0;
+    /// "상부근 적용두께": top-bar lengths apply from this thickness on.
+    int topBarThickness = 0;
+    /// "커트바 처리".
+    int cutBarMode = 0;
+
+    bool operator==(const SlabOptionCopies&) const = default;
+};
+
+/// How the slab's rebar plans are drawn, kept per building in "Shop4Slab".
+struct SlabShopOptions {
+    /// Zone lines nearer than this are merged.
+    double zoneTol = 50.0;
+    /// Narrower zones are dropped.
+    double minZone = 500.0;
+    /// 0 none; 1 "Arrow ->" with "Single"; 2 without "Single"; 11 with "Single" and "Arrow 태그좌측".
+    int arrowMode = 1;
+    /// "태그형상".
+    int tagShape = 1;
+    /// "철근선 두께".
+    int barLineWidthOn = 1;
+    /// In hundredths: 50 is 0.50.
+    int barLineWidth = 50;
+    /// "45후크".
+    int hook45 = 0;
+    /// "가이드 라인".
+    int guideLine = 0;
+    /// "이음 DIM 표시".
+    int lapDim = 0;
+    /// "비정형 별도작도": irregular bars get plans of their own.
+    int irregularSeparate = 0;
+    /// 0 "중앙부 구간을\n충실히 배근", 1 "중앙부/단부\n균등 배분".
+    int middleSpread = 0;
+    /// "태그부호".
+    int tagMark = 1;
+    /// "배근도 축척".
+    int drawScale = 100;
+
+    bool operator==(const SlabShopOptions&) const = default;
+};
+
+class Rb4Slab : public RbObjectOf<Rb4Slab, Qo4Slab> {
+public:
+    static constexpr int kVersion = 1;
+    /// The archive "Shop4Slab" begins with this and its version.
+    static constexpr QStringView kShopInfoTag = u"SHOP_INFO_";
+    static constexpr int kShopInfoVersion = 3;
+    /// How near a region's side must lie to a girder's face to rest on it.
+    static constexpr double kSupportTolerance = 2;
+    /// How far round the regions supports are looked for.
+    static constexpr double kSupportMargin = 200;
+
+    Rb4Slab();
+    Rb4Slab(const Rb4Slab& other);
+    Rb4Slab& operator=(const Rb4Slab& other);
+    ~Rb4Slab() override;
+
+    SlabOptionCopies slabOptions;
+    SlabShopOptions shopOptions;
+    /// The plans, as they are assembled.
+    QoEntMake drawing;
+    /// Kind 5 and kind 6 members of the floor around the slab; not owned.
+    UcArrayTemplate<QoObject*> supportGirders;
+    UcArrayTemplate<QoObject*> supportColumns;
+
+    void Write(UcTypedBuffer& out, bool withMembers) const override;
+    void Read(TypedReader& in) override;
+    void ClearGeometry() override { ClearSupports(); }
+    void ClearBars() override { ClearSupports(); }
+    /// The slab is drawn through its own drawing command, not with the floor's members.
+    void Draw(UcEntList&, const QString&) override {}
+
+    // Options.
+
+    void ResetShopInfo() { shopOptions = {}; }
+    /// From the current building's slab options; a key that is missing gives 0.
+    void LoadSlabOptions();
+    /// False when the file cannot be written.
+    bool WriteShopInfo(const QString& path) const;
+    /// False when the file cannot be read or is not of this kind; what was read before a short end stays.
+    bool ReadShopInfo(const QString& path);
+
+    // Supports.
+
+    void ClearSupports();
+    /// The floor's girders and columns around the slab: in the host's command context those drawn there,
+    /// moved onto their entities, else those whose outline meets the regions' box. True when every region
+    /// has a side on a girder.
+    bool CollectSupports(UcCadLink* link);
+    /// Whether every region has a side on one of `supportGirders`.
+    bool CheckRegionSupports() const;
+    /// Shows or hides the drawn supports.
+    void ShowSupports(UcCadLink& link, int mode) const;
+    /// The first girder with a face through the point.
+    QoObject* FindGirderAtPoint(const UcPoint& p, double tolerance) const;
+    /// The first girder with a face through the curve's middle and a face on the curve's line.
+    QoObject* FindGirderAlongCurve(const UcCurve& curve, double tolerance) const;
+
+    /// The lap in force where the bars run on over the edge of a pour area into a later pour; 0 elsewhere.
+    static int GetPourEdgeLap(const PourArea& area, int edge, const RbShopInfo& context);
+};
+
+/// The member of the list whose id the entity's link for the kind of the list's first member names.
+QoObject* FindMemberOfEntity(std::span<QoObject* const> members, const UcEnt& entity);
+
+} // namespace kestrane
