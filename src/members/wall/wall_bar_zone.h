@@ -102,6 +102,10 @@ struct WallBarEnd {
     int spliceCode = 0;
 
     bool operator==(const WallBarEnd&) const = default;
+    /// Folds another selected end into this edit record: a value that differs becomes `kMixedValue`.
+    void MergeForEdit(const WallBarEnd& other);
+    /// Takes every value of the edited end that is not `kMixedValue`.
+    void ApplyEdit(const WallBarEnd& edited);
     /// The eight values, without a version.
     void WriteValues(UcTypedBuffer& out) const;
     void ReadValues(TypedReader& in);
@@ -127,6 +131,13 @@ struct WallBarGroup {
     int spare = 0;
 
     bool operator==(const WallBarGroup&) const = default;
+
+    /// Folds another selected group into this edit record: a count or width that differs becomes
+    /// `kMixedValue`, a grade or a diameter 0; the ends stay the first group's.
+    void MergeForEdit(const WallBarGroup& other);
+    /// Takes the defined counts, grade and diameter of an edit record (a diameter of `kWallBar` too), and its
+    /// width only where this group has one: a group placed by count keeps none. The ends stay.
+    void ApplyMerged(const WallBarGroup& merged);
 
     /// The bars of the ring of four sides, each corner counted once.
     int GetBarNumber() const;

@@ -54,6 +54,34 @@ constexpr int CrossClass(int digit)
 {
     return digit == kCrossing1 ? 1 : digit == kCrossing2 ? 2 : 0;
 }
+/// The end type that the option page offers as 10 for the start: a closed loop with a lap, coded
+/// `kHookedHoop`.
+inline constexpr int kLoopWithLapType = 10;
+
+/// The end type of one end as the option page shows it: 8 and 9 stand for the whole zone, and
+/// `kHookedHoop` for a start of `kLoopWithLapType`.
+constexpr int EndType(int code, bool start)
+{
+    if (code == kHookedHoop)
+        return start ? kLoopWithLapType : kFree;
+    return Digit(code, start);
+}
+
+/// The code with one end's type chosen: a hairpin code starts again from 0; a wrapped end beside a
+/// bent or wrapped one closes both ends; a hairpin or a loop takes the whole zone; the loop with a lap
+/// is its own code; any other type replaces the end's digit.
+constexpr int SetEndType(int code, bool start, int type)
+{
+    if (type == kLoopWithLapType)
+        return kHookedHoop;
+    if (code == kHookedHoop || Digit(code, true) == kHairpin || Digit(code, false) == kHairpin)
+        code = 0;
+    if (type == kWrapped)
+        return Digit(code, !start) >= kWrapped ? kClosedBothEnds : WithDigit(code, start, kWrapped);
+    if (type == kHairpin || type == kLoop)
+        return start ? type * 10 : type;
+    return WithDigit(code, start, type);
+}
 } // namespace horz_end
 
 } // namespace kestrane

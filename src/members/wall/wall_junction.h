@@ -25,10 +25,41 @@ struct WallJunctionBars {
     static constexpr int kFirstSwitch = 5;
     static constexpr int kLastSwitch = 10;
 
+    /// The bars by their places.
+    enum Bar : int { kHorzBar, kVertBar, kDiagBar };
+    /// The values by their places: the anchorages, the fixed lengths (0 from the anchorage), the switches
+    /// of the sides and the corners, and the counts.
+    enum Value : int {
+        kHorzAnchorage,
+        kVertAnchorage,
+        kDiagAnchorage,
+        kXLength,
+        kYLength,
+        kTop,
+        kBottom,
+        kLeft,
+        kRight,
+        kUpperDiagonals,
+        kLowerDiagonals,
+        kHorzCount,
+        kVertCount,
+        kDiagCount,
+    };
+    /// What a value holds in an edit record of several openings that differ in it: -1, or 0 for a count.
+    /// A bar that differs has the diameter 0.
+    static constexpr int GetMixedMarker(int value) { return value >= kHorzCount ? 0 : -1; }
+
     std::array<UcBarSize, 3> bars{kDefaultBar, kDefaultBar, kDefaultBar};
     std::array<int, kValueCount> values{700, 300, 300, 0, 0, 0, 0, 0, 0, 0, 0, 2, 2, 2};
 
     bool operator==(const WallJunctionBars&) const = default;
+
+    int& operator[](Value value) { return values[static_cast<std::size_t>(value)]; }
+    int operator[](Value value) const { return values[static_cast<std::size_t>(value)]; }
+    /// Folds another selected opening's bars into this edit record, marking what differs.
+    void MergeForEdit(const WallJunctionBars& other);
+    /// Takes every bar and value of the edit record that is not marked as differing.
+    void ApplyEdit(const WallJunctionBars& edited);
     void Write(UcTypedBuffer& out) const;
     void Read(TypedReader& in);
 };
