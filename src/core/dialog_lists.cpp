@@ -105,9 +105,4 @@ QStringList GetBarSizeList(MemberKind kind, bool wires)
     return MarkBarSizeList(std::move(entries), CurrentSettings(), kind, wires);
 }
 
-QString RemoveUnusedMark(const QString& entry)
-{
-    return entry.endsWith(kUnusedMark) ? entry.chopped(1) : entry;
-}
-
 } // namespace kestrane

@@ -3,15 +3,13 @@
 #pragma once
 
 #include "base/member_kind.h"
+#include "widgets/forms/unused_mark.h"
 
 #include <QStringList>
 
 namespace kestrane {
 
 class StdSettingsDB;
-
-/// What marks an entry that the building does not use.
-inline constexpr QChar kUnusedMark = u'*';
 
 /// Fck in MPa, as "%d".
 QStringList GetFckList(MemberKind kind);
@@ -23,8 +21,5 @@ QStringList GetBarSizeList(MemberKind kind, bool wires);
 QStringList MarkFckList(QStringList entries, const StdSettingsDB* settings, MemberKind kind);
 QStringList MarkSteelGradeList(QStringList entries, const StdSettingsDB* settings, MemberKind kind);
 QStringList MarkBarSizeList(QStringList entries, const StdSettingsDB* settings, MemberKind kind, bool wires);
-
-/// The list's entries without their marks, as the user picks them.
-QString RemoveUnusedMark(const QString& entry);
 
 } // namespace kestrane

@@ -1,6 +1,7 @@
 #include "model/member_id.h"
 
 #include <QDateTime>
+#include <QString>
 
 namespace kestrane {
 
@@ -17,6 +18,31 @@ MemberId MemberId::New()
         ++counter;
     }
     return {static_cast<std::int32_t>(lastSecond), counter};
+}
+
+namespace {
+
+constexpr QChar kIdSeparator = u'_';
+
+} // namespace
+
+QString FormatMemberId(MemberId id)
+{
+    return QStringLiteral("%1%2%3").arg(id.low).arg(kIdSeparator).arg(id.high);
+}
+
+std::optional<MemberId> ParseMemberId(const QString& text)
+{
+    const qsizetype at = text.indexOf(kIdSeparator);
+    if (at < 0)
+        return std::nullopt;
+    bool lowOk = false;
+    bool highOk = false;
+    const int low = text.left(at).trimmed().toInt(&lowOk);
+    const int high = text.mid(at + 1).trimmed().toInt(&highOk);
+    if (!lowOk || !highOk)
+        return std::nullopt;
+    return MemberId{low, high};
 }
 
 } // namespace kestrane

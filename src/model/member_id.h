@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
+
+class QString;
 
 namespace kestrane {
 
@@ -29,6 +32,11 @@ struct MemberId {
     constexpr bool IsNone() const { return low == 0 && high == 0; }
     friend constexpr auto operator<=>(const MemberId&, const MemberId&) = default;
 };
+
+/// "low_high", as lists and tags name a member.
+QString FormatMemberId(MemberId id);
+/// Nothing for a text without "_" or with a part that is no number.
+std::optional<MemberId> ParseMemberId(const QString& text);
 
 } // namespace kestrane
 

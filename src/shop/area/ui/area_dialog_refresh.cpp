@@ -9,6 +9,7 @@
 #include "widgets/controls/coupler_combo.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/unused_mark.h"
 
 namespace kestrane {
 
@@ -26,29 +27,16 @@ void ShowNumber(QWidget* control, int value)
     SetCtrlNumberOrBlank(control, value, kMixed);
 }
 
-/// Selects `text`, or the same entry marked as unused by the building.
-void SelectStarred(QComboBox* list, const QString& text)
-{
-    int index = FindComboString(list, text);
-    if (index < 0)
-        index = FindComboString(list, text + kUnusedMark);
-    if (index < 0) {
-        list->addItem(text);
-        index = list->count() - 1;
-    }
-    list->setCurrentIndex(index);
-}
-
 void ShowBarSize(QComboBox* grades, QComboBox* diameters, const UcBarSize& size)
 {
     if (size.grade == kMixed)
         grades->setCurrentIndex(-1);
     else
-        SelectStarred(grades, FormatSteelGrade(size.grade));
+        SetComboTextStarred(grades, FormatSteelGrade(size.grade));
     if (size.diameter == kMixed || size.diameter <= 0)
         diameters->setCurrentIndex(-1);
     else
-        SelectStarred(diameters, QString::number(size.diameter));
+        SetComboTextStarred(diameters, QString::number(size.diameter));
 }
 
 /// "정착" and "이음" for the length codes.
@@ -131,7 +119,7 @@ void CShopRectRebarDlg::RefreshBarOptions()
     if (a.fck == kMixed)
         ui.fckList->setCurrentIndex(-1);
     else
-        SelectStarred(ui.fckList, QString::number(a.fck));
+        SetComboTextStarred(ui.fckList, QString::number(a.fck));
     ShowNumber(ui.lapEdit, a.lapLength);
     ShowNumber(ui.secondLapEdit, a.secondLap);
     SelectComboNumberOrNone(ui.orderList, a.orderLength, kMixed);

@@ -25,6 +25,7 @@
 #include "widgets/controls/color_button.h"
 #include "widgets/controls/coupler_combo.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/unused_mark.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <QTabBar>
@@ -45,31 +46,6 @@ constexpr int kAltColorOn = 5;
 constexpr QSize kShapePictureSize = kVBarTypePictureSize;
 constexpr int kTagShapeOn = 2;
 const QString kStar = QStringLiteral("*");
-
-/// Prefers the entry with a trailing "*", which marks the building's choice.
-void SelectStarred(QComboBox* list, const QString& text)
-{
-    if (text.isEmpty()) {
-        list->setCurrentIndex(-1);
-        if (list->isEditable())
-            list->setEditText({});
-        return;
-    }
-    int index = list->findText(text + kStar);
-    if (index < 0)
-        index = list->findText(text);
-    list->setCurrentIndex(index);
-    if (index < 0 && list->isEditable())
-        list->setEditText(text);
-}
-
-QString UnstarredText(const QComboBox* list)
-{
-    QString text = list->currentText().trimmed();
-    if (text.endsWith(kStar))
-        text.chop(1);
-    return text;
-}
 
 QString NumberText(int value)
 {
@@ -262,7 +238,7 @@ void WallBarDialog::ShowFloor()
     ui_.floorList->setCurrentIndex(floorIndex);
     ui_.storeyLabel->setText(spot.floor == kFoundationFloor ? u"기초 :"_qs : u"층고 : "_qs);
     ShowNumber(ui_.storeyEdit, spot.storeyHeight);
-    SelectStarred(ui_.fckList, NumberText(spot.fck));
+    SetComboTextStarred(ui_.fckList, NumberText(spot.fck));
     // A hidden mark shows without its "*"; marks that differ show blank.
     ui_.markEdit->setText(spot.mark.startsWith(kStar) ? spot.mark.mid(1) : spot.mark);
 }
@@ -277,7 +253,7 @@ void WallBarDialog::ReadFloor()
         spot.mark = mark;
     if (ui_.floorList->currentIndex() >= 0)
         spot.floor = ui_.floorList->currentData().toInt();
-    if (const QString fck = UnstarredText(ui_.fckList); !fck.isEmpty())
+    if (const QString fck = GetComboTextUnstarred(ui_.fckList); !fck.isEmpty())
         spot.fck = fck.toInt();
 }
 
@@ -287,12 +263,12 @@ void WallBarDialog::ShowBarSizes(bool second)
         grade->setEnabled(on);
         size->setEnabled(on);
         if (!on) {
-            SelectStarred(grade, {});
-            SelectStarred(size, {});
+            SetComboTextStarred(grade, {});
+            SetComboTextStarred(size, {});
             return;
         }
-        SelectStarred(grade, bar.grade == kSpotValueDiffers ? QString() : bar.GetGradeText());
-        SelectStarred(size, NumberText(bar.diameter));
+        SetComboTextStarred(grade, bar.grade == kSpotValueDiffers ? QString() : bar.GetGradeText());
+        SetComboTextStarred(size, NumberText(bar.diameter));
     };
     const VyShopSpot& spot = Spot();
     show(spot.bar, ui_.gradeList, ui_.sizeList, true);
@@ -305,9 +281,9 @@ void WallBarDialog::ReadBarSizes()
 {
     VyShopSpot& spot = Spot();
     const auto read = [&spot](UcBarSize& bar, const QComboBox* grade, const QComboBox* size) {
-        if (const QString text = UnstarredText(grade); !text.isEmpty())
+        if (const QString text = GetComboTextUnstarred(grade); !text.isEmpty())
             bar.grade = ParseSteelGrade(text);
-        if (const QString text = UnstarredText(size); !text.isEmpty() && text.toInt() != bar.diameter)
+        if (const QString text = GetComboTextUnstarred(size); !text.isEmpty() && text.toInt() != bar.diameter)
             bar.AssignGrade(text.toInt(), static_cast<MemberKind>(spot.memberKind % 100));
     };
     read(spot.bar, ui_.gradeList, ui_.sizeList);
@@ -353,9 +329,9 @@ void WallBarDialog::ShowTagOptions()
     ShowCheck(ui_.tagNameCheck, spot.tagMemberName, spot.tagMemberName != 0);
     ShowCheck(ui_.tagGroupCheck, spot.tagGroupOn, spot.tagGroupOn != 0);
     if (spot.scale == kSpotValueDiffers)
-        SelectStarred(ui_.scaleList, {});
+        SetComboTextStarred(ui_.scaleList, {});
     else
-        SelectStarred(ui_.scaleList,
+        SetComboTextStarred(ui_.scaleList,
                       GetDrawingEnvironment().FormatSheetScale(PaperSize::TitleSheet, spot.scale));
     SetListValue(ui_.dotSizeList,
                  spot.dotSize == kSpotValueDiffers ? std::nullopt : std::optional(spot.dotSize));
