@@ -25,7 +25,7 @@ int CKestraneApp::Run(const QStringList& arguments)
         shell.Start();
         // Once the windows are up, as after a click on the login.
         if (start.autoLogin)
-            QTimer::singleShot(0, &shell, [&shell] { shell.LogInLocal(); });
+            QTimer::singleShot(0, &shell, [&shell] { shell.LogInAutomatically(); });
         result = QApplication::exec();
         core.WriteSettings();
     }

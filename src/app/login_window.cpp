@@ -5,6 +5,8 @@
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 
+#include <QCheckBox>
+#include <QSignalBlocker>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -24,10 +26,12 @@ constexpr int kHostWatchPeriodMs = 1000;
 
 CAppMainDlg::CAppMainDlg(EndpointToken cadWindow, MainWindowHandlers handlers, QWidget* parent)
     : QDialog(parent), handlers_(std::move(handlers)), cadWindow_(cadWindow), server_(MakeList("server", {kLocalChoice})),
-      user_(MakeEdit("user", 0)), password_(MakeEdit("password", 0)), login_(MakeButton("login", u"로그인"_s)),
+      user_(MakeEdit("user", 0)), password_(MakeEdit("password", 0)),
+      autoLogin_(MakeCheck("autoLogin", u"자동 로그인"_s)), login_(MakeButton("login", u"로그인"_s)),
       quit_(MakeButton("quit", u"종료"_s))
 {
     setWindowTitle(kTitle);
+    server_->setItemData(0, kLocalServerIndex);
     // Started from the host, the login has to stay in front of it.
     if (cadWindow != EndpointToken::None)
         setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -40,6 +44,7 @@ CAppMainDlg::CAppMainDlg(EndpointToken cadWindow, MainWindowHandlers handlers, Q
     setMinimumWidth(kMinimumWidth);
     setLayout(Column({banner,
                       Form({{u"접속 :"_s, server_}, {u"아이디 :"_s, user_}, {u"비밀번호 :"_s, password_}}),
+                      autoLogin_,
                       Row({Stretch(), login_, quit_})}));
     connect(server_, &QComboBox::currentIndexChanged, this, &CAppMainDlg::OnChoiceChanged);
     connect(login_, &QPushButton::clicked, this, &CAppMainDlg::LogIn);
@@ -79,25 +84,80 @@ EndpointToken CAppMainDlg::Token() const
 
 void CAppMainDlg::ShowLogin()
 {
+    password_->clear();
+    if (user_->isEnabled() && user_->text().isEmpty())
+        user_->setFocus();
+    else if (password_->isEnabled())
+        password_->setFocus();
     show();
     raise();
     activateWindow();
 }
 
+void CAppMainDlg::SetServers(const ServerDeployment& deployment)
+{
+    const QSignalBlocker quiet(server_);
+    server_->clear();
+    for (int index = 0; index < kServerCount; ++index) {
+        const ServerHost& server = deployment.servers[static_cast<std::size_t>(index)];
+        if (server.IsSet())
+            server_->addItem(server.name.isEmpty() ? server.host : server.name, index);
+    }
+    server_->addItem(kLocalChoice, kLocalServerIndex);
+    // The first server, where there is one.
+    server_->setCurrentIndex(0);
+    OnChoiceChanged();
+}
+
+bool CAppMainDlg::ChooseServer(int serverIndex)
+{
+    const int row = server_->findData(serverIndex);
+    if (row < 0)
+        return false;
+    server_->setCurrentIndex(row);
+    OnChoiceChanged();
+    return true;
+}
+
+int CAppMainDlg::ChosenServer() const
+{
+    const QVariant index = server_->currentData();
+    return index.isValid() ? index.toInt() : kLocalServerIndex;
+}
+
+void CAppMainDlg::SetLoginId(const QString& loginId)
+{
+    user_->setText(loginId);
+}
+
+void CAppMainDlg::SetAutoLogin(bool on)
+{
+    autoLogin_->setChecked(on);
+}
+
 void CAppMainDlg::OnChoiceChanged()
 {
     // Working without a server needs no account.
-    const bool local = server_->currentText() == kLocalChoice;
+    const bool local = ChosenServer() == kLocalServerIndex;
     user_->setEnabled(!local);
     password_->setEnabled(!local);
+    autoLogin_->setEnabled(!local);
 }
 
 void CAppMainDlg::LogIn()
 {
-    if (server_->currentText() != kLocalChoice)
+    const int server = ChosenServer();
+    if (server == kLocalServerIndex) {
+        hide();
+        emit LoggedIn(kLocalServerIndex);
         return;
-    hide();
-    emit LoggedIn(kLocalServerIndex);
+    }
+    const QString loginId = user_->text().trimmed();
+    if (loginId.isEmpty()) {
+        user_->setFocus();
+        return;
+    }
+    emit LoginRequested(server, loginId, password_->text(), autoLogin_->isChecked());
 }
 
 qint64 CAppMainDlg::OnMessage(const PeerMessage& message)

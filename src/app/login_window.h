@@ -4,11 +4,13 @@
 
 #include "platform/messenger.h"
 #include "records/program_message.h"
+#include "server/server_hosts.h"
 
 #include <QDialog>
 
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -55,12 +57,23 @@ public:
     /// The choice of the login box that works without a server.
     static inline const QString kLocalChoice = QStringLiteral("로컬 작업 (서버 없음)");
 
-    /// Shows the login again after a log-out.
+    /// Shows the login again after a log-out, with the password box empty.
     void ShowLogin();
 
+    /// Lists the servers that the deployment names, by name, before the local choice.
+    void SetServers(const ServerDeployment& deployment);
+    /// Chooses the server of that index, or with `kLocalServerIndex` the local choice; false when the list
+    /// has no such entry.
+    bool ChooseServer(int serverIndex);
+    int ChosenServer() const;
+    void SetLoginId(const QString& loginId);
+    void SetAutoLogin(bool on);
+
 signals:
-    /// The user logged in; the server index says where.
+    /// The user chose to work without a server.
     void LoggedIn(int serverIndex);
+    /// The user asks to log in on a server with the typed ID and password.
+    void LoginRequested(int serverIndex, const QString& loginId, const QString& password, bool autoLogin);
 
 private:
     qint64 OnMessage(const PeerMessage& message);
@@ -77,6 +90,7 @@ private:
     QComboBox* server_;
     QLineEdit* user_;
     QLineEdit* password_;
+    QCheckBox* autoLogin_;
     QPushButton* login_;
     QPushButton* quit_;
 };

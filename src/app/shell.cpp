@@ -34,6 +34,9 @@
 #include "project/ui/legacy_import_dialog.h"
 #include "project/ui/project_manager.h"
 #include "records/ent_list.h"
+#include "server/login_file.h"
+#include "server/php_agent.h"
+#include "server/table_record.h"
 #include "settings/drawing/drawing_environment.h"
 #include "settings/drawing/environment_paths.h"
 #include "tags/ui/tag_commands.h"
@@ -60,6 +63,15 @@ constexpr int kChangedScheduleNoticeDelay = 200;
 const QString kSplashPicture = u"Kestrane.bmp"_s;
 /// A negative count starts the splash's range.
 constexpr int kSplashSteps = -2;
+
+constexpr int kServerWorkMode = 1;
+/// REG_END values that an operator sets for an account's program.
+constexpr int kRegEndUpdateProgram = 1;
+constexpr int kRegEndUpdatePlugin = 2;
+constexpr int kRegEndNoUpdates = 999;
+/// What `UpdateOnRequest` takes for the program's and for the plug-in's update.
+constexpr int kUpdateProgramRequest = 0;
+constexpr int kUpdatePluginRequest = 1;
 
 const QStringList kShapeCodeSets = {u"KS 표준"_s,  u"사용자 1"_s, u"사용자 2"_s,
                                     u"사용자 3"_s, u"사용자 4"_s, u"사용자 5"_s};
@@ -128,6 +140,10 @@ KestraneShell::KestraneShell(CAppCore& core, StartArguments arguments)
     if (arguments_.cadWindow != EndpointToken::None)
         core_.BindCadLink(arguments_.cadWindow, BindMode::Quiet);
     connect(main_.get(), &CAppMainDlg::LoggedIn, this, &KestraneShell::OnLoggedIn);
+    connect(main_.get(), &CAppMainDlg::LoginRequested, this,
+            [this](int server, const QString& id, const QString& password, bool autoLogin) {
+                LogInToServer(server, id, password, autoLogin);
+            });
     connect(main_.get(), &QDialog::rejected, this, [this] {
         if (!loggedIn_)
             emit Finished();
@@ -151,6 +167,14 @@ KestraneShell::~KestraneShell()
 
 void KestraneShell::Start()
 {
+    main_->SetServers(core_.ReadDeployment());
+    if (const std::optional<SavedLogin> saved = ReadLoginFile(LoginFilePath())) {
+        main_->SetLoginId(saved->loginId);
+        main_->SetAutoLogin(!saved->token.isEmpty());
+        main_->ChooseServer(saved->serverIndex);
+    }
+    if (arguments_.IsLocal())
+        main_->ChooseServer(kLocalServerIndex);
     main_->ShowLogin();
 }
 
@@ -161,12 +185,81 @@ bool KestraneShell::LogInLocal()
     return loggedIn_;
 }
 
+QString KestraneShell::LoginFilePath() const
+{
+    return GetLoginFilePath(arguments_.loginProfile, loginFolder_);
+}
+
+void KestraneShell::SayLoginFailure(Message message)
+{
+    ShowMessageBoxAt(main_.get(), kProgramCaption, GetMessageText(message), MessageIcon::Warning);
+}
+
+bool KestraneShell::LogInToServer(int serverIndex, const QString& loginId, const QString& password, bool autoLogin)
+{
+    core_.PrepareSettings();
+    SiteServerData& data = core_.siteData;
+    data.workMode = kServerWorkMode;
+    std::optional<Message> refused = data.SelectServer(serverIndex) ? data.LogIn(loginId, password, autoLogin)
+                                                                    : std::optional(Message::NoInternet);
+    if (refused) {
+        data.workMode = kLoggedOutWorkMode;
+        SayLoginFailure(*refused);
+        main_->ShowLogin();
+        return false;
+    }
+    SaveLogin(serverIndex, loginId, autoLogin);
+    main_->hide();
+    OnLoggedIn(serverIndex);
+    return loggedIn_;
+}
+
+bool KestraneShell::LogInAutomatically()
+{
+    if (arguments_.IsLocal())
+        return LogInLocal();
+    const std::optional<SavedLogin> saved = ReadLoginFile(LoginFilePath());
+    if (!saved || saved->token.isEmpty()) {
+        main_->ShowLogin();
+        return false;
+    }
+    core_.PrepareSettings();
+    SiteServerData& data = core_.siteData;
+    data.workMode = kServerWorkMode;
+    if (!data.SelectServer(saved->serverIndex) || data.LogInWithToken(saved->loginId, saved->token)) {
+        // A refused token is spent: the next automatic login asks again.
+        data.workMode = kLoggedOutWorkMode;
+        SaveLogin(saved->serverIndex, saved->loginId, false);
+        main_->SetAutoLogin(false);
+        main_->ShowLogin();
+        return false;
+    }
+    main_->hide();
+    OnLoggedIn(saved->serverIndex);
+    return loggedIn_;
+}
+
+void KestraneShell::SaveLogin(int serverIndex, const QString& loginId, bool autoLogin)
+{
+    const QString token = autoLogin ? core_.siteData.LoginToken() : QString();
+    WriteLoginFile(LoginFilePath(), {.serverIndex = serverIndex, .loginId = loginId, .token = token});
+}
+
 void KestraneShell::OnLoggedIn(int serverIndex)
 {
     // Working without a server, the core has none to check at its start.
-    if (serverIndex == kLocalServerIndex)
+    const bool local = serverIndex == kLocalServerIndex;
+    if (local)
         core_.siteData.workMode = kLocalWorkMode;
-    if (serverIndex != kLocalServerIndex || !core_.Initialize(main_.get())) {
+    if (!core_.Initialize(main_.get())) {
+        core_.siteData.RecordLogin(0);
+        core_.StopKeepAlive();
+        // A program that the server no longer takes stops.
+        if (core_.siteData.outdatedFlag == kProgramOutdated) {
+            EndProgram(false);
+            return;
+        }
+        core_.siteData.workMode = kLoggedOutWorkMode;
         main_->ShowLogin();
         return;
     }
@@ -178,14 +271,18 @@ void KestraneShell::OnLoggedIn(int serverIndex)
             splash->Show();
         splash->SetProgress(kSplashSteps);
     }
-    const bool opened = core_.LoginLocal();
+    const bool opened = local ? core_.LoginLocal() : core_.LoginServer(serverIndex);
     if (splash)
         splash->Hide();
     if (!opened) {
+        core_.siteData.RecordLogin(0);
+        core_.StopKeepAlive();
         main_->ShowLogin();
         return;
     }
     loggedIn_ = true;
+    if (!local)
+        TakeRegistrationEnd();
     CreateCommandWindow();
     if (arguments_.runMode == RunMode::FromPlugin) {
         UcCadLink& link = core_.GetLink();
@@ -236,9 +333,57 @@ void KestraneShell::CreateCommandWindow()
     };
 }
 
+void KestraneShell::TakeRegistrationEnd()
+{
+    // An operator's REG_END asks this account's program for something once.
+    WorkerRow& user = core_.siteData.user;
+    if (user.regEnd == kRegEndNoUpdates) {
+        core_.settings.updateSwitch = 0;
+        core_.WriteSettings();
+        return;
+    }
+    if (user.regEnd != kRegEndUpdateProgram && user.regEnd != kRegEndUpdatePlugin)
+        return;
+    const int request = user.regEnd == kRegEndUpdateProgram ? kUpdateProgramRequest : kUpdatePluginRequest;
+    WorkerRow acknowledged = user;
+    acknowledged.regEnd = 0;
+    if (WorkerTable(core_.siteData.Agent()).Update(acknowledged))
+        user.regEnd = 0;
+    if (updateRequest_)
+        QTimer::singleShot(0, this, [this, request] { updateRequest_(request); });
+}
+
+void KestraneShell::ReloadSiteData()
+{
+    SiteServerData& data = core_.siteData;
+    if (!loggedIn_ || data.IsLocalMode())
+        return;
+    core_.RememberClassification();
+    if (!data.ReloadUserData()) {
+        WorkerTable probe(data.Agent());
+        probe.ReadWorker(data.user.id);
+        const Message why = GetAgentFailureMessage(probe.LastReply()).value_or(Message::NoInternet);
+        SayLoginFailure(why);
+        // A session that the server no longer knows ends here: the login shows.
+        if (why == Message::LogInAgain)
+            LogOut();
+        return;
+    }
+    const QString site = data.GetCurrentSite() ? data.GetCurrentSite()->name : data.settings.lastSite;
+    data.settings.lastSite = site;
+    core_.project.ClearBuildings();
+    data.LoadSites(kServerWorkMode);
+    if (SiteRow* current = data.GetCurrentSite())
+        core_.OpenSite(current);
+    data.UpdateUploadRate();
+    RefreshWindows();
+}
+
 void KestraneShell::AddMenuActions(QMenu& menu, QWidget* parent)
 {
     menu.addAction(u"설정 ..."_s, this, [this, parent] { OpenSystemSettings(parent); });
+    if (core_.siteData.IsServerMode())
+        menu.addAction(u"서버 데이터 새로 읽기"_s, this, [this] { ReloadSiteData(); });
     // Both take away the window that holds the menu: they run once the menu has closed.
     menu.addAction(u"다른 사용자로 로그인 ..."_s, this,
                    [this] { QTimer::singleShot(0, this, &KestraneShell::LogOut); });
@@ -262,6 +407,7 @@ void KestraneShell::LogOut()
     delete workspace_.data();
     core_.workspace = {};
     core_.siteData.RecordLogin(0);
+    core_.StopKeepAlive();
     core_.project.ClearBuildings();
     core_.siteData.ClearLists();
     core_.siteData.workMode = kLoggedOutWorkMode;
@@ -280,6 +426,7 @@ void KestraneShell::ExitProgram(QWidget* parent)
 
 void KestraneShell::EndProgram(bool toldHost)
 {
+    core_.StopKeepAlive();
     if (loggedIn_) {
         core_.siteData.RecordLogin(0);
         core_.CloseModelessDialog(CObjectManagerDlg::kDialogId);
@@ -406,6 +553,15 @@ void KestraneShell::RegisterCommands()
               [this](const CommandCall& call) { OpenSystemSettings(call.parent); }});
     Register({static_cast<int>(ShellCommand::SystemSheet), u"시스템 설정"_s, project, CommandNeed::None,
               [this](const CommandCall& call) { OpenSystemSheet(call.parent); }});
+    // The menu's commands; an alias in the host reaches them too.
+    Register({static_cast<int>(ShellCommand::ReloadSiteData), u"서버 데이터 새로 읽기"_s, 0, CommandNeed::None,
+              [this](const CommandCall&) { ReloadSiteData(); }});
+    Register({static_cast<int>(ShellCommand::LogOut), u"다른 사용자로 로그인 ..."_s, 0, CommandNeed::None,
+              [this](const CommandCall&) { QTimer::singleShot(0, this, &KestraneShell::LogOut); }});
+    Register({static_cast<int>(ShellCommand::Exit), u"E&xit"_s, 0, CommandNeed::None,
+              [this](const CommandCall& call) {
+                  QTimer::singleShot(0, this, [this, parent = QPointer(call.parent)] { ExitProgram(parent); });
+              }});
     // The clicks in the drawing come as commands; the palette does not list them.
     Register({static_cast<int>(ShellCommand::DoubleClick), u"부재 편집"_s, 0, CommandNeed::Floor,
               [this](const CommandCall&) { OnClickInCad(LinkNotice::DoubleClick); }});

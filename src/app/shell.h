@@ -7,6 +7,7 @@
 #include "app/workspace_window.h"
 #include "core/commands.h"
 #include "model/member_id.h"
+#include "base/message_id.h"
 #include "records/link_request.h"
 #include "records/program_message.h"
 
@@ -35,6 +36,10 @@ enum class ShellCommand : int {
     SystemSheet = 32820,
     DoubleClick = 90,
     RightClick = 91,
+    /// The server's rows of the sites read again.
+    ReloadSiteData = 32818,
+    LogOut = 32821,
+    Exit = 57665,
 };
 
 /// The palette groups of the shell's commands. The palette lists groups by number: the project's come
@@ -52,6 +57,16 @@ public:
     void Start();
     /// As the login window's local choice does.
     bool LogInLocal();
+    /// As the login window does with the typed ID and password; false, after saying why, when the server
+    /// refused or was not reached, and the login shows again.
+    bool LogInToServer(int serverIndex, const QString& loginId, const QString& password, bool autoLogin);
+    /// The plug-in's automatic login: locally, or with the saved login's token of the profile; the login
+    /// shows when there is none or the server refuses it.
+    bool LogInAutomatically();
+    /// Where the saved login files lie, for tests; the user's config folder by default.
+    void SetLoginFolder(const QString& folder) { loginFolder_ = folder; }
+    /// Reads the user's rows and the sites again from the server and reopens the current building.
+    void ReloadSiteData();
 
     CAppMainDlg& MainWindow() const { return *main_; }
     PaletteWindow* Palette() const { return palette_; }
@@ -93,6 +108,12 @@ signals:
 
 private:
     void OnLoggedIn(int serverIndex);
+    /// Keeps the server, the ID and, with the automatic login, the server's token for the next start.
+    void SaveLogin(int serverIndex, const QString& loginId, bool autoLogin);
+    QString LoginFilePath() const;
+    void SayLoginFailure(Message message);
+    /// What an operator's REG_END asks of this program: an update, or no more update checks.
+    void TakeRegistrationEnd();
     /// False when the kind has no window of its own. Needs a current building.
     bool OpenOwnWindow(MemberKind kind, QoObject* member);
     void CreateCommandWindow();
@@ -117,6 +138,10 @@ private:
     std::unique_ptr<LocalSiteCatalog> sites_;
     std::unique_ptr<LocalBuildingCatalog> buildings_;
     bool loggedIn_ = false;
+    /// Where the saved login files lie; the user's config folder when empty.
+    QString loginFolder_;
+    /// Starts the update that REG_END asks for (0 the program, 1 the plug-in).
+    std::function<void(int)> updateRequest_;
     std::vector<int> registered_;
     /// The member manager whose run has ended, until the core closes it.
     QPointer<QWidget> endedManager_;

@@ -4,6 +4,8 @@
 
 #include "base/messages.h"
 #include "base/program_caption.h"
+#include "core/progress_displays.h"
+#include "platform/processes.h"
 #include "platform/prompts.h"
 #include "platform/user_folders.h"
 #include "rebar/shape_catalogue.h"
@@ -30,6 +32,8 @@ constexpr QStringView kSiblingProgram = u"wkz64";
 /// Marks a deferred notice that wants the information icon.
 const QString kInformationMark = u"$^$"_s;
 constexpr int kBaseDotsPerInch = 96;
+/// The caption of what the updates say.
+constexpr QStringView kUpdateCaption = u"Qtv";
 /// After a save from a dialog, the drawing's copy follows once the dialog has closed.
 constexpr int kRelinkDelayMs = 500;
 
@@ -56,6 +60,7 @@ CAppCore::CAppCore(RunMode runMode, int serverIndex)
 
 CAppCore::~CAppCore()
 {
+    StopKeepAlive();
     DestroyModelessDialogs(0);
     DestroyParkedDialogs();
     CloseCommandWindow();
@@ -86,17 +91,52 @@ bool CAppCore::Initialize(QWidget* parent)
     if (!PrepareSettings())
         return false;
     bars_.SetStandard(BarStandard::KS);
-    if (!siteData.IsLocalMode() && !siteData.CheckServer()) {
-        CurrentPrompts().ShowMessage({.text = GetMessageText(Message::FileServerUnreachable),
+    siteData.outdatedFlag = 0;
+    if (!siteData.IsLocalMode()) {
+        ProgressDisplays& displays = GetProgressDisplays();
+        displays.OpenProcessWindow(kProgramCaption, GetMessageText(Message::SystemInitializing), parent);
+        displays.UpdateProcessWindow(GetMessageText(Message::ConnectingToServer));
+        const bool reached = siteData.CheckServer();
+        displays.CloseProcessWindow();
+        if (!reached) {
+            CurrentPrompts().ShowMessage({.text = GetMessageText(Message::FileServerUnreachable),
+                                          .icon = MessageIcon::Error,
+                                          .caption = kProgramCaption,
+                                          .owner = parent});
+            if (siteData.settings.svUpload != 0)
+                siteData.settings.svUpload = kUploadSuspended;
+        }
+        if (siteData.settings.svThread != 0)
+            StartKeepAlive();
+    }
+    if (siteData.outdatedFlag == kProgramOutdated) {
+        CurrentPrompts().ShowMessage({.text = GetMessageText(Message::ProgramDisabled),
                                       .icon = MessageIcon::Error,
-                                      .caption = kProgramCaption,
+                                      .caption = kUpdateCaption.toString(),
                                       .owner = parent});
-        if (siteData.settings.svUpload != 0)
-            siteData.settings.svUpload = kUploadSuspended;
+        return false;
     }
     const QScreen* screen = QGuiApplication::primaryScreen();
     screenScale = screen ? static_cast<int>(screen->logicalDotsPerInchX() / kBaseDotsPerInch * 100) : 100;
     return true;
+}
+
+KeepAlive* CAppCore::StartKeepAlive(int periodMilliseconds)
+{
+    StopKeepAlive();
+    const QUrl query = KeepAlive::MakeQuery(siteData.GetAgentPageUrl(), siteData.Agent().Session());
+    const QString sibling = QFileInfo(GetSiblingProgramPath()).fileName();
+    keepAlive_ = std::make_unique<KeepAlive>(query, siteData.Agent().GetHttpSettings(),
+                                             [sibling] { return CountProcesses(sibling, true); });
+    keepAlive_->Start(periodMilliseconds);
+    return keepAlive_.get();
+}
+
+void CAppCore::StopKeepAlive()
+{
+    if (keepAlive_)
+        keepAlive_->Stop();
+    keepAlive_.reset();
 }
 
 QString CAppCore::GetSupportPath() const

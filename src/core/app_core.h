@@ -10,6 +10,7 @@
 #include "model/model_services.h"
 #include "model/project_object.h"
 #include "rebar/bar_context.h"
+#include "server/keep_alive.h"
 #include "server/site_server_data.h"
 #include "settings/drawing/drawing_environment.h"
 #include "widgets/application_services.h"
@@ -87,6 +88,12 @@ public:
 
     /// After a successful login. False when the program must stop.
     bool Initialize(QWidget* parent);
+    /// Sends the keep-alive of the server session every period, from one period on; a running one stops
+    /// first.
+    KeepAlive* StartKeepAlive(int periodMilliseconds = kKeepAlivePeriodMilliseconds);
+    /// Stops the keep-alive and drops an answer still under way; nothing when none runs.
+    void StopKeepAlive();
+    KeepAlive* GetKeepAlive() const { return keepAlive_.get(); }
     /// The error box of a file that the program needs and cannot read.
     void ReportUnreadableFile(const QString& path, QWidget* owner = nullptr) const;
 
@@ -100,6 +107,8 @@ public:
     /// The program that a function key starts beside this one.
     QString GetSiblingProgramPath() const;
     void SetSettingsFolder(const QString& folder) { settingsFolder_ = folder; }
+    /// Where the program's own files are looked for; the program file's folder unless set.
+    void SetProgramFolder(const QString& folder) { programFolder_ = folder; }
 
     // The settings file.
 
@@ -113,6 +122,8 @@ public:
     bool WriteSettings() const;
     /// The update switch of the copy beside the program; untouched when there is none.
     void ReadProgramFolderSettings(int& updateSwitch) const;
+    /// The servers and keys that the copy beside the program names; none when there is none.
+    ServerDeployment ReadDeployment() const;
     /// 0 without a work folder; else 1, after telling the user when it lies on no local disk.
     int CheckWorkFolderDrive() const;
     bool IsStandardEnabled(int standard) const;
@@ -192,6 +203,9 @@ public:
 
     /// Works without the server: server index 100. False when the work folder cannot be had.
     bool LoginLocal();
+    /// After a login on the server of that index: the sites the user may see, and the last one opened
+    /// again. False when the work folder cannot be had.
+    bool LoginServer(int serverIndex);
     /// Makes the site current and lists its buildings; the last building and floor of the site become
     /// current again. False for none.
     bool OpenSite(SiteRow* site);
@@ -205,6 +219,8 @@ public:
     /// Every `Building.dbf` below the site folder becomes a building, unless the site lists its rows.
     /// Folders that cannot be one are named to the user once.
     void BuildBuildingListFromFolders(SiteRow& site);
+    /// A building for each building row of the site, loaded from its folder where its file is there.
+    void AddBuildingsOfRows(const SiteRow& site);
     /// Null, with the folder in `skipped`, when the path does not have four level folders "[n]name".
     BuildingObject* CreateBuildingFromPath(SiteRow& site, const QString& path, QString* skipped = nullptr);
     /// Mode 0 adds it as it stands, 100 loads or else saves it, any other saves it.
@@ -284,8 +300,10 @@ public:
     // ModelServices
     void AfterBuildingSaved(BuildingObject& building) override;
 
-private:
+    /// Keeps the current building and floor as the settings' last classification.
     void RememberClassification();
+
+private:
     /// Ties a window placed over the drawing host to the host's window.
     void KeepInFrontOfCad(QWidget& window) const;
     bool MakeCurrent(BuildingObject* building);
@@ -303,6 +321,7 @@ private:
     UcCadLink link_;
     QPointer<QWidget> mainWindow_;
     std::unique_ptr<CommandWindow> commandWindow_;
+    std::unique_ptr<KeepAlive> keepAlive_;
     QPointer<QObject> openSettingsWindow_;
     std::vector<QPointer<QWidget>> registry_;
     std::vector<int> registryIds_;

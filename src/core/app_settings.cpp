@@ -26,6 +26,21 @@ const QString kServerSection = u"[DB]"_s;
 const QString kParkedServerSection = u"[DB--]"_s;
 const QString kServerSectionPrefix = u"[DB"_s;
 const QString kUpdateSection = u"[Qtv]"_s;
+/// The program folder's copy names the two servers and the deployment's keys.
+const QString kServerHostSections[kServerCount] = {u"[Server0]"_s, u"[Server1]"_s};
+const QString kDeploymentSection = u"[Deploy]"_s;
+
+struct DeploymentKey {
+    QStringView key;
+    QString ServerDeployment::*field;
+};
+
+constexpr DeploymentKey kDeploymentKeys[] = {
+    {u"TempURL", &ServerDeployment::temporaryHost},
+    {u"SiblingWord", &ServerDeployment::siblingWord},
+    {u"UpdateKey", &ServerDeployment::updateKey},
+    {u"CAFile", &ServerDeployment::caFile},
+};
 const QString kDefaultOstrelLayer = u"Tvo"_s;
 constexpr int kCadKindStored = 100;
 
@@ -159,6 +174,7 @@ bool CAppCore::PrepareSettings()
     QDir().mkpath(settingsFolder_);
     SiteSettings& values = siteData.settings;
     values.ostrelLay = kDefaultOstrelLayer;
+    siteData.deployment = ReadDeployment();
     const bool read = ReadSettings(false);
     if (!read || values.workFolder.isEmpty())
         values.workFolder = GetSitesFolder();
@@ -215,6 +231,35 @@ void CAppCore::ReadProgramFolderSettings(int& updateSwitch) const
                                      });
     if (read)
         updateSwitch = found;
+}
+
+ServerDeployment CAppCore::ReadDeployment() const
+{
+    ServerDeployment deployment;
+    ForEachSetting(MakeProgramPath(kSettingsFileName),
+                   [&deployment](const QString& section, const QString& key, const QString& value) {
+                       for (int index = 0; index < kServerCount; ++index) {
+                           if (section != kServerHostSections[index])
+                               continue;
+                           ServerHost& server = deployment.servers[static_cast<std::size_t>(index)];
+                           if (key == u"NAME")
+                               server.name = value.trimmed();
+                           else if (key == u"URL")
+                               server.host = value.trimmed();
+                           else if (key == u"PAGE")
+                               server.page = value.trimmed();
+                       }
+                       if (section != kDeploymentSection)
+                           return;
+                       for (const DeploymentKey& entry : kDeploymentKeys) {
+                           if (entry.key == key)
+                               deployment.*entry.field = value.trimmed();
+                       }
+                   });
+    // A CA file named by the deployment lies beside the program unless its path says otherwise.
+    if (!deployment.caFile.isEmpty() && QFileInfo(deployment.caFile).isRelative())
+        deployment.caFile = MakeProgramPath(deployment.caFile);
+    return deployment;
 }
 
 int CAppCore::CheckWorkFolderDrive() const

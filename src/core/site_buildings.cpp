@@ -91,6 +91,21 @@ void CAppCore::BuildBuildingListFromFolders(SiteRow& site)
                                       .caption = kProgramCaption});
 }
 
+void CAppCore::AddBuildingsOfRows(const SiteRow& site)
+{
+    constexpr int kLoadOrSave = 100;
+    for (const FloorProgressRow& row : site.floorRows) {
+        if (row.floor != 0 || row.classText.size() < kBuildingKeyLength)
+            continue;
+        BuildingRecord record;
+        record.classText = row.classText;
+        const std::array<QString, 4> names = site.GetLevelNamesOfKey(row.classText);
+        std::copy(names.begin(), names.end(), record.levelNames.begin());
+        if (BuildingObject* building = AddBuildingFromRecord(record, kLoadOrSave))
+            building->serverId = row.buildingId;
+    }
+}
+
 BuildingObject* CAppCore::CreateBuildingFromPath(SiteRow& site, const QString& path, QString* skipped)
 {
     const QString siteFolder = siteData.GetSiteFolder(site);

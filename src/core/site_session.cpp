@@ -12,6 +12,8 @@ namespace kestrane {
 namespace {
 
 const QString kInformationMark = u"$^$"_s;
+/// The work mode of a session on the server.
+constexpr int kServerWorkMode = 1;
 
 } // namespace
 
@@ -27,6 +29,21 @@ bool CAppCore::LoginLocal()
     siteData.LoadSites(kLocalWorkMode);
     if (SiteRow* last = siteData.GetCurrentSite())
         OpenSite(last);
+    return true;
+}
+
+bool CAppCore::LoginServer(int serverIndex)
+{
+    if (settingsFolder_.isEmpty() && !PrepareSettings())
+        return false;
+    serverIndex_ = serverIndex;
+    if (!QDir().mkpath(siteData.settings.workFolder))
+        return false;
+    siteData.LoadSites(kServerWorkMode);
+    if (SiteRow* last = siteData.GetCurrentSite())
+        OpenSite(last);
+    siteData.RecordLogin(1);
+    siteData.UpdateUploadRate();
     return true;
 }
 
@@ -47,8 +64,15 @@ bool CAppCore::OpenSite(SiteRow* site)
     project.folder = siteData.GetSiteFolder(*site);
     project.siteId = site->id;
     project.siteName = site->name;
-    site->floorRows.clear();
-    BuildBuildingListFromFolders(*site);
+    if (siteData.IsServerMode()) {
+        // The server's rows say which buildings the site has; their files lie in the same folders here.
+        siteData.GetCurrentSite(true);
+        site->RefreshFromServer(siteData.Agent(), true);
+        AddBuildingsOfRows(*site);
+    } else {
+        site->floorRows.clear();
+        BuildBuildingListFromFolders(*site);
+    }
     ReadProjectInfo();
     WriteSiteInfo(site, 0);
 

@@ -5,6 +5,7 @@
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTimer>
@@ -105,6 +106,52 @@ HttpResponse HttpClient::PostForm(const QUrl& url, std::span<const HttpFormField
     QNetworkReply* reply = network.post(MakeRequest(url, settings_), form);
     form->setParent(reply);
     return Finish(reply, settings_);
+}
+
+struct HttpFireAndForget::State {
+    HttpSettings settings;
+    QNetworkAccessManager manager;
+    QList<QPointer<QNetworkReply>> pending;
+};
+
+HttpFireAndForget::HttpFireAndForget(HttpSettings settings) : state_(std::make_unique<State>())
+{
+    state_->settings = std::move(settings);
+}
+
+HttpFireAndForget::~HttpFireAndForget()
+{
+    DropPending();
+}
+
+void HttpFireAndForget::Send(const QUrl& url)
+{
+    QNetworkRequest request = MakeRequest(url, state_->settings);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    QNetworkReply* reply = state_->manager.get(request);
+    state_->pending.append(reply);
+    State* state = state_.get();
+    QObject::connect(reply, &QNetworkReply::finished, reply, [state, reply] {
+        state->pending.removeAll(reply);
+        reply->deleteLater();
+    });
+}
+
+void HttpFireAndForget::DropPending()
+{
+    const QList<QPointer<QNetworkReply>> pending = std::exchange(state_->pending, {});
+    for (const QPointer<QNetworkReply>& reply : pending) {
+        if (!reply)
+            continue;
+        reply->disconnect();
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+int HttpFireAndForget::PendingCount() const
+{
+    return static_cast<int>(state_->pending.size());
 }
 
 std::optional<QString> HttpGetText(const QUrl& url, const HttpSettings& settings)

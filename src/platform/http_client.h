@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -62,6 +63,24 @@ public:
 
 private:
     HttpSettings settings_;
+};
+
+/// GETs that nobody waits for: each is sent and its answer thrown away; `DropPending` forgets those still
+/// under way at once.
+class HttpFireAndForget {
+public:
+    explicit HttpFireAndForget(HttpSettings settings = {});
+    ~HttpFireAndForget();
+    HttpFireAndForget(const HttpFireAndForget&) = delete;
+    HttpFireAndForget& operator=(const HttpFireAndForget&) = delete;
+
+    void Send(const QUrl& url);
+    void DropPending();
+    int PendingCount() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 /// The plain GET of a page: its body as UTF-8 text, or nothing when the page gave no good answer.

@@ -8,9 +8,11 @@ namespace kestrane::projectserver {
 namespace {
 
 /// The columns that an account may change in its own row.
-constexpr QStringView kOwnWorkerColumns[] = {u"NAME", u"LOG_ID", u"EMAIL", u"RESERVE", u"AFFIL"};
+constexpr QStringView kOwnWorkerColumns[] = {u"NAME", u"LOG_ID", u"EMAIL", u"RESERVE", u"AFFIL", u"REG_END"};
 /// A company's teams take the numbers c×10−9 … c×10−1; a company holds fewer than this many.
 constexpr int kTeamsPerCompany = 10;
+constexpr qint64 kRegEndUpdateProgram = 1;
+constexpr qint64 kRegEndUpdatePlugin = 2;
 
 bool IsSiteTable(Table table)
 {
@@ -229,6 +231,14 @@ bool KeepsGuestSiteWritable(TableStore& store, const Caller& caller, const RowCh
     return !guest || !moved || WritesSite(store, caller, Integer(change.after, u"TEAM_ID"));
 }
 
+/// An operator's REG_END of 1 or 2 asks the account's program for an update once; the program sets it back
+/// to 0 when it has started it. No other change of REG_END is the account's own.
+bool IsAcknowledgedRegEnd(const RowChange& change)
+{
+    const qint64 before = Integer(change.before, u"REG_END");
+    return (before == kRegEndUpdateProgram || before == kRegEndUpdatePlugin) && Integer(change.after, u"REG_END") == 0;
+}
+
 ServerError CheckWorkerUpdate(TableStore& store, const Caller& caller, const RowChange& change)
 {
     if (!KeepsGuestSiteWritable(store, caller, change))
@@ -240,9 +250,10 @@ ServerError CheckWorkerUpdate(TableStore& store, const Caller& caller, const Row
         const bool makesOperator = after != before && (after == Kind::Supervisor || after == Kind::Admin);
         return Allow(!makesOperator);
     }
-    if (std::ranges::find(changed, u"REG_END") != changed.end())
+    const bool own = Integer(change.before, u"ID") == caller.id;
+    if (std::ranges::find(changed, u"REG_END") != changed.end() && !(own && IsAcknowledgedRegEnd(change)))
         return ServerError::Forbidden;
-    if (Integer(change.before, u"ID") == caller.id) {
+    if (own) {
         return Allow(std::ranges::all_of(changed, [](QStringView column) {
             return std::ranges::find(kOwnWorkerColumns, column) != std::end(kOwnWorkerColumns);
         }));

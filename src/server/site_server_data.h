@@ -6,6 +6,7 @@
 #include "base/message_id.h"
 #include "base/path_text.h"
 #include "server/php_agent.h"
+#include "server/server_hosts.h"
 #include "server/site_row.h"
 
 #include <cstdint>
@@ -84,6 +85,7 @@ struct SiteSettings {
     int dnMode = 0;
     QString ostrelLay = QStringLiteral("Tvo");
     int ftpPasv = 0;
+    /// The [DB] override of the current server's host; empty for the deployment's.
     QString serverHost;
     QString agentPage = QStringLiteral("/WkzDbAgent.php");
     /// The database that the server must hold (PDB).
@@ -120,6 +122,8 @@ public:
     int outdatedFlag = 0;
     /// The accounts of the user's company (operators: all), read at login.
     std::vector<WorkerRow> workers;
+    /// The servers and keys of the program folder's settings.
+    ServerDeployment deployment;
 
     bool IsLocalMode() const { return workMode % 100 == 0; }
     /// Working against the server: not local, and a guest or a loaded worker list.
@@ -157,6 +161,16 @@ public:
     /// The agent of the current server, addressed from the settings (`ConfigureAgent`).
     PhpAgent& Agent() { return agent_; }
     const PhpAgent& Agent() const { return agent_; }
+    /// Makes the server of that index current (0 or 1) and addresses the agent to it; false for an index that
+    /// names no server of the deployment and no [DB] override.
+    bool SelectServer(int index);
+    /// The current server's host: the settings' override, else the deployment's.
+    QString GetServerHost() const;
+    /// Whether the current server keeps its data only for a while.
+    bool IsTemporaryServer() const;
+    /// Whether the current server is the sibling product's, whose accounts the program does not change.
+    bool IsSiblingServer() const;
+
     /// Addresses the agent from the settings' server host, agent page, database name and TLS settings.
     void ConfigureAgent();
     QUrl GetAgentPageUrl() const { return agent_.GetAgentPageUrl(); }

@@ -59,11 +59,44 @@ bool SiteServerData::IsServerMode() const
     return std::abs(user.kind) % 100 == static_cast<int>(UserKind::Guest) || !workers.empty();
 }
 
+bool SiteServerData::SelectServer(int index)
+{
+    const ServerHost* server = deployment.Find(index);
+    if (!server || (!server->IsSet() && settings.serverHost.isEmpty()))
+        return false;
+    serverIndex = index;
+    ConfigureAgent();
+    return true;
+}
+
+QString SiteServerData::GetServerHost() const
+{
+    if (!settings.serverHost.isEmpty())
+        return settings.serverHost;
+    const ServerHost* server = deployment.Find(serverIndex);
+    return server ? server->host : QString();
+}
+
+bool SiteServerData::IsTemporaryServer() const
+{
+    return !deployment.temporaryHost.isEmpty() && GetServerHost() == deployment.temporaryHost;
+}
+
+bool SiteServerData::IsSiblingServer() const
+{
+    return !deployment.siblingWord.isEmpty() && GetServerHost().contains(deployment.siblingWord, Qt::CaseInsensitive);
+}
+
 void SiteServerData::ConfigureAgent()
 {
-    agent_.SetAddress(settings.serverHost, settings.agentPage, settings.databaseName);
-    agent_.SetHttpSettings(
-        {.timeoutMilliseconds = settings.requestTimeoutMilliseconds, .caFile = settings.caFile});
+    // An override names its own page; the deployment's server may name one.
+    QString page = settings.agentPage;
+    if (const ServerHost* server = deployment.Find(serverIndex);
+        server && settings.serverHost.isEmpty() && !server->page.isEmpty())
+        page = server->page;
+    agent_.SetAddress(GetServerHost(), page, settings.databaseName);
+    agent_.SetHttpSettings({.timeoutMilliseconds = settings.requestTimeoutMilliseconds,
+                            .caFile = settings.caFile.isEmpty() ? deployment.caFile : settings.caFile});
     UpdateUploadRate();
 }
 

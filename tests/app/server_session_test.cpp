@@ -1,0 +1,267 @@
+#include "app/login_window.h"
+#include "app/shell.h"
+#include "base/messages.h"
+#include "base/text_file.h"
+#include "core/app_core.h"
+#include "server/login_file.h"
+#include "platform/safe_file.h"
+#include "server/server_rows.h"
+#include "server/table_record.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/server_program/server_program.h"
+#include "support/widgets/driver.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace kestrane::protocol;
+
+namespace kestrane {
+namespace {
+
+const QString kServerName = u"시험 서버"_s;
+
+/// The program as a user starts it alone, with a home of its own and a program folder whose settings name
+/// the running server as server 0.
+struct Program {
+    Program(const QString& home, int port, const QString& argument = u"@0_$1"_s)
+        : core(RunMode::StandAlone, 0), shell((Prepare(core, home, port), core), StartArguments::Parse(argument))
+    {
+        theCore = &core;
+        shell.SetLoginFolder(home);
+    }
+    ~Program() { theCore = nullptr; }
+
+    static void Prepare(CAppCore& core, const QString& home, int port)
+    {
+        QDir().mkpath(home + u"/program"_s);
+        QDir().mkpath(home + u"/cfg"_s);
+        [[maybe_unused]] const bool written = WriteTextFile(home + u"/program/Kestrane.cfg"_s,
+                      u"[Server0]\nNAME=%1\nURL=127.0.0.1:%2\n"_s.arg(kServerName).arg(port));
+        QFile settings(home + u"/cfg/Kestrane.cfg"_s);
+        if (!settings.exists() && settings.open(QIODevice::WriteOnly))
+            settings.write(u"[Main]\nLocal=%1/sites\nSvThread=1\n"_s.arg(home).toUtf8());
+        core.SetProgramFolder(home + u"/program"_s);
+        core.SetSettingsFolder(home + u"/cfg"_s);
+    }
+
+    CAppCore core;
+    KestraneShell shell;
+};
+
+class ServerSession : public test::ServerProgram {
+protected:
+    QString Home(const QString& name) const { return FolderPath(name); }
+
+    std::optional<Row> ReadWorker(qint64 id)
+    {
+        const AgentReply reply = admin_->Agent().SendTable(Table::Worker, TableOperation::ReadById, {{u"ID"_s, id}});
+        if (!reply.IsOk() || reply.answer.rows.empty())
+            return std::nullopt;
+        return reply.answer.rows.front();
+    }
+
+    std::vector<Row> LoginRows(qint64 worker)
+    {
+        Query query;
+        query.conditions.push_back(
+            {FindColumn(GetTableSpec(Table::WorkerLog), u"WORKER_ID"), ConditionOperator::Equal, worker});
+        return admin_->Agent().Select(Table::WorkerLog, query).answer.rows;
+    }
+
+    void TypeLogin(CAppMainDlg& login, const QString& id, const QString& password, bool autoLogin)
+    {
+        test::Type(login, "user", id);
+        test::Type(login, "password", password);
+        test::Find<QCheckBox>(login, "autoLogin")->setChecked(autoLogin);
+        test::Click(login, "login");
+    }
+};
+
+TEST_F(ServerSession, TheLoginListsTheServerAndAManagersLoginIsRecordedUntilHeLogsOut)
+{
+    ScriptedPrompts prompts;
+    Program program(Home(u"home1"_s), port_);
+    program.shell.Start();
+    CAppMainDlg& login = program.shell.MainWindow();
+    test::Show(login);
+    const auto* servers = test::Find<QComboBox>(login, "server");
+    ASSERT_EQ(servers->count(), 2);
+    EXPECT_EQ(servers->itemText(0), kServerName);
+    EXPECT_EQ(servers->itemText(1), CAppMainDlg::kLocalChoice);
+    EXPECT_TRUE(test::Find<QCheckBox>(login, "autoLogin")->isEnabled());
+    test::Type(login, "user", u"mgr01"_s);
+    test::CheckLooks(login, u"login-server"_s);
+
+    TypeLogin(login, u"mgr01"_s, u"wrong99"_s, false);
+    ASSERT_EQ(prompts.Texts().size(), 1);
+    EXPECT_EQ(prompts.Texts()[0], GetMessageText(Message::LoginFailed));
+    EXPECT_TRUE(login.isVisible()) << "a refused login stays on the login";
+    EXPECT_TRUE(LoginRows(mgr01_).empty());
+
+    TypeLogin(login, u"mgr01"_s, u"pwmgr01x"_s, false);
+    ASSERT_TRUE(program.core.siteData.loggedIn) << prompts.Texts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(program.core.siteData.IsServerMode());
+    EXPECT_FALSE(login.isVisible());
+    EXPECT_EQ(program.core.siteData.user.loginId, u"mgr01"_s);
+    ASSERT_NE(program.core.GetKeepAlive(), nullptr) << "SvThread=1 starts the keep-alive";
+    EXPECT_TRUE(program.core.GetKeepAlive()->IsRunning());
+    std::vector<Row> rows = LoginRows(mgr01_);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_GT(RowInteger(rows[0], u"LOGIN_TIME"), 0);
+
+    // The saved login keeps the server and the ID, readable by the user alone, and no password.
+    const QString saved = GetLoginFilePath(0, Home(u"home1"_s));
+    EXPECT_EQ(QFileInfo(saved).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+    const std::optional<SavedLogin> file = ReadLoginFile(saved);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->serverIndex, 0);
+    EXPECT_EQ(file->loginId, u"mgr01"_s);
+    EXPECT_TRUE(file->token.isEmpty()) << "no token without the automatic login";
+    EXPECT_FALSE(ReadWholeFile(saved)->contains("pwmgr01x"));
+
+    program.shell.LogOut();
+    EXPECT_EQ(program.core.GetKeepAlive(), nullptr);
+    EXPECT_TRUE(login.isVisible());
+    rows = LoginRows(mgr01_);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_GT(RowInteger(rows[0], u"LOGOUT_TIME"), 0);
+}
+
+TEST_F(ServerSession, TheAutomaticLoginUsesTheSavedTokenUntilThePasswordChanges)
+{
+    ScriptedPrompts prompts;
+    {
+        Program first(Home(u"home2"_s), port_);
+        first.shell.Start();
+        TypeLogin(first.shell.MainWindow(), u"mem01"_s, u"pwmem01x"_s, true);
+        ASSERT_TRUE(first.core.siteData.loggedIn);
+        const std::optional<SavedLogin> file = ReadLoginFile(GetLoginFilePath(0, Home(u"home2"_s)));
+        ASSERT_TRUE(file);
+        EXPECT_FALSE(file->token.isEmpty());
+        first.shell.EndProgram(false);
+    }
+    {
+        Program again(Home(u"home2"_s), port_, u"@0_$1_*1"_s);
+        again.shell.Start();
+        ASSERT_TRUE(again.shell.LogInAutomatically()) << "no question asked";
+        EXPECT_EQ(again.core.siteData.user.loginId, u"mem01"_s);
+        EXPECT_TRUE(prompts.Texts().isEmpty());
+        again.shell.EndProgram(false);
+    }
+    // A new password revokes the saved token: the login shows.
+    ASSERT_TRUE(WorkerTable(admin_->Agent()).ChangePassword(mem01_, u"newpw55x"_s));
+    Program third(Home(u"home2"_s), port_, u"@0_$1_*1"_s);
+    third.shell.Start();
+    EXPECT_FALSE(third.shell.LogInAutomatically());
+    EXPECT_FALSE(third.core.siteData.loggedIn);
+    EXPECT_TRUE(third.shell.MainWindow().isVisible());
+    EXPECT_FALSE(test::Find<QCheckBox>(third.shell.MainWindow(), "autoLogin")->isChecked());
+}
+
+TEST_F(ServerSession, AStoppedServerKeepsTheProgramOnTheLogin)
+{
+    ScriptedPrompts prompts;
+    Program program(Home(u"home3"_s), port_);
+    program.shell.Start();
+    Stop();
+    TypeLogin(program.shell.MainWindow(), u"mgr01"_s, u"pwmgr01x"_s, false);
+    ASSERT_EQ(prompts.Texts().size(), 1);
+    EXPECT_EQ(prompts.Texts()[0], GetMessageText(Message::NoInternet));
+    EXPECT_FALSE(program.core.siteData.loggedIn);
+    EXPECT_TRUE(program.shell.MainWindow().isVisible());
+}
+
+TEST_F(ServerSession, AFailedServerCheckAfterTheLoginSuspendsUploadsButNotTheSetting)
+{
+    ScriptedPrompts prompts;
+    Program program(Home(u"home4"_s), port_);
+    SiteServerData& data = program.core.siteData;
+    ASSERT_TRUE(program.core.PrepareSettings());
+    data.workMode = test::kServerWorkMode;
+    ASSERT_TRUE(data.SelectServer(0));
+    ASSERT_EQ(data.LogIn(u"mgr01"_s, u"pwmgr01x"_s), std::nullopt);
+    Stop();
+    EXPECT_TRUE(program.core.Initialize(nullptr)) << "the program goes on";
+    ASSERT_FALSE(prompts.Texts().isEmpty());
+    EXPECT_EQ(prompts.Texts()[0], GetMessageText(Message::FileServerUnreachable));
+    EXPECT_EQ(data.settings.svUpload, kUploadSuspended);
+    ASSERT_TRUE(program.core.WriteSettings());
+    EXPECT_TRUE(ReadWholeFile(program.core.GetSettingsFilePath())->contains("svUpload=1"));
+    program.core.StopKeepAlive();
+}
+
+TEST_F(ServerSession, AServerThatTakesNoProgramThisOldStopsIt)
+{
+    ScriptedPrompts prompts;
+    Stop();
+    WriteConfig(u"oldestClientBuild=2999-01-01T00:00:00\n"_s);
+    port_ = Start();
+    Program program(Home(u"home5"_s), port_);
+    QSignalSpy finished(&program.shell, &KestraneShell::Finished);
+    program.shell.Start();
+    TypeLogin(program.shell.MainWindow(), u"mgr01"_s, u"pwmgr01x"_s, false);
+    ASSERT_FALSE(prompts.Messages().empty());
+    EXPECT_EQ(prompts.Messages().back().text, GetMessageText(Message::ProgramDisabled));
+    EXPECT_EQ(prompts.Messages().back().caption, u"Qtv"_s);
+    EXPECT_EQ(finished.count(), 1) << "the program stops";
+    EXPECT_FALSE(program.core.siteData.loggedIn);
+}
+
+TEST_F(ServerSession, TheKeepAliveMovesTheAccountsCheckTime)
+{
+    ScriptedPrompts prompts;
+    Program program(Home(u"home6"_s), port_);
+    SiteServerData& data = program.core.siteData;
+    ASSERT_TRUE(program.core.PrepareSettings());
+    data.workMode = test::kServerWorkMode;
+    ASSERT_TRUE(data.SelectServer(0));
+    ASSERT_EQ(data.LogIn(u"mem01"_s, u"pwmem01x"_s), std::nullopt);
+    const qint64 before = RowInteger(*ReadWorker(mem01_), u"CHK_TIME");
+    MoveServerClock(60);
+    KeepAlive* keepAlive = program.core.StartKeepAlive(100);
+    QTRY_VERIFY_WITH_TIMEOUT(RowInteger(*ReadWorker(mem01_), u"CHK_TIME") > before, 5000);
+    EXPECT_GE(keepAlive->SentCount(), 1);
+    program.core.StopKeepAlive();
+
+}
+
+TEST_F(ServerSession, AnOperatorsRegistrationEndIsTakenOnceAtTheLogin)
+{
+    ScriptedPrompts prompts;
+    WorkerTable workers(admin_->Agent());
+    std::optional<WorkerRow> member = workers.ReadWorker(mem01_);
+    ASSERT_TRUE(member);
+    member->regEnd = 999;
+    ASSERT_TRUE(workers.Update(*member));
+    {
+        Program program(Home(u"home7"_s), port_);
+        program.shell.Start();
+        TypeLogin(program.shell.MainWindow(), u"mem01"_s, u"pwmem01x"_s, false);
+        ASSERT_TRUE(program.core.siteData.loggedIn);
+        EXPECT_EQ(program.core.settings.updateSwitch, 0) << "999 turns the update check off";
+        EXPECT_TRUE(ReadWholeFile(program.core.GetSettingsFilePath())->contains("qtvUpdate=0"));
+        program.shell.EndProgram(false);
+    }
+    member->regEnd = 1;
+    ASSERT_TRUE(workers.Update(*member));
+    Program program(Home(u"home8"_s), port_);
+    program.shell.Start();
+    TypeLogin(program.shell.MainWindow(), u"mem01"_s, u"pwmem01x"_s, false);
+    ASSERT_TRUE(program.core.siteData.loggedIn);
+    EXPECT_EQ(RowInteger(*ReadWorker(mem01_), u"REG_END"), 0) << "an asked update is acknowledged";
+    EXPECT_EQ(program.core.siteData.user.regEnd, 0);
+
+    // What the account may not do itself: set its REG_END to anything else.
+    WorkerRow own = program.core.siteData.user;
+    own.regEnd = 1;
+    EXPECT_FALSE(WorkerTable(program.core.siteData.Agent()).Update(own));
+}
+
+} // namespace
+} // namespace kestrane
