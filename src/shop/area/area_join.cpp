@@ -91,17 +91,6 @@ bool IsDrawingGroup(const UcEntGroup& group)
     return group.names[0] == kTagApplication && group.names[1] == area_key::kDummyGroup;
 }
 
-/// The group of one area drawing that holds `ent`; -1 for none.
-int FindDrawingGroup(const UcEntList& list, const UcEnt& ent)
-{
-    const std::optional<int> index = list.IndexOf(ent);
-    const std::vector<UcEntGroup>& groups = list.GetGroups();
-    for (std::size_t g = 0; index && g < groups.size(); ++g) {
-        if (IsDrawingGroup(groups[g]) && groups[g].Contains(*index))
-            return static_cast<int>(g);
-    }
-    return -1;
-}
 
 /// For each entity, the group of the area drawing that holds it, or -1.
 std::vector<int> MapDrawingGroups(const UcEntList& list)
@@ -253,6 +242,17 @@ AreaOutline VyShopRect::GetJoinOutline() const
             .end = axisEnd};
 }
 
+int FindAreaDrawingGroup(const UcEntList& list, const UcEnt& ent)
+{
+    const std::optional<int> index = list.IndexOf(ent);
+    const std::vector<UcEntGroup>& groups = list.GetGroups();
+    for (std::size_t g = 0; index && g < groups.size(); ++g) {
+        if (IsDrawingGroup(groups[g]) && groups[g].Contains(*index))
+            return static_cast<int>(g);
+    }
+    return -1;
+}
+
 bool VyShopRect::LoadListGroup(const UcEntList& list, const UcEnt& tag, int group, AreaOutline& outline)
 {
     if (!IsAreaTagGroup(&tag) || group < 0)
@@ -271,11 +271,11 @@ bool VyShopRect::JoinPair(const UcEntList& list, const UcEnt& a, const UcEnt& b,
 {
     AreaOutline outlineA;
     AreaOutline outlineB;
-    if (!LoadListGroup(list, a, FindDrawingGroup(list, a), outlineA))
+    if (!LoadListGroup(list, a, FindAreaDrawingGroup(list, a), outlineA))
         return false;
     const VyShopData presetA = *this;
     // The second is loaded last: the join keeps its values.
-    if (!LoadListGroup(list, b, FindDrawingGroup(list, b), outlineB))
+    if (!LoadListGroup(list, b, FindAreaDrawingGroup(list, b), outlineB))
         return false;
     return JoinLoaded(presetA, outlineA, *this, outlineB, tolerance, mode);
 }

@@ -7,6 +7,7 @@
 
 namespace kestrane {
 
+struct UcEnt;
 class UcEntList;
 
 /// How a pair of drawings is tried.
@@ -35,6 +36,9 @@ struct AreaOutline {
     UcPoint GetStartCentre() const;
     UcPoint GetEndCentre() const;
 };
+
+/// The group of the area drawing in `list` that holds `ent`, its "DUMMY" group; -1 for none.
+int FindAreaDrawingGroup(const UcEntList& list, const UcEnt& ent);
 
 /// Joins the area drawings among the entities of `list` from `first` on, each with the first later one that
 /// continues it; the joined drawings are appended and the two old ones removed. Answers how many pairs were

@@ -1,6 +1,10 @@
 #include "shop/area/mat_rect.h"
 
+#include "geometry/angles.h"
+#include "geometry/crossings.h"
+#include "geometry/extents.h"
 #include "geometry/plane.h"
+#include "geometry/point_sets.h"
 #include "geometry/segments.h"
 #include "rebar/shape_codes.h"
 #include "records/archive.h"
@@ -19,6 +23,8 @@ namespace {
 constexpr double kFaceSlack = 1;
 /// How far an end may lie off an inner area's edge and still be on it.
 constexpr double kOpeningReach = 1;
+/// Where a bar's line crosses a pit's outline.
+constexpr double kCrossingTolerance = 0.1;
 /// The neck-anchor bar beside a face: an L turned square to the bar.
 constexpr int kNeckAnchorShape = 2201;
 constexpr double kSquareTurn = 1.5707963267948966;
@@ -140,9 +146,12 @@ bool VyShopMatRect::AdjustSpanEnds(UcPoint& start, UcPoint& end)
     const double cover = coverStart;
     const double direction = GetAngle(start, end);
     // `outward` is -1 at the start, where the face lies behind the bar, and 1 at the end.
+    const bool sumpPit = openingsOn != 0 && openingEndMode == shop_opening_end::kSumpPit;
     const auto adjust = [&](UcPoint& point, int outward) {
         const UcPoint at = Flat(point);
-        if (FindOpening(at, kOpeningReach) != 0) {
+        if (const int opening = FindOpening(at, kOpeningReach); opening != 0) {
+            if (sumpPit && opening < 0)
+                AddSumpPitPiece(at, outward > 0 ? direction : direction + kPi, -opening, outward > 0);
             const bool runsIn = openingEndMode == shop_opening_end::kProject;
             point =
                 GetPolarPoint(at, direction, runsIn ? outward * openingProject : -outward * coverSideLast);
@@ -163,6 +172,33 @@ bool VyShopMatRect::AdjustSpanEnds(UcPoint& start, UcPoint& end)
     adjust(start, -1);
     adjust(end, 1);
     return true;
+}
+
+void VyShopMatRect::AddSumpPitPiece(const UcPoint& end, double inward, int opening, bool atSpanEnd)
+{
+    const PointList& pit = boundary[opening];
+    const Extents box = GetExtents(pit);
+    const UcPoint across = GetPolarPoint(end, inward, GetDistance(box.min, box.max));
+    PointList flat;
+    for (const UcPoint& p : pit)
+        flat.Add(Flat(p));
+    PointList crossings = GetPolylineIntersections(end, across, flat, kCrossingTolerance);
+    SortDistinctPoints(crossings, end, kCrossingTolerance);
+    if (crossings.GetCount() != 2)
+        return;
+    // The first crossing along the bar is where it reaches the pit; the piece belongs to the face of the
+    // outline there, when one runs along the pit's edge.
+    const UcPoint first = crossings[0];
+    const std::optional<int> segment = FindOutlineSegment(first, coverStart + kFaceSlack);
+    const std::optional<MatFaceKind> kind = segment ? GetSegmentKind(*segment) : std::nullopt;
+    if (!kind || GetFaceLength(*kind) <= coverSideLast)
+        return;
+    UcPoint atCover = GetPolarPoint(first, inward, -coverSideLast);
+    atCover.z = GetOpeningEndMark(shop_opening_end::kSumpPit);
+    UcPoint atFace = GetPolarPoint(first, inward, -GetFaceLength(*kind));
+    atFace.z = GetFaceEndMark(*kind);
+    // Along the scan direction, as the spans run.
+    guideLines.AddPolyline(atSpanEnd ? PointList{atFace, atCover} : PointList{atCover, atFace});
 }
 
 void VyShopMatRect::LayBar(UcPoint& start, UcPoint& end)

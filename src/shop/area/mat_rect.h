@@ -71,8 +71,17 @@ public:
     /// `UpdateMatEndLengths`, and the faces take the projection, lap and hook of the bars.
     void ResetFaceLengths();
 
+    /// At a sump pit, joins the two drawn groups that meet the pit from opposite sides along one line:
+    /// their facing bars become one bar down into the pit, across its bottom and up the other side.
+    void AfterLayRegion() override;
+    /// In sump-pit mode also adds the pieces at a pit that meets a face of the outline to `guideLines`.
     bool AdjustSpanEnds(UcPoint& start, UcPoint& end) override;
     void LayBar(UcPoint& start, UcPoint& end) override;
+
+    /// Joins the last bar of the group of `first`, which ends at the pit, and the first bar of the group of
+    /// `second`, which starts there; both tags are of groups in this object's drawing. False, and the
+    /// drawing as it was, when they do not join. The old groups stay for the caller to remove.
+    bool JoinPitBarGroups(const UcEnt& first, const UcEnt& second);
 
     bool WriteMatSettings(const QString& path) const;
     /// False, and the object as it was, for a missing or damaged file or another header.
@@ -83,7 +92,10 @@ private:
     std::optional<int> FindOutlineSegment(const UcPoint& point, double reach) const;
     /// The end mark of a span end at a face of `kind`.
     static double GetFaceEndMark(MatFaceKind kind) { return -static_cast<double>(kind); }
-    void AddSumpPitPiece(const UcPoint& end, double direction, int opening);
+    /// `end` lies on the edge of opening `opening` of `boundary`; `inward` points from the bar into it.
+    void AddSumpPitPiece(const UcPoint& end, double inward, int opening, bool atSpanEnd);
+    /// The drawn group of `tag` in this object's drawing, read into `out`.
+    bool ReadPitGroup(const UcEnt& tag, VyShopRect& out) const;
 };
 
 } // namespace kestrane
