@@ -3,17 +3,11 @@
 /// buttons set the levels of the selected groups and reverse them; the members change at once.
 #pragma once
 
-#include "model/member_groups.h"
-#include "widgets/dialogs/option_page.h"
-
-class QTreeWidget;
+#include "dialogs/object-manager/member_group_page.h"
 
 namespace kestrane {
 
-class KtDrawRect;
-class UcEntList;
-
-class CRbGirderMakeDlg : public OptionPage {
+class CRbGirderMakeDlg : public MemberGroupPage {
     Q_OBJECT
 
 public:
@@ -26,28 +20,19 @@ public:
     bool Apply() override;
     void PressExtraButton(ExtraButton which) override;
 
-    /// Selects exactly the groups with a member drawn as one of the entities.
-    void SelectGroupsOfEntities(std::span<const UcEntId> handles);
-    /// Those double-clicked in the drawing.
-    void SelectGroupsOfEntities(const UcEntList& picked);
-    std::vector<MemberGroup*> GetSelectedGroups() const;
-    void SelectGroups(std::span<const MemberGroup* const> groups);
-    void DrawPreview();
+protected:
+    /// The columns and walls under the girder, and the girders that cross it.
+    void DrawAround(const QoObject& member, MembersInPlan& drawn) override;
+    /// "L" and "R" beyond the group's ends.
+    void DrawSelected(const MemberGroup& group, double height) override;
+    double GetMarginFactor() const override;
 
 private:
-    void FillTree();
     void SetLevels();
     void ReverseGroups();
-    void DrawGroupEnds(const MemberGroup& group, double height);
-    void DrawNeighbours(const QoObject& member, std::vector<const QoObject*>& drawn);
-    MemberGroupList* Working();
 
-    MemberGroupLists& groups_;
-    MemberGroupLists working_;
     MemberSpan floorMembers_;
     MemberSpan listed_;
-    QTreeWidget* tree_;
-    KtDrawRect* preview_;
 };
 
 } // namespace kestrane

@@ -1,0 +1,181 @@
+#include "dialogs/object-manager/member_group_page.h"
+
+#include "core/app_core.h"
+#include "records/ent_list.h"
+#include "widgets/canvas/preview.h"
+#include "widgets/forms/controls.h"
+#include "widgets/forms/layout.h"
+
+#include <QStyle>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace kestrane {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr int kPlainColour = 7;
+constexpr int kSelectedColour = 6;
+constexpr int kOtherFillColour = 8;
+/// A plan never shows less than this, so that a short member keeps its size among its neighbours.
+constexpr double kLeastExtent = 10000;
+constexpr int kTextPixels = 14;
+constexpr QSize kLeastPreview{360, 300};
+
+MemberGroup* GroupOf(const QTreeWidgetItem* item)
+{
+    return static_cast<MemberGroup*>(item->data(0, Qt::UserRole).value<void*>());
+}
+
+} // namespace
+
+MemberGroupPage::MemberGroupPage(MemberGroupLists& groups, QWidget* parent)
+    : OptionPage(parent), groups_(groups), tree_(Make<QTreeWidget>("groupTree")), preview_(Make<KtDrawRect>("preview"))
+{
+    tree_->setHeaderHidden(true);
+    tree_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    preview_->setMinimumSize(kLeastPreview);
+    setLayout(Row({Group(u"그룹 리스트"_s, tree_), Grow(preview_)}));
+    connect(tree_, &QTreeWidget::itemSelectionChanged, this, [this] { DrawPreview(); });
+}
+
+void MemberGroupPage::Start()
+{
+    if (groups_.empty())
+        return;
+    working_.CopyFrom(groups_);
+    FillTree();
+    DrawPreview();
+    // Double clicks on members in the drawing select their groups while the page is open.
+    if (theCore)
+        theCore->SetDoubleClickReceiver(this, [this](const UcEntList& picked) { SelectGroupsOfEntities(picked); });
+}
+
+MemberGroupList* MemberGroupPage::Working()
+{
+    return working_.empty() ? nullptr : &working_[0];
+}
+
+void MemberGroupPage::CommitGroups()
+{
+    if (!groups_.empty())
+        groups_.CopyFrom(working_);
+}
+
+KtDrawLib& MemberGroupPage::Canvas()
+{
+    return preview_->canvas;
+}
+
+void MemberGroupPage::SelectGroupsOfEntities(const UcEntList& picked)
+{
+    std::vector<UcEntId> handles;
+    for (const UcEnt& entity : picked)
+        handles.push_back(entity.handle);
+    SelectGroupsOfEntities(handles);
+}
+
+void MemberGroupPage::FillTree()
+{
+    tree_->clear();
+    MemberGroupList* list = Working();
+    if (!list)
+        return;
+    for (int i = 0; i < list->GetCount(); ++i) {
+        auto* item = new QTreeWidgetItem(tree_, {u"item_%1"_s.arg(i + 1)});
+        item->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
+        item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(&(*list)[i])));
+    }
+}
+
+std::vector<MemberGroup*> MemberGroupPage::GetSelectedGroups() const
+{
+    std::vector<MemberGroup*> selected;
+    for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
+        if (tree_->topLevelItem(i)->isSelected())
+            selected.push_back(GroupOf(tree_->topLevelItem(i)));
+    }
+    return selected;
+}
+
+void MemberGroupPage::SelectGroups(std::span<const MemberGroup* const> groups)
+{
+    const QSignalBlocker block(tree_);
+    tree_->clearSelection();
+    bool first = true;
+    for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = tree_->topLevelItem(i);
+        if (std::ranges::find(groups, GroupOf(item)) == groups.end())
+            continue;
+        item->setSelected(true);
+        if (first)
+            tree_->scrollToItem(item);
+        first = false;
+    }
+}
+
+void MemberGroupPage::SelectGroupsOfEntities(std::span<const UcEntId> handles)
+{
+    MemberGroupList* list = Working();
+    if (!list || handles.empty())
+        return;
+    std::vector<const MemberGroup*> hit;
+    for (int i = 0; i < list->GetCount(); ++i) {
+        const MemberGroup& group = (*list)[i];
+        if (std::ranges::any_of(group.members, [&](const QoObject* member) {
+                return std::ranges::find(handles, member->GetEntityHandle()) != handles.end();
+            }))
+            hit.push_back(&group);
+    }
+    SelectGroups(hit);
+    DrawPreview();
+}
+
+void MemberGroupPage::DrawPreview()
+{
+    KtDrawLib& canvas = preview_->canvas;
+    canvas.RemoveAll();
+    canvas.currentColour = kPlainColour;
+    const std::vector<MemberGroup*> selected = GetSelectedGroups();
+    MembersInPlan drawn;
+    if (MemberGroupList* list = Working()) {
+        for (int i = 0; i < list->GetCount(); ++i) {
+            const MemberGroup& group = (*list)[i];
+            const bool chosen = std::ranges::find(selected, &group) != selected.end();
+            for (const QoObject* member : group.members) {
+                const PointList outline = member->GetOutlinePoints();
+                canvas.AddFilledPolygon(outline, chosen ? kSelectedColour : kOtherFillColour);
+                canvas.AddPolyline(outline, true, chosen ? kSelectedColour : kPlainColour);
+                DrawAround(*member, drawn);
+            }
+        }
+    }
+    Extents box = canvas.GetCurveExtents();
+    if (box.IsEmpty())
+        box = {{0, 0}, {0, 0}};
+    const UcPoint centre = box.Center();
+    if (box.Width() < kLeastExtent || box.Height() < kLeastExtent) {
+        const UcPoint half(kLeastExtent / 2, kLeastExtent / 2);
+        canvas.GrowExtents(centre - half);
+        canvas.GrowExtents(centre + half);
+        box = canvas.GetCurveExtents();
+    }
+    const QRect target = preview_->rect();
+    const double margin = canvas.PixelsToDrawingUnits(kTextPixels, target, box.Width(), box.Height());
+    const double height =
+        canvas.PixelsToDrawingUnits(kTextPixels, target, box.Width() + 2 * margin, box.Height() + 2 * margin);
+    for (const MemberGroup* group : selected) {
+        if (group->members.IsEmpty())
+            break;
+        DrawSelected(*group, height);
+    }
+    const double reach = GetMarginFactor() * height;
+    canvas.GrowExtents(box.min - UcPoint(reach, reach));
+    canvas.GrowExtents(box.max + UcPoint(reach, reach));
+    preview_->update();
+}
+
+} // namespace kestrane

@@ -1,0 +1,62 @@
+/// The page of a rebar command that shows the groups of members that will each become one rebar object: a
+/// tree of the groups and a plan of their members, the selected groups filled. A double click on members
+/// in the drawing selects their groups. Each kind adds what it draws round its members.
+#pragma once
+
+#include "model/member_groups.h"
+#include "records/ent_id.h"
+#include "widgets/dialogs/option_page.h"
+
+#include <span>
+#include <unordered_set>
+
+class QTreeWidget;
+
+namespace kestrane {
+
+class KtDrawLib;
+class KtDrawRect;
+class UcEntList;
+
+/// What a plan of groups has drawn round their members, each once.
+using MembersInPlan = std::unordered_set<const QoObject*>;
+
+class MemberGroupPage : public OptionPage {
+    Q_OBJECT
+
+public:
+    /// Works on a copy of `groups`, which changes only through `CommitGroups`.
+    explicit MemberGroupPage(MemberGroupLists& groups, QWidget* parent = nullptr);
+
+    /// Selects exactly the groups with a member drawn as one of the entities.
+    void SelectGroupsOfEntities(std::span<const UcEntId> handles);
+    /// Those double-clicked in the drawing.
+    void SelectGroupsOfEntities(const UcEntList& picked);
+    std::vector<MemberGroup*> GetSelectedGroups() const;
+    void SelectGroups(std::span<const MemberGroup* const> groups);
+    void DrawPreview();
+
+protected:
+    /// Fills the tree and the plan; the kind's constructor calls it once its own lists are set.
+    void Start();
+    MemberGroupList* Working();
+    void CommitGroups();
+    KtDrawLib& Canvas();
+
+    /// What stands round one member of the plan; `drawn` holds what was drawn already, each once.
+    virtual void DrawAround(const QoObject& member, MembersInPlan& drawn) = 0;
+    /// Over a selected group, in text of `textHeight` drawing units.
+    virtual void DrawSelected(const MemberGroup& /*group*/, double /*textHeight*/) {}
+    /// The plan's margin beyond its members, in text heights.
+    virtual double GetMarginFactor() const { return 1; }
+
+    MemberGroupLists& groups_;
+    MemberGroupLists working_;
+    QTreeWidget* tree_;
+    KtDrawRect* preview_;
+
+private:
+    void FillTree();
+};
+
+} // namespace kestrane
