@@ -110,7 +110,7 @@ TEST_F(WallScanRoad, SelectedClosedOutlinesBecomeWallsOfTheMarkAskedOnce)
     const MemberKindEditor* editor = FindMemberKindEditor(MemberKind::Wall);
     ASSERT_TRUE(editor && editor->fromOutlines && editor->pick);
     EXPECT_EQ(editor->supports, SupportRule::OwnColumns);
-    ASSERT_EQ(editor->commands.size(), 3u);
+    ASSERT_EQ(editor->commands.size(), 4u);
     EXPECT_EQ(editor->commands[0].caption, u"개수 보강근 추가"_s);
     cad.user.Click({-1000, 3000}).Click({5000, -1000}).Enter().Type(u"W1"_s).Enter();
     const NewMembers made = cad.FromCommand([&] {

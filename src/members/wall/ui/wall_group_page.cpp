@@ -1,0 +1,65 @@
+#include "members/wall/ui/wall_group_page.h"
+
+#include "records/canvas/canvas.h"
+
+#include <algorithm>
+
+namespace kestrane {
+
+namespace {
+
+constexpr int kColumnColour = 2;
+constexpr int kNeighbourColour = 9;
+constexpr double kOverlapTolerance = 1;
+
+std::vector<Extents> BoxesOf(MemberSpan members)
+{
+    std::vector<Extents> boxes;
+    boxes.reserve(members.size());
+    for (const QoObject* member : members)
+        boxes.push_back(member->GetExtents());
+    return boxes;
+}
+
+/// Once over the whole plan: false when the member was drawn already.
+bool DrawOnce(const QoObject* member, MembersInPlan& drawn)
+{
+    return drawn.insert(member).second;
+}
+
+} // namespace
+
+CRbWallMakeDlg::CRbWallMakeDlg(MemberGroupLists& groups, MemberSpan columns, MemberSpan listed, QWidget* parent)
+    : MemberGroupPage(groups, parent), columns_(columns.begin(), columns.end()), listed_(listed.begin(), listed.end()),
+      columnBoxes_(BoxesOf(columns)), listedBoxes_(BoxesOf(listed))
+{
+    Start();
+}
+
+void CRbWallMakeDlg::DrawAround(const QoObject& member, MembersInPlan& drawn)
+{
+    KtDrawLib& canvas = Canvas();
+    const PointList outline = member.GetOutlinePoints();
+    const Extents box = member.GetExtents();
+    for (const int i : columnBoxes_.FindOverlapping(box, kOverlapTolerance)) {
+        const QoObject* column = columns_[i];
+        if (column->OverlapsPolygon(outline, kOverlapTolerance) && DrawOnce(column, drawn))
+            canvas.AddPolyline(column->GetOutlinePoints(), true, kColumnColour);
+    }
+    for (const int i : listedBoxes_.FindOverlapping(box, kOverlapTolerance)) {
+        const QoObject* other = listed_[i];
+        if (other == &member || !other->OverlapsPolygon(outline, kOverlapTolerance))
+            continue;
+        if (DrawOnce(other, drawn))
+            canvas.AddPolyline(other->GetOutlinePoints(), true, kNeighbourColour);
+    }
+}
+
+bool CRbWallMakeDlg::Apply()
+{
+    CommitGroups();
+    DrawPreview();
+    return true;
+}
+
+} // namespace kestrane

@@ -1,0 +1,29 @@
+/// The page "배근그룹" of the wall rebar command: the chains of walls that will each become one wall rebar
+/// object, drawn with the columns that join them and the other members they meet.
+#pragma once
+
+#include "dialogs/object-manager/member_group_page.h"
+#include "geometry/box_index.h"
+
+namespace kestrane {
+
+class CRbWallMakeDlg : public MemberGroupPage {
+    Q_OBJECT
+
+public:
+    /// `columns` are the members that join the walls, `listed` all that the manager lists.
+    CRbWallMakeDlg(MemberGroupLists& groups, MemberSpan columns, MemberSpan listed, QWidget* parent = nullptr);
+
+    bool Apply() override;
+
+protected:
+    void DrawAround(const QoObject& member, MembersInPlan& drawn) override;
+
+private:
+    MemberList columns_;
+    MemberList listed_;
+    BoxIndex columnBoxes_;
+    BoxIndex listedBoxes_;
+};
+
+} // namespace kestrane
