@@ -3,6 +3,7 @@
 #include "base/time_text.h"
 #include "cadlink/host_requests.h"
 #include "core/app_core.h"
+#include "server/table_record.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -64,6 +65,54 @@ QString CoreSystemDefaults::ReleasedText() const
 bool CoreSystemDefaults::IsServerMode() const
 {
     return core_.siteData.IsServerMode();
+}
+
+bool CoreSystemDefaults::IsSiblingServer() const
+{
+    return core_.siteData.IsSiblingServer();
+}
+
+std::optional<UserAccount> CoreSystemDefaults::GetAccount() const
+{
+    const SiteServerData& data = core_.siteData;
+    if (!data.IsServerMode())
+        return std::nullopt;
+    const WorkerRow& user = data.user;
+    UserAccount account{.name = user.name, .loginId = user.loginId};
+    account.guest = std::abs(user.kind) % 100 == static_cast<int>(UserKind::Guest);
+    if (account.guest) {
+        account.affiliation = user.affiliation;
+    } else if (const std::optional<protocol::Row> company = CompanyTable(data.Agent()).ReadById(user.companyId)) {
+        account.affiliation = protocol::RowText(*company, u"NAME");
+    }
+    return account;
+}
+
+bool CoreSystemDefaults::IsLoginIdFree(const QString& id) const
+{
+    const SiteServerData& data = core_.siteData;
+    const WorkerTable workers(data.Agent());
+    const std::optional<WorkerRow> holder = workers.ReadByLogin(id);
+    // A failed look-up frees nothing.
+    if (!holder)
+        return workers.LastReply().reached && workers.LastReply().answer.error == protocol::ServerError::NotFound;
+    return holder->id == data.user.id;
+}
+
+bool CoreSystemDefaults::WriteAccount(const AccountChange& change)
+{
+    SiteServerData& data = core_.siteData;
+    WorkerRow row = data.user;
+    row.name = change.account.name;
+    row.loginId = change.account.loginId;
+    if (change.account.guest)
+        row.affiliation = change.account.affiliation;
+    const WorkerTable workers(data.Agent());
+    if (!workers.Update(row))
+        return false;
+    data.user = row;
+    // The typed password goes once, to be hashed on the server.
+    return !change.newPassword || workers.ChangePassword(row.id, *change.newPassword);
 }
 
 } // namespace kestrane

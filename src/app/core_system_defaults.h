@@ -21,12 +21,12 @@ public:
     QString SystemText() const override;
     QString ReleasedText() const override;
 
-    // The site data works without a server, so these keep to local mode.
+    // The account half: the logged-in user's WORKER row on the current server.
     bool IsServerMode() const override;
-    bool IsSiblingServer() const override { return false; }
-    std::optional<UserAccount> GetAccount() const override { return std::nullopt; }
-    bool IsLoginIdFree(const QString&) const override { return false; }
-    bool WriteAccount(const AccountChange&) override { return false; }
+    bool IsSiblingServer() const override;
+    std::optional<UserAccount> GetAccount() const override;
+    bool IsLoginIdFree(const QString& id) const override;
+    bool WriteAccount(const AccountChange& change) override;
 
 private:
     CAppCore& core_;

@@ -31,6 +31,12 @@ const AgentReply& TableRecord::Send(TableOperation operation, const QJsonObject&
     return last_;
 }
 
+const AgentReply& TableRecord::SendCommand(AgentCommand command, const QJsonObject& data) const
+{
+    last_ = agent_.Send(command, data);
+    return last_;
+}
+
 Condition TableRecord::Where(QStringView column, ConditionOperator op, const QJsonValue& value) const
 {
     return {FindColumn(Spec(), column), op, value};
@@ -128,7 +134,7 @@ std::optional<WorkerRow> WorkerTable::ReadWorker(qint64 id) const
 
 std::optional<WorkerRow> WorkerTable::ReadByLogin(const QString& loginId) const
 {
-    const AgentReply reply = Agent().Send(AgentCommand::ReadByLogin, {{u"LOG_ID"_s, loginId}});
+    const AgentReply& reply = SendCommand(AgentCommand::ReadByLogin, {{u"LOG_ID"_s, loginId}});
     if (!reply.IsOk() || reply.answer.rows.empty())
         return std::nullopt;
     return ReadWorkerRow(reply.answer.rows.front());

@@ -36,6 +36,8 @@ public:
 protected:
     const PhpAgent& Agent() const { return agent_; }
     const AgentReply& Send(protocol::TableOperation operation, const QJsonObject& data) const;
+    /// A request of its own command, kept as the last reply.
+    const AgentReply& SendCommand(protocol::AgentCommand command, const QJsonObject& data) const;
 
 private:
     const PhpAgent& agent_;

@@ -1,4 +1,7 @@
+#include "app/core_system_defaults.h"
 #include "app/login_window.h"
+#include "dialogs/system-settings/system_default_page.h"
+#include "settings/drawing/drawing_environment.h"
 #include "app/shell.h"
 #include "base/messages.h"
 #include "base/text_file.h"
@@ -261,6 +264,56 @@ TEST_F(ServerSession, AnOperatorsRegistrationEndIsTakenOnceAtTheLogin)
     WorkerRow own = program.core.siteData.user;
     own.regEnd = 1;
     EXPECT_FALSE(WorkerTable(program.core.siteData.Agent()).Update(own));
+}
+
+/// Answers an input box with `text`.
+test::ModalScript::Step Enter(const QString& text)
+{
+    return [text](QWidget& box) {
+        test::Type(box, "value", text);
+        test::Click(box, "ok");
+    };
+}
+
+TEST_F(ServerSession, TheSystemDefaultPageChangesTheManagersOwnAccountOnTheServer)
+{
+    ScriptedPrompts prompts;
+    Program program(Home(u"home9"_s), port_);
+    program.shell.Start();
+    TypeLogin(program.shell.MainWindow(), u"mgr01"_s, u"pwmgr01x"_s, false);
+    ASSERT_TRUE(program.core.siteData.loggedIn);
+    CoreSystemDefaults host(program.core, {});
+    DrawingEnvironment environment;
+    CSetSysDefaultDlg page(host, environment);
+    page.Load({}, 0);
+    test::Show(page);
+    test::CheckLooks(page, u"system-default-server"_s);
+    EXPECT_EQ(test::TextOf(page, "userName"), u"mgr01"_s);
+    EXPECT_EQ(test::TextOf(page, "loginId"), u"mgr01"_s);
+    EXPECT_EQ(test::TextOf(page, "password"), u"******"_s);
+
+    {
+        test::ModalScript script({Enter(u"mem01"_s), Enter(u"ab"_s), Enter(u"mgr01"_s)});
+        test::Click(page, "changeLoginId");
+    }
+    ASSERT_EQ(prompts.Texts().size(), 2);
+    EXPECT_EQ(prompts.Texts()[0], GetMessageText(Message::IdUnavailable)) << "mem01 holds that ID";
+    EXPECT_EQ(prompts.Texts()[1], GetMessageText(Message::IdRule));
+    {
+        test::ModalScript script({Enter(u"abc123456"_s), Enter(u"newpw77x"_s), Enter(u"newpw77x"_s)});
+        test::Click(page, "changePassword");
+    }
+    ASSERT_GE(prompts.Texts().size(), 3);
+    EXPECT_EQ(prompts.Texts()[2], GetMessageText(Message::PasswordRule));
+    test::Type(page, "userName", u"관리자"_s);
+    ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(program.core.siteData.user.name, u"관리자"_s);
+    program.shell.EndProgram(false);
+
+    const auto next = MakeSiteData();
+    EXPECT_EQ(next->LogIn(u"mgr01"_s, u"pwmgr01x"_s), Message::LoginFailed);
+    ASSERT_EQ(next->LogIn(u"mgr01"_s, u"newpw77x"_s), std::nullopt);
+    EXPECT_EQ(next->user.name, u"관리자"_s);
 }
 
 } // namespace
