@@ -307,44 +307,60 @@ int RbWall::GetEndJunctionFlags()
     return flags;
 }
 
+namespace {
+
+/// How the wall met at one end of the chain sits there: across the chain's end, or ending on it to the left
+/// or the right of the chain's direction.
+WallEndType ClassifyEndJoin(const QoWall& endWall, const UcDblLine& other, bool atStart)
+{
+    UcCurve chain = endWall.faces.GetCenterCurve();
+    UcCurve crossing = other.GetCenterCurve();
+    if (chain.IsPolyline()) {
+        chain = atStart ? FirstSegment(chain) : LastSegment(chain);
+        chain.Extend(atStart ? kCentreReach : 0, atStart ? 0 : kCentreReach);
+    }
+    const UcPoint end = atStart ? chain.start : chain.end;
+    const UcPoint away = atStart ? chain.end : chain.start;
+    if (crossing.IsPolyline()) {
+        const bool nearStart = GetDistance(end, crossing.start) < GetDistance(end, crossing.end);
+        crossing = nearStart ? FirstSegment(crossing) : LastSegment(crossing);
+        crossing.Extend(nearStart ? kCentreReach : 0, nearStart ? 0 : kCentreReach);
+    }
+    const UcPoint x =
+        IntersectCurves(chain, crossing, chain.IsPolyline() ? kJoinTolerance : kIntersectTolerance)
+            .value_or(UcPoint{0, 0, kUnsetCoordinate});
+    const auto passes = [&endWall](const UcPoint& p) {
+        return endWall.faces.first.IsPointOnCurve(p, kFaceThroughEnd) ||
+               endWall.faces.second.IsPointOnCurve(p, kFaceThroughEnd);
+    };
+    const UcCurve otherCentre = other.GetCenterCurve();
+    UcPoint far;
+    if (passes(otherCentre.start))
+        far = otherCentre.end;
+    else if (passes(otherCentre.end))
+        far = otherCentre.start;
+    else
+        return WallEndType::Crossed;
+    return GetVertexAngle(x, far, away) < std::numbers::pi ? WallEndType::JoinedLeft : WallEndType::JoinedRight;
+}
+
+/// For a crossed end: -1 when the met wall's start is nearer the chain's end point, else 1.
+int GetCrossedSide(const QoWall& met, const UcPoint& end)
+{
+    const UcCurve centre = met.faces.GetCenterCurve();
+    return GetDistance(centre.start, end) < GetDistance(centre.end, end) ? -1 : 1;
+}
+
+} // namespace
+
 void RbWall::FindStartJunction(const UcDblLine& other)
 {
     const QoWall* first = GetFirstWall();
     if (!first)
         return;
     const StdSettingsDB* settings = GetSettings();
-    UcCurve chain = first->faces.GetCenterCurve();
-    UcCurve crossing = other.GetCenterCurve();
-    if (chain.IsPolyline()) {
-        chain = FirstSegment(chain);
-        chain.Extend(kCentreReach, 0);
-    }
-    if (crossing.IsPolyline()) {
-        const bool nearStart =
-            GetDistance(chain.start, crossing.start) < GetDistance(chain.start, crossing.end);
-        crossing = nearStart ? FirstSegment(crossing) : LastSegment(crossing);
-        crossing.Extend(nearStart ? kCentreReach : 0, nearStart ? 0 : kCentreReach);
-    }
     vertStartOffset = settings ? settings->Get(WallOption::WallVertBarEndClearance1) : 0;
-    const UcPoint x =
-        IntersectCurves(chain, crossing, chain.IsPolyline() ? kJoinTolerance : kIntersectTolerance)
-            .value_or(UcPoint{0, 0, kUnsetCoordinate});
-    const auto passes = [&first](const UcPoint& p) {
-        return first->faces.first.IsPointOnCurve(p, kFaceThroughEnd) ||
-               first->faces.second.IsPointOnCurve(p, kFaceThroughEnd);
-    };
-    UcPoint far;
-    if (passes(other.GetCenterCurve().start))
-        far = other.GetCenterCurve().end;
-    else if (passes(other.GetCenterCurve().end))
-        far = other.GetCenterCurve().start;
-    else {
-        startEndType = static_cast<int>(WallEndType::Crossed);
-        return;
-    }
-    const double angle = GetVertexAngle(x, far, chain.end);
-    startEndType =
-        static_cast<int>(angle < std::numbers::pi ? WallEndType::JoinedLeft : WallEndType::JoinedRight);
+    startEndType = static_cast<int>(ClassifyEndJoin(*first, other, true));
 }
 
 void RbWall::FindEndJunction(const UcDblLine& other)
@@ -353,37 +369,8 @@ void RbWall::FindEndJunction(const UcDblLine& other)
     if (!last)
         return;
     const StdSettingsDB* settings = GetSettings();
-    UcCurve chain = last->faces.GetCenterCurve();
-    UcCurve crossing = other.GetCenterCurve();
-    if (chain.IsPolyline()) {
-        chain = LastSegment(chain);
-        chain.Extend(0, kCentreReach);
-    }
-    if (crossing.IsPolyline()) {
-        const bool nearStart = GetDistance(chain.end, crossing.start) < GetDistance(chain.end, crossing.end);
-        crossing = nearStart ? FirstSegment(crossing) : LastSegment(crossing);
-        crossing.Extend(nearStart ? kCentreReach : 0, nearStart ? 0 : kCentreReach);
-    }
     vertEndOffset = settings ? settings->Get(WallOption::WallVertBarEndClearance1) : 0;
-    const UcPoint x =
-        IntersectCurves(chain, crossing, chain.IsPolyline() ? kJoinTolerance : kIntersectTolerance)
-            .value_or(UcPoint{0, 0, kUnsetCoordinate});
-    const auto passes = [&last](const UcPoint& p) {
-        return last->faces.first.IsPointOnCurve(p, kFaceThroughEnd) ||
-               last->faces.second.IsPointOnCurve(p, kFaceThroughEnd);
-    };
-    UcPoint far;
-    if (passes(other.GetCenterCurve().start))
-        far = other.GetCenterCurve().end;
-    else if (passes(other.GetCenterCurve().end))
-        far = other.GetCenterCurve().start;
-    else {
-        endEndType = static_cast<int>(WallEndType::Crossed);
-        return;
-    }
-    const double angle = GetVertexAngle(x, far, chain.start);
-    endEndType =
-        static_cast<int>(angle < std::numbers::pi ? WallEndType::JoinedLeft : WallEndType::JoinedRight);
+    endEndType = static_cast<int>(ClassifyEndJoin(*last, other, false));
 }
 
 int RbWall::GetStartEndSide() const
@@ -391,9 +378,7 @@ int RbWall::GetStartEndSide() const
     const QoWall* first = GetFirstWall();
     if (startEndType != static_cast<int>(WallEndType::Crossed) || !startWall || !first)
         return startEndType;
-    const UcPoint end = first->faces.GetCenterCurve().start;
-    const UcCurve met = startWall->faces.GetCenterCurve();
-    return GetDistance(met.start, end) < GetDistance(met.end, end) ? -1 : 1;
+    return GetCrossedSide(*startWall, first->faces.GetCenterCurve().start);
 }
 
 int RbWall::GetEndEndSide() const
@@ -401,9 +386,7 @@ int RbWall::GetEndEndSide() const
     const QoWall* last = GetTypedMembers().IsEmpty() ? nullptr : GetTypedMembers().GetLast();
     if (endEndType != static_cast<int>(WallEndType::Crossed) || !endWall || !last)
         return endEndType;
-    const UcPoint end = last->faces.GetCenterCurve().end;
-    const UcCurve met = endWall->faces.GetCenterCurve();
-    return GetDistance(met.start, end) < GetDistance(met.end, end) ? -1 : 1;
+    return GetCrossedSide(*endWall, last->faces.GetCenterCurve().end);
 }
 
 bool RbWall::IsCurved() const

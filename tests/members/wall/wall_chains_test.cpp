@@ -109,6 +109,40 @@ TEST_F(WallChains, WallsChainThroughAColumnWithAJointBetweenThem)
     EXPECT_DOUBLE_EQ(GetPathLength(rebar.wallPath), 4000);
 }
 
+TEST_F(WallChains, AWallMetAtAChainEndIsSeenOnItsSideOrAcross)
+{
+    struct Case {
+        const char* name;
+        UcPoint from;
+        UcPoint to;
+        int startType;
+        int endType;
+    };
+    const int left = static_cast<int>(WallEndType::JoinedLeft);
+    const int right = static_cast<int>(WallEndType::JoinedRight);
+    const int across = static_cast<int>(WallEndType::Crossed);
+    const Case cases[] = {
+        {"ends on the start from above", {0, 2000, 0}, {0, 0, 0}, right, 0},
+        {"ends on the start from below", {200, -2000, 0}, {200, 200, 0}, left, 0},
+        {"runs across the start", {0, 2000, 0}, {0, -2000, 0}, across, 0},
+        {"ends on the end from above", {3800, 2000, 0}, {3800, 0, 0}, 0, left},
+        {"ends on the end from below", {4000, -2000, 0}, {4000, 200, 0}, 0, right},
+        {"runs across the end", {3800, 2000, 0}, {3800, -2000, 0}, 0, across},
+    };
+    for (const Case& c : cases) {
+        WallSite site;
+        QoWall& chain = site.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
+        site.AddWall(u"W1"_s, WallSite::Strip(c.from, c.to, 200));
+        RbWall tpl;
+        tpl.ResetToFloor(WallSite::kFloor);
+        const MemberList none;
+        const auto made = MakeWallRebarObjects(GroupWallChains({&chain}, none, {.viaColumns = false}), tpl, none);
+        ASSERT_EQ(made.size(), 1u) << c.name;
+        EXPECT_EQ(made[0]->startEndType, c.startType) << c.name;
+        EXPECT_EQ(made[0]->endEndType, c.endType) << c.name;
+    }
+}
+
 TEST_F(WallChains, AChainWithoutItsTypeMakesNothingAndNamesItsWall)
 {
     QoWall& good = Wall({0, 0, 0}, {4000, 0, 0});
