@@ -970,8 +970,6 @@ private:
     int BuildSectionDimension(const SectionValues& v, int part, PointList& out);
     /// Choice 0 no dowel bars on the face, 1 straight ones, 2 footed ones.
     void SetDowelChoice(int face, int choice);
-    /// The support bars' rows over a foundation of that height.
-    int GetFootingBarRows(int height) const;
     /// The lengths that the ends of a horizontal zone's bars are made of.
     struct HorzBarLengths;
     HorzBarLengths GetHorzBarLengths(const WallBarZone& zone);

@@ -1,6 +1,7 @@
 // Edited property texts applied to a wall, with the zones they rebuild; the splice lengths of a face, the
 // equal faces, and the defaults of a floor class.
 #include "members/wall/rb_wall.h"
+#include "members/wall/wall_property_ids.h"
 
 #include "base/floor_code.h"
 #include "base/mixed_value.h"
@@ -11,8 +12,8 @@ namespace kestrane {
 
 namespace {
 
-constexpr int kLapToCoupler = 90;
-constexpr int kCouplerToLap = 9;
+using namespace wall_property;
+
 // The splice codes that the choices give by floor class.
 constexpr int kTopCoupler = 10;
 constexpr int kDowelCoupler = 2;
@@ -22,49 +23,12 @@ constexpr int kCouplerThenLap = 39;
 // A cranked top made by the property.
 constexpr int kCrankValue = 50;
 constexpr int kCrankDepth = 300;
-/// What a foundation's support bars keep clear of at its top.
-constexpr int kFootingTopClear = 200;
-constexpr int kDefaultFootingRowSpacing = 300;
-
-enum Property : int {
-    FloorKind = 1,
-    FootingDepth = 2,
-    StoreyHeight = 3,
-    GirderDepth = 4,
-    Slab = 5,
-    BottomGap = 6,
-    TopGap = 7,
-    Shape1 = 8,
-    Shape0 = 9,
-    CrankOffset1 = 10,
-    CrankOffset0 = 11,
-    CrankLegs1 = 12,
-    CrankLegs0 = 13,
-    Splice1 = 16,
-    Splice0 = 17,
-    Lap1 = 19,
-    Lap0 = 20,
-    SpliceOffset1 = 21,
-    SpliceOffset0 = 22,
-    Hook1 = 23,
-    Hook0 = 24,
-    AddedDowelHook = 25,
-    HookCover1 = 26,
-    HookCover0 = 27,
-    TopDowel1 = 28,
-    TopDowel0 = 29,
-    SameFaces = 58,
-    GroupBar = 71,
-    VertStartOffset = 72,
-    VertEndOffset = 73,
-    WidthBar = 75,
-};
 
 /// The face-0 row that repeats a face-1 change when both faces are the same.
 int TwinOf(int number)
 {
     switch (number) {
-    case Shape1:
+    case UpperConnection1:
     case CrankOffset1:
     case CrankLegs1:
     case Splice1:
@@ -160,9 +124,9 @@ int RbWall::SetPropertyText(int number, const QString& text, bool twinPass)
     case TopGap:
         horzTopGap = value;
         break;
-    case Shape1:
-    case Shape0: {
-        const int face = number == Shape1 ? 1 : 0;
+    case UpperConnection1:
+    case UpperConnection0: {
+        const int face = number == UpperConnection1 ? 1 : 0;
         if (value == 0)
             SetFaceEndShape(face, static_cast<int>(WallBarShape::I), 0, 0);
         else if (value == 1)
@@ -374,7 +338,7 @@ void RbWall::ResetForFloorClass()
     SetTopAddedBar(0, WallBarEnd{.shape = 0});
     if (dowel) {
         horzBottomGap = settings ? settings->covers[Cover::FootingS2] : 0;
-        supportBarPieces = GetFootingBarRows(footingHeight);
+        supportBarPieces = settings ? settings->GetFootingHoopCount(footingHeight) : 0;
         SetFaceEndShape(-1, static_cast<int>(WallBarShape::L), 0, 0);
         for (int face : {1, 0})
             SetFootLength(face, 0, settings ? settings->GetFootingDowelLength(GetVertBar(face)) : 0);
@@ -402,16 +366,6 @@ void RbWall::ResetForFloorClass()
     }
     UpdateSpliceLengths(1);
     UpdateSpliceLengths(0);
-}
-
-int RbWall::GetFootingBarRows(int height) const
-{
-    const StdSettingsDB* settings = GetSettings();
-    if (!settings)
-        return 0;
-    const int spacing = settings->Get(WallOption::WallScheduleShowUBar);
-    const int clear = height - settings->covers[Cover::FootingS2] - kFootingTopClear;
-    return GetBarCountBetween(clear, spacing != 0 ? spacing : kDefaultFootingRowSpacing, true, true);
 }
 
 void WallBarZone::MergeForEdit(const WallBarZone& other)

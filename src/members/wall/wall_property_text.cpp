@@ -1,5 +1,6 @@
 // The texts of the wall page's property grid, by row number, and the labels of the splice rows.
 #include "members/wall/rb_wall.h"
+#include "members/wall/wall_property_ids.h"
 
 #include "base/mixed_value.h"
 #include "base/number_format.h"
@@ -9,47 +10,9 @@ namespace kestrane {
 
 namespace {
 
-/// Splice codes from here lap below and change to a coupler.
-constexpr int kLapToCoupler = 90;
-/// A units digit that changes from coupler to lap above.
-constexpr int kCouplerToLap = 9;
+using namespace wall_property;
 
-enum Property : int {
-    FloorKind = 1,
-    FootingDepth = 2,
-    StoreyHeight = 3,
-    GirderDepth = 4,
-    Slab = 5,
-    BottomGap = 6,
-    TopGap = 7,
-    UpperConnection1 = 8,
-    UpperConnection0 = 9,
-    CrankOffset1 = 10,
-    CrankOffset0 = 11,
-    CrankLegs1 = 12,
-    CrankLegs0 = 13,
-    Splice1 = 16,
-    Splice0 = 17,
-    BothSplices = 18,
-    SecondSplice1 = 19,
-    SecondSplice0 = 20,
-    FirstSplice1 = 21,
-    FirstSplice0 = 22,
-    Hook1 = 23,
-    Hook0 = 24,
-    AddedDowelHook = 25,
-    HookCover1 = 26,
-    HookCover0 = 27,
-    TopDowel1 = 28,
-    TopDowel0 = 29,
-    DowelDetail1 = 30,
-    DowelDetail0 = 31,
-    HorzOption = 57,
-    SameFaces = 58,
-    GroupBar = 71,
-    VertStartOffset = 72,
-    VertEndOffset = 73,
-};
+
 
 QString Number(int value)
 {
@@ -182,13 +145,13 @@ QString RbWall::GetPropertyText(int number)
         if (spliceCode1 != 0 && spliceCode0 != 0)
             return SpliceChoice(spliceCode1) + u',' + SpliceChoice(spliceCode0);
         return SpliceChoice(spliceCode1 != 0 ? spliceCode1 : spliceCode0);
-    case SecondSplice1:
+    case Lap1:
         return Number(lapLength1);
-    case SecondSplice0:
+    case Lap0:
         return Number(lapLength0);
-    case FirstSplice1:
+    case SpliceOffset1:
         return Number(spliceOffset1);
-    case FirstSplice0:
+    case SpliceOffset0:
         return Number(spliceOffset0);
     case Hook1:
     case Hook0: {
@@ -258,8 +221,8 @@ QString RbWall::GetSpliceLabel(int face, int number) const
 {
     const int code = IsSpecialWall() ? 0 : SpliceCode(face);
     const int digit = GetSpliceDigit(face);
-    const bool first = (face != 0 && number == FirstSplice1) || (face == 0 && number == FirstSplice0);
-    const bool second = (face != 0 && number == SecondSplice1) || (face == 0 && number == SecondSplice0);
+    const bool first = (face != 0 && number == SpliceOffset1) || (face == 0 && number == SpliceOffset0);
+    const bool second = (face != 0 && number == Lap1) || (face == 0 && number == Lap0);
     if (first) {
         if (code >= kLapToCoupler)
             return QStringLiteral(" 이음길이");

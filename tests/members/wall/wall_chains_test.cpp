@@ -281,6 +281,20 @@ TEST_F(WallChains, TiersAndSupportBarsShareTheirLengthsOut)
     EXPECT_EQ(rebar.supportBarRest, 0);
 }
 
+TEST_F(WallChains, AFoundationWallCountsItsSupportBarRowsAtTheFootingHoopSpacing)
+{
+    QoWall& wall = Wall({0, 0, 0}, {4000, 0, 0});
+    RbWall& rebar = fixture.AddRebar(wall);
+    // The wall schedule's U-bar column is a switch, not a spacing.
+    Settings().Set(WallOption::WallScheduleShowUBar, 1);
+    rebar.footingHeight = 1000;
+    rebar.SetFloorClass(static_cast<int>(FloorClass::Foundation));
+    rebar.ResetForFloorClass();
+    // 720 (1000 less the footing cover 80 and 200) at 300: two spacings, both ends and the rest.
+    EXPECT_EQ(rebar.supportBarPieces, Settings().GetFootingHoopCount(1000));
+    EXPECT_EQ(rebar.supportBarPieces, 4);
+}
+
 TEST_F(WallChains, GapsOfHalfASpacingFollowTheEntry)
 {
     QoWall& wall = Wall({0, 0, 0}, {4000, 0, 0});
