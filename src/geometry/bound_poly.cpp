@@ -155,10 +155,13 @@ UcPoint XBoundPoly::GetInnerPoint(bool inside) const
     return middle;
 }
 
-std::vector<OutlineArc> XBoundPoly::FindArcs(double tolerance, double maxDeflection) const
+std::vector<OutlineArc> XBoundPoly::FindArcs(double tolerance, double maxDeflection, double longestSegment) const
 {
     std::vector<OutlineArc> arcs;
     for (int i = 1; i + 1 < points.GetCount(); ++i) {
+        if (GetDistance(points[i - 1], points[i]) > longestSegment ||
+            GetDistance(points[i], points[i + 1]) > longestSegment)
+            continue;
         const double deflection = std::abs(kPi - GetVertexAngle(points[i], points[i - 1], points[i + 1]));
         const auto center = GetCircleCenter3P(points[i - 1], points[i], points[i + 1]);
         if (deflection >= maxDeflection || !center)
@@ -176,7 +179,7 @@ std::vector<OutlineArc> XBoundPoly::FindArcs(double tolerance, double maxDeflect
     return arcs;
 }
 
-BulgePolyline XBoundPoly::RebuildWithArcs(double tolerance) const
+BulgePolyline XBoundPoly::RebuildWithArcs(double tolerance, double longestSegment) const
 {
     PointList outline;
     int next = 0;
@@ -184,7 +187,7 @@ BulgePolyline XBoundPoly::RebuildWithArcs(double tolerance) const
         for (; next < stop; ++next)
             outline.Add({points[next].x, points[next].y});
     };
-    for (const OutlineArc& arc : FindArcs(tolerance, kHalfPi)) {
+    for (const OutlineArc& arc : FindArcs(tolerance, kHalfPi, longestSegment)) {
         copyUpTo(arc.first);
         AddArc(outline, points, arc.center, next, arc.last);
         next = arc.last;

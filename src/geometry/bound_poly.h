@@ -4,6 +4,7 @@
 #include "geometry/dbl_line.h"
 #include "geometry/end_face_range.h"
 
+#include <limits>
 #include <vector>
 
 namespace kestrane {
@@ -37,6 +38,9 @@ struct XBoundPoly {
     /// How bars end at its edges, where a member keeps that; empty otherwise.
     EndFaceBlock endFaces;
 
+    /// No bound on the segments of an arc run.
+    static constexpr double kAnySegment = std::numeric_limits<double>::infinity();
+
     XBoundPoly() = default;
     explicit XBoundPoly(PointSpan outline) : points(outline) {}
     void InitFromPoints(PointSpan outline) { points = PointList(outline); }
@@ -54,10 +58,13 @@ struct XBoundPoly {
     /// The centroid or the middle of the box; with `inside`, a point that the outline holds.
     UcPoint GetInnerPoint(bool inside) const;
 
-    /// Runs of six or more vertices on one circle, each bending by less than `maxDeflection`.
-    std::vector<OutlineArc> FindArcs(double tolerance, double maxDeflection = kArcDeflection) const;
-    /// The outline with such runs as arcs, which also take in short straight segments beside them.
-    BulgePolyline RebuildWithArcs(double tolerance) const;
+    /// Runs of six or more vertices on one circle, each bending by less than `maxDeflection` between
+    /// segments no longer than `longestSegment`.
+    std::vector<OutlineArc> FindArcs(double tolerance, double maxDeflection = kArcDeflection,
+                                     double longestSegment = kAnySegment) const;
+    /// The outline with such runs as arcs, which also take in short straight segments beside them. With a
+    /// `longestSegment`, only a divided arc's short chords join: a run of long straight sides stays straight.
+    BulgePolyline RebuildWithArcs(double tolerance, double longestSegment = kAnySegment) const;
     /// Two opposite runs of the outline at one thickness, as polyline faces.
     std::optional<UcDblLine> ToDblLine() const;
 };

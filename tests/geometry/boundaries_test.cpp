@@ -120,6 +120,16 @@ TEST(BoundPoly, RebuildsArcsFromTheirChords)
     const BulgePolyline rebuilt = sector.RebuildWithArcs(1);
     EXPECT_EQ(rebuilt.points.GetCount(), 4);
     EXPECT_NEAR(GetPolylineLength(rebuilt.points, rebuilt.bulges), 4000 + 3000 * kPi, 1e-6);
+
+    // Bounded by the chord length, the sides of 349 stay straight, while a finer division is one arc.
+    const BulgePolyline facets = sector.RebuildWithArcs(1, 200);
+    EXPECT_EQ(facets.points.GetCount(), sector.points.GetCount());
+    EXPECT_TRUE(std::ranges::all_of(facets.bulges, [](double bulge) { return bulge == 0; }));
+    XBoundPoly fine(PointList{{0, 0}});
+    for (int degrees = 0; degrees <= 270; degrees += 5)
+        fine.points.Add(GetPolarPoint({}, degrees * kDegree, 2000));
+    fine.points.Add({0, 0});
+    EXPECT_EQ(fine.RebuildWithArcs(1, 200).points.GetCount(), 4);
 }
 
 TEST(PolySet, KeepsBulgesAndExtents)

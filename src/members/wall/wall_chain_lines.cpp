@@ -31,7 +31,8 @@ constexpr double kSameEnd = 0.1;
 constexpr double kWidthTolerance = 0.01;
 /// An end of an arc is taken this far along the curve when angles are measured.
 constexpr double kEndAngleReach = 100;
-/// Polyline faces are rebuilt with arcs found within this.
+/// Polyline faces are rebuilt with arcs found within this, from chords no longer than this: the divided arcs
+/// of the joined faces, and not the straight sides of walls drawn as facets.
 constexpr double kArcRebuildTolerance = 200;
 /// A polyline centre line is lengthened by this to meet the other wall.
 constexpr double kCentreReach = 5000;
@@ -102,7 +103,7 @@ UcDblLine RbWall::GetChainDblLine(int mode, bool skew)
         if (out.HasPolylineFaces()) {
             for (UcCurve* face : {&out.first, &out.second}) {
                 const BulgePolyline rebuilt =
-                    XBoundPoly(face->vertices).RebuildWithArcs(kArcRebuildTolerance);
+                    XBoundPoly(face->vertices).RebuildWithArcs(kArcRebuildTolerance, kArcRebuildTolerance);
                 face->SetFromBulgePolyline(rebuilt.points, rebuilt.bulges);
             }
         }

@@ -197,6 +197,26 @@ TEST_F(WallChains, ABentChainGivesEveryWallItsRebar)
         << "a right angle does not join";
 }
 
+TEST_F(WallChains, AWallDrawnAsStraightFacetsKeepsThemStraight)
+{
+    // Eight sides of 1000, each turning 5 degrees: all their corners lie on one circle.
+    PointList corners{{0, 0, 0}};
+    for (int side = 0; side < 8; ++side)
+        corners.Add(corners.GetLast() + Polar(1000, 5.0 * side));
+    UcCurve face1;
+    face1.SetFromBulgePolyline(corners, BulgeList(corners.GetCount(), 0.0));
+    UcCurve face0 = face1;
+    face0.Offset(-200);
+    QoWall& wall = fixture.AddWall(u"W1"_s, UcDblLine{face1, face0});
+    ASSERT_EQ(wall.GetWidth(), 200);
+    const auto made = Reinforce({&wall});
+    ASSERT_EQ(made.size(), 1u);
+    // The chain's faces keep their corners: no arc bars along a wall of straight sides.
+    const BulgePolyline face = made[0]->wallLines.first.GetVertices();
+    EXPECT_EQ(face.points.GetCount(), corners.GetCount());
+    EXPECT_TRUE(std::ranges::all_of(face.bulges, [](double bulge) { return bulge == 0; }));
+}
+
 TEST_F(WallChains, RunsOfParallelChainsGoHorizontalFirst)
 {
     QoWall& low = Wall({0, 0, 0}, {4000, 0, 0});
