@@ -24,7 +24,7 @@ namespace {
 using namespace Qt::StringLiterals;
 
 const QString kAuto = u"Auto"_s;
-constexpr QSize kPictureSize{190, 170};
+constexpr QSize kPictureSize{230, 190};
 constexpr QSize kEndBendSize{44, 44};
 /// The floor classes in the order of the list.
 constexpr std::array kFloorModes = {FloorClass::Ordinary, FloorClass::Top, FloorClass::Foundation};

@@ -28,8 +28,10 @@ const QColor kTopShade(236, 236, 236);
 const QColor kFrontShade(205, 205, 205);
 const QColor kSideShade(170, 170, 170);
 const QColor kLevelColour(200, 0, 0);
-constexpr double kLabelWidth = 40;
+constexpr double kLabelWidth = 34;
 constexpr double kLabelHeight = 8;
+/// Pixels round the model.
+constexpr double kMargin = 8;
 
 class ObliqueView {
 public:
@@ -64,7 +66,8 @@ public:
     }
 
     /// A measure between two heights at the front left of the picture, its text beside it.
-    void DrawLevel(double x, double from, double to, const QString& text) const
+    void DrawLevel(double x, double from, double to, const QString& text,
+                   Qt::Alignment vertical = Qt::AlignVCenter) const
     {
         const QPointF a = Project({x, 0, from});
         const QPointF b = Project({x, 0, to});
@@ -75,10 +78,10 @@ public:
             painter_.drawLine(end - QPointF(tick, 0), end + QPointF(tick, 0));
         // Texts stand outside the measure: left of one at the left of the wall, else right of it.
         const bool left = x < 0;
-        const double top = std::min(a.y(), b.y()) - kLabelHeight;
+        const double top = std::min(a.y(), b.y()) - 2 * kLabelHeight;
         const QRectF label(left ? a.x() - kLabelWidth - tick : a.x() + tick, top, kLabelWidth,
-                           std::abs(a.y() - b.y()) + 2 * kLabelHeight);
-        painter_.drawText(label, (left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
+                           std::abs(a.y() - b.y()) + 4 * kLabelHeight);
+        painter_.drawText(label, (left ? Qt::AlignRight : Qt::AlignLeft) | vertical, text);
     }
 
 private:
@@ -88,9 +91,9 @@ private:
 };
 
 // The model, in tenths of the picture's width.
-constexpr double kWallLength = 6;
+constexpr double kWallLength = 4.5;
 constexpr double kWallThickness = 0.6;
-constexpr double kStorey = 5;
+constexpr double kStorey = 6;
 constexpr double kSlab = 0.5;
 constexpr double kGirderDepth = 1.2;
 constexpr double kGirderWidth = 1.0;
@@ -108,9 +111,9 @@ void DrawWall(const ObliqueView& view, bool withLevels)
     view.DrawBox({-1, -1.5, wallTop}, {kWallLength + 1, kSlabDepth - 1.5, kStorey});
     if (!withLevels)
         return;
-    view.DrawLevel(-1.2, 0, kStorey, u"층고"_s);
-    view.DrawLevel(kWallLength + 1.6, girderBottom, kStorey, u"보춤"_s);
-    view.DrawLevel(kWallLength + 3.2, wallTop, kStorey, u"슬라브"_s);
+    view.DrawLevel(-1.3, 0, kStorey, u"층고"_s);
+    view.DrawLevel(kWallLength + 1.3, girderBottom, wallTop, u"보춤"_s, Qt::AlignBottom);
+    view.DrawLevel(kWallLength + 1.3, wallTop, kStorey, u"슬라브"_s, Qt::AlignTop);
 }
 
 void DrawBalcony(const ObliqueView& view)
@@ -125,11 +128,16 @@ void DrawBalcony(const ObliqueView& view)
 QPixmap DrawWallSolidPicture(WallSolidKind kind, QSize size, bool withLevels)
 {
     return DrawPicture(size, Qt::white, [&](QPainter& painter) {
-        // The model's extent, with its depth, fills the picture with a margin.
-        const double spanX = kWallLength + 2 + kSlabDepth * kDepthShortening * std::cos(kDepthAngle) + 3;
-        const double spanZ = kStorey + kSlabDepth * kDepthShortening * std::sin(kDepthAngle) + 1;
-        const double scale = std::min(size.width() / spanX, size.height() / spanZ);
-        const QPointF origin(scale * 2.2, size.height() - scale * 0.6);
+        // The model's extent, with its depth, fills the picture; the measures' texts stand in the margins.
+        const double left = withLevels ? kLabelWidth + kMargin : kMargin;
+        const double right = withLevels ? kLabelWidth + kMargin : kMargin;
+        const double depthX = kSlabDepth * kDepthShortening * std::cos(kDepthAngle);
+        const double depthZ = kSlabDepth * kDepthShortening * std::sin(kDepthAngle);
+        const double spanX = kWallLength + 2 + depthX;
+        const double spanZ = kStorey + depthZ;
+        const double scale =
+            std::min((size.width() - left - right) / spanX, (size.height() - 2 * kMargin) / spanZ);
+        const QPointF origin(left + scale, size.height() - kMargin);
         const ObliqueView view(painter, origin, scale);
         painter.setRenderHint(QPainter::Antialiasing);
         if (kind == WallSolidKind::Balcony)
