@@ -1,0 +1,178 @@
+#include "cadlink/draw_requests.h"
+#include "dialogs/object-manager/member_kind_editors.h"
+#include "dialogs/object-manager/object_manager_dialog.h"
+#include "members/wall/ui/count_bar_commands.h"
+#include "members/wall/ui/wall_editor.h"
+#include "members/wall/ui/wall_member_page.h"
+#include "members/wall/wall_fixture.h"
+#include "model/object_edit_state.h"
+#include "records/ent_list.h"
+#include "support/cad/test_cad.h"
+#include "support/widgets/driver.h"
+#include "widgets/application_services.h"
+#include "widgets/controls/color_button.h"
+#include "widgets/dialogs/option_sheet.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace kestrane::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr int kMarkColor = 2;
+
+/// The wall manager over the real host and plug-in, whose command context the program's windows reach.
+struct WallRebarRoad : ::testing::Test, ApplicationServices {
+    WallSite site;
+    TestCad cad;
+    ApplicationServices* before = nullptr;
+
+    WallRebarRoad()
+    {
+        RegisterWallEditor();
+        GetEditState().Reset();
+        site.site.GetBuilding().SetCurrentFloorNo(WallSite::kFloor);
+        cad.LogIn();
+        before = InstallServices(this);
+    }
+    ~WallRebarRoad() override
+    {
+        InstallServices(before);
+        GetEditState().Reset();
+        UnregisterMemberKindEditor(MemberKind::Wall);
+    }
+
+    bool IsInCadContext() override { return cad.link.inCadCommand; }
+    void RequestCadContext(std::function<void()> step) override { cad.InCommand(step); }
+
+    FloorObject& Floor() { return site.site.GetFloor(WallSite::kFloor); }
+
+    RbWall* FloorRebar()
+    {
+        for (RbObject* object : Floor().GetRbObjects())
+            if (auto* wall = dynamic_cast<RbWall*>(object))
+                return wall;
+        return nullptr;
+    }
+};
+
+TEST_F(WallRebarRoad, TwoLinesOfTheScanColourAndTheirMarkGiveOneWallThroughTheScanSheet)
+{
+    UcEntList drawing;
+    drawing.AddLine({0, 0, 0}, {4000, 0, 0}, kMarkColor);
+    drawing.AddLine({0, 200, 0}, {4000, 200, 0}, kMarkColor);
+    drawing.AddText(u"W1"_s, UcPoint{900, 40, 0}, 100, 1, 0, u"standard"_s);
+    cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, drawing)); });
+
+    CObjectManagerDlg manager(site.site.GetBuilding(), WallSite::kFloor, MemberKind::Wall);
+    Show(manager);
+    bool shown = false;
+    {
+        const ModalScript script({[&](QWidget& window) {
+            auto& sheet = dynamic_cast<COptionMainDlg&>(window);
+            EXPECT_EQ(sheet.windowTitle(), u"자동스캔"_s);
+            auto* page = sheet.findChild<CRbWallSub0Dlg*>();
+            ASSERT_TRUE(page);
+            EXPECT_FALSE(Find<QComboBox>(*page, "mark")->isVisible());
+            EXPECT_TRUE(Find<QLineEdit>(*page, "scanMark")->isVisible());
+            EXPECT_TRUE(Find<QLineEdit>(*page, "scanMark")->isReadOnly());
+            EXPECT_TRUE(TextOf(*page, "scanMark").isEmpty());
+            EXPECT_FALSE(Find<QWidget>(*page, "showOuterFaces")->isVisible()) << "no sub tools in the scan";
+            EXPECT_EQ(TextOf(*page, "keywords"), u" W"_s);
+            EXPECT_EQ(Find<CSetColorButton>(*page, "scanColor")->GetColorIndex(), kMarkColor);
+            CheckLooks(sheet, u"wall_scan_sheet"_s);
+            shown = true;
+            // A window round the lines, and Enter to end the selection.
+            cad.user.Click({-1000, 6000}).Click({6000, -1000}).Enter();
+            Click(sheet, "ok");
+        }});
+        Click(manager, "scan");
+    }
+    EXPECT_TRUE(shown);
+    const MemberList members = manager.Session().GetMembers();
+    ASSERT_EQ(members.GetCount(), 1);
+    EXPECT_EQ(members[0]->GetName(), u"W1"_s);
+    EXPECT_EQ(static_cast<const QoWall&>(*members[0]).GetWidth(), 200);
+}
+
+TEST_F(WallRebarRoad, TheRebarSheetMakesOneWallRebarObjectWithTheFloorsHeightsAndTheManagerSavesIt)
+{
+    site.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
+    CObjectManagerDlg manager(site.site.GetBuilding(), WallSite::kFloor, MemberKind::Wall);
+    Show(manager);
+    QStringList keys;
+    {
+        const ModalScript script({[&](QWidget& window) {
+            auto& sheet = dynamic_cast<COptionMainDlg&>(window);
+            EXPECT_EQ(sheet.windowTitle(), u"철근배근"_s);
+            for (const OptionPageEntry& entry : sheet.Pages())
+                keys << entry.key + u' ' + entry.caption;
+            ShowSheetPage(sheet, u"11"_s);
+            EXPECT_EQ(Find<QComboBox>(sheet, "floorMode")->currentText(), u"일반층"_s);
+            CheckLooks(sheet, u"wall_rebar_sheet_options"_s);
+            ShowSheetPage(sheet, u"12"_s);
+            auto* tree = Find<QTreeWidget>(sheet, "groupTree");
+            EXPECT_EQ(tree->topLevelItemCount(), 1);
+            CheckLooks(sheet, u"wall_rebar_sheet_groups"_s);
+            Click(sheet, "ok");
+        }});
+        Click(manager, "rebar");
+    }
+    EXPECT_EQ(keys, (QStringList{u"1 벽체"_s, u"11 배근옵션"_s, u"12 배근그룹"_s, u"2 DB설정"_s, u"21 배근설정"_s}));
+    ASSERT_EQ(manager.Session().GetRbObjectCount(), 1);
+    EXPECT_TRUE(manager.Apply());
+    GetEditState().Reset();
+
+    RbWall* made = FloorRebar();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->storeyHeight, 3000);
+    EXPECT_EQ(made->upperBeamDepth, 800);
+    EXPECT_EQ(made->upperSlabThickness, 200);
+    ASSERT_FALSE(made->vertZones.IsEmpty());
+    EXPECT_EQ(made->vertZones[0].start, 40);
+    EXPECT_EQ(made->vertZones[0].end, 3960);
+    EXPECT_EQ(made->vertZones[0].count, -21);
+    ASSERT_FALSE(made->horzZones.IsEmpty());
+    EXPECT_EQ(made->horzZones[0].count, -12);
+}
+
+TEST_F(WallRebarRoad, TheCountBarSizeDialogGivesThePickedGroupTheBarTypedAndEndsOnEscape)
+{
+    QoWall& wall = site.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
+    CountBarGroup* group =
+        wall.AddCountBarGroup(PointList{{600, 100, 0}, {800, 100, 0}, {1000, 100, 0}, {1200, 100, 0}});
+    ASSERT_NE(group, nullptr);
+    group->bar = UcBarSize(kGradeAuto, 13);
+    const MemberKindEditor* editor = FindMemberKindEditor(MemberKind::Wall);
+    ASSERT_TRUE(editor);
+    ASSERT_EQ(editor->commands.back().caption, u"개수 보강근 정보 .."_s);
+
+    QStringList shown;
+    // First the group of W1 and Enter; after OK the next round ends with Escape.
+    cad.user.Click({900, 100}).Enter().Escape();
+    bool changed = false;
+    {
+        const ModalScript script({[&](QWidget& dialog) {
+            shown << TextOf(dialog, "barText");
+            CheckLooks(dialog, u"wall_count_bar_size"_s);
+            Type(dialog, "barText", u"8-HD16"_s);
+            Click(dialog, "ok");
+        }});
+        const MemberList members{&wall};
+        changed = cad.FromCommand([&] {
+            return editor->commands.back().run({cad.link, nullptr, WallSite::kFloor, members, {}}, members, {});
+        });
+    }
+    EXPECT_EQ(shown, QStringList{u"8-HD13"_s});
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(wall.countBarGroups[0].bar.grade, kGradeSD400);
+    EXPECT_EQ(wall.countBarGroups[0].bar.diameter, 16);
+}
+
+} // namespace
+} // namespace kestrane::test
