@@ -162,8 +162,9 @@ void VyShopWallVert::RegenerateSelection(UcCadLink& link, int mode, UcArrayTempl
             return;
         }
         Rebuild(link, 1, false);
+        // The tag stands for its group when the old drawing is erased.
         if (handles && !maker.IsEmpty())
-            handles->Add(handle);
+            handles->Add(selectedMarkers[0].handle);
         return;
     }
     if (regenerate == RegenerateMode::Cancel) {
@@ -226,7 +227,7 @@ void VyShopWallVert::RegenerateSelection(UcCadLink& link, int mode, UcArrayTempl
         if (layout.IsValid())
             layout.RestoreLayout(maker, GetTagTextAngle(maker));
         if (handles)
-            handles->Add(marker.firstRelated);
+            handles->Add(marker.handle);
         collected.Append(maker);
     }
     maker.Append(collected);

@@ -1,20 +1,30 @@
 #include "shop/wall/ui/wall_shop_commands.h"
 
+#include "base/floor_code.h"
+#include "base/message_id.h"
+#include "base/messages.h"
 #include "base/program_caption.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/edit_requests.h"
+#include "cadlink/pick_requests.h"
 #include "cadlink/point_input.h"
 #include "cadlink/view_requests.h"
+#include "cadlink/window_requests.h"
 #include "core/app_core.h"
 #include "core/command_selection.h"
 #include "core/commands.h"
 #include "members/wall/ui/wall_vtype_pictures.h"
+#include "model/building_object.h"
+#include "model/project_object.h"
 #include "shop/wall/ui/spot_rebar_dialog.h"
 #include "shop/wall/ui/wall_bar_dialog.h"
 #include "shop/wall/ui/wall_tag_groups.h"
+#include "shop/wall/ui/wall_vbar_dialog.h"
 #include "shop/wall/ui/wcross_bar_dialog.h"
 #include "shop/wall/vy_shop_wcross.h"
+#include "shop/wall/wall_vert_edits.h"
+#include "tags/rebar_tag.h"
 #include "tags/ui/tag_group_commands.h"
 #include "widgets/windows/message_boxes.h"
 
@@ -72,6 +82,34 @@ EntIdList HandlesOf(const UcEntPtrArray& ents)
     for (const UcEnt& ent : ents)
         handles.push_back(ent.handle);
     return handles;
+}
+
+const QStringList kFloorChangeItems = {QStringLiteral("1. 현재층으로 .."), QStringLiteral("2. SELF 층변경")};
+const QString kFloorChangeTitle = QStringLiteral("[벽체 층변경]");
+const QString kSelfFloorName = QStringLiteral("SELF");
+constexpr int kSelfItem = 2;
+const QString kSizePrompt = QStringLiteral("\n>> [10,13,16,19..] <%1> : ");
+constexpr int kProposedDiameter = 13;
+/// The bar-information tag's leader runs from the bar through a bend to the text.
+constexpr int kInformationTagPoints = 3;
+/// Tags within two pick sizes of the point.
+constexpr double kTagAperture = -2;
+
+/// Whether a tag's bars hold one of `diameter`.
+bool HoldsDiameter(const UcEnt& tag, int diameter)
+{
+    if (GetRebarTagKind(tag) == TagKind::Single) {
+        UcSRebarTag single;
+        return single.ReadXData(tag) && single.bar.barSize.diameter == diameter;
+    }
+    UcMRebarTag multi;
+    if (!multi.ReadFromEntity(tag))
+        return false;
+    for (const UcRebar& bar : multi.bars.bars) {
+        if (bar.barSize.diameter == diameter)
+            return true;
+    }
+    return false;
 }
 
 Command MakeCommand(int number, const QString& name, int group, CommandHandler handler)
@@ -140,6 +178,112 @@ bool MakeWallCrossDummyCommand(UcCadLink& link)
     return true;
 }
 
+int ChangeWallFloorCommand(UcCadLink& link, QWidget* parent)
+{
+    (void)parent;
+    ShowCommandBar(link, kFloorChangeTitle, kFloorChangeItems, 1);
+    int item = 1;
+    TagGroupSelection picked;
+    for (;;) {
+        picked = SelectTagGroups(link, {.prompt = GetMessageText(Message::SelectTagGroup),
+                                        .keywords = QStringLiteral(" |1. 2."),
+                                        .several = true});
+        if (picked.keyword >= kTagGroupKeywordBase) {
+            item = picked.keyword - kTagGroupKeywordBase + 1;
+            ShowCommandBar(link, kFloorChangeTitle, kFloorChangeItems, item);
+            if (!picked)
+                continue;
+        }
+        break;
+    }
+    CloseCommandBar(link);
+    if (!picked)
+        return 0;
+    const BuildingObject* building = GetCurrentBuilding();
+    const int floor = item == kSelfItem || !building ? kOwnFloor : building->GetCurrentFloorNo();
+    const QString floorName = floor == kOwnFloor ? kSelfFloorName : building->GetFloorName(floor);
+    if (!AskYesNo(nullptr, kProgramCaption, FormatMessageText(Message::ReplaceAllDataFrom, floorName))) {
+        HighlightEnts(link, EntSet(picked.tags.GetHandles()), HighlightMode::Off);
+        return 0;
+    }
+    UcEntPtrArray walls;
+    EntIdList others;
+    for (const UcEnt& tag : picked.tags) {
+        const TagGroup code = GetTagGroupCode(tag);
+        if (code == TagGroup::WallVertical || code == TagGroup::WallCrossing)
+            walls.Add(tag);
+        else
+            others.Add(tag.handle);
+    }
+    HighlightEnts(link, EntSet(others), HighlightMode::Off);
+    int changed = 0;
+    const TagGroupHandlers* handlers = FindTagGroupHandlers(TagGroup::WallVertical);
+    if (!walls.IsEmpty() && handlers && handlers->changeFloor) {
+        handlers->changeFloor(link, walls, floor);
+        changed = TakeFloorChangeCount();
+    }
+    MessageBox(link, FormatMessageText(Message::CountMembersChanged, QString::number(changed)),
+               MessageIcon::Information);
+    return changed;
+}
+
+bool WallBarInformationCommand(UcCadLink& link)
+{
+    bool drawn = false;
+    for (;;) {
+        const PointReply at = GetPoint(link, {.prompt = GetMessageText(Message::PickStartPoint)});
+        if (!at.point)
+            return drawn;
+        const UcPoint point = *at.point;
+        const std::optional<UcEntList> near =
+            SelectEntsAtPoint(link, point, {EntKind::Insert}, kTagAperture, {.application = kTagApplication, .onlyWithXData = true});
+        const UcEnt* tag = nullptr;
+        for (const UcEnt& ent : near.value_or(UcEntList())) {
+            if (VyShopWCross::IsWallCrossTagGroup(&ent) && GetRebarTagKind(ent) == TagKind::Multi) {
+                tag = &ent;
+                break;
+            }
+        }
+        if (!tag)
+            continue;
+        UcMRebarTag bars;
+        VyShopWCross cross;
+        UcSRebarTag information(cross.maker);
+        if (!bars.ReadFromEntity(*tag) || !cross.MergeIntoTag(information, &bars))
+            continue;
+        const std::optional<std::array<UcPoint, kInformationTagPoints>> leader = GetThreePoints(link, {});
+        if (!leader)
+            return drawn;
+        information.BuildAlongPoints(PointList{(*leader)[0], (*leader)[1], (*leader)[2]}, 0, -1);
+        drawn = DrawEntList(link, information.maker).has_value() || drawn;
+    }
+}
+
+bool SelectWallGroupsBySizeCommand(UcCadLink& link, QWidget* parent)
+{
+    const std::optional<int> diameter = InputInt(link, kSizePrompt.arg(kProposedDiameter), kProposedDiameter);
+    if (!diameter)
+        return false;
+    TagGroupSelection picked = SelectTagGroups(link, {.several = true});
+    if (!picked)
+        return false;
+    UcEntPtrArray walls;
+    UcEntPtrArray crossings;
+    for (const UcEnt& tag : picked.tags) {
+        const TagGroup code = GetTagGroupCode(tag);
+        const bool kept = HoldsDiameter(tag, *diameter);
+        if (kept && code == TagGroup::WallVertical)
+            walls.Add(tag);
+        else if (kept && code == TagGroup::WallCrossing)
+            crossings.Add(tag);
+    }
+    HighlightEnts(link, EntSet(picked.tags.GetHandles()), HighlightMode::Off);
+    UcEntPtrArray& chosen = walls.IsEmpty() ? crossings : walls;
+    const TagGroupHandlers* handlers =
+        FindTagGroupHandlers(walls.IsEmpty() ? TagGroup::WallCrossing : TagGroup::WallVertical);
+    return !chosen.IsEmpty() && handlers && handlers->editBySize && handlers->editBySize(link, chosen, parent);
+}
+
 void RegisterWallShopCommands(CommandTable& table)
 {
     RegisterWallShopTagGroups();
@@ -148,6 +292,10 @@ void RegisterWallShopCommands(CommandTable& table)
         WallShopDialog::Open<CShopSpotRebarDlg>(CommandLink(), call.param1, call.parent);
     }));
     table.Register(
+        MakeCommand(kWallVerticalBars, QStringLiteral("벽체 수직근"), kGroup, [](const CommandCall& call) {
+            WallShopDialog::Open<CShopWallVBarDlg>(CommandLink(), call.param1, call.parent);
+        }));
+    table.Register(
         MakeCommand(kWallCrossBars, QStringLiteral("벽체 보강근"), kGroup, [](const CommandCall& call) {
             WallShopDialog::Open<CShopWallCrossBarDlg>(CommandLink(), call.param1, call.parent);
         }));
@@ -155,11 +303,18 @@ void RegisterWallShopCommands(CommandTable& table)
         MakeCommand(kChangeShapeType, QStringLiteral("수직근 타입변경"), kGroup, [](const CommandCall& call) {
             ChangeWallShapeTypeCommand(CommandLink(), call.param1, call.parent);
         }));
+    table.Register(MakeCommand(kWallFloorChange, QStringLiteral("벽체 층변경"), kGroup,
+                               [](const CommandCall& call) { ChangeWallFloorCommand(CommandLink(), call.parent); }));
     table.Register(MakeCommand(kChangeTagShape, QStringLiteral("태그형상 변경"), kGroup,
                                [](const CommandCall&) { ChangeWallTagShapeCommand(CommandLink()); }));
     // Run by number from the added-bar menu.
     table.Register(MakeCommand(kWallCrossDummy, QStringLiteral("Dummy 보강근"), 0,
                                [](const CommandCall&) { MakeWallCrossDummyCommand(CommandLink()); }));
+    table.Register(MakeCommand(kBarInformation, QStringLiteral("철근정보 표기"), 0,
+                               [](const CommandCall&) { WallBarInformationCommand(CommandLink()); }));
+    table.Register(MakeCommand(kSelectBySize, QStringLiteral("규격별 선택수정"), 0, [](const CommandCall& call) {
+        SelectWallGroupsBySizeCommand(CommandLink(), call.parent);
+    }));
 }
 
 } // namespace kestrane

@@ -1,17 +1,22 @@
 #include "shop/wall/ui/wall_tag_groups.h"
 
+#include "base/message_id.h"
+#include "base/messages.h"
 #include "base/program_caption.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/edit_requests.h"
 #include "core/command_selection.h"
 #include "geometry/poly_set.h"
+#include "records/link_modes.h"
 #include "shop/wall/spot_path_extension.h"
 #include "shop/wall/ui/spot_group_extension.h"
 #include "shop/wall/ui/spot_rebar_dialog.h"
+#include "shop/wall/ui/wall_vbar_dialog.h"
 #include "shop/wall/ui/wcross_bar_dialog.h"
 #include "shop/wall/vy_shop_spot.h"
 #include "shop/wall/vy_shop_wall_sadd.h"
 #include "shop/wall/vy_shop_wcross.h"
+#include "shop/wall/wall_vert_edits.h"
 #include "tags/ui/tag_group_commands.h"
 #include "widgets/windows/message_boxes.h"
 
@@ -100,6 +105,52 @@ bool MirrorCrossingGroups(UcCadLink& link, UcEntPtrArray& tags, const UcPoint& a
     return false;
 }
 
+/// The number of groups that the last floor change changed.
+int lastFloorChangeCount = 0;
+
+/// The picked vertical-bar and added-bar groups moved to `floor` (`kOwnFloor`: each its own).
+bool ChangeWallFloor(UcCadLink& link, UcEntPtrArray& tags, int floor)
+{
+    lastFloorChangeCount = 0;
+    UcEntList picked = ListOf(tags);
+    VyShopWallVert wall;
+    FloorChangeSelection lists;
+    if (!ReadFloorChangeSelection(wall, link, picked, lists))
+        return false;
+    bool force = false;
+    if (LinksToAnotherBuilding(wall)) {
+        if (!AskYesNo(nullptr, kProgramCaption, GetMessageText(Message::AskBuildingMismatch))) {
+            HighlightEnts(link, EntSet(tags.GetHandles()), HighlightMode::Off);
+            return false;
+        }
+        TakeOverBuildingLink(wall);
+        force = true;
+    }
+    lastFloorChangeCount = ChangeFloor(wall, link, lists, floor, force);
+    HighlightEnts(link, EntSet(tags.GetHandles()), HighlightMode::Off);
+    if (lists.drawRefused)
+        ShowWarning(nullptr, kProgramCaption, kDrawFailedText);
+    return lastFloorChangeCount > 0;
+}
+
+/// Mirrored copies of the walls and the added-bar groups on them; what no wall takes is copied as drawn.
+bool MirrorWallGroups(UcCadLink& link, UcEntPtrArray& tags, const UcPoint& a, const UcPoint& b)
+{
+    UcEntList picked = ListOf(tags);
+    VyShopWallVert wall;
+    const bool mirrored = MirrorCopy(wall, link, picked, a, b);
+    if (!picked.IsEmpty()) {
+        EntIdList groups;
+        for (const UcEnt& tag : picked) {
+            if (!tag.firstRelated.IsNone())
+                groups.Add(tag.firstRelated);
+        }
+        TransformEnts(link, EntSet::Groups(groups),
+                      {.operation = TransformOperation::MirrorCopy, .point = b, .base = a, .copyXData = true});
+    }
+    return mirrored;
+}
+
 /// Keeps what another part of the program registered for `code`.
 void Update(TagGroup code, const std::function<void(TagGroupHandlers&)>& fill)
 {
@@ -121,8 +172,18 @@ void RegisterWallShopTagGroups()
         handlers.changeShapeType = Replacing<int>(ChangeSpotShapeType);
         handlers.changeTagShape = Replacing<bool>(ChangeSpotTagShape);
     });
+    Update(TagGroup::WallVertical, [](TagGroupHandlers& handlers) {
+        handlers.edit = OpenOnGroups<CShopWallVBarDlg>();
+        handlers.editBySize = OpenOnGroups<CShopWallVBarDlg>();
+        handlers.changeShapeType = Replacing<int>(ChangeWallVBarShapeType);
+        handlers.changeTagShape = Replacing<bool>(ChangeWallVBarTagShape);
+        handlers.changeFloor = ChangeWallFloor;
+        handlers.mirror = MirrorWallGroups;
+    });
     Update(TagGroup::WallCrossing, [](TagGroupHandlers& handlers) {
         handlers.edit = OpenOnGroups<CShopWallCrossBarDlg>();
+        handlers.editBySize = OpenOnGroups<CShopWallCrossBarDlg>();
+        handlers.changeFloor = ChangeWallFloor;
         handlers.changeShapeType = Replacing<int>(ChangeWallCrossShapeType);
         handlers.changeTagShape = Replacing<bool>(ChangeWallCrossTagShape);
         handlers.mirror = MirrorCrossingGroups;
@@ -130,6 +191,11 @@ void RegisterWallShopTagGroups()
     Update(TagGroup::WallShear, [](TagGroupHandlers& handlers) {
         handlers.changeTagShape = Replacing<bool>(ChangeShearBarTagShape);
     });
+}
+
+int TakeFloorChangeCount()
+{
+    return std::exchange(lastFloorChangeCount, 0);
 }
 
 } // namespace kestrane

@@ -108,9 +108,14 @@ TEST_F(WallShopCommands, ThePaletteGroupListsTheWallCommandsAndTheGroupsHaveThei
     std::vector<int> listed;
     for (const Command* command : table.GetGroup(kGroup))
         listed.push_back(command->number);
-    EXPECT_EQ(listed, (std::vector<int>{kSpotBars, kWallCrossBars, kChangeShapeType, kChangeTagShape}));
-    ASSERT_NE(table.Find(kWallCrossDummy), nullptr);
-    EXPECT_EQ(table.Find(kWallCrossDummy)->group, 0);
+    EXPECT_EQ(listed, (std::vector<int>{kSpotBars, kWallVerticalBars, kWallCrossBars, kChangeShapeType,
+                                        kWallFloorChange, kChangeTagShape}));
+    for (const int byNumber : {kWallCrossDummy, kBarInformation, kSelectBySize}) {
+        ASSERT_NE(table.Find(byNumber), nullptr) << byNumber;
+        EXPECT_EQ(table.Find(byNumber)->group, 0) << byNumber;
+    }
+    EXPECT_EQ(table.GetName(kWallVerticalBars), u"벽체 수직근"_s);
+    EXPECT_EQ(table.GetName(kWallFloorChange), u"벽체 층변경"_s);
     EXPECT_EQ(table.GetName(kSpotBars), u"점철근 배근"_s);
     EXPECT_EQ(table.GetName(kWallCrossBars), u"벽체 보강근"_s);
 
@@ -120,7 +125,12 @@ TEST_F(WallShopCommands, ThePaletteGroupListsTheWallCommandsAndTheGroupsHaveThei
                 spot->changeTagShape);
     const TagGroupHandlers* crossing = FindTagGroupHandlers(TagGroup::WallCrossing);
     ASSERT_NE(crossing, nullptr);
-    EXPECT_TRUE(crossing->edit && crossing->changeShapeType && crossing->changeTagShape && crossing->mirror);
+    EXPECT_TRUE(crossing->edit && crossing->changeShapeType && crossing->changeTagShape && crossing->mirror &&
+                crossing->changeFloor && crossing->editBySize);
+    const TagGroupHandlers* vertical = FindTagGroupHandlers(TagGroup::WallVertical);
+    ASSERT_NE(vertical, nullptr);
+    EXPECT_TRUE(vertical->edit && vertical->editBySize && vertical->changeShapeType && vertical->changeTagShape &&
+                vertical->changeFloor && vertical->mirror);
 }
 
 TEST_F(WallShopCommands, TheTagShapeCommandDrawsTheGroupAgainAndOnlyThenErasesTheOldOne)

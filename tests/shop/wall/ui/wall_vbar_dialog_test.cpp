@@ -1,0 +1,324 @@
+#include "shop/wall/ui/wall_vbar_dialog.h"
+
+#include "cadlink/draw_requests.h"
+#include "cadlink/pick_requests.h"
+#include "core/command_selection.h"
+#include "model/building_object.h"
+#include "records/link_modes.h"
+#include "schedule/member_schedules.h"
+#include "schedule/wall_type.h"
+#include "settings/drawing/drawing_environment.h"
+#include "shop/wall/ui/wall_shop_commands.h"
+#include "shop/wall/ui/wall_tag_groups.h"
+#include "shop/wall/ui/wcross_bar_dialog.h"
+#include "shop/wall/wall_vert_edits.h"
+#include "support/cad/test_cad.h"
+#include "support/members/test_site.h"
+#include "support/widgets/driver.h"
+#include "tags/rebar_tag.h"
+#include "tags/tag_xdata.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace kestrane {
+namespace {
+
+using namespace test;
+
+using Dialog = std::unique_ptr<CShopWallVBarDlg>;
+
+/// A building of B1 to 3F, current floor 2F, whose new walls are not linked unless asked.
+class WallVBarDialogTest : public testing::Test {
+protected:
+    TestSite site;
+    TestCad cad;
+
+    WallVBarDialogTest()
+    {
+        site.GetBuilding().SetCurrentFloorNo(2);
+        GetDrawingEnvironment().SetInt(DrawingOption::WallDbCheck, 0);
+        RegisterWallShopTagGroups();
+    }
+    ~WallVBarDialogTest() override { GetDrawingEnvironment().SetInt(DrawingOption::WallDbCheck, 1); }
+
+    /// W1 with vertical D16@200 on 2F and D13@250 on 3F, both faces alike.
+    void AddLinkedW1()
+    {
+        MbWallType type;
+        type.Reset(u"W1"_s);
+        for (auto [floor, dia, spacing] : {std::tuple{2, 16, 200}, std::tuple{3, 13, 250}}) {
+            MbWallRebar entry;
+            entry.InitDefault();
+            entry.floorFrom = entry.floorTo = floor;
+            entry.thickness = 200;
+            entry.vertInnerDia = entry.vertOuterDia = dia;
+            entry.vertInnerDia2 = entry.vertOuterDia2 = 0;
+            entry.vertInnerSpacing = entry.vertOuterSpacing = spacing;
+            type.rebars.Add(entry);
+        }
+        GetSchedules(site.GetBuilding().settings).walls.AddCopy(type);
+    }
+
+    Dialog OpenWall(const UcPoint& a = {0, 0}, const UcPoint& b = {2000, 200})
+    {
+        cad.user.Click(a).Click(b).Enter();
+        return Dialog(cad.FromCommand([&] {
+            return WallShopDialog::Open<CShopWallVBarDlg>(cad.link, CShopWallVBarDlg::kTwoCornersItem, nullptr);
+        }));
+    }
+
+    void PressOk(Dialog& dialog)
+    {
+        cad.InCommand([&] {
+            Click(*dialog, "ok");
+            dialog.reset();
+        });
+    }
+
+    UcEntList ReadMarked()
+    {
+        return cad
+            .FromCommand([&] {
+                return GetEntDataOfKinds(cad.link, {EntKind::Circle, EntKind::Insert},
+                                         {.application = kTagApplication, .onlyWithXData = true});
+            })
+            .value_or(UcEntList());
+    }
+
+    UcEntList GroupTags(TagGroup code)
+    {
+        UcEntList tags;
+        for (const UcEnt& ent : ReadMarked()) {
+            if (GetTagGroupCode(ent) == code)
+                tags.Add(ent);
+        }
+        return tags;
+    }
+
+    /// The dot centres on the face at `y`, in order of x.
+    std::vector<double> DotsAt(double y)
+    {
+        const UcEntList ents =
+            cad.FromCommand([&] { return GetEntDataOfKinds(cad.link, {EntKind::LwPolyline, EntKind::Polyline}); })
+                .value_or(UcEntList());
+        std::vector<double> xs;
+        for (const UcEnt& ent : ents) {
+            if (ents.GetEntLayer(ent).compare(kTemporaryLayer, Qt::CaseInsensitive) == 0)
+                continue;
+            if (const auto centre = ent.GetCenterSize(); centre && std::abs(centre->y - y) < 0.5)
+                xs.push_back(std::round(centre->x));
+        }
+        std::ranges::sort(xs);
+        return xs;
+    }
+
+    int CountOnLayer(const QString& layer)
+    {
+        int count = 0;
+        for (const auto id : cad.Db().Entities())
+            count += cad.Db().Find(id)->properties.layer.compare(layer, Qt::CaseInsensitive) == 0 ? 1 : 0;
+        return count;
+    }
+};
+
+std::vector<double> Steps200(double first, double last, double step, double end)
+{
+    std::vector<double> xs;
+    for (double x = first; x <= last; x += step)
+        xs.push_back(x);
+    xs.push_back(end);
+    return xs;
+}
+
+TEST_F(WallVBarDialogTest, TwoCornersGiveElevenDotsOnEachFaceWithOneTagBesideTheFirst)
+{
+    Dialog dialog = OpenWall();
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    EXPECT_EQ(dialog->windowTitle(), u"벽체 수직근"_s);
+    EXPECT_EQ(Find<QLineEdit>(*dialog, "markEdit")->text(), u"W1"_s);
+    EXPECT_FALSE(Find<QComboBox>(*dialog, "outerSizeList")->isEnabled());
+    EXPECT_GT(CountOnLayer(kTemporaryLayer), 0);
+    CheckLooks(*dialog, u"wall_vbar_dialog_alike"_s);
+    Find<QTabBar>(*dialog, "tabs")->setCurrentIndex(1);
+    CheckLooks(*dialog, u"wall_vbar_dialog_options"_s);
+    Find<QTabBar>(*dialog, "tabs")->setCurrentIndex(0);
+
+    PressOk(dialog);
+    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    const std::vector<double> expected = Steps200(40, 1840, 200, 1960);
+    EXPECT_EQ(DotsAt(35), expected);
+    EXPECT_EQ(DotsAt(165), expected);
+    const UcEntList tags = GroupTags(TagGroup::WallVertical);
+    ASSERT_EQ(tags.GetCount(), 1);
+    UcSRebarTag tag;
+    ASSERT_TRUE(tag.ReadXData(tags[0]));
+    EXPECT_EQ(tag.bar.count, 11);
+    EXPECT_EQ(tag.bar.barSize.diameter, 16);
+    int records = 0;
+    for (const UcEnt& ent : ReadMarked())
+        records += ent.HasXData(kTagApplication, kWallVBarKey) ? 1 : 0;
+    EXPECT_EQ(records, 1);
+    EXPECT_TRUE(QFile::exists(site.GetBuilding().GetCfgFilePath(kWallVBarSettingsName)));
+}
+
+TEST_F(WallVBarDialogTest, FacesThatDifferShowTheOuterRowAndEitherFace)
+{
+    Dialog dialog = OpenWall();
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    cad.InCommand([&] { Find<QCheckBox>(*dialog, "sameCheck")->click(); });
+    EXPECT_TRUE(Find<QComboBox>(*dialog, "outerSizeList")->isEnabled());
+    EXPECT_TRUE(Find<QRadioButton>(*dialog, "outerFace")->isEnabled());
+    EXPECT_TRUE(Find<QCheckBox>(*dialog, "basementCheck")->isVisible());
+    EXPECT_FALSE(Find<QCheckBox>(*dialog, "singleWallCheck")->isVisible());
+    CheckLooks(*dialog, u"wall_vbar_dialog_differing"_s);
+    cad.InCommand([&] { Find<QCheckBox>(*dialog, "swapCheck")->click(); });
+    EXPECT_EQ(Find<QRadioButton>(*dialog, "outerFace")->text(), u"내측"_s);
+    cad.InCommand([&] { Click(*dialog, "cancel"); });
+    dialog.reset();
+    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+}
+
+TEST_F(WallVBarDialogTest, EscapeAtAnyPromptOfTheMenuLeavesTheDrawingAsItWas)
+{
+    const std::vector<std::function<void(drafter::test::ScriptedInput&)>> scripts = {
+        [](drafter::test::ScriptedInput& user) { user.Escape(); },
+        [](drafter::test::ScriptedInput& user) { user.Click({0, 0}).Escape(); },
+        [](drafter::test::ScriptedInput& user) { user.Click({0, 0}).Click({2000, 200}).Escape(); },
+    };
+    for (const auto& script : scripts) {
+        const int before = static_cast<int>(cad.Db().Entities().size());
+        script(cad.user);
+        CShopWallVBarDlg* dialog = cad.FromCommand([&] {
+            return WallShopDialog::Open<CShopWallVBarDlg>(cad.link, CShopWallVBarDlg::kTwoCornersItem, nullptr);
+        });
+        EXPECT_EQ(dialog, nullptr);
+        EXPECT_EQ(static_cast<int>(cad.Db().Entities().size()), before);
+        EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    }
+}
+
+TEST_F(WallVBarDialogTest, APickedGroupOpensForEditAndANewSpacingReplacesIt)
+{
+    Dialog dialog = OpenWall();
+    ASSERT_NE(dialog, nullptr);
+    PressOk(dialog);
+    SetCommandSelection(GroupTags(TagGroup::WallVertical));
+    dialog.reset(cad.FromCommand([&] {
+        return WallShopDialog::Open<CShopWallVBarDlg>(cad.link, CShopWallVBarDlg::kEditSelected, nullptr);
+    }));
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    EXPECT_EQ(dialog->GetEditMode(), 1);
+    EXPECT_EQ(Find<QLineEdit>(*dialog, "markEdit")->text(), u"W1"_s);
+    EXPECT_EQ(Find<QComboBox>(*dialog, "sizeList")->currentText().remove(u'*'), u"16"_s);
+    EXPECT_EQ(Find<QComboBox>(*dialog, "spacingList")->currentText(), u"200"_s);
+    EXPECT_TRUE(Find<QWidget>(*dialog, "splitButton")->isEnabled());
+    cad.InCommand([&] {
+        Type(*dialog, "spacingList", u"250"_s);
+        Find<QComboBox>(*dialog, "coverList")->setFocus();
+    });
+    PressOk(dialog);
+    EXPECT_EQ(DotsAt(35), Steps200(40, 1790, 250, 1960));
+    EXPECT_EQ(GroupTags(TagGroup::WallVertical).GetCount(), 1);
+}
+
+TEST_F(WallVBarDialogTest, CancelOfAnEditShowsTheGroupAgainUnchanged)
+{
+    Dialog dialog = OpenWall();
+    PressOk(dialog);
+    SetCommandSelection(GroupTags(TagGroup::WallVertical));
+    dialog.reset(cad.FromCommand([&] {
+        return WallShopDialog::Open<CShopWallVBarDlg>(cad.link, CShopWallVBarDlg::kEditSelected, nullptr);
+    }));
+    ASSERT_NE(dialog, nullptr);
+    cad.InCommand([&] {
+        Click(*dialog, "cancel");
+        dialog.reset();
+    });
+    EXPECT_EQ(DotsAt(35), Steps200(40, 1840, 200, 1960));
+    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+}
+
+TEST_F(WallVBarDialogTest, ADamagedSettingsFileOpensTheDefaultsAndIsWrittenAgainOnOk)
+{
+    const QString path = site.GetBuilding().GetCfgFilePath(kWallVBarSettingsName);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("WALL_VBAR_3 damaged");
+    }
+    Dialog dialog = OpenWall();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Wall().mark, u"W1"_s);
+    PressOk(dialog);
+    VyShopWallVert read;
+    EXPECT_TRUE(read.LoadSettings(path, kWallVBarSettingsTag));
+}
+
+TEST_F(WallVBarDialogTest, ALinkedWallMovesToTheFloorAboveAndBackToItsOwn)
+{
+    AddLinkedW1();
+    GetDrawingEnvironment().SetInt(DrawingOption::WallDbCheck, 1);
+    Dialog dialog = OpenWall();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(dialog->Wall().scheduleBuildingId, 0);
+    PressOk(dialog);
+    const std::vector<double> at200 = Steps200(40, 1840, 200, 1960);
+    EXPECT_EQ(DotsAt(35), at200);
+
+    const auto change = [&](int floor) {
+        UcEntList picked = GroupTags(TagGroup::WallVertical);
+        return cad.FromCommand([&] {
+            VyShopWallVert wall;
+            FloorChangeSelection lists;
+            if (!ReadFloorChangeSelection(wall, cad.link, picked, lists))
+                return -1;
+            return ChangeFloor(wall, cad.link, lists, floor, false);
+        });
+    };
+    EXPECT_EQ(change(3), 1);
+    EXPECT_EQ(DotsAt(35), Steps200(40, 1790, 250, 1960));
+    const UcEntList marked = ReadMarked();
+    const UcEnt* record = marked.FindEnt(0, EntKind::Circle, kTagApplication, kWallVBarKey);
+    ASSERT_NE(record, nullptr);
+    VyShopWallVert moved;
+    ASSERT_TRUE(moved.ReadFromEntity(*record));
+    EXPECT_EQ(moved.floor, 3);
+    EXPECT_EQ(moved.bar.diameter, 13);
+    EXPECT_EQ(change(kOwnFloor), 1);
+    EXPECT_EQ(DotsAt(35), Steps200(40, 1790, 250, 1960));
+}
+
+TEST_F(WallVBarDialogTest, MirrorCopiesTheWallAcrossTheLineAndKeepsTheOriginal)
+{
+    Dialog dialog = OpenWall();
+    PressOk(dialog);
+    UcEntList picked = GroupTags(TagGroup::WallVertical);
+    const bool copied = cad.FromCommand([&] {
+        VyShopWallVert wall;
+        return MirrorCopy(wall, cad.link, picked, {3000, 0}, {3000, 1000});
+    });
+    EXPECT_TRUE(copied);
+    std::vector<double> both = Steps200(40, 1840, 200, 1960);
+    // The copy runs from left to right again and lays its bars from its own start.
+    for (double x : Steps200(40, 1840, 200, 1960))
+        both.push_back(4000 + x);
+    std::ranges::sort(both);
+    EXPECT_EQ(DotsAt(35), both);
+    EXPECT_EQ(GroupTags(TagGroup::WallVertical).GetCount(), 2);
+}
+
+} // namespace
+} // namespace kestrane
