@@ -14,6 +14,7 @@
 #include "dialogs/schedule-scan/schedule_services.h"
 #include "members/column/ui/column_editor.h"
 #include "members/girder/ui/girder_editor.h"
+#include "members/slab/slab_kind.h"
 #include "members/wall/ui/wall_editor.h"
 #include "shop/area/ui/area_commands.h"
 #include "shop/area/ui/area_tag_groups.h"
@@ -28,6 +29,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterGirderEditor();
     RegisterColumnEditor();
     RegisterWallEditor();
+    RegisterFourEdgeSlabKind();
     RegisterTagCommands(table);
     RegisterAreaTagGroups();
     RegisterAreaCommands(table);

@@ -29,11 +29,13 @@ public:
     /// "내부홀".
     SlabPolygonList innerHoles;
 
+    /// Of the regions; a slab has no outline of its own.
+    using CSlabRegionPtrArray::GetExtents;
+
     void TranslateBack(const UcPoint& offset) { Translate(UcPoint() - offset); }
     void Translate(const UcPoint& offset) override;
     /// A slab has no plan outline of its own.
     BulgePolyline GetOutline() const override { return {}; }
-    MemberCheck CheckMemberDB(MemberCheckMode mode) const override;
     /// Each region as a solid from the floor's top less its thickness, raised by its level offset.
     bool Build3D(UcPolyFace& mesh, int which = kWholeSolid) const override;
     void Write(UcTypedBuffer& out) const override;

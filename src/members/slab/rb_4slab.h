@@ -5,6 +5,7 @@
 
 #include "cadlink/ent_make.h"
 #include "members/slab/qo_4slab.h"
+#include "model/object_lists.h"
 #include "model/rb_object.h"
 
 namespace kestrane {
@@ -120,6 +121,11 @@ public:
 
     /// The lap in force where the bars run on over the edge of a pour area into a later pour; 0 elsewhere.
     static int GetPourEdgeLap(const PourArea& area, int edge, const RbShopInfo& context);
+
+private:
+    /// The members of the lists that are drawn in the window, each moved onto its entity.
+    void CollectDrawnSupports(UcCadLink& link, const UcPoint& min, const UcPoint& max, const MemberList& girders,
+                              const MemberList& columns);
 };
 
 /// The member of the list whose id the entity's link for the kind of the list's first member names.

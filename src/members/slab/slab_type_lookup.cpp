@@ -1,0 +1,121 @@
+#include "members/slab/slab_type_lookup.h"
+
+#include "schedule/member_schedules.h"
+#include "settings/settings_context.h"
+#include "settings/std_settings_db.h"
+
+#include <QHash>
+
+namespace kestrane {
+
+namespace {
+
+QString KeyOf(QStringView mark)
+{
+    return mark.trimmed().toString().toCaseFolded();
+}
+
+/// The types of each mark, in list order, with their places in the list as it stood when it was hashed.
+/// A type found is checked against its place, so that a list that changed round it is hashed again; a
+/// mark that is not found at all is checked against the whole list before it counts as missing.
+class SlabMarkIndex {
+public:
+    const MbSlabType* Find(const MbSlabList& list, const QString& mark, int floor)
+    {
+        if (list_ != &list || count_ != list.GetCount())
+            Rebuild(list);
+        const QString key = KeyOf(mark);
+        std::optional<const MbSlabType*> found = FindHashed(list, key, floor);
+        if (!found && IsStale(list)) {
+            Rebuild(list);
+            found = FindHashed(list, key, floor);
+        }
+        if (!found)
+            return nullptr;
+        if (*found || !IsStale(list))
+            return *found;
+        Rebuild(list);
+        return FindHashed(list, key, floor).value_or(nullptr);
+    }
+
+private:
+    struct Entry {
+        int index = 0;
+        const MbSlabType* type = nullptr;
+    };
+
+    /// Nothing when the hash is out of date for the key; null when the mark has no type on the floor.
+    std::optional<const MbSlabType*> FindHashed(const MbSlabList& list, const QString& key, int floor) const
+    {
+        const auto found = types_.constFind(key);
+        if (found == types_.cend())
+            return std::nullopt;
+        for (const Entry& entry : *found) {
+            if (entry.index >= list.GetCount() || &list[entry.index] != entry.type || KeyOf(entry.type->mark) != key)
+                return std::nullopt;
+            if (entry.type->floors.Contains(floor, true))
+                return entry.type;
+        }
+        return static_cast<const MbSlabType*>(nullptr);
+    }
+
+    /// Whether any mark changed since the hash was made.
+    bool IsStale(const MbSlabList& list) const
+    {
+        if (list_ != &list || count_ != list.GetCount())
+            return true;
+        for (int i = 0; i < list.GetCount(); ++i) {
+            if (marks_[static_cast<std::size_t>(i)] != list[i].mark)
+                return true;
+        }
+        return false;
+    }
+
+    void Rebuild(const MbSlabList& list)
+    {
+        list_ = &list;
+        count_ = list.GetCount();
+        marks_.clear();
+        types_.clear();
+        for (int i = 0; i < list.GetCount(); ++i) {
+            marks_.push_back(list[i].mark);
+            types_[KeyOf(list[i].mark)].push_back({i, &list[i]});
+        }
+    }
+
+    const MbSlabList* list_ = nullptr;
+    int count_ = -1;
+    std::vector<QString> marks_;
+    QHash<QString, std::vector<Entry>> types_;
+};
+
+SlabMarkIndex& Index()
+{
+    static SlabMarkIndex index;
+    return index;
+}
+
+} // namespace
+
+const StdSettingsDB* GetSlabSettings()
+{
+    return GetCurrentSettings();
+}
+
+const SlabLetterTable* GetCurrentSlabLetters()
+{
+    const StdSettingsDB* settings = GetCurrentSettings();
+    return settings ? &settings->slabLetters : nullptr;
+}
+
+const MbSlabType* FindSlabTypeOnFloor(const QString& mark, int floor)
+{
+    const BuildingView* building = GetCurrentBuildingView();
+    if (!building)
+        return nullptr;
+    if (floor == kCurrentFloor)
+        floor = building->GetCurrentFloorNo();
+    return Index().Find(GetSchedules(building->GetSettings()).slabs, mark, floor);
+}
+
+} // namespace kestrane
