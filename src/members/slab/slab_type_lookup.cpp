@@ -10,9 +10,15 @@ namespace kestrane {
 
 namespace {
 
-QString KeyOf(QStringView mark)
+/// As the schedule matches marks: the stored one trimmed, in any case; the text asked for as it is.
+QString KeyOf(QStringView storedMark)
 {
-    return mark.trimmed().toString().toCaseFolded();
+    return storedMark.trimmed().toString().toCaseFolded();
+}
+
+QString QueryKey(QStringView mark)
+{
+    return mark.toString().toCaseFolded();
 }
 
 /// The types of each mark, in list order, with their places in the list as it stood when it was hashed.
@@ -24,7 +30,7 @@ public:
     {
         if (list_ != &list || count_ != list.GetCount())
             Rebuild(list);
-        const QString key = KeyOf(mark);
+        const QString key = QueryKey(mark);
         std::optional<const MbSlabType*> found = FindHashed(list, key, floor);
         if (!found && IsStale(list)) {
             Rebuild(list);
