@@ -322,3 +322,82 @@ TEST_F(WallVBarDialogTest, MirrorCopiesTheWallAcrossTheLineAndKeepsTheOriginal)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(WallVBarDialogTest, AWallOverAnAddedBarBoxLaysItsBarsBesideTheBoxAndDrawsTheBoxAgainWithItsDiameter)
+{
+    cad.user.Click({0, 0}).Click({200, 200});
+    auto box = std::unique_ptr<CShopWallCrossBarDlg>(cad.FromCommand([&] {
+        return WallShopDialog::Open<CShopWallCrossBarDlg>(cad.link, CShopWallCrossBarDlg::kBoxItem, nullptr);
+    }));
+    ASSERT_NE(box, nullptr);
+    cad.InCommand([&] {
+        Click(*box, "ok");
+        box.reset();
+    });
+    const UcEntList oldBox = GroupTags(TagGroup::WallCrossing);
+    ASSERT_EQ(oldBox.GetCount(), 1);
+
+    Dialog dialog = OpenWall();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Wall().crossingDots.GetCount(), 1);
+    PressOk(dialog);
+    std::vector<double> expected{35, 165, 265};
+    for (double x = 360; x <= 1760; x += 200)
+        expected.push_back(x);
+    expected.push_back(1960);
+    EXPECT_EQ(DotsAt(35), expected);
+    EXPECT_EQ(DotsAt(165), expected);
+    const UcEntList boxes = GroupTags(TagGroup::WallCrossing);
+    ASSERT_EQ(boxes.GetCount(), 1);
+    EXPECT_NE(boxes[0].handle, oldBox[0].handle);
+    UcMRebarTag tag;
+    ASSERT_TRUE(tag.ReadFromEntity(boxes[0]));
+    ASSERT_FALSE(tag.bars.bars.IsEmpty());
+    EXPECT_EQ(tag.bars.bars[0].barSize.diameter, 16);
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(WallVBarDialogTest, AFloorChangeLeavesAnUnlinkedWallAsItWasAndFramesItsTag)
+{
+    AddLinkedW1();
+    Dialog dialog = OpenWall({0, 1000}, {2000, 1200});
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Wall().scheduleBuildingId, 0);
+    PressOk(dialog);
+    GetDrawingEnvironment().SetInt(DrawingOption::WallDbCheck, 1);
+    dialog = OpenWall();
+    PressOk(dialog);
+
+    UcEntList picked = GroupTags(TagGroup::WallVertical);
+    ASSERT_EQ(picked.GetCount(), 2);
+    const int changed = cad.FromCommand([&] {
+        VyShopWallVert wall;
+        FloorChangeSelection lists;
+        if (!ReadFloorChangeSelection(wall, cad.link, picked, lists))
+            return -1;
+        const int n = ChangeFloor(wall, cad.link, lists, 3, false);
+        return lists.unchanged.GetCount() == 1 ? n : -2;
+    });
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(DotsAt(35), Steps200(40, 1790, 250, 1960));
+    EXPECT_EQ(DotsAt(1035), Steps200(40, 1840, 200, 1960));
+    int frames = 0;
+    const UcEntList marked = cad.FromCommand([&] {
+        return GetEntDataOfKinds(cad.link, {EntKind::LwPolyline, EntKind::Polyline},
+                                 {.application = kTagApplication, .onlyWithXData = true});
+    }).value_or(UcEntList());
+    for (const UcEnt& ent : marked)
+        frames += ent.GetXDataString(kTagApplication, tag_key::kTagMark) == kTagFrameMark ? 1 : 0;
+    EXPECT_EQ(frames, 1);
+}
+
+} // namespace
+} // namespace kestrane
