@@ -57,6 +57,18 @@ TEST_F(CountBarRoad, AGroupIsKeptOnceItsTagCountsTwoBarsAtEachPositionAndItsDots
     cad.InCommand([&] { RedrawCountBarDots(cad.link, wall); });
     EXPECT_EQ(wall.markHandles.GetCount(), 8);
     EXPECT_EQ(CountDrawn(), 8);
+
+    // The group survives the floor file.
+    ASSERT_TRUE(site.site.GetFloor(WallSite::kFloor).Save());
+    site.site.GetBuilding().DeleteData();
+    const FloorObject& read = site.site.GetFloor(WallSite::kFloor);
+    ASSERT_EQ(read.GetMemberCount(), 1);
+    const auto& back = static_cast<const QoWall&>(*read.GetMember(0));
+    ASSERT_EQ(back.countBarGroups.GetCount(), 1);
+    EXPECT_EQ(back.countBarGroups[0].firstOffset, -600);
+    EXPECT_EQ(std::vector<int>(back.countBarGroups[0].spacings.begin(), back.countBarGroups[0].spacings.end()),
+              (std::vector<int>{200, -3}));
+    EXPECT_EQ(back.countBarGroups[0].bar.diameter, 13);
 }
 
 TEST_F(CountBarRoad, EscapeAtTheTagTakesTheGroupOffAndErasesItsDots)

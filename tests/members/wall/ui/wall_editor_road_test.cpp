@@ -1,0 +1,96 @@
+// The wall manager's pick through the real host: a rectangle and a mark make a wall, and every way out of
+// it (Escape at the pick or the mark, No to an overlap) adds nothing.
+#include "base/messages.h"
+#include "dialogs/object-manager/member_kind_editors.h"
+#include "members/wall/ui/wall_editor.h"
+#include "members/wall/wall_fixture.h"
+#include "model/missing_type_notice.h"
+#include "support/cad/test_cad.h"
+#include "support/prompts/scripted_prompts.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+struct WallEditorRoad : ::testing::Test {
+    WallSite site;
+    TestCad cad;
+    ScriptedPrompts prompts;
+    const MemberKindEditor* editor = nullptr;
+
+    WallEditorRoad()
+    {
+        RegisterWallEditor();
+        editor = FindMemberKindEditor(MemberKind::Wall);
+    }
+    ~WallEditorRoad() override { UnregisterMemberKindEditor(MemberKind::Wall); }
+
+    /// The corners of the strip 0..4000 by 200 above `y`.
+    void ClickStrip(double y) { cad.user.Click({0, y}).Click({4000, y + 200}); }
+
+    /// Typed at the mark prompt, which otherwise takes a text picked in the drawing.
+    void TypeMark(const QString& mark) { cad.user.Type(u"i"_s).Type(mark); }
+
+    NewMembers Pick(MemberSpan listed = {})
+    {
+        return cad.FromCommand([&] { return editor->pick({cad.link, nullptr, WallSite::kFloor, listed, {}}); });
+    }
+
+    bool WasTold(const QString& text) const
+    {
+        return std::ranges::any_of(prompts.Texts(), [&](const QString& told) { return told.contains(text); });
+    }
+};
+
+TEST_F(WallEditorRoad, AMarkNotInTheScheduleIsNamedAndAskedAgain)
+{
+    ASSERT_TRUE(editor && editor->pick);
+    ClickStrip(0);
+    TypeMark(u"W9"_s);
+    TypeMark(u"W1"_s);
+    ClickStrip(1000);
+    TypeMark(u"W1"_s);
+    cad.user.Escape();
+    const NewMembers made = Pick();
+    ASSERT_EQ(made.size(), 2u) << "a wall a pick, until Escape";
+    const auto& wall = static_cast<const QoWall&>(*made[0]);
+    EXPECT_EQ(wall.GetName(), u"W1"_s);
+    EXPECT_EQ(wall.GetWidth(), 200);
+    EXPECT_NEAR(wall.faces.GetCenterCurve().GetLength(), 4000, 0.5);
+    EXPECT_TRUE(WasTold(FormatMissingTypeNotice(WallSite::kFloor, u"W9"_s)))
+        << prompts.Texts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(FormatMissingTypeNotice(WallSite::kFloor, u"W9"_s).startsWith(u"부재를 DB에서 읽을 수 없습니다."_s));
+}
+
+TEST_F(WallEditorRoad, EscapeAtThePickOrAtTheMarkAddsNothing)
+{
+    cad.user.Escape();
+    EXPECT_TRUE(Pick().empty());
+    ClickStrip(0);
+    cad.user.Escape();
+    EXPECT_TRUE(Pick().empty());
+}
+
+TEST_F(WallEditorRoad, AWallPickedOverAParallelOneIsMadeOnlyOnYes)
+{
+    QoWall& existing = site.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
+    QoObject* const listed[] = {&existing};
+    ClickStrip(0);
+    TypeMark(u"W1"_s);
+    prompts.WillAnswer(Answer::No);
+    EXPECT_TRUE(Pick(listed).empty());
+    EXPECT_TRUE(WasTold(GetMessageText(Message::AskOverlapsMember)))
+        << prompts.Texts().join(u" | "_s).toStdString();
+
+    ClickStrip(0);
+    TypeMark(u"W1"_s);
+    cad.user.Escape();
+    prompts.WillAnswer(Answer::Yes);
+    EXPECT_EQ(Pick(listed).size(), 1u);
+}
+
+} // namespace
+} // namespace kestrane::test
