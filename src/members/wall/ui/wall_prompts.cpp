@@ -2,10 +2,13 @@
 
 #include "base/messages.h"
 #include "cadlink/cad_link.h"
+#include "cadlink/draw_requests.h"
 #include "cadlink/edit_requests.h"
 #include "cadlink/pick_requests.h"
+#include "cadlink/read_requests.h"
 #include "cadlink/point_input.h"
 #include "model/member_link.h"
+#include "records/ent_list.h"
 #include "widgets/dialogs/input_box.h"
 
 namespace kestrane {
@@ -15,6 +18,9 @@ namespace {
 using namespace Qt::StringLiterals;
 
 const QString kShearBarLabel = u"전단 보강근"_s;
+const QString kTempLayer = u"LK_TEMP$"_s;
+/// The colour of the mark where a zone is divided.
+constexpr int kDivideMarkColor = 6;
 
 /// Shows the wall's drawing again however the picking ends.
 class HiddenEntity {
@@ -60,6 +66,30 @@ std::optional<PickedStations> PickStations(UcCadLink& link, RbWall& wall, bool w
     if (!stations)
         return std::nullopt;
     return PickedStations{stations->first, withLength ? stations->second - stations->first : 0};
+}
+
+bool DivideZoneAtPick(UcCadLink& link, RbWall& wall)
+{
+    if (!link.CheckLink())
+        return false;
+    link.lastInputStatus = LinkInputStatus::Normal;
+    const PointReply picked = GetPoint(link, {.prompt = GetPromptText(Message::PickPoint)});
+    if (!picked.point)
+        return false;
+    const std::optional<double> station = wall.GetDivideStation(*picked.point);
+    if (!station)
+        return false;
+    const UcEntId marker = GetLastEnt(link).value_or(UcEntId{});
+    UcEntList mark;
+    mark.current.layer = kTempLayer;
+    const LineSegment across = wall.GetDivideMark(*station);
+    mark.AddLine(across.start, across.end, kDivideMarkColor);
+    DrawEntList(link, mark);
+    // Enter confirms; Escape leaves the zone whole.
+    GetPoint(link, {.prompt = GetPromptText(Message::PickPoint)});
+    const bool confirmed = !link.WasCancelled();
+    EraseEntsAfter(link, marker, {.layers = kTempLayer});
+    return confirmed && wall.DivideVertZone(*station);
 }
 
 bool PickGroupWalls(UcCadLink& link, RbWall& wall, MemberSpan managerMembers, const WallEditContext& context)

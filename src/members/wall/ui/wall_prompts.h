@@ -18,6 +18,10 @@ struct PickedStations {
 };
 std::optional<PickedStations> PickStations(UcCadLink& link, RbWall& wall, bool withLength);
 
+/// Divides the face-1 zone under a point picked on the wall, and its twin, once a mark across the wall
+/// shows where and the user confirms with Enter; false on Escape or off the wall.
+bool DivideZoneAtPick(UcCadLink& link, RbWall& wall);
+
 /// Walls whose drawn members the user selects become the walls picked to continue the chain; false when
 /// nothing was selected or they make no other chain.
 bool PickGroupWalls(UcCadLink& link, RbWall& wall, MemberSpan managerMembers, const WallEditContext& context);

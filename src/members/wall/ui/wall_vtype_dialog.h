@@ -73,4 +73,8 @@ private:
     std::optional<QPoint> position_;
 };
 
+/// The bar shape type that the user picks from `mode `page` of the picker, with `type` chosen at first and its
+/// corner at `position`; its "..." entry opens the other types. Nothing when the user cancelled.
+std::optional<int> PickWallBarType(QWidget* parent, int page, int type, std::optional<QPoint> position = {});
+
 } // namespace kestrane

@@ -479,23 +479,6 @@ void WallBarDialog::OnPickShape()
     activateWindow();
 }
 
-std::optional<int> PickWallBarType(QWidget* parent, int page, int type, std::optional<QPoint> position)
-{
-    CRbWallVTypeDlg picker(parent);
-    if (position)
-        picker.SetPosition(*position);
-    picker.SetMode(page);
-    picker.SetType(type);
-    // "..." asks for the other types: the picker opens again on the first page with none chosen.
-    while (picker.exec() == QDialog::Accepted) {
-        if (picker.GetType() != kOtherVBarTypes)
-            return picker.GetType();
-        picker.SetMode(0);
-        picker.SetType(kNoVBarType);
-    }
-    return std::nullopt;
-}
-
 std::optional<int> WallBarDialog::PickShapeType(int page, int type)
 {
     return PickWallBarType(this, page, type,

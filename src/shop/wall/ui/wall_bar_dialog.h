@@ -88,10 +88,6 @@ inline constexpr int kAddedFoundation = 9;
 inline constexpr int kAlternate = 10;
 } // namespace shape_page
 
-/// The bar shape type that the user picks from `page` of the picker, with `type` chosen at first and its
-/// corner at `position`; its "..." entry opens the other types. Nothing when the user cancelled.
-std::optional<int> PickWallBarType(QWidget* parent, int page, int type, std::optional<QPoint> position = {});
-
 class WallBarDialog : public WallShopDialog {
     Q_OBJECT
 

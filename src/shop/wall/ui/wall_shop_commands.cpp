@@ -14,6 +14,7 @@
 #include "core/app_core.h"
 #include "core/command_selection.h"
 #include "core/commands.h"
+#include "members/wall/ui/wall_vtype_dialog.h"
 #include "members/wall/ui/wall_vtype_pictures.h"
 #include "model/building_object.h"
 #include "model/project_object.h"

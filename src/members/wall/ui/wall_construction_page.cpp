@@ -1,0 +1,213 @@
+#include "members/wall/ui/wall_construction_page.h"
+
+#include "base/member_kind.h"
+#include "base/messages.h"
+#include "base/program_caption.h"
+#include "core/dialog_lists.h"
+#include "members/wall/rb_wall.h"
+#include "rebar/steel_grade.h"
+#include "widgets/forms/control_values.h"
+#include "widgets/forms/controls.h"
+#include "widgets/forms/layout.h"
+#include "widgets/forms/unused_mark.h"
+#include "widgets/windows/message_boxes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kestrane {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr int kFirstSupportLength = 6000;
+constexpr int kLastSupportLength = 10000;
+constexpr int kSupportLengthStep = 1000;
+constexpr int kMaxPieces = 10;
+constexpr int kMaxRows = 5;
+
+QString Number(int value)
+{
+    return QString::number(value);
+}
+
+bool IsOn(const UcBarSize& bar)
+{
+    return bar.diameter >= 1;
+}
+
+/// An empty text leaves the value.
+void ReadNumber(const QString& text, int& value)
+{
+    if (!text.isEmpty())
+        value = text.toInt();
+}
+
+void ReadGrade(const QComboBox* list, int& grade)
+{
+    if (const QString text = GetComboTextUnstarred(list); !text.isEmpty())
+        grade = ParseSteelGrade(text);
+}
+
+void ShowBar(QComboBox* grade, QComboBox* size, const UcBarSize& bar, bool on)
+{
+    SetComboTextStarred(grade, on && bar.grade >= 0 ? FormatSteelGrade(bar.grade) : QString());
+    SetComboTextStarred(size, on ? Number(bar.diameter) : QString());
+}
+
+void ShowEdit(QLineEdit* edit, int value, bool on)
+{
+    edit->setText(on ? Number(value) : QString());
+    edit->setEnabled(on);
+}
+
+/// Its sign is the switch; the size stays.
+void SwitchBar(UcBarSize& bar, bool on)
+{
+    bar.diameter = on ? std::abs(bar.diameter) : -std::abs(bar.diameter);
+}
+
+} // namespace
+
+CRbWallSub27Dlg::CRbWallSub27Dlg(WallDetailHost& host, QWidget* parent)
+    : WallTabPage(host, parent), widthOn_(MakeCheck("widthBars", u"폭고정근"_s)),
+      widthGrade_(Editable(MakeList("widthGrade"))), widthSize_(Editable(MakeList("widthSize"))),
+      spacingX_(MakeEdit("widthSpacingX", 5)), spacingY_(MakeEdit("widthSpacingY", 5)),
+      leg1_(MakeEdit("widthLeg1", 5)), leg2_(MakeEdit("widthLeg2", 5)), leg3_(MakeEdit("widthLeg3", 5)),
+      regen_(MakeButton("widthRegen", u"Regen"_s)), supportOn_(MakeCheck("supportBars", u"다월 수평 지지근"_s)),
+      supportGrade_(Editable(MakeList("supportGrade"))), supportSize_(Editable(MakeList("supportSize"))),
+      supportLength_(Editable(MakeList("supportLength"))), supportPieces_(Editable(MakeList("supportPieces"))),
+      supportRest_(MakeEdit("supportRest", 5)), supportRows_(Editable(MakeList("supportRows")))
+{
+    const QStringList grades = GetSteelGradeList(MemberKind::Wall, true, false);
+    const QStringList sizes = GetBarSizeList(MemberKind::Wall, false);
+    for (QComboBox* list : {widthGrade_, supportGrade_})
+        list->addItems(grades);
+    for (QComboBox* list : {widthSize_, supportSize_})
+        list->addItems(sizes);
+    FillComboRange(supportLength_, kFirstSupportLength, kLastSupportLength, u"%1"_s, kSupportLengthStep);
+    FillComboRange(supportPieces_, 1, kMaxPieces, u"%1"_s);
+    FillComboRange(supportRows_, 1, kMaxRows, u"%1"_s);
+
+    // The U across the wall: its back at the left, the legs pointing right.
+    QGroupBox* widthGroup = Group(u"폭고정근"_s, Column({widthOn_,
+        Form({{u"철근규격 :"_s, widthGrade_, widthSize_},
+              {u"배근간격 :"_s, spacingX_, u"x"_s, spacingY_},
+              {u"형상길이 :"_s, QString(), leg1_},
+              {QString(), leg2_, u"⊐"_s},
+              {QString(), QString(), leg3_}}),
+        Row({Stretch(), regen_})}));
+    supportGroup_ = Group(u"다월 수평 지지근"_s, Column({supportOn_,
+        Form({{u"철근규격 :"_s, supportGrade_, supportSize_},
+              {u"철근길이 :"_s, supportLength_, u"x"_s, supportPieces_},
+              {u"추가길이 :"_s, supportRest_},
+              {u"설치단수 :"_s, supportRows_}})}));
+    setLayout(Column({widthGroup, supportGroup_, Stretch()}));
+
+    for (QLineEdit* edit : {spacingX_, spacingY_, leg1_, leg2_, leg3_, supportRest_})
+        connect(edit, &QLineEdit::editingFinished, this, &CRbWallSub27Dlg::ReadValues);
+    for (QComboBox* list : {widthGrade_, widthSize_})
+        connect(list, &QComboBox::activated, this, &CRbWallSub27Dlg::ReadValues);
+    for (QComboBox* list : {supportLength_, supportPieces_, supportRows_})
+        connect(list->lineEdit(), &QLineEdit::editingFinished, this, &CRbWallSub27Dlg::ReadValues);
+    connect(widthOn_, &QCheckBox::clicked, this, &CRbWallSub27Dlg::OnWidthBarsSwitch);
+    connect(supportOn_, &QCheckBox::clicked, this, &CRbWallSub27Dlg::OnSupportBarsSwitch);
+    connect(regen_, &QPushButton::clicked, this, &CRbWallSub27Dlg::OnRegen);
+}
+
+void CRbWallSub27Dlg::Reload(bool)
+{
+    if (Wall())
+        ShowValues();
+}
+
+void CRbWallSub27Dlg::ShowValues()
+{
+    const RbWall& wall = *Wall();
+    loading_ = true;
+    const bool widthOn = IsOn(wall.widthBarSize);
+    ShowBar(widthGrade_, widthSize_, wall.widthBarSize, widthOn);
+    ShowEdit(leg1_, wall.widthBarLeg1, widthOn);
+    ShowEdit(leg2_, wall.widthBarLeg2, widthOn);
+    ShowEdit(leg3_, wall.widthBarLeg3, widthOn);
+    ShowEdit(spacingX_, wall.widthBarSpacingX, widthOn);
+    ShowEdit(spacingY_, wall.widthBarSpacingY, widthOn);
+    for (QWidget* control : std::initializer_list<QWidget*>{widthGrade_, widthSize_, regen_})
+        control->setEnabled(widthOn);
+    widthOn_->setChecked(widthOn);
+    widthOn_->setEnabled(wall.IsDoubleLayer());
+
+    const bool supportOn = IsOn(wall.supportBarSize);
+    ShowBar(supportGrade_, supportSize_, wall.supportBarSize, supportOn);
+    SetComboTextStarred(supportLength_, supportOn ? Number(wall.supportBarLength) : QString());
+    SetComboTextStarred(supportPieces_, supportOn ? Number(wall.supportBarPieces) : QString());
+    SetComboTextStarred(supportRows_, supportOn ? Number(wall.supportBarRows) : QString());
+    ShowEdit(supportRest_, wall.supportBarRest, supportOn);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{supportGrade_, supportSize_, supportLength_, supportPieces_, supportRows_})
+        control->setEnabled(supportOn);
+    supportOn_->setChecked(supportOn);
+    // Support bars stand on a foundation floor only: elsewhere the whole group is shut.
+    const bool foundation = wall.IsOnFoundation();
+    supportOn_->setEnabled(foundation);
+    supportGroup_->setEnabled(foundation);
+    loading_ = false;
+}
+
+void CRbWallSub27Dlg::ReadValues()
+{
+    RbWall* wall = Wall();
+    if (!wall || loading_)
+        return;
+    if (wall->widthBarSize.diameter > 0) {
+        ReadGrade(widthGrade_, wall->widthBarSize.grade);
+        ReadNumber(GetComboTextUnstarred(widthSize_), wall->widthBarSize.diameter);
+        ReadNumber(spacingX_->text().trimmed(), wall->widthBarSpacingX);
+        ReadNumber(spacingY_->text().trimmed(), wall->widthBarSpacingY);
+        ReadNumber(leg1_->text().trimmed(), wall->widthBarLeg1);
+        ReadNumber(leg2_->text().trimmed(), wall->widthBarLeg2);
+        ReadNumber(leg3_->text().trimmed(), wall->widthBarLeg3);
+    }
+    if (wall->supportBarSize.diameter > 0) {
+        ReadGrade(supportGrade_, wall->supportBarSize.grade);
+        ReadNumber(GetComboTextUnstarred(supportSize_), wall->supportBarSize.diameter);
+        ReadNumber(GetComboTextUnstarred(supportLength_), wall->supportBarLength);
+        ReadNumber(supportRest_->text().trimmed(), wall->supportBarRest);
+        ReadNumber(GetComboTextUnstarred(supportPieces_), wall->supportBarPieces);
+        ReadNumber(GetComboTextUnstarred(supportRows_), wall->supportBarRows);
+    }
+    NotifyParentChanged();
+}
+
+void CRbWallSub27Dlg::OnWidthBarsSwitch()
+{
+    SwitchBar(Wall()->widthBarSize, widthOn_->isChecked());
+    ShowValues();
+    Host().RedrawPreview();
+    NotifyParentChanged();
+}
+
+void CRbWallSub27Dlg::OnSupportBarsSwitch()
+{
+    SwitchBar(Wall()->supportBarSize, supportOn_->isChecked());
+    ShowValues();
+    Host().RedrawPreview();
+    NotifyParentChanged();
+}
+
+void CRbWallSub27Dlg::OnRegen()
+{
+    if (!AskYesNo(this, kProgramCaption, GetMessageText(Message::ResetAllToDefaults)))
+        return;
+    // The defaults keep the switch that the user set.
+    const bool on = widthOn_->isChecked();
+    Wall()->ResetWidthBars();
+    widthOn_->setChecked(on);
+    OnWidthBarsSwitch();
+}
+
+} // namespace kestrane
