@@ -18,6 +18,12 @@ int CKestraneApp::Run(const QStringList& arguments)
     CAppCore core(start.runMode, start.serverIndex);
     theCore = &core;
     RegisterFeatures(GetCommandTable());
+    // A started update replaces the program, which ends without a login and comes back after it.
+    if (core.CheckUpdateAtStart({}, start.cadWindow) > 0) {
+        core.WriteRestartMarker(start.cadWindow, false);
+        theCore = nullptr;
+        return 0;
+    }
     int result = 0;
     {
         KestraneShell shell(core, start);

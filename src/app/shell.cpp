@@ -19,10 +19,12 @@
 #include "core/command_selection.h"
 #include "core/continuations.h"
 #include "core/notices.h"
+#include "core/progress_displays.h"
 #include "core/system_services.h"
 #include "dialogs/member-settings/page_commands.h"
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/object-manager/object_manager_dialog.h"
+#include "dialogs/system-settings/system_default_page.h"
 #include "dialogs/system-settings/system_settings_sheet.h"
 #include "dialogs/system/command_alias_editor.h"
 #include "dialogs/system/system_settings_dialog.h"
@@ -69,9 +71,12 @@ constexpr int kServerWorkMode = 1;
 constexpr int kRegEndUpdateProgram = 1;
 constexpr int kRegEndUpdatePlugin = 2;
 constexpr int kRegEndNoUpdates = 999;
-/// What `UpdateOnRequest` takes for the program's and for the plug-in's update.
-constexpr int kUpdateProgramRequest = 0;
-constexpr int kUpdatePluginRequest = 1;
+/// What `UpdateOnRequest` takes for the program's and for the plug-in's update, neither asked again.
+constexpr int kUpdateProgramRequest = 1;
+constexpr int kUpdatePluginRequest = 2;
+/// What the system default page's update buttons ask: the newest, or the roll-back.
+constexpr int kUpdateOnRequestLatest = 0;
+constexpr int kUpdateOnRequestRollBack = 100;
 
 const QStringList kShapeCodeSets = {u"KS 표준"_s,  u"사용자 1"_s, u"사용자 2"_s,
                                     u"사용자 3"_s, u"사용자 4"_s, u"사용자 5"_s};
@@ -295,6 +300,7 @@ void KestraneShell::OnLoggedIn(int serverIndex)
             SendCadVariables(link, *environment);
         link.SendBare(LinkRequest::LoggedIn);
         LoadCommandAliases();
+        core_.CheckPluginVersion(main_.get());
     }
     RefreshWindows();
 }
@@ -349,8 +355,7 @@ void KestraneShell::TakeRegistrationEnd()
     acknowledged.regEnd = 0;
     if (WorkerTable(core_.siteData.Agent()).Update(acknowledged))
         user.regEnd = 0;
-    if (updateRequest_)
-        QTimer::singleShot(0, this, [this, request] { updateRequest_(request); });
+    QTimer::singleShot(0, this, [this, request] { UpdateOnRequest(request, main_.get()); });
 }
 
 void KestraneShell::ReloadSiteData()
@@ -382,8 +387,11 @@ void KestraneShell::ReloadSiteData()
 void KestraneShell::AddMenuActions(QMenu& menu, QWidget* parent)
 {
     menu.addAction(u"설정 ..."_s, this, [this, parent] { OpenSystemSettings(parent); });
-    if (core_.siteData.IsServerMode())
+    if (core_.siteData.IsServerMode()) {
         menu.addAction(u"서버 데이터 새로 읽기"_s, this, [this] { ReloadSiteData(); });
+        menu.addAction(u"프로그램 업데이트 ..."_s, this, [this, parent] { UpdateFromMenu(parent); });
+    }
+    menu.addAction(u"CAD Plugin 설치 ..."_s, this, [this, parent] { core_.InstallPlugin(parent); });
     // Both take away the window that holds the menu: they run once the menu has closed.
     menu.addAction(u"다른 사용자로 로그인 ..."_s, this,
                    [this] { QTimer::singleShot(0, this, &KestraneShell::LogOut); });
@@ -554,6 +562,10 @@ void KestraneShell::RegisterCommands()
     Register({static_cast<int>(ShellCommand::SystemSheet), u"시스템 설정"_s, project, CommandNeed::None,
               [this](const CommandCall& call) { OpenSystemSheet(call.parent); }});
     // The menu's commands; an alias in the host reaches them too.
+    Register({static_cast<int>(ShellCommand::ProgramUpdate), u"프로그램 업데이트 ..."_s, 0, CommandNeed::None,
+              [this](const CommandCall& call) { UpdateFromMenu(call.parent); }});
+    Register({static_cast<int>(ShellCommand::InstallPlugin), u"CAD Plugin 설치 ..."_s, 0, CommandNeed::None,
+              [this](const CommandCall& call) { core_.InstallPlugin(call.parent); }});
     Register({static_cast<int>(ShellCommand::ReloadSiteData), u"서버 데이터 새로 읽기"_s, 0, CommandNeed::None,
               [this](const CommandCall&) { ReloadSiteData(); }});
     Register({static_cast<int>(ShellCommand::LogOut), u"다른 사용자로 로그인 ..."_s, 0, CommandNeed::None,
@@ -624,6 +636,32 @@ void KestraneShell::OpenSystemSheet(QWidget* parent)
         RunSystemSettingsSheet(defaults, *environment, standards, GetCommandTable(), parent);
     if (run.aliasesApplied)
         LoadAliasLisp(core_.GetLink());
+    if (run.result == CSetSysDefaultDlg::UpdateLatest)
+        UpdateOnRequest(kUpdateOnRequestLatest, parent);
+    else if (run.result == CSetSysDefaultDlg::UpdateRollback)
+        UpdateOnRequest(kUpdateOnRequestRollBack, parent);
+}
+
+void KestraneShell::UpdateOnRequest(int request, QWidget* parent)
+{
+    // A started installer replaces the program: it ends for it.
+    if (core_.UpdateOnRequest(request, parent) > 0)
+        QTimer::singleShot(0, this, [this] { EndProgram(true); });
+}
+
+void KestraneShell::UpdateFromMenu(QWidget* parent)
+{
+    if (!AskYesNo(parent, kProgramCaption, GetMessageText(Message::AskUpdateFromServer)))
+        return;
+    // Without the deployment's update key the core says that nothing can be installed.
+    if (core_.siteData.deployment.updateKey.isEmpty()) {
+        core_.UpdateOnRequest(kUpdateProgramRequest, parent);
+        return;
+    }
+    const int result = core_.RunUpdate({}, 0, kUpdateProgramRequest, core_.GetLink().GetCadFrame());
+    GetProgressDisplays().EndProgress();
+    if (result == 1)
+        QTimer::singleShot(0, this, [this] { EndProgram(true); });
 }
 
 void KestraneShell::OpenMemberEditor(MemberKind kind, bool viaCad)

@@ -39,6 +39,8 @@ enum class ShellCommand : int {
     /// The server's rows of the sites read again.
     ReloadSiteData = 32818,
     LogOut = 32821,
+    ProgramUpdate = 32851,
+    InstallPlugin = 32767,
     Exit = 57665,
 };
 
@@ -65,6 +67,10 @@ public:
     bool LogInAutomatically();
     /// Where the saved login files lie, for tests; the user's config folder by default.
     void SetLoginFolder(const QString& folder) { loginFolder_ = folder; }
+    /// The update with the plug-in (0) or the roll-back (100), after asking; a started one ends the program.
+    void UpdateOnRequest(int request, QWidget* parent);
+    /// "프로그램 업데이트 ...": asks, and a started update ends the program.
+    void UpdateFromMenu(QWidget* parent);
     /// Reads the user's rows and the sites again from the server and reopens the current building.
     void ReloadSiteData();
 
@@ -140,8 +146,6 @@ private:
     bool loggedIn_ = false;
     /// Where the saved login files lie; the user's config folder when empty.
     QString loginFolder_;
-    /// Starts the update that REG_END asks for (0 the program, 1 the plug-in).
-    std::function<void(int)> updateRequest_;
     std::vector<int> registered_;
     /// The member manager whose run has ended, until the core closes it.
     QPointer<QWidget> endedManager_;

@@ -62,6 +62,12 @@ struct CoreSettings {
     int updateSwitch = 1;
 };
 
+/// The launcher of the drawing host's side, from the program folder, with its one argument.
+struct LauncherCommand {
+    QString program;
+    QStringList arguments;
+};
+
 class CAppCore final : public ApplicationServices, public ModelServices {
 public:
     CAppCore(RunMode runMode, int serverIndex);
@@ -286,6 +292,34 @@ public:
     /// plug-in's palette pane; None when there is none.
     EndpointToken FindCadMainWindow(bool needPalette) const;
 
+    // Updates from the server's patch folder.
+
+    /// "patch" in the user's data folder: the list, the unpacked files and their installer.
+    QString GetPatchFolder() const;
+    /// A file of the server's patch folder by its name, or an address as it stands.
+    QUrl GetPatchAddress(const QString& fileOrAddress);
+    /// Action 0 installs, 1 only checks, 2 checks with a fresh list; request 0 is the automatic update, 1 a
+    /// request, 2 one that also replaces the plug-in, 100 more a roll-back. 1 or 2 when an installer was
+    /// started (2 with the plug-in), 0 when nothing was to do, -1 to -8 when it failed.
+    int RunUpdate(const QString& programPath, int action, int request, EndpointToken cadWindow);
+    /// Before the login: 1 or 2 when an update was started and the program must end, else 0.
+    int CheckUpdateAtStart(const QString& programPath, EndpointToken cadWindow);
+    /// After asking (request 0 or 100), the update with the plug-in, or the roll-back.
+    int UpdateOnRequest(int request, QWidget* parent = nullptr);
+    /// After the login: 0, having told the user, when the plug-in is older than the update list says.
+    int CheckPluginVersion(QWidget* parent = nullptr);
+    /// Downloads under a temporary name, then renames; false when nothing came.
+    bool DownloadFile(const QUrl& address, const QString& path);
+    LauncherCommand MakeLauncherCommand(const QString& argument) const;
+    bool StartLauncher(const QString& argument) const;
+    /// "#<window>_qtv " in the private folder, which tells the host's side where the program comes back;
+    /// nothing for our host (kind 1), when skipped or without a window.
+    bool WriteRestartMarker(EndpointToken cadWindow, bool skip);
+    /// The launcher installs the plug-in into the running host; without one the user is told.
+    void InstallPlugin(QWidget* parent);
+    /// This user's running hosts that show a drawing.
+    int CountOpenCadInstances() const;
+
     // ApplicationServices
     QWidget* MainWindow() override;
     QString CfgFilePath(const QString& name) override;
@@ -304,6 +338,12 @@ public:
     void RememberClassification();
 
 private:
+    int InstallPackage(const QUrl& address, const QString& patchFolder, bool withPlugin, EndpointToken cadWindow);
+    /// The launcher unloads the plug-in where the host is of another kind; false when hosts stay open
+    /// and the user gives up.
+    bool UnloadPluginForUpdate(EndpointToken cadWindow);
+    void StartInstaller(const QString& installer);
+    void EndSiblingPrograms();
     /// Ties a window placed over the drawing host to the host's window.
     void KeepInFrontOfCad(QWidget& window) const;
     bool MakeCurrent(BuildingObject* building);

@@ -21,6 +21,14 @@ QString GetConfigFolder()
     return folder;
 }
 
+QString GetUserDataFolder()
+{
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Kestrane"_s;
+    QDir().mkpath(folder);
+    return folder;
+}
+
 QString GetSitesFolder()
 {
     return QDir::homePath() + u"/Kestrane"_s;

@@ -14,6 +14,9 @@ QString GetSitesFolder();
 /// Where file choosers start.
 QString GetDocumentsFolder();
 
+/// This user's data of the programs, such as downloaded updates; created on demand.
+QString GetUserDataFolder();
+
 /// The system's temporary folder, which other users can see.
 QString GetTempFolder();
 
