@@ -47,6 +47,10 @@ public:
     void InitForKind(int kind);
     /// Count bars on `dots` with the bar of their old tag, whose text the user picks; false when cancelled.
     bool ReadDotsAndText(const PointList& dots, UcEntId region);
+    /// Count bars in place of the bars of a drawn vertical-bar group laid by count, drawn for good with the
+    /// tag's line; the wall's tag and its crossing groups' tags go. False when the group holds no dots or
+    /// its tag does not read.
+    bool ConvertFromVerticalBars(VyShopWallVert& vert);
 
     /// The items of the count list, "USER" last.
     QStringList GetCountItems() const;
@@ -102,6 +106,8 @@ private:
     bool AnyUShape(bool all) const;
     void AddCrossOption(QWidget* option);
     bool RunMenuItem(int item, const UcPoint& start);
+    /// The picked tag of a vertical-bar group by count, confirmed with Enter, read into `vert`.
+    bool PickCountedWall(const UcEnt& tag, VyShopWallVert& vert);
     bool PickBox(const UcPoint& start);
     bool PickPoints(const UcPoint& start);
     bool PickEndLine(const UcPoint& start);

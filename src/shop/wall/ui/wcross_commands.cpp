@@ -10,6 +10,7 @@
 #include "cadlink/member_input.h"
 #include "cadlink/pick_requests.h"
 #include "cadlink/point_input.h"
+#include "cadlink/read_requests.h"
 #include "cadlink/text_picks.h"
 #include "cadlink/view_requests.h"
 #include "core/app_core.h"
@@ -17,7 +18,10 @@
 #include "records/link_modes.h"
 #include "settings/std_settings_db.h"
 #include "shop/wall/ui/wall_shop_commands.h"
+#include "shop/wall/vy_shop_wall_vert.h"
 #include "shop/wall/wall_shop_settings.h"
+#include "shop/wall/wall_vert_edits.h"
+#include "tags/tag_text.h"
 #include "widgets/windows/message_boxes.h"
 
 namespace kestrane {
@@ -32,6 +36,8 @@ const QString kCommandTitle = QStringLiteral("[벽체 보강근]");
 /// Dots smaller than this across are no bars.
 constexpr double kLeastDotSpan = 5;
 constexpr int kDotPreviewColor = 6;
+/// The dots of a crossing group follow the wall's own, numbered from this in z.
+constexpr double kCrossingDotMark = 100;
 /// The bar-information command takes the picked point in its parameter's place.
 constexpr int kRunAtOnce = 0;
 
@@ -178,6 +184,7 @@ bool CShopWallCrossBarDlg::RunCommandMenu(int param)
         return EditSelection();
     int item = std::clamp(param >= kBoxItem ? param : rememberedItem, kBoxItem, kBySizeItem);
     std::optional<UcPoint> start;
+    std::optional<VyShopWallVert> counted;
     PointList dots;
     UcEntId region;
     const QString keywords = u"|"_qs + kMenuKeywords.join(u' ');
@@ -188,6 +195,13 @@ bool CShopWallCrossBarDlg::RunCommandMenu(int param)
             const UserSelection picked = PickEnt(link, GetMessageText(Message::SelectGroupPolygon) + keywords,
                                                  {EntKind::LwPolyline, EntKind::Polyline, EntKind::Insert});
             keyword = picked.keyword;
+            if (picked && picked.ents[0].kind == EntKind::Insert) {
+                counted.emplace();
+                if (PickCountedWall(picked.ents[0], *counted))
+                    break;
+                counted.reset();
+                continue;
+            }
             if (picked && picked.ents[0].kind != EntKind::Insert) {
                 region = picked.ents[0].handle;
                 const std::optional<UcEntList> inside = SelectEntsInsidePolyline(
@@ -241,6 +255,11 @@ bool CShopWallCrossBarDlg::RunCommandMenu(int param)
         return false;
     }
     rememberedItem = item;
+    if (counted) {
+        if (!ConvertFromVerticalBars(*counted))
+            HighlightEnts(link, EntSet(counted->selectedMarkers.GetHandles()), HighlightMode::Off);
+        return false;
+    }
     return RunMenuItem(item, start.value_or(UcPoint())) || (item == kCountBarsItem && [&] {
                if (!ReadDotsAndText(dots, region))
                    return false;
@@ -272,6 +291,99 @@ bool CShopWallCrossBarDlg::RunMenuItem(int item, const UcPoint& start)
     InitForKind(KindOfItem(item));
     SendDrawingEnv(GetLink());
     ShowOverCad();
+    return true;
+}
+
+bool CShopWallCrossBarDlg::PickCountedWall(const UcEnt& tag, VyShopWallVert& vert)
+{
+    UcCadLink& link = GetLink();
+    std::optional<UcEntList> read = ReadEnts(link, EntIdList{tag.handle}, kTagApplication);
+    if (!read || !vert.ReadSelection(link, *read, true))
+        return false;
+    // One group read: the object holds its values.
+    const bool counted = vert.groups.size() == 1 && vert.byCount == 1 &&
+                         FindWallTypeOnFloor(vert.mark, vert.floor) != nullptr;
+    if (counted) {
+        CloseCommandBar(link);
+        if (WaitForEnter(link, GetMessageText(Message::ChangeToCountedBars), true))
+            return true;
+    }
+    HighlightEnts(link, EntSet(vert.selectedMarkers.GetHandles()), HighlightMode::Off);
+    return false;
+}
+
+bool CShopWallCrossBarDlg::ConvertFromVerticalBars(VyShopWallVert& vert)
+{
+    UcCadLink& link = GetLink();
+    if (vert.groups.empty() || !vert.ReadFromGroup(&vert.selectedMarkers[0], &vert.groups[0]))
+        return false;
+    // The dots carry no data of their own, so the whole group is read.
+    const UcEntId group = vert.selectedMarkers[0].firstRelated;
+    const std::optional<UcEntList> members =
+        group.IsNone() ? std::nullopt : ReadGroupEnts(link, group, {.application = kTagApplication});
+    if (!members)
+        return false;
+    PointList points;
+    const UcEnt* wallTag = nullptr;
+    for (const UcEnt& ent : *members) {
+        if (ent.kind == EntKind::Insert) {
+            wallTag = wallTag ? wallTag : &ent;
+            continue;
+        }
+        if (ent.kind != EntKind::LwPolyline && ent.kind != EntKind::Polyline)
+            continue;
+        const Extents box = GetExtents(ent.points);
+        if (box.Width() <= kLeastDotSpan && box.Height() <= kLeastDotSpan)
+            continue;
+        if (auto centre = ent.GetCenterSize()) {
+            centre->z = 0;
+            points.Add(*centre);
+        }
+    }
+    if (points.IsEmpty() || !wallTag)
+        return false;
+    vert.FindCrossingGroups(link);
+    for (int j = 0; j < vert.crossingDots.GetCount(); ++j) {
+        for (UcPoint dot : vert.crossingDots[j]) {
+            dot.z = kCrossingDotMark + j;
+            points.Add(dot);
+        }
+    }
+    UcTagText geometry;
+    if (!ReadTagTextFromCad(link, *wallTag, false, geometry))
+        return false;
+    cross_.SetDefaults();
+    cross_.kind = static_cast<int>(WallCrossKind::CountBars);
+    cross_.bar = vert.bar;
+    cross_.face2 = UcCurve(geometry.textStart, geometry.textEnd);
+    if (!cross_.SetCountBarsFromPoints(points, geometry.angle))
+        return false;
+    cross_.dbLink = 1;
+    cross_.mark = vert.mark;
+    cross_.storeyHeight = vert.storeyHeight;
+    cross_.floor = vert.floor;
+    cross_.fck = vert.fck;
+    cross_.tagMark = vert.tagMark;
+    cross_.shortTag = vert.shortTag;
+    cross_.tagShape = vert.tagShape;
+    cross_.tagMemberName = vert.tagMemberName;
+    cross_.lapAdd = vert.lapAdd;
+    cross_.shortBarAdjust = vert.shortBarAdjust;
+    cross_.shape = vert.shape;
+    cross_.cover = vert.cover;
+    cross_.ResetItems();
+    SendDrawingEnv(link);
+    cross_.Rebuild(link, true, false);
+    if (!DrawEntList(link, cross_.maker)) {
+        ShowWarning(this, kProgramCaption, kDrawFailedText);
+        return false;
+    }
+    cross_.markerHandle = UcEntId();
+    EntIdList tags;
+    for (const UcEnt& tag : vert.crossingTagList)
+        tags.Add(tag.handle);
+    tags.Add(wallTag->handle);
+    EraseEnts(link, EntSet(tags));
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "support/widgets/driver.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
+#include "tags/ui/tag_group_commands.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -397,6 +398,63 @@ TEST_F(WallVBarDialogTest, AFloorChangeLeavesAnUnlinkedWallAsItWasAndFramesItsTa
     for (const UcEnt& ent : marked)
         frames += ent.GetXDataString(kTagApplication, tag_key::kTagMark) == kTagFrameMark ? 1 : 0;
     EXPECT_EQ(frames, 1);
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(WallVBarDialogTest, AWallLaidByCountBecomesCountBarsFromTheAddedBarMenu)
+{
+    AddLinkedW1();
+    Dialog dialog = OpenWall();
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    cad.InCommand([&] { Find<QCheckBox>(*dialog, "countCheck")->click(); });
+    ASSERT_EQ(dialog->Wall().byCount, 1);
+    PressOk(dialog);
+    const UcEntList wallTags = GroupTags(TagGroup::WallVertical);
+    ASSERT_EQ(wallTags.GetCount(), 1);
+    ASSERT_FALSE(wallTags[0].points.IsEmpty());
+
+    cad.user.Click(wallTags[0].points[0]).Enter();
+    auto menu = std::unique_ptr<CShopWallCrossBarDlg>(cad.FromCommand([&] {
+        return WallShopDialog::Open<CShopWallCrossBarDlg>(cad.link, CShopWallCrossBarDlg::kCountBarsItem, nullptr);
+    }));
+    EXPECT_EQ(menu, nullptr);
+    EXPECT_EQ(GroupTags(TagGroup::WallVertical).GetCount(), 0);
+    const UcEntList counted = GroupTags(TagGroup::WallCrossing);
+    ASSERT_EQ(counted.GetCount(), 1);
+    EXPECT_TRUE(VyShopWCross::HasBarCount(counted[0]));
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(WallVBarDialogTest, AShapeTypeOrTagShapeChangeDrawsTheWallAgainAndErasesTheOldGroup)
+{
+    Dialog dialog = OpenWall();
+    PressOk(dialog);
+    const TagGroupHandlers* handlers = FindTagGroupHandlers(TagGroup::WallVertical);
+    ASSERT_NE(handlers, nullptr);
+    for (const auto& change : {handlers->changeShapeType, handlers->changeTagShape}) {
+        UcEntList picked = GroupTags(TagGroup::WallVertical);
+        ASSERT_EQ(picked.GetCount(), 1);
+        const UcEntId old = picked[0].handle;
+        EXPECT_TRUE(cad.FromCommand([&] { return change(cad.link, picked, 2); }));
+        const UcEntList now = GroupTags(TagGroup::WallVertical);
+        ASSERT_EQ(now.GetCount(), 1);
+        EXPECT_NE(now[0].handle, old);
+        EXPECT_EQ(DotsAt(35), Steps200(40, 1840, 200, 1960));
+    }
+    UcSRebarTag tag;
+    ASSERT_TRUE(tag.ReadXData(GroupTags(TagGroup::WallVertical)[0]));
+    EXPECT_NE(tag.bar.shapeCode, 2101);
 }
 
 } // namespace
