@@ -1,5 +1,8 @@
 #include "base/messages.h"
+#include "dialogs/object-manager/member_scan_options_page.h"
 #include "members/wall/ui/count_bar_size_dialog.h"
+#include "dialogs/object-manager/member_kind_editors.h"
+#include "members/wall/ui/wall_editor.h"
 #include "members/wall/ui/wall_group_page.h"
 #include "members/wall/ui/wall_make_options_page.h"
 #include "members/wall/ui/wall_member_page.h"
@@ -14,6 +17,8 @@
 #include "widgets/dialogs/input_box.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -188,6 +193,36 @@ TEST_F(WallRebarPages, TheGroupPageShowsEachChainAndAtLeastTenMetresAroundALoneW
     ASSERT_TRUE(page.Apply());
     ASSERT_EQ(chains.GetGroupCount(), 1);
     EXPECT_EQ(chains[0][0].members, MemberList{&wall}) << "applied without a change";
+}
+
+TEST_F(WallRebarPages, TheScanOptionsStoreTenthsCutDownAndAnUnchangedApplyWritesNoBuildingFile)
+{
+    RegisterWallEditor();
+    BuildingObject& building = site.site.GetBuilding();
+    const QString file = QDir(building.GetFolder()).filePath(u"Building.dbf"_s);
+    QFile::remove(file);
+    {
+        CRbScanOptDlg page(building, MemberKind::Wall);
+        Show(page);
+        ASSERT_TRUE(page.Apply());
+        EXPECT_FALSE(QFileInfo::exists(file)) << "nothing changed";
+    }
+    struct Case {
+        QString typed;
+        int stored;
+        QString shown;
+    };
+    for (const Case& c : {Case{u"1.25"_s, 12, u"1.20"_s}, Case{u"1.05"_s, 10, u"1.00"_s}}) {
+        CRbScanOptDlg page(building, MemberKind::Wall);
+        Show(page);
+        Type(page, "angleTolerance", c.typed);
+        ASSERT_TRUE(page.Apply());
+        EXPECT_EQ(building.settings.wallScan.angleTolerance, c.stored) << c.typed.toStdString();
+        page.ShowOptions();
+        EXPECT_EQ(TextOf(page, "angleTolerance"), c.shown);
+    }
+    EXPECT_TRUE(QFileInfo::exists(file)) << "a change is saved";
+    UnregisterMemberKindEditor(MemberKind::Wall);
 }
 
 /// Clicks the menu item whose text begins so.

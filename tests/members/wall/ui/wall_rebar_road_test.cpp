@@ -1,4 +1,6 @@
 #include "cadlink/draw_requests.h"
+#include "cadlink/pick_requests.h"
+#include "core/core_windows.h"
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/object-manager/object_manager_dialog.h"
 #include "members/wall/ui/count_bar_commands.h"
@@ -8,6 +10,7 @@
 #include "model/object_edit_state.h"
 #include "records/ent_list.h"
 #include "support/cad/test_cad.h"
+#include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "widgets/application_services.h"
 #include "widgets/controls/color_button.h"
@@ -15,6 +18,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -172,6 +177,95 @@ TEST_F(WallRebarRoad, TheCountBarSizeDialogGivesThePickedGroupTheBarTypedAndEnds
     EXPECT_TRUE(changed);
     EXPECT_EQ(wall.countBarGroups[0].bar.grade, kGradeSD400);
     EXPECT_EQ(wall.countBarGroups[0].bar.diameter, 16);
+}
+
+/// Clicks the menu item whose text begins so.
+ModalScript::Step ChooseFromMenu(const QString& start)
+{
+    return [start](QWidget& window) {
+        auto& menu = static_cast<QMenu&>(window);
+        for (QAction* action : menu.actions()) {
+            if (action->text().startsWith(start)) {
+                QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(action).center());
+                return;
+            }
+        }
+        menu.close();
+    };
+}
+
+/// The member sheet of one wall over the drawing, with the manager open, as the drawing checks need them.
+struct WallMemberChecks : WallRebarRoad {
+    QoWall& wall = site.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
+    CObjectManagerDlg manager{site.site.GetBuilding(), WallSite::kFloor, MemberKind::Wall};
+    COptionMainDlg sheet{u"부재정보 .."_s};
+    CRbWallSub0Dlg* page = new CRbWallSub0Dlg(wall, WallPageMode::Member);
+
+    WallMemberChecks()
+    {
+        Show(manager);
+        sheet.AddPage(u"1"_s, u"구조물"_s);
+        sheet.AddPage(u"11"_s, u"부재속성"_s, page);
+        SetUnderCadWindow(&sheet, true);
+        Show(sheet);
+    }
+
+    void ChooseExtensionItem(const QString& item)
+    {
+        const ModalScript script({ChooseFromMenu(item)});
+        Click(*page, "extensionMenu");
+    }
+
+    int CountTemporary()
+    {
+        return cad.FromCommand([&] {
+            const std::optional<UcEntList> all = GetEntDataOfKinds(cad.link, {EntKind::LwPolyline});
+            return all ? all->GetCount() : 0;
+        });
+    }
+};
+
+TEST_F(WallMemberChecks, AnEndExtensionIsAddedAtThePickedFaceEndAndDeletedFromItsBox)
+{
+    // Escape at the face changes nothing.
+    cad.user.Escape();
+    ChooseExtensionItem(u"문턱추가"_s);
+    EXPECT_EQ(TextOf(*page, "extensions"), u"NONE"_s);
+
+    // A pick beside the wall is asked again; then face 1 near its start, and 300.
+    cad.user.Click({100, -600}).Click({100, 0}).Type(u"300"_s);
+    ChooseExtensionItem(u"문턱추가"_s);
+    EXPECT_EQ(wall.GetEndExtension(1, WallEnd::Start), 300);
+    EXPECT_EQ(wall.GetEndExtension(0, WallEnd::Start), 0);
+    EXPECT_EQ(TextOf(*page, "extensions"), u"L(300)"_s);
+    EXPECT_EQ(CountTemporary(), 0) << "the marker round the pick is gone";
+
+    // Inside the box that the extension adds, and No keeps it; Yes deletes it.
+    ScriptedPrompts prompts;
+    cad.user.Click({-150, 50});
+    ChooseExtensionItem(u"문턱삭제"_s);
+    EXPECT_EQ(wall.GetEndExtension(1, WallEnd::Start), 300);
+    prompts.WillAnswer(Answer::Yes);
+    cad.user.Click({-150, 50});
+    ChooseExtensionItem(u"문턱삭제"_s);
+    EXPECT_EQ(wall.GetEndExtension(1, WallEnd::Start), 0);
+    EXPECT_EQ(TextOf(*page, "extensions"), u"NONE"_s);
+    EXPECT_EQ(CountTemporary(), 0);
+}
+
+TEST_F(WallMemberChecks, ThePickedFaceBecomesTheOuterFaceAndTheChecksLeaveNothingInTheDrawing)
+{
+    // The outer face is shown until Enter, then erased.
+    cad.user.Enter();
+    Click(*page, "showOuterFaces");
+    EXPECT_EQ(CountTemporary(), 0);
+    // A pick on face 1, the inner one, turns the wall round; Enter ends the choice.
+    cad.user.Click({2000, 0}).Enter();
+    Click(*page, "chooseOuterFaces");
+    EXPECT_NEAR(wall.faces.second.start.y, 0, 1e-6) << "the picked face is face 0 now";
+    EXPECT_NEAR(wall.faces.first.start.y, 200, 1e-6);
+    EXPECT_EQ(CountTemporary(), 0);
+    EXPECT_TRUE(sheet.isVisible()) << "the sheet comes back after the drawing";
 }
 
 } // namespace
