@@ -268,6 +268,16 @@ int Rb4Slab::GetPourEdgeLap(const PourArea& area, int edge, const RbShopInfo& co
     return runsOn ? context.lapUsed : 0;
 }
 
+void CollectFloorSupports(MemberList& girders, MemberList& columns, int floor)
+{
+    const BuildingObject* building = GetCurrentBuilding();
+    if (building && floor == kCurrentFloor)
+        floor = building->GetCurrentFloorNo();
+    const FloorObject* source = building ? building->FindFloor(floor) : nullptr;
+    girders = MembersOfKind(source, MemberKind::Girder);
+    columns = MembersOfKind(source, MemberKind::Column);
+}
+
 QoObject* FindMemberOfEntity(std::span<QoObject* const> members, const UcEnt& entity)
 {
     if (members.empty())

@@ -128,6 +128,9 @@ private:
                               const MemberList& columns);
 };
 
+/// The girders and the columns of the floor, in floor order; `kCurrentFloor` takes the current one.
+void CollectFloorSupports(MemberList& girders, MemberList& columns, int floor = kCurrentFloor);
+
 /// The member of the list whose id the entity's link for the kind of the list's first member names.
 QoObject* FindMemberOfEntity(std::span<QoObject* const> members, const UcEnt& entity);
 

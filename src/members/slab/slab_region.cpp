@@ -231,7 +231,7 @@ bool CSlabRegion::HasDeckBar(int position) const
     if (!type || type->letter != kDeckLetter || position < kFirstShort || position >= kFirstLong + kDeckEntries)
         return false;
     const bool longSpan = position >= kFirstLong;
-    const int entry = 1 + position - (longSpan ? kFirstLong : kFirstShort);
+    const int entry = position - (longSpan ? kFirstLong : kFirstShort);
     return type->GetLayers(longSpan ? SlabSpan::Long : SlabSpan::Short)[static_cast<std::size_t>(entry)]
                .bar.diameter > 0;
 }

@@ -30,6 +30,14 @@ enum class SlabInnerKind : int {
 /// The entities that stand for a region while the slab window shows it.
 enum class SlabRegionEntity : int { Outline = 0, Inner = 1, Mark = 2 };
 
+/// Which faces of two regions must lie level for their bars to run on.
+enum class SlabLevelMode : int {
+    /// The undersides.
+    Bottom = 0,
+    /// The top surfaces.
+    Top = 1,
+};
+
 /// The cut-off values of a slab type or a region: x ratio 1, y ratio 2, z the short-span flag.
 using SlabCutoffValues = UcPoint;
 
@@ -131,6 +139,41 @@ public:
     /// 0 outside, 1 inside, 2 on the outline within the tolerance.
     int ContainsPoint(const UcPoint& p, double tolerance) const;
     bool TouchesBox(const UcPoint& corner1, const UcPoint& corner2, double tolerance) const;
+
+    // Lines across the region and its neighbours.
+
+    /// Of the double line moved outward by the distance.
+    PointList GetOffsetOutline(double distance) const;
+    int IsPointInCutoff(const UcPoint& p, double tolerance) const;
+    /// Whether an end lies in or on the outline, or the segment crosses it.
+    bool TouchesSegment(const UcPoint& a, const UcPoint& b, double tolerance) const;
+    /// Whether the boxes meet and the list's centroid or one of its points lies strictly inside.
+    bool OverlapsPolygon(PointSpan points, double tolerance) const;
+    /// The two crossings of the segment with the outline, the one nearer `a` first; false for any other count.
+    bool ClipLine(const UcPoint& a, const UcPoint& b, UcPoint& out1, UcPoint& out2, double tolerance) const;
+    /// Through the centre at the angle, as long as the region reaches along it.
+    UcCurve GetSpanLineAt(double angle) const;
+    /// Along `mainAngle` for the long span, across it for the short one.
+    UcCurve GetSpanLine(bool alongMain) const;
+    /// The outermost lines along the angle, left one first; with `inner` also those through the cut-off
+    /// rectangle between them.
+    int GetEdgeLines(double angle, UcCurveArray& out, bool inner) const;
+    /// Leaves the outputs as they were unless there are exactly two.
+    void GetOuterEdgeLines(double angle, UcCurve& out1, UcCurve& out2) const;
+    /// Whether the segment runs right across the region.
+    bool IsCrossedBy(const UcPoint& a, const UcPoint& b) const;
+    /// Trims the strip to where it overlaps the region.
+    void ClipStrip(UcDblLine& strip) const;
+    /// The first segment of the other outline that lies along the segment within the gap; -1 for none.
+    int FindParallelEdge(PointSpan other, const UcPoint& a, const UcPoint& b, double gap, double angleTolerance,
+                         double distanceTolerance) const;
+    /// The strip of support between this region and a neighbouring outline; false when they are no
+    /// neighbours.
+    bool FindSharedEdge(PointSpan other, UcDblLine& out, double gap, double angleTolerance) const;
+    /// Whether the bars at the position run on into the other region: 0 no, 1 with the same spacing, and
+    /// with `allowMultiple` ±2, ±3 or ±4 where one spacing is that multiple of the other.
+    int MatchBars(const CSlabRegion& other, SlabLevelMode level, int position, double direction,
+                  bool sameOrientation, bool allowMultiple) const;
 
     // Drawing.
 

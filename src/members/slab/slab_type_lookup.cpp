@@ -31,17 +31,16 @@ public:
         if (list_ != &list || count_ != list.GetCount())
             Rebuild(list);
         const QString key = QueryKey(mark);
-        std::optional<const MbSlabType*> found = FindHashed(list, key, floor);
-        if (!found && IsStale(list)) {
+        Lookup found = FindHashed(list, key, floor);
+        if (found.stale) {
+            Rebuild(list);
+            found = FindHashed(list, key, floor);
+        } else if (!found.type && IsStale(list)) {
+            // Nothing is found only when the marks are still those that were hashed.
             Rebuild(list);
             found = FindHashed(list, key, floor);
         }
-        if (!found)
-            return nullptr;
-        if (*found || !IsStale(list))
-            return *found;
-        Rebuild(list);
-        return FindHashed(list, key, floor).value_or(nullptr);
+        return found.type;
     }
 
 private:
@@ -50,19 +49,25 @@ private:
         const MbSlabType* type = nullptr;
     };
 
-    /// Nothing when the hash is out of date for the key; null when the mark has no type on the floor.
-    std::optional<const MbSlabType*> FindHashed(const MbSlabList& list, const QString& key, int floor) const
+    struct Lookup {
+        const MbSlabType* type = nullptr;
+        /// A type of the key is no longer where it was hashed.
+        bool stale = false;
+    };
+
+    Lookup FindHashed(const MbSlabList& list, const QString& key, int floor) const
     {
         const auto found = types_.constFind(key);
         if (found == types_.cend())
-            return std::nullopt;
+            return {};
         for (const Entry& entry : *found) {
-            if (entry.index >= list.GetCount() || &list[entry.index] != entry.type || KeyOf(entry.type->mark) != key)
-                return std::nullopt;
+            if (entry.index >= list.GetCount() || &list[entry.index] != entry.type ||
+                KeyOf(entry.type->mark) != key)
+                return {nullptr, true};
             if (entry.type->floors.Contains(floor, true))
-                return entry.type;
+                return {entry.type, false};
         }
-        return static_cast<const MbSlabType*>(nullptr);
+        return {};
     }
 
     /// Whether any mark changed since the hash was made.

@@ -135,6 +135,18 @@ TEST_F(SlabRebar, APanelBetweenGirdersRestsOnThemWhateverTheirLength)
     EXPECT_EQ(object.FindGirderAtPoint({3000, 2000}, 2), nullptr);
 }
 
+TEST_F(SlabRebar, TheFloorsSupportsAreItsGirdersAndColumns)
+{
+    PanelBetweenGirders();
+    MemberList girders;
+    MemberList columns;
+    CollectFloorSupports(girders, columns);
+    EXPECT_EQ(girders.GetCount(), 4);
+    EXPECT_TRUE(columns.IsEmpty());
+    CollectFloorSupports(girders, columns, 2);
+    EXPECT_TRUE(girders.IsEmpty());
+}
+
 TEST_F(SlabRebar, GirdersThatMissTheSidesLeaveThePanelUnsupported)
 {
     EXPECT_FALSE(PanelBetweenGirders(3).CollectSupports(nullptr));

@@ -100,6 +100,11 @@ TEST_F(SlabRegionList, TypesAreFoundAgainAfterTheScheduleChanges)
 {
     ASSERT_NE(FindSlabTypeOnFloor(u"S2"_s), nullptr);
     EXPECT_EQ(FindSlabTypeOnFloor(u"S3"_s), nullptr);
+    // A schedule replaced by a copy of itself: the same marks in new types.
+    MbSlabList& slabs = GetSchedules(fixture.GetSettings()).slabs;
+    const MbSlabList copy = slabs;
+    slabs = copy;
+    EXPECT_EQ(FindSlabTypeOnFloor(u"S2"_s), &fixture.GetType(u"S2"_s));
     fixture.AddType(u"S3"_s, u'B');
     EXPECT_EQ(FindSlabTypeOnFloor(u"S3"_s)->letter, u'B');
     fixture.GetType(u"S2"_s).mark = u"S9"_s;
