@@ -1,7 +1,8 @@
 // An untyped settings file of any content is read value by value: the first byte picks the sequence. A
-// first byte of 255 reads the rest as a file of shop presets, 254 as an area drawing's settings file and 253
-// as the file of its alternate arrangement.
+// first byte of 255 reads the rest as a file of shop presets, 254 as an area drawing's settings file, 253
+// as the file of its alternate arrangement and 252 as the trim's settings file.
 #include "records/archive.h"
+#include "shop/area/area_trim.h"
 #include "shop/area/shop_presets.h"
 #include "shop/area/shop_rect.h"
 #include "support/fuzz_support.h"
@@ -11,6 +12,7 @@ namespace {
 constexpr std::uint8_t kShopPresetScript = 255;
 constexpr std::uint8_t kAreaSettingsScript = 254;
 constexpr std::uint8_t kAreaTwinScript = 253;
+constexpr std::uint8_t kTrimSettingsScript = 252;
 
 } // namespace
 
@@ -37,6 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             area.ReadSettings(reader, QStringLiteral("SHOPRECT_2"));
         else
             area.ReadTwinSettings(reader);
+        return 0;
+    }
+    if (data[0] == kTrimSettingsScript) {
+        kestrane::ReadTrimSettings(reader);
         return 0;
     }
     unsigned script = data[0];

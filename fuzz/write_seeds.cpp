@@ -13,6 +13,7 @@
 #include "records/grid_table_file.h"
 #include "records/typed_buffer.h"
 #include "schedule/member_drawings.h"
+#include "shop/area/area_trim.h"
 #include "shop/area/shop_presets.h"
 #include "support/fuzz_site.h"
 #include "support/fuzz_support.h"
@@ -91,6 +92,19 @@ QByteArray ShopPresetSeed()
     for (const VyShopData& preset : presets)
         preset.Store(writer);
     return QByteArray(1, '\xff') + writer.GetBytes();
+}
+
+/// The trim's settings in projection mode, behind the byte that picks them.
+QByteArray TrimSettingsSeed()
+{
+    AreaTrimSettings settings{.endMode = shop_opening_end::kProject, .cover = 80, .virtualLine = 1};
+    ArchiveWriter writer;
+    writer.WriteString(kTrimSettingsHeader);
+    writer.WriteInt(kTrimSettingsVersion);
+    for (const int value :
+         {settings.endMode, settings.projection, settings.hook, settings.cover, settings.virtualLine})
+        writer.WriteInt(value);
+    return QByteArray(1, '\xfc') + writer.GetBytes();
 }
 
 QByteArray TypedBufferSeed()
@@ -266,6 +280,7 @@ int main(int argc, char** argv)
     const QString barList = root.filePath(u"nesting_list/Mollivar.dat"_s);
     const bool written = Write(root.filePath(u"archive"_s), u"values"_s, ArchiveSeed())
                       && Write(root.filePath(u"archive"_s), u"shop_presets"_s, ShopPresetSeed())
+                      && Write(root.filePath(u"archive"_s), u"trim_settings"_s, TrimSettingsSeed())
                       && Write(root.filePath(u"typed_buffer"_s), u"items"_s, TypedBufferSeed())
                       && EntListSeed(root.filePath(u"ent_list"_s))
                       && Write(root.filePath(u"sheet_file"_s), u"plan.dxf.rbs"_s,

@@ -12,6 +12,7 @@
 #include "geometry/segments.h"
 #include "records/link_modes.h"
 #include "shop/area/area_records.h"
+#include "shop/area/area_trim.h"
 #include "shop/area/shop_rect.h"
 #include "tags/tag_layout.h"
 #include "tags/tag_xdata.h"
@@ -86,8 +87,9 @@ bool ReplaceDrawings(VyShopRect& area, const EntIdList& old, UcEntList* drawn)
 }
 
 /// Every loaded group changed, drawn anew with its tags where they stood, and put in place of the old.
+/// `afterDraw` undoes what the change set up only for the drawing.
 bool RedrawChangedGroups(VyShopRect& area, const GroupChange& change, bool keepLayout,
-                         UcEntList* drawn = nullptr)
+                         UcEntList* drawn = nullptr, const std::function<void(VyShopRect&)>& afterDraw = {})
 {
     QoEntMake collected(&area.bars.maker);
     EntIdList old;
@@ -110,6 +112,8 @@ bool RedrawChangedGroups(VyShopRect& area, const GroupChange& change, bool keepL
         area.bars.maker.Clear();
         if (moved)
             area.Draw(1);
+        if (afterDraw)
+            afterDraw(area);
         if (!moved || area.bars.maker.IsEmpty()) {
             left.Add(tag.handle);
             continue;
@@ -425,6 +429,24 @@ bool ExtendGroupsToBoundary(VyShopRect& area, UcEntPtrArray& picked, std::span<c
             return UcPoint();
         },
         how.keepLayout);
+}
+
+bool TrimGroupsAtOpenings(VyShopRect& area, const UcPolySet& openings, const AreaTrimSettings& settings)
+{
+    const std::vector<PointList> cut = PrepareTrimOpenings(openings, settings);
+    return RedrawChangedGroups(
+        area,
+        [&](VyShopRect& group, int) -> std::optional<UcPoint> {
+            if (!SetUpTrimmedGroup(group, cut, settings))
+                return std::nullopt;
+            return UcPoint();
+        },
+        false, nullptr,
+        [](VyShopRect& group) {
+            // The next group is loaded over this one, and its region is its own again.
+            group.boundary.Clear();
+            group.openingsOn = 0;
+        });
 }
 
 bool MergeGroups(VyShopRect& area, UcEntPtrArray& first, UcEntPtrArray& second, bool takeFirstBars)

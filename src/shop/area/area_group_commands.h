@@ -9,7 +9,9 @@
 namespace kestrane {
 
 class UcEntPtrArray;
+class UcPolySet;
 class VyShopRect;
+struct AreaTrimSettings;
 
 /// Moves the left range lines of the groups laid by spacing outward by `top` and the right ones by
 /// `bottom`; groups of a fixed count stay.
@@ -47,6 +49,11 @@ bool CutLineAtCurve(UcPoint& start, UcPoint& end, const UcPoint& a, const UcPoin
 /// The bars of one plain group extended or cut, round after round, to the lines across them at the points
 /// picked, on the side of `pick`, until the user ends the prompt.
 bool ExtendGroupToPoint(VyShopRect& area, UcEntPtrArray& picked, const UcPoint& pick, bool keepLayout);
+
+/// The groups that the object has taken drawn again around the inner areas that meet them, their bars ending
+/// there as `settings` says; with its virtual lines on, a group that no inner area meets is drawn again
+/// with them. The others stay as drawn.
+bool TrimGroupsAtOpenings(VyShopRect& area, const UcPolySet& openings, const AreaTrimSettings& settings);
 
 /// The two groups joined into one drawing; `takeFirstBars` lets groups of other bars merge with the first's.
 bool MergeGroups(VyShopRect& area, UcEntPtrArray& first, UcEntPtrArray& second, bool takeFirstBars);

@@ -6,6 +6,7 @@
 #include "shop/area/ui/area_boundary_input.h"
 #include "shop/area/ui/area_dialog_open.h"
 #include "shop/area/ui/area_rebar_dialog.h"
+#include "shop/area/ui/area_trim_dialog.h"
 #include "shop/area/ui/shop_preset_dialog.h"
 #include "shop/area/ui/tag_group_edit_commands.h"
 
@@ -79,6 +80,8 @@ void RegisterAreaCommands(CommandTable& table)
                     [](const CommandCall&) { ExtendToPointCommand(Link()); }});
     table.Register({kMergeTagGroups, QStringLiteral("태그그룹 Merge"), kTagGroupEditGroup, kInCad,
                     [](const CommandCall&) { MergeTagGroupsCommand(Link()); }});
+    table.Register({kTrimTagGroups, QStringLiteral("태그그룹 Trim"), kTagGroupEditGroup, kInCad,
+                    [](const CommandCall& call) { OpenTrimCommand(Link(), call.param1, call.parent); }});
     table.Register({kMirrorTagGroups, QStringLiteral("태그그룹 Mirror"), kTagGroupEditGroup, kInCad,
                     [](const CommandCall&) { MirrorTagGroupsCommand(Link()); }});
     table.Register({kRedrawTagGroups, QStringLiteral("태그그룹 재작도"), kTagGroupEditGroup, kInCad,

@@ -21,6 +21,7 @@ inline constexpr int kMoveTagLines = 351;
 inline constexpr int kExtendToBoundaries = 352;
 inline constexpr int kMergeTagGroups = 353;
 inline constexpr int kExtendToPoint = 375;
+inline constexpr int kTrimTagGroups = 376;
 inline constexpr int kMirrorTagGroups = 377;
 inline constexpr int kRedrawTagGroups = 378;
 

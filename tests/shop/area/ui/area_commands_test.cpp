@@ -3,10 +3,13 @@
 #include "cadlink/draw_requests.h"
 #include "cadlink/pick_requests.h"
 #include "core/commands.h"
+#include "model/building_object.h"
+#include "model/project_object.h"
 #include "shop/area/area_records.h"
 #include "shop/area/ui/area_dialog_open.h"
 #include "shop/area/ui/area_rebar_dialog.h"
 #include "shop/area/ui/area_tag_groups.h"
+#include "shop/area/ui/area_trim_dialog.h"
 #include "support/cad/test_cad.h"
 #include "support/host/scripted_input.h"
 #include "support/members/test_site.h"
@@ -59,6 +62,8 @@ struct GroupInfo {
     double maxX = 0;
     double axisY = 0;
     int count = 0;
+    /// Of the first bar of the tag.
+    int length = 0;
 };
 
 class AreaCommands : public testing::Test {
@@ -114,7 +119,8 @@ protected:
             area.link = &cad.link;
             UcEntPtrArray one;
             one.Add(ent);
-            GroupInfo info{.count = tag.bars.bars[0].count * std::max(tag.GetSetCount(), 1)};
+            GroupInfo info{.count = tag.bars.bars[0].count * std::max(tag.GetSetCount(), 1),
+                           .length = tag.bars.bars[0].GetLength()};
             if (cad.FromCommand([&] { return area.TakeSelection(one, false); })) {
                 info.minX = std::min(area.axisStart.x, area.axisEnd.x);
                 info.maxX = std::max(area.axisStart.x, area.axisEnd.x);
@@ -158,7 +164,7 @@ TEST_F(AreaCommands, ThePaletteListsTheTagGroupEditsUnderTheirOwnTitle)
     std::vector<int> numbers;
     for (const Command* command : table.GetGroup(area_command::kTagGroupEditGroup))
         numbers.push_back(command->number);
-    EXPECT_EQ(numbers, (std::vector<int>{346, 349, 350, 351, 352, 353, 375, 377, 378}));
+    EXPECT_EQ(numbers, (std::vector<int>{346, 349, 350, 351, 352, 353, 375, 376, 377, 378}));
     EXPECT_EQ(table.GetName(area_command::kPresetList), u"배근정의 목록"_s);
     EXPECT_EQ(table.Find(area_command::kPresetList)->needs, CommandNeed::Building);
 }
@@ -514,6 +520,88 @@ TEST_F(AreaCommands, ExtendToAPointFollowsEachPickUntilEscape)
     RunCommand(area_command::kExtendToPoint);
     EXPECT_EQ(ReadGroups().size(), 1u);
     EXPECT_EQ(cad.Db().Entities().size(), entities);
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(AreaCommands, TrimAtALineKeepsTheBarsOffThePickedSide)
+{
+    DrawRectangle(0, 200);
+    // The line's two points, then the side to cut away.
+    cad.user.Click({3000, -500}).Click({3000, 2660}).Click({4000, 1000});
+    RunCommand(area_command::kTrimTagGroups, 1);
+    const std::vector<GroupInfo> groups = ReadGroups();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].count, 11);
+    EXPECT_NEAR(groups[0].minX, 0, 1);
+    EXPECT_NEAR(groups[0].maxX, 3000, 1);
+    // 80 to 3000: the cut end keeps no cover, and 2920 is rounded up on the short-bar module.
+    EXPECT_EQ(groups[0].length, 3000);
+    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_TRUE(cad.user.IsSpent());
+}
+
+TEST_F(AreaCommands, TrimAtInnerAreasDrawsTheGroupsAroundThemByTheEndChosen)
+{
+    struct Case {
+        const char* check;
+        double leftEnd;
+        int bars;
+        int leftLength;
+    };
+    // The inner area from x 2000 to 3000 and y 500 to 1500. The bars stop 80 short of it, so that the six
+    // rows from 480 to 1480 are cut in two; or they run into it by the lap, and the five from 680 are.
+    double x = 0;
+    // The left bars from 80: 1840 and 2735 rounded up to the module of 100, or 1840 and the hook of 260.
+    for (const Case& c : {Case{nullptr, 1920, 17, 1900}, Case{"project", 2815, 16, 2800},
+                          Case{"hook", 1920, 17, 2100}}) {
+        DrawRectangle(x, 200);
+        cad.InCommand([&] {
+            DrawPolyline(cad.link,
+                         PointList{{x + 2000, 500}, {x + 3000, 500}, {x + 3000, 1500}, {x + 2000, 1500}, {x + 2000, 500}},
+                         true, 7);
+        });
+        // "3.", the inner area and Enter, the group's tag and Enter.
+        cad.user.Type(u"3."_s).Click({x + 2500, 500}).Enter();
+        cad.user.Click({x - 500, -500}).Click({x + 6000, 3000}).Enter();
+        RunCommand(area_command::kTrimTagGroups);
+        auto* dialog = qobject_cast<CShopRectTrimDlg*>(context.opened[kTrimDialogId].data());
+        ASSERT_NE(dialog, nullptr);
+        Show(*dialog);
+        if (c.check)
+            Click(*dialog, c.check);
+        CheckLooks(*dialog, u"area_trim_"_s + QLatin1String(c.check ? c.check : "cover"));
+        Click(*dialog, "ok");
+        cad.Settle();
+        QCoreApplication::processEvents();
+
+        std::vector<GroupInfo> groups = ReadGroups();
+        std::erase_if(groups, [x](const GroupInfo& g) { return g.minX < x - 1 || g.maxX > x + 6000; });
+        // The rows below and above the inner area, and those cut in two beside it.
+        ASSERT_EQ(groups.size(), 4u) << c.leftEnd;
+        int bars = 0;
+        double leftEnd = 0;
+        int leftLength = 0;
+        for (const GroupInfo& group : groups) {
+            bars += group.count;
+            if (group.maxX < x + 4000) {
+                leftEnd = group.maxX - x;
+                leftLength = group.length;
+            }
+        }
+        EXPECT_EQ(bars, c.bars);
+        EXPECT_NEAR(leftEnd, c.leftEnd, 1) << c.leftEnd;
+        EXPECT_EQ(leftLength, c.leftLength) << c.leftEnd;
+        EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+        x += 20000;
+    }
+    const std::optional<AreaTrimSettings> kept = ReadTrimSettings(GetCurrentBuilding()->GetCfgFilePath(area_settings::kTrim));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->endMode, shop_opening_end::kHook);
 }
 
 } // namespace
