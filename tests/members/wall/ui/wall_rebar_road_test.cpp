@@ -179,6 +179,42 @@ TEST_F(WallRebarRoad, TheCountBarSizeDialogGivesThePickedGroupTheBarTypedAndEnds
     EXPECT_EQ(wall.countBarGroups[0].bar.diameter, 16);
 }
 
+TEST_F(WallRebarRoad, ThroughTheManagerAnUnreadableBarChangesNoGroupAndAReadBarRefreshesTheWallsRebar)
+{
+    QoWall& wall = site.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
+    ASSERT_TRUE(wall.AddCountBarGroup(PointList{{600, 100, 0}, {800, 100, 0}, {1000, 100, 0}, {1200, 100, 0}}));
+    wall.countBarGroups[0].bar = UcBarSize(kGradeAuto, 13);
+    site.AddRebar(wall);
+    CObjectManagerDlg manager(site.site.GetBuilding(), WallSite::kFloor, MemberKind::Wall);
+    Show(manager);
+    ASSERT_EQ(manager.Session().GetRbObjectCount(), 1);
+    auto& held = dynamic_cast<RbWall&>(*manager.Session().GetRbObjects()[0]);
+    // Nothing else refreshes the rebar object meanwhile: its groups come back only through the command.
+    held.ownCountBarGroups.RemoveAll();
+    const std::size_t entities = cad.Db().Entities().size();
+
+    QStringList shown;
+    cad.user.Click({900, 100}).Enter().Click({900, 100}).Enter().Escape();
+    {
+        // One dialog for every round: each OK picks again at once, until Escape ends it.
+        const ModalScript script({[&](QWidget& dialog) {
+            for (const QString& typed : {u"D1"_s, u"8-HD16"_s}) {
+                shown << TextOf(dialog, "barText");
+                Type(dialog, "barText", typed);
+                Click(dialog, "ok");
+            }
+        }});
+        Click(manager, "kindCommand3");
+    }
+    EXPECT_EQ(shown, (QStringList{u"8-HD13"_s, u"8-HD13"_s})) << "D1 names no bar";
+    const auto& edited = dynamic_cast<const QoWall&>(*manager.Session().GetMembers()[0]);
+    EXPECT_EQ(edited.countBarGroups[0].bar.grade, kGradeSD400);
+    EXPECT_EQ(edited.countBarGroups[0].bar.diameter, 16);
+    EXPECT_EQ(held.ownCountBarGroups.GetCount(), 1) << "the wall's rebar object was refreshed";
+    EXPECT_TRUE(manager.Session().IsModified());
+    EXPECT_EQ(cad.Db().Entities().size(), entities) << "Escape erased the marks of the picked groups";
+}
+
 /// Clicks the menu item whose text begins so.
 ModalScript::Step ChooseFromMenu(const QString& start)
 {
