@@ -512,6 +512,12 @@ public:
     WallBarGroup* GetGroupAtPieceEnd(const WallPiece& piece, int side);
     /// The count-bar group whose outline holds the piece's start (-1), middle (0) or end (1).
     const CountBarGroup* FindCountBarAt(const UcDblLine& piece, int side = 0) const;
+    /// The first of the own, then the crossing walls' count-bar groups whose outline holds the point or
+    /// passes within the tolerance of it.
+    const CountBarGroup* FindCountBarGroupAtPoint(const UcPoint& p, double tolerance) const;
+    const CountBarGroup* FindCountBarGroupAtStation(double station, double tolerance) const;
+    /// The face-1 counted zone that holds the middle of the group's span on its own wall.
+    WallBarZone* FindCountZoneOfGroup(const CountBarGroup& group);
     double GetPieceStation(const WallPiece& piece, CurveEnd end) const;
 
     // Vertical zones.

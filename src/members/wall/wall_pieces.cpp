@@ -1,12 +1,16 @@
 // The wall in plan cut into pieces at its count-bar groups and junctions, trimmed by covers and allowances:
 // the pieces of the ordinary bars, of the end groups, of the crossings and of the openings.
 
+#include "base/exception.h"
 #include "geometry/path.h"
 #include "geometry/poly_set.h"
 #include "geometry/polygon.h"
 #include "geometry/rounding.h"
 #include "members/wall/rb_wall.h"
+#include "members/wall/wall_path.h"
 #include "model/floor_object.h"
+
+#include <algorithm>
 
 namespace kestrane {
 
@@ -22,6 +26,8 @@ constexpr double kPieceEndReach = 2;
 constexpr double kPresentTolerance = 2;
 /// A point within this of a count-bar outline lies on it.
 constexpr double kCountBarReach = 10;
+/// A count-bar group this near a piece's end stops it.
+constexpr double kCountBarAtPieceEnd = 1;
 constexpr double kUnsetOffset = -999;
 
 enum PieceMode : int {
@@ -118,6 +124,9 @@ WallPieceList RbWall::GetPiecesBetweenJunctions(int mode, bool withCovers)
 WallBarGroup* RbWall::GetGroupAtPieceEnd(const WallPiece& piece, int side)
 {
     const double station = GetPieceStation(piece, side == -1 ? CurveEnd::Start : CurveEnd::End);
+    // A piece that stops at a count-bar group ends on none.
+    if (FindCountBarGroupAtStation(station, kCountBarAtPieceEnd))
+        return nullptr;
     if (WallJunction* junction = FindJunctionAtStation(station))
         return &junction->group;
     // An end group counts only while it has bars.
@@ -131,13 +140,44 @@ WallBarGroup* RbWall::GetGroupAtPieceEnd(const WallPiece& piece, int side)
 const CountBarGroup* RbWall::FindCountBarAt(const UcDblLine& piece, int side) const
 {
     const UcCurve centre = piece.GetCenterCurve();
-    const UcPoint p = side == -1 ? centre.start : side == 1 ? centre.end : centre.GetMidPoint();
+    return FindCountBarGroupAtPoint(side == -1 ? centre.start : side == 1 ? centre.end : centre.GetMidPoint(),
+                                    kCountBarReach);
+}
+
+const CountBarGroup* RbWall::FindCountBarGroupAtPoint(const UcPoint& p, double tolerance) const
+{
     for (const UcArrayTemplate<CountBarGroup*>* groups : {&ownCountBarGroups, &crossCountBarGroups}) {
         for (const CountBarGroup* group : *groups) {
-            if (group->owner && TestPointInPolygon(p, group->owner->GetCountBarOutline(*group),
-                                                   kCountBarReach) != PointLocation::Outside)
-                return group;
+            if (!group->owner)
+                continue;
+            try {
+                if (TestPointInPolygon(p, group->owner->GetCountBarOutline(*group), tolerance) !=
+                    PointLocation::Outside)
+                    return group;
+            } catch (const UcException&) {
+                // A group whose outline cannot be made is passed over.
+            }
         }
+    }
+    return nullptr;
+}
+
+const CountBarGroup* RbWall::FindCountBarGroupAtStation(double station, double tolerance) const
+{
+    return wallPath.GetCount() < 2 ? nullptr
+                                   : FindCountBarGroupAtPoint(GetPathPoint(wallPath, station), tolerance);
+}
+
+WallBarZone* RbWall::FindCountZoneOfGroup(const CountBarGroup& group)
+{
+    const QoWall* wall = group.owner;
+    if (!wall || std::ranges::find(GetTypedMembers(), wall) == GetTypedMembers().end() || wallPath.GetCount() < 2)
+        return nullptr;
+    const double station = GetPathStation(wallPath, wall->GetCountBarSpan(group).GetMidPoint());
+    for (WallBarZone& zone : vertZones) {
+        if (zone.face == 1 && zone.GetCategory() == 0 && zone.IsKind(WallBarKind::Counted) &&
+            zone.start <= station && station <= zone.end)
+            return &zone;
     }
     return nullptr;
 }

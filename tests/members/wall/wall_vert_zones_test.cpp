@@ -142,6 +142,20 @@ TEST_F(WallVertZones, APieceWithACountBarGroupHasOnlyItsCountedZones)
             EXPECT_EQ(zone.count, 4) << "one bar of each face at each of the four positions";
         }
     }
+
+    // The group is found over its bars, and its face-1 counted zone by its middle.
+    const CountBarGroup& held = wall.countBarGroups[0];
+    EXPECT_EQ(rebar->FindCountBarGroupAtStation(900, 1), &held);
+    EXPECT_EQ(rebar->FindCountBarGroupAtStation(2500, 1), nullptr);
+    const WallBarZone* zone = rebar->FindCountZoneOfGroup(held);
+    ASSERT_TRUE(zone);
+    EXPECT_EQ(zone->face, 1);
+    EXPECT_TRUE(zone->IsKind(WallBarKind::Counted));
+    EXPECT_LE(zone->start, 600);
+    EXPECT_GE(zone->end, 1200);
+    CountBarGroup elsewhere = held;
+    elsewhere.owner = nullptr;
+    EXPECT_EQ(rebar->FindCountZoneOfGroup(elsewhere), nullptr) << "a group of no wall of the chain";
 }
 
 TEST_F(WallVertZones, ProfilesAndTheirTiers)
