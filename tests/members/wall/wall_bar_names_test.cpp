@@ -1,5 +1,7 @@
 #include "members/wall/wall_bar_names.h"
 #include "members/wall/wall_bar_zone.h"
+#include "rebar/bar_size.h"
+#include "rebar/steel_grade.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,30 @@ TEST(WallBarNames, TurningAGroupsCountsOneWayAndBackGivesThemAgain)
               std::vector<int>({3, 2, 4, 5}));
     EXPECT_EQ(back.TurnCounts(turned, -1), 0);
     EXPECT_EQ(back.TurnCounts(turned, 7), 0);
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST(WallBarNames, GradePrefixesOfTheCodesThatWallBarTextsCarry)
+{
+    const struct {
+        int grade;
+        const char16_t* prefix;
+    } cases[] = {
+        {0, u"D"},    {30, u"D"},     {300, u"D"},    {40, u"HD"},  {400, u"HD"},
+        {50, u"SHD"}, {500, u"SHD"},  {3552, u"CD"},  {60, u"UHD"}, {600, u"UHD"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatGradePrefix(c.grade), QString::fromUtf16(c.prefix)) << c.grade;
+    UcBarSize size;
+    EXPECT_FALSE(size.ParseName(QStringLiteral("D1"))) << "two characters without a point";
+    ASSERT_TRUE(size.ParseName(QStringLiteral("HD13")));
+    EXPECT_EQ(size.grade, kGradeSD400);
+    EXPECT_EQ(size.diameter, 13);
 }
 
 } // namespace
