@@ -3,12 +3,11 @@
 // opens the manager on that girder, and a second commit replaces what the first drew.
 #include "roads/sample_site_in_host.h"
 
-#include "cadlink/read_requests.h"
 #include "dialogs/object-manager/object_manager_dialog.h"
 #include "model/building_object.h"
 #include "model/floor_object.h"
-#include "model/member_link.h"
 #include "plugin/cad/ids.h"
+#include "roads/linked_members.h"
 
 #include <gtest/gtest.h>
 
@@ -29,32 +28,6 @@ MemberList FloorGirders(SampleSiteInHost& program)
     return girders;
 }
 
-/// The entities of the drawing that lead back to a girder, by its id.
-std::map<MemberId, int> LinkedEntities(SampleSiteInHost& program)
-{
-    EntIdList all;
-    for (const drafter::ObjectId id : program.cad.Db().Entities())
-        all.push_back(ToEntId(id));
-    std::map<MemberId, int> linked;
-    // Through the program's own link: the plug-in tells its clicks to whoever asked last.
-    const std::optional<UcEntList> read = ReadEnts(program.core.GetLink(), all, kXDataApplication.toString());
-    EXPECT_TRUE(read);
-    for (const UcEnt& entity : read.value_or(UcEntList())) {
-        const std::optional<MemberLink> link = ReadMemberXDataRecord(entity, MemberKind::Girder);
-        if (link && entity.kind == EntKind::Hatch)
-            ++linked[link->id];
-    }
-    return linked;
-}
-
-std::map<MemberId, int> OncePerGirder(MemberSpan girders)
-{
-    std::map<MemberId, int> once;
-    for (const QoObject* girder : girders)
-        once[girder->GetId()] = 1;
-    return once;
-}
-
 TEST(MemberLinks, CommittedGirdersStandOnceInTheDrawingAndADoubleClickOpensTheManagerOnOne)
 {
     SampleSiteInHost program;
@@ -66,7 +39,7 @@ TEST(MemberLinks, CommittedGirdersStandOnceInTheDrawingAndADoubleClickOpensTheMa
     }
     const MemberList girders = FloorGirders(program);
     ASSERT_FALSE(girders.IsEmpty());
-    EXPECT_EQ(LinkedEntities(program), OncePerGirder(girders));
+    EXPECT_EQ(CountLinkedHatches(program, MemberKind::Girder), OncePerMember(girders));
     for (const QoObject* girder : girders) {
         const RbObject* rebar = girder->FindRbObject();
         ASSERT_TRUE(rebar) << girder->GetName().toStdString();
@@ -100,7 +73,7 @@ TEST(MemberLinks, CommittedGirdersStandOnceInTheDrawingAndADoubleClickOpensTheMa
     }
     const MemberList again = FloorGirders(program);
     EXPECT_EQ(again.GetCount(), girders.GetCount());
-    EXPECT_EQ(LinkedEntities(program), OncePerGirder(again));
+    EXPECT_EQ(CountLinkedHatches(program, MemberKind::Girder), OncePerMember(again));
 }
 
 } // namespace

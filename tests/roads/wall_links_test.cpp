@@ -4,15 +4,14 @@
 // first drew.
 #include "roads/sample_site_in_host.h"
 
-#include "cadlink/read_requests.h"
 #include "dialogs/object-manager/object_manager_dialog.h"
 #include "members/wall/qo_wall.h"
 #include "members/wall/rb_wall.h"
 #include "members/wall/wall_chains.h"
 #include "model/building_object.h"
 #include "model/floor_object.h"
-#include "model/member_link.h"
 #include "plugin/cad/ids.h"
+#include "roads/linked_members.h"
 #include "schedule/member_schedules.h"
 
 #include <gtest/gtest.h>
@@ -72,31 +71,6 @@ MemberList FloorWalls(SampleSiteInHost& program)
     return walls;
 }
 
-/// The hatches of the drawing that lead back to a wall, counted by its id.
-std::map<MemberId, int> LinkedHatches(SampleSiteInHost& program)
-{
-    EntIdList all;
-    for (const drafter::ObjectId id : program.cad.Db().Entities())
-        all.push_back(ToEntId(id));
-    std::map<MemberId, int> linked;
-    const std::optional<UcEntList> read = ReadEnts(program.core.GetLink(), all, kXDataApplication.toString());
-    EXPECT_TRUE(read);
-    for (const UcEnt& entity : read.value_or(UcEntList())) {
-        const std::optional<MemberLink> link = ReadMemberXDataRecord(entity, MemberKind::Wall);
-        if (link && entity.kind == EntKind::Hatch)
-            ++linked[link->id];
-    }
-    return linked;
-}
-
-std::map<MemberId, int> OncePerWall(MemberSpan walls)
-{
-    std::map<MemberId, int> once;
-    for (const QoObject* wall : walls)
-        once[wall->GetId()] = 1;
-    return once;
-}
-
 void ExpectPlansDrawn(SampleSiteInHost& program)
 {
     const FloorObject& floor = CurrentFloor(program);
@@ -125,7 +99,7 @@ TEST(WallLinks, CommittedWallsStandOnceInTheDrawingAndADoubleClickOpensTheManage
     }
     const MemberList walls = FloorWalls(program);
     ASSERT_EQ(walls.GetCount(), 3);
-    EXPECT_EQ(LinkedHatches(program), OncePerWall(walls));
+    EXPECT_EQ(CountLinkedHatches(program, MemberKind::Wall), OncePerMember(walls));
     ExpectPlansDrawn(program);
 
     // A double click on the middle wall's hatch opens the wall manager with that wall chosen.
@@ -152,7 +126,7 @@ TEST(WallLinks, CommittedWallsStandOnceInTheDrawingAndADoubleClickOpensTheManage
         run.user.answers = {u"ok"_s};
         ASSERT_TRUE(run.Choose(kWallManager));
     }
-    EXPECT_EQ(LinkedHatches(program), OncePerWall(FloorWalls(program)));
+    EXPECT_EQ(CountLinkedHatches(program, MemberKind::Wall), OncePerMember(FloorWalls(program)));
     ExpectPlansDrawn(program);
     EXPECT_EQ(program.cad.Db().Entities().size(), entities);
 }
