@@ -19,6 +19,7 @@
 #include "dialogs/rebar-settings/wall_options_page.h"
 #include "members/wall/ui/count_bar_commands.h"
 #include "members/wall/ui/count_bar_size_dialog.h"
+#include "members/wall/ui/wall_detail_pages.h"
 #include "members/wall/ui/wall_group_page.h"
 #include "members/wall/ui/wall_make_options_page.h"
 #include "members/wall/ui/wall_member_page.h"
@@ -240,6 +241,7 @@ NewRbObjects MakeWallRebar(const MemberCommandContext& context, MemberSpan membe
 void RegisterWallEditor()
 {
     RegisterWallKind();
+    RegisterWallDetailPages();
     RegisterMemberScanForm({.kind = MemberKind::Wall,
                             .options = &StdSettingsDB::wallScan,
                             .defaults = MemberScanOptions::ForWalls,

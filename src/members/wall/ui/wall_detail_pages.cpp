@@ -1,0 +1,31 @@
+#include "members/wall/ui/wall_detail_pages.h"
+
+#include "members/wall/ui/wall_construction_page.h"
+#include "members/wall/ui/wall_detail_host.h"
+#include "members/wall/ui/wall_end_page.h"
+#include "members/wall/ui/wall_shear_page.h"
+#include "members/wall/ui/wall_vert_page.h"
+
+namespace kestrane {
+
+namespace {
+
+template <class Page>
+void Register(WallPageType type)
+{
+    RegisterWallTabPage(type, [](WallDetailHost& host, QWidget* parent) -> WallTabPage* {
+        return new Page(host, parent);
+    });
+}
+
+} // namespace
+
+void RegisterWallDetailPages()
+{
+    Register<CRbWallSub24Dlg>(WallPageType::VertBars);
+    Register<CRbWallSub25Dlg>(WallPageType::EndsAndCrossings);
+    Register<CRbWallSub26Dlg>(WallPageType::ShearBars);
+    Register<CRbWallSub27Dlg>(WallPageType::ConstructionBars);
+}
+
+} // namespace kestrane
