@@ -14,10 +14,19 @@ namespace {
 const QString kLevelTitles[] = {u"블럭"_s, u"공구"_s, u"빌딩타입"_s, u"빌딩명"_s};
 constexpr int kLevelsAboveFloor = 4;
 
-SiteRecord ToRecord(const SiteRow& site)
+} // namespace
+
+SiteRecord ToSiteRecord(const SiteRow& site)
 {
-    return {site.name, site.classHead, site.rebarCode, site.shapeCode};
+    return {.name = site.name,
+            .classDepth = site.classHead,
+            .barStandard = site.rebarCode,
+            .shapeCodeSet = site.shapeCode,
+            .id = site.id,
+            .live = site.live};
 }
+
+namespace {
 
 QStringList NamesOfLevel(const SiteRow& site, int level)
 {
@@ -37,7 +46,7 @@ std::vector<SiteRecord> LocalSiteCatalog::ListSites()
 {
     std::vector<SiteRecord> sites;
     for (const SiteRow* site : core_.siteData.GetVisibleSites())
-        sites.push_back(ToRecord(*site));
+        sites.push_back(ToSiteRecord(*site));
     return sites;
 }
 
@@ -166,8 +175,9 @@ QString LocalBuildingCatalog::UpdateBuilding(const QString& name, const Building
 QString LocalBuildingCatalog::DeleteBuilding(const QString& name)
 {
     BuildingObject* building = core_.project.FindBuildingByName(name);
-    if (building && !core_.DeleteBuilding(building))
-        return GetMessageText(Message::CannotDeleteWithItems);
+    std::optional<Message> refused;
+    if (building && !core_.DeleteBuilding(building, &refused))
+        return GetMessageText(refused.value_or(Message::CannotDeleteWithItems));
     return {};
 }
 

@@ -9,7 +9,10 @@ namespace kestrane {
 
 class CAppCore;
 
-class LocalSiteCatalog final : public SiteCatalog {
+/// The site as the project manager shows it.
+SiteRecord ToSiteRecord(const SiteRow& site);
+
+class LocalSiteCatalog : public SiteCatalog {
 public:
     explicit LocalSiteCatalog(CAppCore& core) : core_(core) {}
 
@@ -20,11 +23,11 @@ public:
     QString OpenSite(const QString& name) override;
     QString CurrentSite() const override;
 
-private:
+protected:
     CAppCore& core_;
 };
 
-class LocalBuildingCatalog final : public BuildingCatalog {
+class LocalBuildingCatalog : public BuildingCatalog {
 public:
     explicit LocalBuildingCatalog(CAppCore& core) : core_(core) {}
 
@@ -38,7 +41,7 @@ public:
     QString CurrentBuilding() const override;
     bool CanAddBuilding() const override;
 
-private:
+protected:
     CAppCore& core_;
 };
 

@@ -3,6 +3,7 @@
 #include "app/core_system_defaults.h"
 #include "app/local_catalogs.h"
 #include "app/login_window.h"
+#include "app/server_catalogs.h"
 #include "app/palette_window.h"
 #include "app/workspace_trees.h"
 #include "app/workspace_window.h"
@@ -125,7 +126,9 @@ QString MemberEditorName(MemberKind kind)
 
 KestraneShell::KestraneShell(CAppCore& core, StartArguments arguments)
     : core_(core), arguments_(arguments), sites_(std::make_unique<LocalSiteCatalog>(core)),
-      buildings_(std::make_unique<LocalBuildingCatalog>(core))
+      buildings_(std::make_unique<LocalBuildingCatalog>(core)),
+      serverSites_(std::make_unique<ServerSiteCatalog>(core)),
+      serverBuildings_(std::make_unique<ServerBuildingCatalog>(core))
 {
     MainWindowHandlers handlers;
     handlers.attach = [this](EndpointToken cad) { core_.BindCadLink(cad, BindMode::Quiet); };
@@ -593,14 +596,22 @@ void KestraneShell::RegisterCommands()
 
 void KestraneShell::OpenProjectManager(QWidget* parent)
 {
-    CProjectManager manager(*sites_, kShapeCodeSets, parent);
+    SiteCatalog& sites = core_.siteData.IsServerMode() ? static_cast<SiteCatalog&>(*serverSites_) : *sites_;
+    CProjectManager manager(sites, kShapeCodeSets, parent);
     manager.exec();
     RefreshWindows();
 }
 
 void KestraneShell::OpenBuildingManager(QWidget* parent)
 {
-    CBuildingManager manager(*buildings_, parent);
+    // A reduced user reads the site only; a site that is closed for good takes no buildings.
+    const SiteServerData& data = core_.siteData;
+    const SiteRow* site = data.GetCurrentSite();
+    if (data.IsReducedUser() || !site || (data.IsServerMode() && !site->live))
+        return;
+    BuildingCatalog& buildings =
+        data.IsServerMode() ? static_cast<BuildingCatalog&>(*serverBuildings_) : *buildings_;
+    CBuildingManager manager(buildings, parent);
     manager.exec();
     RefreshWindows();
 }

@@ -22,6 +22,8 @@ class CAppCore;
 class CAppMainDlg;
 class LocalBuildingCatalog;
 class LocalSiteCatalog;
+class ServerBuildingCatalog;
+class ServerSiteCatalog;
 class PaletteWindow;
 class QoObject;
 class UcEnt;
@@ -143,6 +145,8 @@ private:
     QPointer<WorkspaceWindow> workspace_;
     std::unique_ptr<LocalSiteCatalog> sites_;
     std::unique_ptr<LocalBuildingCatalog> buildings_;
+    std::unique_ptr<ServerSiteCatalog> serverSites_;
+    std::unique_ptr<ServerBuildingCatalog> serverBuildings_;
     bool loggedIn_ = false;
     /// Where the saved login files lie; the user's config folder when empty.
     QString loginFolder_;

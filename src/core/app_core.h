@@ -225,6 +225,22 @@ public:
     /// Every `Building.dbf` below the site folder becomes a building, unless the site lists its rows.
     /// Folders that cannot be one are named to the user once.
     void BuildBuildingListFromFolders(SiteRow& site);
+    // The site's buildings on the project server.
+
+    /// The path of a file or folder of the site as the server's store names it.
+    QString GetSiteRelativePath(const SiteRow& site, const QString& path) const;
+    /// The BUILDING row, the building's classification and floor rows, the site's level names and the
+    /// building's file; the building takes the server's ID.
+    bool RegisterBuildingOnServer(SiteRow& site, BuildingObject& building, const BuildingFloorSchedule& schedule);
+    bool UploadBuildingFile(const SiteRow& site, const BuildingObject& building);
+    /// The building's file from the server where this computer has none yet.
+    bool FetchBuildingFile(const SiteRow& site, const QString& key);
+    /// The building's rows take its new key, and its folder in the store its new name.
+    bool MoveBuildingOnServer(const SiteRow& site, const BuildingObject& building, const QString& oldKey,
+                              const QString& oldFolder);
+    /// After the server's in-use check; message 78 while it holds drawings under the building.
+    std::optional<Message> DeleteBuildingOnServer(const SiteRow& site, const BuildingObject& building);
+
     /// A building for each building row of the site, loaded from its folder where its file is there.
     void AddBuildingsOfRows(const SiteRow& site);
     /// Null, with the folder in `skipped`, when the path does not have four level folders "[n]name".
@@ -237,8 +253,8 @@ public:
     /// Applies a changed record: a new name moves the building's whole folder. 0 unless it is current.
     FileResult ApplyBuildingRecord(const BuildingRecord& record);
     bool MoveBuildingFiles(BuildingObject& building, const QString& newKey);
-    /// Removes the building with its folder.
-    bool DeleteBuilding(BuildingObject* building);
+    /// Removes the building with its folder; on the server too, where `refused` says why it was not.
+    bool DeleteBuilding(BuildingObject* building, std::optional<Message>* refused = nullptr);
 
     // Exchange of building and floor files.
 

@@ -101,6 +101,7 @@ void CAppCore::AddBuildingsOfRows(const SiteRow& site)
         record.classText = row.classText;
         const std::array<QString, 4> names = site.GetLevelNamesOfKey(row.classText);
         std::copy(names.begin(), names.end(), record.levelNames.begin());
+        FetchBuildingFile(site, row.classText);
         if (BuildingObject* building = AddBuildingFromRecord(record, kLoadOrSave))
             building->serverId = row.buildingId;
     }
@@ -204,8 +205,17 @@ BuildingObject* CAppCore::CreateBuilding(BuildingRecord record, QString* error)
         return refuse(u"같은 동이 이미 있습니다."_s);
     record.classText = key;
     site->floorRows.push_back({.classText = key});
-    siteData.SaveSite(*site);
-    return AddBuildingFromRecord(record, 1);
+    if (!siteData.IsServerMode())
+        siteData.SaveSite(*site);
+    BuildingObject* building = AddBuildingFromRecord(record, 1);
+    // A building that the server did not take is not the site's: the others would never see it.
+    if (building && siteData.IsServerMode() && !RegisterBuildingOnServer(*site, *building, record.schedule)) {
+        std::erase_if(site->floorRows, [&key](const FloorProgressRow& row) { return row.classText == key; });
+        project.RemoveBuilding(building);
+        RefreshAfterBuildingsChanged();
+        return refuse(GetMessageText(Message::DatabaseSaveFailed));
+    }
+    return building;
 }
 
 FileResult CAppCore::ApplyBuildingRecord(const BuildingRecord& record)
@@ -253,6 +263,7 @@ bool CAppCore::MoveBuildingFiles(BuildingObject& building, const QString& newKey
     if (!site)
         return false;
     const QString from = building.GetFolder();
+    const QString oldKey = building.GetClassPath();
     const QString to = GetBuildingFolder(*site, newKey);
     if (QDir::cleanPath(from) != QDir::cleanPath(to)) {
         // The whole folder moves: settings, presets and member drawings go with the building.
@@ -266,11 +277,12 @@ bool CAppCore::MoveBuildingFiles(BuildingObject& building, const QString& newKey
     }
     building.SetFolder(to);
     building.SetClassPath(newKey);
+    const bool moved = !siteData.IsServerMode() || MoveBuildingOnServer(*site, building, oldKey, from);
     RefreshAfterBuildingsChanged();
-    return true;
+    return moved;
 }
 
-bool CAppCore::DeleteBuilding(BuildingObject* building)
+bool CAppCore::DeleteBuilding(BuildingObject* building, std::optional<Message>* refused)
 {
     SiteRow* site = siteData.GetCurrentSite();
     if (!site || !building || project.IndexOf(building) < 0)
@@ -280,6 +292,14 @@ bool CAppCore::DeleteBuilding(BuildingObject* building)
     // Only a folder inside the site is ever removed.
     if (!folder.startsWith(siteFolder + u'/'))
         return false;
+    // The server refuses while it holds drawings under the building; then nothing is deleted here either.
+    if (siteData.IsServerMode()) {
+        if (const std::optional<Message> why = DeleteBuildingOnServer(*site, *building)) {
+            if (refused)
+                *refused = why;
+            return false;
+        }
+    }
     RefreshUploadList();
     building->DeleteData();
     if (QFileInfo::exists(folder) && !QDir(folder).removeRecursively())
@@ -288,7 +308,8 @@ bool CAppCore::DeleteBuilding(BuildingObject* building)
         return row.classText.startsWith(building->GetClassPath()) && !building->GetClassPath().isEmpty();
     });
     project.RemoveBuilding(building);
-    siteData.SaveSite(*site);
+    if (!siteData.IsServerMode())
+        siteData.SaveSite(*site);
     RefreshAfterBuildingsChanged();
     return true;
 }

@@ -228,4 +228,46 @@ std::optional<double> FileAgent::GetFolderSizeMB(qint64 companyId) const
     return ok ? std::optional(megabytes) : std::nullopt;
 }
 
+bool FileAgent::SendPath(FileCommand command, qint64 siteId, const QString& path, const QString& data) const
+{
+    std::vector<HttpFormField> fields = {{kFieldSite, QByteArray::number(siteId), {}}, {kFieldPath, path.toUtf8(), {}}};
+    if (!data.isEmpty())
+        fields.push_back({kFieldData, data.toUtf8(), {}});
+    last_ = agent_.SendFile(command, fields);
+    return last_.IsOk();
+}
+
+bool FileAgent::MakeFolder(qint64 siteId, const QString& path) const
+{
+    return SendPath(FileCommand::MakeFolder, siteId, path);
+}
+
+bool FileAgent::Rename(qint64 siteId, const QString& from, const QString& to) const
+{
+    return SendPath(FileCommand::Rename, siteId, from, to);
+}
+
+bool FileAgent::Remove(qint64 siteId, const QString& path) const
+{
+    return SendPath(FileCommand::Remove, siteId, path);
+}
+
+BuildingTable::BuildingTable(const PhpAgent& agent) : TableRecord(agent, Table::Building) {}
+
+FloorRowTable::FloorRowTable(const PhpAgent& agent) : TableRecord(agent, Table::Floor) {}
+
+ClassRowTable::ClassRowTable(const PhpAgent& agent) : TableRecord(agent, Table::ClassRow) {}
+
+std::optional<RowList> ClassRowTable::SelectUnder(qint64 siteId, const QString& code) const
+{
+    Query query;
+    query.conditions.push_back(Where(u"SITE_ID", ConditionOperator::Equal, siteId));
+    // Codes are position characters from '1' on: those under a code sort between it and it followed by DEL.
+    query.conditions.push_back(Where(u"CODE", ConditionOperator::GreaterEqual, code));
+    query.conditions.push_back(Where(u"CODE", ConditionOperator::Less, code + QChar(0x7f)));
+    query.order.push_back(OrderBy(u"CODE"));
+    query.order.push_back(OrderBy(u"ORD"));
+    return Select(query);
+}
+
 } // namespace kestrane

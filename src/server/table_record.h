@@ -119,14 +119,42 @@ public:
     std::optional<RowList> SelectOf(qint64 companyId, qint64 workId1) const;
 };
 
+/// A site's buildings, floors and classification rows.
+class BuildingTable : public TableRecord {
+public:
+    explicit BuildingTable(const PhpAgent& agent);
+};
+
+class FloorRowTable : public TableRecord {
+public:
+    explicit FloorRowTable(const PhpAgent& agent);
+};
+
+class ClassRowTable : public TableRecord {
+public:
+    explicit ClassRowTable(const PhpAgent& agent);
+    /// The rows of the site whose code is `code` or begins with it.
+    std::optional<RowList> SelectUnder(qint64 siteId, const QString& code) const;
+};
+
 /// The file page's requests that are no transfer.
 class FileAgent {
 public:
     explicit FileAgent(const PhpAgent& agent) : agent_(agent) {}
     /// The megabytes that the company's folder holds, as the server measures it; nothing on failure.
     std::optional<double> GetFolderSizeMB(qint64 companyId) const;
+    /// A folder of the site's store, with those above it.
+    bool MakeFolder(qint64 siteId, const QString& path) const;
+    /// Within the site; a name taken is refused unless only its letter case changes.
+    bool Rename(qint64 siteId, const QString& from, const QString& to) const;
+    /// A file, or a folder with what it holds.
+    bool Remove(qint64 siteId, const QString& path) const;
+    const AgentReply& LastReply() const { return last_; }
 
 private:
+    bool SendPath(protocol::FileCommand command, qint64 siteId, const QString& path, const QString& data = {}) const;
+
+    mutable AgentReply last_;
     const PhpAgent& agent_;
 };
 

@@ -18,6 +18,10 @@ struct SiteRecord {
     /// A `BarStandard`.
     int barStandard = 0;
     int shapeCodeSet = 0;
+    /// The server's ID; 0 for a site of the work folder that was never on a server, or a new one.
+    int id = 0;
+    /// A site that is not live any more is kept, and the active-only filter hides it.
+    bool live = true;
 };
 
 class SiteCatalog {

@@ -1,0 +1,114 @@
+#include "app/server_catalogs.h"
+
+#include "base/messages.h"
+#include "core/app_core.h"
+#include "server/server_rows.h"
+#include "server/table_record.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace kestrane {
+
+namespace {
+
+constexpr int kServerWorkMode = 1;
+
+QString DescribeFailure(const AgentReply& reply)
+{
+    return GetMessageText(GetAgentFailureMessage(reply).value_or(Message::DatabaseSaveFailed));
+}
+
+} // namespace
+
+void ServerSiteCatalog::ReloadSites()
+{
+    SiteServerData& data = core_.siteData;
+    const SiteRow* current = data.GetCurrentSite();
+    const QString name = current ? current->name : QString();
+    if (!name.isEmpty())
+        data.settings.lastSite = name;
+    core_.project.ClearBuildings();
+    data.LoadSites(kServerWorkMode);
+    if (SiteRow* again = data.FindSiteByName(name))
+        core_.OpenSite(again);
+}
+
+QString ServerSiteCatalog::AddSite(const SiteRecord& site)
+{
+    SiteServerData& data = core_.siteData;
+    const QString name = site.name.trimmed();
+    if (!IsUsableFolderName(name))
+        return u"폴더 이름으로 쓸 수 없습니다: %1"_s.arg(name);
+    if (data.FindSiteByName(name))
+        return u"같은 이름의 현장이 있습니다."_s;
+    SiteRow row;
+    row.name = name;
+    row.companyId = data.user.companyId;
+    row.classHead = site.classDepth;
+    row.rebarCode = site.barStandard;
+    row.shapeCode = site.shapeCodeSet;
+    const SiteTable sites(data.Agent());
+    if (!sites.Insert(WriteSiteRow(row, false)))
+        return DescribeFailure(sites.LastReply());
+    const SiteRow* current = data.GetCurrentSite();
+    const QString keep = current ? current->name : QString();
+    core_.project.ClearBuildings();
+    data.LoadSites(kServerWorkMode);
+    SiteRow* made = data.FindSiteByName(name);
+    if (!made)
+        return GetMessageText(Message::DatabaseSaveFailed);
+    QDir().mkpath(data.GetSiteFolder(*made));
+    core_.UpdateSiteInfo(*made);
+    if (SiteRow* again = data.FindSiteByName(keep))
+        core_.OpenSite(again);
+    return {};
+}
+
+QString ServerSiteCatalog::UpdateSite(const QString& name, const SiteRecord& site)
+{
+    SiteServerData& data = core_.siteData;
+    SiteRow* row = data.FindSiteByName(name);
+    if (!row)
+        return GetMessageText(Message::FileReadFailed);
+    if (row->name != site.name)
+        return u"현장명은 바꿀 수 없습니다."_s;
+    SiteRow changed = *row;
+    changed.classHead = site.classDepth;
+    changed.rebarCode = site.barStandard;
+    changed.shapeCode = site.shapeCodeSet;
+    const SiteTable sites(data.Agent());
+    if (!sites.Update(WriteSiteRow(changed)))
+        return DescribeFailure(sites.LastReply());
+    row->classHead = changed.classHead;
+    row->rebarCode = changed.rebarCode;
+    row->shapeCode = changed.shapeCode;
+    QDir().mkpath(data.GetSiteFolder(*row));
+    core_.UpdateSiteInfo(*row);
+    if (row == data.GetCurrentSite())
+        core_.OpenSite(row);
+    return {};
+}
+
+QString ServerSiteCatalog::DeleteSite(const QString& name)
+{
+    SiteServerData& data = core_.siteData;
+    SiteRow* row = data.FindSiteByName(name);
+    if (!row)
+        return {};
+    // A site that still has buildings keeps them: they are deleted one by one, each through its check.
+    if (std::ranges::any_of(row->floorRows, [](const FloorProgressRow& r) { return r.floor == 0; }))
+        return GetMessageText(Message::CannotDeleteWithItems);
+    const SiteTable sites(data.Agent());
+    if (!sites.Delete(row->id))
+        return DescribeFailure(sites.LastReply());
+    if (row == data.GetCurrentSite()) {
+        core_.project.ClearBuildings();
+        data.SetCurrentSite(nullptr);
+    }
+    ReloadSites();
+    return {};
+}
+
+} // namespace kestrane

@@ -1,0 +1,28 @@
+/// The sites the user may see on the project server and the buildings of the open one, as the project and
+/// building managers see them. The SITE rows are the server's; the site folders here hold their files.
+#pragma once
+
+#include "app/local_catalogs.h"
+
+namespace kestrane {
+
+class ServerSiteCatalog final : public LocalSiteCatalog {
+public:
+    using LocalSiteCatalog::LocalSiteCatalog;
+
+    QString AddSite(const SiteRecord& site) override;
+    QString UpdateSite(const QString& name, const SiteRecord& site) override;
+    QString DeleteSite(const QString& name) override;
+
+private:
+    /// The sites read again from the server, the current one kept.
+    void ReloadSites();
+};
+
+/// The core writes the server's rows of the buildings it makes, moves and deletes.
+class ServerBuildingCatalog final : public LocalBuildingCatalog {
+public:
+    using LocalBuildingCatalog::LocalBuildingCatalog;
+};
+
+} // namespace kestrane

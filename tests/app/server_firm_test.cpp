@@ -1,0 +1,193 @@
+#include "app/server_catalogs.h"
+#include "app/shell.h"
+#include "base/messages.h"
+#include "base/text_file.h"
+#include "core/app_core.h"
+#include "model/building_object.h"
+#include "server/server_rows.h"
+#include "server/table_record.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/server_program/server_program.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace kestrane::protocol;
+
+namespace kestrane {
+namespace {
+
+constexpr int kBasements = 1;
+constexpr int kFloors = 3;
+
+/// A program of its own home logged in on the running server as one account.
+struct Workstation {
+    Workstation(const QString& home, int port) : core(RunMode::StandAlone, 0)
+    {
+        QDir().mkpath(home + u"/program"_s);
+        QDir().mkpath(home + u"/cfg"_s);
+        [[maybe_unused]] const bool deployed =
+            WriteTextFile(home + u"/program/Kestrane.cfg"_s, u"[Server0]\nNAME=시험\nURL=127.0.0.1:%1\n"_s.arg(port));
+        [[maybe_unused]] const bool set =
+            WriteTextFile(home + u"/cfg/Kestrane.cfg"_s, u"[Main]\nLocal=%1/sites\n"_s.arg(home));
+        core.SetProgramFolder(home + u"/program"_s);
+        core.SetSettingsFolder(home + u"/cfg"_s);
+        theCore = &core;
+    }
+    ~Workstation() { theCore = nullptr; }
+
+    bool LogIn(const QString& id, const QString& password)
+    {
+        if (!core.PrepareSettings())
+            return false;
+        core.siteData.workMode = test::kServerWorkMode;
+        return core.siteData.SelectServer(0) && !core.siteData.LogIn(id, password) && core.Initialize(nullptr) &&
+               core.LoginServer(0);
+    }
+
+    QStringList SiteNames() const
+    {
+        QStringList names;
+        for (const SiteRow* site : core.siteData.GetVisibleSites())
+            names << site->name;
+        return names;
+    }
+
+    CAppCore core;
+};
+
+class Firm : public test::ServerProgram {
+protected:
+    std::vector<protocol::Row> ClassRows(qint64 siteId)
+    {
+        Query query;
+        query.conditions.push_back({FindColumn(GetTableSpec(Table::ClassRow), u"SITE_ID"), ConditionOperator::Equal, siteId});
+        return admin_->Agent().Select(Table::ClassRow, query).answer.rows;
+    }
+
+    /// Makes S1 (depth 4, KS) as mgr01, names mem01 in its first work slot, and makes 101동 with B1 and
+    /// 1F-3F; 2F is chosen.
+    BuildingObject* MakeSiteAndBuilding(Workstation& manager)
+    {
+        ServerSiteCatalog sites(manager.core);
+        EXPECT_EQ(sites.AddSite({.name = u"S1"_s, .classDepth = 4, .barStandard = 0, .shapeCodeSet = 0}), QString());
+        SiteRow* site = manager.core.siteData.FindSiteByName(u"S1"_s);
+        if (!site)
+            return nullptr;
+        siteId_ = site->id;
+        protocol::Row row = WriteSiteRow(*site);
+        row[u"WORK_ID1"_s] = mem01_;
+        EXPECT_TRUE(admin_->Agent().SendTable(Table::Site, TableOperation::Update, row).IsOk());
+        EXPECT_EQ(sites.OpenSite(u"S1"_s), QString());
+        BuildingRecord record;
+        record.levelNames[3] = u"101동"_s;
+        record.schedule.SetCounts(kBasements, kFloors, 0);
+        QString error;
+        BuildingObject* building = manager.core.CreateBuilding(record, &error);
+        EXPECT_TRUE(building) << error.toStdString();
+        if (building && manager.core.SelectBuilding(building))
+            manager.core.SelectFloor(2);
+        return building;
+    }
+
+    qint64 siteId_ = 0;
+};
+
+TEST_F(Firm, ASiteAndBuildingMadeByTheManagerAreSeenByItsMemberAndNotByAnotherCompany)
+{
+    ScriptedPrompts prompts;
+    Workstation manager(FolderPath(u"manager"_s), port_);
+    ASSERT_TRUE(manager.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
+    BuildingObject* building = MakeSiteAndBuilding(manager);
+    ASSERT_TRUE(building);
+    EXPECT_GT(building->serverId, 0);
+    const std::vector<int> floors(building->GetFloorList().begin(), building->GetFloorList().end());
+    EXPECT_EQ(floors.size(), static_cast<std::size_t>(kBasements + kFloors) + 1) << "B1, 1F-3F and the roof";
+    EXPECT_EQ(building->GetCurrentFloorNo(), 2);
+    const std::vector<protocol::Row> rows = ClassRows(siteId_);
+    EXPECT_EQ(std::ranges::count_if(rows, [](const protocol::Row& r) { return RowInteger(r, u"FLOOR_NUM") == 0; }), 1);
+    EXPECT_GE(rows.size(), floors.size()) << "a row for the building and one per floor";
+
+    Workstation member(FolderPath(u"member"_s), port_);
+    ASSERT_TRUE(member.LogIn(u"mem01"_s, u"pwmem01x"_s));
+    EXPECT_EQ(member.SiteNames(), QStringList{u"S1"_s});
+    SiteRow* seen = member.core.siteData.FindSiteByName(u"S1"_s);
+    ASSERT_TRUE(seen);
+    ASSERT_TRUE(member.core.OpenSite(seen));
+    ASSERT_EQ(member.core.project.GetBuildingNames(), QStringList{u"101동"_s});
+    BuildingObject* theirs = member.core.project.GetBuilding(0);
+    ASSERT_TRUE(member.core.SelectBuilding(theirs));
+    const std::vector<int> theirFloors(theirs->GetFloorList().begin(), theirs->GetFloorList().end());
+    EXPECT_EQ(theirFloors, floors) << "the building's file came from the server";
+    EXPECT_EQ(theirs->serverId, building->serverId);
+
+    // Another company's member sees no S1.
+    const qint64 company2 = Insert(admin_->Agent(), Table::Company, {{u"NAME"_s, u"C2"_s}, {u"USR_NUM"_s, 5}});
+    const qint64 team2 = Insert(admin_->Agent(), Table::Sector, {{u"NUM"_s, 11}, {u"SECT_ID"_s, company2}});
+    Insert(admin_->Agent(), Table::Worker,
+           {{u"LOG_ID"_s, u"mem02"_s}, {u"NAME"_s, u"mem02"_s}, {u"NUM"_s, 0}, {u"SECT_ID"_s, company2},
+            {u"TEAM_ID"_s, team2}, {u"USERMODE"_s, 1}, {u"PASSWORD"_s, u"pwmem02x"_s}});
+    Workstation other(FolderPath(u"other"_s), port_);
+    ASSERT_TRUE(other.LogIn(u"mem02"_s, u"pwmem02x"_s));
+    EXPECT_TRUE(other.SiteNames().isEmpty());
+}
+
+TEST_F(Firm, ABuildingThatTheServerHoldsDrawingsUnderIsNotDeletedAndWithoutThemItGoesEverywhere)
+{
+    ScriptedPrompts prompts;
+    Workstation manager(FolderPath(u"manager"_s), port_);
+    ASSERT_TRUE(manager.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
+    BuildingObject* building = MakeSiteAndBuilding(manager);
+    ASSERT_TRUE(building);
+    const QString folder = building->GetFolder();
+    const QString key = building->GetClassPath();
+    const qint64 drawing =
+        Insert(admin_->Agent(), Table::Dwg, {{u"SITE_ID"_s, siteId_}, {u"CLASS_1"_s, key}, {u"FILE_NAME"_s, u"a.dxf"_s}});
+
+    std::optional<Message> refused;
+    EXPECT_FALSE(manager.core.DeleteBuilding(building, &refused));
+    EXPECT_EQ(refused, Message::CannotDeleteWithItems);
+    EXPECT_TRUE(QFileInfo::exists(folder)) << "nothing deleted here either";
+    EXPECT_EQ(manager.core.project.GetBuildingCount(), 1);
+
+    ASSERT_TRUE(admin_->Agent().SendTable(Table::Dwg, TableOperation::Delete, {{u"ID"_s, drawing}}).IsOk());
+    ASSERT_TRUE(manager.core.DeleteBuilding(building, &refused));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_EQ(manager.core.project.GetBuildingCount(), 0);
+    EXPECT_TRUE(ClassRows(siteId_).empty()) << "the building's rows are gone from the server";
+    const QString store = FolderPath(u"files/%1/%2/"_s.arg(company_).arg(siteId_)) +
+                          manager.core.GetSiteRelativePath(*manager.core.siteData.GetCurrentSite(), folder);
+    EXPECT_FALSE(QFileInfo::exists(store)) << store.toStdString();
+}
+
+TEST_F(Firm, ARenamedBuildingTakesItsFilesAndItsRowsToItsNewName)
+{
+    ScriptedPrompts prompts;
+    Workstation manager(FolderPath(u"manager"_s), port_);
+    ASSERT_TRUE(manager.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
+    BuildingObject* building = MakeSiteAndBuilding(manager);
+    ASSERT_TRUE(building);
+    const QString oldFolder = building->GetFolder();
+    ASSERT_TRUE(WriteTextFile(building->GetDbfPath() + u".save"_s, u"saved"_s));
+    ServerBuildingCatalog buildings(manager.core);
+    BuildingRecord record = buildings.GetRecord(u"101동"_s);
+    record.levelNames[3] = u"102동"_s;
+    ASSERT_EQ(buildings.UpdateBuilding(u"101동"_s, record), QString());
+    EXPECT_FALSE(QFileInfo::exists(oldFolder));
+    EXPECT_TRUE(QFileInfo::exists(building->GetDbfPath()));
+    EXPECT_TRUE(QFileInfo::exists(building->GetDbfPath() + u".save"_s));
+    const QString newKey = building->GetClassPath();
+    for (const protocol::Row& row : ClassRows(siteId_))
+        EXPECT_TRUE(RowText(row, u"CODE").startsWith(newKey)) << RowText(row, u"CODE").toStdString();
+
+    Workstation member(FolderPath(u"member"_s), port_);
+    ASSERT_TRUE(member.LogIn(u"mem01"_s, u"pwmem01x"_s));
+    ASSERT_TRUE(member.core.OpenSite(member.core.siteData.FindSiteByName(u"S1"_s)));
+    EXPECT_EQ(member.core.project.GetBuildingNames(), QStringList{u"102동"_s});
+}
+
+} // namespace
+} // namespace kestrane
