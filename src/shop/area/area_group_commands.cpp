@@ -8,11 +8,14 @@
 #include "cadlink/read_requests.h"
 #include "cadlink/window_requests.h"
 #include "geometry/angles.h"
+#include "geometry/box_index.h"
+#include "geometry/extents.h"
 #include "geometry/plane.h"
 #include "geometry/segments.h"
 #include "records/link_modes.h"
 #include "shop/area/area_records.h"
 #include "shop/area/area_trim.h"
+#include "shop/area/axis_chains.h"
 #include "shop/area/shop_rect.h"
 #include "tags/tag_layout.h"
 #include "tags/tag_xdata.h"
@@ -139,75 +142,39 @@ UcPoint MoveAxis(VyShopRect& area, const UcPoint& newStart, const UcPoint& newEn
     return moved;
 }
 
-/// One group of a zigzag chain.
-struct ChainElement {
-    int group = 0;
-    UcPoint start;
-    UcPoint end;
+/// The points of the groups among several, found by a box index.
+class GroupPoints {
+public:
+    GroupPoints(PointSpan points, double tolerance) : points_(points), tolerance_(tolerance)
+    {
+        std::vector<Extents> boxes;
+        boxes.reserve(points.size());
+        for (const UcPoint& point : points)
+            boxes.push_back(GetPointBox(point, 0));
+        index_ = BoxIndex(boxes);
+    }
 
-    UcPoint Middle() const { return GetMidPoint(start, end); }
+    /// The first on the group's axis; the only one when there is one.
+    std::optional<UcPoint> Find(const VyShopRect& area) const
+    {
+        if (points_.size() == 1)
+            return points_.front();
+        Extents axis;
+        UpdateExtents(axis, area.axisStart);
+        UpdateExtents(axis, area.axisEnd);
+        for (const int i : index_.FindOverlapping(axis, tolerance_)) {
+            const UcPoint& point = points_[static_cast<std::size_t>(i)];
+            if (IsPointOnSegment(point, area.axisStart, area.axisEnd, tolerance_))
+                return point;
+        }
+        return std::nullopt;
+    }
+
+private:
+    PointSpan points_;
+    double tolerance_;
+    BoxIndex index_;
 };
-using Chain = std::vector<ChainElement>;
-
-void AddToChains(std::vector<Chain>& chains, const ChainElement& element, double h)
-{
-    for (Chain& chain : chains) {
-        const ChainElement& first = chain.front();
-        const ChainElement& last = chain.back();
-        if (!AreParallel(first.start, first.end, element.start, element.end) ||
-            GetDistanceToLine(element.start, first.start, first.end) > h ||
-            GetDistanceToLine(element.end, last.start, last.end) > h)
-            continue;
-        for (std::size_t k = 0; k + 1 < chain.size(); ++k) {
-            if (IsProjectionOnSegment(element.Middle(), chain[k].Middle(), chain[k + 1].Middle(),
-                                      kBandTolerance)) {
-                chain.insert(chain.begin() + static_cast<std::ptrdiff_t>(k) + 1, element);
-                return;
-            }
-        }
-        if (IsProjectionOnSegment(first.end, first.start, element.start, kBandTolerance))
-            chain.push_back(element);
-        else
-            chain.insert(chain.begin(), element);
-        return;
-    }
-    chains.push_back({element});
-}
-
-/// Chains that continue one another become one, until none does.
-void JoinChains(std::vector<Chain>& chains, double h)
-{
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (std::size_t c = 0; c < chains.size() && !joined; ++c) {
-            for (std::size_t d = 0; d < chains.size() && !joined; ++d) {
-                if (c == d)
-                    continue;
-                if (IsSamePoint(chains[c].front().start, chains[d].back().end, h)) {
-                    chains[d].insert(chains[d].end(), chains[c].begin(), chains[c].end());
-                    chains.erase(chains.begin() + static_cast<std::ptrdiff_t>(c));
-                    joined = true;
-                } else if (IsSamePoint(chains[c].back().end, chains[d].front().start, h)) {
-                    chains[c].insert(chains[c].end(), chains[d].begin(), chains[d].end());
-                    chains.erase(chains.begin() + static_cast<std::ptrdiff_t>(d));
-                    joined = true;
-                }
-            }
-        }
-    }
-}
-
-/// The point of a group among several: the first on its axis.
-std::optional<UcPoint> FindGroupPoint(const VyShopRect& area, PointSpan points, double tolerance)
-{
-    if (points.size() == 1)
-        return points.front();
-    for (const UcPoint& point : points) {
-        if (IsPointOnSegment(point, area.axisStart, area.axisEnd, tolerance))
-            return point;
-    }
-    return std::nullopt;
-}
 
 /// Squares a group's range lines to its axis, and answers its outline.
 AreaOutline SquareToAxis(VyShopRect& area)
@@ -308,22 +275,22 @@ bool ZigzagTagLines(VyShopRect& area, UcEntPtrArray& picked, double factor)
         return false;
     const double f = std::floor(factor * kHundredths + 1e-6) / kHundredths;
     std::optional<double> h;
-    std::vector<Chain> chains;
+    std::optional<AxisChains> chains;
     for (int i = 0; i < area.selection.GetCount(); ++i) {
         if (!area.LoadGroup(&area.selection[i], area.lineGroups[static_cast<std::size_t>(i)].get()))
             continue;
         if (!h) {
             area.bars.maker.SetScale(area.drawScale);
             h = area.bars.maker.GetTextHeight();
+            chains.emplace(*h);
         }
-        AddToChains(chains, {i, area.axisStart, area.axisEnd}, *h);
+        chains->Add({i, area.axisStart, area.axisEnd});
     }
     if (!h)
         return false;
-    JoinChains(chains, *h);
     // The first of a chain goes to the right, the next to the left, and so on.
     std::vector<double> shifts(static_cast<std::size_t>(area.selection.GetCount()), 0);
-    for (const Chain& chain : chains) {
+    for (const Chain& chain : chains->Join()) {
         for (std::size_t k = 0; k < chain.size(); ++k)
             shifts[static_cast<std::size_t>(chain[k].group)] = (k % 2 == 0 ? -1 : 1) * *h * f / 2;
     }
@@ -405,12 +372,13 @@ bool ExtendGroupsToBoundary(VyShopRect& area, UcEntPtrArray& picked, std::span<c
     const double tolerance =
         std::max(area.drawScale * kPointSearchPerScale, kPointSearchSymbols * area.bars.GetSymbolSize()) +
         kPointSearchSlack;
+    const GroupPoints groupPoints(points, tolerance);
     return RedrawChangedGroups(
         area,
         [&](VyShopRect& group, int) -> std::optional<UcPoint> {
             if (!group.IsPlainRegion() || (how.diameter != 0 && how.diameter != group.barSize.diameter))
                 return std::nullopt;
-            const std::optional<UcPoint> point = FindGroupPoint(group, points, tolerance);
+            const std::optional<UcPoint> point = groupPoints.Find(group);
             if (!point)
                 return std::nullopt;
             const UcPoint oldStart = group.axisStart;
