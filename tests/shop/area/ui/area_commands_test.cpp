@@ -10,6 +10,7 @@
 #include "shop/area/ui/area_rebar_dialog.h"
 #include "shop/area/ui/area_tag_groups.h"
 #include "shop/area/ui/area_trim_dialog.h"
+#include "shop/area/ui/area_host_context.h"
 #include "support/cad/test_cad.h"
 #include "support/host/scripted_input.h"
 #include "support/members/test_site.h"
@@ -34,28 +35,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using namespace test;
-
-/// Runs the steps that need the drawing by the real round trip through the host, and keeps the modeless
-/// windows as the program's registry does.
-class HostContext : public ApplicationServices {
-public:
-    explicit HostContext(TestCad& cad) : cad_(cad) { InstallServices(this); }
-    ~HostContext() override
-    {
-        for (auto& [id, window] : opened)
-            delete window.data();
-        InstallServices(nullptr);
-    }
-    bool IsInCadContext() override { return cad_.link.inCadCommand; }
-    void RequestCadContext(std::function<void()> step) override { cad_.InCommand(step); }
-    void OpenModeless(QWidget* window, int id) override { opened[id] = window; }
-    void CloseModeless(int id) override { delete opened[id].data(); }
-
-    std::map<int, QPointer<QWidget>> opened;
-
-private:
-    TestCad& cad_;
-};
 
 struct GroupInfo {
     double minX = 0;

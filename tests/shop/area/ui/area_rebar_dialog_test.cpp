@@ -9,6 +9,7 @@
 #include "settings/drawing/drawing_environment.h"
 #include "shop/area/area_records.h"
 #include "shop/area/ui/coupler_dialog.h"
+#include "shop/area/ui/area_host_context.h"
 #include "support/cad/test_cad.h"
 #include "support/members/test_site.h"
 #include "support/widgets/driver.h"
@@ -38,23 +39,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using namespace test;
-
-/// Runs the steps that need the drawing by the real round trip through the host.
-class HostContext : public ApplicationServices {
-public:
-    explicit HostContext(TestCad& cad) : cad_(cad) { InstallServices(this); }
-    ~HostContext() override { InstallServices(nullptr); }
-    bool IsInCadContext() override { return cad_.link.inCadCommand; }
-    void RequestCadContext(std::function<void()> step) override { cad_.InCommand(step); }
-    /// As the program's registry does: the window is destroyed at once.
-    void OpenModeless(QWidget* window, int id) override { opened[id] = window; }
-    void CloseModeless(int id) override { delete opened[id].data(); }
-
-    std::map<int, QPointer<QWidget>> opened;
-
-private:
-    TestCad& cad_;
-};
 
 /// The first rectangle of the area commands: 5160 by 2160, bars along x.
 void SetFirstRectangle(VyShopRect& area)
