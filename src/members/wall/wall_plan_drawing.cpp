@@ -9,6 +9,8 @@
 #include "records/ent_list.h"
 #include "settings/drawing/drawing_environment.h"
 
+#include <algorithm>
+
 namespace kestrane {
 
 namespace {
@@ -76,6 +78,11 @@ BulgePolyline RbWall::GetPlanBarLine(bool first)
     WallPieceList pieces = GetPiecesBetweenJunctions(0, false);
     std::vector<double> trims;
     GetBarLinePieces(pieces, trims);
+    // The pieces of the count-bar groups follow the others in the list; the line takes them in their
+    // place along the wall.
+    std::ranges::stable_sort(pieces, {}, [this](const WallPiece& piece) {
+        return GetPieceStation(piece, CurveEnd::Start);
+    });
     UcDblLineArray lines;
     for (const WallPiece& piece : pieces)
         lines.Add(piece.lines);

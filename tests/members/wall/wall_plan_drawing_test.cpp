@@ -159,3 +159,41 @@ TEST_F(WallPlanDrawing, AnEndExtensionOfASingleWallGetsADotInItsBox)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(WallPlanDrawing, BarLinesRunOnAlongTheWallPastItsCountBarGroups)
+{
+    QoWall& wall = fixture.AddWall(u"W1"_s, WallSite::Strip({0, 3000, 0}, {5000, 3000, 0}, 200));
+    ASSERT_TRUE(wall.AddCountBarGroup(PointList{{600, 3100, 0}, {800, 3100, 0}, {1000, 3100, 0}}));
+    ASSERT_TRUE(wall.AddCountBarGroup(PointList{{3000, 3100, 0}, {3250, 3100, 0}}));
+    RbWall tpl;
+    tpl.ResetToFloor(WallSite::kFloor);
+    auto made = MakeWallRebarObjects(GroupWallChains({&wall}, columns), tpl, columns);
+    ASSERT_EQ(made.size(), 1u);
+    UcEntList list;
+    made[0]->Draw(list, u"PLAN"_s);
+    const auto lines = Lines(list);
+    EXPECT_TRUE(HasLine(lines, {4960, 3035, 0}, {4960, 3165, 0})) << "the U-bar across the far end";
+    // Each bar line runs once from end to end, never back along the wall.
+    for (const double y : {3035.0, 3165.0}) {
+        int found = 0;
+        for (int i = 0; i < list.GetCount(); ++i) {
+            const PointList& points = list[i].points;
+            // Dots are closed; the bar lines are open.
+            if (list[i].kind != EntKind::LwPolyline || points.GetCount() < 2 ||
+                IsSamePoint(points.GetFirst(), points.GetLast(), 1e-6) ||
+                !std::ranges::all_of(points, [y](const UcPoint& p) { return std::abs(p.y - y) < 1e-6; }))
+                continue;
+            ++found;
+            EXPECT_NEAR(points.GetFirst().x, 40, 1e-6);
+            EXPECT_NEAR(points.GetLast().x, 4960, 1e-6);
+            EXPECT_TRUE(std::ranges::is_sorted(points, {}, &UcPoint::x));
+        }
+        EXPECT_EQ(found, 1) << y;
+    }
+}
+
+} // namespace
+} // namespace kestrane
