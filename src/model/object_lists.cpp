@@ -3,6 +3,7 @@
 #include "model/member_link.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace kestrane {
 
@@ -10,6 +11,19 @@ QoObject* FindMember(MemberSpan members, MemberId id)
 {
     const auto found = std::ranges::find_if(members, [id](const QoObject* m) { return m->GetId() == id; });
     return found == members.end() ? nullptr : *found;
+}
+
+MemberList FindMembersByIds(MemberSpan members, std::span<const MemberId> ids)
+{
+    std::unordered_map<MemberId, QoObject*> byId;
+    byId.reserve(members.size());
+    for (QoObject* member : members)
+        byId.try_emplace(member->GetId(), member);
+    MemberList found;
+    for (const MemberId id : ids)
+        if (const auto it = byId.find(id); it != byId.end())
+            found.Add(it->second);
+    return found;
 }
 
 QoObject* FindMemberAtPoint(MemberSpan members, const UcPoint& p, double tolerance)

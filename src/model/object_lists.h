@@ -14,6 +14,8 @@ using RbObjectList = UcArrayTemplate<RbObject*>;
 using RbObjectSpan = std::span<RbObject* const>;
 
 QoObject* FindMember(MemberSpan members, MemberId id);
+/// The members of those ids, in the order of the ids; an id without a member adds nothing.
+MemberList FindMembersByIds(MemberSpan members, std::span<const MemberId> ids);
 /// The first whose outline holds the point within the tolerance.
 QoObject* FindMemberAtPoint(MemberSpan members, const UcPoint& p, double tolerance);
 /// The member whose id the entity's link record holds for the kind of the list's first member.

@@ -589,6 +589,9 @@ public:
     /// A count placed by the schedule shared between the two legs of a corner.
     int SplitCountAtCorner(int count, const UcPoint& a, const UcPoint& b);
 
+    /// The plan positions of a zone's bars along its curve.
+    PointList PlaceVertBarsOf(const WallBarZone& zone);
+
     /// The zone's stations; a single end bar's range collapses to the end it stands at.
     std::pair<double, double> GetVertZoneRange(const WallBarZone& zone);
     /// The stations of its bars in plan; answers 10 for a neighbour at the start plus 1 for one at the end.
@@ -961,8 +964,6 @@ private:
     void DrawPlanExtensionDots(UcEntList& list, int colour);
     /// The end groups' and the crossings' bars.
     void DrawPlanGroupDots(UcEntList& list, int colour);
-    /// The plan positions of a zone's bars along its curve.
-    PointList PlaceVertBarsOf(const WallBarZone& zone);
     /// A rectangle whose two vertical edges are fitted to the face's profiles.
     void AddFittedRect(const UcPoint& base, int face, double x0, double x1, double y0, double y1,
                        UcPolySet& out);

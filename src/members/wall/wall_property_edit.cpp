@@ -42,11 +42,15 @@ int TwinOf(int number)
     }
 }
 
+/// The leading number of a text: a list's entry such as "4=압접" gives its choice, 4.
 int ReadInt(const QString& text)
 {
     QString digits = text.trimmed();
     digits.remove(u',');
-    return digits.toInt();
+    qsizetype end = digits.startsWith(u'-') || digits.startsWith(u'+') ? 1 : 0;
+    while (end < digits.size() && digits[end].isDigit())
+        ++end;
+    return digits.left(end).toInt();
 }
 
 /// The floor class a choice of the floor-kind row gives, or the class kept.

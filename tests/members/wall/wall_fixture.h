@@ -14,9 +14,9 @@ namespace kestrane {
 struct WallSite {
     static constexpr int kFloor = 2;
 
-    TestSite site{{-1, 1, 2, 3, 4}};
+    TestSite site;
 
-    WallSite()
+    explicit WallSite(std::vector<int> floors = {-1, 1, 2, 3, 4}) : site(std::move(floors))
     {
         RegisterWallKind();
         AddType(QStringLiteral("W1"), 200, QStringLiteral("D13@200"), QStringLiteral("D10@200"));

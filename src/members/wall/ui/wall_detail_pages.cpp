@@ -3,6 +3,8 @@
 #include "members/wall/ui/wall_construction_page.h"
 #include "members/wall/ui/wall_detail_host.h"
 #include "members/wall/ui/wall_end_page.h"
+#include "members/wall/ui/wall_pour_stage_page.h"
+#include "members/wall/ui/wall_rebar_options_page.h"
 #include "members/wall/ui/wall_shear_page.h"
 #include "members/wall/ui/wall_vert_page.h"
 
@@ -22,10 +24,12 @@ void Register(WallPageType type)
 
 void RegisterWallDetailPages()
 {
+    Register<CRbWallSub21Dlg>(WallPageType::PourStages);
     Register<CRbWallSub24Dlg>(WallPageType::VertBars);
     Register<CRbWallSub25Dlg>(WallPageType::EndsAndCrossings);
     Register<CRbWallSub26Dlg>(WallPageType::ShearBars);
     Register<CRbWallSub27Dlg>(WallPageType::ConstructionBars);
+    Register<CRbWallSub28Dlg>(WallPageType::RebarOptions);
 }
 
 } // namespace kestrane

@@ -24,6 +24,7 @@
 #include "members/wall/ui/wall_make_options_page.h"
 #include "members/wall/ui/wall_member_page.h"
 #include "members/wall/ui/wall_rebar_filter.h"
+#include "members/wall/ui/wall_rebar_sheet.h"
 #include "members/wall/ui/wall_scan_picture.h"
 #include "members/wall/wall_chains.h"
 #include "members/wall/wall_creation.h"
@@ -179,8 +180,15 @@ bool EditWalls(QWidget* parent, QoObject& buffer, bool readOnly)
     sheet.AddPage(PathOf(WallSheetPage::Members), u"구조물"_s);
     sheet.AddPage(PathOf(WallSheetPage::Member), u"부재속성"_s,
                   new CRbWallSub0Dlg(*wall, readOnly ? WallPageMode::WithRebar : WallPageMode::Member));
-    sheet.editable = !readOnly;
-    return sheet.exec() == QDialog::Accepted && !readOnly;
+    // A wall that a rebar object holds is edited through that object's pages.
+    const std::unique_ptr<RbWall> rebar = readOnly ? MergeEditedWalls() : nullptr;
+    if (rebar)
+        AddWallRebarPages(sheet, *rebar);
+    sheet.editable = !readOnly || rebar;
+    const bool accepted = sheet.exec() == QDialog::Accepted;
+    if (rebar)
+        RememberWallRebarPage(sheet);
+    return accepted && (!readOnly || rebar);
 }
 
 /// The manager's rebar objects while it is open, so that new walls meet those it holds.

@@ -1,0 +1,74 @@
+#include "members/wall/ui/wall_rebar_sheet.h"
+
+#include "members/wall/rb_wall.h"
+#include "members/wall/ui/wall_detail_page.h"
+#include "members/wall/ui/wall_property_page.h"
+#include "model/object_edit_state.h"
+#include "widgets/dialogs/option_sheet.h"
+
+namespace kestrane {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr int kSectionPage = 1;
+constexpr int kDetailPage = 2;
+
+QString PathOf(int page)
+{
+    return QString::number(kWallRebarFolder * 10 + page);
+}
+
+/// For as long as the program runs: the rebar page shown last and, on the detail page, its page type.
+int lastRebarPage = kSectionPage;
+WallPageType lastPageType = WallPageType::None;
+
+} // namespace
+
+std::unique_ptr<RbWall> MergeEditedWalls()
+{
+    const RbObjectList* edited = GetEditState().editedRbObjects;
+    if (!edited)
+        return nullptr;
+    std::vector<const RbWall*> walls;
+    for (const RbObject* object : *edited)
+        if (const auto* wall = dynamic_cast<const RbWall*>(object))
+            walls.push_back(wall);
+    if (walls.empty())
+        return nullptr;
+    auto buffer = std::make_unique<RbWall>(*walls.front());
+    if (walls.size() > 1)
+        for (std::size_t i = 0; i < walls.size(); ++i)
+            walls[i]->CopyToEditBuffer(*buffer, i == 0);
+    return buffer;
+}
+
+void AddWallRebarPages(COptionMainDlg& sheet, RbWall& buffer)
+{
+    sheet.AddPage(QString::number(kWallRebarFolder), u"철근배근"_s);
+    auto* section = new CRbWallSub1Dlg(&buffer);
+    sheet.AddPage(PathOf(kSectionPage), u"단면설계"_s, section);
+    const bool several = buffer.IsEditBuffer();
+    if (!several) {
+        auto* detail = new CRbWallSub2Dlg(nullptr);
+        detail->SetCurrentPageType(lastPageType);
+        detail->SetWall(&buffer);
+        sheet.AddPage(PathOf(kDetailPage), u"상세설계"_s, detail);
+    }
+    sheet.startKey = PathOf(several ? kSectionPage : lastRebarPage);
+    sheet.firstButtonText = u"부재정보 .."_s;
+    // Only the rebar pages edit: the member page shows what the rebar object holds.
+    sheet.editableGroup = kWallRebarFolder;
+}
+
+void RememberWallRebarPage(const COptionMainDlg& sheet)
+{
+    if (sheet.startKey == PathOf(kSectionPage) || sheet.startKey == PathOf(kDetailPage))
+        lastRebarPage = sheet.startKey.back().digitValue();
+    for (const auto& entry : sheet.Pages())
+        if (const auto* detail = dynamic_cast<const CRbWallSub2Dlg*>(entry.page.data()))
+            lastPageType = detail->GetCurrentPageType();
+}
+
+} // namespace kestrane

@@ -1,0 +1,437 @@
+#include "base/floor_code.h"
+#include "base/messages.h"
+#include "members/wall/ui/wall_detail_page.h"
+#include "members/wall/ui/wall_direction_dialog.h"
+#include "members/wall/ui/wall_horz_options.h"
+#include "members/wall/ui/wall_length_dialog.h"
+#include "members/wall/ui/wall_page_host.h"
+#include "members/wall/ui/wall_pour_stage_page.h"
+#include "members/wall/ui/wall_property_page.h"
+#include "members/wall/ui/wall_rebar_options_page.h"
+#include "members/wall/ui/wall_rebar_sheet.h"
+#include "members/wall/ui/wall_section_preview.h"
+#include "model/object_edit_state.h"
+#include "records/canvas/canvas.h"
+#include "schedule/member_schedules.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+#include "widgets/canvas/preview.h"
+#include "widgets/dialogs/option_sheet.h"
+#include "widgets/grid/property_grid.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace kestrane::test;
+
+constexpr int kValue = KtPropertyGridCtrl::kValueColumn;
+
+/// W1 of the wall site reinforced as the wall manager does it, with the zones of a new rebar object.
+struct WallSheetPages : ::testing::Test {
+    ScriptedPrompts prompts;
+    WallPageHost site;
+    RbWall& wall = site.wall;
+
+    WallSheetPages() { GetEditState().Reset(); }
+    ~WallSheetPages() override
+    {
+        GetEditState().Reset();
+        WallRebarPage::SetWallOptionsModified(false);
+    }
+
+    static QString Cell(const CRbWallSub1Dlg& page, int property)
+    {
+        const int row = page.Grid()->RowOfKey(property);
+        return row < 0 ? u"<no row>"_s : page.Grid()->GetItemText(row, kValue);
+    }
+};
+
+QStringList TabTexts(const QTabBar& tabs)
+{
+    QStringList texts;
+    for (int i = 0; i < tabs.count(); ++i)
+        texts << tabs.tabText(i);
+    return texts;
+}
+
+TEST_F(WallSheetPages, TheSectionPageOfW1ShowsItsStoreyAndLocksTheOuterFaceRows)
+{
+    CRbWallSub1Dlg page(&wall);
+    page.resize(760, 560);
+    Show(page);
+    CheckLooks(page, u"wall_section_page"_s);
+    struct Expected {
+        int property;
+        const char16_t* text;
+    };
+    for (const Expected& e : {Expected{1, u"일반층"}, Expected{3, u"3000"}, Expected{4, u"800"},
+                              Expected{5, u"200"}, Expected{7, u"40"}, Expected{6, u"40"}}) {
+        EXPECT_EQ(Cell(page, e.property), QString::fromUtf16(e.text)) << e.property;
+        EXPECT_TRUE(page.IsRowEditable(e.property)) << e.property;
+    }
+    // Both faces alike: the outer face follows the inner one.
+    for (const int outer : {17, 20, 22, 9, 24, 27}) {
+        EXPECT_FALSE(page.IsRowEditable(outer)) << outer;
+        if (page.Grid()->RowOfKey(outer) >= 0) {
+            EXPECT_TRUE(Cell(page, outer).isEmpty()) << outer;
+        }
+    }
+    EXPECT_FALSE(page.Preview()->canvas.figures.polylines.empty());
+}
+
+TEST_F(WallSheetPages, ASpliceChoiceStoresItsCodeOnBothFacesAndTheWeldStaysOnTheTopFloor)
+{
+    CRbWallSub1Dlg page(&wall);
+    page.EditProperty(16, u"1=Yes"_s);
+    EXPECT_EQ(wall.spliceCode1, 32);
+    EXPECT_EQ(wall.spliceCode0, 32) << "faces the same";
+    EXPECT_EQ(page.Grid()->GetItemText(page.Grid()->RowOfKey(17), kValue), QString())
+        << "the outer row is not editable, so it stays blank";
+    EXPECT_EQ(wall.GetPropertyText(17), u"1"_s);
+    page.EditProperty(16, u"4=압접"_s);
+    EXPECT_EQ(wall.spliceCode1, kGasWeldSplice);
+    EXPECT_TRUE(WallRebarPage::IsWallOptionsModified());
+
+    prompts.WillAnswer(Answer::Yes);
+    page.EditProperty(1, u"최상층"_s);
+    ASSERT_EQ(wall.GetFloorClass(), static_cast<int>(FloorClass::Top));
+    ASSERT_EQ(prompts.Texts().size(), 1);
+    EXPECT_EQ(prompts.Texts()[0], GetMessageText(Message::AskChangeFloorType));
+    const PropertyItem* splice = nullptr;
+    for (const PropertyItem& item : page.Grid()->Items())
+        if (item.key == 16)
+            splice = &item;
+    ASSERT_TRUE(splice && splice->choices);
+    EXPECT_EQ(*splice->choices, (QStringList{u"0=No"_s, u"1=Yes"_s, u"4=압접"_s}));
+    page.EditProperty(16, u"0=No"_s);
+    page.EditProperty(16, u"4=압접"_s);
+    EXPECT_EQ(wall.spliceCode1, kGasWeldSplice) << "the entry's number is the choice, not its place";
+}
+
+TEST_F(WallSheetPages, DecliningTheFloorTypeKeepsTheClassAndItsRow)
+{
+    CRbWallSub1Dlg page(&wall);
+    prompts.WillAnswer(Answer::No);
+    page.EditProperty(1, u"최상층"_s);
+    EXPECT_EQ(wall.GetFloorClass(), static_cast<int>(FloorClass::Ordinary));
+    EXPECT_EQ(Cell(page, 1), u"일반층"_s);
+}
+
+TEST_F(WallSheetPages, ABentTopTurnsTheTwoRowsAfterItIntoLengthButtons)
+{
+    CRbWallSub1Dlg page(&wall);
+    KtPropertyGridCtrl& grid = *page.Grid();
+    page.EditProperty(8, u"2=Bent"_s);
+    const int row = grid.RowOfKey(8);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(grid.KeyOfRow(row + 1), 10);
+    EXPECT_EQ(grid.KeyOfRow(row + 2), 12);
+    EXPECT_EQ(grid.GetItemText(row + 1, KtPropertyGridCtrl::kCaptionColumn), u"   - SD 길이"_s);
+    EXPECT_TRUE(grid.IsCellButton(row + 1, kValue));
+    EXPECT_TRUE(grid.IsCellButton(row + 2, kValue));
+
+    // The dialog edits TD, SL and SD of the crank; both faces take them.
+    const ModalScript script({[](QWidget& box) {
+        Type(box, "topDepth", u"250"_s);
+        Type(box, "sideDepth", u"70"_s);
+        static_cast<QDialog&>(box).accept();
+    }});
+    page.PressRowButton(10);
+    EXPECT_EQ(wall.GetCrankTopLeg(1), 250);
+    EXPECT_EQ(wall.GetCrankOffset(1), 70);
+    EXPECT_EQ(wall.GetCrankOffset(0), 70);
+
+    page.EditProperty(8, u"1=Hook"_s);
+    EXPECT_EQ(grid.KeyOfRow(grid.RowOfKey(8) + 1), 23);
+    EXPECT_FALSE(grid.IsCellButton(grid.RowOfKey(8) + 1, kValue));
+}
+
+TEST_F(WallSheetPages, TheHookAllowanceIsCappedAndAbsentWithoutHooks)
+{
+    CRbWallSub1Dlg page(&wall);
+    page.EditProperty(8, u"1=Hook"_s);
+    wall.SetTopHookLength(1, 300);
+    wall.SetTopHookLength(0, 300);
+    EXPECT_EQ(GetSectionHookAllowance(wall), 700) << "300 and 500 make 800, capped";
+    page.EditProperty(8, u"0=Straight"_s);
+    EXPECT_EQ(GetSectionHookAllowance(wall), 0);
+}
+
+TEST_F(WallSheetPages, SelectingTheUpperDowelDrawsItBoldInMagentaWithItsDimension)
+{
+    CRbWallSub1Dlg page(&wall);
+    page.resize(760, 560);
+    page.EditProperty(28, u"1=Straight"_s);
+    ASSERT_TRUE(wall.GetTopAddedBar(1));
+    page.SelectProperty(-1);
+    const auto& figures = page.Preview()->canvas.figures;
+    const auto boldMagenta = [&] {
+        return std::ranges::count_if(figures.polylines, [](const CanvasPolyline& p) {
+            return p.colour == kCanvasMagenta && p.penWidth > 1;
+        });
+    };
+    EXPECT_EQ(boldMagenta(), 0);
+    const std::size_t dimensions = figures.dimensions.size();
+    page.SelectProperty(28);
+    EXPECT_GT(boldMagenta(), 0);
+    EXPECT_EQ(figures.dimensions.size(), dimensions + 1) << "the dowel's dimension -42";
+    EXPECT_TRUE(page.IsRowEditable(30)) << "the dowel has its detail row";
+}
+
+TEST(WallSheetFoundation, TheFoundationFloorOffersOnlyDowelAndTheFootingDepth)
+{
+    WallSite site({kFoundationFloor, -1, 1, 2});
+    QoWall& member = site.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200), kFoundationFloor);
+    RbWall tpl;
+    tpl.ResetToFloor(kFoundationFloor);
+    MemberList columns;
+    auto made = MakeWallRebarObjects(GroupWallChains({&member}, columns, {.viaColumns = false}), tpl, columns);
+    ASSERT_EQ(made.size(), 1u);
+    CRbWallSub1Dlg page(made[0].get());
+    const PropertyItem* floorType = nullptr;
+    for (const PropertyItem& item : page.Grid()->Items())
+        if (item.key == 1)
+            floorType = &item;
+    ASSERT_TRUE(floorType && floorType->choices);
+    EXPECT_EQ(*floorType->choices, QStringList{u"DOWEL"_s});
+    EXPECT_GE(page.Grid()->RowOfKey(2), 0) << " 기초깊이";
+    for (const int storeyRow : {3, 4, 5, 6, 7})
+        EXPECT_LT(page.Grid()->RowOfKey(storeyRow), 0) << storeyRow;
+    CRbWallSub2Dlg detail(made[0].get());
+    EXPECT_EQ(TabTexts(*detail.Tabs()), (QStringList{u"수직근"_s, u"단부/교차"_s, u"시공철근"_s}));
+}
+
+TEST_F(WallSheetPages, ThePourStagesSplitTheWallBelowTheGirderAndAskBeforeANewCount)
+{
+    const auto page = site.Open<CRbWallSub21Dlg>(WallPageType::PourStages);
+    Show(*page);
+    CheckLooks(*page, u"wall_pour_stages"_s);
+    const auto heights = [&] {
+        QStringList texts;
+        for (int i = 0; i < wall.GetTierCount(); ++i)
+            texts << QString::number(wall.GetTierHeight(i));
+        return texts.join(u',');
+    };
+    ASSERT_EQ(heights(), u"2200"_s) << "3000 storey less the 800 girder";
+    prompts.WillAnswer(Answer::Yes);
+    Choose(*page, "stageCount", u"3단계 타설"_s);
+    EXPECT_EQ(heights(), u"733,733,734"_s);
+    prompts.WillAnswer(Answer::Yes);
+    Choose(*page, "stageCount", u"2단계 타설"_s);
+    EXPECT_EQ(heights(), u"1100,1100"_s);
+    EXPECT_EQ(prompts.Texts().back(), GetMessageText(Message::PourPlanResetsRebar));
+
+    Type(*page, "stage1", u"1200"_s);
+    EXPECT_EQ(heights(), u"1200,1000"_s);
+    EXPECT_EQ(page->HeightEdit(1)->text(), u"1000"_s);
+    EXPECT_TRUE(page->HeightEdit(1)->isReadOnly());
+
+    prompts.WillAnswer(Answer::No);
+    Choose(*page, "stageCount", u"3단계 타설"_s);
+    EXPECT_EQ(heights(), u"1200,1000"_s);
+    EXPECT_EQ(page->StageCount()->currentIndex(), 1);
+    EXPECT_GT(site.changes, 0);
+}
+
+TEST_F(WallSheetPages, TheOptionPageShowsTheCoversReadOnlyAndTakesOrderLengthsFrom2MTo16M)
+{
+    const auto page = site.Open<CRbWallSub28Dlg>(WallPageType::RebarOptions);
+    Show(*page);
+    CheckLooks(*page, u"wall_rebar_options"_s);
+    for (const auto& [name, text] : {std::pair{"innerCover", u"35"_s}, std::pair{"outerCover", u"35"_s},
+                                     std::pair{"startCover", u"40"_s}, std::pair{"endCover", u"40"_s}}) {
+        EXPECT_EQ(TextOf(*page, name), text) << name;
+        EXPECT_TRUE(Find<QLineEdit>(*page, name)->isReadOnly()) << name;
+    }
+    EXPECT_EQ(TextOf(*page, "orderLength"), u"8000"_s);
+    EXPECT_EQ(TextOf(*page, "shortLength"), u"10"_s);
+    EXPECT_EQ(TextOf(*page, "extraRows"), u"0"_s);
+
+    const auto answer = [](const QString& text) {
+        return [text](QWidget& box) {
+            Type(box, "value", text);
+            static_cast<QDialog&>(box).accept();
+        };
+    };
+    {
+        const ModalScript script({answer(u"1999"_s), answer(u"16001"_s), answer(u"2000"_s)});
+        Choose(*page, "orderLength", u"Other"_s);
+    }
+    EXPECT_EQ(wall.horzOrderLength, 2000);
+    ASSERT_EQ(prompts.Texts().size(), 2);
+    EXPECT_EQ(prompts.Texts()[0], u"Be valid input range! (2M~16M)"_s);
+    {
+        const ModalScript script({answer(u"16000"_s)});
+        Choose(*page, "orderLength", u"Other"_s);
+    }
+    EXPECT_EQ(wall.horzOrderLength, 16000);
+    {
+        const ModalScript script({[](QWidget& box) { static_cast<QDialog&>(box).reject(); }});
+        Choose(*page, "orderLength", u"Other"_s);
+    }
+    EXPECT_EQ(TextOf(*page, "orderLength"), u"16000"_s) << "Cancel keeps the length";
+
+    // Saving covers as they are asks nothing and rebuilds nothing.
+    Click(*page, "editCovers");
+    EXPECT_FALSE(Find<QLineEdit>(*page, "innerCover")->isReadOnly());
+    Click(*page, "saveCovers");
+    EXPECT_EQ(prompts.Texts().size(), 2);
+    EXPECT_EQ(site.rebuilds, 0);
+    EXPECT_TRUE(Find<QLineEdit>(*page, "innerCover")->isReadOnly());
+
+    Click(*page, "editCovers");
+    Type(*page, "innerCover", u"50"_s);
+    prompts.WillAnswer(Answer::Yes);
+    Click(*page, "saveCovers");
+    EXPECT_EQ(wall.faceCover1, 50);
+    EXPECT_EQ(site.rebuilds, 1);
+    EXPECT_EQ(prompts.Texts().back(), GetMessageText(Message::AllRebarWillReset) + u" "_s +
+                                          GetMessageText(Message::AskContinue));
+}
+
+TEST_F(WallSheetPages, TheGroupGridNamesEachGroupedWallByItsIdHalves)
+{
+    QoWall& other = site.site.AddWall(u"W1"_s, WallSite::Strip({4000, 0, 0}, {8000, 0, 0}, 200));
+    wall.pickedWalls.Add(site.member.GetId());
+    wall.pickedWalls.Add(other.GetId());
+    const auto page = site.Open<CRbWallSub28Dlg>(WallPageType::RebarOptions);
+    ASSERT_EQ(page->Grid()->GetRowCount(), 3);
+    EXPECT_EQ(page->Grid()->GetItemText(2, 2), FormatMemberId(other.GetId()));
+    EXPECT_EQ(page->Grid()->GetItemText(1, 1), u"일반 수평근"_s);
+
+    MemberList members{&other, &site.member};
+    const MemberId missing{7, 7};
+    const std::vector<MemberId> ids{site.member.GetId(), missing, other.GetId()};
+    const MemberList found = FindMembersByIds(members, ids);
+    ASSERT_EQ(found.GetCount(), 2);
+    EXPECT_EQ(found[0], &site.member) << "in the order of the ids";
+    EXPECT_EQ(found[1], &other);
+
+    prompts.WillAnswer(Answer::Yes);
+    page->Grid()->SelectRow(1);
+    page->OnRemoveGroup();
+    EXPECT_EQ(wall.pickedWalls.GetCount(), 1);
+    EXPECT_EQ(wall.pickedWalls[0], other.GetId());
+}
+
+TEST_F(WallSheetPages, TheDetailPageOfW1OpensOnTheVerticalBarsAmongTheSixTabs)
+{
+    CRbWallSub2Dlg page(&wall);
+    page.resize(900, 720);
+    Show(page);
+    CheckLooks(page, u"wall_detail_page"_s);
+    EXPECT_EQ(TabTexts(*page.Tabs()), (QStringList{u"수평근"_s, u"수직근"_s, u"단부/교차"_s, u"전단보강"_s,
+                                                   u"시공철근"_s, u"배근옵션"_s}));
+    EXPECT_EQ(page.GetCurrentPageType(), WallPageType::VertBars);
+    EXPECT_FALSE(page.Preview()->canvas.figures.polylines.empty());
+    ASSERT_TRUE(page.GetPage(WallPageType::PourStages)) << "made and reloaded, though no tab shows it";
+    EXPECT_FALSE(page.GetPage(WallPageType::PourStages)->isVisible());
+
+    // Every page's preview is drawn; the plan of the end page carries the "L" and "R" ends.
+    for (const WallPageType type : page.GetTabPageTypes()) {
+        ASSERT_TRUE(page.SelectPageType(type));
+        EXPECT_FALSE(page.Preview()->canvas.figures.lines.empty() &&
+                     page.Preview()->canvas.figures.polylines.empty())
+            << static_cast<int>(type);
+    }
+    EXPECT_TRUE(page.SelectPageType(WallPageType::RebarOptions));
+    CheckLooks(page, u"wall_detail_options"_s);
+    EXPECT_FALSE(page.SelectPageType(WallPageType::ElevationDesign));
+}
+
+TEST_F(WallSheetPages, ABasementOuterWallHasFiveTabsAndAnOrdinaryOneSixAgain)
+{
+    MemberSchedules& schedules = GetSchedules(site.site.site.GetBuilding().settings);
+    schedules.outerWalls.AddCopy(*schedules.walls.FindMark(u"W1"_s));
+    CRbWallSub2Dlg page(&wall);
+    EXPECT_EQ(TabTexts(*page.Tabs()),
+              (QStringList{u"입면설계"_s, u"수평근"_s, u"수직근"_s, u"전단보강"_s, u"시공철근"_s}));
+    EXPECT_EQ(page.GetCurrentPageType(), WallPageType::VertBars);
+    schedules.outerWalls.RemoveAt(0);
+    page.BuildTabs(false);
+    EXPECT_EQ(page.Tabs()->count(), 6);
+    EXPECT_EQ(page.GetCurrentPageType(), WallPageType::VertBars);
+}
+
+TEST_F(WallSheetPages, TheSheetReopensOnTheRebarPageAndPageTypeShownLast)
+{
+    {
+        COptionMainDlg sheet(u"부재정보 .."_s);
+        AddWallRebarPages(sheet, wall);
+        QStringList keys;
+        for (const OptionPageEntry& entry : sheet.Pages())
+            keys << entry.key;
+        EXPECT_EQ(keys, (QStringList{u"2"_s, u"21"_s, u"22"_s}));
+        EXPECT_EQ(sheet.startKey, u"21"_s);
+        auto* detail = dynamic_cast<CRbWallSub2Dlg*>(sheet.Pages()[2].page.data());
+        ASSERT_TRUE(detail);
+        detail->SelectPageType(WallPageType::ShearBars);
+        sheet.startKey = u"22"_s;
+        RememberWallRebarPage(sheet);
+    }
+    COptionMainDlg again(u"부재정보 .."_s);
+    AddWallRebarPages(again, wall);
+    EXPECT_EQ(again.startKey, u"22"_s);
+    auto* detail = dynamic_cast<CRbWallSub2Dlg*>(again.Pages()[2].page.data());
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->GetCurrentPageType(), WallPageType::ShearBars);
+
+    // A buffer that merges several walls has no detail page.
+    RbWall buffer = wall;
+    wall.CopyToEditBuffer(buffer, true);
+    COptionMainDlg merged(u"부재정보 .."_s);
+    AddWallRebarPages(merged, buffer);
+    EXPECT_EQ(merged.Pages().size(), 2u);
+    EXPECT_EQ(merged.startKey, u"21"_s);
+    CRbWallSub1Dlg page(&buffer);
+    page.resize(760, 560);
+    EXPECT_EQ(page.Preview()->canvas.figures.texts.front().text, u"MULTI-EDIT"_s);
+    RememberWallRebarPage(merged);
+}
+
+TEST(WallLengthDialog, ShownLengthsAreNotReadBackAndAnEmptyEditReadsZero)
+{
+    CRbWallSubFuncDlg dialog(u"SL 길이"_s);
+    dialog.SetTopLength(500, WallBarLength::Shown);
+    dialog.SetBottomLength(300, WallBarLength::Editable);
+    dialog.SetSideLength(120, WallBarLength::Editable);
+    dialog.barRow = true;
+    dialog.barSize = UcBarSize(kGradeAuto, 13);
+    dialog.spacing = 175;
+    Show(dialog);
+    CheckLooks(dialog, u"wall_length_dialog"_s);
+    EXPECT_TRUE(Find<QLineEdit>(dialog, "topLength")->isReadOnly());
+    EXPECT_FALSE(Find<QLineEdit>(dialog, "topDepth")->isEnabled()) << "hidden";
+    EXPECT_EQ(TextOf(dialog, "spacing"), u"175"_s) << "a spacing off the list is added";
+    Type(dialog, "topLength", u"999"_s);
+    Type(dialog, "sideLength", QString());
+    dialog.accept();
+    EXPECT_EQ(dialog.lengths.top.value, 500);
+    EXPECT_EQ(dialog.lengths.bottom.value, 300);
+    EXPECT_EQ(dialog.lengths.side.value, 0);
+    EXPECT_EQ(dialog.spacing, 175);
+    EXPECT_EQ(dialog.barSize.diameter, 13);
+}
+
+TEST(WallDirectionDialog, TheCheckedButtonIsTheChoice)
+{
+    CRbWallSubHDirDlg dialog(1);
+    Show(dialog);
+    CheckLooks(dialog, u"wall_direction_dialog"_s);
+    EXPECT_TRUE(Find<QRadioButton>(dialog, "horizontalFirst")->isChecked());
+    Find<QRadioButton>(dialog, "verticalFirst")->setChecked(true);
+    dialog.accept();
+    EXPECT_EQ(dialog.horizontalFirst, 0);
+}
+
+} // namespace
+} // namespace kestrane
