@@ -2,6 +2,8 @@
 // and the merge of several groups into one edit and back.
 #include "shop/wall/vy_shop_spot.h"
 
+#include "shop/wall/shop_record.h"
+
 #include "rebar/bar_storage.h"
 #include "records/archive.h"
 #include "records/typed_buffer.h"
@@ -181,22 +183,12 @@ bool VyShopSpot::ReadRecord(TypedReader& reader)
 
 void VyShopSpot::AttachRecord(UcEnt& ent) const
 {
-    UcTypedBuffer buffer;
-    WriteRecord(buffer);
-    ent.SetXData(kTagApplication, kSpotBarKey, buffer);
+    AttachShopRecord(*this, ent, kSpotBarKey);
 }
 
 bool VyShopSpot::ReadFromEntity(const UcEnt& ent)
 {
-    const std::optional<UcTypedBuffer> data = ent.GetXData(kTagApplication, kSpotBarKey);
-    if (!data)
-        return false;
-    SetDefaults();
-    TypedReader reader(*data);
-    if (ReadRecord(reader))
-        return true;
-    SetDefaults();
-    return false;
+    return ReadShopRecord(*this, ent, kSpotBarKey);
 }
 
 bool VyShopSpot::SaveSettings(const QString& path, const QString& tag) const

@@ -2,6 +2,8 @@
 // dialog's settings file, and the merge of several groups into one edit and back.
 #include "shop/wall/vy_shop_wall_vert.h"
 
+#include "shop/wall/shop_record.h"
+
 #include "rebar/bar_storage.h"
 #include "records/archive.h"
 #include "records/typed_buffer.h"
@@ -135,23 +137,12 @@ bool VyShopWallVert::ReadRecord(TypedReader& reader)
 
 void VyShopWallVert::AttachRecord(UcEnt& ent) const
 {
-    UcTypedBuffer buffer;
-    WriteRecord(buffer);
-    ent.SetXData(kTagApplication, kWallVBarKey, buffer);
+    AttachShopRecord(*this, ent, kWallVBarKey);
 }
 
 bool VyShopWallVert::ReadFromEntity(const UcEnt& ent)
 {
-    const std::optional<UcTypedBuffer> data = ent.GetXData(kTagApplication, kWallVBarKey);
-    if (!data)
-        return false;
-    SetDefaults();
-    TypedReader reader(*data);
-    if (ReadRecord(reader))
-        return true;
-    // A record that does not read, from an older or a damaged drawing, leaves the defaults.
-    SetDefaults();
-    return false;
+    return ReadShopRecord(*this, ent, kWallVBarKey);
 }
 
 void VyShopWallVert::MergeInto(VyShopWallVert& common, bool first) const
