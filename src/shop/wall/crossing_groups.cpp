@@ -87,13 +87,14 @@ void RemoveTagsAtSamePoint(UcEntList& drawn, UcEntList& list)
     });
 }
 
-UcEntList* FindGroupOfHandle(std::vector<UcEntList>& groups, UcEntId handle)
+GroupsByHandle IndexGroupsByHandle(std::vector<UcEntList>& groups)
 {
+    GroupsByHandle index;
     for (UcEntList& group : groups) {
-        if (group.FindHandleIndex(handle))
-            return &group;
+        for (const UcEnt& ent : group)
+            index.try_emplace(ent.handle, &group);
     }
-    return nullptr;
+    return index;
 }
 
 } // namespace kestrane

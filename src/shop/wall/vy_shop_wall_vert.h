@@ -141,8 +141,9 @@ BoxIndex IndexCrossingGroups(const std::vector<UcEntList>& groups);
 void CollectCrossingGroupsFromList(VyShopSpot& spot, UcEntList& ents, bool anyCount);
 void RemoveTagsInsideWall(const VyShopSpot& spot, UcEntList& list);
 void RemoveTagsAtSamePoint(UcEntList& drawn, UcEntList& list);
-/// The first list that holds an entity of this handle.
-UcEntList* FindGroupOfHandle(std::vector<UcEntList>& groups, UcEntId handle);
+/// Each entity's handle to the first list that holds it.
+using GroupsByHandle = std::unordered_map<UcEntId, UcEntList*>;
+GroupsByHandle IndexGroupsByHandle(std::vector<UcEntList>& groups);
 
 /// Draws a group again from its entities, for the drawing conversion command.
 bool RedrawGroupFromList(UcCadLink& link, VyShopWallVert& wall, UcEntList& group, UcEntList& out);

@@ -110,12 +110,14 @@ void VyShopWallVert::DrawCrossingBarsForNewTags(UcCadLink& link, UcEntList& tags
 void VyShopWallVert::DrawKeptCrossingBars(UcCadLink& link, int onFloor,
                                           std::vector<UcEntList>& crossingGroups)
 {
+    const GroupsByHandle groupOf = IndexGroupsByHandle(crossingGroups);
     for (const UcEnt& copy : crossingTags) {
         if (!VyShopWCross::HasBarCount(copy)) {
             const auto kept = keptTags.find(copy.handle);
             const int diameter = kept != keptTags.end() ? kept->second.diameter : 0;
+            const auto group = groupOf.find(copy.handle);
             DrawCrossingBarsFromRecord(link, copy, diameter, onFloor,
-                                       FindGroupOfHandle(crossingGroups, copy.handle));
+                                       group != groupOf.end() ? group->second : nullptr);
             continue;
         }
         VyShopWCross cross;

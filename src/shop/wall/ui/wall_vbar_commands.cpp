@@ -133,7 +133,8 @@ bool CShopWallVBarDlg::RunCommandMenu(int param)
         item = reply.keyword;
     }
     CloseCommandBar(link);
-    rememberedItem = item <= kFacePointsItem || item == kBoundaryItem ? item : kTwoCornersItem;
+    // Items 3 to 7 are offered again only when asked for.
+    rememberedItem = item <= kFacePointsItem ? item : kTwoCornersItem;
     if (item > kFacePointsItem)
         ShowCommandBarItem(link, kCommandTitle, kMenuItems[item - 1].section(u' ', 1));
     return RunMenuItem(item, start);

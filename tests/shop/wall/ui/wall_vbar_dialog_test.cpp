@@ -5,6 +5,7 @@
 #include "core/command_selection.h"
 #include "model/building_object.h"
 #include "records/link_modes.h"
+#include "records/typed_buffer.h"
 #include "schedule/member_schedules.h"
 #include "schedule/wall_type.h"
 #include "settings/drawing/drawing_environment.h"
@@ -455,6 +456,44 @@ TEST_F(WallVBarDialogTest, AShapeTypeOrTagShapeChangeDrawsTheWallAgainAndErasesT
     UcSRebarTag tag;
     ASSERT_TRUE(tag.ReadXData(GroupTags(TagGroup::WallVertical)[0]));
     EXPECT_NE(tag.bar.shapeCode, 2101);
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(WallVBarDialogTest, AWallAndItsBoxReadBackWithTheirRecordsAfterTheDrawingIsSavedAndOpenedAgain)
+{
+    cad.user.Click({0, 0}).Click({200, 200});
+    auto box = std::unique_ptr<CShopWallCrossBarDlg>(cad.FromCommand([&] {
+        return WallShopDialog::Open<CShopWallCrossBarDlg>(cad.link, CShopWallCrossBarDlg::kBoxItem, nullptr);
+    }));
+    ASSERT_NE(box, nullptr);
+    cad.InCommand([&] {
+        Click(*box, "ok");
+        box.reset();
+    });
+    Dialog dialog = OpenWall();
+    PressOk(dialog);
+    const auto readWall = [&] {
+        UcEntList picked = GroupTags(TagGroup::WallVertical);
+        return cad.FromCommand([&] {
+            auto wall = std::make_unique<VyShopWallVert>();
+            UcTypedBuffer record;
+            if (wall->ReadSelection(cad.link, picked, false))
+                wall->WriteRecord(record);
+            return record.Serialize();
+        });
+    };
+    const auto before = readWall();
+    ASSERT_FALSE(before.isEmpty());
+    const std::vector<double> dots = DotsAt(35);
+    cad.SaveAndReopen();
+    EXPECT_EQ(readWall(), before);
+    EXPECT_EQ(DotsAt(35), dots);
+    EXPECT_EQ(GroupTags(TagGroup::WallCrossing).GetCount(), 1);
 }
 
 } // namespace
