@@ -5,6 +5,7 @@
 
 #include "cadlink/ent_make.h"
 #include "members/slab/qo_4slab.h"
+#include "members/slab/slab_region_group.h"
 #include "model/object_lists.h"
 #include "model/rb_object.h"
 
@@ -118,6 +119,13 @@ public:
     QoObject* FindGirderAtPoint(const UcPoint& p, double tolerance) const;
     /// The first girder with a face through the curve's middle and a face on the curve's line.
     QoObject* FindGirderAlongCurve(const UcCurve& curve, double tolerance) const;
+
+    // Bar groups.
+
+    /// The groups of the deck plan for one deck role (10 to 17), across (`direction` 0) or along the span.
+    void CollectDeckZones(int barKind, int direction, SlabRegionGroupList& out) const;
+    /// The groups of the top (`topFace`) or bottom plan for one direction, joined where their bars run on.
+    void CollectFaceZones(int direction, bool topFace, SlabRegionGroupList& out) const;
 
     /// The lap in force where the bars run on over the edge of a pour area into a later pour; 0 elsewhere.
     static int GetPourEdgeLap(const PourArea& area, int edge, const RbShopInfo& context);

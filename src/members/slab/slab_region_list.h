@@ -32,6 +32,13 @@ public:
     /// The smallest and largest x and y of all outlines; (1e10, 1e10) and (-1e10, -1e10) without regions.
     void GetExtents(UcPoint& min, UcPoint& max) const;
 
+    /// The direction most regions share, reduced below a half turn; 0 without regions.
+    double GetDominantDirection() const;
+    /// The first region of the mark, compared exactly.
+    const CSlabRegion* FindByMark(const QString& mark) const;
+    /// Of the first region; 0 without one.
+    int GetFirstThickness() const;
+
     // Adding regions; each answers the appended region, or null and appends nothing.
 
     /// The mark must name a slab type of the current floor, and the points close.

@@ -89,6 +89,13 @@ TEST_F(SlabRegion, TheCutoffRectangleIsInsetByTheTypesRatios)
     EXPECT_NEAR(box.min.y, 1000, 1e-6);
     EXPECT_NEAR(box.max.y, 3000, 1e-6);
 
+    // Ratios of the region's own: 0.3 of the short span from the long sides.
+    ASSERT_TRUE(region->ApplyRatios({0.3, 0.25, 1}, 5 * kDegree));
+    box = BoxOf(region->GetCutoffOutline());
+    EXPECT_NEAR(box.max.x - box.min.x, 4000, 1e-6);
+    EXPECT_NEAR(box.max.y - box.min.y, 1600, 1e-6);
+    EXPECT_EQ(region->ratios, SlabCutoffValues(0.3, 0.25, 1));
+
     // With the flag cleared the ends go by the long span.
     fixture.GetType(u"S2"_s).zones.flags = SlabZoneRatios::kOfLongSpan;
     region->BuildInnerFigure(5 * kDegree);
