@@ -134,10 +134,12 @@ QPixmap DrawWallSolidPicture(WallSolidKind kind, QSize size, bool withLevels)
         const double depthX = kSlabDepth * kDepthShortening * std::cos(kDepthAngle);
         const double depthZ = kSlabDepth * kDepthShortening * std::sin(kDepthAngle);
         const double spanX = kWallLength + 2 + depthX;
-        const double spanZ = kStorey + depthZ;
+        const double height = kind == WallSolidKind::Balcony ? kSlab + kParapet : kStorey;
+        const double spanZ = height + depthZ;
         const double scale =
             std::min((size.width() - left - right) / spanX, (size.height() - 2 * kMargin) / spanZ);
-        const QPointF origin(left + scale, size.height() - kMargin);
+        // Centred in height where the width limits the scale.
+        const QPointF origin(left + scale, (size.height() + spanZ * scale) / 2);
         const ObliqueView view(painter, origin, scale);
         painter.setRenderHint(QPainter::Antialiasing);
         if (kind == WallSolidKind::Balcony)

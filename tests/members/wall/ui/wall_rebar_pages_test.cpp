@@ -7,6 +7,7 @@
 #include "members/wall/ui/wall_make_options_page.h"
 #include "members/wall/ui/wall_member_page.h"
 #include "members/wall/ui/wall_rebar_filter.h"
+#include "members/wall/qo_balcony.h"
 #include "members/wall/wall_chains.h"
 #include "members/wall/wall_fixture.h"
 #include "model/object_edit_state.h"
@@ -66,6 +67,23 @@ TEST_F(WallRebarPages, TheMemberPageOfAWallWithRebarShowsItsValuesAndOnlyTheOute
         EXPECT_FALSE(Find<QWidget>(page, locked)->isEnabled()) << locked;
     EXPECT_TRUE(Find<QWidget>(page, "showOuterFaces")->isEnabled()) << "one wall has no crossings to show";
     EXPECT_FALSE(Find<QWidget>(page, "scanMark")->isVisible());
+}
+
+TEST_F(WallRebarPages, ABalconyParapetHasNeitherEndExtensionsNorDrawingChecks)
+{
+    QoBalcony parapet;
+    parapet.faces = WallSite::Strip({0, 0, 0}, {3000, 0, 0}, 150);
+    parapet.SetFloor(WallSite::kFloor);
+    parapet.SetName(u"BW1"_s);
+    CRbWallSub0Dlg page(parapet, WallPageMode::Member);
+    Show(page);
+    CheckLooks(page, u"wall_member_balcony"_s);
+    EXPECT_EQ(Find<QComboBox>(page, "mark")->currentText(), u"BW1"_s);
+    EXPECT_EQ(TextOf(page, "length"), u"3000"_s);
+    for (const char* hidden : {"extensions", "extensionMenu", "showOuterFaces", "showCrossings", "scanMark"})
+        EXPECT_FALSE(Find<QWidget>(page, hidden)->isVisible()) << hidden;
+    ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(parapet.wallType, WallTypeValue::kBalcony) << "a parapet keeps its kind";
 }
 
 TEST_F(WallRebarPages, TheEndExtensionsReadAsTheyStandAtTheEnds)
