@@ -389,11 +389,7 @@ void CRbWallSub0Dlg::ApplyValues()
         wall_.SetBottomLevel(0);
     else if (!height.isEmpty() && height != kOther)
         wall_.SetBottomLevel(ParseInt(height));
-    // The page offers no single-layer choice: the layers follow the schedule, and a wall that holds
-    // neither digit becomes double-layered.
-    if (!IsBalcony() && wall_.wallType != kMixedValue && !wall_.IsSingleLayer() && !wall_.IsDoubleLayer() &&
-        !wall_.IsType9())
-        wall_.SetLayerDigit(WallTypeValue::kDoubleLayer);
+    // The page offers no single-layer choice: the wall's type stays, its layers following the schedule.
 }
 
 void CRbWallSub0Dlg::AskOtherHeight()

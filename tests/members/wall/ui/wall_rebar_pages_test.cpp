@@ -84,6 +84,11 @@ TEST_F(WallRebarPages, ABalconyParapetHasNeitherEndExtensionsNorDrawingChecks)
         EXPECT_FALSE(Find<QWidget>(page, hidden)->isVisible()) << hidden;
     ASSERT_TRUE(page.Apply());
     EXPECT_EQ(parapet.wallType, WallTypeValue::kBalcony) << "a parapet keeps its kind";
+
+    wall.wallType = WallTypeValue::kSpecial;
+    CRbWallSub0Dlg lintel(wall, WallPageMode::Member);
+    ASSERT_TRUE(lintel.Apply());
+    EXPECT_EQ(wall.wallType, WallTypeValue::kSpecial) << "a lintel wall stays one";
 }
 
 TEST_F(WallRebarPages, TheEndExtensionsReadAsTheyStandAtTheEnds)
