@@ -6,6 +6,7 @@
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 
+#include <QItemSelectionModel>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -93,11 +94,15 @@ void MemberGroupPage::FillTree()
 
 std::vector<MemberGroup*> MemberGroupPage::GetSelectedGroups() const
 {
+    // Asked item by item, the tree would search each item's row again.
+    std::vector<int> rows;
+    for (const QModelIndex& index : tree_->selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::ranges::sort(rows);
     std::vector<MemberGroup*> selected;
-    for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
-        if (tree_->topLevelItem(i)->isSelected())
-            selected.push_back(GroupOf(tree_->topLevelItem(i)));
-    }
+    selected.reserve(rows.size());
+    for (const int row : rows)
+        selected.push_back(GroupOf(tree_->topLevelItem(row)));
     return selected;
 }
 
@@ -140,16 +145,17 @@ void MemberGroupPage::DrawPreview()
     canvas.RemoveAll();
     canvas.currentColour = kPlainColour;
     const std::vector<MemberGroup*> selected = GetSelectedGroups();
+    const std::unordered_set<const MemberGroup*> chosenGroups(selected.begin(), selected.end());
     MembersInPlan drawn;
     if (MemberGroupList* list = Working()) {
         for (int i = 0; i < list->GetCount(); ++i) {
             const MemberGroup& group = (*list)[i];
-            const bool chosen = std::ranges::find(selected, &group) != selected.end();
+            const bool chosen = chosenGroups.contains(&group);
             for (const QoObject* member : group.members) {
                 const PointList outline = member->GetOutlinePoints();
                 canvas.AddFilledPolygon(outline, chosen ? kSelectedColour : kOtherFillColour);
                 canvas.AddPolyline(outline, true, chosen ? kSelectedColour : kPlainColour);
-                DrawAround(*member, drawn);
+                DrawAround(*member, outline, drawn);
             }
         }
     }

@@ -43,8 +43,9 @@ protected:
     void CommitGroups();
     KtDrawLib& Canvas();
 
-    /// What stands round one member of the plan; `drawn` holds what was drawn already, each once.
-    virtual void DrawAround(const QoObject& member, MembersInPlan& drawn) = 0;
+    /// What stands round one member of the plan, whose outline is given; `drawn` holds what was drawn
+    /// already, each once.
+    virtual void DrawAround(const QoObject& member, PointSpan outline, MembersInPlan& drawn) = 0;
     /// Over a selected group, in text of `textHeight` drawing units.
     virtual void DrawSelected(const MemberGroup& /*group*/, double /*textHeight*/) {}
     /// The plan's margin beyond its members, in text heights.

@@ -55,10 +55,9 @@ double CRbGirderMakeDlg::GetMarginFactor() const
     return kMarginFactor;
 }
 
-void CRbGirderMakeDlg::DrawAround(const QoObject& member, MembersInPlan& drawn)
+void CRbGirderMakeDlg::DrawAround(const QoObject& member, PointSpan outline, MembersInPlan& drawn)
 {
     KtDrawLib& canvas = Canvas();
-    const PointList outline = member.GetOutlinePoints();
     const auto once = [&](const QoObject* other) { return drawn.insert(other).second; };
     for (const QoObject* other : floorMembers_) {
         if (!other->OverlapsPolygon(outline, kOverlapTolerance))

@@ -22,7 +22,7 @@ public:
 
 protected:
     /// The columns and walls under the girder, and the girders that cross it.
-    void DrawAround(const QoObject& member, MembersInPlan& drawn) override;
+    void DrawAround(const QoObject& member, PointSpan outline, MembersInPlan& drawn) override;
     /// "L" and "R" beyond the group's ends.
     void DrawSelected(const MemberGroup& group, double height) override;
     double GetMarginFactor() const override;

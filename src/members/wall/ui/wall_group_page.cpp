@@ -36,10 +36,9 @@ CRbWallMakeDlg::CRbWallMakeDlg(MemberGroupLists& groups, MemberSpan columns, Mem
     Start();
 }
 
-void CRbWallMakeDlg::DrawAround(const QoObject& member, MembersInPlan& drawn)
+void CRbWallMakeDlg::DrawAround(const QoObject& member, PointSpan outline, MembersInPlan& drawn)
 {
     KtDrawLib& canvas = Canvas();
-    const PointList outline = member.GetOutlinePoints();
     const Extents box = member.GetExtents();
     for (const int i : columnBoxes_.FindOverlapping(box, kOverlapTolerance)) {
         const QoObject* column = columns_[i];

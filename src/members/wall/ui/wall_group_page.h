@@ -17,7 +17,7 @@ public:
     bool Apply() override;
 
 protected:
-    void DrawAround(const QoObject& member, MembersInPlan& drawn) override;
+    void DrawAround(const QoObject& member, PointSpan outline, MembersInPlan& drawn) override;
 
 private:
     MemberList columns_;
