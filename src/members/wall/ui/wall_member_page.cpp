@@ -641,9 +641,11 @@ void CRbWallSub0Dlg::Shown(int)
 bool CRbWallSub0Dlg::Apply()
 {
     if (IsReadOnly()) {
-        // The manager's rebar command and the rebar pages beside this one need no warning.
+        // The member only shows here; refusing would keep the rebar pages beside it from applying.
         const ObjectManagerEditState& state = GetEditState();
-        if (!state.editedRbObjects && !state.selectedMembers)
+        if (state.editedRbObjects)
+            return true;
+        if (!state.selectedMembers)
             ShowWarning(this, std::nullopt, GetMessageText(Message::CannotChangeWithRebar));
         return false;
     }

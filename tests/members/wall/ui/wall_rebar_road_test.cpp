@@ -6,6 +6,8 @@
 #include "members/wall/ui/count_bar_commands.h"
 #include "members/wall/ui/wall_editor.h"
 #include "members/wall/ui/wall_member_page.h"
+#include "members/wall/ui/wall_property_page.h"
+#include "widgets/grid/grid.h"
 #include "members/wall/wall_fixture.h"
 #include "model/object_edit_state.h"
 #include "records/ent_list.h"
@@ -213,6 +215,39 @@ TEST_F(WallRebarRoad, ThroughTheManagerAnUnreadableBarChangesNoGroupAndAReadBarR
     EXPECT_EQ(held.ownCountBarGroups.GetCount(), 1) << "the wall's rebar object was refreshed";
     EXPECT_TRUE(manager.Session().IsModified());
     EXPECT_EQ(cad.Db().Entities().size(), entities) << "Escape erased the marks of the picked groups";
+}
+
+TEST_F(WallRebarRoad, TheMemberSheetOfAReinforcedWallShowsTheMemberAndAppliesItsRebarPagesOnOk)
+{
+    QoWall& wall = site.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
+    site.AddRebar(wall);
+    CObjectManagerDlg manager(site.site.GetBuilding(), WallSite::kFloor, MemberKind::Wall);
+    Show(manager);
+    auto* members = Find<KtGridCtrl>(manager, "members");
+    ClickGridCell(*members, members->GetFixedRowCount(), 1);
+    QStringList keys;
+    {
+        ScriptedPrompts prompts;
+        const ModalScript script({[&](QWidget& window) {
+            auto& sheet = dynamic_cast<COptionMainDlg&>(window);
+            for (const OptionPageEntry& entry : sheet.Pages())
+                keys << entry.key + u' ' + entry.caption;
+            ShowSheetPage(sheet, u"11"_s);
+            EXPECT_EQ(TextOf(sheet, "extensions"), u"NONE"_s);
+            EXPECT_FALSE(Find<QWidget>(sheet, "mark")->isEnabled());
+            CheckLooks(sheet, u"wall_member_sheet"_s);
+            ShowSheetPage(sheet, u"21"_s);
+            auto* section = sheet.findChild<CRbWallSub1Dlg*>();
+            ASSERT_TRUE(section);
+            section->EditProperty(3, u"3200"_s);
+            Click(sheet, "ok");
+        }});
+        Click(manager, "edit");
+        EXPECT_TRUE(prompts.Texts().isEmpty()) << prompts.Texts().join(u" | "_s).toStdString();
+    }
+    EXPECT_EQ(keys, (QStringList{u"1 구조물"_s, u"11 부재속성"_s, u"2 철근배근"_s, u"21 단면설계"_s, u"22 상세설계"_s}));
+    const auto& held = dynamic_cast<const RbWall&>(*manager.Session().GetRbObjects()[0]);
+    EXPECT_EQ(held.storeyHeight, 3200) << "OK applied the section page past the read-only member page";
 }
 
 /// Clicks the menu item whose text begins so.
