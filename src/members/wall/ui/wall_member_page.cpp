@@ -42,6 +42,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPushButton>
 
 #include <cmath>
@@ -318,12 +319,10 @@ void CRbWallSub0Dlg::SetUpControls()
         updateCrossings_->setEnabled(false);
     }
     if (IsReadOnly()) {
-        const bool crossings = showCrossings_->isEnabled();
         for (QWidget* control : std::initializer_list<QWidget*>{mark_, fck_, height_, extensionMenu_,
                                                                 updateCrossings_, chooseOuterFaces_})
             control->setEnabled(false);
-        showCrossings_->setEnabled(crossings);
-        showOuterFaces_->setEnabled(true);
+        EnableDrawingChecks();
         emit ExitOnlyRequested();
     }
 }
@@ -636,6 +635,16 @@ void CRbWallSub0Dlg::Shown(int)
 {
     ShowScanOptions();
     emit ButtonsRequested(true, GetEditState().mode == EditContext::Creating);
+    // A sheet whose rebar pages alone edit locks this page once it is shown; the checks in the drawing
+    // change nothing and stay offered.
+    if (IsReadOnly())
+        QMetaObject::invokeMethod(this, [this] { EnableDrawingChecks(); }, Qt::QueuedConnection);
+}
+
+void CRbWallSub0Dlg::EnableDrawingChecks()
+{
+    showOuterFaces_->setEnabled(true);
+    showCrossings_->setEnabled(CountEdited() > 1);
 }
 
 bool CRbWallSub0Dlg::Apply()

@@ -62,6 +62,9 @@ private:
     void RunColorMenu();
     void ShowScanOptionsPage();
     void ShowEndExtensionMenu();
+    /// The checks that only look, offered also while the page is read-only: the outer faces, and the
+    /// crossings of several walls.
+    void EnableDrawingChecks();
 
     /// Whether a command that works in the drawing may run now.
     bool CanUseDrawing(bool needsManager) const;

@@ -18,6 +18,7 @@
 #include "widgets/controls/color_button.h"
 #include "widgets/dialogs/option_sheet.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -233,8 +234,11 @@ TEST_F(WallRebarRoad, TheMemberSheetOfAReinforcedWallShowsTheMemberAndAppliesIts
             for (const OptionPageEntry& entry : sheet.Pages())
                 keys << entry.key + u' ' + entry.caption;
             ShowSheetPage(sheet, u"11"_s);
+            QApplication::processEvents();
             EXPECT_EQ(TextOf(sheet, "extensions"), u"NONE"_s);
             EXPECT_FALSE(Find<QWidget>(sheet, "mark")->isEnabled());
+            EXPECT_TRUE(Find<QWidget>(sheet, "showOuterFaces")->isEnabled()) << "looking changes nothing";
+            EXPECT_FALSE(Find<QWidget>(sheet, "showCrossings")->isEnabled()) << "one wall crosses none";
             CheckLooks(sheet, u"wall_member_sheet"_s);
             ShowSheetPage(sheet, u"21"_s);
             auto* section = sheet.findChild<CRbWallSub1Dlg*>();
