@@ -1,4 +1,13 @@
 #include "base/floor_code.h"
+#include "cadlink/pick_requests.h"
+#include "dialogs/member-settings/lists/wall/basement_wall_dialog.h"
+#include "dialogs/member-settings/lists/wall/wall_rebar_dialog.h"
+#include "members/wall/ui/wall_cover_dialog.h"
+#include "members/wall/ui/wall_rebar_info.h"
+#include "model/building_object.h"
+#include "records/typed_buffer.h"
+#include "records/typed_reader.h"
+#include "support/cad/test_cad.h"
 #include "base/messages.h"
 #include "members/wall/ui/wall_detail_page.h"
 #include "members/wall/ui/wall_direction_dialog.h"
@@ -20,10 +29,13 @@
 #include "widgets/grid/property_grid.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -396,6 +408,177 @@ TEST_F(WallSheetPages, TheSheetReopensOnTheRebarPageAndPageTypeShownLast)
     page.resize(760, 560);
     EXPECT_EQ(page.Preview()->canvas.figures.texts.front().text, u"MULTI-EDIT"_s);
     RememberWallRebarPage(merged);
+}
+
+ModalScript::Step ChooseMenuItem(const QString& text, QStringList* offered = nullptr)
+{
+    return [text, offered](QWidget& window) {
+        auto& menu = static_cast<QMenu&>(window);
+        QAction* chosen = nullptr;
+        for (QAction* action : menu.actions()) {
+            if (offered)
+                *offered << action->text();
+            if (action->text() == text)
+                chosen = action;
+        }
+        if (!chosen) {
+            menu.close();
+            return;
+        }
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(chosen).center());
+    };
+}
+
+struct BasementWallInfo : WallSheetPages {
+    MbWallType* type = nullptr;
+    QWidget sheet;
+
+    BasementWallInfo()
+    {
+        MemberSchedules& schedules = GetSchedules(site.site.site.GetBuilding().settings);
+        type = &schedules.outerWalls.AddCopy(*schedules.walls.FindMark(u"W1"_s));
+        sheet.setGeometry(100, 120, 500, 400);
+        sheet.show();
+    }
+};
+
+TEST_F(BasementWallInfo, TheAddedBarsOpenBesideTheSheetAndAChangeSavesTheBuilding)
+{
+    BuildingObject& building = site.site.site.GetBuilding();
+    QFile::remove(building.GetDbfPath());
+    QStringList offered;
+    QPoint opened;
+    {
+        const ModalScript script({ChooseMenuItem(u"보강근 상세정보"_s, &offered), [&](QWidget& window) {
+                                      auto& dialog = dynamic_cast<CSetMbZWallDlg&>(window);
+                                      opened = dialog.position;
+                                      Click(dialog, "elevationRadio");
+                                      Click(dialog, "ok");
+                                  }});
+        ShowWallRebarInfo(&sheet, wall);
+    }
+    EXPECT_EQ(offered, (QStringList{u"=== 벽체 배근정보 ===="_s, u"배근정보"_s, u"보강근 상세정보"_s}));
+    EXPECT_EQ(opened.x(), sheet.frameGeometry().left() + kAddedBarDialogIndent);
+    EXPECT_TRUE(QFile::exists(building.GetDbfPath())) << "the building was saved";
+
+    // Closing without a change writes nothing.
+    QFile::remove(building.GetDbfPath());
+    {
+        const ModalScript script({ChooseMenuItem(u"보강근 상세정보"_s),
+                                  [](QWidget& window) { static_cast<QDialog&>(window).reject(); }});
+        ShowWallRebarInfo(&sheet, wall);
+    }
+    EXPECT_FALSE(QFile::exists(building.GetDbfPath()));
+}
+
+TEST_F(BasementWallInfo, ATypeNamingAMissingFloorOpensNothing)
+{
+    type->rebars[0].SetFloorRange(7, 7);
+    // A dialog that opened would find no step left and fail the test.
+    const ModalScript script({ChooseMenuItem(u"보강근 상세정보"_s)});
+    ShowWallRebarInfo(&sheet, wall);
+}
+
+TEST_F(WallSheetPages, AnOrdinaryWallShowsItsScheduleEntryWithoutTakingAnythingBack)
+{
+    bool viewOnly = false;
+    QString mark;
+    {
+        const ModalScript script({[&](QWidget& window) {
+            auto& dialog = dynamic_cast<WallRebarDialog&>(window);
+            viewOnly = dialog.viewOnly;
+            mark = dialog.GetMark();
+            dialog.reject();
+        }});
+        ShowWallRebarInfo(nullptr, wall);
+    }
+    EXPECT_TRUE(viewOnly);
+    EXPECT_EQ(mark, u"W1"_s);
+}
+
+TEST_F(WallSheetPages, TheCoverDialogKeepsWhatDiffersAndRefusesACoverOfZero)
+{
+    RbWall buffer = wall;
+    wall.CopyToEditBuffer(buffer, true);
+    buffer.faceCover0 = kMixedValue;
+    CRbWallSubHCoverDlg dialog;
+    dialog.wall = &buffer;
+    Show(dialog);
+    CheckLooks(dialog, u"wall_cover_dialog"_s);
+    EXPECT_TRUE(TextOf(dialog, "outerCover").isEmpty());
+    EXPECT_EQ(TextOf(dialog, "innerCover"), u"35"_s);
+    Type(dialog, "innerCover", u"0"_s);
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible()) << "a cover of 0 keeps the dialog open";
+    EXPECT_EQ(buffer.faceCover1, 35);
+    Type(dialog, "innerCover", u"45"_s);
+    dialog.accept();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(buffer.faceCover1, 45);
+    EXPECT_EQ(buffer.faceCover0, kMixedValue) << "left empty, it stays as the walls have it";
+}
+
+UcTypedBuffer StoredForm(const RbWall& wall)
+{
+    UcTypedBuffer out;
+    wall.Write(out, true);
+    return out;
+}
+
+/// As the floor reads it: the stored form, then the members linked again.
+std::unique_ptr<RbWall> ReadBack(const UcTypedBuffer& stored, QoWall& member)
+{
+    auto read = std::make_unique<RbWall>();
+    TypedReader in(stored);
+    read->Read(in);
+    EXPECT_TRUE(in.IsOk());
+    read->SetMembers(&member);
+    return read;
+}
+
+TEST_F(WallSheetPages, AWallEditedOnThePagesReadsBackAsItWasWritten)
+{
+    CRbWallSub1Dlg page(&wall);
+    page.EditProperty(16, u"1=Yes"_s);
+    page.EditProperty(8, u"2=Bent"_s);
+    const UcTypedBuffer written = StoredForm(wall);
+    const std::unique_ptr<RbWall> reread = ReadBack(written, site.member);
+    const UcTypedBuffer again = StoredForm(*reread);
+    EXPECT_EQ(again.GetItemCount(), written.GetItemCount());
+    // A zone that face 0 takes from face 1 is read back beside its twin: the zones come back in that
+    // order, and from then on each save is the one before.
+    EXPECT_TRUE(StoredForm(*ReadBack(again, site.member)).Equals(again));
+    const auto byFace = [](const RbWall& w, int face) {
+        std::vector<std::pair<int, int>> ranges;
+        for (const WallBarZone& zone : w.vertZones)
+            if (zone.face == face)
+                ranges.emplace_back(zone.start, zone.shape);
+        std::ranges::sort(ranges);
+        return ranges;
+    };
+    for (const int face : {1, 0})
+        EXPECT_EQ(byFace(*reread, face), byFace(wall, face)) << face;
+    reread->Refresh();
+    for (const int property : {16, 17, 8, 10, 12, 19, 21})
+        EXPECT_EQ(reread->GetPropertyText(property), wall.GetPropertyText(property)) << property;
+}
+
+TEST_F(WallSheetPages, TheEndMarksStandAtTheRunsEndsInTheHostUntilTheSheetCloses)
+{
+    TestCad cad;
+    CRbWallSub2Dlg page(&wall);
+    const auto circles = [&] {
+        return cad.FromCommand([&] {
+            const std::optional<UcEntList> all = GetEntDataOfKinds(cad.link, {EntKind::Circle});
+            return all ? all->GetCount() : 0;
+        });
+    };
+    cad.InCommand([&] { page.DrawEndMarkers(); });
+    EXPECT_EQ(circles(), 2);
+    EXPECT_GE(page.MarkerHandles().GetCount(), 4) << "two circles and their letters";
+    cad.InCommand([&] { page.Release(); });
+    EXPECT_EQ(circles(), 0);
+    EXPECT_TRUE(page.MarkerHandles().IsEmpty());
 }
 
 TEST(WallLengthDialog, ShownLengthsAreNotReadBackAndAnEmptyEditReadsZero)
