@@ -157,6 +157,15 @@ UcPoint EditorBase()
     return theCore ? theCore->GetEditorBasePoint() : UcPoint{};
 }
 
+/// The drawing commands change the manager's members themselves, which its OK then saves with the floor.
+void MarkManagerMembersChanged()
+{
+    if (CObjectManagerDlg* manager = CObjectManagerDlg::GetOpen()) {
+        manager->Session().MarkModified();
+        manager->RefreshLists();
+    }
+}
+
 /// Draws on the temporary layer and erases all of it again when it goes.
 class TemporaryDrawing {
 public:
@@ -472,6 +481,7 @@ void CRbWallSub0Dlg::ResetEndExtensions()
         wall->SetEndExtension(kBothFaces, WallEnd::Both, 0);
     if (CountEdited() == 1)
         wall_.SetEndExtension(kBothFaces, WallEnd::Both, 0);
+    MarkManagerMembersChanged();
     ShowValues();
     SetModified();
 }
@@ -509,12 +519,8 @@ void CRbWallSub0Dlg::UpdateCrossings()
     QoWallPtrArray joined;
     {
         const StepAside aside(this);
-        if (JoinWallCorners(walls, &joined)) {
-            if (CObjectManagerDlg* manager = CObjectManagerDlg::GetOpen()) {
-                manager->Session().MarkModified();
-                manager->RefreshLists();
-            }
-        }
+        if (JoinWallCorners(walls, &joined))
+            MarkManagerMembersChanged();
     }
     CheckInDrawing(true);
 }
@@ -539,6 +545,7 @@ void CRbWallSub0Dlg::ChooseOuterFaces()
             break;
         if (!MakePickedFaceOuter(walls, *reply.point - EditorBase(), GetPickSize(link)))
             continue;
+        MarkManagerMembersChanged();
         if (CountEdited() == 1 && !walls.IsEmpty()) {
             ApplyValues();
             wall_.faces = walls[0]->faces;
@@ -577,8 +584,10 @@ void CRbWallSub0Dlg::AddEndExtension()
             const UcCurve& face = onFirst ? wall_.faces.first : wall_.faces.second;
             const bool nearStart = GetDistance(face.start, at) <= GetDistance(face.end, at);
             wall_.SetEndExtension(onFirst ? 1 : 0, nearStart ? WallEnd::Start : WallEnd::End, *length);
-            if (const QoWallPtrArray walls = GetEditedWalls(); !walls.IsEmpty() && walls[0] != &wall_)
+            if (const QoWallPtrArray walls = GetEditedWalls(); !walls.IsEmpty() && walls[0] != &wall_) {
                 walls[0]->CopyEndExtensions(wall_);
+                MarkManagerMembersChanged();
+            }
             ApplyValues();
             ShowValues();
             SetModified();
@@ -619,8 +628,10 @@ void CRbWallSub0Dlg::DeleteEndExtension()
         drawing.Draw(outline);
         if (AskYesNo(link, GetMessageText(Message::DeleteSelectedItems))) {
             wall_.SetEndExtension(hit->face, hit->end, 0);
-            if (const QoWallPtrArray walls = GetEditedWalls(); !walls.IsEmpty() && walls[0] != &wall_)
+            if (const QoWallPtrArray walls = GetEditedWalls(); !walls.IsEmpty() && walls[0] != &wall_) {
                 walls[0]->CopyEndExtensions(wall_);
+                MarkManagerMembersChanged();
+            }
             ApplyValues();
             ShowValues();
             SetModified();

@@ -335,8 +335,10 @@ TEST_F(WallMemberChecks, ThePickedFaceBecomesTheOuterFaceAndTheChecksLeaveNothin
     Click(*page, "showOuterFaces");
     EXPECT_EQ(CountTemporary(), 0);
     // A pick on face 1, the inner one, turns the wall round; Enter ends the choice.
+    EXPECT_FALSE(manager.Session().IsModified());
     cad.user.Click({2000, 0}).Enter();
     Click(*page, "chooseOuterFaces");
+    EXPECT_TRUE(manager.Session().IsModified()) << "the manager saves the turned wall with the floor";
     EXPECT_NEAR(wall.faces.second.start.y, 0, 1e-6) << "the picked face is face 0 now";
     EXPECT_NEAR(wall.faces.first.start.y, 200, 1e-6);
     EXPECT_EQ(CountTemporary(), 0);
