@@ -20,6 +20,7 @@
 #include "tags/tag_xdata.h"
 #include "tags/ui/tag_group_commands.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -494,6 +495,62 @@ TEST_F(WallVBarDialogTest, AWallAndItsBoxReadBackWithTheirRecordsAfterTheDrawing
     EXPECT_EQ(readWall(), before);
     EXPECT_EQ(DotsAt(35), dots);
     EXPECT_EQ(GroupTags(TagGroup::WallCrossing).GetCount(), 1);
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(WallVBarDialogTest, TheSelectionBySizeOpensTheWallsThatHoldTheDiameterTyped)
+{
+    Dialog dialog = OpenWall();
+    PressOk(dialog);
+    const auto select = [&](const QString& diameter) {
+        cad.user.Type(diameter).Click({-5000, -5000}).Click({8000, 8000}).Enter();
+        return cad.FromCommand([&] { return SelectWallGroupsBySizeCommand(cad.link, nullptr); });
+    };
+    EXPECT_FALSE(select(u"13"_s));
+    ASSERT_TRUE(select(u"16"_s));
+    CShopWallVBarDlg* opened = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* shown = qobject_cast<CShopWallVBarDlg*>(window))
+            opened = shown;
+    }
+    ASSERT_NE(opened, nullptr);
+    dialog.reset(opened);
+    EXPECT_EQ(dialog->GetEditMode(), 1);
+    cad.InCommand([&] {
+        Click(*dialog, "cancel");
+        dialog.reset();
+    });
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(WallVBarDialogTest, TheShapeButtonOpensThePickerAndACancelKeepsTheShape)
+{
+    Dialog dialog = OpenWall();
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    const int type = dialog->Wall().shape.type;
+    {
+        ModalScript script({[](QWidget& picker) {
+            CheckLooks(picker, u"wall_vbar_shape_picker"_s);
+            qobject_cast<QDialog*>(&picker)->reject();
+        }});
+        cad.InCommand([&] { Click(*dialog, "shapeButton"); });
+    }
+    EXPECT_EQ(dialog->Wall().shape.type, type);
+    cad.InCommand([&] {
+        Click(*dialog, "cancel");
+        dialog.reset();
+    });
 }
 
 } // namespace
