@@ -16,6 +16,7 @@
 #include "support/widgets/driver.h"
 #include "widgets/canvas/preview.h"
 #include "widgets/dialogs/input_box.h"
+#include "widgets/dialogs/option_sheet.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -245,6 +246,34 @@ TEST_F(WallRebarPages, TheScanOptionsStoreTenthsCutDownAndAnUnchangedApplyWrites
         EXPECT_EQ(TextOf(page, "angleTolerance"), c.shown);
     }
     EXPECT_TRUE(QFileInfo::exists(file)) << "a change is saved";
+    UnregisterMemberKindEditor(MemberKind::Wall);
+}
+
+TEST_F(WallRebarPages, TheScanMemberPageEditsTheKeywordsOfTheScanOptionsAndLeadsToThem)
+{
+    RegisterWallEditor();
+    QoWall pattern;
+    pattern.SetFloor(WallSite::kFloor);
+    COptionMainDlg sheet(u"자동스캔"_s);
+    auto* options = new CRbScanOptDlg(site.site.GetBuilding(), MemberKind::Wall);
+    auto* member = new CRbWallSub0Dlg(pattern, WallPageMode::Scan, options);
+    sheet.AddPage(u"1"_s, u"구조물"_s);
+    sheet.AddPage(u"11"_s, u"벽체"_s, member);
+    sheet.AddPage(u"12"_s, u"스캔옵션"_s, options);
+    Show(sheet);
+    {
+        const ModalScript script({[](QWidget& box) {
+            EXPECT_EQ(TextOf(box, "value"), u"W"_s);
+            Type(box, "value", u" W,SW "_s);
+            static_cast<QDialog&>(box).accept();
+        }});
+        Click(*member, "setKeywords");
+    }
+    EXPECT_EQ(options->Options().keywords, u"W,SW"_s);
+    EXPECT_EQ(TextOf(*member, "keywords"), u" W,SW"_s);
+    Click(*member, "moreOptions");
+    EXPECT_EQ(sheet.CurrentPage(), options);
+    EXPECT_EQ(TextOf(*options, "keywords"), u"W,SW"_s);
     UnregisterMemberKindEditor(MemberKind::Wall);
 }
 
