@@ -9,6 +9,7 @@
 #include "members/wall/ui/wall_property_page.h"
 #include "widgets/grid/grid.h"
 #include "members/wall/wall_fixture.h"
+#include "model/missing_type_notice.h"
 #include "model/object_edit_state.h"
 #include "records/ent_list.h"
 #include "support/cad/test_cad.h"
@@ -147,6 +148,22 @@ TEST_F(WallRebarRoad, TheRebarSheetMakesOneWallRebarObjectWithTheFloorsHeightsAn
     EXPECT_EQ(made->vertZones[0].count, -21);
     ASSERT_FALSE(made->horzZones.IsEmpty());
     EXPECT_EQ(made->horzZones[0].count, -12);
+}
+
+TEST_F(WallRebarRoad, AChainThatCannotBeReinforcedLeavesEveryWallWithoutRebarAndNamesItsMark)
+{
+    site.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
+    site.AddWall(u"W9"_s, WallSite::Strip({0, 3000, 0}, {4000, 3000, 0}, 200));
+    CObjectManagerDlg manager(site.site.GetBuilding(), WallSite::kFloor, MemberKind::Wall);
+    Show(manager);
+    ScriptedPrompts prompts;
+    {
+        const ModalScript script({[](QWidget& sheet) { Click(sheet, "ok"); }});
+        Click(manager, "rebar");
+    }
+    EXPECT_EQ(manager.Session().GetRbObjectCount(), 0) << "all or nothing";
+    ASSERT_EQ(prompts.Texts().size(), 1);
+    EXPECT_EQ(prompts.Texts()[0], FormatMissingTypeNotice(WallSite::kFloor, u"W9"_s));
 }
 
 TEST_F(WallRebarRoad, TheCountBarSizeDialogGivesThePickedGroupTheBarTypedAndEndsOnEscape)
