@@ -330,6 +330,8 @@ void KestraneShell::CreateCommandWindow()
         connect(&workspace_->ModelTree(), &CWsModelTreeCtrl::MemberKindChosen, this,
                 &KestraneShell::OnMemberKindChosen);
         connect(workspace_, &WorkspaceWindow::Closed, this, &KestraneShell::Finished);
+        connect(workspace_, &WorkspaceWindow::BuildingCommandChosen, this,
+                [this] { OpenBuildingManager(workspace_); });
         workspace_->show();
     }
     core_.workspace.refreshBuildingSelectors = [this] {

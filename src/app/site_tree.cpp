@@ -4,6 +4,16 @@
 #include "model/building_object.h"
 #include "model/project_object.h"
 #include "server/site_server_data.h"
+#include "app/sub_folder_dialog.h"
+#include "base/program_caption.h"
+#include "platform/shell.h"
+#include "widgets/dialogs/input_box.h"
+#include "widgets/windows/message_boxes.h"
+#include "widgets/windows/popup_menu.h"
+#include "widgets/windows/window_tools.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 
 
 using namespace Qt::StringLiterals;
@@ -13,6 +23,9 @@ namespace kestrane {
 namespace {
 
 constexpr int kNumberRole = Qt::UserRole;
+constexpr int kMenuSettleMs = 100;
+/// The rename box opens a little right of the item's label, at its top.
+constexpr int kRenameBoxOffset = 5;
 
 int CharNumber(QChar c, int extra)
 {
@@ -209,7 +222,11 @@ bool CSiteTreeCtrl::FillBranch(QTreeWidgetItem* item)
         if (const BuildingObject* building = FindBuildingOfItem(item))
             FillFloors(item, *building);
     } else if (key.code.size() < kBuildingCodeLength) {
-        FillLevel(item, *site, key.code);
+        // On the server the site's classification rows are its folders, buildings or not.
+        if (IsOnServer())
+            FillLevelFromRows(item, *GetSite(), key.code);
+        else
+            FillLevel(item, *site, key.code);
     }
     ready_ = wasReady;
     return true;
@@ -269,6 +286,246 @@ QString CSiteTreeCtrl::CheckNewName(const QTreeWidgetItem* item, const QString& 
             return GetMessageText(Message::DuplicateItem);
     }
     return {};
+}
+
+bool CSiteTreeCtrl::IsOnServer() const
+{
+    return !siteData_.IsLocalMode() && siteData_.IsServerMode();
+}
+
+void CSiteTreeCtrl::FillLevelFromRows(QTreeWidgetItem* item, SiteRow& site, const QString& code)
+{
+    for (const FloorProgressRow* row : site.GetClassFloors(code)) {
+        const QString name = site.GetRowName(*row);
+        const int number = LastLevelNumber({row->classText});
+        if (name.isEmpty() || number <= 0)
+            continue;
+        const bool hasChildren = row->classText.size() < kBuildingCodeLength
+                                     ? !site.GetClassFloors(row->classText).empty() ||
+                                           row->classText.size() + 1 < kBuildingCodeLength
+                                     : FindBuildingByCode(row->classText) != nullptr;
+        AddItem(item, name, number, hasChildren);
+        siteData_.GetItemFolderPath(site, row->classText, true);
+    }
+}
+
+BuildingObject* CSiteTreeCtrl::FindBuildingByCode(const QString& code) const
+{
+    const SiteRow* site = GetSite();
+    for (int i = 0; site && i < project_.GetBuildingCount(); ++i) {
+        BuildingObject* building = project_.GetBuilding(i);
+        if (GetBuildingKey(*site, *building) == code)
+            return building;
+    }
+    return nullptr;
+}
+
+void CSiteTreeCtrl::Refill(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    const bool wasReady = std::exchange(ready_, false);
+    qDeleteAll(item->takeChildren());
+    FillBranch(item);
+    item->setExpanded(true);
+    ready_ = wasReady;
+}
+
+std::vector<SiteTreeMenuEntry> CSiteTreeCtrl::GetMenu(QTreeWidgetItem* item)
+{
+    SiteRow* site = GetSite();
+    if (!item || !site || siteData_.IsLocalMode() || siteData_.IsTemporaryServer() ||
+        (boundSite_ && mode_ == Mode::Model))
+        return {};
+    const QString code = GetItemClassKey(item).code;
+    const qsizetype length = code.size();
+    if (mode_ == Mode::ProjectManager && length == kFloorCodeLength)
+        return {};
+    const QString mask = site->GetClassDepthMask();
+    const int kind = site->ClassifyCode(code);
+    const qint64 drawings = siteData_.CountClassDrawings(*site, code).value_or(0);
+    const bool hasChildren = !site->GetClassFloors(code).empty();
+    const bool bareRoot = site->IsSiteRootWithoutRows(code);
+    const FloorProgressRow* row = FindFloorProgressRow(site->floorRows, code, 0);
+    const bool flaggedBuilding = length == kBuildingCodeLength && row && row->buildingFlag != 0;
+    const bool flaggedBelow = length != kBuildingCodeLength && site->HasFlaggedBuildingBelow(code);
+    const bool siteItem = code == mask;
+    const bool changeable = !siteItem && drawings == 0 && kind != 1;
+    const bool floorItem = length == kFloorCodeLength;
+
+    std::vector<SiteTreeMenuEntry> menu = {
+        {SiteTreeCommand::SubFolders, u"하위폴더 구성 ..."_s},
+        {SiteTreeCommand::OpenLocalFolder, u"로컬폴더 열기 ..."_s},
+    };
+    if (floorItem)
+        menu.push_back({SiteTreeCommand::MakeUnitDrawings, u"단위작업 DWG 일괄생성"_s});
+    menu.push_back({SiteTreeCommand::DeleteFolder, u"선택폴더 삭제"_s});
+    menu.push_back({SiteTreeCommand::RenameFolder, u"선택폴더 이름변경"_s});
+    menu.push_back({SiteTreeCommand::AddBuilding, u"Add Building ..."_s});
+    menu.push_back({SiteTreeCommand::EditBuilding, u"Edit Building ..."_s});
+    if (!floorItem && siteItem && mode_ != Mode::ProjectManager)
+        menu.push_back({SiteTreeCommand::ProjectProperty, u"Project property ..."_s});
+
+    const auto grey = [&menu](SiteTreeCommand command) {
+        for (SiteTreeMenuEntry& entry : menu) {
+            if (entry.command == command)
+                entry.enabled = false;
+        }
+    };
+    if (length == 1 || !changeable || flaggedBelow)
+        grey(SiteTreeCommand::RenameFolder);
+    if (length == 1 || !changeable)
+        grey(SiteTreeCommand::DeleteFolder);
+    if (floorItem && kind == 0) {
+        grey(SiteTreeCommand::RenameFolder);
+    } else {
+        grey(SiteTreeCommand::MakeUnitDrawings);
+        if (length >= kFloorCodeLength)
+            grey(SiteTreeCommand::RenameFolder);
+    }
+    if (kind == 2 || (kind == 0 && !hasChildren && drawings != 0) || (flaggedBuilding && length > 4) ||
+        length >= kFloorCodeLength || mode_ == Mode::ProjectManager)
+        grey(SiteTreeCommand::SubFolders);
+    if (kind != 0) {
+        grey(SiteTreeCommand::AddBuilding);
+        grey(SiteTreeCommand::EditBuilding);
+    } else {
+        if (length == kBuildingCodeLength && !bareRoot)
+            grey(SiteTreeCommand::AddBuilding);
+        if (!flaggedBuilding)
+            grey(SiteTreeCommand::EditBuilding);
+    }
+    return menu;
+}
+
+void CSiteTreeCtrl::contextMenuEvent(QContextMenuEvent* event)
+{
+    QTreeWidgetItem* item = itemAt(event->pos());
+    const std::vector<SiteTreeMenuEntry> menu = GetMenu(item);
+    if (menu.empty())
+        return;
+    QStringList texts;
+    QList<int> ids;
+    for (const SiteTreeMenuEntry& entry : menu) {
+        texts << entry.text;
+        ids << (entry.enabled ? 1 : -1) * static_cast<int>(entry.command);
+    }
+    const int chosen = ShowPopupMenu(this, texts, ids, event->globalPos());
+    if (chosen > 0)
+        RunMenuCommand(static_cast<SiteTreeCommand>(chosen), item);
+}
+
+void CSiteTreeCtrl::keyPressEvent(QKeyEvent* event)
+{
+    QTreeWidgetItem* item = TreeGetSelectedItem(*this);
+    const bool rename = event->key() == Qt::Key_F2;
+    const bool remove = event->key() == Qt::Key_Delete;
+    if ((rename || remove) && item && IsOnServer()) {
+        for (const SiteTreeMenuEntry& entry : GetMenu(item)) {
+            const bool wanted = entry.command == (rename ? SiteTreeCommand::RenameFolder : SiteTreeCommand::DeleteFolder);
+            if (wanted && entry.enabled)
+                RunMenuCommand(entry.command, item);
+        }
+        return;
+    }
+    KtTreeCtrlExt::keyPressEvent(event);
+}
+
+void CSiteTreeCtrl::RunMenuCommand(SiteTreeCommand command, QTreeWidgetItem* item)
+{
+    SiteRow* site = GetSite();
+    if (!item || !site)
+        return;
+    TreeSelectItem(*this, item);
+    const QString code = GetItemClassKey(item).code;
+    switch (command) {
+    case SiteTreeCommand::SubFolders: {
+        CSetSubFolderDlg dialog(siteData_, *site, code, this);
+        dialog.SetFolderHooks(hooks_.deleteBuilding, hooks_.foldersRenamed);
+        dialog.exec();
+        Refill(item);
+        return;
+    }
+    case SiteTreeCommand::OpenLocalFolder:
+        OpenWithShell(siteData_.GetItemFolderPath(*site, code, true));
+        return;
+    case SiteTreeCommand::DeleteFolder:
+        if (mode_ == Mode::ProjectManager && boundSite_)
+            emit ParentCommand(command);
+        else
+            DeleteItemFolder(item);
+        return;
+    case SiteTreeCommand::RenameFolder:
+        RenameItemFolder(item);
+        return;
+    case SiteTreeCommand::AddBuilding:
+    case SiteTreeCommand::EditBuilding:
+    case SiteTreeCommand::ProjectProperty:
+        if (mode_ == Mode::ProjectManager && boundSite_)
+            emit ParentCommand(command);
+        else if (hooks_.buildingCommand)
+            hooks_.buildingCommand(command, code);
+        return;
+    case SiteTreeCommand::MakeUnitDrawings:
+        return;
+    }
+}
+
+void CSiteTreeCtrl::RenameItemFolder(QTreeWidgetItem* item)
+{
+    SiteRow* site = GetSite();
+    const QString code = GetItemClassKey(item).code;
+    QStringList choices;
+    for (int position = 1; position <= site->GetLevelList(static_cast<int>(code.size()) - 1).size(); ++position) {
+        const QString name = site->GetLevelName(static_cast<int>(code.size()) - 1, position);
+        if (!name.isEmpty())
+            choices << name;
+    }
+    PumpMessages(kMenuSettleMs);
+    for (;;) {
+        CSetDlg box(InputMode::TypeOrChoose, u"폴더명 변경"_s, item->text(0), this);
+        box.choices = choices;
+        const QRect label = visualItemRect(item);
+        box.position = viewport()->mapToGlobal(label.topLeft() + QPoint(kRenameBoxOffset, 0));
+        if (box.exec() != QDialog::Accepted)
+            return;
+        const QString name = box.value.trimmed();
+        if (name.compare(item->text(0), Qt::CaseInsensitive) == 0)
+            return;
+        const QString refused = CheckNewName(item, name);
+        if (!refused.isEmpty()) {
+            ShowMessageBoxAt(this, kProgramCaption, refused, MessageIcon::Warning);
+            continue;
+        }
+        if (const std::optional<Message> why = siteData_.RenameFolder(*site, code, name)) {
+            ShowMessageBoxAt(this, kProgramCaption, GetMessageText(*why), MessageIcon::Warning);
+            if (*why == Message::DuplicateItem)
+                continue;
+            return;
+        }
+        item->setText(0, name);
+        if (hooks_.foldersRenamed)
+            hooks_.foldersRenamed();
+        return;
+    }
+}
+
+void CSiteTreeCtrl::DeleteItemFolder(QTreeWidgetItem* item)
+{
+    SiteRow* site = GetSite();
+    const QString code = GetItemClassKey(item).code;
+    if (!AskYesNo(this, kProgramCaption, GetMessageText(Message::DeleteSelectedItems)))
+        return;
+    std::optional<Message> refused;
+    if (code.size() == kBuildingCodeLength && FindBuildingByCode(code) && hooks_.deleteBuilding)
+        refused = hooks_.deleteBuilding(code);
+    else
+        refused = siteData_.DeleteFolder(*site, code);
+    if (refused) {
+        ShowMessageBoxAt(this, kProgramCaption, GetMessageText(*refused), MessageIcon::Warning);
+        return;
+    }
+    delete item;
 }
 
 } // namespace kestrane

@@ -4,7 +4,11 @@
 /// level's position, or '~' with the number held beside the key.
 #pragma once
 
+#include "base/message_id.h"
 #include "widgets/trees/tree.h"
+
+#include <functional>
+#include <optional>
 
 #include <array>
 
@@ -38,6 +42,32 @@ int LastLevelNumber(const ClassKey& key);
 
 /// The key of a building of the site: nothing when a level of its path is none of the site's names.
 std::optional<QString> GetBuildingKey(const SiteRow& site, const BuildingObject& building);
+
+/// The commands of the tree's pop-up menu on the server, as their numbers are known to the program.
+enum class SiteTreeCommand : int {
+    SubFolders = 32781,
+    OpenLocalFolder = 32825,
+    MakeUnitDrawings = 32812,
+    DeleteFolder = 32780,
+    RenameFolder = 32785,
+    AddBuilding = 32829,
+    EditBuilding = 32815,
+    ProjectProperty = 32830,
+};
+
+struct SiteTreeMenuEntry {
+    SiteTreeCommand command;
+    QString text;
+    bool enabled = true;
+};
+
+/// What the tree asks of the program around its folders: the building of a key deleted with its rows,
+/// the buildings' folders found again after a folder took a new name, a building dialog for a key.
+struct SiteTreeHooks {
+    std::function<std::optional<Message>(const QString& buildingCode)> deleteBuilding;
+    std::function<void()> foldersRenamed;
+    std::function<void(SiteTreeCommand command, const QString& code)> buildingCommand;
+};
 
 class CSiteTreeCtrl : public KtTreeCtrlExt {
     Q_OBJECT
@@ -73,9 +103,20 @@ public:
     /// sibling has it; empty when it can be taken.
     QString CheckNewName(const QTreeWidgetItem* item, const QString& name) const;
 
+    void SetHooks(SiteTreeHooks hooks) { hooks_ = std::move(hooks); }
+    /// The pop-up menu of the item on the server; empty where it has none: in local mode, on the temporary
+    /// server, without a site, in a site-bound model tree, and on a floor in the project manager.
+    std::vector<SiteTreeMenuEntry> GetMenu(QTreeWidgetItem* item);
+    /// Runs a command of the pop-up menu on the item.
+    void RunMenuCommand(SiteTreeCommand command, QTreeWidgetItem* item);
+    /// The item's children filled again.
+    void Refill(QTreeWidgetItem* item);
+
 signals:
     /// The user, not the program, selected another item.
     void ItemChosen(QTreeWidgetItem* item);
+    /// Delete folder, add building or edit building chosen in the project manager's tree.
+    void ParentCommand(SiteTreeCommand command);
 
 protected:
     /// Adds the children of the item; false without a site.
@@ -86,6 +127,8 @@ protected:
     virtual bool ShowsBuilding(const BuildingObject& building) const;
 
     QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, const QString& text, int number, bool hasChildren);
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
     SiteServerData& siteData_;
     ProjectObject& project_;
@@ -94,12 +137,19 @@ protected:
 
 private:
     void FillLevel(QTreeWidgetItem* item, const SiteRow& site, const QString& code);
+    /// The level's folders as the server's classification rows have them.
+    void FillLevelFromRows(QTreeWidgetItem* item, SiteRow& site, const QString& code);
+    bool IsOnServer() const;
+    BuildingObject* FindBuildingByCode(const QString& code) const;
+    void RenameItemFolder(QTreeWidgetItem* item);
+    void DeleteItemFolder(QTreeWidgetItem* item);
     void FillFloors(QTreeWidgetItem* item, const BuildingObject& building);
     void OnExpanded(QTreeWidgetItem* item);
     void OnSelectionChanged();
 
     Mode mode_;
     SiteRow* boundSite_ = nullptr;
+    SiteTreeHooks hooks_;
 };
 
 } // namespace kestrane

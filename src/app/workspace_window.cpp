@@ -2,6 +2,7 @@
 
 #include "app/workspace_trees.h"
 #include "core/app_core.h"
+#include "model/building_object.h"
 #include "widgets/forms/layout.h"
 
 #include <QCloseEvent>
@@ -23,6 +24,18 @@ WorkspaceWindow::WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* pare
     tabs_->addTab(drawingTree_, u"도면 작업"_s);
     setCentralWidget(Panel(Row({palette, Grow(tabs_)})));
     resize(640, 520);
+    // The tree's folders on the server take the core's buildings along.
+    drawingTree_->SetHooks({
+        .deleteBuilding = [this](const QString& code) -> std::optional<Message> {
+            BuildingObject* building = core_.project.FindBuildingByPath(code);
+            std::optional<Message> refused;
+            if (building && !core_.DeleteBuilding(building, &refused))
+                return refused.value_or(Message::CannotDeleteWithItems);
+            return std::nullopt;
+        },
+        .foldersRenamed = [this] { core_.RefreshBuildingFolders(); },
+        .buildingCommand = [this](SiteTreeCommand, const QString&) { emit BuildingCommandChosen(); },
+    });
     RefreshTrees();
 }
 

@@ -21,11 +21,14 @@ public:
     WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* parent = nullptr);
 
     CWsModelTreeCtrl& ModelTree() const { return *modelTree_; }
+    CWsDwgTreeCtrl& DrawingTree() const { return *drawingTree_; }
     /// Builds the trees again for the open site and building.
     void RefreshTrees();
 
 signals:
     void Closed();
+    /// Add building or edit building chosen in the drawing tree's pop-up menu.
+    void BuildingCommandChosen();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

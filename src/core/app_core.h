@@ -241,6 +241,8 @@ public:
     /// After the server's in-use check; message 78 while it holds drawings under the building.
     std::optional<Message> DeleteBuildingOnServer(const SiteRow& site, const BuildingObject& building);
 
+    /// After a classification folder took a new name: each building's folder as its key names it now.
+    void RefreshBuildingFolders();
     /// A building for each building row of the site, loaded from its folder where its file is there.
     void AddBuildingsOfRows(const SiteRow& site);
     /// Null, with the folder in `skipped`, when the path does not have four level folders "[n]name".

@@ -103,6 +103,18 @@ bool CAppCore::MoveBuildingOnServer(const SiteRow& site, const BuildingObject& b
     return written && SiteTable(agent).Update(WriteSiteRow(site));
 }
 
+void CAppCore::RefreshBuildingFolders()
+{
+    const SiteRow* site = siteData.GetCurrentSite();
+    if (!site)
+        return;
+    for (int i = 0; i < project.GetBuildingCount(); ++i) {
+        BuildingObject* building = project.GetBuilding(i);
+        building->SetFolder(GetBuildingFolder(*site, building->GetClassPath()));
+    }
+    RefreshAfterBuildingsChanged();
+}
+
 std::optional<Message> CAppCore::DeleteBuildingOnServer(const SiteRow& site, const BuildingObject& building)
 {
     const PhpAgent& agent = siteData.Agent();

@@ -276,4 +276,56 @@ QString GetDefaultLevelName(int level)
     return level >= 1 && level <= 4 ? kDefaultLevelNames[level - 1].toString() : QString();
 }
 
+int SiteRow::ClassifyCode(const QString& code) const
+{
+    const QString mask = GetClassDepthMask();
+    QString otherRoot = mask;
+    otherRoot.back() = u'2';
+    if (!code.startsWith(otherRoot) || mask.size() > code.size())
+        return 0;
+    if (code.size() == otherRoot.size())
+        return 1;
+    const QChar next = code[otherRoot.size()];
+    return next == u'0' || next == u'z' ? 1 : 2;
+}
+
+std::vector<const FloorProgressRow*> SiteRow::GetClassFloors(const QString& code) const
+{
+    std::vector<const FloorProgressRow*> found;
+    for (const FloorProgressRow& row : floorRows) {
+        const bool child = row.classText.size() == code.size() + 1 && row.classText.startsWith(code) && row.floor == 0;
+        const bool floorOf = row.classText == code && row.floor != 0 && code.size() == kBuildingKeyLength;
+        const bool seen = std::ranges::any_of(found, [&row](const FloorProgressRow* f) {
+            return f->classText == row.classText && f->floor == row.floor;
+        });
+        if ((child || floorOf) && !seen)
+            found.push_back(&row);
+    }
+    std::ranges::sort(found, [](const FloorProgressRow* a, const FloorProgressRow* b) {
+        return a->classText != b->classText ? a->classText < b->classText : a->order < b->order;
+    });
+    return found;
+}
+
+QString SiteRow::GetRowName(const FloorProgressRow& row) const
+{
+    if (row.floor != 0 || row.classText.isEmpty())
+        return {};
+    const int level = static_cast<int>(row.classText.size()) - 1;
+    return GetLevelName(level, row.classText.back().unicode() - u'0');
+}
+
+bool SiteRow::IsSiteRootWithoutRows(const QString& code) const
+{
+    return code == GetClassDepthMask() && floorRows.empty();
+}
+
+bool SiteRow::HasFlaggedBuildingBelow(const QString& code) const
+{
+    return std::ranges::any_of(floorRows, [&code](const FloorProgressRow& row) {
+        return row.floor == 0 && row.buildingFlag != 0 && row.classText.size() == kBuildingKeyLength &&
+               row.classText.startsWith(code);
+    });
+}
+
 } // namespace kestrane

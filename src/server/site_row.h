@@ -93,6 +93,18 @@ public:
     bool AcceptsClassPath(const QString& path) const;
     bool HasFloorEntry(const QString& classText, int floor) const;
 
+    /// 0 for a code of the classification, 1 for the other-files root and codes that go on from it with "0"
+    /// or "z", 2 for the folders under the other-files root.
+    int ClassifyCode(const QString& code) const;
+    /// The rows one level below `code`, each once, in code order.
+    std::vector<const FloorProgressRow*> GetClassFloors(const QString& code) const;
+    /// The name that the tree shows for a row: the level's name at its position; a floor row has none.
+    QString GetRowName(const FloorProgressRow& row) const;
+    /// The site's own code, while the site has no classification rows yet.
+    bool IsSiteRootWithoutRows(const QString& code) const;
+    /// A building row with its flag set at or below the code.
+    bool HasFlaggedBuildingBelow(const QString& code) const;
+
 private:
     mutable std::array<QStringList, kClassLevelCount> lists_;
     /// When the rows were last read from the server; 0 for never.

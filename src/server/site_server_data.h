@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <variant>
 
 namespace kestrane {
 
@@ -204,6 +205,24 @@ public:
     qint64 DownloadFile(int siteId, const QString& serverPath, const QString& localPath);
     /// Empties `folder`, unpacks the ZIP into it and waits briefly for the named file; true when it is there.
     static bool UnzipAndWait(const QString& zipPath, const QString& folder, const QString& fileName);
+
+    // The classification folders of a site on the server: each a classification row of the site, a level name
+    // at its position, a folder of the site's store and one here.
+
+    /// The local folder of a classification code: "[p]name" for each level that the code reaches.
+    QString GetItemFolderPath(const SiteRow& site, const QString& code, bool create = false) const;
+    /// The server's drawings under the code; nothing when the server did not answer.
+    std::optional<qint64> CountClassDrawings(const SiteRow& site, const QString& code) const;
+    /// A new folder named `name` below `parentCode`: the level name takes the next free position unless the
+    /// level has the name already. The new code, or the message that says why not.
+    std::variant<QString, Message> AddFolder(SiteRow& site, const QString& parentCode, const QString& name);
+    /// The folder of `code` takes the name, on the server and here. Message 3 for a sibling's name in any
+    /// letter case.
+    std::optional<Message> RenameFolder(SiteRow& site, const QString& code, const QString& name);
+    /// The folder of `code` with all below it, after the server's in-use check (message 78).
+    std::optional<Message> DeleteFolder(SiteRow& site, const QString& code);
+    /// The names of the children of a code, as the tree shows them.
+    QStringList GetChildNames(const SiteRow& site, const QString& code) const;
 
     static constexpr QStringView kProjectFileTag = u"KESTRANE_PROJECT";
     static constexpr int kProjectFileVersion = 1;

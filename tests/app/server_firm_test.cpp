@@ -1,4 +1,6 @@
 #include "app/server_catalogs.h"
+#include "app/sub_folder_dialog.h"
+#include "app/workspace_trees.h"
 #include "app/shell.h"
 #include "base/messages.h"
 #include "base/text_file.h"
@@ -8,7 +10,11 @@
 #include "server/table_record.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/server_program/server_program.h"
+#include "support/widgets/driver.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
 
@@ -187,6 +193,111 @@ TEST_F(Firm, ARenamedBuildingTakesItsFilesAndItsRowsToItsNewName)
     ASSERT_TRUE(member.LogIn(u"mem01"_s, u"pwmem01x"_s));
     ASSERT_TRUE(member.core.OpenSite(member.core.siteData.FindSiteByName(u"S1"_s)));
     EXPECT_EQ(member.core.project.GetBuildingNames(), QStringList{u"102동"_s});
+}
+
+test::ModalScript::Step Enter(const QString& text)
+{
+    return [text](QWidget& box) {
+        test::Type(box, "value", text);
+        test::Click(box, "ok");
+    };
+}
+
+std::optional<SiteTreeMenuEntry> EntryOf(const std::vector<SiteTreeMenuEntry>& menu, SiteTreeCommand command)
+{
+    for (const SiteTreeMenuEntry& entry : menu) {
+        if (entry.command == command)
+            return entry;
+    }
+    return std::nullopt;
+}
+
+TEST_F(Firm, TheDrawingTreesMenuMakesRenamesAndDeletesFoldersOnTheServerAndHere)
+{
+    ScriptedPrompts prompts;
+    Workstation manager(FolderPath(u"manager"_s), port_);
+    ASSERT_TRUE(manager.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
+    ServerSiteCatalog sites(manager.core);
+    ASSERT_EQ(sites.AddSite({.name = u"S2"_s, .classDepth = 1, .barStandard = 0, .shapeCodeSet = 0}), QString());
+    ASSERT_EQ(sites.OpenSite(u"S2"_s), QString());
+    SiteRow& site = *manager.core.siteData.GetCurrentSite();
+    CWsDwgTreeCtrl tree(manager.core.siteData, manager.core.project);
+    tree.Reset();
+    test::Show(tree);
+    QTreeWidgetItem* siteItem = tree.topLevelItem(0);
+    ASSERT_TRUE(siteItem);
+
+    const std::vector<SiteTreeMenuEntry> menu = tree.GetMenu(siteItem);
+    ASSERT_FALSE(menu.empty());
+    EXPECT_FALSE(EntryOf(menu, SiteTreeCommand::DeleteFolder)->enabled) << "the site item is kept";
+    EXPECT_FALSE(EntryOf(menu, SiteTreeCommand::RenameFolder)->enabled);
+    EXPECT_TRUE(EntryOf(menu, SiteTreeCommand::SubFolders)->enabled);
+    {
+        // A right click shows it, with the greyed commands.
+        QStringList shown;
+        test::ModalScript script({[&shown](QWidget& popup) {
+            for (const QAction* action : popup.actions())
+                shown << action->text() + (action->isEnabled() ? u""_s : u" (off)"_s);
+            test::CheckLooks(popup, u"site-tree-menu"_s);
+            popup.close();
+        }});
+        const QPoint at = tree.visualItemRect(siteItem).center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, tree.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree.viewport(), &click);
+        EXPECT_TRUE(shown.contains(u"선택폴더 삭제 (off)"_s)) << shown.join(u", "_s).toStdString();
+    }
+
+    // The sub-folder window adds a folder: a classification row on the server and a folder here.
+    {
+        CSetSubFolderDlg dialog(manager.core.siteData, site, site.GetClassDepthMask());
+        test::Show(dialog);
+        test::ModalScript name({Enter(u"2공구"_s)});
+        test::Click(dialog, "add");
+        EXPECT_EQ(dialog.Names(), QStringList{u"2공구"_s});
+        test::CheckLooks(dialog, u"sub-folders"_s);
+    }
+    {
+        // The menu's command opens the same window on the item, and the tree shows its folders after.
+        test::ModalScript script({[](QWidget& dialog) { test::Click(dialog, "close"); }});
+        tree.RunMenuCommand(SiteTreeCommand::SubFolders, siteItem);
+    }
+    std::vector<protocol::Row> rows = ClassRows(site.id);
+    ASSERT_EQ(rows.size(), 1u);
+    const QString code = RowText(rows[0], u"CODE");
+    EXPECT_EQ(code, u"11"_s);
+    const QString local = manager.core.siteData.GetItemFolderPath(site, code);
+    EXPECT_TRUE(QFileInfo(local).isDir()) << local.toStdString();
+    EXPECT_TRUE(QFileInfo(FolderPath(u"files/%1/%2/%3"_s.arg(company_).arg(site.id).arg(QFileInfo(local).fileName())))
+                    .isDir());
+    ASSERT_EQ(siteItem->childCount(), 1);
+    EXPECT_EQ(siteItem->child(0)->text(0), u"2공구"_s);
+
+    // A sibling's name in other letter case is refused with message 3.
+    ASSERT_TRUE(std::holds_alternative<QString>(manager.core.siteData.AddFolder(site, site.GetClassDepthMask(), u"A동"_s)));
+    tree.Refill(siteItem);
+    ASSERT_EQ(siteItem->childCount(), 2);
+    QTreeWidgetItem* folder = siteItem->child(0);
+    EXPECT_TRUE(EntryOf(tree.GetMenu(folder), SiteTreeCommand::RenameFolder)->enabled);
+    {
+        test::ModalScript script({Enter(u"a동"_s), [](QWidget& box) { test::Click(box, "cancel"); }});
+        tree.RunMenuCommand(SiteTreeCommand::RenameFolder, folder);
+    }
+    ASSERT_FALSE(prompts.Texts().isEmpty());
+    EXPECT_EQ(prompts.Texts().back(), GetMessageText(Message::DuplicateItem));
+    EXPECT_EQ(folder->text(0), u"2공구"_s);
+
+    // Deleted after Yes: the row, the server's folder and the local one are gone.
+    prompts.WillAnswer(Answer::Yes);
+    tree.RunMenuCommand(SiteTreeCommand::DeleteFolder, folder);
+    rows = ClassRows(site.id);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_NE(RowText(rows[0], u"CODE"), code);
+    EXPECT_FALSE(QFileInfo::exists(local));
+
+    // Working alone there is no menu.
+    manager.core.siteData.workMode = kLocalWorkMode;
+    EXPECT_TRUE(tree.GetMenu(tree.topLevelItem(0)).empty());
+    manager.core.siteData.workMode = test::kServerWorkMode;
 }
 
 } // namespace
