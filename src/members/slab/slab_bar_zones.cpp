@@ -1,8 +1,34 @@
 #include "members/slab/rb_4slab.h"
 
+#include "geometry/angles.h"
+#include "geometry/extents.h"
+
 namespace kestrane {
 
 namespace {
+
+constexpr double kTenthDegree = 0.1 * kDegree;
+
+/// What a join of two groups needs in any case: straight-bar types, one bar direction, and outlines
+/// within reach of each other. A pair that lacks it is not tested further.
+bool MayJoin(const CSlabRegionGroup& a, const CSlabRegionGroup& b, const Extents& boxA, const Extents& boxB)
+{
+    if (!a.IsSpecialType() || !b.IsSpecialType())
+        return false;
+    if (CompareDirections(a.barAngle, b.barAngle, kTenthDegree) == DirectionMatch::None)
+        return false;
+    const double gap = a.maxGap;
+    return boxA.min.x - gap <= boxB.max.x && boxB.min.x - gap <= boxA.max.x && boxA.min.y - gap <= boxB.max.y &&
+           boxB.min.y - gap <= boxA.max.y;
+}
+
+Extents BoxOf(const CSlabRegionGroup& group)
+{
+    UcPoint min;
+    UcPoint max;
+    group.GetExtents(min, max);
+    return {min, max};
+}
 
 /// The deck roles from which the groups run along the long span.
 constexpr int kFirstLongDeckRole = 14;
@@ -72,11 +98,14 @@ void Rb4Slab::CollectFaceZones(int direction, bool topFace, SlabRegionGroupList&
     // Groups whose bars run on into each other become one, pass by pass.
     for (bool joined = true; joined;) {
         joined = false;
+        std::vector<Extents> boxes;
+        for (const auto& group : out)
+            boxes.push_back(BoxOf(*group));
         for (std::size_t p = 0; p < out.size(); ++p) {
             CSlabRegionGroup& first = *out[p];
             for (std::size_t q = out.size() - 1; q > p; --q) {
                 CSlabRegionGroup& second = *out[q];
-                if (first.IsEmpty() || second.IsEmpty())
+                if (first.IsEmpty() || second.IsEmpty() || !MayJoin(first, second, boxes[p], boxes[q]))
                     continue;
                 const CSlabRegion* ownKey = first.GetNamedRegion();
                 const CSlabRegion* otherKey = second.GetNamedRegion();
@@ -93,6 +122,8 @@ void Rb4Slab::CollectFaceZones(int direction, bool topFace, SlabRegionGroupList&
                     continue;
                 }
                 out.erase(out.begin() + static_cast<std::ptrdiff_t>(q));
+                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(q));
+                boxes[p] = BoxOf(first);
                 first.name = first.GetName();
                 joined = true;
             }
