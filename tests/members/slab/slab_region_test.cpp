@@ -3,6 +3,8 @@
 #include "geometry/plane.h"
 #include "members/slab/slab_fixture.h"
 #include "records/curve_items.h"
+#include "records/ent_list.h"
+#include "settings/drawing/drawing_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +216,23 @@ TEST_F(SlabRegion, TheArrowRunsAlongTheLongSpanWithAHeadAtEachEnd)
     EXPECT_NEAR(arrow[1].y, 2000, 1e-6);
     EXPECT_NEAR(GetDistance(arrow[0], arrow[1]), 400, 1e-6);
     EXPECT_NEAR(GetDistance(arrow[5], arrow[4]), 400, 1e-6);
+}
+
+TEST_F(SlabRegion, ARegionIsDrawnAsItsOutlineAndWhatItsInnerFigureHolds)
+{
+    const DrawingEnvironment& environment = GetDrawingEnvironment();
+    const auto plain = Make(SlabSite::Box(0, 0, 6000, 4000));
+    const auto straight = Make(SlabSite::Box(0, 0, 6000, 4000), u"S1"_s);
+    UcEntList list;
+    EXPECT_EQ(plain->AddToEntList(list), 0);
+    EXPECT_EQ(straight->AddToEntList(list), 2);
+    ASSERT_EQ(list.GetCount(), 4);
+    const std::vector<UcEnt> ents(list.begin(), list.end());
+    EXPECT_EQ(ents[0].color, environment.GetEntColor(EntClass::MemberBars, MemberKind::Slab));
+    EXPECT_EQ(ents[1].color, environment.GetEntColor(EntClass::Structure, MemberKind::Any));
+    EXPECT_EQ(ents[1].points.GetCount(), plain->GetCutoffOutline().GetCount());
+    EXPECT_EQ(ents[3].color, 11);
+    EXPECT_EQ(ents[3].points, straight->GetArrowSymbol());
 }
 
 } // namespace
