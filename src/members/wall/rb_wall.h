@@ -369,6 +369,9 @@ public:
     /// In its place along the wall; the zones keep pointing to their groups.
     int InsertJunction(WallJunctionType type, int start, int end, int start0, int end0, int param1,
                        int param2);
+    /// Takes the junction away, its zones losing their group, and lays every zone again; false for a bad
+    /// index.
+    bool RemoveJunction(int index);
     WallJunctionBars InitJunctionBars() const;
     /// The bars beside a door.
     void InitJunctionEndBars(WallJunction& junction) const;

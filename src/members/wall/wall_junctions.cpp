@@ -75,6 +75,25 @@ int RbWall::InsertJunction(WallJunctionType type, int start, int end, int start0
     return index;
 }
 
+bool RbWall::RemoveJunction(int index)
+{
+    if (!junctions.IsValidIndex(index))
+        return false;
+    // The zones name their groups by index while the list moves.
+    std::vector<std::pair<WallBarZone*, int>> refs;
+    for (WallBarZoneList* zones : {&vertZones, &horzZones}) {
+        for (WallBarZone& zone : *zones) {
+            if (zone.group)
+                refs.emplace_back(&zone, GetGroupRef(zone.group));
+        }
+    }
+    junctions.RemoveAt(index);
+    for (auto [zone, ref] : refs)
+        zone->group = ref == index ? nullptr : ResolveGroupRef(ref > index ? ref - 1 : ref);
+    RebuildZones(-1);
+    return true;
+}
+
 WallJunctionBars RbWall::InitJunctionBars() const
 {
     WallJunctionBars bars;

@@ -2,6 +2,7 @@
 
 #include "members/wall/ui/wall_construction_page.h"
 #include "members/wall/ui/wall_detail_host.h"
+#include "members/wall/ui/wall_elevation_page.h"
 #include "members/wall/ui/wall_end_page.h"
 #include "members/wall/ui/wall_pour_stage_page.h"
 #include "members/wall/ui/wall_rebar_options_page.h"
@@ -25,6 +26,7 @@ void Register(WallPageType type)
 void RegisterWallDetailPages()
 {
     Register<CRbWallSub21Dlg>(WallPageType::PourStages);
+    Register<CRbWallSub22Dlg>(WallPageType::ElevationDesign);
     Register<CRbWallSub24Dlg>(WallPageType::VertBars);
     Register<CRbWallSub25Dlg>(WallPageType::EndsAndCrossings);
     Register<CRbWallSub26Dlg>(WallPageType::ShearBars);

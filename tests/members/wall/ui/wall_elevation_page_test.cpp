@@ -1,0 +1,132 @@
+// The elevation design page on W1: an opening added through its dialog, the steps of the wall's edges kept
+// in the order of their stations, and the opening bars edited for the selected openings.
+#include "members/wall/ui/wall_elevation_page.h"
+#include "members/wall/ui/wall_page_host.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+#include "widgets/grid/grid.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace test;
+
+struct WallElevationPage : testing::Test {
+    WallPageHost host;
+    std::unique_ptr<CRbWallSub22Dlg> page = host.Open<CRbWallSub22Dlg>(WallPageType::ElevationDesign);
+
+    KtGridCtrl& Grid(const char* name) { return *Find<KtGridCtrl>(*page, name); }
+
+    QStringList Row(const char* grid, int row)
+    {
+        QStringList texts;
+        for (int col = 0; col < 4; ++col)
+            texts << Grid(grid).GetItemText(row, col);
+        return texts;
+    }
+
+    void AddWindow(int distance, int width, int sill, int height)
+    {
+        ModalScript script({[=](QWidget& dialog) {
+            Type(dialog, "distance", QString::number(distance));
+            Type(dialog, "width", QString::number(width));
+            Type(dialog, "sill", QString::number(sill));
+            Type(dialog, "height", QString::number(height));
+            Click(dialog, "ok");
+        }});
+        Click(*page, "add");
+    }
+
+    void AddStep(int distance, int height)
+    {
+        ModalScript script({[=](QWidget& dialog) {
+            Type(dialog, "distance", QString::number(distance));
+            Type(dialog, "height", QString::number(height));
+            Click(dialog, "ok");
+        }});
+        Click(*page, "add");
+    }
+};
+
+TEST_F(WallElevationPage, AWindowAddedThroughItsDialogIsListedByItsDistanceBaseAndTop)
+{
+    Show(*page);
+    AddWindow(1000, 1500, 1000, 1000);
+    CheckLooks(*page, u"wall_elevation_page"_s);
+    ASSERT_EQ(Grid("openings").GetRowCount(), 2);
+    EXPECT_EQ(Row("openings", 1), (QStringList{u"1"_s, u"1000"_s, u"1000"_s, u"2000"_s}));
+    ASSERT_EQ(host.wall.SelectCrossJunctions(1).GetCount(), 1);
+    EXPECT_EQ(host.wall.junctions[0].end - host.wall.junctions[0].start, 1500);
+    EXPECT_GT(host.rebuilds, 0);
+    EXPECT_GT(host.changes, 0);
+}
+
+TEST_F(WallElevationPage, AddingAnOpeningIsRefusedForACoupledFace)
+{
+    Show(*page);
+    EXPECT_TRUE(Find<QWidget>(*page, "add")->isEnabled());
+    host.wall.spliceCode0 = 32;
+    page->Reload(false);
+    EXPECT_FALSE(Find<QWidget>(*page, "add")->isEnabled());
+}
+
+TEST_F(WallElevationPage, TheOpeningBarsOfTheSelectionAreEditedAndMarkTheSheet)
+{
+    Show(*page);
+    EXPECT_FALSE(Find<QWidget>(*page, "openingBars")->findChild<QCheckBox*>("top")->isEnabled())
+        << "no opening: the panel shows the defaults disabled";
+    AddWindow(1000, 1500, 1000, 1000);
+    const int before = host.changes;
+    ASSERT_TRUE(Find<QCheckBox>(*page, "top")->isChecked()); // a window has its bars on every side
+    Click(*page, "top");
+    EXPECT_EQ(host.wall.junctions[0].bars[WallJunctionBars::kTop], 0);
+    EXPECT_EQ(host.wall.junctions[0].bars[WallJunctionBars::kBottom], 1);
+    EXPECT_GT(host.changes, before);
+}
+
+TEST_F(WallElevationPage, AStepMovedPastItsNeighbourIsSortedAgainAndThePointAtTheStartStays)
+{
+    Show(*page);
+    Find<QTabBar>(*page, "tabs")->setCurrentIndex(2);
+    AddStep(1000, 300);
+    AddStep(2500, -200);
+    KtGridCtrl& grid = Grid("topSteps");
+    // The point that closes the line at the wall's end is not listed.
+    ASSERT_EQ(grid.GetRowCount(), 3);
+    EXPECT_EQ(Row("topSteps", 1), (QStringList{u"1"_s, u"Top"_s, u"1000"_s, u"300"_s}));
+    EXPECT_TRUE(EditGridCell(grid, 1, 2, u"3000"_s));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Row("topSteps", 1), (QStringList{u"1"_s, u"Top"_s, u"2500"_s, u"-200"_s}));
+    EXPECT_EQ(Row("topSteps", 2), (QStringList{u"2"_s, u"Top"_s, u"3000"_s, u"300"_s}));
+    EXPECT_EQ(host.wall.levelMarks[1][1].station, 3000);
+
+    // The girder line starts at the wall's start with the drop of the girder: that point stays.
+    Find<QTabBar>(*page, "tabs")->setCurrentIndex(1);
+    KtGridCtrl& girder = Grid("girderLine");
+    ASSERT_EQ(girder.GetRowCount(), 2);
+    EXPECT_EQ(Row("girderLine", 1), (QStringList{u"1"_s, u"Girder"_s, u"0"_s, u"-800"_s}));
+    girder.SelectRow(1);
+    emit girder.SelectionChanged(1, 0);
+    EXPECT_FALSE(Find<QWidget>(*page, "delete")->isEnabled());
+    EXPECT_FALSE(EditGridCell(girder, 1, 2, u"500"_s) && girder.GetItemText(1, 2) == u"500"_s);
+
+    ScriptedPrompts prompts;
+    prompts.WillAnswer(Answer::Yes);
+    Find<QTabBar>(*page, "tabs")->setCurrentIndex(2);
+    grid.SelectRow(kAllRows, false);
+    grid.SelectRow(1);
+    emit grid.SelectionChanged(1, 0);
+    Click(*page, "delete");
+    EXPECT_EQ(grid.GetRowCount(), 2);
+    EXPECT_EQ(host.wall.levelMarks[1].GetCount(), 2);
+}
+
+} // namespace
+} // namespace kestrane
