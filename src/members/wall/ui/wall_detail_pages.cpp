@@ -4,6 +4,7 @@
 #include "members/wall/ui/wall_detail_host.h"
 #include "members/wall/ui/wall_elevation_page.h"
 #include "members/wall/ui/wall_end_page.h"
+#include "members/wall/ui/wall_horz_page.h"
 #include "members/wall/ui/wall_pour_stage_page.h"
 #include "members/wall/ui/wall_rebar_options_page.h"
 #include "members/wall/ui/wall_shear_page.h"
@@ -27,6 +28,7 @@ void RegisterWallDetailPages()
 {
     Register<CRbWallSub21Dlg>(WallPageType::PourStages);
     Register<CRbWallSub22Dlg>(WallPageType::ElevationDesign);
+    Register<CRbWallSub23Dlg>(WallPageType::HorzBars);
     Register<CRbWallSub24Dlg>(WallPageType::VertBars);
     Register<CRbWallSub25Dlg>(WallPageType::EndsAndCrossings);
     Register<CRbWallSub26Dlg>(WallPageType::ShearBars);

@@ -193,28 +193,4 @@ QPixmap DrawHorzEndSwitchPicture(HorzEndSwitch which, QSize size)
     return DrawHorzEndPicture({.type = type, .left = true}, size);
 }
 
-QPixmap DrawHorzDirectionPicture(bool rows, QSize size)
-{
-    return DrawPicture(size, Qt::white, [&](QPainter& painter) {
-        const double w = size.width();
-        const double h = size.height();
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(kConcrete);
-        const QRectF wall(w * 0.08, h * 0.12, w * 0.84, h * 0.76);
-        painter.drawRect(wall);
-        painter.setBrush(Qt::white);
-        const QRectF opening(w * 0.42, h * 0.35, w * 0.18, h * 0.3);
-        painter.drawRect(opening);
-        painter.setPen(QPen(kBar, 1.5, Qt::DashLine));
-        if (rows) {
-            // Cells cut along the opening's top and bottom.
-            painter.drawLine(QPointF(wall.left(), opening.top()), QPointF(wall.right(), opening.top()));
-            painter.drawLine(QPointF(wall.left(), opening.bottom()), QPointF(wall.right(), opening.bottom()));
-        } else {
-            painter.drawLine(QPointF(opening.left(), wall.top()), QPointF(opening.left(), wall.bottom()));
-            painter.drawLine(QPointF(opening.right(), wall.top()), QPointF(opening.right(), wall.bottom()));
-        }
-    });
-}
-
 } // namespace kestrane

@@ -25,7 +25,4 @@ QPixmap DrawHorzEndPicture(const HorzEndPicture& picture, QSize size);
 enum class HorzEndSwitch { ClosedByU, Loop, LoopWithLap };
 QPixmap DrawHorzEndSwitchPicture(HorzEndSwitch which, QSize size);
 
-/// The picture of the horizontal bars' direction: cut into rows, or into columns.
-QPixmap DrawHorzDirectionPicture(bool rows, QSize size);
-
 } // namespace kestrane
