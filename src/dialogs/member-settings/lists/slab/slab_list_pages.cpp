@@ -9,7 +9,9 @@ namespace kestrane {
 void RegisterSlabListPages()
 {
     RegisterSettingsPage(SettingsPageId::SlabList, [](int) { return new CSetMbSlabDlg; });
-    RegisterMemberInfoPage(MemberKind::Slab, [] { return new CSetMbSlabDlg; });
+    // A four-edge slab shows the slab type its region names.
+    for (const MemberKind kind : {MemberKind::Slab, MemberKind::FourEdgeSlab})
+        RegisterMemberInfoPage(kind, [] { return new CSetMbSlabDlg; });
 }
 
 } // namespace kestrane

@@ -1,6 +1,9 @@
 #include "base/messages.h"
 #include "dialogs/member-settings/lists/schedule_commands.h"
+#include "dialogs/member-settings/lists/member_info_dialog.h"
 #include "dialogs/member-settings/lists/slab/slab_list_page.h"
+#include "dialogs/member-settings/lists/slab/slab_list_pages.h"
+#include "schedule/member_schedules.h"
 #include "platform/strings.h"
 #include "records/typed_buffer.h"
 #include "support/members/test_site.h"
@@ -369,6 +372,17 @@ TEST_F(SlabListPageTest, ExportThenImportOnThisPageGivesTheSameTypesAndLetters)
     page.Import(false);
     EXPECT_EQ(Written(page.GetList(), page.Letters()), before);
     EXPECT_EQ(page.GetState(), 1);
+}
+
+TEST_F(SlabListPageTest, MemberInformationOfAFourEdgeSlabShowsItsSlabTypeReadOnly)
+{
+    RegisterSlabListPages();
+    MbSlabList& slabs = GetSchedules(Building().settings).slabs;
+    slabs.AddNewType(Building().settings.slabLetters).mark = u"S7"_s;
+    CSetMbDataDlg dialog(MemberKind::FourEdgeSlab, &slabs[slabs.GetCount() - 1]);
+    Show(dialog);
+    ASSERT_NE(dialog.GetPage(), nullptr);
+    EXPECT_FALSE(Find(dialog, "newButton")->isEnabled());
 }
 
 } // namespace
