@@ -189,6 +189,12 @@ FloorObject* BuildingObject::GetOrLoadFloor(int floor, FileResult* result)
     return floors_.back().get();
 }
 
+void BuildingObject::RefreshRebarObjects()
+{
+    for (const std::unique_ptr<FloorObject>& floor : floors_)
+        floor->RefreshRebarObjects();
+}
+
 bool BuildingObject::SetCurrentFloorNo(int floor)
 {
     if (std::ranges::find(floorList_, floor) == floorList_.end() && !settings.floorTable.FindRow(floor))
@@ -382,6 +388,8 @@ FileResult BuildingObject::Read(const UcTypedBuffer& buffer, SettingsSection sec
         type = readType;
     }
     UpdateFloorList();
+    // The rebar objects of the floors already read point into the schedules that were just replaced.
+    RefreshRebarObjects();
     return {};
 }
 

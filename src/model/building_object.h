@@ -76,6 +76,9 @@ public:
     FloorObject* FindFloor(int floor) const;
     /// Made empty when missing, with its rebar objects refreshed when read; null for a floor not in the list.
     FloorObject* GetOrLoadFloor(int floor, FileResult* result = nullptr);
+    /// After the schedules were replaced: the rebar objects of every loaded floor find their types again,
+    /// as they keep pointers into the lists that were replaced.
+    void RefreshRebarObjects();
     FloorObject* GetCurrentFloor() const { return FindFloor(currentFloor_); }
     /// False for a floor not in the list.
     bool SetCurrentFloorNo(int floor);

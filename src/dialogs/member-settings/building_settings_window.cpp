@@ -232,7 +232,10 @@ bool ShowBuildingSettingsWindow(BuildingObject& building, QWidget* parent, Setti
     if (const std::optional<QString> key = StartKey(filler, group, select))
         sheet.startKey = *key;
     // Pages only copy their part back; the building is saved once, after all of them.
-    sheet.afterApply = [&building] { return building.SaveWithNotice(); };
+    sheet.afterApply = [&building] {
+        building.RefreshRebarObjects();
+        return building.SaveWithNotice();
+    };
 
     if (theCore)
         theCore->RegisterModeless(&sheet, kBuildingSettingsWindowId);

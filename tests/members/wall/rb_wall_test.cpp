@@ -1,4 +1,5 @@
 #include "members/wall/wall_fixture.h"
+#include "model/building_object.h"
 #include "settings/std_settings_db.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,32 @@ TEST_F(WallRebarObject, TheLayerDigitKeepsTheTensAndTheSelectionMarksWhatDiffers
     EXPECT_EQ(buffer.wallType, kMixedValue);
     single.ApplyEditBuffer(buffer);
     EXPECT_EQ(single.wallType, WallTypeValue::kSingleLayer);
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(WallRebarObject, ReplacedSchedulesAreFoundAgainByMarkAndFloor)
+{
+    BuildingObject& building = fixture.site.GetBuilding();
+    // As a list page applies: the edited copy replaces the list, and every type it held is gone.
+    MbWallList& walls = GetSchedules(building.settings).walls;
+    MbWallList edited;
+    edited.AddAll(walls);
+    edited[0].rebars[0].thickness = 250;
+    walls.AssignFrom(edited);
+    building.RefreshRebarObjects();
+    EXPECT_EQ(rebar.wallType, walls.FindMark(u"W1"_s));
+    EXPECT_EQ(rebar.scheduleRebar, &walls[0].rebars[0]);
+    EXPECT_EQ(rebar.GetThickness(), 250);
+
+    walls.Clear();
+    building.RefreshRebarObjects();
+    EXPECT_EQ(rebar.wallType, nullptr) << "a deleted type is not pointed at";
+    EXPECT_EQ(rebar.scheduleRebar, nullptr);
 }
 
 } // namespace
