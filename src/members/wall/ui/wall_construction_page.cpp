@@ -10,12 +10,15 @@
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/forms/unused_mark.h"
+#include "widgets/pictures/bitmaps.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 
 namespace kestrane {
@@ -29,6 +32,8 @@ constexpr int kLastSupportLength = 10000;
 constexpr int kSupportLengthStep = 1000;
 constexpr int kMaxPieces = 10;
 constexpr int kMaxRows = 5;
+constexpr int kListWidth = 90;
+const QSize kShapePictureSize(90, 60);
 
 QString Number(int value)
 {
@@ -73,6 +78,17 @@ void SwitchBar(UcBarSize& bar, bool on)
 
 } // namespace
 
+QPixmap DrawWidthBarPicture(QSize size)
+{
+    return DrawPicture(size, Qt::white, [&](QPainter& painter) {
+        const double w = size.width();
+        const double h = size.height();
+        painter.setPen(QPen(QColor(0xD0, 0x20, 0x20), 2.5));
+        painter.drawPolyline(QPolygonF{{w * 0.85, h * 0.15}, {w * 0.15, h * 0.15}, {w * 0.15, h * 0.85},
+                                       {w * 0.85, h * 0.85}});
+    });
+}
+
 CRbWallSub27Dlg::CRbWallSub27Dlg(WallDetailHost& host, QWidget* parent)
     : WallTabPage(host, parent), widthOn_(MakeCheck("widthBars", u"폭고정근"_s)),
       widthGrade_(Editable(MakeList("widthGrade"))), widthSize_(Editable(MakeList("widthSize"))),
@@ -93,19 +109,23 @@ CRbWallSub27Dlg::CRbWallSub27Dlg(WallDetailHost& host, QWidget* parent)
     FillComboRange(supportPieces_, 1, kMaxPieces, u"%1"_s);
     FillComboRange(supportRows_, 1, kMaxRows, u"%1"_s);
 
-    // The U across the wall: its back at the left, the legs pointing right.
-    QGroupBox* widthGroup = Group(u"폭고정근"_s, Column({widthOn_,
-        Form({{u"철근규격 :"_s, widthGrade_, widthSize_},
-              {u"배근간격 :"_s, spacingX_, u"x"_s, spacingY_},
-              {u"형상길이 :"_s, QString(), leg1_},
-              {QString(), leg2_, u"⊐"_s},
-              {QString(), QString(), leg3_}}),
-        Row({Stretch(), regen_})}));
-    supportGroup_ = Group(u"다월 수평 지지근"_s, Column({supportOn_,
-        Form({{u"철근규격 :"_s, supportGrade_, supportSize_},
-              {u"철근길이 :"_s, supportLength_, u"x"_s, supportPieces_},
-              {u"추가길이 :"_s, supportRest_},
-              {u"설치단수 :"_s, supportRows_}})}));
+    for (QComboBox* list : {widthGrade_, supportGrade_, widthSize_, supportSize_, supportLength_, supportPieces_,
+                            supportRows_})
+        list->setFixedWidth(kListWidth);
+    // The U across the wall: its back at the left, the legs pointing right, each with its length.
+    auto* shape = new QGridLayout;
+    shape->addWidget(leg1_, 0, 1, Qt::AlignLeft);
+    shape->addWidget(leg2_, 1, 0, Qt::AlignRight | Qt::AlignVCenter);
+    shape->addWidget(MakePicture("widthBarPicture", DrawWidthBarPicture(kShapePictureSize)), 1, 1);
+    shape->addWidget(leg3_, 2, 1, Qt::AlignLeft);
+    QGroupBox* widthGroup = Group(u"폭고정근"_s,
+        Column({widthOn_, Row({u"철근규격 :"_s, widthGrade_, widthSize_, Stretch()}),
+                Row({u"배근간격 :"_s, spacingX_, u"x"_s, spacingY_, Stretch()}),
+                Row({u"형상길이 :"_s, shape, Stretch()}), Row({Stretch(), regen_})}));
+    supportGroup_ = Group(u"다월 수평 지지근"_s,
+        Column({supportOn_, Row({u"철근규격 :"_s, supportGrade_, supportSize_, Stretch()}),
+                Row({u"철근길이 :"_s, supportLength_, u"x"_s, supportPieces_, Stretch()}),
+                Row({u"추가길이 :"_s, supportRest_, Stretch()}), Row({u"설치단수 :"_s, supportRows_, Stretch()})}));
     setLayout(Column({widthGroup, supportGroup_, Stretch()}));
 
     for (QLineEdit* edit : {spacingX_, spacingY_, leg1_, leg2_, leg3_, supportRest_})

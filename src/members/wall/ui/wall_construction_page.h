@@ -14,6 +14,9 @@ class QPushButton;
 
 namespace kestrane {
 
+/// The width-fixing bar: a U on its side, its back across the wall.
+QPixmap DrawWidthBarPicture(QSize size);
+
 class CRbWallSub27Dlg : public WallTabPage {
     Q_OBJECT
 

@@ -160,5 +160,21 @@ TEST(WallConstructionPage, TheWidthBarsSwitchKeepsTheirDiameterAndTheDowelGroupI
     EXPECT_EQ(host.wall.widthBarSpacingX, 900);
 }
 
+TEST(WallConstructionPageOnTheFoundation, TheDowelSupportBarsAreSwitchedOnThere)
+{
+    WallPageHost host;
+    host.wall.SetFloorClass(static_cast<int>(FloorClass::Foundation));
+    auto page = host.Open<CRbWallSub27Dlg>(WallPageType::ConstructionBars);
+    Show(*page);
+    CheckLooks(*page, u"wall_construction_page_dowel"_s);
+    QCheckBox& support = *Find<QCheckBox>(*page, "supportBars");
+    EXPECT_TRUE(support.isEnabled());
+    if (!support.isChecked())
+        Click(*page, "supportBars");
+    EXPECT_GT(host.wall.supportBarSize.diameter, 0);
+    Enter(*page, "supportRest", u"250"_s);
+    EXPECT_EQ(host.wall.supportBarRest, 250);
+}
+
 } // namespace
 } // namespace kestrane

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTabBar>
 
@@ -100,6 +101,41 @@ TEST_F(WallEndPage, AUserCountIsANumberOrAPitchOverTheZoneAndCancelGivesTwo)
         EXPECT_EQ(zone.group->count2, c.count);
         emit grid.SelectionChanged(1, 0);
     }
+}
+
+TEST_F(WallEndPage, TheShapePanelOffersTheLengthsOfTheBarsTypeAndWritesEachSelectedBar)
+{
+    struct Case {
+        int shape;
+        std::vector<const char*> enabled;
+        std::vector<const char*> disabled;
+    };
+    const Case cases[] = {
+        {4, {"topDepth", "bottomDepth"}, {"sideLength", "sideDepth"}},
+        {7, {"sideLength", "sideDepth"}, {"topDepth", "bottomDepth"}},
+    };
+    WallBarZone& zone = SwitchLeftEndOn();
+    QWidget& panel = *Find<QWidget>(*page, "shapePanel");
+    for (const Case& c : cases) {
+        for (WallBarEnd& end : zone.group->ends)
+            end.shape = c.shape;
+        emit grid.SelectionChanged(1, 0);
+        for (const char* name : c.enabled)
+            EXPECT_TRUE(Find<QWidget>(panel, name)->isEnabled()) << c.shape << ' ' << name;
+        for (const char* name : c.disabled)
+            EXPECT_FALSE(Find<QWidget>(panel, name)->isEnabled()) << c.shape << ' ' << name;
+    }
+    // Bars whose top lengths differ show none, and an entry elsewhere keeps each bar's own.
+    ASSERT_GE(zone.group->ends.GetCount(), 2);
+    zone.group->ends[0].extEnd = 600;
+    zone.group->ends[1].extEnd = 800;
+    emit grid.SelectionChanged(1, 0);
+    EXPECT_EQ(TextOf(panel, "topLength"), QString());
+    Type(panel, "bottomLength", u"75"_s);
+    emit Find<QLineEdit>(panel, "bottomLength")->editingFinished();
+    EXPECT_EQ(zone.group->ends[0].extEnd, 600);
+    EXPECT_EQ(zone.group->ends[1].extEnd, 800);
+    EXPECT_EQ(zone.group->ends[1].extStart, 75);
 }
 
 TEST(WallAddedBarCount, APitchWithoutALengthIsAskedAgain)

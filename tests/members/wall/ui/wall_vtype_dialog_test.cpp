@@ -42,7 +42,8 @@ TEST(WallVTypePicker, TheCurrentTypeIsScrolledIntoTheSecondRowOnlyBelowIt)
     late.SetMode(0);
     late.SetType(14); // the twelfth entry, in the fourth row
     Show(late);
-    EXPECT_GT(late.Panel().verticalScrollBar()->value(), 0);
+    // Two rows down: two button heights and their two gaps.
+    EXPECT_EQ(late.Panel().verticalScrollBar()->value(), 2 * late.Panel().Button(0)->height() + 4);
 
     CRbWallVTypeDlg early;
     early.SetMode(0);
