@@ -2,6 +2,7 @@
 #include "cadlink/pick_requests.h"
 #include "dialogs/member-settings/lists/wall/basement_wall_dialog.h"
 #include "dialogs/member-settings/lists/wall/wall_rebar_dialog.h"
+#include "members/wall/qo_balcony.h"
 #include "members/wall/ui/wall_cover_dialog.h"
 #include "members/wall/ui/wall_rebar_info.h"
 #include "model/building_object.h"
@@ -209,6 +210,9 @@ TEST(WallSheetFoundation, TheFoundationFloorOffersOnlyDowelAndTheFootingDepth)
     auto made = MakeWallRebarObjects(GroupWallChains({&member}, columns, {.viaColumns = false}), tpl, columns);
     ASSERT_EQ(made.size(), 1u);
     CRbWallSub1Dlg page(made[0].get());
+    page.resize(760, 560);
+    Show(page);
+    CheckLooks(page, u"wall_dowel_section_page"_s);
     const PropertyItem* floorType = nullptr;
     for (const PropertyItem& item : page.Grid()->Items())
         if (item.key == 1)
@@ -219,6 +223,9 @@ TEST(WallSheetFoundation, TheFoundationFloorOffersOnlyDowelAndTheFootingDepth)
     for (const int storeyRow : {3, 4, 5, 6, 7})
         EXPECT_LT(page.Grid()->RowOfKey(storeyRow), 0) << storeyRow;
     CRbWallSub2Dlg detail(made[0].get());
+    detail.resize(900, 720);
+    Show(detail);
+    CheckLooks(detail, u"wall_dowel_detail_page"_s);
     EXPECT_EQ(TabTexts(*detail.Tabs()), (QStringList{u"수직근"_s, u"단부/교차"_s, u"시공철근"_s}));
 }
 
@@ -579,6 +586,61 @@ TEST_F(WallSheetPages, TheEndMarksStandAtTheRunsEndsInTheHostUntilTheSheetCloses
     cad.InCommand([&] { page.Release(); });
     EXPECT_EQ(circles(), 0);
     EXPECT_TRUE(page.MarkerHandles().IsEmpty());
+}
+
+TEST(WallSheetBalcony, AParapetShowsItsTwoFloorPartsAndTheTwoBarTabs)
+{
+    WallSite site;
+    MbBalconyType type;
+    type.InitDefaults(u"WB1"_s);
+    type.floors = FloorSet::All();
+    GetSchedules(site.site.GetBuilding().settings).balconies.AddCopy(type);
+    auto member = std::make_unique<QoBalcony>();
+    member->faces = WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200);
+    member->SetName(u"WB1"_s);
+    member->SetFloor(WallSite::kFloor);
+    auto& balcony =
+        static_cast<QoBalcony&>(*site.site.GetFloor(WallSite::kFloor).AddMember(std::move(member)));
+    RbBalcony rebar;
+    rebar.ResetToFloor(WallSite::kFloor);
+    MemberGroup chain;
+    chain.members.Add(&balcony);
+    ASSERT_TRUE(rebar.SetupFromMembers(chain));
+    rebar.ResetBalconyBars();
+
+    CRbWallSub1Dlg page(&rebar);
+    page.resize(760, 560);
+    Show(page);
+    CheckLooks(page, u"wall_balcony_section_page"_s);
+    QStringList groups;
+    for (const PropertyItem& item : page.Grid()->Items())
+        if (item.key == PropertyItem::kGroupKey)
+            groups << item.caption;
+    EXPECT_EQ(groups, (QStringList{u"상부층"_s, u"현재층"_s}));
+    EXPECT_TRUE(page.IsRowEditable(39)) << "the type has its upper part";
+    EXPECT_TRUE(page.IsRowEditable(44)) << "the current part's top is above 0";
+    EXPECT_FALSE(page.Preview()->canvas.figures.texts.empty());
+
+    CRbWallSub2Dlg detail(&rebar);
+    detail.resize(900, 720);
+    Show(detail);
+    CheckLooks(detail, u"wall_balcony_detail_page"_s);
+    EXPECT_EQ(TabTexts(*detail.Tabs()), (QStringList{u"수평근"_s, u"수직근"_s}));
+}
+
+TEST_F(WallSheetPages, TheDowelAndBasementPagesLookAsTheirWallsAre)
+{
+    MemberSchedules& schedules = GetSchedules(site.site.site.GetBuilding().settings);
+    schedules.outerWalls.AddCopy(*schedules.walls.FindMark(u"W1"_s));
+    CRbWallSub1Dlg section(&wall);
+    section.resize(760, 560);
+    Show(section);
+    CheckLooks(section, u"wall_basement_section_page"_s);
+    CRbWallSub2Dlg detail(&wall);
+    detail.resize(900, 720);
+    Show(detail);
+    CheckLooks(detail, u"wall_basement_detail_page"_s);
+    EXPECT_EQ(detail.GetCurrentPageType(), WallPageType::VertBars);
 }
 
 TEST(WallLengthDialog, ShownLengthsAreNotReadBackAndAnEmptyEditReadsZero)
