@@ -22,8 +22,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 #include <algorithm>
+#include <utility>
 
 namespace kestrane {
 
@@ -103,6 +105,11 @@ void CShopRectRebarDlg::Preview(bool final, QWidget* focus)
     VyShopRect& a = *area_;
     a.countSpacing = 1;
     ready_ = AreaDialogReady::Filling;
+    const bool nested = std::exchange(previewing_, true);
+    const auto done = qScopeGuard([this, nested] {
+        previewing_ = nested;
+        ClosePending();
+    });
     if (!runOutlines.IsEmpty() && variant_ == AreaDialogVariant::Area) {
         PreviewRunOutlines(final);
     } else if (a.regionMode == shop_region::kArcBand && variant_ == AreaDialogVariant::Area) {
@@ -128,6 +135,16 @@ void CShopRectRebarDlg::Preview(bool final, QWidget* focus)
             QMetaObject::invokeMethod(focus, "click", Qt::QueuedConnection);
     }
     ready_ = AreaDialogReady::Ready;
+}
+
+void CShopRectRebarDlg::ClosePending()
+{
+    if (previewing_ || pendingClose_ == PendingClose::None)
+        return;
+    const bool accepted = pendingClose_ == PendingClose::Accept;
+    pendingClose_ = PendingClose::None;
+    QMetaObject::invokeMethod(
+        this, [this, accepted] { accepted ? accept() : reject(); }, Qt::QueuedConnection);
 }
 
 void CShopRectRebarDlg::PreviewPlain(bool final)

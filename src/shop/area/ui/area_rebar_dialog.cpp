@@ -197,6 +197,10 @@ void CShopRectRebarDlg::paintEvent(QPaintEvent* event)
 
 void CShopRectRebarDlg::accept()
 {
+    if (previewing_) {
+        pendingClose_ = PendingClose::Accept;
+        return;
+    }
     ReadControls();
     const AreaDialogControls& ui = *ui_;
     if (!IsAbsent(ui.countCheck) && ui.countCheck->isChecked() && ui.countEdit->isEnabled() &&
@@ -239,6 +243,10 @@ void CShopRectRebarDlg::FinishInCad()
 
 void CShopRectRebarDlg::reject()
 {
+    if (previewing_) {
+        pendingClose_ = PendingClose::Reject;
+        return;
+    }
     RunInCadContext(this, [this] { CancelInCad(); });
 }
 

@@ -244,6 +244,12 @@ private:
     std::unique_ptr<VyShopRect> area_;
     std::unique_ptr<AreaDialogControls> ui_;
     AreaDialogReady ready_ = AreaDialogReady::Filling;
+    /// While a preview is drawn, the host's answers may bring a click on OK or Cancel, which waits until the
+    /// preview stands.
+    bool previewing_ = false;
+    enum class PendingClose { None, Accept, Reject };
+    PendingClose pendingClose_ = PendingClose::None;
+    void ClosePending();
     QString settingsPath_;
     QString commandName_;
     ShopPresetList presets_;
