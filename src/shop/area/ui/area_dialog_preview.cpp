@@ -22,9 +22,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace kestrane {
@@ -106,8 +108,18 @@ void CShopRectRebarDlg::Preview(bool final, QWidget* focus)
     a.countSpacing = 1;
     ready_ = AreaDialogReady::Filling;
     const bool nested = std::exchange(previewing_, true);
-    const auto done = qScopeGuard([this, nested] {
+    // The buttons wait for the preview, which the host's answers may interrupt with their clicks.
+    std::array<std::pair<QPushButton*, bool>, 2> buttons{std::pair{OkButton(), false}, std::pair{CancelButton(), false}};
+    for (auto& [button, enabled] : buttons) {
+        enabled = button && button->isEnabled();
+        if (button && !nested)
+            button->setEnabled(false);
+    }
+    const auto done = qScopeGuard([this, nested, buttons] {
         previewing_ = nested;
+        for (const auto& [button, enabled] : buttons)
+            if (button && !nested)
+                button->setEnabled(enabled);
         ClosePending();
     });
     if (!runOutlines.IsEmpty() && variant_ == AreaDialogVariant::Area) {
