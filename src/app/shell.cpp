@@ -599,7 +599,7 @@ void KestraneShell::RegisterCommands()
 void KestraneShell::OpenProjectManager(QWidget* parent)
 {
     SiteCatalog& sites = core_.siteData.IsServerMode() ? static_cast<SiteCatalog&>(*serverSites_) : *sites_;
-    CProjectManager manager(sites, kShapeCodeSets, parent);
+    CProjectManager manager(sites, core_.siteData.FillShapeCodeSetNames(kShapeCodeSets), parent);
     manager.exec();
     RefreshWindows();
 }
@@ -622,7 +622,8 @@ void KestraneShell::OpenSystemSettings(QWidget* parent)
 {
     core_.PrepareSettings();
     SystemSettingsContext context{
-        kShapeCodeSets, QFileInfo(QApplication::applicationDirPath() + u"/Drafter"_s).filePath(), {}};
+        core_.siteData.FillShapeCodeSetNames(kShapeCodeSets),
+        QFileInfo(QApplication::applicationDirPath() + u"/Drafter"_s).filePath(), {}};
     CSetSystemDlg dialog(TakeSystemSettings(core_), context, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -125,6 +125,9 @@ public:
     std::vector<WorkerRow> workers;
     /// The servers and keys of the program folder's settings.
     ServerDeployment deployment;
+    /// The EXT of the user's company: `kAllShapeCodeSets` offers every shape-code set.
+    qint64 companyExt = 0;
+    static constexpr qint64 kAllShapeCodeSets = 1;
 
     bool IsLocalMode() const { return workMode % 100 == 0; }
     /// Working against the server: not local, and a guest or a loaded worker list.
@@ -190,6 +193,9 @@ public:
     /// The login (1) is recorded by the login request itself; a logout (0) records LOGOUT_TIME and ends
     /// the session. Nothing without a server.
     void RecordLogin(int login);
+    /// The shape-code sets offered, by code from 0: all of them working alone or for a company with every
+    /// set ("All Shape"), else only set 0.
+    QStringList FillShapeCodeSetNames(const QStringList& allNames) const;
     /// Reads the user's own row and the accounts of the company again.
     bool ReloadUserData();
     /// The chunk size of uploads from UPRate.

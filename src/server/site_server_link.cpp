@@ -137,6 +137,13 @@ std::optional<Message> SiteServerData::AcceptLogin(const AgentReply& reply)
     return std::nullopt;
 }
 
+QStringList SiteServerData::FillShapeCodeSetNames(const QStringList& allNames) const
+{
+    if (IsLocalMode() || companyExt == kAllShapeCodeSets)
+        return allNames;
+    return allNames.mid(0, 1);
+}
+
 bool SiteServerData::CheckServer()
 {
     if (IsLocalMode())
@@ -177,6 +184,9 @@ bool SiteServerData::ReloadUserData()
         return false;
     user = ReadWorkerRow(own.answer.rows.front());
     workers.clear();
+    // EXT 1 of the user's company opens all the shape-code sets.
+    const AgentReply company = agent_.SendTable(Table::Company, TableOperation::ReadById, {{u"ID"_s, user.companyId}});
+    companyExt = company.IsOk() && !company.answer.rows.empty() ? RowInteger(company.answer.rows.front(), u"EXT") : 0;
     if (IsReducedUser()) {
         workers.push_back(user);
         return true;

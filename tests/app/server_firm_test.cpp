@@ -212,6 +212,22 @@ std::optional<SiteTreeMenuEntry> EntryOf(const std::vector<SiteTreeMenuEntry>& m
     return std::nullopt;
 }
 
+TEST_F(Firm, OnlyACompanyWithAllShapesIsOfferedEveryShapeCodeSet)
+{
+    const QStringList all = {u"KS 표준"_s, u"사용자 1"_s, u"사용자 2"_s, u"사용자 3"_s, u"사용자 4"_s, u"사용자 5"_s};
+    Workstation manager(FolderPath(u"manager"_s), port_);
+    ASSERT_TRUE(manager.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
+    EXPECT_EQ(manager.core.siteData.FillShapeCodeSetNames(all), QStringList{u"KS 표준"_s});
+    ASSERT_TRUE(admin_->Agent()
+                    .SendTable(Table::Company, TableOperation::Update,
+                               {{u"ID"_s, company_}, {u"NAME"_s, u"C1"_s}, {u"USR_NUM"_s, 5}, {u"EXT"_s, 1}})
+                    .IsOk());
+    ASSERT_TRUE(manager.core.siteData.ReloadUserData());
+    EXPECT_EQ(manager.core.siteData.FillShapeCodeSetNames(all), all);
+    manager.core.siteData.workMode = kLocalWorkMode;
+    EXPECT_EQ(manager.core.siteData.FillShapeCodeSetNames(all), all) << "working alone, as always";
+}
+
 TEST_F(Firm, TheDrawingTreesMenuMakesRenamesAndDeletesFoldersOnTheServerAndHere)
 {
     ScriptedPrompts prompts;
