@@ -342,5 +342,42 @@ TEST(UnzipAndWait, EmptiesTheFolderAndTellsWhetherTheNamedFileCame)
     EXPECT_FALSE(SiteServerData::UnzipAndWait(root.filePath(u"good.zip"_s), out, u"other.7"_s));
 }
 
+TEST_F(ServerProgram, OverHttpsTheProgramTrustsOnlyItsCertificateAuthority)
+{
+    const auto openssl = [&](const QStringList& arguments) {
+        QProcess process;
+        process.setWorkingDirectory(folder_.path());
+        process.start(u"openssl"_s, arguments);
+        return process.waitForFinished(test::kStartMilliseconds) && process.exitCode() == 0;
+    };
+    WriteFile(u"san.ext"_s, "subjectAltName=IP:127.0.0.1\n");
+    for (const QString& ca : {u"ca"_s, u"other"_s})
+        ASSERT_TRUE(openssl({u"req"_s, u"-x509"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s, u"-days"_s, u"2"_s,
+                             u"-subj"_s, u"/CN=Test %1"_s.arg(ca), u"-keyout"_s, ca + u".key"_s, u"-out"_s,
+                             ca + u".pem"_s}));
+    ASSERT_TRUE(openssl({u"req"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s, u"-subj"_s, u"/CN=127.0.0.1"_s,
+                         u"-keyout"_s, u"server.key"_s, u"-out"_s, u"server.csr"_s}));
+    ASSERT_TRUE(openssl({u"x509"_s, u"-req"_s, u"-in"_s, u"server.csr"_s, u"-CA"_s, u"ca.pem"_s, u"-CAkey"_s,
+                         u"ca.key"_s, u"-CAcreateserial"_s, u"-days"_s, u"2"_s, u"-extfile"_s, u"san.ext"_s,
+                         u"-out"_s, u"server.pem"_s}));
+    Stop();
+    WriteConfig(u"tlsCertificate=server.pem\ntlsKey=server.key\n"_s);
+    port_ = Start();
+    ASSERT_GT(port_, 0);
+
+    const auto over = [&](const QString& scheme, const QString& ca) {
+        auto data = MakeSiteData();
+        data->settings.serverHost = u"%1://127.0.0.1:%2"_s.arg(scheme).arg(port_);
+        data->deployment.caFile = FolderPath(ca);
+        data->ConfigureAgent();
+        return data;
+    };
+    EXPECT_EQ(over(u"https"_s, u"ca.pem"_s)->LogIn(u"mgr01"_s, u"pwmgr01x"_s), std::nullopt);
+    EXPECT_EQ(over(u"https"_s, u"other.pem"_s)->LogIn(u"mem01"_s, u"pwmem01x"_s), Message::NoInternet)
+        << "a certificate of another authority";
+    EXPECT_EQ(over(u"http"_s, u"ca.pem"_s)->LogIn(u"mem01"_s, u"pwmem01x"_s), Message::NoInternet)
+        << "the plain port is not served";
+}
+
 } // namespace
 } // namespace kestrane
