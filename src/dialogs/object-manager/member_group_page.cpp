@@ -34,7 +34,8 @@ MemberGroup* GroupOf(const QTreeWidgetItem* item)
 } // namespace
 
 MemberGroupPage::MemberGroupPage(MemberGroupLists& groups, QWidget* parent)
-    : OptionPage(parent), groups_(groups), tree_(Make<QTreeWidget>("groupTree")), preview_(Make<KtDrawRect>("preview"))
+    : OptionPage(parent), groups_(groups), tree_(Make<QTreeWidget>("groupTree")),
+      preview_(Make<KtDrawRect>("preview"))
 {
     tree_->setHeaderHidden(true);
     tree_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -52,7 +53,8 @@ void MemberGroupPage::Start()
     DrawPreview();
     // Double clicks on members in the drawing select their groups while the page is open.
     if (theCore)
-        theCore->SetDoubleClickReceiver(this, [this](const UcEntList& picked) { SelectGroupsOfEntities(picked); });
+        theCore->SetDoubleClickReceiver(this,
+                                        [this](const UcEntList& picked) { SelectGroupsOfEntities(picked); });
 }
 
 MemberGroupList* MemberGroupPage::Working()

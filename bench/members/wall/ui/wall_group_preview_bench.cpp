@@ -26,7 +26,8 @@ void MakeFloor(WallSite& fixture, int count, QoWallPtrArray& walls, MemberList& 
     for (int i = 0; i < count; ++i) {
         const double x = step * (i % kWallsInARow);
         const double y = kRowSpacing * (i / kWallsInARow);
-        QoWall& wall = fixture.AddWall(QStringLiteral("W1"), WallSite::Strip({x, y, 0}, {x + kWallLength, y, 0}, 200));
+        QoWall& wall =
+            fixture.AddWall(QStringLiteral("W1"), WallSite::Strip({x, y, 0}, {x + kWallLength, y, 0}, 200));
         walls.Add(&wall);
         listed.Add(&wall);
         if (i % kWallsInARow == kWallsInARow - 1)

@@ -38,7 +38,8 @@ bool RunCountBarSizeDialog(const MemberCommandContext& context, MemberSpan membe
     if (!dialog.IsChanged())
         return false;
     for (RbObject* object : rebar) {
-        if (std::ranges::any_of(dialog.ChangedWalls(), [object](const QoWall* wall) { return object->ContainsMember(wall); }))
+        if (std::ranges::any_of(dialog.ChangedWalls(),
+                                [object](const QoWall* wall) { return object->ContainsMember(wall); }))
             object->Refresh();
     }
     return true;
@@ -79,7 +80,8 @@ CRbWallNVBarDlg::CRbWallNVBarDlg(QoWallPtrArray walls, QWidget* parent)
 void CRbWallNVBarDlg::OnInitDialog()
 {
     // The first pick begins once the dialog stands, as each later one does after OK.
-    QMetaObject::invokeMethod(this, [this] { RunInCadContext(this, [this] { PickRound(); }); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { RunInCadContext(this, [this] { PickRound(); }); }, Qt::QueuedConnection);
 }
 
 void CRbWallNVBarDlg::PickRound()

@@ -1,6 +1,7 @@
-/// "개수 보강근 정보": the bar size of count-bar groups, picked in the drawing a few at a time. Each round the
-/// dialog steps aside, the user picks groups by their dots, and the dialog shows their common bar as "8-HD13";
-/// OK gives every picked group the bar typed and starts the next round; Cancel or Escape in the pick ends.
+/// "개수 보강근 정보": the bar size of count-bar groups, picked in the drawing a few at a time. Each round
+/// the dialog steps aside, the user picks groups by their dots, and the dialog shows their common bar as
+/// "8-HD13"; OK gives every picked group the bar typed and starts the next round; Cancel or Escape in the
+/// pick ends.
 #pragma once
 
 #include "members/wall/count_bar_marks.h"

@@ -29,9 +29,10 @@ bool DrawOnce(const QoObject* member, MembersInPlan& drawn)
 
 } // namespace
 
-CRbWallMakeDlg::CRbWallMakeDlg(MemberGroupLists& groups, MemberSpan columns, MemberSpan listed, QWidget* parent)
-    : MemberGroupPage(groups, parent), columns_(columns.begin(), columns.end()), listed_(listed.begin(), listed.end()),
-      columnBoxes_(BoxesOf(columns)), listedBoxes_(BoxesOf(listed))
+CRbWallMakeDlg::CRbWallMakeDlg(MemberGroupLists& groups, MemberSpan columns, MemberSpan listed,
+                               QWidget* parent)
+    : MemberGroupPage(groups, parent), columns_(columns.begin(), columns.end()),
+      listed_(listed.begin(), listed.end()), columnBoxes_(BoxesOf(columns)), listedBoxes_(BoxesOf(listed))
 {
     Start();
 }

@@ -12,7 +12,8 @@ class CRbWallMakeDlg : public MemberGroupPage {
 
 public:
     /// `columns` are the members that join the walls, `listed` all that the manager lists.
-    CRbWallMakeDlg(MemberGroupLists& groups, MemberSpan columns, MemberSpan listed, QWidget* parent = nullptr);
+    CRbWallMakeDlg(MemberGroupLists& groups, MemberSpan columns, MemberSpan listed,
+                   QWidget* parent = nullptr);
 
     bool Apply() override;
 

@@ -108,16 +108,18 @@ CRbWallMakeOptDlg::CRbWallMakeOptDlg(RbWall& tpl, QWidget* parent)
       coupler_(MakeCheck("coupler", u"커플러 이음"_s)), weld_(MakeCheck("weld", u"압접 이음"_s)),
       endBend_(MakeCheck("endBend", u"끝단 구부림"_s))
 {
-    setLayout(Row({Column({Group(u"철근배근 옵션"_s,
-                                 Form({{u"층모드 :"_s, floorMode_},
-                                       {u"층고 :"_s, storeyHeight_, u"(기초)"_s, footingDepth_},
-                                       {u"보춤 :"_s, girderDepth_},
-                                       {u"슬라브 :"_s, slabThickness_},
-                                       {u"벽체설정 :"_s, coupler_, weld_},
-                                       {Stretch(), endBend_, MakePicture("endBendPicture", DrawEndBendPicture(kEndBendSize))}})),
-                           Stretch()}),
-                   Column({MakePicture("picture", DrawWallSolidPicture(WallSolidKind::Wall, kPictureSize, true)),
-                           Stretch()})}));
+    setLayout(
+        Row({Column({Group(u"철근배근 옵션"_s,
+                           Form({{u"층모드 :"_s, floorMode_},
+                                 {u"층고 :"_s, storeyHeight_, u"(기초)"_s, footingDepth_},
+                                 {u"보춤 :"_s, girderDepth_},
+                                 {u"슬라브 :"_s, slabThickness_},
+                                 {u"벽체설정 :"_s, coupler_, weld_},
+                                 {Stretch(), endBend_,
+                                  MakePicture("endBendPicture", DrawEndBendPicture(kEndBendSize))}})),
+                     Stretch()}),
+             Column({MakePicture("picture", DrawWallSolidPicture(WallSolidKind::Wall, kPictureSize, true)),
+                     Stretch()})}));
     connect(floorMode_, &QComboBox::activated, this, [this] {
         ReadValues();
         ShowValues();
@@ -211,7 +213,9 @@ void CRbWallMakeOptDlg::ReadValues()
     for (;;) {
         const bool wasFoundation = tpl_.GetFloorClass() == static_cast<int>(FloorClass::Foundation);
         ReadHeights(wasFoundation);
-        tpl_.spliceCode1 = coupler_->isChecked() ? kCouplerSplice : weld_->isChecked() ? kGasWeldSplice : kLappedSplice;
+        tpl_.spliceCode1 = coupler_->isChecked() ? kCouplerSplice
+                           : weld_->isChecked()  ? kGasWeldSplice
+                                                 : kLappedSplice;
         // Without a choice in the list the template keeps its class, as the DOWEL classes that it lacks.
         const int entry = floorMode_->currentIndex();
         if (entry < 0)

@@ -68,7 +68,13 @@ constexpr double kMarkerPickSizes = 4;
 constexpr double kDefaultExtension = 60;
 
 /// The items of the end-extension menu.
-enum ExtensionMenuItem : int { kMenuTitle = 0, kMenuAdd = 1, kMenuDelete = 2, kMenuSeparator = 3, kMenuReset = 4 };
+enum ExtensionMenuItem : int {
+    kMenuTitle = 0,
+    kMenuAdd = 1,
+    kMenuDelete = 2,
+    kMenuSeparator = 3,
+    kMenuReset = 4
+};
 
 int Enabled(int item, bool on)
 {
@@ -197,7 +203,8 @@ UcEntList TemporaryList()
 } // namespace
 
 CRbWallSub0Dlg::CRbWallSub0Dlg(QoWall& wall, WallPageMode mode, CRbScanOptDlg* scanOptions, QWidget* parent)
-    : OptionPage(parent), wall_(wall), mode_(scanOptions ? mode : (mode == WallPageMode::Scan ? WallPageMode::Member : mode)),
+    : OptionPage(parent), wall_(wall),
+      mode_(scanOptions ? mode : (mode == WallPageMode::Scan ? WallPageMode::Member : mode)),
       scanOptions_(scanOptions), picture_(MakePicture("picture")), mark_(Editable(MakeList("mark"))),
       scanMark_(MakeEdit("scanMark")), fck_(MakeList("fck")), fckNote_(MakeLabel("fckNote", u"(MPa)"_s)),
       level_(MakeEdit("level")), height_(Editable(MakeList("height"))),
@@ -207,19 +214,20 @@ CRbWallSub0Dlg::CRbWallSub0Dlg(QoWall& wall, WallPageMode mode, CRbScanOptDlg* s
       showCrossings_(MakeButton("showCrossings", u"교차영역 확인"_s)),
       updateCrossings_(MakeButton("updateCrossings", u"교차영역 갱신"_s)),
       showOuterFaces_(MakeButton("showOuterFaces", u"외측면 확인"_s)),
-      chooseOuterFaces_(MakeButton("chooseOuterFaces", u"외측면 선택변경"_s)), keywords_(MakeLabel("keywords")),
-      setKeywords_(MakeButton("setKeywords", u"Set .."_s)), color_(Make<CSetColorButton>("scanColor")),
-      colorMenu_(MakeButton("colorMenu", u"Set "_s)), moreOptions_(MakeButton("moreOptions", u"Setting  >>"_s))
+      chooseOuterFaces_(MakeButton("chooseOuterFaces", u"외측면 선택변경"_s)),
+      keywords_(MakeLabel("keywords")), setKeywords_(MakeButton("setKeywords", u"Set .."_s)),
+      color_(Make<CSetColorButton>("scanColor")), colorMenu_(MakeButton("colorMenu", u"Set "_s)),
+      moreOptions_(MakeButton("moreOptions", u"Setting  >>"_s))
 {
     scanMark_->setReadOnly(true);
     keywords_->setFrameShape(QFrame::Panel);
     keywords_->setFrameShadow(QFrame::Sunken);
-    subTools_ = Panel(Column({u"* Sub tools -------------------------------"_s,
-                              Row({showCrossings_, updateCrossings_}),
-                              Row({showOuterFaces_, chooseOuterFaces_})}));
+    subTools_ =
+        Panel(Column({u"* Sub tools -------------------------------"_s,
+                      Row({showCrossings_, updateCrossings_}), Row({showOuterFaces_, chooseOuterFaces_})}));
     scanGroup_ = Group(u"벽체 스캔옵션"_s, Form({{u"부재명 문자 : "_s, keywords_, setKeywords_},
-                                                  {u"부재인식 색상 : "_s, color_, colorMenu_},
-                                                  {Stretch(), moreOptions_}}));
+                                                 {u"부재인식 색상 : "_s, color_, colorMenu_},
+                                                 {Stretch(), moreOptions_}}));
     setLayout(Row({Column({Group(u"구조물"_s, Form({{u"부호 :"_s, Row({Grow(mark_), scanMark_})},
                                                     {u"Fck :"_s, fck_, fckNote_},
                                                     {u"레벨 :"_s, level_},
@@ -237,13 +245,12 @@ CRbWallSub0Dlg::CRbWallSub0Dlg(QoWall& wall, WallPageMode mode, CRbScanOptDlg* s
             SetModified();
         });
     connect(mark_, &QComboBox::activated, this, [this] { SetModified(); });
-    connect(showCrossings_, &QPushButton::clicked, this, [this] {
-        RunInCadContext(this, [this] { CheckInDrawing(true); });
-    });
-    connect(showOuterFaces_, &QPushButton::clicked, this, [this] {
-        RunInCadContext(this, [this] { CheckInDrawing(false); });
-    });
-    connect(updateCrossings_, &QPushButton::clicked, this, [this] { RunInCadContext(this, [this] { UpdateCrossings(); }); });
+    connect(showCrossings_, &QPushButton::clicked, this,
+            [this] { RunInCadContext(this, [this] { CheckInDrawing(true); }); });
+    connect(showOuterFaces_, &QPushButton::clicked, this,
+            [this] { RunInCadContext(this, [this] { CheckInDrawing(false); }); });
+    connect(updateCrossings_, &QPushButton::clicked, this,
+            [this] { RunInCadContext(this, [this] { UpdateCrossings(); }); });
     connect(chooseOuterFaces_, &QPushButton::clicked, this,
             [this] { RunInCadContext(this, [this] { ChooseOuterFaces(); }); });
     connect(extensionMenu_, &QPushButton::clicked, this, [this] { ShowEndExtensionMenu(); });
@@ -305,15 +312,17 @@ void CRbWallSub0Dlg::SetUpControls()
     FillMemberFckList(fck_, WallStrengths());
     height_->clear();
     height_->addItems({kAuto, kOther});
-    picture_->setPixmap(DrawWallSolidPicture(balcony ? WallSolidKind::Balcony : WallSolidKind::Wall, kPictureSize));
+    picture_->setPixmap(
+        DrawWallSolidPicture(balcony ? WallSolidKind::Balcony : WallSolidKind::Wall, kPictureSize));
 
     const bool extensionsShown = !balcony && !scanMode;
     for (QWidget* control : std::initializer_list<QWidget*>{extensionLabel_, extensions_, extensionMenu_})
         control->setVisible(extensionsShown);
     for (QWidget* control : std::initializer_list<QWidget*>{lengthLabel_, length_})
         control->setVisible(!scanMode);
-    for (QWidget* control : std::initializer_list<QWidget*>{mark_, fck_, height_, extensionMenu_, showCrossings_,
-                                                            updateCrossings_, showOuterFaces_, chooseOuterFaces_})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{mark_, fck_, height_, extensionMenu_, showCrossings_,
+                                         updateCrossings_, showOuterFaces_, chooseOuterFaces_})
         control->setEnabled(true);
     for (QLineEdit* shown : {level_, length_, extensions_})
         shown->setEnabled(false);
@@ -459,11 +468,11 @@ void CRbWallSub0Dlg::ShowEndExtensionMenu()
     const bool one = CountEdited() == 1;
     const bool anyExtended =
         std::ranges::any_of(walls, [](const QoWall* wall) { return wall->GetExtendedEnds() != 0; });
-    const int chosen = ShowPopupMenu(extensionMenu_,
-                                     {u"=== Kestrane ====="_s, u"문턱추가 ..."_s, u"문턱삭제 ..."_s, u"#"_s,
-                                      u"문턱 초기화"_s},
-                                     {kMenuTitle, Enabled(kMenuAdd, one), Enabled(kMenuDelete, one && anyExtended),
-                                      kMenuSeparator, Enabled(kMenuReset, anyExtended)});
+    const int chosen = ShowPopupMenu(
+        extensionMenu_,
+        {u"=== Kestrane ====="_s, u"문턱추가 ..."_s, u"문턱삭제 ..."_s, u"#"_s, u"문턱 초기화"_s},
+        {kMenuTitle, Enabled(kMenuAdd, one), Enabled(kMenuDelete, one && anyExtended), kMenuSeparator,
+         Enabled(kMenuReset, anyExtended)});
     if (chosen == kMenuAdd)
         RunInCadContext(this, [this] { AddEndExtension(); });
     else if (chosen == kMenuDelete)
@@ -649,7 +658,8 @@ void CRbWallSub0Dlg::Shown(int)
     // A sheet whose rebar pages alone edit locks this page once it is shown; the checks in the drawing
     // change nothing and stay offered.
     if (IsReadOnly())
-        QMetaObject::invokeMethod(this, [this] { EnableDrawingChecks(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { EnableDrawingChecks(); }, Qt::QueuedConnection);
 }
 
 void CRbWallSub0Dlg::EnableDrawingChecks()

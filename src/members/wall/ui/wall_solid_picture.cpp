@@ -35,7 +35,8 @@ constexpr double kMargin = 8;
 
 class ObliqueView {
 public:
-    ObliqueView(QPainter& painter, QPointF origin, double scale) : painter_(painter), origin_(origin), scale_(scale)
+    ObliqueView(QPainter& painter, QPointF origin, double scale)
+        : painter_(painter), origin_(origin), scale_(scale)
     {
     }
 
@@ -59,9 +60,15 @@ public:
         painter_.setPen(QPen(Qt::black, 1));
         face({{low.x, low.y, low.z}, {high.x, low.y, low.z}, {high.x, low.y, high.z}, {low.x, low.y, high.z}},
              kFrontShade);
-        face({{low.x, low.y, high.z}, {high.x, low.y, high.z}, {high.x, high.y, high.z}, {low.x, high.y, high.z}},
+        face({{low.x, low.y, high.z},
+              {high.x, low.y, high.z},
+              {high.x, high.y, high.z},
+              {low.x, high.y, high.z}},
              kTopShade);
-        face({{high.x, low.y, low.z}, {high.x, high.y, low.z}, {high.x, high.y, high.z}, {high.x, low.y, high.z}},
+        face({{high.x, low.y, low.z},
+              {high.x, high.y, low.z},
+              {high.x, high.y, high.z},
+              {high.x, low.y, high.z}},
              kSideShade);
     }
 

@@ -1,13 +1,13 @@
 #include "base/messages.h"
-#include "dialogs/object-manager/member_scan_options_page.h"
-#include "members/wall/ui/count_bar_size_dialog.h"
 #include "dialogs/object-manager/member_kind_editors.h"
+#include "dialogs/object-manager/member_scan_options_page.h"
+#include "members/wall/qo_balcony.h"
+#include "members/wall/ui/count_bar_size_dialog.h"
 #include "members/wall/ui/wall_editor.h"
 #include "members/wall/ui/wall_group_page.h"
 #include "members/wall/ui/wall_make_options_page.h"
 #include "members/wall/ui/wall_member_page.h"
 #include "members/wall/ui/wall_rebar_filter.h"
-#include "members/wall/qo_balcony.h"
 #include "members/wall/wall_chains.h"
 #include "members/wall/wall_fixture.h"
 #include "model/object_edit_state.h"
@@ -19,9 +19,9 @@
 #include "widgets/dialogs/option_sheet.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -99,8 +99,8 @@ TEST_F(WallRebarPages, TheEndExtensionsReadAsTheyStandAtTheEnds)
         double end;
         QString text;
     };
-    for (const Case& c : {Case{0, 0, u"NONE"_s}, Case{300, 0, u"L(300)"_s}, Case{300, 150, u"L(300), R(150)"_s},
-                          Case{0, 150, u"R(150)"_s}}) {
+    for (const Case& c : {Case{0, 0, u"NONE"_s}, Case{300, 0, u"L(300)"_s},
+                          Case{300, 150, u"L(300), R(150)"_s}, Case{0, 150, u"R(150)"_s}}) {
         wall.SetEndExtension(kBothFaces, WallEnd::Both, 0);
         wall.SetEndExtension(1, WallEnd::Start, c.start);
         wall.SetEndExtension(0, WallEnd::End, c.end);
@@ -330,7 +330,8 @@ TEST_F(WallRebarPages, TheThicknessFilterOffersEachThicknessWithItsCountAndKeeps
 
 TEST_F(WallRebarPages, TheCountBarTextShowsTheCountAndTakesOnlyTheBarTypedAfterIt)
 {
-    CountBarGroup* group = wall.AddCountBarGroup(PointList{{600, 100, 0}, {800, 100, 0}, {1000, 100, 0}, {1200, 100, 0}});
+    CountBarGroup* group =
+        wall.AddCountBarGroup(PointList{{600, 100, 0}, {800, 100, 0}, {1000, 100, 0}, {1200, 100, 0}});
     ASSERT_NE(group, nullptr);
     group->bar = UcBarSize(kGradeAuto, 13);
     const std::array<CountBarGroup*, 1> picked{group};

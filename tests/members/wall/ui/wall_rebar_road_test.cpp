@@ -7,7 +7,6 @@
 #include "members/wall/ui/wall_editor.h"
 #include "members/wall/ui/wall_member_page.h"
 #include "members/wall/ui/wall_property_page.h"
-#include "widgets/grid/grid.h"
 #include "members/wall/wall_fixture.h"
 #include "model/missing_type_notice.h"
 #include "model/object_edit_state.h"
@@ -18,6 +17,7 @@
 #include "widgets/application_services.h"
 #include "widgets/controls/color_button.h"
 #include "widgets/dialogs/option_sheet.h"
+#include "widgets/grid/grid.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -132,7 +132,8 @@ TEST_F(WallRebarRoad, TheRebarSheetMakesOneWallRebarObjectWithTheFloorsHeightsAn
         }});
         Click(manager, "rebar");
     }
-    EXPECT_EQ(keys, (QStringList{u"1 벽체"_s, u"11 배근옵션"_s, u"12 배근그룹"_s, u"2 DB설정"_s, u"21 배근설정"_s}));
+    EXPECT_EQ(keys, (QStringList{u"1 벽체"_s, u"11 배근옵션"_s, u"12 배근그룹"_s, u"2 DB설정"_s,
+                                 u"21 배근설정"_s}));
     ASSERT_EQ(manager.Session().GetRbObjectCount(), 1);
     EXPECT_TRUE(manager.Apply());
     GetEditState().Reset();
@@ -190,7 +191,8 @@ TEST_F(WallRebarRoad, TheCountBarSizeDialogGivesThePickedGroupTheBarTypedAndEnds
         }});
         const MemberList members{&wall};
         changed = cad.FromCommand([&] {
-            return editor->commands.back().run({cad.link, nullptr, WallSite::kFloor, members, {}}, members, {});
+            return editor->commands.back().run({cad.link, nullptr, WallSite::kFloor, members, {}}, members,
+                                               {});
         });
     }
     EXPECT_EQ(shown, QStringList{u"8-HD13"_s});
@@ -202,7 +204,8 @@ TEST_F(WallRebarRoad, TheCountBarSizeDialogGivesThePickedGroupTheBarTypedAndEnds
 TEST_F(WallRebarRoad, ThroughTheManagerAnUnreadableBarChangesNoGroupAndAReadBarRefreshesTheWallsRebar)
 {
     QoWall& wall = site.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
-    ASSERT_TRUE(wall.AddCountBarGroup(PointList{{600, 100, 0}, {800, 100, 0}, {1000, 100, 0}, {1200, 100, 0}}));
+    ASSERT_TRUE(
+        wall.AddCountBarGroup(PointList{{600, 100, 0}, {800, 100, 0}, {1000, 100, 0}, {1200, 100, 0}}));
     wall.countBarGroups[0].bar = UcBarSize(kGradeAuto, 13);
     site.AddRebar(wall);
     CObjectManagerDlg manager(site.site.GetBuilding(), WallSite::kFloor, MemberKind::Wall);
@@ -266,7 +269,8 @@ TEST_F(WallRebarRoad, TheMemberSheetOfAReinforcedWallShowsTheMemberAndAppliesIts
         Click(manager, "edit");
         EXPECT_TRUE(prompts.Texts().isEmpty()) << prompts.Texts().join(u" | "_s).toStdString();
     }
-    EXPECT_EQ(keys, (QStringList{u"1 구조물"_s, u"11 부재속성"_s, u"2 철근배근"_s, u"21 단면설계"_s, u"22 상세설계"_s}));
+    EXPECT_EQ(keys, (QStringList{u"1 구조물"_s, u"11 부재속성"_s, u"2 철근배근"_s, u"21 단면설계"_s,
+                                 u"22 상세설계"_s}));
     const auto& held = dynamic_cast<const RbWall&>(*manager.Session().GetRbObjects()[0]);
     EXPECT_EQ(held.storeyHeight, 3200) << "OK applied the section page past the read-only member page";
 }
