@@ -1,5 +1,7 @@
 #include "shop/wall/ui/wall_vbar_dialog.h"
 
+#include "base/message_id.h"
+#include "base/messages.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/pick_requests.h"
 #include "core/command_selection.h"
@@ -15,6 +17,7 @@
 #include "shop/wall/wall_vert_edits.h"
 #include "support/cad/test_cad.h"
 #include "support/members/test_site.h"
+#include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
@@ -323,11 +326,6 @@ TEST_F(WallVBarDialogTest, MirrorCopiesTheWallAcrossTheLineAndKeepsTheOriginal)
     EXPECT_EQ(GroupTags(TagGroup::WallVertical).GetCount(), 2);
 }
 
-} // namespace
-} // namespace kestrane
-
-namespace kestrane {
-namespace {
 
 TEST_F(WallVBarDialogTest, AWallOverAnAddedBarBoxLaysItsBarsBesideTheBoxAndDrawsTheBoxAgainWithItsDiameter)
 {
@@ -362,11 +360,6 @@ TEST_F(WallVBarDialogTest, AWallOverAnAddedBarBoxLaysItsBarsBesideTheBoxAndDraws
     EXPECT_EQ(tag.bars.bars[0].barSize.diameter, 16);
 }
 
-} // namespace
-} // namespace kestrane
-
-namespace kestrane {
-namespace {
 
 TEST_F(WallVBarDialogTest, AFloorChangeLeavesAnUnlinkedWallAsItWasAndFramesItsTag)
 {
@@ -402,11 +395,6 @@ TEST_F(WallVBarDialogTest, AFloorChangeLeavesAnUnlinkedWallAsItWasAndFramesItsTa
     EXPECT_EQ(frames, 1);
 }
 
-} // namespace
-} // namespace kestrane
-
-namespace kestrane {
-namespace {
 
 TEST_F(WallVBarDialogTest, AWallLaidByCountBecomesCountBarsFromTheAddedBarMenu)
 {
@@ -432,11 +420,6 @@ TEST_F(WallVBarDialogTest, AWallLaidByCountBecomesCountBarsFromTheAddedBarMenu)
     EXPECT_TRUE(VyShopWCross::HasBarCount(counted[0]));
 }
 
-} // namespace
-} // namespace kestrane
-
-namespace kestrane {
-namespace {
 
 TEST_F(WallVBarDialogTest, AShapeTypeOrTagShapeChangeDrawsTheWallAgainAndErasesTheOldGroup)
 {
@@ -459,11 +442,6 @@ TEST_F(WallVBarDialogTest, AShapeTypeOrTagShapeChangeDrawsTheWallAgainAndErasesT
     EXPECT_NE(tag.bar.shapeCode, 2101);
 }
 
-} // namespace
-} // namespace kestrane
-
-namespace kestrane {
-namespace {
 
 TEST_F(WallVBarDialogTest, AWallAndItsBoxReadBackWithTheirRecordsAfterTheDrawingIsSavedAndOpenedAgain)
 {
@@ -497,11 +475,6 @@ TEST_F(WallVBarDialogTest, AWallAndItsBoxReadBackWithTheirRecordsAfterTheDrawing
     EXPECT_EQ(GroupTags(TagGroup::WallCrossing).GetCount(), 1);
 }
 
-} // namespace
-} // namespace kestrane
-
-namespace kestrane {
-namespace {
 
 TEST_F(WallVBarDialogTest, TheSelectionBySizeOpensTheWallsThatHoldTheDiameterTyped)
 {
@@ -527,11 +500,6 @@ TEST_F(WallVBarDialogTest, TheSelectionBySizeOpensTheWallsThatHoldTheDiameterTyp
     });
 }
 
-} // namespace
-} // namespace kestrane
-
-namespace kestrane {
-namespace {
 
 TEST_F(WallVBarDialogTest, TheShapeButtonOpensThePickerAndACancelKeepsTheShape)
 {
@@ -551,6 +519,23 @@ TEST_F(WallVBarDialogTest, TheShapeButtonOpensThePickerAndACancelKeepsTheShape)
         Click(*dialog, "cancel");
         dialog.reset();
     });
+}
+
+
+TEST_F(WallVBarDialogTest, TheFloorChangeCommandMovesTheWallToTheCurrentFloorAndSaysHowManyChanged)
+{
+    AddLinkedW1();
+    GetDrawingEnvironment().SetInt(DrawingOption::WallDbCheck, 1);
+    Dialog dialog = OpenWall();
+    PressOk(dialog);
+    site.GetBuilding().SetCurrentFloorNo(3);
+    ScriptedPrompts prompts;
+    prompts.WillAnswer(Answer::Yes);
+    cad.user.Click({-5000, -5000}).Click({8000, 8000}).Enter();
+    EXPECT_EQ(cad.FromCommand([&] { return ChangeWallFloorCommand(cad.link, nullptr); }), 1);
+    EXPECT_EQ(DotsAt(35), Steps200(40, 1790, 250, 1960));
+    EXPECT_TRUE(prompts.Texts().contains(FormatMessageText(Message::ReplaceAllDataFrom,
+                                                           site.GetBuilding().GetFloorName(3))));
 }
 
 } // namespace
