@@ -22,7 +22,6 @@
 #include "widgets/forms/layout.h"
 #include "widgets/pictures/stock_pictures.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -201,7 +200,7 @@ bool CRbWallSub2Dlg::SelectPageType(WallPageType type)
 void CRbWallSub2Dlg::OnTabChange(int index)
 {
     // A value still being typed is committed before the page goes.
-    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()); edit && isAncestorOf(edit)) {
+    if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) {
         emit edit->editingFinished();
         edit->clearFocus();
     }

@@ -367,6 +367,20 @@ TEST_F(WallSheetPages, TheDetailPageOfW1OpensOnTheVerticalBarsAmongTheSixTabs)
     EXPECT_FALSE(page.SelectPageType(WallPageType::ElevationDesign));
 }
 
+TEST_F(WallSheetPages, AValueBeingTypedIsCommittedBeforeTheTabChanges)
+{
+    CRbWallSub2Dlg page(&wall);
+    page.resize(900, 720);
+    Show(page);
+    auto* edit = Find<QLineEdit>(*page.GetPage(WallPageType::VertBars), "topLength");
+    edit->setFocus();
+    edit->setText(u"700"_s);
+    ASSERT_NE(wall.vertZones[0].extEnd, 700);
+    page.SelectPageType(WallPageType::HorzBars);
+    EXPECT_EQ(wall.vertZones[0].extEnd, 700);
+    EXPECT_TRUE(WallRebarPage::IsWallOptionsModified());
+}
+
 TEST_F(WallSheetPages, ABasementOuterWallHasFiveTabsAndAnOrdinaryOneSixAgain)
 {
     MemberSchedules& schedules = GetSchedules(site.site.site.GetBuilding().settings);
@@ -455,6 +469,7 @@ TEST_F(BasementWallInfo, TheAddedBarsOpenBesideTheSheetAndAChangeSavesTheBuildin
     QFile::remove(building.GetDbfPath());
     QStringList offered;
     QPoint opened;
+    prompts.WillAnswer(Answer::Yes);
     {
         const ModalScript script({ChooseMenuItem(u"보강근 상세정보"_s, &offered), [&](QWidget& window) {
                                       auto& dialog = dynamic_cast<CSetMbZWallDlg&>(window);
@@ -476,6 +491,22 @@ TEST_F(BasementWallInfo, TheAddedBarsOpenBesideTheSheetAndAChangeSavesTheBuildin
         ShowWallRebarInfo(&sheet, wall);
     }
     EXPECT_FALSE(QFile::exists(building.GetDbfPath()));
+}
+
+TEST_F(BasementWallInfo, WhatTheAddedBarsAppliedBeforeClosingIsSavedToo)
+{
+    BuildingObject& building = site.site.site.GetBuilding();
+    QFile::remove(building.GetDbfPath());
+    prompts.WillAnswer(Answer::Yes);
+    {
+        const ModalScript script({ChooseMenuItem(u"보강근 상세정보"_s), [](QWidget& window) {
+                                      Click(window, "elevationRadio");
+                                      Click(window, "applyButton");
+                                      static_cast<QDialog&>(window).reject();
+                                  }});
+        ShowWallRebarInfo(&sheet, wall);
+    }
+    EXPECT_TRUE(QFile::exists(building.GetDbfPath())) << "the type was changed in place by Apply";
 }
 
 TEST_F(BasementWallInfo, ATypeNamingAMissingFloorOpensNothing)
