@@ -141,12 +141,19 @@ void Qo4Slab::Write(UcTypedBuffer& out) const
 void Qo4Slab::Read(TypedReader& in)
 {
     in.ReadInt(); // the version of the member data
-    CSlabRegionPtrArray::Read(in);
+    // Nothing is replaced unless all of it reads.
+    CSlabRegionPtrArray regions;
+    regions.Read(in);
     SlabPolygonList edges = ReadPolygons(in);
     SlabPolygonList holes = ReadPolygons(in);
     const int degrees = in.ReadInt();
-    if (!in.IsOk())
+    if (!in.IsOk()) {
+        regions.DeleteAll();
         return;
+    }
+    DeleteAll();
+    for (CSlabRegion* region : regions)
+        push_back(region);
     outerEdges = std::move(edges);
     innerHoles = std::move(holes);
     angleTol = degrees * kDegree;

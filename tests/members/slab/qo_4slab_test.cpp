@@ -209,6 +209,19 @@ TEST_F(FourEdgeSlab, ARegionCountBeyondTheDataFailsWithoutTakingAnything)
     EXPECT_FALSE(reader.IsOk());
     EXPECT_EQ(slab.GetCount(), 3);
     EXPECT_EQ(slab.GetOuterEdgeCount(), 1);
+
+    // Whole regions followed by a damaged polygon list change nothing either.
+    UcTypedBuffer partly;
+    partly.WriteInt(1);
+    Qo4Slab other;
+    other.SetFloor(SlabSite::kFloor);
+    other.AddRegion(SlabSite::Box(0, 0, 1000, 1000), u"S2"_s);
+    static_cast<const CSlabRegionPtrArray&>(other).Write(partly);
+    partly.Write(1 << 30);
+    TypedReader second(partly);
+    slab.Read(second);
+    EXPECT_FALSE(second.IsOk());
+    EXPECT_EQ(slab.GetCount(), 3);
 }
 
 } // namespace
