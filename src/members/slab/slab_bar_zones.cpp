@@ -8,6 +8,8 @@ namespace kestrane {
 namespace {
 
 constexpr double kTenthDegree = 0.1 * kDegree;
+/// How far beyond the widest support a neighbour's edge may still lie.
+constexpr double kSharedEdgeTolerance = 10;
 
 /// What a join of two groups needs in any case: straight-bar types, one bar direction, and outlines
 /// within reach of each other. A pair that lacks it is not tested further.
@@ -17,7 +19,7 @@ bool MayJoin(const CSlabRegionGroup& a, const CSlabRegionGroup& b, const Extents
         return false;
     if (CompareDirections(a.barAngle, b.barAngle, kTenthDegree) == DirectionMatch::None)
         return false;
-    const double gap = a.maxGap;
+    const double gap = a.maxGap + kSharedEdgeTolerance;
     return boxA.min.x - gap <= boxB.max.x && boxB.min.x - gap <= boxA.max.x && boxA.min.y - gap <= boxB.max.y &&
            boxB.min.y - gap <= boxA.max.y;
 }

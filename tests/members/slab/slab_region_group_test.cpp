@@ -179,6 +179,22 @@ TEST_F(SlabRegionGroups, AnIrregularPanelIsAGroupOfItsOwn)
     EXPECT_TRUE(groups.back()->GetFirst()->IsPolygonOutline());
 }
 
+TEST_F(SlabRegionGroups, AnIrregularPanelOfStraightBarsJoinsTheGroupItContinues)
+{
+    Add(0, 0, 6000, 4000, u"S1"_s);
+    const PointList lShape{{6400, 0, 0}, {12400, 0, 0}, {12400, 2000, 0}, {9400, 2000, 0}, {9400, 4000, 0},
+                           {6400, 4000, 0}, {6400, 0, 0}};
+    ASSERT_TRUE(slab.AddRegion(lShape, u"S1"_s)->IsPolygonOutline());
+    SlabRegionGroupList groups;
+    object.CollectFaceZones(kLongSpan, true, groups);
+    ASSERT_EQ(Counts(groups), std::vector<int>({2}));
+    EXPECT_EQ(groups.front()->name, u"S1"_s);
+    // One strip over the merged outline of both.
+    ASSERT_EQ(groups.front()->strips.GetCount(), 1);
+    const Extents box = GetExtents(groups.front()->strips[0].first.vertices);
+    EXPECT_NEAR(box.max.x - box.min.x, 12400, 1e-6);
+}
+
 TEST_F(SlabRegionGroups, CutPointsLieTheExtentInsideEachRegion)
 {
     CSlabRegion& panel = Add(0, 0, 6000, 4000);
