@@ -93,6 +93,8 @@ public:
     void ClearBars() override { ClearSupports(); }
     /// The slab is drawn through its own drawing command, not with the floor's members.
     void Draw(UcEntList&, const QString&) override {}
+    /// A slab's rebar object does not follow its slab to another floor.
+    bool OnFloorChanged(int, int) override { return false; }
 
     // Options.
 

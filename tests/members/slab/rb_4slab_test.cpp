@@ -114,6 +114,9 @@ TEST_F(SlabRebar, AnOlderArchiveSetsOnlyWhatItHas)
 TEST_F(SlabRebar, OptionCopiesComeFromTheBuildingOnlyWhenADrawingStarts)
 {
     Rb4Slab object;
+    EXPECT_EQ(object.GetKind(), MemberKind::FourEdgeSlab);
+    EXPECT_TRUE(object.Refresh());
+    EXPECT_FALSE(object.OnFloorChanged(1, 2));
     EXPECT_EQ(object.slabOptions, SlabOptionCopies());
     object.LoadSlabOptions();
     const StdSettingsDB& settings = fixture.GetSettings();
