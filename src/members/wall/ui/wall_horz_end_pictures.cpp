@@ -97,9 +97,9 @@ void DrawType(Painter& d, int type, bool single)
         d.Bar({{f.right, f.lower}, {x0 + 4, f.lower}});
         d.Bar({{x0 + f.lap, f.upper + 4}, {x0, f.upper + 4}, {x0, f.lower - 4}, {x0 + f.lap, f.lower - 4}},
               kAddedBar);
-        d.Mark({x0 + f.lap / 2, f.upper + 14}, u"a"_s);
+        d.Mark({x0 + f.lap * 0.35, f.upper + 12}, u"a"_s);
         d.Mark({x0 - 8, mid}, u"b"_s);
-        d.Mark({x0 + f.lap / 2, f.lower - 14}, u"c"_s);
+        d.Mark({x0 + f.lap * 0.75, f.lower - 12}, u"c"_s);
         break;
     }
     case 2:

@@ -101,6 +101,19 @@ TEST(WallVertPage, AnEmptiedLengthOfZonesThatDifferKeepsEachZonesOwn)
     EXPECT_EQ(grid.GetZone(2)->extEnd, 900);
 }
 
+TEST(WallVertPageOnTheFoundation, TheTypeIsTheDowelsAndCannotBeChanged)
+{
+    WallPageHost host;
+    host.wall.SetFloorClass(static_cast<int>(FloorClass::Foundation));
+    auto page = host.Open<CRbWallSub24Dlg>(WallPageType::VertBars);
+    Show(*page);
+    CheckLooks(*page, u"wall_vert_page_dowel"_s);
+    const int shape = GridOf(*page, "innerGrid").GetZone(1)->shape;
+    Click(*page, "type"); // no picker opens: a modal one would hold the test
+    EXPECT_EQ(GridOf(*page, "innerGrid").GetZone(1)->shape, shape);
+    EXPECT_FALSE(Find<QCheckBox>(*page, "endBend")->isEnabled()) << "end bending is for ordinary floors";
+}
+
 TEST(WallShearPage, ChangingTheGradeOfRegionsOfTwoSpacingsKeepsBothSpacings)
 {
     WallPageHost host;
