@@ -295,14 +295,16 @@ bool CSiteTreeCtrl::IsOnServer() const
 
 void CSiteTreeCtrl::FillLevelFromRows(QTreeWidgetItem* item, SiteRow& site, const QString& code)
 {
-    for (const FloorProgressRow* row : site.GetClassFloors(code)) {
+    const ClassRowList rows(site.floorRows);
+    std::vector<const FloorProgressRow*> children;
+    rows.CollectChildren(code, children, 0);
+    for (const FloorProgressRow* row : children) {
         const QString name = site.GetRowName(*row);
         const int number = LastLevelNumber({row->classText});
-        if (name.isEmpty() || number <= 0)
+        if (row->floor != 0 || name.isEmpty() || number <= 0)
             continue;
         const bool hasChildren = row->classText.size() < kBuildingCodeLength
-                                     ? !site.GetClassFloors(row->classText).empty() ||
-                                           row->classText.size() + 1 < kBuildingCodeLength
+                                     ? rows.HasChildren(row->classText) || row->classText.size() + 1 < kBuildingCodeLength
                                      : FindBuildingByCode(row->classText) != nullptr;
         AddItem(item, name, number, hasChildren);
         siteData_.GetItemFolderPath(site, row->classText, true);

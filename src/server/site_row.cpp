@@ -2,6 +2,8 @@
 
 #include "settings/floor_text.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -292,19 +294,70 @@ int SiteRow::ClassifyCode(const QString& code) const
 std::vector<const FloorProgressRow*> SiteRow::GetClassFloors(const QString& code) const
 {
     std::vector<const FloorProgressRow*> found;
-    for (const FloorProgressRow& row : floorRows) {
-        const bool child = row.classText.size() == code.size() + 1 && row.classText.startsWith(code) && row.floor == 0;
-        const bool floorOf = row.classText == code && row.floor != 0 && code.size() == kBuildingKeyLength;
-        const bool seen = std::ranges::any_of(found, [&row](const FloorProgressRow* f) {
-            return f->classText == row.classText && f->floor == row.floor;
-        });
-        if ((child || floorOf) && !seen)
-            found.push_back(&row);
+    if (code.size() == kBuildingKeyLength) {
+        // Below a building come its floors, which share its code.
+        for (const FloorProgressRow& row : floorRows) {
+            if (row.classText == code && row.floor != 0)
+                found.push_back(&row);
+        }
+        std::ranges::sort(found, {}, &FloorProgressRow::order);
+        return found;
     }
-    std::ranges::sort(found, [](const FloorProgressRow* a, const FloorProgressRow* b) {
-        return a->classText != b->classText ? a->classText < b->classText : a->order < b->order;
-    });
+    ClassRowList(floorRows).CollectChildren(code, found, 0);
+    std::erase_if(found, [](const FloorProgressRow* row) { return row->floor != 0; });
     return found;
+}
+
+ClassRowList::ClassRowList(const std::vector<FloorProgressRow>& rows)
+{
+    sorted_.reserve(rows.size());
+    for (const FloorProgressRow& row : rows)
+        sorted_.push_back(&row);
+    // The site keeps its rows in code order as the server answers them; only rows added since need a sort.
+    const auto byCode = [](const FloorProgressRow* a, const FloorProgressRow* b) { return a->classText < b->classText; };
+    if (!std::ranges::is_sorted(sorted_, byCode))
+        std::ranges::stable_sort(sorted_, byCode);
+}
+
+std::pair<std::size_t, std::size_t> ClassRowList::RangeOf(const QString& code) const
+{
+    // Codes are position characters from '0' on; every code below `code` sorts before it followed by DEL.
+    const QString end = code + QChar(0x7f);
+    const auto first = std::ranges::lower_bound(sorted_, code, {}, &FloorProgressRow::classText);
+    const auto last = std::ranges::lower_bound(sorted_, end, {}, &FloorProgressRow::classText);
+    return {static_cast<std::size_t>(first - sorted_.begin()), static_cast<std::size_t>(last - sorted_.begin())};
+}
+
+int ClassRowList::CollectChildren(const QString& code, std::vector<const FloorProgressRow*>& out, int scope) const
+{
+    const auto [first, last] = RangeOf(code);
+    QSet<std::pair<QString, int>> seen;
+    int count = 0;
+    for (std::size_t i = first; i < last; ++i) {
+        const FloorProgressRow* row = sorted_[i];
+        const qsizetype longer = row->classText.size() - code.size();
+        if (longer <= 0 || (scope != 2 && longer != 1))
+            continue;
+        if (seen.contains({row->classText, row->floor}))
+            continue;
+        seen.insert({row->classText, row->floor});
+        out.push_back(row);
+        ++count;
+        if (scope == 1)
+            break;
+    }
+    return count;
+}
+
+bool ClassRowList::HasChildren(const QString& code) const
+{
+    const auto [first, last] = RangeOf(code);
+    // The code's own rows come first; anything after them in the range lies below it.
+    for (std::size_t i = first; i < last; ++i) {
+        if (sorted_[i]->classText.size() > code.size())
+            return true;
+    }
+    return false;
 }
 
 QString SiteRow::GetRowName(const FloorProgressRow& row) const

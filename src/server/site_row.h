@@ -111,6 +111,24 @@ private:
     std::int64_t refreshedAt_ = 0;
 };
 
+/// A site's rows sorted by code, so that the rows below a code are one range: what the tree asks of every
+/// row it shows stays a search, not a scan.
+class ClassRowList {
+public:
+    explicit ClassRowList(const std::vector<FloorProgressRow>& rows);
+
+    /// Appends, in code order and each code and floor once, the rows whose code begins with `code` and is
+    /// one character longer (scope 0 or 1, where 1 stops at the first) or longer (scope 2); the count found.
+    int CollectChildren(const QString& code, std::vector<const FloorProgressRow*>& out, int scope) const;
+    bool HasChildren(const QString& code) const;
+
+private:
+    /// The rows whose code begins with `code`, the code's own first.
+    std::pair<std::size_t, std::size_t> RangeOf(const QString& code) const;
+
+    std::vector<const FloorProgressRow*> sorted_;
+};
+
 /// The fixed table of member parts that the sixth level uses: nine rows.
 int GetMemberPartTable(QStringList& names, std::vector<MemberKind>& kinds, bool korean);
 int GetMemberPartNames(QStringList& names, bool korean);

@@ -120,5 +120,41 @@ TEST(SiteServerDataTest, LocalSitesAreFoldersWithTheirProjectFile)
     EXPECT_EQ(again.AddLocalSite({.name = u"현장"_s}), nullptr) << "names are unique";
 }
 
+TEST(ClassRowList, ChildrenAreTheRowsOneLongerEachCodeAndFloorOnceAndHasChildrenLooksBelow)
+{
+    // Out of code order, as rows added since the server's answer are.
+    const std::vector<FloorProgressRow> rows = {
+        {.classText = u"113"_s}, {.classText = u"11"_s},  {.classText = u"112"_s, .order = 2},
+        {.classText = u"112"_s, .order = 1}, {.classText = u"1121"_s}, {.classText = u"12"_s},
+        {.classText = u"111"_s, .floor = 3},
+    };
+    const ClassRowList list(rows);
+    const auto codes = [](const std::vector<const FloorProgressRow*>& found) {
+        QStringList out;
+        for (const FloorProgressRow* row : found)
+            out << row->classText + u':' + QString::number(row->floor);
+        return out;
+    };
+    struct Case {
+        QString code;
+        int scope;
+        QStringList expected;
+    };
+    for (const Case& c : std::vector<Case>{
+             {u"11"_s, 0, {u"111:3"_s, u"112:0"_s, u"113:0"_s}},
+             {u"11"_s, 1, {u"111:3"_s}},
+             {u"11"_s, 2, {u"111:3"_s, u"112:0"_s, u"1121:0"_s, u"113:0"_s}},
+             {u"1"_s, 0, {u"11:0"_s, u"12:0"_s}},
+             {u"12"_s, 0, {}},
+         }) {
+        std::vector<const FloorProgressRow*> found;
+        EXPECT_EQ(list.CollectChildren(c.code, found, c.scope), c.expected.size()) << c.code.toStdString();
+        EXPECT_EQ(codes(found), c.expected) << c.code.toStdString() << " scope " << c.scope;
+    }
+    EXPECT_TRUE(list.HasChildren(u"112"_s));
+    EXPECT_FALSE(list.HasChildren(u"113"_s));
+    EXPECT_FALSE(list.HasChildren(u"12"_s)) << "a sibling's code that sorts after is not below";
+}
+
 } // namespace
 } // namespace kestrane
