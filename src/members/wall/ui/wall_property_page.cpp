@@ -15,6 +15,7 @@
 #include "members/wall/ui/wall_length_dialog.h"
 #include "members/wall/ui/wall_rebar_info.h"
 #include "members/wall/ui/wall_vtype_pictures.h"
+#include "members/wall/wall_property_ids.h"
 #include "model/object_edit_state.h"
 #include "settings/option_keys.h"
 #include "widgets/application_services.h"
@@ -54,47 +55,16 @@ constexpr int kHookedDowelType = 13;
 constexpr int kBentTop = static_cast<int>(WallBarShape::S);
 constexpr int kHookDowel = static_cast<int>(WallBarShape::L);
 
-enum PropertyRow : int {
-    FloorType = 1,
-    FootingDepth = 2,
-    StoreyHeight = 3,
-    GirderDepth = 4,
-    Slab = 5,
-    BottomGap = 6,
-    TopGap = 7,
-    Connection1 = 8,
-    Connection0 = 9,
-    CrankOffset1 = 10,
-    CrankOffset0 = 11,
-    CrankLegs1 = 12,
-    CrankLegs0 = 13,
-    Splice1 = 16,
-    Splice0 = 17,
-    Lap1 = 19,
-    Lap0 = 20,
-    SpliceOffset1 = 21,
-    SpliceOffset0 = 22,
-    Hook1 = 23,
-    Hook0 = 24,
-    AddedDowelHook = 25,
-    HookCover1 = 26,
-    HookCover0 = 27,
-    Dowel1 = 28,
-    Dowel0 = 29,
-    DowelDetail1 = 30,
-    DowelDetail0 = 31,
-    HorzOptions = 57,
-    SameFaces = 58,
-};
+using namespace wall_property;
 
 /// The rows of one face: face 1 the inner, face 0 the outer.
 struct FaceRows {
     int splice, spliceOffset, lap, connection, crankOffset, crankLegs, hook, hookCover, dowel, dowelDetail;
 };
-constexpr FaceRows kInnerRows{Splice1, SpliceOffset1, Lap1, Connection1, CrankOffset1,
-                              CrankLegs1, Hook1, HookCover1, Dowel1, DowelDetail1};
-constexpr FaceRows kOuterRows{Splice0, SpliceOffset0, Lap0, Connection0, CrankOffset0,
-                              CrankLegs0, Hook0, HookCover0, Dowel0, DowelDetail0};
+constexpr FaceRows kInnerRows{Splice1, SpliceOffset1, Lap1, UpperConnection1, CrankOffset1,
+                              CrankLegs1, Hook1, HookCover1, TopDowel1, DowelDetail1};
+constexpr FaceRows kOuterRows{Splice0, SpliceOffset0, Lap0, UpperConnection0, CrankOffset0,
+                              CrankLegs0, Hook0, HookCover0, TopDowel0, DowelDetail0};
 
 const FaceRows& RowsOf(int face)
 {
@@ -248,7 +218,7 @@ void CRbWallSub1Dlg::AddWallRows()
     const bool dowel = wall_->GetFloorClass() == static_cast<int>(FloorClass::Foundation);
     const bool twoLayers = wall_->IsDoubleLayer();
     grid_->AddGroup(u"구조물"_s);
-    grid_->AddItem(u" 층타입"_s, FloorType,
+    grid_->AddItem(u" 층타입"_s, FloorKind,
                    wall_->GetFloor() == kFoundationFloor ? QStringList{u"DOWEL"_s}
                                                          : QStringList{u"일반층"_s, u"최상층"_s});
     if (!dowel) {
@@ -261,7 +231,7 @@ void CRbWallSub1Dlg::AddWallRows()
         grid_->AddItem(u" 기초깊이"_s, FootingDepth);
     }
     if (!wall_->IsBalcony() && twoLayers) {
-        grid_->AddItem(u" 수평근 배근옵션"_s, HorzOptions);
+        grid_->AddItem(u" 수평근 배근옵션"_s, HorzOption);
         if (!wall_->IsBasementExteriorWall() && wall_->ScheduleVertSame())
             grid_->AddItem(u" 내/외측 동일배근"_s, SameFaces, kNoYes);
     }
@@ -355,7 +325,7 @@ bool CRbWallSub1Dlg::IsButtonRow(int property) const
     if (wall_->IsBalcony())
         return std::ranges::find(kBalconyDetailRows, property) != std::end(kBalconyDetailRows);
     switch (property) {
-    case HorzOptions:
+    case HorzOption:
         return true;
     case CrankOffset1:
     case CrankLegs1:
@@ -366,7 +336,7 @@ bool CRbWallSub1Dlg::IsButtonRow(int property) const
         return wall_->GetTopEndType(0) == kBentTop && !IsSameFaces();
     case DowelDetail1:
     case DowelDetail0:
-        return wall_->GetPropertyText(property == DowelDetail1 ? Dowel1 : Dowel0).toInt() != 0;
+        return wall_->GetPropertyText(property == DowelDetail1 ? TopDowel1 : TopDowel0).toInt() != 0;
     default:
         return false;
     }
@@ -443,7 +413,7 @@ void CRbWallSub1Dlg::EditProperty(int property, const QString& text)
         RefreshValues();
         return;
     }
-    if (property == FloorType && wall_->GetFloorClass() != previousClass) {
+    if (property == FloorKind && wall_->GetFloorClass() != previousClass) {
         ConfirmFloorType(previousClass);
         return;
     }
@@ -454,7 +424,7 @@ void CRbWallSub1Dlg::EditProperty(int property, const QString& text)
         UpdateSpliceRows(1);
     if (property == Splice0 || (property == Splice1 && sameFaces))
         UpdateSpliceRows(0);
-    if (rebuildsRows(Connection1, Connection0)) {
+    if (rebuildsRows(UpperConnection1, UpperConnection0)) {
         // The two rows after the connection change what they edit: the grid is laid out again.
         const int selected = view_.selectedProperty;
         BuildGrid();
@@ -469,8 +439,8 @@ bool CRbWallSub1Dlg::ConfirmFloorType(int previous)
 {
     if (!AskYesNo(this, kProgramCaption, GetMessageText(Message::AskChangeFloorType))) {
         wall_->SetFloorClass(previous);
-        if (const int row = grid_->RowOfKey(FloorType); row >= 0)
-            grid_->SetItemText(row, KtPropertyGridCtrl::kValueColumn, wall_->GetPropertyText(FloorType));
+        if (const int row = grid_->RowOfKey(FloorKind); row >= 0)
+            grid_->SetItemText(row, KtPropertyGridCtrl::kValueColumn, wall_->GetPropertyText(FloorKind));
         RedrawPreview();
         RefreshValues();
         return false;
@@ -514,7 +484,7 @@ void CRbWallSub1Dlg::PressRowButton(int property)
     case DowelDetail0:
         EditDowelLengths(property);
         break;
-    case HorzOptions:
+    case HorzOption:
         EditHorzOptions();
         break;
     default:

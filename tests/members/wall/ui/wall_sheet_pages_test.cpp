@@ -399,13 +399,18 @@ TEST_F(WallSheetPages, TheSheetReopensOnTheRebarPageAndPageTypeShownLast)
 {
     {
         COptionMainDlg sheet(u"부재정보 .."_s);
+        sheet.AddPage(u"1"_s, u"구조물"_s);
         AddWallRebarPages(sheet, wall);
         QStringList keys;
         for (const OptionPageEntry& entry : sheet.Pages())
             keys << entry.key;
-        EXPECT_EQ(keys, (QStringList{u"2"_s, u"21"_s, u"22"_s}));
+        EXPECT_EQ(keys, (QStringList{u"1"_s, u"2"_s, u"21"_s, u"22"_s}));
         EXPECT_EQ(sheet.startKey, u"21"_s);
-        auto* detail = dynamic_cast<CRbWallSub2Dlg*>(sheet.Pages()[2].page.data());
+        sheet.resize(1180, 780);
+        sheet.show();
+        ShowSheetPage(sheet, u"22"_s);
+        CheckLooks(sheet, u"wall_rebar_sheet"_s);
+        auto* detail = dynamic_cast<CRbWallSub2Dlg*>(sheet.Pages()[3].page.data());
         ASSERT_TRUE(detail);
         detail->SelectPageType(WallPageType::ShearBars);
         sheet.startKey = u"22"_s;
@@ -651,6 +656,20 @@ TEST(WallSheetBalcony, AParapetShowsItsTwoFloorPartsAndTheTwoBarTabs)
     EXPECT_TRUE(page.IsRowEditable(39)) << "the type has its upper part";
     EXPECT_TRUE(page.IsRowEditable(44)) << "the current part's top is above 0";
     EXPECT_FALSE(page.Preview()->canvas.figures.texts.empty());
+
+    // The current part's top is a hoop: its length dialog edits SL and only shows the clearances.
+    QString caption;
+    {
+        const ModalScript script({[&](QWidget& window) {
+            caption = window.windowTitle();
+            EXPECT_TRUE(Find<QLineEdit>(window, "topLength")->isReadOnly());
+            Type(window, "sideLength", u"750"_s);
+            static_cast<QDialog&>(window).accept();
+        }});
+        page.PressRowButton(46);
+    }
+    EXPECT_EQ(caption, u"수직근 상부타입   - 상세길이 설정"_s);
+    EXPECT_EQ(rebar.BalconyTopLength(false, true), 750);
 
     CRbWallSub2Dlg detail(&rebar);
     detail.resize(900, 720);
