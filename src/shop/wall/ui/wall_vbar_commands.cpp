@@ -12,6 +12,7 @@
 #include "cadlink/point_input.h"
 #include "cadlink/previews.h"
 #include "cadlink/read_requests.h"
+#include "tags/tag_xdata.h"
 #include "cadlink/text_picks.h"
 #include "cadlink/view_requests.h"
 #include "cadlink/window_requests.h"
@@ -316,12 +317,18 @@ void CShopWallVBarDlg::OnSplitInTwo()
     }
     const UcPoint cut1 = faces.first.GetClosestPoint(*crossing);
     const UcPoint cut2 = faces.second.GetClosestPoint(*crossing);
-    // The neighbouring dots on either side of the cut, among the group's entities after its markers.
-    const TagRecord& group = wall_.groups.front();
+    // The neighbouring dots on either side of the cut, among the group's entities after its markers. The
+    // dots carry no data of their own, so the whole group is read.
+    const UcEntId group = wall_.selectedMarkers.IsEmpty() ? UcEntId() : wall_.selectedMarkers[0].firstRelated;
+    const std::optional<UcEntList> members =
+        group.IsNone() ? std::nullopt : ReadGroupEnts(link, group, {.application = kTagApplication});
     std::vector<UcPoint> dots;
-    for (int i = kFirstDotIndex; i < group.ents.GetCount(); ++i) {
-        if (const auto centreSize = group.ents[i].GetCenterSize(); centreSize && group.ents[i].kind != EntKind::Insert)
-            dots.push_back({centreSize->x, centreSize->y, 0});
+    for (int i = kFirstDotIndex; members && i < members->GetCount(); ++i) {
+        const UcEnt& ent = (*members)[i];
+        if (ent.kind == EntKind::Insert || ent.kind == EntKind::Circle)
+            continue;
+        if (const auto centre = ent.GetCenterSize())
+            dots.push_back({centre->x, centre->y, 0});
     }
     std::optional<std::pair<int, int>> distances;
     for (std::size_t i = 1; i < dots.size() && !distances; ++i) {
@@ -334,6 +341,9 @@ void CShopWallVBarDlg::OnSplitInTwo()
         showAgain();
         return;
     }
+    // The second part keeps the wall's own end: its gap and whether a group closes it.
+    const int savedEndGap = wall_.endGapEnd;
+    const int savedEndHasGroup = wall_.endHasGroup;
     const UcCurve savedFace1 = wall_.face1;
     const UcCurve savedFace2 = wall_.face2;
     const UcPolySet savedDots = wall_.crossingDots;
@@ -361,10 +371,12 @@ void CShopWallVBarDlg::OnSplitInTwo()
     wall_.face2.SetStartPoint(cut2);
     keepDotsInBand();
     wall_.startHasGroup = 0;
-    wall_.endHasGroup = savedFace1.end == wall_.face1.end ? wall_.endHasGroup : 0;
+    wall_.endHasGroup = savedEndHasGroup;
+    wall_.endGapEnd = savedEndGap;
     wall_.endGapStart = distances->second;
     wall_.keepTagLayout = 0;
     RedrawPreview(true);
+    QDialog::accept();
     CloseRegistered();
 }
 

@@ -538,5 +538,76 @@ TEST_F(WallVBarDialogTest, TheFloorChangeCommandMovesTheWallToTheCurrentFloorAnd
                                                            site.GetBuilding().GetFloorName(3))));
 }
 
+TEST_F(WallVBarDialogTest, TwoGroupsOfOtherSpacingsShowItBlankAndKeepTheirOwnWhenOnlyTheDotSizeChanges)
+{
+    Dialog dialog = OpenWall();
+    PressOk(dialog);
+    dialog = OpenWall({0, 1000}, {2000, 1200});
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    cad.InCommand([&] {
+        Type(*dialog, "spacingList", u"250"_s);
+        Find<QComboBox>(*dialog, "coverList")->setFocus();
+    });
+    PressOk(dialog);
+    ASSERT_EQ(DotsAt(1035), Steps200(40, 1790, 250, 1960));
+
+    SetCommandSelection(GroupTags(TagGroup::WallVertical));
+    dialog.reset(cad.FromCommand([&] {
+        return WallShopDialog::Open<CShopWallVBarDlg>(cad.link, CShopWallVBarDlg::kEditSelected, nullptr);
+    }));
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    EXPECT_EQ(dialog->GetEditMode(), 2);
+    EXPECT_TRUE(Find<QComboBox>(*dialog, "spacingList")->currentText().isEmpty());
+    EXPECT_FALSE(Find<QWidget>(*dialog, "splitButton")->isEnabled());
+    Find<QTabBar>(*dialog, "tabs")->setCurrentIndex(1);
+    cad.InCommand([&] { Choose(*dialog, "dotSizeList", u"30"_s); });
+    PressOk(dialog);
+    EXPECT_EQ(DotsAt(35), Steps200(40, 1840, 200, 1960));
+    EXPECT_EQ(DotsAt(1035), Steps200(40, 1790, 250, 1960));
+    EXPECT_EQ(GroupTags(TagGroup::WallVertical).GetCount(), 2);
+}
+
+TEST_F(WallVBarDialogTest, AnEndOfTheEditedWallMovesToAPickedPoint)
+{
+    Dialog dialog = OpenWall();
+    PressOk(dialog);
+    SetCommandSelection(GroupTags(TagGroup::WallVertical));
+    dialog.reset(cad.FromCommand([&] {
+        return WallShopDialog::Open<CShopWallVBarDlg>(cad.link, CShopWallVBarDlg::kEditSelected, nullptr);
+    }));
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    Find<QTabBar>(*dialog, "tabs")->setCurrentIndex(1);
+    cad.user.Click({3000, 100});
+    cad.InCommand([&] { Click(*dialog, "extendButton"); });
+    EXPECT_NEAR(dialog->Wall().face1.end.x, 3000, 0.5);
+    EXPECT_NEAR(dialog->Wall().face1.start.x, 0, 0.5);
+    PressOk(dialog);
+    EXPECT_EQ(DotsAt(35), Steps200(40, 2840, 200, 2960));
+}
+
+TEST_F(WallVBarDialogTest, TheEditedWallSplitsInTwoAtAPickedLineAndItsBarsStayWhereTheyWere)
+{
+    Dialog dialog = OpenWall();
+    PressOk(dialog);
+    cad.InCommand([&] { DrawLine(cad.link, {1000, -500}, {1000, 700}, 1); });
+    SetCommandSelection(GroupTags(TagGroup::WallVertical));
+    dialog.reset(cad.FromCommand([&] {
+        return WallShopDialog::Open<CShopWallVBarDlg>(cad.link, CShopWallVBarDlg::kEditSelected, nullptr);
+    }));
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    Find<QTabBar>(*dialog, "tabs")->setCurrentIndex(1);
+    cad.user.Click({1000, 600});
+    cad.InCommand([&] { Click(*dialog, "splitButton"); });
+    EXPECT_FALSE(dialog->isVisible());
+    dialog.reset();
+    EXPECT_EQ(GroupTags(TagGroup::WallVertical).GetCount(), 2);
+    EXPECT_EQ(DotsAt(35), Steps200(40, 1840, 200, 1960));
+    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+}
+
 } // namespace
 } // namespace kestrane
