@@ -17,6 +17,7 @@
 #include "widgets/windows/message_boxes.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -34,6 +35,7 @@ constexpr int kNotSet = -1;
 constexpr int kFirstSpacing = 100;
 constexpr int kLastSpacing = 1000;
 const QSize kTiePictureSize(180, 90);
+constexpr int kListWidth = 90;
 const QString kRebuildQuestion = u"Rebuild all data ?"_s;
 
 // The fields of a shear region by what they hold.
@@ -91,13 +93,19 @@ CRbWallSub26Dlg::CRbWallSub26Dlg(WallDetailHost& host, QWidget* parent)
     for (QComboBox* list : {spacing1_, spacing2_})
         FillComboRange(list, kFirstSpacing, kLastSpacing, u"%1"_s, kFirstSpacing);
 
-    QLabel* picture = MakePicture("tiePicture", DrawShearTiePicture(kTiePictureSize));
+    for (QComboBox* list : {grade_, size_, spacing1_, spacing2_})
+        list->setFixedWidth(kListWidth);
+    // The tie with its lengths where they are measured: the left leg, the top and the right leg.
+    auto* tie = new QGridLayout;
+    tie->addWidget(top_, 0, 1, Qt::AlignHCenter);
+    tie->addWidget(leftLeg_, 1, 0, Qt::AlignVCenter);
+    tie->addWidget(MakePicture("tiePicture", DrawShearTiePicture(kTiePictureSize)), 1, 1);
+    tie->addWidget(rightLeg_, 1, 2, Qt::AlignVCenter);
     setLayout(Column({Grow(grid_), Row({delete_, set_, Stretch()}),
                       Group(u"전단 보강근"_s,
-                            Column({Form({{u"철근 :"_s, grade_, size_},
-                                          {u"배근간격 :"_s, spacing1_, u"x"_s, spacing2_}}),
-                                    Row({Stretch(), top_, Stretch()}),
-                                    Row({leftLeg_, picture, rightLeg_})}))}));
+                            Column({Row({u"철근 :"_s, grade_, size_, Stretch()}),
+                                    Row({u"배근간격 :"_s, spacing1_, u"x"_s, spacing2_, Stretch()}),
+                                    Row({tie, Stretch()})}))}));
 
     connect(grid_, &GridView::SelectionChanged, this, &CRbWallSub26Dlg::OnRegionSelected);
     connect(grid_, &GridView::DeletePressed, this, &CRbWallSub26Dlg::OnDelete);
