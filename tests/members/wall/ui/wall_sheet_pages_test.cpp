@@ -11,6 +11,7 @@
 #include "support/cad/test_cad.h"
 #include "base/messages.h"
 #include "members/wall/ui/wall_detail_page.h"
+#include "members/wall/ui/wall_detail_preview.h"
 #include "members/wall/ui/wall_direction_dialog.h"
 #include "members/wall/ui/wall_horz_options.h"
 #include "members/wall/ui/wall_length_dialog.h"
@@ -691,6 +692,91 @@ TEST_F(WallSheetPages, TheDowelAndBasementPagesLookAsTheirWallsAre)
     Show(detail);
     CheckLooks(detail, u"wall_basement_detail_page"_s);
     EXPECT_EQ(detail.GetCurrentPageType(), WallPageType::VertBars);
+}
+
+/// The end page as the preview reads it: one zone of the start's end bars selected, and bars of its list.
+struct EndSelection : WallTabPage {
+    using WallTabPage::WallTabPage;
+    WallBarZone zone;
+    std::vector<int> bars;
+
+    void Reload(bool) override {}
+    int GetSelectedZones(WallZoneSelection& out, WallBarGroup*) override
+    {
+        out = {&zone};
+        return 1;
+    }
+    std::vector<int> GetSelectedBars() const override { return bars; }
+};
+
+int CountFills(const KtDrawLib& canvas, int colour)
+{
+    return static_cast<int>(std::ranges::count_if(canvas.figures.fills,
+                                                  [colour](const CanvasFill& f) { return f.colour == colour; }));
+}
+
+int CountLevelLines(const KtDrawLib& canvas, int colour, double y)
+{
+    return static_cast<int>(std::ranges::count_if(canvas.figures.lines, [&](const CanvasLine& line) {
+        // Across the whole wall, 4000 long.
+        return line.colour == colour && std::abs(line.start.y - y) < 0.5 && std::abs(line.end.y - y) < 0.5 &&
+               std::abs(line.end.x - line.start.x) > 4000;
+    }));
+}
+
+TEST_F(WallSheetPages, ThePreviewFollowsThePageItIsDrawnFor)
+{
+    KtDrawLib canvas;
+    const QRect target(0, 0, 600, 300);
+    constexpr int kDarkGrey = 8;
+    constexpr int kLightGrey = 9;
+
+    // No tab: the plan, its walls filled.
+    DrawWallDetailPreview(canvas, target, wall, site, WallPageType::None);
+    EXPECT_GT(CountFills(canvas, kDarkGrey), 0);
+
+    // The elevation: the band above the wall, the pour joints on every page but the vertical bars'.
+    wall.SplitTiers(2);
+    DrawWallDetailPreview(canvas, target, wall, site, WallPageType::ConstructionBars);
+    EXPECT_GT(CountFills(canvas, kLightGrey), 0);
+    EXPECT_EQ(CountLevelLines(canvas, kDarkGrey, 1100), 1) << "the joint between the two pours";
+    DrawWallDetailPreview(canvas, target, wall, site, WallPageType::VertBars);
+    EXPECT_EQ(CountLevelLines(canvas, kDarkGrey, 1100), 0);
+
+    // On the foundation no band stands between the wall top and the floor above.
+    const auto bands = [&] {
+        const WallProfiles lines = wall.GetProfiles(-1, {0, 0, 0}, false);
+        return std::ranges::count_if(canvas.figures.fills, [&](const CanvasFill& f) {
+            const auto at = [&](double y) {
+                return std::ranges::any_of(f.points, [y](const UcPoint& p) { return std::abs(p.y - y) < 0.5; });
+            };
+            return f.colour == kLightGrey && at(lines.storey[0].y) && at(lines.top[0].y);
+        });
+    };
+    DrawWallDetailPreview(canvas, target, wall, site, WallPageType::ConstructionBars);
+    EXPECT_EQ(bands(), 1);
+    wall.SetFloorClass(static_cast<int>(FloorClass::Foundation));
+    DrawWallDetailPreview(canvas, target, wall, site, WallPageType::ConstructionBars);
+    EXPECT_EQ(bands(), 0);
+}
+
+TEST_F(WallSheetPages, TheBarsPickedInTheEndPagesListStandOutInThePlan)
+{
+    wall.RebuildEndBarZones(2, 2);
+    const std::vector<WallPiece> ends = wall.GetEndPieces(1);
+    ASSERT_FALSE(ends.empty()) << "W1 has end bars";
+    EndSelection page(site);
+    site.page = &page;
+    site.type = WallPageType::EndsAndCrossings;
+    page.zone.group = ends.front().group;
+    page.bars = {0};
+    KtDrawLib canvas;
+    DrawWallDetailPreview(canvas, QRect(0, 0, 600, 300), wall, site, WallPageType::EndsAndCrossings);
+    EXPECT_EQ(CountFills(canvas, kCanvasYellow), 1);
+    EXPECT_GT(CountFills(canvas, 8), 0) << "the other bars dark grey";
+    EXPECT_EQ(CountFills(canvas, kCanvasRed), 0);
+    EXPECT_EQ(std::ranges::count_if(canvas.figures.arcs, [](const CanvasArc& a) { return a.colour == kCanvasMagenta; }),
+              1);
 }
 
 TEST(WallLengthDialog, ShownLengthsAreNotReadBackAndAnEmptyEditReadsZero)
