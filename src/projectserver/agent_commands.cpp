@@ -30,6 +30,17 @@ QJsonObject ReadObject(const QByteArray& data)
 /// The classification key of a drawing, from its five levels and its structure.
 constexpr QStringView kDrawingKey = u"CLASS_1 || CLASS_2 || CLASS_3 || CLASS_4 || CLASS_5 || STRUCT_ID";
 
+/// The rows read, with their count as the answer's ID.
+Answer AnswerRows(Stored<std::vector<Row>> rows)
+{
+    if (!rows)
+        return Answer::Failure(ServerError::Internal);
+    Answer answer;
+    answer.rows = std::move(*rows.value);
+    answer.id = static_cast<qint64>(answer.rows.size());
+    return answer;
+}
+
 SqlScope KeyPrefix(QStringView key, qint64 siteId, const QString& code)
 {
     return {u"SITE_ID = ? AND SUBSTR(%1, 1, ?) = ?"_s.arg(key), {siteId, code.size(), code}};
@@ -74,14 +85,7 @@ Answer AgentService::VisibleSites(Context& context)
             return Answer::Failure(ServerError::Forbidden);
         whose = Caller::FromRow(rows.value->front());
     }
-    Stored<std::vector<Row>> sites =
-        context.store.Select(GetTableSpec(Table::Site), {}, VisibleSitesScope(whose));
-    if (!sites)
-        return Answer::Failure(ServerError::Internal);
-    Answer answer;
-    answer.rows = std::move(*sites.value);
-    answer.id = static_cast<qint64>(answer.rows.size());
-    return answer;
+    return AnswerRows(context.store.Select(GetTableSpec(Table::Site), {}, VisibleSitesScope(whose)));
 }
 
 Answer AgentService::ReadByLogin(Context& context)
@@ -166,14 +170,7 @@ Answer AgentService::Dump(Context& context)
         FindTable(ReadObject(context.request.data).value(u"table"_s).toString());
     if (!table || *table == Table::Session)
         return Answer::Failure(ServerError::BadRequest);
-    Stored<std::vector<Row>> rows =
-        context.store.Select(GetTableSpec(*table), {}, ReadScope(context.caller, *table));
-    if (!rows)
-        return Answer::Failure(ServerError::Internal);
-    Answer answer;
-    answer.rows = std::move(*rows.value);
-    answer.id = static_cast<qint64>(answer.rows.size());
-    return answer;
+    return AnswerRows(context.store.Select(GetTableSpec(*table), {}, ReadScope(context.caller, *table)));
 }
 
 Answer AgentService::RestoreTable(Context& context)

@@ -1,5 +1,7 @@
 #include "app/server_catalogs.h"
 #include "app/sub_folder_dialog.h"
+#include "project/ui/building_manager.h"
+#include "project/ui/project_manager.h"
 #include "app/workspace_trees.h"
 #include "app/shell.h"
 #include "base/messages.h"
@@ -113,6 +115,19 @@ TEST_F(Firm, ASiteAndBuildingMadeByTheManagerAreSeenByItsMemberAndNotByAnotherCo
     const std::vector<int> floors(building->GetFloorList().begin(), building->GetFloorList().end());
     EXPECT_EQ(floors.size(), static_cast<std::size_t>(kBasements + kFloors) + 1) << "B1, 1F-3F and the roof";
     EXPECT_EQ(building->GetCurrentFloorNo(), 2);
+    {
+        // The managers over the server's rows, as the user sees them.
+        ServerSiteCatalog sites(manager.core);
+        CProjectManager projects(sites, manager.core.siteData.FillShapeCodeSetNames({u"KS 표준"_s}));
+        test::Show(projects);
+        test::CheckLooks(projects, u"project-manager-server"_s);
+        ServerBuildingCatalog buildings(manager.core);
+        CBuildingManager managerWindow(buildings);
+        test::Show(managerWindow);
+        test::CheckLooks(managerWindow, u"building-manager-server"_s);
+        ASSERT_EQ(buildings.ListBuildings().size(), 1u);
+        EXPECT_EQ(buildings.ListBuildings()[0].name, u"101동"_s);
+    }
     const std::vector<protocol::Row> rows = ClassRows(siteId_);
     EXPECT_EQ(std::ranges::count_if(rows, [](const protocol::Row& r) { return RowInteger(r, u"FLOOR_NUM") == 0; }), 1);
     EXPECT_GE(rows.size(), floors.size()) << "a row for the building and one per floor";

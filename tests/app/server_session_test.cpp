@@ -6,6 +6,8 @@
 #include "base/messages.h"
 #include "base/text_file.h"
 #include "core/app_core.h"
+#include "core/progress_displays.h"
+#include "widgets/progress/progress_windows.h"
 #include "server/login_file.h"
 #include "platform/safe_file.h"
 #include "server/server_rows.h"
@@ -15,6 +17,7 @@
 #include "support/widgets/driver.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -107,7 +110,25 @@ TEST_F(ServerSession, TheLoginListsTheServerAndAManagersLoginIsRecordedUntilHeLo
     EXPECT_TRUE(login.isVisible()) << "a refused login stays on the login";
     EXPECT_TRUE(LoginRows(mgr01_).empty());
 
+    // The process window shows while the server is checked, which waits for its answer.
+    QStringList processTexts;
+    QTimer watch;
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        KtProcessWnd* process = GetProgressDisplays().GetProcessWindow();
+        if (!process || !processTexts.isEmpty())
+            return;
+        for (const QLabel* label : process->findChildren<QLabel*>())
+            processTexts << label->text();
+        processTexts << process->windowTitle();
+        test::CheckLooks(*process, u"process-window"_s);
+    });
+    watch.start();
     TypeLogin(login, u"mgr01"_s, u"pwmgr01x"_s, false);
+    watch.stop();
+    const QString shown = processTexts.join(u'\n');
+    EXPECT_TRUE(shown.contains(GetMessageText(Message::SystemInitializing))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(GetMessageText(Message::ConnectingToServer))) << shown.toStdString();
     ASSERT_TRUE(program.core.siteData.loggedIn) << prompts.Texts().join(u" | "_s).toStdString();
     EXPECT_TRUE(program.core.siteData.IsServerMode());
     EXPECT_FALSE(login.isVisible());
