@@ -1,3 +1,4 @@
+#include "members/girder/rb_girder.h"
 #include "members/slab/slab_fixture.h"
 #include "model/building_object.h"
 #include "model/pour_area.h"
@@ -218,6 +219,59 @@ TEST_F(SlabRebar, TheSlabAndItsRebarObjectComeBackFromTheFloorFile)
     }
     ASSERT_NE(readObject, nullptr);
     EXPECT_EQ(readObject->GetFirstMember(), read);
+}
+
+/// The buffer with one int item replaced.
+UcTypedBuffer WithInt(const UcTypedBuffer& buffer, int index, int value)
+{
+    UcTypedBuffer out;
+    for (int i = 0; i < buffer.GetItemCount(); ++i) {
+        if (i == index) {
+            out.WriteInt(value);
+            continue;
+        }
+        switch (*buffer.GetItemType(i)) {
+        case ItemType::Int: out.WriteInt(*buffer.GetInt(i)); break;
+        case ItemType::Handle: out.AddHandleItem(*buffer.GetHandle(i)); break;
+        case ItemType::Double: out.WriteDouble(*buffer.GetDouble(i)); break;
+        case ItemType::String: out.WriteString(*buffer.GetString(i)); break;
+        case ItemType::Point: out.WritePoint(*buffer.GetPoint(i)); break;
+        case ItemType::IntArray: out.AddIntArrayItem(*buffer.GetIntArray(i)); break;
+        case ItemType::DoubleArray: out.AddDoubleArrayItem(*buffer.GetDoubleArray(i)); break;
+        case ItemType::PointArray: out.AddPointArrayItem(*buffer.GetPointArray(i)); break;
+        case ItemType::HandleArray: out.AddHandleArrayItem(*buffer.GetHandleArray(i)); break;
+        }
+    }
+    return out;
+}
+
+TEST_F(SlabRebar, ASlabThatClaimsMoreRegionsThanItHoldsIsNamedAndTheRestOfTheFloorLoads)
+{
+    RegisterGirderKind();
+    Rb4Slab& object = PanelBetweenGirders();
+    SlabOf(object).SetName(u"SLAB-A"_s);
+    UcTypedBuffer buffer;
+    fixture.GetFloor().Write(buffer);
+    // The region count stands two items before the region record's mark.
+    int markItem = -1;
+    for (int i = 0; i < buffer.GetItemCount() && markItem < 0; ++i) {
+        if (buffer.GetString(i) == u"S2"_s && buffer.GetInt(i - 1) == CSlabRegion::kRecordVersion)
+            markItem = i;
+    }
+    ASSERT_GT(markItem, 1);
+    ASSERT_EQ(buffer.GetInt(markItem - 2), 1);
+    const UcTypedBuffer damaged = WithInt(buffer, markItem - 2, 3);
+
+    fixture.site.GetBuilding().DeleteData();
+    FloorObject floor(&fixture.site.GetBuilding(), SlabSite::kFloor);
+    const FileResult result = floor.Read(damaged);
+    ASSERT_TRUE(result.IsOk());
+    EXPECT_EQ(result.dropped.size(), 2) << result.dropped.join(u'|').toStdString() << " objects " << floor.GetRbObjectCount();
+    EXPECT_TRUE(result.dropped.join(u' ').contains(u"SLAB-A"_s)) << result.dropped.join(u'|').toStdString();
+    MemberList girders;
+    EXPECT_EQ(floor.GetMembersOfKind(girders, MemberKind::Girder), 4);
+    MemberList slabs;
+    EXPECT_EQ(floor.GetMembersOfKind(slabs, MemberKind::FourEdgeSlab), 0);
 }
 
 } // namespace
