@@ -505,8 +505,10 @@ void CShopSpotRebarDlg::SetLinePath(const UcPoint& start, const UcPoint& end, in
 bool CShopSpotRebarDlg::EditSelectedGroups()
 {
     UcEntList picked = TakeCommandSelection();
-    if (!spot_.ReadSelection(GetLink(), picked))
+    if (!spot_.ReadSelection(GetLink(), picked)) {
+        TellNoGroupRead();
         return false;
+    }
     SetEditMode(static_cast<int>(spot_.groups.size()));
     SendDrawingEnv(GetLink());
     ShowOverCad();

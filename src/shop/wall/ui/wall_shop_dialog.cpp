@@ -3,6 +3,7 @@
 #include "cadlink/cad_link.h"
 #include "cadlink/edit_requests.h"
 #include "cadlink/host_requests.h"
+#include "cadlink/window_requests.h"
 #include "core/app_core.h"
 #include "core/core_windows.h"
 #include "records/link_modes.h"
@@ -45,6 +46,11 @@ void WallShopDialog::CloseRegistered(int dialogId)
 {
     if (theCore)
         theCore->CloseModelessDialog(dialogId, 0);
+}
+
+void WallShopDialog::TellNoGroupRead()
+{
+    MessageBox(link_, kNoGroupReadText);
 }
 
 void WallShopDialog::GiveFocusToCad(UcCadLink& link)

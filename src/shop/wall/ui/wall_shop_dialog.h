@@ -46,6 +46,10 @@ inline constexpr int kReenable = 100;
 inline const QString kDrawFailedText =
     QStringLiteral("도면에 작도하지 못했습니다. 기존 철근은 그대로 남아 있습니다.");
 
+/// Told when none of the picked groups could be read for an edit: a record of a later version, or a damaged
+/// one.
+inline const QString kNoGroupReadText = QStringLiteral("선택한 도면을 읽을 수 없습니다.");
+
 /// The edit mode for a new drawing; above it, the number of drawn groups under edit.
 inline constexpr int kNewDrawingMode = 0;
 
@@ -165,6 +169,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     static QWidget* FindOpen(int dialogId);
+    /// `kNoGroupReadText`, in the drawing host's box.
+    void TellNoGroupRead();
     static void GiveFocusToCad(UcCadLink& link);
 
 private:

@@ -248,8 +248,10 @@ bool CShopWallVBarDlg::StartEditSelection()
 {
     UcCadLink& link = GetLink();
     UcEntList picked = TakeCommandSelection();
-    if (!wall_.ReadSelection(link, picked, true))
+    if (!wall_.ReadSelection(link, picked, true)) {
+        TellNoGroupRead();
         return false;
+    }
     const int count = static_cast<int>(wall_.groups.size());
     SetEditMode(count);
     bool problem = false;

@@ -829,8 +829,10 @@ bool CShopWallCrossBarDlg::SaveSettings() const
 bool CShopWallCrossBarDlg::EditSelection()
 {
     UcEntList picked = TakeCommandSelection();
-    if (!cross_.ReadSelection(GetLink(), picked, 1))
+    if (!cross_.ReadSelection(GetLink(), picked, 1)) {
+        TellNoGroupRead();
         return false;
+    }
     SetEditMode(static_cast<int>(cross_.groups.size()));
     setWindowTitle(CaptionOf(cross_));
     SendDrawingEnv(GetLink());

@@ -4,10 +4,12 @@
 #include "base/messages.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/pick_requests.h"
+#include "cadlink/xdata_requests.h"
 #include "core/command_selection.h"
 #include "model/building_object.h"
 #include "records/link_modes.h"
 #include "records/typed_buffer.h"
+#include "records/typed_reader.h"
 #include "schedule/member_schedules.h"
 #include "schedule/wall_type.h"
 #include "settings/drawing/drawing_environment.h"
@@ -607,6 +609,38 @@ TEST_F(WallVBarDialogTest, TheEditedWallSplitsInTwoAtAPickedLineAndItsBarsStayWh
     EXPECT_EQ(GroupTags(TagGroup::WallVertical).GetCount(), 2);
     EXPECT_EQ(DotsAt(35), Steps200(40, 1840, 200, 1960));
     EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+}
+
+TEST_F(WallVBarDialogTest, AGroupOfALaterRecordVersionIsNotEditedAndTheUserIsTold)
+{
+    Dialog dialog = OpenWall();
+    PressOk(dialog);
+    const UcEntList marked = ReadMarked();
+    const UcEnt* record = marked.FindEnt(0, EntKind::Circle, kTagApplication, kWallVBarKey);
+    ASSERT_NE(record, nullptr);
+    const UcEntId circle = record->handle;
+    UcTypedBuffer later;
+    {
+        VyShopWallVert wall;
+        ASSERT_TRUE(wall.ReadFromEntity(*record));
+        VyShopSpot spot;
+        UcTypedBuffer own;
+        wall.WriteRecord(own);
+        TypedReader reader(own);
+        ASSERT_TRUE(spot.ReadRecord(reader));
+        spot.WriteRecord(later);
+        later.WriteInt(kWallVBarRecordVersion + 1);
+    }
+    ASSERT_TRUE(cad.FromCommand([&] { return SetXData(cad.link, circle, kTagApplication, kWallVBarKey, later); }));
+
+    ScriptedPrompts prompts;
+    SetCommandSelection(GroupTags(TagGroup::WallVertical));
+    dialog.reset(cad.FromCommand([&] {
+        return WallShopDialog::Open<CShopWallVBarDlg>(cad.link, CShopWallVBarDlg::kEditSelected, nullptr);
+    }));
+    EXPECT_EQ(dialog, nullptr);
+    EXPECT_TRUE(prompts.Texts().contains(kNoGroupReadText));
+    EXPECT_EQ(DotsAt(35), Steps200(40, 1840, 200, 1960));
 }
 
 } // namespace
