@@ -68,6 +68,27 @@ TEST_F(WallElevationPage, AWindowAddedThroughItsDialogIsListedByItsDistanceBaseA
     EXPECT_GT(host.changes, 0);
 }
 
+TEST_F(WallElevationPage, ADeletedOpeningTakesItsBarsAwayAndLeavesNoZoneOnItsGroup)
+{
+    Show(*page);
+    AddWindow(1000, 1500, 1000, 1000);
+    AddWindow(2800, 600, 500, 800);
+    ASSERT_EQ(Grid("openings").GetRowCount(), 3);
+    ScriptedPrompts prompts;
+    prompts.WillAnswer(Answer::Yes);
+    Grid("openings").SelectRow(kAllRows, false);
+    Grid("openings").SelectRow(1);
+    Click(*page, "delete");
+    ASSERT_EQ(host.wall.GetJunctionCount(), 1);
+    EXPECT_EQ(host.wall.junctions[0].start, 2800);
+    for (const WallBarZone& zone : host.wall.vertZones) {
+        if (zone.group && zone.group != &host.wall.endBarsStart && zone.group != &host.wall.endBarsEnd) {
+            EXPECT_EQ(zone.group, &host.wall.junctions[0].group) << zone.start;
+        }
+    }
+    EXPECT_EQ(Row("openings", 1), (QStringList{u"1"_s, u"2800"_s, u"500"_s, u"1300"_s}));
+}
+
 TEST_F(WallElevationPage, AddingAnOpeningIsRefusedForACoupledFace)
 {
     Show(*page);

@@ -4,6 +4,7 @@
 #include "members/wall/ui/wall_end_page.h"
 #include "members/wall/ui/wall_page_host.h"
 #include "members/wall/ui/wall_zone_grid.h"
+#include "schedule/member_schedules.h"
 #include "support/widgets/driver.h"
 
 #include <QCheckBox>
@@ -136,6 +137,15 @@ TEST_F(WallEndPage, TheShapePanelOffersTheLengthsOfTheBarsTypeAndWritesEachSelec
     EXPECT_EQ(zone.group->ends[0].extEnd, 600);
     EXPECT_EQ(zone.group->ends[1].extEnd, 800);
     EXPECT_EQ(zone.group->ends[1].extStart, 75);
+}
+
+TEST_F(WallEndPage, ABasementOuterWallKeepsItsEndsAsTheScheduleGivesThem)
+{
+    MemberSchedules& schedules = GetSchedules(host.site.site.GetBuilding().settings);
+    schedules.outerWalls.AddCopy(*schedules.walls.FindMark(u"W1"_s));
+    page->Reload(false);
+    EXPECT_FALSE(Find<QCheckBox>(*page, "leftEnd")->isEnabled());
+    EXPECT_FALSE(Find<QCheckBox>(*page, "rightEnd")->isEnabled());
 }
 
 TEST(WallAddedBarCount, APitchWithoutALengthIsAskedAgain)
