@@ -46,6 +46,8 @@ std::unique_ptr<RbWall> MergeEditedWalls()
 
 void AddWallRebarPages(COptionMainDlg& sheet, RbWall& buffer)
 {
+    // A new sheet starts unchanged, whatever the last one left.
+    WallRebarPage::SetWallOptionsModified(false);
     sheet.AddPage(QString::number(kWallRebarFolder), u"철근배근"_s);
     auto* section = new CRbWallSub1Dlg(&buffer);
     sheet.AddPage(PathOf(kSectionPage), u"단면설계"_s, section);

@@ -417,8 +417,10 @@ TEST_F(WallSheetPages, TheSheetReopensOnTheRebarPageAndPageTypeShownLast)
         sheet.startKey = u"22"_s;
         RememberWallRebarPage(sheet);
     }
+    WallRebarPage::SetWallOptionsModified(true);
     COptionMainDlg again(u"부재정보 .."_s);
     AddWallRebarPages(again, wall);
+    EXPECT_FALSE(WallRebarPage::IsWallOptionsModified()) << "a new sheet starts unchanged";
     EXPECT_EQ(again.startKey, u"22"_s);
     auto* detail = dynamic_cast<CRbWallSub2Dlg*>(again.Pages()[2].page.data());
     ASSERT_TRUE(detail);
