@@ -110,6 +110,18 @@ TEST_F(WallHorzPage, AChangedDirectionLaysTheZonesAgainAndMarksTheSheet)
     EXPECT_GT(host.changes, before);
 }
 
+TEST_F(WallHorzPage, ASingleLayerWallOffersOnlyTheStraightAndTheTwoBentEnds)
+{
+    const_cast<MbWallType*>(host.wall.wallType)->layerKind = kSingleLayerWall;
+    host.wall.RebuildZones(-1);
+    page->Reload(false);
+    Show(*page);
+    CheckLooks(*page, u"wall_horz_page_single"_s);
+    EXPECT_EQ(page->GetOfferedEndTypes(true), (std::vector<int>{0, 4, 5}));
+    EXPECT_EQ(page->GetOfferedEndTypes(false), (std::vector<int>{0, 4, 5}));
+    EXPECT_FALSE(Find<QCheckBox>(*page, "loop")->isEnabled()) << "the closing switches need two layers";
+}
+
 TEST_F(WallHorzPage, RegenAnsweredNoKeepsTheZones)
 {
     Show(*page);
