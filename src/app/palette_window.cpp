@@ -112,7 +112,7 @@ void PaletteWindow::RefreshBuilding()
 void PaletteWindow::RefreshLists()
 {
     QStringList sites;
-    for (const SiteRow* site : core_.siteData.GetVisibleSites())
+    for (const SiteRow* site : core_.siteData.GetSelectorSites())
         sites << site->name;
     const SiteRow* current = core_.siteData.GetCurrentSite();
     palette_->SetSites(sites, current ? current->name : QString());

@@ -108,6 +108,24 @@ std::vector<SiteRow*> SiteServerData::GetVisibleSites() const
     return list;
 }
 
+std::vector<SiteRow*> SiteServerData::GetSelectorSites() const
+{
+    // Working alone the user's active-only filter decides.
+    if (IsLocalMode())
+        return GetVisibleSites();
+    const int kind = std::abs(user.kind) % 100;
+    std::vector<SiteRow*> list;
+    for (const auto& site : sites_) {
+        const bool listed = kind == static_cast<int>(UserKind::Subcontractor)
+                                ? std::ranges::find(site->subconIds, user.id) != site->subconIds.end()
+                            : kind == static_cast<int>(UserKind::Guest) ? site->id == user.siteId
+                                                                        : site->live;
+        if (listed)
+            list.push_back(site.get());
+    }
+    return list;
+}
+
 SiteRow* SiteServerData::GetCurrentSite(bool reload)
 {
     if (reload && current_ && !IsLocalMode()) {

@@ -141,6 +141,9 @@ public:
     std::vector<SiteRow*> GetSites() const;
     /// Those the user may see; with the active-only filter, only live ones.
     std::vector<SiteRow*> GetVisibleSites() const;
+    /// What the site selectors list: a subcontractor the sites that name him, a guest his one site, working
+    /// alone the visible sites, anyone else the visible sites that are live.
+    std::vector<SiteRow*> GetSelectorSites() const;
     SiteRow* GetCurrentSite(bool reload = false);
     const SiteRow* GetCurrentSite() const { return current_; }
     /// Null makes none current; false for a site not of the list.

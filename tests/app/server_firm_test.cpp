@@ -145,6 +145,19 @@ TEST_F(Firm, ASiteAndBuildingMadeByTheManagerAreSeenByItsMemberAndNotByAnotherCo
     EXPECT_EQ(theirFloors, floors) << "the building's file came from the server";
     EXPECT_EQ(theirs->serverId, building->serverId);
 
+    // A site that is not live leaves the member's selector, and a subcontractor's lists the sites naming him.
+    protocol::Row closed = WriteSiteRow(*seen);
+    closed[u"LIVE"_s] = 0;
+    closed[u"WORK_ID1"_s] = mem01_;
+    ASSERT_TRUE(admin_->Agent().SendTable(Table::Site, TableOperation::Update, closed).IsOk());
+    ASSERT_TRUE(member.core.siteData.LoadSites(test::kServerWorkMode));
+    EXPECT_EQ(member.core.siteData.GetVisibleSites().size(), 1u);
+    EXPECT_TRUE(member.core.siteData.GetSelectorSites().empty());
+    member.core.siteData.user.kind = static_cast<int>(UserKind::Subcontractor);
+    EXPECT_TRUE(member.core.siteData.GetSelectorSites().empty());
+    member.core.siteData.FindSiteByName(u"S1"_s)->subconIds[1] = member.core.siteData.user.id;
+    EXPECT_EQ(member.core.siteData.GetSelectorSites().size(), 1u);
+
     // Another company's member sees no S1.
     const qint64 company2 = Insert(admin_->Agent(), Table::Company, {{u"NAME"_s, u"C2"_s}, {u"USR_NUM"_s, 5}});
     const qint64 team2 = Insert(admin_->Agent(), Table::Sector, {{u"NUM"_s, 11}, {u"SECT_ID"_s, company2}});
