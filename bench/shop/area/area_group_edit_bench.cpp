@@ -7,6 +7,7 @@
 #include "shop/area/area_group_commands.h"
 #include "shop/area/area_records.h"
 #include "shop/area/shop_rect.h"
+#include "shop/area/drawn_area_groups.h"
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
 
@@ -15,36 +16,8 @@
 namespace kestrane {
 namespace {
 
-constexpr int kGroupsInARow = 10;
-constexpr double kLength = 5160;
+/// How far apart the rows of `DrawRectangleRows` lie.
 constexpr double kRowStep = 3000;
-
-/// Rows of ten rectangles end to end, each 5160 long and 2160 wide.
-void DrawRows(test::TestCad& cad, int groups)
-{
-    VyShopRect area;
-    area.coverStart = area.coverEnd = area.coverSideLast = area.coverSideFirst = 80;
-    area.UpdateEndLengths(true);
-    UcEntList all;
-    for (int i = 0; i < groups; ++i) {
-        const double x = kLength * (i % kGroupsInARow);
-        const double y = kRowStep * (i / kGroupsInARow);
-        area.bars.maker.Clear();
-        area.SetRegionFromAxis({x, y + 1080}, {x + kLength, y + 1080}, {x + 2580, y}, {x + 2580, y + 2160});
-        all.Append(area.bars.maker);
-    }
-    cad.InCommand([&] { DrawEntList(cad.link, all); });
-}
-
-UcEntList ReadAreaTags(test::TestCad& cad)
-{
-    UcEntList tags = cad.FromCommand([&] {
-        return GetEntDataOfKinds(cad.link, {EntKind::Insert}, {.application = kTagApplication, .onlyWithXData = true})
-            .value_or(UcEntList());
-    });
-    tags.DeleteIf([](const UcEnt& tag) { return !IsAreaTagGroup(&tag); });
-    return tags;
-}
 
 void ZigzagRows(benchmark::State& state)
 {
@@ -53,8 +26,8 @@ void ZigzagRows(benchmark::State& state)
         state.PauseTiming();
         TestBuilding building;
         test::TestCad cad;
-        DrawRows(cad, groups);
-        UcEntList tags = ReadAreaTags(cad);
+        test::DrawRectangleRows(cad, groups);
+        UcEntList tags = test::ReadAreaTags(cad);
         VyShopRect area;
         area.link = &cad.link;
         state.ResumeTiming();
@@ -70,8 +43,8 @@ void ExtendToBoundary(benchmark::State& state)
         state.PauseTiming();
         TestBuilding building;
         test::TestCad cad;
-        DrawRows(cad, groups);
-        UcEntList tags = ReadAreaTags(cad);
+        test::DrawRectangleRows(cad, groups);
+        UcEntList tags = test::ReadAreaTags(cad);
         // Each group's point near its own start, on its axis; the boundary lies left of every row.
         PointList points;
         VyShopRect reader;

@@ -95,7 +95,7 @@ private:
     /// `end` lies on the edge of opening `opening` of `boundary`; `inward` points from the bar into it.
     void AddSumpPitPiece(const UcPoint& end, double inward, int opening, bool atSpanEnd);
     /// The drawn group of `tag` in this object's drawing, read into `out`.
-    bool ReadPitGroup(const UcEnt& tag, VyShopRect& out) const;
+    bool ReadTagGroupShopRect(const UcEnt& tag, VyShopRect& out) const;
 };
 
 } // namespace kestrane

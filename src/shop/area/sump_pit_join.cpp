@@ -265,7 +265,7 @@ std::optional<PitCase> GetPitCase(int nA, int sA, int nB, int sB)
 
 } // namespace
 
-bool VyShopMatRect::ReadPitGroup(const UcEnt& tag, VyShopRect& out) const
+bool VyShopMatRect::ReadTagGroupShopRect(const UcEnt& tag, VyShopRect& out) const
 {
     AreaOutline outline;
     return out.LoadListGroup(bars.maker, tag, FindAreaDrawingGroup(bars.maker, tag), outline);
@@ -275,7 +275,7 @@ bool VyShopMatRect::JoinPitBarGroups(const UcEnt& first, const UcEnt& second)
 {
     PitSide a;
     PitSide b;
-    if (!ReadPitGroup(first, a.area) || !ReadPitGroup(second, b.area))
+    if (!ReadTagGroupShopRect(first, a.area) || !ReadTagGroupShopRect(second, b.area))
         return false;
     if (a.area.HasWidth() != b.area.HasWidth())
         return false;
@@ -389,7 +389,7 @@ void VyShopMatRect::AfterLayRegion()
     std::optional<int> pit;
     for (const UcEnt* tag : tags) {
         VyShopRect group;
-        if (!ReadPitGroup(*tag, group))
+        if (!ReadTagGroupShopRect(*tag, group))
             continue;
         const UcPoint p0 = group.axisStart;
         const UcPoint p1 = group.axisEnd;

@@ -5,6 +5,7 @@
 #include "shop/area/area_records.h"
 #include "shop/area/shop_rect.h"
 #include "support/building/test_building.h"
+#include "shop/area/drawn_area_groups.h"
 #include "support/cad/test_cad.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
@@ -31,12 +32,7 @@ protected:
     /// The rectangle from `x` along x, 2160 wide, with its bar axis at y 1080.
     void DrawRectangle(double x, double length, int spacing = 200)
     {
-        VyShopRect area;
-        area.spacing = spacing;
-        area.coverStart = area.coverEnd = area.coverSideFirst = area.coverSideLast = 80;
-        area.UpdateEndLengths(true);
-        area.SetRegionFromAxis({x, 1080}, {x + length, 1080}, {x + length / 2, 0}, {x + length / 2, 2160});
-        cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, area.bars.maker)); });
+        ASSERT_TRUE(test::DrawRectangle(cad, x, spacing, length));
     }
 
     UcEntList ReadTags()

@@ -3,6 +3,7 @@
 #include "cadlink/draw_requests.h"
 #include "shop/area/shop_rect.h"
 #include "shop/area/ui/area_dialog_open.h"
+#include "shop/area/drawn_area_groups.h"
 #include "shop/area/ui/area_host_context.h"
 #include "shop/area/ui/area_rebar_dialog.h"
 #include "shop/area/ui/area_tag_groups.h"
@@ -17,26 +18,10 @@
 namespace kestrane {
 namespace {
 
+// The rows of `DrawRectangleRows`: ten rectangles of 5160, 3000 apart.
 constexpr int kGroupsInARow = 10;
 constexpr double kLength = 5160;
 constexpr double kRowStep = 3000;
-
-/// Rows of ten rectangles end to end, each 5160 long and 2160 wide.
-void DrawRows(test::TestCad& cad, int groups)
-{
-    VyShopRect area;
-    area.coverStart = area.coverEnd = area.coverSideLast = area.coverSideFirst = 80;
-    area.UpdateEndLengths(true);
-    UcEntList all;
-    for (int i = 0; i < groups; ++i) {
-        const double x = kLength * (i % kGroupsInARow);
-        const double y = kRowStep * (i / kGroupsInARow);
-        area.bars.maker.Clear();
-        area.SetRegionFromAxis({x, y + 1080}, {x + kLength, y + 1080}, {x + 2580, y}, {x + 2580, y + 2160});
-        all.Append(area.bars.maker);
-    }
-    cad.InCommand([&] { DrawEntList(cad.link, all); });
-}
 
 void EditAndConfirm(benchmark::State& state)
 {
@@ -47,7 +32,7 @@ void EditAndConfirm(benchmark::State& state)
         TestSite site;
         test::TestCad cad;
         test::HostContext context(cad);
-        DrawRows(cad, groups);
+        test::DrawRectangleRows(cad, groups);
         const double top = kRowStep * (groups / kGroupsInARow + 1);
         cad.user.Click({-500, -500}).Click({kLength * kGroupsInARow + 500, top}).Enter();
         state.ResumeTiming();

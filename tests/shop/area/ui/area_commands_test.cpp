@@ -11,6 +11,7 @@
 #include "shop/area/ui/area_tag_groups.h"
 #include "shop/area/ui/area_trim_dialog.h"
 #include "shop/area/ui/area_host_context.h"
+#include "shop/area/drawn_area_groups.h"
 #include "support/cad/test_cad.h"
 #include "support/host/scripted_input.h"
 #include "support/members/test_site.h"
@@ -59,15 +60,7 @@ protected:
     HostContext context{cad};
 
     /// The rectangle from `x` along x, 5160 long and 2160 wide.
-    void DrawRectangle(double x, int spacing)
-    {
-        VyShopRect area;
-        area.spacing = spacing;
-        area.coverStart = area.coverEnd = area.coverSideFirst = area.coverSideLast = 80;
-        area.UpdateEndLengths(true);
-        area.SetRegionFromAxis({x, 1080}, {x + 5160, 1080}, {x + 2580, 0}, {x + 2580, 2160});
-        cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, area.bars.maker)); });
-    }
+    void DrawRectangle(double x, int spacing) { ASSERT_TRUE(test::DrawRectangle(cad, x, spacing)); }
 
     void RunCommand(int number, int param = 0)
     {

@@ -10,6 +10,7 @@
 #include "shop/area/area_records.h"
 #include "shop/area/ui/coupler_dialog.h"
 #include "shop/area/ui/area_host_context.h"
+#include "shop/area/drawn_area_groups.h"
 #include "support/cad/test_cad.h"
 #include "support/members/test_site.h"
 #include "support/widgets/driver.h"
@@ -344,23 +345,29 @@ TEST(AreaRebarDialog, CancelTakesThePreviewAway)
 
 const PointList kFirstOutline{{0, 0}, {5160, 0}, {5160, 2160}, {0, 2160}, {0, 0}};
 
-/// The polygon dialog over the first rectangle's outline, bars along x.
-struct OpenPolygon {
-    OpenPolygon()
+/// A variant of the dialog over the first rectangle's outline, bars along x.
+struct OpenOnOutline {
+    explicit OpenOnOutline(AreaDialogVariant variant) : dialog(variant)
     {
         dialog.SetupKind(area_kind::kRect);
         VyShopRect& area = dialog.GetArea();
         area.boundary.AddPolyline(kFirstOutline);
         area.axisStart = {0, 1080};
         area.axisEnd = {5160, 1080};
-        area.UpdateEndLengths(true);
+        // A mat keeps the end lengths of its faces.
+        if (variant != AreaDialogVariant::Mat)
+            area.UpdateEndLengths(true);
         dialog.InitControls();
         dialog.UpdateTypePicture();
         dialog.RefreshControls();
     }
 
     TestSite site;
-    CShopRectRebarDlg dialog{AreaDialogVariant::Polygon};
+    CShopRectRebarDlg dialog;
+};
+
+struct OpenPolygon : OpenOnOutline {
+    OpenPolygon() : OpenOnOutline(AreaDialogVariant::Polygon) {}
 };
 
 TEST(PolygonRebarDialog, OffersTheOpeningsAndRowsAndLacksTheRectanglesEndControls)
@@ -463,22 +470,8 @@ TEST(PolygonRebarDialog, PreviewAndOkLayTheRowsAndKeepThePolygonsSettings)
     EXPECT_FALSE(QFile::exists(building.GetCfgFilePath(area_settings::kRect)));
 }
 
-/// The mat dialog over the first rectangle's outline, bars along x.
-struct OpenMat {
-    OpenMat()
-    {
-        dialog.SetupKind(area_kind::kRect);
-        VyShopRect& area = dialog.GetArea();
-        area.boundary.AddPolyline(kFirstOutline);
-        area.axisStart = {0, 1080};
-        area.axisEnd = {5160, 1080};
-        dialog.InitControls();
-        dialog.UpdateTypePicture();
-        dialog.RefreshControls();
-    }
-
-    TestSite site;
-    CShopRectRebarDlg dialog{AreaDialogVariant::Mat};
+struct OpenMat : OpenOnOutline {
+    OpenMat() : OpenOnOutline(AreaDialogVariant::Mat) {}
 };
 
 TEST(MatRebarDialog, StartsWithEveryFaceAnEndLineAndTheNeckLegsOnlyForNeckAnchors)
@@ -573,26 +566,9 @@ protected:
     HostContext context{cad};
 
     /// The rectangle from `x` along x, 2160 wide.
-    void DrawRectangle(double x, int spacing)
-    {
-        VyShopRect area;
-        area.spacing = spacing;
-        area.coverStart = area.coverEnd = area.coverSideFirst = area.coverSideLast = 80;
-        area.UpdateEndLengths(true);
-        area.SetRegionFromAxis({x, 1080}, {x + 5160, 1080}, {x + 2580, 0}, {x + 2580, 2160});
-        cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, area.bars.maker)); });
-    }
+    void DrawRectangle(double x, int spacing) { ASSERT_TRUE(test::DrawRectangle(cad, x, spacing)); }
 
-    UcEntList ReadAreaTags()
-    {
-        std::optional<UcEntList> tags = cad.FromCommand([&] {
-            return GetEntDataOfKinds(cad.link, {EntKind::Insert},
-                                     {.application = kTagApplication, .onlyWithXData = true});
-        });
-        UcEntList list = tags ? std::move(*tags) : UcEntList();
-        list.DeleteIf([](const UcEnt& ent) { return !IsAreaTagGroup(&ent); });
-        return list;
-    }
+    UcEntList ReadAreaTags() { return test::ReadAreaTags(cad); }
 
     /// The bar counts of the tags, in the order of their x.
     std::vector<int> ReadCounts()

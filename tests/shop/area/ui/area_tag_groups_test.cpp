@@ -6,6 +6,7 @@
 #include "shop/area/area_records.h"
 #include "shop/area/shop_rect.h"
 #include "support/building/test_building.h"
+#include "shop/area/drawn_area_groups.h"
 #include "support/cad/test_cad.h"
 #include "tags/rebar_tag.h"
 #include "tags/ui/tag_commands.h"
@@ -27,13 +28,7 @@ protected:
 
     void DrawRectangle(double y, int spacing, int count = 0)
     {
-        VyShopRect area;
-        area.spacing = spacing;
-        area.barCount = count;
-        area.coverStart = area.coverEnd = area.coverSideFirst = area.coverSideLast = 80;
-        area.UpdateEndLengths(true);
-        area.SetRegionFromAxis({0, y + 1080}, {5160, y + 1080}, {2580, y}, {2580, y + 2160});
-        cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, area.bars.maker)); });
+        ASSERT_TRUE(test::DrawRectangle(cad, 0, spacing, 5160, y, count));
     }
 
     UcEntList ReadTags()
