@@ -13,6 +13,8 @@
 #include "schedule/member_schedules.h"
 #include "schedule/wall_type.h"
 #include "settings/drawing/drawing_environment.h"
+#include "settings/std_settings_db.h"
+#include "shop/area/marker_lines.h"
 #include "shop/wall/ui/wall_shop_commands.h"
 #include "shop/wall/ui/wall_tag_groups.h"
 #include "shop/wall/ui/wcross_bar_dialog.h"
@@ -173,10 +175,26 @@ TEST_F(WallVBarDialogTest, TwoCornersGiveElevenDotsOnEachFaceWithOneTagBesideThe
     ASSERT_TRUE(tag.ReadXData(tags[0]));
     EXPECT_EQ(tag.bar.count, 11);
     EXPECT_EQ(tag.bar.barSize.diameter, 16);
+    EXPECT_EQ(tag.bar.shapeCode, 2101);
+    // Two of each, one on either face.
+    EXPECT_EQ(tag.bar.head.multiplierCode, 10);
+    UcBarSize d16 = tag.bar.barSize;
+    const int lap = site.GetBuilding().settings.GetLapLength(MemberKind::Wall, LapPosition::WallVertical, d16, 24);
+    EXPECT_EQ(tag.bar.GetLength(), 3000 + lap);
     int records = 0;
-    for (const UcEnt& ent : ReadMarked())
+    std::vector<double> firstPath;
+    std::vector<double> secondPath;
+    const UcEntList marked = ReadMarked();
+    for (const UcEnt& ent : marked) {
         records += ent.HasXData(kTagApplication, kWallVBarKey) ? 1 : 0;
+        if (ent.kind == EntKind::Circle && ent.HasXData(kTagApplication, marker_key::kFirstPath))
+            firstPath.push_back(ent.points[0].y);
+        if (ent.kind == EntKind::Circle && ent.HasXData(kTagApplication, marker_key::kSecondPath))
+            secondPath.push_back(ent.points[0].y);
+    }
     EXPECT_EQ(records, 1);
+    EXPECT_EQ(firstPath, (std::vector<double>{0, 0}));
+    EXPECT_EQ(secondPath, (std::vector<double>{200, 200}));
     EXPECT_TRUE(QFile::exists(site.GetBuilding().GetCfgFilePath(kWallVBarSettingsName)));
 }
 
