@@ -76,7 +76,8 @@ void DrawLinkedWalls(test::TestCad& cad, int count)
 
 UcEntList ReadTags(test::TestCad& cad)
 {
-    return GetEntDataOfKinds(cad.link, {EntKind::Insert}, {.application = kTagApplication, .onlyWithXData = true})
+    return GetEntDataOfKinds(cad.link, {EntKind::Insert},
+                             {.application = kTagApplication, .onlyWithXData = true})
         .value_or(UcEntList());
 }
 
@@ -127,7 +128,8 @@ void RefreshWallPreview(benchmark::State& state)
                 preview.spacing = i % 2 == 0 ? 200 : 250;
                 preview.Rebuild(cad.link, 0, false);
                 preview.maker.SetLayerAll(kTemporaryLayer);
-                if (const auto marker = ReplaceEntList(cad.link, preview.maker, preview.markerHandle, kTemporaryLayer))
+                if (const auto marker =
+                        ReplaceEntList(cad.link, preview.maker, preview.markerHandle, kTemporaryLayer))
                     preview.markerHandle = *marker;
             }
         });

@@ -138,6 +138,11 @@ void CollectCrossingGroups(VyShopWallVert& wall, std::vector<UcEntList>& groups,
                            UcArrayTemplate<UcEntId>& handles, UcArrayTemplate<int>& kinds,
                            const BoxIndex* index = nullptr);
 BoxIndex IndexCrossingGroups(const std::vector<UcEntList>& groups);
+/// The walls beside the ones drawn again share their added bars: the crossing tags of `otherWalls` join the
+/// tags that `wall` keeps, each with the largest diameter that asks for it.
+void CollectNeighbourCrossingTags(VyShopWallVert& wall, UcCadLink& link, std::vector<UcEntList>& otherWalls,
+                                  std::vector<UcEntList>& crossingGroups, UcArrayTemplate<UcEntId>& handles,
+                                  UcArrayTemplate<int>& kinds, const BoxIndex& nearby);
 void CollectCrossingGroupsFromList(VyShopSpot& spot, UcEntList& ents, bool anyCount);
 void RemoveTagsInsideWall(const VyShopSpot& spot, UcEntList& list);
 void RemoveTagsAtSamePoint(UcEntList& drawn, UcEntList& list);

@@ -11,7 +11,8 @@ const MbWallType* FindWallTypeOnFloor(const QString& mark, int floor)
     const StdSettingsDB* settings = GetCurrentSettings();
     if (!settings || mark.isEmpty())
         return nullptr;
-    const MbWallType* type = GetSchedules(*settings).walls.FindMark(mark.startsWith(u'*') ? mark.mid(1) : mark);
+    const MbWallType* type =
+        GetSchedules(*settings).walls.FindMark(mark.startsWith(u'*') ? mark.mid(1) : mark);
     return type && type->FindRebarForFloor(floor, true) ? type : nullptr;
 }
 

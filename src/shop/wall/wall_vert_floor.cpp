@@ -66,7 +66,8 @@ struct SavedLayout {
     /// neither the spacing nor the count changed.
     void Restore(VyShopWallVert& w, bool floorGiven) const
     {
-        const bool same = floorGiven && w.spacing == spacing && w.barCount == barCount && w.byCount == byCount;
+        const bool same =
+            floorGiven && w.spacing == spacing && w.barCount == barCount && w.byCount == byCount;
         if (same || gapBefore < 0)
             w.gapBeforeGroup = gapBefore;
         if (same || gapAfter < 0)
@@ -92,29 +93,6 @@ void MarkChanges(VyShopWallVert& wall, const TagRecord& old, int ownFloor, const
         wall.DrawUpDiaMarks(marks.largerColor, true);
     if (marks.narrowerColor > 0 && wall.UpperFloorSpacingNarrower())
         wall.DrawUpDiaMarks(marks.narrowerColor, false);
-}
-
-/// The walls beside the changed ones share their added bars: their crossing tags join the kept ones.
-void CollectNeighbourTags(VyShopWallVert& wall, UcCadLink& link, std::vector<UcEntList>& otherWalls,
-                          std::vector<UcEntList>& crossingGroups, UcArrayTemplate<UcEntId>& handles,
-                          UcArrayTemplate<int>& kinds, const BoxIndex& nearby)
-{
-    VyShopWallVert other;
-    other.cadLink = &link;
-    for (UcEntList& ents : otherWalls) {
-        TagRecord record;
-        record.ents = ents;
-        const UcEnt* first = ents.FindEnt(0, EntKind::Circle, kTagApplication);
-        if (!first || ReadShopBarPath(record.ents, record, true) == TagGroup::None ||
-            !other.ReadFromGroup(first, &record))
-            continue;
-        CollectCrossingGroups(other, crossingGroups, handles, kinds, &nearby);
-        other.crossingTags = wall.crossingTags;
-        other.keptTags = wall.keptTags;
-        other.CollectCrossingTags();
-        wall.crossingTags = other.crossingTags;
-        wall.keptTags = other.keptTags;
-    }
 }
 
 /// Draws the new entities and only then erases what they replace. False, with the old kept, when the host
@@ -279,7 +257,7 @@ int ChangeFloor(VyShopWallVert& wall, UcCadLink& link, FloorChangeSelection& lis
     wall.maker.Append(collected);
 
     if (changed > 0) {
-        CollectNeighbourTags(wall, link, otherWalls, crossingGroups, crossingHandles, kinds, nearby);
+        CollectNeighbourCrossingTags(wall, link, otherWalls, crossingGroups, crossingHandles, kinds, nearby);
         wall.DrawKeptCrossingBars(link, floor, crossingGroups);
         RemoveTagsAtSamePoint(wall.addedBarMaker, lists.crossingTags);
         for (const UcEntId handle : wall.addedBarHandles)
@@ -294,7 +272,8 @@ int ChangeFloor(VyShopWallVert& wall, UcCadLink& link, FloorChangeSelection& lis
     }
     MarkTagList(link, kUnchangedTagFrame, lists.unchanged);
 
-    changed += ChangePickedCrossingGroups(wall, link, lists.countBarTags, floor, true, marks, lists.drawRefused);
+    changed +=
+        ChangePickedCrossingGroups(wall, link, lists.countBarTags, floor, true, marks, lists.drawRefused);
     ChangePickedCrossingGroups(wall, link, lists.crossingTags, floor, false, marks, lists.drawRefused);
     wall.markerHandle = UcEntId();
     wall.addedBarModeOne = 0;

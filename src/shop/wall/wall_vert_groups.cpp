@@ -233,6 +233,14 @@ void VyShopWallVert::RegenerateSelection(UcCadLink& link, int mode, UcArrayTempl
     maker.Append(collected);
 
     // The walls beside share the added bars, which take the largest diameter of them all.
+    CollectNeighbourCrossingTags(*this, link, otherWalls, crossingGroups, crossingHandles, kinds, nearby);
+    DrawKeptCrossingBars(link, floor, crossingGroups);
+}
+
+void CollectNeighbourCrossingTags(VyShopWallVert& wall, UcCadLink& link, std::vector<UcEntList>& otherWalls,
+                                  std::vector<UcEntList>& crossingGroups, UcArrayTemplate<UcEntId>& handles,
+                                  UcArrayTemplate<int>& kinds, const BoxIndex& nearby)
+{
     VyShopWallVert other;
     other.cadLink = &link;
     for (UcEntList& ents : otherWalls) {
@@ -242,14 +250,13 @@ void VyShopWallVert::RegenerateSelection(UcCadLink& link, int mode, UcArrayTempl
         if (!first || ReadShopBarPath(record.ents, record, true) == TagGroup::None ||
             !other.ReadFromGroup(first, &record))
             continue;
-        CollectCrossingGroups(other, crossingGroups, crossingHandles, kinds, &nearby);
-        other.crossingTags = crossingTags;
-        other.keptTags = keptTags;
+        CollectCrossingGroups(other, crossingGroups, handles, kinds, &nearby);
+        other.crossingTags = wall.crossingTags;
+        other.keptTags = wall.keptTags;
         other.CollectCrossingTags();
-        crossingTags = other.crossingTags;
-        keptTags = other.keptTags;
+        wall.crossingTags = other.crossingTags;
+        wall.keptTags = other.keptTags;
     }
-    DrawKeptCrossingBars(link, floor, crossingGroups);
 }
 
 bool RedrawGroupFromList(UcCadLink& link, VyShopWallVert& wall, UcEntList& group, UcEntList& out)

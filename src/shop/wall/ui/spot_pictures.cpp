@@ -110,7 +110,8 @@ QPixmap DrawLegsPicture(QSize size)
     QPixmap picture = BlankPicture(size);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF bar(3.0 * kMargin, 2.0 * kMargin, size.width() - 6.0 * kMargin, size.height() - 5.0 * kMargin);
+    const QRectF bar(3.0 * kMargin, 2.0 * kMargin, size.width() - 6.0 * kMargin,
+                     size.height() - 5.0 * kMargin);
     painter.setPen(QPen(kBarColor, 2));
     painter.drawRoundedRect(bar, 3, 3);
     painter.setPen(QPen(kDimensionColor, 1));

@@ -17,6 +17,7 @@
 #include "settings/std_settings_db.h"
 #include "shop/wall/shop_group_selection.h"
 #include "shop/wall/ui/spot_pictures.h"
+#include "shop/wall/ui/wall_dialog_values.h"
 #include "shop/wall/wall_shop_settings.h"
 #include "widgets/controls/color_button.h"
 #include "widgets/controls/coupler_combo.h"
@@ -51,24 +52,6 @@ bool AllowsSplice(int type)
     using enum SpotShapeType;
     return IsOneOf(
         type, {Straight, TopHook, BottomLeg, Cranked, Capped, CappedBelowTop, FootingDowel, GirderAnchored});
-}
-
-bool IsMixed(const QCheckBox* box)
-{
-    return box->checkState() == Qt::PartiallyChecked;
-}
-
-void ShowTristate(QCheckBox* box, int value, bool on)
-{
-    box->setTristate(value == kSpotValueDiffers);
-    box->setCheckState(value == kSpotValueDiffers ? Qt::PartiallyChecked : on ? Qt::Checked : Qt::Unchecked);
-}
-
-std::optional<int> TextNumber(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? std::optional(value) : std::nullopt;
 }
 
 void ShowCount(QLineEdit* edit, int value)

@@ -1,5 +1,7 @@
 #include "shop/wall/ui/wall_bar_dialog.h"
 
+#include "shop/wall/ui/wall_dialog_values.h"
+
 #include "base/floor_code.h"
 #include "base/message_id.h"
 #include "base/messages.h"
@@ -47,41 +49,10 @@ constexpr QSize kShapePictureSize = kVBarTypePictureSize;
 constexpr int kTagShapeOn = 2;
 const QString kStar = QStringLiteral("*");
 
-QString NumberText(int value)
-{
-    return value == kSpotValueDiffers ? QString() : QString::number(value);
-}
-
 void ShowNumber(QLineEdit* edit, int value, bool hideNegativeOne = false)
 {
     edit->setText(value == kSpotValueDiffers || (hideNegativeOne && value == -1) ? QString()
                                                                                  : QString::number(value));
-}
-
-/// Leaves `value` when the edit is empty.
-void ReadNumber(const QLineEdit* edit, int& value)
-{
-    bool ok = false;
-    const int number = edit->text().trimmed().toInt(&ok);
-    if (ok)
-        value = number;
-}
-
-void ShowCheck(QCheckBox* box, int value, bool on)
-{
-    box->setTristate(value == kSpotValueDiffers);
-    box->setCheckState(value == kSpotValueDiffers ? Qt::PartiallyChecked : on ? Qt::Checked : Qt::Unchecked);
-}
-
-bool IsMixed(const QCheckBox* box)
-{
-    return box->checkState() == Qt::PartiallyChecked;
-}
-
-void ReadCheck(const QCheckBox* box, int& value, int on = 1)
-{
-    if (!IsMixed(box))
-        value = box->isChecked() ? on : 0;
 }
 
 QStringList NumberTexts(const std::vector<int>& numbers)
@@ -323,20 +294,20 @@ void WallBarDialog::ReadShapeLengths()
 void WallBarDialog::ShowTagOptions()
 {
     const VyShopSpot& spot = Spot();
-    ShowCheck(ui_.tagMarkCheck, spot.tagMark, spot.tagMark != 0);
-    ShowCheck(ui_.shortTagCheck, spot.shortTag, spot.shortTag != 0);
-    ShowCheck(ui_.tagShapeCheck, spot.tagShape, spot.tagShape != 0);
-    ShowCheck(ui_.tagNameCheck, spot.tagMemberName, spot.tagMemberName != 0);
-    ShowCheck(ui_.tagGroupCheck, spot.tagGroupOn, spot.tagGroupOn != 0);
+    ShowTristate(ui_.tagMarkCheck, spot.tagMark, spot.tagMark != 0);
+    ShowTristate(ui_.shortTagCheck, spot.shortTag, spot.shortTag != 0);
+    ShowTristate(ui_.tagShapeCheck, spot.tagShape, spot.tagShape != 0);
+    ShowTristate(ui_.tagNameCheck, spot.tagMemberName, spot.tagMemberName != 0);
+    ShowTristate(ui_.tagGroupCheck, spot.tagGroupOn, spot.tagGroupOn != 0);
     if (spot.scale == kSpotValueDiffers)
         SetComboTextStarred(ui_.scaleList, {});
     else
         SetComboTextStarred(ui_.scaleList,
-                      GetDrawingEnvironment().FormatSheetScale(PaperSize::TitleSheet, spot.scale));
+                            GetDrawingEnvironment().FormatSheetScale(PaperSize::TitleSheet, spot.scale));
     SetListValue(ui_.dotSizeList,
                  spot.dotSize == kSpotValueDiffers ? std::nullopt : std::optional(spot.dotSize));
     const bool altExists = spot.altBar.diameter > 0 || spot.altBar.diameter == kSpotValueDiffers;
-    ShowCheck(ui_.altColorCheck, spot.altColor, spot.altColor > 0);
+    ShowTristate(ui_.altColorCheck, spot.altColor, spot.altColor > 0);
     ui_.altColorCheck->setEnabled(altExists);
     ui_.altColorButton->setEnabled(altExists && spot.altColor > 0);
     if (spot.altColor > 0)

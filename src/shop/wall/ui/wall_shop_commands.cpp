@@ -237,7 +237,8 @@ bool WallBarInformationCommand(UcCadLink& link)
             return drawn;
         const UcPoint point = *at.point;
         const std::optional<UcEntList> near =
-            SelectEntsAtPoint(link, point, {EntKind::Insert}, kTagAperture, {.application = kTagApplication, .onlyWithXData = true});
+            SelectEntsAtPoint(link, point, {EntKind::Insert}, kTagAperture,
+                              {.application = kTagApplication, .onlyWithXData = true});
         const UcEnt* tag = nullptr;
         for (const UcEnt& ent : near.value_or(UcEntList())) {
             if (VyShopWCross::IsWallCrossTagGroup(&ent) && GetRebarTagKind(ent) == TagKind::Multi) {
@@ -282,7 +283,8 @@ bool SelectWallGroupsBySizeCommand(UcCadLink& link, QWidget* parent)
     UcEntPtrArray& chosen = walls.IsEmpty() ? crossings : walls;
     const TagGroupHandlers* handlers =
         FindTagGroupHandlers(walls.IsEmpty() ? TagGroup::WallCrossing : TagGroup::WallVertical);
-    return !chosen.IsEmpty() && handlers && handlers->editBySize && handlers->editBySize(link, chosen, parent);
+    return !chosen.IsEmpty() && handlers && handlers->editBySize &&
+           handlers->editBySize(link, chosen, parent);
 }
 
 void RegisterWallShopCommands(CommandTable& table)
@@ -304,8 +306,9 @@ void RegisterWallShopCommands(CommandTable& table)
         MakeCommand(kChangeShapeType, QStringLiteral("수직근 타입변경"), kGroup, [](const CommandCall& call) {
             ChangeWallShapeTypeCommand(CommandLink(), call.param1, call.parent);
         }));
-    table.Register(MakeCommand(kWallFloorChange, QStringLiteral("벽체 층변경"), kGroup,
-                               [](const CommandCall& call) { ChangeWallFloorCommand(CommandLink(), call.parent); }));
+    table.Register(
+        MakeCommand(kWallFloorChange, QStringLiteral("벽체 층변경"), kGroup,
+                    [](const CommandCall& call) { ChangeWallFloorCommand(CommandLink(), call.parent); }));
     table.Register(MakeCommand(kChangeTagShape, QStringLiteral("태그형상 변경"), kGroup,
                                [](const CommandCall&) { ChangeWallTagShapeCommand(CommandLink()); }));
     // Run by number from the added-bar menu.
@@ -313,9 +316,10 @@ void RegisterWallShopCommands(CommandTable& table)
                                [](const CommandCall&) { MakeWallCrossDummyCommand(CommandLink()); }));
     table.Register(MakeCommand(kBarInformation, QStringLiteral("철근정보 표기"), 0,
                                [](const CommandCall&) { WallBarInformationCommand(CommandLink()); }));
-    table.Register(MakeCommand(kSelectBySize, QStringLiteral("규격별 선택수정"), 0, [](const CommandCall& call) {
-        SelectWallGroupsBySizeCommand(CommandLink(), call.parent);
-    }));
+    table.Register(
+        MakeCommand(kSelectBySize, QStringLiteral("규격별 선택수정"), 0, [](const CommandCall& call) {
+            SelectWallGroupsBySizeCommand(CommandLink(), call.parent);
+        }));
 }
 
 } // namespace kestrane

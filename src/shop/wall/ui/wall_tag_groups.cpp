@@ -145,8 +145,9 @@ bool MirrorWallGroups(UcCadLink& link, UcEntPtrArray& tags, const UcPoint& a, co
             if (!tag.firstRelated.IsNone())
                 groups.Add(tag.firstRelated);
         }
-        TransformEnts(link, EntSet::Groups(groups),
-                      {.operation = TransformOperation::MirrorCopy, .point = b, .base = a, .copyXData = true});
+        TransformEnts(
+            link, EntSet::Groups(groups),
+            {.operation = TransformOperation::MirrorCopy, .point = b, .base = a, .copyXData = true});
     }
     return mirrored;
 }

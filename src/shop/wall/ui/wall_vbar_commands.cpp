@@ -12,7 +12,6 @@
 #include "cadlink/point_input.h"
 #include "cadlink/previews.h"
 #include "cadlink/read_requests.h"
-#include "tags/tag_xdata.h"
 #include "cadlink/text_picks.h"
 #include "cadlink/view_requests.h"
 #include "cadlink/window_requests.h"
@@ -34,6 +33,7 @@
 #include "shop/wall/shop_group_selection.h"
 #include "shop/wall/ui/wall_shop_commands.h"
 #include "shop/wall/wall_vert_edits.h"
+#include "tags/tag_xdata.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <numbers>
@@ -42,8 +42,8 @@ namespace kestrane {
 
 namespace {
 
-const QStringList kMenuItems = {u"1. 수직근 2P"_qs,     u"2. 수직근 3P/4P"_qs,  u"3. 층 변경"_qs,
-                                u"4. Mirror 복사"_qs,   u"5. Poly/Arc 벽체"_qs, u"6. 수직근 타입변경"_qs,
+const QStringList kMenuItems = {u"1. 수직근 2P"_qs,      u"2. 수직근 3P/4P"_qs,  u"3. 층 변경"_qs,
+                                u"4. Mirror 복사"_qs,    u"5. Poly/Arc 벽체"_qs, u"6. 수직근 타입변경"_qs,
                                 u"7. 규격별 선택수정"_qs};
 const QStringList kMenuKeywords = {u"1."_qs, u"2."_qs, u"3."_qs, u"4."_qs, u"5."_qs, u"6."_qs, u"7."_qs};
 const QString kCommandTitle = QStringLiteral("[벽체 수직근]");
@@ -212,7 +212,8 @@ bool CShopWallVBarDlg::StartNewDrawing(UcDblLine faces)
     wall_.SetGroupGaps();
     if (wall_.byCount == 1 && IsLinked()) {
         const int groups = wall_.crossingDots.GetCount();
-        if (groups > kMaxCountedGroups || (groups == kMaxCountedGroups && !(wall_.startHasGroup && wall_.endHasGroup)))
+        if (groups > kMaxCountedGroups ||
+            (groups == kMaxCountedGroups && !(wall_.startHasGroup && wall_.endHasGroup)))
             return false;
         wall_.SubtractCrossingBarsFromCount();
     }
@@ -308,7 +309,8 @@ void CShopWallVBarDlg::OnSplitInTwo()
     };
     std::optional<UcPoint> crossing;
     while (!crossing) {
-        const UserSelection picked = PickEnt(link, kCutLinePrompt, {EntKind::Line, EntKind::LwPolyline, EntKind::Polyline});
+        const UserSelection picked =
+            PickEnt(link, kCutLinePrompt, {EntKind::Line, EntKind::LwPolyline, EntKind::Polyline});
         if (!picked) {
             showAgain();
             return;

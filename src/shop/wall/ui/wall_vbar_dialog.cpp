@@ -16,11 +16,13 @@
 #include "settings/std_settings_db.h"
 #include "shop/wall/shop_group_selection.h"
 #include "shop/wall/ui/spot_pictures.h"
+#include "shop/wall/ui/wall_dialog_values.h"
 #include "shop/wall/wall_shop_settings.h"
 #include "widgets/controls/button.h"
 #include "widgets/controls/color_button.h"
 #include "widgets/controls/coupler_combo.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/unused_mark.h"
 #include "widgets/windows/message_boxes.h"
 
 #include <QCheckBox>
@@ -76,65 +78,6 @@ bool IsUShapeType(int type)
     return IsOneOf(type, {6, 7, 10, 11});
 }
 
-bool IsThroughWall(int type)
-{
-    return IsOneOf(type, {6, 7, 10, 11, 14, 19});
-}
-
-std::optional<int> TextNumber(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? std::optional(value) : std::nullopt;
-}
-
-QString NumberText(int value)
-{
-    return value == kSpotValueDiffers ? QString() : QString::number(value);
-}
-
-bool IsMixed(const QCheckBox* box)
-{
-    return box->checkState() == Qt::PartiallyChecked;
-}
-
-void ShowTristate(QCheckBox* box, int value, bool on)
-{
-    box->setTristate(value == kSpotValueDiffers);
-    box->setCheckState(value == kSpotValueDiffers ? Qt::PartiallyChecked : on ? Qt::Checked : Qt::Unchecked);
-}
-
-/// Leaves `value` when the edit holds no number.
-void ReadNumber(const QLineEdit* edit, int& value)
-{
-    if (const auto number = TextNumber(edit->text()))
-        value = *number;
-}
-
-void ReadCheck(const QCheckBox* box, int& value, int on = 1)
-{
-    if (!IsMixed(box))
-        value = box->isChecked() ? on : 0;
-}
-
-QString Unstarred(const QComboBox* list)
-{
-    QString text = list->currentText().trimmed();
-    if (text.endsWith(kStar))
-        text.chop(1);
-    return text;
-}
-
-void SelectText(QComboBox* list, const QString& text)
-{
-    int index = list->findText(text + kStar);
-    if (index < 0)
-        index = list->findText(text);
-    list->setCurrentIndex(text.isEmpty() ? -1 : index);
-    if (list->isEditable())
-        list->setEditText(text);
-}
-
 void ShowBar(const UcBarSize& bar, QComboBox* grade, QComboBox* size, bool on)
 {
     grade->setEnabled(on);
@@ -144,16 +87,16 @@ void ShowBar(const UcBarSize& bar, QComboBox* grade, QComboBox* size, bool on)
         size->setCurrentIndex(-1);
         return;
     }
-    SelectText(grade, bar.grade == kSpotValueDiffers ? QString() : bar.GetGradeText());
-    SelectText(size, NumberText(bar.diameter));
+    SetComboTextStarred(grade, bar.grade == kSpotValueDiffers ? QString() : bar.GetGradeText());
+    SetComboTextStarred(size, NumberText(bar.diameter));
 }
 
 /// A changed diameter goes through the bar-size rules of `kind`; an empty list leaves the bar.
 void ReadBar(UcBarSize& bar, const QComboBox* grade, const QComboBox* size, int kind)
 {
-    if (const QString text = Unstarred(grade); !text.isEmpty())
+    if (const QString text = GetComboTextUnstarred(grade); !text.isEmpty())
         bar.grade = ParseSteelGrade(text);
-    if (const QString text = Unstarred(size); !text.isEmpty() && text.toInt() != bar.diameter)
+    if (const QString text = GetComboTextUnstarred(size); !text.isEmpty() && text.toInt() != bar.diameter)
         bar.AssignGrade(text.toInt(), static_cast<MemberKind>(kind % 100));
 }
 
@@ -187,15 +130,16 @@ CShopWallVBarDlg::CShopWallVBarDlg(UcCadLink& link, QWidget* parent)
     : WallBarDialog(u"벽체 수직근"_qs, kDialogId, link, parent), markList_(MakeList("markList")),
       basementCheck_(MakeCheck("basementCheck", u"지하합벽"_qs)),
       singleWallCheck_(MakeCheck("singleWallCheck", u"싱글벽체"_qs)),
-      swapCheck_(MakeCheck("swapCheck", u"내/외반전"_qs)), sameCheck_(MakeCheck("sameCheck", u"내/외동일"_qs)),
-      outerRowLabel_(MakeLabel("outerRowLabel")), innerRowLabel_(MakeLabel("innerRowLabel")),
-      outerGradeList_(MakeList("outerGradeList")), outerSizeList_(MakeList("outerSizeList")),
-      outerAltGradeList_(MakeList("outerAltGradeList")), outerAltSizeList_(MakeList("outerAltSizeList")),
-      outerAltCheck_(MakeCheck("outerAltCheck", {})), innerAltCheck_(MakeCheck("innerAltCheck", {})),
-      outerSpacingLabel_(MakeLabel("outerSpacingLabel")), innerSpacingLabel_(MakeLabel("innerSpacingLabel")),
-      outerSpacingList_(Editable(MakeList("outerSpacingList"))), outerCountEdit_(MakeEdit("outerCountEdit", 5)),
-      gapBeforeEdit_(MakeEdit("gapBeforeEdit", 5)), gapAfterEdit_(MakeEdit("gapAfterEdit", 5)),
-      fixBeforeCheck_(MakeCheck("fixBeforeCheck", u"Fix"_qs)),
+      swapCheck_(MakeCheck("swapCheck", u"내/외반전"_qs)),
+      sameCheck_(MakeCheck("sameCheck", u"내/외동일"_qs)), outerRowLabel_(MakeLabel("outerRowLabel")),
+      innerRowLabel_(MakeLabel("innerRowLabel")), outerGradeList_(MakeList("outerGradeList")),
+      outerSizeList_(MakeList("outerSizeList")), outerAltGradeList_(MakeList("outerAltGradeList")),
+      outerAltSizeList_(MakeList("outerAltSizeList")), outerAltCheck_(MakeCheck("outerAltCheck", {})),
+      innerAltCheck_(MakeCheck("innerAltCheck", {})), outerSpacingLabel_(MakeLabel("outerSpacingLabel")),
+      innerSpacingLabel_(MakeLabel("innerSpacingLabel")),
+      outerSpacingList_(Editable(MakeList("outerSpacingList"))),
+      outerCountEdit_(MakeEdit("outerCountEdit", 5)), gapBeforeEdit_(MakeEdit("gapBeforeEdit", 5)),
+      gapAfterEdit_(MakeEdit("gapAfterEdit", 5)), fixBeforeCheck_(MakeCheck("fixBeforeCheck", u"Fix"_qs)),
       fixAfterCheck_(MakeCheck("fixAfterCheck", u"Fix"_qs)), outerFace_(MakeRadio("outerFace", kOuterText)),
       innerFace_(MakeRadio("innerFace", kInnerText)), mainLayer_(MakeRadio("mainLayer", u"1단"_qs)),
       altLayer_(MakeRadio("altLayer", u"2단"_qs)), aEdit_(MakeEdit("aEdit", 5)), bEdit_(MakeEdit("bEdit", 5)),
@@ -297,12 +241,13 @@ void CShopWallVBarDlg::BuildLayout()
                                                {u"피복 :"_qs, c.coverList}})),
         c.layoutPicture,
     }));
-    lengthsBox_ = Panel(Form({{u"TD :"_qs, c.tdEdit, u"BD :"_qs, c.bdEdit}, {u"SL :"_qs, c.slEdit, u"SD :"_qs, c.sdEdit}}));
+    lengthsBox_ = Panel(
+        Form({{u"TD :"_qs, c.tdEdit, u"BD :"_qs, c.bdEdit}, {u"SL :"_qs, c.slEdit, u"SD :"_qs, c.sdEdit}}));
     legsBox_ = Panel(Row({Form({{aLabel_, aEdit_}, {bLabel_, bEdit_}}), legsPicture_}));
     firstPage_ = Panel(Column({
         Row({outerFace_, innerFace_, Stretch(), mainLayer_, altLayer_}),
-        Group(u"형상"_qs, Row({c.shapeButton,
-                                Column({Form({{u"TL :"_qs, c.tlEdit, u"BL :"_qs, c.blEdit}}), lengthsBox_, legsBox_})})),
+        Group(u"형상"_qs, Row({c.shapeButton, Column({Form({{u"TL :"_qs, c.tlEdit, u"BL :"_qs, c.blEdit}}),
+                                                      lengthsBox_, legsBox_})})),
         Row({c.beamDepthCheck, c.depthCheck, c.bentButton, Stretch()}),
         Group(u"이음"_qs, Form({{c.couplerCheck, c.weldCheck, c.endBendCheck},
                                 {u"시점 :"_qs, c.startCoupler, u"끝점 :"_qs, c.endCoupler}})),
@@ -366,8 +311,9 @@ void CShopWallVBarDlg::UpdateMarkControls()
     const bool linked = IsLinked();
     c.markEdit->setVisible(!linked);
     markList_->setVisible(linked);
-    markList_->setEnabled(wall_.scheduleBuildingId != kSpotValueDiffers && wall_.mark != NumberText(kSpotValueDiffers));
-    SelectText(markList_, wall_.mark.startsWith(kStar) ? wall_.mark.mid(1) : wall_.mark);
+    markList_->setEnabled(wall_.scheduleBuildingId != kSpotValueDiffers &&
+                          wall_.mark != NumberText(kSpotValueDiffers));
+    SetComboTextStarred(markList_, wall_.mark.startsWith(kStar) ? wall_.mark.mid(1) : wall_.mark);
     ShowTristate(c.memberDbCheck, wall_.scheduleBuildingId, linked);
     if (GetEditMode() == kNewDrawingMode) {
         const StdSettingsDB* settings = GetCurrentSettings();
@@ -431,7 +377,9 @@ void CShopWallVBarDlg::UpdateGapControls()
         c.gapStartEdit->setText(NumberText(wall_.startHasGroup ? wall_.startGroupGap : wall_.endGapStart));
         c.gapEndEdit->setText(NumberText(wall_.endHasGroup ? wall_.endGroupGap : wall_.endGapEnd));
     }
-    const auto absolute = [](int value) { return value == kSpotValueDiffers ? QString() : QString::number(std::abs(value)); };
+    const auto absolute = [](int value) {
+        return value == kSpotValueDiffers ? QString() : QString::number(std::abs(value));
+    };
     gapBeforeEdit_->setText(absolute(wall_.gapBeforeGroup));
     gapAfterEdit_->setText(absolute(wall_.gapAfterGroup));
     const int groups = wall_.crossingDots.GetCount();
@@ -453,7 +401,8 @@ void CShopWallVBarDlg::UpdateShapeControls()
     const SpotShape& shape = *wall_.GetShape(layer);
     const UcBarSize bar = wall_.GetBarSize(layer);
     const int type = shape.type;
-    const bool known = type != kSpotValueDiffers && bar.grade != kSpotValueDiffers && bar.diameter != kSpotValueDiffers;
+    const bool known =
+        type != kSpotValueDiffers && bar.grade != kSpotValueDiffers && bar.diameter != kSpotValueDiffers;
     std::vector<QLineEdit*> shown;
     if (known) {
         shown = {c.tlEdit, c.blEdit};
@@ -644,7 +593,8 @@ void CShopWallVBarDlg::ReadAltSwitches()
             wall_.SetOuterAltBarOn(wall_.IsAltBarOn());
         ResetFaceAfterSwitch(0);
     }
-    if (wall_.sameFaces == 0 && !IsMixed(outerAltCheck_) && outerAltCheck_->isChecked() != wall_.IsOuterAltBarOn()) {
+    if (wall_.sameFaces == 0 && !IsMixed(outerAltCheck_) &&
+        outerAltCheck_->isChecked() != wall_.IsOuterAltBarOn()) {
         wall_.SetOuterAltBarOn(outerAltCheck_->isChecked() && wall_.byCount != 1);
         if (wall_.IsOuterAltBarOn())
             normalised(wall_.outerAltBar, wall_.GetLayerKind(3));
@@ -715,8 +665,10 @@ void CShopWallVBarDlg::ReadSplices(QWidget* clicked)
     const WallBarControls& c = Controls();
     SpotShape& shape = CurrentShape();
     if (shape.jointCode > 0) {
-        const int tens = c.startCoupler->currentIndex() >= 0 ? c.startCoupler->currentIndex() : shape.jointCode / 10 % 10;
-        const int units = c.endCoupler->currentIndex() >= 0 ? c.endCoupler->currentIndex() : shape.jointCode % 10;
+        const int tens =
+            c.startCoupler->currentIndex() >= 0 ? c.startCoupler->currentIndex() : shape.jointCode / 10 % 10;
+        const int units =
+            c.endCoupler->currentIndex() >= 0 ? c.endCoupler->currentIndex() : shape.jointCode % 10;
         shape.jointCode = tens * 10 + units;
     }
     const bool coupler = c.couplerCheck->checkState() == Qt::Checked;
@@ -740,7 +692,7 @@ void CShopWallVBarDlg::ReadShownBar()
     layer_ = altLayer_->isChecked() ? 1 : 0;
     if (layer_ == 1 && !(face_ == 0 ? wall_.IsAltBarOn() : wall_.IsOuterAltBarOn()))
         layer_ = 0;
-    if (wall_.sameFaces == 1 || (wall_.sameFaces == 0 && IsThroughWall(wall_.shape.type)))
+    if (wall_.sameFaces == 1 || (wall_.sameFaces == 0 && IsThroughWallShape(wall_.shape.type)))
         face_ = 0;
 }
 
@@ -759,7 +711,7 @@ void CShopWallVBarDlg::ReadControls(QWidget* clicked)
     ReadNumber(c.storeyEdit, wall_.storeyHeight);
     if (c.floorList->currentIndex() >= 0)
         wall_.floor = c.floorList->currentData().toInt();
-    if (const QString fck = Unstarred(c.fckList); !fck.isEmpty())
+    if (const QString fck = GetComboTextUnstarred(c.fckList); !fck.isEmpty())
         wall_.fck = fck.toInt();
     if (!IsMixed(basementCheck_) && basementCheck_->isVisible())
         wall_.memberKind = basementCheck_->isChecked() ? kBasementWallKind : kWallMemberKind;

@@ -18,6 +18,7 @@
 #include "settings/settings_context.h"
 #include "settings/std_settings_db.h"
 #include "shop/wall/shop_group_selection.h"
+#include "shop/wall/ui/wall_dialog_values.h"
 #include "shop/wall/wall_shop_settings.h"
 #include "widgets/controls/button.h"
 #include "widgets/controls/coupler_combo.h"
@@ -58,38 +59,9 @@ bool IsOneOf(int type, std::initializer_list<int> types)
     return std::find(types.begin(), types.end(), type) != types.end();
 }
 
-/// The types whose bars come in pairs of U-shaped legs, which change only all together.
-bool IsUShape(int type)
-{
-    return IsOneOf(type, {6, 7, 10, 11, 14, 19});
-}
-
-std::optional<int> TextNumber(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? std::optional(value) : std::nullopt;
-}
-
-QString ValueText(int value)
-{
-    return value == kSpotValueDiffers ? QString() : QString::number(value);
-}
-
 QString PairText(int n, int m)
 {
     return QStringLiteral("%1 x %2").arg(n).arg(m);
-}
-
-bool IsMixed(const QCheckBox* box)
-{
-    return box->checkState() == Qt::PartiallyChecked;
-}
-
-void ShowTristate(QCheckBox* box, int value, bool on)
-{
-    box->setTristate(value == kSpotValueDiffers);
-    box->setCheckState(value == kSpotValueDiffers ? Qt::PartiallyChecked : on ? Qt::Checked : Qt::Unchecked);
 }
 
 QStringList StepTexts(int first, int last, int step)
@@ -482,10 +454,10 @@ void CShopWallCrossBarDlg::UpdateCoverControls()
 {
     const bool all = allCoversCheck_->isChecked();
     const bool counting = cross_.IsCountBars();
-    coverBottomList_->setEditText(ValueText(cross_.cover));
-    coverTopList_->setEditText(ValueText(cross_.coverTop));
-    gapLeftList_->setEditText(ValueText(cross_.endGapStart));
-    gapRightList_->setEditText(ValueText(cross_.endGapEnd));
+    coverBottomList_->setEditText(NumberText(cross_.cover));
+    coverTopList_->setEditText(NumberText(cross_.coverTop));
+    gapLeftList_->setEditText(NumberText(cross_.endGapStart));
+    gapRightList_->setEditText(NumberText(cross_.endGapEnd));
     gapLeftList_->setEnabled(!all && !counting);
     gapRightList_->setEnabled(!all && !counting);
     coverTopList_->setEnabled(!counting);
@@ -495,7 +467,7 @@ void CShopWallCrossBarDlg::UpdateCoverControls()
     coverTopList_->setEnabled(!counting);
     allCoversCheck_->setEnabled(!counting);
     rowSpacingList_->setEnabled(cross_.IsEndBars() && cross_.endRows > 1);
-    rowSpacingList_->setEditText(ValueText(cross_.spacing));
+    rowSpacingList_->setEditText(NumberText(cross_.spacing));
 }
 
 void CShopWallCrossBarDlg::UpdateShapeControls()
@@ -554,7 +526,7 @@ void CShopWallCrossBarDlg::UpdateControls()
     thresholdCheck_->setChecked(cross_.IsThresholdMode());
     thresholdCheck_->setEnabled(cross_.IsSingleMode() && crossing);
     UpdateShapeControls();
-    c.lapAddList->setEditText(ValueText(cross_.lapAdd));
+    c.lapAddList->setEditText(NumberText(cross_.lapAdd));
     ShowTristate(c.adjustCheck, cross_.shortBarAdjust, cross_.shortBarAdjust > 0);
     c.adjustList->setEnabled(cross_.shortBarAdjust > 0);
     ShowTagOptions();
@@ -695,7 +667,7 @@ bool CShopWallCrossBarDlg::AnyUShape(bool all) const
 {
     int shaped = 0;
     for (int i = 0; i < cross_.barItems.GetCount(); ++i)
-        shaped += IsUShape(cross_.barItems[i].type) ? 1 : 0;
+        shaped += IsThroughWallShape(cross_.barItems[i].type) ? 1 : 0;
     return all ? shaped == cross_.barItems.GetCount() : shaped > 0;
 }
 
@@ -709,7 +681,7 @@ std::optional<int> CShopWallCrossBarDlg::PickShapeType(int page, int type)
     if (AnyUShape(false) && (partial || !AnyUShape(true)))
         return refuse();
     const std::optional<int> picked = WallBarDialog::PickShapeType(page, type);
-    if (picked && IsUShape(*picked) && partial)
+    if (picked && IsThroughWallShape(*picked) && partial)
         return refuse();
     return picked;
 }

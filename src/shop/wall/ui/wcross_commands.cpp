@@ -301,8 +301,8 @@ bool CShopWallCrossBarDlg::PickCountedWall(const UcEnt& tag, VyShopWallVert& ver
     if (!read || !vert.ReadSelection(link, *read, true))
         return false;
     // One group read: the object holds its values.
-    const bool counted = vert.groups.size() == 1 && vert.byCount == 1 &&
-                         FindWallTypeOnFloor(vert.mark, vert.floor) != nullptr;
+    const bool counted =
+        vert.groups.size() == 1 && vert.byCount == 1 && FindWallTypeOnFloor(vert.mark, vert.floor) != nullptr;
     if (counted) {
         CloseCommandBar(link);
         if (WaitForEnter(link, GetMessageText(Message::ChangeToCountedBars), true))

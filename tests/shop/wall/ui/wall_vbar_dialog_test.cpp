@@ -83,7 +83,8 @@ protected:
     {
         cad.user.Click(a).Click(b).Enter();
         return Dialog(cad.FromCommand([&] {
-            return WallShopDialog::Open<CShopWallVBarDlg>(cad.link, CShopWallVBarDlg::kTwoCornersItem, nullptr);
+            return WallShopDialog::Open<CShopWallVBarDlg>(cad.link, CShopWallVBarDlg::kTwoCornersItem,
+                                                          nullptr);
         }));
     }
 
@@ -119,7 +120,9 @@ protected:
     std::vector<double> DotsAt(double y)
     {
         const UcEntList ents =
-            cad.FromCommand([&] { return GetEntDataOfKinds(cad.link, {EntKind::LwPolyline, EntKind::Polyline}); })
+            cad.FromCommand([&] {
+                   return GetEntDataOfKinds(cad.link, {EntKind::LwPolyline, EntKind::Polyline});
+               })
                 .value_or(UcEntList());
         std::vector<double> xs;
         for (const UcEnt& ent : ents) {
@@ -179,7 +182,8 @@ TEST_F(WallVBarDialogTest, TwoCornersGiveElevenDotsOnEachFaceWithOneTagBesideThe
     // Two of each, one on either face.
     EXPECT_EQ(tag.bar.head.multiplierCode, 10);
     UcBarSize d16 = tag.bar.barSize;
-    const int lap = site.GetBuilding().settings.GetLapLength(MemberKind::Wall, LapPosition::WallVertical, d16, 24);
+    const int lap =
+        site.GetBuilding().settings.GetLapLength(MemberKind::Wall, LapPosition::WallVertical, d16, 24);
     EXPECT_EQ(tag.bar.GetLength(), 3000 + lap);
     int records = 0;
     std::vector<double> firstPath;
@@ -220,14 +224,19 @@ TEST_F(WallVBarDialogTest, EscapeAtAnyPromptOfTheMenuLeavesTheDrawingAsItWas)
 {
     const std::vector<std::function<void(drafter::test::ScriptedInput&)>> scripts = {
         [](drafter::test::ScriptedInput& user) { user.Escape(); },
-        [](drafter::test::ScriptedInput& user) { user.Click({0, 0}).Escape(); },
-        [](drafter::test::ScriptedInput& user) { user.Click({0, 0}).Click({2000, 200}).Escape(); },
+        [](drafter::test::ScriptedInput& user) {
+            user.Click({0, 0}).Escape();
+        },
+        [](drafter::test::ScriptedInput& user) {
+            user.Click({0, 0}).Click({2000, 200}).Escape();
+        },
     };
     for (const auto& script : scripts) {
         const int before = static_cast<int>(cad.Db().Entities().size());
         script(cad.user);
         CShopWallVBarDlg* dialog = cad.FromCommand([&] {
-            return WallShopDialog::Open<CShopWallVBarDlg>(cad.link, CShopWallVBarDlg::kTwoCornersItem, nullptr);
+            return WallShopDialog::Open<CShopWallVBarDlg>(cad.link, CShopWallVBarDlg::kTwoCornersItem,
+                                                          nullptr);
         });
         EXPECT_EQ(dialog, nullptr);
         EXPECT_EQ(static_cast<int>(cad.Db().Entities().size()), before);
@@ -346,7 +355,6 @@ TEST_F(WallVBarDialogTest, MirrorCopiesTheWallAcrossTheLineAndKeepsTheOriginal)
     EXPECT_EQ(GroupTags(TagGroup::WallVertical).GetCount(), 2);
 }
 
-
 TEST_F(WallVBarDialogTest, AWallOverAnAddedBarBoxLaysItsBarsBesideTheBoxAndDrawsTheBoxAgainWithItsDiameter)
 {
     cad.user.Click({0, 0}).Click({200, 200});
@@ -380,7 +388,6 @@ TEST_F(WallVBarDialogTest, AWallOverAnAddedBarBoxLaysItsBarsBesideTheBoxAndDraws
     EXPECT_EQ(tag.bars.bars[0].barSize.diameter, 16);
 }
 
-
 TEST_F(WallVBarDialogTest, AFloorChangeLeavesAnUnlinkedWallAsItWasAndFramesItsTag)
 {
     AddLinkedW1();
@@ -406,15 +413,16 @@ TEST_F(WallVBarDialogTest, AFloorChangeLeavesAnUnlinkedWallAsItWasAndFramesItsTa
     EXPECT_EQ(DotsAt(35), Steps200(40, 1790, 250, 1960));
     EXPECT_EQ(DotsAt(1035), Steps200(40, 1840, 200, 1960));
     int frames = 0;
-    const UcEntList marked = cad.FromCommand([&] {
-        return GetEntDataOfKinds(cad.link, {EntKind::LwPolyline, EntKind::Polyline},
-                                 {.application = kTagApplication, .onlyWithXData = true});
-    }).value_or(UcEntList());
+    const UcEntList marked =
+        cad.FromCommand([&] {
+               return GetEntDataOfKinds(cad.link, {EntKind::LwPolyline, EntKind::Polyline},
+                                        {.application = kTagApplication, .onlyWithXData = true});
+           })
+            .value_or(UcEntList());
     for (const UcEnt& ent : marked)
         frames += ent.GetXDataString(kTagApplication, tag_key::kTagMark) == kTagFrameMark ? 1 : 0;
     EXPECT_EQ(frames, 1);
 }
-
 
 TEST_F(WallVBarDialogTest, AWallLaidByCountBecomesCountBarsFromTheAddedBarMenu)
 {
@@ -431,7 +439,8 @@ TEST_F(WallVBarDialogTest, AWallLaidByCountBecomesCountBarsFromTheAddedBarMenu)
 
     cad.user.Click(wallTags[0].points[0]).Enter();
     auto menu = std::unique_ptr<CShopWallCrossBarDlg>(cad.FromCommand([&] {
-        return WallShopDialog::Open<CShopWallCrossBarDlg>(cad.link, CShopWallCrossBarDlg::kCountBarsItem, nullptr);
+        return WallShopDialog::Open<CShopWallCrossBarDlg>(cad.link, CShopWallCrossBarDlg::kCountBarsItem,
+                                                          nullptr);
     }));
     EXPECT_EQ(menu, nullptr);
     EXPECT_EQ(GroupTags(TagGroup::WallVertical).GetCount(), 0);
@@ -439,7 +448,6 @@ TEST_F(WallVBarDialogTest, AWallLaidByCountBecomesCountBarsFromTheAddedBarMenu)
     ASSERT_EQ(counted.GetCount(), 1);
     EXPECT_TRUE(VyShopWCross::HasBarCount(counted[0]));
 }
-
 
 TEST_F(WallVBarDialogTest, AShapeTypeOrTagShapeChangeDrawsTheWallAgainAndErasesTheOldGroup)
 {
@@ -461,7 +469,6 @@ TEST_F(WallVBarDialogTest, AShapeTypeOrTagShapeChangeDrawsTheWallAgainAndErasesT
     ASSERT_TRUE(tag.ReadXData(GroupTags(TagGroup::WallVertical)[0]));
     EXPECT_NE(tag.bar.shapeCode, 2101);
 }
-
 
 TEST_F(WallVBarDialogTest, AWallAndItsBoxReadBackWithTheirRecordsAfterTheDrawingIsSavedAndOpenedAgain)
 {
@@ -495,7 +502,6 @@ TEST_F(WallVBarDialogTest, AWallAndItsBoxReadBackWithTheirRecordsAfterTheDrawing
     EXPECT_EQ(GroupTags(TagGroup::WallCrossing).GetCount(), 1);
 }
 
-
 TEST_F(WallVBarDialogTest, TheSelectionBySizeOpensTheWallsThatHoldTheDiameterTyped)
 {
     Dialog dialog = OpenWall();
@@ -520,7 +526,6 @@ TEST_F(WallVBarDialogTest, TheSelectionBySizeOpensTheWallsThatHoldTheDiameterTyp
     });
 }
 
-
 TEST_F(WallVBarDialogTest, TheShapeButtonOpensThePickerAndACancelKeepsTheShape)
 {
     Dialog dialog = OpenWall();
@@ -541,7 +546,6 @@ TEST_F(WallVBarDialogTest, TheShapeButtonOpensThePickerAndACancelKeepsTheShape)
     });
 }
 
-
 TEST_F(WallVBarDialogTest, TheFloorChangeCommandMovesTheWallToTheCurrentFloorAndSaysHowManyChanged)
 {
     AddLinkedW1();
@@ -554,8 +558,8 @@ TEST_F(WallVBarDialogTest, TheFloorChangeCommandMovesTheWallToTheCurrentFloorAnd
     cad.user.Click({-5000, -5000}).Click({8000, 8000}).Enter();
     EXPECT_EQ(cad.FromCommand([&] { return ChangeWallFloorCommand(cad.link, nullptr); }), 1);
     EXPECT_EQ(DotsAt(35), Steps200(40, 1790, 250, 1960));
-    EXPECT_TRUE(prompts.Texts().contains(FormatMessageText(Message::ReplaceAllDataFrom,
-                                                           site.GetBuilding().GetFloorName(3))));
+    EXPECT_TRUE(prompts.Texts().contains(
+        FormatMessageText(Message::ReplaceAllDataFrom, site.GetBuilding().GetFloorName(3))));
 }
 
 TEST_F(WallVBarDialogTest, TwoGroupsOfOtherSpacingsShowItBlankAndKeepTheirOwnWhenOnlyTheDotSizeChanges)
@@ -649,7 +653,8 @@ TEST_F(WallVBarDialogTest, AGroupOfALaterRecordVersionIsNotEditedAndTheUserIsTol
         spot.WriteRecord(later);
         later.WriteInt(kWallVBarRecordVersion + 1);
     }
-    ASSERT_TRUE(cad.FromCommand([&] { return SetXData(cad.link, circle, kTagApplication, kWallVBarKey, later); }));
+    ASSERT_TRUE(
+        cad.FromCommand([&] { return SetXData(cad.link, circle, kTagApplication, kWallVBarKey, later); }));
 
     ScriptedPrompts prompts;
     SetCommandSelection(GroupTags(TagGroup::WallVertical));
