@@ -9,6 +9,7 @@
 #include "shop/area/area_join.h"
 #include "shop/area/area_records.h"
 #include "shop/area/mat_rect.h"
+#include "shop/area/sump_pit_shape.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_text.h"
 
@@ -37,14 +38,7 @@ constexpr double kSecondTagReach = 10;
 constexpr int kAreaTagStyle = 0;
 constexpr int kAutoMarkFlag = -1;
 
-/// A bar item read as the joining sees it: the leg at its outer end, away from the pit (0 for none), and
-/// its straight part.
-struct PieceLegs {
-    int A = 0;
-    int B = 0;
-};
-
-/// `outerAtStart` for a bar that reaches the pit at its end.
+/// The outer leg and the straight part of a bar item; `outerAtStart` for a bar that reaches the pit at its end.
 PieceLegs GetPieceLegs(const UcRebar& bar, bool outerAtStart)
 {
     const int n = bar.segments.GetCount();
@@ -57,100 +51,6 @@ PieceLegs GetPieceLegs(const UcRebar& bar, bool outerAtStart)
                         : PieceLegs{bar.GetSegment(2), bar.GetSegment(1)};
     }
     return {bar.GetSegment(outerAtStart ? 1 : 3), bar.GetSegment(2)};
-}
-
-int RoundUp(int length, int module)
-{
-    return RoundToModule(length, module, RoundDirection::Up);
-}
-
-/// The value, unless it exceeds `cap`: then what brings the rest `sum` and the cap down to a module of 10.
-int Cap(int value, int sum, int cap)
-{
-    if (value <= cap)
-        return value;
-    return RoundToModule(sum + cap, kSegmentModule, RoundDirection::Down) - sum;
-}
-
-int RoundToTen(int length)
-{
-    return RoundToModule(length, kSegmentModule, RoundDirection::Nearest);
-}
-
-/// The shape and segments of the joined bar.
-struct JoinedShape {
-    int shapeCode = 0;
-    std::vector<int> segments;
-    bool clearLegCode = false;
-};
-
-/// What the joining knows of the two groups and of the pit.
-struct PitJoin {
-    PieceLegs x;
-    PieceLegs y;
-    int h = 0;
-    int w = 0;
-    int m = 0;
-    int lenA = 0;
-    int lenB = 0;
-    bool startBent = false;
-    bool endBent = false;
-};
-
-/// Case 1: several pieces on both sides; the longer side takes up the rounding.
-JoinedShape JoinSeveralBoth(const PitJoin& j)
-{
-    int t = j.x.B;
-    int e = j.y.B;
-    const int total = RoundUp(t + j.h + j.w + j.h + e, j.m);
-    if (j.lenA > j.lenB) {
-        const int sum = j.h + j.w + j.h + e;
-        t = Cap(total - sum, sum, j.lenA);
-    } else {
-        const int sum = t + j.h + j.w + j.h;
-        e = Cap(total - sum, sum, j.lenB);
-    }
-    return {u"G5001"_shape, {t, j.h, j.w, j.h, e}};
-}
-
-/// Case 2: several pieces on the first side, one bar on the second.
-JoinedShape JoinSeveralFirst(const PitJoin& j)
-{
-    const int v = j.endBent ? j.y.A : 0;
-    const int u = j.y.B;
-    const int sum = v + j.h + j.w + j.h + u;
-    const int E = Cap(RoundUp(j.x.B + sum, j.m) - sum, sum, j.lenA);
-    if (v != 0)
-        return {u"G5043"_shape, {v, u, j.h, j.w, j.h, E}};
-    return {u"G5001"_shape, {u, j.h, j.w, j.h, E}};
-}
-
-/// Case 3: one bar on the first side, several pieces on the second.
-JoinedShape JoinSeveralSecond(const PitJoin& j)
-{
-    const int o = j.startBent ? j.x.A : 0;
-    const int t = j.x.B;
-    const int sum = t + j.h + j.w + j.h + o;
-    const int F = Cap(RoundUp(t + j.y.B + j.h + j.w + j.h + o, j.m) - sum, sum, j.lenB);
-    if (o != 0)
-        return {u"G5043"_shape, {o, t, j.h, j.w, j.h, F}};
-    return {u"G5001"_shape, {t, j.h, j.w, j.h, F}, true};
-}
-
-/// Case 4: one bar on each side, each kept at its own length.
-JoinedShape JoinSingleBars(const PitJoin& j)
-{
-    const int a = j.x.A;
-    const int s = j.startBent ? j.x.B : RoundToTen(j.x.B);
-    const int u = j.endBent ? j.y.B : RoundToTen(j.y.B);
-    const int v = j.y.A;
-    if (j.startBent && j.endBent)
-        return {u"G5039"_shape, {a, s, j.h, j.w, j.h, u, v}};
-    if (j.startBent)
-        return {u"G5043"_shape, {a, s, j.h, j.w, j.h, u}};
-    if (j.endBent)
-        return {u"G5043"_shape, {v, u, j.h, j.w, j.h, s}};
-    return {u"G5001"_shape, {s, j.h, j.w, j.h, u}, true};
 }
 
 /// Zeros after the last segment that has a length are not set.
@@ -244,25 +144,6 @@ void RetagSide(PitSide& side, const UcPoint& place, double angle, UcEntList& out
     out.Append(side.tag->maker);
 }
 
-enum class PitCase { SeveralBoth = 1, SeveralFirst = 2, SeveralSecond = 3, SingleBars = 4 };
-
-std::optional<PitCase> GetPitCase(int nA, int sA, int nB, int sB)
-{
-    const bool severalA = nA >= 2 && sA >= 2;
-    const bool singleA = nA == 1 && sA == 1;
-    const bool severalB = nB >= 2 && sB >= 2;
-    const bool singleB = nB == 1 && sB == 1;
-    if (severalA && severalB)
-        return PitCase::SeveralBoth;
-    if (severalA && singleB)
-        return PitCase::SeveralFirst;
-    if (singleA && severalB)
-        return PitCase::SeveralSecond;
-    if (singleA && singleB)
-        return PitCase::SingleBars;
-    return std::nullopt;
-}
-
 } // namespace
 
 bool VyShopMatRect::ReadTagGroupShopRect(const UcEnt& tag, VyShopRect& out) const
@@ -343,21 +224,7 @@ bool VyShopMatRect::JoinPitBarGroups(const UcEnt& first, const UcEnt& second)
                     .lenB = b.length,
                     .startBent = a.area.HasStartBend(),
                     .endBent = b.area.HasEndBend()};
-    JoinedShape shape;
-    switch (*pitCase) {
-    case PitCase::SeveralBoth:
-        shape = JoinSeveralBoth(j);
-        break;
-    case PitCase::SeveralFirst:
-        shape = JoinSeveralFirst(j);
-        break;
-    case PitCase::SeveralSecond:
-        shape = JoinSeveralSecond(j);
-        break;
-    case PitCase::SingleBars:
-        shape = JoinSingleBars(j);
-        break;
-    }
+    const JoinedShape shape = GetJoinedPitShape(*pitCase, j);
 
     UcRebar q = x;
     q.shapeCode = shape.shapeCode;

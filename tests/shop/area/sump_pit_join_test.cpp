@@ -1,4 +1,5 @@
 #include "shop/area/mat_rect.h"
+#include "shop/area/sump_pit_shape.h"
 
 #include "rebar/shape_codes.h"
 #include "shop/area/area_records.h"
@@ -164,6 +165,75 @@ TEST(SumpPitPieces, AFaceAlongThePitAddsAPieceBackFromItByItsLength)
     UcPoint end{2500, 1080, 0};
     inside.area.AdjustSpanEnds(start, end);
     EXPECT_EQ(inside.area.guideLines.GetCount(), 0);
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST(SumpPitShapes, EachCaseGivesItsShapeAndSegments)
+{
+    struct Case {
+        const char* what;
+        PitCase pitCase;
+        PitJoin join;
+        int shape;
+        std::vector<int> segments;
+        bool clearLegCode;
+    };
+    // A pit 600 deep and 1160 wide; pieces of 2343 and 2347, or legs of 260 and 250 beside 2340 and 2300.
+    const PitJoin plain{.x = {0, 2343}, .y = {0, 2347}, .h = 600, .w = 1160, .m = 100, .lenA = 2340, .lenB = 2340};
+    PitJoin bent = plain;
+    bent.x = {260, 2340};
+    bent.y = {250, 2300};
+    PitJoin startBent = bent;
+    startBent.y.B = 2347;
+    startBent.startBent = true;
+    PitJoin endBent = bent;
+    endBent.x.B = 2343;
+    endBent.endBent = true;
+    PitJoin both = bent;
+    both.startBent = both.endBent = true;
+    // Several pieces on one side: its last piece of 1155 takes up the module.
+    PitJoin severalFirst = endBent;
+    severalFirst.x = {0, 1155};
+    PitJoin severalFirstStraight = severalFirst;
+    severalFirstStraight.endBent = false;
+    PitJoin severalSecond = startBent;
+    severalSecond.y = {0, 1155};
+    PitJoin severalSecondStraight = severalSecond;
+    severalSecondStraight.startBent = false;
+    // The longer first side takes up a module of 500, but no more than its own length.
+    const PitJoin capped{.x = {0, 2000}, .y = {0, 300}, .h = 600, .w = 1160, .m = 500, .lenA = 2100, .lenB = 1000};
+
+    for (const Case& c : {
+             // Rounded to the nearest 10, a tie down.
+             Case{"straight", PitCase::SingleBars, plain, u"G5001"_shape, {2340, 600, 1160, 600, 2350}, true},
+             Case{"both legs", PitCase::SingleBars, both, u"G5039"_shape, {260, 2340, 600, 1160, 600, 2300, 250}, false},
+             Case{"start leg", PitCase::SingleBars, startBent, u"G5043"_shape, {260, 2340, 600, 1160, 600, 2350}, false},
+             Case{"end leg", PitCase::SingleBars, endBent, u"G5043"_shape, {250, 2300, 600, 1160, 600, 2340}, false},
+             // 1155 + 4910 = 6065 up to 6100; 1155 + 4660 = 5815 up to 5900.
+             Case{"first several", PitCase::SeveralFirst, severalFirst, u"G5043"_shape, {250, 2300, 600, 1160, 600, 1190}, false},
+             Case{"first several, straight", PitCase::SeveralFirst, severalFirstStraight, u"G5001"_shape,
+                  {2300, 600, 1160, 600, 1240}, false},
+             // 4960 + 1155 = 6115 up to 6200; 4700 + 1155 = 5855 up to 5900.
+             Case{"second several", PitCase::SeveralSecond, severalSecond, u"G5043"_shape, {260, 2340, 600, 1160, 600, 1240}, false},
+             Case{"second several, straight", PitCase::SeveralSecond, severalSecondStraight, u"G5001"_shape,
+                  {2340, 600, 1160, 600, 1200}, true},
+             // 4660 up to 5000 asks 2340 of the first side, which is 2100 long.
+             Case{"capped", PitCase::SeveralBoth, capped, u"G5001"_shape, {2100, 600, 1160, 600, 300}, false},
+         }) {
+        const JoinedShape shape = GetJoinedPitShape(c.pitCase, c.join);
+        EXPECT_EQ(shape.shapeCode, c.shape) << c.what;
+        EXPECT_EQ(shape.segments, c.segments) << c.what;
+        EXPECT_EQ(shape.clearLegCode, c.clearLegCode) << c.what;
+    }
+
+    EXPECT_EQ(GetPitCase(2, 2, 1, 1), PitCase::SeveralFirst);
+    EXPECT_EQ(GetPitCase(1, 1, 2, 2), PitCase::SeveralSecond);
+    EXPECT_EQ(GetPitCase(2, 1, 1, 1), std::nullopt);
 }
 
 } // namespace
