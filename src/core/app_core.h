@@ -238,8 +238,11 @@ public:
     /// The building's rows take its new key, and its folder in the store its new name.
     bool MoveBuildingOnServer(const SiteRow& site, const BuildingObject& building, const QString& oldKey,
                               const QString& oldFolder);
-    /// After the server's in-use check; message 78 while it holds drawings under the building.
-    std::optional<Message> DeleteBuildingOnServer(const SiteRow& site, const BuildingObject& building);
+    /// After the server's in-use check, which only the server's forced-delete accounts skip (`force`);
+    /// message 78 while it holds drawings under the building. A forced deletion leaves the store's folder
+    /// unless `foldersNow`.
+    std::optional<Message> DeleteBuildingOnServer(const SiteRow& site, const BuildingObject& building,
+                                                  bool force = false, bool foldersNow = true);
 
     /// After a classification folder took a new name: each building's folder as its key names it now.
     void RefreshBuildingFolders();

@@ -115,16 +115,20 @@ void CAppCore::RefreshBuildingFolders()
     RefreshAfterBuildingsChanged();
 }
 
-std::optional<Message> CAppCore::DeleteBuildingOnServer(const SiteRow& site, const BuildingObject& building)
+std::optional<Message> CAppCore::DeleteBuildingOnServer(const SiteRow& site, const BuildingObject& building,
+                                                        bool force, bool foldersNow)
 {
     const PhpAgent& agent = siteData.Agent();
     const AgentReply reply = agent.Send(
-        AgentCommand::DeleteBuilding, {{u"SITE_ID"_s, site.id}, {u"CODE"_s, building.GetClassPath()}, {u"FORCE"_s, false}});
+        AgentCommand::DeleteBuilding, {{u"SITE_ID"_s, site.id}, {u"CODE"_s, building.GetClassPath()}, {u"FORCE"_s, force}});
     if (!reply.IsOk()) {
         if (reply.reached && reply.answer.error == ServerError::InUse)
             return Message::CannotDeleteWithItems;
         return GetAgentFailureMessage(reply).value_or(Message::DatabaseSaveFailed);
     }
+    // A forced deletion may leave the folders to be deleted by hand later.
+    if (force && !foldersNow)
+        return std::nullopt;
     FileAgent files(agent);
     if (!files.Remove(site.id, GetSiteRelativePath(site, building.GetFolder())) &&
         files.LastReply().answer.error != ServerError::NotFound)

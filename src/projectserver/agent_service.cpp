@@ -320,7 +320,10 @@ Answer AgentService::StartSession(TableStore& store, const AgentRequest& request
 
     Answer answer;
     const std::optional<Row> written = store.ReadById(Workers(), id);
-    answer.rows.push_back(Visible(written.value_or(worker)));
+    Row visible = Visible(written.value_or(worker));
+    // Whether this account's building deletions may skip the in-use check, which the server alone decides.
+    visible.insert(kForcedDeleteField.toString(), config_.forcedDeleteWorkers.contains(id));
+    answer.rows.push_back(visible);
     answer.text = token;
     if (withLoginToken) {
         const QString loginToken = NewToken();

@@ -139,6 +139,9 @@ static_assert(kWorkerSelect == 161);
 
 /// Requests of the agent page that are no table's. Every one but the two logins names its session in NON
 /// (the GET form: "non"); a missing, unknown or expired one is refused with `ServerError::NotLoggedIn`.
+/// In the login's worker row: true for an account whose building deletions may skip the in-use check.
+inline constexpr QStringView kForcedDeleteField = u"FORCE_DELETE";
+
 enum class AgentCommand : int {
     /// DATA {"LOG_ID", "PASSWORD", "IP2": the address the client reports, "AUTO": true for a login token}.
     /// The answer: rows[0] the worker row (no password field), "text" the session, and with AUTO rows[1]

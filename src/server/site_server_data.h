@@ -123,6 +123,8 @@ public:
     int outdatedFlag = 0;
     /// The accounts of the user's company (operators: all), read at login.
     std::vector<WorkerRow> workers;
+    /// The server lets this account delete a building that still holds drawings.
+    bool forcedDeleteUser = false;
     /// The servers and keys of the program folder's settings.
     ServerDeployment deployment;
     /// The EXT of the user's company: `kAllShapeCodeSets` offers every shape-code set.

@@ -132,6 +132,7 @@ std::optional<Message> SiteServerData::AcceptLogin(const AgentReply& reply)
     }
     agent_.SetSession(reply.answer.text);
     user = ReadWorkerRow(reply.answer.rows.front());
+    forcedDeleteUser = reply.answer.rows.front().value(kForcedDeleteField.toString()).toBool();
     loggedIn = true;
     ReloadUserData();
     return std::nullopt;

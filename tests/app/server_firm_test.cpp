@@ -197,6 +197,33 @@ TEST_F(Firm, ABuildingThatTheServerHoldsDrawingsUnderIsNotDeletedAndWithoutThemI
     EXPECT_FALSE(QFileInfo::exists(store)) << store.toStdString();
 }
 
+TEST_F(Firm, AForcedDeleteAccountOfTheServerAsksAndMayLeaveTheFoldersForLater)
+{
+    Stop();
+    WriteConfig(u"forcedDeleteWorkers=%1\n"_s.arg(mgr01_));
+    port_ = Start();
+    ScriptedPrompts prompts;
+    Workstation manager(FolderPath(u"manager"_s), port_);
+    ASSERT_TRUE(manager.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
+    EXPECT_TRUE(manager.core.siteData.forcedDeleteUser);
+    BuildingObject* building = MakeSiteAndBuilding(manager);
+    ASSERT_TRUE(building);
+    const QString folder = building->GetFolder();
+    Insert(admin_->Agent(), Table::Dwg,
+           {{u"SITE_ID"_s, siteId_}, {u"CLASS_1"_s, building->GetClassPath()}, {u"FILE_NAME"_s, u"a.dxf"_s}});
+    prompts.WillAnswer(Answer::No);
+    std::optional<Message> refused;
+    ASSERT_TRUE(manager.core.DeleteBuilding(building, &refused)) << "the drawings do not hold it";
+    ASSERT_FALSE(prompts.Texts().isEmpty());
+    EXPECT_TRUE(prompts.Texts().back().startsWith(u"강제삭제 모드"_s));
+    EXPECT_TRUE(ClassRows(siteId_).empty());
+    EXPECT_TRUE(QFileInfo::exists(folder)) << "No leaves the folders to be deleted later";
+
+    Workstation member(FolderPath(u"member"_s), port_);
+    ASSERT_TRUE(member.LogIn(u"mem01"_s, u"pwmem01x"_s));
+    EXPECT_FALSE(member.core.siteData.forcedDeleteUser);
+}
+
 TEST_F(Firm, ARenamedBuildingTakesItsFilesAndItsRowsToItsNewName)
 {
     ScriptedPrompts prompts;
