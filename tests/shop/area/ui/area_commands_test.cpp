@@ -517,6 +517,33 @@ TEST_F(AreaCommands, TrimAtALineKeepsTheBarsOffThePickedSide)
     EXPECT_TRUE(cad.user.IsSpent());
 }
 
+TEST_F(AreaCommands, AnEscapeAtAnyTrimPromptLeavesTheGroupAsDrawn)
+{
+    DrawRectangle(0, 200);
+    cad.InCommand([&] {
+        DrawPolyline(cad.link, PointList{{2000, 500}, {3000, 500}, {3000, 1500}, {2000, 1500}, {2000, 500}}, true, 7);
+    });
+    const std::size_t entities = cad.Db().Entities().size();
+    const std::vector<std::function<void(drafter::test::ScriptedInput&)>> escapes{
+        [](drafter::test::ScriptedInput& user) { user.Escape(); },
+        [](drafter::test::ScriptedInput& user) { user.Click({3000, -500}).Escape(); },
+        [](drafter::test::ScriptedInput& user) { user.Click({3000, -500}).Click({3000, 2660}).Escape(); },
+        [](drafter::test::ScriptedInput& user) { user.Type(u"3."_s).Escape(); },
+        [](drafter::test::ScriptedInput& user) { user.Type(u"3."_s).Click({2500, 500}).Enter().Escape(); },
+    };
+    for (const auto& escape : escapes) {
+        escape(cad.user);
+        RunCommand(area_command::kTrimTagGroups);
+        EXPECT_EQ(context.opened[kTrimDialogId].data(), nullptr);
+        EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+        EXPECT_TRUE(cad.user.IsSpent());
+        EXPECT_EQ(cad.Db().Entities().size(), entities);
+    }
+    const std::vector<GroupInfo> groups = ReadGroups();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].count, 11);
+}
+
 TEST_F(AreaCommands, TrimAtInnerAreasDrawsTheGroupsAroundThemByTheEndChosen)
 {
     struct Case {
