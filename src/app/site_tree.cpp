@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kNumberRole = Qt::UserRole;
 constexpr int kMenuSettleMs = 100;
+constexpr int kPermissionDigits = 3;
 /// The rename box opens a little right of the item's label, at its top.
 constexpr int kRenameBoxOffset = 5;
 
@@ -80,6 +81,7 @@ SiteRow* CSiteTreeCtrl::GetSite() const
 void CSiteTreeCtrl::Reset()
 {
     ready_ = false;
+    statusItems_.clear();
     clear();
     FillRoots();
 }
@@ -222,6 +224,8 @@ bool CSiteTreeCtrl::FillBranch(QTreeWidgetItem* item)
         if (const BuildingObject* building = FindBuildingOfItem(item))
             FillFloors(item, *building);
     } else if (key.code.size() < kBuildingCodeLength) {
+        if (!boundSite_ && key.code == site->GetClassDepthMask())
+            AddStatusItems(item);
         // On the server the site's classification rows are its folders, buildings or not.
         if (IsOnServer())
             FillLevelFromRows(item, *GetSite(), key.code);
@@ -288,6 +292,31 @@ QString CSiteTreeCtrl::CheckNewName(const QTreeWidgetItem* item, const QString& 
     return {};
 }
 
+void CSiteTreeCtrl::AddStatusItems(QTreeWidgetItem* item)
+{
+    // A reduced user whose third permission digit is set finds the lists of his site's stages here.
+    statusItems_.clear();
+    const QString permission = siteData_.user.permission.rightJustified(kPermissionDigits, u'0');
+    if (!siteData_.IsReducedUser() || permission[2] != u'1')
+        return;
+    const auto add = [&](const QString& text) { statusItems_.push_back(AddItem(item, text, 0, false)); };
+    if (permission[1] == u'1') {
+        add(u"[검토완료] 리스트"_s);
+        add(u"[검수확인] 리스트"_s);
+    }
+    add(u"[가공요청] 리스트"_s);
+    if (permission[0] == u'1')
+        add(u"[입고확정] 리스트"_s);
+    add(u"총물량 집계 (일자별)"_s);
+    add(u"총물량 집계 (부재별)"_s);
+}
+
+int CSiteTreeCtrl::ClassifySelection() const
+{
+    const SiteRow* site = siteData_.GetCurrentSite();
+    return site ? site->ClassifyCode(GetItemClassKey().code) : 0;
+}
+
 bool CSiteTreeCtrl::IsOnServer() const
 {
     return !siteData_.IsLocalMode() && siteData_.IsServerMode();
@@ -327,6 +356,8 @@ void CSiteTreeCtrl::Refill(QTreeWidgetItem* item)
     if (!item)
         return;
     const bool wasReady = std::exchange(ready_, false);
+    // The status items may be among the children that go.
+    statusItems_.clear();
     qDeleteAll(item->takeChildren());
     FillBranch(item);
     item->setExpanded(true);

@@ -89,6 +89,11 @@ public:
 
     ClassKey GetItemClassKey(const QTreeWidgetItem* item = nullptr) const;
     QTreeWidgetItem* FindChildByNumber(QTreeWidgetItem* item, int number);
+    /// The kind of the selection's code on the current site: 0 the classification, 1 the other files' root,
+    /// 2 a folder of the other files; 0 without a site.
+    int ClassifySelection() const;
+    /// The stage lists that a reduced user's site item shows, as added.
+    const std::vector<QTreeWidgetItem*>& StatusItems() const { return statusItems_; }
     /// The number of the selected item when the site takes its key, else 0.
     int GetSelectedRowNumber() const;
     QTreeWidgetItem* FindItemByKey(const ClassKey& key);
@@ -140,6 +145,7 @@ private:
     /// The level's folders as the server's classification rows have them.
     void FillLevelFromRows(QTreeWidgetItem* item, SiteRow& site, const QString& code);
     bool IsOnServer() const;
+    void AddStatusItems(QTreeWidgetItem* item);
     BuildingObject* FindBuildingByCode(const QString& code) const;
     void RenameItemFolder(QTreeWidgetItem* item);
     void DeleteItemFolder(QTreeWidgetItem* item);
@@ -150,6 +156,7 @@ private:
     Mode mode_;
     SiteRow* boundSite_ = nullptr;
     SiteTreeHooks hooks_;
+    std::vector<QTreeWidgetItem*> statusItems_;
 };
 
 } // namespace kestrane

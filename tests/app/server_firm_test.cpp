@@ -365,6 +365,26 @@ TEST_F(Firm, TheDrawingTreesMenuMakesRenamesAndDeletesFoldersOnTheServerAndHere)
     EXPECT_NE(RowText(rows[0], u"CODE"), code);
     EXPECT_FALSE(QFileInfo::exists(local));
 
+    // A reduced user with the third permission finds his site's stage lists under the site item.
+    WorkerRow& user = manager.core.siteData.user;
+    user.kind = static_cast<int>(UserKind::Guest);
+    for (const auto& [permission, expected] : std::vector<std::pair<QString, QStringList>>{
+             {u"011"_s,
+              {u"[검토완료] 리스트"_s, u"[검수확인] 리스트"_s, u"[가공요청] 리스트"_s, u"총물량 집계 (일자별)"_s,
+               u"총물량 집계 (부재별)"_s}},
+             {u"101"_s, {u"[가공요청] 리스트"_s, u"[입고확정] 리스트"_s, u"총물량 집계 (일자별)"_s, u"총물량 집계 (부재별)"_s}},
+             {u"10"_s, {}},
+         }) {
+        user.permission = permission;
+        tree.Reset();
+        tree.Refill(tree.topLevelItem(0));
+        QStringList shown;
+        for (const QTreeWidgetItem* item : tree.StatusItems())
+            shown << item->text(0);
+        EXPECT_EQ(shown, expected) << permission.toStdString();
+    }
+    user.kind = 2;
+
     // Working alone there is no menu.
     manager.core.siteData.workMode = kLocalWorkMode;
     EXPECT_TRUE(tree.GetMenu(tree.topLevelItem(0)).empty());
