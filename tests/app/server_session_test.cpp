@@ -1,4 +1,7 @@
 #include "app/core_system_defaults.h"
+#include "app/server_catalogs.h"
+#include "model/building_object.h"
+#include "model/building_record.h"
 #include "app/login_window.h"
 #include "dialogs/system-settings/system_default_page.h"
 #include "settings/drawing/drawing_environment.h"
@@ -64,7 +67,7 @@ class ServerSession : public test::ServerProgram {
 protected:
     QString Home(const QString& name) const { return FolderPath(name); }
 
-    std::optional<Row> ReadWorker(qint64 id)
+    std::optional<protocol::Row> ReadWorker(qint64 id)
     {
         const AgentReply reply = admin_->Agent().SendTable(Table::Worker, TableOperation::ReadById, {{u"ID"_s, id}});
         if (!reply.IsOk() || reply.answer.rows.empty())
@@ -72,13 +75,15 @@ protected:
         return reply.answer.rows.front();
     }
 
-    std::vector<Row> LoginRows(qint64 worker)
+    std::vector<protocol::Row> LoginRows(qint64 worker)
     {
         Query query;
         query.conditions.push_back(
             {FindColumn(GetTableSpec(Table::WorkerLog), u"WORKER_ID"), ConditionOperator::Equal, worker});
         return admin_->Agent().Select(Table::WorkerLog, query).answer.rows;
     }
+
+    qint64 mgr01Id() const { return mgr01_; }
 
     void TypeLogin(CAppMainDlg& login, const QString& id, const QString& password, bool autoLogin)
     {
@@ -135,7 +140,7 @@ TEST_F(ServerSession, TheLoginListsTheServerAndAManagersLoginIsRecordedUntilHeLo
     EXPECT_EQ(program.core.siteData.user.loginId, u"mgr01"_s);
     ASSERT_NE(program.core.GetKeepAlive(), nullptr) << "SvThread=1 starts the keep-alive";
     EXPECT_TRUE(program.core.GetKeepAlive()->IsRunning());
-    std::vector<Row> rows = LoginRows(mgr01_);
+    std::vector<protocol::Row> rows = LoginRows(mgr01_);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_GT(RowInteger(rows[0], u"LOGIN_TIME"), 0);
 
@@ -163,29 +168,63 @@ TEST_F(ServerSession, TheAutomaticLoginUsesTheSavedTokenUntilThePasswordChanges)
     {
         Program first(Home(u"home2"_s), port_);
         first.shell.Start();
-        TypeLogin(first.shell.MainWindow(), u"mem01"_s, u"pwmem01x"_s, true);
+        TypeLogin(first.shell.MainWindow(), u"mgr01"_s, u"pwmgr01x"_s, true);
         ASSERT_TRUE(first.core.siteData.loggedIn);
         const std::optional<SavedLogin> file = ReadLoginFile(GetLoginFilePath(0, Home(u"home2"_s)));
         ASSERT_TRUE(file);
         EXPECT_FALSE(file->token.isEmpty());
+        // A site with 101동, on whose 2F the manager stops.
+        ServerSiteCatalog sites(first.core);
+        ASSERT_EQ(sites.AddSite({.name = u"S1"_s, .classDepth = 4}), QString());
+        ASSERT_EQ(sites.OpenSite(u"S1"_s), QString());
+        BuildingRecord record;
+        record.levelNames[3] = u"101동"_s;
+        record.schedule.SetCounts(1, 3, 0);
+        BuildingObject* building = first.core.CreateBuilding(record);
+        ASSERT_TRUE(building && first.core.SelectBuilding(building) && first.core.SelectFloor(2));
+        EXPECT_TRUE(prompts.Texts().isEmpty()) << prompts.Texts().join(u" | "_s).toStdString();
         first.shell.EndProgram(false);
     }
     {
         Program again(Home(u"home2"_s), port_, u"@0_$1_*1"_s);
         again.shell.Start();
         ASSERT_TRUE(again.shell.LogInAutomatically()) << "no question asked";
-        EXPECT_EQ(again.core.siteData.user.loginId, u"mem01"_s);
-        EXPECT_TRUE(prompts.Texts().isEmpty());
+        EXPECT_EQ(again.core.siteData.user.loginId, u"mgr01"_s);
+        EXPECT_TRUE(prompts.Texts().isEmpty()) << prompts.Texts().join(u" | "_s).toStdString();
+        const BuildingObject* reopened = again.core.project.GetCurrentBuilding();
+        ASSERT_TRUE(reopened);
+        EXPECT_EQ(reopened->GetName(), u"101동"_s);
+        EXPECT_EQ(reopened->GetCurrentFloorNo(), 2);
         again.shell.EndProgram(false);
     }
     // A new password revokes the saved token: the login shows.
-    ASSERT_TRUE(WorkerTable(admin_->Agent()).ChangePassword(mem01_, u"newpw55x"_s));
+    ASSERT_TRUE(WorkerTable(admin_->Agent()).ChangePassword(mgr01Id(), u"newpw55x"_s));
     Program third(Home(u"home2"_s), port_, u"@0_$1_*1"_s);
     third.shell.Start();
     EXPECT_FALSE(third.shell.LogInAutomatically());
     EXPECT_FALSE(third.core.siteData.loggedIn);
     EXPECT_TRUE(third.shell.MainWindow().isVisible());
     EXPECT_FALSE(test::Find<QCheckBox>(third.shell.MainWindow(), "autoLogin")->isChecked());
+}
+
+TEST_F(ServerSession, AnAccountInUseElsewhereWaitsFiveMinutesWithoutARequest)
+{
+    ScriptedPrompts prompts;
+    Program first(Home(u"home10"_s), port_);
+    first.shell.Start();
+    TypeLogin(first.shell.MainWindow(), u"mem01"_s, u"pwmem01x"_s, false);
+    ASSERT_TRUE(first.core.siteData.loggedIn);
+    first.core.StopKeepAlive();
+    MoveServerClock(120);
+    Program second(Home(u"home11"_s), port_);
+    second.shell.Start();
+    TypeLogin(second.shell.MainWindow(), u"mem01"_s, u"pwmem01x"_s, false);
+    ASSERT_EQ(prompts.Texts().size(), 1);
+    EXPECT_EQ(prompts.Texts()[0], GetMessageText(Message::IdInUseElsewhere));
+    EXPECT_FALSE(second.core.siteData.loggedIn);
+    MoveServerClock(300);
+    TypeLogin(second.shell.MainWindow(), u"mem01"_s, u"pwmem01x"_s, false);
+    EXPECT_TRUE(second.core.siteData.loggedIn) << "five minutes without a request free the account";
 }
 
 TEST_F(ServerSession, AStoppedServerKeepsTheProgramOnTheLogin)
