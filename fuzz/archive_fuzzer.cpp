@@ -1,8 +1,9 @@
 // An untyped settings file of any content is read value by value: the first byte picks the sequence. A
 // first byte of 255 reads the rest as a file of shop presets, 254 as an area drawing's settings file, 253
-// as the file of its alternate arrangement and 252 as the trim's settings file.
+// as the file of its alternate arrangement, 252 as the trim's settings file and 251 as the mat's.
 #include "records/archive.h"
 #include "shop/area/area_trim.h"
+#include "shop/area/mat_rect.h"
 #include "shop/area/shop_presets.h"
 #include "shop/area/shop_rect.h"
 #include "support/fuzz_support.h"
@@ -13,6 +14,7 @@ constexpr std::uint8_t kShopPresetScript = 255;
 constexpr std::uint8_t kAreaSettingsScript = 254;
 constexpr std::uint8_t kAreaTwinScript = 253;
 constexpr std::uint8_t kTrimSettingsScript = 252;
+constexpr std::uint8_t kMatSettingsScript = 251;
 
 } // namespace
 
@@ -43,6 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (data[0] == kTrimSettingsScript) {
         kestrane::ReadTrimSettings(reader);
+        return 0;
+    }
+    if (data[0] == kMatSettingsScript) {
+        kestrane::VyShopMatRect mat;
+        mat.ReadMatSettings(reader);
         return 0;
     }
     unsigned script = data[0];

@@ -14,11 +14,13 @@
 #include "records/typed_buffer.h"
 #include "schedule/member_drawings.h"
 #include "shop/area/area_trim.h"
+#include "shop/area/mat_rect.h"
 #include "shop/area/shop_presets.h"
 #include "support/fuzz_site.h"
 #include "support/fuzz_support.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -105,6 +107,23 @@ QByteArray TrimSettingsSeed()
          {settings.endMode, settings.projection, settings.hook, settings.cover, settings.virtualLine})
         writer.WriteInt(value);
     return QByteArray(1, '\xfc') + writer.GetBytes();
+}
+
+/// A mat's settings with a face of each kind, behind the byte that picks them; empty when it cannot be
+/// written.
+QByteArray MatSettingsSeed()
+{
+    VyShopMatRect mat;
+    mat.boundary.AddPolyline(PointList{{0, 0}, {5160, 0}, {5160, 2160}, {0, 2160}, {0, 0}});
+    mat.SetAllFaces(MatFaceKind::EndLine);
+    mat.AssignSegment(0, MatFaceKind::Development);
+    mat.AssignSegment(1, MatFaceKind::NeckAnchor);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"ShopRMat.cfg"_s);
+    QFile file(path);
+    if (!mat.WriteMatSettings(path) || !file.open(QIODevice::ReadOnly))
+        return {};
+    return QByteArray(1, '\xfb') + file.readAll();
 }
 
 QByteArray TypedBufferSeed()
@@ -281,6 +300,7 @@ int main(int argc, char** argv)
     const bool written = Write(root.filePath(u"archive"_s), u"values"_s, ArchiveSeed())
                       && Write(root.filePath(u"archive"_s), u"shop_presets"_s, ShopPresetSeed())
                       && Write(root.filePath(u"archive"_s), u"trim_settings"_s, TrimSettingsSeed())
+                      && Write(root.filePath(u"archive"_s), u"mat_settings"_s, MatSettingsSeed())
                       && Write(root.filePath(u"typed_buffer"_s), u"items"_s, TypedBufferSeed())
                       && EntListSeed(root.filePath(u"ent_list"_s))
                       && Write(root.filePath(u"sheet_file"_s), u"plan.dxf.rbs"_s,

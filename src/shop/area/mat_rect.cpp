@@ -241,6 +241,11 @@ bool VyShopMatRect::ReadMatSettings(const QString& path)
     if (path.isEmpty())
         return false;
     ArchiveReader archive = ArchiveReader::FromFile(path);
+    return ReadMatSettings(archive);
+}
+
+bool VyShopMatRect::ReadMatSettings(ArchiveReader& archive)
+{
     if (!archive.ReadHeader(kMatSettingsHeader))
         return false;
     const int version = archive.ReadInt();

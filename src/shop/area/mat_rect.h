@@ -86,6 +86,7 @@ public:
     bool WriteMatSettings(const QString& path) const;
     /// False, and the object as it was, for a missing or damaged file or another header.
     bool ReadMatSettings(const QString& path);
+    bool ReadMatSettings(ArchiveReader& archive);
 
 private:
     /// The outline segment within `reach` of the point.
