@@ -16,6 +16,7 @@ class QWidget;
 namespace kestrane {
 
 class UcCadLink;
+struct PourArea;
 
 using NewMembers = std::vector<std::unique_ptr<QoObject>>;
 using NewRbObjects = std::vector<std::unique_ptr<RbObject>>;
@@ -29,6 +30,9 @@ struct MemberCommandContext {
     MemberSpan listed;
     /// For walls and girders, the members that carry them.
     MemberSpan supports;
+    /// The pour area chosen for the drawings, and its place among the floor's; none for the whole floor.
+    const PourArea* pourArea = nullptr;
+    int pourAreaIndex = -1;
 };
 
 /// Which members carry those of a kind: its commands and pages get them as the manager's supports.

@@ -6,11 +6,13 @@
 #include "cadlink/cad_link.h"
 #include "cadlink/edit_requests.h"
 #include "cadlink/point_input.h"
+#include "cadlink/view_requests.h"
 #include "model/building_object.h"
 #include "model/floor_object.h"
 #include "model/member_drawing.h"
 #include "model/project_object.h"
 #include "model/object_edit_state.h"
+#include "model/pour_area.h"
 #include "settings/drawing/drawing_environment.h"
 #include "widgets/application_services.h"
 #include "widgets/dialogs/input_box.h"
@@ -20,6 +22,8 @@
 #include "widgets/windows/window_tools.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
 #include <QPointer>
 #include <QTabWidget>
 
@@ -28,6 +32,9 @@ using namespace Qt::StringLiterals;
 namespace kestrane {
 
 namespace {
+
+/// The outline of the chosen pour area is drawn as wide as the pick box, but never wider.
+constexpr double kMaxPourOutlineWidth = 300;
 
 CObjectManagerDlg* openManager = nullptr;
 
@@ -113,6 +120,7 @@ CObjectManagerDlg::CObjectManagerDlg(BuildingObject& building, int floor, Member
       edit_(MakeButton("edit", u"속성수정 .."_s)), delete_(MakeButton("delete", u"삭제"_s)),
       copyToFloor_(MakeButton("copyToFloor", u"층복사 .."_s)), check_(MakeButton("check", u"DB 검토"_s)),
       rebar_(MakeButton("rebar", u"배근 .."_s)), draw_(MakeButton("draw", u"배근도 작도 .."_s)),
+      pourAreaLabel_(new QLabel(u"타설영역 :"_s)), pourArea_(MakeList("pourArea")),
       joints_(MakeButton("joints", u"C.J 지점 일괄설정"_s)),
       rebarFilter_(MakeButton("rebarFilter", u"&Filter"_s)),
       basePointButton_(MakeButton("basePoint", u"기준점 .."_s)), apply_(MakeButton("apply", u"적용"_s))
@@ -129,7 +137,7 @@ CObjectManagerDlg::CObjectManagerDlg(BuildingObject& building, int floor, Member
 
     LayoutItems commands{pick_,  fromOutlines_, scan_,        basePointButton_, Stretch(),
                          edit_,  delete_,       copyToFloor_, check_,           Stretch(),
-                         rebar_, draw_,         rebarFilter_};
+                         rebar_, Row({pourAreaLabel_, Grow(pourArea_)}), draw_, rebarFilter_};
     for (std::size_t i = 0; editor_ && i < editor_->commands.size(); ++i) {
         const QByteArray name = "kindCommand" + QByteArray::number(static_cast<int>(i));
         auto* button = MakeButton(name.constData(), editor_->commands[i].caption);
@@ -162,6 +170,7 @@ CObjectManagerDlg::CObjectManagerDlg(BuildingObject& building, int floor, Member
     connect(check_, &QPushButton::clicked, this, &CObjectManagerDlg::CheckSchedules);
     connect(rebar_, &QPushButton::clicked, this, &CObjectManagerDlg::MakeRebar);
     connect(draw_, &QPushButton::clicked, this, &CObjectManagerDlg::DrawRebar);
+    connect(pourArea_, &QComboBox::activated, this, [this](int item) { ChoosePourArea(item - 1); });
     connect(joints_, &QPushButton::clicked, this, &CObjectManagerDlg::SetJoints);
     connect(rebarFilter_, &QPushButton::clicked, this, &CObjectManagerDlg::FilterRebar);
     connect(basePointButton_, &QPushButton::clicked, this, &CObjectManagerDlg::PickBasePoint);
@@ -216,7 +225,55 @@ void CObjectManagerDlg::RefreshLists()
     ShowMembers();
     ShowRbObjects();
     SelectMembers(selected);
+    ShowPourAreas();
     UpdateButtons();
+}
+
+const PourAreaSet* CObjectManagerDlg::FloorPours() const
+{
+    const FloorObject* floor = session_.Building().FindFloor(session_.GetFloor());
+    return floor && !floor->pourAreas.IsEmpty() ? &floor->pourAreas : nullptr;
+}
+
+void CObjectManagerDlg::ShowPourAreas()
+{
+    const PourAreaSet* pours = FloorPours();
+    const int chosen = GetChosenPourArea();
+    {
+        const QSignalBlocker blocker(pourArea_);
+        pourArea_->clear();
+        pourArea_->addItem(u"전체"_s);
+        for (int i = 0; pours && i < pours->GetCount(); ++i)
+            pourArea_->addItem(u"Poly%1"_s.arg(i + 1));
+        pourArea_->setCurrentIndex(pours && chosen < pours->GetCount() ? chosen + 1 : 0);
+    }
+    pourAreaLabel_->setVisible(pours != nullptr);
+    pourArea_->setVisible(pours != nullptr);
+}
+
+int CObjectManagerDlg::GetChosenPourArea() const
+{
+    return pourArea_->currentIndex() - 1;
+}
+
+void CObjectManagerDlg::ChoosePourArea(int index)
+{
+    const PourAreaSet* pours = FloorPours();
+    pourArea_->setCurrentIndex(pours && pours->GetArea(index) ? index + 1 : 0);
+    RunInCadContext(this, [this] { ShowPourAreaOutline(); });
+}
+
+void CObjectManagerDlg::ShowPourAreaOutline()
+{
+    UcCadLink& link = GetCadLink();
+    if (link.GetCadFrame() == EndpointToken::None)
+        return;
+    const PourAreaSet* pours = FloorPours();
+    const PointList* outline = pours ? pours->GetAreaOutline(GetChosenPourArea()) : nullptr;
+    // Drawn in the drawing's own place of the floor, as the members are.
+    PointList shown = outline ? *outline : PointList();
+    TranslatePointList(shown, GetBasePoint());
+    pourOutline_.Show(link, shown, std::min(GetPickSize(link), kMaxPourOutlineWidth));
 }
 
 void CObjectManagerDlg::ShowMembers()
@@ -322,7 +379,15 @@ void CObjectManagerDlg::ClearCadHighlight()
 
 MemberCommandContext CObjectManagerDlg::MakeContext(MemberSpan listed, MemberSpan supports)
 {
-    return {GetCadLink(), this, session_.GetFloor(), listed, supports};
+    const PourAreaSet* pours = FloorPours();
+    const int chosen = pours && pours->GetArea(GetChosenPourArea()) ? GetChosenPourArea() : -1;
+    return {.link = GetCadLink(),
+            .parent = this,
+            .floor = session_.GetFloor(),
+            .listed = listed,
+            .supports = supports,
+            .pourArea = pours ? pours->GetArea(chosen) : nullptr,
+            .pourAreaIndex = chosen};
 }
 
 void CObjectManagerDlg::RunMemberCommand(MemberCommand MemberKindEditor::*command)
@@ -614,6 +679,8 @@ void CObjectManagerDlg::closeEvent(QCloseEvent* event)
 void CObjectManagerDlg::EndSession()
 {
     ClearCadHighlight();
+    if (UcCadLink& link = GetCadLink(); link.GetCadFrame() != EndpointToken::None)
+        pourOutline_.Erase(link);
     GetEditState().Reset();
 }
 

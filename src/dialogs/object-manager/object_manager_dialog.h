@@ -6,6 +6,7 @@
 
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/object-manager/object_manager_session.h"
+#include "dialogs/object-manager/pour_area_outline.h"
 #include "cadlink/read_options.h"
 #include "core/core_windows.h"
 #include "geometry/point.h"
@@ -14,6 +15,8 @@
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -21,6 +24,7 @@ class QTabWidget;
 namespace kestrane {
 
 class KtGridCtrl;
+class PourAreaSet;
 
 class CObjectManagerDlg : public FormDialog, public MemberEditor {
     Q_OBJECT
@@ -72,6 +76,11 @@ public:
     void MakeRebar();
     void DrawRebar();
     void SetJoints();
+    /// The index of the pour area chosen for the drawings, -1 for the whole floor.
+    int GetChosenPourArea() const;
+    /// Chooses a pour area of the floor, -1 for the whole floor, and shows its outline in the drawing.
+    void ChoosePourArea(int index);
+    const PourAreaOutline& GetPourAreaOutline() const { return pourOutline_; }
     /// Narrows the selected rebar objects, or all when none is selected, by the kind's filter.
     void FilterRebar();
     /// The kind's own command of that place in its list.
@@ -95,6 +104,10 @@ private:
     void ShowRbObjects();
     void UpdateButtons();
     void OnIndexToggled(bool on);
+    const PourAreaSet* FloorPours() const;
+    /// Lists "전체" and the floor's areas, shown only while the floor has some.
+    void ShowPourAreas();
+    void ShowPourAreaOutline();
     /// Tells the user what the save came to; true on success.
     bool ReportCommit(const FileResult& result);
     /// Draws the committed members and rebar objects in place of what stood for them before.
@@ -107,6 +120,7 @@ private:
     MemberList shownMembers_;
     RbObjectList shownRbObjects_;
     EntIdList highlighted_;
+    PourAreaOutline pourOutline_{this};
 
     QTabWidget* tabs_;
     KtGridCtrl* members_;
@@ -123,6 +137,8 @@ private:
     QPushButton* check_;
     QPushButton* rebar_;
     QPushButton* draw_;
+    QLabel* pourAreaLabel_;
+    QComboBox* pourArea_;
     QPushButton* joints_;
     QPushButton* rebarFilter_;
     /// One for each of the kind's own commands, in their order.

@@ -3,13 +3,11 @@
 #include "base/names.h"
 #include "base/program_caption.h"
 #include "cadlink/cad_link.h"
-#include "dialogs/system-settings/category_color_page.h"
 #include "members/column/column_sheet_batch.h"
 #include "members/column/rb_column_list.h"
 #include "members/column/ui/shop_column_page.h"
-#include "settings/drawing/drawing_environment.h"
 #include "shop/member/shop_draw_page.h"
-#include "widgets/dialogs/option_sheet.h"
+#include "shop/member/ui/rebar_drawing_sheet.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/popup_menu.h"
 
@@ -19,7 +17,6 @@ namespace {
 using namespace Qt::StringLiterals;
 
 constexpr int kShopColumnPageId = 30414;
-constexpr int kColourLayerPageId = 30143;
 
 const QString kWrongGradeQuestion =
     u"철근강종/규격이 일람DB와 맞지않는 부재가 있습니다.          .\n-  (일람DB 또는 철근강종 재설정 필요함) \n\n"
@@ -55,29 +52,23 @@ std::optional<int> ShowDrawingMenu(QWidget* owner, RbObjectSpan objects)
     }
 }
 
-bool ShowColumnDrawingOptions(const MemberCommandContext& context, RbObjectSpan objects)
+void RegisterColumnDrawingPages()
 {
-    if (objects.empty() || !context.link.CheckLink() || !CheckColumnBarSizes(context.parent, objects))
-        return false;
-    ShopDrawPage page;
-    for (RbObject* object : objects)
-        page.rebarObjects.Add(object);
-    page.floorNo = context.floor;
-    const std::optional<int> kind = ShowDrawingMenu(context.parent, objects);
-    if (!kind)
-        return false;
-    page.drawingKinds = *kind;
-    bool rebarChanged = false;
-    COptionMainDlg sheet(u"배근도"_s, context.parent);
-    auto* member = new CVyShopColumnDlg(&rebarChanged);
-    sheet.AddPage(u"1"_s, GetMemberKindName(MemberKind::Column));
-    sheet.AddPage(u"11"_s, u"배근도"_s, member, {.data = &page, .templateId = kShopColumnPageId});
-    sheet.AddPage(u"2"_s, u"System"_s);
-    sheet.AddPage(u"21"_s, u"Color/Layer"_s, new CSetSysLayColorDlg(GetDrawingEnvironment()),
-                  {.templateId = kColourLayerPageId});
-    sheet.cadPage = member;
-    sheet.exec();
-    return rebarChanged;
+    RegisterRebarDrawingPages(
+        MemberKind::Column,
+        {.templateId = kShopColumnPageId,
+         .prepare =
+             [](const RebarDrawingRun& run) {
+                 const RbObjectSpan objects(run.page.rebarObjects);
+                 if (!CheckColumnBarSizes(run.context.parent, objects))
+                     return false;
+                 const std::optional<int> kind = ShowDrawingMenu(run.context.parent, objects);
+                 if (!kind)
+                     return false;
+                 run.page.drawingKinds = *kind;
+                 return true;
+             },
+         .makePage = [](const RebarDrawingRun& run) -> OptionPage* { return new CVyShopColumnDlg(&run.rebarChanged); }});
 }
 
 } // namespace kestrane

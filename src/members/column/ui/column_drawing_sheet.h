@@ -14,7 +14,7 @@ class ShopDrawPage;
 /// the menu; none when the menu is left.
 std::optional<int> ShowDrawingMenu(QWidget* owner, RbObjectSpan objects);
 
-/// True when applying renumbered the rebar objects. Runs in the host's command context.
-bool ShowColumnDrawingOptions(const MemberCommandContext& context, RbObjectSpan objects);
+/// The columns' page of the sheet "배근도": the checks and the drawing kind asked before it.
+void RegisterColumnDrawingPages();
 
 } // namespace kestrane

@@ -1,4 +1,5 @@
 #include "members/column/ui/column_editor.h"
+#include "shop/member/ui/rebar_drawing_sheet.h"
 
 #include "base/messages.h"
 #include "base/mixed_value.h"
@@ -292,7 +293,10 @@ void RegisterColumnEditor()
     editor.editMembers = EditColumns;
     editor.showSchedule = ShowScheduleColumn;
     editor.makeRebar = MakeColumnRebar;
-    editor.drawRebar = ShowColumnDrawingOptions;
+    editor.drawRebar = [](const MemberCommandContext& context, RbObjectSpan objects) {
+        return ShowRebarDrawingOptions(context, objects);
+    };
+    RegisterColumnDrawingPages();
     RegisterMemberKindEditor(std::move(editor));
 }
 

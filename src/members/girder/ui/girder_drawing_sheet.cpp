@@ -9,18 +9,15 @@
 #include "members/girder/ui/girder_joint_dialog.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
-#include "dialogs/system-settings/category_color_page.h"
 #include "members/girder/ui/shop_girder_page.h"
 #include "shop/member/shop_draw_page.h"
-#include "settings/drawing/drawing_environment.h"
-#include "widgets/dialogs/option_sheet.h"
+#include "shop/member/ui/rebar_drawing_sheet.h"
 #include "widgets/windows/message_boxes.h"
 
 namespace kestrane {
 namespace {
 
 constexpr int kShopGirderPageId = 30135;
-constexpr int kColourLayerPageId = 30143;
 
 const QString kWrongGradeQuestion =
     u"철근강종/규격이 일람DB와 맞지않는 부재가 있습니다.          .\n-  (일람DB 또는 철근강종 재설정 필요함) \n\n"
@@ -45,28 +42,21 @@ bool CheckGirderConnections(UcCadLink& link, RbObjectSpan objects)
 
 } // namespace
 
-bool ShowGirderDrawingOptions(const MemberCommandContext& context, RbObjectSpan objects)
+void RegisterGirderDrawingPages()
 {
-    if (objects.empty() || !context.link.CheckLink() || !CheckGirderGrades(context.parent, objects) ||
-        !CheckGirderConnections(context.link, objects))
-        return false;
-    if (const PourAreaSet* pours = FindFloorPours(context.floor);
-        pours && !ConfirmGirderJointsForPour(context.link, objects, *pours))
-        return false;
-    ShopDrawPage page;
-    for (RbObject* object : objects)
-        page.rebarObjects.Add(object);
-    page.floorNo = context.floor;
-    bool rebarChanged = false;
-    COptionMainDlg sheet(u"배근도"_s, context.parent);
-    auto* member = new CVyShopGirderDlg(&rebarChanged);
-    sheet.AddPage(u"1"_s, GetMemberKindName(MemberKind::Girder));
-    sheet.AddPage(u"11"_s, u"배근도"_s, member, {.data = &page, .templateId = kShopGirderPageId});
-    sheet.AddPage(u"2"_s, u"System"_s);
-    sheet.AddPage(u"21"_s, u"Color/Layer"_s, new CSetSysLayColorDlg(GetDrawingEnvironment()), {.templateId = kColourLayerPageId});
-    sheet.cadPage = member;
-    sheet.exec();
-    return rebarChanged;
+    RegisterRebarDrawingPages(
+        MemberKind::Girder,
+        {.templateId = kShopGirderPageId,
+         .prepare =
+             [](const RebarDrawingRun& run) {
+                 const MemberCommandContext& context = run.context;
+                 const RbObjectSpan objects(run.page.rebarObjects);
+                 if (!CheckGirderGrades(context.parent, objects) || !CheckGirderConnections(context.link, objects))
+                     return false;
+                 const PourAreaSet* pours = FindFloorPours(context.floor);
+                 return !pours || ConfirmGirderJointsForPour(context.link, objects, *pours);
+             },
+         .makePage = [](const RebarDrawingRun& run) -> OptionPage* { return new CVyShopGirderDlg(&run.rebarChanged); }});
 }
 
 } // namespace kestrane

@@ -1,12 +1,9 @@
-/// The option sheet "배근도" of girders, opened from the member manager: the girder drawing options, then
-/// the sheets drawn on OK.
+/// The girders' page of the option sheet "배근도", opened from the member manager: the checks asked before
+/// it, the girder drawing options, then the sheets drawn on OK.
 #pragma once
-
-#include "dialogs/object-manager/member_kind_editors.h"
 
 namespace kestrane {
 
-/// True when applying renumbered the rebar objects. Runs in the host's command context.
-bool ShowGirderDrawingOptions(const MemberCommandContext& context, RbObjectSpan objects);
+void RegisterGirderDrawingPages();
 
 } // namespace kestrane

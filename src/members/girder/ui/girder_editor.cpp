@@ -1,4 +1,5 @@
 #include "members/girder/ui/girder_editor.h"
+#include "shop/member/ui/rebar_drawing_sheet.h"
 
 #include "base/messages.h"
 #include "base/names.h"
@@ -340,7 +341,10 @@ void RegisterGirderEditor()
     editor.scan = ScanGirders;
     editor.editMembers = EditGirders;
     editor.makeRebar = MakeGirderRebar;
-    editor.drawRebar = ShowGirderDrawingOptions;
+    editor.drawRebar = [](const MemberCommandContext& context, RbObjectSpan objects) {
+        return ShowRebarDrawingOptions(context, objects);
+    };
+    RegisterGirderDrawingPages();
     editor.setJoints = SetGirderJointsFromPours;
     RegisterMemberKindEditor(std::move(editor));
 }

@@ -5,6 +5,11 @@
 #include "dialogs/member-settings/lists/column/column_list_pages.h"
 #include "dialogs/member-settings/lists/member_info_dialog.h"
 #include "dialogs/object-manager/object_manager_dialog.h"
+#include "geometry/polygon.h"
+#include "members/column/ui/shop_column_page.h"
+#include "model/floor_object.h"
+#include "records/link_modes.h"
+#include "shop/member/shop_draw_page.h"
 #include "members/column/ui/column_detail_page.h"
 #include "members/column/ui/column_manager_fixture.h"
 #include "members/column/ui/column_property_page.h"
@@ -169,6 +174,17 @@ struct ColumnManagerDrawing : ColumnManager, ApplicationServices {
                     titles << ent.text;
         return titles;
     }
+
+    /// The colours of what stands on the temporary layer.
+    std::vector<int> TemporaryColours()
+    {
+        std::vector<int> colours;
+        if (std::optional<UcEntList> read = GetEntDataOfKinds(cad.link, {EntKind::LwPolyline, EntKind::Polyline}))
+            for (const UcEnt& ent : *read)
+                if (read->GetEntLayer(ent) == kTemporaryLayer)
+                    colours.push_back(ent.color);
+        return colours;
+    }
 };
 
 TEST_F(ColumnManagerDrawing, TheDrawingOptionsNumberAndDrawTheColumnsSheet)
@@ -188,6 +204,40 @@ TEST_F(ColumnManagerDrawing, TheDrawingOptionsNumberAndDrawTheColumnsSheet)
     EXPECT_EQ(DrawnTitles(), QStringList{u"C1 기둥철근 배근도 (1개소)"_s});
     EXPECT_TRUE(manager.Apply());
     EXPECT_EQ(dynamic_cast<RbColumn&>(*Floor().GetRbObject(0)).order, 7) << "numbered from the start number";
+}
+
+TEST_F(ColumnManagerDrawing, AChosenPourAreaIsOutlinedAndReachesTheDrawingPage)
+{
+    MakeInManager(u"column_manager_make_auto"_s);
+    Floor().pourAreas.AddArea(MakeRectPolygon({-400, -400}, {3000, 4400}));
+    Floor().pourAreas.AddArea(MakeRectPolygon({3000, -400}, {6400, 4400}));
+    CObjectManagerDlg manager(fixture.site.GetBuilding(), kFloor, MemberKind::Column);
+    Show(manager);
+    auto* choice = manager.findChild<QComboBox*>(u"pourArea"_s);
+    ASSERT_TRUE(choice->isVisible());
+    ASSERT_EQ(choice->count(), 3);
+    EXPECT_EQ(choice->itemText(0), u"전체"_s);
+    EXPECT_EQ(choice->itemText(2), u"Poly2"_s);
+    Choose(manager, "pourArea", u"Poly1"_s);
+    EXPECT_EQ(TemporaryColours(), std::vector<int>{6});
+
+    int pourIndex = -2;
+    std::vector<int> coloursInSheet;
+    cad.user.Click({0, 0});
+    {
+        const ModalScript script({[&](QWidget& sheet) {
+            pourIndex = sheet.findChild<CVyShopColumnDlg*>()->Page()->pourAreaIndex;
+            coloursInSheet = TemporaryColours();
+            Click(sheet, "cancel");
+        }});
+        Click(manager, "draw");
+    }
+    EXPECT_EQ(pourIndex, 0);
+    EXPECT_EQ(coloursInSheet, std::vector<int>{5}) << "marked while the sheet is open";
+    EXPECT_EQ(TemporaryColours(), std::vector<int>{6});
+
+    Choose(manager, "pourArea", u"전체"_s);
+    EXPECT_TRUE(TemporaryColours().empty());
 }
 
 } // namespace
