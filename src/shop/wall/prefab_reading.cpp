@@ -150,8 +150,8 @@ bool VyPrefabWall::ReadTagGroups(UcCadLink& link, UcEntList& selection, bool wit
         if (reader.ReadFromGroup(group->tag, group) && reader.scheduleBuildingId != 0 &&
             reader.LoadFromSchedule(true) != 0) {
             CollectCrossingGroups(reader, neighbours, handles, kinds, &nearby);
-            AddVerticalBarPiece(reader, group);
-            ++count;
+            if (AddVerticalBarPiece(reader, group))
+                ++count;
         }
         if (!StepReading(open, i - firstNew)) {
             count = 0;

@@ -1,0 +1,155 @@
+#include "shop/wall/vy_prefab_wall.h"
+
+#include "cadlink/draw_requests.h"
+#include "cadlink/pick_requests.h"
+#include "geometry/dbl_line.h"
+#include "platform/strings.h"
+#include "schedule/member_schedules.h"
+#include "schedule/wall_type.h"
+#include "settings/std_settings_db.h"
+#include "shop/wall/vy_shop_wall_vert.h"
+#include "support/cad/test_cad.h"
+#include "support/members/test_site.h"
+#include "tags/tag_xdata.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+/// Counts its steps and answers a cancel once told to.
+class CountingProgress : public PrefabProgress {
+public:
+    bool cancel = false;
+    int begun = 0;
+    int ended = 0;
+    void Begin(int) override { ++begun; }
+    bool Step(int) override { return !cancel; }
+    void End() override { ++ended; }
+};
+
+class PrefabReading : public testing::Test {
+protected:
+    TestSite site;
+    test::TestCad cad;
+
+    StdSettingsDB& Settings() { return site.GetBuilding().settings; }
+
+    /// W1 on every floor: vertical D16 at 200, horizontal D13 at 250.
+    MbWallRebar& AddW1()
+    {
+        MbWallType type;
+        type.Reset(u"W1"_s);
+        MbWallRebar entry;
+        entry.InitDefault();
+        entry.floorFrom = 0;
+        entry.vertInnerDia = entry.vertOuterDia = 16;
+        entry.vertInnerDia2 = entry.vertOuterDia2 = entry.horzInnerDia2 = entry.horzOuterDia2 = 0;
+        entry.vertInnerSpacing = entry.vertOuterSpacing = 200;
+        entry.horzInnerDia = entry.horzOuterDia = 13;
+        entry.horzInnerSpacing = entry.horzOuterSpacing = 250;
+        type.rebars.Add(entry);
+        return GetSchedules(Settings()).walls.AddCopy(type).rebars[0];
+    }
+
+    /// The 6000 wall of W1 drawn linked, with end gaps of 100; answers the tags in the drawing.
+    UcEntList DrawWall()
+    {
+        VyShopWallVert wall;
+        UcDblLine faces;
+        faces.SetFaces(UcCurve({0, 0}, {6000, 0}), UcCurve({0, 200}, {6000, 200}));
+        wall.SetFaces(faces);
+        wall.mark = u"W1"_s;
+        wall.floor = 1;
+        wall.scheduleBuildingId = 1;
+        wall.LoadFromSchedule(true);
+        wall.endGapStart = wall.endGapEnd = 100;
+        cad.InCommand([&] { wall.Rebuild(cad.link, 1, false); });
+        EXPECT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, wall.maker); }).has_value());
+        return Tags();
+    }
+
+    UcEntList Tags()
+    {
+        return cad
+            .FromCommand([&] {
+                return GetEntDataOfKinds(cad.link, {EntKind::Insert},
+                                         {.application = kTagApplication, .onlyWithXData = true});
+            })
+            .value_or(UcEntList());
+    }
+};
+
+TEST_F(PrefabReading, ADrawnWallBecomesAPieceWithItsBarsAndThreeModules)
+{
+    AddW1();
+    UcEntList tags = DrawWall();
+    VyPrefabWall wall;
+    ASSERT_TRUE(cad.FromCommand([&] { return wall.ReadTagGroups(cad.link, tags, false); }));
+    ASSERT_EQ(wall.pieces.size(), 1u);
+    const VyWallPiece& piece = *wall.pieces[0];
+    EXPECT_EQ(piece.kind, WallPieceKind::Vertical);
+    EXPECT_EQ(wall.floor, 1);
+    ASSERT_EQ(piece.barPositions[0].GetCount(), 30);
+    EXPECT_EQ(piece.barPositions[0][0], 100);
+    EXPECT_EQ(piece.barPositions[0][29], 5900);
+    EXPECT_EQ(piece.barPositions[1].GetCount(), 30);
+    EXPECT_EQ(piece.topZone, 800);
+    EXPECT_EQ(piece.bottomCover, 40);
+    EXPECT_EQ(piece.topCover, 40);
+
+    ASSERT_TRUE(wall.BuildModules());
+    ASSERT_EQ(wall.modules.size(), 3u);
+    EXPECT_DOUBLE_EQ(wall.modules[0]->faces.first.GetLength(), 2400);
+    EXPECT_DOUBLE_EQ(wall.modules[2]->faces.first.GetLength(), 600);
+
+    // The sheet counts the levels at the entry's 250, not at 200 (which gives 12).
+    ASSERT_NE(piece.wallBars, nullptr);
+    EXPECT_EQ(CountHorizontalLevels(*piece.wallBars, true, 3000 - 40 - 40 - 800), 10);
+}
+
+TEST_F(PrefabReading, OnlyAnOpenProgressCancelsTheRead)
+{
+    AddW1();
+    const UcEntList drawn = DrawWall();
+    {
+        UcEntList tags = drawn;
+        VyPrefabWall wall;
+        EXPECT_TRUE(cad.FromCommand([&] { return wall.ReadTagGroups(cad.link, tags, true); }))
+            << "no progress to cancel";
+    }
+    {
+        UcEntList tags = drawn;
+        CountingProgress progress;
+        progress.cancel = true;
+        VyPrefabWall wall;
+        wall.progress = &progress;
+        EXPECT_FALSE(cad.FromCommand([&] { return wall.ReadTagGroups(cad.link, tags, true); }));
+        EXPECT_EQ(progress.begun, 1);
+        EXPECT_EQ(progress.ended, 1);
+    }
+    {
+        UcEntList tags = drawn;
+        CountingProgress progress;
+        VyPrefabWall wall;
+        wall.progress = &progress;
+        ASSERT_TRUE(cad.FromCommand([&] { return wall.ReadTagGroups(cad.link, tags, true); }));
+        EXPECT_EQ(progress.ended, 0) << "left open for the division";
+        EXPECT_TRUE(wall.BuildModules());
+        EXPECT_EQ(progress.ended, 1);
+    }
+}
+
+TEST_F(PrefabReading, AnUnlinkedWallOrANonUniformEntryGivesNoPiece)
+{
+    MbWallRebar& entry = AddW1();
+    UcEntList tags = DrawWall();
+    entry.vertInnerDia2 = 13;
+    VyPrefabWall wall;
+    EXPECT_FALSE(cad.FromCommand([&] { return wall.ReadTagGroups(cad.link, tags, false); }));
+    EXPECT_EQ(wall.rejectedCount, 1);
+    EXPECT_TRUE(wall.pieces.empty());
+}
+
+} // namespace
+} // namespace kestrane
