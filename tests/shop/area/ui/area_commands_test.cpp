@@ -517,6 +517,18 @@ TEST_F(AreaCommands, TrimAtALineKeepsTheBarsOffThePickedSide)
     EXPECT_TRUE(cad.user.IsSpent());
 }
 
+TEST_F(AreaCommands, TrimAcrossBothPiecesOfALappedBarCutsTheGroupOnce)
+{
+    // 12160 long: pieces of 8000 from 80 and of 4900 to 12080 overlap by the lap about x 7600.
+    ASSERT_TRUE(test::DrawRectangle(cad, 0, 200, 12160));
+    cad.user.Click({7600, -500}).Click({7600, 2660}).Click({10000, 1000});
+    RunCommand(area_command::kTrimTagGroups, 1);
+    const std::vector<GroupInfo> groups = ReadGroups();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].count, 11);
+    EXPECT_NEAR(groups[0].maxX, 7600, 1);
+}
+
 TEST_F(AreaCommands, AnEscapeAtAnyTrimPromptLeavesTheGroupAsDrawn)
 {
     DrawRectangle(0, 200);
@@ -571,6 +583,13 @@ TEST_F(AreaCommands, TrimAtInnerAreasDrawsTheGroupsAroundThemByTheEndChosen)
         auto* dialog = qobject_cast<CShopRectTrimDlg*>(context.opened[kTrimDialogId].data());
         ASSERT_NE(dialog, nullptr);
         Show(*dialog);
+        // A box clicked twice is off again, and the bars keep their cover.
+        for (const auto& [box, mode] : {std::pair{"hook", shop_opening_end::kHook}, std::pair{"hook", shop_opening_end::kCover},
+                                        std::pair{"project", shop_opening_end::kProject},
+                                        std::pair{"project", shop_opening_end::kCover}}) {
+            Click(*dialog, box);
+            EXPECT_EQ(dialog->settings.endMode, mode) << box;
+        }
         if (c.check)
             Click(*dialog, c.check);
         CheckLooks(*dialog, u"area_trim_"_s + QLatin1String(c.check ? c.check : "cover"));
