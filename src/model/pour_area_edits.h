@@ -5,8 +5,6 @@
 
 #include "model/pour_area.h"
 
-#include <vector>
-
 namespace kestrane {
 
 class UcEntList;
@@ -21,13 +19,13 @@ enum class PourAreaEdit {
     NotDivided,
 };
 
-/// The whole outline of the floor; when there is no area yet it also becomes the first.
+/// The whole outline of the floor, from which areas are then cut; the areas stay as they are.
 PourAreaEdit DefineBoundary(PourAreaSet& areas, PointSpan outline);
-/// An area of its own; refused where it overlaps another.
+/// An area of its own, refused where it overlaps another; the first one is also the whole outline.
 PourAreaEdit AddSingleArea(PourAreaSet& areas, PointSpan outline);
-/// The parts of the whole outline, less the areas it has, on each side of the line, for the user to take
-/// one; none when the line does not divide it.
-std::vector<PointList> DivideByPolyline(const PourAreaSet& areas, PointSpan line);
+/// The part of the whole outline that the user cut off with a polyline, as a new area; refused without a
+/// whole outline, or where it overlaps an area.
+PourAreaEdit DivideByPolyline(PourAreaSet& areas, PointSpan part);
 /// The area's outline in colour 6 at the width, and on every shared edge an arrow across its middle into
 /// the area poured later.
 void DrawArea(const PourAreaSet& areas, int index, double width, UcEntList& out);
