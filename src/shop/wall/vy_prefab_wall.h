@@ -198,7 +198,7 @@ public:
     bool DrawModules(UcCadLink& link);
     void DrawAllModules(UcCadLink& link, QoEntMake& maker, UcPoint& base);
     /// One sheet; `base` moves right for the next. False when the module has no sheet.
-    bool DrawModuleSheet(QoEntMake& maker, VyPrefabModule& module, UcPoint& base);
+    bool DrawModuleSheet(UcCadLink& link, QoEntMake& maker, VyPrefabModule& module, UcPoint& base);
     bool SetupHorizontalBars(const VyWallPiece& piece, VyShopWallHorz& bars, int value) const;
 
 private:

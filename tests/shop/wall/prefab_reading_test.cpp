@@ -151,5 +151,53 @@ TEST_F(PrefabReading, AnUnlinkedWallOrANonUniformEntryGivesNoPiece)
     EXPECT_TRUE(wall.pieces.empty());
 }
 
+/// The elevation's lines that run the module's length between the bottom and the top of the wall.
+std::vector<double> LevelsOf(const UcEntList& sheet, double length, double height)
+{
+    std::vector<double> out;
+    for (const UcEnt& ent : sheet) {
+        if (ent.kind != EntKind::Line || ent.points.GetCount() < 2)
+            continue;
+        const UcPoint& a = ent.points[0];
+        const UcPoint& b = ent.points[1];
+        if (a.y == b.y && a.y > 0 && a.y < height && std::abs(std::abs(b.x - a.x) - length) < 1e-6)
+            out.push_back(a.y);
+    }
+    return out;
+}
+
+TEST_F(PrefabReading, EachModuleSheetCountsTheLevelsAtTheWallsSpacingAndACancelDrawsNothing)
+{
+    AddW1();
+    UcEntList tags = DrawWall();
+    VyPrefabWall wall;
+    ASSERT_TRUE(cad.FromCommand([&] { return wall.ReadTagGroups(cad.link, tags, false); }));
+    ASSERT_TRUE(wall.BuildModules());
+
+    QoEntMake sheet;
+    sheet.SetScale(wall.scale);
+    UcPoint base;
+    ASSERT_TRUE(cad.FromCommand([&] { return wall.DrawModuleSheet(cad.link, sheet, *wall.modules[0], base); }));
+    // 40, 290, ... at 250, the last held under the top zone at 3000 - 800 - 40; the top zone's line at 2200.
+    std::vector<double> levels = LevelsOf(sheet, 2400, 3000);
+    std::erase(levels, 2200.0);
+    ASSERT_EQ(levels.size(), 10u);
+    EXPECT_EQ(levels.front(), 40);
+    EXPECT_EQ(levels.back(), 2160);
+    EXPECT_GT(base.x, 2400) << "the next sheet stands to the right";
+
+    const int before = cad.FromCommand([&] { return GetEntDataOfKinds(cad.link, {EntKind::Any}, {})
+                                                         .value_or(UcEntList())
+                                                         .GetCount(); });
+    cad.user.Escape();
+    EXPECT_FALSE(cad.FromCommand([&] { return wall.PlacePlan(cad.link); }));
+    cad.user.Escape();
+    EXPECT_FALSE(cad.FromCommand([&] { return wall.DrawModules(cad.link); }));
+    const int after = cad.FromCommand([&] { return GetEntDataOfKinds(cad.link, {EntKind::Any}, {})
+                                                        .value_or(UcEntList())
+                                                        .GetCount(); });
+    EXPECT_EQ(after, before);
+}
+
 } // namespace
 } // namespace kestrane
