@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cadlink/ent_make.h"
+#include "cadlink/read_options.h"
 #include "members/slab/qo_4slab.h"
 #include "members/slab/slab_region_group.h"
 #include "model/object_lists.h"
@@ -11,8 +12,11 @@
 
 namespace kestrane {
 
+class Progress;
 struct PourArea;
 struct RbShopInfo;
+struct SlabPlanRequest;
+struct SlabPlanResult;
 class UcCadLink;
 
 /// The building's slab options as a drawing takes them; not stored.
@@ -132,7 +136,65 @@ public:
     /// The lap in force where the bars run on over the edge of a pour area into a later pour; 0 elsewhere.
     static int GetPourEdgeLap(const PourArea& area, int edge, const RbShopInfo& context);
 
+    // Rebar plans: one plan for each bar role of the kind, drawn into the host.
+
+    /// The drawing sheet's entry: checks the link and draws the first rebar object of the request. 0 when
+    /// the link fails or the request holds none.
+    static int DrawForRequest(UcCadLink& link, const SlabPlanRequest& request);
+    /// The plans of `kind` (`SlabDrawingKind`) over the pour area (-1 the whole slab).
+    SlabPlanResult DrawSlabRebar(UcCadLink& link, int pourIndex, int kind);
+    /// Copies the plan into the host as the template; its handles go to `templateIds`. Answers their count.
+    int SelectDrawingArea(UcCadLink& link, int pourIndex, int kind, EntIdList& templateIds);
+    bool HasRoleBars(const RbShopInfo& context) const;
+    bool HasDeckBars(const RbShopInfo& context) const;
+    /// 0 when the user cancels the progress.
+    int LayRoleBars(RbShopInfo& context);
+    int LayDeckRole(RbShopInfo& context);
+    void DrawRoleTitle(int kind, int role, const UcPoint& planMin, const UcPoint& planMax, const UcPoint& offset);
+    void SetBarLengths(RbShopInfo& context) const;
+    bool IsSingleSpanBar(const UcBarSize& bar) const;
+    bool IsStraightBar(const UcBarSize& bar) const;
+    double GetTitleTextHeight() const;
+    void LaySegment(const RbShopInfo& role, const CSlabRegionGroup& group, const UcDblLine& segment, int position,
+                    double offset = kDefaultLayerOffset);
+    void LaySinglePieces(const RbShopInfo& role, const CSlabRegionGroup& group, const UcDblLine& segment);
+    void LayCutPieces(const RbShopInfo& role, const CSlabRegionGroup& group, const UcDblLine& segment);
+
+    // Bars of one layer and how they end.
+
+    void LayBarsInOutline(RbShopInfo& context);
+    void LayInPiece(RbShopInfo& context, const UcCurve& first, const UcCurve& last, PointSpan outline);
+    void LayDeckBars(RbShopInfo& context, PointSpan outline);
+    void LayBarLine(RbShopInfo& context, PointSpan outline, const UcPoint& start, const UcPoint& end,
+                    double distance, int side);
+    void DrawOneBar(RbShopInfo& context, const UcCurve& bar, PointSpan outline);
+    void DrawCutPiece(RbShopInfo& context, double from, double to, int extension = kDefaultExtension);
+    /// Lays the context's bar through the area shop drawing and appends it to `drawing`.
+    void DrawBar(const RbShopInfo& context);
+    void ApplyEndRules(RbShopInfo& context, const UcCurve& bar, bool& startDone, bool& endDone,
+                       bool defaultDev) const;
+    bool EdgeEndRule(RbShopInfo& context, const UcPoint& middle, const UcPoint& end, int side,
+                     const SlabPolygonList& polygons, int mode) const;
+    bool GirderEndRule(RbShopInfo& context, const UcPoint& middle, const UcPoint& end, int side) const;
+    void PourEdgeEndRule(RbShopInfo& context, const UcCurve& bar, bool& startDone, bool& endDone) const;
+    void StepEndRule(RbShopInfo& context, const UcCurve& bar, bool startDone, bool endDone) const;
+
+    /// `LaySegment` without an offset of its own.
+    static constexpr double kDefaultLayerOffset = -999;
+    /// `DrawCutPiece` with the cut-bar extension of the slab options.
+    static constexpr int kDefaultExtension = -999;
+    /// The pour area of the drawing under way; null for the whole slab.
+    const PourArea* drawnPourArea = nullptr;
+
 private:
+    /// Steps the progress of a drawing; false once the user cancelled.
+    bool StepProgress() const;
+
+    /// The boundary of the last plan template.
+    PointList planBoundary_;
+    /// Of the drawing under way; not owned.
+    Progress* progress_ = nullptr;
+
     /// The members of the lists that are drawn in the window, each moved onto its entity.
     void CollectDrawnSupports(UcCadLink& link, const UcPoint& min, const UcPoint& max, const MemberList& girders,
                               const MemberList& columns);

@@ -1,0 +1,175 @@
+#include "barlist/bar_list.h"
+#include "cadlink/draw_requests.h"
+#include "cadlink/pick_requests.h"
+#include "rebar/shape_codes.h"
+#include "tags/tag_xdata.h"
+#include "cadlink/read_requests.h"
+#include "members/slab/slab_fixture.h"
+#include "members/slab/slab_plan.h"
+#include "model/member_drawing.h"
+#include "shop/member/rb_shop_info.h"
+#include "support/cad/test_cad.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+/// A panel (0,0)-(6000,4000) between four girders 400 wide, whose outer faces the plan's lines show.
+struct PlanFixture {
+    PlanFixture()
+    {
+        fixture.AddGirder({-200, -200}, {6200, -200});
+        fixture.AddGirder({-200, 4200}, {6200, 4200});
+        fixture.AddGirder({-200, -200}, {-200, 4200});
+        fixture.AddGirder({6200, -200}, {6200, 4200});
+        SlabOf(object).AddRegion(SlabSite::Box(0, 0, 6000, 4000), u"S1"_s);
+    }
+
+    SlabSite fixture;
+    Rb4Slab& object = fixture.AddSlab();
+};
+
+std::optional<UcEntList> DrawPlans(test::TestCad& cad, Rb4Slab& object, int kind, SlabPlanResult& result)
+{
+    QoEntMake lines;
+    lines.SetLayer(EntClass::Structure);
+    lines.AddPolyline(SlabSite::Box(-400, -400, 6400, 4400), true);
+    cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, lines)); });
+    const UcEntId before = GetLastEnt(cad.link).value_or(kNullEntity);
+    cad.user.Click({20000, 10000});
+    cad.InCommand([&] { result = object.DrawSlabRebar(cad.link, -1, kind); });
+    return ReadEntsAfter(cad.link, before);
+}
+
+struct ScheduleLine {
+    int shape = 0;
+    int length = 0;
+    int count = 0;
+    double weight = 0;
+};
+
+std::vector<ScheduleLine> ReadSchedule(test::TestCad& cad)
+{
+    UcBarList list;
+    if (std::optional<UcEntList> read = GetEntDataOfKinds(cad.link, {EntKind::Insert}, {kTagApplication})) {
+        for (const UcEnt& ent : *read) {
+            if (GetRebarTagKind(ent) != TagKind::None)
+                list.selection.Add(ent);
+        }
+    }
+    EXPECT_TRUE(list.CollectSelection(MergeMode::Separate, 1));
+    list.Distribute(true);
+    std::vector<ScheduleLine> lines;
+    for (const UcRebar* bar : list.GetScheduleOrder())
+        lines.push_back({bar->shapeCode, bar->GetLength(), bar->GetTotalCount(), bar->GetTotalWeight()});
+    std::ranges::sort(lines, {}, &ScheduleLine::length);
+    return lines;
+}
+
+const UcEnt* FindText(const UcEntList& ents, const QString& text)
+{
+    for (const UcEnt& ent : ents) {
+        if (ent.kind == EntKind::Text && ent.text == text)
+            return &ent;
+    }
+    return nullptr;
+}
+
+TEST(SlabPlansInTheHost, TopPlansStandSideBySideAQuarterOfTheirWidthApart)
+{
+    test::TestCad cad;
+    PlanFixture plan;
+    cad.InCommand([&] { ASSERT_TRUE(DrawFloorMembers(cad.link, plan.fixture.GetFloor(), MemberKind::Girder, {})); });
+    SlabPlanResult result;
+    const std::optional<UcEntList> drawn = DrawPlans(cad, plan.object, 1, result);
+    ASSERT_TRUE(drawn);
+    const UcEnt* across = FindText(*drawn, u"단변 상부근"_s);
+    const UcEnt* along = FindText(*drawn, u"장변 상부근"_s);
+    ASSERT_TRUE(across);
+    ASSERT_TRUE(along);
+    EXPECT_EQ(result.plans, 2);
+    // The plan is 6800 wide, between the columns' outer faces; the next stands 1.25 widths on.
+    EXPECT_NEAR(along->points[0].x - across->points[0].x, 8500, 1);
+
+    // Every top bar ends 380 past the girder face (400 less the cover of 20) and turns down in a hook of
+    // 160: across, 4000 + 2 x 380 + 2 x 160 at 200 over 6000, both sides included; along, the same over 4000.
+    const std::vector<ScheduleLine> lines = ReadSchedule(cad);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].shape, u"G2002"_shape);
+    EXPECT_EQ(lines[0].length, 5080);
+    EXPECT_EQ(lines[0].count, 31);
+    EXPECT_EQ(lines[1].shape, u"G2002"_shape);
+    EXPECT_EQ(lines[1].length, 7080);
+    EXPECT_EQ(lines[1].count, 21);
+    // D10 weighs 0.56 kg/m.
+    EXPECT_NEAR(lines[0].weight + lines[1].weight, 0.56 * (31 * 5.080 + 21 * 7.080), 0.5);
+}
+
+TEST(SlabPlansInTheHost, ACancelledPlacementDrawsNothingAndLeavesNoTemplate)
+{
+    test::TestCad cad;
+    PlanFixture plan;
+    QoEntMake lines;
+    lines.SetLayer(EntClass::Structure);
+    lines.AddPolyline(SlabSite::Box(-400, -400, 6400, 4400), true);
+    cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, lines)); });
+    const UcEntId before = GetLastEnt(cad.link).value_or(kNullEntity);
+    cad.user.Escape();
+    SlabPlanResult result;
+    cad.InCommand([&] { result = plan.object.DrawSlabRebar(cad.link, -1, 1); });
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_EQ(result.plans, 0);
+    const std::optional<UcEntList> after = ReadEntsAfter(cad.link, before);
+    EXPECT_TRUE(!after || after->IsEmpty());
+}
+
+TEST(SlabPlanTitles, FollowTheRoleAndTheKindOfPlan)
+{
+    struct Case {
+        int kind;
+        int role;
+        const char16_t* title;
+    };
+    const Case cases[] = {
+        {1, 0, u"단변 상부근"}, {1, 1, u"장변 상부근"}, {2, 0, u"단변 하부근"}, {2, 7, u"장변 하부근"},
+        {1, 3, u"장변 벤트근"}, {2, 4, u"단변 커트바"}, {100, 10, u"단변 상부 연결근"},
+        {100, 17, u"장변 하부 보강근"}, {1, 8, u""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetRoleTitle(c.kind, c.role), QString::fromUtf16(c.title)) << c.kind << " " << c.role;
+}
+
+TEST(SlabBarEnds, ATopBarHooksInAnOuterGirderAndABottomBarAnchorsStraightInAWideOne)
+{
+    PlanFixture plan;
+    plan.object.CollectSupports(nullptr);
+    RbShopInfo context;
+    context.anchorLength = 300;
+    context.hookLength = 160;
+    context.drawKind = 1;
+    context.drawingKind = 1;
+    const UcPoint middle(3000, 2000, 0);
+    const UcPoint end(3000, 0, 0);
+    ASSERT_TRUE(plan.object.GirderEndRule(context, middle, end, -1));
+    EXPECT_EQ(context.startLength, 380);
+    EXPECT_EQ(context.startHook, 160);
+    EXPECT_EQ(context.endState & static_cast<int>(ShopEndBit::Start), static_cast<int>(ShopEndBit::Start));
+
+    RbShopInfo bottom;
+    bottom.anchorLength = 300;
+    bottom.hookLength = 160;
+    bottom.drawKind = 1;
+    bottom.drawingKind = 2;
+    EXPECT_FALSE(plan.object.GirderEndRule(bottom, middle, end, -1));
+    bool startDone = true;
+    bool endDone = true;
+    plan.object.ApplyEndRules(bottom, UcCurve(end, UcPoint(3000, 4000, 0)), startDone, endDone, true);
+    EXPECT_FALSE(startDone);
+    EXPECT_EQ(bottom.startLength, 300);
+}
+
+} // namespace
+} // namespace kestrane
