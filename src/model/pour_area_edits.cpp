@@ -5,6 +5,7 @@
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
 #include "geometry/polygon_booleans.h"
+#include "geometry/segments.h"
 #include "records/ent_list.h"
 
 #include <algorithm>
@@ -17,6 +18,8 @@ inline constexpr int kAreaOutlineColour = 6;
 /// The arrows across the joints are this many outline widths long, and never shorter than the least.
 inline constexpr double kArrowWidths = 8;
 inline constexpr double kLeastArrowLength = 800;
+/// As the set finds its shared edges.
+inline constexpr double kJointTolerance = 1;
 
 bool HasArea(PointSpan outline)
 {
@@ -51,7 +54,37 @@ PointList MakeJointArrow(const UcCurve& edge, int code, double length)
                     : MakeSymbolOutline(beyond, inside, SymbolType::OpenArrow, half / 2);
 }
 
+/// The neighbour's edges that lie along `edge` of the area numbered `number`.
+void ReverseTwins(PourArea& neighbour, int number, const UcCurve& edge)
+{
+    UcCurveArray edges;
+    UcArrayTemplate<int> codes;
+    neighbour.GetEdges(edges, codes);
+    for (int i = 0; i < edges.GetCount() && i < neighbour.edgeCodes.GetCount(); ++i) {
+        const UcPoint middle = (edges[i].start + edges[i].end) * 0.5;
+        if (std::abs(codes[i]) == number && IsPointOnSegment(middle, edge.start, edge.end, kJointTolerance))
+            neighbour.edgeCodes[i] = -neighbour.edgeCodes[i];
+    }
+}
+
 } // namespace
+
+bool ReversePourDirection(PourAreaSet& areas, int index, int edge)
+{
+    PourArea* area = areas.GetArea(index);
+    if (!area || edge < 0 || edge >= area->edgeCodes.GetCount() || area->edgeCodes[edge] == 0)
+        return false;
+    UcCurveArray edges;
+    UcArrayTemplate<int> codes;
+    area->GetEdges(edges, codes);
+    if (edge >= edges.GetCount())
+        return false;
+    const int code = area->edgeCodes[edge];
+    if (PourArea* neighbour = areas.GetArea(std::abs(code) - 1))
+        ReverseTwins(*neighbour, index + 1, edges[edge]);
+    area->edgeCodes[edge] = -code;
+    return true;
+}
 
 PourAreaEdit DefineBoundary(PourAreaSet& areas, PointSpan outline)
 {

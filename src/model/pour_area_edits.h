@@ -26,6 +26,10 @@ PourAreaEdit AddSingleArea(PourAreaSet& areas, PointSpan outline);
 /// The part of the whole outline that the user cut off with a polyline, as a new area; refused without a
 /// whole outline, or where it overlaps an area.
 PourAreaEdit DivideByPolyline(PourAreaSet& areas, PointSpan part);
+/// Which of the two areas at a joint is poured first turns round: the edge's code and its twin's in the
+/// neighbour change sign. False for an outer edge. The next change of the order codes the edges anew.
+bool ReversePourDirection(PourAreaSet& areas, int index, int edge);
+
 /// The area's outline in colour 6 at the width, and on every shared edge an arrow across its middle into
 /// the area poured later.
 void DrawArea(const PourAreaSet& areas, int index, double width, UcEntList& out);

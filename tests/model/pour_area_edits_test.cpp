@@ -44,6 +44,18 @@ TEST(PourAreaEdits, TheWholeOutlineIsCutIntoAreasPouredInTheirOrder)
     ASSERT_EQ(areas.GetCount(), 2);
     EXPECT_EQ(JointCodes(areas, 0), std::vector<int>{2}) << "Poly2 is poured later";
     EXPECT_EQ(JointCodes(areas, 1), std::vector<int>{-1});
+
+    // Reversed, the joint's twin in the neighbour turns with it; the outer edges cannot turn.
+    int joint = 0;
+    while (areas.GetArea(0)->edgeCodes[joint] == 0)
+        ++joint;
+    EXPECT_FALSE(ReversePourDirection(areas, 0, (joint + 1) % 4));
+    ASSERT_TRUE(ReversePourDirection(areas, 0, joint));
+    EXPECT_EQ(JointCodes(areas, 0), std::vector<int>{-2});
+    EXPECT_EQ(JointCodes(areas, 1), std::vector<int>{1});
+    areas.SwapAreas(0, 1);
+    areas.SwapAreas(0, 1);
+    EXPECT_EQ(JointCodes(areas, 0), std::vector<int>{2}) << "until the order changes";
 }
 
 TEST(PourAreaEdits, AFirstSingleAreaIsTheWholeOutlineAndLaterOnesMayNotOverlap)
