@@ -75,12 +75,19 @@ void WallShopDialog::ShowOverCad()
     InitControls();
     UpdateControls();
     UpdateOptionPage();
+    UcCadLink& link = link_;
+    // An OK pressed while the first preview was drawn may have closed the dialog.
     Redraw(false, nullptr);
-    GiveFocusToCad(link_);
+    GiveFocusToCad(link);
 }
 
 void WallShopDialog::RunInCad(int step, int first, QWidget* second)
 {
+    // A step never runs inside another: it would draw, or close the dialog, under the running one.
+    if (running_) {
+        pending_ = PendingStep{step, first, second};
+        return;
+    }
     // Already inside the host's command, the step runs at once.
     if (link_.inCadCommand) {
         RunStep(step, first, second);
@@ -101,6 +108,23 @@ void WallShopDialog::RequestRefreshReenabling(QWidget* control)
 }
 
 void WallShopDialog::RunStep(int step, int first, QWidget* second)
+{
+    if (running_) {
+        pending_ = PendingStep{step, first, second};
+        return;
+    }
+    const QPointer<WallShopDialog> self(this);
+    running_ = true;
+    RunOneStep(step, first, second);
+    // Finishing or cancelling may have closed the dialog.
+    if (!self)
+        return;
+    running_ = false;
+    if (std::optional<PendingStep> next = std::exchange(pending_, std::nullopt))
+        RunInCad(next->step, next->first, next->second.data());
+}
+
+void WallShopDialog::RunOneStep(int step, int first, QWidget* second)
 {
     switch (step) {
     case wall_step::kFinish:
@@ -197,8 +221,16 @@ void WallShopDialog::OnRefreshRequest(int first, QWidget* second)
 
 void WallShopDialog::Redraw(bool final, QWidget* focus)
 {
+    // The drawing waits for the host, which lets the user press OK meanwhile: that step runs afterwards.
+    const QPointer<WallShopDialog> self(this);
+    const bool outer = !running_;
+    running_ = true;
     editState_ = WallEditState::Filling;
     RedrawPreview(final);
+    if (!self)
+        return;
+    if (outer)
+        running_ = false;
     if (!final) {
         if (focus && isVisible()) {
             if (!qobject_cast<QLineEdit*>(focus))
@@ -208,6 +240,10 @@ void WallShopDialog::Redraw(bool final, QWidget* focus)
         ShowLaidCount();
     }
     editState_ = WallEditState::Ready;
+    if (outer) {
+        if (std::optional<PendingStep> next = std::exchange(pending_, std::nullopt))
+            RunInCad(next->step, next->first, next->second.data());
+    }
 }
 
 void WallShopDialog::SetPages(QTabBar* tabs, QWidget* firstPage, QWidget* secondPage)
@@ -254,7 +290,7 @@ void WallShopDialog::FinishEdit()
 
 void WallShopDialog::reject()
 {
-    if (!link_.inCadCommand) {
+    if (!link_.inCadCommand || running_) {
         RunInCad(wall_step::kCancel);
         return;
     }

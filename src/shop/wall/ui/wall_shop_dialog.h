@@ -10,6 +10,7 @@
 
 #include <QPointer>
 
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -174,7 +175,15 @@ protected:
     static void GiveFocusToCad(UcCadLink& link);
 
 private:
+    /// A step asked for while another runs, as when the user presses OK while a preview is drawn.
+    struct PendingStep {
+        int step = 0;
+        int first = 0;
+        QPointer<QWidget> second;
+    };
+
     void RunStep(int step, int first, QWidget* second);
+    void RunOneStep(int step, int first, QWidget* second);
     bool IsOverCad() const;
 
     UcCadLink& link_;
@@ -188,6 +197,9 @@ private:
     int page_ = 0;
     std::vector<QWidget*> typedControls_;
     QPointer<QWidget> leaving_;
+    /// A step runs: another one waits until it ends, the later replacing the earlier.
+    bool running_ = false;
+    std::optional<PendingStep> pending_;
 };
 
 } // namespace kestrane

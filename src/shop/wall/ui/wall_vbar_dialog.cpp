@@ -78,11 +78,13 @@ bool IsUShapeType(int type)
     return IsOneOf(type, {6, 7, 10, 11});
 }
 
-void ShowBar(const UcBarSize& bar, QComboBox* grade, QComboBox* size, bool on)
+/// A bar that is `shown` shows its grade and size, which the user may change while `enabled`; one that is not
+/// shows blank.
+void ShowBar(const UcBarSize& bar, QComboBox* grade, QComboBox* size, bool shown, bool enabled)
 {
-    grade->setEnabled(on);
-    size->setEnabled(on);
-    if (!on || bar.diameter <= 0) {
+    grade->setEnabled(shown && enabled);
+    size->setEnabled(shown && enabled);
+    if (!shown || (bar.diameter <= 0 && bar.diameter != kSpotValueDiffers)) {
         grade->setCurrentIndex(-1);
         size->setCurrentIndex(-1);
         return;
@@ -250,7 +252,8 @@ void CShopWallVBarDlg::BuildLayout()
                                                       lengthsBox_, legsBox_})})),
         Row({c.beamDepthCheck, c.depthCheck, c.bentButton, Stretch()}),
         Group(u"이음"_qs, Form({{c.couplerCheck, c.weldCheck, c.endBendCheck},
-                                {u"시점 :"_qs, c.startCoupler, u"끝점 :"_qs, c.endCoupler}})),
+                                {u"시점 :"_qs, c.startCoupler},
+                                {u"끝점 :"_qs, c.endCoupler}})),
         Group(u"이음길이 추가"_qs, Form({{u"TL +="_qs, c.lapAddList}, {c.adjustCheck, c.adjustList}})),
         Stretch(),
     }));
@@ -328,17 +331,15 @@ void CShopWallVBarDlg::UpdateBarRows()
     const bool linked = IsLinked();
     const bool same = IsSameFaces();
     const bool counting = wall_.byCount == 1;
-    ShowBar(wall_.bar, c.gradeList, c.sizeList, !linked);
-    ShowBar(wall_.altBar, c.altGradeList, c.altSizeList, wall_.IsAltBarOn() && !linked);
+    // While linked the member list gives the bars: they show, but cannot be changed.
+    ShowBar(wall_.bar, c.gradeList, c.sizeList, true, !linked);
+    ShowBar(wall_.altBar, c.altGradeList, c.altSizeList, wall_.IsAltBarOn(), !linked);
     ShowTristate(innerAltCheck_, wall_.altBar.diameter, wall_.IsAltBarOn());
     innerAltCheck_->setEnabled(!counting && !linked);
-    ShowBar(wall_.outerBar, outerGradeList_, outerSizeList_, !same && !linked);
-    ShowBar(wall_.outerAltBar, outerAltGradeList_, outerAltSizeList_,
-            wall_.IsOuterAltBarOn() && !same && !linked);
-    if (same) {
-        for (QComboBox* list : {outerGradeList_, outerSizeList_, outerAltGradeList_, outerAltSizeList_})
-            list->setCurrentIndex(-1);
-    }
+    // The outer face drawn as the inner one shows blank.
+    ShowBar(wall_.outerBar, outerGradeList_, outerSizeList_, !same, !linked);
+    ShowBar(wall_.outerAltBar, outerAltGradeList_, outerAltSizeList_, wall_.IsOuterAltBarOn() && !same,
+            !linked);
     ShowTristate(outerAltCheck_, wall_.outerAltBar.diameter, wall_.IsOuterAltBarOn() && !same);
     outerAltCheck_->setEnabled(!same && !counting && !linked);
 }
