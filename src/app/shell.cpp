@@ -224,7 +224,9 @@ bool KestraneShell::LogInToServer(int serverIndex, const QString& loginId, const
 
 bool KestraneShell::LogInAutomatically()
 {
-    if (arguments_.IsLocal())
+    // A deployment that names no server leaves the local choice only, so the plug-in's automatic
+    // login needs no question.
+    if (arguments_.IsLocal() || !core_.ReadDeployment().HasServers())
         return LogInLocal();
     const std::optional<SavedLogin> saved = ReadLoginFile(LoginFilePath());
     if (!saved || saved->token.isEmpty()) {

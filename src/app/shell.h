@@ -64,8 +64,8 @@ public:
     /// As the login window does with the typed ID and password; false, after saying why, when the server
     /// refused or was not reached, and the login shows again.
     bool LogInToServer(int serverIndex, const QString& loginId, const QString& password, bool autoLogin);
-    /// The plug-in's automatic login: locally, or with the saved login's token of the profile; the login
-    /// shows when there is none or the server refuses it.
+    /// The plug-in's automatic login: locally (asked for, or with no server configured), or with the saved
+    /// login's token of the profile; the login shows when there is none or the server refuses it.
     bool LogInAutomatically();
     /// Where the saved login files lie, for tests; the user's config folder by default.
     void SetLoginFolder(const QString& folder) { loginFolder_ = folder; }

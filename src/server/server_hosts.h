@@ -33,6 +33,15 @@ struct ServerDeployment {
     /// PEM certificates trusted for https:// besides the system's.
     QString caFile;
 
+    /// Without any server the program only works locally.
+    bool HasServers() const
+    {
+        for (const ServerHost& server : servers)
+            if (server.IsSet())
+                return true;
+        return false;
+    }
+
     const ServerHost* Find(int index) const
     {
         return index >= 0 && index < kServerCount ? &servers[static_cast<std::size_t>(index)] : nullptr;

@@ -47,9 +47,11 @@ namespace {
 
 /// The program as the plug-in starts it, beside a host in the same process.
 struct ShellInHost {
-    ShellInHost()
-        : core(RunMode::FromPlugin, kLocalServerIndex),
-          shell(core, StartArguments::Parse(u"$2_#%1_*0"_s.arg(ToNumber(cad.Plugin().Frame().Token()))))
+    /// The plug-in's argument names no server; `autoLogin` is its `*` token.
+    explicit ShellInHost(int autoLogin = 0, int serverIndex = kLocalServerIndex)
+        : core(RunMode::FromPlugin, serverIndex),
+          shell(core, StartArguments::Parse(
+                          u"$2_#%1_*%2"_s.arg(ToNumber(cad.Plugin().Frame().Token())).arg(autoLogin)))
     {
         theCore = &core;
     }
@@ -167,6 +169,18 @@ TEST(Shell, AnAliasLoadedIntoTheHostRunsItsCommand)
         EXPECT_EQ(runs, 1);
     }
     GetCommandTable().Unregister(kTestCommand);
+}
+
+TEST(Shell, ThePlugInsAutomaticLoginWorksLocallyWhenNoServerIsConfigured)
+{
+    ScriptedPrompts prompts;
+    ShellInHost program(1, 0);
+    program.shell.Start();
+    ASSERT_TRUE(program.shell.LogInAutomatically()) << "the local choice is the only one";
+    EXPECT_FALSE(program.shell.MainWindow().isVisible());
+    EXPECT_TRUE(program.shell.Palette());
+    EXPECT_FALSE(program.core.siteData.IsServerMode());
+    EXPECT_TRUE(prompts.Texts().isEmpty());
 }
 
 TEST(Shell, ARestartReopensTheSiteBuildingAndFloorLastChosen)
