@@ -275,7 +275,9 @@ int Rb4Slab::SelectDrawingArea(UcCadLink& link, int pourIndex, int kind, EntIdLi
         QoEntMake marker;
         marker.SetLayer(EntClass::CenterLine);
         marker.AddPolyline(*outline, true, kPourOutlineColor, kPourOutlineWidth);
-        pourOutline = DrawEntList(link, marker);
+        // The request answers the marker before the outline; the outline is the last entity then.
+        if (DrawEntList(link, marker))
+            pourOutline = GetLastEnt(link);
         planBoundary_ = GrowOutline(*outline, kPourAreaMargin);
         if (!IsClosedPolyline(planBoundary_) && !planBoundary_.IsEmpty())
             planBoundary_.Add(planBoundary_.GetFirst());
@@ -283,7 +285,7 @@ int Rb4Slab::SelectDrawingArea(UcCadLink& link, int pourIndex, int kind, EntIdLi
 
     const BoundaryCopy copy = CopyInsideBoundary(link, planBoundary_, {}, kExcludedLayers);
     if (!copy) {
-        if (copy.tooMany >= kPlanEntityLimit - 1)
+        if (copy.tooMany >= kPlanEntityLimit)
             CurrentPrompts().ShowMessage({.text = u"%1 - %2개 이상"_s.arg(GetMessageText(Message::TooManyEntities))
                                                       .arg(kPlanEntityLimit),
                                           .icon = MessageIcon::Warning});

@@ -7,8 +7,11 @@
 #include "members/slab/slab_fixture.h"
 #include "members/slab/slab_plan.h"
 #include "model/member_drawing.h"
+#include "model/pour_area.h"
+#include "settings/std_settings_db.h"
 #include "shop/member/rb_shop_info.h"
 #include "support/cad/test_cad.h"
+#include "support/prompts/scripted_prompts.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +35,8 @@ struct PlanFixture {
     Rb4Slab& object = fixture.AddSlab();
 };
 
-std::optional<UcEntList> DrawPlans(test::TestCad& cad, Rb4Slab& object, int kind, SlabPlanResult& result)
+std::optional<UcEntList> DrawPlans(test::TestCad& cad, Rb4Slab& object, int kind, SlabPlanResult& result,
+                                   int pourArea = -1)
 {
     QoEntMake lines;
     lines.SetLayer(EntClass::Structure);
@@ -40,7 +44,7 @@ std::optional<UcEntList> DrawPlans(test::TestCad& cad, Rb4Slab& object, int kind
     cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, lines)); });
     const UcEntId before = GetLastEnt(cad.link).value_or(kNullEntity);
     cad.user.Click({20000, 10000});
-    cad.InCommand([&] { result = object.DrawSlabRebar(cad.link, -1, kind); });
+    cad.InCommand([&] { result = object.DrawSlabRebar(cad.link, pourArea, kind); });
     return ReadEntsAfter(cad.link, before);
 }
 
@@ -106,6 +110,82 @@ TEST(SlabPlansInTheHost, TopPlansStandSideBySideAQuarterOfTheirWidthApart)
     EXPECT_EQ(lines[1].count, 21);
     // D10 weighs 0.56 kg/m.
     EXPECT_NEAR(lines[0].weight + lines[1].weight, 0.56 * (31 * 5.080 + 21 * 7.080), 0.5);
+}
+
+TEST(SlabPlansInTheHost, BarsRunOnByTheLapIntoTheLaterPourAndStartAtTheJointInIt)
+{
+    PlanFixture plan;
+    PourAreaSet& pours = plan.fixture.GetFloor().pourAreas;
+    pours.AddArea(SlabSite::Box(-400, -400, 3000, 4400));
+    pours.AddArea(SlabSite::Box(3000, -400, 6400, 4400));
+    pours.ResetDirections();
+    const StdSettingsDB& settings = plan.fixture.GetSettings();
+    UcBarSize d10{kGradeSD400, 10};
+    // 150 is thinner than the top-bar threshold: the plain lap of the slab table.
+    const int lap = settings.GetBarLapLength(MemberKind::Slab, d10, plan.object.GetFck());
+    ASSERT_GT(lap, 0);
+
+    struct Case {
+        int pourArea;
+        int longBar;
+    };
+    // The girder end: 380 and a hook of 160. Poly1 runs on past the joint by the lap; Poly2 starts at it.
+    const Case cases[] = {{0, 380 + 3000 + lap + 160}, {1, 3000 + 380 + 160}};
+    for (const Case& c : cases) {
+        test::TestCad cad;
+        cad.InCommand([&] { ASSERT_TRUE(DrawFloorMembers(cad.link, plan.fixture.GetFloor(), MemberKind::Girder, {})); });
+        SlabPlanResult result;
+        ASSERT_TRUE(DrawPlans(cad, plan.object, 1, result, c.pourArea));
+        EXPECT_EQ(result.plans, 2);
+        std::vector<ScheduleLine> lines = ReadSchedule(cad);
+        ASSERT_EQ(lines.size(), 2u) << c.pourArea;
+        std::ranges::sort(lines, {}, &ScheduleLine::count);
+        // The short-span bars stay inside the area, 3000 wide.
+        EXPECT_EQ(lines[0].length, 5080);
+        EXPECT_EQ(lines[0].count, 16);
+        EXPECT_EQ(lines[1].length, c.longBar) << c.pourArea;
+        EXPECT_EQ(lines[1].count, 21);
+    }
+}
+
+TEST(SlabPlansInTheHost, APlanTooFullToCopyIsToldAndThePlansStillStandApart)
+{
+    ScriptedPrompts prompts;
+    test::TestCad cad;
+    PlanFixture plan;
+    UcEntList crowd;
+    for (int i = 0; i < 10000; ++i)
+        crowd.AddLine({100.0 + i % 100 * 50, 100.0 + i / 100 * 30, 0}, {120.0 + i % 100 * 50, 100.0 + i / 100 * 30, 0});
+    cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, crowd)); });
+    SlabPlanResult result;
+    const std::optional<UcEntList> drawn = DrawPlans(cad, plan.object, 1, result);
+    ASSERT_TRUE(drawn);
+    EXPECT_TRUE(prompts.Texts().contains(u"엔티티 개수가 너무 많습니다. - 10000개 이상"_s)) << prompts.Texts().join(u'|').toStdString();
+    const UcEnt* across = FindText(*drawn, u"단변 상부근"_s);
+    const UcEnt* along = FindText(*drawn, u"장변 상부근"_s);
+    ASSERT_TRUE(across && along);
+    // The boundary: with no girder drawn, the region's box grown by 500 on each side.
+    EXPECT_NEAR(along->points[0].x - across->points[0].x, 1.25 * 7000, 1);
+}
+
+TEST(SlabPlansInTheHost, ACancelledProgressKeepsThePlansDrawnAndErasesTheTemplate)
+{
+    ScriptedPrompts prompts;
+    prompts.WillCancelProgressAfter(0);
+    test::TestCad cad;
+    PlanFixture plan;
+    SlabPlanResult result;
+    const std::optional<UcEntList> drawn = DrawPlans(cad, plan.object, 1, result);
+    ASSERT_TRUE(drawn);
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_EQ(result.plans, 1);
+    EXPECT_TRUE(FindText(*drawn, u"단변 상부근"_s));
+    EXPECT_FALSE(FindText(*drawn, u"장변 상부근"_s));
+    // The copy of the plan's outline stands with the first plan only; the template is gone.
+    int outlines = 0;
+    for (const UcEnt& ent : *drawn)
+        outlines += ent.kind == EntKind::LwPolyline && ent.points.GetCount() == 5 ? 1 : 0;
+    EXPECT_EQ(outlines, 1);
 }
 
 TEST(SlabPlansInTheHost, ACancelledPlacementDrawsNothingAndLeavesNoTemplate)
