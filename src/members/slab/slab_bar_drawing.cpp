@@ -36,6 +36,7 @@ constexpr int kDeckOuterRoleA = 13;
 constexpr int kDeckOuterRoleB = 17;
 constexpr int kLargeDiameter = 16;
 constexpr int kSmallDiameter = 13;
+constexpr int kDepthWithoutGroup = 150;
 
 bool IsEmptyCurve(const UcCurve& curve)
 {
@@ -378,6 +379,9 @@ void Rb4Slab::DrawBar(const RbShopInfo& context)
     rect.topFaceTopBar = context.topBarRule;
     rect.bentStraight = IsStraightBar(context.barSize) ? 1 : 0;
     rect.bars.maker.SetScale(shopOptions.drawScale);
+    // Bent bars rise by the depth between the covers of the group's first region.
+    const CSlabRegionGroup* group = context.currentGroup;
+    rect.bentHeight = group && !group->IsEmpty() ? group->GetFirst()->GetBarDepth() : kDepthWithoutGroup;
 
     std::array<UcCurve, 2> sides = context.sideLines;
     for (UcCurve& side : sides) {

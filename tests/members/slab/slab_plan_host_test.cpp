@@ -188,6 +188,17 @@ TEST(SlabPlansInTheHost, ACancelledProgressKeepsThePlansDrawnAndErasesTheTemplat
     EXPECT_EQ(outlines, 1);
 }
 
+TEST(SlabPlansInTheHost, ADeckPlanWithoutDeckBarsDrawsNothingAndErasesItsTemplate)
+{
+    test::TestCad cad;
+    PlanFixture plan;
+    SlabPlanResult result;
+    const std::optional<UcEntList> drawn = DrawPlans(cad, plan.object, 100, result);
+    EXPECT_EQ(result.plans, 0);
+    EXPECT_FALSE(result.cancelled);
+    EXPECT_TRUE(!drawn || drawn->IsEmpty());
+}
+
 TEST(SlabPlansInTheHost, ACancelledPlacementDrawsNothingAndLeavesNoTemplate)
 {
     test::TestCad cad;
@@ -220,35 +231,6 @@ TEST(SlabPlanTitles, FollowTheRoleAndTheKindOfPlan)
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetRoleTitle(c.kind, c.role), QString::fromUtf16(c.title)) << c.kind << " " << c.role;
-}
-
-TEST(SlabBarEnds, ATopBarHooksInAnOuterGirderAndABottomBarAnchorsStraightInAWideOne)
-{
-    PlanFixture plan;
-    plan.object.CollectSupports(nullptr);
-    RbShopInfo context;
-    context.anchorLength = 300;
-    context.hookLength = 160;
-    context.drawKind = 1;
-    context.drawingKind = 1;
-    const UcPoint middle(3000, 2000, 0);
-    const UcPoint end(3000, 0, 0);
-    ASSERT_TRUE(plan.object.GirderEndRule(context, middle, end, -1));
-    EXPECT_EQ(context.startLength, 380);
-    EXPECT_EQ(context.startHook, 160);
-    EXPECT_EQ(context.endState & static_cast<int>(ShopEndBit::Start), static_cast<int>(ShopEndBit::Start));
-
-    RbShopInfo bottom;
-    bottom.anchorLength = 300;
-    bottom.hookLength = 160;
-    bottom.drawKind = 1;
-    bottom.drawingKind = 2;
-    EXPECT_FALSE(plan.object.GirderEndRule(bottom, middle, end, -1));
-    bool startDone = true;
-    bool endDone = true;
-    plan.object.ApplyEndRules(bottom, UcCurve(end, UcPoint(3000, 4000, 0)), startDone, endDone, true);
-    EXPECT_FALSE(startDone);
-    EXPECT_EQ(bottom.startLength, 300);
 }
 
 } // namespace

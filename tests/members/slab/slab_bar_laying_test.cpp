@@ -1,0 +1,150 @@
+#include "members/slab/slab_fixture.h"
+#include "shop/member/rb_shop_info.h"
+#include "settings/std_settings_db.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+/// A panel (0,0)-(6000,4000) between four girders 400 wide.
+struct PanelFixture {
+    PanelFixture()
+    {
+        fixture.AddGirder({-200, -200}, {6200, -200});
+        fixture.AddGirder({-200, 4200}, {6200, 4200});
+        fixture.AddGirder({-200, -200}, {-200, 4200});
+        fixture.AddGirder({6200, -200}, {6200, 4200});
+        SlabOf(object).AddRegion(SlabSite::Box(0, 0, 6000, 4000), u"S1"_s);
+        object.CollectSupports(nullptr);
+    }
+
+    /// A top or bottom main bar of D10@200 across the panel at x = 3000, one spacing wide.
+    static RbShopInfo MakeBar(int drawingKind)
+    {
+        RbShopInfo context;
+        context.anchorLength = 300;
+        context.hookLength = 160;
+        context.drawKind = 0;
+        context.drawingKind = drawingKind;
+        context.face = drawingKind == 1 ? 1 : 2;
+        context.barSize = {kGradeSD400, 10};
+        context.spacing = 200;
+        context.barLine = UcCurve({3000, 0, 0}, {3000, 4000, 0});
+        context.sideLines = {UcCurve({2900, 0, 0}, {2900, 4000, 0}), UcCurve({3100, 0, 0}, {3100, 4000, 0})};
+        return context;
+    }
+
+    SlabSite fixture;
+    Rb4Slab& object = fixture.AddSlab();
+};
+
+TEST(SlabBarEnds, ATopBarHooksInAnOuterGirderAndABottomBarAnchorsStraightInAWideOne)
+{
+    PanelFixture panel;
+    const UcPoint middle(3000, 2000, 0);
+    const UcPoint end(3000, 0, 0);
+    RbShopInfo top = PanelFixture::MakeBar(1);
+    ASSERT_TRUE(panel.object.GirderEndRule(top, middle, end, -1));
+    EXPECT_EQ(top.startLength, 380);
+    EXPECT_EQ(top.startHook, 160);
+    EXPECT_EQ(top.endState & static_cast<int>(ShopEndBit::Start), static_cast<int>(ShopEndBit::Start));
+
+    // 400 is at least the cover and the development length, 20 + 300: the bar keeps its development length.
+    RbShopInfo bottom = PanelFixture::MakeBar(2);
+    EXPECT_FALSE(panel.object.GirderEndRule(bottom, middle, end, -1));
+    bool startDone = true;
+    bool endDone = true;
+    panel.object.ApplyEndRules(bottom, bottom.barLine, startDone, endDone, true);
+    EXPECT_FALSE(startDone);
+    EXPECT_EQ(bottom.startLength, 300);
+    EXPECT_EQ(bottom.startHook, 0);
+}
+
+TEST(SlabBarEnds, AnEndLineOfCoverEndsTheBarAtTheEdgeLessTheCoverWithoutHook)
+{
+    PanelFixture panel;
+    XBoundPoly* edge = SlabOf(panel.object).AddOuterEdge(SlabSite::Box(0, 0, 6000, 4000));
+    ASSERT_TRUE(edge);
+    for (EndFaceRange& range : edge->endFaces.top) {
+        range.endType = static_cast<int>(EndFaceType::EndLine);
+        range.lf = static_cast<int>(EndLengthCode::CoverThickness);
+    }
+    RbShopInfo top = PanelFixture::MakeBar(1);
+    bool startDone = false;
+    bool endDone = false;
+    panel.object.ApplyEndRules(top, top.barLine, startDone, endDone, true);
+    EXPECT_TRUE(startDone);
+    EXPECT_TRUE(endDone);
+    EXPECT_EQ(top.startLength, -20);
+    EXPECT_EQ(top.endLength, -20);
+    EXPECT_EQ(top.startHook, 0);
+    EXPECT_EQ(top.endState, 0);
+}
+
+TEST(SlabBarLaying, CutPiecesShorterThanTenAreLeftOut)
+{
+    PanelFixture panel;
+    struct Case {
+        double from;
+        double to;
+        bool drawn;
+    };
+    const Case cases[] = {{1000, 1008, false}, {1000, 1120, true}, {2000, 1000, false}, {3995, -1, false},
+                          {-50, 500, true}, {-50, -10, false}};
+    for (const Case& c : cases) {
+        RbShopInfo context = PanelFixture::MakeBar(1);
+        panel.object.drawing.RemoveAll();
+        panel.object.DrawCutPiece(context, c.from, c.to, 0);
+        EXPECT_EQ(!panel.object.drawing.IsEmpty(), c.drawn) << c.from << " " << c.to;
+    }
+}
+
+TEST(SlabBarLaying, ABarLineWhollyOutsideTheOutlineLaysNothing)
+{
+    PanelFixture panel;
+    const PointList outline = SlabSite::Box(0, 0, 6000, 4000);
+    RbShopInfo context = PanelFixture::MakeBar(1);
+    panel.object.LayBarLine(context, outline, {7000, 0, 0}, {7000, 4000, 0}, 8000, 0);
+    EXPECT_TRUE(panel.object.drawing.IsEmpty());
+    panel.object.LayBarLine(context, outline, {3000, -500, 0}, {3000, 4500, 0}, 8000, 0);
+    EXPECT_FALSE(panel.object.drawing.IsEmpty());
+}
+
+TEST(SlabBarLengths, TopBarLengthsHoldFromTheThresholdThicknessOn)
+{
+    PanelFixture panel;
+    auto group = std::make_unique<CSlabRegionGroup>(1000, 50, 500, 0.01);
+    group->push_back(SlabOf(panel.object)[0]);
+    const StdSettingsDB& settings = panel.fixture.GetSettings();
+    const UcBarSize d10{kGradeSD400, 10};
+    const int fck = panel.object.GetFck();
+    struct Case {
+        int threshold;
+        int kind;
+        bool topBar;
+    };
+    // The two tables differ, so that the cases tell them apart.
+    ASSERT_NE(settings.GetBarTopLapLength(MemberKind::Slab, d10, fck), settings.GetBarLapLength(MemberKind::Slab, d10, fck));
+    // The slab is 150 thick.
+    const Case cases[] = {{150, 1, true}, {151, 1, false}, {100, 2, false}};
+    for (const Case& c : cases) {
+        panel.object.slabOptions.topBarThickness = c.threshold;
+        RbShopInfo context = PanelFixture::MakeBar(c.kind);
+        context.currentGroup = group.get();
+        panel.object.SetBarLengths(context);
+        const int dev = c.topBar ? settings.GetBarTopDevLength(MemberKind::Slab, d10, fck)
+                                 : settings.GetBarDevLength(MemberKind::Slab, d10, fck);
+        const int lap = c.topBar ? settings.GetBarTopLapLength(MemberKind::Slab, d10, fck)
+                                 : settings.GetBarLapLength(MemberKind::Slab, d10, fck);
+        EXPECT_EQ(context.anchorLength, dev) << c.threshold;
+        EXPECT_EQ(context.lapUsed, lap) << c.threshold;
+        EXPECT_EQ(context.topBarRule, c.topBar ? 1 : 0);
+        EXPECT_EQ(context.hookLength, settings.GetMainBarHookLength(10));
+    }
+}
+
+} // namespace
+} // namespace kestrane
