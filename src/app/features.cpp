@@ -15,6 +15,7 @@
 #include "members/column/ui/column_editor.h"
 #include "members/girder/ui/girder_editor.h"
 #include "members/slab/slab_kind.h"
+#include "members/slab/ui/shop_4slab_page.h"
 #include "members/wall/ui/wall_editor.h"
 #include "shop/area/ui/area_commands.h"
 #include "shop/area/ui/area_tag_groups.h"
@@ -30,6 +31,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterColumnEditor();
     RegisterWallEditor();
     RegisterFourEdgeSlabKind();
+    RegisterSlabDrawingPages();
     RegisterTagCommands(table);
     RegisterAreaTagGroups();
     RegisterAreaCommands(table);

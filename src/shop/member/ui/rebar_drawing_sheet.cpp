@@ -4,7 +4,10 @@
 #include "cadlink/cad_link.h"
 #include "dialogs/object-manager/pour_area_outline.h"
 #include "dialogs/system-settings/category_color_page.h"
+#include "model/building_object.h"
 #include "model/pour_area.h"
+#include "model/project_object.h"
+#include "settings/settings_changed.h"
 #include "settings/drawing/drawing_environment.h"
 #include "shop/member/shop_draw_page.h"
 #include "widgets/dialogs/option_sheet.h"
@@ -87,6 +90,10 @@ bool ShowRebarDrawingOptions(const MemberCommandContext& context, RbObjectSpan o
     const RebarDrawingRun run{context, page, rebarChanged};
     if (pages->prepare && !pages->prepare(run))
         return false;
+    // The slab sheets carry the building's slab options, saved with the building after OK.
+    const bool slab = IsSlabKind(kind);
+    if (slab)
+        SetSettingsChangedFlag(0);
     const SheetOutlineColour outline(context);
     COptionMainDlg sheet(u"배근도"_s, context.parent);
     OptionPage* member = pages->makePage(run);
@@ -98,7 +105,12 @@ bool ShowRebarDrawingOptions(const MemberCommandContext& context, RbObjectSpan o
     sheet.AddPage(u"21"_s, u"Color/Layer"_s, new CSetSysLayColorDlg(GetDrawingEnvironment()),
                   {.templateId = kColourLayerPageId});
     sheet.cadPage = member;
-    sheet.exec();
+    const bool accepted = sheet.exec() == QDialog::Accepted;
+    if (slab && accepted && IsSettingsChanged()) {
+        if (BuildingObject* building = GetCurrentBuilding())
+            building->SaveWithNotice();
+        SetSettingsChangedFlag(0);
+    }
     return rebarChanged;
 }
 

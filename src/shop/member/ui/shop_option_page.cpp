@@ -34,7 +34,7 @@ void ShopOptionPage::Load(const std::any& data, qint64 /*extra*/)
         return;
     if (const BuildingObject* building = GetCurrentBuilding())
         page_->settingsPath = building->GetCfgFilePath(look_.settingsName.toString());
-    if (page_->settingsPath.isEmpty() || !page_->Load())
+    if (page_->settingsPath.isEmpty() || !ReadSettings())
         SetDefaults();
     Prepare();
     LoadControls();
@@ -49,8 +49,18 @@ bool ShopOptionPage::Apply()
     if (!OptionPage::Apply())
         return false;
     if (!page_->settingsPath.isEmpty())
-        page_->Save();
+        WriteSettings();
     return AfterSave();
+}
+
+bool ShopOptionPage::ReadSettings()
+{
+    return page_->Load();
+}
+
+void ShopOptionPage::WriteSettings()
+{
+    page_->Save();
 }
 
 QWidget* ShopOptionPage::MakePreviewColumn()
@@ -116,6 +126,9 @@ QPixmap ShopOptionPage::PreviewPicture() const
     font.setPixelSize(kPlaceholderTextPixels);
     painter.setFont(font);
     painter.drawText(picture.rect(), Qt::AlignCenter, look_.placeholderName);
+    // The sub-title stands above the name, as far from the middle as the text is high.
+    if (const QString sub = SubTitle(); !sub.isEmpty())
+        painter.drawText(picture.rect().translated(0, -2 * kPlaceholderTextPixels), Qt::AlignCenter, sub);
     return picture;
 }
 

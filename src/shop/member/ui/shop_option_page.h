@@ -41,6 +41,12 @@ protected:
     virtual void Prepare() {}
     /// After the options are saved; false refuses.
     virtual bool AfterSave() { return true; }
+    /// Reads the options from `settingsPath`; false when they could not be read. A page whose options live
+    /// in its rebar object reads them there.
+    virtual bool ReadSettings();
+    virtual void WriteSettings();
+    /// Above the drawing's name on the placeholder picture, such as the face of a slab drawing.
+    virtual QString SubTitle() const { return {}; }
 
     /// The preview picture above the title edit, for the right side of the page.
     QWidget* MakePreviewColumn();
