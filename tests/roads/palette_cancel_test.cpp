@@ -7,6 +7,7 @@
 
 #include "app/command_palette.h"
 #include "app/palette_window.h"
+#include "app/shell.h"
 #include "core/commands.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ using namespace Qt::StringLiterals;
 
 /// The palette menu's item that ends the program, which asks first.
 const QString kExitItem = u"E&xit"_s;
+constexpr int kLogOut = static_cast<int>(ShellCommand::LogOut);
 
 void ExpectNothingLeft(const CommandRun& run)
 {
@@ -71,6 +73,9 @@ TEST(PaletteCancel, CommandsReachedOtherwiseCancelledAtTheirFirstQuestionLeaveDr
     ASSERT_TRUE(program.DrawTags());
     // What the palette does not list, the host's aliases and the other windows ask for by number.
     for (const Command* command : GetCommandTable().GetGroup(0)) {
+        // Logging out asks nothing: it is what the command does, so it comes last.
+        if (command->number == kLogOut)
+            continue;
         SCOPED_TRACE(u"%1 %2"_s.arg(command->number).arg(command->name).toStdString());
         CommandRun run(program);
         run.Call({command->number, 0, 0, nullptr});
@@ -85,6 +90,14 @@ TEST(PaletteCancel, CommandsReachedOtherwiseCancelledAtTheirFirstQuestionLeaveDr
         ASSERT_TRUE(run.ChooseFromMenu(kExitItem));
         EXPECT_FALSE(run.user.met.isEmpty()) << "it asks before it ends the program";
         ExpectNothingLeft(run);
+    }
+    {
+        SCOPED_TRACE("the palette's menu: log in as another user");
+        CommandRun run(program);
+        run.Call({kLogOut, 0, 0, nullptr});
+        QApplication::processEvents();
+        EXPECT_TRUE(run.user.met.join(u" "_s).contains(u"CAppMainDlg"_s)) << "the login shows again";
+        EXPECT_FALSE(program.shell.Palette());
     }
 }
 
