@@ -148,3 +148,39 @@ TEST(SlabBarLengths, TopBarLengthsHoldFromTheThresholdThicknessOn)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST(SlabPlanLaying, APanelWithCutoffsGetsMainBentAndCutBarsButNoIrregularPlan)
+{
+    PanelFixture panel;
+    Rb4Slab& object = panel.fixture.AddSlab();
+    SlabOf(object).AddRegion(SlabSite::Box(0, 0, 6000, 4000), u"S2"_s);
+    object.CollectSupports(nullptr);
+    for (int direction = 0; direction < 2; ++direction) {
+        SlabRegionGroupList groups;
+        object.CollectFaceZones(direction, true, groups);
+        UcArrayTemplate<CSlabRegionGroup*> list;
+        for (auto& group : groups)
+            list.Add(group.get());
+        for (int role = direction; role < 8; role += 2) {
+            RbShopInfo context;
+            context.drawingKind = static_cast<int>(SlabDrawingKind::Top);
+            context.face = static_cast<int>(ShopFace::Top);
+            context.parityDirections = 1;
+            context.pourArea = -1;
+            context.drawKind = role;
+            context.roleGroups = &list;
+            // Letter A lays main, bent and cut bars; irregular bars have plans only when asked for.
+            const bool expected = role < 6;
+            EXPECT_EQ(object.HasRoleBars(context), expected) << role;
+            object.drawing.RemoveAll();
+            EXPECT_EQ(object.LayRoleBars(context), 1);
+            EXPECT_EQ(!object.drawing.IsEmpty(), expected) << role;
+        }
+    }
+}
+
+} // namespace
+} // namespace kestrane
