@@ -666,5 +666,34 @@ TEST_F(WallVBarDialogTest, AGroupOfALaterRecordVersionIsNotEditedAndTheUserIsTol
     EXPECT_EQ(DotsAt(35), Steps200(40, 1840, 200, 1960));
 }
 
+TEST_F(WallVBarDialogTest, AMirrorCopyOfAWallTakesItsBoxToTheFarEnd)
+{
+    cad.user.Click({0, 0}).Click({200, 200});
+    auto box = std::unique_ptr<CShopWallCrossBarDlg>(cad.FromCommand([&] {
+        return WallShopDialog::Open<CShopWallCrossBarDlg>(cad.link, CShopWallCrossBarDlg::kBoxItem, nullptr);
+    }));
+    ASSERT_NE(box, nullptr);
+    cad.InCommand([&] {
+        Click(*box, "ok");
+        box.reset();
+    });
+    Dialog dialog = OpenWall();
+    PressOk(dialog);
+    UcEntList picked = GroupTags(TagGroup::WallVertical);
+    UcEntList boxes = GroupTags(TagGroup::WallCrossing);
+    picked.Append(boxes);
+    ASSERT_EQ(picked.GetCount(), 2);
+    const bool copied = cad.FromCommand([&] {
+        VyShopWallVert wall;
+        return MirrorCopy(wall, cad.link, picked, {3000, 0}, {3000, 1000});
+    });
+    EXPECT_TRUE(copied);
+    EXPECT_EQ(GroupTags(TagGroup::WallVertical).GetCount(), 2);
+    EXPECT_EQ(GroupTags(TagGroup::WallCrossing).GetCount(), 2);
+    const std::vector<double> dots = DotsAt(35);
+    for (const double x : {35.0, 165.0, 5835.0, 5965.0})
+        EXPECT_NE(std::ranges::find(dots, x), dots.end()) << x;
+}
+
 } // namespace
 } // namespace kestrane
