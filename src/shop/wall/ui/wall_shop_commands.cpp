@@ -1,3 +1,4 @@
+#include "shop/wall/ui/prefab_wall_dialog.h"
 #include "shop/wall/ui/wall_shop_commands.h"
 
 #include "base/floor_code.h"
@@ -302,6 +303,10 @@ void RegisterWallShopCommands(CommandTable& table)
         MakeCommand(kWallCrossBars, QStringLiteral("벽체 보강근"), kGroup, [](const CommandCall& call) {
             WallShopDialog::Open<CShopWallCrossBarDlg>(CommandLink(), call.param1, call.parent);
         }));
+    // The prefabricated walls take their modules' floor from the current one.
+    table.Register({kPrefabWalls, QStringLiteral("선조립 제작도"), kGroup,
+                    CommandNeed::Building | CommandNeed::Floor | CommandNeed::CadLink | CommandNeed::CadContext,
+                    [](const CommandCall& call) { CVyPrefabWallDlg::Open(CommandLink(), call.parent); }});
     table.Register(
         MakeCommand(kChangeShapeType, QStringLiteral("수직근 타입변경"), kGroup, [](const CommandCall& call) {
             ChangeWallShapeTypeCommand(CommandLink(), call.param1, call.parent);

@@ -1,0 +1,178 @@
+// The prefabricated walls' dialog through the real host: a drawn wall read into modules, shown in the grid
+// and edited, then drawn as a plan and module sheets, or nothing when the placement is cancelled.
+#include "shop/wall/ui/prefab_wall_dialog.h"
+
+#include "cadlink/draw_requests.h"
+#include "cadlink/pick_requests.h"
+#include "records/link_modes.h"
+#include "schedule/member_schedules.h"
+#include "schedule/wall_type.h"
+#include "settings/drawing/drawing_environment.h"
+#include "shop/wall/ui/wall_tag_groups.h"
+#include "shop/wall/vy_shop_wall_vert.h"
+#include "support/cad/test_cad.h"
+#include "support/host/drawing_picture.h"
+#include "support/members/test_site.h"
+#include "support/widgets/driver.h"
+#include "tags/tag_xdata.h"
+#include "widgets/grid/grid.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace test;
+
+using Dialog = std::unique_ptr<CVyPrefabWallDlg>;
+
+/// The 6000 wall W1 on 1F, linked, vertical D16@200 and horizontal D13@250, end gaps 100.
+class PrefabWallDialogTest : public testing::Test {
+protected:
+    TestSite site;
+    TestCad cad;
+
+    PrefabWallDialogTest()
+    {
+        site.GetBuilding().SetCurrentFloorNo(1);
+        RegisterWallShopTagGroups();
+        MbWallType type;
+        type.Reset(u"W1"_s);
+        MbWallRebar entry;
+        entry.InitDefault();
+        entry.floorFrom = 0;
+        entry.vertInnerDia = entry.vertOuterDia = 16;
+        entry.vertInnerDia2 = entry.vertOuterDia2 = entry.horzInnerDia2 = entry.horzOuterDia2 = 0;
+        entry.vertInnerSpacing = entry.vertOuterSpacing = 200;
+        entry.horzInnerDia = entry.horzOuterDia = 13;
+        entry.horzInnerSpacing = entry.horzOuterSpacing = 250;
+        type.rebars.Add(entry);
+        GetSchedules(site.GetBuilding().settings).walls.AddCopy(type);
+        DrawWall();
+    }
+
+    void DrawWall()
+    {
+        VyShopWallVert wall;
+        UcDblLine faces;
+        faces.SetFaces(UcCurve({0, 0}, {6000, 0}), UcCurve({0, 200}, {6000, 200}));
+        wall.SetFaces(faces);
+        wall.mark = u"W1"_s;
+        wall.floor = 1;
+        wall.scheduleBuildingId = 1;
+        wall.LoadFromSchedule(true);
+        wall.endGapStart = wall.endGapEnd = 100;
+        cad.InCommand([&] { wall.Rebuild(cad.link, 1, false); });
+        ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, wall.maker); }).has_value());
+    }
+
+    UcPoint TagPoint()
+    {
+        const UcEntList tags = cad.FromCommand([&] {
+                                      return GetEntDataOfKinds(cad.link, {EntKind::Insert},
+                                                               {.application = kTagApplication, .onlyWithXData = true});
+                                  })
+                                   .value_or(UcEntList());
+        for (const UcEnt& tag : tags) {
+            if (GetTagGroupCode(tag) == TagGroup::WallVertical)
+                return tag.points[0];
+        }
+        ADD_FAILURE() << "no wall tag";
+        return {};
+    }
+
+    Dialog OpenOnTag()
+    {
+        cad.user.Click(TagPoint()).Enter();
+        return Dialog(cad.FromCommand([&] { return CVyPrefabWallDlg::Open(cad.link, nullptr); }));
+    }
+
+    int CountOnLayer(const QString& layer)
+    {
+        int count = 0;
+        for (const auto id : cad.Db().Entities())
+            count += cad.Db().Find(id)->properties.layer.compare(layer, Qt::CaseInsensitive) == 0 ? 1 : 0;
+        return count;
+    }
+
+    int CountDrawn() { return static_cast<int>(cad.Db().Entities().size()) - CountOnLayer(kTemporaryLayer); }
+
+    std::vector<QString> Lengths(const CVyPrefabWallDlg& dialog)
+    {
+        std::vector<QString> out;
+        KtGridCtrl& grid = *dialog.Grid();
+        for (int row = 1; row < grid.GetRowCount(); ++row)
+            out.push_back(grid.GetItemText(row, 2));
+        return out;
+    }
+
+    void PressOk(Dialog& dialog)
+    {
+        cad.InCommand([&] {
+            Click(*dialog, "ok");
+            dialog.reset();
+        });
+    }
+};
+
+TEST_F(PrefabWallDialogTest, TheWallsTagGivesThreeModulesThatEditsKeepOnBars)
+{
+    Dialog dialog = OpenOnTag();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(Lengths(*dialog), (std::vector<QString>{u"2400"_s, u"2400"_s, u"600"_s}));
+    EXPECT_GT(CountOnLayer(kTemporaryLayer), 0) << "the modules are previewed";
+    EXPECT_TRUE(Find<QRadioButton>(*dialog, "right")->isChecked());
+    EXPECT_FALSE(Find<QPushButton>(*dialog, "lengthPlus")->isEnabled()) << "no row selected";
+
+    ClickGridCell(*dialog->Grid(), 1, 0);
+    cad.Settle();
+    CheckLooks(*dialog, u"prefab_wall_dialog"_s);
+    // "+" at the end of module 1 would make 2600.
+    Click(*dialog, "lengthPlus");
+    cad.Settle();
+    EXPECT_EQ(Lengths(*dialog).front(), u"2400"_s);
+    Click(*dialog, "lengthMinus");
+    cad.Settle();
+    EXPECT_EQ(Lengths(*dialog).front(), u"2200"_s);
+
+    Choose(*dialog, "maxLength", u"2000"_s);
+    cad.Settle();
+    EXPECT_EQ(Lengths(*dialog), (std::vector<QString>{u"2000"_s, u"2000"_s, u"1400"_s}));
+
+    // A cancelled placement draws nothing and leaves no preview.
+    const int before = CountDrawn();
+    cad.user.Escape();
+    PressOk(dialog);
+    EXPECT_EQ(CountDrawn(), before);
+    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+}
+
+TEST_F(PrefabWallDialogTest, OkDrawsThePlanAndOneSheetPerModule)
+{
+    Dialog dialog = OpenOnTag();
+    ASSERT_TRUE(dialog);
+    const int before = CountDrawn();
+    cad.user.Click({0, -3000}).Click({0, -9000});
+    PressOk(dialog);
+    EXPECT_GT(CountDrawn(), before);
+    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"prefab_module_sheets"_s, {1800, 1000}, 0.03, true));
+}
+
+TEST_F(PrefabWallDialogTest, EscapeAtTheSelectionOpensNothing)
+{
+    const int before = CountDrawn();
+    cad.user.Escape();
+    Dialog dialog(cad.FromCommand([&] { return CVyPrefabWallDlg::Open(cad.link, nullptr); }));
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(CountDrawn(), before);
+    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+}
+
+} // namespace
+} // namespace kestrane
