@@ -388,5 +388,28 @@ TEST_F(ShopGirderSheet, JointsThatMissThePourAreasAreAskedAboutAndNoOpensNoSheet
     EXPECT_TRUE(cad.Db().Entities().empty());
 }
 
+TEST_F(ShopGirderSheet, APourAreaChosenInTheManagerReachesThePageAndOffersToLeaveTheRestOut)
+{
+    girders = {&site.AddGirder({{6000}, 600})};
+    PourAreaSet& pours = site.GetFloor().pourAreas;
+    pours.AddArea(PointList{{-1000, -2000, 0}, {3000, -2000, 0}, {3000, 2000, 0}, {-1000, 2000, 0}});
+    pours.AddArea(PointList{{3000, -2000, 0}, {20000, -2000, 0}, {20000, 2000, 0}, {3000, 2000, 0}});
+    std::vector<std::pair<int, bool>> seen;
+    const auto look = [&](QWidget& window) {
+        seen.emplace_back(window.findChild<CVyShopGirderDlg*>()->Page()->pourAreaIndex, IsEnabled(window, "fitOption"));
+        Click(window, "cancel");
+    };
+    ModalScript script({look, look});
+    // Its joints miss the pour areas' edges, which the user lets pass.
+    prompts.WillAnswer(Answer::Yes);
+    prompts.WillAnswer(Answer::Yes);
+    MemberCommandContext context{.link = cad.link, .floor = TestGirders::kFloor};
+    cad.FromCommand([&] { return FindMemberKindEditor(MemberKind::Girder)->drawRebar(context, girders); });
+    context.pourArea = pours.GetArea(0);
+    context.pourAreaIndex = 0;
+    cad.FromCommand([&] { return FindMemberKindEditor(MemberKind::Girder)->drawRebar(context, girders); });
+    EXPECT_EQ(seen, (std::vector<std::pair<int, bool>>{{-1, false}, {0, true}})) << "비 타설구간 생략";
+}
+
 } // namespace
 } // namespace kestrane
