@@ -31,6 +31,13 @@ class UcPolySet;
 class StdSettingsDB;
 struct UcRebar;
 struct VyShopWallHorzType;
+class ShopDrawPage;
+class QoEntMake;
+class VyShopSpot;
+class VyShopWCross;
+class WallSheetIndex;
+struct WallZoneChains;
+struct WallRunMarks;
 class UcCurveArray;
 
 /// The walls of a floor by their boxes, for a command that sets up many chains.
@@ -718,6 +725,43 @@ public:
     /// both ends, -1 the start only, 1 the far end only.
     int FillHorzBarRecord(VyShopWallHorzType& record, const WallBarZone& zone, const WallBarZone& twin,
                           bool facesAlike, int which);
+
+    // The wall's rebar drawings on a page: 0 the horizontal bars and shear bars in plan, 1 the vertical bars,
+    // 2 the dowels. An `index` of the page's walls keeps a sheet of many walls from searching them all for
+    // each wall; without one the page's walls are searched.
+
+    void DrawRebar(ShopDrawPage& page, int kind, WallSheetIndex* index = nullptr);
+    void FillShopBase(VyShopSpot& shop, const WallBarZone& zone, ShopDrawPage& page, bool fewFixed);
+    void FillShopEnd(VyShopSpot& shop, int slot, const WallBarZone& zone);
+    void FillShopTwinEnd(VyShopSpot& shop, const WallBarZone& zone);
+    void CopyGroupEndsToShop(VyShopWCross& shop, const WallBarGroup* group) const;
+    void DrawHorizontalPlan(ShopDrawPage& page, WallSheetIndex* index = nullptr);
+    void DrawHorizontalBar(ShopDrawPage& page, const WallBarZone& zone, const WallBarZone& twin, bool horzFaces,
+                           WallSheetIndex* index);
+    /// The horizontal bars of the page's walls that this wall picked continue its own; false when none is
+    /// on the page.
+    bool JoinLinkedHorizontal(ShopDrawPage& page, VyShopWallHorzType& record, UcCurve& face1, UcCurve& face0,
+                              WallSheetIndex* index);
+    void DrawShearPlan(ShopDrawPage& page);
+    void DrawDowelPlan(ShopDrawPage& page);
+    void DrawDowelZone(ShopDrawPage& page, const WallBarZone& zone);
+    void DrawVerticalPlan(ShopDrawPage& page, WallSheetIndex* index = nullptr);
+    void DrawEndGroup(ShopDrawPage& page, const WallPiece& piece);
+    void DrawCrossingGroup(ShopDrawPage& page, const WallPiece& piece, WallSheetIndex* index);
+    void DrawCountBarGroup(ShopDrawPage& page, const CountBarGroup& group);
+    void DrawZoneChain(ShopDrawPage& page, const WallZoneChains& chains);
+    void DrawZoneRun(ShopDrawPage& page, const WallZoneChains& chains, int first, int last, bool single,
+                     WallRunMarks* marks);
+    double GetRunEndAllowance(ShopDrawPage& page, const WallZoneChains& chains, bool single, double station,
+                              int side, WallRunMarks& marks);
+    void DrawExtensionBars(ShopDrawPage& page, const WallBarZone& zone, const UcCurve& line, int length);
+    /// Moves the tags that the wall drew from `first` on to the places saved for the drawing kind and key;
+    /// nothing moves when their numbers differ.
+    void ApplySavedTagPlaces(QoEntMake& ents, int first, int kind, int key) const;
+    /// The saved places of a drawing kind whose key is the low byte of `key`, in stored order.
+    WallTagPlacementList GetSavedTagPlaces(int kind, int key) const;
+    /// Replaces the saved places of the kind and key by `places`.
+    void SetSavedTagPlaces(int kind, int key, const WallTagPlacementList& places);
 
     // The property grid of the wall page, by row number.
 

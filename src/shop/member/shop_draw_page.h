@@ -104,6 +104,8 @@ public:
     int floorNo = 0;
     int pourAreaIndex = -1;
     int drawingSubKind = 0;
+    /// Wall drawings: the tier drawn, -1 every tier.
+    int slot = 0;
     /// 0 draws every rebar object; n those of drawing group n - 1.
     int drawingGroup = 0;
     /// Not owned. Null, or an outline that is not closed, limits nothing.

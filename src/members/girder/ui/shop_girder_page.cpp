@@ -7,7 +7,7 @@
 #include "members/girder/girder_sheets.h"
 #include "members/girder/girder_standards.h"
 #include "members/girder/rb_girder.h"
-#include "members/girder/ui/split_angle_picture.h"
+#include "shop/member/ui/split_angle_picture.h"
 #include "shop/member/ui/shop_batch_dialog.h"
 #include "widgets/windows/step_aside.h"
 #include "model/building_object.h"

@@ -20,6 +20,7 @@
 #include "members/wall/ui/count_bar_commands.h"
 #include "members/wall/ui/count_bar_size_dialog.h"
 #include "members/wall/ui/wall_detail_pages.h"
+#include "members/wall/ui/wall_drawing_page.h"
 #include "members/wall/ui/wall_group_page.h"
 #include "members/wall/ui/wall_make_options_page.h"
 #include "members/wall/ui/wall_member_page.h"
@@ -267,6 +268,7 @@ void RegisterWallEditor()
     editor.scan = ScanWalls;
     editor.editMembers = EditWalls;
     editor.makeRebar = MakeWallRebar;
+    editor.drawRebar = ShowWallDrawingOptions;
     editor.filterRebar = FilterWallRebar;
     editor.commands = GetCountBarCommands();
     editor.commands.push_back(GetCountBarSizeCommand());

@@ -1,4 +1,4 @@
-/// The picture beside "각도별 분리": girders of a plan that run in two directions, lettered by the group
+/// The picture beside "각도별 분리": members of a plan that run in two directions, lettered by the group
 /// each direction forms, dimmed while the girders are drawn as one group.
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "members/girder/ui/split_angle_picture.h"
+#include "shop/member/ui/split_angle_picture.h"
 
 #include "widgets/pictures/bitmaps.h"
 

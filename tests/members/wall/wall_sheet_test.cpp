@@ -1,0 +1,249 @@
+// The wall rebar sheet drawn through the real host and plug-in, and the choices it is drawn from.
+#include "members/wall/wall_sheet.h"
+
+#include "cadlink/ent_make.h"
+#include "cadlink/pick_requests.h"
+#include "members/wall/wall_chains.h"
+#include "members/wall/wall_fixture.h"
+#include "records/typed_reader.h"
+#include "shop/member/shop_draw_page.h"
+#include "shop/wall/vy_shop_wall_vert.h"
+#include "shop/wall/vy_shop_wcross.h"
+#include "support/cad/test_cad.h"
+#include "support/prompts/scripted_prompts.h"
+#include "tags/tag_xdata.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString kTitle = u"WALL SHEET"_s;
+/// A title sheet shows its title twice.
+constexpr std::size_t kTitlesPerFrame = 2;
+
+struct WallSheet : testing::Test {
+    WallSite fixture;
+    MemberList columns;
+    std::vector<std::unique_ptr<RbWall>> walls;
+
+    RbWall& MakeWall(const UcPoint& from, const UcPoint& to)
+    {
+        QoWall& wall = fixture.AddWall(u"W1"_s, WallSite::Strip(from, to, 200));
+        RbWall tpl;
+        tpl.ResetToFloor(WallSite::kFloor);
+        auto made = MakeWallRebarObjects(GroupWallChains({&wall}, columns), tpl, columns);
+        EXPECT_EQ(made.size(), 1u);
+        walls.push_back(std::move(made.front()));
+        walls.back()->group = 0;
+        return *walls.back();
+    }
+
+    ShopDrawPage MakePage(int kinds)
+    {
+        ShopDrawPage page;
+        page.scale = 100;
+        page.title = kTitle;
+        page.drawingKinds = kinds;
+        page.drawingSubKind = kinds == drawing_kind::kColumnOrVerticalBars ? 1 : 0;
+        page.floorNo = WallSite::kFloor;
+        for (auto& wall : walls)
+            page.rebarObjects.Add(wall.get());
+        return page;
+    }
+
+    /// The title texts of the frames drawn, left to right and top to bottom by their points.
+    static std::vector<UcPoint> FrameTitles(test::TestCad& cad)
+    {
+        std::vector<UcPoint> at;
+        if (std::optional<UcEntList> read = GetEntDataOfKinds(cad.link, {EntKind::Text}))
+            for (const UcEnt& ent : *read)
+                if (ent.text == kTitle && !ent.points.IsEmpty())
+                    at.push_back(ent.points[0]);
+        return at;
+    }
+
+    static std::vector<UcEnt> WithRecord(test::TestCad& cad, const QString& key)
+    {
+        std::vector<UcEnt> found;
+        if (std::optional<UcEntList> read = GetEntDataOfKinds(cad.link, {EntKind::Circle}, {kTagApplication}))
+            for (const UcEnt& ent : *read)
+                if (ent.HasXData(kTagApplication, key))
+                    found.push_back(ent);
+        return found;
+    }
+};
+
+TEST_F(WallSheet, W1sVerticalBarsAreOneRunFromEndToEndWithTheEndCoversAndNothingAdded)
+{
+    MakeWall({0, 0, 0}, {4000, 0, 0});
+    ShopDrawPage page = MakePage(drawing_kind::kColumnOrVerticalBars);
+    ScriptedPrompts prompts;
+    test::TestCad cad;
+    cad.user.Click({0, 0});
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawWallSheet(cad.link, page); }));
+
+    EXPECT_EQ(FrameTitles(cad).size(), kTitlesPerFrame) << "one row, one column";
+    const std::vector<UcEnt> runs = WithRecord(cad, kWallVBarKey);
+    ASSERT_EQ(runs.size(), 1u);
+    VyShopWallVert run;
+    ASSERT_TRUE(run.ReadFromEntity(runs[0]));
+    EXPECT_EQ(std::abs(run.barCount), 21) << "D13@200 between the end covers";
+    EXPECT_EQ(run.spacing, 200);
+    EXPECT_EQ(run.endGapStart, 40);
+    EXPECT_EQ(run.endGapEnd, 40);
+    EXPECT_EQ(run.bar.diameter, 13);
+    EXPECT_TRUE(WithRecord(cad, kWallCrossKey).empty()) << "no end, crossing or count-bar group";
+}
+
+TEST_F(WallSheet, RowsFollowTheKindsAndColumnsTheGroupsAFrameAndAGapApart)
+{
+    MakeWall({0, 0, 0}, {4000, 0, 0}).group = 0;
+    MakeWall({0, 3000, 0}, {4000, 3000, 0}).group = 1;
+    MakeWall({0, 6000, 0}, {4000, 6000, 0}).group = 2;
+    ShopDrawPage page = MakePage(drawing_kind::kColumnOrVerticalBars | drawing_kind::kTopDowels);
+    ScriptedPrompts prompts;
+    test::TestCad cad;
+    cad.user.Click({0, 0});
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawWallSheet(cad.link, page); }));
+
+    const std::vector<UcPoint> titles = FrameTitles(cad);
+    ASSERT_EQ(titles.size(), 6 * kTitlesPerFrame) << "two rows of three";
+    const double width = page.sheet.sheetWidth;
+    const double height = page.sheet.sheetHeight;
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const double left = column * 1.05 * width;
+            const double top = -row * (height + 0.05 * width);
+            const auto inCell = [&](const UcPoint& p) {
+                return p.x > left && p.x < left + width && p.y < top && p.y > top - height;
+            };
+            EXPECT_EQ(std::ranges::count_if(titles, inCell), 2) << row << " " << column;
+        }
+}
+
+TEST_F(WallSheet, AGivenUpPlacementDrawsNothingAndGroupsNoBackground)
+{
+    MakeWall({0, 0, 0}, {4000, 0, 0});
+    ShopDrawPage page = MakePage(drawing_kind::kColumnOrVerticalBars);
+    ScriptedPrompts prompts;
+    test::TestCad cad;
+    cad.Add(drafter::Line{{0, -500, 0}, {4000, -500, 0}});
+    const std::size_t before = cad.Db().Entities().size();
+    cad.user.Escape();
+    EXPECT_FALSE(cad.FromCommand([&] { return DrawWallSheet(cad.link, page); }));
+    EXPECT_EQ(cad.Db().Entities().size(), before);
+}
+
+TEST_F(WallSheet, AWallOutsideTheClipRegionIsLeftOutAndAWallWithAnOpeningIsKept)
+{
+    RbWall& inside = MakeWall({0, 0, 0}, {4000, 0, 0});
+    MakeWall({20000, 0, 0}, {24000, 0, 0});
+    inside.AddJunction(1000, 2000, 0, 2100, true);
+    ShopDrawPage page = MakePage(drawing_kind::kColumnOrVerticalBars);
+    page.openingPage = 1;
+    PourArea area;
+    area.outline.points = {
+        {-1000, -1000, 0}, {6000, -1000, 0}, {6000, 1000, 0}, {-1000, 1000, 0}, {-1000, -1000, 0}};
+    page.pourArea = &area;
+    std::vector<int> groups;
+    int fck = 0;
+    ASSERT_TRUE(CollectSheetWalls(page, groups, fck));
+    ASSERT_EQ(page.rebarObjects.GetCount(), 1);
+    EXPECT_EQ(page.rebarObjects[0], &inside);
+    EXPECT_EQ(groups, std::vector<int>{0});
+    EXPECT_EQ(fck, 24);
+
+    ShopDrawPage far = MakePage(drawing_kind::kColumnOrVerticalBars);
+    PourArea elsewhere;
+    elsewhere.outline.points = {{50000, 0, 0}, {51000, 0, 0}, {51000, 1000, 0}, {50000, 0, 0}};
+    far.pourArea = &elsewhere;
+    EXPECT_FALSE(CollectSheetWalls(far, groups, fck));
+}
+
+TEST_F(WallSheet, EachWallIsDrawnWithItsOwnTagSwitchesOrTheDefaults)
+{
+    RbWall& first = MakeWall({0, 0, 0}, {4000, 0, 0});
+    RbWall& second = MakeWall({0, 3000, 0}, {4000, 3000, 0});
+    ShopDrawPage page = MakePage(drawing_kind::kColumnOrVerticalBars);
+    WallTagPlacement place;
+    place.tagShape = 1;
+    place.tagMark = 1;
+    place.points = {{0, 0, 0}};
+    first.SetSavedTagPlaces(1, WallTagPlacement::kNoPourArea, {place});
+    page.tagShape = kMixedValue; // as the tag dialog may leave it
+    LoadWallTagOptions(page, first);
+    EXPECT_EQ(page.tagShape, 1);
+    EXPECT_EQ(page.tagMark, 1);
+    LoadWallTagOptions(page, second);
+    EXPECT_EQ(page.tagShape, 0) << "not the first wall's";
+    EXPECT_EQ(page.tagMark, 0);
+    EXPECT_EQ(page.pageOption, 1);
+}
+
+TEST_F(WallSheet, SavedPlacesAreKeptPerKindAndKeyAndMoveTheTagsOnlyWhenTheyAllHaveOne)
+{
+    RbWall& wall = MakeWall({0, 0, 0}, {4000, 0, 0});
+    WallTagPlacement place;
+    place.points = {{100, 500, 0}};
+    wall.SetSavedTagPlaces(1, 255, {place});
+    wall.SetSavedTagPlaces(1, 3, {place, place});
+    EXPECT_EQ(wall.GetSavedTagPlaces(1, 255).GetCount(), 1);
+    EXPECT_EQ(wall.GetSavedTagPlaces(1, 3).GetCount(), 2);
+    EXPECT_EQ(wall.GetSavedTagPlaces(0, 255).GetCount(), 0);
+    wall.SetSavedTagPlaces(1, 255, {});
+    EXPECT_EQ(wall.GetSavedTagPlaces(1, 3).GetCount(), 2) << "another key stays";
+
+    wall.SetSavedTagPlaces(0, 255, {place});
+    QoEntMake ents;
+    UcEnt tag;
+    tag.kind = EntKind::Insert;
+    tag.points = {{7, 7, 0}};
+    ents.Add(tag);
+    wall.ApplySavedTagPlaces(ents, 0, 0, 255);
+    // The middle of the wall's first member is (2000, 100).
+    EXPECT_NEAR(ents[0].points[0].x, 2100, 1e-6);
+    EXPECT_NEAR(ents[0].points[0].y, 600, 1e-6);
+    ents.Add(tag);
+    wall.ApplySavedTagPlaces(ents, 0, 0, 255);
+    EXPECT_NEAR(ents[1].points[0].x, 7, 1e-6) << "two tags, one place: nothing moves";
+}
+
+TEST_F(WallSheet, TheMenuOffersTheDrawingsThatTheWallsHave)
+{
+    MakeWall({0, 0, 0}, {4000, 0, 0});
+    ShopDrawPage page = MakePage(0);
+    const WallDrawingMenu menu = GetWallDrawingMenu(page);
+    EXPECT_EQ(menu.items, (QStringList{u"=== Kestrane ====="_s, u"수평근 배근도"_s, u"수직근 배근도"_s,
+                                       u"상부 Dowel 배근도"_s}));
+    EXPECT_EQ(menu.ids, (QList<int>{0, 1, 2, -4})) << "no dowel zone: the dowel drawing is disabled";
+    EXPECT_TRUE(ApplyWallDrawingChoice(page, 2));
+    EXPECT_EQ(page.drawingKinds, 2);
+    EXPECT_EQ(page.drawingSubKind, 1);
+    EXPECT_FALSE(ApplyWallDrawingChoice(page, 0));
+    EXPECT_FALSE(ApplyWallDrawingChoice(page, -4));
+    page.floorNo = 999;
+    EXPECT_EQ(GetWallDrawingMenu(page).ids[1], -1) << "no horizontal bars on the foundation";
+}
+
+TEST_F(WallSheet, APageIndexFindsPickersHoldersAndLiveMarks)
+{
+    RbWall& a = MakeWall({0, 0, 0}, {4000, 0, 0});
+    RbWall& b = MakeWall({4000, 0, 0}, {8000, 0, 0});
+    a.pickedWalls.Add(b.GetMemberIds()[0]);
+    ShopDrawPage page = MakePage(drawing_kind::kColumnOrVerticalBars);
+    page.takenPoints.Add({100, 100, ShopDrawPage::kSpentPoint});
+    WallSheetIndex index(page);
+    EXPECT_TRUE(index.IsPickedByOther(b));
+    EXPECT_FALSE(index.IsPickedByOther(a));
+    EXPECT_EQ(index.FindHolder(b.GetMemberIds()[0]), &b);
+    EXPECT_FALSE(index.IsMarkTaken({100, 100, 0}, 5)) << "a spent mark";
+    index.AddMark({500, 500, 0});
+    EXPECT_TRUE(index.IsMarkTaken({504, 502, 0}, 5));
+    EXPECT_FALSE(index.IsMarkTaken({510, 500, 0}, 5));
+}
+
+} // namespace
+} // namespace kestrane
