@@ -4,7 +4,6 @@
 #include "base/names.h"
 #include "cadlink/cad_link.h"
 #include "core/app_core.h"
-#include "dialogs/system-settings/category_color_page.h"
 #include "geometry/polygon.h"
 #include "members/wall/rb_wall.h"
 #include "members/wall/wall_sheet.h"
@@ -16,6 +15,7 @@
 #include "settings/drawing/sheets.h"
 #include "settings/std_settings_db.h"
 #include "shop/member/shop_draw_page.h"
+#include "shop/member/ui/rebar_drawing_sheet.h"
 #include "shop/member/ui/shop_batch_dialog.h"
 #include "shop/member/ui/split_angle_picture.h"
 #include "widgets/application_services.h"
@@ -37,7 +37,6 @@ namespace {
 using namespace Qt::StringLiterals;
 
 constexpr int kShopWallPageId = 30129;
-constexpr int kColourLayerPageId = 30143;
 constexpr int kDefaultScale = 100;
 constexpr int kDefaultLap = 50;
 constexpr int kMarkFloorChanges = 100;
@@ -95,8 +94,8 @@ void RegisterWallTagDialog(WallTagDialog dialog)
     TagDialog() = std::move(dialog);
 }
 
-CVyShopWallDlg::CVyShopWallDlg(int drawingKinds, QWidget* parent)
-    : ShopOptionPage(MakeLook(drawingKinds), parent)
+CVyShopWallDlg::CVyShopWallDlg(int drawingKinds, bool* rebarChanged, QWidget* parent)
+    : ShopOptionPage(MakeLook(drawingKinds), parent), rebarChanged_(rebarChanged)
 {
     setObjectName(u"shopWallPage"_s);
     QWidget* options = Panel(Column({MakeFrameGroup(), MakeGroupingGroup(), MakeVerticalGroup(), Stretch()}));
@@ -169,7 +168,8 @@ QWidget* CVyShopWallDlg::MakeGroupingGroup()
     tagButton_ = MakeButton("editTags", u"태그옵션 &&  위치조정"_s);
     connect(tagButton_, &QPushButton::clicked, this, &CVyShopWallDlg::EditTags);
     EnableWhen(tagButton_, [] { return static_cast<bool>(TagDialog()); });
-    return Group(u"그룹"_s, Row({Form({{split, note}, {groups}, {tagButton_}}), splitPicture_}));
+    return Group(u"그룹"_s, Column({Row({split, note, Stretch()}), Row({splitPicture_, Stretch()}),
+                                    Row({groups, tagButton_, Stretch()})}));
 }
 
 void CVyShopWallDlg::BindStep(QCheckBox* check, QComboBox* list, int ShopDrawOptions::*field,
@@ -287,7 +287,7 @@ std::vector<RbObject*> CVyShopWallDlg::CollectGroupObjects()
             if (!object)
                 continue;
             if (object->order != kFirstOrder || object->group != i)
-                rebarChanged_ = true;
+                MarkRebarChanged();
             object->order = kFirstOrder;
             object->group = i;
             out.push_back(object);
@@ -299,12 +299,18 @@ bool CVyShopWallDlg::AfterSave()
 {
     // The caller saves the floor for a changed page as for changed bytes.
     if (IsModified())
-        rebarChanged_ = true;
+        MarkRebarChanged();
     std::vector<RbObject*> ordered = CollectGroupObjects();
     Page()->rebarObjects.RemoveAll();
     for (RbObject* object : ordered)
         Page()->rebarObjects.Add(object);
     return true;
+}
+
+void CVyShopWallDlg::MarkRebarChanged()
+{
+    if (rebarChanged_)
+        *rebarChanged_ = true;
 }
 
 void CVyShopWallDlg::EditGroups()
@@ -322,7 +328,7 @@ void CVyShopWallDlg::EditTags()
     StoreControls();
     const StepAside aside(this);
     if (TagDialog()(this, groups_, *Page())) {
-        rebarChanged_ = true;
+        MarkRebarChanged();
         SetModified();
     }
 }
@@ -350,31 +356,31 @@ bool ChooseWallDrawing(ShopDrawPage& page, QWidget* owner)
     }
 }
 
+void RegisterWallDrawingPages()
+{
+    RegisterRebarDrawingPages(MemberKind::Wall,
+                              {.templateId = kShopWallPageId,
+                               .prepare =
+                                   [](const RebarDrawingRun& run) {
+                                       if (!ChooseWallDrawing(run.page, run.context.parent))
+                                           return false;
+                                       const int kinds = run.page.drawingKinds;
+                                       if (kinds != drawing_kind::kPlan && kinds != drawing_kind::kElevation)
+                                           return true;
+                                       // Parapets and lintel walls are drawn by the balcony drawing, which is
+                                       // not here yet.
+                                       ShowWarning(run.context.parent, std::nullopt,
+                                                   GetMessageText(Message::CannotDrawRebar));
+                                       return false;
+                                   },
+                               .makePage = [](const RebarDrawingRun& run) -> OptionPage* {
+                                   return new CVyShopWallDlg(run.page.drawingKinds, &run.rebarChanged);
+                               }});
+}
+
 bool ShowWallDrawingOptions(const MemberCommandContext& context, RbObjectSpan objects)
 {
-    if (objects.empty() || !context.link.CheckLink())
-        return false;
-    ShopDrawPage page;
-    for (RbObject* object : objects)
-        page.rebarObjects.Add(object);
-    page.floorNo = context.floor;
-    if (!ChooseWallDrawing(page, context.parent))
-        return false;
-    if (page.drawingKinds == drawing_kind::kPlan || page.drawingKinds == drawing_kind::kElevation) {
-        // Parapets and lintel walls are drawn by the balcony page, which this program does not have yet.
-        ShowWarning(context.parent, std::nullopt, GetMessageText(Message::CannotDrawRebar));
-        return false;
-    }
-    COptionMainDlg sheet(u"배근도"_s, context.parent);
-    auto* member = new CVyShopWallDlg(page.drawingKinds);
-    sheet.AddPage(u"1"_s, GetMemberKindName(MemberKind::Wall));
-    sheet.AddPage(u"11"_s, u"배근도"_s, member, {.data = &page, .templateId = kShopWallPageId});
-    sheet.AddPage(u"2"_s, u"System"_s);
-    sheet.AddPage(u"21"_s, u"Color/Layer"_s, new CSetSysLayColorDlg(GetDrawingEnvironment()),
-                  {.templateId = kColourLayerPageId});
-    sheet.cadPage = member;
-    sheet.exec();
-    return member->RebarChanged();
+    return ShowRebarDrawingOptions(context, objects);
 }
 
 } // namespace kestrane

@@ -27,15 +27,14 @@ class CVyShopWallDlg : public ShopOptionPage {
     Q_OBJECT
 
 public:
-    /// The preview shows the drawing of `drawingKinds`.
-    explicit CVyShopWallDlg(int drawingKinds, QWidget* parent = nullptr);
+    /// The preview shows the drawing of `drawingKinds`; `rebarChanged` is raised when applying regroups the
+    /// walls, the page was changed or the tag dialog kept a layout, so that the floor is saved.
+    explicit CVyShopWallDlg(int drawingKinds, bool* rebarChanged = nullptr, QWidget* parent = nullptr);
     ~CVyShopWallDlg() override;
 
     void FinishInCad(bool accepted) override;
 
     const ShopGroupList& Groups() const { return groups_; }
-    /// A group or order byte changed on apply, or the tag dialog kept a layout.
-    bool RebarChanged() const { return rebarChanged_; }
     bool Drawn() const { return drawn_; }
 
     /// Re-forms the groups by direction when `reform` or for walls never grouped; keeps the stored ones
@@ -59,6 +58,7 @@ private:
     void UpdateSplitPicture();
     void EditGroups();
     void EditTags();
+    void MarkRebarChanged();
 
     ShopGroupList groups_;
     std::vector<RbObject*> selection_;
@@ -66,13 +66,15 @@ private:
     QCheckBox* openingPage_ = nullptr;
     QPushButton* tagButton_ = nullptr;
     std::vector<QWidget*> verticalControls_;
-    bool rebarChanged_ = false;
+    bool* rebarChanged_;
     bool drawn_ = false;
 };
 
 /// The wall drawing menu at the owner; false when the user dismisses it.
 bool ChooseWallDrawing(ShopDrawPage& page, QWidget* owner);
 
+/// The walls' page of the sheet "배근도", chosen from the wall drawing menu.
+void RegisterWallDrawingPages();
 /// The sheet "배근도" of the selected wall rebar objects; true when the floor is to be saved.
 bool ShowWallDrawingOptions(const MemberCommandContext& context, RbObjectSpan objects);
 

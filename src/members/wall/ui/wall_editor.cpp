@@ -1,6 +1,7 @@
 #include "members/wall/ui/wall_editor.h"
 
 #include "base/messages.h"
+#include "base/names.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/member_input.h"
 #include "cadlink/pick_requests.h"
@@ -9,7 +10,6 @@
 #include "cadlink/text_picks.h"
 #include "cadlink/window_requests.h"
 #include "core/app_core.h"
-#include "base/names.h"
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/object-manager/member_scan_forms.h"
 #include "dialogs/object-manager/member_scan_options_page.h"
@@ -238,7 +238,8 @@ NewRbObjects MakeWallRebar(const MemberCommandContext& context, MemberSpan membe
     std::vector<std::unique_ptr<RbWall>> objects =
         MakeWallRebarObjects(chains, tpl, columns, GetManagerLists(context.listed, rebar), &failed);
     if (objects.empty() && failed)
-        ShowWarning(context.parent, std::nullopt, FormatMissingTypeNotice(failed->GetFloor(), failed->GetName()));
+        ShowWarning(context.parent, std::nullopt,
+                    FormatMissingTypeNotice(failed->GetFloor(), failed->GetName()));
     NewRbObjects made;
     for (std::unique_ptr<RbWall>& object : objects)
         made.push_back(std::move(object));
@@ -269,6 +270,7 @@ void RegisterWallEditor()
     editor.editMembers = EditWalls;
     editor.makeRebar = MakeWallRebar;
     editor.drawRebar = ShowWallDrawingOptions;
+    RegisterWallDrawingPages();
     editor.filterRebar = FilterWallRebar;
     editor.commands = GetCountBarCommands();
     editor.commands.push_back(GetCountBarSizeCommand());
