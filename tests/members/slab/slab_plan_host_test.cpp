@@ -11,6 +11,7 @@
 #include "settings/std_settings_db.h"
 #include "shop/member/rb_shop_info.h"
 #include "support/cad/test_cad.h"
+#include "support/host/drawing_picture.h"
 #include "support/prompts/scripted_prompts.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +198,64 @@ TEST(SlabPlansInTheHost, ADeckPlanWithoutDeckBarsDrawsNothingAndErasesItsTemplat
     EXPECT_EQ(result.plans, 0);
     EXPECT_FALSE(result.cancelled);
     EXPECT_TRUE(!drawn || drawn->IsEmpty());
+}
+
+/// Two by two panels of `mark` between girders 400 wide, with the outline of the columns' outer faces.
+void BuildTwoByTwo(SlabSite& fixture, Rb4Slab& object, const QString& mark)
+{
+    for (const double at : {-200.0, 6200.0, 12600.0}) {
+        fixture.AddGirder({at, -200}, {at, 8600});
+    }
+    for (const double at : {-200.0, 4200.0, 8600.0}) {
+        fixture.AddGirder({-200, at}, {12600, at});
+    }
+    for (const double x : {0.0, 6400.0}) {
+        for (const double y : {0.0, 4400.0})
+            SlabOf(object).AddRegion(SlabSite::Box(x, y, x + 6000, y + 4000), mark);
+    }
+}
+
+int CountTitles(const UcEntList& ents)
+{
+    int titles = 0;
+    for (const UcEnt& ent : ents)
+        titles += ent.kind == EntKind::Text && (ent.text.startsWith(u"단변"_s) || ent.text.startsWith(u"장변"_s));
+    return titles;
+}
+
+TEST(SlabPlansInTheHost, AFloorOfFourPanelsDrawsAPlanForEveryRoleWithBars)
+{
+    struct Case {
+        const char16_t* mark;
+        int kind;
+        int plans;
+    };
+    // Letter E (type 5): main bars only. Letter A (type 1): main, bent and cut bars on top, main bars only
+    // below, in both directions; a deck
+    // type with bars in every entry: all eight deck roles.
+    const Case cases[] = {{u"S1", 1, 2}, {u"S2", 1, 6}, {u"S2", 2, 2}, {u"D1", 100, 8}};
+    for (const Case& c : cases) {
+        test::TestCad cad;
+        SlabSite fixture;
+        fixture.AddType(u"D1"_s, kDeckLetter);
+        Rb4Slab& object = fixture.AddSlab();
+        BuildTwoByTwo(fixture, object, QString::fromUtf16(c.mark));
+        cad.InCommand([&] { ASSERT_TRUE(DrawFloorMembers(cad.link, fixture.GetFloor(), MemberKind::Girder, {})); });
+        QoEntMake lines;
+        lines.SetLayer(EntClass::Structure);
+        lines.AddPolyline(SlabSite::Box(-400, -400, 12800, 8800), true);
+        cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, lines)); });
+        const UcEntId before = GetLastEnt(cad.link).value_or(kNullEntity);
+        cad.user.Click({20000, 10000});
+        SlabPlanResult result;
+        cad.InCommand([&] { result = object.DrawSlabRebar(cad.link, -1, c.kind); });
+        EXPECT_EQ(result.plans, c.plans) << c.kind;
+        const std::optional<UcEntList> drawn = ReadEntsAfter(cad.link, before);
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(CountTitles(*drawn), c.plans) << c.kind;
+        EXPECT_FALSE(ReadSchedule(cad).empty()) << c.kind;
+        EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"slab_plans_%1_%2"_s.arg(QString::fromUtf16(c.mark)).arg(c.kind)));
+    }
 }
 
 TEST(SlabPlansInTheHost, ACancelledPlacementDrawsNothingAndLeavesNoTemplate)
