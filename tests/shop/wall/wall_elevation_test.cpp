@@ -1,0 +1,157 @@
+#include "shop/wall/vy_shop_wall_elev.h"
+#include "shop/wall/zone_marks.h"
+
+#include "records/ent.h"
+#include "records/ent_list.h"
+#include "support/cad/test_cad.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+constexpr double kLength = 4000;
+/// A storey of 3000 under a top zone of 200.
+constexpr double kClearHeight = 2800;
+
+WallOpeningArray OneOpening(int left, int right)
+{
+    WallOpeningArray openings;
+    openings.Add({left, right, 1000, 2000});
+    return openings;
+}
+
+TEST(WallElevationZones, VerticalZonesStandBesideAboveAndBelowTheOpening)
+{
+    const std::vector<ElevationZone> zones = LayVerticalZones(kLength, kClearHeight, OneOpening(1000, 2000));
+    const std::vector<ElevationZone> expected = {
+        {0, 1000, 0, 2800}, {1000, 2000, 0, 1000}, {1000, 2000, 2000, 2800}, {2000, 4000, 0, 2800}};
+    ASSERT_EQ(zones, expected);
+
+    // V1 and V2 the full-height columns, then V3 under the opening and V4 over it.
+    EXPECT_EQ(NumberVerticalZones(zones, kClearHeight), (std::vector<int>{0, 3, 1, 2}));
+    EXPECT_EQ(GetVerticalZoneReach(zones[1], kClearHeight), VerticalZoneReach::FromBase);
+    EXPECT_EQ(GetVerticalZoneReach(zones[2], kClearHeight), VerticalZoneReach::ToTop);
+}
+
+TEST(WallElevationZones, HorizontalZonesPutTheFullRowsFirst)
+{
+    const std::vector<ElevationZone> zones = LayHorizontalZones(kLength, kClearHeight, OneOpening(1000, 2000));
+    // The row over the opening is exchanged into the second place.
+    const std::vector<ElevationZone> expected = {
+        {0, 4000, 0, 1000}, {0, 4000, 2000, 2800}, {2000, 4000, 1000, 2000}, {0, 1000, 1000, 2000}};
+    ASSERT_EQ(zones, expected);
+    EXPECT_TRUE(IsFullLengthZone(zones[1], kLength));
+    EXPECT_FALSE(IsFullLengthZone(zones[2], kLength));
+}
+
+TEST(WallElevationZones, OpeningsFlushWithAnEdgeLeaveNoStripWithoutWidth)
+{
+    struct Case {
+        WallOpening opening;
+        std::size_t vertical;
+        std::size_t horizontal;
+    };
+    const Case cases[] = {
+        {{0, 1000, 1000, 2000}, 3, 3},    // at the wall's start
+        {{3000, 4000, 1000, 2000}, 3, 3}, // at its end
+        {{5, 1000, 1000, 2000}, 3, 3},    // within 9 mm of the start
+        {{1000, 2000, 0, 2000}, 3, 3},    // a door: nothing under it
+    };
+    for (const Case& c : cases) {
+        WallOpeningArray openings;
+        openings.Add(c.opening);
+        const std::vector<ElevationZone> vertical = LayVerticalZones(kLength, kClearHeight, openings);
+        const std::vector<ElevationZone> horizontal = LayHorizontalZones(kLength, kClearHeight, openings);
+        EXPECT_EQ(vertical.size(), c.vertical) << c.opening.left << " " << c.opening.bottom;
+        EXPECT_EQ(horizontal.size(), c.horizontal) << c.opening.left << " " << c.opening.bottom;
+        for (const ElevationZone& zone : vertical) {
+            EXPECT_GT(zone.GetWidth(), kNarrowestZone);
+            EXPECT_GT(zone.GetHeight(), kNarrowestZone);
+        }
+        for (const ElevationZone& zone : horizontal)
+            EXPECT_GT(zone.GetWidth(), kNarrowestZone);
+    }
+}
+
+TEST(WallElevationZones, StackedOpeningsGiveThreeZonesInTheirColumn)
+{
+    WallOpeningArray openings;
+    openings.Add({1000, 2000, 1500, 2500});
+    openings.Add({1000, 2000, 200, 1000}); // entered second, lower: it comes first
+    const std::vector<ElevationZone> zones = LayVerticalZones(kLength, kClearHeight, openings);
+    ASSERT_EQ(zones.size(), 5u);
+    EXPECT_EQ(zones[1], (ElevationZone{1000, 2000, 0, 200}));
+    EXPECT_EQ(zones[2], (ElevationZone{1000, 2000, 1000, 1500}));
+    EXPECT_EQ(zones[3], (ElevationZone{1000, 2000, 2500, 2800}));
+}
+
+TEST(ZoneMarks, BandsReadBackAndLeaveOnlyTheCircles)
+{
+    UcEntList list;
+    UcEnt* circle = list.AddCircle({0, 0}, 50);
+    UcEnt* line = list.AddLine({0, 0}, {10, 0});
+    WriteZoneMark(*circle, {-200, 1100});
+    WriteZoneMark(*line, {0, 900});
+    EXPECT_EQ(ReadZoneMark(*circle), (ZoneMark{-200, 1100}));
+
+    EXPECT_EQ(RemoveZoneMarks(list), 1);
+    EXPECT_FALSE(ReadZoneMark(list[0]));
+    EXPECT_TRUE(ReadZoneMark(list[1])) << "only circles lose their band";
+}
+
+TEST(ZoneMarks, DamagedTextReadsAsNoBand)
+{
+    for (const QString& text : {QStringLiteral("100"), QStringLiteral("a,b"), QStringLiteral("1,2,3"),
+                               QStringLiteral("")}) {
+        UcEnt marker;
+        marker.kind = EntKind::Circle;
+        marker.SetXDataString(QStringLiteral("Kestrane"), QStringLiteral("TZ"), text);
+        EXPECT_FALSE(ReadZoneMark(marker)) << text.toStdString();
+    }
+}
+
+class WallElevationPick : public testing::Test {
+protected:
+    test::TestCad cad;
+    VyShopWallElev elevation;
+
+    void SetUp() override
+    {
+        auto piece = std::make_unique<VyWallPiece>();
+        piece->kind = WallPieceKind::Vertical;
+        piece->outline.SetFaces(UcCurve({0, 0}, {4000, 0}), UcCurve({0, 200}, {4000, 200}));
+        piece->topZone = 200;
+        elevation.pieces.push_back(std::move(piece));
+        elevation.wall = elevation.pieces.front().get();
+        elevation.storeyHeight = 3000;
+    }
+};
+
+TEST_F(WallElevationPick, AnOpeningPickedBackwardsOnTheSecondFaceIsTheSame)
+{
+    cad.user.Click({2000, 200}).Click({1000, 200}).Type(QStringLiteral("900")).Type(QStringLiteral("1200"));
+    ASSERT_TRUE(cad.FromCommand([&] { return elevation.PickOpening(cad.link); }));
+    ASSERT_EQ(elevation.openings.GetCount(), 1);
+    EXPECT_EQ(elevation.openings[0], (WallOpening{1000, 2000, 900, 2100}));
+
+    const std::optional<UcDblLine> outline = elevation.GetOpeningOutline(-1);
+    ASSERT_TRUE(outline);
+    EXPECT_EQ(outline->second.start, UcPoint(1000, 200));
+    EXPECT_FALSE(elevation.GetOpeningOutline(1));
+}
+
+TEST_F(WallElevationPick, AStopAtTheSillKeepsTheOpeningAndAsksForARefresh)
+{
+    cad.user.Click({1000, 0}).Click({2000, 0}).Escape();
+    EXPECT_TRUE(cad.FromCommand([&] { return elevation.PickOpening(cad.link); }));
+    ASSERT_EQ(elevation.openings.GetCount(), 1);
+    EXPECT_EQ(elevation.openings[0], (WallOpening{1000, 2000, 1000, 2000}));
+
+    cad.user.Click({1000, 500}).Click({2000, 500});
+    EXPECT_FALSE(cad.FromCommand([&] { return elevation.PickOpening(cad.link); })) << "off both faces";
+    EXPECT_EQ(elevation.openings.GetCount(), 1);
+}
+
+} // namespace
+} // namespace kestrane
