@@ -1,6 +1,7 @@
 // The wall pieces cut into modules: short walls first, each whole or greedily bar by bar, then the long ones
 // between their junctions with the others; then the labels placed clear of the walls and of each other.
 #include "geometry/collinear.h"
+#include "geometry/dynamic_box_index.h"
 #include "geometry/extents.h"
 #include "geometry/outlines.h"
 #include "geometry/plane.h"
@@ -34,12 +35,6 @@ double DistanceAlongCentre(const UcCurve& centre, const UcPoint& p)
     return centre.GetDistanceAlong(p);
 }
 
-bool BoxesMeet(const Extents& a, const Extents& b, double tolerance)
-{
-    return a.min.x <= b.max.x + tolerance && b.min.x <= a.max.x + tolerance && a.min.y <= b.max.y + tolerance &&
-           b.min.y <= a.max.y + tolerance;
-}
-
 } // namespace
 
 VyPrefabModule* VyPrefabWall::AddModule(VyWallPiece* piece, const UcDblLine& faces)
@@ -47,6 +42,10 @@ VyPrefabModule* VyPrefabWall::AddModule(VyWallPiece* piece, const UcDblLine& fac
     auto module = std::make_unique<VyPrefabModule>();
     module->piece = piece;
     module->faces = faces;
+    if (indexingModules_) {
+        moduleIndex_.Set(static_cast<int>(moduleById_.size()), GetExtents(faces.GetOutlinePoints()));
+        moduleById_.push_back(module.get());
+    }
     modules.push_back(std::move(module));
     return modules.back().get();
 }
@@ -54,6 +53,7 @@ VyPrefabModule* VyPrefabWall::AddModule(VyWallPiece* piece, const UcDblLine& fac
 bool VyPrefabWall::BuildModules()
 {
     modules.clear();
+    StartModuleIndex();
     std::vector<VyWallPiece*> deferred;
     for (const auto& piece : pieces) {
         if (!piece->IsCrossing())
@@ -61,6 +61,7 @@ bool VyPrefabWall::BuildModules()
     }
     for (VyWallPiece* piece : deferred)
         DivideLongWall(piece);
+    StopModuleIndex();
     if (progress)
         progress->Step(1);
     if (modules.empty()) {
@@ -85,11 +86,9 @@ void VyPrefabWall::DivideShortWall(VyWallPiece* piece, std::vector<VyWallPiece*>
     }
     const Extents own = GetExtents(piece->outline.GetOutlinePoints());
     std::vector<VyPrefabModule*> meeting;
-    for (const auto& module : modules) {
-        if (!BoxesMeet(own, GetExtents(module->faces.GetOutlinePoints()), 1))
-            continue;
+    for (VyPrefabModule* module : FindModulesNear(own, 1)) {
         if (module->faces.Crosses(piece->outline, CrossMode::Through))
-            meeting.push_back(module.get());
+            meeting.push_back(module);
     }
     if (meeting.empty()) {
         DivideIntoModules(piece, piece->outline);
@@ -276,7 +275,9 @@ void VyPrefabWall::PlaceModuleLabels()
         boxes.push_back(GetExtents(outlines.back()));
     }
     const BoxIndex walls(boxes);
-    std::vector<Extents> placed;
+    DynamicBoxIndex placed;
+    int placedCount = 0;
+    const auto place = [&](const Extents& box) { placed.Set(placedCount++, box); };
     const auto meetsWall = [&](const PointList& square, const Extents& box) {
         for (const int i : walls.FindOverlapping(box, kOverlapTolerance)) {
             if (DoPolylinesIntersect(square, outlines[static_cast<std::size_t>(i)], kOverlapTolerance))
@@ -284,11 +285,7 @@ void VyPrefabWall::PlaceModuleLabels()
         }
         return false;
     };
-    const auto meetsLabel = [&](const Extents& box) {
-        return std::ranges::any_of(placed, [&](const Extents& other) {
-            return DoSegmentBoxesOverlap(box.min, box.max, other.min, other.max, kOverlapTolerance);
-        });
-    };
+    const auto meetsLabel = [&](const Extents& box) { return !placed.FindOverlapping(box, kOverlapTolerance).empty(); };
     const UcPoint origin;
     for (std::size_t i = 0; i < modules.size(); ++i) {
         VyPrefabModule& module = *modules[i];
@@ -318,10 +315,10 @@ void VyPrefabWall::PlaceModuleLabels()
         if (meetsWall(square, box) || meetsLabel(box)) {
             module.side = -module.side;
             if (const std::optional<UcPoint> moved = drawLabel())
-                placed.push_back({{moved->x - moved->z, moved->y - moved->z}, {moved->x + moved->z, moved->y + moved->z}});
+                place({{moved->x - moved->z, moved->y - moved->z}, {moved->x + moved->z, moved->y + moved->z}});
             continue;
         }
-        placed.push_back(box);
+        place(box);
     }
 }
 

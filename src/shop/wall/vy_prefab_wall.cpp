@@ -42,8 +42,48 @@ bool VyPrefabWall::DeleteModule(const VyPrefabModule* module)
     const auto found = std::ranges::find_if(modules, [module](const auto& m) { return m.get() == module; });
     if (found == modules.end())
         return false;
+    if (indexingModules_) {
+        const auto id = std::ranges::find(moduleById_, module);
+        if (id != moduleById_.end()) {
+            moduleIndex_.Remove(static_cast<int>(id - moduleById_.begin()));
+            *id = nullptr;
+        }
+    }
     modules.erase(found);
     return true;
+}
+
+void VyPrefabWall::StartModuleIndex()
+{
+    indexingModules_ = true;
+    moduleIndex_ = DynamicBoxIndex();
+    moduleById_.clear();
+    for (const auto& module : modules) {
+        moduleIndex_.Set(static_cast<int>(moduleById_.size()), GetExtents(module->faces.GetOutlinePoints()));
+        moduleById_.push_back(module.get());
+    }
+}
+
+void VyPrefabWall::StopModuleIndex()
+{
+    indexingModules_ = false;
+    moduleIndex_ = DynamicBoxIndex();
+    moduleById_.clear();
+}
+
+std::vector<VyPrefabModule*> VyPrefabWall::FindModulesNear(const Extents& box, double tolerance) const
+{
+    std::vector<VyPrefabModule*> out;
+    if (!indexingModules_) {
+        for (const auto& module : modules)
+            out.push_back(module.get());
+        return out;
+    }
+    for (const int id : moduleIndex_.FindOverlapping(box, tolerance)) {
+        if (VyPrefabModule* module = moduleById_[static_cast<std::size_t>(id)])
+            out.push_back(module);
+    }
+    return out;
 }
 
 int VyPrefabWall::IndexOfModule(const VyPrefabModule* module) const
@@ -136,9 +176,9 @@ int VyPrefabWall::CollectCrossingPieces(PointSpan outline, std::vector<VyWallPie
 
 VyPrefabModule* VyPrefabWall::FindModuleAt(const UcPoint& p, double tolerance) const
 {
-    for (const auto& module : modules) {
+    for (VyPrefabModule* module : FindModulesNear(Extents{p, p}, tolerance)) {
         if (ContainsPoint(module->faces.GetDividedOutline(kDividedOutlineSpacing), p, tolerance))
-            return module.get();
+            return module;
     }
     return nullptr;
 }

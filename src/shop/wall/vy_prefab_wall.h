@@ -7,6 +7,7 @@
 #include "cadlink/ent_make.h"
 #include "geometry/box_index.h"
 #include "geometry/dbl_line.h"
+#include "geometry/dynamic_box_index.h"
 #include "records/ent_id.h"
 #include "shop/area/marker_lines.h"
 #include "shop/area/shop_rect.h"
@@ -207,12 +208,19 @@ private:
     bool IsInsideModule(const UcPoint& p, const VyPrefabModule* except = nullptr) const;
     const BoxIndex& GetPieceIndex() const;
     void InvalidatePieceIndex() const;
+    /// While the modules are built, they are found by their boxes; ids follow list order.
+    void StartModuleIndex();
+    void StopModuleIndex();
+    std::vector<VyPrefabModule*> FindModulesNear(const Extents& box, double tolerance) const;
 
     /// The markers of `lineGroups`, owned here.
     std::array<UcEntPtrArray, 2> markers_;
     /// The divided outlines and boxes of the pieces, built when first asked for after they change.
     mutable std::vector<PointList> pieceOutlines_;
     mutable std::unique_ptr<BoxIndex> pieceIndex_;
+    bool indexingModules_ = false;
+    DynamicBoxIndex moduleIndex_;
+    std::vector<VyPrefabModule*> moduleById_;
 };
 
 /// The module list's faces pulled in by the piece's covers, as the plan draws them.
