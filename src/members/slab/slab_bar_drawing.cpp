@@ -24,7 +24,10 @@ namespace {
 
 constexpr double kOutlineTolerance = 0.1;
 constexpr double kEdgeTolerance = 1;
-constexpr double kDivideTolerance = -1000;
+/// Arcs of a strip's faces are divided this finely; straight sides keep their corners.
+constexpr double kArcStep = 1000;
+/// `UcDblLine::GetOutline` leaves every side as it is.
+constexpr double kKeepSides = -1;
 constexpr double kParallelTolerance = 0.1 * kDegree;
 constexpr double kLongerBy = 1;
 constexpr double kFarApart = 100;
@@ -46,6 +49,14 @@ bool IsEmptyCurve(const UcCurve& curve)
 bool IsInside(const UcPoint& p, PointSpan outline)
 {
     return TestPointInPolygon(p, outline, kOutlineTolerance) != PointLocation::Outside;
+}
+
+/// The strip's outline with its corners.
+PointList GetStripOutline(const UcDblLine& strip)
+{
+    if (strip.HasStraightFaces())
+        return strip.GetOutline(kKeepSides).points;
+    return strip.GetDividedOutline(kArcStep);
 }
 
 /// The crossing nearest `from` of the ray from `from` through `towards` with the outline.
@@ -87,7 +98,7 @@ void Rb4Slab::LayBarsInOutline(RbShopInfo& context)
         outline = context.barLines.first.IsPolyline() ? context.barLines.first.GetVertices().points
                                                        : context.barLines.GetOutlinePoints();
     else
-        outline = context.barLines.GetDividedOutline(-kDivideTolerance);
+        outline = GetStripOutline(context.barLines);
     if (outline.GetCount() < 3)
         return;
     if (!IsClosedPolyline(outline))

@@ -23,13 +23,13 @@ using namespace Qt::StringLiterals;
 
 /// A panel (0,0)-(6000,4000) between four girders 400 wide, whose outer faces the plan's lines show.
 struct PlanFixture {
-    PlanFixture()
+    explicit PlanFixture(const QString& mark = u"S1"_s)
     {
         fixture.AddGirder({-200, -200}, {6200, -200});
         fixture.AddGirder({-200, 4200}, {6200, 4200});
         fixture.AddGirder({-200, -200}, {-200, 4200});
         fixture.AddGirder({6200, -200}, {6200, 4200});
-        SlabOf(object).AddRegion(SlabSite::Box(0, 0, 6000, 4000), u"S1"_s);
+        SlabOf(object).AddRegion(SlabSite::Box(0, 0, 6000, 4000), mark);
     }
 
     SlabSite fixture;
@@ -111,6 +111,24 @@ TEST(SlabPlansInTheHost, TopPlansStandSideBySideAQuarterOfTheirWidthApart)
     EXPECT_EQ(lines[1].count, 21);
     // D10 weighs 0.56 kg/m.
     EXPECT_NEAR(lines[0].weight + lines[1].weight, 0.56 * (31 * 5.080 + 21 * 7.080), 0.5);
+}
+
+TEST(SlabPlansInTheHost, EveryStripOfAPanelWithCutoffsEndsItsBarsAtTheGirders)
+{
+    test::TestCad cad;
+    PlanFixture plan(u"S2"_s);
+    cad.InCommand([&] { ASSERT_TRUE(DrawFloorMembers(cad.link, plan.fixture.GetFloor(), MemberKind::Girder, {})); });
+    SlabPlanResult result;
+    ASSERT_TRUE(DrawPlans(cad, plan.object, 2, result));
+    EXPECT_EQ(result.plans, 2);
+    // The strips beside the cut-off rectangle keep their square ends: each bottom bar ends 380 past the
+    // girder face in a hook of 160, since the girder is narrower than the cover and the development length.
+    const std::vector<ScheduleLine> lines = ReadSchedule(cad);
+    ASSERT_FALSE(lines.empty());
+    for (const ScheduleLine& line : lines) {
+        EXPECT_TRUE(line.length == 4000 + 760 + 320 || line.length == 6000 + 760 + 320) << line.length;
+        EXPECT_EQ(line.shape, u"G2002"_shape) << line.length;
+    }
 }
 
 TEST(SlabPlansInTheHost, BarsRunOnByTheLapIntoTheLaterPourAndStartAtTheJointInIt)
