@@ -13,6 +13,7 @@
 #include "support/cad/test_cad.h"
 #include "support/host/drawing_picture.h"
 #include "support/members/test_site.h"
+#include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "tags/tag_xdata.h"
 #include "widgets/grid/grid.h"
@@ -150,6 +151,37 @@ TEST_F(PrefabWallDialogTest, TheWallsTagGivesThreeModulesThatEditsKeepOnBars)
     PressOk(dialog);
     EXPECT_EQ(CountDrawn(), before);
     EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+}
+
+TEST_F(PrefabWallDialogTest, RenumberingByPicksPutsThePickedFirstAndDeletingLeavesAGapThatAnAddedModuleFills)
+{
+    ScriptedPrompts prompts;
+    Dialog dialog = OpenOnTag();
+    ASSERT_TRUE(dialog);
+    const UcPoint third = dialog->Wall().modules[2]->labelCircle;
+    cad.user.Click({third.x, third.y}).Escape();
+    Click(*dialog, "renumber");
+    cad.Settle();
+    EXPECT_EQ(Lengths(*dialog), (std::vector<QString>{u"600"_s, u"2400"_s, u"2400"_s}));
+    std::vector<int> numbers;
+    for (const auto& module : dialog->Wall().modules)
+        numbers.push_back(module->number);
+    EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3}));
+
+    // Deleting the first of the long ones leaves numbers 1 and 3; adding at its free end takes 4.
+    ClickGridCell(*dialog->Grid(), 2, 0);
+    prompts.WillAnswer(Answer::Yes);
+    Click(*dialog, "delete");
+    cad.Settle();
+    ASSERT_EQ(dialog->Wall().modules.size(), 2u);
+    ClickGridCell(*dialog->Grid(), 1, 0);
+    Click(*dialog, "addAtEnd");
+    cad.Settle();
+    ASSERT_EQ(dialog->Wall().modules.size(), 3u);
+    EXPECT_EQ(dialog->Wall().modules.back()->number, 4);
+    EXPECT_EQ(Lengths(*dialog).back(), u"2400"_s);
+    cad.user.Escape();
+    PressOk(dialog);
 }
 
 TEST_F(PrefabWallDialogTest, OkDrawsThePlanAndOneSheetPerModule)
