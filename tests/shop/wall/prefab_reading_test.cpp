@@ -8,6 +8,7 @@
 #include "schedule/wall_type.h"
 #include "settings/std_settings_db.h"
 #include "shop/wall/vy_shop_wall_vert.h"
+#include "shop/wall/vy_shop_wcross.h"
 #include "support/cad/test_cad.h"
 #include "support/members/test_site.h"
 #include "tags/tag_xdata.h"
@@ -50,6 +51,18 @@ protected:
         entry.horzInnerSpacing = entry.horzOuterSpacing = 250;
         type.rebars.Add(entry);
         return GetSchedules(Settings()).walls.AddCopy(type).rebars[0];
+    }
+
+    /// A box of crossing bars 200 x 200 with its lower left corner at `x`.
+    void DrawBox(double x)
+    {
+        VyShopWCross box;
+        box.floor = 1;
+        box.face1 = UcCurve({x, 0}, {x + 200, 0});
+        box.face2 = UcCurve({x, 200}, {x + 200, 200});
+        box.ResetItems();
+        box.MakeDrawing(true);
+        ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, box.maker); }).has_value());
     }
 
     /// The 6000 wall of W1 drawn linked, with end gaps of 100; answers the tags in the drawing.
@@ -149,6 +162,35 @@ TEST_F(PrefabReading, AnUnlinkedWallOrANonUniformEntryGivesNoPiece)
     EXPECT_FALSE(cad.FromCommand([&] { return wall.ReadTagGroups(cad.link, tags, false); }));
     EXPECT_EQ(wall.rejectedCount, 1);
     EXPECT_TRUE(wall.pieces.empty());
+}
+
+TEST_F(PrefabReading, ACrossingBoxOnTheWallIsAPieceWhoseBarsAreJointsOfTheWall)
+{
+    AddW1();
+    DrawBox(3000);
+    UcEntList tags = DrawWall();
+    VyPrefabWall wall;
+    ASSERT_TRUE(cad.FromCommand([&] { return wall.ReadTagGroups(cad.link, tags, false); }));
+    ASSERT_EQ(wall.pieces.size(), 2u);
+    const VyWallPiece& crossing = *wall.pieces[1];
+    EXPECT_EQ(crossing.kind, WallPieceKind::Crossing);
+    EXPECT_FALSE(crossing.barPositions[0].IsEmpty());
+    VyShopWCross reader;
+    EXPECT_TRUE(wall.ReadCrossingBars(&crossing, reader));
+
+    std::vector<VyWallPiece*> found;
+    EXPECT_EQ(wall.CollectCrossingPieces(wall.pieces[0]->outline.GetDividedOutline(-1000), found), 1);
+    EXPECT_EQ(found.front(), &crossing);
+    EXPECT_EQ(wall.FindPieceAt(true, crossing.outline.GetMidPoint(), 1), &crossing);
+    EXPECT_EQ(wall.FindPieceAt(false, crossing.outline.GetMidPoint(), 1), wall.pieces[0].get());
+
+    // The wall's joints hold its own bars and the box's bars on each face.
+    std::array<PointList, 2> joints;
+    wall.GetJointPoints(*wall.pieces[0], joints);
+    EXPECT_GT(joints[0].GetCount(), wall.pieces[0]->barPositions[0].GetCount());
+    VyShopWallVert vertical;
+    EXPECT_TRUE(wall.ReadVerticalBars(wall.pieces[0].get(), vertical));
+    EXPECT_EQ(vertical.mark, u"W1"_s);
 }
 
 /// The elevation's lines that run the module's length between the bottom and the top of the wall.
