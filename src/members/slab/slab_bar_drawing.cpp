@@ -11,6 +11,7 @@
 #include "geometry/polygon_measures.h"
 #include "geometry/rounding.h"
 #include "geometry/segments.h"
+#include "members/slab/slab_plan.h"
 #include "model/pour_area.h"
 #include "settings/option_keys.h"
 #include "settings/settings_context.h"
@@ -85,6 +86,35 @@ int GetCutBarExtension(int diameter)
 }
 
 } // namespace
+
+UcCurve FitBarEnds(PointSpan outline, const UcCurve& bar)
+{
+    UcCurve fitted = bar;
+    const double angle = GetAngle(bar.start, bar.end);
+    const UcPoint middle = GetMidPoint(bar.start, bar.end);
+    const Extents box = GetExtents(outline);
+    const double reach = GetDistance(box.min, box.max) + bar.GetLength();
+    const auto fit = [&](UcPoint& end) {
+        // The edge that the bar meets beyond its middle, towards this end.
+        const std::optional<UcPoint> meet = FirstCrossing(middle, end, reach, outline);
+        if (!meet)
+            return;
+        const std::optional<int> edge = FindSegmentAtPoint(*meet, outline, kEdgeTolerance);
+        if (!edge || *edge + 1 >= static_cast<int>(outline.size()))
+            return;
+        const UcPoint& a = outline[static_cast<std::size_t>(*edge)];
+        const UcPoint& b = outline[static_cast<std::size_t>(*edge) + 1];
+        // Along the edge the bar has nothing to meet.
+        const double between = std::remainder(GetAngle(a, b) - angle, kPi);
+        if (std::abs(between) < kParallelTolerance)
+            return;
+        end = *meet;
+    };
+    fit(fitted.start);
+    fit(fitted.end);
+    const double longer = fitted.GetLength() - bar.GetLength();
+    return std::abs(longer) > kLongerBy && longer > 0 ? fitted : bar;
+}
 
 void Rb4Slab::LayBarsInOutline(RbShopInfo& context)
 {
@@ -242,26 +272,8 @@ void Rb4Slab::DrawOneBar(RbShopInfo& context, const UcCurve& bar, PointSpan outl
             return;
     }
     UcCurve line = bar;
-    if (group && group->HasPolygonRegion()) {
-        // An end moves to the outline edge it meets, unless the bar runs along that edge.
-        const double angle = GetAngle(line.start, line.end);
-        const Extents box = GetExtents(outline);
-        const double reach = GetDistance(box.min, box.max);
-        const auto fit = [&](const UcPoint& from, const UcPoint& towards) {
-            return FirstCrossing(from, towards, reach, outline);
-        };
-        const std::optional<UcPoint> back = fit(line.end, line.start);
-        const std::optional<UcPoint> ahead = fit(line.start, line.end);
-        UcCurve fitted = line;
-        if (back)
-            fitted.start = *back;
-        if (ahead)
-            fitted.end = *ahead;
-        if (std::abs(fitted.GetLength() - line.GetLength()) > kLongerBy && fitted.GetLength() > line.GetLength())
-            line = fitted;
-        (void)angle;
-        (void)kParallelTolerance;
-    }
+    if (group && group->HasPolygonRegion())
+        line = FitBarEnds(outline, line);
     context.barLine = line;
     context.startLength = context.endLength = 0;
     context.startHook = context.endHook = 0;

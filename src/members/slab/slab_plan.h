@@ -2,6 +2,8 @@
 /// titles. One plan per role stands left to right where the user drops the first. Millimetres.
 #pragma once
 
+#include "geometry/curve.h"
+
 #include <QString>
 
 #include <span>
@@ -32,6 +34,10 @@ QString GetPlanTitleWord(int kind);
 QString GetRoleTitle(int kind, int role);
 /// 1 "상부근", 2 "하부근", 3 "수직근", 4 "스터럽", 5 "부대근", 6 "Cap", 8 "U-BAR"; empty otherwise.
 QString GetBarPositionName(int position);
+
+/// The bar with each end moved onto the outline edge it lies on, along the bar, unless it runs along that
+/// edge; the bar as it was unless that makes it longer by more than 1.
+UcCurve FitBarEnds(PointSpan outline, const UcCurve& bar);
 
 // The lengths of the plan sheet.
 

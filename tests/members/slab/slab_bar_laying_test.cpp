@@ -1,4 +1,5 @@
 #include "members/slab/slab_fixture.h"
+#include "members/slab/slab_plan.h"
 #include "shop/member/rb_shop_info.h"
 #include "settings/std_settings_db.h"
 
@@ -111,6 +112,29 @@ TEST(SlabBarLaying, ABarLineWhollyOutsideTheOutlineLaysNothing)
     EXPECT_TRUE(panel.object.drawing.IsEmpty());
     panel.object.LayBarLine(context, outline, {3000, -500, 0}, {3000, 4500, 0}, 8000, 0);
     EXPECT_FALSE(panel.object.drawing.IsEmpty());
+}
+
+TEST(SlabBarLaying, BarEndsAreFittedToTheEdgesOfAnIrregularOutline)
+{
+    // A panel whose upper side slopes from 3000 at the left to 4000 at the right.
+    const PointList outline{{0, 0, 0}, {6000, 0, 0}, {6000, 4000, 0}, {0, 3000, 0}, {0, 0, 0}};
+    struct Case {
+        UcCurve bar;
+        UcCurve fitted;
+    };
+    const Case cases[] = {
+        // Both ends run out to the edges they meet, the sloping one at 3500.
+        {UcCurve({3000, 500, 0}, {3000, 3000, 0}), UcCurve({3000, 0, 0}, {3000, 3500, 0})},
+        // Within a millimetre of its length the bar stays.
+        {UcCurve({3000, 0, 0}, {3000, 3499.5, 0}), UcCurve({3000, 0, 0}, {3000, 3499.5, 0})},
+        // Across the panel the ends meet the two sides.
+        {UcCurve({1000, 2000, 0}, {5000, 2000, 0}), UcCurve({0, 2000, 0}, {6000, 2000, 0})},
+    };
+    for (const Case& c : cases) {
+        const UcCurve fitted = FitBarEnds(outline, c.bar);
+        EXPECT_TRUE(fitted.start.IsWithin(c.fitted.start, 0.01) && fitted.end.IsWithin(c.fitted.end, 0.01))
+            << fitted.start.x << "," << fitted.start.y << " " << fitted.end.x << "," << fitted.end.y;
+    }
 }
 
 TEST(SlabBarLengths, TopBarLengthsHoldFromTheThresholdThicknessOn)

@@ -276,6 +276,23 @@ TEST(SlabPlansInTheHost, AFloorOfFourPanelsDrawsAPlanForEveryRoleWithBars)
     }
 }
 
+TEST(SlabPlansInTheHost, TheSheetsRequestDrawsItsFirstRebarObjectAndNeedsOne)
+{
+    test::TestCad cad;
+    PlanFixture plan;
+    EXPECT_EQ(Rb4Slab::DrawForRequest(cad.link, {}), 0);
+    Rb4Slab* objects[] = {&plan.object};
+    const UcEntId before = GetLastEnt(cad.link).value_or(kNullEntity);
+    cad.user.Click({20000, 10000});
+    int answer = 0;
+    cad.InCommand([&] { answer = Rb4Slab::DrawForRequest(cad.link, {.objects = objects, .pourArea = -1, .kind = 2}); });
+    EXPECT_EQ(answer, 1);
+    const std::optional<UcEntList> drawn = ReadEntsAfter(cad.link, before);
+    ASSERT_TRUE(drawn);
+    EXPECT_TRUE(FindText(*drawn, u"단변 하부근"_s));
+    EXPECT_TRUE(FindText(*drawn, u"장변 하부근"_s));
+}
+
 TEST(SlabPlansInTheHost, ACancelledPlacementDrawsNothingAndLeavesNoTemplate)
 {
     test::TestCad cad;
