@@ -352,8 +352,8 @@ void DrawSheetCell(UcCadLink& link, ShopDrawPage& page, int kind, int group, con
         // The plan goes beneath the bars.
         UcEntList plan = *cells.background;
         plan.Move(centre - (middle + cells.basePoint));
-        plan.TakeAll(page.maker);
-        page.maker.TakeAll(plan);
+        plan.Append(page.maker);
+        page.maker.Append(plan);
     }
     const std::optional<UcEntId> marker = DrawEntList(link, page.maker);
     Pump(kSentPumpMs);

@@ -254,7 +254,7 @@ void RbWall::DrawHorizontalBar(ShopDrawPage& page, const WallBarZone& zone, cons
     const int first = page.maker.GetCount();
     if (IsPreview(page))
         WriteZoneMark(shop.maker, 0, zone);
-    page.maker.TakeAll(shop.maker);
+    page.maker.Append(shop.maker);
     const int colour = GetWallOption(WallOption::WallChangeMarkColor);
     if (colour > 0 && page.startNumber == kMarkFloorChanges &&
         shop.CheckFloorChange(GetFloor() - 1, false) != 0)
@@ -361,7 +361,7 @@ void RbWall::DrawDowelZone(ShopDrawPage& page, const WallBarZone& zone)
     shop.side = zone.face != 0 ? -1 : 1;
     shop.maker.SetScale(page.scale);
     shop.MakeDrawing(true);
-    page.maker.TakeAll(shop.maker);
+    page.maker.Append(shop.maker);
 }
 
 void WriteZoneMark(UcEntList& ents, int first, const WallBarZone& zone)

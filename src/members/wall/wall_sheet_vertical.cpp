@@ -86,7 +86,7 @@ UcCurve ClipToRegion(const UcCurve& curve, PointSpan region)
 
 void AppendShop(ShopDrawPage& page, VyShopSpot& shop)
 {
-    page.maker.TakeAll(shop.maker);
+    page.maker.Append(shop.maker);
 }
 
 void ToSpotShapeFromEnd(SpotShape& shape, const WallBarEnd& end)
@@ -527,7 +527,7 @@ void RbWall::DrawZoneRun(ShopDrawPage& page, const WallZoneChains& chains, int f
     shop.MakeDrawing(LayoutMode(page));
     if (IsPreview(page))
         WriteZoneMark(shop.maker, 0, *q);
-    page.maker.TakeAll(shop.maker);
+    page.maker.Append(shop.maker);
     const int colour = GetWallOption(WallOption::WallChangeMarkColor);
     if (colour > 0 && page.startNumber == kMarkFloorChanges &&
         shop.DiffersOnFloor(GetFloor() - 1, false) != 0)
@@ -543,7 +543,7 @@ double RbWall::GetRunEndAllowance(ShopDrawPage& page, const WallZoneChains& chai
         // The whole chain drawn once, aside, for the marks at its bar positions.
         marks.drawn = true;
         QoEntMake aside(&page.maker);
-        aside.TakeAll(page.maker);
+        aside.Append(page.maker);
         DrawZoneRun(page, chains, 0, static_cast<int>(chains.a.size()) - 1, single, nullptr);
         for (const UcEnt& ent : page.maker)
             if (ent.kind == EntKind::Polyline && ent.points.GetCount() == 3 &&
@@ -551,7 +551,7 @@ double RbWall::GetRunEndAllowance(ShopDrawPage& page, const WallZoneChains& chai
                 marks.middles.Add(
                     {(ent.points[0].x + ent.points[1].x) / 2, (ent.points[0].y + ent.points[1].y) / 2, 0});
         page.maker.Clear();
-        page.maker.TakeAll(aside);
+        page.maker.Append(aside);
     }
     const UcPoint p = GetPathPoint(wallPath, station);
     for (int i = 0; i + 1 < marks.middles.GetCount(); ++i) {

@@ -7,9 +7,11 @@
 #include "members/wall/wall_fixture.h"
 #include "records/typed_reader.h"
 #include "shop/member/shop_draw_page.h"
+#include "shop/wall/vy_shop_wall_horz.h"
 #include "shop/wall/vy_shop_wall_vert.h"
 #include "shop/wall/vy_shop_wcross.h"
 #include "support/cad/test_cad.h"
+#include "support/host/drawing_picture.h"
 #include "support/prompts/scripted_prompts.h"
 #include "tags/tag_xdata.h"
 
@@ -96,6 +98,54 @@ TEST_F(WallSheet, W1sVerticalBarsAreOneRunFromEndToEndWithTheEndCoversAndNothing
     EXPECT_EQ(run.endGapEnd, 40);
     EXPECT_EQ(run.bar.diameter, 13);
     EXPECT_TRUE(WithRecord(cad, kWallCrossKey).empty()) << "no end, crossing or count-bar group";
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"wall_sheet_vertical"_s, {1600, 1100}, 0.02));
+}
+
+TEST_F(WallSheet, W1sHorizontalBarsAreDrawnOverTheCopiedPlanWhichStaysWhereItWas)
+{
+    MakeWall({0, 0, 0}, {4000, 0, 0});
+    ShopDrawPage page = MakePage(drawing_kind::kHorizontalBars);
+    ScriptedPrompts prompts;
+    test::TestCad cad;
+    // The plan beneath: a grid line through the wall.
+    cad.Add(drafter::Line{{-500, 100, 0}, {4500, 100, 0}});
+    cad.user.Click({0, 30000});
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawWallSheet(cad.link, page); }));
+    EXPECT_EQ(FrameTitles(cad).size(), kTitlesPerFrame);
+    EXPECT_EQ(WithRecord(cad, kWallHBarKey).size(), 1u);
+    int lines = 0;
+    if (std::optional<UcEntList> read = GetEntDataOfKinds(cad.link, {EntKind::Line}))
+        for (const UcEnt& ent : *read)
+            lines += ent.points.GetCount() == 2 && std::abs(ent.points[1].x - ent.points[0].x - 5000) < 1e-6;
+    EXPECT_EQ(lines, 2) << "the grid line, and its copy in the frame";
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"wall_sheet_horizontal"_s, {1600, 1100}, 0.02));
+}
+
+TEST_F(WallSheet, AChainIsCutBeforeASecondOrdinaryZoneThatStartsWhereTheFirstEnds)
+{
+    WallBarZoneList zones;
+    const auto zone = [&](int kind, int start, int end) {
+        WallBarZone z;
+        z.kind = kind;
+        z.start = start;
+        z.end = end;
+        z.height = 3000;
+        zones.Add(z);
+    };
+    zone(3, 0, 40);
+    zone(0, 40, 2000);
+    zone(0, 2000, 3960);
+    zone(3, 3960, 4000);
+    const WallZoneChain chain = CollectZoneChain(zones, &zones[0]);
+    ASSERT_EQ(chain.size(), 4u);
+    EXPECT_EQ(chain[3], &zones[3]);
+    zones[2].height = 2000;
+    EXPECT_EQ(CollectZoneChain(zones, &zones[0]).size(), 2u) << "another height is another row";
+    zones[2].height = 3000;
+    zones[1].count = -10;
+    zones[2].count = 7;
+    zones[2].kind = 10;
+    EXPECT_EQ(SumCountedBars(chain), 17) << "the counts of kinds that are multiples of ten";
 }
 
 TEST_F(WallSheet, RowsFollowTheKindsAndColumnsTheGroupsAFrameAndAGapApart)
