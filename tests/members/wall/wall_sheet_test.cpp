@@ -121,6 +121,50 @@ TEST_F(WallSheet, W1sHorizontalBarsAreDrawnOverTheCopiedPlanWhichStaysWhereItWas
     EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"wall_sheet_horizontal"_s, {1600, 1100}, 0.02));
 }
 
+TEST_F(WallSheet, TwoWallsMeetingAtACornerDrawTheCornersCrossingGroupOnce)
+{
+    QoWall& a = fixture.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
+    QoWall& b = fixture.AddWall(u"W1"_s, WallSite::Strip({4000, 0, 0}, {4000, 4000, 0}, 200));
+    RbWall tpl;
+    tpl.ResetToFloor(WallSite::kFloor);
+    for (QoWall* wall : {&a, &b}) {
+        auto made = MakeWallRebarObjects(GroupWallChains({wall}, columns), tpl, columns);
+        ASSERT_EQ(made.size(), 1u);
+        made.front()->group = 0;
+        walls.push_back(std::move(made.front()));
+    }
+    ShopDrawPage page = MakePage(drawing_kind::kColumnOrVerticalBars);
+    WallSheetIndex index(page);
+    const auto crossings = [&] {
+        int n = 0;
+        for (const UcEnt& ent : page.maker)
+            n += ent.kind == EntKind::Circle && ent.HasXData(kTagApplication, kWallCrossKey);
+        return n;
+    };
+    walls[0]->DrawRebar(page, wall_sheet_kind::kVertical, &index);
+    const int first = crossings();
+    ASSERT_GT(first, 0);
+    walls[1]->DrawRebar(page, wall_sheet_kind::kVertical, &index);
+    EXPECT_EQ(crossings(), first) << "the second wall finds the first's mark";
+}
+
+TEST_F(WallSheet, AnAreaTooFullToCopyIsToldAndTheFramesAreDrawnWithoutIt)
+{
+    MakeWall({0, 0, 0}, {4000, 0, 0});
+    ShopDrawPage page = MakePage(drawing_kind::kColumnOrVerticalBars);
+    ScriptedPrompts prompts;
+    test::TestCad cad;
+    for (int i = 0; i < 10000; ++i)
+        cad.Add(drafter::Line{{0.4 * i, 50, 0}, {0.4 * i, 150, 0}});
+    cad.user.Click({0, 30000});
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawWallSheet(cad.link, page); }));
+    ASSERT_FALSE(prompts.Messages().empty());
+    EXPECT_TRUE(prompts.Messages().front().text.endsWith(u" - 10000개 이상"_s))
+        << prompts.Messages().front().text.toStdString();
+    EXPECT_EQ(FrameTitles(cad).size(), kTitlesPerFrame);
+    EXPECT_EQ(WithRecord(cad, kWallVBarKey).size(), 1u);
+}
+
 TEST_F(WallSheet, AChainIsCutBeforeASecondOrdinaryZoneThatStartsWhereTheFirstEnds)
 {
     WallBarZoneList zones;
