@@ -26,7 +26,8 @@ void DrawVerticalFrame(benchmark::State& state)
     for (int i = 0; i < state.range(0); ++i) {
         const double x = (kWallLength + kWallGap) * (i % kWallsInARow);
         const double y = kRowSpacing * (i / kWallsInARow);
-        QoWall& wall = fixture.AddWall(QStringLiteral("W1"), WallSite::Strip({x, y, 0}, {x + kWallLength, y, 0}, 200));
+        QoWall& wall =
+            fixture.AddWall(QStringLiteral("W1"), WallSite::Strip({x, y, 0}, {x + kWallLength, y, 0}, 200));
         auto made = MakeWallRebarObjects(GroupWallChains({&wall}, columns), tpl, columns);
         if (made.size() != 1) {
             state.SkipWithError("a wall got no rebar object");
