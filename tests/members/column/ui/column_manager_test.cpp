@@ -220,6 +220,7 @@ TEST_F(ColumnManagerDrawing, AChosenPourAreaIsOutlinedAndReachesTheDrawingPage)
     EXPECT_EQ(choice->itemText(2), u"Poly2"_s);
     Choose(manager, "pourArea", u"Poly1"_s);
     EXPECT_EQ(TemporaryColours(), std::vector<int>{6});
+    CheckLooks(manager, u"column_manager_pour_area"_s);
 
     int pourIndex = -2;
     std::vector<int> coloursInSheet;
