@@ -3,6 +3,8 @@
 
 #include "cadlink/ent_make.h"
 #include "cadlink/pick_requests.h"
+#include "members/column/column_kind.h"
+#include "members/column/qo_column.h"
 #include "members/wall/wall_chains.h"
 #include "members/wall/wall_fixture.h"
 #include "records/typed_reader.h"
@@ -190,6 +192,38 @@ TEST_F(WallSheet, AChainIsCutBeforeASecondOrdinaryZoneThatStartsWhereTheFirstEnd
     zones[2].count = 7;
     zones[2].kind = 10;
     EXPECT_EQ(SumCountedBars(chain), 17) << "the counts of kinds that are multiples of ten";
+}
+
+TEST_F(WallSheet, AChainThroughAColumnIsOneWallOnBothSheets)
+{
+    RegisterColumnKind();
+    QoWall& left = fixture.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
+    QoWall& right = fixture.AddWall(u"W1"_s, WallSite::Strip({4600, 0, 0}, {8600, 0, 0}, 200));
+    auto column = std::make_unique<QoColumn>();
+    column->Init(u"C1"_s, WallSite::kFloor);
+    column->SetOutlineAuto(
+        PointList{{4000, -200, 0}, {4600, -200, 0}, {4600, 400, 0}, {4000, 400, 0}, {4000, -200, 0}});
+    columns.Add(fixture.site.GetFloor(WallSite::kFloor).AddMember(std::move(column)));
+    RbWall tpl;
+    tpl.ResetToFloor(WallSite::kFloor);
+    auto made =
+        MakeWallRebarObjects(GroupWallChains({&left, &right}, columns, {.viaColumns = true}), tpl, columns);
+    ASSERT_EQ(made.size(), 1u);
+    ASSERT_EQ(made.front()->GetMemberCount(), 2);
+    made.front()->group = 0;
+    walls.push_back(std::move(made.front()));
+    for (const int kind : {drawing_kind::kColumnOrVerticalBars, drawing_kind::kHorizontalBars}) {
+        ShopDrawPage page = MakePage(kind);
+        ScriptedPrompts prompts;
+        test::TestCad cad;
+        cad.user.Click({0, 30000});
+        ASSERT_TRUE(cad.FromCommand([&] { return DrawWallSheet(cad.link, page); }));
+        const bool vertical = kind == drawing_kind::kColumnOrVerticalBars;
+        EXPECT_FALSE(WithRecord(cad, vertical ? kWallVBarKey : kWallHBarKey).empty());
+        EXPECT_TRUE(drafter::test::SaveDrawingPicture(
+            cad.Db(), vertical ? u"wall_sheet_chain_vertical"_s : u"wall_sheet_chain_horizontal"_s,
+            {1600, 1100}, 0.02));
+    }
 }
 
 TEST_F(WallSheet, RowsFollowTheKindsAndColumnsTheGroupsAFrameAndAGapApart)
