@@ -1,12 +1,14 @@
 // The four-edge slab's drawing sheet: its two pages, the options kept in "Shop4Slab", and the plans that
 // OK draws through the real host.
 #include "members/slab/ui/shop_4slab_page.h"
+#include "members/slab/ui/slab_pour_drawing.h"
 
 #include "base/names.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/pick_requests.h"
 #include "members/slab/slab_fixture.h"
 #include "model/building_object.h"
+#include "model/member_drawing.h"
 #include "shop/member/shop_draw_page.h"
 #include "shop/member/ui/rebar_drawing_sheet.h"
 #include "support/cad/test_cad.h"
@@ -16,6 +18,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMenu>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +105,74 @@ TEST_F(Shop4SlabSheet, CancelDrawsNothingAndAMissingArchiveGivesTheDefaults)
     Draw(drawing_face::kBottom);
     EXPECT_EQ(shownArrow, 1) << "the rebar object's defaults, with no archive to read";
     EXPECT_TRUE(PlanTitles().isEmpty());
+}
+
+/// A panel (0,0)-(6000,4000) whose girders are placed by each case.
+struct SlabPourDrawing : testing::Test {
+    ScriptedPrompts prompts;
+    TestCad cad;
+    SlabSite fixture;
+    Rb4Slab& object = fixture.AddSlab();
+    QStringList menuEntries;
+
+    SlabPourDrawing()
+    {
+        RegisterSlabDrawingPages();
+        SlabOf(object).AddRegion(SlabSite::Box(0, 0, 6000, 4000), u"S1"_s);
+    }
+
+    /// Chooses the top plan from the menu, after noting which entries it offers.
+    ModalScript::Step ChooseTop()
+    {
+        return [this](QWidget& window) {
+            auto& menu = static_cast<QMenu&>(window);
+            for (QAction* action : menu.actions())
+                if (!action->text().isEmpty() && !action->text().startsWith(u"==="_s) && action->isEnabled())
+                    menuEntries << action->text();
+            for (QAction* action : menu.actions())
+                if (action->text() == u"상부 배근도"_s)
+                    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(action).center());
+        };
+    }
+
+    bool Draw()
+    {
+        const MemberCommandContext context{.link = cad.link, .floor = SlabSite::kFloor};
+        return cad.FromCommand([&] { return DrawSlabRebarForPour(context, object); });
+    }
+};
+
+TEST_F(SlabPourDrawing, SupportsThatDoNotMatchAreAskedAboutAndNoDrawsNothing)
+{
+    struct Case {
+        const char* name;
+        double shift;
+        bool girders;
+        QString question;
+    };
+    for (const Case& test : {Case{"no girders", 0, false, u"보부재를 인식하지 못했습니다. 그래도 계속하겠습니까?"_s},
+                             Case{"long sides 3 outward", 3, true,
+                                  u"보부재 위치가 슬라브와 매치되지 않습니다. 그래도 계속하겠습니까?"_s}}) {
+        if (test.girders) {
+            fixture.AddGirder({-200, -200 - test.shift}, {6200, -200 - test.shift});
+            fixture.AddGirder({-200, 4200 + test.shift}, {6200, 4200 + test.shift});
+            fixture.AddGirder({-200, -200}, {-200, 4200});
+            fixture.AddGirder({6200, -200}, {6200, 4200});
+            cad.InCommand([&] { ASSERT_TRUE(DrawFloorMembers(cad.link, fixture.GetFloor(), MemberKind::Girder, {})); });
+        }
+        const std::size_t drawn = cad.Db().Entities().size();
+        menuEntries.clear();
+        prompts.WillAnswer(Answer::No);
+        const std::size_t asked = prompts.Messages().size();
+        {
+            const ModalScript script({ChooseTop()});
+            EXPECT_FALSE(Draw()) << test.name;
+        }
+        ASSERT_EQ(prompts.Messages().size(), asked + 1) << test.name;
+        EXPECT_EQ(prompts.Texts().back(), test.question) << test.name;
+        EXPECT_EQ(menuEntries, (QStringList{u"상부 배근도"_s, u"하부 배근도"_s})) << "no deck regions";
+        EXPECT_EQ(cad.Db().Entities().size(), drawn) << test.name << ": the host as it was";
+    }
 }
 
 } // namespace
