@@ -1,9 +1,20 @@
 #include "shop/wall/vy_shop_wall_elev.h"
 #include "shop/wall/zone_marks.h"
 
+#include "cadlink/draw_requests.h"
+#include "cadlink/pick_requests.h"
+#include "platform/strings.h"
 #include "records/ent.h"
 #include "records/ent_list.h"
+#include "schedule/member_schedules.h"
+#include "schedule/wall_type.h"
+#include "settings/std_settings_db.h"
+#include "shop/wall/vy_shop_wall_vert.h"
 #include "support/cad/test_cad.h"
+#include "support/members/test_site.h"
+#include "tags/tag_xdata.h"
+
+#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +162,99 @@ TEST_F(WallElevationPick, AStopAtTheSillKeepsTheOpeningAndAsksForARefresh)
     cad.user.Click({1000, 500}).Click({2000, 500});
     EXPECT_FALSE(cad.FromCommand([&] { return elevation.PickOpening(cad.link); })) << "off both faces";
     EXPECT_EQ(elevation.openings.GetCount(), 1);
+}
+
+/// A 4000 wall of W1 (vertical D16 at 200, horizontal D13 at 250) drawn linked on 1F of a storey of 3000,
+/// picked through its tag.
+class WallElevationBuild : public testing::Test {
+protected:
+    TestSite site;
+    test::TestCad cad;
+    VyShopWallElev elevation;
+
+    void SetUp() override
+    {
+        MbWallType type;
+        type.Reset(u"W1"_s);
+        MbWallRebar entry;
+        entry.InitDefault();
+        entry.floorFrom = 0;
+        entry.vertInnerDia = entry.vertOuterDia = 16;
+        entry.vertInnerDia2 = entry.vertOuterDia2 = entry.horzInnerDia2 = entry.horzOuterDia2 = 0;
+        entry.vertInnerSpacing = entry.vertOuterSpacing = 200;
+        entry.horzInnerDia = entry.horzOuterDia = 13;
+        entry.horzInnerSpacing = entry.horzOuterSpacing = 250;
+        type.rebars.Add(entry);
+        GetSchedules(site.GetBuilding().settings).walls.AddCopy(type);
+    }
+
+    UcEntList DrawWall(double length)
+    {
+        VyShopWallVert wall;
+        UcDblLine faces;
+        faces.SetFaces(UcCurve({0, 0}, {length, 0}), UcCurve({0, 200}, {length, 200}));
+        wall.SetFaces(faces);
+        wall.mark = u"W1"_s;
+        wall.floor = 1;
+        wall.scheduleBuildingId = 1;
+        wall.LoadFromSchedule(true);
+        wall.endGapStart = wall.endGapEnd = 100;
+        cad.InCommand([&] { wall.Rebuild(cad.link, 1, false); });
+        EXPECT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, wall.maker); }).has_value());
+        return Ents({EntKind::Insert});
+    }
+
+    UcEntList Ents(const EntKinds& kinds)
+    {
+        return cad.FromCommand([&] { return GetEntDataOfKinds(cad.link, kinds, {.application = kTagApplication}); })
+            .value_or(UcEntList());
+    }
+
+    /// How often each text stands in the drawing.
+    QMap<QString, int> Texts()
+    {
+        QMap<QString, int> texts;
+        for (const UcEnt& ent : Ents({EntKind::Text}))
+            ++texts[ent.text];
+        return texts;
+    }
+
+    void ReadWall()
+    {
+        UcEntList tags = DrawWall(4000);
+        ASSERT_TRUE(cad.FromCommand([&] { return elevation.ReadTagGroups(cad.link, tags, false); }));
+        ASSERT_FALSE(elevation.pieces.empty());
+        elevation.wall = elevation.pieces.front().get();
+        elevation.storeyHeight = 3000;
+        // The girder of the floor above is 200 deep.
+        elevation.wall->topZone = 200;
+    }
+};
+
+TEST_F(WallElevationBuild, TheElevationOfAWallWithAnOpeningLabelsEachZoneOnce)
+{
+    ReadWall();
+    elevation.AddOpening(1000, 1000, 1000, 1000);
+    const int before = Ents({EntKind::Any}).GetCount();
+    cad.user.Click({10000, 0});
+    ASSERT_TRUE(cad.FromCommand([&] { return elevation.Build(cad.link); }));
+
+    const QMap<QString, int> texts = Texts();
+    // Each zone is labelled in the elevation and at its plan.
+    for (const QString& label : {u"V1"_s, u"V2"_s, u"V3"_s, u"V4"_s, u"H1"_s, u"H2"_s, u"H3"_s, u"H4"_s})
+        EXPECT_EQ(texts.value(label), 2) << label.toStdString();
+    EXPECT_FALSE(texts.contains(u"V5"_s));
+    EXPECT_FALSE(texts.contains(u"H5"_s));
+    EXPECT_GT(Ents({EntKind::Any}).GetCount(), before);
+}
+
+TEST_F(WallElevationBuild, ACancelledPlacingDrawsNothing)
+{
+    ReadWall();
+    const int before = Ents({EntKind::Any}).GetCount();
+    cad.user.Escape();
+    EXPECT_FALSE(cad.FromCommand([&] { return elevation.Build(cad.link); }));
+    EXPECT_EQ(Ents({EntKind::Any}).GetCount(), before);
 }
 
 } // namespace
