@@ -125,7 +125,8 @@ void RbWall::ApplySavedTagPlaces(QoEntMake& ents, int first, int kind, int key) 
         const UcPoint insertion = tag.points.IsEmpty() ? UcPoint{} : tag.points[0];
         const UcPoint target = Flat(place.points[0]) + middle;
         tag.Move(target - Flat(insertion));
-        RotateEnt(tag, target, target, place.points[0].z - insertion.z);
+        // A block reference takes the angle as its rotation: the place's own.
+        RotateEnt(tag, target, target, place.points[0].z);
         int next = 1;
         for (int i = tags[n] + 1; i < end && next < place.points.GetCount(); ++i) {
             UcEnt& anchor = ents[i];
