@@ -1,5 +1,7 @@
 #include "members/slab/rb_4slab.h"
 
+#include "members/slab/slab_plan_index.h"
+
 #include "base/number_parse.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/edit_requests.h"
@@ -142,6 +144,7 @@ void Rb4Slab::ClearSupports()
 {
     supportGirders.RemoveAll();
     supportColumns.RemoveAll();
+    planIndex_.index.reset();
 }
 
 bool Rb4Slab::CollectSupports(UcCadLink* link)
@@ -242,7 +245,9 @@ void Rb4Slab::ShowSupports(UcCadLink& link, int mode) const
 
 QoObject* Rb4Slab::FindGirderAtPoint(const UcPoint& p, double tolerance) const
 {
-    for (QoObject* girder : supportGirders) {
+    // While bars are laid, only the girders near the point.
+    const MemberList near = planIndex_.index ? planIndex_.index->FindGirdersAt(p, tolerance) : MemberList();
+    for (QoObject* girder : planIndex_.index ? near : supportGirders) {
         if (HasFaceThrough(*girder, p, tolerance))
             return girder;
     }

@@ -13,6 +13,7 @@
 namespace kestrane {
 
 class Progress;
+class SlabPlanIndex;
 struct PourArea;
 struct RbShopInfo;
 struct SlabPlanRequest;
@@ -189,7 +190,22 @@ public:
 private:
     /// Steps the progress of a drawing; false once the user cancelled.
     bool StepProgress() const;
+    int LayRoleGroups(RbShopInfo& context);
+    int LayDeckGroups(RbShopInfo& context);
+    /// Builds the index of supports and regions for a pass over the bars unless one stands; true when it
+    /// built one, which the caller then drops.
+    bool BuildPlanIndex();
+    bool IsRegionAtPoint(const UcPoint& p, double tolerance) const;
+    QoObject* FindSupportGirderAt(const UcPoint& p, double tolerance) const;
 
+    /// Stands only while bars are laid; a copy starts without one.
+    struct PlanIndexSlot {
+        std::shared_ptr<const SlabPlanIndex> index;
+        PlanIndexSlot() = default;
+        PlanIndexSlot(const PlanIndexSlot&) {}
+        PlanIndexSlot& operator=(const PlanIndexSlot&) { return *this; }
+    };
+    PlanIndexSlot planIndex_;
     /// The boundary of the last plan template.
     PointList planBoundary_;
     /// Of the drawing under way; not owned.

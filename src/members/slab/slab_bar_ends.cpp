@@ -3,9 +3,12 @@
 #include "members/slab/rb_4slab.h"
 
 #include "geometry/crossings.h"
+#include "geometry/extents.h"
 #include "geometry/plane.h"
+#include "geometry/polygon.h"
 #include "geometry/rounding.h"
 #include "geometry/segments.h"
+#include "members/slab/slab_plan_index.h"
 #include "model/object_lists.h"
 #include "model/pour_area.h"
 #include "settings/option_keys.h"
@@ -71,16 +74,31 @@ int ResolveCode(int value, const RbShopInfo& context, int cover)
     }
 }
 
-bool IsRegionAt(const Qo4Slab& slab, const UcPoint& p, double tolerance)
+/// The region's outline moved inward by the distance.
+PointList GetInsetOutline(const CSlabRegion& region, double distance)
 {
-    for (const CSlabRegion* region : static_cast<const CSlabRegionPtrArray&>(slab)) {
-        if (region->ContainsPoint(p, tolerance) != 0)
-            return true;
-    }
-    return false;
+    PointList a = region.GetOutlinePoints(distance);
+    PointList b = region.GetOutlinePoints(-distance);
+    return std::abs(GetPolygonArea(a)) <= std::abs(GetPolygonArea(b)) ? a : b;
 }
 
 } // namespace
+
+bool Rb4Slab::IsRegionAtPoint(const UcPoint& p, double tolerance) const
+{
+    const auto contains = [&](const CSlabRegion* region) { return region->ContainsPoint(p, tolerance) != 0; };
+    if (planIndex_.index)
+        return std::ranges::any_of(planIndex_.index->FindRegionsAt(p, tolerance), contains);
+    const Qo4Slab* slab = GetTypedMembers().IsEmpty() ? nullptr : GetMember(0);
+    return slab && std::ranges::any_of(static_cast<const CSlabRegionPtrArray&>(*slab), contains);
+}
+
+QoObject* Rb4Slab::FindSupportGirderAt(const UcPoint& p, double tolerance) const
+{
+    if (planIndex_.index)
+        return FindMemberAtPoint(planIndex_.index->FindGirdersAt(p, tolerance), p, tolerance);
+    return FindMemberAtPoint(supportGirders, p, tolerance);
+}
 
 void Rb4Slab::ApplyEndRules(RbShopInfo& context, const UcCurve& bar, bool& startDone, bool& endDone,
                             bool defaultDev) const
@@ -113,7 +131,7 @@ bool Rb4Slab::EdgeEndRule(RbShopInfo& context, const UcPoint& middle, const UcPo
         if (const QoObject* girder = FindGirderAtPoint(end, kGirderTolerance)) {
             const int width = GetGirderWidth(*girder);
             const UcPoint beyond = GetPointTowards(end, middle, GetDistance(middle, end) + width + kBeyondGirder);
-            if (!IsRegionAt(*GetMember(0), beyond, kGirderTolerance))
+            if (!IsRegionAtPoint(beyond, kGirderTolerance))
                 reach = width + kGirderClearance;
         }
     } else if (mode == kOuterEdgeMode) {
@@ -201,8 +219,7 @@ bool Rb4Slab::GirderEndRule(RbShopInfo& context, const UcPoint& middle, const Uc
     if (context.drawingKind != static_cast<int>(SlabDrawingKind::Top) && width >= cover + context.anchorLength)
         return false;
     const UcPoint beyond = GetPointTowards(end, middle, GetDistance(middle, end) + width + kBeyondGirder);
-    if (IsRegionAt(*GetMember(0), beyond, kGirderTolerance) ||
-        FindMemberAtPoint(supportGirders, beyond, kGirderTolerance))
+    if (IsRegionAtPoint(beyond, kGirderTolerance) || FindSupportGirderAt(beyond, kGirderTolerance))
         return false;
     EndFields fields = FieldsOf(context, side);
     fields.length = width - cover;
@@ -261,7 +278,13 @@ void Rb4Slab::StepEndRule(RbShopInfo& context, const UcCurve& bar, bool startDon
         if (fields.length <= 0)
             continue;
         const UcPoint extended = GetPointTowards(end, middle, GetDistance(middle, end) + fields.length);
-        for (const CSlabRegion* region : static_cast<const CSlabRegionPtrArray&>(*GetMember(0))) {
+        // Only the regions near the extended end, where an index stands.
+        std::vector<const CSlabRegion*> candidates;
+        if (planIndex_.index)
+            candidates = planIndex_.index->FindRegionsNear(GetExtents(PointList{end, extended}), cover);
+        else
+            candidates.assign(GetMember(0)->begin(), GetMember(0)->end());
+        for (const CSlabRegion* region : candidates) {
             if (std::ranges::find(*context.currentGroup, region) != context.currentGroup->end())
                 continue;
             // Bottom bars stop at a region whose underside lies higher, top bars at one whose top lies lower.
@@ -270,7 +293,7 @@ void Rb4Slab::StepEndRule(RbShopInfo& context, const UcCurve& bar, bool startDon
                                          own.levelOffset - own.GetThickness();
             if (!steps)
                 continue;
-            const PointList outline = region->GetOutlinePoints(-cover);
+            const PointList outline = GetInsetOutline(*region, cover);
             const PointList hits = GetPolylineIntersections(end, extended, outline, kOutlineTolerance);
             if (hits.IsEmpty())
                 continue;

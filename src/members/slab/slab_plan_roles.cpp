@@ -2,6 +2,7 @@
 #include "members/slab/rb_4slab.h"
 
 #include "members/slab/slab_plan.h"
+#include "members/slab/slab_plan_index.h"
 #include "platform/prompts.h"
 #include "rebar/bar_context.h"
 #include "settings/option_values.h"
@@ -123,7 +124,33 @@ bool Rb4Slab::HasRoleBars(const RbShopInfo& context) const
     return false;
 }
 
+bool Rb4Slab::BuildPlanIndex()
+{
+    if (planIndex_.index)
+        return false;
+    planIndex_.index = std::make_shared<const SlabPlanIndex>(supportGirders, GetTypedMembers().IsEmpty() ? nullptr : GetMember(0));
+    return true;
+}
+
 int Rb4Slab::LayDeckRole(RbShopInfo& context)
+{
+    const bool own = BuildPlanIndex();
+    const int laid = LayDeckGroups(context);
+    if (own)
+        planIndex_.index.reset();
+    return laid;
+}
+
+int Rb4Slab::LayRoleBars(RbShopInfo& context)
+{
+    const bool own = BuildPlanIndex();
+    const int laid = LayRoleGroups(context);
+    if (own)
+        planIndex_.index.reset();
+    return laid;
+}
+
+int Rb4Slab::LayDeckGroups(RbShopInfo& context)
 {
     if (!context.roleGroups)
         return 1;
@@ -154,7 +181,7 @@ int Rb4Slab::LayDeckRole(RbShopInfo& context)
     return 1;
 }
 
-int Rb4Slab::LayRoleBars(RbShopInfo& context)
+int Rb4Slab::LayRoleGroups(RbShopInfo& context)
 {
     if (!context.roleGroups)
         return 1;

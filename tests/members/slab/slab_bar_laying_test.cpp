@@ -85,6 +85,35 @@ TEST(SlabBarEnds, AnEndLineOfCoverEndsTheBarAtTheEdgeLessTheCoverWithoutHook)
     EXPECT_EQ(top.endState, 0);
 }
 
+TEST(SlabBarEnds, ATopBarStopsAtARegionWhoseTopLiesLower)
+{
+    SlabSite fixture;
+    Rb4Slab& object = fixture.AddSlab();
+    CSlabRegion* own = SlabOf(object).AddRegion(SlabSite::Box(0, 0, 6000, 4000), u"S1"_s);
+    CSlabRegion* lower = SlabOf(object).AddRegion(SlabSite::Box(6000, 0, 12000, 4000), u"S1"_s);
+    ASSERT_TRUE(own && lower);
+    CSlabRegionGroup group(1000, 50, 500, 0.01);
+    group.push_back(own);
+    struct Case {
+        int levelOffset;
+        int kind;
+        bool stops;
+    };
+    // Top bars stop where the top steps down; bottom bars where the underside steps up.
+    const Case cases[] = {{-50, 1, true}, {50, 1, false}, {50, 2, true}, {-50, 2, false}};
+    for (const Case& c : cases) {
+        lower->levelOffset = c.levelOffset;
+        RbShopInfo context = PanelFixture::MakeBar(c.kind);
+        context.currentGroup = &group;
+        context.barLine = UcCurve({1000, 2000, 0}, {6000, 2000, 0});
+        context.endLength = 300;
+        object.StepEndRule(context, context.barLine, true, false);
+        // The outline of the other region less the cover: 20 past the end.
+        EXPECT_EQ(context.endLength, c.stops ? 20 : 300) << c.levelOffset << " " << c.kind;
+        EXPECT_EQ(context.endHook, c.stops ? 160 : 0);
+    }
+}
+
 TEST(SlabBarLaying, CutPiecesShorterThanTenAreLeftOut)
 {
     PanelFixture panel;
