@@ -67,12 +67,13 @@ void GroupAndLayTopPlan(benchmark::State& state)
         if (entities == 0)
             state.SkipWithError("no bars were laid");
         benchmark::DoNotOptimize(entities);
+        state.counters["entities"] = entities;
         state.PauseTiming();
         object.ClearSupports();
         state.ResumeTiming();
     }
 }
-BENCHMARK(GroupAndLayTopPlan)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(GroupAndLayTopPlan)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 } // namespace kestrane
