@@ -90,6 +90,20 @@ void TestCad::InCommand(const std::function<void()>& step)
         std::rethrow_exception(error);
 }
 
+void TestCad::InCommandRefusingDraws(const std::function<void()>& step)
+{
+    InCommand([&] {
+        link.inCadCommand = false;
+        try {
+            step();
+        } catch (...) {
+            link.inCadCommand = true;
+            throw;
+        }
+        link.inCadCommand = true;
+    });
+}
+
 UcLinkArgs TestCad::Ask(LinkRequest request, UcTypedBuffer items)
 {
     link.SendRequest(request, items);

@@ -50,6 +50,10 @@ public:
         return std::move(*result);
     }
 
+    /// The same, but the host takes no drawn list while `step` runs, as outside its command: every draw
+    /// of a list is refused, while reading and erasing work as before.
+    void InCommandRefusingDraws(const std::function<void()>& step);
+
     /// A request by its bare keys. `AskItems` is for answers that are read by position.
     UcLinkArgs Ask(LinkRequest request, UcTypedBuffer items = {});
     UcTypedBuffer AskItems(LinkRequest request, UcTypedBuffer items = {});

@@ -191,7 +191,8 @@ int ChangeWallFloorCommand(UcCadLink& link, QWidget* parent)
                                         .keywords = QStringLiteral(" |1. 2."),
                                         .several = true});
         if (picked.keyword >= kTagGroupKeywordBase) {
-            item = picked.keyword - kTagGroupKeywordBase + 1;
+            // The blank keyword comes first, so "1." and "2." answer their own item numbers.
+            item = picked.keyword - kTagGroupKeywordBase;
             ShowCommandBar(link, kFloorChangeTitle, kFloorChangeItems, item);
             if (!picked)
                 continue;

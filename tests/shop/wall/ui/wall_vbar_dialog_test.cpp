@@ -142,6 +142,67 @@ protected:
             count += cad.Db().Find(id)->properties.layer.compare(layer, Qt::CaseInsensitive) == 0 ? 1 : 0;
         return count;
     }
+
+    /// The added-bar box at the wall's start, a linked W1 over it and an unlinked wall beside them.
+    void DrawLinkedWallWithBoxAndUnlinkedWall()
+    {
+        AddLinkedW1();
+        Dialog unlinked = OpenWall({0, 1000}, {2000, 1200});
+        PressOk(unlinked);
+        GetDrawingEnvironment().SetInt(DrawingOption::WallDbCheck, 1);
+        cad.user.Click({0, 0}).Click({200, 200});
+        auto box = std::unique_ptr<CShopWallCrossBarDlg>(cad.FromCommand([&] {
+            return WallShopDialog::Open<CShopWallCrossBarDlg>(cad.link, CShopWallCrossBarDlg::kBoxItem,
+                                                              nullptr);
+        }));
+        cad.InCommand([&] {
+            Click(*box, "ok");
+            box.reset();
+        });
+        Dialog linked = OpenWall();
+        PressOk(linked);
+    }
+
+    /// What the drawn records of one kind hold of their floor and bar.
+    struct RecordFacts {
+        int floor = 0;
+        int diameter = 0;
+        bool linked = false;
+    };
+    template <class Object>
+    std::vector<RecordFacts> RecordsOf(const QString& key)
+    {
+        std::vector<RecordFacts> records;
+        for (const UcEnt& ent : ReadMarked()) {
+            Object read;
+            if (ent.kind == EntKind::Circle && ent.HasXData(kTagApplication, key) && Read(read, ent))
+                records.push_back(FactsOf(read));
+        }
+        return records;
+    }
+    static bool Read(VyShopWallVert& wall, const UcEnt& ent) { return wall.ReadFromEntity(ent); }
+    static bool Read(VyShopWCross& cross, const UcEnt& ent) { return cross.GetRecord(ent); }
+    static RecordFacts FactsOf(const VyShopWallVert& wall)
+    {
+        return {wall.floor, wall.bar.diameter, wall.scheduleBuildingId != 0};
+    }
+    static RecordFacts FactsOf(const VyShopWCross& cross) { return {cross.floor, cross.bar.diameter, false}; }
+
+    void CheckFloorChange(const QString& keyword, int floor, int diameter);
+
+    int CountFrames()
+    {
+        int frames = 0;
+        const UcEntList marked =
+            cad.FromCommand([&] {
+                   return GetEntDataOfKinds(cad.link, {EntKind::LwPolyline, EntKind::Polyline},
+                                            {.application = kTagApplication, .onlyWithXData = true});
+               })
+                .value_or(UcEntList());
+        for (const UcEnt& ent : marked)
+            frames += ent.GetXDataString(kTagApplication, tag_key::kTagMark) == kTagFrameMark ? 1 : 0;
+        return frames;
+    }
 };
 
 std::vector<double> Steps200(double first, double last, double step, double end)
@@ -693,6 +754,78 @@ TEST_F(WallVBarDialogTest, AMirrorCopyOfAWallTakesItsBoxToTheFarEnd)
     const std::vector<double> dots = DotsAt(35);
     for (const double x : {35.0, 165.0, 5835.0, 5965.0})
         EXPECT_NE(std::ranges::find(dots, x), dots.end()) << x;
+}
+
+/// The floor change command over the box, a linked W1 on it and an unlinked wall, with the current floor
+/// 3F; the 2F entry of W1 is changed to D16@250 after the drawing, so that taking 2F's entry again shows.
+void WallVBarDialogTest::CheckFloorChange(const QString& keyword, int floor, int diameter)
+{
+    DrawLinkedWallWithBoxAndUnlinkedWall();
+    ASSERT_EQ(RecordsOf<VyShopWallVert>(kWallVBarKey).size(), 2U);
+    MbWallRebar* own = GetSchedules(site.GetBuilding().settings).walls.FindMark(u"W1")->FindRebarForFloor(2, false);
+    ASSERT_NE(own, nullptr);
+    own->vertInnerSpacing = own->vertOuterSpacing = 250;
+    site.GetBuilding().SetCurrentFloorNo(3);
+
+    ScriptedPrompts prompts;
+    prompts.WillAnswer(Answer::Yes);
+    if (!keyword.isEmpty())
+        cad.user.Type(keyword);
+    cad.user.Click({-5000, -5000}).Click({8000, 8000}).Enter();
+    EXPECT_EQ(cad.FromCommand([&] { return ChangeWallFloorCommand(cad.link, nullptr); }), 1);
+    EXPECT_TRUE(prompts.Texts().contains(FormatMessageText(Message::CountMembersChanged, u"1"_s)))
+        << prompts.Texts().join(u" | "_s).toStdString();
+
+    // The unlinked wall is framed as not changed and stays as it was.
+    EXPECT_EQ(DotsAt(1035), Steps200(40, 1840, 200, 1960));
+    EXPECT_EQ(CountFrames(), 1);
+    int linked = 0;
+    for (const RecordFacts& wall : RecordsOf<VyShopWallVert>(kWallVBarKey)) {
+        const bool isLinked = wall.linked;
+        linked += isLinked ? 1 : 0;
+        EXPECT_EQ(wall.floor, isLinked ? floor : 2);
+        EXPECT_EQ(wall.diameter, isLinked ? diameter : 16);
+    }
+    EXPECT_EQ(linked, 1);
+    // The box on the wall is drawn for the floor the wall moves to; SELF leaves it on its own.
+    const std::vector<RecordFacts> boxes = RecordsOf<VyShopWCross>(kWallCrossKey);
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].floor, floor);
+    // Both floors now lay D@250 beside the box: the leftover lies next to it.
+    EXPECT_EQ(DotsAt(35), (std::vector<double>{35, 165, 265, 460, 710, 960, 1210, 1460, 1710, 1960}));
+}
+
+TEST_F(WallVBarDialogTest, TheFloorChangeToTheCurrentFloorTakesItsEntryAndLeavesTheBoxOnItsOwnFloor)
+{
+    CheckFloorChange(QString(), 3, 13);
+}
+
+TEST_F(WallVBarDialogTest, TheSelfFloorChangeKeepsEachGroupOnItsOwnFloorAndTakesThatFloorsEntryAgain)
+{
+    CheckFloorChange(u"2."_s, 2, 16);
+}
+
+TEST_F(WallVBarDialogTest, AFloorChangeWhoseDrawingTheHostRefusesKeepsTheOldGroupAndSaysSo)
+{
+    AddLinkedW1();
+    GetDrawingEnvironment().SetInt(DrawingOption::WallDbCheck, 1);
+    Dialog dialog = OpenWall();
+    PressOk(dialog);
+    const UcEntList before = GroupTags(TagGroup::WallVertical);
+    ASSERT_EQ(before.GetCount(), 1);
+    ScriptedPrompts prompts;
+    UcEntList picked = before;
+    UcEntPtrArray tags;
+    tags.Add(picked[0]);
+    const TagGroupHandlers* handlers = FindTagGroupHandlers(TagGroup::WallVertical);
+    ASSERT_TRUE(handlers && handlers->changeFloor);
+    cad.InCommandRefusingDraws([&] { handlers->changeFloor(cad.link, tags, 3); });
+    EXPECT_EQ(DotsAt(35), Steps200(40, 1840, 200, 1960));
+    const UcEntList after = GroupTags(TagGroup::WallVertical);
+    ASSERT_EQ(after.GetCount(), 1);
+    EXPECT_EQ(after[0].handle, before[0].handle);
+    EXPECT_EQ(RecordsOf<VyShopWallVert>(kWallVBarKey).at(0).floor, 2);
+    EXPECT_TRUE(prompts.Texts().contains(kDrawFailedText)) << prompts.Texts().join(u" | "_s).toStdString();
 }
 
 } // namespace
