@@ -1,5 +1,6 @@
 #include "shop/wall/ui/wall_vbar_dialog.h"
 
+#include "barlist/bar_list.h"
 #include "base/message_id.h"
 #include "base/messages.h"
 #include "cadlink/draw_requests.h"
@@ -38,6 +39,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace kestrane {
@@ -554,13 +556,38 @@ TEST_F(WallVBarDialogTest, AWallAndItsBoxReadBackWithTheirRecordsAfterTheDrawing
             return record.Serialize();
         });
     };
+    // The bending schedule of every tag: its rows as diameter, length and pieces, and its kilograms.
+    using Row = std::tuple<int, int, int>;
+    const auto schedule = [&] {
+        UcEntList tags;
+        for (const UcEnt& ent : ReadMarked()) {
+            if (ent.kind == EntKind::Insert)
+                tags.Add(ent);
+        }
+        UcBarList list;
+        list.AddTags(tags, MergeMode::Like);
+        std::vector<Row> rows;
+        for (int i = 0; i < list.GetCount(); ++i)
+            rows.emplace_back(list[i].barSize.diameter, list[i].GetLength(), list[i].GetTotalCount());
+        std::ranges::sort(rows);
+        return std::pair{rows, list.GetExactWeight()};
+    };
     const auto before = readWall();
     ASSERT_FALSE(before.isEmpty());
+    const auto scheduled = schedule();
     const std::vector<double> dots = DotsAt(35);
     cad.SaveAndReopen();
     EXPECT_EQ(readWall(), before);
     EXPECT_EQ(DotsAt(35), dots);
     EXPECT_EQ(GroupTags(TagGroup::WallCrossing).GetCount(), 1);
+    const auto reopened = schedule();
+    EXPECT_EQ(reopened.first, scheduled.first);
+    EXPECT_DOUBLE_EQ(reopened.second, scheduled.second);
+    EXPECT_GT(scheduled.second, 0);
+    // The box's D16 bars are the wall's bar, so they merge into one row: ten a face and the box's four.
+    const auto d16 = std::ranges::find(scheduled.first, 16, [](const Row& row) { return std::get<0>(row); });
+    ASSERT_NE(d16, scheduled.first.end());
+    EXPECT_EQ(std::get<2>(*d16), 24);
 }
 
 TEST_F(WallVBarDialogTest, TheSelectionBySizeOpensTheWallsThatHoldTheDiameterTyped)
