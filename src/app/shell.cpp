@@ -568,14 +568,15 @@ void KestraneShell::RegisterCommands()
               [this](const CommandCall& call) { OpenSystemSettings(call.parent); }});
     Register({static_cast<int>(ShellCommand::SystemSheet), u"시스템 설정"_s, project, CommandNeed::None,
               [this](const CommandCall& call) { OpenSystemSheet(call.parent); }});
-    // The menu's commands; an alias in the host reaches them too. The log-out, which asks nothing, stays the
-    // menu's alone, so that no alias ends a session unasked.
+    // The menu's commands; an alias in the host reaches them too.
     Register({static_cast<int>(ShellCommand::ProgramUpdate), u"프로그램 업데이트 ..."_s, 0, CommandNeed::None,
               [this](const CommandCall& call) { UpdateFromMenu(call.parent); }});
     Register({static_cast<int>(ShellCommand::InstallPlugin), u"CAD Plugin 설치 ..."_s, 0, CommandNeed::None,
               [this](const CommandCall& call) { core_.InstallPlugin(call.parent); }});
     Register({static_cast<int>(ShellCommand::ReloadSiteData), u"서버 데이터 새로 읽기"_s, 0, CommandNeed::None,
               [this](const CommandCall&) { ReloadSiteData(); }});
+    Register({static_cast<int>(ShellCommand::LogOut), u"다른 사용자로 로그인 ..."_s, 0, CommandNeed::None,
+              [this](const CommandCall&) { QTimer::singleShot(0, this, &KestraneShell::LogOut); }});
     Register({static_cast<int>(ShellCommand::Exit), u"E&xit"_s, 0, CommandNeed::None,
               [this](const CommandCall& call) {
                   QTimer::singleShot(0, this, [this, parent = QPointer(call.parent)] { ExitProgram(parent); });
