@@ -5,6 +5,8 @@
 #include "cadlink/pick_requests.h"
 #include "geometry/dbl_line.h"
 #include "records/typed_reader.h"
+#include "rebar/shape_catalogue.h"
+#include "rebar/shape_codes.h"
 #include "schedule/member_schedules.h"
 #include "shop/area/marker_lines.h"
 #include "support/building/test_building.h"
@@ -14,6 +16,8 @@
 #include "tags/tag_xdata.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace kestrane {
 namespace {
@@ -94,6 +98,62 @@ TEST_F(WallHorzDrawing, ADrawingCarriesItsPathsRecordAndTagGroupInOneGroup)
     const UcEnt* plainTag = barsOnly.maker.FindEnt(0, EntKind::Insert, kTagApplication);
     ASSERT_NE(plainTag, nullptr);
     EXPECT_EQ(GetTagGroupCode(*plainTag), TagGroup::None);
+}
+
+TEST_F(WallHorzDrawing, AThreeMetreWallIsDrawnInTheHostWithOneTagOfItsBarsAndUBarsForBothFaces)
+{
+    VyShopWallHorz wall;
+    PrepareWall(wall, MakeWall(3000, 200));
+    wall.BuildDrawing(VyShopWallHorz::kWithRecord);
+    EXPECT_EQ(wall.endCode, 11);
+    EXPECT_EQ(wall.layerGap, 130);
+    // 3000 - 40 - 40 - 800 = 2120 over 200: ten spacings, the bottom and top levels and one for the 120 left.
+    EXPECT_EQ(wall.count1, 12);
+    DrawIntoHost(wall.maker);
+
+    const UcEntList tags = ReadWallTags();
+    ASSERT_EQ(tags.GetCount(), 1);
+    EXPECT_EQ(static_cast<int>(GetTagGroupCode(tags[0])), 400);
+    UcMRebarTag tag;
+    ASSERT_TRUE(tag.ReadXDataRaw(tags[0]));
+    const UcRebarArray& bars = tag.bars.bars;
+    ASSERT_EQ(bars.GetCount(), 2);
+    const UcBarSize d16{kGradeSD400, 16};
+    const int leg = building.settings.GetWallHorzUBarLength(d16);
+    struct Expected {
+        int shape;
+        std::vector<int> segments;
+    };
+    const Expected expected[] = {{kShapeStraight, {2920}}, {kShapeUBar, {leg, 130, leg}}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const int base = GetShapeCatalogue().GetBaseShapeCode(bars[i].shapeCode);
+        EXPECT_EQ(base != 0 ? base : bars[i].shapeCode, expected[i].shape);
+        EXPECT_EQ(bars[i].barSize.diameter, 16);
+        for (std::size_t k = 0; k < expected[i].segments.size(); ++k)
+            EXPECT_EQ(bars[i].GetSegment(static_cast<int>(k) + 1), expected[i].segments[k]);
+        EXPECT_EQ(bars[i].count, 12);
+        EXPECT_EQ(bars[i].GetMultiplier(), 2);
+    }
+
+    // Every marker of the paths is a circle, the first with the record of version 14.
+    const UcEntList markers =
+        cad.FromCommand([&] {
+               return GetEntDataOfKinds(cad.link, {EntKind::Circle, EntKind::Line, EntKind::LwPolyline},
+                                        {.application = kTagApplication, .onlyWithXData = true});
+           })
+            .value_or(UcEntList());
+    int records = 0;
+    for (const UcEnt& ent : markers) {
+        if (!ent.HasXData(kTagApplication, marker_key::kLineData))
+            continue;
+        EXPECT_EQ(ent.kind, EntKind::Circle);
+        if (const std::optional<UcTypedBuffer> stored = ent.GetXData(kTagApplication, kWallHBarKey)) {
+            ++records;
+            EXPECT_EQ(stored->GetInt(0), 14);
+        }
+    }
+    EXPECT_EQ(records, 1);
 }
 
 TEST_F(WallHorzDrawing, ADrawnDrawingReadsBackWithItsRecordThroughSavingTheDrawing)

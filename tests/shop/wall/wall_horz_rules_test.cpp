@@ -80,6 +80,17 @@ TEST_F(WallHorzRules, EndCodeFitsTheWall)
     EXPECT_EQ(wall.endCode, 0);
 }
 
+TEST_F(WallHorzRules, AWallUpToTheBuiltInClosedLengthIsClosedAtBothEnds)
+{
+    // The built-in closed length is 2000, measured without the end covers of 40.
+    for (const auto& [length, code] : {std::pair{600, 21}, {2080, 21}, {2100, 11}}) {
+        SCOPED_TRACE(length);
+        wall.endCode = 11;
+        wall.SetFacesAndNormalize(MakeWall(length, 200), false);
+        EXPECT_EQ(wall.endCode, code);
+    }
+}
+
 TEST_F(WallHorzRules, AWallWhoseMemberListFacesDifferAlwaysGetsUCaps)
 {
     AddWallType(0);
