@@ -33,6 +33,7 @@ struct UcRebar;
 struct VyShopWallHorzType;
 class ShopDrawPage;
 class QoEntMake;
+class UcCadLink;
 class VyShopSpot;
 class VyShopWCross;
 class WallSheetIndex;
@@ -736,8 +737,8 @@ public:
     void FillShopTwinEnd(VyShopSpot& shop, const WallBarZone& zone);
     void CopyGroupEndsToShop(VyShopWCross& shop, const WallBarGroup* group) const;
     void DrawHorizontalPlan(ShopDrawPage& page, WallSheetIndex* index = nullptr);
-    void DrawHorizontalBar(ShopDrawPage& page, const WallBarZone& zone, const WallBarZone& twin, bool horzFaces,
-                           WallSheetIndex* index);
+    void DrawHorizontalBar(ShopDrawPage& page, const WallBarZone& zone, const WallBarZone& twin,
+                           bool horzFaces, WallSheetIndex* index);
     /// The horizontal bars of the page's walls that this wall picked continue its own; false when none is
     /// on the page.
     bool JoinLinkedHorizontal(ShopDrawPage& page, VyShopWallHorzType& record, UcCurve& face1, UcCurve& face0,
@@ -755,6 +756,9 @@ public:
     double GetRunEndAllowance(ShopDrawPage& page, const WallZoneChains& chains, bool single, double station,
                               int side, WallRunMarks& marks);
     void DrawExtensionBars(ShopDrawPage& page, const WallBarZone& zone, const UcCurve& line, int length);
+    /// The option pages' preview: the wall's vertical and horizontal bars of every tier drawn aside and shown
+    /// as its elevation, placed by the user. 0 while the member manager is closed or nothing was shown.
+    int PreviewDrawing(UcCadLink& link);
     /// Moves the tags that the wall drew from `first` on to the places saved for the drawing kind and key;
     /// nothing moves when their numbers differ.
     void ApplySavedTagPlaces(QoEntMake& ents, int first, int kind, int key) const;

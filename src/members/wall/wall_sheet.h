@@ -24,6 +24,7 @@ class UcEnt;
 class UcEntList;
 
 struct WallBarZone;
+struct WallElevationSource;
 
 /// The drawing kinds of a wall sheet, as its rows are ordered.
 namespace wall_sheet_kind {
@@ -135,6 +136,10 @@ bool ApplyWallDrawingChoice(ShopDrawPage& page, int chosen);
 void WriteZoneMark(UcEntList& ents, int first, const WallBarZone& zone);
 bool ReadZoneMark(const UcEnt* ent, int& bottom, int& height);
 void RemoveZoneMarks(std::span<UcEntList* const> lists);
+
+/// The elevation of the wall whose shop drawing the source holds, placed by the user; false when the
+/// drawing does not read or the placing was given up.
+bool ShowWallElevation(UcCadLink& link, const WallElevationSource& source);
 
 /// The key byte of the page's pour area: the low byte of its index, 255 without one.
 int GetWallTagKey(const ShopDrawPage& page);

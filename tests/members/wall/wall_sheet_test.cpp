@@ -7,6 +7,7 @@
 #include "members/column/qo_column.h"
 #include "members/wall/wall_chains.h"
 #include "members/wall/wall_fixture.h"
+#include "model/object_edit_state.h"
 #include "records/typed_reader.h"
 #include "shop/member/shop_draw_page.h"
 #include "shop/wall/vy_shop_wall_horz.h"
@@ -165,6 +166,23 @@ TEST_F(WallSheet, AnAreaTooFullToCopyIsToldAndTheFramesAreDrawnWithoutIt)
         << prompts.Messages().front().text.toStdString();
     EXPECT_EQ(FrameTitles(cad).size(), kTitlesPerFrame);
     EXPECT_EQ(WithRecord(cad, kWallVBarKey).size(), 1u);
+}
+
+TEST_F(WallSheet, ThePreviewShowsTheElevationOnlyWhileTheManagerIsOpen)
+{
+    RbWall& wall = MakeWall({0, 0, 0}, {4000, 0, 0});
+    ScriptedPrompts prompts;
+    test::TestCad cad;
+    EXPECT_EQ(cad.FromCommand([&] { return wall.PreviewDrawing(cad.link); }), 0);
+    EXPECT_TRUE(cad.Db().Entities().empty());
+    MemberList listed;
+    GetEditState().listedMembers = &listed;
+    cad.user.Click({0, 10000});
+    const int shown = cad.FromCommand([&] { return wall.PreviewDrawing(cad.link); });
+    GetEditState().Reset();
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(cad.Db().Entities().empty());
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"wall_preview_elevation"_s, {1600, 1100}, 0.02));
 }
 
 TEST_F(WallSheet, AChainIsCutBeforeASecondOrdinaryZoneThatStartsWhereTheFirstEnds)
