@@ -151,6 +151,40 @@ TEST_F(WallSheet, TwoWallsMeetingAtACornerDrawTheCornersCrossingGroupOnce)
     EXPECT_EQ(crossings(), first) << "the second wall finds the first's mark";
 }
 
+TEST_F(WallSheet, ACrossingTaggedInAnEarlierFrameIsDrawnGreyAndCountedOnce)
+{
+    QoWall& a = fixture.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
+    QoWall& b = fixture.AddWall(u"W1"_s, WallSite::Strip({4000, 0, 0}, {4000, 4000, 0}, 200));
+    RbWall tpl;
+    tpl.ResetToFloor(WallSite::kFloor);
+    for (QoWall* wall : {&a, &b}) {
+        auto made = MakeWallRebarObjects(GroupWallChains({wall}, columns), tpl, columns);
+        ASSERT_EQ(made.size(), 1u);
+        walls.push_back(std::move(made.front()));
+    }
+    const auto crossingTags = [](UcEntList& ents) {
+        std::vector<UcEnt*> tags;
+        for (UcEnt& ent : ents)
+            if (ent.kind == EntKind::Insert && VyShopWCross::IsWallCrossTagGroup(&ent))
+                tags.push_back(&ent);
+        return tags;
+    };
+    ShopDrawPage page = MakePage(drawing_kind::kColumnOrVerticalBars);
+    walls[0]->DrawRebar(page, wall_sheet_kind::kVertical);
+    const std::vector<UcEnt*> tags = crossingTags(page.maker);
+    ASSERT_FALSE(tags.empty());
+    const bool counted = tags.front()->HasXData(kTagApplication, u"MRebar"_s);
+    ASSERT_TRUE(counted);
+    DedupCrossingTags(page, {});
+    EXPECT_TRUE(tags.front()->HasXData(kTagApplication, u"MRebar"_s)) << "a first drawing keeps its count";
+    PointList earlier;
+    for (const UcEnt* tag : tags)
+        earlier.Add(tag->points[0]);
+    DedupCrossingTags(page, earlier);
+    for (const UcEnt* tag : tags)
+        EXPECT_FALSE(tag->HasXData(kTagApplication, u"MRebar"_s));
+}
+
 TEST_F(WallSheet, AnAreaTooFullToCopyIsToldAndTheFramesAreDrawnWithoutIt)
 {
     MakeWall({0, 0, 0}, {4000, 0, 0});
