@@ -9,6 +9,7 @@
 #include "schedule/member_schedules.h"
 #include "schedule/wall_type.h"
 #include "settings/std_settings_db.h"
+#include "shop/wall/vy_shop_wall_horz.h"
 #include "shop/wall/vy_shop_wall_vert.h"
 #include "support/cad/test_cad.h"
 #include "support/members/test_site.h"
@@ -253,6 +254,129 @@ TEST_F(WallElevationBuild, ACancelledPlacingDrawsNothing)
     ReadWall();
     const int before = Ents({EntKind::Any}).GetCount();
     cad.user.Escape();
+    EXPECT_FALSE(cad.FromCommand([&] { return elevation.Build(cad.link); }));
+    EXPECT_EQ(Ents({EntKind::Any}).GetCount(), before);
+}
+
+/// A parapet 4000 long handed over by the wall engine as a balcony's, its groups marked with their bands.
+class ParapetElevation : public WallElevationBuild {
+protected:
+    UcEntList shopEnts;
+    WallElevationSource source;
+
+    UcDblLine Faces() const
+    {
+        UcDblLine faces;
+        faces.SetFaces(UcCurve({0, 0}, {4000, 0}), UcCurve({0, 200}, {4000, 200}));
+        return faces;
+    }
+
+    static void Mark(UcEntList& ents, std::optional<ZoneMark> band)
+    {
+        for (UcEnt& ent : ents) {
+            if (band && ent.kind == EntKind::Circle)
+                WriteZoneMark(ent, *band);
+        }
+    }
+
+    void AddVerticalGroup(std::optional<ZoneMark> band)
+    {
+        VyShopWallVert wall;
+        wall.SetFaces(Faces());
+        wall.mark = u"W1"_s;
+        wall.floor = 1;
+        wall.scheduleBuildingId = 1;
+        wall.LoadFromSchedule(true);
+        cad.InCommand([&] { wall.Rebuild(cad.link, 1, false); });
+        Mark(wall.maker, band);
+        shopEnts.Append(wall.maker);
+    }
+
+    void AddHorizontalGroup(ZoneMark band, int count)
+    {
+        VyShopWallHorz bars;
+        bars.SetFaces(Faces(), false);
+        bars.wallName = u"P1"_s;
+        bars.count1 = bars.count2 = count;
+        cad.InCommand([&] { bars.Draw(cad.link, VyShopWallHorz::kWithRecord, false); });
+        Mark(bars.maker, band);
+        shopEnts.Append(bars.maker);
+    }
+
+    bool SetUpParapet()
+    {
+        source.kind = MemberKind::Balcony;
+        source.floor = 1;
+        source.storeyHeight = 3000;
+        source.fck = 24;
+        source.shopEnts = &shopEnts;
+        return elevation.SetupFromWallRebar(source);
+    }
+
+    std::vector<VyWallPiece*> PiecesOf(WallPieceKind kind)
+    {
+        std::vector<VyWallPiece*> out;
+        for (const auto& piece : elevation.pieces) {
+            if (piece->kind == kind)
+                out.push_back(piece.get());
+        }
+        return out;
+    }
+};
+
+TEST_F(ParapetElevation, EqualHorizontalGroupsMergeIntoOneSectionWithBothCounts)
+{
+    AddVerticalGroup(ZoneMark{-200, 1200});
+    AddHorizontalGroup({-200, 1200}, 5);
+    AddHorizontalGroup({1000, 1000}, 4);
+    ASSERT_TRUE(SetUpParapet());
+    EXPECT_TRUE(elevation.balconyMode);
+    const std::vector<VyWallPiece*> horizontal = PiecesOf(WallPieceKind::Horizontal);
+    ASSERT_EQ(horizontal.size(), 2u);
+
+    std::vector<VyWallPiece*> first;
+    elevation.MergeHorizontalPiece(horizontal[0], first);
+    elevation.MergeHorizontalPiece(horizontal[1], first);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0]->mergedCount, 9);
+
+    // Merged within the second list first, then into the first: the bars go along.
+    for (VyWallPiece* piece : horizontal)
+        piece->mergedCount = 0;
+    std::vector<VyWallPiece*> second;
+    elevation.MergeHorizontalPiece(horizontal[0], second);
+    elevation.MergeHorizontalPiece(horizontal[1], second);
+    std::vector<VyWallPiece*> merged;
+    for (VyWallPiece* piece : second)
+        elevation.MergeHorizontalPiece(piece, merged);
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_EQ(merged[0]->mergedCount, 9);
+}
+
+TEST_F(ParapetElevation, EachVerticalBandAndItsSectionShareTheirLabel)
+{
+    AddVerticalGroup(ZoneMark{-200, 1200});
+    AddVerticalGroup(ZoneMark{1000, 1000});
+    ASSERT_TRUE(SetUpParapet());
+    EXPECT_EQ(elevation.GetBalconyZoneHeights(), std::optional(std::pair(1000, 2000)));
+    ASSERT_EQ(elevation.GetPieceBand(*PiecesOf(WallPieceKind::Vertical)[1], {0, 0}, {4000, 0})->second, 2);
+
+    cad.user.Click({10000, 0});
+    ASSERT_TRUE(cad.FromCommand([&] { return elevation.Build(cad.link); }));
+    const QMap<QString, int> texts = Texts();
+    // Once at the band, once at the section strip.
+    EXPECT_EQ(texts.value(u"V1"_s), 2);
+    EXPECT_EQ(texts.value(u"V2"_s), 2);
+    EXPECT_FALSE(texts.contains(u"V3"_s));
+    for (const UcEnt& circle : Ents({EntKind::Circle}))
+        EXPECT_FALSE(ReadZoneMark(circle).has_value()) << "the sections' copies lose their band";
+}
+
+TEST_F(ParapetElevation, AVerticalGroupWithoutItsBandDrawsNothing)
+{
+    AddVerticalGroup(std::nullopt);
+    ASSERT_TRUE(SetUpParapet());
+    const int before = Ents({EntKind::Any}).GetCount();
     EXPECT_FALSE(cad.FromCommand([&] { return elevation.Build(cad.link); }));
     EXPECT_EQ(Ents({EntKind::Any}).GetCount(), before);
 }
