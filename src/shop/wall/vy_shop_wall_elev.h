@@ -10,11 +10,14 @@
 #include "shop/wall/wall_elevation_zones.h"
 #include "shop/wall/zone_marks.h"
 
+#include <QRect>
+
 #include <optional>
 #include <vector>
 
 namespace kestrane {
 
+class KtDrawLib;
 class QoEntMake;
 class UcCadLink;
 class UcEntList;
@@ -68,6 +71,10 @@ public:
     /// "&Add": an opening picked on the wall, then its sill and height. True when the list changed, also
     /// when the user stopped at the sill or the height: the opening keeps the proposed ones then.
     bool PickOpening(UcCadLink& link);
+
+    /// The preview of the dialog, fitted to `view`: the frame, the top zone, the openings, and the
+    /// dimensions of those whose 1-based numbers are selected.
+    void DrawPreview(KtDrawLib& canvas, const std::vector<int>& selectedRows, const QRect& view) const;
 
     /// The wall's length along its centre, and its clear height below the top zone.
     double GetWallLength() const;

@@ -21,6 +21,7 @@
 #include "model/project_object.h"
 #include "shop/wall/ui/spot_rebar_dialog.h"
 #include "shop/wall/ui/wall_bar_dialog.h"
+#include "shop/wall/ui/wall_elevation_dialog.h"
 #include "shop/wall/ui/wall_tag_groups.h"
 #include "shop/wall/ui/wall_vbar_dialog.h"
 #include "shop/wall/ui/wcross_bar_dialog.h"
@@ -308,6 +309,10 @@ void RegisterWallShopCommands(CommandTable& table)
     table.Register({kPrefabWalls, QStringLiteral("선조립 제작도"), kGroup,
                     CommandNeed::Building | CommandNeed::Floor | CommandNeed::CadLink | CommandNeed::CadContext,
                     [](const CommandCall& call) { CVyPrefabWallDlg::Open(CommandLink(), call.parent); }});
+    // The elevation reads the floor's wall groups, so it needs the current floor too.
+    table.Register({kWallElevation, QStringLiteral("입면 배근도"), kGroup,
+                    CommandNeed::Building | CommandNeed::Floor | CommandNeed::CadLink | CommandNeed::CadContext,
+                    [](const CommandCall& call) { OpenWallElevation(CommandLink(), call.parent); }});
     table.Register(
         MakeCommand(kChangeShapeType, QStringLiteral("수직근 타입변경"), kGroup, [](const CommandCall& call) {
             ChangeWallShapeTypeCommand(CommandLink(), call.param1, call.parent);

@@ -15,6 +15,7 @@ inline constexpr int kSpotBars = 320;
 inline constexpr int kWallVerticalBars = 331;
 inline constexpr int kWallCrossBars = 333;
 inline constexpr int kPrefabWalls = 338;
+inline constexpr int kWallElevation = 359;
 inline constexpr int kChangeShapeType = 360;
 inline constexpr int kWallFloorChange = 368;
 inline constexpr int kChangeTagShape = 369;

@@ -1,0 +1,204 @@
+// The wall elevation's dialog through the real host: a drawn wall picked by its tag, openings entered in
+// the drawing and edited in the wall opening dialog, and the elevation dragged into the drawing on OK.
+#include "shop/wall/ui/wall_elevation_dialog.h"
+
+#include "cadlink/draw_requests.h"
+#include "cadlink/pick_requests.h"
+#include "members/wall/ui/wall_opening_dialog.h"
+#include "records/link_modes.h"
+#include "schedule/member_schedules.h"
+#include "schedule/wall_type.h"
+#include "settings/std_settings_db.h"
+#include "shop/wall/ui/wall_tag_groups.h"
+#include "shop/wall/vy_shop_wall_vert.h"
+#include "support/cad/test_cad.h"
+#include "support/host/drawing_picture.h"
+#include "support/members/test_site.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+#include "tags/tag_xdata.h"
+#include "widgets/grid/grid.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace test;
+
+using Dialog = std::unique_ptr<CShopWallElevDlg>;
+
+/// The 4000 wall W1 on 1F, linked, vertical D16@200 and horizontal D13@250, under a storey of 3000.
+class WallElevationDialogTest : public testing::Test {
+protected:
+    TestSite site;
+    TestCad cad;
+
+    WallElevationDialogTest()
+    {
+        site.GetBuilding().SetCurrentFloorNo(1);
+        // The girders over the wall are 200 deep, as thick as the slab.
+        for (FloorTableRow& row : site.GetBuilding().settings.floorTable)
+            row.beamDepth = 200;
+        RegisterWallShopTagGroups();
+        MbWallType type;
+        type.Reset(u"W1"_s);
+        MbWallRebar entry;
+        entry.InitDefault();
+        entry.floorFrom = 0;
+        entry.vertInnerDia = entry.vertOuterDia = 16;
+        entry.vertInnerDia2 = entry.vertOuterDia2 = entry.horzInnerDia2 = entry.horzOuterDia2 = 0;
+        entry.vertInnerSpacing = entry.vertOuterSpacing = 200;
+        entry.horzInnerDia = entry.horzOuterDia = 13;
+        entry.horzInnerSpacing = entry.horzOuterSpacing = 250;
+        type.rebars.Add(entry);
+        GetSchedules(site.GetBuilding().settings).walls.AddCopy(type);
+
+        VyShopWallVert wall;
+        UcDblLine faces;
+        faces.SetFaces(UcCurve({0, 0}, {4000, 0}), UcCurve({0, 200}, {4000, 200}));
+        wall.SetFaces(faces);
+        wall.mark = u"W1"_s;
+        wall.floor = 1;
+        wall.scheduleBuildingId = 1;
+        wall.LoadFromSchedule(true);
+        wall.endGapStart = wall.endGapEnd = 100;
+        cad.InCommand([&] { wall.Rebuild(cad.link, 1, false); });
+        EXPECT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, wall.maker); }).has_value());
+    }
+
+    UcPoint TagPoint()
+    {
+        const UcEntList tags =
+            cad.FromCommand([&] {
+                   return GetEntDataOfKinds(cad.link, {EntKind::Insert},
+                                            {.application = kTagApplication, .onlyWithXData = true});
+               })
+                .value_or(UcEntList());
+        for (const UcEnt& tag : tags) {
+            if (GetTagGroupCode(tag) == TagGroup::WallVertical)
+                return tag.points[0];
+        }
+        ADD_FAILURE() << "no wall tag";
+        return {};
+    }
+
+    Dialog OpenOnTag()
+    {
+        cad.user.Click(TagPoint()).Enter();
+        return Dialog(cad.FromCommand([&] { return OpenWallElevation(cad.link, nullptr); }));
+    }
+
+    std::vector<QString> Row(const CShopWallElevDlg& dialog, int row)
+    {
+        std::vector<QString> texts;
+        for (int col = 0; col < 4; ++col)
+            texts.push_back(dialog.Grid()->GetItemText(row, col));
+        return texts;
+    }
+
+    int CountOnLayer(const QString& layer)
+    {
+        int count = 0;
+        for (const auto id : cad.Db().Entities())
+            count += cad.Db().Find(id)->properties.layer.compare(layer, Qt::CaseInsensitive) == 0 ? 1 : 0;
+        return count;
+    }
+
+    int CountDrawn() { return static_cast<int>(cad.Db().Entities().size()) - CountOnLayer(kTemporaryLayer); }
+};
+
+TEST_F(WallElevationDialogTest, AnOpeningStoppedAtTheSillShowsAndSetEditsIt)
+{
+    Dialog dialog = OpenOnTag();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(TextOf(*dialog, "storey"), u"3000"_s);
+    EXPECT_EQ(TextOf(*dialog, "memberName"), u"W1"_s);
+    EXPECT_EQ(TextOf(*dialog, "topZone"), u"200"_s);
+    EXPECT_EQ(dialog->Grid()->GetRowCount(), 1) << "only the heading";
+
+    // Stopped at the sill, the opening keeps the proposed sill and height, and shows.
+    cad.user.Click({1000, 0}).Click({2000, 0}).Escape();
+    Click(*dialog, "add");
+    cad.Settle();
+    ASSERT_EQ(dialog->Grid()->GetRowCount(), 2);
+    EXPECT_EQ(Row(*dialog, 1), (std::vector<QString>{u"1"_s, u"1000"_s, u"1000"_s, u"1000 x 1000"_s}));
+    EXPECT_GT(CountOnLayer(kTemporaryLayer), 0) << "its outline is highlighted";
+
+    // Picked backwards on the second face, away from the bars' dots that the host snaps to.
+    cad.user.Click({3400, 200}).Click({2600, 200}).Type(u"800"_s).Type(u"1200"_s);
+    Click(*dialog, "add");
+    cad.Settle();
+    ASSERT_EQ(dialog->Elevation().openings.GetCount(), 2);
+    EXPECT_EQ(dialog->Elevation().openings[1], (WallOpening{2600, 3400, 800, 2000}));
+    CheckLooks(*dialog, u"wall_elevation_dialog"_s);
+
+    ClickGridCell(*dialog->Grid(), 1, 0);
+    WallOpeningInput shown;
+    {
+        ModalScript script({[&](QWidget& window) {
+            auto& opening = dynamic_cast<CRbWallOpenDlg&>(window);
+            shown = opening.values;
+            Type(window, "width", u"1500"_s);
+            Click(window, "ok");
+        }});
+        Click(*dialog, "set");
+    }
+    EXPECT_EQ(shown.pointDistance, 1000);
+    EXPECT_EQ(shown.width, 1000);
+    EXPECT_EQ(shown.sillHeight, 1000);
+    EXPECT_EQ(shown.openingHeight, 1000);
+    EXPECT_EQ(dialog->Elevation().openings[0], (WallOpening{1000, 2500, 1000, 2000}));
+    EXPECT_EQ(Row(*dialog, 1)[3], u"1500 x 1000"_s);
+
+    // OK drags the elevation into place; the highlights go.
+    const int before = CountDrawn();
+    cad.user.Click({0, -6000});
+    cad.InCommand([&] {
+        Click(*dialog, "ok");
+        dialog.reset();
+    });
+    EXPECT_GT(CountDrawn(), before);
+    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"wall_elevation_drawn"_s, {1800, 1400}, 0.03, true));
+}
+
+TEST_F(WallElevationDialogTest, DeletingTheSelectedRowsKeepsTheOthersInOrder)
+{
+    Dialog dialog = OpenOnTag();
+    ASSERT_TRUE(dialog);
+    for (const int left : {500, 1500, 2500})
+        dialog->Elevation().AddOpening(left, 500, 1000, 1000);
+    dialog->FillOpeningGrid(false);
+    ClickGridCell(*dialog->Grid(), 1, 0);
+    ClickGridCell(*dialog->Grid(), 3, 0, Qt::ControlModifier);
+    ScriptedPrompts prompts;
+    prompts.WillAnswer(Answer::Yes);
+    Click(*dialog, "delete");
+    cad.Settle();
+    ASSERT_EQ(dialog->Elevation().openings.GetCount(), 1);
+    EXPECT_EQ(dialog->Elevation().openings[0].left, 1500);
+    EXPECT_EQ(Row(*dialog, 1)[0], u"1"_s);
+
+    cad.InCommand([&] {
+        Click(*dialog, "cancel");
+        dialog.reset();
+    });
+    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+}
+
+TEST_F(WallElevationDialogTest, EscapeAtTheWallOpensNothing)
+{
+    cad.user.Click(TagPoint()).Escape();
+    Dialog dialog(cad.FromCommand([&] { return OpenWallElevation(cad.link, nullptr); }));
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+}
+
+} // namespace
+} // namespace kestrane
