@@ -108,11 +108,14 @@ TEST_F(WallShopCommands, ThePaletteGroupListsTheWallCommandsAndTheGroupsHaveThei
     std::vector<int> listed;
     for (const Command* command : table.GetGroup(kGroup))
         listed.push_back(command->number);
-    EXPECT_EQ(listed, (std::vector<int>{kSpotBars, kWallVerticalBars, kWallCrossBars, kPrefabWalls, kChangeShapeType,
-                                        kWallFloorChange, kChangeTagShape}));
+    EXPECT_EQ(listed, (std::vector<int>{kSpotBars, kWallVerticalBars, kWallCrossBars, kPrefabWalls, kWallElevation,
+                                        kChangeShapeType, kWallFloorChange, kChangeTagShape}));
     EXPECT_EQ(table.GetName(kPrefabWalls), u"선조립 제작도"_s);
-    EXPECT_EQ(table.Find(kPrefabWalls)->needs,
-              CommandNeed::Building | CommandNeed::Floor | CommandNeed::CadLink | CommandNeed::CadContext);
+    for (const int onFloor : {kPrefabWalls, kWallElevation}) {
+        EXPECT_EQ(table.Find(onFloor)->needs,
+                  CommandNeed::Building | CommandNeed::Floor | CommandNeed::CadLink | CommandNeed::CadContext);
+    }
+    EXPECT_EQ(table.GetName(kWallElevation), u"입면 배근도"_s);
     for (const int byNumber : {kWallCrossDummy, kBarInformation, kSelectBySize}) {
         ASSERT_NE(table.Find(byNumber), nullptr) << byNumber;
         EXPECT_EQ(table.Find(byNumber)->group, 0) << byNumber;
