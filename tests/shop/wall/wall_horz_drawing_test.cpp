@@ -11,6 +11,7 @@
 #include "shop/area/marker_lines.h"
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
+#include "support/host/drawing_picture.h"
 #include "support/prompts/scripted_prompts.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
@@ -154,6 +155,7 @@ TEST_F(WallHorzDrawing, AThreeMetreWallIsDrawnInTheHostWithOneTagOfItsBarsAndUBa
         }
     }
     EXPECT_EQ(records, 1);
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"wall_horizontal_bars"_s));
 }
 
 TEST_F(WallHorzDrawing, ADrawnDrawingReadsBackWithItsRecordThroughSavingTheDrawing)

@@ -383,7 +383,8 @@ bool CShopWallCrossBarDlg::ConvertFromVerticalBars(VyShopWallVert& vert)
     for (const UcEnt& tag : vert.crossingTagList)
         tags.Add(tag.handle);
     tags.Add(wallTag->handle);
-    EraseEnts(link, EntSet(tags));
+    // The count bars take the place of the whole groups, their dots and marker lines with their tags.
+    EraseEnts(link, EntSet(tags), {.scope = EraseScope::OwningGroupsOrEntities});
     return true;
 }
 

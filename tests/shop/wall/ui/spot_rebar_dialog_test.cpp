@@ -10,6 +10,7 @@
 #include "shop/wall/ui/spot_group_extension.h"
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
+#include "support/host/drawing_picture.h"
 #include "support/members/test_site.h"
 #include "support/widgets/driver.h"
 #include "tags/tag_xdata.h"
@@ -128,6 +129,7 @@ TEST(SpotRebarDialog, ALineSectionPreviewsOnTheTemporaryLayerAndOkDrawsOneTagged
         EXPECT_NEAR(dots[i].y, 35, 0.5) << i;
     }
     EXPECT_NEAR(dots.back().x, 1960, 0.5);
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"spot_bars_on_a_line"_s));
 }
 
 TEST(SpotRebarDialog, CancelTakesThePreviewAwayAndDrawsNothing)

@@ -21,6 +21,7 @@
 #include "shop/wall/ui/wcross_bar_dialog.h"
 #include "shop/wall/wall_vert_edits.h"
 #include "support/cad/test_cad.h"
+#include "support/host/drawing_picture.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
@@ -449,6 +450,7 @@ TEST_F(WallVBarDialogTest, AWallOverAnAddedBarBoxLaysItsBarsBesideTheBoxAndDraws
     ASSERT_TRUE(tag.ReadFromEntity(boxes[0]));
     ASSERT_FALSE(tag.bars.bars.IsEmpty());
     EXPECT_EQ(tag.bars.bars[0].barSize.diameter, 16);
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"wall_vertical_bars_beside_a_box"_s));
 }
 
 TEST_F(WallVBarDialogTest, AFloorChangeLeavesAnUnlinkedWallAsItWasAndFramesItsTag)
@@ -510,6 +512,30 @@ TEST_F(WallVBarDialogTest, AWallLaidByCountBecomesCountBarsFromTheAddedBarMenu)
     const UcEntList counted = GroupTags(TagGroup::WallCrossing);
     ASSERT_EQ(counted.GetCount(), 1);
     EXPECT_TRUE(VyShopWCross::HasBarCount(counted[0]));
+    // The wall's group goes whole: its dots, marker lines and shape sketch go with its tag.
+    EXPECT_EQ(DotsAt(35).size() + DotsAt(165).size(), 22U);
+    EXPECT_TRUE(ReadMarked().FindEnt(0, EntKind::Circle, kTagApplication, kWallVBarKey) == nullptr);
+    int sketches = 0;
+    for (const auto id : cad.Db().Entities())
+        sketches += cad.Db().Find(id)->DxfName() == u"TEXT"_s ? 1 : 0;
+    EXPECT_EQ(sketches, 1);
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"wall_count_bars"_s));
+
+    // The count bars open for edit under their own caption.
+    SetCommandSelection(counted);
+    auto edit = std::unique_ptr<CShopWallCrossBarDlg>(cad.FromCommand([&] {
+        return WallShopDialog::Open<CShopWallCrossBarDlg>(cad.link, CShopWallCrossBarDlg::kEditSelected,
+                                                          nullptr);
+    }));
+    ASSERT_NE(edit, nullptr);
+    Show(*edit);
+    EXPECT_EQ(edit->windowTitle(), u"벽체 개수 보강근"_s);
+    CheckLooks(*edit, u"wcross_bar_dialog_count_bars"_s);
+    cad.InCommand([&] {
+        Click(*edit, "cancel");
+        edit.reset();
+    });
+    EXPECT_EQ(GroupTags(TagGroup::WallCrossing).GetCount(), 1);
 }
 
 TEST_F(WallVBarDialogTest, AShapeTypeOrTagShapeChangeDrawsTheWallAgainAndErasesTheOldGroup)

@@ -9,6 +9,7 @@
 #include "shop/wall/wall_shop_settings.h"
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
+#include "support/host/drawing_picture.h"
 #include "support/members/test_site.h"
 #include "support/widgets/driver.h"
 #include "tags/tag_xdata.h"
@@ -131,6 +132,7 @@ TEST(WallCrossBarDialog, ABoxOnTwoCornersDrawsFourBarsInsideTheCoversWithOneTagg
     for (const UcEnt& ent : ReadMarked(cad))
         records += ent.HasXData(kTagApplication, kWallCrossKey) ? 1 : 0;
     EXPECT_EQ(records, 1);
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"added_bar_box"_s));
 }
 
 TEST(WallCrossBarDialog, EachKindShowsItsCaptionAndItsCounts)
