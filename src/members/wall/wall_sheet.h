@@ -134,8 +134,6 @@ bool ApplyWallDrawingChoice(ShopDrawPage& page, int chosen);
 
 // The "TZ" marks of a preview: a zone's bottom and height on the first circle of its shop object.
 void WriteZoneMark(UcEntList& ents, int first, const WallBarZone& zone);
-bool ReadZoneMark(const UcEnt* ent, int& bottom, int& height);
-void RemoveZoneMarks(std::span<UcEntList* const> lists);
 
 /// The elevation of the wall whose shop drawing the source holds, placed by the user; false when the
 /// drawing does not read or the placing was given up.

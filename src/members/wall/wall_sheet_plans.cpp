@@ -13,6 +13,7 @@
 #include "shop/wall/vy_shop_wall_horz.h"
 #include "shop/wall/vy_shop_wall_vert.h"
 #include "shop/wall/vy_shop_wcross.h"
+#include "shop/wall/zone_marks.h"
 #include "tags/tag_xdata.h"
 
 #include <algorithm>
@@ -36,7 +37,6 @@ constexpr int kPreviewMarker = -999;
 constexpr int kMarkFloorChanges = 100;
 constexpr double kShearLineWidth = 10.0;
 constexpr double kShearLabelHeights = 2;
-const QString kZoneMarkKey = QStringLiteral("TZ");
 constexpr int kLineWidthUnit = 25;
 constexpr int kSpecialLapMode = 100;
 constexpr int kRoundStep = 10;
@@ -366,41 +366,12 @@ void RbWall::DrawDowelZone(ShopDrawPage& page, const WallBarZone& zone)
 
 void WriteZoneMark(UcEntList& ents, int first, const WallBarZone& zone)
 {
-    for (int i = first; i < ents.GetCount(); ++i)
+    for (int i = first; i < ents.GetCount(); ++i) {
         if (ents[i].kind == EntKind::Circle) {
-            ents[i].SetXDataString(kTagApplication, kZoneMarkKey,
-                                   QStringLiteral("%1,%2").arg(zone.bottom).arg(zone.height));
+            WriteZoneMark(ents[i], ZoneMark{zone.bottom, zone.height});
             return;
         }
-}
-
-bool ReadZoneMark(const UcEnt* ent, int& bottom, int& height)
-{
-    if (!ent)
-        return false;
-    const std::optional<QString> text = ent->GetXDataString(kTagApplication, kZoneMarkKey);
-    if (!text)
-        return false;
-    const QStringList parts = text->split(u',');
-    if (parts.size() != 2)
-        return false;
-    bool okBottom = false;
-    bool okHeight = false;
-    const int b = parts[0].toInt(&okBottom);
-    const int h = parts[1].toInt(&okHeight);
-    if (!okBottom || !okHeight)
-        return false;
-    bottom = b;
-    height = h;
-    return true;
-}
-
-void RemoveZoneMarks(std::span<UcEntList* const> lists)
-{
-    for (UcEntList* list : lists)
-        for (UcEnt& ent : *list)
-            if (ent.kind == EntKind::Circle)
-                ent.RemoveXData(kTagApplication, kZoneMarkKey);
+    }
 }
 
 } // namespace kestrane
