@@ -111,6 +111,45 @@ TEST(SumpPitJoin, FacingPiecesBecomeOneBarDownAcrossAndUpThePit)
     }
 }
 
+TEST(SumpPitJoin, BentOuterEndsAtDevelopmentFacesGiveTheLeggedShapes)
+{
+    // The outer ends run 627 past the faces, so each side is 627 + 2420 = 3047 long between its ends,
+    // 3050 to the nearest 10; the ends at the pit take the main-bar hook of 260, which the pit replaces.
+    struct Case {
+        int endType;
+        int shape;
+        std::vector<int> segments;
+        /// The far piece of the side that is split again, which keeps a tag of its own.
+        std::vector<std::vector<int>> remaining;
+    };
+    for (const Case& c : {
+             Case{shop_end::kU, u"G5039"_shape, {260, 3050, kDepth, 1160, kDepth, 3050, 260}, {}},
+             // The second side is split at 3000 and its piece at the pit takes up the module:
+             // 3050 + 600 + 1160 + 600 + 260 with 3047 - 3000 + 815 rounded up to 900 comes to 6600.
+             Case{shop_end::kStartBent, u"G5043"_shape, {260, 3050, kDepth, 1160, kDepth, 930}, {{3000}}},
+             Case{shop_end::kFinishBent, u"G5043"_shape, {260, 3050, kDepth, 1160, kDepth, 930}, {{3000}}},
+         }) {
+        PitMat mat;
+        mat.area.SetAllFaces(MatFaceKind::Development);
+        mat.area.endType = c.endType;
+        mat.area.Draw(1);
+        const std::vector<TagBars> tags = ReadTags(mat.area.bars.maker);
+        EXPECT_EQ(CountAreaGroups(tags), 2) << c.endType;
+        std::vector<std::vector<int>> joined;
+        std::vector<std::vector<int>> remaining;
+        for (const TagBars& tag : tags) {
+            if (tag.areaGroup)
+                continue;
+            ASSERT_EQ(tag.shapes.size(), 1u) << c.endType;
+            EXPECT_EQ(tag.sets, 5) << c.endType;
+            (tag.shapes[0] == c.shape ? joined : remaining).push_back(tag.segments[0]);
+        }
+        ASSERT_EQ(joined.size(), 1u) << c.endType;
+        EXPECT_EQ(joined[0], c.segments) << c.endType;
+        EXPECT_EQ(remaining, c.remaining) << c.endType;
+    }
+}
+
 TEST(SumpPitJoin, GroupsThatDoNotFaceEachOtherAlongOneLineStayAsDrawn)
 {
     // The right edge reaching only to 1260: the rows right of the pit lie about another line than the
