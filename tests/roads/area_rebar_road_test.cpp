@@ -14,10 +14,14 @@
 #include "shop/area/marker_lines.h"
 #include "shop/area/ui/area_commands.h"
 #include "shop/area/ui/area_dialog_open.h"
+#include "support/widgets/driver.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +79,70 @@ int CountOnLayer(SampleSiteInHost& program, const QString& layer)
     return count;
 }
 
+
+/// Every entity of the drawing by its kind, layer and place, to tell a drawing redrawn in place of itself.
+std::vector<std::tuple<QString, QString, long, long, long, long>> Places(SampleSiteInHost& program)
+{
+    std::vector<std::tuple<QString, QString, long, long, long, long>> places;
+    const auto& db = program.cad.Db();
+    for (const auto id : db.Entities()) {
+        const auto extents = db.EntityExtents(id);
+        places.emplace_back(db.Find(id)->DxfName(), db.Find(id)->properties.layer,
+                            std::lround(extents.min.x), std::lround(extents.min.y), std::lround(extents.max.x),
+                            std::lround(extents.max.y));
+    }
+    std::ranges::sort(places);
+    return places;
+}
+
+/// The insertion point of the area group's tag, where the user picks it.
+QString TagPick(SampleSiteInHost& program)
+{
+    for (const UcEnt& ent : ReadDrawn(program, EntKind::Insert))
+        if (GetTagGroupCode(ent) == TagGroup::Area)
+            return u"%1,%2"_s.arg(ent.points[0].x).arg(ent.points[0].y);
+    return {};
+}
+
+/// Each bar item of the tags beside the plan as the bending schedule lists it: its count, length and whole
+/// kilograms. Only the first tag of a group carries the group's code, so every tag is read.
+std::vector<DrawnGroup> ReadRows(SampleSiteInHost& program)
+{
+    std::vector<DrawnGroup> rows;
+    for (const UcEnt& ent : ReadDrawn(program, EntKind::Insert)) {
+        UcMRebarTag tag;
+        if (ent.points[0].x > kAside / 2 || !tag.ReadFromEntity(ent))
+            continue;
+        for (UcRebar bar : tag.bars.bars) {
+            bar.count *= std::max(tag.GetSetCount(), 1);
+            rows.push_back({bar.count, bar.GetLength(), static_cast<int>(bar.GetWeight(1, 0))});
+        }
+    }
+    std::ranges::sort(rows, std::greater{}, [](const DrawnGroup& row) { return std::pair{row.bars, row.length}; });
+    return rows;
+}
+
+bool operator==(const DrawnGroup& a, const DrawnGroup& b)
+{
+    return a.bars == b.bars && a.length == b.length && a.kilograms == b.kilograms;
+}
+
+void PrintTo(const DrawnGroup& row, std::ostream* out)
+{
+    *out << row.bars << " x " << row.length << " (" << row.kilograms << " kg)";
+}
+
+/// The lengths that the dimensions drawn beside the plan measure.
+std::vector<long> DimensionLengths(SampleSiteInHost& program)
+{
+    std::vector<long> lengths;
+    for (const auto id : program.cad.Db().Entities())
+        if (const auto* dimension = program.cad.Db().Find(id)->As<drafter::Dimension>())
+            if (dimension->first.x < kAside / 2)
+                lengths.push_back(std::lround(std::abs(dimension->second.x - dimension->first.x)));
+    return lengths;
+}
+
 TEST(AreaRebarRoad, TheBoxOfTheFirstRectangleDrawsOneGroupThatAnEditAfterReopeningDrawsAgainInPlace)
 {
     SampleSiteInHost program;
@@ -116,23 +184,83 @@ TEST(AreaRebarRoad, TheBoxOfTheFirstRectangleDrawsOneGroupThatAnEditAfterReopeni
     EXPECT_TRUE(QFileInfo::exists(building.GetCfgFilePath(area_settings::kRect)));
     EXPECT_TRUE(QFileInfo::exists(building.GetCfgFilePath(area_settings::kRectTwin)));
 
-    // Saved and opened again, the group picked by its bar line and confirmed unchanged in the area dialog is
-    // drawn again as it was, in place of itself.
+    // Saved and opened again, the group picked by its tag and drawn again at a spacing of 100 in the area
+    // dialog: 2 x (1080 - 80) / 100 + 1 = 21 bars of 5000 in place of the 11, 21 x 5.0 x 1.56 kg.
     program.cad.SaveAndReopen();
     const std::size_t entities = program.cad.Db().Entities().size();
-    {
+    const auto editTag = [&](const QString& button, const QString& spacing = {}) {
         CommandRun run(program);
-        run.user.answers = {At(2000, 1080), u""_s, u"ok"_s};
-        ASSERT_TRUE(run.Choose(area_command::kEditTagGroups));
+        run.user.answers = {TagPick(program), u""_s, button};
+        bool typed = spacing.isEmpty();
+        run.user.onDialog = [&](QWidget* window) {
+            // The user chooses once the preview stands, which the dialog shows by taking OK again.
+            if (!typed && window->objectName() == u"areaRebarDialog"_s && Find(*window, "ok")->isEnabled()) {
+                Choose(*window, "spacingList", spacing);
+                typed = true;
+            }
+        };
+        EXPECT_TRUE(run.Choose(area_command::kEditTagGroups));
+        EXPECT_EQ(run.user.answered, 3) << run.user.met.join(u", "_s).toStdString();
+        EXPECT_TRUE(typed) << run.user.met.join(u", "_s).toStdString();
         EXPECT_TRUE(run.user.met.join(u" "_s).contains(u"영역배근"_s)) << run.user.met.join(u", "_s).toStdString();
-    }
-    EXPECT_EQ(CountOnLayer(program, kTemporaryLayer), 0);
+        EXPECT_EQ(CountOnLayer(program, kTemporaryLayer), 0) << button.toStdString();
+    };
+    ASSERT_FALSE(TagPick(program).isEmpty());
+    editTag(u"ok"_s, u"100"_s);
     groups = ReadGroups(program);
     ASSERT_EQ(groups.size(), 1u) << "no other bar is left";
-    EXPECT_EQ(groups[0].bars, 11);
+    EXPECT_EQ(groups[0].bars, 21);
     EXPECT_EQ(groups[0].length, 5000);
-    EXPECT_EQ(groups[0].kilograms, 86);
-    EXPECT_EQ(program.cad.Db().Entities().size(), entities);
+    EXPECT_EQ(groups[0].kilograms, 164);
+
+    // Confirmed unchanged, the group is drawn again as it was, in place of itself; cancelled, it stays.
+    const auto places = Places(program);
+    editTag(u"ok"_s);
+    EXPECT_EQ(Places(program), places);
+    editTag(u"cancel"_s);
+    EXPECT_EQ(Places(program), places);
+    groups = ReadGroups(program);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].bars, 21);
+    EXPECT_EQ(groups[0].kilograms, 164);
+    EXPECT_EQ(program.cad.Db().Entities().size(), entities) << "one bar line stands for the group's bars";
+}
+
+TEST(AreaRebarRoad, ALongBoxLapsItsPiecesAndStaggersThemByALap)
+{
+    SampleSiteInHost program;
+    ASSERT_TRUE(program.LogIn());
+    const auto drawBox = [&](const QString& stagger, double y) {
+        CommandRun run(program);
+        run.user.answers = {u"1."_s, At(0, y), At(12160, y + 2160), At(6080, y + 1080), u"ok"_s};
+        bool chosen = false;
+        run.user.onDialog = [&](QWidget* window) {
+            if (!chosen && window->objectName() == u"areaRebarDialog"_s && Find(*window, "ok")->isEnabled()) {
+                Choose(*window, "staggerList", stagger);
+                chosen = true;
+            }
+        };
+        EXPECT_TRUE(run.Choose(area_command::kBoxArea));
+        EXPECT_EQ(run.user.answered, 5) << run.user.met.join(u", "_s).toStdString();
+        EXPECT_TRUE(chosen) << run.user.met.join(u", "_s).toStdString();
+        EXPECT_EQ(CountOnLayer(program, kTemporaryLayer), 0);
+    };
+
+    // 12000 between the covers: a piece of 8000 and one of 12000 - 8000 + 815 = 4815, up to 4900, which
+    // ends at the run's end and so spans 7100 to 12000 with a lap of 900 drawn.
+    drawBox(u"NONE"_s, 0);
+    EXPECT_EQ(ReadRows(program), (std::vector<DrawnGroup>{{11, 8000, 137}, {11, 4900, 84}}));
+    EXPECT_EQ(DimensionLengths(program), std::vector<long>{900});
+
+    // Staggered by one lap, the second half starts at 8000 - 815 down to 7100 and laps on to the end with
+    // 12000 - 7100 + 815 = 5715, up to 5800.
+    drawBox(u"1.0 Lap"_s, 10000);
+    EXPECT_EQ(ReadRows(program), (std::vector<DrawnGroup>{{11, 8000, 137},
+                                                          {11, 4900, 84},
+                                                          {6, 8000, 75},
+                                                          {6, 4900, 46},
+                                                          {5, 7100, 55},
+                                                          {5, 5800, 45}}));
 }
 
 } // namespace
