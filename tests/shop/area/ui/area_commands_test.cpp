@@ -37,6 +37,19 @@ namespace {
 using namespace Qt::StringLiterals;
 using namespace test;
 
+/// One bar item of a tag as the bending schedule lists it.
+struct BarRow {
+    int count = 0;
+    int length = 0;
+    int kilograms = 0;
+    bool operator==(const BarRow&) const = default;
+};
+
+void PrintTo(const BarRow& row, std::ostream* out)
+{
+    *out << row.count << " x " << row.length << " (" << row.kilograms << " kg)";
+}
+
 struct GroupInfo {
     double minX = 0;
     double maxX = 0;
@@ -44,6 +57,8 @@ struct GroupInfo {
     int count = 0;
     /// Of the first bar of the tag.
     int length = 0;
+    /// Every bar item of the tag, in its order.
+    std::vector<BarRow> rows;
 };
 
 class AreaCommands : public testing::Test {
@@ -93,6 +108,10 @@ protected:
             one.Add(ent);
             GroupInfo info{.count = tag.bars.bars[0].count * std::max(tag.GetSetCount(), 1),
                            .length = tag.bars.bars[0].GetLength()};
+            for (UcRebar bar : tag.bars.bars) {
+                bar.count *= std::max(tag.GetSetCount(), 1);
+                info.rows.push_back({bar.count, bar.GetLength(), static_cast<int>(bar.GetWeight(1, 0))});
+            }
             if (cad.FromCommand([&] { return area.TakeSelection(one, false); })) {
                 info.minX = std::min(area.axisStart.x, area.axisEnd.x);
                 info.maxX = std::max(area.axisStart.x, area.axisEnd.x);
@@ -191,6 +210,10 @@ TEST_F(AreaCommands, ABarLineTakesACountOrASection)
         EXPECT_EQ(counts, expected) << c.param;
         EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
     }
+    const std::vector<GroupInfo> groups = ReadGroups();
+    const auto seven = std::ranges::find(groups, 7, &GroupInfo::count);
+    ASSERT_NE(seven, groups.end());
+    EXPECT_EQ(seven->rows, (std::vector<BarRow>{{7, 5000, 55}}));
 }
 
 TEST_F(AreaCommands, AnEscapeAtAnyPointPromptEndsWithNothingOnTheTemporaryLayer)
@@ -228,7 +251,8 @@ TEST_F(AreaCommands, RadialBarsLieBetweenTwoPickedArcs)
     ConfirmDialog(u"area_commands_radial"_s);
     const std::vector<GroupInfo> groups = ReadGroups();
     ASSERT_EQ(groups.size(), 1u);
-    EXPECT_EQ(groups[0].count, 50);
+    // 1160 less 80 at each end, at steps of 2 asin(100 / 6160) on the outer arc and one at its end.
+    EXPECT_EQ(groups[0].rows, (std::vector<BarRow>{{50, 1000, 78}}));
 }
 
 TEST_F(AreaCommands, CurvesOfOtherVerticesLayNoRadialBars)
@@ -257,6 +281,10 @@ TEST_F(AreaCommands, BarsAlongAPickedPathTakeTheCountTyped)
     EXPECT_EQ(dialog->GetArea().coverAtStart, 0);
     ConfirmDialog(u"area_commands_path"_s);
     EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    // Developed along the path, 3000 + 2000.
+    const std::vector<GroupInfo> groups = ReadGroups();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].rows, (std::vector<BarRow>{{5, 5000, 39}}));
 }
 
 TEST_F(AreaCommands, APolygonAndAMatOpenOnAPickedBoundaryAndLayItsRows)
@@ -281,7 +309,11 @@ TEST_F(AreaCommands, APolygonAndAMatOpenOnAPickedBoundaryAndLayItsRows)
             command == area_command::kPolygonArea ? u"area_commands_polygon"_s : u"area_commands_mat"_s, id);
         EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0) << command;
     }
-    EXPECT_EQ(ReadGroups().size(), 2u);
+    // One row of the scan lines at 80, 280, ... 2080 in each, every face of the mat an end line.
+    const std::vector<GroupInfo> groups = ReadGroups();
+    ASSERT_EQ(groups.size(), 2u);
+    for (const GroupInfo& group : groups)
+        EXPECT_EQ(group.rows, (std::vector<BarRow>{{11, 5000, 86}}));
 }
 
 TEST_F(AreaCommands, EditOpensTheAreaDialogOnThePickedGroupAndOkDrawsItAgain)
@@ -328,6 +360,9 @@ TEST_F(AreaCommands, MirrorCopiesTheGroupAcrossTheLineAndKeepsTheOriginal)
     EXPECT_NEAR(groups[1].maxX, 12000, 1);
     EXPECT_EQ(groups[0].count, 11);
     EXPECT_EQ(groups[1].count, 11);
+    // Both groups 11 x 5000: the schedule's one row of 22 x 5000.
+    EXPECT_EQ(groups[0].rows, groups[1].rows);
+    EXPECT_EQ(groups[1].rows, (std::vector<BarRow>{{11, 5000, 86}}));
 }
 
 TEST_F(AreaCommands, RedrawDrawsTheGroupsAgainAsTheyWere)
@@ -356,7 +391,8 @@ TEST_F(AreaCommands, OffsetWidensTheRangeByTheTypedValues)
     RunCommand(area_command::kOffsetRange);
     const std::vector<GroupInfo> groups = ReadGroups();
     ASSERT_EQ(groups.size(), 1u);
-    EXPECT_EQ(groups[0].count, 12);
+    // 2 x 1100 / 200 + 1.
+    EXPECT_EQ(groups[0].rows, (std::vector<BarRow>{{12, 5000, 94}}));
 }
 
 TEST_F(AreaCommands, ExtendTakesTheBarsToTheBoundaryOnTheSideOfThePick)
@@ -396,6 +432,8 @@ TEST_F(AreaCommands, MergeJoinsTwoGroupsThatContinueOneAnother)
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_NEAR(groups[0].minX, 0, 1);
     EXPECT_NEAR(groups[0].maxX, 10320, 1);
+    // 10160 between the covers: 8000 and 10160 - 8000 + 815, up to 3000.
+    EXPECT_EQ(groups[0].rows, (std::vector<BarRow>{{11, 8000, 137}, {11, 3000, 51}}));
 }
 
 TEST_F(AreaCommands, DraggedRangeLinesTakeTheBarsAlongOnEnterAndEscapeKeepsTheGroup)
@@ -513,6 +551,7 @@ TEST_F(AreaCommands, TrimAtALineKeepsTheBarsOffThePickedSide)
     EXPECT_NEAR(groups[0].maxX, 3000, 1);
     // 80 to 3000: the cut end keeps no cover, and 2920 is rounded up on the short-bar module.
     EXPECT_EQ(groups[0].length, 3000);
+    EXPECT_EQ(groups[0].rows, (std::vector<BarRow>{{11, 3000, 51}}));
     EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
     EXPECT_TRUE(cad.user.IsSpent());
 }
