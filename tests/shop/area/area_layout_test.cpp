@@ -261,6 +261,10 @@ TEST_F(AreaLayout, TheAlternateLayersShareTheWidthAtTwiceTheSpacing)
     area.Draw(1);
     EXPECT_EQ(area.bars.bar.count, 6);
     EXPECT_EQ(area.spacing, 200);
+    // Each layer at 400: 6 x 5.0 m x 1.56 kg/m.
+    ASSERT_EQ(ReadTags().size(), 1u);
+    EXPECT_EQ(ReadTags()[0].lengths, std::vector<int>{5000});
+    EXPECT_EQ(ReadTags()[0].weights, std::vector<int>{47});
 
     area.alternate = shop_alternate::kSecondLayer;
     area.barSize = {40, 13};
@@ -268,6 +272,10 @@ TEST_F(AreaLayout, TheAlternateLayersShareTheWidthAtTwiceTheSpacing)
     area.Draw(1);
     EXPECT_EQ(area.bars.bar.count, 5);
     EXPECT_EQ(area.axisStart, (UcPoint{0, 1080}));
+    // Without its last face bar: 5 x 5.0 m x 0.995 kg/m of D13, its tag after the first layer's.
+    ASSERT_FALSE(ReadTags().empty());
+    EXPECT_EQ(ReadTags().back().lengths, std::vector<int>{5000});
+    EXPECT_EQ(ReadTags().back().weights, std::vector<int>{25});
 }
 
 /// The rectangle's outline as a closed polyline, laid by spacing along x.
