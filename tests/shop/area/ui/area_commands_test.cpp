@@ -408,6 +408,22 @@ TEST_F(AreaCommands, ExtendTakesTheBarsToTheBoundaryOnTheSideOfThePick)
     EXPECT_GT(groups[0].maxX, 5160 + 1);
 }
 
+TEST_F(AreaCommands, ASelectedDiameterExtendsOnlyItsBars)
+{
+    DrawRectangle(0, 200);
+    cad.InCommand([&] { DrawPolyline(cad.link, PointList{{7000, -500}, {7000, 2660}}, false, 7); });
+    for (const auto& [diameter, maxX] : {std::pair{u"13"_s, 5160.0}, std::pair{u"16"_s, 7000.0}}) {
+        // The boundary, Enter, "s" and the diameter, the bar line near its finish, Enter.
+        cad.user.Click({7000, 1000}).Enter().Type(u"s"_s).Type(diameter).Click({4000, 1080}).Enter();
+        RunCommand(area_command::kExtendToBoundaries);
+        const std::vector<GroupInfo> groups = ReadGroups();
+        ASSERT_EQ(groups.size(), 1u) << diameter.toStdString();
+        EXPECT_NEAR(groups[0].maxX, maxX, 1) << diameter.toStdString();
+        EXPECT_EQ(groups[0].count, 11);
+        EXPECT_TRUE(cad.user.IsSpent());
+    }
+}
+
 TEST_F(AreaCommands, AFenceAcrossTheBarLinesPicksTheGroupsToExtend)
 {
     DrawRectangle(0, 200);
