@@ -193,6 +193,22 @@ void BuildingObject::RefreshRebarObjects()
 {
     for (const std::unique_ptr<FloorObject>& floor : floors_)
         floor->RefreshRebarObjects();
+    // A watcher may remove itself, or another, while it is told.
+    for (ScheduleWatcher* watcher : std::vector(scheduleWatchers_)) {
+        if (std::ranges::find(scheduleWatchers_, watcher) != scheduleWatchers_.end())
+            watcher->SchedulesReplaced();
+    }
+}
+
+void BuildingObject::AddScheduleWatcher(ScheduleWatcher& watcher)
+{
+    if (std::ranges::find(scheduleWatchers_, &watcher) == scheduleWatchers_.end())
+        scheduleWatchers_.push_back(&watcher);
+}
+
+void BuildingObject::RemoveScheduleWatcher(ScheduleWatcher& watcher)
+{
+    std::erase(scheduleWatchers_, &watcher);
 }
 
 bool BuildingObject::SetCurrentFloorNo(int floor)

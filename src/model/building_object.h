@@ -13,6 +13,16 @@ namespace kestrane {
 
 class ProjectObject;
 
+/// Told when the building's schedules were replaced, once the floors' rebar objects found their types again:
+/// whoever keeps copies of rebar objects finds their types again as well.
+class ScheduleWatcher {
+public:
+    virtual void SchedulesReplaced() = 0;
+
+protected:
+    ~ScheduleWatcher() = default;
+};
+
 /// What the building dialog offers as "빌딩타입".
 enum class BuildingType : int { Parking = 0, Main = 1, Neighbourhood = 2 };
 
@@ -77,8 +87,11 @@ public:
     /// Made empty when missing, with its rebar objects refreshed when read; null for a floor not in the list.
     FloorObject* GetOrLoadFloor(int floor, FileResult* result = nullptr);
     /// After the schedules were replaced: the rebar objects of every loaded floor find their types again,
-    /// as they keep pointers into the lists that were replaced.
+    /// as they keep pointers into the lists that were replaced; then each watcher is told.
     void RefreshRebarObjects();
+    /// A watcher stays until it is removed, which it must be before it goes.
+    void AddScheduleWatcher(ScheduleWatcher& watcher);
+    void RemoveScheduleWatcher(ScheduleWatcher& watcher);
     FloorObject* GetCurrentFloor() const { return FindFloor(currentFloor_); }
     /// False for a floor not in the list.
     bool SetCurrentFloorNo(int floor);
@@ -139,6 +152,7 @@ private:
     int currentFloor_ = 1;
     std::vector<int> floorList_;
     std::vector<std::unique_ptr<FloorObject>> floors_;
+    std::vector<ScheduleWatcher*> scheduleWatchers_;
 };
 
 } // namespace kestrane

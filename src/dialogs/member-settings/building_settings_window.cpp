@@ -243,6 +243,9 @@ bool ShowBuildingSettingsWindow(BuildingObject& building, QWidget* parent, Setti
     const bool accepted = ExecThroughHiding(sheet) == QDialog::Accepted;
     if (theCore)
         theCore->UnregisterModeless(kBuildingSettingsWindowId);
+    // OK applied the pages without `afterApply`: the lists they replaced must not be held on to.
+    if (accepted && editable)
+        building.RefreshRebarObjects();
     Remember(group, sheet.startKey);
     return accepted;
 }

@@ -28,9 +28,21 @@ void AppendKinds(const FloorObject& floor, std::initializer_list<MemberKind> kin
 ObjectManagerSession::ObjectManagerSession(BuildingObject& building, int floor, MemberKind kind)
     : building_(building), floor_(ResolveFloor(building, floor)), kind_(kind)
 {
+    building_.AddScheduleWatcher(*this);
 }
 
-ObjectManagerSession::~ObjectManagerSession() = default;
+ObjectManagerSession::~ObjectManagerSession()
+{
+    building_.RemoveScheduleWatcher(*this);
+}
+
+void ObjectManagerSession::SchedulesReplaced()
+{
+    // An object whose type has gone stays listed without it, as on the floor, and the floor leaves it out
+    // when it is next saved.
+    for (const auto& object : rbObjects_)
+        object->Refresh();
+}
 
 FloorObject* ObjectManagerSession::GetFloorObject(FileResult* result) const
 {

@@ -3,6 +3,7 @@
 /// no windows; the windowless mode of the manager is this alone.
 #pragma once
 
+#include "model/building_object.h"
 #include "model/file_result.h"
 #include "model/member_drawing.h"
 #include "model/object_lists.h"
@@ -14,7 +15,6 @@
 
 namespace kestrane {
 
-class BuildingObject;
 class FloorObject;
 
 /// A member that failed its check against the member schedule, with what the check said.
@@ -23,7 +23,9 @@ struct ScheduleCheckRow {
     QString text;
 };
 
-class ObjectManagerSession {
+/// While it lives, the copies follow the building's schedules: when those are replaced, each rebar object
+/// finds its type again by mark and floor and keeps what the user changed in it.
+class ObjectManagerSession final : private ScheduleWatcher {
 public:
     /// `floor` may be `kCurrentFloor`.
     ObjectManagerSession(BuildingObject& building, int floor, MemberKind kind);
@@ -88,6 +90,7 @@ public:
     std::vector<std::unique_ptr<QoObject>> TakeMembers();
 
 private:
+    void SchedulesReplaced() override;
     FloorObject* GetFloorObject(FileResult* result = nullptr) const;
     void TakeCopies(const FloorObject& floor);
 

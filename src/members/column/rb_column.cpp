@@ -218,6 +218,8 @@ void RbColumn::ResetLengths()
 
 bool RbColumn::BindTypes(const QString& mark, int floor, bool report)
 {
+    // The types held before may have gone with the list they stood in.
+    ownType = upperType = nullptr;
     const MbColumnType* type = FindTypeForMark(mark, floor);
     if (!type || (type->IsPolygon() && type->outline.IsEmpty())) {
         if (report)

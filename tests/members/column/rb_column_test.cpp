@@ -471,3 +471,20 @@ TEST_F(ColumnRebar, ATypeWithoutHoopItemsGetsThemAndListsEightHoopsOfItsSize)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(ColumnRebar, AColumnWhoseTypeWentWithItsListHoldsNoType)
+{
+    RbColumn column = Make(u"C1"_s, 1);
+    ASSERT_NE(column.ownType, nullptr);
+    GetSchedules(Settings()).columns.Clear();
+    EXPECT_FALSE(column.Refresh());
+    EXPECT_EQ(column.ownType, nullptr) << "the type was freed with its list";
+    EXPECT_EQ(column.upperType, nullptr);
+    EXPECT_TRUE(column.GetTypeMark().isEmpty());
+}
+
+} // namespace
+} // namespace kestrane

@@ -49,7 +49,9 @@ void ShowAddedBars(QWidget* sheet, RbWall& wall, BuildingObject& building)
     if (!dialog.IsChanged() && StoredForm(*type).Equals(before))
         return;
     building.SaveWithNotice();
-    // The type may have moved in its list: the wall finds it again by mark and floor.
+    // The type's entries may have moved: every wall finds its type again by mark and floor, the floor's
+    // and the manager's, and so does this one.
+    building.RefreshRebarObjects();
     wall.LoadScheduleType(mark, wall.GetFloor());
 }
 
