@@ -119,9 +119,11 @@ void DrawPlanOutline(QoEntMake& maker, const UcDblLine& plan)
     maker.AddPolyline(plan.GetDividedOutline(kDividedOutline), false);
 }
 
-/// The dots of the first face's bars along the reader's path, in whole millimetres from its start.
+/// The dots of the first face's bars along the reader's path, in whole millimetres from its start. A
+/// straight wall has no path of its own: its bars run along its first face.
 std::vector<int> FirstFacePositions(const VyShopWallVert& bars)
 {
+    const UcCurve& path = bars.pathCurve.GetLength() > 0 ? bars.pathCurve : bars.face1;
     std::vector<int> positions;
     std::optional<double> reference;
     for (const UcEnt& ent : bars.maker) {
@@ -129,13 +131,13 @@ std::vector<int> FirstFacePositions(const VyShopWallVert& bars)
             continue;
         UcPoint dot = GetMidPoint(ent.points[0], ent.points[1]);
         dot.z = 0;
-        const UcPoint foot = bars.pathCurve.GetClosestPoint(dot, 1);
+        const UcPoint foot = path.GetClosestPoint(dot, 1);
         const double distance = GetDistance(dot, foot);
         if (!reference)
             reference = distance;
         else if (std::abs(distance - *reference) > kOtherFaceDistance)
             break;
-        positions.push_back(RoundToInt(bars.pathCurve.GetDistanceAlong(foot), kPositionRounding));
+        positions.push_back(RoundToInt(path.GetDistanceAlong(foot), kPositionRounding));
     }
     return positions;
 }

@@ -12,6 +12,7 @@
 #include "shop/wall/vy_shop_wall_horz.h"
 #include "shop/wall/vy_shop_wall_vert.h"
 #include "support/cad/test_cad.h"
+#include "support/host/drawing_picture.h"
 #include "support/members/test_site.h"
 #include "tags/tag_xdata.h"
 
@@ -246,6 +247,17 @@ TEST_F(WallElevationBuild, TheElevationOfAWallWithAnOpeningLabelsEachZoneOnce)
         EXPECT_EQ(texts.value(label), 2) << label.toStdString();
     EXPECT_FALSE(texts.contains(u"V5"_s));
     EXPECT_FALSE(texts.contains(u"H5"_s));
+
+    // V1, 0 to 1000, stands full height: its bars at 100, 300, ..., 900 from the wall's end gap of 100.
+    std::vector<double> v1;
+    for (const UcEnt& line : Ents({EntKind::Line})) {
+        const UcPoint& a = line.points[0];
+        const UcPoint& b = line.points[1];
+        if (a.x == b.x && a.x > 10000 && a.x < 11000 && std::min(a.y, b.y) == 0 && line.color == 1)
+            v1.push_back(a.x - 10000);
+    }
+    std::ranges::sort(v1);
+    EXPECT_EQ(v1, (std::vector<double>{100, 300, 500, 700, 900}));
     EXPECT_GT(Ents({EntKind::Any}).GetCount(), before);
 }
 
@@ -370,6 +382,7 @@ TEST_F(ParapetElevation, EachVerticalBandAndItsSectionShareTheirLabel)
     EXPECT_FALSE(texts.contains(u"V3"_s));
     for (const UcEnt& circle : Ents({EntKind::Circle}))
         EXPECT_FALSE(ReadZoneMark(circle).has_value()) << "the sections' copies lose their band";
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"parapet_elevation"_s, {1600, 1200}, 0.03, true));
 }
 
 TEST_F(ParapetElevation, AVerticalGroupWithoutItsBandDrawsNothing)
