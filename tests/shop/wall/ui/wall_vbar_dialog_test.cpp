@@ -138,6 +138,14 @@ protected:
         return xs;
     }
 
+    int CountHidden()
+    {
+        int count = 0;
+        for (const auto id : cad.Db().Entities())
+            count += cad.Db().Find(id)->properties.visible ? 0 : 1;
+        return count;
+    }
+
     int CountOnLayer(const QString& layer)
     {
         int count = 0;
@@ -313,6 +321,7 @@ TEST_F(WallVBarDialogTest, APickedGroupOpensForEditAndANewSpacingReplacesIt)
     Dialog dialog = OpenWall();
     ASSERT_NE(dialog, nullptr);
     PressOk(dialog);
+    const UcEntId oldTag = GroupTags(TagGroup::WallVertical)[0].handle;
     SetCommandSelection(GroupTags(TagGroup::WallVertical));
     dialog.reset(cad.FromCommand([&] {
         return WallShopDialog::Open<CShopWallVBarDlg>(cad.link, CShopWallVBarDlg::kEditSelected, nullptr);
@@ -324,13 +333,18 @@ TEST_F(WallVBarDialogTest, APickedGroupOpensForEditAndANewSpacingReplacesIt)
     EXPECT_EQ(Find<QComboBox>(*dialog, "sizeList")->currentText().remove(u'*'), u"16"_s);
     EXPECT_EQ(Find<QComboBox>(*dialog, "spacingList")->currentText(), u"200"_s);
     EXPECT_TRUE(Find<QWidget>(*dialog, "splitButton")->isEnabled());
+    // The group under edit is hidden while its preview stands in its place.
+    EXPECT_GT(CountHidden(), 0);
     cad.InCommand([&] {
         Type(*dialog, "spacingList", u"250"_s);
         Find<QComboBox>(*dialog, "coverList")->setFocus();
     });
     PressOk(dialog);
     EXPECT_EQ(DotsAt(35), Steps200(40, 1790, 250, 1960));
-    EXPECT_EQ(GroupTags(TagGroup::WallVertical).GetCount(), 1);
+    const UcEntList now = GroupTags(TagGroup::WallVertical);
+    ASSERT_EQ(now.GetCount(), 1);
+    EXPECT_NE(now[0].handle, oldTag);
+    EXPECT_EQ(CountHidden(), 0);
 }
 
 TEST_F(WallVBarDialogTest, CancelOfAnEditShowsTheGroupAgainUnchanged)
