@@ -128,7 +128,7 @@ void VyPrefabWall::DivideLongWall(VyWallPiece* piece)
         double along = 0;
     };
     std::vector<Junction> junctions;
-    const BoxIndex& index = GetPieceIndex();
+    const DynamicBoxIndex& index = GetPieceIndex();
     const Extents own = GetExtents(piece->outline.GetOutlinePoints());
     for (const int i : index.FindOverlapping(own, kJunctionTolerance)) {
         const VyWallPiece* other = pieces[static_cast<std::size_t>(i)].get();
@@ -267,14 +267,13 @@ void VyPrefabWall::PlaceModuleLabels()
     QoEntMake scratch;
     scratch.SetScale(scale);
     std::vector<PointList> outlines;
-    std::vector<Extents> boxes;
+    DynamicBoxIndex walls;
     for (const auto& piece : pieces) {
         if (piece->IsCrossing())
             continue;
         outlines.push_back(piece->outline.GetDividedOutline(kDividedOutlineSpacing));
-        boxes.push_back(GetExtents(outlines.back()));
+        walls.Set(static_cast<int>(outlines.size()) - 1, GetExtents(outlines.back()));
     }
-    const BoxIndex walls(boxes);
     DynamicBoxIndex placed;
     int placedCount = 0;
     const auto place = [&](const Extents& box) { placed.Set(placedCount++, box); };

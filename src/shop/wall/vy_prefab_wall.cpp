@@ -149,23 +149,24 @@ void VyPrefabWall::InvalidatePieceIndex() const
     pieceOutlines_.clear();
 }
 
-const BoxIndex& VyPrefabWall::GetPieceIndex() const
+const DynamicBoxIndex& VyPrefabWall::GetPieceIndex() const
 {
     if (!pieceIndex_ || pieceOutlines_.size() != pieces.size()) {
         pieceOutlines_.clear();
-        std::vector<Extents> boxes;
+        // Filed in cells of their own size: the walls of a plan often share their span in one direction,
+        // which a tree packed by the boxes' centres cannot tell apart.
+        pieceIndex_ = std::make_unique<DynamicBoxIndex>();
         for (const auto& piece : pieces) {
             pieceOutlines_.push_back(piece->outline.GetDividedOutline(kDividedOutlineSpacing));
-            boxes.push_back(GetExtents(pieceOutlines_.back()));
+            pieceIndex_->Set(static_cast<int>(pieceOutlines_.size()) - 1, GetExtents(pieceOutlines_.back()));
         }
-        pieceIndex_ = std::make_unique<BoxIndex>(boxes);
     }
     return *pieceIndex_;
 }
 
 int VyPrefabWall::CollectCrossingPieces(PointSpan outline, std::vector<VyWallPiece*>& out) const
 {
-    const BoxIndex& index = GetPieceIndex();
+    const DynamicBoxIndex& index = GetPieceIndex();
     for (const int i : index.FindOverlapping(GetExtents(outline), 1)) {
         VyWallPiece* piece = pieces[static_cast<std::size_t>(i)].get();
         if (piece->IsCrossing() && ContainsPoint(outline, piece->outline.GetMidPoint(), 0.1))
@@ -195,8 +196,8 @@ bool VyPrefabWall::IsInsideModule(const UcPoint& p, const VyPrefabModule* except
 
 VyWallPiece* VyPrefabWall::FindPieceAt(bool crossing, const UcPoint& p, double tolerance) const
 {
-    const BoxIndex& index = GetPieceIndex();
-    for (const int i : index.FindAt(p, tolerance)) {
+    const DynamicBoxIndex& index = GetPieceIndex();
+    for (const int i : index.FindOverlapping(Extents{p, p}, tolerance)) {
         VyWallPiece* piece = pieces[static_cast<std::size_t>(i)].get();
         if (piece->IsCrossing() == crossing &&
             ContainsPoint(pieceOutlines_[static_cast<std::size_t>(i)], p, tolerance))

@@ -206,7 +206,7 @@ private:
     void AddGroupMarker(int list, const UcEnt& marker, TagRecord& group);
     void PlaceModuleLabels();
     bool IsInsideModule(const UcPoint& p, const VyPrefabModule* except = nullptr) const;
-    const BoxIndex& GetPieceIndex() const;
+    const DynamicBoxIndex& GetPieceIndex() const;
     void InvalidatePieceIndex() const;
     /// While the modules are built, they are found by their boxes; ids follow list order.
     void StartModuleIndex();
@@ -217,7 +217,7 @@ private:
     std::array<UcEntPtrArray, 2> markers_;
     /// The divided outlines and boxes of the pieces, built when first asked for after they change.
     mutable std::vector<PointList> pieceOutlines_;
-    mutable std::unique_ptr<BoxIndex> pieceIndex_;
+    mutable std::unique_ptr<DynamicBoxIndex> pieceIndex_;
     bool indexingModules_ = false;
     DynamicBoxIndex moduleIndex_;
     std::vector<VyPrefabModule*> moduleById_;
