@@ -1,7 +1,8 @@
 // The edits of many drawn area groups through the real host and plug-in: staggering the axes of groups that
 // continue one another along their rows, and extending every group to a boundary at its own point. Four
 // times the groups should cost about four times as much: the chains are found by direction and by where
-// their lines lie, and each group's point by a box index.
+// their lines lie, and each group's point by a box index. One pass through the host varies by a tenth or
+// more from run to run, so the medians of three are compared.
 #include "cadlink/draw_requests.h"
 #include "cadlink/pick_requests.h"
 #include "shop/area/area_group_commands.h"
@@ -34,7 +35,7 @@ void ZigzagRows(benchmark::State& state)
         cad.InCommand([&] { benchmark::DoNotOptimize(ZigzagTagLines(area, tags, 1)); });
     }
 }
-BENCHMARK(ZigzagRows)->Arg(1000)->Arg(4000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ZigzagRows)->Arg(1000)->Arg(4000)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 void ExtendToBoundary(benchmark::State& state)
 {
@@ -68,7 +69,7 @@ void ExtendToBoundary(benchmark::State& state)
         });
     }
 }
-BENCHMARK(ExtendToBoundary)->Arg(1000)->Arg(4000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExtendToBoundary)->Arg(1000)->Arg(4000)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kestrane

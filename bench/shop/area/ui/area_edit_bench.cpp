@@ -1,5 +1,6 @@
 // "태그그룹 수정" on many drawn area groups and OK, through the real host and plug-in: four times the groups
-// should cost about four times as much, from the one read of the picked groups to their drawing again.
+// should cost about four times as much, from the one read of the picked groups to their drawing again. One
+// pass through the host varies by a tenth or more from run to run, so the medians of three are compared.
 #include "cadlink/draw_requests.h"
 #include "shop/area/shop_rect.h"
 #include "shop/area/ui/area_dialog_open.h"
@@ -48,7 +49,7 @@ void EditAndConfirm(benchmark::State& state)
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(EditAndConfirm)->Arg(250)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditAndConfirm)->Arg(250)->Arg(1000)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kestrane
