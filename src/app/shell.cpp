@@ -44,6 +44,7 @@
 #include "settings/drawing/environment_paths.h"
 #include "tags/ui/tag_commands.h"
 #include "tags/ui/tag_group_commands.h"
+#include "utilities/ui/utility_commands.h"
 #include "widgets/application_services.h"
 #include "widgets/progress/splash.h"
 #include "widgets/windows/message_boxes.h"
@@ -726,7 +727,9 @@ bool KestraneShell::EditTagGroupOf(const UcEnt& tag)
 
 void KestraneShell::OnClickInCad(LinkNotice notice)
 {
-    const std::optional<UcEntList> picked = ReadDoubleClickEnts(core_.GetLink(), true);
+    // The plug-in writes a double click's entities to a file and keeps a right click's for the request.
+    const std::optional<UcEntList> picked =
+        ReadDoubleClickEnts(core_.GetLink(), notice == LinkNotice::DoubleClick);
     if (!picked)
         return;
     // A window that asked for double clicks, such as the girder groups, takes them before any member.
@@ -758,6 +761,8 @@ void KestraneShell::OnClickInCad(LinkNotice notice)
             ShowMemberMenu(kind, link.id);
         return;
     }
+    if (notice == LinkNotice::RightClick && !picked->IsEmpty())
+        ShowSelectionMenu(*picked);
 }
 
 void KestraneShell::OnMemberKindChosen(MemberKind kind, int position)
@@ -809,6 +814,31 @@ void KestraneShell::ShowMemberMenu(MemberKind kind, MemberId id)
     const int chosen = ShowPopupMenu(palette, items, ids, at.isNull() ? std::optional<QPoint>() : at);
     if (chosen == MemberEditorCommand(kind))
         EditClickedMember(kind, id);
+}
+
+void KestraneShell::ShowSelectionMenu(UcEntList picked)
+{
+    QStringList items{u"=== Kestrane ====="_s};
+    QList<int> ids{kNoMenuChoice};
+    for (const int number : {utility_command::kUngroup, utility_command::kDeleteRebarElements}) {
+        if (!GetCommandTable().Find(number))
+            continue;
+        items << GetCommandName(number);
+        ids << number;
+    }
+    if (ids.size() == 1)
+        return;
+    QWidget* palette = palette_ ? palette_->GetWidget() : nullptr;
+    const QPoint at = GetPalettePopupPoint(palette);
+    const int chosen = ShowPopupMenu(palette, items, ids, at.isNull() ? std::optional<QPoint>() : at);
+    if (chosen == kNoMenuChoice || !ids.contains(chosen))
+        return;
+    // The command takes the selection as its own instead of asking for one. It runs once the host has
+    // ended the click's command, which waits for this menu.
+    SetCommandSelection(std::move(picked));
+    QTimer::singleShot(0, this, [this, chosen, palette = QPointer(palette)] {
+        RunCommand({chosen, kWithCurrentSelection, 0, palette});
+    });
 }
 
 bool KestraneShell::LoadCommandAliases()

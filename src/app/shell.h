@@ -8,6 +8,7 @@
 #include "core/commands.h"
 #include "model/member_id.h"
 #include "base/message_id.h"
+#include "records/ent_list.h"
 #include "records/link_request.h"
 #include "records/program_message.h"
 
@@ -100,6 +101,8 @@ public:
     void EditClickedMember(MemberKind kind, MemberId id);
     /// What a right click on a member offers, beside the palette.
     void ShowMemberMenu(MemberKind kind, MemberId id);
+    /// The menu of a right-clicked selection without members: the utilities that work on it.
+    void ShowSelectionMenu(UcEntList picked);
 
     /// Ends the session so that another user can log in; the login shows again.
     void LogOut();

@@ -9,6 +9,7 @@
 #include "core/commands.h"
 #include "host/editor/command_queue.h"
 #include "host/editor/document.h"
+#include "host/editor/listener.h"
 #include "host/window/main_window.h"
 #include "plugin/command_window.h"
 #include "plugin/host_frame.h"
@@ -310,6 +311,15 @@ void CommandRun::DoubleClick(drafter::ObjectId entity)
     drafter::Editor& host = program_.cad.editor;
     host.Select({entity});
     host.DoubleClick(program_.cad.Db().EntityExtents(entity).Center());
+    AwaitEnd();
+}
+
+void CommandRun::RightClick(const drafter::ObjectIds& entities)
+{
+    drafter::Editor& host = program_.cad.editor;
+    host.Select(entities);
+    const UcPoint at = program_.cad.Db().EntityExtents(entities.front()).Center();
+    host.Notify([&at](drafter::EditorListener& listener) { listener.RightClicked(at); });
     AwaitEnd();
 }
 

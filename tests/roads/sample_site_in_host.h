@@ -98,6 +98,8 @@ public:
     bool ChooseFromMenu(const QString& text);
     /// Double-clicks the entity in the host, as the user does to edit it, and waits.
     void DoubleClick(drafter::ObjectId entity);
+    /// Selects the entities in the host and right-clicks the first, and waits.
+    void RightClick(const drafter::ObjectIds& entities);
     /// What the command left that the user would find: empty when nothing.
     QStringList Leftovers() const;
 

@@ -4,6 +4,7 @@
 #include "cadlink/cad_link.h"
 #include "cadlink/edit_requests.h"
 #include "cadlink/pick_requests.h"
+#include "cadlink/read_requests.h"
 #include "cadlink/view_requests.h"
 #include "cadlink/window_requests.h"
 #include "geometry/angles.h"
@@ -190,6 +191,9 @@ int SelectRebarElements(UcCadLink& link, int mode, const QString& title, RebarEl
 
 void DeleteRebarElements(UcCadLink& link, int param, const QString& title)
 {
+    // What the user had selected in the drawing before the command is deleted after a question.
+    if (const std::optional<UcEntList> picked = ReadKeptEnts(link); picked && !picked->IsEmpty())
+        return DeleteSelectedRebarElements(link, *picked);
     const int command = utility_command::kDeleteRebarElements;
     RebarElements found;
     const int mode = SelectRebarElements(link, kItems.Start(param, GetRememberedMode(command)), title, found);

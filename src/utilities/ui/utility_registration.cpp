@@ -47,8 +47,12 @@ void RegisterUtilityCommands(CommandTable& table)
     Register(
         table, kBoundaryPolyline, u"경계 폴리라인 작도"_s,
         [](UcCadLink& link, const CommandCall&, const QString& name) { DrawBoundaryPolyline(link, name); });
-    Register(table, kUngroup, u"그룹해체"_s,
-             [](UcCadLink& link, const CommandCall&, const QString& name) { UngroupCommand(link, name); });
+    Register(table, kUngroup, u"그룹해체"_s, [](UcCadLink& link, const CommandCall& call, const QString& name) {
+        // The drawing's right-click menu hands over what was selected there.
+        if (call.param1 == kWithCurrentSelection)
+            return UngroupEntities(link, TakeCommandSelection());
+        UngroupCommand(link, name);
+    });
     Register(
         table, kTextSplitJoin, u"문자 유틸리티"_s,
         [](UcCadLink& link, const CommandCall& call, const QString&) { TextSplitJoin(link, call.param1); });
@@ -56,6 +60,12 @@ void RegisterUtilityCommands(CommandTable& table)
     Register(table, kDrawingEntities, u"도면 엔티티"_s,
              [](UcCadLink& link, const CommandCall& call, const QString& name) {
                  DrawingEntities(link, call.param1, name);
+             });
+    Register(table, kDeleteRebarElements, u"배근요소 삭제"_s,
+             [](UcCadLink& link, const CommandCall& call, const QString& name) {
+                 if (call.param1 == kWithCurrentSelection)
+                     return DeleteSelectedRebarElements(link, TakeCommandSelection());
+                 DeleteRebarElements(link, call.param1, name);
              });
     Register(table, kMoveRebarElements, u"배근요소 이동"_s,
              [](UcCadLink& link, const CommandCall& call, const QString& name) {

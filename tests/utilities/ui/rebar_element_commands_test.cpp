@@ -6,6 +6,8 @@
 #include "host/database/entity.h"
 #include "host/database/shapes.h"
 #include "platform/strings.h"
+#include "plugin/cad/ids.h"
+#include "plugin/command_window.h"
 #include "support/cad/test_cad.h"
 #include "support/prompts/scripted_prompts.h"
 #include "tags/tag_xdata.h"
@@ -130,6 +132,28 @@ TEST(RebarElements, APickFirstSelectionIsDeletedAfterTheQuestionAndNoLeavesIt)
     EXPECT_EQ(CountLines(cad), 1) << "the virtual line outside the pick stays";
     EXPECT_TRUE(prompts.Texts().contains(u"배근요소을 삭제 합니다."_s))
         << prompts.Texts().join(u'|').toStdString();
+}
+
+TEST(RebarElements, SelectedInTheDrawingBeforeTheCommandTheyGoAfterTheQuestion)
+{
+    Drawing drawing;
+    TestCad& cad = drawing.cad;
+    // The program has told the plug-in where it listens and which data is its own.
+    UcTypedBuffer name;
+    name.AddKeyString(LinkKey::Text1, kTagApplication);
+    cad.Ask(LinkRequest::SetNameText, name);
+    UcTypedBuffer callback;
+    callback.AddKeyHandle(LinkKey::Handle3, UcEntId{ToNumber(cad.ProgramWindow())});
+    cad.Ask(LinkRequest::SetCallbackWindow, callback);
+    cad.editor.Select(cad.Db().Entities());
+    cad.Plugin().OnTimer(WindowTimer::PickFirst);
+    cad.Settle();
+
+    drawing.prompts.WillAnswer(Answer::Yes);
+    cad.InCommand([&] { DeleteRebarElements(cad.link, 0, kTitle); });
+    EXPECT_TRUE(drawing.prompts.Texts().contains(u"배근요소을 삭제 합니다."_s))
+        << drawing.prompts.Texts().join(u'|').toStdString();
+    EXPECT_EQ(CountLines(cad), 1) << "the tag group goes, the loose virtual line stays";
 }
 
 } // namespace
