@@ -12,6 +12,8 @@
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 
+#include "records/ent_forms.h"
+
 #include <gtest/gtest.h>
 
 #include <numbers>
@@ -219,8 +221,20 @@ TEST_F(WallCross, ADrawnBoxIsOneGroupWithItsTagRecordAndOutline)
     EXPECT_EQ(tag.bars.bars[0].count, 4);
     EXPECT_EQ(tag.bars.bars[0].mark, u"+");
     EXPECT_EQ(tag.bars.bars[0].barSize.diameter, 10);
-    EXPECT_TRUE(std::ranges::any_of(made, [](const UcEnt& ent) { return ent.kind == EntKind::Hatch; }));
+    const UcEnt* outline = made.FindEnt(0, EntKind::Hatch);
+    ASSERT_NE(outline, nullptr);
+    const std::optional<HatchInfo> hatch = ReadHatch(*outline);
+    ASSERT_TRUE(hatch);
+    EXPECT_EQ(hatch->pattern, u"SOLID"_s);
     EXPECT_EQ(cross.barCount, 4);
+    const std::optional<UcTypedBuffer> stored = made[0].GetXData(kTagApplication, kWallCrossKey);
+    ASSERT_TRUE(stored);
+    // The spot-bar record of version 7 leads, and the added-bar record of version 4 follows it.
+    EXPECT_EQ(stored->GetInt(0), 7);
+    TypedReader reader(*stored);
+    VyShopSpot lead;
+    ASSERT_TRUE(lead.ReadRecord(reader));
+    EXPECT_EQ(reader.ReadInt(), 4);
 }
 
 TEST_F(WallCross, APickedCountBarGroupIsDrawnAgainWithAllItsBars)
