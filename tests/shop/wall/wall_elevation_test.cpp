@@ -18,6 +18,9 @@
 
 #include <QMap>
 
+#include <cmath>
+#include <map>
+
 #include <gtest/gtest.h>
 
 namespace kestrane {
@@ -291,7 +294,7 @@ protected:
         }
     }
 
-    void AddVerticalGroup(std::optional<ZoneMark> band)
+    void AddVerticalGroup(std::optional<ZoneMark> band, int spacing = 200)
     {
         VyShopWallVert wall;
         wall.SetFaces(Faces());
@@ -299,6 +302,7 @@ protected:
         wall.floor = 1;
         wall.scheduleBuildingId = 1;
         wall.LoadFromSchedule(true);
+        wall.spacing = wall.outerSpacing = spacing;
         cad.InCommand([&] { wall.Rebuild(cad.link, 1, false); });
         Mark(wall.maker, band);
         shopEnts.Append(wall.maker);
@@ -368,7 +372,7 @@ TEST_F(ParapetElevation, EqualHorizontalGroupsMergeIntoOneSectionWithBothCounts)
 TEST_F(ParapetElevation, EachVerticalBandAndItsSectionShareTheirLabel)
 {
     AddVerticalGroup(ZoneMark{-200, 1200});
-    AddVerticalGroup(ZoneMark{1000, 1000});
+    AddVerticalGroup(ZoneMark{1000, 1000}, 400);
     ASSERT_TRUE(SetUpParapet());
     EXPECT_EQ(elevation.GetBalconyZoneHeights(), std::optional(std::pair(1000, 2000)));
     ASSERT_EQ(elevation.GetPieceBand(*PiecesOf(WallPieceKind::Vertical)[1], {0, 0}, {4000, 0})->second, 2);
@@ -380,6 +384,18 @@ TEST_F(ParapetElevation, EachVerticalBandAndItsSectionShareTheirLabel)
     EXPECT_EQ(texts.value(u"V1"_s), 2);
     EXPECT_EQ(texts.value(u"V2"_s), 2);
     EXPECT_FALSE(texts.contains(u"V3"_s));
+    // Each section shows its own group's bars: the lowest strip 11 dots a face at 400, the one above 21.
+    std::map<int, int> dotsByRow;
+    for (const UcEnt& dot : Ents({EntKind::LwPolyline})) {
+        const bool closes = dot.points.GetCount() == 3 && std::abs(dot.points[0].x - dot.points[2].x) < 1e-3 &&
+                            std::abs(dot.points[0].y - dot.points[2].y) < 1e-3;
+        if (closes && dot.points[0].y < -100)
+            ++dotsByRow[static_cast<int>(std::round(dot.points[0].y))];
+    }
+    std::vector<int> counts;
+    for (const auto& [y, count] : dotsByRow)
+        counts.push_back(count);
+    EXPECT_EQ(counts, (std::vector<int>{11, 11, 21, 21}));
     for (const UcEnt& circle : Ents({EntKind::Circle}))
         EXPECT_FALSE(ReadZoneMark(circle).has_value()) << "the sections' copies lose their band";
     EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"parapet_elevation"_s, {1600, 1200}, 0.03, true));
