@@ -11,6 +11,7 @@
 #include "members/wall/wall_list_queries.h"
 #include "members/wall/ui/wall_detail_pages.h"
 #include "members/wall/ui/wall_detail_preview.h"
+#include "members/wall/ui/wall_preview_drawing.h"
 #include "members/wall/ui/wall_property_page.h"
 #include "members/wall/ui/wall_rebar_info.h"
 #include "records/ent_list.h"
@@ -352,6 +353,12 @@ void CRbWallSub2Dlg::Release()
     if (markerHandles_.IsEmpty())
         return;
     RunInCadContext(this, [this] { EraseEndMarkers(); });
+}
+
+void CRbWallSub2Dlg::DrawRebar()
+{
+    if (wall_)
+        DrawWallPreviewFromSheet(*this, *wall_, IsModified());
 }
 
 } // namespace kestrane

@@ -52,6 +52,8 @@ public:
     bool Apply() override;
     /// The end marks leave the drawing with the sheet.
     void Release() override;
+    /// As on the section page: the wall's elevation preview drawn into the host.
+    void DrawRebar() override;
     /// "배근정보".
     void OnRebarInfo();
 

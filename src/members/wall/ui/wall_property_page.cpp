@@ -13,6 +13,7 @@
 #include "members/wall/rb_wall.h"
 #include "members/wall/ui/wall_cover_dialog.h"
 #include "members/wall/ui/wall_length_dialog.h"
+#include "members/wall/ui/wall_preview_drawing.h"
 #include "members/wall/ui/wall_rebar_info.h"
 #include "members/wall/ui/wall_vtype_pictures.h"
 #include "members/wall/wall_property_ids.h"
@@ -605,6 +606,12 @@ void CRbWallSub1Dlg::PressExtraButton(ExtraButton which)
 {
     if (which == ExtraButton::First && wall_ && !IsMultiEdit())
         ShowWallRebarInfo(window(), *wall_);
+}
+
+void CRbWallSub1Dlg::DrawRebar()
+{
+    if (wall_)
+        DrawWallPreviewFromSheet(*this, *wall_, IsModified());
 }
 
 void CRbWallSub1Dlg::OnPreviewButton()

@@ -29,6 +29,8 @@ public:
     bool Apply() override;
     /// "부재정보 ..": the wall's schedule entry, or for a basement outer wall its menu.
     void PressExtraButton(ExtraButton which) override;
+    /// The wall's elevation preview drawn into the host; nothing while the sheet holds unsaved changes.
+    void DrawRebar() override;
 
     KtPropertyGridCtrl* Grid() const { return grid_; }
     KtDrawRect* Preview() const { return preview_; }

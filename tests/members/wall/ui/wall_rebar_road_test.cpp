@@ -7,6 +7,7 @@
 #include "members/wall/ui/wall_editor.h"
 #include "members/wall/ui/wall_member_page.h"
 #include "members/wall/ui/wall_property_page.h"
+#include "members/wall/wall_chains.h"
 #include "members/wall/wall_fixture.h"
 #include "model/missing_type_notice.h"
 #include "model/object_edit_state.h"
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -273,6 +275,53 @@ TEST_F(WallRebarRoad, TheMemberSheetOfAReinforcedWallShowsTheMemberAndAppliesIts
                                  u"22 상세설계"_s}));
     const auto& held = dynamic_cast<const RbWall&>(*manager.Session().GetRbObjects()[0]);
     EXPECT_EQ(held.storeyHeight, 3200) << "OK applied the section page past the read-only member page";
+}
+
+TEST_F(WallRebarRoad, TheSectionPagesDrawingButtonDrawsTheWallsElevationIntoTheHostOnlyWhenApplied)
+{
+    QoWall& wall = site.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
+    // With the zones that the rebar sheet gives it.
+    RbWall tpl;
+    tpl.ResetToFloor(WallSite::kFloor);
+    MemberList columns;
+    auto made = MakeWallRebarObjects(GroupWallChains({&wall}, columns, {.viaColumns = false}), tpl, columns);
+    ASSERT_EQ(made.size(), 1u);
+    Floor().AddRbObject(std::move(made.front()));
+    CObjectManagerDlg manager(site.site.GetBuilding(), WallSite::kFloor, MemberKind::Wall);
+    Show(manager);
+    auto* members = Find<KtGridCtrl>(manager, "members");
+    ClickGridCell(*members, members->GetFixedRowCount(), 1);
+    std::size_t before = 0;
+    std::size_t drawn = 0;
+    std::size_t afterEdit = 0;
+    bool enabled = false;
+    bool back = false;
+    {
+        ScriptedPrompts prompts;
+        const ModalScript script({[&](QWidget& window) {
+            auto& sheet = dynamic_cast<COptionMainDlg&>(window);
+            ShowSheetPage(sheet, u"21"_s);
+            auto* section = sheet.findChild<CRbWallSub1Dlg*>();
+            ASSERT_TRUE(section);
+            before = cad.Db().Entities().size();
+            enabled = Find<QPushButton>(sheet, "drawRebar")->isEnabled();
+            // The elevation's place, and Enter to go back to the sheet.
+            cad.user.Click({0, 10000}).Enter();
+            Click(sheet, "drawRebar");
+            QApplication::processEvents();
+            back = sheet.isVisible();
+            drawn = cad.Db().Entities().size();
+            section->EditProperty(3, u"3200"_s);
+            section->DrawRebar();
+            afterEdit = cad.Db().Entities().size();
+            Click(sheet, "ok");
+        }});
+        Click(manager, "edit");
+    }
+    EXPECT_TRUE(enabled);
+    EXPECT_GT(drawn, before) << "the preview reached the drawing";
+    EXPECT_TRUE(back) << "the sheet comes back after Enter";
+    EXPECT_EQ(afterEdit, drawn) << "an unapplied edit draws nothing";
 }
 
 /// Clicks the menu item whose text begins so.
