@@ -18,6 +18,7 @@
 #include "cadlink/window_requests.h"
 #include "core/app_core.h"
 #include "core/command_selection.h"
+#include "core/follow_up_command.h"
 #include "core/continuations.h"
 #include "core/notices.h"
 #include "core/progress_displays.h"
@@ -64,6 +65,8 @@ namespace kestrane {
 namespace {
 
 constexpr int kChangedScheduleNoticeDelay = 200;
+/// After the alias window has closed, before the host loads its new aliases.
+constexpr std::chrono::milliseconds kAliasReloadDelay{100};
 const QString kSplashPicture = u"Kestrane.bmp"_s;
 /// A negative count starts the splash's range.
 constexpr int kSplashSteps = -2;
@@ -536,14 +539,33 @@ void KestraneShell::RunCommand(const CommandCall& call)
         return;
     }
     const auto run = [this, handler = command->handler, call] {
-        core_.EnableCommandWindow(false);
-        const auto enableAgain = qScopeGuard([this] { core_.EnableCommandWindow(true); });
-        handler(call);
+        TakeFollowUpCommand();
+        {
+            core_.EnableCommandWindow(false);
+            const auto enableAgain = qScopeGuard([this] { core_.EnableCommandWindow(true); });
+            handler(call);
+        }
+        RunFollowUp(TakeFollowUpCommand());
     };
     if (Has(command->needs, CommandNeed::CadContext))
         RunInCadContext(this, run);
     else
         run();
+}
+
+void KestraneShell::RunFollowUp(int number)
+{
+    switch (number) {
+    case kFlattenDrawingCommand:
+        // The window that left it has asked already.
+        return RunCommand({kFlattenDrawingCommand, kFlattenAsked, 0, nullptr});
+    case utility_command::kCommandAliases:
+        // The host takes the new loader once the window that saved it has gone.
+        LoadAliasLisp(core_.GetLink(), kAliasReloadDelay);
+        return;
+    default:
+        return;
+    }
 }
 
 void KestraneShell::Register(Command command)

@@ -132,6 +132,8 @@ private:
     void RegisterCommands();
     /// Keeps the number, so that the shell takes its commands away when it ends.
     void Register(Command command);
+    /// What a command left to follow it, once its handler has returned.
+    void RunFollowUp(int number);
     void OnSiteChosen(const QString& name);
     void OnBuildingChosen(const QString& name);
     void OnFloorChosen(int floor);

@@ -8,6 +8,7 @@
 #include "cadlink/pick_requests.h"
 #include "core/app_core.h"
 #include "core/continuations.h"
+#include "core/follow_up_command.h"
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/object-manager/object_manager_dialog.h"
 #include "model/building_object.h"
@@ -465,6 +466,47 @@ TEST(Shell, ACommandPostedForLaterRunsThroughTheDispatcherAndTheContinuationResu
     ASSERT_TRUE(QTest::qWaitFor([&] { return runs.size() > 1; }));
     EXPECT_EQ(runs, (std::vector{5, 7}))
         << "nothing for a window that has gone, or for a step nobody registered";
+}
+
+TEST(Shell, TheZValueRemovalThatACommandLeavesRunsAfterItWithoutAskingAndALeftOverOneIsDropped)
+{
+    constexpr int kLeavesFlatten = 780;
+    constexpr int kPlain = 781;
+    ShellAlone program;
+    ASSERT_TRUE(program.shell.LogInLocal());
+    CommandTable& table = GetCommandTable();
+    std::optional<Command> real;
+    if (const Command* registered = table.Find(kFlattenDrawingCommand))
+        real = *registered;
+    table.Unregister(kFlattenDrawingCommand);
+    std::vector<int> flattened;
+    bool leaverReturned = false;
+    ASSERT_TRUE(table.Register({kFlattenDrawingCommand, u"Z값 삭제하기"_s, 0, CommandNeed::None,
+                                [&](const CommandCall& call) {
+                                    EXPECT_TRUE(leaverReturned) << "it follows, never runs inside";
+                                    flattened.push_back(call.param1);
+                                }}));
+    // As the member drawings page does once its question was answered.
+    ASSERT_TRUE(table.Register({kLeavesFlatten, u"시험 명령"_s, 0, CommandNeed::None, [&](const CommandCall&) {
+                                    SetFollowUpCommand(kFlattenDrawingCommand);
+                                    leaverReturned = true;
+                                }}));
+    ASSERT_TRUE(table.Register({kPlain, u"시험 명령 2"_s, 0, CommandNeed::None, [](const CommandCall&) {}}));
+    const auto cleanUp = qScopeGuard([&] {
+        table.Unregister(kLeavesFlatten);
+        table.Unregister(kPlain);
+        table.Unregister(kFlattenDrawingCommand);
+        if (real)
+            table.Register(*real);
+    });
+
+    program.shell.RunCommand({.number = kLeavesFlatten});
+    EXPECT_EQ(flattened, std::vector{kFlattenAsked});
+    // Left by a window that no command had opened: the next command does not inherit it.
+    SetFollowUpCommand(kFlattenDrawingCommand);
+    program.shell.RunCommand({.number = kPlain});
+    EXPECT_EQ(flattened, std::vector{kFlattenAsked});
+    EXPECT_EQ(TakeFollowUpCommand(), 0);
 }
 
 } // namespace

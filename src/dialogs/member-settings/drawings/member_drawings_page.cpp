@@ -5,6 +5,7 @@
 #include "cadlink/cad_link.h"
 #include "core/app_core.h"
 #include "core/commands.h"
+#include "core/follow_up_command.h"
 #include "dialogs/member-settings/drawings/member_drawing_preview.h"
 #include "dialogs/member-settings/drawings/member_drawing_steps.h"
 #include "dialogs/member-settings/lists/scan_format_gallery.h"
@@ -440,10 +441,9 @@ void CSetMbDwgDlg::PressExtraButton(ExtraButton which)
     }
     if (!AskYesNo(this, kProgramCaption, GetMessageText(Message::FlattenEntities)))
         return;
-    // The settings window goes first; the command then has the drawing to itself.
+    // The settings window goes first; the command then has the drawing to itself, without asking again.
+    SetFollowUpCommand(kFlattenDrawingCommand);
     sheet->reject();
-    RunInCadContext(QCoreApplication::instance(),
-                    [handler = flatten->handler] { handler({kFlattenDrawingCommand, kFlattenAsked}); });
 }
 
 void RegisterMemberDrawingsPage()

@@ -2,6 +2,7 @@
 #include "dialogs/member-settings/drawings/member_drawing_steps.h"
 #include "dialogs/member-settings/drawings/member_drawings_page.h"
 #include "core/commands.h"
+#include "core/follow_up_command.h"
 #include "dialogs/rebar-settings/girder_options_page.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "host/database/shapes.h"
@@ -222,13 +223,16 @@ TEST_F(MemberDrawingsPage, ZValuesAreResetOnlyWithoutUnsavedChangesAndAfterAYes)
     prompts.WillAnswer(Answer::No); // keep the unsaved change on Cancel
     run(true);
     EXPECT_EQ(prompts.Texts().front(), u"변경된 내용이 있습니다. 저장후 다시 실행하십시오"_s);
+    EXPECT_EQ(TakeFollowUpCommand(), 0);
     prompts.WillAnswer(Answer::No);
     run(false);
+    EXPECT_EQ(TakeFollowUpCommand(), 0);
     prompts.WillAnswer(Answer::Yes);
     EXPECT_EQ(run(false), QDialog::Rejected);
     QCoreApplication::processEvents();
-    // The page asked; the command does not ask again.
-    EXPECT_EQ(asked, std::vector<int>{kFlattenAsked});
+    // The page asked; the command follows the settings window, once it has closed, without asking again.
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(TakeFollowUpCommand(), kFlattenDrawingCommand);
 }
 
 struct MemberDrawingsInCad : MemberDrawingsPage {
