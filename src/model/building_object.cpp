@@ -193,22 +193,20 @@ void BuildingObject::RefreshRebarObjects()
 {
     for (const std::unique_ptr<FloorObject>& floor : floors_)
         floor->RefreshRebarObjects();
-    // A watcher may remove itself, or another, while it is told.
-    for (ScheduleWatcher* watcher : std::vector(scheduleWatchers_)) {
-        if (std::ranges::find(scheduleWatchers_, watcher) != scheduleWatchers_.end())
-            watcher->SchedulesReplaced();
+    std::erase_if(scheduleWatches_, [](const auto& watch) { return watch.expired(); });
+    // A listener may let go of its watch, or take one, while another is told.
+    const std::vector watching = scheduleWatches_;
+    for (const auto& watch : watching) {
+        if (const ScheduleWatch told = watch.lock())
+            (*told)();
     }
 }
 
-void BuildingObject::AddScheduleWatcher(ScheduleWatcher& watcher)
+ScheduleWatch BuildingObject::WatchSchedules(std::function<void()> told)
 {
-    if (std::ranges::find(scheduleWatchers_, &watcher) == scheduleWatchers_.end())
-        scheduleWatchers_.push_back(&watcher);
-}
-
-void BuildingObject::RemoveScheduleWatcher(ScheduleWatcher& watcher)
-{
-    std::erase(scheduleWatchers_, &watcher);
+    auto watch = std::make_shared<const std::function<void()>>(std::move(told));
+    scheduleWatches_.push_back(watch);
+    return watch;
 }
 
 bool BuildingObject::SetCurrentFloorNo(int floor)

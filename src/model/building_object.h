@@ -9,19 +9,17 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 namespace kestrane {
 
 class ProjectObject;
 
-/// Told when the building's schedules were replaced, once the floors' rebar objects found their types again:
-/// whoever keeps copies of rebar objects finds their types again as well.
-class ScheduleWatcher {
-public:
-    virtual void SchedulesReplaced() = 0;
-
-protected:
-    ~ScheduleWatcher() = default;
-};
+/// What is run when the building's schedules were replaced, once the floors' rebar objects found their types
+/// again: whoever keeps copies of rebar objects finds their types again as well. The listener keeps it and the
+/// building only looks at it, so letting go of it is all that ends the watch.
+using ScheduleWatch = std::shared_ptr<const std::function<void()>>;
 
 /// What the building dialog offers as "빌딩타입".
 enum class BuildingType : int { Parking = 0, Main = 1, Neighbourhood = 2 };
@@ -89,9 +87,8 @@ public:
     /// After the schedules were replaced: the rebar objects of every loaded floor find their types again,
     /// as they keep pointers into the lists that were replaced; then each watcher is told.
     void RefreshRebarObjects();
-    /// A watcher stays until it is removed, which it must be before it goes.
-    void AddScheduleWatcher(ScheduleWatcher& watcher);
-    void RemoveScheduleWatcher(ScheduleWatcher& watcher);
+    /// `told` runs after each `RefreshRebarObjects` while the answer is kept.
+    [[nodiscard]] ScheduleWatch WatchSchedules(std::function<void()> told);
     FloorObject* GetCurrentFloor() const { return FindFloor(currentFloor_); }
     /// False for a floor not in the list.
     bool SetCurrentFloorNo(int floor);
@@ -152,7 +149,7 @@ private:
     int currentFloor_ = 1;
     std::vector<int> floorList_;
     std::vector<std::unique_ptr<FloorObject>> floors_;
-    std::vector<ScheduleWatcher*> scheduleWatchers_;
+    std::vector<std::weak_ptr<const std::function<void()>>> scheduleWatches_;
 };
 
 } // namespace kestrane

@@ -26,17 +26,14 @@ void AppendKinds(const FloorObject& floor, std::initializer_list<MemberKind> kin
 } // namespace
 
 ObjectManagerSession::ObjectManagerSession(BuildingObject& building, int floor, MemberKind kind)
-    : building_(building), floor_(ResolveFloor(building, floor)), kind_(kind)
+    : building_(building), floor_(ResolveFloor(building, floor)), kind_(kind),
+      scheduleWatch_(building.WatchSchedules([this] { FindTypesAgain(); }))
 {
-    building_.AddScheduleWatcher(*this);
 }
 
-ObjectManagerSession::~ObjectManagerSession()
-{
-    building_.RemoveScheduleWatcher(*this);
-}
+ObjectManagerSession::~ObjectManagerSession() = default;
 
-void ObjectManagerSession::SchedulesReplaced()
+void ObjectManagerSession::FindTypesAgain()
 {
     // An object whose type has gone stays listed without it, as on the floor, and the floor leaves it out
     // when it is next saved.

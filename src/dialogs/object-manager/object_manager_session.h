@@ -25,7 +25,7 @@ struct ScheduleCheckRow {
 
 /// While it lives, the copies follow the building's schedules: when those are replaced, each rebar object
 /// finds its type again by mark and floor and keeps what the user changed in it.
-class ObjectManagerSession final : private ScheduleWatcher {
+class ObjectManagerSession {
 public:
     /// `floor` may be `kCurrentFloor`.
     ObjectManagerSession(BuildingObject& building, int floor, MemberKind kind);
@@ -90,7 +90,7 @@ public:
     std::vector<std::unique_ptr<QoObject>> TakeMembers();
 
 private:
-    void SchedulesReplaced() override;
+    void FindTypesAgain();
     FloorObject* GetFloorObject(FileResult* result = nullptr) const;
     void TakeCopies(const FloorObject& floor);
 
@@ -101,6 +101,7 @@ private:
     DrawnMembers replaced_;
     std::vector<std::unique_ptr<QoObject>> members_;
     std::vector<std::unique_ptr<RbObject>> rbObjects_;
+    ScheduleWatch scheduleWatch_;
 };
 
 /// Merges the members into one buffer of their kind, for a page that edits them together; fields that

@@ -15,12 +15,6 @@ namespace {
 
 using namespace test;
 
-/// Counts how often the building says that its schedules were replaced.
-struct CountingWatcher : ScheduleWatcher {
-    int told = 0;
-    void SchedulesReplaced() override { ++told; }
-};
-
 struct WallListWindow : testing::Test {
     TestSite site{{1, 2, 3, 4, 5, 6, 7}};
     ScriptedPrompts prompts;
@@ -53,11 +47,10 @@ TEST_F(WallListWindow, AddedWallIsInTheBuildingFileAfterOk)
                             CheckLooks(dialog, u"wall_rebar_dialog"_s);
                             Click(dialog, "ok");
                         }});
-    CountingWatcher watcher;
-    Building().AddScheduleWatcher(watcher);
+    int told = 0;
+    const ScheduleWatch watch = Building().WatchSchedules([&told] { ++told; });
     EXPECT_TRUE(EditBuildingSettingsAndSave(Building(), SettingsGroup::MemberLists, nullptr));
-    Building().RemoveScheduleWatcher(watcher);
-    EXPECT_EQ(watcher.told, 1) << "whoever holds a wall type finds it again after OK, as after Apply";
+    EXPECT_EQ(told, 1) << "whoever holds a wall type finds it again after OK, as after Apply";
 
     const MbWallList walls = StoredWalls();
     ASSERT_EQ(walls.GetCount(), 1);
