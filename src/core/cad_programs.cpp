@@ -104,19 +104,7 @@ EndpointToken CAppCore::FindCadMainWindow(bool needPalette) const
 
 int CAppCore::CountOpenCadInstances() const
 {
-    const std::vector<EndpointToken> windows = ListEndpoints(EndpointToken::None);
-    int count = 0;
-    for (const ProcessId process : FindProcessesByName(GetHostProgramName(), true)) {
-        const bool showsDrawing = std::ranges::any_of(windows, [process](EndpointToken window) {
-            if (GetWindowProcessId(window) != process)
-                return false;
-            const std::optional<EndpointInfo> info = GetEndpointInfo(window);
-            return info && (info->title.contains(kDrawingInTitle) ||
-                            info->title.toLower().contains(kDrawingInTitle));
-        });
-        count += showsDrawing ? 1 : 0;
-    }
-    return count;
+    return static_cast<int>(FindProcessesByName(GetHostProgramName(), true, kDrawingInTitle.toString()).size());
 }
 
 } // namespace kestrane

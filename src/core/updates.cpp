@@ -36,7 +36,6 @@ const QString kUnloadArgument = u"&unload"_s;
 const QString kHostInstallerArgument = u"&xgcad"_s;
 const QString kRestartMarkerName = u"Qtv.start"_s;
 const QString kInstallerHandOverName = u"Qtv.update"_s;
-const QString kPatchFolderName = u"patch"_s;
 const QString kPackageName = u"patch.zip"_s;
 const QString kUnpackFolderName = u"zip"_s;
 const QString kInstallerName = u"qtv64_Update.exe"_s;
@@ -125,7 +124,7 @@ bool WaitForFile(const QString& path, int waits, int waitMs)
 
 QString CAppCore::GetPatchFolder() const
 {
-    return GetUserDataFolder() + u'/' + kPatchFolderName;
+    return GetUpdatePatchFolder();
 }
 
 LauncherCommand CAppCore::MakeLauncherCommand(const QString& argument) const

@@ -1,5 +1,6 @@
 #include "platform/processes.h"
 
+#include "platform/endpoint_directory.h"
 #include "platform/strings.h"
 
 #include <QDir>
@@ -50,6 +51,22 @@ std::vector<ProcessId> FindProcessesByName(const QString& name, bool exact)
             ids.push_back(process.fileName().toLongLong());
     }
     std::ranges::sort(ids);
+    return ids;
+}
+
+std::vector<ProcessId> FindProcessesByName(const QString& name, bool exact, const QString& titlePart)
+{
+    const std::vector<EndpointToken> windows = ListEndpoints(EndpointToken::None);
+    const auto showsTitle = [&windows, &titlePart](ProcessId process) {
+        return std::ranges::any_of(windows, [process, &titlePart](EndpointToken window) {
+            if (GetWindowProcessId(window) != process)
+                return false;
+            const std::optional<EndpointInfo> info = GetEndpointInfo(window);
+            return info && (info->title.contains(titlePart) || info->title.toLower().contains(titlePart));
+        });
+    };
+    std::vector<ProcessId> ids = FindProcessesByName(name, exact);
+    std::erase_if(ids, [&showsTitle](ProcessId process) { return !showsTitle(process); });
     return ids;
 }
 

@@ -26,4 +26,8 @@ bool TerminateProcessById(ProcessId id);
 std::vector<ProcessId> FindProcessesByName(const QString& name, bool exact);
 int CountProcesses(const QString& name, bool exact);
 
+/// Of those, the ones that show a top-level endpoint whose title holds `titlePart`, as it stands or in lower
+/// case.
+std::vector<ProcessId> FindProcessesByName(const QString& name, bool exact, const QString& titlePart);
+
 } // namespace kestrane

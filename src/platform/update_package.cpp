@@ -95,6 +95,11 @@ bool RecordVerifiedUpdateFiles(const QStringList& paths)
     return WriteFileSafely(record, lines);
 }
 
+QString GetUpdatePatchFolder()
+{
+    return GetUserDataFolder() + u"/patch"_s;
+}
+
 bool IsVerifiedUpdateProgram(const QString& path, const QString& patchFolder)
 {
     const QString real = RealPath(path);

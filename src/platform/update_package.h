@@ -34,6 +34,9 @@ bool RecordVerifiedUpdateFiles(const QStringList& paths);
 /// True only for a file of `patchFolder` whose content is as recorded from a verified package.
 bool IsVerifiedUpdateProgram(const QString& path, const QString& patchFolder);
 
+/// Where downloaded updates are unpacked: "patch" in the user's data of the programs.
+QString GetUpdatePatchFolder();
+
 /// The record's path: "Qtv.verified" in the private folder; empty without one.
 QString GetVerifiedUpdateRecordPath();
 

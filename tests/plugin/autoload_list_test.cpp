@@ -33,9 +33,9 @@ TEST(AutoloadList, ThePlugInIsNamedOnceAtTheEndAndShortLinesGo)
 TEST(AutoloadList, TheHostCommandsWriteTheHostsList)
 {
     test::TestCad cad;
-    QDir().mkpath(QFileInfo(drafter::AutoloadListPath()).absolutePath());
+    QDir(QFileInfo(drafter::AutoloadListPath()).absolutePath()).removeRecursively();
     cad.editor.Execute(u"QoEditRegister"_s);
-    EXPECT_TRUE(Read(drafter::AutoloadListPath()).endsWith(u"QoEdit.so\n"_s));
+    EXPECT_TRUE(Read(drafter::AutoloadListPath()).endsWith(u"QoEdit.so\n"_s)) << "its folder made on the way";
     cad.editor.Execute(u"QoEditUnregister"_s);
     EXPECT_FALSE(Read(drafter::AutoloadListPath()).contains(u"QoEdit.so"_s));
 }

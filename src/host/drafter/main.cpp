@@ -1,4 +1,5 @@
 #include "host/commands/host_commands.h"
+#include "host/drafter/published_window.h"
 #include "host/editor/editor.h"
 #include "host/editor/typed_file.h"
 #include "host/window/main_window.h"
@@ -125,6 +126,7 @@ int Run(QApplication& application)
     MainWindow window(editor);
     Supervisor supervisor(editor);
     window.show();
+    const PublishedWindow published(window, editor);
     WhenOnScreen(window, [&] {
         supervisor.Start(arguments.positionalArguments(), arguments.values(load), arguments.value(script));
     });

@@ -2,6 +2,7 @@
 
 #include "platform/safe_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -51,6 +52,8 @@ bool WriteLines(const QString& path, const QStringList& lines, const QString& la
 
 bool RegisterInAutoloadList(const QString& listPath, const QString& pluginPath)
 {
+    // A user who has never changed the host's settings has no folder for the list yet.
+    QDir().mkpath(QFileInfo(listPath).absolutePath());
     QStringList lines = ReadLines(listPath);
     lines.removeIf([&](const QString& line) { return NamesPlugin(line, pluginPath); });
     return WriteLines(listPath, lines, FileNamePart(pluginPath));

@@ -1,0 +1,74 @@
+#include "host_program.h"
+
+#include "host/dxf/drawing_file.h"
+#include "host/editor/plugin_host.h"
+#include "platform/endpoint_directory.h"
+#include "support/harness/paths.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+
+using namespace Qt::StringLiterals;
+
+namespace kestrane::test {
+
+bool WaitUntil(const std::function<bool()>& done, int ms)
+{
+    for (QDeadlineTimer deadline(ms); !done() && !deadline.hasExpired();) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return done();
+}
+
+HostProgram::HostProgram(bool drawing)
+{
+    drafter::Database db;
+    db.Append({drafter::Line{{0, 0}, {1000, 500}}});
+    const QString plan = folder_.filePath(u"plan.dxf"_s);
+    EXPECT_TRUE(drafter::SaveDrawing(db, plan).isEmpty());
+    QStringList arguments{plan};
+    if (!drawing) {
+        const QString script = folder_.filePath(u"close.scr"_s);
+        QFile file(script);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("CLOSE\n");
+        file.close();
+        arguments << u"--script"_s << script;
+    }
+    process_.setProcessChannelMode(QProcess::ForwardedChannels);
+    process_.start(ProgramPath(u"Drafter"_s), arguments);
+    EXPECT_TRUE(process_.waitForStarted());
+    const auto shows = [this, drawing] {
+        for (const EndpointToken window : ListEndpoints(EndpointToken::None)) {
+            const std::optional<EndpointInfo> info = GetEndpointInfo(window);
+            if (GetWindowProcessId(window) == process_.processId() && info &&
+                info->title.contains(u"plan.dxf"_s) == drawing && info->title.contains(u"Drafter"_s)) {
+                window_ = window;
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(WaitUntil(shows));
+}
+
+HostProgram::~HostProgram()
+{
+    process_.terminate();
+    if (!process_.waitForFinished(5000))
+        process_.kill();
+    process_.waitForFinished();
+}
+
+int CountPluginInAutoloadList()
+{
+    QFile list(drafter::AutoloadListPath());
+    if (!list.open(QIODevice::ReadOnly))
+        return 0;
+    return static_cast<int>(QString::fromUtf8(list.readAll()).count(u"QoEdit.so"_s));
+}
+
+} // namespace kestrane::test

@@ -1,0 +1,33 @@
+/// A real drawing host for the launcher's tests, started on a drawing of the test's own.
+#pragma once
+
+#include "platform/endpoint_token.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace kestrane::test {
+
+class HostProgram {
+public:
+    /// Without `drawing` every drawing is closed once the host is up.
+    explicit HostProgram(bool drawing = true);
+    ~HostProgram();
+
+    /// The host's main window, once it shows; None when it never did.
+    EndpointToken Window() const { return window_; }
+    qint64 ProcessId() const { return process_.processId(); }
+
+private:
+    QTemporaryDir folder_;
+    QProcess process_;
+    EndpointToken window_ = EndpointToken::None;
+};
+
+/// Keeps the events going until `done` holds or `ms` have passed; gives `done` at the end.
+bool WaitUntil(const std::function<bool()>& done, int ms = 20'000);
+
+/// The lines of the host's autoload list that name the plug-in.
+int CountPluginInAutoloadList();
+
+} // namespace kestrane::test
