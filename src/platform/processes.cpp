@@ -54,6 +54,16 @@ std::vector<ProcessId> FindProcessesByName(const QString& name, bool exact)
     return ids;
 }
 
+std::vector<ProcessId> FindProcessesOfProgram(const QString& programPath)
+{
+    const QString wanted = QFileInfo(programPath).canonicalFilePath();
+    std::vector<ProcessId> ids = FindProcessesByName(QFileInfo(programPath).fileName(), true);
+    std::erase_if(ids, [&wanted](ProcessId id) {
+        return wanted.isEmpty() || QFile::symLinkTarget(u"/proc/%1/exe"_s.arg(id)) != wanted;
+    });
+    return ids;
+}
+
 std::vector<ProcessId> FindProcessesByName(const QString& name, bool exact, const QString& titlePart)
 {
     const std::vector<EndpointToken> windows = ListEndpoints(EndpointToken::None);

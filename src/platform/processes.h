@@ -26,6 +26,9 @@ bool TerminateProcessById(ProcessId id);
 std::vector<ProcessId> FindProcessesByName(const QString& name, bool exact);
 int CountProcesses(const QString& name, bool exact);
 
+/// This user's running processes of that very program file.
+std::vector<ProcessId> FindProcessesOfProgram(const QString& programPath);
+
 /// Of those, the ones that show a top-level endpoint whose title holds `titlePart`, as it stands or in lower
 /// case.
 std::vector<ProcessId> FindProcessesByName(const QString& name, bool exact, const QString& titlePart);

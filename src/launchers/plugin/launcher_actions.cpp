@@ -95,13 +95,14 @@ void RunPreparedUpdate(const QString& programFolder)
     RunElevated(program);
 }
 
-void EndMainPrograms()
+/// Only the main program of the launcher's own folder: another installation's goes on.
+void EndMainPrograms(const QString& programFolder)
 {
     const QString own = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     const QString main = kMainProgramName.toString();
     if (main.compare(own, Qt::CaseInsensitive) == 0)
         return;
-    for (const ProcessId process : FindProcessesByName(main, true)) {
+    for (const ProcessId process : FindProcessesOfProgram(programFolder + u'/' + main)) {
         TerminateProcessById(process);
         PumpMessages(kAfterKillPumpMs);
     }
@@ -125,7 +126,7 @@ void RunPluginLauncher(const QString& argumentText, const QString& programFolder
         {u"&unload"_s, [&] { LoadOrUnload(programFolder, LoaderMode::UnloadOnly); }},
         {u"&load"_s, [&] { LoadOrUnload(programFolder, LoaderMode::LoadOnly); }},
         {u"&xgcad"_s, [&] { RunPreparedUpdate(programFolder); }},
-        {u"&kill"_s, [] { EndMainPrograms(); }},
+        {u"&kill"_s, [&] { EndMainPrograms(programFolder); }},
     };
     if (const auto found = keywords.find(argumentText); found != keywords.end()) {
         found->second();
