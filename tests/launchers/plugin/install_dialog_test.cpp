@@ -65,7 +65,7 @@ TEST(InstallDialog, RegistersThePluginOnceAndTakesItOutAgain)
         const EndpointToken now = PluginWindowOf(host);
         return now != EndpointToken::None && now != first;
     })) << "unloaded and loaded anew";
-    EXPECT_EQ(CountPluginInAutoloadList(), 1);
+    EXPECT_TRUE(WaitUntil([] { return CountPluginInAutoloadList() == 1; }));
 
     CLauncherDlg release(kDrafter, ProgramFolder());
     release.Install(false);
