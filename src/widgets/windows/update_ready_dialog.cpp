@@ -15,7 +15,6 @@ namespace kestrane {
 namespace {
 
 constexpr QPoint kPictureOrigin{10, 3};
-constexpr int kTopmostDelayMilliseconds = 200;
 const QColor kFaceBorder = QColor::fromRgb(0x2D, 0x50, 0x82);
 const QColor kFaceInner = QColor::fromRgb(0x9B, 0xAF, 0xD2);
 
@@ -54,10 +53,8 @@ CAppUpdateDlg::~CAppUpdateDlg() = default;
 int CAppUpdateDlg::exec()
 {
     QTimer::singleShot(0, this, &CAppUpdateDlg::Poll);
-    QTimer::singleShot(kTopmostDelayMilliseconds, this, [this] {
-        setWindowFlag(Qt::WindowStaysOnTopHint);
-        show();
-    });
+    // Before it shows: changing the flags of a shown window hides it, and a hidden dialog ends its exec.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     return QDialog::exec();
 }
 

@@ -5,7 +5,9 @@
 #include "launchers/plugin/cad_hosts.h"
 #include "launchers/plugin/install_dialog.h"
 #include "launchers/plugin/launcher_actions.h"
+#include "platform/processes.h"
 #include "platform/user_folders.h"
+#include "widgets/windows/update_ready_dialog.h"
 #include "support/harness/paths.h"
 #include "support/prompts/scripted_prompts.h"
 
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -119,6 +122,45 @@ TEST(InstallDialog, SaysWhyItCannotRegister)
     EXPECT_EQ(foreign.HostList()->itemText(0), u"CAD 3"_s);
     foreign.Install(true);
     EXPECT_EQ(prompts.Texts().size(), 4) << "a kind that no row carries finds no host, silently";
+}
+
+/// Into the folder that KESTRANE_SCREENSHOTS names, when it is set.
+void SaveScreenshot(QWidget& window, const QString& name)
+{
+    const QString shots = qEnvironmentVariable("KESTRANE_SCREENSHOTS");
+    if (shots.isEmpty())
+        return;
+    window.show();
+    WaitUntil([] { return false; }, 300);
+    EXPECT_TRUE(window.grab().save(shots + u'/' + name));
+    window.hide();
+}
+
+TEST(InstallDialog, ShowsItsTextsAndTheUpdateWindowWaitsForOpenDrawings)
+{
+    CLauncherDlg dialog(kNoCadHost, ProgramFolder());
+    EXPECT_EQ(dialog.windowTitle(), u"CAD PLUGIN 설치"_s);
+    SaveScreenshot(dialog, u"install_dialog.png"_s);
+
+    const HostProgram host;
+    int open = -1;
+    CAppUpdateDlg update([&open] {
+        open = static_cast<int>(FindProcessesByName(u"Drafter"_s, true, u".dxf"_s).size());
+        return open;
+    }, {});
+    bool waited = false;
+    QTimer::singleShot(2 * CAppUpdateDlg::kPollMilliseconds + 200, &update, [&] {
+        waited = true;
+        EXPECT_GE(open, 1);
+        EXPECT_FALSE(update.findChild<QPushButton*>(u"run"_s)->isEnabled()) << "a host shows a drawing";
+        const QString shots = qEnvironmentVariable("KESTRANE_SCREENSHOTS");
+        if (!shots.isEmpty()) {
+            EXPECT_TRUE(update.grab().save(shots + u"/update_dialog.png"_s));
+        }
+        update.reject();
+    });
+    update.exec();
+    EXPECT_TRUE(waited) << "the window stays while it waits";
 }
 
 TEST(InstallDialog, TakesTheKindFromTheSettingsFileBeforeTheArgument)
