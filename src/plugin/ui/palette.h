@@ -42,6 +42,7 @@ public:
     /// The pane alone, without telling anybody.
     void ShowPane(bool show);
     void SetEnabled(bool enabled);
+    bool IsEnabled() const { return enabled_; }
     /// Tells the hosted window whether it is docked.
     void NotifyDockState();
 

@@ -6,6 +6,7 @@
 #include "platform/strings.h"
 #include "records/typed_buffer.h"
 #include "records/typed_reader.h"
+#include "shop/area/marker_lines.h"
 #include "shop/wall/vy_shop_wall_vert.h"
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
@@ -208,6 +209,9 @@ TEST_F(WallCross, ADrawnBoxIsOneGroupWithItsTagRecordAndOutline)
     cross.MakeDrawing(true);
     const UcEntList& made = cross.maker;
     ASSERT_FALSE(made.IsEmpty());
+    // The record rides on the first circle of "LINE1".
+    EXPECT_EQ(made[0].kind, EntKind::Circle);
+    EXPECT_TRUE(made[0].HasXData(kTagApplication, marker_key::kFirstPath));
     EXPECT_TRUE(made[0].HasXData(kTagApplication, kWallCrossKey));
     VyShopWCross read;
     ASSERT_TRUE(read.GetRecord(made[0]));

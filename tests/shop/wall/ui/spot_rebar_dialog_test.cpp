@@ -5,6 +5,8 @@
 #include "core/command_selection.h"
 #include "host/editor/document.h"
 #include "model/building_object.h"
+#include "plugin/command_window.h"
+#include "plugin/ui/palette.h"
 #include "records/link_modes.h"
 #include "shop/wall/spot_shape.h"
 #include "shop/wall/ui/spot_group_extension.h"
@@ -194,6 +196,7 @@ TEST(SpotRebarDialog, EscapeAtAnyPromptOfTheMenuLeavesTheDrawingAsItWas)
         delete dialog;
         EXPECT_EQ(cad.Db().Entities().size(), before) << c.name;
         EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0) << c.name;
+        EXPECT_TRUE(cad.Plugin().Palette().IsEnabled()) << c.name;
     }
 }
 

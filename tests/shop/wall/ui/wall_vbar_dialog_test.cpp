@@ -8,6 +8,8 @@
 #include "cadlink/xdata_requests.h"
 #include "core/command_selection.h"
 #include "model/building_object.h"
+#include "plugin/command_window.h"
+#include "plugin/ui/palette.h"
 #include "records/link_modes.h"
 #include "records/typed_buffer.h"
 #include "records/typed_reader.h"
@@ -234,6 +236,10 @@ TEST_F(WallVBarDialogTest, TwoCornersGiveElevenDotsOnEachFaceWithOneTagBesideThe
     EXPECT_EQ(Find<QLineEdit>(*dialog, "markEdit")->text(), u"W1"_s);
     EXPECT_FALSE(Find<QComboBox>(*dialog, "outerSizeList")->isEnabled());
     EXPECT_GT(CountOnLayer(kTemporaryLayer), 0);
+    // Alike faces offer a single wall in place of the basement wall, and nothing to swap.
+    EXPECT_TRUE(Find<QCheckBox>(*dialog, "singleWallCheck")->isVisible());
+    EXPECT_FALSE(Find<QCheckBox>(*dialog, "basementCheck")->isVisible());
+    EXPECT_FALSE(Find<QCheckBox>(*dialog, "swapCheck")->isVisible());
     CheckLooks(*dialog, u"wall_vbar_dialog_alike"_s);
     Find<QTabBar>(*dialog, "tabs")->setCurrentIndex(1);
     CheckLooks(*dialog, u"wall_vbar_dialog_options"_s);
@@ -284,6 +290,7 @@ TEST_F(WallVBarDialogTest, FacesThatDifferShowTheOuterRowAndEitherFace)
     EXPECT_TRUE(Find<QRadioButton>(*dialog, "outerFace")->isEnabled());
     EXPECT_TRUE(Find<QCheckBox>(*dialog, "basementCheck")->isVisible());
     EXPECT_FALSE(Find<QCheckBox>(*dialog, "singleWallCheck")->isVisible());
+    EXPECT_TRUE(Find<QCheckBox>(*dialog, "swapCheck")->isVisible());
     CheckLooks(*dialog, u"wall_vbar_dialog_differing"_s);
     cad.InCommand([&] { Find<QCheckBox>(*dialog, "swapCheck")->click(); });
     EXPECT_EQ(Find<QRadioButton>(*dialog, "outerFace")->text(), u"내측"_s);
@@ -313,6 +320,7 @@ TEST_F(WallVBarDialogTest, EscapeAtAnyPromptOfTheMenuLeavesTheDrawingAsItWas)
         EXPECT_EQ(dialog, nullptr);
         EXPECT_EQ(static_cast<int>(cad.Db().Entities().size()), before);
         EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+        EXPECT_TRUE(cad.Plugin().Palette().IsEnabled());
     }
 }
 
@@ -829,7 +837,8 @@ void WallVBarDialogTest::CheckFloorChange(const QString& keyword, int floor, int
 {
     DrawLinkedWallWithBoxAndUnlinkedWall();
     ASSERT_EQ(RecordsOf<VyShopWallVert>(kWallVBarKey).size(), 2U);
-    MbWallRebar* own = GetSchedules(site.GetBuilding().settings).walls.FindMark(u"W1")->FindRebarForFloor(2, false);
+    MbWallRebar* own =
+        GetSchedules(site.GetBuilding().settings).walls.FindMark(u"W1")->FindRebarForFloor(2, false);
     ASSERT_NE(own, nullptr);
     own->vertInnerSpacing = own->vertOuterSpacing = 250;
     site.GetBuilding().SetCurrentFloorNo(3);

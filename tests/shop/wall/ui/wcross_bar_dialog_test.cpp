@@ -4,7 +4,10 @@
 #include "cadlink/pick_requests.h"
 #include "core/command_selection.h"
 #include "model/building_object.h"
+#include "plugin/command_window.h"
+#include "plugin/ui/palette.h"
 #include "records/link_modes.h"
+#include "shop/area/marker_lines.h"
 #include "shop/wall/ui/wall_tag_groups.h"
 #include "shop/wall/wall_shop_settings.h"
 #include "support/building/test_building.h"
@@ -79,6 +82,22 @@ std::vector<UcPoint> ReadDots(TestCad& cad)
     return dots;
 }
 
+/// The bar records of every "WallCross" record drawn, which each group puts on its first marker circle.
+std::vector<int> RecordsOnFirstPath(TestCad& cad)
+{
+    std::vector<int> records;
+    for (const UcEnt& ent : ReadMarked(cad)) {
+        if (!ent.HasXData(kTagApplication, kWallCrossKey))
+            continue;
+        EXPECT_EQ(ent.kind, EntKind::Circle);
+        EXPECT_TRUE(ent.HasXData(kTagApplication, marker_key::kFirstPath));
+        EXPECT_TRUE(ent.HasXData(kTagApplication, marker_key::kLineData));
+        VyShopWCross read;
+        records.push_back(read.GetRecord(ent) ? read.barItems.GetCount() : -1);
+    }
+    return records;
+}
+
 using Dialog = std::unique_ptr<CShopWallCrossBarDlg>;
 
 Dialog OpenItem(TestCad& cad, int item)
@@ -128,10 +147,7 @@ TEST(WallCrossBarDialog, ABoxOnTwoCornersDrawsFourBarsInsideTheCoversWithOneTagg
     const UcEntList tags = ReadGroupTags(cad);
     ASSERT_EQ(tags.GetCount(), 1);
     EXPECT_EQ(GetTagGroupCode(tags[0]), TagGroup::WallCrossing);
-    int records = 0;
-    for (const UcEnt& ent : ReadMarked(cad))
-        records += ent.HasXData(kTagApplication, kWallCrossKey) ? 1 : 0;
-    EXPECT_EQ(records, 1);
+    EXPECT_EQ(RecordsOnFirstPath(cad), std::vector<int>{4});
     EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"added_bar_box"_s));
 }
 
@@ -186,7 +202,13 @@ TEST(WallCrossBarDialog, ThreePointsMakeTheBoxSquareToTheFirstSide)
     EXPECT_NEAR(cross.face2.end.y, 400, 1e-6);
     // Outside single mode the kind of three or four points is stored as a box.
     EXPECT_EQ(cross.kind, static_cast<int>(WallCrossKind::Box));
-    cad.InCommand([&] { dialog.reset(); });
+
+    // Three bars a side on the 1000 x 400 box share its corners: eight bars, one record each.
+    Show(*dialog);
+    Choose(*dialog, "countList", u"3 x 3"_s);
+    PressOk(cad, dialog);
+    EXPECT_EQ(ReadDots(cad).size(), 8u);
+    EXPECT_EQ(RecordsOnFirstPath(cad), std::vector<int>{8});
 }
 
 TEST(WallCrossBarDialog, UserCountsGiveSpacingsOrAPairThatTheListKeeps)
@@ -272,6 +294,7 @@ TEST(WallCrossBarDialog, EscapeAtAnyPromptOfTheMenuLeavesTheDrawingAsItWas)
         EXPECT_EQ(dialog, nullptr) << c.name;
         EXPECT_EQ(cad.Db().Entities().size(), before) << c.name;
         EXPECT_EQ(CountOnLayer(cad, kTemporaryLayer), 0) << c.name;
+        EXPECT_TRUE(cad.Plugin().Palette().IsEnabled()) << c.name;
     }
 }
 
