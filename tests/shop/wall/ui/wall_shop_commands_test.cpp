@@ -3,20 +3,27 @@
 #include "cadlink/draw_requests.h"
 #include "cadlink/pick_requests.h"
 #include "core/commands.h"
+#include "members/wall/ui/wall_vtype_dialog.h"
 #include "shop/wall/ui/spot_rebar_dialog.h"
+#include "shop/wall/ui/wall_shop_dialog.h"
 #include "shop/wall/vy_shop_spot.h"
 #include "shop/wall/vy_shop_wall_sadd.h"
 #include "shop/wall/vy_shop_wcross.h"
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
+#include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 #include "tags/ui/tag_group_commands.h"
+#include "widgets/controls/button.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace kestrane {
@@ -47,8 +54,27 @@ protected:
         });
     }
 
-    /// The tag shape of each spot-bar group that the drawing holds.
-    std::vector<int> ReadSpotGroups()
+    /// A spot-bar group of `diameter` at 200 from (0,y) to (2000,y), drawn without its dialog.
+    void DrawSpotGroup(double y, int diameter)
+    {
+        VyShopSpot spot;
+        spot.bar.diameter = diameter;
+        spot.SetFace1(UcCurve({0, y}, {2000, y}));
+        spot.MakeDrawing(true);
+        ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, spot.maker); }).has_value());
+    }
+
+    /// What a spot-bar group's record says of its bars.
+    struct SpotRecord {
+        int diameter = 0;
+        int shapeType = 0;
+        int td = 0;
+        int tagShape = 0;
+        int spacing = 0;
+    };
+
+    /// The record of each spot-bar group that the drawing holds.
+    std::vector<SpotRecord> ReadSpotRecords()
     {
         const UcEntList marked =
             cad.FromCommand([&] {
@@ -56,12 +82,25 @@ protected:
                                             {.application = kTagApplication, .onlyWithXData = true});
                })
                 .value_or(UcEntList());
-        std::vector<int> groups;
+        std::vector<SpotRecord> records;
         for (const UcEnt& ent : marked) {
             VyShopSpot spot;
             if (ent.HasXData(kTagApplication, kSpotBarKey) && spot.ReadFromEntity(ent))
-                groups.push_back(spot.tagShape);
+                records.push_back({.diameter = spot.bar.diameter,
+                                   .shapeType = spot.shape.type,
+                                   .td = spot.shape.td,
+                                   .tagShape = spot.tagShape,
+                                   .spacing = spot.spacing});
         }
+        return records;
+    }
+
+    /// The tag shape of each spot-bar group that the drawing holds.
+    std::vector<int> ReadSpotGroups()
+    {
+        std::vector<int> groups;
+        for (const SpotRecord& spot : ReadSpotRecords())
+            groups.push_back(spot.tagShape);
         return groups;
     }
 
@@ -108,12 +147,13 @@ TEST_F(WallShopCommands, ThePaletteGroupListsTheWallCommandsAndTheGroupsHaveThei
     std::vector<int> listed;
     for (const Command* command : table.GetGroup(kGroup))
         listed.push_back(command->number);
-    EXPECT_EQ(listed, (std::vector<int>{kSpotBars, kWallVerticalBars, kWallCrossBars, kPrefabWalls, kWallElevation,
-                                        kChangeShapeType, kWallFloorChange, kChangeTagShape}));
+    EXPECT_EQ(listed,
+              (std::vector<int>{kSpotBars, kWallVerticalBars, kWallCrossBars, kPrefabWalls, kWallElevation,
+                                kChangeShapeType, kWallFloorChange, kChangeTagShape}));
     EXPECT_EQ(table.GetName(kPrefabWalls), u"선조립 제작도"_s);
     for (const int onFloor : {kPrefabWalls, kWallElevation}) {
-        EXPECT_EQ(table.Find(onFloor)->needs,
-                  CommandNeed::Building | CommandNeed::Floor | CommandNeed::CadLink | CommandNeed::CadContext);
+        EXPECT_EQ(table.Find(onFloor)->needs, CommandNeed::Building | CommandNeed::Floor |
+                                                  CommandNeed::CadLink | CommandNeed::CadContext);
     }
     EXPECT_EQ(table.GetName(kWallElevation), u"입면 배근도"_s);
     for (const int byNumber : {kWallCrossDummy, kBarInformation, kSelectBySize}) {
@@ -135,8 +175,8 @@ TEST_F(WallShopCommands, ThePaletteGroupListsTheWallCommandsAndTheGroupsHaveThei
                 crossing->changeFloor && crossing->editBySize);
     const TagGroupHandlers* vertical = FindTagGroupHandlers(TagGroup::WallVertical);
     ASSERT_NE(vertical, nullptr);
-    EXPECT_TRUE(vertical->edit && vertical->editBySize && vertical->changeShapeType && vertical->changeTagShape &&
-                vertical->changeFloor && vertical->mirror);
+    EXPECT_TRUE(vertical->edit && vertical->editBySize && vertical->changeShapeType &&
+                vertical->changeTagShape && vertical->changeFloor && vertical->mirror);
 }
 
 TEST_F(WallShopCommands, TheTagShapeCommandDrawsTheGroupAgainAndOnlyThenErasesTheOldOne)
@@ -188,6 +228,86 @@ TEST_F(WallShopCommands, EscapeAtThePromptsOfTheTagShapeCommandLeavesTheDrawingA
     ASSERT_EQ(ReadSpotGroups().size(), 1u);
     EXPECT_NE(ReadSpotGroups().front(), 0);
     EXPECT_EQ(ReadTags().GetCount(), tags);
+}
+
+/// Clicks the picture of `type` in the shape-type picker as soon as the picker is shown.
+void ChooseInShapePickerWhenShown(int type)
+{
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, type] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* picker = qobject_cast<CRbWallVTypeDlg*>(window);
+            if (!picker || !picker->isVisible())
+                continue;
+            const std::vector<int>& offered = picker->Panel().GetOfferedTypes();
+            const auto at = std::ranges::find(offered, type);
+            if (at == offered.end())
+                continue;
+            timer->stop();
+            timer->deleteLater();
+            picker->Panel().Button(static_cast<int>(at - offered.begin()))->click();
+            return;
+        }
+    });
+    timer->start(10);
+}
+
+TEST_F(WallShopCommands, AShapeTypePickedInThePickerGivesEachSpotGroupTheHookOfItsOwnBar)
+{
+    DrawSpotGroup(0, 13);
+    DrawSpotGroup(1000, 22);
+    SelectAll();
+    ChooseInShapePickerWhenShown(2);
+    EXPECT_TRUE(
+        cad.FromCommand([&] { return ChangeWallShapeTypeCommand(cad.link, kSelectGroups, nullptr); }));
+    const std::vector<SpotRecord> records = ReadSpotRecords();
+    ASSERT_EQ(records.size(), 2u);
+    for (const SpotRecord& spot : records) {
+        EXPECT_EQ(spot.shapeType, 2) << spot.diameter;
+        EXPECT_EQ(spot.td, building.settings.GetMainBarHookLength(spot.diameter)) << spot.diameter;
+    }
+    EXPECT_EQ(ReadTags().GetCount(), 2);
+}
+
+TEST_F(WallShopCommands, ARedrawThatTheHostRefusesKeepsTheOldGroupAndSaysSo)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"the shape type",
+         [&] {
+             SelectAll();
+             ChooseInShapePickerWhenShown(2);
+             cad.InCommandRefusingDraws(
+                 [&] { ChangeWallShapeTypeCommand(cad.link, kSelectGroups, nullptr); });
+         }},
+        {"the tag shape",
+         [&] {
+             SelectAll();
+             cad.user.Type(u"n"_s).Enter();
+             cad.InCommandRefusingDraws([&] { ChangeWallTagShapeCommand(cad.link); });
+         }},
+    };
+    DrawSpotGroup();
+    const UcEntList before = ReadTags();
+    ASSERT_EQ(before.GetCount(), 1);
+    const std::vector<SpotRecord> records = ReadSpotRecords();
+    ASSERT_EQ(records.size(), 1u);
+    for (const Case& c : cases) {
+        ScriptedPrompts prompts;
+        c.run();
+        const UcEntList after = ReadTags();
+        ASSERT_EQ(after.GetCount(), 1) << c.name;
+        EXPECT_EQ(after[0].handle, before[0].handle) << c.name;
+        const std::vector<SpotRecord> kept = ReadSpotRecords();
+        ASSERT_EQ(kept.size(), 1u) << c.name;
+        EXPECT_EQ(kept[0].shapeType, records[0].shapeType) << c.name;
+        EXPECT_EQ(kept[0].tagShape, records[0].tagShape) << c.name;
+        EXPECT_EQ(kept[0].spacing, records[0].spacing) << c.name;
+        EXPECT_TRUE(prompts.Texts().contains(kDrawFailedText)) << c.name;
+    }
 }
 
 TEST_F(WallShopCommands, TheEditHandlerOfSpotGroupsOpensTheirDialogOnThePickedGroups)
