@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -64,7 +65,11 @@ TEST(LauncherKeywords, RelayTheNotedCommandLoadUnloadAndEndTheMainProgram)
     ASSERT_TRUE(WaitUntil([&] { return FindPluginWindow(host.Window()) != EndpointToken::None; }));
 
     WriteNote(u"Qtv.start", u"#%1_qtv "_s.arg(ToNumber(host.Window())));
-    RunPluginLauncher(u"&start"_s, ProgramFolder());
+    // As the main program starts it: the program itself, with its argument in double quotes.
+    QProcess launcher;
+    launcher.start(ProgramPath(u"QoEditLauncher"_s), {u"\"&start\""_s});
+    EXPECT_TRUE(launcher.waitForFinished(20'000));
+    EXPECT_EQ(launcher.exitCode(), 0);
     ASSERT_TRUE(WaitUntil(MainProgramRuns)) << "the plug-in's qtv starts the main program";
     const std::vector<ProcessId> running = MainPrograms();
     RunPluginLauncher(u"&kill"_s, ProgramFolder());
