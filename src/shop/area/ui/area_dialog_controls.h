@@ -62,6 +62,8 @@ struct AreaDialogControls {
     QComboBox* secondGradeList = nullptr;
     QComboBox* secondDiameterList = nullptr;
     QLineEdit* secondLapEdit = nullptr;
+    /// Every control above the buttons, greyed while a preview is drawn.
+    QWidget* values = nullptr;
     QTabBar* tabs = nullptr;
     /// The two pages under the tabs.
     QStackedLayout* pages = nullptr;

@@ -386,10 +386,11 @@ void CShopRectRebarDlg::BuildControls()
     ui.pages = new QStackedLayout;
     ui.pages->addWidget(ui.barPage);
     ui.pages->addWidget(ui.optionPage);
-    SetContent(Column({Row({ui.usePreset, Grow(ui.presetList), ui.presetButton, u"개소"_s, ui.placesList,
-                            ui.alternateCheck}),
-                       ui.barGroup, Row({ui.tabs, Stretch(), ui.topBarCheck}), ui.pages}),
-               {ui.openingsButton});
+    ui.values = Panel(Column({Row({ui.usePreset, Grow(ui.presetList), ui.presetButton, u"개소"_s, ui.placesList,
+                                   ui.alternateCheck}),
+                              ui.barGroup, Row({ui.tabs, Stretch(), ui.topBarCheck}), ui.pages}));
+    ui.values->setObjectName(u"values"_s);
+    SetContent(ui.values, {ui.openingsButton});
 
     for (QWidget* control : GetAbsentControls(ui, variant_)) {
         // What the variant's layout leaves out stays with the dialog, hidden.

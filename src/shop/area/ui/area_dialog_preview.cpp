@@ -15,6 +15,7 @@
 #include "geometry/segments.h"
 #include "records/link_modes.h"
 #include "settings/drawing/drawing_environment.h"
+#include "shop/area/ui/area_dialog_controls.h"
 #include "shop/area/ui/area_rebar_dialog.h"
 #include "widgets/application_services.h"
 #include "widgets/windows/message_boxes.h"
@@ -104,24 +105,49 @@ void CShopRectRebarDlg::RequestPreview(QWidget* reenable, QWidget* focus)
 
 void CShopRectRebarDlg::Preview(bool final, QWidget* focus)
 {
+    const bool nested = std::exchange(previewing_, true);
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    // The host's answers may bring the user's input while the preview is drawn. The controls wait for it,
+    // greyed, so that no value chosen meanwhile is shown back as it was; OK and Cancel wait too.
+    const std::array<QWidget*, 3> held{ui_->values, OkButton(), CancelButton()};
+    std::array<bool, 3> enabled{};
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        enabled[i] = held[i] && held[i]->isEnabled();
+        if (held[i] && !nested)
+            held[i]->setEnabled(false);
+    }
+    bool stands = false;
+    {
+        const auto done = qScopeGuard([this, nested, &held, &enabled] {
+            previewing_ = nested;
+            for (std::size_t i = 0; i < held.size(); ++i)
+                if (held[i] && !nested)
+                    held[i]->setEnabled(enabled[i]);
+            ClosePending();
+        });
+        stands = DrawPreview(final, focus);
+    }
+    if (nested || final)
+        return;
+    if (stands && focus) {
+        if (!qobject_cast<QLineEdit*>(focus))
+            activateWindow();
+        focus->setFocus();
+        // A click that came while a typed value was previewed is not lost.
+        if (IsPushButton(focus))
+            QMetaObject::invokeMethod(focus, "click", Qt::QueuedConnection);
+    } else if (focused && focused->window() == this && focused->isEnabled()) {
+        // Greyed, the control gave its focus away.
+        focused->setFocus();
+    }
+}
+
+bool CShopRectRebarDlg::DrawPreview(bool final, QWidget* focus)
+{
     VyShopRect& a = *area_;
     a.countSpacing = 1;
     ready_ = AreaDialogReady::Filling;
-    const bool nested = std::exchange(previewing_, true);
-    // The buttons wait for the preview, which the host's answers may interrupt with their clicks.
-    std::array<std::pair<QPushButton*, bool>, 2> buttons{std::pair{OkButton(), false}, std::pair{CancelButton(), false}};
-    for (auto& [button, enabled] : buttons) {
-        enabled = button && button->isEnabled();
-        if (button && !nested)
-            button->setEnabled(false);
-    }
-    const auto done = qScopeGuard([this, nested, buttons] {
-        previewing_ = nested;
-        for (const auto& [button, enabled] : buttons)
-            if (button && !nested)
-                button->setEnabled(enabled);
-        ClosePending();
-    });
+    const auto ready = qScopeGuard([this] { ready_ = AreaDialogReady::Ready; });
     if (!runOutlines.IsEmpty() && variant_ == AreaDialogVariant::Area) {
         PreviewRunOutlines(final);
     } else if (a.regionMode == shop_region::kArcBand && variant_ == AreaDialogVariant::Area) {
@@ -131,22 +157,13 @@ void CShopRectRebarDlg::Preview(bool final, QWidget* focus)
     } else if (GetEditedCount() <= 1 && a.alternate == shop_alternate::kOn &&
                variant_ != AreaDialogVariant::Mat) {
         PreviewAlternate(final, focus);
-        ready_ = AreaDialogReady::Ready;
-        return;
+        return false;
     } else if (GetEditedCount() <= 1) {
         PreviewPlain(final);
     }
     if (final && a.alternate != shop_alternate::kOn)
         a.drawnHandle = {};
-    if (!final && focus) {
-        if (!qobject_cast<QLineEdit*>(focus))
-            activateWindow();
-        focus->setFocus();
-        // A click that came while a typed value was previewed is not lost.
-        if (IsPushButton(focus))
-            QMetaObject::invokeMethod(focus, "click", Qt::QueuedConnection);
-    }
-    ready_ = AreaDialogReady::Ready;
+    return true;
 }
 
 void CShopRectRebarDlg::ClosePending()

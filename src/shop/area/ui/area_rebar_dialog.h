@@ -110,7 +110,7 @@ public:
     void UpdateTypePicture();
     void RefreshControls();
     /// Draws the bars again: as a preview on the temporary layer, or for good. `focus` gets the focus back
-    /// afterwards, and a push button among them its click.
+    /// afterwards, and a push button among them its click. The controls are greyed meanwhile.
     void Preview(bool final, QWidget* focus = nullptr);
 
     // The picks that the commands use too.
@@ -220,6 +220,8 @@ private:
     // Work in the host's command context.
     /// Runs a preview there, and afterwards enables `reenable` or clicks `click`.
     void RequestPreview(QWidget* reenable = nullptr, QWidget* focus = nullptr);
+    /// The preview's drawing; false when the focus stays where it is.
+    bool DrawPreview(bool final, QWidget* focus);
     void PreviewPairOfArcs(bool final, QWidget* focus);
     void PreviewAlternate(bool final, QWidget* focus);
     void PreviewRunOutlines(bool final);

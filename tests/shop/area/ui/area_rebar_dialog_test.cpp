@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <cmath>
 #include <numbers>
@@ -295,6 +296,48 @@ TEST(AreaRebarDialog, PreviewStandsOnTheTemporaryLayerAndOkDrawsTheBarsForGood)
     // The next dialog of the kind starts from what was confirmed.
     CShopRectRebarDlg next;
     EXPECT_TRUE(next.SetupKind(area_kind::kRect));
+}
+
+TEST(AreaRebarDialog, AValueChosenWhileThePreviewIsDrawnIsNotPutBack)
+{
+    TestSite site;
+    TestCad cad;
+    HostContext context(cad);
+    CShopRectRebarDlg dialog;
+    VyShopRect& area = dialog.GetArea();
+    area.link = &cad.link;
+    dialog.SetupKind(area_kind::kRect);
+    SetFirstRectangle(area);
+    area.UpdateEndLengths(true);
+    dialog.InitControls();
+    dialog.RefreshControls();
+    Show(dialog);
+
+    // The user reaches for the spacing list while the host is drawing the preview: the list waits,
+    // greyed, with OK, and takes the choice once the preview stands.
+    bool arrived = false;
+    bool greyed = false;
+    cad.InCommand([&] {
+        QTimer::singleShot(0, &dialog, [&] {
+            arrived = !Find(dialog, "ok")->isEnabled();
+            greyed = !Find(dialog, "spacingList")->isEnabled();
+            CheckLooks(dialog, u"area_rebar_dialog_previewing"_s);
+            if (!greyed)
+                Choose(dialog, "spacingList", u"100"_s);
+        });
+        dialog.Preview(false);
+    });
+    ASSERT_TRUE(arrived) << "the choice came after the preview";
+    EXPECT_TRUE(greyed) << "a list that looked usable while the preview was drawn";
+    EXPECT_EQ(area.spacing, greyed ? 200 : 100) << "the choice was put back to the old value";
+    if (!greyed)
+        return;
+    Choose(dialog, "spacingList", u"100"_s);
+    cad.Settle();
+    EXPECT_EQ(area.spacing, 100);
+    EXPECT_EQ(TextOf(dialog, "spacingList"), u"100"_s);
+    // 2 x (1080 - 80) / 100 + 1 bars.
+    EXPECT_EQ(area.bars.bar.count, 21);
 }
 
 TEST(AreaRebarDialog, TheRegistryDestroysTheDialogOnceOkHasDrawnTheBars)
