@@ -28,6 +28,9 @@ struct EndpointInfo {
     bool enabled = true;
 };
 
+/// Asks the program behind a window's endpoint to restore its window and bring it to the front.
+inline constexpr int kRaiseWindowMessage = 1130;
+
 /// Receives messages for as long as it lives.
 class Endpoint {
 public:

@@ -38,7 +38,7 @@ kestrane::EndpointInfo PublishedWindow::FrameInfo() const
 
 qint64 PublishedWindow::OnFrameMessage(const kestrane::PeerMessage& message)
 {
-    if (message.id != kRaiseMessage)
+    if (message.id != kestrane::kRaiseWindowMessage)
         return 0;
     if (window_.isMinimized())
         window_.showNormal();

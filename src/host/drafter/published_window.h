@@ -20,7 +20,6 @@ class PublishedWindow : public QObject {
 public:
     /// Message numbers that the endpoints answer.
     static constexpr int kCopyDataMessage = 74;
-    static constexpr int kRaiseMessage = 1;
 
     PublishedWindow(QWidget& window, Editor& editor);
     ~PublishedWindow() override;

@@ -76,6 +76,7 @@ EndpointToken FindCadMainWindow(CadHostKind kind, QWidget* owner)
         Tell(kTwoRunningText.arg(row->displayName), owner);
         return EndpointToken::None;
     }
+    Post(found, {.id = kRaiseWindowMessage});
     return found;
 }
 

@@ -5,6 +5,7 @@
 #include "launchers/plugin/cad_hosts.h"
 #include "launchers/plugin/install_dialog.h"
 #include "launchers/plugin/launcher_actions.h"
+#include "platform/messenger.h"
 #include "platform/processes.h"
 #include "platform/user_folders.h"
 #include "widgets/windows/update_ready_dialog.h"
@@ -40,6 +41,7 @@ TEST(InstallDialog, RegistersThePluginOnceAndTakesItOutAgain)
     const HostProgram host;
     ASSERT_NE(host.Window(), EndpointToken::None);
     ASSERT_EQ(PluginWindowOf(host), EndpointToken::None);
+    EXPECT_EQ(Send(host.Window(), {.id = kRaiseWindowMessage}), 1) << "the host raises its window on request";
     ScriptedPrompts prompts;
 
     CLauncherDlg choose(kNoCadHost, ProgramFolder());
