@@ -82,7 +82,7 @@ QString LocalSiteCatalog::DeleteSite(const QString& name)
     if (!row)
         return {};
     if (row == core_.siteData.GetCurrentSite()) {
-        core_.project.ClearBuildings();
+        core_.ClearBuildings();
         core_.siteData.SetCurrentSite(nullptr);
     }
     QString error;

@@ -29,7 +29,7 @@ void ServerSiteCatalog::ReloadSites()
     const QString name = current ? current->name : QString();
     if (!name.isEmpty())
         data.settings.lastSite = name;
-    core_.project.ClearBuildings();
+    core_.ClearBuildings();
     data.LoadSites(kServerWorkMode);
     if (SiteRow* again = data.FindSiteByName(name))
         core_.OpenSite(again);
@@ -54,7 +54,7 @@ QString ServerSiteCatalog::AddSite(const SiteRecord& site)
         return DescribeFailure(sites.LastReply());
     const SiteRow* current = data.GetCurrentSite();
     const QString keep = current ? current->name : QString();
-    core_.project.ClearBuildings();
+    core_.ClearBuildings();
     data.LoadSites(kServerWorkMode);
     SiteRow* made = data.FindSiteByName(name);
     if (!made)
@@ -104,7 +104,7 @@ QString ServerSiteCatalog::DeleteSite(const QString& name)
     if (!sites.Delete(row->id))
         return DescribeFailure(sites.LastReply());
     if (row == data.GetCurrentSite()) {
-        core_.project.ClearBuildings();
+        core_.ClearBuildings();
         data.SetCurrentSite(nullptr);
     }
     ReloadSites();

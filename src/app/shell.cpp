@@ -387,7 +387,7 @@ void KestraneShell::ReloadSiteData()
     }
     const QString site = data.GetCurrentSite() ? data.GetCurrentSite()->name : data.settings.lastSite;
     data.settings.lastSite = site;
-    core_.project.ClearBuildings();
+    core_.ClearBuildings();
     data.LoadSites(kServerWorkMode);
     if (SiteRow* current = data.GetCurrentSite())
         core_.OpenSite(current);
@@ -427,7 +427,7 @@ void KestraneShell::LogOut()
     core_.workspace = {};
     core_.siteData.RecordLogin(0);
     core_.StopKeepAlive();
-    core_.project.ClearBuildings();
+    core_.ClearBuildings();
     core_.siteData.ClearLists();
     core_.siteData.workMode = kLoggedOutWorkMode;
     core_.siteData.loggedIn = false;

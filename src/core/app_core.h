@@ -183,6 +183,9 @@ public:
     // The member editors.
 
     QWidget* GetActiveMemberWindow() const;
+    /// Drops the open site's buildings, closing first the member manager and the member editors, which
+    /// work on one of them.
+    void ClearBuildings();
     /// While `owner` lives, the entities double-clicked in the drawing go to `receiver` instead of opening
     /// their members; a null owner gives them back.
     void SetDoubleClickReceiver(QObject* owner, std::function<void(const UcEntList&)> receiver);

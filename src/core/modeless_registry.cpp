@@ -272,6 +272,13 @@ QWidget* CAppCore::GetActiveMemberWindow() const
     return nullptr;
 }
 
+void CAppCore::ClearBuildings()
+{
+    for (const DialogId id : kMemberWindows)
+        CloseModelessDialog(static_cast<int>(id));
+    project.ClearBuildings();
+}
+
 void CAppCore::SetDoubleClickReceiver(QObject* owner, std::function<void(const UcEntList&)> receiver)
 {
     doubleClickOwner_ = owner;

@@ -60,7 +60,7 @@ bool CAppCore::OpenSite(SiteRow* site)
         if (!catalogue.Load())
             ReportUnreadableFile(catalogue.GetCatalogueFilePath(), mainWindow_);
     }
-    project.ClearBuildings();
+    ClearBuildings();
     project.folder = siteData.GetSiteFolder(*site);
     project.siteId = site->id;
     project.siteName = site->name;

@@ -1,5 +1,7 @@
 #include "app/core_system_defaults.h"
 #include "app/server_catalogs.h"
+#include "core/commands.h"
+#include "dialogs/object-manager/object_manager_dialog.h"
 #include "model/building_object.h"
 #include "model/building_record.h"
 #include "app/login_window.h"
@@ -16,6 +18,7 @@
 #include "server/server_rows.h"
 #include "server/table_record.h"
 #include "support/prompts/scripted_prompts.h"
+#include "support/members/test_member.h"
 #include "support/server_program/server_program.h"
 #include "support/widgets/driver.h"
 
@@ -374,6 +377,33 @@ TEST_F(ServerSession, TheSystemDefaultPageChangesTheManagersOwnAccountOnTheServe
     EXPECT_EQ(next->LogIn(u"mgr01"_s, u"pwmgr01x"_s), Message::LoginFailed);
     ASSERT_EQ(next->LogIn(u"mgr01"_s, u"newpw77x"_s), std::nullopt);
     EXPECT_EQ(next->user.name, u"관리자"_s);
+}
+
+TEST_F(ServerSession, ReloadingTheServersDataClosesTheMemberManagerBeforeItsBuildingGoes)
+{
+    ScriptedPrompts prompts;
+    TestMemberKind kind;
+    Program program(Home(u"home10"_s), port_);
+    program.shell.Start();
+    TypeLogin(program.shell.MainWindow(), u"mgr01"_s, u"pwmgr01x"_s, false);
+    ASSERT_TRUE(program.core.siteData.loggedIn);
+    ServerSiteCatalog sites(program.core);
+    ASSERT_EQ(sites.AddSite({.name = u"S1"_s, .classDepth = 4, .barStandard = 0, .shapeCodeSet = 0}), QString());
+    ASSERT_EQ(sites.OpenSite(u"S1"_s), QString());
+    BuildingRecord record;
+    record.levelNames[3] = u"101동"_s;
+    record.schedule.SetCounts(0, 2, 0);
+    BuildingObject* building = program.core.CreateBuilding(record);
+    ASSERT_TRUE(building && program.core.SelectBuilding(building) && program.core.SelectFloor(2));
+
+    program.shell.RunCommand({.number = MemberEditorCommand(kTestKind)});
+    const QPointer<QWidget> manager = program.core.FindModelessDialog(CObjectManagerDlg::kDialogId);
+    ASSERT_TRUE(manager);
+    program.shell.RunCommand({.number = static_cast<int>(ShellCommand::ReloadSiteData)});
+    EXPECT_FALSE(manager) << "the manager worked on the building that the reload dropped";
+    ASSERT_TRUE(program.core.project.GetCurrentBuilding()) << "the site and its building open again";
+    EXPECT_EQ(program.core.project.GetCurrentBuilding()->GetCurrentFloorNo(), 2);
+    program.shell.EndProgram(false);
 }
 
 } // namespace

@@ -277,6 +277,36 @@ TEST(Shell, AManagerChosenWhileTheLastOneClosesOpensOnceTheOtherHasGone)
     EXPECT_FALSE(program.core.FindModelessDialog(CObjectManagerDlg::kDialogId));
 }
 
+TEST(Shell, AnotherSiteChosenWhileTheManagerIsOpenClosesItBeforeTheBuildingsGo)
+{
+    TestMemberKind kind;
+    ShellAlone program;
+    ASSERT_TRUE(LogInOnSecondFloor(program));
+    ASSERT_TRUE(program.core.siteData.AddLocalSite({u"다른 현장"_s, 4, 0, 0}));
+    const QString first = program.core.siteData.GetCurrentSite()->name;
+    program.shell.Palette()->RefreshLists();
+
+    // As from the palette's tree: the palette takes choices again once the command has run.
+    program.shell.RunCommand({.number = MemberEditorCommand(kTestKind)});
+    const QPointer<QWidget> manager = program.core.FindModelessDialog(CObjectManagerDlg::kDialogId);
+    ASSERT_TRUE(manager);
+    CAppCommandDlg& palette = program.shell.Palette()->Palette();
+    test::Choose(palette, "siteCombo", u"다른 현장"_s);
+    ASSERT_NE(program.core.siteData.GetCurrentSite()->name, first);
+    EXPECT_FALSE(manager) << "the manager worked on a building of the site that closed";
+    EXPECT_FALSE(program.core.FindModelessDialog(CObjectManagerDlg::kDialogId));
+
+    // The site that is chosen again opens its building, and a manager opens on it.
+    test::Choose(palette, "siteCombo", first);
+    ASSERT_TRUE(program.core.project.GetCurrentBuilding());
+    program.shell.RunCommand({.number = MemberEditorCommand(kTestKind)});
+    auto* again =
+        qobject_cast<CObjectManagerDlg*>(program.core.FindModelessDialog(CObjectManagerDlg::kDialogId));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(&again->Session().Building(), program.core.project.GetCurrentBuilding());
+    program.core.CloseModelessDialog(CObjectManagerDlg::kDialogId);
+}
+
 /// A kind that works in a window of its own, which tells what reached it: the floor and the member's mark.
 struct OwnWindowKind {
     OwnWindowKind()
