@@ -1,5 +1,6 @@
 #include "support/cad/test_cad.h"
 
+#include "host/database/database.h"
 #include "host/editor/document.h"
 #include "host/window/main_window.h"
 #include "plugin/command_window.h"
@@ -11,6 +12,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 
+#include <stdexcept>
+
 namespace kestrane::test {
 namespace {
 
@@ -18,6 +21,30 @@ constexpr int kPumpLimit = 10000;
 const QString kProgramTitle = QStringLiteral("Test [Kestrane]");
 
 } // namespace
+
+/// Takes back whatever a drawn list adds, and fails the request, as a host that will not draw now.
+class TestCad::DrawRefusal : public drafter::DatabaseObserver {
+public:
+    DrawRefusal(drafter::Database& db, const XCommandWnd& plugin) : db_(db), plugin_(plugin)
+    {
+        db_.AddObserver(this);
+    }
+    ~DrawRefusal() override { db_.RemoveObserver(this); }
+    DrawRefusal(const DrawRefusal&) = delete;
+    DrawRefusal& operator=(const DrawRefusal&) = delete;
+
+    void OnAppended(drafter::Database& db, drafter::ObjectId id) override
+    {
+        if (plugin_.CurrentRequest() != static_cast<int>(LinkRequest::DrawEntList))
+            return;
+        db.Erase(id);
+        throw std::runtime_error("The drawing takes no entities now.");
+    }
+
+private:
+    drafter::Database& db_;
+    const XCommandWnd& plugin_;
+};
 
 TestCad::TestCad(HostWindows windows)
 {
@@ -44,6 +71,7 @@ TestCad::TestCad(HostWindows windows)
 
 TestCad::~TestCad()
 {
+    refusal_.reset();
     // The program goes first, as it would when the host asks it to close.
     program_.reset();
     editor.Plugins().UnloadAll();
@@ -92,16 +120,24 @@ void TestCad::InCommand(const std::function<void()>& step)
 
 void TestCad::InCommandRefusingDraws(const std::function<void()>& step)
 {
-    InCommand([&] {
-        link.inCadCommand = false;
-        try {
-            step();
-        } catch (...) {
-            link.inCadCommand = true;
-            throw;
-        }
-        link.inCadCommand = true;
-    });
+    RefuseDraws(true);
+    try {
+        InCommand(step);
+        // Round trips that the step has started run now, still refused.
+        Settle();
+    } catch (...) {
+        RefuseDraws(false);
+        throw;
+    }
+    RefuseDraws(false);
+}
+
+void TestCad::RefuseDraws(bool refuse)
+{
+    if (!refuse)
+        refusal_.reset();
+    else if (!refusal_)
+        refusal_ = std::make_unique<DrawRefusal>(Db(), *plugin_);
 }
 
 UcLinkArgs TestCad::Ask(LinkRequest request, UcTypedBuffer items)

@@ -50,9 +50,12 @@ public:
         return std::move(*result);
     }
 
-    /// The same, but the host takes no drawn list while `step` runs, as outside its command: every draw
-    /// of a list is refused, while reading and erasing work as before.
+    /// The same, but the host takes no drawn list while `step` runs, nor in the round trips that the step
+    /// starts: every draw of a list is refused, while reading and erasing work as before.
     void InCommandRefusingDraws(const std::function<void()>& step);
+    /// From now until it is called with false, the host refuses every drawn list, in whatever command it
+    /// comes: it draws nothing of it and answers that it failed.
+    void RefuseDraws(bool refuse);
 
     /// A request by its bare keys. `AskItems` is for answers that are read by position.
     UcLinkArgs Ask(LinkRequest request, UcTypedBuffer items = {});
@@ -77,12 +80,15 @@ private:
     /// Runs the host's event loop until `done` holds, or ten seconds have passed.
     bool PumpUntil(const std::function<bool()>& done);
 
+    class DrawRefusal;
+
     std::unique_ptr<drafter::MainWindow> window_;
     QString savedPath_;
     XCommandWnd* plugin_ = nullptr;
     std::unique_ptr<Endpoint> program_;
     /// Declines what the plug-in would ask in a window, for tests that script no prompts of their own.
     std::unique_ptr<ScriptedPrompts> declined_;
+    std::unique_ptr<DrawRefusal> refusal_;
 };
 
 } // namespace kestrane::test

@@ -41,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -881,27 +882,64 @@ TEST_F(WallVBarDialogTest, TheSelfFloorChangeKeepsEachGroupOnItsOwnFloorAndTakes
     CheckFloorChange(u"2."_s, 2, 16);
 }
 
-TEST_F(WallVBarDialogTest, AFloorChangeWhoseDrawingTheHostRefusesKeepsTheOldGroupAndSaysSo)
+TEST_F(WallVBarDialogTest, ARedrawThatTheHostRefusesKeepsTheOldGroupAndSaysSo)
 {
     AddLinkedW1();
     GetDrawingEnvironment().SetInt(DrawingOption::WallDbCheck, 1);
+    struct Case {
+        const char* name;
+        std::function<void(const UcEntList&)> run;
+    };
+    const Case cases[] = {
+        {"the floor change",
+         [&](const UcEntList& before) {
+             UcEntList picked = before;
+             UcEntPtrArray tags;
+             tags.Add(picked[0]);
+             const TagGroupHandlers* handlers = FindTagGroupHandlers(TagGroup::WallVertical);
+             ASSERT_TRUE(handlers && handlers->changeFloor);
+             cad.InCommandRefusingDraws([&] { handlers->changeFloor(cad.link, tags, 3); });
+         }},
+        // The OK of an edit draws in a round trip of its own, which the host refuses as well.
+        {"the dialog's edit",
+         [&](const UcEntList& before) {
+             SetCommandSelection(before);
+             Dialog edit(cad.FromCommand([&] {
+                 return WallShopDialog::Open<CShopWallVBarDlg>(cad.link, CShopWallVBarDlg::kEditSelected,
+                                                               nullptr);
+             }));
+             ASSERT_NE(edit, nullptr);
+             Show(*edit);
+             cad.InCommand([&] {
+                 // A linked wall takes its spacing from the schedule: the cover is the user's.
+                 Type(*edit, "coverList", u"60"_s);
+                 Find<QComboBox>(*edit, "sizeList")->setFocus();
+             });
+             cad.InCommandRefusingDraws([&] {
+                 Click(*edit, "ok");
+                 edit.reset();
+             });
+         }},
+    };
     Dialog dialog = OpenWall();
     PressOk(dialog);
-    const UcEntList before = GroupTags(TagGroup::WallVertical);
-    ASSERT_EQ(before.GetCount(), 1);
-    ScriptedPrompts prompts;
-    UcEntList picked = before;
-    UcEntPtrArray tags;
-    tags.Add(picked[0]);
-    const TagGroupHandlers* handlers = FindTagGroupHandlers(TagGroup::WallVertical);
-    ASSERT_TRUE(handlers && handlers->changeFloor);
-    cad.InCommandRefusingDraws([&] { handlers->changeFloor(cad.link, tags, 3); });
-    EXPECT_EQ(DotsAt(35), Steps200(40, 1840, 200, 1960));
-    const UcEntList after = GroupTags(TagGroup::WallVertical);
-    ASSERT_EQ(after.GetCount(), 1);
-    EXPECT_EQ(after[0].handle, before[0].handle);
-    EXPECT_EQ(RecordsOf<VyShopWallVert>(kWallVBarKey).at(0).floor, 2);
-    EXPECT_TRUE(prompts.Texts().contains(kDrawFailedText)) << prompts.Texts().join(u" | "_s).toStdString();
+    for (const Case& c : cases) {
+        const UcEntList before = GroupTags(TagGroup::WallVertical);
+        ASSERT_EQ(before.GetCount(), 1) << c.name;
+        ScriptedPrompts prompts;
+        c.run(before);
+        EXPECT_EQ(DotsAt(35), Steps200(40, 1840, 200, 1960)) << c.name;
+        const UcEntList after = GroupTags(TagGroup::WallVertical);
+        ASSERT_EQ(after.GetCount(), 1) << c.name;
+        EXPECT_EQ(after[0].handle, before[0].handle) << c.name;
+        const std::vector<RecordFacts> kept = RecordsOf<VyShopWallVert>(kWallVBarKey);
+        ASSERT_EQ(kept.size(), 1U) << c.name;
+        EXPECT_EQ(kept[0].floor, 2) << c.name;
+        EXPECT_EQ(kept[0].diameter, 16) << c.name;
+        EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0) << c.name;
+        EXPECT_TRUE(prompts.Texts().contains(kDrawFailedText))
+            << c.name << ": " << prompts.Texts().join(u" | "_s).toStdString();
+    }
 }
 
 } // namespace
