@@ -23,15 +23,13 @@ void SetCurveEnds(UcCurve& curve, const UcPoint& a, const UcPoint& b)
     curve.SetEndPoint(b);
 }
 
-} // namespace
-
-bool VyPrefabWall::ResizeModule(int index, int steps, bool atStart)
+/// Moves both face ends of a module along the joint points of its faces: `move` turns the joint indices of
+/// the start and end into new ones and answers whether the move may be made. All faces or none change.
+template <typename Move>
+bool MoveModuleEnds(const VyPrefabWall& wall, VyPrefabModule& module, Move move)
 {
-    if (index < 0 || index >= static_cast<int>(modules.size()))
-        return false;
-    VyPrefabModule& module = *modules[static_cast<std::size_t>(index)];
     std::array<PointList, 2> joints;
-    GetJointPoints(*module.piece, joints);
+    wall.GetJointPoints(*module.piece, joints);
     UcDblLine faces = module.faces;
     for (int face = 0; face < 2; ++face) {
         const PointList& points = joints[static_cast<std::size_t>(face)];
@@ -40,15 +38,9 @@ bool VyPrefabWall::ResizeModule(int index, int steps, bool atStart)
         UcCurve& curve = FaceOf(faces, face);
         std::optional<int> b = FindPointInList(points, curve.start, kJointTolerance);
         std::optional<int> c = FindPointInList(points, curve.end, kJointTolerance);
-        if (!b || !c)
+        if (!b || !c || !move(points, *b, *c))
             return false;
-        if (atStart)
-            *b -= steps;
-        else
-            *c += steps;
-        if (*b < 0 || *c < 0 || *b >= points.GetCount() || *c >= points.GetCount() || *b == *c)
-            return false;
-        if (GetDistance(points[*b], points[*c]) > maxModuleLength)
+        if (*b < 0 || *c < 0 || *b >= points.GetCount() || *c >= points.GetCount())
             return false;
         SetCurveEnds(curve, points[*b], points[*c]);
     }
@@ -56,31 +48,33 @@ bool VyPrefabWall::ResizeModule(int index, int steps, bool atStart)
     return true;
 }
 
+} // namespace
+
+bool VyPrefabWall::ResizeModule(int index, int steps, bool atStart)
+{
+    if (index < 0 || index >= static_cast<int>(modules.size()))
+        return false;
+    return MoveModuleEnds(
+        *this, *modules[static_cast<std::size_t>(index)], [&](const PointList& points, int& b, int& c) {
+            if (atStart)
+                b -= steps;
+            else
+                c += steps;
+            const bool inside = b >= 0 && c >= 0 && b < points.GetCount() && c < points.GetCount();
+            return inside && b != c && GetDistance(points[b], points[c]) <= maxModuleLength;
+        });
+}
+
 bool VyPrefabWall::ShiftModule(int index, int steps)
 {
     if (index < 0 || index >= static_cast<int>(modules.size()))
         return false;
-    VyPrefabModule& module = *modules[static_cast<std::size_t>(index)];
-    std::array<PointList, 2> joints;
-    GetJointPoints(*module.piece, joints);
-    UcDblLine faces = module.faces;
-    for (int face = 0; face < 2; ++face) {
-        const PointList& points = joints[static_cast<std::size_t>(face)];
-        if (points.GetCount() < 2)
-            return false;
-        UcCurve& curve = FaceOf(faces, face);
-        std::optional<int> b = FindPointInList(points, curve.start, kJointTolerance);
-        std::optional<int> c = FindPointInList(points, curve.end, kJointTolerance);
-        if (!b || !c)
-            return false;
-        *b += steps;
-        *c += steps;
-        if (*b < 0 || *c < 0 || *b >= points.GetCount() || *c >= points.GetCount())
-            return false;
-        SetCurveEnds(curve, points[*b], points[*c]);
-    }
-    module.faces = faces;
-    return true;
+    return MoveModuleEnds(*this, *modules[static_cast<std::size_t>(index)],
+                          [steps](const PointList&, int& b, int& c) {
+                              b += steps;
+                              c += steps;
+                              return true;
+                          });
 }
 
 bool VyPrefabWall::AddModuleAtEnd(int index, int end)

@@ -1,8 +1,8 @@
 // The prefabricated wall read from the drawing: the picked vertical-bar groups and the crossing groups
 // around them become wall pieces with the positions of their bars.
+#include "base/floor_code.h"
 #include "base/messages.h"
 #include "base/name_text.h"
-#include "base/floor_code.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/pick_requests.h"
 #include "cadlink/view_requests.h"
@@ -175,36 +175,49 @@ bool VyPrefabWall::ReadTagGroups(UcCadLink& link, UcEntList& selection, bool wit
     return false;
 }
 
-bool VyPrefabWall::AddVerticalBarPiece(VyShopWallVert& reader, TagRecord* group)
+std::unique_ptr<VyWallPiece> VyPrefabWall::MakeReadPiece(bool linked, int pieceFloor,
+                                                         const std::function<const MbWallType*()>& findType,
+                                                         TagRecord* group, WallPieceKind kind,
+                                                         const UcCurve& face1, const UcCurve& face2)
 {
     const MbWallType* type = nullptr;
     const MbWallRebar* entry = nullptr;
-    if (reader.scheduleBuildingId != 0) {
-        if (reader.floor == kFoundationFloor)
-            return false;
-        type = reader.GetMemberType();
+    if (linked) {
+        if (pieceFloor == kFoundationFloor)
+            return nullptr;
+        type = findType();
         if (!type)
-            return false;
+            return nullptr;
         if (floor == 0)
-            floor = reader.floor;
-        else if (reader.floor != floor)
-            return false;
-        entry = type->FindRebarForFloor(floor, true);
+            floor = pieceFloor;
+        else if (pieceFloor != floor)
+            return nullptr;
+        entry = type->FindRebarForFloor(pieceFloor, true);
         if (!entry)
-            return false;
+            return nullptr;
         if (!IsUniformWallRebar(*entry)) {
             ++rejectedCount;
-            return false;
+            return nullptr;
         }
     }
     auto piece = std::make_unique<VyWallPiece>();
     piece->group = group;
     piece->memberType = type;
     piece->wallBars = entry;
-    piece->kind = WallPieceKind::Vertical;
-    piece->outline.SetFaces(reader.face1, reader.face2);
+    piece->kind = kind;
+    piece->outline.SetFaces(face1, face2);
     piece->outline.Normalize();
     SetPieceHeights(*piece);
+    return piece;
+}
+
+bool VyPrefabWall::AddVerticalBarPiece(VyShopWallVert& reader, TagRecord* group)
+{
+    std::unique_ptr<VyWallPiece> piece = MakeReadPiece(
+        reader.scheduleBuildingId != 0, reader.floor, [&reader] { return reader.GetMemberType(); }, group,
+        WallPieceKind::Vertical, reader.face1, reader.face2);
+    if (!piece)
+        return false;
 
     reader.scale = scale;
     reader.maker.Clear();
@@ -292,8 +305,9 @@ bool VyPrefabWall::AddCrossingBarPiece(const UcEntList& groupEnts)
 
 void VyPrefabWall::SetPieceHeights(VyWallPiece& piece) const
 {
-    const int spacing = piece.wallBars && piece.wallBars->horzInnerSpacing > 0 ? piece.wallBars->horzInnerSpacing
-                                                                                : kDefaultHorizontalSpacing;
+    const int spacing = piece.wallBars && piece.wallBars->horzInnerSpacing > 0
+                            ? piece.wallBars->horzInnerSpacing
+                            : kDefaultHorizontalSpacing;
     const StdSettingsDB& settings = GetWallShopSettings();
     piece.bottomCover = ResolveCover(settings.Get(WallOption::WallHorzBarBottomClearance), spacing);
     piece.topCover = ResolveCover(settings.Get(WallOption::WallHorzBarTopClearance), spacing);

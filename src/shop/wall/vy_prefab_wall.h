@@ -13,6 +13,7 @@
 #include "shop/area/shop_rect.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -142,6 +143,14 @@ public:
     /// progress stays open for `BuildModules` when the read succeeds.
     bool ReadTagGroups(UcCadLink& link, UcEntList& selection, bool withProgress);
     bool AddVerticalBarPiece(VyShopWallVert& reader, TagRecord* group);
+    /// A piece read from a drawn group of `kind` whose schedule wall is `findType`'s answer on `pieceFloor`
+    /// when the drawing is `linked`; null, and nothing kept, when the wall's floor is the foundation, the
+    /// type or its floor's entry is missing, the floor is not this wall's, or the entry's bars are not
+    /// uniform.
+    std::unique_ptr<VyWallPiece> MakeReadPiece(bool linked, int pieceFloor,
+                                               const std::function<const MbWallType*()>& findType,
+                                               TagRecord* group, WallPieceKind kind, const UcCurve& face1,
+                                               const UcCurve& face2);
     bool AddCrossingBarPiece(const UcEntList& groupEnts);
     void SetPieceHeights(VyWallPiece& piece) const;
     /// The tag of every group: `which` -1 both lists, 0 the vertical-bar groups, 1 the crossing groups.

@@ -34,34 +34,12 @@ QString WithoutHiddenMark(const QString& mark)
 
 bool VyShopWallElev::AddHorizontalBarPiece(VyShopWallHorz& reader, TagRecord* group)
 {
-    const MbWallType* type = nullptr;
-    const MbWallRebar* entry = nullptr;
-    if (reader.dbBuildingId != VyShopWallHorz::kNotLinked) {
-        if (reader.floor == kFoundationFloor)
-            return false;
-        type = FindWallTypeOnFloor(WithoutHiddenMark(reader.wallName), reader.floor);
-        if (!type)
-            return false;
-        if (floor == 0)
-            floor = reader.floor;
-        else if (reader.floor != floor)
-            return false;
-        entry = type->FindRebarForFloor(floor, true);
-        if (!entry)
-            return false;
-        if (!IsUniformWallRebar(*entry)) {
-            ++rejectedCount;
-            return false;
-        }
-    }
-    auto piece = std::make_unique<VyWallPiece>();
-    piece->group = group;
-    piece->memberType = type;
-    piece->wallBars = entry;
-    piece->kind = WallPieceKind::Horizontal;
-    SetPieceHeights(*piece);
-    piece->outline.SetFaces(reader.face1, reader.face2);
-    piece->outline.Normalize();
+    std::unique_ptr<VyWallPiece> piece = MakeReadPiece(
+        reader.dbBuildingId != VyShopWallHorz::kNotLinked, reader.floor,
+        [&] { return FindWallTypeOnFloor(WithoutHiddenMark(reader.wallName), reader.floor); }, group,
+        WallPieceKind::Horizontal, reader.face1, reader.face2);
+    if (!piece)
+        return false;
     pieces.push_back(std::move(piece));
     return true;
 }
