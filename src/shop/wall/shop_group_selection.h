@@ -109,12 +109,20 @@ bool ReadGroupSelection(Object& object, UcCadLink& link, UcEntList& picked, TagG
     return true;
 }
 
+/// Shows or hides the whole drawing of the group that holds a picked marker, or the marker alone when no
+/// group holds it.
+inline void ShowPickedGroup(UcCadLink& link, const UcEnt& marker, ShowMode mode)
+{
+    ShowEnts(link, marker.firstRelated.IsNone() ? EntSet(marker.handle) : EntSet::Group(marker.firstRelated),
+             mode);
+}
+
 /// Leaves the one picked group out of sight while its edit is previewed.
 template <class Object, class Access = ShopGroupAccess<Object>>
 void HideSelectedGroup(Object& object, UcCadLink& link)
 {
     if (Access::Groups(object).size() == 1)
-        ShowEnts(link, EntSet(Access::Markers(object)[0].handle), ShowMode::Hide);
+        ShowPickedGroup(link, Access::Markers(object)[0], ShowMode::Hide);
 }
 
 /// Draws the groups again into the object's maker, with the edited values that are not
@@ -130,7 +138,7 @@ void RegenerateGroupSelection(Object& object, UcCadLink& link, RegenerateMode mo
     if (single && mode != RegenerateMode::RedrawEach) {
         const UcEntId handle = selectedMarkers[0].handle;
         if (mode == RegenerateMode::Cancel) {
-            ShowEnts(link, EntSet(handle), ShowMode::Show);
+            ShowPickedGroup(link, selectedMarkers[0], ShowMode::Show);
             return;
         }
         Access::Rebuild(object, link);

@@ -156,9 +156,8 @@ void VyShopWallVert::RegenerateSelection(UcCadLink& link, int mode, UcArrayTempl
     const auto regenerate = static_cast<RegenerateMode>(mode);
     cadLink = &link;
     if (groups.size() == 1 && regenerate != RegenerateMode::RedrawEach) {
-        const UcEntId handle = selectedMarkers[0].firstRelated;
         if (regenerate == RegenerateMode::Cancel) {
-            ShowEnts(link, EntSet(handle), ShowMode::Show);
+            ShowPickedGroup(link, selectedMarkers[0], ShowMode::Show);
             return;
         }
         Rebuild(link, 1, false);

@@ -342,8 +342,9 @@ TEST_F(WallVBarDialogTest, APickedGroupOpensForEditAndANewSpacingReplacesIt)
     EXPECT_EQ(Find<QComboBox>(*dialog, "sizeList")->currentText().remove(u'*'), u"16"_s);
     EXPECT_EQ(Find<QComboBox>(*dialog, "spacingList")->currentText(), u"200"_s);
     EXPECT_TRUE(Find<QWidget>(*dialog, "splitButton")->isEnabled());
-    // The group under edit is hidden while its preview stands in its place.
-    EXPECT_GT(CountHidden(), 0);
+    // The whole group under edit, its 22 dots and its tag at least, is hidden while its preview stands in
+    // its place.
+    EXPECT_GE(CountHidden(), 23);
     cad.InCommand([&] {
         Type(*dialog, "spacingList", u"250"_s);
         Find<QComboBox>(*dialog, "coverList")->setFocus();
@@ -371,6 +372,7 @@ TEST_F(WallVBarDialogTest, CancelOfAnEditShowsTheGroupAgainUnchanged)
     });
     EXPECT_EQ(DotsAt(35), Steps200(40, 1840, 200, 1960));
     EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(CountHidden(), 0);
 }
 
 TEST_F(WallVBarDialogTest, ADamagedSettingsFileOpensTheDefaultsAndIsWrittenAgainOnOk)
@@ -937,6 +939,7 @@ TEST_F(WallVBarDialogTest, ARedrawThatTheHostRefusesKeepsTheOldGroupAndSaysSo)
         EXPECT_EQ(kept[0].floor, 2) << c.name;
         EXPECT_EQ(kept[0].diameter, 16) << c.name;
         EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0) << c.name;
+        EXPECT_EQ(CountHidden(), 0) << c.name;
         EXPECT_TRUE(prompts.Texts().contains(kDrawFailedText))
             << c.name << ": " << prompts.Texts().join(u" | "_s).toStdString();
     }
