@@ -19,6 +19,7 @@
 #include "members/wall/ui/wall_editor.h"
 #include "shop/area/ui/area_commands.h"
 #include "shop/area/ui/area_tag_groups.h"
+#include "shop/slab/ui/slab_shop_commands.h"
 #include "shop/wall/ui/wall_shop_commands.h"
 #include "tags/ui/tag_commands.h"
 #include "utilities/ui/utility_commands.h"
@@ -35,6 +36,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterTagCommands(table);
     RegisterAreaTagGroups();
     RegisterAreaCommands(table);
+    RegisterSlabShopCommands(table);
     RegisterWallShopCommands(table);
     RegisterUtilityCommands(table);
     RegisterBarListCommands(table);
