@@ -6,7 +6,6 @@
 #include "cadlink/edit_requests.h"
 #include "cadlink/face_input.h"
 #include "cadlink/point_input.h"
-#include "cadlink/read_requests.h"
 #include "cadlink/view_requests.h"
 #include "geometry/angles.h"
 #include "geometry/outlines.h"
@@ -92,7 +91,6 @@ std::optional<PickedOutlines> PickOutlines(UcCadLink& link, const OutlineInputRe
     if (!first)
         return std::nullopt;
     CloseCommandBar(link);
-    picked.marker = GetLastEnt(link).value_or(UcEntId());
     for (;;) {
         const std::optional<PointList> outline = picked.kind == OutlineInputKind::ThreePoints
                                                      ? AskThreePointOutline(link, first, request.normalise)
@@ -100,21 +98,24 @@ std::optional<PickedOutlines> PickOutlines(UcCadLink& link, const OutlineInputRe
         first.reset();
         if (!outline)
             break;
-        DrawPolyline(link, *outline, true, kOutlineColor, kOutlineWidth, kTemporaryLayer);
+        if (const std::optional<UcEntId> drawn =
+                DrawPolyline(link, *outline, true, kOutlineColor, kOutlineWidth, kTemporaryLayer))
+            picked.drawn.Add(*drawn);
         picked.outlines.push_back(*outline);
     }
     // Enter ends the input with what was given; Escape drops it.
     if (link.WasCancelled() || picked.outlines.empty()) {
-        EraseTemporaryOutlines(link, picked.marker);
+        EraseTemporaryOutlines(link, picked.drawn);
         return std::nullopt;
     }
     return picked;
 }
 
-void EraseTemporaryOutlines(UcCadLink& link, UcEntId marker)
+void EraseTemporaryOutlines(UcCadLink& link, const EntIdList& drawn)
 {
-    // What the user drew meanwhile, on any other layer, stays.
-    EraseEntsAfter(link, marker, {.layers = kTemporaryLayer});
+    // By their handles: what the user drew meanwhile stays, on whatever layer.
+    if (!drawn.IsEmpty())
+        EraseEnts(link, EntSet(drawn));
 }
 
 } // namespace kestrane

@@ -3,8 +3,8 @@
 /// command that asked for them erases it. Millimetres.
 #pragma once
 
+#include "cadlink/read_options.h"
 #include "geometry/point_list.h"
-#include "records/ent_id.h"
 
 #include <QStringList>
 
@@ -31,8 +31,8 @@ struct OutlineInputRequest {
 struct PickedOutlines {
     /// Closed point lists.
     std::vector<PointList> outlines;
-    /// The last entity before the temporary outlines.
-    UcEntId marker;
+    /// The temporary outlines in the drawing.
+    EntIdList drawn;
     /// The kind the user chose at the first point.
     OutlineInputKind kind = OutlineInputKind::TwoCorners;
 };
@@ -44,7 +44,7 @@ std::optional<PickedOutlines> PickOutlines(UcCadLink& link, const OutlineInputRe
 /// to the side point. With `normalise`, read from left to right and counter-clockwise.
 PointList MakeSideOutline(UcPoint a, UcPoint b, const UcPoint& side, bool normalise);
 
-/// Erases the temporary outlines drawn after `marker`, and only those.
-void EraseTemporaryOutlines(UcCadLink& link, UcEntId marker);
+/// Erases the temporary outlines, and nothing that the user drew meanwhile.
+void EraseTemporaryOutlines(UcCadLink& link, const EntIdList& drawn);
 
 } // namespace kestrane

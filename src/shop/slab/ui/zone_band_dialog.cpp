@@ -209,7 +209,7 @@ bool CShopSlabGuganDlg::PickPanels(int kind)
         return false;
     lastInputKind = picked->kind;
     outlines_ = std::move(picked->outlines);
-    tempMarker_ = picked->marker;
+    tempOutlines_ = std::move(picked->drawn);
     // Opening over the drawing needs the host; without it nothing of the command may stay.
     if (!link_.CheckLink()) {
         EraseOutlines();
@@ -232,8 +232,7 @@ void CShopSlabGuganDlg::DrawBands()
 
 void CShopSlabGuganDlg::EraseOutlines()
 {
-    if (!outlines_.empty())
-        EraseTemporaryOutlines(link_, tempMarker_);
+    EraseTemporaryOutlines(link_, std::exchange(tempOutlines_, {}));
 }
 
 void CShopSlabGuganDlg::FinishInCad()

@@ -3,7 +3,7 @@
 /// opens it modally to edit the ratios of the selected slabs, drawing nothing.
 #pragma once
 
-#include "records/ent_id.h"
+#include "cadlink/read_options.h"
 #include "shop/slab/zone_bands.h"
 #include "widgets/forms/form_dialog.h"
 
@@ -71,7 +71,7 @@ private:
     ZoneBandSettings settings_;
     QString cfgPath_;
     std::vector<PointList> outlines_;
-    UcEntId tempMarker_;
+    EntIdList tempOutlines_;
     SideControls x_;
     SideControls y_;
     QCheckBox* spanBase_ = nullptr;

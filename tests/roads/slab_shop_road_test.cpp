@@ -1,0 +1,261 @@
+// The slab drawing's added bars from the palette as a detailer draws them, through the real host, plug-in
+// and main program: the opening bars around an opening, the zone bands of a panel, each outline typed as
+// two corners beside the sample plan; then the bending schedule of what was drawn. The figures are those of
+// a new building: D13 of 0.995 kg/m, opening bar lengths of 600.
+#include "roads/sample_site_in_host.h"
+
+#include "barlist/bar_list.h"
+#include "cadlink/pick_requests.h"
+#include "rebar/shape_codes.h"
+#include "records/link_modes.h"
+#include "settings/drawing/drawing_environment.h"
+#include "shop/slab/opening_bars.h"
+#include "shop/slab/ui/opening_bar_dialog.h"
+#include "shop/slab/ui/slab_shop_commands.h"
+#include "shop/slab/ui/zone_band_dialog.h"
+#include "support/widgets/driver.h"
+#include "tags/rebar_tag.h"
+#include "tags/tag_xdata.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace kestrane::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+/// Beside the sample plan, so that nothing of it lies in the outlines.
+constexpr double kAside = -40000;
+
+QString At(double x, double y)
+{
+    return u"%1,%2"_s.arg(kAside + x).arg(y);
+}
+
+UcEntList ReadTagged(SampleSiteInHost& program)
+{
+    return program.cad.FromCommand([&] {
+        return GetEntDataOfKinds(program.cad.link, {EntKind::Insert, EntKind::LwPolyline},
+                                 {.application = kTagApplication, .onlyWithXData = true})
+            .value_or(UcEntList());
+    });
+}
+
+int CountOnLayer(SampleSiteInHost& program, const QString& layer, std::optional<QString> dxfName = {})
+{
+    int count = 0;
+    for (const auto id : program.cad.Db().Entities()) {
+        const auto* entity = program.cad.Db().Find(id);
+        if (entity->properties.layer.compare(layer, Qt::CaseInsensitive) == 0 &&
+            (!dxfName || entity->DxfName() == *dxfName))
+            ++count;
+    }
+    return count;
+}
+
+std::vector<drafter::Line> LinesOn(SampleSiteInHost& program, const QString& layer)
+{
+    std::vector<drafter::Line> lines;
+    for (const auto id : program.cad.Db().Entities()) {
+        const auto* entity = program.cad.Db().Find(id);
+        if (entity->properties.layer.compare(layer, Qt::CaseInsensitive) != 0)
+            continue;
+        if (const auto* line = entity->As<drafter::Line>())
+            lines.push_back(*line);
+    }
+    return lines;
+}
+
+struct ScheduleRow {
+    int count;
+    int length;
+    int shape;
+    double kilograms;
+};
+
+/// The bending schedule of every tag drawn, as its list counts them.
+std::vector<ScheduleRow> Schedule(SampleSiteInHost& program)
+{
+    UcEntList tags = ReadTagged(program);
+    UcBarList list;
+    list.AddTags(tags, MergeMode::Like);
+    std::vector<ScheduleRow> rows;
+    for (const UcRebar* bar : list.GetItems())
+        rows.push_back({bar->count, bar->GetLength(), bar->shapeCode, bar->GetTotalWeight()});
+    std::ranges::sort(rows, {}, [](const ScheduleRow& row) { return row.length; });
+    return rows;
+}
+
+QString CentreLineLayer()
+{
+    QoEntMake maker;
+    maker.SetLayer(EntClass::CenterLine);
+    return maker.current.layer;
+}
+
+/// What a command left that it should not have: its own drawing aside.
+QStringList Leftovers(const CommandRun& run)
+{
+    QStringList left = run.Leftovers();
+    left.removeIf([](const QString& what) { return what.startsWith(u"a new entity on"_s); });
+    return left;
+}
+
+/// A line that the user draws while the dialog waits beside the drawing.
+struct UserLine {
+    SampleSiteInHost& program;
+    drafter::ObjectId id{};
+
+    void DrawOnce()
+    {
+        if (id == drafter::ObjectId{})
+            id = program.cad.Add(drafter::Line{{kAside - 5000, 0}, {kAside - 5000, 3000}});
+    }
+    bool Survives() const { return program.cad.Db().Find(id) != nullptr; }
+};
+
+/// Pictures a window as the detailer sees it, when pictures are asked for.
+void Picture(QWidget& window, const QString& name)
+{
+    if (const QString folder = qEnvironmentVariable("KESTRANE_SCREENSHOTS"); !folder.isEmpty())
+        window.grab().save(folder + u'/' + name + u".png"_s);
+}
+
+TEST(SlabShopRoad, OpeningBarsOfAnOpeningReachTheScheduleAndKeepWhatTheUserDrewMeanwhile)
+{
+    SampleSiteInHost program;
+    ASSERT_TRUE(program.LogIn());
+    UserLine userLine{program};
+    {
+        CommandRun run(program);
+        run.user.onDialog = [&](QWidget* dialog) {
+            if (qobject_cast<CShopDrawAddBarDlg*>(dialog)) {
+                Picture(*dialog, u"road_opening_bar_dialog"_s);
+                userLine.DrawOnce();
+            }
+        };
+        // The opening's two corners, Enter to end the outlines, and OK in the dialog.
+        run.user.answers = {At(0, 0), At(1000, 600), QString(), u"ok"_s};
+        ASSERT_TRUE(run.Choose(slab_shop_command::kOpeningBars));
+        EXPECT_EQ(run.user.answered, 4) << run.user.met.join(u", "_s).toStdString();
+        EXPECT_TRUE(Leftovers(run).isEmpty()) << Leftovers(run).join(u", "_s).toStdString();
+    }
+    EXPECT_TRUE(userLine.Survives());
+    EXPECT_EQ(CountOnLayer(program, kTemporaryLayer), 0);
+    const QString barLayer = GetDrawingEnvironment().GetTagTextLayerName(13);
+    EXPECT_EQ(CountOnLayer(program, barLayer, u"LWPOLYLINE"_s), 8);
+
+    // Across the height 600 + 2 x 600 and along the width 1000 + 2 x 600 four bars each, the diagonals
+    // 2 x 600 eight times, at 0.995 kg/m.
+    const std::vector<ScheduleRow> rows = Schedule(program);
+    ASSERT_EQ(rows.size(), 3u);
+    // The tags are of the straight bar 2101, which the schedule lists as its catalogue's straight bar.
+    for (const UcEnt& ent : ReadTagged(program)) {
+        UcSRebarTag tag;
+        ASSERT_TRUE(tag.ReadXData(ent));
+        EXPECT_EQ(tag.bar.shapeCode, kOpeningBarShape);
+    }
+    constexpr int kStraight = u"G1001"_shape;
+    const ScheduleRow expected[] = {
+        {8, 1200, kStraight, 9.552}, {4, 1800, kStraight, 7.164}, {4, 2200, kStraight, 8.756}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].count, expected[i].count) << i;
+        EXPECT_EQ(rows[i].length, expected[i].length) << i;
+        EXPECT_EQ(rows[i].shape, expected[i].shape) << i;
+        EXPECT_NEAR(rows[i].kilograms, expected[i].kilograms, 1e-6) << i;
+    }
+}
+
+TEST(SlabShopRoad, CancelOrEscapeLeavesNothingOfTheOpeningBars)
+{
+    SampleSiteInHost program;
+    ASSERT_TRUE(program.LogIn());
+    const std::size_t before = program.cad.Db().Entities().size();
+    UserLine userLine{program};
+    {
+        CommandRun run(program);
+        run.user.onDialog = [&](QWidget* dialog) {
+            if (qobject_cast<CShopDrawAddBarDlg*>(dialog))
+                userLine.DrawOnce();
+        };
+        run.user.answers = {At(0, 0), At(1000, 600), QString(), u"cancel"_s};
+        ASSERT_TRUE(run.Choose(slab_shop_command::kOpeningBars));
+        EXPECT_EQ(run.user.answered, 4) << run.user.met.join(u", "_s).toStdString();
+    }
+    EXPECT_TRUE(userLine.Survives());
+    EXPECT_EQ(program.cad.Db().Entities().size(), before + 1);
+    {
+        // Escape at the second corner of the second outline drops the first one too.
+        CommandRun run(program);
+        run.user.answers = {At(0, 0), At(1000, 600), At(2000, 0)};
+        ASSERT_TRUE(run.Choose(slab_shop_command::kOpeningBars));
+        EXPECT_TRUE(Leftovers(run).isEmpty()) << Leftovers(run).join(u", "_s).toStdString();
+    }
+    {
+        CommandRun run(program);
+        ASSERT_TRUE(run.Choose(slab_shop_command::kOpeningBars));
+    }
+    EXPECT_EQ(program.cad.Db().Entities().size(), before + 1);
+    EXPECT_TRUE(Schedule(program).empty());
+}
+
+TEST(SlabShopRoad, ZoneBandsOfAPanelLieOnTheCentreLineLayer)
+{
+    SampleSiteInHost program;
+    ASSERT_TRUE(program.LogIn());
+    const auto drawBands = [&](bool shortSpanBase, const QString& button) {
+        UserLine userLine{program};
+        CommandRun run(program);
+        run.user.onDialog = [&](QWidget* dialog) {
+            auto* bands = qobject_cast<CShopSlabGuganDlg*>(dialog);
+            if (!bands)
+                return;
+            Picture(*dialog, u"road_zone_band_dialog"_s);
+            userLine.DrawOnce();
+            if (bands->GetSettings().spanBase == SpanBase::ShortSpan && !shortSpanBase)
+                Click(*dialog, "spanBase");
+        };
+        run.user.answers = {At(0, 0), At(6000, 4000), QString(), button};
+        EXPECT_TRUE(run.Choose(slab_shop_command::kZoneBands));
+        EXPECT_EQ(run.user.answered, 4) << run.user.met.join(u", "_s).toStdString();
+        EXPECT_TRUE(userLine.Survives());
+        EXPECT_TRUE(Leftovers(run).isEmpty()) << Leftovers(run).join(u", "_s).toStdString();
+    };
+    const auto bandPositions = [&] {
+        std::vector<std::pair<char, long>> positions;
+        for (const drafter::Line& line : LinesOn(program, CentreLineLayer())) {
+            if (std::abs(line.start.y - line.end.y) < 1e-6)
+                positions.emplace_back('y', std::lround(line.start.y));
+            else
+                positions.emplace_back('x', std::lround(line.start.x - kAside));
+        }
+        std::ranges::sort(positions);
+        return positions;
+    };
+    using Positions = std::vector<std::pair<char, long>>;
+
+    drawBands(true, u"ok"_s);
+    EXPECT_EQ(bandPositions(), (Positions{{'x', 1000}, {'x', 5000}, {'y', 1000}, {'y', 3000}}));
+    EXPECT_EQ(CountOnLayer(program, kTemporaryLayer), 0);
+
+    // The settings file keeps the choice: off, the cross bands take the long span.
+    drawBands(false, u"ok"_s);
+    EXPECT_EQ(bandPositions(), (Positions{{'x', 1000},
+                                          {'x', 1500},
+                                          {'x', 4500},
+                                          {'x', 5000},
+                                          {'y', 1000},
+                                          {'y', 1000},
+                                          {'y', 3000},
+                                          {'y', 3000}}));
+    drawBands(false, u"cancel"_s);
+    EXPECT_EQ(bandPositions().size(), 8u);
+    EXPECT_EQ(CountOnLayer(program, kTemporaryLayer), 0);
+}
+
+} // namespace
+} // namespace kestrane::test
