@@ -153,6 +153,23 @@ int CSlabRegionPtrArray::CollectEntHandles(UcArrayTemplate<UcEntId>& out) const
     return out.GetCount();
 }
 
+bool CSlabRegionPtrArray::RemoveRegion(CSlabRegion* region)
+{
+    const auto found = std::ranges::find(*this, region);
+    if (found == end())
+        return false;
+    RemoveAt(static_cast<int>(found - begin()));
+    delete region;
+    return true;
+}
+
+CSlabRegion* CSlabRegionPtrArray::FindOverlapping(PointSpan points, double tolerance) const
+{
+    const auto found = std::ranges::find_if(
+        *this, [&](const CSlabRegion* region) { return region->OverlapsPolygon(points, tolerance); });
+    return found == end() ? nullptr : *found;
+}
+
 void CSlabRegionPtrArray::Write(UcTypedBuffer& out) const
 {
     out.WriteInt(GetCount());

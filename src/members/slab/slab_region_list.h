@@ -9,6 +9,7 @@
 namespace kestrane {
 
 class TypedReader;
+class UcCadLink;
 class UcPolySet;
 class UcTypedBuffer;
 
@@ -50,6 +51,9 @@ public:
     /// Answers the new count.
     int AddRegionsByDrag(const UcPoint& a, const UcPoint& b, const QString& typeMark,
                          const UcPolySet& candidates, double tolerance);
+    /// Recognises the regions between the girders and columns that the user selects in the host, with the
+    /// slab marks among them; `areas` receives the closed areas found. False when none was found.
+    bool AutoScan(UcCadLink& link, UcPolySet& areas, double tolerance);
     /// The region round the middle of the two sides takes them as its supported sides.
     CSlabRegion* SetCutoffSidesAt(const UcDblLine& sides, double tolerance);
 
@@ -61,6 +65,36 @@ public:
     void ResetHandles();
     /// Of outlines and inner figures, not marks. Answers the count.
     int CollectEntHandles(UcArrayTemplate<UcEntId>& out) const;
+
+    /// Deletes the region and removes its entry; false when it is not listed.
+    bool RemoveRegion(CSlabRegion* region);
+    /// The first region whose outline overlaps the polygon.
+    CSlabRegion* FindOverlapping(PointSpan points, double tolerance) const;
+
+    // In the host, on the temporary layer. A listed region's index is its member id there.
+
+    /// What `PickRegion` answers in place of an index.
+    static constexpr int kPickCancelled = -1;
+    static constexpr int kPickMultiple = -100;
+
+    /// The index of the region at the point the user gives; with `multi` the keyword "m" may be typed.
+    int PickRegion(UcCadLink& link, bool multi) const;
+    /// One region by its point, or with `windowMode` (or after "m") several by windows until Enter; Escape
+    /// there drops them. Answers the output's count.
+    int PickRegions(UcCadLink& link, CSlabRegionPtrArray& out, bool windowMode) const;
+    /// Marks the regions and shows their outlines in the highlight colour, or back in their own.
+    void Highlight(UcCadLink& link, bool on, double width);
+    /// Draws every region with its inner figure and keeps the handles of what was drawn.
+    void Draw(UcCadLink& link);
+    /// Draws those of the regions that this list holds, each under its index here.
+    void Draw(UcCadLink& link, const CSlabRegionPtrArray& which);
+    /// Draws the regions' type marks, or erases them.
+    void ShowMarks(UcCadLink& link, bool on, double textHeight);
+    /// Of outlines and inner figures.
+    void EraseDrawn(UcCadLink& link) const;
+    void ShowDrawn(UcCadLink& link, bool show) const;
+    /// Draws the region again; its index in this list stays its identity.
+    void Redraw(UcCadLink& link, CSlabRegion& region);
 
     /// The count, then each region's record.
     void Write(UcTypedBuffer& out) const;

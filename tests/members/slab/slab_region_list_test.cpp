@@ -115,5 +115,18 @@ TEST_F(SlabRegionList, TypesAreFoundAgainAfterTheScheduleChanges)
     EXPECT_NE(FindSlabTypeOnFloor(u"S9"_s, 2), nullptr);
 }
 
+TEST_F(SlabRegionList, ARemovedRegionIsDeletedOnceAndAnOverlapIsTheFirstInListOrder)
+{
+    CSlabRegion* first = slab.AddRegion(SlabSite::Box(0, 0, 6000, 4000), u"S2"_s);
+    CSlabRegion* second = slab.AddRegion(SlabSite::Box(6400, 0, 12400, 4000), u"S2"_s);
+    EXPECT_EQ(slab.FindOverlapping(SlabSite::Box(5000, 1000, 7000, 2000), 1), first);
+    EXPECT_EQ(slab.FindOverlapping(SlabSite::Box(6000, 0, 6400, 4000), 1), nullptr)
+        << "on the girder between";
+    EXPECT_TRUE(slab.RemoveRegion(first));
+    EXPECT_FALSE(slab.RemoveRegion(first)) << "no longer listed";
+    ASSERT_EQ(slab.GetCount(), 1);
+    EXPECT_EQ(slab[0], second);
+}
+
 } // namespace
 } // namespace kestrane
