@@ -1,5 +1,5 @@
-#include "shop/wall/ui/prefab_wall_dialog.h"
 #include "shop/wall/ui/wall_shop_commands.h"
+#include "shop/wall/ui/prefab_wall_dialog.h"
 
 #include "base/floor_code.h"
 #include "base/message_id.h"
@@ -22,6 +22,7 @@
 #include "shop/wall/ui/spot_rebar_dialog.h"
 #include "shop/wall/ui/wall_bar_dialog.h"
 #include "shop/wall/ui/wall_elevation_dialog.h"
+#include "shop/wall/ui/wall_sadd_batch_dialog.h"
 #include "shop/wall/ui/wall_tag_groups.h"
 #include "shop/wall/ui/wall_vbar_dialog.h"
 #include "shop/wall/ui/wcross_bar_dialog.h"
@@ -305,14 +306,23 @@ void RegisterWallShopCommands(CommandTable& table)
         MakeCommand(kWallCrossBars, QStringLiteral("벽체 보강근"), kGroup, [](const CommandCall& call) {
             WallShopDialog::Open<CShopWallCrossBarDlg>(CommandLink(), call.param1, call.parent);
         }));
+    // The ties' tiers follow the storey of the current floor.
+    table.Register(
+        {kWallShearBars, QStringLiteral("벽체 전단보강"), kGroup,
+         CommandNeed::Building | CommandNeed::Floor | CommandNeed::CadLink | CommandNeed::CadContext,
+         [](const CommandCall& call) {
+             CShopWallSAddBatchDlg::Open(CommandLink(), call.param1, call.parent);
+         }});
     // The prefabricated walls take their modules' floor from the current one.
-    table.Register({kPrefabWalls, QStringLiteral("선조립 제작도"), kGroup,
-                    CommandNeed::Building | CommandNeed::Floor | CommandNeed::CadLink | CommandNeed::CadContext,
-                    [](const CommandCall& call) { CVyPrefabWallDlg::Open(CommandLink(), call.parent); }});
+    table.Register(
+        {kPrefabWalls, QStringLiteral("선조립 제작도"), kGroup,
+         CommandNeed::Building | CommandNeed::Floor | CommandNeed::CadLink | CommandNeed::CadContext,
+         [](const CommandCall& call) { CVyPrefabWallDlg::Open(CommandLink(), call.parent); }});
     // The elevation reads the floor's wall groups, so it needs the current floor too.
-    table.Register({kWallElevation, QStringLiteral("입면 배근도"), kGroup,
-                    CommandNeed::Building | CommandNeed::Floor | CommandNeed::CadLink | CommandNeed::CadContext,
-                    [](const CommandCall& call) { OpenWallElevation(CommandLink(), call.parent); }});
+    table.Register(
+        {kWallElevation, QStringLiteral("입면 배근도"), kGroup,
+         CommandNeed::Building | CommandNeed::Floor | CommandNeed::CadLink | CommandNeed::CadContext,
+         [](const CommandCall& call) { OpenWallElevation(CommandLink(), call.parent); }});
     table.Register(
         MakeCommand(kChangeShapeType, QStringLiteral("수직근 타입변경"), kGroup, [](const CommandCall& call) {
             ChangeWallShapeTypeCommand(CommandLink(), call.param1, call.parent);

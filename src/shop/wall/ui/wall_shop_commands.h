@@ -14,6 +14,7 @@ inline constexpr int kGroup = 21;
 inline constexpr int kSpotBars = 320;
 inline constexpr int kWallVerticalBars = 331;
 inline constexpr int kWallCrossBars = 333;
+inline constexpr int kWallShearBars = 334;
 inline constexpr int kPrefabWalls = 338;
 inline constexpr int kWallElevation = 359;
 inline constexpr int kChangeShapeType = 360;

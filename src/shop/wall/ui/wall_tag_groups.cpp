@@ -11,6 +11,7 @@
 #include "shop/wall/spot_path_extension.h"
 #include "shop/wall/ui/spot_group_extension.h"
 #include "shop/wall/ui/spot_rebar_dialog.h"
+#include "shop/wall/ui/wall_sadd_dialog.h"
 #include "shop/wall/ui/wall_vbar_dialog.h"
 #include "shop/wall/ui/wcross_bar_dialog.h"
 #include "shop/wall/vy_shop_spot.h"
@@ -190,6 +191,7 @@ void RegisterWallShopTagGroups()
         handlers.mirror = MirrorCrossingGroups;
     });
     Update(TagGroup::WallShear, [](TagGroupHandlers& handlers) {
+        handlers.edit = OpenOnGroups<CShopWallSAddDlg>();
         handlers.changeTagShape = Replacing<bool>(ChangeShearBarTagShape);
     });
 }

@@ -148,10 +148,10 @@ TEST_F(WallShopCommands, ThePaletteGroupListsTheWallCommandsAndTheGroupsHaveThei
     for (const Command* command : table.GetGroup(kGroup))
         listed.push_back(command->number);
     EXPECT_EQ(listed,
-              (std::vector<int>{kSpotBars, kWallVerticalBars, kWallCrossBars, kPrefabWalls, kWallElevation,
-                                kChangeShapeType, kWallFloorChange, kChangeTagShape}));
+              (std::vector<int>{kSpotBars, kWallVerticalBars, kWallCrossBars, kWallShearBars, kPrefabWalls,
+                                kWallElevation, kChangeShapeType, kWallFloorChange, kChangeTagShape}));
     EXPECT_EQ(table.GetName(kPrefabWalls), u"선조립 제작도"_s);
-    for (const int onFloor : {kPrefabWalls, kWallElevation}) {
+    for (const int onFloor : {kWallShearBars, kPrefabWalls, kWallElevation}) {
         EXPECT_EQ(table.Find(onFloor)->needs, CommandNeed::Building | CommandNeed::Floor |
                                                   CommandNeed::CadLink | CommandNeed::CadContext);
     }
@@ -164,6 +164,7 @@ TEST_F(WallShopCommands, ThePaletteGroupListsTheWallCommandsAndTheGroupsHaveThei
     EXPECT_EQ(table.GetName(kWallFloorChange), u"벽체 층변경"_s);
     EXPECT_EQ(table.GetName(kSpotBars), u"점철근 배근"_s);
     EXPECT_EQ(table.GetName(kWallCrossBars), u"벽체 보강근"_s);
+    EXPECT_EQ(table.GetName(kWallShearBars), u"벽체 전단보강"_s);
 
     const TagGroupHandlers* spot = FindTagGroupHandlers(TagGroup::Spot);
     ASSERT_NE(spot, nullptr);
@@ -177,6 +178,9 @@ TEST_F(WallShopCommands, ThePaletteGroupListsTheWallCommandsAndTheGroupsHaveThei
     ASSERT_NE(vertical, nullptr);
     EXPECT_TRUE(vertical->edit && vertical->editBySize && vertical->changeShapeType &&
                 vertical->changeTagShape && vertical->changeFloor && vertical->mirror);
+    const TagGroupHandlers* shear = FindTagGroupHandlers(TagGroup::WallShear);
+    ASSERT_NE(shear, nullptr);
+    EXPECT_TRUE(shear->edit && shear->changeTagShape);
 }
 
 TEST_F(WallShopCommands, TheTagShapeCommandDrawsTheGroupAgainAndOnlyThenErasesTheOldOne)
