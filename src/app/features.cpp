@@ -16,6 +16,7 @@
 #include "members/girder/ui/girder_editor.h"
 #include "members/slab/slab_kind.h"
 #include "members/slab/ui/shop_4slab_page.h"
+#include "members/slab/ui/slab_window_commands.h"
 #include "members/wall/ui/wall_editor.h"
 #include "shop/area/ui/area_commands.h"
 #include "shop/area/ui/area_tag_groups.h"
@@ -33,6 +34,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterWallEditor();
     RegisterFourEdgeSlabKind();
     RegisterSlabDrawingPages();
+    RegisterSlabWindow();
     RegisterTagCommands(table);
     RegisterAreaTagGroups();
     RegisterAreaCommands(table);

@@ -710,8 +710,14 @@ void KestraneShell::OpenMemberEditor(MemberKind kind, bool viaCad)
         return;
     if (viaCad && AskConfirmation(nullptr, Confirmation::SwitchToCad) != Answer::Yes)
         return;
-    if (OpenOwnWindow(kind, nullptr))
+    const MemberKindEditor* editor = FindMemberKindEditor(kind);
+    if (editor && editor->openWindow) {
+        // Asked to work in the host, the window opens in the command window beside the drawing.
+        if (viaCad && !core_.GetLink().CheckLink(true))
+            return;
+        OpenOwnWindow(kind, nullptr, viaCad ? Placement::InCommandWindow : MemberWindowPlacement());
         return;
+    }
     if (QWidget* open = core_.FindModelessDialog(CObjectManagerDlg::kDialogId)) {
         if (open != endedManager_) {
             open->raise();
@@ -722,8 +728,7 @@ void KestraneShell::OpenMemberEditor(MemberKind kind, bool viaCad)
     }
     // The core owns it once registered, and destroys it when it is closed.
     auto* manager = new CObjectManagerDlg(*building, kCurrentFloor, kind);
-    const Placement placement =
-        arguments_.runMode == RunMode::FromPlugin ? Placement::OverCad : Placement::InProgram;
+    const Placement placement = MemberWindowPlacement();
     if (auto* shown = qobject_cast<QDialog*>(
             core_.OpenModelessDialog(manager, CObjectManagerDlg::kDialogId, placement)))
         connect(shown, &QDialog::finished, this, [this, ended = QPointer<QDialog>(shown)] {
@@ -794,28 +799,36 @@ void KestraneShell::OnMemberKindChosen(MemberKind kind, int position)
     MemberList members;
     if (floor)
         floor->GetMembersOfKind(members, kind);
+    const MemberKindEditor* editor = FindMemberKindEditor(kind);
     if (position > 0 && position <= members.GetCount())
-        EditClickedMember(kind, members[position - 1]->GetId());
+        EditClickedMember(kind, members[position - 1]->GetId(), true);
     else
-        OpenMemberEditor(kind, false);
+        // A new item of a kind with its own window is made in the host.
+        OpenMemberEditor(kind, editor && editor->openWindow);
 }
 
-bool KestraneShell::OpenOwnWindow(MemberKind kind, QoObject* member)
+Placement KestraneShell::MemberWindowPlacement() const
+{
+    return arguments_.runMode == RunMode::FromPlugin ? Placement::OverCad : Placement::InProgram;
+}
+
+bool KestraneShell::OpenOwnWindow(MemberKind kind, QoObject* member, Placement placement)
 {
     const MemberKindEditor* editor = FindMemberKindEditor(kind);
     if (!editor || !editor->openWindow)
         return false;
-    editor->openWindow(core_.project.GetCurrentBuilding()->GetCurrentFloorNo(), member);
+    editor->openWindow(core_.project.GetCurrentBuilding()->GetCurrentFloorNo(), member, placement);
     return true;
 }
 
-void KestraneShell::EditClickedMember(MemberKind kind, MemberId id)
+void KestraneShell::EditClickedMember(MemberKind kind, MemberId id, bool fromTree)
 {
     const BuildingObject* building = core_.project.GetCurrentBuilding();
     const FloorObject* floor = building ? building->GetCurrentFloor() : nullptr;
     if (!floor)
         return;
-    if (OpenOwnWindow(kind, floor->FindMember(id)))
+    const Placement placement = fromTree ? Placement::InProgram : MemberWindowPlacement();
+    if (OpenOwnWindow(kind, floor->FindMember(id), placement))
         return;
     OpenMemberEditor(kind, false);
     CObjectManagerDlg* manager = CObjectManagerDlg::GetOpen();

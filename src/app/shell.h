@@ -97,8 +97,9 @@ public:
     bool EditTagGroupOf(const UcEnt& tag);
     /// From the model tree: the kind's manager, on the member at `position` (from 1) or on all.
     void OnMemberKindChosen(MemberKind kind, int position);
-    /// The member manager of the member's kind, with the member selected, or the kind's own window on it.
-    void EditClickedMember(MemberKind kind, MemberId id);
+    /// The member manager of the member's kind, with the member selected, or the kind's own window on it,
+    /// placed as the manager is, or in the program's window for a member chosen in the model tree.
+    void EditClickedMember(MemberKind kind, MemberId id, bool fromTree = false);
     /// What a right click on a member offers, beside the palette.
     void ShowMemberMenu(MemberKind kind, MemberId id);
     /// The menu of a right-clicked selection without members: the utilities that work on it.
@@ -126,7 +127,9 @@ private:
     /// What an operator's REG_END asks of this program: an update, or no more update checks.
     void TakeRegistrationEnd();
     /// False when the kind has no window of its own. Needs a current building.
-    bool OpenOwnWindow(MemberKind kind, QoObject* member);
+    bool OpenOwnWindow(MemberKind kind, QoObject* member, Placement placement);
+    /// Where the member manager and the kinds' own windows open unless the user chose otherwise.
+    Placement MemberWindowPlacement() const;
     void CreateCommandWindow();
     void AddMenuActions(QMenu& menu, QWidget* parent);
     void RegisterCommands();

@@ -185,6 +185,12 @@ void CAppCore::EnableCommandWindow(bool enable)
         commandWindow_->EnableControls(enable);
 }
 
+void CAppCore::SetCommandWindowFloor(int floor)
+{
+    if (commandWindow_)
+        commandWindow_->SetFloor(floor);
+}
+
 void CAppCore::PostDeferredMessage(const QString& text, int delayMs)
 {
     QTimer::singleShot(delayMs, &deferrals_, [text] {

@@ -27,6 +27,7 @@ class QWidget;
 namespace kestrane {
 
 class KtGLView;
+class MemberEditor;
 class UcEntList;
 
 /// How the program was started: the `$` token of its command line.
@@ -145,6 +146,8 @@ public:
     /// Remembers the classification, writes the settings and destroys the window.
     void CloseCommandWindow();
     void EnableCommandWindow(bool enable);
+    /// Shows the floor in the command window, as an editor opened on it does.
+    void SetCommandWindowFloor(int floor);
     /// Shows `text` after the delay, when the current step has ended; "$^$" in front asks for the
     /// information icon.
     void PostDeferredMessage(const QString& text, int delayMs = 100);
@@ -195,6 +198,10 @@ public:
     bool IsEditing() const { return GetEditingMode() != 0; }
     UcPoint GetEditorBasePoint() const;
     void EnableActiveEditor(bool enable);
+    /// Passes a dialog's notice to the open member editor.
+    void NotifyActiveEditor(int value);
+    /// The open member window of the current editing mode; null without one.
+    MemberEditor* FindActiveEditor() const;
     void RefreshActiveEditor(int flag);
     void RefreshMemberManager();
     /// The one 3-D model view of the program: null until a window shows it, and again once that window

@@ -53,6 +53,10 @@ public:
     virtual void RedrawSelection(int flag) = 0;
     /// Reads its current page again from the floor.
     virtual void RereadCurrentPage() = 0;
+    /// Off while another command asks the user in the host, on again after it.
+    virtual void EnableEditing(bool enable) = 0;
+    /// A notice from a dialog that draws in the host over the editor's display: 0 before it draws.
+    virtual void Notify(int value) { (void)value; }
 };
 
 /// The window that lists the files waiting for upload.

@@ -313,10 +313,21 @@ UcPoint CAppCore::GetEditorBasePoint() const
     return editor ? editor->GetBasePoint() : UcPoint{};
 }
 
+MemberEditor* CAppCore::FindActiveEditor() const
+{
+    return dynamic_cast<MemberEditor*>(FindModelessDialog(static_cast<int>(WindowOfMode(GetEditingMode()))));
+}
+
 void CAppCore::EnableActiveEditor(bool enable)
 {
-    if (QWidget* window = FindModelessDialog(static_cast<int>(WindowOfMode(GetEditingMode()))))
-        window->setEnabled(enable);
+    if (MemberEditor* editor = FindActiveEditor())
+        editor->EnableEditing(enable);
+}
+
+void CAppCore::NotifyActiveEditor(int value)
+{
+    if (MemberEditor* editor = FindActiveEditor())
+        editor->Notify(value);
 }
 
 void CAppCore::RefreshActiveEditor(int flag)

@@ -307,14 +307,17 @@ TEST(Shell, AnotherSiteChosenWhileTheManagerIsOpenClosesItBeforeTheBuildingsGo)
     program.core.CloseModelessDialog(CObjectManagerDlg::kDialogId);
 }
 
-/// A kind that works in a window of its own, which tells what reached it: the floor and the member's mark.
+/// A kind that works in a window of its own, which tells what reached it: the floor, the member's mark and
+/// where the window is to be placed.
 struct OwnWindowKind {
     OwnWindowKind()
     {
         MemberKindEditor editor;
         editor.kind = kTestKind;
-        editor.openWindow = [this](int floor, QoObject* member) {
-            opened << u"%1:%2"_s.arg(floor).arg(member ? member->GetName() : u"-"_s);
+        editor.openWindow = [this](int floor, QoObject* member, Placement placement) {
+            opened << u"%1:%2:%3"_s.arg(floor)
+                          .arg(member ? member->GetName() : u"-"_s)
+                          .arg(static_cast<int>(placement));
         };
         RegisterMemberKindEditor(std::move(editor));
     }
@@ -349,8 +352,19 @@ TEST(Shell, AKindWithAWindowOfItsOwnOpensItByEveryWayIntoTheManager)
     program.cad.editor.DoubleClick(program.cad.Db().EntityExtents(hatch).Center());
     program.cad.Settle();
 
-    EXPECT_EQ(window.opened, (QStringList{u"2:-"_s, u"2:S1"_s, u"2:S1"_s}));
+    // Over the host from the palette and the drawing; a member chosen in the model tree in the program.
+    EXPECT_EQ(window.opened, (QStringList{u"2:-:1"_s, u"2:S1:0"_s, u"2:S1:1"_s}));
     EXPECT_FALSE(program.core.FindModelessDialog(CObjectManagerDlg::kDialogId)) << "no manager opens for it";
+
+    // The tree's "New Item" tells first that the work goes on in the host, and opens in the command window.
+    ScriptedPrompts prompts;
+    prompts.WillAnswer(Answer::No);
+    program.shell.OnMemberKindChosen(kTestKind, 0);
+    EXPECT_EQ(window.opened.size(), 3) << "the user stayed in the program";
+    prompts.WillAnswer(Answer::Yes);
+    program.shell.OnMemberKindChosen(kTestKind, 0);
+    EXPECT_EQ(window.opened.value(3), u"2:-:2"_s);
+    EXPECT_EQ(prompts.Texts().size(), 2);
 }
 
 TEST(Shell, ADoubleClickOnTheTagOfAShopGroupReachesTheEditorOfItsCode)
@@ -511,16 +525,17 @@ TEST(Shell, TheZValueRemovalThatACommandLeavesRunsAfterItWithoutAskingAndALeftOv
     table.Unregister(kFlattenDrawingCommand);
     std::vector<int> flattened;
     bool leaverReturned = false;
-    ASSERT_TRUE(table.Register({kFlattenDrawingCommand, u"Z값 삭제하기"_s, 0, CommandNeed::None,
-                                [&](const CommandCall& call) {
-                                    EXPECT_TRUE(leaverReturned) << "it follows, never runs inside";
-                                    flattened.push_back(call.param1);
-                                }}));
+    ASSERT_TRUE(table.Register(
+        {kFlattenDrawingCommand, u"Z값 삭제하기"_s, 0, CommandNeed::None, [&](const CommandCall& call) {
+             EXPECT_TRUE(leaverReturned) << "it follows, never runs inside";
+             flattened.push_back(call.param1);
+         }}));
     // As the member drawings page does once its question was answered.
-    ASSERT_TRUE(table.Register({kLeavesFlatten, u"시험 명령"_s, 0, CommandNeed::None, [&](const CommandCall&) {
-                                    SetFollowUpCommand(kFlattenDrawingCommand);
-                                    leaverReturned = true;
-                                }}));
+    ASSERT_TRUE(
+        table.Register({kLeavesFlatten, u"시험 명령"_s, 0, CommandNeed::None, [&](const CommandCall&) {
+                            SetFollowUpCommand(kFlattenDrawingCommand);
+                            leaverReturned = true;
+                        }}));
     ASSERT_TRUE(table.Register({kPlain, u"시험 명령 2"_s, 0, CommandNeed::None, [](const CommandCall&) {}}));
     const auto cleanUp = qScopeGuard([&] {
         table.Unregister(kLeavesFlatten);

@@ -20,7 +20,8 @@ public:
     void ReleaseDialog(QWidget*) override {}
     void RefreshBuilding() override {}
     void RefreshLists() override {}
-    void SetFloor(int) override {}
+    void SetFloor(int floor) override { shownFloor = floor; }
+    int shownFloor = 0;
 };
 
 class EditorWindow final : public QWidget, public MemberEditor {
@@ -30,8 +31,12 @@ public:
     UcPoint GetBasePoint() const override { return base_; }
     void RedrawSelection(int) override { ++redrawn; }
     void RereadCurrentPage() override { ++reread; }
+    void EnableEditing(bool enable) override { editable = enable; }
+    void Notify(int value) override { notices.push_back(value); }
     int redrawn = 0;
     int reread = 0;
+    bool editable = true;
+    std::vector<int> notices;
 
 private:
     int mode_;
@@ -104,7 +109,8 @@ TEST_F(RegistryTest, DestroyingAllGoesNewestFirstAndTheUploadWindowLeavesThePale
     EXPECT_EQ(order, (std::vector<int>{30703, 30702, 30701}));
     EXPECT_EQ(core.CountActiveModeless(), 0);
 
-    core.OpenModelessDialog(new QWidget, static_cast<int>(DialogId::UploadWindow), Placement::InProgram, false);
+    core.OpenModelessDialog(new QWidget, static_cast<int>(DialogId::UploadWindow), Placement::InProgram,
+                            false);
     EXPECT_EQ(palette->disabled, 0);
 }
 
@@ -127,6 +133,24 @@ TEST_F(RegistryTest, TheEditingModeComesFromTheMemberManagerFirst)
 
     delete manager;
     EXPECT_EQ(core.GetActiveMemberWindow(), mat) << "a destroyed window is passed over";
+}
+
+TEST_F(RegistryTest, TheSlabWindowTakesTheEditorsCallsWhileItIsOpen)
+{
+    auto* slab = new EditorWindow(static_cast<int>(MemberKind::FourEdgeSlab));
+    core.RegisterModeless(slab, static_cast<int>(DialogId::FourEdgeSlabWindow));
+    ASSERT_EQ(core.GetEditingMode(), 12);
+    core.EnableActiveEditor(false);
+    EXPECT_FALSE(slab->editable);
+    EXPECT_TRUE(slab->isEnabled()) << "the editor decides which of its controls go off";
+    core.EnableActiveEditor(true);
+    EXPECT_TRUE(slab->editable);
+    core.NotifyActiveEditor(0);
+    EXPECT_EQ(slab->notices, std::vector<int>{0});
+    core.SetCommandWindowFloor(3);
+    EXPECT_EQ(palette->shownFloor, 3);
+    delete slab;
+    core.NotifyActiveEditor(1); // with no editor open it goes nowhere
 }
 
 } // namespace

@@ -17,6 +17,7 @@ namespace kestrane {
 
 class UcCadLink;
 struct PourArea;
+enum class Placement : int;
 
 using NewMembers = std::vector<std::unique_ptr<QoObject>>;
 using NewRbObjects = std::vector<std::unique_ptr<RbObject>>;
@@ -61,8 +62,8 @@ struct MemberKindEditor {
     /// For a kind that works in a window of its own, such as four-edge slabs, mats and flat slabs: opens
     /// it on the floor, showing the member when one is given. Every way into the manager for the kind (its
     /// palette command, a double click or the menu on one of its members in the drawing, the model tree)
-    /// opens this in its place.
-    std::function<void(int floor, QoObject* member)> openWindow;
+    /// opens this in its place, in the program's window, over the host or in the command window.
+    std::function<void(int floor, QoObject* member, Placement placement)> openWindow;
 
     // Each runs in the host's command context and gives the new members, none when the user cancelled.
 

@@ -63,6 +63,7 @@ public:
     void RedrawSelection(int flag) override;
     /// Shows its lists again, after a page changed the members or rebar objects.
     void RereadCurrentPage() override { RefreshLists(); }
+    void EnableEditing(bool enable) override { setEnabled(enable); }
 
     // The commands; those that need the drawing run in the host's command context.
     void Pick();
