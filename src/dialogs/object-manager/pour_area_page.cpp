@@ -190,6 +190,19 @@ void PourAreaPage::ShowPage(bool show)
     }
 }
 
+void PourAreaPage::RequestDisplay(bool show)
+{
+    if (show)
+        ShowSelection();
+    else
+        RunInCad([this] { EraseDisplay(); });
+}
+
+void PourAreaPage::SetDisplayMarker(const UcEntId& marker)
+{
+    displayMarker_ = marker.handle;
+}
+
 void PourAreaPage::EraseDisplay()
 {
     UcCadLink& link = GetCadLink();

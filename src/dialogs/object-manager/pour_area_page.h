@@ -52,6 +52,10 @@ public:
     /// Shown: the selection in the host; hidden: erased there.
     void ShowPage(bool show);
     void UpdateButtons();
+    /// Its display is drawn again (`show`) or taken away, in the host's command context.
+    void RequestDisplay(bool show);
+    /// The display begins after this entity, so that erasing it leaves what the window drew before.
+    void SetDisplayMarker(const UcEntId& marker);
 
     // The commands; those that need the host run in its command context.
     void AddBoundary();
