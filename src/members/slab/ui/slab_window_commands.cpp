@@ -1,12 +1,14 @@
 #include "members/slab/ui/slab_window_commands.h"
 
 #include "dialogs/object-manager/member_kind_editors.h"
+#include "members/slab/ui/slab_member_page.h"
 #include "members/slab/ui/slab_window.h"
 
 namespace kestrane {
 
 void RegisterSlabWindow()
 {
+    RegisterSlabMemberPage();
     MemberKindEditor editor;
     editor.kind = MemberKind::FourEdgeSlab;
     editor.openWindow = [](int floor, QoObject* member, Placement placement) {

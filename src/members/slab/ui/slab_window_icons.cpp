@@ -57,4 +57,23 @@ QIcon MakeEditInCadIcon()
     return QIcon(pixmap);
 }
 
+QIcon MakeSetIcon()
+{
+    constexpr int kTeeth = 8;
+    QPixmap pixmap = Blank();
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(kIconSize / 2.0, kIconSize / 2.0);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(70, 70, 90));
+    for (int i = 0; i < kTeeth; ++i) {
+        painter.drawRect(QRectF(-1.8, -9, 3.6, 5));
+        painter.rotate(360.0 / kTeeth);
+    }
+    painter.drawEllipse(QPointF(0, 0), 6, 6);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QPointF(0, 0), 2.4, 2.4);
+    return QIcon(pixmap);
+}
+
 } // namespace kestrane

@@ -9,5 +9,7 @@ namespace kestrane {
 QIcon MakeZoomAllIcon();
 /// A slab's outline on the drawing host's screen: the same slab is edited over the host.
 QIcon MakeEditInCadIcon();
+/// A cog: the menu of the slab objects of the floor.
+QIcon MakeSetIcon();
 
 } // namespace kestrane
