@@ -9,7 +9,9 @@
 #include "rebar/shape_codes.h"
 #include "records/link_modes.h"
 #include "settings/drawing/drawing_environment.h"
+#include "shop/slab/chair_grid.h"
 #include "shop/slab/opening_bars.h"
+#include "shop/slab/ui/chair_bar_dialog.h"
 #include "shop/slab/ui/opening_bar_dialog.h"
 #include "shop/slab/ui/slab_shop_commands.h"
 #include "shop/slab/ui/zone_band_dialog.h"
@@ -255,6 +257,46 @@ TEST(SlabShopRoad, ZoneBandsOfAPanelLieOnTheCentreLineLayer)
     drawBands(false, u"cancel"_s);
     EXPECT_EQ(bandPositions().size(), 8u);
     EXPECT_EQ(CountOnLayer(program, kTemporaryLayer), 0);
+}
+
+TEST(SlabShopRoad, ChairsOfABoxAreTaggedAsOneBarAndCounted)
+{
+    SampleSiteInHost program;
+    ASSERT_TRUE(program.LogIn());
+    {
+        CommandRun run(program);
+        run.user.onDialog = [&](QWidget* dialog) {
+            if (qobject_cast<CShopDrawWoomaDlg*>(dialog))
+                Picture(*dialog, u"road_chair_dialog"_s);
+        };
+        // "영역배근" and the box's corners; "태그작도" over a window round the box, Enter, the tag's point;
+        // then "종료".
+        run.user.answers = {u"ok"_s,        At(0, 0),       At(6000, 4000), u"tags"_s,      u"W"_s,
+                            At(-100, -100), At(6100, 4100), QString(),      At(7000, 2000), u"cancel"_s};
+        ASSERT_TRUE(run.Choose(slab_shop_command::kChairs));
+        EXPECT_EQ(run.user.answered, 10) << run.user.met.join(u", "_s).toStdString();
+        EXPECT_TRUE(Leftovers(run).isEmpty()) << Leftovers(run).join(u", "_s).toStdString();
+    }
+    std::vector<std::pair<long, long>> crosses;
+    std::vector<UcSRebarTag> tags;
+    for (const UcEnt& ent : ReadTagged(program)) {
+        UcSRebarTag tag;
+        if (!tag.ReadXData(ent))
+            continue;
+        if (ent.kind == EntKind::LwPolyline)
+            crosses.emplace_back(std::lround(ent.points[2].x - kAside), std::lround(ent.points[2].y));
+        else
+            tags.push_back(tag);
+    }
+    std::ranges::sort(crosses);
+    EXPECT_EQ(crosses,
+              (std::vector<std::pair<long, long>>{
+                  {1000, 1000}, {1000, 3000}, {3000, 1000}, {3000, 3000}, {5000, 1000}, {5000, 3000}}));
+    ASSERT_EQ(tags.size(), 1u);
+    EXPECT_EQ(tags[0].bar.mark, u"우마철근"_s);
+    EXPECT_EQ(tags[0].bar.count, 6);
+    EXPECT_EQ(tags[0].bar.shapeCode, kChairShape);
+    EXPECT_EQ(tags[0].bar.segments, (UcArrayTemplate<int>{100, 200, 300}));
 }
 
 } // namespace

@@ -23,11 +23,9 @@ constexpr int kOpeningColor = 1;
 
 } // namespace
 
-int VyShopRect::ReadOpeningPolylines(const UcPoint& min, const UcPoint& max, UcPolySet& set) const
+int ReadOpeningPolylines(UcCadLink& link, const UcPoint& min, const UcPoint& max, UcPolySet& set)
 {
-    if (!link)
-        return 0;
-    const std::optional<UcEntList> found = SelectEntsInWindow(*link, min, max, {EntKind::LwPolyline});
+    const std::optional<UcEntList> found = SelectEntsInWindow(link, min, max, {EntKind::LwPolyline});
     if (!found)
         return 0;
     // Each opening is compared only with those kept whose boxes meet its own.
@@ -61,6 +59,11 @@ int VyShopRect::ReadOpeningPolylines(const UcPoint& min, const UcPoint& max, UcP
         ++added;
     }
     return added;
+}
+
+int VyShopRect::ReadOpeningPolylines(const UcPoint& min, const UcPoint& max, UcPolySet& set) const
+{
+    return link ? kestrane::ReadOpeningPolylines(*link, min, max, set) : 0;
 }
 
 void VyShopRect::LoadOpenings()

@@ -112,6 +112,9 @@ constexpr int GetOpeningEndMark(int openingEndMode)
 inline const QString kOpeningLayer = QStringLiteral("LkOpen");
 /// Puts the polylines that the user picks on the openings' layer, in red; false when none was picked.
 bool MarkOpeningPolylines(UcCadLink& link, const QString& prompt);
+/// Adds the closed polylines on the openings' layer that cross the window, each once, divided so that no
+/// two points lie further apart than 100 along them; answers how many.
+int ReadOpeningPolylines(UcCadLink& link, const UcPoint& min, const UcPoint& max, UcPolySet& set);
 
 /// `arrowMode` that puts the tag to the right of a single arrow.
 inline constexpr int kArrowLeftOfTag = 11;
@@ -346,8 +349,7 @@ public:
     // Openings.
     /// Reads the openings inside the outline's extents into `boundary` after the outline.
     void LoadOpenings();
-    /// Adds the closed polylines on the openings' layer that cross the window, each once, divided so that no
-    /// two points lie further apart than 100 along them; answers how many.
+    /// The free function's, through the area's link; 0 without one.
     int ReadOpeningPolylines(const UcPoint& min, const UcPoint& max, UcPolySet& set) const;
     enum class RegionPlace : int { Outside = 0, Inside = 1, InOpening = 2 };
     /// The index of the opening (polyline of `boundary`) that holds the point, negated when the point lies

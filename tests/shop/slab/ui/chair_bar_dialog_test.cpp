@@ -1,0 +1,80 @@
+#include "shop/slab/ui/chair_bar_dialog.h"
+#include "support/building/test_building.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::Click;
+using test::Find;
+using test::TextOf;
+
+class ChairBarDialog : public testing::Test {
+protected:
+    TestBuilding building;
+    ScriptedPrompts prompts;
+    CShopDrawWoomaDlg dialog;
+
+    void SetUp() override { test::Show(dialog); }
+};
+
+TEST_F(ChairBarDialog, OpensOnChairOneAndItsThreeDimensions)
+{
+    EXPECT_TRUE(Find<QRadioButton>(dialog, "chairOne")->isChecked());
+    EXPECT_EQ(TextOf(dialog, "dimA"), u"100"_s);
+    EXPECT_EQ(TextOf(dialog, "dimC"), u"300"_s);
+    EXPECT_FALSE(Find<QLineEdit>(dialog, "dimD")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>(dialog, "markOpenings")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>(dialog, "shapePicture")->icon().isNull());
+    test::CheckLooks(dialog, u"chair_bar_dialog"_s);
+}
+
+TEST_F(ChairBarDialog, ChairTwoAddsDAndEAndTheWidthBarCutsThemAgain)
+{
+    test::Type(dialog, "dimA", u"120"_s);
+    Click(dialog, "chairTwo");
+    // The radio takes the fields, not what was typed before it.
+    EXPECT_EQ(TextOf(dialog, "dimA"), u"100"_s);
+    EXPECT_EQ(TextOf(dialog, "dimD"), u"200"_s);
+    EXPECT_EQ(TextOf(dialog, "dimE"), u"100"_s);
+    EXPECT_TRUE(Find<QLineEdit>(dialog, "dimE")->isEnabled());
+    Click(dialog, "widthBar");
+    EXPECT_EQ(dialog.GetSettings().bar.shapeCode, kWidthFixingShape);
+    EXPECT_EQ(dialog.GetSettings().bar.segments.GetCount(), 3);
+    test::CheckLooks(dialog, u"chair_bar_dialog_width_bar"_s);
+}
+
+TEST_F(ChairBarDialog, TheClearanceBoxBlanksItsListsAndKeepsTheirValues)
+{
+    test::Type(dialog, "clearanceX", u"800"_s);
+    Click(dialog, "clearanceOn");
+    EXPECT_FALSE(Find<QComboBox>(dialog, "clearanceX")->isEnabled());
+    EXPECT_EQ(Find<QComboBox>(dialog, "clearanceX")->currentText(), QString());
+    EXPECT_EQ(dialog.GetSettings().endClearanceX, 800);
+    Click(dialog, "clearanceOn");
+    EXPECT_EQ(Find<QComboBox>(dialog, "clearanceX")->currentText(), u"800"_s);
+}
+
+TEST_F(ChairBarDialog, TheMethodAndTheInnerRegionFollowTheirControls)
+{
+    Click(dialog, "byPolyline");
+    EXPECT_EQ(dialog.GetSettings().drawMethod, ChairArea::Polyline);
+    Click(dialog, "innerRegion");
+    EXPECT_TRUE(Find<QPushButton>(dialog, "markOpenings")->isEnabled());
+    test::Type(dialog, "chairScale", u"0"_s);
+    Click(dialog, "byBox");
+    EXPECT_EQ(dialog.GetSettings().chairScaleCode, kNoChairScale);
+    EXPECT_EQ(Find<QComboBox>(dialog, "chairScale")->currentText(), QString());
+}
+
+} // namespace
+} // namespace kestrane
