@@ -12,6 +12,7 @@
 #include "geometry/polygon.h"
 #include "geometry/polyline.h"
 #include "geometry/rounding.h"
+#include "geometry/segments.h"
 #include "platform/strings.h"
 #include <QGuiApplication>
 
@@ -271,6 +272,57 @@ bool SnapDblLineToMarks(UcCadLink& link, UcDblLine& member)
     if (circles)
         SnapToMarks(member, *circles);
     return circles.has_value();
+}
+
+namespace {
+
+/// The outline of `FitDblLineEnds` is grown by this, and a face end this near a polyline lies on it.
+constexpr double kFitOutlineGrowth = 0.5;
+constexpr double kFitEndTolerance = 0.25;
+
+/// The end of a straight face that lies on a segment of `points` moves onto the segment's line.
+void FitFaceEnd(UcCurve& face, CurveEnd end, PointSpan points)
+{
+    if (!face.IsLine())
+        return;
+    const UcPoint at = face.GetEnd(end);
+    const std::optional<int> segment = FindSegmentAtPoint(at, points, kFitEndTolerance);
+    if (!segment)
+        return;
+    const std::size_t i = static_cast<std::size_t>(*segment);
+    if (i + 1 >= points.size())
+        return;
+    const auto hit = GetLineIntersection(face.start, face.end, points[i], points[i + 1]);
+    if (!hit)
+        return;
+    if (end == CurveEnd::Start)
+        face.start = *hit;
+    else
+        face.end = *hit;
+}
+
+} // namespace
+
+bool FitDblLineEnds(UcCadLink& link, UcDblLine& member)
+{
+    UcDblLine grown = member;
+    grown.OffsetFaces(kFitOutlineGrowth, kFitOutlineGrowth);
+    grown.first.Extend(kFitOutlineGrowth, kFitOutlineGrowth);
+    grown.second.Extend(kFitOutlineGrowth, kFitOutlineGrowth);
+    PointList fence = grown.GetOutlinePoints();
+    if (fence.IsEmpty())
+        return false;
+    fence.Add(fence[0]);
+    const auto polylines = SelectEntsOnFence(link, fence, {EntKind::LwPolyline, EntKind::Polyline});
+    if (!polylines || polylines->IsEmpty())
+        return false;
+    for (const UcEnt& polyline : *polylines) {
+        for (UcCurve* face : {&member.first, &member.second}) {
+            FitFaceEnd(*face, CurveEnd::Start, polyline.points);
+            FitFaceEnd(*face, CurveEnd::End, polyline.points);
+        }
+    }
+    return true;
 }
 
 bool SnapCurvePairToMarks(UcCadLink& link, UcCurve& first, UcCurve& second)

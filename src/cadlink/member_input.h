@@ -27,6 +27,9 @@ bool ExtendDblLineToSegment(UcDblLine& member, PointSpan points, const UcPoint& 
 void SnapToMarks(UcDblLine& member, const UcEntPtrArray& circles);
 /// These take the marks from the drawing, and are false when there are no circles around.
 bool SnapDblLineToMarks(UcCadLink& link, UcDblLine& member);
+/// Moves each face end that lies on a drawn polyline crossing the member's outline (grown by half a
+/// millimetre) onto that polyline, along its face. False when no polyline crosses the outline.
+bool FitDblLineEnds(UcCadLink& link, UcDblLine& member);
 bool SnapCurvePairToMarks(UcCadLink& link, UcCurve& first, UcCurve& second);
 bool SnapCurveToMarks(UcCadLink& link, UcCurve& curve);
 bool SnapSegmentToMarks(UcCadLink& link, UcPoint& start, UcPoint& end);

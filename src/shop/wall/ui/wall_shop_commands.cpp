@@ -22,6 +22,7 @@
 #include "shop/wall/ui/spot_rebar_dialog.h"
 #include "shop/wall/ui/wall_bar_dialog.h"
 #include "shop/wall/ui/wall_elevation_dialog.h"
+#include "shop/wall/ui/wall_hbar_commands.h"
 #include "shop/wall/ui/wall_sadd_batch_dialog.h"
 #include "shop/wall/ui/wall_tag_groups.h"
 #include "shop/wall/ui/wall_vbar_dialog.h"
@@ -212,11 +213,14 @@ int ChangeWallFloorCommand(UcCadLink& link, QWidget* parent)
         return 0;
     }
     UcEntPtrArray walls;
+    UcEntPtrArray horizontal;
     EntIdList others;
     for (const UcEnt& tag : picked.tags) {
         const TagGroup code = GetTagGroupCode(tag);
         if (code == TagGroup::WallVertical || code == TagGroup::WallCrossing)
             walls.Add(tag);
+        else if (code == TagGroup::WallHorizontal)
+            horizontal.Add(tag);
         else
             others.Add(tag.handle);
     }
@@ -227,6 +231,9 @@ int ChangeWallFloorCommand(UcCadLink& link, QWidget* parent)
         handlers->changeFloor(link, walls, floor);
         changed = TakeFloorChangeCount();
     }
+    // The horizontal-bar drawings move with the same question asked once and one count told.
+    if (!horizontal.IsEmpty())
+        changed += std::max(ChangeWallHBarFloor(link, horizontal, floor), 0);
     MessageBox(link, FormatMessageText(Message::CountMembersChanged, QString::number(changed)),
                MessageIcon::Information);
     return changed;
@@ -294,6 +301,7 @@ bool SelectWallGroupsBySizeCommand(UcCadLink& link, QWidget* parent)
 void RegisterWallShopCommands(CommandTable& table)
 {
     RegisterWallShopTagGroups();
+    RegisterWallHBarCommands(table);
     table.RegisterGroup(kGroup, QStringLiteral("[벽체 제작도]"));
     table.Register(MakeCommand(kSpotBars, QStringLiteral("점철근 배근"), kGroup, [](const CommandCall& call) {
         WallShopDialog::Open<CShopSpotRebarDlg>(CommandLink(), call.param1, call.parent);

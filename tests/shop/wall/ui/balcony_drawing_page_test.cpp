@@ -74,8 +74,9 @@ TEST_F(BalconySheet, WithoutASettingsFileItOpensWithTheDefaultsAndOkDrawsOnce)
 {
     ASSERT_FALSE(QFile::exists(SettingsPath()));
     const BuildingObject& building = site.GetBuilding();
-    const QString title = u"%1 %2 %3"_s.arg(building.GetName(), building.GetFloorName(building.GetCurrentFloorNo(), true),
-                                           GetMemberKindName(MemberKind::Balcony));
+    const QString title =
+        u"%1 %2 %3"_s.arg(building.GetName(), building.GetFloorName(building.GetCurrentFloorNo(), true),
+                          GetMemberKindName(MemberKind::Balcony));
     ModalScript script({[&](QWidget& window) {
         CheckLooks(window, u"shop_balcony_page"_s);
         EXPECT_TRUE(TextOf(window, "scale").contains(u"1/100"_s)) << TextOf(window, "scale").toStdString();
@@ -99,7 +100,8 @@ TEST_F(BalconySheet, WithoutASettingsFileItOpensWithTheDefaultsAndOkDrawsOnce)
 TEST_F(BalconySheet, ApplyWritesTheArchiveAndReopeningShowsTheSame)
 {
     ModalScript script({[&](QWidget& window) {
-                            Choose(window, "scale", GetDrawingEnvironment().FormatSheetScale(PaperSize::TitleSheet, 50));
+                            Choose(window, "scale",
+                                   GetDrawingEnvironment().FormatSheetScale(PaperSize::TitleSheet, 50));
                             Click(window, "useFrame");
                             Type(window, "title", u"난간 배근도"_s);
                             Click(window, "apply");
@@ -130,13 +132,13 @@ TEST(BalconyArchive, EveryItemIsAnOptionFieldInItsPlace)
     // Distinct values, so that a field in the wrong place shows.
     int next = 1000;
     std::vector<int ShopDrawOptions::*> ints = {
-        &ShopDrawOptions::startNumber,    &ShopDrawOptions::numberTextSize, &ShopDrawOptions::numberColor,
+        &ShopDrawOptions::startNumber,    &ShopDrawOptions::numberTextSize,   &ShopDrawOptions::numberColor,
         &ShopDrawOptions::scale,          &ShopDrawOptions::mergeSameMembers, &ShopDrawOptions::useFrame,
-        &ShopDrawOptions::splitByAngle,   &ShopDrawOptions::openingPage,    &ShopDrawOptions::minScale,
-        &ShopDrawOptions::maxExpandRatio, &ShopDrawOptions::spareOption,    &ShopDrawOptions::hbarOption,
-        &ShopDrawOptions::tagMemberName,  &ShopDrawOptions::tagMark,        &ShopDrawOptions::tagShape,
-        &ShopDrawOptions::shortTag,       &ShopDrawOptions::fitOption,      &ShopDrawOptions::lineWidthStep,
-        &ShopDrawOptions::pageOption,     &ShopDrawOptions::spliceOption,   &ShopDrawOptions::adjustOption,
+        &ShopDrawOptions::splitByAngle,   &ShopDrawOptions::openingPage,      &ShopDrawOptions::minScale,
+        &ShopDrawOptions::maxExpandRatio, &ShopDrawOptions::spareOption,      &ShopDrawOptions::hbarOption,
+        &ShopDrawOptions::tagMemberName,  &ShopDrawOptions::tagMark,          &ShopDrawOptions::tagShape,
+        &ShopDrawOptions::shortTag,       &ShopDrawOptions::fitOption,        &ShopDrawOptions::lineWidthStep,
+        &ShopDrawOptions::pageOption,     &ShopDrawOptions::spliceOption,     &ShopDrawOptions::adjustOption,
         &ShopDrawOptions::tagTextSize,    &ShopDrawOptions::keyPlanOffset};
     for (int ShopDrawOptions::*field : ints)
         options.*field = ++next;
@@ -152,25 +154,38 @@ TEST(BalconyArchive, EveryItemIsAnOptionFieldInItsPlace)
         int number;
         int expected;
     };
-    const auto readInt = [&](const Item& item) { EXPECT_EQ(in.ReadInt(), item.expected) << "item " << item.number; };
+    const auto readInt = [&](const Item& item) {
+        EXPECT_EQ(in.ReadInt(), item.expected) << "item " << item.number;
+    };
     readInt({1, 5});
     readInt({2, options.startNumber});
     readInt({3, options.numberTextSize});
     readInt({4, options.numberColor});
     EXPECT_EQ(in.ReadString(), options.textStyle) << "item 5";
     EXPECT_EQ(in.ReadString(), options.title) << "item 6";
-    const Item middle[] = {{7, options.scale},         {8, options.mergeSameMembers}, {9, options.useFrame},
-                           {10, options.splitByAngle}, {11, options.openingPage},     {12, options.minScale},
+    const Item middle[] = {{7, options.scale},          {8, options.mergeSameMembers}, {9, options.useFrame},
+                           {10, options.splitByAngle},  {11, options.openingPage},     {12, options.minScale},
                            {13, options.maxExpandRatio}};
     for (const Item& item : middle)
         readInt(item);
     EXPECT_EQ(in.ReadDouble(), options.spotBarLength) << "item 14";
-    const Item rest[] = {{15, options.spareOption},  {16, options.hbarOption},   {17, options.tagMemberName},
-                         {18, options.tagMark},      {19, options.tagShape},     {20, options.shortTag},
-                         {21, options.fitOption},    {22, options.lineWidthStep}, {23, options.pageOption},
-                         {24, options.spliceOption}, {25, options.adjustOption}, {26, options.tagTextSize},
-                         {27, 2001},                 {28, 2002},                 {29, 2003},
-                         {30, 2004},                 {31, options.keyPlanOffset}};
+    const Item rest[] = {{15, options.spareOption},
+                         {16, options.hbarOption},
+                         {17, options.tagMemberName},
+                         {18, options.tagMark},
+                         {19, options.tagShape},
+                         {20, options.shortTag},
+                         {21, options.fitOption},
+                         {22, options.lineWidthStep},
+                         {23, options.pageOption},
+                         {24, options.spliceOption},
+                         {25, options.adjustOption},
+                         {26, options.tagTextSize},
+                         {27, 2001},
+                         {28, 2002},
+                         {29, 2003},
+                         {30, 2004},
+                         {31, options.keyPlanOffset}};
     for (const Item& item : rest)
         readInt(item);
     EXPECT_EQ(in.GetBytesLeft(), 0);

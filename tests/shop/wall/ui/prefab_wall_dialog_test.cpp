@@ -74,11 +74,12 @@ protected:
 
     UcPoint TagPoint()
     {
-        const UcEntList tags = cad.FromCommand([&] {
-                                      return GetEntDataOfKinds(cad.link, {EntKind::Insert},
-                                                               {.application = kTagApplication, .onlyWithXData = true});
-                                  })
-                                   .value_or(UcEntList());
+        const UcEntList tags =
+            cad.FromCommand([&] {
+                   return GetEntDataOfKinds(cad.link, {EntKind::Insert},
+                                            {.application = kTagApplication, .onlyWithXData = true});
+               })
+                .value_or(UcEntList());
         for (const UcEnt& tag : tags) {
             if (GetTagGroupCode(tag) == TagGroup::WallVertical)
                 return tag.points[0];
@@ -193,7 +194,8 @@ TEST_F(PrefabWallDialogTest, OkDrawsThePlanAndOneSheetPerModule)
     PressOk(dialog);
     EXPECT_GT(CountDrawn(), before);
     EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
-    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"prefab_module_sheets"_s, {1800, 1000}, 0.03, true));
+    EXPECT_TRUE(
+        drafter::test::SaveDrawingPicture(cad.Db(), u"prefab_module_sheets"_s, {1800, 1000}, 0.03, true));
 }
 
 TEST_F(PrefabWallDialogTest, EscapeAtTheSelectionOpensNothing)

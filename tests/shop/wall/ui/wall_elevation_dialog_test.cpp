@@ -165,7 +165,8 @@ TEST_F(WallElevationDialogTest, AnOpeningStoppedAtTheSillShowsAndSetEditsIt)
     });
     EXPECT_GT(CountDrawn(), before);
     EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
-    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"wall_elevation_drawn"_s, {1800, 1400}, 0.03, true));
+    EXPECT_TRUE(
+        drafter::test::SaveDrawingPicture(cad.Db(), u"wall_elevation_drawn"_s, {1800, 1400}, 0.03, true));
 }
 
 TEST_F(WallElevationDialogTest, DeletingTheSelectedRowsKeepsTheOthersInOrder)

@@ -5,6 +5,7 @@
 #include "core/commands.h"
 #include "members/wall/ui/wall_vtype_dialog.h"
 #include "shop/wall/ui/spot_rebar_dialog.h"
+#include "shop/wall/ui/wall_hbar_commands.h"
 #include "shop/wall/ui/wall_shop_dialog.h"
 #include "shop/wall/vy_shop_spot.h"
 #include "shop/wall/vy_shop_wall_sadd.h"
@@ -148,7 +149,8 @@ TEST_F(WallShopCommands, ThePaletteGroupListsTheWallCommandsAndTheGroupsHaveThei
     for (const Command* command : table.GetGroup(kGroup))
         listed.push_back(command->number);
     EXPECT_EQ(listed,
-              (std::vector<int>{kSpotBars, kWallVerticalBars, kWallCrossBars, kWallShearBars, kPrefabWalls,
+              (std::vector<int>{kSpotBars, kWallVerticalBars, wall_hbar_command::kWallHorizontalBars,
+                                kWallCrossBars, kWallShearBars, wall_hbar_command::kWallLegend, kPrefabWalls,
                                 kWallElevation, kChangeShapeType, kWallFloorChange, kChangeTagShape}));
     EXPECT_EQ(table.GetName(kPrefabWalls), u"선조립 제작도"_s);
     for (const int onFloor : {kWallShearBars, kPrefabWalls, kWallElevation}) {

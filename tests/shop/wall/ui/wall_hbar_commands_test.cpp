@@ -1,0 +1,285 @@
+#include "shop/wall/ui/wall_hbar_commands.h"
+
+#include "cadlink/draw_requests.h"
+#include "cadlink/pick_requests.h"
+#include "core/command_selection.h"
+#include "core/commands.h"
+#include "geometry/dbl_line.h"
+#include "model/building_object.h"
+#include "schedule/member_schedules.h"
+#include "schedule/wall_type.h"
+#include "settings/drawing/drawing_environment.h"
+#include "settings/std_settings_db.h"
+#include "shop/wall/ui/wall_hbar_dialog.h"
+#include "shop/wall/ui/wall_legend_command.h"
+#include "shop/wall/ui/wall_shop_commands.h"
+#include "shop/wall/wall_horz_edits.h"
+#include "support/cad/test_cad.h"
+#include "support/members/test_site.h"
+#include "support/prompts/scripted_prompts.h"
+#include "tags/rebar_tag.h"
+#include "tags/tag_xdata.h"
+#include "tags/ui/tag_group_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace kestrane {
+namespace {
+
+using namespace test;
+
+/// The horizontal-bar commands on drawings of a building of B1 to 3F, current floor 1F.
+class WallHBarCommandsTest : public testing::Test {
+protected:
+    TestSite site;
+    TestCad cad;
+    CommandTable table;
+
+    WallHBarCommandsTest()
+    {
+        site.GetBuilding().SetCurrentFloorNo(1);
+        GetDrawingEnvironment().SetInt(DrawingOption::WallDbCheck, 0);
+        RegisterWallShopCommands(table);
+    }
+    ~WallHBarCommandsTest() override { GetDrawingEnvironment().SetInt(DrawingOption::WallDbCheck, 1); }
+
+    /// A drawing as the command makes it on (0,y)-(length,y+200), with `change` applied before it is built.
+    void DrawWall(double y, int length = 3000, const std::function<void(VyShopWallHorz&)>& change = {})
+    {
+        VyShopWallHorz wall;
+        UcDblLine faces;
+        faces.SetFromFaces(UcCurve({0, y}, {static_cast<double>(length), y}),
+                           UcCurve({0, y + 200}, {static_cast<double>(length), y + 200}));
+        wall.Reset(u"W1"_s, 1);
+        wall.SetFacesAndNormalize(faces, false);
+        wall.UpdateEndDims(wall_end::kBoth);
+        if (change)
+            change(wall);
+        wall.UpdateCounts();
+        wall.BuildDrawing(VyShopWallHorz::kWithRecord);
+        ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, wall.maker); }).has_value());
+    }
+
+    UcEntList WallTags()
+    {
+        UcEntList tags =
+            cad.FromCommand([&] {
+                   return GetEntDataOfKinds(cad.link, {EntKind::Insert},
+                                            {.application = kTagApplication, .onlyWithXData = true});
+               })
+                .value_or(UcEntList());
+        tags.DeleteIf([](const UcEnt& ent) { return !IsWallHBarTag(&ent); });
+        return tags;
+    }
+
+    /// The records of the drawings with the point of their record's circle, lowest first.
+    std::vector<std::pair<UcPoint, VyShopWallHorz>> PlacedRecords()
+    {
+        const UcEntList circles =
+            cad.FromCommand([&] {
+                   return GetEntDataOfKinds(cad.link, {EntKind::Circle},
+                                            {.application = kTagApplication, .onlyWithXData = true});
+               })
+                .value_or(UcEntList());
+        std::vector<std::pair<UcPoint, VyShopWallHorz>> read;
+        for (const UcEnt& circle : circles) {
+            VyShopWallHorz record;
+            if (circle.HasXData(kTagApplication, kWallHBarKey) && record.ReadXData(circle))
+                read.emplace_back(circle.points[0], std::move(record));
+        }
+        std::ranges::sort(read, {}, [](const auto& placed) { return placed.first.y; });
+        return read;
+    }
+
+    std::vector<VyShopWallHorz> Records()
+    {
+        std::vector<VyShopWallHorz> records;
+        for (auto& [at, record] : PlacedRecords())
+            records.push_back(std::move(record));
+        return records;
+    }
+
+    std::vector<int> TagCounts()
+    {
+        std::vector<int> counts;
+        for (const UcEnt& tag : WallTags()) {
+            UcMRebarTag read;
+            if (read.ReadXDataRaw(tag)) {
+                for (const UcRebar& bar : read.bars.bars)
+                    counts.push_back(bar.count);
+            }
+        }
+        return counts;
+    }
+
+    QStringList Texts()
+    {
+        const UcEntList texts = cad.FromCommand([&] { return GetEntDataOfKinds(cad.link, {EntKind::Text}); })
+                                    .value_or(UcEntList());
+        QStringList out;
+        for (const UcEnt& text : texts)
+            out << text.text;
+        return out;
+    }
+
+    void SelectAll() { cad.user.Click({-5000, -5000}).Click({8000, 8000}).Enter(); }
+};
+
+TEST_F(WallHBarCommandsTest, AMirrorParallelToTheWallExchangesTheBendSidesAndAPerpendicularOneTheEnds)
+{
+    const auto bentEnds = [](VyShopWallHorz& wall) {
+        wall.endCode = 46;
+        wall.UpdateEndDims(wall_end::kBoth);
+    };
+    DrawWall(0, 3000, bentEnds);
+    const TagGroupHandlers* handlers = FindTagGroupHandlers(TagGroup::WallHorizontal);
+    ASSERT_TRUE(handlers && handlers->mirror);
+    struct Case {
+        const char* name;
+        UcPoint a;
+        UcPoint b;
+        int code;
+    };
+    for (const Case& c :
+         {Case{"parallel", {0, 1000}, {3000, 1000}, 57}, Case{"perpendicular", {4000, 0}, {4000, 500}, 64}}) {
+        SCOPED_TRACE(c.name);
+        UcEntList tags = WallTags();
+        UcEntPtrArray original;
+        for (const UcEnt& tag : tags) {
+            if (tag.points[0].y < 500 && tag.points[0].x < 3500)
+                original.Add(tag);
+        }
+        ASSERT_EQ(original.GetCount(), 1);
+        const int before = static_cast<int>(Records().size());
+        ASSERT_TRUE(cad.FromCommand([&] { return handlers->mirror(cad.link, original, c.a, c.b); }));
+        const auto records = PlacedRecords();
+        ASSERT_EQ(static_cast<int>(records.size()), before + 1);
+        const auto copy = std::ranges::find_if(records, [&](const auto& placed) {
+            return c.a.y == c.b.y ? placed.first.y > c.a.y : placed.first.x > c.a.x;
+        });
+        ASSERT_NE(copy, records.end());
+        EXPECT_EQ(copy->second.endCode, c.code);
+        EXPECT_EQ(records.front().second.endCode, 46);
+    }
+}
+
+TEST_F(WallHBarCommandsTest, TheUBarWidthUtilityChangesTheUBarsAndLeavesBentEndsUnchanged)
+{
+    DrawWall(0);
+    DrawWall(1000, 3000, [](VyShopWallHorz& wall) {
+        wall.endCode = 33;
+        wall.UpdateEndDims(wall_end::kBoth);
+    });
+    ScriptedPrompts prompts;
+    SelectAll();
+    cad.user.Type(u"150"_s);
+    auto* dialog = cad.FromCommand([&] { return RunWallHBarCommand(cad.link, 81, nullptr); });
+    EXPECT_EQ(dialog, nullptr);
+    const std::vector<VyShopWallHorz> records = Records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].endCode, 11);
+    EXPECT_EQ(records[0].startB, 150);
+    EXPECT_EQ(records[0].endB, 150);
+    EXPECT_EQ(records[1].endCode, 33);
+    EXPECT_NE(records[1].startB, 150);
+    cad.Settle();
+    EXPECT_TRUE(prompts.Texts().join(u"|"_s).contains(u"1개의 부재가 변경되었습니다."_s))
+        << prompts.Texts().join(u"|"_s).toStdString();
+}
+
+TEST_F(WallHBarCommandsTest, WidthsOutsideOneToAThousandEndTheUtilityWithoutAChange)
+{
+    DrawWall(0);
+    for (const QString& width : {u"0"_s, u"1001"_s}) {
+        SCOPED_TRACE(width.toStdString());
+        SelectAll();
+        cad.user.Type(width);
+        cad.InCommand([&] { RunWallHBarCommand(cad.link, 81, nullptr); });
+        EXPECT_EQ(Records().front().startB, 130);
+    }
+    SelectAll();
+    cad.user.Type(u"1000"_s);
+    cad.InCommand([&] { RunWallHBarCommand(cad.link, 81, nullptr); });
+    EXPECT_EQ(Records().front().startB, 1000);
+}
+
+TEST_F(WallHBarCommandsTest, AddedLevelsWithTwoEntersGiveEveryPickedDrawingOneLevelMore)
+{
+    DrawWall(0);
+    DrawWall(1000);
+    SelectAll();
+    cad.user.Enter().Enter();
+    EXPECT_EQ(cad.FromCommand([&] { return RunWallAddLevels(cad.link); }), 2);
+    for (const VyShopWallHorz& record : Records())
+        EXPECT_EQ(record.extraCount, 1);
+    const std::vector<int> counts = TagCounts();
+    ASSERT_FALSE(counts.empty());
+    for (int count : counts)
+        EXPECT_EQ(count, 13);
+}
+
+TEST_F(WallHBarCommandsTest, TwoDrawingsOfAnotherBuildingAreNotEditedAndTheUserIsToldWhichBuilding)
+{
+    auto other = std::make_unique<BuildingObject>(site.GetFolder() + u"/102동"_s, &site.project);
+    other->serverId = 77;
+    site.project.AddBuilding(std::move(other));
+    const auto ofOther = [](VyShopWallHorz& wall) { wall.dbBuildingId = 77; };
+    DrawWall(0, 3000, ofOther);
+    DrawWall(1000, 3000, ofOther);
+    ScriptedPrompts prompts;
+    SetCommandSelection(WallTags());
+    std::unique_ptr<CShopWallHBarDlg> dialog(cad.FromCommand(
+        [&] { return RunWallHBarCommand(cad.link, CShopWallHBarDlg::kEditSelected, nullptr); }));
+    EXPECT_EQ(dialog, nullptr);
+    const QString told = prompts.Texts().join(u"|"_s);
+    EXPECT_TRUE(told.contains(u"빌딩코드가 일치하지 않습니다. [102동]"_s)) << told.toStdString();
+    EXPECT_TRUE(told.contains(u"층변경으로 빌딩코드를 갱신할 수 있습니다."_s)) << told.toStdString();
+}
+
+TEST_F(WallHBarCommandsTest, TheLegendGroupsTheDrawingsByStoreyHeightWithOneRowForEqualOnes)
+{
+    DrawWall(0);
+    DrawWall(1000);
+    DrawWall(2000, 3000, [](VyShopWallHorz& wall) { wall.storeyHeight = 3300; });
+    SelectAll();
+    cad.user.Click({0, 5000});
+    ASSERT_TRUE(cad.FromCommand([&] { return WallLegendCommand(cad.link); }));
+    const QStringList texts = Texts();
+    EXPECT_EQ(texts.count(u"@200"_s), 2);
+    EXPECT_EQ(texts.count(u"12Ea"_s), 1);
+    // 3300 - 40 - 40 - 800 = 2420 over 200.
+    EXPECT_EQ(texts.count(u"14Ea"_s), 1);
+}
+
+TEST_F(WallHBarCommandsTest, ACancelledLegendPlacementDrawsNothing)
+{
+    DrawWall(0);
+    const int before = static_cast<int>(cad.Db().Entities().size());
+    SelectAll();
+    cad.user.Escape();
+    EXPECT_FALSE(cad.FromCommand([&] { return WallLegendCommand(cad.link); }));
+    EXPECT_EQ(static_cast<int>(cad.Db().Entities().size()), before);
+}
+
+TEST_F(WallHBarCommandsTest, TheCommandsAreOnThePaletteOrRunByNumber)
+{
+    for (const int number : {wall_hbar_command::kWallHorizontalBars, wall_hbar_command::kWallLegend}) {
+        ASSERT_NE(table.Find(number), nullptr);
+        EXPECT_EQ(table.Find(number)->group, wall_shop_command::kGroup);
+        EXPECT_EQ(table.Find(number)->needs, CommandNeed::Building | CommandNeed::Floor |
+                                                 CommandNeed::CadLink | CommandNeed::CadContext);
+    }
+    for (const int number : {wall_hbar_command::kAddLevels, wall_hbar_command::kConversion}) {
+        ASSERT_NE(table.Find(number), nullptr);
+        EXPECT_EQ(table.Find(number)->group, 0);
+    }
+    const TagGroupHandlers* handlers = FindTagGroupHandlers(TagGroup::WallHorizontal);
+    ASSERT_NE(handlers, nullptr);
+    EXPECT_TRUE(handlers->edit && handlers->changeFloor && handlers->mirror && handlers->redraw);
+}
+
+} // namespace
+} // namespace kestrane

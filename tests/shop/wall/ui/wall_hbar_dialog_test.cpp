@@ -1,0 +1,330 @@
+#include "shop/wall/ui/wall_hbar_dialog.h"
+
+#include "cadlink/pick_requests.h"
+#include "cadlink/xdata_requests.h"
+#include "core/command_selection.h"
+#include "model/building_object.h"
+#include "rebar/shape_catalogue.h"
+#include "rebar/shape_codes.h"
+#include "records/typed_buffer.h"
+#include "records/typed_reader.h"
+#include "settings/drawing/drawing_environment.h"
+#include "settings/option_keys.h"
+#include "settings/std_settings_db.h"
+#include "shop/area/marker_lines.h"
+#include "shop/wall/ui/wall_hbar_commands.h"
+#include "shop/wall/ui/wall_shop_commands.h"
+#include "support/cad/test_cad.h"
+#include "support/members/test_site.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+#include "tags/rebar_tag.h"
+#include "tags/tag_xdata.h"
+#include "widgets/dialogs/input_box.h"
+
+#include <QComboBox>
+#include <QDataStream>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabBar>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kestrane {
+namespace {
+
+using namespace test;
+
+using Dialog = std::unique_ptr<CShopWallHBarDlg>;
+
+/// A building of B1 to 3F, current floor 1F, whose new walls are not linked unless asked.
+class WallHBarDialogTest : public testing::Test {
+protected:
+    TestSite site;
+    TestCad cad;
+
+    WallHBarDialogTest()
+    {
+        site.GetBuilding().SetCurrentFloorNo(1);
+        GetDrawingEnvironment().SetInt(DrawingOption::WallDbCheck, 0);
+        RegisterWallHBarTagGroups();
+    }
+    ~WallHBarDialogTest() override { GetDrawingEnvironment().SetInt(DrawingOption::WallDbCheck, 1); }
+
+    QString SettingsPath() { return site.GetBuilding().GetCfgFilePath(u"WallHBar"_s); }
+
+    Dialog OpenWall(const UcPoint& a = {0, 0}, const UcPoint& b = {3000, 200})
+    {
+        cad.user.Click(a).Click(b).Enter();
+        return Dialog(cad.FromCommand(
+            [&] { return RunWallHBarCommand(cad.link, CShopWallHBarDlg::kTwoCornersItem, nullptr); }));
+    }
+
+    void PressOk(Dialog& dialog)
+    {
+        cad.InCommand([&] {
+            Click(*dialog, "ok");
+            dialog.reset();
+        });
+    }
+
+    UcEntList WallTags()
+    {
+        UcEntList tags =
+            cad.FromCommand([&] {
+                   return GetEntDataOfKinds(cad.link, {EntKind::Insert},
+                                            {.application = kTagApplication, .onlyWithXData = true});
+               })
+                .value_or(UcEntList());
+        tags.DeleteIf([](const UcEnt& ent) { return !IsWallHBarTag(&ent); });
+        return tags;
+    }
+
+    UcEntList RecordCircles()
+    {
+        UcEntList circles =
+            cad.FromCommand([&] {
+                   return GetEntDataOfKinds(cad.link, {EntKind::Circle},
+                                            {.application = kTagApplication, .onlyWithXData = true});
+               })
+                .value_or(UcEntList());
+        circles.DeleteIf([](const UcEnt& ent) { return !ent.HasXData(kTagApplication, kWallHBarKey); });
+        return circles;
+    }
+
+    int CountOnLayer(const QString& layer)
+    {
+        int count = 0;
+        for (const auto id : cad.Db().Entities())
+            count += cad.Db().Find(id)->properties.layer.compare(layer, Qt::CaseInsensitive) == 0 ? 1 : 0;
+        return count;
+    }
+
+    /// The bars of the one tag of the drawing.
+    UcRebarArray TaggedBars()
+    {
+        const UcEntList tags = WallTags();
+        EXPECT_EQ(tags.GetCount(), 1);
+        UcMRebarTag tag;
+        if (tags.IsEmpty() || !tag.ReadXDataRaw(tags[0]))
+            return {};
+        return tag.bars.bars;
+    }
+};
+
+int BaseShape(const UcRebar& bar)
+{
+    const int base = GetShapeCatalogue().GetBaseShapeCode(bar.shapeCode);
+    return base != 0 ? base : bar.shapeCode;
+}
+
+TEST_F(WallHBarDialogTest, AThreeMetreWallOpensWithTheDefaultsAndOkDrawsItsBarsAndKeepsTheSettings)
+{
+    ASSERT_FALSE(QFile::exists(SettingsPath()));
+    Dialog dialog = OpenWall();
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    EXPECT_EQ(dialog->windowTitle(), u"벽체 수평근"_s);
+    EXPECT_EQ(TextOf(*dialog, "nameEdit"), u"W1"_s);
+    EXPECT_EQ(TextOf(*dialog, "storeyEdit"), u"3000"_s);
+    EXPECT_EQ(Find<QComboBox>(*dialog, "fckList")->currentText().remove(u'*'), u"24"_s);
+    EXPECT_EQ(TextOf(*dialog, "topDepthEdit"), u"800"_s);
+    EXPECT_EQ(TextOf(*dialog, "count1Edit"), u"12"_s);
+    EXPECT_EQ(dialog->Wall().endCode, 11);
+    EXPECT_EQ(dialog->Wall().layerGap, 130);
+    EXPECT_GT(CountOnLayer(kTemporaryLayer), 0);
+    CheckLooks(*dialog, u"wall_hbar_dialog_alike"_s);
+    Find<QTabBar>(*dialog, "tabs")->setCurrentIndex(1);
+    CheckLooks(*dialog, u"wall_hbar_dialog_options"_s);
+    Find<QTabBar>(*dialog, "tabs")->setCurrentIndex(0);
+
+    PressOk(dialog);
+    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    const UcRebarArray bars = TaggedBars();
+    ASSERT_EQ(bars.GetCount(), 2);
+    const int leg = site.GetBuilding().settings.GetWallHorzUBarLength({kGradeSD400, 16});
+    EXPECT_EQ(BaseShape(bars[0]), kShapeStraight);
+    EXPECT_EQ(bars[0].GetSegment(1), 2920);
+    EXPECT_EQ(BaseShape(bars[1]), kShapeUBar);
+    EXPECT_EQ(bars[1].GetSegment(1), leg);
+    EXPECT_EQ(bars[1].GetSegment(2), 130);
+    EXPECT_EQ(bars[1].GetSegment(3), leg);
+    for (const UcRebar& bar : bars) {
+        EXPECT_EQ(bar.count, 12);
+        EXPECT_EQ(bar.GetMultiplier(), 2);
+    }
+    const UcEntList circles = RecordCircles();
+    ASSERT_EQ(circles.GetCount(), 1);
+    EXPECT_EQ(circles[0].GetXData(kTagApplication, kWallHBarKey)->GetInt(0), 14);
+
+    // The archive: its header, version 10 and the name last given.
+    QFile file(SettingsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    VyShopWallHorz read;
+    ASSERT_TRUE(read.LoadSettings(SettingsPath(), u"WALL_HBAR_2"_s));
+    EXPECT_EQ(read.lastWallName, u"W1"_s);
+    EXPECT_EQ(read.wallName, u"W1"_s);
+}
+
+TEST_F(WallHBarDialogTest, ASpacingOf250CountsTenLevelsAndOffsetsOfOneSpacingMoveBeforeTheCount)
+{
+    Dialog dialog = OpenWall();
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    cad.InCommand([&] { Choose(*dialog, "spacing1List", u"250"_s); });
+    // 3000 - 40 - 40 - 800 = 2120 over 250.
+    EXPECT_EQ(dialog->Wall().count1, 10);
+    EXPECT_EQ(TextOf(*dialog, "count1Edit"), u"10"_s);
+    dialog.reset();
+
+    // With the offsets at one spacing, 250 moves both before the levels are counted: 3000 - 250 - 250 - 800
+    // = 1700 over 250 gives 8, where the old offsets of 200 would give 9.
+    StdSettingsDB& settings = site.GetBuilding().settings;
+    settings.Set(WallOption::WallHorzBarTopClearance, -1);
+    settings.Set(WallOption::WallHorzBarBottomClearance, -1);
+    dialog = OpenWall();
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    EXPECT_EQ(dialog->Wall().topOffset, 200);
+    cad.InCommand([&] { Choose(*dialog, "spacing1List", u"250"_s); });
+    EXPECT_EQ(dialog->Wall().topOffset, 250);
+    EXPECT_EQ(dialog->Wall().bottomOffset, 250);
+    EXPECT_EQ(dialog->Wall().count1, 8);
+}
+
+TEST_F(WallHBarDialogTest, AShortWallTakesTheEndCodeOfOneUBar)
+{
+    Dialog dialog = OpenWall({0, 0}, {600, 200});
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Wall().endCode, 21);
+}
+
+TEST_F(WallHBarDialogTest, ADamagedSettingsFileOpensTheDefaultsAndIsWrittenAgainOnOk)
+{
+    {
+        QFile file(SettingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("WALL_HBAR_2 damaged");
+    }
+    Dialog dialog = OpenWall();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Wall().wallName, u"W1"_s);
+    EXPECT_EQ(dialog->Wall().spacing1, 200);
+    PressOk(dialog);
+    VyShopWallHorz read;
+    EXPECT_TRUE(read.LoadSettings(SettingsPath(), u"WALL_HBAR_2"_s));
+}
+
+TEST_F(WallHBarDialogTest, AnOrderLengthOutsideTwoToSixteenMetresIsAskedAgain)
+{
+    Dialog dialog = OpenWall();
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    ScriptedPrompts prompts;
+    {
+        const auto typeLength = [](const QString& text) {
+            return [text](QWidget& box) {
+                auto* input = box.findChild<QLineEdit*>();
+                ASSERT_NE(input, nullptr);
+                input->setText(text);
+                Click(box, "ok");
+            };
+        };
+        ModalScript script({typeLength(u"1999"_s), typeLength(u"2000"_s)});
+        cad.InCommand([&] { Choose(*dialog, "orderList", kOtherEntry); });
+    }
+    EXPECT_TRUE(prompts.Texts().contains(u"Be valid input range! (2M~16M)"_s));
+    EXPECT_EQ(dialog->Wall().orderLength1, 2000);
+    EXPECT_EQ(dialog->Wall().startLength1, 2000);
+}
+
+TEST_F(WallHBarDialogTest, ARecordOfALaterVersionIsNotEditedAndTheUserIsTold)
+{
+    Dialog dialog = OpenWall();
+    PressOk(dialog);
+    const UcEntList circles = RecordCircles();
+    ASSERT_EQ(circles.GetCount(), 1);
+    const UcTypedBuffer stored = *circles[0].GetXData(kTagApplication, kWallHBarKey);
+    UcTypedBuffer later;
+    later.WriteInt(VyShopWallHorzType::kRecordVersion + 1);
+    later.AppendItems(stored, 1);
+    ASSERT_TRUE(cad.FromCommand(
+        [&] { return SetXData(cad.link, circles[0].handle, kTagApplication, kWallHBarKey, later); }));
+
+    ScriptedPrompts prompts;
+    SetCommandSelection(WallTags());
+    dialog.reset(cad.FromCommand(
+        [&] { return RunWallHBarCommand(cad.link, CShopWallHBarDlg::kEditSelected, nullptr); }));
+    EXPECT_EQ(dialog, nullptr);
+    EXPECT_TRUE(prompts.Texts().contains(kNoGroupReadText));
+}
+
+TEST_F(WallHBarDialogTest, APickedDrawingOpensForEditAndANewSpacingReplacesIt)
+{
+    Dialog dialog = OpenWall();
+    PressOk(dialog);
+    SetCommandSelection(WallTags());
+    dialog.reset(cad.FromCommand(
+        [&] { return RunWallHBarCommand(cad.link, CShopWallHBarDlg::kEditSelected, nullptr); }));
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    EXPECT_EQ(dialog->GetEditMode(), 1);
+    cad.InCommand([&] { Choose(*dialog, "spacing1List", u"250"_s); });
+    PressOk(dialog);
+    const UcRebarArray bars = TaggedBars();
+    ASSERT_FALSE(bars.IsEmpty());
+    EXPECT_EQ(bars[0].count, 10);
+    EXPECT_EQ(RecordCircles().GetCount(), 1);
+}
+
+TEST_F(WallHBarDialogTest, EscapeAtTheMenuOrTheNameLeavesTheDrawingAsItWas)
+{
+    const int before = static_cast<int>(cad.Db().Entities().size());
+    cad.user.Escape();
+    Dialog dialog(cad.FromCommand(
+        [&] { return RunWallHBarCommand(cad.link, CShopWallHBarDlg::kTwoCornersItem, nullptr); }));
+    EXPECT_EQ(dialog, nullptr);
+    cad.user.Click({0, 0}).Click({3000, 200}).Escape();
+    dialog.reset(cad.FromCommand(
+        [&] { return RunWallHBarCommand(cad.link, CShopWallHBarDlg::kTwoCornersItem, nullptr); }));
+    EXPECT_EQ(dialog, nullptr);
+    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(static_cast<int>(cad.Db().Entities().size()), before);
+}
+
+TEST_F(WallHBarDialogTest, TheEndTableOffersItsEditsByEndType)
+{
+    struct Case {
+        int code;
+        int sameFaces;
+        EndDimRow start;
+    };
+    using enum EndDimUse;
+    const Case cases[] = {
+        {11, 1, {Edited, Edited, Edited, Edited}},
+        {21, 1, {Unused, Edited, Unused, Shown}},
+        {31, 0, {Edited, Unused, Edited, Edited, true}},
+        {31, 1, {Edited, Unused, Unused, Edited}},
+        {81, 1, {Edited, Edited, Edited, Unused}},
+        {19, 1, {Unused, Unused, Unused, Shown}},
+        {91, 1, {Edited, Edited, Edited, Shown, false, false, true}},
+        {-88, 1, {Unused, Unused, Unused, Shown}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        VyShopWallHorzType record;
+        record.endCode = c.code;
+        record.sameFaces = c.sameFaces;
+        const EndDimRow row = GetEndDimRow(record, true);
+        EXPECT_EQ(row.a, c.start.a);
+        EXPECT_EQ(row.b, c.start.b);
+        EXPECT_EQ(row.c, c.start.c);
+        EXPECT_EQ(row.angle, c.start.angle);
+        EXPECT_EQ(row.thirdIsSecondA, c.start.thirdIsSecondA);
+        EXPECT_EQ(row.mirror, c.start.mirror);
+    }
+}
+
+} // namespace
+} // namespace kestrane
