@@ -88,6 +88,22 @@ TEST_F(SpotLaying, AlternateBarsStandInTheMiddleOfTheGaps)
     EXPECT_EQ(spot.maker[0].color, 5);
 }
 
+TEST_F(SpotLaying, AlternateBarsAreToldByATagOfTheirOwn)
+{
+    spot.SetAltBarOn(true);
+    spot.SetFace1(UcCurve({0, 0}, {2000, 0}));
+    spot.MakeDrawing(true);
+    std::vector<int> counts;
+    for (const UcEnt& ent : spot.maker) {
+        UcSRebarTag tag;
+        if (ent.kind == EntKind::Insert && tag.ReadXData(ent))
+            counts.push_back(tag.bar.count);
+    }
+    std::ranges::sort(counts);
+    // Eleven main bars, and one alternate in each of the ten gaps between them.
+    EXPECT_EQ(counts, (std::vector<int>{10, 11}));
+}
+
 TEST_F(SpotLaying, AGroupAtTheStartLeavesItsGapAndTheLeftoverBesideIt)
 {
     spot.crossingDots.AddPolyline(StartBox());

@@ -468,13 +468,21 @@ TEST_F(WallVBarDialogTest, AWallOverAnAddedBarBoxLaysItsBarsBesideTheBoxAndDraws
     expected.push_back(1960);
     EXPECT_EQ(DotsAt(35), expected);
     EXPECT_EQ(DotsAt(165), expected);
+    // The wall's own ten bars a face, told once for both faces.
+    const UcEntList walls = GroupTags(TagGroup::WallVertical);
+    ASSERT_EQ(walls.GetCount(), 1);
+    UcSRebarTag wallTag;
+    ASSERT_TRUE(wallTag.ReadXData(walls[0]));
+    EXPECT_EQ(wallTag.bar.count, 10);
+    EXPECT_EQ(wallTag.bar.head.multiplierCode, 10);
     const UcEntList boxes = GroupTags(TagGroup::WallCrossing);
     ASSERT_EQ(boxes.GetCount(), 1);
     EXPECT_NE(boxes[0].handle, oldBox[0].handle);
     UcMRebarTag tag;
     ASSERT_TRUE(tag.ReadFromEntity(boxes[0]));
-    ASSERT_FALSE(tag.bars.bars.IsEmpty());
+    ASSERT_EQ(tag.bars.bars.GetCount(), 1);
     EXPECT_EQ(tag.bars.bars[0].barSize.diameter, 16);
+    EXPECT_EQ(tag.bars.bars[0].count, 4);
     EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"wall_vertical_bars_beside_a_box"_s));
 }
 
@@ -623,12 +631,25 @@ TEST_F(WallVBarDialogTest, AWallAndItsBoxReadBackWithTheirRecordsAfterTheDrawing
         std::ranges::sort(rows);
         return std::pair{rows, list.GetExactWeight()};
     };
+    const auto readBox = [&] {
+        UcTypedBuffer record;
+        for (const UcEnt& ent : ReadMarked()) {
+            VyShopWCross box;
+            if (ent.kind == EntKind::Circle && ent.HasXData(kTagApplication, kWallCrossKey) &&
+                box.GetRecord(ent))
+                box.WriteRecord(record);
+        }
+        return record.Serialize();
+    };
     const auto before = readWall();
     ASSERT_FALSE(before.isEmpty());
+    const auto boxBefore = readBox();
+    ASSERT_FALSE(boxBefore.isEmpty());
     const auto scheduled = schedule();
     const std::vector<double> dots = DotsAt(35);
     cad.SaveAndReopen();
     EXPECT_EQ(readWall(), before);
+    EXPECT_EQ(readBox(), boxBefore);
     EXPECT_EQ(DotsAt(35), dots);
     EXPECT_EQ(GroupTags(TagGroup::WallCrossing).GetCount(), 1);
     const auto reopened = schedule();
@@ -874,7 +895,7 @@ void WallVBarDialogTest::CheckFloorChange(const QString& keyword, int floor, int
     EXPECT_EQ(DotsAt(35), (std::vector<double>{35, 165, 265, 460, 710, 960, 1210, 1460, 1710, 1960}));
 }
 
-TEST_F(WallVBarDialogTest, TheFloorChangeToTheCurrentFloorTakesItsEntryAndLeavesTheBoxOnItsOwnFloor)
+TEST_F(WallVBarDialogTest, TheFloorChangeToTheCurrentFloorTakesItsEntryAndTakesTheBoxOnTheWallAlong)
 {
     CheckFloorChange(QString(), 3, 13);
 }
