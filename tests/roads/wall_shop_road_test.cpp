@@ -5,7 +5,11 @@
 #include "roads/sample_site_in_host.h"
 
 #include "cadlink/pick_requests.h"
+#include "cadlink/view_requests.h"
 #include "host/window/main_window.h"
+#include "plugin/command_window.h"
+#include "plugin/ui/palette.h"
+#include "records/link_modes.h"
 #include "shop/area/ui/area_commands.h"
 #include "shop/wall/ui/wall_shop_commands.h"
 #include "shop/wall/vy_shop_wall_vert.h"
@@ -105,6 +109,70 @@ TEST(WallShopRoad, TheVerticalBarsOfAWallAreDrawnFromThePaletteAndOpenAgainForEd
     ASSERT_TRUE(tag.ReadXData(tags[0]));
     EXPECT_EQ(tag.bar.count, 11);
     EXPECT_EQ(program.cad.Db().Entities().size(), entities);
+}
+
+int CountOnLayer(SampleSiteInHost& program, const QString& layer)
+{
+    int count = 0;
+    for (const auto id : program.cad.Db().Entities())
+        count += program.cad.Db().Find(id)->properties.layer.compare(layer, Qt::CaseInsensitive) == 0 ? 1 : 0;
+    return count;
+}
+
+/// The view round what the walk drew.
+void ShowWalk(SampleSiteInHost& program)
+{
+    program.cad.InCommand([&] {
+        ZoomWindow(program.cad.link, {kAside - 500, -3000}, {kAside + 2500, 1000});
+    });
+}
+
+/// The point of the first drawn tag of `code`, which picks its group.
+QString TagOf(SampleSiteInHost& program, TagGroup code)
+{
+    for (const UcEnt& ent : ReadDrawn(program, EntKind::Insert)) {
+        if (GetTagGroupCode(ent) == code)
+            return u"%1,%2"_s.arg(ent.points[0].x).arg(ent.points[0].y);
+    }
+    return {};
+}
+
+// Each command of the palette group once, as a detailer walks it: spot bars on a line, an added-bar box at
+// the start of a wall and the wall's vertical bars over it, then the shape type of the spot bars, the tag
+// shape and the floor of the wall.
+TEST(WallShopRoad, EachCommandOfThePaletteGroupRunsThroughTheHostAndLeavesNothingBehind)
+{
+    using namespace wall_shop_command;
+    SampleSiteInHost program;
+    ASSERT_TRUE(program.LogIn());
+    const auto walk = [&](int command, const QStringList& answers) {
+        CommandRun run(program);
+        run.user.onDialog = [command](QWidget* dialog) {
+            Picture(*dialog, u"road_walk_%1_%2"_s.arg(command).arg(dialog->objectName()));
+        };
+        run.user.answers = answers;
+        ASSERT_TRUE(run.Choose(command)) << command;
+        EXPECT_EQ(run.user.answered, answers.size())
+            << command << ": " << run.user.met.join(u", "_s).toStdString();
+        EXPECT_EQ(CountOnLayer(program, kTemporaryLayer), 0) << command;
+        EXPECT_TRUE(program.cad.Plugin().Palette().IsEnabled()) << command;
+    };
+    walk(kSpotBars, {At(0, -1000), At(2000, -1000), At(1000, -500), u"ok"_s});
+    walk(kWallCrossBars, {At(0, 0), At(200, 200), u"ok"_s});
+    walk(kWallVerticalBars, {At(0, 0), At(2000, 200), QString(), u"ok"_s});
+    walk(kWallShearBars, {At(0, -2500), At(2000, -2300), u"i"_s, u"W1"_s, u"ok"_s});
+    ASSERT_FALSE(TagOf(program, TagGroup::Spot).isEmpty());
+    ASSERT_FALSE(TagOf(program, TagGroup::WallVertical).isEmpty());
+    ShowWalk(program);
+    PictureHost(u"road_walk_drawn"_s);
+
+    walk(kChangeShapeType, {TagOf(program, TagGroup::Spot), QString(), u"typeButton1"_s});
+    walk(kChangeTagShape, {TagOf(program, TagGroup::WallVertical), QString(), u"y"_s});
+    program.prompts.WillAnswer(Answer::Yes);
+    walk(kWallFloorChange, {TagOf(program, TagGroup::WallVertical), QString()});
+    EXPECT_EQ(ReadDrawn(program, EntKind::Insert).GetCount() > 0, true);
+    ShowWalk(program);
+    PictureHost(u"road_walk_changed"_s);
 }
 
 } // namespace

@@ -38,7 +38,7 @@ const QString kCommandTitle = u"[벽체 전단보강]"_s;
 const QStringList kMenuItems = {u"1. 수직근 선택"_s, u"2. 보강근 2P"_s, u"3. 보강근 3P/4P"_s};
 const QStringList kMenuKeywords = {u"1."_s, u"2."_s, u"3."_s};
 const QString kSelectionKeywords = u" |1. 2. 3."_s;
-const QSize kStoreyPictureSize(150, 170);
+const QSize kStoreyPictureSize(200, 170);
 const QSize kOffsetsPictureSize(110, 110);
 /// What a dialog that no command registered passes as its id.
 constexpr int kUnregistered = 0;

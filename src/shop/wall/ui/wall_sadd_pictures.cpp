@@ -56,7 +56,8 @@ QPixmap DrawShearTieSymbolPicture(QSize size)
     QPixmap picture = BlankPicture(size);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double left = 2.0 * kMargin;
+    // Room at the left for the measure of the leg.
+    const double left = 3.0 * kMargin;
     const double right = size.width() - 2.0 * kMargin;
     const double y = size.height() / 2.0;
     const double leg = (size.height() / 2.0 - kMargin) * 0.8;
@@ -68,7 +69,7 @@ QPixmap DrawShearTieSymbolPicture(QSize size)
     const QPointF hookEnd(right - leg * std::cos(hookAngle), y - leg * std::sin(hookAngle));
     painter.drawLine(QPointF(right, y), hookEnd);
     DrawDimension(painter, QPointF(left - kMargin / 2.0, y), QPointF(left - kMargin / 2.0, y - leg), u"L"_s,
-                  false);
+                  true);
     return picture;
 }
 
@@ -80,10 +81,11 @@ QPixmap DrawShearStoreyPicture(QSize size)
     const double top = kMargin;
     const double bottom = size.height() - kMargin;
     const double slab = (bottom - top) / 7;
-    const double wallLeft = size.width() * 0.35;
-    const double wallRight = size.width() * 0.55;
-    const double slabLeft = size.width() * 0.2;
-    const double slabRight = size.width() * 0.7;
+    // The slab's depth is measured at its left, the storey at its right: room for both labels.
+    const double wallLeft = size.width() * 0.47;
+    const double wallRight = size.width() * 0.63;
+    const double slabLeft = size.width() * 0.42;
+    const double slabRight = size.width() * 0.76;
     painter.setPen(QPen(kConcreteColor, 1));
     painter.setBrush(kSlabFill);
     painter.drawRect(QRectF(QPointF(slabLeft, top), QPointF(slabRight, top + slab)));

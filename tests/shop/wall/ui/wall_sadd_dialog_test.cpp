@@ -30,6 +30,7 @@
 #include "tags/ui/tag_group_commands.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -210,6 +211,7 @@ void WallSAddDialogTest::CheckNewSet(int tiers)
     // Laid by spacing, the set has no positions to edit.
     EXPECT_FALSE(Find<QWidget>(*dialog, "editMenuButton")->isEnabled());
     EXPECT_GT(CountOnLayer(kTemporaryLayer), 0);
+    CheckLooks(*dialog, u"wall_sadd_dialog_by_spacing"_s);
     PressOk(*dialog);
     dialog.reset();
     EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
@@ -318,6 +320,11 @@ TEST_F(WallSAddDialogTest, TiesAtTheVerticalBarsOfACountedWallAndAnEditThatRemov
         return CShopWallSAddBatchDlg::Open(cad.link, CShopWallSAddBatchDlg::kVerticalBarsItem, nullptr);
     }));
     ASSERT_NE(batch, nullptr);
+    Show(*batch);
+    // Beside the drawing the tier ratio stands in place of the horizontal spacing.
+    EXPECT_TRUE(Find<QComboBox>(*batch, "ratioList")->isVisible());
+    EXPECT_FALSE(Find<QLineEdit>(*batch, "spacingEdit")->isVisible());
+    CheckLooks(*batch, u"wall_sadd_batch_dialog_beside_drawing"_s);
     PressOk(*batch);
     batch.reset();
 
@@ -338,6 +345,7 @@ TEST_F(WallSAddDialogTest, TiesAtTheVerticalBarsOfACountedWallAndAnEditThatRemov
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(Find<QLineEdit>(*dialog, "countEdit")->text(), u"5"_s);
     EXPECT_TRUE(Find<QWidget>(*dialog, "editMenuButton")->isEnabled());
+    CheckLooks(*dialog, u"wall_sadd_dialog_by_positions"_s);
     EXPECT_GT(CountHidden(), 0);
 
     const VyShopWallSAdd& set = dialog->Set();
@@ -461,6 +469,7 @@ TEST_F(WallSAddDialogTest, ResetCountsTheTiersAgainAtTheSpacingGivenInTheStoreyD
                 << Find<QComboBox>(window, "bottomList")->currentText();
         EXPECT_TRUE(Find<QLineEdit>(window, "spacingEdit")->isVisibleTo(&window));
         EXPECT_FALSE(Find<QComboBox>(window, "ratioList")->isVisibleTo(&window));
+        CheckLooks(window, u"wall_sadd_batch_dialog_modal"_s);
         Find<QLineEdit>(window, "spacingEdit")->setText(u"250"_s);
         Choose(window, "bottomList", u"50"_s);
         Click(window, "ok");
