@@ -14,9 +14,11 @@
 #include "dialogs/schedule-scan/schedule_services.h"
 #include "members/column/ui/column_editor.h"
 #include "members/girder/ui/girder_editor.h"
+#include "members/ramp/ramp_kind.h"
 #include "members/slab/slab_kind.h"
 #include "members/slab/ui/shop_4slab_page.h"
 #include "members/slab/ui/slab_window_commands.h"
+#include "members/stair/stair_kind.h"
 #include "members/wall/ui/wall_editor.h"
 #include "shop/area/ui/area_commands.h"
 #include "shop/area/ui/area_tag_groups.h"
@@ -33,6 +35,8 @@ void RegisterFeatures(CommandTable& table)
     RegisterColumnEditor();
     RegisterWallEditor();
     RegisterFourEdgeSlabKind();
+    RegisterStairKind();
+    RegisterRampKind();
     RegisterSlabDrawingPages();
     RegisterSlabWindow();
     RegisterTagCommands(table);

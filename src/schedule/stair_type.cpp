@@ -36,7 +36,7 @@ bool MbStairType::IsGroupsEqual(std::optional<int> which) const
 
 void MbStairType::Write(UcTypedBuffer& out) const
 {
-    out.Write(kRecordVersion, GetKeyText(), setting1, setting2, setting3);
+    out.Write(kRecordVersion, GetKeyText(), slabThickness, setting2, setting3);
     for (const auto group : kStoredGroups) {
         for (const int position : kStoredPositions)
             out.WriteInt((this->*group)[position]);
@@ -48,7 +48,7 @@ bool MbStairType::Read(TypedReader& in)
 {
     in.ReadInt();
     SetKeyText(in.ReadString());
-    in.Read(setting1, setting2, setting3);
+    in.Read(slabThickness, setting2, setting3);
     for (const auto group : kStoredGroups) {
         for (const int position : kStoredPositions)
             (this->*group)[position] = in.ReadInt();

@@ -11,8 +11,9 @@ struct MbStairType : MbType {
     /// Two pairs of a top and a bottom layer: positions 0 and 1, and 2 and 3.
     using Positions = std::array<int, 4>;
 
+    /// The waist of the flights and the thickness of the landings, millimetres.
+    int slabThickness = 0;
     /// The stair engine gives these their meaning.
-    int setting1 = 0;
     int setting2 = 0;
     int setting3 = 0;
     Positions diaA{};

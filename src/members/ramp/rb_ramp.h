@@ -1,0 +1,138 @@
+/// The reinforcement of a ramp: its settings at the side walls and the ends, laps and the long bars'
+/// stock, the link to its ramp slab type (which gives the bars), the bar groups that its generator
+/// lays, the girders found round it, and the maker of its rebar drawing. Millimetres.
+///
+/// The short direction runs across the ramp from side 1 (face 1) to side 2, the long one along it; a
+/// layer is 1 for the top bars and 0 for the bottom bars. Only the settings are stored: the groups, the
+/// girders and the type link are made again by `Refresh`.
+#pragma once
+
+#include "cadlink/ent_make.h"
+#include "members/ramp/qo_ramp.h"
+#include "members/stair/stair_bar.h"
+#include "members/stair/wall_end_rules.h"
+#include "model/rb_object.h"
+#include "rebar/bar_size.h"
+
+#include <array>
+
+namespace kestrane {
+
+struct MbSlabType;
+
+/// The numbers under which the option pages show and edit the settings.
+namespace ramp_setting {
+inline constexpr int kWallThickness = 0;
+inline constexpr int kWallThickness1 = 1;
+inline constexpr int kWallEndClearance = 3;
+inline constexpr int kWallEndClearance1 = 4;
+inline constexpr int kWallEndAnchor = 6;
+inline constexpr int kWallEndAnchor1 = 7;
+inline constexpr int kProjectLength = 9;
+inline constexpr int kProjectLength1 = 10;
+inline constexpr int kRampCover = 12;
+inline constexpr int kShortLapLength = 13;
+inline constexpr int kShortBarLength = 14;
+inline constexpr int kGroupCount = 15;
+inline constexpr int kArcAsStraight = 16;
+inline constexpr int kLongOrderLength = 17;
+inline constexpr int kShortAdjustLength = 18;
+/// Plus the diameter.
+inline constexpr int kHookLength = 100;
+inline constexpr int kNeckAnchorLength = 200;
+} // namespace ramp_setting
+
+enum class RampDirection : int { Short = 0, Long = 1 };
+
+/// The girders round a ramp: a key and four member lists, not owning; a ramp uses the first list.
+struct GirderGroup {
+    int key = -1;
+    std::array<UcArrayTemplate<QoObject*>, 4> lists;
+};
+
+class RbRamp : public RbObjectOf<RbRamp, QoRamp> {
+public:
+    static constexpr int kVersion = 1;
+    static constexpr int kSides = 2;
+    static constexpr int kLayerCount = 2;
+    /// A side wall of thickness 0 ("Auto").
+    static constexpr int kAutoWallThickness = 250;
+    /// The bar of every direction and layer without a slab type.
+    static constexpr int kDiameterWithoutType = 13;
+    static constexpr int kSpacingWithoutType = 200;
+
+    RbRamp();
+
+    /// At side 1 and side 2; only the short bars' embedment reads them.
+    std::array<int, kSides> wallThickness{};
+    /// Above 0 the short bars stop this far before the wall's far face, below 0 they run its size into
+    /// the wall, 0 they stay out.
+    std::array<int, kSides> wallEndClearance{};
+    /// `WallEndAnchor` values.
+    std::array<int, kSides> wallEndAnchor{};
+    /// How far the long bars run past the start and past the end; millimetres or a length code.
+    std::array<int, kSides> projectLength{};
+    int rampCover = 0;
+    /// Millimetres or a length code.
+    int shortLapLength = 0;
+    /// SL: the hooked short-bar piece at side 1.
+    int shortBarLength = 0;
+    /// GN: long bars per group on a curved ramp.
+    int groupCount = 0;
+    /// "원호 직선처리": kept and shown, read by no step yet.
+    int arcAsStraight = 0;
+    /// 0 "Auto": the standard order length of the diameter.
+    int longOrderLength = 0;
+    /// 0 "Auto": the standard short-bar adjustment of slabs.
+    int shortAdjustLength = 0;
+    /// [layer][direction], not stored.
+    std::array<std::array<StairBarGroupList, 2>, kLayerCount> barGroups;
+    WallEndRules ends{kAutoWallThickness};
+    /// Not owned, not stored.
+    const MbSlabType* slabType = nullptr;
+    QoEntMake drawing;
+    /// [0] the girders crossing the ramp, in order along it; [1] those along its sides.
+    std::array<GirderGroup, 2> girderGroups;
+
+    void Write(UcTypedBuffer& out, bool withMembers) const override;
+    void Read(TypedReader& in) override;
+    /// Links the slab type again and lays the bars again.
+    RefreshResult Refresh() override;
+    void ClearGeometry() override;
+
+    void Init(int floor);
+    /// Null when the schedule has no ramp type of the mark on the floor.
+    const MbSlabType* LinkSlabType(const QString& mark, int floor);
+    /// False, with the settings left, when the member has no ramp type.
+    bool InitFromSlabType(const QoRamp& member);
+
+    // Bars.
+
+    /// With its grade; 13 at 200 without a type.
+    UcBarSize GetBarSpec(RampDirection direction, int layer, int* spacing = nullptr) const;
+    bool IsTopSameAsBottom(RampDirection direction, bool withDiameter) const;
+    /// Short bottom, short top, long bottom, long top, each diameter once.
+    UcArrayTemplate<int> GetDiameterList() const;
+
+    // Walls.
+
+    int GetWallThickness(int side) const { return ends.GetThickness(wallThickness[side]); }
+    int GetWallEmbedment(int side, int clearance) const;
+    int GetHookLength(int diameter) const { return ends.hookLengths.Get(diameter); }
+    void SetHookLength(int diameter, int length) { ends.hookLengths.Set(diameter, length); }
+    int GetNeckAnchorLength(int diameter) const { return ends.neckAnchorLengths.Get(diameter); }
+    void SetNeckAnchorLength(int diameter, int length) { ends.neckAnchorLengths.Set(diameter, length); }
+    /// Of the short bar of the layer.
+    int GetBarHookLength(int layer) const;
+    int GetBarNeckAnchorLength(int layer) const;
+
+    void ClearBarGroups();
+    void ClearGirderLists();
+
+    // The settings as the option pages show and edit them.
+
+    QString GetSettingText(int item) const;
+    void SetSettingText(int item, const QString& text);
+};
+
+} // namespace kestrane

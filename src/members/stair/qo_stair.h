@@ -1,0 +1,183 @@
+/// A stair of a floor: at most two flights and two landings in plan, and the heights that turn them into
+/// steps. Millimetres and radians.
+///
+/// Face A of a flight is its start line (the edge of its first step), face B its end line (the edge of its
+/// last step); both run the same way, and face B lies left of face A. `landings` [1] is the landing that
+/// flight 0 reaches, `landings` [0] the one that flight 1 reaches (for type A also the floor area where
+/// flight 0 starts). The header's top level is the stair's start level above its floor's level, its
+/// bottom level the end level against the storey height.
+#pragma once
+
+#include "geometry/dbl_line.h"
+#include "model/qo_object.h"
+
+#include <array>
+
+namespace kestrane {
+
+class UcCadLink;
+struct MbStairType;
+
+/// One level change drawn on a landing: its edge runs between two vertices of the landing's outline.
+struct StairLandingStep {
+    static constexpr int kVersion = 1;
+
+    int fromVertex = 0;
+    int toVertex = 0;
+    /// "Ht": the level difference.
+    int height = 0;
+    /// "Sd1": the width of the thickened part below the step; 0 none.
+    int sd1 = 0;
+    /// "Sd2": a further width beyond `sd1`; 0 none.
+    int sd2 = 0;
+
+    bool operator==(const StairLandingStep&) const = default;
+};
+
+using StairLandingStepArray = UcArrayTemplate<StairLandingStep>;
+
+/// The shapes a stair can take, as the first flight pick offers them.
+enum class StairType : int {
+    /// No type chosen yet: the first flight pick offers the three.
+    Unchosen = -1,
+    /// "1. A-타입": a return stair.
+    A = 0,
+    /// "2. B-타입": one flight.
+    B = 1,
+    /// "3. C-타입": two flights, each with its own landing.
+    C = 2,
+};
+
+/// How the generator and the drawing treat a stair's layout.
+enum class StairTypeKind : int {
+    /// Type A, or a type C whose flights meet at an angle.
+    Return = 0,
+    OneFlight = 1,
+    /// Type C with parallel flights.
+    ParallelFlights = 2,
+};
+
+/// The parts that a stair's solid and bars come in.
+enum class StairPart : int { Flight0 = 0, Landing1 = 1, Flight1 = 2, Landing0 = 3 };
+
+/// A wall position of the stair rebar object's per-wall settings, or none.
+inline constexpr int kNoWall = -3;
+
+/// The wall positions at the two ends of a part, and the code of the layout.
+struct PartWallPositions {
+    int start = kNoWall;
+    int end = kNoWall;
+    int code = 0;
+};
+
+/// Which level `QoStair::GetLevel` answers.
+enum class StairLevel : int { Start = 0, Landing = 1, Top = 2 };
+
+class QoStair : public MemberOf<QoStair> {
+public:
+    static constexpr int kColor = 0x818181;
+    static constexpr int kVersion = 1;
+    /// The slab thickness that every caller assumes without a schedule type.
+    static constexpr int kDefaultSlabThickness = 150;
+    /// The riser height the step count starts from.
+    static constexpr int kTargetRiser = 170;
+
+    explicit QoStair(bool newId = true);
+
+    std::array<UcDblLine, 2> flights;
+    std::array<PointList, 2> landings;
+    /// A `StairType`.
+    int stairType = static_cast<int>(StairType::A);
+    int storeyHeight = 0;
+    /// Of the intermediate landing above the start level; the storey height for type B.
+    int landingLevel = 0;
+    std::array<int, 2> stepCount{};
+    std::array<StairLandingStepArray, 2> landingSteps;
+    /// In an edit buffer only: the stairs merged into it differ in their landings, which applying then
+    /// leaves alone.
+    bool landingsMixed = false;
+
+    /// A stair cannot be moved as a member.
+    void Translate(const UcPoint&) override {}
+    BulgePolyline GetOutline() const override;
+    /// The stair is never reported as differing from its schedule.
+    MemberCheck CheckMemberDB(MemberCheckMode) const override { return {true, {}}; }
+    void CopyToEditBuffer(QoObject& buffer, bool first) const override;
+    void ApplyEditBuffer(const QoObject& buffer) override;
+    void Write(UcTypedBuffer& out) const override;
+    void Read(TypedReader& in) override;
+
+    // Fields.
+
+    StairType GetStairType() const { return static_cast<StairType>(stairType); }
+    void SetStairType(StairType type) { stairType = static_cast<int>(type); }
+    int GetStoreyHeight() const { return storeyHeight; }
+    void SetStepCount(int flight, int count) { stepCount[FlightIndex(flight)] = count; }
+    int GetStepCount(int flight) const { return stepCount[FlightIndex(flight)]; }
+    /// The four corners of a flight: face A's start and end, face B's start and end.
+    void GetFlightFaces(int flight, UcPoint& aStart, UcPoint& aEnd, UcPoint& bStart, UcPoint& bEnd) const;
+    const PointList& GetLandingOutline(int landing) const { return landings[FlightIndex(landing)]; }
+    int GetLandingStepCount(int landing) const;
+
+    // Geometry.
+
+    /// Stores a flight so that face A runs the same way for every pick.
+    void SetFlightFaces(int flight, const UcPoint& p1, const UcPoint& p2, const UcPoint& p3,
+                        const UcPoint& p4);
+    int GetFlightWidth(int flight) const;
+    double GetFlightRun(int flight) const;
+    /// 0 for a flight without steps.
+    double GetRiserHeight(int flight) const;
+    /// Above the building's zero; `withSteps` counts the landings' steps.
+    int GetLevel(StairLevel which, bool withSteps = true) const;
+    /// The two outline points of a landing step's edge; none for a bad index.
+    std::optional<LineSegment> GetLandingStepEdge(int landing, int step) const;
+    StairTypeKind GetTypeKind() const;
+    bool IsAngledTypeC() const;
+    /// Whether p to q runs across the flight's walking direction, outside 5 degrees.
+    bool IsAcrossFlight(int flight, const UcPoint& p, const UcPoint& q) const;
+    double GetTreadLength(int flight) const;
+    /// How far the landing that the flight reaches extends beyond its end line.
+    int GetLandingDepth(int flight) const;
+    /// Closed: face A start, face A end, face B end, face B start.
+    PointList GetFlightOutline(int flight) const;
+
+    // Landing steps against the flights.
+
+    bool IsLandingStepAcross(int landing, int step) const;
+    /// `landing` -1 asks both.
+    bool HasLandingStepAcross(int landing) const;
+    /// Whether a step edge of the landing meets the flight's centre line, lengthened at both ends; with
+    /// `parallelCounts`, on landing 1 for flight argument 2, also an edge along it.
+    bool LandingStepCrossesFlight(int landing, int flightArgument, bool parallelCounts) const;
+    /// Type A only: whether a part's bars are upset by a landing step.
+    bool HasLandingStepConflict(StairPart part) const;
+    /// Whether either landing carries a level step at a flight.
+    bool HasLandingSteps() const;
+
+    // The schedule.
+
+    /// Of the current building, by the member's mark and floor.
+    const MbStairType* FindScheduleType() const;
+    int GetSlabThickness(int fallback = kDefaultSlabThickness) const;
+
+    // Steps.
+
+    /// The step counts and the landing level that the storey height and the runs give.
+    void DistributeSteps();
+    /// The same, then the user corrects them on the host's command line; false when a prompt was
+    /// cancelled, and what was answered before it stays.
+    bool AskStepCounts(UcCadLink& link);
+
+private:
+    static int FlightIndex(int flight) { return flight > 0 ? 1 : 0; }
+    int SumSteps(int landing) const;
+};
+
+/// The sum of the heights of the steps below `upTo`; -1 sums all.
+int SumLandingStepHeights(const StairLandingStepArray& steps, int upTo = -1);
+/// Parts 0 and 2.
+bool IsFlightPart(StairPart part);
+PartWallPositions GetPartWallPositions(const QoStair& stair, StairPart part);
+
+} // namespace kestrane

@@ -1,0 +1,8 @@
+/// Makes stairs known to the floor files and the member manager.
+#pragma once
+
+namespace kestrane {
+
+void RegisterStairKind();
+
+} // namespace kestrane

@@ -1,0 +1,96 @@
+#include "members/stair/ui/stair_rebar_page.h"
+
+#include "cadlink/cad_link.h"
+#include "cadlink/view_requests.h"
+#include "model/object_edit_state.h"
+#include "model/rb_object.h"
+#include "widgets/application_services.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
+
+namespace kestrane {
+
+namespace {
+
+bool IsLive()
+{
+    return GetEditState().mode == EditContext::Creating;
+}
+
+void CloseSheet(QWidget* sheet)
+{
+    QTimer::singleShot(0, sheet, [sheet] {
+        if (auto* dialog = qobject_cast<QDialog*>(sheet))
+            dialog->reject();
+    });
+}
+
+} // namespace
+
+StairRebarPage::StairRebarPage(CloseRule rule, QWidget* parent) : OptionPage(parent), closeRule_(rule) {}
+
+bool StairRebarPage::IsModified() const
+{
+    return closeRule_ == CloseRule::AskWhenChanged && !IsLive() && GetEditState().modified;
+}
+
+void StairRebarPage::Shown(int /*subPage*/)
+{
+    emit ButtonsRequested(true, GetEditState().modified);
+    if (IsLive())
+        emit ExitOnlyRequested();
+}
+
+bool StairRebarPage::Apply()
+{
+    ObjectManagerEditState& state = GetEditState();
+    if (RbObject* edited = EditedObject(); edited && state.editedRbObjects)
+        ApplyRbObjectEdit(*edited, *state.editedRbObjects);
+    state.modified = false;
+    SetModified(false);
+    return true;
+}
+
+void StairRebarPage::MarkModified()
+{
+    SetModified();
+    NotifyOptionChanged();
+    if (!IsLive())
+        return;
+    // The page wrote into the objects themselves: nothing is left to apply.
+    SetModified(false);
+    GetEditState().modified = false;
+    emit ButtonsRequested(true, false);
+    emit ExitOnlyRequested();
+}
+
+void StairRebarPage::DrawRebar()
+{
+    if (GetEditState().modified || !EditedObject())
+        return;
+    if (GetCadLink().inCadCommand) {
+        DrawInCad();
+        return;
+    }
+    RunInCadContext(this, [this] { DrawInCad(); });
+}
+
+void StairRebarPage::DrawInCad()
+{
+    QPointer<QWidget> sheet = window();
+    UcCadLink& link = GetCadLink();
+    sheet->hide();
+    const bool drawn = DrawToCad(link);
+    if (!sheet)
+        return;
+    const bool back = !IsLive() && drawn && WaitForEnter(link, {}, true);
+    if (!sheet)
+        return;
+    sheet->show();
+    if (!back)
+        CloseSheet(sheet);
+}
+
+} // namespace kestrane

@@ -1,0 +1,44 @@
+/// What the rebar pages of stairs and ramps share: the member manager's edit state keeps their change,
+/// Apply hands the edited object to the objects being edited, and "배근도 (&D)" draws it into the host.
+#pragma once
+
+#include "widgets/dialogs/option_page.h"
+
+namespace kestrane {
+
+class RbObject;
+class UcCadLink;
+
+class StairRebarPage : public OptionPage {
+    Q_OBJECT
+
+public:
+    /// Whether closing the sheet with a change asks to keep it.
+    enum class CloseRule { AskWhenChanged, Silent };
+
+    explicit StairRebarPage(CloseRule rule, QWidget* parent = nullptr);
+
+    /// While new members are made every change is live, and nothing waits.
+    bool IsModified() const override;
+    void Shown(int subPage) override;
+    /// The edited object goes to those being edited; never refuses.
+    bool Apply() override;
+    /// Waits for Apply after a change; then draws in the host's command context, and the sheet comes back
+    /// only when the user confirms the drawing.
+    void DrawRebar() override;
+
+protected:
+    /// Marks the edit changed; a live change leaves the sheet only its close button.
+    void MarkModified();
+    /// The rebar object that the page edits; null until the sheet hands it over.
+    virtual RbObject* EditedObject() const = 0;
+    /// False when nothing was drawn.
+    virtual bool DrawToCad(UcCadLink& link) = 0;
+
+private:
+    void DrawInCad();
+
+    CloseRule closeRule_;
+};
+
+} // namespace kestrane

@@ -1,0 +1,177 @@
+#include "base/names.h"
+#include "members/ramp/ramp_fixture.h"
+#include "records/typed_reader.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+/// The buffer's items up to the one at `end`.
+UcTypedBuffer FirstItems(const UcTypedBuffer& buffer, int end)
+{
+    UcTypedBuffer whole;
+    whole.AppendItems(buffer);
+    UcTypedBuffer cut;
+    // A block cut short keeps the items before the cut.
+    const QByteArray block = whole.Serialize();
+    for (qsizetype size = block.size(); size > 0 && cut.GetItemCount() != end; --size)
+        cut.Parse(QByteArrayView(block).first(size));
+    return cut;
+}
+
+/// A stair whose stored form ends inside its last landing step.
+class CutStair : public QoStair {
+public:
+    explicit CutStair(const QoStair& stair) : QoStair(stair) {}
+    std::unique_ptr<QoObject> Clone() const override { return std::make_unique<CutStair>(*this); }
+    void Write(UcTypedBuffer& out) const override
+    {
+        UcTypedBuffer own;
+        QoStair::Write(own);
+        out.AppendItems(FirstItems(own, own.GetItemCount() - 2));
+    }
+};
+
+/// A stair rebar object whose last group list claims more groups than the floor holds.
+class OvercountedStairRebar : public RbStair {
+public:
+    std::unique_ptr<RbObject> Clone() const override
+    {
+        return std::make_unique<OvercountedStairRebar>(*this);
+    }
+    void Write(UcTypedBuffer& out, bool withMembers) const override
+    {
+        UcTypedBuffer own;
+        RbStair::Write(own, withMembers);
+        out.AppendItems(FirstItems(own, own.GetItemCount() - 1));
+        out.WriteInt(1'000'000'000);
+    }
+};
+
+StairBarGroup CutGroup(int position, int count, bool keepPoints)
+{
+    StairBarGroup group(position, count, 1);
+    for (const int kind : {0, 15}) {
+        StairBar bar;
+        bar.barKind = kind;
+        bar.keepPoints = keepPoints ? 1 : 0;
+        bar.lengthL1 = 450;
+        bar.points = {{0, 35}, {1300, 35}};
+        group.bars.Add(bar);
+    }
+    return group;
+}
+
+struct StairStorage : testing::Test {
+    RampSite fixture;
+
+    QoStair& StairWithSteps()
+    {
+        QoStair stair = StairSite::SampleStair();
+        stair.landingSteps[1].Add({1, 2, 166, 150, 0});
+        stair.landingSteps[0].Add({0, 3, 100, 0, 0});
+        stair.landingSteps[0].Add({1, 2, 50, 300, 200});
+        return fixture.AddStair(stair);
+    }
+
+    static UcTypedBuffer Stored(const FloorObject& floor)
+    {
+        UcTypedBuffer out;
+        floor.Write(out);
+        return out;
+    }
+};
+
+TEST_F(StairStorage, AFloorWithAStairAndARampWritesTheSameStoredFormAfterReadingIt)
+{
+    QoStair& stair = StairWithSteps();
+    RbStair& stairRebar = fixture.AddStairRebar(stair);
+    stairRebar.barGroups[0][0].Add(CutGroup(0, 1, true));
+    stairRebar.barGroups[0][0].Add(CutGroup(700, 7, false));
+    stairRebar.barGroups[1][3].Add(CutGroup(700, 5, false));
+    stairRebar.SetHookLength(13, 180);
+    stairRebar.wallThickness[4] = 250;
+    QoRamp& ramp = fixture.AddRamp();
+    RbRamp& rampRebar = fixture.AddRampRebar(ramp);
+    rampRebar.SetNeckAnchorLength(13, 350);
+    rampRebar.projectLength[1] = 600;
+
+    const UcTypedBuffer first = Stored(fixture.Floor());
+    FloorObject read(&fixture.site.GetBuilding(), StairSite::kFloor);
+    ASSERT_TRUE(read.Read(first).IsOk());
+    EXPECT_TRUE(Stored(read).Equals(first));
+
+    ASSERT_EQ(read.GetMemberCount(), 2);
+    ASSERT_EQ(read.GetRbObjectCount(), 2);
+    const auto& stairBack = dynamic_cast<const QoStair&>(*read.GetRbObject(0)->GetFirstMember());
+    EXPECT_EQ(stairBack.stepCount, (std::array{9, 9}));
+    EXPECT_EQ(stairBack.landingLevel, 1500);
+    EXPECT_EQ(stairBack.landings, stair.landings);
+    EXPECT_EQ(stairBack.landingSteps, stair.landingSteps);
+    EXPECT_EQ(stairBack.flights[0].first.start, stair.flights[0].first.start);
+    const auto& stairRebarBack = dynamic_cast<const RbStair&>(*read.GetRbObject(0));
+    EXPECT_EQ(stairRebarBack.GetHookLength(13), 180);
+    EXPECT_EQ(stairRebarBack.wallThickness[4], 250);
+    ASSERT_EQ(stairRebarBack.barGroups[0][0].GetCount(), 2);
+    EXPECT_EQ(stairRebarBack.barGroups[0][0][0].bars[0].points.GetCount(), 2) << "kept points";
+    EXPECT_TRUE(stairRebarBack.barGroups[0][0][1].bars[0].points.IsEmpty()) << "rebuilt by the generator";
+    EXPECT_EQ(stairRebarBack.barGroups[0][0][1].barCount, 7);
+    EXPECT_EQ(stairRebarBack.barGroups[1][3][0].barCount, 5);
+    const auto& rampRebarBack = dynamic_cast<const RbRamp&>(*read.GetRbObject(1));
+    EXPECT_EQ(rampRebarBack.GetNeckAnchorLength(13), 350);
+    EXPECT_EQ(rampRebarBack.projectLength, (std::array{kNormalLapCode, 600}));
+    const auto& rampBack = dynamic_cast<const QoRamp&>(*rampRebarBack.GetFirstMember());
+    EXPECT_EQ(rampBack.stations, (UcArrayTemplate<int>{0, 4000}));
+}
+
+TEST_F(StairStorage, AStairWhoseStreamEndsInsideALandingStepIsNamedAndTheRestKept)
+{
+    QoStair cut = StairSite::SampleStair();
+    cut.landingSteps[1].Add({1, 2, 166, 0, 0});
+    fixture.Floor().AddMember(std::make_unique<CutStair>(cut));
+    fixture.AddRamp();
+    FloorObject read(&fixture.site.GetBuilding(), StairSite::kFloor);
+    const FileResult result = read.Read(Stored(fixture.Floor()));
+    ASSERT_TRUE(result.IsOk());
+    EXPECT_EQ(result.dropped.size(), 1);
+    ASSERT_EQ(read.GetMemberCount(), 1);
+    EXPECT_EQ(read.GetMember(0)->GetKind(), MemberKind::Ramp);
+}
+
+TEST_F(StairStorage, AGroupCountBeyondTheStreamDropsThatObjectAlone)
+{
+    QoStair& stair = StairWithSteps();
+    auto object = std::make_unique<OvercountedStairRebar>();
+    ASSERT_TRUE(object->InitFromStairType(stair));
+    object->SetMembers(&stair);
+    fixture.Floor().AddRbObject(std::move(object));
+    fixture.AddRampRebar(fixture.AddRamp());
+    FloorObject read(&fixture.site.GetBuilding(), StairSite::kFloor);
+    const FileResult result = read.Read(Stored(fixture.Floor()));
+    ASSERT_TRUE(result.IsOk());
+    EXPECT_EQ(result.dropped.size(), 1);
+    ASSERT_EQ(read.GetRbObjectCount(), 1);
+    EXPECT_EQ(read.GetRbObject(0)->GetKind(), MemberKind::Ramp);
+    EXPECT_EQ(read.GetMemberCount(), 2);
+}
+
+TEST(StairMemberStream, ReadingStopsAtTheFirstLandingStepThatIsCutShort)
+{
+    QoStair stair = StairSite::SampleStair();
+    stair.landingSteps[1].Add({1, 2, 166, 0, 0});
+    stair.landingSteps[1].Add({0, 3, 100, 0, 0});
+    UcTypedBuffer out;
+    stair.Write(out);
+    // A last step without its final two ints.
+    const UcTypedBuffer cut = FirstItems(out, out.GetItemCount() - 2);
+    TypedReader in(cut);
+    QoStair back(false);
+    back.Read(in);
+    EXPECT_FALSE(in.IsOk());
+}
+
+} // namespace
+} // namespace kestrane

@@ -1,0 +1,78 @@
+/// A site whose floor 2 is ordinary (storey 3000), with stair type ST1 (slab 150, every entry D13@200, count
+/// bars 2-D13 top and bottom), and the sample stairwell: x 0..5000, y 0..2800, flights 1300 wide between
+/// x 1200 and 3600.
+#pragma once
+
+#include "members/stair/rb_stair.h"
+#include "members/stair/stair_kind.h"
+#include "model/floor_object.h"
+#include "schedule/member_schedules.h"
+#include "schedule/stair_type.h"
+#include "settings/std_settings_db.h"
+#include "support/members/test_site.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+
+struct StairSite {
+    static constexpr int kFloor = 2;
+    static constexpr int kSlab = 150;
+
+    TestSite site;
+
+    StairSite() : site({-1, 1, 2, 3})
+    {
+        RegisterStairKind();
+        AddStairType(QStringLiteral("ST1"));
+    }
+
+    StdSettingsDB& Settings() { return site.GetBuilding().settings; }
+    FloorObject& Floor() { return site.GetFloor(kFloor); }
+
+    MbStairType& AddStairType(const QString& mark, int diameter = 13, int spacing = 200)
+    {
+        MbStairType type;
+        type.mark = mark;
+        type.floors = FloorSet::All();
+        type.slabThickness = kSlab;
+        type.diaA.fill(diameter);
+        type.diaB.fill(diameter);
+        type.spacingA.fill(spacing);
+        type.spacingB.fill(spacing);
+        type.endDia = {13, 13};
+        type.endCount = {2, 2};
+        return GetSchedules(Settings()).stairs.AddCopy(type);
+    }
+
+    /// The return stair of the sample stairwell, 9 and 9 steps.
+    static QoStair SampleStair()
+    {
+        QoStair stair;
+        stair.SetName(QStringLiteral("ST1"));
+        stair.SetFloor(kFloor);
+        stair.SetStairType(StairType::A);
+        stair.SetFlightFaces(0, {1200, 0}, {1200, 1300}, {3600, 0}, {3600, 1300});
+        stair.SetFlightFaces(1, {3600, 1500}, {3600, 2800}, {1200, 1500}, {1200, 2800});
+        stair.landings[1] = {{3600, 0}, {5000, 0}, {5000, 2800}, {3600, 2800}, {3600, 0}};
+        stair.landings[0] = {{0, 0}, {1200, 0}, {1200, 2800}, {0, 2800}, {0, 0}};
+        stair.storeyHeight = 3000;
+        stair.DistributeSteps();
+        return stair;
+    }
+
+    QoStair& AddStair(const QoStair& stair)
+    {
+        return static_cast<QoStair&>(*Floor().AddMember(std::make_unique<QoStair>(stair)));
+    }
+
+    RbStair& AddStairRebar(QoStair& stair)
+    {
+        auto object = std::make_unique<RbStair>();
+        EXPECT_TRUE(object->InitFromStairType(stair));
+        object->SetMembers(&stair);
+        return static_cast<RbStair&>(*Floor().AddRbObject(std::move(object)));
+    }
+};
+
+} // namespace kestrane
