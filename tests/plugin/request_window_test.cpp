@@ -195,6 +195,18 @@ TEST(RequestWindow, EnterInTheHostRunsAnArmedCommandAgainUntilEscape)
     enter();
     EXPECT_EQ(runs, 3) << "nothing runs after Escape";
 
+    // Space at the empty prompt is Enter; a command of the user's own ends the repeat, even one that the
+    // host does not repeat itself.
+    cad.InCommand([&] { cad.link.DeferCommand(&page, add); });
+    cad.Type(u" "_s);
+    cad.Settle();
+    EXPECT_EQ(runs, 4);
+    cad.Type(u"LKResetMirror\n"_s);
+    cad.Settle();
+    enter();
+    EXPECT_EQ(runs, 4) << "another command dropped it";
+    runs = 3;
+
     // Armed again, its window closes: the host asks once, hears that nothing is left, and stops.
     auto closing = std::make_unique<QObject>();
     cad.InCommand([&] { cad.link.DeferCommand(closing.get(), add); });

@@ -100,8 +100,12 @@ void QoEditModule::Quitting()
 
 void QoEditModule::CommandStarted(const QString& name)
 {
-    if (window_)
-        window_->state.commands.Push(name);
+    if (!window_)
+        return;
+    // A command of the user's own ends the repeat of the program's armed one, as Escape does.
+    if (window_->state.commands.IsEmpty() && name.compare(kHostCommandText.trimmed(), Qt::CaseInsensitive) != 0)
+        window_->DisarmCallBack();
+    window_->state.commands.Push(name);
 }
 
 void QoEditModule::CommandFinished(const QString& name, drafter::CommandOutcome outcome)

@@ -143,7 +143,7 @@ void CRb4SlabSub1Dlg::FillTree()
     tree_->clear();
     const Qo4Slab& slab = Window().EditSlab();
     const BuildingObject* building = GetCurrentBuilding();
-    const QString floorName = building ? building->GetFloorName(slab.GetFloor(), false) : QString();
+    const QString floorName = building ? building->GetFloorName(slab.GetFloor()) : QString();
     const auto add = [this](const QString& path, const QString& text, SlabPolygonItem kind) {
         QTreeWidgetItem* item = TreeInsertItem(*tree_, path, text);
         item->setData(0, kKindRole, static_cast<int>(kind));

@@ -73,7 +73,8 @@ TEST(EndFaceDialog, TheTopTabEditsTheTopBarsAndANewTypeTakesItsDefaultLengths)
     EXPECT_TRUE(shown.Type("protrusion").isChecked());
     EXPECT_EQ(Entries(shown.List("lf")), (QStringList{u"Other"_s, u"이음길이"_s, u"정착길이"_s}));
     EXPECT_EQ(shown.List("lf").currentText(), u"정착길이"_s);
-    EXPECT_EQ(shown.dialog.GetBuffer(CRbShopEdgeDlg::Bottom).endType, 1) << "the other tab's buffer is untouched";
+    EXPECT_EQ(shown.dialog.GetBuffer(CRbShopEdgeDlg::Bottom).endType, 1)
+        << "the other tab's buffer is untouched";
 }
 
 TEST(EndFaceDialog, ValuesThatTheMergedRangesDoNotShareStayAsEachRangeHasThem)

@@ -51,7 +51,8 @@ struct MemberPageSite {
     QStringList Children(const QString& category)
     {
         QStringList texts;
-        const QTreeWidgetItem* item = Tree().findItems(category, Qt::MatchExactly | Qt::MatchRecursive).front();
+        const QTreeWidgetItem* item =
+            Tree().findItems(category, Qt::MatchExactly | Qt::MatchRecursive).front();
         for (int i = 0; i < item->childCount(); ++i)
             texts << item->child(i)->text(0);
         return texts;
@@ -158,7 +159,8 @@ TEST(SlabMemberPage, TheEndFacesOfAnOuterEdgeAreEditedInTheirDialog)
     {
         test::ModalScript script({[](QWidget& dialog) {
             ASSERT_TRUE(qobject_cast<CRbShopEdgeDlg*>(&dialog));
-            EXPECT_TRUE(test::Find<QWidget>(dialog, "outerNote")->isVisible()) << "an outer edge shows its note";
+            EXPECT_TRUE(test::Find<QWidget>(dialog, "outerNote")->isVisible())
+                << "an outer edge shows its note";
             Find<QRadioButton>(dialog, "neckAnchor")->click();
             test::Click(dialog, "ok");
         }});
@@ -167,7 +169,8 @@ TEST(SlabMemberPage, TheEndFacesOfAnOuterEdgeAreEditedInTheirDialog)
     const XBoundPoly& edge = *site.window->EditSlab().GetOuterEdge(0);
     ASSERT_FALSE(edge.endFaces.top.IsEmpty());
     EXPECT_EQ(edge.endFaces.top[0].endType, static_cast<int>(EndFaceType::NeckAnchor));
-    EXPECT_EQ(edge.endFaces.bottom[0].endType, static_cast<int>(EndFaceType::Protrusion)) << "the bottom bars stay";
+    EXPECT_EQ(edge.endFaces.bottom[0].endType, static_cast<int>(EndFaceType::Protrusion))
+        << "the bottom bars stay";
     EXPECT_TRUE(site.window->IsModified());
 }
 

@@ -1,0 +1,132 @@
+// The four-edge slab window from the palette, through the real host, plug-in and main program: it opens over
+// the host on the current floor, shows the floor's girders and columns on the temporary layer while it is
+// open, leaving alone those that the member manager drew, and takes them away when it ends.
+#include "roads/sample_site_in_host.h"
+
+#include "cadlink/edit_requests.h"
+#include "members/column/qo_column.h"
+#include "members/girder/qo_girder.h"
+#include "members/slab/ui/slab_window.h"
+#include "model/building_object.h"
+#include "model/floor_object.h"
+#include "model/member_drawing.h"
+#include "records/link_modes.h"
+#include "support/widgets/driver.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace kestrane::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr int kSlabWindowCommand = 162;
+/// What the window's first drawing may take on a loaded machine.
+constexpr int kChooseMs = 8'000;
+/// Beside the sample plan.
+constexpr double kAside = -40000;
+
+FloorObject& CurrentFloor(SampleSiteInHost& program)
+{
+    return *program.core.project.GetCurrentBuilding()->GetCurrentFloor();
+}
+
+/// Columns of 400 at the corners of a 6000 by 4000 panel, and girders of 400 between them.
+void AddPanelSupports(FloorObject& floor)
+{
+    const UcPoint at(kAside, 0, 0);
+    for (const auto& [x, y] :
+         {std::pair{-400.0, -400.0}, {6000.0, -400.0}, {6000.0, 4000.0}, {-400.0, 4000.0}}) {
+        auto column = std::make_unique<QoColumn>();
+        column->Init(u"C1"_s, kCurrentFloor);
+        column->outline = {at + UcPoint(x, y), at + UcPoint(x + 400, y), at + UcPoint(x + 400, y + 400),
+                           at + UcPoint(x, y + 400), at + UcPoint(x, y)};
+        floor.AddMember(std::move(column));
+    }
+    const auto girder = [&](const UcPoint& a, const UcPoint& b) {
+        auto made = std::make_unique<QoGirder>();
+        UcCurve left(at + a, at + b);
+        UcCurve right(at + a, at + b);
+        left.Offset(200);
+        right.Offset(-200);
+        made->faces.SetFaces(right, left);
+        made->faces.Normalize();
+        made->SetName(u"G1"_s);
+        made->SetFloor(kCurrentFloor);
+        floor.AddMember(std::move(made));
+    };
+    girder({0, -200}, {6000, -200});
+    girder({0, 4200}, {6000, 4200});
+    girder({-200, 0}, {-200, 4000});
+    girder({6200, 0}, {6200, 4000});
+}
+
+int CountHatchesOn(SampleSiteInHost& program, const QString& layer)
+{
+    int count = 0;
+    for (const auto id : program.cad.Db().Entities()) {
+        const auto* entity = program.cad.Db().Find(id);
+        if (entity->properties.layer.compare(layer, Qt::CaseInsensitive) == 0 &&
+            entity->DxfName() == u"HATCH"_s)
+            ++count;
+    }
+    return count;
+}
+
+struct WindowSeen {
+    bool overCad = false;
+    int temporaryHatches = -1;
+};
+
+/// Chooses the slab window on the palette and closes it with its own button once it stands.
+WindowSeen OpenAndClose(SampleSiteInHost& program, const QString& picture = {})
+{
+    WindowSeen seen;
+    CommandRun run(program);
+    run.user.onDialog = [&](QWidget* window) {
+        auto* slabWindow = qobject_cast<CRb4SlabDlg*>(window);
+        if (!slabWindow)
+            return;
+        // The window draws once the host calls it back.
+        (void)QTest::qWaitFor([&] { return CountHatchesOn(program, kTemporaryLayer) > 0; }, kChooseMs);
+        seen.overCad = slabWindow->IsOverCad();
+        seen.temporaryHatches = CountHatchesOn(program, kTemporaryLayer);
+        if (!picture.isEmpty())
+            CheckLooks(*slabWindow, picture);
+    };
+    run.user.answers = {u"cancel"_s};
+    EXPECT_TRUE(run.Choose(kSlabWindowCommand));
+    EXPECT_EQ(run.Leftovers(), QStringList()) << run.user.met.join(u", "_s).toStdString();
+    return seen;
+}
+
+TEST(SlabWindowRoad, TheWindowShowsTheFloorsSupportsWhileItIsOpenAndTakesThemAwayAfter)
+{
+    SampleSiteInHost program;
+    ASSERT_TRUE(program.LogIn());
+    FloorObject& floor = CurrentFloor(program);
+    floor.DeleteMemberKinds(std::vector{MemberKind::Girder, MemberKind::Column});
+    AddPanelSupports(floor);
+
+    const WindowSeen first = OpenAndClose(program, u"slab_window_member_page"_s);
+    EXPECT_TRUE(first.overCad) << "the palette's command places it as the member manager";
+    EXPECT_EQ(first.temporaryHatches, 8) << "four girders and four columns";
+    EXPECT_EQ(CountHatchesOn(program, kTemporaryLayer), 0);
+    EXPECT_FALSE(CRb4SlabDlg::GetOpen());
+
+    // The girders that the manager drew stand already: only the columns are drawn for the window.
+    bool drawn = false;
+    program.cad.InCommand([&] {
+        drawn = DrawFloorMembers(program.cad.link, floor, MemberKind::Girder,
+                                 GetDrawnMembers(floor, MemberKind::Girder));
+    });
+    ASSERT_TRUE(drawn);
+    const WindowSeen second = OpenAndClose(program);
+    EXPECT_EQ(second.temporaryHatches, 4);
+    EXPECT_EQ(CountHatchesOn(program, kTemporaryLayer), 0);
+}
+
+} // namespace
+} // namespace kestrane::test
