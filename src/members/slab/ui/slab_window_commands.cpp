@@ -1,7 +1,9 @@
 #include "members/slab/ui/slab_window_commands.h"
 
 #include "dialogs/object-manager/member_kind_editors.h"
+#include "members/slab/ui/slab_level_page.h"
 #include "members/slab/ui/slab_member_page.h"
+#include "members/slab/ui/slab_region_page.h"
 #include "members/slab/ui/slab_window.h"
 
 namespace kestrane {
@@ -9,6 +11,8 @@ namespace kestrane {
 void RegisterSlabWindow()
 {
     RegisterSlabMemberPage();
+    RegisterSlabRegionPage();
+    RegisterSlabLevelPage();
     MemberKindEditor editor;
     editor.kind = MemberKind::FourEdgeSlab;
     editor.openWindow = [](int floor, QoObject* member, Placement placement) {
