@@ -238,6 +238,10 @@ void WallSAddDialogTest::CheckNewSet(int tiers)
     EXPECT_EQ(read.hookC, Settings().GetWallShearBarLength(HookKind::WallShearB, 10));
     // Across the wall inside the covers S1.
     EXPECT_EQ(read.lengthB, 200 - 2 * Settings().covers[Cover::WallS1]);
+    // A new set keeps its values for the next.
+    VyShopWallSAdd stored;
+    EXPECT_TRUE(stored.LoadSettings(site.GetBuilding().GetCfgFilePath(kWallSAddKey)));
+    EXPECT_EQ(stored.mark, u"W1"_s);
 }
 
 TEST_F(WallSAddDialogTest, ANewSetTakesItsTiersFromOffsetsOfOneSpacingBelowAGirderOf200)
@@ -479,6 +483,67 @@ TEST_F(WallSAddDialogTest, ResetCountsTheTiersAgainAtTheSpacingGivenInTheStoreyD
     EXPECT_EQ(dialog->Set().tierSpacing, 250);
     // 3000 - 800 - 250 - 50 = 1900 over 250, both ends and one for the leftover 150.
     EXPECT_EQ(Find<QLineEdit>(*dialog, "tierEdit")->text(), u"9"_s);
+    cad.InCommand([&] { Click(*dialog, "cancel"); });
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+using namespace test;
+using namespace Qt::StringLiterals;
+
+TEST_F(WallSAddDialogTest, SetsOfOtherTierCountsShowItBlankAndKeepTheirOwnWhenAHookIsEdited)
+{
+    for (const auto& [y, tiers] : {std::pair{0.0, 12}, std::pair{1000.0, 13}}) {
+        VyShopWallSAdd set;
+        set.mark = u"W1"_s;
+        set.SetPath({0, y}, {2000, y});
+        set.positions = {500, 1500};
+        set.tierCount = tiers;
+        set.MakeDrawing(1);
+        ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, set.maker); }).has_value());
+    }
+    SetCommandSelection(ShearTags());
+    std::unique_ptr<CShopWallSAddDlg> dialog(cad.FromCommand([&] {
+        return WallShopDialog::Open<CShopWallSAddDlg>(cad.link, CShopWallSAddDlg::kEditSelected, nullptr);
+    }));
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    EXPECT_EQ(Find<QLineEdit>(*dialog, "tierEdit")->text(), QString());
+    // Positions are edited one set at a time.
+    EXPECT_FALSE(Find<QWidget>(*dialog, "editMenuButton")->isEnabled());
+    cad.InCommand([&] {
+        Type(*dialog, "hookAEdit", u"90"_s);
+        Find<QLineEdit>(*dialog, "hookCEdit")->setFocus();
+    });
+    PressOk(*dialog);
+    dialog.reset();
+
+    std::vector<std::pair<int, int>> records;
+    for (const UcEnt& ent : ReadMarked({EntKind::Circle})) {
+        VyShopWallSAdd read;
+        if (ent.HasXData(kTagApplication, kWallSAddKey) && read.ReadFromEntity(ent))
+            records.emplace_back(read.tierCount, read.hookA);
+    }
+    std::ranges::sort(records);
+    EXPECT_EQ(records, (std::vector<std::pair<int, int>>{{12, 90}, {13, 90}}));
+}
+
+TEST_F(WallSAddDialogTest, TheBarColourGoesByTheListOnceTheSizeColourIsOff)
+{
+    std::unique_ptr<CShopWallSAddDlg> dialog = OpenNewSet();
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    ASSERT_EQ(dialog->Set().barColor, 0);
+    cad.InCommand([&] { Click(*dialog, "barColorCheck"); });
+    // No colour chosen yet: the first.
+    EXPECT_EQ(dialog->Set().barColor, 1);
+    EXPECT_TRUE(Find<QComboBox>(*dialog, "colorList")->isEnabled());
+    cad.InCommand([&] { Choose(*dialog, "colorList", u"5"_s); });
+    EXPECT_EQ(dialog->Set().barColor, 5);
     cad.InCommand([&] { Click(*dialog, "cancel"); });
 }
 
