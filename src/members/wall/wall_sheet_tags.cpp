@@ -2,6 +2,7 @@
 // crossing tags of a vertical-bar frame counted once over the whole sheet.
 #include "members/wall/rb_wall.h"
 #include "members/wall/wall_sheet.h"
+#include "members/wall/wall_tag_placement_layout.h"
 
 #include "cadlink/ent_make.h"
 #include "geometry/angles.h"
@@ -22,10 +23,6 @@ namespace kestrane {
 
 namespace {
 
-/// The lines that anchor a tag's shape drawings: of no length, in this colour.
-constexpr int kAnchorColour = 250;
-constexpr double kAnchorTolerance = 0.05;
-constexpr int kArrowPoints = 3;
 constexpr double kEarlierMarkReach = 10;
 constexpr double kCountBarTolerance = 1;
 constexpr double kInsideTolerance = 1;
@@ -35,7 +32,7 @@ const QString kTempLayer = QStringLiteral("LK_TEMP$");
 
 bool IsTag(const UcEnt& ent)
 {
-    return ent.kind == EntKind::Insert;
+    return IsWallDrawingTag(ent);
 }
 
 bool IsCountBarTag(const UcEnt& ent)
@@ -99,57 +96,17 @@ void RbWall::SetSavedTagPlaces(int kind, int key, const WallTagPlacementList& pl
 
 void RbWall::ApplySavedTagPlaces(QoEntMake& ents, int first, int kind, int key) const
 {
-    std::vector<int> tags;
-    for (int i = first; i < ents.GetCount(); ++i) {
-        const UcEnt& ent = ents[i];
-        if (!IsTag(ent))
-            continue;
-        // The crossing tags of a vertical-bar drawing belong to whichever wall draws them first.
-        if (kind == wall_sheet_kind::kVertical && GetRebarTagKind(ent) == TagKind::Multi &&
-            VyShopWCross::IsWallCrossTagGroup(&ent) && !IsCountBarTag(ent))
-            continue;
-        tags.push_back(i);
-    }
-    const WallTagPlacementList places = GetSavedTagPlaces(kind, key);
-    const QoWall* wall = GetFirstWall();
-    const UcDblLine* lines = wall ? wall->GetDblLine() : nullptr;
-    if (places.GetCount() != static_cast<int>(tags.size()) || tags.empty() || !lines)
+    const std::vector<int> tags = CollectWallDrawingTags(ents, first, kind);
+    WallTagPlacementList places = GetSavedTagPlaces(kind, key);
+    const QoObject* member = GetFirstMember();
+    if (places.GetCount() != static_cast<int>(tags.size()) || tags.empty() || !member ||
+        !member->GetDblLine())
         return;
-    const UcPoint middle = Flat(lines->GetMidPoint());
+    const UcPoint reference = GetTagReferencePoint(*this);
     for (std::size_t n = 0; n < tags.size(); ++n) {
-        const WallTagPlacement& place = places[static_cast<int>(n)];
-        if (place.points.IsEmpty())
-            continue;
-        UcEnt& tag = ents[tags[n]];
-        const int end = n + 1 < tags.size() ? tags[n + 1] : ents.GetCount();
-        const UcPoint insertion = tag.points.IsEmpty() ? UcPoint{} : tag.points[0];
-        const UcPoint target = Flat(place.points[0]) + middle;
-        tag.Move(target - Flat(insertion));
-        // A block reference takes the angle as its rotation: the place's own.
-        RotateEnt(tag, target, target, place.points[0].z);
-        int next = 1;
-        for (int i = tags[n] + 1; i < end && next < place.points.GetCount(); ++i) {
-            UcEnt& anchor = ents[i];
-            if (anchor.kind != EntKind::Line || anchor.color != kAnchorColour ||
-                anchor.points.GetCount() < 2 ||
-                GetDistance(anchor.points[0], anchor.points[1]) > kAnchorTolerance)
-                continue;
-            const UcPoint from = Flat(anchor.points[0]);
-            const UcPoint to = Flat(place.points[next]) + middle;
-            const double turn = place.points[next].z - anchor.points[0].z;
-            EntRefs group = GroupOf(ents, anchor);
-            for (UcEnt* ent : group) {
-                ent->Move(to - from);
-                RotateEnt(*ent, to, to, turn);
-            }
-            ++next;
-        }
-        if (place.arrowPoints.GetCount() == kArrowPoints) {
-            PointList arrow;
-            for (const UcPoint& p : place.arrowPoints)
-                arrow.Add(Flat(p) + middle);
-            ents.AddArrowLeader(arrow);
-        }
+        WallTagPlacement& place = places[static_cast<int>(n)];
+        MoveTagToPlace(ents, tags[n], reference, place, false);
+        AddPlaceArrow(ents, place, reference);
     }
 }
 
