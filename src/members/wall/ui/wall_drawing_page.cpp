@@ -6,6 +6,7 @@
 #include "core/app_core.h"
 #include "geometry/polygon.h"
 #include "members/wall/rb_wall.h"
+#include "members/wall/ui/wall_tag_dialog.h"
 #include "members/wall/wall_sheet.h"
 #include "model/building_object.h"
 #include "model/pour_area.h"
@@ -358,6 +359,7 @@ bool ChooseWallDrawing(ShopDrawPage& page, QWidget* owner)
 
 void RegisterWallDrawingPages()
 {
+    RegisterWallTagDialog(&RunWallTagDialog);
     RegisterRebarDrawingPages(MemberKind::Wall,
                               {.templateId = kShopWallPageId,
                                .prepare =

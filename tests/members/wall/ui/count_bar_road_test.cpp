@@ -66,8 +66,9 @@ TEST_F(CountBarRoad, AGroupIsKeptOnceItsTagCountsTwoBarsAtEachPositionAndItsDots
     const auto& back = static_cast<const QoWall&>(*read.GetMember(0));
     ASSERT_EQ(back.countBarGroups.GetCount(), 1);
     EXPECT_EQ(back.countBarGroups[0].firstOffset, -600);
-    EXPECT_EQ(std::vector<int>(back.countBarGroups[0].spacings.begin(), back.countBarGroups[0].spacings.end()),
-              (std::vector<int>{200, -3}));
+    EXPECT_EQ(
+        std::vector<int>(back.countBarGroups[0].spacings.begin(), back.countBarGroups[0].spacings.end()),
+        (std::vector<int>{200, -3}));
     EXPECT_EQ(back.countBarGroups[0].bar.diameter, 13);
 }
 

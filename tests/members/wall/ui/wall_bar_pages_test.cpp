@@ -2,10 +2,10 @@
 // show, how an edit of a selection reaches each zone, and their switches.
 #include "base/mixed_value.h"
 #include "members/wall/ui/wall_construction_page.h"
+#include "members/wall/ui/wall_page_host.h"
 #include "members/wall/ui/wall_shear_page.h"
 #include "members/wall/ui/wall_vert_page.h"
 #include "members/wall/ui/wall_zone_grid.h"
-#include "members/wall/ui/wall_page_host.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 

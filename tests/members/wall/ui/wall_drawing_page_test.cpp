@@ -21,7 +21,10 @@
 #include <QComboBox>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +146,61 @@ TEST_F(WallDrawingSheet, ADamagedArchiveOpensWithTheDefaultsAndTheWrittenOneRead
     again.settingsPath = SettingsPath();
     ASSERT_TRUE(again.Load());
     EXPECT_EQ(static_cast<const ShopDrawOptions&>(again), static_cast<const ShopDrawOptions&>(first));
+}
+
+TEST_F(WallDrawingSheet, TheGroupDialogLettersItsTabsAndAnEntryMovedToANewGroupLeavesOneGroupA)
+{
+    prompts.WillAnswer(Answer::Yes);
+    std::size_t groupsAfter = 0;
+    ModalScript script({ChooseMenuEntry(u"수직근 배근도"_s),
+                        [&](QWidget& sheet) {
+                            Click(sheet, "editGroups");
+                            groupsAfter = sheet.findChild<CVyShopWallDlg*>()->Groups().groups.size();
+                            Click(sheet, "cancel");
+                        },
+                        [](QWidget& dialog) {
+                            CheckLooks(dialog, u"wall_batch_dialog"_s);
+                            EXPECT_EQ(dialog.windowTitle(), u"벽체 GROUP"_s);
+                            auto* tabs = dialog.findChild<QTabBar*>(u"groups"_s);
+                            ASSERT_EQ(tabs->count(), 1);
+                            EXPECT_EQ(tabs->tabText(0), u"A"_s);
+                            auto* tree = dialog.findChild<QTreeWidget*>(u"entries"_s);
+                            const QTreeWidgetItem* root = tree->topLevelItem(0);
+                            EXPECT_EQ(root->text(0), u"리스트"_s);
+                            ASSERT_EQ(root->childCount(), 1);
+                            EXPECT_EQ(root->child(0)->text(0), u"item_1"_s);
+                            EXPECT_FALSE(Find<QPushButton>(dialog, "moveTo")->isEnabled()) << "one group";
+                            EXPECT_FALSE(dialog.findChild<QPushButton*>(u"reorder"_s))
+                                << "walls keep no order";
+                            Click(dialog, "newGroup");
+                            ASSERT_EQ(tabs->count(), 2);
+                            EXPECT_EQ(tabs->tabText(1), u"B"_s);
+                            Click(dialog, "moveTo");
+                            Click(dialog, "ok");
+                        },
+                        ChooseMenuEntry(u"B"_s)});
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(groupsAfter, 1u) << "group A emptied and gone: the moved wall is group A";
+}
+
+TEST_F(WallDrawingSheet, TheTagButtonOpensTheTagDialogAndAKeptLayoutHasTheFloorSaved)
+{
+    RegisterWallDrawingPages();
+    prompts.WillAnswer(Answer::Yes); // the changed page is closed without drawing
+    bool tagsEnabled = false;
+    ModalScript script({ChooseMenuEntry(u"수직근 배근도"_s),
+                        [&](QWidget& sheet) {
+                            tagsEnabled = Find<QPushButton>(sheet, "editTags")->isEnabled();
+                            Click(sheet, "editTags");
+                            Click(sheet, "cancel");
+                        },
+                        [](QWidget& dialog) {
+                            EXPECT_EQ(dialog.windowTitle(), u"배근도 태그설정"_s);
+                            Click(dialog, "ok");
+                        }});
+    EXPECT_TRUE(Open()) << "the walls keep a new layout: the floor is saved though the sheet was cancelled";
+    EXPECT_TRUE(tagsEnabled);
+    EXPECT_FALSE(wall->GetSavedTagPlaces(1, WallTagPlacement::kNoPourArea).IsEmpty());
 }
 
 } // namespace

@@ -36,7 +36,9 @@ struct WallEditorRoad : ::testing::Test {
 
     NewMembers Pick(MemberSpan listed = {})
     {
-        return cad.FromCommand([&] { return editor->pick({cad.link, nullptr, WallSite::kFloor, listed, {}}); });
+        return cad.FromCommand([&] {
+            return editor->pick({cad.link, nullptr, WallSite::kFloor, listed, {}});
+        });
     }
 
     bool WasTold(const QString& text) const
@@ -62,7 +64,8 @@ TEST_F(WallEditorRoad, AMarkNotInTheScheduleIsNamedAndAskedAgain)
     EXPECT_NEAR(wall.faces.GetCenterCurve().GetLength(), 4000, 0.5);
     EXPECT_TRUE(WasTold(FormatMissingTypeNotice(WallSite::kFloor, u"W9"_s)))
         << prompts.Texts().join(u" | "_s).toStdString();
-    EXPECT_TRUE(FormatMissingTypeNotice(WallSite::kFloor, u"W9"_s).startsWith(u"부재를 DB에서 읽을 수 없습니다."_s));
+    EXPECT_TRUE(
+        FormatMissingTypeNotice(WallSite::kFloor, u"W9"_s).startsWith(u"부재를 DB에서 읽을 수 없습니다."_s));
 }
 
 TEST_F(WallEditorRoad, EscapeAtThePickOrAtTheMarkAddsNothing)

@@ -75,7 +75,7 @@ TEST_F(WallEndPage, AUserCountIsANumberOrAPitchOverTheZoneAndCancelGivesTwo)
         int count;
     };
     const Case cases[] = {
-        {{u"@200"_s}, 6},     // 1000 / 200, a bar at both ends
+        {{u"@200"_s}, 6},      // 1000 / 200, a bar at both ends
         {{u"1"_s, u"4"_s}, 4}, // one bar is no count: asked again
         {{}, 2},
     };

@@ -68,10 +68,8 @@ TEST(WallOpeningDialog, OkRefusesTheFieldAtFaultAndTakesTheRest)
     const QString distance = u"지점거리를 설정해야 합니다."_s;
     const QString wrong = u"wrong data !"_s;
     const Case cases[] = {
-        {"0", "1500", "1000", "1000", "distance", distance},
-        {"1000", "0", "1000", "1000", "width", wrong},
-        {"1000", "1500", "-1", "1000", "sill", wrong},
-        {"1000", "1500", "1000", "0", "height", wrong},
+        {"0", "1500", "1000", "1000", "distance", distance}, {"1000", "0", "1000", "1000", "width", wrong},
+        {"1000", "1500", "-1", "1000", "sill", wrong},       {"1000", "1500", "1000", "0", "height", wrong},
         {"1000", "1500", "0", "1000", nullptr, {}}, // a sill of 0 is a window on the floor
     };
     for (const Case& c : cases) {

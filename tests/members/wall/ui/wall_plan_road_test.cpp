@@ -1,14 +1,14 @@
 // Walls drawn in plan through the real host, as the member manager draws them when it commits: each wall as
 // the solid of its outline and each rebar object's plan as one group. Every scene is kept as a picture for
 // looking at.
-#include "plugin/cad/ids.h"
-#include "records/ent_list.h"
 #include "members/column/column_kind.h"
 #include "members/column/qo_column.h"
 #include "members/wall/ui/count_bar_commands.h"
 #include "members/wall/wall_chains.h"
 #include "members/wall/wall_fixture.h"
 #include "model/member_drawing.h"
+#include "plugin/cad/ids.h"
+#include "records/ent_list.h"
 #include "support/cad/test_cad.h"
 #include "support/host/drawing_picture.h"
 
@@ -117,7 +117,8 @@ TEST_F(WallPlanRoad, ATCrossingGetsItsCrossingBars)
     const std::vector<RbWall*> made = ReinforceAndDraw();
     ASSERT_EQ(made.size(), 2u);
     ExpectPlansDrawn(made);
-    const auto through = std::ranges::find_if(made, [](const RbWall* r) { return CountCrossingZones(*r) > 0; });
+    const auto through =
+        std::ranges::find_if(made, [](const RbWall* r) { return CountCrossingZones(*r) > 0; });
     ASSERT_NE(through, made.end()) << "the wall that the T meets gets crossing bars";
     EXPECT_EQ(CountCrossingZones(**through), 2) << "one zone on each face";
     Keep(u"wall-plan-crossing"_s);
@@ -138,7 +139,8 @@ TEST_F(WallPlanRoad, AnArcWall)
 TEST_F(WallPlanRoad, AWallWithCountBars)
 {
     QoWall& wall = Wall({0, 0, 0}, {5000, 0, 0});
-    ASSERT_TRUE(wall.AddCountBarGroup(PointList{{600, 100, 0}, {800, 100, 0}, {1000, 100, 0}, {1200, 100, 0}}));
+    ASSERT_TRUE(
+        wall.AddCountBarGroup(PointList{{600, 100, 0}, {800, 100, 0}, {1000, 100, 0}, {1200, 100, 0}}));
     ASSERT_TRUE(wall.AddCountBarGroup(PointList{{3000, 100, 0}, {3250, 100, 0}}));
     const std::vector<RbWall*> made = ReinforceAndDraw();
     ASSERT_EQ(made.size(), 1u);

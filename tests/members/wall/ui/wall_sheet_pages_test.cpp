@@ -1,15 +1,10 @@
 #include "base/floor_code.h"
+#include "base/messages.h"
 #include "cadlink/pick_requests.h"
 #include "dialogs/member-settings/lists/wall/basement_wall_dialog.h"
 #include "dialogs/member-settings/lists/wall/wall_rebar_dialog.h"
 #include "members/wall/qo_balcony.h"
 #include "members/wall/ui/wall_cover_dialog.h"
-#include "members/wall/ui/wall_rebar_info.h"
-#include "model/building_object.h"
-#include "records/typed_buffer.h"
-#include "records/typed_reader.h"
-#include "support/cad/test_cad.h"
-#include "base/messages.h"
 #include "members/wall/ui/wall_detail_page.h"
 #include "members/wall/ui/wall_detail_preview.h"
 #include "members/wall/ui/wall_direction_dialog.h"
@@ -18,12 +13,17 @@
 #include "members/wall/ui/wall_page_host.h"
 #include "members/wall/ui/wall_pour_stage_page.h"
 #include "members/wall/ui/wall_property_page.h"
+#include "members/wall/ui/wall_rebar_info.h"
 #include "members/wall/ui/wall_rebar_options_page.h"
 #include "members/wall/ui/wall_rebar_sheet.h"
 #include "members/wall/ui/wall_section_preview.h"
+#include "model/building_object.h"
 #include "model/object_edit_state.h"
 #include "records/canvas/canvas.h"
+#include "records/typed_buffer.h"
+#include "records/typed_reader.h"
 #include "schedule/member_schedules.h"
+#include "support/cad/test_cad.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "widgets/canvas/preview.h"
@@ -32,8 +32,8 @@
 
 #include <QComboBox>
 #include <QFile>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -208,7 +208,8 @@ TEST(WallSheetFoundation, TheFoundationFloorOffersOnlyDowelAndTheFootingDepth)
     RbWall tpl;
     tpl.ResetToFloor(kFoundationFloor);
     MemberList columns;
-    auto made = MakeWallRebarObjects(GroupWallChains({&member}, columns, {.viaColumns = false}), tpl, columns);
+    auto made =
+        MakeWallRebarObjects(GroupWallChains({&member}, columns, {.viaColumns = false}), tpl, columns);
     ASSERT_EQ(made.size(), 1u);
     CRbWallSub1Dlg page(made[0].get());
     page.resize(760, 560);
@@ -314,8 +315,8 @@ TEST_F(WallSheetPages, TheOptionPageShowsTheCoversReadOnlyAndTakesOrderLengthsFr
     Click(*page, "saveCovers");
     EXPECT_EQ(wall.faceCover1, 50);
     EXPECT_EQ(site.rebuilds, 1);
-    EXPECT_EQ(prompts.Texts().back(), GetMessageText(Message::AllRebarWillReset) + u" "_s +
-                                          GetMessageText(Message::AskContinue));
+    EXPECT_EQ(prompts.Texts().back(),
+              GetMessageText(Message::AllRebarWillReset) + u" "_s + GetMessageText(Message::AskContinue));
 }
 
 TEST_F(WallSheetPages, TheGroupGridNamesEachGroupedWallByItsIdHalves)
@@ -713,8 +714,8 @@ struct EndSelection : WallTabPage {
 
 int CountFills(const KtDrawLib& canvas, int colour)
 {
-    return static_cast<int>(std::ranges::count_if(canvas.figures.fills,
-                                                  [colour](const CanvasFill& f) { return f.colour == colour; }));
+    return static_cast<int>(std::ranges::count_if(
+        canvas.figures.fills, [colour](const CanvasFill& f) { return f.colour == colour; }));
 }
 
 int CountLevelLines(const KtDrawLib& canvas, int colour, double y)
@@ -750,7 +751,8 @@ TEST_F(WallSheetPages, ThePreviewFollowsThePageItIsDrawnFor)
         const WallProfiles lines = wall.GetProfiles(-1, {0, 0, 0}, false);
         return std::ranges::count_if(canvas.figures.fills, [&](const CanvasFill& f) {
             const auto at = [&](double y) {
-                return std::ranges::any_of(f.points, [y](const UcPoint& p) { return std::abs(p.y - y) < 0.5; });
+                return std::ranges::any_of(f.points,
+                                           [y](const UcPoint& p) { return std::abs(p.y - y) < 0.5; });
             };
             return f.colour == kLightGrey && at(lines.storey[0].y) && at(lines.top[0].y);
         });
@@ -777,7 +779,8 @@ TEST_F(WallSheetPages, TheBarsPickedInTheEndPagesListStandOutInThePlan)
     EXPECT_EQ(CountFills(canvas, kCanvasYellow), 1);
     EXPECT_GT(CountFills(canvas, 8), 0) << "the other bars dark grey";
     EXPECT_EQ(CountFills(canvas, kCanvasRed), 0);
-    EXPECT_EQ(std::ranges::count_if(canvas.figures.arcs, [](const CanvasArc& a) { return a.colour == kCanvasMagenta; }),
+    EXPECT_EQ(std::ranges::count_if(canvas.figures.arcs,
+                                    [](const CanvasArc& a) { return a.colour == kCanvasMagenta; }),
               1);
 }
 

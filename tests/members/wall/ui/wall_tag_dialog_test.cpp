@@ -1,0 +1,219 @@
+// The wall drawing tag dialog over the real host: its preview in place of the walls' drawings, tags moved
+// with the host's own commands and kept by the walls on OK, and the sheet drawing them there afterwards.
+#include "members/wall/ui/wall_tag_dialog.h"
+
+#include "base/mixed_value.h"
+#include "cadlink/edit_requests.h"
+#include "cadlink/pick_requests.h"
+#include "members/wall/wall_chains.h"
+#include "members/wall/wall_fixture.h"
+#include "members/wall/wall_sheet.h"
+#include "members/wall/wall_tag_placement_layout.h"
+#include "model/floor_object.h"
+#include "plugin/cad/ids.h"
+#include "records/typed_buffer.h"
+#include "records/typed_reader.h"
+#include "shop/member/shop_draw_page.h"
+#include "shop/member/shop_group_list.h"
+#include "support/cad/test_cad.h"
+#include "support/host/drawing_picture.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+#include "tags/tag_xdata.h"
+#include "widgets/application_services.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace kestrane::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr int kSettleRounds = 100;
+
+/// The walls of a vertical-bar drawing for no pour area, with the program's windows reaching the host's
+/// command context by the real round trip.
+struct WallTagDialog : ::testing::Test, ApplicationServices {
+    WallSite fixture;
+    TestCad cad;
+    ScriptedPrompts prompts;
+    MemberList columns;
+    RbWall* wall = nullptr;
+    ShopDrawPage page;
+    ShopGroupList groups;
+    drafter::ObjectId memberLine;
+    ApplicationServices* before = nullptr;
+
+    WallTagDialog()
+    {
+        QoWall& member = fixture.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
+        RbWall tpl;
+        tpl.ResetToFloor(WallSite::kFloor);
+        auto made = MakeWallRebarObjects(GroupWallChains({&member}, columns), tpl, columns);
+        wall = static_cast<RbWall*>(Floor().AddRbObject(std::move(made.front())));
+        // The member as the manager draws it: its line, and the rebar object's group.
+        memberLine = cad.Add(drafter::Line{{0, 0, 0}, {4000, 0, 0}});
+        member.SetEntityHandle(ToEntId(memberLine));
+        const drafter::ObjectId plan = cad.Add(drafter::Line{{0, 200, 0}, {4000, 200, 0}});
+        wall->SetEntityHandle(ToEntId(cad.Db().AddAnonymousGroup(std::vector{plan})));
+        page.scale = 100;
+        page.drawingKinds = drawing_kind::kColumnOrVerticalBars;
+        page.drawingSubKind = 1;
+        page.floorNo = WallSite::kFloor;
+        page.rebarObjects.Add(wall);
+        groups.groups.push_back({.key = -1, .items = {MakeShopGroupItem(*wall)}});
+        cad.LogIn();
+        before = InstallServices(this);
+    }
+    ~WallTagDialog() override { InstallServices(before); }
+
+    FloorObject& Floor() { return fixture.site.GetFloor(WallSite::kFloor); }
+
+    bool IsInCadContext() override { return cad.link.inCadCommand; }
+    void RequestCadContext(std::function<void()> step) override { cad.InCommand(step); }
+
+    /// In the host's command context, which the dialog's steps already run in.
+    void InHost(const std::function<void()>& step)
+    {
+        if (cad.link.inCadCommand)
+            step();
+        else
+            cad.InCommand(step);
+    }
+
+    /// The preview's tags, by their entry, with their places in the drawing.
+    std::map<int, UcEnt> PreviewTags()
+    {
+        std::map<int, UcEnt> tags;
+        InHost([&] {
+            const std::optional<UcEntList> drawn =
+                GetEntDataOfKinds(cad.link, {EntKind::Insert}, {kTagApplication});
+            if (drawn)
+                for (const UcEnt& ent : *drawn)
+                    if (const std::optional<WallTagKey> key = GetTagEntKey(ent); key && key->part == 0)
+                        tags.emplace(key->index, ent);
+        });
+        return tags;
+    }
+
+    bool IsVisible(drafter::ObjectId id) { return cad.Db().Find(id)->properties.visible; }
+
+    /// Shows the dialog; `step` sees it once its preview is drawn. True when it ended with OK.
+    bool Run(const std::function<void(CVyShopWallTagPostDlg&)>& step)
+    {
+        CVyShopWallTagPostDlg dialog;
+        dialog.Attach(groups, page);
+        dialog.LoadEntries();
+        dialog.show();
+        // The preview is drawn once the dialog shows; the switches follow its walls.
+        for (int i = 0; i < kSettleRounds && !Find<QCheckBox>(dialog, "tagMemberName")->isEnabled(); ++i)
+            QApplication::processEvents();
+        step(dialog);
+        return dialog.result() == QDialog::Accepted;
+    }
+};
+
+TEST_F(WallTagDialog, ATagMovedInTheHostIsKeptByTheWallAndTheSheetPutsItThereAfterReading)
+{
+    UcPoint moved;
+    int index = -1;
+    const bool kept = Run([&](CVyShopWallTagPostDlg& dialog) {
+        CheckLooks(dialog, u"wall_tag_dialog"_s);
+        EXPECT_TRUE(Find<QRadioButton>(dialog, "vertical")->isChecked());
+        EXPECT_FALSE(Find<QRadioButton>(dialog, "horizontal")->isEnabled());
+        EXPECT_EQ(Find<QTabBar>(dialog, "groups")->tabText(0), u"GROUP A"_s);
+        const QTreeWidgetItem* row = Find<QTreeWidget>(dialog, "walls")->topLevelItem(0);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->text(0), u"item_1"_s);
+        EXPECT_TRUE(row->isSelected());
+        EXPECT_FALSE(IsVisible(memberLine)) << "the wall's own drawing gives way to the preview";
+        EXPECT_FALSE(Find<QCheckBox>(dialog, "fitOption")->isEnabled()) << "vertical bars";
+        const std::map<int, UcEnt> tags = PreviewTags();
+        ASSERT_FALSE(tags.empty());
+        index = tags.begin()->first;
+        const UcEnt& tag = tags.begin()->second;
+        moved = tag.points[0] + UcPoint(0, 500, 0);
+        InHost([&] { ASSERT_TRUE(MoveEnts(cad.link, tag.handle, {0, 500, 0})); });
+        EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"wall_tag_preview"_s, {1600, 1000}, 0.05));
+        Click(dialog, "ok");
+    });
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(IsVisible(memberLine));
+    EXPECT_TRUE(PreviewTags().empty()) << "the preview is gone";
+    const WallTagPlacementList places = wall->GetSavedTagPlaces(1, WallTagPlacement::kNoPourArea);
+    ASSERT_GT(places.GetCount(), index);
+    // The middle of the wall's first member is (2000, 100); the member editor stands at the origin.
+    EXPECT_NEAR(places[index].points[0].x, moved.x - 2000, 1e-6);
+    EXPECT_NEAR(places[index].points[0].y, moved.y - 100, 1e-6);
+    EXPECT_TRUE(wall->GetSavedTagPlaces(0, WallTagPlacement::kNoPourArea).IsEmpty()) << "not shown";
+
+    // Saved with the floor and read again, the wall draws that tag where the user left it.
+    UcTypedBuffer saved;
+    Floor().Write(saved);
+    FloorObject read(&fixture.site.GetBuilding(), WallSite::kFloor);
+    ASSERT_TRUE(read.Read(saved).IsOk());
+    UcTypedBuffer again;
+    read.Write(again);
+    EXPECT_TRUE(again.Equals(saved));
+    auto& reread = dynamic_cast<RbWall&>(*read.GetRbObject(0));
+    ShopDrawPage sheet = page;
+    sheet.rebarObjects.RemoveAll();
+    sheet.rebarObjects.Add(&reread);
+    sheet.Reset();
+    LoadWallTagOptions(sheet, reread);
+    reread.DrawRebar(sheet, wall_sheet_kind::kVertical);
+    reread.ApplySavedTagPlaces(sheet.maker, 0, wall_sheet_kind::kVertical, WallTagPlacement::kNoPourArea);
+    const std::vector<int> tags = CollectWallDrawingTags(sheet.maker, 0, wall_sheet_kind::kVertical);
+    ASSERT_GT(static_cast<int>(tags.size()), index);
+    const UcPoint at = GetTagPlace(sheet.maker[tags[static_cast<std::size_t>(index)]]);
+    EXPECT_NEAR(at.x, moved.x, 1e-6);
+    EXPECT_NEAR(at.y, moved.y, 1e-6);
+}
+
+TEST_F(WallTagDialog, CancelAfterMovingKeepsTheRecordsAndErasesThePreview)
+{
+    WallTagPlacement old;
+    old.points = {{1, 2, 0}};
+    wall->SetSavedTagPlaces(1, 3, {old});
+    const bool kept = Run([&](CVyShopWallTagPostDlg& dialog) {
+        const std::map<int, UcEnt> tags = PreviewTags();
+        ASSERT_FALSE(tags.empty());
+        InHost([&] { MoveEnts(cad.link, tags.begin()->second.handle, {0, 500, 0}); });
+        Click(dialog, "cancel");
+    });
+    EXPECT_FALSE(kept);
+    EXPECT_TRUE(wall->GetSavedTagPlaces(1, WallTagPlacement::kNoPourArea).IsEmpty());
+    EXPECT_EQ(wall->GetSavedTagPlaces(1, 3).GetCount(), 1) << "another pour area's layout";
+    EXPECT_TRUE(PreviewTags().empty());
+    EXPECT_TRUE(IsVisible(memberLine));
+}
+
+TEST_F(WallTagDialog, ASwitchTickedForTheSelectedWallIsKeptWithItsPlaces)
+{
+    const bool kept = Run([&](CVyShopWallTagPostDlg& dialog) {
+        auto* shape = Find<QCheckBox>(dialog, "tagShape");
+        ASSERT_TRUE(shape->isEnabled());
+        EXPECT_FALSE(shape->isChecked()) << "the defaults";
+        const std::size_t before = PreviewTags().size();
+        Click(dialog, "tagShape");
+        EXPECT_TRUE(shape->isChecked());
+        EXPECT_EQ(PreviewTags().size(), before) << "the wall drawn again, once";
+        Click(dialog, "ok");
+    });
+    EXPECT_TRUE(kept);
+    const WallTagPlacementList places = wall->GetSavedTagPlaces(1, WallTagPlacement::kNoPourArea);
+    ASSERT_FALSE(places.IsEmpty());
+    for (const WallTagPlacement& place : places) {
+        EXPECT_EQ(place.tagShape, 1);
+        EXPECT_EQ(place.key, WallTagPlacement::kNoPourArea);
+    }
+}
+
+} // namespace
+} // namespace kestrane::test
