@@ -62,15 +62,25 @@ void RbWall::ReadOptions(TypedReader& in, int version)
 
 void RbWall::WriteVertZones(UcTypedBuffer& out) const
 {
+    // A face-0 zone that face 1 stands for is left out where the reader makes it again: right after
+    // its face-1 zone. So a wall read back writes what it was read from, whatever order its zones had.
+    const bool same = vertFacesSame != 0;
+    int leftOut = 0;
+    for (const WallBarZone& zone : vertZones)
+        leftOut += same && zone.face == 0 && FollowsFaceOne(zone) ? 1 : 0;
     out.WriteInt(vertZones.GetCount());
     for (const WallBarZone& zone : vertZones) {
-        if (vertFacesSame != 0 && zone.face == 0 && FollowsFaceOne(zone)) {
-            out.WriteInt(static_cast<int>(ZoneEntry::Left));
+        if (same && zone.face == 0 && FollowsFaceOne(zone))
             continue;
-        }
         out.WriteInt(static_cast<int>(ZoneEntry::Stored));
         zone.Write(out, GetGroupRef(zone.group));
+        if (same && leftOut > 0 && FollowsFaceOne(zone)) {
+            out.WriteInt(static_cast<int>(ZoneEntry::Left));
+            --leftOut;
+        }
     }
+    for (; leftOut > 0; --leftOut)
+        out.WriteInt(static_cast<int>(ZoneEntry::Left));
 }
 
 void RbWall::ReadVertZones(TypedReader& in, bool doubleLayer)
@@ -103,23 +113,29 @@ void RbWall::ReadVertZones(TypedReader& in, bool doubleLayer)
 
 void RbWall::WriteHorzZones(UcTypedBuffer& out) const
 {
+    const bool same = horzFacesSame != 0;
+    int leftOut = 0;
+    for (const WallBarZone& zone : horzZones)
+        leftOut += same && zone.face == 0 ? 1 : 0;
     out.WriteInt(horzZones.GetCount());
     for (const WallBarZone& zone : horzZones) {
         const int groupRef = GetGroupRef(zone.group, false);
-        if (horzFacesSame == 0) {
-            out.WriteInt(static_cast<int>(ZoneEntry::Stored));
-            zone.Write(out, groupRef);
-        } else if (zone.face == 0) {
+        if (same && zone.face == 0)
+            continue;
+        const WallBarZone* twin = same ? horzZones.FindFaceTwin(zone) : nullptr;
+        out.WriteInt(static_cast<int>(twin ? ZoneEntry::WithTwin : ZoneEntry::Stored));
+        zone.Write(out, groupRef);
+        if (!twin)
+            continue;
+        out.Write(twin->start, twin->end);
+        // The twin is read back right here; its place in the list is left out here too.
+        if (leftOut > 0) {
             out.WriteInt(static_cast<int>(ZoneEntry::Left));
-        } else if (const WallBarZone* twin = horzZones.FindFaceTwin(zone)) {
-            out.WriteInt(static_cast<int>(ZoneEntry::WithTwin));
-            zone.Write(out, groupRef);
-            out.Write(twin->start, twin->end);
-        } else {
-            out.WriteInt(static_cast<int>(ZoneEntry::Stored));
-            zone.Write(out, groupRef);
+            --leftOut;
         }
     }
+    for (; leftOut > 0; --leftOut)
+        out.WriteInt(static_cast<int>(ZoneEntry::Left));
 }
 
 void RbWall::ReadHorzZones(TypedReader& in)

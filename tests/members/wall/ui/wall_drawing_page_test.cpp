@@ -142,10 +142,17 @@ TEST_F(WallDrawingSheet, ADamagedArchiveOpensWithTheDefaultsAndTheWrittenOneRead
     EXPECT_EQ(first.textStyle, GetDrawingEnvironment().GetTextStyleName(0));
     EXPECT_EQ(first.startNumber, 100) << "floor changes marked";
     ASSERT_TRUE(first.Save());
+    const auto bytes = [&] {
+        QFile file(SettingsPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray written = bytes();
     ShopDrawPage again;
     again.settingsPath = SettingsPath();
     ASSERT_TRUE(again.Load());
     EXPECT_EQ(static_cast<const ShopDrawOptions&>(again), static_cast<const ShopDrawOptions&>(first));
+    ASSERT_TRUE(again.Save());
+    EXPECT_EQ(bytes(), written) << "read and written again, the archive is the same";
 }
 
 TEST_F(WallDrawingSheet, TheGroupDialogLettersItsTabsAndAnEntryMovedToANewGroupLeavesOneGroupA)

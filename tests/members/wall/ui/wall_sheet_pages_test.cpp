@@ -588,13 +588,16 @@ TEST_F(WallSheetPages, AWallEditedOnThePagesReadsBackAsItWasWritten)
     CRbWallSub1Dlg page(&wall);
     page.EditProperty(16, u"1=Yes"_s);
     page.EditProperty(8, u"2=Bent"_s);
+    ASSERT_TRUE(wall.DivideVertZone(2000));
+    WallTagPlacement tag;
+    tag.points = {{100, 500, 0.5}, {-300, 800, 1.5}};
+    tag.arrowPoints = {{0, 0, 0}, {0, 300, 0}, {0, 450, 0}};
+    wall.SetSavedTagPlaces(1, WallTagPlacement::kNoPourArea, {tag});
     const UcTypedBuffer written = StoredForm(wall);
     const std::unique_ptr<RbWall> reread = ReadBack(written, site.member);
-    const UcTypedBuffer again = StoredForm(*reread);
-    EXPECT_EQ(again.GetItemCount(), written.GetItemCount());
-    // A zone that face 0 takes from face 1 is read back beside its twin: the zones come back in that
-    // order, and from then on each save is the one before.
-    EXPECT_TRUE(StoredForm(*ReadBack(again, site.member)).Equals(again));
+    // The face-0 zones that face 1 stands for come back beside their twins, where the stored form leaves
+    // them out: the wall read back writes the same items.
+    EXPECT_TRUE(StoredForm(*reread).Equals(written));
     const auto byFace = [](const RbWall& w, int face) {
         std::vector<std::pair<int, int>> ranges;
         for (const WallBarZone& zone : w.vertZones)
@@ -605,6 +608,7 @@ TEST_F(WallSheetPages, AWallEditedOnThePagesReadsBackAsItWasWritten)
     };
     for (const int face : {1, 0})
         EXPECT_EQ(byFace(*reread, face), byFace(wall, face)) << face;
+    EXPECT_EQ(reread->GetSavedTagPlaces(1, WallTagPlacement::kNoPourArea).GetCount(), 1);
     reread->Refresh();
     for (const int property : {16, 17, 8, 10, 12, 19, 21})
         EXPECT_EQ(reread->GetPropertyText(property), wall.GetPropertyText(property)) << property;
