@@ -6,6 +6,7 @@
 #include "cadlink/edit_requests.h"
 #include "cadlink/read_requests.h"
 #include "cadlink/view_requests.h"
+#include "core/app_core.h"
 #include "geometry/plane.h"
 #include "model/pour_area.h"
 #include "model/pour_area_edits.h"
@@ -135,9 +136,13 @@ void CVyConstSetDlg::ShowInCad()
         UcCadLink& link = GetCadLink();
         if (link.GetCadFrame() == EndpointToken::None)
             return;
-        if (!marker_)
+        if (!marker_) {
+            // The member window's own display of the areas goes first, so that only this one stands.
+            if (theCore)
+                theCore->NotifyActiveEditor(0);
             if (const std::optional<UcEntId> last = GetLastEnt(link))
                 marker_ = last->handle;
+        }
         UcEntList list;
         list.current.layer = kTemporaryLayer;
         DrawArea(areas_, index_, std::min(GetPickSize(link), kMaxOutlineWidth), list);

@@ -700,7 +700,7 @@ void CRb4SlabDlg::reject()
         cadView_ = EndpointToken::None;
         tempMarker_.reset();
         supportMembers_.reset();
-        CloseWindow();
+        QTimer::singleShot(0, &CRb4SlabDlg::CloseWindow);
         return;
     }
     RunInHost([this] {
