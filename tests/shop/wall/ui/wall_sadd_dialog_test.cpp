@@ -549,3 +549,45 @@ TEST_F(WallSAddDialogTest, TheBarColourGoesByTheListOnceTheSizeColourIsOff)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+using namespace test;
+using namespace Qt::StringLiterals;
+
+TEST_F(WallSAddDialogTest, TheListedPositionsAreAddedMovedOneByOneAndMovedAllByPicks)
+{
+    VyShopWallSAdd drawn;
+    drawn.mark = u"W1"_s;
+    drawn.SetPath({0, 100}, {2000, 100});
+    drawn.positions = {500, 1500};
+    drawn.MakeDrawing(1);
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, drawn.maker); }).has_value());
+    SetCommandSelection(ShearTags());
+    std::unique_ptr<CShopWallSAddDlg> dialog(cad.FromCommand([&] {
+        return WallShopDialog::Open<CShopWallSAddDlg>(cad.link, CShopWallSAddDlg::kEditSelected, nullptr);
+    }));
+    ASSERT_NE(dialog, nullptr);
+    const auto edit = [&](ShearPositionEdit kind) {
+        cad.InCommand([&] { dialog->RunEditCommand(kind); });
+        return std::vector<double>(dialog->Set().positions.begin(), dialog->Set().positions.end());
+    };
+    cad.user.Click({1000, 100}).Escape();
+    EXPECT_EQ(edit(ShearPositionEdit::Add), (std::vector<double>{500, 1000, 1500}));
+    ScriptedPrompts prompts;
+    // A pick beside every tie finds none and asks again.
+    cad.user.Click({300, 100}).Click({1000, 100}).Click({1200, 100}).Escape();
+    EXPECT_EQ(edit(ShearPositionEdit::Move), (std::vector<double>{500, 1200, 1500}));
+    EXPECT_TRUE(prompts.Texts().contains(kPickShearTieText)) << prompts.Texts().join(u" | "_s).toStdString();
+    // The move of all ends with its first drag.
+    cad.user.Click({0, 0}).Click({100, 0});
+    EXPECT_EQ(edit(ShearPositionEdit::MoveAll), (std::vector<double>{600, 1300, 1600}));
+    EXPECT_TRUE(dialog->isVisible());
+    PressOk(*dialog);
+    dialog.reset();
+    EXPECT_EQ(TieXs(), (std::vector<double>{600, 1300, 1600}));
+}
+
+} // namespace
+} // namespace kestrane
