@@ -291,7 +291,7 @@ HorzEditResult ConvertVerticalBars(VyShopWallHorz& wall, UcCadLink& link, UcEntL
         UcCurve first;
         UcCurve second;
         VyShopWallVert record;
-        if (!GetFaces(group, first, second) || !record.ReadFromEntity(marker))
+        if (!group.marker || !GetFaces(group, first, second) || !record.ReadFromEntity(*group.marker))
             continue;
         if (record.floor == kFoundationFloorNo || !FindWallTypeOnFloor(record.mark, record.floor))
             continue;

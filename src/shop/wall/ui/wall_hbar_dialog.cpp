@@ -367,7 +367,7 @@ void CShopWallHBarDlg::BuildLayout()
               Row({Column({cover2Edit_, Row({endCoverStartEdit_, planPicture_, endCoverEndEdit_}),
                            cover1Edit_, Form({{u"벽체길이 :"_qs, wallLengthEdit_}})}),
                    Column({Form({{u"슬라브(보춤) :"_qs, topDepthEdit_}}),
-                           Row({sectionPicture_, Column({Row({topOffsetEdit_, fixTopCheck_}), Stretch(),
+                           Row({sectionPicture_, Column({Row({topOffsetEdit_, fixTopCheck_}),
                                                          Row({bottomOffsetEdit_, fixBottomCheck_})})})})}));
 
     const auto endColumn = [this](const EndControls& end, bool atStart) {
@@ -408,7 +408,7 @@ void CShopWallHBarDlg::BuildLayout()
         Stretch(),
     }));
     SetContent(Column({member, bars, covers, tabs_, firstPage_, secondPage_,
-                       Row({manualCheck_, manualButton_, Stretch()})}));
+                       Row({manualCheck_, manualButton_, Stretch()}), Stretch()}));
 }
 
 void CShopWallHBarDlg::ConnectControls()
@@ -543,6 +543,10 @@ void CShopWallHBarDlg::InitControls()
     tabs_->addTab(u"배근설정"_qs);
     tabs_->addTab(u"옵션설정"_qs);
     SetPages(tabs_, firstPage_, secondPage_);
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int page) {
+        if (page != 0)
+            ShowLowerPage();
+    });
     // Hidden in the resource: the single-line drawing and the tag line.
     singleLineCheck_->hide();
     tagLineCheck_->hide();
@@ -584,6 +588,8 @@ void CShopWallHBarDlg::ShowLowerPage()
     const bool ends = endTypesRadio_->isChecked();
     endTypesHalf_->setVisible(ends && IsFirstPageShown());
     overhangHalf_->setVisible(!ends && IsFirstPageShown());
+    // The dialog is as tall as the page and half that it shows.
+    adjustSize();
     if (isVisible())
         GiveFocusToCad(GetLink());
 }

@@ -13,10 +13,12 @@
 #include "shop/wall/ui/wall_hbar_dialog.h"
 #include "shop/wall/ui/wall_legend_command.h"
 #include "shop/wall/ui/wall_shop_commands.h"
+#include "shop/wall/ui/wall_vbar_dialog.h"
 #include "shop/wall/wall_horz_edits.h"
 #include "support/cad/test_cad.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 #include "tags/ui/tag_group_commands.h"
@@ -25,6 +27,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 namespace kestrane {
 namespace {
@@ -126,6 +129,41 @@ protected:
     }
 
     void SelectAll() { cad.user.Click({-5000, -5000}).Click({8000, 8000}).Enter(); }
+
+    /// W1 of 200 in the member list: on 1F and 2F D16@200 on both faces, on 3F D13@250.
+    MbWallType& AddW1()
+    {
+        MbWallType type;
+        type.Reset(u"W1"_s);
+        for (auto [floor, dia, spacing] :
+             {std::tuple{1, 16, 200}, std::tuple{2, 16, 200}, std::tuple{3, 13, 250}}) {
+            MbWallRebar entry;
+            entry.InitDefault();
+            entry.floorFrom = entry.floorTo = floor;
+            entry.thickness = 200;
+            entry.horzInnerDia = entry.horzOuterDia = dia;
+            entry.horzInnerDia2 = entry.horzOuterDia2 = 0;
+            entry.horzInnerSpacing = entry.horzOuterSpacing = spacing;
+            entry.vertInnerDia = entry.vertOuterDia = dia;
+            entry.vertInnerSpacing = entry.vertOuterSpacing = spacing;
+            type.rebars.Add(entry);
+        }
+        return GetSchedules(site.GetBuilding().settings).walls.AddCopy(type);
+    }
+
+    /// The linked wall of the command's first item on (0,0)-(3000,200), confirmed.
+    void DrawLinkedWall()
+    {
+        GetDrawingEnvironment().SetInt(DrawingOption::WallDbCheck, 1);
+        cad.user.Click({0, 0}).Click({3000, 200}).Enter();
+        std::unique_ptr<CShopWallHBarDlg> dialog(cad.FromCommand(
+            [&] { return RunWallHBarCommand(cad.link, CShopWallHBarDlg::kTwoCornersItem, nullptr); }));
+        ASSERT_NE(dialog, nullptr);
+        cad.InCommand([&] {
+            Click(*dialog, "ok");
+            dialog.reset();
+        });
+    }
 };
 
 TEST_F(WallHBarCommandsTest, AMirrorParallelToTheWallExchangesTheBendSidesAndAPerpendicularOneTheEnds)
@@ -262,6 +300,105 @@ TEST_F(WallHBarCommandsTest, ACancelledLegendPlacementDrawsNothing)
     cad.user.Escape();
     EXPECT_FALSE(cad.FromCommand([&] { return WallLegendCommand(cad.link); }));
     EXPECT_EQ(static_cast<int>(cad.Db().Entities().size()), before);
+}
+
+TEST_F(WallHBarCommandsTest, AnAlternatingEntryOfFacesThatDifferIsDrawnAsTwoSetsWithoutTheDialog)
+{
+    MbWallType& w1 = AddW1();
+    MbWallRebar* entry = w1.FindRebarForFloor(2, true);
+    ASSERT_NE(entry, nullptr);
+    entry->horzSameFaces = 0;
+    entry->horzInnerDia = 16;
+    entry->horzInnerDia2 = 13;
+    entry->horzOuterDia = 13;
+    site.GetBuilding().SetCurrentFloorNo(2);
+    GetDrawingEnvironment().SetInt(DrawingOption::WallDbCheck, 1);
+    ScriptedPrompts prompts;
+    cad.user.Click({0, 0}).Click({3000, 200}).Enter();
+    std::unique_ptr<CShopWallHBarDlg> dialog(cad.FromCommand(
+        [&] { return RunWallHBarCommand(cad.link, CShopWallHBarDlg::kTwoCornersItem, nullptr); }));
+    EXPECT_EQ(dialog, nullptr);
+    const std::vector<VyShopWallHorz> records = Records();
+    ASSERT_EQ(records.size(), 2u);
+    std::vector<int> diameters;
+    for (const VyShopWallHorz& record : records) {
+        diameters.push_back(record.bar1.diameter);
+        EXPECT_EQ(record.dbBuildingId, VyShopWallHorzType::kNotLinked);
+    }
+    std::ranges::sort(diameters);
+    EXPECT_EQ(diameters, (std::vector<int>{13, 16}));
+    cad.Settle();
+    EXPECT_TRUE(prompts.Texts().join(u"|"_s).contains(u"교대배근으로 2SET가 배근되었습니다."_s))
+        << prompts.Texts().join(u"|"_s).toStdString();
+}
+
+TEST_F(WallHBarCommandsTest, TheFloorChangeMovesALinkedDrawingToTheCurrentFloorWithItsEntryAndMarksItsTag)
+{
+    AddW1();
+    DrawLinkedWall();
+    ASSERT_EQ(Records().size(), 1u);
+    EXPECT_EQ(Records().front().bar1.diameter, 16);
+    site.GetBuilding().SetCurrentFloorNo(3);
+    site.GetBuilding().settings.Set(WallOption::WallChangeMarkColor, 3);
+    ScriptedPrompts prompts;
+    prompts.WillAnswer(Answer::Yes);
+    SelectAll();
+    EXPECT_EQ(cad.FromCommand([&] { return ChangeWallFloorCommand(cad.link, nullptr); }), 1);
+    const std::vector<VyShopWallHorz> records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].floor, 3);
+    EXPECT_EQ(records[0].bar1.diameter, 13);
+    EXPECT_EQ(records[0].spacing1, 250);
+    const UcEntList tags = WallTags();
+    ASSERT_EQ(tags.GetCount(), 1);
+    EXPECT_EQ(tags[0].color, 3);
+    EXPECT_TRUE(prompts.Texts().join(u"|"_s).contains(u"1개의 부재가 변경되었습니다."_s));
+}
+
+TEST_F(WallHBarCommandsTest, AVerticalBarDrawingBecomesAHorizontalOneDrawnBeforeTheVerticalIsErased)
+{
+    AddW1();
+    GetDrawingEnvironment().SetInt(DrawingOption::WallDbCheck, 1);
+    cad.user.Click({0, 0}).Click({3000, 200}).Enter();
+    std::unique_ptr<CShopWallVBarDlg> vertical(cad.FromCommand([&] {
+        return WallShopDialog::Open<CShopWallVBarDlg>(cad.link, CShopWallVBarDlg::kTwoCornersItem, nullptr);
+    }));
+    ASSERT_NE(vertical, nullptr);
+    cad.InCommand([&] {
+        Click(*vertical, "ok");
+        vertical.reset();
+    });
+    const auto verticalTags = [&] {
+        UcEntList tags =
+            cad.FromCommand([&] {
+                   return GetEntDataOfKinds(cad.link, {EntKind::Insert},
+                                            {.application = kTagApplication, .onlyWithXData = true});
+               })
+                .value_or(UcEntList());
+        tags.DeleteIf([](const UcEnt& ent) { return GetTagGroupCode(ent) != TagGroup::WallVertical; });
+        return tags.GetCount();
+    };
+    ASSERT_EQ(verticalTags(), 1);
+    ScriptedPrompts prompts;
+    // A drawing that the host refuses leaves the vertical one, and the user is told.
+    prompts.WillAnswer(Answer::Yes);
+    SelectAll();
+    int converted = -1;
+    cad.InCommandRefusingDraws([&] { converted = RunWallConversion(cad.link); });
+    EXPECT_EQ(converted, 0);
+    EXPECT_EQ(verticalTags(), 1);
+    EXPECT_TRUE(Records().empty());
+    EXPECT_TRUE(prompts.Texts().contains(kDrawFailedText));
+
+    prompts.WillAnswer(Answer::Yes);
+    SelectAll();
+    EXPECT_EQ(cad.FromCommand([&] { return RunWallConversion(cad.link); }), 1);
+    EXPECT_EQ(verticalTags(), 0);
+    const std::vector<VyShopWallHorz> records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].wallName, u"W1"_s);
+    EXPECT_EQ(records[0].bar1.diameter, 16);
+    EXPECT_TRUE(prompts.Texts().join(u"|"_s).contains(u"1개의 부재가 변경되었습니다."_s));
 }
 
 TEST_F(WallHBarCommandsTest, TheCommandsAreOnThePaletteOrRunByNumber)

@@ -187,6 +187,10 @@ TEST_F(WallHBarDialogTest, ASpacingOf250CountsTenLevelsAndOffsetsOfOneSpacingMov
     ASSERT_NE(dialog, nullptr);
     Show(*dialog);
     EXPECT_EQ(dialog->Wall().topOffset, 200);
+    // Faces that differ count each face by its own spacing, with nothing that counts again afterwards.
+    cad.InCommand([&] { Click(*dialog, "sameCheck"); });
+    ASSERT_EQ(dialog->Wall().sameFaces, 0);
+    CheckLooks(*dialog, u"wall_hbar_dialog_differing"_s);
     cad.InCommand([&] { Choose(*dialog, "spacing1List", u"250"_s); });
     EXPECT_EQ(dialog->Wall().topOffset, 250);
     EXPECT_EQ(dialog->Wall().bottomOffset, 250);
@@ -291,6 +295,31 @@ TEST_F(WallHBarDialogTest, EscapeAtTheMenuOrTheNameLeavesTheDrawingAsItWas)
     EXPECT_EQ(dialog, nullptr);
     EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
     EXPECT_EQ(static_cast<int>(cad.Db().Entities().size()), before);
+}
+
+TEST_F(WallHBarDialogTest, TheEndTypePickerOffersTheTypesOfTheSideAndTheChoiceSetsItsDigit)
+{
+    Dialog dialog = OpenWall();
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    EXPECT_EQ(GetOfferedEndTypes(dialog->Wall(), true),
+              (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, CShopWallHBarDlg::kOpenHoopType,
+                                CShopWallHBarDlg::kHookedHoopType}));
+    {
+        ModalScript script({[](QWidget& picker) {
+            CheckLooks(picker, u"wall_hbar_end_types"_s);
+            picker.close();
+        }});
+        cad.InCommand([&] { dialog->PickEndType(true); });
+    }
+    EXPECT_EQ(dialog->Wall().endCode, 11);
+    cad.InCommand([&] { dialog->PickEndType(true, 4); });
+    EXPECT_EQ(dialog->Wall().endCode, 41);
+    // A wrapped end leaves no bent ends on the other side.
+    cad.InCommand([&] { dialog->PickEndType(false, 2); });
+    EXPECT_EQ(GetOfferedEndTypes(dialog->Wall(), true),
+              (std::vector<int>{0, 1, 2, 6, 7, 8, 9, CShopWallHBarDlg::kOpenHoopType,
+                                CShopWallHBarDlg::kHookedHoopType}));
 }
 
 TEST_F(WallHBarDialogTest, TheEndTableOffersItsEditsByEndType)
