@@ -93,8 +93,17 @@ WindowSeen OpenAndClose(SampleSiteInHost& program, const QString& picture = {})
         (void)QTest::qWaitFor([&] { return CountHatchesOn(program, kTemporaryLayer) > 0; }, kChooseMs);
         seen.overCad = slabWindow->IsOverCad();
         seen.temporaryHatches = CountHatchesOn(program, kTemporaryLayer);
-        if (!picture.isEmpty())
-            CheckLooks(*slabWindow, picture);
+        if (picture.isEmpty())
+            return;
+        // Each page and lower tab, as the detailer goes through them.
+        for (const auto& [page, name] : {std::pair{SlabPage::Member, u"member"_s},
+                                         {SlabPage::Regions, u"regions"_s},
+                                         {SlabPage::Levels, u"levels"_s},
+                                         {SlabPage::PourAreas, u"pour_areas"_s}}) {
+            slabWindow->ShowPage(page);
+            CheckLooks(*slabWindow, picture + u'_' + name);
+        }
+        slabWindow->ShowPage(SlabPage::Member);
     };
     run.user.answers = {u"cancel"_s};
     EXPECT_TRUE(run.Choose(kSlabWindowCommand));
@@ -110,7 +119,7 @@ TEST(SlabWindowRoad, TheWindowShowsTheFloorsSupportsWhileItIsOpenAndTakesThemAwa
     floor.DeleteMemberKinds(std::vector{MemberKind::Girder, MemberKind::Column});
     AddPanelSupports(floor);
 
-    const WindowSeen first = OpenAndClose(program, u"slab_window_member_page"_s);
+    const WindowSeen first = OpenAndClose(program, u"slab_window"_s);
     EXPECT_TRUE(first.overCad) << "the palette's command places it as the member manager";
     EXPECT_EQ(first.temporaryHatches, 8) << "four girders and four columns";
     EXPECT_EQ(CountHatchesOn(program, kTemporaryLayer), 0);
