@@ -49,7 +49,12 @@ constexpr int kOutlineCursor = 545;
 /// The end-face dialog opens this far right of the page.
 constexpr int kDialogGap = 13;
 
-enum ObjectChoice : int { NewObject = 1, DeleteObject = 2, ClearAll = 3 };
+/// The menu's ids of the object commands; a negative one is shown disabled.
+int MenuId(SlabObjectCommand command, bool enabled)
+{
+    const int id = static_cast<int>(command);
+    return enabled ? id : -id;
+}
 enum TreeChoice : int { AddItem = 1, DeleteItem = 2, EndFaces = 3 };
 
 bool IsPolygon(SlabPolygonItem kind)
@@ -468,17 +473,19 @@ void CRb4SlabSub1Dlg::ShowObjectMenu()
     const bool stored = Window().GetStoredRebar() != nullptr;
     const int choice = ShowPopupMenu(
         this, {u"=== Object ==="_s, u"New Object"_s, u"Delete Current Object"_s, u"#"_s, u"Clear All"_s},
-        {kNoMenuChoice - 1, stored ? NewObject : -NewObject, stored ? DeleteObject : -DeleteObject,
-         kNoMenuChoice, slabs_.IsEmpty() ? -ClearAll : ClearAll},
+        {kNoMenuChoice - 1, MenuId(SlabObjectCommand::NewObject, stored),
+         MenuId(SlabObjectCommand::DeleteObject, stored), kNoMenuChoice,
+         MenuId(SlabObjectCommand::ClearAll, !slabs_.IsEmpty())},
         objectMenu_->mapToGlobal(objectMenu_->rect().bottomLeft()));
-    if (choice == NewObject || choice == DeleteObject || choice == ClearAll)
-        Window().RunInHost([this, choice] { RunObjectCommand(choice); });
+    if (choice >= static_cast<int>(SlabObjectCommand::NewObject) &&
+        choice <= static_cast<int>(SlabObjectCommand::ClearAll))
+        Window().RunInHost([this, choice] { RunObjectCommand(static_cast<SlabObjectCommand>(choice)); });
 }
 
-void CRb4SlabSub1Dlg::RunObjectCommand(int choice)
+void CRb4SlabSub1Dlg::RunObjectCommand(SlabObjectCommand command)
 {
     CRb4SlabDlg& window = Window();
-    if (choice == NewObject) {
+    if (command == SlabObjectCommand::NewObject) {
         if (window.IsModified()) {
             const Answer answer = window.AskYesNoCancel(GetMessageText(Message::AskSaveChanges));
             if (answer == Answer::Cancel)
@@ -496,7 +503,7 @@ void CRb4SlabSub1Dlg::RunObjectCommand(int choice)
         LoadObject(nullptr);
         return;
     }
-    if (choice == DeleteObject) {
+    if (command == SlabObjectCommand::DeleteObject) {
         if (!window.AskYesNo(GetMessageText(Message::DeleteCurrentMember)))
             return;
         FloorObject* floor = FloorOf(window.EditSlab());
@@ -509,7 +516,7 @@ void CRb4SlabSub1Dlg::RunObjectCommand(int choice)
         AfterDeletion();
         return;
     }
-    if (choice == ClearAll) {
+    if (command == SlabObjectCommand::ClearAll) {
         if (!window.AskYesNo(GetMessageText(Message::DeleteAllData)))
             return;
         for (int i = slabs_.GetCount() - 1; i >= 0; --i) {

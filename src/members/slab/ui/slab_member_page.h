@@ -25,6 +25,9 @@ enum class OutlineInput : int;
 /// What a tree item stands for: the root, a category, or a polygon of one.
 enum class SlabPolygonItem : int { Root = 0, OuterEdges = 1, InnerHoles = 2, OuterEdge = 11, InnerHole = 12 };
 
+/// The choices of the object menu.
+enum class SlabObjectCommand : int { NewObject = 1, DeleteObject = 2, ClearAll = 3 };
+
 class CRb4SlabSub1Dlg : public SlabWindowPage {
     Q_OBJECT
 
@@ -46,7 +49,7 @@ public:
     void EditEndFaces();
     void MoveSlab();
     void ShowObjectMenu();
-    void RunObjectCommand(int choice);
+    void RunObjectCommand(SlabObjectCommand command);
     void SelectObject(int entry);
     void TakeFck();
     /// The tree's own menu at the cursor.

@@ -8,10 +8,14 @@
 #include "members/mat/ui/end_face_dialog.h"
 #include "members/slab/slab_fixture.h"
 #include "members/slab/ui/slab_window.h"
+#include "model/building_object.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -147,6 +151,22 @@ TEST(SlabMemberPage, TheFckShowsAutoOrItsOwnValue)
     test::Choose(*site.window, "fck", u"Auto"_s);
     EXPECT_EQ(site.window->EditSlab().GetOwnFck(), 0);
     EXPECT_TRUE(site.window->IsModified());
+
+    // "Other" asks again for a strength beyond 1000.
+    ScriptedPrompts prompts;
+    const auto typeInto = [](const QString& text) {
+        return [text](QWidget& box) {
+            box.findChild<QLineEdit*>()->setText(text);
+            test::Click(box, "ok");
+        };
+    };
+    {
+        test::ModalScript script({typeInto(u"1001"_s), typeInto(u"40"_s)});
+        test::Choose(*site.window, "fck", u"Other"_s);
+    }
+    EXPECT_EQ(prompts.Texts().size(), 1) << "the refused value is named";
+    EXPECT_EQ(site.window->EditSlab().GetOwnFck(), 40);
+    EXPECT_EQ(fck->currentText(), u"40"_s);
 }
 
 TEST(SlabMemberPage, TheEndFacesOfAnOuterEdgeAreEditedInTheirDialog)
@@ -171,6 +191,52 @@ TEST(SlabMemberPage, TheEndFacesOfAnOuterEdgeAreEditedInTheirDialog)
     EXPECT_EQ(edge.endFaces.top[0].endType, static_cast<int>(EndFaceType::NeckAnchor));
     EXPECT_EQ(edge.endFaces.bottom[0].endType, static_cast<int>(EndFaceType::Protrusion))
         << "the bottom bars stay";
+    EXPECT_TRUE(site.window->IsModified());
+}
+
+/// A folder in the floor file's place makes every save fail.
+void BreakFloorFile(MemberPageSite& site)
+{
+    BuildingObject& building = site.fixture.site.GetBuilding();
+    ASSERT_TRUE(building.SaveCurrentFloor().IsOk());
+    const QString file = building.GetFloorFilePath(SlabSite::kFloor);
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file));
+}
+
+TEST(SlabMemberPage, DeletingTheCurrentSlabTakesItFromTheFloorAndSaysWhenTheSaveFails)
+{
+    MemberPageSite site;
+    ScriptedPrompts prompts;
+    Rb4Slab& first = site.fixture.AddSlab();
+    site.fixture.AddSlab();
+    CRb4SlabSub1Dlg& page = site.Open(&first);
+    BreakFloorFile(site);
+    prompts.WillAnswer(Answer::Yes);
+    page.RunObjectCommand(SlabObjectCommand::DeleteObject);
+    EXPECT_EQ(prompts.Texts(), (QStringList{GetMessageText(Message::DeleteCurrentMember),
+                                            GetMessageText(Message::DatabaseSaveFailed)}));
+    MemberList slabs;
+    site.fixture.GetFloor().GetMembersOfKind(slabs, MemberKind::FourEdgeSlab);
+    EXPECT_EQ(slabs.GetCount(), 1);
+    EXPECT_FALSE(site.window->GetStoredRebar()) << "the window goes on with a new slab";
+    EXPECT_EQ(Find<QComboBox>(*site.window, "objects")->count(), 2);
+}
+
+TEST(SlabMemberPage, ANewObjectAfterAFailedSaveKeepsTheSlabWhoseEditsItCouldNotSave)
+{
+    MemberPageSite site;
+    ScriptedPrompts prompts;
+    Rb4Slab& rebar = site.fixture.AddSlab();
+    CRb4SlabSub1Dlg& page = site.Open(&rebar);
+    site.window->EditSlab().AddRegion(SlabSite::Box(0, 0, 6000, 4000), u"S1"_s);
+    site.window->SetModified(true);
+    BreakFloorFile(site);
+    prompts.WillAnswer(Answer::Yes);
+    page.RunObjectCommand(SlabObjectCommand::NewObject);
+    EXPECT_EQ(prompts.Texts().back(), GetMessageText(Message::DatabaseSaveFailed));
+    EXPECT_EQ(site.window->GetStoredRebar(), &rebar);
+    EXPECT_EQ(site.window->EditSlab().GetCount(), 1) << "the edits are still there";
     EXPECT_TRUE(site.window->IsModified());
 }
 
