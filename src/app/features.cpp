@@ -13,6 +13,7 @@
 #include "dialogs/rebar-settings/detailing_option_pages.h"
 #include "dialogs/schedule-scan/schedule_services.h"
 #include "members/column/ui/column_editor.h"
+#include "members/footing/footing_kinds.h"
 #include "members/girder/ui/girder_editor.h"
 #include "members/ramp/ramp_kind.h"
 #include "members/slab/slab_kind.h"
@@ -37,6 +38,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterFourEdgeSlabKind();
     RegisterStairKind();
     RegisterRampKind();
+    RegisterFootingKinds();
     RegisterSlabDrawingPages();
     RegisterSlabWindow();
     RegisterTagCommands(table);

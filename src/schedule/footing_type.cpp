@@ -5,6 +5,8 @@
 #include "rebar/bar_storage.h"
 #include "settings/std_settings_db.h"
 
+#include <algorithm>
+
 namespace kestrane {
 namespace {
 
@@ -98,6 +100,32 @@ void MbFootList::AssignFootSteelGrades(const StdSettingsDB& settings, bool clear
 {
     for (MbFootType& type : *this)
         type.AssignSteelGrades(settings, clear);
+}
+
+bool MbFootType::HasBarsOn(BarFace face) const
+{
+    switch (layers) {
+    case FootingLayers::Bottom:
+        return face == BarFace::Bottom;
+    case FootingLayers::TopAndBottom:
+        return true;
+    case FootingLayers::Top:
+        return face == BarFace::Top;
+    }
+    return false;
+}
+
+int MbFootType::GetMaxBarSize(BarFace face) const
+{
+    if (!HasBarsOn(face))
+        return 0;
+    const bool top = face == BarFace::Top;
+    const int alternate = (top ? topAlternate : bottomAlternate) ? 1 : 0;
+    const UcBarSize& lx = top ? topBarLx : bottomBarLx;
+    const UcBarSize& ly = top ? topBarLy : bottomBarLy;
+    const int lx2 = top ? topBarLx2 : bottomBarLx2;
+    const int ly2 = top ? topBarLy2 : bottomBarLy2;
+    return std::max({lx.diameter, ly.diameter, alternate * lx2, alternate * ly2});
 }
 
 } // namespace kestrane

@@ -1,6 +1,7 @@
 /// A row of the schedule of mats, isolated footings or strip footings. Lengths are millimetres.
 #pragma once
 
+#include "geometry/end_face_range.h"
 #include "rebar/bar_size.h"
 #include "schedule/type_list.h"
 
@@ -59,6 +60,11 @@ struct MbFootType : MbType {
     /// The first mark and the usual size and bars of the kind. Alternating and shear bars stay.
     void Reset(FootingKind newKind);
     QString GetKindName() const;
+    /// Whether the layers put bars on the face; a layer code of no kind puts them on neither.
+    bool HasBarsOn(BarFace face) const;
+    /// The largest diameter of the face in both directions, with the second diameters where its bars
+    /// alternate; 0 for a face without bars.
+    int GetMaxBarSize(BarFace face) const;
     /// To those of the steel table, or with `clear` to none.
     void AssignSteelGrades(const StdSettingsDB& settings, bool clear);
 

@@ -1,0 +1,82 @@
+#include "members/footing/footing_records.h"
+
+#include "geometry/bar_count.h"
+#include "geometry/extents.h"
+#include "settings/std_settings_db.h"
+
+namespace kestrane {
+
+PointList ChairGrid::GetPoints() const
+{
+    PointList points;
+    for (const UcPoint& y : rowY) {
+        for (const UcPoint& x : rowX)
+            points.push_back({x.x, y.y, 0});
+    }
+    return points;
+}
+
+void RbChairSpec::TakeSettings(const StdSettingsDB& settings)
+{
+    const ChairBarMultipliers multipliers = settings.GetChairBarMultipliers();
+    topLayers = multipliers.top;
+    bottomLayers = multipliers.bottom;
+    UpdateTopLength(settings);
+}
+
+void RbChairSpec::UpdateTopLength(const StdSettingsDB& settings)
+{
+    lengthC = settings.GetChairL3().GetLength(diameter);
+}
+
+QString RbChairSpec::GetSpacingText() const
+{
+    return QStringLiteral("%1x%2").arg(spacingX).arg(spacingY);
+}
+
+std::optional<ChairGrid> RbChairSpec::GetGrid(PointSpan polygon) const
+{
+    if (spacingX == 0 || spacingY == 0)
+        return std::nullopt;
+    const Extents box = GetExtents(polygon);
+    const UcPoint start{box.min.x + spacingX / 2.0, box.min.y + spacingY / 2.0, 0};
+    const UcPoint end{box.max.x - spacingX / 2.0, box.max.y - spacingY / 2.0, 0};
+    const int countX = GetBarCount(end.x - start.x, spacingX);
+    const int countY = GetBarCount(end.y - start.y, spacingY);
+    ChairGrid grid;
+    for (int i = 0; i < countX; ++i)
+        grid.rowX.push_back({start.x + i * spacingX, start.y, 0});
+    for (int j = 0; j < countY; ++j)
+        grid.rowY.push_back({start.x, start.y + j * spacingY, 0});
+    if (grid.rowX.empty() || grid.rowY.empty())
+        return std::nullopt;
+    return grid;
+}
+
+void RbChairSpec::Write(UcTypedBuffer& out) const
+{
+    WriteVersionedIntRecord(out, *this);
+    out.WriteString(text);
+}
+
+void RbChairSpec::Read(TypedReader& in)
+{
+    ReadVersionedIntRecord(in, *this);
+    text = in.ReadString();
+}
+
+ReinforcingBarSet ReinforcingBarSet::Bottom()
+{
+    ReinforcingBarSet set;
+    set.length1 = set.length2 = static_cast<int>(BarSetLengthCode::BottomDevelopment);
+    return set;
+}
+
+ReinforcingBarSet ReinforcingBarSet::Top()
+{
+    ReinforcingBarSet set;
+    set.length1 = set.length2 = static_cast<int>(BarSetLengthCode::TopDevelopment);
+    return set;
+}
+
+} // namespace kestrane

@@ -1,0 +1,32 @@
+/// The rebar object of a strip footing: how the faces end and the chairs. It draws nothing itself; the mat's
+/// sheet asks it.
+#pragma once
+
+#include "members/footing/footing_records.h"
+#include "members/footing/qo_lnf.h"
+#include "model/rb_object.h"
+
+namespace kestrane {
+
+class RbLNF : public RbObjectOf<RbLNF, QoLNF> {
+public:
+    static constexpr int kVersion = 1;
+
+    /// The bottom-straight flag from the current building's footing options.
+    RbLNF();
+
+    RbBarEndSpec bottomEnd = RbBarEndSpec::Bottom();
+    RbBarEndSpec topEnd = RbBarEndSpec::Top();
+    RbChairSpec chair;
+    int bottomStraight = 0;
+    int shortBarException = 0;
+
+    const MbFootType* GetFootingType() const;
+
+    void Write(UcTypedBuffer& out, bool withMembers) const override;
+    void Read(TypedReader& in) override;
+    void CopyToEditBuffer(RbObject& buffer, bool first) const override;
+    void ApplyEditBuffer(const RbObject& buffer) override;
+};
+
+} // namespace kestrane

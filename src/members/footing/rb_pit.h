@@ -1,0 +1,52 @@
+/// The rebar object of a pit: how every part of it is reinforced, the opening bars of the mat round it, the
+/// ends of its footing slab's bars, its wall bars, chairs, wall shear bars and fixing bars. The pit type of
+/// the schedule gives the diameters and spacings; the pit's sheet draws its bars.
+#pragma once
+
+#include "cadlink/ent_make.h"
+#include "members/footing/footing_records.h"
+#include "members/footing/pit_records.h"
+#include "members/footing/qo_pit.h"
+#include "model/rb_object.h"
+
+namespace kestrane {
+
+class MatSite;
+struct MbPitType;
+
+class RbPIT : public RbObjectOf<RbPIT, QoPIT> {
+public:
+    static constexpr int kVersion = 1;
+
+    RbPIT();
+
+    ReinforcingBarSet bottomOpeningBars;
+    ReinforcingBarSet topOpeningBars;
+    RbBarEndSpec footingBottomEnd;
+    RbBarEndSpec footingTopEnd;
+    RbPitHorzSpec innerHorizontal;
+    RbPitHorzSpec outerHorizontal;
+    RbPitVertSpec innerVertical;
+    RbPitVertSpec outerVertical;
+    RbChairSpec chair;
+    RbPitShearSpec wallShear;
+    RbPitWidthBarSpec wallWidthBars;
+    RbPitAnchorBarSpec anchorBars;
+    RbPitVertFixSpec wallVerticalFix;
+    /// The mat whose dialog the pit is edited in; not owned, not stored.
+    const MatSite* matLink = nullptr;
+    /// The pit's sheet draws into it.
+    QoEntMake maker;
+
+    /// The defaults of every record.
+    void ResetSettings();
+    /// The pit type of the first pit's mark; null without a pit or a type.
+    const MbPitType* GetPitType() const;
+
+    void Write(UcTypedBuffer& out, bool withMembers) const override;
+    void Read(TypedReader& in) override;
+    void CopyToEditBuffer(RbObject& buffer, bool first) const override;
+    void ApplyEditBuffer(const RbObject& buffer) override;
+};
+
+} // namespace kestrane

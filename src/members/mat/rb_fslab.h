@@ -1,0 +1,91 @@
+/// The rebar object of a mat or flat slab: its rebar areas, which name the schedule types whose bars lie
+/// there, its chair-bar areas, and the options of its sheet. It is also the site that the footings, pits and
+/// openings of the mat ask. Millimetres.
+#pragma once
+
+#include "cadlink/ent_make.h"
+#include "members/footing/mat_site.h"
+#include "members/mat/qo_fslab.h"
+#include "members/mat/rb_rch_poly.h"
+#include "members/mat/rb_shop_poly.h"
+#include "shop/member/fslab_shop_options.h"
+
+namespace kestrane {
+
+using RbShopPolyList = std::vector<std::unique_ptr<RbShopPoly>>;
+using RbRChPolyList = std::vector<std::unique_ptr<RbRChPoly>>;
+
+class RbFSlab : public RbObjectOf<RbFSlab, QoFSlab>, public MatSite {
+public:
+    static constexpr int kVersion = 1;
+
+    /// Of a mat or, with `FlatSlab`, of a flat slab.
+    explicit RbFSlab(MemberKind kind = MemberKind::Mat);
+    /// Copies the areas.
+    RbFSlab(const RbFSlab& other);
+    RbFSlab& operator=(const RbFSlab& other);
+    ~RbFSlab() override;
+
+    RbRChPolyList chairAreas;
+    RbShopPolyList rebarAreas;
+    /// Not in the floor file: the building keeps them per kind.
+    FSlabShopOptions shopOptions;
+    /// Scale, paper and styles of the mat's drawings.
+    QoEntMake maker;
+
+    QoFSlab* GetMat() const { return GetFirstMember() ? GetMember(0) : nullptr; }
+
+    // The site of its footings, pits and openings.
+
+    std::optional<MatRegionFacts> FindRegionAt(const UcPoint& p, double tolerance) const override;
+    const MbFootType* FindRebarAreaTypeAt(const UcPoint& p, double tolerance) const override;
+
+    // Rebar areas.
+
+    /// The first area from `start` of the kind (any for null) that holds the point within the tolerance.
+    int FindAreaIndexAt(std::optional<AreaKind> kind, const UcPoint& p, int start, double tolerance) const;
+    /// A general area or any: of two that hold the point the second, else the first; a strip or crossing
+    /// area: the first.
+    const RbShopPoly* FindAreaAt(std::optional<AreaKind> kind, const UcPoint& p, double tolerance) const;
+    /// The type of the area that shares most with the polygon; null when none shares any.
+    const MbFootType* GetAreaTypeAt(PointSpan polygon) const;
+    /// Any area but a general one for `kindIndex` -1, else a strip along x, along y or a crossing area;
+    /// with a face, one whose type has bars there.
+    bool HasAreaOfType(int kindIndex, std::optional<BarFace> face) const;
+    RbShopPoly& AppendRebarArea(PointSpan points);
+    bool RemoveRebarArea(const RbShopPoly* area);
+    void ClearRebarAreas();
+    /// An area where an X and a Y strip cross that no crossing area holds yet.
+    void RescanCrossingAreas();
+    /// Which faces have bars under the polygon; none found is `false` for both.
+    std::pair<bool, bool> GetLayersUnderPolygon(PointSpan polygon) const;
+
+    // Chair areas.
+
+    const RbRChPoly* FindInnermostChairAt(const UcPoint& p, double tolerance) const;
+    /// 0 without a region.
+    int GetRegionThickness(const RbRChPoly& area) const;
+    bool IsChairOnPileRegion(const RbRChPoly& area) const;
+    /// The room between the covers less the bars' layers, rounded down to 10 with `roundDown`; with a text
+    /// also its formula, in which a given height other than 0 stands.
+    int GetChairHeight(const RbRChPoly& area, QString* text, int givenHeight, bool roundDown) const;
+
+    /// Deletes the areas that share no area with a region any more.
+    void PruneAreas();
+    void TranslateAreas(const UcPoint& offset);
+
+    /// The options file of its kind in the building's cfg folder; false when missing or foreign.
+    bool ReadShopInfo(const QString& path) { return shopOptions.Read(path); }
+    bool WriteShopInfo(const QString& path) const { return shopOptions.Write(path); }
+    void ResetShopInfo() { shopOptions = {}; }
+
+    /// A mat's rebar object is found by its mat, never by a member id.
+    bool ContainsMemberId(MemberId) const override { return false; }
+    void Write(UcTypedBuffer& out, bool withMembers) const override;
+    void Read(TypedReader& in) override;
+    void WriteMatRef(UcTypedBuffer& out) const;
+    /// Whether the reference read names its mat.
+    bool ReadMatRef(TypedReader& in) const;
+};
+
+} // namespace kestrane

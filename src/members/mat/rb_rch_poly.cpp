@@ -1,0 +1,45 @@
+#include "members/mat/rb_rch_poly.h"
+
+#include "model/building_object.h"
+#include "model/project_object.h"
+#include "records/typed_reader.h"
+
+namespace kestrane {
+
+RbRChPoly::RbRChPoly()
+{
+    if (const BuildingObject* building = GetCurrentBuilding())
+        chair.TakeSettings(building->settings);
+}
+
+PointLocation RbRChPoly::TestPoint(const UcPoint& p, double tolerance) const
+{
+    return TestPointInPolygon(p, outline.points, tolerance);
+}
+
+bool RbRChPoly::IsInsideOutline(PointSpan points, double tolerance) const
+{
+    return IsPointsInPolygon(outline.points, points, 0, tolerance);
+}
+
+void RbRChPoly::Write(UcTypedBuffer& out) const
+{
+    out.WriteInt(kVersion);
+    out.WritePointArray(outline.points, ArrayForm::OneItem);
+    chair.Write(out);
+}
+
+bool RbRChPoly::Read(TypedReader& in)
+{
+    in.ReadInt(); // the version of the area
+    XBoundPoly readOutline(in.ReadPointArray(ArrayForm::OneItem));
+    RbChairSpec readChair = chair;
+    readChair.Read(in);
+    if (!in.IsOk())
+        return false;
+    outline = std::move(readOutline);
+    chair = std::move(readChair);
+    return true;
+}
+
+} // namespace kestrane

@@ -1,0 +1,44 @@
+/// A chair-bar area of a mat or flat slab: the chair record, and the closed polygon over whose box its chairs
+/// are laid. Millimetres.
+#pragma once
+
+#include "geometry/bound_poly.h"
+#include "geometry/polygon.h"
+#include "members/footing/footing_records.h"
+
+#include <optional>
+
+namespace kestrane {
+
+struct UcEnt;
+
+class RbRChPoly {
+public:
+    static constexpr int kVersion = 1;
+    /// The key of the extended data that ties a drawn outline to its area.
+    static constexpr QStringView kXDataKey = u"RbRChPoly";
+
+    RbChairSpec chair;
+    /// Closed: the last point repeats the first.
+    XBoundPoly outline;
+
+    /// The chair defaults, with the multipliers and the length C of the current building's options.
+    RbRChPoly();
+
+    UcPoint GetInnerPoint(bool moveInside) const;
+    PointLocation TestPoint(const UcPoint& p, double tolerance) const;
+    /// Whether the points and the middles of their segments lie inside or on the outline.
+    bool IsInsideOutline(PointSpan points, double tolerance) const;
+    std::optional<ChairGrid> GetGrid() const { return chair.GetGrid(outline.points); }
+
+    /// Its index in its owner's list, on a drawn outline.
+    static void TagEntity(UcEnt& entity, int index);
+    static std::optional<int> ReadEntityTag(const UcEnt& entity);
+
+    /// The version, the outline, then the chair record.
+    void Write(UcTypedBuffer& out) const;
+    /// Into this record only when it reads whole.
+    bool Read(TypedReader& in);
+};
+
+} // namespace kestrane
