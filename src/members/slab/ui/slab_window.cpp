@@ -187,6 +187,10 @@ void CRb4SlabDlg::BuildControls()
     lowerTabs_ = new QTabBar(this);
     lowerTabs_->setObjectName(u"lowerTabs"_s);
     lowerTabs_->setShape(QTabBar::RoundedSouth);
+    // Its place stays while it is hidden, so that the buttons below do not move from tab to tab.
+    QSizePolicy keepPlace = lowerTabs_->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    lowerTabs_->setSizePolicy(keepPlace);
     for (const QString& text : {u"영역설정"_s, u"레벨설정"_s})
         lowerTabs_->addTab(text);
     zoom_ = new QToolButton(this);
@@ -259,6 +263,13 @@ void CRb4SlabDlg::MakePages()
     pourPage_ = new PourAreaPage(*this, pageArea_);
     pourPage_->setObjectName(u"pourAreaPage"_s);
     grid->addWidget(pourPage_, 0, 0);
+    // The pages share one area, which keeps its size from tab to tab.
+    QSize area = pourPage_->sizeHint();
+    for (const SlabWindowPage* page : pages_) {
+        if (page)
+            area = area.expandedTo(page->sizeHint());
+    }
+    pageArea_->setMinimumSize(area);
 }
 
 SlabWindowPage* CRb4SlabDlg::GetPage(SlabPage page) const
@@ -445,14 +456,15 @@ void CRb4SlabDlg::ShowPage(std::optional<SlabPage> wanted)
     }
     const SlabPage page = GetActivePage();
     lowerTabs_->setVisible(upperTabs_->currentIndex() == kRegionTab);
-    if (page != SlabPage::PourAreas && pourPage_->isVisible())
+    // Hidden is what the page was told, whether or not the window shows yet.
+    if (page != SlabPage::PourAreas && !pourPage_->isHidden())
         pourPage_->ShowPage(false);
     if (page != SlabPage::Regions && page != SlabPage::Levels)
         if (SlabWindowPage* regions = GetPage(SlabPage::Regions))
             regions->DropHighlight();
     for (const SlabPage each : {SlabPage::Member, SlabPage::Regions, SlabPage::Levels}) {
         SlabWindowPage* shown = GetPage(each);
-        if (shown && (each == page) != shown->isVisible())
+        if (shown && (each == page) == shown->isHidden())
             shown->ShowPage(each == page);
     }
     if (page == SlabPage::PourAreas)

@@ -2,6 +2,9 @@
 // save question of a window that another slab replaces.
 #include "members/slab/ui/slab_window.h"
 
+#include "dialogs/object-manager/member_kind_editors.h"
+#include "members/slab/ui/slab_window_commands.h"
+
 #include "base/messages.h"
 #include "core/app_core.h"
 #include "members/slab/slab_fixture.h"
@@ -12,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -146,6 +150,36 @@ TEST(SlabWindow, OpeningAnotherSlabAsksWhetherTheEditsAreSaved)
     EXPECT_EQ(next->GetStoredRebar(), &second);
     EXPECT_EQ(SlabOf(first).GetCount(), 1) << "Yes saved the first slab's edits";
     EXPECT_EQ(prompts.Texts().size(), 2);
+}
+
+TEST(SlabWindow, OnlyThePageOfTheChosenTabsShows)
+{
+    SlabWindowSite site;
+    RegisterSlabWindow();
+    site.fixture.GetFloor();
+    const auto unregister = qScopeGuard([] { UnregisterMemberKindEditor(MemberKind::FourEdgeSlab); });
+    CRb4SlabDlg* window = CRb4SlabDlg::Open(nullptr, Placement::InProgram);
+    ASSERT_TRUE(window);
+    auto* lowerTabs = window->findChild<QTabBar*>(u"lowerTabs"_s);
+    const auto shown = [&] {
+        QStringList pages;
+        for (const SlabPage page : {SlabPage::Member, SlabPage::Regions, SlabPage::Levels})
+            if (window->GetPage(page) && window->GetPage(page)->isVisible())
+                pages << QString::number(static_cast<int>(page));
+        if (window->GetPourPage().isVisible())
+            pages << u"3"_s;
+        return pages.join(u' ') + (lowerTabs->isVisible() ? u" +lower"_s : QString());
+    };
+    EXPECT_EQ(shown(), u"0"_s) << "as the window first shows";
+    auto* upperTabs = window->findChild<QTabBar*>(u"upperTabs"_s);
+    upperTabs->setCurrentIndex(1);
+    EXPECT_EQ(shown(), u"1 +lower"_s);
+    lowerTabs->setCurrentIndex(1);
+    EXPECT_EQ(shown(), u"2 +lower"_s);
+    upperTabs->setCurrentIndex(2);
+    EXPECT_EQ(shown(), u"3"_s);
+    upperTabs->setCurrentIndex(1);
+    EXPECT_EQ(shown(), u"1 +lower"_s) << "coming back, the lower tabs begin again at 영역설정";
 }
 
 } // namespace

@@ -1,0 +1,43 @@
+// The four-edge slab window walked as a detailer does, with the real programs on a screen of their own: the
+// palette's member command opens it over the host, each tab shows its page, and its close button ends it,
+// leaving the palette to take commands again. Each page is kept as a picture of the whole screen.
+#include "roads/road_user.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString kSlabCommand = u"TYPE 슬라브 관리"_s;
+const QString kSlabWindowTitle = u"TYPE 슬라브"_s;
+
+// In the window's own pixels: its upper tabs, the lower tab of the level page and the close button.
+constexpr Spot kRegionTab{220, 23};
+constexpr Spot kPourTab{357, 23};
+constexpr Spot kLevelTab{345, 522};
+constexpr Spot kClose{417, 552};
+
+class SlabWindowWalk : public RoadTest {
+protected:
+    void SetUp() override { StartOnSampleSite(); }
+};
+
+TEST_F(SlabWindowWalk, ThePalettesCommandOpensTheWindowOverTheHostWithEachPageAndItsCloseEndsIt)
+{
+    Choose(kSlabCommand, kSlabWindowTitle);
+    ASSERT_FALSE(HasFatalFailure()) << desk_.Account().toStdString();
+    Picture(u"slab-walk-member"_s, kSlabWindowTitle);
+    for (const auto& [spot, name] :
+         {std::pair{kRegionTab, u"regions"_s}, {kLevelTab, u"levels"_s}, {kPourTab, u"pour-areas"_s}}) {
+        Click(kSlabWindowTitle, spot);
+        Picture(u"slab-walk-"_s + name, kSlabWindowTitle);
+    }
+    Click(kSlabWindowTitle, kClose);
+    EXPECT_TRUE(desk_.AwaitGone(kSlabWindowTitle, kChooseMs)) << desk_.Account().toStdString();
+    EXPECT_TRUE(desk_.IsShown(kCommandsOn)) << "the palette takes commands again";
+}
+
+} // namespace
+} // namespace kestrane::test
