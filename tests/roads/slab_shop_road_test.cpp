@@ -6,6 +6,8 @@
 
 #include "barlist/bar_list.h"
 #include "cadlink/pick_requests.h"
+#include "cadlink/view_requests.h"
+#include "host/window/main_window.h"
 #include "rebar/shape_codes.h"
 #include "records/link_modes.h"
 #include "settings/drawing/drawing_environment.h"
@@ -127,6 +129,19 @@ void Picture(QWidget& window, const QString& name)
         window.grab().save(folder + u'/' + name + u".png"_s);
 }
 
+/// The host's window with what was drawn, zoomed to the outlines beside the plan.
+void PictureHost(SampleSiteInHost& program, const QString& name, UcPoint corner, UcPoint other)
+{
+    if (qEnvironmentVariable("KESTRANE_SCREENSHOTS").isEmpty())
+        return;
+    corner.x += kAside;
+    other.x += kAside;
+    program.cad.InCommand([&] { ZoomWindow(program.cad.link, corner, other); });
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (dynamic_cast<drafter::MainWindow*>(window) && window->isVisible())
+            Picture(*window, name);
+}
+
 TEST(SlabShopRoad, OpeningBarsOfAnOpeningReachTheScheduleAndKeepWhatTheUserDrewMeanwhile)
 {
     SampleSiteInHost program;
@@ -147,6 +162,7 @@ TEST(SlabShopRoad, OpeningBarsOfAnOpeningReachTheScheduleAndKeepWhatTheUserDrewM
         EXPECT_TRUE(Leftovers(run).isEmpty()) << Leftovers(run).join(u", "_s).toStdString();
     }
     EXPECT_TRUE(userLine.Survives());
+    PictureHost(program, u"road_opening_bars_drawn"_s, {-1500, -1500}, {3500, 2100});
     EXPECT_EQ(CountOnLayer(program, kTemporaryLayer), 0);
     const QString barLayer = GetDrawingEnvironment().GetTagTextLayerName(13);
     EXPECT_EQ(CountOnLayer(program, barLayer, u"LWPOLYLINE"_s), 8);
@@ -241,6 +257,7 @@ TEST(SlabShopRoad, ZoneBandsOfAPanelLieOnTheCentreLineLayer)
     using Positions = std::vector<std::pair<char, long>>;
 
     drawBands(true, u"ok"_s);
+    PictureHost(program, u"road_zone_bands_drawn"_s, {-1000, -1000}, {7000, 5000});
     EXPECT_EQ(bandPositions(), (Positions{{'x', 1000}, {'x', 5000}, {'y', 1000}, {'y', 3000}}));
     EXPECT_EQ(CountOnLayer(program, kTemporaryLayer), 0);
 
@@ -257,6 +274,16 @@ TEST(SlabShopRoad, ZoneBandsOfAPanelLieOnTheCentreLineLayer)
     drawBands(false, u"cancel"_s);
     EXPECT_EQ(bandPositions().size(), 8u);
     EXPECT_EQ(CountOnLayer(program, kTemporaryLayer), 0);
+
+    // Escape at the second corner, or at the first, draws nothing and leaves nothing.
+    const std::size_t entities = program.cad.Db().Entities().size();
+    for (const QStringList& answers : {QStringList{At(0, 0)}, QStringList{}}) {
+        CommandRun run(program);
+        run.user.answers = answers;
+        EXPECT_TRUE(run.Choose(slab_shop_command::kZoneBands));
+        EXPECT_TRUE(run.Leftovers().isEmpty()) << run.Leftovers().join(u", "_s).toStdString();
+    }
+    EXPECT_EQ(program.cad.Db().Entities().size(), entities);
 }
 
 TEST(SlabShopRoad, ChairsOfABoxAreTaggedAsOneBarAndCounted)
@@ -277,6 +304,23 @@ TEST(SlabShopRoad, ChairsOfABoxAreTaggedAsOneBarAndCounted)
         EXPECT_EQ(run.user.answered, 10) << run.user.met.join(u", "_s).toStdString();
         EXPECT_TRUE(Leftovers(run).isEmpty()) << Leftovers(run).join(u", "_s).toStdString();
     }
+    PictureHost(program, u"road_chairs_drawn"_s, {-1000, -1000}, {9000, 5000});
+    const std::size_t entities = program.cad.Db().Entities().size();
+    {
+        // Escape at the box's second corner, then at its first point; the dialog stays until "종료".
+        CommandRun run(program);
+        run.user.answers = {u"ok"_s, At(0, 0)};
+        bool escaped = false;
+        run.user.onDialog = [&](QWidget* dialog) {
+            if (qobject_cast<CShopDrawWoomaDlg*>(dialog) && run.user.answered == 2 && !escaped) {
+                escaped = true;
+                run.user.answers << u"ok"_s << QString() << u"cancel"_s;
+            }
+        };
+        ASSERT_TRUE(run.Choose(slab_shop_command::kChairs));
+        EXPECT_TRUE(run.Leftovers().isEmpty()) << run.Leftovers().join(u", "_s).toStdString();
+    }
+    EXPECT_EQ(program.cad.Db().Entities().size(), entities);
     std::vector<std::pair<long, long>> crosses;
     std::vector<UcSRebarTag> tags;
     for (const UcEnt& ent : ReadTagged(program)) {

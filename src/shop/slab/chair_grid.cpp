@@ -34,7 +34,7 @@ constexpr double kFrameStep = 100;
 /// The half size of a cross, in text heights; its line width in units of the scale.
 constexpr double kCrossSize = 0.75;
 constexpr double kCrossWidth = 0.5;
-/// Tags are justified bottom right and stand two text heights apart.
+/// Tags read along x, justified bottom right, two text heights apart.
 constexpr int kTagJustification = 3;
 constexpr double kEnvironmentWidth = -1;
 constexpr double kTagStep = 2;
@@ -310,7 +310,7 @@ void AddChairTags(QoEntMake& maker, std::span<const UcRebar> bars, UcPoint point
         const QString mark = GetChairMark(GetBaseShape(bar.shapeCode));
         tag.bar.SetMark(mark.isEmpty() ? u" "_s : mark);
         tag.tagShape = 1;
-        tag.BuildFromSinglePoint(point, kTagJustification, kEnvironmentWidth);
+        tag.BuildAtAngle(point, 0, kTagJustification, kEnvironmentWidth);
         maker.Append(tag.maker);
         point.y -= kTagStep * e;
     }

@@ -28,10 +28,11 @@ constexpr double kEnvironmentWidth = -1;
 /// Paper sizes of the tag layout, in text heights.
 constexpr double kTagStart = 4.2;
 constexpr double kLeaderEnd = 4.7;
-constexpr double kTagStep = 4;
-constexpr double kDiagonalTagRise = 5;
 constexpr double kLeaderKnee = 3;
 constexpr double kDiagonalLeaderRise = 6;
+/// Each tag stands one text height below the end of its own leader.
+constexpr double kTagStep = kLeaderKnee;
+constexpr double kDiagonalTagRise = kDiagonalLeaderRise;
 /// A drawing at 1/200 or smaller draws the tags of an opening at most this high one text height closer.
 constexpr int kCloseTagScale = 200;
 constexpr double kCloseTagHeight = 3000;

@@ -168,9 +168,13 @@ TEST_F(OpeningBars, SmallScaleTagsOfALowOpeningMoveCloserAndTheDiagonalLeaderFin
     const std::vector<const UcEnt*> leaders = PolylinesOn(DimensionLayer());
     ASSERT_EQ(leaders.size(), 3u);
     ASSERT_EQ(close.size(), 3u);
-    // Tags 2 and 3 stand 4 e - e and 5 e - 2 e from the ones before.
-    EXPECT_NEAR(close[0].y - close[1].y, 3 * e, 1e-6);
-    EXPECT_NEAR(close[2].y - close[1].y, 3 * e, 1e-6);
+    // Each tag stands one text height below the end of its leader, which at 1/200 come one text height
+    // closer: the leaders at 2 e below and 2 e above the middle of the right side.
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(close[i].y, leaders[i]->points.GetLast().y - e, 1e-6) << i;
+    }
+    EXPECT_NEAR(leaders[1]->points.GetLast().y, 300 - 2 * e, 1e-6);
+    EXPECT_NEAR(leaders[2]->points.GetLast().y, 300 + 2 * e, 1e-6);
     EXPECT_EQ(leaders[1]->points.GetCount(), 3) << "from the bottom bar";
 
     // Up from its knee, the leader of a large opening meets the diagonal of the upper right corner.
