@@ -341,6 +341,16 @@ TEST(SlabShopRoad, ChairsOfABoxAreTaggedAsOneBarAndCounted)
     EXPECT_EQ(tags[0].bar.count, 6);
     EXPECT_EQ(tags[0].bar.shapeCode, kChairShape);
     EXPECT_EQ(tags[0].bar.segments, (UcArrayTemplate<int>{100, 200, 300}));
+
+    // The schedule of the crosses alone counts the six chairs as one item.
+    UcEntList symbols;
+    for (const UcEnt& ent : ReadTagged(program))
+        if (ent.kind == EntKind::LwPolyline)
+            symbols.Add(ent);
+    UcBarList list;
+    list.AddTags(symbols, MergeMode::Like);
+    ASSERT_EQ(list.GetCount(), 1);
+    EXPECT_EQ(list[0].count, 6);
 }
 
 } // namespace

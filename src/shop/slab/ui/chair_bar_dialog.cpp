@@ -134,8 +134,6 @@ CShopDrawWoomaDlg::CShopDrawWoomaDlg(QWidget* parent)
       methodPicture_(MakePicture("methodPicture")), tags_(MakeButton("tags", u"태그작도"_s))
 {
     setModal(false);
-    // The modeless dialog stays until "종료".
-    blockEscape_ = true;
     for (std::size_t i = 0; i < dimensions_.size(); ++i)
         dimensions_[i] = MakeEdit(kDimensionNames[i], kDimensionWidth);
     markOpenings_->setIcon(DrawOpeningMarkIcon(kIconSize));

@@ -94,8 +94,6 @@ CShopDrawAddBarDlg::CShopDrawAddBarDlg(QWidget* parent)
       lineWidth_(MakeList("lineWidth", kLineWidths))
 {
     setModal(false);
-    // The modeless dialog stays until OK or Cancel.
-    blockEscape_ = true;
     enterAccepts_ = true;
     LoadOpeningBarSettings(cfgPath_, settings_);
     FillLists();

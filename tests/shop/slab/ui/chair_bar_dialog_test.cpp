@@ -76,5 +76,16 @@ TEST_F(ChairBarDialog, TheMethodAndTheInnerRegionFollowTheirControls)
     EXPECT_EQ(Find<QComboBox>(dialog, "chairScale")->currentText(), QString());
 }
 
+TEST_F(ChairBarDialog, AGridOfTooManyPointsIsRefusedWithItsMessage)
+{
+    test::Type(dialog, "spacingAlong", u"1"_s);
+    test::Type(dialog, "spacingAcross", u"1"_s);
+    Click(dialog, "byBox");
+    const ChairAreaFrame frame = MakeCornerArea({0, 0}, {6000, 4000});
+    EXPECT_FALSE(dialog.LayChairs(frame.origin, frame.direction, frame.area));
+    ASSERT_EQ(prompts.Texts().size(), 1);
+    EXPECT_EQ(prompts.Texts()[0], u"엔티티 개수가 너무 많습니다."_s);
+}
+
 } // namespace
 } // namespace kestrane
