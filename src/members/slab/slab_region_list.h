@@ -10,6 +10,7 @@ namespace kestrane {
 
 class TypedReader;
 class UcCadLink;
+class UcEntList;
 class UcPolySet;
 class UcTypedBuffer;
 
@@ -52,8 +53,12 @@ public:
     int AddRegionsByDrag(const UcPoint& a, const UcPoint& b, const QString& typeMark,
                          const UcPolySet& candidates, double tolerance);
     /// Recognises the regions between the girders and columns that the user selects in the host, with the
-    /// slab marks among them; `areas` receives the closed areas found. False when none was found.
+    /// slab marks among them; `areas` receives the closed areas found. False when none was found, which
+    /// the user is told.
     bool AutoScan(UcCadLink& link, UcPolySet& areas, double tolerance);
+    /// The same from records read from the drawing: girders and columns by their member links, and texts
+    /// that are slab marks of the current floor, each naming the area it lies in.
+    bool ScanRecords(const UcEntList& records, UcPolySet& areas, double tolerance);
     /// The region round the middle of the two sides takes them as its supported sides.
     CSlabRegion* SetCutoffSidesAt(const UcDblLine& sides, double tolerance);
 
@@ -66,6 +71,8 @@ public:
     /// Of outlines and inner figures, not marks. Answers the count.
     int CollectEntHandles(UcArrayTemplate<UcEntId>& out) const;
 
+    /// A region for the area that holds each mark's point, unless a region or an earlier mark has it.
+    void AddMarkedAreas(std::span<const std::pair<QString, UcPoint>> marks, const UcPolySet& areas);
     /// Deletes the region and removes its entry; false when it is not listed.
     bool RemoveRegion(CSlabRegion* region);
     /// The first region whose outline overlaps the polygon.

@@ -6,17 +6,18 @@
 #include "cadlink/pick_requests.h"
 #include "cadlink/window_requests.h"
 #include "geometry/angles.h"
+#include "geometry/box_index.h"
 #include "geometry/cleanup.h"
 #include "geometry/extents.h"
-#include "geometry/outlines.h"
 #include "geometry/path.h"
-#include "geometry/poly_area_builder.h"
 #include "geometry/poly_set.h"
 #include "geometry/polygon.h"
 #include "geometry/polygon_measures.h"
 #include "geometry/segments.h"
+#include "members/slab/slab_enclosed_areas.h"
 #include "members/slab/slab_type_lookup.h"
 #include "model/member_link.h"
+#include "records/ent_forms.h"
 
 namespace kestrane {
 namespace {
@@ -26,12 +27,34 @@ constexpr double kInsideTolerance = 0.1;
 constexpr double kEndStepBack = 100;
 /// The step by which the arcs of a face are divided for the area builder, its vertices kept.
 constexpr double kArcStep = -100;
-/// The frame round all faces within which the areas are built; areas that reach it lie outside the slab.
-constexpr double kFrameMargin = 1000;
 constexpr double kCollinearTolerance = 10;
 constexpr double kCollinearAngle = 1 * kDegree;
 /// How near a text's insertion point must lie to an area for it to name that area.
 constexpr double kMarkTolerance = 10;
+
+/// A set of polygons with a box index, for the tests of many points against them.
+struct IndexedPolygons {
+    explicit IndexedPolygons(const UcPolySet& set) : polygons(set)
+    {
+        std::vector<Extents> boxes;
+        for (const PointList& polygon : set)
+            boxes.push_back(GetExtents(polygon));
+        index = BoxIndex(boxes);
+    }
+
+    /// The first polygon that holds the point or has it on its outline.
+    std::optional<int> FindContaining(const UcPoint& p, double tolerance) const
+    {
+        for (const int i : index.FindAt(p, tolerance)) {
+            if (TestPointInPolygon(p, polygons[i], tolerance) != PointLocation::Outside)
+                return i;
+        }
+        return std::nullopt;
+    }
+
+    const UcPolySet& polygons;
+    BoxIndex index;
+};
 
 struct ScannedSupports {
     std::vector<UcDblLine> girders;
@@ -53,8 +76,10 @@ ScannedSupports ReadSelection(const UcEntList& selected)
     for (int i = selected.GetCount() - 1; i >= 0; --i) {
         const UcEnt& entity = selected[i];
         if (entity.kind == EntKind::Text) {
-            if (!entity.points.IsEmpty() && FindSlabTypeOnFloor(entity.text))
-                scanned.marks.emplace_back(entity.text, entity.points.GetFirst());
+            // The text, without the style that a record made here carries after it.
+            const QString mark = entity.text.section(kEntTextSeparator, 0, 0).trimmed();
+            if (!entity.points.IsEmpty() && FindSlabTypeOnFloor(mark))
+                scanned.marks.emplace_back(mark, entity.points.GetFirst());
             continue;
         }
         const MemberKind kind = ReadMemberXData(entity);
@@ -92,53 +117,32 @@ void SnapFaceEnd(UcCurve& face, CurveEnd which, const Extents& column)
 }
 
 /// Carries both ends of the girder into the columns that hold their middles.
-void SnapIntoColumns(UcDblLine& girder, const UcPolySet& columns)
+void SnapIntoColumns(UcDblLine& girder, const IndexedPolygons& columns)
 {
     for (const CurveEnd which : {CurveEnd::Start, CurveEnd::End}) {
         const UcPoint middle = GetMidPoint(girder.first.GetEnd(which), girder.second.GetEnd(which));
         const std::optional<int> column = columns.FindContaining(middle, kInsideTolerance);
         if (!column)
             continue;
-        const Extents box = GetExtents(columns[*column]);
+        const Extents box = GetExtents(columns.polygons[*column]);
         SnapFaceEnd(girder.first, which, box);
         SnapFaceEnd(girder.second, which, box);
     }
 }
 
-bool TouchesFrame(const PointList& area, const Extents& frame)
-{
-    const Extents box = GetExtents(area);
-    return box.min.x <= frame.min.x + kInsideTolerance || box.min.y <= frame.min.y + kInsideTolerance ||
-           box.max.x >= frame.max.x - kInsideTolerance || box.max.y >= frame.max.y - kInsideTolerance;
-}
-
-/// The closed areas between the girders' faces that lie neither in a girder nor outside them all.
+/// The closed areas between the girders' faces that do not lie in a girder.
 void BuildAreas(const ScannedSupports& scanned, UcPolySet& areas, double tolerance)
 {
     std::vector<PointList> faces;
-    Extents frame;
     for (const UcDblLine& girder : scanned.girders) {
-        for (const UcCurve* face : {&girder.first, &girder.second}) {
+        for (const UcCurve* face : {&girder.first, &girder.second})
             faces.push_back(face->ToOffsetPoints(kArcStep));
-            UpdateExtents(frame, faces.back());
-        }
     }
-    if (faces.empty())
-        return;
-    frame.min = frame.min - UcVector(kFrameMargin, kFrameMargin, 0);
-    frame.max = frame.max + UcVector(kFrameMargin, kFrameMargin, 0);
-    UcPolyAreaBuilder builder;
-    builder.SetOutline(MakeRectPolygon(frame.min, frame.max));
-    for (const PointList& face : faces)
-        builder.AddCutLine(face, tolerance);
-    // The faces stop short of the frame, so every loop they close is traced, not only those from its edges.
-    builder.TraceAllAreas(tolerance);
-    for (const PointList& built : builder.GetAreas()) {
-        const std::optional<UcPoint> centre = GetPolygonCentroid(built);
-        if (!centre || TouchesFrame(built, frame) ||
-            scanned.girderOutlines.FindContaining(*centre, kInsideTolerance))
+    const IndexedPolygons girders(scanned.girderOutlines);
+    for (PointList& area : TraceEnclosedAreas(faces, tolerance)) {
+        const std::optional<UcPoint> centre = GetPolygonCentroid(area);
+        if (!centre || girders.FindContaining(*centre, kInsideTolerance))
             continue;
-        PointList area = built;
         RemoveCollinearPoints(area, kCollinearTolerance, kCollinearAngle);
         areas.AddPolyline(area);
     }
@@ -154,19 +158,54 @@ bool CSlabRegionPtrArray::AutoScan(UcCadLink& link, UcPolySet& areas, double tol
         SelectEnts(link, {}, {EntKind::Text, EntKind::Hatch}, {.application = kXDataApplication.toString()});
     if (!selection)
         return false;
-    ScannedSupports scanned = ReadSelection(selection.ents);
-    for (UcDblLine& girder : scanned.girders)
-        SnapIntoColumns(girder, scanned.columnOutlines);
+    if (ScanRecords(selection.ents, areas, tolerance))
+        return true;
+    MessageBox(link, GetMessageText(Message::CannotDefineClosedRegion));
+    return false;
+}
+
+bool CSlabRegionPtrArray::ScanRecords(const UcEntList& records, UcPolySet& areas, double tolerance)
+{
+    ScannedSupports scanned = ReadSelection(records);
+    {
+        const IndexedPolygons columns(scanned.columnOutlines);
+        for (UcDblLine& girder : scanned.girders)
+            SnapIntoColumns(girder, columns);
+    }
     scanned.columnOutlines.Clear();
     areas.Clear();
     BuildAreas(scanned, areas, tolerance);
-    if (areas.IsEmpty()) {
-        MessageBox(link, GetMessageText(Message::CannotDefineClosedRegion));
+    if (areas.IsEmpty())
         return false;
-    }
-    for (const auto& [mark, point] : scanned.marks)
-        AddRegionAtPoint(point, mark, areas, kMarkTolerance);
+    AddMarkedAreas(scanned.marks, areas);
     return true;
+}
+
+void CSlabRegionPtrArray::AddMarkedAreas(std::span<const std::pair<QString, UcPoint>> marks,
+                                         const UcPolySet& areas)
+{
+    // As `AddRegionAtPoint` for each mark, with the regions and areas found through box indexes: a mark
+    // in a listed region, or in an area that an earlier mark took, adds nothing.
+    std::vector<Extents> boxes;
+    for (const CSlabRegion* region : *this)
+        boxes.push_back(kestrane::GetExtents(region->GetOutlinePoints()));
+    const BoxIndex listed(boxes);
+    const IndexedPolygons candidates(areas);
+    std::vector<bool> taken(static_cast<std::size_t>(areas.GetCount()), false);
+    const int before = GetCount();
+    for (const auto& [mark, point] : marks) {
+        const bool inListed = std::ranges::any_of(listed.FindAt(point, kMarkTolerance), [&](int i) {
+            return i < before && (*this)[i]->ContainsPoint(point, kMarkTolerance);
+        });
+        if (inListed)
+            continue;
+        const std::optional<int> area = candidates.FindContaining(point, kMarkTolerance);
+        if (!area || taken[static_cast<std::size_t>(*area)] ||
+            !IsClosedPolyline(areas[*area], kInsideTolerance))
+            continue;
+        if (AddRegion(areas[*area], mark, angleTol))
+            taken[static_cast<std::size_t>(*area)] = true;
+    }
 }
 
 } // namespace kestrane
