@@ -103,6 +103,8 @@ QString JoinValues(const std::vector<int>& values)
 /// One of `values`, asked until the answer is one of them; the first when there is one alone.
 std::optional<int> ChooseValue(UcCadLink& link, const QString& prompt, const std::vector<int>& values)
 {
+    if (values.empty())
+        return std::nullopt;
     if (values.size() == 1)
         return values.front();
     for (;;) {

@@ -417,8 +417,10 @@ void CShopWallHBarDlg::OnFloorChange()
         ApplyAndRedraw(floorList_);
         return;
     }
-    UpdateControls();
-    RecountBars(spacing1List_);
+    // The heights of the floor give new counts, over offsets that follow the spacing.
+    wall_.UpdateOffsets(2);
+    wall_.UpdateCounts();
+    ApplyAndRedraw(floorList_);
 }
 
 void CShopWallHBarDlg::OnSingleLayer()

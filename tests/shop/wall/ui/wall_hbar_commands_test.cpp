@@ -282,6 +282,7 @@ TEST_F(WallHBarCommandsTest, TheLegendGroupsTheDrawingsByStoreyHeightWithOneRowF
     DrawWall(0);
     DrawWall(1000);
     DrawWall(2000, 3000, [](VyShopWallHorz& wall) { wall.storeyHeight = 3300; });
+    DrawWall(3000, 3000, [](VyShopWallHorz& wall) { wall.spacing1 = wall.spacing2 = 250; });
     SelectAll();
     cad.user.Click({0, 5000});
     ASSERT_TRUE(cad.FromCommand([&] { return WallLegendCommand(cad.link); }));
@@ -290,6 +291,9 @@ TEST_F(WallHBarCommandsTest, TheLegendGroupsTheDrawingsByStoreyHeightWithOneRowF
     EXPECT_EQ(texts.count(u"12Ea"_s), 1);
     // 3300 - 40 - 40 - 800 = 2420 over 200.
     EXPECT_EQ(texts.count(u"14Ea"_s), 1);
+    // 2120 over 250.
+    EXPECT_EQ(texts.count(u"@250"_s), 1);
+    EXPECT_EQ(texts.count(u"10Ea"_s), 1);
 }
 
 TEST_F(WallHBarCommandsTest, ACancelledLegendPlacementDrawsNothing)

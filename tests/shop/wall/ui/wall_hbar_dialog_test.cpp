@@ -282,6 +282,31 @@ TEST_F(WallHBarDialogTest, APickedDrawingOpensForEditAndANewSpacingReplacesIt)
     EXPECT_EQ(RecordCircles().GetCount(), 1);
 }
 
+TEST_F(WallHBarDialogTest, AnEditThatTheHostRefusesKeepsTheOldDrawingShownAndSaysSo)
+{
+    Dialog dialog = OpenWall();
+    PressOk(dialog);
+    SetCommandSelection(WallTags());
+    dialog.reset(cad.FromCommand(
+        [&] { return RunWallHBarCommand(cad.link, CShopWallHBarDlg::kEditSelected, nullptr); }));
+    ASSERT_NE(dialog, nullptr);
+    Show(*dialog);
+    cad.InCommand([&] { Choose(*dialog, "spacing1List", u"250"_s); });
+    ScriptedPrompts prompts;
+    cad.InCommandRefusingDraws([&] {
+        Click(*dialog, "ok");
+        dialog.reset();
+    });
+    EXPECT_TRUE(prompts.Texts().contains(kDrawFailedText));
+    const UcRebarArray bars = TaggedBars();
+    ASSERT_FALSE(bars.IsEmpty());
+    EXPECT_EQ(bars[0].count, 12);
+    int hidden = 0;
+    for (const auto id : cad.Db().Entities())
+        hidden += cad.Db().Find(id)->properties.visible ? 0 : 1;
+    EXPECT_EQ(hidden, 0);
+}
+
 TEST_F(WallHBarDialogTest, EscapeAtTheMenuOrTheNameLeavesTheDrawingAsItWas)
 {
     const int before = static_cast<int>(cad.Db().Entities().size());
