@@ -11,6 +11,7 @@
 #include "rebar/shape_codes.h"
 #include "records/link_modes.h"
 #include "settings/drawing/drawing_environment.h"
+#include "shop/area/shop_rect.h"
 #include "shop/slab/chair_grid.h"
 #include "shop/slab/opening_bars.h"
 #include "shop/slab/ui/chair_bar_dialog.h"
@@ -351,6 +352,75 @@ TEST(SlabShopRoad, ChairsOfABoxAreTaggedAsOneBarAndCounted)
     list.AddTags(symbols, MergeMode::Like);
     ASSERT_EQ(list.GetCount(), 1);
     EXPECT_EQ(list[0].count, 6);
+}
+
+drafter::Polyline ClosedPolyline(std::initializer_list<UcPoint> corners)
+{
+    drafter::Polyline polyline;
+    for (const UcPoint& corner : corners)
+        polyline.vertices.push_back({.point = {kAside + corner.x, corner.y}});
+    polyline.closed = true;
+    return polyline;
+}
+
+std::vector<std::pair<long, long>> DrawnCrosses(SampleSiteInHost& program)
+{
+    std::vector<std::pair<long, long>> crosses;
+    for (const UcEnt& ent : ReadTagged(program))
+        if (UcSRebarTag tag; ent.kind == EntKind::LwPolyline && tag.ReadXData(ent))
+            crosses.emplace_back(std::lround(ent.points[2].x - kAside), std::lround(ent.points[2].y));
+    std::ranges::sort(crosses);
+    return crosses;
+}
+
+TEST(SlabShopRoad, ChairsOverAPickedPolylineLeaveOutTheOpeningTheUserMarked)
+{
+    SampleSiteInHost program;
+    ASSERT_TRUE(program.LogIn());
+    program.cad.Add(ClosedPolyline({{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}}));
+    const drafter::ObjectId opening =
+        program.cad.Add(ClosedPolyline({{2500, 2500}, {3500, 2500}, {3500, 3500}, {2500, 3500}}));
+    {
+        CommandRun run(program);
+        bool chosen = false;
+        run.user.onDialog = [&](QWidget* dialog) {
+            if (!chosen && qobject_cast<CShopDrawWoomaDlg*>(dialog)) {
+                Click(*dialog, "byPolyline");
+                Click(*dialog, "innerRegion");
+                chosen = true;
+            }
+        };
+        // The opening marked by a pick on its left side, then the area by its lower side and the direction
+        // along it; then "종료".
+        run.user.answers = {u"markOpenings"_s, At(2500, 3000), QString(),  u"ok"_s,
+                            At(3000, 0),       At(6000, 0),    u"cancel"_s};
+        ASSERT_TRUE(run.Choose(slab_shop_command::kChairs));
+        EXPECT_EQ(run.user.answered, 7) << run.user.met.join(u", "_s).toStdString();
+        EXPECT_TRUE(Leftovers(run).isEmpty()) << Leftovers(run).join(u", "_s).toStdString();
+    }
+    EXPECT_EQ(program.cad.Db().Find(opening)->properties.layer, kOpeningLayer);
+    EXPECT_EQ(DrawnCrosses(program),
+              (std::vector<std::pair<long, long>>{
+                  {1000, 1000}, {1000, 3000}, {3000, 1000}, {5000, 1000}, {5000, 3000}}));
+    EXPECT_EQ(CountOnLayer(program, kTemporaryLayer), 0) << "the area's highlight is gone";
+}
+
+TEST(SlabShopRoad, AnOpeningByThreePointsIsTakenFromLeftToRight)
+{
+    SampleSiteInHost program;
+    ASSERT_TRUE(program.LogIn());
+    {
+        CommandRun run(program);
+        // "2." for three points: the line from right to left, the side point below it, Enter, OK.
+        run.user.answers = {u"2."_s, At(1000, 600), At(0, 600), At(500, 0), QString(), u"ok"_s};
+        ASSERT_TRUE(run.Choose(slab_shop_command::kOpeningBars));
+        EXPECT_EQ(run.user.answered, 6) << run.user.met.join(u", "_s).toStdString();
+    }
+    const std::vector<ScheduleRow> rows = Schedule(program);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].length, 1800);
+    EXPECT_EQ(rows[2].length, 2200);
+    EXPECT_EQ(CountOnLayer(program, kTemporaryLayer), 0);
 }
 
 } // namespace

@@ -67,8 +67,9 @@ CShopSlabGuganDlg::CShopSlabGuganDlg(Use use, QWidget* parent)
         setModal(false);
         cfgPath_ = ZoneBandCfgPath();
         LoadZoneBandSettings(cfgPath_, settings_);
-        // The modeless dialog stays until OK or Cancel.
+        // The modeless dialog stays until OK or Cancel; Enter on OK confirms.
         blockEscape_ = true;
+        enterAccepts_ = true;
     }
     WriteControls();
 }
