@@ -175,20 +175,20 @@ void CShopSlabGuganDlg::keyPressEvent(QKeyEvent* event)
 void CShopSlabGuganDlg::accept()
 {
     ReadControls();
+    if (!IsEmbedded() && !settings_.x.on && !settings_.y.on)
+        return;
     // A typed ratio beyond half a span would turn the band inside out.
     if (const std::optional<Message> refusal = settings_.CheckTypedRatios()) {
         ShowWarning(this, {}, GetMessageText(*refusal));
         return;
     }
-    if (IsEmbedded()) {
-        // Every value in which the slabs differ must be decided.
-        if (settings_.IsDecided())
-            QDialog::accept();
+    if (!IsEmbedded()) {
+        RunInCadContext(this, [this] { FinishInCad(); });
         return;
     }
-    if (!settings_.x.on && !settings_.y.on)
-        return;
-    RunInCadContext(this, [this] { FinishInCad(); });
+    // Every value in which the slabs differ must be decided.
+    if (settings_.IsDecided())
+        QDialog::accept();
 }
 
 void CShopSlabGuganDlg::reject()

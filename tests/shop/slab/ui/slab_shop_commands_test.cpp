@@ -1,6 +1,7 @@
 #include "core/commands.h"
 #include "shop/slab/ui/slab_shop_commands.h"
 #include "shop/slab/ui/zone_band_dialog.h"
+#include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 
 #include <QTest>
@@ -44,6 +45,23 @@ TEST(ZoneBandCommandDialog, EscapeKeepsItAndEnterMovesOnUntilOk)
     QTest::keyClick(test::Find<QWidget>(dialog, "xOn"), Qt::Key_Return);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_NE(QApplication::focusWidget(), test::Find<QWidget>(dialog, "xOn"));
+}
+
+TEST(ZoneBandCommandDialog, WithNeitherDirectionOkDoesNothingAndATypedRatioIsCheckedAtOk)
+{
+    ScriptedPrompts prompts;
+    CShopSlabGuganDlg dialog(CShopSlabGuganDlg::Use::Command);
+    test::Show(dialog);
+    test::Click(dialog, "yTyped");
+    test::Type(dialog, "yRatio", u"0"_s);
+    test::Click(dialog, "xOn");
+    test::Click(dialog, "yOn");
+    test::Click(dialog, "ok");
+    EXPECT_TRUE(prompts.Messages().empty());
+    test::Click(dialog, "xOn");
+    test::Click(dialog, "ok");
+    ASSERT_EQ(prompts.Texts().size(), 1) << "the Y ratio counts while it is chosen";
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 } // namespace
