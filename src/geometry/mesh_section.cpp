@@ -18,17 +18,31 @@ bool Meets(const UcPoint& p, const UcPoint& q)
     return p.IsWithin(q, kJoinTolerance);
 }
 
-/// Lengthens `first` through the end that it shares with `second`.
+/// Lengthens `first` through the end that it shares with `second`: the nearest pair of ends, since where a
+/// plane passes close to a corner the crossing of a face's diagonal lies within the join tolerance of another
+/// end too.
 void Lengthen(LineSegment& first, const LineSegment& second)
 {
-    if (Meets(first.start, second.start))
-        first.start = second.end;
-    else if (Meets(first.start, second.end))
-        first.start = second.start;
-    else if (Meets(first.end, second.start))
-        first.end = second.end;
-    else if (Meets(first.end, second.end))
-        first.end = second.start;
+    struct Join {
+        UcPoint LineSegment::*own;
+        UcPoint LineSegment::*shared;
+        UcPoint LineSegment::*far;
+    };
+    constexpr std::array kJoins = {Join{&LineSegment::start, &LineSegment::start, &LineSegment::end},
+                                   Join{&LineSegment::start, &LineSegment::end, &LineSegment::start},
+                                   Join{&LineSegment::end, &LineSegment::start, &LineSegment::end},
+                                   Join{&LineSegment::end, &LineSegment::end, &LineSegment::start}};
+    const Join* best = nullptr;
+    double nearest = 0;
+    for (const Join& join : kJoins) {
+        const double d = GetDistance(first.*join.own, second.*join.shared, Measure::InSpace);
+        if (Meets(first.*join.own, second.*join.shared) && (!best || d < nearest)) {
+            best = &join;
+            nearest = d;
+        }
+    }
+    if (best)
+        first.*best->own = second.*best->far;
 }
 
 void AddToChains(std::vector<PointList>& chains, const LineSegment& segment)

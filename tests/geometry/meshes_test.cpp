@@ -420,3 +420,22 @@ TEST(Meshes, DegenerateInputGivesAnAnswer)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST(MeshSection, APlaneNearACornerJoinsTheHalvesOfAFaceAtTheirSharedCrossing)
+{
+    // A face 1300 long and 16.67 high, cut 50 from its end: its diagonal crosses 0.64 above the corner.
+    UcPolyFace face;
+    face.AddFaceByPoints({0, 0, 0}, {0, 1300, 0}, {0, 1300, 16.67}, {0, 0, 16.67}, 0);
+    const UcPolySet cut =
+        UcMeshSection(face, {-10, 50, 0}, {10, 50, 0}).Section(UcMeshSection::Chains::AsCut);
+    ASSERT_EQ(cut.GetCount(), 1);
+    ASSERT_EQ(cut[0].GetCount(), 2);
+    EXPECT_NEAR(std::min(cut[0][0].z, cut[0][1].z), 0, 1e-6);
+    EXPECT_NEAR(std::max(cut[0][0].z, cut[0][1].z), 16.67, 1e-6);
+}
+
+} // namespace
+} // namespace kestrane

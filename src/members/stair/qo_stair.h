@@ -9,6 +9,7 @@
 #pragma once
 
 #include "geometry/dbl_line.h"
+#include "members/stair/stair_solids.h"
 #include "model/qo_object.h"
 
 #include <array>
@@ -102,6 +103,8 @@ public:
     BulgePolyline GetOutline() const override;
     /// The stair is never reported as differing from its schedule.
     MemberCheck CheckMemberDB(MemberCheckMode) const override { return {true, {}}; }
+    /// `which` also takes `kFirstSectionSolid` and `kSecondSectionSolid`, the solids the rebar engine cuts.
+    bool Build3D(UcPolyFace& mesh, int which = kWholeSolid) const override;
     void CopyToEditBuffer(QoObject& buffer, bool first) const override;
     void ApplyEditBuffer(const QoObject& buffer) override;
     void Write(UcTypedBuffer& out) const override;
@@ -161,6 +164,21 @@ public:
     const MbStairType* FindScheduleType() const;
     int GetSlabThickness(int fallback = kDefaultSlabThickness) const;
 
+    // Solids and sections.
+
+    FlightProfile BuildFlightProfile(int flight, double before, double after) const;
+    /// The closed outline of the flight's inclined slab between the two landing slabs.
+    PointList BuildFlightSection(int flight) const;
+    void BuildFlightSolid(int flight, UcPolyFace& mesh) const;
+    LandingAreas SplitLandingAreas(int landing) const;
+    /// `landing` may be `kStartArea`.
+    void BuildLandingSolid(int landing, UcPolyFace& mesh) const;
+    std::optional<PartSectionFrame> GetPartSectionFrame(StairPart part) const;
+    /// The section of the solid across the part at `distance` from its start, in the plane's own
+    /// coordinates (x towards the far side, y up from the part's start level), counter-clockwise and
+    /// closed; empty unless the cut is one closed polygon.
+    PointList CutPartSection(const UcPolyFace& solid, StairPart part, double distance) const;
+
     // Steps.
 
     /// The step counts and the landing level that the storey height and the runs give.
@@ -170,6 +188,11 @@ public:
     bool AskStepCounts(UcCadLink& link);
 
 private:
+    void BuildLandingStepSolid(int landing, int step, const LandingAreas& areas, UcPolyFace& mesh) const;
+    PointList GetStepStrip(int landing, int step, const PointList& upperArea, const LandingAreas& areas,
+                           double width) const;
+    std::optional<LineSegment> GetHaunchLine(int landing, int step, const PointList& area,
+                                             const LandingAreas& areas) const;
     static int FlightIndex(int flight) { return flight > 0 ? 1 : 0; }
     int SumSteps(int landing) const;
 };

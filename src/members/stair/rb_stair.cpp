@@ -219,6 +219,7 @@ RefreshResult RbStair::Refresh()
         floor = building->GetLowestFloor();
     if (!LinkStairType(first->GetName(), floor))
         return RefreshResult::Failed(FormatMissingTypeNotice(floor, first->GetName()));
+    GenerateBars();
     return {};
 }
 

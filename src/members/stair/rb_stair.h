@@ -45,6 +45,35 @@ inline constexpr int kWallsTogether = 4;
 /// Which specification set of the stair type a bar takes.
 enum class StairBarSet : int { First = 0, Second = 1 };
 
+/// The eight group lists of a stair rebar object, [layer][bar section].
+using StairBarGroupLists = std::array<std::array<StairBarGroupList, 4>, 2>;
+
+/// The kinds of the pieces that the generator makes; the end-length rules and the drawings read them.
+namespace stair_bar_kind {
+/// A line of the concrete outline or a wall face, in a geometry group.
+inline constexpr int kOutline = 0;
+/// Cranked bars at a level step, long leg last or first.
+inline constexpr int kCranked = 2;
+inline constexpr int kCrankedSwapped = 3;
+/// The flight's bottom bar that ends at a level step.
+inline constexpr int kStepEnd = 4;
+inline constexpr int kStraight = 5;
+inline constexpr int kStartHooked = 6;
+inline constexpr int kEndHooked = 7;
+inline constexpr int kLandingMiddle = 8;
+/// The two landing bars that lap: from the start wall, and to the end wall.
+inline constexpr int kLandingStart = 9;
+inline constexpr int kLandingEnd = 10;
+inline constexpr int kFlightMiddle = 13;
+/// The flight's bottom bar from the lower landing, lapped with the main bar.
+inline constexpr int kFlightLower = 14;
+/// The flight's main bar into the end wall.
+inline constexpr int kFlightMain = 15;
+/// The upper flight bar whose end laps on the landing, and the one into the end wall.
+inline constexpr int kFlightLapEnd = 16;
+inline constexpr int kFlightEnd = 17;
+} // namespace stair_bar_kind
+
 /// A diameter and a spacing of the stair type.
 struct StairBarSize {
     int diameter = 0;
@@ -135,10 +164,84 @@ public:
 
     QString GetSettingText(int code) const;
     /// "Auto" stores 0, "VAR" leaves walls that differ as they are; codes without a setting are ignored.
+    /// The bottom clearance, the laps and the step legs move the bars they reach at once.
     void SetSettingText(int code, const QString& text);
+
+    // Generation.
+
+    /// Makes every bar again from the member, keeping the user's data where the structure is the same.
+    void GenerateBars();
+    /// Cuts one section of one layer into its list; false without a schedule type.
+    bool GenerateSection(int section, int layer, const UcPolyFace& solid);
+
+    // Upkeep of the bars.
+
+    /// Copies the user's data from the lists set aside onto the new bars, up to the first list or group
+    /// whose structure differs; false there.
+    bool RestoreBarData(const StairBarGroupLists& saved);
+    /// The last cut joins the one before it when both are alike.
+    void MergeRepeatedCut(StairBarGroupList& list) const;
+    /// Lifts the bars of a cut of the top layer by the slab thickness less twice the cover.
+    void PlaceTopLayerBars(StairBarGroup& bars, int section, int cover) const;
+    /// After a change of the walls' thickness, clearance or anchor.
+    void ApplyWallSettings();
+    void MoveWallEnds(int section, bool atStart);
+    /// After a change of the bottom clearance or lap length 1.
+    void ApplyFlightLap();
+    void MoveFlightLapBars(int section);
+    void ApplyLapLength2();
+    void ApplyLapLength3();
+    void ApplyStepLegs();
+
+    // Sections of the generated bars.
+
+    /// The soffit of a flight between the two landing levels: four points; none without a cut.
+    std::optional<std::array<UcPoint, 4>> GetSectionFrame(int section, bool onTop) const;
+    int GetFlightSoffitLength(bool secondFlight) const;
+    /// The widths of the landings beyond the flights' soffits; `byFirstFlight` measures the first by the
+    /// first flight.
+    std::pair<int, int> GetLandingWidths(bool byFirstFlight) const;
+    /// -1 a neck anchor at the start, 1 at the end, 0 none.
+    int GetNeckAnchorSide(int barKind, int startWall, int endWall) const;
+    /// `lengthL1` and `lengthR1`, or what the polyline gives where they are `kLengthFromPolyline`.
+    std::pair<int, int> GetBarEndLengths(const StairBar& bar) const;
+    /// With the neck anchor of its wall, in thousands.
+    QString FormatBarTotalLength(const StairBar& bar, int section, bool top) const;
 
     StairBarGroupList& GetGroups(int layer, int section) { return barGroups[layer][section]; }
     const StairBarGroupList& GetGroups(int layer, int section) const { return barGroups[layer][section]; }
+
+    /// The layer that the generator works on, which the bar builders read.
+    int generatingLayer = 0;
+
+    // What the generator and the builders share; the cut's outline is closed.
+
+    int GetSlabThickness() const;
+    bool BuildCutGroup(PointList& outline, int code, StairBarGroup& group, int offset);
+    int WalkFlightSection(PointList& outline, int offset, int startWall, int endWall, StairBarGroup& group,
+                          bool startsAtWall);
+    int WalkLandingSection(PointList& outline, int offset, int startWall, int endWall, StairBarGroup& group);
+    void AddWallLines(StairBarGroup& geometry, int startWall, int endWall) const;
+    int GetHookBelow(int wall) const;
+
+private:
+    void AdjustBarsTo(int code);
 };
+
+/// The n-th group from `start` on whose first bar has the kind (an empty group is of kind -1).
+StairBarGroup* FindGroupByFirstKind(StairBarGroupList& list, int kind, int n, int start = 0);
+/// The group after the given one; null when it is the last or not in the list.
+StairBarGroup* GetPartnerGroup(StairBarGroupList& list, const StairBarGroup* group);
+StairBar* FindBarByKind(StairBarGroup& group, int kind);
+/// How many bars of its kind come before the bar.
+int GetKindOrdinal(std::span<const StairBar> bars, const StairBar& bar);
+/// Index -1 gives the middle of the first and the last.
+double GetGroupPosition(const StairBarGroup& group, int index);
+/// Same number of bars, and bar by bar the same points in plan within 0.1, kind and end lengths.
+bool AreGroupsEqual(const StairBarGroup& a, const StairBarGroup& b);
+/// The sum of its segments, each rounded.
+int GetStairBarLength(const StairBar& bar);
+/// Segment by segment the same rounded length and direction.
+bool IsSameBarShape(const StairBar& a, const StairBar& b);
 
 } // namespace kestrane

@@ -77,6 +77,28 @@ bool IsTableCode(int code, int base)
 
 } // namespace
 
+void RbStair::AdjustBarsTo(int code)
+{
+    switch (code) {
+    case stair_setting::kBottomClearance:
+    case stair_setting::kLapLength1:
+        ApplyFlightLap();
+        break;
+    case stair_setting::kLapLength2:
+        ApplyLapLength2();
+        break;
+    case stair_setting::kLapLength3:
+        ApplyLapLength3();
+        break;
+    case stair_setting::kStepLegLength1:
+    case stair_setting::kStepLegLength2:
+        ApplyStepLegs();
+        break;
+    default:
+        break;
+    }
+}
+
 QString RbStair::GetSettingText(int code) const
 {
     int wall = 0;
@@ -112,6 +134,7 @@ void RbStair::SetSettingText(int code, const QString& text)
     }
     if (const ScalarSetting* setting = FindScalarSetting(code)) {
         this->*setting->field = value;
+        AdjustBarsTo(code);
         return;
     }
     if (IsTableCode(code, stair_setting::kHookLength))

@@ -51,20 +51,6 @@ public:
     }
 };
 
-StairBarGroup CutGroup(int position, int count, bool keepPoints)
-{
-    StairBarGroup group(position, count, 1);
-    for (const int kind : {0, 15}) {
-        StairBar bar;
-        bar.barKind = kind;
-        bar.keepPoints = keepPoints ? 1 : 0;
-        bar.lengthL1 = 450;
-        bar.points = {{0, 35}, {1300, 35}};
-        group.bars.Add(bar);
-    }
-    return group;
-}
-
 struct StairStorage : testing::Test {
     RampSite fixture;
 
@@ -89,9 +75,11 @@ TEST_F(StairStorage, AFloorWithAStairAndARampWritesTheSameStoredFormAfterReading
 {
     QoStair& stair = StairWithSteps();
     RbStair& stairRebar = fixture.AddStairRebar(stair);
-    stairRebar.barGroups[0][0].Add(CutGroup(0, 1, true));
-    stairRebar.barGroups[0][0].Add(CutGroup(700, 7, false));
-    stairRebar.barGroups[1][3].Add(CutGroup(700, 5, false));
+    stairRebar.GenerateBars();
+    // What the user set on the bars, which a regeneration keeps.
+    stairRebar.barGroups[0][1][1].bars[0].inUse = 0;
+    stairRebar.barGroups[0][1][1].bars[1].lengthR1 = 123;
+    stairRebar.barGroups[0][0][1].bars[1].keepPoints = 1;
     stairRebar.SetHookLength(13, 180);
     stairRebar.wallThickness[4] = 250;
     QoRamp& ramp = fixture.AddRamp();
@@ -102,7 +90,6 @@ TEST_F(StairStorage, AFloorWithAStairAndARampWritesTheSameStoredFormAfterReading
     const UcTypedBuffer first = Stored(fixture.Floor());
     FloorObject read(&fixture.site.GetBuilding(), StairSite::kFloor);
     ASSERT_TRUE(read.Read(first).IsOk());
-    EXPECT_TRUE(Stored(read).Equals(first));
 
     ASSERT_EQ(read.GetMemberCount(), 2);
     ASSERT_EQ(read.GetRbObjectCount(), 2);
@@ -116,10 +103,24 @@ TEST_F(StairStorage, AFloorWithAStairAndARampWritesTheSameStoredFormAfterReading
     EXPECT_EQ(stairRebarBack.GetHookLength(13), 180);
     EXPECT_EQ(stairRebarBack.wallThickness[4], 250);
     ASSERT_EQ(stairRebarBack.barGroups[0][0].GetCount(), 2);
-    EXPECT_EQ(stairRebarBack.barGroups[0][0][0].bars[0].points.GetCount(), 2) << "kept points";
-    EXPECT_TRUE(stairRebarBack.barGroups[0][0][1].bars[0].points.IsEmpty()) << "rebuilt by the generator";
-    EXPECT_EQ(stairRebarBack.barGroups[0][0][1].barCount, 7);
-    EXPECT_EQ(stairRebarBack.barGroups[1][3][0].barCount, 5);
+    const StairBarGroup& flightBars = stairRebarBack.barGroups[0][0][1];
+    EXPECT_EQ(flightBars.barCount, 7);
+    EXPECT_EQ(flightBars.bars[1].points, stairRebar.barGroups[0][0][1].bars[1].points) << "kept points";
+    EXPECT_TRUE(flightBars.bars[0].points.IsEmpty()) << "made again by the refresh";
+    EXPECT_EQ(stairRebarBack.barGroups[0][1][1].bars[0].inUse, 0);
+    EXPECT_EQ(stairRebarBack.barGroups[0][1][1].bars[1].lengthR1, 123);
+
+    // Saving refreshes: the bars are made again, and the stored form is the same.
+    EXPECT_TRUE(Stored(read).Equals(first));
+    EXPECT_TRUE(read.RefreshRebarObjects().isEmpty());
+    for (int section = 0; section < RbStair::kSectionCount; ++section) {
+        const StairBarGroupList& before = stairRebar.barGroups[0][section];
+        const StairBarGroupList& after = stairRebarBack.barGroups[0][section];
+        ASSERT_EQ(after.GetCount(), before.GetCount());
+        for (int g = 0; g < after.GetCount(); ++g)
+            EXPECT_TRUE(AreGroupsEqual(after[g], before[g])) << section << " " << g;
+    }
+    EXPECT_EQ(stairRebarBack.barGroups[0][1][1].bars[1].lengthR1, 123) << "kept through the refresh";
     const auto& rampRebarBack = dynamic_cast<const RbRamp&>(*read.GetRbObject(1));
     EXPECT_EQ(rampRebarBack.GetNeckAnchorLength(13), 350);
     EXPECT_EQ(rampRebarBack.projectLength, (std::array{kNormalLapCode, 600}));

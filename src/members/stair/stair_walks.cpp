@@ -1,0 +1,205 @@
+// The walks along a cut's outline that make its concrete lines and its bars, for a flight and for a
+// landing.
+
+#include "geometry/angles.h"
+#include "geometry/rounding.h"
+#include "geometry/segments.h"
+#include "members/stair/rb_stair.h"
+#include "members/stair/stair_bar_builders.h"
+
+#include <cmath>
+
+namespace kestrane {
+
+namespace {
+
+namespace kind = stair_bar_kind;
+
+/// The walls that ask a walk for the concrete lines instead of bars.
+constexpr int kOutlineWalk = -100;
+constexpr double kJogTolerance = 50;
+constexpr double kUndersideTolerance = 10;
+constexpr double kVerticalTolerance = 1;
+constexpr double kLevelAngle = 0.1 * kDegree;
+/// The probe at a landing's end that looks for the step below.
+constexpr double kEndProbeRise = 1000;
+constexpr double kEndProbeBack = 100;
+constexpr double kProbeTolerance = 1;
+
+StairBar OutlineBar(PointList points)
+{
+    StairBar bar;
+    bar.barKind = kind::kOutline;
+    bar.points = std::move(points);
+    return bar;
+}
+
+/// The two concrete lines of a cut: the upper from `upperFrom` back to `upperTo`, reversed, and the lower
+/// from `lowerFrom` to `lowerTo`.
+void AddOutlineLines(StairBarGroup& group, const CutOutline& outline, int upperFrom, int upperTo,
+                     int lowerFrom, int lowerTo)
+{
+    PointList upper = outline.GetOutlineRun(upperFrom, upperTo);
+    upper.Reverse();
+    group.bars.Add(OutlineBar(std::move(upper)));
+    group.bars.Add(OutlineBar(outline.GetOutlineRun(lowerFrom, lowerTo)));
+}
+
+bool IsVertical(const UcPoint& a, const UcPoint& b)
+{
+    return std::abs(a.x - b.x) < kVerticalTolerance;
+}
+
+} // namespace
+
+int RbStair::WalkFlightSection(PointList& points, int offset, int startWall, int endWall,
+                               StairBarGroup& group, bool startsAtWall)
+{
+    CutOutline outline(points);
+    const bool outlineOnly = startWall == kOutlineWalk && endWall == kOutlineWalk;
+    if (outlineOnly)
+        outline.CloseOutlineJogs(kJogTolerance);
+    const double t = GetSlabThickness();
+    const std::optional<int> nearest = outline.FindNearestVertex({});
+    if (!nearest)
+        return 0;
+    const UcPoint& w = outline.At(*nearest);
+    const double slope = GetAngle(w, outline.At(*nearest - 2));
+    const UcPoint foot = GetPolarPoint(w, slope - kPi / 2, t);
+    const std::optional<int> underside = FindSegmentAtPoint(foot, points, kUndersideTolerance);
+    if (!underside)
+        return 0;
+    const int idx = *underside;
+    const int h = outline.FindExtremeXVertex(idx, false);
+    const int l = outline.FindExtremeXVertex(idx + 1, true);
+    if (outlineOnly) {
+        AddOutlineLines(group, outline, l + 1, h - 1, h, l);
+        outline.CloseVerticalJog(idx, idx + 1, l);
+        return group.bars.GetCount();
+    }
+
+    StairBarBuilders builders(*this, group);
+    const auto at = [&](int i) -> const UcPoint& { return outline.At(i); };
+    const int lastLower = outline.Wrap(idx);
+    if (!startsAtWall) {
+        bool first = true;
+        for (int k = h; outline.Wrap(k) != lastLower && outline.Wrap(k + 1) != lastLower; k += 2) {
+            if (first)
+                builders.AddStartHookedBar(at(k), at(k + 1), offset, startWall, kind::kFlightLower);
+            else if (outline.FindFacingEdge(k, k + 1, 1, t))
+                builders.AddStraightBar(at(k), at(k + 1), offset, kind::kFlightMiddle);
+            first = false;
+        }
+        if (!first && IsVertical(at(idx - 1), at(idx))) {
+            // The flight's bottom bar ends at a level step of the lower landing.
+            for (StairBar& bar : group.bars)
+                bar.barKind = bar.barKind == kind::kFlightLower ? kind::kStartHooked : kind::kStraight;
+            builders.AddFlightStartBar(at(idx - 1), at(idx), at(idx + 1), offset, -1, kind::kStepEnd);
+            builders.AddStraightBar(at(idx - 1), at(idx), offset, -kind::kStartHooked);
+        } else if (first) {
+            builders.AddFlightHookedLapBar(at(h), at(idx), at(idx + 1), offset, kind::kFlightLower);
+        } else {
+            builders.AddFlightHookedLapBar(at(idx - 1), at(idx), at(idx + 1), offset, kind::kFlightLower);
+        }
+    }
+
+    const bool parallelC = GetMember(0)->GetTypeKind() == StairTypeKind::ParallelFlights &&
+                           GetMember(0)->GetStairType() == StairType::C;
+    const bool straightToEnd = outline.Wrap(idx + 2) == outline.Wrap(l);
+    if (AreSetsEqualInGroup1(generatingLayer) && !parallelC && straightToEnd) {
+        builders.AddFlightEndBar(at(idx), at(idx + 1), at(l), offset, endWall, kind::kFlightMain);
+    } else {
+        builders.AddFlightLapEndBar(at(idx), at(idx + 1), at(idx + 2), offset, kind::kFlightLapEnd);
+        for (int k = idx + 3; outline.Wrap(k + 1) != outline.Wrap(l) && outline.Wrap(k) != outline.Wrap(l);
+             k += 2) {
+            if (outline.IsHorizontalEdge(k, k + 1))
+                builders.AddStraightBar(at(k), at(k + 1), offset, kind::kFlightMiddle);
+        }
+        if (!(parallelC && startsAtWall))
+            builders.AddEndHookedBar(at(l - 1), at(l), offset, endWall, kind::kFlightEnd);
+    }
+
+    // The bars under the steps of the landings, the last of the upper part at the end wall.
+    for (int k = h; outline.Wrap(k) != lastLower && outline.Wrap(k + 1) != lastLower; k += 2)
+        builders.AddLandingBottomBars(outline, offset, k, k + 1, std::nullopt, -1, -1);
+    for (int k = idx + 1; outline.Wrap(k) != outline.Wrap(l); k += 2) {
+        const bool last = outline.Wrap(k + 1) == outline.Wrap(l) || outline.Wrap(k + 2) == outline.Wrap(l);
+        builders.AddLandingBottomBars(outline, offset, k, k + 1, std::nullopt, -1, last ? endWall : -1);
+        if (last)
+            break;
+    }
+    return group.bars.GetCount();
+}
+
+int RbStair::WalkLandingSection(PointList& points, int offset, int startWall, int endWall,
+                                StairBarGroup& group)
+{
+    CutOutline outline(points);
+    const bool outlineOnly = startWall == kOutlineWalk && endWall == kOutlineWalk;
+    if (outlineOnly)
+        outline.CloseOutlineJogs(kJogTolerance);
+    const double t = GetSlabThickness();
+    const std::optional<int> nearest = outline.FindNearestVertex({});
+    if (!nearest)
+        return 0;
+    const UcPoint middle = GetMidPoint(outline.At(*nearest - 1), outline.At(*nearest));
+    const std::optional<int> found =
+        FindSegmentAtPoint({middle.x, middle.y - t}, points, kUndersideTolerance);
+    if (!found || CompareDirections(GetAngle(outline.At(*found), outline.At(*found + 1)), 0, kLevelAngle) ==
+                      DirectionMatch::None)
+        return 0;
+    const int c = *found;
+    const int d = outline.FindExtremeXVertex(c + 1, true);
+    if (outlineOnly) {
+        AddOutlineLines(group, outline, d + 1, c - 1, c, d);
+        return group.bars.GetCount();
+    }
+
+    StairBarBuilders builders(*this, group);
+    const auto at = [&](int i) -> const UcPoint& { return outline.At(i); };
+    if (outline.Wrap(c + 1) == outline.Wrap(d)) {
+        // Two bars that lap by lap length 3 over the first flight's side.
+        const int run = RoundToInt(GetDistance(at(c), at(d)));
+        const int width = GetMember(0)->GetFlightWidth(0);
+        const int fromWall = width - stairCover;
+        const int toWall = run + lapLength3 + stairCover - width;
+        const bool fromWallFirst = startWall == 1;
+        builders.AddStartHookedRun(at(c), fromWallFirst ? fromWall : toWall, offset, startWall,
+                                   kind::kLandingStart);
+        builders.AddEndHookedRun(at(d), fromWallFirst ? toWall : fromWall, offset, endWall,
+                                 kind::kLandingEnd);
+    } else {
+        builders.AddStartHookedBar(at(c), at(c + 1), offset, startWall, kind::kLandingStart);
+        int k = c + 2;
+        for (; outline.Wrap(k + 1) != outline.Wrap(d) && outline.Wrap(k) != outline.Wrap(d); k += 2) {
+            if (outline.IsHorizontalEdge(k, k + 1))
+                builders.AddStraightBar(at(k), at(k + 1), offset, kind::kLandingMiddle);
+        }
+        const UcPoint& end = at(d);
+        if (outline.IsHorizontalEdge(d - 1, d)) {
+            builders.AddEndHookedBar(at(d - 1), end, offset, endWall, kind::kLandingEnd);
+        } else {
+            const UcPoint probe(end.x - kEndProbeBack, end.y);
+            for (int e = 0; e < outline.EdgeCount(); ++e) {
+                if (outline.Wrap(e) == outline.Wrap(d - 1))
+                    continue;
+                if (DoSegmentsIntersect(probe, {probe.x, probe.y + kEndProbeRise}, at(e), at(e + 1),
+                                        kProbeTolerance)) {
+                    builders.AddEndHookedBar(at(d - 1), end, offset, endWall, kind::kEndHooked);
+                    break;
+                }
+            }
+        }
+    }
+    for (int k = c; outline.Wrap(k) != outline.Wrap(d); k += 2) {
+        const bool last = outline.Wrap(k + 1) == outline.Wrap(d) || outline.Wrap(k + 2) == outline.Wrap(d);
+        builders.AddLandingBottomBars(outline, offset, k, k + 1, std::nullopt, -1, last ? endWall : -1);
+        if (outline.Wrap(k + 2) != outline.Wrap(d))
+            builders.AddStepBarPair(outline, offset, k, k + 1, k + 2, k + 3);
+        if (last)
+            break;
+    }
+    return group.bars.GetCount();
+}
+
+} // namespace kestrane

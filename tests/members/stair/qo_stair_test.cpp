@@ -1,0 +1,103 @@
+#include "base/mixed_value.h"
+#include "members/stair/stair_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+struct StairMember : testing::Test {
+    StairSite fixture;
+    QoStair stair = StairSite::SampleStair();
+};
+
+TEST_F(StairMember, EqualRunsShareTheStoreyInEqualFlights)
+{
+    // 3000 / 170 gives 17, raised to 18 for two equal runs of 2400.
+    EXPECT_EQ(stair.stepCount, (std::array{9, 9}));
+    EXPECT_EQ(stair.landingLevel, 1500);
+    EXPECT_NEAR(stair.GetRiserHeight(0), 166.67, 0.01);
+    EXPECT_NEAR(stair.GetTreadLength(0), 300, 1e-9);
+    EXPECT_EQ(stair.GetFlightWidth(1), 1300);
+    EXPECT_EQ(stair.GetLandingDepth(0), 1400);
+}
+
+TEST_F(StairMember, UnequalRunsShareTheStoreyByTheirLengths)
+{
+    stair.SetFlightFaces(0, {1600, 0}, {1600, 1300}, {3600, 0}, {3600, 1300});
+    stair.SetFlightFaces(1, {3600, 1500}, {3600, 2800}, {2600, 1500}, {2600, 2800});
+    stair.DistributeSteps();
+    EXPECT_EQ(stair.stepCount, (std::array{11, 6}));
+    EXPECT_EQ(stair.landingLevel, 2000);
+    stair.SetStairType(StairType::B);
+    stair.stepCount[1] = 4;
+    stair.DistributeSteps();
+    EXPECT_EQ(stair.stepCount, (std::array{17, 4})) << "a one-flight stair keeps its second count";
+    EXPECT_EQ(stair.landingLevel, 3000);
+}
+
+TEST_F(StairMember, TheQueriesStayInsideTheirArrays)
+{
+    EXPECT_EQ(stair.GetStepCount(-5), stair.stepCount[0]);
+    EXPECT_EQ(stair.GetStepCount(7), stair.stepCount[1]);
+    stair.stepCount[0] = 0;
+    EXPECT_EQ(stair.GetRiserHeight(0), 0);
+    stair.landingSteps[1].Add({1, 9, 100, 0, 0});
+    EXPECT_FALSE(stair.GetLandingStepEdge(1, 0));
+    EXPECT_FALSE(stair.GetLandingStepEdge(1, 1));
+}
+
+TEST_F(StairMember, TypeCFlightsAtRightAnglesAreTreatedAsAReturnStair)
+{
+    stair.SetStairType(StairType::C);
+    EXPECT_EQ(stair.GetTypeKind(), StairTypeKind::ParallelFlights) << "flights turned by 180 degrees";
+    stair.SetFlightFaces(1, {3600, 1500}, {4900, 1500}, {3600, 3900}, {4900, 3900});
+    EXPECT_EQ(stair.GetTypeKind(), StairTypeKind::Return);
+    EXPECT_TRUE(stair.IsAngledTypeC());
+    EXPECT_EQ(GetPartWallPositions(stair, StairPart::Flight1).start, 2);
+}
+
+TEST_F(StairMember, AnOutlineWaitsForAType)
+{
+    stair.SetStairType(StairType::Unchosen);
+    EXPECT_TRUE(stair.GetOutline().points.IsEmpty());
+    stair.SetStairType(StairType::A);
+    const PointList outline = stair.GetOutline().points;
+    EXPECT_EQ(outline.GetCount(), 5) << "the stairwell's four corners";
+}
+
+TEST_F(StairMember, MultiEditingKeepsWhatDiffersAndOneStairTakesItsStepsEvenWhenNoneAreLeft)
+{
+    QoStair other = stair;
+    other.landingLevel = 1200;
+    stair.landingSteps[1].Add({1, 2, 166, 0, 0});
+    QoStair buffer(false);
+    stair.CopyToEditBuffer(buffer, true);
+    other.CopyToEditBuffer(buffer, false);
+    EXPECT_EQ(buffer.landingLevel, kMixedValue);
+    buffer.storeyHeight = 3200;
+    stair.ApplyEditBuffer(buffer);
+    other.ApplyEditBuffer(buffer);
+    EXPECT_EQ(stair.landingLevel, 1500);
+    EXPECT_EQ(other.landingLevel, 1200);
+    EXPECT_EQ(other.storeyHeight, 3200);
+    EXPECT_EQ(stair.landingSteps[1].GetCount(), 1) << "a selection leaves every stair's steps";
+
+    QoStair single(false);
+    stair.CopyToEditBuffer(single, true);
+    single.landingSteps[1].RemoveAll();
+    single.landings[1].InsertAt(1, {4300, 0});
+    stair.ApplyEditBuffer(single);
+    EXPECT_TRUE(stair.landingSteps[1].IsEmpty()) << "the steps deleted on the page";
+    EXPECT_EQ(stair.landings[1].GetCount(), 6) << "with the outline they point into";
+}
+
+TEST_F(StairMember, ASlabWithoutATypeHasTheGivenThickness)
+{
+    EXPECT_EQ(stair.GetSlabThickness(), 150);
+    stair.SetName(QStringLiteral("ST9"));
+    EXPECT_EQ(stair.GetSlabThickness(), 150) << "without a type, the given one";
+}
+
+} // namespace
+} // namespace kestrane

@@ -1,0 +1,149 @@
+#include "members/stair/stair_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace kestrane {
+namespace {
+
+namespace kind = stair_bar_kind;
+
+/// Worked by hand for the sample stairwell: 9 risers of 166.67 and treads of 300 on each flight, slab
+/// 150, bars 35 inside the concrete. The soffit meets the lower landing's underside 38.87 beyond the
+/// first riser and the upper landing's 338.87 beyond the last; the bars' corner lies 9.07 before each.
+constexpr double kCos = 2700 / 3088.689;
+constexpr double kSin = 1500 / 3088.689;
+const UcPoint kLowerCorner(29.80, -115);
+const UcPoint kUpperCorner(2729.80, 1385);
+
+struct StairGeneration : testing::Test {
+    StairSite fixture;
+    QoStair& stair = fixture.AddStair(StairSite::SampleStair());
+    RbStair& rebar = fixture.AddStairRebar(stair);
+
+    StairGeneration() { rebar.GenerateBars(); }
+
+    static void ExpectPoints(const StairBar& bar, std::initializer_list<UcPoint> expected)
+    {
+        ASSERT_EQ(bar.points.GetCount(), static_cast<int>(expected.size())) << "kind " << bar.barKind;
+        int i = 0;
+        for (const UcPoint& p : expected) {
+            EXPECT_NEAR(bar.points[i].x, p.x, 0.01) << "kind " << bar.barKind << " point " << i;
+            EXPECT_NEAR(bar.points[i].y, p.y, 0.01) << "kind " << bar.barKind << " point " << i;
+            ++i;
+        }
+    }
+};
+
+TEST_F(StairGeneration, EachFlightAndLandingOfAReturnStairIsCutOnceAtItsTypicalSection)
+{
+    for (int section = 0; section < 4; ++section) {
+        const StairBarGroupList& list = rebar.barGroups[0][section];
+        ASSERT_EQ(list.GetCount(), 2) << section;
+        EXPECT_EQ(list[0].bars.GetCount(), 4) << "two concrete lines and two wall lines";
+        EXPECT_EQ(list[1].typical, 1);
+        EXPECT_TRUE(rebar.barGroups[1][section].IsEmpty()) << "the top bars are the bottom ones";
+    }
+    // 1300 less the covers at 200; the landings beyond the soffits are 1061 and 861 wide.
+    EXPECT_EQ(rebar.barGroups[0][0][1].positions, (UcArrayTemplate<int>{700}));
+    EXPECT_EQ(rebar.barGroups[0][0][1].barCount, 7);
+    EXPECT_EQ(rebar.barGroups[0][2][1].positions, (UcArrayTemplate<int>{700}));
+    EXPECT_EQ(rebar.barGroups[0][1][1].positions, (UcArrayTemplate<int>{580}));
+    EXPECT_EQ(rebar.barGroups[0][1][1].barCount, 6);
+    EXPECT_EQ(rebar.barGroups[0][3][1].positions, (UcArrayTemplate<int>{480}));
+    EXPECT_EQ(rebar.barGroups[0][3][1].barCount, 5);
+}
+
+TEST_F(StairGeneration, AFlightLapsItsLowerBarWithItsMainBarThatRunsIntoTheEndWall)
+{
+    const StairBarGroup& bars = rebar.barGroups[0][0][1];
+    ASSERT_EQ(bars.bars.GetCount(), 2);
+    const StairBar& lower = bars.bars[0];
+    const StairBar& main = bars.bars[1];
+    EXPECT_EQ(lower.barKind, kind::kFlightLower);
+    EXPECT_EQ(main.barKind, kind::kFlightMain);
+    // Into the lower wall by the cover and hooked 160; up the slope by lap 700 and bottom clearance 200.
+    ExpectPoints(lower, {{-1250, -275},
+                         {-1250, -115},
+                         kLowerCorner,
+                         {kLowerCorner.x + 900 * kCos, kLowerCorner.y + 900 * kSin}});
+    // From 200 up the slope to the upper landing, 100 into wall 2 (200 thick, 100 clear), hooked 160.
+    ExpectPoints(main, {{kLowerCorner.x + 200 * kCos, kLowerCorner.y + 200 * kSin},
+                        kUpperCorner,
+                        {3900, 1385},
+                        {3900, 1225}});
+    const StairBarGroup& second = rebar.barGroups[0][2][1];
+    ASSERT_EQ(second.bars.GetCount(), 2);
+    EXPECT_NEAR(second.bars[0].points[0].x, -1450, 0.01) << "the intermediate landing is 1400 deep";
+    EXPECT_NEAR(second.bars[1].points[2].x, 3700, 0.01);
+}
+
+TEST_F(StairGeneration, ALandingsTwoBarsLapByLapLength3OverTheFirstFlightsSide)
+{
+    const StairBarGroup& bars = rebar.barGroups[0][1][1];
+    ASSERT_EQ(bars.bars.GetCount(), 2);
+    EXPECT_EQ(bars.bars[0].barKind, kind::kLandingStart);
+    EXPECT_EQ(bars.bars[1].barKind, kind::kLandingEnd);
+    // 1300 - 50 from wall 1, and 2800 + 700 + 50 - 1300 to wall 3; each 100 into its wall and hooked.
+    ExpectPoints(bars.bars[0], {{-100, -275}, {-100, -115}, {1250, -115}});
+    ExpectPoints(bars.bars[1], {{550, -115}, {2900, -115}, {2900, -275}});
+    const StairBarGroup& other = rebar.barGroups[0][3][1];
+    ASSERT_EQ(other.bars.GetCount(), 2);
+    ExpectPoints(other.bars[0], {{-100, -275}, {-100, -115}, {2250, -115}});
+    ExpectPoints(other.bars[1], {{1550, -115}, {2900, -115}, {2900, -275}});
+}
+
+TEST_F(StairGeneration, TheOutlineOfACutRunsIntoTheWallsAtItsEnds)
+{
+    const StairBarGroup& geometry = rebar.barGroups[0][0][0];
+    const PointList& upper = geometry.bars[0].points;
+    const PointList& lower = geometry.bars[1].points;
+    EXPECT_EQ(upper.GetFirst(), UcPoint(-1200, 300));
+    EXPECT_EQ(lower.GetFirst(), UcPoint(-1200, -450));
+    EXPECT_EQ(geometry.bars[2].points, (PointList{{-1400, 300}, {-1400, -450}}));
+    EXPECT_EQ(geometry.bars[3].points, (PointList{{4000, 1800}, {4000, 1050}}));
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST(StairLevelStep, AStepAcrossTheLandingCutsTheFlightBarByBarAndMergesTheIdenticalCuts)
+{
+    StairSite fixture;
+    QoStair sample = StairSite::SampleStair();
+    // Across the intermediate landing at x 4300, 166 high (the riser to whole millimetres), no haunch.
+    sample.landings[1] = {{3600, 0},    {4300, 0},    {5000, 0}, {5000, 2800},
+                          {4300, 2800}, {3600, 2800}, {3600, 0}};
+    sample.landingSteps[1].Add({1, 4, 166, 0, 0});
+    QoStair& stair = fixture.AddStair(sample);
+    ASSERT_TRUE(stair.HasLandingStepConflict(StairPart::Flight0));
+    RbStair& rebar = fixture.AddStairRebar(stair);
+    rebar.GenerateBars();
+    const StairBarGroupList& list = rebar.barGroups[0][0];
+    ASSERT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(list[1].positions, (UcArrayTemplate<int>{50, 250, 450, 650, 850, 1050, 1250}));
+    EXPECT_EQ(list[1].barCount, 7);
+    EXPECT_EQ(list[1].typical, 0);
+}
+
+TEST(StairLevelStep, ASpacingOfZeroMakesNoCut)
+{
+    StairSite fixture;
+    fixture.AddStairType(QStringLiteral("ST0"), 13, 0);
+    QoStair sample = StairSite::SampleStair();
+    sample.SetName(QStringLiteral("ST0"));
+    QoStair& stair = fixture.AddStair(sample);
+    RbStair& rebar = fixture.AddStairRebar(stair);
+    rebar.GenerateBars();
+    for (const auto& layer : rebar.barGroups) {
+        for (const StairBarGroupList& list : layer)
+            EXPECT_TRUE(list.IsEmpty());
+    }
+}
+
+} // namespace
+} // namespace kestrane
