@@ -69,11 +69,12 @@ void HostFrame::BringToFront()
 
 void HostFrame::Refresh()
 {
-    const bool hasDrawing = editor_.Docs().Current() != nullptr;
-    if (!hasDrawing) {
+    const drafter::Document* current = editor_.Docs().Current();
+    if (current != viewDocument_)
         view_.reset();
+    viewDocument_ = current;
+    if (!current)
         return;
-    }
     if (!view_) {
         drafter::Frame* frame = editor_.Windows();
         view_ = std::make_unique<Endpoint>(

@@ -7,8 +7,9 @@
 #include <memory>
 
 namespace drafter {
+class Document;
 class Editor;
-}
+} // namespace drafter
 
 class QWidget;
 
@@ -23,7 +24,8 @@ public:
     ~HostFrame();
 
     EndpointToken Token() const { return frame_.Token(); }
-    /// None while no drawing is open.
+    /// None while no drawing is open; each drawing's view has a token of its own, so that a window of the
+    /// main program can tell that the user went to another drawing.
     EndpointToken ViewToken() const { return view_ ? view_->Token() : EndpointToken::None; }
 
     /// The host's own window; null when it runs without one.
@@ -42,6 +44,8 @@ private:
     drafter::Editor& editor_;
     Endpoint frame_;
     std::unique_ptr<Endpoint> view_;
+    /// The drawing that `view_` stands for.
+    const drafter::Document* viewDocument_ = nullptr;
 };
 
 /// The native window behind a widget, for docking; 0 where the window system has none to share.

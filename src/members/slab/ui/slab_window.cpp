@@ -147,6 +147,8 @@ CRb4SlabDlg::CRb4SlabDlg(Rb4Slab* rebar, Placement placement, QWidget* parent)
     if (IsOverCad()) {
         UcCadLink& link = GetCadLink();
         SendDrawingEnv(link);
+        // The drawing that the window works on, so that a save into another one is refused.
+        link.PingCad();
         cadView_ = link.GetCadViewWnd();
     }
     BuildControls();

@@ -2,12 +2,14 @@
 // the empty prompt repeats until Escape, and the slab moved together with what the window drew of it.
 #include "members/slab/ui/slab_member_page.h"
 
+#include "base/messages.h"
 #include "members/slab/slab_fixture.h"
 #include "members/slab/ui/slab_window.h"
 #include "plugin/cad/ids.h"
 #include "plugin/command_window.h"
 #include "records/link_modes.h"
 #include "support/cad/test_cad.h"
+#include "support/prompts/scripted_prompts.h"
 
 #include <QTreeWidget>
 
@@ -141,6 +143,30 @@ TEST(SlabWindowInHost, ThePourAreaDialogsNoticeTakesThePourPagesDisplayAwayWhile
     const int left = CountOnTemporaryLayer(host.cad);
     host.cad.InCommand([&] { host.window->Notify(1); });
     EXPECT_EQ(CountOnTemporaryLayer(host.cad), left);
+}
+
+TEST(SlabWindowInHost, AnotherDrawingUnderTheWindowIsNotSavedTo)
+{
+    PageOverHost host;
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(host.window->CheckDrawing(true)) << "the drawing of its opening";
+    host.cad.editor.Docs().New();
+    host.cad.Settle();
+    EXPECT_FALSE(host.window->CheckDrawing(true));
+    ASSERT_FALSE(prompts.Texts().isEmpty());
+    EXPECT_EQ(prompts.Texts().back(), GetMessageText(Message::CannotSaveOtherDrawing));
+
+    // Apply commits nothing, and Cancel asks whether to close anyway.
+    host.window->EditSlab().AddRegion(SlabSite::Box(0, 0, 6000, 4000), u"S1"_s);
+    host.window->SetModified(true);
+    host.window->Apply();
+    EXPECT_EQ(host.window->GetStoredSlab()->GetCount(), 0) << "nothing was committed";
+    EXPECT_EQ(prompts.Texts().back(), GetMessageText(Message::CannotSaveOtherDrawing));
+    EXPECT_TRUE(host.window->IsModified());
+    prompts.WillAnswer(Answer::No);
+    host.window->reject();
+    EXPECT_EQ(prompts.Texts().back(), GetMessageText(Message::AskQuitOtherDrawing));
+    EXPECT_TRUE(host.window->IsModified()) << "No keeps the window with its edits";
 }
 
 } // namespace
