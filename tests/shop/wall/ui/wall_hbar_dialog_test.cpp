@@ -1,5 +1,6 @@
 #include "shop/wall/ui/wall_hbar_dialog.h"
 
+#include "barlist/bar_list.h"
 #include "cadlink/pick_requests.h"
 #include "cadlink/xdata_requests.h"
 #include "core/command_selection.h"
@@ -29,7 +30,10 @@
 #include <QTabBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 namespace kestrane {
 namespace {
@@ -305,6 +309,42 @@ TEST_F(WallHBarDialogTest, AnEditThatTheHostRefusesKeepsTheOldDrawingShownAndSay
     for (const auto id : cad.Db().Entities())
         hidden += cad.Db().Find(id)->properties.visible ? 0 : 1;
     EXPECT_EQ(hidden, 0);
+}
+
+TEST_F(WallHBarDialogTest, ADrawnWallReadsBackWithItsRecordAndItsScheduleAfterTheDrawingIsSavedAndOpenedAgain)
+{
+    Dialog dialog = OpenWall();
+    PressOk(dialog);
+    const auto readWall = [&] {
+        UcEntList picked = WallTags();
+        return cad.FromCommand([&] {
+            VyShopWallHorz wall;
+            UcTypedBuffer record;
+            if (wall.SelectFromEnts(cad.link, picked))
+                wall.WriteRecord(record);
+            return record.Serialize();
+        });
+    };
+    // The bending schedule of the tags: rows of diameter, length and pieces, and the kilograms.
+    using Row = std::tuple<int, int, int>;
+    const auto schedule = [&] {
+        UcBarList list;
+        UcEntList tags = WallTags();
+        list.AddTags(tags, MergeMode::Like);
+        std::vector<Row> rows;
+        for (int i = 0; i < list.GetCount(); ++i)
+            rows.emplace_back(list[i].barSize.diameter, list[i].GetLength(), list[i].GetTotalCount());
+        std::ranges::sort(rows);
+        return std::pair{rows, list.GetExactWeight()};
+    };
+    const auto before = readWall();
+    ASSERT_FALSE(before.isEmpty());
+    const auto scheduled = schedule();
+    ASSERT_EQ(scheduled.first.size(), 2u);
+    EXPECT_GT(scheduled.second, 0);
+    cad.SaveAndReopen();
+    EXPECT_EQ(readWall(), before);
+    EXPECT_EQ(schedule(), scheduled);
 }
 
 TEST_F(WallHBarDialogTest, EscapeAtTheMenuOrTheNameLeavesTheDrawingAsItWas)
