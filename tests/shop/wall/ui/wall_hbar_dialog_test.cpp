@@ -5,6 +5,8 @@
 #include "cadlink/xdata_requests.h"
 #include "core/command_selection.h"
 #include "model/building_object.h"
+#include "plugin/command_window.h"
+#include "plugin/ui/palette.h"
 #include "rebar/shape_catalogue.h"
 #include "rebar/shape_codes.h"
 #include "records/typed_buffer.h"
@@ -14,6 +16,7 @@
 #include "settings/std_settings_db.h"
 #include "shop/area/marker_lines.h"
 #include "shop/wall/ui/wall_hbar_commands.h"
+#include "shop/wall/ui/wall_legend_command.h"
 #include "shop/wall/ui/wall_shop_commands.h"
 #include "support/cad/test_cad.h"
 #include "support/members/test_site.h"
@@ -31,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -347,19 +351,76 @@ TEST_F(WallHBarDialogTest, ADrawnWallReadsBackWithItsRecordAndItsScheduleAfterTh
     EXPECT_EQ(schedule(), scheduled);
 }
 
-TEST_F(WallHBarDialogTest, EscapeAtTheMenuOrTheNameLeavesTheDrawingAsItWas)
+TEST_F(WallHBarDialogTest, EscapeAtAnyPromptOfTheCommandsLeavesTheDrawingAsItWas)
 {
+    Dialog drawn = OpenWall({0, 2000}, {3000, 2200});
+    PressOk(drawn);
     const int before = static_cast<int>(cad.Db().Entities().size());
-    cad.user.Escape();
-    Dialog dialog(cad.FromCommand(
-        [&] { return RunWallHBarCommand(cad.link, CShopWallHBarDlg::kTwoCornersItem, nullptr); }));
-    EXPECT_EQ(dialog, nullptr);
-    cad.user.Click({0, 0}).Click({3000, 200}).Escape();
-    dialog.reset(cad.FromCommand(
-        [&] { return RunWallHBarCommand(cad.link, CShopWallHBarDlg::kTwoCornersItem, nullptr); }));
-    EXPECT_EQ(dialog, nullptr);
-    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
-    EXPECT_EQ(static_cast<int>(cad.Db().Entities().size()), before);
+    const auto selectAll = [&] { cad.user.Click({-5000, -5000}).Click({8000, 8000}).Enter(); };
+    struct Case {
+        const char* name;
+        std::function<void()> script;
+        std::function<void()> run;
+    };
+    const auto menu = [&](int item) {
+        return [this, item] {
+            Dialog dialog(cad.FromCommand([&] { return RunWallHBarCommand(cad.link, item, nullptr); }));
+            EXPECT_EQ(dialog, nullptr);
+        };
+    };
+    const Case cases[] = {
+        {"the start point", [&] { cad.user.Escape(); }, menu(CShopWallHBarDlg::kTwoCornersItem)},
+        {"the second corner",
+         [&] {
+             cad.user.Click({0, 0}).Escape();
+         },
+         menu(CShopWallHBarDlg::kTwoCornersItem)},
+        {"the name",
+         [&] {
+             cad.user.Click({0, 0}).Click({3000, 200}).Escape();
+         },
+         menu(CShopWallHBarDlg::kTwoCornersItem)},
+        {"the face points",
+         [&] {
+             cad.user.Click({0, 0}).Escape();
+         },
+         menu(CShopWallHBarDlg::kFacePointsItem)},
+        {"the utility's selection", [&] { cad.user.Escape(); }, menu(81)},
+        {"the utility's width",
+         [&] {
+             selectAll();
+             cad.user.Escape();
+         },
+         menu(81)},
+        {"the length's choice",
+         [&] {
+             selectAll();
+             cad.user.Escape();
+         },
+         menu(84)},
+        {"the added levels",
+         [&] {
+             selectAll();
+             cad.user.Escape();
+         },
+         [&] { EXPECT_EQ(cad.FromCommand([&] { return RunWallAddLevels(cad.link); }), 0); }},
+        {"the legend's selection", [&] { cad.user.Escape(); },
+         [&] { EXPECT_FALSE(cad.FromCommand([&] { return WallLegendCommand(cad.link); })); }},
+        {"the legend's place",
+         [&] {
+             selectAll();
+             cad.user.Escape();
+         },
+         [&] { EXPECT_FALSE(cad.FromCommand([&] { return WallLegendCommand(cad.link); })); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.script();
+        c.run();
+        EXPECT_EQ(static_cast<int>(cad.Db().Entities().size()), before);
+        EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+        EXPECT_TRUE(cad.Plugin().Palette().IsEnabled());
+    }
 }
 
 TEST_F(WallHBarDialogTest, TheEndTypePickerOffersTheTypesOfTheSideAndTheChoiceSetsItsDigit)
