@@ -14,8 +14,10 @@
 #include "shop/wall/ui/wall_legend_command.h"
 #include "shop/wall/ui/wall_shop_commands.h"
 #include "shop/wall/ui/wall_vbar_dialog.h"
+#include "shop/wall/vy_shop_spot.h"
 #include "shop/wall/wall_horz_edits.h"
 #include "support/cad/test_cad.h"
+#include "support/host/drawing_picture.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
@@ -23,6 +25,8 @@
 #include "tags/tag_xdata.h"
 #include "tags/ui/tag_group_commands.h"
 
+#include <QMenu>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -294,6 +298,44 @@ TEST_F(WallHBarCommandsTest, TheLegendGroupsTheDrawingsByStoreyHeightWithOneRowF
     // 2120 over 250.
     EXPECT_EQ(texts.count(u"@250"_s), 1);
     EXPECT_EQ(texts.count(u"10Ea"_s), 1);
+}
+
+TEST_F(WallHBarCommandsTest,
+       VerticalAndHorizontalTagsTogetherAskWhichLegendAndSpotTagsAloneDrawTheVerticalOne)
+{
+    VyShopSpot spot;
+    spot.SetFace1(UcCurve({0, 3000}, {2000, 3000}));
+    spot.MakeDrawing(true);
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, spot.maker); }).has_value());
+    DrawWall(0);
+    QStringList offered;
+    {
+        ModalScript script({[&](QWidget& window) {
+            auto* menu = qobject_cast<QMenu*>(&window);
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions())
+                offered << action->text();
+            for (QAction* action : menu->actions()) {
+                if (action->text().contains(u"벽체 수평근"_s)) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                    return;
+                }
+            }
+        }});
+        SelectAll();
+        cad.user.Click({0, 6000});
+        ASSERT_TRUE(cad.FromCommand([&] { return WallLegendCommand(cad.link); }));
+    }
+    EXPECT_TRUE(offered.join(u"|"_s).contains(u"벽체 수직근"_s)) << offered.join(u"|"_s).toStdString();
+    EXPECT_EQ(Texts().count(u"12Ea"_s), 1);
+
+    // The spot tag alone: its bar's height and size, no menu.
+    cad.user.Click({-3000, 1000}).Click({6000, 5000}).Enter().Click({0, -8000});
+    ASSERT_TRUE(cad.FromCommand([&] { return WallLegendCommand(cad.link); }));
+    const QStringList texts = Texts();
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const QString& text) { return text.startsWith(u"L="_s); }))
+        << texts.join(u"|"_s).toStdString();
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"wall_legends"_s));
 }
 
 TEST_F(WallHBarCommandsTest, ACancelledLegendPlacementDrawsNothing)
