@@ -147,3 +147,122 @@ TEST(StairLevelStep, ASpacingOfZeroMakesNoCut)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST(StairOneFlight, AStraightFlightRunsItsMainBarFromAboveTheFloorIntoTheWallOfItsLanding)
+{
+    StairSite fixture;
+    QoStair sample;
+    sample.SetName(QStringLiteral("ST1"));
+    sample.SetFloor(StairSite::kFloor);
+    sample.SetStairType(StairType::B);
+    // A run of 4000 to a landing 1400 deep: 17 risers of 176.47 over 16 treads of 250.
+    sample.SetFlightFaces(0, {1000, 0}, {1000, 1300}, {5000, 0}, {5000, 1300});
+    sample.landings[1] = {{5000, 0}, {6400, 0}, {6400, 1300}, {5000, 1300}, {5000, 0}};
+    sample.storeyHeight = 3000;
+    sample.DistributeSteps();
+    ASSERT_EQ(sample.stepCount[0], 17);
+    QoStair& stair = fixture.AddStair(sample);
+    RbStair& rebar = fixture.AddStairRebar(stair);
+    rebar.GenerateBars();
+    for (int layer = 0; layer < 2; ++layer) {
+        for (int section = 0; section < 4; ++section)
+            EXPECT_EQ(rebar.barGroups[layer][section].IsEmpty(), layer != 0 || section != 0)
+                << layer << section;
+    }
+    const StairBarGroup& bars = rebar.barGroups[0][0][1];
+    EXPECT_EQ(bars.positions, (UcArrayTemplate<int>{700}));
+    EXPECT_EQ(bars.barCount, 7);
+    ASSERT_EQ(bars.bars.GetCount(), 1) << "the flight starts at its wall: no lower bar";
+    // The soffit at 35.22 degrees, the bar 35 inside: 200 up the slope from its corner at (36.50, -115),
+    // to (4286.50, 2885) under the landing, 100 into wall 1 and hooked 160.
+    const StairBar& main = bars.bars[0];
+    EXPECT_EQ(main.barKind, stair_bar_kind::kFlightMain);
+    const std::array<UcPoint, 4> expected{UcPoint(199.89, 0.34), UcPoint(4286.50, 2885), UcPoint(5500, 2885),
+                                          UcPoint(5500, 2725)};
+    ASSERT_EQ(main.points.GetCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(main.points[i].x, expected[i].x, 0.01) << i;
+        EXPECT_NEAR(main.points[i].y, expected[i].y, 0.01) << i;
+    }
+    EXPECT_EQ(GetStairBarLength(main), 6375) << "5002 up the slope, 1213 on, 160 down: each rounded";
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(StairGeneration, TheBottomClearanceAndLapLength1MoveTheFlightBarsInPlace)
+{
+    rebar.SetSettingText(stair_setting::kLapLength1, QStringLiteral("1000"));
+    rebar.SetSettingText(stair_setting::kBottomClearance, QStringLiteral("300"));
+    for (const int section : {0, 2}) {
+        const StairBarGroup& bars = rebar.barGroups[0][section][1];
+        const UcPoint& lapEnd = bars.bars[0].points[3];
+        EXPECT_NEAR(lapEnd.x, kLowerCorner.x + 1300 * kCos, 0.01) << section;
+        EXPECT_NEAR(lapEnd.y, kLowerCorner.y + 1300 * kSin, 0.01) << section;
+        const UcPoint& mainStart = bars.bars[1].points[0];
+        EXPECT_NEAR(mainStart.x, kLowerCorner.x + 300 * kCos, 0.01) << section;
+        EXPECT_NEAR(mainStart.y, kLowerCorner.y + 300 * kSin, 0.01) << section;
+    }
+}
+
+TEST_F(StairGeneration, AWallWithoutClearanceTakesTheBarEndsToItsFaceWhileItsLineMovesByItsThickness)
+{
+    rebar.SetSettingText(stair_setting::kWallEndClearance1 + 2, QStringLiteral("0"));
+    rebar.SetSettingText(stair_setting::kWallThickness1 + 2, QStringLiteral("300"));
+    rebar.ApplyWallSettings();
+    const StairBar& main = rebar.barGroups[0][0][1].bars[1];
+    EXPECT_NEAR(main.points[2].x, 3800, 0.01);
+    EXPECT_NEAR(main.points[3].x, 3800, 0.01);
+    EXPECT_EQ(rebar.barGroups[0][0][0].bars[3].points, (PointList{{4100, 1800}, {4100, 1050}}));
+    // Wall 2 is the start of the second flight.
+    EXPECT_NEAR(rebar.barGroups[0][2][0].bars[2].points[0].x, -1400 - 300, 0.01);
+}
+
+TEST_F(StairGeneration, ARegenerationKeepsTheUsersDataUpToTheFirstListWhoseCutsChanged)
+{
+    rebar.barGroups[0][0][1].bars[0].inUse = 0;
+    rebar.barGroups[0][3][1].bars[1].lengthL1 = 120;
+    rebar.GenerateBars();
+    EXPECT_EQ(rebar.barGroups[0][0][1].bars[0].inUse, 0);
+    EXPECT_EQ(rebar.barGroups[0][3][1].bars[1].lengthL1, 120);
+    EXPECT_EQ(rebar.GetBarEndLengths(rebar.barGroups[0][3][1].bars[1]).first, 120);
+
+    // Lists set aside from a generation that cut section 2 once more.
+    StairBarGroupLists saved = rebar.barGroups;
+    saved[0][1][1].bars[0].lengthR1 = 55;
+    saved[0][2].Add(StairBarGroup(0, 1, 0));
+    saved[0][3][1].bars[1].lengthL1 = 80;
+    EXPECT_FALSE(rebar.RestoreBarData(saved));
+    EXPECT_EQ(rebar.barGroups[0][1][1].bars[0].lengthR1, 55);
+    EXPECT_EQ(rebar.barGroups[0][3][1].bars[1].lengthL1, 120) << "from section 2 on the new bars stand";
+}
+
+TEST(StairBarUpkeep, TheStepLegsFollowTheirSettingsOnEveryCrankedBar)
+{
+    StairSite fixture;
+    QoStair& stair = fixture.AddStair(StairSite::SampleStair());
+    RbStair& rebar = fixture.AddStairRebar(stair);
+    StairBarGroupList& list = rebar.barGroups[0][1];
+    list.Add(StairBarGroup(0, 1, 0));
+    StairBarGroup& bars = list.Add(StairBarGroup(500, 1, 0));
+    StairBar cranked;
+    cranked.barKind = stair_bar_kind::kCranked;
+    cranked.points = {{-300, 100}, {0, 100}, {0, 266}, {500, 266}};
+    bars.bars.Add(cranked);
+    cranked.barKind = stair_bar_kind::kCrankedSwapped;
+    bars.bars.Add(cranked);
+    rebar.SetSettingText(stair_setting::kStepLegLength1, QStringLiteral("600"));
+    EXPECT_EQ(bars.bars[0].points[3].x, 600);
+    EXPECT_EQ(bars.bars[0].points[0].x, -300);
+    EXPECT_EQ(bars.bars[1].points[0].x, -600);
+    EXPECT_EQ(bars.bars[1].points[3].x, 300);
+}
+
+} // namespace
+} // namespace kestrane
