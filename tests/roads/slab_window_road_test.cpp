@@ -3,6 +3,8 @@
 // open, leaving alone those that the member manager drew, and takes them away when it ends.
 #include "roads/sample_site_in_host.h"
 
+#include "app/palette_window.h"
+#include "base/messages.h"
 #include "cadlink/edit_requests.h"
 #include "members/column/qo_column.h"
 #include "members/girder/qo_girder.h"
@@ -135,6 +137,62 @@ TEST(SlabWindowRoad, TheWindowShowsTheFloorsSupportsWhileItIsOpenAndTakesThemAwa
     const WindowSeen second = OpenAndClose(program);
     EXPECT_EQ(second.temporaryHatches, 4);
     EXPECT_EQ(CountHatchesOn(program, kTemporaryLayer), 0);
+}
+
+/// A slab of the current floor with its rebar object.
+Rb4Slab& AddSlab(FloorObject& floor)
+{
+    auto* slab = static_cast<Qo4Slab*>(floor.AddMember(std::make_unique<Qo4Slab>()));
+    slab->SetFloor(kCurrentFloor);
+    auto object = std::make_unique<Rb4Slab>();
+    object->SetMembers(slab);
+    return static_cast<Rb4Slab&>(*floor.AddRbObject(std::move(object)));
+}
+
+TEST(SlabWindowRoad, TheModelTreeOpensASlabInTheProgramFromWhichEditInCadMovesItOverTheHost)
+{
+    SampleSiteInHost program;
+    ASSERT_TRUE(program.LogIn());
+    Rb4Slab& rebar = AddSlab(CurrentFloor(program));
+
+    // "Object 1" opens without asking, in a window of the program.
+    program.shell.OnMemberKindChosen(MemberKind::FourEdgeSlab, 1);
+    CRb4SlabDlg* inProgram = CRb4SlabDlg::GetOpen();
+    ASSERT_TRUE(inProgram);
+    EXPECT_EQ(inProgram->GetPlacement(), Placement::InProgram);
+    EXPECT_EQ(inProgram->GetStoredRebar(), &rebar);
+    auto* editInCad = inProgram->findChild<QWidget*>(u"editInCad"_s);
+    ASSERT_TRUE(editInCad && editInCad->isVisible());
+
+    program.prompts.WillAnswer(Answer::Yes);
+    Click(*inProgram, "editInCad");
+    // The window of the program has gone for the one over the host.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return CRb4SlabDlg::GetOpen() && CRb4SlabDlg::GetOpen()->GetPlacement() == Placement::OverCad;
+        },
+        kChooseMs));
+    CRb4SlabDlg* overCad = CRb4SlabDlg::GetOpen();
+    EXPECT_EQ(overCad->GetPlacement(), Placement::OverCad);
+    EXPECT_EQ(overCad->GetStoredRebar(), &rebar) << "the same slab";
+    EXPECT_EQ(program.prompts.Texts().back(), GetMessageText(Message::SwitchingToCad));
+    CRb4SlabDlg::CloseWindow();
+}
+
+TEST(SlabWindowRoad, TheModelTreesNewItemAsksFirstAndOpensInTheCommandWindow)
+{
+    SampleSiteInHost program;
+    ASSERT_TRUE(program.LogIn());
+    program.prompts.WillAnswer(Answer::Yes);
+    program.shell.OnMemberKindChosen(MemberKind::FourEdgeSlab, 0);
+    CRb4SlabDlg* window = CRb4SlabDlg::GetOpen();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(program.prompts.Texts().back(), GetMessageText(Message::SwitchingToCad));
+    EXPECT_EQ(window->GetPlacement(), Placement::InCommandWindow);
+    EXPECT_FALSE(window->GetStoredRebar()) << "a floor without slabs starts a new one";
+    ASSERT_TRUE(program.shell.Palette());
+    EXPECT_TRUE(program.shell.Palette()->GetWidget()->isAncestorOf(window)) << "inside the command window";
+    CRb4SlabDlg::CloseWindow();
 }
 
 } // namespace
