@@ -208,6 +208,24 @@ public:
     /// With the neck anchor of its wall, in thousands.
     QString FormatBarTotalLength(const StairBar& bar, int section, bool top) const;
 
+    // The bars of a section as the drawing and the bar-section page list them.
+
+    /// Which bars a list keeps: all, those of the lower side, or those of the upper side of the flight.
+    enum class BarSide : int { All = -1, Upper = 0, Lower = 1 };
+    /// The bars of the first cut in `main`, the step bars of every cut on the side in `anchored`; the
+    /// count of the bars they stand for: the typical cut's, else the cuts' when all are alike, else 0
+    /// with `main` emptied.
+    int CollectTypicalBars(int layer, int section, std::vector<const StairBar*>& main,
+                           std::vector<const StairBar*>& anchored, BarSide side) const;
+    /// Each distinct shape once, moved to the origin, with its count and its neck-anchor side; shapes
+    /// that `excluded` holds are left out.
+    int CollectBarDetails(int layer, int section, std::span<const StairBar> excluded,
+                          UcArrayTemplate<StairBar>& details, BarSide side) const;
+    /// Drops from the end backwards the bars of the other side; answers how many are left.
+    int KeepBarsOnSide(BarSide side, int section, std::vector<const StairBar*>& bars) const;
+    /// Of the bar's lowest and highest points against the section's soffit frame.
+    BarSide GetBarSide(const StairBar& bar, const std::array<UcPoint, 4>& frame) const;
+
     StairBarGroupList& GetGroups(int layer, int section) { return barGroups[layer][section]; }
     const StairBarGroupList& GetGroups(int layer, int section) const { return barGroups[layer][section]; }
 
@@ -239,6 +257,11 @@ int GetKindOrdinal(std::span<const StairBar> bars, const StairBar& bar);
 double GetGroupPosition(const StairBarGroup& group, int index);
 /// Same number of bars, and bar by bar the same points in plan within 0.1, kind and end lengths.
 bool AreGroupsEqual(const StairBarGroup& a, const StairBarGroup& b);
+/// The n-th bar, from 0, of the kind: for a step kind (2 to 7) also those of its negative kind, and only
+/// those.
+const StairBar* FindNthBarOfKind(std::span<const StairBar* const> bars, int kind, int n);
+/// The detail entry of the same shape and neck-anchor side.
+StairBar* FindShape(UcArrayTemplate<StairBar>& details, const StairBar& bar, int side);
 /// The sum of its segments, each rounded.
 int GetStairBarLength(const StairBar& bar);
 /// Segment by segment the same rounded length and direction.

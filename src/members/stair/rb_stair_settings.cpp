@@ -94,6 +94,10 @@ void RbStair::AdjustBarsTo(int code)
     case stair_setting::kStepLegLength2:
         ApplyStepLegs();
         break;
+    case stair_setting::kStairCover:
+        // The cover places the cuts and every bar: the bars are made again, keeping what the user set.
+        GenerateBars();
+        break;
     default:
         break;
     }

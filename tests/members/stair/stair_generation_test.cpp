@@ -211,6 +211,16 @@ TEST_F(StairGeneration, TheBottomClearanceAndLapLength1MoveTheFlightBarsInPlace)
     }
 }
 
+TEST_F(StairGeneration, ANewCoverCutsTheFlightsAgain)
+{
+    rebar.barGroups[0][0][1].bars[0].inUse = 0;
+    rebar.SetSettingText(stair_setting::kStairCover, QStringLiteral("40"));
+    const StairBarGroup& bars = rebar.barGroups[0][0][1];
+    EXPECT_EQ(bars.positions, (UcArrayTemplate<int>{690}));
+    EXPECT_NEAR(bars.bars[0].points[1].x, -1240, 0.01);
+    EXPECT_EQ(bars.bars[0].inUse, 0);
+}
+
 TEST_F(StairGeneration, AWallWithoutClearanceTakesTheBarEndsToItsFaceWhileItsLineMovesByItsThickness)
 {
     rebar.SetSettingText(stair_setting::kWallEndClearance1 + 2, QStringLiteral("0"));
@@ -262,6 +272,67 @@ TEST(StairBarUpkeep, TheStepLegsFollowTheirSettingsOnEveryCrankedBar)
     EXPECT_EQ(bars.bars[0].points[0].x, -300);
     EXPECT_EQ(bars.bars[1].points[0].x, -600);
     EXPECT_EQ(bars.bars[1].points[3].x, 300);
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(StairGeneration, TheTypicalCutListsItsBarsAndTheCountTheyStandFor)
+{
+    std::vector<const StairBar*> main;
+    std::vector<const StairBar*> anchored;
+    EXPECT_EQ(rebar.CollectTypicalBars(0, 0, main, anchored, RbStair::BarSide::All), 7);
+    ASSERT_EQ(main.size(), 2u);
+    EXPECT_EQ(FindNthBarOfKind(main, stair_bar_kind::kFlightMain, 0), main[1]);
+    EXPECT_EQ(rebar.GetFlightSoffitLength(false), 3088) << "from 38.87 to 2738.87 at 1500 high";
+    EXPECT_EQ(rebar.GetLandingWidths(true), (std::pair{1061, 1438}))
+        << "beyond the first soffit, before the second";
+    // 2888 up the slope, 1170 on and 160 down.
+    EXPECT_EQ(rebar.FormatBarTotalLength(*main[1], 0, false), QStringLiteral("4,218"));
+    rebar.wallEndAnchor[2] = 1;
+    EXPECT_EQ(rebar.FormatBarTotalLength(*main[1], 0, false), QStringLiteral("4,518"))
+        << "with its neck anchor of 300";
+}
+
+TEST_F(StairGeneration, CutsThatDifferListNoTypicalBars)
+{
+    StairBarGroupList& list = rebar.barGroups[0][0];
+    StairBarGroup other = list[1];
+    other.bars[0].points[3].x += 50;
+    list.Add(list[0]);
+    list.Add(other);
+    std::vector<const StairBar*> main;
+    std::vector<const StairBar*> anchored;
+    EXPECT_EQ(rebar.CollectTypicalBars(0, 0, main, anchored, RbStair::BarSide::All), 0);
+    EXPECT_TRUE(main.empty());
+}
+
+TEST_F(StairGeneration, TheDetailListCountsEachShapeOnceWhicheverWayItRuns)
+{
+    StairBarGroup& bars = rebar.barGroups[0][1][1];
+    StairBar reversed = bars.bars[0];
+    reversed.barKind = stair_bar_kind::kStraight;
+    bars.bars[0].barKind = stair_bar_kind::kStraight;
+    reversed.points.Reverse();
+    for (UcPoint& p : reversed.points)
+        p.x += 1000;
+    bars.bars.Add(reversed);
+    UcArrayTemplate<StairBar> details;
+    EXPECT_EQ(rebar.CollectBarDetails(0, 1, {}, details, RbStair::BarSide::All), 2);
+    EXPECT_EQ(details[0].detailCount, 2);
+    EXPECT_EQ(details[0].points.GetFirst(), UcPoint(0, 0));
+}
+
+TEST_F(StairGeneration, OnlyWallsZeroToFourTakeANeckAnchor)
+{
+    rebar.wallEndAnchor = {1, 1, 1, 1, 1, 1};
+    EXPECT_EQ(rebar.GetNeckAnchorSide(stair_bar_kind::kStartHooked, 5, 0), 0);
+    EXPECT_EQ(rebar.GetNeckAnchorSide(stair_bar_kind::kStartHooked, 4, 0), -1);
+    EXPECT_EQ(rebar.GetNeckAnchorSide(stair_bar_kind::kFlightEnd, 0, 3), 1);
+    EXPECT_EQ(rebar.GetNeckAnchorSide(stair_bar_kind::kFlightEnd, 0, kNoWall), 0);
 }
 
 } // namespace

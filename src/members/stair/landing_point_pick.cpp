@@ -1,0 +1,36 @@
+#include "members/stair/landing_point_pick.h"
+
+#include "cadlink/point_input.h"
+#include "cadlink/window_requests.h"
+#include "geometry/segments.h"
+
+namespace kestrane {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// The cursor of a pick that keeps the user's snaps, and ortho off.
+constexpr int kKeepCursor = -999;
+constexpr int kOrthoOff = -1;
+
+} // namespace
+
+std::optional<UcPoint> PickPointOnLandingOutline(UcCadLink& link, const PointList& outline,
+                                                 std::optional<UcPoint> base, double tolerance)
+{
+    for (;;) {
+        const PointReply reply =
+            base ? GetPoint(
+                       link,
+                       {.prompt = u"Start point : "_s, .snap = kKeepCursor, .base = base, .ortho = kOrthoOff})
+                 : GetPointKeywords(link, {.prompt = u"End point : "_s}, {});
+        if (!reply.point)
+            return std::nullopt;
+        if (FindSegmentAtPoint(*reply.point, outline, tolerance))
+            return reply.point;
+        MessageBox(link, u"계단참 외곽라인 위의 점으로 입력해야합니다."_s, MessageIcon::Warning);
+    }
+}
+
+} // namespace kestrane
