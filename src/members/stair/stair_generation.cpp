@@ -73,21 +73,22 @@ void RbStair::AddWallLines(StairBarGroup& geometry, int startWall, int endWall) 
         line.points = {{a.x + shift, a.y}, {b.x + shift, b.y}};
         return line;
     };
-    // Any negative position is an open end: no wall, and no thickness to read.
-    std::vector<StairBar> lines;
+    // Any negative position is an open end: no wall, and no thickness to read. Its line stays empty, so that
+    // entries 2 and 3 remain the start and the end wall.
+    std::vector<StairBar> lines(2);
     if (startWall >= 0) {
         const UcPoint a(upper.GetFirst().x, upper.GetFirst().y + kBeyondSlab);
         const UcPoint b(lower.GetFirst().x, lower.GetFirst().y - kBeyondSlab);
         upper.InsertAt(0, a);
         lower.InsertAt(0, b);
-        lines.push_back(wallLine(a, b, -GetWallThickness(startWall)));
+        lines[0] = wallLine(a, b, -GetWallThickness(startWall));
     }
     if (endWall >= 0) {
         const UcPoint a(upper.GetLast().x, upper.GetLast().y + kBeyondSlab);
         const UcPoint b(lower.GetLast().x, lower.GetLast().y - kBeyondSlab);
         upper.Add(a);
         lower.Add(b);
-        lines.push_back(wallLine(a, b, GetWallThickness(endWall)));
+        lines[1] = wallLine(a, b, GetWallThickness(endWall));
     }
     for (StairBar& line : lines)
         geometry.bars.Add(std::move(line));

@@ -211,6 +211,17 @@ TEST_F(StairGeneration, TheBottomClearanceAndLapLength1MoveTheFlightBarsInPlace)
     }
 }
 
+TEST_F(StairGeneration, AWorkingCopyHasBarsOfItsOwnWithTheirPoints)
+{
+    const std::unique_ptr<RbObject> copy = rebar.Clone();
+    auto& own = dynamic_cast<RbStair&>(*copy);
+    ASSERT_EQ(own.barGroups[0][0].GetCount(), 2);
+    EXPECT_EQ(own.barGroups[0][0][1].bars[1].points, rebar.barGroups[0][0][1].bars[1].points);
+    own.barGroups[0][0][1].bars[1].points.RemoveAll();
+    EXPECT_EQ(rebar.barGroups[0][0][1].bars[1].points.GetCount(), 4);
+    EXPECT_EQ(own.GetFirstMember(), &stair);
+}
+
 TEST_F(StairGeneration, ANewCoverCutsTheFlightsAgain)
 {
     rebar.barGroups[0][0][1].bars[0].inUse = 0;
@@ -333,6 +344,36 @@ TEST_F(StairGeneration, OnlyWallsZeroToFourTakeANeckAnchor)
     EXPECT_EQ(rebar.GetNeckAnchorSide(stair_bar_kind::kStartHooked, 4, 0), -1);
     EXPECT_EQ(rebar.GetNeckAnchorSide(stair_bar_kind::kFlightEnd, 0, 3), 1);
     EXPECT_EQ(rebar.GetNeckAnchorSide(stair_bar_kind::kFlightEnd, 0, kNoWall), 0);
+}
+
+} // namespace
+} // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST(StairTypeC, TheOpenEndsOfParallelFlightsTakeNoWall)
+{
+    StairSite fixture;
+    QoStair sample = StairSite::SampleStair();
+    sample.SetStairType(StairType::C);
+    sample.landings[0] = {{0, 1500}, {1200, 1500}, {1200, 2800}, {0, 2800}, {0, 1500}};
+    ASSERT_EQ(sample.GetTypeKind(), StairTypeKind::ParallelFlights);
+    QoStair& stair = fixture.AddStair(sample);
+    RbStair& rebar = fixture.AddStairRebar(stair);
+    rebar.wallThickness = {200, 200, 200, 200, 200, 200};
+    rebar.GenerateBars();
+    ASSERT_EQ(rebar.barGroups[0][0].GetCount(), 2);
+    ASSERT_EQ(rebar.barGroups[0][2].GetCount(), 2);
+    EXPECT_TRUE(rebar.barGroups[0][1].IsEmpty());
+    const StairBarGroup& first = rebar.barGroups[0][0][0];
+    ASSERT_EQ(first.bars.GetCount(), 4);
+    EXPECT_EQ(first.bars[2].points.GetCount(), 2) << "wall 0 at the start";
+    EXPECT_TRUE(first.bars[3].points.IsEmpty()) << "the open end";
+    EXPECT_TRUE(rebar.barGroups[0][2][0].bars[2].points.IsEmpty());
+    rebar.ApplyWallSettings();
+    EXPECT_TRUE(first.bars[3].points.IsEmpty());
+    EXPECT_TRUE(rebar.GetSectionFrame(0, false));
 }
 
 } // namespace
