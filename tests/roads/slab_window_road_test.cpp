@@ -5,14 +5,18 @@
 
 #include "app/palette_window.h"
 #include "base/messages.h"
+#include "cadlink/draw_requests.h"
 #include "cadlink/edit_requests.h"
+#include "geometry/extents.h"
 #include "members/column/qo_column.h"
 #include "members/girder/qo_girder.h"
 #include "members/slab/ui/slab_window.h"
 #include "model/building_object.h"
 #include "model/floor_object.h"
 #include "model/member_drawing.h"
+#include "records/ent_list.h"
 #include "records/link_modes.h"
+#include "schedule/member_schedules.h"
 #include "support/widgets/driver.h"
 
 #include <QTest>
@@ -27,6 +31,7 @@ using namespace Qt::StringLiterals;
 constexpr int kSlabWindowCommand = 162;
 /// What the window's first drawing may take on a loaded machine.
 constexpr int kChooseMs = 8'000;
+constexpr int kSettleMs = 500;
 /// Beside the sample plan.
 constexpr double kAside = -40000;
 
@@ -193,6 +198,79 @@ TEST(SlabWindowRoad, TheModelTreesNewItemAsksFirstAndOpensInTheCommandWindow)
     ASSERT_TRUE(program.shell.Palette());
     EXPECT_TRUE(program.shell.Palette()->GetWidget()->isAncestorOf(window)) << "inside the command window";
     CRb4SlabDlg::CloseWindow();
+}
+
+/// A mark that the sample's schedule does not have.
+const QString kMark = u"S9"_s;
+
+/// The slab type of letter E, 150 thick with D10@200 in every layer, on every floor.
+void AddSlabType(SampleSiteInHost& program)
+{
+    MbSlabType type;
+    type.InitNew(kMark);
+    type.floors = FloorSet::All();
+    type.letter = u'E';
+    type.thickness = 150;
+    type.top.fill({{kGradeSD400, 10}, 0, 200});
+    type.bottom = type.top;
+    GetSchedules(program.core.project.GetCurrentBuilding()->settings).slabs.AddCopy(std::move(type));
+}
+
+TEST(SlabWindowRoad, TheAutomaticScanFindsThePanelBetweenTheSupportsAndApplyStoresItInTheFloorFile)
+{
+    SampleSiteInHost program;
+    ASSERT_TRUE(program.LogIn());
+    FloorObject& floor = CurrentFloor(program);
+    floor.DeleteMemberKinds(std::vector{MemberKind::Girder, MemberKind::Column});
+    AddPanelSupports(floor);
+    AddSlabType(program);
+    UcEntList mark;
+    mark.AddText(kMark, UcPoint{kAside + 3000, 2000, 0}, 200, 1, 0, u"standard"_s);
+    program.cad.InCommand([&] { ASSERT_TRUE(DrawEntList(program.cad.link, mark)); });
+
+    CRb4SlabDlg* window = CRb4SlabDlg::Open(nullptr, Placement::OverCad);
+    ASSERT_TRUE(window);
+    // The girders and columns stand in the drawing for the scan only while the window is open.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return CountHatchesOn(program, kTemporaryLayer) == 8; }, kChooseMs));
+    window->ShowPage(SlabPage::Regions);
+    // The page shows itself in the host first, as the user reads it before clicking.
+    QTest::qWait(kSettleMs);
+    {
+        // The user selects everything at the scan's prompt.
+        CommandRun run(program);
+        run.user.answers = {u"ALL"_s, QString()};
+        Click(*window->GetPage(SlabPage::Regions), "autoScan");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->EditSlab().GetCount() == 1; }, kChooseMs))
+            << run.user.met.join(u", "_s).toStdString();
+    }
+    const CSlabRegion& region = *window->EditSlab()[0];
+    EXPECT_EQ(region.typeMark, kMark);
+    // The sample building's own letter table says which standard type the letter is.
+    EXPECT_EQ(region.standardType,
+              program.core.project.GetCurrentBuilding()->settings.slabLetters.GetStandardType(u'E'));
+    EXPECT_TRUE(region.IsRectangle());
+    EXPECT_NEAR(region.mainAngle, 0, 1e-9);
+    const Extents box = GetExtents(region.GetOutlinePoints());
+    EXPECT_NEAR(box.min.x, kAside, 1);
+    EXPECT_NEAR(box.max.x, kAside + 6000, 1);
+    EXPECT_NEAR(box.max.y, 4000, 1);
+    EXPECT_TRUE(window->IsModified());
+
+    Click(*window, "apply");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->IsModified(); }, kChooseMs));
+    // As the next start reads the floor file.
+    FloorObject reread(program.core.project.GetCurrentBuilding(), floor.GetNumber());
+    ASSERT_TRUE(reread.LoadFile(floor.GetDbfPath()).IsOk());
+    MemberList slabs;
+    reread.GetMembersOfKind(slabs, MemberKind::FourEdgeSlab);
+    ASSERT_EQ(slabs.GetCount(), 1);
+    const auto& stored = static_cast<const Qo4Slab&>(*slabs[0]);
+    ASSERT_EQ(stored.GetCount(), 1);
+    EXPECT_EQ(stored[0]->typeMark, kMark);
+    EXPECT_TRUE(stored[0]->GetHandle(SlabRegionEntity::Outline).IsNone())
+        << "no handle of a drawing is stored";
+    CRb4SlabDlg::CloseWindow();
+    EXPECT_EQ(CountHatchesOn(program, kTemporaryLayer), 0);
 }
 
 } // namespace
