@@ -90,14 +90,19 @@ StairBarGroupList& StairBarGroupList::operator=(const StairBarGroupList& other)
 
 StairBarGroup& StairBarGroupList::operator[](int index)
 {
-    if (index < 0 || index >= GetCount())
-        ThrowArrayFault();
-    return *groups_[static_cast<std::size_t>(index)];
+    return *groups_[Checked(index)];
 }
 
 const StairBarGroup& StairBarGroupList::operator[](int index) const
 {
-    return const_cast<StairBarGroupList&>(*this)[index];
+    return *groups_[Checked(index)];
+}
+
+std::size_t StairBarGroupList::Checked(int index) const
+{
+    if (index < 0 || index >= GetCount())
+        ThrowArrayFault();
+    return static_cast<std::size_t>(index);
 }
 
 StairBarGroup& StairBarGroupList::Add(StairBarGroup group)

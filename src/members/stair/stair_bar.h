@@ -93,6 +93,8 @@ public:
     auto end() const { return groups_.end(); }
 
 private:
+    std::size_t Checked(int index) const;
+
     std::vector<std::unique_ptr<StairBarGroup>> groups_;
 };
 

@@ -179,7 +179,7 @@ void StairBarBuilders::AddStepBar(UcPoint p, UcPoint q, const UcPoint& base, dou
     UcPoint first(p.x - dir * firstLeg, p.y);
     UcPoint last(q.x + dir * lastLeg, q.y);
     if (outline && barKind == kind::kCranked) {
-        const PointList& points = const_cast<CutOutline*>(outline)->Points();
+        const PointList& points = outline->Points();
         std::optional<UcPoint> crossing;
         for (int k = 0; k < outline->EdgeCount() && !crossing; ++k) {
             if (DoSegmentsIntersect(q, last, outline->At(k), outline->At(k + 1), kCrossTolerance))

@@ -24,6 +24,7 @@ public:
     int Wrap(int index) const;
     const UcPoint& At(int index) const { return points_[Wrap(index)]; }
     PointList& Points() { return points_; }
+    const PointList& Points() const { return points_; }
 
     /// From `start`, forward to the first vertex of the largest x, or backward (`forward` false) to the
     /// first of the smallest.
