@@ -1,5 +1,5 @@
 // A drawing's sheet file (".rbs") of any content, read as the totals read it.
-#include "barlist/dwg_rebar_list.h"
+#include "rebar/dwg_rebar_list.h"
 #include "support/fuzz_support.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)

@@ -1,6 +1,6 @@
 #include "barlist/bar_list.h"
 
-#include "barlist/dwg_rebar_list.h"
+#include "rebar/dwg_rebar_list.h"
 
 #include "model/building_object.h"
 #include "model/project_object.h"

@@ -2,7 +2,7 @@
 /// column per bar size, in tons.
 #pragma once
 
-#include "barlist/dwg_rebar_list.h"
+#include "rebar/dwg_rebar_list.h"
 
 #include <QStringList>
 

@@ -93,6 +93,12 @@ public:
     /// Null for a temporary core.
     DrawingEnvironment* GetDrawingEnvironment() { return environment_.get(); }
 
+    /// Operators always; others while their company exists and has fewer than ten teams.
+    bool CanAddTeam() const;
+    /// Operators always; others while their company exists and allows more worker accounts (USR_NUM 0 for
+    /// no limit).
+    bool CanAddWorker() const;
+
     /// After a successful login. False when the program must stop.
     bool Initialize(QWidget* parent);
     /// Sends the keep-alive of the server session every period, from one period on; a running one stops
@@ -241,7 +247,8 @@ public:
     QString GetSiteRelativePath(const SiteRow& site, const QString& path) const;
     /// The BUILDING row, the building's classification and floor rows, the site's level names and the
     /// building's file; the building takes the server's ID.
-    bool RegisterBuildingOnServer(SiteRow& site, BuildingObject& building, const BuildingFloorSchedule& schedule);
+    bool RegisterBuildingOnServer(SiteRow& site, BuildingObject& building,
+                                  const BuildingFloorSchedule& schedule);
     bool UploadBuildingFile(const SiteRow& site, const BuildingObject& building);
     /// The building's file from the server where this computer has none yet.
     bool FetchBuildingFile(const SiteRow& site, const QString& key);
@@ -369,7 +376,8 @@ public:
     void RememberClassification();
 
 private:
-    int InstallPackage(const QUrl& address, const QString& patchFolder, bool withPlugin, EndpointToken cadWindow);
+    int InstallPackage(const QUrl& address, const QString& patchFolder, bool withPlugin,
+                       EndpointToken cadWindow);
     /// The launcher unloads the plug-in where the host is of another kind; false when hosts stay open
     /// and the user gives up.
     bool UnloadPluginForUpdate(EndpointToken cadWindow);

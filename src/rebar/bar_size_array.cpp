@@ -39,4 +39,12 @@ void UcBarSizeArray::Add(const UcBarSize& size, int amount)
         std::clamp<qint64>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+long long UcBarSizeArray::Total() const
+{
+    long long sum = 0;
+    for (const UcBarSize& size : sizes_)
+        sum += size.spare;
+    return sum;
+}
+
 } // namespace kestrane

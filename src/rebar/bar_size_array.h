@@ -26,6 +26,8 @@ public:
     /// Adds `amount` to the total of the size, inserting it when new. A total beyond an int stays at
     /// its limit; sums that may grow so far are kept in 64 bits by their owners.
     void Add(const UcBarSize& size, int amount);
+    /// The sum of the totals.
+    long long Total() const;
 
 private:
     std::vector<UcBarSize> sizes_;

@@ -15,6 +15,7 @@ int Int(const Row& row, QStringView column)
 constexpr QStringView kWorkColumns[] = {u"WORK_ID1", u"WORK_ID2", u"WORK_ID3"};
 constexpr QStringView kCheckColumns[] = {u"CHECK_ID1", u"CHECK_ID2", u"CHECK_ID3"};
 constexpr QStringView kSubconColumns[] = {u"SUBCON_ID1", u"SUBCON_ID2", u"SUBCON_ID3"};
+constexpr QStringView kGuestColumns[] = {u"GUEST_ID1", u"GUEST_ID2", u"GUEST_ID3"};
 constexpr QStringView kLevelColumns[] = {u"LEVEL1", u"LEVEL2", u"LEVEL3", u"LEVEL4",
                                          u"LEVEL5", u"LEVEL6", u"LEVEL7"};
 static_assert(std::size(kLevelColumns) == kClassLevelCount);
@@ -82,6 +83,8 @@ SiteRow ReadSiteRow(const Row& row)
     ReadIds(row, kWorkColumns, site.workIds);
     ReadIds(row, kCheckColumns, site.checkIds);
     ReadIds(row, kSubconColumns, site.subconIds);
+    ReadIds(row, kGuestColumns, site.guestPartnerIds);
+    site.customerId = Int(row, u"CUST_ID");
     for (int level = 0; level < kClassLevelCount; ++level)
         site.levelTexts[level] = RowText(row, kLevelColumns[level]);
     const QString defaults = RowText(row, u"DEF_LIST");
@@ -101,6 +104,8 @@ Row WriteSiteRow(const SiteRow& site, bool withId)
     WriteIds(row, kWorkColumns, site.workIds);
     WriteIds(row, kCheckColumns, site.checkIds);
     WriteIds(row, kSubconColumns, site.subconIds);
+    WriteIds(row, kGuestColumns, site.guestPartnerIds);
+    row.insert(u"CUST_ID"_s, site.customerId);
     for (int level = 0; level < kClassLevelCount; ++level)
         row.insert(kLevelColumns[level].toString(), site.levelTexts[level]);
     if (withId)

@@ -19,10 +19,10 @@ struct MemberPart {
 };
 
 constexpr MemberPart kMemberParts[] = {
-    {u"기초", u"FOOTING", MemberKind::Mat},   {u"기둥", u"COLUMN", MemberKind::Column},
-    {u"벽체", u"WALL", MemberKind::Wall},     {u"보", u"GIRDER", MemberKind::Girder},
-    {u"슬라브", u"SLAB", MemberKind::Slab},   {u"계단", u"STAIR", MemberKind::Stair},
-    {u"PIT", u"PIT", MemberKind::Pit},        {u"T_C", u"T_C", MemberKind::TowerCraneFooting},
+    {u"기초", u"FOOTING", MemberKind::Mat}, {u"기둥", u"COLUMN", MemberKind::Column},
+    {u"벽체", u"WALL", MemberKind::Wall},   {u"보", u"GIRDER", MemberKind::Girder},
+    {u"슬라브", u"SLAB", MemberKind::Slab}, {u"계단", u"STAIR", MemberKind::Stair},
+    {u"PIT", u"PIT", MemberKind::Pit},      {u"T_C", u"T_C", MemberKind::TowerCraneFooting},
     {u"Etc.", u"Etc.", MemberKind::Any},
 };
 
@@ -182,6 +182,24 @@ int GetMemberPartNames(QStringList& names, bool korean)
     return GetMemberPartTable(names, kinds, korean);
 }
 
+MemberKind GetMemberKindOfCategory(int position)
+{
+    if (position < 1 || position > static_cast<int>(std::size(kMemberParts)))
+        return MemberKind::None;
+    return kMemberParts[position - 1].kind;
+}
+
+void AppendFloorCode(FloorKey& key, int floor)
+{
+    if (floor >= kLowestCodedFloor && floor <= kHighestCodedFloor) {
+        key.text += QChar(u'0' + floor);
+        key.number = 0;
+    } else {
+        key.text += u'~';
+        key.number = floor;
+    }
+}
+
 QString JoinLevelEntries(const QStringList& entries, bool asIs)
 {
     QStringList written;
@@ -215,8 +233,8 @@ int CollectFloorProgressRows(const std::vector<FloorProgressRow>& rows, const QS
     return found;
 }
 
-const FloorProgressRow* FindFloorProgressRow(const std::vector<FloorProgressRow>& rows, const QString& classText,
-                                             int floor)
+const FloorProgressRow* FindFloorProgressRow(const std::vector<FloorProgressRow>& rows,
+                                             const QString& classText, int floor)
 {
     const auto found = std::ranges::find_if(
         rows, [&](const FloorProgressRow& row) { return row.classText == classText && row.floor == floor; });
@@ -314,7 +332,9 @@ ClassRowList::ClassRowList(const std::vector<FloorProgressRow>& rows)
     for (const FloorProgressRow& row : rows)
         sorted_.push_back(&row);
     // The site keeps its rows in code order as the server answers them; only rows added since need a sort.
-    const auto byCode = [](const FloorProgressRow* a, const FloorProgressRow* b) { return a->classText < b->classText; };
+    const auto byCode = [](const FloorProgressRow* a, const FloorProgressRow* b) {
+        return a->classText < b->classText;
+    };
     if (!std::ranges::is_sorted(sorted_, byCode))
         std::ranges::stable_sort(sorted_, byCode);
 }
@@ -325,10 +345,12 @@ std::pair<std::size_t, std::size_t> ClassRowList::RangeOf(const QString& code) c
     const QString end = code + QChar(0x7f);
     const auto first = std::ranges::lower_bound(sorted_, code, {}, &FloorProgressRow::classText);
     const auto last = std::ranges::lower_bound(sorted_, end, {}, &FloorProgressRow::classText);
-    return {static_cast<std::size_t>(first - sorted_.begin()), static_cast<std::size_t>(last - sorted_.begin())};
+    return {static_cast<std::size_t>(first - sorted_.begin()),
+            static_cast<std::size_t>(last - sorted_.begin())};
 }
 
-int ClassRowList::CollectChildren(const QString& code, std::vector<const FloorProgressRow*>& out, int scope) const
+int ClassRowList::CollectChildren(const QString& code, std::vector<const FloorProgressRow*>& out,
+                                  int scope) const
 {
     const auto [first, last] = RangeOf(code);
     QSet<std::pair<QString, int>> seen;

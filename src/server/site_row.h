@@ -62,6 +62,10 @@ public:
     std::array<int, 3> workIds{};
     std::array<int, 3> checkIds{};
     std::array<int, 3> subconIds{};
+    /// The partner accounts of the three guest slots.
+    std::array<int, 3> guestPartnerIds{};
+    /// The customer company (a row of the customer-company list); 0 for none.
+    int customerId = 0;
     /// Per level: entries "p=name" joined by commas, p the position character.
     std::array<QString, kClassLevelCount> levelTexts;
     /// What a level outside the seven gives.
@@ -129,9 +133,23 @@ private:
     std::vector<const FloorProgressRow*> sorted_;
 };
 
+/// A floor of a building in a site's floor-progress list: the building's key with the floor's code
+/// character, and the floor number where no character stands for it.
+struct FloorKey {
+    QString text;
+    int number = 0;
+};
+/// The floors that a code character stands for: 0x30 + floor.
+inline constexpr int kLowestCodedFloor = -8;
+inline constexpr int kHighestCodedFloor = 70;
+/// Appends the floor's code character, or "~" with the floor kept in the number.
+void AppendFloorCode(FloorKey& key, int floor);
+
 /// The fixed table of member parts that the sixth level uses: nine rows.
 int GetMemberPartTable(QStringList& names, std::vector<MemberKind>& kinds, bool korean);
 int GetMemberPartNames(QStringList& names, bool korean);
+/// The member kind at a 1-based position of the member-part table; `MemberKind::None` for another.
+MemberKind GetMemberKindOfCategory(int position);
 
 /// The non-empty entries joined by commas; unless `asIs`, each written as "p=entry".
 QString JoinLevelEntries(const QStringList& entries, bool asIs);

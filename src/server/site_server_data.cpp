@@ -5,6 +5,7 @@
 #include "platform/safe_file.h"
 #include "platform/user_folders.h"
 #include "records/typed_reader.h"
+#include "server/dwg_item.h"
 #include "server/server_rows.h"
 
 #include <QDir>
@@ -87,6 +88,8 @@ bool SiteServerData::LoadSites(int mode)
 void SiteServerData::ClearLists()
 {
     current_ = nullptr;
+    InvalidateDrawings();
+    stageDrawings.clear();
     sites_.clear();
 }
 

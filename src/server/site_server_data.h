@@ -5,9 +5,11 @@
 
 #include "base/message_id.h"
 #include "base/path_text.h"
+#include "server/admin_rows.h"
 #include "server/php_agent.h"
 #include "server/server_hosts.h"
 #include "server/site_row.h"
+#include "server/worker_row.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,6 +18,8 @@
 #include <variant>
 
 namespace kestrane {
+
+struct DwgItem;
 
 /// The server index of the command line that asks for working without the server.
 inline constexpr int kLocalServerIndex = 100;
@@ -29,44 +33,6 @@ inline constexpr int kUploadSuspended = -999;
 inline constexpr int kProgramOutdated = -999;
 /// Bytes of an upload chunk per step of UPRate (10 = one megabyte).
 inline constexpr qint64 kUploadRateStep = 1024 * 1024 / 10;
-
-/// The user kinds that see only part of the program.
-enum class UserKind : int {
-    Member = 0,
-    Leader = 1,
-    Manager = 2,
-    Supervisor = 3,
-    Admin = 4,
-    Guest = 5,
-    Subcontractor = 6
-};
-
-/// A WORKER row as the server answers it: never with a password.
-struct WorkerRow {
-    int id = 0;
-    /// NUM as stored: the kind is |NUM| modulo 100; a negative NUM confines the account to its team.
-    int kind = 0;
-    /// A guest's site (its TEAM_ID).
-    int siteId = 0;
-    /// A reduced user's RESERVE: three digits, each a permission.
-    QString permission = QStringLiteral("000");
-    QString name;
-    QString loginId;
-    int teamId = 0;
-    int companyId = 0;
-    /// 0 for an account that has left.
-    int userMode = 1;
-    int regEnd = 0;
-    std::int64_t ip1 = 0;
-    std::int64_t ip2 = 0;
-    std::int64_t checkTime = 0;
-    QString email;
-    QString reserve;
-    /// A guest's affiliation text.
-    QString affiliation;
-    /// Whether the stored password met the password rule when it was set.
-    bool passwordValid = true;
-};
 
 /// The settings file's values that the site data keeps; see `CAppCore::ReadSettings` for their keys.
 struct SiteSettings {
@@ -121,8 +87,16 @@ public:
     int serverIndex = kLocalServerIndex;
     /// `kProgramOutdated` once the server check found the program file too old.
     int outdatedFlag = 0;
-    /// The accounts of the user's company (operators: all), read at login.
-    std::vector<WorkerRow> workers;
+    /// The accounts of the user's company (operators: all), read at login, without the guests.
+    WorkerList workers;
+    /// The firm's companies and teams, the company's guest accounts and customer companies, read at login
+    /// (`LoadAdminLists`); each list changes only after the server has accepted the change.
+    std::vector<CompanyRow> companies;
+    TeamList teams;
+    WorkerList guests;
+    CustomerCompanyList customerCompanies;
+    /// The company that the administration works on: the user's for all but operators, 0 for operators.
+    int currentCompanyId = 0;
     /// The server lets this account delete a building that still holds drawings.
     bool forcedDeleteUser = false;
     /// The servers and keys of the program folder's settings.
@@ -203,6 +177,69 @@ public:
     QStringList FillShapeCodeSetNames(const QStringList& allNames) const;
     /// Reads the user's own row and the accounts of the company again.
     bool ReloadUserData();
+    // The firm's lists.
+
+    /// Reads the companies, teams, guests and customer companies that the user may read.
+    bool LoadAdminLists();
+    /// True for an operator, or when the user's kind is one of the arguments that are not 0.
+    bool UserKindIs(int a, int b = 0, int c = 0) const;
+    /// False for a confined team member or leader.
+    bool CanEdit() const;
+    /// False for a worker named in a work or check slot of a site he may see, a guest whose site exists and
+    /// a subcontractor named in a site's slots.
+    bool CanDeleteAccount(const WorkerRow& worker) const;
+    /// The sites of the company (the current one for 0; all sites when that is 0 too).
+    int CountSites(int companyId) const;
+    /// The company's worker accounts (`IsWorkerAccount`), with 0 as for `CountSites`.
+    int CountWorkers(int companyId) const;
+    /// The quota less the usage, to the nearest megabyte; 0 beyond the quota or for no company.
+    int GetFreeMB(int companyId) const;
+    /// USE_MB / 100 in whole megabytes. With `measure` the server measures the company's folder first and
+    /// the figure is stored; a failed measurement keeps the stored figure and sets `measurementFailed`.
+    int GetUsedMB(int companyId, bool measure, bool* measurementFailed = nullptr);
+    /// The list label of an account's kind: with the team's name for members and leaders, and for an
+    /// operator's view of a manager with the company's name.
+    QString GetWorkerKindText(const WorkerRow& worker) const;
+    const CompanyRow* FindCompany(int companyId) const;
+
+    // The drawings of the register.
+
+    /// The site's drawings (`LoadSiteDrawings`) and those of a stage or of the site tree's selection.
+    std::vector<DwgItem> drawings;
+    std::vector<DwgItem> stageDrawings;
+    /// Which rows `LoadDrawings` reads: delivered ones, every state, or those from the confirmation on.
+    enum DrawingMode : int { kDeliveredDrawings = 1, kAllDrawings = -3, kConfirmedOnDrawings = -5 };
+    /// Called every `kDrawingProgressStep` rows read.
+    using DrawingProgress = std::function<void(int rows, int total)>;
+    static constexpr int kDrawingProgressStep = 100;
+    /// Appends the site's drawings of the mode with their size totals, and with `withRebarRows` their bar
+    /// rows, by ID (descending unless `ascending`). False when the server did not answer.
+    bool LoadDrawings(int siteId, int mode, bool withRebarRows, std::vector<DwgItem>& out,
+                      bool ascending = false, const DrawingProgress& progress = {}) const;
+    /// Reads the drawing list of the site (-1 the current one) unless it is loaded; with `force` always.
+    bool LoadSiteDrawings(int siteId = -1, bool force = false, bool ascending = false);
+    /// Empties the drawing list and forgets that it was loaded.
+    void InvalidateDrawings();
+    bool AreDrawingsLoaded() const { return drawingsLoaded_; }
+    /// The loaded drawings whose state is one of `states`, in list order; the count appended.
+    int SelectDrawingsByState(std::vector<const DwgItem*>& out, std::initializer_list<int> states) const;
+    /// The drawing list of the current site in place of what it held: the drawings whose key begins with
+    /// `classKey`, the path that the site tree shows.
+    bool LoadDrawingsOfSelection(const QString& classKey);
+    /// The stage list: the current site's drawings of that state.
+    bool LoadStageDrawings(int state);
+    /// The building keys of the site that begin with the mask, each with its floors in order.
+    struct ClassHead {
+        QString key;
+        std::vector<int> floors;
+    };
+    bool LoadClassHeads(const SiteRow& site, const QString& depthMask, std::vector<ClassHead>& out) const;
+    /// The names of levels 1 to 4 that a key stands for, as deep as the site divides them, joined by "\";
+    /// trailing separators removed.
+    QString GetClassPathText(const SiteRow& site, const QString& key) const;
+    /// The design standard of the current site ("KS" …); empty without a site.
+    QString GetCurrentSiteStandardName() const;
+
     /// The chunk size of uploads from UPRate.
     qint64 UpdateUploadRate();
     qint64 GetUploadChunkSize() const { return uploadChunk_; }
@@ -248,6 +285,7 @@ private:
     QString loginToken_;
     qint64 uploadChunk_ = 10 * kUploadRateStep;
 
+    bool drawingsLoaded_ = false;
     std::vector<std::unique_ptr<SiteRow>> sites_;
     SiteRow* current_ = nullptr;
 };

@@ -84,7 +84,8 @@ bool SiteServerData::IsTemporaryServer() const
 
 bool SiteServerData::IsSiblingServer() const
 {
-    return !deployment.siblingWord.isEmpty() && GetServerHost().contains(deployment.siblingWord, Qt::CaseInsensitive);
+    return !deployment.siblingWord.isEmpty() &&
+           GetServerHost().contains(deployment.siblingWord, Qt::CaseInsensitive);
 }
 
 void SiteServerData::ConfigureAgent()
@@ -185,9 +186,12 @@ bool SiteServerData::ReloadUserData()
         return false;
     user = ReadWorkerRow(own.answer.rows.front());
     workers.clear();
+    currentCompanyId = IsOperatorKind(user.kind) ? 0 : user.companyId;
     // EXT 1 of the user's company opens all the shape-code sets.
-    const AgentReply company = agent_.SendTable(Table::Company, TableOperation::ReadById, {{u"ID"_s, user.companyId}});
-    companyExt = company.IsOk() && !company.answer.rows.empty() ? RowInteger(company.answer.rows.front(), u"EXT") : 0;
+    const AgentReply company =
+        agent_.SendTable(Table::Company, TableOperation::ReadById, {{u"ID"_s, user.companyId}});
+    companyExt =
+        company.IsOk() && !company.answer.rows.empty() ? RowInteger(company.answer.rows.front(), u"EXT") : 0;
     if (IsReducedUser()) {
         workers.push_back(user);
         return true;
@@ -200,9 +204,12 @@ bool SiteServerData::ReloadUserData()
     const AgentReply all = agent_.Select(Table::Worker, query);
     if (!all.IsOk())
         return false;
-    for (const Row& row : all.answer.rows)
-        workers.push_back(ReadWorkerRow(row));
-    return true;
+    guests.clear();
+    for (const Row& row : all.answer.rows) {
+        WorkerRow worker = ReadWorkerRow(row);
+        (GetUserKind(worker) == UserKind::Guest ? guests : workers).push_back(std::move(worker));
+    }
+    return LoadAdminLists();
 }
 
 qint64 SiteServerData::UpdateUploadRate()

@@ -12,8 +12,6 @@ namespace kestrane {
 
 namespace {
 
-constexpr int kTeamsPerCompany = 10;
-
 std::optional<RowList> RowsOf(const AgentReply& reply)
 {
     if (!reply.IsOk())
@@ -230,7 +228,8 @@ std::optional<double> FileAgent::GetFolderSizeMB(qint64 companyId) const
 
 bool FileAgent::SendPath(FileCommand command, qint64 siteId, const QString& path, const QString& data) const
 {
-    std::vector<HttpFormField> fields = {{kFieldSite, QByteArray::number(siteId), {}}, {kFieldPath, path.toUtf8(), {}}};
+    std::vector<HttpFormField> fields = {{kFieldSite, QByteArray::number(siteId), {}},
+                                         {kFieldPath, path.toUtf8(), {}}};
     if (!data.isEmpty())
         fields.push_back({kFieldData, data.toUtf8(), {}});
     last_ = agent_.SendFile(command, fields);

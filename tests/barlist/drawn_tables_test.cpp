@@ -1,8 +1,8 @@
 #include "barlist/drawn_tables.h"
-#include "barlist/dwg_rebar_list.h"
 #include "barlist/sheet_file.h"
 #include "base/text_file.h"
 #include "platform/strings.h"
+#include "rebar/dwg_rebar_list.h"
 #include "records/ent_file.h"
 #include "support/building/test_building.h"
 

@@ -1,3 +1,4 @@
+#include "rebar/bar_size_array.h"
 #include "sample_bars.h"
 
 namespace kestrane::test {
@@ -90,6 +91,17 @@ TEST(BarTable, AnswersForBarsThatItLacks)
     EXPECT_EQ(table.StepDiameter(41, 3), 51);
     EXPECT_EQ(table.StepDiameter(14, 1), 14);
     EXPECT_EQ(table.GetTieHook135Length(16), 140);
+}
+
+TEST(BarSizeTally, TotalsTheCountsOfEverySize)
+{
+    UcBarSizeArray tally;
+    EXPECT_EQ(tally.Total(), 0);
+    tally.Add({kGradeSD400, 13}, 10);
+    tally.Add({kGradeSD400, 22}, 5);
+    tally.Add({kGradeSD400, 13}, 2);
+    EXPECT_EQ(tally.GetCount(), 2);
+    EXPECT_EQ(tally.Total(), 17);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 /// or for the workbook.
 #pragma once
 
-#include "barlist/dwg_rebar_list.h"
+#include "rebar/dwg_rebar_list.h"
 
 #include <QDialog>
 

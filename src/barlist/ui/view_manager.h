@@ -2,8 +2,8 @@
 /// it but for a strip of 5 pixels at its foot.
 #pragma once
 
-#include "barlist/dwg_rebar_list.h"
 #include "barlist/ui/rebar_detail_view.h"
+#include "rebar/dwg_rebar_list.h"
 
 #include <QDialog>
 #include <QPointer>

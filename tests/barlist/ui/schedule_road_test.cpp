@@ -1,6 +1,5 @@
 // From tags drawn in the host to the drawn schedule, the tags' marks, the sheet file and the tons.
 #include "barlist/drawn_tables.h"
-#include "barlist/dwg_rebar_list.h"
 #include "barlist/item_exchanges.h"
 #include "barlist/short_schedules.h"
 #include "barlist/ui/bar_list_commands.h"
@@ -8,6 +7,7 @@
 #include "barlist/ui/grid_texts.h"
 #include "core/command_selection.h"
 #include "core/commands.h"
+#include "rebar/dwg_rebar_list.h"
 #include "support/widgets/driver.h"
 
 #include "barlist/schedule_drawing.h"

@@ -1,4 +1,4 @@
-#include "barlist/dwg_rebar_list.h"
+#include "rebar/dwg_rebar_list.h"
 
 #include "base/number_parse.h"
 #include "platform/code_page.h"
