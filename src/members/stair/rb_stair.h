@@ -229,6 +229,26 @@ public:
     StairBarGroupList& GetGroups(int layer, int section) { return barGroups[layer][section]; }
     const StairBarGroupList& GetGroups(int layer, int section) const { return barGroups[layer][section]; }
 
+    // Lookups in the bar lists.
+
+    /// The n-th group from `start` on whose first bar has the kind (an empty group is of kind -1).
+    static StairBarGroup* FindGroupByFirstKind(StairBarGroupList& list, int kind, int n, int start = 0);
+    /// The group after the given one; null when it is the last or not in the list.
+    static StairBarGroup* GetPartnerGroup(StairBarGroupList& list, const StairBarGroup* group);
+    static StairBar* FindBarByKind(StairBarGroup& group, int kind);
+    /// How many bars of its kind come before the bar.
+    static int GetKindOrdinal(std::span<const StairBar> bars, const StairBar& bar);
+    /// Index -1 gives the middle of the first and the last.
+    static double GetGroupPosition(const StairBarGroup& group, int index);
+    /// The n-th bar, from 0, of the kind: for a step kind (2 to 7) those of its negative kind.
+    static const StairBar* FindNthBarOfKind(std::span<const StairBar* const> bars, int kind, int n);
+    /// The detail entry of the same shape and neck-anchor side.
+    static StairBar* FindShape(UcArrayTemplate<StairBar>& details, const StairBar& bar, int side);
+    /// The sum of its segments, each rounded.
+    static int GetBarLength(const StairBar& bar);
+    /// Segment by segment the same rounded length and direction.
+    static bool IsSameShape(const StairBar& a, const StairBar& b);
+
     /// The layer that the generator works on, which the bar builders read.
     int generatingLayer = 0;
 
@@ -246,25 +266,7 @@ private:
     void AdjustBarsTo(int code);
 };
 
-/// The n-th group from `start` on whose first bar has the kind (an empty group is of kind -1).
-StairBarGroup* FindGroupByFirstKind(StairBarGroupList& list, int kind, int n, int start = 0);
-/// The group after the given one; null when it is the last or not in the list.
-StairBarGroup* GetPartnerGroup(StairBarGroupList& list, const StairBarGroup* group);
-StairBar* FindBarByKind(StairBarGroup& group, int kind);
-/// How many bars of its kind come before the bar.
-int GetKindOrdinal(std::span<const StairBar> bars, const StairBar& bar);
-/// Index -1 gives the middle of the first and the last.
-double GetGroupPosition(const StairBarGroup& group, int index);
 /// Same number of bars, and bar by bar the same points in plan within 0.1, kind and end lengths.
 bool AreGroupsEqual(const StairBarGroup& a, const StairBarGroup& b);
-/// The n-th bar, from 0, of the kind: for a step kind (2 to 7) also those of its negative kind, and only
-/// those.
-const StairBar* FindNthBarOfKind(std::span<const StairBar* const> bars, int kind, int n);
-/// The detail entry of the same shape and neck-anchor side.
-StairBar* FindShape(UcArrayTemplate<StairBar>& details, const StairBar& bar, int side);
-/// The sum of its segments, each rounded.
-int GetStairBarLength(const StairBar& bar);
-/// Segment by segment the same rounded length and direction.
-bool IsSameBarShape(const StairBar& a, const StairBar& b);
 
 } // namespace kestrane

@@ -61,7 +61,7 @@ StairBar Reversed(StairBar bar)
 
 } // namespace
 
-const StairBar* FindNthBarOfKind(std::span<const StairBar* const> bars, int barKind, int n)
+const StairBar* RbStair::FindNthBarOfKind(std::span<const StairBar* const> bars, int barKind, int n)
 {
     for (const StairBar* bar : bars) {
         const bool matches = bar->barKind == -barKind || (!IsStepKind(barKind) && bar->barKind == barKind);
@@ -71,10 +71,10 @@ const StairBar* FindNthBarOfKind(std::span<const StairBar* const> bars, int barK
     return nullptr;
 }
 
-StairBar* FindShape(UcArrayTemplate<StairBar>& details, const StairBar& bar, int side)
+StairBar* RbStair::FindShape(UcArrayTemplate<StairBar>& details, const StairBar& bar, int side)
 {
     for (StairBar& entry : details) {
-        if (entry.detailAnchor == side && IsSameBarShape(entry, bar))
+        if (entry.detailAnchor == side && IsSameShape(entry, bar))
             return &entry;
     }
     return nullptr;
@@ -136,8 +136,7 @@ int RbStair::CollectBarDetails(int layer, int section, std::span<const StairBar>
     const StairBarGroupList& list = barGroups[layer][section];
     for (int g = 1; g < list.GetCount(); g += 2) {
         for (const StairBar& bar : list[g].bars) {
-            if (std::ranges::any_of(excluded,
-                                    [&](const StairBar& other) { return IsSameBarShape(other, bar); }))
+            if (std::ranges::any_of(excluded, [&](const StairBar& other) { return IsSameShape(other, bar); }))
                 continue;
             if (IsSkipped(bar.barKind, side))
                 continue;

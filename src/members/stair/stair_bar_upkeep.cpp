@@ -66,7 +66,7 @@ std::vector<int> FlightSections(const QoStair& stair)
 
 } // namespace
 
-StairBarGroup* FindGroupByFirstKind(StairBarGroupList& list, int barKind, int n, int start)
+StairBarGroup* RbStair::FindGroupByFirstKind(StairBarGroupList& list, int barKind, int n, int start)
 {
     for (int i = std::max(start, 0); i < list.GetCount(); ++i) {
         const StairBarGroup& group = list[i];
@@ -77,7 +77,7 @@ StairBarGroup* FindGroupByFirstKind(StairBarGroupList& list, int barKind, int n,
     return nullptr;
 }
 
-StairBarGroup* GetPartnerGroup(StairBarGroupList& list, const StairBarGroup* group)
+StairBarGroup* RbStair::GetPartnerGroup(StairBarGroupList& list, const StairBarGroup* group)
 {
     for (int i = 0; i + 1 < list.GetCount(); ++i) {
         if (&list[i] == group)
@@ -86,7 +86,7 @@ StairBarGroup* GetPartnerGroup(StairBarGroupList& list, const StairBarGroup* gro
     return nullptr;
 }
 
-StairBar* FindBarByKind(StairBarGroup& group, int barKind)
+StairBar* RbStair::FindBarByKind(StairBarGroup& group, int barKind)
 {
     for (StairBar& bar : group.bars) {
         if (bar.barKind == barKind)
@@ -95,7 +95,7 @@ StairBar* FindBarByKind(StairBarGroup& group, int barKind)
     return nullptr;
 }
 
-int GetKindOrdinal(std::span<const StairBar> bars, const StairBar& bar)
+int RbStair::GetKindOrdinal(std::span<const StairBar> bars, const StairBar& bar)
 {
     int before = 0;
     for (const StairBar& each : bars) {
@@ -107,7 +107,7 @@ int GetKindOrdinal(std::span<const StairBar> bars, const StairBar& bar)
     return before - 1;
 }
 
-double GetGroupPosition(const StairBarGroup& group, int index)
+double RbStair::GetGroupPosition(const StairBarGroup& group, int index)
 {
     const UcArrayTemplate<int>& positions = group.positions;
     if (index == -1) {

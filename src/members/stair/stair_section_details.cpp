@@ -36,7 +36,7 @@ bool HasNeckAnchor(const std::array<int, RbStair::kWallCount>& anchors, int wall
 
 } // namespace
 
-int GetStairBarLength(const StairBar& bar)
+int RbStair::GetBarLength(const StairBar& bar)
 {
     int length = 0;
     for (int i = 0; i + 1 < bar.points.GetCount(); ++i)
@@ -44,7 +44,7 @@ int GetStairBarLength(const StairBar& bar)
     return length;
 }
 
-bool IsSameBarShape(const StairBar& a, const StairBar& b)
+bool RbStair::IsSameShape(const StairBar& a, const StairBar& b)
 {
     if (a.points.GetCount() != b.points.GetCount())
         return false;
@@ -132,7 +132,7 @@ std::pair<int, int> RbStair::GetBarEndLengths(const StairBar& bar) const
 
 QString RbStair::FormatBarTotalLength(const StairBar& bar, int section, bool top) const
 {
-    int length = GetStairBarLength(bar);
+    int length = GetBarLength(bar);
     const QoStair* stair = GetTypedMembers().IsEmpty() ? nullptr : GetMember(0);
     if (stair) {
         const PartWallPositions walls = GetPartWallPositions(*stair, static_cast<StairPart>(section));

@@ -128,6 +128,15 @@ TEST(StairLevelStep, AStepAcrossTheLandingCutsTheFlightBarByBarAndMergesTheIdent
     EXPECT_EQ(list[1].positions, (UcArrayTemplate<int>{50, 250, 450, 650, 850, 1050, 1250}));
     EXPECT_EQ(list[1].barCount, 7);
     EXPECT_EQ(list[1].typical, 0);
+    EXPECT_EQ(RbStair::GetGroupPosition(list[1], -1), 650) << "between the first and the last cut";
+    EXPECT_EQ(RbStair::GetGroupPosition(list[1], 9), 0);
+    StairBarGroupList& groups = rebar.barGroups[0][0];
+    StairBarGroup* geometry = RbStair::FindGroupByFirstKind(groups, stair_bar_kind::kOutline, 0);
+    ASSERT_EQ(geometry, &groups[0]);
+    EXPECT_EQ(RbStair::GetPartnerGroup(groups, geometry), &groups[1]);
+    EXPECT_EQ(RbStair::GetPartnerGroup(groups, &groups[1]), nullptr);
+    EXPECT_EQ(RbStair::FindGroupByFirstKind(groups, stair_bar_kind::kFlightLower, 0), &groups[1]);
+    EXPECT_EQ(RbStair::FindBarByKind(groups[1], stair_bar_kind::kFlightMain), &groups[1].bars[1]);
 }
 
 TEST(StairLevelStep, ASpacingOfZeroMakesNoCut)
@@ -187,7 +196,7 @@ TEST(StairOneFlight, AStraightFlightRunsItsMainBarFromAboveTheFloorIntoTheWallOf
         EXPECT_NEAR(main.points[i].x, expected[i].x, 0.01) << i;
         EXPECT_NEAR(main.points[i].y, expected[i].y, 0.01) << i;
     }
-    EXPECT_EQ(GetStairBarLength(main), 6375) << "5002 up the slope, 1213 on, 160 down: each rounded";
+    EXPECT_EQ(RbStair::GetBarLength(main), 6375) << "5002 up the slope, 1213 on, 160 down: each rounded";
 }
 
 } // namespace
@@ -297,7 +306,7 @@ TEST_F(StairGeneration, TheTypicalCutListsItsBarsAndTheCountTheyStandFor)
     std::vector<const StairBar*> anchored;
     EXPECT_EQ(rebar.CollectTypicalBars(0, 0, main, anchored, RbStair::BarSide::All), 7);
     ASSERT_EQ(main.size(), 2u);
-    EXPECT_EQ(FindNthBarOfKind(main, stair_bar_kind::kFlightMain, 0), main[1]);
+    EXPECT_EQ(RbStair::FindNthBarOfKind(main, stair_bar_kind::kFlightMain, 0), main[1]);
     EXPECT_EQ(rebar.GetFlightSoffitLength(false), 3088) << "from 38.87 to 2738.87 at 1500 high";
     EXPECT_EQ(rebar.GetLandingWidths(true), (std::pair{1061, 1438}))
         << "beyond the first soffit, before the second";
