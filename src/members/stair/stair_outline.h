@@ -22,6 +22,8 @@ public:
 
     int EdgeCount() const { return points_.GetCount() - 1; }
     int Wrap(int index) const;
+    /// How many edges lead forward from `from` to `to`.
+    int StepsBetween(int from, int to) const { return Wrap(to - from); }
     const UcPoint& At(int index) const { return points_[Wrap(index)]; }
     PointList& Points() { return points_; }
     const PointList& Points() const { return points_; }

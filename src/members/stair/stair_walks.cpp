@@ -80,10 +80,12 @@ int RbStair::WalkFlightSection(PointList& points, int offset, int startWall, int
 
     StairBarBuilders builders(*this, group);
     const auto at = [&](int i) -> const UcPoint& { return outline.At(i); };
-    const int lastLower = outline.Wrap(idx);
+    const int lower = outline.StepsBetween(h, idx);
+    const int upper = outline.StepsBetween(idx + 1, l);
     if (!startsAtWall) {
         bool first = true;
-        for (int k = h; outline.Wrap(k) != lastLower && outline.Wrap(k + 1) != lastLower; k += 2) {
+        // The pairs of the lower landing before the one that reaches the soffit.
+        for (int k = h; outline.StepsBetween(h, k + 1) < lower; k += 2) {
             if (first)
                 builders.AddStartHookedBar(at(k), at(k + 1), offset, startWall, kind::kFlightLower);
             else if (outline.FindFacingEdge(k, k + 1, 1, t))
@@ -110,8 +112,7 @@ int RbStair::WalkFlightSection(PointList& points, int offset, int startWall, int
         builders.AddFlightEndBar(at(idx), at(idx + 1), at(l), offset, endWall, kind::kFlightMain);
     } else {
         builders.AddFlightLapEndBar(at(idx), at(idx + 1), at(idx + 2), offset, kind::kFlightLapEnd);
-        for (int k = idx + 3; outline.Wrap(k + 1) != outline.Wrap(l) && outline.Wrap(k) != outline.Wrap(l);
-             k += 2) {
+        for (int k = idx + 3; outline.StepsBetween(idx + 1, k + 1) < upper; k += 2) {
             if (outline.IsHorizontalEdge(k, k + 1))
                 builders.AddStraightBar(at(k), at(k + 1), offset, kind::kFlightMiddle);
         }
@@ -120,13 +121,11 @@ int RbStair::WalkFlightSection(PointList& points, int offset, int startWall, int
     }
 
     // The bars under the steps of the landings, the last of the upper part at the end wall.
-    for (int k = h; outline.Wrap(k) != lastLower && outline.Wrap(k + 1) != lastLower; k += 2)
+    for (int k = h; outline.StepsBetween(h, k + 1) <= lower; k += 2)
         builders.AddLandingBottomBars(outline, offset, k, k + 1, std::nullopt, -1, -1);
-    for (int k = idx + 1; outline.Wrap(k) != outline.Wrap(l); k += 2) {
-        const bool last = outline.Wrap(k + 1) == outline.Wrap(l) || outline.Wrap(k + 2) == outline.Wrap(l);
+    for (int k = idx + 1; outline.StepsBetween(idx + 1, k + 1) <= upper; k += 2) {
+        const bool last = outline.StepsBetween(idx + 1, k + 2) >= upper;
         builders.AddLandingBottomBars(outline, offset, k, k + 1, std::nullopt, -1, last ? endWall : -1);
-        if (last)
-            break;
     }
     return group.bars.GetCount();
 }
@@ -157,7 +156,8 @@ int RbStair::WalkLandingSection(PointList& points, int offset, int startWall, in
 
     StairBarBuilders builders(*this, group);
     const auto at = [&](int i) -> const UcPoint& { return outline.At(i); };
-    if (outline.Wrap(c + 1) == outline.Wrap(d)) {
+    const int underside = outline.StepsBetween(c, d);
+    if (underside == 1) {
         // Two bars that lap by lap length 3 over the first flight's side.
         const int run = RoundToInt(GetDistance(at(c), at(d)));
         const int width = GetMember(0)->GetFlightWidth(0);
@@ -170,8 +170,7 @@ int RbStair::WalkLandingSection(PointList& points, int offset, int startWall, in
                                  kind::kLandingEnd);
     } else {
         builders.AddStartHookedBar(at(c), at(c + 1), offset, startWall, kind::kLandingStart);
-        int k = c + 2;
-        for (; outline.Wrap(k + 1) != outline.Wrap(d) && outline.Wrap(k) != outline.Wrap(d); k += 2) {
+        for (int k = c + 2; outline.StepsBetween(c, k + 1) < underside; k += 2) {
             if (outline.IsHorizontalEdge(k, k + 1))
                 builders.AddStraightBar(at(k), at(k + 1), offset, kind::kLandingMiddle);
         }
@@ -191,13 +190,11 @@ int RbStair::WalkLandingSection(PointList& points, int offset, int startWall, in
             }
         }
     }
-    for (int k = c; outline.Wrap(k) != outline.Wrap(d); k += 2) {
-        const bool last = outline.Wrap(k + 1) == outline.Wrap(d) || outline.Wrap(k + 2) == outline.Wrap(d);
+    for (int k = c; outline.StepsBetween(c, k + 1) <= underside; k += 2) {
+        const bool last = outline.StepsBetween(c, k + 2) >= underside;
         builders.AddLandingBottomBars(outline, offset, k, k + 1, std::nullopt, -1, last ? endWall : -1);
-        if (outline.Wrap(k + 2) != outline.Wrap(d))
+        if (!last)
             builders.AddStepBarPair(outline, offset, k, k + 1, k + 2, k + 3);
-        if (last)
-            break;
     }
     return group.bars.GetCount();
 }

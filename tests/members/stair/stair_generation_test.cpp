@@ -387,3 +387,39 @@ TEST(StairTypeC, TheOpenEndsOfParallelFlightsTakeNoWall)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST(StairTopLayer, AFlightWhoseTopBarsDifferGetsThemRaisedAndLappedOnTheUpperLanding)
+{
+    StairSite fixture;
+    MbStairType& type = fixture.AddStairType(QStringLiteral("ST2"));
+    type.spacingB[2] = 150; // the second set's group 1 top
+    QoStair sample = StairSite::SampleStair();
+    sample.SetName(QStringLiteral("ST2"));
+    QoStair& stair = fixture.AddStair(sample);
+    RbStair& rebar = fixture.AddStairRebar(stair);
+    rebar.GenerateBars();
+    ASSERT_EQ(rebar.barGroups[1][0].GetCount(), 2);
+    EXPECT_TRUE(rebar.barGroups[1][1].IsEmpty()) << "the landings' bars agree in both layers";
+    const StairBarGroup& bottom = rebar.barGroups[0][0][1];
+    const StairBarGroup& top = rebar.barGroups[1][0][1];
+    ASSERT_EQ(top.bars.GetCount(), 3);
+    // Raised by the slab less twice the bars' 35: 80.
+    const StairBar& lower = top.bars[0];
+    EXPECT_EQ(lower.barKind, kind::kFlightLower);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(lower.points[i].y, bottom.bars[0].points[i].y + 80, 0.01) << i;
+    // The two sets differ at the top: a bar that laps 300 on the landing, and one from it into wall 2.
+    StairGeneration::ExpectPoints(top.bars[1],
+                                  {{kLowerCorner.x + 200 * kCos, kLowerCorner.y + 200 * kSin + 80},
+                                   {kUpperCorner.x, 1465},
+                                   {kUpperCorner.x + 300, 1465}});
+    EXPECT_EQ(top.bars[1].barKind, kind::kFlightLapEnd);
+    StairGeneration::ExpectPoints(top.bars[2], {{2788.87, 1465}, {3900, 1465}, {3900, 1305}});
+    EXPECT_EQ(top.bars[2].barKind, kind::kFlightEnd);
+}
+
+} // namespace
+} // namespace kestrane
