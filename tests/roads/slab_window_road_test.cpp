@@ -271,6 +271,11 @@ TEST(SlabWindowRoad, TheAutomaticScanFindsThePanelBetweenTheSupportsAndApplyStor
         << "no handle of a drawing is stored";
     CRb4SlabDlg::CloseWindow();
     EXPECT_EQ(CountHatchesOn(program, kTemporaryLayer), 0);
+
+    // From the palette again, on the stored slab: its close button ends it.
+    const WindowSeen again = OpenAndClose(program);
+    EXPECT_GE(again.temporaryHatches, 8) << "the supports";
+    EXPECT_FALSE(CRb4SlabDlg::GetOpen());
 }
 
 } // namespace

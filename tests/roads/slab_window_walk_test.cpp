@@ -1,5 +1,5 @@
 // The four-edge slab window walked as a detailer does, with the real programs on a screen of their own: the
-// palette's member command opens it over the host, each tab shows its page, and its close button ends it,
+// palette's member command opens it over the host, each tab shows its page, and Escape ends it,
 // leaving the palette to take commands again. Each page is kept as a picture of the whole screen.
 #include "roads/road_user.h"
 
@@ -13,18 +13,17 @@ using namespace Qt::StringLiterals;
 const QString kSlabCommand = u"TYPE 슬라브 관리"_s;
 const QString kSlabWindowTitle = u"TYPE 슬라브"_s;
 
-// In the window's own pixels: its upper tabs, the lower tab of the level page and the close button.
+// In the window's own pixels: its upper tabs and the lower tab of the level page.
 constexpr Spot kRegionTab{220, 23};
 constexpr Spot kPourTab{357, 23};
 constexpr Spot kLevelTab{345, 522};
-constexpr Spot kClose{417, 552};
 
 class SlabWindowWalk : public RoadTest {
 protected:
     void SetUp() override { StartOnSampleSite(); }
 };
 
-TEST_F(SlabWindowWalk, ThePalettesCommandOpensTheWindowOverTheHostWithEachPageAndItsCloseEndsIt)
+TEST_F(SlabWindowWalk, ThePalettesCommandOpensTheWindowOverTheHostWithEachPageAndEscapeEndsIt)
 {
     Choose(kSlabCommand, kSlabWindowTitle);
     ASSERT_FALSE(HasFatalFailure()) << desk_.Account().toStdString();
@@ -34,7 +33,8 @@ TEST_F(SlabWindowWalk, ThePalettesCommandOpensTheWindowOverTheHostWithEachPageAn
         Click(kSlabWindowTitle, spot);
         Picture(u"slab-walk-"_s + name, kSlabWindowTitle);
     }
-    Click(kSlabWindowTitle, kClose);
+    // Escape is the window's close button, wherever its page puts it.
+    ASSERT_TRUE(desk_.Keys(kSlabWindowTitle, {u"Escape"_s}));
     EXPECT_TRUE(desk_.AwaitGone(kSlabWindowTitle, kChooseMs)) << desk_.Account().toStdString();
     EXPECT_TRUE(desk_.IsShown(kCommandsOn)) << "the palette takes commands again";
 }
