@@ -181,6 +181,7 @@ TEST(SlabMemberPage, TheEndFacesOfAnOuterEdgeAreEditedInTheirDialog)
             ASSERT_TRUE(qobject_cast<CRbShopEdgeDlg*>(&dialog));
             EXPECT_TRUE(test::Find<QWidget>(dialog, "outerNote")->isVisible())
                 << "an outer edge shows its note";
+            test::CheckLooks(dialog, u"end_face_dialog_from_slab_page"_s);
             Find<QRadioButton>(dialog, "neckAnchor")->click();
             test::Click(dialog, "ok");
         }});
