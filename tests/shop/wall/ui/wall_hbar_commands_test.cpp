@@ -14,6 +14,7 @@
 #include "shop/wall/ui/wall_legend_command.h"
 #include "shop/wall/ui/wall_shop_commands.h"
 #include "shop/wall/ui/wall_vbar_dialog.h"
+#include "shop/wall/ui/wcross_bar_dialog.h"
 #include "shop/wall/vy_shop_spot.h"
 #include "shop/wall/wall_horz_edits.h"
 #include "support/cad/test_cad.h"
@@ -134,6 +135,46 @@ protected:
 
     void SelectAll() { cad.user.Click({-5000, -5000}).Click({8000, 8000}).Enter(); }
 
+    /// Opens the drawing whose tag stands nearest to `near` for editing, lets `edit` change it, and OK.
+    void EditInDialog(const UcPoint& near, const std::function<void(CShopWallHBarDlg&)>& edit)
+    {
+        UcEntList tags = WallTags();
+        ASSERT_FALSE(tags.IsEmpty());
+        const auto nearest = std::ranges::min_element(
+            tags, {}, [&](const UcEnt& tag) { return GetDistance(tag.points[0], near); });
+        UcEntList picked;
+        picked.Add(*nearest);
+        SetCommandSelection(picked);
+        std::unique_ptr<CShopWallHBarDlg> dialog(cad.FromCommand(
+            [&] { return RunWallHBarCommand(cad.link, CShopWallHBarDlg::kEditSelected, nullptr); }));
+        ASSERT_NE(dialog, nullptr);
+        Show(*dialog);
+        cad.InCommand([&] { edit(*dialog); });
+        cad.InCommand([&] {
+            Click(*dialog, "ok");
+            dialog.reset();
+        });
+    }
+
+    int CountHighlighted()
+    {
+        const auto ids = cad.Db().Entities();
+        return static_cast<int>(
+            std::ranges::count_if(ids, [&](auto id) { return cad.Db().IsHighlighted(id); }));
+    }
+
+    UcEntList GroupTags(TagGroup group)
+    {
+        UcEntList tags =
+            cad.FromCommand([&] {
+                   return GetEntDataOfKinds(cad.link, {EntKind::Insert},
+                                            {.application = kTagApplication, .onlyWithXData = true});
+               })
+                .value_or(UcEntList());
+        tags.DeleteIf([group](const UcEnt& ent) { return GetTagGroupCode(ent) != group; });
+        return tags;
+    }
+
     /// W1 of 200 in the member list: on 1F and 2F D16@200 on both faces, on 3F D13@250.
     MbWallType& AddW1()
     {
@@ -227,6 +268,7 @@ TEST_F(WallHBarCommandsTest, TheUBarWidthUtilityChangesTheUBarsAndLeavesBentEnds
     EXPECT_EQ(records[0].endB, 150);
     EXPECT_EQ(records[1].endCode, 33);
     EXPECT_NE(records[1].startB, 150);
+    EXPECT_EQ(CountHighlighted(), 0) << "the unchanged drawing stays highlighted";
     cad.Settle();
     EXPECT_TRUE(prompts.Texts().join(u"|"_s).contains(u"1개의 부재가 변경되었습니다."_s))
         << prompts.Texts().join(u"|"_s).toStdString();
@@ -281,23 +323,96 @@ TEST_F(WallHBarCommandsTest, TwoDrawingsOfAnotherBuildingAreNotEditedAndTheUserI
     EXPECT_TRUE(told.contains(u"층변경으로 빌딩코드를 갱신할 수 있습니다."_s)) << told.toStdString();
 }
 
+TEST_F(WallHBarCommandsTest, BatchEditsThatTheHostRefusesKeepTheOldDrawingAndSaySo)
+{
+    AddW1();
+    DrawLinkedWall();
+    ASSERT_EQ(Records().size(), 1u);
+    const VyShopWallHorz before = Records().front();
+    const UcEntId tag = WallTags()[0].handle;
+    site.GetBuilding().SetCurrentFloorNo(3);
+    struct Case {
+        const char* name;
+        std::function<void(ScriptedPrompts&)> answer;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"floor change",
+         [&](ScriptedPrompts& prompts) {
+             prompts.WillAnswer(Answer::Yes);
+             SelectAll();
+         },
+         [&] { ChangeWallFloorCommand(cad.link, nullptr); }},
+        {"added levels",
+         [&](ScriptedPrompts&) {
+             SelectAll();
+             cad.user.Enter().Enter();
+         },
+         [&] { RunWallAddLevels(cad.link); }},
+        {"U-bar width",
+         [&](ScriptedPrompts&) {
+             SelectAll();
+             cad.user.Type(u"150"_s);
+         },
+         [&] { RunWallHBarCommand(cad.link, 81, nullptr); }},
+        {"U-bar length",
+         [&](ScriptedPrompts&) {
+             SelectAll();
+             cad.user.Enter().Type(u"300"_s);
+         },
+         [&] { RunWallHBarCommand(cad.link, 84, nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPrompts prompts;
+        c.answer(prompts);
+        const std::size_t entities = cad.Db().Entities().size();
+        cad.InCommandRefusingDraws(c.run);
+        cad.Settle();
+        EXPECT_TRUE(prompts.Texts().contains(kDrawFailedText)) << prompts.Texts().join(u"|"_s).toStdString();
+        EXPECT_EQ(cad.Db().Entities().size(), entities);
+        ASSERT_EQ(WallTags().GetCount(), 1);
+        EXPECT_EQ(WallTags()[0].handle, tag);
+        const std::vector<VyShopWallHorz> records = Records();
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].floor, before.floor);
+        EXPECT_EQ(records[0].bar1.diameter, before.bar1.diameter);
+        EXPECT_EQ(records[0].extraCount, before.extraCount);
+        EXPECT_EQ(records[0].startA, before.startA);
+        EXPECT_EQ(records[0].startB, before.startB);
+        EXPECT_EQ(CountHighlighted(), 0);
+    }
+}
+
 TEST_F(WallHBarCommandsTest, TheLegendGroupsTheDrawingsByStoreyHeightWithOneRowForEqualOnes)
 {
     DrawWall(0);
     DrawWall(1000);
-    DrawWall(2000, 3000, [](VyShopWallHorz& wall) { wall.storeyHeight = 3300; });
-    DrawWall(3000, 3000, [](VyShopWallHorz& wall) { wall.spacing1 = wall.spacing2 = 250; });
-    SelectAll();
-    cad.user.Click({0, 5000});
-    ASSERT_TRUE(cad.FromCommand([&] { return WallLegendCommand(cad.link); }));
-    const QStringList texts = Texts();
-    EXPECT_EQ(texts.count(u"@200"_s), 2);
+    DrawWall(2000);
+    // The third drawing's storey typed in the dialog.
+    EditInDialog({1500, 2100}, [](CShopWallHBarDlg& dialog) { Type(dialog, "storeyEdit", u"3300"_s); });
+    const auto legendTexts = [&](double y) {
+        const int before = static_cast<int>(Texts().size());
+        SelectAll();
+        cad.user.Click({0, y});
+        EXPECT_TRUE(cad.FromCommand([&] { return WallLegendCommand(cad.link); }));
+        QStringList texts = Texts();
+        return texts.mid(before);
+    };
+    QStringList texts = legendTexts(5000);
+    EXPECT_EQ(texts.count(u"@200"_s), 2) << texts.join(u"|"_s).toStdString();
     EXPECT_EQ(texts.count(u"12Ea"_s), 1);
     // 3300 - 40 - 40 - 800 = 2420 over 200.
     EXPECT_EQ(texts.count(u"14Ea"_s), 1);
-    // 2120 over 250.
-    EXPECT_EQ(texts.count(u"@250"_s), 1);
+
+    // The two equal ones edited to 250 in the dialog: 2120 over 250.
+    for (const double y : {100.0, 1100.0})
+        EditInDialog({1500, y}, [&](CShopWallHBarDlg& dialog) { Choose(dialog, "spacing1List", u"250"_s); });
+    texts = legendTexts(-8000);
+    EXPECT_EQ(texts.count(u"@250"_s), 1) << texts.join(u"|"_s).toStdString();
     EXPECT_EQ(texts.count(u"10Ea"_s), 1);
+    EXPECT_EQ(texts.count(u"@200"_s), 1);
+    EXPECT_EQ(texts.count(u"12Ea"_s), 0);
 }
 
 TEST_F(WallHBarCommandsTest,
@@ -405,6 +520,16 @@ TEST_F(WallHBarCommandsTest, AVerticalBarDrawingBecomesAHorizontalOneDrawnBefore
 {
     AddW1();
     GetDrawingEnvironment().SetInt(DrawingOption::WallDbCheck, 1);
+    cad.user.Click({0, 0}).Click({200, 200});
+    std::unique_ptr<CShopWallCrossBarDlg> box(cad.FromCommand([&] {
+        return WallShopDialog::Open<CShopWallCrossBarDlg>(cad.link, CShopWallCrossBarDlg::kBoxItem, nullptr);
+    }));
+    ASSERT_NE(box, nullptr);
+    cad.InCommand([&] {
+        Click(*box, "ok");
+        box.reset();
+    });
+    ASSERT_EQ(GroupTags(TagGroup::WallCrossing).GetCount(), 1);
     cad.user.Click({0, 0}).Click({3000, 200}).Enter();
     std::unique_ptr<CShopWallVBarDlg> vertical(cad.FromCommand([&] {
         return WallShopDialog::Open<CShopWallVBarDlg>(cad.link, CShopWallVBarDlg::kTwoCornersItem, nullptr);
@@ -433,6 +558,7 @@ TEST_F(WallHBarCommandsTest, AVerticalBarDrawingBecomesAHorizontalOneDrawnBefore
     cad.InCommandRefusingDraws([&] { converted = RunWallConversion(cad.link); });
     EXPECT_EQ(converted, 0);
     EXPECT_EQ(verticalTags(), 1);
+    EXPECT_EQ(GroupTags(TagGroup::WallCrossing).GetCount(), 1);
     EXPECT_TRUE(Records().empty());
     EXPECT_TRUE(prompts.Texts().contains(kDrawFailedText));
 
@@ -440,6 +566,7 @@ TEST_F(WallHBarCommandsTest, AVerticalBarDrawingBecomesAHorizontalOneDrawnBefore
     SelectAll();
     EXPECT_EQ(cad.FromCommand([&] { return RunWallConversion(cad.link); }), 1);
     EXPECT_EQ(verticalTags(), 0);
+    EXPECT_EQ(GroupTags(TagGroup::WallCrossing).GetCount(), 0);
     const std::vector<VyShopWallHorz> records = Records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].wallName, u"W1"_s);

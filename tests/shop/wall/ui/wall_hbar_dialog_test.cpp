@@ -9,6 +9,7 @@
 #include "plugin/ui/palette.h"
 #include "rebar/shape_catalogue.h"
 #include "rebar/shape_codes.h"
+#include "records/archive.h"
 #include "records/typed_buffer.h"
 #include "records/typed_reader.h"
 #include "settings/drawing/drawing_environment.h"
@@ -101,6 +102,29 @@ protected:
         return circles;
     }
 
+    /// The centres of the marker circles of one path, in the order of their numbers.
+    PointList PathCircles(const QString& key)
+    {
+        UcEntList circles =
+            cad.FromCommand([&] {
+                   return GetEntDataOfKinds(cad.link, {EntKind::Circle},
+                                            {.application = kTagApplication, .onlyWithXData = true});
+               })
+                .value_or(UcEntList());
+        std::vector<std::pair<int, UcPoint>> numbered;
+        for (const UcEnt& circle : circles) {
+            if (const auto data = circle.GetXData(kTagApplication, key)) {
+                EXPECT_NEAR(GetDistance(circle.points[0], circle.points[1]), kMarkerCircleRadius, 1e-9);
+                numbered.emplace_back(data->GetInt(0).value_or(-1), circle.points[0]);
+            }
+        }
+        std::ranges::sort(numbered, {}, [](const auto& n) { return n.first; });
+        PointList points;
+        for (const auto& [number, at] : numbered)
+            points.Add(at);
+        return points;
+    }
+
     int CountOnLayer(const QString& layer)
     {
         int count = 0;
@@ -165,10 +189,15 @@ TEST_F(WallHBarDialogTest, AThreeMetreWallOpensWithTheDefaultsAndOkDrawsItsBarsA
     const UcEntList circles = RecordCircles();
     ASSERT_EQ(circles.GetCount(), 1);
     EXPECT_EQ(circles[0].GetXData(kTagApplication, kWallHBarKey)->GetInt(0), 14);
+    EXPECT_EQ(GetTagGroupCode(WallTags()[0]), TagGroup::WallHorizontal);
+    // Both paths are the wall's faces as chains of marker circles at their ends.
+    EXPECT_EQ(PathCircles(marker_key::kFirstPath), (PointList{{0, 0}, {3000, 0}}));
+    EXPECT_EQ(PathCircles(marker_key::kSecondPath), (PointList{{0, 200}, {3000, 200}}));
 
     // The archive: its header, version 10 and the name last given.
-    QFile file(SettingsPath());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ArchiveReader archive = ArchiveReader::FromFile(SettingsPath());
+    ASSERT_TRUE(archive.ReadHeader(u"WALL_HBAR_2"_s));
+    EXPECT_EQ(archive.ReadInt(), 10);
     VyShopWallHorz read;
     ASSERT_TRUE(read.LoadSettings(SettingsPath(), u"WALL_HBAR_2"_s));
     EXPECT_EQ(read.lastWallName, u"W1"_s);
