@@ -38,7 +38,8 @@ void AddWalls(VyPrefabWall& wall, int count)
         const double y = i * kRowPitch;
         wall.pieces.push_back(MakePiece(WallPieceKind::Vertical, {0, y}, {kLongWall, y}));
         const double x = kLongWall / 2;
-        wall.pieces.push_back(MakePiece(WallPieceKind::Vertical, {x + kThickness, y - kShortWall}, {x + kThickness, y}));
+        wall.pieces.push_back(
+            MakePiece(WallPieceKind::Vertical, {x + kThickness, y - kShortWall}, {x + kThickness, y}));
     }
     for (int i = 0; i < count; ++i) {
         const double y = i * kRowPitch;
@@ -48,7 +49,8 @@ void AddWalls(VyPrefabWall& wall, int count)
 }
 
 /// The division of a plan's walls into modules with their labels, and the crossings found on every module
-/// as its sheet does: four times the walls should cost about four times as much.
+/// as its sheet does: four times the walls should cost about four times as much. The pieces are built and
+/// freed outside the timing, and every size runs as often as it needs to settle.
 void DividePrefabWalls(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
@@ -56,20 +58,25 @@ void DividePrefabWalls(benchmark::State& state)
     std::size_t modules = 0;
     std::size_t crossings = 0;
     for (auto _ : state) {
-        VyPrefabWall wall;
-        AddWalls(wall, count);
-        wall.BuildModules();
+        state.PauseTiming();
+        auto wall = std::make_unique<VyPrefabWall>();
+        AddWalls(*wall, count);
+        state.ResumeTiming();
+        wall->BuildModules();
         std::vector<VyWallPiece*> found;
-        for (const auto& module : wall.modules)
-            wall.CollectCrossingPieces(module->faces.GetDividedOutline(-1000), found);
-        modules = wall.modules.size();
+        for (const auto& module : wall->modules)
+            wall->CollectCrossingPieces(module->faces.GetDividedOutline(-1000), found);
+        modules = wall->modules.size();
         crossings = found.size();
+        state.PauseTiming();
+        wall.reset();
+        state.ResumeTiming();
     }
     state.counters["walls"] = count;
     state.counters["modules"] = static_cast<double>(modules);
     state.counters["crossings"] = static_cast<double>(crossings);
 }
-BENCHMARK(DividePrefabWalls)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(DividePrefabWalls)->Arg(100)->Arg(200)->Arg(400)->Arg(1600)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kestrane
