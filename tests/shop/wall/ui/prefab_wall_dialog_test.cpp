@@ -15,6 +15,7 @@
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "tag_schedule.h"
 #include "tags/tag_xdata.h"
 #include "widgets/grid/grid.h"
 
@@ -196,6 +197,35 @@ TEST_F(PrefabWallDialogTest, OkDrawsThePlanAndOneSheetPerModule)
     EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
     EXPECT_TRUE(
         drafter::test::SaveDrawingPicture(cad.Db(), u"prefab_module_sheets"_s, {1800, 1000}, 0.03, true));
+}
+
+TEST_F(PrefabWallDialogTest,
+       TheWallAndItsModuleSheetsReadBackWithTheirScheduleAfterTheDrawingIsSavedAndOpenedAgain)
+{
+    const auto tags = [&] {
+        return cad
+            .FromCommand([&] {
+                return GetEntDataOfKinds(cad.link, {EntKind::Insert},
+                                         {.application = kTagApplication, .onlyWithXData = true});
+            })
+            .value_or(UcEntList());
+    };
+    Dialog dialog = OpenOnTag();
+    ASSERT_TRUE(dialog);
+    const std::vector<QString> modules = Lengths(*dialog);
+    cad.user.Click({0, -3000}).Click({0, -9000});
+    PressOk(dialog);
+    // The sheets are drawn without records of their own: their tags are what the schedule reads.
+    const TagSchedule scheduled = ScheduleOfTags(tags());
+    ASSERT_FALSE(scheduled.first.empty());
+    EXPECT_GT(scheduled.second, 0);
+
+    cad.SaveAndReopen();
+    EXPECT_EQ(ScheduleOfTags(tags()), scheduled);
+    dialog = OpenOnTag();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(Lengths(*dialog), modules);
+    dialog.reset();
 }
 
 TEST_F(PrefabWallDialogTest, EscapeAtTheSelectionOpensNothing)

@@ -23,6 +23,7 @@
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "tag_schedule.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 #include "widgets/dialogs/input_box.h"
@@ -358,18 +359,7 @@ TEST_F(WallHBarDialogTest, ADrawnWallReadsBackWithItsRecordAndItsScheduleAfterTh
             return record.Serialize();
         });
     };
-    // The bending schedule of the tags: rows of diameter, length and pieces, and the kilograms.
-    using Row = std::tuple<int, int, int>;
-    const auto schedule = [&] {
-        UcBarList list;
-        UcEntList tags = WallTags();
-        list.AddTags(tags, MergeMode::Like);
-        std::vector<Row> rows;
-        for (int i = 0; i < list.GetCount(); ++i)
-            rows.emplace_back(list[i].barSize.diameter, list[i].GetLength(), list[i].GetTotalCount());
-        std::ranges::sort(rows);
-        return std::pair{rows, list.GetExactWeight()};
-    };
+    const auto schedule = [&] { return ScheduleOfTags(WallTags()); };
     const auto before = readWall();
     ASSERT_FALSE(before.isEmpty());
     const auto scheduled = schedule();

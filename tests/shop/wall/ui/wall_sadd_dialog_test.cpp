@@ -25,6 +25,7 @@
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "tag_schedule.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 #include "tags/ui/tag_group_commands.h"
@@ -417,6 +418,32 @@ TEST_F(WallSAddDialogTest, ASetOfALaterRecordVersionIsNotEditedAndTheUserIsTold)
     EXPECT_TRUE(prompts.Texts().contains(kNoGroupReadText)) << prompts.Texts().join(u" | "_s).toStdString();
     EXPECT_EQ(TieXs().size(), 9U);
     EXPECT_EQ(CountHidden(), 0);
+}
+
+TEST_F(WallSAddDialogTest, ASetReadsBackWithItsRecordAndItsScheduleAfterTheDrawingIsSavedAndOpenedAgain)
+{
+    std::unique_ptr<CShopWallSAddDlg> dialog = OpenNewSet();
+    ASSERT_NE(dialog, nullptr);
+    PressOk(*dialog);
+    dialog.reset();
+    const auto readSet = [&] {
+        UcEntList picked = ShearTags();
+        return cad.FromCommand([&] {
+            VyShopWallSAdd set;
+            UcTypedBuffer record;
+            if (set.ReadSelection(cad.link, picked))
+                set.WriteRecord(record);
+            return record.Serialize();
+        });
+    };
+    const auto before = readSet();
+    ASSERT_FALSE(before.isEmpty());
+    const TagSchedule scheduled = ScheduleOfTags(ShearTags());
+    ASSERT_EQ(scheduled.first.size(), 1u);
+    EXPECT_GT(scheduled.second, 0);
+    cad.SaveAndReopen();
+    EXPECT_EQ(readSet(), before);
+    EXPECT_EQ(ScheduleOfTags(ShearTags()), scheduled);
 }
 
 TEST_F(WallSAddDialogTest, AnEditWhoseDrawingTheHostRefusesKeepsTheOldSetAndSaysSo)
