@@ -1,5 +1,6 @@
 #include "app/features.h"
 
+#include "admin/ui/admin_commands.h"
 #include "barlist/ui/bar_list_commands.h"
 #include "barlist/ui/nesting_commands.h"
 #include "dialogs/member-settings/drawings/member_drawings_page.h"
@@ -47,6 +48,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterSlabShopCommands(table);
     RegisterWallShopCommands(table);
     RegisterUtilityCommands(table);
+    RegisterAdminCommands(table);
     RegisterBarListCommands(table);
     RegisterNestingCommands(table);
     RegisterBuildingSettingsCommands(table);

@@ -1,5 +1,6 @@
 #include "app/shell.h"
 
+#include "admin/ui/admin_commands.h"
 #include "app/core_system_defaults.h"
 #include "app/local_catalogs.h"
 #include "app/login_window.h"
@@ -402,6 +403,11 @@ void KestraneShell::AddMenuActions(QMenu& menu, QWidget* parent)
         menu.addAction(u"서버 데이터 새로 읽기"_s, this, [this] { ReloadSiteData(); });
         menu.addAction(u"프로그램 업데이트 ..."_s, this, [this, parent] { UpdateFromMenu(parent); });
     }
+    if (OffersAdministration())
+        menu.addAction(GetCommandTable().GetName(admin_command::kSystemManager), this, [parent] {
+            if (const Command* command = GetCommandTable().Find(admin_command::kSystemManager))
+                command->handler({.number = command->number, .param1 = 0, .param2 = 0, .parent = parent});
+        });
     menu.addAction(u"CAD Plugin 설치 ..."_s, this, [this, parent] { core_.InstallPlugin(parent); });
     // Both take away the window that holds the menu: they run once the menu has closed.
     menu.addAction(u"다른 사용자로 로그인 ..."_s, this,

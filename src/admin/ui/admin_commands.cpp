@@ -1,0 +1,25 @@
+#include "admin/ui/admin_commands.h"
+
+#include "admin/ui/system_manager.h"
+#include "core/app_core.h"
+#include "core/commands.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kestrane {
+
+bool OffersAdministration()
+{
+    return theCore && theCore->siteData.IsServerMode() && !theCore->siteData.IsReducedUser();
+}
+
+void RegisterAdminCommands(CommandTable& table)
+{
+    table.Register({admin_command::kSystemManager, u"시스템 관리 ..."_s, admin_command::kProjectGroup,
+                    CommandNeed::None, [](const CommandCall& call) {
+                        if (OffersAdministration())
+                            OpenSystemManager(call.parent);
+                    }});
+}
+
+} // namespace kestrane

@@ -1,0 +1,145 @@
+#include "admin/ui/system_manager.h"
+
+#include "admin/ui/disk_usage_page.h"
+#include "admin/ui/team_tree_ctrl.h"
+#include "core/app_core.h"
+#include "widgets/controls/button.h"
+#include "widgets/controls/button_face.h"
+#include "widgets/controls/info_bar.h"
+#include "widgets/forms/controls.h"
+#include "widgets/forms/layout.h"
+#include "widgets/pictures/bitmaps.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace kestrane {
+
+namespace {
+
+constexpr int kBannerMargin = 5;
+constexpr int kBannerFontHeight = 35;
+constexpr int kTreeWidth = 186;
+constexpr int kFirstTickMilliseconds = 100;
+constexpr int kSettleMilliseconds = 100;
+
+ButtonFaceColors ManagerFaces(const QPalette& palette)
+{
+    return {.fill = FromColorRef(0xD7C4BD),
+            .corner = palette.color(QPalette::Button),
+            .border = FromColorRef(0x82502D),
+            .inner = FromColorRef(0xD2AF9B)};
+}
+
+} // namespace
+
+CSystemManager::CSystemManager(SiteServerData& data, bool standAlone, std::function<bool()> canAddTeam,
+                               QWidget* parent)
+    : QDialog(parent), data_(data), banner_(Make<KtInfoBar>("banner")),
+      tree_(Make<CTeamTreeCtrl>("teams", data)), pages_(Make<QStackedWidget>("pages")),
+      tabs_(Make<QTabBar>("tabs")), addTeam_(Make<KtButtonST>("addTeam", u"팀 추가"_s)),
+      deleteTeam_(Make<KtButtonST>("deleteTeam", u"팀 삭제"_s)), close_(Make<KtButtonST>("close", u"종료"_s))
+{
+    setWindowTitle(u" 시스템 관리"_s);
+    banner_->SetMargin(kBannerMargin);
+    banner_->SetFont(u"Arial Black"_s, kBannerFontHeight);
+    banner_->SetTextColor(FromColorRef(0xFAFAFA));
+    banner_->SetGradient(Qt::Horizontal, FromColorRef(0x4A2F1D), Qt::white);
+    banner_->SetText(u"  SYSTEM MANAGER"_s);
+
+    tree_->canAddTeam = std::move(canAddTeam);
+    tree_->setFixedWidth(kTreeWidth);
+    tabs_->setShape(QTabBar::RoundedSouth);
+    tabs_->setExpanding(false);
+    // The usage page is offered only when the program runs on its own.
+    if (standAlone) {
+        tabs_->addTab(u"사용량 조회"_s);
+        usage_ = new CSubViewFDisk(data_, *tree_);
+        pages_->addWidget(usage_);
+    }
+
+    faces_ = std::make_unique<ButtonFaceCache>(ManagerFaces(palette()));
+    for (KtButtonST* button : {addTeam_, deleteTeam_, close_})
+        faces_->ApplyTo(*button);
+
+    setLayout(Column(
+        {banner_, Grow(Row({tree_, Grow(pages_)})), Row({addTeam_, deleteTeam_, Grow(tabs_), close_})}));
+    connect(tabs_, &QTabBar::currentChanged, this, &CSystemManager::ShowPage);
+    connect(tree_, &CTeamTreeCtrl::SelectionNotice, this, &CSystemManager::RefreshPage);
+    connect(addTeam_, &QPushButton::clicked, this, &CSystemManager::AddTeam);
+    connect(deleteTeam_, &QPushButton::clicked, this, &CSystemManager::DeleteTeam);
+    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+
+    tree_->Fill();
+    ShowPage(0);
+}
+
+CSystemManager::~CSystemManager() = default;
+
+void CSystemManager::ShowPage(int index)
+{
+    if (index >= 0 && index < pages_->count())
+        pages_->setCurrentIndex(index);
+    RefreshPage();
+}
+
+void CSystemManager::RefreshPage()
+{
+    // The usage page shows the stored figures; only its own button has the server measure again.
+    if (usage_ && pages_->currentWidget() == usage_)
+        usage_->Recompute(false);
+}
+
+void CSystemManager::AddTeam()
+{
+    if (QTreeWidgetItem* company = TreeSelectItemByPath(*tree_, u"11"))
+        tree_->AddTeam(company);
+}
+
+void CSystemManager::DeleteTeam()
+{
+    if (tree_->GetLevel() == TeamTreeLevel::Team)
+        tree_->DeleteTeam(TreeGetSelectedItem(*tree_));
+}
+
+void CSystemManager::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    QTimer::singleShot(kFirstTickMilliseconds, this, &CSystemManager::FirstShown);
+}
+
+void CSystemManager::FirstShown()
+{
+    tree_->setFocus();
+    if (!data_.UserKindIs(static_cast<int>(UserKind::Manager)))
+        return;
+    resize(kManagerWindowSize);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, kSettleMilliseconds);
+    // Centred on the parent, or on the screen without one.
+    const QRect around = parentWidget() ? parentWidget()->frameGeometry() : screen()->availableGeometry();
+    move(around.center() - rect().center());
+}
+
+void OpenSystemManager(QWidget* parent)
+{
+    if (!theCore)
+        return;
+    CAppCore& core = *theCore;
+    const UserKind kind = GetUserKind(core.siteData.user);
+    if (kind == UserKind::Guest || kind == UserKind::Subcontractor)
+        return;
+    CSystemManager manager(
+        core.siteData, core.IsNotPluginStarted(), [&core] { return core.CanAddTeam(); }, parent);
+    manager.exec();
+}
+
+} // namespace kestrane
