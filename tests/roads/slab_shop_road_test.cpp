@@ -340,10 +340,10 @@ TEST(SlabShopRoad, ChairsOfABoxAreTaggedAsOneBarAndCounted)
     ASSERT_EQ(tags.size(), 1u);
     EXPECT_EQ(tags[0].bar.mark, u"우마철근"_s);
     EXPECT_EQ(tags[0].bar.count, 6);
-    EXPECT_EQ(tags[0].bar.shapeCode, kChairShape);
-    EXPECT_EQ(tags[0].bar.segments, (UcArrayTemplate<int>{100, 200, 300}));
+    EXPECT_EQ(tags[0].bar.shapeCode, u"G6401"_shape) << "chair 1 as the catalogue has it";
+    EXPECT_EQ(tags[0].bar.segments, (UcArrayTemplate<int>{100, 200, 300, 200, 100}));
 
-    // The schedule of the crosses alone counts the six chairs as one item.
+    // The crosses carry one bar, which a list merges into one item of six.
     UcEntList symbols;
     for (const UcEnt& ent : ReadTagged(program))
         if (ent.kind == EntKind::LwPolyline)

@@ -5,6 +5,9 @@
 #include "roads/road_files.h"
 #include "roads/road_user.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 namespace kestrane::test {
@@ -16,9 +19,18 @@ const QString kOpeningBarTitle = u"개구부 보강근"_s;
 const QString kScheduleTitle = u"철근 집계표"_s;
 /// "표 작성" of the schedule dialog.
 constexpr Spot kMakeTable{797, 561};
-const QString kTablePoint = u"-40000,-20000"_s;
+const QString kTablePoint = u"-40000,-60000"_s;
+/// Apart from the table of another walk, which the site's drawing may hold already.
+const QString kChairTablePoint = u"-90000,-120000"_s;
 /// D13 of 0.995 kg/m: 4 x 1.8 m, 4 x 2.2 m and 8 x 1.2 m.
 constexpr double kD13 = 0.995;
+
+const QString kChairTitle = u"우마/폭고정근"_s;
+namespace chairs {
+constexpr Spot kTags{50, 413};
+constexpr Spot kLay{240, 413};
+constexpr Spot kEnd{323, 413};
+} // namespace chairs
 
 class SlabShopWalk : public RoadTest {
 protected:
@@ -64,6 +76,61 @@ TEST_F(SlabShopWalk, TheOpeningBarsOfAnOpeningReachTheDrawnSchedule)
     EXPECT_EQ(CountByBar(read.table), drawn) << "the drawn schedule";
     for (const BarRow& row : read.table)
         EXPECT_NEAR(row.kilograms, row.count * row.length / 1000.0 * kD13, 0.5 + 1e-6) << row.length;
+}
+
+TEST_F(SlabShopWalk, ChairsOfABoxReachTheDrawnSchedule)
+{
+    Choose(u"우마/고정근"_s, kChairTitle);
+    Picture(u"walk-chair-dialog"_s, kChairTitle);
+    Click(kChairTitle, chairs::kLay);
+    AwaitPrompt();
+    Type(u"-40000,0"_s);
+    Type(u"-34000,4000"_s);
+    ASSERT_TRUE(desk_.AwaitShown(kChairTitle, kStepLimitMs)) << "the dialog comes back for the next area";
+    // The crosses tagged: a window round them, Enter, and the tag's point beside them.
+    Click(kChairTitle, chairs::kTags);
+    AwaitPrompt();
+    Type(u"W"_s);
+    Type(u"-40100,-100"_s);
+    Type(u"-33900,4100"_s);
+    Type(QString());
+    Type(u"-33000,2000"_s);
+    ASSERT_TRUE(desk_.AwaitShown(kChairTitle, kStepLimitMs));
+    Click(kChairTitle, chairs::kEnd);
+    ASSERT_TRUE(desk_.AwaitGone(kChairTitle, kStepLimitMs));
+    ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
+    Type(u"ZOOM"_s);
+    Type(u"W"_s);
+    Type(u"-41000,-1000"_s);
+    Type(u"-30000,5000"_s);
+    desk_.Picture(u"walk-chairs-drawn"_s);
+
+    Choose(u"집계표"_s);
+    Type(u"ALL"_s);
+    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+    ASSERT_TRUE(desk_.AwaitShown(kScheduleTitle, kStepLimitMs));
+    Picture(u"walk-chair-schedule"_s, kScheduleTitle);
+    Click(kScheduleTitle, kMakeTable);
+    ASSERT_TRUE(desk_.AwaitGone(kScheduleTitle, kStepLimitMs));
+    AwaitPrompt();
+    Type(kChairTablePoint);
+    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+    ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
+    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"ctrl+s"_s}));
+    ASSERT_TRUE(desk_.AwaitShown(u"plan.dxf - Drafter"_s, kStepLimitMs)) << "the drawing is saved";
+
+    // The schedule takes the tag of the six chairs of D16, each 100 + 200 + 300 + 200 + 100 long.
+    const RoadReading read = ReadRoadFiles(desk_.Plan());
+    ASSERT_TRUE(read.read) << read.said.toStdString();
+    const auto ofD16 = [](const std::vector<BarRow>& rows) {
+        std::vector<BarRow> found;
+        std::ranges::copy_if(rows, std::back_inserter(found),
+                             [](const BarRow& row) { return row.diameter == 16; });
+        return CountByBar(found);
+    };
+    const BarCounts chairs{{{16, 900}, 6}};
+    EXPECT_EQ(ofD16(read.tags), chairs) << "the tag";
+    EXPECT_EQ(ofD16(read.table), chairs) << "the drawn schedule";
 }
 
 } // namespace

@@ -286,18 +286,12 @@ void AddChairSymbols(QoEntMake& maker, std::span<const UcPoint> points, const Ch
 std::vector<UcRebar> MergeChairBars(std::span<const UcRebar> bars)
 {
     UcBarList list;
-    std::vector<std::pair<const UcRebar*, UcRebar>> merged;
-    for (const UcRebar& bar : bars) {
-        const UcRebar* item = list.AddRebar(bar, MergeMode::Like);
-        if (std::ranges::none_of(merged, [&](const auto& entry) { return entry.first == item; }))
-            merged.emplace_back(item, bar);
-    }
-    std::vector<UcRebar> result;
-    for (auto& [item, bar] : merged) {
-        bar.count = item->count;
-        result.push_back(std::move(bar));
-    }
-    return result;
+    for (const UcRebar& bar : bars)
+        list.AddRebar(bar, MergeMode::Like);
+    std::vector<UcRebar> merged;
+    for (const UcRebar* item : list.GetItems())
+        merged.push_back(*item);
+    return merged;
 }
 
 void AddChairTags(QoEntMake& maker, std::span<const UcRebar> bars, UcPoint point)

@@ -94,8 +94,8 @@ void AddChairSymbol(QoEntMake& maker, const UcRebar& bar, const UcPoint& point);
 /// The symbols of the grid points at the settings' symbol scale.
 void AddChairSymbols(QoEntMake& maker, std::span<const UcPoint> points, const ChairSettings& settings);
 
-/// The bars of the selected symbols merged as the bending schedule merges them, each in the form that its
-/// first symbol carries, with the count of all alike.
+/// The bars of the selected symbols merged as the bending schedule merges them: each in the catalogue's
+/// form of its shape, which gives its true length, with the count of all alike.
 std::vector<UcRebar> MergeChairBars(std::span<const UcRebar> bars);
 /// One tag for each bar, the first at `point` and each next two text heights lower.
 void AddChairTags(QoEntMake& maker, std::span<const UcRebar> bars, UcPoint point);

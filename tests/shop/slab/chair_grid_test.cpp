@@ -1,5 +1,6 @@
 #include "cadlink/ent_make.h"
 #include "geometry/outlines.h"
+#include "rebar/shape_codes.h"
 #include "records/archive.h"
 #include "shop/slab/chair_grid.h"
 #include "support/building/test_building.h"
@@ -190,8 +191,10 @@ TEST_F(ChairGrid, SymbolsCarryTheirBarAndOneTagCountsTheSelectedOnes)
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read[0].bar.mark, u"우마철근"_s);
     EXPECT_EQ(read[0].bar.count, 6);
-    EXPECT_EQ(read[0].bar.shapeCode, kChairShape);
-    EXPECT_EQ(read[0].bar.segments, (UcArrayTemplate<int>{100, 200, 300}));
+    // Chair 1 in the catalogue's form, whose D and E repeat B and A, as the schedule lists it.
+    EXPECT_EQ(read[0].bar.shapeCode, u"G6401"_shape);
+    EXPECT_EQ(read[0].bar.segments, (UcArrayTemplate<int>{100, 200, 300, 200, 100}));
+    EXPECT_EQ(read[0].bar.GetLength(), 900);
     EXPECT_EQ(read[1].bar.mark, u"폭고정근"_s);
     EXPECT_EQ(GetChairMark(kChairTwoShape), u"우마철근"_s) << "chair 2 is a chair";
 }
