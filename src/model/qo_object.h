@@ -32,6 +32,8 @@ enum class MemberFlag : int {
 
 enum class MemberCheckMode : int {
     Plain = 0,
+    /// The text gives the size that the schedule asks for, without naming what failed.
+    WithSize = 1,
     /// The text also names what failed.
     WithReason = 100,
 };

@@ -1,6 +1,8 @@
 #include "members/footing/qo_iso.h"
 
 #include "geometry/angles.h"
+#include "geometry/arcs.h"
+#include "geometry/crossings.h"
 #include "geometry/polygon.h"
 #include "members/footing/footing_types.h"
 #include "schedule/footing_type.h"
@@ -67,6 +69,21 @@ double QoISO::GetAngle() const
 PointLocation QoISO::LocatePoint(const UcPoint& p, double tolerance) const
 {
     return TestPointInPolygon(p, GetDividedOutline(), tolerance);
+}
+
+void QoISO::IntersectPath(const UcPoint& a, const UcPoint& b, double bulge, PointList& out) const
+{
+    const PointList outline = GetDividedOutline();
+    if (bulge == 0) {
+        for (const UcPoint& p : GetPolylineIntersections(a, b, outline))
+            out.push_back(p);
+        return;
+    }
+    const BulgeSegment arc{a, b, bulge};
+    for (std::size_t i = 0; i + 1 < outline.size(); ++i) {
+        for (const UcPoint& p : IntersectSegmentBulgeArc(outline[i], outline[i + 1], arc))
+            out.push_back(p);
+    }
 }
 
 const MbFootType* QoISO::FindType() const

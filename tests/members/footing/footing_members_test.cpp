@@ -1,6 +1,7 @@
 #include "geometry/extents.h"
 #include "geometry/poly_face.h"
 #include "members/footing/footing_fixture.h"
+#include "members/footing/footing_lists.h"
 #include "members/footing/qo_iso.h"
 #include "members/footing/qo_lnf.h"
 #include "members/footing/qo_opn.h"
@@ -219,6 +220,8 @@ TEST_F(FootingMembers, AnIsolatedFootingCheckNamesWhatFailed)
     const MemberCheck size = square.CheckMemberDB(MemberCheckMode::WithReason);
     EXPECT_FALSE(size.passed);
     EXPECT_EQ(size.text, u"1500 x 2000|SIZE 오류"_s);
+    EXPECT_EQ(square.CheckMemberDB(MemberCheckMode::WithSize).text, u"1500 x 2000|"_s);
+    EXPECT_TRUE(square.CheckMemberDB(MemberCheckMode::Plain).passed) << "the plain check asks only for faces";
 
     QoISO unknown;
     unknown.SetName(u"F9"_s);
@@ -262,6 +265,64 @@ TEST_F(FootingMembers, FootingsSortByNameKeepingTheOrderOfEqualNames)
     for (QoISO* footing : {&c, &b1, &a, &b2})
         InsertSortedByName(list, footing);
     EXPECT_EQ(list, QoISOPtrArray({&a, &b1, &b2, &c}));
+}
+
+TEST_F(FootingMembers, TheFootingsOfAFloorInAnAreaAreCollectedInFloorOrderAndCopiedWithTheirIds)
+{
+    FloorObject& floor = fixture.GetFloor();
+    for (const double x : {0.0, 5000.0, 20000.0}) {
+        auto footing = std::make_unique<QoISO>();
+        footing->SetName(u"F1"_s);
+        footing->SetFromPolygon(FootingSite::Box(x, 0, x + 1500, 2000));
+        footing->SetHeight(1000);
+        floor.AddMember(std::move(footing));
+    }
+    auto pit = std::make_unique<QoPIT>();
+    pit->Assign(u"P1"_s, FootingSite::Box(1000, 3000, 2000, 4000), false);
+    floor.AddMember(std::move(pit));
+
+    const PointList mat = FootingSite::Box(0, 0, 12000, 8400);
+    const QoISOPtrArray inMat =
+        CollectFloorMembersOf<QoISO>(MemberKind::IsolatedFooting, FootingSite::kFloor, &mat, 1);
+    ASSERT_EQ(inMat.size(), 2u);
+    EXPECT_EQ(inMat[0], floor.GetMember(0));
+    EXPECT_EQ(inMat[1], floor.GetMember(1));
+    EXPECT_EQ(CollectFloorMembers(MemberKind::IsolatedFooting, FootingSite::kFloor, nullptr, 1).size(), 3u);
+    EXPECT_TRUE(CollectFloorMembers(MemberKind::Pit, 2, nullptr, 1).IsEmpty()) << "another floor";
+    EXPECT_TRUE(CollectFloorMembers(MemberKind::Pit, 7, nullptr, 1).IsEmpty()) << "no such floor";
+
+    const std::vector<std::unique_ptr<QoISO>> copies = CopyMembers(inMat);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[1]->GetId(), inMat[1]->GetId());
+    EXPECT_TRUE(copies[1]->IsSameFootprint(inMat[1]->faces, 1e-9));
+    EXPECT_EQ(FindMemberById(inMat, inMat[1]->GetId()), inMat[1]);
+    EXPECT_EQ(FindSameFootprint(inMat, inMat[1]->faces, 1), inMat[1]);
+
+    UcPolyFace mesh;
+    ASSERT_TRUE(inMat[0]->Build3D(mesh));
+    const Extents solid = GetExtents(mesh.GetVertexList());
+    EXPECT_DOUBLE_EQ(solid.min.z, -1000);
+    EXPECT_DOUBLE_EQ(solid.max.z, 0);
+}
+
+TEST_F(FootingMembers, AnEditOfSeveralFootingsChangesTheirHeaderAndNeverTheirFaces)
+{
+    QoISO a;
+    a.SetName(u"F1"_s);
+    a.SetFromPolygon(FootingSite::Box(0, 0, 1500, 2000));
+    QoISO b;
+    b.SetName(u"F2"_s);
+    b.SetFromPolygon(FootingSite::Box(5000, 0, 6500, 2000));
+    QoISO buffer(false);
+    a.CopyToEditBuffer(buffer, true);
+    EXPECT_TRUE(buffer.IsSameFootprint(a.faces, 1e-9));
+    b.CopyToEditBuffer(buffer, false);
+    EXPECT_FALSE(buffer.HasValidFaces());
+    buffer.SetBottomLevel(-1200);
+    b.ApplyEditBuffer(buffer);
+    EXPECT_EQ(b.GetBottomLevel(), -1200);
+    EXPECT_TRUE(IsSamePoint(b.faces.first.start, {5000, 0, 0}));
+    EXPECT_EQ(b.GetName(), u"F2"_s);
 }
 
 } // namespace
