@@ -35,6 +35,8 @@ public:
     void Read(TypedReader& in) override;
     void CopyToEditBuffer(RbObject& buffer, bool first) const override;
     void ApplyEditBuffer(const RbObject& buffer) override;
+    /// It does not follow its member to another floor.
+    bool OnFloorChanged(int, int) override { return false; }
 };
 
 } // namespace kestrane

@@ -81,6 +81,8 @@ public:
 
     /// A mat's rebar object is found by its mat, never by a member id.
     bool ContainsMemberId(MemberId) const override { return false; }
+    /// A mat does not follow its members to another floor.
+    bool OnFloorChanged(int, int) override { return false; }
     void Write(UcTypedBuffer& out, bool withMembers) const override;
     void Read(TypedReader& in) override;
     void WriteMatRef(UcTypedBuffer& out) const;
