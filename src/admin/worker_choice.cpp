@@ -2,8 +2,6 @@
 
 #include "admin/team_tree.h"
 
-#include <QHash>
-
 #include <algorithm>
 
 namespace kestrane {
@@ -15,28 +13,31 @@ int GetAccountTeamKey(const WorkerRow& worker, const QSet<int>& teamIds)
     return worker.companyId > 0 ? worker.companyId * kCompanyTeamKeyFactor : 0;
 }
 
-std::vector<const WorkerRow*> CollectTeamWorkers(const WorkerList& workers, const TeamList& teams,
-                                                 const std::vector<int>& teamKeys)
+std::vector<KeyedWorker> SortWorkersByName(const WorkerList& workers, const TeamList& teams)
 {
-    // The accounts are looked up by their key once, and sorted once.
     QSet<int> teamIds;
     for (const TeamRow& team : teams)
         teamIds.insert(team.id);
-    QMultiHash<int, const WorkerRow*> byTeam;
+    std::vector<std::pair<QString, KeyedWorker>> named;
+    named.reserve(workers.size());
     for (const WorkerRow& worker : workers)
-        byTeam.insert(GetAccountTeamKey(worker, teamIds), &worker);
+        named.push_back({worker.name.toCaseFolded(), {GetAccountTeamKey(worker, teamIds), &worker}});
+    std::ranges::stable_sort(named, {}, &std::pair<QString, KeyedWorker>::first);
+    std::vector<KeyedWorker> sorted;
+    sorted.reserve(named.size());
+    for (const auto& [name, worker] : named)
+        sorted.push_back(worker);
+    return sorted;
+}
+
+std::vector<const WorkerRow*> CollectTeamWorkers(std::span<const KeyedWorker> byName,
+                                                 const std::vector<int>& teamKeys)
+{
+    const QSet<int> keys(teamKeys.begin(), teamKeys.end());
     std::vector<const WorkerRow*> chosen;
-    for (int key : teamKeys) {
-        const auto [first, last] = byTeam.equal_range(key);
-        const std::size_t start = chosen.size();
-        for (auto it = first; it != last; ++it)
-            chosen.push_back(*it);
-        // A multi-hash gives a key's values newest first: keep the list's order.
-        std::reverse(chosen.begin() + static_cast<std::ptrdiff_t>(start), chosen.end());
-    }
-    std::ranges::stable_sort(chosen, [](const WorkerRow* a, const WorkerRow* b) {
-        return a->name.compare(b->name, Qt::CaseInsensitive) < 0;
-    });
+    for (const KeyedWorker& each : byName)
+        if (keys.contains(each.key))
+            chosen.push_back(each.worker);
     return chosen;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QSet>
 
+#include <span>
 #include <vector>
 
 namespace kestrane {
@@ -14,8 +15,18 @@ namespace kestrane {
 /// an account outside the teams (a manager, a partner), its company's ID × 1000; else 0.
 int GetAccountTeamKey(const WorkerRow& worker, const QSet<int>& teamIds);
 
-/// The accounts of the keys, sorted by name as `WorkerList::InsertSorted` puts them.
-std::vector<const WorkerRow*> CollectTeamWorkers(const WorkerList& workers, const TeamList& teams,
+/// An account with the key it is listed under.
+struct KeyedWorker {
+    int key = 0;
+    const WorkerRow* worker = nullptr;
+};
+
+/// The accounts with their keys in the order of `WorkerList::InsertSorted` by name: sorted once for all the
+/// branches that a chooser shows.
+std::vector<KeyedWorker> SortWorkersByName(const WorkerList& workers, const TeamList& teams);
+
+/// The accounts of the keys, in the order of `byName`.
+std::vector<const WorkerRow*> CollectTeamWorkers(std::span<const KeyedWorker> byName,
                                                  const std::vector<int>& teamKeys);
 
 /// A site's work or check slot takes only someone who works: a team member or leader, or a manager who

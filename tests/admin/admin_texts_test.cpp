@@ -156,12 +156,12 @@ TEST(WorkerChoice, TheBranchsAccountsByNameAndOnlyWorkersCount)
     SiteServerData data;
     Firm(data);
     std::vector<QString> names;
-    for (const WorkerRow* worker : CollectTeamWorkers(data.workers, data.teams, {6}))
+    for (const WorkerRow* worker : CollectTeamWorkers(SortWorkersByName(data.workers, data.teams), {6}))
         names.push_back(worker->name);
     EXPECT_EQ(names, (std::vector<QString>{u"Lead"_s, u"mem01"_s, u"partner"_s, u"super"_s}));
     names.clear();
     // The accounts outside the teams are the company's own.
-    for (const WorkerRow* worker : CollectTeamWorkers(data.workers, data.teams, {1000}))
+    for (const WorkerRow* worker : CollectTeamWorkers(SortWorkersByName(data.workers, data.teams), {1000}))
         names.push_back(worker->name);
     EXPECT_EQ(names, (std::vector<QString>{u"boss"_s, u"mgr01"_s}));
     const auto choosable = [&](int id) { return IsChoosableWorker(*data.workers.Find(id)); };

@@ -1,3 +1,4 @@
+#include "server/customer_workbook.h"
 #include "server/dwg_item.h"
 #include "server/site_server_data.h"
 #include "server/table_record.h"
@@ -5,6 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+
+#include "support/harness/paths.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +157,48 @@ TEST_F(ServerProgram, TheSitesDrawingsComeWithTheirSizesAndBarsAndByState)
     data->InvalidateDrawings();
     EXPECT_FALSE(data->AreDrawingsLoaded());
     EXPECT_TRUE(data->drawings.empty());
+}
+
+TEST_F(ServerProgram, CustomerCompaniesGoToAWorkbookAndComeBackAppendedAfterTheServerTookThem)
+{
+    CustomerCompanyList list;
+    list.Insert({.id = 1, .companyId = 1, .name = u"A건설"_s, .reserve = u"서울"_s}, true);
+    list.Insert({.id = 2, .companyId = 1, .name = u"B토건"_s, .reserve = {}}, true);
+    const QString path = FolderPath(kCustomerWorkbookName.toString());
+    ASSERT_TRUE(ExportCustomerCompanies(list, path));
+    QProcess python;
+    python.start(test::PythonPath(),
+                 {u"-c"_s,
+                  u"import sys, openpyxl\nb = openpyxl.load_workbook(sys.argv[1])\n"
+                  u"print(b.sheetnames, [[c.value for c in r] for r in b['COMPANY'].iter_rows()])"_s,
+                  path});
+    ASSERT_TRUE(python.waitForFinished());
+    EXPECT_EQ(QString::fromUtf8(python.readAll()).trimmed(),
+              u"['COMPANY'] [['A건설', '서울'], ['B토건', None]]"_s);
+
+    const auto manager = MakeSiteData();
+    ASSERT_EQ(manager->LogIn(u"mgr01"_s, u"pwmgr01x"_s), std::nullopt);
+    manager->customerCompanies.Insert(
+        {.id = 0, .companyId = static_cast<int>(company_), .name = u"Z상사"_s, .reserve = {}}, true);
+    EXPECT_EQ(ImportCustomerCompanies(*manager, path), 3);
+    ASSERT_EQ(manager->customerCompanies.size(), 3u);
+    EXPECT_EQ(manager->customerCompanies[1].name, u"A건설"_s) << "appended at the end, not in name order";
+    EXPECT_EQ(manager->customerCompanies[2].reserve, QString());
+    EXPECT_GT(manager->customerCompanies[1].id, 0);
+    const std::optional<RowList> stored = TeamTable(manager->Agent()).Select({});
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->size(), 2u);
+
+    // A confined member may not add: the server takes none, and the list stays.
+    const auto member = MakeSiteData();
+    ASSERT_EQ(member->LogIn(u"mem01"_s, u"pwmem01x"_s), std::nullopt);
+    member->user.kind = -100;
+    ASSERT_TRUE(admin_->Agent()
+                    .SendTable(Table::Worker, TableOperation::Update, {{u"ID"_s, mem01_}, {u"NUM"_s, -100}})
+                    .IsOk());
+    const std::size_t before = member->customerCompanies.size();
+    EXPECT_EQ(ImportCustomerCompanies(*member, path), static_cast<int>(before));
+    EXPECT_FALSE(ImportCustomerCompanies(*member, FolderPath(u"none.xlsx"_s)).has_value());
 }
 
 } // namespace

@@ -41,6 +41,7 @@ CListWorkerDlg::CListWorkerDlg(SiteServerData& data, int preselected, QWidget* p
     setLayout(Column({Grow(Row({tree_, Grow(grid_)})), buttons}));
     resize(560, 420);
     connect(tree_, &CTeamTreeCtrl::SelectionNotice, this, &CListWorkerDlg::FillGrid);
+    byName_ = SortWorkersByName(data_.workers, data_.teams);
     tree_->Fill(workerId);
     FillGrid();
 }
@@ -50,7 +51,7 @@ void CListWorkerDlg::FillGrid()
     grid_->DeleteNonFixedRows();
     int selectedRow = -1;
     int number = 0;
-    for (const WorkerRow* worker : CollectTeamWorkers(data_.workers, data_.teams, tree_->CollectTeamIds())) {
+    for (const WorkerRow* worker : CollectTeamWorkers(byName_, tree_->CollectTeamIds())) {
         const int row = grid_->AppendRow({QString::number(++number)});
         grid_->PutTextFormat(row, kMember, worker->name, kCellLeft);
         grid_->SetCellMargin(row, kMember, kNameMargin);

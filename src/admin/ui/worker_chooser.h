@@ -2,7 +2,7 @@
 /// right; OK takes the one selected account when it works.
 #pragma once
 
-#include "server/site_server_data.h"
+#include "admin/worker_choice.h"
 
 #include <QDialog>
 
@@ -29,6 +29,8 @@ private:
     void FillGrid();
 
     SiteServerData& data_;
+    /// The accounts in name order, for every branch.
+    std::vector<KeyedWorker> byName_;
     CTeamTreeCtrl* tree_;
     KtGridCtrl* grid_;
 };
