@@ -75,6 +75,21 @@ TEST_F(ServerProgram, CompaniesAndTeamsAreNumberedAndMirroredOnlyWhatTheServerTo
     ASSERT_EQ(member->LogIn(u"mem01"_s, u"pwmem01x"_s), std::nullopt);
     EXPECT_EQ(CheckAddTeam(*member, static_cast<int>(company_), true).message, Message::AdministratorNeeded);
     EXPECT_EQ(CheckDeleteTeam(*member, static_cast<int>(team_)).message, Message::AdministratorNeeded);
+
+    // After a restart of the server the next login reads the same firm.
+    const std::size_t companies = admin_->companies.size();
+    const std::size_t teams = admin_->teams.size();
+    member->RecordLogin(0);
+    manager->RecordLogin(0);
+    admin_->RecordLogin(0);
+    Stop();
+    port_ = Start();
+    ASSERT_GT(port_, 0);
+    const auto again = MakeSiteData();
+    ASSERT_EQ(again->LogIn(u"admin1"_s, u"pass9x77"_s), std::nullopt);
+    EXPECT_EQ(again->companies.size(), companies);
+    EXPECT_EQ(again->teams.size(), teams);
+    EXPECT_EQ(again->teams.OfCompany(*c2).front()->num, *c2 * 10 - 9);
 }
 
 TEST_F(ServerProgram, TheLogViewerReadsADaysLoginsAndTheDrawingWorkWithTheirNames)
