@@ -8,6 +8,8 @@
 #include "cadlink/pick_requests.h"
 #include "cadlink/view_requests.h"
 #include "host/window/main_window.h"
+#include "model/building_object.h"
+#include "model/project_object.h"
 #include "rebar/shape_codes.h"
 #include "records/link_modes.h"
 #include "settings/drawing/drawing_environment.h"
@@ -23,6 +25,7 @@
 #include "tags/tag_xdata.h"
 
 #include <QApplication>
+#include <QFile>
 
 #include <algorithm>
 
@@ -102,6 +105,28 @@ QString CentreLineLayer()
     return maker.current.layer;
 }
 
+/// The slab shop dialogs' settings files of the current building, which the site keeps from one test to the
+/// next: gone for as long as this lives, so that each test starts from the defaults and leaves its choices to
+/// no other.
+class DefaultSettings {
+public:
+    explicit DefaultSettings(SampleSiteInHost& program)
+        : building_(*program.core.project.GetCurrentBuilding())
+    {
+        Forget();
+    }
+    ~DefaultSettings() { Forget(); }
+
+private:
+    void Forget() const
+    {
+        for (const QStringView name : {kOpeningBarFileName, kChairFileName, kZoneBandFileName})
+            QFile::remove(building_.GetCfgFilePath(name.toString()));
+    }
+
+    const BuildingObject& building_;
+};
+
 /// What a command left that it should not have: its own drawing aside.
 QStringList Leftovers(const CommandRun& run)
 {
@@ -147,6 +172,7 @@ TEST(SlabShopRoad, OpeningBarsOfAnOpeningReachTheScheduleAndKeepWhatTheUserDrewM
 {
     SampleSiteInHost program;
     ASSERT_TRUE(program.LogIn());
+    const DefaultSettings defaults(program);
     UserLine userLine{program};
     {
         CommandRun run(program);
@@ -193,6 +219,7 @@ TEST(SlabShopRoad, CancelOrEscapeLeavesNothingOfTheOpeningBars)
 {
     SampleSiteInHost program;
     ASSERT_TRUE(program.LogIn());
+    const DefaultSettings defaults(program);
     const std::size_t before = program.cad.Db().Entities().size();
     UserLine userLine{program};
     {
@@ -226,6 +253,7 @@ TEST(SlabShopRoad, ZoneBandsOfAPanelLieOnTheCentreLineLayer)
 {
     SampleSiteInHost program;
     ASSERT_TRUE(program.LogIn());
+    const DefaultSettings defaults(program);
     const auto drawBands = [&](bool shortSpanBase, const QString& button) {
         UserLine userLine{program};
         CommandRun run(program);
@@ -291,6 +319,7 @@ TEST(SlabShopRoad, ChairsOfABoxAreTaggedAsOneBarAndCounted)
 {
     SampleSiteInHost program;
     ASSERT_TRUE(program.LogIn());
+    const DefaultSettings defaults(program);
     {
         CommandRun run(program);
         run.user.onDialog = [&](QWidget* dialog) {
@@ -377,6 +406,7 @@ TEST(SlabShopRoad, ChairsOverAPickedPolylineLeaveOutTheOpeningTheUserMarked)
 {
     SampleSiteInHost program;
     ASSERT_TRUE(program.LogIn());
+    const DefaultSettings defaults(program);
     program.cad.Add(ClosedPolyline({{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}}));
     const drafter::ObjectId opening =
         program.cad.Add(ClosedPolyline({{2500, 2500}, {3500, 2500}, {3500, 3500}, {2500, 3500}}));
@@ -409,6 +439,7 @@ TEST(SlabShopRoad, AnOpeningByThreePointsIsTakenFromLeftToRight)
 {
     SampleSiteInHost program;
     ASSERT_TRUE(program.LogIn());
+    const DefaultSettings defaults(program);
     {
         CommandRun run(program);
         // "2." for three points: the line from right to left, the side point below it, Enter, OK.

@@ -2,8 +2,14 @@
 // windows of the host, the plug-in and the main program, each its own process: the command chosen on the
 // palette, the opening's corners typed beside the plan, the dialog confirmed; then the bending schedule of
 // every tag drawn below it, and the saved drawing read back by a reader that is not the product's.
+#include "model/building_object.h"
 #include "roads/road_files.h"
 #include "roads/road_user.h"
+#include "roads/sample_site.h"
+#include "shop/slab/chair_grid.h"
+#include "shop/slab/opening_bars.h"
+
+#include <QFile>
 
 #include <algorithm>
 #include <iterator>
@@ -34,7 +40,14 @@ constexpr Spot kEnd{323, 413};
 
 class SlabShopWalk : public RoadTest {
 protected:
-    void SetUp() override { StartOnSampleSite(); }
+    void SetUp() override
+    {
+        // The site keeps the dialogs' settings from earlier tests; a walk starts from the defaults.
+        if (const auto building = LoadFirstBuilding(SampleSiteFolder()))
+            for (const QStringView name : {kOpeningBarFileName, kChairFileName})
+                QFile::remove(building->GetCfgFilePath(name.toString()));
+        StartOnSampleSite();
+    }
 };
 
 TEST_F(SlabShopWalk, TheOpeningBarsOfAnOpeningReachTheDrawnSchedule)
