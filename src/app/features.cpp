@@ -16,6 +16,7 @@
 #include "members/column/ui/column_editor.h"
 #include "members/footing/footing_kinds.h"
 #include "members/girder/ui/girder_editor.h"
+#include "members/mat/mat_kinds.h"
 #include "members/ramp/ramp_kind.h"
 #include "members/slab/slab_kind.h"
 #include "members/slab/ui/shop_4slab_page.h"
@@ -40,6 +41,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterStairKind();
     RegisterRampKind();
     RegisterFootingKinds();
+    RegisterMatKinds();
     RegisterSlabDrawingPages();
     RegisterSlabWindow();
     RegisterTagCommands(table);

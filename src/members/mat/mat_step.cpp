@@ -1,11 +1,13 @@
 #include "members/mat/mat_step.h"
 
 #include "geometry/bar_count.h"
+#include "geometry/plane.h"
 #include "geometry/rounding.h"
 #include "members/mat/mat_region.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
 #include "records/typed_reader.h"
+#include "settings/std_settings_db.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,6 +20,8 @@ constexpr int kStepBarEndVersion = 1;
 constexpr int kBlockVersion = 1;
 /// Width factors are rounded by adding this before cutting.
 constexpr double kFactorRoundOffset = 0.05;
+/// The size key under which the building's bar shapes give the step girder's stirrup and cap tie.
+constexpr int kGirderSizeKey = 1;
 
 CoverTable GetCurrentCovers()
 {
@@ -194,6 +198,102 @@ void MatStep::Read(TypedReader& in)
         girder.stirrup.Read(in);
         girder.capTie.Read(in);
     }
+}
+
+bool MatStep::HasSegment(const UcPoint& a, const UcPoint& b, double tolerance) const
+{
+    for (int i = 1; i < points.GetCount(); ++i) {
+        const UcPoint& p = points[i - 1];
+        const UcPoint& q = points[i];
+        if ((IsSamePoint(p, a, tolerance) && IsSamePoint(q, b, tolerance)) ||
+            (IsSamePoint(p, b, tolerance) && IsSamePoint(q, a, tolerance)))
+            return true;
+    }
+    return false;
+}
+
+bool MatStep::ExtendBySegment(const UcPoint& a, const UcPoint& b, double tolerance)
+{
+    if (points.IsEmpty())
+        return false;
+    const UcPoint first = points[0];
+    const UcPoint last = points[points.GetCount() - 1];
+    if (IsSamePoint(a, first, tolerance))
+        points.InsertAt(0, b);
+    else if (IsSamePoint(b, first, tolerance))
+        points.InsertAt(0, a);
+    else if (IsSamePoint(a, last, tolerance))
+        points.Add(b);
+    else if (IsSamePoint(b, last, tolerance))
+        points.Add(a);
+    else
+        return false;
+    return true;
+}
+
+bool MatStep::JoinPolyline(PointSpan other, double tolerance)
+{
+    if (points.IsEmpty() || other.empty())
+        return false;
+    const UcPoint& first = points[0];
+    const UcPoint& last = points[points.GetCount() - 1];
+    PointList joined;
+    const auto append = [&joined](PointSpan part) {
+        for (const UcPoint& p : part)
+            joined.Add(p);
+    };
+    PointList reversed(other);
+    ReversePointList(reversed);
+    if (IsSamePoint(other.front(), first, tolerance)) {
+        append(reversed);
+        append(points);
+    } else if (IsSamePoint(other.back(), first, tolerance)) {
+        append(other);
+        append(points);
+    } else if (IsSamePoint(other.front(), last, tolerance)) {
+        append(points);
+        append(other);
+    } else if (IsSamePoint(other.back(), last, tolerance)) {
+        append(points);
+        append(reversed);
+    } else {
+        return false;
+    }
+    points = std::move(joined);
+    return true;
+}
+
+void MatStep::SetGirder(int flag, const StdSettingsDB& settings, const StepLevels& levels)
+{
+    girder.enabled = flag;
+    UpdateGirderBars(settings, levels);
+}
+
+void MatStep::UpdateGirderBars(const StdSettingsDB& settings, const StepLevels& levels)
+{
+    if (!HasGirder())
+        return;
+    const int height = levels.stepHeight;
+    const int c1 = girder.coverTopBottom;
+    const int c2 = girder.coverLeftRight;
+    // A leg is kept as twice the cover less the section's side, as the schedule keeps stirrups.
+    SectionBarItem& stirrup = girder.stirrup;
+    stirrup.letter = bar_letter::kMain;
+    stirrup.shapeCode = settings.GetKindCodeValue(MemberKind::Girder, kGirderSizeKey, bar_letter::kMain);
+    stirrup.segments = {0, 2 * c1 - height, 2 * c2 - width};
+    if (!stirrup.IsShape4405Or4406() && !stirrup.IsShape3401Group())
+        stirrup.segments.Add(0);
+    SectionBarItem& capTie = girder.capTie;
+    capTie.letter = bar_letter::kCap;
+    capTie.shapeCode = settings.GetKindCodeValue(MemberKind::Girder, kGirderSizeKey, bar_letter::kCap);
+    capTie.segments = {0, 2 * c2 - width, 0};
+}
+
+MatStep* MatStepArray::FindBySegment(const UcPoint& a, const UcPoint& b, double tolerance)
+{
+    const auto found =
+        std::ranges::find_if(*this, [&](const MatStep& step) { return step.HasSegment(a, b, tolerance); });
+    return found == end() ? nullptr : &*found;
 }
 
 MatStep& MatStepArray::AppendPolyline(PointSpan points, StepForm angle, int width)

@@ -19,6 +19,7 @@
 
 namespace kestrane {
 
+class FloorObject;
 class UcCadLink;
 
 /// What an add that asks the user came to; `Refused` is said by the page (messages 71 and 221).
@@ -152,7 +153,10 @@ public:
 
     UcCurveArray CollectRegionBoundary(int regionNumber, double tolerance) const;
     UcCurveArray CollectAllBoundaries(double tolerance) const;
+    /// The first step line on the segment: a two-point line with its ends, or a longer one of which a
+    /// segment overlaps it.
     int FindStepIndexOnSegment(const UcPoint& a, const UcPoint& b, double tolerance) const;
+    static bool StepLineLiesOn(const MatStep& step, const UcPoint& a, const UcPoint& b, double tolerance);
     MatStep& AddStepLine(PointSpan points, StepForm angle, int width);
     MatStep* AddStepLineForSegment(const UcPoint& a, const UcPoint& b, StepForm angle, int width);
     void DeriveRegionSteps(int regionNumber);
@@ -188,6 +192,18 @@ public:
 
 private:
     void LinkImportedRebars(std::span<QoObject* const> members);
+    template <class Member>
+    int ImportKind(std::vector<std::unique_ptr<Member>>& list, MemberKind kind);
+    template <class Member>
+    void SyncKind(FloorObject& floor, const std::vector<std::unique_ptr<Member>>& list, MemberKind kind);
+    /// Refused when it does not lie in a region; else in the list with a rebar object of its kind.
+    template <class Member>
+    MatAddition<Member> Attach(std::unique_ptr<Member> member, std::vector<std::unique_ptr<Member>>& list);
+    /// Whether an attached member stays in the mat: its centre in a region, or an opening in or across one.
+    bool LiesInRegion(const QoObject& member) const;
+    /// The current floor, the mat's top and Fck, and the height.
+    void SettleAttached(QoObject& member, int height) const;
+    int GetRegionThicknessAt(const UcPoint& p) const;
 };
 
 using QoFSlabPtrArray = UcArrayTemplate<QoFSlab*>;

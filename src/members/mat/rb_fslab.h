@@ -3,6 +3,7 @@
 /// openings of the mat ask. Millimetres.
 #pragma once
 
+#include "base/message_id.h"
 #include "cadlink/ent_make.h"
 #include "members/footing/mat_site.h"
 #include "members/mat/qo_fslab.h"
@@ -53,6 +54,12 @@ public:
     /// with a face, one whose type has bars there.
     bool HasAreaOfType(int kindIndex, std::optional<BarFace> face) const;
     RbShopPoly& AppendRebarArea(PointSpan points);
+    /// The record that the property sheet of a new area starts from: bars across at a right angle, laid
+    /// over the base bars unless the polygon is a whole region's outline.
+    RbShopPoly MakeRebarAreaDraft(PointSpan polygon) const;
+    /// Appends the area of the sheet's record on the polygon, of the kind of the page's tab (0 general, 1
+    /// X strip, 2 Y strip, 3 crossing), with the end faces of its kind.
+    RbShopPoly& AddRebarArea(const RbShopPoly& draft, PointSpan polygon, int tab);
     bool RemoveRebarArea(const RbShopPoly* area);
     void ClearRebarAreas();
     /// An area where an X and a Y strip cross that no crossing area holds yet.
@@ -63,6 +70,10 @@ public:
     // Chair areas.
 
     const RbRChPoly* FindInnermostChairAt(const UcPoint& p, double tolerance) const;
+    /// A new chair area on the polygon with the values of the last one, if any.
+    RbRChPoly MakeChairArea(PointSpan polygon) const;
+    /// Why chairs cannot be laid there: no region (message 29) or no rebar area with a type (message 30).
+    std::optional<Message> CheckChairArea(const RbRChPoly& area) const;
     /// 0 without a region.
     int GetRegionThickness(const RbRChPoly& area) const;
     bool IsChairOnPileRegion(const RbRChPoly& area) const;

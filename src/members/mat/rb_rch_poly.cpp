@@ -1,7 +1,9 @@
 #include "members/mat/rb_rch_poly.h"
 
 #include "model/building_object.h"
+#include "model/member_link.h"
 #include "model/project_object.h"
+#include "records/ent.h"
 #include "records/typed_reader.h"
 
 namespace kestrane {
@@ -10,6 +12,21 @@ RbRChPoly::RbRChPoly()
 {
     if (const BuildingObject* building = GetCurrentBuilding())
         chair.TakeSettings(building->settings);
+}
+
+UcPoint RbRChPoly::GetInnerPoint(bool moveInside) const
+{
+    return outline.GetInnerPoint(moveInside);
+}
+
+void RbRChPoly::TagEntity(UcEnt& entity, int index)
+{
+    entity.SetXDataInt(kXDataApplication.toString(), kXDataKey.toString(), index);
+}
+
+std::optional<int> RbRChPoly::ReadEntityTag(const UcEnt& entity)
+{
+    return entity.GetXDataInt(kXDataApplication, kXDataKey);
 }
 
 PointLocation RbRChPoly::TestPoint(const UcPoint& p, double tolerance) const

@@ -1,0 +1,242 @@
+// The members that sit in a mat, as its editor's working set: copies of the floor's pits, openings, footings
+// and tower-crane footings with their rebar objects, imported when the editor opens and mirrored back into
+// the floor when it commits.
+#include "members/mat/qo_fslab.h"
+
+#include "geometry/tolerances.h"
+#include "members/footing/footing_lists.h"
+#include "model/building_object.h"
+#include "model/floor_object.h"
+#include "model/member_kinds.h"
+#include "model/project_object.h"
+
+#include <unordered_map>
+
+namespace kestrane {
+
+namespace {
+
+/// Members overlap the mat, and their centres lie in regions, within this.
+constexpr double kMemberTolerance = tolerance::kJoin;
+
+template <class Member>
+std::unordered_map<MemberId, Member*> IndexById(const std::vector<std::unique_ptr<Member>>& members)
+{
+    std::unordered_map<MemberId, Member*> byId;
+    for (const auto& member : members)
+        byId.emplace(member->GetId(), member.get());
+    return byId;
+}
+
+} // namespace
+
+template <class Member>
+int QoFSlab::ImportKind(std::vector<std::unique_ptr<Member>>& list, MemberKind kind)
+{
+    if (!list.empty())
+        return 0;
+    const UcArrayTemplate<Member*> found =
+        CollectFloorMembersOf<Member>(kind, GetFloor(), &outline.points, kMemberTolerance);
+    if (found.IsEmpty())
+        return 0;
+    UcArrayTemplate<QoObject*> copies;
+    for (auto& copy : CopyMembers(found)) {
+        importedIds.insert(copy->GetId());
+        copies.push_back(copy.get());
+        list.push_back(std::move(copy));
+    }
+    if (kind != MemberKind::TowerCraneFooting)
+        LinkImportedRebars(copies);
+    return 1;
+}
+
+int QoFSlab::ImportAttachedMembers()
+{
+    return ImportKind(pits, MemberKind::Pit) + ImportKind(openings, MemberKind::Opening) +
+           ImportKind(isoFootings, MemberKind::IsolatedFooting) +
+           ImportKind(stripFootings, MemberKind::StripFooting) +
+           ImportKind(towers, MemberKind::TowerCraneFooting);
+}
+
+void QoFSlab::LinkImportedRebars(std::span<QoObject* const> members)
+{
+    const FloorObject* floor = GetFloorObject();
+    for (QoObject* member : members) {
+        std::unique_ptr<RbObject> rebar = CreateRbObject(member->GetKind());
+        if (!rebar)
+            continue;
+        const RbObject* floorRebar = floor ? floor->FindRbObjectByMemberId(member->GetId()) : nullptr;
+        if (floorRebar && rebar->CopyFrom(*floorRebar))
+            rebar->SetMembers(member);
+        else
+            rebar->AddMember(member);
+        memberRebars.push_back(std::move(rebar));
+    }
+}
+
+bool QoFSlab::LiesInRegion(const QoObject& member) const
+{
+    const auto inRegion = [this](const UcPoint& p) { return FindRegionAt(p, kMemberTolerance) != nullptr; };
+    switch (member.GetKind()) {
+    case MemberKind::IsolatedFooting:
+    case MemberKind::StripFooting:
+        return inRegion(static_cast<const QoDblLineFooting&>(member).GetMidPoint());
+    case MemberKind::Pit:
+        return inRegion(static_cast<const QoPIT&>(member).GetLabelPoint());
+    case MemberKind::Opening: {
+        const PointList& points = static_cast<const QoOPN&>(member).boundary.points;
+        return FindEnclosingRegion(points) || !FindRegionsCrossing(points).empty();
+    }
+    case MemberKind::TowerCraneFooting:
+        return inRegion(static_cast<const QoTOW&>(member).boundary.GetInnerPoint(true));
+    default:
+        return false;
+    }
+}
+
+void QoFSlab::PruneAttachedMembers()
+{
+    const auto prune = [this](auto& members) {
+        for (int i = static_cast<int>(members.size()) - 1; i >= 0; --i) {
+            if (!LiesInRegion(*members[static_cast<std::size_t>(i)]))
+                RemoveAttached(members[static_cast<std::size_t>(i)].get());
+        }
+    };
+    prune(isoFootings);
+    prune(stripFootings);
+    prune(openings);
+    prune(pits);
+    prune(towers);
+}
+
+template <class Member>
+void QoFSlab::SyncKind(FloorObject& floor, const std::vector<std::unique_ptr<Member>>& list, MemberKind kind)
+{
+    const std::unordered_map<MemberId, Member*> held = IndexById(list);
+    // Only what this mat brought in may leave the floor: the members of other mats stay.
+    MemberList onFloor;
+    floor.GetMembersOfKind(onFloor, kind);
+    for (int i = static_cast<int>(onFloor.size()) - 1; i >= 0; --i) {
+        QoObject* member = onFloor[static_cast<std::size_t>(i)];
+        if (importedIds.contains(member->GetId()) && !held.contains(member->GetId()))
+            floor.RemoveMember(member);
+    }
+    for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i) {
+        const Member& member = *list[static_cast<std::size_t>(i)];
+        const RbObject* rebar = FindMemberRebar(&member);
+        QoObject* floorMember = floor.FindMember(member.GetId());
+        if (floorMember) {
+            floorMember->CopyMemberData(member);
+        } else {
+            floorMember = floor.AddMember(member.Clone());
+        }
+        if (!rebar || kind == MemberKind::TowerCraneFooting)
+            continue;
+        RbObject* floorRebar = floor.FindRbObject(floorMember);
+        if (!floorRebar)
+            floorRebar = floor.AddRbObjectFor(floorMember);
+        if (floorRebar && floorRebar->CopyFrom(*rebar))
+            floorRebar->SetMembers(floorMember);
+    }
+}
+
+void QoFSlab::SyncAttachedToFloor()
+{
+    FloorObject* floor = GetFloorObject();
+    if (!floor)
+        return;
+    SyncKind(*floor, pits, MemberKind::Pit);
+    SyncKind(*floor, openings, MemberKind::Opening);
+    SyncKind(*floor, isoFootings, MemberKind::IsolatedFooting);
+    SyncKind(*floor, stripFootings, MemberKind::StripFooting);
+    SyncKind(*floor, towers, MemberKind::TowerCraneFooting);
+    floor->changed = true;
+    // The next commit answers for what this one left on the floor.
+    importedIds.clear();
+    const auto note = [this](const auto& members) {
+        for (const auto& member : members)
+            importedIds.insert(member->GetId());
+    };
+    note(pits);
+    note(openings);
+    note(isoFootings);
+    note(stripFootings);
+    note(towers);
+}
+
+QoObject* QoFSlab::FindAttachedAt(MemberKind kind, const UcPoint& p, double tolerance) const
+{
+    const auto first = [&](const auto& members) -> QoObject* {
+        for (const auto& member : members) {
+            if (member->ContainsPoint(p, tolerance))
+                return member.get();
+        }
+        return nullptr;
+    };
+    switch (kind) {
+    case MemberKind::IsolatedFooting:
+        return first(isoFootings);
+    case MemberKind::Pit:
+        return first(pits);
+    case MemberKind::TowerCraneFooting:
+        return first(towers);
+    case MemberKind::StripFooting:
+        return first(stripFootings);
+    case MemberKind::Opening:
+        return first(openings);
+    case MemberKind::Any:
+        for (MemberKind attached : kAttachedKinds) {
+            if (QoObject* found = FindAttachedAt(attached, p, tolerance))
+                return found;
+        }
+        return nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+template <class Member>
+MatAddition<Member> QoFSlab::Attach(std::unique_ptr<Member> member,
+                                    std::vector<std::unique_ptr<Member>>& list)
+{
+    if (!member)
+        return {};
+    if (!LiesInRegion(*member))
+        return {CadInputStatus::Refused, nullptr};
+    Member* attached = member.get();
+    list.push_back(std::move(member));
+    if (std::unique_ptr<RbObject> rebar = CreateRbObject(attached->GetKind())) {
+        rebar->AddMember(attached);
+        memberRebars.push_back(std::move(rebar));
+    }
+    return {CadInputStatus::Added, attached};
+}
+
+namespace {
+
+template <class Member>
+UcArrayTemplate<Member*> Pointers(const std::vector<std::unique_ptr<Member>>& members)
+{
+    UcArrayTemplate<Member*> pointers;
+    for (const auto& member : members)
+        pointers.push_back(member.get());
+    return pointers;
+}
+
+} // namespace
+
+void QoFSlab::SettleAttached(QoObject& member, int height) const
+{
+    member.SetFloor(kCurrentFloor);
+    member.SetTopLevel(0);
+    member.SetHeight(height);
+    member.SetFck(GetOwnFck());
+}
+
+int QoFSlab::GetRegionThicknessAt(const UcPoint& p) const
+{
+    const XREGION* region = FindRegionAt(p, kMemberTolerance);
+    return region ? region->thickness : 0;
+}
+
+} // namespace kestrane

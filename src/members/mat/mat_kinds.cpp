@@ -1,0 +1,56 @@
+#include "members/mat/mat_kinds.h"
+
+#include "members/mat/rb_fslab.h"
+#include "model/building_object.h"
+#include "model/floor_object.h"
+#include "model/member_kinds.h"
+#include "model/project_object.h"
+
+namespace kestrane {
+
+namespace {
+
+template <MemberKind Kind>
+void Register()
+{
+    RegisterMemberKind({Kind, [] { return std::make_unique<QoFSlab>(false, Kind); },
+                        [] { return std::make_unique<RbFSlab>(Kind); }});
+}
+
+/// The rebar object of the one mat or flat slab of the floor whose regions cross the polygon.
+const MatSite* FindFloorMatSite(int floor, PointSpan polygon)
+{
+    const PointList area(polygon);
+    QoFSlabPtrArray mats = CollectFloorMats(floor, MemberKind::Mat, &area);
+    for (QoFSlab* slab : CollectFloorMats(floor, MemberKind::FlatSlab, &area))
+        mats.push_back(slab);
+    if (mats.GetCount() != 1)
+        return nullptr;
+    return dynamic_cast<const RbFSlab*>(mats[0]->FindRbObject());
+}
+
+} // namespace
+
+QoFSlabPtrArray CollectFloorMats(int floor, MemberKind kind, const PointList* polygon)
+{
+    QoFSlabPtrArray mats;
+    const BuildingObject* building = GetCurrentBuilding();
+    const FloorObject* floorObject = building ? building->FindFloor(floor) : nullptr;
+    if (!floorObject)
+        return mats;
+    for (int i = 0; i < floorObject->GetMemberCount(); ++i) {
+        auto* mat = dynamic_cast<QoFSlab*>(floorObject->GetMember(i));
+        if (mat && mat->GetKind() == kind && (!polygon || !mat->FindRegionsCrossing(*polygon).empty()))
+            mats.push_back(mat);
+    }
+    return mats;
+}
+
+void RegisterMatKinds()
+{
+    Register<MemberKind::Mat>();
+    Register<MemberKind::FlatSlab>();
+    InstallFloorMatFinder(FindFloorMatSite);
+}
+
+} // namespace kestrane
