@@ -106,6 +106,7 @@ bool VyPrefabWall::SelectAndBuild(UcCadLink& link)
     ShowCommandBarItem(link, kCommandTitle, kSelectItem);
     UserSelection picked = SelectEnts(link, GetMessageText(Message::SelectTagGroup), {EntKind::Insert},
                                       {.application = kTagApplication, .onlyWithXData = true});
+    CloseCommandBar(link);
     if (!picked)
         return false;
     const bool built = ReadTagGroups(link, picked.ents, true) && BuildModules();

@@ -59,6 +59,7 @@ bool VyShopWallElev::PickTagGroup(UcCadLink& link)
     ShowCommandBarItem(link, kCommandTitle, kSelectItem);
     UserSelection picked = PickEnt(link, GetMessageText(Message::SelectTagGroup), {EntKind::Insert},
                                    {.application = kTagApplication, .onlyWithXData = true});
+    CloseCommandBar(link);
     if (!picked)
         return false;
     // Read without a progress: nothing can cancel it.
@@ -96,8 +97,8 @@ bool VyShopWallElev::AddOpeningFromPoints(UcPoint a, UcPoint b, int bottom, int 
         std::swap(a, b);
     a = face.GetClosestPoint(a, kOnFaceTolerance);
     b = face.GetClosestPoint(b, kOnFaceTolerance);
-    AddOpening(GetRoundedDistance(face.start, a, kDistanceRounding), GetRoundedDistance(a, b, kDistanceRounding),
-               bottom, height);
+    AddOpening(GetRoundedDistance(face.start, a, kDistanceRounding),
+               GetRoundedDistance(a, b, kDistanceRounding), bottom, height);
     return true;
 }
 
@@ -140,7 +141,8 @@ bool VyShopWallElev::PickOpening(UcCadLink& link)
         return false;
     HighlightOpenings(link, {openings.GetCount()});
     const std::optional<int> sill =
-        InputInt(link, kProposedPrompt.arg(GetMessageText(Message::EnterSillHeight)).arg(kProposedSill), kProposedSill);
+        InputInt(link, kProposedPrompt.arg(GetMessageText(Message::EnterSillHeight)).arg(kProposedSill),
+                 kProposedSill);
     if (!sill)
         return true;
     const std::optional<int> height = InputInt(

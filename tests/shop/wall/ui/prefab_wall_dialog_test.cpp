@@ -4,6 +4,8 @@
 
 #include "cadlink/draw_requests.h"
 #include "cadlink/pick_requests.h"
+#include "plugin/command_window.h"
+#include "plugin/ui/command_bar.h"
 #include "records/link_modes.h"
 #include "schedule/member_schedules.h"
 #include "schedule/wall_type.h"
@@ -195,6 +197,7 @@ TEST_F(PrefabWallDialogTest, OkDrawsThePlanAndOneSheetPerModule)
     PressOk(dialog);
     EXPECT_GT(CountDrawn(), before);
     EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(cad.Plugin().CommandBar().Bar(), nullptr);
     EXPECT_TRUE(
         drafter::test::SaveDrawingPicture(cad.Db(), u"prefab_module_sheets"_s, {1800, 1000}, 0.03, true));
 }
@@ -236,6 +239,7 @@ TEST_F(PrefabWallDialogTest, EscapeAtTheSelectionOpensNothing)
     EXPECT_FALSE(dialog);
     EXPECT_EQ(CountDrawn(), before);
     EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(cad.Plugin().CommandBar().Bar(), nullptr) << "the command bar stays up";
 }
 
 } // namespace

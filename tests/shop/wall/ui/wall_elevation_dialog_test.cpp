@@ -5,6 +5,8 @@
 #include "cadlink/draw_requests.h"
 #include "cadlink/pick_requests.h"
 #include "members/wall/ui/wall_opening_dialog.h"
+#include "plugin/command_window.h"
+#include "plugin/ui/command_bar.h"
 #include "records/link_modes.h"
 #include "schedule/member_schedules.h"
 #include "schedule/wall_type.h"
@@ -165,6 +167,7 @@ TEST_F(WallElevationDialogTest, AnOpeningStoppedAtTheSillShowsAndSetEditsIt)
     });
     EXPECT_GT(CountDrawn(), before);
     EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(cad.Plugin().CommandBar().Bar(), nullptr);
     EXPECT_TRUE(
         drafter::test::SaveDrawingPicture(cad.Db(), u"wall_elevation_drawn"_s, {1800, 1400}, 0.03, true));
 }
@@ -199,6 +202,7 @@ TEST_F(WallElevationDialogTest, EscapeAtTheWallOpensNothing)
     Dialog dialog(cad.FromCommand([&] { return OpenWallElevation(cad.link, nullptr); }));
     EXPECT_FALSE(dialog);
     EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+    EXPECT_EQ(cad.Plugin().CommandBar().Bar(), nullptr) << "the command bar stays up";
 }
 
 } // namespace
