@@ -8,13 +8,16 @@
 #include "cadlink/view_requests.h"
 #include "host/window/main_window.h"
 #include "plugin/command_window.h"
+#include "plugin/ui/command_bar.h"
 #include "plugin/ui/palette.h"
 #include "records/link_modes.h"
 #include "shop/area/ui/area_commands.h"
+#include "shop/wall/ui/wall_hbar_commands.h"
 #include "shop/wall/ui/wall_shop_commands.h"
 #include "shop/wall/vy_shop_wall_vert.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
+#include "widgets/progress/progress_windows.h"
 
 #include <QApplication>
 
@@ -173,6 +176,73 @@ TEST(WallShopRoad, EachCommandOfThePaletteGroupRunsThroughTheHostAndLeavesNothin
     EXPECT_EQ(ReadDrawn(program, EntKind::Insert).GetCount() > 0, true);
     ShowWalk(program);
     PictureHost(u"road_walk_changed"_s);
+}
+
+// The wall's fabrication drawings walked from the palette: the wall's modules and its elevation from the tag
+// of its vertical bars, the horizontal bars of another wall and their legend, and the two commands run by
+// number on the horizontal and vertical drawings.
+TEST(WallShopRoad, TheModulesElevationHorizontalBarsAndLegendOfAWallRunThroughTheHost)
+{
+    using namespace wall_shop_command;
+    SampleSiteInHost program;
+    ASSERT_TRUE(program.LogIn());
+    const auto walk = [&](const CommandCall& call, bool onPalette, const QStringList& answers) {
+        CommandRun run(program);
+        run.user.onDialog = [&call](QWidget* dialog) {
+            // The reading's progress comes and goes by itself, sooner or later than the user looks.
+            if (qobject_cast<KtProgressWnd*>(dialog)) {
+                dialog->hide();
+                return;
+            }
+            Picture(*dialog, u"road_walk_%1_%2"_s.arg(call.number).arg(dialog->objectName()));
+        };
+        run.user.answers = answers;
+        if (onPalette)
+            ASSERT_TRUE(run.Choose(call.number)) << call.number;
+        else
+            run.Call(call);
+        EXPECT_EQ(run.user.answered, answers.size())
+            << call.number << ": " << run.user.met.join(u", "_s).toStdString();
+        EXPECT_EQ(CountOnLayer(program, kTemporaryLayer), 0) << call.number;
+        EXPECT_TRUE(program.cad.Plugin().Palette().IsEnabled()) << call.number;
+        EXPECT_EQ(program.cad.Plugin().CommandBar().Bar(), nullptr) << call.number;
+    };
+    const auto drawnNow = [&] { return program.cad.Db().Entities().size(); };
+    walk({kWallVerticalBars}, true, {At(0, 0), At(6000, 200), QString(), u"ok"_s});
+    const QString wallTag = TagOf(program, TagGroup::WallVertical);
+    ASSERT_FALSE(wallTag.isEmpty());
+
+    std::size_t before = drawnNow();
+    walk({kPrefabWalls}, true, {wallTag, QString(), u"ok"_s, At(0, -3000), At(0, -9000)});
+    EXPECT_GT(drawnNow(), before) << "the plan and the module sheets";
+    program.cad.InCommand([&] {
+        ZoomWindow(program.cad.link, {kAside - 1000, -16000}, {kAside + 9000, 1000});
+    });
+    PictureHost(u"road_walk_prefab_drawn"_s);
+
+    before = drawnNow();
+    walk({kWallElevation}, true, {wallTag, QString(), u"ok"_s, At(9000, 0)});
+    EXPECT_GT(drawnNow(), before) << "the elevation";
+    program.cad.InCommand([&] {
+        ZoomWindow(program.cad.link, {kAside + 8000, -6000}, {kAside + 18000, 5000});
+    });
+    PictureHost(u"road_walk_elevation_drawn"_s);
+
+    walk({wall_hbar_command::kWallHorizontalBars}, true, {At(0, 3000), At(3000, 3200), QString(), u"ok"_s});
+    const QString hbarTag = TagOf(program, TagGroup::WallHorizontal);
+    ASSERT_FALSE(hbarTag.isEmpty());
+    walk({wall_hbar_command::kAddLevels}, false, {hbarTag, QString(), QString(), QString()});
+    before = drawnNow();
+    walk({wall_hbar_command::kWallLegend}, true, {hbarTag, QString(), At(4000, 3000)});
+    EXPECT_GT(drawnNow(), before) << "the legend";
+    program.prompts.WillAnswer(Answer::Yes);
+    walk({wall_hbar_command::kConversion}, false, {wallTag, QString()});
+    EXPECT_TRUE(TagOf(program, TagGroup::WallVertical).isEmpty() ||
+                TagOf(program, TagGroup::WallVertical) != wallTag);
+    program.cad.InCommand([&] {
+        ZoomWindow(program.cad.link, {kAside - 1000, -1500}, {kAside + 8000, 5000});
+    });
+    PictureHost(u"road_walk_horizontal_drawn"_s);
 }
 
 } // namespace
