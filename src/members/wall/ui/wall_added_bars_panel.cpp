@@ -138,8 +138,8 @@ void CRbWallSubCBarDlg::ShowCount(QComboBox* list, int count, bool onlyIt)
     SetComboTextStarred(list, IsDefined(count) ? QString::number(count) : QString());
 }
 
-void CRbWallSubCBarDlg::ShowSides(QCheckBox* first, QCheckBox* second, QLabel* firstLabel, QLabel* secondLabel,
-                                  int a, int b, bool countMode, bool enable)
+void CRbWallSubCBarDlg::ShowSides(QCheckBox* first, QCheckBox* second, QLabel* firstLabel,
+                                  QLabel* secondLabel, int a, int b, bool countMode, bool enable)
 {
     const bool boxes = countMode && ((IsDefined(a) && a > kCornerBars) || (IsDefined(b) && b > kCornerBars));
     first->setVisible(boxes);

@@ -71,13 +71,13 @@ CRbWallSubCShapeDlg::CRbWallSubCShapeDlg(WallDetailHost& host, CRbWallSub25Dlg& 
     endCoupler_->Fill(CouplerEnd::End);
     type_->setFixedSize(kTypePictureSize + QSize(8, 8));
     type_->SetupButton({}, KtButtonST::FlatMode::Framed);
-    setLayout(Column({Group(u"철근 상세"_s,
-                            Column({Row({type_, Form({{u"TL :"_s, topLength_, u"TD :"_s, topDepth_},
-                                                      {u"BL :"_s, bottomLength_, u"BD :"_s, bottomDepth_},
-                                                      {u"SL :"_s, sideLength_, u"SD :"_s, sideDepth_}})}),
-                                    Row({coupler_, weld_, Stretch()}),
-                                    Form({{u"St :"_s, startCoupler_}, {u"Ed :"_s, endCoupler_}})})),
-                      Stretch()}));
+    setLayout(Column(
+        {Group(u"철근 상세"_s, Column({Row({type_, Form({{u"TL :"_s, topLength_, u"TD :"_s, topDepth_},
+                                                         {u"BL :"_s, bottomLength_, u"BD :"_s, bottomDepth_},
+                                                         {u"SL :"_s, sideLength_, u"SD :"_s, sideDepth_}})}),
+                                       Row({coupler_, weld_, Stretch()}),
+                                       Form({{u"St :"_s, startCoupler_}, {u"Ed :"_s, endCoupler_}})})),
+         Stretch()}));
     for (QLineEdit* edit : {topLength_, bottomLength_, sideLength_, sideDepth_, topDepth_, bottomDepth_})
         connect(edit, &QLineEdit::editingFinished, this, [this] {
             if (guard_)

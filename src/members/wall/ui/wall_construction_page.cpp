@@ -84,8 +84,8 @@ QPixmap DrawWidthBarPicture(QSize size)
         const double w = size.width();
         const double h = size.height();
         painter.setPen(QPen(QColor(0xD0, 0x20, 0x20), 2.5));
-        painter.drawPolyline(QPolygonF{{w * 0.85, h * 0.15}, {w * 0.15, h * 0.15}, {w * 0.15, h * 0.85},
-                                       {w * 0.85, h * 0.85}});
+        painter.drawPolyline(QPolygonF{
+            {w * 0.85, h * 0.15}, {w * 0.15, h * 0.15}, {w * 0.15, h * 0.85}, {w * 0.85, h * 0.85}});
     });
 }
 
@@ -94,10 +94,12 @@ CRbWallSub27Dlg::CRbWallSub27Dlg(WallDetailHost& host, QWidget* parent)
       widthGrade_(Editable(MakeList("widthGrade"))), widthSize_(Editable(MakeList("widthSize"))),
       spacingX_(MakeEdit("widthSpacingX", 5)), spacingY_(MakeEdit("widthSpacingY", 5)),
       leg1_(MakeEdit("widthLeg1", 5)), leg2_(MakeEdit("widthLeg2", 5)), leg3_(MakeEdit("widthLeg3", 5)),
-      regen_(MakeButton("widthRegen", u"Regen"_s)), supportOn_(MakeCheck("supportBars", u"다월 수평 지지근"_s)),
+      regen_(MakeButton("widthRegen", u"Regen"_s)),
+      supportOn_(MakeCheck("supportBars", u"다월 수평 지지근"_s)),
       supportGrade_(Editable(MakeList("supportGrade"))), supportSize_(Editable(MakeList("supportSize"))),
-      supportLength_(Editable(MakeList("supportLength"))), supportPieces_(Editable(MakeList("supportPieces"))),
-      supportRest_(MakeEdit("supportRest", 5)), supportRows_(Editable(MakeList("supportRows")))
+      supportLength_(Editable(MakeList("supportLength"))),
+      supportPieces_(Editable(MakeList("supportPieces"))), supportRest_(MakeEdit("supportRest", 5)),
+      supportRows_(Editable(MakeList("supportRows")))
 {
     const QStringList grades = GetSteelGradeList(MemberKind::Wall, true, false);
     const QStringList sizes = GetBarSizeList(MemberKind::Wall, false);
@@ -109,8 +111,8 @@ CRbWallSub27Dlg::CRbWallSub27Dlg(WallDetailHost& host, QWidget* parent)
     FillComboRange(supportPieces_, 1, kMaxPieces, u"%1"_s);
     FillComboRange(supportRows_, 1, kMaxRows, u"%1"_s);
 
-    for (QComboBox* list : {widthGrade_, supportGrade_, widthSize_, supportSize_, supportLength_, supportPieces_,
-                            supportRows_})
+    for (QComboBox* list :
+         {widthGrade_, supportGrade_, widthSize_, supportSize_, supportLength_, supportPieces_, supportRows_})
         list->setFixedWidth(kListWidth);
     // The U across the wall: its back at the left, the legs pointing right, each with its length.
     auto* shape = new QGridLayout;
@@ -118,14 +120,15 @@ CRbWallSub27Dlg::CRbWallSub27Dlg(WallDetailHost& host, QWidget* parent)
     shape->addWidget(leg2_, 1, 0, Qt::AlignRight | Qt::AlignVCenter);
     shape->addWidget(MakePicture("widthBarPicture", DrawWidthBarPicture(kShapePictureSize)), 1, 1);
     shape->addWidget(leg3_, 2, 1, Qt::AlignLeft);
-    QGroupBox* widthGroup = Group(u"폭고정근"_s,
-        Column({widthOn_, Row({u"철근규격 :"_s, widthGrade_, widthSize_, Stretch()}),
-                Row({u"배근간격 :"_s, spacingX_, u"x"_s, spacingY_, Stretch()}),
-                Row({u"형상길이 :"_s, shape, Stretch()}), Row({Stretch(), regen_})}));
+    QGroupBox* widthGroup =
+        Group(u"폭고정근"_s, Column({widthOn_, Row({u"철근규격 :"_s, widthGrade_, widthSize_, Stretch()}),
+                                     Row({u"배근간격 :"_s, spacingX_, u"x"_s, spacingY_, Stretch()}),
+                                     Row({u"형상길이 :"_s, shape, Stretch()}), Row({Stretch(), regen_})}));
     supportGroup_ = Group(u"다월 수평 지지근"_s,
-        Column({supportOn_, Row({u"철근규격 :"_s, supportGrade_, supportSize_, Stretch()}),
-                Row({u"철근길이 :"_s, supportLength_, u"x"_s, supportPieces_, Stretch()}),
-                Row({u"추가길이 :"_s, supportRest_, Stretch()}), Row({u"설치단수 :"_s, supportRows_, Stretch()})}));
+                          Column({supportOn_, Row({u"철근규격 :"_s, supportGrade_, supportSize_, Stretch()}),
+                                  Row({u"철근길이 :"_s, supportLength_, u"x"_s, supportPieces_, Stretch()}),
+                                  Row({u"추가길이 :"_s, supportRest_, Stretch()}),
+                                  Row({u"설치단수 :"_s, supportRows_, Stretch()})}));
     setLayout(Column({widthGroup, supportGroup_, Stretch()}));
 
     for (QLineEdit* edit : {spacingX_, spacingY_, leg1_, leg2_, leg3_, supportRest_})
@@ -167,8 +170,8 @@ void CRbWallSub27Dlg::ShowValues()
     SetComboTextStarred(supportPieces_, supportOn ? Number(wall.supportBarPieces) : QString());
     SetComboTextStarred(supportRows_, supportOn ? Number(wall.supportBarRows) : QString());
     ShowEdit(supportRest_, wall.supportBarRest, supportOn);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{supportGrade_, supportSize_, supportLength_, supportPieces_, supportRows_})
+    for (QWidget* control : std::initializer_list<QWidget*>{supportGrade_, supportSize_, supportLength_,
+                                                            supportPieces_, supportRows_})
         control->setEnabled(supportOn);
     supportOn_->setChecked(supportOn);
     // Support bars stand on a foundation floor only: elsewhere the whole group is shut.

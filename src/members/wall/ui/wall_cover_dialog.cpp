@@ -53,7 +53,8 @@ bool CRbWallSubHCoverDlg::Validate()
 {
     if (!wall)
         return false;
-    const std::array<int, 4> stored{wall->faceCover1, wall->faceCover0, wall->endCoverStart, wall->endCoverEnd};
+    const std::array<int, 4> stored{wall->faceCover1, wall->faceCover0, wall->endCoverStart,
+                                    wall->endCoverEnd};
     std::array<std::optional<int>, 4> covers = options_->ReadCovers();
     for (std::size_t i = 0; i < covers.size(); ++i) {
         if (!covers[i])

@@ -8,12 +8,12 @@
 #include "core/core_windows.h"
 #include "core/preview_services.h"
 #include "members/wall/rb_wall.h"
-#include "members/wall/wall_list_queries.h"
 #include "members/wall/ui/wall_detail_pages.h"
 #include "members/wall/ui/wall_detail_preview.h"
 #include "members/wall/ui/wall_preview_drawing.h"
 #include "members/wall/ui/wall_property_page.h"
 #include "members/wall/ui/wall_rebar_info.h"
+#include "members/wall/wall_list_queries.h"
 #include "records/ent_list.h"
 #include "records/link_modes.h"
 #include "widgets/application_services.h"
@@ -46,7 +46,7 @@ constexpr std::pair<WallPageType, const char16_t*> kTabTexts[] = {
 
 /// The pages in the order in which they are made and reloaded.
 constexpr WallPageType kPageOrder[] = {
-    WallPageType::PourStages,       WallPageType::ElevationDesign, WallPageType::HorzBars,
+    WallPageType::PourStages,       WallPageType::ElevationDesign,  WallPageType::HorzBars,
     WallPageType::VertBars,         WallPageType::EndsAndCrossings, WallPageType::ShearBars,
     WallPageType::ConstructionBars, WallPageType::RebarOptions,
 };

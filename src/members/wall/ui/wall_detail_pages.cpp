@@ -17,9 +17,8 @@ namespace {
 template <class Page>
 void Register(WallPageType type)
 {
-    RegisterWallTabPage(type, [](WallDetailHost& host, QWidget* parent) -> WallTabPage* {
-        return new Page(host, parent);
-    });
+    RegisterWallTabPage(
+        type, [](WallDetailHost& host, QWidget* parent) -> WallTabPage* { return new Page(host, parent); });
 }
 
 } // namespace

@@ -280,7 +280,8 @@ int ShownFace(const Preview& p)
 
 bool DrawsWholeWall(Preview& p)
 {
-    return p.t != static_cast<int>(WallPageType::HorzBars) || p.wall.IsCurved() || p.wall.GetSkewEndKind() == 0;
+    return p.t != static_cast<int>(WallPageType::HorzBars) || p.wall.IsCurved() ||
+           p.wall.GetSkewEndKind() == 0;
 }
 
 void DrawElevationBase(Preview& p)

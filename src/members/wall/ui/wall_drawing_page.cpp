@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace kestrane {
@@ -317,9 +318,11 @@ void CVyShopWallDlg::MarkRebarChanged()
 void CVyShopWallDlg::EditGroups()
 {
     const StepAside aside(this);
-    CVyShopGirderBatchDlg dialog(MemberKind::Wall, this);
-    dialog.SetGroups(groups_, Page() ? Page()->pourArea : nullptr);
-    dialog.exec();
+    // The page may go while the dialog runs, and take the dialog with it.
+    const QPointer dialog = new CVyShopGirderBatchDlg(MemberKind::Wall, this);
+    dialog->SetGroups(groups_, Page() ? Page()->pourArea : nullptr);
+    dialog->exec();
+    delete dialog.data();
 }
 
 void CVyShopWallDlg::EditTags()

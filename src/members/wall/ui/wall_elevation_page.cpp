@@ -230,7 +230,8 @@ void CRbWallSub22Dlg::UpdateButtons()
         add_->setEnabled(Wall() && CanAddOpening());
     } else {
         const std::vector<int> steps = GetSelectedSteps();
-        delete_->setEnabled(std::ranges::any_of(steps, [&](int i) { return Marks(currentTab_)[i].station != 0; }));
+        delete_->setEnabled(
+            std::ranges::any_of(steps, [&](int i) { return Marks(currentTab_)[i].station != 0; }));
         add_->setEnabled(true);
     }
     modify_->setEnabled(selected == 1);
@@ -482,7 +483,8 @@ void CRbWallSub22Dlg::OnDelete()
             if (Marks(currentTab_)[index].station != 0)
                 stations.push_back(Marks(currentTab_)[index].station);
         }
-        if (stations.empty() || !AskYesNo(this, kProgramCaption, GetMessageText(Message::DeleteSelectedItems)))
+        if (stations.empty() ||
+            !AskYesNo(this, kProgramCaption, GetMessageText(Message::DeleteSelectedItems)))
             return;
         for (auto it = stations.rbegin(); it != stations.rend(); ++it)
             wall.RemoveLevelMark(static_cast<int>(LineOfTab(currentTab_)), *it);

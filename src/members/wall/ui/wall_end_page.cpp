@@ -52,8 +52,9 @@ std::vector<int> GetListBoxSelection(const QListWidget& list)
 CRbWallSub25Dlg::CRbWallSub25Dlg(WallDetailHost& host, QWidget* parent)
     : WallTabPage(host, parent), grid_(Make<WallZoneGrid>("zones")), tabs_(Make<QTabBar>("panelTabs")),
       panels_(Make<QStackedWidget>("panels")), bars_(Make<QListWidget>("bars")),
-      leftEnd_(MakeCheck("leftEnd", u"좌측 단부보강"_s)), rightEnd_(MakeCheck("rightEnd", u"우측 단부보강"_s)),
-      delete_(MakeButton("delete", u"Delete"_s)), regen_(MakeButton("regen", u"Regen"_s))
+      leftEnd_(MakeCheck("leftEnd", u"좌측 단부보강"_s)),
+      rightEnd_(MakeCheck("rightEnd", u"우측 단부보강"_s)), delete_(MakeButton("delete", u"Delete"_s)),
+      regen_(MakeButton("regen", u"Regen"_s))
 {
     grid_->Create({{u"No"_s, 32}, {u"Type"_s, 124}, {u"Sp"_s, 50}, {u"Ep"_s, 50}});
     shapePanel_ = new CRbWallSubCShapeDlg(host, *this);
@@ -191,8 +192,8 @@ void CRbWallSub25Dlg::OnZoneSelected()
     ShowPanel(tabs_->currentIndex());
     OnBarsSelected();
     const bool deletable = count > 0 && std::ranges::all_of(zones, [](const WallBarZone* zone) {
-        return zone->group && zone->group->zoneWidth != 0;
-    });
+                               return zone->group && zone->group->zoneWidth != 0;
+                           });
     delete_->setEnabled(deletable);
 }
 

@@ -20,14 +20,14 @@ const QColor kLetter(0x20, 0x50, 0xC0);
 
 /// The geometry of a picture of the left end, in pixels.
 struct EndFrame {
-    double end;    ///< The wall's end face.
-    double right;  ///< Where the bars leave the picture.
-    double top;    ///< The wall's faces.
+    double end;   ///< The wall's end face.
+    double right; ///< Where the bars leave the picture.
+    double top;   ///< The wall's faces.
     double bottom;
-    double upper;  ///< The two bar layers.
+    double upper; ///< The two bar layers.
     double lower;
-    double inset;  ///< The end cover.
-    double lap;    ///< A lap's length.
+    double inset; ///< The end cover.
+    double lap;   ///< A lap's length.
 };
 
 EndFrame MakeFrame(QSize size)
@@ -114,8 +114,12 @@ void DrawType(Painter& d, int type, bool single)
     case 5: {
         // Both layers turn square at the end, toward the first face or toward the other.
         const bool up = type == 4;
-        d.Bar({{f.right, f.upper}, {x0 + (up ? 0 : 5), f.upper}, {x0 + (up ? 0 : 5), f.upper + (up ? -leg * 0.6 : leg)}});
-        d.Bar({{f.right, f.lower}, {x0 + (up ? 5 : 0), f.lower}, {x0 + (up ? 5 : 0), f.lower + (up ? -leg : leg * 0.6)}});
+        d.Bar({{f.right, f.upper},
+               {x0 + (up ? 0 : 5), f.upper},
+               {x0 + (up ? 0 : 5), f.upper + (up ? -leg * 0.6 : leg)}});
+        d.Bar({{f.right, f.lower},
+               {x0 + (up ? 5 : 0), f.lower},
+               {x0 + (up ? 5 : 0), f.lower + (up ? -leg : leg * 0.6)}});
         d.Mark({x0 + 14, type == 4 ? f.lower - leg / 2 : f.upper + leg / 2}, u"a"_s);
         break;
     }
@@ -126,7 +130,8 @@ void DrawType(Painter& d, int type, bool single)
         d.Bar({{f.right, f.lower}, {x0 + 4, f.lower}});
         // An L at each layer, its leg toward the first face (6) or toward the other (7).
         d.Bar({{x0 + f.lap, f.upper + 4}, {x0, f.upper + 4}, {x0, f.upper + 4 + dir * leg * 0.6}}, kAddedBar);
-        d.Bar({{x0 + f.lap, f.lower - 4}, {x0 + 8, f.lower - 4}, {x0 + 8, f.lower - 4 + dir * leg * 0.6}}, kAddedBar);
+        d.Bar({{x0 + f.lap, f.lower - 4}, {x0 + 8, f.lower - 4}, {x0 + 8, f.lower - 4 + dir * leg * 0.6}},
+              kAddedBar);
         d.Mark({x0 + f.lap / 2, f.upper + 14}, u"a"_s);
         d.Mark({x0 + 20, mid}, u"b"_s);
         break;

@@ -29,8 +29,8 @@ const QString kOrderLengthRange = u"Be valid input range! (2M~16M)"_s;
 const QSize kCoverPictureSize(220, 90);
 constexpr int kCoverCharacters = 5;
 
-const QStringList kOrderLengths = {kOther,     u"6000"_s,  u"7000"_s,  u"8000"_s,
-                                   u"9000"_s,  u"10000"_s, u"11000"_s, u"12000"_s};
+const QStringList kOrderLengths = {kOther,    u"6000"_s,  u"7000"_s,  u"8000"_s,
+                                   u"9000"_s, u"10000"_s, u"11000"_s, u"12000"_s};
 const QStringList kExtraRows = {u"0"_s, u"1"_s, u"2"_s, u"3"_s};
 const QStringList kShortLengths = {u"0"_s, u"10"_s, u"50"_s, u"100"_s, u"357"_s, u"500"_s, u"1000"_s};
 
@@ -58,9 +58,10 @@ std::optional<int> ReadValue(const QComboBox* combo)
 } // namespace
 
 WallHorzOptions::WallHorzOptions(QWidget* owner)
-    : QObject(owner), owner_(owner), picture_(MakePicture("coverPicture", DrawWallCoverPlanPicture(kCoverPictureSize))),
-      orderLength_(MakeList("orderLength", kOrderLengths)), shortLength_(MakeList("shortLength", kShortLengths)),
-      extraRows_(MakeList("extraRows", kExtraRows))
+    : QObject(owner), owner_(owner),
+      picture_(MakePicture("coverPicture", DrawWallCoverPlanPicture(kCoverPictureSize))),
+      orderLength_(MakeList("orderLength", kOrderLengths)),
+      shortLength_(MakeList("shortLength", kShortLengths)), extraRows_(MakeList("extraRows", kExtraRows))
 {
     constexpr std::array<const char*, 4> kNames{"innerCover", "outerCover", "startCover", "endCover"};
     for (std::size_t i = 0; i < covers_.size(); ++i) {

@@ -127,13 +127,15 @@ QString KindName(const RbWall& wall, const WallBarZone& zone)
 
 CRbWallSub23Dlg::CRbWallSub23Dlg(WallDetailHost& host, QWidget* parent)
     : WallTabPage(host, parent), tabs_(Make<QTabBar>("faceTabs")), stack_(Make<QStackedWidget>("grids")),
-      sameFaces_(MakeCheck("sameFaces", u"내/외측 동일"_s)), arcAsStraight_(MakeCheck("arcAsStraight", u"원호 직선처리"_s)),
-      typeMode_(MakeRadio("typeMode", u"배근타입"_s)), projectionMode_(MakeRadio("projectionMode", u"내민길이"_s)),
-      count_(MakeList("count")), countSign_(MakeCheck("countSign", {})),
-      neckAnchor_(MakeCheck("neckAnchor", u"목앙카 분리"_s)), closedByU_(MakeCheck("closedByU", {})),
-      loop_(MakeCheck("loop", {})), loopWithLap_(MakeCheck("loopWithLap", {})),
-      direction_(Make<KtButtonST>("direction")), directionLabel_(MakeLabel("directionLabel", u"배근방향"_s)),
-      regen_(MakeButton("regen", u"Regen"_s)), delete_(MakeButton("delete", u"Delete"_s))
+      sameFaces_(MakeCheck("sameFaces", u"내/외측 동일"_s)),
+      arcAsStraight_(MakeCheck("arcAsStraight", u"원호 직선처리"_s)),
+      typeMode_(MakeRadio("typeMode", u"배근타입"_s)),
+      projectionMode_(MakeRadio("projectionMode", u"내민길이"_s)), count_(MakeList("count")),
+      countSign_(MakeCheck("countSign", {})), neckAnchor_(MakeCheck("neckAnchor", u"목앙카 분리"_s)),
+      closedByU_(MakeCheck("closedByU", {})), loop_(MakeCheck("loop", {})),
+      loopWithLap_(MakeCheck("loopWithLap", {})), direction_(Make<KtButtonST>("direction")),
+      directionLabel_(MakeLabel("directionLabel", u"배근방향"_s)), regen_(MakeButton("regen", u"Regen"_s)),
+      delete_(MakeButton("delete", u"Delete"_s))
 {
     const auto makeEnd = [](bool left) {
         const char* letters[2][3] = {{"leftA", "leftB", "leftC"}, {"rightA", "rightB", "rightC"}};
@@ -168,7 +170,8 @@ CRbWallSub23Dlg::CRbWallSub23Dlg(WallDetailHost& host, QWidget* parent)
     const std::array switches{HorzEndSwitch::ClosedByU, HorzEndSwitch::Loop, HorzEndSwitch::LoopWithLap};
     const char* pictureNames[] = {"closedByUPicture", "loopPicture", "loopWithLapPicture"};
     for (std::size_t i = 0; i < switches.size(); ++i)
-        switchPictures_[i] = MakePicture(pictureNames[i], DrawHorzEndSwitchPicture(switches[i], kSwitchPictureSize));
+        switchPictures_[i] =
+            MakePicture(pictureNames[i], DrawHorzEndSwitchPicture(switches[i], kSwitchPictureSize));
     auto* modes = new QButtonGroup(this);
     modes->addButton(typeMode_);
     modes->addButton(projectionMode_);
@@ -178,10 +181,11 @@ CRbWallSub23Dlg::CRbWallSub23Dlg(WallDetailHost& host, QWidget* parent)
         const QString b = left ? u"b="_s : u"=b"_s;
         const QString c = left ? u"c="_s : u"=c"_s;
         const QString angle = left ? u"Ang="_s : u"=Ang"_s;
-        return Group(lengthLabel, Column({Row({end.type, Row({end.half, end.halfLabel}), Stretch()}),
-                                         end.lengthPicture,
-                                         Form({{a, end.lengths[0]}, {b, end.lengths[1]}, {c, end.lengths[2]},
-                                               {angle, end.angle}})}));
+        return Group(
+            lengthLabel,
+            Column(
+                {Row({end.type, Row({end.half, end.halfLabel}), Stretch()}), end.lengthPicture,
+                 Form({{a, end.lengths[0]}, {b, end.lengths[1]}, {c, end.lengths[2]}, {angle, end.angle}})}));
     };
     auto* leftDev = Make<KtButtonST>("leftDev", u"LE"_s);
     auto* rightDev = Make<KtButtonST>("rightDev", u"RE"_s);
@@ -189,13 +193,14 @@ CRbWallSub23Dlg::CRbWallSub23Dlg(WallDetailHost& host, QWidget* parent)
         button->SetupButton({}, KtButtonST::FlatMode::Framed);
     switchPanel_ = Panel(Row({closedByU_, switchPictures_[0], loop_, switchPictures_[1], loopWithLap_,
                               switchPictures_[2], Stretch(), directionLabel_, direction_}));
-    projectionPanel_ = Panel(Row({u"LE :"_s, left_.projection, leftDev, u"RE :"_s, right_.projection, rightDev,
-                                  Stretch()}));
-    setLayout(Row({Grow(Column({tabs_, Grow(stack_), Row({sameFaces_, arcAsStraight_}),
-                                 Row({regen_, delete_, Stretch()})})),
-                   Column({Row({typeMode_, projectionMode_, Stretch()}), switchPanel_, projectionPanel_,
-                           Row({endColumn(left_, true, u"좌측 (Left)"_s), endColumn(right_, false, u"우측 (Right)"_s)}),
-                           Row({u"배근개수"_s, count_, countSign_, neckAnchor_, Stretch()}), Stretch()})}));
+    projectionPanel_ =
+        Panel(Row({u"LE :"_s, left_.projection, leftDev, u"RE :"_s, right_.projection, rightDev, Stretch()}));
+    setLayout(Row(
+        {Grow(Column(
+             {tabs_, Grow(stack_), Row({sameFaces_, arcAsStraight_}), Row({regen_, delete_, Stretch()})})),
+         Column({Row({typeMode_, projectionMode_, Stretch()}), switchPanel_, projectionPanel_,
+                 Row({endColumn(left_, true, u"좌측 (Left)"_s), endColumn(right_, false, u"우측 (Right)"_s)}),
+                 Row({u"배근개수"_s, count_, countSign_, neckAnchor_, Stretch()}), Stretch()})}));
 
     connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) {
         if (!loaded_ || tab < 0)
@@ -227,7 +232,8 @@ CRbWallSub23Dlg::CRbWallSub23Dlg(WallDetailHost& host, QWidget* parent)
         });
     }
     for (const EndControls* end : {&left_, &right_}) {
-        for (QLineEdit* edit : {end->lengths[0], end->lengths[1], end->lengths[2], end->angle, end->projection})
+        for (QLineEdit* edit :
+             {end->lengths[0], end->lengths[1], end->lengths[2], end->angle, end->projection})
             connect(edit, &QLineEdit::editingFinished, this, [this] {
                 if (loaded_)
                     ApplyPanel();
@@ -246,7 +252,8 @@ bool CRbWallSub23Dlg::HasAddedTab() const
 bool CRbWallSub23Dlg::IsSingleLayerForm() const
 {
     const RbWall& wall = *Wall();
-    return !wall.IsDoubleLayer() || (wall.IsBalconyMode() && wall.balconyType && !wall.balconyType->doubleType);
+    return !wall.IsDoubleLayer() ||
+           (wall.IsBalconyMode() && wall.balconyType && !wall.balconyType->doubleType);
 }
 
 bool CRbWallSub23Dlg::AllowsClosedTypes() const
@@ -351,9 +358,11 @@ int CRbWallSub23Dlg::GetSelectedZones(WallZoneSelection& out, WallBarZone* merge
     const WallZoneSelection own = out;
     for (WallBarZone* zone : own) {
         const int code = zone->param1;
-        const bool closes = code == kClosedBothEnds || Digit(code, true) == kLoop || Digit(code, false) == kLoop;
+        const bool closes =
+            code == kClosedBothEnds || Digit(code, true) == kLoop || Digit(code, false) == kLoop;
         if (closes || (withPartners && shared)) {
-            if (WallBarZone* partner = FindPartner(*zone); partner && std::ranges::find(out, partner) == out.end())
+            if (WallBarZone* partner = FindPartner(*zone);
+                partner && std::ranges::find(out, partner) == out.end())
                 out.push_back(partner);
         }
     }
@@ -385,18 +394,18 @@ void CRbWallSub23Dlg::ShowEnd(const WallBarZone& merged, bool left, bool single)
     const bool blank = type < 0 || (whole && ((left && code != kHookedHoop && Digit(code, true) == 0) ||
                                               (!left && (code == kHookedHoop || Digit(code, false) == 0))));
     const bool singleForm = IsSingleLayerForm();
-    end.type->SetupButton(blank ? QPixmap()
-                                : DrawHorzEndPicture({.type = type, .left = left, .singleLayer = singleForm},
-                                                     kTypeButtonSize),
-                          KtButtonST::FlatMode::Framed);
+    end.type->SetupButton(
+        blank ? QPixmap()
+              : DrawHorzEndPicture({.type = type, .left = left, .singleLayer = singleForm}, kTypeButtonSize),
+        KtButtonST::FlatMode::Framed);
     end.type->setEnabled(single);
     const int lengthType = LengthType(code, left);
-    end.lengthPicture->setPixmap(lengthType <= 0 || blank ? QPixmap()
-                                                          : DrawHorzEndPicture({.type = lengthType,
-                                                                                .left = left,
-                                                                                .singleLayer = singleForm,
-                                                                                .withLetters = true},
-                                                                               kLengthPictureSize));
+    end.lengthPicture->setPixmap(
+        lengthType <= 0 || blank
+            ? QPixmap()
+            : DrawHorzEndPicture(
+                  {.type = lengthType, .left = left, .singleLayer = singleForm, .withLetters = true},
+                  kLengthPictureSize));
     const WallBarHook& hook = left ? merged.hookStart : merged.hookEnd;
     const TypeLengths used = LengthsOf(blank ? -1 : lengthType);
     for (std::size_t i = 0; i < end.lengths.size(); ++i) {
@@ -569,14 +578,15 @@ void CRbWallSub23Dlg::OnPickEndType(bool left)
     CShopDrawTypeDlg picker(this);
     const bool single = IsSingleLayerForm();
     for (const int type : GetOfferedEndTypes(left))
-        picker.AddItem(type, DrawHorzEndPicture({.type = type, .left = left, .singleLayer = single}, kTypeButtonSize));
+        picker.AddItem(
+            type, DrawHorzEndPicture({.type = type, .left = left, .singleLayer = single}, kTypeButtonSize));
     picker.chosen = TypeOfEnd(merged.param1, left);
     picker.position = end.type->mapToGlobal(QPoint()) + kPickerOffset;
     if (picker.exec() != QDialog::Accepted || picker.chosen < 0)
         return;
     ReadPanel(merged);
-    merged.param1 = SetEndType(merged.param1 == kMixedValue ? kPlainDoubleLayer : merged.param1, left,
-                               picker.chosen);
+    merged.param1 =
+        SetEndType(merged.param1 == kMixedValue ? kPlainDoubleLayer : merged.param1, left, picker.chosen);
     const bool both = merged.param1 == kHookedHoop || merged.param1 == kClosedBothEnds;
     const bool loaded = std::exchange(loaded_, false);
     ShowZoneDetail(merged, static_cast<int>(grids_[stack_->currentIndex()]->GetSelectedZones().size()));
@@ -656,7 +666,8 @@ void CRbWallSub23Dlg::OnDelete()
     for (const WallBarZone* zone : selected) {
         indices.push_back(wall.horzZones.IndexOf(zone));
         const int code = zone->param1;
-        const bool closes = code == kClosedBothEnds || Digit(code, true) == kLoop || Digit(code, false) == kLoop;
+        const bool closes =
+            code == kClosedBothEnds || Digit(code, true) == kLoop || Digit(code, false) == kLoop;
         if (closes || wall.horzFacesSame != 0) {
             if (const WallBarZone* partner = FindPartner(*zone))
                 indices.push_back(wall.horzZones.IndexOf(partner));

@@ -42,14 +42,15 @@ CRbWallSubFuncDlg::CRbWallSubFuncDlg(const QString& caption, QWidget* anchor)
     back.setColor(QPalette::Window, kPictureBack);
     picture_->setPalette(back);
     const auto row = [this](std::size_t i) { return LayoutItems{QString::fromUtf16(kLabels[i]), edits_[i]}; };
-    SetContent(Row({picture_, Group(u"설정"_s, Column({Form({row(0), row(1), row(2), row(3), row(4), row(5)}),
-                                                      Row({barLabel_, diameters_, atLabel_, spacings_})}))}));
+    SetContent(
+        Row({picture_, Group(u"설정"_s, Column({Form({row(0), row(1), row(2), row(3), row(4), row(5)}),
+                                                Row({barLabel_, diameters_, atLabel_, spacings_})}))}));
 }
 
 std::array<WallBarLength*, 6> CRbWallSubFuncDlg::Lengths()
 {
-    return {&lengths.top, &lengths.bottom, &lengths.topDepth, &lengths.bottomDepth, &lengths.side,
-            &lengths.sideDepth};
+    return {&lengths.top,         &lengths.bottom, &lengths.topDepth,
+            &lengths.bottomDepth, &lengths.side,   &lengths.sideDepth};
 }
 
 void CRbWallSubFuncDlg::OnInitDialog()
@@ -69,9 +70,9 @@ void CRbWallSubFuncDlg::OnInitDialog()
         FillComboRange(spacings_, kFirstSpacing, kLastSpacing, u"%1"_s, kSpacingStep);
         SelectComboString(spacings_, QString::number(spacing));
     }
-    picture_->setPixmap(picture.isNull() ? QPixmap()
-                                         : picture.scaled(kPictureSize, Qt::KeepAspectRatio,
-                                                          Qt::SmoothTransformation));
+    picture_->setPixmap(picture.isNull()
+                            ? QPixmap()
+                            : picture.scaled(kPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     if (anchor_ && anchor_->isVisible()) {
         adjustSize();
         const QRect area = anchor_->frameGeometry();

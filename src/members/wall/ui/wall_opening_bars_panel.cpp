@@ -1,7 +1,7 @@
 #include "members/wall/ui/wall_opening_bars_panel.h"
 
-#include "core/dialog_lists.h"
 #include "base/member_kind.h"
+#include "core/dialog_lists.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
@@ -29,8 +29,8 @@ constexpr int kMixed = -1;
 const QSize kPictureSize(150, 110);
 const QColor kBar(0xD0, 0x20, 0x20);
 
-constexpr std::array<Bars::Value, 6> kSwitchValues{Bars::kTop,   Bars::kBottom,         Bars::kLeft,
-                                                   Bars::kRight, Bars::kUpperDiagonals, Bars::kLowerDiagonals};
+constexpr std::array<Bars::Value, 6> kSwitchValues{
+    Bars::kTop, Bars::kBottom, Bars::kLeft, Bars::kRight, Bars::kUpperDiagonals, Bars::kLowerDiagonals};
 
 struct RowValues {
     Bars::Bar bar;
@@ -51,7 +51,8 @@ bool IsOn(int value)
 QPixmap DrawOpeningBarsPicture(QSize size)
 {
     return DrawPicture(size, Qt::white, [&](QPainter& painter) {
-        const QRectF opening(size.width() * 0.3, size.height() * 0.3, size.width() * 0.4, size.height() * 0.4);
+        const QRectF opening(size.width() * 0.3, size.height() * 0.3, size.width() * 0.4,
+                             size.height() * 0.4);
         painter.setPen(QPen(Qt::black, 1.5));
         painter.setBrush(QColor(0xF0, 0xF0, 0xF0));
         painter.drawRect(opening);
@@ -68,11 +69,12 @@ QPixmap DrawOpeningBarsPicture(QSize size)
         painter.drawLine(QPointF(opening.right() + gap, opening.top() - reach / 2),
                          QPointF(opening.right() + gap, opening.bottom() + reach / 2));
         const double d = gap * 1.6;
-        for (const QPointF corner : {opening.topLeft(), opening.topRight(), opening.bottomLeft(),
-                                     opening.bottomRight()}) {
+        for (const QPointF corner :
+             {opening.topLeft(), opening.topRight(), opening.bottomLeft(), opening.bottomRight()}) {
             const double sx = corner.x() < opening.center().x() ? -1 : 1;
             const double sy = corner.y() < opening.center().y() ? -1 : 1;
-            painter.drawLine(corner + QPointF(sx * d * 0.3, sy * d * 1.3), corner + QPointF(sx * d * 1.3, sy * d * 0.3));
+            painter.drawLine(corner + QPointF(sx * d * 0.3, sy * d * 1.3),
+                             corner + QPointF(sx * d * 1.3, sy * d * 0.3));
         }
     });
 }

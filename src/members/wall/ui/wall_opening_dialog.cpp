@@ -130,8 +130,8 @@ bool CRbWallOpenDlg::Validate()
         Refuse(distance_, true);
         return false;
     }
-    QLineEdit* wrong = values.width <= 0        ? width_
-                       : values.sillHeight < 0  ? sill_
+    QLineEdit* wrong = values.width <= 0           ? width_
+                       : values.sillHeight < 0     ? sill_
                        : values.openingHeight <= 0 ? height_
                                                    : nullptr;
     if (wrong) {

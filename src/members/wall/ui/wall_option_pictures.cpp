@@ -86,9 +86,11 @@ QPixmap DrawWallBarDirectionPicture(bool horizontalFirst, QSize size)
                     const double start = horizontal ? area.left() : area.top();
                     const double to = j > kBarCount ? limit : start + j * step - gap;
                     if (horizontal)
-                        painter.drawLine(QPointF(from, area.top() + i * dy), QPointF(to, area.top() + i * dy));
+                        painter.drawLine(QPointF(from, area.top() + i * dy),
+                                         QPointF(to, area.top() + i * dy));
                     else
-                        painter.drawLine(QPointF(area.left() + i * dx, from), QPointF(area.left() + i * dx, to));
+                        painter.drawLine(QPointF(area.left() + i * dx, from),
+                                         QPointF(area.left() + i * dx, to));
                     from = to + 2 * gap;
                 }
             }
@@ -97,9 +99,11 @@ QPixmap DrawWallBarDirectionPicture(bool horizontalFirst, QSize size)
         painter.setPen(QPen(kBar, 3, Qt::SolidLine, Qt::FlatCap));
         for (int i = 1; i <= kBarCount; ++i) {
             if (horizontalFirst)
-                painter.drawLine(QPointF(area.left(), area.top() + i * dy), QPointF(area.right(), area.top() + i * dy));
+                painter.drawLine(QPointF(area.left(), area.top() + i * dy),
+                                 QPointF(area.right(), area.top() + i * dy));
             else
-                painter.drawLine(QPointF(area.left() + i * dx, area.top()), QPointF(area.left() + i * dx, area.bottom()));
+                painter.drawLine(QPointF(area.left() + i * dx, area.top()),
+                                 QPointF(area.left() + i * dx, area.bottom()));
         }
     });
 }

@@ -9,8 +9,8 @@
 #include "widgets/forms/layout.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <utility>
@@ -21,7 +21,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QStringList kStageCounts = {u"전체타설"_s, u"2단계 타설"_s, u"3단계 타설"_s, u"4단계 타설"_s, u"5단계 타설"_s};
+const QStringList kStageCounts = {u"전체타설"_s, u"2단계 타설"_s, u"3단계 타설"_s, u"4단계 타설"_s,
+                                  u"5단계 타설"_s};
 
 } // namespace
 

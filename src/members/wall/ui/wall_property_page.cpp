@@ -62,10 +62,10 @@ using namespace wall_property;
 struct FaceRows {
     int splice, spliceOffset, lap, connection, crankOffset, crankLegs, hook, hookCover, dowel, dowelDetail;
 };
-constexpr FaceRows kInnerRows{Splice1, SpliceOffset1, Lap1, UpperConnection1, CrankOffset1,
-                              CrankLegs1, Hook1, HookCover1, TopDowel1, DowelDetail1};
-constexpr FaceRows kOuterRows{Splice0, SpliceOffset0, Lap0, UpperConnection0, CrankOffset0,
-                              CrankLegs0, Hook0, HookCover0, TopDowel0, DowelDetail0};
+constexpr FaceRows kInnerRows{Splice1,    SpliceOffset1, Lap1,       UpperConnection1, CrankOffset1,
+                              CrankLegs1, Hook1,         HookCover1, TopDowel1,        DowelDetail1};
+constexpr FaceRows kOuterRows{Splice0,    SpliceOffset0, Lap0,       UpperConnection0, CrankOffset0,
+                              CrankLegs0, Hook0,         HookCover0, TopDowel0,        DowelDetail0};
 
 const FaceRows& RowsOf(int face)
 {
@@ -99,9 +99,12 @@ QStringList SpliceChoices(int floorClass)
 QPixmap LoadBalconyBarPicture(const QString& name)
 {
     static const std::map<QString, int> kTypes = {
-        {u"BalcVT0.bmp"_s, static_cast<int>(WallBarShape::U)}, {u"BalcVB0.bmp"_s, static_cast<int>(WallBarShape::U)},
-        {u"BalcVT1.bmp"_s, static_cast<int>(WallBarShape::UC)}, {u"BalcVB1.bmp"_s, static_cast<int>(WallBarShape::UC)},
-        {u"RbVT_Q.bmp"_s, static_cast<int>(WallBarShape::Q)},   {u"RbVT_G.bmp"_s, static_cast<int>(WallBarShape::G)},
+        {u"BalcVT0.bmp"_s, static_cast<int>(WallBarShape::U)},
+        {u"BalcVB0.bmp"_s, static_cast<int>(WallBarShape::U)},
+        {u"BalcVT1.bmp"_s, static_cast<int>(WallBarShape::UC)},
+        {u"BalcVB1.bmp"_s, static_cast<int>(WallBarShape::UC)},
+        {u"RbVT_Q.bmp"_s, static_cast<int>(WallBarShape::Q)},
+        {u"RbVT_G.bmp"_s, static_cast<int>(WallBarShape::G)},
     };
     const auto it = kTypes.find(name);
     return it == kTypes.end() ? QPixmap() : LoadWallVTypeBitmap(it->second);
@@ -126,10 +129,11 @@ QString HeightChoice(int height, int typeHeight)
 } // namespace
 
 CRbWallSub1Dlg::CRbWallSub1Dlg(RbWall* wall, QWidget* parent)
-    : WallRebarPage(parent), grid_(Make<KtPropertyGridCtrl>("properties")), preview_(Make<KtDrawRect>("preview")),
-      previewButton_(Make<KtButtonST>("previewButton"))
+    : WallRebarPage(parent), grid_(Make<KtPropertyGridCtrl>("properties")),
+      preview_(Make<KtDrawRect>("preview")), previewButton_(Make<KtButtonST>("previewButton"))
 {
-    grid_->setMinimumSize(kMarkerWidth + kCaptionWidth + kValueWidth + kScrollBarRoom, kShownRows * kRowHeight);
+    grid_->setMinimumSize(kMarkerWidth + kCaptionWidth + kValueWidth + kScrollBarRoom,
+                          kShownRows * kRowHeight);
     preview_->setMinimumWidth(kPreviewWidth);
     preview_->canvas.backgroundColour = kCanvasBlack;
     previewButton_->setParent(preview_);
@@ -192,7 +196,8 @@ void CRbWallSub1Dlg::AddFaceRows(int face)
                    QStringList{u"0"_s, QString::number(work)}, ComboStyle::Editable);
     UcBarSize bar;
     grid_->AddItem(wall_->GetSpliceLabel(face, rows.lap), rows.lap,
-                   QStringList{u"0"_s, QString::number(wall_->GetVertLap(face, 0, bar))}, ComboStyle::Editable);
+                   QStringList{u"0"_s, QString::number(wall_->GetVertLap(face, 0, bar))},
+                   ComboStyle::Editable);
     if (dowel) {
         if (!multi) {
             grid_->AddItem(u"  Dowel Hook"_s, rows.hook);
@@ -261,8 +266,8 @@ void CRbWallSub1Dlg::AddBalconyRows()
     const Part parts[] = {
         {true, u"상부층", 3, kBalconyUpperTopHeight, kBalconyUpperBottomHeight, 50, 51, 52, 53, 55, 54, 56,
          u" - 상세길이 설정"},
-        {false, u"현재층", 0, kBalconyCurrentTopHeight, kBalconyCurrentBottomHeight, 41, 42, 43, 44, 46, 45, 47,
-         u"   - 상세길이 설정"},
+        {false, u"현재층", 0, kBalconyCurrentTopHeight, kBalconyCurrentBottomHeight, 41, 42, 43, 44, 46, 45,
+         47, u"   - 상세길이 설정"},
     };
     const int typeTop = wall_->balconyType ? wall_->balconyType->upperValue : 0;
     const int typeBottom = wall_->balconyType ? wall_->balconyType->lowerValue : 0;
@@ -271,13 +276,15 @@ void CRbWallSub1Dlg::AddBalconyRows()
         if (part.storey > 0)
             grid_->AddItem(u" 층고"_s, part.storey);
         const int slab = part.upper ? wall_->upperBeamDepth : wall_->upperSlabThickness;
-        grid_->AddItem(u" 상부높이"_s, part.top,
-                       QStringList{kNone, u"0"_s, HeightChoice(wall_->GetBalconyTopHeight(part.upper, false), typeTop)},
-                       ComboStyle::Editable);
-        grid_->AddItem(u" 하부높이"_s, part.bottom,
-                       QStringList{kNone, QString::number(slab),
-                                   HeightChoice(wall_->GetBalconyBottomHeight(part.upper, false), typeBottom)},
-                       ComboStyle::Editable);
+        grid_->AddItem(
+            u" 상부높이"_s, part.top,
+            QStringList{kNone, u"0"_s, HeightChoice(wall_->GetBalconyTopHeight(part.upper, false), typeTop)},
+            ComboStyle::Editable);
+        grid_->AddItem(
+            u" 하부높이"_s, part.bottom,
+            QStringList{kNone, QString::number(slab),
+                        HeightChoice(wall_->GetBalconyBottomHeight(part.upper, false), typeBottom)},
+            ComboStyle::Editable);
         grid_->AddItem(u" 상부이격"_s, part.topGap);
         grid_->AddItem(u" 하부이격"_s, part.bottomGap);
         grid_->AddItem(u" 슬라브"_s, part.slab);
@@ -418,9 +425,7 @@ void CRbWallSub1Dlg::EditProperty(int property, const QString& text)
         ConfirmFloorType(previousClass);
         return;
     }
-    const auto rebuildsRows = [&](int inner, int outer) {
-        return property == outer || property == inner;
-    };
+    const auto rebuildsRows = [&](int inner, int outer) { return property == outer || property == inner; };
     if (property == Splice1)
         UpdateSpliceRows(1);
     if (property == Splice0 || (property == Splice1 && sameFaces))
@@ -546,7 +551,8 @@ void CRbWallSub1Dlg::EditDowelLengths(int property)
 void CRbWallSub1Dlg::EditBalconyLengths(int property)
 {
     const int row = grid_->RowOfKey(property);
-    const QString previous = row > 0 ? grid_->GetItemText(row - 1, KtPropertyGridCtrl::kCaptionColumn) : QString();
+    const QString previous =
+        row > 0 ? grid_->GetItemText(row - 1, KtPropertyGridCtrl::kCaptionColumn) : QString();
     WallBarLengths lengths;
     if (!wall_->FillBalconyBarPicker(property, lengths))
         return;

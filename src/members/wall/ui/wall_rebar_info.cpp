@@ -42,7 +42,8 @@ void ShowAddedBars(QWidget* sheet, RbWall& wall, BuildingObject& building)
     const UcTypedBuffer before = StoredForm(*type);
     CSetMbZWallDlg dialog(*type, &building, sheet);
     if (sheet)
-        dialog.position = {sheet->frameGeometry().left() + kAddedBarDialogIndent, sheet->frameGeometry().top()};
+        dialog.position = {sheet->frameGeometry().left() + kAddedBarDialogIndent,
+                           sheet->frameGeometry().top()};
     dialog.exec();
     // The dialog edits the building's type in place, on OK, on "Edit on CAD" and on Apply before a Close:
     // whatever it changed is kept by saving the building.

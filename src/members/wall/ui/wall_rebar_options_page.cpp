@@ -47,16 +47,18 @@ RbObjectList FloorRebarObjects(const RbWall& wall)
 
 CRbWallSub28Dlg::CRbWallSub28Dlg(WallDetailHost& host, QWidget* parent)
     : WallTabPage(host, parent), grid_(Make<KtGridCtrl>("groups")), options_(new WallHorzOptions(this)),
-      add_(MakeButton("addGroup", u"수평근 그룹추가"_s)), remove_(MakeButton("removeGroup", u"수평근 그룹삭제"_s)),
+      add_(MakeButton("addGroup", u"수평근 그룹추가"_s)),
+      remove_(MakeButton("removeGroup", u"수평근 그룹삭제"_s)),
       show_(MakeButton("showGroup", u"객체 화면확인"_s)), edit_(MakeButton("editCovers", u"Edit"_s)),
       save_(MakeButton("saveCovers", u"Save"_s))
 {
     grid_->CreateGrid({{u"No"_s, 32}, {u"Type"_s, 90}, {u"ID"_s, 150}, {QString(), 10}});
     grid_->ShowGridScrollBar(Qt::Horizontal, false);
     grid_->StretchColumnToFit();
-    setLayout(Row({Column({Grow(grid_), Row({add_, remove_, show_})}),
-                   Column({Group(u"피복두께"_s, Column({options_->CoverBlock(), Row({Stretch{}, edit_, save_})})),
-                           options_->OptionBlock(), Stretch{}})}));
+    setLayout(
+        Row({Column({Grow(grid_), Row({add_, remove_, show_})}),
+             Column({Group(u"피복두께"_s, Column({options_->CoverBlock(), Row({Stretch{}, edit_, save_})})),
+                     options_->OptionBlock(), Stretch{}})}));
     connect(grid_, &GridView::SelectionChanged, this, &CRbWallSub28Dlg::UpdateButtons);
     connect(add_, &QPushButton::clicked, this, &CRbWallSub28Dlg::OnAddGroup);
     connect(remove_, &QPushButton::clicked, this, &CRbWallSub28Dlg::OnRemoveGroup);
@@ -204,9 +206,9 @@ void CRbWallSub28Dlg::OnSaveCovers()
         differing += *covers[i] != current[i] ? 1 : 0;
     }
     editingCovers_ = false;
-    if (differing > 0 &&
-        AskYesNo(this, kProgramCaption,
-                 u"%1 %2"_s.arg(GetMessageText(Message::AllRebarWillReset), GetMessageText(Message::AskContinue)))) {
+    if (differing > 0 && AskYesNo(this, kProgramCaption,
+                                  u"%1 %2"_s.arg(GetMessageText(Message::AllRebarWillReset),
+                                                 GetMessageText(Message::AskContinue)))) {
         StoreWallCovers(*wall, covers);
         // Every zone again, the bar pages reloaded and the sheet marked.
         Host().RebuildAll();

@@ -84,10 +84,7 @@ struct Section {
             view.applicable.push_back(id);
     }
 
-    int Part(int part, PointList& out)
-    {
-        return wall.BuildSectionPart({0, 0, 0}, part, out, size, g);
-    }
+    int Part(int part, PointList& out) { return wall.BuildSectionPart({0, 0, 0}, part, out, size, g); }
 
     /// The points as strokes: a point whose z is not 0 starts a new one.
     void DrawStrokes(const PointList& points, int colour = kCurrentColour, bool closed = false)
@@ -105,7 +102,8 @@ struct Section {
         }
         flush();
         if (closed && points.GetCount() > 2)
-            canvas.AddLine({points[0].x, points[0].y, 0}, {points.GetLast().x, points.GetLast().y, 0}, colour);
+            canvas.AddLine({points[0].x, points[0].y, 0}, {points.GetLast().x, points.GetLast().y, 0},
+                           colour);
     }
 
     /// An invisible point `gap` below the list's box at its left (side 2), or above it at its right (8).
@@ -114,13 +112,15 @@ struct Section {
         if (points.IsEmpty())
             return;
         const Extents box = GetExtents(points);
-        canvas.GrowExtents(side == 2 ? UcPoint{box.min.x, box.min.y - gap, 0} : UcPoint{box.max.x, box.max.y + gap, 0});
+        canvas.GrowExtents(side == 2 ? UcPoint{box.min.x, box.min.y - gap, 0}
+                                     : UcPoint{box.max.x, box.max.y + gap, 0});
     }
 
-    void AddPropertyDimension(const UcPoint& from, const UcPoint& to, const UcPoint& linePos, const QString& text,
-                              double height, DimPlacement placement, int propertyId)
+    void AddPropertyDimension(const UcPoint& from, const UcPoint& to, const UcPoint& linePos,
+                              const QString& text, double height, DimPlacement placement, int propertyId)
     {
-        const int colour = propertyId > 0 && propertyId == view.selectedProperty ? kCanvasMagenta : kCanvasWhite;
+        const int colour =
+            propertyId > 0 && propertyId == view.selectedProperty ? kCanvasMagenta : kCanvasWhite;
         canvas.currentColour = colour;
         canvas.dimensionTextColour = colour;
         List(propertyId);
@@ -130,7 +130,8 @@ struct Section {
         canvas.dimensionTextColour = kCanvasWhite;
     }
 
-    /// A dimension of a part that answers two points, beside them by `offset` and with its line `line` further.
+    /// A dimension of a part that answers two points, beside them by `offset` and with its line `line`
+    /// further.
     bool Dimension(int part, Side side, double line, bool valueText, int propertyId, double offset = 0.5)
     {
         PointList points;
@@ -404,9 +405,11 @@ void DrawWallSection(Section& s)
     canvas.currentColour = kCanvasWhite;
     PointList anchor;
     if (s.Part(6, anchor) == 1)
-        canvas.AddText({anchor[0].x - K, anchor[0].y, 0}, u"(내측)"_s, K, kCurrentColour, 0, Keypad::BottomRight);
+        canvas.AddText({anchor[0].x - K, anchor[0].y, 0}, u"(내측)"_s, K, kCurrentColour, 0,
+                       Keypad::BottomRight);
     if (s.Part(7, anchor) == 1)
-        canvas.AddText({anchor[0].x + K, anchor[0].y, 0}, u"(외측)"_s, K, kCurrentColour, 0, Keypad::BottomLeft);
+        canvas.AddText({anchor[0].x + K, anchor[0].y, 0}, u"(외측)"_s, K, kCurrentColour, 0,
+                       Keypad::BottomLeft);
 
     const bool twoLayers = wall.IsDoubleLayer();
     if (twoLayers)
@@ -471,7 +474,8 @@ void ListBalconyProperties(Section& s)
         if (height <= 0 || height == RbWall::kNoBalconyPart)
             continue;
         s.List(row.height);
-        const int barType = row.top ? wall.GetBalconyTopType(row.upper) : wall.GetBalconyBottomType(row.upper);
+        const int barType =
+            row.top ? wall.GetBalconyTopType(row.upper) : wall.GetBalconyBottomType(row.upper);
         if (barType != 0)
             s.List(row.detail);
     }
@@ -492,7 +496,9 @@ void DrawBalconyDimensions(Section& s, double o)
             // A clearance without a dimension still applies to a hoop of the other part.
             const bool upper = d.part >= 100;
             const int k = d.part % 100;
-            const int other = k == 33 ? wall.GetBalconyBottomType(upper) : k == 34 ? wall.GetBalconyTopType(upper) : 0;
+            const int other = k == 33   ? wall.GetBalconyBottomType(upper)
+                              : k == 34 ? wall.GetBalconyTopType(upper)
+                                        : 0;
             if ((k == 33 || k == 34) && (other == 3 || other == 4))
                 s.List(d.property);
             return;
@@ -507,16 +513,17 @@ void DrawBalconyDimensions(Section& s, double o)
         } else {
             a.x += d.offset;
             b.x += d.offset;
-            at = {d.line == 0 ? a.x : (d.line < 0 ? std::min(a.x, b.x) : std::max(a.x, b.x)) + d.line, a.y, 0};
+            at = {d.line == 0 ? a.x : (d.line < 0 ? std::min(a.x, b.x) : std::max(a.x, b.x)) + d.line, a.y,
+                  0};
         }
         s.AddPropertyDimension(a, b, at, u"#"_s, o, DimPlacement::Outside, d.property);
     };
     draw({30, 0.5 * o, o, kNoProperty}, true);
-    for (const Dim& d : {Dim{5, -0.5 * o, -4 * o, kNoProperty}, Dim{31, -0.5 * o, -4 * o, 39},
-                         Dim{32, -0.5 * o, -4 * o, 40}, Dim{131, -0.5 * o, -4 * o, 48},
-                         Dim{132, -0.5 * o, -4 * o, 49}, Dim{33, 0.5 * o, 2 * o, 41}, Dim{34, 0.5 * o, 2 * o, 42},
-                         Dim{133, 0.5 * o, 2 * o, 50}, Dim{134, 0.5 * o, 2 * o, 51}, Dim{35, -2 * o, 0, 43},
-                         Dim{135, -2 * o, 0, 52}, Dim{37, 0, 5 * o, 3}})
+    for (const Dim& d :
+         {Dim{5, -0.5 * o, -4 * o, kNoProperty}, Dim{31, -0.5 * o, -4 * o, 39}, Dim{32, -0.5 * o, -4 * o, 40},
+          Dim{131, -0.5 * o, -4 * o, 48}, Dim{132, -0.5 * o, -4 * o, 49}, Dim{33, 0.5 * o, 2 * o, 41},
+          Dim{34, 0.5 * o, 2 * o, 42}, Dim{133, 0.5 * o, 2 * o, 50}, Dim{134, 0.5 * o, 2 * o, 51},
+          Dim{35, -2 * o, 0, 43}, Dim{135, -2 * o, 0, 52}, Dim{37, 0, 5 * o, 3}})
         draw(d, false);
 }
 

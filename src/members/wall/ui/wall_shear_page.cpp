@@ -74,20 +74,25 @@ QPixmap DrawShearTiePicture(QSize size)
         const double leg = h * 0.4;
         painter.setPen(QPen(QColor(0xD0, 0x20, 0x20), 2.5));
         // The right leg bends back under the top at 45 degrees.
-        painter.drawPolyline(QPolygonF{{left, top + leg}, {left, top}, {right, top},
-                                       {right - leg * 0.7, top + leg * 0.7}});
+        painter.drawPolyline(
+            QPolygonF{{left, top + leg}, {left, top}, {right, top}, {right - leg * 0.7, top + leg * 0.7}});
     });
 }
 
 CRbWallSub26Dlg::CRbWallSub26Dlg(WallDetailHost& host, QWidget* parent)
     : WallTabPage(host, parent), grid_(Make<WallZoneGrid>("regions")), grade_(Editable(MakeList("grade"))),
       size_(Editable(MakeList("size"))), spacing1_(Editable(MakeList("spacing1"))),
-      spacing2_(Editable(MakeList("spacing2"))), leftLeg_(MakeEdit("leftLeg", 5)), top_(MakeEdit("topLength", 5)),
-      rightLeg_(MakeEdit("rightLeg", 5)), delete_(MakeButton("delete", u"Delete"_s)),
-      set_(MakeButton("set", u"Set .."_s))
+      spacing2_(Editable(MakeList("spacing2"))), leftLeg_(MakeEdit("leftLeg", 5)),
+      top_(MakeEdit("topLength", 5)), rightLeg_(MakeEdit("rightLeg", 5)),
+      delete_(MakeButton("delete", u"Delete"_s)), set_(MakeButton("set", u"Set .."_s))
 {
-    grid_->Create({{u"No"_s, 36}, {u"철근"_s, 55}, {u"배근간격"_s, 90}, {u"dx1"_s, 57}, {u"dx2"_s, 57},
-                   {u"dy1"_s, 57}, {u"dy2"_s, 57}});
+    grid_->Create({{u"No"_s, 36},
+                   {u"철근"_s, 55},
+                   {u"배근간격"_s, 90},
+                   {u"dx1"_s, 57},
+                   {u"dx2"_s, 57},
+                   {u"dy1"_s, 57},
+                   {u"dy2"_s, 57}});
     grade_->addItems(GetSteelGradeList(MemberKind::Wall, true, false));
     size_->addItems(GetBarSizeList(MemberKind::Wall, false));
     for (QComboBox* list : {spacing1_, spacing2_})
@@ -101,11 +106,11 @@ CRbWallSub26Dlg::CRbWallSub26Dlg(WallDetailHost& host, QWidget* parent)
     tie->addWidget(leftLeg_, 1, 0, Qt::AlignVCenter);
     tie->addWidget(MakePicture("tiePicture", DrawShearTiePicture(kTiePictureSize)), 1, 1);
     tie->addWidget(rightLeg_, 1, 2, Qt::AlignVCenter);
-    setLayout(Column({Grow(grid_), Row({delete_, set_, Stretch()}),
-                      Group(u"전단 보강근"_s,
-                            Column({Row({u"철근 :"_s, grade_, size_, Stretch()}),
-                                    Row({u"배근간격 :"_s, spacing1_, u"x"_s, spacing2_, Stretch()}),
-                                    Row({tie, Stretch()})}))}));
+    setLayout(Column(
+        {Grow(grid_), Row({delete_, set_, Stretch()}),
+         Group(u"전단 보강근"_s, Column({Row({u"철근 :"_s, grade_, size_, Stretch()}),
+                                         Row({u"배근간격 :"_s, spacing1_, u"x"_s, spacing2_, Stretch()}),
+                                         Row({tie, Stretch()})}))}));
 
     connect(grid_, &GridView::SelectionChanged, this, &CRbWallSub26Dlg::OnRegionSelected);
     connect(grid_, &GridView::DeletePressed, this, &CRbWallSub26Dlg::OnDelete);
@@ -182,8 +187,8 @@ void CRbWallSub26Dlg::ShowRegion(const WallBarZone* merged)
         top_->setText(PositiveText(r.*kTopLength));
         rightLeg_->setText(PositiveText(r.*kRightLeg));
     }
-    for (QWidget* control : std::initializer_list<QWidget*>{grade_, size_, spacing1_, spacing2_, leftLeg_, top_,
-                                                            rightLeg_})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{grade_, size_, spacing1_, spacing2_, leftLeg_, top_, rightLeg_})
         control->setEnabled(merged != nullptr);
     loading_ = loading;
 }
@@ -213,7 +218,8 @@ void CRbWallSub26Dlg::ApplyEdits()
     ReadRegion(merged);
     ShowRegion(&merged);
     for (WallBarZone* region : regions) {
-        for (int WallBarZone::*field : {kDiameter, kSpacing2, kSpacing1, kTopLength, kGrade, kRightLeg, kLeftLeg})
+        for (int WallBarZone::*field :
+             {kDiameter, kSpacing2, kSpacing1, kTopLength, kGrade, kRightLeg, kLeftLeg})
             TakeUnlessMixed(region->*field, merged.*field);
     }
     // The rows show the regions' bars and spacings.

@@ -28,7 +28,8 @@ CRbWallStepDlg::CRbWallStepDlg(QWidget* parent)
       picture_(MakePicture("picture"))
 {
     picture_->setFixedSize(kPictureSize);
-    SetContent(Column({picture_, Form({{u"지점거리 (PL) : "_s, distance_, pick_}, {u"단차 SH : "_s, height_}})}));
+    SetContent(
+        Column({picture_, Form({{u"지점거리 (PL) : "_s, distance_, pick_}, {u"단차 SH : "_s, height_}})}));
     connect(pick_, &QPushButton::clicked, this, [this] { done(kPickPointResult); });
     connect(height_, &QLineEdit::textEdited, this, [this] {
         ReadValues();

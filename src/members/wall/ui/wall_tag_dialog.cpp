@@ -27,6 +27,7 @@
 #include "widgets/windows/window_tools.h"
 
 #include <QCheckBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -209,9 +210,13 @@ void CVyShopWallTagPostDlg::OnInitDialog()
     // Over the drawing, at its left edge, so that the preview stays in sight.
     if (const std::optional<QRect> cad = Services().CadWindowAround(parentWidget()))
         PlaceWindowBeside(*cad, *this, kLeftEdgeCentre);
-    // The drawing stays usable while the dialog is open, once the modal run has begun.
-    QTimer::singleShot(0, this, [] { Services().EnableCadWindow(); });
-    RunInCadContext(this, [this] { Start(); });
+    // Nothing works in the drawing before the preview is there.
+    EnableControls(false);
+    // Once the modal run has begun: the drawing stays usable while the dialog is open.
+    QTimer::singleShot(0, this, [this] {
+        Services().EnableCadWindow();
+        RunInCadContext(this, [this] { Start(); });
+    });
 }
 
 void CVyShopWallTagPostDlg::AddGroupTab(int index)
@@ -847,10 +852,13 @@ void CVyShopWallTagPostDlg::reject()
 
 bool RunWallTagDialog(QWidget* owner, ShopGroupList& groups, ShopDrawPage& page)
 {
-    CVyShopWallTagPostDlg dialog(owner);
-    dialog.Attach(groups, page);
-    dialog.LoadEntries();
-    return dialog.exec() == QDialog::Accepted;
+    // The owner may go while the dialog runs, and take the dialog with it.
+    const QPointer dialog = new CVyShopWallTagPostDlg(owner);
+    dialog->Attach(groups, page);
+    dialog->LoadEntries();
+    const bool kept = dialog->exec() == QDialog::Accepted && dialog;
+    delete dialog.data();
+    return kept;
 }
 
 } // namespace kestrane

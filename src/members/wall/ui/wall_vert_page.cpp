@@ -137,8 +137,8 @@ CRbWallSub24Dlg::CRbWallSub24Dlg(WallDetailHost& host, QWidget* parent)
       sameFaces_(MakeCheck("sameFaces", u"내/외측 동일"_s)), type_(Make<KtButtonST>("type")),
       topLength_(MakeEdit("topLength", 5)), bottomLength_(MakeEdit("bottomLength", 5)),
       sideLength_(MakeEdit("sideLength", 5)), topDepth_(MakeEdit("topDepth", 5)),
-      bottomDepth_(MakeEdit("bottomDepth", 5)), sideDepth_(MakeEdit("sideDepth", 5)), count_(MakeList("count")),
-      countSign_(MakeCheck("countSign", {})), uBarWidth_(MakeEdit("uBarWidth", 5)),
+      bottomDepth_(MakeEdit("bottomDepth", 5)), sideDepth_(MakeEdit("sideDepth", 5)),
+      count_(MakeList("count")), countSign_(MakeCheck("countSign", {})), uBarWidth_(MakeEdit("uBarWidth", 5)),
       uBarHeight_(MakeEdit("uBarHeight", 5)), uBarPicture_(MakePicture("uBarPicture")),
       coupler_(MakeCheck("coupler", u"커플러"_s)), weld_(MakeCheck("weld", u"압접"_s)),
       endBend_(MakeCheck("endBend", u"끝단 구부림"_s)), startCoupler_(Make<CCouplerCombo>("startCoupler")),
@@ -160,16 +160,16 @@ CRbWallSub24Dlg::CRbWallSub24Dlg(WallDetailHost& host, QWidget* parent)
     type_->setFixedSize(kTypePictureSize + QSize(8, 8));
     type_->SetupButton({}, KtButtonST::FlatMode::Framed);
 
-    setLayout(Row({Grow(Column({tabs_, Grow(stack_), sameFaces_, Row({divide_, regen_, delete_, Stretch()})})),
-                   Column({Group(u"철근 상세"_s,
-                                 Row({type_, Form({{u"TL :"_s, topLength_, u"TD :"_s, topDepth_},
-                                                   {u"BL :"_s, bottomLength_, u"BD :"_s, bottomDepth_},
-                                                   {u"SL :"_s, sideLength_, u"SD :"_s, sideDepth_},
-                                                   {u"배근개수"_s, count_, countSign_}})})),
-                           Group(u"UBAR"_s, Row({uBarPicture_, Form({{u"A="_s, uBarWidth_}, {u"B="_s, uBarHeight_}})})),
-                           Group(u"이음"_s, Column({Row({coupler_, weld_, endBend_}),
-                                                  Form({{u"St :"_s, startCoupler_}, {u"Ed :"_s, endCoupler_}})})),
-                           Stretch()})}));
+    setLayout(Row(
+        {Grow(Column({tabs_, Grow(stack_), sameFaces_, Row({divide_, regen_, delete_, Stretch()})})),
+         Column({Group(u"철근 상세"_s, Row({type_, Form({{u"TL :"_s, topLength_, u"TD :"_s, topDepth_},
+                                                         {u"BL :"_s, bottomLength_, u"BD :"_s, bottomDepth_},
+                                                         {u"SL :"_s, sideLength_, u"SD :"_s, sideDepth_},
+                                                         {u"배근개수"_s, count_, countSign_}})})),
+                 Group(u"UBAR"_s, Row({uBarPicture_, Form({{u"A="_s, uBarWidth_}, {u"B="_s, uBarHeight_}})})),
+                 Group(u"이음"_s, Column({Row({coupler_, weld_, endBend_}),
+                                          Form({{u"St :"_s, startCoupler_}, {u"Ed :"_s, endCoupler_}})})),
+                 Stretch()})}));
 
     connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) {
         if (loading_ || tab < 0)
@@ -397,7 +397,9 @@ void CRbWallSub24Dlg::ShowTypePicture(const WallBarZone& merged)
     if (Wall()->GetFloorClass() == static_cast<int>(FloorClass::Foundation))
         picture = kDowelFloorPicture;
     else if (merged.IsKind(WallBarKind::Dowel))
-        picture = merged.shape == 1 ? kDowelStraightPicture : merged.shape == 3 ? kDowelHookedPicture : picture;
+        picture = merged.shape == 1   ? kDowelStraightPicture
+                  : merged.shape == 3 ? kDowelHookedPicture
+                                      : picture;
     type_->SetupButton(LoadWallVTypeBitmap(picture), KtButtonST::FlatMode::Framed);
 }
 
@@ -463,7 +465,8 @@ void CRbWallSub24Dlg::StoreFaceSplice()
     for (const int face : {1, 0}) {
         WallZoneSelection zones;
         for (WallBarZone& zone : wall.vertZones) {
-            if (zone.face == face && zone.slot == wall.currentTier && !zone.IsAdded() && !zone.IsCrossingOrEnd())
+            if (zone.face == face && zone.slot == wall.currentTier && !zone.IsAdded() &&
+                !zone.IsCrossingOrEnd())
                 zones.push_back(&zone);
         }
         WallBarZone merged;
@@ -490,8 +493,9 @@ void CRbWallSub24Dlg::OnSpliceBox(QCheckBox* box)
     } else {
         if (coupler_->isChecked() && weld_->isChecked())
             (box == coupler_ ? weld_ : coupler_)->setChecked(false);
-        const QString choice = coupler_->isChecked() ? kCouplerChoice : weld_->isChecked() ? kWeldChoice
-                                                                                          : kLapChoice;
+        const QString choice = coupler_->isChecked() ? kCouplerChoice
+                               : weld_->isChecked()  ? kWeldChoice
+                                                     : kLapChoice;
         const bool inner = IsInnerTab();
         wall.SetPropertyText(inner ? kInnerSpliceRow : kOuterSpliceRow, choice);
         if (inner) {
@@ -526,7 +530,8 @@ void CRbWallSub24Dlg::OnPickType()
     });
     if (zones.empty() || refused)
         return;
-    const std::optional<int> type = PickWallBarType(this, 0, zones.front()->shape, type_->mapToGlobal(QPoint()));
+    const std::optional<int> type =
+        PickWallBarType(this, 0, zones.front()->shape, type_->mapToGlobal(QPoint()));
     if (type)
         ApplyType(*type);
     setFocus();

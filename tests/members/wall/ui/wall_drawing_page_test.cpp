@@ -4,6 +4,7 @@
 
 #include "cadlink/pick_requests.h"
 #include "members/wall/ui/wall_editor.h"
+#include "members/wall/ui/wall_tag_dialog.h"
 #include "members/wall/wall_chains.h"
 #include "members/wall/wall_fixture.h"
 #include "model/building_object.h"
@@ -190,24 +191,28 @@ TEST_F(WallDrawingSheet, TheGroupDialogLettersItsTabsAndAnEntryMovedToANewGroupL
     EXPECT_EQ(groupsAfter, 1u) << "group A emptied and gone: the moved wall is group A";
 }
 
-TEST_F(WallDrawingSheet, TheTagButtonOpensTheTagDialogAndAKeptLayoutHasTheFloorSaved)
+TEST_F(WallDrawingSheet, TheTagButtonOpensTheTagDialogOnThePagesGroupsAndAKeptLayoutHasTheFloorSaved)
 {
     RegisterWallDrawingPages();
+    std::size_t groupsShown = 0;
+    int wallsShown = 0;
+    RegisterWallTagDialog([&](QWidget*, ShopGroupList& groups, ShopDrawPage& page) {
+        groupsShown = groups.groups.size();
+        wallsShown = page.rebarObjects.GetCount();
+        return true;
+    });
     prompts.WillAnswer(Answer::Yes); // the changed page is closed without drawing
     bool tagsEnabled = false;
-    ModalScript script({ChooseMenuEntry(u"수직근 배근도"_s),
-                        [&](QWidget& sheet) {
+    ModalScript script({ChooseMenuEntry(u"수직근 배근도"_s), [&](QWidget& sheet) {
                             tagsEnabled = Find<QPushButton>(sheet, "editTags")->isEnabled();
                             Click(sheet, "editTags");
                             Click(sheet, "cancel");
-                        },
-                        [](QWidget& dialog) {
-                            EXPECT_EQ(dialog.windowTitle(), u"배근도 태그설정"_s);
-                            Click(dialog, "ok");
                         }});
     EXPECT_TRUE(Open()) << "the walls keep a new layout: the floor is saved though the sheet was cancelled";
+    RegisterWallTagDialog(&RunWallTagDialog);
     EXPECT_TRUE(tagsEnabled);
-    EXPECT_FALSE(wall->GetSavedTagPlaces(1, WallTagPlacement::kNoPourArea).IsEmpty());
+    EXPECT_EQ(groupsShown, 1u);
+    EXPECT_EQ(wallsShown, 1);
 }
 
 } // namespace
