@@ -255,7 +255,7 @@ std::optional<std::vector<UcPoint>> LayOutChairGrid(const UcPoint& origin, const
     return points;
 }
 
-void AddChairSymbol(QoEntMake& maker, const UcRebar& bar, const UcPoint& point)
+void DrawChair(QoEntMake& maker, const UcRebar& bar, const UcPoint& point)
 {
     UcRebar copy = bar;
     copy.head = UcBarHead();
@@ -280,7 +280,7 @@ void AddChairSymbols(QoEntMake& maker, std::span<const UcPoint> points, const Ch
     // A scale of none still draws the smallest symbols.
     maker.SetScale(std::max(settings.GetSymbolScale(), 1));
     for (const UcPoint& point : points)
-        AddChairSymbol(maker, settings.bar, point);
+        DrawChair(maker, settings.bar, point);
 }
 
 std::vector<UcRebar> MergeChairBars(std::span<const UcRebar> bars)

@@ -90,7 +90,7 @@ std::optional<std::vector<UcPoint>> LayOutChairGrid(const UcPoint& origin, const
                                                     const UcPolySet& openings = {});
 
 /// One cross at the point, on the second bar layer, carrying the bar as single-bar data.
-void AddChairSymbol(QoEntMake& maker, const UcRebar& bar, const UcPoint& point);
+void DrawChair(QoEntMake& maker, const UcRebar& bar, const UcPoint& point);
 /// The symbols of the grid points at the settings' symbol scale.
 void AddChairSymbols(QoEntMake& maker, std::span<const UcPoint> points, const ChairSettings& settings);
 

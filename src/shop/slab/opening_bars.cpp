@@ -219,7 +219,7 @@ int GetDiagonalTagLength(const OpeningBarSettings& settings)
     return RoundToModule(2 * settings.lengthL2, settings.roundingModule, RoundDirection::Up);
 }
 
-void DrawOpeningBars(QoEntMake& maker, PointSpan outline, const OpeningBarSettings& settings)
+void DrawOpening(QoEntMake& maker, PointSpan outline, const OpeningBarSettings& settings)
 {
     constexpr int kCorners = 4;
     if (static_cast<int>(outline.size()) < kCorners)
@@ -242,7 +242,7 @@ void DrawAllOpeningBars(QoEntMake& maker, const std::vector<PointList>& outlines
 {
     maker.SetScale(settings.drawingScale);
     for (const PointList& outline : outlines)
-        DrawOpeningBars(maker, outline, settings);
+        DrawOpening(maker, outline, settings);
 }
 
 bool LoadOpeningBarSettings(const QString& path, OpeningBarSettings& settings)

@@ -61,7 +61,7 @@ int GetDiagonalTagLength(const OpeningBarSettings& settings);
 
 /// Draws the bars, leaders and tags of one opening, counter-clockwise from the lower left corner of an
 /// upright one. An outline of fewer than four points draws nothing.
-void DrawOpeningBars(QoEntMake& maker, PointSpan outline, const OpeningBarSettings& settings);
+void DrawOpening(QoEntMake& maker, PointSpan outline, const OpeningBarSettings& settings);
 /// All openings, at the settings' scale.
 void DrawAllOpeningBars(QoEntMake& maker, const std::vector<PointList>& outlines,
                         const OpeningBarSettings& settings);

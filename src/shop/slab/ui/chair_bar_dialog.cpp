@@ -148,9 +148,9 @@ CShopDrawWoomaDlg::CShopDrawWoomaDlg(QWidget* parent)
     CancelButton()->setText(u"종료"_s);
     OkButton()->setDefault(false);
 
-    connect(chairOne_, &QRadioButton::clicked, this, [this] { OnShapeChosen(kChairShape); });
-    connect(chairTwo_, &QRadioButton::clicked, this, [this] { OnShapeChosen(kChairTwoShape); });
-    connect(widthBar_, &QRadioButton::clicked, this, [this] { OnShapeChosen(kWidthFixingShape); });
+    connect(chairOne_, &QRadioButton::clicked, this, [this] { OnBarTypeChanged(kChairShape); });
+    connect(chairTwo_, &QRadioButton::clicked, this, [this] { OnBarTypeChanged(kChairTwoShape); });
+    connect(widthBar_, &QRadioButton::clicked, this, [this] { OnBarTypeChanged(kWidthFixingShape); });
     const auto rewrite = [this] {
         ReadControls();
         WriteControls();
@@ -256,7 +256,7 @@ void CShopDrawWoomaDlg::ReadControls()
     settings_.tagScale = ReadInt(tagScale_->currentText()).value_or(0);
 }
 
-void CShopDrawWoomaDlg::OnShapeChosen(int shapeCode)
+void CShopDrawWoomaDlg::OnBarTypeChanged(int shapeCode)
 {
     settings_.SwitchShape(shapeCode);
     WriteControls();

@@ -49,7 +49,7 @@ private:
     QLayout* LayOut();
     void ReadControls();
     void WriteControls();
-    void OnShapeChosen(int shapeCode);
+    void OnBarTypeChanged(int shapeCode);
     void ShowShapePicture();
     void ShowMethodPicture();
     void OnTagButton();

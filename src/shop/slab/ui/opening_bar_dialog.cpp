@@ -223,7 +223,7 @@ bool CShopDrawAddBarDlg::PickOpenings(int mode)
     tempOutlines_ = std::move(picked->drawn);
     // Opening over the drawing needs the host; without it nothing of the command may stay.
     if (!link_.CheckLink()) {
-        EraseOutlines();
+        EraseOpeningOutlines();
         return false;
     }
     if (theCore)
@@ -240,7 +240,7 @@ void CShopDrawAddBarDlg::DrawAll()
     DrawEntListWithEnv(link_, maker);
 }
 
-void CShopDrawAddBarDlg::EraseOutlines()
+void CShopDrawAddBarDlg::EraseOpeningOutlines()
 {
     EraseTemporaryOutlines(link_, std::exchange(tempOutlines_, {}));
 }
@@ -248,7 +248,7 @@ void CShopDrawAddBarDlg::EraseOutlines()
 void CShopDrawAddBarDlg::FinishInCad()
 {
     QDialog::accept();
-    EraseOutlines();
+    EraseOpeningOutlines();
     DrawAll();
     CloseOpeningBarDialog();
 }
@@ -256,7 +256,7 @@ void CShopDrawAddBarDlg::FinishInCad()
 void CShopDrawAddBarDlg::CancelInCad()
 {
     QDialog::reject();
-    EraseOutlines();
+    EraseOpeningOutlines();
     CloseOpeningBarDialog();
 }
 

@@ -46,7 +46,7 @@ private:
     void OnBarSizeChanged(bool first);
     void FinishInCad();
     void CancelInCad();
-    void EraseOutlines();
+    void EraseOpeningOutlines();
 
     UcCadLink& link_;
     OpeningBarSettings settings_;

@@ -213,7 +213,7 @@ bool CShopSlabGuganDlg::PickPanels(int kind)
     tempOutlines_ = std::move(picked->drawn);
     // Opening over the drawing needs the host; without it nothing of the command may stay.
     if (!link_.CheckLink()) {
-        EraseOutlines();
+        EraseZoneBandOutlines();
         return false;
     }
     if (theCore) {
@@ -231,7 +231,7 @@ void CShopSlabGuganDlg::DrawBands()
     DrawEntList(link_, maker);
 }
 
-void CShopSlabGuganDlg::EraseOutlines()
+void CShopSlabGuganDlg::EraseZoneBandOutlines()
 {
     EraseTemporaryOutlines(link_, std::exchange(tempOutlines_, {}));
 }
@@ -241,7 +241,7 @@ void CShopSlabGuganDlg::FinishInCad()
     // A failed write keeps the bands drawn: the settings are only a convenience.
     SaveZoneBandSettings(cfgPath_, settings_);
     QDialog::accept();
-    EraseOutlines();
+    EraseZoneBandOutlines();
     DrawBands();
     CloseZoneBandDialog();
 }
@@ -249,7 +249,7 @@ void CShopSlabGuganDlg::FinishInCad()
 void CShopSlabGuganDlg::CancelInCad()
 {
     QDialog::reject();
-    EraseOutlines();
+    EraseZoneBandOutlines();
     CloseZoneBandDialog();
 }
 

@@ -64,7 +64,7 @@ private:
     /// OK and Cancel of the command, in the host's command context.
     void FinishInCad();
     void CancelInCad();
-    void EraseOutlines();
+    void EraseZoneBandOutlines();
 
     Use use_;
     UcCadLink& link_;
