@@ -239,4 +239,36 @@ int QoFSlab::GetRegionThicknessAt(const UcPoint& p) const
     return region ? region->thickness : 0;
 }
 
+MatAddition<QoLNF> QoFSlab::AddStripFooting(UcCadLink& link, RegionMethod method)
+{
+    std::unique_ptr<QoLNF> footing = PickLnfFooting(link, method, Pointers(stripFootings));
+    if (footing) {
+        const int own = footing->GetHeight();
+        SettleAttached(*footing, own != 0 ? own : GetRegionThicknessAt(footing->GetMidPoint()));
+    }
+    return Attach(std::move(footing), stripFootings);
+}
+
+MatAddition<QoOPN> QoFSlab::AddOpening(UcCadLink& link, RegionMethod method)
+{
+    std::unique_ptr<QoOPN> opening = CreateOpeningFromInput(link, method, NextOpeningName(Pointers(openings)),
+                                                            GetKind() == MemberKind::Mat);
+    if (opening)
+        SettleAttached(*opening, QoOPN::kMatHeight);
+    return Attach(std::move(opening), openings);
+}
+
+MatAddition<QoPIT> QoFSlab::AddPit(UcCadLink& link, RegionMethod method)
+{
+    QoPITPtrArray existing;
+    for (const auto& pit : pits)
+        existing.push_back(pit.get());
+    std::unique_ptr<QoPIT> pit = CreatePitFromDrawing(link, method, existing.MakeNextName(), existing);
+    if (pit) {
+        // Its depth is the mat's there; the walls and the slab under it keep what the user gave.
+        SettleAttached(*pit, GetRegionThicknessAt(pit->GetLabelPoint()));
+    }
+    return Attach(std::move(pit), pits);
+}
+
 } // namespace kestrane

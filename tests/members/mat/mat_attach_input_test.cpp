@@ -1,0 +1,70 @@
+// Pits and openings added to a mat through the real host by a scripted user.
+#include "cadlink/region_input.h"
+#include "members/footing/footing_fixture.h"
+#include "members/mat/qo_fslab.h"
+#include "support/cad/test_cad.h"
+#include "support/prompts/scripted_prompts.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+struct MatAttachInput : testing::Test {
+    FootingSite fixture;
+    ScriptedPrompts prompts;
+    test::TestCad cad;
+    QoFSlab mat;
+
+    MatAttachInput()
+    {
+        mat.SetFloor(FootingSite::kFloor);
+        mat.SetFck(30);
+        mat.CreateRegion(FootingSite::Box(0, 0, 12000, 8400), 0, 800).name = u"MAT1"_s;
+        mat.CreateRegion(FootingSite::Box(12000, 0, 18000, 8400), 0, 1200).name = u"MAT2"_s;
+        mat.AlignRegionVertices();
+    }
+};
+
+TEST_F(MatAttachInput, APitInARegionIsAsDeepAsTheRegionIsThickAndGetsItsRebarObject)
+{
+    cad.user.Click({13000, 1000}).Click({15000, 2500}).Enter();
+    const MatAddition<QoPIT> added =
+        cad.FromCommand([&] { return mat.AddPit(cad.link, RegionMethod::Rectangle); });
+    ASSERT_EQ(added.status, CadInputStatus::Added);
+    ASSERT_NE(added.member, nullptr);
+    EXPECT_EQ(added.member->GetName(), u"P1"_s);
+    EXPECT_EQ(added.member->GetTopLevel(), 0);
+    EXPECT_EQ(added.member->GetBottomLevel(), -1200);
+    EXPECT_EQ(added.member->GetOwnFck(), 30);
+    ASSERT_EQ(mat.memberRebars.size(), 1u);
+    EXPECT_EQ(mat.FindMemberRebar(added.member)->GetFirstMember(), added.member);
+}
+
+TEST_F(MatAttachInput, AnOpeningOutsideEveryRegionIsRefusedAndOneAcrossAnEdgeIsTaken)
+{
+    cad.user.Click({20000, 1000}).Click({21000, 2000}).Enter();
+    const MatAddition<QoOPN> outside =
+        cad.FromCommand([&] { return mat.AddOpening(cad.link, RegionMethod::Rectangle); });
+    EXPECT_EQ(outside.status, CadInputStatus::Refused);
+    EXPECT_TRUE(mat.openings.empty());
+    EXPECT_TRUE(mat.memberRebars.empty());
+
+    cad.user.Click({17500, 1000}).Click({18500, 2000}).Enter();
+    const MatAddition<QoOPN> across =
+        cad.FromCommand([&] { return mat.AddOpening(cad.link, RegionMethod::Rectangle); });
+    ASSERT_EQ(across.status, CadInputStatus::Added);
+    EXPECT_EQ(across.member->GetName(), u"#1"_s);
+    EXPECT_EQ(across.member->GetHeight(), QoOPN::kMatHeight);
+
+    cad.user.Escape();
+    const MatAddition<QoOPN> cancelled =
+        cad.FromCommand([&] { return mat.AddOpening(cad.link, RegionMethod::Rectangle); });
+    EXPECT_EQ(cancelled.status, CadInputStatus::Cancelled);
+    EXPECT_EQ(mat.openings.size(), 1u);
+}
+
+} // namespace
+} // namespace kestrane
