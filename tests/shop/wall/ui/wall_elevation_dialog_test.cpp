@@ -198,11 +198,20 @@ TEST_F(WallElevationDialogTest, DeletingTheSelectedRowsKeepsTheOthersInOrder)
 
 TEST_F(WallElevationDialogTest, EscapeAtTheWallOpensNothing)
 {
-    cad.user.Click(TagPoint()).Escape();
-    Dialog dialog(cad.FromCommand([&] { return OpenWallElevation(cad.link, nullptr); }));
-    EXPECT_FALSE(dialog);
-    EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
-    EXPECT_EQ(cad.Plugin().CommandBar().Bar(), nullptr) << "the command bar stays up";
+    const UcPoint tag = TagPoint();
+    const std::size_t drawn = cad.Db().Entities().size();
+    // Escape at the pick, and at the Enter that confirms the highlighted wall.
+    for (const bool picked : {false, true}) {
+        SCOPED_TRACE(picked ? "confirm" : "pick");
+        if (picked)
+            cad.user.Click(tag);
+        cad.user.Escape();
+        Dialog dialog(cad.FromCommand([&] { return OpenWallElevation(cad.link, nullptr); }));
+        EXPECT_FALSE(dialog);
+        EXPECT_EQ(CountOnLayer(kTemporaryLayer), 0);
+        EXPECT_EQ(cad.Db().Entities().size(), drawn);
+        EXPECT_EQ(cad.Plugin().CommandBar().Bar(), nullptr) << "the command bar stays up";
+    }
 }
 
 } // namespace
