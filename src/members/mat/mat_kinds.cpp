@@ -17,16 +17,20 @@ void Register()
                         [] { return std::make_unique<RbFSlab>(Kind); }});
 }
 
-/// The rebar object of the one mat or flat slab of the floor whose regions cross the polygon.
+/// The rebar object of the one mat or flat slab of the floor that the polygon lies in or crosses.
 const MatSite* FindFloorMatSite(int floor, PointSpan polygon)
 {
-    const PointList area(polygon);
-    QoFSlabPtrArray mats = CollectFloorMats(floor, MemberKind::Mat, &area);
-    for (QoFSlab* slab : CollectFloorMats(floor, MemberKind::FlatSlab, &area))
-        mats.push_back(slab);
-    if (mats.GetCount() != 1)
-        return nullptr;
-    return dynamic_cast<const RbFSlab*>(mats[0]->FindRbObject());
+    const QoFSlab* found = nullptr;
+    for (MemberKind kind : {MemberKind::Mat, MemberKind::FlatSlab}) {
+        for (const QoFSlab* mat : CollectFloorMats(floor, kind, nullptr)) {
+            if (!mat->FindEnclosingRegion(polygon) && mat->FindRegionsCrossing(polygon).empty())
+                continue;
+            if (found)
+                return nullptr;
+            found = mat;
+        }
+    }
+    return found ? dynamic_cast<const RbFSlab*>(found->FindRbObject()) : nullptr;
 }
 
 } // namespace
