@@ -95,22 +95,16 @@ QComboBox* MakeSpacingList(const char* name)
     return list;
 }
 
-void ShowText(QComboBox* list, const QString& text)
-{
-    if (list->isEditable()) {
-        list->setCurrentIndex(list->findText(text));
-        list->setEditText(text);
-        return;
-    }
-    list->setCurrentIndex(list->findText(text));
-}
-
+/// A text without a number leaves the value as it was.
 std::optional<int> ReadInt(const QString& text)
 {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     return ok ? std::optional(value) : std::nullopt;
 }
+
+/// In place of a number of a list: none shown.
+constexpr int kShownBlank = -1;
 
 QString FormatDimension(const UcRebar& bar, int position)
 {
@@ -204,12 +198,12 @@ void CShopDrawWoomaDlg::WriteControls()
     }
     SetComboTextStarred(grade_, bar.barSize.GetGradeText());
     SetComboTextStarred(size_, QString::number(bar.barSize.diameter));
-    ShowText(spacingAlong_, QString::number(settings_.GetSpacingAlong()));
-    ShowText(spacingAcross_, QString::number(settings_.GetSpacingAcross()));
+    SelectComboNumber(spacingAlong_, settings_.GetSpacingAlong());
+    SelectComboNumber(spacingAcross_, settings_.GetSpacingAcross());
     clearanceOn_->setChecked(settings_.endClearanceOn);
     for (auto [list, value] :
          {std::pair{clearanceX_, settings_.endClearanceX}, std::pair{clearanceY_, settings_.endClearanceY}}) {
-        ShowText(list, settings_.endClearanceOn ? QString::number(value) : QString());
+        SelectComboNumberOrNone(list, settings_.endClearanceOn ? value : kShownBlank, kShownBlank);
         list->setEnabled(settings_.endClearanceOn);
     }
     byBox_->setChecked(settings_.drawMethod == ChairArea::Box);
@@ -217,8 +211,8 @@ void CShopDrawWoomaDlg::WriteControls()
     innerRegion_->setChecked(settings_.innerRegion);
     markOpenings_->setEnabled(settings_.innerRegion);
     const int scale = settings_.GetSymbolScale();
-    ShowText(chairScale_, scale == kNoChairScale ? QString() : QString::number(scale));
-    ShowText(tagScale_, QString::number(settings_.tagScale));
+    SelectComboNumberOrNone(chairScale_, scale, kNoChairScale);
+    SelectComboNumber(tagScale_, settings_.tagScale);
     ShowShapePicture();
     ShowMethodPicture();
 }

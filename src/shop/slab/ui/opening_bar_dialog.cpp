@@ -1,6 +1,7 @@
 #include "shop/slab/ui/opening_bar_dialog.h"
 
 #include "base/member_kind.h"
+#include "base/number_format.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/ent_make.h"
@@ -63,23 +64,16 @@ QString OpeningBarCfgPath()
     return building ? building->GetCfgFilePath(kOpeningBarFileName.toString()) : QString();
 }
 
-/// Selects the entry, adding it when the list lacks it.
-void ShowText(QComboBox* list, const QString& text)
-{
-    int index = list->findText(text);
-    if (index < 0 && !text.isEmpty()) {
-        list->addItem(text);
-        index = list->count() - 1;
-    }
-    list->setCurrentIndex(index);
-}
-
+/// A text without a number leaves the value as it was.
 std::optional<int> ReadInt(const QString& text)
 {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     return ok ? std::optional(value) : std::nullopt;
 }
+
+/// The list shows the line width with two decimals, trailing zeros kept.
+constexpr int kLineWidthDecimals = 2;
 
 } // namespace
 
@@ -159,15 +153,19 @@ void CShopDrawAddBarDlg::WriteControls()
     SetComboTextStarred(grade_, s.bar1.GetGradeText());
     SetComboTextStarred(bar1Size_, QString::number(s.bar1.diameter));
     SetComboTextStarred(bar2Size_, QString::number(s.bar2Diameter));
-    ShowText(bar1Count_, QString::number(s.bar1Count));
-    ShowText(bar2Count_, QString::number(s.bar2Count));
+    SelectComboNumber(bar1Count_, s.bar1Count);
+    SelectComboNumber(bar2Count_, s.bar2Count);
     lengthL1_->setText(QString::number(s.lengthL1));
     lengthL2_->setText(QString::number(s.lengthL2));
-    ShowText(scale_, GetDrawingEnvironment().FormatSheetScale(PaperSize::TitleSheet, s.drawingScale));
-    ShowText(rounding_, QString::number(s.roundingModule));
+    SelectComboString(scale_,
+                      GetDrawingEnvironment().FormatSheetScale(PaperSize::TitleSheet, s.drawingScale));
+    SelectComboNumber(rounding_, s.roundingModule);
     tagMark_->setChecked(s.tagMark != 0);
     lineWidthOn_->setChecked(s.lineWidth > 0);
-    ShowText(lineWidth_, s.lineWidth < 1 ? QString() : QString::number(s.lineWidth / 100.0, 'f', 2));
+    if (s.lineWidth < 1)
+        lineWidth_->setCurrentIndex(-1);
+    else
+        SelectComboString(lineWidth_, FormatDecimal(s.lineWidth / 100.0, -kLineWidthDecimals));
     lineWidth_->setEnabled(s.lineWidth != 0);
     writing_ = false;
 }
