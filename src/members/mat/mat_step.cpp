@@ -3,6 +3,7 @@
 #include "geometry/bar_count.h"
 #include "geometry/plane.h"
 #include "geometry/rounding.h"
+#include "members/footing/int_record.h"
 #include "members/mat/mat_region.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
@@ -76,6 +77,34 @@ void MatStep::InitCovers(const CoverTable& covers, MemberKind memberKind)
         return;
     }
     girder.coverTopBottom = girder.coverLeftRight = 2 * covers[Cover::SlabS1];
+}
+
+void MatStep::CopyToEditBuffer(MatStep& buffer, bool first) const
+{
+    MergeMixed(buffer.angle, angle, first);
+    MergeMixed(buffer.width, width, first);
+    MergeIntRecord(buffer.top, top, first);
+    MergeIntRecord(buffer.bottom, bottom, first);
+    MergeIntRecord(buffer.wall, wall, first);
+    MergeIntRecord(buffer.girder, girder, first);
+    if (first) {
+        buffer.girder.stirrup = girder.stirrup;
+        buffer.girder.capTie = girder.capTie;
+    }
+}
+
+void MatStep::ApplyEditBuffer(const MatStep& buffer)
+{
+    TakeUnlessMixed(angle, buffer.angle);
+    TakeUnlessMixed(width, buffer.width);
+    ApplyIntRecord(top, buffer.top);
+    ApplyIntRecord(bottom, buffer.bottom);
+    ApplyIntRecord(wall, buffer.wall);
+    ApplyIntRecord(girder, buffer.girder);
+    if (buffer.girder.enabled != kMixedValue) {
+        girder.stirrup = buffer.girder.stirrup;
+        girder.capTie = buffer.girder.capTie;
+    }
 }
 
 void MatStep::CopyStepSettings(const MatStep& other)

@@ -5,9 +5,12 @@
 #pragma once
 
 #include "base/member_kind.h"
+#include "base/mixed_value.h"
 #include "geometry/point_list.h"
 #include "schedule/section_bar_item.h"
 #include "settings/cover_table.h"
+
+#include <tuple>
 
 namespace kestrane {
 
@@ -45,6 +48,9 @@ struct StepBarEnd {
     /// The type with its default legs; any type but 1 and 2 counts as 3.
     void SetType(int newType, bool isTop);
 
+    auto StoredFields() { return std::tie(type, hk1, hk2, el); }
+    auto StoredFields() const { return std::tie(type, hk1, hk2, el); }
+
     bool operator==(const StepBarEnd&) const = default;
 };
 
@@ -61,6 +67,14 @@ struct MatStepWall {
     int topBarSize = 0;
     int bottomBarSize = 0;
 
+    auto StoredFields()
+    {
+        return std::tie(enabled, barSize, spacing, topCount, bottomCount, topBarSize, bottomBarSize);
+    }
+    auto StoredFields() const
+    {
+        return std::tie(enabled, barSize, spacing, topCount, bottomCount, topBarSize, bottomBarSize);
+    }
     bool operator==(const MatStepWall&) const = default;
 };
 
@@ -76,6 +90,18 @@ struct MatStepGirder {
     int coverLeftRight = 0;
     SectionBarItem stirrup;
     SectionBarItem capTie;
+
+    /// The ints; the bar items follow from them.
+    auto StoredFields()
+    {
+        return std::tie(enabled, spotBarSize, stirrupBarSize, stirrupSpacing, capBar, coverTopBottom,
+                        coverLeftRight);
+    }
+    auto StoredFields() const
+    {
+        return std::tie(enabled, spotBarSize, stirrupBarSize, stirrupSpacing, capBar, coverTopBottom,
+                        coverLeftRight);
+    }
 };
 
 /// What the levels of the two regions make of a step; all 0 without both regions.
@@ -116,6 +142,13 @@ public:
     /// The girder's covers from the building's cover table: twice the slab cover, and for a mat the footing
     /// cover at the sides.
     void InitCovers(const CoverTable& covers, MemberKind memberKind);
+
+    /// Merges the settings of several steps for one edit: `first` copies, later steps mark with
+    /// `kMixedValue` what differs. The line and the regions are not merged.
+    void CopyToEditBuffer(MatStep& buffer, bool first) const;
+    /// Takes every setting of the buffer that is not `kMixedValue`; the girder's bar items only with its
+    /// switch.
+    void ApplyEditBuffer(const MatStep& buffer);
 
     /// Angle, width, wall, girder and regions; not the line and not the bar ends.
     void CopyStepSettings(const MatStep& other);

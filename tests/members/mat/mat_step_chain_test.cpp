@@ -142,3 +142,42 @@ TEST_F(MatStepChains, SettingsOfAChainReachEveryStepLineOnIt)
 
 } // namespace
 } // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST(MatStepEdit, AnEditOfSeveralChainsChangesWhatWasEditedAndKeepsWhatDiffers)
+{
+    FootingSite fixture;
+    QoFSlab mat;
+    mat.CreateRegion(FootingSite::Box(0, 0, 6000, 6000), 0, 800);
+    mat.CreateRegion(FootingSite::Box(6000, 0, 12000, 6000), -300, 1200);
+    mat.CreateRegion(FootingSite::Box(0, 6000, 6000, 12000), 0, 1000);
+    mat.AlignRegionVertices();
+    mat.DeriveRegionSteps(1);
+    mat.DeriveRegionSteps(2);
+    mat.RebuildStepChains();
+    ASSERT_EQ(mat.stepChains.GetCount(), 2);
+
+    MatStep buffer;
+    for (int i = 0; i < 2; ++i)
+        mat.stepChains[i].CopyToEditBuffer(buffer, i == 0);
+    EXPECT_EQ(buffer.width, kMixedValue);
+    EXPECT_EQ(buffer.angle, StepForm::Vertical);
+    buffer.angle = StepForm::Haunch;
+    buffer.wall.enabled = 1;
+    for (int i = 0; i < 2; ++i) {
+        mat.stepChains[i].ApplyEditBuffer(buffer);
+        mat.ApplyStepSettings(mat.stepChains[i]);
+    }
+    ASSERT_EQ(mat.GetStepCount(), 2);
+    for (const MatStep& line : mat.steps) {
+        EXPECT_EQ(line.angle, StepForm::Haunch);
+        EXPECT_EQ(line.wall.enabled, 1);
+        EXPECT_NE(line.width, kMixedValue);
+    }
+    EXPECT_NE(mat.steps[0].width, mat.steps[1].width);
+}
+
+} // namespace
+} // namespace kestrane
