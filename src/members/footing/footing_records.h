@@ -26,6 +26,8 @@ enum class BarEndType : int {
     Straight = 1,
     /// Hooked at both ends.
     Hooked = 4,
+    /// Hooked, with the shop item's special end; no page offers it.
+    Special = 9,
 };
 
 /// How the bars of one face of a footing end.

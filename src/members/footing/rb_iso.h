@@ -8,7 +8,15 @@
 
 namespace kestrane {
 
+class MatSite;
+class UcBarList;
+class UcCurveArray;
 struct MbFootShearBars;
+struct RbShopInfo;
+struct UcRebar;
+
+/// The directions of a footing's shear bars: along its first face and across it.
+enum class ShearDirection : int { Along = 0, Across = 1 };
 
 class RbISO : public RbObjectOf<RbISO, QoISO> {
 public:
@@ -30,6 +38,29 @@ public:
     const MbFootType* GetFootingType() const;
     /// The type's shear bars; null without them.
     const MbFootShearBars* GetShearSchedule() const;
+
+    // What the mat's sheet and the pages ask; `mat` is the site of the mat that holds the footing, or null.
+
+    /// The pile cover when the type, or with the type silent the mat region at the centre, stands on piles.
+    int GetBottomCover(const MatSite* mat) const;
+    /// The room between the covers less the bars' layers, rounded down to 10 with `roundDown`; with a text
+    /// also its formula, in which a given height other than 0 stands. 0 without a type.
+    int GetChairHeight(const MatSite* mat, QString* text, int givenHeight, bool roundDown) const;
+    /// The height of the second shear bar, rounded down to 10; 0 without a type.
+    int GetShearHeight(const MatSite* mat) const;
+    /// The ends of the face that the item draws, and the footing's name.
+    void SetShopBarEnds(RbShopInfo& item) const;
+    /// The chair bar of the tag, its height left to the caller; false without a footing.
+    bool FillChairBarItem(UcRebar& item) const;
+    /// The chairs in plan, on the grid in the footing's own axes; answers their number.
+    int GetChairPositions(PointList& out) const;
+    /// The closed rectangle of the shear zone, turned as the footing; empty without the shear bars.
+    PointList GetShearZone() const;
+    /// The plan lines of the shear bars round a column, of the arm `side` or of all four for -1, each line
+    /// once; answers the number of lines in `out`.
+    int GetShearBarLines(const UcPoint& centre, PointSpan column, int side, UcCurveArray& out) const;
+    /// The cap and lower bars of one direction, merged into the list.
+    void AddShearBars(const MatSite* mat, ShearDirection direction, int count, UcBarList& list) const;
 
     void Write(UcTypedBuffer& out, bool withMembers) const override;
     void Read(TypedReader& in) override;

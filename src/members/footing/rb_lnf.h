@@ -8,6 +8,10 @@
 
 namespace kestrane {
 
+class MatSite;
+struct RbShopInfo;
+struct UcRebar;
+
 class RbLNF : public RbObjectOf<RbLNF, QoLNF> {
 public:
     static constexpr int kVersion = 1;
@@ -22,6 +26,17 @@ public:
     int shortBarException = 0;
 
     const MbFootType* GetFootingType() const;
+
+    // What the mat's sheet and the pages ask, as of an isolated footing, at the footing's middle point.
+
+    int GetBottomCover(const MatSite* mat) const;
+    int GetChairHeight(const MatSite* mat, QString* text, int givenHeight, bool roundDown) const;
+    /// Hooks only for hooked ends, and no special end.
+    void SetShopBarEnds(RbShopInfo& item) const;
+    bool FillChairBarItem(UcRebar& item) const;
+    /// On two lines a fifth of the width inside the faces, at the chair spacing along them; answers the
+    /// number of points in `out`.
+    int GetChairPositions(PointList& out) const;
 
     void Write(UcTypedBuffer& out, bool withMembers) const override;
     void Read(TypedReader& in) override;
