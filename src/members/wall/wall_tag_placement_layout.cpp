@@ -20,6 +20,10 @@ constexpr double kAnchorReach = 0.05;
 /// An anchor's direction is read from its points pushed this many times their distance apart.
 constexpr double kAnchorDirectionReach = 1000;
 constexpr int kArrowPoints = 3;
+/// The polyline of a drawn arrow: tip at vertex 1, bend at 0 and 6, end at 7.
+constexpr int kArrowVertices = 8;
+/// Below this the z of a first arrow point marks points not yet read back.
+constexpr double kUnreadArrowBelow = -900;
 
 UcPoint Flat(const UcPoint& p)
 {
@@ -66,6 +70,11 @@ bool IsCrossingTag(const UcEnt& ent)
 {
     return GetRebarTagKind(ent) == TagKind::Multi && VyShopWCross::IsWallCrossTagGroup(&ent) &&
            !VyShopWCross::HasBarCount(ent);
+}
+
+bool IsPolyline(const UcEnt& ent)
+{
+    return ent.kind == EntKind::Polyline || ent.kind == EntKind::LwPolyline;
 }
 
 } // namespace
@@ -206,6 +215,49 @@ void PlaceTags(RbWall& wall, QoEntMake& maker, int start, int kind, WallTagPostE
         for (const int anchor : CollectTagAnchors(maker, tag))
             SetTagEntKey(maker[anchor], wall, index, part++);
     }
+}
+
+std::vector<WallTagPostEntry*> ReadTagPlacesBack(const UcEntList& drawn, const WallTagWallIndex& walls,
+                                                 WallTagPostEntryList& entries, const UcPoint& basePoint,
+                                                 const std::unordered_set<const RbWall*>* resetting)
+{
+    std::vector<WallTagPostEntry*> reread;
+    const UcPoint base = Flat(basePoint);
+    for (const UcEnt& ent : drawn) {
+        const WallTagWallIndex::Found found = walls.FindWallOfTag(ent);
+        if (!found.wall || found.part == kTagArrowPart || ent.points.IsEmpty())
+            continue;
+        double angle = 0;
+        if (ent.kind == EntKind::Insert) {
+            angle = GetTagPlace(ent).z;
+            WallTagPostEntry* entry = entries.Find(found.wall, found.index);
+            if (entry && !entry->arrowHandle.IsNone() && entry->arrowPoints.GetCount() == kArrowPoints) {
+                if (entry->arrowPoints[0].z < kUnreadArrowBelow)
+                    reread.push_back(entry);
+                else
+                    entry->arrowPoints.RemoveAll(); // read again below from the drawn arrow
+            }
+        } else if (IsShapeAnchor(ent)) {
+            angle = GetAnchorDirection(ent);
+        }
+        const bool reset = !resetting || resetting->contains(found.wall);
+        entries.SetPoint(found.wall, found.index, found.part,
+                         Flat(ent.points[0]) - base - GetTagReferencePoint(*found.wall), angle, reset);
+    }
+    for (const UcEnt& ent : drawn) {
+        const WallTagWallIndex::Found found = walls.FindWallOfTag(ent);
+        if (!found.wall || found.part != kTagArrowPart || !IsPolyline(ent) ||
+            ent.points.GetCount() != kArrowVertices)
+            continue;
+        WallTagPostEntry* entry = entries.Find(found.wall, found.index);
+        if (!entry)
+            continue;
+        const UcPoint origin = base + GetTagReferencePoint(*found.wall);
+        entry->arrowPoints = {Flat(ent.points[1]) - origin, Flat(ent.points[6]) - origin,
+                              Flat(ent.points[7]) - origin};
+        entry->arrowHandle = ent.handle;
+    }
+    return reread;
 }
 
 } // namespace kestrane

@@ -5,6 +5,7 @@
 
 #include "members/wall/wall_tag_placement_entries.h"
 
+#include <unordered_set>
 #include <vector>
 
 namespace kestrane {
@@ -39,5 +40,13 @@ UcEnt* AddPlaceArrow(QoEntMake& maker, const WallTagPlacement& place, const UcPo
 /// tag takes its entry's place; otherwise the wall's entries are made anew from where the drawing put the
 /// tags. Every tag, anchor and arrow gets its key.
 void PlaceTags(RbWall& wall, QoEntMake& maker, int start, int kind, WallTagPostEntryList& entries);
+
+/// Takes the places of the tag parts drawn at `basePoint` into their entries: tags and anchors where they
+/// stand now, and arrows from their eight vertices. A wall of `resetting`, or every wall without it, also
+/// drops the handles of its anchors, which are drawn again. Answers the entries whose arrow is a polyline
+/// of the user's not yet read back, to be read by its handle.
+std::vector<WallTagPostEntry*> ReadTagPlacesBack(const UcEntList& drawn, const WallTagWallIndex& walls,
+                                                 WallTagPostEntryList& entries, const UcPoint& basePoint,
+                                                 const std::unordered_set<const RbWall*>* resetting);
 
 } // namespace kestrane

@@ -220,5 +220,40 @@ TEST_F(WallTagPlaces, TheSheetTurnsAShapeByItsAnchorsDirection)
     EXPECT_NEAR(ents[2].points[1].y, middle.y + 700, 1e-6);
 }
 
+TEST_F(WallTagPlaces, TheReadBackTakesMovedTagsAndDrawnArrowsAndLeavesTheUsersPolylinesToBeRead)
+{
+    const UcPoint base{10000, 5000, 0};
+    WallTagPostEntryList entries;
+    entries.AddNew(wall.get(), {0, 0, 0}, 0);
+    entries.AddNew(wall.get(), {0, 0, 0}, 0);
+    WallTagPostEntry& drawnArrow = *entries.Find(wall.get(), 0);
+    drawnArrow.arrowPoints = {{0, 0, 0}, {0, 300, 0}, {0, 450, 0}};
+    WallTagPostEntry& usersArrow = *entries.Find(wall.get(), 1);
+    usersArrow.arrowPoints = {{1, 1, kUnreadArrowZ}, {2, 2, kUnreadArrowZ}, {3, 3, kUnreadArrowZ}};
+    usersArrow.arrowHandle = UcEntId{77};
+    QoEntMake drawn;
+    for (const double x : {100.0, 900.0}) {
+        UcEnt& tag = AddTag(drawn, base + middle + UcPoint(x, 700, 0), kQuarter);
+        SetTagEntKey(tag, *wall, x < 500 ? 0 : 1, 0);
+    }
+    // The first tag's arrow as the preview drew it, with its tip moved by the user.
+    UcEnt* arrow = AddPlaceArrow(drawn, drawnArrow, base + middle);
+    arrow->points[1] = arrow->points[1] + UcPoint(-50, 0, 0);
+    SetTagEntKey(*arrow, *wall, 0, kTagArrowPart);
+    drawnArrow.arrowHandle = UcEntId{76};
+    std::vector<RbObject*> page{wall.get()};
+    const std::vector<WallTagPostEntry*> reread =
+        ReadTagPlacesBack(drawn, WallTagWallIndex(page), entries, base, nullptr);
+
+    const auto placed = entries.CollectOf(wall.get());
+    EXPECT_EQ(placed[1].points[0], UcPoint(900, 700, kQuarter));
+    ASSERT_EQ(placed[0].arrowPoints.GetCount(), 3);
+    EXPECT_EQ(placed[0].arrowPoints[0], UcPoint(-50, 0, 0)) << "the tip, less the base point and the middle";
+    EXPECT_EQ(placed[0].arrowPoints[2], UcPoint(0, 450, 0));
+    ASSERT_EQ(reread.size(), 1u);
+    EXPECT_EQ(reread[0], &placed[1]) << "the user's polyline is read by its handle";
+    EXPECT_EQ(placed[1].arrowPoints[0].z, kUnreadArrowZ);
+}
+
 } // namespace
 } // namespace kestrane

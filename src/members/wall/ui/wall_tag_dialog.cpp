@@ -46,8 +46,6 @@ constexpr int kNormalColour = 7;
 constexpr int kHighlightColour = 1;
 constexpr int kPickedColour = 6;
 constexpr int kArrowVertices = 8;
-/// Below this the z of a first arrow point marks points not yet read back.
-constexpr double kUnreadArrowBelow = -900;
 /// "Centred above the tag".
 constexpr int kAboveTag = 8;
 constexpr int kFitNormalUBars = 100;
@@ -412,44 +410,11 @@ void CVyShopWallTagPostDlg::ReadBackLayout(const Walls* walls)
     const std::optional<UcEntList> drawn = ReadEntsAfter(Link(), marker_, kTagApplication);
     if (!drawn)
         return;
-    WallTagPostEntryList& entries = Current();
-    std::vector<WallTagPostEntry*> reread;
-    for (const UcEnt& ent : *drawn) {
-        const WallTagWallIndex::Found found = walls_->FindWallOfTag(ent);
-        if (!found.wall || found.part == kTagArrowPart || ent.points.IsEmpty())
-            continue;
-        const UcPoint reference = ReferenceOf(*found.wall);
-        double angle = 0;
-        if (ent.kind == EntKind::Insert) {
-            angle = GetTagPlace(ent).z;
-            WallTagPostEntry* entry = entries.Find(found.wall, found.index);
-            if (entry && !entry->arrowHandle.IsNone() && entry->arrowPoints.GetCount() == 3) {
-                if (entry->arrowPoints[0].z < kUnreadArrowBelow)
-                    reread.push_back(entry);
-                else
-                    entry->arrowPoints.RemoveAll(); // read again below from the drawn arrow
-            }
-        } else if (IsShapeAnchor(ent)) {
-            angle = GetAnchorDirection(ent);
-        }
-        const bool reset = !walls || std::ranges::find(*walls, found.wall) != walls->end();
-        entries.SetPoint(found.wall, found.index, found.part,
-                         Flat(ent.points[0]) - Flat(editorBasePoint_) - reference, angle, reset);
-    }
-    for (const UcEnt& ent : *drawn) {
-        const WallTagWallIndex::Found found = walls_->FindWallOfTag(ent);
-        if (!found.wall || found.part != kTagArrowPart || !IsPolyline(ent) ||
-            ent.points.GetCount() != kArrowVertices)
-            continue;
-        WallTagPostEntry* entry = entries.Find(found.wall, found.index);
-        if (!entry)
-            continue;
-        const UcPoint origin = Flat(editorBasePoint_) + ReferenceOf(*found.wall);
-        entry->arrowPoints = {Flat(ent.points[1]) - origin, Flat(ent.points[6]) - origin,
-                              Flat(ent.points[7]) - origin};
-        entry->arrowHandle = ent.handle;
-    }
-    ReadArrowsAgain(reread);
+    std::unordered_set<const RbWall*> resetting;
+    if (walls)
+        resetting.insert(walls->begin(), walls->end());
+    ReadArrowsAgain(
+        ReadTagPlacesBack(*drawn, *walls_, Current(), editorBasePoint_, walls ? &resetting : nullptr));
 }
 
 void CVyShopWallTagPostDlg::ReadArrowsAgain(const std::vector<WallTagPostEntry*>& entries)
