@@ -18,13 +18,11 @@
 #include "dialogs/pickers/shape_pictures.h"
 #include "geometry/extents.h"
 #include "geometry/path.h"
-#include "model/building_object.h"
-#include "model/project_object.h"
 #include "rebar/steel_grade.h"
 #include "records/link_modes.h"
-#include "settings/settings_context.h"
 #include "settings/std_settings_db.h"
 #include "shop/area/shop_rect.h"
+#include "shop/slab/slab_shop_context.h"
 #include "shop/slab/ui/chair_area_pictures.h"
 #include "shop/slab/ui/slab_shop_commands.h"
 #include "tags/rebar_tag.h"
@@ -75,19 +73,6 @@ UcCadLink& CurrentLink()
     return theCore ? theCore->GetLink() : GetCadLink();
 }
 
-const StdSettingsDB& CurrentSettings()
-{
-    static const StdSettingsDB builtIn;
-    const StdSettingsDB* settings = GetCurrentSettings();
-    return settings ? *settings : builtIn;
-}
-
-QString ChairCfgPath()
-{
-    const BuildingObject* building = GetCurrentBuilding();
-    return building ? building->GetCfgFilePath(kChairFileName.toString()) : QString();
-}
-
 QComboBox* MakeSpacingList(const char* name)
 {
     QComboBox* list = Editable(MakeList(name));
@@ -115,7 +100,7 @@ QString FormatDimension(const UcRebar& bar, int position)
 
 CShopDrawWoomaDlg::CShopDrawWoomaDlg(QWidget* parent)
     : FormDialog(u"우마/폭고정근"_s, parent), link_(CurrentLink()), settings_(MakeDefaultChairSettings()),
-      cfgPath_(ChairCfgPath()), chairOne_(MakeRadio("chairOne", u"우마 1"_s)),
+      cfgPath_(GetSlabShopCfgPath(kChairFileName)), chairOne_(MakeRadio("chairOne", u"우마 1"_s)),
       chairTwo_(MakeRadio("chairTwo", u"우마 2"_s)), widthBar_(MakeRadio("widthBar", u"폭고정근"_s)),
       grade_(MakeList("grade")), size_(MakeList("size")), spacingAlong_(MakeSpacingList("spacingAlong")),
       spacingAcross_(MakeSpacingList("spacingAcross")),
@@ -269,7 +254,7 @@ void CShopDrawWoomaDlg::ShowMethodPicture()
 void CShopDrawWoomaDlg::accept()
 {
     ReadControls();
-    const bool allowed = CurrentSettings().IsGradeAllowed(settings_.bar.barSize, MemberKind::Any, 0);
+    const bool allowed = GetSlabShopSettings().IsGradeAllowed(settings_.bar.barSize, MemberKind::Any, 0);
     if (!allowed && AskConfirmation(this, Confirmation::UnregisteredBarSize) != Answer::Yes)
         return;
     // A failed write keeps the chairs drawn: the settings are only a convenience.

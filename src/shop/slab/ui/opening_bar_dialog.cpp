@@ -10,13 +10,11 @@
 #include "core/dialog_lists.h"
 #include "core/notices.h"
 #include "geometry/rounding.h"
-#include "model/building_object.h"
-#include "model/project_object.h"
 #include "rebar/bar_table.h"
 #include "rebar/steel_grade.h"
 #include "settings/drawing/drawing_environment.h"
-#include "settings/settings_context.h"
 #include "settings/std_settings_db.h"
+#include "shop/slab/slab_shop_context.h"
 #include "shop/slab/ui/opening_bar_picture.h"
 #include "shop/slab/ui/panel_outline_input.h"
 #include "widgets/application_services.h"
@@ -51,19 +49,6 @@ UcCadLink& CurrentLink()
     return theCore ? theCore->GetLink() : GetCadLink();
 }
 
-const StdSettingsDB& CurrentSettings()
-{
-    static const StdSettingsDB builtIn;
-    const StdSettingsDB* settings = GetCurrentSettings();
-    return settings ? *settings : builtIn;
-}
-
-QString OpeningBarCfgPath()
-{
-    const BuildingObject* building = GetCurrentBuilding();
-    return building ? building->GetCfgFilePath(kOpeningBarFileName.toString()) : QString();
-}
-
 /// A text without a number leaves the value as it was.
 std::optional<int> ReadInt(const QString& text)
 {
@@ -79,8 +64,9 @@ constexpr int kLineWidthDecimals = 2;
 
 CShopDrawAddBarDlg::CShopDrawAddBarDlg(QWidget* parent)
     : FormDialog(u"개구부 보강근"_s, parent), link_(CurrentLink()),
-      settings_(MakeDefaultOpeningBarSettings(CurrentSettings())), cfgPath_(OpeningBarCfgPath()),
-      grade_(MakeList("grade")), bar1Size_(MakeList("bar1Size")), bar1Count_(MakeList("bar1Count")),
+      settings_(MakeDefaultOpeningBarSettings(GetSlabShopSettings())),
+      cfgPath_(GetSlabShopCfgPath(kOpeningBarFileName)), grade_(MakeList("grade")),
+      bar1Size_(MakeList("bar1Size")), bar1Count_(MakeList("bar1Count")),
       lengthL1_(MakeEdit("lengthL1", kLengthWidth)), bar2Size_(MakeList("bar2Size")),
       bar2Count_(MakeList("bar2Count")), lengthL2_(MakeEdit("lengthL2", kLengthWidth)),
       scale_(MakeList("scale")), rounding_(MakeList("rounding")),
@@ -173,7 +159,7 @@ void CShopDrawAddBarDlg::WriteControls()
 void CShopDrawAddBarDlg::OnBarSizeChanged(bool first)
 {
     ReadControls();
-    const StdSettingsDB& settings = CurrentSettings();
+    const StdSettingsDB& settings = GetSlabShopSettings();
     if (first)
         settings_.lengthL1 = GetOpeningBarLength(settings, settings_.bar1.diameter);
     else
@@ -191,7 +177,7 @@ void CShopDrawAddBarDlg::accept()
     ReadControls();
     if (settings_.lengthL1 <= 0 || settings_.lengthL2 <= 0)
         return;
-    const bool allowed = CurrentSettings().IsGradeAllowed(settings_.bar1, MemberKind::Any, 0);
+    const bool allowed = GetSlabShopSettings().IsGradeAllowed(settings_.bar1, MemberKind::Any, 0);
     if (!allowed && AskConfirmation(this, Confirmation::UnregisteredBarSize) != Answer::Yes)
         return;
     // A failed write keeps the bars drawn: the settings are only a convenience.

@@ -6,8 +6,7 @@
 #include "cadlink/ent_make.h"
 #include "cadlink/host_requests.h"
 #include "core/app_core.h"
-#include "model/building_object.h"
-#include "model/project_object.h"
+#include "shop/slab/slab_shop_context.h"
 #include "shop/slab/ui/panel_outline_input.h"
 #include "widgets/application_services.h"
 #include "widgets/forms/controls.h"
@@ -30,12 +29,6 @@ const QStringList kInputItems{QStringLiteral("1. 구간대 2P"), QStringLiteral(
 UcCadLink& CurrentLink()
 {
     return theCore ? theCore->GetLink() : GetCadLink();
-}
-
-QString ZoneBandCfgPath()
-{
-    const BuildingObject* building = GetCurrentBuilding();
-    return building ? building->GetCfgFilePath(kZoneBandFileName.toString()) : QString();
 }
 
 void CheckChoice(QButtonGroup* group, ZoneBandChoice choice)
@@ -65,7 +58,7 @@ CShopSlabGuganDlg::CShopSlabGuganDlg(Use use, QWidget* parent)
     CancelButton()->setText(QStringLiteral("취 소"));
     if (use_ == Use::Command) {
         setModal(false);
-        cfgPath_ = ZoneBandCfgPath();
+        cfgPath_ = GetSlabShopCfgPath(kZoneBandFileName);
         LoadZoneBandSettings(cfgPath_, settings_);
         // The modeless dialog stays until OK or Cancel; Enter on OK confirms.
         blockEscape_ = true;
