@@ -5,9 +5,11 @@
 
 #include "geometry/tolerances.h"
 #include "members/footing/footing_lists.h"
+#include "members/mat/mat_picks.h"
 #include "model/building_object.h"
 #include "model/floor_object.h"
 #include "model/member_kinds.h"
+#include "model/member_link.h"
 #include "model/project_object.h"
 
 #include <unordered_map>
@@ -193,6 +195,52 @@ QoObject* QoFSlab::FindAttachedAt(MemberKind kind, const UcPoint& p, double tole
     default:
         return nullptr;
     }
+}
+
+std::vector<QoObject*> QoFSlab::PickAttached(UcCadLink& link, MemberKind kind, int mode,
+                                             double tolerance) const
+{
+    std::vector<QoObject*> members;
+    const auto collect = [&members](const auto& list) {
+        for (const auto& member : list)
+            members.push_back(member.get());
+    };
+    switch (kind) {
+    case MemberKind::Pit:
+        collect(pits);
+        break;
+    case MemberKind::Opening:
+        collect(openings);
+        break;
+    case MemberKind::IsolatedFooting:
+        collect(isoFootings);
+        break;
+    case MemberKind::StripFooting:
+        collect(stripFootings);
+        break;
+    case MemberKind::TowerCraneFooting:
+        collect(towers);
+        break;
+    default:
+        return {};
+    }
+    const auto indexOf = [&members](const QoObject* member) -> std::optional<int> {
+        const auto found = std::ranges::find(members, member);
+        if (!member || found == members.end())
+            return std::nullopt;
+        return static_cast<int>(found - members.begin());
+    };
+    MatPickRules rules;
+    rules.fromEntity = [&](const UcEnt& entity) -> std::optional<int> {
+        const std::optional<MemberLink> record = ReadMemberXDataRecord(entity, kind);
+        return record ? indexOf(FindAttachedById(kind, record->id)) : std::nullopt;
+    };
+    rules.atPoint = [&](const UcPoint& p) { return indexOf(FindAttachedAt(kind, p, tolerance)); };
+    rules.outlineOf = [&](int index) { return members[static_cast<std::size_t>(index)]->GetOutlinePoints(); };
+    std::vector<QoObject*> picked;
+    for (int index : PickMatItems(link, {mode}, rules))
+        picked.push_back(members[static_cast<std::size_t>(index)]);
+    return picked;
 }
 
 template <class Member>

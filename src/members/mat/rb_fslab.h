@@ -62,6 +62,10 @@ public:
     RbShopPoly& AddRebarArea(const RbShopPoly& draft, PointSpan polygon, int tab);
     bool RemoveRebarArea(const RbShopPoly* area);
     void ClearRebarAreas();
+    /// In the host, by their tagged outlines or at a point (see `MatPickMode`); a point takes the area of
+    /// `FindAreaAt`.
+    std::vector<RbShopPoly*> PickRebarAreas(UcCadLink& link, std::optional<AreaKind> kind, int mode,
+                                            double tolerance) const;
     /// An area where an X and a Y strip cross that no crossing area holds yet.
     void RescanCrossingAreas();
     /// Which faces have bars under the polygon; none found is `false` for both.
@@ -70,6 +74,8 @@ public:
     // Chair areas.
 
     const RbRChPoly* FindInnermostChairAt(const UcPoint& p, double tolerance) const;
+    /// As `PickRebarAreas`; a point takes the innermost chair area there.
+    std::vector<RbRChPoly*> PickChairAreas(UcCadLink& link, int mode, double tolerance) const;
     /// A new chair area on the polygon with the values of the last one, if any.
     RbRChPoly MakeChairArea(PointSpan polygon) const;
     /// Why chairs cannot be laid there: no region (message 29) or no rebar area with a type (message 30).

@@ -7,6 +7,7 @@
 #include "geometry/polygon_measures.h"
 #include "geometry/rounding.h"
 #include "geometry/tolerances.h"
+#include "members/mat/mat_picks.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
 #include "schedule/footing_type.h"
@@ -153,6 +154,49 @@ void RbFSlab::ClearRebarAreas()
 {
     while (!rebarAreas.empty())
         rebarAreas.pop_back();
+}
+
+namespace {
+
+template <class Area>
+std::optional<int> IndexIn(const std::vector<std::unique_ptr<Area>>& areas, const Area* area)
+{
+    const auto found = std::ranges::find_if(areas, [area](const auto& held) { return held.get() == area; });
+    if (!area || found == areas.end())
+        return std::nullopt;
+    return static_cast<int>(found - areas.begin());
+}
+
+template <class Area>
+std::vector<Area*> PickAreas(UcCadLink& link, int mode, const std::vector<std::unique_ptr<Area>>& areas,
+                             std::function<const Area*(const UcPoint&)> atPoint)
+{
+    MatPickRules rules;
+    rules.fromEntity = [&](const UcEnt& entity) -> std::optional<int> {
+        const std::optional<int> index = Area::ReadEntityTag(entity);
+        return index && *index >= 0 && *index < static_cast<int>(areas.size()) ? index : std::nullopt;
+    };
+    rules.atPoint = [&](const UcPoint& p) { return IndexIn(areas, atPoint(p)); };
+    rules.outlineOf = [&](int index) { return areas[static_cast<std::size_t>(index)]->outline.points; };
+    std::vector<Area*> picked;
+    for (int index : PickMatItems(link, {mode}, rules))
+        picked.push_back(areas[static_cast<std::size_t>(index)].get());
+    return picked;
+}
+
+} // namespace
+
+std::vector<RbShopPoly*> RbFSlab::PickRebarAreas(UcCadLink& link, std::optional<AreaKind> kind, int mode,
+                                                 double tolerance) const
+{
+    return PickAreas<RbShopPoly>(link, mode, rebarAreas,
+                                 [&](const UcPoint& p) { return FindAreaAt(kind, p, tolerance); });
+}
+
+std::vector<RbRChPoly*> RbFSlab::PickChairAreas(UcCadLink& link, int mode, double tolerance) const
+{
+    return PickAreas<RbRChPoly>(link, mode, chairAreas,
+                                [&](const UcPoint& p) { return FindInnermostChairAt(p, tolerance); });
 }
 
 void RbFSlab::RescanCrossingAreas()

@@ -1,7 +1,7 @@
 // Pits and openings added to a mat through the real host by a scripted user.
 #include "cadlink/region_input.h"
 #include "members/footing/footing_fixture.h"
-#include "members/mat/qo_fslab.h"
+#include "members/mat/rb_fslab.h"
 #include "support/cad/test_cad.h"
 #include "support/prompts/scripted_prompts.h"
 
@@ -64,6 +64,43 @@ TEST_F(MatAttachInput, AnOpeningOutsideEveryRegionIsRefusedAndOneAcrossAnEdgeIsT
         cad.FromCommand([&] { return mat.AddOpening(cad.link, RegionMethod::Rectangle); });
     EXPECT_EQ(cancelled.status, CadInputStatus::Cancelled);
     EXPECT_EQ(mat.openings.size(), 1u);
+}
+
+TEST_F(MatAttachInput, APickAtAPointTakesTheMemberThereAndEscapeAtTheConfirmationGivesItUp)
+{
+    auto pit = std::make_unique<QoPIT>();
+    pit->Assign(u"P1"_s, FootingSite::Box(1000, 1000, 3000, 3000), false);
+    const QoObject* held = mat.pits.emplace_back(std::move(pit)).get();
+
+    cad.user.Click({2000, 2000});
+    EXPECT_EQ(cad.FromCommand([&] { return mat.PickAttached(cad.link, MemberKind::Pit, 0, 1); }),
+              (std::vector<QoObject*>{const_cast<QoObject*>(held)}));
+    cad.user.Click({2000, 2000}).Escape();
+    EXPECT_TRUE(cad.FromCommand([&] { return mat.PickAttached(cad.link, MemberKind::Pit, 100, 1); }).empty());
+    EXPECT_TRUE(cad.Db().Entities().empty()) << "no preview stays";
+    cad.user.Click({2000, 2000}).Enter();
+    EXPECT_EQ(cad.FromCommand([&] { return mat.PickAttached(cad.link, MemberKind::Pit, 100, 1); }).size(),
+              1u);
+    cad.user.Click({8000, 8000});
+    EXPECT_TRUE(cad.FromCommand([&] { return mat.PickAttached(cad.link, MemberKind::Pit, 0, 1); }).empty());
+}
+
+TEST_F(MatAttachInput, OfTwoNestedGeneralAreasAPointPicksTheInnerAndOfStripsTheFirst)
+{
+    RbFSlab rebar;
+    rebar.AddMember(&mat);
+    rebar.AppendRebarArea(FootingSite::Box(0, 0, 12000, 8400));
+    const RbShopPoly* inner = &rebar.AppendRebarArea(FootingSite::Box(1000, 1000, 5000, 5000));
+    RbShopPoly& strip = rebar.AppendRebarArea(FootingSite::Box(0, 2000, 12000, 4000));
+    strip.areaKind = AreaKind::StripX;
+    rebar.AppendRebarArea(FootingSite::Box(0, 2500, 12000, 3500)).areaKind = AreaKind::StripX;
+
+    cad.user.Click({2000, 3000});
+    EXPECT_EQ(cad.FromCommand([&] { return rebar.PickRebarAreas(cad.link, AreaKind::General, 0, 10); }),
+              (std::vector<RbShopPoly*>{const_cast<RbShopPoly*>(inner)}));
+    cad.user.Click({2000, 3000});
+    EXPECT_EQ(cad.FromCommand([&] { return rebar.PickRebarAreas(cad.link, AreaKind::StripX, 0, 10); }),
+              (std::vector<RbShopPoly*>{&strip}));
 }
 
 } // namespace
