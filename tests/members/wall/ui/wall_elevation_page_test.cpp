@@ -2,6 +2,9 @@
 // in the order of their stations, and the opening bars edited for the selected openings.
 #include "members/wall/ui/wall_elevation_page.h"
 #include "members/wall/ui/wall_page_host.h"
+#include "records/typed_buffer.h"
+#include "records/typed_reader.h"
+#include "schedule/member_schedules.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "widgets/grid/grid.h"
@@ -147,6 +150,28 @@ TEST_F(WallElevationPage, AStepMovedPastItsNeighbourIsSortedAgainAndThePointAtTh
     Click(*page, "delete");
     EXPECT_EQ(grid.GetRowCount(), 2);
     EXPECT_EQ(host.wall.levelMarks[1].GetCount(), 2);
+}
+
+TEST_F(WallElevationPage, ABasementOuterWallWithAnOpeningReadsBackAsItWasWritten)
+{
+    MemberSchedules& schedules = GetSchedules(host.site.site.GetBuilding().settings);
+    schedules.outerWalls.AddCopy(*schedules.walls.FindMark(u"W1"_s));
+    ASSERT_TRUE(host.wall.IsBasementExteriorWall());
+    Show(*page);
+    AddWindow(1000, 1500, 1000, 1000);
+    const auto stored = [](const RbWall& wall) {
+        UcTypedBuffer out;
+        wall.Write(out, true);
+        return out;
+    };
+    const UcTypedBuffer written = stored(host.wall);
+    RbWall reread;
+    TypedReader in(written);
+    reread.Read(in);
+    ASSERT_TRUE(in.IsOk());
+    reread.SetMembers(&host.member);
+    EXPECT_TRUE(stored(reread).Equals(written));
+    EXPECT_EQ(reread.junctions.GetCount(), host.wall.junctions.GetCount());
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -213,6 +214,19 @@ TEST_F(WallTagDialog, ASwitchTickedForTheSelectedWallIsKeptWithItsPlaces)
         EXPECT_EQ(place.tagShape, 1);
         EXPECT_EQ(place.key, WallTagPlacement::kNoPourArea);
     }
+}
+
+TEST_F(WallTagDialog, EscapeAtTheArrowPickChangesNothing)
+{
+    const bool kept = Run([&](CVyShopWallTagPostDlg& dialog) {
+        cad.user.Escape();
+        Click(dialog, "assignArrows");
+        EXPECT_TRUE(Find<QPushButton>(dialog, "ok")->isEnabled()) << "the controls are back";
+        Click(dialog, "ok");
+    });
+    EXPECT_TRUE(kept);
+    for (const WallTagPlacement& place : wall->GetSavedTagPlaces(1, WallTagPlacement::kNoPourArea))
+        EXPECT_TRUE(place.arrowPoints.IsEmpty());
 }
 
 } // namespace
