@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <tuple>
 
@@ -488,6 +489,15 @@ TEST_F(WallHBarCommandsTest, AnAlternatingEntryOfFacesThatDifferIsDrawnAsTwoSets
     }
     std::ranges::sort(diameters);
     EXPECT_EQ(diameters, (std::vector<int>{13, 16}));
+    // The second set's tag stands further off the wall than the first's, clear of it.
+    std::map<int, double> tagHeights;
+    for (const UcEnt& tag : WallTags()) {
+        UcMRebarTag read;
+        if (read.ReadXDataRaw(tag) && !read.bars.bars.IsEmpty())
+            tagHeights[read.bars.bars[0].barSize.diameter] = tag.points[0].y;
+    }
+    ASSERT_EQ(tagHeights.size(), 2u);
+    EXPECT_LT(tagHeights[13], tagHeights[16] - 100);
     cad.Settle();
     EXPECT_TRUE(prompts.Texts().join(u"|"_s).contains(u"교대배근으로 2SET가 배근되었습니다."_s))
         << prompts.Texts().join(u"|"_s).toStdString();
