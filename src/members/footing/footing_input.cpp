@@ -6,6 +6,7 @@
 #include "cadlink/previews.h"
 #include "cadlink/text_picks.h"
 #include "cadlink/window_requests.h"
+#include "members/footing/iso_scan.h"
 #include "members/footing/qo_lnf.h"
 #include "members/footing/qo_opn.h"
 #include "members/footing/qo_pit.h"
@@ -114,6 +115,36 @@ std::unique_ptr<QoTOW> CreateTowerFromInput(UcCadLink& link, RegionMethod method
     }
     const std::optional<QString> mark = AskMark(link, defaultName, std::nullopt);
     return mark ? MakePolygonMember<QoTOW>(*mark, boundary->points, false) : nullptr;
+}
+
+std::unique_ptr<QoISO> PickIsoFooting(UcCadLink& link, RegionMethod method, const QoISOPtrArray& existing)
+{
+    const std::optional<XBoundPoly> boundary = InputBoundPoly(link, method, {.chord = kRegionSpacing});
+    if (!boundary)
+        return nullptr;
+    auto footing = std::make_unique<QoISO>();
+    if (!footing->SetFromPolygon(boundary->points))
+        return nullptr;
+    OutlinePreview preview(link);
+    preview.DrawPreview(boundary->points);
+    if (FindSameFootprint(existing, footing->faces, kSameOutlineTolerance)) {
+        TellDuplicate(link);
+        return nullptr;
+    }
+    const BuildingObject* building = GetCurrentBuilding();
+    const QString last = existing.IsEmpty() ? QString() : existing.GetLast()->GetName();
+    const QString proposed =
+        !last.isEmpty()
+            ? last
+            : (building ? building->settings.GetTypeMarkList(MemberKind::IsolatedFooting, kFoundationFloor)
+                        : QString());
+    const std::optional<QString> mark = AskMark(link, proposed, MemberKind::IsolatedFooting);
+    if (!mark)
+        return nullptr;
+    footing->SetName(*mark);
+    footing->SetFloor(kFoundationFloor);
+    footing->OrientToType();
+    return footing;
 }
 
 std::unique_ptr<QoLNF> PickLnfFooting(UcCadLink& link, RegionMethod method, const QoLNFPtrArray& existing)

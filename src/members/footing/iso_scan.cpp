@@ -1,0 +1,241 @@
+#include "members/footing/iso_scan.h"
+
+#include "base/messages.h"
+#include "cadlink/cad_link.h"
+#include "cadlink/pick_requests.h"
+#include "geometry/bound_poly.h"
+#include "geometry/boundary_tracer.h"
+#include "geometry/box_index.h"
+#include "geometry/dynamic_box_index.h"
+#include "geometry/plane.h"
+#include "members/column/outline_entities.h"
+#include "members/column/outline_shape.h"
+#include "members/footing/footing_types.h"
+#include "model/building_object.h"
+#include "model/project_object.h"
+#include "schedule/footing_type.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestrane {
+
+namespace {
+
+/// A mark is a text box: more points than a bare insertion point.
+constexpr std::size_t kMinMarkPoints = 3;
+/// Footprints closer than this are one footing.
+constexpr double kSameFootprintTolerance = 1.0;
+
+double PlaneDistance(const UcPoint& p, const UcPoint& q)
+{
+    return std::hypot(p.x - q.x, p.y - q.y);
+}
+
+/// A closed region traced once through the outline lines, with the lines that it uses.
+struct Region {
+    PointList polygon;
+    std::vector<int> lines;
+    UcPoint inner;
+    /// The corners on one circle and every side within the sizes.
+    bool shapeOk = false;
+};
+
+bool HasSidesWithin(PointSpan points, const MemberScanOptions& options)
+{
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const double side = PlaneDistance(points[i - 1], points[i]);
+        if (side < options.minimum || side > options.maximum)
+            return false;
+    }
+    return true;
+}
+
+/// Drops the points within the tolerance of the one kept before, and closes the loop.
+PointList CloseLoop(PointSpan traced, double tolerance)
+{
+    PointList kept;
+    for (const UcPoint& p : traced) {
+        if (kept.IsEmpty() || !IsSamePoint(kept.GetLast(), p, tolerance))
+            kept.push_back(p);
+    }
+    if (kept.size() > 2 && IsSamePoint(kept.GetFirst(), kept.GetLast(), tolerance))
+        kept.GetLast() = kept.GetFirst();
+    else if (!kept.IsEmpty())
+        kept.push_back(kept.GetFirst());
+    return kept;
+}
+
+class IsoScan {
+public:
+    IsoScan(const MemberScanOptions& options, OutlineEntityList lines)
+        : options_(options), lines_(std::move(lines))
+    {
+        TraceRegions();
+    }
+
+    /// Gives the working footing the nearest acceptable region round the mark, unless the outline that it
+    /// has is nearer; only the lines of a region taken here leave the scan. Whether it has an outline.
+    bool FindOutlineForText(QoISO& work, PointSpan textPoints)
+    {
+        const UcPoint centre = GetOutlineCentre(textPoints);
+        const Region* taken = nullptr;
+        for (const int line : lines_.FindNear(GetExtents(textPoints), options_.range)) {
+            if (!IsNearText(lines_[line].extents, options_.range, textPoints))
+                continue;
+            for (const int index : regionsOfLine_[static_cast<std::size_t>(line)]) {
+                const Region& region = regions_[static_cast<std::size_t>(index)];
+                if (!region.shapeOk || !IsLive(region))
+                    continue;
+                if (work.HasValidFaces() &&
+                    PlaneDistance(region.inner, centre) >= PlaneDistance(work.GetMidPoint(), centre))
+                    continue;
+                if (work.SetFromPolygon(region.polygon))
+                    taken = &region;
+            }
+        }
+        if (taken) {
+            for (const int line : taken->lines)
+                lines_.Remove(line);
+        }
+        return work.HasValidFaces();
+    }
+
+private:
+    void TraceRegions()
+    {
+        const double tolerance = std::round(options_.pointTolerance / 10.0 * 100) / 100;
+        std::vector<PointList> paths;
+        for (int i = 0; i < lines_.GetCount(); ++i)
+            paths.push_back(lines_[i].points);
+        UcBoundaryTracer tracer(tolerance, paths);
+        regionsOfLine_.resize(paths.size());
+        std::vector<bool> covered(paths.size(), false);
+        // Each region is grown once, from the first of its lines.
+        for (int i = 0; i < static_cast<int>(paths.size()); ++i) {
+            if (covered[static_cast<std::size_t>(i)])
+                continue;
+            UcBoundaryTracer::UsedPaths used;
+            const PointList traced = tracer.Trace(i, used);
+            if (!IsClosedPolyline(traced, tolerance))
+                continue;
+            Region region;
+            region.polygon = CloseLoop(traced, tolerance);
+            region.lines.assign(used.begin(), used.end());
+            region.inner = XBoundPoly(region.polygon).GetInnerPoint(false);
+            region.shapeOk = IsRegularOutline(region.inner, region.polygon, &options_) != 0 &&
+                             HasSidesWithin(region.polygon, options_);
+            const int index = static_cast<int>(regions_.size());
+            for (const int line : region.lines) {
+                covered[static_cast<std::size_t>(line)] = true;
+                regionsOfLine_[static_cast<std::size_t>(line)].push_back(index);
+            }
+            regions_.push_back(std::move(region));
+        }
+    }
+
+    bool IsLive(const Region& region) const
+    {
+        return std::ranges::none_of(region.lines, [&](int line) { return lines_.IsRemoved(line); });
+    }
+
+    const MemberScanOptions& options_;
+    OutlineEntityList lines_;
+    std::vector<Region> regions_;
+    std::vector<std::vector<int>> regionsOfLine_;
+};
+
+/// The footings recognised so far, by their boxes.
+class MadeFootings {
+public:
+    bool HasFootprint(const UcDblLine& faces) const
+    {
+        const Extents box = GetExtents(faces.GetDividedOutline(-1));
+        for (const int i : index_.FindOverlapping(box, kSameFootprintTolerance)) {
+            if (made_[static_cast<std::size_t>(i)]->IsSameFootprint(faces, kSameFootprintTolerance))
+                return true;
+        }
+        return false;
+    }
+
+    void Add(const QoISO& footing)
+    {
+        index_.Set(static_cast<int>(made_.size()), footing.GetExtents());
+        made_.push_back(&footing);
+    }
+
+private:
+    std::vector<const QoISO*> made_;
+    DynamicBoxIndex index_;
+};
+
+} // namespace
+
+MemberScanOptions IsoScanOptions()
+{
+    const BuildingObject* building = GetCurrentBuilding();
+    return building ? building->settings.footingScan : MemberScanOptions::ForFootings();
+}
+
+bool IsNearText(const Extents& box, double range, PointSpan textPoints)
+{
+    return std::ranges::any_of(textPoints, [&](const UcPoint& p) {
+        return p.x > box.min.x - range && p.x < box.max.x + range && p.y > box.min.y - range &&
+               p.y < box.max.y + range;
+    });
+}
+
+int ScanIsoFootings(UcCadLink& link, const MemberScanOptions& options, const QoISO& templateFooting,
+                    QoISOList& out)
+{
+    UserSelection picked = SelectEnts(link, GetMessageText(Message::SelectObjects),
+                                      {EntKind::Text, EntKind::Line, EntKind::LwPolyline, EntKind::Polyline});
+    if (picked.ents.IsEmpty())
+        return 0;
+    return ScanIsoEntities(std::move(picked.ents), options, templateFooting, out);
+}
+
+int ScanIsoEntities(UcEntList selected, const MemberScanOptions& options, const QoISO& templateFooting,
+                    QoISOList& out)
+{
+    std::vector<UcEnt> marks;
+    OutlineEntityList lines;
+    for (int i = selected.GetCount() - 1; i >= 0; --i) {
+        UcEnt& ent = selected[i];
+        if (IsTextKind(ent.kind)) {
+            if (ent.points.size() >= kMinMarkPoints && options.MatchName(ent.text)) {
+                ent.text = ent.text.trimmed();
+                marks.push_back(std::move(ent));
+            }
+        } else if (ent.color == options.color) {
+            lines.AddOutlineEntity(std::move(ent));
+        }
+    }
+    IsoScan scan(options, std::move(lines));
+    MadeFootings made;
+    for (const std::unique_ptr<QoISO>& footing : out)
+        made.Add(*footing);
+
+    QoISO work;
+    work.CopyAttributesFrom(templateFooting);
+    for (const UcEnt& mark : marks) {
+        work.SetName(mark.text);
+        // Each mark starts from the template's height, so that a mark of no type takes no other's thickness.
+        work.SetTopLevel(templateFooting.GetTopLevel());
+        work.SetBottomLevel(templateFooting.GetBottomLevel());
+        if (const MbFootType* type = work.FindType(); type && templateFooting.GetHeight() == 0)
+            work.SetHeight(type->depth);
+        if (!scan.FindOutlineForText(work, mark.points) || made.HasFootprint(work.faces) ||
+            !work.CheckMemberDB(MemberCheckMode::Plain).passed)
+            continue;
+        auto footing = std::make_unique<QoISO>(work);
+        footing->NewId();
+        footing->OrientToType();
+        made.Add(*footing);
+        out.push_back(std::move(footing));
+    }
+    std::ranges::stable_sort(out, {}, [](const std::unique_ptr<QoISO>& f) { return f->GetName(); });
+    return static_cast<int>(out.size());
+}
+
+} // namespace kestrane
