@@ -8,8 +8,11 @@
 #include "roads/sample_site.h"
 #include "shop/slab/chair_grid.h"
 #include "shop/slab/opening_bars.h"
+#include "shop/slab/zone_bands.h"
+#include "support/harness/paths.h"
 
 #include <QFile>
+#include <QProcess>
 
 #include <algorithm>
 #include <iterator>
@@ -38,13 +41,38 @@ constexpr Spot kLay{240, 413};
 constexpr Spot kEnd{323, 413};
 } // namespace chairs
 
+const QString kZoneBandTitle = u"슬래브 구간대"_s;
+/// "확 인" of the band dialog.
+constexpr Spot kZoneBandOk{133, 157};
+
+/// The lines of a layer in the saved drawing, read with ezdxf: "x" and the x of a line along y, "y" and the y
+/// of one along x, sorted as texts.
+QStringList ReadLines(const QString& drawing, const QString& layer)
+{
+    const QString script = uR"(import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+lines = []
+for line in doc.modelspace().query("LINE"):
+    if line.dxf.layer.upper() != sys.argv[2].upper():
+        continue
+    s, e = line.dxf.start, line.dxf.end
+    lines.append("y %d" % round(s.y) if abs(s.y - e.y) < 1e-6 else "x %d" % round(s.x))
+print("\n".join(sorted(lines)))
+)"_s;
+    QProcess reader;
+    reader.start(PythonPath(), {u"-c"_s, script, drawing, layer});
+    if (!reader.waitForFinished(kStepLimitMs) || reader.exitCode() != 0)
+        return {u"unread: "_s + QString::fromUtf8(reader.readAllStandardError())};
+    return QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
 class SlabShopWalk : public RoadTest {
 protected:
     void SetUp() override
     {
         // The site keeps the dialogs' settings from earlier tests; a walk starts from the defaults.
         if (const auto building = LoadFirstBuilding(SampleSiteFolder()))
-            for (const QStringView name : {kOpeningBarFileName, kChairFileName})
+            for (const QStringView name : {kOpeningBarFileName, kChairFileName, kZoneBandFileName})
                 QFile::remove(building->GetCfgFilePath(name.toString()));
         StartOnSampleSite();
     }
@@ -144,6 +172,30 @@ TEST_F(SlabShopWalk, ChairsOfABoxReachTheDrawnSchedule)
     const BarCounts chairs{{{16, 900}, 6}};
     EXPECT_EQ(ofD16(read.tags), chairs) << "the tag";
     EXPECT_EQ(ofD16(read.table), chairs) << "the drawn schedule";
+}
+
+TEST_F(SlabShopWalk, TheZoneBandsOfAPanelAreSavedOnTheCentreLineLayer)
+{
+    Choose(u"구간대 작도"_s);
+    Type(u"-40000,0"_s);
+    Type(u"-34000,4000"_s);
+    Type(QString());
+    ASSERT_TRUE(desk_.AwaitShown(kZoneBandTitle, kStepLimitMs));
+    Picture(u"walk-zone-band-dialog"_s, kZoneBandTitle);
+    Click(kZoneBandTitle, kZoneBandOk);
+    ASSERT_TRUE(desk_.AwaitGone(kZoneBandTitle, kStepLimitMs));
+    ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
+    Type(u"ZOOM"_s);
+    Type(u"W"_s);
+    Type(u"-41000,-1000"_s);
+    Type(u"-33000,5000"_s);
+    desk_.Picture(u"walk-zone-bands-drawn"_s);
+    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"ctrl+s"_s}));
+    ASSERT_TRUE(desk_.AwaitShown(u"plan.dxf - Drafter"_s, kStepLimitMs)) << "the drawing is saved";
+
+    // A quarter of the short span in from each side: 1000 of 4000.
+    EXPECT_EQ(ReadLines(desk_.Plan(), u"LK_CEN"_s),
+              (QStringList{u"x -35000"_s, u"x -39000"_s, u"y 1000"_s, u"y 3000"_s}));
 }
 
 } // namespace
