@@ -12,6 +12,7 @@
 #include "model/member_drawing.h"
 #include "model/member_link.h"
 #include "plugin/command_window.h"
+#include "records/link_modes.h"
 #include "support/cad/test_cad.h"
 #include "support/host/drawing_picture.h"
 #include "support/prompts/scripted_prompts.h"
@@ -136,6 +137,15 @@ struct SlabPagesTest : testing::Test, ApplicationServices {
         return read && !read->IsEmpty() ? (*read)[0].color : -1;
     }
 
+    int CountOnTemporaryLayer()
+    {
+        int count = 0;
+        for (const auto id : cad.Db().Entities())
+            if (cad.Db().Find(id)->properties.layer.compare(kTemporaryLayer, Qt::CaseInsensitive) == 0)
+                ++count;
+        return count;
+    }
+
     void Enter()
     {
         cad.Type(u"\n"_s);
@@ -204,6 +214,14 @@ TEST_F(SlabPagesTest, AddRectAsksTheMarkRefusesUnknownOnesAndRepeatsOnEnterUntil
     Open(SlabPage::Regions);
     CRb4SlabSub2Dlg& page = Regions();
     SlabRegionGrid& grid = GridOf(page, "regionGrid");
+
+    // Escape at the second face adds and draws nothing, and leaves nothing on the temporary layer.
+    const int temporary = CountOnTemporaryLayer();
+    cad.user.Click({8000, 0}).Escape();
+    Click(page, "addRect");
+    EXPECT_EQ(slab().GetCount(), 1);
+    EXPECT_EQ(CountOnTemporaryLayer(), temporary);
+    EXPECT_FALSE(modified());
 
     // An unknown mark: notice 1, nothing added.
     cad.user.Click({8000, 0}).Click({8000, 2000}).Type(u"i"_s).Type(u"X9"_s);

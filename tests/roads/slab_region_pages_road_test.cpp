@@ -1,0 +1,204 @@
+// The region pages of the slab window, through the real host, plug-in and main program: the detailer opens
+// the window from the palette, recognises the panel between the floor's girders and columns on "영역설정",
+// looks at its level on "레벨설정" and confirms; the floor file then holds the region.
+#include "roads/sample_site_in_host.h"
+
+#include "members/column/qo_column.h"
+#include "members/girder/qo_girder.h"
+#include "members/slab/qo_4slab.h"
+#include "members/slab/ui/slab_region_grid.h"
+#include "members/slab/ui/slab_window.h"
+#include "model/building_object.h"
+#include "model/floor_object.h"
+#include "records/link_modes.h"
+#include "schedule/member_schedules.h"
+#include "schedule/slab_list.h"
+#include "schedule/slab_type.h"
+#include "support/host/drawing_picture.h"
+#include "support/widgets/driver.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace kestrane::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr int kSlabWindowCommand = 162;
+/// Beside the sample plan.
+constexpr double kAside = -40000;
+
+/// What the window's first drawing may take on a loaded machine.
+constexpr int kDrawMs = 8'000;
+
+int CountHatchesOn(SampleSiteInHost& program, const QString& layer)
+{
+    int count = 0;
+    for (const auto id : program.cad.Db().Entities()) {
+        const auto* entity = program.cad.Db().Find(id);
+        if (entity->properties.layer.compare(layer, Qt::CaseInsensitive) == 0 &&
+            entity->DxfName() == u"HATCH"_s)
+            ++count;
+    }
+    return count;
+}
+
+QString At(double x, double y)
+{
+    return u"%1,%2"_s.arg(kAside + x).arg(y);
+}
+
+/// Columns C1 400 x 400 at the corners of (-400,-400)-(6400,4400), girders G1 400 wide between their
+/// centres, and the slab S1 (letter E, standard type 5) in the building's schedule.
+void AddPanel(SampleSiteInHost& program)
+{
+    BuildingObject& building = *program.core.project.GetCurrentBuilding();
+    FloorObject& floor = *building.GetCurrentFloor();
+    floor.DeleteMemberKinds(std::vector{MemberKind::Girder, MemberKind::Column, MemberKind::FourEdgeSlab});
+    const UcPoint at(kAside, 0, 0);
+    for (const auto& [x, y] :
+         {std::pair{-400.0, -400.0}, {6000.0, -400.0}, {6000.0, 4000.0}, {-400.0, 4000.0}}) {
+        auto column = std::make_unique<QoColumn>();
+        column->Init(u"C1"_s, kCurrentFloor);
+        column->outline = {at + UcPoint(x, y), at + UcPoint(x + 400, y), at + UcPoint(x + 400, y + 400),
+                           at + UcPoint(x, y + 400), at + UcPoint(x, y)};
+        floor.AddMember(std::move(column));
+    }
+    const auto girder = [&](const UcPoint& a, const UcPoint& b) {
+        auto made = std::make_unique<QoGirder>();
+        UcCurve left(at + a, at + b);
+        UcCurve right(at + a, at + b);
+        left.Offset(200);
+        right.Offset(-200);
+        made->faces.SetFaces(right, left);
+        made->faces.Normalize();
+        made->SetName(u"G1"_s);
+        made->SetFloor(kCurrentFloor);
+        floor.AddMember(std::move(made));
+    };
+    girder({-200, -200}, {6200, -200});
+    girder({-200, 4200}, {6200, 4200});
+    girder({-200, -200}, {-200, 4200});
+    girder({6200, -200}, {6200, 4200});
+
+    MbSlabList& slabs = GetSchedules(building.settings).slabs;
+    MbSlabType* type = slabs.FindMark(u"S1"_s);
+    if (!type) {
+        MbSlabType made;
+        made.InitNew(u"S1"_s);
+        made.floors = FloorSet::All();
+        type = &slabs.AddCopy(std::move(made));
+    }
+    type->letter = u'E';
+    type->thickness = 150;
+    program.cad.Db().Append(
+        drafter::Entity{drafter::Text{.text = u"S1"_s, .position = {kAside + 3000, 2000}, .height = 300}});
+}
+
+/// The floor file as the test found it, given back at the end, since the copied site serves the tests after.
+class FloorFileKept {
+public:
+    explicit FloorFileKept(QString path) : path_(std::move(path))
+    {
+        QFile file(path_);
+        existed_ = file.open(QIODevice::ReadOnly);
+        if (existed_)
+            bytes_ = file.readAll();
+    }
+    ~FloorFileKept()
+    {
+        if (!existed_) {
+            QFile::remove(path_);
+            return;
+        }
+        QFile file(path_);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(bytes_);
+    }
+
+private:
+    QString path_;
+    bool existed_ = false;
+    QByteArray bytes_;
+};
+
+TEST(SlabRegionPagesRoad, TheScannedPanelIsListedStoredAndReadBackFromTheFloorFile)
+{
+    SampleSiteInHost program;
+    ASSERT_TRUE(program.LogIn());
+    const FloorFileKept kept(program.core.project.GetCurrentBuilding()->GetCurrentFloor()->GetDbfPath());
+    AddPanel(program);
+
+    QStringList rows;
+    bool lookedAtLevels = false;
+    CommandRun run(program);
+    // The scan, the window round the panel and Enter, then OK, which stores the floor as Apply does.
+    run.user.answers = {u"autoScan"_s, At(-1000, -1000), At(7400, 5400), u""_s, u"ok"_s};
+    run.user.onDialog = [&](QWidget* window) {
+        auto* slabWindow = qobject_cast<CRb4SlabDlg*>(window);
+        if (!slabWindow || run.user.answers.isEmpty())
+            return;
+        const QString next = run.user.answers.first();
+        if (next == u"autoScan"_s) {
+            // The window draws the floor's supports once the host calls it back; the user waits for them.
+            (void)QTest::qWaitFor([&] { return CountHatchesOn(program, kTemporaryLayer) >= 8; }, kDrawMs);
+            slabWindow->ShowPage(SlabPage::Regions);
+            CheckLooks(*slabWindow, u"slab_window_road_scan_mode"_s);
+            return;
+        }
+        if (next.isEmpty() || !slabWindow->findChild<QAbstractButton*>(next)) {
+            // Met again between the host's prompts: the user only looks.
+            if (!slabWindow->findChild<QPushButton*>(u"look"_s)) {
+                auto* look = new QPushButton(slabWindow);
+                look->setObjectName(u"look"_s);
+                look->hide();
+            }
+            run.user.answers.prepend(u"look"_s);
+            return;
+        }
+        auto* grid = slabWindow->findChild<SlabRegionGrid*>(u"regionGrid"_s);
+        if (next != u"ok"_s || lookedAtLevels || !grid)
+            return;
+        (void)QTest::qWaitFor([&] { return grid->GetRegionCount() == 1; }, kDrawMs);
+        rows = {grid->GetItemText(1, 0), grid->GetItemText(1, 1), grid->GetItemText(1, 2)};
+        CheckLooks(*slabWindow, u"slab_window_road_list_mode"_s);
+        drafter::test::SaveDrawingPicture(program.cad.Db(), u"slab_window_road_scanned"_s);
+        slabWindow->ShowPage(SlabPage::Levels);
+        CheckLooks(*slabWindow, u"slab_window_road_levels"_s);
+        lookedAtLevels = true;
+    };
+    ASSERT_TRUE(run.Choose(kSlabWindowCommand));
+    EXPECT_EQ(run.user.answers, QStringList()) << run.user.met.join(u", "_s).toStdString();
+    EXPECT_EQ(rows, (QStringList{u"1"_s, u"S1"_s, u"E"_s}));
+    EXPECT_TRUE(lookedAtLevels);
+    EXPECT_FALSE(CRb4SlabDlg::GetOpen());
+
+    // The floor read again from its file.
+    FloorObject& floor = *program.core.project.GetCurrentBuilding()->GetCurrentFloor();
+    const FileResult read = floor.Load();
+    ASSERT_TRUE(read.IsOk()) << run.user.met.join(u", "_s).toStdString();
+    MemberList slabs;
+    floor.GetMembersOfKind(slabs, MemberKind::FourEdgeSlab);
+    ASSERT_EQ(slabs.GetCount(), 1);
+    const Qo4Slab& slab = *static_cast<const Qo4Slab*>(slabs[0]);
+    ASSERT_EQ(slab.GetCount(), 1);
+    const CSlabRegion& region = *slab[0];
+    EXPECT_EQ(region.typeMark, u"S1");
+    EXPECT_EQ(region.standardType, 5);
+    EXPECT_TRUE(region.IsRectangle());
+    EXPECT_NEAR(region.mainAngle, 0, 1e-9);
+    const Extents box = GetExtents(region.GetOutlinePoints());
+    EXPECT_NEAR(box.min.x, kAside, 1e-6);
+    EXPECT_NEAR(box.max.x, kAside + 6000, 1e-6);
+    EXPECT_NEAR(box.max.y, 4000, 1e-6);
+    for (const UcEntId handle : region.entHandles)
+        EXPECT_TRUE(handle.IsNone()) << "handles are not stored";
+}
+
+} // namespace
+} // namespace kestrane::test
