@@ -51,6 +51,7 @@ constexpr double kScanTolerance = 50.1;
 /// How near a point, or a dragged line, must come to a region or a candidate area.
 constexpr double kRegionTolerance = 10;
 constexpr double kOverlapTolerance = 1;
+constexpr double kClosingTolerance = 0.1;
 /// The host's cursor for picking faces and outlines.
 constexpr int kOutlineCursor = 545;
 /// The host's input mode for a rectangle between faces (0) and for a polygon with arcs (1).
@@ -471,15 +472,21 @@ void CRb4SlabSub2Dlg::AddOutlineRegion(bool rectangle)
     }
     OutlinePreview preview(link);
     preview.DrawPreview(*polygon);
-    if (const std::optional<QString> mark = AskMark(link, PointSpan(*polygon))) {
-        if (CSlabRegion* region = AddCheckedRegion(*polygon, *mark, true)) {
-            CSlabRegionPtrArray one;
-            one.push_back(region);
-            AddRows(one, true);
-            Window().SetModified(true);
-        }
+    const std::optional<QString> mark = AskMark(link, PointSpan(*polygon));
+    if (!mark) {
+        Enable();
+        // After a mark that the schedule lacks, Enter tries again; Escape at the mark ends it.
+        if (!link.WasCancelled())
+            Repeat(rectangle ? &CRb4SlabSub2Dlg::AddRectInCad : &CRb4SlabSub2Dlg::AddPolyInCad);
+        return;
+    }
+    if (CSlabRegion* region = AddCheckedRegion(*polygon, *mark, true)) {
+        CSlabRegionPtrArray one;
+        one.push_back(region);
+        AddRows(one, true);
     }
     Enable();
+    Window().SetModified(true);
     Repeat(rectangle ? &CRb4SlabSub2Dlg::AddRectInCad : &CRb4SlabSub2Dlg::AddPolyInCad);
 }
 
@@ -495,18 +502,19 @@ void CRb4SlabSub2Dlg::AddMultiInCad()
     const UserSelection selection =
         SelectEnts(link, GetMessageText(Message::SelectBoundaryPolyline), {EntKind::LwPolyline});
     CSlabRegionPtrArray added;
+    bool closed = false;
     for (const UcEnt& entity : selection.ents) {
-        if (!IsClosedPolyline(entity.points, kOverlapTolerance / 10))
+        if (!IsClosedPolyline(entity.points, kClosingTolerance))
             continue;
+        closed = true;
         const QString mark = FindTextNearPolygon(link, entity.points, kSlabMarkPrefix, 0, true);
         if (mark.isEmpty() || !Slab().FindSlabType(mark))
             continue;
         if (CSlabRegion* region = AddCheckedRegion(entity.points, mark, false))
             added.push_back(region);
     }
-    const bool any = !added.IsEmpty();
     AddRows(added, true);
-    if (any)
+    if (closed)
         Window().SetModified(true);
     Enable();
     if (selection)
