@@ -389,6 +389,41 @@ TEST_F(SlabPagesTest, DeleteAsksAndClearOfAnEmptyGridOnlyReturnsToScanMode)
     EXPECT_TRUE(Find<QWidget>(page, "autoScan")->isVisible());
 }
 
+TEST_F(SlabPagesTest, TheMainDirectionTurnsOnlyARegionWithoutBands)
+{
+    stored.AddRegion(SlabSite::Box(0, 0, 6000, 4000), u"S1"_s);     // type 5: an arrow, no bands
+    stored.AddRegion(SlabSite::Box(6400, 0, 12400, 4000), u"S2"_s); // a cut-off rectangle
+    Open(SlabPage::Regions);
+    CRb4SlabSub2Dlg& page = Regions();
+    // Two points up through the first region.
+    cad.user.Click({3000, 1000}).Click({3000, 3000});
+    Click(page, "direction");
+    EXPECT_NEAR(slab()[0]->mainAngle, kPi / 2, 1e-9);
+    EXPECT_TRUE(modified());
+    EXPECT_EQ(GridOf(page, "regionGrid").GetSelectedRegions()[0], slab()[0]);
+    EXPECT_TRUE(prompts.Texts().isEmpty());
+
+    cad.user.Click({9400, 1000}).Click({9400, 3000});
+    Click(page, "direction");
+    EXPECT_NEAR(slab()[1]->mainAngle, 0, 1e-9);
+    ASSERT_FALSE(prompts.Texts().isEmpty());
+    EXPECT_EQ(prompts.Texts().back(), u"구간대가 있는 슬라브 타입니다."_s);
+}
+
+TEST_F(SlabPagesTest, ARegionPickedInTheHostIsDeletedAfterTheQuestion)
+{
+    stored.AddRegion(SlabSite::Box(0, 0, 6000, 4000), u"S1"_s);
+    stored.AddRegion(SlabSite::Box(6400, 0, 12400, 4000), u"S2"_s);
+    Open(SlabPage::Regions);
+    cad.user.Click({9000, 2000});
+    prompts.WillAnswer(Answer::Yes);
+    Click(Regions(), "deleteAtScreen");
+    QTest::qWait(50); // the delete runs once the pick has ended
+    ASSERT_EQ(slab().GetCount(), 1);
+    EXPECT_EQ(slab()[0]->typeMark, u"S1"_s);
+    EXPECT_EQ(prompts.Texts().back(), u"선택된 아이템을 삭제합니다."_s);
+}
+
 TEST_F(SlabPagesTest, TheLevelPageListsDistinctValuesAndStoresWholeMillimetres)
 {
     stored.AddRegion(SlabSite::Box(0, 0, 6000, 4000), u"S1"_s);
