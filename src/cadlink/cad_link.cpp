@@ -181,12 +181,21 @@ void UcCadLink::SetDeferredCommand(QObject* owner, std::function<void()> step)
 
 bool UcCadLink::RunCommandInCad(QObject* owner, std::function<void()> step, bool interrupt)
 {
+    const auto now = std::chrono::steady_clock::now();
+    const bool waiting = callBackAsked_ && deferred_.step && now - *callBackAsked_ < kCallBackPatience &&
+                         (callBackInterrupts_ || !interrupt);
     SetDeferredCommand(owner, std::move(step));
-    const LinkRequest request = interrupt ? LinkRequest::CancelAndCallBack : LinkRequest::CallBack;
-    if (partnerWnd_ != EndpointToken::None && Post(partnerWnd_, MakeMessage(ownWnd_, request)))
+    if (waiting)
         return true;
+    const LinkRequest request = interrupt ? LinkRequest::CancelAndCallBack : LinkRequest::CallBack;
+    if (partnerWnd_ != EndpointToken::None && Post(partnerWnd_, MakeMessage(ownWnd_, request))) {
+        callBackAsked_ = now;
+        callBackInterrupts_ = interrupt;
+        return true;
+    }
     // It must not run by surprise when some later host calls back.
     deferred_ = {};
+    callBackAsked_.reset();
     return false;
 }
 
@@ -205,6 +214,7 @@ bool UcCadLink::KeepCallbackPending()
 
 bool UcCadLink::RunDeferredCommand()
 {
+    callBackAsked_.reset();
     // Taken first, because the step may defer its successor.
     const DeferredCommand command = std::exchange(deferred_, {});
     if (!command.step || (command.owner && command.owner->isNull()))

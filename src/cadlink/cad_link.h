@@ -9,6 +9,7 @@
 
 #include <QPointer>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -92,6 +93,10 @@ private:
         std::function<void()> step;
         bool repeats = false;
     };
+    /// A call-back asked for and not yet come: a later step takes the place of the one waiting, without a
+    /// second request, whose cancel would end the prompt that the step opens when the first call-back
+    /// runs it. After this long without the call-back the host is asked again.
+    static constexpr std::chrono::milliseconds kCallBackPatience{2000};
 
     bool IsBound() const;
     bool EnableCadWindow();
@@ -106,6 +111,9 @@ private:
     LinkPage page_;
     LinkRequest lastRequest_{};
     DeferredCommand deferred_;
+    std::optional<std::chrono::steady_clock::time_point> callBackAsked_;
+    /// The call-back asked for cancels what the host runs.
+    bool callBackInterrupts_ = false;
     UcCadLink* previous_;
 };
 

@@ -220,6 +220,25 @@ TEST(RequestWindow, EnterInTheHostRunsAnArmedCommandAgainUntilEscape)
     EXPECT_EQ(cad.CountNotices(LinkNotice::CallBack), callBacks + 1);
 }
 
+TEST(RequestWindow, AStepAskedForBeforeTheHostCalledBackTakesThePlaceOfTheWaitingOneWithoutASecondCancel)
+{
+    TestCad cad;
+    std::vector<int> ran;
+    const int callBacks = cad.CountNotices(LinkNotice::CallBack);
+    // As a tab is chosen and a button clicked at once: only the click runs, in the one call-back, whose
+    // prompt no second cancel ends.
+    cad.link.RunCommandInCad(nullptr, [&] { ran.push_back(1); });
+    cad.link.RunCommandInCad(nullptr, [&] { ran.push_back(2); });
+    cad.Settle();
+    EXPECT_EQ(ran, std::vector<int>{2});
+    EXPECT_EQ(cad.CountNotices(LinkNotice::CallBack), callBacks + 1);
+
+    // Once it has come, the next step asks again.
+    cad.link.RunCommandInCad(nullptr, [&] { ran.push_back(3); });
+    cad.Settle();
+    EXPECT_EQ(ran, (std::vector<int>{2, 3}));
+}
+
 TEST(RequestWindow, ADrawingIsOpenedInsideTheHostCommandAndSaidSoOnceItIsThere)
 {
     TestCad cad;

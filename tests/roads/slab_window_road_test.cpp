@@ -31,7 +31,6 @@ using namespace Qt::StringLiterals;
 constexpr int kSlabWindowCommand = 162;
 /// What the window's first drawing may take on a loaded machine.
 constexpr int kChooseMs = 8'000;
-constexpr int kSettleMs = 500;
 /// Beside the sample plan.
 constexpr double kAside = -40000;
 
@@ -233,8 +232,7 @@ TEST(SlabWindowRoad, TheAutomaticScanFindsThePanelBetweenTheSupportsAndApplyStor
     // The girders and columns stand in the drawing for the scan only while the window is open.
     ASSERT_TRUE(QTest::qWaitFor([&] { return CountHatchesOn(program, kTemporaryLayer) == 8; }, kChooseMs));
     window->ShowPage(SlabPage::Regions);
-    // The page shows itself in the host first, as the user reads it before clicking.
-    QTest::qWait(kSettleMs);
+    // At once, before the page has shown itself in the host: the scan's prompt stays open for the user.
     {
         // The user selects everything at the scan's prompt.
         CommandRun run(program);
