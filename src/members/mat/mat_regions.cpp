@@ -6,6 +6,7 @@
 #include "cadlink/point_input.h"
 #include "cadlink/window_requests.h"
 #include "geometry/angles.h"
+#include "geometry/box_index.h"
 #include "geometry/cleanup.h"
 #include "geometry/collinear.h"
 #include "geometry/poly_area_builder.h"
@@ -318,16 +319,57 @@ void QoFSlab::AlignRegionVertices()
     outline = XBoundPoly(united.empty() ? PointList() : MakeClosedCcw(united.front()));
     if (outline.points.IsEmpty())
         return;
-    // The outline takes the corners of the regions that lie on it, all of a region in one pass.
+    TakeRegionCornersIntoOutline();
+    GiveOutlineCornersToRegions();
+}
+
+void QoFSlab::TakeRegionCornersIntoOutline()
+{
+    // All the corners of all regions at once: each goes to the segment of the outline that holds it, and
+    // each segment then takes its corners in their order along it.
+    const PointList& points = outline.points;
+    std::vector<Extents> segmentBoxes;
+    for (int i = 1; i < points.GetCount(); ++i)
+        segmentBoxes.push_back(kestrane::GetExtents(PointList{points[i - 1], points[i]}));
+    const BoxIndex index(segmentBoxes);
+    std::vector<PointList> inserted(segmentBoxes.size());
     for (const XREGION& region : regions) {
-        for (const UcPoint& p : region.outline.points)
-            InsertIntoSegment(outline.points, p);
+        for (const UcPoint& p : region.outline.points) {
+            for (int segment : index.FindAt(p, kAlignTolerance)) {
+                const UcPoint& a = points[segment];
+                const UcPoint& b = points[segment + 1];
+                if (!IsPointOnSegment(p, a, b, kAlignTolerance))
+                    continue;
+                PointList& on = inserted[static_cast<std::size_t>(segment)];
+                if (!IsVertexOfSegment(p, a, b) && !FindPointInList(on, p, kAlignTolerance))
+                    on.Add(UcPoint{p.x, p.y, 0});
+                break;
+            }
+        }
     }
-    // And each region the corners of the outline that lie on its edges.
+    PointList aligned;
+    for (int i = 0; i + 1 < points.GetCount(); ++i) {
+        aligned.Add(points[i]);
+        PointList& on = inserted[static_cast<std::size_t>(i)];
+        std::ranges::sort(on, {}, [&](const UcPoint& p) { return GetDistance(points[i], p); });
+        for (const UcPoint& p : on)
+            aligned.Add(p);
+    }
+    aligned.Add(points[points.GetCount() - 1]);
+    outline.points = std::move(aligned);
+}
+
+void QoFSlab::GiveOutlineCornersToRegions()
+{
+    std::vector<Extents> regionBoxes;
+    for (const XREGION& region : regions)
+        regionBoxes.push_back(kestrane::GetExtents(region.outline.points));
+    const BoxIndex index(regionBoxes);
     for (int i = 0; i + 1 < outline.points.GetCount(); ++i) {
         const UcPoint corner = outline.points[i];
-        for (XREGION& region : regions) {
-            if (InsertIntoSegment(region.outline.points, corner))
+        // The first region in list order whose edge holds the corner takes it.
+        for (int number : index.FindAt(corner, kAlignTolerance)) {
+            if (InsertIntoSegment(regions[number].outline.points, corner))
                 break;
         }
     }

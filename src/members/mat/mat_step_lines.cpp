@@ -27,12 +27,6 @@ constexpr double kStepTolerance = 10;
 constexpr double kSameSegment = 0.01;
 constexpr double kInside = tolerance::kDrawing;
 
-bool BoxesMeet(const Extents& a, const Extents& b, double tolerance)
-{
-    return a.min.x <= b.max.x + tolerance && b.min.x <= a.max.x + tolerance &&
-           a.min.y <= b.max.y + tolerance && b.min.y <= a.max.y + tolerance;
-}
-
 UcPoint Flat(const UcPoint& p)
 {
     return {p.x, p.y, 0};
@@ -64,7 +58,30 @@ private:
     std::unordered_set<std::uint64_t> seen_;
 };
 
-void CollectBoundary(const XRegionArray& regions, int r, double tolerance, BoundaryCollector& collector)
+/// The regions by their boxes, so that a region meets only those near it, in list order.
+class RegionIndex {
+public:
+    explicit RegionIndex(const XRegionArray& regions) : index_(Boxes(regions)) {}
+
+    std::vector<int> FindNear(const Extents& box, double tolerance) const
+    {
+        return index_.FindOverlapping(box, tolerance);
+    }
+
+private:
+    static std::vector<Extents> Boxes(const XRegionArray& regions)
+    {
+        std::vector<Extents> boxes;
+        for (const XREGION& region : regions)
+            boxes.push_back(GetExtents(region.outline.points));
+        return boxes;
+    }
+
+    BoxIndex index_;
+};
+
+void CollectBoundary(const XRegionArray& regions, const RegionIndex& near, int r, double tolerance,
+                     BoundaryCollector& collector)
 {
     const PointList& own = regions[r].outline.points;
     const Extents ownBox = GetExtents(own);
@@ -74,12 +91,10 @@ void CollectBoundary(const XRegionArray& regions, int r, double tolerance, Bound
                 collector.Add(points[i - 1], points[i], r, s);
         }
     };
-    for (int s = 0; s < regions.GetCount(); ++s) {
+    for (int s : near.FindNear(ownBox, tolerance)) {
         if (s == r)
             continue;
         const PointList& other = regions[s].outline.points;
-        if (!BoxesMeet(ownBox, GetExtents(other), tolerance))
-            continue;
         if (IsPointsInPolygon(other, own, 0, kInside)) {
             addEdges(own, s, [](const UcPoint&, const UcPoint&) { return true; });
             continue;
@@ -158,7 +173,7 @@ UcCurveArray QoFSlab::CollectRegionBoundary(int regionNumber, double tolerance) 
     if (!regions.IsValidIndex(regionNumber))
         return curves;
     BoundaryCollector collector(curves);
-    CollectBoundary(regions, regionNumber, tolerance, collector);
+    CollectBoundary(regions, RegionIndex(regions), regionNumber, tolerance, collector);
     return curves;
 }
 
@@ -166,8 +181,9 @@ UcCurveArray QoFSlab::CollectAllBoundaries(double tolerance) const
 {
     UcCurveArray curves;
     BoundaryCollector collector(curves);
+    const RegionIndex near(regions);
     for (int r = 0; r < regions.GetCount(); ++r)
-        CollectBoundary(regions, r, tolerance, collector);
+        CollectBoundary(regions, near, r, tolerance, collector);
     return curves;
 }
 
@@ -240,22 +256,37 @@ void QoFSlab::RebuildStepChains()
         chain.region2 = regionB;
         chains.push_back(stepChains.GetCount() - 1);
     }
+    JoinChainsOfEachPair();
+}
+
+void QoFSlab::JoinChainsOfEachPair()
+{
     // Chains of one pair that meet end to end become one; twice, as the joins of the first pass open more.
+    std::map<std::pair<int, int>, std::vector<int>> byPair;
+    for (int i = 0; i < stepChains.GetCount(); ++i)
+        byPair[PairKey(stepChains[i].region1, stepChains[i].region2)].push_back(i);
+    std::vector<bool> removed(static_cast<std::size_t>(stepChains.GetCount()), false);
     for (int pass = 0; pass < 2; ++pass) {
         for (int walked = stepChains.GetCount() - 1; walked >= 0; --walked) {
+            if (removed[static_cast<std::size_t>(walked)])
+                continue;
             const MatStep& chain = stepChains[walked];
-            const auto pair = PairKey(chain.region1, chain.region2);
-            bool taken = false;
-            for (int other = 0; other < stepChains.GetCount() && !taken; ++other) {
-                MatStep& candidate = stepChains[other];
-                if (other == walked || PairKey(candidate.region1, candidate.region2) != pair)
+            for (int other : byPair[PairKey(chain.region1, chain.region2)]) {
+                if (other == walked || removed[static_cast<std::size_t>(other)])
                     continue;
-                taken = candidate.JoinPolyline(stepChains[walked].points, kStepTolerance);
+                if (stepChains[other].JoinPolyline(chain.points, kStepTolerance)) {
+                    removed[static_cast<std::size_t>(walked)] = true;
+                    break;
+                }
             }
-            if (taken)
-                stepChains.RemoveAt(walked);
         }
     }
+    MatStepArray kept;
+    for (int i = 0; i < stepChains.GetCount(); ++i) {
+        if (!removed[static_cast<std::size_t>(i)])
+            kept.push_back(std::move(stepChains[i]));
+    }
+    stepChains = std::move(kept);
 }
 
 MatStep* QoFSlab::FindStepChain(const MatStep& stepLine)

@@ -204,6 +204,9 @@ private:
     /// The current floor, the mat's top and Fck, and the height.
     void SettleAttached(QoObject& member, int height) const;
     int GetRegionThicknessAt(const UcPoint& p) const;
+    void TakeRegionCornersIntoOutline();
+    void JoinChainsOfEachPair();
+    void GiveOutlineCornersToRegions();
 };
 
 using QoFSlabPtrArray = UcArrayTemplate<QoFSlab*>;

@@ -1,0 +1,78 @@
+// A checkerboard mat of k x k squares whose neighbours all step: four times the regions should cost about
+// four times as much to build, to step, to prune its footings and areas and to lay its chairs. The outline
+// unites in one cascade, and step lines and boundaries are found through boxes.
+#include "members/footing/footing_fixture.h"
+#include "members/mat/rb_fslab.h"
+
+#include <benchmark/benchmark.h>
+
+namespace kestrane {
+namespace {
+
+constexpr double kSquare = 3000;
+constexpr int kThin = 800;
+constexpr int kThick = 1200;
+
+PointList Square(int row, int column)
+{
+    const double x = column * kSquare;
+    const double y = row * kSquare;
+    return FootingSite::Box(x, y, x + kSquare, y + kSquare);
+}
+
+void BuildSteppedMat(QoFSlab& mat, int side)
+{
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column)
+            mat.CreateRegion(Square(row, column), 0, (row + column) % 2 == 0 ? kThin : kThick);
+    }
+    mat.AlignRegionVertices();
+    // One step line on every boundary segment, as adding the regions one by one would leave them.
+    for (const UcCurve& segment : mat.CollectAllBoundaries(10)) {
+        const PointList line{{segment.start.x, segment.start.y, 0}, {segment.end.x, segment.end.y, 0}};
+        mat.AddStepLine(line, StepForm::Vertical, kThick);
+    }
+    mat.RebuildStepChains();
+}
+
+void AttachPerRegion(QoFSlab& mat, RbFSlab& rebar, int side)
+{
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            auto footing = std::make_unique<QoISO>();
+            const double x = column * kSquare + 1000;
+            const double y = row * kSquare + 1000;
+            footing->SetFromPolygon(FootingSite::Box(x, y, x + 1000, y + 1000));
+            mat.isoFootings.push_back(std::move(footing));
+            rebar.AppendRebarArea(Square(row, column));
+        }
+    }
+    rebar.chairAreas.push_back(std::make_unique<RbRChPoly>(rebar.MakeChairArea(mat.outline.points)));
+}
+
+void SteppedMat(benchmark::State& state)
+{
+    FootingSite fixture;
+    const int side = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        QoFSlab mat;
+        RbFSlab rebar;
+        rebar.AddMember(&mat);
+        BuildSteppedMat(mat, side);
+        const int expectedChains = 2 * side * (side - 1);
+        if (mat.stepChains.GetCount() > expectedChains || mat.stepChains.IsEmpty())
+            state.SkipWithError("the steps did not chain");
+        AttachPerRegion(mat, rebar, side);
+        mat.PruneAttachedMembers();
+        rebar.PruneAreas();
+        const std::optional<ChairGrid> grid = rebar.chairAreas[0]->GetGrid();
+        if (static_cast<int>(mat.isoFootings.size()) != side * side || !grid)
+            state.SkipWithError("the mat lost what lies in it");
+        benchmark::DoNotOptimize(grid);
+    }
+    state.SetComplexityN(side * side);
+}
+BENCHMARK(SteppedMat)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace kestrane
