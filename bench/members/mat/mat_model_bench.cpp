@@ -72,7 +72,7 @@ void SteppedMat(benchmark::State& state)
     }
     state.SetComplexityN(side * side);
 }
-BENCHMARK(SteppedMat)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(SteppedMat)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kestrane

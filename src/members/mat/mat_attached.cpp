@@ -3,6 +3,7 @@
 // the floor when it commits.
 #include "members/mat/qo_fslab.h"
 
+#include "geometry/box_index.h"
 #include "geometry/tolerances.h"
 #include "members/footing/footing_lists.h"
 #include "members/mat/mat_picks.h"
@@ -78,7 +79,12 @@ void QoFSlab::LinkImportedRebars(std::span<QoObject* const> members)
 
 bool QoFSlab::LiesInRegion(const QoObject& member) const
 {
-    const auto inRegion = [this](const UcPoint& p) { return FindRegionAt(p, kMemberTolerance) != nullptr; };
+    return LiesInRegion(member,
+                        [this](const UcPoint& p) { return FindRegionAt(p, kMemberTolerance) != nullptr; });
+}
+
+bool QoFSlab::LiesInRegion(const QoObject& member, const std::function<bool(const UcPoint&)>& inRegion) const
+{
     switch (member.GetKind()) {
     case MemberKind::IsolatedFooting:
     case MemberKind::StripFooting:
@@ -98,9 +104,19 @@ bool QoFSlab::LiesInRegion(const QoObject& member) const
 
 void QoFSlab::PruneAttachedMembers()
 {
-    const auto prune = [this](auto& members) {
+    // The regions near a point by their boxes, in list order.
+    std::vector<Extents> boxes;
+    for (const XREGION& region : regions)
+        boxes.push_back(kestrane::GetExtents(region.outline.points));
+    const BoxIndex index(boxes);
+    const auto inRegion = [&](const UcPoint& p) {
+        return std::ranges::any_of(index.FindAt(p, kMemberTolerance), [&](int number) {
+            return regions[number].Locate(p, kMemberTolerance) != PointLocation::Outside;
+        });
+    };
+    const auto prune = [&](auto& members) {
         for (int i = static_cast<int>(members.size()) - 1; i >= 0; --i) {
-            if (!LiesInRegion(*members[static_cast<std::size_t>(i)]))
+            if (!LiesInRegion(*members[static_cast<std::size_t>(i)], inRegion))
                 RemoveAttached(members[static_cast<std::size_t>(i)].get());
         }
     };

@@ -50,14 +50,47 @@ PointList MakeClosedCcw(PointSpan polygon)
     return points;
 }
 
-/// The union of the outlines taken from the last to the first: each joins the first it can, and every join
-/// goes on through the later members of the set, so that no pair is tried again from the start.
+/// Neighbours in the list unite pair by pair, level by level, so that no outline grows one region at a time;
+/// what does not join its partner goes on as it is.
+std::vector<PointList> UniteInPairs(std::vector<PointList> outlines)
+{
+    while (outlines.size() > 1) {
+        std::vector<PointList> next;
+        for (std::size_t i = 0; i < outlines.size(); i += 2) {
+            if (i + 1 == outlines.size()) {
+                next.push_back(std::move(outlines[i]));
+                continue;
+            }
+            std::optional<PointList> both;
+            if (ExtentsMeet(GetExtents(outlines[i]), GetExtents(outlines[i + 1]), kSameOutline))
+                both = UnitePolygons(outlines[i], outlines[i + 1]);
+            if (both) {
+                next.push_back(std::move(*both));
+            } else {
+                next.push_back(std::move(outlines[i]));
+                next.push_back(std::move(outlines[i + 1]));
+            }
+        }
+        const bool joinedAny = next.size() < outlines.size();
+        outlines = std::move(next);
+        if (!joinedAny)
+            break;
+    }
+    return outlines;
+}
+
+/// The union of the outlines: what the pairs leave is taken from the last to the first, each joining the
+/// first that it can, and every join goes on through the later members of the set.
 std::vector<PointList> UniteOutlines(std::span<const XREGION* const> regions)
 {
+    std::vector<PointList> outlines;
+    for (const XREGION* region : regions)
+        outlines.emplace_back(region->outline.points);
+    std::vector<PointList> pieces = UniteInPairs(std::move(outlines));
     std::vector<PointList> united;
     std::vector<Extents> boxes;
-    for (auto region = regions.rbegin(); region != regions.rend(); ++region) {
-        PointList outline((*region)->outline.points);
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
+        PointList outline = std::move(*piece);
         Extents box = GetExtents(outline);
         std::size_t joined = united.size();
         for (std::size_t i = 0; i < united.size(); ++i) {

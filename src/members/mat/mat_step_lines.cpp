@@ -27,6 +27,14 @@ constexpr double kStepTolerance = 10;
 constexpr double kSameSegment = 0.01;
 constexpr double kInside = tolerance::kDrawing;
 
+/// Regions whose boxes only touch can share no area, and need no boolean to say so.
+bool BoxesShareArea(const Extents& a, const Extents& b)
+{
+    const double width = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
+    const double height = std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y);
+    return width > kInside && height > kInside;
+}
+
 UcPoint Flat(const UcPoint& p)
 {
     return {p.x, p.y, 0};
@@ -99,7 +107,9 @@ void CollectBoundary(const XRegionArray& regions, const RegionIndex& near, int r
             addEdges(own, s, [](const UcPoint&, const UcPoint&) { return true; });
             continue;
         }
-        if (const std::optional<PointList> common = GetPolygonOverlap(own, other)) {
+        const std::optional<PointList> common =
+            BoxesShareArea(ownBox, GetExtents(other)) ? GetPolygonOverlap(own, other) : std::nullopt;
+        if (common) {
             // The edges of this region that run inside the other.
             addEdges(*common, s, [&](const UcPoint& a, const UcPoint& b) {
                 return !FindSegmentAtPoint(GetMidPoint(a, b), other, tolerance);

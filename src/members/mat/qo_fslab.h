@@ -13,6 +13,7 @@
 #include "members/mat/mat_region.h"
 #include "model/rb_object.h"
 
+#include <functional>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -201,6 +202,7 @@ private:
     MatAddition<Member> Attach(std::unique_ptr<Member> member, std::vector<std::unique_ptr<Member>>& list);
     /// Whether an attached member stays in the mat: its centre in a region, or an opening in or across one.
     bool LiesInRegion(const QoObject& member) const;
+    bool LiesInRegion(const QoObject& member, const std::function<bool(const UcPoint&)>& inRegion) const;
     /// The current floor, the mat's top and Fck, and the height.
     void SettleAttached(QoObject& member, int height) const;
     int GetRegionThicknessAt(const UcPoint& p) const;

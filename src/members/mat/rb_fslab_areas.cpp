@@ -3,6 +3,7 @@
 #include "members/mat/rb_fslab.h"
 
 #include "geometry/angles.h"
+#include "geometry/box_index.h"
 #include "geometry/polygon_booleans.h"
 #include "geometry/polygon_measures.h"
 #include "geometry/rounding.h"
@@ -29,6 +30,13 @@ std::optional<PointList> SharedPart(PointSpan outline, PointSpan polygon)
 {
     if (IsSamePointList(outline, polygon, kSameOutline))
         return PointList(outline);
+    // Outlines whose boxes only touch share no area, and need no boolean to say so.
+    const Extents a = GetExtents(outline);
+    const Extents b = GetExtents(polygon);
+    const double width = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
+    const double height = std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y);
+    if (width <= kSameOutline || height <= kSameOutline)
+        return std::nullopt;
     return GetPolygonOverlap(outline, polygon);
 }
 
@@ -330,15 +338,16 @@ void RbFSlab::PruneAreas()
     const QoFSlab* mat = GetMat();
     if (!mat)
         return;
+    std::vector<Extents> boxes;
+    for (const XREGION& region : mat->regions)
+        boxes.push_back(kestrane::GetExtents(region.outline.points));
+    const BoxIndex index(boxes);
     // An area stays while it shares area with a region, whether it reaches the region's outline or not.
-    const auto onRegions = [mat](const XBoundPoly& outline) {
-        const Extents box = GetExtents(outline.points);
-        return std::ranges::any_of(mat->regions, [&](const XREGION& region) {
-            const Extents regionBox = kestrane::GetExtents(region.outline.points);
-            const bool boxesMeet = regionBox.min.x <= box.max.x && box.min.x <= regionBox.max.x &&
-                                   regionBox.min.y <= box.max.y && box.min.y <= regionBox.max.y;
-            return boxesMeet && SharedPart(region.outline.points, outline.points).has_value();
-        });
+    const auto onRegions = [&](const XBoundPoly& outline) {
+        return std::ranges::any_of(
+            index.FindOverlapping(kestrane::GetExtents(outline.points)), [&](int number) {
+                return SharedPart(mat->regions[number].outline.points, outline.points).has_value();
+            });
     };
     std::erase_if(rebarAreas, [&](const auto& area) { return !onRegions(area->outline); });
     std::erase_if(chairAreas, [&](const auto& area) { return !onRegions(area->outline); });

@@ -165,6 +165,20 @@ int RbShopPoly::FindCrossedEdge(const UcPoint& a, const UcPoint& b, int extend, 
     return -1;
 }
 
+bool RbShopPoly::SnapBarEnd(const UcDblLine& bar, UcPoint& second, UcPoint& end, double tolerance) const
+{
+    const bool atStart = GetDistance(end, bar.first.start) < GetDistance(end, bar.first.end);
+    for (const UcCurve* line : {&bar.first, &bar.second}) {
+        const UcPoint& candidate = atStart ? line->start : line->end;
+        if (!IsOnOutline(candidate, tolerance))
+            continue;
+        second = ProjectPointOnLine(second, line->start, line->end);
+        end = candidate;
+        return true;
+    }
+    return false;
+}
+
 PointList RbShopPoly::GetRangePolyline(int rangeIndex) const
 {
     PointList vertices;

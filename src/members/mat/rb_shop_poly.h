@@ -5,6 +5,7 @@
 
 #include "base/member_kind.h"
 #include "geometry/bound_poly.h"
+#include "geometry/dbl_line.h"
 #include "geometry/polygon.h"
 
 #include <QString>
@@ -77,6 +78,10 @@ public:
     int FindSharedEdge(const UcPoint& a, const UcPoint& b, double tolerance) const;
     /// The edge that the segment, lengthened by `extend` at both ends, crosses first on b's side; -1 none.
     int FindCrossedEdge(const UcPoint& a, const UcPoint& b, int extend, double tolerance) const;
+    /// Takes the end of a bar of the sheet onto the outline: the nearer end of its first line when that lies
+    /// on the outline, else of its second line, with `second` projected onto that line. False, and both
+    /// points as they were, when neither does.
+    bool SnapBarEnd(const UcDblLine& bar, UcPoint& second, UcPoint& end, double tolerance) const;
     /// The vertices of a range of the bottom list, cyclically; empty for a range it does not have.
     PointList GetRangePolyline(int rangeIndex) const;
     const EndFaceRange* GetRange(int index, BarFace face, bool outside = false) const;

@@ -197,5 +197,32 @@ TEST_F(MatAreas, TheLayersUnderAPolygonComeFromTheTypesOfTheAreasThatItMeets)
     EXPECT_EQ(rebar.GetAreaTypeAt(FootingSite::Box(0, 6000, 1000, 7000)), nullptr);
 }
 
+TEST_F(MatAreas, AnAreaAnswersWhereBarsMeetItsEdges)
+{
+    RbShopPoly& area = AddArea(FootingSite::Box(0, 0, 2000, 2000));
+    // Only an overlap longer than 1000 shares the edge.
+    EXPECT_EQ(area.FindSharedEdge({0, 0, 0}, {1000, 0, 0}, 1), 0);
+    EXPECT_EQ(area.FindSharedEdge({2000, 500, 0}, {2000, 1600, 0}, 1), 2);
+    EXPECT_EQ(area.FindCrossedEdge({1000, 1000, 0}, {1000, 3000, 0}, 0, 1), 2);
+    EXPECT_EQ(area.FindCrossedEdge({1000, 1000, 0}, {1000, 1500, 0}, 0, 1), -1);
+    EXPECT_EQ(area.FindCrossedEdge({1000, 1000, 0}, {1000, 1500, 0}, 600, 1), 2);
+    // The first range runs round the closing vertex: 3, 0 and 1.
+    EXPECT_EQ(area.GetRangePolyline(0), (PointList{{0, 2000, 0}, {0, 0, 0}, {2000, 0, 0}}));
+    EXPECT_TRUE(area.GetRangePolyline(2).IsEmpty());
+
+    UcDblLine bar;
+    bar.first = UcCurve({500, 0, 0}, {500, 3000, 0});
+    bar.second = UcCurve({800, -100, 0}, {800, 3000, 0});
+    UcPoint second{520, 50, 0};
+    UcPoint end{500, 10, 0};
+    ASSERT_TRUE(area.SnapBarEnd(bar, second, end, 1));
+    EXPECT_EQ(end, (UcPoint{500, 0, 0}));
+    EXPECT_EQ(second, (UcPoint{500, 50, 0}));
+    // Neither far end lies on the outline.
+    end = {500, 2900, 0};
+    EXPECT_FALSE(area.SnapBarEnd(bar, second, end, 1));
+    EXPECT_EQ(end, (UcPoint{500, 2900, 0}));
+}
+
 } // namespace
 } // namespace kestrane
