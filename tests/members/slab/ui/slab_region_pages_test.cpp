@@ -146,6 +146,14 @@ struct SlabPagesTest : testing::Test, ApplicationServices {
         return count;
     }
 
+    void AddClosedPolyline(const PointList& points)
+    {
+        drafter::Polyline outline;
+        for (const UcPoint& p : points)
+            outline.vertices.push_back({.point = p});
+        cad.Db().Append(drafter::Entity{outline});
+    }
+
     void Enter()
     {
         cad.Type(u"\n"_s);
@@ -154,7 +162,7 @@ struct SlabPagesTest : testing::Test, ApplicationServices {
 
     /// The framing of the floor: columns C1 at the corners of (-400,-400)-(6400,4400), girders G1 400 wide
     /// between them, and the mark "S1" in the panel, as the member manager leaves them in the drawing.
-    void DrawFraming()
+    void DrawFraming(bool withMark = true)
     {
         fixture.AddGirder({-200, -200}, {6200, -200});
         fixture.AddGirder({-200, 4200}, {6200, 4200});
@@ -169,7 +177,8 @@ struct SlabPagesTest : testing::Test, ApplicationServices {
                 WriteMemberXData(*column,
                                  {.kind = MemberKind::Column, .id = MemberId::New(), .name = u"C1"_s});
             }
-            drawn.AddText(u"S1"_s, {3000, 2000}, 300, 5, 0, u"Standard"_s);
+            if (withMark)
+                drawn.AddText(u"S1"_s, {3000, 2000}, 300, 5, 0, u"Standard"_s);
             ASSERT_TRUE(DrawEntList(cad.link, drawn));
         });
     }
@@ -422,6 +431,67 @@ TEST_F(SlabPagesTest, ARegionPickedInTheHostIsDeletedAfterTheQuestion)
     ASSERT_EQ(slab().GetCount(), 1);
     EXPECT_EQ(slab()[0]->typeMark, u"S1"_s);
     EXPECT_EQ(prompts.Texts().back(), u"선택된 아이템을 삭제합니다."_s);
+}
+
+TEST_F(SlabPagesTest, AScanWithoutMarksLeavesAreasThatADragWithTheFixedMarkTurnsIntoRegions)
+{
+    DrawFraming(false);
+    Open(SlabPage::Regions);
+    CRb4SlabSub2Dlg& page = Regions();
+    cad.user.Click({-1000, -1000}).Click({7400, 5400}).Enter();
+    Click(page, "autoScan");
+    EXPECT_TRUE(slab().IsEmpty()) << "no mark names the area";
+    EXPECT_TRUE(Find<QWidget>(page, "multiDrag")->isEnabled()) << "but the area is kept for a drag";
+
+    Click(page, "useFixedMark");
+    EXPECT_EQ(Find<QLineEdit>(page, "fixedMark")->text(), u"S1"_s);
+    cad.user.Click({1000, 2000}).Click({5000, 2000});
+    Click(page, "multiDrag");
+    ASSERT_EQ(slab().GetCount(), 1);
+    EXPECT_EQ(slab()[0]->typeMark, u"S1"_s);
+    EXPECT_NEAR(GetExtents(slab()[0]->GetOutlinePoints()).max.x, 6000, 1e-6);
+    EXPECT_EQ(Row(GridOf(page, "regionGrid"), 1), (QStringList{u"1"_s, u"S1"_s, u"E"_s}));
+    EXPECT_TRUE(modified());
+}
+
+TEST_F(SlabPagesTest, AddMultiTakesTheClosedPolylinesThatHoldASlabMark)
+{
+    AddClosedPolyline(SlabSite::Box(0, 0, 6000, 4000));
+    AddClosedPolyline(SlabSite::Box(6400, 0, 12400, 4000));
+    AddClosedPolyline(SlabSite::Box(12800, 0, 18800, 4000)); // no mark inside
+    cad.InCommand([&] {
+        UcEntList marks;
+        marks.AddText(u"S2"_s, {3000, 2000}, 300, 5, 0, u"Standard"_s);
+        marks.AddText(u"S1"_s, {9400, 2000}, 300, 5, 0, u"Standard"_s);
+        ASSERT_TRUE(DrawEntList(cad.link, marks));
+    });
+    Open(SlabPage::Regions);
+    CRb4SlabSub2Dlg& page = Regions();
+    Click(page, "scanMode");
+    cad.user.Click({-1000, -1000}).Click({19000, 5000}).Enter();
+    Click(page, "addMulti");
+    ASSERT_EQ(slab().GetCount(), 2);
+    std::vector<QString> marks{slab()[0]->typeMark, slab()[1]->typeMark};
+    std::ranges::sort(marks);
+    EXPECT_EQ(marks, (std::vector<QString>{u"S1"_s, u"S2"_s}));
+    EXPECT_EQ(GridOf(page, "regionGrid").GetRegionCount(), 2);
+    EXPECT_TRUE(modified());
+}
+
+TEST_F(SlabPagesTest, PickedSupportedSidesTurnTheRegionAlongThem)
+{
+    stored.AddRegion(SlabSite::Box(0, 0, 6000, 4000), u"S2"_s);
+    cad.Db().Append(drafter::Entity{drafter::Line{{0, 0}, {0, 4000}}});
+    cad.Db().Append(drafter::Entity{drafter::Line{{6000, 0}, {6000, 4000}}});
+    Open(SlabPage::Regions);
+    // The short sides as the supported ones, then Escape at the next face.
+    cad.user.Click({0, 2000}).Click({6000, 2000}).Escape();
+    Click(Regions(), "cutoffSides");
+    const CSlabRegion& region = *slab()[0];
+    EXPECT_NEAR(std::sin(region.mainAngle), 1, 1e-9) << "along the picked sides";
+    EXPECT_TRUE(region.HasCutoffRect());
+    EXPECT_TRUE(modified());
+    EXPECT_TRUE(prompts.Texts().isEmpty());
 }
 
 TEST_F(SlabPagesTest, TheLevelPageListsDistinctValuesAndStoresWholeMillimetres)
