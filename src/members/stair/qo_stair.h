@@ -13,6 +13,7 @@
 #include "model/qo_object.h"
 
 #include <array>
+#include <functional>
 
 namespace kestrane {
 
@@ -82,6 +83,11 @@ public:
     static constexpr int kDefaultSlabThickness = 150;
     /// The riser height the step count starts from.
     static constexpr int kTargetRiser = 170;
+    /// Of the sample stair that the option pages picture.
+    static constexpr int kSampleStoreyHeight = 1500;
+
+    /// Opens the sample drawing that the one-shot command offers beside its first pick.
+    using SampleOpener = std::function<void(UcCadLink&)>;
 
     explicit QoStair(bool newId = true);
 
@@ -178,6 +184,24 @@ public:
     /// coordinates (x towards the far side, y up from the part's start level), counter-clockwise and
     /// closed; empty unless the cut is one closed polygon.
     PointList CutPartSection(const UcPolyFace& solid, StairPart part, double distance) const;
+
+    // Creation from the drawing.
+
+    /// The start line, end line and landing edge of a flight; for a scratch of no type the first pick
+    /// chooses the type, and in the one-shot command it offers the sample drawing. False when cancelled.
+    bool PickFlight(UcCadLink& link, int flight, const SampleOpener& openSample = {});
+    /// For type A: checks the flights, asks for the mark when there is none, and derives both landings
+    /// from the stairwell. True at once for the other types.
+    bool CompleteTypeA(UcCadLink& link);
+    /// Type A: both landings from the closed stairwell outline; false when a flight end does not reach it.
+    bool BuildTypeALandings(const PointList& stairwell);
+    /// Whether the walking directions of the two flights are equal or opposite.
+    bool AreFlightsParallel() const;
+    /// The four corners where the landings' far edges meet the flights' outer sides, counter-clockwise and
+    /// closed.
+    std::optional<PointList> GetStairwell() const;
+    /// The fixed one-flight stair that the option pages draw.
+    void MakeSample(StairType type);
 
     // Steps.
 

@@ -1,0 +1,166 @@
+#include "members/stair/rb_stair.h"
+#include "members/stair/stair_commands.h"
+#include "members/stair/stair_fixture.h"
+#include "support/cad/test_cad.h"
+#include "support/prompts/scripted_prompts.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+/// The sample stairwell drawn by hand: flight 0 from x 1200 to 3600 with its landing to x 5000, flight 1
+/// back from x 3600 to 1200 with its landing to x 0.
+void PickSampleFlights(test::TestCad& cad)
+{
+    cad.user.Click({1200, 0}).Click({1200, 1300}).Click({3600, 650}).Click({5000, 650});
+    cad.user.Click({3600, 1500}).Click({3600, 2800}).Click({1200, 2000}).Click({0, 2000});
+}
+
+struct Box {
+    double minX = 1e30, maxX = -1e30, minY = 1e30, maxY = -1e30;
+};
+
+Box BoxOf(const PointList& points)
+{
+    Box box;
+    for (const UcPoint& p : points) {
+        box.minX = std::min(box.minX, p.x);
+        box.maxX = std::max(box.maxX, p.x);
+        box.minY = std::min(box.minY, p.y);
+        box.maxY = std::max(box.maxY, p.y);
+    }
+    return box;
+}
+
+class StairCommands : public ::testing::Test {
+protected:
+    StairSite fixture;
+    ScriptedPrompts prompts;
+    test::TestCad cad;
+
+    std::size_t EntityCount() const { return cad.Db().Entities().size(); }
+
+    std::unique_ptr<QoStair> Create(StairType type = StairType::Unchosen)
+    {
+        return cad.FromCommand([&] {
+            return CreateStairFromDrawing(cad.link, MakeStairScratch(StairSite::kFloor, type),
+                                          StairSite::kFloor);
+        });
+    }
+};
+
+TEST_F(StairCommands, AReturnStairIsPickedFlightByFlightAndItsLandingsComeFromTheStairwell)
+{
+    const std::size_t before = EntityCount();
+    PickSampleFlights(cad);
+    cad.user.Type(u"i"_s).Type(u"ST1"_s).Enter().Enter().Enter().Enter();
+    const std::unique_ptr<QoStair> stair = Create();
+    ASSERT_TRUE(stair);
+    EXPECT_EQ(stair->GetStairType(), StairType::A);
+    EXPECT_EQ(stair->GetName(), u"ST1"_s);
+    EXPECT_EQ(stair->GetFloor(), StairSite::kFloor);
+    EXPECT_EQ(stair->stepCount, (std::array{9, 9})) << "17 raised to 18 for equal runs";
+    EXPECT_EQ(stair->landingLevel, 1500);
+    EXPECT_NEAR(stair->GetRiserHeight(0), 166.67, 0.01);
+    EXPECT_NEAR(stair->GetTreadLength(0), 300, 1e-6);
+    EXPECT_EQ(stair->GetFlightWidth(0), 1300);
+    EXPECT_EQ(stair->GetFlightWidth(1), 1300);
+    const Box start = BoxOf(stair->landings[0]);
+    EXPECT_NEAR(start.minX, 0, 1e-6);
+    EXPECT_NEAR(start.maxX, 1200, 1e-6);
+    EXPECT_NEAR(start.maxY, 2800, 1e-6);
+    const Box upper = BoxOf(stair->landings[1]);
+    EXPECT_NEAR(upper.minX, 3600, 1e-6);
+    EXPECT_NEAR(upper.maxX, 5000, 1e-6);
+    EXPECT_NEAR(upper.minY, 0, 1e-6);
+    EXPECT_NEAR(upper.maxY, 2800, 1e-6);
+    EXPECT_EQ(EntityCount(), before) << "the hatches and previews are erased";
+}
+
+TEST_F(StairCommands, UnequalRunsShareTheStepsAndTheLandingLevel)
+{
+    cad.user.Click({1200, 0}).Click({1200, 1300}).Click({3200, 650}).Click({5000, 650});
+    cad.user.Click({3200, 1500}).Click({3200, 2800}).Click({2200, 2000}).Click({0, 2000});
+    cad.user.Type(u"i"_s).Type(u"ST1"_s).Enter().Enter().Enter().Enter();
+    const std::unique_ptr<QoStair> stair = Create();
+    ASSERT_TRUE(stair);
+    EXPECT_EQ(stair->stepCount, (std::array{11, 6}));
+    EXPECT_EQ(stair->landingLevel, 2000);
+}
+
+TEST_F(StairCommands, AMarkWithoutATypeIsAskedAgain)
+{
+    PickSampleFlights(cad);
+    cad.user.Type(u"i"_s).Type(u"ST9"_s).Type(u"i"_s).Type(u"ST1"_s).Enter().Enter().Enter().Enter();
+    const std::unique_ptr<QoStair> stair = Create();
+    ASSERT_TRUE(stair);
+    EXPECT_EQ(stair->GetName(), u"ST1"_s);
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_TRUE(prompts.Messages().front().text.contains(u"ST9"_s));
+}
+
+TEST_F(StairCommands, EscapeAtEveryPromptMakesNoMemberAndLeavesNothingDrawn)
+{
+    const std::vector<UcPoint> clicks = {{1200, 0},    {1200, 1300}, {3600, 650},  {5000, 650},
+                                         {3600, 1500}, {3600, 2800}, {1200, 2000}, {0, 2000}};
+    constexpr int kPrompts = 13;
+    const std::size_t before = EntityCount();
+    for (int answered = 0; answered < kPrompts; ++answered) {
+        SCOPED_TRACE(answered);
+        for (int i = 0; i < answered; ++i) {
+            if (i < static_cast<int>(clicks.size()))
+                cad.user.Click(clicks[static_cast<std::size_t>(i)]);
+            else
+                cad.user.Enter();
+        }
+        cad.user.Escape();
+        EXPECT_FALSE(Create());
+        EXPECT_EQ(EntityCount(), before);
+    }
+}
+
+TEST_F(StairCommands, FlightsAtRightAnglesMakeNoReturnStairAndSaySo)
+{
+    cad.user.Click({1200, 0}).Click({1200, 1300}).Click({3600, 650}).Click({5000, 650});
+    cad.user.Click({3600, 1500}).Click({4900, 1500}).Click({4200, 3900}).Click({4200, 5000});
+    EXPECT_FALSE(Create());
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_TRUE(prompts.Messages().front().text.contains(u"평행"_s));
+}
+
+TEST_F(StairCommands, TheSecondTypeAskedAtTheFirstPickTakesOneFlightAndItsLanding)
+{
+    cad.user.Type(u"2."_s).Click({1200, 0}).Click({1200, 1300}).Click({3600, 650}).Click({5000, 650});
+    cad.user.Enter();
+    std::unique_ptr<QoStair> scratch = MakeStairScratch(StairSite::kFloor);
+    scratch->SetName(u"ST1"_s);
+    const std::unique_ptr<QoStair> stair = cad.FromCommand(
+        [&] { return CreateStairFromDrawing(cad.link, std::move(scratch), StairSite::kFloor); });
+    ASSERT_TRUE(stair);
+    EXPECT_EQ(stair->GetStairType(), StairType::B);
+    EXPECT_TRUE(stair->landings[0].IsEmpty()) << "no second flight, no landing of it";
+    EXPECT_NEAR(BoxOf(stair->landings[1]).maxX, 5000, 1e-6);
+}
+
+TEST_F(StairCommands, TheRebarCommandMakesOneObjectForEachStairOrNone)
+{
+    QoStair& first = fixture.AddStair(StairSite::SampleStair());
+    QoStair& second = fixture.AddStair(StairSite::SampleStair());
+    QoStair& third = fixture.AddStair(StairSite::SampleStair());
+    std::vector<QoObject*> members = {&first, &second, &third};
+    const std::vector<std::unique_ptr<RbStair>> made = CreateStairRebar(members);
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_EQ(made[1]->GetMember(0), &second);
+    EXPECT_EQ(made[0]->lapLength1, 700);
+    EXPECT_EQ(made[0]->barGroups[0][0].GetCount(), 2) << "one outline group and one bar group";
+
+    second.SetName(u"ST9"_s);
+    EXPECT_TRUE(CreateStairRebar(members).empty());
+    EXPECT_TRUE(CreateStairRebar({}).empty());
+}
+
+} // namespace
+} // namespace kestrane
