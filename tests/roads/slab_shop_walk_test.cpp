@@ -11,7 +11,9 @@
 #include "shop/slab/zone_bands.h"
 #include "support/harness/paths.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <algorithm>
@@ -75,6 +77,14 @@ protected:
             for (const QStringView name : {kOpeningBarFileName, kChairFileName, kZoneBandFileName})
                 QFile::remove(building->GetCfgFilePath(name.toString()));
         StartOnSampleSite();
+    }
+
+    void TearDown() override
+    {
+        RoadTest::TearDown();
+        // A walk saves the plan: the next test copies the sample site afresh.
+        QDir(QFileInfo(desk_.Plan()).path()).removeRecursively();
+        QDir(SampleSiteFolder()).removeRecursively();
     }
 };
 
