@@ -6,6 +6,7 @@
 #include "geometry/box_index.h"
 #include "geometry/tolerances.h"
 #include "members/footing/footing_lists.h"
+#include "members/footing/iso_scan.h"
 #include "members/mat/mat_picks.h"
 #include "model/building_object.h"
 #include "model/floor_object.h"
@@ -301,6 +302,40 @@ int QoFSlab::GetRegionThicknessAt(const UcPoint& p) const
 {
     const XREGION* region = FindRegionAt(p, kMemberTolerance);
     return region ? region->thickness : 0;
+}
+
+MatAddition<QoISO> QoFSlab::AddIsoFooting(UcCadLink& link, RegionMethod method)
+{
+    std::unique_ptr<QoISO> footing = PickIsoFooting(link, method, Pointers(isoFootings));
+    if (footing)
+        SettleIsoFooting(*footing);
+    return Attach(std::move(footing), isoFootings);
+}
+
+void QoFSlab::SettleIsoFooting(QoISO& footing) const
+{
+    const int own = footing.GetHeight();
+    SettleAttached(footing, own != 0 ? own : GetRegionThicknessAt(footing.GetMidPoint()));
+}
+
+int QoFSlab::AutoScanIsoFootings(UcCadLink& link, std::vector<QoISO*>& out)
+{
+    QoISO templateFooting;
+    SettleAttached(templateFooting, 0);
+    QoISOList found;
+    if (ScanIsoFootings(link, IsoScanOptions(), templateFooting, found) == 0)
+        return 0;
+    constexpr double kDuplicateTolerance = 1;
+    for (auto footing = found.rbegin(); footing != found.rend(); ++footing) {
+        const QoISOPtrArray attached = Pointers(isoFootings);
+        if (FindSameFootprint(attached, (*footing)->faces, kDuplicateTolerance))
+            continue;
+        SettleIsoFooting(**footing);
+        const MatAddition<QoISO> added = Attach(std::move(*footing), isoFootings);
+        if (added.member)
+            out.push_back(added.member);
+    }
+    return static_cast<int>(out.size());
 }
 
 MatAddition<QoLNF> QoFSlab::AddStripFooting(UcCadLink& link, RegionMethod method)

@@ -180,6 +180,9 @@ public:
     QoObject* FindAttachedAt(MemberKind kind, const UcPoint& p, double tolerance) const;
     std::vector<QoObject*> PickAttached(UcCadLink& link, MemberKind kind, int mode, double tolerance) const;
     MatAddition<QoISO> AddIsoFooting(UcCadLink& link, RegionMethod method);
+    /// Recognises isolated footings in a selection and attaches those that lie in a region and are no
+    /// duplicates of attached ones, appending them to `out`; answers how many.
+    int AutoScanIsoFootings(UcCadLink& link, std::vector<QoISO*>& out);
     MatAddition<QoLNF> AddStripFooting(UcCadLink& link, RegionMethod method);
     MatAddition<QoOPN> AddOpening(UcCadLink& link, RegionMethod method);
     MatAddition<QoPIT> AddPit(UcCadLink& link, RegionMethod method);
@@ -206,6 +209,8 @@ private:
     /// The current floor, the mat's top and Fck, and the height.
     void SettleAttached(QoObject& member, int height) const;
     int GetRegionThicknessAt(const UcPoint& p) const;
+    /// Its own height, or the thickness of the region under it.
+    void SettleIsoFooting(QoISO& footing) const;
     void TakeRegionCornersIntoOutline();
     void JoinChainsOfEachPair();
     void GiveOutlineCornersToRegions();

@@ -126,6 +126,13 @@ TEST_F(MatAreas, ChairsStandBetweenTheCoversLessTheBarLayers)
     EXPECT_EQ(rebar.CheckChairArea(rebar.MakeChairArea(FootingSite::Box(20000, 0, 21000, 1000))),
               Message::CannotDefineRebar);
 
+    // Over the whole mat the chairs stand half a spacing in from its sides: 10 by 7 of them.
+    const std::optional<ChairGrid> grid = chair.GetGrid();
+    ASSERT_TRUE(grid);
+    ASSERT_EQ(grid->rowX.size(), 10u);
+    ASSERT_EQ(grid->rowY.size(), 7u);
+    EXPECT_EQ(grid->rowX[9], (UcPoint{600 + 9 * 1200, 600, 0}));
+    EXPECT_EQ(grid->rowY[6], (UcPoint{600, 600 + 6 * 1200, 0}));
     ASSERT_EQ(chair.chair.topLayers, 3);
     ASSERT_EQ(chair.chair.bottomLayers, 3);
     QString text;

@@ -103,5 +103,22 @@ TEST_F(MatAttachInput, OfTwoNestedGeneralAreasAPointPicksTheInnerAndOfStripsTheF
               (std::vector<RbShopPoly*>{&strip}));
 }
 
+TEST_F(MatAttachInput, AnIsolatedFootingOutsideTheRegionsIsRefusedAndOneInsideTakesTheMatsSettings)
+{
+    cad.user.Click({20000, 1000}).Click({21500, 3000}).Enter();
+    EXPECT_EQ(cad.FromCommand([&] { return mat.AddIsoFooting(cad.link, RegionMethod::Rectangle); }).status,
+              CadInputStatus::Refused);
+    cad.user.Click({1000, 1000}).Click({2500, 3000}).Enter();
+    const MatAddition<QoISO> added =
+        cad.FromCommand([&] { return mat.AddIsoFooting(cad.link, RegionMethod::Rectangle); });
+    ASSERT_EQ(added.status, CadInputStatus::Added);
+    EXPECT_EQ(added.member->GetName(), u"F1"_s);
+    EXPECT_EQ(added.member->GetTopLevel(), 0);
+    EXPECT_GT(added.member->GetHeight(), 0);
+    EXPECT_EQ(added.member->GetOwnFck(), 30);
+    EXPECT_EQ(mat.isoFootings.size(), 1u);
+    EXPECT_EQ(mat.memberRebars.size(), 1u);
+}
+
 } // namespace
 } // namespace kestrane
