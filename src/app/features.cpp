@@ -15,6 +15,7 @@
 #include "dialogs/schedule-scan/schedule_services.h"
 #include "members/column/ui/column_editor.h"
 #include "members/footing/footing_kinds.h"
+#include "members/footing/ui/footing_sheets.h"
 #include "members/girder/ui/girder_editor.h"
 #include "members/mat/mat_kinds.h"
 #include "members/ramp/ramp_kind.h"
@@ -41,6 +42,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterStairKind();
     RegisterRampKind();
     RegisterFootingKinds();
+    RegisterFootingEditor();
     RegisterMatKinds();
     RegisterSlabDrawingPages();
     RegisterSlabWindow();

@@ -1,0 +1,176 @@
+#include "members/footing/ui/footing_pictures.h"
+
+#include "widgets/pictures/bitmaps.h"
+#include "widgets/pictures/scan_picture.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace kestrane {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QColor kConcrete(0xD8, 0xD8, 0xD0);
+const QColor kBar(0xC0, 0x20, 0x20);
+const QColor kOutlineColor(0x30, 0x30, 0x30);
+
+QPen BarPen()
+{
+    return QPen(kBar, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void DrawHookedBar(QPainter& painter, QPointF a, QPointF b, double hook, bool hooked)
+{
+    QPainterPath path;
+    path.moveTo(hooked ? a + QPointF(0, hook) : a);
+    path.lineTo(a);
+    path.lineTo(b);
+    if (hooked)
+        path.lineTo(b + QPointF(0, hook));
+    painter.strokePath(path, BarPen());
+}
+
+} // namespace
+
+QPixmap DrawFootingPicture(FootingPictureKind kind, QSize size)
+{
+    return DrawPicture(size, Qt::white, [&](QPainter& painter) {
+        const double w = size.width();
+        const double h = size.height();
+        painter.setRenderHint(QPainter::Antialiasing);
+        // The mat, and the footing below it: a box, or a long strip seen from its end.
+        const QRectF mat(w * 0.05, h * 0.3, w * 0.9, h * 0.18);
+        const double width = kind == FootingPictureKind::Isolated ? 0.5 : 0.3;
+        const QRectF footing(w * (0.5 - width / 2), mat.bottom(), w * width, h * 0.32);
+        painter.setPen(kOutlineColor);
+        painter.setBrush(kConcrete);
+        painter.drawRect(mat);
+        painter.drawRect(footing);
+        DrawHookedBar(painter, footing.bottomLeft() + QPointF(6, -8), footing.bottomRight() + QPointF(-6, -8),
+                      -h * 0.12, true);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(0, footing.bottom() + 2, w, h * 0.15), Qt::AlignCenter,
+                         kind == FootingPictureKind::Isolated ? u"독립기초"_s : u"줄기초"_s);
+    });
+}
+
+QPixmap DrawBottomBarsPicture(bool straight, QSize size)
+{
+    return DrawPicture(size, Qt::white, [&](QPainter& painter) {
+        const double w = size.width();
+        const double h = size.height();
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF footing(w * 0.1, h * 0.2, w * 0.8, h * 0.6);
+        painter.setPen(kOutlineColor);
+        painter.setBrush(kConcrete);
+        painter.drawRect(footing);
+        DrawHookedBar(painter, footing.bottomLeft() + QPointF(8, -10),
+                      footing.bottomRight() + QPointF(-8, -10), -footing.height() * 0.5, !straight);
+    });
+}
+
+QPixmap DrawBarEndPicture(bool top, bool hooked, QSize size)
+{
+    return DrawPicture(size, Qt::white, [&](QPainter& painter) {
+        const double w = size.width();
+        const double h = size.height();
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double y = top ? h * 0.3 : h * 0.7;
+        DrawHookedBar(painter, {w * 0.1, y}, {w * 0.9, y}, top ? h * 0.4 : -h * 0.4, hooked);
+    });
+}
+
+QPixmap DrawChairPicture(QSize size)
+{
+    return DrawPicture(size, Qt::white, [&](QPainter& painter) {
+        const double w = size.width();
+        const double h = size.height();
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double top = h * 0.25;
+        const double bottom = h * 0.75;
+        painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
+        painter.drawLine(QPointF(0, top), QPointF(w, top));
+        painter.drawLine(QPointF(0, bottom), QPointF(w, bottom));
+        QPainterPath chair;
+        chair.moveTo(w * 0.1, bottom);
+        chair.lineTo(w * 0.3, bottom);
+        chair.lineTo(w * 0.35, top);
+        chair.lineTo(w * 0.65, top);
+        chair.lineTo(w * 0.7, bottom);
+        chair.lineTo(w * 0.9, bottom);
+        painter.strokePath(chair, BarPen());
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(w * 0.1, bottom + 2, w * 0.2, h * 0.15), Qt::AlignCenter, u"A"_s);
+        painter.drawText(QRectF(w * 0.35, top - h * 0.16, w * 0.3, h * 0.15), Qt::AlignCenter, u"C"_s);
+        painter.drawText(QRectF(w * 0.7, bottom + 2, w * 0.2, h * 0.15), Qt::AlignCenter, u"E"_s);
+        painter.drawText(QRectF(w * 0.72, (top + bottom) / 2 - 8, w * 0.28, 16), Qt::AlignLeft, u"L2"_s);
+    });
+}
+
+QPixmap DrawShearBarPicture(int type, QSize size)
+{
+    return DrawPicture(size, Qt::white, [&](QPainter& painter) {
+        const double w = size.width();
+        const double h = size.height();
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double top = h * 0.2;
+        const double bottom = h * 0.8;
+        const double left = w * 0.3;
+        const double right = w * 0.7;
+        QPainterPath cap;
+        cap.moveTo(left, top + h * 0.15);
+        cap.lineTo(left, top);
+        cap.lineTo(right, top);
+        cap.lineTo(right, top + h * 0.15);
+        painter.strokePath(cap, BarPen());
+        if (type == 0)
+            return;
+        QPainterPath lower;
+        if (type == 1) {
+            lower.moveTo(left, top);
+            lower.lineTo(left, bottom);
+            lower.lineTo(right, bottom);
+            lower.lineTo(right, top);
+        } else {
+            for (const double x : {left, right}) {
+                const double out = x == left ? -w * 0.12 : w * 0.12;
+                if (type == 3) {
+                    lower.moveTo(x - out * 0.5, top + h * 0.1);
+                    lower.lineTo(x, top);
+                } else {
+                    lower.moveTo(x, top);
+                }
+                lower.lineTo(x, bottom);
+                lower.lineTo(x + out, bottom);
+            }
+        }
+        painter.strokePath(lower, QPen(Qt::darkBlue, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(0, bottom + 2, w, h * 0.18), Qt::AlignCenter, u"Type %1"_s.arg(type));
+    });
+}
+
+QPixmap DrawFootingRecognitionPicture(QSize size)
+{
+    return DrawScanPicture(size, [size](QPainter& painter) {
+        const double w = size.width();
+        const double h = size.height();
+        const QRectF footing(w * 0.1, h * 0.25, w * 0.45, h * 0.45);
+        painter.setPen(QPen(Qt::darkGray, 2));
+        painter.drawRect(footing);
+        // The mark inside its outline, and the range round the outline within which a mark sees it.
+        const QRectF mark(footing.center() - QPointF(w * 0.08, h * 0.06), QSizeF(w * 0.16, h * 0.12));
+        painter.setPen(Qt::black);
+        painter.drawText(mark, Qt::AlignCenter, u"F1"_s);
+        const double range = w * 0.1;
+        painter.setPen(QPen(Qt::gray, 1, Qt::DotLine));
+        painter.drawRect(footing.adjusted(-range, -range, range, range));
+        DrawMeasure(painter, footing.topRight(), footing.topRight() + QPointF(range, 0), u"a"_s, {0, -4});
+        DrawMeasure(painter, QPointF(footing.left(), footing.bottom() + h * 0.14),
+                    QPointF(footing.right(), footing.bottom() + h * 0.14), u"Min ~ Max"_s, {-w * 0.04, 14});
+    });
+}
+
+} // namespace kestrane

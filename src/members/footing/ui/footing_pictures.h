@@ -1,0 +1,24 @@
+/// The pictures of the footing pages, drawn from what they stand for: the footing's section with its bars,
+/// the bar ends of a face, the chair, the shear bars of a type, and the recognition of a footing. Pixels.
+#pragma once
+
+#include <QPixmap>
+
+namespace kestrane {
+
+enum class FootingPictureKind { Isolated, Strip };
+
+/// The footing in section on its mat.
+QPixmap DrawFootingPicture(FootingPictureKind kind, QSize size);
+/// The bottom bars, straight through or bent up at the ends.
+QPixmap DrawBottomBarsPicture(bool straight, QSize size);
+/// The bars of one face, straight or hooked at both ends.
+QPixmap DrawBarEndPicture(bool top, bool hooked, QSize size);
+/// The chair with its legs A, C and E and the height L2 between the faces.
+QPixmap DrawChairPicture(QSize size);
+/// The cap bar over the lower bars of a shear-bar type from 1 to 3; the cap bar alone for 0.
+QPixmap DrawShearBarPicture(int type, QSize size);
+/// The outline of a footing round its mark, with the range and the sizes.
+QPixmap DrawFootingRecognitionPicture(QSize size);
+
+} // namespace kestrane

@@ -1,0 +1,104 @@
+#include "members/footing/ui/footing_sheets.h"
+
+#include "dialogs/object-manager/member_scan_forms.h"
+#include "dialogs/object-manager/member_scan_options_page.h"
+#include "members/footing/ui/footing_bars_page.h"
+#include "members/footing/ui/footing_flags_page.h"
+#include "members/footing/ui/footing_member_page.h"
+#include "members/footing/ui/footing_pictures.h"
+#include "members/footing/ui/iso_shear_page.h"
+#include "model/building_object.h"
+#include "model/project_object.h"
+#include "settings/std_settings_db.h"
+#include "widgets/dialogs/option_sheet.h"
+
+namespace kestrane {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString kMembersKey = u"1"_s;
+const QString kMemberKey = u"11"_s;
+const QString kScanOptionsKey = u"12"_s;
+const QString kRebarKey = u"2"_s;
+const QString kFlagsKey = u"21"_s;
+const QString kBarsKey = u"22"_s;
+const QString kShearKey = u"23"_s;
+const QString kMembersCaption = u"구조물"_s;
+const QString kMemberCaption = u"부재속성"_s;
+
+void AddRebarFolder(COptionMainDlg& sheet, OptionPage* flags, OptionPage* bars)
+{
+    sheet.AddPage(kRebarKey, u"철근배근"_s);
+    sheet.AddPage(kFlagsKey, u"기초배근"_s, flags);
+    sheet.AddPage(kBarsKey, u"부재배근"_s, bars);
+}
+
+} // namespace
+
+void AddIsoFootingPages(COptionMainDlg& sheet, QoISO& footing, RbISO* rebar, const MatSite* mat)
+{
+    sheet.AddPage(kMembersKey, kMembersCaption);
+    sheet.AddPage(kMemberKey, kMemberCaption, new CRbISOSub0Dlg(footing, nullptr, rebar != nullptr));
+    if (rebar) {
+        AddRebarFolder(sheet, new CRbISOSub1Dlg(*rebar), new CRbISOSub2Dlg(*rebar, mat));
+        if (rebar->GetShearSchedule())
+            sheet.AddPage(kShearKey, u"전단 보강근"_s, new CRbISOSub3Dlg(*rebar, mat));
+    }
+}
+
+void AddLnfFootingPages(COptionMainDlg& sheet, QoLNF& footing, RbLNF* rebar, const MatSite* mat)
+{
+    sheet.AddPage(kMembersKey, kMembersCaption);
+    sheet.AddPage(kMemberKey, kMemberCaption, new CRbLNFSub0Dlg(footing, rebar != nullptr));
+    if (rebar)
+        AddRebarFolder(sheet, new CRbLNFSub1Dlg(*rebar), new CRbLNFSub2Dlg(*rebar, mat));
+}
+
+bool EditIsoFooting(QWidget* parent, QoISO& footing, RbISO* rebar, const MatSite* mat)
+{
+    COptionMainDlg sheet(u"독립기초"_s, parent);
+    AddIsoFootingPages(sheet, footing, rebar, mat);
+    return sheet.exec() == QDialog::Accepted;
+}
+
+bool EditLnfFooting(QWidget* parent, QoLNF& footing, RbLNF* rebar, const MatSite* mat)
+{
+    COptionMainDlg sheet(u"줄기초"_s, parent);
+    AddLnfFootingPages(sheet, footing, rebar, mat);
+    return sheet.exec() == QDialog::Accepted;
+}
+
+QoISOList ShowIsoScanSheet(QWidget* parent, QoISO& templateFooting)
+{
+    BuildingObject* building = GetCurrentBuilding();
+    if (!building)
+        return {};
+    COptionMainDlg sheet(u"자동스캔"_s, parent);
+    auto* options = new CRbScanOptDlg(*building, MemberKind::IsolatedFooting);
+    auto* member = new CRbISOSub0Dlg(templateFooting, options, false);
+    sheet.AddPage(kMembersKey, kMembersCaption);
+    sheet.AddPage(kMemberKey, u"독립기초"_s, member);
+    sheet.AddPage(kScanOptionsKey, u"스캔옵션"_s, options);
+    sheet.cadPage = member;
+    if (sheet.exec() != QDialog::Accepted)
+        return {};
+    return std::move(member->ScanFootings());
+}
+
+void RegisterFootingEditor()
+{
+    RegisterMemberScanForm({.kind = MemberKind::IsolatedFooting,
+                            .options = &StdSettingsDB::footingScan,
+                            .defaults = MemberScanOptions::ForFootings,
+                            .title = u"독립기초 인식 옵션"_s,
+                            .keywords = u"부재명 문자 : "_s,
+                            .range = u"부재 인식범위 (a) : "_s,
+                            .minimum = u"부재 최소 크기 (Min) : "_s,
+                            .maximum = u"부재 최대 크기 (Max) : "_s,
+                            .longSideRatio = u"부재 최대 장변비율 : "_s,
+                            .drawPicture = DrawFootingRecognitionPicture});
+}
+
+} // namespace kestrane

@@ -1,0 +1,79 @@
+#include "members/footing/ui/length_code_list.h"
+
+#include "base/messages.h"
+#include "base/number_parse.h"
+#include "base/program_caption.h"
+#include "widgets/dialogs/input_box.h"
+#include "widgets/forms/controls.h"
+#include "widgets/windows/message_boxes.h"
+
+#include <QComboBox>
+#include <QDialog>
+
+#include <algorithm>
+#include <memory>
+
+namespace kestrane {
+
+namespace {
+
+void AskOther(QComboBox* list, std::optional<int> before, bool positive)
+{
+    QString text = before && *before < kFirstLengthCode ? QString::number(*before) : QString();
+    for (;;) {
+        CSetDlg box(InputMode::Text, kOtherEntry, text, list);
+        if (box.exec() != QDialog::Accepted) {
+            list->setCurrentIndex(0);
+            return;
+        }
+        text = box.value;
+        if (IsNumberText(text) && (!positive || ParseInt(text) > 0)) {
+            SetListValue(list, ParseInt(text));
+            return;
+        }
+        ShowWarning(list, kProgramCaption, GetMessageText(Message::EnterNumber));
+    }
+}
+
+} // namespace
+
+QComboBox* MakeLengthCodeList(const char* name, const std::vector<LengthCodeEntry>& codes,
+                              const std::vector<int>& numbers, bool positive)
+{
+    std::vector<Choice> special;
+    for (const LengthCodeEntry& code : codes)
+        special.emplace_back(code.text, code.code);
+    QComboBox* list = MakeNumberList(name, {}, {}, special);
+    list->addItem(kOtherEntry);
+    for (const int number : numbers)
+        list->addItem(QString::number(number), number);
+    const auto shown = std::make_shared<std::optional<int>>();
+    QObject::connect(list, &QComboBox::currentIndexChanged, list, [list, shown] {
+        if (list->currentText() != kOtherEntry)
+            *shown = GetListValue(list);
+    });
+    QObject::connect(list, &QComboBox::activated, list, [list, shown, positive] {
+        if (list->currentText() == kOtherEntry)
+            AskOther(list, *shown, positive);
+    });
+    return list;
+}
+
+void ShowLengthValue(QComboBox* list, std::optional<int> value)
+{
+    SetListValue(list, value);
+}
+
+bool IsAskingOther(const QWidget& page)
+{
+    const auto lists = page.findChildren<QComboBox*>();
+    return std::ranges::any_of(lists,
+                               [](const QComboBox* list) { return list->currentText() == kOtherEntry; });
+}
+
+std::optional<int> ReadLengthValue(const QComboBox* list)
+{
+    return GetListValue(list);
+}
+
+} // namespace kestrane

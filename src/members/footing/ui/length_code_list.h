@@ -1,0 +1,34 @@
+/// The length lists of the footing pages: the codes that stand for a length where it is used, "Other", then
+/// numbers. "Other" asks for a number; the list shows its former entry no more, but its first on Cancel.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QWidget;
+
+namespace kestrane {
+
+struct LengthCodeEntry {
+    QString text;
+    int code;
+};
+
+/// Codes of this value and above propose no number when "Other" asks.
+inline constexpr int kFirstLengthCode = 99990;
+
+/// With `positive`, "Other" takes only numbers above 0.
+QComboBox* MakeLengthCodeList(const char* name, const std::vector<LengthCodeEntry>& codes,
+                              const std::vector<int>& numbers, bool positive = false);
+
+/// An entry for a code, the number added when missing, none for nothing.
+void ShowLengthValue(QComboBox* list, std::optional<int> value);
+/// Whether a list of the page shows "Other" while its box asks: the page then waits for the answer.
+bool IsAskingOther(const QWidget& page);
+/// Nothing while the list shows no value.
+std::optional<int> ReadLengthValue(const QComboBox* list);
+
+} // namespace kestrane
