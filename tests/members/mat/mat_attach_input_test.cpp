@@ -120,5 +120,24 @@ TEST_F(MatAttachInput, AnIsolatedFootingOutsideTheRegionsIsRefusedAndOneInsideTa
     EXPECT_EQ(mat.memberRebars.size(), 1u);
 }
 
+TEST_F(MatAttachInput, ALineDrawnAcrossARegionDividesItAndOneBesideItSaysSo)
+{
+    cad.user.Click({6000, -500}).Click({6000, 9000}).Enter();
+    ASSERT_TRUE(cad.FromCommand([&] { return mat.DivideRegion(cad.link, 0); }));
+    ASSERT_EQ(mat.GetRegionCount(), 3);
+    EXPECT_EQ(mat.regions[2].name, u"MAT3"_s);
+    EXPECT_EQ(mat.regions[2].thickness, 800);
+    EXPECT_NEAR(std::abs(GetPolygonArea(mat.regions[0].outline.points)) +
+                    std::abs(GetPolygonArea(mat.regions[2].outline.points)),
+                12000.0 * 8400, 1);
+    EXPECT_GT(mat.GetStepCount(), 0);
+
+    cad.user.Click({30000, -500}).Click({30000, 9000}).Enter();
+    EXPECT_FALSE(cad.FromCommand([&] { return mat.DivideRegion(cad.link, 1); }));
+    EXPECT_EQ(mat.GetRegionCount(), 3);
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].text, u"영역분할을 할 수 없습니다."_s);
+}
+
 } // namespace
 } // namespace kestrane
