@@ -512,6 +512,26 @@ bool QoFSlab::IsInOneRegion(PointSpan polygon, double tolerance) const
            });
 }
 
+std::vector<int> QoFSlab::MapPointsToRegions(PointSpan points, double tolerance) const
+{
+    std::vector<int> numbers;
+    for (const UcPoint& p : points) {
+        const int holder = FindRegionIndexAt(p, tolerance);
+        numbers.push_back(holder < 0 ? -1 : FindRegionIndex(regions[holder].name));
+    }
+    return numbers;
+}
+
+std::vector<int> QoFSlab::GetDistinctRegions(std::span<const int> numbers)
+{
+    std::vector<int> distinct;
+    for (int number : numbers) {
+        if (number >= 0 && std::ranges::find(distinct, number) == distinct.end())
+            distinct.push_back(number);
+    }
+    return distinct;
+}
+
 std::optional<PointList> QoFSlab::GetRegionOverlap(int regionNumber, PointSpan polygon) const
 {
     if (!regions.IsValidIndex(regionNumber))

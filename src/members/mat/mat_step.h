@@ -14,7 +14,6 @@
 
 namespace kestrane {
 
-class KtDrawLib;
 class StdSettingsDB;
 class TypedReader;
 class UcTypedBuffer;
@@ -173,8 +172,6 @@ public:
     int GetWallBarCount(bool topSide, int defaultSpacing, const StepLevels& levels,
                         const StdSettingsDB& settings) const;
     void UpdateGirderBars(const StdSettingsDB& settings, const StepLevels& levels);
-    void DrawGirderSection(KtDrawLib& canvas, const StepLevels& levels) const;
-    void DrawWallSection(KtDrawLib& canvas, const StepLevels& levels) const;
 
     // Along the line.
 
