@@ -22,7 +22,7 @@
 #include "members/slab/slab_kind.h"
 #include "members/slab/ui/shop_4slab_page.h"
 #include "members/slab/ui/slab_window_commands.h"
-#include "members/stair/stair_kind.h"
+#include "members/stair/ui/stair_editor.h"
 #include "members/wall/ui/wall_editor.h"
 #include "shop/area/ui/area_commands.h"
 #include "shop/area/ui/area_tag_groups.h"
@@ -39,7 +39,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterColumnEditor();
     RegisterWallEditor();
     RegisterFourEdgeSlabKind();
-    RegisterStairKind();
+    RegisterStairEditor();
     RegisterRampKind();
     RegisterFootingKinds();
     RegisterFootingEditor();

@@ -1,0 +1,61 @@
+#include "members/stair/ui/stair_editor.h"
+
+#include "dialogs/object-manager/member_kind_editors.h"
+#include "members/stair/rb_stair.h"
+#include "members/stair/stair_commands.h"
+#include "members/stair/stair_kind.h"
+#include "model/missing_type_notice.h"
+#include "platform/prompts.h"
+
+namespace kestrane {
+
+namespace {
+
+/// Each pick chooses its type at its first point, until the user gives up.
+NewMembers PickStairs(const MemberCommandContext& context)
+{
+    NewMembers made;
+    while (std::unique_ptr<QoStair> stair =
+               CreateStairFromDrawing(context.link, MakeStairScratch(context.floor), context.floor))
+        made.push_back(std::move(stair));
+    return made;
+}
+
+/// Names the first stair whose mark has no type on its floor.
+void NoteMissingType(MemberSpan members)
+{
+    for (const QoObject* member : members) {
+        const auto* stair = dynamic_cast<const QoStair*>(member);
+        if (stair && !stair->FindScheduleType()) {
+            CurrentPrompts().ShowMessage(
+                {.text = FormatMissingTypeNotice(stair->GetFloor(), stair->GetName()),
+                 .icon = MessageIcon::Warning});
+            return;
+        }
+    }
+}
+
+NewRbObjects MakeStairRebar(const MemberCommandContext&, MemberSpan members)
+{
+    std::vector<std::unique_ptr<RbStair>> objects = CreateStairRebar(members);
+    if (objects.empty())
+        NoteMissingType(members);
+    NewRbObjects made;
+    for (std::unique_ptr<RbStair>& object : objects)
+        made.push_back(std::move(object));
+    return made;
+}
+
+} // namespace
+
+void RegisterStairEditor()
+{
+    RegisterStairKind();
+    MemberKindEditor editor;
+    editor.kind = MemberKind::Stair;
+    editor.pick = PickStairs;
+    editor.makeRebar = MakeStairRebar;
+    RegisterMemberKindEditor(std::move(editor));
+}
+
+} // namespace kestrane
