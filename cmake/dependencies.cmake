@@ -15,6 +15,8 @@ pkg_check_modules(freexl REQUIRED IMPORTED_TARGET freexl)
 # The project server: password hashes, tokens and signatures; HTTP on its own threads, with TLS.
 pkg_check_modules(libsodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+# The server's SQLite, set up before Qt's driver opens it.
+pkg_check_modules(sqlite3 REQUIRED IMPORTED_TARGET sqlite3)
 # The road tests' own keyboard map on their virtual display.
 pkg_check_modules(xcb REQUIRED IMPORTED_TARGET xcb)
 

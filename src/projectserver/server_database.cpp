@@ -5,6 +5,8 @@
 #include <QThread>
 #include <QUuid>
 
+#include <sqlite3.h>
+
 using namespace Qt::StringLiterals;
 
 namespace kestrane::projectserver {
@@ -25,6 +27,16 @@ bool Run(QSqlDatabase& database, const QString& statement, QString* error)
     return false;
 }
 
+/// SQLite keeps a count of its memory under one lock for the whole process, which every connection's
+/// every allocation takes: the requests of many clients would wait there on one another. Nothing reads
+/// the count, so it is switched off before SQLite starts. Once started (by another user of SQLite in
+/// this process) it keeps the count, which changes only the speed.
+void StopSqliteMemoryCount()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
 } // namespace
 
 ServerDatabase::ServerDatabase(DatabaseSettings settings)
@@ -43,6 +55,8 @@ ServerDatabase::~ServerDatabase()
 QSqlDatabase ServerDatabase::Open(const QString& connectionName)
 {
     const bool sqlite = settings_.dialect == SqlDialect::Sqlite;
+    if (sqlite)
+        StopSqliteMemoryCount();
     QSqlDatabase database = QSqlDatabase::addDatabase(sqlite ? u"QSQLITE"_s : u"QPSQL"_s, connectionName);
     if (sqlite) {
         database.setDatabaseName(settings_.file);
