@@ -5,8 +5,6 @@
 #include "cadlink/pick_requests.h"
 #include "geometry/bound_poly.h"
 #include "geometry/boundary_tracer.h"
-#include "geometry/box_index.h"
-#include "geometry/dynamic_box_index.h"
 #include "geometry/plane.h"
 #include "members/column/outline_entities.h"
 #include "members/column/outline_shape.h"
@@ -17,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 namespace kestrane {
 
@@ -145,28 +145,47 @@ private:
     std::vector<std::vector<int>> regionsOfLine_;
 };
 
-/// The footings recognised so far, by their boxes.
+/// The footings recognised so far, by the cell of their middle point: two of one footprint lie in one cell
+/// or in neighbouring ones.
 class MadeFootings {
 public:
     bool HasFootprint(const UcDblLine& faces) const
     {
-        const Extents box = GetExtents(faces.GetDividedOutline(-1));
-        for (const int i : index_.FindOverlapping(box, kSameFootprintTolerance)) {
-            if (made_[static_cast<std::size_t>(i)]->IsSameFootprint(faces, kSameFootprintTolerance))
-                return true;
+        const auto [row, column] = CellOf(faces.GetMidPoint());
+        for (long long r = row - 1; r <= row + 1; ++r) {
+            for (long long c = column - 1; c <= column + 1; ++c) {
+                const auto cell = cells_.find(Key(r, c));
+                if (cell == cells_.end())
+                    continue;
+                for (const QoISO* footing : cell->second) {
+                    if (footing->IsSameFootprint(faces, kSameFootprintTolerance))
+                        return true;
+                }
+            }
         }
         return false;
     }
 
     void Add(const QoISO& footing)
     {
-        index_.Set(static_cast<int>(made_.size()), footing.GetExtents());
-        made_.push_back(&footing);
+        const auto [row, column] = CellOf(footing.GetMidPoint());
+        cells_[Key(row, column)].push_back(&footing);
     }
 
 private:
-    std::vector<const QoISO*> made_;
-    DynamicBoxIndex index_;
+    static constexpr double kCell = 100;
+
+    static std::pair<long long, long long> CellOf(const UcPoint& p)
+    {
+        return {static_cast<long long>(std::floor(p.y / kCell)),
+                static_cast<long long>(std::floor(p.x / kCell))};
+    }
+    static std::uint64_t Key(long long row, long long column)
+    {
+        return (static_cast<std::uint64_t>(row) << 32) ^ static_cast<std::uint32_t>(column);
+    }
+
+    std::unordered_map<std::uint64_t, std::vector<const QoISO*>> cells_;
 };
 
 } // namespace

@@ -152,6 +152,58 @@ QPixmap DrawShearBarPicture(int type, QSize size)
     });
 }
 
+QPixmap DrawOpeningPicture(bool inMat, QSize size)
+{
+    return DrawPicture(size, Qt::white, [&](QPainter& painter) {
+        const double w = size.width();
+        const double h = size.height();
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF slab(w * 0.05, h * (inMat ? 0.3 : 0.4), w * 0.9, h * (inMat ? 0.35 : 0.15));
+        const QRectF hole(w * 0.4, slab.top(), w * 0.2, slab.height());
+        painter.setPen(kOutlineColor);
+        painter.setBrush(kConcrete);
+        painter.drawRect(slab);
+        painter.setBrush(Qt::white);
+        painter.drawRect(hole);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(0, slab.bottom() + 4, w, h * 0.15), Qt::AlignCenter,
+                         inMat ? u"내부홀"_s : u"슬라브 개구부"_s);
+    });
+}
+
+QPixmap DrawOpeningBarsPicture(QSize size)
+{
+    return DrawPicture(size, Qt::white, [&](QPainter& painter) {
+        const double w = size.width();
+        const double h = size.height();
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF hole(w * 0.35, h * 0.35, w * 0.3, h * 0.3);
+        painter.setPen(kOutlineColor);
+        painter.drawRect(hole);
+        painter.setPen(BarPen());
+        const double out = w * 0.12;
+        painter.drawLine(QPointF(hole.left() - out, hole.top() - 6),
+                         QPointF(hole.right() + out, hole.top() - 6));
+        painter.drawLine(QPointF(hole.left() - out, hole.bottom() + 6),
+                         QPointF(hole.right() + out, hole.bottom() + 6));
+        painter.drawLine(QPointF(hole.left() - 6, hole.top() - out),
+                         QPointF(hole.left() - 6, hole.bottom() + out));
+        painter.drawLine(QPointF(hole.right() + 6, hole.top() - out),
+                         QPointF(hole.right() + 6, hole.bottom() + out));
+        painter.setPen(QPen(Qt::darkBlue, 2));
+        for (const QPointF& corner :
+             {hole.topLeft(), hole.topRight(), hole.bottomLeft(), hole.bottomRight()}) {
+            const double dx = corner.x() < hole.center().x() ? -1 : 1;
+            const double dy = corner.y() < hole.center().y() ? -1 : 1;
+            painter.drawLine(corner + QPointF(dx * 4 - dy * 14, dy * 4 + dx * 14),
+                             corner + QPointF(dx * 4 + dy * 14, dy * 4 - dx * 14));
+        }
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(hole.right() + out, hole.top() - 20, w * 0.1, 16), Qt::AlignLeft, u"①"_s);
+        painter.drawText(QRectF(hole.right(), hole.bottom() + 10, w * 0.1, 16), Qt::AlignLeft, u"②"_s);
+    });
+}
+
 QPixmap DrawFootingRecognitionPicture(QSize size)
 {
     return DrawScanPicture(size, [size](QPainter& painter) {

@@ -1,0 +1,51 @@
+// Recognising four times the isolated footings should cost about four times as much: each outline is traced
+// once, the lines near a mark and the footings already made are found by their boxes, and the result is
+// sorted once.
+#include "members/footing/footing_fixture.h"
+#include "members/footing/iso_scan.h"
+#include "records/ent_list.h"
+
+#include <benchmark/benchmark.h>
+
+namespace kestrane {
+namespace {
+
+constexpr int kFootingsInARow = 100;
+constexpr double kGrid = 5000;
+constexpr int kOutlineColor = 7;
+
+/// A 2000 x 1500 rectangle of four lines with its mark inside for each footing, on a grid.
+UcEntList MakeDrawing(int count)
+{
+    UcEntList drawing;
+    for (int i = 0; i < count; ++i) {
+        const double x = kGrid * (i % kFootingsInARow);
+        const double y = kGrid * (i / kFootingsInARow);
+        const PointList box = FootingSite::Box(x, y, x + 2000, y + 1500);
+        for (std::size_t j = 1; j < box.size(); ++j)
+            drawing.AddLine(box[j - 1], box[j], kOutlineColor);
+        UcEnt& mark = drawing.Add(UcEnt{});
+        mark.kind = EntKind::Text;
+        mark.text = QStringLiteral("F1");
+        mark.points = {
+            {x + 850, y + 650, 0}, {x + 1150, y + 650, 0}, {x + 1150, y + 850, 0}, {x + 850, y + 850, 0}};
+    }
+    return drawing;
+}
+
+void RecogniseFootings(benchmark::State& state)
+{
+    FootingSite fixture;
+    const UcEntList drawing = MakeDrawing(static_cast<int>(state.range(0)));
+    const MemberScanOptions options = MemberScanOptions::ForFootings();
+    for (auto _ : state) {
+        QoISOList found;
+        if (ScanIsoEntities(drawing, options, QoISO(), found) != state.range(0))
+            state.SkipWithError("not every footing was found");
+        benchmark::DoNotOptimize(found.data());
+    }
+}
+BENCHMARK(RecogniseFootings)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace kestrane
