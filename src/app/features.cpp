@@ -22,6 +22,7 @@
 #include "members/slab/slab_kind.h"
 #include "members/slab/ui/shop_4slab_page.h"
 #include "members/slab/ui/slab_window_commands.h"
+#include "members/stair/ui/stair_drawing_command.h"
 #include "members/stair/ui/stair_editor.h"
 #include "members/wall/ui/wall_editor.h"
 #include "shop/area/ui/area_commands.h"
@@ -40,6 +41,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterWallEditor();
     RegisterFourEdgeSlabKind();
     RegisterStairEditor();
+    RegisterStairDrawingCommand(table);
     RegisterRampKind();
     RegisterFootingKinds();
     RegisterFootingEditor();

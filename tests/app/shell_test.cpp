@@ -11,6 +11,7 @@
 #include "core/follow_up_command.h"
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/object-manager/object_manager_dialog.h"
+#include "members/stair/ui/stair_drawing_command.h"
 #include "model/building_object.h"
 #include "model/floor_object.h"
 #include "model/member_drawing.h"
@@ -22,6 +23,8 @@
 #include "records/building_notice.h"
 #include "records/program_message.h"
 #include "records/typed_buffer.h"
+#include "schedule/member_schedules.h"
+#include "schedule/stair_type.h"
 #include "settings/drawing/environment_paths.h"
 #include "shop/wall/ui/spot_rebar_dialog.h"
 #include "shop/wall/ui/wall_shop_commands.h"
@@ -552,6 +555,44 @@ TEST(Shell, TheZValueRemovalThatACommandLeavesRunsAfterItWithoutAskingAndALeftOv
     program.shell.RunCommand({.number = kPlain});
     EXPECT_EQ(flattened, std::vector{kFlattenAsked});
     EXPECT_EQ(TakeFollowUpCommand(), 0);
+}
+
+TEST(Shell, TheStairDrawingCommandPicksAStairAndReinforcesItInTheManagerWhereCancelDropsBoth)
+{
+    RegisterFeatures(GetCommandTable());
+    ShellInHost program;
+    ASSERT_TRUE(program.shell.LogInLocal());
+    BuildingObject* building = OpenSiteWithBuilding(program.core);
+    ASSERT_TRUE(building && program.core.SelectFloor(2));
+    MbStairType type;
+    type.mark = u"ST1"_s;
+    type.floors = FloorSet::All();
+    type.slabThickness = 150;
+    GetSchedules(building->settings).stairs.AddCopy(type);
+    CAppCommandDlg& palette = program.shell.Palette()->Palette();
+
+    program.cad.user.Click({1200, 0}).Click({1200, 1300}).Click({3600, 650}).Click({5000, 650});
+    program.cad.user.Click({3600, 1500}).Click({3600, 2800}).Click({1200, 2000}).Click({0, 2000});
+    program.cad.user.Enter().Enter().Enter().Enter().Enter();
+    int members = 0;
+    int rebar = 0;
+    {
+        test::ModalScript script({[&](QWidget& window) {
+            auto* manager = qobject_cast<CObjectManagerDlg*>(&window);
+            ASSERT_TRUE(manager);
+            members = manager->Session().GetMemberCount();
+            rebar = manager->Session().GetRbObjectCount();
+            test::Click(window, "cancel");
+        }});
+        ASSERT_TRUE(palette.ChooseCommand(kStairDrawingCommand));
+        program.cad.Settle();
+        QTest::qWait(200);
+    }
+    EXPECT_EQ(members, 1);
+    EXPECT_EQ(rebar, 1) << "the rebar command ran on the new stair";
+    FloorObject* floor = building->FindFloor(2);
+    ASSERT_TRUE(floor);
+    EXPECT_TRUE(floor->GetMembers().empty()) << "Cancel drops the stair and its rebar";
 }
 
 } // namespace
