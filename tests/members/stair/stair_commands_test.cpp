@@ -145,6 +145,19 @@ TEST_F(StairCommands, TheSecondTypeAskedAtTheFirstPickTakesOneFlightAndItsLandin
     EXPECT_NEAR(BoxOf(stair->landings[1]).maxX, 5000, 1e-6);
 }
 
+TEST(StairSample, IsOneFlightFromX100To2430OfTheSampleStoreyHeight)
+{
+    StairSite fixture;
+    QoStair sample;
+    sample.MakeSample(StairType::B);
+    EXPECT_EQ(sample.GetStairType(), StairType::B);
+    EXPECT_EQ(sample.GetFloor(), 0);
+    EXPECT_EQ(sample.storeyHeight, QoStair::kSampleStoreyHeight);
+    EXPECT_EQ(sample.GetFlightWidth(0), 1350);
+    EXPECT_NEAR(sample.GetFlightRun(0), 2330, 1e-6);
+    EXPECT_GT(sample.GetStepCount(0), 0);
+}
+
 TEST_F(StairCommands, TheRebarCommandMakesOneObjectForEachStairOrNone)
 {
     QoStair& first = fixture.AddStair(StairSite::SampleStair());
