@@ -35,6 +35,8 @@ struct UcBarSize {
     int GetGradeMPa() const;
     /// "SD400", or "Auto" without a grade.
     QString GetGradeText() const;
+    /// Takes the grade that the text names, as `ParseSteelGrade` reads it.
+    void SetGradeText(const QString& text) { grade = ParseSteelGrade(text); }
     QString FormatGradePrefix() const;
     QString FormatDiameter() const;
     /// In the long form "SD400 D16", else `FormatBarSize`.

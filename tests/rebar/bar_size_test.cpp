@@ -104,5 +104,13 @@ TEST(BarSizeTally, TotalsTheCountsOfEverySize)
     EXPECT_EQ(tally.Total(), 17);
 }
 
+TEST(BarSize, TakesItsGradeFromAGradeText)
+{
+    UcBarSize size{kGradeSD400, 22};
+    size.SetGradeText(u"SD500"_s);
+    EXPECT_EQ(size.grade, ParseSteelGrade(u"SD500"_s));
+    EXPECT_EQ(size.diameter, 22);
+}
+
 } // namespace
 } // namespace kestrane::test
