@@ -2,6 +2,7 @@
 #include "core/app_core.h"
 #include "core/progress_displays.h"
 #include "core/update_list.h"
+#include "launchers/plugin/launcher_actions.h"
 #include "platform/safe_file.h"
 #include "platform/update_package.h"
 #include "platform/user_folders.h"
@@ -11,6 +12,7 @@
 #include "support/widgets/driver.h"
 #include "widgets/windows/update_ready_dialog.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -52,6 +54,8 @@ protected:
         ASSERT_TRUE(core_->PrepareSettings());
         core_->settings.cadKind = CadKind::AutoCad;
         ASSERT_TRUE(core_->siteData.SelectServer(0));
+        // The patch folder lies in the user's data folder, which the tests of one program share.
+        QDir(core_->GetPatchFolder()).removeRecursively();
     }
 
     void TearDown() override
@@ -66,8 +70,8 @@ protected:
     {
         QString text = u"[Server0]\nNAME=시험\nURL=127.0.0.1:%1\n"_s.arg(port_);
         if (withKey) {
-            text += u"[Deploy]\nUpdateKey=%1\n"_s.arg(
-                QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(publicKey_), sizeof publicKey_).toHex()));
+            text += u"[Deploy]\nUpdateKey=%1\n"_s.arg(QString::fromLatin1(
+                QByteArray(reinterpret_cast<const char*>(publicKey_), sizeof publicKey_).toHex()));
         }
         ASSERT_TRUE(WriteTextFile(FolderPath(u"program/Kestrane.cfg"_s), text));
     }
@@ -85,10 +89,14 @@ protected:
         ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
     }
 
-    void PublishList(const QString& name, const QString& text) { WriteFile(u"patch/"_s + name, text.toUtf8()); }
+    void PublishList(const QString& name, const QString& text)
+    {
+        WriteFile(u"patch/"_s + name, text.toUtf8());
+    }
 
     /// A package on the server with its entries, signed unless told otherwise; `tamper` changes one byte.
-    void PublishPackage(const QString& name, const QList<std::pair<QString, QByteArray>>& entries, bool tamper = false)
+    void PublishPackage(const QString& name, const QList<std::pair<QString, QByteArray>>& entries,
+                        bool tamper = false)
     {
         QTemporaryDir sources;
         QList<ZipSource> zipped;
@@ -108,7 +116,8 @@ protected:
         unsigned char signature[crypto_sign_BYTES];
         crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char*>(bytes.constData()),
                              static_cast<unsigned long long>(bytes.size()), secretKey_);
-        WriteFile(u"patch/"_s + name + u".sig"_s, QByteArray(reinterpret_cast<const char*>(signature), sizeof signature));
+        WriteFile(u"patch/"_s + name + u".sig"_s,
+                  QByteArray(reinterpret_cast<const char*>(signature), sizeof signature));
         if (tamper) {
             bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 1);
             WriteFile(u"patch/"_s + name, bytes);
@@ -262,6 +271,34 @@ TEST_F(Updates, ARequestedUpdateUnloadsThePluginOnlyOnceItsInstallerStarted)
     EXPECT_EQ(core_->UpdateOnRequest(0), 2) << "with the plug-in";
     EXPECT_EQ(WaitForLog(u"installer.log"_s, 1).size(), 1);
     EXPECT_EQ(WaitForLog(u"launcher.log"_s, 1), QStringList{u"&unload"_s});
+}
+
+TEST_F(Updates, OurHostsInstallerIsHandedToTheLauncherWhichStartsItOnceFromTheReadyWindow)
+{
+    core_->settings.cadKind = CadKind::GstarCad;
+    QFile::remove(GetPrivateFolder() + u"/Qtv.update"_s);
+    SetProgramTime(QDateTime(QDate(2010, 1, 1), QTime(0, 0)));
+    PublishList(u"qtv264.asp"_s, kStamp + u"\npatch1.zip\n"_s);
+    PublishPackage(u"patch1.zip"_s, {{u"qtv64_Update.exe"_s, Installer()}});
+    ScriptedPrompts prompts;
+    prompts.WillAnswer(Answer::Yes);
+    EXPECT_EQ(core_->UpdateOnRequest(0), 1);
+    EXPECT_EQ(WaitForLog(u"launcher.log"_s, 1), QStringList{u"&xgcad"_s}) << "no unload for our host";
+    const std::optional<QByteArray> noted = ReadWholeFile(GetPrivateFolder() + u"/Qtv.update"_s);
+    ASSERT_TRUE(noted);
+    EXPECT_EQ(QString::fromUtf8(*noted), LocalPatch(u"qtv64_Update.exe"_s));
+    EXPECT_TRUE(Log(u"installer.log"_s).isEmpty()) << "the launcher starts it, not the program";
+
+    // The launcher's own half, on what the program noted: its ready window, then the verified installer.
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (auto* run = dialog ? dialog->findChild<QPushButton*>(u"run"_s) : nullptr; run && run->isEnabled())
+            run->click();
+    });
+    press.start(50);
+    RunPluginLauncher(u"&xgcad"_s, FolderPath(u"program"_s));
+    EXPECT_EQ(WaitForLog(u"installer.log"_s, 1), QStringList{u"started"_s}) << "started once";
 }
 
 TEST_F(Updates, TheRestartMarkerIsWrittenForOtherHostsOnly)
