@@ -385,7 +385,7 @@ std::optional<QString> CRb4SlabSub2Dlg::AskMark(UcCadLink& link, std::optional<P
         mark = *given;
     }
     if (!Slab().FindSlabType(mark)) {
-        ShowMessageByCode(&Window(), kUnknownMarkNotice, mark, 0);
+        ShowMessageByCode(&Window(), kUnknownMarkNotice, mark, Slab().GetFloor());
         return std::nullopt;
     }
     return mark;

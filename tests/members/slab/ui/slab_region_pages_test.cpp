@@ -1,5 +1,7 @@
 // The region and level pages of the slab window through the real host: regions recognised, added, named,
 // banded, reordered and deleted, their levels set, and their selection shown in the drawing.
+#include "dialogs/member-settings/lists/slab/slab_list_page.h"
+#include "dialogs/member-settings/lists/slab/slab_list_pages.h"
 #include "members/slab/ui/slab_level_page.h"
 #include "members/slab/ui/slab_region_grid.h"
 #include "members/slab/ui/slab_region_page.h"
@@ -9,8 +11,10 @@
 #include "cadlink/read_requests.h"
 #include "core/app_core.h"
 #include "members/slab/slab_fixture.h"
+#include "model/building_object.h"
 #include "model/member_drawing.h"
 #include "model/member_link.h"
+#include "model/project_object.h"
 #include "plugin/command_window.h"
 #include "records/link_modes.h"
 #include "support/cad/test_cad.h"
@@ -212,6 +216,22 @@ TEST_F(SlabPagesTest, TheScanGivesOneRowForThePanelAndTheListModeFollows)
     EXPECT_NE(ColorOf(region.GetHandle(SlabRegionEntity::Outline)), kHighlightColor);
 }
 
+TEST_F(SlabPagesTest, EscapeAtTheScansSelectionAddsNothingAndLeavesNothingDrawn)
+{
+    DrawFraming();
+    Open(SlabPage::Regions);
+    CRb4SlabSub2Dlg& page = Regions();
+    const int temporary = CountOnTemporaryLayer();
+    const std::size_t entities = cad.Db().Entities().size();
+    cad.user.Click({-1000, -1000}).Escape();
+    Click(page, "autoScan");
+    EXPECT_TRUE(slab().IsEmpty());
+    EXPECT_EQ(CountOnTemporaryLayer(), temporary);
+    EXPECT_EQ(cad.Db().Entities().size(), entities);
+    EXPECT_FALSE(modified());
+    EXPECT_TRUE(Find<QWidget>(page, "autoScan")->isVisible()) << "still in scan mode";
+}
+
 TEST_F(SlabPagesTest, AddRectAsksTheMarkRefusesUnknownOnesAndRepeatsOnEnterUntilEscape)
 {
     stored.AddRegion(SlabSite::Box(0, 0, 6000, 4000), u"S1"_s);
@@ -240,6 +260,9 @@ TEST_F(SlabPagesTest, AddRectAsksTheMarkRefusesUnknownOnesAndRepeatsOnEnterUntil
     EXPECT_TRUE(prompts.Texts().back().contains(u"부재를 DB에서 읽을 수 없습니다."_s))
         << prompts.Texts().back().toStdString();
     EXPECT_TRUE(prompts.Texts().back().contains(u"X9"_s));
+    const QString floorName = GetCurrentBuilding()->GetFloorName(SlabSite::kFloor, true);
+    ASSERT_FALSE(floorName.isEmpty());
+    EXPECT_TRUE(prompts.Texts().back().contains(floorName)) << "the notice names the slab's floor";
 
     // Enter runs it again: a rectangle over the first region is asked about, and No adds nothing.
     cad.user.Click({4500, 1000}).Click({4500, 3000});
@@ -569,6 +592,105 @@ TEST_F(SlabPagesTest, ARegionPickedInTheHostGetsItsLevel)
     EXPECT_EQ(slab()[0]->levelOffset, 0);
     EXPECT_EQ(slab()[1]->levelOffset, -150);
     EXPECT_EQ(ColorOf(slab()[1]->GetHandle(SlabRegionEntity::Outline)), kHighlightColor);
+}
+
+TEST_F(SlabPagesTest, MoveTakesTheSelectedRegionsAndTheirDrawingByTwoPointsAndEscapeMovesNothing)
+{
+    stored.AddRegion(SlabSite::Box(0, 0, 6000, 4000), u"S1"_s);
+    stored.AddRegion(SlabSite::Box(6400, 0, 12400, 4000), u"S2"_s);
+    Open(SlabPage::Regions);
+    CRb4SlabSub2Dlg& page = Regions();
+    page.SelectRegionRows(Only(slab()[0]), false);
+
+    cad.user.Click({0, 0}).Escape();
+    Click(page, "move");
+    EXPECT_NEAR(GetExtents(slab()[0]->GetOutlinePoints()).min.x, 0, 1e-6);
+    EXPECT_FALSE(modified());
+
+    cad.user.Click({0, 0}).Click({500, -300});
+    Click(page, "move");
+    const Extents moved = GetExtents(slab()[0]->GetOutlinePoints());
+    EXPECT_NEAR(moved.min.x, 500, 1e-6);
+    EXPECT_NEAR(moved.min.y, -300, 1e-6);
+    EXPECT_NEAR(GetExtents(slab()[1]->GetOutlinePoints()).min.x, 6400, 1e-6) << "only the selected one";
+    const std::optional<UcEntList> drawn =
+        ReadEnts(cad.link, std::array{slab()[0]->GetHandle(SlabRegionEntity::Outline)});
+    ASSERT_TRUE(drawn && !drawn->IsEmpty());
+    EXPECT_NEAR(GetExtents((*drawn)[0].points).min.x, 500, 1e-6) << "its outline moved with it";
+    EXPECT_TRUE(modified());
+}
+
+TEST_F(SlabPagesTest, RenameAtScreenRenamesTheRegionPickedInTheHost)
+{
+    stored.AddRegion(SlabSite::Box(0, 0, 6000, 4000), u"S1"_s);
+    stored.AddRegion(SlabSite::Box(6400, 0, 12400, 4000), u"S2"_s);
+    Open(SlabPage::Regions);
+    QString proposed;
+    cad.user.Click({9000, 2000});
+    const ModalScript script({[&](QWidget& box) {
+        proposed = box.findChild<QLineEdit*>()->text();
+        box.findChild<QLineEdit*>()->setText(u"S1"_s);
+        Click(box, "ok");
+    }});
+    Click(Regions(), "renameAtScreen");
+    QTest::qWait(50); // the rename runs once the pick has ended
+    EXPECT_EQ(proposed, u"S2"_s) << "the picked region's mark is proposed";
+    EXPECT_EQ(slab()[0]->typeMark, u"S1"_s);
+    EXPECT_EQ(slab()[1]->typeMark, u"S1"_s);
+    EXPECT_EQ(slab()[1]->standardType, 5);
+    EXPECT_EQ(Row(GridOf(Regions(), "regionGrid"), 2), (QStringList{u"2"_s, u"S1"_s, u"E"_s}));
+    EXPECT_TRUE(modified());
+}
+
+TEST_F(SlabPagesTest, TheMarksButtonShowsTheSelectedRegionsMarksOnTheTemporaryLayer)
+{
+    stored.AddRegion(SlabSite::Box(0, 0, 6000, 4000), u"S1"_s);
+    stored.AddRegion(SlabSite::Box(6400, 0, 12400, 4000), u"S2"_s);
+    Open(SlabPage::Regions);
+    CRb4SlabSub2Dlg& page = Regions();
+    const auto shownMarks = [&] {
+        QStringList texts;
+        for (const CSlabRegion* region : slab())
+            if (const UcEntId mark = region->GetHandle(SlabRegionEntity::Mark); !mark.IsNone()) {
+                const std::optional<UcEntList> read = ReadEnts(cad.link, std::span(&mark, 1));
+                if (read && !read->IsEmpty())
+                    texts << (*read)[0].text.section(QChar(kEntTextSeparator), 0, 0);
+            }
+        return texts;
+    };
+    const int temporary = CountOnTemporaryLayer();
+    page.SelectRegionRows(Only(slab()[1]), false);
+    Click(page, "showMarks");
+    EXPECT_EQ(shownMarks(), QStringList{u"S2"_s});
+    EXPECT_EQ(CountOnTemporaryLayer(), temporary + 1);
+
+    // Showing them again for another selection takes the first marks away.
+    page.SelectRegionRows(Only(slab()[0]), false);
+    Click(page, "showMarks");
+    EXPECT_EQ(shownMarks(), QStringList{u"S1"_s});
+    EXPECT_EQ(CountOnTemporaryLayer(), temporary + 1);
+    EXPECT_FALSE(modified()) << "showing marks changes nothing";
+}
+
+TEST_F(SlabPagesTest, ADoubleClickOnARegionRowShowsItsSlabType)
+{
+    stored.AddRegion(SlabSite::Box(0, 0, 6000, 4000), u"S2"_s);
+    Open(SlabPage::Regions);
+    RegisterSlabListPages(); // kind 12 shows the slab type's page
+    SlabRegionGrid& grid = GridOf(Regions(), "regionGrid");
+    Regions().SelectRegionRows(Only(slab()[0]), false);
+    QString title;
+    const CSetMbSlabDlg* shown = nullptr;
+    const ModalScript script({[&](QWidget& dialog) {
+        title = dialog.windowTitle();
+        shown = dialog.findChild<CSetMbSlabDlg*>();
+        Click(dialog, "closeButton");
+    }});
+    const QRect cell = grid.GetCellRect(1, 1);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(title, u"부재정보"_s);
+    EXPECT_TRUE(shown) << "the slab type's page";
+    EXPECT_TRUE(window->isEnabled()) << "the window is usable again after it";
 }
 
 } // namespace
