@@ -152,6 +152,29 @@ QPixmap DrawShearBarPicture(int type, QSize size)
     });
 }
 
+QPixmap DrawWallBarPicture(bool inner, int type, QSize size)
+{
+    return DrawPicture(size, Qt::white, [&](QPainter& painter) {
+        const double w = size.width();
+        const double h = size.height();
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double x = w * 0.5;
+        const double toward = inner ? w * 0.3 : -w * 0.3;
+        QPainterPath bar;
+        bar.moveTo(x, h * 0.1);
+        bar.lineTo(x, h * 0.85);
+        if (type == 4 || type == 7)
+            bar.lineTo(x + toward, h * 0.85);
+        if (type == 7)
+            bar.lineTo(x + toward, h * 0.65);
+        if (type == 3) {
+            bar.moveTo(x + 4, h * 0.5);
+            bar.lineTo(x + 4, h * 0.95);
+        }
+        painter.strokePath(bar, BarPen());
+    });
+}
+
 QPixmap DrawOpeningPicture(bool inMat, QSize size)
 {
     return DrawPicture(size, Qt::white, [&](QPainter& painter) {

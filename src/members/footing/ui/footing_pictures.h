@@ -18,6 +18,8 @@ QPixmap DrawBarEndPicture(bool top, bool hooked, QSize size);
 QPixmap DrawChairPicture(QSize size);
 /// The cap bar over the lower bars of a shear-bar type from 1 to 3; the cap bar alone for 0.
 QPixmap DrawShearBarPicture(int type, QSize size);
+/// A vertical wall bar of the inner or outer face: hooked 4, lapped 3 or bent 7 at the foot.
+QPixmap DrawWallBarPicture(bool inner, int type, QSize size);
 /// An opening in a mat, or in a flat slab.
 QPixmap DrawOpeningPicture(bool inMat, QSize size);
 /// The corner bars ① and the diagonal bars ② round an opening.

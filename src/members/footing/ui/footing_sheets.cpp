@@ -7,6 +7,8 @@
 #include "members/footing/ui/footing_member_page.h"
 #include "members/footing/ui/footing_pictures.h"
 #include "members/footing/ui/iso_shear_page.h"
+#include "members/footing/ui/opening_pages.h"
+#include "members/footing/ui/pit_pages.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
 #include "settings/std_settings_db.h"
@@ -54,6 +56,35 @@ void AddLnfFootingPages(COptionMainDlg& sheet, QoLNF& footing, RbLNF* rebar, con
     sheet.AddPage(kMemberKey, kMemberCaption, new CRbLNFSub0Dlg(footing, rebar != nullptr));
     if (rebar)
         AddRebarFolder(sheet, new CRbLNFSub1Dlg(*rebar), new CRbLNFSub2Dlg(*rebar, mat));
+}
+
+void AddPitPages(COptionMainDlg& sheet, QoPIT& pit, RbPIT* rebar, bool memberEditorOpen)
+{
+    sheet.AddPage(kMembersKey, kMembersCaption);
+    sheet.AddPage(kMemberKey, kMemberCaption, new CRbPITSub0Dlg(pit));
+    if (!rebar)
+        return;
+    sheet.AddPage(kRebarKey, u"철근배근"_s);
+    if (memberEditorOpen) {
+        sheet.AddPage(kFlagsKey, u"기초보강"_s, new CRbPITSub1Dlg(*rebar));
+        return;
+    }
+    sheet.AddPage(u"21"_s, u"슬라브배근"_s, new CRbPITSub2Dlg(*rebar));
+    sheet.AddPage(u"22"_s, u"벽체수평근"_s, new CRbPITSub3Dlg(*rebar));
+    sheet.AddPage(u"23"_s, u"벽체수직근"_s, new CRbPITSub4Dlg(*rebar));
+    sheet.AddPage(u"24"_s, u"시공철근"_s, new CRbPITSub5Dlg(*rebar));
+}
+
+void AddOpeningPages(COptionMainDlg& sheet, QoOPN& opening, RbOPN* rebar, MemberKind parentKind)
+{
+    sheet.AddPage(kMembersKey, kMembersCaption);
+    sheet.AddPage(kMemberKey, kMemberCaption, new CRbOPNSub0Dlg(opening, parentKind));
+    if (!rebar)
+        return;
+    sheet.AddPage(kRebarKey, u"철근배근"_s);
+    sheet.AddPage(kFlagsKey, u"보강근"_s, new CRbOPNSub1Dlg(*rebar));
+    // An empty mark after OK counts as a cancel for the caller; the sheet does not stop on it.
+    sheet.stopOnRefusal = false;
 }
 
 bool EditIsoFooting(QWidget* parent, QoISO& footing, RbISO* rebar, const MatSite* mat)

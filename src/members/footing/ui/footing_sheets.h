@@ -2,6 +2,7 @@
 /// the scan of isolated footings with its options. The mat that holds the footings opens them.
 #pragma once
 
+#include "base/member_kind.h"
 #include "members/footing/iso_scan.h"
 
 class QWidget;
@@ -9,6 +10,10 @@ class QWidget;
 namespace kestrane {
 
 class MatSite;
+class QoOPN;
+class QoPIT;
+class RbOPN;
+class RbPIT;
 class QoLNF;
 class RbISO;
 class RbLNF;
@@ -18,6 +23,12 @@ class COptionMainDlg;
 /// The pages of the sheet "독립기초" and "줄기초" below.
 void AddIsoFootingPages(COptionMainDlg& sheet, QoISO& footing, RbISO* rebar, const MatSite* mat);
 void AddLnfFootingPages(COptionMainDlg& sheet, QoLNF& footing, RbLNF* rebar, const MatSite* mat);
+
+/// The pages of a pit's dialog "피트": the member page and, with a rebar object, the opening bars of the mat
+/// round it alone while a member editor is open, else the four pages of its own reinforcement.
+void AddPitPages(COptionMainDlg& sheet, QoPIT& pit, RbPIT* rebar, bool memberEditorOpen);
+/// The pages of an opening's dialog "내부홀": the mark and, with a rebar object, its bars.
+void AddOpeningPages(COptionMainDlg& sheet, QoOPN& opening, RbOPN* rebar, MemberKind parentKind);
 
 /// "독립기초": the member page and, with a rebar object, its pages; the shear page when the footing's type
 /// has shear bars. `mat` is the site of the mat that holds the footing, or null. Whether OK closed it.

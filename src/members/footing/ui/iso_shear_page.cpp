@@ -49,11 +49,14 @@ CRbISOSub3Dlg::CRbISOSub3Dlg(RbISO& rebar, const MatSite* mat, QWidget* parent)
       capLegA_(MakeLengthCodeList("capLegA",
                                   {{u"표준후크"_s, static_cast<int>(ShearLegCode::TieHook90)},
                                    {u"이음길이"_s, static_cast<int>(ShearLegCode::LapLength)}},
-                                  kLegs, true)),
-      capBaseB_(MakeLengthCodeList("capBaseB", {{u"DB 길이"_s, 0}}, kLegs, true)),
+                                  kLegs, OtherNumbers::AskAgainUnlessPositive)),
+      capBaseB_(
+          MakeLengthCodeList("capBaseB", {{u"DB 길이"_s, 0}}, kLegs, OtherNumbers::AskAgainUnlessPositive)),
       lowerPicture_(MakePicture("lowerPicture")),
-      lowerLegA_(MakeLengthCodeList("lowerLegA", {{u"DB 길이"_s, 0}}, kLegs, true)),
-      lowerHookC_(MakeLengthCodeList("lowerHookC", {{u"표준후크"_s, 0}}, kLegs, true)),
+      lowerLegA_(
+          MakeLengthCodeList("lowerLegA", {{u"DB 길이"_s, 0}}, kLegs, OtherNumbers::AskAgainUnlessPositive)),
+      lowerHookC_(MakeLengthCodeList("lowerHookC", {{u"표준후크"_s, 0}}, kLegs,
+                                     OtherNumbers::AskAgainUnlessPositive)),
       thickness_(MakeShownValue("thickness")), topCover_(MakeShownValue("topCover")),
       bottomCover_(MakeShownValue("bottomCover")), topBar_(MakeShownValue("topBar")),
       topLayers_(MakeNumberList("topLayers", Steps(0, kMaxLayers))), bottomBar_(MakeShownValue("bottomBar")),

@@ -17,7 +17,7 @@ namespace kestrane {
 
 namespace {
 
-void AskOther(QComboBox* list, std::optional<int> before, bool positive)
+void AskOther(QComboBox* list, std::optional<int> before, OtherNumbers rule)
 {
     QString text = before && *before < kFirstLengthCode ? QString::number(*before) : QString();
     for (;;) {
@@ -27,7 +27,11 @@ void AskOther(QComboBox* list, std::optional<int> before, bool positive)
             return;
         }
         text = box.value;
-        if (IsNumberText(text) && (!positive || ParseInt(text) > 0)) {
+        if (IsNumberText(text) && rule == OtherNumbers::FirstEntryUnlessPositive && ParseInt(text) <= 0) {
+            list->setCurrentIndex(0);
+            return;
+        }
+        if (IsNumberText(text) && (rule != OtherNumbers::AskAgainUnlessPositive || ParseInt(text) > 0)) {
             SetListValue(list, ParseInt(text));
             return;
         }
@@ -38,7 +42,7 @@ void AskOther(QComboBox* list, std::optional<int> before, bool positive)
 } // namespace
 
 QComboBox* MakeLengthCodeList(const char* name, const std::vector<LengthCodeEntry>& codes,
-                              const std::vector<int>& numbers, bool positive)
+                              const std::vector<int>& numbers, OtherNumbers rule)
 {
     std::vector<Choice> special;
     for (const LengthCodeEntry& code : codes)
@@ -52,9 +56,9 @@ QComboBox* MakeLengthCodeList(const char* name, const std::vector<LengthCodeEntr
         if (list->currentText() != kOtherEntry)
             *shown = GetListValue(list);
     });
-    QObject::connect(list, &QComboBox::activated, list, [list, shown, positive] {
+    QObject::connect(list, &QComboBox::activated, list, [list, shown, rule] {
         if (list->currentText() == kOtherEntry)
-            AskOther(list, *shown, positive);
+            AskOther(list, *shown, rule);
     });
     return list;
 }

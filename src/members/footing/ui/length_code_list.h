@@ -20,9 +20,11 @@ struct LengthCodeEntry {
 /// Codes of this value and above propose no number when "Other" asks.
 inline constexpr int kFirstLengthCode = 99990;
 
-/// With `positive`, "Other" takes only numbers above 0.
+/// What "Other" does with a number of 0 or below.
+enum class OtherNumbers { Any, AskAgainUnlessPositive, FirstEntryUnlessPositive };
+
 QComboBox* MakeLengthCodeList(const char* name, const std::vector<LengthCodeEntry>& codes,
-                              const std::vector<int>& numbers, bool positive = false);
+                              const std::vector<int>& numbers, OtherNumbers rule = OtherNumbers::Any);
 
 /// An entry for a code, the number added when missing, none for nothing.
 void ShowLengthValue(QComboBox* list, std::optional<int> value);
