@@ -38,6 +38,13 @@ struct StairLandingStep {
 
 using StairLandingStepArray = UcArrayTemplate<StairLandingStep>;
 
+/// A new level step as the user picked its edge on a landing's outline.
+struct StairLandingStepPick {
+    StairLandingStep step;
+    UcPoint p0;
+    UcPoint p1;
+};
+
 /// The shapes a stair can take, as the first flight pick offers them.
 enum class StairType : int {
     /// No type chosen yet: the first flight pick offers the three.
@@ -202,6 +209,21 @@ public:
     std::optional<PointList> GetStairwell() const;
     /// The fixed one-flight stair that the option pages draw.
     void MakeSample(StairType type);
+
+    // Landing steps added on the member page.
+
+    /// The first landing whose outline holds the point.
+    std::optional<int> FindLandingAt(const UcPoint& p, double tolerance) const;
+    /// Two points on the landing's outline, with the new step's height (that of the landing's last step,
+    /// else flight 0's riser) and Sd1 (none across the flight leaving the landing, else two slabs). The
+    /// outline is shown while the points are asked.
+    std::optional<StairLandingStepPick> PickLandingStepEdge(UcCadLink& link, int landing,
+                                                            double tolerance) const;
+    /// Stores the step on the landing that holds the middle of its edge, whose ends become vertices of
+    /// the outline; the steps already there keep their edges. Answers its index, or nothing when no landing
+    /// holds it.
+    std::optional<int> AddLandingStep(StairLandingStep step, const UcPoint& p0, const UcPoint& p1,
+                                      double tolerance);
 
     // Steps.
 
