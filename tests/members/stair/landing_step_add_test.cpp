@@ -46,6 +46,18 @@ TEST(LandingSteps, AStepsEndsBecomeOutlineVerticesAndTheStepsAlreadyThereKeepThe
     EXPECT_EQ(stair.landingSteps[1].GetCount(), 3);
 }
 
+TEST(LandingSteps, AStepAddedAcrossTheIntermediateLandingCutsTheFirstFlightBarByBar)
+{
+    StairSite fixture;
+    QoStair& stair = fixture.AddStair(StairSite::SampleStair());
+    ASSERT_TRUE(stair.AddLandingStep({0, 0, 166, 0, 0}, {4300, 0}, {4300, 2800}, kTolerance));
+    RbStair& rebar = fixture.AddStairRebar(stair);
+    rebar.GenerateBars();
+    const StairBarGroupList& list = rebar.barGroups[0][0];
+    ASSERT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(list[1].positions, (UcArrayTemplate<int>{50, 250, 450, 650, 850, 1050, 1250}));
+}
+
 TEST(LandingSteps, APickedEdgeTakesTheRiserAndNoSd1AcrossTheFlightThatLeavesTheLanding)
 {
     StairSite fixture;
