@@ -16,6 +16,7 @@
 #include "members/column/ui/column_editor.h"
 #include "members/footing/footing_kinds.h"
 #include "members/footing/ui/footing_sheets.h"
+#include "members/footing/ui/pit_command.h"
 #include "members/girder/ui/girder_editor.h"
 #include "members/mat/mat_kinds.h"
 #include "members/ramp/ramp_kind.h"
@@ -45,6 +46,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterRampKind();
     RegisterFootingKinds();
     RegisterFootingEditor();
+    RegisterPitCommand(table);
     RegisterMatKinds();
     RegisterSlabDrawingPages();
     RegisterSlabWindow();
