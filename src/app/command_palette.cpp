@@ -44,12 +44,14 @@ CAppCommandDlg::CAppCommandDlg(QWidget* parent)
     tree_->header()->hide();
     for (QComboBox* list : {sites_, buildings_, floors_})
         list->setEnabled(false);
-    setLayout(Column({Form({{u"현장 :"_s, sites_}, {u"빌딩 :"_s, buildings_}, {u"층 :"_s, floors_}}), Grow(tree_),
-                      Row({Stretch(), menuButton_})}));
+    setLayout(Column({Form({{u"현장 :"_s, sites_}, {u"빌딩 :"_s, buildings_}, {u"층 :"_s, floors_}}),
+                      Grow(tree_), Row({Stretch(), menuButton_})}));
 
     connect(sites_, &QComboBox::activated, this, [this] { emit SiteChosen(sites_->currentText()); });
-    connect(buildings_, &QComboBox::activated, this, [this] { emit BuildingChosen(buildings_->currentText()); });
-    connect(floors_, &QComboBox::activated, this, [this] { emit FloorChosen(floors_->currentData().toInt()); });
+    connect(buildings_, &QComboBox::activated, this,
+            [this] { emit BuildingChosen(buildings_->currentText()); });
+    connect(floors_, &QComboBox::activated, this,
+            [this] { emit FloorChosen(floors_->currentData().toInt()); });
     connect(tree_, &QTreeWidget::itemActivated, this, &CAppCommandDlg::OnItemActivated);
 }
 
@@ -77,9 +79,13 @@ void CAppCommandDlg::SetCommands(const CommandTable& table)
 {
     tree_->clear();
     for (const int group : table.GetGroups()) {
+        std::vector<const Command*> commands = table.GetGroup(group);
+        std::erase_if(commands, [](const Command* command) { return !IsOffered(*command); });
+        if (commands.empty())
+            continue;
         auto* groupItem = new QTreeWidgetItem(tree_, {table.GetGroupTitle(group)});
         groupItem->setData(0, kNumberRole, group);
-        for (const Command* command : table.GetGroup(group)) {
+        for (const Command* command : commands) {
             auto* leaf = new QTreeWidgetItem(groupItem, {command->name});
             leaf->setData(0, kNumberRole, command->number);
             leaf->setData(0, kGroupRole, group);

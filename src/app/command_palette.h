@@ -33,7 +33,8 @@ public:
     void SetSites(const QStringList& names, const QString& current);
     void SetBuildings(const QStringList& names, const QString& current);
     void SetFloors(const std::vector<PaletteFloor>& floors, int current);
-    /// The groups and commands of the table, in its order. Only registered commands appear.
+    /// The groups and commands of the table, in its order. Only the commands registered and offered now
+    /// appear, and only the groups that list one.
     void SetCommands(const CommandTable& table);
 
     /// Off while a command runs or a window works for it.

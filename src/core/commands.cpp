@@ -6,6 +6,11 @@ using namespace Qt::StringLiterals;
 
 namespace kestrane {
 
+bool IsOffered(const Command& command)
+{
+    return !command.offered || command.offered();
+}
+
 bool CommandTable::Register(Command command)
 {
     if (!command.handler || Find(command.number))
@@ -83,7 +88,8 @@ QString GetCommandName(int number)
 CommandRefusal CheckCommandNeeds(const Command& command, const CommandSituation& situation)
 {
     const CommandNeed needs = command.needs;
-    if ((Has(needs, CommandNeed::Site) || Has(needs, CommandNeed::Building) || Has(needs, CommandNeed::Floor)) &&
+    if ((Has(needs, CommandNeed::Site) || Has(needs, CommandNeed::Building) ||
+         Has(needs, CommandNeed::Floor)) &&
         !situation.siteOpen)
         return CommandRefusal::NoSite;
     if ((Has(needs, CommandNeed::Building) || Has(needs, CommandNeed::Floor)) && !situation.buildingOpen)

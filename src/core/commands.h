@@ -1,5 +1,6 @@
 /// The numbered commands of the program: each feature registers its own with a name, a group of the
-/// palette, what it needs before it can run, and its handler. The palette lists what is registered.
+/// palette, what it needs before it can run, and its handler. The palette lists what is registered and
+/// offered to the user logged in.
 #pragma once
 
 #include "base/member_kind.h"
@@ -52,7 +53,12 @@ struct Command {
     int group = 0;
     CommandNeed needs = CommandNeed::None;
     CommandHandler handler;
+    /// Whether the palette lists it for the user logged in, asked when the palette is filled; none
+    /// lists it always. A command that is not offered still runs when it is called by its number.
+    std::function<bool()> offered;
 };
+
+bool IsOffered(const Command& command);
 
 /// The commands of member kinds have no numbers of their own: an editor per kind.
 constexpr int kMemberEditorCommandBase = 150;

@@ -36,6 +36,25 @@ TEST(CommandPalette, TheTreeListsGroupsWithTheirCommandsAndOnlyThose)
     EXPECT_TRUE(palette.GetTreeItemText(10, 715).isEmpty());
 }
 
+TEST(CommandPalette, ACommandNotOfferedToTheUserIsNotListedNorTheGroupThatHoldsOnlyIt)
+{
+    CommandTable table = TwoGroups();
+    bool offered = false;
+    const CommandHandler nothing = [](const CommandCall&) {};
+    table.RegisterGroup(90, u"[관리]"_s);
+    table.Register({103, u"관리 ..."_s, 10, CommandNeed::None, nothing, [&offered] { return offered; }});
+    table.Register({901, u"관리 ..."_s, 90, CommandNeed::None, nothing, [&offered] { return offered; }});
+    CAppCommandDlg palette;
+    palette.SetCommands(table);
+    EXPECT_EQ(palette.ListedCommands(), (std::vector<int>{101, 102, 715}));
+    EXPECT_EQ(palette.Tree()->topLevelItemCount(), 2);
+    EXPECT_FALSE(palette.ChooseCommand(901));
+
+    offered = true;
+    palette.SetCommands(table);
+    EXPECT_EQ(palette.ListedCommands(), (std::vector<int>{101, 102, 103, 715, 901}));
+}
+
 TEST(CommandPalette, ALeafRunsItsCommandWhileCommandsAreOnAndTheTitleSaysWhether)
 {
     CAppCommandDlg palette;

@@ -16,10 +16,12 @@ bool OffersAdministration()
 void RegisterAdminCommands(CommandTable& table)
 {
     table.Register({admin_command::kSystemManager, u"시스템 관리 ..."_s, admin_command::kProjectGroup,
-                    CommandNeed::None, [](const CommandCall& call) {
+                    CommandNeed::None,
+                    [](const CommandCall& call) {
                         if (OffersAdministration())
                             OpenSystemManager(call.parent);
-                    }});
+                    },
+                    OffersAdministration});
 }
 
 } // namespace kestrane
