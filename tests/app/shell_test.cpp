@@ -582,6 +582,7 @@ TEST(Shell, TheStairDrawingCommandPicksAStairAndReinforcesItInTheManagerWhereCan
             ASSERT_TRUE(manager);
             members = manager->Session().GetMemberCount();
             rebar = manager->Session().GetRbObjectCount();
+            test::CheckLooks(window, u"stair_drawing_command_manager"_s);
             test::Click(window, "cancel");
         }});
         ASSERT_TRUE(palette.ChooseCommand(kStairDrawingCommand));
