@@ -12,11 +12,15 @@
 #include "members/stair/stair_solids.h"
 #include "model/qo_object.h"
 
+#include <QRect>
+
 #include <array>
 #include <functional>
+#include <span>
 
 namespace kestrane {
 
+class KtDrawLib;
 class UcCadLink;
 struct MbStairType;
 
@@ -225,6 +229,11 @@ public:
     std::optional<int> AddLandingStep(StairLandingStep step, const UcPoint& p0, const UcPoint& p1,
                                       double tolerance);
 
+    /// The plan that the member page shows, fitted to `target`: `highlight` 1 and 2 the flights, 3 and 4
+    /// the landings, whose `selectedRows` steps are drawn thicker; 0 none. Nothing without a first flight.
+    void DrawPlanPreview(KtDrawLib& canvas, const QRect& target, int highlight,
+                         std::span<const int> selectedRows = {}) const;
+
     // Steps.
 
     /// The step counts and the landing level that the storey height and the runs give.
@@ -234,6 +243,9 @@ public:
     bool AskStepCounts(UcCadLink& link);
 
 private:
+    /// `outline` as `GetFlightOutline` gives it, already in the preview's frame.
+    void DrawFlightPreview(KtDrawLib& canvas, int flight, const PointList& outline, double markSize,
+                           int colour) const;
     void BuildLandingStepSolid(int landing, int step, const LandingAreas& areas, UcPolyFace& mesh) const;
     PointList GetStepStrip(int landing, int step, const PointList& upperArea, const LandingAreas& areas,
                            double width) const;
