@@ -157,7 +157,8 @@ bool PickTagOfXLine(UcCadLink& link, const UcEnt& leader, UcEntList& out)
 PointList MakeTagFrame(const UcPoint& start, const UcPoint& end, double height, bool doubled)
 {
     const double angle = GetAngle(start, end);
-    const LineSegment base = OffsetSegment(start, end, 0.75 * height);
+    // A tag's text stands on its middle line: the frame reaches as far below that line as above it.
+    const LineSegment base = OffsetSegment(start, end, -0.75 * height);
     const UcPoint a = GetPolarPoint(base.start, angle, -0.25 * height);
     const UcPoint b = GetPolarPoint(base.end, angle, 0.25 * height);
     const UcPoint c = GetPolarPoint(b, angle + kHalfPi, 1.5 * height);

@@ -32,8 +32,9 @@ bool DrawTagFrames(UcCadLink& link, const UcEntPtrArray& refs, const TagFrameSty
 /// Frames the tags among the entities: double those marked so, single those of `colorCode`.
 bool DrawTagFramesByColor(UcCadLink& link, EntIdSpan handles, int color, int colorCode);
 
-/// The points of a frame around a text from `start` to `end` of `height`: four corners, or with `doubled`
-/// the closed rectangle followed by its copy 0.125 heights inside.
+/// The points of a frame around a text from `start` to `end` of `height`, 0.75 heights to either side of
+/// that line and 0.25 beyond its ends: four corners, or with `doubled` the closed rectangle followed by
+/// its copy 0.125 heights inside.
 PointList MakeTagFrame(const UcPoint& start, const UcPoint& end, double height, bool doubled);
 
 } // namespace kestrane
