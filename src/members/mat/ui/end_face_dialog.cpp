@@ -12,6 +12,7 @@
 #include "widgets/forms/controls.h"
 #include "widgets/windows/message_boxes.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -141,8 +142,22 @@ bool UsesL2(int type)
 }
 
 /// The buffers that a polygon's two lists fill.
-constexpr std::pair<BarFace, CRbShopEdgeDlg::Buffer> kBlockBuffers[] = {{BarFace::Bottom, CRbShopEdgeDlg::Bottom},
-                                                                        {BarFace::Top, CRbShopEdgeDlg::Top}};
+constexpr std::pair<BarFace, CRbShopEdgeDlg::Buffer> kBlockBuffers[] = {
+    {BarFace::Bottom, CRbShopEdgeDlg::Bottom}, {BarFace::Top, CRbShopEdgeDlg::Top}};
+
+Qt::CheckState ToCheckState(int value)
+{
+    return value == EndFaceRange::kDiffers ? Qt::PartiallyChecked : value != 0 ? Qt::Checked : Qt::Unchecked;
+}
+
+QCheckBox* MakeHiddenBox(QWidget* parent, const char* name, const QString& text)
+{
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setTristate(true);
+    box->hide();
+    return box;
+}
 
 QString OuterNoteText()
 {
@@ -170,7 +185,8 @@ CRbShopEdgeDlg::CRbShopEdgeDlg(QWidget* parent)
                                        MakeRadio("neckAnchor", u"목앙카 처리"_s),
                                        MakeRadio("endLine", u"끝선처리"_s)},
       l1_(MakeList("l1")), l2_(MakeList("l2")), lf_(MakeList("lf")), picture_(new EndFacePicture(this)),
-      outerNote_(MakeLabel("outerNote"))
+      outerNote_(MakeLabel("outerNote")), autoMode_(MakeHiddenBox(this, "autoMode", u"Auto Mode"_s)),
+      overlayBox_(MakeHiddenBox(this, "overlay", u"Overlay"_s))
 {
     setObjectName(u"endFaceDialog"_s);
     for (EndFaceRange& buffer : buffers_)
@@ -212,6 +228,41 @@ void CRbShopEdgeDlg::ApplyToBlock(XBoundPoly& polygon, int index) const
         if (index >= 0 && index < list.GetCount())
             list[index].ApplyBuffer(buffers_[buffer]);
     }
+}
+
+bool CRbShopEdgeDlg::MergeFromArea(const RbShopPoly& area, int index, bool first)
+{
+    if (first)
+        overlay_ = area.overlay;
+    else if (overlay_ != area.overlay)
+        overlay_ = EndFaceRange::kDiffers;
+    bool merged = false;
+    for (std::size_t list = 0; list < area.endFaces.size(); ++list) {
+        const EndFaceRangeList& ranges = area.endFaces[list];
+        if (index < 0 || index >= ranges.GetCount())
+            continue;
+        ranges[index].MergeInto(buffers_[list], first);
+        merged = true;
+    }
+    overlayShown_ = true;
+    areaKind_ = area.areaKind;
+    return merged;
+}
+
+void CRbShopEdgeDlg::ApplyToArea(RbShopPoly& area, int index) const
+{
+    if (overlay_ != EndFaceRange::kDiffers)
+        area.overlay = overlay_;
+    for (std::size_t list = 0; list < area.endFaces.size(); ++list) {
+        EndFaceRangeList& ranges = area.endFaces[list];
+        if (index >= 0 && index < ranges.GetCount())
+            ranges[index].ApplyBuffer(buffers_[list]);
+    }
+}
+
+bool CRbShopEdgeDlg::IsStripArea() const
+{
+    return areaKind_ == AreaKind::StripX || areaKind_ == AreaKind::StripY;
 }
 
 CRbShopEdgeDlg::Buffer CRbShopEdgeDlg::CurrentBuffer() const
@@ -259,29 +310,58 @@ void CRbShopEdgeDlg::ShowBuffer()
     lf_->setEnabled(editable && type != EndFaceRange::kDiffers);
     const Buffer shown = CurrentBuffer();
     picture_->Show(type, shown == Top || shown == TopOutside ? BarFace::Top : BarFace::Bottom);
+    if (overlayShown_) {
+        autoMode_->setCheckState(type == EndFaceRange::kDiffers                     ? Qt::PartiallyChecked
+                                 : type == static_cast<int>(EndFaceType::Automatic) ? Qt::Checked
+                                                                                    : Qt::Unchecked);
+        overlayBox_->setCheckState(ToCheckState(overlay_));
+    }
 }
 
 void CRbShopEdgeDlg::ReadBuffer()
 {
     EndFaceRange& buffer = Current();
     const int type = buffer.endType;
-    if (type == static_cast<int>(EndFaceType::Automatic))
-        return;
-    if (UsesL1(type))
-        buffer.l1 = ReadValue(l1_);
-    if (UsesL2(type))
-        buffer.l2 = ReadValue(l2_);
-    if (type != EndFaceRange::kDiffers)
-        buffer.lf = ReadValue(lf_);
-    std::optional<int> chosen;
-    for (std::size_t t = 0; t < types_.size(); ++t) {
-        if (types_[t]->isChecked())
-            chosen = static_cast<int>(t);
+    const int automatic = static_cast<int>(EndFaceType::Automatic);
+    if (type != automatic) {
+        if (UsesL1(type))
+            buffer.l1 = ReadValue(l1_);
+        if (UsesL2(type))
+            buffer.l2 = ReadValue(l2_);
+        if (type != EndFaceRange::kDiffers)
+            buffer.lf = ReadValue(lf_);
     }
-    if (chosen && *chosen != type) {
+    const std::optional<int> chosen = ChosenType(type);
+    if (chosen == automatic && type != automatic) {
+        // An automatic range keeps its lengths.
+        buffer.endType = automatic;
+        FillLists();
+    } else if (chosen && *chosen != type) {
         buffer.SetType(*chosen);
         FillLists();
     }
+    if (overlayShown_ && overlayBox_->checkState() != Qt::PartiallyChecked)
+        overlay_ = overlayBox_->checkState() == Qt::Checked ? 1 : 0;
+}
+
+std::optional<int> CRbShopEdgeDlg::ChosenType(int type) const
+{
+    const int automatic = static_cast<int>(EndFaceType::Automatic);
+    const Qt::CheckState state = autoMode_->checkState();
+    if (overlayShown_ && IsStripArea() && state != Qt::PartiallyChecked) {
+        if (type == automatic)
+            return state == Qt::Checked ? std::optional<int>() : static_cast<int>(EndFaceType::EndHook);
+        if (state == Qt::Checked)
+            return automatic;
+    }
+    if (type == automatic)
+        return std::nullopt;
+    // Elsewhere, and for a strip area's range that is not automatic, the radio choice.
+    for (std::size_t t = 0; t < types_.size(); ++t) {
+        if (types_[t]->isChecked())
+            return static_cast<int>(t);
+    }
+    return std::nullopt;
 }
 
 void CRbShopEdgeDlg::OnTypeChosen()

@@ -4,11 +4,13 @@
 #pragma once
 
 #include "geometry/end_face_range.h"
+#include "members/mat/rb_shop_poly.h"
 #include "widgets/forms/form_dialog.h"
 
 #include <array>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QRadioButton;
@@ -37,7 +39,15 @@ public:
     /// The buffers into the ranges at `index`, a value that differs keeping the range's own.
     void ApplyToBlock(XBoundPoly& polygon, int index) const;
 
+    /// The ranges at `index` of the rebar area's four lists, and whether it is laid over the slab's bars;
+    /// with `first` they are copied, else values that differ are marked. False when no list has the index.
+    bool MergeFromArea(const RbShopPoly& area, int index, bool first);
+    /// The buffers and the overlay into the area, a value that differs keeping the area's own.
+    void ApplyToArea(RbShopPoly& area, int index) const;
+
     const EndFaceRange& GetBuffer(Buffer buffer) const { return buffers_[buffer]; }
+    /// Of the merged rebar areas; `EndFaceRange::kDiffers` when they differ.
+    int GetOverlay() const { return overlay_; }
     /// Shows, beside the controls, how far the slab's outer edge lines are looked for.
     void ShowOuterNote(bool show) { showOuterNote_ = show; }
     /// Where the dialog's top-left corner goes on the screen.
@@ -58,10 +68,17 @@ private:
     /// What the current buffer holds for the list.
     int StoredValueOf(const QComboBox* list) const;
     void OnTypeChosen();
+    /// The type that the hidden automatic box of a strip area gives, or the radio choice.
+    std::optional<int> ChosenType(int type) const;
+    bool IsStripArea() const;
 
     std::array<EndFaceRange, 4> buffers_{};
     bool showOuterNote_ = false;
     std::optional<QPoint> position_;
+    /// Of rebar areas: "겹침배근", shown once an area is merged.
+    int overlay_ = 0;
+    bool overlayShown_ = false;
+    AreaKind areaKind_ = AreaKind::General;
 
     QTabBar* tabs_;
     std::array<QRadioButton*, 4> types_;
@@ -70,6 +87,9 @@ private:
     QComboBox* lf_;
     EndFacePicture* picture_;
     QLabel* outerNote_;
+    /// Hidden: they carry the merged state of automatic ranges and of the overlay.
+    QCheckBox* autoMode_;
+    QCheckBox* overlayBox_;
 };
 
 } // namespace kestrane

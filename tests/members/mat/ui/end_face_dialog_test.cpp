@@ -7,6 +7,7 @@
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -98,6 +99,80 @@ TEST(EndFaceDialog, ValuesThatTheMergedRangesDoNotShareStayAsEachRangeHasThem)
     EXPECT_EQ(polygon.endFaces.top[0].lf, 30);
     EXPECT_EQ(polygon.endFaces.top[1].lf, 50);
     EXPECT_EQ(polygon.endFaces.top[1].l1, kHook);
+}
+
+/// A rebar area whose four lists each hold one range over the whole outline.
+RbShopPoly Area(AreaKind kind, int overlay, int topType, int topLf)
+{
+    RbShopPoly area;
+    area.areaKind = kind;
+    area.overlay = overlay;
+    for (EndFaceRangeList& list : area.endFaces)
+        list.Add(0, 3, 1);
+    area.Top()[0] = Range(topType, 0, 0, topLf);
+    area.Top()[0].lastVertex = 3;
+    return area;
+}
+
+TEST(EndFaceDialog, RebarAreasMergeTheirFourListsAndOverlayAndOkWritesBackOnlyWhatTheyShareOrWasGiven)
+{
+    RbShopPoly first = Area(AreaKind::General, 1, 0, 30);
+    RbShopPoly second = Area(AreaKind::General, 0, 0, 50);
+    second.TopOut()[0].lf = 70;
+    const int outsideLf = first.TopOut()[0].lf;
+    ASSERT_NE(outsideLf, 70);
+    CRbShopEdgeDlg dialog;
+    EXPECT_TRUE(dialog.MergeFromArea(first, 0, true));
+    EXPECT_TRUE(dialog.MergeFromArea(second, 0, false));
+    EXPECT_FALSE(dialog.MergeFromArea(second, 5, false)) << "no list has a sixth range";
+    EXPECT_EQ(dialog.GetOverlay(), EndFaceRange::kDiffers);
+    EXPECT_EQ(dialog.GetBuffer(CRbShopEdgeDlg::Top).lf, EndFaceRange::kDiffers);
+    EXPECT_EQ(dialog.GetBuffer(CRbShopEdgeDlg::TopOutside).lf, EndFaceRange::kDiffers);
+    test::Show(dialog);
+    EXPECT_EQ(Find<QCheckBox>(dialog, "overlay")->checkState(), Qt::PartiallyChecked);
+    EXPECT_FALSE(Find<QCheckBox>(dialog, "overlay")->isVisible());
+    // Neck anchors for the top bars of both areas.
+    Find<QRadioButton>(dialog, "neckAnchor")->click();
+    test::Click(dialog, "ok");
+    for (RbShopPoly* area : {&first, &second})
+        dialog.ApplyToArea(*area, 0);
+    EXPECT_EQ(first.overlay, 1) << "the overlay that differed stays each area's";
+    EXPECT_EQ(second.overlay, 0);
+    for (const RbShopPoly* area : {&first, &second}) {
+        EXPECT_EQ(area->Top()[0].endType, 2);
+        EXPECT_EQ(area->Top()[0].l2, kLap);
+        EXPECT_EQ(area->Bottom()[0].endType, 1) << "the bottom bars were not touched";
+    }
+    EXPECT_EQ(first.TopOut()[0].lf, outsideLf);
+    EXPECT_EQ(second.TopOut()[0].lf, 70) << "the outside list keeps the value it did not share";
+}
+
+TEST(EndFaceDialog, AnAutomaticRangeOfAStripAreaStaysAutomatic)
+{
+    struct Case {
+        AreaKind kind;
+        int type;
+        bool locked;
+    };
+    for (const Case& test : {Case{AreaKind::StripX, -1, true}, Case{AreaKind::StripY, -1, true},
+                             Case{AreaKind::StripX, 0, false}}) {
+        RbShopPoly area = Area(test.kind, 1, test.type, kCover);
+        CRbShopEdgeDlg dialog;
+        dialog.MergeFromArea(area, 0, true);
+        test::Show(dialog);
+        EXPECT_EQ(Find<QCheckBox>(dialog, "autoMode")->isChecked(), test.type == -1);
+        EXPECT_EQ(Find<QRadioButton>(dialog, "endHook")->isEnabled(), !test.locked);
+        for (const char* type : {"endHook", "protrusion", "neckAnchor", "endLine"})
+            EXPECT_EQ(Find<QRadioButton>(dialog, type)->isChecked(),
+                      !test.locked && std::string_view(type) == "endHook");
+        if (!test.locked)
+            Find<QRadioButton>(dialog, "endLine")->click(); // the radio choice applies to a fixed range
+        test::Click(dialog, "ok");
+        dialog.ApplyToArea(area, 0);
+        EXPECT_EQ(area.Top()[0].endType, test.locked ? -1 : 3);
+        EXPECT_EQ(area.Top()[0].lf, kCover) << "its lengths are kept";
+        EXPECT_EQ(area.overlay, 1);
+    }
 }
 
 TEST(EndFaceDialog, ShowsWhatItCannotOfferAndLocksARangeThatIsNotEnabled)
