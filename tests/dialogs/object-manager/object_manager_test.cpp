@@ -1,14 +1,21 @@
+#include "cadlink/read_requests.h"
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/object-manager/object_manager_dialog.h"
+#include "dialogs/object-manager/pour_area_outline.h"
+#include "geometry/outlines.h"
 #include "model/building_object.h"
 #include "model/floor_members.h"
 #include "model/floor_object.h"
 #include "model/object_edit_state.h"
+#include "model/pour_area.h"
+#include "support/cad/test_cad.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "widgets/application_services.h"
 #include "widgets/grid/grid.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -211,6 +218,59 @@ TEST(ObjectManagerDialog, PickEditAndRebarWorkOnCopiesThatOkSaves)
     EXPECT_EQ(site.GetFloor(1).GetMemberCount(), 3);
     EXPECT_EQ(site.GetFloor(1).GetRbObjectCount(), 2);
     EXPECT_EQ(CountOnFile(site, 1), 3);
+}
+
+/// The host's command context for the windows of a test.
+struct HostContext : ApplicationServices {
+    explicit HostContext(test::TestCad& host) : cad(host), before(InstallServices(this)) {}
+    ~HostContext() override { InstallServices(before); }
+    bool IsInCadContext() override { return cad.link.inCadCommand; }
+    void RequestCadContext(std::function<void()> step) override { cad.InCommand(step); }
+
+    test::TestCad& cad;
+    ApplicationServices* before;
+};
+
+TEST(ObjectManagerDialog, AChosenPourAreaIsOutlinedInColourSixAndInFiveWhileASheetIsOpen)
+{
+    test::TestCad cad;
+    cad.LogIn();
+    const HostContext context(cad);
+    TestSite site;
+    site.AddMember(1, u"G1"_s, {0, 0});
+    const TestKindEditor editor;
+    PourAreaSet& pours = site.GetFloor(1).pourAreas;
+    pours.AddArea(MakeRectPolygon({-400, -400}, {3000, 4400}));
+    pours.AddArea(MakeRectPolygon({3000, -400}, {6400, 4400}));
+    CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
+    test::Show(dialog);
+    auto* choice = test::Find<QComboBox>(dialog, "pourArea");
+    ASSERT_TRUE(choice->isVisible()) << "the floor has pour areas";
+    QStringList entries;
+    for (int i = 0; i < choice->count(); ++i)
+        entries << choice->itemText(i);
+    EXPECT_EQ(entries, (QStringList{u"전체"_s, u"Poly1"_s, u"Poly2"_s}));
+
+    const auto shown = [&]() -> std::optional<UcEnt> {
+        const UcEntId handle = dialog.GetPourAreaOutline().GetHandle();
+        const std::optional<UcEntList> read = ReadEnts(cad.link, std::span(&handle, 1));
+        return read && !read->IsEmpty() ? std::optional<UcEnt>((*read)[0]) : std::nullopt;
+    };
+    dialog.ChoosePourArea(0);
+    EXPECT_EQ(dialog.GetChosenPourArea(), 0);
+    std::optional<UcEnt> outline = shown();
+    ASSERT_TRUE(outline);
+    EXPECT_EQ(outline->color, kPourAreaOutlineColour);
+    EXPECT_NEAR(GetExtents(outline->points).max.x, 3000, 1e-6) << "Poly1's outline";
+    EXPECT_EQ(cad.Db().Entities().size(), 1u);
+
+    cad.InCommand([&] { SetPourAreaOutlineColour(cad.link, &dialog, true); });
+    EXPECT_EQ(shown()->color, kPourAreaOutlineColourInSheet) << "while a sheet of the manager is open";
+    cad.InCommand([&] { SetPourAreaOutlineColour(cad.link, &dialog, false); });
+    EXPECT_EQ(shown()->color, kPourAreaOutlineColour) << "and after";
+
+    dialog.ChoosePourArea(-1);
+    EXPECT_FALSE(dialog.GetPourAreaOutline().IsShown()) << "전체 shows no outline";
 }
 
 TEST(ObjectManagerDialog, AFailedSaveIsToldOnceAndKeepsTheManagerOpen)
