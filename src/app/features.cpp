@@ -13,6 +13,7 @@
 #include "dialogs/member-settings/settings_commands.h"
 #include "dialogs/rebar-settings/detailing_option_pages.h"
 #include "dialogs/schedule-scan/schedule_services.h"
+#include "members/balcony/ui/balcony_editor.h"
 #include "members/column/ui/column_editor.h"
 #include "members/footing/footing_kinds.h"
 #include "members/footing/ui/footing_sheets.h"
@@ -40,6 +41,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterGirderEditor();
     RegisterColumnEditor();
     RegisterWallEditor();
+    RegisterBalconyEditor();
     RegisterFourEdgeSlabKind();
     RegisterStairEditor();
     RegisterStairDrawingCommand(table);

@@ -17,6 +17,9 @@ constexpr int kWidthTolerance = 10;
 QoBalcony::QoBalcony(bool newId) : QoWall(newId)
 {
     SetKindColor(MemberKind::Balcony, kColor);
+    SetTopLevel(0);
+    SetBottomLevel(0);
+    SetFck(0);
     wallType = WallTypeValue::kBalcony;
 }
 

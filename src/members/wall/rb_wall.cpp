@@ -453,7 +453,7 @@ int RbWall::GetEndCover(int side) const
 
 RbBalcony::RbBalcony()
 {
-    SetKind(MemberKind::Balcony);
+    InitBalconyFloor(0);
 }
 
 std::unique_ptr<RbObject> RbBalcony::Clone() const

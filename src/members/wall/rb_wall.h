@@ -874,6 +874,8 @@ public:
     /// A new balcony object for the member with the source's heights; false when the member's mark names no
     /// type (the caller shows the missing-type notice) or the member cannot be set up.
     bool InitFromBalcony(const RbWall& source, QoWall& member);
+    /// Whether the upper (`first`) or the lower added height is set; never for parapets and lintel walls.
+    bool HasHeightOffset(bool first) const;
     int GetBalconyTopCapKind() const { return balconyType ? balconyType->count3 : 0; }
     int GetBalconyBottomCapKind() const { return balconyType ? balconyType->count4 : 0; }
     int GetBalconySlabBarKind() const { return balconyType ? balconyType->count5 : 0; }

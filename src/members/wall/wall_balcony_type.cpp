@@ -276,4 +276,11 @@ bool RbWall::InitFromBalcony(const RbWall& source, QoWall& member)
     return true;
 }
 
+bool RbWall::HasHeightOffset(bool first) const
+{
+    if (IsSpecialWall())
+        return false;
+    return (first ? spliceCode1 : spliceOffset0) > 0;
+}
+
 } // namespace kestrane

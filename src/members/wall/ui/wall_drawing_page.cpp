@@ -345,6 +345,23 @@ void CVyShopWallDlg::FinishInCad(bool accepted)
     drawn_ = DrawWallSheet(GetCadLink(), *Page(), base);
 }
 
+namespace {
+
+/// The plan and elevation of parapets and lintel walls, which their menu offers in place of the others.
+bool IsBalconyDrawing(const ShopDrawPage& page)
+{
+    return page.drawingKinds == drawing_kind::kPlan || page.drawingKinds == drawing_kind::kElevation;
+}
+
+/// The balcony drawing's page maker; empty until the balcony editor registers it.
+std::function<OptionPage*(const RebarDrawingRun&)> FindBalconyPage()
+{
+    const RebarDrawingPages* pages = FindRebarDrawingPages(MemberKind::Balcony);
+    return pages ? pages->makePage : nullptr;
+}
+
+} // namespace
+
 bool ChooseWallDrawing(ShopDrawPage& page, QWidget* owner)
 {
     const WallDrawingMenu menu = GetWallDrawingMenu(page);
@@ -369,16 +386,16 @@ void RegisterWallDrawingPages()
                                    [](const RebarDrawingRun& run) {
                                        if (!ChooseWallDrawing(run.page, run.context.parent))
                                            return false;
-                                       const int kinds = run.page.drawingKinds;
-                                       if (kinds != drawing_kind::kPlan && kinds != drawing_kind::kElevation)
+                                       if (!IsBalconyDrawing(run.page) || FindBalconyPage())
                                            return true;
-                                       // Parapets and lintel walls are drawn by the balcony drawing, which is
-                                       // not here yet.
                                        ShowWarning(run.context.parent, std::nullopt,
                                                    GetMessageText(Message::CannotDrawRebar));
                                        return false;
                                    },
                                .makePage = [](const RebarDrawingRun& run) -> OptionPage* {
+                                   // Parapets and lintel walls are drawn by the balcony drawing's page.
+                                   if (IsBalconyDrawing(run.page))
+                                       return FindBalconyPage()(run);
                                    return new CVyShopWallDlg(run.page.drawingKinds, &run.rebarChanged);
                                }});
 }

@@ -170,28 +170,6 @@ NewMembers ScanWalls(const MemberCommandContext& context)
     return made;
 }
 
-/// The member page; a wall that a rebar object holds only shows, since it changes through that object.
-bool EditWalls(QWidget* parent, QoObject& buffer, bool readOnly)
-{
-    auto* wall = dynamic_cast<QoWall*>(&buffer);
-    if (!wall)
-        return false;
-    COptionMainDlg sheet(u"부재정보 .."_s, parent);
-    PlaceSheetBesideCaller(sheet, parent);
-    sheet.AddPage(PathOf(WallSheetPage::Members), u"구조물"_s);
-    sheet.AddPage(PathOf(WallSheetPage::Member), u"부재속성"_s,
-                  new CRbWallSub0Dlg(*wall, readOnly ? WallPageMode::WithRebar : WallPageMode::Member));
-    // A wall that a rebar object holds is edited through that object's pages.
-    const std::unique_ptr<RbWall> rebar = readOnly ? MergeEditedWalls() : nullptr;
-    if (rebar)
-        AddWallRebarPages(sheet, *rebar);
-    sheet.editable = !readOnly || rebar;
-    const bool accepted = sheet.exec() == QDialog::Accepted;
-    if (rebar)
-        RememberWallRebarPage(sheet);
-    return accepted && (!readOnly || rebar);
-}
-
 /// The manager's rebar objects while it is open, so that new walls meet those it holds.
 WallEditContext GetManagerLists(MemberSpan listed, RbObjectList& rebar)
 {
@@ -247,6 +225,28 @@ NewRbObjects MakeWallRebar(const MemberCommandContext& context, MemberSpan membe
 }
 
 } // namespace
+
+bool EditWalls(QWidget* parent, QoObject& buffer, bool readOnly)
+{
+    using namespace Qt::StringLiterals;
+    auto* wall = dynamic_cast<QoWall*>(&buffer);
+    if (!wall)
+        return false;
+    COptionMainDlg sheet(u"부재정보 .."_s, parent);
+    PlaceSheetBesideCaller(sheet, parent);
+    sheet.AddPage(PathOf(WallSheetPage::Members), u"구조물"_s);
+    sheet.AddPage(PathOf(WallSheetPage::Member), u"부재속성"_s,
+                  new CRbWallSub0Dlg(*wall, readOnly ? WallPageMode::WithRebar : WallPageMode::Member));
+    // A wall that a rebar object holds is edited through that object's pages.
+    const std::unique_ptr<RbWall> rebar = readOnly ? MergeEditedWalls() : nullptr;
+    if (rebar)
+        AddWallRebarPages(sheet, *rebar);
+    sheet.editable = !readOnly || rebar;
+    const bool accepted = sheet.exec() == QDialog::Accepted;
+    if (rebar)
+        RememberWallRebarPage(sheet);
+    return accepted && (!readOnly || rebar);
+}
 
 void RegisterWallEditor()
 {

@@ -1,0 +1,152 @@
+#include "members/balcony/ui/balcony_make_page.h"
+
+#include "base/number_parse.h"
+#include "members/balcony/balcony_rebar.h"
+#include "members/balcony/ui/balcony_pictures.h"
+#include "widgets/canvas/preview.h"
+#include "widgets/forms/controls.h"
+#include "widgets/forms/layout.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+namespace kestrane {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString kAuto = u"Auto"_s;
+const QStringList kAddedHeights = {u"50"_s, u"100"_s, u"200"_s};
+/// What a checked added height without a value of its own takes.
+constexpr int kDefaultAddedHeight = 100;
+constexpr QSize kSolidPictureSize{230, 190};
+constexpr QSize kSectionPictureSize{150, 190};
+constexpr int kSectionMargin = 8;
+
+KtDrawRect* MakeSectionPicture()
+{
+    auto* picture = Make<KtDrawRect>("sectionPicture");
+    picture->setMinimumSize(kSectionPictureSize);
+    picture->fitMargin = kSectionMargin;
+    DrawBalconySectionPicture(picture->canvas);
+    return picture;
+}
+
+void FillHeight(QComboBox* list, int value)
+{
+    list->clear();
+    list->addItems({kAuto, QString::number(value)});
+}
+
+void ShowHeight(QComboBox* list, bool automatic, int value)
+{
+    if (automatic) {
+        list->setCurrentText(kAuto);
+        return;
+    }
+    const QString text = QString::number(value);
+    if (list->findText(text) < 0)
+        list->addItem(text);
+    list->setCurrentText(text);
+}
+
+/// The list's number, or the floor's for "Auto" and an empty text; `automatic` tells which.
+int ReadHeight(const QComboBox* list, int autoValue, bool& automatic)
+{
+    const QString text = list->currentText().trimmed();
+    automatic = text.isEmpty() || text == kAuto;
+    return automatic ? autoValue : ParseInt(text);
+}
+
+void ShowAdded(QCheckBox* check, QComboBox* list, int height)
+{
+    const bool on = height > 0;
+    check->setChecked(on);
+    list->setEnabled(on);
+    list->setCurrentText(on ? QString::number(height) : QString());
+}
+
+/// A checked box takes the list's value, and 100 when that leaves none; a cleared box drops a height it
+/// had, while a negative one stays.
+void ReadAdded(const QCheckBox* check, const QComboBox* list, int& height)
+{
+    if (!check->isChecked()) {
+        if (height > 0)
+            height = 0;
+        return;
+    }
+    const QString text = list->currentText().trimmed();
+    if (!text.isEmpty())
+        height = ParseInt(text);
+    if (height <= 0)
+        height = kDefaultAddedHeight;
+}
+
+} // namespace
+
+CRbBalconyMakeDlg::CRbBalconyMakeDlg(BalconyRebarTemplate& tpl, QWidget* parent)
+    : OptionPage(parent), tpl_(tpl), storeyHeight_(Editable(MakeList("storeyHeight"))),
+      currentSlab_(Editable(MakeList("currentSlab"))), upperSlab_(Editable(MakeList("upperSlab"))),
+      upperAdded_(MakeCheck("upperAdded", u"높이값 추가"_s)),
+      upperHeight_(Editable(MakeList("upperHeight", kAddedHeights))),
+      lowerAdded_(MakeCheck("lowerAdded", u"높이값 추가"_s)),
+      lowerHeight_(Editable(MakeList("lowerHeight", kAddedHeights)))
+{
+    setLayout(
+        Row({Column({Group(u"철근배근 옵션"_s, Form({{u"층고 :"_s, storeyHeight_},
+                                                     {u"상부층 슬라브 :"_s, upperSlab_},
+                                                     {u"현재층 슬라브 :"_s, currentSlab_},
+                                                     {upperAdded_, upperHeight_},
+                                                     {lowerAdded_, lowerHeight_}})),
+                     Stretch()}),
+             Column({MakePicture("solidPicture", DrawBalconySolidPicture(kSolidPictureSize)), Stretch()}),
+             Column({MakeSectionPicture(), Stretch()})}));
+    for (QComboBox* list : {storeyHeight_, currentSlab_, upperSlab_, upperHeight_, lowerHeight_})
+        connect(list, &QComboBox::activated, this, [this] {
+            ReadValues();
+            SetModified();
+        });
+    for (QCheckBox* check : {upperAdded_, lowerAdded_})
+        connect(check, &QCheckBox::clicked, this, [this] {
+            ReadValues();
+            ShowValues();
+            SetModified();
+        });
+    FillLists();
+    ShowValues();
+}
+
+void CRbBalconyMakeDlg::FillLists()
+{
+    FillHeight(storeyHeight_, tpl_.rebar.storeyHeight);
+    FillHeight(currentSlab_, tpl_.rebar.upperSlabThickness);
+    FillHeight(upperSlab_, tpl_.rebar.upperBeamDepth);
+}
+
+void CRbBalconyMakeDlg::ShowValues()
+{
+    ShowHeight(storeyHeight_, tpl_.storeyAuto, tpl_.rebar.storeyHeight);
+    ShowHeight(currentSlab_, tpl_.currentSlabAuto, tpl_.rebar.upperSlabThickness);
+    ShowHeight(upperSlab_, tpl_.upperSlabAuto, tpl_.rebar.upperBeamDepth);
+    ShowAdded(upperAdded_, upperHeight_, tpl_.rebar.spliceCode1);
+    ShowAdded(lowerAdded_, lowerHeight_, tpl_.rebar.spliceOffset0);
+}
+
+void CRbBalconyMakeDlg::ReadValues()
+{
+    RbBalcony& rebar = tpl_.rebar;
+    rebar.storeyHeight = ReadHeight(storeyHeight_, tpl_.GetAutoStoreyHeight(), tpl_.storeyAuto);
+    rebar.upperSlabThickness = ReadHeight(currentSlab_, tpl_.GetAutoCurrentSlab(), tpl_.currentSlabAuto);
+    rebar.upperBeamDepth = ReadHeight(upperSlab_, tpl_.GetAutoUpperSlab(), tpl_.upperSlabAuto);
+    ReadAdded(upperAdded_, upperHeight_, rebar.spliceCode1);
+    ReadAdded(lowerAdded_, lowerHeight_, rebar.spliceOffset0);
+}
+
+bool CRbBalconyMakeDlg::Apply()
+{
+    ReadValues();
+    return true;
+}
+
+} // namespace kestrane

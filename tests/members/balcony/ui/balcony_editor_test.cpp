@@ -1,0 +1,233 @@
+// The balcony manager's commands and the wall menu's plan and elevation of parapets and lintel walls,
+// through the real host: the rebar page's heights, the command's refusals, and the drawings on OK.
+#include "members/balcony/balcony_rebar.h"
+#include "members/balcony/ui/balcony_editor.h"
+#include "members/balcony/ui/balcony_make_page.h"
+#include "members/wall/qo_balcony.h"
+#include "members/wall/ui/wall_drawing_page.h"
+#include "members/wall/ui/wall_editor.h"
+#include "members/wall/wall_chains.h"
+#include "members/wall/wall_fixture.h"
+#include "model/object_edit_state.h"
+#include "schedule/balcony_type.h"
+#include "shop/member/shop_draw_page.h"
+#include "support/cad/test_cad.h"
+#include "support/host/drawing_picture.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace test;
+
+ModalScript::Step ChooseMenuEntry(const QString& entry)
+{
+    return [=](QWidget& window) {
+        auto& menu = static_cast<QMenu&>(window);
+        for (QAction* action : menu.actions())
+            if (action->text() == entry) {
+                QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(action).center());
+                return;
+            }
+        ADD_FAILURE() << "no entry " << entry.toStdString();
+        menu.close();
+    };
+}
+
+struct BalconyManager : testing::Test {
+    WallSite fixture;
+    TestCad cad;
+    ScriptedPrompts prompts;
+    MemberList listed;
+
+    BalconyManager()
+    {
+        RegisterWallEditor();
+        RegisterBalconyEditor();
+        MbBalconyType type;
+        type.InitDefaults(u"WB1"_s);
+        type.floors = FloorSet::All();
+        GetSchedules(fixture.site.GetBuilding().settings).balconies.AddCopy(type);
+        cad.LogIn();
+    }
+    ~BalconyManager() override { GetEditState().Reset(); }
+
+    QoBalcony& AddBalcony(const QString& mark, double y = 0)
+    {
+        auto balcony = std::make_unique<QoBalcony>();
+        balcony->faces = WallSite::Strip({0, y, 0}, {4000, y, 0}, 200);
+        balcony->SetName(mark);
+        balcony->SetFloor(WallSite::kFloor);
+        return static_cast<QoBalcony&>(
+            *fixture.site.GetFloor(WallSite::kFloor).AddMember(std::move(balcony)));
+    }
+
+    const MemberKindEditor& Editor() const { return *FindMemberKindEditor(MemberKind::Balcony); }
+
+    NewRbObjects MakeRebar(std::vector<QoObject*> members)
+    {
+        const MemberCommandContext context{.link = cad.link, .floor = WallSite::kFloor};
+        return Editor().makeRebar(context, members);
+    }
+
+    /// The wall menu of the objects, then the balcony drawing page with the drawing type as the menu gave
+    /// it, and OK.
+    bool DrawFromWallMenu(std::vector<RbObject*> objects, const QString& entry)
+    {
+        ModalScript script({ChooseMenuEntry(entry), [&](QWidget& window) {
+                                CheckLooks(window, u"balcony_drawing_from_wall_menu"_s);
+                                const bool plan = entry == u"평면 배근도"_s;
+                                Click(window, plan ? "plan" : "elevation");
+                                Click(window, "ok");
+                            }});
+        const MemberCommandContext context{.link = cad.link, .floor = WallSite::kFloor};
+        cad.InCommand([&] { ShowWallDrawingOptions(context, objects); });
+        return !cad.Db().Entities().empty();
+    }
+};
+
+TEST_F(BalconyManager, ThePageStoresAutoOrTheNumberTypedAndTheAddedHeightsAsTheirBoxesSay)
+{
+    BalconyRebarTemplate tpl;
+    tpl.ResetToFloor(WallSite::kFloor);
+    CRbBalconyMakeDlg page(tpl);
+    page.show();
+    CheckLooks(page, u"balcony_rebar_page"_s);
+    auto* storey = Find<QComboBox>(page, "storeyHeight");
+    EXPECT_EQ(storey->currentText(), u"Auto"_s);
+    EXPECT_FALSE(Find<QComboBox>(page, "upperHeight")->isEnabled());
+
+    storey->setCurrentText(u"3300"_s);
+    Click(page, "upperAdded");
+    EXPECT_EQ(tpl.rebar.spliceCode1, 100) << "checked with an empty value";
+    EXPECT_TRUE(Find<QComboBox>(page, "upperHeight")->isEnabled());
+    Click(page, "lowerAdded");
+    Find<QComboBox>(page, "lowerHeight")->setCurrentText(u"200"_s);
+    ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(tpl.rebar.storeyHeight, 3300);
+    EXPECT_FALSE(tpl.storeyAuto);
+    EXPECT_TRUE(tpl.currentSlabAuto);
+    EXPECT_EQ(tpl.rebar.upperSlabThickness, 200) << "Auto stores the floor's";
+    EXPECT_EQ(tpl.rebar.spliceOffset0, 200);
+    Click(page, "upperAdded");
+    EXPECT_EQ(tpl.rebar.spliceCode1, 0) << "unchecked";
+
+    storey->setCurrentText(QString());
+    ASSERT_TRUE(page.Apply());
+    EXPECT_TRUE(tpl.storeyAuto);
+    EXPECT_EQ(tpl.rebar.storeyHeight, 3000);
+}
+
+TEST_F(BalconyManager, TheRebarCommandRefusesAWallFirstAndMakesAllOrNothing)
+{
+    QoWall& wall = fixture.AddWall(u"W1"_s, WallSite::Strip({0, 5000, 0}, {4000, 5000, 0}, 200));
+    EXPECT_TRUE(MakeRebar({&wall}).empty()) << "no sheet opens for a wall";
+
+    QoBalcony& first = AddBalcony(u"WB1"_s);
+    QoBalcony& second = AddBalcony(u"WB9"_s, 2000);
+    QoBalcony& third = AddBalcony(u"WB1"_s, 4000);
+    {
+        ModalScript script({[](QWidget& window) {
+            ShowSheetPage(window, u"11"_s);
+            CheckLooks(window, u"balcony_rebar_sheet"_s);
+            Type(window, "storeyHeight", u"3300"_s);
+            Click(window, "ok");
+        }});
+        EXPECT_TRUE(MakeRebar({&first, &second, &third}).empty());
+    }
+    ASSERT_FALSE(prompts.Messages().empty());
+    EXPECT_TRUE(prompts.Messages().back().text.contains(u"WB9"_s))
+        << prompts.Messages().back().text.toStdString();
+
+    ModalScript script({[](QWidget& window) {
+        ShowSheetPage(window, u"11"_s);
+        Type(window, "storeyHeight", u"3300"_s);
+        Click(window, "ok");
+    }});
+    NewRbObjects made = MakeRebar({&first, &third});
+    ASSERT_EQ(made.size(), 2u);
+    for (const auto& object : made) {
+        EXPECT_EQ(object->GetKind(), MemberKind::Balcony);
+        EXPECT_EQ(static_cast<RbBalcony&>(*object).storeyHeight, 3300) << "typed on the page";
+    }
+}
+
+TEST_F(BalconyManager, TheWallMenuDrawsALintelWallInPlanAndInElevation)
+{
+    QoWall& member = fixture.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));
+    member.wallType = WallTypeValue::kSpecial;
+    RbWall tpl;
+    tpl.ResetToFloor(WallSite::kFloor);
+    MemberList columns;
+    auto made = MakeWallRebarObjects(GroupWallChains({&member}, columns), tpl, columns);
+    ASSERT_EQ(made.size(), 1u);
+    ASSERT_EQ(made[0]->GetKind(), MemberKind::Wall);
+
+    cad.user.Click({0, 0});
+    EXPECT_TRUE(DrawFromWallMenu({made[0].get()}, u"평면 배근도"_s)) << "kind 100";
+    const std::size_t plan = cad.Db().Entities().size();
+
+    listed.Add(&member);
+    GetEditState().listedMembers = &listed;
+    cad.user.Click({0, -60000});
+    DrawFromWallMenu({made[0].get()}, u"입면 배근도"_s);
+    EXPECT_GT(cad.Db().Entities().size(), plan) << "kind 200";
+    EXPECT_TRUE(
+        drafter::test::SaveDrawingPicture(cad.Db(), u"lintel_wall_plan_and_elevation"_s, {1600, 1100}, 0.01));
+}
+
+TEST_F(BalconyManager, TheBalconyManagerDrawsItsParapetInPlanAndInElevation)
+{
+    // Too tall for one hoop: a part on this floor's slab and one under the next, which the elevation needs.
+    MbBalconyType tall;
+    tall.InitDefaults(u"WB2"_s);
+    tall.upperValue = 1200;
+    tall.lowerValue = 600;
+    tall.floors = FloorSet::All();
+    GetSchedules(fixture.site.GetBuilding().settings).balconies.AddCopy(tall);
+    QoBalcony& balcony = AddBalcony(u"WB2"_s);
+    NewRbObjects made;
+    {
+        ModalScript make({[](QWidget& window) { Click(window, "ok"); }});
+        made = MakeRebar({&balcony});
+    }
+    ASSERT_EQ(made.size(), 1u);
+    std::vector<RbObject*> objects{made[0].get()};
+    const MemberCommandContext context{.link = cad.link, .floor = WallSite::kFloor};
+
+    {
+        ModalScript plan({[](QWidget& window) {
+            Click(window, "plan");
+            Click(window, "ok");
+        }});
+        cad.user.Click({0, 0});
+        cad.InCommand([&] { Editor().drawRebar(context, objects); });
+    }
+    const std::size_t planned = cad.Db().Entities().size();
+    EXPECT_GT(planned, 0u) << "kind 100";
+
+    listed.Add(&balcony);
+    GetEditState().listedMembers = &listed;
+    ModalScript elevation({[](QWidget& window) {
+        Click(window, "elevation");
+        Click(window, "ok");
+    }});
+    cad.user.Click({0, -60000});
+    cad.InCommand([&] { Editor().drawRebar(context, objects); });
+    EXPECT_GT(cad.Db().Entities().size(), planned) << "kind 200";
+    EXPECT_TRUE(
+        drafter::test::SaveDrawingPicture(cad.Db(), u"balcony_plan_and_elevation"_s, {1600, 1100}, 0.01));
+}
+
+} // namespace
+} // namespace kestrane
