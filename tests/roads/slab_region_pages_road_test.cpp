@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace kestrane::test {
@@ -127,61 +129,72 @@ private:
     QByteArray bytes_;
 };
 
-TEST(SlabRegionPagesRoad, TheScannedPanelIsListedStoredAndReadBackFromTheFloorFile)
+TEST(SlabRegionPagesRoad, TheScannedPanelIsListedStoredAndReadBackByTheProgramStartedAgain)
 {
-    SampleSiteInHost program;
+    auto first = std::make_unique<SampleSiteInHost>();
+    SampleSiteInHost& program = *first;
     ASSERT_TRUE(program.LogIn());
     const FloorFileKept kept(program.core.project.GetCurrentBuilding()->GetCurrentFloor()->GetDbfPath());
     AddPanel(program);
 
     QStringList rows;
     bool lookedAtLevels = false;
-    CommandRun run(program);
-    // The scan, the window round the panel and Enter, then OK, which stores the floor as Apply does.
-    run.user.answers = {u"autoScan"_s, At(-1000, -1000), At(7400, 5400), u""_s, u"ok"_s};
-    run.user.onDialog = [&](QWidget* window) {
-        auto* slabWindow = qobject_cast<CRb4SlabDlg*>(window);
-        if (!slabWindow || run.user.answers.isEmpty())
-            return;
-        const QString next = run.user.answers.first();
-        if (next == u"autoScan"_s) {
-            // The window draws the floor's supports once the host calls it back; the user waits for them.
-            (void)QTest::qWaitFor([&] { return CountHatchesOn(program, kTemporaryLayer) >= 8; }, kDrawMs);
-            slabWindow->ShowPage(SlabPage::Regions);
-            CheckLooks(*slabWindow, u"slab_window_road_scan_mode"_s);
-            return;
-        }
-        if (next.isEmpty() || !slabWindow->findChild<QAbstractButton*>(next)) {
-            // Met again between the host's prompts: the user only looks.
-            if (!slabWindow->findChild<QPushButton*>(u"look"_s)) {
-                auto* look = new QPushButton(slabWindow);
-                look->setObjectName(u"look"_s);
-                look->hide();
+    QString met;
+    {
+        CommandRun run(program);
+        // The scan, the window round the panel and Enter, then OK, which stores the floor as Apply does.
+        run.user.answers = {u"autoScan"_s, At(-1000, -1000), At(7400, 5400), u""_s, u"ok"_s};
+        run.user.onDialog = [&](QWidget* window) {
+            auto* slabWindow = qobject_cast<CRb4SlabDlg*>(window);
+            if (!slabWindow || run.user.answers.isEmpty())
+                return;
+            const QString next = run.user.answers.first();
+            if (next == u"autoScan"_s) {
+                // The window draws the floor's supports once the host calls it back; the user waits for them.
+                (void)QTest::qWaitFor([&] { return CountHatchesOn(program, kTemporaryLayer) >= 8; }, kDrawMs);
+                slabWindow->ShowPage(SlabPage::Regions);
+                CheckLooks(*slabWindow, u"slab_window_road_scan_mode"_s);
+                return;
             }
-            run.user.answers.prepend(u"look"_s);
-            return;
-        }
-        auto* grid = slabWindow->findChild<SlabRegionGrid*>(u"regionGrid"_s);
-        if (next != u"ok"_s || lookedAtLevels || !grid)
-            return;
-        (void)QTest::qWaitFor([&] { return grid->GetRegionCount() == 1; }, kDrawMs);
-        rows = {grid->GetItemText(1, 0), grid->GetItemText(1, 1), grid->GetItemText(1, 2)};
-        CheckLooks(*slabWindow, u"slab_window_road_list_mode"_s);
-        drafter::test::SaveDrawingPicture(program.cad.Db(), u"slab_window_road_scanned"_s);
-        slabWindow->ShowPage(SlabPage::Levels);
-        CheckLooks(*slabWindow, u"slab_window_road_levels"_s);
-        lookedAtLevels = true;
-    };
-    ASSERT_TRUE(run.Choose(kSlabWindowCommand));
-    EXPECT_EQ(run.user.answers, QStringList()) << run.user.met.join(u", "_s).toStdString();
-    EXPECT_EQ(rows, (QStringList{u"1"_s, u"S1"_s, u"E"_s}));
-    EXPECT_TRUE(lookedAtLevels);
-    EXPECT_FALSE(CRb4SlabDlg::GetOpen());
+            if (next.isEmpty() || !slabWindow->findChild<QAbstractButton*>(next)) {
+                // Met again between the host's prompts: the user only looks.
+                if (!slabWindow->findChild<QPushButton*>(u"look"_s)) {
+                    auto* look = new QPushButton(slabWindow);
+                    look->setObjectName(u"look"_s);
+                    look->hide();
+                }
+                run.user.answers.prepend(u"look"_s);
+                return;
+            }
+            auto* grid = slabWindow->findChild<SlabRegionGrid*>(u"regionGrid"_s);
+            if (next != u"ok"_s || lookedAtLevels || !grid)
+                return;
+            (void)QTest::qWaitFor([&] { return grid->GetRegionCount() == 1; }, kDrawMs);
+            rows = {grid->GetItemText(1, 0), grid->GetItemText(1, 1), grid->GetItemText(1, 2)};
+            CheckLooks(*slabWindow, u"slab_window_road_list_mode"_s);
+            drafter::test::SaveDrawingPicture(program.cad.Db(), u"slab_window_road_scanned"_s);
+            slabWindow->ShowPage(SlabPage::Levels);
+            CheckLooks(*slabWindow, u"slab_window_road_levels"_s);
+            lookedAtLevels = true;
+        };
+        ASSERT_TRUE(run.Choose(kSlabWindowCommand));
+        EXPECT_EQ(run.user.answers, QStringList()) << run.user.met.join(u", "_s).toStdString();
+        EXPECT_EQ(rows, (QStringList{u"1"_s, u"S1"_s, u"E"_s}));
+        EXPECT_TRUE(lookedAtLevels);
+        EXPECT_FALSE(CRb4SlabDlg::GetOpen());
 
-    // The floor read again from its file.
-    FloorObject& floor = *program.core.project.GetCurrentBuilding()->GetCurrentFloor();
-    const FileResult read = floor.Load();
-    ASSERT_TRUE(read.IsOk()) << run.user.met.join(u", "_s).toStdString();
+        met = run.user.met.join(u", "_s);
+    }
+    first.reset();
+
+    // The program started again reads the floor from its file.
+    SampleSiteInHost again;
+    ASSERT_TRUE(again.LogIn());
+    FloorObject& floor = *again.core.project.GetCurrentBuilding()->GetCurrentFloor();
+    if (floor.GetMemberCount() == 0) {
+        const FileResult read = floor.Load();
+        ASSERT_TRUE(read.IsOk()) << met.toStdString();
+    }
     MemberList slabs;
     floor.GetMembersOfKind(slabs, MemberKind::FourEdgeSlab);
     ASSERT_EQ(slabs.GetCount(), 1);
