@@ -1,15 +1,20 @@
 #include "members/stair/ui/stair_editor.h"
 
+#include "base/names.h"
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "members/stair/rb_stair.h"
 #include "members/stair/stair_commands.h"
 #include "members/stair/stair_kind.h"
+#include "members/stair/ui/stair_member_page.h"
 #include "model/missing_type_notice.h"
 #include "platform/prompts.h"
+#include "widgets/dialogs/option_sheet.h"
 
 namespace kestrane {
 
 namespace {
+
+using namespace Qt::StringLiterals;
 
 /// Each pick chooses its type at its first point, until the user gives up.
 NewMembers PickStairs(const MemberCommandContext& context)
@@ -46,7 +51,18 @@ NewRbObjects MakeStairRebar(const MemberCommandContext&, MemberSpan members)
     return made;
 }
 
+constexpr SheetNode kMemberFolder{1, 0};
+constexpr SheetNode kMemberPage{1, 1};
+
 } // namespace
+
+bool ShowStairSheet(QoStair& stair, QWidget* parent)
+{
+    COptionMainDlg sheet(GetMemberKindName(MemberKind::Stair), parent);
+    sheet.AddPage(kMemberFolder.Path(), u"구조물"_s);
+    sheet.AddPage(kMemberPage.Path(), u"부재속성"_s, new CRbStairSub0Dlg(stair, stair.GetFlightRun(0) == 0));
+    return sheet.exec() == QDialog::Accepted;
+}
 
 void RegisterStairEditor()
 {
@@ -54,6 +70,10 @@ void RegisterStairEditor()
     MemberKindEditor editor;
     editor.kind = MemberKind::Stair;
     editor.pick = PickStairs;
+    editor.editMembers = [](QWidget* parent, QoObject& buffer, bool) {
+        auto* stair = dynamic_cast<QoStair*>(&buffer);
+        return stair && ShowStairSheet(*stair, parent);
+    };
     editor.makeRebar = MakeStairRebar;
     RegisterMemberKindEditor(std::move(editor));
 }

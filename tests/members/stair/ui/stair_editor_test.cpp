@@ -17,7 +17,7 @@ TEST(StairEditor, TheManagerPicksStairsUntilEscapeAndReinforcesThemOrNamesTheMar
     StairSite fixture;
     RegisterStairEditor();
     const MemberKindEditor* editor = FindMemberKindEditor(MemberKind::Stair);
-    ASSERT_TRUE(editor && editor->pick && editor->makeRebar);
+    ASSERT_TRUE(editor && editor->pick && editor->makeRebar && editor->editMembers);
     ScriptedPrompts prompts;
     test::TestCad cad;
     for (int stair = 0; stair < 2; ++stair) {
