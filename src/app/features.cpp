@@ -20,6 +20,7 @@
 #include "members/footing/ui/pit_command.h"
 #include "members/girder/ui/girder_editor.h"
 #include "members/mat/mat_kinds.h"
+#include "members/mat/ui/mat_window_commands.h"
 #include "members/ramp/ramp_kind.h"
 #include "members/slab/slab_kind.h"
 #include "members/slab/ui/shop_4slab_page.h"
@@ -52,6 +53,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterMatKinds();
     RegisterSlabDrawingPages();
     RegisterSlabWindow();
+    RegisterMatWindows();
     RegisterTagCommands(table);
     RegisterAreaTagGroups();
     RegisterAreaCommands(table);

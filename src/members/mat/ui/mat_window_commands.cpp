@@ -1,0 +1,22 @@
+#include "members/mat/ui/mat_window_commands.h"
+
+#include "dialogs/object-manager/member_kind_editors.h"
+#include "members/mat/ui/mat_window.h"
+
+namespace kestrane {
+
+void RegisterMatWindows()
+{
+    for (const MemberKind kind : {MemberKind::Mat, MemberKind::FlatSlab}) {
+        MemberKindEditor editor;
+        editor.kind = kind;
+        editor.openWindow = [kind](int floor, QoObject* member, Placement placement) {
+            (void)floor;
+            RbObject* rebar = member ? member->FindRbObject() : nullptr;
+            CRbFootSlabDlg::Open(kind, dynamic_cast<RbFSlab*>(rebar), placement);
+        };
+        RegisterMemberKindEditor(std::move(editor));
+    }
+}
+
+} // namespace kestrane

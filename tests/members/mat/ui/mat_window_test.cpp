@@ -1,0 +1,259 @@
+// The mat window in a window of the program: the working copies, Apply and OK, a mat without regions, the
+// failed save, the tabs of mats and flat slabs, the object list and its menu.
+#include "members/mat/ui/mat_window.h"
+
+#include "base/messages.h"
+#include "core/app_core.h"
+#include "dialogs/object-manager/member_kind_editors.h"
+#include "members/footing/footing_fixture.h"
+#include "members/mat/mat_kinds.h"
+#include "members/mat/ui/mat_window_commands.h"
+#include "model/building_object.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::Find;
+
+/// The core comes first, so that the fixture's project is the current one.
+struct MatWindowSite {
+    MatWindowSite() : core(RunMode::Temporary, 0)
+    {
+        theCore = &core;
+        RegisterMatKinds();
+        RegisterMatWindows();
+        fixture.GetFloor();
+        fixture.site.GetBuilding().SetCurrentFloorNo(FootingSite::kFloor);
+    }
+    ~MatWindowSite()
+    {
+        CRbFootSlabDlg::CloseWindow(MemberKind::Mat);
+        CRbFootSlabDlg::CloseWindow(MemberKind::FlatSlab);
+        theCore = nullptr;
+    }
+
+    RbFSlab& AddMat(double x0, double x1, MemberKind kind = MemberKind::Mat)
+    {
+        FloorObject& floor = fixture.GetFloor();
+        auto& mat = static_cast<QoFSlab&>(*floor.AddMember(std::make_unique<QoFSlab>(true, kind)));
+        mat.CreateRegion(FootingSite::Box(x0, 0, x1, 8400), 0, 800);
+        mat.AlignRegionVertices();
+        return static_cast<RbFSlab&>(*floor.AddRbObjectFor(&mat));
+    }
+    int StoredMats(MemberKind kind = MemberKind::Mat)
+    {
+        MemberList mats;
+        fixture.GetFloor().GetMembersOfKind(mats, kind);
+        return mats.GetCount();
+    }
+    QTabBar& Tabs(const char* name) { return *Find<QTabBar>(*window, name); }
+    QPushButton& Button(const char* name) { return *Find<QPushButton>(*window, name); }
+
+    CAppCore core;
+    FootingSite fixture;
+    CRbFootSlabDlg* window = nullptr;
+};
+
+TEST(MatWindow, EditsACopyOfTheFloorsFirstMatUntilApply)
+{
+    MatWindowSite site;
+    RbFSlab& first = site.AddMat(0, 12000);
+    site.AddMat(20000, 26000);
+    site.window = CRbFootSlabDlg::Open(MemberKind::Mat, nullptr, Placement::InProgram);
+    ASSERT_TRUE(site.window);
+    EXPECT_EQ(site.window->GetStoredMat(), first.GetMat())
+        << "the floor's first mat without a rebar object given";
+    EXPECT_EQ(site.window->EditMat().GetId(), first.GetMat()->GetId());
+    EXPECT_EQ(site.core.GetActiveMemberWindow(), site.window);
+    const QComboBox& objects = *Find<QComboBox>(*site.window, "objectList");
+    ASSERT_EQ(objects.count(), 3);
+    EXPECT_EQ(objects.itemText(0), u" New Object"_s);
+    EXPECT_EQ(objects.itemText(2), u" Object #2"_s);
+    EXPECT_EQ(objects.currentIndex(), 1);
+
+    EXPECT_EQ(site.Button("cancel").text(), u"종료"_s);
+    EXPECT_FALSE(site.Button("ok").isEnabled());
+    site.window->EditMat().CreateRegion(FootingSite::Box(12000, 0, 18000, 8400), 0, 1200);
+    site.window->SetModified(true);
+    EXPECT_EQ(site.Button("cancel").text(), u"취소"_s);
+    EXPECT_TRUE(site.Button("apply").isEnabled());
+    EXPECT_EQ(first.GetMat()->GetRegionCount(), 1) << "the floor keeps its mat until Apply";
+
+    test::Click(*site.window, "apply");
+    EXPECT_EQ(first.GetMat()->GetRegionCount(), 2);
+    EXPECT_FALSE(site.window->IsModified());
+    EXPECT_EQ(site.StoredMats(), 2);
+    EXPECT_FALSE(site.Button("apply").isVisible()) << "in the program, Edit in CAD takes Apply's place";
+}
+
+TEST(MatWindow, ANewMatWithoutRegionsSays84AndWritesNothing)
+{
+    MatWindowSite site;
+    ScriptedPrompts prompts;
+    site.window = CRbFootSlabDlg::Open(MemberKind::Mat, nullptr, Placement::InProgram);
+    ASSERT_TRUE(site.window);
+    EXPECT_FALSE(site.window->GetStoredMat());
+    EXPECT_EQ(Find<QComboBox>(*site.window, "objectList")->count(), 1) << "only \" New Object\"";
+    site.window->SetModified(true);
+    test::Click(*site.window, "apply");
+    ASSERT_EQ(prompts.Texts().size(), 1);
+    EXPECT_EQ(prompts.Texts().front(), GetMessageText(Message::CannotSaveWithoutMembers));
+    EXPECT_EQ(site.StoredMats(), 0);
+    EXPECT_TRUE(site.window->IsModified());
+}
+
+TEST(MatWindow, AFailedSaveSays203OnceAndKeepsTheWindowOpenAndModified)
+{
+    MatWindowSite site;
+    ScriptedPrompts prompts;
+    RbFSlab& mat = site.AddMat(0, 12000);
+    ASSERT_TRUE(site.fixture.site.GetBuilding().SaveCurrentFloor().IsOk());
+    site.window = CRbFootSlabDlg::Open(MemberKind::Mat, &mat, Placement::InProgram);
+    ASSERT_TRUE(site.window);
+    site.window->SetModified(true);
+
+    // A folder in the floor file's place makes every write fail.
+    const QString file = site.fixture.site.GetBuilding().GetFloorFilePath(FootingSite::kFloor);
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file));
+    test::Click(*site.window, "ok");
+
+    ASSERT_EQ(prompts.Texts().size(), 1);
+    EXPECT_TRUE(prompts.Texts().front().startsWith(GetMessageText(Message::DatabaseSaveFailed)))
+        << prompts.Texts().front().toStdString();
+    EXPECT_TRUE(site.window->IsModified());
+    EXPECT_EQ(CRbFootSlabDlg::GetOpen(MemberKind::Mat), site.window) << "OK stays open after a failed save";
+    EXPECT_EQ(site.Button("cancel").text(), u"취소"_s);
+}
+
+TEST(MatWindow, AFailedCommitAtAnObjectChangeStaysOnTheCurrentMat)
+{
+    MatWindowSite site;
+    ScriptedPrompts prompts;
+    RbFSlab& first = site.AddMat(0, 12000);
+    site.AddMat(20000, 26000);
+    ASSERT_TRUE(site.fixture.site.GetBuilding().SaveCurrentFloor().IsOk());
+    site.window = CRbFootSlabDlg::Open(MemberKind::Mat, &first, Placement::InProgram);
+    ASSERT_TRUE(site.window);
+    site.window->EditMat().regions[0].name = u"CHANGED"_s;
+    site.window->SetModified(true);
+    const QString file = site.fixture.site.GetBuilding().GetFloorFilePath(FootingSite::kFloor);
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file));
+
+    prompts.WillAnswer(Answer::Yes);
+    site.window->ChangeObject(2);
+    EXPECT_EQ(site.window->EditMat().GetId(), first.GetMat()->GetId());
+    EXPECT_EQ(site.window->EditMat().regions[0].name, u"CHANGED"_s) << "the edits stay";
+    EXPECT_TRUE(site.window->IsModified());
+    EXPECT_EQ(Find<QComboBox>(*site.window, "objectList")->currentIndex(), 1);
+}
+
+TEST(MatWindow, TheTabsForceEachOtherAsTheirPagesLie)
+{
+    MatWindowSite site;
+    site.window = CRbFootSlabDlg::Open(MemberKind::Mat, nullptr, Placement::InProgram);
+    ASSERT_TRUE(site.window);
+    QTabBar& main = site.Tabs("mainTabs");
+    QTabBar& bottom = site.Tabs("bottomTabs");
+    EXPECT_EQ(bottom.count(), 2) << "a main building's mat has no inner holes";
+    EXPECT_EQ(site.window->GetCurrentPage(), MatPage::Regions);
+
+    bottom.setCurrentIndex(1);
+    EXPECT_EQ(site.window->GetCurrentPage(), MatPage::IsoFootings);
+    EXPECT_FALSE(site.Tabs("attachedTabs").isHidden());
+    site.Tabs("attachedTabs").setCurrentIndex(2);
+    EXPECT_EQ(site.window->GetCurrentPage(), MatPage::Pits);
+
+    main.setCurrentIndex(1);
+    EXPECT_EQ(bottom.currentIndex(), 0) << "the rebar pages lie under the mat's own item";
+    EXPECT_FALSE(site.Tabs("rebarTabs").isHidden());
+    EXPECT_TRUE(site.Tabs("attachedTabs").isHidden());
+    EXPECT_EQ(site.window->GetCurrentPage(), MatPage::RebarAreas);
+    site.Tabs("rebarTabs").setCurrentIndex(1);
+    EXPECT_EQ(site.window->GetCurrentPage(), MatPage::ChairAreas);
+
+    main.setCurrentIndex(2);
+    EXPECT_EQ(site.window->GetCurrentPage(), MatPage::PourAreas);
+    EXPECT_TRUE(bottom.isHidden());
+    main.setCurrentIndex(0);
+    EXPECT_FALSE(bottom.isHidden());
+    EXPECT_EQ(bottom.currentIndex(), 0) << "back to member design at the mat's own item";
+    EXPECT_EQ(site.window->GetCurrentPage(), MatPage::Regions);
+}
+
+TEST(MatWindow, AMatOutsideAMainBuildingAndAFlatSlabReachTheirInnerHoles)
+{
+    MatWindowSite site;
+    site.fixture.site.GetBuilding().type = BuildingType::Neighbourhood;
+    site.window = CRbFootSlabDlg::Open(MemberKind::Mat, nullptr, Placement::InProgram);
+    ASSERT_TRUE(site.window);
+    ASSERT_EQ(site.Tabs("bottomTabs").count(), 3);
+    site.Tabs("bottomTabs").setCurrentIndex(2);
+    EXPECT_EQ(site.window->GetCurrentPage(), MatPage::InnerHoles);
+
+    site.window = CRbFootSlabDlg::Open(MemberKind::FlatSlab, nullptr, Placement::InProgram);
+    ASSERT_TRUE(site.window);
+    EXPECT_EQ(site.window->EditMat().GetKind(), MemberKind::FlatSlab);
+    QTabBar& bottom = site.Tabs("bottomTabs");
+    ASSERT_EQ(bottom.count(), 2);
+    EXPECT_EQ(bottom.tabText(0), u"FLAT 슬라브"_s);
+    EXPECT_FALSE(site.window->findChild<QTabBar*>(u"rebarTabs"_s)) << "a flat slab has no chair page";
+    site.Tabs("mainTabs").setCurrentIndex(1);
+    EXPECT_EQ(site.window->GetCurrentPage(), MatPage::RebarAreas);
+    site.Tabs("mainTabs").setCurrentIndex(0);
+    bottom.setCurrentIndex(1);
+    EXPECT_EQ(site.window->GetCurrentPage(), MatPage::InnerHoles);
+}
+
+TEST(MatWindow, ClearAllRemovesEveryMatOfTheListAndGoesOnWithANewOne)
+{
+    MatWindowSite site;
+    ScriptedPrompts prompts;
+    site.AddMat(0, 12000);
+    site.AddMat(20000, 26000);
+    site.AddMat(40000, 46000, MemberKind::FlatSlab);
+    site.window = CRbFootSlabDlg::Open(MemberKind::Mat, nullptr, Placement::InProgram);
+    ASSERT_TRUE(site.window);
+    prompts.WillAnswer(Answer::No);
+    site.window->RunObjectMenu(3);
+    EXPECT_EQ(site.StoredMats(), 2) << "only after Yes";
+
+    prompts.WillAnswer(Answer::Yes);
+    site.window->RunObjectMenu(3);
+    EXPECT_EQ(site.StoredMats(), 0);
+    EXPECT_EQ(site.StoredMats(MemberKind::FlatSlab), 1) << "the flat slab is not in the list";
+    EXPECT_FALSE(site.window->GetStoredMat());
+    const QComboBox& objects = *Find<QComboBox>(*site.window, "objectList");
+    EXPECT_EQ(objects.count(), 1);
+    EXPECT_EQ(objects.currentIndex(), 0);
+    EXPECT_TRUE(prompts.Texts().contains(GetMessageText(Message::DeleteAllData)));
+}
+
+TEST(MatWindow, ThePalettesCommandOpensTheWindowOfEachKind)
+{
+    MatWindowSite site;
+    for (const MemberKind kind : {MemberKind::Mat, MemberKind::FlatSlab}) {
+        const MemberKindEditor* editor = FindMemberKindEditor(kind);
+        ASSERT_TRUE(editor && editor->openWindow);
+        editor->openWindow(FootingSite::kFloor, nullptr, Placement::InProgram);
+        CRbFootSlabDlg* open = CRbFootSlabDlg::GetOpen(kind);
+        ASSERT_TRUE(open);
+        EXPECT_EQ(open->GetKind(), kind);
+        EXPECT_EQ(site.core.GetEditingMode(), static_cast<int>(kind));
+    }
+}
+
+} // namespace
+} // namespace kestrane
