@@ -44,4 +44,33 @@ QPixmap DrawRefreshPicture()
     });
 }
 
+QPixmap DrawLogPicture()
+{
+    return DrawPicture(kButtonPictureSize, [](QPainter& painter) {
+        painter.setPen(kLineColor);
+        painter.setBrush(Qt::white);
+        painter.drawRect(2, 1, 11, 13);
+        for (int y = 4; y <= 11; y += 3)
+            painter.drawLine(4, y, 11, y);
+    });
+}
+
+QPixmap DrawMemberPicture()
+{
+    constexpr QSize kMemberSize(64, 64);
+    const QColor back(0x4A, 0x2F, 0x1D);
+    const QColor front(0x2D, 0x50, 0x82);
+    return DrawPicture(kMemberSize, [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        const auto person = [&](const QColor& colour, qreal x, qreal y, qreal scale) {
+            painter.setBrush(colour);
+            painter.drawEllipse(QPointF(x, y), 8 * scale, 8 * scale);
+            painter.drawChord(QRectF(x - 16 * scale, y + 10 * scale, 32 * scale, 36 * scale), 0, 180 * 16);
+        };
+        person(back, 40, 16, 0.9);
+        person(front, 24, 24, 1.0);
+    });
+}
+
 } // namespace kestrane

@@ -9,5 +9,9 @@ namespace kestrane {
 QPixmap DrawTodayPicture();
 /// A circling arrow, for measuring again.
 QPixmap DrawRefreshPicture();
+/// A sheet of lines, for the log viewer.
+QPixmap DrawLogPicture();
+/// Two people side by side, for the account dialogs.
+QPixmap DrawMemberPicture();
 
 } // namespace kestrane

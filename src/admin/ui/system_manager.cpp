@@ -1,6 +1,7 @@
 #include "admin/ui/system_manager.h"
 
 #include "admin/ui/disk_usage_page.h"
+#include "admin/ui/team_page.h"
 #include "admin/ui/team_tree_ctrl.h"
 #include "core/app_core.h"
 #include "widgets/controls/button.h"
@@ -40,7 +41,7 @@ ButtonFaceColors ManagerFaces(const QPalette& palette)
 } // namespace
 
 CSystemManager::CSystemManager(SiteServerData& data, bool standAlone, std::function<bool()> canAddTeam,
-                               QWidget* parent)
+                               QWidget* parent, std::function<bool()> canAddWorker)
     : QDialog(parent), data_(data), banner_(Make<KtInfoBar>("banner")),
       tree_(Make<CTeamTreeCtrl>("teams", data)), pages_(Make<QStackedWidget>("pages")),
       tabs_(Make<QTabBar>("tabs")), addTeam_(Make<KtButtonST>("addTeam", u"팀 추가"_s)),
@@ -57,6 +58,10 @@ CSystemManager::CSystemManager(SiteServerData& data, bool standAlone, std::funct
     tree_->setFixedWidth(kTreeWidth);
     tabs_->setShape(QTabBar::RoundedSouth);
     tabs_->setExpanding(false);
+    accounts_ = new CSubViewTeam(data_, *tree_, standAlone);
+    accounts_->canAddWorker = std::move(canAddWorker);
+    tabs_->addTab(u"팀원관리"_s);
+    pages_->addWidget(accounts_);
     // The usage page is offered only when the program runs on its own.
     if (standAlone) {
         tabs_->addTab(u"사용량 조회"_s);
@@ -91,6 +96,8 @@ void CSystemManager::ShowPage(int index)
 
 void CSystemManager::RefreshPage()
 {
+    if (pages_->currentWidget() == accounts_)
+        accounts_->Refresh();
     // The usage page shows the stored figures; only its own button has the server measure again.
     if (usage_ && pages_->currentWidget() == usage_)
         usage_->Recompute(false);
@@ -138,7 +145,8 @@ void OpenSystemManager(QWidget* parent)
     if (kind == UserKind::Guest || kind == UserKind::Subcontractor)
         return;
     CSystemManager manager(
-        core.siteData, core.IsNotPluginStarted(), [&core] { return core.CanAddTeam(); }, parent);
+        core.siteData, core.IsNotPluginStarted(), [&core] { return core.CanAddTeam(); }, parent,
+        [&core] { return core.CanAddWorker(); });
     manager.exec();
 }
 

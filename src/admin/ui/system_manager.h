@@ -18,6 +18,7 @@ namespace kestrane {
 class ButtonFaceCache;
 class CTeamTreeCtrl;
 class CSubViewFDisk;
+class CSubViewTeam;
 class KtButtonST;
 class KtInfoBar;
 
@@ -30,13 +31,14 @@ class CSystemManager : public QDialog {
 public:
     /// `standAlone`: the program was not started by the plug-in, and the usage page is offered.
     CSystemManager(SiteServerData& data, bool standAlone, std::function<bool()> canAddTeam,
-                   QWidget* parent = nullptr);
+                   QWidget* parent = nullptr, std::function<bool()> canAddWorker = {});
     ~CSystemManager() override;
 
     CTeamTreeCtrl& Tree() { return *tree_; }
     QTabBar& Tabs() { return *tabs_; }
     /// Null when the program was started by the plug-in.
     CSubViewFDisk* UsagePage() { return usage_; }
+    CSubViewTeam& AccountsPage() { return *accounts_; }
 
     void ShowPage(int index);
     /// Refreshes the page of the current tab.
@@ -60,6 +62,7 @@ private:
     KtButtonST* addTeam_;
     KtButtonST* deleteTeam_;
     KtButtonST* close_;
+    CSubViewTeam* accounts_;
     CSubViewFDisk* usage_ = nullptr;
     std::unique_ptr<ButtonFaceCache> faces_;
     bool shown_ = false;

@@ -48,8 +48,9 @@ TEST_F(ServerProgram, AnOperatorAddsACompanyWithItsFirstTeamAndTeamsFromTheManag
     ScriptedPrompts prompts;
     CSystemManager manager(*admin_, true, [] { return true; });
     test::Show(manager);
-    ASSERT_EQ(manager.Tabs().count(), 1);
-    EXPECT_EQ(manager.Tabs().tabText(0), u"사용량 조회"_s);
+    ASSERT_EQ(manager.Tabs().count(), 2);
+    EXPECT_EQ(manager.Tabs().tabText(0), u"팀원관리"_s);
+    EXPECT_EQ(manager.Tabs().tabText(1), u"사용량 조회"_s);
     CTeamTreeCtrl& tree = manager.Tree();
     EXPECT_EQ(ItemTexts(tree), (QStringList{u"1:Kestrane"_s, u"11:C1"_s, u"111:1 팀"_s}));
     EXPECT_EQ(TreeGetItemPath(tree), u"11"_s) << "one company: that company";
@@ -111,7 +112,7 @@ TEST_F(ServerProgram, AnOperatorAddsACompanyWithItsFirstTeamAndTeamsFromTheManag
 
     // The usage page redraws from the stored figures when its tab is shown.
     TreeSelectItemByPath(tree, u"12");
-    manager.ShowPage(0);
+    manager.ShowPage(1);
     EXPECT_EQ(manager.UsagePage()->QuotaText(), u"20 GB"_s);
 }
 
@@ -121,7 +122,8 @@ TEST_F(ServerProgram, AManagerWorksInTheLargeWindowAndAMemberInTheDialogsOwnSize
     ASSERT_EQ(manager->LogIn(u"mgr01"_s, u"pwmgr01x"_s), std::nullopt);
     {
         CSystemManager window(*manager, false, [] { return true; });
-        EXPECT_EQ(window.Tabs().count(), 0) << "started by the plug-in: no usage page";
+        ASSERT_EQ(window.Tabs().count(), 1) << "started by the plug-in: no usage page";
+        EXPECT_EQ(window.Tabs().tabText(0), u"팀원관리"_s);
         test::Show(window);
         QTest::qWait(400);
         EXPECT_EQ(window.size(), kManagerWindowSize);
