@@ -60,7 +60,9 @@ bool ShowStairSheet(QoStair& stair, QWidget* parent)
 {
     COptionMainDlg sheet(GetMemberKindName(MemberKind::Stair), parent);
     sheet.AddPage(kMemberFolder.Path(), u"구조물"_s);
-    sheet.AddPage(kMemberPage.Path(), u"부재속성"_s, new CRbStairSub0Dlg(stair, stair.GetFlightRun(0) == 0));
+    // A merge of several stairs shows none of their plans.
+    const bool noGeometry = stair.landingsMixed || stair.GetFlightRun(0) == 0;
+    sheet.AddPage(kMemberPage.Path(), u"부재속성"_s, new CRbStairSub0Dlg(stair, noGeometry));
     return sheet.exec() == QDialog::Accepted;
 }
 

@@ -1,9 +1,13 @@
 #include "dialogs/object-manager/member_kind_editors.h"
+#include "dialogs/object-manager/object_manager_dialog.h"
+#include "dialogs/object-manager/object_manager_session.h"
 #include "members/stair/rb_stair.h"
 #include "members/stair/stair_fixture.h"
 #include "members/stair/ui/stair_editor.h"
+#include "members/stair/ui/stair_member_page.h"
 #include "support/cad/test_cad.h"
 #include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +45,32 @@ TEST(StairEditor, TheManagerPicksStairsUntilEscapeAndReinforcesThemOrNamesTheMar
     EXPECT_TRUE(editor->makeRebar(context, members).empty());
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_TRUE(prompts.Messages().front().text.contains(u"ST9"_s));
+    UnregisterMemberKindEditor(MemberKind::Stair);
+}
+
+TEST(StairEditor, TheManagerEditsTheSelectedStairOnItsMemberPage)
+{
+    StairSite fixture;
+    RegisterStairEditor();
+    QoStair& stair = fixture.AddStair(StairSite::SampleStair());
+    CObjectManagerDlg manager(fixture.site.GetBuilding(), StairSite::kFloor, MemberKind::Stair);
+    test::Show(manager);
+    ASSERT_EQ(manager.Session().GetMemberCount(), 1);
+    QoObject* listed = manager.Session().GetMembers()[0];
+    QoObject* const selection[] = {listed};
+    manager.SelectMembers(selection);
+    {
+        test::ModalScript script({[](QWidget& sheet) {
+            EXPECT_EQ(sheet.windowTitle().contains(u"계단"_s), true) << sheet.windowTitle().toStdString();
+            EXPECT_TRUE(sheet.findChild<CRbStairSub0Dlg*>());
+            test::Type(sheet, "landingLevel", u"1400"_s);
+            test::Click(sheet, "ok");
+        }});
+        test::Click(manager, "edit");
+    }
+    EXPECT_EQ(static_cast<QoStair*>(listed)->landingLevel, 1400);
+    EXPECT_EQ(stair.landingLevel, 1500) << "the floor's stair until the manager is confirmed";
+    test::Click(manager, "cancel");
     UnregisterMemberKindEditor(MemberKind::Stair);
 }
 
