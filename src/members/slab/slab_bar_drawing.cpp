@@ -61,7 +61,8 @@ PointList GetStripOutline(const UcDblLine& strip)
 }
 
 /// The crossing nearest `from` of the ray from `from` through `towards` with the outline.
-std::optional<UcPoint> FirstCrossing(const UcPoint& from, const UcPoint& towards, double reach, PointSpan outline)
+std::optional<UcPoint> FirstCrossing(const UcPoint& from, const UcPoint& towards, double reach,
+                                     PointSpan outline)
 {
     const UcPoint far = GetPointTowards(towards, from, reach);
     const PointList hits = GetPolylineIntersections(from, far, outline, kEdgeTolerance);
@@ -81,7 +82,9 @@ int GetCutBarExtension(int diameter)
     const StdSettingsDB* settings = GetCurrentSettings();
     if (!settings)
         return 0;
-    const int size = diameter >= kLargeDiameter ? kLargeDiameter : diameter < kSmallDiameter ? 10 : kSmallDiameter;
+    const int size = diameter >= kLargeDiameter  ? kLargeDiameter
+                     : diameter < kSmallDiameter ? 10
+                                                 : kSmallDiameter;
     return settings->GetSlabCutBarProjection(size);
 }
 
@@ -126,7 +129,7 @@ void Rb4Slab::LayBarsInOutline(RbShopInfo& context)
     PointList outline;
     if (deckGroup || group->HasPolygonRegion() || context.barLines.first.IsPolyline())
         outline = context.barLines.first.IsPolyline() ? context.barLines.first.GetVertices().points
-                                                       : context.barLines.GetOutlinePoints();
+                                                      : context.barLines.GetOutlinePoints();
     else
         outline = GetStripOutline(context.barLines);
     if (outline.GetCount() < 3)
@@ -168,8 +171,8 @@ void Rb4Slab::LayBarsInOutline(RbShopInfo& context)
         const std::optional<RunBand> band = run.GetRunBand();
         if (!band)
             continue;
-        LayInPiece(context, UcCurve(band->first.start, band->first.end), UcCurve(band->last.start, band->last.end),
-                   outline);
+        LayInPiece(context, UcCurve(band->first.start, band->first.end),
+                   UcCurve(band->last.start, band->last.end), outline);
     }
 }
 
@@ -204,7 +207,8 @@ void Rb4Slab::LayDeckBars(RbShopInfo& context, PointSpan outline)
         addition = -addition;
     }
     PointList points;
-    const int count = context.currentGroup->GetCutPoints(outline, extent, addition, points, role == kDeckOuterRoleB);
+    const int count =
+        context.currentGroup->GetCutPoints(outline, extent, addition, points, role == kDeckOuterRoleB);
     const Extents box = GetExtents(outline);
     const double reach = GetDistance(box.min, box.max);
     const int firstIndex = outer ? 1 : 0;
@@ -235,7 +239,8 @@ void Rb4Slab::LayBarLine(RbShopInfo& context, PointSpan outline, const UcPoint& 
         const UcPoint atStart = FirstCrossing(a, GetPolarPoint(a, across, 1), distance, outline).value_or(a);
         const UcPoint atEnd = FirstCrossing(b, GetPolarPoint(b, across, 1), distance, outline).value_or(b);
         const double offset = std::max(GetDistance(a, atStart), GetDistance(b, atEnd));
-        sides[static_cast<std::size_t>(s)] = UcCurve(GetPolarPoint(a, across, offset), GetPolarPoint(b, across, offset));
+        sides[static_cast<std::size_t>(s)] =
+            UcCurve(GetPolarPoint(a, across, offset), GetPolarPoint(b, across, offset));
     }
     if (side != 0) {
         const int role = context.drawKind % 100;
@@ -264,9 +269,12 @@ void Rb4Slab::DrawOneBar(RbShopInfo& context, const UcCurve& bar, PointSpan outl
     const CSlabRegionGroup* group = context.currentGroup;
     context.cutPositions.RemoveAll();
     const bool bent = role == 2 || role == 3;
-    const bool cut = role % 100 == 4 || role % 100 == 5 || role == 100 || role == 101 || role == 200 || role == 201;
+    const bool cut =
+        role % 100 == 4 || role % 100 == 5 || role == 100 || role == 101 || role == 200 || role == 201;
     if ((bent || cut) && group) {
-        group->GetSplitDistances(IsEmptyCurve(context.sideLines[0]) ? context.barLines : UcDblLine(context.sideLines[0], context.sideLines[1]),
+        group->GetSplitDistances(IsEmptyCurve(context.sideLines[0])
+                                     ? context.barLines
+                                     : UcDblLine(context.sideLines[0], context.sideLines[1]),
                                  context.cutPositions, bent ? slabOptions.cutBarMode != 0 : true);
         if (context.cutPositions.IsEmpty())
             return;
@@ -367,7 +375,7 @@ void Rb4Slab::DrawBar(const RbShopInfo& context)
     rect.fck = GetTypedMembers().IsEmpty() ? RbObject::kFckWithoutMembers : GetFck();
     rect.orderLength = context.orderLength;
     rect.startLength = context.orderLength;
-    rect.shortModule = settings ? settings->rounding.Lookup(context.barSize.diameter) : rect.shortModule;
+    rect.shortModule = settings ? settings->GetRoundingStep(RoundingGroup::Slab) : rect.shortModule;
     rect.UpdateEndLengths(false);
     rect.spacing = context.spacing;
     rect.arrowMode = shopOptions.arrowMode;

@@ -1,18 +1,19 @@
 #include "barlist/bar_list.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/pick_requests.h"
-#include "rebar/shape_codes.h"
-#include "tags/tag_xdata.h"
 #include "cadlink/read_requests.h"
+#include "geometry/rounding.h"
 #include "members/slab/slab_fixture.h"
 #include "members/slab/slab_plan.h"
 #include "model/member_drawing.h"
 #include "model/pour_area.h"
+#include "rebar/shape_codes.h"
 #include "settings/std_settings_db.h"
 #include "shop/member/rb_shop_info.h"
 #include "support/cad/test_cad.h"
 #include "support/host/drawing_picture.h"
 #include "support/prompts/scripted_prompts.h"
+#include "tags/tag_xdata.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,8 @@ TEST(SlabPlansInTheHost, TopPlansStandSideBySideAQuarterOfTheirWidthApart)
 {
     test::TestCad cad;
     PlanFixture plan;
-    cad.InCommand([&] { ASSERT_TRUE(DrawFloorMembers(cad.link, plan.fixture.GetFloor(), MemberKind::Girder, {})); });
+    cad.InCommand(
+        [&] { ASSERT_TRUE(DrawFloorMembers(cad.link, plan.fixture.GetFloor(), MemberKind::Girder, {})); });
     SlabPlanResult result;
     const std::optional<UcEntList> drawn = DrawPlans(cad, plan.object, 1, result);
     ASSERT_TRUE(drawn);
@@ -117,7 +119,8 @@ TEST(SlabPlansInTheHost, EveryStripOfAPanelWithCutoffsEndsItsBarsAtTheGirders)
 {
     test::TestCad cad;
     PlanFixture plan(u"S2"_s);
-    cad.InCommand([&] { ASSERT_TRUE(DrawFloorMembers(cad.link, plan.fixture.GetFloor(), MemberKind::Girder, {})); });
+    cad.InCommand(
+        [&] { ASSERT_TRUE(DrawFloorMembers(cad.link, plan.fixture.GetFloor(), MemberKind::Girder, {})); });
     SlabPlanResult result;
     ASSERT_TRUE(DrawPlans(cad, plan.object, 2, result));
     EXPECT_EQ(result.plans, 2);
@@ -149,10 +152,17 @@ TEST(SlabPlansInTheHost, BarsRunOnByTheLapIntoTheLaterPourAndStartAtTheJointInIt
         int longBar;
     };
     // The girder end: 380 and a hook of 160. Poly1 runs on past the joint by the lap; Poly2 starts at it.
-    const Case cases[] = {{0, 380 + 3000 + lap + 160}, {1, 3000 + 380 + 160}};
+    // Bars cut at the joint are rounded up to the slab row of the building's length rounding, not to the
+    // row that happens to share the diameter's number.
+    const int slabStep = settings.GetRoundingStep(RoundingGroup::Slab);
+    ASSERT_NE(slabStep, settings.rounding.Lookup(d10.diameter));
+    const auto rounded = [&](int length) { return RoundToModule(length, slabStep, RoundDirection::Up); };
+    const Case cases[] = {{0, rounded(380 + 3000 + lap + 160)}, {1, rounded(3000 + 380 + 160)}};
     for (const Case& c : cases) {
         test::TestCad cad;
-        cad.InCommand([&] { ASSERT_TRUE(DrawFloorMembers(cad.link, plan.fixture.GetFloor(), MemberKind::Girder, {})); });
+        cad.InCommand([&] {
+            ASSERT_TRUE(DrawFloorMembers(cad.link, plan.fixture.GetFloor(), MemberKind::Girder, {}));
+        });
         SlabPlanResult result;
         ASSERT_TRUE(DrawPlans(cad, plan.object, 1, result, c.pourArea));
         EXPECT_EQ(result.plans, 2);
@@ -174,12 +184,14 @@ TEST(SlabPlansInTheHost, APlanTooFullToCopyIsToldAndThePlansStillStandApart)
     PlanFixture plan;
     UcEntList crowd;
     for (int i = 0; i < 10000; ++i)
-        crowd.AddLine({100.0 + i % 100 * 50, 100.0 + i / 100 * 30, 0}, {120.0 + i % 100 * 50, 100.0 + i / 100 * 30, 0});
+        crowd.AddLine({100.0 + i % 100 * 50, 100.0 + i / 100 * 30, 0},
+                      {120.0 + i % 100 * 50, 100.0 + i / 100 * 30, 0});
     cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, crowd)); });
     SlabPlanResult result;
     const std::optional<UcEntList> drawn = DrawPlans(cad, plan.object, 1, result);
     ASSERT_TRUE(drawn);
-    EXPECT_TRUE(prompts.Texts().contains(u"엔티티 개수가 너무 많습니다. - 10000개 이상"_s)) << prompts.Texts().join(u'|').toStdString();
+    EXPECT_TRUE(prompts.Texts().contains(u"엔티티 개수가 너무 많습니다. - 10000개 이상"_s))
+        << prompts.Texts().join(u'|').toStdString();
     const UcEnt* across = FindText(*drawn, u"단변 상부근"_s);
     const UcEnt* along = FindText(*drawn, u"장변 상부근"_s);
     ASSERT_TRUE(across && along);
@@ -237,7 +249,8 @@ int CountTitles(const UcEntList& ents)
 {
     int titles = 0;
     for (const UcEnt& ent : ents)
-        titles += ent.kind == EntKind::Text && (ent.text.startsWith(u"단변"_s) || ent.text.startsWith(u"장변"_s));
+        titles +=
+            ent.kind == EntKind::Text && (ent.text.startsWith(u"단변"_s) || ent.text.startsWith(u"장변"_s));
     return titles;
 }
 
@@ -258,7 +271,8 @@ TEST(SlabPlansInTheHost, AFloorOfFourPanelsDrawsAPlanForEveryRoleWithBars)
         fixture.AddType(u"D1"_s, kDeckLetter);
         Rb4Slab& object = fixture.AddSlab();
         BuildTwoByTwo(fixture, object, QString::fromUtf16(c.mark));
-        cad.InCommand([&] { ASSERT_TRUE(DrawFloorMembers(cad.link, fixture.GetFloor(), MemberKind::Girder, {})); });
+        cad.InCommand(
+            [&] { ASSERT_TRUE(DrawFloorMembers(cad.link, fixture.GetFloor(), MemberKind::Girder, {})); });
         QoEntMake lines;
         lines.SetLayer(EntClass::Structure);
         lines.AddPolyline(SlabSite::Box(-400, -400, 12800, 8800), true);
@@ -272,7 +286,8 @@ TEST(SlabPlansInTheHost, AFloorOfFourPanelsDrawsAPlanForEveryRoleWithBars)
         ASSERT_TRUE(drawn);
         EXPECT_EQ(CountTitles(*drawn), c.plans) << c.kind;
         EXPECT_FALSE(ReadSchedule(cad).empty()) << c.kind;
-        EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"slab_plans_%1_%2"_s.arg(QString::fromUtf16(c.mark)).arg(c.kind)));
+        EXPECT_TRUE(drafter::test::SaveDrawingPicture(
+            cad.Db(), u"slab_plans_%1_%2"_s.arg(QString::fromUtf16(c.mark)).arg(c.kind)));
     }
 }
 
@@ -285,7 +300,8 @@ TEST(SlabPlansInTheHost, TheSheetsRequestDrawsItsFirstRebarObjectAndNeedsOne)
     const UcEntId before = GetLastEnt(cad.link).value_or(kNullEntity);
     cad.user.Click({20000, 10000});
     int answer = 0;
-    cad.InCommand([&] { answer = Rb4Slab::DrawForRequest(cad.link, {.objects = objects, .pourArea = -1, .kind = 2}); });
+    cad.InCommand(
+        [&] { answer = Rb4Slab::DrawForRequest(cad.link, {.objects = objects, .pourArea = -1, .kind = 2}); });
     EXPECT_EQ(answer, 1);
     const std::optional<UcEntList> drawn = ReadEntsAfter(cad.link, before);
     ASSERT_TRUE(drawn);
@@ -319,9 +335,9 @@ TEST(SlabPlanTitles, FollowTheRoleAndTheKindOfPlan)
         const char16_t* title;
     };
     const Case cases[] = {
-        {1, 0, u"단변 상부근"}, {1, 1, u"장변 상부근"}, {2, 0, u"단변 하부근"}, {2, 7, u"장변 하부근"},
-        {1, 3, u"장변 벤트근"}, {2, 4, u"단변 커트바"}, {100, 10, u"단변 상부 연결근"},
-        {100, 17, u"장변 하부 보강근"}, {1, 8, u""},
+        {1, 0, u"단변 상부근"},         {1, 1, u"장변 상부근"},         {2, 0, u"단변 하부근"},
+        {2, 7, u"장변 하부근"},         {1, 3, u"장변 벤트근"},         {2, 4, u"단변 커트바"},
+        {100, 10, u"단변 상부 연결근"}, {100, 17, u"장변 하부 보강근"}, {1, 8, u""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetRoleTitle(c.kind, c.role), QString::fromUtf16(c.title)) << c.kind << " " << c.role;
