@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -390,11 +391,33 @@ MemberCommandContext CObjectManagerDlg::MakeContext(MemberSpan listed, MemberSpa
             .pourAreaIndex = chosen};
 }
 
+CObjectManagerDlg::KeptOpen::KeptOpen(CObjectManagerDlg& manager) : manager_(manager)
+{
+    if (manager_.keptOpen_++ == 0)
+        for (QPushButton* button : {manager_.OkButton(), manager_.CancelButton()})
+            button->setEnabled(false);
+}
+
+CObjectManagerDlg::KeptOpen::~KeptOpen()
+{
+    if (--manager_.keptOpen_ == 0)
+        for (QPushButton* button : {manager_.OkButton(), manager_.CancelButton()})
+            button->setEnabled(true);
+}
+
+void CObjectManagerDlg::RunInHost(std::function<void()> step)
+{
+    RunInCadContext(this, [this, step = std::move(step)] {
+        const KeptOpen kept(*this);
+        step();
+    });
+}
+
 void CObjectManagerDlg::RunMemberCommand(MemberCommand MemberKindEditor::*command)
 {
     if (!editor_ || !(editor_->*command))
         return;
-    RunInCadContext(this, [this, command] {
+    RunInHost([this, command] {
         MemberList listed = session_.GetMembers();
         MemberList supports = session_.GetSupports();
         const PublishedLists published(EditContext::Creating, &listed, &supports, &listed, nullptr);
@@ -526,6 +549,7 @@ void CObjectManagerDlg::MakeRebar()
     MemberList supports = session_.GetSupports();
     RbObjectList made;
     {
+        const KeptOpen kept(*this);
         const PublishedLists published(EditContext::Normal, &free, &supports, &listed, nullptr);
         GetEditState().selectedMembers = &free;
         GetEditState().outputRbObjects = &made;
@@ -544,7 +568,7 @@ void CObjectManagerDlg::DrawRebar()
     RbObjectList selected = GetSelectedRbObjects();
     if (selected.IsEmpty())
         selected = session_.GetRbObjects();
-    RunInCadContext(this, [this, selected] {
+    RunInHost([this, selected] {
         MemberList listed = session_.GetMembers();
         if (editor_->drawRebar(MakeContext(listed, {}), selected))
             session_.MarkModified();
@@ -559,6 +583,7 @@ void CObjectManagerDlg::SetJoints()
     if (selected.IsEmpty())
         selected = session_.GetRbObjects();
     MemberList listed = session_.GetMembers();
+    const KeptOpen kept(*this);
     if (editor_->setJoints(MakeContext(listed, {}), selected)) {
         session_.MarkModified();
         RefreshLists();
@@ -584,7 +609,7 @@ void CObjectManagerDlg::RunKindCommand(std::size_t index)
     MemberList chosen = GetSelectedMembers();
     if (chosen.IsEmpty())
         chosen = session_.GetMembers();
-    RunInCadContext(this, [this, index, chosen] {
+    RunInHost([this, index, chosen] {
         MemberList listed = session_.GetMembers();
         MemberList supports = session_.GetSupports();
         RbObjectList rebar = session_.GetRbObjects();
@@ -599,7 +624,7 @@ void CObjectManagerDlg::RunKindCommand(std::size_t index)
 
 void CObjectManagerDlg::PickBasePoint()
 {
-    RunInCadContext(this, [this] {
+    RunInHost([this] {
         PointRequest request;
         request.prompt = GetMessageText(Message::PickBasePoint);
         if (const PointReply reply = GetPoint(GetCadLink(), request); reply.point)
@@ -658,7 +683,7 @@ void CObjectManagerDlg::RedrawCommitted()
 
 bool CObjectManagerDlg::Validate()
 {
-    if (!Apply())
+    if (keptOpen_ > 0 || !Apply())
         return false;
     EndSession();
     return true;
@@ -666,12 +691,16 @@ bool CObjectManagerDlg::Validate()
 
 void CObjectManagerDlg::reject()
 {
+    if (keptOpen_ > 0)
+        return;
     EndSession();
     FormDialog::reject();
 }
 
 void CObjectManagerDlg::closeEvent(QCloseEvent* event)
 {
+    if (keptOpen_ > 0)
+        return event->ignore();
     EndSession();
     FormDialog::closeEvent(event);
 }

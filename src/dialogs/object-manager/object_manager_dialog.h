@@ -98,6 +98,22 @@ protected:
 private:
     using MemberCommand = std::function<NewMembers(const MemberCommandContext&)>;
 
+    /// For as long as it lives the manager refuses to close, and its OK and Cancel are off: the command
+    /// that runs, such as a drawing sheet placing its drawing in the host, holds the manager's members,
+    /// and the windows it opens are the manager's.
+    class KeptOpen {
+    public:
+        explicit KeptOpen(CObjectManagerDlg& manager);
+        ~KeptOpen();
+        KeptOpen(const KeptOpen&) = delete;
+        KeptOpen& operator=(const KeptOpen&) = delete;
+
+    private:
+        CObjectManagerDlg& manager_;
+    };
+    /// Runs `step` in the host's command context, the manager kept open until it ends.
+    void RunInHost(std::function<void()> step);
+
     MemberCommandContext MakeContext(MemberSpan listed, MemberSpan supports);
     void RunMemberCommand(MemberCommand MemberKindEditor::*command);
     void AddNewMembers(NewMembers members);
@@ -146,6 +162,8 @@ private:
     std::vector<QPushButton*> kindCommands_;
     QPushButton* basePointButton_;
     QPushButton* apply_;
+    /// The commands running that keep the manager open.
+    int keptOpen_ = 0;
 };
 
 } // namespace kestrane

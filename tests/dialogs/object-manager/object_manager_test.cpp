@@ -15,11 +15,14 @@
 #include "widgets/application_services.h"
 #include "widgets/grid/grid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -60,9 +63,14 @@ public:
             }
             return made;
         };
+        editor.drawRebar = [this](const MemberCommandContext& context, RbObjectSpan) {
+            return draw && draw(context);
+        };
         RegisterMemberKindEditor(std::move(editor));
     }
     ~TestKindEditor() { UnregisterMemberKindEditor(kTestKind); }
+
+    std::function<bool(const MemberCommandContext&)> draw;
 
     QStringList picks;
     QString newName;
@@ -271,6 +279,48 @@ TEST(ObjectManagerDialog, AChosenPourAreaIsOutlinedInColourSixAndInFiveWhileAShe
 
     dialog.ChoosePourArea(-1);
     EXPECT_FALSE(dialog.GetPourAreaOutline().IsShown()) << "전체 shows no outline";
+}
+
+TEST(ObjectManagerDialog, WhileItsDrawingSheetPlacesTheDrawingTheManagerRefusesToCloseAndClosesAfter)
+{
+    TestSite site;
+    TestKindEditor editor;
+    editor.picks = {u"G1"_s};
+    // Opened and closed as the program does: it goes once it has finished.
+    const QPointer manager = new CObjectManagerDlg(site.GetBuilding(), kCurrentFloor, kTestKind);
+    QObject::connect(manager, &QDialog::finished, manager,
+                     [&manager] { QTimer::singleShot(0, [&manager] { delete manager.data(); }); });
+    test::Show(*manager);
+    test::Click(*manager, "pick");
+    test::Click(*manager, "rebar");
+
+    bool okShown = true;
+    editor.draw = [&](const MemberCommandContext& context) {
+        // The sheet is the manager's, on the stack as it runs; it hides while the user places the drawing.
+        QDialog sheet(context.parent);
+        const test::ModalScript script({[&](QWidget& shown) {
+            shown.hide();
+            okShown = test::Find<QPushButton>(*manager, "ok")->isEnabled();
+            // OK, Escape and the close box.
+            QDialog& window = *manager;
+            window.accept();
+            window.reject();
+            window.close();
+            QApplication::processEvents();
+            EXPECT_TRUE(manager && manager->isVisible()) << "the manager stays while its drawing is placed";
+            sheet.done(QDialog::Accepted);
+        }});
+        return sheet.exec() == QDialog::Accepted;
+    };
+    test::Click(*manager, "draw");
+    ASSERT_TRUE(manager);
+    EXPECT_FALSE(okShown) << "OK is off while the drawing is placed";
+    EXPECT_EQ(manager->result(), 0);
+
+    test::Click(*manager, "ok");
+    QApplication::processEvents();
+    EXPECT_FALSE(manager);
+    EXPECT_EQ(CountOnFile(site, 1), 1);
 }
 
 TEST(ObjectManagerDialog, AFailedSaveIsToldOnceAndKeepsTheManagerOpen)
