@@ -6,8 +6,13 @@
 #include "members/stair/stair_commands.h"
 #include "members/stair/stair_kind.h"
 #include "members/stair/ui/stair_member_page.h"
+#include "model/building_object.h"
 #include "model/missing_type_notice.h"
+#include "model/object_edit_state.h"
+#include "model/project_object.h"
 #include "platform/prompts.h"
+#include "settings/std_settings_db.h"
+#include "widgets/dialogs/input_box.h"
 #include "widgets/dialogs/option_sheet.h"
 
 namespace kestrane {
@@ -54,7 +59,32 @@ NewRbObjects MakeStairRebar(const MemberCommandContext&, MemberSpan members)
 constexpr SheetNode kMemberFolder{1, 0};
 constexpr SheetNode kMemberPage{1, 1};
 
+/// The mark the schedule's stair takes: that of the last stair listed, else the user's choice among the
+/// floor's; empty when there is none.
+QString ChooseScheduleMark(QWidget* parent, int floor)
+{
+    if (const MemberList* listed = GetEditState().listedMembers; listed && !listed->IsEmpty())
+        return (*listed)[listed->GetCount() - 1]->GetName();
+    const BuildingObject* building = GetCurrentBuilding();
+    const QStringList marks =
+        building
+            ? building->settings.GetTypeMarkList(MemberKind::Stair, floor).split(u',', Qt::SkipEmptyParts)
+            : QStringList();
+    if (marks.isEmpty())
+        return {};
+    CSetDlg box(InputMode::Choose, u"DB 부재"_s, {}, parent);
+    box.choices = marks;
+    return box.exec() == QDialog::Accepted ? box.value : QString();
+}
+
 } // namespace
+
+bool SetupStairFromSchedule(QoStair& stair, const QString& mark, int floor, QWidget* parent)
+{
+    stair.SetFloor(floor);
+    stair.SetName(mark);
+    return stair.FindScheduleType() && ShowStairSheet(stair, parent);
+}
 
 bool ShowStairSheet(QoStair& stair, QWidget* parent)
 {
@@ -75,6 +105,11 @@ void RegisterStairEditor()
     editor.editMembers = [](QWidget* parent, QoObject& buffer, bool) {
         auto* stair = dynamic_cast<QoStair*>(&buffer);
         return stair && ShowStairSheet(*stair, parent);
+    };
+    editor.showSchedule = [](QWidget* parent, int floor) {
+        const QString mark = ChooseScheduleMark(parent, floor);
+        QoStair stair;
+        return !mark.isEmpty() && SetupStairFromSchedule(stair, mark, floor, parent);
     };
     editor.makeRebar = MakeStairRebar;
     RegisterMemberKindEditor(std::move(editor));

@@ -1,6 +1,7 @@
 /// Stairs in the member manager: picked in the drawing and reinforced there.
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace kestrane {
@@ -9,6 +10,9 @@ class QoStair;
 
 /// The stair's sheet on its member page; true when closed with OK.
 bool ShowStairSheet(QoStair& stair, QWidget* parent);
+/// Gives a new stair the floor and the mark, and shows its sheet when the floor has the mark's type; true
+/// when the sheet was closed with OK.
+bool SetupStairFromSchedule(QoStair& stair, const QString& mark, int floor, QWidget* parent);
 
 /// Also makes the kind known to the floor files.
 void RegisterStairEditor();

@@ -74,5 +74,31 @@ TEST(StairEditor, TheManagerEditsTheSelectedStairOnItsMemberPage)
     UnregisterMemberKindEditor(MemberKind::Stair);
 }
 
+TEST(StairEditor, AScheduleStairShowsItsTypeWithoutAPlanAndAMarkWithoutATypeShowsNothing)
+{
+    StairSite fixture;
+    RegisterStairEditor();
+    const MemberKindEditor* editor = FindMemberKindEditor(MemberKind::Stair);
+    ASSERT_TRUE(editor && editor->showSchedule);
+    bool shown = false;
+    {
+        test::ModalScript script({[](QWidget& box) {
+                                      test::Choose(box, "value", u"ST1"_s);
+                                      test::Click(box, "ok");
+                                  },
+                                  [&shown](QWidget& sheet) {
+                                      shown = sheet.findChild<CRbStairSub0Dlg*>() != nullptr;
+                                      EXPECT_TRUE(sheet.findChild<QWidget*>("typeA")->isVisible());
+                                      test::Click(sheet, "ok");
+                                  }});
+        EXPECT_TRUE(editor->showSchedule(nullptr, StairSite::kFloor));
+    }
+    EXPECT_TRUE(shown);
+    QoStair stair;
+    EXPECT_FALSE(SetupStairFromSchedule(stair, u"ST9"_s, StairSite::kFloor, nullptr));
+    EXPECT_EQ(stair.GetName(), u"ST9"_s);
+    UnregisterMemberKindEditor(MemberKind::Stair);
+}
+
 } // namespace
 } // namespace kestrane
