@@ -95,6 +95,7 @@ TEST(MatWindow, EditsACopyOfTheFloorsFirstMatUntilApply)
     EXPECT_FALSE(site.window->IsModified());
     EXPECT_EQ(site.StoredMats(), 2);
     EXPECT_FALSE(site.Button("apply").isVisible()) << "in the program, Edit in CAD takes Apply's place";
+    test::CheckLooks(*site.window, u"mat-window"_s);
 }
 
 TEST(MatWindow, ANewMatWithoutRegionsSays84AndWritesNothing)
