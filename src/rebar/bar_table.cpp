@@ -54,6 +54,9 @@ constexpr int kHookedDevelopmentDiameters = 25;
 int GetYieldStrength(int grade)
 {
     int strength = GetPlainGrade(grade);
+    // A code below zero, as a damaged file may hold, names no grade, as `kGradeAuto` does.
+    if (strength < 0)
+        return 0;
     if (strength < 100)
         strength *= 10;
     // CB300-T has the code 29 only to tell it from CB300-V.

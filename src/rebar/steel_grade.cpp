@@ -57,10 +57,13 @@ std::optional<GradeNotation> GetNotation()
     }
 }
 
-/// The strength class in MPa, however the code is scaled.
+/// The strength class in MPa, however the code is scaled; none for a code below zero, which a damaged
+/// file may hold, as for `kGradeAuto`.
 int GetGradeClass(int code)
 {
     const int plain = GetPlainGrade(code);
+    if (plain < 0)
+        return kGradeAuto;
     return plain > 1000 ? plain / 10 : plain < 100 ? plain * 10 : plain;
 }
 
@@ -86,7 +89,7 @@ int GradeToMPa(int code)
 
 QString FormatSteelGrade(int code)
 {
-    if (code == kGradeAuto)
+    if (code <= kGradeAuto)
         return u"Auto"_s;
     if (code == kGradeWire)
         return u"SD3552"_s;

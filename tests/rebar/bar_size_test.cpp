@@ -1,6 +1,8 @@
 #include "rebar/bar_size_array.h"
 #include "sample_bars.h"
 
+#include <limits>
+
 namespace kestrane::test {
 namespace {
 
@@ -28,6 +30,19 @@ TEST(SteelGrade, ReadsAndPrintsInEveryStandard)
     EXPECT_EQ(ParseSteelGrade(u" SD30S"_s), 31);
     EXPECT_EQ(ParseSteelGrade(u"sd400"_s), kGradeAuto);
     EXPECT_THAT(FillSteelGradeCodes(true), testing::ElementsAre(300, 400, 500, 600, 301, 401, 501, 601));
+}
+
+TEST(SteelGrade, ACodeBelowZeroFromADamagedFileReadsAsAuto)
+{
+    const UcBarLapDB table(BarStandard::KS);
+    for (const int code : {-1, -214748365, std::numeric_limits<int>::min()}) {
+        for (const BarStandard standard : {BarStandard::KS, BarStandard::JIS, BarStandard::TCVN}) {
+            const BarContext context(standard);
+            EXPECT_EQ(FormatSteelGrade(code), u"Auto"_s) << code;
+            EXPECT_EQ(GradeToMPa(code), GradeToMPa(kGradeAuto)) << code;
+        }
+        EXPECT_EQ(table.ComputeLapLengths(22, code, 24), table.ComputeLapLengths(22, kGradeAuto, 24)) << code;
+    }
 }
 
 TEST(BarSize, ReadsAndPrintsNames)

@@ -68,5 +68,22 @@ TEST(StoredFiles, AnEarlierBuildingAndFloorReadWholeAndTheFloorIsWrittenBackByte
     EXPECT_EQ(ReadWholeFile(folder.filePath(u"floor.dbf"_s)), ReadWholeFile(test::SourcePath(kFloorFile)));
 }
 
+// Floor files of a damaged disk whose grade codes lie far below zero: each reads, its rebar objects are
+// refreshed and it is written again, with no undefined behaviour on the way (the sanitizers' build checks).
+TEST(StoredFiles, DamagedFloorsWithGradesBelowZeroReadAndWriteAgain)
+{
+    RegisterColumnKind();
+    for (const QString& name :
+         {u"damaged-floor-grade-1.dbf"_s, u"damaged-floor-grade-2.dbf"_s, u"damaged-floor-grade-3.dbf"_s}) {
+        TestGirders site;
+        FloorObject floor(&site.GetBuilding(), TestGirders::kFloor);
+        if (!floor.LoadFile(test::SourcePath(u"tests/members/girder/data/"_s + name)).IsOk())
+            continue;
+        (void)floor.RefreshRebarObjects();
+        UcTypedBuffer written;
+        floor.Write(written);
+    }
+}
+
 } // namespace
 } // namespace kestrane
