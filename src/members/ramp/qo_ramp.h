@@ -7,6 +7,7 @@
 #pragma once
 
 #include "geometry/dbl_line.h"
+#include "geometry/point_list.h"
 #include "model/qo_object.h"
 
 namespace kestrane {
@@ -40,6 +41,19 @@ public:
     int GetPlanLength() const { return stations.GetLast(); }
     /// Inserts the pair in order; an existing distance takes the new level.
     void SetStation(int distance, int level);
+
+    /// The level along the profile at a plan distance from the start: the first segment's slope before the
+    /// start, the end level beyond the end; the last station counts above the storey height.
+    double GetLevelAt(double x) const;
+    /// Along the slope of the profile from the start to a plan distance, and back; beyond the end the whole.
+    double PlanToSloped(double x) const;
+    double SlopedToPlan(double s) const;
+    /// The plan run of a sloped length on the first (`first`) or the last station segment; 0 without one.
+    double GetEndRunPlan(double sloped, bool first) const;
+
+    /// The two faces divided into the same number of parts of about the spacing each, so that the points of
+    /// one face stand across from those of the other.
+    std::pair<PointList, PointList> SampleEdges(double spacing) const;
 
     /// The ramp ('n') type of its mark and floor in the current building.
     const MbSlabType* FindSlabType() const;

@@ -1,4 +1,6 @@
 #include "members/girder/ui/girder_editor.h"
+
+#include "base/mixed_value.h"
 #include "shop/member/ui/rebar_drawing_sheet.h"
 
 #include "base/messages.h"
@@ -32,6 +34,7 @@
 #include "members/girder/ui/girder_member_page.h"
 #include "members/girder/ui/girder_tab_pages.h"
 #include "members/girder/ui/scan_option_pictures.h"
+#include "members/ramp/ramp_girder_levels.h"
 #include "model/building_object.h"
 #include "model/missing_type_notice.h"
 #include "model/object_edit_state.h"
@@ -233,6 +236,26 @@ void ShowAppliedRebar()
 
 /// The member page, and for members that a rebar object holds, the girder's rebar pages; the member page
 /// then only shows, since such members change through their rebar object.
+/// Every girder in force follows the buffer's ramp and takes its levels from it; the buffer then leaves
+/// their levels as they came.
+void FollowRamp(QoGirder& buffer)
+{
+    const MemberList* selected = GetEditState().selectedMembers;
+    if (!selected || !buffer.HasRamp())
+        return;
+    bool levelled = false;
+    for (QoObject* member : *selected) {
+        if (auto* girder = dynamic_cast<QoGirder*>(member)) {
+            girder->rampId = buffer.rampId;
+            levelled = ApplyRampLevels(*girder) || levelled;
+        }
+    }
+    if (levelled) {
+        buffer.SetTopLevel(kMixedValue);
+        buffer.SetBottomLevel(kMixedValue);
+    }
+}
+
 bool EditGirders(QWidget* parent, QoObject& buffer, bool readOnly)
 {
     auto* girder = dynamic_cast<QoGirder*>(&buffer);
@@ -269,6 +292,8 @@ bool EditGirders(QWidget* parent, QoObject& buffer, bool readOnly)
             ShowAppliedRebar();
         }
     }
+    if (accepted && !readOnly)
+        FollowRamp(*girder);
     return accepted && !readOnly;
 }
 

@@ -6,8 +6,9 @@
 #include "core/app_core.h"
 #include "dialogs/link/color_picking.h"
 #include "dialogs/object-manager/member_fck_list.h"
-#include "members/girder/ui/girder_picture.h"
 #include "dialogs/object-manager/member_scan_options_page.h"
+#include "members/girder/ui/girder_picture.h"
+#include "members/girder/ui/girder_ramp_link.h"
 #include "model/building_object.h"
 #include "model/object_edit_state.h"
 #include "model/project_object.h"
@@ -77,8 +78,9 @@ QStringList FloorStrengths()
 
 CRbGirderSub0Dlg::CRbGirderSub0Dlg(QoGirder& girder, CRbScanOptDlg* scanOptions, QWidget* parent)
     : OptionPage(parent), girder_(girder), scanOptions_(scanOptions), picture_(MakePicture("picture")),
-      mark_(MakeList("mark")), scanMark_(MakeEdit("scanMark")), fck_(MakeList("fck")), fckNote_(MakeLabel("fckNote", u"(MPa)"_s)),
-      startLevel_(MakeEdit("startLevel")), endLevel_(MakeEdit("endLevel")),
+      mark_(MakeList("mark")), scanMark_(MakeEdit("scanMark")), fck_(MakeList("fck")),
+      fckNote_(MakeLabel("fckNote", u"(MPa)"_s)), startLevel_(MakeEdit("startLevel")),
+      endLevel_(MakeEdit("endLevel")), rampLink_(new GirderRampLink(this)),
       reverse_(MakeButton("reverse", u"Reverse"_s)), lengthLabel_(MakeLabel("lengthLabel", u"부재 길이 :"_s)),
       length_(MakeEdit("length")), largeLetters_(MakeLabel("largeLetters")),
       setLarge_(MakeButton("setLarge", u"Set .."_s)), smallLetters_(MakeLabel("smallLetters")),
@@ -94,13 +96,15 @@ CRbGirderSub0Dlg::CRbGirderSub0Dlg(QoGirder& girder, CRbScanOptDlg* scanOptions,
                                             {u"작은보 부호 문자 : "_s, smallLetters_, setSmall_},
                                             {u"부재인식 색상 : "_s, color_, setColor_},
                                             {Stretch(), moreOptions_}}));
-    setLayout(Row({Column({Group(u"구조물"_s, Form({{u"부호 :"_s, Row({Grow(mark_, kMarkShare), scanMark_, Stretch()})},
-                                                    {u"Fck :"_s, fck_, fckNote_},
-                                                    {u"레벨 시점 :"_s, startLevel_},
-                                                    {u"종점 :"_s, endLevel_, reverse_},
-                                                    {lengthLabel_, length_}})),
-                           scanGroup_, Stretch()}),
-                   Column({picture_, Stretch()})}));
+    setLayout(Row(
+        {Column({Group(u"구조물"_s, Form({{u"부호 :"_s, Row({Grow(mark_, kMarkShare), scanMark_, Stretch()})},
+                                          {u"Fck :"_s, fck_, fckNote_},
+                                          {u"레벨 시점 :"_s, startLevel_},
+                                          {u"종점 :"_s, endLevel_, reverse_},
+                                          {rampLink_->check, rampLink_->list},
+                                          {lengthLabel_, length_}})),
+                 scanGroup_, Stretch()}),
+         Column({picture_, Stretch()})}));
     connect(fck_, &QComboBox::activated, this, [this] {
         ApplyToMember();
         ShowMember();
@@ -109,6 +113,7 @@ CRbGirderSub0Dlg::CRbGirderSub0Dlg(QoGirder& girder, CRbScanOptDlg* scanOptions,
     connect(mark_, &QComboBox::activated, this, [this] { SetModified(); });
     for (QLineEdit* level : {startLevel_, endLevel_})
         connect(level, &QLineEdit::textEdited, this, [this] { SetModified(); });
+    connect(rampLink_, &GirderRampLink::Changed, this, [this] { SetModified(); });
     connect(reverse_, &QPushButton::clicked, this, [this] { Reverse(); });
     connect(setLarge_, &QPushButton::clicked, this, [this] { EditLetters(true); });
     connect(setSmall_, &QPushButton::clicked, this, [this] { EditLetters(false); });
@@ -134,6 +139,7 @@ bool CRbGirderSub0Dlg::IsReadOnly() const
 void CRbGirderSub0Dlg::LoadLists()
 {
     const bool scanMode = scanOptions_ != nullptr;
+    rampLink_->Load(girder_.GetFloor(), !scanMode);
     mark_->clear();
     if (!scanMode)
         mark_->addItems(FloorMarks(girder_.GetFloor()));
@@ -164,6 +170,7 @@ void CRbGirderSub0Dlg::ShowMember()
 
     startLevel_->setText(LevelText(girder_.GetTopLevel()));
     endLevel_->setText(LevelText(girder_.GetBottomLevel()));
+    rampLink_->Show(girder_);
     if (!scanMode)
         length_->setText(QString::number(std::lround(girder_.faces.GetLength())));
     picture_->setPixmap(DrawGirderPicture(girder_.faces.HasArcFaces(), {160, 120}));
@@ -238,6 +245,7 @@ void CRbGirderSub0Dlg::ApplyToMember()
         girder_.SetTopLevel(ParseInt(startLevel_->text()));
     if (!endLevel_->text().isEmpty())
         girder_.SetBottomLevel(ParseInt(endLevel_->text()));
+    rampLink_->Apply(girder_);
 }
 
 void CRbGirderSub0Dlg::Shown(int)

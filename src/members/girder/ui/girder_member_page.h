@@ -15,6 +15,7 @@ namespace kestrane {
 
 class CRbScanOptDlg;
 class CSetColorButton;
+class GirderRampLink;
 
 class CRbGirderSub0Dlg : public OptionPage {
     Q_OBJECT
@@ -56,6 +57,7 @@ private:
     QLabel* fckNote_;
     QLineEdit* startLevel_;
     QLineEdit* endLevel_;
+    GirderRampLink* rampLink_;
     QPushButton* reverse_;
     QLabel* lengthLabel_;
     QLineEdit* length_;

@@ -1,0 +1,63 @@
+// The levels that girders linked to a ramp take from it.
+#include "members/ramp/ramp_girder_levels.h"
+
+#include "members/girder/qo_girder.h"
+#include "members/ramp/ramp_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+struct RampGirders : testing::Test {
+    RampSite site;
+    QoRamp& ramp = site.AddRamp();
+
+    QoGirder MakeGirder(const UcPoint& from, const UcPoint& to)
+    {
+        const UcPoint along = to - from;
+        const double length = std::hypot(along.x, along.y);
+        const UcPoint side{-along.y / length * 150, along.x / length * 150, 0};
+        QoGirder girder;
+        girder.SetFloor(RampSite::kFloor);
+        girder.SetFaces(UcCurve(from - side, to - side), UcCurve(from + side, to + side));
+        girder.SetRampLink(&ramp);
+        return girder;
+    }
+};
+
+TEST_F(RampGirders, AGirderAlongASideTakesTheLevelsAtItsEndsAndOneAcrossTheLevelWhereItCrosses)
+{
+    struct Case {
+        UcPoint from;
+        UcPoint to;
+        int start;
+        int end;
+    };
+    const Case cases[] = {{{0, 2500, 0}, {4000, 2500, 0}, 0, 3000},
+                          {{1000, -2500, 0}, {3000, -2500, 0}, 750, 2250},
+                          {{2000, -3000, 0}, {2000, 3000, 0}, 1500, 1500}};
+    for (const Case& c : cases) {
+        QoGirder girder = MakeGirder(c.from, c.to);
+        ASSERT_TRUE(ApplyRampLevels(girder));
+        EXPECT_EQ(girder.GetTopLevel(), c.start) << c.from.x << "," << c.from.y;
+        EXPECT_EQ(girder.GetBottomLevel(), c.end) << c.from.x << "," << c.from.y;
+    }
+}
+
+TEST_F(RampGirders, AGirderWhoseRampIsNotOnItsFloorKeepsItsLevels)
+{
+    QoGirder girder = MakeGirder({0, 2500, 0}, {4000, 2500, 0});
+    girder.SetTopLevel(-100);
+    girder.SetBottomLevel(-100);
+    girder.SetFloor(RampSite::kFloor + 1);
+    EXPECT_FALSE(ApplyRampLevels(girder));
+    girder.SetFloor(RampSite::kFloor);
+    girder.SetRampLink(nullptr);
+    EXPECT_FALSE(ApplyRampLevels(girder));
+    EXPECT_EQ(girder.GetTopLevel(), -100);
+    EXPECT_EQ(girder.GetBottomLevel(), -100);
+}
+
+} // namespace
+} // namespace kestrane
