@@ -2,6 +2,7 @@
 
 #include "base/account_rules.h"
 #include "projectserver/account_secrets.h"
+#include "projectserver/peer_lookup.h"
 #include "projectserver/rights.h"
 
 #include <QDateTime>
@@ -91,6 +92,8 @@ Answer AgentService::Handle(const AgentRequest& request)
     if (!request.getForm && (command == AgentCommand::Login || command == AgentCommand::TokenLogin))
         return InTransaction(connection, true,
                              [&] { return Login(store, request, command == AgentCommand::TokenLogin); });
+    if (!request.getForm && command == AgentCommand::PeerHoldsLogin)
+        return InTransaction(connection, false, [&] { return PeerHoldsLogin(store, request); });
     std::optional<OpenedSession> session;
     if (const Answer opened = OpenAndTouch(connection, store, request.session, session); !opened.IsOk())
         return opened;
@@ -207,6 +210,7 @@ bool AgentService::IsReadOnly(const AgentRequest& request)
     switch (static_cast<AgentCommand>(request.command)) {
     case AgentCommand::VisibleSites:
     case AgentCommand::ReadByLogin:
+    case AgentCommand::LoginOnOtherServer:
     case AgentCommand::CountClassDrawings:
     case AgentCommand::Dump:
         return true;
@@ -234,6 +238,8 @@ Answer AgentService::Dispatch(Context& context)
         return VisibleSites(context);
     case AgentCommand::ReadByLogin:
         return ReadByLogin(context);
+    case AgentCommand::LoginOnOtherServer:
+        return LoginOnOtherServer(context);
     case AgentCommand::CountClassDrawings:
         return CountClassDrawings(context);
     case AgentCommand::DeleteBuilding:
@@ -369,6 +375,36 @@ Answer AgentService::ChangePassword(Context& context)
         !context.store.Delete(Sessions(), SessionsOf(id, SessionKind::LoginToken)))
         return Answer::Failure(ServerError::Internal);
     return {};
+}
+
+Answer AgentService::LoginOnOtherServer(Context& context)
+{
+    // Those who make accounts ask; what the other server holds is no one else's business.
+    if (context.caller.IsReduced())
+        return Answer::Failure(ServerError::Forbidden);
+    const std::optional<QJsonObject> data = ReadObject(context.request.data);
+    const QString login = data ? data->value(u"LOG_ID"_s).toString() : QString();
+    if (login.isEmpty())
+        return Answer::Failure(ServerError::BadRequest);
+    const std::optional<bool> held = AskPeerHoldsLogin(config_, login);
+    if (!held)
+        return Answer::Failure(ServerError::NoPeer);
+    Answer answer;
+    answer.id = *held ? 1 : 0;
+    return answer;
+}
+
+Answer AgentService::PeerHoldsLogin(TableStore& store, const AgentRequest& request)
+{
+    if (!IsPeerKey(config_, request.session))
+        return Answer::Failure(ServerError::NotLoggedIn);
+    const std::optional<QJsonObject> data = ReadObject(request.data);
+    const QString login = data ? data->value(u"LOG_ID"_s).toString() : QString();
+    if (login.isEmpty())
+        return Answer::Failure(ServerError::BadRequest);
+    Answer answer;
+    answer.id = FindWorkerByLogin(store, login) ? 1 : 0;
+    return answer;
 }
 
 } // namespace kestrane::projectserver

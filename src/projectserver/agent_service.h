@@ -73,6 +73,8 @@ private:
     protocol::Answer ChangePassword(Context& context);
     protocol::Answer VisibleSites(Context& context);
     protocol::Answer ReadByLogin(Context& context);
+    protocol::Answer LoginOnOtherServer(Context& context);
+    protocol::Answer PeerHoldsLogin(TableStore& store, const AgentRequest& request);
     protocol::Answer CountClassDrawings(Context& context);
     protocol::Answer DeleteBuilding(Context& context);
     protocol::Answer Dump(Context& context);

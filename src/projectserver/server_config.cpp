@@ -20,18 +20,40 @@ QString Resolve(const QString& base, const QString& path)
     return path.isEmpty() ? path : QDir::cleanPath(QDir(base).absoluteFilePath(path));
 }
 
-std::optional<QString> ReadPasswordFile(const QString& path, QString* error)
+/// A secret's file, which only the server's user may read; `what` names it in the error.
+std::optional<QString> ReadSecretFile(const QString& path, const QString& what, QString* error)
 {
     QFile file(path);
     if ((file.permissions() & kOthersMayRead) != 0) {
-        *error = u"the database password file %1 may be read by others"_s.arg(path);
+        *error = u"the %1 file %2 may be read by others"_s.arg(what, path);
         return std::nullopt;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = u"the database password file %1 does not open"_s.arg(path);
+        *error = u"the %1 file %2 does not open"_s.arg(what, path);
         return std::nullopt;
     }
     return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+constexpr int kMinPeerKeyLength = 32;
+
+bool ReadPeer(const QSettings& file, const QString& base, ServerConfig& config, QString* error)
+{
+    config.peerAgentUrl = file.value(u"peer/agentUrl"_s).toString();
+    config.peerCaFile = Resolve(base, file.value(u"peer/caFile"_s).toString());
+    config.peerDatabaseName = file.value(u"peer/databaseName"_s, config.peerDatabaseName).toString();
+    const QString keyFile = Resolve(base, file.value(u"peer/keyFile"_s).toString());
+    if (keyFile.isEmpty())
+        return true;
+    const std::optional<QString> key = ReadSecretFile(keyFile, u"peer key"_s, error);
+    if (!key)
+        return false;
+    if (key->size() < kMinPeerKeyLength) {
+        *error = u"the peer key needs at least %1 characters"_s.arg(kMinPeerKeyLength);
+        return false;
+    }
+    config.peerKey = *key;
+    return true;
 }
 
 QSet<qint64> ReadIds(const QString& text)
@@ -91,7 +113,8 @@ std::optional<ServerConfig> ReadServerConfig(const QString& path, QString* error
         database.user = file.value(u"database/user"_s, u"kestrane"_s).toString();
         const QString passwordFile = Resolve(base, file.value(u"database/passwordFile"_s).toString());
         if (!passwordFile.isEmpty()) {
-            const std::optional<QString> password = ReadPasswordFile(passwordFile, error);
+            const std::optional<QString> password =
+                ReadSecretFile(passwordFile, u"database password"_s, error);
             if (!password)
                 return std::nullopt;
             database.password = *password;
@@ -115,6 +138,8 @@ std::optional<ServerConfig> ReadServerConfig(const QString& path, QString* error
         *error = u"TLS needs both a certificate and a key"_s;
         return std::nullopt;
     }
+    if (!ReadPeer(file, base, config, error))
+        return std::nullopt;
     if (database.dialect == SqlDialect::Sqlite)
         database.file = config.SqliteFile();
     return config;

@@ -36,6 +36,13 @@ struct ServerConfig {
     QString clockOffsetFile;
     /// Worker threads of the HTTP server.
     int threads = 8;
+    /// The firm's other server, which must hold no login ID that an account here takes: its agent page's
+    /// address, the key that the two share (from a file only the server's user may read; without it
+    /// neither asks nor answers), the certificate authority of an https address, and its database name.
+    QString peerAgentUrl;
+    QString peerKey;
+    QString peerCaFile;
+    QString peerDatabaseName = QStringLiteral("kestrane");
 
     bool UsesTls() const { return !tlsCertificate.isEmpty() && !tlsKey.isEmpty(); }
     QString SqliteFile() const;

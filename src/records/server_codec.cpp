@@ -369,6 +369,8 @@ QString GetServerErrorText(ServerError error)
         return u"the company's limit is reached"_s;
     case ServerError::Internal:
         return u"the server failed"_s;
+    case ServerError::NoPeer:
+        return u"the other server does not answer"_s;
     }
     return {};
 }

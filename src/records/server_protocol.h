@@ -170,8 +170,14 @@ enum class AgentCommand : int {
     CountClassDrawings = 10,
     /// DATA {"table": name}: the rows the user may read, for a dump file.
     Dump = 11,
+    /// DATA {"LOG_ID"}: "id" 1 when the firm's other server holds that login, else 0. The server asks the
+    /// other itself with the key the two share; refused to guests and subcontractors.
+    LoginOnOtherServer = 12,
+    /// From one server to the other, NON the key they share rather than a session; DATA {"LOG_ID"}: "id"
+    /// 1 when an account holds that login, else 0. A missing or wrong key is refused alike for every login.
+    PeerHoldsLogin = 13,
 };
-inline constexpr int kAgentCommandCount = 11;
+inline constexpr int kAgentCommandCount = 13;
 
 /// Commands of the file page.
 enum class FileCommand : int {
@@ -211,6 +217,7 @@ enum class ServerError : int {
     BadPath = 12,  ///< a file path that would leave the store
     Limit = 13,    ///< a company's count of accounts or teams is reached
     Internal = 14, ///< the database or the store failed
+    NoPeer = 15,   ///< the firm's other server is not set up or does not answer
 };
 
 QString GetServerErrorText(ServerError error);

@@ -138,6 +138,14 @@ std::optional<WorkerRow> WorkerTable::ReadByLogin(const QString& loginId) const
     return ReadWorkerRow(reply.answer.rows.front());
 }
 
+std::optional<bool> WorkerTable::HoldsLoginOnOtherServer(const QString& loginId) const
+{
+    const AgentReply& reply = SendCommand(AgentCommand::LoginOnOtherServer, {{u"LOG_ID"_s, loginId}});
+    if (!reply.IsOk())
+        return std::nullopt;
+    return reply.answer.id == 1;
+}
+
 std::optional<std::vector<WorkerRow>> WorkerTable::SelectTeam(qint64 teamId) const
 {
     Query query;

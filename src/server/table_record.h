@@ -79,6 +79,9 @@ public:
     std::optional<WorkerRow> ReadWorker(qint64 id) const;
     /// The account of a login ID; of another company's account only its ID and company are known.
     std::optional<WorkerRow> ReadByLogin(const QString& loginId) const;
+    /// Whether an account of the firm's other server holds the login ID, which this server asks there;
+    /// nothing when it cannot tell.
+    std::optional<bool> HoldsLoginOnOtherServer(const QString& loginId) const;
     std::optional<std::vector<WorkerRow>> SelectTeam(qint64 teamId) const;
     /// Stores the new ID in the row. The password is hashed on the server and never kept here.
     bool Insert(WorkerRow& worker, const QString& password) const;
@@ -152,7 +155,8 @@ public:
     const AgentReply& LastReply() const { return last_; }
 
 private:
-    bool SendPath(protocol::FileCommand command, qint64 siteId, const QString& path, const QString& data = {}) const;
+    bool SendPath(protocol::FileCommand command, qint64 siteId, const QString& path,
+                  const QString& data = {}) const;
 
     mutable AgentReply last_;
     const PhpAgent& agent_;

@@ -55,6 +55,26 @@ TEST_F(ServerConfigFile, PostgresPasswordComesOnlyFromAFileOthersCannotRead)
     EXPECT_TRUE(error.contains(u"read by others"_s)) << error.toStdString();
 }
 
+TEST_F(ServerConfigFile, ThePeerKeyComesOnlyFromAFileOthersCannotReadAndIsLong)
+{
+    const QFileDevice::Permissions own = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QByteArray key = "0123456789abcdef0123456789abcdef";
+    Write(u"peer.key"_s, key + "\n", own);
+    Write(u"shared.key"_s, key + "\n", own | QFileDevice::ReadOther);
+    Write(u"short.key"_s, key.left(31), own);
+    const QByteArray head =
+        "[server]\ndataFolder=.\n[peer]\nagentUrl=https://10.0.0.2/WkzDbAgent.php\nkeyFile=";
+    QString error;
+    const std::optional<ServerConfig> good = ReadServerConfig(Write(u"a.cfg"_s, head + "peer.key\n"), &error);
+    ASSERT_TRUE(good) << error.toStdString();
+    EXPECT_EQ(good->peerKey, QString::fromLatin1(key));
+    EXPECT_EQ(good->peerAgentUrl, u"https://10.0.0.2/WkzDbAgent.php"_s);
+    EXPECT_FALSE(ReadServerConfig(Write(u"b.cfg"_s, head + "shared.key\n"), &error));
+    EXPECT_TRUE(error.contains(u"read by others"_s)) << error.toStdString();
+    EXPECT_FALSE(ReadServerConfig(Write(u"c.cfg"_s, head + "short.key\n"), &error));
+    EXPECT_TRUE(ReadServerConfig(Write(u"d.cfg"_s, "[server]\ndataFolder=.\n"), &error)->peerKey.isEmpty());
+}
+
 TEST_F(ServerConfigFile, RefusesWhatCannotServe)
 {
     const char* refused[] = {
