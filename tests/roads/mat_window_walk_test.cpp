@@ -41,5 +41,15 @@ TEST_F(MatWindowWalk, ThePalettesCommandOpensTheWindowOverTheHostWithEachPageAnd
     EXPECT_TRUE(desk_.IsShown(kCommandsOn)) << "the palette takes commands again";
 }
 
+TEST_F(MatWindowWalk, TheFlatSlabCommandOpensTheSameWindowWithTheFlatSlabsTabs)
+{
+    const QString title = u"FLAT 슬라브"_s;
+    Choose(u"FLAT 슬라브 관리"_s, title);
+    ASSERT_FALSE(HasFatalFailure()) << desk_.Account().toStdString();
+    Picture(u"flat-slab-walk-regions"_s, title);
+    ASSERT_TRUE(desk_.Keys(title, {u"Escape"_s}));
+    EXPECT_TRUE(desk_.AwaitGone(title, kChooseMs)) << desk_.Account().toStdString();
+}
+
 } // namespace
 } // namespace kestrane::test
