@@ -9,6 +9,7 @@
 #include "dialogs/member-settings/lists/footing/footing_list_pages.h"
 #include "dialogs/member-settings/lists/girder/girder_list_pages.h"
 #include "dialogs/member-settings/lists/slab/slab_list_pages.h"
+#include "dialogs/member-settings/lists/stair/stair_list_pages.h"
 #include "dialogs/member-settings/lists/wall/wall_list_pages.h"
 #include "dialogs/member-settings/settings_commands.h"
 #include "dialogs/rebar-settings/detailing_option_pages.h"
@@ -72,6 +73,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterWallListPages();
     RegisterFootingListPages();
     RegisterBalconyListPages();
+    RegisterStairListPages();
     RegisterMemberDrawingsPage();
 }
 

@@ -1,0 +1,8 @@
+/// Gives the member information dialog its stair page.
+#pragma once
+
+namespace kestrane {
+
+void RegisterStairListPages();
+
+} // namespace kestrane
