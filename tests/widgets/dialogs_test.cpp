@@ -13,13 +13,13 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
-#include <QScrollBar>
-#include <QTemporaryDir>
-#include <QMainWindow>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -94,8 +94,9 @@ TEST(InputBox, OtherAsksForAWholeNumberInRangeOrKeepsTheValue)
 
 TEST(ExecThroughHiding, AHiddenDialogGoesOnUntilItIsFinished)
 {
-    // A window hidden while the user picks in the drawing, shown again and then confirmed, as the member lists
-    // do around a schedule scan: a plain exec would have ended at the hide, with the window's work lost.
+    // A window hidden while the user picks in the drawing, shown again and then confirmed, as the member
+    // lists do around a schedule scan: a plain exec would have ended at the hide, with the window's work
+    // lost.
     QDialog dialog;
     bool shownAgain = false;
     QTimer::singleShot(0, &dialog, [&] {
@@ -226,6 +227,13 @@ TEST(ProgressWindows, ShowThePercentageAndStopOnEscapeAnywhere)
     progress.SetMessage(u"철근을 생성하고 있습니다."_s);
     progress.SetProgress(74);
     EXPECT_EQ(progress.windowTitle(), u"Progress [37%]"_s);
+    progress.SetBounds(10, 60);
+    for (const auto& [position, title] : {std::pair{35, u"Progress [50%]"_s}, {67, u"Progress [100%]"_s}}) {
+        progress.SetProgress(position);
+        EXPECT_EQ(progress.windowTitle(), title) << "counted from the lower bound, and never past the upper";
+    }
+    progress.SetBounds(0, 200);
+    progress.SetProgress(74);
     CheckLooks(progress, u"progress"_s);
     EXPECT_TRUE(progress.PumpWithCancel());
     QCoreApplication::postEvent(&other, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));

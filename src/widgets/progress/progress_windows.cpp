@@ -11,6 +11,8 @@
 #include <QProgressBar>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace kestrane {
 namespace {
 
@@ -123,8 +125,9 @@ void KtProgressWnd::SetBounds(int lower, int upper, int step)
 int KtProgressWnd::SetProgress(int position)
 {
     ShowUnlessCancelled();
-    bar_->setValue(std::min(position, upper_));
-    const qint64 percent = lower_ < upper_ ? position * qint64{100} / (qint64{upper_} - lower_) : 0;
+    const int shown = std::clamp(position, lower_, std::max(lower_, upper_));
+    bar_->setValue(shown);
+    const qint64 percent = lower_ < upper_ ? (qint64{shown} - lower_) * 100 / (qint64{upper_} - lower_) : 0;
     setWindowTitle(lower_ == kNoPercentage ? caption_
                                            : u"%1 [%2%]"_s.arg(caption_, QString::number(percent)));
     return std::exchange(position_, position);

@@ -67,11 +67,19 @@ bool CReportManager::ExportGridToExcel(const KtGridCtrl& grid, const std::option
 {
     constexpr int kShownSteps = 100;
     CMyExcelGridCtrl book;
-    const auto cellCount = std::ssize(book.BuildSheet(grid, title, firstColumnOffset, writeMerges).Cells());
-    // Showing a step costs far more than writing a cell.
-    const auto cellsPerStep = cellCount / kShownSteps + 1;
-    const auto display = CurrentPrompts().BeginProgress({}, static_cast<int>(cellCount / cellsPerStep));
-    book.progress = [&, done = 0](int, int) mutable { return ++done % cellsPerStep != 0 || display->Step(); };
+    book.BuildSheet(grid, title, firstColumnOffset, writeMerges);
+    // The writer tells the sheet's steps before its first. Showing a step costs far more than writing a cell.
+    std::unique_ptr<Progress> display;
+    int stepsPerShown = 1;
+    book.progress = [&, done = 0](int total, int step) mutable {
+        if (step < 0) {
+            stepsPerShown = total / kShownSteps + 1;
+            display = CurrentPrompts().BeginProgress({}, total / stepsPerShown);
+            done = 0;
+            return true;
+        }
+        return ++done % stepsPerShown != 0 || !display || display->Step();
+    };
     return book.Export(savePath);
 }
 

@@ -1,3 +1,4 @@
+#include "platform/shell.h"
 #include "platform/strings.h"
 #include "support/harness/paths.h"
 #include "support/prompts/scripted_prompts.h"
@@ -62,6 +63,54 @@ TEST_F(GridOutput, SheetHasTitleMergesAndNumbersButNoInputRow)
     prompts.WillCancelProgressAfter(2);
     EXPECT_FALSE(CReportManager().ExportGridToExcel(grid, {}, 0, true, folder.filePath(u"b.xlsx"_s)));
     EXPECT_FALSE(QFile::exists(folder.filePath(u"b.xlsx"_s)));
+}
+
+/// Keeps the bounds of every progress begun and the steps taken in each.
+class BoundedSteps final : public Prompts {
+public:
+    BoundedSteps() : previous_(InstallPrompts(this)) {}
+    ~BoundedSteps() override { InstallPrompts(previous_); }
+    BoundedSteps(const BoundedSteps&) = delete;
+    BoundedSteps& operator=(const BoundedSteps&) = delete;
+
+    Answer ShowMessage(const MessagePrompt& prompt) override { return prompt.CautiousAnswer(); }
+    std::optional<QString> ChoosePath(const FilePrompt&) override { return std::nullopt; }
+    std::unique_ptr<Progress> BeginProgress(const QString&, int steps) override
+    {
+        bounds.emplace_back(steps, 0);
+        return std::make_unique<Counter>(bounds.back().second);
+    }
+
+    std::vector<std::pair<int, int>> bounds;
+
+private:
+    class Counter final : public Progress {
+    public:
+        explicit Counter(int& steps) : steps_(steps) {}
+        void SetText(const QString&) override {}
+        bool Step() override { return ++steps_, true; }
+
+    private:
+        int& steps_;
+    };
+
+    Prompts* previous_;
+};
+
+TEST_F(GridOutput, ExportTakesNoMoreStepsThanItShows)
+{
+    const DesktopOpener previous = ReplaceDesktopOpener([](const QUrl&) { return true; });
+    for (const int rows : {2, 20, 500}) {
+        AddBars(rows);
+        BoundedSteps steps;
+        EXPECT_TRUE(CReportManager().ExportGridToExcel(grid, {}, 0, true, folder.filePath(u"c.xlsx"_s)))
+            << rows;
+        ASSERT_EQ(steps.bounds.size(), 1u) << rows;
+        const auto [bound, taken] = steps.bounds[0];
+        EXPECT_GT(taken, bound * 9 / 10) << rows;
+        EXPECT_LE(taken, bound) << rows;
+    }
+    ReplaceDesktopOpener(previous);
 }
 
 TEST_F(GridOutput, SheetEndsAtTheSecondEmptyRow)
