@@ -1,6 +1,7 @@
 #include "platform/files.h"
 #include "platform/ip_address.h"
 #include "platform/processes.h"
+#include "platform/qt_translations.h"
 #include "platform/strings.h"
 #include "platform/system_info.h"
 #include "platform/user_folders.h"
@@ -55,6 +56,20 @@ TEST(SystemInfo, WhatOnlyARegistryKnowsIsNotPresentAndDrivesAreTheMountedVolumes
     EXPECT_GT(GetDriveFreeMB(static_cast<int>(drives.indexOf(u"/"_s))), 0);
     EXPECT_EQ(GetDriveTypeByIndex(static_cast<int>(drives.size())), DriveType::NoRoot);
     EXPECT_EQ(GetDriveFreeMB(-1), 0);
+}
+
+TEST(QtTranslations, QtsOwnDialogsSpeakKorean)
+{
+    const auto isKorean = [](const char* context, const char* text) {
+        const QString translated = QCoreApplication::translate(context, text);
+        return std::ranges::any_of(translated, [](QChar c) { return c.script() == QChar::Script_Hangul; });
+    };
+    EXPECT_FALSE(isKorean("QFileDialog", "File &name:"));
+    ASSERT_TRUE(InstallQtTranslations());
+    EXPECT_TRUE(InstallQtTranslations()) << "a second call keeps the one installed";
+    EXPECT_TRUE(isKorean("QFileDialog", "File &name:"));
+    EXPECT_TRUE(isKorean("QColorDialog", "Select Color"));
+    EXPECT_TRUE(isKorean("QPlatformTheme", "Cancel"));
 }
 
 TEST(Prompts, AStyleNumberRoundTripsAndUnansweredQuestionsAreDeclined)

@@ -1,10 +1,12 @@
 #include "app/application.h"
+#include "platform/qt_translations.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    kestrane::InstallQtTranslations();
     QApplication::setApplicationName(QStringLiteral("Kestrane"));
     return kestrane::CKestraneApp::Run(QApplication::arguments());
 }

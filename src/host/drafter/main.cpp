@@ -3,6 +3,7 @@
 #include "host/editor/editor.h"
 #include "host/editor/typed_file.h"
 #include "host/window/main_window.h"
+#include "platform/qt_translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -139,6 +140,7 @@ int Run(QApplication& application)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    kestrane::InstallQtTranslations();
     QApplication::setApplicationName(QStringLiteral("Drafter"));
     return drafter::Run(application);
 }

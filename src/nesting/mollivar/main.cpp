@@ -1,4 +1,5 @@
 #include "nesting/ui/main_window.h"
+#include "platform/qt_translations.h"
 #include "records/nesting_link.h"
 #include "widgets/windows/window_prompts.h"
 
@@ -9,6 +10,7 @@ using namespace kestrane;
 int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
+    InstallQtTranslations();
     const QString argument = QApplication::arguments().value(1);
     const std::optional<EndpointToken> host = ParseNestingArgument(argument);
     if (argument.startsWith(u'@') && !host) {

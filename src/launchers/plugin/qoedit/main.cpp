@@ -2,6 +2,7 @@
 // and runs a prepared update once the hosts are closed. One action per start.
 #include "launchers/plugin/launcher_actions.h"
 #include "launchers/start/command_arguments.h"
+#include "platform/qt_translations.h"
 #include "widgets/windows/window_prompts.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    kestrane::InstallQtTranslations();
     const kestrane::WindowPrompts prompts;
     kestrane::RunPluginLauncher(kestrane::GetCommandArguments(QApplication::arguments()),
                                 QApplication::applicationDirPath());

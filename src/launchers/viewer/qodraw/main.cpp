@@ -1,12 +1,14 @@
 // The drawing viewer: shows drawings in the main program's windows when no host is at hand.
 #include "launchers/viewer/viewer_argument.h"
 #include "launchers/viewer/viewer_dialog.h"
+#include "platform/qt_translations.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    kestrane::InstallQtTranslations();
     const QString title = kestrane::GetViewerArgument(QApplication::arguments());
     if (title.isEmpty())
         return 0;
