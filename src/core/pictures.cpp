@@ -18,6 +18,7 @@ namespace {
 constexpr int kOutlineColour = 7;
 const QString kBitmapSuffix = u".bmp"_s;
 const QString kPngSuffix = u".png"_s;
+const QString kSvgSuffix = u".svg"_s;
 
 } // namespace
 
@@ -32,7 +33,10 @@ QPixmap LoadImageFile(const QString& imageFolder, const QString& name)
         return bitmap.isNull() ? QPixmap(path) : QPixmap::fromImage(bitmap);
     }
     path.chop(kBitmapSuffix.size());
-    return QPixmap(path + kPngSuffix);
+    if (QFileInfo::exists(path + kPngSuffix))
+        return QPixmap(path + kPngSuffix);
+    // Our own drawn pictures ship as SVG, shown in the size they give.
+    return QPixmap(path + kSvgSuffix);
 }
 
 void SetButtonBitmapCentered(QAbstractButton& button, const QPixmap& picture)

@@ -1,5 +1,6 @@
 #include "base/text_file.h"
 #include "core/app_core.h"
+#include "core/pictures.h"
 #include "core/progress_displays.h"
 #include "core/update_list.h"
 #include "launchers/plugin/launcher_actions.h"
@@ -318,10 +319,13 @@ TEST_F(Updates, TheRestartMarkerIsWrittenForOtherHostsOnly)
 TEST(UpdateReadyWindow, RunIsEnabledOnceNoMoreHostsShowADrawingThanAllowed)
 {
     int open = 1;
-    CAppUpdateDlg allowedOne([&open] { return open; }, {});
+    const QPixmap picture = LoadImageFile(GetDataFolder() + u"/image"_s, u"update.bmp"_s);
+    ASSERT_FALSE(picture.isNull()) << "the shipped picture";
+    CAppUpdateDlg allowedOne([&open] { return open; }, picture);
     allowedOne.allowed = 1;
     QTimer::singleShot(50, &allowedOne, [&] {
         EXPECT_TRUE(test::Find<QPushButton>(allowedOne, "run")->isEnabled()) << "at the first poll";
+        EXPECT_GE(test::Find<QWidget>(allowedOne, "ready")->y(), picture.height()) << "below the picture";
         test::CheckLooks(allowedOne, u"update-ready"_s);
         test::Click(allowedOne, "run");
     });

@@ -1,6 +1,7 @@
 #include "core/pictures.h"
 #include "widgets/pictures/bitmaps.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -18,9 +19,15 @@ QImage Filled(QSize size, QColor colour)
     return image;
 }
 
-TEST(Pictures, ANameIsABitmapOfTheImageFolderOrElseItsPng)
+TEST(Pictures, ANameIsABitmapOfTheImageFolderOrElseItsPngOrElseItsSvg)
 {
     QTemporaryDir folder;
+    QFile drawing(folder.filePath(u"Title.svg"_s));
+    ASSERT_TRUE(drawing.open(QIODevice::WriteOnly));
+    drawing.write(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="12" height="9"><rect width="12" height="9"/></svg>)");
+    drawing.close();
+    EXPECT_EQ(LoadImageFile(folder.path(), u"Title.bmp"_s).size(), QSize(12, 9));
     ASSERT_TRUE(Filled({8, 6}, Qt::red).save(folder.filePath(u"Title.png"_s)));
     EXPECT_EQ(LoadImageFile(folder.path(), u"Title"_s).size(), QSize(8, 6));
     ASSERT_TRUE(SaveBitmapFile(Filled({4, 3}, Qt::blue), folder.filePath(u"Title.bmp"_s), 24));
