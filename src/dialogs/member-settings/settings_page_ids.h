@@ -26,6 +26,8 @@ enum class SettingsPageId : int {
     ColumnList = 30245,
     GirderList = 30247,
     WallList = 30248,
+    BalconyList = 30166,
+    StairList = 30167,
     MemberDrawings = 30448,
 };
 

@@ -52,10 +52,11 @@ private:
     QLineEdit* edit_ = MakeEdit("orderLength");
 };
 
-constexpr std::array kEveryPage = {Fck,           Steel,       Laps,          OrderLengths,   Covers,
-                                   StdBars,       Hooks,       Lengths,       FootingOptions, SlabOptions,
-                                   ColumnOptions, WallOptions, GirderOptions, OtherOptions,   FootingList,
-                                   SlabList,      ColumnList,  GirderList,    WallList,       MemberDrawings};
+constexpr std::array kEveryPage = {Fck,           Steel,         Laps,          OrderLengths,   Covers,
+                                   StdBars,       Hooks,         Lengths,       FootingOptions, SlabOptions,
+                                   ColumnOptions, WallOptions,   GirderOptions, OtherOptions,   FootingList,
+                                   SlabList,      ColumnList,    GirderList,    WallList,       BalconyList,
+                                   StairList,     MemberDrawings};
 
 struct SettingsWindow : testing::Test {
     TestSite site{{1, 2, 3}};
@@ -143,6 +144,8 @@ TEST_F(SettingsWindow, PlacesEveryPageUnderItsHeading)
     EXPECT_EQ(PageText(SettingsGroup::All, 0, u"원도관리"_s), u"5"_s);
     EXPECT_EQ(PageText(SettingsGroup::MemberLists, 0, u"줄기초"_s), u"13"_s);
     EXPECT_EQ(PageText(SettingsGroup::MemberLists, 0, u"벽체"_s), u"17"_s);
+    EXPECT_EQ(PageText(SettingsGroup::MemberLists, 0, u"발코니 난간"_s), u"18"_s);
+    EXPECT_EQ(PageText(SettingsGroup::MemberLists, 0, u"계단"_s), u"19"_s);
     EXPECT_EQ(PageText(SettingsGroup::DetailingOptions, 0, u"기본설정"_s), u""_s);
 }
 
