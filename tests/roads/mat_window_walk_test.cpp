@@ -14,10 +14,10 @@ const QString kMatCommand = u"기초 관리"_s;
 const QString kMatWindowTitle = u"기초"_s;
 
 // In the window's own pixels: the main tabs and the bottom tab of the attached members.
-constexpr Spot kRebarTab{123, 24};
-constexpr Spot kPourTab{197, 24};
-constexpr Spot kDesignTab{45, 24};
-constexpr Spot kAttachedTab{202, 155};
+constexpr Spot kRebarTab{177, 24};
+constexpr Spot kPourTab{288, 24};
+constexpr Spot kDesignTab{67, 24};
+constexpr Spot kAttachedTab{282, 422};
 
 class MatWindowWalk : public RoadTest {
 protected:

@@ -189,8 +189,11 @@ CRbFootSlabDlg* CRbFootSlabDlg::Open(MemberKind kind, RbFSlab* rebar, Placement 
     if (!shown)
         return nullptr;
     theCore->SetCommandWindowFloor(floor->GetNumber());
-    shown->Reload();
-    shown->UpdateTabs(MatPage::Regions, nullptr);
+    // One request of the host for both: a second one would take the place of the first while it waits.
+    shown->RunInHost([shown] {
+        shown->Reload();
+        shown->UpdateTabs(MatPage::Regions, nullptr);
+    });
     return shown;
 }
 

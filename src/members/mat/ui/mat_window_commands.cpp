@@ -2,11 +2,13 @@
 
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "members/mat/ui/mat_window.h"
+#include "members/mat/ui/region_page.h"
 
 namespace kestrane {
 
 void RegisterMatWindows()
 {
+    RegisterMatRegionPage();
     for (const MemberKind kind : {MemberKind::Mat, MemberKind::FlatSlab}) {
         MemberKindEditor editor;
         editor.kind = kind;
