@@ -3,6 +3,8 @@
 #include "host/editor/editor.h"
 #include "host/editor/prompts.h"
 
+#include <QDir>
+
 namespace drafter {
 namespace {
 
@@ -12,11 +14,22 @@ void SaveTo(Editor& editor, Document& document, const QString& path)
     editor.Print(u"\n저장했습니다: "_s + document.Path());
 }
 
+/// The drawing's own file, or for one never saved its name in the folder that DWGPREFIX gives, so that
+/// the chooser opens there and not in the program's working folder.
+QString SuggestedPath(Editor& editor, const Document& document)
+{
+    if (document.HasFile()) {
+        return document.Path();
+    }
+    const QString folder = editor.Variables().GetAs<QString>(u"DWGPREFIX"_s).value_or(QString());
+    return QDir(folder).filePath(document.FileName());
+}
+
 /// False when the user backs out.
 bool SaveAs(Editor& editor, Document& document)
 {
     const Reply<QString> path =
-        AskFile(editor, Prompt::Kind::SaveFile, u"다른 이름으로 저장:"_s, document.Path());
+        AskFile(editor, Prompt::Kind::SaveFile, u"다른 이름으로 저장:"_s, SuggestedPath(editor, document));
     if (path) {
         SaveTo(editor, document, WithDrawingSuffix(path.value));
     }

@@ -1,5 +1,8 @@
 #include "host/dxf/drawing_file.h"
+#include "platform/user_folders.h"
 #include "support/host/test_host.h"
+
+#include <QDir>
 
 namespace drafter::test {
 namespace {
@@ -125,6 +128,35 @@ TEST_F(Commands, UnsavedWorkIsNeverDroppedUnasked)
     Type(u"quit "_s);
     EXPECT_TRUE(editor.HasQuit());
     EXPECT_EQ(LoadDrawing(folder.filePath(u"plan.dxf"_s)).database->EntityCount(), 1U);
+}
+
+/// Backs out of every prompt, keeping the path that each offered.
+class OfferedPaths final : public InputSource {
+public:
+    std::optional<InputEvent> Wait(const Prompt& prompt) override
+    {
+        paths.append(prompt.suggestion);
+        return InputEvent{};
+    }
+    void Interrupt() override {}
+    [[nodiscard]] Qt::KeyboardModifiers Modifiers() const override { return {}; }
+    [[nodiscard]] kestrane::UcPoint Cursor() const override { return {}; }
+
+    QStringList paths;
+};
+
+TEST_F(Commands, SaveAsOffersTheDrawingsFolder)
+{
+    const QString path = folder.filePath(u"a.dxf"_s);
+    Type(u"saveas %1\nnew\n"_s.arg(path));
+    OfferedPaths offered;
+    editor.SetInputSource(&offered);
+    Type(u"saveas\n"_s);
+    editor.Docs().Activate(*editor.Docs().All().front());
+    Type(u"saveas\n"_s);
+    editor.SetInputSource(&user);
+    EXPECT_EQ(offered.paths,
+              (QStringList{QDir(kestrane::GetDocumentsFolder()).filePath(u"도면2.dxf"_s), path}));
 }
 
 TEST_F(Commands, AFileIsOpenOnceAndNotOverwrittenByAnotherDocument)
