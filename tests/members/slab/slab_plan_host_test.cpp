@@ -1,8 +1,10 @@
 #include "barlist/bar_list.h"
 #include "cadlink/draw_requests.h"
+#include "cadlink/edit_requests.h"
 #include "cadlink/pick_requests.h"
 #include "cadlink/read_requests.h"
 #include "geometry/rounding.h"
+#include "members/girder/rb_girder.h"
 #include "members/slab/slab_fixture.h"
 #include "members/slab/slab_plan.h"
 #include "model/member_drawing.h"
@@ -55,6 +57,8 @@ struct ScheduleLine {
     int length = 0;
     int count = 0;
     double weight = 0;
+
+    bool operator==(const ScheduleLine&) const = default;
 };
 
 std::vector<ScheduleLine> ReadSchedule(test::TestCad& cad)
@@ -288,6 +292,95 @@ TEST(SlabPlansInTheHost, AFloorOfFourPanelsDrawsAPlanForEveryRoleWithBars)
         EXPECT_FALSE(ReadSchedule(cad).empty()) << c.kind;
         EXPECT_TRUE(drafter::test::SaveDrawingPicture(
             cad.Db(), u"slab_plans_%1_%2"_s.arg(QString::fromUtf16(c.mark)).arg(c.kind)));
+    }
+}
+
+/// What a detailer compares of two drawings of the same plans: every entity's kind, colour, points to the
+/// unit, text and tag values, in order; and the schedule of their tags.
+struct DrawnPlans {
+    QStringList entities;
+    std::vector<ScheduleLine> schedule;
+    int plans = 0;
+};
+
+QString Describe(const UcEnt& ent)
+{
+    QStringList points;
+    for (const UcPoint& point : ent.points)
+        points << u"%1,%2"_s.arg(std::lround(point.x)).arg(std::lround(point.y));
+    return u"%1 %2 [%3] %4 {%5}"_s.arg(static_cast<int>(ent.kind))
+        .arg(ent.color)
+        .arg(points.join(u' '))
+        .arg(ent.text, ent.attributeValues.join(u'|'));
+}
+
+/// Draws the plans at the same place and erases them again, so that the next drawing starts alike.
+DrawnPlans DrawAndErase(test::TestCad& cad, Rb4Slab& object, int kind)
+{
+    const UcEntId before = GetLastEnt(cad.link).value_or(kNullEntity);
+    cad.user.Click({20000, 10000});
+    DrawnPlans drawn;
+    cad.InCommand([&] { drawn.plans = object.DrawSlabRebar(cad.link, -1, kind).plans; });
+    if (const std::optional<UcEntList> ents = ReadEntsAfter(cad.link, before)) {
+        for (const UcEnt& ent : *ents)
+            drawn.entities << Describe(ent);
+    }
+    drawn.schedule = ReadSchedule(cad);
+    cad.InCommand([&] { EXPECT_TRUE(EraseEntsAfter(cad.link, before)); });
+    return drawn;
+}
+
+Rb4Slab* FindSlabObject(const FloorObject& floor)
+{
+    for (int i = 0; i < floor.GetRbObjectCount(); ++i) {
+        if (auto* object = dynamic_cast<Rb4Slab*>(floor.GetRbObject(i)))
+            return object;
+    }
+    return nullptr;
+}
+
+TEST(SlabPlansInTheHost, TheFloorSavedAndLoadedAndTheDrawingReopenedDrawTheSamePlans)
+{
+    // Top (type 1), bottom (type 2) and deck plans of four panels.
+    const std::pair<const char16_t*, int> cases[] = {{u"S2", 1}, {u"S2", 2}, {u"D1", 100}};
+    // The girders are read back from the file as well.
+    RegisterGirderKind();
+    for (const auto& [mark, kind] : cases) {
+        test::TestCad cad;
+        SlabSite fixture;
+        fixture.AddType(u"D1"_s, kDeckLetter);
+        Rb4Slab& object = fixture.AddSlab();
+        BuildTwoByTwo(fixture, object, QString::fromUtf16(mark));
+        cad.InCommand(
+            [&] { ASSERT_TRUE(DrawFloorMembers(cad.link, fixture.GetFloor(), MemberKind::Girder, {})); });
+        QoEntMake lines;
+        lines.SetLayer(EntClass::Structure);
+        lines.AddPolyline(SlabSite::Box(-400, -400, 12800, 8800), true);
+        cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, lines)); });
+
+        const DrawnPlans first = DrawAndErase(cad, object, kind);
+        ASSERT_GT(first.plans, 0) << kind;
+        ASSERT_FALSE(first.schedule.empty()) << kind;
+
+        FloorObject& floor = fixture.GetFloor();
+        const int members = floor.GetMemberCount();
+        ASSERT_TRUE(floor.Save()) << kind;
+        const FileResult loading = floor.Load();
+        ASSERT_TRUE(loading) << kind;
+        EXPECT_TRUE(loading.dropped.isEmpty()) << loading.dropped.join(u", "_s).toStdString();
+        EXPECT_EQ(floor.GetMemberCount(), members) << kind;
+        Rb4Slab* loaded = FindSlabObject(floor);
+        ASSERT_NE(loaded, nullptr) << kind;
+        const DrawnPlans afterLoad = DrawAndErase(cad, *loaded, kind);
+        EXPECT_EQ(afterLoad.plans, first.plans) << kind;
+        EXPECT_EQ(afterLoad.entities, first.entities) << kind;
+        EXPECT_EQ(afterLoad.schedule, first.schedule) << kind;
+
+        cad.SaveAndReopen();
+        const DrawnPlans afterReopen = DrawAndErase(cad, *loaded, kind);
+        EXPECT_EQ(afterReopen.plans, first.plans) << kind;
+        EXPECT_EQ(afterReopen.entities, first.entities) << kind;
+        EXPECT_EQ(afterReopen.schedule, first.schedule) << kind;
     }
 }
 
