@@ -1,13 +1,13 @@
 #include "app/server_catalogs.h"
-#include "app/sub_folder_dialog.h"
-#include "project/ui/building_manager.h"
-#include "project/ui/project_manager.h"
-#include "app/workspace_trees.h"
 #include "app/shell.h"
+#include "app/sub_folder_dialog.h"
+#include "app/workspace_trees.h"
 #include "base/messages.h"
 #include "base/text_file.h"
 #include "core/app_core.h"
 #include "model/building_object.h"
+#include "project/ui/building_manager.h"
+#include "project/ui/project_manager.h"
 #include "server/server_rows.h"
 #include "server/table_record.h"
 #include "support/prompts/scripted_prompts.h"
@@ -19,6 +19,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,8 @@ struct Workstation {
     {
         QDir().mkpath(home + u"/program"_s);
         QDir().mkpath(home + u"/cfg"_s);
-        [[maybe_unused]] const bool deployed =
-            WriteTextFile(home + u"/program/Kestrane.cfg"_s, u"[Server0]\nNAME=시험\nURL=127.0.0.1:%1\n"_s.arg(port));
+        [[maybe_unused]] const bool deployed = WriteTextFile(
+            home + u"/program/Kestrane.cfg"_s, u"[Server0]\nNAME=시험\nURL=127.0.0.1:%1\n"_s.arg(port));
         [[maybe_unused]] const bool set =
             WriteTextFile(home + u"/cfg/Kestrane.cfg"_s, u"[Main]\nLocal=%1/sites\n"_s.arg(home));
         core.SetProgramFolder(home + u"/program"_s);
@@ -52,8 +53,8 @@ struct Workstation {
         if (!core.PrepareSettings())
             return false;
         core.siteData.workMode = test::kServerWorkMode;
-        return core.siteData.SelectServer(0) && !core.siteData.LogIn(id, password) && core.Initialize(nullptr) &&
-               core.LoginServer(0);
+        return core.siteData.SelectServer(0) && !core.siteData.LogIn(id, password) &&
+               core.Initialize(nullptr) && core.LoginServer(0);
     }
 
     QStringList SiteNames() const
@@ -72,7 +73,8 @@ protected:
     std::vector<protocol::Row> ClassRows(qint64 siteId)
     {
         Query query;
-        query.conditions.push_back({FindColumn(GetTableSpec(Table::ClassRow), u"SITE_ID"), ConditionOperator::Equal, siteId});
+        query.conditions.push_back(
+            {FindColumn(GetTableSpec(Table::ClassRow), u"SITE_ID"), ConditionOperator::Equal, siteId});
         return admin_->Agent().Select(Table::ClassRow, query).answer.rows;
     }
 
@@ -81,7 +83,8 @@ protected:
     BuildingObject* MakeSiteAndBuilding(Workstation& manager)
     {
         ServerSiteCatalog sites(manager.core);
-        EXPECT_EQ(sites.AddSite({.name = u"S1"_s, .classDepth = 4, .barStandard = 0, .shapeCodeSet = 0}), QString());
+        EXPECT_EQ(sites.AddSite({.name = u"S1"_s, .classDepth = 4, .barStandard = 0, .shapeCodeSet = 0}),
+                  QString());
         SiteRow* site = manager.core.siteData.FindSiteByName(u"S1"_s);
         if (!site)
             return nullptr;
@@ -129,7 +132,9 @@ TEST_F(Firm, ASiteAndBuildingMadeByTheManagerAreSeenByItsMemberAndNotByAnotherCo
         EXPECT_EQ(buildings.ListBuildings()[0].name, u"101동"_s);
     }
     const std::vector<protocol::Row> rows = ClassRows(siteId_);
-    EXPECT_EQ(std::ranges::count_if(rows, [](const protocol::Row& r) { return RowInteger(r, u"FLOOR_NUM") == 0; }), 1);
+    EXPECT_EQ(
+        std::ranges::count_if(rows, [](const protocol::Row& r) { return RowInteger(r, u"FLOOR_NUM") == 0; }),
+        1);
     EXPECT_GE(rows.size(), floors.size()) << "a row for the building and one per floor";
 
     Workstation member(FolderPath(u"member"_s), port_);
@@ -159,11 +164,17 @@ TEST_F(Firm, ASiteAndBuildingMadeByTheManagerAreSeenByItsMemberAndNotByAnotherCo
     EXPECT_EQ(member.core.siteData.GetSelectorSites().size(), 1u);
 
     // Another company's member sees no S1.
-    const qint64 company2 = Insert(admin_->Agent(), Table::Company, {{u"NAME"_s, u"C2"_s}, {u"USR_NUM"_s, 5}});
+    const qint64 company2 =
+        Insert(admin_->Agent(), Table::Company, {{u"NAME"_s, u"C2"_s}, {u"USR_NUM"_s, 5}});
     const qint64 team2 = Insert(admin_->Agent(), Table::Sector, {{u"NUM"_s, 11}, {u"SECT_ID"_s, company2}});
     Insert(admin_->Agent(), Table::Worker,
-           {{u"LOG_ID"_s, u"mem02"_s}, {u"NAME"_s, u"mem02"_s}, {u"NUM"_s, 0}, {u"SECT_ID"_s, company2},
-            {u"TEAM_ID"_s, team2}, {u"USERMODE"_s, 1}, {u"PASSWORD"_s, u"pwmem02x"_s}});
+           {{u"LOG_ID"_s, u"mem02"_s},
+            {u"NAME"_s, u"mem02"_s},
+            {u"NUM"_s, 0},
+            {u"SECT_ID"_s, company2},
+            {u"TEAM_ID"_s, team2},
+            {u"USERMODE"_s, 1},
+            {u"PASSWORD"_s, u"pwmem02x"_s}});
     Workstation other(FolderPath(u"other"_s), port_);
     ASSERT_TRUE(other.LogIn(u"mem02"_s, u"pwmem02x"_s));
     EXPECT_TRUE(other.SiteNames().isEmpty());
@@ -179,7 +190,8 @@ TEST_F(Firm, ABuildingThatTheServerHoldsDrawingsUnderIsNotDeletedAndWithoutThemI
     const QString folder = building->GetFolder();
     const QString key = building->GetClassPath();
     const qint64 drawing =
-        Insert(admin_->Agent(), Table::Dwg, {{u"SITE_ID"_s, siteId_}, {u"CLASS_1"_s, key}, {u"FILE_NAME"_s, u"a.dxf"_s}});
+        Insert(admin_->Agent(), Table::Dwg,
+               {{u"SITE_ID"_s, siteId_}, {u"CLASS_1"_s, key}, {u"FILE_NAME"_s, u"a.dxf"_s}});
 
     std::optional<Message> refused;
     EXPECT_FALSE(manager.core.DeleteBuilding(building, &refused));
@@ -269,7 +281,8 @@ std::optional<SiteTreeMenuEntry> EntryOf(const std::vector<SiteTreeMenuEntry>& m
 
 TEST_F(Firm, OnlyACompanyWithAllShapesIsOfferedEveryShapeCodeSet)
 {
-    const QStringList all = {u"KS 표준"_s, u"사용자 1"_s, u"사용자 2"_s, u"사용자 3"_s, u"사용자 4"_s, u"사용자 5"_s};
+    const QStringList all = {u"KS 표준"_s,  u"사용자 1"_s, u"사용자 2"_s,
+                             u"사용자 3"_s, u"사용자 4"_s, u"사용자 5"_s};
     Workstation manager(FolderPath(u"manager"_s), port_);
     ASSERT_TRUE(manager.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
     EXPECT_EQ(manager.core.siteData.FillShapeCodeSetNames(all), QStringList{u"KS 표준"_s});
@@ -289,7 +302,8 @@ TEST_F(Firm, TheDrawingTreesMenuMakesRenamesAndDeletesFoldersOnTheServerAndHere)
     Workstation manager(FolderPath(u"manager"_s), port_);
     ASSERT_TRUE(manager.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
     ServerSiteCatalog sites(manager.core);
-    ASSERT_EQ(sites.AddSite({.name = u"S2"_s, .classDepth = 1, .barStandard = 0, .shapeCodeSet = 0}), QString());
+    ASSERT_EQ(sites.AddSite({.name = u"S2"_s, .classDepth = 1, .barStandard = 0, .shapeCodeSet = 0}),
+              QString());
     ASSERT_EQ(sites.OpenSite(u"S2"_s), QString());
     SiteRow& site = *manager.core.siteData.GetCurrentSite();
     CWsDwgTreeCtrl tree(manager.core.siteData, manager.core.project);
@@ -338,13 +352,15 @@ TEST_F(Firm, TheDrawingTreesMenuMakesRenamesAndDeletesFoldersOnTheServerAndHere)
     EXPECT_EQ(code, u"11"_s);
     const QString local = manager.core.siteData.GetItemFolderPath(site, code);
     EXPECT_TRUE(QFileInfo(local).isDir()) << local.toStdString();
-    EXPECT_TRUE(QFileInfo(FolderPath(u"files/%1/%2/%3"_s.arg(company_).arg(site.id).arg(QFileInfo(local).fileName())))
-                    .isDir());
+    EXPECT_TRUE(
+        QFileInfo(FolderPath(u"files/%1/%2/%3"_s.arg(company_).arg(site.id).arg(QFileInfo(local).fileName())))
+            .isDir());
     ASSERT_EQ(siteItem->childCount(), 1);
     EXPECT_EQ(siteItem->child(0)->text(0), u"2공구"_s);
 
     // A sibling's name in other letter case is refused with message 3.
-    ASSERT_TRUE(std::holds_alternative<QString>(manager.core.siteData.AddFolder(site, site.GetClassDepthMask(), u"A동"_s)));
+    ASSERT_TRUE(std::holds_alternative<QString>(
+        manager.core.siteData.AddFolder(site, site.GetClassDepthMask(), u"A동"_s)));
     tree.Refill(siteItem);
     ASSERT_EQ(siteItem->childCount(), 2);
     QTreeWidgetItem* folder = siteItem->child(0);
@@ -370,9 +386,11 @@ TEST_F(Firm, TheDrawingTreesMenuMakesRenamesAndDeletesFoldersOnTheServerAndHere)
     user.kind = static_cast<int>(UserKind::Guest);
     for (const auto& [permission, expected] : std::vector<std::pair<QString, QStringList>>{
              {u"011"_s,
-              {u"[검토완료] 리스트"_s, u"[검수확인] 리스트"_s, u"[가공요청] 리스트"_s, u"총물량 집계 (일자별)"_s,
+              {u"[검토완료] 리스트"_s, u"[검수확인] 리스트"_s, u"[가공요청] 리스트"_s,
+               u"총물량 집계 (일자별)"_s, u"총물량 집계 (부재별)"_s}},
+             {u"101"_s,
+              {u"[가공요청] 리스트"_s, u"[입고확정] 리스트"_s, u"총물량 집계 (일자별)"_s,
                u"총물량 집계 (부재별)"_s}},
-             {u"101"_s, {u"[가공요청] 리스트"_s, u"[입고확정] 리스트"_s, u"총물량 집계 (일자별)"_s, u"총물량 집계 (부재별)"_s}},
              {u"10"_s, {}},
          }) {
         user.permission = permission;
@@ -385,9 +403,17 @@ TEST_F(Firm, TheDrawingTreesMenuMakesRenamesAndDeletesFoldersOnTheServerAndHere)
     }
     user.kind = 2;
 
-    // Working alone there is no menu.
+    // Working alone there is no menu, and a right click shows no pop-up.
     manager.core.siteData.workMode = kLocalWorkMode;
     EXPECT_TRUE(tree.GetMenu(tree.topLevelItem(0)).empty());
+    {
+        test::ModalScript noWindow;
+        const QPoint at = tree.visualItemRect(tree.topLevelItem(0)).center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, tree.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree.viewport(), &click);
+        QTest::qWait(20);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
     manager.core.siteData.workMode = test::kServerWorkMode;
 }
 
