@@ -3,8 +3,11 @@
 
 #include <httplib.h>
 
+#include <array>
+
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
@@ -117,6 +120,27 @@ protected:
         return answer.text;
     }
 
+    /// Every row that the operator reads, but the time of its own last request, which each request sets.
+    template <typename Client>
+    static QByteArray EveryRow(Client& client, const QString& session)
+    {
+        static constexpr std::array kTables = {Table::Company, Table::Sector,    Table::Team,
+                                               Table::Worker,  Table::WorkerLog, Table::Site};
+        QJsonObject all;
+        for (const Table table : kTables) {
+            const Answer answer =
+                Post(client, session, EncodeTableCommand(table, TableOperation::Select), {});
+            EXPECT_TRUE(answer.IsOk()) << answer.message.toStdString();
+            QJsonArray rows;
+            for (Row row : answer.rows) {
+                row.remove(u"CHK_TIME"_s);
+                rows.append(row);
+            }
+            all.insert(QString::number(static_cast<int>(table)), rows);
+        }
+        return QJsonDocument(all).toJson(QJsonDocument::Compact);
+    }
+
     std::unique_ptr<TestDatabase> database_;
     std::unique_ptr<QProcess> server_;
 };
@@ -170,9 +194,23 @@ TEST_P(KestraneServerProgram, ServesTheAgentAndInformationPagesAndKeepsEveryRowO
     ASSERT_EQ(companies.rows.size(), 1u);
     EXPECT_EQ(RowText(companies.rows[0], u"NAME"), u"C1"_s);
     WriteFile(u"clock.txt"_s, "301");
-    EXPECT_TRUE(login().IsOk()) << "five minutes on the server's clock, moved by its test hook";
+    const Answer relogin = login();
+    EXPECT_TRUE(relogin.IsOk()) << "five minutes on the server's clock, moved by its test hook";
+    admin = relogin.text;
     WriteFile(u"clock.txt"_s, "0");
     EXPECT_EQ(RunInit(), 1) << "a second initialisation finds the operator and changes nothing";
+
+    ASSERT_TRUE(Post(client, admin, EncodeTableCommand(Table::Site, TableOperation::Insert),
+                     {{u"NAME"_s, u"S1"_s}, {u"SECT_ID"_s, 1}})
+                    .IsOk());
+    const QByteArray before = EveryRow(client, admin);
+    for (const char* kept : {"\"C1\"", "\"S1\"", "\"admin1\"", "LOGIN_TIME"})
+        EXPECT_TRUE(before.contains(kept)) << kept;
+    Stop();
+    port = Start();
+    ASSERT_GT(port, 0);
+    httplib::Client again("127.0.0.1", port);
+    EXPECT_EQ(EveryRow(again, admin), before) << "a further start on the same database changes no row";
 }
 
 TEST_P(KestraneServerProgram, ServesTheFilePageInChunksAndThePatchFolderReadOnly)
