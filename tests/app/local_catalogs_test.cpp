@@ -1,5 +1,6 @@
 #include "app/local_catalogs.h"
 #include "core/app_core.h"
+#include "support/home/fresh_home.h"
 #include "support/prompts/scripted_prompts.h"
 
 #include <QFile>
@@ -20,6 +21,7 @@ struct LocalCore {
         core.LoginLocal();
     }
     ~LocalCore() { theCore = nullptr; }
+    test::FreshProgramFolders folders;
     CAppCore core;
 };
 

@@ -30,6 +30,7 @@
 #include "shop/wall/ui/wall_shop_commands.h"
 #include "shop/wall/vy_shop_spot.h"
 #include "support/cad/test_cad.h"
+#include "support/home/fresh_home.h"
 #include "support/members/test_member.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
@@ -61,6 +62,7 @@ struct ShellInHost {
     }
     ~ShellInHost() { theCore = nullptr; }
 
+    test::FreshProgramFolders folders;
     test::TestCad cad;
     CAppCore core;
     KestraneShell shell;
@@ -140,6 +142,7 @@ struct ShellAlone {
     ShellAlone() : core(RunMode::StandAlone, 0), shell(core, StartArguments{}) { theCore = &core; }
     ~ShellAlone() { theCore = nullptr; }
 
+    test::FreshProgramFolders folders;
     CAppCore core;
     KestraneShell shell;
 };

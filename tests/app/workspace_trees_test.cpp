@@ -1,6 +1,7 @@
 #include "app/workspace_trees.h"
 #include "base/floor_code.h"
 #include "core/app_core.h"
+#include "support/home/fresh_home.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@ struct SiteWithBuilding {
     }
     ~SiteWithBuilding() { theCore = nullptr; }
 
+    test::FreshProgramFolders folders;
     CAppCore core;
     SiteRow* site = nullptr;
     BuildingObject* building = nullptr;

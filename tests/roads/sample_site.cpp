@@ -2,6 +2,7 @@
 
 #include "model/building_object.h"
 #include "support/harness/paths.h"
+#include "support/home/fresh_home.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -51,6 +52,8 @@ std::unique_ptr<BuildingObject> LoadFirstBuilding(const QString& folder)
 
 QString CopySampleSite()
 {
+    // A program started again in the same test finds what the first left.
+    EmptyProgramFoldersForThisTest();
     const QString examples = ShippedSampleFolder();
     const QString work = WorkFolder();
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/Kestrane"_s;

@@ -22,6 +22,7 @@ QString FindShippedSampleFile(const QString& name);
 std::unique_ptr<BuildingObject> LoadFirstBuilding(const QString& folder);
 
 /// Copies the sample site, its drawings and its settings into the test's home, and gives the plan's path.
+/// Each test gets a fresh copy: what an earlier test saved is gone.
 QString CopySampleSite();
 
 /// The sample site's folder in the home's work folder.
