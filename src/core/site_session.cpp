@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "rebar/shape_catalogue.h"
+#include "settings/drawing/drawing_environment.h"
 
 #include <QDir>
 
@@ -27,6 +28,9 @@ bool CAppCore::LoginLocal()
     if (!QDir().mkpath(siteData.settings.workFolder))
         return false;
     siteData.LoadSites(kLocalWorkMode);
+    // The drawing options that the user stored are in force from the first command of the session.
+    if (environment_)
+        environment_->Init();
     if (SiteRow* last = siteData.GetCurrentSite())
         OpenSite(last);
     return true;
@@ -40,6 +44,8 @@ bool CAppCore::LoginServer(int serverIndex)
     if (!QDir().mkpath(siteData.settings.workFolder))
         return false;
     siteData.LoadSites(kServerWorkMode);
+    if (environment_)
+        environment_->Init();
     if (SiteRow* last = siteData.GetCurrentSite())
         OpenSite(last);
     siteData.RecordLogin(1);

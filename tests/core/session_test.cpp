@@ -2,6 +2,8 @@
 #include "core/app_core.h"
 #include "model/member_kinds.h"
 #include "platform/safe_file.h"
+#include "settings/drawing/drawing_environment.h"
+#include "settings/drawing/environment_paths.h"
 #include "support/members/test_member.h"
 #include "support/prompts/scripted_prompts.h"
 
@@ -84,6 +86,17 @@ TEST_F(SessionTest, ASiteMadeInAnEmptyHomeReopensAtTheChosenFloor)
     ASSERT_NE(building->GetCurrentFloor(), nullptr);
     EXPECT_EQ(building->GetCurrentFloor()->GetMemberCount(), 1);
     EXPECT_TRUE(prompts.Messages().empty()) << prompts.Texts().join(u'\n').toStdString();
+}
+
+TEST_F(SessionTest, TheDrawingOptionsStoredBeforeAreInForceAfterTheNextLogin)
+{
+    DrawingEnvironment stored;
+    stored.SetBool(DrawingOption::ScheduleMemberAttribute, true);
+    ASSERT_TRUE(stored.Save());
+    LocalCore local(home);
+    ASSERT_TRUE(local.core.LoginLocal());
+    EXPECT_TRUE(local.core.GetDrawingEnvironment()->GetBool(DrawingOption::ScheduleMemberAttribute));
+    QFile::remove(GetConfigPath(kEnvironmentFileName));
 }
 
 TEST_F(SessionTest, ARememberedBuildingTheSiteLacksGivesWayToItsFirst)
@@ -200,9 +213,12 @@ TEST_F(SessionTest, RenamingAFloorMovesItsFolderAndBadNamesKeepTheDefault)
     second->name = u"../../up"_s;
     first->name = u"2F"_s;
     ASSERT_TRUE(core.ApplyBuildingRecord(record).IsOk());
-    EXPECT_EQ(QFileInfo(building->GetFloorFilePath(2)).dir().dirName(), u"2F"_s) << "a name that is no folder";
-    EXPECT_EQ(QFileInfo(building->GetFloorFilePath(1)).dir().dirName(), u"1F"_s) << "a name another floor has";
-    EXPECT_TRUE(QFileInfo(building->GetFloorFilePath(1)).absoluteFilePath().startsWith(building->GetFolder()));
+    EXPECT_EQ(QFileInfo(building->GetFloorFilePath(2)).dir().dirName(), u"2F"_s)
+        << "a name that is no folder";
+    EXPECT_EQ(QFileInfo(building->GetFloorFilePath(1)).dir().dirName(), u"1F"_s)
+        << "a name another floor has";
+    EXPECT_TRUE(
+        QFileInfo(building->GetFloorFilePath(1)).absoluteFilePath().startsWith(building->GetFolder()));
 }
 
 TEST_F(SessionTest, NamesThatCannotBeFoldersAreRefused)
@@ -251,12 +267,14 @@ TEST_F(SessionTest, AFailedSaveIsToldOnceAndNamesWhatWasLeftOut)
     BuildingObject* building = core.CreateBuilding(MakeRecord(u"101동"_s, 0, 1));
     ASSERT_TRUE(building && core.SelectBuilding(building) && core.SelectFloor(1));
     FloorObject* floor = building->GetCurrentFloor();
-    auto* member = static_cast<QoTestMember*>(floor->AddMember(std::make_unique<QoTestMember>(u"C1"_s, UcPoint{})));
+    auto* member =
+        static_cast<QoTestMember*>(floor->AddMember(std::make_unique<QoTestMember>(u"C1"_s, UcPoint{})));
     static_cast<RbTestObject*>(floor->AddRbObjectFor(member))->refreshes = false;
 
     EXPECT_TRUE(floor->SaveWithNotice());
     ASSERT_EQ(prompts.Messages().size(), 1u);
-    EXPECT_TRUE(prompts.Messages().back().text.contains(u"C1"_s)) << "the object whose type has gone is named";
+    EXPECT_TRUE(prompts.Messages().back().text.contains(u"C1"_s))
+        << "the object whose type has gone is named";
 
     // A folder in the file's place makes every write fail.
     ASSERT_TRUE(QFile::remove(building->GetDbfPath()));
