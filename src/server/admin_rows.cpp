@@ -123,6 +123,15 @@ int TeamList::GetNames(QStringList& names) const
     return static_cast<int>(names.size());
 }
 
+TeamIndex TeamList::IndexById() const
+{
+    TeamIndex index;
+    index.reserve(size());
+    for (const TeamRow& team : *this)
+        index.emplace(team.id, &team);
+    return index;
+}
+
 const TeamRow* TeamList::Find(int id) const
 {
     const auto found = std::ranges::find(*this, id, &TeamRow::id);

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace kestrane {
@@ -66,8 +67,12 @@ inline constexpr int kTeamsPerCompany = 10;
 /// The smallest number from c×10−9 upward that no team of the list has; c×10 when all are taken.
 int NextFreeTeamNumber(const std::vector<TeamRow>& teams, int companyId);
 
+/// Teams by ID, for the texts of a whole list of accounts; valid while the list is unchanged.
+using TeamIndex = std::unordered_map<int, const TeamRow*>;
+
 class TeamList : public std::vector<TeamRow> {
 public:
+    TeamIndex IndexById() const;
     /// Empties `names`, then appends "%d 팀" of each team in order; the count.
     int GetNames(QStringList& names) const;
     const TeamRow* Find(int id) const;

@@ -135,12 +135,17 @@ int SiteServerData::GetUsedMB(int companyId, bool measure, bool* measurementFail
     return static_cast<int>(company->usedHundredthsMB / 100);
 }
 
-QString SiteServerData::GetWorkerKindText(const WorkerRow& worker) const
+QString SiteServerData::GetWorkerKindText(const WorkerRow& worker, const TeamIndex* teamIndex) const
 {
     const UserKind kind = GetUserKind(worker);
     const QString name = GetUserKindName(kind);
     if (kind == UserKind::Member || kind == UserKind::Leader) {
-        const TeamRow* team = teams.Find(worker.teamId);
+        const TeamRow* team = nullptr;
+        if (!teamIndex) {
+            team = teams.Find(worker.teamId);
+        } else if (const auto found = teamIndex->find(worker.teamId); found != teamIndex->end()) {
+            team = found->second;
+        }
         return team ? u"%1  (%2)"_s.arg(name, FormatTeamName(team->num)) : name;
     }
     if (kind == UserKind::Manager && IsOperator(user)) {

@@ -198,8 +198,8 @@ public:
     /// the figure is stored; a failed measurement keeps the stored figure and sets `measurementFailed`.
     int GetUsedMB(int companyId, bool measure, bool* measurementFailed = nullptr);
     /// The list label of an account's kind: with the team's name for members and leaders, and for an
-    /// operator's view of a manager with the company's name.
-    QString GetWorkerKindText(const WorkerRow& worker) const;
+    /// operator's view of a manager with the company's name. A whole list looks its teams up in `teams`.
+    QString GetWorkerKindText(const WorkerRow& worker, const TeamIndex* teams = nullptr) const;
     const CompanyRow* FindCompany(int companyId) const;
 
     // The drawings of the register.

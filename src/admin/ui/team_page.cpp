@@ -202,7 +202,7 @@ void CSubViewTeam::FillRow(int row, const WorkerRow& worker)
     accounts_->SetCellMargin(row, kNameColumn, kNameMargin);
     accounts_->PutText(row, 2, showLogin ? worker.loginId : kHidden);
     accounts_->PutText(row, 3, kHidden);
-    accounts_->PutText(row, 4, data_.GetWorkerKindText(worker));
+    accounts_->PutText(row, 4, data_.GetWorkerKindText(worker, teamIndex_));
     if (const int status = StatusColumn(); status >= 0)
         accounts_->PutText(row, status, GetLoginStatusText(worker, QDateTime::currentSecsSinceEpoch()));
     accounts_->PutTextFormat(row, last, GetAccountNoteText(worker), kCellLeft);
@@ -231,9 +231,13 @@ void CSubViewTeam::Refresh()
             ShowWorkHistory(nullptr, &collected);
         }
     }
+    // The rows look their teams up by ID.
+    const TeamIndex teams = data_.teams.IndexById();
+    teamIndex_ = &teams;
     for (const WorkerRow* worker : collected)
         if (IsPartnerMode() || GetUserKind(*worker) != UserKind::Subcontractor)
             FillRow(-1, *worker);
+    teamIndex_ = nullptr;
     accounts_->StretchToFit();
 }
 

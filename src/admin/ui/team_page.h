@@ -103,6 +103,8 @@ private:
     KtButtonCheck* partner_;
     std::unique_ptr<ButtonFaceCache> faces_;
     bool shown_ = false;
+    /// The teams by ID while `Refresh` writes the rows.
+    const TeamIndex* teamIndex_ = nullptr;
 };
 
 } // namespace kestrane
