@@ -29,6 +29,8 @@ const QString kStamp = u"2013.12.30.14.5"_s;
 constexpr int kAction0Install = 0;
 constexpr int kActionCheck = 1;
 constexpr int kActionFreshCheck = 2;
+/// Lower than the shipped picture and higher than a window without one puts its first text.
+constexpr int kPictureHeight = 40;
 
 /// A release: a key pair, and packages signed with it on the server's patch folder, for a core whose
 /// program folder names the server and the public key.
@@ -292,14 +294,20 @@ TEST_F(Updates, OurHostsInstallerIsHandedToTheLauncherWhichStartsItOnceFromTheRe
 
     // The launcher's own half, on what the program noted: its ready window, then the verified installer.
     QTimer press;
-    QObject::connect(&press, &QTimer::timeout, [] {
+    bool pictured = false;
+    QObject::connect(&press, &QTimer::timeout, [&pictured] {
         QWidget* dialog = QApplication::activeModalWidget();
-        if (auto* run = dialog ? dialog->findChild<QPushButton*>(u"run"_s) : nullptr; run && run->isEnabled())
+        if (auto* run = dialog ? dialog->findChild<QPushButton*>(u"run"_s) : nullptr;
+            run && run->isEnabled()) {
+            pictured = dialog->findChild<QWidget*>(u"ready"_s)->y() > kPictureHeight;
+            test::CheckLooks(*dialog, u"update-ready-launcher"_s);
             run->click();
+        }
     });
     press.start(50);
     RunPluginLauncher(u"&xgcad"_s, FolderPath(u"program"_s));
     EXPECT_EQ(WaitForLog(u"installer.log"_s, 1), QStringList{u"started"_s}) << "started once";
+    EXPECT_TRUE(pictured) << "the launcher's window shows the shipped picture";
 }
 
 TEST_F(Updates, TheRestartMarkerIsWrittenForOtherHostsOnly)

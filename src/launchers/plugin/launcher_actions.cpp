@@ -10,6 +10,7 @@
 #include "platform/prompts.h"
 #include "platform/shell.h"
 #include "platform/update_package.h"
+#include "platform/user_folders.h"
 #include "widgets/windows/update_ready_dialog.h"
 #include "widgets/windows/window_tools.h"
 
@@ -75,13 +76,13 @@ QString FindHostProcessName()
     return row ? row->process.toString() : QString();
 }
 
-void RunPreparedUpdate(const QString& programFolder)
+void RunPreparedUpdate()
 {
     const QString process = FindHostProcessName();
     const auto countOpen = [process] {
         return static_cast<int>(FindProcessesByName(process, true, kDrawingInCaption).size());
     };
-    CAppUpdateDlg ready(countOpen, QPixmap(programFolder + u"/image/update.png"_s));
+    CAppUpdateDlg ready(countOpen, QPixmap(GetDataFolder() + u"/image/update.svg"_s));
     if (ready.exec() != QDialog::Accepted)
         return;
     const std::optional<QString> text = ReadLauncherNote(kUpdateNoteName);
@@ -89,7 +90,8 @@ void RunPreparedUpdate(const QString& programFolder)
         return;
     const QString program = text->trimmed();
     if (!IsVerifiedUpdateProgram(program, GetUpdatePatchFolder())) {
-        CurrentPrompts().ShowMessage({.text = kUnverifiedUpdateText.arg(program), .icon = MessageIcon::Error});
+        CurrentPrompts().ShowMessage(
+            {.text = kUnverifiedUpdateText.arg(program), .icon = MessageIcon::Error});
         return;
     }
     RunElevated(program);
@@ -125,7 +127,7 @@ void RunPluginLauncher(const QString& argumentText, const QString& programFolder
         {u"&start"_s, [] { RelayStartCommand(); }},
         {u"&unload"_s, [&] { LoadOrUnload(programFolder, LoaderMode::UnloadOnly); }},
         {u"&load"_s, [&] { LoadOrUnload(programFolder, LoaderMode::LoadOnly); }},
-        {u"&xgcad"_s, [&] { RunPreparedUpdate(programFolder); }},
+        {u"&xgcad"_s, [&] { RunPreparedUpdate(); }},
         {u"&kill"_s, [&] { EndMainPrograms(programFolder); }},
     };
     if (const auto found = keywords.find(argumentText); found != keywords.end()) {
