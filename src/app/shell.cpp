@@ -404,10 +404,11 @@ void KestraneShell::AddMenuActions(QMenu& menu, QWidget* parent)
         menu.addAction(u"프로그램 업데이트 ..."_s, this, [this, parent] { UpdateFromMenu(parent); });
     }
     if (OffersAdministration())
-        menu.addAction(GetCommandTable().GetName(admin_command::kSystemManager), this, [parent] {
-            if (const Command* command = GetCommandTable().Find(admin_command::kSystemManager))
-                command->handler({.number = command->number, .param1 = 0, .param2 = 0, .parent = parent});
-        });
+        for (const int number : {admin_command::kSystemManager, admin_command::kCompanyList})
+            menu.addAction(GetCommandTable().GetName(number), this, [parent, number] {
+                if (const Command* command = GetCommandTable().Find(number))
+                    command->handler({.number = command->number, .param1 = 0, .param2 = 0, .parent = parent});
+            });
     menu.addAction(u"CAD Plugin 설치 ..."_s, this, [this, parent] { core_.InstallPlugin(parent); });
     // Both take away the window that holds the menu: they run once the menu has closed.
     menu.addAction(u"다른 사용자로 로그인 ..."_s, this,

@@ -1,5 +1,6 @@
 #include "admin/ui/admin_commands.h"
 
+#include "admin/ui/customer_list_dialog.h"
 #include "admin/ui/system_manager.h"
 #include "core/app_core.h"
 #include "core/commands.h"
@@ -20,6 +21,13 @@ void RegisterAdminCommands(CommandTable& table)
                     [](const CommandCall& call) {
                         if (OffersAdministration())
                             OpenSystemManager(call.parent);
+                    },
+                    OffersAdministration});
+    table.Register({admin_command::kCompanyList, u"고객사 리스트 ..."_s, admin_command::kProjectGroup,
+                    CommandNeed::None,
+                    [](const CommandCall& call) {
+                        if (OffersAdministration())
+                            OpenCompanyList(call.parent);
                     },
                     OffersAdministration});
 }
