@@ -45,8 +45,6 @@ namespace kestrane {
 
 namespace {
 
-/// Zooming leaves a quarter of the mat's size free on every side.
-constexpr double kZoomMargin = 0.25;
 /// An outline that moves less than this is the same outline.
 constexpr double kSameOutlineTolerance = 0.1;
 /// The mat's outline in the drawing: blue, as wide as the pick size.
@@ -207,7 +205,8 @@ void CRbFootSlabDlg::CloseWindow(MemberKind kind)
 }
 
 CRbFootSlabDlg::CRbFootSlabDlg(MemberKind kind, RbFSlab* rebar, Placement placement, QWidget* parent)
-    : QDialog(parent), kind_(kind), placement_(placement), editMat_(true, kind), editRebar_(kind)
+    : QDialog(parent), kind_(kind), placement_(placement), hosted_(this, placement != Placement::InProgram),
+      editMat_(true, kind), editRebar_(kind)
 {
     setObjectName(IsFlatSlab() ? u"flatSlabWindow"_s : u"matWindow"_s);
     setWindowTitle(GetMemberKindName(kind));
@@ -614,15 +613,7 @@ MatCommit CRbFootSlabDlg::Commit()
 
 bool CRbFootSlabDlg::CheckSameDrawing(bool warn)
 {
-    if (!IsDocked() || cadView_ == EndpointToken::None)
-        return true;
-    UcCadLink& link = GetCadLink();
-    link.PingCad();
-    if (link.GetCadViewWnd() == cadView_)
-        return true;
-    if (warn)
-        ShowWarning(GetMessageText(Message::CannotSaveOtherDrawing));
-    return false;
+    return hosted_.CheckSameDrawing(cadView_, warn);
 }
 
 void CRbFootSlabDlg::EraseTemporary()
@@ -687,40 +678,27 @@ void CRbFootSlabDlg::MoveMat()
 
 Answer CRbFootSlabDlg::AskYesNoCancel(const QString& text)
 {
-    if (IsDocked())
-        return kestrane::AskYesNoCancel(GetCadLink(), text);
-    return kestrane::AskYesNoCancel(this, kProgramCaption, text);
+    return hosted_.AskYesNoCancel(text);
 }
 
 bool CRbFootSlabDlg::AskYesNo(const QString& text)
 {
-    if (IsDocked())
-        return kestrane::AskYesNo(GetCadLink(), text);
-    return kestrane::AskYesNo(this, kProgramCaption, text);
+    return hosted_.AskYesNo(text);
 }
 
 void CRbFootSlabDlg::ShowWarning(const QString& text)
 {
-    if (IsDocked())
-        MessageBox(GetCadLink(), text, MessageIcon::Warning);
-    else
-        kestrane::ShowWarning(this, kProgramCaption, text);
+    hosted_.ShowWarning(text);
 }
 
 void CRbFootSlabDlg::FocusCad()
 {
-    if (IsDocked())
-        kestrane::FocusCad(GetCadLink());
+    hosted_.FocusCad();
 }
 
 void CRbFootSlabDlg::RunInHost(std::function<void()> step)
 {
-    // A window of the program has no host to wait for.
-    if (!IsDocked()) {
-        step();
-        return;
-    }
-    RunInCadContext(this, std::move(step));
+    hosted_.RunInHost(std::move(step));
 }
 
 void CRbFootSlabDlg::RedrawSelection(int flag)
@@ -762,16 +740,7 @@ void CRbFootSlabDlg::FinishApply()
     SelectCurrentObject();
     SetModified(false);
     EnableEditing(true);
-    if (IsDocked()) {
-        FocusCad();
-        if (theCore)
-            theCore->LinkDrawingToFloor(kCurrentFloor);
-        return;
-    }
-    apply_->hide();
-    editInCad_->show();
-    if (theCore)
-        theCore->RefreshModelView();
+    hosted_.ShowApplied(apply_, editInCad_);
 }
 
 void CRbFootSlabDlg::accept()
@@ -851,13 +820,10 @@ void CRbFootSlabDlg::ZoomToMat()
         UcCadLink& link = GetCadLink();
         link.CheckLink(true);
         const std::optional<Extents> box = marker_ ? GetExtentsAfter(link, *marker_) : std::nullopt;
-        if (!box || box->min == box->max) {
+        if (box)
+            hosted_.ZoomTo(box->min, box->max);
+        else
             FocusCad();
-            return;
-        }
-        const UcPoint margin(kZoomMargin * (box->max.x - box->min.x), kZoomMargin * (box->max.y - box->min.y),
-                             0);
-        ZoomWindow(link, box->min - margin, box->max + margin);
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/app_core.h"
 #include "core/core_windows.h"
+#include "core/hosted_window.h"
 #include "members/mat/qo_fslab.h"
 #include "members/mat/rb_fslab.h"
 #include "members/mat/ui/mat_window_page.h"
@@ -141,6 +142,7 @@ private:
 
     MemberKind kind_;
     Placement placement_;
+    HostedWindow hosted_;
     RbFSlab* origRebar_ = nullptr;
     QoFSlab* origMat_ = nullptr;
     QoFSlab editMat_;

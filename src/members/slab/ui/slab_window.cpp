@@ -41,8 +41,6 @@ namespace kestrane {
 
 namespace {
 
-/// Zooming leaves a quarter of the slab's size free on every side.
-constexpr double kZoomMargin = 0.25;
 /// An outline counts as closed within this.
 constexpr double kClosedTolerance = 0.1;
 constexpr int kMemberPageTab = 0;
@@ -140,7 +138,8 @@ void CRb4SlabDlg::CloseWindow()
 }
 
 CRb4SlabDlg::CRb4SlabDlg(Rb4Slab* rebar, Placement placement, QWidget* parent)
-    : QDialog(parent), editSlab_(true), placement_(placement)
+    : QDialog(parent), editSlab_(true), placement_(placement),
+      hosted_(this, placement != Placement::InProgram)
 {
     setObjectName(u"slabWindow"_s);
     setWindowTitle(GetMemberKindName(MemberKind::FourEdgeSlab));
@@ -301,15 +300,7 @@ void CRb4SlabDlg::SetModified(bool modified)
 
 bool CRb4SlabDlg::CheckDrawing(bool warn)
 {
-    if (!IsOverCad() || cadView_ == EndpointToken::None)
-        return true;
-    UcCadLink& link = GetCadLink();
-    link.PingCad();
-    if (link.GetCadViewWnd() == cadView_)
-        return true;
-    if (warn)
-        ShowWarning(GetMessageText(Message::CannotSaveOtherDrawing));
-    return false;
+    return hosted_.CheckSameDrawing(cadView_, warn);
 }
 
 void CRb4SlabDlg::RefreshAll()
@@ -495,32 +486,22 @@ void CRb4SlabDlg::SyncRegionSelection(const CSlabRegionPtrArray& regions)
 
 Answer CRb4SlabDlg::AskYesNoCancel(const QString& text)
 {
-    if (IsOverCad())
-        return kestrane::AskYesNoCancel(GetCadLink(), text);
-    return kestrane::AskYesNoCancel(this, kProgramCaption, text);
+    return hosted_.AskYesNoCancel(text);
 }
 
 bool CRb4SlabDlg::AskYesNo(const QString& text)
 {
-    if (IsOverCad())
-        return kestrane::AskYesNo(GetCadLink(), text);
-    return kestrane::AskYesNo(this, kProgramCaption, text);
+    return hosted_.AskYesNo(text);
 }
 
 void CRb4SlabDlg::ShowWarning(const QString& text)
 {
-    if (IsOverCad())
-        MessageBox(GetCadLink(), text, MessageIcon::Warning);
-    else
-        kestrane::ShowWarning(this, kProgramCaption, text);
+    hosted_.ShowWarning(text);
 }
 
 void CRb4SlabDlg::ShowError(const QString& text)
 {
-    if (IsOverCad())
-        MessageBox(GetCadLink(), text, MessageIcon::Error);
-    else
-        ShowMessageBoxAt(this, kProgramCaption, text, MessageIcon::Error);
+    hosted_.ShowError(text);
 }
 
 bool CRb4SlabDlg::PickOutline(OutlineInput method, XBoundPoly& polygon, bool confirm, int mode,
@@ -584,8 +565,7 @@ void CRb4SlabDlg::EnableEditing(bool enable)
 
 void CRb4SlabDlg::FocusCad()
 {
-    if (IsOverCad())
-        kestrane::FocusCad(GetCadLink());
+    hosted_.FocusCad();
 }
 
 void CRb4SlabDlg::NoteRegionsDrawn()
@@ -604,12 +584,7 @@ void CRb4SlabDlg::ForwardToPourPage(int value)
 
 void CRb4SlabDlg::RunInHost(std::function<void()> step)
 {
-    // A window of the program has no host to wait for.
-    if (!IsOverCad()) {
-        step();
-        return;
-    }
-    RunInCadContext(this, std::move(step));
+    hosted_.RunInHost(std::move(step));
 }
 
 // --- MemberEditor and the pour-area page's host ---------------------------------------------------
@@ -678,16 +653,7 @@ void CRb4SlabDlg::FinishApply()
             page->OnCommitted();
     }
     pourPage_->UpdateButtons();
-    if (IsOverCad()) {
-        FocusCad();
-        if (theCore)
-            theCore->LinkDrawingToFloor(kCurrentFloor);
-        return;
-    }
-    apply_->hide();
-    editInCad_->show();
-    if (theCore)
-        theCore->RefreshModelView();
+    hosted_.ShowApplied(apply_, editInCad_);
 }
 
 void CRb4SlabDlg::accept()
@@ -761,12 +727,7 @@ void CRb4SlabDlg::ZoomToSlab()
         } else if (!editSlab_.IsEmpty()) {
             editSlab_.GetExtents(min, max);
         }
-        if (min == max) {
-            FocusCad();
-            return;
-        }
-        const UcPoint margin(kZoomMargin * (max.x - min.x), kZoomMargin * (max.y - min.y), 0);
-        ZoomWindow(GetCadLink(), min - margin, max + margin);
+        hosted_.ZoomTo(min, max);
     });
 }
 

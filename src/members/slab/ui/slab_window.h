@@ -6,6 +6,7 @@
 
 #include "core/app_core.h"
 #include "core/core_windows.h"
+#include "core/hosted_window.h"
 #include "dialogs/object-manager/pour_area_page.h"
 #include "members/slab/qo_4slab.h"
 #include "members/slab/rb_4slab.h"
@@ -164,6 +165,7 @@ private:
     PourAreaSet editPourAreas_;
     bool modified_ = false;
     Placement placement_;
+    HostedWindow hosted_;
     EndpointToken cadView_ = EndpointToken::None;
     std::optional<UcEntId> tempMarker_;
     std::unique_ptr<TemporaryMembers> supportMembers_;
