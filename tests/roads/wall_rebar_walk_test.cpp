@@ -320,5 +320,68 @@ TEST(WallRebarWalk, TheWallsSheetDrawsTheTagWhereTheUserMovedItAndTheScheduleCou
     EXPECT_GT(bars, 0);
 }
 
+/// A lintel wall: the floor's wall aside, which the manager's working copy takes when it opens.
+void MakeLintelWall(SampleSiteInHost& program, double aside)
+{
+    MemberList members;
+    program.core.project.GetCurrentBuilding()->GetCurrentFloor()->GetMembersOfKind(members, MemberKind::Wall);
+    for (QoObject* member : members)
+        if (auto* wall = dynamic_cast<QoWall*>(member);
+            wall && wall->GetExtents().min.x > aside - 1000 && wall->GetExtents().max.x < aside + 5000)
+            wall->wallType = WallTypeValue::kSpecial;
+}
+
+TEST(WallRebarWalk, TheWallMenuOfALintelWallDrawsItInPlanAndInElevationThroughTheBalconyPage)
+{
+    constexpr double kLintelAside = -100000;
+    SampleSiteInHost program;
+    ASSERT_TRUE(program.LogIn());
+    AddWallType(program);
+    ASSERT_TRUE(DrawWallLines(program, kLintelAside));
+    {
+        CommandRun run(program);
+        run.user.answers = {u"scan"_s, u"ok"_s, u"ALL"_s, kEnter, u"rebar"_s, u"ok"_s, u"ok"_s};
+        ASSERT_TRUE(run.Choose(kWallManager));
+    }
+    ASSERT_EQ(WallsAside(program, kLintelAside).size(), 1u);
+    MakeLintelWall(program, kLintelAside);
+
+    const auto drawFromMenu = [&](const QString& entry, const char* button, const QString& place) {
+        QStringList menu;
+        const std::size_t before = program.cad.Db().Entities().size();
+        CommandRun run(program);
+        run.user.answers = {u"draw"_s, u"ok"_s, place, kPauseAnswer, kPauseAnswer, u"ok"_s};
+        run.user.onDialog = [&](QWidget* window) {
+            if (auto* manager = qobject_cast<CObjectManagerDlg*>(window)) {
+                MemberList chosen;
+                for (const QoWall* wall : WallsAside(program, kLintelAside))
+                    for (QoObject* member : manager->Session().GetMembers())
+                        if (member->GetId() == wall->GetId())
+                            chosen.Add(member);
+                manager->SelectMembers(chosen);
+                HoldWhile(*window, "ok",
+                          [window] { return window->findChild<COptionMainDlg*>() != nullptr; });
+            }
+            if (auto* popup = qobject_cast<QMenu*>(window))
+                for (QAction* action : popup->actions())
+                    menu << action->text();
+            if (ChooseEntry(window, entry))
+                return;
+            if (!qobject_cast<COptionMainDlg*>(window))
+                return;
+            if (auto* kind = window->findChild<QAbstractButton*>(QString::fromLatin1(button)))
+                kind->click();
+            Keep(*window, u"walk_lintel_%1"_s.arg(QLatin1StringView(button)));
+        };
+        EXPECT_TRUE(run.Choose(kWallManager));
+        EXPECT_EQ(menu.mid(1), (QStringList{u"평면 배근도"_s, u"입면 배근도"_s}))
+            << run.user.met.join(u", "_s).toStdString();
+        return program.cad.Db().Entities().size() - before;
+    };
+    EXPECT_GT(drawFromMenu(u"평면 배근도"_s, "plan", u"-100000,-40000"_s), 0u) << "kind 100";
+    EXPECT_GT(drawFromMenu(u"입면 배근도"_s, "elevation", u"-100000,-80000"_s), 0u) << "kind 200";
+    drafter::test::SaveDrawingPicture(program.cad.Db(), u"walk_lintel_drawing"_s);
+}
+
 } // namespace
 } // namespace kestrane::test

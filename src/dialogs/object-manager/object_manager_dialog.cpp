@@ -570,6 +570,8 @@ void CObjectManagerDlg::DrawRebar()
         selected = session_.GetRbObjects();
     RunInHost([this, selected] {
         MemberList listed = session_.GetMembers();
+        // An elevation drawn from the sheet finds the walls beside its own among the listed members.
+        const PublishedLists published(EditContext::Normal, &listed, nullptr, &listed, nullptr);
         if (editor_->drawRebar(MakeContext(listed, {}), selected))
             session_.MarkModified();
     });
