@@ -9,6 +9,7 @@
 #include "geometry/box_index.h"
 #include "geometry/plane.h"
 #include "geometry/tolerances.h"
+#include "geometry/traced_loop.h"
 #include "members/column/outline_shape.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
@@ -47,22 +48,6 @@ PointList Moved(PointSpan points, const UcPoint& by)
         p.y += by.y;
     }
     return moved;
-}
-
-/// Drops each point within the tolerance of the one kept before it, as where a line drawn twice leaves a
-/// step of no size.
-PointList DropNearRepeats(PointSpan loop, double tolerance)
-{
-    PointList kept;
-    for (const UcPoint& p : loop) {
-        if (kept.IsEmpty() || !IsSamePoint(kept.GetLast(), p, tolerance))
-            kept.push_back(p);
-    }
-    if (kept.size() > 2 && IsSamePoint(kept.GetFirst(), kept.GetLast(), tolerance))
-        kept.GetLast() = kept.GetFirst();
-    else if (!kept.IsEmpty())
-        kept.push_back(kept.GetFirst());
-    return kept;
 }
 
 bool IsNearPoints(const Extents& box, PointSpan points, double range)
@@ -219,7 +204,7 @@ std::vector<ColumnScanner::Outline> ColumnScanner::TraceOutlines(const OutlineEn
         PointList traced = tracer.Trace(i, used);
         if (!IsClosedPolyline(traced, tolerance))
             continue;
-        PointList loop = DropNearRepeats(traced, tolerance);
+        PointList loop = CloseTracedLoop(traced, tolerance);
         Outline outline;
         outline.lines.assign(used.begin(), used.end());
         for (const int line : outline.lines)

@@ -6,6 +6,7 @@
 #include "geometry/bound_poly.h"
 #include "geometry/boundary_tracer.h"
 #include "geometry/plane.h"
+#include "geometry/traced_loop.h"
 #include "members/column/outline_entities.h"
 #include "members/column/outline_shape.h"
 #include "members/footing/footing_types.h"
@@ -49,21 +50,6 @@ bool HasSidesWithin(PointSpan points, const MemberScanOptions& options)
             return false;
     }
     return true;
-}
-
-/// Drops the points within the tolerance of the one kept before, and closes the loop.
-PointList CloseLoop(PointSpan traced, double tolerance)
-{
-    PointList kept;
-    for (const UcPoint& p : traced) {
-        if (kept.IsEmpty() || !IsSamePoint(kept.GetLast(), p, tolerance))
-            kept.push_back(p);
-    }
-    if (kept.size() > 2 && IsSamePoint(kept.GetFirst(), kept.GetLast(), tolerance))
-        kept.GetLast() = kept.GetFirst();
-    else if (!kept.IsEmpty())
-        kept.push_back(kept.GetFirst());
-    return kept;
 }
 
 class IsoScan {
@@ -120,7 +106,7 @@ private:
             if (!IsClosedPolyline(traced, tolerance))
                 continue;
             Region region;
-            region.polygon = CloseLoop(traced, tolerance);
+            region.polygon = CloseTracedLoop(traced, tolerance);
             region.lines.assign(used.begin(), used.end());
             region.inner = XBoundPoly(region.polygon).GetInnerPoint(false);
             region.shapeOk = IsRegularOutline(region.inner, region.polygon, &options_) != 0 &&
