@@ -69,9 +69,9 @@ Extents SplitIntoTwoPours(FloorObject& floor)
     return plan;
 }
 
-TEST(PourAreaChoice, TheGirderManagerOutlinesTheChosenPourWhileItIsOpen)
+/// Scans the sample site's girders and splits their floor into two pours, shown whole in the host.
+void ScanIntoTwoPours(SampleSiteInHost& program)
 {
-    SampleSiteInHost program;
     ASSERT_TRUE(program.LogIn());
     {
         CommandRun run(program);
@@ -85,6 +85,12 @@ TEST(PourAreaChoice, TheGirderManagerOutlinesTheChosenPourWhileItIsOpen)
         ZoomWindow(program.cad.link, plan.min - UcPoint(kMargin, kMargin),
                    plan.max + UcPoint(kMargin, kMargin));
     });
+}
+
+TEST(PourAreaChoice, TheGirderManagerOutlinesTheChosenPourWhileItIsOpen)
+{
+    SampleSiteInHost program;
+    ASSERT_NO_FATAL_FAILURE(ScanIntoTwoPours(program));
 
     QStringList entries;
     bool labelShown = false;
@@ -120,6 +126,34 @@ TEST(PourAreaChoice, TheGirderManagerOutlinesTheChosenPourWhileItIsOpen)
     EXPECT_TRUE(outlined);
     EXPECT_EQ(onTemporaryLayer, 1);
     EXPECT_EQ(CountOnLayer(program, kTemporaryLayer), 0) << "the outline goes with the manager";
+}
+
+TEST(PourAreaChoice, AManagerCancelledBeforeTheHostDrawsItsChoiceLeavesNoOutline)
+{
+    SampleSiteInHost program;
+    ASSERT_NO_FATAL_FAILURE(ScanIntoTwoPours(program));
+
+    bool chosen = false;
+    bool drawnBeforeCancel = false;
+    {
+        CommandRun run(program);
+        run.user.onDialog = [&](QWidget* window) {
+            auto* manager = qobject_cast<CObjectManagerDlg*>(window);
+            if (!manager || chosen)
+                return;
+            chosen = true;
+            auto* choice = Find<QComboBox>(*manager, "pourArea");
+            choice->setCurrentIndex(1);
+            emit choice->activated(1);
+            // 취소 follows at once, before the host has taken the request to draw the outline.
+            drawnBeforeCancel = manager->GetPourAreaOutline().IsShown();
+        };
+        run.user.answers = {u"cancel"_s};
+        ASSERT_TRUE(run.Choose(kGirderManager));
+    }
+    EXPECT_TRUE(chosen);
+    EXPECT_FALSE(drawnBeforeCancel) << "the outline waits for the host";
+    EXPECT_EQ(CountOnLayer(program, kTemporaryLayer), 0) << "the outline of a closed manager is never drawn";
 }
 
 } // namespace

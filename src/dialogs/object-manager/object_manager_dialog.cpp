@@ -266,8 +266,9 @@ void CObjectManagerDlg::ChoosePourArea(int index)
 
 void CObjectManagerDlg::ShowPourAreaOutline()
 {
+    // The host may take the request only after the manager has closed and erased its outline.
     UcCadLink& link = GetCadLink();
-    if (link.GetCadFrame() == EndpointToken::None)
+    if (ended_ || link.GetCadFrame() == EndpointToken::None)
         return;
     const PourAreaSet* pours = FloorPours();
     const PointList* outline = pours ? pours->GetAreaOutline(GetChosenPourArea()) : nullptr;
@@ -709,6 +710,7 @@ void CObjectManagerDlg::closeEvent(QCloseEvent* event)
 
 void CObjectManagerDlg::EndSession()
 {
+    ended_ = true;
     ClearCadHighlight();
     if (UcCadLink& link = GetCadLink(); link.GetCadFrame() != EndpointToken::None)
         pourOutline_.Erase(link);

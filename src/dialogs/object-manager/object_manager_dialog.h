@@ -164,6 +164,8 @@ private:
     QPushButton* apply_;
     /// The commands running that keep the manager open.
     int keptOpen_ = 0;
+    /// Set once OK or Cancel has closed the manager, after which it draws nothing more.
+    bool ended_ = false;
 };
 
 } // namespace kestrane
