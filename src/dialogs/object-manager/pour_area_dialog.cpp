@@ -59,6 +59,7 @@ void CVyConstSetDlg::OnInitDialog()
 {
     ShowEdges();
     resize(sizeHint().expandedTo({360, 300}));
+    closed_ = false;
     ShowInCad();
 }
 
@@ -133,8 +134,9 @@ void CVyConstSetDlg::ShowInCad()
     if (!overCad_)
         return;
     RunInCadContext(this, [this] {
+        // The host may take the request only after OK or Cancel has erased the display.
         UcCadLink& link = GetCadLink();
-        if (link.GetCadFrame() == EndpointToken::None)
+        if (closed_ || link.GetCadFrame() == EndpointToken::None)
             return;
         if (!marker_) {
             // The member window's own display of the areas goes first, so that only this one stands.
@@ -153,6 +155,7 @@ void CVyConstSetDlg::ShowInCad()
 
 void CVyConstSetDlg::EraseFromCad()
 {
+    closed_ = true;
     if (!overCad_ || !marker_)
         return;
     UcCadLink& link = GetCadLink();

@@ -51,6 +51,8 @@ private:
     bool overCad_;
     UcPoint base_;
     bool changed_ = false;
+    /// Set by OK and Cancel, after which nothing more is drawn.
+    bool closed_ = false;
     std::optional<std::int64_t> marker_;
     std::vector<UcArrayTemplate<int>> openedCodes_;
 

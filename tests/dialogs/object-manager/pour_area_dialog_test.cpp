@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace kestrane {
 namespace {
 
@@ -35,8 +38,23 @@ struct PourAreaDialog : testing::Test, ApplicationServices {
     }
     ~PourAreaDialog() override { InstallServices(before); }
 
+    /// Steps that the host takes only when `RunWaiting` says so, while `waiting` is set.
+    bool waiting = false;
+    std::vector<std::function<void()>> waitingSteps;
+
     bool IsInCadContext() override { return cad.link.inCadCommand; }
-    void RequestCadContext(std::function<void()> step) override { cad.InCommand(step); }
+    void RequestCadContext(std::function<void()> step) override
+    {
+        if (waiting)
+            waitingSteps.push_back(std::move(step));
+        else
+            cad.InCommand(step);
+    }
+    void RunWaiting()
+    {
+        for (const auto& step : std::exchange(waitingSteps, {}))
+            cad.InCommand(step);
+    }
 
     int JointEdge() const
     {
@@ -103,6 +121,21 @@ TEST_F(PourAreaDialog, OkWithoutAChangeAndCancelAfterOneLeaveTheDirections)
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_EQ(areas.GetArea(0)->edgeCodes[joint], 2);
     EXPECT_EQ(std::ranges::count(areas.GetArea(1)->edgeCodes, -1), 1);
+}
+
+TEST_F(PourAreaDialog, WhatTheHostTakesOnlyAfterCancelDrawsNothing)
+{
+    const int joint = JointEdge();
+    waiting = true;
+    CVyConstSetDlg dialog(areas, 0, true, {}, nullptr);
+    const ModalScript script({[&](QWidget& window) {
+        dialog.ReverseRow(joint);
+        Click(window, "cancel");
+    }});
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+    EXPECT_FALSE(waitingSteps.empty());
+    RunWaiting();
+    EXPECT_EQ(TemporaryCount(), 0);
 }
 
 } // namespace
