@@ -207,6 +207,10 @@ qint64 CAppMainDlg::OnLinkMessage(const PeerMessage& message)
         if (handlers_.click)
             handlers_.click(static_cast<LinkNotice>(message.lParam));
         return kHandled;
+    case LinkNotice::MirrorReset:
+        if (handlers_.mirroredTags)
+            handlers_.mirroredTags();
+        return kHandled;
     default:
         return 0;
     }

@@ -28,6 +28,8 @@ struct MainWindowHandlers {
     std::function<bool()> callBack;
     /// A double or a right click on one of the program's entities.
     std::function<void(LinkNotice)> click;
+    /// The host has tags that a mirror turned round; they wait in the plug-in's kept list.
+    std::function<void()> mirroredTags;
     /// A numbered command, from an alias typed in the host.
     std::function<void(int command, int subNumber)> command;
     std::function<void(int key)> functionKey;

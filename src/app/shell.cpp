@@ -44,6 +44,7 @@
 #include "server/table_record.h"
 #include "settings/drawing/drawing_environment.h"
 #include "settings/drawing/environment_paths.h"
+#include "tags/tag_editor.h"
 #include "tags/ui/tag_commands.h"
 #include "tags/ui/tag_group_commands.h"
 #include "utilities/ui/utility_commands.h"
@@ -139,6 +140,7 @@ KestraneShell::KestraneShell(CAppCore& core, StartArguments arguments)
     handlers.attach = [this](EndpointToken cad) { core_.BindCadLink(cad, BindMode::Quiet); };
     handlers.callBack = [this] { return core_.GetLink().RunDeferredCommand(); };
     handlers.click = [this](LinkNotice notice) { OnClickInCad(notice); };
+    handlers.mirroredTags = [this] { OnMirroredTags(); };
     handlers.command = [this](int command, int sub) { RunCommand({command, sub, 0, nullptr}); };
     handlers.isLoggedIn = [this] { return loggedIn_; };
     handlers.nestingTable = [this] {
@@ -797,6 +799,19 @@ void KestraneShell::OnClickInCad(LinkNotice notice)
     }
     if (notice == LinkNotice::RightClick && !picked->IsEmpty())
         ShowSelectionMenu(*picked);
+}
+
+void KestraneShell::OnMirroredTags()
+{
+    // The plug-in keeps the tags only while it waits for this notice; the question comes after it.
+    std::optional<UcEntList> mirrored = ReadKeptEnts(core_.GetLink());
+    if (!mirrored || mirrored->IsEmpty())
+        return;
+    QTimer::singleShot(0, this, [this, tags = std::make_shared<UcEntList>(std::move(*mirrored))] {
+        if (!AskYesNo(nullptr, kProgramCaption, GetMessageText(Message::AskRestoreMirroredTags)))
+            return;
+        core_.RequestCadContext([this, tags] { RestoreMirroredTags(core_.GetLink(), *tags); });
+    });
 }
 
 void KestraneShell::OnMemberKindChosen(MemberKind kind, int position)

@@ -93,6 +93,7 @@ public:
     /// `viaCad`, the user is told first that the work goes on in the host.
     void OpenMemberEditor(MemberKind kind, bool viaCad);
     void OnClickInCad(LinkNotice notice);
+    void OnMirroredTags();
     /// Opens the editor of the shop drawing whose group the tag belongs to; false when none edits it.
     bool EditTagGroupOf(const UcEnt& tag);
     /// From the model tree: the kind's manager, on the member at `position` (from 1) or on all.

@@ -34,6 +34,7 @@
 #include "support/members/test_member.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
 #include "tags/ui/tag_group_commands.h"
 
@@ -406,6 +407,50 @@ TEST(Shell, ADoubleClickOnTheTagOfAShopGroupReachesTheEditorOfItsCode)
     RegisterTagGroupHandlers(TagGroup::Spot, kept);
 
     EXPECT_EQ(edited, 1);
+}
+
+/// The x scales of the references in the drawing, in drawing order.
+std::vector<double> InsertScales(test::TestCad& cad)
+{
+    std::vector<double> scales;
+    for (const drafter::ObjectId id : cad.Db().Entities()) {
+        if (const auto* insert = cad.Db().FindShape<drafter::Insert>(id))
+            scales.push_back(insert->scale.x);
+    }
+    return scales;
+}
+
+TEST(Shell, TagsThatAMirrorTurnedRoundAreDrawnAgainToReadWhenTheUserSaysYes)
+{
+    ShellInHost program;
+    ASSERT_TRUE(program.shell.LogInLocal());
+    ASSERT_TRUE(OpenSiteWithBuilding(program.core));
+    UcRebar bar(UcBarHead{}, UcBarSize(kGradeSD400, 13), kShapeStraight, 5);
+    bar.SetSegment(1, 6000);
+    bar.spacing = 200;
+    UcSRebarTag tag(bar);
+    ASSERT_NE(tag.BuildAtAngle({0, 0}, 0, 4, -1), nullptr);
+    bool drawn = false;
+    program.core.RequestCadContext([&] { drawn = DrawEntList(program.core.GetLink(), tag.maker).has_value(); });
+    program.cad.Settle();
+    ASSERT_TRUE(drawn);
+    ASSERT_EQ(InsertScales(program.cad), std::vector<double>{1});
+    const drafter::ObjectId source = program.cad.Db().Entities().front();
+
+    // A copy mirrored with the source kept, the question answered No; then another, answered Yes.
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        ScriptedPrompts prompts;
+        prompts.WillAnswer(answer);
+        program.cad.editor.Select({source});
+        program.cad.Type(u"MIRROR\n-100,0\n-100,100\n\n"_s);
+        program.cad.Settle();
+        EXPECT_EQ(prompts.Texts(), QStringList{u"미러된 태그를 복구 하겠습니까?"_s}) << "asked once, and nothing failed";
+    }
+    const std::vector<double> scales = InsertScales(program.cad);
+    ASSERT_EQ(scales.size(), 3u);
+    EXPECT_EQ(scales[0], 1) << "the source is left alone";
+    EXPECT_LT(scales[1], 0) << "No leaves the copy as the mirror made it";
+    EXPECT_GT(scales[2], 0) << "Yes draws the copy again to read";
 }
 
 TEST(Shell, TheSpotBarsOfThePaletteTakeALineSectionAndOpenTheirDialog)
