@@ -177,6 +177,31 @@ TEST_F(WallTagDialog, ATagMovedInTheHostIsKeptByTheWallAndTheSheetPutsItThereAft
     EXPECT_NEAR(at.y, moved.y, 1e-6);
 }
 
+TEST_F(WallTagDialog, ResetAnsweredYesPutsAMovedTagBackWhereTheSheetWouldDrawIt)
+{
+    UcPoint first;
+    UcPoint after;
+    int index = -1;
+    prompts.WillAnswer(Answer::Yes);
+    Run([&](CVyShopWallTagPostDlg& dialog) {
+        const std::map<int, UcEnt> tags = PreviewTags();
+        ASSERT_FALSE(tags.empty());
+        index = tags.begin()->first;
+        first = tags.begin()->second.points[0];
+        InHost([&] { ASSERT_TRUE(MoveEnts(cad.link, tags.begin()->second.handle, {0, 500, 0})); });
+        Click(dialog, "reset");
+        for (int i = 0; i < kSettleRounds && !Find<QCheckBox>(dialog, "tagMemberName")->isEnabled(); ++i)
+            QApplication::processEvents();
+        const std::map<int, UcEnt> again = PreviewTags();
+        ASSERT_TRUE(again.contains(index));
+        after = again.at(index).points[0];
+        Click(dialog, "cancel");
+    });
+    EXPECT_NEAR(after.x, first.x, 1e-6);
+    EXPECT_NEAR(after.y, first.y, 1e-6) << "the move of 500 is undone";
+    EXPECT_TRUE(wall->GetSavedTagPlaces(1, WallTagPlacement::kNoPourArea).IsEmpty());
+}
+
 TEST_F(WallTagDialog, CancelAfterMovingKeepsTheRecordsAndErasesThePreview)
 {
     WallTagPlacement old;
