@@ -4,6 +4,7 @@
 #include "members/balcony/balcony_rebar.h"
 #include "members/balcony/ui/balcony_pictures.h"
 #include "widgets/canvas/preview.h"
+#include "widgets/controls/height_list.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QString kAuto = u"Auto"_s;
 const QStringList kAddedHeights = {u"50"_s, u"100"_s, u"200"_s};
 /// What a checked added height without a value of its own takes.
 constexpr int kDefaultAddedHeight = 100;
@@ -33,30 +33,12 @@ KtDrawRect* MakeSectionPicture()
     return picture;
 }
 
-void FillHeight(QComboBox* list, int value)
-{
-    list->clear();
-    list->addItems({kAuto, QString::number(value)});
-}
-
-void ShowHeight(QComboBox* list, bool automatic, int value)
-{
-    if (automatic) {
-        list->setCurrentText(kAuto);
-        return;
-    }
-    const QString text = QString::number(value);
-    if (list->findText(text) < 0)
-        list->addItem(text);
-    list->setCurrentText(text);
-}
-
 /// The list's number, or the floor's for "Auto" and an empty text; `automatic` tells which.
-int ReadHeight(const QComboBox* list, int autoValue, bool& automatic)
+int ReadHeightOr(const QComboBox* list, int autoValue, bool& automatic)
 {
-    const QString text = list->currentText().trimmed();
-    automatic = text.isEmpty() || text == kAuto;
-    return automatic ? autoValue : ParseInt(text);
+    const std::optional<int> height = ReadHeight(list);
+    automatic = !height;
+    return height.value_or(autoValue);
 }
 
 void ShowAdded(QCheckBox* check, QComboBox* list, int height)
@@ -136,9 +118,9 @@ void CRbBalconyMakeDlg::ShowValues()
 void CRbBalconyMakeDlg::ReadValues()
 {
     RbBalcony& rebar = tpl_.rebar;
-    rebar.storeyHeight = ReadHeight(storeyHeight_, tpl_.GetAutoStoreyHeight(), tpl_.storeyAuto);
-    rebar.upperSlabThickness = ReadHeight(currentSlab_, tpl_.GetAutoCurrentSlab(), tpl_.currentSlabAuto);
-    rebar.upperBeamDepth = ReadHeight(upperSlab_, tpl_.GetAutoUpperSlab(), tpl_.upperSlabAuto);
+    rebar.storeyHeight = ReadHeightOr(storeyHeight_, tpl_.GetAutoStoreyHeight(), tpl_.storeyAuto);
+    rebar.upperSlabThickness = ReadHeightOr(currentSlab_, tpl_.GetAutoCurrentSlab(), tpl_.currentSlabAuto);
+    rebar.upperBeamDepth = ReadHeightOr(upperSlab_, tpl_.GetAutoUpperSlab(), tpl_.upperSlabAuto);
     ReadAdded(upperAdded_, upperHeight_, rebar.spliceCode1);
     ReadAdded(lowerAdded_, lowerHeight_, rebar.spliceOffset0);
 }

@@ -1,11 +1,11 @@
 #include "members/wall/ui/wall_make_options_page.h"
 
 #include "base/floor_code.h"
-#include "base/number_parse.h"
 #include "members/wall/rb_wall.h"
 #include "members/wall/ui/wall_solid_picture.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
+#include "widgets/controls/height_list.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/pictures/bitmaps.h"
@@ -23,7 +23,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QString kAuto = u"Auto"_s;
 constexpr QSize kPictureSize{230, 190};
 constexpr QSize kEndBendSize{44, 44};
 /// The floor classes in the order of the list.
@@ -50,33 +49,6 @@ bool IsDowelClass(int floorClass)
 {
     return floorClass == static_cast<int>(FloorClass::Foundation) || floorClass == kFloorClassDowelTop ||
            floorClass == kFloorClassDowelMiddle;
-}
-
-void FillHeight(QComboBox* list, int value)
-{
-    list->clear();
-    list->addItems({kAuto, QString::number(value)});
-}
-
-void ShowHeight(QComboBox* list, bool automatic, int value)
-{
-    if (automatic) {
-        list->setCurrentText(kAuto);
-        return;
-    }
-    const QString text = QString::number(value);
-    if (list->findText(text) < 0)
-        list->addItem(text);
-    list->setCurrentText(text);
-}
-
-/// The number of the list, or nothing for "Auto" and an empty text.
-std::optional<int> ReadHeight(const QComboBox* list)
-{
-    const QString text = list->currentText().trimmed();
-    if (text.isEmpty() || text == kAuto)
-        return std::nullopt;
-    return ParseInt(text);
 }
 
 /// A vertical bar whose foot is bent outwards, as "끝단 구부림" bends the bars at the wall ends.

@@ -1,0 +1,42 @@
+#include "widgets/controls/height_list.h"
+
+#include "base/number_parse.h"
+
+#include <QComboBox>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString kAuto = u"Auto"_s;
+
+} // namespace
+
+void FillHeight(QComboBox* list, int value)
+{
+    list->clear();
+    list->addItems({kAuto, QString::number(value)});
+}
+
+void ShowHeight(QComboBox* list, bool automatic, int value)
+{
+    if (automatic) {
+        list->setCurrentText(kAuto);
+        return;
+    }
+    const QString text = QString::number(value);
+    if (list->findText(text) < 0)
+        list->addItem(text);
+    list->setCurrentText(text);
+}
+
+std::optional<int> ReadHeight(const QComboBox* list)
+{
+    const QString text = list->currentText().trimmed();
+    if (text.isEmpty() || text == kAuto)
+        return std::nullopt;
+    return ParseInt(text);
+}
+
+} // namespace kestrane
