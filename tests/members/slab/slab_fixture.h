@@ -1,8 +1,10 @@
 /// A site whose schedule has the slabs S1 (letter E, standard type 5) and S2 (letter A, type 1), both 150
-/// thick with D10@200 in every layer, on every floor; with the slab kind registered. Floor 1 is current.
+/// thick with D10@200 in every layer, on every floor; with the kinds that its floors hold, slabs and girders,
+/// registered, so that a floor saved and loaded keeps them. Floor 1 is current.
 #pragma once
 
 #include "members/girder/qo_girder.h"
+#include "members/girder/rb_girder.h"
 #include "members/slab/rb_4slab.h"
 #include "members/slab/slab_kind.h"
 #include "model/floor_object.h"
@@ -18,6 +20,7 @@ struct SlabSite {
     SlabSite()
     {
         RegisterFourEdgeSlabKind();
+        RegisterGirderKind();
         AddType(QStringLiteral("S1"), u'E');
         AddType(QStringLiteral("S2"), u'A');
     }

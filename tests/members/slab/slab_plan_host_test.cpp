@@ -343,8 +343,6 @@ TEST(SlabPlansInTheHost, TheFloorSavedAndLoadedAndTheDrawingReopenedDrawTheSameP
 {
     // Top (type 1), bottom (type 2) and deck plans of four panels.
     const std::pair<const char16_t*, int> cases[] = {{u"S2", 1}, {u"S2", 2}, {u"D1", 100}};
-    // The girders are read back from the file as well.
-    RegisterGirderKind();
     for (const auto& [mark, kind] : cases) {
         test::TestCad cad;
         SlabSite fixture;
