@@ -202,6 +202,42 @@ TEST_F(WallTagDialog, ResetAnsweredYesPutsAMovedTagBackWhereTheSheetWouldDrawIt)
     EXPECT_TRUE(wall->GetSavedTagPlaces(1, WallTagPlacement::kNoPourArea).IsEmpty());
 }
 
+TEST_F(WallTagDialog, AVerticalTagMovedBeforeTheDirectionTurnsIsStillMovedWhenItTurnsBack)
+{
+    page.drawingKinds = drawing_kind::kHorizontalBars | drawing_kind::kColumnOrVerticalBars;
+    const auto settle = [](CVyShopWallTagPostDlg& dialog) {
+        for (int i = 0; i < kSettleRounds && !Find<QCheckBox>(dialog, "tagMemberName")->isEnabled(); ++i)
+            QApplication::processEvents();
+    };
+    UcPoint moved;
+    int index = -1;
+    const bool kept = Run([&](CVyShopWallTagPostDlg& dialog) {
+        auto* vertical = Find<QRadioButton>(dialog, "vertical");
+        ASSERT_TRUE(Find<QRadioButton>(dialog, "horizontal")->isEnabled());
+        if (!vertical->isChecked()) {
+            vertical->click();
+            settle(dialog);
+        }
+        const std::map<int, UcEnt> tags = PreviewTags();
+        ASSERT_FALSE(tags.empty());
+        index = tags.begin()->first;
+        moved = tags.begin()->second.points[0] + UcPoint(0, 500, 0);
+        InHost([&] { ASSERT_TRUE(MoveEnts(cad.link, tags.begin()->second.handle, {0, 500, 0})); });
+        Find<QRadioButton>(dialog, "horizontal")->click();
+        settle(dialog);
+        vertical->click();
+        settle(dialog);
+        const std::map<int, UcEnt> back = PreviewTags();
+        ASSERT_TRUE(back.contains(index));
+        EXPECT_NEAR(back.at(index).points[0].y, moved.y, 1e-6);
+        Click(dialog, "ok");
+    });
+    EXPECT_TRUE(kept);
+    const WallTagPlacementList places = wall->GetSavedTagPlaces(1, WallTagPlacement::kNoPourArea);
+    ASSERT_GT(places.GetCount(), index);
+    EXPECT_NEAR(places[index].points[0].y, moved.y - 100, 1e-6) << "the wall's middle is at y 100";
+}
+
 TEST_F(WallTagDialog, CancelAfterMovingKeepsTheRecordsAndErasesThePreview)
 {
     WallTagPlacement old;
