@@ -127,16 +127,10 @@ bool IsLoginIdTakenHere(const SiteServerData& data, const QString& loginId, int 
     return found && found->id != ownId;
 }
 
-bool IsLoginIdTakenOnOtherServer(SiteServerData& data, const QString& loginId)
+bool IsLoginIdTakenOnOtherServer(const SiteServerData& data, const QString& loginId)
 {
-    const int current = data.serverIndex;
-    const QString currentHost = data.GetServerHost();
-    if (!data.SelectServer(1 - current))
-        return false;
-    const bool other = data.GetServerHost() != currentHost;
-    const bool taken = other && WorkerTable(data.Agent()).ReadByLogin(loginId).has_value();
-    data.SelectServer(current);
-    return taken;
+    // The current server asks its peer; a look-up that fails counts as not found.
+    return WorkerTable(data.Agent()).HoldsLoginOnOtherServer(loginId).value_or(false);
 }
 
 std::optional<int> InsertAccount(SiteServerData& data, WorkerRow worker, const QString& password)

@@ -39,9 +39,9 @@ std::vector<const WorkerRow*> CollectTeamAccounts(const SiteServerData& data, co
 
 /// Whether another account of the current server (`ownId` excepted) has the login ID.
 bool IsLoginIdTakenHere(const SiteServerData& data, const QString& loginId, int ownId);
-/// Whether the other server holds the login ID for any account. A server that does not answer, or that is
-/// the current one under another index, holds none.
-bool IsLoginIdTakenOnOtherServer(SiteServerData& data, const QString& loginId);
+/// Whether the firm's other server holds the login ID for any account, as the current server learns from it;
+/// false when it cannot tell.
+bool IsLoginIdTakenOnOtherServer(const SiteServerData& data, const QString& loginId);
 
 /// A login of the history: its date, login and logout time.
 struct LoginHistoryRow {
