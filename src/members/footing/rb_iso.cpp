@@ -1,12 +1,11 @@
 #include "members/footing/rb_iso.h"
 
 #include "base/state_check.h"
-#include "members/footing/footing_settings.h"
 #include "schedule/footing_type.h"
 
 namespace kestrane {
 
-RbISO::RbISO() : bottomStraight(GetCurrentBottomStraight())
+RbISO::RbISO()
 {
     SetKind(MemberKind::IsolatedFooting);
 }
@@ -28,45 +27,33 @@ void RbISO::Write(UcTypedBuffer& out, bool withMembers) const
     out.WriteInt(kVersion);
     if (withMembers)
         WriteMemberRefs(out);
-    WriteBarEnd(out, bottomEnd);
-    WriteBarEnd(out, topEnd);
-    chair.Write(out);
+    WriteBars(out);
     shear.Write(out);
-    out.Write(bottomStraight, shortBarException);
+    WriteOptions(out);
 }
 
 void RbISO::Read(TypedReader& in)
 {
     in.ReadInt(); // the version of the object's data
     ReadMemberRefs(in);
-    ReadBarEnd(in, bottomEnd);
-    ReadBarEnd(in, topEnd);
-    chair.Read(in);
+    ReadBars(in);
     shear.Read(in);
-    in.Read(bottomStraight, shortBarException);
+    ReadOptions(in);
 }
 
 void RbISO::CopyToEditBuffer(RbObject& buffer, bool first) const
 {
     auto& edited = CheckedCast<RbISO>(buffer);
-    MergeIntRecord(edited.bottomEnd, bottomEnd, first);
-    MergeIntRecord(edited.topEnd, topEnd, first);
-    chair.CopyToEditBuffer(edited.chair, first);
+    MergeInto(edited, first);
     shear.CopyToEditBuffer(edited.shear, first);
-    MergeMixed(edited.bottomStraight, bottomStraight, first);
-    MergeMixed(edited.shortBarException, shortBarException, first);
     RbObject::CopyToEditBuffer(buffer, first);
 }
 
 void RbISO::ApplyEditBuffer(const RbObject& buffer)
 {
     const auto& edited = CheckedCast<const RbISO>(buffer);
-    ApplyIntRecord(bottomEnd, edited.bottomEnd);
-    ApplyIntRecord(topEnd, edited.topEnd);
-    chair.ApplyEditBuffer(edited.chair);
+    ApplyFrom(edited);
     shear.ApplyEditBuffer(edited.shear);
-    TakeUnlessMixed(bottomStraight, edited.bottomStraight);
-    TakeUnlessMixed(shortBarException, edited.shortBarException);
     RbObject::ApplyEditBuffer(buffer);
 }
 

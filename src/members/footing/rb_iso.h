@@ -2,7 +2,7 @@
 /// end, the chairs and the bending of the shear bars. It draws nothing itself; the mat's sheet asks it.
 #pragma once
 
-#include "members/footing/footing_records.h"
+#include "members/footing/footing_bar_specs.h"
 #include "members/footing/qo_iso.h"
 #include "model/rb_object.h"
 
@@ -18,21 +18,13 @@ struct UcRebar;
 /// The directions of a footing's shear bars: along its first face and across it.
 enum class ShearDirection : int { Along = 0, Across = 1 };
 
-class RbISO : public RbObjectOf<RbISO, QoISO> {
+class RbISO : public RbObjectOf<RbISO, QoISO>, public FootingBarSpecs {
 public:
     static constexpr int kVersion = 1;
 
-    /// The bottom-straight flag from the current building's footing options.
     RbISO();
 
-    RbBarEndSpec bottomEnd = RbBarEndSpec::Bottom();
-    RbBarEndSpec topEnd = RbBarEndSpec::Top();
-    RbChairSpec chair;
     RbShearSpec shear;
-    /// "기초하부 배근 직선처리".
-    int bottomStraight = 0;
-    /// "단척조정 예외".
-    int shortBarException = 0;
 
     /// The type of its footing; null without one.
     const MbFootType* GetFootingType() const;

@@ -1,11 +1,10 @@
 #include "members/footing/rb_lnf.h"
 
 #include "base/state_check.h"
-#include "members/footing/footing_settings.h"
 
 namespace kestrane {
 
-RbLNF::RbLNF() : bottomStraight(GetCurrentBottomStraight())
+RbLNF::RbLNF()
 {
     SetKind(MemberKind::StripFooting);
 }
@@ -21,41 +20,29 @@ void RbLNF::Write(UcTypedBuffer& out, bool withMembers) const
     out.WriteInt(kVersion);
     if (withMembers)
         WriteMemberRefs(out);
-    WriteBarEnd(out, bottomEnd);
-    WriteBarEnd(out, topEnd);
-    chair.Write(out);
-    out.Write(bottomStraight, shortBarException);
+    WriteBars(out);
+    WriteOptions(out);
 }
 
 void RbLNF::Read(TypedReader& in)
 {
     in.ReadInt(); // the version of the object's data
     ReadMemberRefs(in);
-    ReadBarEnd(in, bottomEnd);
-    ReadBarEnd(in, topEnd);
-    chair.Read(in);
-    in.Read(bottomStraight, shortBarException);
+    ReadBars(in);
+    ReadOptions(in);
 }
 
 void RbLNF::CopyToEditBuffer(RbObject& buffer, bool first) const
 {
     auto& edited = CheckedCast<RbLNF>(buffer);
-    MergeIntRecord(edited.bottomEnd, bottomEnd, first);
-    MergeIntRecord(edited.topEnd, topEnd, first);
-    chair.CopyToEditBuffer(edited.chair, first);
-    MergeMixed(edited.bottomStraight, bottomStraight, first);
-    MergeMixed(edited.shortBarException, shortBarException, first);
+    MergeInto(edited, first);
     RbObject::CopyToEditBuffer(buffer, first);
 }
 
 void RbLNF::ApplyEditBuffer(const RbObject& buffer)
 {
     const auto& edited = CheckedCast<const RbLNF>(buffer);
-    ApplyIntRecord(bottomEnd, edited.bottomEnd);
-    ApplyIntRecord(topEnd, edited.topEnd);
-    chair.ApplyEditBuffer(edited.chair);
-    TakeUnlessMixed(bottomStraight, edited.bottomStraight);
-    TakeUnlessMixed(shortBarException, edited.shortBarException);
+    ApplyFrom(edited);
     RbObject::ApplyEditBuffer(buffer);
 }
 

@@ -2,7 +2,7 @@
 /// sheet asks it.
 #pragma once
 
-#include "members/footing/footing_records.h"
+#include "members/footing/footing_bar_specs.h"
 #include "members/footing/qo_lnf.h"
 #include "model/rb_object.h"
 
@@ -12,18 +12,11 @@ class MatSite;
 struct RbShopInfo;
 struct UcRebar;
 
-class RbLNF : public RbObjectOf<RbLNF, QoLNF> {
+class RbLNF : public RbObjectOf<RbLNF, QoLNF>, public FootingBarSpecs {
 public:
     static constexpr int kVersion = 1;
 
-    /// The bottom-straight flag from the current building's footing options.
     RbLNF();
-
-    RbBarEndSpec bottomEnd = RbBarEndSpec::Bottom();
-    RbBarEndSpec topEnd = RbBarEndSpec::Top();
-    RbChairSpec chair;
-    int bottomStraight = 0;
-    int shortBarException = 0;
 
     const MbFootType* GetFootingType() const;
 
