@@ -45,6 +45,7 @@
 #include "settings/drawing/drawing_environment.h"
 #include "settings/drawing/environment_paths.h"
 #include "tags/tag_editor.h"
+#include "tags/tag_mark_pick.h"
 #include "tags/ui/tag_commands.h"
 #include "tags/ui/tag_group_commands.h"
 #include "utilities/ui/utility_commands.h"
@@ -764,8 +765,9 @@ bool KestraneShell::EditTagGroupOf(const UcEnt& tag)
 void KestraneShell::OnClickInCad(LinkNotice notice)
 {
     // The plug-in writes a double click's entities to a file and keeps a right click's for the request.
+    UcPoint clicked;
     const std::optional<UcEntList> picked =
-        ReadDoubleClickEnts(core_.GetLink(), notice == LinkNotice::DoubleClick);
+        ReadDoubleClickEnts(core_.GetLink(), notice == LinkNotice::DoubleClick, &clicked);
     if (!picked)
         return;
     // A window that asked for double clicks, such as the girder groups, takes them before any member.
@@ -779,7 +781,9 @@ void KestraneShell::OnClickInCad(LinkNotice notice)
             // The tag of a shop group is edited by the drawing that owns the group, which redraws it whole.
             if (EditTagGroupOf(entity))
                 return;
-            return void(OpenTagDialogOnTag(entity, 0, nullptr));
+            // A multi-bar tag opens on the bar whose mark was clicked.
+            const int bar = FindClickedTagBar(core_.GetLink(), entity, clicked);
+            return void(OpenTagDialogOnTag(entity, bar, nullptr));
         }
         // A drawn schedule is edited as "집계표 수정" edits the table it is given.
         if (PickScheduleForEdit(*picked))

@@ -107,13 +107,18 @@ std::optional<UcEntList> ReadKeptEnts(UcCadLink& link)
     return AskForEntities(link, call).ents;
 }
 
-std::optional<UcEntList> ReadDoubleClickEnts(UcCadLink& link, bool fromFile)
+std::optional<UcEntList> ReadDoubleClickEnts(UcCadLink& link, bool fromFile, UcPoint* point)
 {
     if (!fromFile)
         return ReadKeptEnts(link);
+    UcTextFile file;
     UcEntList ents;
-    return LoadEntListFile(ents, MakeExchangePath(kDoubleClickFileName)) ? std::optional(std::move(ents))
-                                                                         : std::nullopt;
+    if (!file.OpenRead(MakeExchangePath(kDoubleClickFileName)) || !ents.ReadFile(file))
+        return std::nullopt;
+    UcPoint clicked;
+    if (point && ReadExchangePoint2D(file, clicked))
+        *point = clicked;
+    return ents;
 }
 
 std::optional<UcEntList> ReadGroupEnts(UcCadLink& link, UcEntId group, const ReadOptions& options,

@@ -23,7 +23,8 @@ std::optional<UcEntList> ReadEntsAfter(UcCadLink& link, UcEntId marker, const QS
                                        bool withMarker = false);
 /// What the plug-in kept of the last double click, right click or polygon pick. It is handed over once.
 std::optional<UcEntList> ReadKeptEnts(UcCadLink& link);
-std::optional<UcEntList> ReadDoubleClickEnts(UcCadLink& link, bool fromFile);
+/// A double click's file also holds the point clicked, when the plug-in wrote it.
+std::optional<UcEntList> ReadDoubleClickEnts(UcCadLink& link, bool fromFile, UcPoint* point = nullptr);
 
 /// No kinds take all.
 std::optional<UcEntList> ReadGroupEnts(UcCadLink& link, UcEntId group, const ReadOptions& options = {},

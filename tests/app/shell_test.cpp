@@ -6,6 +6,7 @@
 #include "cadlink/draw_requests.h"
 #include "cadlink/host_requests.h"
 #include "cadlink/pick_requests.h"
+#include "cadlink/read_requests.h"
 #include "core/app_core.h"
 #include "core/continuations.h"
 #include "core/follow_up_command.h"
@@ -21,6 +22,7 @@
 #include "plugin/command_window.h"
 #include "plugin/host_frame.h"
 #include "records/building_notice.h"
+#include "records/ent_forms.h"
 #include "records/program_message.h"
 #include "records/typed_buffer.h"
 #include "schedule/member_schedules.h"
@@ -36,7 +38,10 @@
 #include "support/widgets/driver.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_xdata.h"
+#include "tags/ui/rebar_tag_dialog.h"
+#include "tags/ui/tag_commands.h"
 #include "tags/ui/tag_group_commands.h"
+#include "widgets/grid/grid.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -431,7 +436,8 @@ TEST(Shell, TagsThatAMirrorTurnedRoundAreDrawnAgainToReadWhenTheUserSaysYes)
     UcSRebarTag tag(bar);
     ASSERT_NE(tag.BuildAtAngle({0, 0}, 0, 4, -1), nullptr);
     bool drawn = false;
-    program.core.RequestCadContext([&] { drawn = DrawEntList(program.core.GetLink(), tag.maker).has_value(); });
+    program.core.RequestCadContext(
+        [&] { drawn = DrawEntList(program.core.GetLink(), tag.maker).has_value(); });
     program.cad.Settle();
     ASSERT_TRUE(drawn);
     ASSERT_EQ(InsertScales(program.cad), std::vector<double>{1});
@@ -444,13 +450,71 @@ TEST(Shell, TagsThatAMirrorTurnedRoundAreDrawnAgainToReadWhenTheUserSaysYes)
         program.cad.editor.Select({source});
         program.cad.Type(u"MIRROR\n-100,0\n-100,100\n\n"_s);
         program.cad.Settle();
-        EXPECT_EQ(prompts.Texts(), QStringList{u"미러된 태그를 복구 하겠습니까?"_s}) << "asked once, and nothing failed";
+        EXPECT_EQ(prompts.Texts(), QStringList{u"미러된 태그를 복구 하겠습니까?"_s})
+            << "asked once, and nothing failed";
     }
     const std::vector<double> scales = InsertScales(program.cad);
     ASSERT_EQ(scales.size(), 3u);
     EXPECT_EQ(scales[0], 1) << "the source is left alone";
     EXPECT_LT(scales[1], 0) << "No leaves the copy as the mirror made it";
     EXPECT_GT(scales[2], 0) << "Yes draws the copy again to read";
+}
+
+TEST(Shell, ADoubleClickOnAMarkOfAMultiBarTagOpensTheTagDialogOnThatBar)
+{
+    ShellInHost program;
+    ASSERT_TRUE(program.shell.LogInLocal());
+    ASSERT_TRUE(OpenSiteWithBuilding(program.core));
+    UcMRebarTag tag;
+    const QStringList marks{u"A1"_s, u"A2"_s, u"A3"_s};
+    for (int i = 0; i < marks.size(); ++i) {
+        UcRebar bar(UcBarHead{}, UcBarSize(kGradeSD400, 13 + 3 * i), kShapeStraight, 4 + i);
+        bar.SetSegment(1, 6000);
+        bar.spacing = 200;
+        bar.SetMark(marks[i]);
+        tag.bars.bars.Add(bar);
+    }
+    ASSERT_NE(tag.BuildAtAngle({0, 0}, 0, 4, 1), nullptr);
+    std::optional<BlockRefEnts> block;
+    program.core.RequestCadContext([&] {
+        DrawEntList(program.core.GetLink(), tag.maker);
+        const std::optional<UcEntList> refs =
+            GetEntDataOfKinds(program.core.GetLink(), {EntKind::Insert},
+                              {.application = kTagApplication, .onlyWithXData = true});
+        if (refs && refs->GetCount() == 1)
+            block = ReadBlockRefEnts(program.core.GetLink(), UcEntId((*refs)[0].handle));
+    });
+    program.cad.Settle();
+    ASSERT_TRUE(block);
+    // Where each mark stands: the centre of the circle that its text begins in.
+    std::map<QString, UcPoint> centres;
+    for (const UcEnt& circle : block->ents) {
+        if (circle.kind != EntKind::Circle)
+            continue;
+        const double radius = GetDistance(circle.points[0], circle.points[1]);
+        for (const UcEnt& text : block->ents) {
+            if (text.kind == EntKind::Text && marks.contains(text.text.section(kEntTextSeparator, 0, 0)) &&
+                GetDistance(text.points[0], circle.points[0]) <= radius)
+                centres[text.text.section(kEntTextSeparator, 0, 0)] = circle.points[0];
+        }
+    }
+    ASSERT_EQ(centres.size(), 3u);
+    const drafter::ObjectId reference = program.cad.Db().Entities().back();
+
+    for (const int bar : {1, 2, 0}) {
+        CloseTagDialog();
+        program.cad.Settle();
+        program.cad.editor.Select({reference});
+        program.cad.editor.DoubleClick(centres[marks[bar]]);
+        program.cad.Settle();
+        auto* dialog = qobject_cast<CSetRebarTagDlg*>(program.core.FindModelessDialog(kTagDialogId));
+        ASSERT_TRUE(dialog) << "the mark of " << marks[bar].toStdString();
+        // The list shows the group's row above its bars.
+        EXPECT_EQ(dialog->BarListGrid()->GetSelectedRows(), std::vector<int>{bar + 1})
+            << marks[bar].toStdString();
+    }
+    CloseTagDialog();
+    program.cad.Settle();
 }
 
 TEST(Shell, TheSpotBarsOfThePaletteTakeALineSectionAndOpenTheirDialog)

@@ -14,6 +14,7 @@
 #include "plugin/ui/palette.h"
 #include "records/ent_file.h"
 #include "records/exchange_folder.h"
+#include "records/exchange_lines.h"
 
 #include <set>
 
@@ -170,7 +171,11 @@ void ClickHandler::OnDoubleClick(const UcPoint& point)
         return;
     const std::optional<UcEntList> records = ReadRecords(hit);
     RemoveExchangeFile(MakeExchangePath(kDoubleClickFileName));
-    (records ? *records : UcEntList()).WriteExchangeFile(kDoubleClickFileName);
+    // The point follows the entities, so that the program can tell which part of them was clicked.
+    CreateExchangeFile(kDoubleClickFileName, [&](UcTextFile& file) {
+        (records ? *records : UcEntList()).WriteFile(file);
+        WriteExchangePoint2D(file, point);
+    });
     window_.StartHostCommand(static_cast<int>(LinkNotice::DoubleClick), true);
 }
 
