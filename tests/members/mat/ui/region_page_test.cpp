@@ -62,7 +62,7 @@ struct RegionPageSite {
         const QList<QTreeWidgetItem*> found = Tree().findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
         return found.isEmpty() ? nullptr : found.front();
     }
-    void Select(std::initializer_list<QString> texts)
+    void Select(const QStringList& texts)
     {
         Tree().clearSelection();
         for (const QString& text : texts)
@@ -104,7 +104,7 @@ TEST(RegionPage, TheSelectionEnablesTheButtonsOfItsType)
     EXPECT_EQ(site.RegionTexts(), (QStringList{u"MAT1"_s, u"MAT2"_s, u"MAT3"_s, u"단차라인"_s}))
         << "the step group follows the regions while the mat has steps";
     struct Case {
-        std::initializer_list<QString> selected;
+        QStringList selected;
         std::vector<const char*> enabled;
         std::vector<const char*> disabled;
     };
