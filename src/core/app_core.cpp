@@ -4,6 +4,7 @@
 
 #include "base/messages.h"
 #include "base/program_caption.h"
+#include "cadlink/host_requests.h"
 #include "core/progress_displays.h"
 #include "platform/processes.h"
 #include "platform/prompts.h"
@@ -211,6 +212,16 @@ void CAppCore::PostCadRequestLater(QWidget* target, int command, int param, int 
             commandRunner_({command, param, 0, target.data()});
         else
             qWarning("No dispatcher runs the command %d that was posted for later.", command);
+    });
+}
+
+void CAppCore::PostCadRequestEndLater(QObject* owner, std::function<void()> step, int delayMs)
+{
+    QTimer::singleShot(delayMs, &deferrals_, [this, owner = QPointer(owner), step = std::move(step)] {
+        if (!owner)
+            return;
+        link_.DeferCommand(owner, step);
+        FocusCad(link_);
     });
 }
 

@@ -161,6 +161,12 @@ public:
     /// needs are checked, and it runs in the host's command context when it needs that. Nothing runs when
     /// `target`, the window that asked and the command's parent, has gone first.
     void PostCadRequestLater(QWidget* target, int command, int param, int delayMs);
+    /// The re-arm of a command that adds one member after another: after the delay, `step` becomes the
+    /// host command's armed step (`UcCadLink::DeferCommand`), so that Enter in the host runs it again, and
+    /// the host takes the keyboard back. It never runs by itself, and nothing is armed when `owner`, the
+    /// page that re-arms, has gone first.
+    void PostCadRequestEndLater(QObject* owner, std::function<void()> step, int delayMs = kRearmDelayMs);
+    static constexpr int kRearmDelayMs = 200;
     /// The dispatcher, which the shell installs; without one a posted command runs nowhere.
     void SetCommandRunner(std::function<void(const CommandCall&)> runner)
     {

@@ -37,8 +37,6 @@ constexpr int kTypeRole = Qt::UserRole;
 constexpr int kNumberRole = Qt::UserRole + 1;
 /// The selection in the host: magenta, as wide as the pick size.
 constexpr int kSelectionColor = 6;
-/// The add waits this long before it is armed for Enter again, so that the host has ended its command.
-constexpr int kRearmMs = 200;
 
 enum AddMenuChoice : int { SelectPolyline = kFirstMenuId + 1, EnterPoints, Separator, Divide };
 enum StepMenuChoice : int { UpdateSteps = 1, StepInfo = 2 };
@@ -421,10 +419,8 @@ void CRbFootSlabSub1Dlg::AddRegionAfter(PointSpan outline, AddInput input)
 
 void CRbFootSlabSub1Dlg::RearmAdd(AddInput input)
 {
-    QTimer::singleShot(kRearmMs, this, [this, input] {
-        GetCadLink().DeferCommand(this, [this, input] { AddRegionInput(input); });
-        FocusCad();
-    });
+    if (theCore)
+        theCore->PostCadRequestEndLater(this, [this, input] { AddRegionInput(input); });
 }
 
 // --- Region commands ------------------------------------------------------------------------------
