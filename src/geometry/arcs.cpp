@@ -201,8 +201,7 @@ BulgeSegment OffsetArcSegment(const UcPoint& start, const UcPoint& end, double b
     return {move(start), move(end), bulge};
 }
 
-PointList IntersectSegmentCircle(const UcPoint& start, const UcPoint& end, const UcPoint& center,
-                                 double radius)
+PointList IntersectLineCircle(const UcPoint& start, const UcPoint& end, const UcPoint& center, double radius)
 {
     const UcPoint foot = ProjectPointOnLine(center, start, end);
     const double gap = GetDistance(center, foot);
@@ -212,8 +211,16 @@ PointList IntersectSegmentCircle(const UcPoint& start, const UcPoint& end, const
         return {};
     const double halfChord = std::sqrt(radius * radius - gap * gap);
     const double angle = GetAngle(start, end);
-    PointList crossings{GetPolarPoint(foot, angle, -halfChord), GetPolarPoint(foot, angle, halfChord)};
-    crossings.RemoveIf([&](const UcPoint& p) { return !IsProjectionOnSegment(p, start, end); });
+    return {GetPolarPoint(foot, angle, -halfChord), GetPolarPoint(foot, angle, halfChord)};
+}
+
+PointList IntersectSegmentCircle(const UcPoint& start, const UcPoint& end, const UcPoint& center,
+                                 double radius)
+{
+    PointList crossings = IntersectLineCircle(start, end, center, radius);
+    // A tangent gives its point of contact wherever it lies.
+    if (crossings.GetCount() > 1)
+        crossings.RemoveIf([&](const UcPoint& p) { return !IsProjectionOnSegment(p, start, end); });
     return crossings;
 }
 

@@ -57,6 +57,9 @@ double GetCornerAngle(const UcPoint& before, const UcPoint& vertex, const UcPoin
 /// The concentric arc; a positive distance moves to the left. A straight segment moves in parallel.
 BulgeSegment OffsetArcSegment(const UcPoint& start, const UcPoint& end, double bulge, double distance);
 
+/// No, one or two points where the infinite line through `start` and `end` meets the circle, the one nearer
+/// `start` first.
+PointList IntersectLineCircle(const UcPoint& start, const UcPoint& end, const UcPoint& center, double radius);
 /// No, one or two points, the one nearer `start` first. A tangent line gives its one point of contact even
 /// beyond the segment.
 PointList IntersectSegmentCircle(const UcPoint& start, const UcPoint& end, const UcPoint& center,

@@ -8,16 +8,33 @@
 
 #include "geometry/dbl_line.h"
 #include "geometry/point_list.h"
+#include "members/ramp/ramp_path.h"
 #include "model/qo_object.h"
 
 namespace kestrane {
 
 struct MbSlabType;
+struct StairBar;
+
+/// The faces of a ramp, and the path between them.
+enum class RampFace { First = 0, Second = 1, Centre = 2 };
+
+/// A cross section of a ramp: its ends on face 1 and on face 2.
+struct RampSection {
+    UcPoint onFirst;
+    UcPoint onSecond;
+};
 
 class QoRamp : public MemberOf<QoRamp> {
 public:
     static constexpr int kColor = 0x818181;
     static constexpr int kVersion = 1;
+    /// The centre path of the bars is divided this finely.
+    static constexpr double kBarPathSpacing = 200;
+    /// The solid's faces are about this long.
+    static constexpr double kSolidStep = 500;
+    /// The thickness of a ramp whose type is gone.
+    static constexpr int kSolidThickness = 300;
 
     explicit QoRamp(bool newId = true);
 
@@ -32,6 +49,7 @@ public:
     /// A ramp cannot be moved as a member.
     void Translate(const UcPoint&) override {}
     BulgePolyline GetOutline() const override;
+    bool Build3D(UcPolyFace& mesh, int which = kWholeSolid) const override;
     /// No size check.
     MemberCheck CheckMemberDB(MemberCheckMode) const override { return {true, {}}; }
     void Write(UcTypedBuffer& out) const override;
@@ -50,6 +68,40 @@ public:
     double SlopedToPlan(double s) const;
     /// The plan run of a sloped length on the first (`first`) or the last station segment; 0 without one.
     double GetEndRunPlan(double sloped, bool first) const;
+
+    /// Checks that the faces make a ramp, parallel within 10 at a quarter and three quarters of the centre,
+    /// and gives it two stations: 0 at level 0 and the centre's length at the bottom level. False, the
+    /// stations as they were, when they do not.
+    bool BuildStations();
+
+    // Plan geometry.
+
+    /// A face with its bulges, or the centre path.
+    BulgePolyline GetFacePoints(RampFace which) const;
+    /// The path parallel to face 1 at an offset from the centre, +W/2 on face 1, -W/2 on face 2, its ends on
+    /// the ramp's end lines.
+    BulgePolyline GetOffsetPath(double offset) const;
+    /// The centre path divided at the spacing.
+    RampPath GetCentreBoundary(double spacing = kBarPathSpacing) const;
+    /// Whole millimetres.
+    int GetRoundedWidth() const { return static_cast<int>(faces.GetWidth(true)); }
+    /// No arcs, and face lengths within 10 of each other.
+    bool IsStraight() const;
+    /// The longer face.
+    RampFace GetOuterFace() const;
+    /// The section at a length along the path, half of `halfLength` to each side where it misses a face;
+    /// nothing beyond the path.
+    std::optional<RampSection> GetSectionAt(double x, const RampPath& path, double halfLength) const;
+    /// The segment of the face that the section at `x` crosses; -1 for none.
+    int GetFaceSegmentAt(RampFace face, double x, const RampPath& path, double width) const;
+    /// The ramp's level where a plan segment ends, found across the centre path.
+    double GetLevelAtVertex(const UcPoint& p0, const UcPoint& p1, double bulge, double width,
+                            const RampPath& path) const;
+    /// The plan polyline (bulges in z) laid out along the slope into `bar`; its developed length, 0 for
+    /// fewer than two points.
+    double DevelopPolyline(PointSpan plan, StairBar& bar, double width, const RampPath& path) const;
+    /// The plan length at which the developed length is reached; the whole developed length beyond.
+    double PlanAtDevelopedLength(PointSpan plan, double developed, double width, const RampPath& path) const;
 
     /// The two faces divided into the same number of parts of about the spacing each, so that the points of
     /// one face stand across from those of the other.

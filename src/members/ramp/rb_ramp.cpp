@@ -19,6 +19,8 @@ constexpr int kDefaultWallEndClearance = 100;
 constexpr int kDefaultCover = 50;
 constexpr int kDefaultShortBarLength = 2000;
 constexpr int kDefaultGroupCount = 10;
+/// The short-bar adjustment without a building.
+constexpr int kDefaultShortAdjust = 100;
 
 /// The slab type's layer of a ramp's bars: position 1 the top, 2 the bottom.
 int TypeLayer(int layer)
@@ -123,6 +125,88 @@ int RbRamp::GetBarNeckAnchorLength(int layer) const
     return GetNeckAnchorLength(GetBarSpec(RampDirection::Short, layer).diameter);
 }
 
+namespace {
+
+const StdSettingsDB* CurrentSettings()
+{
+    const BuildingObject* building = GetCurrentBuilding();
+    return building ? &building->settings : nullptr;
+}
+
+} // namespace
+
+int RbRamp::GetShortLapLength(int layer) const
+{
+    UcBarSize bar = GetBarSpec(RampDirection::Short, layer);
+    const StdSettingsDB* settings = CurrentSettings();
+    const int resolved = settings ? settings->GetLengthByCode(shortLapLength, MemberKind::Ramp, bar, GetFck()) : 0;
+    return resolved != 0 ? resolved : shortLapLength;
+}
+
+int RbRamp::ResolveLongLength(int layer, int value) const
+{
+    UcBarSize bar = GetBarSpec(RampDirection::Long, layer);
+    const StdSettingsDB* settings = CurrentSettings();
+    const int resolved = settings ? settings->GetLengthByCode(value, MemberKind::Ramp, bar, GetFck()) : 0;
+    return resolved != 0 ? resolved : value;
+}
+
+int RbRamp::GetOrderLength(RampDirection direction, int layer) const
+{
+    if (direction == RampDirection::Long && longOrderLength != 0)
+        return longOrderLength;
+    const StdSettingsDB* settings = CurrentSettings();
+    return settings ? settings->GetOrderLength(GetBarSpec(direction, layer).diameter) : StairBarSpec::kStairOrderLength;
+}
+
+int RbRamp::GetLongLapLength(bool longBar, int layer) const
+{
+    const StdSettingsDB* settings = CurrentSettings();
+    if (!longBar || !settings)
+        return shortLapLength;
+    return settings->SelectBarLapLength(MemberKind::Ramp, GetBarSpec(RampDirection::Long, layer), false, GetFck());
+}
+
+int RbRamp::GetShortAdjustLength(bool useSetting) const
+{
+    if (useSetting && shortAdjustLength != 0)
+        return shortAdjustLength;
+    const StdSettingsDB* settings = CurrentSettings();
+    return settings ? settings->GetRoundingStep(RoundingGroup::Slab) : kDefaultShortAdjust;
+}
+
+namespace {
+
+/// Positions 3 and 4 of the direction's groups of both layers take the pair's values, at one end or both.
+void ApplyEndValues(RbRamp& rebar, RampDirection direction, const std::array<int, RbRamp::kSides>& values,
+                    int end)
+{
+    for (auto& layer : rebar.barGroups) {
+        StairBarGroupList& groups = layer[static_cast<int>(direction)];
+        for (int i = 0; i < groups.GetCount(); ++i) {
+            UcArrayTemplate<int>& positions = groups[i].positions;
+            if (positions.GetCount() < ramp_position::kCount)
+                continue;
+            if (end <= 0)
+                positions[ramp_position::kStartEnd] = values[0];
+            if (end != 0)
+                positions[ramp_position::kEndEnd] = values[1];
+        }
+    }
+}
+
+} // namespace
+
+void RbRamp::ApplyClearanceToShortGroups(int side)
+{
+    ApplyEndValues(*this, RampDirection::Short, wallEndClearance, side);
+}
+
+void RbRamp::ApplyProjectionToLongGroups(int end)
+{
+    ApplyEndValues(*this, RampDirection::Long, projectLength, end);
+}
+
 void RbRamp::ClearBarGroups()
 {
     for (auto& layer : barGroups) {
@@ -173,6 +257,7 @@ RefreshResult RbRamp::Refresh()
         floor = building->GetLowestFloor();
     if (!LinkSlabType(first->GetName(), floor))
         return RefreshResult::Failed(FormatMissingTypeNotice(floor, first->GetName()));
+    Regenerate();
     return {};
 }
 

@@ -19,6 +19,32 @@
 namespace kestrane {
 
 struct MbSlabType;
+class GirderPolygonIndex;
+
+/// The kinds of the pieces that a short bar is laid in.
+namespace ramp_piece {
+/// The template across the ramp.
+inline constexpr int kTemplate = 0;
+/// Straight over the full width, when both ends are neck anchors.
+inline constexpr int kFullWidth = 8;
+/// From side 1 with its hook, `shortBarLength` long.
+inline constexpr int kHookedStart = 9;
+/// To side 2 with its hook, lapped onto the start piece.
+inline constexpr int kHookedEnd = 10;
+inline constexpr int kNeckAnchorStart = 11;
+inline constexpr int kNeckAnchorEnd = 12;
+} // namespace ramp_piece
+
+/// The five positions of a ramp bar group: its zone (plan distances along the centre for short bars,
+/// offsets across for long ones), its representative bar, and what the bars do at their two ends.
+namespace ramp_position {
+inline constexpr int kFrom = 0;
+inline constexpr int kTo = 1;
+inline constexpr int kMiddle = 2;
+inline constexpr int kStartEnd = 3;
+inline constexpr int kEndEnd = 4;
+inline constexpr int kCount = 5;
+} // namespace ramp_position
 
 /// The numbers under which the option pages show and edit the settings.
 namespace ramp_setting {
@@ -99,6 +125,8 @@ public:
     /// Links the slab type again and lays the bars again.
     RefreshResult Refresh() override;
     void ClearGeometry() override;
+    /// A copy lays its own bars.
+    void ClearBars() override { Regenerate(); }
 
     void Init(int floor);
     /// Null when the schedule has no ramp type of the mark on the floor.
@@ -126,13 +154,58 @@ public:
     int GetBarHookLength(int layer) const;
     int GetBarNeckAnchorLength(int layer) const;
 
+    /// Of the short bar of the layer, from the setting.
+    int GetShortLapLength(int layer) const;
+    /// A length or a length code for the long bar of the layer.
+    int ResolveLongLength(int layer, int value) const;
+    int GetOrderLength(RampDirection direction, int layer) const;
+    /// The short bars' setting as stored, or the long bar's lap.
+    int GetLongLapLength(bool longBar, int layer) const;
+    int GetShortAdjustLength(bool useSetting) const;
+    /// Puts the end settings into the groups of one side or end, or of both for -1, without laying them
+    /// again.
+    void ApplyClearanceToShortGroups(int side);
+    void ApplyProjectionToLongGroups(int end);
+
+    // Generation.
+
+    /// Finds the girders and lays every group again; `girders` indexes the floor's for a command over
+    /// many ramps.
+    void Regenerate(const GirderPolygonIndex* girders = nullptr);
     void ClearBarGroups();
     void ClearGirderLists();
+    void AddSideGirder(QoObject* girder) { girderGroups[1].lists[0].Add(girder); }
+    /// Where a girder's centre (`DblLineSide::Center`) or one of its faces crosses the path; the path's
+    /// length when it does not.
+    static double GetGirderStation(const QoObject& girder, const RampPath& path, DblLineSide which);
+    static double GetGirderNearStation(const QoObject& girder, const RampPath& path);
+    static double GetGirderFarStation(const QoObject& girder, const RampPath& path);
+    /// How far the girders along side 1 and side 2 reach over the ramp's faces.
+    std::pair<int, int> MeasureSideGirders() const;
+    /// The pieces of a short group's template: 0 and an empty list for a bad group.
+    int BuildShortPieces(int layer, int group, UcArrayTemplate<StairBar>& out) const;
+    void MakeShortPieces(const UcPoint& p1, const UcPoint& p2, int layer, int clearance1, int clearance2,
+                         UcArrayTemplate<StairBar>& out) const;
 
     // The settings as the option pages show and edit them.
 
     QString GetSettingText(int item) const;
     void SetSettingText(int item, const QString& text);
+
+private:
+    void FindGirders(const RampPath& path, const GirderPolygonIndex* index);
+    void InsertCrossGirder(QoObject* girder, const RampPath& path);
+    void MakeShortBars(const QoRamp& ramp, int layer, const RampPath& path, int width);
+    void MakeShortSpan(const QoRamp& ramp, int layer, const QoObject* before, const QoObject* after,
+                       const RampPath& path, int width, RampFace outer);
+    void AddShortGroup(const QoRamp& ramp, int layer, double from, double to, int count, const RampPath& path,
+                       int width);
+    void MakeLongBars(const QoRamp& ramp, int layer, int width, bool straight);
+    void AddLongGroup(const QoRamp& ramp, int layer, double from, double to, int count, bool useCentre);
+    void MakeStartPiece(const UcPoint& p1, double angle, int layer, int clearance, UcArrayTemplate<StairBar>& out,
+                        int kind) const;
+    void MakeEndPiece(const UcPoint& p2, double angle, int layer, int clearance, UcArrayTemplate<StairBar>& out,
+                      int kind) const;
 };
 
 } // namespace kestrane

@@ -126,6 +126,9 @@ void RbRamp::SetSettingText(int item, const QString& text)
     }
     if (const ScalarSetting* setting = FindScalarSetting(item)) {
         this->*setting->field = ParseValue(text, setting->form);
+        // The only setting that changes how the groups fall.
+        if (item == ramp_setting::kGroupCount)
+            Regenerate();
         return;
     }
     if (IsTableItem(item, ramp_setting::kHookLength))
