@@ -130,6 +130,9 @@ void ApplyFootingBarEnds(const RbBarEndSpec& end, HookedEnds hooked, bool withSp
                            ? end.type != static_cast<int>(BarEndType::Straight)
                            : end.type == static_cast<int>(BarEndType::Hooked);
     item.startHookOn = item.endHookOn = hooks ? 1 : 0;
+    // Hooked ends are anchored by their bends, which the drawing shows only when the record says so.
+    constexpr int kBothEnds = static_cast<int>(ShopEndBit::Start) | static_cast<int>(ShopEndBit::End);
+    item.endState = hooks ? kBothEnds : 0;
     const int hook = end.type == static_cast<int>(BarEndType::Straight)
                          ? 0
                          : ResolveHook(end.hookLength, item.barSize.diameter);

@@ -5,12 +5,14 @@
 #pragma once
 
 #include "geometry/curve.h"
+#include "geometry/box_index.h"
 #include "geometry/end_face_range.h"
 #include "geometry/point_list.h"
 #include "rebar/bar_size.h"
 #include "shop/member/shop_info_conversion.h"
 
 #include <functional>
+#include <memory>
 #include <span>
 
 namespace kestrane {
@@ -49,6 +51,11 @@ struct MemberSheetContext {
     ShopEndSettler settleAtPits;
 
     bool HasPourArea() const { return !pourArea.IsEmpty(); }
+    /// The boxes of `isoFootings`, built on first use: the same footings must stay for the sheet's pass.
+    const BoxIndex& GetFootingIndex() const;
+
+    /// Filled by `GetFootingIndex`.
+    mutable std::shared_ptr<const BoxIndex> footingIndex;
 };
 
 /// The bar size of a face and direction of a footing or area type; for the second layer the grade of the
@@ -75,7 +82,7 @@ void DrawStripLongitudinalBars(const MemberSheetContext& sheet, const QoLNF& foo
 bool ClipPolylineToPourArea(PointSpan pourArea, BulgePolyline& polyline, double tolerance);
 /// Where a piece of a strip's centre line (two points) crosses the outlines of the isolated footings,
 /// within 10, in order along the piece.
-PointList GetFootingCrossings(std::span<const QoISO* const> footings, const BulgePolyline& piece);
+PointList GetFootingCrossings(const MemberSheetContext& sheet, const BulgePolyline& piece);
 
 /// The corner and diagonal bars round a pit's opening or an opening's boundary, grown by the side cover,
 /// when the face record of the record's face has bars. Nothing without the rebar object.

@@ -278,6 +278,8 @@ TEST_F(FootingBars, BarEndsGoToTheShopItemOfTheirFace)
             else
                 rebar.SetShopBarEnds(item);
             EXPECT_EQ(item.startHookOn, c.hooksOn) << c.end.type;
+            // Hooked ends are bent ends in the drawing.
+            EXPECT_EQ(item.endState, c.hooksOn ? 3 : 0) << c.end.type;
             EXPECT_EQ(item.endHook, c.hook) << c.end.type;
             EXPECT_EQ(item.startLength, c.length) << c.end.type;
             EXPECT_EQ(item.optionB, c.special) << c.end.type;
