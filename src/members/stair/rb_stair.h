@@ -18,6 +18,7 @@
 namespace kestrane {
 
 struct MbStairType;
+class UcCadLink;
 
 /// The codes under which the option pages show and edit the settings.
 namespace stair_setting {
@@ -225,6 +226,25 @@ public:
     int KeepBarsOnSide(BarSide side, int section, std::vector<const StairBar*>& bars) const;
     /// Of the bar's lowest and highest points against the section's soffit frame.
     BarSide GetBarSide(const StairBar& bar, const std::array<UcPoint, 4>& frame) const;
+
+    // The structural drawing.
+
+    /// Places and draws the sheets into the host; 1, or 0 when the link failed or the user cancelled.
+    int DrawStructuralDrawing(UcCadLink& link);
+    /// Into `drawing`; with `ask` the user places the first sheet, else its upper-left corner is `origin`.
+    int BuildStructuralSheets(UcCadLink& link, const UcPoint& origin, bool ask);
+    /// The least scale from 50 at which the typical section and the plan fit a cell, with the cell.
+    double FindDrawingScale(double& cellWidth, double& cellHeight) const;
+
+    // The sketches of the option pages.
+
+    /// The outline where the setting of `code` acts, around the section point `at` of the member (null:
+    /// the first); `before` and `after` the landings' lengths of the section, `size` the text height.
+    /// False when the member gives no outline.
+    bool BuildSettingSketch(const UcPoint& at, int code, PointList& sketch, const QoStair* member, int before,
+                            int after, double size) const;
+    /// Finishes a sketch at one end with a short return.
+    static void AddSketchEnd(PointList& sketch, bool atStart, double size);
 
     StairBarGroupList& GetGroups(int layer, int section) { return barGroups[layer][section]; }
     const StairBarGroupList& GetGroups(int layer, int section) const { return barGroups[layer][section]; }

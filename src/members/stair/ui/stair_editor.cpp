@@ -77,6 +77,17 @@ QString ChooseScheduleMark(QWidget* parent, int floor)
     return box.exec() == QDialog::Accepted ? box.value : QString();
 }
 
+/// Each selected stair's structural drawing in turn, until the user cancels one.
+bool DrawStairDrawings(const MemberCommandContext& context, RbObjectSpan objects)
+{
+    for (RbObject* object : objects) {
+        auto* stair = dynamic_cast<RbStair*>(object);
+        if (stair && stair->DrawStructuralDrawing(context.link) == 0)
+            break;
+    }
+    return false;
+}
+
 } // namespace
 
 bool SetupStairFromSchedule(QoStair& stair, const QString& mark, int floor, QWidget* parent)
@@ -112,6 +123,7 @@ void RegisterStairEditor()
         return !mark.isEmpty() && SetupStairFromSchedule(stair, mark, floor, parent);
     };
     editor.makeRebar = MakeStairRebar;
+    editor.drawRebar = DrawStairDrawings;
     RegisterMemberKindEditor(std::move(editor));
 }
 

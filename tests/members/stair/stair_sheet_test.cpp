@@ -1,0 +1,170 @@
+// The structural drawing of the sample return stair, drawn into the host, its tags read back into a
+// bending schedule.
+#include "barlist/bar_list.h"
+#include "cadlink/draw_requests.h"
+#include "cadlink/pick_requests.h"
+#include "members/stair/stair_fixture.h"
+#include "members/stair/stair_sheet.h"
+#include "records/ent_forms.h"
+#include "settings/drawing/drawing_environment.h"
+#include "support/cad/test_cad.h"
+#include "support/host/drawing_picture.h"
+#include "tags/tag_xdata.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+struct StairSheetDrawing : testing::Test {
+    StairSite fixture;
+    QoStair& stair = fixture.AddStair(StairSite::SampleStair());
+    RbStair& rebar = fixture.AddStairRebar(stair);
+    test::TestCad cad;
+
+    StairSheetDrawing()
+    {
+        GetDrawingEnvironment().SetInt(DrawingOption::TitleSheet, static_cast<int>(PaperSize::A1));
+        rebar.GenerateBars();
+        cad.LogIn();
+    }
+
+    QStringList DrawnTexts() const
+    {
+        QStringList texts;
+        for (const UcEnt& ent : rebar.drawing)
+            if (const std::optional<TextInfo> info = ReadText(ent))
+                texts << info->text;
+        return texts;
+    }
+
+    static std::vector<UcRebar> ReadScheduleItems(UcCadLink& link)
+    {
+        UcBarList list;
+        if (std::optional<UcEntList> read = GetEntDataOfKinds(link, {EntKind::Insert}, {kTagApplication})) {
+            for (const UcEnt& ent : *read)
+                if (GetRebarTagKind(ent) != TagKind::None)
+                    list.selection.Add(ent);
+        }
+        std::vector<UcRebar> items;
+        if (list.selection.IsEmpty() || !list.CollectSelection(MergeMode::Separate, 1))
+            return items;
+        for (const UcRebar* bar : list.GetItems())
+            items.push_back(*bar);
+        return items;
+    }
+};
+
+TEST_F(StairSheetDrawing, ASmallStairKeepsTheFirstScaleAndItsCells)
+{
+    double width = 0;
+    double height = 0;
+    EXPECT_EQ(rebar.FindDrawingScale(width, height), 50);
+    EXPECT_NEAR(width, 233.67 * 50, 0.5);
+    EXPECT_NEAR(height, 184.67 * 50, 0.5);
+}
+
+TEST_F(StairSheetDrawing, TheSheetIsPlacedAndItsTagsGiveTheScheduleTheirCounts)
+{
+    cad.user.Click({0, 0});
+    ASSERT_EQ(cad.FromCommand([&] { return rebar.DrawStructuralDrawing(cad.link); }), 1);
+    const QStringList texts = DrawnTexts();
+    for (const QString& heading : {u"[ST1 : 구조 배근도]"_s, u"[단변근 1]"_s, u"[단변근 2]"_s, u"[주단면도]"_s,
+                                   u"[장변근 1]"_s, u"[장변근 2]"_s, u"[보강근]"_s})
+        EXPECT_TRUE(texts.contains(heading)) << heading.toStdString();
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"stair-sheet"_s, {1600, 1200}, 0.03, true));
+
+    // Every family of ST1 has the same bars on top and below: one item each, without a suffix, for both.
+    const std::vector<UcRebar> items = ReadScheduleItems(cad.link);
+    ASSERT_FALSE(items.empty());
+    std::map<int, int> countsByLength;
+    int longItems = 0;
+    const int straightWithHook = items.front().shapeCode;
+    for (const UcRebar& bar : items) {
+        EXPECT_EQ(bar.GetMultiplier(), 2) << bar.GetLength();
+        EXPECT_EQ(bar.memberName.trimmed(), QString()) << bar.GetLength();
+        EXPECT_EQ(bar.barSize.diameter, 13);
+        countsByLength[bar.GetLength()] += bar.count;
+        // The flights' bars bend at both landings; the landings' and the cross bars only at their hook.
+        if (bar.shapeCode != straightWithHook) {
+            ++longItems;
+            EXPECT_EQ(bar.count, 7) << "the bars of a flight's cut";
+        }
+    }
+    EXPECT_EQ(longItems, 4) << "the lower and the upper bar of each flight";
+    // The reinforcing bars: two of 2-D13 on each landing edge, each in two lapped pieces.
+    EXPECT_EQ(countsByLength[2010], 8);
+    // The landing bars: 6 and 5 positions beside the two flights.
+    EXPECT_EQ(countsByLength[2510], 11);
+}
+
+struct StairBarItems : StairSheetDrawing {
+    std::vector<UcRebar> DrawOne(BarLocation location, int multiplier)
+    {
+        StairBar bar;
+        bar.points = {{0, 0}, {3000, 0}};
+        StairBarSpec spec;
+        spec.diameter = 13;
+        spec.spacing = 200;
+        spec.count = 5;
+        spec.location = location;
+        spec.multiplier = multiplier;
+        std::vector<UcEnt*> made;
+        QoEntMake drawing;
+        drawing.SetScale(50);
+        const StairBar line{.points = {{1500, -100, -999}, {1500, 100, -999}}};
+        const StairBar* const bars[] = {&line, &bar};
+        DrawStairBarList(bars, made, drawing, spec, StairItemMode::Plan);
+        EXPECT_EQ(static_cast<int>(made.size()), drawing.GetCount()) << "the drawing owns what was made";
+        test::TestCad host;
+        host.LogIn();
+        host.InCommand([&] { ASSERT_TRUE(DrawEntList(host.link, drawing)); });
+        return ReadScheduleItems(host.link);
+    }
+};
+
+TEST_F(StairBarItems, TheLocationGivesTheTagItsSuffixAndAMultiplierBelowTwoCountsOnce)
+{
+    struct Case {
+        BarLocation location;
+        int multiplier;
+        QString suffix;
+        int listed;
+    };
+    const Case cases[] = {
+        {BarLocation::Top, 1, u"(T)"_s, 1},
+        {BarLocation::Bottom, 0, u"(B)"_s, 1},
+        {BarLocation::TopAndBottom, 2, u"(T&B)"_s, 2},
+        {BarLocation::None, 2, QString(), 2},
+    };
+    for (const Case& c : cases) {
+        const std::vector<UcRebar> items = DrawOne(c.location, c.multiplier);
+        ASSERT_EQ(items.size(), 1u) << c.suffix.toStdString();
+        EXPECT_EQ(items[0].memberName.trimmed(), c.suffix);
+        EXPECT_EQ(items[0].count, 5);
+        EXPECT_EQ(items[0].GetMultiplier(), c.listed) << c.suffix.toStdString();
+        EXPECT_EQ(items[0].GetLength(), 3000);
+    }
+}
+
+TEST(StairStraightBar, LongBarsAreSplitIntoStockPiecesThatLap)
+{
+    UcArrayTemplate<double> pieces{1, 2};
+    SplitStraightBar(6000, pieces, 662, 8000, 100);
+    EXPECT_EQ(pieces, (UcArrayTemplate<double>{0, 6000})) << "one stock piece, the old list replaced";
+    SplitStraightBar(15000, pieces, 662, 8000, 100);
+    ASSERT_GE(pieces.GetCount(), 4);
+    EXPECT_EQ(pieces[0], 0);
+    EXPECT_EQ(pieces.GetLast(), 15000);
+    for (int i = 2; i < pieces.GetCount(); i += 2) {
+        EXPECT_LE(pieces[i + 1] - pieces[i], 8000);
+        EXPECT_GE(pieces[i - 1] - pieces[i], 662) << "neighbours lap";
+    }
+}
+
+} // namespace
+} // namespace kestrane
