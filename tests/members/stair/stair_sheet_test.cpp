@@ -151,6 +151,30 @@ TEST_F(StairBarItems, TheLocationGivesTheTagItsSuffixAndAMultiplierBelowTwoCount
     }
 }
 
+TEST(StairSheetDetails, AFlightCutBarByBarAtALevelStepIsListedOnASecondSheet)
+{
+    StairSite fixture;
+    GetDrawingEnvironment().SetInt(DrawingOption::TitleSheet, static_cast<int>(PaperSize::A1));
+    QoStair sample = StairSite::SampleStair();
+    sample.landings[1] = {{3600, 0},    {4300, 0},    {5000, 0}, {5000, 2800},
+                          {4300, 2800}, {3600, 2800}, {3600, 0}};
+    sample.landingSteps[1].Add({1, 4, 166, 0, 0});
+    QoStair& stair = fixture.AddStair(sample);
+    RbStair& rebar = fixture.AddStairRebar(stair);
+    rebar.GenerateBars();
+    test::TestCad cad;
+    cad.LogIn();
+    ASSERT_EQ(cad.FromCommand([&] { return rebar.BuildStructuralSheets(cad.link, {}, false); }), 1);
+    const double sheetWidth = StairSheetGrid::kWidth * rebar.drawing.scale;
+    int beyond = 0;
+    for (const UcEnt& ent : rebar.drawing)
+        if (!ent.points.IsEmpty() && ent.points[0].x > sheetWidth)
+            ++beyond;
+    EXPECT_GT(beyond, 0) << "the bar details stand on the sheet to the right of the first";
+    cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, rebar.drawing)); });
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"stair-two-sheets"_s, {1600, 600}, 0.03));
+}
+
 TEST(StairStraightBar, LongBarsAreSplitIntoStockPiecesThatLap)
 {
     UcArrayTemplate<double> pieces{1, 2};
