@@ -318,10 +318,8 @@ void QoFSlab::SettleIsoFooting(QoISO& footing) const
     SettleAttached(footing, own != 0 ? own : GetRegionThicknessAt(footing.GetMidPoint()));
 }
 
-int QoFSlab::AutoScanIsoFootings(UcCadLink& link, std::vector<QoISO*>& out)
+int QoFSlab::AutoScanIsoFootings(UcCadLink& link, const QoISO& templateFooting, std::vector<QoISO*>& out)
 {
-    QoISO templateFooting;
-    SettleAttached(templateFooting, 0);
     QoISOList found;
     if (ScanIsoFootings(link, IsoScanOptions(), templateFooting, found) == 0)
         return 0;

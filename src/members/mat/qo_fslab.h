@@ -184,9 +184,9 @@ public:
     QoObject* FindAttachedAt(MemberKind kind, const UcPoint& p, double tolerance) const;
     std::vector<QoObject*> PickAttached(UcCadLink& link, MemberKind kind, int mode, double tolerance) const;
     MatAddition<QoISO> AddIsoFooting(UcCadLink& link, RegionMethod method);
-    /// Recognises isolated footings in a selection and attaches those that lie in a region and are no
-    /// duplicates of attached ones, appending them to `out`; answers how many.
-    int AutoScanIsoFootings(UcCadLink& link, std::vector<QoISO*>& out);
+    /// Recognises isolated footings like the template in a selection and attaches those that lie in a
+    /// region and are no duplicates of attached ones, appending them to `out`; answers how many.
+    int AutoScanIsoFootings(UcCadLink& link, const QoISO& templateFooting, std::vector<QoISO*>& out);
     MatAddition<QoLNF> AddStripFooting(UcCadLink& link, RegionMethod method);
     MatAddition<QoOPN> AddOpening(UcCadLink& link, RegionMethod method);
     MatAddition<QoPIT> AddPit(UcCadLink& link, RegionMethod method);

@@ -1,7 +1,9 @@
 #include "members/mat/ui/mat_window_commands.h"
 
 #include "dialogs/object-manager/member_kind_editors.h"
+#include "members/mat/ui/footing_pages.h"
 #include "members/mat/ui/mat_window.h"
+#include "members/mat/ui/polygon_pages.h"
 #include "members/mat/ui/region_page.h"
 
 namespace kestrane {
@@ -9,6 +11,8 @@ namespace kestrane {
 void RegisterMatWindows()
 {
     RegisterMatRegionPage();
+    RegisterMatPolygonPages();
+    RegisterMatFootingPages();
     for (const MemberKind kind : {MemberKind::Mat, MemberKind::FlatSlab}) {
         MemberKindEditor editor;
         editor.kind = kind;

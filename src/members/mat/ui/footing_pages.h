@@ -1,0 +1,84 @@
+/// The pages of the mat window for its isolated and strip footings: one row for each footing with its
+/// thickness, the footings' checks against the member schedule with the window of those that fail, and for
+/// isolated footings their automatic recognition in a selection.
+#pragma once
+
+#include "dialogs/object-manager/member_db_check_window.h"
+#include "members/mat/ui/attached_page.h"
+
+namespace kestrane {
+
+class FootingListPage : public AttachedMemberPage, public MemberDbCheckOwner {
+    Q_OBJECT
+
+public:
+    /// The members of the list checked against the member schedule: recoloured in the drawing, and those
+    /// that fail shown in the check window.
+    void CheckMembers(const std::vector<QoObject*>& members);
+    /// In the host's context: footings picked one by one against the mark texts that the user picks.
+    void CheckMarksInHost();
+
+    void OnDbCheckDrawRequest() override;
+    void OnDbCheckMembers(bool zoom, const MemberList& members) override;
+
+protected:
+    FootingListPage(CRbFootSlabDlg& window, MemberKind kind, const QString& caption);
+
+    void WriteRow(int row, const AttachedRow& data) override;
+    PageMenu GetToolsMenu() const override;
+    void RunOwnTool(int id) override;
+    std::pair<UcPoint, double> GetMarkPlace(const QoObject& member, double height) const override;
+    bool CanAdd() const override;
+    /// Where the sheet of the selected footings opens beside the window.
+    virtual QPoint SheetOffset() const = 0;
+    /// The angle of a footing's mark along it.
+    virtual double MarkAngle(const QoObject& member) const;
+
+private:
+    void ShowRowMenu();
+};
+
+/// "독립기초".
+class CRbFootSlabSub5Dlg : public FootingListPage {
+    Q_OBJECT
+
+public:
+    static constexpr int kAutoScan = 100;
+
+    explicit CRbFootSlabSub5Dlg(CRbFootSlabDlg& window);
+
+    std::vector<QoObject*> GetMembers() const override;
+    /// The template and the options, then the recognition in the host.
+    void AutoScan();
+
+protected:
+    PageMenu GetAddMenu() const override;
+    bool RunAtOnce(int choice) override;
+    std::pair<CadInputStatus, QoObject*> AddMember(UcCadLink& link, int method) override;
+    bool EditNewMember(QoObject& member) override;
+    bool EditMembers(const std::vector<QoObject*>& members) override;
+    QPoint SheetOffset() const override { return {2, 3}; }
+};
+
+/// "줄기초".
+class CRbFootSlabSub6Dlg : public FootingListPage {
+    Q_OBJECT
+
+public:
+    explicit CRbFootSlabSub6Dlg(CRbFootSlabDlg& window);
+
+    std::vector<QoObject*> GetMembers() const override;
+
+protected:
+    PageMenu GetAddMenu() const override;
+    std::pair<CadInputStatus, QoObject*> AddMember(UcCadLink& link, int method) override;
+    bool EditNewMember(QoObject& member) override;
+    bool EditMembers(const std::vector<QoObject*>& members) override;
+    QPoint SheetOffset() const override { return {0, 0}; }
+    double MarkAngle(const QoObject& member) const override;
+};
+
+/// Registers the two pages with the mat window.
+void RegisterMatFootingPages();
+
+} // namespace kestrane

@@ -1,0 +1,164 @@
+// The mat window's pages of attached members over the real host: pits added by a box in a region, refused
+// outside the regions, taken away again when their sheet is cancelled; and a pit's range split at two of its
+// corners, each list keeping its own end faces.
+#include "members/mat/ui/polygon_pages.h"
+
+#include "cadlink/region_input.h"
+
+#include "base/messages.h"
+#include "members/footing/footing_fixture.h"
+#include "members/footing/rb_pit.h"
+#include "members/mat/mat_kinds.h"
+#include "members/mat/ui/mat_window.h"
+#include "members/mat/ui/mat_window_commands.h"
+#include "support/cad/test_cad.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+#include "widgets/dialogs/option_sheet.h"
+#include "widgets/grid/grid.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::ModalScript;
+
+constexpr int kRectangle = static_cast<int>(RegionMethod::Rectangle);
+
+struct MatOverHost {
+    MatOverHost()
+    {
+        RegisterMatKinds();
+        RegisterMatWindows();
+        FloorObject& floor = fixture.GetFloor();
+        fixture.site.GetBuilding().SetCurrentFloorNo(FootingSite::kFloor);
+        auto& mat = static_cast<QoFSlab&>(*floor.AddMember(std::make_unique<QoFSlab>()));
+        mat.SetFloor(FootingSite::kFloor);
+        mat.CreateRegion(FootingSite::Box(0, 0, 12000, 8400), 0, 800).name = u"MAT1"_s;
+        mat.AlignRegionVertices();
+        auto& rebar = static_cast<RbFSlab&>(*floor.AddRbObjectFor(&mat));
+        window = std::make_unique<CRbFootSlabDlg>(MemberKind::Mat, &rebar, Placement::OverCad);
+        cad.InCommand([&] { window->Reload(); });
+        pits = static_cast<CRbFootSlabSub4Dlg*>(window->GetPage(MatPage::Pits));
+    }
+
+    /// Lets the sheet that an add opens once the host's command has ended come and go.
+    void Settle()
+    {
+        for (int i = 0; i < 20; ++i) {
+            cad.Settle();
+            QCoreApplication::processEvents();
+        }
+    }
+    void AddPitByBox(const UcPoint& a, const UcPoint& b, bool acceptSheet)
+    {
+        const ModalScript script({[acceptSheet](QWidget& sheet) {
+            if (acceptSheet)
+                static_cast<QDialog&>(sheet).accept();
+            else
+                static_cast<QDialog&>(sheet).reject();
+        }});
+        cad.user.Click(a).Click(b).Enter();
+        cad.InCommand([&] { pits->AddInHost(kRectangle); });
+        Settle();
+    }
+    QStringList RowTexts(int row)
+    {
+        KtGridCtrl& grid = pits->Grid();
+        return {grid.GetItemText(row, 1), grid.GetItemText(row, 2), grid.GetItemText(row, 3)};
+    }
+    int DataRows() { return pits->Grid().GetRowCount() - pits->Grid().GetFixedRowCount(); }
+
+    test::TestCad cad;
+    FootingSite fixture;
+    ScriptedPrompts prompts;
+    std::unique_ptr<CRbFootSlabDlg> window;
+    CRbFootSlabSub4Dlg* pits = nullptr;
+};
+
+TEST(MatAttachedPagesInHost, APitIsAddedInARegionAndRefusedOutsideOrWhenItsSheetIsCancelled)
+{
+    MatOverHost host;
+    ASSERT_TRUE(host.pits);
+    QoFSlab& mat = host.window->EditMat();
+
+    host.AddPitByBox({1000, 1000}, {3000, 3000}, true);
+    ASSERT_EQ(mat.pits.size(), 1u);
+    EXPECT_EQ(host.RowTexts(1), (QStringList{u"P1"_s, u"0"_s, u"4"_s}));
+    auto* rebar = dynamic_cast<RbPIT*>(mat.FindMemberRebar(mat.pits.front().get()));
+    ASSERT_TRUE(rebar);
+    EXPECT_EQ(rebar->matLink, &host.window->EditRebar()) << "the new pit's rebar knows the mat it lies in";
+    EXPECT_TRUE(host.window->IsModified());
+    EXPECT_EQ(host.pits->GetSelectedMembers(), (std::vector<QoObject*>{mat.pits.front().get()}));
+
+    host.cad.user.Click({20000, 1000}).Click({21000, 2000}).Enter();
+    host.cad.InCommand([&] { host.pits->AddInHost(kRectangle); });
+    host.Settle();
+    ASSERT_FALSE(host.prompts.Texts().isEmpty());
+    EXPECT_EQ(host.prompts.Texts().back(), GetMessageText(Message::CannotAddMember));
+    EXPECT_EQ(mat.pits.size(), 1u);
+
+    host.AddPitByBox({5000, 1000}, {7000, 3000}, false);
+    EXPECT_EQ(mat.pits.size(), 1u) << "a cancelled sheet takes the new pit away again";
+    EXPECT_EQ(mat.memberRebars.size(), 1u);
+    EXPECT_EQ(host.DataRows(), 1);
+
+    host.cad.user.Escape();
+    host.cad.InCommand([&] { host.pits->AddInHost(kRectangle); });
+    host.Settle();
+    EXPECT_EQ(mat.pits.size(), 1u);
+    EXPECT_TRUE(host.window->isEnabled());
+
+    EXPECT_EQ(host.window->Commit(), MatCommit::Saved);
+    MemberList onFloor;
+    host.fixture.GetFloor().GetMembersOfKind(onFloor, MemberKind::Pit);
+    ASSERT_EQ(onFloor.GetCount(), 1) << "the commit brings the pit to the floor";
+    EXPECT_EQ(onFloor[0]->GetName(), u"P1"_s);
+}
+
+TEST(MatAttachedPagesInHost, ASplitKeepsEachListsOwnEndFacesAndAPartialDeleteIsRefused)
+{
+    MatOverHost host;
+    host.AddPitByBox({1000, 1000}, {3000, 3000}, true);
+    QoFSlab& mat = host.window->EditMat();
+    ASSERT_EQ(mat.pits.size(), 1u);
+    QoPIT& pit = *mat.pits.front();
+    ASSERT_EQ(pit.Bottom().GetCount(), 1);
+    pit.Top()[0].l1 = 450;
+    const EndFaceRange bottom = pit.Bottom()[0];
+    const EndFaceRange top = pit.Top()[0];
+    ASSERT_NE(bottom.endType, top.endType);
+    host.pits->Refresh();
+
+    // Corners 1 and 3 of the pit's outline.
+    host.cad.user.Click({3000, 1000}).Click({1000, 3000});
+    host.cad.InCommand([&] { host.pits->SplitRange(); });
+    ASSERT_EQ(pit.Bottom().GetCount(), 2);
+    ASSERT_EQ(pit.Top().GetCount(), 2);
+    EXPECT_EQ(host.DataRows(), 2);
+    EXPECT_EQ(host.RowTexts(1).mid(1), (QStringList{u"1"_s, u"3"_s}));
+    EXPECT_EQ(host.RowTexts(2).mid(1), (QStringList{u"3"_s, u"1"_s}));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(pit.Bottom()[i].endType, bottom.endType) << i;
+        EXPECT_EQ(pit.Bottom()[i].lf, bottom.lf) << i;
+        EXPECT_EQ(pit.Top()[i].endType, top.endType) << "the top bars keep their own end, range " << i;
+        EXPECT_EQ(pit.Top()[i].l1, 450) << i;
+    }
+
+    host.pits->Grid().SelectRow(1);
+    host.pits->DeleteSelected();
+    EXPECT_EQ(host.prompts.Texts().back(), GetMessageText(Message::CannotDeletePartOfBoundary));
+    EXPECT_EQ(mat.pits.size(), 1u);
+    host.prompts.WillAnswer(Answer::Yes);
+    host.pits->SelectAll();
+    host.pits->DeleteSelected();
+    EXPECT_TRUE(mat.pits.empty());
+    EXPECT_EQ(host.DataRows(), 0);
+}
+
+} // namespace
+} // namespace kestrane
