@@ -181,7 +181,7 @@ void AttachedMemberPage::FillList(const QoObject* member, int range, bool select
             }
         }
     }
-    grid_->NumberRows();
+    NumberDataRows();
     grid_->ShowGridScrollBar(Qt::Vertical, true);
     UpdateButtons();
 }
@@ -205,7 +205,19 @@ void AttachedMemberPage::RewriteRows()
 {
     for (int row = grid_->GetFixedRowCount(); row < grid_->GetRowCount(); ++row)
         WriteRow(row, RowData(row));
-    grid_->NumberRows();
+    NumberDataRows();
+}
+
+void AttachedMemberPage::NumberDataRows()
+{
+    const int fixed = grid_->GetFixedRowCount();
+    for (int row = fixed; row < grid_->GetRowCount(); ++row)
+        grid_->PutTextFormat(row, kMemberColumn, QString::number(row - fixed + 1), kCellCentre);
+}
+
+void AttachedMemberPage::PutCell(int row, int col, const QString& text)
+{
+    grid_->PutTextFormat(row, col, text, kCellCentre);
 }
 
 void AttachedMemberPage::SelectMembers(const std::vector<QoObject*>& members)

@@ -152,6 +152,10 @@ protected:
     void FillList(const QoObject* member, int range, bool selectFirst);
     void FillList(const std::vector<QoObject*>& selected);
     void RewriteRows();
+    /// "1" for the first data row, and so on.
+    void NumberDataRows();
+    /// Centred on one line, as every cell of the list.
+    void PutCell(int row, int col, const QString& text);
     /// In the host, over the host: the selected rows drawn on the temporary layer.
     void ShowSelection(bool redraw, bool eraseFirst);
     void OnSelectionChange();

@@ -89,12 +89,12 @@ int PolygonMemberPage::RowCount(const QoObject& member) const
 
 void PolygonMemberPage::WriteRow(int row, const AttachedRow& data)
 {
-    grid_->PutText(row, kMarkColumn, data.member->GetName());
+    PutCell(row, kMarkColumn, data.member->GetName());
     const QoPolygonMember* polygon = AsPolygon(data.member);
     const bool hasRange = polygon && data.range < polygon->Top().GetCount();
-    grid_->PutText(row, kFirstColumn,
+    PutCell(row, kFirstColumn,
                    hasRange ? QString::number(polygon->Top()[data.range].firstVertex) : QString());
-    grid_->PutText(row, kLastColumn,
+    PutCell(row, kLastColumn,
                    hasRange ? QString::number(polygon->Top()[data.range].lastVertex) : QString());
 }
 
