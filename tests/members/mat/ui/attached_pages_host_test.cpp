@@ -17,6 +17,7 @@
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/grid/grid.h"
 
+#include <QAction>
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -30,18 +31,18 @@ using test::ModalScript;
 constexpr int kRectangle = static_cast<int>(RegionMethod::Rectangle);
 
 struct MatOverHost {
-    MatOverHost()
+    explicit MatOverHost(MemberKind kind = MemberKind::Mat)
     {
         RegisterMatKinds();
         RegisterMatWindows();
         FloorObject& floor = fixture.GetFloor();
         fixture.site.GetBuilding().SetCurrentFloorNo(FootingSite::kFloor);
-        auto& mat = static_cast<QoFSlab&>(*floor.AddMember(std::make_unique<QoFSlab>()));
+        auto& mat = static_cast<QoFSlab&>(*floor.AddMember(std::make_unique<QoFSlab>(true, kind)));
         mat.SetFloor(FootingSite::kFloor);
         mat.CreateRegion(FootingSite::Box(0, 0, 12000, 8400), 0, 800).name = u"MAT1"_s;
         mat.AlignRegionVertices();
         auto& rebar = static_cast<RbFSlab&>(*floor.AddRbObjectFor(&mat));
-        window = std::make_unique<CRbFootSlabDlg>(MemberKind::Mat, &rebar, Placement::OverCad);
+        window = std::make_unique<CRbFootSlabDlg>(kind, &rebar, Placement::OverCad);
         cad.InCommand([&] { window->Reload(); });
         pits = static_cast<CRbFootSlabSub4Dlg*>(window->GetPage(MatPage::Pits));
     }
@@ -54,7 +55,8 @@ struct MatOverHost {
             QCoreApplication::processEvents();
         }
     }
-    void AddPitByBox(const UcPoint& a, const UcPoint& b, bool acceptSheet)
+    void AddPitByBox(const UcPoint& a, const UcPoint& b, bool acceptSheet) { AddByBox(*pits, a, b, acceptSheet); }
+    void AddByBox(AttachedMemberPage& page, const UcPoint& a, const UcPoint& b, bool acceptSheet)
     {
         const ModalScript script({[acceptSheet](QWidget& sheet) {
             if (acceptSheet)
@@ -63,7 +65,7 @@ struct MatOverHost {
                 static_cast<QDialog&>(sheet).reject();
         }});
         cad.user.Click(a).Click(b).Enter();
-        cad.InCommand([&] { pits->AddInHost(kRectangle); });
+        cad.InCommand([&] { page.AddInHost(kRectangle); });
         Settle();
     }
     QStringList RowTexts(int row)
@@ -158,6 +160,61 @@ TEST(MatAttachedPagesInHost, ASplitKeepsEachListsOwnEndFacesAndAPartialDeleteIsR
     host.pits->DeleteSelected();
     EXPECT_TRUE(mat.pits.empty());
     EXPECT_EQ(host.DataRows(), 0);
+}
+
+TEST(MatAttachedPagesInHost, AnIsolatedFootingAndATowerFootingAreAttachedThroughTheirPagesAndCommitted)
+{
+    MatOverHost host;
+    auto& footings = *dynamic_cast<AttachedMemberPage*>(host.window->GetPage(MatPage::IsoFootings));
+    auto& towers = *dynamic_cast<AttachedMemberPage*>(host.window->GetPage(MatPage::Towers));
+    host.AddByBox(footings, {1000, 1000}, {2500, 3000}, true);
+    host.AddByBox(towers, {6000, 2000}, {8000, 4000}, true);
+    QoFSlab& mat = host.window->EditMat();
+    ASSERT_EQ(mat.isoFootings.size(), 1u);
+    ASSERT_EQ(mat.towers.size(), 1u);
+    EXPECT_EQ(footings.Grid().GetItemText(1, 1), u"F1"_s);
+    EXPECT_EQ(footings.Grid().GetItemText(1, 2), QString::number(mat.isoFootings.front()->GetHeight()));
+    EXPECT_EQ(towers.Grid().GetItemText(1, 1), mat.towers.front()->GetName());
+    EXPECT_EQ(mat.towers.front()->GetHeight(), QoTOW::kMatThickness);
+
+    ASSERT_EQ(host.window->Commit(), MatCommit::Saved);
+    for (const MemberKind kind : {MemberKind::IsolatedFooting, MemberKind::TowerCraneFooting}) {
+        MemberList onFloor;
+        host.fixture.GetFloor().GetMembersOfKind(onFloor, kind);
+        EXPECT_EQ(onFloor.GetCount(), 1) << static_cast<int>(kind);
+    }
+}
+
+TEST(MatAttachedPagesInHost, AMatsInnerHolesAreOutlinedAndAFlatSlabsAlsoTakenBetweenFaces)
+{
+    struct Case {
+        MemberKind kind;
+        QStringList items;
+    };
+    const std::vector<Case> cases{
+        {MemberKind::Mat, {u"폴리라인 선택"_s, u"폴리라인 좌표입력"_s}},
+        {MemberKind::FlatSlab,
+         {u"기준면 => 상대면 선택"_s, u"좌표입력+상대면 선택"_s, u"폴리라인(폐영역) 선택"_s, u"폴리라인(폐영역) 좌표입력"_s}},
+    };
+    for (const Case& each : cases) {
+        MatOverHost host(each.kind);
+        auto* holes = dynamic_cast<CRbFootSlabSub7Dlg*>(host.window->GetPage(MatPage::InnerHoles));
+        ASSERT_TRUE(holes);
+        QStringList shown;
+        {
+            const ModalScript script({[&](QWidget& menu) {
+                for (const QAction* action : menu.actions()) {
+                    if (!action->isSeparator())
+                        shown << action->text();
+                }
+                menu.close();
+            }});
+            holes->ShowAddMenu();
+        }
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.front(), u"=== Kestrane ====="_s);
+        EXPECT_EQ(shown.mid(1), each.items);
+    }
 }
 
 } // namespace
