@@ -2,6 +2,7 @@
 
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "members/mat/ui/footing_pages.h"
+#include "members/mat/ui/mat_drawing_pages.h"
 #include "members/mat/ui/mat_window.h"
 #include "members/mat/ui/polygon_pages.h"
 #include "members/mat/ui/region_page.h"
@@ -13,6 +14,7 @@ void RegisterMatWindows()
     RegisterMatRegionPage();
     RegisterMatPolygonPages();
     RegisterMatFootingPages();
+    RegisterMatDrawingPages();
     for (const MemberKind kind : {MemberKind::Mat, MemberKind::FlatSlab}) {
         MemberKindEditor editor;
         editor.kind = kind;
