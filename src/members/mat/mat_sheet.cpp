@@ -24,6 +24,7 @@
 #include "model/member_link.h"
 #include "model/pour_area.h"
 #include "platform/prompts.h"
+#include "platform/text_metric.h"
 #include "records/ent_forms.h"
 #include "records/link_modes.h"
 #include "schedule/footing_type.h"
@@ -70,11 +71,32 @@ constexpr std::array kPageTitles{
     PageTitle{MatSheetPage::Holes, u"%3(%2) - 보강근"},      PageTitle{MatSheetPage::Chairs, u"기초 우마근"},
 };
 
+/// A text counts with the width it will have: its justification's column (keypad) places it.
+void UpdateTextExtents(Extents& box, const UcEnt& ent)
+{
+    const std::optional<TextInfo> text = ReadText(ent);
+    if (!text) {
+        for (const UcPoint& p : ent.points)
+            UpdateExtents(box, p);
+        return;
+    }
+    const double width = MeasureTextWidth(text->text, text->height, text->widthFactor);
+    const int column = (text->justification - 1) % 3;
+    const double left = text->point.x - width * column / 2;
+    UpdateExtents(box, {left, text->point.y, 0});
+    UpdateExtents(box, {left + width, text->point.y + text->height, 0});
+}
+
 Extents GetListExtents(const UcEntList& list, int from)
 {
     Extents box;
     for (int i = from; i < list.GetCount(); ++i) {
-        for (const UcPoint& p : list[i].points)
+        const UcEnt& ent = list[i];
+        if (ent.kind == EntKind::Text) {
+            UpdateTextExtents(box, ent);
+            continue;
+        }
+        for (const UcPoint& p : ent.points)
             UpdateExtents(box, p);
     }
     return box;

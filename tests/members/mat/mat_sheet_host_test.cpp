@@ -1,12 +1,11 @@
-// The mat sheet drawn through the real host: one region (0,0)-(12000,8400) 800 thick, MF1 with D22 @200 on
-// both faces over it and a chair area over the whole mat, with the building's defaults: covers 50, 80 and
-// 80, chair multipliers 3 and 3, C 200 below D19.
+// The mat sheet drawn through the real host, with the building's defaults: covers 50, 80 and 80, chair
+// multipliers 3 and 3, C 200 below D19.
 #include "barlist/bar_list.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/pick_requests.h"
 #include "cadlink/read_requests.h"
-#include "members/footing/footing_fixture.h"
 #include "members/mat/mat_sheet.h"
+#include "members/mat/mat_sheet_fixture.h"
 #include "members/mat/rb_fslab.h"
 #include "rebar/bar_context.h"
 #include "records/ent_forms.h"
@@ -30,31 +29,6 @@ using namespace Qt::StringLiterals;
 
 /// Where the user places the sheet: the upper left corner of its first page.
 const UcPoint kPlaced{30000, 20000, 0};
-
-struct MatSheetSite {
-    FootingSite fixture;
-    QoFSlab mat;
-    RbFSlab rebar;
-
-    MatSheetSite()
-    {
-        MbFootType type = FootingSite::MakeFooting(FootingKind::Mat, u"MF1"_s, 0, 0, 0);
-        type.layers = FootingLayers::TopAndBottom;
-        type.topBarLx = type.topBarLy = type.bottomBarLx = type.bottomBarLy = {kGradeSD400, 22};
-        type.topSpacingLx = type.topSpacingLy = type.bottomSpacingLx = type.bottomSpacingLy = 200;
-        GetSchedules(fixture.GetSettings()).mats.AddCopy(type);
-        mat.SetFloor(FootingSite::kFloor);
-        mat.CreateRegion(Whole(), 0, 800).name = u"MAT1"_s;
-        mat.AlignRegionVertices();
-        rebar.AddMember(&mat);
-        RbShopPoly draft = rebar.MakeRebarAreaDraft(Whole());
-        draft.typeMark = u"MF1"_s;
-        rebar.AddRebarArea(draft, Whole(), 0);
-        rebar.chairAreas.push_back(std::make_unique<RbRChPoly>(rebar.MakeChairArea(Whole())));
-    }
-
-    static PointList Whole() { return FootingSite::Box(0, 0, 12000, 8400); }
-};
 
 struct DrawnSheet {
     std::vector<MatSheetPage> pages;
