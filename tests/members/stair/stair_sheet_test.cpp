@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace kestrane {
 namespace {
@@ -42,12 +43,13 @@ struct StairSheetDrawing : testing::Test {
         return texts;
     }
 
-    static std::vector<UcRebar> ReadScheduleItems(UcCadLink& link)
+    /// Of the tags that stand right of `fromX`.
+    static std::vector<UcRebar> ReadScheduleItems(UcCadLink& link, double fromX = -1e12)
     {
         UcBarList list;
         if (std::optional<UcEntList> read = GetEntDataOfKinds(link, {EntKind::Insert}, {kTagApplication})) {
             for (const UcEnt& ent : *read)
-                if (GetRebarTagKind(ent) != TagKind::None)
+                if (GetRebarTagKind(ent) != TagKind::None && !ent.points.IsEmpty() && ent.points[0].x > fromX)
                     list.selection.Add(ent);
         }
         std::vector<UcRebar> items;
@@ -151,20 +153,44 @@ TEST_F(StairBarItems, TheLocationGivesTheTagItsSuffixAndAMultiplierBelowTwoCount
     }
 }
 
-TEST(StairSheetDetails, AFlightCutBarByBarAtALevelStepIsListedOnASecondSheet)
-{
+/// The sample stair with a level step at x 4300 across its upper landing, whose flight 0 is cut bar by bar.
+struct StairSheetDetails : testing::Test {
     StairSite fixture;
-    GetDrawingEnvironment().SetInt(DrawingOption::TitleSheet, static_cast<int>(PaperSize::A1));
-    QoStair sample = StairSite::SampleStair();
-    sample.landings[1] = {{3600, 0},    {4300, 0},    {5000, 0}, {5000, 2800},
-                          {4300, 2800}, {3600, 2800}, {3600, 0}};
-    sample.landingSteps[1].Add({1, 4, 166, 0, 0});
-    QoStair& stair = fixture.AddStair(sample);
-    RbStair& rebar = fixture.AddStairRebar(stair);
-    rebar.GenerateBars();
     test::TestCad cad;
-    cad.LogIn();
-    ASSERT_EQ(cad.FromCommand([&] { return rebar.BuildStructuralSheets(cad.link, {}, false); }), 1);
+
+    StairSheetDetails() { GetDrawingEnvironment().SetInt(DrawingOption::TitleSheet, static_cast<int>(PaperSize::A1)); }
+
+    RbStair& DrawTwoSheets()
+    {
+        QoStair sample = StairSite::SampleStair();
+        sample.landings[1] = {{3600, 0},    {4300, 0},    {5000, 0}, {5000, 2800},
+                              {4300, 2800}, {3600, 2800}, {3600, 0}};
+        sample.landingSteps[1].Add({1, 4, 166, 0, 0});
+        QoStair& stair = fixture.AddStair(sample);
+        RbStair& rebar = fixture.AddStairRebar(stair);
+        rebar.GenerateBars();
+        cad.LogIn();
+        EXPECT_EQ(cad.FromCommand([&] { return rebar.BuildStructuralSheets(cad.link, {}, false); }), 1);
+        return rebar;
+    }
+
+    /// The diameters of the tags that stand on the second sheet.
+    std::vector<int> DetailDiameters(const RbStair& rebar)
+    {
+        const double sheetWidth = StairSheetGrid::kWidth * rebar.drawing.scale;
+        cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, rebar.drawing)); });
+        std::vector<int> diameters;
+        for (const UcRebar& bar : StairSheetDrawing::ReadScheduleItems(cad.link, sheetWidth)) {
+            EXPECT_EQ(bar.GetMultiplier(), 1);
+            diameters.push_back(bar.barSize.diameter);
+        }
+        return diameters;
+    }
+};
+
+TEST_F(StairSheetDetails, AFlightCutBarByBarAtALevelStepIsListedOnASecondSheet)
+{
+    RbStair& rebar = DrawTwoSheets();
     const double sheetWidth = StairSheetGrid::kWidth * rebar.drawing.scale;
     int beyond = 0;
     for (const UcEnt& ent : rebar.drawing)
@@ -173,6 +199,20 @@ TEST(StairSheetDetails, AFlightCutBarByBarAtALevelStepIsListedOnASecondSheet)
     EXPECT_GT(beyond, 0) << "the bar details stand on the sheet to the right of the first";
     cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, rebar.drawing)); });
     EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"stair-two-sheets"_s, {1600, 600}, 0.03));
+}
+
+TEST_F(StairSheetDetails, EachDetailTakesTheSpecificationOfItsFamily)
+{
+    // Landing bars D10, flight cross bars D13, flight main bars D16, connecting bars D19.
+    MbStairType& type = *GetSchedules(fixture.Settings()).stairs.FindMark(u"ST1");
+    type.diaA = {10, 10, 16, 16};
+    type.diaB = {13, 13, 19, 19};
+    const std::vector<int> diameters = DetailDiameters(DrawTwoSheets());
+    ASSERT_FALSE(diameters.empty());
+    const std::set<int> found(diameters.begin(), diameters.end());
+    EXPECT_TRUE(found.contains(16)) << "the flight's main bars";
+    EXPECT_TRUE(found.contains(19)) << "the bars that connect the flight with its upper landing";
+    EXPECT_FALSE(found.contains(13)) << "the cross bars have no details";
 }
 
 TEST(StairStraightBar, LongBarsAreSplitIntoStockPiecesThatLap)
