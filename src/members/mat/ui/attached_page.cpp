@@ -546,7 +546,7 @@ void AttachedMemberPage::ShowMarksInHost()
     SendDrawingEnv(link);
     const std::optional<UcEntId> marker = GetLastEnt(link);
     DrawEntList(link, maker);
-    WaitForEnter(link, u"\n>> Enter to continue."_s, MarksNeedSelection());
+    WaitForEnter(link, u"\n>> Enter to continue."_s, MarksOfferEscape());
     if (marker)
         EraseEntsAfter(link, *marker, {.layers = kTemporaryLayer});
     EnableHost(true);

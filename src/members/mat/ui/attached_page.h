@@ -144,6 +144,8 @@ protected:
     virtual std::pair<UcPoint, double> GetMarkPlace(const QoObject& member, double height) const;
     virtual double GetMarkHeight(double pickSize) const { return 4 * pickSize; }
     virtual bool MarksNeedSelection() const { return true; }
+    /// Whether Escape may end the wait over the marks shown.
+    virtual bool MarksOfferEscape() const { return true; }
     /// The pits page keeps the mat window off while its sheets are open.
     virtual bool DisablesWindowForSheets() const { return false; }
 
