@@ -108,6 +108,17 @@ int EdgeCount(PointSpan outline)
     return points > 1 && outline.front() == outline.back() ? points - 1 : points;
 }
 
+/// How far a bar at `barAngle` runs across a face `width` wide at `faceAngle`: the width itself when the
+/// bar crosses square.
+double GetWidthAlongBar(double width, double faceAngle, double barAngle)
+{
+    const double turn = std::abs(std::remainder(faceAngle - barAngle, kPi));
+    if (std::abs(turn - kPi / 2) <= kSquareTolerance)
+        return width;
+    const double across = std::sin(turn);
+    return across > 0 ? width / across : width;
+}
+
 /// The step line that the point lies on.
 const MatStep* FindStepAt(const MatStepArray& steps, const UcPoint& p)
 {
@@ -230,21 +241,19 @@ void MatBarEnds::SettleAtStripFooting(RbShopInfo& record, const UcCurve& barLine
             if (const std::optional<UcPoint> crossing = IntersectCurves(reach, *face, kCrossingTolerance))
                 crossings.Add(*crossing);
         }
-        SortDistinctPoints(crossings, end, kDistinctTolerance);
+        SortDistinctPoints(crossings, middle, kDistinctTolerance);
         if (crossings.IsEmpty())
             continue;
-        double farDistance = 0;
+        // With one face crossed the other lies a footing width on, the longer way for a skew bar.
+        const UcPoint& near = crossings.GetFirst();
+        UcPoint far = crossings.GetLast();
         if (crossings.GetCount() == 1) {
             const UcCurve& face = footing->faces.first;
-            const double across = std::abs(std::sin(GetAngle(face.start, face.end) - angle));
-            farDistance = GetDistance(end, crossings[0]) +
-                          (std::abs(across - 1) > kSquareTolerance && across > 0 ? width / across : width);
-        } else {
-            farDistance = GetDistance(end, crossings.GetLast());
+            far = GetPolarPoint(near, angle, GetWidthAlongBar(width, GetAngle(face.start, face.end), angle));
         }
         const int sideCover = GetSideCover(rebar_);
-        if (farDistance < sideCover + record.anchorLength) {
-            SetLength(record, which, TruncateLength(farDistance - sideCover));
+        if (GetDistance(near, far) < sideCover + record.anchorLength) {
+            SetLength(record, which, TruncateLength(GetDistance(end, far) - sideCover));
             HookOf(record, which) = record.hookLength;
             UpdateEndState(record, which);
         } else {

@@ -160,8 +160,10 @@ void MatBarSets::AddObstacles(const RbShopPoly& area, PointSpan working, const U
             splitter.AddOpening(tower->boundary.points, false);
         for (const auto& opening : mat_.openings)
             splitter.AddOpening(opening->boundary.points, false);
+        // An area that holds this one whole lies beneath it and cuts nothing out of it.
         for (const auto& other : rebar_.rebarAreas) {
-            if (other.get() != &area && other->overlay == 0 && other->HasBarsOnFace(face, kind))
+            if (other.get() != &area && other->overlay == 0 && other->HasBarsOnFace(face, kind) &&
+                !IsPointsInPolygon(other->outline.points, working, 0, kSameOutlineTolerance))
                 splitter.AddOpening(other->outline.points, false);
         }
         for (const PointList& polyline : zones) {
