@@ -282,8 +282,10 @@ void AttachedMemberPage::RedrawSelection(int flag)
 
 void AttachedMemberPage::ShowSelection(bool redraw, bool eraseFirst)
 {
-    if (!Window().IsDocked())
+    if (!Window().IsDocked()) {
+        ShowSelectionInModel();
         return;
+    }
     Window().RunInHost([this, redraw, eraseFirst] {
         UcCadLink& link = GetCadLink();
         if (!redraw || !link.CheckLink(false))
@@ -300,6 +302,28 @@ void AttachedMemberPage::ShowSelection(bool redraw, bool eraseFirst)
         if (!shapes.IsEmpty())
             DrawEntList(link, shapes);
     });
+}
+
+void AttachedMemberPage::ShowSelectionInModel()
+{
+    if (!theCore || !theCore->GetModelView())
+        return;
+    QoFSlab& mat = Mat();
+    theCore->Update3DPart(mat);
+    theCore->SetPartsState(mat, 0);
+    const auto reset = [](const auto& members) {
+        for (const auto& member : members)
+            theCore->SetPartsState(*member, 0);
+    };
+    reset(mat.pits);
+    reset(mat.openings);
+    reset(mat.isoFootings);
+    reset(mat.stripFootings);
+    reset(mat.towers);
+    const std::vector<QoObject*> selected = GetSelectedMembers();
+    for (QoObject* member : GetMembers())
+        theCore->SetPartsState(*member, std::ranges::find(selected, member) != selected.end() ? 1 : 0);
+    theCore->InvalidateModelView();
 }
 
 void AttachedMemberPage::AddRowShape(UcEntList& list, const AttachedRow& row) const
@@ -382,6 +406,13 @@ void AttachedMemberPage::RunAddedSheet(QoObject* added, int method)
 
 // --- Deleting -------------------------------------------------------------------------------------
 
+void AttachedMemberPage::RemoveMember(QoObject& member)
+{
+    if (theCore)
+        theCore->SetPartsState(member, 0);
+    Mat().RemoveAttached(&member);
+}
+
 void AttachedMemberPage::DeleteSelected()
 {
     const std::vector<AttachedRow> rows = GetSelectedRows();
@@ -398,7 +429,7 @@ void AttachedMemberPage::DeleteSelected()
     if (!Window().AskYesNo(GetMessageText(Message::DeleteSelectedItems)))
         return;
     for (auto member = members.rbegin(); member != members.rend(); ++member)
-        Mat().RemoveAttached(*member);
+        RemoveMember(**member);
     FillList(nullptr, -1, false);
     Window().SetModified(true);
     ShowSelection(true, true);
@@ -416,7 +447,7 @@ void AttachedMemberPage::ClearAll()
         return;
     }
     for (QoObject* member : GetMembers())
-        Mat().RemoveAttached(member);
+        RemoveMember(*member);
     FillList(nullptr, -1, false);
     ShowSelection(true, true);
     UpdateButtons();

@@ -161,6 +161,11 @@ protected:
     /// In the host, over the host: the selected rows drawn on the temporary layer.
     void ShowSelection(bool redraw, bool eraseFirst);
     void OnSelectionChange();
+    /// In a window of the program: the mat and its members plain in the model view, those selected here
+    /// drawn as selected.
+    void ShowSelectionInModel();
+    /// With its rebar object, its display in the model view plain again first.
+    void RemoveMember(QoObject& member);
     /// Members of the page's kind picked in the host; `mode` as the mat's pick.
     std::vector<QoObject*> PickMembers(int mode);
     void EnableHost(bool enable);
