@@ -5,6 +5,7 @@
 #include "members/mat/ui/footing_pages.h"
 
 #include "core/app_core.h"
+#include "core/model_parts.h"
 #include "dialogs/object-manager/member_db_check_window.h"
 #include "members/footing/footing_fixture.h"
 #include "members/footing/rb_iso.h"
@@ -19,6 +20,8 @@
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "widgets/dialogs/option_sheet.h"
+#include "widgets/gl/gl_part.h"
+#include "widgets/gl/gl_view.h"
 #include "widgets/grid/grid.h"
 
 #include <QCheckBox>
@@ -148,6 +151,27 @@ TEST(MatAttachedPages, TheFootingListShowsEachThicknessAndTheChecksOpenTheWindow
     page.CheckMembers({&right});
     EXPECT_FALSE(CObjectXDBChkDlg::GetOpen()) << "no window when all pass";
     EXPECT_EQ(site.prompts.Texts().back(), u"Ok."_s);
+}
+
+TEST(MatAttachedPages, InAWindowOfTheProgramTheSelectedFootingsAreDrawnSelectedInTheModelView)
+{
+    AttachedSite site;
+    KtGLView view;
+    site.core.SetModelView(&view);
+    site.Open();
+    QoISO& first = site.AddFooting(1000);
+    QoISO& second = site.AddFooting(4000);
+    for (const QoObject* member : {static_cast<QoObject*>(&first), static_cast<QoObject*>(&second)})
+        ASSERT_TRUE(site.core.Update3DPart(*member));
+    auto& page = site.PageOf<CRbFootSlabSub5Dlg>(MatPage::IsoFootings);
+    page.Refresh();
+    page.SelectMembers({&second});
+    const auto selected = [&](const QoObject& member) {
+        return site.core.GetModelParts().Find(member, kBodySlot)->edgeState / gl_edges::kSelected;
+    };
+    EXPECT_EQ(selected(first), 0);
+    EXPECT_EQ(selected(second), 1);
+    site.core.SetModelView(nullptr);
 }
 
 TEST(MatAttachedPages, ThePagesLookRight)
