@@ -3,6 +3,10 @@
 // corners, each list keeping its own end faces.
 #include "members/mat/ui/polygon_pages.h"
 
+#include "host/database/database.h"
+#include "host/database/shapes.h"
+#include "members/mat/ui/footing_pages.h"
+#include "records/link_modes.h"
 #include "cadlink/region_input.h"
 
 #include "base/messages.h"
@@ -183,6 +187,40 @@ TEST(MatAttachedPagesInHost, AnIsolatedFootingAndATowerFootingAreAttachedThrough
         host.fixture.GetFloor().GetMembersOfKind(onFloor, kind);
         EXPECT_EQ(onFloor.GetCount(), 1) << static_cast<int>(kind);
     }
+}
+
+TEST(MatAttachedPagesInHost, TheMarkCheckOutlinesARightFootingAndMarksOneOfAnotherSizeUntilEscape)
+{
+    MatOverHost host;
+    QoFSlab& mat = host.window->EditMat();
+    for (const double width : {1500.0, 1800.0}) {
+        const double x = width == 1500 ? 1000 : 5000;
+        auto footing = std::make_unique<QoISO>();
+        footing->SetName(u"F1"_s);
+        footing->SetFromPolygon(FootingSite::Box(x, 1000, x + width, 3000));
+        footing->OrientToType();
+        mat.isoFootings.push_back(std::move(footing));
+        drafter::Text mark{.text = u"F1"_s, .position = {x + 100, 1100, 0}, .height = 200};
+        mark.alignmentPoint = mark.position;
+        host.cad.Db().Append(drafter::Entity{mark});
+    }
+    auto& page = *dynamic_cast<FootingListPage*>(host.window->GetPage(MatPage::IsoFootings));
+    page.Refresh();
+    host.cad.user.Click({2000, 2000}).Click({1150, 1200}).Click({6000, 2000}).Click({5150, 1200}).Escape();
+    host.cad.InCommand([&] { page.CheckMarksInHost(); });
+
+    int outlines = 0;
+    int temporary = 0;
+    for (const drafter::ObjectId id : host.cad.Db().Entities()) {
+        const drafter::Entity* entity = host.cad.Db().Find(id);
+        temporary += entity->properties.layer == kTemporaryLayer ? 1 : 0;
+        if (const auto* line = host.cad.Db().FindShape<drafter::Polyline>(id))
+            outlines += line->constantWidth == 100 ? 1 : 0;
+    }
+    EXPECT_EQ(outlines, 1) << "the footing of the schedule's size is outlined";
+    EXPECT_EQ(temporary, 0) << "the hatch over the other goes with the check";
+    EXPECT_TRUE(host.window->IsModified()) << "a footing failed";
+    EXPECT_TRUE(host.window->isEnabled());
 }
 
 TEST(MatAttachedPagesInHost, AMatsInnerHolesAreOutlinedAndAFlatSlabsAlsoTakenBetweenFaces)
