@@ -21,6 +21,16 @@ struct UcRebar;
 using RbShopPolyList = std::vector<std::unique_ptr<RbShopPoly>>;
 using RbRChPolyList = std::vector<std::unique_ptr<RbRChPoly>>;
 
+/// What the height of a chair area's chairs comes from.
+struct ChairHeightFacts {
+    int thickness = 0;
+    int topCover = 0;
+    int bottomCover = 0;
+    /// The largest diameter of each face in the type of the rebar area that shares most with it.
+    int topBar = 0;
+    int bottomBar = 0;
+};
+
 class RbFSlab : public RbObjectOf<RbFSlab, QoFSlab>, public MatSite {
 public:
     static constexpr int kVersion = 1;
@@ -88,6 +98,7 @@ public:
     /// 0 without a region.
     int GetRegionThickness(const RbRChPoly& area) const;
     bool IsChairOnPileRegion(const RbRChPoly& area) const;
+    ChairHeightFacts GetChairHeightFacts(const RbRChPoly& area) const;
     /// The room between the covers less the bars' layers, rounded down to 10 with `roundDown`; with a text
     /// also its formula, in which a given height other than 0 stands.
     int GetChairHeight(const RbRChPoly& area, QString* text, int givenHeight, bool roundDown) const;
