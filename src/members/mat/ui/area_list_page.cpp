@@ -71,12 +71,10 @@ MatAreaListPage::MatAreaListPage(CRbFootSlabDlg& window, const char* name, const
     });
 }
 
-void MatAreaListPage::SetUp(const std::vector<std::pair<QString, int>>& columns, QBoxLayout* commands,
+void MatAreaListPage::SetUp(std::initializer_list<KtGridCtrl::Column> columns, QBoxLayout* commands,
                             QWidget* above)
 {
-    for (const auto& [heading, width] : columns)
-        grid_->AddColumn(heading, width);
-    grid_->SetListMode(true);
+    grid_->CreateGrid(columns);
     grid_->ShowGridScrollBar(Qt::Horizontal, false);
     grid_->ShowGridScrollBar(Qt::Vertical, true);
     grid_->StretchColumnToFit();

@@ -5,6 +5,7 @@
 
 #include "geometry/point_list.h"
 #include "members/mat/ui/mat_window_page.h"
+#include "widgets/grid/grid.h"
 
 #include <QStringList>
 
@@ -14,7 +15,6 @@ class QPushButton;
 
 namespace kestrane {
 
-class KtGridCtrl;
 class QoFSlab;
 class RbFSlab;
 class UcEntList;
@@ -58,7 +58,7 @@ protected:
     QoFSlab& Mat() const;
     RbFSlab& Rebar() const;
     /// The grid's columns are the page's; the buttons go in this column, at the top right.
-    void SetUp(const std::vector<std::pair<QString, int>>& columns, QBoxLayout* commands, QWidget* above = nullptr);
+    void SetUp(std::initializer_list<KtGridCtrl::Column> columns, QBoxLayout* commands, QWidget* above = nullptr);
 
     // What differs between the pages.
 
