@@ -8,6 +8,7 @@
 #include "cadlink/view_requests.h"
 #include "core/app_core.h"
 #include "geometry/polygon.h"
+#include "members/mat/mat_picks.h"
 #include "members/mat/ui/mat_window.h"
 #include "records/ent_list.h"
 #include "records/link_modes.h"
@@ -28,6 +29,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+/// Drawn outlines that the user can pick.
+constexpr int kPickableColor = 5;
 /// A polygon given for an area lies inside the mat's outline within this.
 constexpr double kInsideTolerance = 0.1;
 
@@ -242,6 +245,31 @@ void MatAreaListPage::PickAtScreen(bool deleting)
         else
             EditProperties();
     });
+}
+
+UcEnt* AddPickableOutline(UcEntList& list, PointSpan outline)
+{
+    list.current.layer = kTemporaryLayer;
+    return list.AddPolyline(outline, true, kPickableColor);
+}
+
+void MatAreaListPage::DrawPickableList(const UcEntList& list, int mode)
+{
+    if (!MatPickMode{mode}.BySelection())
+        return;
+    setEnabled(false);
+    DrawEntList(GetCadLink(), list);
+    setEnabled(true);
+}
+
+void MatAreaListPage::SelectRowsWhere(const std::function<bool(int row)>& picked)
+{
+    const QSignalBlocker block(grid_);
+    grid_->SelectRow(-1, false);
+    for (int row = grid_->GetFixedRowCount(); row < grid_->GetRowCount(); ++row) {
+        if (picked(row))
+            grid_->SelectRow(row, true, true);
+    }
 }
 
 // --- The window's services ------------------------------------------------------------------------

@@ -18,6 +18,10 @@ namespace kestrane {
 class QoFSlab;
 class RbFSlab;
 class UcEntList;
+struct UcEnt;
+
+/// Closed, in the colour of what can be picked, on the temporary layer.
+UcEnt* AddPickableOutline(UcEntList& list, PointSpan outline);
 
 class MatAreaListPage : public MatWindowPage {
     Q_OBJECT
@@ -75,6 +79,13 @@ protected:
     virtual void EditProperties() = 0;
     virtual void DeleteSelected() = 0;
 
+    /// Before a pick by selection: each area's outline on the temporary layer, tagged with its index.
+    template <class Area>
+    void DrawPickable(const std::vector<std::unique_ptr<Area>>& areas, int mode);
+    /// Exactly the rows for which `picked` holds.
+    void SelectRowsWhere(const std::function<bool(int row)>& picked);
+    void DrawPickableList(const UcEntList& list, int mode);
+
     void ShowSelection(bool show, bool eraseFirst);
     void DrawSelectionInCad(bool eraseFirst);
     void EnableHost(bool enable);
@@ -98,5 +109,16 @@ protected:
     QPushButton* clear_;
     QPushButton* selectAll_;
 };
+
+template <class Area>
+void MatAreaListPage::DrawPickable(const std::vector<std::unique_ptr<Area>>& areas, int mode)
+{
+    UcEntList pickable;
+    for (int i = 0; i < static_cast<int>(areas.size()); ++i) {
+        if (UcEnt* ent = AddPickableOutline(pickable, areas[static_cast<std::size_t>(i)]->outline.points))
+            Area::TagEntity(*ent, i);
+    }
+    DrawPickableList(pickable, mode);
+}
 
 } // namespace kestrane

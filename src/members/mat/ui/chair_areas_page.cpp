@@ -5,7 +5,6 @@
 #include "base/number_format.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/draw_requests.h"
-#include "members/mat/mat_picks.h"
 #include "members/mat/rb_fslab.h"
 #include "members/mat/ui/area_sheets.h"
 #include "members/mat/ui/mat_window.h"
@@ -27,7 +26,6 @@ using namespace Qt::StringLiterals;
 
 enum GridColumn : int { NumberColumn = 0, ThicknessColumn = 1, SpacingColumn = 2 };
 constexpr int kSelectionColor = 6;
-constexpr int kPickableColor = 5;
 constexpr double kPickTolerance = 10;
 constexpr int kSheetDx = 2;
 constexpr int kSheetDy = 3;
@@ -125,26 +123,11 @@ bool CRbFootSlabSub8Dlg::CreateArea(PointSpan polygon)
 bool CRbFootSlabSub8Dlg::PickAndSelect(int mode)
 {
     UcCadLink& link = GetCadLink();
-    if (MatPickMode{mode}.BySelection()) {
-        UcEntList pickable;
-        pickable.current.layer = kTemporaryLayer;
-        for (int i = 0; i < static_cast<int>(Rebar().chairAreas.size()); ++i) {
-            if (UcEnt* ent = pickable.AddPolyline(Rebar().chairAreas[i]->outline.points, true, kPickableColor))
-                RbRChPoly::TagEntity(*ent, i);
-        }
-        setEnabled(false);
-        DrawEntList(link, pickable);
-        setEnabled(true);
-    }
+    DrawPickable(Rebar().chairAreas, mode);
     const std::vector<RbRChPoly*> picked = Rebar().PickChairAreas(link, mode, kPickTolerance);
     if (picked.empty())
         return false;
-    const QSignalBlocker block(grid_);
-    grid_->SelectRow(-1, false);
-    for (int row = grid_->GetFixedRowCount(); row < grid_->GetRowCount(); ++row) {
-        if (std::ranges::find(picked, AreaAt(row)) != picked.end())
-            grid_->SelectRow(row, true, true);
-    }
+    SelectRowsWhere([&](int row) { return std::ranges::find(picked, AreaAt(row)) != picked.end(); });
     return true;
 }
 

@@ -9,7 +9,6 @@
 #include "cadlink/view_requests.h"
 #include "geometry/plane.h"
 #include "members/mat/column_strip_scan.h"
-#include "members/mat/mat_picks.h"
 #include "members/mat/rb_fslab.h"
 #include "members/mat/ui/area_sheets.h"
 #include "members/mat/ui/column_strip_dialog.h"
@@ -38,7 +37,6 @@ using namespace Qt::StringLiterals;
 enum GridColumn : int { NumberColumn = 0, MarkColumn = 1, StartColumn = 2, EndColumn = 3 };
 constexpr int kRangeRole = 1;
 constexpr int kSelectionColor = 6;
-constexpr int kPickableColor = 5;
 constexpr double kPickTolerance = 10;
 /// The end-face dialog and the sheets open this far right of the page.
 constexpr int kBesideGap = 13;
@@ -307,27 +305,12 @@ bool CRbFootSlabSub2Dlg::CreateArea(PointSpan polygon)
 bool CRbFootSlabSub2Dlg::PickAndSelect(int mode)
 {
     UcCadLink& link = GetCadLink();
-    if (MatPickMode{mode}.BySelection()) {
-        UcEntList pickable;
-        pickable.current.layer = kTemporaryLayer;
-        for (int i = 0; i < static_cast<int>(Rebar().rebarAreas.size()); ++i) {
-            if (UcEnt* ent = pickable.AddPolyline(Rebar().rebarAreas[i]->outline.points, true, kPickableColor))
-                RbShopPoly::TagEntity(*ent, i);
-        }
-        setEnabled(false);
-        DrawEntList(link, pickable);
-        setEnabled(true);
-    }
+    DrawPickable(Rebar().rebarAreas, mode);
     const std::vector<RbShopPoly*> picked =
         Rebar().PickRebarAreas(link, KindOfTab(GetTab()), mode, kPickTolerance);
     if (picked.empty())
         return false;
-    const QSignalBlocker block(grid_);
-    grid_->SelectRow(-1, false);
-    for (int row = grid_->GetFixedRowCount(); row < grid_->GetRowCount(); ++row) {
-        if (std::ranges::find(picked, AreaAt(row)) != picked.end())
-            grid_->SelectRow(row, true, true);
-    }
+    SelectRowsWhere([&](int row) { return std::ranges::find(picked, AreaAt(row)) != picked.end(); });
     return true;
 }
 
