@@ -54,16 +54,16 @@ struct AttachedSite {
         theCore = nullptr;
     }
 
-    /// A mat of one region 12000 x 8400, or of none.
-    CRbFootSlabDlg& Open(bool withRegion = true)
+    /// A mat, or a flat slab, of one region 12000 x 8400, or of none.
+    CRbFootSlabDlg& Open(bool withRegion = true, MemberKind kind = MemberKind::Mat)
     {
         FloorObject& floor = fixture.GetFloor();
-        auto& mat = static_cast<QoFSlab&>(*floor.AddMember(std::make_unique<QoFSlab>()));
+        auto& mat = static_cast<QoFSlab&>(*floor.AddMember(std::make_unique<QoFSlab>(true, kind)));
         if (withRegion) {
             mat.CreateRegion(FootingSite::Box(0, 0, 12000, 8400), 0, 800).name = u"MAT1"_s;
             mat.AlignRegionVertices();
         }
-        window = CRbFootSlabDlg::Open(MemberKind::Mat, &static_cast<RbFSlab&>(*floor.AddRbObjectFor(&mat)),
+        window = CRbFootSlabDlg::Open(kind, &static_cast<RbFSlab&>(*floor.AddRbObjectFor(&mat)),
                                       Placement::InProgram);
         return *window;
     }
@@ -189,6 +189,24 @@ TEST(MatAttachedPages, ThePagesLookRight)
         window.ShowPage(page);
         CheckLooks(window, name);
     }
+    QoTOW tower;
+    tower.SetName(u"T1"_s);
+    const ModalScript script({[](QWidget& sheet) {
+        CheckLooks(sheet, u"tower_footing_sheet"_s);
+        static_cast<QDialog&>(sheet).reject();
+    }});
+    ShowTowerDialog(window.EditMat(), tower, {&window, {2, 3}});
+}
+
+TEST(MatAttachedPages, AFlatSlabsInnerHolesPageLooksRight)
+{
+    AttachedSite site;
+    CRbFootSlabDlg& window = site.Open(true, MemberKind::FlatSlab);
+    test::Show(window);
+    window.ShowPage(MatPage::InnerHoles);
+    ASSERT_TRUE(window.GetPage(MatPage::InnerHoles)->isVisible());
+    CheckLooks(window, u"flat_slab_inner_holes"_s);
+    CRbFootSlabDlg::CloseWindow(MemberKind::FlatSlab);
 }
 
 TEST(MatAttachedPages, ATowerFootingKeepsItsHiddenThicknessAndNeedsAMark)
