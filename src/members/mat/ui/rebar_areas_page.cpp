@@ -132,7 +132,8 @@ CRbFootSlabSub2Dlg::CRbFootSlabSub2Dlg(CRbFootSlabDlg& window, QWidget* parent)
     connect(endFaces_, &QPushButton::clicked, this, &CRbFootSlabSub2Dlg::EditEndFaces);
     connect(clear_, &QPushButton::clicked, this, &CRbFootSlabSub2Dlg::ClearAreas);
     connect(stripToggle_, &QPushButton::clicked, this, &CRbFootSlabSub2Dlg::ToggleColumnStrips);
-    connect(scan_, &QPushButton::clicked, this, &CRbFootSlabSub2Dlg::ScanColumnStrips);
+    // The dialog's picks and the scan ask the host.
+    connect(scan_, &QPushButton::clicked, this, [this] { Window().RunInHost([this] { ScanColumnStrips(); }); });
     connect(rescan_, &QPushButton::clicked, this, &CRbFootSlabSub2Dlg::RescanCrossings);
     connect(tabs_, &QTabBar::currentChanged, this, [this] {
         Fill();

@@ -39,6 +39,7 @@ public:
     void DeleteSelected() override;
     void ClearAreas();
     void ToggleColumnStrips();
+    /// In the host's context: the scan dialog for the selected area, then its strips.
     void ScanColumnStrips();
     void RescanCrossings();
 

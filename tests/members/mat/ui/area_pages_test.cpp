@@ -1,6 +1,7 @@
 // The area pages of the mat window over the real host: rebar areas and chair areas added from the whole
 // outline through their sheets, the rebar-area types of flat slabs, and the column strips' scan dialog.
 #include "base/messages.h"
+#include "cadlink/draw_requests.h"
 #include "core/app_core.h"
 #include "members/footing/footing_fixture.h"
 #include "members/mat/mat_kinds.h"
@@ -12,6 +13,7 @@
 #include "members/mat/ui/rebar_area_page.h"
 #include "members/mat/ui/rebar_areas_page.h"
 #include "model/building_object.h"
+#include "records/ent_list.h"
 #include "support/cad/test_cad.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
@@ -22,6 +24,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -225,6 +228,58 @@ TEST_F(AreaPages, ReScanningTheCrossingsIsAChangeOfTheMat)
     EXPECT_EQ(window->EditRebar().rebarAreas.size(), 3u);
     EXPECT_TRUE(window->IsModified()) << "closing the window must not drop the new crossing";
     EXPECT_EQ(page.Grid().GetRowCount() - page.Grid().GetFixedRowCount(), 1);
+}
+
+TEST_F(AreaPages, TheScanMakesTheStripAlongXBetweenItsDrawnEdgesAroundTheRowOfColumns)
+{
+    GetSchedules(fixture.GetSettings()).mats.AddCopy(MakeMatType(u"MF2"_s));
+    cad.InCommand([&] {
+        UcEntList drawing;
+        drawing.current.layer = u"STRIP"_s;
+        drawing.AddLine({0, 3000, 0}, {12000, 3000, 0}, 1);
+        drawing.AddLine({0, 5400, 0}, {12000, 5400, 0}, 1);
+        drawing.current.layer = u"COL"_s;
+        for (const double x : {3000.0, 6000.0, 9000.0})
+            drawing.AddPolyline(FootingSite::Box(x - 300, 3900, x + 300, 4500), false, 3);
+        ASSERT_TRUE(DrawEntList(cad.link, drawing));
+    });
+    RbShopPoly draft = rebar->MakeRebarAreaDraft(FootingSite::Box(0, 0, 12000, 8400));
+    draft.typeMark = u"MF1"_s;
+    rebar->AddRebarArea(draft, FootingSite::Box(0, 0, 12000, 8400), 0);
+    auto& page = Show<CRbFootSlabSub2Dlg>(MatPage::RebarAreas);
+    Click(*window, "columnStrips");
+    ASSERT_TRUE(page.AreTabsShown());
+    EXPECT_TRUE(Find<QPushButton>(*window, "scan")->isEnabled());
+
+    cad.user.Click({6000, 3000}).Enter().Click({6300, 4200}).Enter();
+    QStringList layers;
+    {
+        ModalScript script({[](QWidget& dialog) { Click(dialog, "pickStripLayer"); },
+                            [](QWidget& dialog) { Click(dialog, "pickColumnLayer"); },
+                            [&](QWidget& dialog) {
+                                layers << TextOf(dialog, "stripLayer") << TextOf(dialog, "columnLayer");
+                                Click(dialog, "stripsY");
+                                Click(dialog, "crossings");
+                                test::Choose(dialog, "stripsXMark", u"MF2"_s);
+                                CheckLooks(dialog, u"mat_column_strip_scan"_s);
+                                Click(dialog, "ok");
+                            }});
+        cad.InCommand([&] { page.ScanColumnStrips(); });
+    }
+    EXPECT_EQ(layers, (QStringList{u"STRIP"_s, u"COL"_s}));
+    ASSERT_EQ(window->EditRebar().rebarAreas.size(), 2u);
+    const RbShopPoly& strip = *window->EditRebar().rebarAreas.back();
+    EXPECT_EQ(strip.areaKind, AreaKind::StripX);
+    EXPECT_EQ(strip.typeMark, u"MF2"_s);
+    EXPECT_TRUE(IsSamePointList(strip.outline.points, FootingSite::Box(0, 3000, 12000, 5400)));
+    for (const EndFaceRangeList& list : strip.endFaces) {
+        ASSERT_EQ(list.GetCount(), 1);
+        EXPECT_EQ(list[0].endType, -1);
+    }
+    EXPECT_TRUE(window->IsModified());
+    page.SetTab(1);
+    EXPECT_EQ(Row(page.Grid(), page.Grid().GetFixedRowCount()), (QStringList{u"1"_s, u"MF2"_s, u"0"_s, u"4"_s}));
+    EXPECT_FALSE(Find<QPushButton>(*window, "scan")->isVisible()) << "the scan is on the first tab only";
 }
 
 TEST_F(AreaPages, ANewTypeOfTheColumnStripScanIsSavedWithTheBuildingAtOnce)
