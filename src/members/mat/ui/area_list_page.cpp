@@ -167,7 +167,7 @@ void MatAreaListPage::ShowAddMenu()
     if (!Window().IsDocked() || Mat().GetRegionCount() == 0)
         return;
     QStringList items{u"=== Kestrane ====="_s, u"폴리라인 선택"_s, u"폴리라인 좌표입력"_s};
-    QList<int> ids{0, SelectPolyline, EnterPoints};
+    QList<int> ids{kNoMenuChoice, SelectPolyline, EnterPoints};
     for (const auto& [text, method] : GetExtraAddItems()) {
         items << text;
         ids << method;

@@ -94,7 +94,7 @@ void CRbFootSlabSub3Dlg::DrawRebar(PointSpan target, int pourIndex)
     }
     Window().EnableEditing(false);
     const int choice = ShowPopupMenu(this, {u"=== Kestrane ====="_s, u"상부 배근도"_s, u"하부 배근도"_s},
-                                     {0, Offered(TopDrawing, top), Offered(BottomDrawing, bottom)});
+                                     {kNoMenuChoice, Offered(TopDrawing, top), Offered(BottomDrawing, bottom)});
     if (choice == TopDrawing || choice == BottomDrawing) {
         const PourArea* area = Window().EditPourAreas().GetArea(pourIndex);
         const MemberCommandContext context{.link = GetCadLink(),

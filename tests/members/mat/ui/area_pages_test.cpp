@@ -10,6 +10,7 @@
 #include "members/mat/ui/column_strip_dialog.h"
 #include "members/mat/ui/mat_window.h"
 #include "members/mat/ui/mat_window_commands.h"
+#include "members/mat/ui/pour_areas_page.h"
 #include "members/mat/ui/rebar_area_page.h"
 #include "members/mat/ui/rebar_areas_page.h"
 #include "model/building_object.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -280,6 +282,74 @@ TEST_F(AreaPages, TheScanMakesTheStripAlongXBetweenItsDrawnEdgesAroundTheRowOfCo
     page.SetTab(1);
     EXPECT_EQ(Row(page.Grid(), page.Grid().GetFixedRowCount()), (QStringList{u"1"_s, u"MF2"_s, u"0"_s, u"4"_s}));
     EXPECT_FALSE(Find<QPushButton>(*window, "scan")->isVisible()) << "the scan is on the first tab only";
+}
+
+TEST_F(AreaPages, TheRebarDrawingOffersTheFacesThatHaveBarsAndOpensTheMatsOptionSheet)
+{
+    MbFootType topOnly = MakeMatType(u"MT1"_s);
+    topOnly.layers = FootingLayers::Top;
+    GetSchedules(fixture.GetSettings()).mats.AddCopy(topOnly);
+    RbShopPoly draft = rebar->MakeRebarAreaDraft(FootingSite::Box(0, 0, 12000, 8400));
+    draft.typeMark = u"MT1"_s;
+    rebar->AddRebarArea(draft, FootingSite::Box(0, 0, 12000, 8400), 0);
+    Show<CRbFootSlabSub3Dlg>(MatPage::PourAreas);
+    EXPECT_TRUE(Find<QPushButton>(*window, "draw")->isEnabled());
+
+    QStringList offered;
+    QString sheetTitle;
+    {
+        ModalScript script({[&](QWidget& menu) {
+                                for (QAction* action : static_cast<QMenu&>(menu).actions())
+                                    if (action->isEnabled())
+                                        offered << action->text();
+                                auto& shown = static_cast<QMenu&>(menu);
+                                for (QAction* action : shown.actions())
+                                    if (action->text() == u"상부 배근도"_s)
+                                        QTest::mouseClick(&shown, Qt::LeftButton, {}, shown.actionGeometry(action).center());
+                            },
+                            [&](QWidget& sheet) {
+                                sheetTitle = sheet.windowTitle();
+                                static_cast<QDialog&>(sheet).reject();
+                            }});
+        Click(*window, "draw");
+        cad.Settle();
+    }
+    EXPECT_EQ(offered, (QStringList{u"상부 배근도"_s})) << "a type of the top face only";
+    EXPECT_FALSE(sheetTitle.isEmpty());
+
+    window->SetModified(true);
+    window->ShowPage(MatPage::PourAreas);
+    EXPECT_FALSE(Find<QPushButton>(*window, "draw")->isEnabled()) << "drawn from what the floor holds";
+}
+
+TEST_F(AreaPages, NoRebarDrawingUnderAnAreaWithoutATypeSays145)
+{
+    RbShopPoly draft = rebar->MakeRebarAreaDraft(FootingSite::Box(0, 0, 12000, 8400));
+    draft.typeMark = u"XX"_s;
+    rebar->AddRebarArea(draft, FootingSite::Box(0, 0, 12000, 8400), 0);
+    Show<CRbFootSlabSub3Dlg>(MatPage::PourAreas);
+    Click(*window, "draw");
+    cad.Settle();
+    ASSERT_FALSE(prompts.Texts().empty());
+    EXPECT_EQ(prompts.Texts().back(), GetMessageText(Message::CannotDrawRebar));
+}
+
+TEST_F(AreaPages, AFlatSlabsRebarAreasHaveNoColumnStripsAndItHasNoChairPage)
+{
+    FloorObject& floor = fixture.GetFloor();
+    auto& slab = static_cast<QoFSlab&>(*floor.AddMember(std::make_unique<QoFSlab>(true, MemberKind::FlatSlab)));
+    slab.CreateRegion(FootingSite::Box(0, 0, 6000, 6000), 0, 250).name = u"SLAB1"_s;
+    auto* slabRebar = static_cast<RbFSlab*>(floor.AddRbObjectFor(&slab));
+    cad.InCommand([&] { window = CRbFootSlabDlg::Open(MemberKind::FlatSlab, slabRebar, Placement::OverCad); });
+    ASSERT_TRUE(window);
+    window->ShowPage(MatPage::RebarAreas);
+    auto& page = *static_cast<CRbFootSlabSub2Dlg*>(window->GetPage(MatPage::RebarAreas));
+    for (const char* name : {"columnStrips", "scan", "rescan"})
+        EXPECT_FALSE(Find<QWidget>(page, name)->isVisible()) << name;
+    EXPECT_FALSE(page.AreTabsShown());
+    EXPECT_FALSE(window->GetPage(MatPage::ChairAreas));
+    CheckLooks(*window, u"flat_slab_window_rebar_areas"_s);
+    CRbFootSlabDlg::CloseWindow(MemberKind::FlatSlab);
 }
 
 TEST_F(AreaPages, ANewTypeOfTheColumnStripScanIsSavedWithTheBuildingAtOnce)
