@@ -153,7 +153,10 @@ void DrawGrownOutline(const MemberSheetContext& sheet, PointSpan outline, const 
     MakeCounterClockwise(closed, Closing::Close);
     // Outward: to the right of a counter-clockwise outline.
     const PointList grown = OffsetPolyline(closed, -GetSideCover(sheet.target.rebar));
+    // The sheet hands the same record to every pit or opening.
+    const RbShopInfo saved = record;
     DrawCornerAndDiagonalBars(sheet, grown, bars, record);
+    record = saved;
 }
 
 } // namespace
