@@ -2,6 +2,7 @@
 
 #include "geometry/angles.h"
 #include "geometry/crossings.h"
+#include "geometry/extents.h"
 #include "geometry/plane.h"
 #include "geometry/point_sets.h"
 #include "geometry/polygon.h"
@@ -119,18 +120,6 @@ double GetWidthAlongBar(double width, double faceAngle, double barAngle)
     return across > 0 ? width / across : width;
 }
 
-/// The step line that the point lies on.
-const MatStep* FindStepAt(const MatStepArray& steps, const UcPoint& p)
-{
-    for (const MatStep& step : steps) {
-        if (step.points.GetCount() < 2)
-            continue;
-        if (FindSegmentAtPoint(p, step.points, kOnLineTolerance))
-            return &step;
-    }
-    return nullptr;
-}
-
 /// A step's rule value as a length for the record's bars.
 int ResolveRuleValue(int value, const RbShopInfo& record)
 {
@@ -156,7 +145,7 @@ int ResolveLegValue(int value, const RbShopInfo& record)
 } // namespace
 
 MatBarEnds::MatBarEnds(const RbFSlab& rebar, const QoFSlab& mat, const PourArea* pourArea)
-    : rebar_(rebar), mat_(mat), pourArea_(pourArea)
+    : rebar_(rebar), mat_(mat), pourArea_(pourArea), index_(rebar, mat)
 {
 }
 
@@ -272,7 +261,7 @@ void MatBarEnds::SettleEndsAtFootings(RbShopInfo& record, const UcCurve& barLine
     for (const auto& [which, done] : {std::pair{BarEndSide::Start, &startDone}, {BarEndSide::End, &endDone}}) {
         if (!*done)
             SettleAtStripFooting(record, barLine, which, *done);
-        if (!*done && mat_.FindAttachedAt(MemberKind::IsolatedFooting, EndPoint(barLine, which), kOnLineTolerance)) {
+        if (!*done && index_.FindAttachedAt(MemberKind::IsolatedFooting, EndPoint(barLine, which), kOnLineTolerance)) {
             SetLength(record, which, record.anchorLength);
             *done = true;
         }
@@ -282,7 +271,7 @@ void MatBarEnds::SettleEndsAtFootings(RbShopInfo& record, const UcCurve& barLine
 void MatBarEnds::SettleAtPit(RbShopInfo& record, const UcCurve& barLine, BarEndSide which, bool& done) const
 {
     const UcPoint& end = EndPoint(barLine, which);
-    const auto* pit = dynamic_cast<const QoPIT*>(mat_.FindAttachedAt(MemberKind::Pit, end, kMemberTolerance));
+    const auto* pit = dynamic_cast<const QoPIT*>(index_.FindAttachedAt(MemberKind::Pit, end, kMemberTolerance));
     if (!pit)
         return;
     const bool top = record.IsTopFace();
@@ -335,7 +324,7 @@ void MatBarEnds::SettleEndsAtTowerFootings(RbShopInfo& record, const UcCurve& ba
         if (*done)
             continue;
         const auto* tower = dynamic_cast<const QoTOW*>(
-            mat_.FindAttachedAt(MemberKind::TowerCraneFooting, EndPoint(barLine, which), kMemberTolerance));
+            index_.FindAttachedAt(MemberKind::TowerCraneFooting, EndPoint(barLine, which), kMemberTolerance));
         if (tower)
             *done = ApplyRuleAtCrossedEdge(record, barLine, which, tower->boundary.points,
                                            tower->boundary.endFaces.Get(GetFace(record)));
@@ -349,7 +338,7 @@ void MatBarEnds::SettleEndsAtOpenings(RbShopInfo& record, const UcCurve& barLine
         if (*done)
             continue;
         const auto* opening = dynamic_cast<const QoOPN*>(
-            mat_.FindAttachedAt(MemberKind::Opening, EndPoint(barLine, which), kMemberTolerance));
+            index_.FindAttachedAt(MemberKind::Opening, EndPoint(barLine, which), kMemberTolerance));
         if (opening)
             *done = ApplyRuleAtCrossedEdge(record, barLine, which, opening->boundary.points,
                                            opening->boundary.endFaces.Get(GetFace(record)));
@@ -359,10 +348,13 @@ void MatBarEnds::SettleEndsAtOpenings(RbShopInfo& record, const UcCurve& barLine
 const RbShopPoly* MatBarEnds::FindBaseAreaBeneath(const RbShopPoly& area) const
 {
     const UcPoint inner = area.GetInnerPoint(true);
-    for (const auto& other : rebar_.rebarAreas) {
-        if (other.get() != &area && other->areaKind == AreaKind::General &&
+    Extents at;
+    UpdateExtents(at, inner);
+    for (const int i : index_.FindAreasMeeting(at, kOnLineTolerance)) {
+        const RbShopPoly* other = rebar_.rebarAreas[static_cast<std::size_t>(i)].get();
+        if (other != &area && other->areaKind == AreaKind::General &&
             other->TestPoint(inner, kOnLineTolerance) != PointLocation::Outside)
-            return other.get();
+            return other;
     }
     return nullptr;
 }
@@ -399,8 +391,12 @@ void MatBarEnds::SettleEndsAtAreaEdges(RbShopInfo& record, const UcCurve& barLin
     if (shrunk.GetWidth() > kSetShrink)
         shrunk.OffsetFaces(-kSetShrink, -kSetShrink);
     const PointList setOutline = shrunk.GetOutlinePoints();
-    for (const auto& other : rebar_.rebarAreas) {
-        if (other.get() == area || other->areaKind != AreaKind::General ||
+    Extents reach = GetExtents(setOutline);
+    UpdateExtents(reach, barLine.start);
+    UpdateExtents(reach, barLine.end);
+    for (const int i : index_.FindAreasMeeting(reach, kEdgeReach)) {
+        const RbShopPoly* other = rebar_.rebarAreas[static_cast<std::size_t>(i)].get();
+        if (other == area || other->areaKind != AreaKind::General ||
             DoPolylinesIntersect(setOutline, other->outline.points, kCrossingTolerance))
             continue;
         for (const auto& [which, done] :
@@ -415,12 +411,13 @@ void MatBarEnds::SettleEndsAtAreaEdges(RbShopInfo& record, const UcCurve& barLin
 void MatBarEnds::SettleAtStep(RbShopInfo& record, const UcCurve& barLine, BarEndSide which, bool& done) const
 {
     const UcPoint& end = EndPoint(barLine, which);
-    const MatStep* step = FindStepAt(mat_.steps, end);
+    const MatStep* step = index_.FindStepAt(end, kOnLineTolerance);
     if (!step)
         return;
     const UcPoint middle = MiddleOf(barLine);
-    const XREGION* near = mat_.FindRegionAt(middle, kOnLineTolerance);
-    const XREGION* far = mat_.FindRegionAt(GetPolarPoint(end, GetAngle(middle, end), kFarRegionReach), kOnLineTolerance);
+    const XREGION* near = index_.FindRegionAt(middle, kOnLineTolerance);
+    const XREGION* far =
+        index_.FindRegionAt(GetPolarPoint(end, GetAngle(middle, end), kFarRegionReach), kOnLineTolerance);
     if (!near || !far)
         return;
     const bool top = record.IsTopFace();
@@ -527,7 +524,10 @@ void MatBarEnds::MarkSharedSideBars(RbShopInfo& record) const
     const MemberKind kind = rebar_.GetKind();
     const BarFace face = GetFace(record);
     const auto heldByAddedArea = [&](const UcPoint& reference) {
-        for (const auto& other : rebar_.rebarAreas) {
+        Extents at;
+        UpdateExtents(at, reference);
+        for (const int i : index_.FindAreasMeeting(at, kMemberTolerance)) {
+            const RbShopPoly* other = rebar_.rebarAreas[static_cast<std::size_t>(i)].get();
             const AreaKind wanted =
                 std::abs(record.barAngle - other->angleLx) < kSquareTolerance ? AreaKind::StripX : AreaKind::StripY;
             if (other->areaKind == wanted && other->HasBarsOnFace(face, kind) &&

@@ -5,6 +5,7 @@
 
 #include "geometry/curve.h"
 #include "geometry/end_face_range.h"
+#include "members/mat/mat_sheet_index.h"
 
 namespace kestrane {
 
@@ -46,6 +47,7 @@ public:
 
     /// The base area beneath an area: the first other base area that holds its inner point.
     const RbShopPoly* FindBaseAreaBeneath(const RbShopPoly& area) const;
+    const MatSheetIndex& GetIndex() const { return index_; }
 
 private:
     BarFace GetFace(const RbShopInfo& record) const;
@@ -60,6 +62,7 @@ private:
     const RbFSlab& rebar_;
     const QoFSlab& mat_;
     const PourArea* pourArea_;
+    MatSheetIndex index_;
 };
 
 } // namespace kestrane

@@ -5,9 +5,12 @@
 #pragma once
 
 #include "geometry/bar_run.h"
+#include "geometry/box_index.h"
 #include "geometry/poly_set.h"
 #include "members/mat/mat_bar_ends.h"
 #include "shop/member/shop_info_conversion.h"
+
+#include <functional>
 
 namespace kestrane {
 
@@ -33,6 +36,10 @@ public:
 
     /// The bars of the record's area in one bar zone; `zones` are all the zones of the face.
     void DrawRegionBars(PointSpan zone, const UcPolySet& zones, RbShopInfo& record);
+    /// `DrawRegionBars` in each zone that the record's area meets, in order, after `prepare` has set the
+    /// record for that zone.
+    void DrawAreaInZones(const UcPolySet& zones, RbShopInfo& record,
+                         const std::function<void(int zone, RbShopInfo& record)>& prepare);
     void DrawStrip(RbShopInfo& record, const UcBarRun& strip);
     /// The first bar lines of the runs into which the pits divide the record's bar lines; 0 without a
     /// division.
@@ -59,11 +66,16 @@ private:
                       class UcBarRegion& splitter) const;
     bool IsDrawnInDirection(const RbShopPoly& area, const RbShopInfo& record) const;
     int GetOffsetOption(int option, int spacing) const;
+    void SetZones(const UcPolySet& zones);
+    /// Those of the set that `SetZones` indexed whose boxes meet the box; of another set, all.
+    std::vector<int> FindZonesMeeting(const UcPolySet& zones, const Extents& box) const;
 
     RbFSlab& rebar_;
     const QoFSlab& mat_;
     const PourArea* pourArea_;
     MatBarEnds ends_;
+    const UcPolySet* zones_ = nullptr;
+    BoxIndex zoneIndex_;
 };
 
 } // namespace kestrane

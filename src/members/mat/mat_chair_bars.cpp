@@ -5,6 +5,7 @@
 #include "barlist/bar_list.h"
 #include "members/footing/rb_iso.h"
 #include "members/footing/rb_lnf.h"
+#include "members/mat/mat_sheet_index.h"
 #include "rebar/rebar_ptr_array.h"
 #include "settings/drawing/drawing_environment.h"
 #include "shop/member/rb_shop_info.h"
@@ -192,11 +193,13 @@ void RbFSlab::AddChairBars(const RbRChPoly* area, const RbShopInfo& page, UcBarL
     const std::optional<ChairGrid> grid = area->GetGrid();
     if (!grid)
         return;
+    // The members that sit in the mat, by their boxes, so that each grid point looks at those near it.
+    const MatSheetIndex index(*this, *mat);
     for (const UcPoint& y : grid->rowY) {
         for (const UcPoint& x : grid->rowX) {
             const UcPoint p(x.x, y.y, 0);
             if (area->TestPoint(p, kPointTolerance) == PointLocation::Outside || !IsInPolygon(p, boundary) ||
-                mat->FindAttachedAt(MemberKind::Any, p, kPointTolerance) ||
+                index.FindAttachedAt(MemberKind::Any, p, kPointTolerance) ||
                 FindInnermostChairAt(p, kPointTolerance) != area)
                 continue;
             DrawChairSymbol(p, page, color);

@@ -4,6 +4,7 @@
 
 #include "geometry/angles.h"
 #include "geometry/bar_region.h"
+#include "geometry/extents.h"
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
 #include "geometry/polygon_booleans.h"
@@ -20,6 +21,7 @@
 #include "shop/member/rb_shop_info.h"
 
 #include <cmath>
+#include <numeric>
 
 namespace kestrane {
 namespace {
@@ -120,7 +122,8 @@ PointList MatBarSets::CutToPourArea(PointList outline) const
 
 int MatBarSets::GetRegionThicknessUnder(PointSpan outline) const
 {
-    const XREGION* region = mat_.FindBestRegion(outline);
+    const std::optional<UcPoint> inner = GetPolygonInnerPoint(outline);
+    const XREGION* region = inner ? ends_.GetIndex().FindRegionAt(*inner, kSameBarTolerance) : nullptr;
     return region ? region->thickness : kThicknessWithoutRegion;
 }
 
@@ -143,30 +146,32 @@ void MatBarSets::AddObstacles(const RbShopPoly& area, PointSpan working, const U
 {
     const BarFace face = FaceOf(record);
     const MemberKind kind = rebar_.GetKind();
+    const MatSheetIndex& index = ends_.GetIndex();
+    const Extents box = GetExtents(working);
     if (face == BarFace::Bottom) {
-        for (const auto& footing : mat_.isoFootings) {
-            if (StopsMatBars(mat_.FindMemberRebar(footing.get())))
-                splitter.AddOpening(footing->faces.GetOutlinePoints(), false);
-        }
-        for (const auto& footing : mat_.stripFootings) {
-            if (StopsMatBars(mat_.FindMemberRebar(footing.get())))
-                splitter.AddOpening(footing->faces.GetOutlinePoints(), false);
+        for (const MemberKind footingKind : {MemberKind::IsolatedFooting, MemberKind::StripFooting}) {
+            for (QoObject* footing : index.FindAttachedMeeting(footingKind, box)) {
+                if (StopsMatBars(mat_.FindMemberRebar(footing)))
+                    splitter.AddOpening(footing->GetOutlinePoints(), false);
+            }
         }
     }
     if (area.areaKind != AreaKind::Crossing) {
-        for (const auto& pit : mat_.pits)
-            splitter.AddOpening(pit->GetFaceOutline(face == BarFace::Bottom), false);
-        for (const auto& tower : mat_.towers)
-            splitter.AddOpening(tower->boundary.points, false);
-        for (const auto& opening : mat_.openings)
-            splitter.AddOpening(opening->boundary.points, false);
-        // An area that holds this one whole lies beneath it and cuts nothing out of it.
-        for (const auto& other : rebar_.rebarAreas) {
-            if (other.get() != &area && other->overlay == 0 && other->HasBarsOnFace(face, kind) &&
-                !IsPointsInPolygon(other->outline.points, working, 0, kSameOutlineTolerance))
-                splitter.AddOpening(other->outline.points, false);
+        for (QoObject* member : index.FindAttachedMeeting(MemberKind::Pit, box))
+            splitter.AddOpening(static_cast<const QoPIT*>(member)->GetFaceOutline(face == BarFace::Bottom), false);
+        for (const MemberKind kind : {MemberKind::TowerCraneFooting, MemberKind::Opening}) {
+            for (QoObject* member : index.FindAttachedMeeting(kind, box))
+                splitter.AddOpening(static_cast<const QoPolygonMember*>(member)->boundary.points, false);
         }
-        for (const PointList& polyline : zones) {
+        // An area that holds this one whole lies beneath it and cuts nothing out of it.
+        for (const int i : index.FindAreasMeeting(box)) {
+            const RbShopPoly& other = *rebar_.rebarAreas[static_cast<std::size_t>(i)];
+            if (&other != &area && other.overlay == 0 && other.HasBarsOnFace(face, kind) &&
+                !IsPointsInPolygon(other.outline.points, working, 0, kSameOutlineTolerance))
+                splitter.AddOpening(other.outline.points, false);
+        }
+        for (const int i : FindZonesMeeting(zones, box)) {
+            const PointList& polyline = zones[i];
             if (!IsSameOutline(polyline, working) &&
                 IsPointsInPolygon(working, polyline, 0, kSameOutlineTolerance))
                 splitter.AddOpening(polyline, false);
@@ -174,8 +179,9 @@ void MatBarSets::AddObstacles(const RbShopPoly& area, PointSpan working, const U
     }
     if (area.areaKind == AreaKind::General) {
         const AreaKind wanted = IsYPage(record) ? AreaKind::StripY : AreaKind::StripX;
-        for (const auto& other : rebar_.rebarAreas) {
-            if (other.get() == &area || other->areaKind != wanted || !other->HasBarsOnFace(face, kind) ||
+        for (const int i : index.FindAreasMeeting(box)) {
+            const RbShopPoly* other = rebar_.rebarAreas[static_cast<std::size_t>(i)].get();
+            if (other == &area || other->areaKind != wanted || !other->HasBarsOnFace(face, kind) ||
                 area.TestPoint(other->GetInnerPoint(true), kSameBarTolerance) == PointLocation::Outside ||
                 other->HasSameBars(area, face, kind))
                 continue;
@@ -193,6 +199,38 @@ void MatBarSets::AddObstacles(const RbShopPoly& area, PointSpan working, const U
     }
 }
 
+void MatBarSets::SetZones(const UcPolySet& zones)
+{
+    std::vector<Extents> boxes;
+    for (const PointList& zone : zones)
+        boxes.push_back(GetExtents(zone));
+    zones_ = &zones;
+    zoneIndex_ = BoxIndex(boxes);
+}
+
+std::vector<int> MatBarSets::FindZonesMeeting(const UcPolySet& zones, const Extents& box) const
+{
+    if (&zones == zones_)
+        return FindInOrder(zoneIndex_, box);
+    std::vector<int> all(static_cast<std::size_t>(zones.GetCount()));
+    std::iota(all.begin(), all.end(), 0);
+    return all;
+}
+
+void MatBarSets::DrawAreaInZones(const UcPolySet& zones, RbShopInfo& record,
+                                 const std::function<void(int zone, RbShopInfo& record)>& prepare)
+{
+    const auto* area = static_cast<const RbShopPoly*>(record.region);
+    if (!area)
+        return;
+    if (&zones != zones_)
+        SetZones(zones);
+    for (const int i : FindZonesMeeting(zones, GetExtents(area->outline.points))) {
+        prepare(i, record);
+        DrawRegionBars(zones[i], zones, record);
+    }
+}
+
 void MatBarSets::DrawRegionBars(PointSpan zone, const UcPolySet& zones, RbShopInfo& record)
 {
     const auto* area = static_cast<const RbShopPoly*>(record.region);
@@ -203,8 +241,9 @@ void MatBarSets::DrawRegionBars(PointSpan zone, const UcPolySet& zones, RbShopIn
         std::optional<PointList> common = GetPolygonOverlap(zone, working);
         if (!common || common->GetCount() < 3)
             return;
-        for (const auto& other : rebar_.rebarAreas) {
-            if (other.get() != area && IsSameOutline(other->outline.points, *common))
+        for (const int i : ends_.GetIndex().FindAreasMeeting(GetExtents(*common))) {
+            const RbShopPoly* other = rebar_.rebarAreas[static_cast<std::size_t>(i)].get();
+            if (other != area && IsSameOutline(other->outline.points, *common))
                 return;
         }
         MakeCounterClockwise(*common, Closing::Close);
@@ -248,7 +287,11 @@ void MatBarSets::DrawStrip(RbShopInfo& record, const UcBarRun& strip)
     const auto* area = static_cast<const RbShopPoly*>(record.region);
     if (!oneBar && area && area->areaKind == AreaKind::General) {
         const int offset = GetOffsetOption(static_cast<int>(FootingOption::MatShopEndOffset2), record.spacing);
-        for (const auto& other : rebar_.rebarAreas) {
+        Extents box;
+        for (const UcPoint& p : {first.start, first.end, last.start, last.end})
+            UpdateExtents(box, p);
+        for (const int i : ends_.GetIndex().FindAreasMeeting(box, kAlongTolerance)) {
+            const RbShopPoly* other = rebar_.rebarAreas[static_cast<std::size_t>(i)].get();
             const AreaKind wanted = std::abs(std::remainder(record.barAngle - other->angleLx, kPi)) < kParallelTolerance
                                         ? AreaKind::StripX
                                         : AreaKind::StripY;

@@ -384,20 +384,23 @@ bool MatShopSheet::DrawZoneBars(int kind, const UcPoint& offset)
         record.parityDirections = 1;
         const UcBarSize size = record.barSize;
         const bool alternating = second > 1;
-        for (int i = 0; i < zones.GetCount(); ++i) {
-            record.callerLines = &girderOutlines_;
-            record.stripParams.minBarLength = options.minApplyLength;
-            record.stripParams.maxLengthSpread = options.maxVariableLength;
-            record.stripParams.callerLength = record.spacing * options.minVariableRatio / 100;
-            record.barSize = size;
-            record.setMode = static_cast<int>(alternating ? ShopSetMode::FirstOfTwo : ShopSetMode::Single);
-            record.labelOffset = i % 2 != 0 ? halfText : 0;
-            sets.DrawRegionBars(zones[i], zones, record);
-            if (alternating) {
-                record.setMode = static_cast<int>(ShopSetMode::SecondOfTwo);
-                record.barSize.diameter = second;
-                sets.DrawRegionBars(zones[i], zones, record);
-            }
+        const auto prepare = [&](int zone, RbShopInfo& set) {
+            set.callerLines = &girderOutlines_;
+            set.stripParams.minBarLength = options.minApplyLength;
+            set.stripParams.maxLengthSpread = options.maxVariableLength;
+            set.stripParams.callerLength = set.spacing * options.minVariableRatio / 100;
+            set.barSize = size;
+            set.setMode = static_cast<int>(alternating ? ShopSetMode::FirstOfTwo : ShopSetMode::Single);
+            set.labelOffset = zone % 2 != 0 ? halfText : 0;
+        };
+        sets.DrawAreaInZones(zones, record, prepare);
+        if (alternating) {
+            // The second diameter in the same zones.
+            sets.DrawAreaInZones(zones, record, [&](int zone, RbShopInfo& set) {
+                prepare(zone, set);
+                set.setMode = static_cast<int>(ShopSetMode::SecondOfTwo);
+                set.barSize.diameter = second;
+            });
         }
     }
     return true;
