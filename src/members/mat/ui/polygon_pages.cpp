@@ -269,9 +269,19 @@ bool CRbFootSlabSub4Dlg::EditMembers(const std::vector<QoObject*>& members)
 void CRbFootSlabSub4Dlg::DrawPitSheet()
 {
     const std::vector<QoObject*> selected = GetSelectedMembers();
-    if (selected.empty())
+    auto* rebar = selected.empty() ? nullptr : dynamic_cast<RbPIT*>(Mat().FindMemberRebar(selected.front()));
+    if (!rebar)
         return;
-    (void)selected;
+    rebar->matLink = &Window().EditRebar();
+    Window().RunInHost([this, rebar] {
+        UcCadLink& link = GetCadLink();
+        if (!link.CheckLink(false))
+            return;
+        EnableHost(false);
+        rebar->DrawSheetByDragging(link);
+        EnableHost(true);
+        Window().FocusCad();
+    });
 }
 
 // --- Inner holes ----------------------------------------------------------------------------------
