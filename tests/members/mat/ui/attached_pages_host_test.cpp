@@ -22,6 +22,7 @@
 #include "widgets/grid/grid.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -164,6 +165,25 @@ TEST(MatAttachedPagesInHost, ASplitKeepsEachListsOwnEndFacesAndAPartialDeleteIsR
     host.pits->DeleteSelected();
     EXPECT_TRUE(mat.pits.empty());
     EXPECT_EQ(host.DataRows(), 0);
+}
+
+TEST(MatAttachedPagesInHost, ThePitsDrawingButtonDrawsTheSelectedPitsSheetWhereTheUserPlacesIt)
+{
+    MatOverHost host;
+    host.AddPitByBox({1000, 1000}, {3000, 3000}, true);
+    auto* drawing = host.pits->findChild<QPushButton*>(u"drawing"_s);
+    ASSERT_TRUE(drawing);
+    EXPECT_FALSE(drawing->isHidden());
+    EXPECT_TRUE(drawing->isEnabled()) << "the new pit is selected";
+    const std::size_t before = host.cad.Db().Entities().size();
+    host.cad.user.Click({30000, 0});
+    host.cad.InCommand([&] { host.pits->DrawPitSheet(); });
+    EXPECT_GT(host.cad.Db().Entities().size(), before + 100) << "the nine panels of the sheet";
+    EXPECT_TRUE(host.window->isEnabled());
+
+    host.pits->Grid().SelectRow(kAllRows, false);
+    host.pits->UpdateButtons();
+    EXPECT_FALSE(drawing->isEnabled());
 }
 
 TEST(MatAttachedPagesInHost, AnIsolatedFootingAndATowerFootingAreAttachedThroughTheirPagesAndCommitted)
