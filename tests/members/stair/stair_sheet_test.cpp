@@ -5,6 +5,9 @@
 #include "cadlink/pick_requests.h"
 #include "members/stair/stair_fixture.h"
 #include "members/stair/stair_sheet.h"
+#include "cadlink/read_requests.h"
+#include "drafting/title_sheet.h"
+#include "shop/member/shop_draw_page.h"
 #include "records/ent_forms.h"
 #include "settings/drawing/drawing_environment.h"
 #include "support/cad/test_cad.h"
@@ -102,6 +105,42 @@ TEST_F(StairSheetDrawing, TheSheetIsPlacedAndItsTagsGiveTheScheduleTheirCounts)
     EXPECT_EQ(countsByLength[2010], 8);
     // The landing bars: 6 and 5 positions beside the two flights.
     EXPECT_EQ(countsByLength[2510], 11);
+}
+
+TEST_F(StairSheetDrawing, TheLapTableStandsBelowTheSheetWithoutItsSecondMarker)
+{
+    // What the lap table alone draws at the sheet's lower left corner, in a host of its own.
+    constexpr double kScale = 50;
+    const UcPoint corner(0, -StairSheetGrid::kHeight * kScale);
+    test::TestCad alone;
+    alone.LogIn();
+    ShopDrawPage page;
+    ASSERT_TRUE(alone.FromCommand([&] {
+        return page.AddLapTable(alone.link, corner, -1, sheet_kind::kSlab, 0, kScale, {}, 7, false);
+    }));
+    const std::optional<UcEntList> markers = ReadEnts(alone.link, EntIdList{page.extraHandle1, page.extraHandle2});
+    ASSERT_TRUE(markers && markers->GetCount() == 2);
+
+    cad.user.Click({0, 0});
+    std::optional<UcEntId> start;
+    cad.InCommand([&] {
+        QoEntMake before;
+        before.AddLine({-1e6, -1e6}, {-1e6 + 1, -1e6});
+        ASSERT_TRUE(DrawEntList(cad.link, before));
+        start = GetLastEnt(cad.link);
+    });
+    ASSERT_TRUE(start);
+    ASSERT_EQ(cad.FromCommand([&] { return rebar.DrawStructuralDrawing(cad.link); }), 1);
+    const std::optional<UcEntList> drawn = ReadEntsAfter(cad.link, *start);
+    ASSERT_TRUE(drawn);
+    const auto count = [&](const UcEnt& marker) {
+        return std::ranges::count_if(*drawn, [&](const UcEnt& ent) {
+            return ent.kind == marker.kind && !ent.points.IsEmpty() && !marker.points.IsEmpty() &&
+                   GetDistance(ent.points[0], marker.points[0]) < 1;
+        });
+    };
+    EXPECT_GE(count((*markers)[0]), 1) << "the first marker stands where the table alone puts it";
+    EXPECT_EQ(count((*markers)[1]), 0) << "the second is erased";
 }
 
 struct StairBarItems : StairSheetDrawing {
