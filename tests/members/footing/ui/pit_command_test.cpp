@@ -61,6 +61,16 @@ struct PitCommand : testing::Test, ApplicationServices {
 
     bool HasText(const QString& wanted) { return std::ranges::count(Texts(), wanted) > 0; }
 
+    /// What the dimensions measure, to the millimetre.
+    std::vector<long> DimensionLengths()
+    {
+        std::vector<long> lengths;
+        for (const drafter::ObjectId id : cad.Db().Entities())
+            if (const auto* dimension = cad.Db().FindShape<drafter::Dimension>(id))
+                lengths.push_back(std::lround(GetDistance(dimension->first, dimension->second)));
+        return lengths;
+    }
+
     /// The longest line drawn: the panel grid's, three panels across.
     double LongestLine()
     {
@@ -174,6 +184,9 @@ TEST_F(PitCommand, TheDrawingButtonDrawsTheNinePanelSheetWhereTheUserDragsItAndE
     for (const char16_t* title : {u"[구조평면]", u"[기초 상부근]", u"[기초 하부근]", u"[SECTION]", u"[벽체 내측수평근]",
                                   u"[벽체 외측수평근]", u"[벽체 수직근]", u"[우마근]", u"[시공철근]"})
         EXPECT_TRUE(HasText(QString::fromUtf16(title))) << QString::fromUtf16(title).toStdString();
+    // The seven plans: the outer outline 2800 x 2300 round the walls of 400.
+    for (const long length : {2800L, 2300L, 2000L, 1500L, 400L})
+        EXPECT_GE(std::ranges::count(DimensionLengths(), length), 7) << length;
     EXPECT_TRUE(HasText(u"160 = 400-50-80-22*3-19*2"_s));
     EXPECT_TRUE(HasText(u"270 = 400-50-80"_s));
     // At 1:50 on A1 the grid spans three panels of 233.67 mm.
@@ -234,6 +247,7 @@ TEST_F(PitCommand, EscapeAtTheDepthLeavesNoPitAndNoDialog)
         QTest::qWait(300);
     }
     EXPECT_TRUE(fixture.GetFloor().GetMemberCount() == 0);
+    EXPECT_TRUE(Texts().empty()) << "nothing drawn";
 }
 
 } // namespace
