@@ -1,7 +1,8 @@
 // A checkerboard mat of k x k squares whose neighbours all step: four times the regions should cost about
-// four times as much to build, to step, to prune its footings and areas and to lay its chairs. The outline
-// unites in one cascade, and step lines and boundaries are found through boxes.
+// four times as much to build, to step, to make its solid, to prune its footings and areas and to lay its
+// chairs. The outline unites in one cascade, and step lines and boundaries are found through boxes.
 #include "barlist/bar_list.h"
+#include "geometry/poly_face.h"
 #include "members/footing/footing_fixture.h"
 #include "members/mat/mat_bar_sets.h"
 #include "members/mat/rb_fslab.h"
@@ -66,6 +67,10 @@ void SteppedMat(benchmark::State& state)
         if (mat.stepChains.GetCount() > expectedChains || mat.stepChains.IsEmpty())
             state.SkipWithError("the steps did not chain");
         AttachPerRegion(mat, rebar, side);
+        UcPolyFace solid;
+        mat.Build3D(solid, QoObject::kWholeSolid);
+        if (solid.GetFaceCount() == 0)
+            state.SkipWithError("the mat has no solid");
         mat.PruneAttachedMembers();
         rebar.PruneAreas();
         const std::optional<ChairGrid> grid = rebar.chairAreas[0]->GetGrid();
@@ -76,6 +81,25 @@ void SteppedMat(benchmark::State& state)
     state.SetComplexityN(side * side);
 }
 BENCHMARK(SteppedMat)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+
+/// The solid alone, with a footing in every region.
+void SteppedMatSolid(benchmark::State& state)
+{
+    FootingSite fixture;
+    const int side = static_cast<int>(state.range(0));
+    QoFSlab mat;
+    RbFSlab rebar;
+    rebar.AddMember(&mat);
+    BuildSteppedMat(mat, side);
+    AttachPerRegion(mat, rebar, side);
+    for (auto _ : state) {
+        UcPolyFace solid;
+        mat.Build3D(solid, QoObject::kWholeSolid);
+        benchmark::DoNotOptimize(solid.GetFaceCount());
+    }
+    state.SetComplexityN(side * side);
+}
+BENCHMARK(SteppedMatSolid)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
 
 /// The sheet's chairs and the region bars of every area in both directions, drawn without the host.
 void SteppedMatSheet(benchmark::State& state)
