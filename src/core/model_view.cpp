@@ -4,6 +4,7 @@
 
 #include "core/model_parts.h"
 #include "model/building_object.h"
+#include "model/project_object.h"
 #include "widgets/gl/gl_view.h"
 
 namespace kestrane {
@@ -36,7 +37,8 @@ void CAppCore::RefreshModelView()
     KtGLView* view = modelParts_->GetView();
     if (!view)
         return;
-    const BuildingObject* building = project.GetCurrentBuilding();
+    // The current project's, which is the core's own but while a test stands another in its place.
+    const BuildingObject* building = GetCurrentBuilding();
     modelParts_->ShowFloor(building ? building->GetCurrentFloor() : nullptr);
     view->Rebuild();
 }
