@@ -102,5 +102,24 @@ TEST_F(PitSheet, TheFixingBarsPanelTagsOnlyTheKindsThatAreOnAndMergesEqualAnchor
     EXPECT_EQ(tags[0]->GetSegment(1), 2800 - 2 * 100);
 }
 
+TEST_F(PitSheet, APitWithoutATypeStillDrawsEveryPanel)
+{
+    pit.SetName(u"P9"_s);
+    rebar.maker.SetScale(50);
+    rebar.DrawPlanOutline({}, nullptr);
+    rebar.DrawSection({});
+    for (const BarFace layer : {BarFace::Top, BarFace::Bottom}) {
+        rebar.DrawFootingBars({}, 0, layer);
+        rebar.DrawFootingBars({}, 1, layer);
+    }
+    for (const PitWallFace face : {PitWallFace::Inner, PitWallFace::Outer}) {
+        rebar.DrawWallHorizontalBars({}, face);
+        rebar.DrawWallVerticalBars({}, face);
+    }
+    rebar.DrawChairBars({});
+    rebar.DrawFixingBarTags({});
+    EXPECT_GT(rebar.maker.GetCount(), 0);
+}
+
 } // namespace
 } // namespace kestrane
