@@ -22,7 +22,7 @@
 #include "members/girder/ui/girder_editor.h"
 #include "members/mat/mat_kinds.h"
 #include "members/mat/ui/mat_window_commands.h"
-#include "members/ramp/ramp_kind.h"
+#include "members/ramp/ui/ramp_editor.h"
 #include "members/slab/slab_kind.h"
 #include "members/slab/ui/shop_4slab_page.h"
 #include "members/slab/ui/slab_window_commands.h"
@@ -47,7 +47,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterFourEdgeSlabKind();
     RegisterStairEditor();
     RegisterStairDrawingCommand(table);
-    RegisterRampKind();
+    RegisterRampEditor();
     RegisterFootingKinds();
     RegisterFootingEditor();
     RegisterPitCommand(table);

@@ -1,6 +1,5 @@
 #include "core/app_core.h"
 
-#include "core/model_parts.h"
 #include "core/pictures.h"
 
 #include "base/messages.h"
@@ -45,8 +44,7 @@ CAppCore::CAppCore(RunMode runMode, int serverIndex)
     : runMode_(runMode),
       serverIndex_(serverIndex),
       programFolder_(GetModuleFolder()),
-      settingsContext_([this] { return static_cast<const BuildingView*>(project.GetCurrentBuilding()); }),
-      modelParts_(std::make_unique<ModelParts>())
+      settingsContext_([this] { return static_cast<const BuildingView*>(project.GetCurrentBuilding()); })
 {
     bars_.SetBuildingSource([this] {
         const BuildingObject* building = project.GetCurrentBuilding();

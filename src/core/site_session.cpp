@@ -149,7 +149,6 @@ bool CAppCore::SelectFloor(int floor)
     WriteSettings();
     if (commandWindow_)
         commandWindow_->SetFloor(floor);
-    RefreshModelView();
     return true;
 }
 

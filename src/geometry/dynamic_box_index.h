@@ -4,7 +4,6 @@
 #include "geometry/extents.h"
 
 #include <map>
-#include <unordered_map>
 #include <vector>
 
 namespace kestrane {
@@ -22,17 +21,12 @@ public:
 private:
     /// A cell's height and width, or its row and column.
     using Pair = std::pair<double, double>;
-    /// A cell keeps its boxes beside their ids, so that a search reads them where it finds them.
-    struct Entry {
-        int id = 0;
-        Extents box;
-    };
-    using Grid = std::map<Pair, std::vector<Entry>>;
+    using Grid = std::map<Pair, std::vector<int>>;
 
-    std::vector<Entry>& GetCell(const Extents& box);
+    std::vector<int>& GetCell(const Extents& box);
 
     std::map<Pair, Grid> grids_;
-    std::unordered_map<int, Extents> boxes_;
+    std::map<int, Extents> boxes_;
 };
 
 } // namespace kestrane

@@ -19,7 +19,7 @@ public:
     MbFootList isolatedFootings;
     MbFootList stripFootings;
     MbPitList pits;
-    /// The rebar-area types of the flat slabs.
+    /// Stored, and looked up by no kind of member.
     MbFootList furtherFootings;
     MbSlabList slabs;
     MbColumnList columns;

@@ -129,8 +129,6 @@ void DrawFootingBars(const MemberSheetContext& sheet, const QoISO& footing, cons
     if (sheet.HasPourArea() &&
         TestPointInPolygon(footing.GetMidPoint(), sheet.pourArea, kPourAreaTolerance) == PointLocation::Outside)
         return;
-    // The sheet hands the same record to every footing.
-    const RbShopInfo saved = record;
     record.noRounding = rebar->shortBarException;
     record.barAngle = GetAngle(lines->first.start, lines->first.end);
     const auto prepare = [&](RbShopInfo& set) {
@@ -142,7 +140,6 @@ void DrawFootingBars(const MemberSheetContext& sheet, const QoISO& footing, cons
         BuildAreaDrawing(sheet.target, set, ShopLayMode::BetweenLines);
     };
     DrawFootingSets(sheet, GetFootingBarLayout(*type, face, IsFootingYPage(record)), record, prepare, draw);
-    record = saved;
 }
 
 } // namespace kestrane

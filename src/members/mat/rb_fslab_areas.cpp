@@ -302,24 +302,19 @@ bool RbFSlab::IsChairOnPileRegion(const RbRChPoly& area) const
     return region && region->foundation != MatFoundation::Bearing;
 }
 
-ChairHeightFacts RbFSlab::GetChairHeightFacts(const RbRChPoly& area) const
-{
-    const CoverTable covers = CurrentCovers();
-    // Without an area under it the chair loses no bar diameters.
-    const MbFootType* type = GetAreaTypeAt(area.outline.points);
-    return {.thickness = GetRegionThickness(area),
-            .topCover = covers[Cover::FootingS1],
-            .bottomCover = covers[IsChairOnPileRegion(area) ? Cover::FootingFourth : Cover::FootingS2],
-            .topBar = type ? type->GetMaxBarSize(BarFace::Top) : 0,
-            .bottomBar = type ? type->GetMaxBarSize(BarFace::Bottom) : 0};
-}
-
 int RbFSlab::GetChairHeight(const RbRChPoly& area, QString* text, int givenHeight, bool roundDown) const
 {
-    const ChairHeightFacts facts = GetChairHeightFacts(area);
+    const int thickness = GetRegionThickness(area);
+    const CoverTable covers = CurrentCovers();
+    const int topCover = covers[Cover::FootingS1];
+    const int bottomCover = covers[IsChairOnPileRegion(area) ? Cover::FootingFourth : Cover::FootingS2];
+    // Without an area under it the chair loses no bar diameters.
+    const MbFootType* type = GetAreaTypeAt(area.outline.points);
+    const int topBar = type ? type->GetMaxBarSize(BarFace::Top) : 0;
+    const int bottomBar = type ? type->GetMaxBarSize(BarFace::Bottom) : 0;
     const RbChairSpec& chair = area.chair;
-    int height = facts.thickness - facts.bottomCover - facts.topCover - chair.topLayers * facts.topBar -
-                 chair.bottomLayers * facts.bottomBar;
+    int height =
+        thickness - bottomCover - topCover - chair.topLayers * topBar - chair.bottomLayers * bottomBar;
     if (roundDown)
         height = RoundToModule(height, kChairHeightModule, RoundDirection::Down);
     if (text) {
@@ -327,12 +322,12 @@ int RbFSlab::GetChairHeight(const RbRChPoly& area, QString* text, int givenHeigh
             height = givenHeight;
         *text = QStringLiteral("%1 = %2-%3-%4-%5*%6-%7*%8")
                     .arg(height)
-                    .arg(facts.thickness)
-                    .arg(facts.topCover)
-                    .arg(facts.bottomCover)
-                    .arg(facts.topBar)
+                    .arg(thickness)
+                    .arg(topCover)
+                    .arg(bottomCover)
+                    .arg(topBar)
                     .arg(chair.topLayers)
-                    .arg(facts.bottomBar)
+                    .arg(bottomBar)
                     .arg(chair.bottomLayers);
     }
     return height;

@@ -42,6 +42,23 @@ std::optional<PathFoot> RampPath::GetFootAt(double length) const
     return PathFoot{GetPolarPoint(to, angle, length - lengths_[end]), angle};
 }
 
+PointList RampPath::GetPart(double from, double to) const
+{
+    const double low = std::clamp(std::min(from, to), 0.0, GetLength());
+    const double high = std::clamp(std::max(from, to), 0.0, GetLength());
+    PointList part;
+    if (const auto start = GetFootAt(low))
+        part.Add(start->point);
+    const auto first = std::upper_bound(lengths_.begin(), lengths_.end(), low);
+    for (auto at = first; at != lengths_.end() && *at < high; ++at)
+        part.Add(points_[static_cast<int>(at - lengths_.begin())]);
+    if (const auto end = GetFootAt(high))
+        part.Add(end->point);
+    if (to < from)
+        ReversePointList(part);
+    return part;
+}
+
 double RampPath::GetDistanceToCrossing(const UcPoint& a, const UcPoint& b, double tolerance) const
 {
     for (const int i : segments_.FindOverlapping(GetExtents(PointList{a, b}), tolerance)) {

@@ -29,6 +29,8 @@ public:
     /// As `GetPathDistanceToCrossing`: the length to the first segment that the segment `a`-`b` touches or
     /// crosses, plus the distance along it to where the lines meet; the whole length when none.
     double GetDistanceToCrossing(const UcPoint& a, const UcPoint& b, double tolerance) const;
+    /// The part between two lengths, running from the first to the second, its ends on them.
+    PointList GetPart(double from, double to) const;
 
 private:
     PointList points_;

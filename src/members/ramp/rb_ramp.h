@@ -9,6 +9,7 @@
 
 #include "cadlink/ent_make.h"
 #include "members/ramp/qo_ramp.h"
+#include "members/ramp/ramp_view.h"
 #include "members/stair/stair_bar.h"
 #include "members/stair/wall_end_rules.h"
 #include "model/rb_object.h"
@@ -16,10 +17,14 @@
 
 #include <array>
 
+class QRect;
+
 namespace kestrane {
 
 struct MbSlabType;
 class GirderPolygonIndex;
+class KtDrawLib;
+class UcCadLink;
 
 /// The kinds of the pieces that a short bar is laid in.
 namespace ramp_piece {
@@ -45,6 +50,17 @@ inline constexpr int kStartEnd = 3;
 inline constexpr int kEndEnd = 4;
 inline constexpr int kCount = 5;
 } // namespace ramp_position
+
+/// The box that a ramp's turned plan takes in a view, with room for its texts, and the point it was
+/// placed at.
+struct RampPlanFrame {
+    UcPoint min;
+    UcPoint max;
+    UcPoint origin;
+
+    double Width() const { return max.x - min.x; }
+    double Height() const { return max.y - min.y; }
+};
 
 /// The numbers under which the option pages show and edit the settings.
 namespace ramp_setting {
@@ -187,12 +203,50 @@ public:
     void MakeShortPieces(const UcPoint& p1, const UcPoint& p2, int layer, int clearance1, int clearance2,
                          UcArrayTemplate<StairBar>& out) const;
 
+    // Drawing.
+
+    /// The ramp's outline and the angle by which its views turn.
+    RampViewFrame GetViewRotation() const;
+    /// The centre path between two plan distances with an arrowhead at the second.
+    PointList GetCentreArrow(double from, double to, const RampPath& path, double textHeight) const;
+    /// The bar path at offset `b` (bulges in z) and the double arrow to it from the bar at offset `a`,
+    /// across the middle of the view's segment; false when a path misses that section.
+    bool GetLongDistributionLine(double a, double b, const LineSegment& segment, PointList& path,
+                                 PointList& arrow, double textHeight) const;
+    /// The offsets between which a long group's distribution is marked: from the centre to both end bars
+    /// on a straight ramp, else from the representative bar to the other end.
+    static std::vector<std::pair<double, double>> GetLongDistributionMarks(const UcArrayTemplate<int>& positions,
+                                                                           bool straight);
+    /// The groups of the direction and layer over the ramp and the girders round it, those listed in
+    /// `selected` highlighted. The setting key changes nothing here.
+    void DrawPreview(const QRect& target, KtDrawLib& canvas, RampDirection direction, int layer, int key,
+                     const std::vector<int>* selected) const;
+    /// The ramp's rebar drawing, placed by the user and sent to the host; false when nothing was sent.
+    bool DrawToCad(UcCadLink& link);
+    /// Builds the drawing into `drawing` at the origin, or where the user places it when a link is given;
+    /// false when the placement or the progress was cancelled.
+    bool DrawRebarDrawing(UcCadLink* link, UcPoint origin);
+    /// The least scale from 50 in steps of 5 at which the views fit the sheet; `width` and `height` the
+    /// room they have.
+    int ChooseDrawingScale(double& width, double& height);
+    RampPlanFrame GetPlanFrame(const UcPoint& origin) const;
+    /// Where the stock pieces of a long bar start and end along its plan bar, which starts the projection's
+    /// plan run before the template; `developed` the length laid out.
+    UcArrayTemplate<double> GetLongSplitPoints(int layer, const PointList& plan, const RampPath& path, int startRun,
+                                               int endRun, double* developed = nullptr) const;
+
     // The settings as the option pages show and edit them.
 
     QString GetSettingText(int item) const;
     void SetSettingText(int item, const QString& text);
 
 private:
+    void DrawOutline(const ViewPlacement& placement, const RampViewFrame& view);
+    void DrawShortBarView(const UcPoint& position, int layer, const RampPlanFrame& frame);
+    void DrawShortGroup(int k, int layer, const ViewPlacement& placement, const RampPath& path);
+    void DrawLongBarView(const UcPoint& position, int layer, const RampPlanFrame& frame);
+    void DrawLongGroup(int k, int layer, const ViewPlacement& placement, const RampViewFrame& view,
+                       const RampPath& path);
     void FindGirders(const RampPath& path, const GirderPolygonIndex* index);
     void InsertCrossGirder(QoObject* girder, const RampPath& path);
     void MakeShortBars(const QoRamp& ramp, int layer, const RampPath& path, int width);

@@ -1,0 +1,149 @@
+#include "members/ramp/ui/ramp_member_page.h"
+
+#include "base/messages.h"
+#include "base/mixed_value.h"
+#include "base/number_parse.h"
+#include "base/program_caption.h"
+#include "dialogs/object-manager/member_fck_list.h"
+#include "members/ramp/ui/ramp_pictures.h"
+#include "model/building_object.h"
+#include "model/object_edit_state.h"
+#include "model/project_object.h"
+#include "settings/std_settings_db.h"
+#include "widgets/canvas/preview.h"
+#include "widgets/dialogs/input_box.h"
+#include "widgets/forms/controls.h"
+#include "widgets/forms/layout.h"
+#include "widgets/windows/message_boxes.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace kestrane {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString kOther = u"Other"_s;
+const QString kEndLevelZero = u"FH + 0"_s;
+const QSize kPictureSize(320, 200);
+
+QString EndLevelText(int level)
+{
+    return u"FH + %1"_s.arg(level);
+}
+
+void SelectText(QComboBox* list, const QString& text)
+{
+    int index = list->findText(text);
+    if (index < 0) {
+        list->addItem(text);
+        index = list->count() - 1;
+    }
+    list->setCurrentIndex(index);
+}
+
+} // namespace
+
+CRbRampSub0Dlg::CRbRampSub0Dlg(QoRamp& ramp, QWidget* parent)
+    : OptionPage(parent), ramp_(ramp), mark_(Editable(MakeList("mark"))), fck_(MakeList("fck")),
+      fckNote_(MakeLabel("fckNote", u"(MPa)"_s)), startLevel_(MakeEdit("startLevel")),
+      endLevel_(MakeList("endLevel", {kEndLevelZero, kOther})), length_(MakeEdit("length")),
+      picture_(Make<KtDrawRect>("picture"))
+{
+    length_->setReadOnly(true);
+    picture_->setMinimumSize(kPictureSize);
+    picture_->canvas.backgroundColour = kCanvasWhite;
+    setLayout(Column({Group(u"구조물"_s,
+                            Form({{MakeLabel("markLabel", u"부호 :"_s), mark_},
+                                  {MakeLabel("fckLabel", u"Fck :"_s), fck_, fckNote_},
+                                  {MakeLabel("startLabel", u"시점 레벨 :"_s), startLevel_,
+                                   MakeLabel("startUnit", u"(FL+)"_s)},
+                                  {MakeLabel("endLabel", u"끝점 레벨 :"_s), endLevel_,
+                                   MakeLabel("endUnit", u"(FH=층고)"_s)},
+                                  {MakeLabel("lengthLabel", u"부재 길이 :"_s), length_,
+                                   MakeLabel("lengthUnit", u"(mm)"_s)}})),
+                      Grow(picture_)}));
+    const BuildingObject* building = GetCurrentBuilding();
+    QStringList marks;
+    if (building)
+        marks = building->settings.GetTypeMarkList(MemberKind::Ramp, ramp_.GetFloor()).split(u',', Qt::SkipEmptyParts);
+    marks.removeDuplicates();
+    mark_->addItems(marks);
+    FillMemberFckList(fck_, building ? building->settings.FillFckTextList(MemberKind::Ramp) : QStringList());
+    DrawRampPicture(picture_->canvas, RampPicture::Ramp);
+    ShowValues();
+    connect(endLevel_, &QComboBox::activated, this, &CRbRampSub0Dlg::AskOtherEndLevel);
+}
+
+void CRbRampSub0Dlg::ShowValues()
+{
+    if (ramp_.GetName().isEmpty())
+        mark_->setCurrentIndex(-1);
+    else
+        SelectText(mark_, ramp_.GetName());
+    ShowMemberFck(fck_, fckNote_, ramp_.GetOwnFck(), false, GetEditState().editedMembers);
+    const int start = ramp_.GetTopLevel();
+    startLevel_->setText(start == kMixedValue ? QString() : QString::number(start));
+    const int end = ramp_.GetBottomLevel();
+    if (end == kMixedValue)
+        endLevel_->setCurrentIndex(-1);
+    else
+        SelectText(endLevel_, EndLevelText(end));
+    length_->setText(ramp_.stations.IsEmpty() ? QString() : QString::number(ramp_.GetPlanLength()));
+}
+
+void CRbRampSub0Dlg::ReadBack()
+{
+    const QString mark = mark_->currentText().trimmed();
+    if (!mark.isEmpty())
+        ramp_.SetName(mark);
+    if (fck_->currentIndex() == 0)
+        ramp_.SetFck(0);
+    else if (!fck_->currentText().isEmpty())
+        ramp_.SetFck(ParseInt(fck_->currentText()));
+    if (const QString start = startLevel_->text().trimmed(); !start.isEmpty())
+        ramp_.SetTopLevel(ParseInt(start));
+    // A listed end level stores its number, as one typed under "Other" does.
+    if (const QString end = endLevel_->currentText(); end.startsWith(u"FH + "_s))
+        SetEndLevel(ParseInt(end.mid(5)));
+}
+
+void CRbRampSub0Dlg::SetEndLevel(int level)
+{
+    ramp_.SetBottomLevel(level);
+    // The profile was built before the level was known: its last station takes it.
+    if (ramp_.stations.GetCount() == 2)
+        ramp_.SetStation(ramp_.GetPlanLength(), level);
+}
+
+void CRbRampSub0Dlg::AskOtherEndLevel()
+{
+    if (endLevel_->currentText() == kOther) {
+        for (;;) {
+            CSetDlg box(InputMode::Text, kOther, QString::number(ramp_.GetBottomLevel()), this);
+            if (box.exec() != QDialog::Accepted) {
+                endLevel_->setCurrentIndex(0);
+                return;
+            }
+            const QString text = box.value.trimmed();
+            if (IsNumberText(text) && ParseInt(text) > 0) {
+                SetEndLevel(ParseInt(text));
+                SelectText(endLevel_, EndLevelText(ParseInt(text)));
+                break;
+            }
+            ShowWarning(this, kProgramCaption, GetMessageText(Message::EnterNumber));
+        }
+    }
+    ReadBack();
+}
+
+bool CRbRampSub0Dlg::Apply()
+{
+    ReadBack();
+    return true;
+}
+
+} // namespace kestrane
