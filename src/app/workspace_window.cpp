@@ -5,7 +5,10 @@
 #include "model/building_object.h"
 #include "widgets/forms/layout.h"
 
+#include "widgets/gl/gl_view.h"
+
 #include <QCloseEvent>
+#include <QSplitter>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -15,15 +18,28 @@ namespace kestrane {
 WorkspaceWindow::WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* parent)
     : QMainWindow(parent), core_(core), tabs_(new QTabWidget),
       modelTree_(new CWsModelTreeCtrl(core.siteData, core.project)),
-      drawingTree_(new CWsDwgTreeCtrl(core.siteData, core.project))
+      modelView_(new KtGLView), drawingTree_(new CWsDwgTreeCtrl(core.siteData, core.project))
 {
     setObjectName(u"workspace"_s);
     setWindowTitle(u"Kestrane"_s);
     tabs_->setObjectName(u"workspaceTabs"_s);
-    tabs_->addTab(modelTree_, u"모델 영역"_s);
+    modelView_->setObjectName(u"modelView"_s);
+    auto* model = new QSplitter(Qt::Horizontal);
+    model->setObjectName(u"modelArea"_s);
+    model->addWidget(modelTree_);
+    if (KtGLView::CanShow()) {
+        model->addWidget(modelView_);
+        model->setStretchFactor(1, 1);
+    } else {
+        // Even hidden, a child of the window would have it composed through OpenGL.
+        unshownView_.reset(modelView_);
+    }
+    tabs_->addTab(model, u"모델 영역"_s);
     tabs_->addTab(drawingTree_, u"도면 작업"_s);
     setCentralWidget(Panel(Row({palette, Grow(tabs_)})));
-    resize(640, 520);
+    resize(960, 560);
+    // The view is the core's model view while the workspace stands.
+    core_.SetModelView(modelView_);
     // The tree's folders on the server take the core's buildings along.
     drawingTree_->SetHooks({
         .deleteBuilding = [this](const QString& code) -> std::optional<Message> {
@@ -39,10 +55,13 @@ WorkspaceWindow::WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* pare
     RefreshTrees();
 }
 
+WorkspaceWindow::~WorkspaceWindow() = default;
+
 void WorkspaceWindow::RefreshTrees()
 {
     modelTree_->Reset();
     drawingTree_->Reset();
+    core_.RefreshModelView();
 }
 
 void WorkspaceWindow::closeEvent(QCloseEvent* event)

@@ -1,8 +1,11 @@
 /// The workspace of a program started alone: the palette beside the model tree, with the current
-/// building down to its floors and member kinds, and the drawing tree of the site.
+/// building down to its floors and member kinds, and the 3-D model view of the current floor; and the
+/// drawing tree of the site.
 #pragma once
 
 #include <QMainWindow>
+
+#include <memory>
 
 class QTabWidget;
 
@@ -11,6 +14,7 @@ namespace kestrane {
 class CAppCore;
 class CWsDwgTreeCtrl;
 class CWsModelTreeCtrl;
+class KtGLView;
 
 class WorkspaceWindow : public QMainWindow {
     Q_OBJECT
@@ -19,9 +23,11 @@ public:
     enum class Tab : int { Model = 0, Drawings = 1 };
 
     WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* parent = nullptr);
+    ~WorkspaceWindow() override;
 
     CWsModelTreeCtrl& ModelTree() const { return *modelTree_; }
     CWsDwgTreeCtrl& DrawingTree() const { return *drawingTree_; }
+    KtGLView& ModelView() const { return *modelView_; }
     /// Builds the trees again for the open site and building.
     void RefreshTrees();
 
@@ -37,6 +43,9 @@ private:
     CAppCore& core_;
     QTabWidget* tabs_;
     CWsModelTreeCtrl* modelTree_;
+    KtGLView* modelView_;
+    /// Owns the view where the window system cannot show it.
+    std::unique_ptr<KtGLView> unshownView_;
     CWsDwgTreeCtrl* drawingTree_;
 };
 

@@ -1,5 +1,6 @@
 #include "core/app_core.h"
 
+#include "core/model_parts.h"
 #include "core/pictures.h"
 
 #include "base/messages.h"
@@ -44,7 +45,8 @@ CAppCore::CAppCore(RunMode runMode, int serverIndex)
     : runMode_(runMode),
       serverIndex_(serverIndex),
       programFolder_(GetModuleFolder()),
-      settingsContext_([this] { return static_cast<const BuildingView*>(project.GetCurrentBuilding()); })
+      settingsContext_([this] { return static_cast<const BuildingView*>(project.GetCurrentBuilding()); }),
+      modelParts_(std::make_unique<ModelParts>())
 {
     bars_.SetBuildingSource([this] {
         const BuildingObject* building = project.GetCurrentBuilding();

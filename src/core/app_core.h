@@ -26,8 +26,10 @@ class QWidget;
 
 namespace kestrane {
 
+class KtGLPart;
 class KtGLView;
 class MemberEditor;
+class ModelParts;
 class UcEntList;
 
 /// How the program was started: the `$` token of its command line.
@@ -220,10 +222,20 @@ public:
     /// has gone.
     KtGLView* GetModelView() const;
     void SetModelView(KtGLView* view);
-    /// Builds the model view again after the model changed; nothing while there is none.
+    /// Builds the model view again after the model changed: it shows the current floor's members as they
+    /// are now, fitted to the view. Nothing while there is none.
     void RefreshModelView();
     /// Draws it again as it stands; nothing while there is none.
     void InvalidateModelView();
+    /// The member's body in the model view built again from its `Build3D(which)`, or with `preview` its
+    /// highlight beside the body. Null while there is no view.
+    KtGLPart* Update3DPart(const QoObject& member, int which = QoObject::kWholeSolid, bool preview = false);
+    /// Shows or hides the member's part of a slot (`kBodySlot`, `kPreviewSlot`), or all of them.
+    void SetVisible3D(const QoObject& member, std::optional<int> slot, bool visible);
+    /// 1 draws the member's body as selected, 0 plain.
+    void SetPartsState(const QoObject& member, int state);
+    void Remove3DParts(const QoObject& member);
+    ModelParts& GetModelParts() { return *modelParts_; }
     void AddUploadFile(const QString& path);
     void RefreshUploadList();
 
@@ -416,7 +428,7 @@ private:
     /// The kind that the bound host reported.
     std::optional<CadKind> hostKind_;
     QPointer<QObject> doubleClickOwner_;
-    QPointer<KtGLView> modelView_;
+    std::unique_ptr<ModelParts> modelParts_;
     std::function<void(const UcEntList&)> doubleClickReceiver_;
     std::function<void(const CommandCall&)> commandRunner_;
     ProjectObject* previousProject_ = nullptr;

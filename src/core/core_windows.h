@@ -5,6 +5,7 @@
 
 #include "geometry/point.h"
 
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -57,6 +58,12 @@ public:
     virtual void EnableEditing(bool enable) = 0;
     /// A notice from a dialog that draws in the host over the editor's display: 0 before it draws.
     virtual void Notify(int value) { (void)value; }
+    /// A click in the 3-D model view that did not turn the model, at its point in the view's widget.
+    virtual void PickInModelView(QPoint point, bool doubleClick)
+    {
+        (void)point;
+        (void)doubleClick;
+    }
 };
 
 /// The window that lists the files waiting for upload.

@@ -149,6 +149,7 @@ bool CAppCore::SelectFloor(int floor)
     WriteSettings();
     if (commandWindow_)
         commandWindow_->SetFloor(floor);
+    RefreshModelView();
     return true;
 }
 

@@ -28,7 +28,7 @@ bool Meet(const Extents& a, const Extents& b)
 
 } // namespace
 
-std::vector<int>& DynamicBoxIndex::GetCell(const Extents& box)
+std::vector<DynamicBoxIndex::Entry>& DynamicBoxIndex::GetCell(const Extents& box)
 {
     const double height = GetCellSize(box.Height());
     const double width = GetCellSize(box.Width());
@@ -41,13 +41,13 @@ void DynamicBoxIndex::Set(int id, const Extents& box)
     if (!IsUsable(box))
         return;
     boxes_[id] = box;
-    GetCell(box).push_back(id);
+    GetCell(box).push_back({id, box});
 }
 
 void DynamicBoxIndex::Remove(int id)
 {
     if (const auto entry = boxes_.extract(id))
-        std::erase(GetCell(entry.mapped()), id);
+        std::erase_if(GetCell(entry.mapped()), [id](const Entry& filed) { return filed.id == id; });
 }
 
 std::vector<int> DynamicBoxIndex::FindOverlapping(const Extents& box, double tolerance) const
@@ -69,8 +69,10 @@ std::vector<int> DynamicBoxIndex::FindOverlapping(const Extents& box, double tol
                 cell = grid.lower_bound({column < low.second ? row : row + 1, low.second});
                 continue;
             }
-            std::ranges::copy_if(cell->second, std::back_inserter(found),
-                                 [&](int id) { return Meet(boxes_.at(id), sought); });
+            for (const Entry& filed : cell->second) {
+                if (Meet(filed.box, sought))
+                    found.push_back(filed.id);
+            }
             ++cell;
         }
     }

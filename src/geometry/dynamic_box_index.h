@@ -4,6 +4,7 @@
 #include "geometry/extents.h"
 
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace kestrane {
@@ -21,12 +22,17 @@ public:
 private:
     /// A cell's height and width, or its row and column.
     using Pair = std::pair<double, double>;
-    using Grid = std::map<Pair, std::vector<int>>;
+    /// A cell keeps its boxes beside their ids, so that a search reads them where it finds them.
+    struct Entry {
+        int id = 0;
+        Extents box;
+    };
+    using Grid = std::map<Pair, std::vector<Entry>>;
 
-    std::vector<int>& GetCell(const Extents& box);
+    std::vector<Entry>& GetCell(const Extents& box);
 
     std::map<Pair, Grid> grids_;
-    std::map<int, Extents> boxes_;
+    std::unordered_map<int, Extents> boxes_;
 };
 
 } // namespace kestrane

@@ -2,6 +2,7 @@
 
 #include "geometry/arcs.h"
 #include "geometry/cleanup.h"
+#include "geometry/polygon.h"
 #include "geometry/segments.h"
 
 #include <vector>
@@ -65,6 +66,13 @@ PointList OffsetPolylineByEdges(PointSpan points, std::span<const double> distan
 PointList OffsetPolyline(PointSpan points, double distance)
 {
     return OffsetPolylineByEdges(points, {&distance, 1});
+}
+
+PointList GrowOutline(PointSpan outline, double distance)
+{
+    PointList a = OffsetPolyline(outline, distance);
+    PointList b = OffsetPolyline(outline, -distance);
+    return std::abs(GetPolygonArea(a)) >= std::abs(GetPolygonArea(b)) ? a : b;
 }
 
 BulgePolyline OffsetBulgePolylineByEdges(PointSpan points, BulgeSpan bulges,

@@ -31,7 +31,7 @@ void MbFootType::Reset(FootingKind newKind)
     lx = ly = kUsualSide;
     depth = isMat ? 0 : kUsualDepth;
     groundType = kNoGroundType;
-    spare = 1;
+    lyUsed = 1;
     layers = isMat ? FootingLayers::TopAndBottom : FootingLayers::Bottom;
     for (const auto bar : kBars)
         this->*bar = {kGradeAuto, GetBarTable().GetNearestDiameter(kUsualDiameter)};
@@ -57,7 +57,7 @@ void MbFootType::AssignSteelGrades(const StdSettingsDB& settings, bool clear)
 
 void MbFootType::Write(UcTypedBuffer& out) const
 {
-    out.Write(kRecordVersion, GetKeyText(), kind, lx, ly, depth, spare, layers);
+    out.Write(kRecordVersion, GetKeyText(), kind, lx, ly, depth, lyUsed, layers);
     for (const auto bar : kBars)
         WriteBarSize(out, this->*bar);
     out.Write(topSpacingLx, topSpacingLy, bottomSpacingLx, bottomSpacingLy, topAlternate, bottomAlternate,
@@ -71,7 +71,7 @@ bool MbFootType::Read(TypedReader& in)
 {
     const int version = in.ReadInt();
     SetKeyText(in.ReadString());
-    in.Read(kind, lx, ly, depth, spare, layers);
+    in.Read(kind, lx, ly, depth, lyUsed, layers);
     for (const auto bar : kBars)
         this->*bar = ReadBarSize(in);
     in.Read(topSpacingLx, topSpacingLy, bottomSpacingLx, bottomSpacingLy, topAlternate, bottomAlternate,

@@ -38,7 +38,8 @@ struct MbFootType : MbType {
     int depth = 0;
     /// An index among those of the schedule page.
     int groundType = kNoGroundType;
-    int spare = 1;
+    /// A rebar-area type's Ly row is in use.
+    int lyUsed = 1;
     FootingLayers layers = FootingLayers::Bottom;
     /// Whether the layer's bars alternate with those of a second diameter.
     bool topAlternate = false;

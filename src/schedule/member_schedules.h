@@ -19,7 +19,7 @@ public:
     MbFootList isolatedFootings;
     MbFootList stripFootings;
     MbPitList pits;
-    /// Stored, and looked up by no kind of member.
+    /// The rebar-area types of the flat slabs.
     MbFootList furtherFootings;
     MbSlabList slabs;
     MbColumnList columns;

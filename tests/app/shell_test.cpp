@@ -49,6 +49,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include "app/workspace_trees.h"
+#include "widgets/gl/gl_view.h"
+
+#include <QTabWidget>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -194,6 +199,24 @@ TEST(Shell, ThePlugInsAutomaticLoginWorksLocallyWhenNoServerIsConfigured)
     EXPECT_TRUE(program.shell.Palette());
     EXPECT_FALSE(program.core.siteData.IsServerMode());
     EXPECT_TRUE(prompts.Texts().isEmpty());
+}
+
+TEST(Shell, TheModelAreaShowsTheModelViewBesideTheTreeAsTheCoresModelView)
+{
+    ShellAlone program;
+    ASSERT_TRUE(program.shell.LogInLocal());
+    WorkspaceWindow* workspace = program.shell.Workspace();
+    ASSERT_TRUE(workspace);
+    auto* tabs = workspace->findChild<QTabWidget*>(u"workspaceTabs"_s);
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->tabText(0), u"모델 영역"_s);
+    QWidget* area = tabs->widget(0);
+    EXPECT_TRUE(area->isAncestorOf(&workspace->ModelTree()));
+    // Without OpenGL surfaces, as in these tests, the view stays hidden beside the area.
+    EXPECT_EQ(area->isAncestorOf(&workspace->ModelView()), KtGLView::CanShow());
+    EXPECT_EQ(program.core.GetModelView(), &workspace->ModelView());
+    program.shell.LogOut();
+    EXPECT_EQ(program.core.GetModelView(), nullptr);
 }
 
 TEST(Shell, ARestartReopensTheSiteBuildingAndFloorLastChosen)

@@ -42,6 +42,8 @@ constexpr double kBesideThePlan = 5000;
 constexpr double kTagStep = 2000;
 constexpr double kTagScale = 100;
 constexpr int kTagStyle = 4;
+/// The prompt of the host's pause, which ends by itself.
+const QString kHostPause = u">> Continue:"_s;
 
 std::set<QWidget*> VisibleWindows()
 {
@@ -226,6 +228,8 @@ void ScriptedUser::OnPrompt()
     shownLast_.clear();
     const QString message = host_.OpenPrompt()->message;
     Note(u"prompt \"%1\""_s.arg(message.simplified()));
+    if (waitsOutPauses && message.simplified() == kHostPause)
+        return;
     if (!answers.isEmpty()) {
         ++answered;
         host_.Queue(answers.takeFirst() + u'\n');

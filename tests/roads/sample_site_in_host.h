@@ -54,6 +54,10 @@ public:
     ScriptedUser(drafter::Editor& host, std::set<QWidget*> before);
 
     QStringList answers;
+    /// The host's pause after a drawing step ends by itself: with this the user waits it out, as a detailer
+    /// does, and neither answers nor escapes it, so that no answer meant for later goes to it or, when the
+    /// pause ends first, to a window behind it.
+    bool waitsOutPauses = false;
     /// Runs on each window before it is answered.
     std::function<void(QWidget*)> onDialog;
     int answered = 0;

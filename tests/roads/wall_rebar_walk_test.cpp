@@ -45,8 +45,6 @@ constexpr int kWallManager = 154;
 constexpr int kBendingSchedule = 400;
 /// Away from the walls of the walk before, which the saved floor keeps.
 constexpr double kSecondAside = -60000;
-/// Ends the pause after the sheet is drawn; the manager, which waits behind the sheet, may take one.
-const QString kPauseAnswer;
 /// Where the user puts the sheet: below the plan and the wall.
 const QString kSheetPlace = u"-60000,-40000"_s;
 constexpr int kScanColor = 2;
@@ -250,9 +248,6 @@ std::map<int, UcEnt> PreviewTags(TestCad& cad)
 
 TEST(WallRebarWalk, TheWallsSheetDrawsTheTagWhereTheUserMovedItAndTheScheduleCountsItsBars)
 {
-    // In a release build the walk ends with the manager still open after the sheet is placed, in about two
-    // runs of three, so that the manager's OK never commits the wall; the cause is not found yet.
-    GTEST_SKIP() << "the manager stays open after the sheet's placement in most release runs";
     SampleSiteInHost program;
     ASSERT_TRUE(program.LogIn());
     AddWallType(program);
@@ -263,9 +258,9 @@ TEST(WallRebarWalk, TheWallsSheetDrawsTheTagWhereTheUserMovedItAndTheScheduleCou
     QStringList titles;
     {
         CommandRun run(program);
-        run.user.answers = {u"scan"_s,   u"ok"_s,      u"ALL"_s,      kEnter,  u"rebar"_s,
-                            u"ok"_s,     u"draw"_s,    u"editTags"_s, u"ok"_s, u"ok"_s,
-                            kSheetPlace, kPauseAnswer, kPauseAnswer,  u"ok"_s};
+        run.user.answers = {u"scan"_s, u"ok"_s,       u"ALL"_s, kEnter,  u"rebar"_s,  u"ok"_s,
+                            u"draw"_s, u"editTags"_s, u"ok"_s,  u"ok"_s, kSheetPlace, u"ok"_s};
+        run.user.waitsOutPauses = true;
         run.user.onDialog = [&](QWidget* window) {
             titles << window->windowTitle().section(u" ["_s, 0, 0);
             if (ChooseEntry(window, u"수직근 배근도"_s))
@@ -353,7 +348,8 @@ TEST(WallRebarWalk, TheWallMenuOfALintelWallDrawsItInPlanAndInElevationThroughTh
         QStringList menu;
         const std::size_t before = program.cad.Db().Entities().size();
         CommandRun run(program);
-        run.user.answers = {u"draw"_s, u"ok"_s, place, kPauseAnswer, kPauseAnswer, u"ok"_s};
+        run.user.answers = {u"draw"_s, u"ok"_s, place, u"ok"_s};
+        run.user.waitsOutPauses = true;
         run.user.onDialog = [&](QWidget* window) {
             if (auto* manager = qobject_cast<CObjectManagerDlg*>(window)) {
                 MemberList chosen;

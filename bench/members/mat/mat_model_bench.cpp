@@ -1,8 +1,12 @@
 // A checkerboard mat of k x k squares whose neighbours all step: four times the regions should cost about
-// four times as much to build, to step, to prune its footings and areas and to lay its chairs. The outline
-// unites in one cascade, and step lines and boundaries are found through boxes.
+// four times as much to build, to step, to make its solid, to prune its footings and areas and to lay its
+// chairs. The outline unites in one cascade, and step lines and boundaries are found through boxes.
+#include "barlist/bar_list.h"
+#include "geometry/poly_face.h"
 #include "members/footing/footing_fixture.h"
+#include "members/mat/mat_bar_sets.h"
 #include "members/mat/rb_fslab.h"
+#include "shop/member/rb_shop_info.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,6 +67,10 @@ void SteppedMat(benchmark::State& state)
         if (mat.stepChains.GetCount() > expectedChains || mat.stepChains.IsEmpty())
             state.SkipWithError("the steps did not chain");
         AttachPerRegion(mat, rebar, side);
+        UcPolyFace solid;
+        mat.Build3D(solid, QoObject::kWholeSolid);
+        if (solid.GetFaceCount() == 0)
+            state.SkipWithError("the mat has no solid");
         mat.PruneAttachedMembers();
         rebar.PruneAreas();
         const std::optional<ChairGrid> grid = rebar.chairAreas[0]->GetGrid();
@@ -73,6 +81,68 @@ void SteppedMat(benchmark::State& state)
     state.SetComplexityN(side * side);
 }
 BENCHMARK(SteppedMat)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+
+/// The solid alone, with a footing in every region.
+void SteppedMatSolid(benchmark::State& state)
+{
+    FootingSite fixture;
+    const int side = static_cast<int>(state.range(0));
+    QoFSlab mat;
+    RbFSlab rebar;
+    rebar.AddMember(&mat);
+    BuildSteppedMat(mat, side);
+    AttachPerRegion(mat, rebar, side);
+    for (auto _ : state) {
+        UcPolyFace solid;
+        mat.Build3D(solid, QoObject::kWholeSolid);
+        benchmark::DoNotOptimize(solid.GetFaceCount());
+    }
+    state.SetComplexityN(side * side);
+}
+BENCHMARK(SteppedMatSolid)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+
+/// The sheet's chairs and the region bars of every area in both directions, drawn without the host.
+void SteppedMatSheet(benchmark::State& state)
+{
+    FootingSite fixture;
+    MbFootType type = FootingSite::MakeFooting(FootingKind::Mat, QStringLiteral("MF1"), 0, 0, 0);
+    type.layers = FootingLayers::TopAndBottom;
+    type.topBarLx = type.topBarLy = type.bottomBarLx = type.bottomBarLy = {kGradeSD400, 22};
+    type.topSpacingLx = type.topSpacingLy = type.bottomSpacingLx = type.bottomSpacingLy = 200;
+    GetSchedules(fixture.GetSettings()).mats.AddCopy(type);
+    const int side = static_cast<int>(state.range(0));
+    QoFSlab mat;
+    RbFSlab rebar;
+    rebar.AddMember(&mat);
+    BuildSteppedMat(mat, side);
+    AttachPerRegion(mat, rebar, side);
+    for (const auto& area : rebar.rebarAreas)
+        area->typeMark = QStringLiteral("MF1");
+    const UcPolySet zones = mat.GetOutlinesByLevel(false);
+    for (auto _ : state) {
+        rebar.maker.RemoveAll();
+        RbShopInfo page;
+        page.pourArea = -1;
+        UcBarList schedule;
+        QStringList notes;
+        rebar.AddChairBars(rebar.chairAreas[0].get(), page, schedule, notes);
+        MatBarSets sets(rebar, mat, nullptr);
+        for (const auto& area : rebar.rebarAreas) {
+            for (const AreaBarDirection direction : {AreaBarDirection::Lx, AreaBarDirection::Ly}) {
+                RbShopInfo record;
+                if (area->FillShopInfoFromArea(record, -1, BarFace::Bottom, direction, MemberKind::Mat) == 0)
+                    continue;
+                record.parityDirections = 1;
+                sets.DrawAreaInZones(zones, record, [](int, RbShopInfo&) {});
+            }
+        }
+        if (schedule.IsEmpty() || rebar.maker.IsEmpty())
+            state.SkipWithError("the sheet drew nothing");
+        benchmark::DoNotOptimize(rebar.maker.GetCount());
+    }
+    state.SetComplexityN(side * side);
+}
+BENCHMARK(SteppedMatSheet)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kestrane

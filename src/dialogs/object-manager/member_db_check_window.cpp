@@ -19,9 +19,6 @@ namespace {
 using namespace Qt::StringLiterals;
 
 constexpr int kMemberRole = 0;
-constexpr int kNumberColumn = 0;
-constexpr int kMarkColumn = 1;
-constexpr int kSizeColumn = 2;
 constexpr int kReasonColumn = 3;
 /// The margin column of the report sheet, which the table does not draw.
 constexpr int kMarginColumns = 1;
@@ -93,12 +90,12 @@ CObjectXDBChkDlg::CObjectXDBChkDlg(const MemberList& failed, MemberDbCheckOwner&
 
 void CObjectXDBChkDlg::Fill()
 {
+    int number = 0;
     for (QoObject* member : members_) {
         const auto [size, reason] = SplitCheckText(member->CheckMemberDB(MemberCheckMode::WithReason).text);
-        const int row = grid_->AppendRow({QString(), member->GetName(), size, reason});
+        const int row = grid_->AppendRow({QString::number(++number), member->GetName(), size, reason});
         grid_->SetItemData(row, kMemberRole, QVariant::fromValue(static_cast<void*>(member)));
     }
-    grid_->NumberRows();
 }
 
 MemberList CObjectXDBChkDlg::SelectedMembers() const

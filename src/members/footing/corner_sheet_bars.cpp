@@ -53,14 +53,6 @@ int ResolveAnchor(const RbShopInfo& record, int code)
     return code;
 }
 
-int GetPathLength(PointSpan points)
-{
-    int length = 0;
-    for (std::size_t i = 0; i + 1 < points.size(); ++i)
-        length += RoundToInt(GetDistance(points[i], points[i + 1]));
-    return length;
-}
-
 /// The corners of a closed outline, counter-clockwise, without the closing point.
 PointList GetCorners(PointSpan outline)
 {
@@ -122,7 +114,7 @@ std::vector<CornerBar> MakeCornerBars(const PointList& corners, int anchor, int 
     for (int i = 1; i <= n; ++i) {
         CornerBar bar;
         bar.polyline = ShapeCornerBar(GetCorner(corners, i - 1), GetCorner(corners, i), anchor, hook);
-        bar.length = GetPathLength(bar.polyline);
+        bar.length = GetRoundedPolylineLength(bar.polyline);
         bar.count = count;
         bars.push_back(std::move(bar));
     }
@@ -161,7 +153,10 @@ void DrawGrownOutline(const MemberSheetContext& sheet, PointSpan outline, const 
     MakeCounterClockwise(closed, Closing::Close);
     // Outward: to the right of a counter-clockwise outline.
     const PointList grown = OffsetPolyline(closed, -GetSideCover(sheet.target.rebar));
+    // The sheet hands the same record to every pit or opening.
+    const RbShopInfo saved = record;
     DrawCornerAndDiagonalBars(sheet, grown, bars, record);
+    record = saved;
 }
 
 } // namespace

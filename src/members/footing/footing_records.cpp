@@ -2,7 +2,10 @@
 
 #include "geometry/bar_count.h"
 #include "geometry/extents.h"
+#include "rebar/rebar.h"
 #include "settings/std_settings_db.h"
+
+#include <array>
 
 namespace kestrane {
 
@@ -32,6 +35,19 @@ void RbChairSpec::UpdateTopLength(const StdSettingsDB& settings)
 QString RbChairSpec::GetSpacingText() const
 {
     return QStringLiteral("%1x%2").arg(spacingX).arg(spacingY);
+}
+
+void RbChairSpec::SetBarDimensions(UcRebar& item) const
+{
+    item.UcBarGeo::Clear();
+    const std::array values{lengthA, height, lengthC, height, lengthE};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i] == 0)
+            continue;
+        while (item.segments.GetCount() <= static_cast<int>(i))
+            item.segments.Add(0);
+        item.segments[static_cast<int>(i)] = values[i];
+    }
 }
 
 std::optional<ChairGrid> RbChairSpec::GetGrid(PointSpan polygon) const

@@ -12,6 +12,8 @@
 
 namespace kestrane {
 
+struct UcRebar;
+
 class StdSettingsDB;
 
 /// Stored in a footing's bar-end lengths in place of millimetres.
@@ -87,6 +89,9 @@ struct RbChairSpec {
     QString GetSpacingText() const;
     /// Over the box of `polygon`, half a spacing in from its sides; none for a spacing of 0 or an empty row.
     std::optional<ChairGrid> GetGrid(PointSpan polygon) const;
+    /// Empties the item's geometry, then gives it A, the height, C, the height and E as its dimensions 1
+    /// to 5, each only when it is not 0.
+    void SetBarDimensions(UcRebar& item) const;
 
     void CopyToEditBuffer(RbChairSpec& buffer, bool first) const { MergeIntRecord(buffer, *this, first); }
     void ApplyEditBuffer(const RbChairSpec& buffer) { ApplyIntRecord(*this, buffer); }

@@ -129,6 +129,8 @@ void DrawFootingBars(const MemberSheetContext& sheet, const QoISO& footing, cons
     if (sheet.HasPourArea() &&
         TestPointInPolygon(footing.GetMidPoint(), sheet.pourArea, kPourAreaTolerance) == PointLocation::Outside)
         return;
+    // The sheet hands the same record to every footing.
+    const RbShopInfo saved = record;
     record.noRounding = rebar->shortBarException;
     record.barAngle = GetAngle(lines->first.start, lines->first.end);
     const auto prepare = [&](RbShopInfo& set) {
@@ -140,6 +142,7 @@ void DrawFootingBars(const MemberSheetContext& sheet, const QoISO& footing, cons
         BuildAreaDrawing(sheet.target, set, ShopLayMode::BetweenLines);
     };
     DrawFootingSets(sheet, GetFootingBarLayout(*type, face, IsFootingYPage(record)), record, prepare, draw);
+    record = saved;
 }
 
 } // namespace kestrane

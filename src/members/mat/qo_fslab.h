@@ -22,6 +22,8 @@ namespace kestrane {
 
 class FloorObject;
 class UcCadLink;
+struct MatAttachedOutlines;
+struct MatStepLines;
 
 /// What an add that asks the user came to; `Refused` is said by the page (messages 71 and 221).
 enum class CadInputStatus { Added, Refused, Cancelled };
@@ -92,6 +94,26 @@ public:
     BulgePolyline GetOutline() const override;
     /// A mat has no schedule test.
     MemberCheck CheckMemberDB(MemberCheckMode) const override { return {true, {}}; }
+
+    // The solid for the 3-D views.
+
+    /// `Build3D`'s `which` beyond a region's index: the plate over step chain `kChainPlate` + i; over the
+    /// polylines of the editor's page for `kPagePlates` to + 2; and, for `kRegionPlates` to + 3, over their
+    /// common parts with each region.
+    static constexpr int kChainPlate = 1000;
+    static constexpr int kPagePlates = 3000;
+    static constexpr int kRegionPlates = 4000;
+    /// Fills `polylines` for `Build3D`'s plates with the current page's polygons (rebar or chair areas);
+    /// `what` is `which` less `kPagePlates`. False when the page has none. Set by the editor on its working
+    /// copy only, and not copied.
+    std::function<bool(int what, UcPolySet& polylines)> plateSource;
+    /// `kWholeSolid` the regions with holes where attached members lie, and the step faces between them; a
+    /// region's index that region alone; the plates above. Always true.
+    bool Build3D(UcPolyFace& mesh, int which = kWholeSolid) const override;
+    /// The first region whose outline, at its top and carried to the view's window by `toWindow`, holds the
+    /// window point; null for none.
+    const XREGION* PickRegion3D(const UcPoint& windowPoint,
+                                const std::function<UcPoint(const UcPoint&)>& toWindow) const;
     void Write(UcTypedBuffer& out) const override;
     /// A region or step line count beyond the data fails the reader.
     void Read(TypedReader& in) override;
@@ -199,6 +221,18 @@ public:
     std::unordered_set<MemberId> importedIds;
 
 private:
+    class RegionEdgeIndex;
+    MatAttachedOutlines CollectAttachedOutlines() const;
+    void AppendRegionSolid(UcPolyFace& mesh, const XREGION& region, const MatAttachedOutlines& attached) const;
+    /// Appends the offset segment to a step's line, its ends carried to the mat's outline within `distance`
+    /// and its start joined to the line's last segment.
+    void JoinStepSegment(UcPoint p, UcPoint q, PointList& line, double distance, double z) const;
+    /// The answer is the side of the lower region of the last segment that had two, or 0.
+    int BuildStepLines(const MatStep& chain, const RegionEdgeIndex& edges, MatStepLines& lines) const;
+    void AppendStepFaces(UcPolyFace& mesh, const MatStep& chain, const RegionEdgeIndex& edges) const;
+    void AppendChainPlate(UcPolyFace& mesh, int chainIndex) const;
+    void AppendPagePlates(UcPolyFace& mesh, int which) const;
+
     void LinkImportedRebars(std::span<QoObject* const> members);
     template <class Member>
     int ImportKind(std::vector<std::unique_ptr<Member>>& list, MemberKind kind);

@@ -13,8 +13,23 @@
 
 namespace kestrane {
 
+class UcBarList;
+class UcSRebarTag;
+struct RbShopInfo;
+struct UcRebar;
+
 using RbShopPolyList = std::vector<std::unique_ptr<RbShopPoly>>;
 using RbRChPolyList = std::vector<std::unique_ptr<RbRChPoly>>;
+
+/// What the height of a chair area's chairs comes from.
+struct ChairHeightFacts {
+    int thickness = 0;
+    int topCover = 0;
+    int bottomCover = 0;
+    /// The largest diameter of each face in the type of the rebar area that shares most with it.
+    int topBar = 0;
+    int bottomBar = 0;
+};
 
 class RbFSlab : public RbObjectOf<RbFSlab, QoFSlab>, public MatSite {
 public:
@@ -83,9 +98,30 @@ public:
     /// 0 without a region.
     int GetRegionThickness(const RbRChPoly& area) const;
     bool IsChairOnPileRegion(const RbRChPoly& area) const;
+    ChairHeightFacts GetChairHeightFacts(const RbRChPoly& area) const;
     /// The room between the covers less the bars' layers, rounded down to 10 with `roundDown`; with a text
     /// also its formula, in which a given height other than 0 stands.
     int GetChairHeight(const RbRChPoly& area, QString* text, int givenHeight, bool roundDown) const;
+
+    // The sheet.
+
+    /// The mat's outline, or, for a pour area of its floor whose outline is not the mat's, the common part
+    /// of the two; empty when they share nothing.
+    PointList GetPageBoundary(int pourArea) const;
+    /// The chair bar item of a chair area (or, with a footing, of that footing), its note and, for a
+    /// footing, its chair positions; false when the footing has no rebar object here.
+    bool FillChairBar(const RbRChPoly* area, const QoObject* member, UcRebar& item, PointList& positions,
+                      QStringList& notes) const;
+    /// The five-point cross of a chair at the point, moved by the page's offset.
+    void DrawChairSymbol(const UcPoint& point, const RbShopInfo& page, int color);
+    /// The chairs of a chair area, or without one those of the attached footings, into the schedule; each
+    /// item carries the index of its height formula among the notes in `extraValue`.
+    void AddChairBars(const RbRChPoly* area, const RbShopInfo& page, UcBarList& schedule, QStringList& notes);
+    void AddTagWithNote(const UcPoint& point, UcSRebarTag& tag, const QString& note);
+    /// One tag with its height formula for each chair item, in legend order, in a column from the right of
+    /// `start` a third of the way down to `anchor`.
+    void DrawChairLegend(const UcBarList& schedule, const QStringList& notes, const UcPoint& anchor,
+                         const UcPoint& start, const UcPoint& offset);
 
     /// Deletes the areas that share no area with a region any more.
     void PruneAreas();

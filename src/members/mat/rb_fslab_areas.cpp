@@ -302,19 +302,24 @@ bool RbFSlab::IsChairOnPileRegion(const RbRChPoly& area) const
     return region && region->foundation != MatFoundation::Bearing;
 }
 
-int RbFSlab::GetChairHeight(const RbRChPoly& area, QString* text, int givenHeight, bool roundDown) const
+ChairHeightFacts RbFSlab::GetChairHeightFacts(const RbRChPoly& area) const
 {
-    const int thickness = GetRegionThickness(area);
     const CoverTable covers = CurrentCovers();
-    const int topCover = covers[Cover::FootingS1];
-    const int bottomCover = covers[IsChairOnPileRegion(area) ? Cover::FootingFourth : Cover::FootingS2];
     // Without an area under it the chair loses no bar diameters.
     const MbFootType* type = GetAreaTypeAt(area.outline.points);
-    const int topBar = type ? type->GetMaxBarSize(BarFace::Top) : 0;
-    const int bottomBar = type ? type->GetMaxBarSize(BarFace::Bottom) : 0;
+    return {.thickness = GetRegionThickness(area),
+            .topCover = covers[Cover::FootingS1],
+            .bottomCover = covers[IsChairOnPileRegion(area) ? Cover::FootingFourth : Cover::FootingS2],
+            .topBar = type ? type->GetMaxBarSize(BarFace::Top) : 0,
+            .bottomBar = type ? type->GetMaxBarSize(BarFace::Bottom) : 0};
+}
+
+int RbFSlab::GetChairHeight(const RbRChPoly& area, QString* text, int givenHeight, bool roundDown) const
+{
+    const ChairHeightFacts facts = GetChairHeightFacts(area);
     const RbChairSpec& chair = area.chair;
-    int height =
-        thickness - bottomCover - topCover - chair.topLayers * topBar - chair.bottomLayers * bottomBar;
+    int height = facts.thickness - facts.bottomCover - facts.topCover - chair.topLayers * facts.topBar -
+                 chair.bottomLayers * facts.bottomBar;
     if (roundDown)
         height = RoundToModule(height, kChairHeightModule, RoundDirection::Down);
     if (text) {
@@ -322,12 +327,12 @@ int RbFSlab::GetChairHeight(const RbRChPoly& area, QString* text, int givenHeigh
             height = givenHeight;
         *text = QStringLiteral("%1 = %2-%3-%4-%5*%6-%7*%8")
                     .arg(height)
-                    .arg(thickness)
-                    .arg(topCover)
-                    .arg(bottomCover)
-                    .arg(topBar)
+                    .arg(facts.thickness)
+                    .arg(facts.topCover)
+                    .arg(facts.bottomCover)
+                    .arg(facts.topBar)
                     .arg(chair.topLayers)
-                    .arg(bottomBar)
+                    .arg(facts.bottomBar)
                     .arg(chair.bottomLayers);
     }
     return height;

@@ -106,6 +106,13 @@ public:
     /// One end-line range in the two inner lists; the outer lists stay.
     void ResetCrossingEndFaces(int lastVertex);
 
+    /// How many edges from the first vertex of the bottom list's range the vertex lies along it; none off it.
+    std::optional<int> GetOffsetInRange(int rangeIndex, int vertex) const;
+    /// Splits the range of every list at two vertices of the bottom list's range, in either order: the run
+    /// between them, then what is left before and after it, each piece with that list's values of the range.
+    /// Answers the index of the run between them in the bottom list; none when a vertex is off the range.
+    std::optional<int> SplitRange(int rangeIndex, int a, int b);
+
     /// The arrows of its two bar layers.
     void AddDirectionArrows(UcEntList& out, double pickSize) const;
     /// Its index in its owner's list, on a drawn outline.

@@ -73,14 +73,6 @@ bool IsOnLayer(const UcEntList& list, const UcEnt& ent, const QString& layer)
     return list.GetEntLayer(ent).compare(layer, Qt::CaseInsensitive) == 0;
 }
 
-/// The pour area's outline moved outward.
-PointList GrowOutline(PointSpan outline, double distance)
-{
-    PointList a = OffsetPolyline(outline, distance);
-    PointList b = OffsetPolyline(outline, -distance);
-    return std::abs(GetPolygonArea(a)) >= std::abs(GetPolygonArea(b)) ? a : b;
-}
-
 void Settle()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents, kSettleMs);

@@ -130,6 +130,9 @@ bool RbStair::IsTopSameAsBottom(int section, bool withDiameter) const
     };
     if (section == 0 || section == 2)
         return layersAgree(StairBarSet::First, 1) && layersAgree(StairBarSet::Second, 1);
+    // The end walls hold the flight's cross bars, the second set's group 0.
+    if (section == kEndWallsSection)
+        return layersAgree(StairBarSet::Second, 0);
     // The landings carry the landing bars, the first set's group 0.
     return layersAgree(StairBarSet::First, 0);
 }

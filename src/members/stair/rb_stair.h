@@ -14,9 +14,14 @@
 #include "model/rb_object.h"
 
 #include <array>
+#include <span>
+
+class QRect;
 
 namespace kestrane {
 
+class KtDrawLib;
+struct Extents;
 struct MbStairType;
 class UcCadLink;
 
@@ -87,6 +92,8 @@ public:
     static constexpr int kWallCount = 6;
     static constexpr int kLayerCount = 2;
     static constexpr int kSectionCount = 4;
+    /// The pages' bar section of the end walls 4 and 5 of one- and two-flight stairs, which has no groups.
+    static constexpr int kEndWallsSection = 4;
     /// A wall of thickness 0 ("Auto").
     static constexpr int kAutoWallThickness = 200;
     /// The bar of every specification without a schedule type.
@@ -245,6 +252,26 @@ public:
                             int after, double size) const;
     /// Finishes a sketch at one end with a short return.
     static void AddSketchEnd(PointList& sketch, bool atStart, double size);
+
+    // The preview of the bar-section page.
+
+    /// The cut `pair` of a section (4: the first cut of section 0) of a layer with its bars and a key plan,
+    /// fitted to `target`; `mode` the setting whose wall is highlighted (-1 none), `selection` the bars drawn
+    /// thicker. Draws nothing for a cut that does not exist.
+    void DrawBarSectionPreview(KtDrawLib& canvas, const QRect& target, int section, int pair, int layer, int mode,
+                               std::span<const StairBar* const> selection) const;
+    /// The stair's plan at `scale` with the cut line at `position` across the section's part, its walls and
+    /// the pair's number ("All" for 999), its lower left corner at `origin`; answers what it covers.
+    Extents DrawPlanKey(KtDrawLib& canvas, const UcPoint& origin, int section, int pair, double position,
+                        double scale, double size) const;
+    /// The outline and wall lines of a cut and its bars, moved by `origin`; `mode` a setting key.
+    void DrawSectionBars(KtDrawLib& canvas, const StairBarGroup& geometry, const StairBarGroup& bars,
+                         const UcPoint& origin, int section, int mode, std::span<const StairBar* const> selection,
+                         double size) const;
+    /// A bar whose end at a wall is anchored by a neck anchor, that end drawn bent: the hook dropped, down by
+    /// its depth and across by the wall's neck-anchor length. False, with nothing drawn, for a bar without.
+    bool DrawNeckAnchor(KtDrawLib& canvas, const PointList& bar, int barKind, int startWall, int endWall,
+                        int colour, bool selected, double size) const;
 
     StairBarGroupList& GetGroups(int layer, int section) { return barGroups[layer][section]; }
     const StairBarGroupList& GetGroups(int layer, int section) const { return barGroups[layer][section]; }

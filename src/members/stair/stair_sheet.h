@@ -119,6 +119,8 @@ private:
     void DrawReinforcingBar(const UcPoint& start, const UcPoint& end, int startWall, int endWall,
                             const StairPlanPlacement& plan);
     bool DrawBarDetailItems(int section, int side, int mark, const UcPoint& at, Extents& box);
+    /// The bars of a detail entry take the family that their kind has in the plan views.
+    StairBarSize DetailFamily(int barKind, bool flight) const;
 
     RbStair& rebar_;
     const QoStair& stair_;

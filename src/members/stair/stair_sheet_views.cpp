@@ -460,6 +460,15 @@ int StairSheet::DrawReinforcingBarsView(int flight, const StairPlanPlacement& pl
 
 // The bar detail list.
 
+StairBarSize StairSheet::DetailFamily(int barKind, bool flight) const
+{
+    if (!flight)
+        return rebar_.GetBarSpec(StairBarSet::First, 0, false);
+    // As the long-direction views draw them: the connecting bars, else the flight's main bars.
+    const bool connecting = barKind == kind::kFlightMain || barKind == kind::kFlightLapEnd;
+    return rebar_.GetBarSpec(connecting ? StairBarSet::Second : StairBarSet::First, 1, false);
+}
+
 bool StairSheet::DrawBarDetailItems(int section, int side, int mark, const UcPoint& at, Extents& box)
 {
     UcArrayTemplate<StairBar> details;
@@ -475,9 +484,10 @@ bool StairSheet::DrawBarDetailItems(int section, int side, int mark, const UcPoi
     const double u = TextHeight();
     const PartWallPositions walls = GetPartWallPositions(stair_, static_cast<StairPart>(section));
     double y = box.min.y - kDetailBelowPlan * u;
-    StairBarSpec spec = MakeSpec(rebar_.GetBarSpec(StairBarSet::First, 0, false), kDetailLocation);
-    spec.multiplier = 1;
+    const bool flight = section == 0 || section == 2;
     for (const StairBar& detail : details) {
+        StairBarSpec spec = MakeSpec(DetailFamily(detail.barKind, flight), kDetailLocation);
+        spec.multiplier = 1;
         const Extents shape = GetExtents(detail.points);
         StairBar placed = detail;
         Shift(placed, UcPoint(box.min.x - shape.min.x, y - shape.max.y));

@@ -149,7 +149,8 @@ bool RbStair::BuildSettingSketch(const UcPoint& at, int code, PointList& sketch,
         const bool atStart = code % 2 == 1;
         const int wall = atStart ? 0 : 1;
         const UcPoint corner = atStart ? start : end;
-        const double y = std::max(start.y, end.y) + kMarkAbove;
+        // The embedments a row above the thicknesses, so that their texts stand apart.
+        const double y = std::max(start.y, end.y) + kMarkAbove + (code <= 32 ? 0 : kReturnFactor * size);
         const double length = code <= 32 ? GetWallThickness(wall) : GetWallEmbedment(wall);
         const double x0 = atStart ? corner.x - length : corner.x;
         const double x1 = atStart ? corner.x : corner.x + length;

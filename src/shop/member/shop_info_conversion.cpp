@@ -171,14 +171,16 @@ void AvoidLabelBoxes(const ShopInfoTarget& target, RbShopInfo& record)
     const QString labelLayer = GetDrawingEnvironment().GetEntLayerName(kLabelBoxClass, kLabelBoxSubKind);
     UcCurve line = record.barLines.first;
     line.Offset(record.labelOffset);
+    const double tolerance = textHeight * kLabelCollinearFactor;
     for (const UcEnt& ent : target.maker) {
-        if (!IsLabelBox(target.maker, ent, labelLayer))
+        // The cheap tests first: a sheet holds many entities, and few of them are label boxes.
+        if (!IsPolylineKind(ent.kind) || ent.points.GetCount() < kLabelBoxVertices ||
+            ent.points.GetCount() > kLabelBoxVertices + 1)
             continue;
         const UcPoint& from = ent.points[1];
         const UcPoint& to = ent.points[2];
-        const double tolerance = textHeight * kLabelCollinearFactor;
         if (!IsCollinear3P(line.start, line.end, from, tolerance) ||
-            !IsCollinear3P(line.start, line.end, to, tolerance))
+            !IsCollinear3P(line.start, line.end, to, tolerance) || !IsLabelBox(target.maker, ent, labelLayer))
             continue;
         if (GetOverlapLength(line.start, line.end, from, to, tolerance) > textHeight) {
             record.labelOffset += textHeight * kLabelShiftFactor;

@@ -4,6 +4,7 @@
 #include "geometry/space.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QOpenGLContext>
@@ -19,6 +20,8 @@
 #include <cmath>
 #include <numbers>
 
+using namespace Qt::StringLiterals;
+
 namespace kestrane {
 namespace {
 
@@ -31,6 +34,8 @@ constexpr double kOutlineScale = 1.55;
 constexpr float kTurnPerPixel = 0.5F;
 constexpr double kZoomStep = 1.1;
 constexpr double kWheelNotch = 120.0;
+/// A left button that moves less than this many pixels clicks rather than turns.
+constexpr int kClickSlop = 3;
 constexpr float kDepthRange = 20.0F;
 constexpr std::array<float, 4> kBackground{0.16F, 0.17F, 0.20F, 1.0F};
 constexpr std::array<float, 4> kLightPosition{0.3F, 0.5F, 1.0F, 0.0F};
@@ -72,6 +77,13 @@ KtGLView::KtGLView(QWidget* parent) : QOpenGLWidget(parent)
     setFormat(CompatibilityFormat());
     setFocusPolicy(Qt::StrongFocus);
     UpdateViewMatrix();
+}
+
+bool KtGLView::CanShow()
+{
+    // The window systems that draw into memory only have no OpenGL surface for a widget.
+    static const QStringList kWithoutSurfaces{u"offscreen"_s, u"minimal"_s, u"vnc"_s};
+    return !kWithoutSurfaces.contains(QGuiApplication::platformName());
 }
 
 KtGLView::~KtGLView()
@@ -167,6 +179,57 @@ QPoint KtGLView::ProjectToWindow(float x, float y, float z) const
 QPoint KtGLView::ProjectPoint(const UcPoint& p) const
 {
     return ProjectToWindow(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z));
+}
+
+QPoint KtGLView::ModelToWindow(const UcPoint& p) const
+{
+    const UcPoint q = p + GetModelOffset();
+    const auto& m = viewMatrix_;
+    // The model-view matrix is column-major; only its rotation is set.
+    const double vx = m[0] * q.x + m[4] * q.y + m[8] * q.z;
+    const double vy = m[1] * q.x + m[5] * q.y + m[9] * q.z;
+    const double w = std::max(width(), 1);
+    const double h = std::max(height(), 1);
+    const double half = viewSize_ / 2.0 * viewScale_ / zoom_;
+    const double ndcX = (vx + panX_) / (half * w / h);
+    const double ndcY = (vy + panY_) / half;
+    return {static_cast<int>(std::lround((ndcX + 1) / 2 * w)), static_cast<int>(std::lround((1 - ndcY) / 2 * h))};
+}
+
+UcPoint KtGLView::GetModelOffset() const
+{
+    return components_.empty() ? UcPoint() : components_.front()->GetTranslation();
+}
+
+KtGLComponent* KtGLView::FindComponent(std::int64_t key) const
+{
+    const auto found =
+        std::ranges::find_if(components_, [key](const auto& component) { return component->viewKey == key; });
+    return found != components_.end() ? found->get() : nullptr;
+}
+
+KtGLComponent* KtGLView::GetComponent(std::int64_t key)
+{
+    if (KtGLComponent* found = FindComponent(key))
+        return found;
+    KtGLComponent* made = CreateComponent();
+    made->viewKey = key;
+    return made;
+}
+
+bool KtGLView::RemoveComponent(const KtGLComponent* component)
+{
+    const auto found =
+        std::ranges::find_if(components_, [component](const auto& owned) { return owned.get() == component; });
+    if (found == components_.end())
+        return false;
+    if (reserved_ == component)
+        reserved_ = nullptr;
+    const bool current = context() != nullptr && MakeCurrent();
+    components_.erase(found);
+    if (current)
+        ReleaseCurrent();
+    return true;
 }
 
 KtGLComponent* KtGLView::CreateComponent()
@@ -454,6 +517,23 @@ void KtGLView::paintGL()
 void KtGLView::mousePressEvent(QMouseEvent* event)
 {
     lastMouse_ = event->position().toPoint();
+    pressedAt_ = lastMouse_;
+    turned_ = false;
+}
+
+void KtGLView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && !turned_)
+        emit Picked(event->position().toPoint());
+}
+
+void KtGLView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    lastMouse_ = event->position().toPoint();
+    pressedAt_ = lastMouse_;
+    turned_ = false;
+    if (event->button() == Qt::LeftButton)
+        emit DoublePicked(lastMouse_);
 }
 
 void KtGLView::mouseMoveEvent(QMouseEvent* event)
@@ -462,6 +542,9 @@ void KtGLView::mouseMoveEvent(QMouseEvent* event)
     const QPoint delta = at - lastMouse_;
     lastMouse_ = at;
     if (event->buttons() & Qt::LeftButton) {
+        if (!turned_ && (at - pressedAt_).manhattanLength() < kClickSlop)
+            return;
+        turned_ = true;
         SetViewAngles(tilt_ + delta.y() * kTurnPerPixel, turn_ + delta.x() * kTurnPerPixel);
     } else if (event->buttons() & Qt::MiddleButton) {
         const float perPixel = viewSize_ * viewScale_ / zoom_ / static_cast<float>(std::max(height(), 1));

@@ -22,6 +22,10 @@ public:
     explicit KtGLView(QWidget* parent = nullptr);
     ~KtGLView() override;
 
+    /// Whether the window system can show the view. Where it cannot, as on a display without OpenGL
+    /// surfaces, a view still holds and projects its model but must stay hidden.
+    static bool CanShow();
+
     bool MakeCurrent();
     void ReleaseCurrent();
     void Invalidate(bool erase = true);
@@ -39,11 +43,22 @@ public:
     /// Widget coordinates, origin at the top left. Needs the context current.
     QPoint ProjectToWindow(float x, float y, float z) const;
     QPoint ProjectPoint(const UcPoint& p) const;
+    /// Where a model point shows in the widget, origin at the top left, as the view draws it now: moved by
+    /// the model offset, turned, panned and zoomed. Needs no context.
+    QPoint ModelToWindow(const UcPoint& p) const;
+    /// What `Rebuild` moved the model by to centre it.
+    UcPoint GetModelOffset() const;
 
     KtGLComponent* CreateComponent();
     /// On the first component that is not the reserved one when none is given, made when there is none.
     KtGLPart* AddPart(KtGLComponent* component, int id);
     int NextPartId() const;
+    /// The component that carries `key` as its `viewKey`; null when none does.
+    KtGLComponent* FindComponent(std::int64_t key) const;
+    /// The same, made at the end of the list when missing.
+    KtGLComponent* GetComponent(std::int64_t key);
+    /// Removes and destroys the component with its parts; false when it is not the view's.
+    bool RemoveComponent(const KtGLComponent* component);
     void SetReservedComponent(KtGLComponent* component) { reserved_ = component; }
     const std::vector<std::unique_ptr<KtGLComponent>>& Components() const { return components_; }
 
@@ -73,11 +88,18 @@ public:
     /// The single-byte form in which the font lists index texts.
     static QByteArray ToFontBytes(const QString& text);
 
+signals:
+    /// A left click that did not turn the model, at its widget point.
+    void Picked(QPoint point);
+    void DoublePicked(QPoint point);
+
 protected:
     void initializeGL() override;
     void paintGL() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
@@ -109,6 +131,9 @@ private:
     std::array<float, 256> outlineAdvances_{};
     std::vector<int> selectedPartIds_;
     QPoint lastMouse_;
+    QPoint pressedAt_;
+    /// The left button moved the model since it went down.
+    bool turned_ = false;
 };
 
 } // namespace kestrane

@@ -120,6 +120,10 @@ TEST_F(SheetBars, AnIsolatedFootingDrawsOneSetOrTwoAlternatingSetsOfAnotherDiame
         IsoType().bottomBarLx2 = test.second;
         RbShopInfo record = Record(kXPage);
         DrawFootingBars(Sheet(), *footings[0], footingRebars[0].get(), record);
+        // The sheet hands the record on to the next footing as it gave it.
+        EXPECT_EQ(record.labelOffset, 0);
+        EXPECT_EQ(record.setMode, static_cast<int>(ShopSetMode::Single));
+        EXPECT_EQ(record.spacing, 0);
         const std::vector<Row> rows = Schedule();
         std::vector<int> diameters;
         int bars = 0;

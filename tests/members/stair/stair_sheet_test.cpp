@@ -5,6 +5,9 @@
 #include "cadlink/pick_requests.h"
 #include "members/stair/stair_fixture.h"
 #include "members/stair/stair_sheet.h"
+#include "cadlink/read_requests.h"
+#include "drafting/title_sheet.h"
+#include "shop/member/shop_draw_page.h"
 #include "records/ent_forms.h"
 #include "settings/drawing/drawing_environment.h"
 #include "support/cad/test_cad.h"
@@ -14,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace kestrane {
 namespace {
@@ -42,12 +46,13 @@ struct StairSheetDrawing : testing::Test {
         return texts;
     }
 
-    static std::vector<UcRebar> ReadScheduleItems(UcCadLink& link)
+    /// Of the tags that stand right of `fromX`.
+    static std::vector<UcRebar> ReadScheduleItems(UcCadLink& link, double fromX = -1e12)
     {
         UcBarList list;
         if (std::optional<UcEntList> read = GetEntDataOfKinds(link, {EntKind::Insert}, {kTagApplication})) {
             for (const UcEnt& ent : *read)
-                if (GetRebarTagKind(ent) != TagKind::None)
+                if (GetRebarTagKind(ent) != TagKind::None && !ent.points.IsEmpty() && ent.points[0].x > fromX)
                     list.selection.Add(ent);
         }
         std::vector<UcRebar> items;
@@ -102,6 +107,42 @@ TEST_F(StairSheetDrawing, TheSheetIsPlacedAndItsTagsGiveTheScheduleTheirCounts)
     EXPECT_EQ(countsByLength[2510], 11);
 }
 
+TEST_F(StairSheetDrawing, TheLapTableStandsBelowTheSheetWithoutItsSecondMarker)
+{
+    // What the lap table alone draws at the sheet's lower left corner, in a host of its own.
+    constexpr double kScale = 50;
+    const UcPoint corner(0, -StairSheetGrid::kHeight * kScale);
+    test::TestCad alone;
+    alone.LogIn();
+    ShopDrawPage page;
+    ASSERT_TRUE(alone.FromCommand([&] {
+        return page.AddLapTable(alone.link, corner, -1, sheet_kind::kSlab, 0, kScale, {}, 7, false);
+    }));
+    const std::optional<UcEntList> markers = ReadEnts(alone.link, EntIdList{page.extraHandle1, page.extraHandle2});
+    ASSERT_TRUE(markers && markers->GetCount() == 2);
+
+    cad.user.Click({0, 0});
+    std::optional<UcEntId> start;
+    cad.InCommand([&] {
+        QoEntMake before;
+        before.AddLine({-1e6, -1e6}, {-1e6 + 1, -1e6});
+        ASSERT_TRUE(DrawEntList(cad.link, before));
+        start = GetLastEnt(cad.link);
+    });
+    ASSERT_TRUE(start);
+    ASSERT_EQ(cad.FromCommand([&] { return rebar.DrawStructuralDrawing(cad.link); }), 1);
+    const std::optional<UcEntList> drawn = ReadEntsAfter(cad.link, *start);
+    ASSERT_TRUE(drawn);
+    const auto count = [&](const UcEnt& marker) {
+        return std::ranges::count_if(*drawn, [&](const UcEnt& ent) {
+            return ent.kind == marker.kind && !ent.points.IsEmpty() && !marker.points.IsEmpty() &&
+                   GetDistance(ent.points[0], marker.points[0]) < 1;
+        });
+    };
+    EXPECT_GE(count((*markers)[0]), 1) << "the first marker stands where the table alone puts it";
+    EXPECT_EQ(count((*markers)[1]), 0) << "the second is erased";
+}
+
 struct StairBarItems : StairSheetDrawing {
     std::vector<UcRebar> DrawOne(BarLocation location, int multiplier)
     {
@@ -151,20 +192,44 @@ TEST_F(StairBarItems, TheLocationGivesTheTagItsSuffixAndAMultiplierBelowTwoCount
     }
 }
 
-TEST(StairSheetDetails, AFlightCutBarByBarAtALevelStepIsListedOnASecondSheet)
-{
+/// The sample stair with a level step at x 4300 across its upper landing, whose flight 0 is cut bar by bar.
+struct StairSheetDetails : testing::Test {
     StairSite fixture;
-    GetDrawingEnvironment().SetInt(DrawingOption::TitleSheet, static_cast<int>(PaperSize::A1));
-    QoStair sample = StairSite::SampleStair();
-    sample.landings[1] = {{3600, 0},    {4300, 0},    {5000, 0}, {5000, 2800},
-                          {4300, 2800}, {3600, 2800}, {3600, 0}};
-    sample.landingSteps[1].Add({1, 4, 166, 0, 0});
-    QoStair& stair = fixture.AddStair(sample);
-    RbStair& rebar = fixture.AddStairRebar(stair);
-    rebar.GenerateBars();
     test::TestCad cad;
-    cad.LogIn();
-    ASSERT_EQ(cad.FromCommand([&] { return rebar.BuildStructuralSheets(cad.link, {}, false); }), 1);
+
+    StairSheetDetails() { GetDrawingEnvironment().SetInt(DrawingOption::TitleSheet, static_cast<int>(PaperSize::A1)); }
+
+    RbStair& DrawTwoSheets()
+    {
+        QoStair sample = StairSite::SampleStair();
+        sample.landings[1] = {{3600, 0},    {4300, 0},    {5000, 0}, {5000, 2800},
+                              {4300, 2800}, {3600, 2800}, {3600, 0}};
+        sample.landingSteps[1].Add({1, 4, 166, 0, 0});
+        QoStair& stair = fixture.AddStair(sample);
+        RbStair& rebar = fixture.AddStairRebar(stair);
+        rebar.GenerateBars();
+        cad.LogIn();
+        EXPECT_EQ(cad.FromCommand([&] { return rebar.BuildStructuralSheets(cad.link, {}, false); }), 1);
+        return rebar;
+    }
+
+    /// The diameters of the tags that stand on the second sheet.
+    std::vector<int> DetailDiameters(const RbStair& rebar)
+    {
+        const double sheetWidth = StairSheetGrid::kWidth * rebar.drawing.scale;
+        cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, rebar.drawing)); });
+        std::vector<int> diameters;
+        for (const UcRebar& bar : StairSheetDrawing::ReadScheduleItems(cad.link, sheetWidth)) {
+            EXPECT_EQ(bar.GetMultiplier(), 1);
+            diameters.push_back(bar.barSize.diameter);
+        }
+        return diameters;
+    }
+};
+
+TEST_F(StairSheetDetails, AFlightCutBarByBarAtALevelStepIsListedOnASecondSheet)
+{
+    RbStair& rebar = DrawTwoSheets();
     const double sheetWidth = StairSheetGrid::kWidth * rebar.drawing.scale;
     int beyond = 0;
     for (const UcEnt& ent : rebar.drawing)
@@ -173,6 +238,20 @@ TEST(StairSheetDetails, AFlightCutBarByBarAtALevelStepIsListedOnASecondSheet)
     EXPECT_GT(beyond, 0) << "the bar details stand on the sheet to the right of the first";
     cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, rebar.drawing)); });
     EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"stair-two-sheets"_s, {1600, 600}, 0.03));
+}
+
+TEST_F(StairSheetDetails, EachDetailTakesTheSpecificationOfItsFamily)
+{
+    // Landing bars D10, flight cross bars D13, flight main bars D16, connecting bars D19.
+    MbStairType& type = *GetSchedules(fixture.Settings()).stairs.FindMark(u"ST1");
+    type.diaA = {10, 10, 16, 16};
+    type.diaB = {13, 13, 19, 19};
+    const std::vector<int> diameters = DetailDiameters(DrawTwoSheets());
+    ASSERT_FALSE(diameters.empty());
+    const std::set<int> found(diameters.begin(), diameters.end());
+    EXPECT_TRUE(found.contains(16)) << "the flight's main bars";
+    EXPECT_TRUE(found.contains(19)) << "the bars that connect the flight with its upper landing";
+    EXPECT_FALSE(found.contains(13)) << "the cross bars have no details";
 }
 
 TEST(StairStraightBar, LongBarsAreSplitIntoStockPiecesThatLap)

@@ -124,6 +124,41 @@ TEST_F(WallSheet, W1sHorizontalBarsAreDrawnOverTheCopiedPlanWhichStaysWhereItWas
     EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"wall_sheet_horizontal"_s, {1600, 1100}, 0.02));
 }
 
+/// A horizontal zone is drawn with its other face's twin; a single-layered wall, which has none, with
+/// itself, and a double-layered one without it not at all.
+TEST_F(WallSheet, AHorizontalZoneWithoutItsTwinIsDrawnOnlyOnASingleLayeredWallWithItself)
+{
+    struct Case {
+        const char* name;
+        bool singleLayer;
+        bool keepFace0;
+        int drawn;
+    };
+    for (const Case& c : {Case{"double layer, both faces", false, true, 1},
+                          Case{"single layer, its one face", true, false, 1},
+                          Case{"double layer, face 0 gone", false, false, 0}}) {
+        SCOPED_TRACE(c.name);
+        walls.clear();
+        RbWall& wall = MakeWall({0, 0, 0}, {4000, 0, 0});
+        ASSERT_TRUE(wall.wallType);
+        auto& type = const_cast<MbWallType&>(*wall.wallType);
+        const int layerKind =
+            std::exchange(type.layerKind, c.singleLayer ? kSingleLayerWall : type.layerKind);
+        if (!c.keepFace0)
+            for (int i = wall.horzZones.GetCount(); i-- > 0;)
+                if (wall.horzZones[i].face == 0)
+                    wall.horzZones.RemoveAt(i);
+        ShopDrawPage page = MakePage(drawing_kind::kHorizontalBars);
+        page.Reset();
+        wall.DrawRebar(page, wall_sheet_kind::kHorizontal);
+        int records = 0;
+        for (const UcEnt& ent : page.maker)
+            records += ent.HasXData(kTagApplication, kWallHBarKey);
+        EXPECT_EQ(records, c.drawn);
+        type.layerKind = layerKind;
+    }
+}
+
 TEST_F(WallSheet, TwoWallsMeetingAtACornerDrawTheCornersCrossingGroupOnce)
 {
     QoWall& a = fixture.AddWall(u"W1"_s, WallSite::Strip({0, 0, 0}, {4000, 0, 0}, 200));

@@ -109,6 +109,31 @@ TEST_F(ShopDrawPageFile, AForeignOrShortFileIsRefusedAndChangesNothing)
     EXPECT_FALSE(page.Load());
 }
 
+/// A page before any settings file is read: the stored options in their order, and the run's state.
+TEST(ShopDrawPage, AFreshPageHoldsTheRecordsDefaultsAndNoDrawing)
+{
+    const ShopDrawPage page;
+    const std::vector<int> stored = {
+        page.startNumber,  page.numberTextSize, page.numberColor,   page.scale,      page.mergeSameMembers,
+        page.useFrame,     page.splitByAngle,   page.openingPage,   page.minScale,   page.maxExpandRatio,
+        page.spareOption,  page.hbarOption,     page.tagMemberName, page.tagMark,    page.tagShape,
+        page.shortTag,     page.fitOption,      page.lineWidthStep, page.pageOption, page.spliceOption,
+        page.adjustOption, page.tagTextSize,    page.keyPlanOffset};
+    EXPECT_EQ(stored,
+              (std::vector<int>{1, 3, 1, 100, 1, 1, 0, 1, 50, 0, 0, 0, 1, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(page.spotBarLength, 25.0);
+    EXPECT_TRUE(page.textStyle.isEmpty() && page.title.isEmpty());
+    EXPECT_EQ(page.basePoint,
+              (std::array<int, 4>{kBasePointUnset, kBasePointUnset, kBasePointUnset, kBasePointUnset}));
+    EXPECT_EQ(page.pourAreaIndex, -1);
+    EXPECT_EQ(page.frameFactor, 1.0);
+    EXPECT_EQ(page.fitFactor, 0.0);
+    EXPECT_TRUE(page.frameHandle.IsNone() && page.extraHandle1.IsNone() && page.extraHandle2.IsNone());
+    EXPECT_TRUE(page.pageGroupHandle.IsNone() && page.cornerHandle1.IsNone() && page.cornerHandle2.IsNone());
+    EXPECT_TRUE(page.maker.IsEmpty() && page.rebarObjects.IsEmpty() && page.takenPoints.IsEmpty());
+    EXPECT_TRUE(page.settingsPath.isEmpty());
+}
+
 TEST(ShopDrawPage, DrawingKindsAreBits)
 {
     struct Case {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 
 #include <functional>
 #include <QTest>
@@ -387,6 +389,49 @@ TEST_F(GlViewTest, RemovingAPartThatIsNotListedChangesNothing)
     EXPECT_EQ(layer->GetPartCount(), 1);
     EXPECT_TRUE(part->Remove());
     EXPECT_EQ(layer->GetPartCount(), 0);
+}
+
+TEST_F(GlViewTest, AModelPointLiesInTheWindowWhereTheDrawingPutsIt)
+{
+    AddColumn(view, layer);
+    view.Rebuild();
+    view.SetViewAngles(-50, -20);
+    view.grabFramebuffer();
+    // The matrices of the last drawing stay in the context; the model offset is the layer's translation.
+    ASSERT_TRUE(view.MakeCurrent());
+    for (const UcPoint& p : {UcPoint(-300, -300, 0), UcPoint(300, 300, 3000), UcPoint(300, -300, 1500)}) {
+        const QPoint drawn = view.ProjectPoint(p + view.GetModelOffset());
+        const QPoint computed = view.ModelToWindow(p);
+        // The drawing's projection truncates to whole pixels where ours rounds.
+        EXPECT_LE((drawn - computed).manhattanLength(), 2) << p.x << " " << p.y << " " << p.z;
+    }
+    view.ReleaseCurrent();
+    EXPECT_EQ(view.GetModelOffset(), UcPoint(0, 0, -1500)) << "the column's middle";
+}
+
+TEST_F(GlViewTest, AClickPicksAndADragTurnsTheModelWithoutPicking)
+{
+    std::vector<QPoint> picked;
+    std::vector<QPoint> doubled;
+    QObject::connect(&view, &KtGLView::Picked, [&](QPoint p) { picked.push_back(p); });
+    QObject::connect(&view, &KtGLView::DoublePicked, [&](QPoint p) { doubled.push_back(p); });
+    const std::array<float, 16> before = view.ViewMatrix();
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(100, 80));
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(picked.front(), QPoint(100, 80));
+    EXPECT_EQ(view.ViewMatrix(), before);
+
+    QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(100, 80));
+    QMouseEvent move(QEvent::MouseMove, QPointF(160, 120), QPointF(160, 120), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&view, &move);
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(160, 120));
+    EXPECT_EQ(picked.size(), 1u) << "a turn is no pick";
+    EXPECT_NE(view.ViewMatrix(), before);
+
+    QTest::mouseDClick(&view, Qt::LeftButton, {}, QPoint(50, 60));
+    ASSERT_EQ(doubled.size(), 1u);
+    EXPECT_EQ(doubled.front(), QPoint(50, 60));
 }
 
 TEST(GlPart, EdgeColourIsTheBodyColourDarkened)

@@ -24,6 +24,8 @@ const QString kMembersKey = u"1"_s;
 const QString kMemberKey = u"11"_s;
 const QString kScanOptionsKey = u"12"_s;
 const QString kRebarKey = u"2"_s;
+/// The folder of `kRebarKey`.
+constexpr int kRebarGroup = 2;
 const QString kFlagsKey = u"21"_s;
 const QString kBarsKey = u"22"_s;
 const QString kShearKey = u"23"_s;
@@ -73,6 +75,8 @@ void AddPitPages(COptionMainDlg& sheet, QoPIT& pit, RbPIT* rebar, bool memberEdi
     sheet.AddPage(u"22"_s, u"벽체수평근"_s, new CRbPITSub3Dlg(*rebar));
     sheet.AddPage(u"23"_s, u"벽체수직근"_s, new CRbPITSub4Dlg(*rebar));
     sheet.AddPage(u"24"_s, u"시공철근"_s, new CRbPITSub5Dlg(*rebar));
+    // The four pages of the pit's own reinforcement offer its sheet.
+    sheet.editableGroup = kRebarGroup;
 }
 
 void AddOpeningPages(COptionMainDlg& sheet, QoOPN& opening, RbOPN* rebar, MemberKind parentKind)

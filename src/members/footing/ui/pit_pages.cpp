@@ -1,6 +1,8 @@
 #include "members/footing/ui/pit_pages.h"
 
 #include "base/mixed_value.h"
+#include "cadlink/cad_link.h"
+#include "cadlink/view_requests.h"
 #include "members/footing/footing_bar_rules.h"
 #include "members/footing/footing_types.h"
 #include "members/footing/ui/footing_pictures.h"
@@ -13,6 +15,7 @@
 #include "schedule/footing_type.h"
 #include "schedule/member_schedules.h"
 #include "schedule/pit_type.h"
+#include "widgets/application_services.h"
 #include "widgets/dialogs/picture_picker.h"
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
@@ -20,11 +23,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace kestrane {
 
@@ -154,6 +160,37 @@ PitRebarPage::PitRebarPage(RbPIT& rebar, QWidget* parent) : OptionPage(parent), 
 bool PitRebarPage::IsModified() const
 {
     return !IsPitCommandMode() && OptionPage::IsModified();
+}
+
+void PitRebarPage::DrawRebar()
+{
+    if (GetEditState().drawBlocked)
+        return;
+    if (GetCadLink().inCadCommand) {
+        DrawInCad();
+        return;
+    }
+    RunInCadContext(this, [this] { DrawInCad(); });
+}
+
+void PitRebarPage::DrawInCad()
+{
+    QPointer<QWidget> sheet = window();
+    UcCadLink& link = GetCadLink();
+    sheet->hide();
+    const bool drawn = rebar_.DrawSheetByDragging(link);
+    if (!sheet)
+        return;
+    // The pit command's dialog ends with its sheet; elsewhere Enter brings the dialog back.
+    const bool back = !IsPitCommandMode() && drawn && WaitForEnter(link, {}, true);
+    if (!sheet)
+        return;
+    sheet->show();
+    if (!back)
+        QTimer::singleShot(0, sheet, [sheet] {
+            if (auto* dialog = qobject_cast<QDialog*>(sheet.data()))
+                dialog->reject();
+        });
 }
 
 void PitRebarPage::OnControlChanged()

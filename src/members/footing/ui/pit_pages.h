@@ -28,6 +28,8 @@ class PitRebarPage : public OptionPage {
 public:
     /// Not while the pit command runs its dialog.
     bool IsModified() const override;
+    /// "배근도 (&D)": the pit's sheet where the user drags it, in the host's command context.
+    void DrawRebar() override;
 
 protected:
     PitRebarPage(RbPIT& rebar, QWidget* parent);
@@ -36,6 +38,7 @@ protected:
     void Reload();
     /// Marks the page changed; in the pit command the dialog then only ends.
     void NoteChange();
+    void DrawInCad();
 
     RbPIT& rebar_;
     bool filling_ = false;

@@ -181,7 +181,7 @@ void AttachedMemberPage::FillList(const QoObject* member, int range, bool select
             }
         }
     }
-    grid_->NumberRows();
+    NumberDataRows();
     grid_->ShowGridScrollBar(Qt::Vertical, true);
     UpdateButtons();
 }
@@ -205,7 +205,19 @@ void AttachedMemberPage::RewriteRows()
 {
     for (int row = grid_->GetFixedRowCount(); row < grid_->GetRowCount(); ++row)
         WriteRow(row, RowData(row));
-    grid_->NumberRows();
+    NumberDataRows();
+}
+
+void AttachedMemberPage::NumberDataRows()
+{
+    const int fixed = grid_->GetFixedRowCount();
+    for (int row = fixed; row < grid_->GetRowCount(); ++row)
+        grid_->PutTextFormat(row, kMemberColumn, QString::number(row - fixed + 1), kCellCentre);
+}
+
+void AttachedMemberPage::PutCell(int row, int col, const QString& text)
+{
+    grid_->PutTextFormat(row, col, text, kCellCentre);
 }
 
 void AttachedMemberPage::SelectMembers(const std::vector<QoObject*>& members)
@@ -270,8 +282,10 @@ void AttachedMemberPage::RedrawSelection(int flag)
 
 void AttachedMemberPage::ShowSelection(bool redraw, bool eraseFirst)
 {
-    if (!Window().IsDocked())
+    if (!Window().IsDocked()) {
+        ShowSelectionInModel();
         return;
+    }
     Window().RunInHost([this, redraw, eraseFirst] {
         UcCadLink& link = GetCadLink();
         if (!redraw || !link.CheckLink(false))
@@ -288,6 +302,28 @@ void AttachedMemberPage::ShowSelection(bool redraw, bool eraseFirst)
         if (!shapes.IsEmpty())
             DrawEntList(link, shapes);
     });
+}
+
+void AttachedMemberPage::ShowSelectionInModel()
+{
+    if (!theCore || !theCore->GetModelView())
+        return;
+    QoFSlab& mat = Mat();
+    theCore->Update3DPart(mat);
+    theCore->SetPartsState(mat, 0);
+    const auto reset = [](const auto& members) {
+        for (const auto& member : members)
+            theCore->SetPartsState(*member, 0);
+    };
+    reset(mat.pits);
+    reset(mat.openings);
+    reset(mat.isoFootings);
+    reset(mat.stripFootings);
+    reset(mat.towers);
+    const std::vector<QoObject*> selected = GetSelectedMembers();
+    for (QoObject* member : GetMembers())
+        theCore->SetPartsState(*member, std::ranges::find(selected, member) != selected.end() ? 1 : 0);
+    theCore->InvalidateModelView();
 }
 
 void AttachedMemberPage::AddRowShape(UcEntList& list, const AttachedRow& row) const
@@ -370,6 +406,13 @@ void AttachedMemberPage::RunAddedSheet(QoObject* added, int method)
 
 // --- Deleting -------------------------------------------------------------------------------------
 
+void AttachedMemberPage::RemoveMember(QoObject& member)
+{
+    if (theCore)
+        theCore->SetPartsState(member, 0);
+    Mat().RemoveAttached(&member);
+}
+
 void AttachedMemberPage::DeleteSelected()
 {
     const std::vector<AttachedRow> rows = GetSelectedRows();
@@ -386,7 +429,7 @@ void AttachedMemberPage::DeleteSelected()
     if (!Window().AskYesNo(GetMessageText(Message::DeleteSelectedItems)))
         return;
     for (auto member = members.rbegin(); member != members.rend(); ++member)
-        Mat().RemoveAttached(*member);
+        RemoveMember(**member);
     FillList(nullptr, -1, false);
     Window().SetModified(true);
     ShowSelection(true, true);
@@ -404,7 +447,7 @@ void AttachedMemberPage::ClearAll()
         return;
     }
     for (QoObject* member : GetMembers())
-        Mat().RemoveAttached(member);
+        RemoveMember(*member);
     FillList(nullptr, -1, false);
     ShowSelection(true, true);
     UpdateButtons();
@@ -534,7 +577,7 @@ void AttachedMemberPage::ShowMarksInHost()
     SendDrawingEnv(link);
     const std::optional<UcEntId> marker = GetLastEnt(link);
     DrawEntList(link, maker);
-    WaitForEnter(link, u"\n>> Enter to continue."_s, MarksNeedSelection());
+    WaitForEnter(link, u"\n>> Enter to continue."_s, MarksOfferEscape());
     if (marker)
         EraseEntsAfter(link, *marker, {.layers = kTemporaryLayer});
     EnableHost(true);

@@ -144,6 +144,8 @@ protected:
     virtual std::pair<UcPoint, double> GetMarkPlace(const QoObject& member, double height) const;
     virtual double GetMarkHeight(double pickSize) const { return 4 * pickSize; }
     virtual bool MarksNeedSelection() const { return true; }
+    /// Whether Escape may end the wait over the marks shown.
+    virtual bool MarksOfferEscape() const { return true; }
     /// The pits page keeps the mat window off while its sheets are open.
     virtual bool DisablesWindowForSheets() const { return false; }
 
@@ -152,9 +154,18 @@ protected:
     void FillList(const QoObject* member, int range, bool selectFirst);
     void FillList(const std::vector<QoObject*>& selected);
     void RewriteRows();
+    /// "1" for the first data row, and so on.
+    void NumberDataRows();
+    /// Centred on one line, as every cell of the list.
+    void PutCell(int row, int col, const QString& text);
     /// In the host, over the host: the selected rows drawn on the temporary layer.
     void ShowSelection(bool redraw, bool eraseFirst);
     void OnSelectionChange();
+    /// In a window of the program: the mat and its members plain in the model view, those selected here
+    /// drawn as selected.
+    void ShowSelectionInModel();
+    /// With its rebar object, its display in the model view plain again first.
+    void RemoveMember(QoObject& member);
     /// Members of the page's kind picked in the host; `mode` as the mat's pick.
     std::vector<QoObject*> PickMembers(int mode);
     void EnableHost(bool enable);

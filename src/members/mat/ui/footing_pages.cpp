@@ -96,8 +96,8 @@ FootingListPage::FootingListPage(CRbFootSlabDlg& window, MemberKind kind, const 
 
 void FootingListPage::WriteRow(int row, const AttachedRow& data)
 {
-    grid_->PutText(row, kMarkColumn, data.member->GetName());
-    grid_->PutText(row, kThicknessColumn, FormatDouble(data.member->GetHeight()));
+    PutCell(row, kMarkColumn, data.member->GetName());
+    PutCell(row, kThicknessColumn, FormatDouble(data.member->GetHeight()));
 }
 
 bool FootingListPage::CanAdd() const

@@ -29,6 +29,7 @@ protected:
     void RunOwnTool(int id) override;
     std::pair<UcPoint, double> GetMarkPlace(const QoObject& member, double height) const override;
     bool CanAdd() const override;
+    bool MarksOfferEscape() const override { return false; }
     /// Where the sheet of the selected footings opens beside the window.
     virtual QPoint SheetOffset() const = 0;
     /// The angle of a footing's mark along it.

@@ -12,6 +12,7 @@
 #include "cadlink/view_requests.h"
 #include "cadlink/window_requests.h"
 #include "cadlink/xdata_requests.h"
+#include "core/model_parts.h"
 #include "core/notices.h"
 #include "geometry/extents.h"
 #include "geometry/point_list.h"
@@ -218,6 +219,13 @@ CRbFootSlabDlg::CRbFootSlabDlg(MemberKind kind, RbFSlab* rebar, Placement placem
         cadView_ = link.GetCadViewWnd();
     }
     BuildControls();
+    // The solid's plates show the selection of the areas page that is current.
+    editMat_.plateSource = [this](int what, UcPolySet& polylines) {
+        const MatPage current = GetCurrentPage();
+        MatWindowPage* page = GetPage(current);
+        return page && (current == MatPage::RebarAreas || current == MatPage::ChairAreas) &&
+               page->FillPlates(what, polylines);
+    };
     LoadObject(rebar);
     CopyFloorPourAreas();
     MakePages();
@@ -227,6 +235,9 @@ CRbFootSlabDlg::CRbFootSlabDlg(MemberKind kind, RbFSlab* rebar, Placement placem
 CRbFootSlabDlg::~CRbFootSlabDlg()
 {
     editMat_.DeleteAttachedMembers();
+    // The model view shows the floor's mats as they are stored, whatever the window did with its copy.
+    if (!IsDocked() && theCore)
+        theCore->RefreshModelView();
     if (IsDocked() && CheckSameDrawing(false))
         EraseLayer(GetCadLink(), kTemporaryLayer);
 }
@@ -464,6 +475,8 @@ void CRbFootSlabDlg::UpdateTabs(std::optional<MatPage> page, const QTabBar* noti
 
 void CRbFootSlabDlg::SetModified(bool modified)
 {
+    if (modified)
+        UpdateModelPart();
     modified_ = modified;
     editInCad_->hide();
     apply_->show();
@@ -559,6 +572,7 @@ void CRbFootSlabDlg::AdoptMatEntity()
 
 void CRbFootSlabDlg::LoadObject(RbFSlab* rebar)
 {
+    RestoreModelPart();
     editMat_.DeleteAttachedMembers();
     origRebar_ = rebar;
     origMat_ = rebar ? rebar->GetMat() : nullptr;
@@ -576,6 +590,38 @@ void CRbFootSlabDlg::LoadObject(RbFSlab* rebar)
     }
     editMat_.importedIds.clear();
     editMat_.ImportAttachedMembers();
+    UpdateModelPart();
+}
+
+void CRbFootSlabDlg::UpdateModelPart()
+{
+    if (IsDocked() || !theCore)
+        return;
+    // The working copy has the stored mat's id, so its body takes the stored one's place.
+    if (origMat_)
+        theCore->SetVisible3D(*origMat_, std::nullopt, false);
+    theCore->Update3DPart(editMat_);
+}
+
+void CRbFootSlabDlg::RestoreModelPart()
+{
+    if (IsDocked() || !theCore)
+        return;
+    if (origMat_) {
+        theCore->Update3DPart(*origMat_);
+        theCore->SetVisible3D(*origMat_, std::nullopt, true);
+        theCore->SetVisible3D(*origMat_, kPreviewSlot, false);
+    } else {
+        theCore->Remove3DParts(editMat_);
+    }
+}
+
+void CRbFootSlabDlg::PickInModelView(QPoint point, bool doubleClick)
+{
+    if (IsDocked())
+        return;
+    if (MatWindowPage* page = GetPage(GetCurrentPage()))
+        page->PickInModelView(point, doubleClick);
 }
 
 MatCommit CRbFootSlabDlg::Commit()
@@ -805,7 +851,8 @@ void CRbFootSlabDlg::Close()
         marker_.reset();
     }
     // Not while the window still runs its own handler.
-    QTimer::singleShot(0, [kind = kind_] { CloseWindow(kind); });
+    // Only this window: one of the kind opened before then stays.
+    QTimer::singleShot(0, this, [kind = kind_] { CloseWindow(kind); });
 }
 
 void CRbFootSlabDlg::closeEvent(QCloseEvent* event)

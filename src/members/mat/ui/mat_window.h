@@ -103,6 +103,11 @@ public:
     UcPoint GetBasePoint() const override { return {}; }
     void RedrawSelection(int flag) override;
     void RereadCurrentPage() override { Reload(); }
+    /// In a window of the program: to the current page.
+    void PickInModelView(QPoint point, bool doubleClick) override;
+
+    /// In a window of the program: the working mat in the 3-D model view, in place of the stored one.
+    void UpdateModelPart();
 
     // The window's controls.
 
@@ -138,6 +143,9 @@ private:
     void ClearAllObjects();
     /// The floor's members attached to the mat leave it with the mat.
     void RemoveAttachedFromFloor();
+    /// In a window of the program, before another mat is loaded: the stored mat in the 3-D model view
+    /// again, as the floor holds it.
+    void RestoreModelPart();
     void Close();
 
     MemberKind kind_;

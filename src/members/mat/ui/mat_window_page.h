@@ -3,6 +3,7 @@
 /// `SetModified` after every change, and runs whatever needs the drawing through `RunInHost`.
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
 
 #include <functional>
@@ -10,7 +11,7 @@
 namespace kestrane {
 
 class CRbFootSlabDlg;
-struct UcPoint;
+class UcPolySet;
 
 /// The mat window's pages. A flat slab shows only the regions, the rebar areas, the inner holes and the
 /// pour areas.
@@ -42,11 +43,19 @@ public:
     virtual void UpdateButtons() {}
     /// The core asks the editor to draw its selection again; 0 takes it away.
     virtual void RedrawSelection(int flag) { (void)flag; }
-    /// A click in the model view at a point of the model: answers whether the page took it.
-    virtual bool PickInModelView(const UcPoint& point, bool doubleClick)
+    /// A click in the 3-D model view, at its point in the view's widget: answers whether the page took it.
+    virtual bool PickInModelView(QPoint point, bool doubleClick)
     {
         (void)point;
         (void)doubleClick;
+        return false;
+    }
+    /// The polylines that the mat's solid lifts into highlight plates (`QoFSlab::plateSource`): the page's
+    /// selected areas. False when the page has none.
+    virtual bool FillPlates(int what, UcPolySet& polylines)
+    {
+        (void)what;
+        (void)polylines;
         return false;
     }
 

@@ -89,12 +89,12 @@ int PolygonMemberPage::RowCount(const QoObject& member) const
 
 void PolygonMemberPage::WriteRow(int row, const AttachedRow& data)
 {
-    grid_->PutText(row, kMarkColumn, data.member->GetName());
+    PutCell(row, kMarkColumn, data.member->GetName());
     const QoPolygonMember* polygon = AsPolygon(data.member);
     const bool hasRange = polygon && data.range < polygon->Top().GetCount();
-    grid_->PutText(row, kFirstColumn,
+    PutCell(row, kFirstColumn,
                    hasRange ? QString::number(polygon->Top()[data.range].firstVertex) : QString());
-    grid_->PutText(row, kLastColumn,
+    PutCell(row, kLastColumn,
                    hasRange ? QString::number(polygon->Top()[data.range].lastVertex) : QString());
 }
 
@@ -269,9 +269,19 @@ bool CRbFootSlabSub4Dlg::EditMembers(const std::vector<QoObject*>& members)
 void CRbFootSlabSub4Dlg::DrawPitSheet()
 {
     const std::vector<QoObject*> selected = GetSelectedMembers();
-    if (selected.empty())
+    auto* rebar = selected.empty() ? nullptr : dynamic_cast<RbPIT*>(Mat().FindMemberRebar(selected.front()));
+    if (!rebar)
         return;
-    (void)selected;
+    rebar->matLink = &Window().EditRebar();
+    Window().RunInHost([this, rebar] {
+        UcCadLink& link = GetCadLink();
+        if (!link.CheckLink(false))
+            return;
+        EnableHost(false);
+        rebar->DrawSheetByDragging(link);
+        EnableHost(true);
+        Window().FocusCad();
+    });
 }
 
 // --- Inner holes ----------------------------------------------------------------------------------

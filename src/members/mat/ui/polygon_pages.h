@@ -42,7 +42,8 @@ public:
     explicit CRbFootSlabSub4Dlg(CRbFootSlabDlg& window);
 
     std::vector<QoObject*> GetMembers() const override;
-    /// "배근도": the sheet of the selected pit, dragged into place in the host.
+    /// "배근도": the sheet of the first selected pit, dragged into place in the host; the one way to the
+    /// sheet of a mat's pit, whose own sheet in the window shows only the mat's opening bars.
     void DrawPitSheet();
 
 protected:

@@ -7,6 +7,8 @@
 #include "cadlink/draw_requests.h"
 #include "cadlink/face_input.h"
 #include "cadlink/point_input.h"
+#include "core/app_core.h"
+#include "core/model_parts.h"
 #include "members/mat/ui/mat_window.h"
 #include "members/mat/ui/region_dialog.h"
 #include "model/building_object.h"
@@ -16,6 +18,7 @@
 #include "widgets/application_services.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/gl/gl_view.h"
 #include "widgets/trees/multi_tree.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/popup_menu.h"
@@ -310,9 +313,83 @@ void CRbFootSlabSub1Dlg::RedrawSelection(int flag)
 
 void CRbFootSlabSub1Dlg::ShowSelection(bool show, bool eraseFirst)
 {
-    if (!Window().IsDocked() || !show)
+    if (!show)
         return;
+    if (!Window().IsDocked()) {
+        Highlight3D();
+        return;
+    }
     Window().RunInHost([this, eraseFirst] { DrawSelectionInCad(eraseFirst); });
+}
+
+void CRbFootSlabSub1Dlg::Highlight3D()
+{
+    if (!theCore)
+        return;
+    QoFSlab& mat = Mat();
+    theCore->SetPartsState(mat, 0);
+    theCore->SetVisible3D(mat, kPreviewSlot, false);
+    const QList<QTreeWidgetItem*> selected = tree_->CollectSelected();
+    if (selected.size() != 1)
+        return;
+    const int number = NumberOf(selected.front());
+    switch (TypeOf(selected.front())) {
+    case Region:
+        if (mat.GetRegion(number))
+            theCore->Update3DPart(mat, number, true);
+        break;
+    case StepChain:
+        if (number >= 0 && number < mat.stepChains.GetCount())
+            theCore->Update3DPart(mat, QoFSlab::kChainPlate + number, true);
+        break;
+    default:
+        // The mat as a whole.
+        theCore->Update3DPart(mat);
+        theCore->SetPartsState(mat, 1);
+        break;
+    }
+}
+
+bool CRbFootSlabSub1Dlg::PickInModelView(QPoint point, bool doubleClick)
+{
+    const KtGLView* view = theCore ? theCore->GetModelView() : nullptr;
+    if (!view)
+        return false;
+    const XREGION* region = Mat().PickRegion3D({static_cast<double>(point.x()), static_cast<double>(point.y()), 0},
+                                               [view](const UcPoint& p) {
+                                                   const QPoint at = view->ModelToWindow(p);
+                                                   return UcPoint(at.x(), at.y(), 0);
+                                               });
+    if (doubleClick) {
+        if (!region)
+            return false;
+        SelectPickedRegion(region);
+        // As "속성변경" does, once the click has ended.
+        QTimer::singleShot(0, this, &CRbFootSlabSub1Dlg::EditProperties);
+        return true;
+    }
+    const int type = GetSingleSelectionType();
+    if (type != Root && type != Region)
+        return false;
+    SelectPickedRegion(region);
+    return true;
+}
+
+void CRbFootSlabSub1Dlg::SelectPickedRegion(const XREGION* region)
+{
+    const int number = region ? Mat().regions.IndexOf(region) : -1;
+    QTreeWidgetItem* root = RootItem();
+    QTreeWidgetItem* picked = root;
+    for (int i = 0; root && i < root->childCount(); ++i) {
+        QTreeWidgetItem* item = root->child(i);
+        if (TypeOf(item) == Region && NumberOf(item) == number)
+            picked = item;
+    }
+    if (root)
+        root->setExpanded(true);
+    SelectOnly(picked);
+    tree_->scrollToItem(picked);
+    Highlight3D();
 }
 
 void CRbFootSlabSub1Dlg::DrawSelectionInCad(bool eraseFirst)

@@ -15,6 +15,7 @@ namespace kestrane {
 
 class KtMultiTree;
 class QoFSlab;
+struct XREGION;
 
 class CRbFootSlabSub1Dlg : public MatWindowPage {
     Q_OBJECT
@@ -31,6 +32,8 @@ public:
     void ShowPage(bool show) override;
     void UpdateButtons() override;
     void RedrawSelection(int flag) override;
+    /// A click over a region selects it, over none the mat; a double click over one opens its properties.
+    bool PickInModelView(QPoint point, bool doubleClick) override;
 
     /// The type of the one selected item, 0 for none or several.
     int GetSingleSelectionType() const;
@@ -71,6 +74,10 @@ private:
     void EnableHost(bool enable);
     void ShowSelection(bool show, bool eraseFirst);
     void DrawSelectionInCad(bool eraseFirst);
+    /// In a window of the program: the selected region or chain lit in the 3-D model view, or the mat.
+    void Highlight3D();
+    /// The region's item, or the root for none, selected and lit.
+    void SelectPickedRegion(const XREGION* region);
     bool AskYesNo(const QString& text);
     void ShowWarning(const QString& text);
     void FocusCad();

@@ -5,7 +5,10 @@
 #include "members/stair/rb_stair.h"
 #include "members/stair/stair_commands.h"
 #include "members/stair/stair_kind.h"
+#include "dialogs/object-manager/object_manager_dialog.h"
+#include "members/stair/ui/stair_bar_section_page.h"
 #include "members/stair/ui/stair_member_page.h"
+#include "members/stair/ui/stair_section_page.h"
 #include "model/building_object.h"
 #include "model/missing_type_notice.h"
 #include "model/object_edit_state.h"
@@ -58,6 +61,9 @@ NewRbObjects MakeStairRebar(const MemberCommandContext&, MemberSpan members)
 
 constexpr SheetNode kMemberFolder{1, 0};
 constexpr SheetNode kMemberPage{1, 1};
+constexpr SheetNode kRebarFolder{2, 0};
+constexpr SheetNode kSectionPage{2, 1};
+constexpr SheetNode kBarSectionPage{2, 2};
 
 /// The mark the schedule's stair takes: that of the last stair listed, else the user's choice among the
 /// floor's; empty when there is none.
@@ -94,18 +100,65 @@ bool SetupStairFromSchedule(QoStair& stair, const QString& mark, int floor, QWid
 {
     stair.SetFloor(floor);
     stair.SetName(mark);
-    return stair.FindScheduleType() && ShowStairSheet(stair, parent);
+    return stair.FindScheduleType() && ShowStairSheet(stair, parent, nullptr);
 }
 
-bool ShowStairSheet(QoStair& stair, QWidget* parent)
+bool ShowStairSheet(QoStair& stair, QWidget* parent, RbStair* rebar)
 {
     COptionMainDlg sheet(GetMemberKindName(MemberKind::Stair), parent);
     sheet.AddPage(kMemberFolder.Path(), u"구조물"_s);
     // A merge of several stairs shows none of their plans.
     const bool noGeometry = stair.landingsMixed || stair.GetFlightRun(0) == 0;
     sheet.AddPage(kMemberPage.Path(), u"부재속성"_s, new CRbStairSub0Dlg(stair, noGeometry));
+    if (rebar) {
+        sheet.AddPage(kRebarFolder.Path(), u"철근배근"_s);
+        sheet.AddPage(kSectionPage.Path(), u"단면설계"_s, new CRbStairSub1Dlg(*rebar), {.tabCode = 1});
+        sheet.AddPage(kBarSectionPage.Path(), u"상세설계"_s, new CRbStairSub2Dlg(*rebar), {.tabCode = 2});
+        sheet.editableGroup = kRebarFolder.folder;
+        // The member page only shows and refuses to apply; that must not keep the rebar from OK.
+        sheet.stopOnRefusal = false;
+        sheet.startKey = kSectionPage.Path();
+    }
     return sheet.exec() == QDialog::Accepted;
 }
+
+namespace {
+
+/// The stair rebar objects that hold the members shown; none when the manager edits none.
+RbObjectList HeldStairRebar()
+{
+    RbObjectList held;
+    if (const RbObjectList* edited = GetEditState().editedRbObjects) {
+        for (RbObject* object : *edited)
+            if (dynamic_cast<RbStair*>(object))
+                held.push_back(object);
+    }
+    return held;
+}
+
+/// The member page, and for stairs that a rebar object holds, the rebar pages on a copy of the first,
+/// which the pages apply to all of them; the member page then only shows.
+bool EditStairs(QWidget* parent, QoObject& buffer, bool readOnly)
+{
+    auto* stair = dynamic_cast<QoStair*>(&buffer);
+    if (!stair)
+        return false;
+    const RbObjectList held = readOnly ? HeldStairRebar() : RbObjectList();
+    if (held.IsEmpty())
+        return ShowStairSheet(*stair, parent, nullptr) && !readOnly;
+    std::unique_ptr<RbObject> copy = held[0]->Clone();
+    auto& rebar = static_cast<RbStair&>(*copy);
+    const bool accepted = ShowStairSheet(*stair, parent, &rebar);
+    if (accepted) {
+        if (CObjectManagerDlg* manager = CObjectManagerDlg::GetOpen()) {
+            manager->Session().MarkModified();
+            manager->RefreshLists();
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 void RegisterStairEditor()
 {
@@ -113,10 +166,7 @@ void RegisterStairEditor()
     MemberKindEditor editor;
     editor.kind = MemberKind::Stair;
     editor.pick = PickStairs;
-    editor.editMembers = [](QWidget* parent, QoObject& buffer, bool) {
-        auto* stair = dynamic_cast<QoStair*>(&buffer);
-        return stair && ShowStairSheet(*stair, parent);
-    };
+    editor.editMembers = EditStairs;
     editor.showSchedule = [](QWidget* parent, int floor) {
         const QString mark = ChooseScheduleMark(parent, floor);
         QoStair stair;

@@ -18,6 +18,8 @@
 #include "widgets/dialogs/input_box.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/gl/gl_part.h"
+#include "widgets/gl/gl_view.h"
 #include "widgets/grid/grid.h"
 #include "widgets/windows/message_boxes.h"
 
@@ -42,6 +44,8 @@ const QString kEndLevelZero = u"FH + 0"_s;
 constexpr int kLeastSteps = 2;
 constexpr int kMostSteps = 20;
 const QSize kPreviewSize(300, 240);
+const QSize kSolidSize(220, 170);
+constexpr GlColor kConcrete = MakeGlColor(200, 200, 205);
 
 /// The preview's highlight codes.
 enum Highlight { None = 0, Flight0 = 1, Flight1 = 2, StartLanding = 3, IntermediateLanding = 4 };
@@ -79,20 +83,22 @@ CRbStairSub0Dlg::CRbStairSub0Dlg(QoStair& stair, bool noGeometry, QWidget* paren
       tabs_(Make<QTabBar>("tabs")), steps1_(MakeList("steps1")), steps2_(MakeList("steps2")),
       landingLevel_(MakeEdit("landingLevel")), grids_{Make<KtGridCtrl>("grid1"), Make<KtGridCtrl>("grid2")},
       add_(MakeButton("add", u"&Add"_s)), delete_(MakeButton("delete", u"&Delete"_s)),
-      preview_(Make<KtDrawRect>("preview"))
+      preview_(Make<KtDrawRect>("preview")), solid_(Make<KtGLView>("solid"))
 {
     preview_->setMinimumSize(kPreviewSize);
+    solid_->setFixedSize(kSolidSize);
     stepsPanel_ =
         Panel(Form({{MakeLabel("steps1Label", u"① 계단 :"_s), steps1_, MakeLabel("unit1", u"(개)"_s)},
                     {MakeLabel("steps2Label", u"② 계단 :"_s), steps2_, MakeLabel("unit2", u"(개)"_s)},
                     {MakeLabel("landingLabel", u"계단참 높이 :"_s), landingLevel_}}));
     landingPanel_ = Panel(Column({grids_[0], grids_[1], Row({Stretch{}, add_, delete_})}));
     setLayout(Column(
-        {Form({{MakeLabel("markLabel", u"부호 :"_s), mark_},
-               {MakeLabel("fckLabel", u"Fck :"_s), fck_, fckNote_},
-               {MakeLabel("startLabel", u"시점 레벨 :"_s), startLevel_, MakeLabel("startUnit", u"(FL+)"_s)},
-               {MakeLabel("endLabel", u"끝점 레벨 :"_s), endLevel_, MakeLabel("endUnit", u"(FH=층고)"_s)},
-               {typeLabel_, Row({types_[0], types_[1], types_[2], Stretch{}})}}),
+        {Row({Grow(Form({{MakeLabel("markLabel", u"부호 :"_s), mark_},
+                         {MakeLabel("fckLabel", u"Fck :"_s), fck_, fckNote_},
+                         {MakeLabel("startLabel", u"시점 레벨 :"_s), startLevel_, MakeLabel("startUnit", u"(FL+)"_s)},
+                         {MakeLabel("endLabel", u"끝점 레벨 :"_s), endLevel_, MakeLabel("endUnit", u"(FH=층고)"_s)},
+                         {typeLabel_, Row({types_[0], types_[1], types_[2], Stretch{}})}})),
+              solid_}),
          tabs_, stepsPanel_, landingPanel_, Grow(preview_)}));
     for (KtGridCtrl* grid : grids_)
         grid->CreateGrid({{u"No"_s, 24}, {u"Ht"_s, 45}, {u"Sd1"_s, 45}, {u"Sd2"_s, 45}});
@@ -121,7 +127,10 @@ void CRbStairSub0Dlg::Connect()
     connect(endLevel_, &QComboBox::activated, this, &CRbStairSub0Dlg::AskOtherEndLevel);
     for (std::size_t type = 0; type < types_.size(); ++type)
         connect(types_[type], &QRadioButton::clicked, this,
-                [this, type] { stair_.stairType = static_cast<int>(type); });
+                [this, type] {
+                    stair_.stairType = static_cast<int>(type);
+                    ShowSolid();
+                });
     connect(add_, &QPushButton::clicked, this, &CRbStairSub0Dlg::AddStep);
     connect(delete_, &QPushButton::clicked, this, &CRbStairSub0Dlg::DeleteSteps);
     for (QWidget* focusing : std::initializer_list<QWidget*>{steps1_, steps2_, landingLevel_})
@@ -279,8 +288,29 @@ void CRbStairSub0Dlg::UpdateButtons()
     delete_->setEnabled(landing >= 0 && !SelectedSteps(landing).empty());
 }
 
+void CRbStairSub0Dlg::ShowSolid()
+{
+    UcPolyFace mesh;
+    if (noGeometry_) {
+        QoStair sample;
+        sample.MakeSample(static_cast<StairType>(std::max(0, stair_.stairType)));
+        sample.Build3D(mesh);
+    } else {
+        stair_.Build3D(mesh);
+    }
+    if (!solidPart_) {
+        solidPart_ = solid_->AddPart(nullptr, kNextFreePartId);
+        solidPart_->SetColor(kConcrete, false);
+        solidPart_->SetEdgeColor({});
+        solidPart_->edgeState = gl_edges::kWithEdges;
+    }
+    solidPart_->SetMesh(mesh);
+    solid_->Rebuild();
+}
+
 void CRbStairSub0Dlg::Redraw()
 {
+    ShowSolid();
     if (noGeometry_)
         return;
     int highlight = None;

@@ -19,6 +19,8 @@ class QTabBar;
 namespace kestrane {
 
 class KtDrawRect;
+class KtGLPart;
+class KtGLView;
 class KtGridCtrl;
 
 class CRbStairSub0Dlg : public OptionPage {
@@ -36,6 +38,8 @@ public:
 
     /// The grid of a landing's steps.
     KtGridCtrl& StepGrid(int landing) const { return *grids_[static_cast<std::size_t>(landing)]; }
+    /// The 3-D picture of the stair.
+    KtGLView& SolidView() const { return *solid_; }
 
 protected:
     /// The highlight follows the focus.
@@ -51,6 +55,8 @@ private:
     void FillGrid(int landing, int selected = -1);
     void UpdateButtons();
     void Redraw();
+    /// The stair's solid, or without geometry that of a sample of its type.
+    void ShowSolid();
     int CurrentLanding() const;
     std::vector<int> SelectedSteps(int landing) const;
     void ChangeTab(int tab);
@@ -79,6 +85,8 @@ private:
     QPushButton* add_;
     QPushButton* delete_;
     KtDrawRect* preview_;
+    KtGLView* solid_;
+    KtGLPart* solidPart_ = nullptr;
 };
 
 } // namespace kestrane

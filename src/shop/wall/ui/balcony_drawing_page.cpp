@@ -130,7 +130,9 @@ void CVyShopBalconyDlg::SetDefaults()
 {
     ShopDrawPage& page = *Page();
     page.scale = kDefaultScale;
-    page.drawingKinds = drawing_kind::kElevation;
+    // A plan chosen on the wall's drawing menu stays what the page draws.
+    if (page.drawingKinds != drawing_kind::kPlan)
+        page.drawingKinds = drawing_kind::kElevation;
     page.textStyle = GetDrawingEnvironment().GetTextStyleName(0);
 }
 

@@ -16,6 +16,7 @@
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -84,12 +85,15 @@ struct BalconyManager : testing::Test {
     /// it, and OK.
     bool DrawFromWallMenu(std::vector<RbObject*> objects, const QString& entry)
     {
-        ModalScript script({ChooseMenuEntry(entry), [&](QWidget& window) {
-                                CheckLooks(window, u"balcony_drawing_from_wall_menu"_s);
-                                const bool plan = entry == u"평면 배근도"_s;
-                                Click(window, plan ? "plan" : "elevation");
-                                Click(window, "ok");
-                            }});
+        ModalScript script(
+            {ChooseMenuEntry(entry), [&](QWidget& window) {
+                 CheckLooks(window, u"balcony_drawing_from_wall_menu"_s);
+                 const bool plan = entry == u"평면 배근도"_s;
+                 EXPECT_TRUE(Find<QAbstractButton>(window, plan ? "plan" : "elevation")->isChecked())
+                     << "the menu's choice, with or without a settings file";
+                 EXPECT_FALSE(Find<QAbstractButton>(window, plan ? "elevation" : "plan")->isChecked());
+                 Click(window, "ok");
+             }});
         const MemberCommandContext context{.link = cad.link, .floor = WallSite::kFloor};
         cad.InCommand([&] { ShowWallDrawingOptions(context, objects); });
         return !cad.Db().Entities().empty();

@@ -3,6 +3,10 @@
 // corners, each list keeping its own end faces.
 #include "members/mat/ui/polygon_pages.h"
 
+#include "host/database/database.h"
+#include "host/database/shapes.h"
+#include "members/mat/ui/footing_pages.h"
+#include "records/link_modes.h"
 #include "cadlink/region_input.h"
 
 #include "base/messages.h"
@@ -17,6 +21,8 @@
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/grid/grid.h"
 
+#include <QAction>
+#include <QPushButton>
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -30,18 +36,18 @@ using test::ModalScript;
 constexpr int kRectangle = static_cast<int>(RegionMethod::Rectangle);
 
 struct MatOverHost {
-    MatOverHost()
+    explicit MatOverHost(MemberKind kind = MemberKind::Mat)
     {
         RegisterMatKinds();
         RegisterMatWindows();
         FloorObject& floor = fixture.GetFloor();
         fixture.site.GetBuilding().SetCurrentFloorNo(FootingSite::kFloor);
-        auto& mat = static_cast<QoFSlab&>(*floor.AddMember(std::make_unique<QoFSlab>()));
+        auto& mat = static_cast<QoFSlab&>(*floor.AddMember(std::make_unique<QoFSlab>(true, kind)));
         mat.SetFloor(FootingSite::kFloor);
         mat.CreateRegion(FootingSite::Box(0, 0, 12000, 8400), 0, 800).name = u"MAT1"_s;
         mat.AlignRegionVertices();
         auto& rebar = static_cast<RbFSlab&>(*floor.AddRbObjectFor(&mat));
-        window = std::make_unique<CRbFootSlabDlg>(MemberKind::Mat, &rebar, Placement::OverCad);
+        window = std::make_unique<CRbFootSlabDlg>(kind, &rebar, Placement::OverCad);
         cad.InCommand([&] { window->Reload(); });
         pits = static_cast<CRbFootSlabSub4Dlg*>(window->GetPage(MatPage::Pits));
     }
@@ -54,7 +60,8 @@ struct MatOverHost {
             QCoreApplication::processEvents();
         }
     }
-    void AddPitByBox(const UcPoint& a, const UcPoint& b, bool acceptSheet)
+    void AddPitByBox(const UcPoint& a, const UcPoint& b, bool acceptSheet) { AddByBox(*pits, a, b, acceptSheet); }
+    void AddByBox(AttachedMemberPage& page, const UcPoint& a, const UcPoint& b, bool acceptSheet)
     {
         const ModalScript script({[acceptSheet](QWidget& sheet) {
             if (acceptSheet)
@@ -63,7 +70,7 @@ struct MatOverHost {
                 static_cast<QDialog&>(sheet).reject();
         }});
         cad.user.Click(a).Click(b).Enter();
-        cad.InCommand([&] { pits->AddInHost(kRectangle); });
+        cad.InCommand([&] { page.AddInHost(kRectangle); });
         Settle();
     }
     QStringList RowTexts(int row)
@@ -158,6 +165,114 @@ TEST(MatAttachedPagesInHost, ASplitKeepsEachListsOwnEndFacesAndAPartialDeleteIsR
     host.pits->DeleteSelected();
     EXPECT_TRUE(mat.pits.empty());
     EXPECT_EQ(host.DataRows(), 0);
+}
+
+TEST(MatAttachedPagesInHost, ThePitsDrawingButtonDrawsTheSelectedPitsSheetWhereTheUserPlacesIt)
+{
+    MatOverHost host;
+    host.AddPitByBox({1000, 1000}, {3000, 3000}, true);
+    auto* drawing = host.pits->findChild<QPushButton*>(u"drawing"_s);
+    ASSERT_TRUE(drawing);
+    EXPECT_FALSE(drawing->isHidden());
+    EXPECT_TRUE(drawing->isEnabled()) << "the new pit is selected";
+    const std::size_t before = host.cad.Db().Entities().size();
+    host.cad.user.Click({30000, 0});
+    host.cad.InCommand([&] { host.pits->DrawPitSheet(); });
+    EXPECT_GT(host.cad.Db().Entities().size(), before + 100) << "the nine panels of the sheet";
+    EXPECT_TRUE(host.window->isEnabled());
+
+    host.pits->Grid().SelectRow(kAllRows, false);
+    host.pits->UpdateButtons();
+    EXPECT_FALSE(drawing->isEnabled());
+}
+
+TEST(MatAttachedPagesInHost, AnIsolatedFootingAndATowerFootingAreAttachedThroughTheirPagesAndCommitted)
+{
+    MatOverHost host;
+    auto& footings = *dynamic_cast<AttachedMemberPage*>(host.window->GetPage(MatPage::IsoFootings));
+    auto& towers = *dynamic_cast<AttachedMemberPage*>(host.window->GetPage(MatPage::Towers));
+    host.AddByBox(footings, {1000, 1000}, {2500, 3000}, true);
+    host.AddByBox(towers, {6000, 2000}, {8000, 4000}, true);
+    QoFSlab& mat = host.window->EditMat();
+    ASSERT_EQ(mat.isoFootings.size(), 1u);
+    ASSERT_EQ(mat.towers.size(), 1u);
+    EXPECT_EQ(footings.Grid().GetItemText(1, 1), u"F1"_s);
+    EXPECT_EQ(footings.Grid().GetItemText(1, 2), QString::number(mat.isoFootings.front()->GetHeight()));
+    EXPECT_EQ(towers.Grid().GetItemText(1, 1), mat.towers.front()->GetName());
+    EXPECT_EQ(mat.towers.front()->GetHeight(), QoTOW::kMatThickness);
+
+    ASSERT_EQ(host.window->Commit(), MatCommit::Saved);
+    for (const MemberKind kind : {MemberKind::IsolatedFooting, MemberKind::TowerCraneFooting}) {
+        MemberList onFloor;
+        host.fixture.GetFloor().GetMembersOfKind(onFloor, kind);
+        EXPECT_EQ(onFloor.GetCount(), 1) << static_cast<int>(kind);
+    }
+}
+
+TEST(MatAttachedPagesInHost, TheMarkCheckOutlinesARightFootingAndMarksOneOfAnotherSizeUntilEscape)
+{
+    MatOverHost host;
+    QoFSlab& mat = host.window->EditMat();
+    for (const double width : {1500.0, 1800.0}) {
+        const double x = width == 1500 ? 1000 : 5000;
+        auto footing = std::make_unique<QoISO>();
+        footing->SetName(u"F1"_s);
+        footing->SetFromPolygon(FootingSite::Box(x, 1000, x + width, 3000));
+        footing->OrientToType();
+        mat.isoFootings.push_back(std::move(footing));
+        drafter::Text mark{.text = u"F1"_s, .position = {x + 100, 1100, 0}, .height = 200};
+        mark.alignmentPoint = mark.position;
+        host.cad.Db().Append(drafter::Entity{mark});
+    }
+    auto& page = *dynamic_cast<FootingListPage*>(host.window->GetPage(MatPage::IsoFootings));
+    page.Refresh();
+    host.cad.user.Click({2000, 2000}).Click({1150, 1200}).Click({6000, 2000}).Click({5150, 1200}).Escape();
+    host.cad.InCommand([&] { page.CheckMarksInHost(); });
+
+    int outlines = 0;
+    int temporary = 0;
+    for (const drafter::ObjectId id : host.cad.Db().Entities()) {
+        const drafter::Entity* entity = host.cad.Db().Find(id);
+        temporary += entity->properties.layer == kTemporaryLayer ? 1 : 0;
+        if (const auto* line = host.cad.Db().FindShape<drafter::Polyline>(id))
+            outlines += line->constantWidth == 100 ? 1 : 0;
+    }
+    EXPECT_EQ(outlines, 1) << "the footing of the schedule's size is outlined";
+    EXPECT_EQ(temporary, 0) << "the hatch over the other goes with the check";
+    EXPECT_TRUE(host.window->IsModified()) << "a footing failed";
+    EXPECT_TRUE(host.window->isEnabled());
+}
+
+TEST(MatAttachedPagesInHost, AMatsInnerHolesAreOutlinedAndAFlatSlabsAlsoTakenBetweenFaces)
+{
+    struct Case {
+        MemberKind kind;
+        QStringList items;
+    };
+    const std::vector<Case> cases{
+        {MemberKind::Mat, {u"폴리라인 선택"_s, u"폴리라인 좌표입력"_s}},
+        {MemberKind::FlatSlab,
+         {u"기준면 => 상대면 선택"_s, u"좌표입력+상대면 선택"_s, u"폴리라인(폐영역) 선택"_s, u"폴리라인(폐영역) 좌표입력"_s}},
+    };
+    for (const Case& each : cases) {
+        MatOverHost host(each.kind);
+        auto* holes = dynamic_cast<CRbFootSlabSub7Dlg*>(host.window->GetPage(MatPage::InnerHoles));
+        ASSERT_TRUE(holes);
+        QStringList shown;
+        {
+            const ModalScript script({[&](QWidget& menu) {
+                for (const QAction* action : menu.actions()) {
+                    if (!action->isSeparator())
+                        shown << action->text();
+                }
+                menu.close();
+            }});
+            holes->ShowAddMenu();
+        }
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.front(), u"=== Kestrane ====="_s);
+        EXPECT_EQ(shown.mid(1), each.items);
+    }
 }
 
 } // namespace

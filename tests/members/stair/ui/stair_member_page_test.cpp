@@ -4,6 +4,9 @@
 #include "model/object_edit_state.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "widgets/gl/gl_component.h"
+#include "widgets/gl/gl_part.h"
+#include "widgets/gl/gl_view.h"
 #include "widgets/grid/grid.h"
 
 #include <QComboBox>
@@ -41,6 +44,14 @@ TEST(StairMemberPage, AReturnStairShowsItsStepsAndLandingsWhoseStepsAreEditedAnd
     ASSERT_EQ(grid.GetRowCount(), 2) << "the header and the step";
     test::ClickGridCell(grid, 1, 1);
     test::CheckLooks(page, u"stair_member_page_landing"_s);
+    // The 3-D picture is the stair's own solid: two flights and two landings.
+    UcPolyFace solid;
+    stair.Build3D(solid);
+    const auto& layers = page.SolidView().Components();
+    ASSERT_EQ(layers.size(), 1u);
+    ASSERT_EQ(layers[0]->GetPartCount(), 1);
+    EXPECT_EQ(layers[0]->GetPart(0)->GetMesh().GetFaceCount(), solid.GetFaceCount());
+    EXPECT_GT(solid.GetFaceCount(), 0);
 
     {
         test::ModalScript script({[](QWidget& window) {
@@ -87,6 +98,9 @@ TEST(StairMemberPage, AOneFlightStairHasOnlyItsStepsAndAMergeChoosesItsTypeAndNe
     EXPECT_FALSE(Find<QTabBar>(mergedPage, "tabs")->isVisible());
     test::Click(mergedPage, "typeC");
     EXPECT_EQ(merged.GetStairType(), StairType::C);
+    EXPECT_GT(mergedPage.SolidView().Components().at(0)->GetPart(0)->GetMesh().GetFaceCount(), 0)
+        << "without flights, a sample of the type";
+    test::CheckLooks(mergedPage, u"stair_member_page_merged"_s);
     EXPECT_FALSE(mergedPage.Apply());
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_EQ(prompts.Messages().front().text, u"부재명을 설정하십시오."_s);

@@ -3,8 +3,12 @@
 #include "members/wall/ui/wall_tag_dialog.h"
 
 #include "base/mixed_value.h"
+#include "cadlink/draw_requests.h"
 #include "cadlink/edit_requests.h"
+#include "cadlink/ent_make.h"
 #include "cadlink/pick_requests.h"
+#include "cadlink/read_requests.h"
+#include "core/app_core.h"
 #include "members/wall/wall_chains.h"
 #include "members/wall/wall_fixture.h"
 #include "members/wall/wall_sheet.h"
@@ -26,6 +30,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -41,6 +46,9 @@ constexpr int kSettleRounds = 100;
 /// The walls of a vertical-bar drawing for no pour area, with the program's windows reaching the host's
 /// command context by the real round trip.
 struct WallTagDialog : ::testing::Test, ApplicationServices {
+    /// Before the host, whose link is then the current one; double clicks reach the dialog once it is
+    /// `theCore`.
+    CAppCore core{RunMode::Temporary, 0};
     WallSite fixture;
     TestCad cad;
     ScriptedPrompts prompts;
@@ -104,6 +112,34 @@ struct WallTagDialog : ::testing::Test, ApplicationServices {
     }
 
     bool IsVisible(drafter::ObjectId id) { return cad.Db().Find(id)->properties.visible; }
+
+    /// A second wall of the group, 3000 above the first.
+    RbWall* AddSecondWall()
+    {
+        QoWall& member = fixture.AddWall(u"W1"_s, WallSite::Strip({0, 3000, 0}, {4000, 3000, 0}, 200));
+        RbWall tpl;
+        tpl.ResetToFloor(WallSite::kFloor);
+        auto made = MakeWallRebarObjects(GroupWallChains({&member}, columns), tpl, columns);
+        auto* second = static_cast<RbWall*>(Floor().AddRbObject(std::move(made.front())));
+        page.rebarObjects.Add(second);
+        groups.groups.front().items.push_back(MakeShopGroupItem(*second));
+        return second;
+    }
+
+    /// The preview's polylines that carry a tag key, and so are the arrows it drew.
+    std::vector<UcEnt> PreviewArrows()
+    {
+        std::vector<UcEnt> arrows;
+        InHost([&] {
+            if (const std::optional<UcEntList> drawn =
+                    GetEntDataOfKinds(cad.link, {EntKind::Polyline, EntKind::LwPolyline}, {kTagApplication}))
+                for (const UcEnt& ent : *drawn)
+                    if (const std::optional<WallTagKey> key = GetTagEntKey(ent);
+                        key && key->part == kTagArrowPart)
+                        arrows.push_back(ent);
+        });
+        return arrows;
+    }
 
     /// Shows the dialog; `step` sees it once its preview is drawn. True when it ended with OK.
     bool Run(const std::function<void(CVyShopWallTagPostDlg&)>& step)
@@ -288,6 +324,168 @@ TEST_F(WallTagDialog, EscapeAtTheArrowPickChangesNothing)
     EXPECT_TRUE(kept);
     for (const WallTagPlacement& place : wall->GetSavedTagPlaces(1, WallTagPlacement::kNoPourArea))
         EXPECT_TRUE(place.arrowPoints.IsEmpty());
+}
+
+/// The user's polyline taken as the arrow of a tag is kept with the wall; the next dialog draws it as its own
+/// arrow, and deleting that one, answered Yes, erases it and drops it from the wall, where No keeps both.
+TEST_F(WallTagDialog, AnArrowAssignedToATagIsDrawnByTheNextPreviewAndDeletedOnlyOnYes)
+{
+    constexpr UcPoint kTip{1000, -1500, 0};
+    constexpr UcPoint kBend{1500, -1000, 0};
+    constexpr UcPoint kEnd{2000, -1000, 0};
+    const UcPoint onArrow = (kBend + kEnd) * 0.5;
+    int index = -1;
+    EXPECT_TRUE(Run([&](CVyShopWallTagPostDlg& dialog) {
+        const std::map<int, UcEnt> tags = PreviewTags();
+        ASSERT_FALSE(tags.empty());
+        index = tags.begin()->first;
+        InHost([&] {
+            QoEntMake leader;
+            const PointList points{kTip, kBend, kEnd};
+            leader.AddArrowLeader(points);
+            ASSERT_TRUE(DrawEntList(cad.link, leader));
+        });
+        cad.user.Click(onArrow).Click(tags.begin()->second.points[0]).Escape();
+        Click(dialog, "assignArrows");
+        Click(dialog, "ok");
+    }));
+    const auto arrowOf = [&] {
+        const WallTagPlacementList places = wall->GetSavedTagPlaces(1, WallTagPlacement::kNoPourArea);
+        return places.GetCount() > index ? places[index].arrowPoints : PointList{};
+    };
+    ASSERT_EQ(arrowOf().GetCount(), 3) << "tip, bend and end of the user's polyline";
+    // The wall's middle (2000, 100) is the reference of its places.
+    EXPECT_NEAR(arrowOf()[0].x, kTip.x - 2000, 1e-6);
+    EXPECT_NEAR(arrowOf()[2].y, kEnd.y - 100, 1e-6);
+
+    // Selected and declined, then selected and answered Yes.
+    prompts.WillAnswer(Answer::No);
+    prompts.WillAnswer(Answer::Yes);
+    std::size_t drawnArrows = 0;
+    std::size_t leftArrows = 0;
+    EXPECT_TRUE(Run([&](CVyShopWallTagPostDlg& dialog) {
+        const std::vector<UcEnt> arrows = PreviewArrows();
+        drawnArrows = arrows.size();
+        ASSERT_EQ(drawnArrows, 1u) << "the preview draws the kept arrow";
+        const UcPoint at = UcPoint{(arrows[0].points[6].x + arrows[0].points[7].x) / 2,
+                                   (arrows[0].points[6].y + arrows[0].points[7].y) / 2, 0};
+        cad.user.Click(at).Enter().Click(at).Enter().Escape();
+        Click(dialog, "deleteArrows");
+        leftArrows = PreviewArrows().size();
+        EXPECT_TRUE(Find<QPushButton>(dialog, "ok")->isEnabled()) << "the controls are back";
+        Click(dialog, "ok");
+    }));
+    EXPECT_EQ(leftArrows, 0u) << "erased on Yes";
+    EXPECT_EQ(prompts.Messages().size(), 2u) << "asked twice";
+    EXPECT_TRUE(arrowOf().IsEmpty()) << "the wall keeps no arrow";
+}
+
+/// A double click on a tag of the drawing selects its wall's row and shows that wall's switches; a click
+/// on the walls already selected changes nothing.
+TEST_F(WallTagDialog, ADoubleClickOnATagSelectsItsWallAndShowsItsSwitches)
+{
+    RbWall* second = AddSecondWall();
+    theCore = &core;
+    const auto detach = qScopeGuard([] { theCore = nullptr; });
+    const auto rows = [](CVyShopWallTagPostDlg& dialog) {
+        QStringList selected;
+        for (const QTreeWidgetItem* row : Find<QTreeWidget>(dialog, "walls")->selectedItems())
+            selected << row->text(0);
+        return selected;
+    };
+    Run([&](CVyShopWallTagPostDlg& dialog) {
+        ASSERT_EQ(rows(dialog), (QStringList{u"item_1"_s, u"item_2"_s}));
+        std::optional<UcEnt> ofSecond;
+        std::optional<UcEnt> ofFirst;
+        InHost([&] {
+            if (const std::optional<UcEntList> drawn =
+                    GetEntDataOfKinds(cad.link, {EntKind::Insert}, {kTagApplication}))
+                for (const UcEnt& ent : *drawn) {
+                    const std::optional<WallTagKey> key = GetTagEntKey(ent);
+                    if (!key || key->part != 0)
+                        continue;
+                    const bool onSecond = key->member == second->GetFirstMember()->GetId();
+                    (onSecond ? ofSecond : ofFirst) = ent;
+                }
+        });
+        ASSERT_TRUE(ofSecond && ofFirst);
+        UcEntList picked;
+        picked.Add(*ofSecond);
+        ASSERT_TRUE(core.OfferDoubleClick(picked));
+        EXPECT_EQ(rows(dialog), QStringList{u"item_2"_s});
+        picked.RemoveAll();
+        picked.Add(*ofFirst);
+        picked.Add(*ofSecond);
+        ASSERT_TRUE(core.OfferDoubleClick(picked));
+        EXPECT_EQ(rows(dialog), (QStringList{u"item_1"_s, u"item_2"_s})) << "each wall of the click, once";
+        // Nothing of a wall: the selection stays.
+        UcEntList other;
+        other.AddLine({0, 0}, {1, 0});
+        EXPECT_TRUE(core.OfferDoubleClick(other));
+        EXPECT_EQ(rows(dialog), (QStringList{u"item_1"_s, u"item_2"_s}));
+        Click(dialog, "cancel");
+    });
+}
+
+/// "형상위치->상단" moves the shape drawings of the tags that show them to above their tags, and OK keeps
+/// the anchors where they went.
+TEST_F(WallTagDialog, ShapesToTopPutsEachShapeAboveItsTagAndOkKeepsItsAnchorThere)
+{
+    struct Anchor {
+        int index;
+        UcEntId handle;
+        UcPoint before;
+        UcPoint tag;
+    };
+    std::vector<Anchor> anchors;
+    std::vector<UcPoint> after;
+    prompts.WillAnswer(Answer::Yes);
+    const bool kept = Run([&](CVyShopWallTagPostDlg& dialog) {
+        Click(dialog, "tagShape");
+        for (int i = 0; i < kSettleRounds && !Find<QCheckBox>(dialog, "tagMemberName")->isEnabled(); ++i)
+            QApplication::processEvents();
+        const std::map<int, UcEnt> tags = PreviewTags();
+        const auto entries = dialog.Entries(1).CollectOf(wall);
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].handles.GetCount() > 1 && tags.contains(static_cast<int>(i)))
+                anchors.push_back(
+                    {static_cast<int>(i), entries[i].handles[1], {}, tags.at(static_cast<int>(i)).points[0]});
+        ASSERT_FALSE(anchors.empty()) << "tags with shapes";
+        const auto read = [&] {
+            std::vector<UcPoint> points;
+            InHost([&] {
+                EntIdList handles;
+                for (const Anchor& anchor : anchors)
+                    handles.Add(anchor.handle);
+                if (const std::optional<UcEntList> ents = ReadEnts(cad.link, handles))
+                    for (const UcEnt& ent : *ents)
+                        points.push_back(ent.points[0]);
+            });
+            return points;
+        };
+        const std::vector<UcPoint> before = read();
+        ASSERT_EQ(before.size(), anchors.size());
+        for (std::size_t i = 0; i < anchors.size(); ++i)
+            anchors[i].before = before[i];
+        // The button is made hidden and disabled; its command is whole behind it.
+        auto* top = Find<QPushButton>(dialog, "shapesToTop");
+        top->setVisible(true);
+        top->setEnabled(true);
+        top->click();
+        after = read();
+        Click(dialog, "ok");
+    });
+    EXPECT_TRUE(kept);
+    ASSERT_EQ(after.size(), anchors.size());
+    const WallTagPlacementList places = wall->GetSavedTagPlaces(1, WallTagPlacement::kNoPourArea);
+    for (std::size_t i = 0; i < anchors.size(); ++i) {
+        const Anchor& anchor = anchors[i];
+        EXPECT_GT(after[i].y, anchor.tag.y) << "above its tag";
+        EXPECT_NE(after[i].y, anchor.before.y) << "moved";
+        ASSERT_GT(places.GetCount(), anchor.index);
+        ASSERT_GT(places[anchor.index].points.GetCount(), 1);
+        EXPECT_NEAR(places[anchor.index].points[1].y, after[i].y - 100, 1e-6) << "kept where it went";
+    }
 }
 
 } // namespace

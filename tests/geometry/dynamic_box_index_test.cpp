@@ -1,0 +1,90 @@
+// The dynamic box index finds, in ascending order, exactly the boxes that a search of every box finds, as
+// boxes come, move and go.
+#include "geometry/dynamic_box_index.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+
+namespace kestrane {
+namespace {
+
+bool Meet(const Extents& a, const Extents& b, double tolerance)
+{
+    return a.min.x <= b.max.x + tolerance && b.min.x - tolerance <= a.max.x && a.min.y <= b.max.y + tolerance &&
+           b.min.y - tolerance <= a.max.y;
+}
+
+std::vector<int> FindByHand(const std::map<int, Extents>& boxes, const Extents& sought, double tolerance)
+{
+    std::vector<int> found;
+    for (const auto& [id, box] : boxes)
+        if (Meet(box, sought, tolerance))
+            found.push_back(id);
+    return found;
+}
+
+Extents Box(double x, double y, double w, double h)
+{
+    return {{x, y, 0}, {x + w, y + h, 0}};
+}
+
+TEST(DynamicBoxIndex, FindsWhatASearchOfEveryBoxFindsAsBoxesComeMoveAndGo)
+{
+    std::mt19937 random(11);
+    const auto number = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
+    // Small, long and thin, and very large boxes, some far out and some at negative coordinates.
+    const auto anyBox = [&] {
+        switch (std::uniform_int_distribution(0, 3)(random)) {
+        case 0:
+            return Box(number(-5000, 5000), number(-5000, 5000), number(0, 30), number(0, 30));
+        case 1:
+            return Box(number(-5000, 5000), number(-5000, 5000), number(1000, 9000), number(0, 5));
+        case 2:
+            return Box(number(-5000, 5000), number(-5000, 5000), number(0, 5), number(1000, 9000));
+        default:
+            return Box(number(-1e6, 1e6), number(-1e6, 1e6), number(0, 2e5), number(0, 2e5));
+        }
+    };
+    DynamicBoxIndex index;
+    std::map<int, Extents> boxes;
+    for (int step = 0; step < 3000; ++step) {
+        const int id = std::uniform_int_distribution(0, 400)(random);
+        if (step % 7 == 0) {
+            index.Remove(id);
+            boxes.erase(id);
+        } else {
+            const Extents box = anyBox();
+            index.Set(id, box);
+            boxes[id] = box;
+        }
+        if (step % 5 == 0) {
+            const Extents sought = anyBox();
+            const double tolerance = step % 2 == 0 ? 0 : 10;
+            ASSERT_EQ(index.FindOverlapping(sought, tolerance), FindByHand(boxes, sought, tolerance)) << step;
+        }
+    }
+}
+
+TEST(DynamicBoxIndex, TouchingCountsAndEmptyOrUnusableBoxesAreNeverFound)
+{
+    DynamicBoxIndex index;
+    index.Set(1, Box(0, 0, 100, 100));
+    index.Set(2, Extents{});
+    index.Set(3, Box(1e16, 0, 1, 1));
+    EXPECT_EQ(index.FindOverlapping(Box(100, 100, 50, 50)), std::vector<int>{1});
+    EXPECT_EQ(index.FindOverlapping(Box(105, 0, 10, 10), 5), std::vector<int>{1});
+    EXPECT_TRUE(index.FindOverlapping(Box(106, 0, 10, 10), 5).empty());
+    EXPECT_TRUE(index.FindOverlapping(Box(-1e7, -1e7, 2e7, 2e7)).size() == 1);
+    // A moved box is found only where it went.
+    index.Set(1, Box(5000, 5000, 10, 10));
+    EXPECT_TRUE(index.FindOverlapping(Box(0, 0, 100, 100)).empty());
+    EXPECT_EQ(index.FindOverlapping(Box(5005, 5005, 1, 1)), std::vector<int>{1});
+    index.Remove(1);
+    index.Remove(1);
+    EXPECT_TRUE(index.FindOverlapping(Box(-1e7, -1e7, 2e7, 2e7)).empty());
+}
+
+} // namespace
+} // namespace kestrane

@@ -1,0 +1,125 @@
+// The pit's sheet without the host: its scale, and the panels of the plan and of the fixing bars.
+#include "barlist/bar_list.h"
+#include "members/footing/footing_fixture.h"
+#include "members/footing/pit_sheet_layout.h"
+#include "members/footing/rb_pit.h"
+#include "rebar/rebar.h"
+#include "settings/drawing/drawing_environment.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+struct PitSheet : testing::Test {
+    FootingSite fixture;
+    QoPIT pit;
+    RbPIT rebar;
+
+    PitSheet()
+    {
+        GetDrawingEnvironment().SetInt(DrawingOption::TitleSheet, static_cast<int>(PaperSize::A1));
+        SetOutline(FootingSite::Box(0, 0, 2000, 1500));
+        rebar.AddMember(&pit);
+    }
+
+    void SetOutline(const PointList& outline)
+    {
+        pit.Assign(u"P1"_s, outline, true);
+        pit.SetTopLevel(0);
+        pit.SetBottomLevel(-1500);
+        pit.SetThickness(400, 400);
+    }
+
+    std::vector<UcRebar*> Tags(UcBarList& list)
+    {
+        for (const UcEnt& ent : rebar.maker)
+            list.AddTagBars(ent, MergeMode::Separate);
+        return list.GetItems();
+    }
+
+    int CountLines()
+    {
+        return static_cast<int>(std::ranges::count_if(rebar.maker, [](const UcEnt& e) { return e.kind == EntKind::Line; }));
+    }
+};
+
+TEST_F(PitSheet, TheScaleIsFiftyUntilTheDimensionedPlanOutgrowsAPanelAndThenFitsIt)
+{
+    struct Case {
+        double width;
+        double height;
+        bool fifty;
+    };
+    for (const Case& test : {Case{2000, 1500, true}, Case{6000, 4000, true}, Case{20000, 9000, false},
+                             Case{9000, 30000, false}}) {
+        SetOutline(FootingSite::Box(0, 0, test.width, test.height));
+        PitPanelLayout layout;
+        const double scale = rebar.ChoosePitDrawingScale(layout);
+        EXPECT_EQ(scale == 50, test.fifty) << test.width << " " << scale;
+        EXPECT_GE(scale, 50);
+        // The plan with its dimensions, drawn at that scale, stands in the middle of the panel and fits it but
+        // for the scale's rounding to a whole number and the text sizes of the scale before the last round.
+        rebar.maker.SetScale(scale);
+        Extents extents;
+        rebar.DrawPlanOutline({layout.offsetX, -layout.offsetY, 0}, &extents);
+        rebar.maker.Clear();
+        constexpr double kSlack = 0.02;
+        EXPECT_NEAR(extents.Center().x, layout.width / 2, kSlack * layout.width) << test.width;
+        EXPECT_NEAR(extents.Center().y, -layout.height / 2, kSlack * layout.height) << test.width;
+        EXPECT_LE(extents.Width(), layout.width * (1 + kSlack)) << test.width;
+        EXPECT_LE(extents.Height(), layout.height * (1 + kSlack)) << test.width;
+    }
+}
+
+TEST_F(PitSheet, OnlyAFourSidedPitGetsTheCrossInItsPlan)
+{
+    rebar.maker.SetScale(50);
+    rebar.DrawPlanOutline({}, nullptr);
+    EXPECT_EQ(CountLines(), 2);
+    rebar.maker.Clear();
+    SetOutline({{0, 0, 0}, {3000, 0, 0}, {3000, 1000, 0}, {1000, 1000, 0}, {1000, 3000, 0}, {0, 3000, 0}, {0, 0, 0}});
+    rebar.DrawPlanOutline({}, nullptr);
+    EXPECT_EQ(CountLines(), 0);
+}
+
+TEST_F(PitSheet, TheFixingBarsPanelTagsOnlyTheKindsThatAreOnAndMergesEqualAnchorBars)
+{
+    rebar.maker.SetScale(50);
+    rebar.DrawFixingBarTags({});
+    EXPECT_EQ(rebar.maker.GetCount(), 0) << "every kind off";
+
+    // A square pit: its four anchor bars are of one length.
+    SetOutline(FootingSite::Box(0, 0, 2000, 2000));
+    rebar.anchorBars.diameter = 13;
+    rebar.DrawFixingBarTags({});
+    UcBarList list;
+    const std::vector<UcRebar*> tags = Tags(list);
+    ASSERT_EQ(tags.size(), 1u);
+    EXPECT_EQ(tags[0]->GetTotalCount(), 4);
+    EXPECT_EQ(tags[0]->GetSegment(1), 2800 - 2 * 100);
+}
+
+TEST_F(PitSheet, APitWithoutATypeStillDrawsEveryPanel)
+{
+    pit.SetName(u"P9"_s);
+    rebar.maker.SetScale(50);
+    rebar.DrawPlanOutline({}, nullptr);
+    rebar.DrawSection({});
+    for (const BarFace layer : {BarFace::Top, BarFace::Bottom}) {
+        rebar.DrawFootingBars({}, 0, layer);
+        rebar.DrawFootingBars({}, 1, layer);
+    }
+    for (const PitWallFace face : {PitWallFace::Inner, PitWallFace::Outer}) {
+        rebar.DrawWallHorizontalBars({}, face);
+        rebar.DrawWallVerticalBars({}, face);
+    }
+    rebar.DrawChairBars({});
+    rebar.DrawFixingBarTags({});
+    EXPECT_GT(rebar.maker.GetCount(), 0);
+}
+
+} // namespace
+} // namespace kestrane

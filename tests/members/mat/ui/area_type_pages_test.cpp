@@ -1,0 +1,160 @@
+// The rebar-area type dialog and the rebar-area page of the sheet "배근속성", in windows of the program.
+#include "base/messages.h"
+#include "members/footing/footing_fixture.h"
+#include "members/mat/rb_fslab.h"
+#include "members/mat/ui/area_sheets.h"
+#include "members/mat/ui/area_type_dialog.h"
+#include "members/mat/ui/rebar_area_page.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace kestrane {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::Click;
+using test::Find;
+using test::ModalScript;
+using test::TextOf;
+
+MbFootType MakeType(const QString& mark, FootingLayers layers)
+{
+    MbFootType type = FootingSite::MakeFooting(FootingKind::Mat, mark, 0, 0, 0);
+    type.layers = layers;
+    type.topBarLx = type.topBarLy = type.bottomBarLx = type.bottomBarLy = {kGradeSD400, 22};
+    type.topSpacingLx = type.topSpacingLy = type.bottomSpacingLx = type.bottomSpacingLy = 200;
+    return type;
+}
+
+struct AreaTypes : testing::Test {
+    FootingSite fixture;
+    ScriptedPrompts prompts;
+    MbFootList& mats = GetSchedules(fixture.GetSettings()).mats;
+};
+
+TEST_F(AreaTypes, TheFacesThatTheUserClearsBothTurnTheOtherOneOn)
+{
+    struct Case {
+        FootingLayers before;
+        std::vector<const char*> clicks;
+        FootingLayers after;
+    };
+    const std::vector<Case> cases{
+        {FootingLayers::Top, {"topFace"}, FootingLayers::Bottom},
+        {FootingLayers::TopAndBottom, {"topFace", "bottomFace"}, FootingLayers::Top},
+        {FootingLayers::TopAndBottom, {"bottomFace"}, FootingLayers::Top},
+    };
+    for (const Case& each : cases) {
+        const MbFootType type = MakeType(u"MF1"_s, each.before);
+        CRbShopDbDlg dialog(MemberKind::Mat, &type);
+        test::Show(dialog);
+        for (const char* name : each.clicks)
+            Click(dialog, name);
+        EXPECT_EQ(dialog.Work().layers, each.after) << each.clicks.size() << " clicks from " << int(each.before);
+    }
+}
+
+TEST_F(AreaTypes, TheFirstLxRowOfAFaceGivesItsChoicesToTheRowsThatFollowIt)
+{
+    const MbFootType type = MakeType(u"MF1"_s, FootingLayers::TopAndBottom);
+    CRbShopDbDlg dialog(MemberKind::Mat, &type);
+    test::Show(dialog);
+    test::Choose(dialog, "topLxSpacing", u"150"_s);
+    for (const int spacing : {dialog.Work().topSpacingLy, dialog.Work().bottomSpacingLx, dialog.Work().bottomSpacingLy})
+        EXPECT_EQ(spacing, 150);
+    test::Choose(dialog, "bottomLxSpacing", u"100"_s);
+    EXPECT_EQ(dialog.Work().bottomSpacingLy, 100);
+    EXPECT_EQ(dialog.Work().topSpacingLy, 150);
+
+    EXPECT_FALSE(Find<QComboBox>(dialog, "topLxSize2")->isEnabled());
+    Click(dialog, "topAlternate");
+    EXPECT_EQ(TextOf(dialog, "topLxSize2"), u"22"_s) << "the second size starts as the first";
+    EXPECT_EQ(dialog.Work().topBarLy2, 22);
+    EXPECT_TRUE(Find<QLineEdit>(dialog, "mark")->isReadOnly()) << "an existing type keeps its mark";
+    EXPECT_TRUE(Find<QPushButton>(dialog, "delete")->isVisible());
+}
+
+TEST_F(AreaTypes, ANewTypeStartsOnBothFacesOnlyBesideTypesOfOneFace)
+{
+    EXPECT_EQ(CRbShopDbDlg(MemberKind::Mat, nullptr).Work().layers, FootingLayers::Bottom) << "an empty list";
+    mats.AddCopy(MakeType(u"MF1"_s, FootingLayers::Bottom));
+    EXPECT_EQ(CRbShopDbDlg(MemberKind::Mat, nullptr).Work().layers, FootingLayers::TopAndBottom);
+    mats.AddCopy(MakeType(u"MF2"_s, FootingLayers::TopAndBottom));
+    const CRbShopDbDlg dialog(MemberKind::Mat, nullptr);
+    EXPECT_EQ(dialog.Work().layers, FootingLayers::Bottom);
+    EXPECT_EQ(dialog.Work().bottomSpacingLx, 200);
+    EXPECT_TRUE(dialog.Work().mark.isEmpty());
+}
+
+TEST_F(AreaTypes, ANewTypeWithAMarkTheListHasIsRefusedWith15)
+{
+    mats.AddCopy(MakeType(u"MF1"_s, FootingLayers::Bottom));
+    CRbShopDbDlg dialog(MemberKind::Mat, nullptr);
+    test::Show(dialog);
+    test::Type(dialog, "mark", u"mf1"_s);
+    Click(dialog, "ok");
+    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_EQ(prompts.Texts().size(), 1);
+    EXPECT_EQ(prompts.Texts().back(), GetMessageText(Message::DuplicateScheduleEntry));
+}
+
+TEST_F(AreaTypes, AStripAreaChangesOnlyItsTypeAndTheSlabLengths)
+{
+    mats.AddCopy(MakeType(u"MF1"_s, FootingLayers::Top));
+    RbShopPoly area;
+    area.typeMark = u"MF1"_s;
+    area.areaKind = AreaKind::StripX;
+    CRbShopPolyDlg page(area, MemberKind::Mat);
+    for (const char* name : {"lxOn", "lyOn", "pickLx", "pickLy", "overlay", "shortBarException"})
+        EXPECT_FALSE(Find<QWidget>(page, name)->isEnabled()) << name;
+    EXPECT_TRUE(Find<QWidget>(page, "useSlabLengths")->isEnabled());
+    EXPECT_EQ(TextOf(page, "topLxSize"), u"22"_s);
+    EXPECT_FALSE(Find<QComboBox>(page, "bottomLxSize")->isEnabled()) << "a type of the top face only";
+    EXPECT_TRUE(TextOf(page, "bottomLxSize").isEmpty());
+}
+
+TEST_F(AreaTypes, ClearingTheOnlyDirectionLeftSwitchesTheOtherBackOn)
+{
+    RbShopPoly area;
+    area.angleLy = std::numbers::pi / 2;
+    area.lyOn = 0;
+    CRbShopPolyDlg page(area, MemberKind::Mat);
+    test::Show(page);
+    Click(page, "lxOn");
+    EXPECT_EQ(area.lxOn, 0);
+    EXPECT_EQ(area.lyOn, 1);
+    EXPECT_EQ(TextOf(page, "angleLy"), u"90.00"_s);
+}
+
+TEST_F(AreaTypes, ATypeDeletedOnTheSheetStaysWhenTheSheetIsCancelledAndTheAreaKeepsItsMark)
+{
+    mats.AddCopy(MakeType(u"MF1"_s, FootingLayers::TopAndBottom));
+    QoFSlab mat;
+    RbFSlab rebar;
+    rebar.AddMember(&mat);
+    RbShopPoly area;
+    area.typeMark = u"MF1"_s;
+    prompts.WillAnswer(Answer::Yes);
+    // Not kept: the sheet closes without storing.
+    prompts.WillAnswer(Answer::No);
+    ModalScript script({[](QWidget& sheet) {
+                            Click(sheet, "editType");
+                            EXPECT_EQ(Find<QComboBox>(sheet, "typeMark")->currentIndex(), -1);
+                            Click(sheet, "cancel");
+                        },
+                        [](QWidget& types) { Click(types, "delete"); }});
+    EXPECT_FALSE(EditRebarAreaProperties(rebar, area, {}));
+    EXPECT_TRUE(mats.FindMark(u"MF1"_s));
+    EXPECT_EQ(area.typeMark, u"MF1"_s);
+}
+
+} // namespace
+} // namespace kestrane
