@@ -160,6 +160,9 @@ CRb4SlabDlg::CRb4SlabDlg(Rb4Slab* rebar, Placement placement, QWidget* parent)
 
 CRb4SlabDlg::~CRb4SlabDlg()
 {
+    // The model view shows the floor's slabs as they are stored, whatever the window did with its copy.
+    if (!IsOverCad() && theCore)
+        theCore->RefreshModelView();
     if (IsOverCad() && CheckDrawing(false)) {
         UcCadLink& link = GetCadLink();
         if (supportMembers_)
@@ -288,6 +291,8 @@ void CRb4SlabDlg::showEvent(QShowEvent* event)
 
 void CRb4SlabDlg::SetModified(bool modified)
 {
+    if (modified)
+        UpdateModelPart();
     modified_ = modified;
     if (modified) {
         editInCad_->hide();
@@ -365,6 +370,7 @@ void CRb4SlabDlg::LoadRebarObject(Rb4Slab* rebar)
         editRebar_.SetMembers(&editSlab_);
         editSlab_.SetMarked(0);
         editSlab_.ResetHandles();
+        UpdateModelPart();
         return;
     }
     // A slab that is not stored yet: nothing of it goes into the floor before a commit.
@@ -373,6 +379,23 @@ void CRb4SlabDlg::LoadRebarObject(Rb4Slab* rebar)
     editSlab_.SetFloor(kCurrentFloor);
     editRebar_ = Rb4Slab();
     editRebar_.SetMembers(&editSlab_);
+    UpdateModelPart();
+}
+
+void CRb4SlabDlg::UpdateModelPart()
+{
+    if (IsOverCad() || !theCore)
+        return;
+    // The copy has the stored slab's id, so its body takes the stored one's place.
+    if (origSlab_)
+        ShowModelParts(*origSlab_, false);
+    theCore->Update3DPart(editSlab_);
+}
+
+void CRb4SlabDlg::ShowModelParts(const Qo4Slab& slab, bool show)
+{
+    if (theCore)
+        theCore->SetVisible3D(slab, std::nullopt, show);
 }
 
 bool CRb4SlabDlg::CommitToFloor()
@@ -680,7 +703,8 @@ void CRb4SlabDlg::reject()
         cadView_ = EndpointToken::None;
         tempMarker_.reset();
         supportMembers_.reset();
-        QTimer::singleShot(0, &CRb4SlabDlg::CloseWindow);
+        // Only this window: one opened before then stays.
+    QTimer::singleShot(0, this, &CRb4SlabDlg::CloseWindow);
         return;
     }
     RunInHost([this] {
@@ -705,7 +729,8 @@ void CRb4SlabDlg::Close()
     supportMembers_.reset();
     tempMarker_.reset();
     // Not while the window still runs its own handler.
-    QTimer::singleShot(0, &CRb4SlabDlg::CloseWindow);
+    // Only this window: one opened before then stays.
+    QTimer::singleShot(0, this, &CRb4SlabDlg::CloseWindow);
 }
 
 void CRb4SlabDlg::closeEvent(QCloseEvent* event)

@@ -82,6 +82,9 @@ public:
     void EraseTemporary();
     /// Takes copies of `rebar` and its slab, or of a new empty slab for null.
     void LoadRebarObject(Rb4Slab* rebar);
+    /// In a window of the program: the working slab in the 3-D model view, in place of the stored one.
+    void UpdateModelPart();
+    void ShowModelParts(const Qo4Slab& slab, bool show);
     /// Writes the copies into the floor and saves it. False after a failed save, which leaves the window
     /// modified; the caller tells the user (message 203).
     bool CommitToFloor();

@@ -7,10 +7,12 @@
 
 #include "base/messages.h"
 #include "core/app_core.h"
+#include "core/model_parts.h"
 #include "members/slab/slab_fixture.h"
 #include "model/building_object.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
+#include "widgets/gl/gl_view.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,6 +97,36 @@ TEST(SlabWindow, ANewSlabWithoutRegionsStoresNothingButThePourAreas)
     EXPECT_EQ(StoredRegions(site.fixture), -1) << "no slab member";
     EXPECT_TRUE(site.fixture.GetFloor().GetRbObjects().empty());
     EXPECT_EQ(site.fixture.GetFloor().pourAreas.boundary.points.GetCount(), 5);
+}
+
+TEST(SlabWindow, InTheProgramItsCopyShowsInTheModelViewInTheStoredSlabsPlaceUntilItCloses)
+{
+    SlabWindowSite site;
+    Rb4Slab& slab = site.fixture.AddSlab();
+    SlabOf(slab).AddRegion(SlabSite::Box(0, 0, 6000, 4000), u"S1"_s);
+    KtGLView view;
+    site.core.SetModelView(&view);
+    site.core.RefreshModelView();
+    const auto box = [&](const QoObject& member) {
+        const KtGLPart* part = site.core.GetModelParts().Find(member, kBodySlot);
+        return part ? GetExtents(part->GetMesh().GetVertexList()) : Extents();
+    };
+    EXPECT_EQ(box(SlabOf(slab)).max.x, 6000);
+
+    CRb4SlabDlg* window = CRb4SlabDlg::Open(&slab, Placement::InProgram);
+    ASSERT_TRUE(window);
+    window->EditSlab().AddRegion(SlabSite::Box(6400, 0, 12400, 4000), u"S1"_s);
+    window->SetModified(true);
+    const KtGLPart* shown = site.core.GetModelParts().Find(window->EditSlab(), kBodySlot);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->state, gl_part_state::kShown);
+    EXPECT_EQ(box(window->EditSlab()).max.x, 12400) << "the edit shows at once";
+    EXPECT_FLOAT_EQ(shown->alpha, 0.45F) << "the girders below show through";
+
+    window->SetModified(false);
+    CRb4SlabDlg::CloseWindow();
+    EXPECT_EQ(box(SlabOf(slab)).max.x, 6000) << "the stored slab again, unsaved edits gone";
+    site.core.SetModelView(nullptr);
 }
 
 TEST(SlabWindow, AFailedSaveLeavesTheWindowModifiedAndSays203)
