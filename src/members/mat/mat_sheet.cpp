@@ -311,7 +311,10 @@ int MatShopSheet::CopyPlanForSheet(EntIdList& handles)
         if (!erase.IsEmpty())
             EraseEnts(link_, erase);
     }
-    if (pourOutline)
+    // The copy holds the pour area's outline, which lies within it; without a copy the outline is the plan.
+    if (pourOutline && copy)
+        EraseEnts(link_, *pourOutline);
+    else if (pourOutline)
         handles.push_back(*pourOutline);
     return handles.GetCount();
 }

@@ -7,6 +7,8 @@
 #include "members/mat/mat_sheet.h"
 #include "members/mat/mat_sheet_fixture.h"
 #include "members/mat/rb_fslab.h"
+#include "model/floor_object.h"
+#include "model/pour_area.h"
 #include "rebar/bar_context.h"
 #include "records/ent_forms.h"
 #include "rebar/shape_catalogue.h"
@@ -35,13 +37,13 @@ struct DrawnSheet {
     UcEntList ents;
 };
 
-DrawnSheet DrawSheet(test::TestCad& cad, RbFSlab& rebar, ShopFace face)
+DrawnSheet DrawSheet(test::TestCad& cad, RbFSlab& rebar, ShopFace face, int pourArea = -1)
 {
     DrawnSheet drawn;
     const UcEntId before = GetLastEnt(cad.link).value_or(kNullEntity);
     cad.user.Click(kPlaced);
     cad.InCommand([&] {
-        MatShopSheet sheet(cad.link, rebar, -1, static_cast<int>(face));
+        MatShopSheet sheet(cad.link, rebar, pourArea, static_cast<int>(face));
         sheet.Draw();
         drawn.pages = sheet.GetDrawnPages();
     });
@@ -248,6 +250,48 @@ TEST(MatSheetInTheHost, TheTopFaceOfAMatWithoutStepsFootingsOrPitsHasTwoPages)
     EXPECT_EQ(Texts(sheet.ents, u"기초(상부) - Y방향"_s).size(), 1u);
     EXPECT_TRUE(ChairCentres(sheet.ents).empty());
     drafter::test::SaveDrawingPicture(cad.Db(), u"mat_sheet_top"_s);
+}
+
+/// The pour area's outline that the sheet drew: closed polylines of colour 6, 10 wide.
+std::vector<const UcEnt*> PourOutlines(const UcEntList& ents)
+{
+    std::vector<const UcEnt*> outlines;
+    for (const UcEnt& ent : ents) {
+        if (ent.kind == EntKind::LwPolyline && ent.color == 6 && ent.text.contains(u"W:10"_s))
+            outlines.push_back(&ent);
+    }
+    return outlines;
+}
+
+TEST(MatSheetInTheHost, APourAreaOfTheWholeMatClipsNothingAndOneOverItsHalfClipsEveryPage)
+{
+    test::TestCad cad;
+    MatSheetSite site;
+    PourAreaSet& pours = site.fixture.GetFloor().pourAreas;
+    const int whole = pours.AddArea(MatSheetSite::Whole());
+    const int half = pours.AddArea(FootingSite::Box(-2000, -2000, 6000, 10400));
+
+    const DrawnSheet all = DrawSheet(cad, site.rebar, ShopFace::Bottom, whole);
+    EXPECT_EQ(all.pages.size(), 3u);
+    EXPECT_EQ(ChairCentres(all.ents).size(), 70u) << "the whole mat's outline clips nothing";
+    // Its outline stands under every page all the same, closed.
+    const std::vector<const UcEnt*> outlines = PourOutlines(all.ents);
+    ASSERT_EQ(outlines.size(), 3u);
+    for (const UcEnt* outline : outlines)
+        EXPECT_EQ(outline->points.GetFirst(), outline->points.GetLast());
+
+    // The common part (0,0)-(6000,8400) holds 5 x 7 chairs, and the bars are cut to it.
+    const DrawnSheet part = DrawSheet(cad, site.rebar, ShopFace::Bottom, half);
+    EXPECT_EQ(part.pages.size(), 3u);
+    EXPECT_EQ(ChairCentres(part.ents).size(), 35u);
+    const std::vector<const UcEnt*> titles = Texts(part.ents, u"기초(하부) - X방향"_s);
+    ASSERT_EQ(titles.size(), 1u);
+    const UcPoint page(TextMiddleX(*titles[0]) - 3000, 0, 0);
+    for (const UcEnt* line : BarLines(part.ents, {page.x, kPlaced.y - 8400, 0})) {
+        // A bar cut at the pour joint keeps only the area drawing's own allowance past it.
+        for (const UcPoint& p : line->points)
+            EXPECT_LE(p.x - page.x, 6000 + 20 + 1) << "no X bar runs on past the pour area";
+    }
 }
 
 } // namespace
