@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kestrane {
 namespace {
@@ -243,6 +244,14 @@ TEST_F(StripSheetBars, TransverseBarsStopAtAnIsolatedFootingThatTheStripRunsThro
     AddFooting(FootingSite::Box(2000, -1000, 4000, 1000));
     const int through = CountBars(kXPage);
     EXPECT_NEAR(through, alone - 10, 1) << "none in the 2000 of the footing";
+}
+
+TEST_F(StripSheetBars, AnArcStripGetsItsTransverseBarsAlongTheArc)
+{
+    // A quarter circle of radius 2828 on the chord of 4000: 4443 along the centre line.
+    SetCentre({{0, 0, std::tan(kPi / 8)}, {4000, 0, 0}});
+    EXPECT_NEAR(CountBars(kXPage), (4443 - 2 * 80) / 200 + 1, 2);
+    EXPECT_GT(CountBars(kYPage), 0);
 }
 
 TEST_F(StripSheetBars, ALongitudinalRunEndsHookedWhereTheStripTurnsBySeventyDegreesOrMore)
