@@ -49,7 +49,7 @@ bool IsControlHeld()
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
 }
 
-std::optional<Faces> PickLineOrFaces(UcCadLink& link, const PointRequest& request, bool fourPoints)
+std::optional<Faces> PickLineAndSide(UcCadLink& link, const PointRequest& request, bool fourPoints)
 {
     const std::optional<LineSegment> line = GetTwoPoints(link, request);
     if (!line)
@@ -129,7 +129,7 @@ std::optional<UcDblLine> InputFaces(UcCadLink& link, RegionMethod method, const 
     }
     case LineAndSide:
     case FourPoints:
-        return FromFaces(PickLineOrFaces(link, request, method == FourPoints));
+        return FromFaces(PickLineAndSide(link, request, method == FourPoints));
     case BoundaryAndFace:
     case PolylineAndFace: {
         const auto outline = InputFaceOutline(link, method == PolylineAndFace, OutlineMode::Path);
@@ -348,11 +348,6 @@ bool SnapSegmentToMarks(UcCadLink& link, UcPoint& start, UcPoint& end)
     start = line.start;
     end = line.end;
     return searched;
-}
-
-std::optional<std::array<LineSegment, 2>> PickLineAndSide(UcCadLink& link, const PointRequest& request)
-{
-    return PickLineOrFaces(link, request, false);
 }
 
 } // namespace kestrane

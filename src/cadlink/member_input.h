@@ -12,9 +12,6 @@ inline constexpr double kPickedOutlineSpacing = -200;
 /// In the standard form. `request` serves the methods that begin with two points.
 std::optional<UcDblLine> PickRegion(UcCadLink& link, RegionMethod method, const PointRequest& request = {});
 
-/// A line by two points and the parallel through a third: the two long sides of a box.
-std::optional<std::array<LineSegment, 2>> PickLineAndSide(UcCadLink& link, const PointRequest& request = {});
-
 /// The member whose one face is `face`, and whose other is the parallel through the foot of `pick` on
 /// `opposite`. Nothing when that would be thinner than any member.
 std::optional<UcDblLine> MakeMemberFromFace(BulgePolyline face, const BulgePolyline& opposite,

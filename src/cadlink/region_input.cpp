@@ -38,9 +38,7 @@ std::optional<PointList> InputOutline(UcCadLink& link, RegionMethod method, cons
         const auto corners = GetRegionCorners(link, {.snap = kSnapEndAndIntersection});
         return corners ? std::optional(MakeRectPolygon(corners->start, corners->end)) : std::nullopt;
     }
-    const auto faces = method == RegionMethod::FacePair      ? PickFacePair(link)
-                       : method == RegionMethod::LineAndSide ? PickLineAndSide(link)
-                                                             : std::nullopt;
+    const auto faces = method == RegionMethod::FacePair ? PickFacePair(link) : std::nullopt;
     return faces ? std::optional(MakeBand(*faces)) : std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include "cadlink/cad_link.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/previews.h"
+#include "cadlink/face_input.h"
 #include "cadlink/region_input.h"
 #include "cadlink/view_requests.h"
 #include "core/app_core.h"
@@ -198,7 +199,9 @@ void MatAreaListPage::AddAreaInput(int method)
         if (!ConfirmsWholeOutline() || WaitForEnter(link, {}, true))
             polygon = outline;
     } else {
-        polygon = InputRegionOne(link, static_cast<RegionMethod>(method), outline);
+        if (const std::optional<XBoundPoly> given =
+                InputBoundPoly(link, static_cast<RegionMethod>(method), {.mode = OutlineMode::Polygon}))
+            polygon = given->points;
         if (polygon && !IsPointsInPolygon(outline, *polygon, 0, kInsideTolerance)) {
             ShowWarning(GetMessageText(Message::NotUsableAsRegion));
             polygon.reset();

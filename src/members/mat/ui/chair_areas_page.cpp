@@ -99,10 +99,18 @@ void CRbFootSlabSub8Dlg::UpdateButtons()
 
 void CRbFootSlabSub8Dlg::AddSelectionTo(UcEntList& list) const
 {
+    for (const PointList& outline : CollectSelection())
+        list.AddPolyline(outline, false, kSelectionColor);
+}
+
+std::vector<PointList> CRbFootSlabSub8Dlg::CollectSelection() const
+{
+    std::vector<PointList> outlines;
     for (const int row : GetSelectedRows()) {
         if (const RbRChPoly* area = AreaAt(row))
-            list.AddPolyline(area->outline.points, false, kSelectionColor);
+            outlines.push_back(area->outline.points);
     }
+    return outlines;
 }
 
 std::vector<std::pair<QString, int>> CRbFootSlabSub8Dlg::GetExtraAddItems() const

@@ -16,6 +16,7 @@ public:
 
     void Refresh() override;
     void UpdateButtons() override;
+    std::vector<PointList> CollectSelection() const override;
 
     /// Lists the chair areas and selects the row of `selected`.
     void Fill(const RbRChPoly* selected);

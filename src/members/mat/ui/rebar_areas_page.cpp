@@ -279,6 +279,16 @@ void CRbFootSlabSub2Dlg::AddSelectionTo(UcEntList& list) const
     }
 }
 
+std::vector<PointList> CRbFootSlabSub2Dlg::CollectSelection() const
+{
+    std::vector<PointList> outlines;
+    for (const int row : GetSelectedRows()) {
+        if (const RbShopPoly* area = AreaAt(row))
+            outlines.push_back(area->GetRangePolyline(RangeAt(row)));
+    }
+    return outlines;
+}
+
 std::vector<std::pair<QString, int>> CRbFootSlabSub2Dlg::GetExtraAddItems() const
 {
     std::vector<std::pair<QString, int>> items;
@@ -341,20 +351,19 @@ void CRbFootSlabSub2Dlg::EditProperties()
 void CRbFootSlabSub2Dlg::EditEndFaces()
 {
     const std::vector<int> rows = GetSelectedRows();
-    if (rows.empty())
-        return;
-    CRbShopEdgeDlg dialog(this);
-    dialog.SetPosition(mapToGlobal(QPoint(width() + kBesideGap, 0)));
-    bool first = true;
     for (const int row : rows) {
         const RbShopPoly* area = AreaAt(row);
-        const int index = RangeAt(row);
-        if (!area || !area->Bottom().IsValidIndex(index) || !area->Top().IsValidIndex(index))
+        if (!area || !area->Bottom().IsValidIndex(RangeAt(row)) || !area->Top().IsValidIndex(RangeAt(row)))
             return;
-        dialog.MergeFromArea(*area, index, first);
-        first = false;
     }
+    if (rows.empty())
+        return;
     EnableHost(false);
+    // Made once the window's controls are off, which it would otherwise be among.
+    CRbShopEdgeDlg dialog(&Window());
+    dialog.SetPosition(mapToGlobal(QPoint(width() + kBesideGap, 0)));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        dialog.MergeFromArea(*AreaAt(rows[i]), RangeAt(rows[i]), i == 0);
     if (dialog.exec() == QDialog::Accepted) {
         for (const int row : rows) {
             dialog.ApplyToArea(*AreaAt(row), RangeAt(row));

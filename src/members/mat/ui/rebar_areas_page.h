@@ -19,6 +19,7 @@ public:
 
     void Refresh() override;
     void UpdateButtons() override;
+    std::vector<PointList> CollectSelection() const override;
 
     /// The tab: 0 the general areas, 1 and 2 the strips along x and y, 3 the crossing areas.
     int GetTab() const;

@@ -13,6 +13,8 @@
 #include "members/mat/ui/pour_areas_page.h"
 #include "members/mat/ui/rebar_area_page.h"
 #include "members/mat/ui/rebar_areas_page.h"
+#include "geometry/polygon.h"
+#include "geometry/polygon_measures.h"
 #include "model/building_object.h"
 #include "records/ent_list.h"
 #include "support/cad/test_cad.h"
@@ -203,6 +205,106 @@ TEST_F(AreaPages, TheWholeOutlinesChairAreaStandsBetweenTheCoversLessThreeLayers
     CheckLooks(*window, u"mat_window_chair_areas"_s);
 }
 
+TEST_F(AreaPages, ARangeSplitAtTwoOfItsVerticesKeepsTheRestAcrossTheFirstVertex)
+{
+    RbShopPoly draft = rebar->MakeRebarAreaDraft(FootingSite::Box(0, 0, 12000, 8400));
+    draft.typeMark = u"MF1"_s;
+    rebar->AddRebarArea(draft, FootingSite::Box(0, 0, 12000, 8400), 0);
+    auto& page = Show<CRbFootSlabSub2Dlg>(MatPage::RebarAreas);
+    page.Fill();
+    cad.user.Click({0, 8400}).Click({12000, 0});
+    cad.InCommand([&] { page.SplitRange(); });
+    const RbShopPoly& area = *window->EditRebar().rebarAreas.front();
+    std::vector<std::pair<int, int>> ranges;
+    for (const EndFaceRange& range : area.Top())
+        ranges.emplace_back(range.firstVertex, range.lastVertex);
+    EXPECT_EQ(ranges, (std::vector<std::pair<int, int>>{{1, 3}, {3, 1}}));
+    EXPECT_EQ(area.Top()[1].l1, 99991) << "the rest keeps its lengths";
+    EXPECT_TRUE(window->IsModified());
+    const std::vector<int> selected = page.GetSelectedRows();
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(page.RangeAt(selected.front()), 0) << "the run between the picks is selected";
+    const std::vector<PointList> highlighted = page.CollectSelection();
+    ASSERT_EQ(highlighted.size(), 1u);
+    EXPECT_EQ(highlighted.front().GetCount(), 3) << "its three vertices";
+
+    cad.user.Click({6000, 4000});
+    cad.InCommand([&] { page.SplitRange(); });
+    ASSERT_FALSE(prompts.Texts().empty());
+    EXPECT_EQ(prompts.Texts().back(), u"Invalid point!"_s) << "a point on no vertex of the run";
+    EXPECT_EQ(area.Bottom().GetCount(), 2);
+}
+
+TEST_F(AreaPages, AThreePointBoxRunsAlongTheFirstTwoPointsThroughTheThird)
+{
+    RbShopPoly draft = rebar->MakeRebarAreaDraft(FootingSite::Box(0, 0, 12000, 8400));
+    draft.typeMark = u"MF1"_s;
+    rebar->AddRebarArea(draft, FootingSite::Box(0, 0, 12000, 8400), 1);
+    auto& page = Show<CRbFootSlabSub2Dlg>(MatPage::RebarAreas);
+    page.Refresh();
+    page.SetTab(1);
+    EXPECT_TRUE(AddMenu(page).contains(u"3P Box영역 입력"_s));
+    cad.user.Click({0, 3000}).Click({12000, 3000}).Click({6000, 5400});
+    {
+        ModalScript script({[](QWidget& sheet) {
+            test::Choose(sheet, "typeMark", u"MF1"_s);
+            Click(sheet, "ok");
+        }});
+        cad.InCommand([&] { page.AddAreaInput(MatAreaListPage::ThreePointBox); });
+    }
+    ASSERT_EQ(window->EditRebar().rebarAreas.size(), 2u);
+    const RbShopPoly& strip = *window->EditRebar().rebarAreas.back();
+    EXPECT_EQ(strip.areaKind, AreaKind::StripX);
+    EXPECT_NEAR(GetPolygonArea(strip.outline.points), 12000.0 * 2400, 1);
+    EXPECT_EQ(TestPointInPolygon({6000, 4200, 0}, strip.outline.points), PointLocation::Inside);
+    EXPECT_EQ(strip.Bottom().GetCount(), 1);
+}
+
+TEST_F(AreaPages, AnAddOutsideTheMatSays23AndAnEscapeEndsTheAdding)
+{
+    cad.InCommand([&] {
+        UcEntList outside;
+        outside.AddPolyline(FootingSite::Box(20000, 0, 22000, 2000), true);
+        ASSERT_TRUE(DrawEntList(cad.link, outside));
+    });
+    auto& page = Show<CRbFootSlabSub2Dlg>(MatPage::RebarAreas);
+    cad.user.Click({20000, 1000}).Enter();
+    cad.InCommand([&] { page.AddAreaInput(MatAreaListPage::SelectPolyline); });
+    EXPECT_TRUE(window->EditRebar().rebarAreas.empty());
+    ASSERT_FALSE(prompts.Texts().empty());
+    EXPECT_EQ(prompts.Texts().back(), GetMessageText(Message::NotUsableAsRegion));
+    EXPECT_FALSE(window->IsModified());
+
+    const std::size_t told = prompts.Texts().size();
+    cad.user.Escape();
+    cad.InCommand([&] { page.AddAreaInput(MatAreaListPage::SelectPolyline); });
+    EXPECT_TRUE(window->EditRebar().rebarAreas.empty());
+    EXPECT_EQ(prompts.Texts().size(), told);
+    EXPECT_TRUE(window->isEnabled()) << "the window is given back";
+}
+
+TEST_F(AreaPages, TheEndFacesOfTheTopTabGoToTheTopListsOnly)
+{
+    RbShopPoly draft = rebar->MakeRebarAreaDraft(FootingSite::Box(0, 0, 12000, 8400));
+    draft.typeMark = u"MF1"_s;
+    rebar->AddRebarArea(draft, FootingSite::Box(0, 0, 12000, 8400), 0);
+    auto& page = Show<CRbFootSlabSub2Dlg>(MatPage::RebarAreas);
+    page.Fill();
+    {
+        ModalScript script({[](QWidget& dialog) {
+            Click(dialog, "neckAnchor");
+            CheckLooks(dialog, u"mat_end_faces_top"_s);
+            Click(dialog, "ok");
+        }});
+        Click(page, "endFaces");
+    }
+    const RbShopPoly& area = *window->EditRebar().rebarAreas.front();
+    EXPECT_EQ(area.Top()[0].endType, static_cast<int>(EndFaceType::NeckAnchor));
+    EXPECT_EQ(area.Top()[0].l2, 99992);
+    EXPECT_EQ(area.Bottom()[0].endType, static_cast<int>(EndFaceType::EndHook));
+    EXPECT_TRUE(window->IsModified());
+}
+
 TEST_F(AreaPages, AChairAreaWithoutARebarAreaUnderItIsRefusedWithMessage30)
 {
     auto& page = Show<CRbFootSlabSub8Dlg>(MatPage::ChairAreas);
@@ -249,9 +351,9 @@ TEST_F(AreaPages, TheScanMakesTheStripAlongXBetweenItsDrawnEdgesAroundTheRowOfCo
     draft.typeMark = u"MF1"_s;
     rebar->AddRebarArea(draft, FootingSite::Box(0, 0, 12000, 8400), 0);
     auto& page = Show<CRbFootSlabSub2Dlg>(MatPage::RebarAreas);
-    Click(*window, "columnStrips");
+    Click(page, "columnStrips");
     ASSERT_TRUE(page.AreTabsShown());
-    EXPECT_TRUE(Find<QPushButton>(*window, "scan")->isEnabled());
+    EXPECT_TRUE(Find<QPushButton>(page, "scan")->isEnabled());
 
     cad.user.Click({6000, 3000}).Enter().Click({6300, 4200}).Enter();
     QStringList layers;
@@ -281,7 +383,7 @@ TEST_F(AreaPages, TheScanMakesTheStripAlongXBetweenItsDrawnEdgesAroundTheRowOfCo
     EXPECT_TRUE(window->IsModified());
     page.SetTab(1);
     EXPECT_EQ(Row(page.Grid(), page.Grid().GetFixedRowCount()), (QStringList{u"1"_s, u"MF2"_s, u"0"_s, u"4"_s}));
-    EXPECT_FALSE(Find<QPushButton>(*window, "scan")->isVisible()) << "the scan is on the first tab only";
+    EXPECT_FALSE(Find<QPushButton>(page, "scan")->isVisible()) << "the scan is on the first tab only";
 }
 
 TEST_F(AreaPages, TheRebarDrawingOffersTheFacesThatHaveBarsAndOpensTheMatsOptionSheet)
@@ -292,8 +394,8 @@ TEST_F(AreaPages, TheRebarDrawingOffersTheFacesThatHaveBarsAndOpensTheMatsOption
     RbShopPoly draft = rebar->MakeRebarAreaDraft(FootingSite::Box(0, 0, 12000, 8400));
     draft.typeMark = u"MT1"_s;
     rebar->AddRebarArea(draft, FootingSite::Box(0, 0, 12000, 8400), 0);
-    Show<CRbFootSlabSub3Dlg>(MatPage::PourAreas);
-    EXPECT_TRUE(Find<QPushButton>(*window, "draw")->isEnabled());
+    auto& pours = Show<CRbFootSlabSub3Dlg>(MatPage::PourAreas);
+    EXPECT_TRUE(Find<QPushButton>(pours, "draw")->isEnabled());
 
     QStringList offered;
     QString sheetTitle;
@@ -311,7 +413,7 @@ TEST_F(AreaPages, TheRebarDrawingOffersTheFacesThatHaveBarsAndOpensTheMatsOption
                                 sheetTitle = sheet.windowTitle();
                                 static_cast<QDialog&>(sheet).reject();
                             }});
-        Click(*window, "draw");
+        Click(pours, "draw");
         cad.Settle();
     }
     EXPECT_EQ(offered, (QStringList{u"상부 배근도"_s})) << "a type of the top face only";
@@ -319,7 +421,7 @@ TEST_F(AreaPages, TheRebarDrawingOffersTheFacesThatHaveBarsAndOpensTheMatsOption
 
     window->SetModified(true);
     window->ShowPage(MatPage::PourAreas);
-    EXPECT_FALSE(Find<QPushButton>(*window, "draw")->isEnabled()) << "drawn from what the floor holds";
+    EXPECT_FALSE(Find<QPushButton>(pours, "draw")->isEnabled()) << "drawn from what the floor holds";
 }
 
 TEST_F(AreaPages, NoRebarDrawingUnderAnAreaWithoutATypeSays145)
@@ -327,8 +429,8 @@ TEST_F(AreaPages, NoRebarDrawingUnderAnAreaWithoutATypeSays145)
     RbShopPoly draft = rebar->MakeRebarAreaDraft(FootingSite::Box(0, 0, 12000, 8400));
     draft.typeMark = u"XX"_s;
     rebar->AddRebarArea(draft, FootingSite::Box(0, 0, 12000, 8400), 0);
-    Show<CRbFootSlabSub3Dlg>(MatPage::PourAreas);
-    Click(*window, "draw");
+    auto& pours = Show<CRbFootSlabSub3Dlg>(MatPage::PourAreas);
+    Click(pours, "draw");
     cad.Settle();
     ASSERT_FALSE(prompts.Texts().empty());
     EXPECT_EQ(prompts.Texts().back(), GetMessageText(Message::CannotDrawRebar));
