@@ -37,22 +37,31 @@ CRbWallMakeDlg::CRbWallMakeDlg(MemberGroupLists& groups, MemberSpan columns, Mem
     Start();
 }
 
+const std::vector<CRbWallMakeDlg::Neighbour>& CRbWallMakeDlg::NeighboursOf(const QoObject& member,
+                                                                           PointSpan outline)
+{
+    const auto found = neighbours_.find(&member);
+    if (found != neighbours_.end())
+        return found->second;
+    std::vector<Neighbour>& around = neighbours_[&member];
+    const Extents box = member.GetExtents();
+    for (const int i : columnBoxes_.FindOverlapping(box, kOverlapTolerance))
+        if (columns_[i]->OverlapsPolygon(outline, kOverlapTolerance))
+            around.push_back({columns_[i], kColumnColour});
+    for (const int i : listedBoxes_.FindOverlapping(box, kOverlapTolerance)) {
+        const QoObject* other = listed_[i];
+        if (other != &member && other->OverlapsPolygon(outline, kOverlapTolerance))
+            around.push_back({other, kNeighbourColour});
+    }
+    return around;
+}
+
 void CRbWallMakeDlg::DrawAround(const QoObject& member, PointSpan outline, MembersInPlan& drawn)
 {
     KtDrawLib& canvas = Canvas();
-    const Extents box = member.GetExtents();
-    for (const int i : columnBoxes_.FindOverlapping(box, kOverlapTolerance)) {
-        const QoObject* column = columns_[i];
-        if (column->OverlapsPolygon(outline, kOverlapTolerance) && DrawOnce(column, drawn))
-            canvas.AddPolyline(column->GetOutlinePoints(), true, kColumnColour);
-    }
-    for (const int i : listedBoxes_.FindOverlapping(box, kOverlapTolerance)) {
-        const QoObject* other = listed_[i];
-        if (other == &member || !other->OverlapsPolygon(outline, kOverlapTolerance))
-            continue;
-        if (DrawOnce(other, drawn))
-            canvas.AddPolyline(other->GetOutlinePoints(), true, kNeighbourColour);
-    }
+    for (const Neighbour& neighbour : NeighboursOf(member, outline))
+        if (DrawOnce(neighbour.member, drawn))
+            canvas.AddPolyline(neighbour.member->GetOutlinePoints(), true, neighbour.colour);
 }
 
 bool CRbWallMakeDlg::Apply()

@@ -5,6 +5,9 @@
 #include "dialogs/object-manager/member_group_page.h"
 #include "geometry/box_index.h"
 
+#include <unordered_map>
+#include <vector>
+
 namespace kestrane {
 
 class CRbWallMakeDlg : public MemberGroupPage {
@@ -21,10 +24,21 @@ protected:
     void DrawAround(const QoObject& member, PointSpan outline, MembersInPlan& drawn) override;
 
 private:
+    /// A member drawn round a wall of the plan, in its colour.
+    struct Neighbour {
+        const QoObject* member;
+        int colour;
+    };
+
+    /// Found once for each wall: nothing of the plan moves while the page is open, and each change of the
+    /// selection draws it again.
+    const std::vector<Neighbour>& NeighboursOf(const QoObject& member, PointSpan outline);
+
     MemberList columns_;
     MemberList listed_;
     BoxIndex columnBoxes_;
     BoxIndex listedBoxes_;
+    std::unordered_map<const QoObject*, std::vector<Neighbour>> neighbours_;
 };
 
 } // namespace kestrane
