@@ -8,6 +8,7 @@
 #include "geometry/polyline.h"
 #include "geometry/rounding.h"
 #include "members/girder/girder_polygon_search.h"
+#include "members/ramp/ramp_girder_index.h"
 #include "members/ramp/rb_ramp.h"
 #include "model/building_object.h"
 #include "model/floor_object.h"
@@ -95,9 +96,8 @@ void RbRamp::FindGirders(const RampPath& path, const GirderPolygonIndex* index)
         index->FindOverPolygon(polygon, kGirderTolerance, found);
     } else {
         const BuildingObject* building = GetCurrentBuilding();
-        const FloorObject* floor = building ? building->FindFloor(ramp.GetFloor()) : nullptr;
-        if (floor)
-            FindGirdersOverPolygon(found, *floor, polygon, kGirderTolerance);
+        if (const FloorObject* floor = building ? building->FindFloor(ramp.GetFloor()) : nullptr)
+            GetSharedGirderIndex(*floor).FindOverPolygon(polygon, kGirderTolerance, found);
     }
     for (QoObject* girder : found) {
         if (girder->GetTopLevel() == girder->GetBottomLevel())

@@ -75,7 +75,14 @@ TEST_F(RampBars, AStraightRampWithEqualLayersHasOneShortAndOneLongGroup)
 
 TEST_F(RampBars, ALevelGirderAcrossSplitsTheShortBarsAtItsFacesLessTheCover)
 {
-    AddGirder(UcCurve({1800, -3000}, {1800, 3000}), UcCurve({2200, -3000}, {2200, 3000}), 0, 0);
+    rebar.Regenerate();
+    ASSERT_EQ(Groups(0, RampDirection::Short).GetCount(), 1);
+    QoGirder& girder =
+        AddGirder(UcCurve({1000, -3000}, {1000, 3000}), UcCurve({1400, -3000}, {1400, 3000}), 0, 0);
+    rebar.Regenerate();
+    ASSERT_EQ(Groups(0, RampDirection::Short).GetCount(), 2) << "a girder added since is found";
+    EXPECT_EQ(Groups(0, RampDirection::Short)[0].positions[1], 950);
+    girder.SetFaces(UcCurve({1800, -3000}, {1800, 3000}), UcCurve({2200, -3000}, {2200, 3000}));
     rebar.Regenerate();
     const StairBarGroupList& groups = Groups(0, RampDirection::Short);
     ASSERT_EQ(groups.GetCount(), 2);

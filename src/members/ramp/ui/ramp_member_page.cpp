@@ -74,6 +74,11 @@ CRbRampSub0Dlg::CRbRampSub0Dlg(QoRamp& ramp, QWidget* parent)
     mark_->addItems(marks);
     FillMemberFckList(fck_, building ? building->settings.FillFckTextList(MemberKind::Ramp) : QStringList());
     DrawRampPicture(picture_->canvas, RampPicture::Ramp);
+    // A ramp that a rebar object holds changes only through it.
+    const bool readOnly = GetEditState().mode == EditContext::RebarObjects;
+    for (QWidget* control : std::initializer_list<QWidget*>{mark_, fck_, endLevel_})
+        control->setEnabled(!readOnly);
+    startLevel_->setReadOnly(readOnly);
     ShowValues();
     connect(endLevel_, &QComboBox::activated, this, &CRbRampSub0Dlg::AskOtherEndLevel);
 }
@@ -142,7 +147,8 @@ void CRbRampSub0Dlg::AskOtherEndLevel()
 
 bool CRbRampSub0Dlg::Apply()
 {
-    ReadBack();
+    if (GetEditState().mode != EditContext::RebarObjects)
+        ReadBack();
     return true;
 }
 
