@@ -11,6 +11,7 @@
 #include "core/model_parts.h"
 #include "members/mat/ui/mat_window.h"
 #include "members/mat/ui/region_dialog.h"
+#include "members/mat/ui/step_pages.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
 #include "records/link_modes.h"
@@ -286,8 +287,8 @@ void CRbFootSlabSub1Dlg::UpdateButtons()
     const bool hasRegions = Mat().GetRegionCount() > 0;
     add_->setEnabled(type == Root || type == Region);
     merge_->setEnabled(type == Region && count > 1);
-    // The step chains' properties open with the step dialog.
-    properties_->setEnabled(type == Region);
+    // The step chains' properties open the step dialog.
+    properties_->setEnabled(type == Region || type == StepChain);
     divide_->setEnabled(type == Region && count == 1);
     delete_->setEnabled(type == Region);
     clear_->setEnabled(hasRegions);
@@ -622,6 +623,8 @@ void CRbFootSlabSub1Dlg::MoveRegionItem(int step)
 
 void CRbFootSlabSub1Dlg::EditProperties()
 {
+    if (GetSelectionTypes() == QList<int>{StepChain})
+        return EditStepProperties();
     if (GetSelectionTypes() != QList<int>{Region})
         return;
     const std::vector<int> numbers = SelectedRegionNumbers();
@@ -644,16 +647,55 @@ void CRbFootSlabSub1Dlg::EditProperties()
     FocusCad();
 }
 
+void CRbFootSlabSub1Dlg::EditStepProperties()
+{
+    std::vector<int> numbers;
+    for (const QTreeWidgetItem* item : tree_->CollectSelected())
+        if (TypeOf(item) == StepChain)
+            numbers.push_back(NumberOf(item));
+    MatStep buffer;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const int number = numbers[i];
+        const bool valid = number >= 0 && number < Mat().stepChains.GetCount();
+        if (!valid || !Mat().stepChains[number].GetLevels(Mat().regions).HasStep()) {
+            ShowWarning(GetMessageText(Message::NoStepSetLevelFirst));
+            FocusCad();
+            return;
+        }
+        Mat().stepChains[number].CopyToEditBuffer(buffer, i == 0);
+    }
+    if (numbers.empty())
+        return;
+    // The sheet shows the levels of the first chain's regions.
+    buffer.region1 = Mat().stepChains[numbers.front()].region1;
+    buffer.region2 = Mat().stepChains[numbers.front()].region2;
+    EnableHost(false);
+    if (ShowStepDialog(buffer, Mat().regions, &Window())) {
+        // Each chain takes what was set; what differed and stayed so keeps each one's own.
+        for (const int number : numbers) {
+            MatStep& chain = Mat().stepChains[number];
+            chain.ApplyEditBuffer(buffer);
+            Mat().ApplyStepSettings(chain);
+        }
+        Window().SetModified(true);
+    }
+    EnableHost(true);
+    FocusCad();
+}
+
 void CRbFootSlabSub1Dlg::ShowStepMenu()
 {
     const int type = GetSingleSelectionType();
     if (type != StepGroup && type != StepChain)
         return;
-    // The step information opens with the step dialog.
+    // The step information opens the step dialog of the chain.
     const int choice = ShowPopupMenu(this, {u"=== 단차라인 ===="_s, u"갱신"_s, u"단차정보"_s},
-                                     {0, type == StepChain ? -UpdateSteps : UpdateSteps, -StepInfo});
+                                     {0, type == StepChain ? -UpdateSteps : UpdateSteps,
+                                      type == StepChain ? StepInfo : -StepInfo});
     if (choice == UpdateSteps && AskYesNo(kAskUpdateSteps))
         RebuildStepLines();
+    else if (choice == StepInfo)
+        EditStepProperties();
 }
 
 // --- The host's services --------------------------------------------------------------------------

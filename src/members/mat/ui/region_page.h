@@ -56,7 +56,9 @@ public:
     void ClearRegions();
     void SelectAllRegions();
     void MoveRegionItem(int step);
+    /// Of the selected regions in the region dialog, or of the selected step chains in the step dialog.
     void EditProperties();
+    void EditStepProperties();
     void ShowStepMenu();
     void RebuildStepLines();
 
