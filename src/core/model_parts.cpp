@@ -1,6 +1,5 @@
 #include "core/model_parts.h"
 
-#include "base/cad_color.h"
 #include "model/floor_object.h"
 #include "widgets/gl/gl_component.h"
 #include "widgets/gl/gl_view.h"
@@ -22,15 +21,12 @@ constexpr float kPreviewAlpha = 0.25F;
 constexpr float kSlabAlpha = 0.45F;
 /// For a member without a colour of its own.
 constexpr GlColor kConcreteColor = MakeGlColor(190, 190, 200);
-constexpr int kFirstColourIndex = 1;
-constexpr int kLastColourIndex = 255;
 
+/// A member keeps its colour as colours are stored, 0x00BBGGRR, as the view takes it.
 GlColor BodyColor(const QoObject& member)
 {
-    const int index = member.GetColor();
-    if (index < kFirstColourIndex || index > kLastColourIndex)
-        return kConcreteColor;
-    return AciToRgb(index).ToStored();
+    const int color = member.GetColor();
+    return color > 0 ? static_cast<GlColor>(color) : kConcreteColor;
 }
 
 void StyleBody(KtGLPart& part, const QoObject& member)

@@ -14,6 +14,7 @@
 #include "widgets/gl/gl_view.h"
 #include "widgets/trees/multi_tree.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 
@@ -142,6 +143,27 @@ TEST(MatModelView, ADoubleClickOverARegionOpensItsPropertiesAndOneBesideOpensNot
     EXPECT_EQ(site.Selected(), QStringList{u"MAT2"_s});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shownThickness.isEmpty(); }));
     EXPECT_EQ(shownThickness, u"1200"_s);
+}
+
+TEST(MatModelView, TheViewDrawsTheMatWhereAClickFindsIt)
+{
+    if (!KtGLView::CanShow())
+        GTEST_SKIP() << "the window system has no OpenGL surfaces";
+    ModelViewSite site;
+    site.Open();
+    site.view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&site.view));
+    site.view.Rebuild();
+    emit site.view.Picked(site.At(15000, 4200));
+    const QImage frame = site.view.grabFramebuffer();
+    if (const QString folder = qEnvironmentVariable("KESTRANE_SCREENSHOTS"); !folder.isEmpty())
+        frame.save(folder + u"/mat-model-view.png"_s);
+    const qreal ratio = frame.devicePixelRatio();
+    const auto pixel = [&](QPoint at) { return frame.pixel((QPointF(at) * ratio).toPoint()); };
+    const QRgb background = frame.pixel(1, 1);
+    EXPECT_NE(pixel(site.At(15000, 4200)), background) << "MAT2 is drawn where a click picks it";
+    EXPECT_NE(pixel(site.At(6000, 4200)), background);
+    EXPECT_NE(pixel(site.At(15000, 4200)), pixel(site.At(6000, 4200))) << "the picked region is lit";
 }
 
 } // namespace
