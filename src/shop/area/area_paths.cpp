@@ -195,13 +195,14 @@ void VyShopRect::DrawCouplerMark(const UcPoint& joint, double angle, double jog,
 
 void VyShopRect::FillPathTag(UcMRebarTag& tag, PointSpan path, BulgeSpan bulges, double x0) const
 {
-    tag.bars.multiplier = UcRebarGroup::kCountsFromBars;
     tag.tagState = IsPreview() ? TagState::Preview : TagState::Final;
     if (keepArcs != 0) {
         tag.bars.AddArcSpansFromPath(path, bulges, x0);
         tag.bars.tolerance = shortModule / 2 + 1;
     }
     tag.bars.BuildFromShopList(x0, bars);
+    // After the build, which starts the group over at one: each bar keeps the places it was laid for.
+    tag.bars.multiplier = UcRebarGroup::kCountsFromBars;
     std::span<UcRebar> tagBars(tag.bars.bars);
     SetBarNames(tagBars, name);
     for (UcRebar& bar : tagBars) {

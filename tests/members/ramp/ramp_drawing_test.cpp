@@ -93,8 +93,8 @@ TEST_F(RampDrawing, BothRowsAreTaggedForTopAndBottomAndTheScheduleCountsThem)
     EXPECT_EQ(multipliersByLength.size(), 3u);
     EXPECT_EQ(multipliersByLength[2000], 2);
     EXPECT_EQ(multipliersByLength[4282], 2);
-    // The long bar of 6324, on the schedule's module of 100.
-    EXPECT_TRUE(multipliersByLength.contains(6400));
+    // The long bar of 6324, on the schedule's module of 100, for both layers too.
+    EXPECT_EQ(multipliersByLength[6400], 2);
 }
 
 TEST_F(RampDrawing, TopBarsThatDifferGetAColumnOfTheirOwn)
