@@ -76,6 +76,8 @@ private:
     MatBarEnds ends_;
     const UcPolySet* zones_ = nullptr;
     BoxIndex zoneIndex_;
+    /// Of the rebar object's maker, which the records of this page fill.
+    mutable LabelBoxCache labelBoxes_;
 };
 
 } // namespace kestrane

@@ -94,7 +94,7 @@ MatBarSets::MatBarSets(RbFSlab& rebar, const QoFSlab& mat, const PourArea* pourA
 ShopInfoTarget MatBarSets::GetTarget(const RbShopInfo& record) const
 {
     const auto* area = static_cast<const RbShopPoly*>(record.region);
-    return {rebar_, rebar_.shopOptions, rebar_.maker, area && area->useSlabLengths != 0};
+    return {rebar_, rebar_.shopOptions, rebar_.maker, area && area->useSlabLengths != 0, &labelBoxes_};
 }
 
 int MatBarSets::GetOffsetOption(int option, int spacing) const

@@ -149,7 +149,10 @@ void TakeRecord(const ShopInfoTarget& target, const RbShopInfo& record, VyShopRe
 
 bool IsLabelBox(const QoEntMake& maker, const UcEnt& ent, const QString& labelLayer)
 {
-    if (!IsPolylineKind(ent.kind) || !maker.GetEntLayer(ent).startsWith(labelLayer, Qt::CaseInsensitive))
+    // The cheap tests first: a sheet holds many entities, and few of them are label boxes.
+    const int count = ent.points.GetCount();
+    if (!IsPolylineKind(ent.kind) || count < kLabelBoxVertices || count > kLabelBoxVertices + 1 ||
+        !maker.GetEntLayer(ent).startsWith(labelLayer, Qt::CaseInsensitive))
         return false;
     const std::optional<PolylineInfo> polyline = ReadPolyline(ent);
     if (!polyline)
@@ -164,6 +167,21 @@ bool IsLabelBox(const QoEntMake& maker, const UcEnt& ent, const QString& labelLa
     return std::accumulate(polyline->bulges.begin(), polyline->bulges.end(), 0.0) <= 0;
 }
 
+/// The label boxes of the target's maker, by index in drawing order: from the cache, brought up to date.
+std::vector<int> FindLabelBoxes(const ShopInfoTarget& target, const QString& labelLayer)
+{
+    LabelBoxCache local;
+    LabelBoxCache& cache = target.labelBoxes ? *target.labelBoxes : local;
+    if (cache.scanned > target.maker.GetCount())
+        cache = {};
+    for (int i = cache.scanned; i < target.maker.GetCount(); ++i) {
+        if (IsLabelBox(target.maker, target.maker[i], labelLayer))
+            cache.boxes.push_back(i);
+    }
+    cache.scanned = target.maker.GetCount();
+    return cache.boxes;
+}
+
 /// A label box already drawn under the labels of the first bar line moves them aside, once.
 void AvoidLabelBoxes(const ShopInfoTarget& target, RbShopInfo& record)
 {
@@ -172,15 +190,12 @@ void AvoidLabelBoxes(const ShopInfoTarget& target, RbShopInfo& record)
     UcCurve line = record.barLines.first;
     line.Offset(record.labelOffset);
     const double tolerance = textHeight * kLabelCollinearFactor;
-    for (const UcEnt& ent : target.maker) {
-        // The cheap tests first: a sheet holds many entities, and few of them are label boxes.
-        if (!IsPolylineKind(ent.kind) || ent.points.GetCount() < kLabelBoxVertices ||
-            ent.points.GetCount() > kLabelBoxVertices + 1)
-            continue;
+    for (const int index : FindLabelBoxes(target, labelLayer)) {
+        const UcEnt& ent = target.maker[index];
         const UcPoint& from = ent.points[1];
         const UcPoint& to = ent.points[2];
         if (!IsCollinear3P(line.start, line.end, from, tolerance) ||
-            !IsCollinear3P(line.start, line.end, to, tolerance) || !IsLabelBox(target.maker, ent, labelLayer))
+            !IsCollinear3P(line.start, line.end, to, tolerance))
             continue;
         if (GetOverlapLength(line.start, line.end, from, to, tolerance) > textHeight) {
             record.labelOffset += textHeight * kLabelShiftFactor;

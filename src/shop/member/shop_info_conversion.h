@@ -5,6 +5,8 @@
 
 #include "base/member_kind.h"
 
+#include <vector>
+
 namespace kestrane {
 
 class QoEntMake;
@@ -13,6 +15,13 @@ struct FSlabShopOptions;
 struct RbShopInfo;
 struct UcBarSize;
 
+/// The label boxes of a maker found so far, so that a sheet of many records looks at each entity once.
+struct LabelBoxCache {
+    /// How many of the maker's entities have been looked at.
+    int scanned = 0;
+    std::vector<int> boxes;
+};
+
 /// The rebar object whose sheet a record is drawn on: its options and the maker that gathers the drawing.
 struct ShopInfoTarget {
     const RbObject& rebar;
@@ -20,6 +29,8 @@ struct ShopInfoTarget {
     QoEntMake& maker;
     /// The mat region at the bars carries its slab flag: its bars take the slab's lengths and rounding.
     bool slabRegion = false;
+    /// Kept by a caller that draws many records into the maker; null looks through the maker each time.
+    LabelBoxCache* labelBoxes = nullptr;
 };
 
 /// How `BuildAreaDrawing` lays the bars of a record.
