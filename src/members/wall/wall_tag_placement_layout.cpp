@@ -11,6 +11,7 @@
 #include "tags/tag_xdata.h"
 
 #include <cmath>
+#include <unordered_map>
 
 namespace kestrane {
 namespace {
@@ -223,8 +224,18 @@ std::vector<WallTagPostEntry*> ReadTagPlacesBack(const UcEntList& drawn, const W
 {
     std::vector<WallTagPostEntry*> reread;
     const UcPoint base = Flat(basePoint);
+    // Each key is read once and each wall's reference point found once, for all of its parts.
+    std::vector<WallTagWallIndex::Found> keys;
+    keys.reserve(static_cast<std::size_t>(drawn.GetCount()));
+    std::unordered_map<const RbWall*, UcPoint> references;
+    const auto referenceOf = [&references](const RbWall& wall) {
+        const auto [at, added] = references.try_emplace(&wall);
+        if (added)
+            at->second = GetTagReferencePoint(wall);
+        return at->second;
+    };
     for (const UcEnt& ent : drawn) {
-        const WallTagWallIndex::Found found = walls.FindWallOfTag(ent);
+        const WallTagWallIndex::Found& found = keys.emplace_back(walls.FindWallOfTag(ent));
         if (!found.wall || found.part == kTagArrowPart || ent.points.IsEmpty())
             continue;
         double angle = 0;
@@ -242,17 +253,18 @@ std::vector<WallTagPostEntry*> ReadTagPlacesBack(const UcEntList& drawn, const W
         }
         const bool reset = !resetting || resetting->contains(found.wall);
         entries.SetPoint(found.wall, found.index, found.part,
-                         Flat(ent.points[0]) - base - GetTagReferencePoint(*found.wall), angle, reset);
+                         Flat(ent.points[0]) - base - referenceOf(*found.wall), angle, reset);
     }
-    for (const UcEnt& ent : drawn) {
-        const WallTagWallIndex::Found found = walls.FindWallOfTag(ent);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const UcEnt& ent = drawn[static_cast<int>(i)];
+        const WallTagWallIndex::Found& found = keys[i];
         if (!found.wall || found.part != kTagArrowPart || !IsPolyline(ent) ||
             ent.points.GetCount() != kArrowVertices)
             continue;
         WallTagPostEntry* entry = entries.Find(found.wall, found.index);
         if (!entry)
             continue;
-        const UcPoint origin = base + GetTagReferencePoint(*found.wall);
+        const UcPoint origin = base + referenceOf(*found.wall);
         entry->arrowPoints = {Flat(ent.points[1]) - origin, Flat(ent.points[6]) - origin,
                               Flat(ent.points[7]) - origin};
         entry->arrowHandle = ent.handle;
