@@ -126,6 +126,18 @@ TEST_F(StairStorage, AFloorWithAStairAndARampWritesTheSameStoredFormAfterReading
     EXPECT_EQ(rampRebarBack.projectLength, (std::array{kNormalLapCode, 600}));
     const auto& rampBack = dynamic_cast<const QoRamp&>(*rampRebarBack.GetFirstMember());
     EXPECT_EQ(rampBack.stations, (UcArrayTemplate<int>{0, 4000}));
+    // The ramp's groups, never stored, are laid again by the refresh as they were.
+    rampRebar.Regenerate();
+    for (int layer = 0; layer < RbRamp::kLayerCount; ++layer) {
+        for (int direction = 0; direction < 2; ++direction) {
+            const StairBarGroupList& before = rampRebar.barGroups[layer][direction];
+            const StairBarGroupList& after = rampRebarBack.barGroups[layer][direction];
+            ASSERT_EQ(after.GetCount(), before.GetCount()) << layer << " " << direction;
+            for (int g = 0; g < after.GetCount(); ++g)
+                EXPECT_TRUE(AreGroupsEqual(after[g], before[g])) << layer << " " << direction << " " << g;
+        }
+    }
+    EXPECT_EQ(rampRebarBack.barGroups[0][1][0].positions[4], 600);
 }
 
 TEST_F(StairStorage, AStairWhoseStreamEndsInsideALandingStepIsNamedAndTheRestKept)
