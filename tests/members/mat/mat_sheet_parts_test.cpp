@@ -1,8 +1,11 @@
 // The parts of the mat sheet that draw into the rebar object's maker without the host: the region bars of
 // an area in a zone, and the chair crosses of the chair areas.
 #include "barlist/bar_list.h"
+#include "members/footing/rb_iso.h"
 #include "members/mat/mat_bar_sets.h"
 #include "members/mat/mat_sheet_fixture.h"
+#include "model/floor_object.h"
+#include "model/pour_area.h"
 #include "shop/member/rb_shop_info.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +110,42 @@ TEST_F(MatSheetParts, PitsTakeTheirChairsAndAnInnerChairAreaTakesOverItsGridPoin
     site.rebar.chairAreas.push_back(std::make_unique<RbRChPoly>(inner));
     // Outside it the outer grid keeps 70 less its 5 x 3 points there; inside, 6 x 4.
     EXPECT_EQ(CountChairs(), 70 - 15 + 24);
+}
+
+TEST_F(MatSheetParts, AFootingWhoseCentreLiesOffThePageGetsNoChairs)
+{
+    // The page is the half of the mat under the pour area (0,0)-(6000,8400).
+    PourAreaSet& pours = site.fixture.GetFloor().pourAreas;
+    const int half = pours.AddArea(FootingSite::Box(-2000, -2000, 6000, 10400));
+    for (const auto& [name, box] : {std::pair{u"F1"_s, FootingSite::Box(2000, 2000, 4400, 4400)},
+                                    {u"F2"_s, FootingSite::Box(5000, 2000, 7400, 4400)}}) {
+        auto footing = std::make_unique<QoISO>();
+        footing->SetFromPolygon(box);
+        footing->SetName(name);
+        footing->SetFloor(FootingSite::kFloor);
+        auto rebar = std::make_unique<RbISO>();
+        rebar->AddMember(footing.get());
+        site.mat.memberRebars.push_back(std::move(rebar));
+        site.mat.isoFootings.push_back(std::move(footing));
+    }
+    site.rebar.maker.RemoveAll();
+    RbShopInfo page;
+    page.pourArea = half;
+    UcBarList schedule;
+    QStringList notes;
+    site.rebar.AddChairBars(nullptr, page, schedule, notes);
+    // F1's 2 x 2 chairs, half a spacing in from its sides; F2's centre (6200,3200) lies off the page, though
+    // two of its chairs would lie on it.
+    int count = 0;
+    for (const UcRebar* item : schedule.GetItems()) {
+        count += item->count;
+        EXPECT_TRUE(item->mark.startsWith(u"F1 THK="_s)) << item->mark.toStdString();
+    }
+    EXPECT_EQ(count, 4);
+    EXPECT_EQ(site.rebar.maker.GetCount(), 4);
+    for (const UcEnt& cross : site.rebar.maker)
+        EXPECT_EQ(cross.color, 6);
+    EXPECT_EQ(notes.size(), 1);
 }
 
 } // namespace
