@@ -275,6 +275,9 @@ ServerError CheckWorkerDelete(TableStore& store, const Caller& caller, const Row
     const Kind kind = KindOfNum(RowInteger(row, u"NUM"));
     if (RowInteger(row, u"SECT_ID") != caller.company || kind == Kind::Supervisor || kind == Kind::Admin)
         return ServerError::Forbidden;
+    // A site's guests are made and dropped with the site by those who may write it.
+    if (kind == Kind::Guest)
+        return Allow(!caller.IsReduced() && WritesSite(store, caller, RowInteger(row, u"TEAM_ID")));
     const bool allowed = kind == Kind::Subcontractor
                              ? caller.IsWorker()
                              : caller.GetKind() == Kind::Leader || caller.GetKind() == Kind::Manager;
