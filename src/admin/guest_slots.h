@@ -45,6 +45,8 @@ public:
     /// Reads the site's guests into the slots and proposes the logins of the empty ones.
     void PrepareForSite(const SiteServerData& data, const SiteRow& site);
     int SiteId() const { return siteId_; }
+    /// A new site's ID once it is stored.
+    void SetSiteId(int siteId) { siteId_ = siteId; }
 
     /// The enabled slots' logins, each with its partner's login as "<%s>", joined by commas.
     QString Summary(const SiteServerData& data) const;

@@ -23,7 +23,12 @@ SiteRecord ToSiteRecord(const SiteRow& site)
             .barStandard = site.rebarCode,
             .shapeCodeSet = site.shapeCode,
             .id = site.id,
-            .live = site.live};
+            .live = site.live,
+            .customerId = site.customerId,
+            .workIds = site.workIds,
+            .checkIds = site.checkIds,
+            .guestPartnerIds = site.guestPartnerIds,
+            .hasClassRows = !site.floorRows.empty()};
 }
 
 namespace {

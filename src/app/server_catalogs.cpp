@@ -20,7 +20,24 @@ QString DescribeFailure(const AgentReply& reply)
     return GetMessageText(GetAgentFailureMessage(reply).value_or(Message::DatabaseSaveFailed));
 }
 
+/// What the site dialog changes of a SITE row on the server.
+void TakeServerSlots(SiteRow& row, const SiteRecord& site)
+{
+    row.classHead = site.classDepth;
+    row.rebarCode = site.barStandard;
+    row.shapeCode = site.shapeCodeSet;
+    row.customerId = site.customerId;
+    row.workIds = site.workIds;
+    row.checkIds = site.checkIds;
+    row.guestPartnerIds = site.guestPartnerIds;
+}
+
 } // namespace
+
+SiteServerData* ServerSiteCatalog::ServerData()
+{
+    return &core_.siteData;
+}
 
 void ServerSiteCatalog::ReloadSites()
 {
@@ -46,9 +63,7 @@ QString ServerSiteCatalog::AddSite(const SiteRecord& site)
     SiteRow row;
     row.name = name;
     row.companyId = data.user.companyId;
-    row.classHead = site.classDepth;
-    row.rebarCode = site.barStandard;
-    row.shapeCode = site.shapeCodeSet;
+    TakeServerSlots(row, site);
     const SiteTable sites(data.Agent());
     if (!sites.Insert(WriteSiteRow(row, false)))
         return DescribeFailure(sites.LastReply());
@@ -75,15 +90,11 @@ QString ServerSiteCatalog::UpdateSite(const QString& name, const SiteRecord& sit
     if (row->name != site.name)
         return u"현장명은 바꿀 수 없습니다."_s;
     SiteRow changed = *row;
-    changed.classHead = site.classDepth;
-    changed.rebarCode = site.barStandard;
-    changed.shapeCode = site.shapeCodeSet;
+    TakeServerSlots(changed, site);
     const SiteTable sites(data.Agent());
     if (!sites.Update(WriteSiteRow(changed)))
         return DescribeFailure(sites.LastReply());
-    row->classHead = changed.classHead;
-    row->rebarCode = changed.rebarCode;
-    row->shapeCode = changed.shapeCode;
+    TakeServerSlots(*row, site);
     QDir().mkpath(data.GetSiteFolder(*row));
     core_.UpdateSiteInfo(*row);
     if (row == data.GetCurrentSite())

@@ -13,6 +13,7 @@ public:
     QString AddSite(const SiteRecord& site) override;
     QString UpdateSite(const QString& name, const SiteRecord& site) override;
     QString DeleteSite(const QString& name) override;
+    SiteServerData* ServerData() override;
 
 private:
     /// The sites read again from the server, the current one kept.

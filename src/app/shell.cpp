@@ -86,9 +86,6 @@ constexpr int kUpdatePluginRequest = 2;
 constexpr int kUpdateOnRequestLatest = 0;
 constexpr int kUpdateOnRequestRollBack = 100;
 
-const QStringList kShapeCodeSets = {u"KS 표준"_s,  u"사용자 1"_s, u"사용자 2"_s,
-                                    u"사용자 3"_s, u"사용자 4"_s, u"사용자 5"_s};
-
 SystemSettings TakeSystemSettings(const CAppCore& core)
 {
     const SiteSettings& s = core.siteData.settings;
@@ -634,7 +631,7 @@ void KestraneShell::RegisterCommands()
 void KestraneShell::OpenProjectManager(QWidget* parent)
 {
     SiteCatalog& sites = core_.siteData.IsServerMode() ? static_cast<SiteCatalog&>(*serverSites_) : *sites_;
-    CProjectManager manager(sites, core_.siteData.FillShapeCodeSetNames(kShapeCodeSets), parent);
+    CProjectManager manager(sites, core_.siteData.FillShapeCodeSetNames(GetShapeCodeSetNames()), parent);
     manager.exec();
     RefreshWindows();
 }
@@ -657,7 +654,7 @@ void KestraneShell::OpenSystemSettings(QWidget* parent)
 {
     core_.PrepareSettings();
     SystemSettingsContext context{
-        core_.siteData.FillShapeCodeSetNames(kShapeCodeSets),
+        core_.siteData.FillShapeCodeSetNames(GetShapeCodeSetNames()),
         QFileInfo(QApplication::applicationDirPath() + u"/Drafter"_s).filePath(), {}};
     CSetSystemDlg dialog(TakeSystemSettings(core_), context, parent);
     if (dialog.exec() != QDialog::Accepted)

@@ -403,4 +403,30 @@ bool SiteRow::HasFlaggedBuildingBelow(const QString& code) const
     });
 }
 
+const QStringList& GetShapeCodeSetNames()
+{
+    static const QStringList names = {u"KS 표준"_s,  u"사용자 1"_s, u"사용자 2"_s,
+                                      u"사용자 3"_s, u"사용자 4"_s, u"사용자 5"_s};
+    return names;
+}
+
+QString SiteRow::GetShapeCodeSetName(int set)
+{
+    return GetShapeCodeSetNames().value(set);
+}
+
+std::optional<int> SiteRow::FindShapeCodeSet(const QString& name)
+{
+    const qsizetype set = GetShapeCodeSetNames().indexOf(name);
+    return set >= 0 ? std::optional<int>(static_cast<int>(set)) : std::nullopt;
+}
+
+bool SiteRow::SetShapeCodeSetByName(const QString& name)
+{
+    const std::optional<int> set = FindShapeCodeSet(name);
+    if (set)
+        shapeCode = *set;
+    return set.has_value();
+}
+
 } // namespace kestrane

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace kestrane {
@@ -55,6 +56,12 @@ public:
     int companyId = 0;
     /// The shape-code set of the catalogue.
     int shapeCode = 0;
+    /// The name of a shape-code set 0 to 5; empty for another.
+    static QString GetShapeCodeSetName(int set);
+    /// The set that has the name; nothing for a name of none.
+    static std::optional<int> FindShapeCodeSet(const QString& name);
+    /// False, and the set unchanged, when no set has that name.
+    bool SetShapeCodeSetByName(const QString& name);
     /// The bar standard: 0 KS, 1 BS, 2 ASTM, 3 JIS, 4 TCVN.
     int rebarCode = 0;
     /// How many leading levels the site leaves undivided, counting the site itself: 1 to 5.
@@ -166,6 +173,9 @@ std::vector<SiteRow*> FilterSiteRows(std::span<SiteRow* const> rows, int id, int
                                      const QString& name);
 std::vector<SiteRow*> FilterSiteRowsBySubcontractor(std::span<SiteRow* const> rows, int userId);
 SiteRow* FindSiteRow(std::span<SiteRow* const> rows, int id, int memberId, int formerId, const QString& name);
+
+/// The names of the shape-code sets, by set from 0.
+const QStringList& GetShapeCodeSetNames();
 
 /// The default names of levels 1 to 4 where a site leaves them undivided.
 QString GetDefaultLevelName(int level);

@@ -96,12 +96,13 @@ bool CProjectManager::Report(const QString& failure)
 
 void CProjectManager::AddSite()
 {
-    CSetSiteDlg dialog({}, shapeCodeSets_, NamesBut({}), this);
+    CSetSiteDlg dialog({}, shapeCodeSets_, NamesBut({}), catalog_.ServerData(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (Report(catalog_.AddSite(dialog.Site()))) {
         Refresh();
         SelectSite(dialog.Site().name);
+        SaveGuests(dialog);
     }
 }
 
@@ -111,13 +112,21 @@ void CProjectManager::EditSite()
     const auto site = std::ranges::find(sites_, name, &SiteRecord::name);
     if (site == sites_.end())
         return;
-    CSetSiteDlg dialog(*site, shapeCodeSets_, NamesBut(name), this);
+    CSetSiteDlg dialog(*site, shapeCodeSets_, NamesBut(name), catalog_.ServerData(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (Report(catalog_.UpdateSite(name, dialog.Site()))) {
         Refresh();
         SelectSite(dialog.Site().name);
+        SaveGuests(dialog);
     }
+}
+
+void CProjectManager::SaveGuests(CSetSiteDlg& dialog)
+{
+    const auto site = std::ranges::find(sites_, dialog.Site().name, &SiteRecord::name);
+    if (site != sites_.end() && !dialog.SaveGuests(site->id))
+        Report(GetMessageText(Message::DatabaseSaveFailed));
 }
 
 void CProjectManager::DeleteSite()

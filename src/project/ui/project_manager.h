@@ -10,6 +10,7 @@ class QPushButton;
 
 namespace kestrane {
 
+class CSetSiteDlg;
 class KtGridCtrl;
 
 class CProjectManager : public QDialog {
@@ -35,6 +36,7 @@ private:
     /// Shows the failure, if there is one; true when there is none.
     bool Report(const QString& failure);
     void UpdateButtons();
+    void SaveGuests(CSetSiteDlg& dialog);
 
     SiteCatalog& catalog_;
     QStringList shapeCodeSets_;

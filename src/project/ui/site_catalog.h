@@ -7,9 +7,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <vector>
 
 namespace kestrane {
+
+class SiteServerData;
 
 struct SiteRecord {
     QString name;
@@ -22,6 +25,14 @@ struct SiteRecord {
     int id = 0;
     /// A site that is not live any more is kept, and the active-only filter hides it.
     bool live = true;
+    /// On the server: the customer company, the workers and checkers of the site's slots, the partner
+    /// accounts of its guest slots.
+    int customerId = 0;
+    std::array<int, 3> workIds{};
+    std::array<int, 3> checkIds{};
+    std::array<int, 3> guestPartnerIds{};
+    /// The site's buildings stand in its classification, whose depth then stays.
+    bool hasClassRows = false;
 };
 
 class SiteCatalog {
@@ -36,6 +47,8 @@ public:
     /// Makes it the current site; the project manager closes after it.
     virtual QString OpenSite(const QString& name) = 0;
     virtual QString CurrentSite() const = 0;
+    /// The site data of the project server; null for the sites of the work folder.
+    virtual SiteServerData* ServerData() { return nullptr; }
 };
 
 inline constexpr int kMinClassDepth = 1;

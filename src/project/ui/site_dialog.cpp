@@ -1,15 +1,45 @@
 #include "project/ui/site_dialog.h"
 
+#include "admin/ui/class_head_dialog.h"
+#include "admin/ui/customer_list_dialog.h"
+#include "admin/ui/guest_dialog.h"
+#include "admin/ui/worker_chooser.h"
 #include "base/messages.h"
 #include "base/program_caption.h"
 #include "project/ui/folder_names.h"
 #include "server/site_server_data.h"
 #include "widgets/forms/controls.h"
+#include "widgets/forms/layout.h"
 #include "widgets/windows/message_boxes.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
 namespace kestrane {
+
+namespace {
+
+/// The classification chooser opens this far right of its button.
+constexpr int kChooserGap = 7;
+constexpr int kSummaryWidth = 220;
+constexpr int kChooserButtonWidth = 32;
+
+constexpr std::array<const char*, CSetSiteDlg::kSlotButtons> kSlotNames = {"work1", "work2", "work3",
+                                                                           "check1", "check2", "check3"};
+
+QString WorkerName(const SiteServerData& data, int id)
+{
+    if (id <= 0)
+        return u"-"_s;
+    const WorkerRow* worker = data.workers.Find(id);
+    return worker ? worker->name : u"(%1)"_s.arg(id);
+}
+
+} // namespace
 
 const QStringList& CSetSiteDlg::BarStandardNames()
 {
@@ -17,16 +47,47 @@ const QStringList& CSetSiteDlg::BarStandardNames()
     return names;
 }
 
-CSetSiteDlg::CSetSiteDlg(SiteRecord site, QStringList shapeCodeSets, QStringList takenNames, QWidget* parent)
+CSetSiteDlg::CSetSiteDlg(SiteRecord site, QStringList shapeCodeSets, QStringList takenNames, SiteServerData* server,
+                         QWidget* parent)
     : FormDialog(u"현장 설정"_s, parent), site_(std::move(site)), takenNames_(std::move(takenNames)),
-      name_(MakeEdit("name", 0)), classDepth_(MakeNumberList("classDepth", Steps(kMinClassDepth, kMaxClassDepth))),
+      server_(server), name_(MakeEdit("name", 0)),
+      classDepth_(MakeNumberList("classDepth", Steps(kMinClassDepth, kMaxClassDepth))),
       barStandard_(MakeList("barStandard", BarStandardNames())), shapeCodeSet_(MakeList("shapeCodeSet", shapeCodeSets))
 {
     name_->setMinimumWidth(220);
-    SetContent(Form({{u"현장명 :"_s, name_},
-                     {u"분류 깊이 :"_s, classDepth_},
-                     {u"철근 규격 :"_s, barStandard_},
-                     {u"철근 형상코드 :"_s, shapeCodeSet_}}));
+    LayoutItem depth = classDepth_;
+    if (server_) {
+        classChooser_ = MakeButton("classChooser", u"..."_s);
+        classChooser_->setFixedWidth(kChooserButtonWidth);
+        depth = Row({Grow(classDepth_), classChooser_});
+    }
+    QGridLayout* form = Form({{u"현장명 :"_s, name_},
+                              {u"분류 깊이 :"_s, depth},
+                              {u"철근 규격 :"_s, barStandard_},
+                              {u"철근 형상코드 :"_s, shapeCodeSet_}});
+    SetContent(server_ ? static_cast<QLayout*>(Column({form, MakeServerPart()})) : form);
+}
+
+QLayout* CSetSiteDlg::MakeServerPart()
+{
+    customer_ = MakeLabel("customer");
+    customerChooser_ = MakeButton("customerChooser", u"..."_s);
+    customerChooser_->setFixedWidth(kChooserButtonWidth);
+    for (int slot = 0; slot < kSlotButtons; ++slot) {
+        slotButtons_[slot] = MakeButton(kSlotNames[slot], {});
+        connect(slotButtons_[slot], &QPushButton::clicked, this, [this, slot] { ChooseSlotWorker(slot); });
+    }
+    guestButton_ = MakeButton("guests", u"Guest ID/PW .."_s);
+    guestSummary_ = MakeLabel("guestSummary");
+    guestSummary_->setMinimumWidth(kSummaryWidth);
+    connect(customerChooser_, &QPushButton::clicked, this, &CSetSiteDlg::ChooseCustomer);
+    connect(classChooser_, &QPushButton::clicked, this, &CSetSiteDlg::ChooseClassDepth);
+    connect(guestButton_, &QPushButton::clicked, this, &CSetSiteDlg::OpenGuests);
+    const auto& b = slotButtons_;
+    return Column({Form({{u"고객사 :"_s, Row({Grow(customer_), customerChooser_})},
+                         {u"작업자 :"_s, b[0], b[1], b[2]},
+                         {u"검수자 :"_s, b[3], b[4], b[5]}}),
+                   Row({guestButton_, Grow(guestSummary_)})});
 }
 
 void CSetSiteDlg::OnInitDialog()
@@ -34,7 +95,78 @@ void CSetSiteDlg::OnInitDialog()
     name_->setText(site_.name);
     SetListValue(classDepth_, site_.classDepth);
     barStandard_->setCurrentIndex(site_.barStandard);
-    shapeCodeSet_->setCurrentIndex(site_.shapeCodeSet);
+    // A set the company no longer offers is shown all the same, so that OK keeps it.
+    const QString set = SiteRow::GetShapeCodeSetName(site_.shapeCodeSet);
+    if (shapeCodeSet_->findText(set) < 0)
+        shapeCodeSet_->addItem(set);
+    shapeCodeSet_->setCurrentIndex(shapeCodeSet_->findText(set));
+    if (!server_)
+        return;
+    SiteRow row;
+    row.id = site_.id;
+    row.guestPartnerIds = site_.guestPartnerIds;
+    guests_.PrepareForSite(*server_, row);
+    ShowServerSlots();
+}
+
+int& CSetSiteDlg::SlotWorker(int slot)
+{
+    constexpr int kWorkSlots = 3;
+    return slot < kWorkSlots ? site_.workIds[slot] : site_.checkIds[slot - kWorkSlots];
+}
+
+void CSetSiteDlg::ShowServerSlots()
+{
+    QString customer;
+    for (const CustomerCompanyRow& row : server_->customerCompanies)
+        if (row.id == site_.customerId)
+            customer = row.name;
+    customer_->setText(customer);
+    for (int slot = 0; slot < kSlotButtons; ++slot)
+        slotButtons_[slot]->setText(WorkerName(*server_, SlotWorker(slot)));
+    guestSummary_->setText(guests_.Summary(*server_));
+    classDepth_->setEnabled(false);
+}
+
+void CSetSiteDlg::ChooseCustomer()
+{
+    CListCompanyDlg dialog(*server_, site_.customerId, CListCompanyDlg::kSelect, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    site_.customerId = dialog.companyId;
+    ShowServerSlots();
+}
+
+void CSetSiteDlg::ChooseSlotWorker(int slot)
+{
+    CListWorkerDlg dialog(*server_, SlotWorker(slot), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    SlotWorker(slot) = dialog.workerId;
+    ShowServerSlots();
+}
+
+void CSetSiteDlg::ChooseClassDepth()
+{
+    SiteRow row;
+    row.classHead = GetListValue(classDepth_).value_or(site_.classDepth);
+    // Buildings stand in the classification by its depth: once there are any, it stays.
+    CSetClassHeadDlg dialog(row, !site_.hasClassRows, this);
+    dialog.position = classChooser_->mapToGlobal(QPoint(classChooser_->width() + kChooserGap, 0));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    SetListValue(classDepth_, row.classHead);
+}
+
+void CSetSiteDlg::OpenGuests()
+{
+    const GuestSlots kept = guests_;
+    CSetGuestDlg dialog(*server_, guests_, this);
+    dialog.adjustSize();
+    dialog.move(mapToGlobal(QPoint(width(), 0)) - QPoint(dialog.width(), 0));
+    if (dialog.exec() != QDialog::Accepted)
+        guests_ = kept;
+    ShowServerSlots();
 }
 
 bool CSetSiteDlg::Validate()
@@ -52,11 +184,28 @@ bool CSetSiteDlg::Validate()
         ShowWarning(this, kProgramCaption, GetMessageText(Message::DuplicateItem));
         return false;
     }
+    if (server_) {
+        if (const std::optional<QString> refusal = guests_.Validate(*server_)) {
+            ShowWarning(this, kProgramCaption, *refusal);
+            return false;
+        }
+        SiteRow partners;
+        guests_.StorePartners(partners);
+        site_.guestPartnerIds = partners.guestPartnerIds;
+    }
     site_.name = name;
     site_.classDepth = GetListValue(classDepth_).value_or(kMinClassDepth);
     site_.barStandard = std::max(0, static_cast<int>(barStandard_->currentIndex()));
-    site_.shapeCodeSet = std::max(0, static_cast<int>(shapeCodeSet_->currentIndex()));
+    site_.shapeCodeSet = SiteRow::FindShapeCodeSet(shapeCodeSet_->currentText()).value_or(site_.shapeCodeSet);
     return true;
+}
+
+bool CSetSiteDlg::SaveGuests(int siteId)
+{
+    if (!server_)
+        return true;
+    guests_.SetSiteId(siteId);
+    return guests_.Save(*server_).empty();
 }
 
 } // namespace kestrane

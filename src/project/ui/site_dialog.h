@@ -1,11 +1,16 @@
 /// The dialog of one site: its name, how deep its classification reaches undivided, its bar standard and
-/// the shape-code set of its bars.
+/// the shape-code set of its bars. On the project server also its customer company, the workers and
+/// checkers of its slots, the chooser of its classification and its three guest logins.
 #pragma once
 
+#include "admin/guest_slots.h"
 #include "project/ui/site_catalog.h"
 #include "widgets/forms/form_dialog.h"
 
+#include <array>
+
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 namespace kestrane {
@@ -14,24 +19,49 @@ class CSetSiteDlg : public FormDialog {
     Q_OBJECT
 
 public:
-    /// `takenNames` are those of the other sites.
-    CSetSiteDlg(SiteRecord site, QStringList shapeCodeSets, QStringList takenNames, QWidget* parent = nullptr);
+    /// `takenNames` are those of the other sites; `server` is null for a site of the work folder.
+    CSetSiteDlg(SiteRecord site, QStringList shapeCodeSets, QStringList takenNames, SiteServerData* server = nullptr,
+                QWidget* parent = nullptr);
 
     const SiteRecord& Site() const { return site_; }
+    GuestSlots& Guests() { return guests_; }
+
+    /// Writes the guest slots once the site is saved, with the ID it has then; false when the server
+    /// refused a slot (the others are written).
+    bool SaveGuests(int siteId);
+
+    void ChooseCustomer();
+    /// Slot 0-2 of the workers, 3-5 of the checkers.
+    void ChooseSlotWorker(int slot);
+    void ChooseClassDepth();
+    void OpenGuests();
 
     static const QStringList& BarStandardNames();
+    static constexpr int kSlotButtons = 6;
 
 protected:
     void OnInitDialog() override;
     bool Validate() override;
 
 private:
+    QLayout* MakeServerPart();
+    int& SlotWorker(int slot);
+    void ShowServerSlots();
+
     SiteRecord site_;
     QStringList takenNames_;
+    SiteServerData* server_;
+    GuestSlots guests_;
     QLineEdit* name_;
     QComboBox* classDepth_;
     QComboBox* barStandard_;
     QComboBox* shapeCodeSet_;
+    QPushButton* classChooser_ = nullptr;
+    QLabel* customer_ = nullptr;
+    QPushButton* customerChooser_ = nullptr;
+    std::array<QPushButton*, kSlotButtons> slotButtons_{};
+    QPushButton* guestButton_ = nullptr;
+    QLabel* guestSummary_ = nullptr;
 };
 
 } // namespace kestrane

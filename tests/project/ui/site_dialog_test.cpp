@@ -1,0 +1,135 @@
+#include "admin/ui/worker_chooser.h"
+#include "project/ui/site_dialog.h"
+#include "server/server_rows.h"
+#include "server/table_record.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/server_program/server_program.h"
+#include "support/widgets/driver.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace kestrane {
+namespace {
+
+using test::ServerProgram;
+
+TEST(SiteDialog, ASetTheCompanyNoLongerOffersIsShownAndKept)
+{
+    SiteRecord site{.name = u"S1"_s, .shapeCodeSet = 3};
+    const QStringList offered = GetShapeCodeSetNames().mid(0, 1);
+    CSetSiteDlg dialog(site, offered, {});
+    test::Show(dialog);
+    EXPECT_EQ(test::Find<QComboBox>(dialog, "shapeCodeSet")->currentText(), SiteRow::GetShapeCodeSetName(3));
+    dialog.accept();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Site().shapeCodeSet, 3);
+
+    CSetSiteDlg offeredOne(site, offered, {});
+    test::Show(offeredOne);
+    test::Choose(offeredOne, "shapeCodeSet", GetShapeCodeSetNames().front());
+    offeredOne.accept();
+    EXPECT_EQ(offeredOne.Site().shapeCodeSet, 0) << "a set chosen among those offered is taken";
+}
+
+class SiteDialogOnServer : public ServerProgram {
+protected:
+    void SetUp() override
+    {
+        ServerProgram::SetUp();
+        site_ = Insert(admin_->Agent(), protocol::Table::Site,
+                       {{u"NAME"_s, u"S1"_s}, {u"SECT_ID"_s, company_}, {u"CLASS_HEAD"_s, 1}});
+        manager_ = MakeSiteData();
+        ASSERT_EQ(manager_->LogIn(u"mgr01"_s, u"pwmgr01x"_s), std::nullopt);
+        ASSERT_TRUE(manager_->LoadAdminLists());
+    }
+
+    qint64 site_ = 0;
+    std::unique_ptr<SiteServerData> manager_;
+};
+
+TEST_F(SiteDialogOnServer, TheGuestWindowFillsTheSummaryACancelKeepsTheSlotsAndTheSaveWritesThem)
+{
+    const SiteRecord site{.name = u"S1"_s, .id = static_cast<int>(site_)};
+    CSetSiteDlg dialog(site, GetShapeCodeSetNames(), {}, manager_.get());
+    test::Show(dialog);
+    test::CheckLooks(dialog, u"site_dialog_server"_s);
+    EXPECT_TRUE(test::TextOf(dialog, "guestSummary").isEmpty());
+
+    const QString login = ProposeGuestLogin(static_cast<int>(site_), 0);
+    {
+        const test::ModalScript script({[&](QWidget& guests) {
+            test::Click(guests, "guest1");
+            EXPECT_EQ(test::TextOf(guests, "guest1Login"), login);
+            test::Click(guests, "guest1Total");
+            EXPECT_TRUE(test::Find<QCheckBox>(guests, "guest1Inspection")->isChecked())
+                << "the totals allow their confirmations";
+            test::Click(guests, "guest1Delivery");
+            test::Type(guests, "guest1Password", u"gpw12345"_s);
+            test::CheckLooks(guests, u"guest_dialog_narrow"_s);
+            test::Click(guests, "layout");
+            test::CheckLooks(guests, u"guest_dialog_wide"_s);
+            test::Click(guests, "ok");
+        }});
+        test::Click(dialog, "guests");
+    }
+    EXPECT_EQ(test::TextOf(dialog, "guestSummary"), login);
+    {
+        const test::ModalScript script({[&](QWidget& guests) {
+            test::Click(guests, "guest3");
+            test::Click(guests, "cancel");
+        }});
+        test::Click(dialog, "guests");
+    }
+    EXPECT_EQ(test::TextOf(dialog, "guestSummary"), login) << "the cancelled window's slot is put back";
+
+    dialog.accept();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    ASSERT_TRUE(dialog.SaveGuests(static_cast<int>(site_)));
+    const std::optional<WorkerRow> guest = WorkerTable(admin_->Agent()).ReadByLogin(login);
+    ASSERT_TRUE(guest.has_value());
+    EXPECT_EQ(guest->reserve, u"011"_s);
+    EXPECT_EQ(guest->teamId, site_);
+}
+
+TEST_F(SiteDialogOnServer, ASlotWithoutPasswordKeepsTheSiteDialogOpen)
+{
+    ScriptedPrompts prompts;
+    const SiteRecord site{.name = u"S1"_s, .id = static_cast<int>(site_)};
+    CSetSiteDlg dialog(site, GetShapeCodeSetNames(), {}, manager_.get());
+    test::Show(dialog);
+    dialog.Guests().entries[1].enabled = true;
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_EQ(prompts.Texts().size(), 1);
+    EXPECT_EQ(prompts.Texts().front(), u"Input guest password!"_s);
+}
+
+TEST_F(SiteDialogOnServer, TheSlotButtonsAndTheCustomerTakeWhatTheirChoosersReturn)
+{
+    const SiteRecord site{.name = u"S1"_s, .id = static_cast<int>(site_)};
+    CSetSiteDlg dialog(site, GetShapeCodeSetNames(), {}, manager_.get());
+    test::Show(dialog);
+    EXPECT_EQ(test::TextOf(dialog, "work1"), u"-"_s);
+    {
+        const test::ModalScript script({[&](QWidget& chooser) {
+            auto* workers = dynamic_cast<CListWorkerDlg*>(&chooser);
+            ASSERT_NE(workers, nullptr);
+            workers->workerId = static_cast<int>(mem01_);
+            workers->QDialog::accept();
+        }});
+        test::Click(dialog, "check2");
+    }
+    EXPECT_EQ(test::TextOf(dialog, "check2"), u"mem01"_s);
+    dialog.accept();
+    EXPECT_EQ(dialog.Site().checkIds, (std::array<int, 3>{0, static_cast<int>(mem01_), 0}));
+}
+
+} // namespace
+} // namespace kestrane
