@@ -26,7 +26,6 @@ namespace {
 /// The classification chooser opens this far right of its button.
 constexpr int kChooserGap = 7;
 constexpr int kSummaryWidth = 220;
-constexpr int kChooserButtonWidth = 32;
 
 constexpr std::array<const char*, CSetSiteDlg::kSlotButtons> kSlotNames = {"work1", "work2", "work3",
                                                                            "check1", "check2", "check3"};
@@ -58,7 +57,7 @@ CSetSiteDlg::CSetSiteDlg(SiteRecord site, QStringList shapeCodeSets, QStringList
     LayoutItem depth = classDepth_;
     if (server_) {
         classChooser_ = MakeButton("classChooser", u"..."_s);
-        classChooser_->setFixedWidth(kChooserButtonWidth);
+        classChooser_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         depth = Row({Grow(classDepth_), classChooser_});
     }
     QGridLayout* form = Form({{u"현장명 :"_s, name_},
@@ -72,7 +71,7 @@ QLayout* CSetSiteDlg::MakeServerPart()
 {
     customer_ = MakeLabel("customer");
     customerChooser_ = MakeButton("customerChooser", u"..."_s);
-    customerChooser_->setFixedWidth(kChooserButtonWidth);
+    customerChooser_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     for (int slot = 0; slot < kSlotButtons; ++slot) {
         slotButtons_[slot] = MakeButton(kSlotNames[slot], {});
         connect(slotButtons_[slot], &QPushButton::clicked, this, [this, slot] { ChooseSlotWorker(slot); });
