@@ -25,11 +25,8 @@ protected:
     void SetUp() override
     {
         ServerProgram::SetUp();
-        site_ = Insert(admin_->Agent(), protocol::Table::Site,
-                       {{u"NAME"_s, u"S1"_s}, {u"SECT_ID"_s, company_}, {u"CLASS_HEAD"_s, 1}});
-        manager_ = MakeSiteData();
-        ASSERT_EQ(manager_->LogIn(u"mgr01"_s, u"pwmgr01x"_s), std::nullopt);
-        ASSERT_TRUE(manager_->LoadAdminLists());
+        site_ = InsertSite(u"S1"_s);
+        manager_ = LogInManager();
     }
 
     SiteRow Site() const

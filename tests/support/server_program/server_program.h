@@ -117,6 +117,22 @@ protected:
         return reply.answer.id;
     }
 
+    /// A site of C1 with one undivided level.
+    qint64 InsertSite(const QString& name)
+    {
+        return Insert(admin_->Agent(), protocol::Table::Site,
+                      {{u"NAME"_s, name}, {u"SECT_ID"_s, company_}, {u"CLASS_HEAD"_s, 1}});
+    }
+
+    /// mgr01 logged in, with the firm's lists read.
+    std::unique_ptr<SiteServerData> LogInManager()
+    {
+        auto manager = MakeSiteData();
+        EXPECT_EQ(manager->LogIn(u"mgr01"_s, u"pwmgr01x"_s), std::nullopt);
+        EXPECT_TRUE(manager->LoadAdminLists());
+        return manager;
+    }
+
     void MakeFirm()
     {
         admin_ = MakeSiteData();
