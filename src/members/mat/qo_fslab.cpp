@@ -35,8 +35,9 @@ auto FindOwned(std::vector<std::unique_ptr<Member>>& members, const QoObject* me
     return std::ranges::find_if(members, [member](const auto& m) { return m.get() == member; });
 }
 
-template <class Visit>
-void ForEachAttachedList(QoFSlab& mat, Visit visit)
+/// `Mat` is `QoFSlab` or `const QoFSlab`.
+template <class Mat, class Visit>
+void ForEachAttachedList(Mat& mat, Visit visit)
 {
     visit(mat.pits);
     visit(mat.openings);
@@ -234,6 +235,16 @@ void QoFSlab::DeleteAttachedMembers()
     memberRebars.clear();
     ForEachAttachedList(*this, [](auto& members) { members.clear(); });
     importedIds.clear();
+}
+
+std::vector<QoObject*> QoFSlab::GetAttachedMembers() const
+{
+    std::vector<QoObject*> members;
+    ForEachAttachedList(*this, [&](const auto& list) {
+        for (const auto& member : list)
+            members.push_back(member.get());
+    });
+    return members;
 }
 
 bool QoFSlab::RemoveAttached(const QoObject* member)

@@ -202,6 +202,8 @@ public:
     /// replace or join theirs.
     void SyncAttachedToFloor();
     void DeleteAttachedMembers();
+    /// Every member of the working set, list by list.
+    std::vector<QoObject*> GetAttachedMembers() const;
     /// Kind -1 tries the kinds in their order.
     QoObject* FindAttachedAt(MemberKind kind, const UcPoint& p, double tolerance) const;
     std::vector<QoObject*> PickAttached(UcCadLink& link, MemberKind kind, int mode, double tolerance) const;

@@ -8,6 +8,7 @@
 #include "cadlink/region_input.h"
 #include "cadlink/view_requests.h"
 #include "core/app_core.h"
+#include "geometry/poly_set.h"
 #include "geometry/polygon.h"
 #include "members/mat/mat_picks.h"
 #include "members/mat/ui/mat_window.h"
@@ -140,9 +141,33 @@ void MatAreaListPage::RedrawSelection(int flag)
     ShowSelection(flag != 0, true);
 }
 
+bool MatAreaListPage::FillPlates(int what, UcPolySet& polylines)
+{
+    (void)what;
+    for (const PointList& outline : CollectSelection())
+        polylines.AddPolyline(outline);
+    return !polylines.IsEmpty();
+}
+
+void MatAreaListPage::ShowSelectionInModel()
+{
+    if (!theCore || !theCore->GetModelView())
+        return;
+    QoFSlab& mat = Mat();
+    theCore->SetPartsState(mat, 0);
+    for (QoObject* member : mat.GetAttachedMembers())
+        theCore->SetPartsState(*member, 0);
+    theCore->Update3DPart(mat, GetPlatesWhich(), true);
+    theCore->InvalidateModelView();
+}
+
 void MatAreaListPage::ShowSelection(bool show, bool eraseFirst)
 {
-    if (!Window().IsDocked() || !show)
+    if (!Window().IsDocked()) {
+        ShowSelectionInModel();
+        return;
+    }
+    if (!show)
         return;
     Window().RunInHost([this, eraseFirst] { DrawSelectionInCad(eraseFirst); });
 }

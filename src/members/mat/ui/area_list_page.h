@@ -40,6 +40,8 @@ public:
 
     void ShowPage(bool show) override;
     void RedrawSelection(int flag) override;
+    /// The selection's outlines for the highlight plates of the mat's solid.
+    bool FillPlates(int what, UcPolySet& polylines) override;
 
     KtGridCtrl& Grid() const { return *grid_; }
     /// The data rows selected, in row order.
@@ -76,6 +78,10 @@ protected:
     virtual bool PickAndSelect(int mode) = 0;
     /// The selection, into the list that is drawn on the temporary layer.
     virtual void AddSelectionTo(UcEntList& list) const = 0;
+    virtual std::vector<PointList> CollectSelection() const = 0;
+    /// The `Build3D` plates of the mat that show the page's selection in the model view.
+    virtual int GetPlatesWhich() const = 0;
+    void ShowSelectionInModel();
     virtual void EditProperties() = 0;
     virtual void DeleteSelected() = 0;
 

@@ -103,6 +103,11 @@ void CRbFootSlabSub8Dlg::AddSelectionTo(UcEntList& list) const
         list.AddPolyline(outline, false, kSelectionColor);
 }
 
+int CRbFootSlabSub8Dlg::GetPlatesWhich() const
+{
+    return QoFSlab::kRegionPlates;
+}
+
 std::vector<PointList> CRbFootSlabSub8Dlg::CollectSelection() const
 {
     std::vector<PointList> outlines;

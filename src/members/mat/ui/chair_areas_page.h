@@ -16,6 +16,7 @@ public:
 
     void Refresh() override;
     void UpdateButtons() override;
+    /// The outlines of what is selected, as the model view highlights them.
     std::vector<PointList> CollectSelection() const override;
 
     /// Lists the chair areas and selects the row of `selected`.
@@ -30,6 +31,7 @@ public:
 
 private:
     std::vector<std::pair<QString, int>> GetExtraAddItems() const override;
+    int GetPlatesWhich() const override;
     bool ConfirmsWholeOutline() const override { return false; }
     bool CreateArea(PointSpan polygon) override;
     bool PickAndSelect(int mode) override;

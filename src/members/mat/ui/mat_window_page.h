@@ -3,13 +3,10 @@
 /// `SetModified` after every change, and runs whatever needs the drawing through `RunInHost`.
 #pragma once
 
-#include "geometry/point_list.h"
-
 #include <QPoint>
 #include <QWidget>
 
 #include <functional>
-#include <vector>
 
 namespace kestrane {
 
@@ -46,8 +43,6 @@ public:
     virtual void UpdateButtons() {}
     /// The core asks the editor to draw its selection again; 0 takes it away.
     virtual void RedrawSelection(int flag) { (void)flag; }
-    /// The outlines of what is selected on an area page, as the model view highlights them.
-    virtual std::vector<PointList> CollectSelection() const { return {}; }
     /// A click in the 3-D model view, at its point in the view's widget: answers whether the page took it.
     virtual bool PickInModelView(QPoint point, bool doubleClick)
     {

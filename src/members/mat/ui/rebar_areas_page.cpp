@@ -279,6 +279,11 @@ void CRbFootSlabSub2Dlg::AddSelectionTo(UcEntList& list) const
     }
 }
 
+int CRbFootSlabSub2Dlg::GetPlatesWhich() const
+{
+    return QoFSlab::kPagePlates;
+}
+
 std::vector<PointList> CRbFootSlabSub2Dlg::CollectSelection() const
 {
     std::vector<PointList> outlines;

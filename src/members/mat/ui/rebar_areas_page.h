@@ -19,6 +19,7 @@ public:
 
     void Refresh() override;
     void UpdateButtons() override;
+    /// The outlines of what is selected, as the model view highlights them.
     std::vector<PointList> CollectSelection() const override;
 
     /// The tab: 0 the general areas, 1 and 2 the strips along x and y, 3 the crossing areas.
@@ -46,6 +47,7 @@ public:
 
 private:
     std::vector<std::pair<QString, int>> GetExtraAddItems() const override;
+    int GetPlatesWhich() const override;
     bool ConfirmsWholeOutline() const override { return true; }
     bool CreateArea(PointSpan polygon) override;
     bool PickAndSelect(int mode) override;
