@@ -14,10 +14,12 @@
 #include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
+#include "widgets/pictures/bitmaps.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 
 namespace kestrane {
@@ -33,6 +35,27 @@ QLineEdit* MakeLayerEdit(const char* name)
     QLineEdit* edit = MakeEdit(name, 12);
     edit->setReadOnly(true);
     return edit;
+}
+
+constexpr QSize kPictureSize{220, 110};
+
+/// The strip's two edge lines along a row of columns inside the area's outline.
+QPixmap DrawStripPicture()
+{
+    return DrawPicture(kPictureSize, Qt::white, [](QPainter& painter) {
+        const double w = kPictureSize.width();
+        const double h = kPictureSize.height();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(0x30, 0x30, 0x30), 1));
+        painter.drawRect(QRectF(8, 8, w - 16, h - 16));
+        painter.setPen(QPen(QColor(0xC0, 0x20, 0x20), 1.5, Qt::DashLine));
+        for (const double y : {h * 0.35, h * 0.65})
+            painter.drawLine(QPointF(8, y), QPointF(w - 8, y));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x50, 0x50, 0x50));
+        for (const double x : {w * 0.25, w * 0.5, w * 0.75})
+            painter.drawRect(QRectF(x - 6, h / 2 - 6, 12, 12));
+    });
 }
 
 void SaveBuilding()
@@ -86,7 +109,8 @@ CRbMRowScanDlg::CRbMRowScanDlg(QWidget* parent)
     auto typeRow = [this](int r) -> LayoutItems {
         return {rows_[r].on, Grow(rows_[r].marks), rows_[r].newType, rows_[r].editType};
     };
-    SetContent(Column({Group(u"주열대 레이어"_s, Row({stripLayer_, pickStrip, u"색상 : "_s, stripColor_})),
+    SetContent(Column({MakePicture("picture", DrawStripPicture()),
+                       Group(u"주열대 레이어"_s, Row({stripLayer_, pickStrip, u"색상 : "_s, stripColor_})),
                        Group(u"기둥부재 레이어/색상"_s, Row({columnLayer_, pickColumn, u"색상 : "_s, columnColor_})),
                        Group(u"배근영역 설정"_s, Column({Row(typeRow(0)), Row(typeRow(1)), Row(typeRow(2))}))}));
     FillMarks();

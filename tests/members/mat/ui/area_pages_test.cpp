@@ -23,6 +23,7 @@
 #include "widgets/application_services.h"
 #include "widgets/dialogs/option_sheet.h"
 #include "widgets/grid/grid.h"
+#include "widgets/trees/multi_tree.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -303,6 +304,87 @@ TEST_F(AreaPages, TheEndFacesOfTheTopTabGoToTheTopListsOnly)
     EXPECT_EQ(area.Top()[0].l2, 99992);
     EXPECT_EQ(area.Bottom()[0].endType, static_cast<int>(EndFaceType::EndHook));
     EXPECT_TRUE(window->IsModified());
+}
+
+TEST_F(AreaPages, ClearOnAStripTabTakesThoseStripsAndOnTheFirstEveryAreaAndTheTabs)
+{
+    for (const auto& [box, tab] : {std::pair{FootingSite::Box(0, 0, 12000, 8400), 0},
+                                   std::pair{FootingSite::Box(0, 3000, 12000, 5400), 1},
+                                   std::pair{FootingSite::Box(4800, 0, 7200, 8400), 2}}) {
+        RbShopPoly draft = rebar->MakeRebarAreaDraft(box);
+        draft.typeMark = u"MF1"_s;
+        rebar->AddRebarArea(draft, box, tab);
+    }
+    auto& page = Show<CRbFootSlabSub2Dlg>(MatPage::RebarAreas);
+    ASSERT_TRUE(page.AreTabsShown());
+    page.SetTab(0);
+    page.Fill();
+    Click(page, "columnStrips");
+    EXPECT_TRUE(page.AreTabsShown()) << "the tabs stay while strips exist";
+
+    page.SetTab(1);
+    prompts.WillAnswer(Answer::Yes);
+    page.ClearAreas();
+    const auto kinds = [&] {
+        std::vector<AreaKind> left;
+        for (const auto& area : window->EditRebar().rebarAreas)
+            left.push_back(area->areaKind);
+        return left;
+    };
+    EXPECT_EQ(kinds(), (std::vector{AreaKind::General, AreaKind::StripY}));
+    EXPECT_TRUE(page.AreTabsShown());
+
+    page.SetTab(0);
+    prompts.WillAnswer(Answer::Yes);
+    page.ClearAreas();
+    EXPECT_TRUE(kinds().empty());
+    EXPECT_FALSE(page.AreTabsShown());
+    EXPECT_TRUE(window->IsModified());
+}
+
+TEST_F(AreaPages, ThreeChairAreasGivenOneSpacingKeepTheirOwnDiameters)
+{
+    for (const int diameter : {10, 13, 16}) {
+        auto area = std::make_unique<RbRChPoly>(rebar->MakeChairArea(FootingSite::Box(0, 0, 3000, 3000)));
+        area->chair.diameter = diameter;
+        rebar->chairAreas.push_back(std::move(area));
+    }
+    auto& page = Show<CRbFootSlabSub8Dlg>(MatPage::ChairAreas);
+    page.SelectAllRows();
+    QString mixed;
+    {
+        ModalScript script({[&](QWidget& sheet) {
+            mixed = TextOf(sheet, "chairDiameter");
+            test::Choose(sheet, "chairSpacingX", u"900"_s);
+            Click(sheet, "ok");
+        }});
+        page.EditProperties();
+    }
+    EXPECT_TRUE(mixed.isEmpty()) << "the diameters differ";
+    std::vector<std::array<int, 3>> chairs;
+    for (const auto& area : window->EditRebar().chairAreas)
+        chairs.push_back({area->chair.diameter, area->chair.spacingX, area->chair.spacingY});
+    EXPECT_EQ(chairs, (std::vector<std::array<int, 3>>{{10, 900, 900}, {13, 900, 900}, {16, 900, 900}}));
+    EXPECT_EQ(Row(page.Grid(), page.Grid().GetFixedRowCount() + 2)[2], u"900x900"_s);
+    EXPECT_TRUE(window->IsModified());
+}
+
+TEST_F(AreaPages, APourAreaMovedDownIsAChangeOfTheMat)
+{
+    auto& pours = Show<CRbFootSlabSub3Dlg>(MatPage::PourAreas);
+    PourAreaSet& set = window->EditPourAreas();
+    set.AddArea(FootingSite::Box(0, 0, 6000, 8400));
+    set.AddArea(FootingSite::Box(6000, 0, 12000, 8400));
+    pours.Refresh();
+    window->SetModified(false);
+    KtMultiTree& tree = *Find<KtMultiTree>(pours, "pourTree");
+    const QList<QTreeWidgetItem*> first = tree.findItems(u"Poly1"_s, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(first.size(), 1);
+    tree.clearSelection();
+    first.front()->setSelected(true);
+    pours.Page().MoveSelected(1);
+    EXPECT_TRUE(window->IsModified()) << "closing the window must not drop the new order";
+    EXPECT_EQ(set.GetArea(0)->outline.points[1].x, 12000);
 }
 
 TEST_F(AreaPages, AChairAreaWithoutARebarAreaUnderItIsRefusedWithMessage30)
