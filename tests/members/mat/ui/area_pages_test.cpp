@@ -204,6 +204,13 @@ TEST_F(AreaPages, TheWholeOutlinesChairAreaStandsBetweenTheCoversLessThreeLayers
     EXPECT_EQ(window->EditRebar().chairAreas.front()->chair.count, 0);
     EXPECT_FALSE(AddMenu(page).contains(u"전체부재 경계영역 ..."_s));
     CheckLooks(*window, u"mat_window_chair_areas"_s);
+
+    const QString floorFile = fixture.site.GetBuilding().GetFloorFilePath(FootingSite::kFloor);
+    QFile::remove(floorFile);
+    cad.InCommand([&] { window->Apply(); });
+    EXPECT_TRUE(QFileInfo::exists(floorFile));
+    EXPECT_EQ(rebar->chairAreas.size(), 1u) << "the floor's rebar object takes the chair area";
+    EXPECT_EQ(Find<QPushButton>(*window, "cancel")->text(), u"종료"_s);
 }
 
 TEST_F(AreaPages, ARangeSplitAtTwoOfItsVerticesKeepsTheRestAcrossTheFirstVertex)
