@@ -394,6 +394,23 @@ TEST_F(AreaPages, APourAreaMovedDownIsAChangeOfTheMat)
     EXPECT_EQ(set.GetArea(0)->outline.points[1].x, 12000);
 }
 
+TEST_F(AreaPages, TheLxAngleIsPickedFromTwoPointsAndTheLyAngleFollowsItAtARightAngle)
+{
+    RbShopPoly area;
+    area.angleLy = std::numbers::pi / 2;
+    CRbShopPolyDlg page(area, MemberKind::Mat);
+    page.show();
+    cad.user.Click({0, 0}).Click({0, 100});
+    cad.InCommand([&] { page.PickAngle(true); });
+    EXPECT_EQ(TextOf(page, "angleLx"), u"90.00"_s);
+    EXPECT_EQ(TextOf(page, "angleLy"), u"180.00"_s);
+    EXPECT_TRUE(page.isVisible()) << "shown again after the pick";
+
+    cad.user.Escape();
+    cad.InCommand([&] { page.PickAngle(false); });
+    EXPECT_EQ(TextOf(page, "angleLy"), u"180.00"_s) << "a cancelled pick changes nothing";
+}
+
 TEST_F(AreaPages, AChairAreaWithoutARebarAreaUnderItIsRefusedWithMessage30)
 {
     auto& page = Show<CRbFootSlabSub8Dlg>(MatPage::ChairAreas);

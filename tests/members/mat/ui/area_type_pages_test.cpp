@@ -4,6 +4,7 @@
 #include "members/mat/rb_fslab.h"
 #include "members/mat/ui/area_sheets.h"
 #include "members/mat/ui/area_type_dialog.h"
+#include "members/mat/ui/chair_area_page.h"
 #include "members/mat/ui/rebar_area_page.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
@@ -154,6 +155,31 @@ TEST_F(AreaTypes, ATypeDeletedOnTheSheetStaysWhenTheSheetIsCancelledAndTheAreaKe
     EXPECT_FALSE(EditRebarAreaProperties(rebar, area, {}));
     EXPECT_TRUE(mats.FindMark(u"MF1"_s));
     EXPECT_EQ(area.typeMark, u"MF1"_s);
+}
+
+TEST_F(AreaTypes, AnAutoCountTypedAsFixedIsAutomaticOnConfirmationAndALayerCountClearsATypedHeight)
+{
+    mats.AddCopy(MakeType(u"MF1"_s, FootingLayers::TopAndBottom));
+    QoFSlab mat;
+    mat.CreateRegion(FootingSite::Box(0, 0, 6000, 6000), 0, 1000);
+    RbFSlab rebar;
+    rebar.AddMember(&mat);
+    RbShopPoly draft = rebar.MakeRebarAreaDraft(FootingSite::Box(0, 0, 6000, 6000));
+    draft.typeMark = u"MF1"_s;
+    rebar.AddRebarArea(draft, FootingSite::Box(0, 0, 6000, 6000), 0);
+    RbRChPoly area = rebar.MakeChairArea(FootingSite::Box(0, 0, 6000, 6000));
+    CRbRChPolyDlg page(rebar, area);
+    test::Show(page);
+    Click(page, "countGiven");
+    test::Type(page, "chairCount", u"Auto"_s);
+    Click(page, "heightGiven");
+    test::Type(page, "chairHeight", u"700"_s);
+    EXPECT_TRUE(page.Apply());
+    EXPECT_EQ(area.chair.count, 0) << "\"Auto\" as a fixed count is automatic";
+    EXPECT_EQ(area.chair.height, 700);
+    test::Choose(page, "topLayers", u"2"_s);
+    EXPECT_EQ(area.chair.height, 0) << "computed again";
+    EXPECT_EQ(TextOf(page, "chairHeight"), QString::number(rebar.GetChairHeight(area, nullptr, 0, true)));
 }
 
 } // namespace
