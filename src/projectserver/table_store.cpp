@@ -4,6 +4,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 using namespace kestrane::protocol;
 
@@ -117,15 +120,33 @@ bool Execute(QSqlQuery& query, const QString& statement, const QVariantList& val
     return query.exec();
 }
 
-Row ReadRow(const QSqlQuery& query, const TableSpec& table, bool withHidden)
-{
-    Row row;
-    int field = 0;
-    for (const ColumnSpec& column : table.columns)
-        if (withHidden || column.access != ColumnAccess::Hidden)
-            row.insert(column.name.toString(), FromSql(column, query.value(field++)));
-    return row;
-}
+/// How a select's fields become a row: each field's column and name, in the order of the names. A row
+/// takes its keys sorted, so that each one is appended rather than moved in among the others.
+struct RowReading {
+    struct Field {
+        int index;
+        const ColumnSpec* column;
+        QString name;
+    };
+    std::vector<Field> fields;
+
+    RowReading(const TableSpec& table, bool withHidden)
+    {
+        int index = 0;
+        for (const ColumnSpec& column : table.columns)
+            if (withHidden || column.access != ColumnAccess::Hidden)
+                fields.push_back({index++, &column, column.name.toString()});
+        std::ranges::sort(fields, {}, &Field::name);
+    }
+
+    Row Read(const QSqlQuery& query) const
+    {
+        Row row;
+        for (const Field& field : fields)
+            row.insert(field.name, FromSql(*field.column, query.value(field.index)));
+        return row;
+    }
+};
 
 } // namespace
 
@@ -141,9 +162,10 @@ Stored<std::vector<Row>> TableStore::Select(const TableSpec& table, const Query&
     sql.setForwardOnly(true);
     if (!Execute(sql, statement, where.values))
         return Failure<std::vector<Row>>(sql);
+    const RowReading reading(table, withHidden);
     std::vector<Row> rows;
     while (sql.next())
-        rows.push_back(ReadRow(sql, table, withHidden));
+        rows.push_back(reading.Read(sql));
     return {std::move(rows)};
 }
 
