@@ -68,7 +68,7 @@ struct Workstation {
     CAppCore core;
 };
 
-class Firm : public test::ServerProgram {
+class Firm : public test::ServerProgramOnBoth {
 protected:
     std::vector<protocol::Row> ClassRows(qint64 siteId)
     {
@@ -107,7 +107,7 @@ protected:
     qint64 siteId_ = 0;
 };
 
-TEST_F(Firm, ASiteAndBuildingMadeByTheManagerAreSeenByItsMemberAndNotByAnotherCompany)
+TEST_P(Firm, ASiteAndBuildingMadeByTheManagerAreSeenByItsMemberAndNotByAnotherCompany)
 {
     ScriptedPrompts prompts;
     Workstation manager(FolderPath(u"manager"_s), port_);
@@ -180,7 +180,7 @@ TEST_F(Firm, ASiteAndBuildingMadeByTheManagerAreSeenByItsMemberAndNotByAnotherCo
     EXPECT_TRUE(other.SiteNames().isEmpty());
 }
 
-TEST_F(Firm, ABuildingThatTheServerHoldsDrawingsUnderIsNotDeletedAndWithoutThemItGoesEverywhere)
+TEST_P(Firm, ABuildingThatTheServerHoldsDrawingsUnderIsNotDeletedAndWithoutThemItGoesEverywhere)
 {
     ScriptedPrompts prompts;
     Workstation manager(FolderPath(u"manager"_s), port_);
@@ -209,7 +209,7 @@ TEST_F(Firm, ABuildingThatTheServerHoldsDrawingsUnderIsNotDeletedAndWithoutThemI
     EXPECT_FALSE(QFileInfo::exists(store)) << store.toStdString();
 }
 
-TEST_F(Firm, AForcedDeleteAccountOfTheServerAsksAndMayLeaveTheFoldersForLater)
+TEST_P(Firm, AForcedDeleteAccountOfTheServerAsksAndMayLeaveTheFoldersForLater)
 {
     Stop();
     WriteConfig(u"forcedDeleteWorkers=%1\n"_s.arg(mgr01_));
@@ -236,7 +236,7 @@ TEST_F(Firm, AForcedDeleteAccountOfTheServerAsksAndMayLeaveTheFoldersForLater)
     EXPECT_FALSE(member.core.siteData.forcedDeleteUser);
 }
 
-TEST_F(Firm, ARenamedBuildingTakesItsFilesAndItsRowsToItsNewName)
+TEST_P(Firm, ARenamedBuildingTakesItsFilesAndItsRowsToItsNewName)
 {
     ScriptedPrompts prompts;
     Workstation manager(FolderPath(u"manager"_s), port_);
@@ -279,7 +279,7 @@ std::optional<SiteTreeMenuEntry> EntryOf(const std::vector<SiteTreeMenuEntry>& m
     return std::nullopt;
 }
 
-TEST_F(Firm, OnlyACompanyWithAllShapesIsOfferedEveryShapeCodeSet)
+TEST_P(Firm, OnlyACompanyWithAllShapesIsOfferedEveryShapeCodeSet)
 {
     const QStringList all = {u"KS 표준"_s,  u"사용자 1"_s, u"사용자 2"_s,
                              u"사용자 3"_s, u"사용자 4"_s, u"사용자 5"_s};
@@ -296,7 +296,7 @@ TEST_F(Firm, OnlyACompanyWithAllShapesIsOfferedEveryShapeCodeSet)
     EXPECT_EQ(manager.core.siteData.FillShapeCodeSetNames(all), all) << "working alone, as always";
 }
 
-TEST_F(Firm, TheDrawingTreesMenuMakesRenamesAndDeletesFoldersOnTheServerAndHere)
+TEST_P(Firm, TheDrawingTreesMenuMakesRenamesAndDeletesFoldersOnTheServerAndHere)
 {
     ScriptedPrompts prompts;
     Workstation manager(FolderPath(u"manager"_s), port_);
@@ -416,6 +416,8 @@ TEST_F(Firm, TheDrawingTreesMenuMakesRenamesAndDeletesFoldersOnTheServerAndHere)
     }
     manager.core.siteData.workMode = test::kServerWorkMode;
 }
+
+INSTANTIATE_TEST_SUITE_P(, Firm, test::kBothServerDatabases, test::ServerDatabaseName);
 
 } // namespace
 } // namespace kestrane

@@ -66,7 +66,7 @@ struct Program {
     KestraneShell shell;
 };
 
-class ServerSession : public test::ServerProgram {
+class ServerSession : public test::ServerProgramOnBoth {
 protected:
     QString Home(const QString& name) const { return FolderPath(name); }
 
@@ -97,7 +97,7 @@ protected:
     }
 };
 
-TEST_F(ServerSession, TheLoginListsTheServerAndAManagersLoginIsRecordedUntilHeLogsOut)
+TEST_P(ServerSession, TheLoginListsTheServerAndAManagersLoginIsRecordedUntilHeLogsOut)
 {
     ScriptedPrompts prompts;
     Program program(Home(u"home1"_s), port_);
@@ -165,7 +165,7 @@ TEST_F(ServerSession, TheLoginListsTheServerAndAManagersLoginIsRecordedUntilHeLo
     EXPECT_GT(RowInteger(rows[0], u"LOGOUT_TIME"), 0);
 }
 
-TEST_F(ServerSession, TheAutomaticLoginUsesTheSavedTokenUntilThePasswordChanges)
+TEST_P(ServerSession, TheAutomaticLoginUsesTheSavedTokenUntilThePasswordChanges)
 {
     ScriptedPrompts prompts;
     {
@@ -210,7 +210,7 @@ TEST_F(ServerSession, TheAutomaticLoginUsesTheSavedTokenUntilThePasswordChanges)
     EXPECT_FALSE(test::Find<QCheckBox>(third.shell.MainWindow(), "autoLogin")->isChecked());
 }
 
-TEST_F(ServerSession, AnAccountInUseElsewhereWaitsFiveMinutesWithoutARequest)
+TEST_P(ServerSession, AnAccountInUseElsewhereWaitsFiveMinutesWithoutARequest)
 {
     ScriptedPrompts prompts;
     Program first(Home(u"home10"_s), port_);
@@ -230,7 +230,7 @@ TEST_F(ServerSession, AnAccountInUseElsewhereWaitsFiveMinutesWithoutARequest)
     EXPECT_TRUE(second.core.siteData.loggedIn) << "five minutes without a request free the account";
 }
 
-TEST_F(ServerSession, AStoppedServerKeepsTheProgramOnTheLogin)
+TEST_P(ServerSession, AStoppedServerKeepsTheProgramOnTheLogin)
 {
     ScriptedPrompts prompts;
     Program program(Home(u"home3"_s), port_);
@@ -243,7 +243,7 @@ TEST_F(ServerSession, AStoppedServerKeepsTheProgramOnTheLogin)
     EXPECT_TRUE(program.shell.MainWindow().isVisible());
 }
 
-TEST_F(ServerSession, AFailedServerCheckAfterTheLoginSuspendsUploadsButNotTheSetting)
+TEST_P(ServerSession, AFailedServerCheckAfterTheLoginSuspendsUploadsButNotTheSetting)
 {
     ScriptedPrompts prompts;
     Program program(Home(u"home4"_s), port_);
@@ -262,7 +262,7 @@ TEST_F(ServerSession, AFailedServerCheckAfterTheLoginSuspendsUploadsButNotTheSet
     program.core.StopKeepAlive();
 }
 
-TEST_F(ServerSession, AServerThatTakesNoProgramThisOldStopsIt)
+TEST_P(ServerSession, AServerThatTakesNoProgramThisOldStopsIt)
 {
     ScriptedPrompts prompts;
     Stop();
@@ -279,7 +279,7 @@ TEST_F(ServerSession, AServerThatTakesNoProgramThisOldStopsIt)
     EXPECT_FALSE(program.core.siteData.loggedIn);
 }
 
-TEST_F(ServerSession, TheKeepAliveMovesTheAccountsCheckTime)
+TEST_P(ServerSession, TheKeepAliveMovesTheAccountsCheckTime)
 {
     ScriptedPrompts prompts;
     Program program(Home(u"home6"_s), port_);
@@ -297,7 +297,7 @@ TEST_F(ServerSession, TheKeepAliveMovesTheAccountsCheckTime)
 
 }
 
-TEST_F(ServerSession, AnOperatorsRegistrationEndIsTakenOnceAtTheLogin)
+TEST_P(ServerSession, AnOperatorsRegistrationEndIsTakenOnceAtTheLogin)
 {
     ScriptedPrompts prompts;
     WorkerTable workers(admin_->Agent());
@@ -338,7 +338,7 @@ test::ModalScript::Step Enter(const QString& text)
     };
 }
 
-TEST_F(ServerSession, TheSystemDefaultPageChangesTheManagersOwnAccountOnTheServer)
+TEST_P(ServerSession, TheSystemDefaultPageChangesTheManagersOwnAccountOnTheServer)
 {
     ScriptedPrompts prompts;
     Program program(Home(u"home9"_s), port_);
@@ -379,7 +379,7 @@ TEST_F(ServerSession, TheSystemDefaultPageChangesTheManagersOwnAccountOnTheServe
     EXPECT_EQ(next->user.name, u"관리자"_s);
 }
 
-TEST_F(ServerSession, ReloadingTheServersDataClosesTheMemberManagerBeforeItsBuildingGoes)
+TEST_P(ServerSession, ReloadingTheServersDataClosesTheMemberManagerBeforeItsBuildingGoes)
 {
     ScriptedPrompts prompts;
     TestMemberKind kind;
@@ -405,6 +405,8 @@ TEST_F(ServerSession, ReloadingTheServersDataClosesTheMemberManagerBeforeItsBuil
     EXPECT_EQ(program.core.project.GetCurrentBuilding()->GetCurrentFloorNo(), 2);
     program.shell.EndProgram(false);
 }
+
+INSTANTIATE_TEST_SUITE_P(, ServerSession, test::kBothServerDatabases, test::ServerDatabaseName);
 
 } // namespace
 } // namespace kestrane

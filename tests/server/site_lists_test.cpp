@@ -18,11 +18,11 @@ using namespace kestrane::protocol;
 namespace kestrane {
 namespace {
 
-using test::ServerProgram;
+class SiteListsOnServer : public test::ServerProgramOnBoth {};
 
 constexpr int kFiveMegabytes = 5 * 1024 * 1024;
 
-TEST_F(ServerProgram, ALoginReadsTheFirmsListsAndKeepsGuestsApart)
+TEST_P(SiteListsOnServer, ALoginReadsTheFirmsListsAndKeepsGuestsApart)
 {
     const PhpAgent& agent = admin_->Agent();
     const qint64 other = Insert(agent, Table::Company, {{u"NAME"_s, u"C2"_s}});
@@ -58,7 +58,7 @@ TEST_F(ServerProgram, ALoginReadsTheFirmsListsAndKeepsGuestsApart)
     EXPECT_EQ(admin_->currentCompanyId, 0) << "an operator works on no company of his own";
 }
 
-TEST_F(ServerProgram, AMeasurementIsStoredOnlyWhenTheServerHasItAndAFailureKeepsTheOldFigure)
+TEST_P(SiteListsOnServer, AMeasurementIsStoredOnlyWhenTheServerHasItAndAFailureKeepsTheOldFigure)
 {
     ASSERT_TRUE(QDir().mkpath(FolderPath(u"files/%1/7"_s.arg(company_))));
     QFile file(FolderPath(u"files/%1/7/Building.dbf"_s.arg(company_)));
@@ -84,7 +84,7 @@ TEST_F(ServerProgram, AMeasurementIsStoredOnlyWhenTheServerHasItAndAFailureKeeps
     EXPECT_EQ(company->usedHundredthsMB, 500);
 }
 
-TEST_F(ServerProgram, TheSitesDrawingsComeWithTheirSizesAndBarsAndByState)
+TEST_P(SiteListsOnServer, TheSitesDrawingsComeWithTheirSizesAndBarsAndByState)
 {
     const PhpAgent& agent = admin_->Agent();
     const qint64 site = Insert(agent, Table::Site, {{u"NAME"_s, u"S1"_s}, {u"SECT_ID"_s, company_}});
@@ -159,7 +159,7 @@ TEST_F(ServerProgram, TheSitesDrawingsComeWithTheirSizesAndBarsAndByState)
     EXPECT_TRUE(data->drawings.empty());
 }
 
-TEST_F(ServerProgram, CustomerCompaniesGoToAWorkbookAndComeBackAppendedAfterTheServerTookThem)
+TEST_P(SiteListsOnServer, CustomerCompaniesGoToAWorkbookAndComeBackAppendedAfterTheServerTookThem)
 {
     CustomerCompanyList list;
     list.Insert({.id = 1, .companyId = 1, .name = u"A건설"_s, .reserve = u"서울"_s}, true);
@@ -200,6 +200,8 @@ TEST_F(ServerProgram, CustomerCompaniesGoToAWorkbookAndComeBackAppendedAfterTheS
     EXPECT_EQ(ImportCustomerCompanies(*member, path), static_cast<int>(before));
     EXPECT_FALSE(ImportCustomerCompanies(*member, FolderPath(u"none.xlsx"_s)).has_value());
 }
+
+INSTANTIATE_TEST_SUITE_P(, SiteListsOnServer, test::kBothServerDatabases, test::ServerDatabaseName);
 
 } // namespace
 } // namespace kestrane

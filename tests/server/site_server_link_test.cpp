@@ -23,9 +23,10 @@ namespace kestrane {
 namespace {
 
 using test::kServerWorkMode;
-using test::ServerProgram;
+/// The client's link to the real server, on both of its databases.
+class SiteServerLink : public test::ServerProgramOnBoth {};
 
-TEST_F(ServerProgram, ALoginReadsTheUsersRowAndCompanyAndALogoutEndsTheSession)
+TEST_P(SiteServerLink, ALoginReadsTheUsersRowAndCompanyAndALogoutEndsTheSession)
 {
     const auto data = MakeSiteData();
     EXPECT_FALSE(data->IsServerMode()) << "no server mode before a login";
@@ -61,7 +62,7 @@ TEST_F(ServerProgram, ALoginReadsTheUsersRowAndCompanyAndALogoutEndsTheSession)
     EXPECT_EQ(GetAgentFailureMessage(after), Message::LogInAgain);
 }
 
-TEST_F(ServerProgram, RefusedLoginsSayWhy)
+TEST_P(SiteServerLink, RefusedLoginsSayWhy)
 {
     const auto data = MakeSiteData();
     EXPECT_EQ(data->LogIn(u"mgr01"_s, u"wrong99"_s), Message::LoginFailed);
@@ -80,7 +81,7 @@ TEST_F(ServerProgram, RefusedLoginsSayWhy)
     EXPECT_FALSE(stopped->CheckServer());
 }
 
-TEST_F(ServerProgram, AnAutomaticLoginGetsATokenThatLogsInAgain)
+TEST_P(SiteServerLink, AnAutomaticLoginGetsATokenThatLogsInAgain)
 {
     const auto first = MakeSiteData();
     ASSERT_EQ(first->LogIn(u"mem01"_s, u"pwmem01x"_s, true), std::nullopt);
@@ -94,7 +95,7 @@ TEST_F(ServerProgram, AnAutomaticLoginGetsATokenThatLogsInAgain)
     EXPECT_EQ(next->user.id, mem01_);
 }
 
-TEST_F(ServerProgram, TheSitesOfTheUserComeWithTheirRowsAndTheCurrentOneIsReadAgain)
+TEST_P(SiteServerLink, TheSitesOfTheUserComeWithTheirRowsAndTheCurrentOneIsReadAgain)
 {
     const auto manager = MakeSiteData();
     ASSERT_EQ(manager->LogIn(u"mgr01"_s, u"pwmgr01x"_s), std::nullopt);
@@ -146,7 +147,7 @@ TEST_F(ServerProgram, TheSitesOfTheUserComeWithTheirRowsAndTheCurrentOneIsReadAg
     EXPECT_EQ(member->GetVisibleSites()[0]->name, u"S1"_s);
 }
 
-TEST_F(ServerProgram, AProgramFileOlderThanTheServerTakesIsFlaggedOutdated)
+TEST_P(SiteServerLink, AProgramFileOlderThanTheServerTakesIsFlaggedOutdated)
 {
     Stop();
     port_ = 0;
@@ -158,7 +159,7 @@ TEST_F(ServerProgram, AProgramFileOlderThanTheServerTakesIsFlaggedOutdated)
     EXPECT_EQ(data->outdatedFlag, kProgramOutdated);
 }
 
-TEST_F(ServerProgram, AccountsAreWrittenAndFoundWithoutEverCarryingAPassword)
+TEST_P(SiteServerLink, AccountsAreWrittenAndFoundWithoutEverCarryingAPassword)
 {
     const auto manager = MakeSiteData();
     ASSERT_EQ(manager->LogIn(u"mgr01"_s, u"pwmgr01x"_s), std::nullopt);
@@ -199,7 +200,7 @@ TEST_F(ServerProgram, AccountsAreWrittenAndFoundWithoutEverCarryingAPassword)
     EXPECT_EQ(FormatTeamName(RowInteger(teams->front(), u"NUM")), u"1 팀"_s);
 }
 
-TEST_F(ServerProgram, AWorkersLoginRowsAreFoundByTheirDayAndDeleted)
+TEST_P(SiteServerLink, AWorkersLoginRowsAreFoundByTheirDayAndDeleted)
 {
     const auto member = MakeSiteData();
     ASSERT_EQ(member->LogIn(u"mem01"_s, u"pwmem01x"_s), std::nullopt);
@@ -221,7 +222,7 @@ TEST_F(ServerProgram, AWorkersLoginRowsAreFoundByTheirDayAndDeleted)
     EXPECT_FALSE(logs.DeleteWhere({{u"WORKER_ID", 0}})) << "with no condition nothing is deleted";
 }
 
-TEST_F(ServerProgram, ADumpHoldsTheReadableRowsOfItsTablesAndNoPassword)
+TEST_P(SiteServerLink, ADumpHoldsTheReadableRowsOfItsTablesAndNoPassword)
 {
     const auto manager = MakeSiteData();
     ASSERT_EQ(manager->LogIn(u"mgr01"_s, u"pwmgr01x"_s), std::nullopt);
@@ -283,7 +284,7 @@ TEST_F(ServerProgram, ADumpHoldsTheReadableRowsOfItsTablesAndNoPassword)
         << "a restored account keeps its password";
 }
 
-TEST_F(ServerProgram, AFileGoesUpInChunksAndComesBackWholeAndAPathOutsideTheSiteIsRefused)
+TEST_P(SiteServerLink, AFileGoesUpInChunksAndComesBackWholeAndAPathOutsideTheSiteIsRefused)
 {
     const auto manager = MakeSiteData();
     manager->settings.upRate = 1;
@@ -342,7 +343,7 @@ TEST(UnzipAndWait, EmptiesTheFolderAndTellsWhetherTheNamedFileCame)
     EXPECT_FALSE(SiteServerData::UnzipAndWait(root.filePath(u"good.zip"_s), out, u"other.7"_s));
 }
 
-TEST_F(ServerProgram, OverHttpsTheProgramTrustsOnlyItsCertificateAuthority)
+TEST_P(SiteServerLink, OverHttpsTheProgramTrustsOnlyItsCertificateAuthority)
 {
     const auto openssl = [&](const QStringList& arguments) {
         QProcess process;
@@ -378,6 +379,8 @@ TEST_F(ServerProgram, OverHttpsTheProgramTrustsOnlyItsCertificateAuthority)
     EXPECT_EQ(over(u"http"_s, u"ca.pem"_s)->LogIn(u"mem01"_s, u"pwmem01x"_s), Message::NoInternet)
         << "the plain port is not served";
 }
+
+INSTANTIATE_TEST_SUITE_P(, SiteServerLink, test::kBothServerDatabases, test::ServerDatabaseName);
 
 } // namespace
 } // namespace kestrane

@@ -1,5 +1,7 @@
-/// The real server program on 127.0.0.1 and a free port, on SQLite in a temporary folder, with a firm:
-/// admin1, company C1 with team NUM 1, its manager mgr01 and member mem01.
+/// The real server program on 127.0.0.1 and a free port, with a firm: admin1, company C1 with team NUM 1, its
+/// manager mgr01 and member mem01. Its database is SQLite in a temporary folder or, for the suites that run on
+/// both, a PostgreSQL database of the test's own on the server that KESTRANE_TEST_POSTGRES names
+/// ("host=… port=… user=… dbname=…"); without that variable those cases skip, saying why.
 #pragma once
 
 #include "records/server_protocol.h"
@@ -12,7 +14,9 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -24,12 +28,56 @@ using namespace Qt::StringLiterals;
 
 inline constexpr int kStartMilliseconds = 20000;
 inline constexpr int kServerWorkMode = 1;
+inline constexpr char kTestPostgresVariable[] = "KESTRANE_TEST_POSTGRES";
+
+enum class ServerDatabaseKind { Sqlite, Postgres };
+
+inline std::string ServerDatabaseName(const ::testing::TestParamInfo<ServerDatabaseKind>& info)
+{
+    return info.param == ServerDatabaseKind::Sqlite ? "Sqlite" : "Postgres";
+}
+
+/// Runs one statement with psql on the PostgreSQL server that `connection` names; empty when it worked, else
+/// what went wrong.
+inline QString RunPsql(const QString& connection, const QString& statement)
+{
+    const QString psql = QStandardPaths::findExecutable(u"psql"_s);
+    if (psql.isEmpty())
+        return u"no psql (the postgresql-client package)"_s;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(psql, {u"-v"_s, u"ON_ERROR_STOP=1"_s, u"-q"_s, u"-d"_s, connection, u"-c"_s, statement});
+    if (!process.waitForFinished(kStartMilliseconds))
+        return u"psql did not finish"_s;
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
+               ? QString()
+               : QString::fromUtf8(process.readAll()).trimmed();
+}
+
+/// The value of one "key=value" of a PostgreSQL connection text.
+inline QString ConnectionValue(const QString& connection, const QString& key)
+{
+    for (const QString& part : connection.split(u' ', Qt::SkipEmptyParts))
+        if (part.startsWith(key + u'='))
+            return part.mid(key.size() + 1);
+    return {};
+}
 
 class ServerProgram : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder_.isValid());
+        if (database_ == ServerDatabaseKind::Postgres) {
+            postgres_ = qEnvironmentVariable(kTestPostgresVariable);
+            if (postgres_.isEmpty())
+                GTEST_SKIP() << kTestPostgresVariable << " names no PostgreSQL server for the tests";
+            const QString name = u"kestrane_app_"_s + QUuid::createUuid().toString(QUuid::Id128);
+            const QString error = RunPsql(postgres_, u"CREATE DATABASE "_s + name);
+            ASSERT_TRUE(error.isEmpty()) << "PostgreSQL named by " << kTestPostgresVariable
+                                         << " fails: " << error.toStdString();
+            postgresDatabase_ = name;
+        }
         WriteFile(u"account.txt"_s, "admin1\npass9x77\npass9x77\n");
         WriteConfig({});
         ASSERT_EQ(RunInit(), 0);
@@ -38,7 +86,12 @@ protected:
         MakeFirm();
     }
 
-    void TearDown() override { Stop(); }
+    void TearDown() override
+    {
+        Stop();
+        if (!postgresDatabase_.isEmpty())
+            RunPsql(postgres_, u"DROP DATABASE IF EXISTS %1 WITH (FORCE)"_s.arg(postgresDatabase_));
+    }
 
     QString FolderPath(const QString& name) const { return QDir(folder_.path()).filePath(name); }
 
@@ -51,9 +104,15 @@ protected:
 
     void WriteConfig(const QString& extra)
     {
-        WriteFile(u"server.cfg"_s, (u"[server]\naddress=127.0.0.1\nport=%1\ndataFolder=.\nclockOffsetFile=clock.txt\n"_s.arg(port_) +
-                                    extra + u"\n[database]\nkind=sqlite\nfile=kestrane.sqlite\n"_s)
-                                       .toUtf8());
+        QString text = u"[server]\naddress=127.0.0.1\nport=%1\ndataFolder=.\nclockOffsetFile=clock.txt\n"_s.arg(port_) +
+                       extra + u"\n[database]\n"_s;
+        if (postgresDatabase_.isEmpty())
+            text += u"kind=sqlite\nfile=kestrane.sqlite\n"_s;
+        else
+            text += u"kind=postgresql\nhost=%1\nport=%2\nname=%3\nuser=%4\n"_s.arg(
+                ConnectionValue(postgres_, u"host"_s), ConnectionValue(postgres_, u"port"_s), postgresDatabase_,
+                ConnectionValue(postgres_, u"user"_s));
+        WriteFile(u"server.cfg"_s, text.toUtf8());
     }
 
     int RunInit()
@@ -154,6 +213,10 @@ protected:
         mem01_ = account(u"mem01"_s, 0, team_);
     }
 
+    /// Set before SetUp by the suites that run on both databases.
+    ServerDatabaseKind database_ = ServerDatabaseKind::Sqlite;
+    QString postgres_;
+    QString postgresDatabase_;
     QTemporaryDir folder_;
     std::unique_ptr<QProcess> server_;
     int port_ = 0;
@@ -162,5 +225,16 @@ protected:
     qint64 company_ = 0, team_ = 0, mgr01_ = 0, mem01_ = 0;
 };
 
+/// The server's suites that run on SQLite and on PostgreSQL alike.
+class ServerProgramOnBoth : public ServerProgram, public ::testing::WithParamInterface<ServerDatabaseKind> {
+protected:
+    void SetUp() override
+    {
+        database_ = GetParam();
+        ServerProgram::SetUp();
+    }
+};
+
+inline const auto kBothServerDatabases = ::testing::Values(ServerDatabaseKind::Sqlite, ServerDatabaseKind::Postgres);
 
 } // namespace kestrane::test
