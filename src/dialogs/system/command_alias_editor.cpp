@@ -1,9 +1,14 @@
 #include "dialogs/system/command_alias_editor.h"
 
+#include "base/messages.h"
 #include "base/number_format.h"
+#include "base/program_caption.h"
 #include "core/commands.h"
 #include "settings/drawing/environment_paths.h"
 #include "widgets/grid/grid.h"
+#include "widgets/windows/message_boxes.h"
+
+#include <QDir>
 
 #include <QVBoxLayout>
 
@@ -14,6 +19,9 @@ namespace kestrane {
 namespace {
 
 const QColor kReadOnlyBack = Qt::white;
+
+const QString kInvalidAliasText = u"명령어는 문자, 숫자, '-', '_'로만 입력하십시오: %1"_s;
+const QString kRefusedAliasesText = u"명령어로 쓸 수 없는 다음 항목은 읽지 않았습니다:\n%1"_s;
 
 } // namespace
 
@@ -96,13 +104,18 @@ void CommandAliasEditor::MergeRuns(int column, int CommandAliasEntry::*field)
     }
 }
 
-CommandAliasEntry* CommandAliasEditor::EntryOfRow(int row)
+int CommandAliasEditor::IndexOfRow(int row) const
 {
     const QVariant index = grid_->GetItemData(row, NumberColumn);
-    std::vector<CommandAliasEntry>& entries = aliases_.Entries();
-    if (!index.isValid() || index.toInt() < 0 || index.toInt() >= static_cast<int>(entries.size()))
-        return nullptr;
-    return &entries[index.toInt()];
+    if (!index.isValid() || index.toInt() < 0 || index.toInt() >= static_cast<int>(aliases_.Entries().size()))
+        return -1;
+    return index.toInt();
+}
+
+CommandAliasEntry* CommandAliasEditor::EntryOfRow(int row)
+{
+    const int index = IndexOfRow(row);
+    return index < 0 ? nullptr : &aliases_.Entries()[index];
 }
 
 void CommandAliasEditor::OnEndEdit(int row, int col)
@@ -111,6 +124,11 @@ void CommandAliasEditor::OnEndEdit(int row, int col)
     if (!entry)
         return;
     const QString typed = grid_->GetItemText(row, AliasColumn);
+    if (!IsValidAlias(typed)) {
+        grid_->SetItemText(row, AliasColumn, entry->alias);
+        ShowWarning(grid_, kProgramCaption, kInvalidAliasText.arg(typed));
+        return;
+    }
     if (typed.compare(entry->alias, Qt::CaseInsensitive) == 0) {
         // Another letter case is the same command name on the host's command line.
         grid_->SetItemText(row, AliasColumn, entry->alias);
@@ -136,6 +154,45 @@ void CommandAliasEditor::MarkModified()
 {
     modified_ = true;
     emit Modified();
+}
+
+bool CommandAliasEditor::ResetToDefaults(const QString& supportFolder)
+{
+    if (!AskYesNo(grid_, kProgramCaption, GetMessageText(Message::ResetAllToDefaults)))
+        return false;
+    return Replace(QDir(supportFolder).filePath(kAliasDefaultsName));
+}
+
+bool CommandAliasEditor::Import(const QString& path)
+{
+    const bool read = Replace(path);
+    if (!aliases_.RefusedAliases().isEmpty())
+        ShowWarning(grid_, kProgramCaption, kRefusedAliasesText.arg(aliases_.RefusedAliases().join(u'\n')));
+    return read;
+}
+
+bool CommandAliasEditor::Replace(const QString& path)
+{
+    for (CommandAliasEntry& entry : aliases_.Entries())
+        entry.alias.clear();
+    const bool read = aliases_.ReadFile(path);
+    FillGrid();
+    MarkModified();
+    return read;
+}
+
+bool CommandAliasEditor::Export(const QString& path) const
+{
+    return aliases_.WriteFile(path);
+}
+
+int CommandAliasEditor::SelectedCommand() const
+{
+    const std::vector<int> rows = grid_->GetSelectedRows();
+    if (rows.empty())
+        return -1;
+    const int index = IndexOfRow(rows.front());
+    return index < 0 ? -1 : aliases_.Entries()[index].command;
 }
 
 bool CommandAliasEditor::SaveAliases() const

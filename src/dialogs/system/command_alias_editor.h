@@ -33,6 +33,14 @@ public:
 
     /// The alias list and the host's loader, in the config folder. False when either could not be written.
     bool SaveAliases() const;
+    /// Every alias from the shipped defaults of `supportFolder`, after the user agreed; false when not asked
+    /// to or when the defaults cannot be read.
+    bool ResetToDefaults(const QString& supportFolder);
+    /// Every alias from a list file; the aliases that hold no command name are named to the user.
+    bool Import(const QString& path);
+    bool Export(const QString& path) const;
+    /// The command of the first selected row, or -1.
+    int SelectedCommand() const;
     bool IsModified() const { return modified_; }
     void ClearModified() { modified_ = false; }
 
@@ -41,9 +49,13 @@ signals:
 
 private:
     void OnEndEdit(int row, int col);
+    /// Reads `path` over emptied aliases and shows them.
+    bool Replace(const QString& path);
     void OnDeleteAliases();
     void MarkModified();
     CommandAliasEntry* EntryOfRow(int row);
+    /// The entry's index in the list, or -1 for a row without one.
+    int IndexOfRow(int row) const;
     void MergeRuns(int column, int CommandAliasEntry::*field);
 
     const CommandTable& table_;

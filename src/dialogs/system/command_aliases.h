@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -32,8 +33,12 @@ public:
     std::vector<CommandAliasEntry>& Entries() { return entries_; }
 
     /// Gives each listed command its alias from the file; lines of other commands are passed over, and a
-    /// line that is not "group:category:command:alias" ends the reading. False when the file cannot be read.
+    /// line that is not "group:category:command:alias" ends the reading. A line whose alias holds a word that
+    /// is no command name is passed over too, and its alias kept in `RefusedAliases`. False when the file
+    /// cannot be read.
     bool ReadFile(const QString& path);
+    /// The aliases that the last reading passed over, in the file's order.
+    const QStringList& RefusedAliases() const { return refused_; }
     /// Only the entries that have an alias. False when the file could not be written.
     bool WriteFile(const QString& path) const;
     /// One "(defun C:name() (LkFunc number))" line for each word of each alias.
@@ -44,7 +49,12 @@ public:
 
 private:
     std::vector<CommandAliasEntry> entries_;
+    QStringList refused_;
 };
+
+/// Whether every word of `alias` can name a command of the host: letters, digits, '-' and '_' only, so
+/// that the loader's definitions stay what they say.
+bool IsValidAlias(QStringView alias);
 
 /// The number that the loader gives the `word`-th word (from 0) of an alias of `command`.
 int AliasWordNumber(int command, int word, int wordCount);

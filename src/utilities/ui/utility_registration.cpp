@@ -1,6 +1,7 @@
 #include "core/command_selection.h"
 #include "core/continuations.h"
 #include "platform/strings.h"
+#include "utilities/ui/alias_command.h"
 #include "utilities/ui/arrow_command.h"
 #include "utilities/ui/boundary_commands.h"
 #include "utilities/ui/clip_drawing_commands.h"
@@ -71,6 +72,13 @@ void RegisterUtilityCommands(CommandTable& table)
              [](UcCadLink& link, const CommandCall& call, const QString& name) {
                  MoveRebarElements(link, call.param1, name);
              });
+    // A window of the program: it asks the host for nothing while it is open.
+    table.Register(MakeUtilityCommand(
+        kCommandAliases, u"명령어 설정"_s,
+        [&table](const CommandCall& call) {
+            OpenCommandAliases(UtilityLink(), table, call.param1, call.parent);
+        },
+        CommandNeed::None));
     Register(table, kRestoreDimensions, u"치수선 복원"_s,
              [](UcCadLink& link, const CommandCall&, const QString&) { RestoreDimensions(link); });
 }

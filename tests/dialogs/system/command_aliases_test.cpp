@@ -70,5 +70,50 @@ TEST(CommandAliases, AMalformedLineEndsTheReadingAndGroupNumbersAreIgnored)
     EXPECT_FALSE(list.ReadFile(folder.filePath(u"missing.cfg"_s)));
 }
 
+TEST(CommandAliases, ANameHoldsLettersDigitsHyphensAndUnderscoresOnly)
+{
+    for (const QString& good : {u"ca"_s, u"c-1 c_2"_s, u"명령"_s, QString()})
+        EXPECT_TRUE(IsValidAlias(good)) << good.toStdString();
+    for (const QString& bad : {u"x()"_s, u"a\"b"_s, u"a;b"_s, u"a:b"_s, u"a\tb"_s, u"(command"_s})
+        EXPECT_FALSE(IsValidAlias(bad)) << bad.toStdString();
+}
+
+TEST(CommandAliases, AListLineWithABadNameIsPassedOverAndNamedAndTheLoaderNeverHoldsOne)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"list.cmdDef"_s);
+    UcTextFile file;
+    ASSERT_TRUE(file.OpenWrite(path));
+    file.WriteString(u"1:1:101:pm\n1:1:715:x()(command \"ERASE\")\n1:1:716:ft\n");
+    ASSERT_TRUE(file.Close());
+
+    CommandAliasList list = PaletteOfThree();
+    ASSERT_TRUE(list.ReadFile(path));
+    EXPECT_EQ(list.Entries()[0].alias, u"pm"_s);
+    EXPECT_TRUE(list.Entries()[1].alias.isEmpty());
+    EXPECT_EQ(list.Entries()[2].alias, u"ft"_s);
+    EXPECT_EQ(list.RefusedAliases(), QStringList{u"x()(command \"ERASE\")"_s});
+
+    list.Entries()[1].alias = u"ok x()"_s;
+    const QString loader = folder.filePath(kAliasLispFileName.toString());
+    ASSERT_TRUE(list.WriteLispLoader(loader));
+    EXPECT_FALSE(ReadAll(loader).contains(u"x()"_s));
+    EXPECT_TRUE(ReadAll(loader).contains(u"(defun C:ok() (LkFunc 1715))"_s));
+}
+
+TEST(CommandAliases, TheFirstEntryOfACommandTakesItsLine)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"list.cfg"_s);
+    UcTextFile file;
+    ASSERT_TRUE(file.OpenWrite(path));
+    file.WriteString(u"0:0:715:ca\n");
+    ASSERT_TRUE(file.Close());
+    CommandAliasList list({{70, 710, 715, u"a"_s, {}}, {80, 810, 715, u"b"_s, {}}});
+    ASSERT_TRUE(list.ReadFile(path));
+    EXPECT_EQ(list.Entries()[0].alias, u"ca"_s);
+    EXPECT_TRUE(list.Entries()[1].alias.isEmpty());
+}
+
 } // namespace
 } // namespace kestrane

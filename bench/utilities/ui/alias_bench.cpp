@@ -1,0 +1,46 @@
+// Four times the commands and lines of an alias list should cost about four times as much to read: each
+// line finds its command by number in a hash, not by a walk through the list.
+#include "base/text_file.h"
+#include "dialogs/system/command_aliases.h"
+#include "platform/strings.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace kestrane {
+namespace {
+
+CommandAliasList MakePalette(int count)
+{
+    std::vector<CommandAliasEntry> entries;
+    for (int i = 0; i < count; ++i)
+        entries.push_back({i / 20, i, i, u"명령 %1"_s.arg(i), {}});
+    return CommandAliasList(std::move(entries));
+}
+
+/// One line for each command, from the last to the first.
+void WriteList(const QString& path, int count)
+{
+    UcTextFile file;
+    file.OpenWrite(path);
+    for (int i = count - 1; i >= 0; --i)
+        file.WriteFormat(u"%d:%d:%d:%s\n", i / 20, i, i, u"c%1 d%1"_s.arg(i));
+    file.Close();
+}
+
+void ReadAliasList(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"QtvAlias.cfg"_s);
+    WriteList(path, count);
+    for (auto _ : state) {
+        CommandAliasList list = MakePalette(count);
+        benchmark::DoNotOptimize(list.ReadFile(path));
+    }
+}
+BENCHMARK(ReadAliasList)->Arg(2'000)->Arg(8'000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace kestrane
