@@ -29,7 +29,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kTitleApplication = u"Kestrane"_s;
 const QString kSheetLayer = u"0"_s;
 constexpr int kA3Sheet = 3;
 constexpr double kBlockScaleBase = 100;
@@ -259,9 +258,9 @@ bool TitleSheetDrawing::DrawTitle(UcCadLink& link, const StdSettingsDB& settings
     return true;
 }
 
-bool RenumberSheetTexts(UcCadLink& link, UcEntId group, int page)
+bool RenumberSheetTexts(UcCadLink& link, UcEntId group, int page, int serial)
 {
-    if (page < 0 || group.IsNone())
+    if ((page < 0 && serial < 0) || group.IsNone())
         return true;
     const std::optional<UcEntList> texts =
         ReadGroupEnts(link, group, {.application = kTitleApplication}, {EntKind::Text});
@@ -271,10 +270,12 @@ bool RenumberSheetTexts(UcCadLink& link, UcEntId group, int page)
     QStringList values;
     for (const UcEnt& ent : *texts) {
         const int code = GetTitleCode(ent);
-        if (code == title_code::kPageTens)
+        if (code == title_code::kPageTens && page >= 0)
             values << FormatInt(page / 10);
-        else if (code == title_code::kPageUnits)
+        else if (code == title_code::kPageUnits && page >= 0)
             values << FormatInt(page % 10);
+        else if (code == title_code::kSerial && serial >= 0)
+            values << FormatSerial3(serial);
         else
             continue;
         ids.push_back(ent.handle);

@@ -31,6 +31,8 @@ inline constexpr int kSerial = 30;
 } // namespace title_code
 
 inline const QString kTitleCodeKey = QStringLiteral("LK_TITLE");
+/// The application under which a title block's texts keep their codes.
+inline const QString kTitleApplication = QStringLiteral("Kestrane");
 
 /// 0 for a text without one.
 int GetTitleCode(const UcEnt& ent);
@@ -144,7 +146,11 @@ inline constexpr int kSheetFromEnvironment = -1;
 /// point the user places it by the anchor (a keypad code). False without a building, or when nothing was drawn.
 bool DrawTitleSheet(UcCadLink& link, std::optional<UcPoint> point, int anchor, int sheet, double scale, int kind);
 
-/// Writes the page number into the tens and units texts of a title block group; -1 leaves them.
-bool RenumberSheetTexts(UcCadLink& link, UcEntId group, int page);
+/// What `RenumberSheetTexts` gives to leave the serial or the page as it is.
+inline constexpr int kKeepTitleNumber = -1;
+
+/// Writes the page number into the tens and units texts of a title block group, and the serial into its
+/// serial texts; `kKeepTitleNumber` leaves them.
+bool RenumberSheetTexts(UcCadLink& link, UcEntId group, int page, int serial = kKeepTitleNumber);
 
 } // namespace kestrane

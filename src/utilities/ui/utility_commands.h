@@ -23,6 +23,8 @@ inline constexpr int kExplodeBlocks = 710;
 /// A page of the title dialog; it has no handler of its own.
 inline constexpr int kCoverSheet = 711;
 inline constexpr int kDrawingTitle = 712;
+/// The parameter of the title command that only numbers the serials of title blocks again.
+inline constexpr int kRenumberSerialsOnly = 2;
 inline constexpr int kReviewBox = 713;
 inline constexpr int kColourTable = 714;
 inline constexpr int kCommandAliases = 715;
