@@ -122,7 +122,8 @@ GridView::GridView(QWidget* parent)
 {
     setHorizontalHeader(new Heading(Qt::Horizontal, *this));
     setVerticalHeader(new Heading(Qt::Vertical, *this));
-    setModel(model_);
+    // Taking the model clears the selection, which no user changed.
+    ChangeSelectionQuietly([this] { setModel(model_); });
     setItemDelegate(new Delegate(*this));
     setCornerButtonEnabled(false);
     setTabKeyNavigation(false);
@@ -599,14 +600,15 @@ void GridView::mouseReleaseEvent(QMouseEvent* event)
     const int row = index.row();
     const int col = index.column();
     const QRect rect = visualRect(index);
+    // A handler may close the window, the grid with it.
+    const QPointer<GridView> alive(this);
     ReportSelection();
-    if (sameCell && event->button() == Qt::RightButton)
+    if (alive && sameCell && event->button() == Qt::RightButton)
         emit CellRightClicked(row, col);
-    if (!sameCell || event->button() != Qt::LeftButton)
+    if (!alive || !sameCell || event->button() != Qt::LeftButton)
         return;
     if (GridCell* cell = Touch(row, col); cell && (cell->state & kCellButton))
         cell->pressed = !cell->pressed && CellButtonRect(rect, *cell).contains(event->pos());
-    const QPointer<GridView> alive(this);
     emit CellClicked(row, col);
     if (alive && GetCell(row, col) && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
         OnCellClicked(row, col);

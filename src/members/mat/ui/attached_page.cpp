@@ -22,6 +22,7 @@
 #include "widgets/windows/window_tools.h"
 
 #include <QCheckBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -257,11 +258,29 @@ void AttachedMemberPage::UpdateButtons()
     drawing_->setEnabled(selected > 0);
 }
 
-void AttachedMemberPage::OnSelectionChange()
+bool AttachedMemberPage::OnSelectionChange()
 {
-    ShowSelection(true, true);
-    PumpMessages(kAfterSelectionMs);
+    if (pausing_) {
+        selectionPending_ = true;
+        return true;
+    }
+    do {
+        selectionPending_ = false;
+        ShowSelection(true, true);
+        pausing_ = true;
+        if (!Pause(kAfterSelectionMs))
+            return false;
+        pausing_ = false;
+    } while (selectionPending_);
     UpdateButtons();
+    return true;
+}
+
+bool AttachedMemberPage::Pause(int milliseconds)
+{
+    const QPointer<AttachedMemberPage> alive(this);
+    PumpMessages(milliseconds);
+    return !alive.isNull();
 }
 
 // --- The selection in the host --------------------------------------------------------------------
@@ -441,7 +460,8 @@ void AttachedMemberPage::ClearAll()
 {
     clear_->setEnabled(false);
     SelectAll();
-    PumpMessages(kBeforeQuestionMs);
+    if (!Pause(kBeforeQuestionMs))
+        return;
     if (HasDataRow() && !Window().AskYesNo(GetMessageText(Message::DeleteAllData))) {
         UpdateButtons();
         return;
@@ -497,7 +517,8 @@ void AttachedMemberPage::EditProperties()
         RewriteRows();
         Window().SetModified(true);
         ShowSelection(true, true);
-        PumpMessages(kAfterSelectionMs);
+        if (!Pause(kAfterSelectionMs))
+            return;
     }
     if (disable)
         EnableHost(true);

@@ -160,7 +160,11 @@ protected:
     void PutCell(int row, int col, const QString& text);
     /// In the host, over the host: the selected rows drawn on the temporary layer.
     void ShowSelection(bool redraw, bool eraseFirst);
-    void OnSelectionChange();
+    /// Shows the selection, lets the host draw it, and then the buttons follow. A change that comes during
+    /// that pause is shown once it is over, not inside it. False when the page went away meanwhile.
+    bool OnSelectionChange();
+    /// Lets the host and the window catch up; false when the page went away meanwhile, its window closed.
+    bool Pause(int milliseconds);
     /// In a window of the program: the mat and its members plain in the model view, those selected here
     /// drawn as selected.
     void ShowSelectionInModel();
@@ -198,6 +202,8 @@ private:
 
     MemberKind kind_;
     QString caption_;
+    bool pausing_ = false;
+    bool selectionPending_ = false;
 };
 
 } // namespace kestrane

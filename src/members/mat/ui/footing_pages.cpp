@@ -27,7 +27,6 @@
 #include "settings/drawing/drawing_environment.h"
 #include "widgets/grid/grid.h"
 #include "widgets/windows/popup_menu.h"
-#include "widgets/windows/window_tools.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -331,7 +330,8 @@ void CRbFootSlabSub5Dlg::AutoScan()
         if (Mat().AutoScanIsoFootings(GetCadLink(), *scanTemplate, found) > 0) {
             FillList(std::vector<QoObject*>(found.begin(), found.end()));
             ShowSelection(true, true);
-            PumpMessages(kAfterSelectionMs);
+            if (!Pause(kAfterSelectionMs))
+                return;
             Window().SetModified(true);
         }
         EnableHost(true);

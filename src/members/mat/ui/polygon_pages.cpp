@@ -16,7 +16,6 @@
 #include "members/mat/ui/mat_window.h"
 #include "widgets/grid/grid.h"
 #include "widgets/windows/popup_menu.h"
-#include "widgets/windows/window_tools.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -144,8 +143,8 @@ void PolygonMemberPage::SplitRange()
     marker.DrawCrossMarker(*start.point, kSelectionColor, 1.5 * tolerance);
     const std::optional<int> first = FindPointInList(Vertices(member->boundary), *start.point, tolerance);
     if (!first || !IsRangeVertex(split, *first, count)) {
-        OfferNewVertex(*member, *start.point, tolerance);
-        EnableHost(true);
+        if (OfferNewVertex(*member, *start.point, tolerance))
+            EnableHost(true);
         return;
     }
     const PointReply end = GetPoint(link, {.prompt = GetMessageText(Message::PickEndPoint)});
@@ -167,25 +166,26 @@ void PolygonMemberPage::SplitRange()
     if (index < member->Top().GetCount())
         ReplaceEndFaceRange(member->Top(), index, SplitEndFaceRange(top, *first, *last, count));
     FillList(member, added, false);
-    OnSelectionChange();
-    Window().SetModified(true);
+    if (OnSelectionChange())
+        Window().SetModified(true);
 }
 
-void PolygonMemberPage::OfferNewVertex(QoPolygonMember& member, const UcPoint& point, double tolerance)
+bool PolygonMemberPage::OfferNewVertex(QoPolygonMember& member, const UcPoint& point, double tolerance)
 {
     const bool onSegment = FindSegmentAtPoint(point, member.boundary.points, tolerance).has_value();
     if (onSegment && member.Bottom().GetCount() == 1) {
-        PumpMessages(kBeforeQuestionMs);
+        if (!Pause(kBeforeQuestionMs))
+            return false;
         if (Window().AskYesNo(GetMessageText(Message::AskAddMiddleVertex)) &&
             member.boundary.InsertPointOnOutline(point, tolerance)) {
             ResetEndFaceLists(member.boundary);
             FillList(&member, -1, false);
             Window().SetModified(true);
-            OnSelectionChange();
-            return;
+            return OnSelectionChange();
         }
     }
     Window().ShowWarning(GetMessageText(Message::InvalidPoint));
+    return true;
 }
 
 // --- End faces ------------------------------------------------------------------------------------

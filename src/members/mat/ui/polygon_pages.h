@@ -30,8 +30,8 @@ protected:
 
 private:
     /// The split's start point was no vertex of the range: on a segment of a member of one range it may
-    /// become one.
-    void OfferNewVertex(QoPolygonMember& member, const UcPoint& point, double tolerance);
+    /// become one. False when the page went away meanwhile.
+    bool OfferNewVertex(QoPolygonMember& member, const UcPoint& point, double tolerance);
 };
 
 /// "피트".

@@ -23,12 +23,19 @@
 #include "widgets/gl/gl_part.h"
 #include "widgets/gl/gl_view.h"
 #include "widgets/grid/grid.h"
+#include "widgets/windows/window_tools.h"
 
 #include <QCheckBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace kestrane {
 namespace {
@@ -172,6 +179,79 @@ TEST(MatAttachedPages, InAWindowOfTheProgramTheSelectedFootingsAreDrawnSelectedI
     EXPECT_EQ(selected(first), 0);
     EXPECT_EQ(selected(second), 1);
     site.core.SetModelView(nullptr);
+}
+
+/// Two isolated footings in the mat of a window of the program beside the model view, the footings' page
+/// shown with their rows.
+struct FootingsInView {
+    FootingsInView()
+    {
+        site.core.SetModelView(&view);
+        site.Open();
+        first = &site.AddFooting(1000);
+        second = &site.AddFooting(4000);
+        for (const QoObject* member : {static_cast<QoObject*>(first), static_cast<QoObject*>(second)})
+            EXPECT_TRUE(site.core.Update3DPart(*member));
+        site.window->Reload();
+        test::Show(*site.window);
+        site.window->ShowPage(MatPage::IsoFootings);
+        page = &site.PageOf<CRbFootSlabSub5Dlg>(MatPage::IsoFootings);
+    }
+    ~FootingsInView() { site.core.SetModelView(nullptr); }
+
+    bool Lit(const QoObject& member)
+    {
+        return site.core.GetModelParts().Find(member, kBodySlot)->edgeState / gl_edges::kSelected == 1;
+    }
+
+    AttachedSite site;
+    KtGLView view;
+    QoISO* first = nullptr;
+    QoISO* second = nullptr;
+    CRbFootSlabSub5Dlg* page = nullptr;
+};
+
+TEST(MatAttachedPages, ARowClickedWhileTheLastIsShownIsShownOnceThatPauseIsOverAndTheButtonsFollowIt)
+{
+    {
+        KtGridCtrl fresh;
+        const QSignalSpy reports(&fresh, &GridView::SelectionChanged);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(reports.count(), 0) << "a new list is no change of the selection";
+    }
+    FootingsInView footings;
+    KtGridCtrl& grid = footings.page->Grid();
+    const QSignalSpy reports(&grid, &GridView::SelectionChanged);
+
+    std::optional<bool> secondLitInPause;
+    QTimer::singleShot(0, footings.page, [&] {
+        grid.ClickCell(2, 1);
+        secondLitInPause = footings.Lit(*footings.second);
+    });
+    grid.ClickCell(1, 1);
+    ASSERT_TRUE(secondLitInPause.has_value()) << "the second click came while the first was shown";
+    EXPECT_FALSE(*secondLitInPause) << "the second is not shown inside the first one's pause";
+    EXPECT_EQ(reports.count(), 2);
+    EXPECT_FALSE(footings.Lit(*footings.first));
+    EXPECT_TRUE(footings.Lit(*footings.second)) << "but once it is over";
+    EXPECT_EQ(footings.page->GetSelectedMembers(), (std::vector<QoObject*>{footings.second}));
+    EXPECT_TRUE(Enabled(*footings.page, "properties"));
+    EXPECT_TRUE(Enabled(*footings.page, "delete"));
+}
+
+TEST(MatAttachedPages, TheWindowClosedWhileASelectionIsShownLeavesItsPagesQuietly)
+{
+    FootingsInView footings;
+    const QPointer<CRbFootSlabDlg> window(footings.site.window);
+    KtGridCtrl& grid = footings.page->Grid();
+    // As Qt changes it for the user: reported once Qt is done, with the window's close after it.
+    grid.selectionModel()->select(grid.model()->index(2, 1), QItemSelectionModel::ClearAndSelect |
+                                                                 QItemSelectionModel::Rows);
+    QTimer::singleShot(0, [] { CRbFootSlabDlg::CloseWindow(MemberKind::Mat); });
+    for (int i = 0; i < 5 && window; ++i)
+        PumpMessages(50);
+    EXPECT_FALSE(window);
+    footings.site.window = nullptr;
 }
 
 TEST(MatAttachedPages, ThePagesLookRight)
