@@ -236,7 +236,9 @@ public:
     void SetPartsState(const QoObject& member, int state);
     void Remove3DParts(const QoObject& member);
     ModelParts& GetModelParts() { return *modelParts_; }
-    void AddUploadFile(const QString& path);
+    /// The upload list takes the item of a marker just written.
+    void AddUploadFile(const QString& markerPath);
+    /// The upload list reads the markers on disk again.
     void RefreshUploadList();
 
     // Sites, buildings and floors.
@@ -261,8 +263,6 @@ public:
     void BuildBuildingListFromFolders(SiteRow& site);
     // The site's buildings on the project server.
 
-    /// The path of a file or folder of the site as the server's store names it.
-    QString GetSiteRelativePath(const SiteRow& site, const QString& path) const;
     /// The BUILDING row, the building's classification and floor rows, the site's level names and the
     /// building's file; the building takes the server's ID.
     bool RegisterBuildingOnServer(SiteRow& site, BuildingObject& building,
@@ -389,6 +389,9 @@ public:
 
     // ModelServices
     void AfterBuildingSaved(BuildingObject& building) override;
+    void AfterFloorSaved(FloorObject& floor) override;
+    /// Sends the floor's file to the site's store and writes its FLOOR row.
+    bool UploadFloorFile(const SiteRow& site, BuildingObject& building, int floor);
 
     /// Keeps the current building and floor as the settings' last classification.
     void RememberClassification();

@@ -26,11 +26,6 @@ Row ClassRow(const SiteRow& site, const QString& code, int floor, int order, qin
 
 } // namespace
 
-QString CAppCore::GetSiteRelativePath(const SiteRow& site, const QString& path) const
-{
-    return QDir(siteData.GetSiteFolder(site)).relativeFilePath(QDir::cleanPath(path));
-}
-
 bool CAppCore::RegisterBuildingOnServer(SiteRow& site, BuildingObject& building, const BuildingFloorSchedule& schedule)
 {
     const PhpAgent& agent = siteData.Agent();
@@ -63,7 +58,7 @@ bool CAppCore::RegisterBuildingOnServer(SiteRow& site, BuildingObject& building,
 bool CAppCore::UploadBuildingFile(const SiteRow& site, const BuildingObject& building)
 {
     const QString path = building.GetDbfPath();
-    return QFileInfo::exists(path) && siteData.UploadFile(site.id, path, GetSiteRelativePath(site, path)) > 0;
+    return QFileInfo::exists(path) && siteData.UploadFile(site.id, path, siteData.GetSiteRelativePath(site, path)) > 0;
 }
 
 bool CAppCore::FetchBuildingFile(const SiteRow& site, const QString& key)
@@ -72,7 +67,7 @@ bool CAppCore::FetchBuildingFile(const SiteRow& site, const QString& key)
     if (QFileInfo::exists(path))
         return true;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return siteData.DownloadFile(site.id, GetSiteRelativePath(site, path), path) > 0;
+    return siteData.DownloadFile(site.id, siteData.GetSiteRelativePath(site, path), path) > 0;
 }
 
 bool CAppCore::MoveBuildingOnServer(const SiteRow& site, const BuildingObject& building, const QString& oldKey,
@@ -93,8 +88,8 @@ bool CAppCore::MoveBuildingOnServer(const SiteRow& site, const BuildingObject& b
         written = BuildingTable(agent).Update({{u"ID"_s, building.serverId}, {u"SITE_ID"_s, site.id},
                                                {u"NAME"_s, building.GetName()}}) &&
                   written;
-    const QString from = GetSiteRelativePath(site, oldFolder);
-    const QString to = GetSiteRelativePath(site, building.GetFolder());
+    const QString from = siteData.GetSiteRelativePath(site, oldFolder);
+    const QString to = siteData.GetSiteRelativePath(site, building.GetFolder());
     // The store may not have the folder yet; then there is nothing to move there.
     FileAgent files(agent);
     if (from != to && !files.Rename(site.id, from, to) &&
@@ -130,7 +125,7 @@ std::optional<Message> CAppCore::DeleteBuildingOnServer(const SiteRow& site, con
     if (force && !foldersNow)
         return std::nullopt;
     FileAgent files(agent);
-    if (!files.Remove(site.id, GetSiteRelativePath(site, building.GetFolder())) &&
+    if (!files.Remove(site.id, siteData.GetSiteRelativePath(site, building.GetFolder())) &&
         files.LastReply().answer.error != ServerError::NotFound)
         return Message::DatabaseSaveFailed;
     return std::nullopt;

@@ -230,8 +230,10 @@ FileResult FloorObject::SaveTo(const QString& path)
     FileResult result{.path = path};
     Write(out, &result.dropped);
     result.status = WriteModelFile(path, out) ? FileStatus::Ok : FileStatus::WriteFailed;
-    if (result.IsOk() && path == GetDbfPath())
+    if (result.IsOk() && path == GetDbfPath()) {
         changed = false;
+        GetModelServices().AfterFloorSaved(*this);
+    }
     return result;
 }
 

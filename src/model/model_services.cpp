@@ -29,6 +29,8 @@ void ModelServices::ReportFileResult(const FileResult& result)
 
 void ModelServices::AfterBuildingSaved(BuildingObject&) {}
 
+void ModelServices::AfterFloorSaved(FloorObject&) {}
+
 ModelServices& GetModelServices()
 {
     return installed ? *installed : Defaults();

@@ -7,6 +7,7 @@
 namespace kestrane {
 
 class BuildingObject;
+class FloorObject;
 
 class ModelServices {
 public:
@@ -16,6 +17,8 @@ public:
     virtual void ReportFileResult(const FileResult& result);
     /// After the building file was saved from a dialog: the drawing is linked to the building again.
     virtual void AfterBuildingSaved(BuildingObject& building);
+    /// After a floor's file was saved in its place: on the project server it goes up, or waits for upload.
+    virtual void AfterFloorSaved(FloorObject& floor);
 };
 
 ModelServices& GetModelServices();

@@ -190,6 +190,11 @@ QString SiteServerData::GetProjectFilePath(const SiteRow& site) const
     return GetSiteFolder(site) + u'/' + kProjectFileName;
 }
 
+QString SiteServerData::GetSiteRelativePath(const SiteRow& site, const QString& path) const
+{
+    return QDir(GetSiteFolder(site)).relativeFilePath(QDir::cleanPath(path));
+}
+
 SiteRow* SiteServerData::AddLocalSite(const NewSite& request, QString* error)
 {
     const auto refuse = [error](const QString& why) -> SiteRow* {

@@ -131,6 +131,8 @@ public:
     /// The site's folder in the work folder.
     QString GetSiteFolder(const SiteRow& site) const;
     QString GetProjectFilePath(const SiteRow& site) const;
+    /// A path of the site's folder as the store names it, relative to the site.
+    QString GetSiteRelativePath(const SiteRow& site, const QString& path) const;
 
     /// Makes the site's folder and project file. Null, with the reason, for a name that cannot be a
     /// folder or that another site has.

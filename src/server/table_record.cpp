@@ -244,6 +244,19 @@ bool FileAgent::SendPath(FileCommand command, qint64 siteId, const QString& path
     return last_.IsOk();
 }
 
+std::optional<std::vector<ServerFile>> FileAgent::List(qint64 siteId, const QString& path) const
+{
+    if (!SendPath(FileCommand::List, siteId, path))
+        return std::nullopt;
+    std::vector<ServerFile> files;
+    for (const Row& row : last_.answer.rows)
+        files.push_back({.name = RowText(row, u"NAME"),
+                         .size = RowInteger(row, u"SIZE"),
+                         .time = RowInteger(row, u"WTIME"),
+                         .folder = RowInteger(row, u"FOLDER") != 0});
+    return files;
+}
+
 bool FileAgent::MakeFolder(qint64 siteId, const QString& path) const
 {
     return SendPath(FileCommand::MakeFolder, siteId, path);

@@ -140,9 +140,20 @@ public:
     std::optional<RowList> SelectUnder(qint64 siteId, const QString& code) const;
 };
 
+/// A file or folder of a site's store.
+struct ServerFile {
+    QString name;
+    qint64 size = 0;
+    /// Last written, seconds since 1970.
+    qint64 time = 0;
+    bool folder = false;
+};
+
 /// The file page's requests that are no transfer.
 class FileAgent {
 public:
+    /// What a folder of the site's store holds; nothing when the server did not answer.
+    std::optional<std::vector<ServerFile>> List(qint64 siteId, const QString& path) const;
     explicit FileAgent(const PhpAgent& agent) : agent_(agent) {}
     /// The megabytes that the company's folder holds, as the server measures it; nothing on failure.
     std::optional<double> GetFolderSizeMB(qint64 companyId) const;

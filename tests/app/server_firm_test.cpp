@@ -1,3 +1,4 @@
+#include "app/firm_fixture.h"
 #include "app/server_catalogs.h"
 #include "app/shell.h"
 #include "app/sub_folder_dialog.h"
@@ -28,84 +29,6 @@ using namespace kestrane::protocol;
 
 namespace kestrane {
 namespace {
-
-constexpr int kBasements = 1;
-constexpr int kFloors = 3;
-
-/// A program of its own home logged in on the running server as one account.
-struct Workstation {
-    Workstation(const QString& home, int port) : core(RunMode::StandAlone, 0)
-    {
-        QDir().mkpath(home + u"/program"_s);
-        QDir().mkpath(home + u"/cfg"_s);
-        [[maybe_unused]] const bool deployed = WriteTextFile(
-            home + u"/program/Kestrane.cfg"_s, u"[Server0]\nNAME=시험\nURL=127.0.0.1:%1\n"_s.arg(port));
-        [[maybe_unused]] const bool set =
-            WriteTextFile(home + u"/cfg/Kestrane.cfg"_s, u"[Main]\nLocal=%1/sites\n"_s.arg(home));
-        core.SetProgramFolder(home + u"/program"_s);
-        core.SetSettingsFolder(home + u"/cfg"_s);
-        theCore = &core;
-    }
-    ~Workstation() { theCore = nullptr; }
-
-    bool LogIn(const QString& id, const QString& password)
-    {
-        if (!core.PrepareSettings())
-            return false;
-        core.siteData.workMode = test::kServerWorkMode;
-        return core.siteData.SelectServer(0) && !core.siteData.LogIn(id, password) &&
-               core.Initialize(nullptr) && core.LoginServer(0);
-    }
-
-    QStringList SiteNames() const
-    {
-        QStringList names;
-        for (const SiteRow* site : core.siteData.GetVisibleSites())
-            names << site->name;
-        return names;
-    }
-
-    CAppCore core;
-};
-
-class Firm : public test::ServerProgramOnBoth {
-protected:
-    std::vector<protocol::Row> ClassRows(qint64 siteId)
-    {
-        Query query;
-        query.conditions.push_back(
-            {FindColumn(GetTableSpec(Table::ClassRow), u"SITE_ID"), ConditionOperator::Equal, siteId});
-        return admin_->Agent().Select(Table::ClassRow, query).answer.rows;
-    }
-
-    /// Makes S1 (depth 4, KS) as mgr01, names mem01 in its first work slot, and makes 101동 with B1 and
-    /// 1F-3F; 2F is chosen.
-    BuildingObject* MakeSiteAndBuilding(Workstation& manager)
-    {
-        ServerSiteCatalog sites(manager.core);
-        EXPECT_EQ(sites.AddSite({.name = u"S1"_s, .classDepth = 4, .barStandard = 0, .shapeCodeSet = 0}),
-                  QString());
-        SiteRow* site = manager.core.siteData.FindSiteByName(u"S1"_s);
-        if (!site)
-            return nullptr;
-        siteId_ = site->id;
-        protocol::Row row = WriteSiteRow(*site);
-        row[u"WORK_ID1"_s] = mem01_;
-        EXPECT_TRUE(admin_->Agent().SendTable(Table::Site, TableOperation::Update, row).IsOk());
-        EXPECT_EQ(sites.OpenSite(u"S1"_s), QString());
-        BuildingRecord record;
-        record.levelNames[3] = u"101동"_s;
-        record.schedule.SetCounts(kBasements, kFloors, 0);
-        QString error;
-        BuildingObject* building = manager.core.CreateBuilding(record, &error);
-        EXPECT_TRUE(building) << error.toStdString();
-        if (building && manager.core.SelectBuilding(building))
-            manager.core.SelectFloor(2);
-        return building;
-    }
-
-    qint64 siteId_ = 0;
-};
 
 TEST_P(Firm, ASiteAndBuildingMadeByTheManagerAreSeenByItsMemberAndNotByAnotherCompany)
 {
@@ -205,7 +128,7 @@ TEST_P(Firm, ABuildingThatTheServerHoldsDrawingsUnderIsNotDeletedAndWithoutThemI
     EXPECT_EQ(manager.core.project.GetBuildingCount(), 0);
     EXPECT_TRUE(ClassRows(siteId_).empty()) << "the building's rows are gone from the server";
     const QString store = FolderPath(u"files/%1/%2/"_s.arg(company_).arg(siteId_)) +
-                          manager.core.GetSiteRelativePath(*manager.core.siteData.GetCurrentSite(), folder);
+                          manager.core.siteData.GetSiteRelativePath(*manager.core.siteData.GetCurrentSite(), folder);
     EXPECT_FALSE(QFileInfo::exists(store)) << store.toStdString();
 }
 

@@ -1,0 +1,186 @@
+#include "server/building_copies.h"
+
+#include "model/building_object.h"
+#include "platform/files.h"
+#include "server/table_record.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+
+using namespace Qt::StringLiterals;
+using namespace kestrane::protocol;
+
+namespace kestrane {
+
+namespace {
+
+constexpr QStringView kWorkerCopyPrefix = u"Building_dbf";
+constexpr QStringView kDownloadSuffix = u"_save";
+constexpr std::int64_t kSecondsPerMinute = 60;
+/// A copy more than this many whole minutes newer is offered.
+constexpr std::int64_t kOfferedCopyMinutes = 2;
+
+std::int64_t Now()
+{
+    return QDateTime::currentSecsSinceEpoch();
+}
+
+/// Replaces `to` by `from` in one step, so that a reader sees one file or the other.
+bool ReplaceFile(const QString& from, const QString& to)
+{
+    std::error_code error;
+    std::filesystem::rename(from.toStdString(), to.toStdString(), error);
+    return !error;
+}
+
+} // namespace
+
+QString GetWorkerCopyName(int workerId)
+{
+    return u"%1.%2"_s.arg(kWorkerCopyPrefix).arg(workerId);
+}
+
+QString BuildingCopies::ServerPath(const QString& localPath) const
+{
+    return data_.GetSiteRelativePath(site_, localPath);
+}
+
+QString BuildingCopies::ServerFolder() const
+{
+    return ServerPath(building_.GetFolder());
+}
+
+std::optional<BuildingRow> BuildingCopies::GetBuildingRow() const
+{
+    const BuildingTable table(data_.Agent());
+    Query query;
+    query.conditions.push_back(table.Where(u"SITE_ID", ConditionOperator::Equal, site_.id));
+    query.conditions.push_back(table.Where(u"NAME", ConditionOperator::Equal, building_.GetName()));
+    const std::optional<RowList> rows = table.Select(query);
+    if (!rows || rows->empty())
+        return std::nullopt;
+    const Row& row = rows->front();
+    return BuildingRow{.id = static_cast<int>(RowInteger(row, u"ID")),
+                       .siteId = static_cast<int>(RowInteger(row, u"SITE_ID")),
+                       .name = RowText(row, u"NAME"),
+                       .uploadedSize = RowInteger(row, u"UP_SIZE")};
+}
+
+std::vector<WorkerCopy> BuildingCopies::ListWorkerCopies() const
+{
+    std::vector<WorkerCopy> copies;
+    const std::optional<std::vector<ServerFile>> files = FileAgent(data_.Agent()).List(site_.id, ServerFolder());
+    if (!files)
+        return copies;
+    for (const ServerFile& file : *files) {
+        if (file.folder || !file.name.startsWith(kWorkerCopyPrefix))
+            continue;
+        bool number = false;
+        const int id = file.name.mid(file.name.lastIndexOf(u'.') + 1).toInt(&number);
+        if (const WorkerRow* worker = number ? data_.workers.Find(id) : nullptr)
+            copies.push_back({worker, file.time});
+    }
+    return copies;
+}
+
+std::int64_t BuildingCopies::GetWorkerCopyTime(int workerId) const
+{
+    const std::optional<std::vector<ServerFile>> files = FileAgent(data_.Agent()).List(site_.id, ServerFolder());
+    if (!files)
+        return 0;
+    const QString name = GetWorkerCopyName(workerId);
+    const auto count = std::ranges::count(*files, name, &ServerFile::name);
+    const auto found = std::ranges::find(*files, name, &ServerFile::name);
+    return count == 1 ? found->time : 0;
+}
+
+std::int64_t BuildingCopies::GetLocalFileTime() const
+{
+    return GetFileWriteTime(building_.GetDbfPath()).value_or(0);
+}
+
+bool BuildingCopies::IsLocalNewer(std::int64_t time) const
+{
+    const std::int64_t local = GetLocalFileTime();
+    return local > 0 && (local - time) / kSecondsPerMinute >= kNewerCopyMinutes;
+}
+
+bool BuildingCopies::HasNewerCopy(std::int64_t localTime, const std::vector<WorkerCopy>& copies)
+{
+    if (copies.empty())
+        return false;
+    if (localTime <= 0)
+        return true;
+    return std::ranges::any_of(copies, [localTime](const WorkerCopy& copy) {
+        return (copy.time - localTime) / kSecondsPerMinute > kOfferedCopyMinutes;
+    });
+}
+
+bool BuildingCopies::UploadWorkerCopy(const BuildingRow& row, std::int64_t serverTime)
+{
+    const QString path = building_.GetDbfPath();
+    if (data_.user.id <= 0 || row.id <= 0 || !QFileInfo::exists(path))
+        return false;
+    if (serverTime > 0 && !IsLocalNewer(serverTime))
+        return false;
+    if (serverTime != kUploadKeepingTime)
+        SetFileWriteTime(path, Now());
+    const QString copy = ServerFolder() + u'/' + GetWorkerCopyName(data_.user.id);
+    const qint64 stored = data_.UploadFile(site_.id, path, copy);
+    if (stored <= 0)
+        return false;
+    if (row.uploadedSize == 0)
+        BuildingTable(data_.Agent()).Update({{u"ID"_s, row.id}, {u"UP_SIZE"_s, stored}});
+    return true;
+}
+
+BuildingCopies::Download BuildingCopies::DownloadWorkerCopy(int workerId)
+{
+    if (!data_.IsServerMode())
+        return Download::Failed;
+    const QString path = building_.GetDbfPath();
+    const QString scratch = path + kDownloadSuffix.toString();
+    QFile::remove(scratch);
+    const QString copy = ServerFolder() + u'/' + GetWorkerCopyName(workerId);
+    if (data_.DownloadFile(site_.id, copy, scratch) <= 0)
+        return Download::Failed;
+    // The building is given up only for a copy that reads.
+    if (!building_.CanRead(scratch).IsOk() || !ReplaceFile(scratch, path)) {
+        QFile::remove(scratch);
+        return Download::Unreadable;
+    }
+    SetFileWriteTime(path, Now());
+    return building_.Load().IsOk() ? Download::Done : Download::Unreadable;
+}
+
+bool BuildingCopies::UploadFloor(int floor, int buildingId)
+{
+    const QString path = building_.GetFloorFilePath(floor);
+    if (buildingId <= 0 || !QFileInfo::exists(path))
+        return false;
+    const qint64 stored = data_.UploadFile(site_.id, path, ServerPath(path));
+    if (stored <= 0)
+        return false;
+    const FloorRowTable table(data_.Agent());
+    Query query;
+    query.conditions.push_back(table.Where(u"BLD_ID", ConditionOperator::Equal, buildingId));
+    query.conditions.push_back(table.Where(u"FLOOR_NUM", ConditionOperator::Equal, floor));
+    const std::optional<RowList> rows = table.Select(query);
+    if (!rows)
+        return false;
+    Row row{{u"SITE_ID"_s, site_.id},
+            {u"BLD_ID"_s, buildingId},
+            {u"FLOOR_NUM"_s, floor},
+            {u"FTIME"_s, GetFileWriteTime(path).value_or(0)},
+            {u"UP_SIZE"_s, stored}};
+    if (rows->empty())
+        return table.Insert(row).has_value();
+    row.insert(u"ID"_s, RowInteger(rows->front(), u"ID"));
+    return table.Update(row);
+}
+
+} // namespace kestrane

@@ -1,0 +1,82 @@
+/// The building and floor files of a site on the project server: each worker's own copy of a building file
+/// ("Building_dbf.<worker ID>" beside it in the building's folder of the store), whether a copy is newer
+/// than the local file, taking one over the local file, and a floor file's upload with its FLOOR row.
+/// Times are seconds since 1970.
+#pragma once
+
+#include "server/site_server_data.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace kestrane {
+
+class BuildingObject;
+
+/// A copy counts as newer than the local file only this much later, and the local file as newer than the
+/// own copy only this much later.
+inline constexpr std::int64_t kNewerCopyMinutes = 3;
+/// The server time that uploads the own copy whatever its age, and the one that also keeps the file's time.
+inline constexpr std::int64_t kUploadAnyAge = 0;
+inline constexpr std::int64_t kUploadKeepingTime = -1;
+
+struct WorkerCopy {
+    const WorkerRow* worker = nullptr;
+    std::int64_t time = 0;
+};
+
+/// The site's BUILDING row of the building, by its name.
+struct BuildingRow {
+    int id = 0;
+    int siteId = 0;
+    QString name;
+    /// The size stored by the first upload of the building file; 0 before.
+    qint64 uploadedSize = 0;
+};
+
+/// "Building_dbf.%d".
+QString GetWorkerCopyName(int workerId);
+
+class BuildingCopies {
+public:
+    BuildingCopies(SiteServerData& data, const SiteRow& site, BuildingObject& building)
+        : data_(data), site_(site), building_(building)
+    {
+    }
+
+    std::optional<BuildingRow> GetBuildingRow() const;
+    /// The copies of the workers of the site data's list, in the store's order.
+    std::vector<WorkerCopy> ListWorkerCopies() const;
+    /// 0 unless exactly one copy of the worker is there.
+    std::int64_t GetWorkerCopyTime(int workerId) const;
+    /// 0 when the local building file is missing.
+    std::int64_t GetLocalFileTime() const;
+    /// The local file is at least `kNewerCopyMinutes` later than the time.
+    bool IsLocalNewer(std::int64_t time) const;
+    /// Some copy is newer than the local file by more than two whole minutes, or the local file is missing.
+    static bool HasNewerCopy(std::int64_t localTime, const std::vector<WorkerCopy>& copies);
+
+    /// Sends the local building file as the user's own copy: with a server time above 0 only when the local
+    /// file is newer than it; unless `kUploadKeepingTime`, the local file's time is set to now first. The
+    /// first upload's size goes into the BUILDING row.
+    bool UploadWorkerCopy(const BuildingRow& row, std::int64_t serverTime);
+
+    enum class Download { Done, Failed, Unreadable };
+    /// Takes the worker's copy over the local building file and reads the building again. The copy is read
+    /// first: one that does not read leaves the local file as it was.
+    Download DownloadWorkerCopy(int workerId);
+
+    /// Sends the floor's local file to its place in the store and writes its FLOOR row.
+    bool UploadFloor(int floor, int buildingId);
+
+private:
+    QString ServerPath(const QString& localPath) const;
+    QString ServerFolder() const;
+
+    SiteServerData& data_;
+    const SiteRow& site_;
+    BuildingObject& building_;
+};
+
+} // namespace kestrane

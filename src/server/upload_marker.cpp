@@ -1,0 +1,79 @@
+#include "server/upload_marker.h"
+
+#include "platform/safe_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace kestrane {
+
+QString GetUploadMarkerPath(const QString& dataPath)
+{
+    return dataPath + kUploadMarkerSuffix.toString();
+}
+
+QString GetUploadNotePath(const QString& dataPath)
+{
+    return dataPath + kUploadNoteSuffix.toString();
+}
+
+QString GetMarkedDataPath(const QString& markerPath)
+{
+    return markerPath.chopped(kUploadMarkerSuffix.size());
+}
+
+bool WriteUploadMarker(const UploadItem& item)
+{
+    const QString text = u"%1\n%2\n%3"_s.arg(item.siteId).arg(item.building).arg(item.floor);
+    return WriteFileSafely(GetUploadMarkerPath(item.dataPath), text.toUtf8());
+}
+
+bool HasUploadMarker(const QString& dataPath)
+{
+    return QFileInfo::exists(GetUploadMarkerPath(dataPath));
+}
+
+bool RemoveUploadMarker(const QString& dataPath)
+{
+    const QString marker = GetUploadMarkerPath(dataPath);
+    return !QFileInfo::exists(marker) || QFile::remove(marker);
+}
+
+std::optional<UploadItem> ReadUploadMarker(const QString& markerPath)
+{
+    if (!markerPath.endsWith(kUploadMarkerSuffix))
+        return std::nullopt;
+    const QString dataPath = GetMarkedDataPath(markerPath);
+    if (!QFileInfo(dataPath).isFile())
+        return std::nullopt;
+    const std::optional<QByteArray> bytes = ReadWholeFile(markerPath);
+    if (!bytes)
+        return std::nullopt;
+    const QStringList lines = QString::fromUtf8(*bytes).split(u'\n');
+    UploadItem item{.siteId = lines.value(0).trimmed().toInt(),
+                    .building = lines.value(1).trimmed(),
+                    .floor = lines.value(2).trimmed().toInt(),
+                    .dataPath = dataPath};
+    if (item.siteId <= 0 || item.building.isEmpty())
+        return std::nullopt;
+    return item;
+}
+
+QString ReadUploadNote(const QString& dataPath)
+{
+    const std::optional<QByteArray> bytes = ReadWholeFile(GetUploadNotePath(dataPath));
+    return bytes ? QString::fromUtf8(*bytes).remove(u'\r') : QString();
+}
+
+bool WriteUploadNote(const QString& dataPath, const QString& note)
+{
+    const QString path = GetUploadNotePath(dataPath);
+    if (note.isEmpty())
+        return !QFileInfo::exists(path) || QFile::remove(path);
+    return WriteFileSafely(path, note.toUtf8());
+}
+
+} // namespace kestrane

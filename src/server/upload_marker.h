@@ -1,0 +1,41 @@
+/// The marker beside a data file that was saved but not sent to the server: the file's path with ".save",
+/// a text of three lines (the site ID, the building name, the floor number, 0 for the building file). While
+/// it exists the file waits for upload. A note beside it (".note") holds the user's remark on the file.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace kestrane {
+
+/// A data file that can go up to the server.
+struct UploadItem {
+    int siteId = 0;
+    QString building;
+    /// 0 for the building file itself.
+    int floor = 0;
+    QString dataPath;
+};
+
+inline constexpr QStringView kUploadMarkerSuffix = u".save";
+inline constexpr QStringView kUploadNoteSuffix = u".note";
+
+QString GetUploadMarkerPath(const QString& dataPath);
+QString GetUploadNotePath(const QString& dataPath);
+/// The data file's path of a marker's path.
+QString GetMarkedDataPath(const QString& markerPath);
+
+bool WriteUploadMarker(const UploadItem& item);
+bool HasUploadMarker(const QString& dataPath);
+/// Deletes the marker; true when none is left.
+bool RemoveUploadMarker(const QString& dataPath);
+/// The item of a marker whose data file exists, whose site ID is above 0 and whose building is named.
+std::optional<UploadItem> ReadUploadMarker(const QString& markerPath);
+
+/// The remark on the data file; empty without one.
+QString ReadUploadNote(const QString& dataPath);
+/// An empty remark deletes the note.
+bool WriteUploadNote(const QString& dataPath, const QString& note);
+
+} // namespace kestrane

@@ -1,0 +1,135 @@
+#include "app/firm_fixture.h"
+#include "model/floor_object.h"
+#include "platform/files.h"
+#include "platform/safe_file.h"
+#include "server/building_copies.h"
+#include "server/table_record.h"
+#include "server/upload_marker.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace kestrane::protocol;
+
+constexpr int kFloor = 2;
+
+class Uploads : public Firm {
+protected:
+    /// The FLOOR row of the building's floor; nothing while there is none.
+    std::optional<protocol::Row> FloorRow(int buildingId, int floor)
+    {
+        const FloorRowTable table(admin_->Agent());
+        Query query;
+        query.conditions.push_back(table.Where(u"BLD_ID", ConditionOperator::Equal, buildingId));
+        query.conditions.push_back(table.Where(u"FLOOR_NUM", ConditionOperator::Equal, floor));
+        const std::optional<RowList> rows = table.Select(query);
+        return rows && !rows->empty() ? std::optional(rows->front()) : std::nullopt;
+    }
+};
+
+TEST_P(Uploads, ASavedFloorGoesUpAndWithTheServerGoneLeavesItsMarker)
+{
+    Workstation manager(FolderPath(u"manager"_s), port_);
+    ASSERT_TRUE(manager.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
+    BuildingObject* building = MakeSiteAndBuilding(manager);
+    ASSERT_TRUE(building);
+    FloorObject* floor = building->GetCurrentFloor();
+    ASSERT_TRUE(floor);
+    ASSERT_EQ(floor->GetNumber(), kFloor);
+    const QString path = floor->GetDbfPath();
+
+    ASSERT_TRUE(floor->Save().IsOk());
+    EXPECT_FALSE(HasUploadMarker(path));
+    const std::optional<protocol::Row> row = FloorRow(building->GetId(), kFloor);
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(RowInteger(*row, u"UP_SIZE"), GetFileSize64(path));
+    const QString copy = FolderPath(u"fetched.dbf"_s);
+    const SiteRow& site = *manager.core.siteData.GetCurrentSite();
+    ASSERT_GT(manager.core.siteData.DownloadFile(site.id, manager.core.siteData.GetSiteRelativePath(site, path), copy),
+              0);
+    EXPECT_EQ(ReadWholeFile(copy), ReadWholeFile(path));
+
+    // Uploads off: the floor waits for the upload manager.
+    manager.core.siteData.settings.svUpload = 0;
+    ASSERT_TRUE(floor->Save().IsOk());
+    EXPECT_EQ(ReadWholeFile(GetUploadMarkerPath(path)),
+              QByteArray::number(site.id) + "\n101동\n" + QByteArray::number(kFloor));
+
+    // The server gone: the marker stays even with uploads on; once the server is back, the upload takes it.
+    manager.core.siteData.settings.svUpload = 1;
+    Stop();
+    ASSERT_TRUE(floor->Save().IsOk());
+    const std::optional<UploadItem> item = ReadUploadMarker(GetUploadMarkerPath(path));
+    ASSERT_TRUE(item.has_value());
+    EXPECT_EQ(item->siteId, site.id);
+    EXPECT_EQ(item->building, u"101동"_s);
+    EXPECT_EQ(item->floor, kFloor);
+    EXPECT_EQ(item->dataPath, path);
+}
+
+TEST_P(Uploads, AColleaguesNewerCopyIsOfferedAndTakenOnlyWhenItReads)
+{
+    Workstation manager(FolderPath(u"manager"_s), port_);
+    ASSERT_TRUE(manager.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
+    BuildingObject* building = MakeSiteAndBuilding(manager);
+    ASSERT_TRUE(building);
+    SiteRow& managerSite = *manager.core.siteData.GetCurrentSite();
+    BuildingCopies managerCopies(manager.core.siteData, managerSite, *building);
+    const std::optional<BuildingRow> row = managerCopies.GetBuildingRow();
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->id, building->GetId());
+    ASSERT_TRUE(managerCopies.UploadWorkerCopy(*row, kUploadAnyAge));
+    EXPECT_GT(BuildingTable(admin_->Agent()).ReadById(row->id).value_or(protocol::Row{}).value(u"UP_SIZE"_s).toInteger(), 0)
+        << "the first upload's size";
+    const std::int64_t copyTime = managerCopies.GetWorkerCopyTime(static_cast<int>(mgr01_));
+    ASSERT_GT(copyTime, 0);
+    EXPECT_FALSE(managerCopies.UploadWorkerCopy(*row, copyTime)) << "the local file is no newer than its copy";
+
+    Workstation member(FolderPath(u"member"_s), port_);
+    ASSERT_TRUE(member.LogIn(u"mem01"_s, u"pwmem01x"_s));
+    SiteRow* site = member.core.siteData.FindSiteByName(u"S1"_s);
+    ASSERT_TRUE(site && member.core.OpenSite(site));
+    BuildingObject* theirs = member.core.project.GetBuilding(0);
+    ASSERT_TRUE(theirs && member.core.SelectBuilding(theirs));
+    BuildingCopies copies(member.core.siteData, *site, *theirs);
+    const std::vector<WorkerCopy> listed = copies.ListWorkerCopies();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed.front().worker->id, mgr01_);
+    EXPECT_EQ(listed.front().time, copyTime);
+
+    struct Case {
+        std::int64_t localAge;
+        bool offered;
+    };
+    for (const Case c : {Case{180, true}, Case{179, false}, Case{120, false}, Case{-600, false}}) {
+        EXPECT_EQ(BuildingCopies::HasNewerCopy(copyTime - c.localAge, listed), c.offered) << c.localAge;
+    }
+    EXPECT_TRUE(BuildingCopies::HasNewerCopy(0, listed)) << "without a local file any copy is newer";
+    EXPECT_FALSE(BuildingCopies::HasNewerCopy(0, {}));
+
+    // The copy replaces the member's file whole, and the scratch file goes.
+    ASSERT_EQ(copies.DownloadWorkerCopy(static_cast<int>(mgr01_)), BuildingCopies::Download::Done);
+    EXPECT_EQ(ReadWholeFile(theirs->GetDbfPath()), ReadWholeFile(building->GetDbfPath()));
+    EXPECT_FALSE(QFileInfo::exists(theirs->GetDbfPath() + u"_save"_s));
+
+    // A damaged copy leaves the member's file as it was.
+    const QByteArray good = *ReadWholeFile(theirs->GetDbfPath());
+    const QString damaged = FolderPath(u"damaged.dbf"_s);
+    ASSERT_TRUE(WriteFileSafely(damaged, QByteArray("not a building")));
+    ASSERT_GT(manager.core.siteData.UploadFile(
+                  managerSite.id, damaged,
+                  manager.core.siteData.GetSiteRelativePath(managerSite, building->GetFolder()) + u"/"_s +
+                      GetWorkerCopyName(static_cast<int>(mgr01_))),
+              0);
+    EXPECT_EQ(copies.DownloadWorkerCopy(static_cast<int>(mgr01_)), BuildingCopies::Download::Unreadable);
+    EXPECT_EQ(ReadWholeFile(theirs->GetDbfPath()), good);
+    EXPECT_FALSE(QFileInfo::exists(theirs->GetDbfPath() + u"_save"_s));
+    EXPECT_EQ(copies.DownloadWorkerCopy(4242), BuildingCopies::Download::Failed);
+}
+
+} // namespace
+} // namespace kestrane
