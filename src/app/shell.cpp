@@ -1,6 +1,7 @@
 #include "app/shell.h"
 
 #include "admin/ui/admin_commands.h"
+#include "admin/ui/upload_manager.h"
 #include "app/core_system_defaults.h"
 #include "app/local_catalogs.h"
 #include "app/login_window.h"
@@ -299,6 +300,9 @@ void KestraneShell::OnLoggedIn(int serverIndex)
     if (!local)
         TakeRegistrationEnd();
     CreateCommandWindow();
+    // The upload list is made hidden once per session; it shows itself when files wait.
+    if (!local)
+        CreateUploadManager(arguments_.runMode == RunMode::FromPlugin);
     if (arguments_.runMode == RunMode::FromPlugin) {
         UcCadLink& link = core_.GetLink();
         link.SendBare(LinkRequest::SessionStarted);
@@ -480,8 +484,7 @@ void KestraneShell::OnFunctionKey(int key)
     }
     // The other key shows the list of uploads, which only a server session keeps.
     if (key == core_.settings.functionKey1)
-        if (QWidget* uploads = core_.FindModelessDialog(static_cast<int>(DialogId::UploadWindow)))
-            uploads->show();
+        RunCommand({admin_command::kUploadManager, 0, 0, main_.get()});
 }
 
 qint64 KestraneShell::OnDrawingEvent(DrawingEvent event)
@@ -686,6 +689,8 @@ void KestraneShell::OpenSystemSheet(QWidget* parent)
         UpdateOnRequest(kUpdateOnRequestLatest, parent);
     else if (run.result == CSetSysDefaultDlg::UpdateRollback)
         UpdateOnRequest(kUpdateOnRequestRollBack, parent);
+    else if (run.result == CSetSysDefaultDlg::UploadManager)
+        RunCommand({admin_command::kUploadManager, 0, 0, parent});
 }
 
 void KestraneShell::UpdateOnRequest(int request, QWidget* parent)

@@ -12,6 +12,7 @@
 #include "rebar/bar_context.h"
 #include "server/keep_alive.h"
 #include "server/site_server_data.h"
+#include "server/upload_marker.h"
 #include "settings/drawing/drawing_environment.h"
 #include "widgets/application_services.h"
 
@@ -66,6 +67,13 @@ struct CoreSettings {
 };
 
 /// The launcher of the drawing host's side, from the program folder, with its one argument.
+/// A building of a site as the upload list offers it.
+struct SiteBuilding {
+    QString name;
+    QString classText;
+    QString folder;
+};
+
 struct LauncherCommand {
     QString program;
     QStringList arguments;
@@ -392,6 +400,13 @@ public:
     void AfterFloorSaved(FloorObject& floor) override;
     /// Sends the floor's file to the site's store and writes its FLOOR row.
     bool UploadFloorFile(const SiteRow& site, BuildingObject& building, int floor);
+    /// The buildings of a site in its order, its rows read again when they are old.
+    std::vector<SiteBuilding> ListSiteBuildings(SiteRow& site);
+    /// The building's file and those of its floors that exist.
+    std::vector<UploadItem> ListBuildingUploadItems(const SiteRow& site, const SiteBuilding& building);
+    /// Sends the file of the item, the building file as the user's copy whatever its age, a floor's only
+    /// when the site lists the floor; its marker goes on success.
+    bool UploadItemToServer(const UploadItem& item);
 
     /// Keeps the current building and floor as the settings' last classification.
     void RememberClassification();

@@ -1,3 +1,5 @@
+#include "admin/ui/upload_manager.h"
+#include "admin/upload_queue.h"
 #include "app/firm_fixture.h"
 #include "model/floor_object.h"
 #include "platform/files.h"
@@ -5,8 +7,13 @@
 #include "server/building_copies.h"
 #include "server/table_record.h"
 #include "server/upload_marker.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+#include "widgets/grid/grid.h"
 
 #include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +136,130 @@ TEST_P(Uploads, AColleaguesNewerCopyIsOfferedAndTakenOnlyWhenItReads)
     EXPECT_EQ(ReadWholeFile(theirs->GetDbfPath()), good);
     EXPECT_FALSE(QFileInfo::exists(theirs->GetDbfPath() + u"_save"_s));
     EXPECT_EQ(copies.DownloadWorkerCopy(4242), BuildingCopies::Download::Failed);
+}
+
+TEST_F(Uploads, TheUploadManagerListsWaitingFloorsUploadsThemAndRemovesOnlyMarkers)
+{
+    Workstation manager(FolderPath(u"manager"_s), port_);
+    ASSERT_TRUE(manager.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
+    BuildingObject* building = MakeSiteAndBuilding(manager);
+    ASSERT_TRUE(building);
+    manager.core.siteData.settings.svUpload = 0;
+    FloorObject* floor = building->GetCurrentFloor();
+    ASSERT_TRUE(floor && floor->Save().IsOk());
+    const QString path = floor->GetDbfPath();
+    ASSERT_TRUE(HasUploadMarker(path));
+
+    // With its option off the manager stays hidden at start, files waiting or not.
+    CSetSysUploadDlg* uploads = CreateUploadManager(false);
+    ASSERT_TRUE(uploads);
+    EXPECT_FALSE(uploads->isVisible());
+    EXPECT_EQ(uploads->Pending().Items().size(), 1u);
+    EXPECT_EQ(CreateUploadManager(false), uploads) << "one window per session";
+
+    ScriptedPrompts prompts;
+    ShowUploadManager(nullptr);
+    ASSERT_TRUE(uploads->isVisible());
+    KtGridCtrl& grid = uploads->Grid();
+    ASSERT_EQ(grid.GetRowCount(), 2);
+    EXPECT_EQ(grid.GetItemText(1, CSetSysUploadDlg::kSite), u"S1"_s);
+    EXPECT_EQ(grid.GetItemText(1, CSetSysUploadDlg::kBuilding), u"101동"_s);
+    EXPECT_EQ(grid.GetItemText(1, CSetSysUploadDlg::kFloor), building->GetFloorName(kFloor));
+    EXPECT_EQ(grid.GetItemText(1, CSetSysUploadDlg::kState), u"Need"_s);
+    test::CheckLooks(*uploads, u"upload_manager_pending"_s);
+
+    // A note is kept beside the file, and leaves with an empty text.
+    ASSERT_TRUE(test::EditGridCell(grid, 1, CSetSysUploadDlg::kNote, u"2층 수정"_s));
+    EXPECT_EQ(ReadUploadNote(path), u"2층 수정"_s);
+
+    grid.SelectRow(1);
+    uploads->Upload();
+    EXPECT_EQ(prompts.Texts().back(), u"1개의 업로드를 완료했습니다."_s);
+    EXPECT_FALSE(HasUploadMarker(path));
+    EXPECT_TRUE(uploads->Pending().IsEmpty());
+    EXPECT_EQ(grid.GetRowCount(), 1);
+    EXPECT_TRUE(FloorRow(building->GetId(), kFloor).has_value());
+
+    // The site view lists the building file and the saved floors; the building file always goes up.
+    uploads->ChooseSite(static_cast<int>(siteId_));
+    ASSERT_GE(grid.GetRowCount(), 3);
+    EXPECT_EQ(grid.GetItemText(1, CSetSysUploadDlg::kFloor), u"*"_s);
+    EXPECT_EQ(grid.GetItemText(1, CSetSysUploadDlg::kState), u"Done."_s);
+    test::ClickGridCell(grid, 1, CSetSysUploadDlg::kSite);
+    EXPECT_FALSE(test::Find<QPushButton>(*uploads, "remove")->isEnabled());
+    EXPECT_TRUE(test::Find<QPushButton>(*uploads, "upload")->isEnabled());
+    test::CheckLooks(*uploads, u"upload_manager_site"_s);
+    uploads->Upload();
+    EXPECT_EQ(prompts.Texts().back(), u"1개의 업로드를 완료했습니다."_s);
+    EXPECT_GT(BuildingCopies(manager.core.siteData, *manager.core.siteData.GetCurrentSite(), *building)
+                  .GetWorkerCopyTime(static_cast<int>(mgr01_)),
+              0);
+
+    // With the server gone the failed row says so and keeps its marker.
+    Stop();
+    ASSERT_TRUE(floor->Save().IsOk());
+    uploads->AddUploadFile(GetUploadMarkerPath(path));
+    uploads->ChooseSite(static_cast<int>(siteId_));
+    int floorRow = -1;
+    for (int row = 1; row < grid.GetRowCount(); ++row)
+        if (grid.GetItemText(row, CSetSysUploadDlg::kFloor) == building->GetFloorName(kFloor))
+            floorRow = row;
+    ASSERT_GT(floorRow, 0);
+    EXPECT_EQ(grid.GetItemText(floorRow, CSetSysUploadDlg::kState), u"Need"_s);
+    grid.SelectRow(floorRow);
+    uploads->Upload();
+    EXPECT_EQ(prompts.Texts().back(), u"0개의 업로드를 완료했습니다."_s);
+    EXPECT_EQ(grid.GetItemText(floorRow, CSetSysUploadDlg::kNote), u"Fail to upload."_s);
+    EXPECT_TRUE(HasUploadMarker(path));
+
+    // Remove drops the marker and keeps the file.
+    uploads->ChooseSite(0);
+    ASSERT_EQ(grid.GetRowCount(), 2);
+    grid.SelectRow(1);
+    prompts.WillAnswer(kestrane::Answer::Yes);
+    uploads->RemoveSelected();
+    EXPECT_FALSE(HasUploadMarker(path));
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(grid.GetRowCount(), 1);
+    uploads->reject();
+    EXPECT_FALSE(uploads->isVisible());
+}
+
+TEST(UploadQueue, MarkersAreReadAsWrittenAndEachFileListedOnce)
+{
+    QTemporaryDir folder;
+    const QString data = folder.filePath(u"b/2F/Floor.dbf"_s);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(data).absolutePath()));
+    ASSERT_TRUE(WriteFileSafely(data, QByteArray("floor")));
+    struct Case {
+        QByteArray text;
+        bool taken;
+        int floor;
+    };
+    for (const Case& c : {Case{"1\n101동\n2", true, 2}, Case{"1\n101동", true, 0}, Case{"0\n101동\n2", false, 0},
+                          Case{"3\n\n2", false, 0}, Case{"", false, 0}}) {
+        ASSERT_TRUE(WriteFileSafely(GetUploadMarkerPath(data), c.text));
+        const std::optional<UploadItem> item = ReadUploadMarker(GetUploadMarkerPath(data));
+        EXPECT_EQ(item.has_value(), c.taken) << c.text.toStdString();
+        if (item) {
+            EXPECT_EQ(item->floor, c.floor);
+        }
+    }
+    ASSERT_TRUE(WriteUploadMarker({.siteId = 1, .building = u"101동"_s, .floor = 2, .dataPath = data}));
+    EXPECT_EQ(ReadWholeFile(GetUploadMarkerPath(data)), QByteArray("1\n101동\n2"));
+    UploadQueue queue;
+    queue.ScanMarkers(folder.path());
+    ASSERT_EQ(queue.Items().size(), 1u);
+    EXPECT_FALSE(queue.AddMarker(GetUploadMarkerPath(data.toUpper().replace(u"FLOOR.DBF"_s, u"Floor.dbf"_s))));
+    EXPECT_FALSE(queue.AddMarker(GetUploadMarkerPath(data)));
+    ASSERT_TRUE(QFile::remove(GetUploadMarkerPath(data)));
+    queue.DropItemsWithoutMarker();
+    EXPECT_TRUE(queue.IsEmpty());
+    const QString options = folder.filePath(u"Kestrane.upload"_s);
+    EXPECT_FALSE(ReadShowUploadsAtStart(options));
+    ASSERT_TRUE(WriteShowUploadsAtStart(options, true));
+    EXPECT_TRUE(ReadShowUploadsAtStart(options));
+    EXPECT_EQ(ReadWholeFile(options), QByteArray("\x01\0\0\0\x01\0\0\0", 8));
 }
 
 } // namespace

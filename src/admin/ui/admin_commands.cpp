@@ -2,6 +2,7 @@
 
 #include "admin/ui/customer_list_dialog.h"
 #include "admin/ui/system_manager.h"
+#include "admin/ui/upload_manager.h"
 #include "core/app_core.h"
 #include "core/commands.h"
 
@@ -30,6 +31,11 @@ void RegisterAdminCommands(CommandTable& table)
                             OpenCompanyList(call.parent);
                     },
                     OffersAdministration});
+    table.Register({admin_command::kUploadManager, u"업로드 관리"_s, 0, CommandNeed::None,
+                    [](const CommandCall& call) {
+                        if (theCore && theCore->siteData.IsServerMode())
+                            ShowUploadManager(call.parent);
+                    }});
 }
 
 } // namespace kestrane

@@ -87,7 +87,6 @@ CSetSysDefaultDlg::CSetSysDefaultDlg(SystemDefaultsHost& host, DrawingEnvironmen
     password_->setReadOnly(true);
     // The switch of the keep-alive thread lives in the settings dialog; the page only carries it along.
     checkThread_->hide();
-    uploadManager_->hide();
     setLayout(Column({MakeSystemGroup(), MakeHotkeyGroup(), MakeUserGroup(), MakeAboutGroup(), Stretch()}));
     Connect();
 }
