@@ -138,7 +138,7 @@ TEST_P(Uploads, AColleaguesNewerCopyIsOfferedAndTakenOnlyWhenItReads)
     EXPECT_EQ(copies.DownloadWorkerCopy(4242), BuildingCopies::Download::Failed);
 }
 
-TEST_F(Uploads, TheUploadManagerListsWaitingFloorsUploadsThemAndRemovesOnlyMarkers)
+TEST_P(Uploads, TheUploadManagerListsWaitingFloorsUploadsThemAndRemovesOnlyMarkers)
 {
     Workstation manager(FolderPath(u"manager"_s), port_);
     ASSERT_TRUE(manager.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
@@ -224,6 +224,8 @@ TEST_F(Uploads, TheUploadManagerListsWaitingFloorsUploadsThemAndRemovesOnlyMarke
     uploads->reject();
     EXPECT_FALSE(uploads->isVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(, Uploads, test::kBothServerDatabases, test::ServerDatabaseName);
 
 TEST(UploadQueue, MarkersAreReadAsWrittenAndEachFileListedOnce)
 {
