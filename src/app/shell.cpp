@@ -340,7 +340,9 @@ void KestraneShell::CreateCommandWindow()
                 &KestraneShell::OnFloorChosen);
         connect(&workspace_->ModelTree(), &CWsModelTreeCtrl::MemberKindChosen, this,
                 &KestraneShell::OnMemberKindChosen);
-        connect(workspace_, &WorkspaceWindow::Closed, this, &KestraneShell::Finished);
+        // Closing the window ends the session as the menu's exit does, once the window is out of its close.
+        connect(workspace_, &WorkspaceWindow::Closed, this,
+                [this] { QTimer::singleShot(0, this, [this] { EndProgram(true); }); });
         connect(workspace_, &WorkspaceWindow::BuildingCommandChosen, this,
                 [this] { OpenBuildingManager(workspace_); });
         workspace_->show();

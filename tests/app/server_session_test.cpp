@@ -8,6 +8,7 @@
 #include "dialogs/system-settings/system_default_page.h"
 #include "settings/drawing/drawing_environment.h"
 #include "app/shell.h"
+#include "app/workspace_window.h"
 #include "base/messages.h"
 #include "base/text_file.h"
 #include "core/app_core.h"
@@ -163,6 +164,24 @@ TEST_P(ServerSession, TheLoginListsTheServerAndAManagersLoginIsRecordedUntilHeLo
     rows = LoginRows(mgr01_);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_GT(RowInteger(rows[0], u"LOGOUT_TIME"), 0);
+}
+
+TEST_P(ServerSession, ClosingTheWorkspaceWindowEndsTheSessionOnTheServer)
+{
+    ScriptedPrompts prompts;
+    Program program(Home(u"home1"_s), port_);
+    program.shell.Start();
+    TypeLogin(program.shell.MainWindow(), u"mgr01"_s, u"pwmgr01x"_s, false);
+    ASSERT_TRUE(program.core.siteData.loggedIn) << prompts.Texts().join(u" | "_s).toStdString();
+    WorkspaceWindow* workspace = program.shell.Workspace();
+    ASSERT_TRUE(workspace);
+    QSignalSpy finished(&program.shell, &KestraneShell::Finished);
+    workspace->close();
+    ASSERT_TRUE(finished.wait(test::kStartMilliseconds));
+    const std::vector<protocol::Row> rows = LoginRows(mgr01_);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_GT(RowInteger(rows[0], u"LOGOUT_TIME"), 0);
+    EXPECT_TRUE(prompts.Texts().isEmpty()) << "a closed window asks nothing";
 }
 
 TEST_P(ServerSession, TheAutomaticLoginUsesTheSavedTokenUntilThePasswordChanges)
