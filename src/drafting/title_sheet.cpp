@@ -87,6 +87,7 @@ namespace {
 
 constexpr QStringView kSettingsTag = u"DRAW_SHEET2";
 constexpr int kSerialVersion = 1;
+const QString kWrittenTag = u"DRAW_SHEET21"_s;
 
 } // namespace
 
@@ -105,6 +106,13 @@ bool TitleSheetDrawing::ReadSettings(const QString& path)
         return false;
     *this = std::move(read);
     return true;
+}
+
+bool TitleSheetDrawing::WriteSettings(const QString& path) const
+{
+    ArchiveWriter out;
+    out.Write(kWrittenTag, title, projectName, number, sheet, scale, kind, fck, serial);
+    return out.SaveToFile(path);
 }
 
 int GetTitleCode(const UcEnt& ent)

@@ -94,6 +94,9 @@ public:
     /// The fields as the title sheet dialog last kept them in the building's `kTitleSheetSettings` file.
     /// False, and the fields as they were, for a missing or foreign file.
     bool ReadSettings(const QString& path);
+    bool WriteSettings(const QString& path) const;
+    /// A project and a title, and a concrete strength.
+    bool IsValid() const { return !projectName.isEmpty() && !title.isEmpty() && fck > 0; }
 
     QString projectName;
     /// A backslash starts a new line.

@@ -1,7 +1,10 @@
-// Draws the shipped drawings of the support folder: the title sheet, the review box and the stair sample.
+// Draws the shipped drawings of the support folder: the cover and title sheets, the review box and the
+// stair sample, and for a sheet the picture that its dialog page shows.
 //
-//     sheet_generator NAME FILE
+//     sheet_generator NAME FILE [PICTURE]
+#include "cover_sheet_template.h"
 #include "review_box_template.h"
+#include "sheet_preview.h"
 #include "stair_sample_template.h"
 #include "title_sheet_template.h"
 
@@ -24,6 +27,7 @@ struct Template {
 };
 
 constexpr std::array kTemplates{
+    Template{"LKSHEET1", kestrane::DrawCoverSheetTemplate},
     Template{"LKSHEET2", kestrane::DrawTitleSheetTemplate},
     Template{"LKCHECK", kestrane::DrawReviewBoxTemplate},
     Template{"LkStair", kestrane::DrawStairSampleTemplate},
@@ -43,12 +47,14 @@ int main(int argc, char** argv)
 {
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    const Template* drawing = arguments.size() >= 3 ? FindTemplate(arguments[arguments.size() - 2]) : nullptr;
-    if (!drawing) {
-        std::fprintf(stderr, "usage: sheet_generator NAME FILE\n");
+    const qsizetype first = arguments.indexOf(QStringLiteral("--")) + 1;
+    const QStringList words = arguments.mid(first > 0 ? first : 1);
+    const Template* drawing = words.size() >= 2 ? FindTemplate(words[0]) : nullptr;
+    if (!drawing || words.size() > 3) {
+        std::fprintf(stderr, "usage: sheet_generator NAME FILE [PICTURE]\n");
         return 2;
     }
-    const QString path = arguments.last();
+    const QString path = words[1];
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return 1;
     kestrane::UcEntList list;
@@ -56,7 +62,13 @@ int main(int argc, char** argv)
     drafter::Database db;
     kestrane::EntityListWriter(db).DrawList(list);
     const QString error = drafter::SaveDrawing(db, path);
-    if (!error.isEmpty())
+    if (!error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
-    return error.isEmpty() ? 0 : 1;
+        return 1;
+    }
+    if (words.size() == 3 && !kestrane::WriteSheetPreview(db, words[2])) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(words[2]));
+        return 1;
+    }
+    return 0;
 }

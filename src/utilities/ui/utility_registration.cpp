@@ -13,10 +13,10 @@
 #include "utilities/ui/point_bar_command.h"
 #include "utilities/ui/rebar_element_commands.h"
 #include "utilities/ui/scale_commands.h"
-#include "utilities/ui/serial_number_command.h"
 #include "utilities/ui/tag_line_command.h"
 #include "utilities/ui/text_calculator_command.h"
 #include "utilities/ui/text_split_join_command.h"
+#include "utilities/ui/title_sheet_command.h"
 #include "utilities/ui/utility_commands.h"
 #include "utilities/ui/utility_frame.h"
 
@@ -73,13 +73,11 @@ void RegisterUtilityCommands(CommandTable& table)
              [](UcCadLink& link, const CommandCall& call, const QString& name) {
                  MoveRebarElements(link, call.param1, name);
              });
-    // Until its title window is here, the palette leaves it out; "도면 일련번호" runs by its parameter.
-    Command title = MakeUtilityCommand(kDrawingTitle, u"도면 타이틀"_s, [](const CommandCall& call) {
-        if (call.param1 == kRenumberSerialsOnly)
-            RenumberSerials(UtilityLink(), u"도면 타이틀"_s);
-    });
-    title.offered = [] { return false; };
-    table.Register(std::move(title));
+    // Windows of the program: they ask the host for its command context when they draw.
+    table.Register(MakeUtilityCommand(
+        kDrawingTitle, u"도면 타이틀"_s,
+        [](const CommandCall& call) { OpenDrawingTitle(UtilityLink(), call.param1, call.parent); },
+        CommandNeed::CadLink));
     // A window of the program: it asks the host for nothing while it is open.
     table.Register(MakeUtilityCommand(
         kCommandAliases, u"명령어 설정"_s,
