@@ -289,6 +289,8 @@ public:
 
     /// After a classification folder took a new name: each building's folder as its key names it now.
     void RefreshBuildingFolders();
+    /// The command window shows the current building again, as after its file was replaced.
+    void RefreshCommandPalette();
     /// A building for each building row of the site, loaded from its folder where its file is there.
     void AddBuildingsOfRows(const SiteRow& site);
     /// Null, with the folder in `skipped`, when the path does not have four level folders "[n]name".

@@ -37,6 +37,10 @@ constexpr bool Has(CommandNeed needs, CommandNeed need)
 }
 
 /// A command as it is asked for: from the palette, an alias typed in the host, or another command.
+/// The request that the core issues a little after a building has opened.
+inline constexpr int kBuildingOpenedCommand = 516;
+inline constexpr int kBuildingOpenedDelayMs = 200;
+
 struct CommandCall {
     int number = 0;
     int param1 = 0;

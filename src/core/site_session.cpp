@@ -126,6 +126,9 @@ bool CAppCore::SelectBuilding(BuildingObject* building)
     WriteSettings();
     if (commandWindow_)
         commandWindow_->RefreshBuilding();
+    // A colleague's newer copy of the building is offered once the building shows.
+    if (siteData.IsServerMode())
+        PostCadRequestLater(nullptr, kBuildingOpenedCommand, 0, kBuildingOpenedDelayMs);
     return true;
 }
 
@@ -159,6 +162,12 @@ void CAppCore::RememberClassification()
         siteData.settings.lastClassPath = building->GetClassPath();
         siteData.settings.lastClassNumber = building->GetCurrentFloorNo();
     }
+}
+
+void CAppCore::RefreshCommandPalette()
+{
+    if (commandWindow_)
+        commandWindow_->RefreshBuilding();
 }
 
 void CAppCore::RefreshAfterBuildingsChanged()

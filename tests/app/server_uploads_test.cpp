@@ -1,3 +1,5 @@
+#include "admin/building_copy_check.h"
+#include "admin/ui/building_download_dialog.h"
 #include "admin/ui/upload_manager.h"
 #include "admin/upload_queue.h"
 #include "app/firm_fixture.h"
@@ -223,6 +225,88 @@ TEST_P(Uploads, TheUploadManagerListsWaitingFloorsUploadsThemAndRemovesOnlyMarke
     EXPECT_EQ(grid.GetRowCount(), 1);
     uploads->reject();
     EXPECT_FALSE(uploads->isVisible());
+}
+
+TEST_P(Uploads, TheDownloadWindowOffersANewerCopyWithItsRowChosenUntilItsCheckIsOff)
+{
+    Workstation manager(FolderPath(u"manager"_s), port_);
+    ASSERT_TRUE(manager.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
+    BuildingObject* building = MakeSiteAndBuilding(manager);
+    ASSERT_TRUE(building);
+    BuildingCopies managerCopies(manager.core.siteData, *manager.core.siteData.GetCurrentSite(), *building);
+    ASSERT_TRUE(managerCopies.UploadWorkerCopy(*managerCopies.GetBuildingRow(), kUploadAnyAge));
+    const std::int64_t copyTime = managerCopies.GetWorkerCopyTime(static_cast<int>(mgr01_));
+
+    Workstation member(FolderPath(u"member"_s), port_);
+    ASSERT_TRUE(member.LogIn(u"mem01"_s, u"pwmem01x"_s));
+    SiteRow* site = member.core.siteData.FindSiteByName(u"S1"_s);
+    ASSERT_TRUE(site && member.core.OpenSite(site));
+    BuildingObject* theirs = member.core.project.GetBuilding(0);
+    ASSERT_TRUE(theirs && member.core.SelectBuilding(theirs));
+    member.core.siteData.settings.svUpload = 0;
+
+    // 179 s older than the copy: nothing is offered.
+    ASSERT_TRUE(SetFileWriteTime(theirs->GetDbfPath(), copyTime - 179));
+    {
+        const test::ModalScript none;
+        OpenBuildingCopies(member.core, true, nullptr);
+    }
+    ASSERT_TRUE(SetFileWriteTime(theirs->GetDbfPath(), copyTime - 180));
+    ScriptedPrompts prompts;
+    {
+        const test::ModalScript script({[&](QWidget& window) {
+            EXPECT_EQ(window.windowTitle(), u"** 서버에 최신 DB가 존재합니다."_s);
+            auto& grid = *test::Find<KtGridCtrl>(window, "copies");
+            ASSERT_EQ(grid.GetRowCount(), 2);
+            EXPECT_EQ(grid.GetItemText(1, 1), u"mgr01"_s);
+            EXPECT_EQ(grid.GetSelectedRows(), (std::vector<int>{1}));
+            test::CheckLooks(window, u"building_download"_s);
+            test::Click(window, "ok");
+        }});
+        OpenBuildingCopies(member.core, true, nullptr);
+    }
+    EXPECT_EQ(prompts.Texts().back(), u"BUILDING DB를 갱신했습니다."_s);
+    EXPECT_EQ(ReadWholeFile(theirs->GetDbfPath()), ReadWholeFile(building->GetDbfPath()));
+
+    // Unchecked, the automatic check offers nothing any more, while 515 still opens the window.
+    ASSERT_TRUE(SetFileWriteTime(theirs->GetDbfPath(), copyTime - 600));
+    {
+        const test::ModalScript script({[&](QWidget& window) {
+            test::Click(window, "autoCheck");
+            test::Click(window, "cancel");
+        }});
+        OpenBuildingCopies(member.core, true, nullptr);
+    }
+    EXPECT_FALSE(ReadAutoCheck(theirs->GetCfgFilePath(kAutoCheckOptionsName.toString())));
+    {
+        const test::ModalScript none;
+        OpenBuildingCopies(member.core, true, nullptr);
+    }
+    {
+        const test::ModalScript script({[&](QWidget& window) {
+            EXPECT_EQ(window.windowTitle(), u"BUILDING DB를 서버에서 가져오기"_s);
+            test::Click(window, "cancel");
+        }});
+        OpenBuildingCopies(member.core, false, nullptr);
+    }
+}
+
+TEST_P(Uploads, TheOwnCopiesGoUpOncePerSiteAndNeverWithUploadsOff)
+{
+    Workstation manager(FolderPath(u"manager"_s), port_);
+    ASSERT_TRUE(manager.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
+    BuildingObject* building = MakeSiteAndBuilding(manager);
+    ASSERT_TRUE(building);
+    BuildingCopies copies(manager.core.siteData, *manager.core.siteData.GetCurrentSite(), *building);
+    manager.core.firstUploadDone = 0;
+    manager.core.siteData.settings.svUpload = 0;
+    EXPECT_FALSE(UploadOwnBuildingCopies(manager.core));
+    EXPECT_EQ(copies.GetWorkerCopyTime(static_cast<int>(mgr01_)), 0);
+    manager.core.siteData.settings.svUpload = 1;
+    EXPECT_TRUE(UploadOwnBuildingCopies(manager.core));
+    EXPECT_GT(copies.GetWorkerCopyTime(static_cast<int>(mgr01_)), 0);
+    EXPECT_EQ(manager.core.firstUploadDone, 1);
+    EXPECT_FALSE(UploadOwnBuildingCopies(manager.core)) << "once until the flag is cleared";
 }
 
 INSTANTIATE_TEST_SUITE_P(, Uploads, test::kBothServerDatabases, test::ServerDatabaseName);

@@ -1,5 +1,6 @@
 #include "admin/ui/admin_commands.h"
 
+#include "admin/ui/building_download_dialog.h"
 #include "admin/ui/customer_list_dialog.h"
 #include "admin/ui/system_manager.h"
 #include "admin/ui/upload_manager.h"
@@ -35,6 +36,16 @@ void RegisterAdminCommands(CommandTable& table)
                     [](const CommandCall& call) {
                         if (theCore && theCore->siteData.IsServerMode())
                             ShowUploadManager(call.parent);
+                    }});
+    table.Register({admin_command::kBuildingCopies, u"BUILDING DB 서버에서 가져오기"_s, 0, CommandNeed::None,
+                    [](const CommandCall& call) {
+                        if (theCore && theCore->siteData.IsServerMode())
+                            OpenBuildingCopies(*theCore, false, call.parent);
+                    }});
+    table.Register({kBuildingOpenedCommand, u"BUILDING DB 서버 검사"_s, 0, CommandNeed::None,
+                    [](const CommandCall& call) {
+                        if (theCore && theCore->siteData.IsServerMode())
+                            OpenBuildingCopies(*theCore, true, call.parent);
                     }});
 }
 

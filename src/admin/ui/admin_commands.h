@@ -13,8 +13,6 @@ inline constexpr int kCompanyList = 32843;
 /// Numbered requests of the dispatcher, listed on no palette.
 inline constexpr int kUploadManager = 505;
 inline constexpr int kBuildingCopies = 515;
-/// Issued a little after a building has opened.
-inline constexpr int kCheckBuildingCopies = 516;
 } // namespace admin_command
 
 /// Whether the program works against the server for a user who may see the administration.
