@@ -14,10 +14,8 @@ public:
     QString UpdateSite(const QString& name, const SiteRecord& site) override;
     QString DeleteSite(const QString& name) override;
     SiteServerData* ServerData() override;
-
-private:
     /// The sites read again from the server, the current one kept.
-    void ReloadSites();
+    void ReloadSites() override;
 };
 
 /// The core writes the server's rows of the buildings it makes, moves and deletes.

@@ -5,7 +5,9 @@
 #include "records/typed_buffer.h"
 #include "records/typed_reader.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 
 #include <algorithm>
@@ -81,6 +83,24 @@ QString GetTableDumpName(Table table, UnixTime stamp)
 QString GetDumpArchiveName(UnixTime stamp)
 {
     return u"Db_%1.zip"_s.arg(FormatTimeText(stamp, TimeFormat::DateTimeStamp));
+}
+
+QString GetSiblingDumpPath(const QString& dumpPath, Table table)
+{
+    // The stamp follows the first underscore of the name.
+    const QFileInfo dump(dumpPath);
+    const QString title = dump.completeBaseName();
+    return dump.dir().filePath(u"Db%1_%2.db"_s.arg(GetTableSpec(table).name, title.mid(title.indexOf(u'_') + 1)));
+}
+
+std::optional<UnixTime> ParseDumpStamp(const QString& path)
+{
+    const QString title = QFileInfo(path).completeBaseName();
+    const qsizetype underscore = title.indexOf(u'_');
+    if (underscore < 0)
+        return std::nullopt;
+    const QDateTime time = QDateTime::fromString(title.mid(underscore + 1), u"yyyy_MMdd_HHmmss");
+    return time.isValid() ? std::optional(time.toSecsSinceEpoch()) : std::nullopt;
 }
 
 bool WriteTableDump(const QString& path, Table table, const RowList& rows)

@@ -19,6 +19,17 @@ QString GetDumpFolder(const SiteServerData& data);
 QString GetTableDumpName(protocol::Table table, UnixTime stamp);
 /// "Db_<stamp>.zip".
 QString GetDumpArchiveName(UnixTime stamp);
+/// The dump of another table of the same backup, beside the given one.
+QString GetSiblingDumpPath(const QString& dumpPath, protocol::Table table);
+/// The stamp of a dump's or archive's file name; nothing for a name of no stamp.
+std::optional<UnixTime> ParseDumpStamp(const QString& path);
+
+/// What a backup holds: the tables of the sites and the firm's tables that a restore can put back.
+inline constexpr protocol::Table kBackupTables[] = {
+    protocol::Table::Site,     protocol::Table::Building, protocol::Table::Floor,  protocol::Table::ClassRow,
+    protocol::Table::Dwg,      protocol::Table::DwgSize,  protocol::Table::DwgRebar, protocol::Table::Sector,
+    protocol::Table::Team,     protocol::Table::Worker,   protocol::Table::Company,
+};
 
 [[nodiscard]] bool WriteTableDump(const QString& path, protocol::Table table, const RowList& rows);
 /// The rows of a dump of that table; nothing for a damaged file or one of another table.

@@ -2,7 +2,9 @@
 /// and deletes sites.
 #pragma once
 
+#include "base/time_text.h"
 #include "project/ui/site_catalog.h"
+#include "records/server_protocol.h"
 
 #include <QDialog>
 
@@ -28,6 +30,10 @@ public:
     void EditSite();
     void DeleteSite();
     void OpenSite();
+    /// On the project server: the tables' dumps zipped in the backup folder.
+    void BackUp();
+    /// On the project server: the chosen sites or a table put back from a backup's dumps.
+    void Restore();
 
     enum GridColumn { NameColumn, DepthColumn, StandardColumn, CurrentColumn };
 
@@ -37,6 +43,8 @@ private:
     bool Report(const QString& failure);
     void UpdateButtons();
     void SaveGuests(CSetSiteDlg& dialog);
+    void RestoreSites(SiteServerData& data, UnixTime stamp, const std::vector<const SiteRow*>& sites);
+    void RestoreTable(SiteServerData& data, const QString& siteDump, protocol::Table table);
 
     SiteCatalog& catalog_;
     QStringList shapeCodeSets_;
@@ -46,6 +54,8 @@ private:
     QPushButton* add_;
     QPushButton* edit_;
     QPushButton* delete_;
+    QPushButton* backUp_;
+    QPushButton* restore_;
     QPushButton* close_;
 };
 

@@ -49,6 +49,8 @@ public:
     virtual QString CurrentSite() const = 0;
     /// The site data of the project server; null for the sites of the work folder.
     virtual SiteServerData* ServerData() { return nullptr; }
+    /// Reads the sites again, as after a restore, the current one kept.
+    virtual void ReloadSites() {}
 };
 
 inline constexpr int kMinClassDepth = 1;

@@ -1,0 +1,114 @@
+#include "admin/ui/backup_site_list_dialog.h"
+#include "app/firm_fixture.h"
+#include "base/messages.h"
+#include "platform/safe_file.h"
+#include "project/ui/project_manager.h"
+#include "server/table_dump.h"
+#include "server/table_record.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+
+#include <QComboBox>
+#include <QDirIterator>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace kestrane::protocol;
+
+class Backups : public Firm {
+protected:
+    QString FindDump(const QString& pattern) const
+    {
+        QDirIterator found(FolderPath(u"manager/sites/@Backup/0"_s), {pattern}, QDir::Files);
+        return found.hasNext() ? found.next() : QString();
+    }
+
+    /// Runs the restore of the project manager on the dump with one step in the backup list.
+    void RunRestore(CProjectManager& manager, ScriptedPrompts& prompts, const QString& dump,
+                    const test::ModalScript::Step& step, const QString& listFile = {})
+    {
+        prompts.WillChoose(dump);
+        if (!listFile.isEmpty())
+            prompts.WillChoose(listFile);
+        const test::ModalScript script({step});
+        manager.Restore();
+    }
+};
+
+TEST_P(Backups, TheBackupIsWrittenAndASiteComesBackWithItsBuildingsAndADamagedDumpChangesNothing)
+{
+    Workstation station(FolderPath(u"manager"_s), port_);
+    ASSERT_TRUE(station.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
+    BuildingObject* building = MakeSiteAndBuilding(station);
+    ASSERT_TRUE(building);
+    const int buildingId = building->GetId();
+    ServerSiteCatalog sites(station.core);
+    ScriptedPrompts prompts;
+    CProjectManager manager(sites, GetShapeCodeSetNames());
+    test::Show(manager);
+    test::CheckLooks(manager, u"project_manager_server"_s);
+
+    test::Click(manager, "backUp");
+    const QString archive = FindDump(u"Db_*.zip"_s);
+    ASSERT_FALSE(archive.isEmpty());
+    EXPECT_EQ(prompts.Texts().back(), QDir::toNativeSeparators(archive));
+    const QString siteDump = FindDump(u"DbSITE_*.db"_s);
+    ASSERT_FALSE(siteDump.isEmpty());
+
+    // The building's row goes on the server; restoring the site brings it back under its ID.
+    ASSERT_TRUE(admin_->Agent().SendTable(Table::Building, TableOperation::Delete, {{u"ID"_s, buildingId}}).IsOk());
+    ASSERT_FALSE(BuildingTable(admin_->Agent()).ReadById(buildingId).has_value());
+    RunRestore(manager, prompts, siteDump, [&](QWidget& window) {
+        auto& list = *test::Find<QTreeWidget>(window, "sites");
+        ASSERT_EQ(list.topLevelItemCount(), 1);
+        EXPECT_EQ(list.topLevelItem(0)->text(1), u"S1"_s);
+        test::CheckLooks(window, u"backup_site_list"_s);
+        list.topLevelItem(0)->setSelected(true);
+        test::Choose(window, "action", u"SITE"_s);
+        test::Click(window, "ok");
+    });
+    EXPECT_TRUE(BuildingTable(admin_->Agent()).ReadById(buildingId).has_value());
+
+    // The list of one site's buildings as text.
+    const QString listFile = FolderPath(u"SiteDump.txt"_s);
+    RunRestore(
+        manager, prompts, siteDump,
+        [&](QWidget& window) {
+            test::Find<QTreeWidget>(window, "sites")->topLevelItem(0)->setSelected(true);
+            test::Choose(window, "action", u"목록 저장.."_s);
+            test::Click(window, "ok");
+        },
+        listFile);
+    EXPECT_EQ(ReadWholeFile(listFile),
+              u"%1\t%2\t101동\n"_s.arg(buildingId).arg(siteId_).toUtf8());
+    // Without a site chosen, the sites.
+    RunRestore(
+        manager, prompts, siteDump,
+        [&](QWidget& window) {
+            test::Choose(window, "action", u"목록 저장.."_s);
+            test::Click(window, "ok");
+        },
+        listFile);
+    EXPECT_EQ(ReadWholeFile(listFile), u"%1\tS1\n"_s.arg(siteId_).toUtf8());
+
+    // A damaged dump is refused before any window.
+    const QString damaged = QFileInfo(siteDump).dir().filePath(u"DbSITE_2020_0101_000000.db"_s);
+    ASSERT_TRUE(WriteFileSafely(damaged, QByteArray("damaged")));
+    const std::size_t before = prompts.Texts().size();
+    prompts.WillChoose(damaged);
+    {
+        const test::ModalScript none;
+        manager.Restore();
+    }
+    ASSERT_EQ(prompts.Texts().size(), before + 1);
+    EXPECT_EQ(prompts.Texts().back(), GetMessageText(Message::FileReadFailed));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Backups, test::kBothServerDatabases, test::ServerDatabaseName);
+
+} // namespace
+} // namespace kestrane
