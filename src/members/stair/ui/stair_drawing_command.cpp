@@ -40,30 +40,59 @@ bool IsKnownFloor(int floor)
     return std::ranges::find(kNoFloors, floor) == std::end(kNoFloors);
 }
 
-/// Outside the host's command context: the manager lists the new stair with the rebar object made for
-/// it; OK keeps both, Cancel neither.
-void ReinforceInManager(std::unique_ptr<QoStair> stair, QWidget* parent)
+/// The manager of the last call, closed on the tick after it ends, unless another has taken its place.
+void CloseWhenEnded(CObjectManagerDlg& manager)
+{
+    QObject::connect(&manager, &QDialog::finished, &manager, [ended = QPointer(&manager)] {
+        QTimer::singleShot(0, [ended] {
+            if (ended && theCore && theCore->FindModelessDialog(CObjectManagerDlg::kDialogId) == ended)
+                theCore->CloseModelessDialog(CObjectManagerDlg::kDialogId);
+        });
+    });
+}
+
+/// An open manager keeps its work: it comes to the front, and the command picks nothing.
+bool RaiseOpenManager()
+{
+    QWidget* open = theCore ? theCore->FindModelessDialog(CObjectManagerDlg::kDialogId) : nullptr;
+    if (!open || !open->isVisible())
+        return false;
+    open->raise();
+    open->activateWindow();
+    return true;
+}
+
+/// Outside the host's command context: the manager, beside the drawing as the palette opens it, lists the
+/// new stair with the rebar object made for it; OK keeps both, Cancel neither.
+void ReinforceInManager(std::unique_ptr<QoStair> stair)
 {
     BuildingObject* building = GetCurrentBuilding();
-    if (!building)
+    if (!building || !theCore)
         return;
-    CObjectManagerDlg manager(*building, stair->GetFloor(), MemberKind::Stair, parent);
-    QTimer::singleShot(0, &manager, [&manager, &stair] {
-        QoObject* added = manager.Session().AddMember(std::move(stair));
-        manager.RefreshLists();
-        QoObject* const listed[] = {added};
-        manager.SelectMembers(listed);
-        manager.MakeRebar();
-    });
-    manager.exec();
+    if (theCore->FindModelessDialog(CObjectManagerDlg::kDialogId))
+        theCore->CloseModelessDialog(CObjectManagerDlg::kDialogId);
+    const Placement placement = theCore->IsNotPluginStarted() ? Placement::InProgram : Placement::OverCad;
+    auto* manager = qobject_cast<CObjectManagerDlg*>(theCore->OpenModelessDialog(
+        new CObjectManagerDlg(*building, stair->GetFloor(), MemberKind::Stair), CObjectManagerDlg::kDialogId,
+        placement));
+    if (!manager)
+        return;
+    CloseWhenEnded(*manager);
+    QoObject* added = manager->Session().AddMember(std::move(stair));
+    manager->RefreshLists();
+    QoObject* const listed[] = {added};
+    manager->SelectMembers(listed);
+    manager->MakeRebar();
 }
 
 /// In the host's command context: the picks, offering the sample drawing beside the first.
-void PickAndReinforce(const CommandCall& call)
+void PickAndReinforce(const CommandCall&)
 {
     const BuildingObject* building = GetCurrentBuilding();
     const int floor = building ? building->GetCurrentFloorNo() : 0;
     UcCadLink& link = theCore->GetLink();
+    if (RaiseOpenManager())
+        return;
     if (!IsKnownFloor(floor)) {
         MessageBox(link, GetMessageText(Message::FloorUnknown));
         return;
@@ -80,9 +109,9 @@ void PickAndReinforce(const CommandCall& call)
         return;
     if (marker)
         EraseEntsAfter(link, *marker, {.layers = kPickLayers});
-    QTimer::singleShot(0,
-                       [shared = std::make_shared<std::unique_ptr<QoStair>>(std::move(stair)),
-                        parent = QPointer(call.parent)] { ReinforceInManager(std::move(*shared), parent); });
+    QTimer::singleShot(0, [shared = std::make_shared<std::unique_ptr<QoStair>>(std::move(stair))] {
+        ReinforceInManager(std::move(*shared));
+    });
 }
 
 } // namespace

@@ -92,20 +92,27 @@ CRbStairSub0Dlg::CRbStairSub0Dlg(QoStair& stair, bool noGeometry, QWidget* paren
                     {MakeLabel("steps2Label", u"② 계단 :"_s), steps2_, MakeLabel("unit2", u"(개)"_s)},
                     {MakeLabel("landingLabel", u"계단참 높이 :"_s), landingLevel_}}));
     landingPanel_ = Panel(Column({grids_[0], grids_[1], Row({Stretch{}, add_, delete_})}));
-    setLayout(Column(
-        {Row({Grow(Form({{MakeLabel("markLabel", u"부호 :"_s), mark_},
-                         {MakeLabel("fckLabel", u"Fck :"_s), fck_, fckNote_},
-                         {MakeLabel("startLabel", u"시점 레벨 :"_s), startLevel_, MakeLabel("startUnit", u"(FL+)"_s)},
-                         {MakeLabel("endLabel", u"끝점 레벨 :"_s), endLevel_, MakeLabel("endUnit", u"(FH=층고)"_s)},
-                         {typeLabel_, Row({types_[0], types_[1], types_[2], Stretch{}})}})),
-              solid_}),
-         tabs_, stepsPanel_, landingPanel_, Grow(preview_)}));
+    LayoutItems values{Grow(Form({{MakeLabel("markLabel", u"부호 :"_s), mark_},
+                                  {MakeLabel("fckLabel", u"Fck :"_s), fck_, fckNote_},
+                                  {MakeLabel("startLabel", u"시점 레벨 :"_s), startLevel_,
+                                   MakeLabel("startUnit", u"(FL+)"_s)},
+                                  {MakeLabel("endLabel", u"끝점 레벨 :"_s), endLevel_,
+                                   MakeLabel("endUnit", u"(FH=층고)"_s)},
+                                  {typeLabel_, Row({types_[0], types_[1], types_[2], Stretch{}})}}))};
+    if (KtGLView::CanShow())
+        values.emplace_back(solid_);
+    else
+        // Even hidden, a child of the sheet would have the sheet composed through OpenGL.
+        unshownSolid_.reset(solid_);
+    setLayout(Column({Row(values), tabs_, stepsPanel_, landingPanel_, Grow(preview_)}));
     for (KtGridCtrl* grid : grids_)
         grid->CreateGrid({{u"No"_s, 24}, {u"Ht"_s, 45}, {u"Sd1"_s, 45}, {u"Sd2"_s, 45}});
     LoadLists();
     ShowValues();
     Connect();
 }
+
+CRbStairSub0Dlg::~CRbStairSub0Dlg() = default;
 
 void CRbStairSub0Dlg::Connect()
 {
@@ -434,6 +441,9 @@ void CRbStairSub0Dlg::Shown(int subPage)
 bool CRbStairSub0Dlg::Apply()
 {
     if (IsReadOnly()) {
+        // Beside the rebar pages there is nothing to apply here, and nothing to refuse.
+        if (GetEditState().editedRbObjects)
+            return true;
         ShowWarning(this, kProgramCaption, GetMessageText(Message::CannotChangeWithRebar));
         return false;
     }

@@ -8,6 +8,7 @@
 #include "widgets/dialogs/option_page.h"
 
 #include <array>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -32,6 +33,7 @@ public:
 
     /// `noGeometry`: a merge of several stairs, which has no flights.
     CRbStairSub0Dlg(QoStair& stair, bool noGeometry, QWidget* parent = nullptr);
+    ~CRbStairSub0Dlg() override;
 
     void Shown(int subPage) override;
     bool Apply() override;
@@ -86,6 +88,8 @@ private:
     QPushButton* delete_;
     KtDrawRect* preview_;
     KtGLView* solid_;
+    /// The picture where the window system cannot show it: it holds the solid, outside the page.
+    std::unique_ptr<KtGLView> unshownSolid_;
     KtGLPart* solidPart_ = nullptr;
 };
 
