@@ -709,21 +709,20 @@ TEST(Shell, TheStairDrawingCommandPicksAStairAndReinforcesItInTheManagerWhereCan
     program.cad.user.Click({1200, 0}).Click({1200, 1300}).Click({3600, 650}).Click({5000, 650});
     program.cad.user.Click({3600, 1500}).Click({3600, 2800}).Click({1200, 2000}).Click({0, 2000});
     program.cad.user.Enter().Enter().Enter().Enter().Enter();
-    int members = 0;
-    int rebar = 0;
-    {
-        test::ModalScript script({[&](QWidget& window) {
-            auto* manager = qobject_cast<CObjectManagerDlg*>(&window);
-            ASSERT_TRUE(manager);
-            members = manager->Session().GetMemberCount();
-            rebar = manager->Session().GetRbObjectCount();
-            test::CheckLooks(window, u"stair_drawing_command_manager"_s);
-            test::Click(window, "cancel");
-        }});
-        ASSERT_TRUE(palette.ChooseCommand(kStairDrawingCommand));
-        program.cad.Settle();
-        QTest::qWait(200);
-    }
+    ASSERT_TRUE(palette.ChooseCommand(kStairDrawingCommand));
+    program.cad.Settle();
+    // The manager opens beside the drawing, as the palette's stair manager does.
+    const auto openManager = [&program] {
+        return qobject_cast<CObjectManagerDlg*>(program.core.FindModelessDialog(CObjectManagerDlg::kDialogId));
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openManager() && openManager()->isVisible(); }));
+    CObjectManagerDlg& manager = *openManager();
+    EXPECT_FALSE(manager.isModal());
+    const int members = manager.Session().GetMemberCount();
+    const int rebar = manager.Session().GetRbObjectCount();
+    test::CheckLooks(manager, u"stair_drawing_command_manager"_s);
+    test::Click(manager, "cancel");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return openManager() == nullptr; })) << "closed once it has ended";
     EXPECT_EQ(members, 1);
     EXPECT_EQ(rebar, 1) << "the rebar command ran on the new stair";
     FloorObject* floor = building->FindFloor(2);
