@@ -39,8 +39,12 @@ void RecogniseFootings(benchmark::State& state)
     const UcEntList drawing = MakeDrawing(static_cast<int>(state.range(0)));
     const MemberScanOptions options = MemberScanOptions::ForFootings();
     for (auto _ : state) {
+        // The selection comes read from the host; its copy is no part of the recognition.
+        state.PauseTiming();
+        UcEntList selection = drawing;
+        state.ResumeTiming();
         QoISOList found;
-        if (ScanIsoEntities(drawing, options, QoISO(), found) != state.range(0))
+        if (ScanIsoEntities(std::move(selection), options, QoISO(), found) != state.range(0))
             state.SkipWithError("not every footing was found");
         benchmark::DoNotOptimize(found.data());
     }

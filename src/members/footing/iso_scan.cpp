@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 
 namespace kestrane {
@@ -67,9 +68,9 @@ public:
         const UcPoint centre = GetOutlineCentre(textPoints);
         const Region* taken = nullptr;
         for (const int line : lines_.FindNear(GetExtents(textPoints), options_.range)) {
-            if (!IsNearText(lines_[line].extents, options_.range, textPoints))
+            if (!IsNearText(lineBoxes_[static_cast<std::size_t>(line)], options_.range, textPoints))
                 continue;
-            for (const int index : regionsOfLine_[static_cast<std::size_t>(line)]) {
+            for (const int index : GetRegionsOfLine(line)) {
                 const Region& region = regions_[static_cast<std::size_t>(index)];
                 if (!region.shapeOk || !IsLive(region))
                     continue;
@@ -91,14 +92,19 @@ private:
     void TraceRegions()
     {
         const double tolerance = std::round(options_.pointTolerance / 10.0 * 100) / 100;
+        const auto count = static_cast<std::size_t>(lines_.GetCount());
+        lineBoxes_.reserve(count);
         std::vector<PointList> paths;
-        for (int i = 0; i < lines_.GetCount(); ++i)
+        paths.reserve(count);
+        for (int i = 0; i < lines_.GetCount(); ++i) {
             paths.push_back(lines_[i].points);
+            lineBoxes_.push_back(lines_[i].extents);
+        }
         UcBoundaryTracer tracer(tolerance, paths);
-        regionsOfLine_.resize(paths.size());
-        std::vector<bool> covered(paths.size(), false);
+        paths = {};
+        std::vector<bool> covered(count, false);
         // Each region is grown once, from the first of its lines.
-        for (int i = 0; i < static_cast<int>(paths.size()); ++i) {
+        for (int i = 0; i < static_cast<int>(count); ++i) {
             if (covered[static_cast<std::size_t>(i)])
                 continue;
             UcBoundaryTracer::UsedPaths used;
@@ -111,13 +117,37 @@ private:
             region.inner = XBoundPoly(region.polygon).GetInnerPoint(false);
             region.shapeOk = IsRegularOutline(region.inner, region.polygon, &options_) != 0 &&
                              HasSidesWithin(region.polygon, options_);
-            const int index = static_cast<int>(regions_.size());
-            for (const int line : region.lines) {
+            for (const int line : region.lines)
                 covered[static_cast<std::size_t>(line)] = true;
-                regionsOfLine_[static_cast<std::size_t>(line)].push_back(index);
-            }
             regions_.push_back(std::move(region));
         }
+        FileRegionsByLine();
+    }
+
+    /// The regions of each line in the order they were traced, one line's after another's in one list.
+    void FileRegionsByLine()
+    {
+        regionStarts_.assign(lineBoxes_.size() + 1, 0);
+        for (const Region& region : regions_) {
+            for (const int line : region.lines)
+                ++regionStarts_[static_cast<std::size_t>(line) + 1];
+        }
+        for (std::size_t i = 1; i < regionStarts_.size(); ++i)
+            regionStarts_[i] += regionStarts_[i - 1];
+        regionsByLine_.resize(regionStarts_.back());
+        std::vector<int> filled(regionStarts_.begin(), regionStarts_.end() - 1);
+        for (int index = 0; index < static_cast<int>(regions_.size()); ++index) {
+            for (const int line : regions_[static_cast<std::size_t>(index)].lines)
+                regionsByLine_[static_cast<std::size_t>(filled[static_cast<std::size_t>(line)]++)] = index;
+        }
+    }
+
+    std::span<const int> GetRegionsOfLine(int line) const
+    {
+        const auto at = static_cast<std::size_t>(line);
+        return std::span(regionsByLine_)
+            .subspan(static_cast<std::size_t>(regionStarts_[at]),
+                     static_cast<std::size_t>(regionStarts_[at + 1] - regionStarts_[at]));
     }
 
     bool IsLive(const Region& region) const
@@ -127,8 +157,11 @@ private:
 
     const MemberScanOptions& options_;
     OutlineEntityList lines_;
+    /// The lines' boxes side by side, read for every mark.
+    std::vector<Extents> lineBoxes_;
     std::vector<Region> regions_;
-    std::vector<std::vector<int>> regionsOfLine_;
+    std::vector<int> regionStarts_;
+    std::vector<int> regionsByLine_;
 };
 
 /// The footings recognised so far, by the cell of their middle point: two of one footprint lie in one cell
