@@ -1,5 +1,9 @@
 #include "app/server_catalogs.h"
 
+#include "admin/ui/class_head_dialog.h"
+#include "base/program_caption.h"
+#include "widgets/windows/message_boxes.h"
+
 #include "base/messages.h"
 #include "core/app_core.h"
 #include "server/server_rows.h"
@@ -120,6 +124,38 @@ QString ServerSiteCatalog::DeleteSite(const QString& name)
     }
     ReloadSites();
     return {};
+}
+
+BuildingDialogChoices ServerBuildingCatalog::GetChoices(const QString& name)
+{
+    BuildingDialogChoices choices = LocalBuildingCatalog::GetChoices(name);
+    choices.chooseClassDepth = [this, name](QWidget* button) { return ChooseClassDepth(name, button); };
+    return choices;
+}
+
+std::optional<std::vector<BuildingLevelChoice>> ServerBuildingCatalog::ChooseClassDepth(const QString& name,
+                                                                                      QWidget* button)
+{
+    SiteServerData& data = core_.siteData;
+    SiteRow* site = data.GetCurrentSite();
+    if (!site)
+        return std::nullopt;
+    // Buildings stand in the classification by its depth: once the site has any, it stays.
+    const bool mayChange =
+        std::ranges::none_of(site->floorRows, [](const FloorProgressRow& row) { return row.floor == 0; });
+    SiteRow changed = *site;
+    CSetClassHeadDlg dialog(changed, mayChange, button);
+    dialog.position = button->mapToGlobal(QPoint(button->width() + kClassChooserGap, 0));
+    if (dialog.exec() != QDialog::Accepted || changed.classHead == site->classHead)
+        return std::nullopt;
+    const SiteTable sites(data.Agent());
+    if (!sites.Update(WriteSiteRow(changed))) {
+        ShowWarning(button, kProgramCaption, DescribeFailure(sites.LastReply()));
+        return std::nullopt;
+    }
+    site->classHead = changed.classHead;
+    core_.UpdateSiteInfo(*site);
+    return LocalBuildingCatalog::GetChoices(name).levels;
 }
 
 } // namespace kestrane

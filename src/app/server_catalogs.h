@@ -22,6 +22,12 @@ public:
 class ServerBuildingCatalog final : public LocalBuildingCatalog {
 public:
     using LocalBuildingCatalog::LocalBuildingCatalog;
+
+    /// With the site's classification chooser, whose change is written to the site's row.
+    BuildingDialogChoices GetChoices(const QString& name) override;
+
+private:
+    std::optional<std::vector<BuildingLevelChoice>> ChooseClassDepth(const QString& name, QWidget* button);
 };
 
 } // namespace kestrane

@@ -1,4 +1,5 @@
 #include "admin/ui/backup_site_list_dialog.h"
+#include "admin/ui/class_head_dialog.h"
 #include "app/firm_fixture.h"
 #include "base/messages.h"
 #include "platform/safe_file.h"
@@ -9,6 +10,8 @@
 #include "support/widgets/driver.h"
 
 #include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QDirIterator>
 #include <QTreeWidget>
 
@@ -106,6 +109,36 @@ TEST_P(Backups, TheBackupIsWrittenAndASiteComesBackWithItsBuildingsAndADamagedDu
     }
     ASSERT_EQ(prompts.Texts().size(), before + 1);
     EXPECT_EQ(prompts.Texts().back(), GetMessageText(Message::FileReadFailed));
+}
+
+TEST_P(Backups, TheBuildingDialogsClassificationChooserWritesTheSitesDepthAndGivesItsLevels)
+{
+    Workstation station(FolderPath(u"manager"_s), port_);
+    ASSERT_TRUE(station.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
+    ServerSiteCatalog sites(station.core);
+    ASSERT_EQ(sites.AddSite({.name = u"S2"_s, .classDepth = 4}), QString());
+    ASSERT_EQ(sites.OpenSite(u"S2"_s), QString());
+    ServerBuildingCatalog buildings(station.core);
+    BuildingDialogChoices choices = buildings.GetChoices({});
+    ASSERT_TRUE(choices.chooseClassDepth);
+    const std::size_t before = choices.levels.size();
+    QPushButton button;
+    std::optional<std::vector<BuildingLevelChoice>> levels;
+    {
+        const test::ModalScript script({[&](QWidget& window) {
+            auto& chooser = dynamic_cast<CSetClassHeadDlg&>(window);
+            EXPECT_TRUE(chooser.TypeButton(1).isEnabled()) << "a site without buildings may change";
+            chooser.TypeButton(1).click();
+            chooser.accept();
+        }});
+        levels = choices.chooseClassDepth(&button);
+    }
+    ASSERT_TRUE(levels.has_value());
+    EXPECT_GT(levels->size(), before) << "a shallower depth divides more levels";
+    const SiteRow* site = station.core.siteData.GetCurrentSite();
+    ASSERT_TRUE(site);
+    EXPECT_EQ(site->classHead, 1);
+    EXPECT_EQ(RowInteger(*SiteTable(admin_->Agent()).ReadById(site->id), u"CLASS_HEAD"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Backups, test::kBothServerDatabases, test::ServerDatabaseName);

@@ -12,6 +12,9 @@ class QRadioButton;
 
 namespace kestrane {
 
+/// The chooser opens this far right of the button that opens it.
+inline constexpr int kClassChooserGap = 7;
+
 class CSetClassHeadDlg : public QDialog {
     Q_OBJECT
 

@@ -11,6 +11,7 @@
 #include "widgets/grid/grid.h"
 #include "widgets/windows/message_boxes.h"
 
+#include <QLabel>
 #include <QSpinBox>
 
 using namespace Qt::StringLiterals;
@@ -59,21 +60,16 @@ bool IsStorey(int floor)
 
 CSetBuildingDlg::CSetBuildingDlg(BuildingRecord record, BuildingDialogChoices choices, QWidget* parent)
     : FormDialog(u"빌딩 설정"_s, parent), record_(std::move(record)), choices_(std::move(choices)),
-      type_(MakeList("type", kBuildingTypes)), basements_(MakeCount("basements", kMaxBasements)),
+      type_(MakeList("type", kBuildingTypes)), typeTitle_(MakeLabel("typeTitle", u"빌딩타입 :"_s)), basements_(MakeCount("basements", kMaxBasements)),
       storeys_(MakeCount("storeys", kMaxStoreys)), penthouses_(MakeCount("penthouses", kMaxPenthouses)),
       floors_(Make<KtGridCtrl>("floors")), import_(MakeButton("import", u"DB Import .."_s))
 {
-    auto* levelForm = Form({});
-    int row = 0;
-    for (const BuildingLevelChoice& choice : choices_.levels) {
-        const QByteArray name = QByteArrayLiteral("level") + QByteArray::number(choice.level);
-        QComboBox* list = Editable(MakeList(name.constData(), choice.names));
-        levelForm->addWidget(MakeLabel("levelTitle", choice.title + u" :"_s), row, 0);
-        levelForm->addWidget(list, row++, 1);
-        levels_.push_back(list);
+    levelForm_ = Form({});
+    MakeLevels();
+    if (choices_.chooseClassDepth) {
+        classChooser_ = MakeButton("classChooser", u"작업분류 단계 .."_s);
+        connect(classChooser_, &QPushButton::clicked, this, &CSetBuildingDlg::ChooseClassDepth);
     }
-    levelForm->addWidget(MakeLabel("typeTitle", u"빌딩타입 :"_s), row, 0);
-    levelForm->addWidget(type_, row, 1);
 
     floors_->CreateGrid({{u"층"_s, 50}, {u"층이름"_s, 90}, {u"층고"_s, 70}, {u"슬라브"_s, 70}, {u"보춤"_s, 70}});
     floors_->SetEditable(true);
@@ -82,14 +78,42 @@ CSetBuildingDlg::CSetBuildingDlg(BuildingRecord record, BuildingDialogChoices ch
     QHBoxLayout* counts = Row({u"지하층 :"_s, basements_, u"지상층 :"_s, storeys_, u"옥탑층 :"_s, penthouses_,
                                Stretch()});
     QGroupBox* floorGroup = Group(u"층 구성"_s, Column({counts, Grow(floors_)}));
-    SetContent(Column({Group(u"빌딩"_s, levelForm), Grow(floorGroup)}), {import_});
+    LayoutItems buttons{import_};
+    if (classChooser_)
+        buttons.push_back(classChooser_);
+    SetContent(Column({Group(u"빌딩"_s, levelForm_), Grow(floorGroup)}), buttons);
     connect(import_, &QPushButton::clicked, this, &CSetBuildingDlg::ImportFloors);
 
     for (QSpinBox* count : {basements_, storeys_, penthouses_})
         connect(count, &QSpinBox::valueChanged, this, &CSetBuildingDlg::OnCountsChanged);
 }
 
-void CSetBuildingDlg::OnInitDialog()
+void CSetBuildingDlg::MakeLevels()
+{
+    for (QWidget* old : levelTitles_)
+        delete old;
+    for (QComboBox* old : levels_)
+        delete old;
+    levelTitles_.clear();
+    levels_.clear();
+    int row = 0;
+    for (const BuildingLevelChoice& choice : choices_.levels) {
+        const QByteArray name = QByteArrayLiteral("level") + QByteArray::number(choice.level);
+        QComboBox* list = Editable(MakeList(name.constData(), choice.names));
+        QLabel* title = MakeLabel("levelTitle", choice.title + u" :"_s);
+        levelForm_->addWidget(title, row, 0);
+        levelForm_->addWidget(list, row++, 1);
+        levelTitles_.push_back(title);
+        levels_.push_back(list);
+    }
+    // The type stays below the levels.
+    for (QWidget* widget : {static_cast<QWidget*>(typeTitle_), static_cast<QWidget*>(type_)})
+        levelForm_->removeWidget(widget);
+    levelForm_->addWidget(typeTitle_, row, 0);
+    levelForm_->addWidget(type_, row, 1);
+}
+
+void CSetBuildingDlg::ShowLevels()
 {
     for (std::size_t i = 0; i < levels_.size(); ++i) {
         const int level = choices_.levels[i].level;
@@ -97,6 +121,25 @@ void CSetBuildingDlg::OnInitDialog()
         // A new building starts with the names that a site without those levels would give it.
         levels_[i]->setCurrentText(name.isEmpty() && level != kBuildingLevel ? GetDefaultLevelName(level) : name);
     }
+}
+
+void CSetBuildingDlg::ChooseClassDepth()
+{
+    std::optional<std::vector<BuildingLevelChoice>> levels = choices_.chooseClassDepth(classChooser_);
+    if (!levels)
+        return;
+    // What the user typed stays for the levels that are still divided.
+    for (std::size_t i = 0; i < levels_.size(); ++i)
+        record_.levelNames[static_cast<std::size_t>(choices_.levels[i].level - 1)] = levels_[i]->currentText().trimmed();
+    choices_.levels = std::move(*levels);
+    MakeLevels();
+    ShowLevels();
+    adjustSize();
+}
+
+void CSetBuildingDlg::OnInitDialog()
+{
+    ShowLevels();
     type_->setCurrentIndex(static_cast<int>(record_.type));
     if (record_.schedule.floors.empty())
         record_.schedule.SetCounts(0, 1, 0);

@@ -5,7 +5,12 @@
 #include "model/building_record.h"
 #include "widgets/forms/form_dialog.h"
 
+#include <functional>
+#include <optional>
+
 class QComboBox;
+class QGridLayout;
+class QLabel;
 class QPushButton;
 class QSpinBox;
 
@@ -25,6 +30,9 @@ struct BuildingDialogChoices {
     std::vector<BuildingLevelChoice> levels;
     /// The names of the other buildings of the site.
     QStringList takenNames;
+    /// On the project server: the site's classification chooser, opened beside the button; the site's levels
+    /// again once it took a change, nothing when it did not.
+    std::function<std::optional<std::vector<BuildingLevelChoice>>(QWidget* button)> chooseClassDepth;
 };
 
 class CSetBuildingDlg : public FormDialog {
@@ -46,6 +54,10 @@ protected:
 
 private:
     void OnCountsChanged();
+    /// The level lists of `choices_.levels` with the record's names.
+    void MakeLevels();
+    void ShowLevels();
+    void ChooseClassDepth();
     /// The floors of a subject of the older program's projects.
     void ImportFloors();
     void ShowFloors();
@@ -54,7 +66,11 @@ private:
     BuildingRecord record_;
     BuildingDialogChoices choices_;
     std::vector<QComboBox*> levels_;
+    std::vector<QWidget*> levelTitles_;
+    QGridLayout* levelForm_;
+    QPushButton* classChooser_ = nullptr;
     QComboBox* type_;
+    QLabel* typeTitle_;
     QSpinBox* basements_;
     QSpinBox* storeys_;
     QSpinBox* penthouses_;

@@ -23,8 +23,6 @@ namespace kestrane {
 
 namespace {
 
-/// The classification chooser opens this far right of its button.
-constexpr int kChooserGap = 7;
 constexpr int kSummaryWidth = 220;
 
 constexpr std::array<const char*, CSetSiteDlg::kSlotButtons> kSlotNames = {"work1", "work2", "work3",
@@ -151,7 +149,7 @@ void CSetSiteDlg::ChooseClassDepth()
     row.classHead = GetListValue(classDepth_).value_or(site_.classDepth);
     // Buildings stand in the classification by its depth: once there are any, it stays.
     CSetClassHeadDlg dialog(row, !site_.hasClassRows, this);
-    dialog.position = classChooser_->mapToGlobal(QPoint(classChooser_->width() + kChooserGap, 0));
+    dialog.position = classChooser_->mapToGlobal(QPoint(classChooser_->width() + kClassChooserGap, 0));
     if (dialog.exec() != QDialog::Accepted)
         return;
     SetListValue(classDepth_, row.classHead);

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
@@ -39,6 +40,28 @@ TEST(BuildingDialog, CountsFillTheGridAndKeepWhatTheUserGaveTheFloorsThatStay)
     test::Find<QSpinBox>(dialog, "storeys")->setValue(4);
     EXPECT_EQ(floors->GetItemText(first + 3, CSetBuildingDlg::HeightColumn), u"4500"_s);
     test::CheckLooks(dialog, u"building_dialog"_s);
+}
+
+TEST(BuildingDialog, TheClassificationChooserGivesTheLevelsThatTheDialogShowsThen)
+{
+    BuildingDialogChoices choices = BlockAndBuilding();
+    int asked = 0;
+    choices.chooseClassDepth = [&](QWidget*) -> std::optional<std::vector<BuildingLevelChoice>> {
+        ++asked;
+        return std::vector<BuildingLevelChoice>{{4, u"동"_s, {u"102동"_s}}};
+    };
+    BuildingRecord record;
+    record.levelNames[3] = u"103동"_s;
+    CSetBuildingDlg dialog(record, choices);
+    test::Show(dialog);
+    ASSERT_NE(dialog.findChild<QComboBox*>(u"level1"_s), nullptr);
+    test::Click(dialog, "classChooser");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(dialog.findChild<QComboBox*>(u"level1"_s), nullptr) << "the block is undivided now";
+    EXPECT_EQ(test::Find<QComboBox>(dialog, "level4")->currentText(), u"103동"_s);
+    test::CheckLooks(dialog, u"building_dialog_server"_s);
+    EXPECT_EQ(CSetBuildingDlg({}, BlockAndBuilding()).findChild<QPushButton*>(u"classChooser"_s), nullptr)
+        << "working alone the depth is the site dialog's";
 }
 
 TEST(BuildingDialog, OkRefusesATakenOrForbiddenNameAndTakesTheLevels)
