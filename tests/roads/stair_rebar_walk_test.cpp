@@ -2,17 +2,18 @@
 // lines drawn beside the plan, "계단 배근도" picks its two flights and landings and takes the proposed mark,
 // the manager that follows lists it with its rebar object, the stair's sheet edits a rebar setting that the
 // manager's OK keeps, the structural sheet is dragged into place, and the bending schedule read from its tags
-// counts the bars of every family. Each window is kept as a picture.
+// counts the bars of every family; and the palette's stair manager picks a stair of the type its first pick
+// offers, reinforces it and shows its sheet with the rebar pages. Each window is kept as a picture.
 #include "roads/sample_site_in_host.h"
 
+#include "app/command_palette.h"
+#include "app/palette_window.h"
 #include "barlist/bar_list.h"
 #include "barlist/ui/bar_list_dialog.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/read_requests.h"
 #include "dialogs/object-manager/object_manager_dialog.h"
 #include "dialogs/object-manager/object_manager_session.h"
-#include "app/command_palette.h"
-#include "app/palette_window.h"
 #include "members/stair/qo_stair.h"
 #include "members/stair/rb_stair.h"
 #include "members/stair/ui/stair_bar_section_page.h"
@@ -39,6 +40,7 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
 
 
 namespace kestrane::test {
@@ -332,6 +334,56 @@ TEST(StairRebarWalk, TheStairCommandPicksTheStairTheManagerKeepsItsRebarAndTheSh
         }
     }
     EXPECT_EQ(flightItems, 4) << "the lower and the upper bar of each flight";
+}
+
+TEST(StairRebarWalk, TheManagersPickMakesAStairWhoseSheetShowsItsRebarPages)
+{
+    const Aside aside{-200000};
+    SampleSiteInHost program;
+    ASSERT_TRUE(program.LogIn());
+    AddStairType(program);
+    ASSERT_TRUE(DrawStairLines(program, aside));
+
+    QStringList pages;
+    {
+        CommandRun run(program);
+        // The first stair's type taken as offered at its first point, and Enter at the next stair's.
+        run.user.answers = QStringList{u"pick"_s} + FlightPicks(aside);
+        run.user.answers << kEnter << kEnter << kEnter << kEnter << kEnter << kEnter;
+        // The rebar made, the stair's sheet looked at, and both confirmed.
+        run.user.answers << u"rebar"_s << u"edit"_s << u"ok"_s << u"ok"_s;
+        run.user.waitsOutPauses = true;
+        run.user.onDialog = [&](QWidget* window) {
+            if (auto* manager = qobject_cast<CObjectManagerDlg*>(window)) {
+                // The rebar command opens no window: the manager stays in front, and the user goes on in it
+                // at once.
+                if (run.user.answers.value(0) == u"rebar"_s) {
+                    run.user.answers.removeFirst();
+                    QTest::mouseClick(window->findChild<QAbstractButton*>(u"rebar"_s), Qt::LeftButton);
+                }
+                SelectStairsAside(*manager, aside);
+                HoldWhileSheetOpen(*window);
+                if (auto* ok = window->findChild<QAbstractButton*>(u"ok"_s);
+                    run.user.answers == QStringList{u"ok"_s} && ok->isEnabled()) {
+                    run.user.answers.clear();
+                    QTest::mouseClick(ok, Qt::LeftButton);
+                }
+            } else if (auto* sheet = qobject_cast<COptionMainDlg*>(window); sheet && pages.isEmpty()) {
+                for (const OptionPageEntry& entry : sheet->Pages())
+                    if (entry.page)
+                        pages << entry.caption;
+                Keep(*window, u"stair_walk_pick_sheet"_s);
+            }
+        };
+        ASSERT_TRUE(run.Choose(kStairManager));
+        EXPECT_TRUE(FinishWithManager(run.user, program)) << run.user.met.join(u", "_s).toStdString();
+    }
+    EXPECT_EQ(pages, (QStringList{u"부재속성"_s, u"단면설계"_s, u"상세설계"_s}));
+    const std::vector<const QoStair*> stairs = StairsAside(program, aside);
+    ASSERT_EQ(stairs.size(), 1u);
+    EXPECT_EQ(stairs[0]->GetStairType(), StairType::A) << "the first type offered";
+    EXPECT_EQ(stairs[0]->stepCount, (std::array{9, 9}));
+    EXPECT_TRUE(stairs[0]->FindRbObject());
 }
 
 } // namespace
