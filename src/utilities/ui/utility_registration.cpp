@@ -8,6 +8,7 @@
 #include "utilities/ui/dimension_restore_command.h"
 #include "utilities/ui/drawing_aid_commands.h"
 #include "utilities/ui/flatten_command.h"
+#include "utilities/ui/font_change_dialog.h"
 #include "utilities/ui/group_breaking_commands.h"
 #include "utilities/ui/group_move_commands.h"
 #include "utilities/ui/point_bar_command.h"
@@ -74,6 +75,9 @@ void RegisterUtilityCommands(CommandTable& table)
                  MoveRebarElements(link, call.param1, name);
              });
     // Windows of the program: they ask the host for its command context when they draw.
+    table.Register(MakeUtilityCommand(
+        kFontChange, u"폰트 일괄변경"_s, [](const CommandCall& call) { OpenFontChange(UtilityLink(), call.parent); },
+        CommandNeed::CadLink));
     table.Register(MakeUtilityCommand(
         kDrawingTitle, u"도면 타이틀"_s,
         [](const CommandCall& call) { OpenDrawingTitle(UtilityLink(), call.param1, call.parent); },
