@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace kestrane {
 namespace {
 
@@ -129,6 +131,28 @@ TEST_F(StairCommands, FlightsAtRightAnglesMakeNoReturnStairAndSaySo)
     EXPECT_FALSE(Create());
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_TRUE(prompts.Messages().front().text.contains(u"평행"_s));
+}
+
+TEST_F(StairCommands, ThePickedFlightAndItsLandingShowInTwoColoursUntilTheStairIsMade)
+{
+    constexpr int kFlightColour = 251;
+    constexpr int kLandingColour = 252;
+    std::multiset<int> shown;
+    const auto hatchColours = [&] {
+        for (const drafter::ObjectId id : cad.Db().Entities())
+            if (const drafter::Entity* entity = cad.Db().Find(id); entity && entity->As<drafter::Hatch>())
+                shown.insert(entity->properties.color);
+    };
+    const std::size_t before = EntityCount();
+    cad.user.Type(u"2."_s).Click({1200, 0}).Click({1200, 1300}).Click({3600, 650}).Click({5000, 650});
+    cad.user.Do(hatchColours).Enter().Enter().Enter();
+    std::unique_ptr<QoStair> scratch = MakeStairScratch(StairSite::kFloor);
+    scratch->SetName(u"ST1"_s);
+    const std::unique_ptr<QoStair> stair = cad.FromCommand(
+        [&] { return CreateStairFromDrawing(cad.link, std::move(scratch), StairSite::kFloor); });
+    ASSERT_TRUE(stair);
+    EXPECT_EQ(shown, (std::multiset{kFlightColour, kLandingColour})) << "the host keeps both colours apart";
+    EXPECT_EQ(EntityCount(), before) << "and erases both";
 }
 
 TEST_F(StairCommands, TheSecondTypeAskedAtTheFirstPickTakesOneFlightAndItsLanding)
