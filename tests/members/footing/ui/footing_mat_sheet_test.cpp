@@ -3,7 +3,9 @@
 #include "barlist/bar_list.h"
 #include "cadlink/pick_requests.h"
 #include "cadlink/read_requests.h"
+#include "members/footing/qo_opn.h"
 #include "members/footing/rb_iso.h"
+#include "members/footing/rb_opn.h"
 #include "members/footing/rb_pit.h"
 #include "members/mat/mat_sheet.h"
 #include "members/mat/mat_sheet_fixture.h"
@@ -69,7 +71,8 @@ struct FootingsOnTheMatSheet : testing::Test {
     std::vector<Line> Schedule()
     {
         UcBarList list;
-        if (std::optional<UcEntList> read = GetEntDataOfKinds(cad.link, {EntKind::Insert}, {kTagApplication})) {
+        if (std::optional<UcEntList> read =
+                GetEntDataOfKinds(cad.link, {EntKind::Insert}, {kTagApplication})) {
             for (const UcEnt& ent : *read)
                 if (GetRebarTagKind(ent) != TagKind::None)
                     list.selection.Add(ent);
@@ -77,7 +80,8 @@ struct FootingsOnTheMatSheet : testing::Test {
         EXPECT_TRUE(list.CollectSelection(MergeMode::Separate, 1));
         std::vector<Line> lines;
         for (const UcRebar* bar : list.GetItems())
-            lines.push_back({bar->barSize.diameter, bar->GetLength(), bar->GetTotalCount(), bar->segments.GetCount()});
+            lines.push_back(
+                {bar->barSize.diameter, bar->GetLength(), bar->GetTotalCount(), bar->segments.GetCount()});
         return lines;
     }
 };
@@ -89,7 +93,8 @@ TEST_F(FootingsOnTheMatSheet, TheFootingPagesAndThePitsPageDrawTheirBarsWithThei
     const std::vector<MatSheetPage> pages = Draw();
     for (const MatSheetPage page : {MatSheetPage::FootingsX, MatSheetPage::FootingsY, MatSheetPage::Holes})
         EXPECT_EQ(std::ranges::count(pages, page), 1) << static_cast<int>(page);
-    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"mat_sheet_footings_and_pit"_s, {2400, 900}, 0.02));
+    EXPECT_TRUE(
+        drafter::test::SaveDrawingPicture(cad.Db(), u"mat_sheet_footings_and_pit"_s, {2400, 900}, 0.02));
 
     std::vector<Line> lines;
     cad.InCommand([&] { lines = Schedule(); });
@@ -106,6 +111,68 @@ TEST_F(FootingsOnTheMatSheet, TheFootingPagesAndThePitsPageDrawTheirBarsWithThei
     // Round the pit: four corner bars with two hooks and four diagonal bars.
     EXPECT_EQ(d13BySegments[3], 4);
     EXPECT_GE(d13BySegments[1], 4);
+}
+
+/// A flat slab of floor 1 over (0,0)-(12000,8400), 300 thick, with the opening #1 (2000 x 1500) whose bottom
+/// bars are on.
+struct OpeningOnTheFlatSlabSheet : testing::Test {
+    static constexpr int kFloor = 1;
+
+    FootingSite fixture;
+    QoFSlab slab{true, MemberKind::FlatSlab};
+    RbFSlab rebar{MemberKind::FlatSlab};
+    test::TestCad cad;
+
+    OpeningOnTheFlatSlabSheet()
+    {
+        slab.SetFloor(kFloor);
+        slab.CreateRegion(FootingSite::Box(0, 0, 12000, 8400), 0, 300).name = u"S1"_s;
+        slab.AlignRegionVertices();
+        rebar.AddMember(&slab);
+        FloorObject& floor = fixture.site.GetFloor(kFloor);
+        auto opening = std::make_unique<QoOPN>();
+        opening->Assign(u"#1"_s, FootingSite::Box(5000, 3000, 7000, 4500), false);
+        auto& openingRebar = static_cast<RbOPN&>(*floor.AddRbObjectFor(floor.AddMember(std::move(opening))));
+        openingRebar.bottomBars.on = 1;
+        slab.ImportAttachedMembers();
+    }
+};
+
+TEST_F(OpeningOnTheFlatSlabSheet, TheBottomSheetsHolePageWrapsTheOpeningsCornersAndCrossesThem)
+{
+    ASSERT_EQ(slab.openings.size(), 1u);
+    const auto* linked = dynamic_cast<const RbOPN*>(slab.FindMemberRebar(slab.openings.front().get()));
+    ASSERT_TRUE(linked);
+    EXPECT_EQ(linked->bottomBars.on, 1);
+    std::vector<MatSheetPage> pages;
+    cad.user.Click({30000, 20000});
+    cad.InCommand([&] {
+        MatShopSheet sheet(cad.link, rebar, -1, static_cast<int>(ShopFace::Bottom));
+        sheet.Draw();
+        pages = sheet.GetDrawnPages();
+    });
+    EXPECT_EQ(std::ranges::count(pages, MatSheetPage::Holes), 1);
+    EXPECT_EQ(
+        GetMatSheetPageTitle(MemberKind::FlatSlab, static_cast<int>(ShopFace::Bottom), MatSheetPage::Holes),
+        u"내부홀(하부) - 보강근"_s);
+
+    std::map<int, int> d13BySegments;
+    cad.InCommand([&] {
+        UcBarList list;
+        if (std::optional<UcEntList> read =
+                GetEntDataOfKinds(cad.link, {EntKind::Insert}, {kTagApplication})) {
+            for (const UcEnt& ent : *read)
+                if (GetRebarTagKind(ent) != TagKind::None)
+                    list.selection.Add(ent);
+        }
+        ASSERT_TRUE(list.CollectSelection(MergeMode::Separate, 1));
+        for (const UcRebar* bar : list.GetItems()) {
+            if (bar->barSize.diameter == 13)
+                d13BySegments[bar->segments.GetCount()] += bar->GetTotalCount();
+        }
+    });
+    EXPECT_EQ(d13BySegments[3], 4) << "a corner bar with its two legs at each corner";
+    EXPECT_EQ(d13BySegments[1], 4) << "a diagonal bar across each corner";
 }
 
 } // namespace
