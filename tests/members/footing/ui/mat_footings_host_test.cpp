@@ -1,17 +1,22 @@
-// The isolated footings of a mat recognised from the drawing over the real host: the footings page's
-// automatic scan, with its sheet of the template footing and the scan options, takes each outline round its
-// mark, and the check of every member passes the one of the schedule's size and lists one of another.
+// The members that a mat holds, added through the mat window's pages over the real host: isolated footings
+// recognised by the footings page's automatic scan, with its sheet of the template footing and the scan
+// options, and checked against the schedule; a pit by its box, which takes its region's floor and thickness;
+// a tower-crane footing, which takes the mat's strength.
+#include "cadlink/region_input.h"
 #include "core/app_core.h"
 #include "dialogs/object-manager/member_db_check_window.h"
 #include "host/database/database.h"
 #include "host/database/shapes.h"
 #include "members/footing/footing_fixture.h"
 #include "members/footing/qo_iso.h"
+#include "members/footing/qo_pit.h"
+#include "members/footing/qo_tow.h"
 #include "members/footing/ui/footing_sheets.h"
 #include "members/mat/mat_kinds.h"
 #include "members/mat/ui/footing_pages.h"
 #include "members/mat/ui/mat_window.h"
 #include "members/mat/ui/mat_window_commands.h"
+#include "members/mat/ui/polygon_pages.h"
 #include "support/cad/test_cad.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
@@ -19,9 +24,12 @@
 #include "widgets/grid/grid.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QMenu>
 #include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -33,10 +41,12 @@ using test::ModalScript;
 
 constexpr int kOutlineColor = 7;
 constexpr int kWaitMs = 10000;
+/// Lets the sheet that an add opens once the host's command has ended come and go.
+constexpr int kSettleRounds = 20;
 
 /// The core first, so that the fixture's project is the current one, then the host, whose link is the
 /// current one; the mat window of MAT1 (0,0)-(12000,8400), 800 thick, open over the host.
-struct ScanOverHost : ApplicationServices {
+struct MatOverHost : ApplicationServices {
     CAppCore core{RunMode::Temporary, 0};
     FootingSite fixture;
     test::TestCad cad;
@@ -45,7 +55,7 @@ struct ScanOverHost : ApplicationServices {
     CRbFootSlabDlg* window = nullptr;
     CRbFootSlabSub5Dlg* page = nullptr;
 
-    ScanOverHost()
+    MatOverHost()
     {
         theCore = &core;
         cad.LogIn();
@@ -65,7 +75,7 @@ struct ScanOverHost : ApplicationServices {
         window->ShowPage(MatPage::IsoFootings);
         page = dynamic_cast<CRbFootSlabSub5Dlg*>(window->GetPage(MatPage::IsoFootings));
     }
-    ~ScanOverHost() override
+    ~MatOverHost() override
     {
         CObjectXDBChkDlg::CloseWindow();
         CRbFootSlabDlg::CloseWindow(MemberKind::Mat);
@@ -75,6 +85,39 @@ struct ScanOverHost : ApplicationServices {
 
     bool IsInCadContext() override { return cad.link.inCadCommand; }
     void RequestCadContext(std::function<void()> step) override { cad.InCommand(step); }
+
+    /// A script that keeps the page captions of the member's sheet and accepts it.
+    static ModalScript AcceptSheet(QStringList& captions)
+    {
+        return ModalScript({[&captions](QWidget& sheet) {
+            for (QTreeWidget* tree : sheet.findChildren<QTreeWidget*>()) {
+                for (QTreeWidgetItemIterator item(tree); *item; ++item)
+                    captions << (*item)->text(0);
+            }
+            static_cast<QDialog&>(sheet).accept();
+        }});
+    }
+
+    AttachedMemberPage& Page(MatPage which)
+    {
+        return *dynamic_cast<AttachedMemberPage*>(window->GetPage(which));
+    }
+
+    /// Two corners of a box and Enter for the offered mark, then the member's sheet, whose page captions
+    /// are answered, accepted.
+    QStringList AddByBox(MatPage which, const UcPoint& a, const UcPoint& b)
+    {
+        QStringList captions;
+        const ModalScript script = AcceptSheet(captions);
+        AttachedMemberPage& members = Page(which);
+        cad.user.Click(a).Click(b).Enter();
+        cad.InCommand([&] { members.AddInHost(static_cast<int>(RegionMethod::Rectangle)); });
+        for (int i = 0; i < kSettleRounds; ++i) {
+            cad.Settle();
+            QCoreApplication::processEvents();
+        }
+        return captions;
+    }
 
     /// A rectangle of four colour-7 lines from the lower left corner, with the mark "F1" in its middle.
     void DrawFooting(double x, double y, double width, double height)
@@ -118,7 +161,7 @@ struct ScanOverHost : ApplicationServices {
 
 TEST(IsoAutoScanInHost, TheScanTakesTheFootingRoundItsMarkAndTheCheckListsOnlyOneOfAnotherSize)
 {
-    ScanOverHost host;
+    MatOverHost host;
     host.DrawFooting(1000, 1000, 2000, 1500);
     host.Scan();
     const auto& footings = host.window->EditMat().isoFootings;
@@ -150,6 +193,37 @@ TEST(IsoAutoScanInHost, TheScanTakesTheFootingRoundItsMarkAndTheCheckListsOnlyOn
     EXPECT_EQ(check->Grid().GetItemText(1, 2), u"1500 x 2000"_s);
     EXPECT_TRUE(host.window->IsModified());
     CObjectXDBChkDlg::CloseWindow();
+}
+
+TEST(MatMembersInHost, APitTakesItsRegionsFloorAndThicknessAndATowerFootingTheMatsStrength)
+{
+    MatOverHost host;
+    QoFSlab& mat = host.window->EditMat();
+    mat.SetFck(30);
+
+    const QStringList pitPages = host.AddByBox(MatPage::Pits, {1000, 1000}, {3000, 2500});
+    ASSERT_EQ(mat.pits.size(), 1u);
+    const QoPIT& pit = *mat.pits.front();
+    EXPECT_EQ(pit.GetName(), u"P1"_s);
+    EXPECT_EQ(pit.GetFloor(), FootingSite::kFloor);
+    EXPECT_EQ(pit.GetTopLevel(), 0);
+    EXPECT_EQ(pit.GetBottomLevel(), -800) << "the thickness of MAT1";
+    EXPECT_EQ(pitPages, (QStringList{u"구조물"_s, u"부재속성"_s}))
+        << "a new member's sheet has no rebar pages";
+    {
+        QStringList captions;
+        const ModalScript script = MatOverHost::AcceptSheet(captions);
+        host.Page(MatPage::Pits).EditProperties();
+        EXPECT_EQ(captions, (QStringList{u"구조물"_s, u"부재속성"_s, u"철근배근"_s, u"기초보강"_s}))
+            << "inside the mat window only the pit's opening bars";
+    }
+
+    host.AddByBox(MatPage::Towers, {6000, 2000}, {8000, 4000});
+    ASSERT_EQ(mat.towers.size(), 1u);
+    const QoTOW& tower = *mat.towers.front();
+    EXPECT_EQ(tower.GetOwnFck(), 30);
+    EXPECT_EQ(tower.GetTopLevel(), 0);
+    EXPECT_EQ(tower.GetBottomLevel(), -2000);
 }
 
 } // namespace
