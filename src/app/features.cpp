@@ -1,6 +1,7 @@
 #include "app/features.h"
 
 #include "admin/ui/admin_commands.h"
+#include "admin/ui/site_editing.h"
 #include "barlist/ui/bar_list_commands.h"
 #include "barlist/ui/nesting_commands.h"
 #include "dialogs/member-settings/drawings/member_drawings_page.h"
@@ -15,6 +16,7 @@
 #include "dialogs/rebar-settings/detailing_option_pages.h"
 #include "dialogs/schedule-scan/schedule_services.h"
 #include "members/balcony/ui/balcony_editor.h"
+#include "project/ui/site_dialog.h"
 #include "members/column/ui/column_editor.h"
 #include "members/footing/footing_kinds.h"
 #include "members/footing/ui/footing_sheets.h"
@@ -62,6 +64,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterWallShopCommands(table);
     RegisterUtilityCommands(table);
     RegisterAdminCommands(table);
+    InstallSiteEditor(EditServerSite);
     RegisterBarListCommands(table);
     RegisterNestingCommands(table);
     RegisterBuildingSettingsCommands(table);

@@ -14,25 +14,6 @@ namespace {
 const QString kLevelTitles[] = {u"블럭"_s, u"공구"_s, u"빌딩타입"_s, u"빌딩명"_s};
 constexpr int kLevelsAboveFloor = 4;
 
-} // namespace
-
-SiteRecord ToSiteRecord(const SiteRow& site)
-{
-    return {.name = site.name,
-            .classDepth = site.classHead,
-            .barStandard = site.rebarCode,
-            .shapeCodeSet = site.shapeCode,
-            .id = site.id,
-            .live = site.live,
-            .customerId = site.customerId,
-            .workIds = site.workIds,
-            .checkIds = site.checkIds,
-            .guestPartnerIds = site.guestPartnerIds,
-            .hasClassRows = !site.floorRows.empty()};
-}
-
-namespace {
-
 QStringList NamesOfLevel(const SiteRow& site, int level)
 {
     QStringList names;

@@ -9,9 +9,6 @@ namespace kestrane {
 
 class CAppCore;
 
-/// The site as the project manager shows it.
-SiteRecord ToSiteRecord(const SiteRow& site);
-
 class LocalSiteCatalog : public SiteCatalog {
 public:
     explicit LocalSiteCatalog(CAppCore& core) : core_(core) {}

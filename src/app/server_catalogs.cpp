@@ -24,17 +24,6 @@ QString DescribeFailure(const AgentReply& reply)
     return GetMessageText(GetAgentFailureMessage(reply).value_or(Message::DatabaseSaveFailed));
 }
 
-/// What the site dialog changes of a SITE row on the server.
-void TakeServerSlots(SiteRow& row, const SiteRecord& site)
-{
-    row.classHead = site.classDepth;
-    row.rebarCode = site.barStandard;
-    row.shapeCode = site.shapeCodeSet;
-    row.customerId = site.customerId;
-    row.workIds = site.workIds;
-    row.checkIds = site.checkIds;
-    row.guestPartnerIds = site.guestPartnerIds;
-}
 
 } // namespace
 
@@ -67,7 +56,7 @@ QString ServerSiteCatalog::AddSite(const SiteRecord& site)
     SiteRow row;
     row.name = name;
     row.companyId = data.user.companyId;
-    TakeServerSlots(row, site);
+    ApplySiteRecord(row, site);
     const SiteTable sites(data.Agent());
     if (!sites.Insert(WriteSiteRow(row, false)))
         return DescribeFailure(sites.LastReply());
@@ -94,11 +83,11 @@ QString ServerSiteCatalog::UpdateSite(const QString& name, const SiteRecord& sit
     if (row->name != site.name)
         return u"현장명은 바꿀 수 없습니다."_s;
     SiteRow changed = *row;
-    TakeServerSlots(changed, site);
+    ApplySiteRecord(changed, site);
     const SiteTable sites(data.Agent());
     if (!sites.Update(WriteSiteRow(changed)))
         return DescribeFailure(sites.LastReply());
-    TakeServerSlots(*row, site);
+    ApplySiteRecord(*row, site);
     QDir().mkpath(data.GetSiteFolder(*row));
     core_.UpdateSiteInfo(*row);
     if (row == data.GetCurrentSite())

@@ -1,5 +1,10 @@
 #include "admin/ui/backup_site_list_dialog.h"
 #include "admin/ui/class_head_dialog.h"
+#include "admin/ui/site_editing.h"
+#include "admin/ui/team_page.h"
+#include "admin/ui/team_tree_ctrl.h"
+#include "project/ui/site_dialog.h"
+#include "widgets/grid/framed_list_grid.h"
 #include "app/firm_fixture.h"
 #include "base/messages.h"
 #include "platform/safe_file.h"
@@ -139,6 +144,36 @@ TEST_P(Backups, TheBuildingDialogsClassificationChooserWritesTheSitesDepthAndGiv
     ASSERT_TRUE(site);
     EXPECT_EQ(site->classHead, 1);
     EXPECT_EQ(RowInteger(*SiteTable(admin_->Agent()).ReadById(site->id), u"CLASS_HEAD"), 1);
+}
+
+TEST_P(Backups, ASiteOfTheWorkListIsEditedInTheSiteDialogUnderItsCompany)
+{
+    Workstation station(FolderPath(u"manager"_s), port_);
+    ASSERT_TRUE(station.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
+    ASSERT_TRUE(MakeSiteAndBuilding(station));
+    SiteServerData& data = station.core.siteData;
+    ASSERT_TRUE(data.LoadAdminLists());
+    InstallSiteEditor(EditServerSite);
+    CTeamTreeCtrl tree(data);
+    CSubViewTeam page(data, tree, true);
+    CSubGridWnd2& works = page.Works();
+    works.ClearRows();
+    const int row = works.AddRow({u"1"_s, u"wid: 0"_s, u"sid: %1"_s.arg(siteId_), u"S1"_s});
+    const int company = data.currentCompanyId;
+    ScriptedPrompts prompts;
+    {
+        const test::ModalScript script({[&](QWidget& dialog) {
+            EXPECT_EQ(data.currentCompanyId, company_) << "the site's company";
+            EXPECT_EQ(test::TextOf(dialog, "name"), u"S1"_s);
+            test::Choose(dialog, "barStandard", u"BS"_s);
+            test::Click(dialog, "ok");
+        }});
+        emit works.CellDoubleClicked(row, 1);
+    }
+    EXPECT_EQ(prompts.Texts().back(), u"Ok!"_s);
+    EXPECT_EQ(data.currentCompanyId, company);
+    EXPECT_EQ(RowInteger(*SiteTable(admin_->Agent()).ReadById(siteId_), u"REBAR_CODE"), 1);
+    InstallSiteEditor({});
 }
 
 INSTANTIATE_TEST_SUITE_P(, Backups, test::kBothServerDatabases, test::ServerDatabaseName);

@@ -5,11 +5,14 @@
 #include "admin/ui/admin_pictures.h"
 #include "admin/ui/log_view_dialog.h"
 #include "admin/ui/period_dialog.h"
+#include "admin/ui/site_editing.h"
 #include "admin/ui/subcon_dialog.h"
 #include "admin/ui/team_tree_ctrl.h"
 #include "admin/ui/worker_dialog.h"
 #include "base/messages.h"
 #include "base/program_caption.h"
+#include "server/server_rows.h"
+#include "server/table_record.h"
 #include "widgets/controls/button.h"
 #include "widgets/controls/button_face.h"
 #include "widgets/controls/splitter.h"
@@ -120,6 +123,7 @@ CSubViewTeam::CSubViewTeam(SiteServerData& data, CTeamTreeCtrl& tree, bool stand
     connect(partner_, &QCheckBox::toggled, this, &CSubViewTeam::Refresh);
     connect(accounts_, &GridView::SelectionChanged, this, &CSubViewTeam::OnSelectionChanged);
     connect(accounts_, &GridView::CellDoubleClicked, this, &CSubViewTeam::OnAccountDoubleClicked);
+    connect(works_, &GridView::CellDoubleClicked, this, &CSubViewTeam::OnWorkDoubleClicked);
     connect(accounts_, &GridView::DeletePressed, this, &CSubViewTeam::DeleteAccounts);
     ApplyKindLayout();
 }
@@ -475,6 +479,26 @@ void CSubViewTeam::OpenLoginLog()
 void CSubViewTeam::OpenWorkLog()
 {
     OpenLog(static_cast<int>(LogKind::DrawingWork), workStart, workEnd);
+}
+
+void CSubViewTeam::OnWorkDoubleClicked(int row, int)
+{
+    const QString work = works_->GetItemText(row, 1);
+    const QString siteText = works_->GetItemText(row, 2);
+    const SiteEditor& edit = GetSiteEditor();
+    if (!edit || !work.startsWith(kWorkSitePrefix) || !siteText.startsWith(kSiteIdPrefix))
+        return;
+    const std::optional<protocol::Row> stored =
+        SiteTable(data_.Agent()).ReadById(siteText.mid(kSiteIdPrefix.size()).toLongLong());
+    if (!stored)
+        return;
+    SiteRow site = ReadSiteRow(*stored);
+    // While the site is edited the administration works on its company.
+    const int company = data_.currentCompanyId;
+    data_.currentCompanyId = site.companyId;
+    if (edit(data_, site, this))
+        ShowMessageBoxAt(this, kProgramCaption, u"Ok!"_s, MessageIcon::Information);
+    data_.currentCompanyId = company;
 }
 
 void CSubViewTeam::OnAccountDoubleClicked(int row, int col)

@@ -77,6 +77,8 @@ private:
     void ApplyKindLayout();
     void OnSelectionChanged();
     void OnAccountDoubleClicked(int row, int col);
+    /// A site of the work list in the site dialog.
+    void OnWorkDoubleClicked(int row, int col);
     /// The account of the one selected row; null, after the warning, otherwise.
     const WorkerRow* SingleSelected();
     bool EditAccount(WorkerRow& account, QString& password);

@@ -55,4 +55,9 @@ public:
 
 inline constexpr int kMinClassDepth = 1;
 
+/// The site as the project manager shows it.
+SiteRecord ToSiteRecord(const SiteRow& site);
+/// What the site dialog changes of a site row: all but its name and ID.
+void ApplySiteRecord(SiteRow& row, const SiteRecord& site);
+
 } // namespace kestrane

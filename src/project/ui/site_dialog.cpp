@@ -7,7 +7,9 @@
 #include "base/messages.h"
 #include "base/program_caption.h"
 #include "project/ui/folder_names.h"
+#include "server/server_rows.h"
 #include "server/site_server_data.h"
+#include "server/table_record.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/windows/message_boxes.h"
@@ -203,6 +205,26 @@ bool CSetSiteDlg::SaveGuests(int siteId)
         return true;
     guests_.SetSiteId(siteId);
     return guests_.Save(*server_).empty();
+}
+
+bool EditServerSite(SiteServerData& data, SiteRow& site, QWidget* parent)
+{
+    QStringList taken;
+    for (const SiteRow* other : data.GetSites())
+        if (other->id != site.id)
+            taken << other->name;
+    // The site keeps its name: its folders here and in the store are named by it.
+    CSetSiteDlg dialog(ToSiteRecord(site), data.FillShapeCodeSetNames(GetShapeCodeSetNames()), taken, &data, parent);
+    dialog.findChild<QLineEdit*>(u"name"_s)->setReadOnly(true);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    SiteRow changed = site;
+    ApplySiteRecord(changed, dialog.Site());
+    if (!SiteTable(data.Agent()).Update(WriteSiteRow(changed)))
+        return false;
+    site = changed;
+    dialog.SaveGuests(site.id);
+    return true;
 }
 
 } // namespace kestrane

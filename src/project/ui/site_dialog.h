@@ -64,4 +64,8 @@ private:
     QLabel* guestSummary_ = nullptr;
 };
 
+/// The site dialog on a site row of the server: the row takes what it changed, the SITE row and the guests
+/// are written; true once the server took the site.
+bool EditServerSite(SiteServerData& data, SiteRow& site, QWidget* parent);
+
 } // namespace kestrane

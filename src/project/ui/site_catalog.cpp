@@ -1,0 +1,31 @@
+#include "project/ui/site_catalog.h"
+
+namespace kestrane {
+
+SiteRecord ToSiteRecord(const SiteRow& site)
+{
+    return {.name = site.name,
+            .classDepth = site.classHead,
+            .barStandard = site.rebarCode,
+            .shapeCodeSet = site.shapeCode,
+            .id = site.id,
+            .live = site.live,
+            .customerId = site.customerId,
+            .workIds = site.workIds,
+            .checkIds = site.checkIds,
+            .guestPartnerIds = site.guestPartnerIds,
+            .hasClassRows = !site.floorRows.empty()};
+}
+
+void ApplySiteRecord(SiteRow& row, const SiteRecord& site)
+{
+    row.classHead = site.classDepth;
+    row.rebarCode = site.barStandard;
+    row.shapeCode = site.shapeCodeSet;
+    row.customerId = site.customerId;
+    row.workIds = site.workIds;
+    row.checkIds = site.checkIds;
+    row.guestPartnerIds = site.guestPartnerIds;
+}
+
+} // namespace kestrane
