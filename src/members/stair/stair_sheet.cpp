@@ -167,7 +167,9 @@ int StairSheet::Build(UcCadLink& link, UcPoint origin, bool ask)
     if (!needsDetails)
         return 1;
     grid_.origin.x += grid_.Left() + grid_.Width();
-    DrawTitleSheet(link, grid_.origin, kUpperLeft, kSheetFromEnvironment, s, kDrawingKind);
+    // A title sheet stands on its lower left corner, as the first sheet's under its lap table.
+    DrawTitleSheet(link, UcPoint(grid_.origin.x, grid_.origin.y - grid_.Height(), 0), kUpperLeft,
+                   kSheetFromEnvironment, s, kDrawingKind);
     if (!progress->Step())
         return 0;
     DrawDetailSheet(link);

@@ -237,6 +237,18 @@ TEST_F(StairSheetDetails, AFlightCutBarByBarAtALevelStepIsListedOnASecondSheet)
             ++beyond;
     EXPECT_GT(beyond, 0) << "the bar details stand on the sheet to the right of the first";
     cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, rebar.drawing)); });
+    // The second sheet's title sheet and details share the first sheet's height.
+    const double sheetHeight = StairSheetGrid::kHeight * rebar.drawing.scale;
+    int onSecond = 0;
+    for (const drafter::ObjectId id : cad.Db().Entities()) {
+        const auto extents = cad.Db().EntityExtents(id);
+        if (extents.min.x <= sheetWidth)
+            continue;
+        ++onSecond;
+        EXPECT_LE(extents.max.y, 1);
+        EXPECT_GE(extents.min.y, -sheetHeight - 1);
+    }
+    EXPECT_GT(onSecond, beyond) << "the title sheet as well";
     EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"stair-two-sheets"_s, {1600, 600}, 0.03));
 }
 
