@@ -232,14 +232,6 @@ void CRbISOSub0Dlg::ApplyMark()
         footing_.SetName(scanMark_->text().trimmed());
 }
 
-void CRbISOSub0Dlg::FinishInCad(bool accepted)
-{
-    if (!accepted || !scanOptions_ || !theCore)
-        return;
-    ScanIsoFootings(theCore->GetLink(), scanOptions_->Options(), static_cast<const QoISO&>(footing_),
-                    scanFootings_);
-}
-
 CRbLNFSub0Dlg::CRbLNFSub0Dlg(QoLNF& footing, bool withRebar, QWidget* parent)
     : FootingMemberPage(footing, nullptr, withRebar, parent)
 {

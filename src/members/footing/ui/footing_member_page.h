@@ -74,18 +74,12 @@ public:
     CRbISOSub0Dlg(QoISO& footing, CRbScanOptDlg* scanOptions, bool withRebar, QWidget* parent = nullptr);
 
     void Shown(int subPage) override;
-    /// In scan mode: recognises the footings of the user's selection.
-    void FinishInCad(bool accepted) override;
-    QoISOList& ScanFootings() { return scanFootings_; }
 
 protected:
     const MbFootType* FindType() const override;
     QStringList GetTypeMarks() const override;
     bool ShowsFoundation() const override { return scanOptions_ == nullptr; }
     void ApplyMark() override;
-
-private:
-    QoISOList scanFootings_;
 };
 
 class CRbLNFSub0Dlg : public FootingMemberPage {

@@ -1,7 +1,6 @@
 #include "members/footing/ui/footing_sheets.h"
 
 #include "dialogs/object-manager/member_scan_forms.h"
-#include "dialogs/object-manager/member_scan_options_page.h"
 #include "members/footing/ui/footing_bars_page.h"
 #include "members/footing/ui/footing_flags_page.h"
 #include "members/footing/ui/footing_member_page.h"
@@ -9,8 +8,6 @@
 #include "members/footing/ui/iso_shear_page.h"
 #include "members/footing/ui/opening_pages.h"
 #include "members/footing/ui/pit_pages.h"
-#include "model/building_object.h"
-#include "model/project_object.h"
 #include "settings/std_settings_db.h"
 #include "widgets/dialogs/option_sheet.h"
 
@@ -22,7 +19,6 @@ using namespace Qt::StringLiterals;
 
 const QString kMembersKey = u"1"_s;
 const QString kMemberKey = u"11"_s;
-const QString kScanOptionsKey = u"12"_s;
 const QString kRebarKey = u"2"_s;
 /// The folder of `kRebarKey`.
 constexpr int kRebarGroup = 2;
@@ -89,37 +85,6 @@ void AddOpeningPages(COptionMainDlg& sheet, QoOPN& opening, RbOPN* rebar, Member
     sheet.AddPage(kFlagsKey, u"보강근"_s, new CRbOPNSub1Dlg(*rebar));
     // An empty mark after OK counts as a cancel for the caller; the sheet does not stop on it.
     sheet.stopOnRefusal = false;
-}
-
-bool EditIsoFooting(QWidget* parent, QoISO& footing, RbISO* rebar, const MatSite* mat)
-{
-    COptionMainDlg sheet(u"독립기초"_s, parent);
-    AddIsoFootingPages(sheet, footing, rebar, mat);
-    return sheet.exec() == QDialog::Accepted;
-}
-
-bool EditLnfFooting(QWidget* parent, QoLNF& footing, RbLNF* rebar, const MatSite* mat)
-{
-    COptionMainDlg sheet(u"줄기초"_s, parent);
-    AddLnfFootingPages(sheet, footing, rebar, mat);
-    return sheet.exec() == QDialog::Accepted;
-}
-
-QoISOList ShowIsoScanSheet(QWidget* parent, QoISO& templateFooting)
-{
-    BuildingObject* building = GetCurrentBuilding();
-    if (!building)
-        return {};
-    COptionMainDlg sheet(u"자동스캔"_s, parent);
-    auto* options = new CRbScanOptDlg(*building, MemberKind::IsolatedFooting);
-    auto* member = new CRbISOSub0Dlg(templateFooting, options, false);
-    sheet.AddPage(kMembersKey, kMembersCaption);
-    sheet.AddPage(kMemberKey, u"독립기초"_s, member);
-    sheet.AddPage(kScanOptionsKey, u"스캔옵션"_s, options);
-    sheet.cadPage = member;
-    if (sheet.exec() != QDialog::Accepted)
-        return {};
-    return std::move(member->ScanFootings());
 }
 
 void RegisterFootingEditor()
