@@ -41,6 +41,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 
 
 namespace kestrane::test {
@@ -57,6 +59,9 @@ constexpr int kSlab = 150;
 constexpr int kDiameter = 13;
 constexpr int kSpacing = 200;
 constexpr int kCountBars = 2;
+/// The pieces of the reinforcing bars along the landings' sides, and the landing bars.
+constexpr int kReinforcingLength = 2010;
+constexpr int kLandingBarLength = 2510;
 /// The bottom clearance that the user types on the section page, in place of the stair's 200.
 constexpr int kEditedClearance = 250;
 const QString kEditedClearanceText = u"250"_s;
@@ -323,17 +328,21 @@ TEST(StairRebarWalk, TheStairCommandPicksTheStairTheManagerKeepsItsRebarAndTheSh
     const std::vector<UcRebar> items = ReadSchedule(program, met);
     ASSERT_FALSE(items.empty()) << met.join(u", "_s).toStdString();
     int flightItems = 0;
+    std::map<int, int> countsByLength;
     const int straightWithHook = items.front().shapeCode;
     for (const UcRebar& bar : items) {
         EXPECT_EQ(bar.GetMultiplier(), 2) << bar.GetLength();
         EXPECT_EQ(bar.memberName.trimmed(), QString()) << bar.GetLength();
         EXPECT_EQ(bar.barSize.diameter, kDiameter);
+        countsByLength[bar.GetLength()] += bar.count;
         if (bar.shapeCode != straightWithHook) {
             ++flightItems;
             EXPECT_EQ(bar.count, 7) << "the bars of a flight's cut";
         }
     }
     EXPECT_EQ(flightItems, 4) << "the lower and the upper bar of each flight";
+    EXPECT_EQ(countsByLength[kReinforcingLength], 8) << "two of 2-D13 on each landing side, each in two pieces";
+    EXPECT_EQ(countsByLength[kLandingBarLength], 11) << "6 and 5 landing bars beside the two flights";
 }
 
 TEST(StairRebarWalk, TheManagersPickMakesAStairWhoseSheetShowsItsRebarPages)

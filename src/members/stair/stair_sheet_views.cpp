@@ -4,6 +4,7 @@
 #include "members/stair/stair_sheet.h"
 
 #include "geometry/bar_count.h"
+#include "geometry/cleanup.h"
 #include "geometry/extents.h"
 #include "geometry/poly_set.h"
 #include "schedule/stair_type.h"
@@ -423,7 +424,9 @@ int StairSheet::DrawReinforcingBarsView(int flight, const StairPlanPlacement& pl
     const StairType type = stair_.GetStairType();
     if (flight == 1 && type == StairType::B)
         return 1;
-    const PointList& landing = stair_.GetLandingOutline(flight == 0 ? 1 : 0);
+    // The flights' ends and the level steps put vertices on the landing's straight sides: each side whole.
+    PointList landing = stair_.GetLandingOutline(flight == 0 ? 1 : 0);
+    RemoveCollinearVertices(landing);
     if (landing.GetCount() < 3)
         return 1;
     // The edge of the landing beside the flight, as the plan shows it.

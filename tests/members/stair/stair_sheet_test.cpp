@@ -107,6 +107,20 @@ TEST_F(StairSheetDrawing, TheSheetIsPlacedAndItsTagsGiveTheScheduleTheirCounts)
     EXPECT_EQ(countsByLength[2510], 11);
 }
 
+TEST_F(StairSheetDrawing, TheReinforcingBarsRunAlongTheWholeLandingSideWhereTheFlightsEnd)
+{
+    // The landings as the picks leave them: the flights' ends are vertices of the sides they meet.
+    stair.landings[1] = {{3600, 1300}, {3600, 0}, {5000, 0}, {5000, 2800}, {3600, 2800}, {3600, 1500}, {3600, 1300}};
+    stair.landings[0] = {{1200, 1500}, {1200, 2800}, {0, 2800}, {0, 0}, {1200, 0}, {1200, 1300}, {1200, 1500}};
+    rebar.GenerateBars();
+    cad.user.Click({0, 0});
+    ASSERT_EQ(cad.FromCommand([&] { return rebar.DrawStructuralDrawing(cad.link); }), 1);
+    std::map<int, int> countsByLength;
+    for (const UcRebar& bar : ReadScheduleItems(cad.link))
+        countsByLength[bar.GetLength()] += bar.count;
+    EXPECT_EQ(countsByLength[2010], 8) << "two of 2-D13 on each landing side, each in two lapped pieces";
+}
+
 TEST_F(StairSheetDrawing, TheLapTableStandsBelowTheSheetWithoutItsSecondMarker)
 {
     // What the lap table alone draws at the sheet's lower left corner, in a host of its own.
