@@ -309,9 +309,11 @@ bool CAppCore::DeleteBuilding(BuildingObject* building, std::optional<Message>* 
             return false;
         }
     }
-    RefreshUploadList();
     building->DeleteData();
-    if (foldersNow && QFileInfo::exists(folder) && !QDir(folder).removeRecursively())
+    const bool removed = !foldersNow || !QFileInfo::exists(folder) || QDir(folder).removeRecursively();
+    // The upload list reads the markers on disk again: those of the deleted building are gone with it.
+    RefreshUploadList();
+    if (!removed)
         return false;
     std::erase_if(site->floorRows, [&](const FloorProgressRow& row) {
         return row.classText.startsWith(building->GetClassPath()) && !building->GetClassPath().isEmpty();

@@ -309,6 +309,23 @@ TEST_P(Uploads, TheOwnCopiesGoUpOncePerSiteAndNeverWithUploadsOff)
     EXPECT_FALSE(UploadOwnBuildingCopies(manager.core)) << "once until the flag is cleared";
 }
 
+TEST_P(Uploads, ADeletedBuildingsFilesLeaveTheUploadList)
+{
+    Workstation manager(FolderPath(u"manager"_s), port_);
+    ASSERT_TRUE(manager.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
+    BuildingObject* building = MakeSiteAndBuilding(manager);
+    ASSERT_TRUE(building);
+    manager.core.siteData.settings.svUpload = 0;
+    ASSERT_TRUE(building->GetCurrentFloor()->Save().IsOk());
+    CSetSysUploadDlg* uploads = CreateUploadManager(false);
+    ASSERT_TRUE(uploads);
+    ASSERT_EQ(uploads->Pending().Items().size(), 1u);
+    ScriptedPrompts prompts;
+    prompts.WillAnswer(kestrane::Answer::Yes);
+    ASSERT_TRUE(manager.core.DeleteBuilding(building));
+    EXPECT_TRUE(uploads->Pending().IsEmpty()) << "the list was read again after the folder went";
+}
+
 INSTANTIATE_TEST_SUITE_P(, Uploads, test::kBothServerDatabases, test::ServerDatabaseName);
 
 TEST(UploadQueue, MarkersAreReadAsWrittenAndEachFileListedOnce)
