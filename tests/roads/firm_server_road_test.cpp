@@ -39,6 +39,8 @@ constexpr int kStepMs = 60'000;
 /// The site list "현장 :" at the top of the program's window, in the window's pixels.
 constexpr int kSiteListX = 202;
 constexpr int kSiteListY = 39;
+constexpr int kChooseAttempts = 3;
+constexpr int kChooseMs = 20'000;
 
 /// One worker's computer: a home with its settings and sites, and a program folder with a copy of the
 /// program and the deployment's settings beside it.
@@ -253,19 +255,22 @@ TEST_F(FirmOnServer, TheManagersSiteIsSeenByHisMemberAloneAndTheAutomaticLoginCo
     ASSERT_TRUE(AwaitLoginRows(mem01_, 1, false)) << desk_.Account().toStdString();
     // Nothing chosen yet on this computer: the member chooses S1 from the site list.
     ASSERT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs));
-    ASSERT_TRUE(desk_.Activate(kWorkspaceTitle));
-    ASSERT_TRUE(desk_.Click(kWorkspaceTitle, kSiteListX, kSiteListY));
-    desk_.Picture(u"firm-member-sites"_s);
-    ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"200"_s, u"Return"_s}));
     QString membersFile;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            const QStringList files = member.BuildingFiles();
-            membersFile = files.value(0);
-            return files.size() == 1 && QFileInfo(membersFile).size() == QFileInfo(managersFile).size();
-        },
-        kStepMs))
-        << AllFiles(member.SitesFolder()).toStdString() << " against " << QFileInfo(managersFile).size();
+    const auto hasTheBuilding = [&] {
+        const QStringList files = member.BuildingFiles();
+        membersFile = files.value(0);
+        return files.size() == 1 && QFileInfo(membersFile).size() == QFileInfo(managersFile).size();
+    };
+    // A list clicked while the program is still busy opens late, and the Return goes before it: chosen again.
+    for (int attempt = 0; attempt < kChooseAttempts && !hasTheBuilding(); ++attempt) {
+        ASSERT_TRUE(desk_.Activate(kWorkspaceTitle));
+        ASSERT_TRUE(desk_.Click(kWorkspaceTitle, kSiteListX, kSiteListY));
+        desk_.Picture(u"firm-member-sites"_s);
+        ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"200"_s, u"Return"_s}));
+        WaitUntil(hasTheBuilding, kChooseMs);
+    }
+    ASSERT_TRUE(hasTheBuilding()) << AllFiles(member.SitesFolder()).toStdString() << " against "
+                                  << QFileInfo(managersFile).size();
     EXPECT_TRUE(membersFile.contains(u"101동"_s)) << membersFile.toStdString();
     EXPECT_EQ(ReadWholeFile(membersFile), ReadWholeFile(managersFile)) << "the same building, the same floors";
     desk_.Picture(u"firm-member"_s);
