@@ -365,6 +365,12 @@ TEST_P(AgentRights, ReducedUsersReadTheirOwnRowAndSiteOnly)
             {{u"LOG_ID"_s, u"guest2"_s}, {u"NUM"_s, 5}, {u"SECT_ID"_s, company1_}, {u"TEAM_ID"_s, site2_}})
             .error,
         ServerError::Forbidden);
+    // Dropped with its site's guest slot by one who may write the site, by no one else.
+    EXPECT_EQ(CallTable(session, Table::Worker, TableOperation::Delete, {{u"ID"_s, guest}}).error,
+              ServerError::Forbidden);
+    EXPECT_EQ(CallTable(mgr02_, Table::Worker, TableOperation::Delete, {{u"ID"_s, guest}}).error,
+              ServerError::Forbidden);
+    EXPECT_TRUE(CallTable(mgr01_, Table::Worker, TableOperation::Delete, {{u"ID"_s, guest}}).IsOk());
 }
 
 TEST_P(AgentRights, DumpAndRestorePutASiteBackUnderItsIds)
