@@ -3,7 +3,8 @@
 // the manager that follows lists it with its rebar object, the stair's sheet edits a rebar setting that the
 // manager's OK keeps, the structural sheet is dragged into place, and the bending schedule read from its tags
 // counts the bars of every family; and the palette's stair manager picks a stair of the type its first pick
-// offers, reinforces it and shows its sheet with the rebar pages. Each window is kept as a picture.
+// offers, reinforces it and shows its sheet with the rebar pages, whose "배근도 (&D)" draws the structural
+// sheet and comes back to them. Each window is kept as a picture.
 #include "roads/sample_site_in_host.h"
 
 #include "app/command_palette.h"
@@ -11,6 +12,7 @@
 #include "barlist/bar_list.h"
 #include "barlist/ui/bar_list_dialog.h"
 #include "cadlink/draw_requests.h"
+#include "cadlink/pick_requests.h"
 #include "cadlink/read_requests.h"
 #include "dialogs/object-manager/object_manager_dialog.h"
 #include "dialogs/object-manager/object_manager_session.h"
@@ -41,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 
@@ -345,7 +348,17 @@ TEST(StairRebarWalk, TheStairCommandPicksTheStairTheManagerKeepsItsRebarAndTheSh
     EXPECT_EQ(countsByLength[kLandingBarLength], 11) << "6 and 5 landing bars beside the two flights";
 }
 
-TEST(StairRebarWalk, TheManagersPickMakesAStairWhoseSheetShowsItsRebarPages)
+/// The tags of the drawing that stand right of `x`.
+int TagsRightOf(SampleSiteInHost& program, double x)
+{
+    const UcEntList tags = program.cad.FromCommand([&] {
+        return GetEntDataOfKinds(program.cad.link, {EntKind::Insert}, {kTagApplication}).value_or(UcEntList());
+    });
+    return static_cast<int>(std::ranges::count_if(
+        tags, [x](const UcEnt& tag) { return !tag.points.IsEmpty() && tag.points[0].x > x; }));
+}
+
+TEST(StairRebarWalk, TheManagersPickMakesAStairWhoseSheetShowsItsRebarPagesAndDrawsItFromThem)
 {
     const Aside aside{-200000};
     SampleSiteInHost program;
@@ -359,8 +372,9 @@ TEST(StairRebarWalk, TheManagersPickMakesAStairWhoseSheetShowsItsRebarPages)
         // The first stair's type taken as offered at its first point, and Enter at the next stair's.
         run.user.answers = QStringList{u"pick"_s} + FlightPicks(aside);
         run.user.answers << kEnter << kEnter << kEnter << kEnter << kEnter << kEnter;
-        // The rebar made, the stair's sheet looked at, and both confirmed.
-        run.user.answers << u"rebar"_s << u"edit"_s << u"ok"_s << u"ok"_s;
+        // The rebar made; the stair's sheet drawn from its section page where the user drags it, Enter back
+        // to the sheet, and both confirmed.
+        run.user.answers << u"rebar"_s << u"edit"_s << u"drawRebar"_s << aside.SheetPlace() << kEnter << u"ok"_s << u"ok"_s;
         run.user.waitsOutPauses = true;
         run.user.onDialog = [&](QWidget* window) {
             if (auto* manager = qobject_cast<CObjectManagerDlg*>(window)) {
@@ -385,7 +399,8 @@ TEST(StairRebarWalk, TheManagersPickMakesAStairWhoseSheetShowsItsRebarPages)
             }
         };
         ASSERT_TRUE(run.Choose(kStairManager));
-        EXPECT_TRUE(FinishWithManager(run.user, program)) << run.user.met.join(u", "_s).toStdString();
+        EXPECT_TRUE(FinishWithManager(run.user, program))
+            << run.user.met.join(u", "_s).toStdString() << "; left: " << run.user.answers.join(u", "_s).toStdString();
     }
     EXPECT_EQ(pages, (QStringList{u"부재속성"_s, u"단면설계"_s, u"상세설계"_s}));
     const std::vector<const QoStair*> stairs = StairsAside(program, aside);
@@ -393,6 +408,7 @@ TEST(StairRebarWalk, TheManagersPickMakesAStairWhoseSheetShowsItsRebarPages)
     EXPECT_EQ(stairs[0]->GetStairType(), StairType::A) << "the first type offered";
     EXPECT_EQ(stairs[0]->stepCount, (std::array{9, 9}));
     EXPECT_TRUE(stairs[0]->FindRbObject());
+    EXPECT_GT(TagsRightOf(program, aside.x - 1000), 0) << "the sheet drawn from the section page";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "model/object_edit_state.h"
 #include "model/rb_object.h"
 #include "widgets/application_services.h"
+#include "widgets/windows/step_aside.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -81,15 +82,13 @@ void StairRebarPage::DrawInCad()
 {
     QPointer<QWidget> sheet = window();
     UcCadLink& link = GetCadLink();
-    sheet->hide();
-    const bool drawn = DrawToCad(link);
-    if (!sheet)
-        return;
-    const bool back = !IsLive() && drawn && WaitForEnter(link, {}, true);
-    if (!sheet)
-        return;
-    sheet->show();
-    if (!back)
+    bool back = false;
+    {
+        // Hidden the plain way, the sheet would end its modal run.
+        const StepAside aside(this);
+        back = DrawToCad(link) && !IsLive() && WaitForEnter(link, {}, true);
+    }
+    if (sheet && !back)
         CloseSheet(sheet);
 }
 
