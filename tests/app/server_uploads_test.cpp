@@ -282,13 +282,27 @@ TEST_P(Uploads, TheDownloadWindowOffersANewerCopyWithItsRowChosenUntilItsCheckIs
         const test::ModalScript none;
         OpenBuildingCopies(member.core, true, nullptr);
     }
+    // A damaged copy: the window says so and stays, the member's file stays as it was.
+    const QString damaged = FolderPath(u"damaged.dbf"_s);
+    ASSERT_TRUE(WriteFileSafely(damaged, QByteArray("not a building")));
+    const SiteRow& managerSite = *manager.core.siteData.GetCurrentSite();
+    ASSERT_GT(manager.core.siteData.UploadFile(
+                  managerSite.id, damaged,
+                  manager.core.siteData.GetSiteRelativePath(managerSite, building->GetFolder()) + u"/"_s +
+                      GetWorkerCopyName(static_cast<int>(mgr01_))),
+              0);
+    const QByteArray kept = *ReadWholeFile(theirs->GetDbfPath());
     {
         const test::ModalScript script({[&](QWidget& window) {
             EXPECT_EQ(window.windowTitle(), u"BUILDING DB를 서버에서 가져오기"_s);
+            test::Click(window, "ok");
+            EXPECT_TRUE(window.isVisible());
             test::Click(window, "cancel");
         }});
         OpenBuildingCopies(member.core, false, nullptr);
     }
+    EXPECT_EQ(prompts.Texts().back(), u"서버의 BUILDING DB를 읽을 수 없습니다. 현재 BUILDING DB를 그대로 둡니다."_s);
+    EXPECT_EQ(ReadWholeFile(theirs->GetDbfPath()), kept);
 }
 
 TEST_P(Uploads, TheOwnCopiesGoUpOncePerSiteAndNeverWithUploadsOff)
