@@ -15,6 +15,7 @@
 #include "utilities/ui/rebar_element_commands.h"
 #include "utilities/ui/scale_commands.h"
 #include "utilities/ui/tag_line_command.h"
+#include "utilities/ui/table_copy_command.h"
 #include "utilities/ui/text_calculator_command.h"
 #include "utilities/ui/text_split_join_command.h"
 #include "utilities/ui/title_sheet_command.h"
@@ -75,6 +76,10 @@ void RegisterUtilityCommands(CommandTable& table)
                  MoveRebarElements(link, call.param1, name);
              });
     // Windows of the program: they ask the host for its command context when they draw.
+    table.Register(MakeUtilityCommand(
+        kTableToWorkbook, u"도표 엑셀출력"_s,
+        [](const CommandCall& call) { OpenTableCopy(UtilityLink(), u"도표 엑셀출력"_s, call.parent); },
+        CommandNeed::CadLink));
     table.Register(MakeUtilityCommand(
         kFontChange, u"폰트 일괄변경"_s, [](const CommandCall& call) { OpenFontChange(UtilityLink(), call.parent); },
         CommandNeed::CadLink));

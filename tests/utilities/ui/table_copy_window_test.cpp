@@ -1,0 +1,127 @@
+// "도표 엑셀출력" through the real host: a drawn table picked there, shown with worksheet letters, turned,
+// copied and written to a workbook with its merged cells.
+#include "platform/strings.h"
+#include "support/cad/test_cad.h"
+#include "support/harness/paths.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+#include "utilities/ui/table_copy_command.h"
+#include "utilities/ui/table_copy_window.h"
+#include "widgets/grid/grid.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+using namespace test;
+
+constexpr int kRows = 3;
+constexpr int kColumns = 27;
+constexpr double kCellWidth = 1000;
+constexpr double kCellHeight = 400;
+
+/// Three rows of 27 columns; the cell at row 0, column 1 covers two rows and three columns.
+void DrawTable(TestCad& cad)
+{
+    auto inMerge = [](int row, int column) { return row < 2 && column >= 1 && column < 4; };
+    for (int row = 0; row <= kRows; ++row)
+        for (int column = 0; column < kColumns; ++column)
+            if (row == 0 || row == kRows || !(inMerge(row - 1, column) && inMerge(row, column)))
+                cad.Add(drafter::Line{{column * kCellWidth, -row * kCellHeight},
+                                      {(column + 1) * kCellWidth, -row * kCellHeight}});
+    for (int column = 0; column <= kColumns; ++column)
+        for (int row = 0; row < kRows; ++row)
+            if (column == 0 || column == kColumns || !(inMerge(row, column - 1) && inMerge(row, column)))
+                cad.Add(drafter::Line{{column * kCellWidth, -row * kCellHeight},
+                                      {column * kCellWidth, -(row + 1) * kCellHeight}});
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column) {
+            if (inMerge(row, column) && (row != 0 || column != 1))
+                continue;
+            const double x = inMerge(row, column) ? 2.5 * kCellWidth : (column + 0.5) * kCellWidth;
+            const double y = inMerge(row, column) ? -kCellHeight : -(row + 0.5) * kCellHeight;
+            cad.Add(drafter::Text{.text = u"%1-%2"_s.arg(row).arg(column), .position = {x, y, 0}, .height = 100});
+        }
+}
+
+CellRange MergeOf(const KtGridCtrl& grid, int row, int column)
+{
+    return grid.GetCellMergeRange(row, column);
+}
+
+struct TableCopy : testing::Test {
+    TestCad cad;
+    ScriptedPrompts prompts;
+
+    CUtilGridCopyDlg* Open()
+    {
+        DrawTable(cad);
+        cad.user.Click({-200, 200}).Click({kColumns * kCellWidth + 300, -kRows * kCellHeight - 200}).Enter();
+        cad.InCommand([&] { OpenTableCopy(cad.link, u"도표 엑셀출력"_s, nullptr); });
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* copy = qobject_cast<CUtilGridCopyDlg*>(window); copy && copy->isVisible())
+                return copy;
+        return nullptr;
+    }
+};
+
+TEST_F(TableCopy, TheGridHasWorksheetLettersAndShowsAMergedCellOnceAlsoWhenTurned)
+{
+    CUtilGridCopyDlg* window = Open();
+    ASSERT_TRUE(window);
+    KtGridCtrl& grid = window->Grid();
+    ASSERT_EQ(grid.GetRowCount(), kRows + 1);
+    ASSERT_EQ(grid.GetColumnCount(), kColumns + 1);
+    EXPECT_EQ(grid.GetItemText(0, 1), u"A"_s);
+    EXPECT_EQ(grid.GetItemText(0, 26), u"Z"_s);
+    EXPECT_EQ(grid.GetItemText(0, 27), u"AA"_s);
+    EXPECT_EQ(grid.GetItemText(3, 0), u"3"_s);
+    EXPECT_EQ(grid.GetItemText(1, 2), u"0-1"_s);
+    EXPECT_EQ(MergeOf(grid, 1, 2), (CellRange{1, 2, 2, 4}));
+    CheckLooks(*window, u"table_copy_window"_s);
+
+    Click(*window, "transpose");
+    ASSERT_EQ(grid.GetRowCount(), kColumns + 1);
+    ASSERT_EQ(grid.GetColumnCount(), kRows + 1);
+    EXPECT_EQ(grid.GetItemText(0, 3), u"C"_s);
+    EXPECT_EQ(grid.GetItemText(2, 1), u"0-1"_s);
+    EXPECT_EQ(MergeOf(grid, 2, 1), (CellRange{2, 1, 4, 2}));
+    window->close();
+}
+
+TEST_F(TableCopy, CopyWantsASelectionAndTheWorkbookKeepsTheMerge)
+{
+    CUtilGridCopyDlg* window = Open();
+    ASSERT_TRUE(window);
+    window->Grid().clearSelection();
+    Click(*window, "copy");
+    EXPECT_TRUE(prompts.Texts().contains(u"먼저 아이템을 선택하십시오."_s)) << prompts.Texts().join(u'|').toStdString();
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"table.xlsx"_s);
+    ASSERT_TRUE(window->ExportToWorkbook(path));
+    QProcess python;
+    python.start(PythonPath(), {u"-c"_s, u"import openpyxl,sys; s=openpyxl.load_workbook(sys.argv[1]).active; "
+                                          "print(';'.join(sorted(str(r) for r in s.merged_cells.ranges)), s.max_column)"_s,
+                                path});
+    ASSERT_TRUE(python.waitForFinished());
+    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), u"B1:D2 27"_s)
+        << python.readAllStandardError().toStdString();
+    window->close();
+}
+
+TEST_F(TableCopy, AnEscapeAtThePickOpensNoWindow)
+{
+    DrawTable(cad);
+    cad.user.Escape();
+    cad.InCommand([&] { OpenTableCopy(cad.link, u"도표 엑셀출력"_s, nullptr); });
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<CUtilGridCopyDlg*>(window) && window->isVisible());
+}
+
+} // namespace
+} // namespace kestrane
