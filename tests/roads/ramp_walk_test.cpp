@@ -1,13 +1,14 @@
 // The ramp manager walked from the palette as a detailer does, through the real host and plug-in: the ramp
 // drawn as lines is picked side by side and by its start line, reinforced, edited on its rebar pages and
-// drawn from them, and the bending schedule of the drawn tags counts its bars. Each window is kept as a
-// picture.
+// drawn from them, and the bending schedule of the drawn tags counts its bars; a girder along its side,
+// linked to it through the girder manager, takes its levels. Each window is kept as a picture.
 #include "roads/sample_site_in_host.h"
 
 #include "barlist/bar_list.h"
 #include "barlist/ui/bar_list_dialog.h"
 #include "cadlink/draw_requests.h"
 #include "dialogs/object-manager/object_manager_dialog.h"
+#include "members/girder/qo_girder.h"
 #include "members/ramp/qo_ramp.h"
 #include "members/ramp/rb_ramp.h"
 #include "members/ramp/ui/ramp_direction_page.h"
@@ -22,6 +23,7 @@
 #include "widgets/grid/grid.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDir>
 #include <QTabBar>
 #include <QTimer>
@@ -35,6 +37,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+constexpr int kGirderManager = 155;
 constexpr int kRampManager = 165;
 constexpr int kBendingSchedule = 400;
 /// Beside the sample plan, so that nothing of it lies under the ramp.
@@ -205,6 +208,23 @@ void HoldWhile(QWidget& window, const char* name, const std::function<bool()>& b
     poll->start(kPollMs);
 }
 
+/// A girder of 300 along the ramp's first side, from its start line to its end, as the plan gives it.
+const QoGirder& AddGirderAlongRamp(SampleSiteInHost& program)
+{
+    constexpr double kHalfGirder = 150;
+    auto girder = std::make_unique<QoGirder>();
+    girder->SetName(u"G1"_s);
+    girder->SetFloor(CurrentFloor(program).GetNumber());
+    girder->SetFaces(UcCurve({kAside, kHalfWidth - kHalfGirder}, {kAside + kRun, kHalfWidth - kHalfGirder}),
+                     UcCurve({kAside, kHalfWidth + kHalfGirder}, {kAside + kRun, kHalfWidth + kHalfGirder}));
+    return static_cast<const QoGirder&>(*CurrentFloor(program).AddMember(std::move(girder)));
+}
+
+const QoGirder* FindGirder(SampleSiteInHost& program, MemberId id)
+{
+    return dynamic_cast<const QoGirder*>(CurrentFloor(program).FindMember(id));
+}
+
 struct ScheduleLine {
     int length;
     int count;
@@ -313,6 +333,35 @@ TEST(RampWalk, TheRampManagerPicksReinforcesEditsAndDrawsARampWhoseTagsTheSchedu
     // start and a development of 509 at its end, 6171 on the schedule's module of 100: each 26 bars for
     // both layers.
     EXPECT_EQ(lines, (std::vector<ScheduleLine>{{2000, 26, 2}, {4282, 26, 2}, {6200, 26, 2}}));
+
+    // A girder along the ramp's side, linked to it on its member page ("램프보 :") through the girder
+    // manager's "속성수정 ..": the sheet's OK and the manager's OK save it with the ramp's levels.
+    const MemberId girderId = AddGirderAlongRamp(program).GetId();
+    const MemberId rampId = RampsOnFloor(program)[0]->GetId();
+    bool linked = false;
+    {
+        CommandRun run(program);
+        run.user.answers = {u"edit"_s, u"ok"_s, u"ok"_s};
+        run.user.onDialog = [&](QWidget* window) {
+            if (auto* manager = qobject_cast<CObjectManagerDlg*>(window)) {
+                SelectAllOf(*manager, MemberKind::Girder);
+                return;
+            }
+            auto* link = window->findChild<QCheckBox*>(u"rampLink"_s);
+            if (!linked && link && link->isVisible()) {
+                Click(*window, "rampLink");
+                linked = link->isChecked();
+                Keep(*window, u"ramp_walk_girder_page"_s);
+            }
+        };
+        ASSERT_TRUE(run.Choose(kGirderManager));
+        EXPECT_TRUE(linked) << run.user.met.join(u", "_s).toStdString();
+    }
+    const QoGirder* girder = FindGirder(program, girderId);
+    ASSERT_TRUE(girder);
+    EXPECT_EQ(girder->rampId, rampId);
+    EXPECT_EQ(girder->GetTopLevel(), 0);
+    EXPECT_EQ(girder->GetBottomLevel(), 3000) << "the girder rises with the ramp along its side";
 }
 
 } // namespace

@@ -234,17 +234,15 @@ void ShowAppliedRebar()
     }
 }
 
-/// The member page, and for members that a rebar object holds, the girder's rebar pages; the member page
-/// then only shows, since such members change through their rebar object.
-/// Every girder in force follows the buffer's ramp and takes its levels from it; the buffer then leaves
+/// Every girder being edited follows the buffer's ramp and takes its levels from it; the buffer then leaves
 /// their levels as they came.
 void FollowRamp(QoGirder& buffer)
 {
-    const MemberList* selected = GetEditState().selectedMembers;
-    if (!selected || !buffer.HasRamp())
+    const MemberList* edited = GetEditState().editedMembers;
+    if (!edited || !buffer.HasRamp())
         return;
     bool levelled = false;
-    for (QoObject* member : *selected) {
+    for (QoObject* member : *edited) {
         if (auto* girder = dynamic_cast<QoGirder*>(member)) {
             girder->rampId = buffer.rampId;
             levelled = ApplyRampLevels(*girder) || levelled;
@@ -256,6 +254,8 @@ void FollowRamp(QoGirder& buffer)
     }
 }
 
+/// The member page, and for members that a rebar object holds, the girder's rebar pages; the member page
+/// then only shows, since such members change through their rebar object.
 bool EditGirders(QWidget* parent, QoObject& buffer, bool readOnly)
 {
     auto* girder = dynamic_cast<QoGirder*>(&buffer);

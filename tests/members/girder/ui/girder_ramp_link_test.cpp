@@ -73,7 +73,8 @@ TEST_F(GirderRampLinkPage, OkOfTheMemberSheetGivesEachGirderTheLevelsOfItsRamp)
     MemberList selected;
     selected.Add(&along);
     selected.Add(&across);
-    GetEditState().selectedMembers = &selected;
+    // As the manager publishes the members that its edit applies to.
+    GetEditState().editedMembers = &selected;
     QoGirder buffer = along;
     buffer.SetTopLevel(kMixedValue);
     ModalScript script({[](QWidget& window) {
