@@ -157,6 +157,22 @@ void WorkOnRampSheet(COptionMainDlg& sheet, QStringList& seen, QString& setEnd)
     Click(sheet, "apply");
 }
 
+/// Back from the drawing, the long bars' start projection set to a development length as well, left for
+/// the sheet's OK to apply; its text, or empty when the page was not there.
+QString EditAfterDrawing(COptionMainDlg& sheet)
+{
+    auto* detail = sheet.findChild<CRbRampSub2Dlg*>();
+    if (!detail || !detail->isVisible())
+        return {};
+    detail->Tabs().setCurrentIndex(1);
+    KtGridCtrl& grid = detail->SettingGrid();
+    const int row = SettingRow(grid, u"시점 내민길이"_s);
+    if (row < 0 || !EditGridCell(grid, row, 2, u"일반정착"_s))
+        return {};
+    Keep(sheet, u"ramp_walk_after_drawing"_s);
+    return grid.GetItemText(row, 2);
+}
+
 /// Follows the sheet while it draws: it hides for the host's prompts and shows again when the drawing is
 /// placed; the place and Enter are the answers to the prompts while it is hidden.
 class SheetDrawing : public QObject {
@@ -280,9 +296,11 @@ TEST(RampWalk, TheRampManagerPicksReinforcesEditsAndDrawsARampWhoseTagsTheSchedu
     // Edited on its sheet and drawn from it; the manager's OK keeps the edit.
     QStringList seen;
     QString setEnd;
+    QString setStart;
     {
         CommandRun run(program);
-        run.user.answers = {u"edit"_s, u"cancel"_s, u"ok"_s};
+        // The sheet's OK, which waits for the edit made after the drawing, and the manager's.
+        run.user.answers = {u"edit"_s, u"ok"_s, u"ok"_s};
         run.user.waitsOutPauses = true;
         SheetDrawing* drawing = nullptr;
         bool metAfterDrawing = false;
@@ -292,8 +310,10 @@ TEST(RampWalk, TheRampManagerPicksReinforcesEditsAndDrawsARampWhoseTagsTheSchedu
             auto* sheet = qobject_cast<COptionMainDlg*>(window);
             if (!sheet || sheet->windowTitle() != u"경사로"_s)
                 return;
-            if (drawing && drawing->IsBack())
+            if (drawing && drawing->IsBack() && !metAfterDrawing) {
                 metAfterDrawing = true;
+                setStart = EditAfterDrawing(*sheet);
+            }
             if (!seen.isEmpty())
                 return;
             WorkOnRampSheet(*sheet, seen, setEnd);
@@ -311,6 +331,9 @@ TEST(RampWalk, TheRampManagerPicksReinforcesEditsAndDrawsARampWhoseTagsTheSchedu
     const auto* kept = dynamic_cast<const RbRamp*>(RampsOnFloor(program)[0]->FindRbObject());
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->GetSettingText(ramp_setting::kProjectLength1 + 1), u"일반정착"_s);
+    EXPECT_EQ(setStart, u"일반정착"_s) << "the sheet's pages took an edit after the drawing";
+    EXPECT_EQ(kept->GetSettingText(ramp_setting::kProjectLength1), u"일반정착"_s)
+        << "the sheet's OK after the drawing applied the edit that it found";
     drafter::test::SaveDrawingPicture(program.cad.Db(), u"ramp_walk_drawing"_s);
 
     // The bars of the drawn drawing, gathered from all tags of the drawing.

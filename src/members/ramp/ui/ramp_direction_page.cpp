@@ -74,7 +74,7 @@ QStringList WithCurrent(QStringList choices, const QString& current)
 } // namespace
 
 CRbRampSub2Dlg::CRbRampSub2Dlg(RbRamp& rebar, QWidget* parent)
-    : RampRebarPage(CloseRule::Silent, parent), rebar_(rebar), tabs_(Make<QTabBar>("directions")),
+    : StairRebarPage(CloseRule::Silent, parent), rebar_(rebar), tabs_(Make<QTabBar>("directions")),
       top_(MakeRadio("top", u"상부근"_s)), bottom_(MakeRadio("bottom", u"하부근"_s)),
       same_(MakeCheck("same", u"상.하부 동일"_s)), settings_(Make<KtGridCtrl>("settings")),
       bars_(Make<KtGridCtrl>("bars")), picture_(Make<KtDrawRect>("picture")), preview_(Make<KtDrawRect>("preview"))
@@ -108,7 +108,7 @@ CRbRampSub2Dlg::CRbRampSub2Dlg(RbRamp& rebar, QWidget* parent)
 
 void CRbRampSub2Dlg::Shown(int subPage)
 {
-    RampRebarPage::Shown(subPage);
+    StairRebarPage::Shown(subPage);
     Refresh();
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "members/ramp/rb_ramp.h"
-#include "members/ramp/ui/ramp_rebar_page.h"
+#include "members/stair/ui/stair_rebar_page.h"
 
 class QCheckBox;
 class QRadioButton;
@@ -14,7 +14,7 @@ namespace kestrane {
 class KtDrawRect;
 class KtGridCtrl;
 
-class CRbRampSub2Dlg : public RampRebarPage {
+class CRbRampSub2Dlg : public StairRebarPage {
     Q_OBJECT
 
 public:

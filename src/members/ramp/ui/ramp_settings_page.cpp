@@ -58,7 +58,7 @@ constexpr std::array kShownKeys = {key::kWallThickness, key::kRampCover, key::kW
 } // namespace
 
 CRbRampSub1Dlg::CRbRampSub1Dlg(RbRamp& rebar, QWidget* parent)
-    : RampRebarPage(CloseRule::Silent, parent), rebar_(rebar), grid_(Make<KtPropertyGridCtrl>("settings")),
+    : StairRebarPage(CloseRule::Silent, parent), rebar_(rebar), grid_(Make<KtPropertyGridCtrl>("settings")),
       preview_(Make<KtDrawRect>("preview")), picture_(Make<KtDrawRect>("picture"))
 {
     grid_->setMinimumSize(kMarkerWidth + kCaptionWidth + kValueWidth + 24, kGridHeight);
@@ -105,7 +105,7 @@ void CRbRampSub1Dlg::BuildGrid()
 
 void CRbRampSub1Dlg::resizeEvent(QResizeEvent* event)
 {
-    RampRebarPage::resizeEvent(event);
+    StairRebarPage::resizeEvent(event);
     RefreshPreview();
 }
 

@@ -3,14 +3,14 @@
 #pragma once
 
 #include "members/ramp/rb_ramp.h"
-#include "members/ramp/ui/ramp_rebar_page.h"
+#include "members/stair/ui/stair_rebar_page.h"
 
 namespace kestrane {
 
 class KtDrawRect;
 class KtPropertyGridCtrl;
 
-class CRbRampSub1Dlg : public RampRebarPage {
+class CRbRampSub1Dlg : public StairRebarPage {
     Q_OBJECT
 
 public:
