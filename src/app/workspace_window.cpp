@@ -1,8 +1,10 @@
 #include "app/workspace_window.h"
 
 #include "app/workspace_trees.h"
+#include "barlist/ui/total_sum_views.h"
 #include "core/app_core.h"
 #include "model/building_object.h"
+#include "rebar/bar_context.h"
 #include "widgets/forms/layout.h"
 
 #include "widgets/gl/gl_view.h"
@@ -18,7 +20,13 @@ namespace kestrane {
 WorkspaceWindow::WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* parent)
     : QMainWindow(parent), core_(core), tabs_(new QTabWidget),
       modelTree_(new CWsModelTreeCtrl(core.siteData, core.project)),
-      modelView_(new KtGLView), drawingTree_(new CWsDwgTreeCtrl(core.siteData, core.project))
+      modelView_(new KtGLView), drawingTree_(new CWsDwgTreeCtrl(core.siteData, core.project)), totals_(new CTotalSumTab({
+          .data = &core.siteData,
+          .site = [&core] { return core.siteData.GetCurrentSite(); },
+          .floorName = [&core](int floor) { return core.GetFloorName(floor, true); },
+          .catalogue = &GetShapeCatalogue(),
+          .mainWindow = [this] { return static_cast<QWidget*>(this); },
+      }))
 {
     setObjectName(u"workspace"_s);
     setWindowTitle(u"Kestrane"_s);
@@ -36,6 +44,14 @@ WorkspaceWindow::WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* pare
     }
     tabs_->addTab(model, u"모델 영역"_s);
     tabs_->addTab(drawingTree_, u"도면 작업"_s);
+    tabs_->addTab(totals_, u"총물량 집계"_s);
+    // Showing the page counts the totals of the date view afresh.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index != static_cast<int>(Tab::Totals))
+            return;
+        totals_->SelectPage(CTotalSumTab::DatePage);
+        totals_->SyncWithSiteTree(std::nullopt);
+    });
     setCentralWidget(Panel(Row({palette, Grow(tabs_)})));
     resize(960, 560);
     // The view is the core's model view while the workspace stands.

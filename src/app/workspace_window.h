@@ -12,6 +12,7 @@ class QTabWidget;
 namespace kestrane {
 
 class CAppCore;
+class CTotalSumTab;
 class CWsDwgTreeCtrl;
 class CWsModelTreeCtrl;
 class KtGLView;
@@ -20,13 +21,15 @@ class WorkspaceWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    enum class Tab : int { Model = 0, Drawings = 1 };
+    enum class Tab : int { Model = 0, Drawings = 1, Totals = 2 };
 
     WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* parent = nullptr);
     ~WorkspaceWindow() override;
 
     CWsModelTreeCtrl& ModelTree() const { return *modelTree_; }
     CWsDwgTreeCtrl& DrawingTree() const { return *drawingTree_; }
+    /// The total-quantity page.
+    CTotalSumTab& TotalSums() const { return *totals_; }
     KtGLView& ModelView() const { return *modelView_; }
     /// Builds the trees again for the open site and building.
     void RefreshTrees();
@@ -47,6 +50,7 @@ private:
     /// Owns the view where the window system cannot show it.
     std::unique_ptr<KtGLView> unshownView_;
     CWsDwgTreeCtrl* drawingTree_;
+    CTotalSumTab* totals_;
 };
 
 } // namespace kestrane
