@@ -108,6 +108,11 @@ void CSubViewSum::BuildSummation()
 {
     periodText_->ChangeText(FormatPeriodText(settings_.period));
     SiteRow* site = services_.site ? services_.site() : nullptr;
+    // Another site's workers are no filter for this one.
+    const int siteId = site ? site->id : 0;
+    if (siteId != lastSiteId_)
+        settings_.workerId = 0;
+    lastSiteId_ = siteId;
     SumInput input;
     read_ = !services_.data || LoadSummationInput(*services_.data, site, kind_, settings_, input);
     input.floorName = services_.floorName;

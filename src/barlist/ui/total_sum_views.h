@@ -71,6 +71,7 @@ private:
     SumSettings settings_;
     SumTable table_;
     bool read_ = true;
+    int lastSiteId_ = 0;
     KtLabel* banner_;
     KtLabel* periodText_;
     QToolButton* settingsButton_;
