@@ -310,9 +310,18 @@ void QuantitySummation::AddDrawingRow(SumTable& table, const DwgItem& item, cons
         item.rebar.MergeSizesInto(own);
         return own;
     }();
+    const double rowSum = WriteSizeCells(row, amounts);
+    row.cells[table.TotalColumn()] =
+        settings_.countCouplers ? FormatDouble(rowSum) : FormatDecimal(rowSum, -3);
+    table.rows.push_back(std::move(row));
+}
+
+double QuantitySummation::WriteSizeCells(SumRow& row, const UcBarSizeArray& amounts)
+{
     double rowSum = 0;
     for (const UcBarSize& size : amounts) {
         const int column = SizeColumnOf(size);
+        // A size without a column is neither shown nor counted; the merge gives every size one.
         if (column < 0)
             continue;
         columnTotals_[static_cast<std::size_t>(column - firstSizeColumn_)] += size.spare;
@@ -320,9 +329,7 @@ void QuantitySummation::AddDrawingRow(SumTable& table, const DwgItem& item, cons
         row.cells[column] = text;
         rowSum += ShownNumber(text);
     }
-    row.cells[table.TotalColumn()] =
-        settings_.countCouplers ? FormatDouble(rowSum) : FormatDecimal(rowSum, -3);
-    table.rows.push_back(std::move(row));
+    return rowSum;
 }
 
 void QuantitySummation::AddMemberSection(SumTable& table, const Group& group, const SumInput& input)
@@ -362,17 +369,7 @@ void QuantitySummation::AddMemberRow(SumTable& table, const QString& className, 
 {
     SumRow row{SumRow::Kind::Member, EmptyCells(table)};
     row.cells[kMemberClassColumn] = className;
-    double rowSum = 0;
-    for (const UcBarSize& size : sizes) {
-        const int column = SizeColumnOf(size);
-        if (column < 0)
-            continue;
-        columnTotals_[static_cast<std::size_t>(column - firstSizeColumn_)] += size.spare;
-        const QString text = FormatAmount(size.spare);
-        row.cells[column] = text;
-        rowSum += ShownNumber(text);
-    }
-    row.cells[table.TotalColumn()] = FormatDecimal(rowSum, -3);
+    row.cells[table.TotalColumn()] = FormatDecimal(WriteSizeCells(row, sizes), -3);
     table.rows.push_back(std::move(row));
 }
 
