@@ -28,8 +28,10 @@ SumInput MakeInput(int drawings)
         item.siteId = 1;
         const int group = i % groups;
         // Every tenth building leaves its last level open, so that its group takes its siblings too.
-        item.classes = {u"1%1"_s.arg(group / 100 + 1), QString::number(group / 10 % 10 + 1),
-                        QString::number(group % 10 + 1), group % 10 == 0 && i < groups ? u"0"_s : u"1"_s,
+        // Level positions are characters from '1' on; '0' is none.
+        const auto position = [](int n) { return QString(QChar(u'1' + n)); };
+        item.classes = {u"1"_s + position(group / 100), position(group / 10 % 10), position(group % 10),
+                        group % 10 == 0 && i < groups ? u"0"_s : u"1"_s,
                         QString(QChar(u'0' + 1 + static_cast<int>(random() % kFloors)))};
         item.structId = QString::number(1 + random() % 9);
         item.fileName = u"D%1"_s.arg(i);
@@ -51,7 +53,9 @@ void Summation(benchmark::State& state, SumViewKind kind)
 {
     const SumInput input = MakeInput(static_cast<int>(state.range(0)));
     for (auto _ : state) {
+        state.PauseTiming();
         SumInput copy = input;
+        state.ResumeTiming();
         QuantitySummation summation(kind, {});
         benchmark::DoNotOptimize(summation.Build(copy));
     }

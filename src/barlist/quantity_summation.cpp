@@ -20,7 +20,6 @@ namespace kestrane {
 namespace {
 
 constexpr int kClassLevels = 4;
-constexpr int kLevelVariants = 1 << kClassLevels;
 /// Log states from the finished work on: the state modulo 10.
 constexpr int kLoggedWorkModulo = 10;
 constexpr int kLoggedWorkDone = 3;
@@ -47,15 +46,29 @@ bool IsOpenLevel(const QString& value)
     return value.isEmpty() || value.back() == u'0';
 }
 
-/// The key under which a group is found: open levels empty.
-QString CanonicalKey(const std::array<QString, 4>& classes, unsigned openMask = 0)
+/// The levels of a key that match any value, as bits.
+unsigned OpenLevels(const std::array<QString, 4>& classes)
 {
-    QString key;
+    unsigned mask = 0;
+    for (int level = 0; level < kClassLevels; ++level)
+        if (IsOpenLevel(classes[static_cast<std::size_t>(level)]))
+            mask |= 1u << level;
+    return mask;
+}
+
+/// The key under which a group whose open levels are `openMask` is found: the mask, then the values of the
+/// other levels. Nothing for a drawing that an open level of its own keeps out of such groups.
+std::optional<QString> MaskedKey(const std::array<QString, 4>& classes, unsigned openMask)
+{
+    QString key = QString::number(openMask);
     for (int level = 0; level < kClassLevels; ++level) {
-        const QString& value = classes[static_cast<std::size_t>(level)];
-        if (!(openMask & (1u << level)) && !IsOpenLevel(value))
-            key += value;
         key += u'|';
+        if (openMask & (1u << level))
+            continue;
+        const QString& value = classes[static_cast<std::size_t>(level)];
+        if (IsOpenLevel(value))
+            return std::nullopt;
+        key += value;
     }
     return key;
 }
@@ -209,25 +222,30 @@ void QuantitySummation::KeepFilteredDrawings(SumInput& input, std::vector<Group>
 
 void QuantitySummation::GatherGroups(const SumInput& input, std::vector<Group>& groups) const
 {
-    // A group's open levels match any value: each drawing is looked up under its keys with levels opened.
-    QHash<QString, std::vector<std::size_t>> byCanonical;
-    for (std::size_t g = 0; g < groups.size(); ++g)
-        byCanonical[CanonicalKey(groups[g].key.classes)].push_back(g);
+    // A group's open levels match any value: each drawing is looked up once for each pattern of open
+    // levels that the groups have.
+    QHash<QString, std::vector<std::size_t>> byKey;
+    std::vector<unsigned> openMasks;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const unsigned mask = OpenLevels(groups[g].key.classes);
+        if (std::ranges::find(openMasks, mask) == openMasks.end())
+            openMasks.push_back(mask);
+        byKey[*MaskedKey(groups[g].key.classes, mask)].push_back(g);
+    }
     for (std::size_t i = 0; i < input.drawings.size(); ++i) {
         const DwgItem& item = input.drawings[i];
         if (input.siteId != 0 && item.siteId != input.siteId)
             continue;
         const ClassFilter own = ClassFilter::Of(item);
-        QSet<QString> variants;
-        for (unsigned mask = 0; mask < kLevelVariants; ++mask)
-            variants.insert(CanonicalKey(own.classes, mask));
-        for (const QString& variant : variants)
-            if (const auto found = byCanonical.constFind(variant); found != byCanonical.cend())
+        for (const unsigned mask : openMasks) {
+            const std::optional<QString> key = MaskedKey(own.classes, mask);
+            if (!key)
+                continue;
+            if (const auto found = byKey.constFind(*key); found != byKey.cend())
                 for (const std::size_t g : *found)
                     groups[g].drawings.push_back(i);
+        }
     }
-    for (Group& group : groups)
-        std::ranges::sort(group.drawings);
 }
 
 QStringList QuantitySummation::EmptyCells(const SumTable& table) const
