@@ -3,6 +3,9 @@
 #include "app/login_window.h"
 #include "app/palette_window.h"
 #include "app/shell.h"
+#include "app/workspace_trees.h"
+#include "app/workspace_window.h"
+#include "barlist/ui/total_sum_views.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/host_requests.h"
 #include "cadlink/pick_requests.h"
@@ -41,6 +44,7 @@
 #include "tags/ui/rebar_tag_dialog.h"
 #include "tags/ui/tag_commands.h"
 #include "tags/ui/tag_group_commands.h"
+#include "widgets/grid/framed_list_grid.h"
 #include "widgets/grid/grid.h"
 
 #include <QApplication>
@@ -49,7 +53,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include "app/workspace_trees.h"
 #include "widgets/gl/gl_view.h"
 
 #include <QTabWidget>
@@ -217,6 +220,26 @@ TEST(Shell, TheModelAreaShowsTheModelViewBesideTheTreeAsTheCoresModelView)
     EXPECT_EQ(program.core.GetModelView(), &workspace->ModelView());
     program.shell.LogOut();
     EXPECT_EQ(program.core.GetModelView(), nullptr);
+}
+
+TEST(Shell, TheThirdTabIsTheTotalQuantityPageWhichCountsTheDateViewWhenShown)
+{
+    ShellAlone program;
+    ASSERT_TRUE(program.shell.LogInLocal());
+    WorkspaceWindow* workspace = program.shell.Workspace();
+    ASSERT_TRUE(workspace);
+    auto* tabs = workspace->findChild<QTabWidget*>(u"workspaceTabs"_s);
+    ASSERT_TRUE(tabs);
+    ASSERT_EQ(tabs->tabText(static_cast<int>(WorkspaceWindow::Tab::Totals)), u"총물량 집계"_s);
+    CTotalSumTab& totals = workspace->TotalSums();
+    totals.SelectPage(CTotalSumTab::MemberPage);
+    tabs->setCurrentIndex(static_cast<int>(WorkspaceWindow::Tab::Totals));
+    EXPECT_EQ(totals.currentIndex(), CTotalSumTab::DatePage);
+    EXPECT_EQ(totals.GetCurrentCaption(), u"일자별"_s);
+    // Working alone the register has no drawings: the headings only.
+    EXPECT_EQ(totals.GetCurrentGrid().GetItemText(0, 4), u"도면구분"_s);
+    EXPECT_EQ(totals.GetCurrentGrid().GetRowCount(), 2);
+    EXPECT_TRUE(workspace->isEnabled());
 }
 
 TEST(Shell, ARestartReopensTheSiteBuildingAndFloorLastChosen)
