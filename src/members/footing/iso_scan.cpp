@@ -10,15 +10,14 @@
 #include "members/column/outline_entities.h"
 #include "members/column/outline_shape.h"
 #include "members/footing/footing_types.h"
+#include "members/footing/footprint_cells.h"
 #include "model/building_object.h"
 #include "model/project_object.h"
 #include "schedule/footing_type.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <span>
-#include <unordered_map>
 
 namespace kestrane {
 
@@ -26,9 +25,6 @@ namespace {
 
 /// A mark is a text box: more points than a bare insertion point.
 constexpr std::size_t kMinMarkPoints = 3;
-/// Footprints closer than this are one footing.
-constexpr double kSameFootprintTolerance = 1.0;
-
 double PlaneDistance(const UcPoint& p, const UcPoint& q)
 {
     return std::hypot(p.x - q.x, p.y - q.y);
@@ -164,49 +160,6 @@ private:
     std::vector<int> regionsByLine_;
 };
 
-/// The footings recognised so far, by the cell of their middle point: two of one footprint lie in one cell
-/// or in neighbouring ones.
-class MadeFootings {
-public:
-    bool HasFootprint(const UcDblLine& faces) const
-    {
-        const auto [row, column] = CellOf(faces.GetMidPoint());
-        for (long long r = row - 1; r <= row + 1; ++r) {
-            for (long long c = column - 1; c <= column + 1; ++c) {
-                const auto cell = cells_.find(Key(r, c));
-                if (cell == cells_.end())
-                    continue;
-                for (const QoISO* footing : cell->second) {
-                    if (footing->IsSameFootprint(faces, kSameFootprintTolerance))
-                        return true;
-                }
-            }
-        }
-        return false;
-    }
-
-    void Add(const QoISO& footing)
-    {
-        const auto [row, column] = CellOf(footing.GetMidPoint());
-        cells_[Key(row, column)].push_back(&footing);
-    }
-
-private:
-    static constexpr double kCell = 100;
-
-    static std::pair<long long, long long> CellOf(const UcPoint& p)
-    {
-        return {static_cast<long long>(std::floor(p.y / kCell)),
-                static_cast<long long>(std::floor(p.x / kCell))};
-    }
-    static std::uint64_t Key(long long row, long long column)
-    {
-        return (static_cast<std::uint64_t>(row) << 32) ^ static_cast<std::uint32_t>(column);
-    }
-
-    std::unordered_map<std::uint64_t, std::vector<const QoISO*>> cells_;
-};
-
 } // namespace
 
 MemberScanOptions IsoScanOptions()
@@ -250,7 +203,7 @@ int ScanIsoEntities(UcEntList selected, const MemberScanOptions& options, const 
         }
     }
     IsoScan scan(options, std::move(lines));
-    MadeFootings made;
+    FootprintCells made;
     for (const std::unique_ptr<QoISO>& footing : out)
         made.Add(*footing);
 

@@ -6,6 +6,7 @@
 #include "geometry/box_index.h"
 #include "geometry/tolerances.h"
 #include "members/footing/footing_lists.h"
+#include "members/footing/footprint_cells.h"
 #include "members/footing/iso_scan.h"
 #include "members/mat/mat_picks.h"
 #include "model/building_object.h"
@@ -323,15 +324,18 @@ int QoFSlab::AutoScanIsoFootings(UcCadLink& link, const QoISO& templateFooting, 
     QoISOList found;
     if (ScanIsoFootings(link, IsoScanOptions(), templateFooting, found) == 0)
         return 0;
-    constexpr double kDuplicateTolerance = 1;
+    FootprintCells attached;
+    for (const std::unique_ptr<QoISO>& footing : isoFootings)
+        attached.Add(*footing);
     for (auto footing = found.rbegin(); footing != found.rend(); ++footing) {
-        const QoISOPtrArray attached = Pointers(isoFootings);
-        if (FindSameFootprint(attached, (*footing)->faces, kDuplicateTolerance))
+        if (attached.HasFootprint((*footing)->faces))
             continue;
         SettleIsoFooting(**footing);
         const MatAddition<QoISO> added = Attach(std::move(*footing), isoFootings);
-        if (added.member)
+        if (added.member) {
+            attached.Add(*added.member);
             out.push_back(added.member);
+        }
     }
     return static_cast<int>(out.size());
 }

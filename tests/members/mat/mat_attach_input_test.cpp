@@ -1,5 +1,6 @@
 // Pits and openings added to a mat through the real host by a scripted user.
 #include "cadlink/region_input.h"
+#include "members/footing/drawn_footings.h"
 #include "members/footing/footing_fixture.h"
 #include "members/mat/rb_fslab.h"
 #include "support/cad/test_cad.h"
@@ -25,6 +26,17 @@ struct MatAttachInput : testing::Test {
         mat.CreateRegion(FootingSite::Box(0, 0, 12000, 8400), 0, 800).name = u"MAT1"_s;
         mat.CreateRegion(FootingSite::Box(12000, 0, 18000, 8400), 0, 1200).name = u"MAT2"_s;
         mat.AlignRegionVertices();
+    }
+
+    /// The automatic scan of a window over both regions and beyond; the footings that it attached.
+    std::vector<QoISO*> AutoScan()
+    {
+        QoISO templateFooting;
+        templateFooting.SetFloor(FootingSite::kFloor);
+        std::vector<QoISO*> attached;
+        cad.user.Click({-500, -500}).Click({25000, 8900}).Enter();
+        cad.InCommand([&] { mat.AutoScanIsoFootings(cad.link, templateFooting, attached); });
+        return attached;
     }
 };
 
@@ -118,6 +130,34 @@ TEST_F(MatAttachInput, AnIsolatedFootingOutsideTheRegionsIsRefusedAndOneInsideTa
     EXPECT_EQ(added.member->GetOwnFck(), 30);
     EXPECT_EQ(mat.isoFootings.size(), 1u);
     EXPECT_EQ(mat.memberRebars.size(), 1u);
+}
+
+TEST_F(MatAttachInput, TheAutoScanKeepsAFootingAlreadyAttachedAndAttachesEachNewFootprintOnce)
+{
+    test::DrawIsoFooting(cad.Db(), 1000, 1000);
+    const std::vector<QoISO*> first = AutoScan();
+    ASSERT_EQ(first.size(), 1u);
+    QoISO* old = first.front();
+    old->SetName(u"OLD"_s);
+    test::DrawIsoFooting(cad.Db(), 5000, 1000);
+    test::DrawIsoFooting(cad.Db(), 5000, 4000);
+    test::DrawIsoFooting(cad.Db(), 13000, 1000);
+    test::DrawIsoFooting(cad.Db(), 20000, 1000);
+
+    const std::vector<QoISO*> attached = AutoScan();
+    std::vector<std::pair<double, double>> middles;
+    for (const QoISO* footing : attached)
+        middles.emplace_back(footing->GetMidPoint().x, footing->GetMidPoint().y);
+    EXPECT_EQ(middles, (std::vector<std::pair<double, double>>{{6000, 1750}, {6000, 4750}, {14000, 1750}}))
+        << "the one already attached and the one outside the regions are left, the rest in the drawn order";
+    ASSERT_EQ(mat.isoFootings.size(), 4u);
+    EXPECT_EQ(mat.isoFootings.front().get(), old);
+    EXPECT_EQ(old->GetName(), u"OLD"_s);
+    EXPECT_EQ(mat.isoFootings[1].get(), attached.front());
+    EXPECT_EQ(mat.memberRebars.size(), 4u);
+
+    EXPECT_TRUE(AutoScan().empty()) << "a second scan finds every footprint attached";
+    EXPECT_EQ(mat.isoFootings.size(), 4u);
 }
 
 TEST_F(MatAttachInput, ALineDrawnAcrossARegionDividesItAndOneBesideItSaysSo)

@@ -6,7 +6,7 @@
 #include "core/app_core.h"
 #include "dialogs/object-manager/member_db_check_window.h"
 #include "host/database/database.h"
-#include "host/database/shapes.h"
+#include "members/footing/drawn_footings.h"
 #include "members/footing/footing_fixture.h"
 #include "members/footing/qo_iso.h"
 #include "members/footing/qo_pit.h"
@@ -39,7 +39,6 @@ namespace {
 using namespace Qt::StringLiterals;
 using test::ModalScript;
 
-constexpr int kOutlineColor = 7;
 constexpr int kWaitMs = 10000;
 /// Lets the sheet that an add opens once the host's command has ended come and go.
 constexpr int kSettleRounds = 20;
@@ -119,21 +118,6 @@ struct MatOverHost : ApplicationServices {
         return captions;
     }
 
-    /// A rectangle of four colour-7 lines from the lower left corner, with the mark "F1" in its middle.
-    void DrawFooting(double x, double y, double width, double height)
-    {
-        const PointList box = FootingSite::Box(x, y, x + width, y + height);
-        for (std::size_t i = 1; i < box.size(); ++i) {
-            drafter::Entity line{drafter::Line{box[i - 1], box[i]}};
-            line.properties.color = kOutlineColor;
-            cad.Db().Append(line);
-        }
-        drafter::Text mark{
-            .text = u"F1"_s, .position = {x + width / 2 - 150, y + height / 2 - 100, 0}, .height = 200};
-        mark.alignmentPoint = mark.position;
-        cad.Db().Append(drafter::Entity{mark});
-    }
-
     /// "자동스캔" accepted as it opens, then a window over the whole mat; waits until the list shows what the
     /// scan found.
     void Scan()
@@ -162,7 +146,7 @@ struct MatOverHost : ApplicationServices {
 TEST(IsoAutoScanInHost, TheScanTakesTheFootingRoundItsMarkAndTheCheckListsOnlyOneOfAnotherSize)
 {
     MatOverHost host;
-    host.DrawFooting(1000, 1000, 2000, 1500);
+    test::DrawIsoFooting(host.cad.Db(), 1000, 1000, 2000, 1500);
     host.Scan();
     const auto& footings = host.window->EditMat().isoFootings;
     ASSERT_EQ(footings.size(), 1u);
@@ -181,7 +165,7 @@ TEST(IsoAutoScanInHost, TheScanTakesTheFootingRoundItsMarkAndTheCheckListsOnlyOn
     EXPECT_EQ(host.prompts.Texts().back(), u"Ok."_s);
 
     // Ten millimetres long: recognised, but not of the schedule's size; the first is not taken twice.
-    host.DrawFooting(6000, 1000, 2010, 1500);
+    test::DrawIsoFooting(host.cad.Db(), 6000, 1000, 2010, 1500);
     host.Scan();
     ASSERT_EQ(footings.size(), 2u);
     QoISO* wrong = footings.back().get();
