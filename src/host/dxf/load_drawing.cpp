@@ -1,5 +1,6 @@
 // From the bytes of a file to a database.
 #include <algorithm>
+#include <span>
 
 #include "host/dxf/drawing_file.h"
 #include "host/dxf/nesting_check.h"
@@ -36,11 +37,13 @@ QString WrongFormat(std::string_view content)
 QString RawVariable(const ScannedFile& file, std::string_view name)
 {
     std::vector<GroupText> groups;
-    if (const SectionText* header = file.Find("HEADER"))
-        SplitGroups(header->records.front(), groups);
-    for (std::size_t i = 1; i < groups.size(); ++i) {
-        if (groups[i - 1].code == kVariable && Trimmed(groups[i - 1].value) == name)
-            return FromAscii(groups[i].value).trimmed();
+    const SectionText* header = file.Find("HEADER");
+    for (const RecordText& record : header ? std::span(header->records) : std::span<const RecordText>()) {
+        SplitGroups(record, groups);
+        for (std::size_t i = 1; i < groups.size(); ++i) {
+            if (groups[i - 1].code == kVariable && Trimmed(groups[i - 1].value) == name)
+                return FromAscii(groups[i].value).trimmed();
+        }
     }
     return {};
 }
@@ -48,15 +51,17 @@ QString RawVariable(const ScannedFile& file, std::string_view name)
 void ReadHeader(RecordReader& reader, const SectionText& section, Database& database)
 {
     auto& header = database.Preserved().header;
-    reader.Open(section.records.front());
-    reader.ViewToEnd();
     std::vector<NamedTags> variables;
     QSet<QString> names;
-    for (Tag& tag : reader.ReadValues()) {
-        if (tag.code == kVariable)
-            names.insert(variables.emplace_back(tag.Text().trimmed().mid(1).toUpper()).name);
-        else if (!variables.empty())
-            variables.back().tags.push_back(std::move(tag));
+    for (const RecordText& record : section.records) {
+        reader.Open(record);
+        reader.ViewToEnd();
+        for (Tag& tag : reader.ReadValues()) {
+            if (tag.code == kVariable)
+                names.insert(variables.emplace_back(tag.Text().trimmed().mid(1).toUpper()).name);
+            else if (!variables.empty())
+                variables.back().tags.push_back(std::move(tag));
+        }
     }
     // The units of a drawing that does not give them are unknown, not ours.
     std::ranges::copy_if(header, std::back_inserter(variables), [&](const NamedTags& own) {
@@ -138,6 +143,8 @@ LoadedDrawing ParseDrawing(QByteArrayView bytes, const QString& name, const Draw
     if (file.sections.empty() || (file.problem && (!entities || entities->records.size() < 2)))
         return {nullptr, Describe(name, file.problem.value_or(Problem{0, u"DXF 파일이 아닙니다."_s}))};
     std::vector<Problem> warnings;
+    if (file.mended)
+        warnings.push_back(*file.mended);
     if (file.problem)
         warnings.push_back({file.problem->line, file.problem->text + u" 그 앞까지만 읽었습니다."_s});
 

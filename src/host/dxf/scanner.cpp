@@ -54,6 +54,16 @@ private:
     int line_;
 };
 
+/// Whether the record's body begins with a header variable.
+bool HoldsVariables(const RecordText& record)
+{
+    GroupCursor cursor(record.body, record.line);
+    auto group = cursor.Next();
+    while (group && group->code == kComment)
+        group = cursor.Next();
+    return group && group->code == kVariable;
+}
+
 /// Sorts whole records into their sections.
 class SectionCollector {
 public:
@@ -66,19 +76,43 @@ public:
             const auto name = GroupCursor(record.body, 0).Next();
             file_.sections.push_back({name ? Trimmed(name->value) : std::string_view(), {}});
             open_ = true;
+            mending_ = false;
         }
-        if (!open_)
-            return false;
-        if (record.type == "ENDSEC")
+        if (!open_) {
+            // The end of header variables that followed an early end of the header.
+            if (!mending_ || record.type != "ENDSEC")
+                return false;
+            mending_ = KeepStrayVariables(record);
+            return true;
+        }
+        if (record.type == "ENDSEC") {
             open_ = false;
-        else
+            mending_ = KeepStrayVariables(record);
+        } else {
             file_.sections.back().records.push_back(record);
+        }
         return true;
     }
 
 private:
+    /// Some writers end the header after its first variables and write the others after the end;
+    /// they are taken as the header's.
+    bool KeepStrayVariables(const RecordText& record)
+    {
+        SectionText& section = file_.sections.back();
+        if (section.name != "HEADER" || !HoldsVariables(record))
+            return false;
+        section.records.push_back(record);
+        if (!file_.mended)
+            file_.mended = Problem{record.line, u"HEADER 섹션이 일찍 끝나, 그 뒤에 적힌 헤더 변수를 "
+                                                u"헤더로 읽어 고쳤습니다."_s};
+        return true;
+    }
+
     ScannedFile& file_;
     bool open_ = false;
+    /// After a header whose end was followed by variables.
+    bool mending_ = false;
 };
 
 } // namespace

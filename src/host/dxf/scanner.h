@@ -30,7 +30,8 @@ struct RecordText {
 
 struct SectionText {
     std::string_view name;
-    /// The first is the SECTION record itself, whose body holds the header's variables.
+    /// The first is the SECTION record itself, whose body holds the header's variables; a header may
+    /// have further records of variables that were written after its end.
     std::vector<RecordText> records;
 };
 
@@ -45,6 +46,8 @@ struct ScannedFile {
     Handle highestHandle = Handle::Null;
     /// Why the scan ended early; the record that it ended in is left out.
     std::optional<Problem> problem;
+    /// What was put right in the file's structure, for the user to be told.
+    std::optional<Problem> mended;
 
     const SectionText* Find(std::string_view name) const;
 };

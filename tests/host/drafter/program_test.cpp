@@ -2,6 +2,8 @@
 #include "host/editor/plugin_host.h"
 #include "support/harness/paths.h"
 
+#include <gmock/gmock.h>
+
 #include <QFileInfo>
 #include <QProcess>
 
@@ -9,6 +11,8 @@ namespace drafter {
 namespace {
 
 using kestrane::test::ProgramPath;
+using kestrane::test::SourcePath;
+using testing::IsEmpty;
 
 struct Program : ::testing::Test {
     static void Write(const QString& path, const QByteArray& content)
@@ -44,6 +48,18 @@ TEST_F(Program, ScriptsDrawSaveAndReopenWithAPlugIn)
     EXPECT_EQ(Run("STAMP\r\nSAVE\r\nQUIT\r\n", {u"a b.dxf"_s}), 0);
     QFile::remove(AutoloadListPath());
     EXPECT_EQ(LoadDrawing(folder.filePath(u"a b.dxf"_s)).database->EntityCount(), 3U);
+}
+
+TEST_F(Program, ADrawingWhoseHeaderEndsEarlyOpensAndIsSavedWhole)
+{
+    const QString drawing = SourcePath(u"tests/host/dxf/data/early_header_end.dxf"_s);
+    ASSERT_EQ(Run("SAVEAS whole.dxf\nQUIT", {drawing}), 0) << process.readAllStandardError().toStdString();
+    const LoadedDrawing saved = LoadDrawing(folder.filePath(u"whole.dxf"_s));
+    ASSERT_TRUE(saved.database);
+    EXPECT_THAT(saved.warnings, IsEmpty());
+    EXPECT_EQ(saved.database->Variable(u"DIMASZ"_s)->Real(), 2.5);
+    EXPECT_EQ(saved.database->Variable(u"LTSCALE"_s)->Real(), 10.0);
+    EXPECT_EQ(saved.database->EntityCount(), 3U);
 }
 
 TEST_F(Program, AFailureEndsItWithAMessageBeforeAnythingIsSaved)

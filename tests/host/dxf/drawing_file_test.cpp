@@ -275,6 +275,65 @@ TEST(DrawingFile, ErrorsNameTheFileAndTheLine)
     EXPECT_TRUE(LoadDrawing(u"missing.dxf"_s).error.startsWith(u"missing.dxf"));
 }
 
+/// Some writers end the header after its first variables and write the others after its end.
+QString EarlyHeaderEnd()
+{
+    return kestrane::test::SourcePath(u"tests/host/dxf/data/early_header_end.dxf"_s);
+}
+
+void ExpectEveryPartOfTheEarlyHeaderEnd(const Database& db)
+{
+    const std::pair<QString, double> variables[] = {
+        {u"DIMASZ"_s, 2.5}, {u"DIMTXT"_s, 3.5}, {u"LTSCALE"_s, 10.0}};
+    for (const auto& [name, value] : variables) {
+        ASSERT_TRUE(db.Variable(name)) << name.toStdString();
+        EXPECT_EQ(db.Variable(name)->Real(), value) << name.toStdString();
+    }
+    ASSERT_TRUE(db.Variable(u"TEXTSTYLE"_s));
+    EXPECT_EQ(db.Variable(u"TEXTSTYLE"_s)->Text(), u"STANDARD"_s);
+    ASSERT_TRUE(db.Variable(u"EXTMAX"_s));
+    EXPECT_EQ(db.Variable(u"EXTMAX"_s)->Point(), UcPoint(200, 120));
+    EXPECT_TRUE(db.Layers().Has(u"OUTLINE"_s));
+    EXPECT_EQ(db.Entities().size(), 3u);
+}
+
+TEST(DrawingFile, VariablesAfterAnEarlyEndOfTheHeaderAreTakenAsTheHeadersAndTheUserIsTold)
+{
+    const LoadedDrawing loaded = LoadDrawing(EarlyHeaderEnd());
+    ASSERT_TRUE(loaded.database) << loaded.error.toStdString();
+    ASSERT_EQ(loaded.warnings.size(), 1);
+    EXPECT_THAT(loaded.warnings[0].toStdString(), HasSubstr("early_header_end.dxf, 34행: HEADER 섹션이 일찍 끝나"));
+    ExpectEveryPartOfTheEarlyHeaderEnd(*loaded.database);
+
+    const LoadedDrawing again = ParseDrawing(FormatDrawing(*loaded.database), {});
+    ASSERT_TRUE(again.database);
+    EXPECT_THAT(again.warnings, IsEmpty());
+    ExpectEveryPartOfTheEarlyHeaderEnd(*again.database);
+}
+
+TEST(DrawingFile, OnlyHeaderVariablesAfterTheHeaderAreMendedAndOtherRecordsOutsideASectionAreRefused)
+{
+    const QByteArray entities = Section("ENTITIES", "0 LINE|8 0|11 1");
+    const QByteArray early = "0 SECTION|2 HEADER|9 $ACADVER|1 AC1009|0 ENDSEC|9 $DIMASZ|40 2.5";
+    // Without the second end the variables were dropped unseen.
+    const LoadedDrawing unclosed = Parse(Groups(early) + entities);
+    ASSERT_TRUE(unclosed.database);
+    EXPECT_EQ(unclosed.database->Variable(u"DIMASZ"_s)->Real(), 2.5);
+    EXPECT_THAT(unclosed.warnings.join('\n').toStdString(), HasSubstr("고쳤습니다"));
+
+    const QByteArray refused[] = {
+        Groups("0 SECTION|2 HEADER|9 $ACADVER|1 AC1009|0 ENDSEC|0 LINE|8 0"),
+        Groups(early + "|0 ENDSEC|0 LINE|8 0"),
+        Groups(early + "|0 ENDSEC|0 ENDSEC"),
+        Groups("0 SECTION|2 TABLES|0 ENDSEC|9 $DIMASZ|40 2.5|0 ENDSEC"),
+    };
+    for (const QByteArray& junk : refused) {
+        const LoadedDrawing loaded = Parse(junk + entities);
+        EXPECT_FALSE(loaded.database) << junk.toStdString();
+        EXPECT_THAT(loaded.error.toStdString(), HasSubstr("섹션 밖에 자료가 있습니다."));
+    }
+}
+
 void Exercise(const Database& db)
 {
     for (const ObjectId id : db.EntitiesIn(db.DrawingExtents()))

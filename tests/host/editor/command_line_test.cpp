@@ -1,5 +1,6 @@
 #include "host/editor/prompts.h"
 #include "platform/code_page.h"
+#include "support/harness/paths.h"
 #include "support/host/test_host.h"
 
 #include <QTemporaryFile>
@@ -8,6 +9,7 @@ namespace drafter::test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 const QString kEsc(QChar{kEscape});
 
 struct CommandLine : ::testing::Test, TestHost {
@@ -115,6 +117,16 @@ TEST_F(CommandLine, VariablesAreCheckedAndDescribeTheView)
     EXPECT_EQ(variables.GetAs<UcPoint>(u"VIEWCTR"_s), UcPoint(50, 500));
     Type(u"close "_s);
     EXPECT_FALSE(variables.Get(u"DWGNAME"_s));
+}
+
+TEST_F(CommandLine, ADrawingThatWasRepairedOnReadingSaysSoWhenItOpens)
+{
+    editor.Docs().Open(kestrane::test::SourcePath(u"tests/host/dxf/data/early_header_end.dxf"_s));
+    EXPECT_THAT(printed.toStdString(),
+                HasSubstr("\n경고: " + kestrane::test::SourcePath(u"tests/host/dxf/data/"_s).toStdString() +
+                          "early_header_end.dxf, 34행: HEADER 섹션이 일찍 끝나, 그 뒤에 적힌 헤더 변수를 헤더로 "
+                          "읽어 고쳤습니다."));
+    EXPECT_EQ(editor.Doc().Db().EntityCount(), 3U);
 }
 
 } // namespace
