@@ -21,6 +21,7 @@
 #include "utilities/ui/title_sheet_command.h"
 #include "utilities/ui/utility_commands.h"
 #include "utilities/ui/utility_frame.h"
+#include "utilities/ui/wall_box_command.h"
 
 namespace kestrane {
 namespace {
@@ -94,6 +95,14 @@ void RegisterUtilityCommands(CommandTable& table)
             OpenCommandAliases(UtilityLink(), table, call.param1, call.parent);
         },
         CommandNeed::None));
+    Register(table, kWallBox, u"벽체 일람박스"_s, [](UcCadLink& link, const CommandCall& call, const QString& name) {
+        WallBoxCommand(link, call.param1, name);
+    });
+    Command scale = MakeUtilityCommand(
+        kWallBoxSettings, u"벽체 일람박스 축척"_s,
+        [](const CommandCall& call) { WallBoxScale(UtilityLink(), call.parent); }, CommandNeed::CadLink);
+    scale.offered = [] { return false; };
+    table.Register(std::move(scale));
     Register(table, kRestoreDimensions, u"치수선 복원"_s,
              [](UcCadLink& link, const CommandCall&, const QString&) { RestoreDimensions(link); });
 }
