@@ -1,15 +1,21 @@
 #include "app/workspace_window.h"
 
+#include "app/drawing_list_page.h"
 #include "app/workspace_trees.h"
 #include "barlist/ui/total_sum_views.h"
 #include "core/app_core.h"
 #include "model/building_object.h"
 #include "rebar/bar_context.h"
+#include "server/dwg_item.h"
 #include "widgets/forms/layout.h"
+#include "widgets/grid/framed_list_grid.h"
+#include "widgets/report/report_manager.h"
 
 #include "widgets/gl/gl_view.h"
 
 #include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSplitter>
 #include <QTabWidget>
 
@@ -26,7 +32,10 @@ WorkspaceWindow::WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* pare
           .floorName = [&core](int floor) { return core.GetFloorName(floor, true); },
           .catalogue = &GetShapeCatalogue(),
           .mainWindow = [this] { return static_cast<QWidget*>(this); },
-      }))
+      })),
+      drawingPage_(new CDrawingListPage(false, [&core](int floor) { return core.GetFloorName(floor, true); })),
+      stagePage_(new CDrawingListPage(true, [&core](int floor) { return core.GetFloorName(floor, true); })),
+      reports_(std::make_unique<CReportManager>())
 {
     setObjectName(u"workspace"_s);
     setWindowTitle(u"Kestrane"_s);
@@ -43,8 +52,22 @@ WorkspaceWindow::WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* pare
         unshownView_.reset(modelView_);
     }
     tabs_->addTab(model, u"모델 영역"_s);
-    tabs_->addTab(drawingTree_, u"도면 작업"_s);
+    auto* drawings = new QSplitter(Qt::Horizontal);
+    drawings->setObjectName(u"drawingArea"_s);
+    drawings->addWidget(drawingTree_);
+    drawings->addWidget(drawingPage_);
+    drawings->setStretchFactor(1, 1);
+    tabs_->addTab(drawings, u"도면 작업"_s);
+    tabs_->addTab(stagePage_, u"단계별"_s);
     tabs_->addTab(totals_, u"총물량 집계"_s);
+    connect(drawingTree_, &CSiteTreeCtrl::ItemChosen, this, [this] { RefreshDrawingLists(); });
+    connect(stagePage_, &CDrawingListPage::StateChosen, this, [this](int state) {
+        core_.siteData.LoadStageDrawings(state);
+        stagePage_->ShowDrawings(core_.siteData.stageDrawings);
+    });
+    QMenu* file = menuBar()->addMenu(u"파일"_s);
+    file->addAction(u"목록 엑셀 출력"_s, this, [this] { ExportCurrentList(); });
+    file->addAction(u"목록 인쇄"_s, this, [this] { PrintCurrentList(); });
     // Showing the page counts the totals of the date view afresh.
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
         if (index != static_cast<int>(Tab::Totals))
@@ -84,6 +107,54 @@ void WorkspaceWindow::closeEvent(QCloseEvent* event)
 {
     QMainWindow::closeEvent(event);
     emit Closed();
+}
+
+void WorkspaceWindow::RefreshDrawingLists()
+{
+    const SiteRow* site = core_.siteData.GetCurrentSite();
+    const QString path = drawingTree_->GetItemClassKey().code;
+    if (!site || !site->AcceptsClassPath(path))
+        return;
+    core_.siteData.LoadDrawingsOfSelection(path);
+    drawingPage_->ShowDrawings(core_.siteData.drawings);
+}
+
+const std::vector<DwgItem>& WorkspaceWindow::GetActiveDrawingList() const
+{
+    return tabs_->currentIndex() == static_cast<int>(Tab::Stages) ? core_.siteData.stageDrawings
+                                                                  : core_.siteData.drawings;
+}
+
+CSubGridWnd2* WorkspaceWindow::GetCurrentListGrid(QString& title)
+{
+    const QTreeWidgetItem* selected = drawingTree_->currentItem();
+    title = selected ? selected->text(0) : QString();
+    switch (static_cast<Tab>(tabs_->currentIndex())) {
+    case Tab::Drawings:
+        title += u" FLOOR'S DRAWING"_s;
+        return &drawingPage_->Grid();
+    case Tab::Stages:
+        return &stagePage_->Grid();
+    case Tab::Totals:
+        title = u"%1 (%2)"_s.arg(totals_->GetCurrentCaption(), title);
+        return &totals_->GetCurrentGrid();
+    default:
+        return nullptr;
+    }
+}
+
+bool WorkspaceWindow::ExportCurrentList(const QString& savePath)
+{
+    QString title;
+    const CSubGridWnd2* grid = GetCurrentListGrid(title);
+    return grid && reports_->ExportGridToExcel(*grid, title, 0, true, savePath);
+}
+
+bool WorkspaceWindow::PrintCurrentList()
+{
+    QString title;
+    const CSubGridWnd2* grid = GetCurrentListGrid(title);
+    return grid && reports_->PrintGridReport(*grid, title);
 }
 
 } // namespace kestrane

@@ -12,6 +12,10 @@ class QTabWidget;
 namespace kestrane {
 
 class CAppCore;
+class CDrawingListPage;
+class CReportManager;
+class CSubGridWnd2;
+struct DwgItem;
 class CTotalSumTab;
 class CWsDwgTreeCtrl;
 class CWsModelTreeCtrl;
@@ -21,7 +25,7 @@ class WorkspaceWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    enum class Tab : int { Model = 0, Drawings = 1, Totals = 2 };
+    enum class Tab : int { Model = 0, Drawings = 1, Stages = 2, Totals = 3 };
 
     WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* parent = nullptr);
     ~WorkspaceWindow() override;
@@ -33,6 +37,18 @@ public:
     KtGLView& ModelView() const { return *modelView_; }
     /// Builds the trees again for the open site and building.
     void RefreshTrees();
+
+    CDrawingListPage& DrawingPage() const { return *drawingPage_; }
+    CDrawingListPage& StagePage() const { return *stagePage_; }
+    /// Reads the drawings of the drawing tree's selection again when the site takes its path.
+    void RefreshDrawingLists();
+    /// The drawing list that the page in view shows.
+    const std::vector<DwgItem>& GetActiveDrawingList() const;
+    /// The grid of the list in view and its title; null where no list is in view.
+    CSubGridWnd2* GetCurrentListGrid(QString& title);
+    /// Hand the list in view to the spreadsheet program or to the print preview; false without one.
+    bool ExportCurrentList(const QString& savePath = {});
+    bool PrintCurrentList();
 
 signals:
     void Closed();
@@ -51,6 +67,9 @@ private:
     std::unique_ptr<KtGLView> unshownView_;
     CWsDwgTreeCtrl* drawingTree_;
     CTotalSumTab* totals_;
+    CDrawingListPage* drawingPage_;
+    CDrawingListPage* stagePage_;
+    std::unique_ptr<CReportManager> reports_;
 };
 
 } // namespace kestrane

@@ -3,6 +3,7 @@
 #include "app/login_window.h"
 #include "app/palette_window.h"
 #include "app/shell.h"
+#include "app/drawing_list_page.h"
 #include "app/workspace_trees.h"
 #include "app/workspace_window.h"
 #include "barlist/ui/total_sum_views.h"
@@ -44,6 +45,8 @@
 #include "tags/ui/rebar_tag_dialog.h"
 #include "tags/ui/tag_commands.h"
 #include "tags/ui/tag_group_commands.h"
+#include "server/dwg_item.h"
+#include "support/harness/paths.h"
 #include "widgets/grid/framed_list_grid.h"
 #include "widgets/grid/grid.h"
 
@@ -51,6 +54,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include "widgets/gl/gl_view.h"
@@ -240,6 +244,71 @@ TEST(Shell, TheThirdTabIsTheTotalQuantityPageWhichCountsTheDateViewWhenShown)
     EXPECT_EQ(totals.GetCurrentGrid().GetItemText(0, 4), u"도면구분"_s);
     EXPECT_EQ(totals.GetCurrentGrid().GetRowCount(), 2);
     EXPECT_TRUE(workspace->isEnabled());
+}
+
+TEST(Shell, TheRegisterPagesListTheDrawingsWithTheirStatesAndHandTheListInViewToTheReports)
+{
+    ShellAlone program;
+    ASSERT_TRUE(program.shell.LogInLocal());
+    WorkspaceWindow* workspace = program.shell.Workspace();
+    ASSERT_TRUE(workspace);
+    auto* tabs = workspace->findChild<QTabWidget*>(u"workspaceTabs"_s);
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->tabText(static_cast<int>(WorkspaceWindow::Tab::Drawings)), u"도면 작업"_s);
+    EXPECT_EQ(tabs->tabText(static_cast<int>(WorkspaceWindow::Tab::Stages)), u"단계별"_s);
+    EXPECT_TRUE(tabs->widget(1)->isAncestorOf(&workspace->DrawingTree()));
+
+    DwgItem d1;
+    d1.fileName = u"D1"_s;
+    d1.classes[4] = u"2"_s;
+    d1.structId = u"4"_s;
+    d1.state = 7;
+    d1.orderTime = QDateTime(QDate(2013, 12, 30), QTime(9, 0)).toSecsSinceEpoch();
+    d1.deliveryTime = QDateTime(QDate(2013, 12, 25), QTime(9, 0)).toSecsSinceEpoch();
+    d1.note = u"수정"_s;
+    DwgItem d3 = d1;
+    d3.fileName = u"D3"_s;
+    d3.state = 4;
+    d3.orderTime = d3.deliveryTime = 0;
+    d3.note.clear();
+    program.core.siteData.drawings = {d1, d3};
+    const auto floorName = [](int floor) { return u"%1F"_s.arg(floor); };
+    EXPECT_EQ(DrawingListTexts(1, d1, floorName),
+              QStringList({u"1"_s, u"D1"_s, u"2F"_s, u"보"_s, u"가공요청"_s, u"2013.12.30"_s, u"2013.12.25"_s,
+                           u"수정"_s}));
+    EXPECT_EQ(DrawingListTexts(2, d3, floorName).mid(4, 3), QStringList({u"검토 중"_s, ""_L1, ""_L1}));
+
+    tabs->setCurrentIndex(static_cast<int>(WorkspaceWindow::Tab::Drawings));
+    workspace->DrawingPage().ShowDrawings(workspace->GetActiveDrawingList());
+    CSubGridWnd2& grid = workspace->DrawingPage().Grid();
+    EXPECT_EQ(grid.GetItemText(0, 4), u"작업상태"_s);
+    EXPECT_EQ(grid.GetItemText(2, 1), u"D3"_s);
+    EXPECT_EQ(grid.GetRowCount(), 4) << "one empty row after the list";
+    QString title;
+    EXPECT_EQ(workspace->GetCurrentListGrid(title), &grid);
+    EXPECT_TRUE(title.endsWith(u" FLOOR'S DRAWING"_s)) << title.toStdString();
+    const QTemporaryDir folder;
+    const QString book = folder.filePath(u"list.xlsx"_s);
+    EXPECT_TRUE(workspace->ExportCurrentList(book));
+    QProcess python;
+    python.start(test::PythonPath(), {u"-c"_s,
+                                      u"import sys, openpyxl\n"
+                                      "for row in openpyxl.load_workbook(sys.argv[1]).active.iter_rows(values_only=True):\n"
+                                      "    print('|'.join(str(v) for v in row if v is not None))\n"_s,
+                                      book});
+    ASSERT_TRUE(python.waitForFinished(20000));
+    const QString rows = QString::fromUtf8(python.readAllStandardOutput());
+    EXPECT_TRUE(rows.contains(title)) << rows.toStdString();
+    EXPECT_TRUE(rows.contains(u"2|D3|2F|보|검토 중"_s)) << rows.toStdString();
+
+    tabs->setCurrentIndex(static_cast<int>(WorkspaceWindow::Tab::Model));
+    EXPECT_EQ(workspace->GetCurrentListGrid(title), nullptr);
+    EXPECT_FALSE(workspace->ExportCurrentList(book));
+    tabs->setCurrentIndex(static_cast<int>(WorkspaceWindow::Tab::Stages));
+    EXPECT_EQ(workspace->GetCurrentListGrid(title), &workspace->StagePage().Grid());
+    EXPECT_EQ(&workspace->GetActiveDrawingList(), &program.core.siteData.stageDrawings);
+    ASSERT_TRUE(workspace->StagePage().StateBox());
+    EXPECT_EQ(workspace->StagePage().StateBox()->itemText(8), u"입고완료"_s);
 }
 
 TEST(Shell, ARestartReopensTheSiteBuildingAndFloorLastChosen)
