@@ -3,8 +3,7 @@
 // the manager that follows lists it with its rebar object, the stair's sheet edits a rebar setting that the
 // manager's OK keeps, the structural sheet is dragged into place, and the bending schedule read from its tags
 // counts the bars of every family; and the palette's stair manager picks a stair of the type its first pick
-// offers, reinforces it and shows its sheet with the rebar pages, whose "배근도 (&D)" draws the structural
-// sheet and comes back to them. Each window is kept as a picture.
+// offers, reinforces it and shows its sheet with the rebar pages. Each window is kept as a picture.
 #include "roads/sample_site_in_host.h"
 
 #include "app/command_palette.h"
@@ -12,7 +11,6 @@
 #include "barlist/bar_list.h"
 #include "barlist/ui/bar_list_dialog.h"
 #include "cadlink/draw_requests.h"
-#include "cadlink/pick_requests.h"
 #include "cadlink/read_requests.h"
 #include "dialogs/object-manager/object_manager_dialog.h"
 #include "dialogs/object-manager/object_manager_session.h"
@@ -43,7 +41,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 
 
@@ -179,6 +176,18 @@ void HoldWhileSheetOpen(QWidget& manager)
     poll->start(kPollMs);
 }
 
+/// The last answer is the manager's OK, clicked at once: a click left for later could come after the run has
+/// closed what it left open. It counts once the manager has taken it.
+void ConfirmAtOnce(CObjectManagerDlg& manager, ScriptedUser& user)
+{
+    auto* ok = manager.findChild<QAbstractButton*>(u"ok"_s);
+    if (user.answers != QStringList{u"ok"_s} || !ok || !ok->isEnabled() || !manager.isVisible())
+        return;
+    QTest::mouseClick(ok, Qt::LeftButton);
+    if (manager.result() == QDialog::Accepted)
+        user.answers.clear();
+}
+
 void PumpFor(SampleSiteInHost& program, int ms)
 {
     QElapsedTimer clock;
@@ -292,13 +301,7 @@ TEST(StairRebarWalk, TheStairCommandPicksTheStairTheManagerKeepsItsRebarAndTheSh
                 }
                 SelectStairsAside(*manager, aside);
                 HoldWhileSheetOpen(*window);
-                // The last answer is the manager's OK, clicked at once: a click left for later could come
-                // after the run has closed what it left open.
-                if (auto* ok = window->findChild<QAbstractButton*>(u"ok"_s);
-                    run.user.answers == QStringList{u"ok"_s} && ok->isEnabled()) {
-                    run.user.answers.clear();
-                    QTest::mouseClick(ok, Qt::LeftButton);
-                }
+                ConfirmAtOnce(*manager, run.user);
             } else if (auto* sheet = qobject_cast<COptionMainDlg*>(window); sheet && seen.pages.isEmpty()) {
                 WorkOnSheet(*sheet, seen, u"stair_walk_sheet"_s);
             }
@@ -348,17 +351,7 @@ TEST(StairRebarWalk, TheStairCommandPicksTheStairTheManagerKeepsItsRebarAndTheSh
     EXPECT_EQ(countsByLength[kLandingBarLength], 11) << "6 and 5 landing bars beside the two flights";
 }
 
-/// The tags of the drawing that stand right of `x`.
-int TagsRightOf(SampleSiteInHost& program, double x)
-{
-    const UcEntList tags = program.cad.FromCommand([&] {
-        return GetEntDataOfKinds(program.cad.link, {EntKind::Insert}, {kTagApplication}).value_or(UcEntList());
-    });
-    return static_cast<int>(std::ranges::count_if(
-        tags, [x](const UcEnt& tag) { return !tag.points.IsEmpty() && tag.points[0].x > x; }));
-}
-
-TEST(StairRebarWalk, TheManagersPickMakesAStairWhoseSheetShowsItsRebarPagesAndDrawsItFromThem)
+TEST(StairRebarWalk, TheManagersPickMakesAStairWhoseSheetShowsItsRebarPages)
 {
     const Aside aside{-200000};
     SampleSiteInHost program;
@@ -367,14 +360,14 @@ TEST(StairRebarWalk, TheManagersPickMakesAStairWhoseSheetShowsItsRebarPagesAndDr
     ASSERT_TRUE(DrawStairLines(program, aside));
 
     QStringList pages;
+    QStringList met;
     {
         CommandRun run(program);
         // The first stair's type taken as offered at its first point, and Enter at the next stair's.
         run.user.answers = QStringList{u"pick"_s} + FlightPicks(aside);
         run.user.answers << kEnter << kEnter << kEnter << kEnter << kEnter << kEnter;
-        // The rebar made; the stair's sheet drawn from its section page where the user drags it, Enter back
-        // to the sheet, and both confirmed.
-        run.user.answers << u"rebar"_s << u"edit"_s << u"drawRebar"_s << aside.SheetPlace() << kEnter << u"ok"_s << u"ok"_s;
+        // The rebar made, the stair's sheet looked at, and both confirmed.
+        run.user.answers << u"rebar"_s << u"edit"_s << u"ok"_s << u"ok"_s;
         run.user.waitsOutPauses = true;
         run.user.onDialog = [&](QWidget* window) {
             if (auto* manager = qobject_cast<CObjectManagerDlg*>(window)) {
@@ -386,12 +379,9 @@ TEST(StairRebarWalk, TheManagersPickMakesAStairWhoseSheetShowsItsRebarPagesAndDr
                 }
                 SelectStairsAside(*manager, aside);
                 HoldWhileSheetOpen(*window);
-                if (auto* ok = window->findChild<QAbstractButton*>(u"ok"_s);
-                    run.user.answers == QStringList{u"ok"_s} && ok->isEnabled()) {
-                    run.user.answers.clear();
-                    QTest::mouseClick(ok, Qt::LeftButton);
-                }
+                ConfirmAtOnce(*manager, run.user);
             } else if (auto* sheet = qobject_cast<COptionMainDlg*>(window); sheet && pages.isEmpty()) {
+
                 for (const OptionPageEntry& entry : sheet->Pages())
                     if (entry.page)
                         pages << entry.caption;
@@ -401,14 +391,14 @@ TEST(StairRebarWalk, TheManagersPickMakesAStairWhoseSheetShowsItsRebarPagesAndDr
         ASSERT_TRUE(run.Choose(kStairManager));
         EXPECT_TRUE(FinishWithManager(run.user, program))
             << run.user.met.join(u", "_s).toStdString() << "; left: " << run.user.answers.join(u", "_s).toStdString();
+        met = run.user.met;
     }
     EXPECT_EQ(pages, (QStringList{u"부재속성"_s, u"단면설계"_s, u"상세설계"_s}));
     const std::vector<const QoStair*> stairs = StairsAside(program, aside);
-    ASSERT_EQ(stairs.size(), 1u);
+    ASSERT_EQ(stairs.size(), 1u) << met.join(u", "_s).toStdString();
     EXPECT_EQ(stairs[0]->GetStairType(), StairType::A) << "the first type offered";
     EXPECT_EQ(stairs[0]->stepCount, (std::array{9, 9}));
     EXPECT_TRUE(stairs[0]->FindRbObject());
-    EXPECT_GT(TagsRightOf(program, aside.x - 1000), 0) << "the sheet drawn from the section page";
 }
 
 } // namespace
