@@ -9,6 +9,7 @@
 #include "records/ent_list.h"
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
+#include "support/host/drawing_picture.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "utilities/ui/title_sheet_dialog.h"
@@ -125,6 +126,7 @@ TEST_F(TitleSheetWindow, TheTitlePageFillsTheBlockAndPutsItOnTheTitleLayer)
     const DrawnText* second = Find(texts, u"Second"_s);
     ASSERT_TRUE(second);
     EXPECT_LT(second->y, Find(texts, u"First"_s)->y);
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"title_sheet_in_host"_s));
 
     // What OK drew it also kept.
     TitleSheetDrawing stored;
@@ -164,6 +166,7 @@ TEST_F(TitleSheetWindow, TheCoverWritesItsStripAsOneGroupAndOkWaitsForItsName)
         groups.insert(ent.firstRelated);
     EXPECT_EQ(groups.size(), 1u);
     EXPECT_FALSE(groups.begin()->IsNone());
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"cover_sheet_in_host"_s));
 }
 
 TEST(CoverSheet, RevisionsHaveTwoDigits)

@@ -10,6 +10,7 @@
 #include "schedule/member_schedules.h"
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
+#include "support/host/drawing_picture.h"
 #include "support/prompts/scripted_prompts.h"
 #include "utilities/wall_box.h"
 #include "utilities/wall_box_settings.h"
@@ -102,6 +103,7 @@ TEST(WallBox, TheCombinedBoxHasItsVerticalPartAboveTheHorizontalOneAsOneGroup)
             for (const UcPoint& point : ent.points)
                 right = std::max(right, point.x);
     EXPECT_NEAR(right - corner.x, 19.75 * t, 1e-3);
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"wall_box_in_host"_s));
 }
 
 TEST(WallBox, ACancelAtThePickOrTheDragDrawsNothing)
