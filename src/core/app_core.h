@@ -6,6 +6,7 @@
 #include "cadlink/cad_link.h"
 #include "core/commands.h"
 #include "core/core_windows.h"
+#include "core/tool_settings.h"
 #include "model/building_record.h"
 #include "model/model_services.h"
 #include "model/project_object.h"
@@ -145,6 +146,8 @@ public:
     bool WriteSettings() const;
     /// The update switch of the copy beside the program; untouched when there is none.
     void ReadProgramFolderSettings(int& updateSwitch) const;
+    /// The outside programs' places that the copy beside the program names; empty ones when none.
+    ToolSettings ReadToolSettings() const;
     /// The servers and keys that the copy beside the program names; none when there is none.
     ServerDeployment ReadDeployment() const;
     /// 0 without a work folder; else 1, after telling the user when it lies on no local disk.

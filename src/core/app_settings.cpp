@@ -26,6 +26,7 @@ const QString kServerSection = u"[DB]"_s;
 const QString kParkedServerSection = u"[DB--]"_s;
 const QString kServerSectionPrefix = u"[DB"_s;
 const QString kUpdateSection = u"[Qtv]"_s;
+const QString kToolsSection = u"[Tools]"_s;
 /// The program folder's copy names the two servers and the deployment's keys.
 const QString kServerHostSections[kServerCount] = {u"[Server0]"_s, u"[Server1]"_s};
 const QString kDeploymentSection = u"[Deploy]"_s;
@@ -231,6 +232,28 @@ void CAppCore::ReadProgramFolderSettings(int& updateSwitch) const
                                      });
     if (read)
         updateSwitch = found;
+}
+
+ToolSettings CAppCore::ReadToolSettings() const
+{
+    using Field = QString ToolSettings::*;
+    static const std::map<QString, Field> kFields{
+        {u"DwgConverter"_s, &ToolSettings::dwgConverter},
+        {u"DwgConverterPage"_s, &ToolSettings::dwgConverterPage},
+        {u"CleaningScript"_s, &ToolSettings::cleaningScript},
+        {u"TagConverter"_s, &ToolSettings::tagConverter},
+        {u"RemoteSupport"_s, &ToolSettings::remoteSupport},
+        {u"RemoteSupportAddress"_s, &ToolSettings::remoteSupportAddress},
+        {u"RemoteSupportSha256"_s, &ToolSettings::remoteSupportSha256},
+    };
+    ToolSettings tools;
+    ForEachSetting(MakeProgramPath(kSettingsFileName),
+                   [&tools](const QString& section, const QString& key, const QString& value) {
+                       const auto field = kFields.find(key);
+                       if (section == kToolsSection && field != kFields.end())
+                           tools.*(field->second) = value.trimmed();
+                   });
+    return tools;
 }
 
 ServerDeployment CAppCore::ReadDeployment() const

@@ -55,6 +55,19 @@ TEST_F(SettingsFileTest, TheMainValuesSurviveAWrite)
     EXPECT_EQ(next.settings.functionKey1, 115);
 }
 
+TEST_F(SettingsFileTest, TheOutsideProgramsAreTakenFromTheToolsSectionBesideTheProgram)
+{
+    core.SetProgramFolder(home.path());
+    EXPECT_EQ(core.ReadToolSettings().dwgConverter, QString()) << "without a file every place is the usual one";
+    WriteFile(u"[Main]\r\nDwgConverter=/elsewhere\r\n[Tools]\r\nDwgConverter= /opt/conv/run \r\n"
+              u"RemoteSupportSha256=ab12\r\nTagConverter=\r\nUnknown=1\r\n"_s);
+    const ToolSettings tools = core.ReadToolSettings();
+    EXPECT_EQ(tools.dwgConverter, u"/opt/conv/run"_s);
+    EXPECT_EQ(tools.remoteSupportSha256, u"ab12"_s);
+    EXPECT_EQ(tools.tagConverter, QString());
+    EXPECT_EQ(tools.remoteSupport, QString());
+}
+
 TEST_F(SettingsFileTest, ReadsTheFormsThatTheRulesAllow)
 {
     WriteFile(u"# comment\n[Main]\nnCAD=101\nLastClass=111,2,7\n=orphan\nOstrelLay=\nUnknown=5\n[Qtv]\nqtvUpdate=0\n"_s);
