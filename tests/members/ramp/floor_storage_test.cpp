@@ -1,6 +1,11 @@
 #include "base/names.h"
+#include "members/balcony/balcony_creation.h"
+#include "members/balcony/balcony_rebar.h"
 #include "members/ramp/ramp_fixture.h"
+#include "members/wall/wall_fixture.h"
+#include "members/wall/wall_kind.h"
 #include "records/typed_reader.h"
+#include "schedule/balcony_type.h"
 
 #include <gtest/gtest.h>
 
@@ -63,15 +68,45 @@ struct StairStorage : testing::Test {
         return fixture.AddStair(stair);
     }
 
+    /// Parapet WB1 along y 3000 with its rebar object, its storey height set over "Auto" and an upper
+    /// added height, so that the object holds more than the floor's values.
+    RbBalcony& BalconyWithRebar()
+    {
+        RegisterWallKind();
+        MbBalconyType type;
+        type.InitDefaults(u"WB1"_s);
+        type.wallThickness = 200;
+        type.floors = FloorSet::All();
+        GetSchedules(fixture.Settings()).balconies.AddCopy(type);
+        auto& balcony = static_cast<QoBalcony&>(*fixture.Floor().AddMember(
+            CreateBalcony(WallSite::Strip({0, 3000, 0}, {4000, 3000, 0}, 200), StairSite::kFloor, u"WB1"_s)));
+        BalconyRebarTemplate tpl;
+        tpl.ResetToFloor(StairSite::kFloor);
+        tpl.rebar.storeyHeight = 3300;
+        tpl.storeyAuto = false;
+        tpl.rebar.spliceCode1 = 100;
+        std::vector<QoObject*> members{&balcony};
+        std::vector<std::unique_ptr<RbBalcony>> made = MakeBalconyRebarObjects(members, tpl);
+        EXPECT_EQ(made.size(), 1u);
+        return static_cast<RbBalcony&>(*fixture.Floor().AddRbObject(std::move(made.front())));
+    }
+
     static UcTypedBuffer Stored(const FloorObject& floor)
     {
         UcTypedBuffer out;
         floor.Write(out);
         return out;
     }
+
+    static UcTypedBuffer Stored(const RbObject& object)
+    {
+        UcTypedBuffer out;
+        object.Write(out, true);
+        return out;
+    }
 };
 
-TEST_F(StairStorage, AFloorWithAStairAndARampWritesTheSameStoredFormAfterReadingIt)
+TEST_F(StairStorage, AFloorWithAStairARampAndABalconyWritesTheSameStoredFormAfterReadingIt)
 {
     QoStair& stair = StairWithSteps();
     RbStair& stairRebar = fixture.AddStairRebar(stair);
@@ -86,13 +121,24 @@ TEST_F(StairStorage, AFloorWithAStairAndARampWritesTheSameStoredFormAfterReading
     RbRamp& rampRebar = fixture.AddRampRebar(ramp);
     rampRebar.SetNeckAnchorLength(13, 350);
     rampRebar.projectLength[1] = 600;
+    const RbBalcony& balconyRebar = BalconyWithRebar();
+    const UcTypedBuffer balconyStored = Stored(balconyRebar);
 
     const UcTypedBuffer first = Stored(fixture.Floor());
     FloorObject read(&fixture.site.GetBuilding(), StairSite::kFloor);
     ASSERT_TRUE(read.Read(first).IsOk());
 
-    ASSERT_EQ(read.GetMemberCount(), 2);
-    ASSERT_EQ(read.GetRbObjectCount(), 2);
+    ASSERT_EQ(read.GetMemberCount(), 3);
+    ASSERT_EQ(read.GetRbObjectCount(), 3);
+    const auto* balconyRebarBack = dynamic_cast<const RbBalcony*>(read.GetRbObject(2));
+    ASSERT_TRUE(balconyRebarBack);
+    EXPECT_EQ(balconyRebarBack->storeyHeight, 3300);
+    EXPECT_EQ(balconyRebarBack->spliceCode1, 100);
+    EXPECT_TRUE(Stored(*balconyRebarBack).Equals(balconyStored));
+    const auto* balconyBack = dynamic_cast<const QoBalcony*>(balconyRebarBack->GetFirstMember());
+    ASSERT_TRUE(balconyBack);
+    EXPECT_EQ(balconyBack->GetName(), u"WB1"_s);
+    EXPECT_DOUBLE_EQ(balconyBack->GetWidth(), 200);
     const auto& stairBack = dynamic_cast<const QoStair&>(*read.GetRbObject(0)->GetFirstMember());
     EXPECT_EQ(stairBack.stepCount, (std::array{9, 9}));
     EXPECT_EQ(stairBack.landingLevel, 1500);
@@ -138,6 +184,7 @@ TEST_F(StairStorage, AFloorWithAStairAndARampWritesTheSameStoredFormAfterReading
         }
     }
     EXPECT_EQ(rampRebarBack.barGroups[0][1][0].positions[4], 600);
+    EXPECT_TRUE(Stored(*balconyRebarBack).Equals(balconyStored)) << "the balcony through the refresh";
 }
 
 TEST_F(StairStorage, AStairWhoseStreamEndsInsideALandingStepIsNamedAndTheRestKept)
