@@ -1,3 +1,4 @@
+#include "core/app_core.h"
 #include "core/command_selection.h"
 #include "core/continuations.h"
 #include "platform/strings.h"
@@ -21,6 +22,7 @@
 #include "utilities/ui/title_sheet_command.h"
 #include "utilities/ui/utility_commands.h"
 #include "utilities/ui/utility_frame.h"
+#include "utilities/ui/version_convert_command.h"
 #include "utilities/ui/wall_box_command.h"
 
 namespace kestrane {
@@ -35,6 +37,11 @@ void Register(CommandTable& table, int number, const QString& name,
     table.Register(MakeUtilityCommand(number, name, [name, run = std::move(run)](const CommandCall& call) {
         run(UtilityLink(), call, name);
     }));
+}
+
+ToolSettings ReadTools()
+{
+    return theCore ? theCore->ReadToolSettings() : ToolSettings{};
 }
 
 } // namespace
@@ -103,6 +110,12 @@ void RegisterUtilityCommands(CommandTable& table)
         [](const CommandCall& call) { WallBoxScale(UtilityLink(), call.parent); }, CommandNeed::CadLink);
     scale.offered = [] { return false; };
     table.Register(std::move(scale));
+    // It converts outside the host's call; the palette offers it once the converter is there.
+    Command converter = MakeUtilityCommand(
+        kDwgConverter, u"DWG 컨버터"_s, [](const CommandCall&) { ConvertDwgVersion(UtilityLink(), ReadTools()); },
+        CommandNeed::CadLink);
+    converter.offered = [] { return FindDwgConverter(ReadTools()).has_value(); };
+    table.Register(std::move(converter));
     Register(table, kRestoreDimensions, u"치수선 복원"_s,
              [](UcCadLink& link, const CommandCall&, const QString&) { RestoreDimensions(link); });
 }
