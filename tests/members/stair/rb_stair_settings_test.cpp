@@ -31,6 +31,30 @@ TEST_F(StairSettings, ANewObjectTakesTheDefaultsAndItsLapsFromTheStandardTablesO
     EXPECT_EQ(rebar.GetNeckAnchorLength(13), 300);
 }
 
+TEST(StairLaps, EachDiameterTakesItsTableLapRoundedUpOnTheModule)
+{
+    struct Case {
+        int diameter;
+        int tableLap;
+        int lap;
+        int hookLap;
+    };
+    // 0.6 db fy / sqrt(fck), times 0.8 up to D19, times 1.3 for the lap; the hooks ordered the same way.
+    const Case cases[] = {{10, 510, 700, 300}, {16, 815, 1000, 300}, {19, 967, 1000, 500}, {22, 1401, 1500, 500}};
+    for (const Case& c : cases) {
+        StairSite site;
+        site.AddStairType(u"ST2"_s, c.diameter);
+        QoStair sample = StairSite::SampleStair();
+        sample.SetName(u"ST2"_s);
+        const RbStair& rebar = site.AddStairRebar(site.AddStair(sample));
+        EXPECT_EQ(site.Settings().SelectBarLapLength(MemberKind::Stair, {kGradeSD400, c.diameter}, false, 24),
+                  c.tableLap);
+        EXPECT_EQ(rebar.lapLength1, c.lap) << c.diameter;
+        EXPECT_EQ(rebar.lapLength3, c.lap) << c.diameter;
+        EXPECT_EQ(rebar.lapLength2, c.hookLap) << c.diameter;
+    }
+}
+
 TEST_F(StairSettings, AStairWithoutItsTypeGetsNoObject)
 {
     QoStair other = StairSite::SampleStair();
