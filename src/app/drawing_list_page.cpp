@@ -32,7 +32,8 @@ QString MemberClassName(const DwgItem& item)
 
 } // namespace
 
-QStringList DrawingListTexts(int number, const DwgItem& item, const std::function<QString(int floor)>& floorName)
+QStringList DrawingListTexts(int number, const DwgItem& item,
+                             const std::function<QString(int floor)>& floorName)
 {
     const int floor = DrawingFloor(item);
     return {QString::number(number),
@@ -45,7 +46,8 @@ QStringList DrawingListTexts(int number, const DwgItem& item, const std::functio
             item.note};
 }
 
-CDrawingListPage::CDrawingListPage(bool withStateBox, std::function<QString(int floor)> floorName, QWidget* parent)
+CDrawingListPage::CDrawingListPage(bool withStateBox, std::function<QString(int floor)> floorName,
+                                   QWidget* parent)
     : QWidget(parent), floorName_(std::move(floorName)), grid_(Make<CSubGridWnd2>("drawingList"))
 {
     grid_->CreateGrid({{u"No."_s, 40},

@@ -16,7 +16,8 @@ class CSubGridWnd2;
 struct DwgItem;
 
 /// "No.", "도면구분", "층구분", "구조물", "작업상태", "가공요청일", "입고일자", "비고" of a drawing.
-QStringList DrawingListTexts(int number, const DwgItem& item, const std::function<QString(int floor)>& floorName);
+QStringList DrawingListTexts(int number, const DwgItem& item,
+                             const std::function<QString(int floor)>& floorName);
 
 class CDrawingListPage : public QWidget {
     Q_OBJECT

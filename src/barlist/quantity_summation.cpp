@@ -27,11 +27,13 @@ constexpr int kLoggedWorkDone = 3;
 constexpr int kThreadedEnd = 1;
 
 constexpr std::array kDateColumns = {
-    std::pair{u"건물구분", 120}, std::pair{u"층구분", 60},  std::pair{u"가공요청일", 70},
+    std::pair{u"건물구분", 120}, std::pair{u"층구분", 60},    std::pair{u"가공요청일", 70},
     std::pair{u"입고일자", 70},  std::pair{u"도면구분", 254},
 };
-constexpr std::array kDateTrailing = {std::pair{u"TOTAL", 70}, std::pair{u"입고중량", 70}, std::pair{u"비고", 300}};
-constexpr std::array kMemberColumns = {std::pair{u"건물구분", 120}, std::pair{u"층구분", 60}, std::pair{u"구조물", 70}};
+constexpr std::array kDateTrailing = {std::pair{u"TOTAL", 70}, std::pair{u"입고중량", 70},
+                                      std::pair{u"비고", 300}};
+constexpr std::array kMemberColumns = {std::pair{u"건물구분", 120}, std::pair{u"층구분", 60},
+                                       std::pair{u"구조물", 70}};
 constexpr std::array kMemberTrailing = {std::pair{u"TOTAL", 60}, std::pair{u"비고", 300}};
 constexpr int kSizeColumnWidth = 60;
 constexpr int kPathColumn = 0;
@@ -101,8 +103,9 @@ struct QuantitySummation::Group {
 
 int SumTable::TrailingColumns() const
 {
-    return firstSizeColumn == static_cast<int>(kDateColumns.size()) ? static_cast<int>(kDateTrailing.size())
-                                                                     : static_cast<int>(kMemberTrailing.size());
+    return firstSizeColumn == static_cast<int>(kDateColumns.size())
+               ? static_cast<int>(kDateTrailing.size())
+               : static_cast<int>(kMemberTrailing.size());
 }
 
 QuantitySummation::QuantitySummation(SumViewKind kind, SumSettings settings)
@@ -301,15 +304,15 @@ void QuantitySummation::AddDateSection(SumTable& table, const Group& group, cons
                 (!settings_.countCouplers || HasCouplerBars(item, input.catalogue)))
                 shown.push_back(&item);
         }
-        std::ranges::stable_sort(shown, {}, [&](const DwgItem* item) {
-            return PeriodDate(*item, settings_.period.dateKind);
-        });
+        std::ranges::stable_sort(
+            shown, {}, [&](const DwgItem* item) { return PeriodDate(*item, settings_.period.dateKind); });
         if (shown.empty())
             continue;
         const int floorRow = static_cast<int>(table.rows.size());
         for (const DwgItem* item : shown)
             AddDrawingRow(table, *item, input);
-        const QString name = floor == 0 ? u"-"_s : (input.floorName ? input.floorName(floor) : QString::number(floor));
+        const QString name =
+            floor == 0 ? u"-"_s : (input.floorName ? input.floorName(floor) : QString::number(floor));
         MergeOrRepeat(table, floorRow, static_cast<int>(table.rows.size()) - 1, kFloorColumn, name);
     }
     FinishSection(table, firstRow, group.pathText, before);
@@ -377,7 +380,8 @@ void QuantitySummation::AddMemberSection(SumTable& table, const Group& group, co
                 AddMemberRow(table, classNames[slot], classes[static_cast<std::size_t>(slot)]);
         if (static_cast<int>(table.rows.size()) == floorRow)
             continue;
-        const QString name = floor == 0 ? u"-"_s : (input.floorName ? input.floorName(floor) : QString::number(floor));
+        const QString name =
+            floor == 0 ? u"-"_s : (input.floorName ? input.floorName(floor) : QString::number(floor));
         MergeOrRepeat(table, floorRow, static_cast<int>(table.rows.size()) - 1, kFloorColumn, name);
     }
     FinishSection(table, firstRow, group.pathText, before);
@@ -469,7 +473,8 @@ bool LoadSummationInput(SiteServerData& data, SiteRow* site, SumViewKind kind, c
     };
     input.loadRebarRows = [&data](DwgItem& item) { return item.LoadRebarRows(data.Agent(), false); };
     if (settings.workerId != 0) {
-        const std::optional<RowList> rows = DwgLogTable(data.Agent()).SelectOf(0, settings.workerId, 0, 0, false);
+        const std::optional<RowList> rows =
+            DwgLogTable(data.Agent()).SelectOf(0, settings.workerId, 0, 0, false);
         if (!rows)
             return false;
         QSet<int> passing;

@@ -115,7 +115,8 @@ private:
     /// Writes the amount of each size into its column and adds it to the column's total; the sum of the
     /// printed numbers.
     double WriteSizeCells(SumRow& row, const UcBarSizeArray& amounts);
-    void FinishSection(SumTable& table, int firstRow, const QString& pathText, const std::vector<qint64>& before);
+    void FinishSection(SumTable& table, int firstRow, const QString& pathText,
+                       const std::vector<qint64>& before);
     void AddTotalRow(SumTable& table) const;
     void MergeOrRepeat(SumTable& table, int firstRow, int lastRow, int col, const QString& text) const;
     QStringList EmptyCells(const SumTable& table) const;

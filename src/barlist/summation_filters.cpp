@@ -27,14 +27,22 @@ struct StateSelection {
 StateSelection SelectionOf(int stateFilter)
 {
     switch (stateFilter) {
-    case 0: return {{3, 5, 6, 7}, true};
-    case 1: return {{6, 7}, true};
-    case 2: return {{7}, true};
-    case 3: return {{3}, false};
-    case 4: return {{6}, false};
-    case 5: return {{7}, false};
-    case 6: return {{}, true};
-    default: return {};
+    case 0:
+        return {{3, 5, 6, 7}, true};
+    case 1:
+        return {{6, 7}, true};
+    case 2:
+        return {{7}, true};
+    case 3:
+        return {{3}, false};
+    case 4:
+        return {{6}, false};
+    case 5:
+        return {{7}, false};
+    case 6:
+        return {{}, true};
+    default:
+        return {};
     }
 }
 
@@ -146,9 +154,8 @@ bool PassesStage(const SumStage& stage, const std::vector<int>& floors, int floo
 
 QString FormatPeriodText(const SumPeriod& period)
 {
-    const QString span = period.periodOn
-                             ? u"%1~%2"_s.arg(FormatDate(period.first), FormatDate(period.last))
-                             : u"전체기간"_s;
+    const QString span =
+        period.periodOn ? u"%1~%2"_s.arg(FormatDate(period.first), FormatDate(period.last)) : u"전체기간"_s;
     return u" %1 : %2"_s.arg(GetWorkStateFilterName(period.stateFilter), span);
 }
 

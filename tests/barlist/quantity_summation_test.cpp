@@ -13,11 +13,11 @@
 using namespace Qt::StringLiterals;
 using namespace kestrane;
 using namespace kestrane::protocol;
-using testing::ElementsAre;
 using kestrane::test::Day;
 using kestrane::test::kD13;
 using kestrane::test::kD22;
 using kestrane::test::SummationOnServer;
+using testing::ElementsAre;
 
 namespace {
 
@@ -53,10 +53,13 @@ TEST_F(SummationOnServer, TheDateViewListsEachDrawingWithItsDatesAndTonsAndSumsT
     EXPECT_EQ(table.TotalColumn(), 7);
 
     EXPECT_THAT(FileNames(table), ElementsAre(u"D4"_s, u"D2"_s, u"D1"_s)) << "D3 is being checked";
-    const auto drawing = [&](int index) { return RowTexts(table, RowsOfKind(table, SumRow::Kind::Drawing)[index]); };
-    EXPECT_EQ(drawing(0).mid(1, 7), QStringList({u"3F"_s, ""_L1, ""_L1, u"D4"_s, u"0.250"_s, ""_L1, u"0.250"_s}));
-    EXPECT_EQ(drawing(1).mid(1, 7),
-              QStringList({u"2F"_s, u"2013.12.01"_s, u"2013.12.20"_s, u"D2"_s, u"0.500"_s, u"2.000"_s, u"2.500"_s}));
+    const auto drawing = [&](int index) {
+        return RowTexts(table, RowsOfKind(table, SumRow::Kind::Drawing)[index]);
+    };
+    EXPECT_EQ(drawing(0).mid(1, 7),
+              QStringList({u"3F"_s, ""_L1, ""_L1, u"D4"_s, u"0.250"_s, ""_L1, u"0.250"_s}));
+    EXPECT_EQ(drawing(1).mid(1, 7), QStringList({u"2F"_s, u"2013.12.01"_s, u"2013.12.20"_s, u"D2"_s,
+                                                 u"0.500"_s, u"2.000"_s, u"2.500"_s}));
     EXPECT_EQ(drawing(2).mid(2, 6),
               QStringList({u"2013.12.30"_s, ""_L1, u"D1"_s, ""_L1, u"1.234"_s, u"1.234"_s}))
         << "no delivery date in state 7";
@@ -78,7 +81,8 @@ TEST_F(SummationOnServer, ThePeriodTakesTheDateOfItsKind)
 {
     SumSettings settings;
     settings.period = {0, 1, true, Day(2013, 12, 15), Day(2013, 12, 31)};
-    EXPECT_THAT(FileNames(Summation(SumViewKind::ByDate, settings)), ElementsAre(u"D2"_s)) << "delivered only";
+    EXPECT_THAT(FileNames(Summation(SumViewKind::ByDate, settings)), ElementsAre(u"D2"_s))
+        << "delivered only";
     settings.period.dateKind = 2;
     EXPECT_THAT(FileNames(Summation(SumViewKind::ByDate, settings)), ElementsAre(u"D2"_s, u"D1"_s))
         << "by delivery date";
@@ -96,7 +100,8 @@ TEST_F(SummationOnServer, TheMemberViewGivesARowPerFloorAndMemberClassWithTheDel
     ASSERT_EQ(table.TotalColumn(), 5);
     const std::vector<int> members = RowsOfKind(table, SumRow::Kind::Member);
     ASSERT_EQ(members.size(), 3u);
-    EXPECT_EQ(RowTexts(table, members[0]).mid(1, 5), QStringList({u"3F"_s, u"기둥"_s, u"0.250"_s, ""_L1, u"0.250"_s}));
+    EXPECT_EQ(RowTexts(table, members[0]).mid(1, 5),
+              QStringList({u"3F"_s, u"기둥"_s, u"0.250"_s, ""_L1, u"0.250"_s}));
     EXPECT_EQ(RowTexts(table, members[1]).mid(1, 5),
               QStringList({u"2F"_s, u"기둥"_s, u"0.500"_s, u"2.000"_s, u"2.500"_s}));
     EXPECT_EQ(RowTexts(table, members[2]).mid(2, 4), QStringList({u"보"_s, ""_L1, u"1.234"_s, u"1.234"_s}));
@@ -127,7 +132,8 @@ TEST_F(SummationOnServer, AWorkerFilterKeepsTheDrawingsOfHisFinishedWorkReadInOn
     settings.workerId = static_cast<int>(mem01_);
     EXPECT_THAT(FileNames(Summation(SumViewKind::ByDate, settings)), ElementsAre(u"D4"_s, u"D1"_s));
     settings.workerId = static_cast<int>(mgr01_);
-    EXPECT_THAT(FileNames(Summation(SumViewKind::ByMember, {})).size(), 0) << "the member view has no file names";
+    EXPECT_THAT(FileNames(Summation(SumViewKind::ByMember, {})).size(), 0)
+        << "the member view has no file names";
     EXPECT_EQ(RowsOfKind(Summation(SumViewKind::ByMember, settings), SumRow::Kind::Member).size(), 1u);
 }
 
@@ -196,7 +202,8 @@ TEST(QuantitySummation, EveryKilogramThatWentIntoAColumnIsShownAndCounted)
                 kilograms += amount;
             QuantitySummation summation(kind, {});
             const SumTable table = summation.Build(input);
-            const SumRow::Kind rowKind = kind == SumViewKind::ByDate ? SumRow::Kind::Drawing : SumRow::Kind::Member;
+            const SumRow::Kind rowKind =
+                kind == SumViewKind::ByDate ? SumRow::Kind::Drawing : SumRow::Kind::Member;
             EXPECT_EQ(ShownGrams(table, rowKind), kilograms);
             EXPECT_EQ(ShownGrams(table, SumRow::Kind::Summation), kilograms);
             EXPECT_EQ(ShownGrams(table, SumRow::Kind::Total), kilograms);
@@ -256,7 +263,8 @@ TEST(QuantitySummation, ADrawingWithoutAPathIsLeftOutAndTheClassFilterChoosesGro
     settings.classFilter.push_back({{u"12"_s, u"0"_s, u"0"_s, u"0"_s}});
     SumInput filtered = Input({Item(1, {u"11"_s, u"1"_s, u"1"_s, u"1"_s}, 2, 4, {{kD22, 1000}}),
                                Item(2, {u"12"_s, u"1"_s, u"1"_s, u"1"_s}, 2, 4, {{kD13, 1000}})});
-    EXPECT_THAT(FileNames(QuantitySummation(SumViewKind::ByDate, settings).Build(filtered)), ElementsAre(u"F2"_s));
+    EXPECT_THAT(FileNames(QuantitySummation(SumViewKind::ByDate, settings).Build(filtered)),
+                ElementsAre(u"F2"_s));
 }
 
 TEST(QuantitySummation, CouplerModeCountsPiecesOfTheShapesCouplerEnds)
@@ -275,9 +283,9 @@ TEST(QuantitySummation, CouplerModeCountsPiecesOfTheShapesCouplerEnds)
         item.rebar.groups.push_back({u"G"_s, 0, {{u"1"_s, u"C"_s, code, quantity, 3000, 10, kD22, {}}}});
         return item;
     };
-    SumInput input = Input({withBars(Item(1, {u"11"_s, u"1"_s, u"1"_s, u"1"_s}, 2, 4, {{kD22, 10}}),
-                                     both->GetCodeNumber(), 10),
-                            Item(2, {u"11"_s, u"1"_s, u"1"_s, u"1"_s}, 2, 4, {{kD22, 10}})});
+    SumInput input = Input(
+        {withBars(Item(1, {u"11"_s, u"1"_s, u"1"_s, u"1"_s}, 2, 4, {{kD22, 10}}), both->GetCodeNumber(), 10),
+         Item(2, {u"11"_s, u"1"_s, u"1"_s, u"1"_s}, 2, 4, {{kD22, 10}})});
     if (threaded)
         input.drawings.push_back(withBars(Item(3, {u"11"_s, u"1"_s, u"1"_s, u"1"_s}, 2, 4, {{kD22, 10}}),
                                           threaded->GetCodeNumber(), 7));
@@ -292,11 +300,13 @@ TEST(QuantitySummation, CouplerModeCountsPiecesOfTheShapesCouplerEnds)
     ASSERT_EQ(drawings.size(), threaded ? 2u : 1u) << "a drawing without coupler bars has no row";
     for (const int row : drawings) {
         const QStringList& cells = table.rows[static_cast<std::size_t>(row)].cells;
-        EXPECT_EQ(cells.mid(5, 2), cells[4] == u"F1" ? QStringList({u"20"_s, u"20"_s}) : QStringList({u"0"_s, u"0"_s}))
+        EXPECT_EQ(cells.mid(5, 2),
+                  cells[4] == u"F1" ? QStringList({u"20"_s, u"20"_s}) : QStringList({u"0"_s, u"0"_s}))
             << cells[4].toStdString();
     }
-    EXPECT_EQ(table.rows[static_cast<std::size_t>(RowsOfKind(table, SumRow::Kind::Summation)[0])].cells.back(),
-              u" 단위 = (Ea)"_s);
+    EXPECT_EQ(
+        table.rows[static_cast<std::size_t>(RowsOfKind(table, SumRow::Kind::Summation)[0])].cells.back(),
+        u" 단위 = (Ea)"_s);
 }
 
 TEST(SummationFilters, TheStageFilterWalksTheBuildingsFloorSequence)
@@ -311,12 +321,12 @@ TEST(SummationFilters, TheStageFilterWalksTheBuildingsFloorSequence)
         bool passes;
     };
     const Case cases[] = {
-        {{0, 0, 0}, &floors, -2, true},   {{1, 0, 0}, &floors, -1, true},  {{1, 0, 0}, &floors, 1, false},
-        {{2, 0, 0}, &floors, 1, true},    {{2, 0, 0}, &floors, -2, false}, {{5, 0, 0}, &floors, 3, true},
-        {{1, 0, 0}, &floors, 9, true},    {{1, 0, 0}, &noFirst, -1, true}, {{1, 0, 0}, &noFirst, 2, false},
-        {{2, 0, 0}, &noFirst, 2, true},   {{1, 0, 0}, &spare, -1, true},   {{1, 0, 0}, &spare, 2, false},
-        {{3, 1, 3}, &floors, 2, true},    {{3, 1, 3}, &floors, 3, true},   {{3, 1, 3}, &floors, 4, false},
-        {{3, 1, 3}, &floors, -1, false},  {{3, 1, 9}, &floors, 4, true},   {{3, 2, 2}, &floors, 2, true},
+        {{0, 0, 0}, &floors, -2, true},  {{1, 0, 0}, &floors, -1, true},  {{1, 0, 0}, &floors, 1, false},
+        {{2, 0, 0}, &floors, 1, true},   {{2, 0, 0}, &floors, -2, false}, {{5, 0, 0}, &floors, 3, true},
+        {{1, 0, 0}, &floors, 9, true},   {{1, 0, 0}, &noFirst, -1, true}, {{1, 0, 0}, &noFirst, 2, false},
+        {{2, 0, 0}, &noFirst, 2, true},  {{1, 0, 0}, &spare, -1, true},   {{1, 0, 0}, &spare, 2, false},
+        {{3, 1, 3}, &floors, 2, true},   {{3, 1, 3}, &floors, 3, true},   {{3, 1, 3}, &floors, 4, false},
+        {{3, 1, 3}, &floors, -1, false}, {{3, 1, 9}, &floors, 4, true},   {{3, 2, 2}, &floors, 2, true},
         {{3, 2, 2}, &floors, 3, false},
     };
     for (const Case& c : cases)

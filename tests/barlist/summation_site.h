@@ -30,7 +30,8 @@ protected:
             return;
         site_ = InsertSite(u"S1"_s);
         d1_ = Drawing(u"D1"_s, u"2"_s, u"4"_s, 7, Day(2013, 12, 30), Day(2013, 12, 25), {{kD22, 1234}});
-        d2_ = Drawing(u"D2"_s, u"2"_s, u"2"_s, 8, Day(2013, 12, 1), Day(2013, 12, 20), {{kD13, 500}, {kD22, 2000}});
+        d2_ = Drawing(u"D2"_s, u"2"_s, u"2"_s, 8, Day(2013, 12, 1), Day(2013, 12, 20),
+                      {{kD13, 500}, {kD22, 2000}});
         d3_ = Drawing(u"D3"_s, u"2"_s, u"4"_s, 4, 0, 0, {{kD22, 999}});
         d4_ = Drawing(u"D4"_s, u"3"_s, u"2"_s, 3, 0, 0, {{kD13, 250}});
         data_ = LogInManager();
@@ -40,8 +41,8 @@ protected:
         ASSERT_TRUE(data_->SetCurrentSite(site_row_));
     }
 
-    qint64 Drawing(const QString& name, const QString& floor, const QString& part, int state, UnixTime request,
-                   UnixTime delivery, std::vector<std::pair<UcBarSize, int>> sizes)
+    qint64 Drawing(const QString& name, const QString& floor, const QString& part, int state,
+                   UnixTime request, UnixTime delivery, std::vector<std::pair<UcBarSize, int>> sizes)
     {
         const PhpAgent& agent = admin_->Agent();
         const qint64 id = Insert(agent, Table::Dwg,
@@ -58,7 +59,9 @@ protected:
                                   {u"FDATE"_s, static_cast<qint64>(delivery)}});
         for (const auto& [size, kilograms] : sizes)
             Insert(agent, Table::DwgSize,
-                   {{u"DWG_ID"_s, id}, {u"SITE_ID"_s, site_}, {u"BAR_SIZE"_s, PackBarSize(size)},
+                   {{u"DWG_ID"_s, id},
+                    {u"SITE_ID"_s, site_},
+                    {u"BAR_SIZE"_s, PackBarSize(size)},
                     {u"KG"_s, static_cast<double>(kilograms)}});
         return id;
     }
@@ -76,6 +79,5 @@ protected:
     std::unique_ptr<SiteServerData> data_;
     SiteRow* site_row_ = nullptr;
 };
-
 
 } // namespace kestrane::test

@@ -35,7 +35,8 @@ std::pair<UnixTime, UnixTime> DefaultPeriod()
 {
     const QDate today = QDate::currentDate();
     const QDate first(today.year(), today.month(), 1);
-    return {QDateTime(first, QTime(0, 0)).toSecsSinceEpoch(), QDateTime(today, QTime(0, 0)).toSecsSinceEpoch()};
+    return {QDateTime(first, QTime(0, 0)).toSecsSinceEpoch(),
+            QDateTime(today, QTime(0, 0)).toSecsSinceEpoch()};
 }
 
 } // namespace

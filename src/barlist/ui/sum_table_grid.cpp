@@ -23,7 +23,8 @@ void ShowRow(CSubGridWnd2& grid, const SumTable& table, const SumRow& row)
     case SumRow::Kind::Member:
         break;
     case SumRow::Kind::Summation:
-        grid.PutTextFormat(at, table.NoteColumn(), row.cells[table.NoteColumn()], Qt::AlignLeft | Qt::AlignVCenter);
+        grid.PutTextFormat(at, table.NoteColumn(), row.cells[table.NoteColumn()],
+                           Qt::AlignLeft | Qt::AlignVCenter);
         grid.SetRowColors(at, headingBack, headingText);
         break;
     case SumRow::Kind::Total:

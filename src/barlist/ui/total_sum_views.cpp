@@ -32,17 +32,22 @@ QString ProcessText(SumViewKind kind)
 QStringList StageEntries(const SumStage& stage)
 {
     return {kAllStages, u"지하층"_s, u"지상층"_s,
-            stage.mode == static_cast<int>(SumStageMode::Range) ? u"층범위 (%1~%2)"_s.arg(stage.from).arg(stage.to)
-                                                                : u"층범위 .."_s};
+            stage.mode == static_cast<int>(SumStageMode::Range)
+                ? u"층범위 (%1~%2)"_s.arg(stage.from).arg(stage.to)
+                : u"층범위 .."_s};
 }
 
 int StageEntryOf(const SumStage& stage)
 {
     switch (stage.mode) {
-    case 0: return static_cast<int>(SumStageEntry::All);
-    case 1: return static_cast<int>(SumStageEntry::Lower);
-    case 3: return static_cast<int>(SumStageEntry::Range);
-    default: return static_cast<int>(SumStageEntry::Upper);
+    case 0:
+        return static_cast<int>(SumStageEntry::All);
+    case 1:
+        return static_cast<int>(SumStageEntry::Lower);
+    case 3:
+        return static_cast<int>(SumStageEntry::Range);
+    default:
+        return static_cast<int>(SumStageEntry::Upper);
     }
 }
 
@@ -73,9 +78,10 @@ private:
 } // namespace
 
 CSubViewSum::CSubViewSum(SumViewKind kind, SumViewServices services, QWidget* parent)
-    : QWidget(parent), kind_(kind), services_(std::move(services)), banner_(Make<KtLabel>("banner", u" HEADER"_s)),
-      periodText_(Make<KtLabel>("periodText")), settingsButton_(Make<QToolButton>("settings")),
-      stageList_(MakeList("stageList")), grid_(Make<CSubGridWnd2>("grid"))
+    : QWidget(parent), kind_(kind), services_(std::move(services)),
+      banner_(Make<KtLabel>("banner", u" HEADER"_s)), periodText_(Make<KtLabel>("periodText")),
+      settingsButton_(Make<QToolButton>("settings")), stageList_(MakeList("stageList")),
+      grid_(Make<CSubGridWnd2>("grid"))
 {
     banner_->MakeBold().ChangeBackground(QColor::fromRgb(CSubGridWnd2::kHeadingColor));
     banner_->setText(kind == SumViewKind::ByDate ? u" 일자별"_s : u" 부재별 총물량"_s);
@@ -153,9 +159,15 @@ void CSubViewSum::ChooseStage(int index)
         return;
     const SumStage before = settings_.stage;
     switch (static_cast<SumStageEntry>(index)) {
-    case SumStageEntry::All: settings_.stage.mode = static_cast<int>(SumStageMode::None); break;
-    case SumStageEntry::Lower: settings_.stage.mode = static_cast<int>(SumStageMode::Lower); break;
-    case SumStageEntry::Upper: settings_.stage.mode = static_cast<int>(SumStageMode::Upper); break;
+    case SumStageEntry::All:
+        settings_.stage.mode = static_cast<int>(SumStageMode::None);
+        break;
+    case SumStageEntry::Lower:
+        settings_.stage.mode = static_cast<int>(SumStageMode::Lower);
+        break;
+    case SumStageEntry::Upper:
+        settings_.stage.mode = static_cast<int>(SumStageMode::Upper);
+        break;
     case SumStageEntry::Range:
         if (!AskStageRange()) {
             ShowStageFilterText();

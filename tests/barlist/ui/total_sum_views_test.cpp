@@ -57,8 +57,8 @@ TEST_F(TotalSumViews, TheTabShowsBothViewsOfTheSiteAndItsSettingsChooseStatesAnd
     EXPECT_EQ(tab.GetCurrentCaption(), u"일자별"_s);
     CSubGridWnd2& dates = tab.GetCurrentGrid();
     EXPECT_EQ(test::GridRowTexts(dates, 0).mid(0, 9),
-              QStringList({u"건물구분"_s, u"층구분"_s, u"가공요청일"_s, u"입고일자"_s, u"도면구분"_s, u"HD13"_s,
-                           u"HD22"_s, u"TOTAL"_s, u"입고중량"_s}));
+              QStringList({u"건물구분"_s, u"층구분"_s, u"가공요청일"_s, u"입고일자"_s, u"도면구분"_s,
+                           u"HD13"_s, u"HD22"_s, u"TOTAL"_s, u"입고중량"_s}));
     EXPECT_EQ(Column(dates, 4), QStringList({u"D4"_s, u"D2"_s, u"D1"_s, ""_L1, ""_L1}));
     EXPECT_EQ(Rows(dates)[3].mid(5, 3), QStringList({u"0.750"_s, u"3.234"_s, u"3.984"_s}));
     EXPECT_EQ(Rows(dates)[3][9], u" 단위 = (TON)"_s);
