@@ -22,6 +22,19 @@ namespace kestrane {
 
 namespace {
 
+struct StatusList {
+    int stage;
+    QStringView text;
+};
+
+/// The stage lists of a reduced user's site item, by the work state they list or the totals page.
+constexpr StatusList kStatusLists[] = {
+    {kCheckedStage, u"[검토완료] 리스트"},       {kConfirmedStage, u"[검수확인] 리스트"},
+    {kOrderedStage, u"[가공요청] 리스트"},       {kDeliveredStage, u"[입고확정] 리스트"},
+    {kTotalsByDateStage, u"총물량 집계 (일자별)"}, {kTotalsByMemberStage, u"총물량 집계 (부재별)"},
+};
+
+
 constexpr int kNumberRole = Qt::UserRole;
 constexpr int kMenuSettleMs = 100;
 constexpr int kPermissionDigits = 3;
@@ -299,16 +312,30 @@ void CSiteTreeCtrl::AddStatusItems(QTreeWidgetItem* item)
     const QString permission = siteData_.user.permission.rightJustified(kPermissionDigits, u'0');
     if (!siteData_.IsReducedUser() || permission[2] != u'1')
         return;
-    const auto add = [&](const QString& text) { statusItems_.push_back(AddItem(item, text, 0, false)); };
+    const auto add = [&](int stage) {
+        const auto list = std::ranges::find(kStatusLists, stage, &StatusList::stage);
+        statusItems_.push_back(AddItem(item, list->text.toString(), 0, false));
+    };
     if (permission[1] == u'1') {
-        add(u"[검토완료] 리스트"_s);
-        add(u"[검수확인] 리스트"_s);
+        add(kCheckedStage);
+        add(kConfirmedStage);
     }
-    add(u"[가공요청] 리스트"_s);
+    add(kOrderedStage);
     if (permission[0] == u'1')
-        add(u"[입고확정] 리스트"_s);
-    add(u"총물량 집계 (일자별)"_s);
-    add(u"총물량 집계 (부재별)"_s);
+        add(kDeliveredStage);
+    add(kTotalsByDateStage);
+    add(kTotalsByMemberStage);
+}
+
+std::optional<int> CSiteTreeCtrl::GetStatusStage(const QTreeWidgetItem* item) const
+{
+    if (!item)
+        item = currentItem();
+    if (!item || std::ranges::find(statusItems_, item) == statusItems_.end())
+        return std::nullopt;
+    const QString text = item->text(0);
+    const auto list = std::ranges::find_if(kStatusLists, [&](const StatusList& entry) { return entry.text == text; });
+    return list == std::end(kStatusLists) ? std::nullopt : std::optional(list->stage);
 }
 
 int CSiteTreeCtrl::ClassifySelection() const

@@ -30,6 +30,13 @@ struct ClassKey {
 /// Numbers up to this are written as their own character.
 inline constexpr int kLargestCharNumber = 70;
 inline constexpr QChar kLargeNumberChar = u'~';
+/// The stages of the status items: the work states that they list, and the totals by date and by member.
+inline constexpr int kCheckedStage = 5;
+inline constexpr int kConfirmedStage = 6;
+inline constexpr int kOrderedStage = 7;
+inline constexpr int kDeliveredStage = 8;
+inline constexpr int kTotalsByDateStage = 200;
+inline constexpr int kTotalsByMemberStage = 300;
 /// The length of a building's key; a floor's is one more, a member part's two more.
 inline constexpr int kBuildingCodeLength = 5;
 inline constexpr int kFloorCodeLength = 6;
@@ -94,6 +101,8 @@ public:
     int ClassifySelection() const;
     /// The stage lists that a reduced user's site item shows, as added.
     const std::vector<QTreeWidgetItem*>& StatusItems() const { return statusItems_; }
+    /// The stage that a status item (null: the selected item) stands for; nothing for another item.
+    std::optional<int> GetStatusStage(const QTreeWidgetItem* item = nullptr) const;
     /// The number of the selected item when the site takes its key, else 0.
     int GetSelectedRowNumber() const;
     QTreeWidgetItem* FindItemByKey(const ClassKey& key);

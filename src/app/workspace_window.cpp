@@ -73,7 +73,7 @@ WorkspaceWindow::WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* pare
         if (index != static_cast<int>(Tab::Totals))
             return;
         totals_->SelectPage(CTotalSumTab::DatePage);
-        totals_->SyncWithSiteTree(std::nullopt);
+        totals_->SyncWithSiteTree(drawingTree_->GetStatusStage());
     });
     setCentralWidget(Panel(Row({palette, Grow(tabs_)})));
     resize(960, 560);
@@ -111,6 +111,10 @@ void WorkspaceWindow::closeEvent(QCloseEvent* event)
 
 void WorkspaceWindow::RefreshDrawingLists()
 {
+    if (const std::optional<int> stage = drawingTree_->GetStatusStage()) {
+        ShowStatusStage(*stage);
+        return;
+    }
     const SiteRow* site = core_.siteData.GetCurrentSite();
     const QString path = drawingTree_->GetItemClassKey().code;
     if (!site || !site->AcceptsClassPath(path))
@@ -119,16 +123,39 @@ void WorkspaceWindow::RefreshDrawingLists()
     drawingPage_->ShowDrawings(core_.siteData.drawings);
 }
 
+void WorkspaceWindow::ShowStatusStage(int stage)
+{
+    if (stage > kDeliveredStage) {
+        // Showing the page counts it for the selected item.
+        if (tabs_->currentIndex() != static_cast<int>(Tab::Totals))
+            tabs_->setCurrentIndex(static_cast<int>(Tab::Totals));
+        else
+            totals_->SyncWithSiteTree(stage);
+        return;
+    }
+    core_.siteData.LoadStageDrawings(stage);
+    drawingPage_->ShowDrawings(core_.siteData.stageDrawings);
+}
+
+bool WorkspaceWindow::ShowsStageList() const
+{
+    const int tab = tabs_->currentIndex();
+    const std::optional<int> stage = drawingTree_->GetStatusStage();
+    return tab == static_cast<int>(Tab::Stages) ||
+           (tab == static_cast<int>(Tab::Drawings) && stage && *stage <= kDeliveredStage);
+}
+
 const std::vector<DwgItem>& WorkspaceWindow::GetActiveDrawingList() const
 {
-    return tabs_->currentIndex() == static_cast<int>(Tab::Stages) ? core_.siteData.stageDrawings
-                                                                  : core_.siteData.drawings;
+    return ShowsStageList() ? core_.siteData.stageDrawings : core_.siteData.drawings;
 }
 
 CSubGridWnd2* WorkspaceWindow::GetCurrentListGrid(QString& title)
 {
     const QTreeWidgetItem* selected = drawingTree_->currentItem();
     title = selected ? selected->text(0) : QString();
+    if (const std::optional<int> stage = drawingTree_->GetStatusStage())
+        return *stage > kDeliveredStage ? &totals_->GetCurrentGrid() : &drawingPage_->Grid();
     switch (static_cast<Tab>(tabs_->currentIndex())) {
     case Tab::Drawings:
         title += u" FLOOR'S DRAWING"_s;

@@ -42,6 +42,9 @@ public:
     CDrawingListPage& StagePage() const { return *stagePage_; }
     /// Reads the drawings of the drawing tree's selection again when the site takes its path.
     void RefreshDrawingLists();
+    /// A reduced user's status item: the drawings of its work state on the drawing page, or the totals
+    /// page by date (200) or by member (300).
+    void ShowStatusStage(int stage);
     /// The drawing list that the page in view shows.
     const std::vector<DwgItem>& GetActiveDrawingList() const;
     /// The grid of the list in view and its title; null where no list is in view.
@@ -59,6 +62,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    /// Whether the page in view lists a work state's drawings.
+    bool ShowsStageList() const;
+
     CAppCore& core_;
     QTabWidget* tabs_;
     CWsModelTreeCtrl* modelTree_;

@@ -311,6 +311,43 @@ TEST(Shell, TheRegisterPagesListTheDrawingsWithTheirStatesAndHandTheListInViewTo
     EXPECT_EQ(workspace->StagePage().StateBox()->itemText(8), u"입고완료"_s);
 }
 
+TEST(Shell, AReducedUsersStatusItemsListTheirStageOrShowTheTotalsPage)
+{
+    ShellAlone program;
+    ASSERT_TRUE(program.shell.LogInLocal());
+    SiteRow* site = program.core.siteData.AddLocalSite({u"현장"_s, 1, 0, 0});
+    ASSERT_TRUE(site);
+    ASSERT_TRUE(program.core.OpenSite(site));
+    WorkspaceWindow* workspace = program.shell.Workspace();
+    ASSERT_TRUE(workspace);
+    // A guest whose permission opens every list.
+    program.core.siteData.user.kind = 5;
+    program.core.siteData.user.permission = u"111"_s;
+    CWsDwgTreeCtrl& tree = workspace->DrawingTree();
+    tree.Reset();
+    ASSERT_EQ(tree.StatusItems().size(), 6u);
+    std::vector<int> stages;
+    for (const QTreeWidgetItem* item : tree.StatusItems())
+        stages.push_back(tree.GetStatusStage(item).value_or(-1));
+    EXPECT_EQ(stages, (std::vector<int>{5, 6, 7, 8, 200, 300}));
+    EXPECT_EQ(tree.GetStatusStage(tree.topLevelItem(0)), std::nullopt);
+
+    auto* tabs = workspace->findChild<QTabWidget*>(u"workspaceTabs"_s);
+    tabs->setCurrentIndex(static_cast<int>(WorkspaceWindow::Tab::Drawings));
+    tree.setCurrentItem(tree.StatusItems()[2]);
+    workspace->RefreshDrawingLists();
+    EXPECT_EQ(&workspace->GetActiveDrawingList(), &program.core.siteData.stageDrawings);
+    QString title;
+    EXPECT_EQ(workspace->GetCurrentListGrid(title), &workspace->DrawingPage().Grid());
+    EXPECT_EQ(title, u"[가공요청] 리스트"_s);
+
+    tree.setCurrentItem(tree.StatusItems()[5]);
+    workspace->RefreshDrawingLists();
+    EXPECT_EQ(tabs->currentIndex(), static_cast<int>(WorkspaceWindow::Tab::Totals));
+    EXPECT_EQ(workspace->TotalSums().GetCurrentCaption(), u"부재별"_s);
+    EXPECT_EQ(workspace->GetCurrentListGrid(title), &workspace->TotalSums().GetCurrentGrid());
+}
+
 TEST(Shell, ARestartReopensTheSiteBuildingAndFloorLastChosen)
 {
     {
