@@ -14,6 +14,7 @@
 #include "utilities/ui/group_move_commands.h"
 #include "utilities/ui/point_bar_command.h"
 #include "utilities/ui/rebar_element_commands.h"
+#include "utilities/ui/remote_support_command.h"
 #include "utilities/ui/scale_commands.h"
 #include "utilities/ui/tag_line_command.h"
 #include "utilities/ui/table_copy_command.h"
@@ -24,6 +25,8 @@
 #include "utilities/ui/utility_frame.h"
 #include "utilities/ui/version_convert_command.h"
 #include "utilities/ui/wall_box_command.h"
+
+#include <QFileInfo>
 
 namespace kestrane {
 namespace {
@@ -110,6 +113,21 @@ void RegisterUtilityCommands(CommandTable& table)
         [](const CommandCall& call) { WallBoxScale(UtilityLink(), call.parent); }, CommandNeed::CadLink);
     scale.offered = [] { return false; };
     table.Register(std::move(scale));
+    Command remote = MakeUtilityCommand(
+        kRemoteSupport, u"원격제어"_s,
+        [](const CommandCall&) {
+            const ToolDownload download = [](const QUrl& address, const QString& path) {
+                return theCore && theCore->DownloadFile(address, path);
+            };
+            RemoteSupport(UtilityLink(), ReadTools(), theCore ? theCore->GetProgramPath() : QString(), download);
+        },
+        CommandNeed::CadLink);
+    remote.offered = [] {
+        const ToolSettings tools = ReadTools();
+        return QFileInfo::exists(RemoteSupportPath(tools, theCore ? theCore->GetProgramPath() : QString())) ||
+               (!tools.remoteSupportAddress.isEmpty() && !tools.remoteSupportSha256.isEmpty());
+    };
+    table.Register(std::move(remote));
     // It converts outside the host's call; the palette offers it once the converter is there.
     Command converter = MakeUtilityCommand(
         kDwgConverter, u"DWG 컨버터"_s, [](const CommandCall&) { ConvertDwgVersion(UtilityLink(), ReadTools()); },
