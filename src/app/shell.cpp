@@ -335,7 +335,9 @@ void KestraneShell::CreateCommandWindow()
     AddMenuActions(*dialog.Menu(), palette_->GetWidget());
     if (arguments_.runMode != RunMode::FromPlugin) {
         workspace_ = new WorkspaceWindow(core_, palette_->GetWidget());
-        AddMenuActions(*workspace_->menuBar()->addMenu(u"&File"_s), workspace_);
+        QMenu* file = workspace_->menuBar()->addMenu(u"&File"_s);
+        AddMenuActions(*file, workspace_);
+        workspace_->AddListActions(*file);
         connect(&workspace_->ModelTree(), &CWsModelTreeCtrl::FloorChosen, this,
                 &KestraneShell::OnFloorChosen);
         connect(&workspace_->ModelTree(), &CWsModelTreeCtrl::MemberKindChosen, this,

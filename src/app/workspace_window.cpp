@@ -15,7 +15,6 @@
 
 #include <QCloseEvent>
 #include <QMenu>
-#include <QMenuBar>
 #include <QSplitter>
 #include <QTabWidget>
 
@@ -65,9 +64,7 @@ WorkspaceWindow::WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* pare
         core_.siteData.LoadStageDrawings(state);
         stagePage_->ShowDrawings(core_.siteData.stageDrawings);
     });
-    QMenu* file = menuBar()->addMenu(u"파일"_s);
-    file->addAction(u"목록 엑셀 출력"_s, this, [this] { ExportCurrentList(); });
-    file->addAction(u"목록 인쇄"_s, this, [this] { PrintCurrentList(); });
+
     // Showing the page counts the totals of the date view afresh.
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
         if (index != static_cast<int>(Tab::Totals))
@@ -107,6 +104,12 @@ void WorkspaceWindow::closeEvent(QCloseEvent* event)
 {
     QMainWindow::closeEvent(event);
     emit Closed();
+}
+
+void WorkspaceWindow::AddListActions(QMenu& menu)
+{
+    menu.addAction(u"목록 엑셀 출력"_s, this, [this] { ExportCurrentList(); });
+    menu.addAction(u"목록 인쇄"_s, this, [this] { PrintCurrentList(); });
 }
 
 void WorkspaceWindow::RefreshDrawingLists()

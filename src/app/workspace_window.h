@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QMenu;
 class QTabWidget;
 
 namespace kestrane {
@@ -52,6 +53,8 @@ public:
     /// Hand the list in view to the spreadsheet program or to the print preview; false without one.
     bool ExportCurrentList(const QString& savePath = {});
     bool PrintCurrentList();
+    /// "목록 엑셀 출력" and "목록 인쇄" for the list in view.
+    void AddListActions(QMenu& menu);
 
 signals:
     void Closed();

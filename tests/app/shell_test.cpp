@@ -59,6 +59,8 @@
 #include <QTest>
 #include "widgets/gl/gl_view.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -284,6 +286,12 @@ TEST(Shell, TheRegisterPagesListTheDrawingsWithTheirStatesAndHandTheListInViewTo
     EXPECT_EQ(grid.GetItemText(0, 4), u"작업상태"_s);
     EXPECT_EQ(grid.GetItemText(2, 1), u"D3"_s);
     EXPECT_EQ(grid.GetRowCount(), 4) << "one empty row after the list";
+    test::CheckLooks(*workspace, u"workspace_drawing_page"_s);
+    ASSERT_EQ(workspace->menuBar()->actions().size(), 1);
+    QStringList entries;
+    for (const QAction* action : workspace->menuBar()->actions().front()->menu()->actions())
+        entries << action->text();
+    EXPECT_TRUE(entries.contains(u"목록 엑셀 출력"_s) && entries.contains(u"목록 인쇄"_s)) << entries.join(u',').toStdString();
     QString title;
     EXPECT_EQ(workspace->GetCurrentListGrid(title), &grid);
     EXPECT_TRUE(title.endsWith(u" FLOOR'S DRAWING"_s)) << title.toStdString();
