@@ -1,10 +1,12 @@
 #include "core/app_core.h"
 #include "core/command_selection.h"
 #include "core/continuations.h"
+#include "platform/endpoint_token.h"
 #include "platform/strings.h"
 #include "utilities/ui/alias_command.h"
 #include "utilities/ui/arrow_command.h"
 #include "utilities/ui/boundary_commands.h"
+#include "utilities/ui/cad_cleaning_command.h"
 #include "utilities/ui/clip_drawing_commands.h"
 #include "utilities/ui/dimension_restore_command.h"
 #include "utilities/ui/drawing_aid_commands.h"
@@ -45,6 +47,18 @@ void Register(CommandTable& table, int number, const QString& name,
 ToolSettings ReadTools()
 {
     return theCore ? theCore->ReadToolSettings() : ToolSettings{};
+}
+
+/// The cleaning runs after its question, once the host's call has ended.
+constexpr int kCleaningLaterMs = 200;
+
+CleaningTools CleaningToolsOfInstallation()
+{
+    if (!theCore)
+        return {};
+    return {.script = CleaningScriptPath(ReadTools().cleaningScript, theCore->GetSupportPath()),
+            .program = theCore->GetSiblingProgramPath(),
+            .hostWindow = ToNumber(theCore->FindCadMainWindow(false))};
 }
 
 } // namespace
@@ -113,6 +127,16 @@ void RegisterUtilityCommands(CommandTable& table)
         [](const CommandCall& call) { WallBoxScale(UtilityLink(), call.parent); }, CommandNeed::CadLink);
     scale.offered = [] { return false; };
     table.Register(std::move(scale));
+    Command cleaning = MakeUtilityCommand(kCadCleaning, u"캐드 바이러스"_s, [](const CommandCall& call) {
+        const bool ask = call.param1 != kCleanNow;
+        if (CadVirusClean(UtilityLink(), CleaningToolsOfInstallation(), ask) && ask && theCore)
+            theCore->PostCadRequestLater(nullptr, kCadCleaning, kCleanNow, kCleaningLaterMs);
+    });
+    cleaning.offered = [] {
+        const CleaningTools tools = CleaningToolsOfInstallation();
+        return QFileInfo::exists(tools.script) && QFileInfo::exists(tools.program);
+    };
+    table.Register(std::move(cleaning));
     Command remote = MakeUtilityCommand(
         kRemoteSupport, u"원격제어"_s,
         [](const CommandCall&) {
