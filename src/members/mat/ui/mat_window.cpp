@@ -744,7 +744,15 @@ void CRbFootSlabDlg::FocusCad()
 
 void CRbFootSlabDlg::RunInHost(std::function<void()> step)
 {
-    hosted_.RunInHost(std::move(step));
+    hostSteps_.push_back(std::move(step));
+    hosted_.RunInHost([this] { RunHostSteps(); });
+}
+
+void CRbFootSlabDlg::RunHostSteps()
+{
+    // A step may ask for more: those wait for the next call back, or run at once in the host's context.
+    for (std::function<void()>& step : std::exchange(hostSteps_, {}))
+        step();
 }
 
 void CRbFootSlabDlg::RedrawSelection(int flag)

@@ -18,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QComboBox;
 class QPushButton;
@@ -94,7 +95,8 @@ public:
     bool AskYesNo(const QString& text);
     void ShowWarning(const QString& text);
     void FocusCad();
-    /// In the host's command context over the host; at once in a window of the program.
+    /// In the host's command context over the host, after the steps asked for before it; at once in a
+    /// window of the program.
     void RunInHost(std::function<void()> step);
 
     // MemberEditor.
@@ -147,10 +149,14 @@ private:
     /// again, as the floor holds it.
     void RestoreModelPart();
     void Close();
+    void RunHostSteps();
 
     MemberKind kind_;
     Placement placement_;
     HostedWindow hosted_;
+    /// Asked of the host and not yet run. The link keeps only the last call back it is asked for, so
+    /// each request runs every step that waits.
+    std::vector<std::function<void()>> hostSteps_;
     RbFSlab* origRebar_ = nullptr;
     QoFSlab* origMat_ = nullptr;
     QoFSlab editMat_;
