@@ -9,18 +9,11 @@ int Wrap(int vertex, int count)
     return ((vertex % count) + count) % count;
 }
 
-/// The start vertices in order from the range's first: all of them when its ends coincide.
-std::vector<int> StartVertices(const EndFaceRange& range, int count)
+/// The edges of the range: all of the polygon's when its ends coincide.
+int RangeLength(const EndFaceRange& range, int count)
 {
-    const int first = Wrap(range.firstVertex, count);
-    int length = Wrap(range.lastVertex - range.firstVertex, count);
-    if (length == 0)
-        length = count;
-    std::vector<int> starts;
-    starts.reserve(static_cast<std::size_t>(length));
-    for (int i = 0; i < length; ++i)
-        starts.push_back(Wrap(first + i, count));
-    return starts;
+    const int length = Wrap(range.lastVertex - range.firstVertex, count);
+    return length == 0 ? count : length;
 }
 
 EndFaceRange WithEdges(const EndFaceRange& values, int first, int last)
@@ -47,39 +40,45 @@ bool IsRangeVertex(const EndFaceRange& range, int vertex, int vertexCount)
            (vertexCount > 0 && Wrap(vertex, vertexCount) == Wrap(range.lastVertex, vertexCount));
 }
 
-std::vector<EndFaceRange> SplitEndFaceRange(const EndFaceRange& range, int start, int end, int vertexCount)
+std::optional<int> GetOffsetInRange(const EndFaceRange& range, int vertex, int vertexCount)
 {
     if (vertexCount <= 0)
-        return {range};
-    EndFaceRange split = WithEdges(range, start, end);
-    // Given against the range's way round, the two points name the same run turned round.
-    for (const int vertex : StartVertices(split, vertexCount)) {
-        if (!IsRangeStartVertex(range, vertex, vertexCount)) {
-            split = WithEdges(range, end, start);
-            break;
-        }
+        return std::nullopt;
+    const int offset = Wrap(vertex - range.firstVertex, vertexCount);
+    return offset <= RangeLength(range, vertexCount) ? std::optional(offset) : std::nullopt;
+}
+
+std::vector<EndFaceRange> SplitEndFaceRange(const EndFaceRange& range, int start, int end, int vertexCount)
+{
+    std::optional<int> offsetStart = GetOffsetInRange(range, start, vertexCount);
+    std::optional<int> offsetEnd = GetOffsetInRange(range, end, vertexCount);
+    // The same vertex twice would make the run a loop round the whole polygon, over the other ranges.
+    if (!offsetStart || !offsetEnd || *offsetStart == *offsetEnd)
+        return {};
+    if (*offsetStart > *offsetEnd) {
+        std::swap(start, end);
+        std::swap(offsetStart, offsetEnd);
     }
-    std::vector<EndFaceRange> ranges{split};
-    std::optional<EndFaceRange> open;
-    for (const int vertex : StartVertices(range, vertexCount)) {
-        if (IsRangeStartVertex(split, vertex, vertexCount)) {
-            if (open)
-                ranges.push_back(WithEdges(range, open->firstVertex, vertex));
-            open.reset();
-            continue;
-        }
-        if (!open)
-            open = WithEdges(range, vertex, vertex);
-        open->lastVertex = vertex + 1;
-    }
-    if (open)
-        ranges.push_back(*open);
+    std::vector<EndFaceRange> ranges{WithEdges(range, start, end)};
+    std::vector<EndFaceRange> rest;
+    if (*offsetStart > 0)
+        rest.push_back(WithEdges(range, range.firstVertex, start));
+    if (*offsetEnd < RangeLength(range, vertexCount))
+        rest.push_back(WithEdges(range, end, range.lastVertex));
     // Two pieces that meet round the polygon's start are one.
-    if (ranges.size() == 3 &&
-        Wrap(ranges[2].lastVertex, vertexCount) == Wrap(ranges[1].firstVertex, vertexCount)) {
-        ranges[1].firstVertex = ranges[2].firstVertex;
-        ranges.pop_back();
-    }
+    if (rest.size() == 2 &&
+        Wrap(rest[1].lastVertex, vertexCount) == Wrap(rest[0].firstVertex, vertexCount))
+        rest = {WithEdges(range, rest[1].firstVertex, rest[0].lastVertex)};
+    ranges.insert(ranges.end(), rest.begin(), rest.end());
+    return ranges;
+}
+
+std::vector<EndFaceRange> WithValuesOf(const EndFaceRange& values, const std::vector<EndFaceRange>& split)
+{
+    std::vector<EndFaceRange> ranges;
+    ranges.reserve(split.size());
+    for (const EndFaceRange& piece : split)
+        ranges.push_back(WithEdges(values, piece.firstVertex, piece.lastVertex));
     return ranges;
 }
 

@@ -1,5 +1,7 @@
 #include "members/mat/rb_shop_poly.h"
 
+#include "members/mat/end_face_split.h"
+
 #include "geometry/collinear.h"
 #include "geometry/crossings.h"
 #include "geometry/outlines.h"
@@ -18,18 +20,6 @@
 namespace kestrane {
 
 namespace {
-
-int Wrap(int vertex, int edges)
-{
-    return ((vertex % edges) + edges) % edges;
-}
-
-/// In edges; a range that ends where it begins runs once round.
-int RangeLength(const EndFaceRange& range, int edges)
-{
-    const int length = Wrap(range.lastVertex - range.firstVertex, edges);
-    return length == 0 ? edges : length;
-}
 
 constexpr int kFirstVersionWithSlabLengths = 2;
 constexpr std::array kKindsByIndex{AreaKind::StripX, AreaKind::StripY, AreaKind::Crossing};
@@ -382,50 +372,24 @@ std::optional<int> RbShopPoly::GetOffsetInRange(int rangeIndex, int vertex) cons
     const int edges = outline.points.GetCount() - 1;
     if (edges < 1 || rangeIndex < 0 || rangeIndex >= Bottom().GetCount() || vertex < 0 || vertex >= edges)
         return std::nullopt;
-    const EndFaceRange& range = Bottom()[rangeIndex];
-    const int offset = Wrap(vertex - range.firstVertex, edges);
-    return offset <= RangeLength(range, edges) ? std::optional(offset) : std::nullopt;
+    return kestrane::GetOffsetInRange(Bottom()[rangeIndex], vertex, edges);
 }
 
 std::optional<int> RbShopPoly::SplitRange(int rangeIndex, int a, int b)
 {
-    std::optional<int> offsetA = GetOffsetInRange(rangeIndex, a);
-    std::optional<int> offsetB = GetOffsetInRange(rangeIndex, b);
-    if (!offsetA || !offsetB || *offsetA == *offsetB)
+    if (!GetOffsetInRange(rangeIndex, a) || !GetOffsetInRange(rangeIndex, b))
         return std::nullopt;
-    if (*offsetA > *offsetB) {
-        std::swap(a, b);
-        std::swap(offsetA, offsetB);
-    }
-    const int edges = outline.points.GetCount() - 1;
-    const EndFaceRange& split = Bottom()[rangeIndex];
-    const int first = split.firstVertex;
-    const int last = split.lastVertex;
-    const int length = RangeLength(split, edges);
-    // The pieces as vertex pairs: the run between the two, then the rest before and after it.
-    std::vector<std::pair<int, int>> pieces{{a, b}};
-    std::vector<std::pair<int, int>> rest;
-    if (*offsetA > 0)
-        rest.emplace_back(first, a);
-    if (*offsetB < length)
-        rest.emplace_back(b, last);
-    if (rest.size() == 2 && rest[1].second % edges == rest[0].first % edges)
-        rest = {{rest[1].first, rest[0].second}};
-    pieces.insert(pieces.end(), rest.begin(), rest.end());
+    const std::vector<EndFaceRange> pieces =
+        SplitEndFaceRange(Bottom()[rangeIndex], a, b, outline.points.GetCount() - 1);
+    if (pieces.empty())
+        return std::nullopt;
     int middle = 0;
     for (EndFaceRangeList& list : endFaces) {
         if (rangeIndex >= list.GetCount())
             continue;
-        const EndFaceRange values = list[rangeIndex];
-        list.RemoveAt(rangeIndex);
+        const int first = ReplaceEndFaceRange(list, rangeIndex, WithValuesOf(list[rangeIndex], pieces));
         if (&list == &Bottom())
-            middle = list.GetCount();
-        for (const auto& [from, to] : pieces) {
-            EndFaceRange piece = values;
-            piece.firstVertex = from;
-            piece.lastVertex = to;
-            list.UcArrayTemplate::Add(piece);
-        }
+            middle = first;
     }
     return middle;
 }

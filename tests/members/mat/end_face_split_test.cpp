@@ -33,7 +33,10 @@ TEST(EndFaceSplit, TheNewRangeComesFirstAndTheRestJoinsRoundThePolygon)
         {"2 to 6 at 3 and 5", Range(2, 6), 3, 5, {{3, 5}, {2, 3}, {5, 6}}},
         {"2 to 6 at 5 and 3", Range(2, 6), 5, 3, {{3, 5}, {2, 3}, {5, 6}}},
         {"2 to 6 at its first vertex", Range(2, 6), 2, 4, {{2, 4}, {4, 6}}},
-        {"the same vertex twice", Range(2, 6), 4, 4, {{4, 4}}},
+        {"the whole outline from the later of the two", Range(0, 8), 5, 3, {{3, 5}, {5, 3}}},
+        {"a range across the polygon's start", Range(6, 2), 1, 7, {{7, 1}, {6, 7}, {1, 2}}},
+        {"the same vertex twice, which would loop over the other ranges", Range(2, 6), 4, 4, {}},
+        {"a vertex off the range", Range(2, 6), 3, 7, {}},
     };
     for (const Case& each : cases)
         EXPECT_EQ(Edges(SplitEndFaceRange(each.range, each.start, each.end, 8)), each.edges) << each.name;

@@ -153,18 +153,17 @@ void PolygonMemberPage::SplitRange()
         return;
     }
     const std::optional<int> last = FindPointInList(Vertices(member->boundary), *end.point, tolerance);
-    if (!last || !IsRangeVertex(split, *last, count)) {
+    const std::vector<EndFaceRange> pieces =
+        last ? SplitEndFaceRange(split, *first, *last, count) : std::vector<EndFaceRange>{};
+    EnableHost(true);
+    if (pieces.empty()) {
         Window().ShowWarning(GetMessageText(Message::InvalidPoint));
-        EnableHost(true);
         return;
     }
-    EnableHost(true);
     // Each list keeps its own end faces for every piece of the range.
-    const EndFaceRange top = index < member->Top().GetCount() ? member->Top()[index] : split;
-    const int added =
-        ReplaceEndFaceRange(member->Bottom(), index, SplitEndFaceRange(split, *first, *last, count));
+    const int added = ReplaceEndFaceRange(member->Bottom(), index, pieces);
     if (index < member->Top().GetCount())
-        ReplaceEndFaceRange(member->Top(), index, SplitEndFaceRange(top, *first, *last, count));
+        ReplaceEndFaceRange(member->Top(), index, WithValuesOf(member->Top()[index], pieces));
     FillList(member, added, false);
     if (OnSelectionChange())
         Window().SetModified(true);
