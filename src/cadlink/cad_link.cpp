@@ -179,11 +179,16 @@ void UcCadLink::SetDeferredCommand(QObject* owner, std::function<void()> step)
     deferred_ = {owner ? std::optional(QPointer(owner)) : std::nullopt, std::move(step)};
 }
 
+bool UcCadLink::IsCallBackWaiting() const
+{
+    return callBackAsked_ && deferred_.step &&
+           std::chrono::steady_clock::now() - *callBackAsked_ < kCallBackPatience;
+}
+
 bool UcCadLink::RunCommandInCad(QObject* owner, std::function<void()> step, bool interrupt)
 {
     const auto now = std::chrono::steady_clock::now();
-    const bool waiting = callBackAsked_ && deferred_.step && now - *callBackAsked_ < kCallBackPatience &&
-                         (callBackInterrupts_ || !interrupt);
+    const bool waiting = IsCallBackWaiting() && (callBackInterrupts_ || !interrupt);
     SetDeferredCommand(owner, std::move(step));
     if (waiting)
         return true;
@@ -201,6 +206,10 @@ bool UcCadLink::RunCommandInCad(QObject* owner, std::function<void()> step, bool
 
 bool UcCadLink::DeferCommand(QObject* owner, std::function<void()> step)
 {
+    // A step asked for since, whose call-back is on its way, is the user's later action: it stays, and the
+    // repeat of the earlier one is not armed.
+    if (IsCallBackWaiting() && !deferred_.repeats)
+        return false;
     SetDeferredCommand(owner, std::move(step));
     deferred_.repeats = true;
     return KeepCallbackPending();

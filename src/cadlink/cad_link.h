@@ -81,6 +81,7 @@ public:
     bool RunCommandInCad(QObject* owner, std::function<void()> step, bool interrupt = true);
     /// Arms `step` for the host's command: whoever next starts it runs the step, and Enter in the host runs
     /// it again, until the user presses Escape there, the owner is destroyed or another step replaces it.
+    /// False, arming nothing, while the call-back of a step asked for with `RunCommandInCad` is on its way.
     bool DeferCommand(QObject* owner, std::function<void()> step);
     bool KeepCallbackPending();
     /// Runs the kept step with `inCadCommand` set: once, or while it stays armed. False when there is none,
@@ -99,6 +100,7 @@ private:
     static constexpr std::chrono::milliseconds kCallBackPatience{2000};
 
     bool IsBound() const;
+    bool IsCallBackWaiting() const;
     bool EnableCadWindow();
     void Activate(EndpointToken window) const;
     EndpointToken FindCadWindow() const;

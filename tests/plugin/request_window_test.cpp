@@ -239,6 +239,22 @@ TEST(RequestWindow, AStepAskedForBeforeTheHostCalledBackTakesThePlaceOfTheWaitin
     EXPECT_EQ(ran, (std::vector<int>{2, 3}));
 }
 
+TEST(RequestWindow, ARepeatArmedWhileAStepWaitsForItsCallBackLeavesTheStepToRun)
+{
+    TestCad cad;
+    std::vector<int> ran;
+    // As a tab is chosen just before an add's repeat is armed: the tab's step runs, and nothing is armed.
+    cad.link.RunCommandInCad(nullptr, [&] { ran.push_back(1); });
+    EXPECT_FALSE(cad.link.DeferCommand(nullptr, [&] { ran.push_back(2); }));
+    cad.Settle();
+    EXPECT_EQ(ran, std::vector<int>{1});
+
+    // Once it has come, the repeat is armed again.
+    EXPECT_TRUE(cad.link.DeferCommand(nullptr, [&] { ran.push_back(3); }));
+    EXPECT_TRUE(cad.link.RunDeferredCommand());
+    EXPECT_EQ(ran, (std::vector<int>{1, 3}));
+}
+
 TEST(RequestWindow, ADrawingIsOpenedInsideTheHostCommandAndSaidSoOnceItIsThere)
 {
     TestCad cad;

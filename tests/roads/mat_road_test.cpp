@@ -304,7 +304,9 @@ protected:
         EXPECT_TRUE(Await(program, [&] {
             const auto* button = Find<QAbstractButton>(Page(page), name);
             return window->isEnabled() && button->isEnabled() && button->isVisibleTo(window);
-        })) << name;
+        })) << name << " page " << static_cast<int>(window->GetCurrentPage()) << " shown "
+            << Page(page).isVisibleTo(window) << " enabled " << Find<QAbstractButton>(Page(page), name)->isEnabled()
+            << " window " << window->isEnabled() << " modified " << window->IsModified();
         Click(Page(page), name);
     }
 
