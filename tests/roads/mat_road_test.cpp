@@ -15,6 +15,8 @@
 #include "cadlink/pick_requests.h"
 #include "host/database/database.h"
 #include "host/database/shapes.h"
+#include "host/editor/command_table.h"
+#include "host/editor/editor.h"
 #include "members/mat/qo_fslab.h"
 #include "members/mat/rb_fslab.h"
 #include "members/mat/ui/mat_window.h"
@@ -298,6 +300,14 @@ protected:
         return window;
     }
     MatWindowPage& Page(MatPage page) { return *window->GetPage(page); }
+    /// After an add, the host's Enter repeats it: the user goes on once the host has the repeat.
+    bool AwaitRepeatArmed()
+    {
+        return Await(program, [&] {
+            const std::optional<drafter::Command> repeat = program.cad.editor.Commands().Find(u"LkCommand"_s);
+            return repeat && repeat->repeatable;
+        });
+    }
     /// Clicks the page's button once the page shows and the window takes input again.
     void ClickOnPage(MatPage page, const char* name)
     {
@@ -325,6 +335,7 @@ protected:
         EXPECT_TRUE(step.Await([&] { return window->EditMat().GetRegionCount() == before + 1; }))
             << step.user.met.join(u", "_s).toStdString();
         EXPECT_TRUE(step.Await([&] { return window->isEnabled(); }));
+        EXPECT_TRUE(AwaitRepeatArmed());
     }
 
     /// "&Add" on the area page → "전체부재 경계영역 ..." → the area's sheet, OK.
@@ -344,6 +355,7 @@ protected:
         ClickOnPage(page, "add");
         EXPECT_TRUE(step.Await(added)) << step.user.met.join(u", "_s).toStdString();
         EXPECT_TRUE(step.Await([&] { return window->isEnabled(); }));
+        EXPECT_TRUE(AwaitRepeatArmed());
     }
 
     /// The "&Add" menu of the page, closed again.
