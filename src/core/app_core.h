@@ -388,6 +388,8 @@ public:
     void InstallPlugin(QWidget* parent);
     /// This user's running hosts that show a drawing.
     int CountOpenCadInstances() const;
+    /// The hosts of this user with a window on this desktop, drawing or not.
+    int CountHostsWithWindow() const;
 
     // ApplicationServices
     QWidget* MainWindow() override;

@@ -107,4 +107,9 @@ int CAppCore::CountOpenCadInstances() const
     return static_cast<int>(FindProcessesByName(GetHostProgramName(), true, kDrawingInTitle.toString()).size());
 }
 
+int CAppCore::CountHostsWithWindow() const
+{
+    return static_cast<int>(FindProcessesWithWindow(GetHostProgramName(), true).size());
+}
+
 } // namespace kestrane

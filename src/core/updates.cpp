@@ -311,8 +311,8 @@ int CAppCore::InstallPackage(const QUrl& address, const QString& patchFolder, bo
 bool CAppCore::UnloadPluginForUpdate(EndpointToken cadWindow)
 {
     bool unloaded = true;
-    if (cadWindow != EndpointToken::None && settings.cadKind != CadKind::GstarCad &&
-        CountProcesses(GetHostProgramName(), true) == 1) {
+    // Only the one host of this desktop is unloaded: the launcher cannot tell several apart.
+    if (cadWindow != EndpointToken::None && settings.cadKind != CadKind::GstarCad && CountHostsWithWindow() == 1) {
         WriteRestartMarker(cadWindow, false);
         PumpMessages(kShortPumpMs);
         StartLauncher(kUnloadArgument);

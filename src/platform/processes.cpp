@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <limits>
 
 #include <unistd.h>
@@ -64,20 +65,39 @@ std::vector<ProcessId> FindProcessesOfProgram(const QString& programPath)
     return ids;
 }
 
-std::vector<ProcessId> FindProcessesByName(const QString& name, bool exact, const QString& titlePart)
+namespace {
+
+/// Of this user's processes of that name, the ones that hold a top-level endpoint of this desktop's
+/// directory that `wanted` accepts.
+std::vector<ProcessId> FindProcessesWithEndpoint(const QString& name, bool exact,
+                                                 const std::function<bool(const EndpointInfo&)>& wanted)
 {
     const std::vector<EndpointToken> windows = ListEndpoints(EndpointToken::None);
-    const auto showsTitle = [&windows, &titlePart](ProcessId process) {
-        return std::ranges::any_of(windows, [process, &titlePart](EndpointToken window) {
+    const auto shows = [&windows, &wanted](ProcessId process) {
+        return std::ranges::any_of(windows, [process, &wanted](EndpointToken window) {
             if (GetWindowProcessId(window) != process)
                 return false;
             const std::optional<EndpointInfo> info = GetEndpointInfo(window);
-            return info && (info->title.contains(titlePart) || info->title.toLower().contains(titlePart));
+            return info && wanted(*info);
         });
     };
     std::vector<ProcessId> ids = FindProcessesByName(name, exact);
-    std::erase_if(ids, [&showsTitle](ProcessId process) { return !showsTitle(process); });
+    std::erase_if(ids, [&shows](ProcessId process) { return !shows(process); });
     return ids;
+}
+
+} // namespace
+
+std::vector<ProcessId> FindProcessesByName(const QString& name, bool exact, const QString& titlePart)
+{
+    return FindProcessesWithEndpoint(name, exact, [&titlePart](const EndpointInfo& info) {
+        return info.title.contains(titlePart) || info.title.toLower().contains(titlePart);
+    });
+}
+
+std::vector<ProcessId> FindProcessesWithWindow(const QString& name, bool exact)
+{
+    return FindProcessesWithEndpoint(name, exact, [](const EndpointInfo&) { return true; });
 }
 
 int CountProcesses(const QString& name, bool exact)

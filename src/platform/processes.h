@@ -33,4 +33,8 @@ std::vector<ProcessId> FindProcessesOfProgram(const QString& programPath);
 /// case.
 std::vector<ProcessId> FindProcessesByName(const QString& name, bool exact, const QString& titlePart);
 
+/// Of this user's processes of that name, the ones with a top-level window on this desktop: a host of
+/// another desktop, or one still starting, is not among them.
+std::vector<ProcessId> FindProcessesWithWindow(const QString& name, bool exact);
+
 } // namespace kestrane
