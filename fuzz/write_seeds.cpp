@@ -23,6 +23,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <cstdio>
 
 namespace kestrane::fuzz {
@@ -269,7 +271,18 @@ bool MemberDrawingSeed(const QString& folder)
     return source.Export(paths, QDir(folder).filePath(u"drawings.zip"_s));
 }
 
-/// A floor with girders and columns, and the building file beside it.
+/// The host's test drawings, among them those that only a reader which mends them opens.
+bool DxfSeeds(const QString& folder)
+{
+    const QDir drawings(QStringLiteral(KESTRANE_SOURCE_DIR "/tests/host/dxf/data"));
+    const QStringList names = drawings.entryList({u"*.dxf"_s}, QDir::Files, QDir::Name);
+    return !names.isEmpty() && std::ranges::all_of(names, [&](const QString& name) {
+        const std::optional<QByteArray> drawing = ReadWholeFile(drawings.filePath(name));
+        return drawing && Write(folder, name, *drawing);
+    });
+}
+
+/// A floor with a member of every kind, and the building file beside it.
 bool ModelSeeds(const QString& folder)
 {
     FuzzSite site;
@@ -308,6 +321,7 @@ int main(int argc, char** argv)
                       && Write(root.filePath(u"nesting_list"_s), u"Mollivar.dat"_s, ToCp949(kBarList))
                       && WorkbookSeed(root.filePath(u"workbook"_s))
                       && DocumentSeed(root.filePath(u"nesting_document"_s), barList)
+                      && DxfSeeds(root.filePath(u"dxf"_s))
                       && MemberDrawingSeed(root.filePath(u"member_drawing_zip"_s))
                       && ModelSeeds(root.filePath(u"model_file"_s))
                       && LegacySeeds(root.filePath(u"legacy_settings"_s))

@@ -3,8 +3,27 @@
 #include "base/floor_code.h"
 #include "members/column/column_kind.h"
 #include "members/column/qo_column.h"
+#include "members/footing/footing_kinds.h"
+#include "members/footing/qo_iso.h"
+#include "members/footing/qo_lnf.h"
+#include "members/footing/qo_opn.h"
+#include "members/footing/qo_pit.h"
+#include "members/footing/qo_tow.h"
 #include "members/girder/rb_girder.h"
 #include "members/girder/span_builder.h"
+#include "members/mat/mat_kinds.h"
+#include "members/mat/qo_fslab.h"
+#include "members/mat/rb_fslab.h"
+#include "members/ramp/qo_ramp.h"
+#include "members/ramp/ramp_kind.h"
+#include "members/ramp/rb_ramp.h"
+#include "members/slab/qo_4slab.h"
+#include "members/slab/slab_kind.h"
+#include "members/stair/qo_stair.h"
+#include "members/stair/stair_kind.h"
+#include "members/wall/qo_balcony.h"
+#include "members/wall/qo_wall.h"
+#include "members/wall/wall_kind.h"
 #include "platform/strings.h"
 #include "schedule/member_schedules.h"
 
@@ -17,6 +36,13 @@ constexpr int kSupport = 600;
 constexpr int kColumnSize = 600;
 constexpr int kGirderWidth = 400;
 constexpr int kGirderDepth = 700;
+/// The members of the other kinds stand in a row beside the girders, each in a square of this side.
+constexpr double kPlot = 4000;
+constexpr double kPlotRow = 10000;
+constexpr int kThickness = 200;
+constexpr int kStairSlab = 150;
+constexpr UcBarSize kSlabBar{kGradeSD400, 13};
+constexpr int kSlabSpacing = 200;
 
 void SetFloors(StdSettingsDB& settings)
 {
@@ -50,6 +76,26 @@ void AddTypes(StdSettingsDB& settings)
     column.sizeX = kColumnSize;
     column.sizeY = kColumnSize;
     GetSchedules(settings).columns.AddCopy(std::move(column));
+
+    MbStairType stair;
+    stair.mark = u"ST1"_s;
+    stair.floors = FloorSet::All();
+    stair.slabThickness = kStairSlab;
+    stair.diaA.fill(kSlabBar.diameter);
+    stair.diaB.fill(kSlabBar.diameter);
+    stair.spacingA.fill(kSlabSpacing);
+    stair.spacingB.fill(kSlabSpacing);
+    GetSchedules(settings).stairs.AddCopy(std::move(stair));
+
+    MbSlabType ramp;
+    ramp.InitNew(u"R1"_s);
+    ramp.letter = kRampLetter;
+    ramp.floors = FloorSet::All();
+    for (auto* layers : {&ramp.top, &ramp.bottom}) {
+        for (SlabLayer& layer : *layers)
+            layer = {kSlabBar, 0, kSlabSpacing};
+    }
+    GetSchedules(settings).slabs.AddCopy(std::move(ramp));
 }
 
 QoGirder* AddGirder(FloorObject& floor, double start, double end)
@@ -63,6 +109,123 @@ QoGirder* AddGirder(FloorObject& floor, double start, double end)
     member->faces.Normalize();
     member->SetName(u"G1"_s);
     return static_cast<QoGirder*>(floor.AddMember(std::move(member)));
+}
+
+/// Counter-clockwise from the lower left corner of the `index`th plot, closed.
+PointList Plot(int index, double inset = 0)
+{
+    const double x0 = index * kPlot + inset;
+    const double x1 = (index + 1) * kPlot - kPlot / 4 - inset;
+    const double y0 = kPlotRow + inset;
+    const double y1 = kPlotRow + kPlot - kPlot / 4 - inset;
+    return {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}, {x0, y0, 0}};
+}
+
+UcDblLine Strip(int index)
+{
+    const double x0 = index * kPlot;
+    const double x1 = x0 + kPlot - kPlot / 4;
+    return {UcCurve({x0, kPlotRow, 0}, {x1, kPlotRow, 0}),
+            UcCurve({x0, kPlotRow + kThickness, 0}, {x1, kPlotRow + kThickness, 0})};
+}
+
+/// Adds the member with the rebar object that its kind makes, where it has one.
+QoObject& AddWithRebar(FloorObject& floor, std::unique_ptr<QoObject> member, const QString& name)
+{
+    member->SetName(name);
+    member->SetFloor(FuzzSite::kFloor);
+    QoObject& added = *floor.AddMember(std::move(member));
+    floor.AddRbObjectFor(&added);
+    return added;
+}
+
+void AddWallsAndSlabs(FloorObject& floor)
+{
+    AddWithRebar(floor, CreateWallMember(Strip(0), FuzzSite::kFloor, u"W1"_s), u"W1"_s);
+    auto balcony = std::make_unique<QoBalcony>();
+    balcony->faces = Strip(1);
+    AddWithRebar(floor, std::move(balcony), u"BC1"_s);
+
+    auto* slab = static_cast<Qo4Slab*>(floor.AddMember(std::make_unique<Qo4Slab>()));
+    slab->SetName(u"S1"_s);
+    slab->SetFloor(FuzzSite::kFloor);
+    floor.AddRbObjectFor(slab);
+
+    for (const MemberKind kind : {MemberKind::Mat, MemberKind::FlatSlab}) {
+        auto made = std::make_unique<QoFSlab>(true, kind);
+        const int index = kind == MemberKind::Mat ? 2 : 3;
+        made->CreateRegion(Plot(index), 0, kind == MemberKind::Mat ? 800 : 250).name = u"R1"_s;
+        made->AlignRegionVertices();
+        auto& mat = static_cast<QoFSlab&>(AddWithRebar(floor, std::move(made), u"MF1"_s));
+        if (auto* rebar = dynamic_cast<RbFSlab*>(floor.FindRbObject(&mat))) {
+            RbShopPoly draft = rebar->MakeRebarAreaDraft(mat.regions[0].outline.points);
+            draft.typeMark = u"MF1"_s;
+            rebar->AddRebarArea(draft, mat.regions[0].outline.points, 0);
+            rebar->chairAreas.push_back(std::make_unique<RbRChPoly>(rebar->MakeChairArea(mat.outline.points)));
+        }
+    }
+}
+
+void AddFootings(FloorObject& floor)
+{
+    auto iso = std::make_unique<QoISO>();
+    iso->SetFromPolygon(Plot(4));
+    iso->SetHeight(1000);
+    AddWithRebar(floor, std::move(iso), u"F1"_s);
+
+    auto strip = std::make_unique<QoLNF>();
+    strip->faces = Strip(5);
+    strip->SetHeight(800);
+    AddWithRebar(floor, std::move(strip), u"WF1"_s);
+
+    auto pit = std::make_unique<QoPIT>();
+    pit->Assign(u"P1"_s, Plot(6), false);
+    pit->SetThickness(400, 500);
+    pit->SetHeight(1500);
+    AddWithRebar(floor, std::move(pit), u"P1"_s);
+
+    auto opening = std::make_unique<QoOPN>();
+    opening->Assign(u"#1"_s, Plot(7), true);
+    AddWithRebar(floor, std::move(opening), u"#1"_s);
+
+    auto tower = std::make_unique<QoTOW>();
+    tower->Assign(u"T1"_s, Plot(8), false);
+    tower->SetHeight(2000);
+    AddWithRebar(floor, std::move(tower), u"T1"_s);
+}
+
+void AddStairAndRamp(FloorObject& floor)
+{
+    auto stair = std::make_unique<QoStair>();
+    const double x = 0;
+    const double y = 0;
+    stair->SetStairType(StairType::A);
+    stair->SetFlightFaces(0, {x + 1200, y}, {x + 1200, y + 1300}, {x + 3600, y}, {x + 3600, y + 1300});
+    stair->SetFlightFaces(1, {x + 3600, y + 1500}, {x + 3600, y + 2800}, {x + 1200, y + 1500},
+                          {x + 1200, y + 2800});
+    stair->landings[1] = {{x + 3600, y}, {x + 5000, y}, {x + 5000, y + 2800}, {x + 3600, y + 2800}, {x + 3600, y}};
+    stair->landings[0] = {{x, y}, {x + 1200, y}, {x + 1200, y + 2800}, {x, y + 2800}, {x, y}};
+    stair->storeyHeight = kStoreyHeight;
+    stair->DistributeSteps();
+    stair->SetName(u"ST1"_s);
+    stair->SetFloor(FuzzSite::kFloor);
+    floor.AddMember(std::move(stair));
+
+    auto ramp = std::make_unique<QoRamp>();
+    const double rampX = 11 * kPlot;
+    const double rampY = kPlotRow;
+    ramp->faces = {UcCurve({rampX, rampY + 2500}, {rampX + 4000, rampY + 2500}),
+                   UcCurve({rampX, rampY}, {rampX + 4000, rampY})};
+    ramp->SetStation(0, 0);
+    ramp->SetStation(4000, 0);
+    ramp->SetName(u"R1"_s);
+    ramp->SetFloor(FuzzSite::kFloor);
+    auto& rampMember = static_cast<QoRamp&>(*floor.AddMember(std::move(ramp)));
+    auto rampRebar = std::make_unique<RbRamp>();
+    if (rampRebar->InitFromSlabType(rampMember)) {
+        rampRebar->SetMembers(&rampMember);
+        floor.AddRbObject(std::move(rampRebar));
+    }
 }
 
 } // namespace
@@ -83,6 +246,12 @@ FuzzSite::FuzzSite()
 {
     RegisterGirderKind();
     RegisterColumnKind();
+    RegisterWallKind();
+    RegisterFourEdgeSlabKind();
+    RegisterMatKinds();
+    RegisterFootingKinds();
+    RegisterStairKind();
+    RegisterRampKind();
     bars_.SetBuildingSource([this] {
         BuildingObject* building = project_.GetCurrentBuilding();
         return building ? static_cast<const BuildingBarRules*>(&building->settings) : nullptr;
@@ -119,6 +288,10 @@ void FuzzSite::AddMembers()
     column->SetOutlineAuto(PointList{{-half, -half, 0}, {half, -half, 0}, {half, half, 0}, {-half, half, 0},
                                      {-half, -half, 0}});
     floor.AddRbObjectFor(floor.AddMember(std::move(column)));
+
+    AddWallsAndSlabs(floor);
+    AddFootings(floor);
+    AddStairAndRamp(floor);
 }
 
 } // namespace kestrane::fuzz

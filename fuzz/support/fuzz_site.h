@@ -1,6 +1,6 @@
 /// A site in a temporary folder for the fuzzers of model files: one current building with default
 /// settings, the floors 1 to 3, a girder type G1 (400 x 700) and a column type C1 (600 x 600), with
-/// girders and columns known to the floor files.
+/// every member kind known to the floor files.
 #pragma once
 
 #include "model/project_object.h"
@@ -27,7 +27,8 @@ public:
     BuildingObject& GetBuilding() { return *project_.GetCurrentBuilding(); }
     /// The floor `kFloor`, loaded or empty.
     FloorObject& GetFloor() { return *GetBuilding().GetOrLoadFloor(kFloor); }
-    /// Puts a chain of two girders and a column, each with its rebar object, on the floor.
+    /// Puts a chain of two girders, a column and one member of every other kind, each with the rebar
+    /// object that its kind has, on the floor.
     void AddMembers();
 
 private:
