@@ -20,6 +20,7 @@
 #include "members/slab/qo_4slab.h"
 #include "members/slab/slab_kind.h"
 #include "members/stair/qo_stair.h"
+#include "members/stair/rb_stair.h"
 #include "members/stair/stair_kind.h"
 #include "members/wall/qo_balcony.h"
 #include "members/wall/qo_wall.h"
@@ -197,8 +198,8 @@ void AddFootings(FloorObject& floor)
 void AddStairAndRamp(FloorObject& floor)
 {
     auto stair = std::make_unique<QoStair>();
-    const double x = 0;
-    const double y = 0;
+    const double x = 9 * kPlot;
+    const double y = kPlotRow;
     stair->SetStairType(StairType::A);
     stair->SetFlightFaces(0, {x + 1200, y}, {x + 1200, y + 1300}, {x + 3600, y}, {x + 3600, y + 1300});
     stair->SetFlightFaces(1, {x + 3600, y + 1500}, {x + 3600, y + 2800}, {x + 1200, y + 1500},
@@ -209,7 +210,12 @@ void AddStairAndRamp(FloorObject& floor)
     stair->DistributeSteps();
     stair->SetName(u"ST1"_s);
     stair->SetFloor(FuzzSite::kFloor);
-    floor.AddMember(std::move(stair));
+    auto& stairMember = static_cast<QoStair&>(*floor.AddMember(std::move(stair)));
+    auto stairRebar = std::make_unique<RbStair>();
+    if (stairRebar->InitFromStairType(stairMember)) {
+        stairRebar->SetMembers(&stairMember);
+        floor.AddRbObject(std::move(stairRebar));
+    }
 
     auto ramp = std::make_unique<QoRamp>();
     const double rampX = 11 * kPlot;

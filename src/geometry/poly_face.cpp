@@ -134,7 +134,9 @@ std::optional<int> UcPolyFace::AddVertex(const UcPoint& p)
         return *first + 1;
     if (!ownsVertices_)
         return std::nullopt;
-    cells_.Add(vertices_, vertices_.Add(p));
+    // Added first, so that the cells see the list that holds it.
+    const int index = vertices_.Add(p);
+    cells_.Add(vertices_, index);
     return vertices_.GetCount();
 }
 
