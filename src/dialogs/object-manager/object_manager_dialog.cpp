@@ -544,15 +544,8 @@ void CObjectManagerDlg::MakeRebar()
     if (selected.IsEmpty())
         selected = session_.GetMembers();
     MemberList free = session_.WithoutRebar(selected);
-    if (free.IsEmpty()) {
-        // Their rebar is changed or made anew through the rebar objects that hold them.
-        ShowMessageBoxAt(this, kProgramCaption,
-                         u"선택한 부재는 모두 이미 배근되어 있습니다.\n"
-                         u"배근 목록에서 수정하거나, 삭제한 뒤 다시 배근하십시오."_s,
-                         MessageIcon::Information);
-        tabs_->setCurrentIndex(1);
+    if (free.IsEmpty())
         return;
-    }
     MemberList listed = session_.GetMembers();
     MemberList supports = session_.GetSupports();
     RbObjectList made;
@@ -703,14 +696,6 @@ void CObjectManagerDlg::reject()
 {
     if (keptOpen_ > 0)
         return;
-    if (session_.IsModified()) {
-        const Answer answer = ShowMessageBoxAt(this, kProgramCaption, GetMessageText(Message::AskSaveChanges),
-                                               MessageIcon::Question, MessageButtons::YesNoCancel);
-        if (answer == Answer::Cancel)
-            return;
-        if (answer == Answer::Yes)
-            return accept();
-    }
     EndSession();
     FormDialog::reject();
 }
@@ -719,9 +704,7 @@ void CObjectManagerDlg::closeEvent(QCloseEvent* event)
 {
     if (keptOpen_ > 0)
         return event->ignore();
-    // A visible window closes through reject, which asks about unsaved members first.
-    if (!isVisible())
-        EndSession();
+    EndSession();
     FormDialog::closeEvent(event);
 }
 

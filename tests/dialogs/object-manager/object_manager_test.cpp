@@ -1,4 +1,3 @@
-#include "base/messages.h"
 #include "cadlink/read_requests.h"
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/object-manager/object_manager_dialog.h"
@@ -227,71 +226,6 @@ TEST(ObjectManagerDialog, PickEditAndRebarWorkOnCopiesThatOkSaves)
     EXPECT_EQ(site.GetFloor(1).GetMemberCount(), 3);
     EXPECT_EQ(site.GetFloor(1).GetRbObjectCount(), 2);
     EXPECT_EQ(CountOnFile(site, 1), 3);
-}
-
-TEST(ObjectManagerDialog, RebarForMembersThatAllHaveRebarSaysWhyAndShowsTheirRebarObjects)
-{
-    TestSite site;
-    site.AddMember(1, u"G1"_s, {0, 0}, true);
-    TestKindEditor editor;
-    CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
-    test::Show(dialog);
-    ScriptedPrompts prompts;
-    test::Click(dialog, "rebar");
-    ASSERT_EQ(prompts.Messages().size(), 1u);
-    EXPECT_TRUE(prompts.Texts()[0].contains(u"이미 배근"_s)) << prompts.Texts()[0].toStdString();
-    EXPECT_EQ(dialog.Session().GetRbObjectCount(), 1) << "no second rebar object";
-    EXPECT_EQ(test::Find<QTabWidget>(dialog, "tabs")->currentIndex(), 1);
-}
-
-TEST(ObjectManagerDialog, CancelWithNewMembersAsksWhetherToSaveThem)
-{
-    TestSite site;
-    TestKindEditor editor;
-    editor.picks = {u"C1"_s, u"C2"_s};
-    CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
-    test::Show(dialog);
-    test::Click(dialog, "pick");
-
-    ScriptedPrompts prompts;
-    prompts.WillAnswer(Answer::Cancel);
-    test::Click(dialog, "cancel");
-    ASSERT_EQ(prompts.Messages().size(), 1u);
-    EXPECT_EQ(prompts.Texts()[0], GetMessageText(Message::AskSaveChanges));
-    EXPECT_TRUE(dialog.isVisible()) << "the members stay to be worked on";
-    EXPECT_EQ(dialog.Session().GetMemberCount(), 2);
-
-    prompts.WillAnswer(Answer::Yes);
-    dialog.close();
-    EXPECT_EQ(prompts.Messages().size(), 2u) << "the close box asks as well";
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(CountOnFile(site, 1), 2);
-}
-
-TEST(ObjectManagerDialog, CancelDropsNewMembersWhenTheUserSaysNoAndAsksNothingWithoutChanges)
-{
-    TestSite site;
-    site.AddMember(1, u"C1"_s, {0, 0});
-    TestKindEditor editor;
-    {
-        CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
-        test::Show(dialog);
-        ScriptedPrompts prompts;
-        test::Click(dialog, "cancel");
-        EXPECT_TRUE(prompts.Messages().empty());
-        EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    }
-    editor.picks = {u"C2"_s};
-    CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
-    test::Show(dialog);
-    test::Click(dialog, "pick");
-    ScriptedPrompts prompts;
-    prompts.WillAnswer(Answer::No);
-    test::Click(dialog, "cancel");
-    EXPECT_EQ(prompts.Messages().size(), 1u);
-    EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(site.GetFloor(1).GetMemberCount(), 1) << "the new member is dropped";
-    EXPECT_FALSE(QFile::exists(site.GetFloor(1).GetDbfPath())) << "nothing was saved";
 }
 
 /// The host's command context for the windows of a test.
