@@ -204,9 +204,6 @@ private:
 
 /// Tags drawn twice at the same place. Mode 0 lists the first of each pair and stops its search.
 int FindDuplicateTags(UcEntPtrArray& tags, std::vector<UcEntId>& duplicates, int mode);
-/// Tags that repeat, at another place, the bars of an earlier tag of the same member, as a sheet
-/// drawn twice does; the later tag of each is listed.
-int FindRepeatedMemberTags(const UcEntPtrArray& tags, std::vector<UcEntId>& repeats);
 bool MatchTagMemberName(const UcEnt& tag, const QString& pattern);
 bool MatchMemberName(const QString& name, const QString& pattern);
 

@@ -5,9 +5,7 @@
 #include "barlist/tag_source.h"
 #include "rebar/shape_catalogue.h"
 
-#include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace kestrane {
 namespace {
@@ -234,50 +232,6 @@ int FindDuplicateTags(UcEntPtrArray& tags, std::vector<UcEntId>& duplicates, int
     for (UcEnt& tag : tags)
         tag.RemoveXData(kTableApplication, kDuplicateKey);
     return static_cast<int>(duplicates.size() - before);
-}
-
-namespace {
-
-bool SameTaggedBar(const UcRebar& a, const UcRebar& b)
-{
-    return a.memberName == b.memberName && a.count == b.count && a.GetMultiplier() == b.GetMultiplier() &&
-           a.IsSameBar(b, SameBarMode::Geometry);
-}
-
-bool SameTagBars(const TagBars& a, const TagBars& b)
-{
-    return a.multi == b.multi && a.count == b.count && a.multiplierCode == b.multiplierCode &&
-           std::ranges::equal(a.bars, b.bars, SameTaggedBar);
-}
-
-} // namespace
-
-int FindRepeatedMemberTags(const UcEntPtrArray& tags, std::vector<UcEntId>& repeats)
-{
-    // A member's sheet drawn again elsewhere repeats each of its tags; by member name they meet.
-    std::map<QString, std::vector<std::pair<int, TagBars>>> byMember;
-    for (int i = 0; i < tags.GetCount(); ++i) {
-        std::optional<TagBars> read = ReadTagBars(tags[i]);
-        if (!read || read->bars.empty() || read->bars.front().memberName.trimmed().isEmpty())
-            continue;
-        const QString member = read->bars.front().memberName;
-        byMember[member].emplace_back(i, std::move(*read));
-    }
-    const std::size_t before = repeats.size();
-    for (const auto& [member, group] : byMember) {
-        for (auto later = group.begin(); later != group.end(); ++later) {
-            const UcEnt& tag = tags[later->first];
-            const bool repeated = std::any_of(group.begin(), later, [&](const auto& earlier) {
-                const UcEnt& other = tags[earlier.first];
-                const bool onePlace =
-                    other.points.GetCount() >= 4 && tag.points.GetCount() >= 4 && SamePlace(other, tag);
-                return !onePlace && SameTagBars(earlier.second, later->second);
-            });
-            if (repeated)
-                repeats.push_back(tag.handle);
-        }
-    }
-    return static_cast<int>(repeats.size() - before);
 }
 
 } // namespace kestrane

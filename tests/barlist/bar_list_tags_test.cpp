@@ -193,42 +193,6 @@ TEST(BarListFromTags, FindsTagsDrawnTwiceAtOnePlace)
     }
 }
 
-/// A member's sheet drawn again beside the old one: its tags repeat the first sheet's elsewhere.
-TEST(BarListFromTags, FindsTheTagsOfAMemberDrawnAgainElsewhere)
-{
-    TestBuilding building;
-    const auto named = [](UcRebar bar, const char16_t* member) {
-        bar.SetMemberName(QString::fromUtf16(member));
-        return bar;
-    };
-    const auto place = [](UcEnt& tag, double x) {
-        tag.points = {{0, 0, 0}, {x, 0, 0}, {x + 1000, 100, 0}, {0, 0, 0}};
-        return tag.handle;
-    };
-    UcEntList tags;
-    place(AddSingleTag(tags, named(Straight(6000, 4), u"1G1")), 0);
-    place(AddSingleTag(tags, named(Straight(3000, 9), u"1G1")), 0);
-    place(AddMultiTag(tags, {named(Straight(2000, 2), u"1C1"), named(Straight(1500, 2), u"1C1")}, 3, 1), 0);
-    // The second sheet, 20 m aside.
-    const UcEntId again = place(AddSingleTag(tags, named(Straight(6000, 4), u"1G1")), 20000);
-    const UcEntId multiAgain =
-        place(AddMultiTag(tags, {named(Straight(2000, 2), u"1C1"), named(Straight(1500, 2), u"1C1")}, 3, 1), 20000);
-    // Not repeats: another member, another count, a bar left out of the multi-bar tag, no member.
-    place(AddSingleTag(tags, named(Straight(6000, 4), u"1G2")), 20000);
-    place(AddSingleTag(tags, named(Straight(3000, 8), u"1G1")), 20000);
-    place(AddMultiTag(tags, {named(Straight(2000, 2), u"1C1")}, 3, 1), 20000);
-    place(AddSingleTag(tags, Straight(5000, 4)), 0);
-    place(AddSingleTag(tags, Straight(5000, 4)), 20000);
-    // Drawn twice at one place is the other warning's.
-    place(AddSingleTag(tags, named(Straight(7000, 4), u"1G1")), 40000);
-    place(AddSingleTag(tags, named(Straight(7000, 4), u"1G1")), 40010);
-
-    std::vector<UcEntId> repeats;
-    EXPECT_EQ(FindRepeatedMemberTags(tags, repeats), 2);
-    std::ranges::sort(repeats, {}, &UcEntId::handle);
-    EXPECT_EQ(repeats, (std::vector<UcEntId>{again, multiAgain}));
-}
-
 TEST(BarListFromTags, MatchesMemberNamePatterns)
 {
     struct Case {

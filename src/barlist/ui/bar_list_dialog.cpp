@@ -379,7 +379,6 @@ BarListStart CShopBarListDlg::StartNew(bool fullCommandBar)
     list_.LoadSettings();
     list_.Distribute(true);
     FindDuplicateTags(list_.selection, duplicatedTags_, 0);
-    FindRepeatedMemberTags(list_.selection, repeatedTags_);
     return BarListStart::Opened;
 }
 
@@ -405,7 +404,6 @@ BarListStart CShopBarListDlg::StartEdit(UcEntList* tables)
         list_.basePoint.z = 0;
     }
     FindDuplicateTags(list_.selection, duplicatedTags_, 0);
-    FindRepeatedMemberTags(list_.selection, repeatedTags_);
     return BarListStart::Opened;
 }
 
@@ -980,13 +978,13 @@ void CShopBarListDlg::OnAddLists()
     show();
 }
 
-void CShopBarListDlg::ShowTags(const std::vector<UcEntId>& shown, const QString& prompt)
+void CShopBarListDlg::ShowDuplicatedTags()
 {
     constexpr int kMarkColor = 6;
     constexpr double kMarkWidth = 100;
     UcCadLink& link = GetCadLink();
     EntIdList tags;
-    for (const UcEntId tag : shown)
+    for (const UcEntId tag : duplicatedTags_)
         tags.Add(tag);
     if (const std::optional<UcEntList> read = ReadEnts(link, tags)) {
         UcEntList marks;
@@ -995,22 +993,11 @@ void CShopBarListDlg::ShowTags(const std::vector<UcEntId>& shown, const QString&
             if (tag.points.GetCount() > 2)
                 marks.AddRectangle(tag.points[1], tag.points[2], kMarkColor, kMarkWidth);
         if (const std::optional<UcEntId> marker = DrawEntList(link, marks)) {
-            WaitForEnter(link, prompt, true);
+            WaitForEnter(link, u"\n>> 중복된 태그 표시입니다."_s, true);
             EraseEntsAfter(link, *marker);
         }
     }
     close();
-}
-
-bool CShopBarListDlg::OfferToShowTags(const std::vector<UcEntId>& tags, const QString& question,
-                                      const QString& prompt)
-{
-    if (tags.empty() ||
-        ShowMessageBoxAt(this, kProgramCaption, question, MessageIcon::Error, MessageButtons::YesNo) != Answer::Yes)
-        return false;
-    hide();
-    RunInCad([this, tags, prompt] { ShowTags(tags, prompt); });
-    return true;
 }
 
 void CShopBarListDlg::OnOpened()
@@ -1018,14 +1005,13 @@ void CShopBarListDlg::OnOpened()
     SelectItemRow(reselect_);
     if (list_.zeroCount)
         ShowWarning(this, kProgramCaption, GetMessageText(Message::TagsWithoutCount));
-    if (OfferToShowTags(duplicatedTags_, u"중복된 태그가 존재합니다. 확인 하시겠습니까?"_s,
-                        u"\n>> 중복된 태그 표시입니다."_s))
+    if (!duplicatedTags_.empty() &&
+        ShowMessageBoxAt(this, kProgramCaption, u"중복된 태그가 존재합니다. 확인 하시겠습니까?"_s,
+                         MessageIcon::Error, MessageButtons::YesNo) == Answer::Yes) {
+        hide();
+        RunInCad([this] { ShowDuplicatedTags(); });
         return;
-    if (OfferToShowTags(repeatedTags_,
-                        u"같은 부재의 같은 철근을 다른 곳에서 다시 표기한 태그가 %1개 있습니다.\n"
-                        u"배근도를 다시 그렸다면 두 번 집계됩니다. 확인 하시겠습니까?"_s.arg(repeatedTags_.size()),
-                        u"\n>> 같은 부재의 철근을 다시 표기한 태그입니다."_s))
-        return;
+    }
     make_->setFocus();
 }
 

@@ -107,10 +107,7 @@ private:
     UcRebar* ItemOfRow(int row) const;
     std::vector<UcRebar*> SelectedItems() const;
     void Recollect();
-    /// Marks the tags in the drawing until the user presses Enter, then closes the dialog.
-    void ShowTags(const std::vector<UcEntId>& tags, const QString& prompt);
-    /// Answers true when the user chose to see the tags, which closes the dialog.
-    bool OfferToShowTags(const std::vector<UcEntId>& tags, const QString& question, const QString& prompt);
+    void ShowDuplicatedTags();
     /// Tells of tags that the list could not read and left out.
     void ReportUnreadableTags();
 
@@ -121,8 +118,6 @@ private:
     bool leaderLines_ = false;
     const UcRebar* reselect_ = nullptr;
     std::vector<UcEntId> duplicatedTags_;
-    /// Tags that repeat another tag of their member elsewhere, as a sheet drawn again does.
-    std::vector<UcEntId> repeatedTags_;
     double redrawScale_ = 0;
     std::map<int, QPixmap> shapeImages_;
 
