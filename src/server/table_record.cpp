@@ -195,6 +195,10 @@ std::optional<RowList> WorkerLogTable::SelectOfWorker(qint64 workerId, qint64 fr
 
 DwgTable::DwgTable(const PhpAgent& agent) : TableRecord(agent, Table::Dwg) {}
 
+DwgSizeTable::DwgSizeTable(const PhpAgent& agent) : TableRecord(agent, Table::DwgSize) {}
+
+DwgRebarTable::DwgRebarTable(const PhpAgent& agent) : TableRecord(agent, Table::DwgRebar) {}
+
 DwgLogTable::DwgLogTable(const PhpAgent& agent) : TableRecord(agent, Table::DwgLog) {}
 
 std::optional<RowList> DwgLogTable::SelectOf(qint64 dwgId, qint64 workerId, qint64 from, qint64 to,

@@ -103,6 +103,18 @@ public:
     explicit DwgTable(const PhpAgent& agent);
 };
 
+/// A drawing's kilograms per bar size.
+class DwgSizeTable : public TableRecord {
+public:
+    explicit DwgSizeTable(const PhpAgent& agent);
+};
+
+/// A drawing's bar rows.
+class DwgRebarTable : public TableRecord {
+public:
+    explicit DwgRebarTable(const PhpAgent& agent);
+};
+
 class DwgLogTable : public TableRecord {
 public:
     explicit DwgLogTable(const PhpAgent& agent);

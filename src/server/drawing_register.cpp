@@ -1,0 +1,207 @@
+#include "server/drawing_register.h"
+
+#include "platform/user_folders.h"
+#include "platform/zip_archive.h"
+#include "server/site_server_data.h"
+#include "server/table_record.h"
+#include "server/work_state.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using namespace kestrane::protocol;
+
+namespace kestrane {
+
+namespace {
+
+/// A floor's code character stands for floors 0 up to this.
+constexpr int kLargestFloorCharacter = 70;
+constexpr QLatin1StringView kArchiveExtension(".zip");
+constexpr QLatin1StringView kSheetExtension(".rbs");
+
+Message FailureOf(const AgentReply& reply)
+{
+    return GetAgentFailureMessage(reply).value_or(Message::DatabaseSaveFailed);
+}
+
+Row SizeRow(const DwgItem& item, const UcBarSize& size)
+{
+    return {{u"DWG_ID"_s, item.id},
+            {u"SITE_ID"_s, item.siteId},
+            {u"BAR_SIZE"_s, PackBarSize(size)},
+            {u"KG"_s, static_cast<double>(size.spare)}};
+}
+
+Row BarRow(const DwgItem& item, const DwgRebarGroup& group, const DwgRebarRow& bar)
+{
+    return {{u"DWG_ID"_s, item.id},
+            {u"SITE_ID"_s, item.siteId},
+            {u"GROUP_NAME"_s, group.name},
+            {u"GROUP_CODE"_s, QString::number(group.code)},
+            {u"MARK"_s, bar.mark},
+            {u"NAME"_s, bar.name},
+            {u"SHAPE_CODE"_s, QString::number(bar.shapeCode)},
+            {u"QTY"_s, bar.quantity},
+            {u"LEN"_s, static_cast<double>(bar.length)},
+            {u"WEIGHT"_s, static_cast<double>(bar.weight)},
+            {u"BAR_SIZE"_s, PackBarSize(bar.barSize)}};
+}
+
+} // namespace
+
+QString FloorClassText(int floor)
+{
+    if (floor >= 0 && floor <= kLargestFloorCharacter)
+        return QString(QChar(u'0' + floor));
+    return QString::number(floor);
+}
+
+DrawingRegister::DrawingRegister(SiteServerData& data, Clock clock) : data_(data), clock_(std::move(clock)) {}
+
+UnixTime DrawingRegister::Now() const
+{
+    return clock_ ? clock_() : CurrentTime();
+}
+
+bool DrawingRegister::CanWrite() const
+{
+    return data_.IsServerMode() && !data_.IsLocalMode() && !data_.IsReducedUser() && data_.loggedIn;
+}
+
+QString DrawingRegister::GetArchivePath(const SiteRow& site, const QString& buildingKey,
+                                        const QString& fileName) const
+{
+    const QString folder = data_.GetItemFolderPath(site, buildingKey);
+    const QString relative = QDir(data_.GetSiteFolder(site)).relativeFilePath(folder);
+    const QString name = fileName + kArchiveExtension;
+    return relative == u"."_s || relative.isEmpty() ? name : relative + u'/' + name;
+}
+
+std::optional<DwgItem> DrawingRegister::FindRegistered(const SiteRow& site, const QString& buildingKey,
+                                                       const QString& fileName) const
+{
+    const DwgTable drawings(data_.Agent());
+    Query query;
+    query.conditions.push_back(drawings.Where(u"SITE_ID", ConditionOperator::Equal, site.id));
+    query.conditions.push_back(drawings.Where(u"FILE_NAME", ConditionOperator::Equal, fileName));
+    const std::array<QString, kDrawingClassColumns> classes = SplitClassKey(buildingKey);
+    // The building's folder holds the drawing whichever floor it was registered under.
+    for (int i = 0; i + 1 < kDrawingClassColumns; ++i)
+        query.conditions.push_back(
+            drawings.Where(u"CLASS_%1"_s.arg(i + 1), ConditionOperator::Equal, classes[i]));
+    query.order.push_back(drawings.OrderBy(u"ID"));
+    query.limit = 1;
+    const std::optional<RowList> rows = drawings.Select(query);
+    if (!rows || rows->empty())
+        return std::nullopt;
+    return ReadDwgItem(rows->front());
+}
+
+bool DrawingRegister::WriteQuantities(const DwgItem& item) const
+{
+    const DwgSizeTable sizes(data_.Agent());
+    const DwgRebarTable bars(data_.Agent());
+    if (!sizes.DeleteWhere({{u"DWG_ID", item.id}}) || !bars.DeleteWhere({{u"DWG_ID", item.id}}))
+        return false;
+    for (const UcBarSize& size : item.rebar.sizeTotals)
+        if (!sizes.Insert(SizeRow(item, size)))
+            return false;
+    for (const DwgRebarGroup& group : item.rebar.groups)
+        for (const DwgRebarRow& bar : group.rows)
+            if (!bars.Insert(BarRow(item, group, bar)))
+                return false;
+    return true;
+}
+
+std::variant<DwgItem, Message> DrawingRegister::Register(const SiteRow& site, const QString& drawingPath,
+                                                         const DrawingPlace& place, const DwgItem* replacing)
+{
+    const QFileInfo drawing(drawingPath);
+    if (!drawing.isFile())
+        return Message::DrawingFileMissing;
+    DwgItem item = replacing ? *replacing : DwgItem{};
+    item.siteId = site.id;
+    item.classes = SplitClassKey(place.buildingKey);
+    item.classes[kDrawingClassColumns - 1] = FloorClassText(place.floor);
+    item.structId = place.structPosition > 0 ? QString::number(place.structPosition) : QString();
+    item.fileName = drawing.fileName();
+    item.state = static_cast<int>(WorkState::Requested);
+    item.registerTime = Now();
+    item.rebar = {};
+    // A drawing without its sheet file yet is registered without quantities.
+    const QString sheet = drawingPath + kSheetExtension;
+    if (QFileInfo::exists(sheet) && item.rebar.ReadQuantityFile(sheet, true))
+        item.rebar.CollectSizes();
+
+    const QTemporaryDir scratch(GetPrivateFolder() + u"/register-XXXXXX"_s);
+    const QString archive = scratch.filePath(item.fileName + kArchiveExtension);
+    QList<ZipSource> sources{{item.fileName, drawingPath}};
+    if (QFileInfo::exists(sheet))
+        sources.push_back({item.fileName + kSheetExtension, sheet});
+    if (!scratch.isValid() || !WriteZip(archive, sources))
+        return Message::DatabaseSaveFailed;
+    item.zipSize = data_.UploadFile(site.id, archive, GetArchivePath(site, place.buildingKey, item.fileName));
+    if (item.zipSize <= 0)
+        return Message::FileServerUnreachable;
+
+    const DwgTable drawings(data_.Agent());
+    if (replacing) {
+        if (!drawings.Update(WriteDwgItem(item)))
+            return FailureOf(drawings.LastReply());
+    } else {
+        const std::optional<qint64> id = drawings.Insert(WriteDwgItem(item, false));
+        if (!id)
+            return FailureOf(drawings.LastReply());
+        item.id = static_cast<int>(*id);
+    }
+    if (!WriteQuantities(item))
+        return Message::DatabaseSaveFailed;
+    return item;
+}
+
+std::optional<Message> DrawingRegister::SetState(DwgItem& item, int state)
+{
+    const UnixTime now = Now();
+    DwgItem changed = item;
+    changed.state = state;
+    changed.workTime = now;
+    if (state == static_cast<int>(WorkState::Ordered))
+        changed.orderTime = now;
+    else if (state == static_cast<int>(WorkState::Delivered))
+        changed.deliveryTime = now;
+    const DwgTable drawings(data_.Agent());
+    if (!drawings.Update(WriteDwgItem(changed)))
+        return FailureOf(drawings.LastReply());
+    item = std::move(changed);
+    const WorkerRow& user = data_.user;
+    const DwgLogTable log(data_.Agent());
+    const Row row{{u"DWG_ID"_s, item.id},
+                  {u"WORKER_ID"_s, user.id},
+                  {u"IP1"_s, static_cast<double>(user.ip1)},
+                  {u"IP2"_s, static_cast<double>(user.ip2)},
+                  {u"STIME"_s, static_cast<double>(now)},
+                  {u"STATE"_s, state}};
+    if (!log.Insert(row))
+        return FailureOf(log.LastReply());
+    return std::nullopt;
+}
+
+std::variant<QString, Message> DrawingRegister::FetchDrawing(const SiteRow& site, const DwgItem& item)
+{
+    const QString buildingKey = item.GetClassKey().left(kBuildingKeyLength);
+    const QString folder = data_.GetItemFolderPath(site, buildingKey, true);
+    const QTemporaryDir scratch(GetPrivateFolder() + u"/register-XXXXXX"_s);
+    const QString archive = scratch.filePath(item.fileName + kArchiveExtension);
+    if (!scratch.isValid() ||
+        data_.DownloadFile(site.id, GetArchivePath(site, buildingKey, item.fileName), archive) <= 0)
+        return Message::DrawingFileMissing;
+    const std::optional<QStringList> entries = ListZipEntries(archive);
+    if (!entries || !entries->contains(item.fileName) || !ExtractZip(archive, folder))
+        return Message::DrawingFileMissing;
+    return QDir(folder).filePath(item.fileName);
+}
+
+} // namespace kestrane
