@@ -70,6 +70,10 @@ CDrawingListPage::CDrawingListPage(bool withStateBox, std::function<QString(int 
         connect(states_, &QComboBox::activated, this, [this] { emit StateChosen(GetChosenState()); });
     }
     column.push_back(Grow(grid_));
+    connect(grid_, &KtGridCtrl::CellRightClicked, this, [this](int row, int) {
+        // Row 0 holds the headings.
+        emit RowMenuRequested(row >= 1 && row <= shown_ ? row - 1 : -1);
+    });
     auto* layout = Column(column);
     layout->setContentsMargins(0, 0, 0, 0);
     setLayout(layout);
@@ -92,6 +96,7 @@ void CDrawingListPage::ShowDrawings(const std::vector<DwgItem>& drawings)
         grid_->PutTextFormat(row, 1, item.fileName, Qt::AlignLeft | Qt::AlignVCenter);
         grid_->PutTextFormat(row, kNoteColumn, item.note, Qt::AlignLeft | Qt::AlignVCenter);
     }
+    shown_ = number;
     grid_->InsertRow();
     grid_->StretchToFit();
     grid_->setUpdatesEnabled(true);

@@ -36,9 +36,12 @@ public:
 
 signals:
     void StateChosen(int state);
+    /// A right click on the list: the index of the row's drawing in the list shown, or -1 below them.
+    void RowMenuRequested(int index);
 
 private:
     std::function<QString(int)> floorName_;
+    int shown_ = 0;
     QComboBox* states_ = nullptr;
     CSubGridWnd2* grid_;
 };

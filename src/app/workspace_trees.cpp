@@ -66,6 +66,22 @@ void CWsDwgTreeCtrl::FillRoots()
     ready_ = true;
 }
 
+std::optional<DrawingPlace> CWsDwgTreeCtrl::GetSelectedPlace() const
+{
+    const QTreeWidgetItem* item = TreeGetSelectedItem(*this);
+    if (!item || GetStatusStage(item) || ClassifySelection() != 0)
+        return std::nullopt;
+    ClassKey key = GetItemClassKey(item);
+    int structPosition = 0;
+    if (key.code.size() == kMemberPartCodeLength) {
+        structPosition = LastLevelNumber(key);
+        key = GetItemClassKey(item->parent());
+    }
+    if (key.code.size() != kFloorCodeLength)
+        return std::nullopt;
+    return DrawingPlace{key.code.left(kBuildingCodeLength), LastLevelNumber(key), structPosition};
+}
+
 CWsModelTreeCtrl::CWsModelTreeCtrl(SiteServerData& siteData, ProjectObject& project, QWidget* parent)
     : CSiteTreeCtrl(Mode::Model, siteData, project, parent)
 {

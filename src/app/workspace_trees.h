@@ -5,6 +5,7 @@
 
 #include "app/site_tree.h"
 #include "base/member_kind.h"
+#include "server/drawing_register.h"
 
 #include <functional>
 
@@ -20,6 +21,8 @@ public:
     static QString NoSiteText();
 
     void FillRoots() override;
+    /// Where the selected floor, or member part of a floor, registers a drawing; nothing elsewhere.
+    std::optional<DrawingPlace> GetSelectedPlace() const;
 };
 
 /// A member kind as the model tree lists it.

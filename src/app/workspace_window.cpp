@@ -1,6 +1,7 @@
 #include "app/workspace_window.h"
 
 #include "app/drawing_list_page.h"
+#include "app/drawing_register_actions.h"
 #include "app/workspace_trees.h"
 #include "barlist/ui/total_sum_views.h"
 #include "core/app_core.h"
@@ -34,7 +35,9 @@ WorkspaceWindow::WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* pare
       })),
       drawingPage_(new CDrawingListPage(false, [&core](int floor) { return core.GetFloorName(floor, true); })),
       stagePage_(new CDrawingListPage(true, [&core](int floor) { return core.GetFloorName(floor, true); })),
-      reports_(std::make_unique<CReportManager>())
+      reports_(std::make_unique<CReportManager>()),
+      registerActions_(new CDrawingRegisterActions(
+          core.siteData, core.GetLink(), [this] { return drawingTree_->GetSelectedPlace(); }, this))
 {
     setObjectName(u"workspace"_s);
     setWindowTitle(u"Kestrane"_s);
@@ -60,10 +63,16 @@ WorkspaceWindow::WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* pare
     tabs_->addTab(stagePage_, u"단계별"_s);
     tabs_->addTab(totals_, u"총물량 집계"_s);
     connect(drawingTree_, &CSiteTreeCtrl::ItemChosen, this, [this] { RefreshDrawingLists(); });
-    connect(stagePage_, &CDrawingListPage::StateChosen, this, [this](int state) {
-        core_.siteData.LoadStageDrawings(state);
-        stagePage_->ShowDrawings(core_.siteData.stageDrawings);
+    for (CDrawingListPage* page : {drawingPage_, stagePage_})
+        connect(page, &CDrawingListPage::RowMenuRequested, this,
+                [this, page](int index) { ShowRowMenu(*page, index); });
+    connect(registerActions_, &CDrawingRegisterActions::RegisterChanged, this, [this] {
+        if (tabs_->currentIndex() == static_cast<int>(Tab::Stages))
+            RefreshStagePage(stagePage_->GetChosenState());
+        else
+            RefreshDrawingLists();
     });
+    connect(stagePage_, &CDrawingListPage::StateChosen, this, &WorkspaceWindow::RefreshStagePage);
 
     // Showing the page counts the totals of the date view afresh.
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
@@ -126,6 +135,12 @@ void WorkspaceWindow::RefreshDrawingLists()
     drawingPage_->ShowDrawings(core_.siteData.drawings);
 }
 
+void WorkspaceWindow::RefreshStagePage(int state)
+{
+    core_.siteData.LoadStageDrawings(state);
+    stagePage_->ShowDrawings(core_.siteData.stageDrawings);
+}
+
 void WorkspaceWindow::ShowStatusStage(int stage)
 {
     if (stage > kDeliveredStage) {
@@ -146,6 +161,14 @@ bool WorkspaceWindow::ShowsStageList() const
     const std::optional<int> stage = drawingTree_->GetStatusStage();
     return tab == static_cast<int>(Tab::Stages) ||
            (tab == static_cast<int>(Tab::Drawings) && stage && *stage <= kDeliveredStage);
+}
+
+void WorkspaceWindow::ShowRowMenu(const CDrawingListPage& page, int index)
+{
+    const std::vector<DwgItem>& shown =
+        &page == stagePage_ ? core_.siteData.stageDrawings : GetActiveDrawingList();
+    const bool onDrawing = index >= 0 && index < static_cast<int>(shown.size());
+    registerActions_->ShowRowMenu(onDrawing ? &shown[static_cast<std::size_t>(index)] : nullptr);
 }
 
 const std::vector<DwgItem>& WorkspaceWindow::GetActiveDrawingList() const

@@ -14,6 +14,7 @@ namespace kestrane {
 
 class CAppCore;
 class CDrawingListPage;
+class CDrawingRegisterActions;
 class CReportManager;
 class CSubGridWnd2;
 struct DwgItem;
@@ -53,6 +54,8 @@ public:
     /// Hand the list in view to the spreadsheet program or to the print preview; false without one.
     bool ExportCurrentList(const QString& savePath = {});
     bool PrintCurrentList();
+    /// The row menu of the list pages and what its entries do.
+    CDrawingRegisterActions& RegisterActions() const { return *registerActions_; }
     /// "목록 엑셀 출력" and "목록 인쇄" for the list in view.
     void AddListActions(QMenu& menu);
 
@@ -67,6 +70,9 @@ protected:
 private:
     /// Whether the page in view lists a work state's drawings.
     bool ShowsStageList() const;
+    void ShowRowMenu(const CDrawingListPage& page, int index);
+    /// The stage page's drawings of that work state read again.
+    void RefreshStagePage(int state);
 
     CAppCore& core_;
     QTabWidget* tabs_;
@@ -79,6 +85,7 @@ private:
     CDrawingListPage* drawingPage_;
     CDrawingListPage* stagePage_;
     std::unique_ptr<CReportManager> reports_;
+    CDrawingRegisterActions* registerActions_;
 };
 
 } // namespace kestrane

@@ -1,0 +1,154 @@
+#include "app/drawing_register_actions.h"
+
+#include "base/messages.h"
+#include "base/program_caption.h"
+#include "cadlink/drawing_requests.h"
+#include "cadlink/host_requests.h"
+#include "server/site_server_data.h"
+#include "server/work_state.h"
+#include "widgets/dialogs/input_box.h"
+#include "widgets/windows/message_boxes.h"
+
+#include <QCursor>
+#include <QFileInfo>
+#include <QMenu>
+
+using namespace Qt::StringLiterals;
+
+namespace kestrane {
+
+namespace {
+
+const QString kRegisterText = u"도면 등록 ..."_s;
+const QString kStateText = u"작업상태 변경"_s;
+const QString kOpenText = u"도면 열기"_s;
+const QString kMemberPartCaption = u"구조물 선택"_s;
+
+} // namespace
+
+CDrawingRegisterActions::CDrawingRegisterActions(SiteServerData& data, UcCadLink& link, PlaceOfSelection place,
+                                                 QWidget* owner, DrawingRegister::Clock clock)
+    : QObject(owner), data_(data), link_(link), place_(std::move(place)), owner_(owner),
+      register_(data, std::move(clock))
+{
+}
+
+const std::vector<int>& CDrawingRegisterActions::OfferedStates()
+{
+    static const std::vector<int> states{0, 1, 2, 3, 4, 5, 6, 7, 8, 17, 27, 9, -1};
+    return states;
+}
+
+std::unique_ptr<QMenu> CDrawingRegisterActions::MakeRowMenu(const DwgItem* item)
+{
+    auto menu = std::make_unique<QMenu>(owner_);
+    menu->setObjectName(u"drawingRowMenu"_s);
+    const bool writes = register_.CanWrite();
+    QAction* registering = menu->addAction(kRegisterText, this, [this] { RegisterOpenDrawing(); });
+    registering->setEnabled(writes && place_ && place_().has_value());
+    QMenu* states = menu->addMenu(kStateText);
+    states->setObjectName(u"drawingStateMenu"_s);
+    states->setEnabled(writes && item);
+    if (item) {
+        const DwgItem drawing = *item;
+        for (const int state : OfferedStates()) {
+            QAction* action = states->addAction(GetWorkStateName(state, true), this,
+                                                [this, drawing, state] { ChangeState(drawing, state); });
+            action->setCheckable(true);
+            action->setChecked(state == drawing.state);
+        }
+    }
+    QAction* opening = menu->addAction(kOpenText, this, [this, item] {
+        if (item)
+            OpenRegisteredDrawing(*item);
+    });
+    opening->setEnabled(item != nullptr && data_.loggedIn);
+    return menu;
+}
+
+void CDrawingRegisterActions::ShowRowMenu(const DwgItem* item)
+{
+    // The item's list is read again after a change: the menu works on a copy.
+    const std::optional<DwgItem> drawing = item ? std::optional(*item) : std::nullopt;
+    const std::unique_ptr<QMenu> menu = MakeRowMenu(drawing ? &*drawing : nullptr);
+    menu->exec(QCursor::pos());
+}
+
+void CDrawingRegisterActions::Warn(Message message)
+{
+    ShowWarning(owner_, kProgramCaption, GetMessageText(message));
+}
+
+std::optional<int> CDrawingRegisterActions::AskMemberPart()
+{
+    QStringList names;
+    GetMemberPartNames(names, true);
+    CSetDlg box(InputMode::Choose, kMemberPartCaption, names.value(0), owner_);
+    box.choices = names;
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const qsizetype position = names.indexOf(box.value);
+    return position < 0 ? std::nullopt : std::optional(static_cast<int>(position) + 1);
+}
+
+bool CDrawingRegisterActions::RegisterOpenDrawing()
+{
+    const SiteRow* site = data_.GetCurrentSite();
+    std::optional<DrawingPlace> place = place_ ? place_() : std::nullopt;
+    if (!register_.CanWrite() || !site || !place)
+        return false;
+    const std::optional<QString> path = GetCadVarString(link_, kDrawingPathVariable);
+    if (!path || path->isEmpty()) {
+        Warn(Message::DrawingFileMissing);
+        return false;
+    }
+    if (place->structPosition <= 0) {
+        const std::optional<int> part = AskMemberPart();
+        if (!part)
+            return false;
+        place->structPosition = *part;
+    }
+    const std::optional<DwgItem> existing =
+        register_.FindRegistered(*site, place->buildingKey, QFileInfo(*path).fileName());
+    if (existing && !AskYesNo(owner_, kProgramCaption, GetMessageText(Message::AskReplaceDrawingFile)))
+        return false;
+    const auto registered = register_.Register(*site, *path, *place, existing ? &*existing : nullptr);
+    if (const Message* refused = std::get_if<Message>(&registered)) {
+        Warn(*refused);
+        return false;
+    }
+    emit RegisterChanged();
+    return true;
+}
+
+bool CDrawingRegisterActions::ChangeState(const DwgItem& item, int state)
+{
+    if (!register_.CanWrite())
+        return false;
+    DwgItem changed = item;
+    if (const std::optional<Message> refused = register_.SetState(changed, state)) {
+        Warn(*refused);
+        return false;
+    }
+    emit RegisterChanged();
+    return true;
+}
+
+bool CDrawingRegisterActions::OpenRegisteredDrawing(const DwgItem& item)
+{
+    const SiteRow* site = data_.FindSite(item.siteId);
+    if (!site)
+        return false;
+    const auto fetched = register_.FetchDrawing(*site, item);
+    if (const Message* refused = std::get_if<Message>(&fetched)) {
+        Warn(*refused);
+        return false;
+    }
+    if (!OpenDrawing(link_, std::get<QString>(fetched))) {
+        Warn(Message::DrawingFileMissing);
+        return false;
+    }
+    return true;
+}
+
+} // namespace kestrane
