@@ -10,9 +10,8 @@
 #include "geometry/plane.h"
 #include "geometry/point_list.h"
 #include "platform/strings.h"
-#include "tags/tag_leaders.h"
-#include "tags/tag_xdata.h"
 #include "utilities/remembered_modes.h"
+#include "utilities/ui/tag_line_pick.h"
 #include "utilities/ui/utility_commands.h"
 #include "utilities/ui/utility_frame.h"
 
@@ -26,35 +25,6 @@ constexpr int kStartPoint = 0;
 constexpr int kEndOfStraight = 1;
 constexpr int kClosingPoint = 12;
 constexpr int kTextStart = 13;
-
-struct TagAndLine {
-    UcEnt tag;
-    UcEnt line;
-};
-
-/// A tag with its line, or a line with its tag; asks again for anything else.
-std::optional<TagAndLine> PickTagAndLine(UcCadLink& link, NumberedPrompt& prompt)
-{
-    for (;;) {
-        ShowCommandBar(link, prompt.title, kItems.Items(), prompt.current);
-        const UserSelection picked =
-            PickEnt(link, GetPromptText(Message::SelectRebarTag) + kItems.PromptKeywords(),
-                    {EntKind::Insert, EntKind::LwPolyline}, {.application = kTagApplication});
-        if (kItems.IsItem(picked.keyword)) {
-            prompt.current = picked.keyword;
-            continue;
-        }
-        if (!picked)
-            return std::nullopt;
-        const UcEnt& ent = picked.ents[0];
-        UcEntList other;
-        if (ent.kind == EntKind::Insert && PickTagOfXLineList(link, ent, other) && !other.IsEmpty())
-            return TagAndLine{ent, other[0]};
-        if (ent.kind == EntKind::LwPolyline && ent.points.GetCount() == kLeaderPointCount &&
-            PickTagOfXLine(link, ent, other) && !other.IsEmpty())
-            return TagAndLine{other[0], ent};
-    }
-}
 
 EntSet GroupOrSelf(const UcEnt& ent)
 {

@@ -19,6 +19,7 @@
 #include "utilities/ui/remote_support_command.h"
 #include "utilities/ui/scale_commands.h"
 #include "utilities/ui/tag_line_command.h"
+#include "utilities/ui/tag_vertex_command.h"
 #include "utilities/ui/table_copy_command.h"
 #include "utilities/ui/text_calculator_command.h"
 #include "utilities/ui/text_split_join_command.h"
@@ -76,6 +77,43 @@ void RegisterUtilityCommands(CommandTable& table)
     Register(
         table, kBoundaryPolyline, u"경계 폴리라인 작도"_s,
         [](UcCadLink& link, const CommandCall&, const QString& name) { DrawBoundaryPolyline(link, name); });
+    Register(table, kBoundaryCopy, u"경계 영역복사"_s,
+             [](UcCadLink& link, const CommandCall& call, const QString&) { BoundaryAreaCopy(link, call.param1); });
+    Register(table, kMoveGroupElements, u"그룹요소 이동"_s,
+             [](UcCadLink& link, const CommandCall& call, const QString& name) {
+                 GroupElementMove(link, GroupMoveOperation::Move, call.param1, name);
+             });
+    Register(table, kRotateGroupElements, u"그룹요소 회전"_s,
+             [](UcCadLink& link, const CommandCall&, const QString& name) {
+                 GroupElementMove(link, GroupMoveOperation::Rotate, 0, name);
+             });
+    Register(table, kTagLineEdit, u"태그라인 편집"_s,
+             [](UcCadLink& link, const CommandCall& call, const QString& name) {
+                 TagLineEdit(link, call.param1, name);
+             });
+    Register(table, kTextCalculator, u"문자 계산기"_s,
+             [](UcCadLink& link, const CommandCall&, const QString&) { TextCalculator(link); });
+    Register(table, kScaledDimension, u"치수선 작도"_s,
+             [](UcCadLink& link, const CommandCall& call, const QString&) {
+                 DrawScaledDimension(link, call.param1);
+             });
+    Register(table, kMultiScale, u"멀티스케일"_s, [](UcCadLink& link, const CommandCall& call, const QString& name) {
+        MultiScale(link, call.param1, name);
+    });
+    Register(table, kReviewBox, u"도면 검토박스"_s,
+             [](UcCadLink& link, const CommandCall&, const QString& name) { InsertReviewBox(link, name); });
+    Register(table, kColourTable, u"철근 색상표"_s,
+             [](UcCadLink& link, const CommandCall&, const QString& name) { DrawColourTable(link, name); });
+    Register(table, kProductLayers, u"Qtv 레이어 켜기"_s,
+             [](UcCadLink& link, const CommandCall&, const QString&) { TurnOnProductLayers(link); });
+    Register(table, kArrow, u"화살표 작도"_s,
+             [](UcCadLink& link, const CommandCall& call, const QString&) { DrawArrow(link, call.param1); });
+    // The arrow's scale dialog opens once the arrow command's run has ended, and the command comes back.
+    RegisterContinuation(kArrow, [](const CommandCall& call) { ArrowScaleDialog(UtilityLink(), call.parent); });
+    Register(table, kTagVertexEdit, u"태그정점 편집"_s,
+             [](UcCadLink& link, const CommandCall& call, const QString& name) {
+                 TagVertexEdit(link, call.param1, name);
+             });
     Register(table, kUngroup, u"그룹해체"_s, [](UcCadLink& link, const CommandCall& call, const QString& name) {
         // The drawing's right-click menu hands over what was selected there.
         if (call.param1 == kWithCurrentSelection)

@@ -26,6 +26,32 @@ TEST(UtilityCommands, ListTheirGroupWithZValueRemovalInIt)
     EXPECT_EQ(flatten->name, u"Z값 삭제하기"_s);
 }
 
+TEST(UtilityCommands, ThePaletteListsEachUtilityByItsName)
+{
+    CommandTable table;
+    RegisterUtilityCommands(table);
+    struct Listed {
+        int number;
+        const char16_t* name;
+    };
+    constexpr Listed kListed[] = {
+        {701, u"점철근 유틸리티"}, {702, u"경계 영역복사"},   {703, u"도표 엑셀출력"},  {704, u"폰트 일괄변경"},
+        {706, u"그룹요소 이동"},   {707, u"태그라인 편집"},   {708, u"문자 계산기"},    {709, u"치수선 작도"},
+        {710, u"블럭해체"},        {712, u"도면 타이틀"},     {713, u"도면 검토박스"},  {714, u"철근 색상표"},
+        {715, u"명령어 설정"},     {717, u"Qtv 레이어 켜기"}, {718, u"경계 폴리라인 작도"}, {719, u"태그정점 편집"},
+        {720, u"그룹해체"},        {721, u"화살표 작도"},     {722, u"그룹요소 회전"},  {723, u"배근요소 삭제"},
+        {724, u"멀티스케일"},      {725, u"문자 유틸리티"},   {729, u"Z값 삭제하기"},   {731, u"배근요소 이동"},
+        {732, u"치수선 복원"},     {733, u"도면 엔티티"},     {337, u"벽체 일람박스"},
+    };
+    for (const Listed& listed : kListed) {
+        const Command* command = table.Find(listed.number);
+        ASSERT_NE(command, nullptr) << listed.number;
+        EXPECT_EQ(command->group, utility_command::kGroup) << listed.number;
+        EXPECT_EQ(command->name, QString::fromUtf16(listed.name)) << listed.number;
+        EXPECT_TRUE(!command->offered || command->offered()) << listed.number;
+    }
+}
+
 TEST(UtilityCommands, TheBarClosesWhenTheHandlerReturns)
 {
     TestCad cad;
