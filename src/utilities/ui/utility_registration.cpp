@@ -21,6 +21,7 @@
 #include "utilities/ui/tag_line_command.h"
 #include "utilities/ui/tag_vertex_command.h"
 #include "utilities/ui/table_copy_command.h"
+#include "utilities/ui/tag_conversion_command.h"
 #include "utilities/ui/text_calculator_command.h"
 #include "utilities/ui/text_split_join_command.h"
 #include "utilities/ui/title_sheet_command.h"
@@ -60,6 +61,11 @@ CleaningTools CleaningToolsOfInstallation()
     return {.script = CleaningScriptPath(ReadTools().cleaningScript, theCore->GetSupportPath()),
             .program = theCore->GetSiblingProgramPath(),
             .hostWindow = ToNumber(theCore->FindCadMainWindow(false))};
+}
+
+QString TagConverterOfInstallation()
+{
+    return GetTagConverterPath(ReadTools(), theCore ? theCore->GetProgramPath() : QString());
 }
 
 } // namespace
@@ -196,6 +202,12 @@ void RegisterUtilityCommands(CommandTable& table)
         CommandNeed::CadLink);
     converter.offered = [] { return FindDwgConverter(ReadTools()).has_value(); };
     table.Register(std::move(converter));
+    // The outside converter is asked between two requests of the host's command.
+    Command tagConversion = MakeUtilityCommand(kTagConversion, u"태그변환"_s, [](const CommandCall&) {
+        ConvertTagsCommand(UtilityLink(), TagConverterOfInstallation());
+    });
+    tagConversion.offered = [] { return QFileInfo::exists(TagConverterOfInstallation()); };
+    table.Register(std::move(tagConversion));
     Register(table, kRestoreDimensions, u"치수선 복원"_s,
              [](UcCadLink& link, const CommandCall&, const QString&) { RestoreDimensions(link); });
 }

@@ -1,0 +1,28 @@
+/// "태그변환": tags and tag groups of an older form of the program, exported by the plug-in, converted by the
+/// outside tag converter and drawn again in the current form, all of them or none.
+#pragma once
+
+#include "core/tool_settings.h"
+
+#include <QString>
+
+namespace kestrane {
+
+class UcBarList;
+class UcCadLink;
+class UcEntList;
+class UcTextFile;
+
+/// The configured converter, else the one in the program folder.
+QString GetTagConverterPath(const ToolSettings& tools, const QString& programFolder);
+
+/// The bars of the converted tags in `file`, a count and then an entity list for each, added to `schedule`;
+/// true only when every tag read and converted.
+bool ReadConvertedTags(UcCadLink& link, UcTextFile& file, UcBarList& schedule);
+/// Whether the bars of `tags` from `startIndex` on total what `schedule` totals.
+bool SameBarTotals(const UcBarList& schedule, const UcEntList& tags, int startIndex);
+
+/// Without the converter, names it and changes nothing.
+void ConvertTagsCommand(UcCadLink& link, const QString& converter);
+
+} // namespace kestrane
