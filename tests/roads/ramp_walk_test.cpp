@@ -24,9 +24,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QDir>
 #include <QTabBar>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -96,14 +94,6 @@ std::vector<const QoRamp*> RampsOnFloor(SampleSiteInHost& program)
     return ramps;
 }
 
-/// Saves the window as NAME.png into the folder of KESTRANE_SCREENSHOTS, when it is set.
-void Keep(QWidget& window, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("KESTRANE_SCREENSHOTS");
-    if (!folder.isEmpty())
-        window.grab().save(QDir(folder).filePath(name + u".png"_s));
-}
-
 /// Selects in the manager the members of the floor of this kind, as the user clicks their rows.
 void SelectAllOf(CObjectManagerDlg& manager, MemberKind kind)
 {
@@ -171,57 +161,6 @@ QString EditAfterDrawing(COptionMainDlg& sheet)
         return {};
     Keep(sheet, u"ramp_walk_after_drawing"_s);
     return grid.GetItemText(row, 2);
-}
-
-/// Follows the sheet while it draws: it hides for the host's prompts and shows again when the drawing is
-/// placed; the place and Enter are the answers to the prompts while it is hidden.
-class SheetDrawing : public QObject {
-public:
-    SheetDrawing(QWidget& sheet, ScriptedUser& user, QString place)
-        : QObject(&sheet), user_(user), place_(std::move(place))
-    {
-        sheet.installEventFilter(this);
-    }
-
-    bool IsBack() const { return back_; }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Hide && !hidden_) {
-            hidden_ = true;
-            // Enter at the host's question brings the sheet back.
-            user_.answers.prepend(kEnter);
-            user_.answers.prepend(place_);
-        } else if (event->type() == QEvent::Show && hidden_) {
-            back_ = true;
-        }
-        return false;
-    }
-
-private:
-    ScriptedUser& user_;
-    QString place_;
-    bool hidden_ = false;
-    bool back_ = false;
-};
-
-/// The window's button waits while `busy` holds.
-void HoldWhile(QWidget& window, const char* name, const std::function<bool()>& busy)
-{
-    constexpr int kPollMs = 50;
-    auto* button = window.findChild<QAbstractButton*>(QString::fromLatin1(name));
-    if (!button || !busy() || !button->isEnabled())
-        return;
-    button->setEnabled(false);
-    auto* poll = new QTimer(button);
-    QObject::connect(poll, &QTimer::timeout, button, [button, busy, poll] {
-        if (busy())
-            return;
-        button->setEnabled(true);
-        poll->deleteLater();
-    });
-    poll->start(kPollMs);
 }
 
 /// A girder of 300 along the ramp's first side, from its start line to its end, as the plan gives it.
@@ -319,9 +258,9 @@ TEST(RampWalk, TheRampManagerPicksReinforcesEditsAndDrawsARampWhoseTagsTheSchedu
             WorkOnRampSheet(*sheet, seen, setEnd);
             // "배근도 (&D)": the sheet waits for the host, and its exit button, all that Apply left it, for
             // the drawing.
-            drawing = new SheetDrawing(*sheet, run.user, kSheetPlace);
+            drawing = new SheetDrawing(*sheet, run.user, {kSheetPlace, kEnter});
             Click(*sheet, "drawRebar");
-            HoldWhile(*sheet, "cancel", [&drawing] { return drawing && !drawing->IsBack(); });
+            run.user.HoldWhile(*sheet, [&drawing] { return drawing && !drawing->IsBack(); });
         };
         ASSERT_TRUE(run.Choose(kRampManager));
         EXPECT_TRUE(seen.contains(u"상세설계"_s)) << run.user.met.join(u", "_s).toStdString();

@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMenu>
@@ -146,6 +147,18 @@ bool ScriptedUser::HasWorkLeft() const
     });
 }
 
+void ScriptedUser::HoldWhile(QWidget& window, std::function<bool()> busy)
+{
+    if (busy())
+        holds_.push_back({&window, std::move(busy)});
+}
+
+bool ScriptedUser::IsHeld(const QWidget* window)
+{
+    std::erase_if(holds_, [](const Hold& hold) { return !hold.window || !hold.busy(); });
+    return std::ranges::any_of(holds_, [window](const Hold& hold) { return hold.window == window; });
+}
+
 void ScriptedUser::Note(const QString& what)
 {
     if (!met.contains(what))
@@ -156,7 +169,7 @@ void ScriptedUser::Act()
 {
     // A window that hid while the user worked elsewhere is new to the user once it shows again.
     std::erase_if(shownLast_, [](const QPointer<QWidget>& window) { return !window || !window->isVisible(); });
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible() && !IsHeld(modal))
         OnWindow(modal);
     else if (host_.OpenPrompt())
         OnPrompt();
@@ -170,10 +183,10 @@ bool ScriptedUser::WasShownLast(const QWidget* window) const
            shownLast_.end();
 }
 
-QWidget* ScriptedUser::NewWindow() const
+QWidget* ScriptedUser::NewWindow()
 {
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && !before_.contains(window) && !WasShownLast(window))
+        if (window->isVisible() && !before_.contains(window) && !WasShownLast(window) && !IsHeld(window))
             return window;
     return nullptr;
 }
@@ -198,6 +211,11 @@ void ScriptedUser::OnWindow(QWidget* window)
         onDialog(window);
     if (!alive || !window->isVisible())
         return;
+    if (IsHeld(window)) {
+        // Met again once the window is free.
+        std::erase(shownLast_, alive);
+        return;
+    }
     // The answer runs after this tick: what it starts may wait in a loop of its own, where the user
     // must still act.
     if (!answers.isEmpty()) {
@@ -249,6 +267,30 @@ void ScriptedUser::OnPrompt()
         host_.Queue(QString(drafter::kEscape));
         promptTicks_ = 0;
     }
+}
+
+void Keep(QWidget& window, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("KESTRANE_SCREENSHOTS");
+    if (!folder.isEmpty())
+        window.grab().save(QDir(folder).filePath(name + u".png"_s));
+}
+
+SheetDrawing::SheetDrawing(QWidget& sheet, ScriptedUser& user, QStringList aside)
+    : QObject(&sheet), user_(user), aside_(std::move(aside))
+{
+    sheet.installEventFilter(this);
+}
+
+bool SheetDrawing::eventFilter(QObject* /*watched*/, QEvent* event)
+{
+    if (event->type() == QEvent::Hide && !hidden_) {
+        hidden_ = true;
+        user_.answers = aside_ + user_.answers;
+    } else if (event->type() == QEvent::Show && hidden_) {
+        back_ = true;
+    }
+    return false;
 }
 
 bool SampleSiteInHost::DrawTags()

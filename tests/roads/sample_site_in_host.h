@@ -70,23 +70,55 @@ public:
     /// Whether answers are left for a window that the command keeps open, such as a modeless window
     /// that still works on the user's last answer.
     bool HasWorkLeft() const;
+    /// The user leaves `window` alone while `busy` holds, as one who waits for what it still does, and meets
+    /// it again afterwards; the window's own buttons stay as the program sets them.
+    void HoldWhile(QWidget& window, std::function<bool()> busy);
 
 private:
+    struct Hold {
+        QPointer<QWidget> window;
+        std::function<bool()> busy;
+    };
+
     void Act();
     /// A window shown since the command began, which the user has not answered since it last showed.
-    QWidget* NewWindow() const;
+    QWidget* NewWindow();
     void OnWindow(QWidget* window);
     void OnPrompt();
     void Note(const QString& what);
+    bool IsHeld(const QWidget* window);
 
     drafter::Editor& host_;
     std::set<QWidget*> before_;
     std::set<QWidget*> tried_;
     std::vector<QPointer<QWidget>> shownLast_;
     bool WasShownLast(const QWidget* window) const;
+    std::vector<Hold> holds_;
     QString lastPrompt_;
     int promptTicks_ = 0;
     QTimer timer_;
+};
+
+/// Saves the window as NAME.png into the folder of KESTRANE_SCREENSHOTS, when it is set.
+void Keep(QWidget& window, const QString& name);
+
+/// Follows a sheet that draws into the host: it steps aside for the host's prompts and shows again once
+/// the drawing is placed. `aside` are the user's answers to those prompts, given first once it has gone.
+class SheetDrawing : public QObject {
+public:
+    SheetDrawing(QWidget& sheet, ScriptedUser& user, QStringList aside);
+
+    /// Whether the sheet showed again after it had stepped aside.
+    bool IsBack() const { return back_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    ScriptedUser& user_;
+    QStringList aside_;
+    bool hidden_ = false;
+    bool back_ = false;
 };
 
 /// One command chosen on the palette, run until the palette takes commands again.

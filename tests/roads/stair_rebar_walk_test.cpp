@@ -37,7 +37,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -62,9 +62,13 @@ constexpr int kCountBars = 2;
 /// The pieces of the reinforcing bars along the landings' sides, and the landing bars.
 constexpr int kReinforcingLength = 2010;
 constexpr int kLandingBarLength = 2510;
-/// The bottom clearance that the user types on the section page, in place of the stair's 200.
+/// The bottom clearance that the user types on the section page, in place of the stair's 200, and applies
+/// before drawing from the page.
 constexpr int kEditedClearance = 250;
 const QString kEditedClearanceText = u"250"_s;
+/// The third lap typed once the drawing is placed, in place of 700, left for the sheet's OK to apply.
+constexpr int kEditedLap = 1000;
+const QString kEditedLapText = u"1000"_s;
 
 /// Beside the sample plan and the other walks' members, which the saved floor keeps.
 struct Aside {
@@ -134,14 +138,6 @@ std::vector<const QoStair*> StairsAside(SampleSiteInHost& program, const Aside& 
     return stairs;
 }
 
-/// Saves the window as NAME.png into the folder of KESTRANE_SCREENSHOTS, when it is set.
-void Keep(QWidget& window, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("KESTRANE_SCREENSHOTS");
-    if (!folder.isEmpty())
-        window.grab().save(QDir(folder).filePath(name + u".png"_s));
-}
-
 /// Selects the manager's stairs that stand aside on its member tab, as the user clicks the tab and their
 /// rows.
 void SelectStairsAside(CObjectManagerDlg& manager, const Aside& aside)
@@ -157,23 +153,12 @@ void SelectStairsAside(CObjectManagerDlg& manager, const Aside& aside)
     manager.SelectMembers(chosen);
 }
 
-/// The manager waits behind the stair's sheet until the sheet has gone.
-void HoldWhileSheetOpen(QWidget& manager)
+/// The manager waits behind the stair's sheet until the sheet has gone: the user meets it again then.
+bool HeldBehindSheet(QWidget& manager, ScriptedUser& user)
 {
-    constexpr int kPollMs = 50;
-    auto* ok = manager.findChild<QAbstractButton*>(u"ok"_s);
-    const auto busy = [&manager] { return manager.findChild<COptionMainDlg*>() != nullptr; };
-    if (!ok || !ok->isEnabled() || !busy())
-        return;
-    ok->setEnabled(false);
-    auto* poll = new QTimer(ok);
-    QObject::connect(poll, &QTimer::timeout, ok, [ok, busy, poll] {
-        if (busy())
-            return;
-        ok->setEnabled(true);
-        poll->deleteLater();
-    });
-    poll->start(kPollMs);
+    const auto sheetOpen = [&manager] { return manager.findChild<COptionMainDlg*>() != nullptr; };
+    user.HoldWhile(manager, sheetOpen);
+    return sheetOpen();
 }
 
 /// The last answer is the manager's OK, clicked at once: a click left for later could come after the run has
@@ -225,6 +210,8 @@ struct SheetSeen {
     bool sectionPage = false;
     bool barSectionPage = false;
     bool edited = false;
+    /// The sheet came back for the user once its drawing was placed.
+    bool metAfterDrawing = false;
 };
 
 /// Looks at every page of the stair's sheet, and on the section page types the new bottom clearance.
@@ -252,6 +239,45 @@ void WorkOnSheet(COptionMainDlg& sheet, SheetSeen& seen, const QString& pictures
     }
     if (ok)
         ok->setEnabled(true);
+}
+
+/// Shows the sheet's section page, as the user clicks it in the tree; null when it has none.
+CRbStairSub1Dlg* ShowSectionPage(COptionMainDlg& sheet)
+{
+    for (const OptionPageEntry& entry : sheet.Pages())
+        if (auto* section = qobject_cast<CRbStairSub1Dlg*>(entry.page)) {
+            sheet.SelectPage(entry.treeItem);
+            return section;
+        }
+    return nullptr;
+}
+
+/// "배근도 (&D)" of the section page, once its edit is applied: the sheet steps aside while the user
+/// places the drawing and confirms it, and the user leaves the sheet alone until it is back.
+SheetDrawing* DrawFromSectionPage(COptionMainDlg& sheet, ScriptedUser& user, const Aside& aside)
+{
+    if (!ShowSectionPage(sheet))
+        return nullptr;
+    Click(sheet, "apply");
+    auto* drawing = new SheetDrawing(sheet, user, {aside.SheetPlace(), kEnter});
+    Click(sheet, "drawRebar");
+    user.HoldWhile(sheet, [drawing = QPointer(drawing)] { return drawing && !drawing->IsBack(); });
+    return drawing;
+}
+
+/// Back from the drawing, the third lap typed on the section page and left for the sheet's OK; the
+/// cell's text then, empty when the page was not there.
+QString EditAfterDrawing(COptionMainDlg& sheet)
+{
+    CRbStairSub1Dlg* section = ShowSectionPage(sheet);
+    if (!section)
+        return {};
+    KtPropertyGridCtrl& grid = section->Grid();
+    const int row = grid.RowOfKey(stair_setting::kLapLength3);
+    if (!EditGridCell(grid, row, KtPropertyGridCtrl::kValueColumn, kEditedLapText))
+        return {};
+    Keep(sheet, u"stair_walk_sheet_after_drawing"_s);
+    return grid.GetItemText(row, KtPropertyGridCtrl::kValueColumn);
 }
 
 /// The items of the bending schedule that command 400 reads from every tag of the drawing.
@@ -284,13 +310,16 @@ TEST(StairRebarWalk, TheStairCommandPicksTheStairTheManagerKeepsItsRebarAndTheSh
     QStringList titles;
     QStringList met;
     int listedRebar = -1;
+    QString lapAfterDrawing;
     {
         CommandRun run(program);
         run.user.answers = FlightPicks(aside);
         // The mark proposed; the step counts shared out, the storey height and the landing level kept.
         run.user.answers << kEnter << kEnter << kEnter << kEnter << kEnter;
-        run.user.answers << u"edit"_s << u"ok"_s << u"draw"_s << aside.SheetPlace() << u"ok"_s;
+        // The stair's sheet, drawn from and confirmed, and the manager's OK.
+        run.user.answers << u"edit"_s << u"ok"_s << u"ok"_s;
         run.user.waitsOutPauses = true;
+        SheetDrawing* drawing = nullptr;
         run.user.onDialog = [&](QWidget* window) {
             if (const QString title = window->windowTitle().section(u" ["_s, 0, 0); !titles.contains(title))
                 titles << title;
@@ -299,12 +328,23 @@ TEST(StairRebarWalk, TheStairCommandPicksTheStairTheManagerKeepsItsRebarAndTheSh
                     listedRebar = manager->Session().GetRbObjects().GetCount();
                     Keep(*window, u"stair_walk_manager"_s);
                 }
+                if (HeldBehindSheet(*window, run.user))
+                    return;
                 SelectStairsAside(*manager, aside);
-                HoldWhileSheetOpen(*window);
                 ConfirmAtOnce(*manager, run.user);
-            } else if (auto* sheet = qobject_cast<COptionMainDlg*>(window); sheet && seen.pages.isEmpty()) {
-                WorkOnSheet(*sheet, seen, u"stair_walk_sheet"_s);
+                return;
             }
+            auto* sheet = qobject_cast<COptionMainDlg*>(window);
+            if (!sheet)
+                return;
+            if (drawing && drawing->IsBack() && !seen.metAfterDrawing) {
+                seen.metAfterDrawing = true;
+                lapAfterDrawing = EditAfterDrawing(*sheet);
+            }
+            if (!seen.pages.isEmpty())
+                return;
+            WorkOnSheet(*sheet, seen, u"stair_walk_sheet"_s);
+            drawing = DrawFromSectionPage(*sheet, run.user, aside);
         };
         ASSERT_TRUE(run.Choose(kStairDrawingCommand));
         EXPECT_TRUE(FinishWithManager(run.user, program)) << run.user.answers.join(u", "_s).toStdString();
@@ -315,6 +355,8 @@ TEST(StairRebarWalk, TheStairCommandPicksTheStairTheManagerKeepsItsRebarAndTheSh
     EXPECT_TRUE(seen.sectionPage) << seen.pages.join(u", "_s).toStdString();
     EXPECT_TRUE(seen.barSectionPage) << seen.pages.join(u", "_s).toStdString();
     EXPECT_TRUE(seen.edited);
+    EXPECT_TRUE(seen.metAfterDrawing) << met.join(u", "_s).toStdString();
+    EXPECT_EQ(lapAfterDrawing, kEditedLapText) << "the sheet's pages took an edit after the drawing";
 
     const std::vector<const QoStair*> stairs = StairsAside(program, aside);
     ASSERT_EQ(stairs.size(), 1u) << met.join(u", "_s).toStdString();
@@ -325,7 +367,8 @@ TEST(StairRebarWalk, TheStairCommandPicksTheStairTheManagerKeepsItsRebarAndTheSh
     EXPECT_EQ(stair.landingLevel, 1500);
     const auto* rebar = dynamic_cast<const RbStair*>(stair.FindRbObject());
     ASSERT_TRUE(rebar) << "the manager's OK saved the floor with the stair's rebar object";
-    EXPECT_EQ(rebar->bottomClearance, kEditedClearance) << "the page's edit was kept";
+    EXPECT_EQ(rebar->bottomClearance, kEditedClearance) << "the edit applied before the drawing was kept";
+    EXPECT_EQ(rebar->lapLength3, kEditedLap) << "the sheet's OK applied the edit made after the drawing";
     drafter::test::SaveDrawingPicture(program.cad.Db(), u"stair_walk_drawing"_s, {1600, 1200}, 0.03, true);
 
     // Every family of ST1 has the same bars on top and below: one item each, without a suffix, for both.
@@ -377,8 +420,9 @@ TEST(StairRebarWalk, TheManagersPickMakesAStairWhoseSheetShowsItsRebarPages)
                     run.user.answers.removeFirst();
                     QTest::mouseClick(window->findChild<QAbstractButton*>(u"rebar"_s), Qt::LeftButton);
                 }
+                if (HeldBehindSheet(*window, run.user))
+                    return;
                 SelectStairsAside(*manager, aside);
-                HoldWhileSheetOpen(*window);
                 ConfirmAtOnce(*manager, run.user);
             } else if (auto* sheet = qobject_cast<COptionMainDlg*>(window); sheet && pages.isEmpty()) {
 

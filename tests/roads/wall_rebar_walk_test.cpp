@@ -92,14 +92,6 @@ std::vector<const QoWall*> WallsAside(SampleSiteInHost& program, double aside = 
     return walls;
 }
 
-/// Saves the window as NAME.png into the folder of KESTRANE_SCREENSHOTS, when it is set.
-void Keep(QWidget& window, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("KESTRANE_SCREENSHOTS");
-    if (!folder.isEmpty())
-        window.grab().save(QDir(folder).filePath(name + u".png"_s));
-}
-
 /// Every page of the sheet in turn, each kept as a picture.
 void KeepPages(COptionMainDlg& sheet, const QString& name)
 {
@@ -187,24 +179,6 @@ bool ChooseEntry(QWidget* window, const QString& entry)
     return false;
 }
 
-/// The window's button waits while `busy` holds.
-void HoldWhile(QWidget& window, const char* name, const std::function<bool()>& busy)
-{
-    constexpr int kPollMs = 50;
-    auto* button = window.findChild<QAbstractButton*>(QString::fromLatin1(name));
-    if (!button || !busy() || !button->isEnabled())
-        return;
-    button->setEnabled(false);
-    auto* poll = new QTimer(button);
-    QObject::connect(poll, &QTimer::timeout, button, [button, busy, poll] {
-        if (busy())
-            return;
-        button->setEnabled(true);
-        poll->deleteLater();
-    });
-    poll->start(kPollMs);
-}
-
 bool IsEnabled(const QWidget& window, const char* name)
 {
     const auto* button = window.findChild<QAbstractButton*>(QString::fromLatin1(name));
@@ -269,8 +243,7 @@ TEST(WallRebarWalk, TheWallsSheetDrawsTheTagWhereTheUserMovedItAndTheScheduleCou
                 Keep(*window, u"walk_sheet"_s);
             // The manager waits behind the sheet until the sheet has drawn and gone.
             if (qobject_cast<CObjectManagerDlg*>(window))
-                HoldWhile(*window, "ok",
-                          [window] { return window->findChild<COptionMainDlg*>() != nullptr; });
+                run.user.HoldWhile(*window, [window] { return window->findChild<COptionMainDlg*>() != nullptr; });
             auto* tags = qobject_cast<CVyShopWallTagPostDlg*>(window);
             if (!tags || moved)
                 return;
@@ -358,8 +331,7 @@ TEST(WallRebarWalk, TheWallMenuOfALintelWallDrawsItInPlanAndInElevationThroughTh
                         if (member->GetId() == wall->GetId())
                             chosen.Add(member);
                 manager->SelectMembers(chosen);
-                HoldWhile(*window, "ok",
-                          [window] { return window->findChild<COptionMainDlg*>() != nullptr; });
+                run.user.HoldWhile(*window, [window] { return window->findChild<COptionMainDlg*>() != nullptr; });
             }
             if (auto* popup = qobject_cast<QMenu*>(window))
                 for (QAction* action : popup->actions())
