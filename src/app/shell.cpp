@@ -337,7 +337,7 @@ void KestraneShell::CreateCommandWindow()
         workspace_ = new WorkspaceWindow(core_, palette_->GetWidget());
         QMenu* file = workspace_->menuBar()->addMenu(u"&File"_s);
         AddMenuActions(*file, workspace_);
-        workspace_->AddListActions(*file);
+        workspace_->AddListActions(*file, [this](int command) { RunCommand({command, 0, 0, workspace_}); });
         connect(&workspace_->ModelTree(), &CWsModelTreeCtrl::FloorChosen, this,
                 &KestraneShell::OnFloorChosen);
         connect(&workspace_->ModelTree(), &CWsModelTreeCtrl::MemberKindChosen, this,
@@ -356,6 +356,14 @@ void KestraneShell::CreateCommandWindow()
     core_.workspace.refreshTrees = [this] {
         if (workspace_)
             workspace_->RefreshTrees();
+    };
+    core_.workspace.refreshWorkspace = [this](bool reset) {
+        if (workspace_)
+            workspace_->RefreshWorkspace(reset);
+    };
+    core_.workspace.showWorkspacePage = [this](int page, int option) {
+        if (workspace_)
+            workspace_->ShowWorkspacePage(page, option);
     };
 }
 
@@ -617,6 +625,15 @@ void KestraneShell::RegisterCommands()
     Register({static_cast<int>(ShellCommand::Exit), u"E&xit"_s, 0, CommandNeed::None,
               [this](const CommandCall& call) {
                   QTimer::singleShot(0, this, [this, parent = QPointer(call.parent)] { ExitProgram(parent); });
+              }});
+    // The File menu's list entries work on the list that the workspace shows.
+    Register({kExportListCommand, kExportListText, 0, CommandNeed::None, [this](const CommandCall&) {
+                  if (workspace_)
+                      workspace_->ExportCurrentList();
+              }});
+    Register({kPrintListCommand, kPrintListText, 0, CommandNeed::None, [this](const CommandCall&) {
+                  if (workspace_)
+                      workspace_->PrintCurrentList();
               }});
     // The clicks in the drawing come as commands; the palette does not list them.
     Register({static_cast<int>(ShellCommand::DoubleClick), u"부재 편집"_s, 0, CommandNeed::Floor,

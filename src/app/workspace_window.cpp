@@ -3,6 +3,7 @@
 #include "app/drawing_list_page.h"
 #include "app/drawing_register_actions.h"
 #include "app/workspace_trees.h"
+#include "barlist/summation_filters.h"
 #include "barlist/ui/total_sum_views.h"
 #include "core/app_core.h"
 #include "model/building_object.h"
@@ -17,6 +18,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -24,14 +26,15 @@ using namespace Qt::StringLiterals;
 namespace kestrane {
 
 WorkspaceWindow::WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* parent)
-    : QMainWindow(parent), core_(core), tabs_(new QTabWidget),
+    : QMainWindow(parent), core_(core), pages_(new QStackedWidget), tabs_(new QTabWidget), emptyPage_(new QWidget),
       modelTree_(new CWsModelTreeCtrl(core.siteData, core.project)),
       modelView_(new KtGLView), drawingTree_(new CWsDwgTreeCtrl(core.siteData, core.project)), totals_(new CTotalSumTab({
           .data = &core.siteData,
-          .site = [&core] { return core.siteData.GetCurrentSite(); },
+          .site = [this] { return GetSummationSite(); },
           .floorName = [&core](int floor) { return core.GetFloorName(floor, true); },
           .catalogue = &GetShapeCatalogue(),
           .mainWindow = [this] { return static_cast<QWidget*>(this); },
+          .classFilter = [this] { return GetTreeClassFilter(); },
       })),
       drawingPage_(new CDrawingListPage(false, [&core](int floor) { return core.GetFloorName(floor, true); })),
       stagePage_(new CDrawingListPage(true, [&core](int floor) { return core.GetFloorName(floor, true); })),
@@ -81,7 +84,11 @@ WorkspaceWindow::WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* pare
         totals_->SelectPage(CTotalSumTab::DatePage);
         totals_->SyncWithSiteTree(drawingTree_->GetStatusStage());
     });
-    setCentralWidget(Panel(Row({palette, Grow(tabs_)})));
+    emptyPage_->setObjectName(u"emptyPage"_s);
+    pages_->setObjectName(u"workspacePages"_s);
+    pages_->addWidget(tabs_);
+    pages_->addWidget(emptyPage_);
+    setCentralWidget(Panel(Row({palette, Grow(pages_)})));
     resize(960, 560);
     // The view is the core's model view while the workspace stands.
     core_.SetModelView(modelView_);
@@ -109,16 +116,92 @@ void WorkspaceWindow::RefreshTrees()
     core_.RefreshModelView();
 }
 
+void WorkspaceWindow::RefreshWorkspace(bool reset)
+{
+    if (core_.siteData.workMode == kLoggedOutWorkMode) {
+        ShowWorkspacePage(kEmptyPage, KeepList);
+        return;
+    }
+    if (reset) {
+        pages_->setCurrentWidget(tabs_);
+        totals_->ResetWorkerFilters();
+        totals_->DateView().Grid().ClearRows();
+        totals_->MemberView().Grid().ClearRows();
+    }
+    const int tab = tabs_->currentIndex();
+    ShowWorkspacePage(tab, KeepList);
+    switch (static_cast<Tab>(tab)) {
+    case Tab::Model:
+        core_.RefreshModelView();
+        break;
+    case Tab::Drawings:
+        RefreshDrawingLists();
+        break;
+    case Tab::Stages:
+        RefreshStagePage(stagePage_->GetChosenState());
+        break;
+    case Tab::Totals:
+        totals_->SyncWithSiteTree(drawingTree_->GetStatusStage());
+        break;
+    }
+}
+
+void WorkspaceWindow::ShowWorkspacePage(int page, int option)
+{
+    if (page == kEmptyPage) {
+        pages_->setCurrentWidget(emptyPage_);
+        return;
+    }
+    pages_->setCurrentWidget(tabs_);
+    if (page < 0 || page >= tabs_->count())
+        return;
+    if (tabs_->currentIndex() != page)
+        tabs_->setCurrentIndex(page);
+    if (option != ShowList)
+        return;
+    if (page == static_cast<int>(Tab::Drawings))
+        drawingPage_->ShowDrawings(GetActiveDrawingList());
+    else if (page == static_cast<int>(Tab::Stages))
+        stagePage_->ShowDrawings(core_.siteData.stageDrawings);
+}
+
+int WorkspaceWindow::GetShownPage() const
+{
+    return pages_->currentWidget() == emptyPage_ ? kEmptyPage : tabs_->currentIndex();
+}
+
+SiteRow* WorkspaceWindow::GetSummationSite() const
+{
+    return drawingTree_->GetStatusStage() ? core_.siteData.GetCurrentSite(false) : drawingTree_->GetSite();
+}
+
+std::vector<ClassFilter> WorkspaceWindow::GetTreeClassFilter() const
+{
+    const QTreeWidgetItem* item = drawingTree_->currentItem();
+    if (!item || drawingTree_->GetStatusStage(item) || drawingTree_->ClassifySelection() != 0)
+        return {};
+    const SiteRow* site = drawingTree_->GetSite();
+    const QString code = drawingTree_->GetItemClassKey(item).code.left(kBuildingCodeLength);
+    // The site itself chooses no building; an undivided level below the chosen one stands open.
+    if (!site || code.size() <= site->GetClassDepthMask().size())
+        return {};
+    const std::array<QString, kDrawingClassColumns> classes =
+        SplitClassKey(code.leftJustified(kBuildingCodeLength, u'0'));
+    ClassFilter filter;
+    std::copy_n(classes.begin(), filter.classes.size(), filter.classes.begin());
+    return {filter};
+}
+
 void WorkspaceWindow::closeEvent(QCloseEvent* event)
 {
     QMainWindow::closeEvent(event);
     emit Closed();
 }
 
-void WorkspaceWindow::AddListActions(QMenu& menu)
+void WorkspaceWindow::AddListActions(QMenu& menu, const std::function<void(int command)>& run)
 {
-    menu.addAction(u"목록 엑셀 출력"_s, this, [this] { ExportCurrentList(); });
-    menu.addAction(u"목록 인쇄"_s, this, [this] { PrintCurrentList(); });
+    menu.addAction(kExportListText, this, [run] { run(kExportListCommand); });
+    menu.addAction(kPrintListText, this, [run] { run(kPrintListCommand); });
 }
 
 void WorkspaceWindow::RefreshDrawingLists()
@@ -129,10 +212,12 @@ void WorkspaceWindow::RefreshDrawingLists()
     }
     const SiteRow* site = core_.siteData.GetCurrentSite();
     const QString path = drawingTree_->GetItemClassKey().code;
-    if (!site || !site->AcceptsClassPath(path))
+    if (!site || !site->AcceptsClassPath(path)) {
+        ShowWorkspacePage(static_cast<int>(Tab::Drawings), KeepList);
         return;
+    }
     core_.siteData.LoadDrawingsOfSelection(path);
-    drawingPage_->ShowDrawings(core_.siteData.drawings);
+    ShowWorkspacePage(static_cast<int>(Tab::Drawings), ShowList);
 }
 
 void WorkspaceWindow::RefreshStagePage(int state)
@@ -152,7 +237,7 @@ void WorkspaceWindow::ShowStatusStage(int stage)
         return;
     }
     core_.siteData.LoadStageDrawings(stage);
-    drawingPage_->ShowDrawings(core_.siteData.stageDrawings);
+    ShowWorkspacePage(static_cast<int>(Tab::Drawings), ShowList);
 }
 
 bool WorkspaceWindow::ShowsStageList() const

@@ -5,9 +5,12 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QMenu;
+class QStackedWidget;
 class QTabWidget;
 
 namespace kestrane {
@@ -19,15 +22,27 @@ class CReportManager;
 class CSubGridWnd2;
 struct DwgItem;
 class CTotalSumTab;
+struct ClassFilter;
+class SiteRow;
 class CWsDwgTreeCtrl;
 class CWsModelTreeCtrl;
 class KtGLView;
+
+/// The list in view handed to the spreadsheet program and to the print preview, as commands of the menu.
+inline constexpr int kExportListCommand = 32847;
+inline constexpr int kPrintListCommand = 32848;
+inline const QString kExportListText = QStringLiteral("목록 엑셀 출력");
+inline const QString kPrintListText = QStringLiteral("목록 인쇄");
 
 class WorkspaceWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     enum class Tab : int { Model = 0, Drawings = 1, Stages = 2, Totals = 3 };
+    /// The page that stands for no page while nobody is logged in.
+    static constexpr int kEmptyPage = 100;
+    /// How `ShowWorkspacePage` treats a list page: as it is, or with the list read again.
+    enum PageOption : int { KeepList = 0, ShowList = 1 };
 
     WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* parent = nullptr);
     ~WorkspaceWindow() override;
@@ -39,6 +54,13 @@ public:
     KtGLView& ModelView() const { return *modelView_; }
     /// Builds the trees again for the open site and building.
     void RefreshTrees();
+    /// Refreshes the page in view; logged out the window shows the empty page. With `reset` the pages
+    /// come back and the totals forget their worker filters and counts.
+    void RefreshWorkspace(bool reset);
+    /// Shows a tab, or `kEmptyPage`; a list page with `ShowList` shows its list again.
+    void ShowWorkspacePage(int page, int option);
+    /// The page in view: a tab, or `kEmptyPage`.
+    int GetShownPage() const;
 
     CDrawingListPage& DrawingPage() const { return *drawingPage_; }
     CDrawingListPage& StagePage() const { return *stagePage_; }
@@ -56,8 +78,8 @@ public:
     bool PrintCurrentList();
     /// The row menu of the list pages and what its entries do.
     CDrawingRegisterActions& RegisterActions() const { return *registerActions_; }
-    /// "목록 엑셀 출력" and "목록 인쇄" for the list in view.
-    void AddListActions(QMenu& menu);
+    /// "목록 엑셀 출력" and "목록 인쇄", which `run` runs as their commands.
+    void AddListActions(QMenu& menu, const std::function<void(int command)>& run);
 
 signals:
     void Closed();
@@ -68,6 +90,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    /// The site whose totals the page shows: the drawing tree's, or the current one on a status item.
+    SiteRow* GetSummationSite() const;
+    /// The building or folder chosen in the drawing tree as a class filter of the totals.
+    std::vector<ClassFilter> GetTreeClassFilter() const;
     /// Whether the page in view lists a work state's drawings.
     bool ShowsStageList() const;
     void ShowRowMenu(const CDrawingListPage& page, int index);
@@ -75,7 +101,9 @@ private:
     void RefreshStagePage(int state);
 
     CAppCore& core_;
+    QStackedWidget* pages_;
     QTabWidget* tabs_;
+    QWidget* emptyPage_;
     CWsModelTreeCtrl* modelTree_;
     KtGLView* modelView_;
     /// Owns the view where the window system cannot show it.

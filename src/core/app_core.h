@@ -238,6 +238,10 @@ public:
     void RefreshModelView();
     /// Draws it again as it stands; nothing while there is none.
     void InvalidateModelView();
+    /// The workspace's page in view refreshed (`WorkspaceHooks`); nothing without a workspace.
+    void RefreshWorkspace(bool reset);
+    /// Makes the workspace show a tab or its empty page; nothing without a workspace.
+    void ShowWorkspacePage(int page, int option);
     /// The member's body in the model view built again from its `Build3D(which)`, or with `preview` its
     /// highlight beside the body. Null while there is no view.
     KtGLPart* Update3DPart(const QoObject& member, int which = QoObject::kWholeSolid, bool preview = false);

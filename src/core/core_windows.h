@@ -79,6 +79,10 @@ public:
 struct WorkspaceHooks {
     std::function<void()> refreshBuildingSelectors;
     std::function<void()> refreshTrees;
+    /// The page in view refreshed; with reset after another site opened.
+    std::function<void(bool reset)> refreshWorkspace;
+    /// A tab of the workspace, or its empty page (100), with an option of the page.
+    std::function<void(int page, int option)> showWorkspacePage;
 };
 
 /// Whether the window, or one of its parents, was placed over the drawing host.

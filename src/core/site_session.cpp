@@ -94,7 +94,21 @@ bool CAppCore::OpenSite(SiteRow* site)
     if (building && SelectBuilding(building) && lastFloor != 0)
         SelectFloor(lastFloor);
     RefreshAfterBuildingsChanged();
+    // The totals' worker filter was of the site before.
+    RefreshWorkspace(true);
     return true;
+}
+
+void CAppCore::RefreshWorkspace(bool reset)
+{
+    if (workspace.refreshWorkspace)
+        workspace.refreshWorkspace(reset);
+}
+
+void CAppCore::ShowWorkspacePage(int page, int option)
+{
+    if (workspace.showWorkspacePage)
+        workspace.showWorkspacePage(page, option);
 }
 
 bool CAppCore::MakeCurrent(BuildingObject* building)

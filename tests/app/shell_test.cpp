@@ -356,6 +356,83 @@ TEST(Shell, AReducedUsersStatusItemsListTheirStageOrShowTheTotalsPage)
     EXPECT_EQ(workspace->GetCurrentListGrid(title), &workspace->TotalSums().GetCurrentGrid());
 }
 
+TEST(Shell, TheWorkspaceShowsItsEmptyPageLoggedOutAndTakesTheTreesBuildingAsTheTotalsFilter)
+{
+    ShellAlone program;
+    ASSERT_TRUE(program.shell.LogInLocal());
+    BuildingObject* building = OpenSiteWithBuilding(program.core);
+    ASSERT_TRUE(building);
+    WorkspaceWindow* workspace = program.shell.Workspace();
+    ASSERT_TRUE(workspace);
+    CWsDwgTreeCtrl& tree = workspace->DrawingTree();
+    const std::optional<QString> key = GetBuildingKey(*program.core.siteData.GetCurrentSite(), *building);
+    ASSERT_TRUE(key);
+
+    // A floor of the tree registers drawings; the building above it does not.
+    QTreeWidgetItem* floor = tree.SelectByKey({*key + u'1'});
+    ASSERT_TRUE(floor);
+    const std::optional<DrawingPlace> place = tree.GetSelectedPlace();
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->buildingKey, *key);
+    EXPECT_EQ(place->floor, 1);
+    EXPECT_EQ(place->structPosition, 0);
+    tree.SelectByKey({*key});
+    EXPECT_EQ(tree.GetSelectedPlace(), std::nullopt);
+
+    // The totals count only the chosen building's drawings, and the whole site with the site chosen.
+    auto* tabs = workspace->findChild<QTabWidget*>(u"workspaceTabs"_s);
+    const auto showTotals = [&] {
+        tabs->setCurrentIndex(static_cast<int>(WorkspaceWindow::Tab::Drawings));
+        tabs->setCurrentIndex(static_cast<int>(WorkspaceWindow::Tab::Totals));
+    };
+    showTotals();
+    EXPECT_EQ(workspace->TotalSums().DateView().StageList().currentText(), u"Filter=1 Ea"_s);
+    ASSERT_EQ(workspace->TotalSums().DateView().Settings().classFilter.size(), 1u);
+    DwgItem inside;
+    inside.classes = SplitClassKey(*key);
+    DwgItem beside = inside;
+    beside.classes[3] = u"9"_s;
+    EXPECT_TRUE(workspace->TotalSums().DateView().Settings().classFilter[0].Matches(0, inside));
+    EXPECT_FALSE(workspace->TotalSums().DateView().Settings().classFilter[0].Matches(0, beside));
+    tree.setCurrentItem(tree.topLevelItem(0));
+    showTotals();
+    EXPECT_EQ(workspace->TotalSums().DateView().StageList().currentText(), u"전체단계"_s);
+    EXPECT_EQ(workspace->TotalSums().GetSummationSite(), program.core.siteData.GetCurrentSite());
+
+    // Logged out the window shows its empty page; a refresh with reset brings the tabs back.
+    program.core.siteData.workMode = kLoggedOutWorkMode;
+    program.core.RefreshWorkspace(false);
+    EXPECT_EQ(workspace->GetShownPage(), WorkspaceWindow::kEmptyPage);
+    EXPECT_TRUE(workspace->findChild<QWidget*>(u"emptyPage"_s)->isVisible());
+    EXPECT_FALSE(tabs->isVisible());
+    test::CheckLooks(*workspace, u"workspace_empty_page"_s);
+    program.core.siteData.workMode = kLocalWorkMode;
+    program.core.RefreshWorkspace(true);
+    EXPECT_EQ(workspace->GetShownPage(), static_cast<int>(WorkspaceWindow::Tab::Totals));
+    program.core.ShowWorkspacePage(static_cast<int>(WorkspaceWindow::Tab::Drawings), WorkspaceWindow::KeepList);
+    EXPECT_EQ(tabs->currentIndex(), static_cast<int>(WorkspaceWindow::Tab::Drawings));
+
+    // The File menu's list entries are the commands of the table, which the host's aliases reach too.
+    const Command* exporting = GetCommandTable().Find(kExportListCommand);
+    const Command* printing = GetCommandTable().Find(kPrintListCommand);
+    ASSERT_TRUE(exporting && printing);
+    EXPECT_EQ(exporting->name, u"목록 엑셀 출력"_s);
+    EXPECT_EQ(printing->name, u"목록 인쇄"_s);
+    QAction* print = nullptr;
+    for (QAction* action : workspace->menuBar()->actions().front()->menu()->actions())
+        if (action->text() == kPrintListText)
+            print = action;
+    ASSERT_TRUE(print);
+    const auto previews = [] {
+        return std::ranges::count_if(QApplication::topLevelWidgets(), [](const QWidget* window) {
+            return window->isVisible() && window->inherits("kestrane::KtReportPrintPreview");
+        });
+    };
+    EXPECT_EQ(previews(), 0);
+    print->trigger();
+    EXPECT_EQ(previews(), 1) << "the drawing page's list went to the print preview";
+}
+
 TEST(Shell, ARestartReopensTheSiteBuildingAndFloorLastChosen)
 {
     {

@@ -102,6 +102,8 @@ void CSubViewSum::RefreshSummation(bool reset)
 {
     if (reset) {
         ResetSumFilters();
+        if (services_.classFilter)
+            SetClassFilter(services_.classFilter());
         if (services_.data)
             services_.data->InvalidateDrawings();
         settings_.workerId = 0;

@@ -29,6 +29,8 @@ struct SumViewServices {
     const XShapeCodeDB* catalogue = nullptr;
     /// Disabled while the totals are counted.
     std::function<QWidget*()> mainWindow;
+    /// The buildings or folders chosen in the site tree, which a refresh with reset takes as its class filter.
+    std::function<std::vector<ClassFilter>()> classFilter;
 };
 
 /// The stage list's entries.
@@ -40,7 +42,8 @@ class CSubViewSum : public QWidget {
 public:
     CSubViewSum(SumViewKind kind, SumViewServices services, QWidget* parent = nullptr);
 
-    /// With `reset` the class filter, its own filters and the site's drawing list are forgotten first.
+    /// With `reset` the class filter, its own filters and the site's drawing list are forgotten first, and
+    /// the site tree's choice is the class filter.
     void RefreshSummation(bool reset);
     void BuildSummation();
     void ShowStageFilterText();
