@@ -35,6 +35,13 @@ protected:
         return found.hasNext() ? found.next() : QString();
     }
 
+    /// The latest backup's dump: their names carry the time of the backup.
+    QString FindNewestDump(const QString& pattern) const
+    {
+        QStringList names = QDir(FolderPath(u"manager/sites/@Backup/0"_s)).entryList({pattern}, QDir::Files, QDir::Name);
+        return names.isEmpty() ? QString() : FolderPath(u"manager/sites/@Backup/0/"_s + names.back());
+    }
+
     /// Runs the restore of the project manager on the dump with one step in the backup list.
     void RunRestore(CProjectManager& manager, ScriptedPrompts& prompts, const QString& dump,
                     const test::ModalScript::Step& step, const QString& listFile = {})
@@ -114,6 +121,28 @@ TEST_P(Backups, TheBackupIsWrittenAndASiteComesBackWithItsBuildingsAndADamagedDu
     }
     ASSERT_EQ(prompts.Texts().size(), before + 1);
     EXPECT_EQ(prompts.Texts().back(), GetMessageText(Message::FileReadFailed));
+
+    // Two sites come back one after the other, their titles shown in turn half a second apart.
+    const qint64 second = InsertSite(u"S2"_s);
+    test::Click(manager, "backUp");
+    const QString bothDump = FindNewestDump(u"DbSITE_*.db"_s);
+    ASSERT_TRUE(admin_->Agent().SendTable(Table::Site, TableOperation::Delete, {{u"ID"_s, second}}).IsOk());
+    QStringList titles;
+    QObject::connect(&manager, &QWidget::windowTitleChanged, [&titles](const QString& text) { titles << text; });
+    RunRestore(manager, prompts, bothDump, [&](QWidget& window) {
+        auto& list = *test::Find<QTreeWidget>(window, "sites");
+        ASSERT_EQ(list.topLevelItemCount(), 2);
+        list.topLevelItem(0)->setSelected(true);
+        list.topLevelItem(1)->setSelected(true);
+        test::Choose(window, "action", u"SITE"_s);
+        test::Click(window, "ok");
+    });
+    ASSERT_EQ(titles.size(), 4) << titles.join(u" | "_s).toStdString();
+    EXPECT_TRUE(titles[0].startsWith(u"(1/2) "_s) && titles[1].startsWith(u"(2/2) "_s));
+    ASSERT_TRUE(titles[2].startsWith(u"END : "_s));
+    EXPECT_GE(titles[2].mid(6).toInt(), 500) << "the pause between the two sites";
+    EXPECT_TRUE(SiteTable(admin_->Agent()).ReadById(second).has_value());
+    EXPECT_TRUE(manager.isEnabled());
 }
 
 TEST_P(Backups, TheBuildingDialogsClassificationChooserWritesTheSitesDepthAndGivesItsLevels)

@@ -1,5 +1,7 @@
 #include "admin/building_copy_check.h"
+#include "admin/ui/admin_commands.h"
 #include "admin/ui/building_download_dialog.h"
+#include "core/commands.h"
 #include "admin/ui/upload_manager.h"
 #include "admin/upload_queue.h"
 #include "app/firm_fixture.h"
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -252,6 +255,18 @@ TEST_P(Uploads, TheDownloadWindowOffersANewerCopyWithItsRowChosenUntilItsCheckIs
         OpenBuildingCopies(member.core, true, nullptr);
     }
     ASSERT_TRUE(SetFileWriteTime(theirs->GetDbfPath(), copyTime - 180));
+    // Inside the host's command the window waits: the command comes again once the command has ended.
+    std::vector<int> posted;
+    member.core.SetCommandRunner([&posted](const CommandCall& call) { posted.push_back(call.number); });
+    member.core.GetLink().inCadCommand = true;
+    {
+        const test::ModalScript none;
+        OpenBuildingCopies(member.core, true, nullptr);
+        OpenBuildingCopies(member.core, false, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&posted] { return posted.size() == 2; }));
+    }
+    EXPECT_EQ(posted, (std::vector<int>{kBuildingOpenedCommand, admin_command::kBuildingCopies}));
+    member.core.GetLink().inCadCommand = false;
     ScriptedPrompts prompts;
     {
         const test::ModalScript script({[&](QWidget& window) {

@@ -1,6 +1,9 @@
 #include "admin/ui/building_download_dialog.h"
 
 #include "admin/building_copy_check.h"
+#include "admin/ui/admin_commands.h"
+#include "cadlink/cad_link.h"
+#include "core/commands.h"
 #include "base/messages.h"
 #include "base/program_caption.h"
 #include "core/app_core.h"
@@ -18,6 +21,9 @@ using namespace Qt::StringLiterals;
 namespace kestrane {
 
 namespace {
+
+/// How long a command issued inside the host's command waits before it is issued again.
+constexpr int kOutsideCommandDelayMs = 100;
 
 enum CopyColumn : int { kNumber, kWorker, kTime };
 constexpr int kGridWidth = 260;
@@ -149,6 +155,12 @@ void OpenBuildingCopies(CAppCore& core, bool automatic, QWidget* parent)
     std::vector<WorkerCopy> copies = RefreshServerBuildingCopies(core);
     if (automatic && !HasNewerServerBuildingCopy(core, copies))
         return;
+    if (core.GetLink().inCadCommand) {
+        // A window over the host's command would hold it: the command comes again once that has ended.
+        core.PostCadRequestLater(parent, automatic ? kBuildingOpenedCommand : admin_command::kBuildingCopies, 0,
+                                 kOutsideCommandDelayMs);
+        return;
+    }
     core.EnableCommandWindow(false);
     CSetSysDbDownloadDlg dialog(core, std::move(copies), automatic, parent);
     dialog.exec();

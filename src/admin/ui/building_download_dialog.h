@@ -44,7 +44,8 @@ std::vector<WorkerCopy> RefreshServerBuildingCopies(CAppCore& core);
 bool HasNewerServerBuildingCopy(CAppCore& core, const std::vector<WorkerCopy>& copies);
 /// Once a site: the own copies of its buildings go up while uploads are on; true when it ran.
 bool UploadOwnBuildingCopies(CAppCore& core);
-/// Runs the window; `automatic` only when a newer copy is there.
+/// Runs the window; `automatic` only when a newer copy is there. While the host is in a command the
+/// command (515, or 516 when automatic) is issued again shortly, until the host's command has ended.
 void OpenBuildingCopies(CAppCore& core, bool automatic, QWidget* parent);
 
 } // namespace kestrane

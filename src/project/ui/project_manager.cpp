@@ -13,6 +13,8 @@
 #include "widgets/windows/message_boxes.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -175,6 +177,9 @@ void CProjectManager::BackUp()
 
 namespace {
 
+/// Between two restored sites, so that each site's title stands for a moment.
+constexpr int kRestorePauseMs = 500;
+
 /// The firm's tables that a restore puts back whole, by the backup list's action.
 std::optional<protocol::Table> TableOfAction(int action)
 {
@@ -233,7 +238,14 @@ void CProjectManager::RestoreSites(SiteServerData& data, UnixTime stamp, const s
     QElapsedTimer elapsed;
     elapsed.start();
     QString failure;
+    // The window shows each site's title while it waits; nothing else of it runs meanwhile.
+    setEnabled(false);
     for (std::size_t i = 0; i < sites.size(); ++i) {
+        if (i > 0) {
+            QEventLoop pause;
+            QTimer::singleShot(kRestorePauseMs, &pause, &QEventLoop::quit);
+            pause.exec();
+        }
         setWindowTitle(u"(%1/%2) %3"_s.arg(i + 1).arg(sites.size()).arg(sites[i]->name));
         const AgentReply reply = RestoreSiteFromDumps(data, stamp, sites[i]->id);
         if (!reply.IsOk() && failure.isEmpty())
@@ -241,6 +253,7 @@ void CProjectManager::RestoreSites(SiteServerData& data, UnixTime stamp, const s
                                                      : reply.answer.message;
     }
     setWindowTitle(u"END : %1"_s.arg(elapsed.elapsed()));
+    setEnabled(true);
     catalog_.ReloadSites();
     Refresh();
     Report(failure);
