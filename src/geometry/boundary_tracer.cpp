@@ -110,6 +110,12 @@ UcBoundaryTracer::UcBoundaryTracer(double tolerance, std::span<const PointList> 
     SetPaths(paths);
 }
 
+UcBoundaryTracer::UcBoundaryTracer(double tolerance, std::vector<PointList>&& paths)
+    : tolerance_(tolerance), paths_(std::move(paths))
+{
+    IndexPaths();
+}
+
 void UcBoundaryTracer::AddSegment(const UcPoint& a, const UcPoint& b, double tolerance)
 {
     chains_.Add(a, b, tolerance);
@@ -139,8 +145,14 @@ std::span<const PointList> UcBoundaryTracer::GetPaths()
 void UcBoundaryTracer::SetPaths(std::span<const PointList> paths)
 {
     paths_.assign(paths.begin(), paths.end());
+    IndexPaths();
+}
+
+void UcBoundaryTracer::IndexPaths()
+{
     chainsChanged_ = false;
     boxes_.clear();
+    boxes_.reserve(paths_.size());
     index_ = {};
     for (int i = 0; i < std::ssize(paths_); ++i)
         index_.Set(i, boxes_.emplace_back(GetExtents(paths_[i])));

@@ -17,6 +17,8 @@ public:
 
     /// Only paths whose box comes within `tolerance` of the boundary's end can continue it.
     explicit UcBoundaryTracer(double tolerance, std::span<const PointList> paths = {});
+    /// Takes the paths over, for many that the caller no longer needs.
+    UcBoundaryTracer(double tolerance, std::vector<PointList>&& paths);
 
     void AddSegment(const UcPoint& a, const UcPoint& b, double tolerance);
     /// Adds the straight segments of a polyline; its arcs are left out.
@@ -36,6 +38,7 @@ private:
     struct Link;
 
     void SetPaths(std::span<const PointList> paths);
+    void IndexPaths();
     std::optional<PointList> TraceFirst();
     Walk TraceFrom(int start, UsedPaths& used, bool reverse) const;
     bool Step(Walk& walk, UsedPaths& used) const;

@@ -151,7 +151,7 @@ int ColumnScanner::ScanEntities(UcEntList selected, const QoColumn& templateColu
                 marks.push_back(std::move(ent));
             }
         } else if (ent.color == options.color) {
-            scan.lines.AddOutlineEntity(std::move(ent));
+            scan.lines.AddOutlineEntity(ent);
         }
     }
     scan.outlines = TraceOutlines(scan.lines);

@@ -27,7 +27,7 @@ void OutlineEntityList::Remove(int index)
     --liveCount_;
 }
 
-void OutlineEntityList::AddOutlineEntity(UcEnt entity)
+void OutlineEntityList::AddOutlineEntity(const UcEnt& entity)
 {
     if (IsPolylineKind(entity.kind) && entity.points.size() >= 2) {
         // A read polyline carries the bulge of each segment in the z of its first vertex; its numbers

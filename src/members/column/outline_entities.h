@@ -25,7 +25,7 @@ public:
 
     /// Takes the record: a polyline gives its straight segments, a line is kept unless it repeats or extends
     /// one that is listed, and any other kind is dropped.
-    void AddOutlineEntity(UcEnt entity);
+    void AddOutlineEntity(const UcEnt& entity);
 
     /// The live lines whose box comes within the tolerance of `box`, ascending.
     std::vector<int> FindNear(const Extents& box, double tolerance) const;

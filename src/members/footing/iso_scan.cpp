@@ -30,6 +30,12 @@ double PlaneDistance(const UcPoint& p, const UcPoint& q)
     return std::hypot(p.x - q.x, p.y - q.y);
 }
 
+/// A footing mark: its text and the corners of its box.
+struct Mark {
+    QString text;
+    PointList points;
+};
+
 /// A closed region traced once through the outline lines, with the lines that it uses.
 struct Region {
     PointList polygon;
@@ -96,8 +102,7 @@ private:
             paths.push_back(lines_[i].points);
             lineBoxes_.push_back(lines_[i].extents);
         }
-        UcBoundaryTracer tracer(tolerance, paths);
-        paths = {};
+        UcBoundaryTracer tracer(tolerance, std::move(paths));
         std::vector<bool> covered(count, false);
         // Each region is grown once, from the first of its lines.
         for (int i = 0; i < static_cast<int>(count); ++i) {
@@ -189,18 +194,18 @@ int ScanIsoFootings(UcCadLink& link, const MemberScanOptions& options, const QoI
 int ScanIsoEntities(UcEntList selected, const MemberScanOptions& options, const QoISO& templateFooting,
                     QoISOList& out)
 {
-    std::vector<UcEnt> marks;
+    std::vector<Mark> marks;
     OutlineEntityList lines;
+    // Each record goes once taken, from the last, so that the scan's own lists reuse its memory.
     for (int i = selected.GetCount() - 1; i >= 0; --i) {
         UcEnt& ent = selected[i];
         if (IsTextKind(ent.kind)) {
-            if (ent.points.size() >= kMinMarkPoints && options.MatchName(ent.text)) {
-                ent.text = ent.text.trimmed();
-                marks.push_back(std::move(ent));
-            }
+            if (ent.points.size() >= kMinMarkPoints && options.MatchName(ent.text))
+                marks.push_back({ent.text.trimmed(), std::move(ent.points)});
         } else if (ent.color == options.color) {
-            lines.AddOutlineEntity(std::move(ent));
+            lines.AddOutlineEntity(ent);
         }
+        selected.RemoveAt(i);
     }
     IsoScan scan(options, std::move(lines));
     FootprintCells made;
@@ -209,7 +214,7 @@ int ScanIsoEntities(UcEntList selected, const MemberScanOptions& options, const 
 
     QoISO work;
     work.CopyAttributesFrom(templateFooting);
-    for (const UcEnt& mark : marks) {
+    for (const Mark& mark : marks) {
         work.SetName(mark.text);
         // Each mark starts from the template's height, so that a mark of no type takes no other's thickness.
         work.SetTopLevel(templateFooting.GetTopLevel());

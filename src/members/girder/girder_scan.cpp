@@ -267,7 +267,7 @@ void GirderScanContext::Classify(UcEntList& selected, Recognition& scan, std::ve
             }
         } else if (ent.color == options.color) {
             ent.Move(-origin);
-            scan.lines.AddOutlineEntity(std::move(ent));
+            scan.lines.AddOutlineEntity(ent);
         }
     }
     for (auto* list : {&small, &large}) {
