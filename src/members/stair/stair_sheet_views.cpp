@@ -21,8 +21,6 @@ namespace kind = stair_bar_kind;
 constexpr double kDistributionMark = -999;
 /// The bottom copy of an item lies this many text heights beside the top one.
 constexpr double kLayerCopyShift = 4;
-/// Half the length of the distribution line of a single bar, in text heights.
-constexpr double kDistributionHalf = 1.5;
 constexpr double kLegTolerance = 1;
 constexpr double kDetailGap = 10;
 constexpr double kDetailBelowPlan = 3;
@@ -105,24 +103,7 @@ void StairSheet::DrawPair(StairBarSet set, int group,
 void StairSheet::DrawItem(std::span<const StairBar* const> bars, const StairBarSpec& spec, const UcPolySet& extra,
                           StairItemMode mode)
 {
-    const bool hasLine = !bars.empty() && !bars[0]->points.IsEmpty() && bars[0]->points[0].z == kDistributionMark;
-    if (mode == StairItemMode::Detail || hasLine || bars.empty()) {
-        DrawStairBarItem(bars, items_, drawing_, spec, extra, mode);
-        return;
-    }
-    // The tag stands on a short distribution line across the middle of the first bar's longest run.
-    const PointList& points = bars[0]->points;
-    int longest = 0;
-    for (int i = 0; i + 1 < points.GetCount(); ++i) {
-        if (GetDistance(points[i], points[i + 1]) > GetDistance(points[longest], points[longest + 1]))
-            longest = i;
-    }
-    const UcPoint middle = GetMidPoint(points[longest], points[longest + 1]);
-    const UcPoint across = Left(Unit(points[longest], points[longest + 1])) * (kDistributionHalf * TextHeight());
-    const StairBar line = MakeDistributionLine(middle - across, middle + across);
-    std::vector<const StairBar*> withLine{&line};
-    withLine.insert(withLine.end(), bars.begin(), bars.end());
-    DrawStairBarItem(withLine, items_, drawing_, spec, extra, mode);
+    DrawStairBarItem(bars, items_, drawing_, spec, extra, mode);
 }
 
 StairBar StairSheet::MakeWallEndBar(const UcPoint& from, const UcPoint& to, int wall, bool top,
