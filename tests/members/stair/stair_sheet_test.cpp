@@ -280,6 +280,34 @@ TEST_F(StairSheetDetails, EachDetailTakesTheSpecificationOfItsFamily)
     EXPECT_FALSE(found.contains(13)) << "the cross bars have no details";
 }
 
+TEST_F(StairSheetDetails, AFlightBarOfAStepKindIsListedOnTheSecondSheetCountedOnce)
+{
+    // Where a flight's bottom bar ends at a level step of its lower landing, the generator makes it a
+    // start-hooked bar, a kind that the long-direction plan does not show as a mark.
+    QoStair& stair = fixture.AddStair(StairSite::SampleStair());
+    RbStair& rebar = fixture.AddStairRebar(stair);
+    rebar.GenerateBars();
+    StairBarGroupList& flight = rebar.barGroups[0][0];
+    int changed = 0;
+    for (int g = 1; g < flight.GetCount(); g += 2)
+        for (StairBar& bar : flight[g].bars)
+            if (bar.barKind == stair_bar_kind::kFlightLower) {
+                bar.barKind = stair_bar_kind::kStartHooked;
+                ++changed;
+            }
+    ASSERT_GT(changed, 0);
+    cad.LogIn();
+    ASSERT_EQ(cad.FromCommand([&] { return rebar.BuildStructuralSheets(cad.link, {}, false); }), 1);
+    cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, rebar.drawing)); });
+
+    // The plan gives up on the flight, and the second sheet lists its bars, each mark counted once.
+    const double sheetWidth = StairSheetGrid::kWidth * rebar.drawing.scale;
+    const std::vector<UcRebar> details = StairSheetDrawing::ReadScheduleItems(cad.link, sheetWidth);
+    EXPECT_FALSE(details.empty()) << "the flight's bars are listed on the second sheet";
+    for (const UcRebar& bar : details)
+        EXPECT_EQ(bar.GetMultiplier(), 1) << bar.GetLength();
+}
+
 TEST(StairStraightBar, LongBarsAreSplitIntoStockPiecesThatLap)
 {
     UcArrayTemplate<double> pieces{1, 2};
