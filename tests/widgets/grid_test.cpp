@@ -95,6 +95,48 @@ TEST_F(Grid, EditsACellWhoseRowTheSelectionHandlerRefills)
     EXPECT_EQ(grid.GetItemText(2, 3), u"468"_s);
 }
 
+/// The warnings that Qt gives while it lives, but the off-screen display's of what it cannot do.
+class QtWarnings {
+public:
+    QtWarnings() : previous_(qInstallMessageHandler(&QtWarnings::Take)) { heard().clear(); }
+    ~QtWarnings() { qInstallMessageHandler(previous_); }
+
+    const QStringList& Heard() const { return heard(); }
+
+private:
+    static QStringList& heard()
+    {
+        static QStringList messages;
+        return messages;
+    }
+    static void Take(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtWarningMsg && !text.startsWith(u"This plugin does not support"_s))
+            heard() << text;
+    }
+
+    QtMessageHandler previous_;
+};
+
+TEST_F(Grid, AChoiceWhoseHandlerRefillsTheRowsClosesItsListQuietly)
+{
+    grid.SetEditable(true);
+    grid.SetColumnComboList(2, {u"통과"_s, u"Hook"_s});
+    // As a settings page does: the choice is stored and the rows are listed again from what was stored.
+    QObject::connect(&grid, &KtGridCtrl::CellEdited, &grid, [this](int row, int col) {
+        const QString chosen = grid.GetItemText(row, col);
+        grid.DeleteNonFixedRows();
+        for (int i = 1; i < 4; ++i)
+            grid.AppendRow({QString::number(i), {}, i == row ? chosen : u"통과"_s});
+    });
+    const QtWarnings warnings;
+    EXPECT_TRUE(EditGridCell(grid, 2, 2, u"Hook"_s));
+    EXPECT_EQ(grid.GetItemText(2, 2), u"Hook"_s);
+    EXPECT_TRUE(warnings.Heard().isEmpty()) << warnings.Heard().join(u"; "_s).toStdString();
+    EXPECT_TRUE(EditGridCell(grid, 3, 2, u"Hook"_s)) << "the refilled rows edit again";
+    EXPECT_EQ(grid.GetItemText(3, 2), u"Hook"_s);
+}
+
 TEST_F(Grid, DropDownOpensOnClickAndWritesTheChoice)
 {
     grid.SetEditable(true);

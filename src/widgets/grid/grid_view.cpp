@@ -40,6 +40,9 @@ std::vector<int> SectionsInView(const QHeaderView& header, int fixedCount, int r
 } // namespace
 
 class GridView::Delegate : public QStyledItemDelegate {
+    /// Set on an editor that the view has let go of, which it deletes later.
+    static constexpr const char* kReleased = "releasedByView";
+
 public:
     explicit Delegate(GridView& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
 
@@ -59,11 +62,18 @@ public:
             connect(combo, &QComboBox::activated, this, [self = const_cast<Delegate*>(this), combo] {
                 const QPointer<QComboBox> alive(combo);
                 emit self->commitData(combo);
-                if (alive)
+                // A handler of the edit that refilled the rows has had the view let go of the list already.
+                if (alive && !alive->property(kReleased).toBool())
                     emit self->closeEditor(combo);
             });
         }
         return editor;
+    }
+
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override
+    {
+        editor->setProperty(kReleased, true);
+        QStyledItemDelegate::destroyEditor(editor, index);
     }
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override

@@ -141,10 +141,11 @@ TEST_F(RampPages, TheDirectionPageListsTheGroupsOfItsDirectionAndTheirEndSetting
     // Offsets of ∓2450 on the 5000 ramp read from face 1.
     EXPECT_EQ(page.BarGrid().GetItemText(1, 1), u"50"_s);
     EXPECT_EQ(page.BarGrid().GetItemText(1, 2), u"4950"_s);
-    test::ClickGridCell(settings, 1, 2);
     {
+        // "Other" asks for the length.
         test::ModalScript script({Answer(u"600"_s)});
-        page.AskOtherValue();
+        ASSERT_TRUE(test::EditGridCell(settings, 1, 2, u"Other"_s));
+        QCoreApplication::processEvents();
     }
     EXPECT_EQ(rebar.projectLength[0], 600);
     EXPECT_EQ(rebar.barGroups[0][1][0].positions[3], 600) << "the groups take the new end";
