@@ -17,6 +17,7 @@
 #include "shop/area/mat_rect.h"
 #include "shop/area/shop_presets.h"
 #include "support/fuzz_site.h"
+#include "support/emf/emf_writer.h"
 #include "support/fuzz_support.h"
 
 #include <QDir>
@@ -296,6 +297,20 @@ bool ModelSeeds(const QString& folder)
            Write(folder, u"building"_s, QByteArray(1, '\1') + *building);
 }
 
+/// Tables as a spreadsheet puts them on the clipboard, and a picture with every kind of record read.
+bool EmfSeeds(const QString& folder)
+{
+    test::EmfWriter mixed;
+    mixed.Polyline({{0, 0}, {300, 0}, {300, 100}, {0, 100}, {0, 0}});
+    mixed.Polyline16({{0, 50}, {300, 50}});
+    mixed.BitBlt(QRect(150, 0, 1, 100));
+    mixed.BitBlt(QRect(10, 10, 2, 2));
+    mixed.Text(QRect(5, 55, 60, 20), u"철근 D13"_s);
+    return Write(folder, u"table_3x4"_s, test::MakeTablePicture(3, 4)) &&
+           Write(folder, u"table_8x2"_s, test::MakeTablePicture(8, 2, 60, 15)) &&
+           Write(folder, u"mixed"_s, mixed.Finish(QRect(0, 0, 300, 100)));
+}
+
 } // namespace
 } // namespace kestrane::fuzz
 
@@ -307,7 +322,7 @@ int main(int argc, char** argv)
         std::fputs("usage: write_seeds FOLDER\n", stderr);
         return 2;
     }
-    SetUp();
+    SetUp(Application::WithFonts);
     const QDir root(QString::fromLocal8Bit(argv[1]));
     const QString barList = root.filePath(u"nesting_list/Mollivar.dat"_s);
     const bool written = Write(root.filePath(u"archive"_s), u"values"_s, ArchiveSeed())
@@ -325,7 +340,8 @@ int main(int argc, char** argv)
                       && MemberDrawingSeed(root.filePath(u"member_drawing_zip"_s))
                       && ModelSeeds(root.filePath(u"model_file"_s))
                       && LegacySeeds(root.filePath(u"legacy_settings"_s))
-                      && TableSeeds(root.filePath(u"schedule_scan"_s));
+                      && TableSeeds(root.filePath(u"schedule_scan"_s))
+                      && EmfSeeds(root.filePath(u"emf"_s));
     if (!written)
         std::fputs("write_seeds: a seed could not be written\n", stderr);
     return written ? 0 : 1;

@@ -5,10 +5,13 @@
 #include "host/editor/document.h"
 #include "plugin/cad/editor/command_line.h"
 #include "plugin/cad/editor/views.h"
+#include "plugin/cad/ids.h"
 #include "plugin/command_window.h"
 #include "plugin/requests/executor.h"
 #include "plugin/takeoff/tag_reactor.h"
 #include "widgets/windows/popup_menu.h"
+
+#include <algorithm>
 
 namespace kestrane {
 namespace {
@@ -88,6 +91,11 @@ void CopyToClipboard(Request& request)
 {
     ObjectIds ids = request.Entities();
     std::erase_if(ids, [&](ObjectId id) { return request.Db().Find(id) == nullptr; });
+    // The host has no server for embedded objects, so it cannot put their picture on the clipboard.
+    if (std::ranges::any_of(ids, [&](ObjectId id) { return GetEntKind(request.Db(), id) == EntKind::Ole2Frame; })) {
+        request.Result(0);
+        return;
+    }
     if (!ids.empty()) {
         request.editor.Select(ids);
         request.editor.Execute(u"COPYCLIP"_s);

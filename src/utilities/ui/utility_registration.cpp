@@ -14,6 +14,7 @@
 #include "utilities/ui/font_change_dialog.h"
 #include "utilities/ui/group_breaking_commands.h"
 #include "utilities/ui/group_move_commands.h"
+#include "utilities/ui/ole_table_command.h"
 #include "utilities/ui/point_bar_command.h"
 #include "utilities/ui/rebar_element_commands.h"
 #include "utilities/ui/remote_support_command.h"
@@ -208,6 +209,11 @@ void RegisterUtilityCommands(CommandTable& table)
     });
     tagConversion.offered = [] { return QFileInfo::exists(TagConverterOfInstallation()); };
     table.Register(std::move(tagConversion));
+    // The host has no server for embedded objects, so the palette leaves it out; its number and alias run it.
+    Command oleTables = MakeUtilityCommand(kOleToTables, u"엑셀 OLE=>도표"_s,
+                                           [](const CommandCall&) { ExcelOleToTable(UtilityLink()); });
+    oleTables.offered = [] { return false; };
+    table.Register(std::move(oleTables));
     Register(table, kRestoreDimensions, u"치수선 복원"_s,
              [](UcCadLink& link, const CommandCall&, const QString&) { RestoreDimensions(link); });
 }
