@@ -10,7 +10,6 @@
 #include "cadlink/text_picks.h"
 #include "cadlink/view_requests.h"
 #include "cadlink/window_requests.h"
-#include "core/app_core.h"
 #include "core/notices.h"
 #include "geometry/extents.h"
 #include "geometry/plane.h"
@@ -58,10 +57,10 @@ constexpr int Method(RegionMethod method)
     return static_cast<int>(method);
 }
 
+/// From the environment that the members are drawn with, so that a check recolours them as drawing them would.
 int EntColor(EntClass entClass, MemberKind kind)
 {
-    const DrawingEnvironment* environment = theCore ? theCore->GetDrawingEnvironment() : nullptr;
-    return environment ? environment->GetEntColor(entClass, kind) : kDefaultEntColor;
+    return GetDrawingEnvironment().GetEntColor(entClass, kind);
 }
 
 /// Recolours the members' entities; the colour goes to the host as its negative.

@@ -17,6 +17,9 @@
 #include "members/mat/ui/mat_window.h"
 #include "members/mat/ui/mat_window_commands.h"
 #include "members/mat/ui/polygon_pages.h"
+#include "model/member_drawing.h"
+#include "plugin/cad/ids.h"
+#include "settings/drawing/drawing_environment.h"
 #include "support/cad/test_cad.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
@@ -54,7 +57,8 @@ struct MatOverHost : ApplicationServices {
     CRbFootSlabDlg* window = nullptr;
     CRbFootSlabSub5Dlg* page = nullptr;
 
-    MatOverHost()
+    /// `beforeOpening` sets the floor up before the window takes in the floor's members.
+    explicit MatOverHost(const std::function<void(MatOverHost&)>& beforeOpening = {})
     {
         theCore = &core;
         cad.LogIn();
@@ -70,6 +74,8 @@ struct MatOverHost : ApplicationServices {
         mat.CreateRegion(FootingSite::Box(0, 0, 12000, 8400), 0, 800).name = u"MAT1"_s;
         mat.AlignRegionVertices();
         auto* rebar = static_cast<RbFSlab*>(floor.AddRbObjectFor(&mat));
+        if (beforeOpening)
+            beforeOpening(*this);
         cad.InCommand([&] { window = CRbFootSlabDlg::Open(MemberKind::Mat, rebar, Placement::OverCad); });
         window->ShowPage(MatPage::IsoFootings);
         page = dynamic_cast<CRbFootSlabSub5Dlg*>(window->GetPage(MatPage::IsoFootings));
@@ -177,6 +183,55 @@ TEST(IsoAutoScanInHost, TheScanTakesTheFootingRoundItsMarkAndTheCheckListsOnlyOn
     EXPECT_EQ(check->Grid().GetItemText(1, 2), u"1500 x 2000"_s);
     EXPECT_TRUE(host.window->IsModified());
     CObjectXDBChkDlg::CloseWindow();
+}
+
+TEST(IsoCheckInHost, TheCheckRecoloursADrawnFootingThatFailsWithTheFailureColourAndOneThatPassesWithItsKinds)
+{
+    QoISO* right = nullptr;
+    QoISO* wrong = nullptr;
+    MatOverHost host([&](MatOverHost& site) {
+        FloorObject& floor = site.fixture.GetFloor();
+        const auto add = [&](const PointList& outline) {
+            auto footing = std::make_unique<QoISO>();
+            footing->SetFloor(FootingSite::kFloor);
+            footing->SetName(u"F1"_s);
+            footing->SetBottomLevel(-1000);
+            footing->SetFromPolygon(outline);
+            footing->OrientToType();
+            return static_cast<QoISO*>(floor.AddMember(std::move(footing)));
+        };
+        right = add(FootingSite::Box(1000, 1000, 3000, 2500));
+        wrong = add(FootingSite::Box(6000, 1000, 8010, 2500));
+        // The member manager's drawing: each footing becomes a hatch of its kind's colour, linked to it.
+        ASSERT_TRUE(site.cad.FromCommand([&] {
+            return DrawFloorMembers(site.cad.link, floor, MemberKind::IsolatedFooting,
+                                    GetDrawnMembers(floor, MemberKind::IsolatedFooting));
+        }));
+    });
+    ASSERT_FALSE(right->GetEntityHandle().IsNone());
+    ASSERT_FALSE(wrong->GetEntityHandle().IsNone());
+    const auto& footings = host.window->EditMat().isoFootings;
+    ASSERT_EQ(footings.size(), 2u) << "the mat takes in the floor's footings with their hatches";
+
+    const DrawingEnvironment& environment = GetDrawingEnvironment();
+    const int passColour = environment.GetEntColor(EntClass::Member, MemberKind::IsolatedFooting);
+    const int failColour = environment.GetEntColor(EntClass::Member, static_cast<MemberKind>(100));
+    ASSERT_NE(passColour, failColour);
+    const auto colourOf = [&](const QoISO* footing) {
+        const drafter::Entity* hatch = host.cad.Db().Find(ToObjectId(footing->GetEntityHandle()));
+        return hatch ? hatch->properties.color : -1;
+    };
+    EXPECT_EQ(colourOf(wrong), passColour) << "drawn in its kind's colour";
+
+    host.page->CheckMembers(host.page->GetMembers());
+    host.cad.Settle();
+    EXPECT_EQ(colourOf(wrong), failColour) << "\"SIZE 오류\": recoloured as failed";
+    EXPECT_EQ(colourOf(right), passColour);
+    const CObjectXDBChkDlg* check = CObjectXDBChkDlg::GetOpen();
+    ASSERT_TRUE(check);
+    ASSERT_EQ(check->GetMembers().GetCount(), 1);
+    EXPECT_EQ(check->GetMembers()[0]->GetId(), wrong->GetId());
+    EXPECT_TRUE(host.window->IsModified());
 }
 
 TEST(MatMembersInHost, APitTakesItsRegionsFloorAndThicknessAndATowerFootingTheMatsStrength)
