@@ -9,8 +9,12 @@
 #include "cadlink/window_requests.h"
 #include "geometry/angles.h"
 #include "platform/strings.h"
+#include "shop/area/area_records.h"
 #include "shop/area/marker_lines.h"
+#include "shop/area/shop_rect.h"
+#include "shop/area/virtual_line.h"
 #include "tags/tag_xdata.h"
+#include "utilities/region_segments.h"
 #include "utilities/remembered_modes.h"
 #include "utilities/ui/utility_commands.h"
 #include "utilities/ui/utility_frame.h"
@@ -18,12 +22,12 @@
 #include <algorithm>
 #include <array>
 #include <numbers>
+#include <unordered_set>
 
 namespace kestrane {
 namespace {
 
 const NumberedItems kItems{u"배근요소+가상선"_s, u"배근요소 only"_s, u"가상선 only"_s, u"태그그룹 선택"_s};
-const QString kVirtualLineKey = u"VLINE"_s;
 const QString kAnglePrompt = u"\n>> 각도를 지정하는 시작점을 입력하십시오. :"_s;
 const QString kAngleSuffix = u" (각도지정)"_s;
 const QString kElementsWord = u"배근요소"_s;
@@ -52,7 +56,8 @@ QString ChoiceText(const TagGroupChoice& choice)
     return QString::fromUtf16(choice.text) + (choice.byAngle ? kAngleSuffix : QString());
 }
 
-bool IsVirtualLine(const UcEnt& ent)
+/// Of any kind, as the selection offers them: the mark's value is 1.
+bool CarriesVirtualLineMark(const UcEnt& ent)
 {
     return ent.GetXDataInt(kTagApplication, kVirtualLineKey).value_or(0) == 1;
 }
@@ -110,6 +115,49 @@ UserSelection Select(UcCadLink& link)
                       {.application = kTagApplication, .onlyWithXData = true});
 }
 
+/// The boundary segments of the box-region drawings among the picked entities, each group read once.
+RegionSegments ReadRegionSegments(UcCadLink& link, const UcEntList& picked)
+{
+    RegionSegments segments;
+    std::unordered_set<UcEntId> groups;
+    for (const UcEnt& ent : picked) {
+        if (!IsAreaTagGroup(&ent) || (!ent.firstRelated.IsNone() && !groups.insert(ent.firstRelated).second))
+            continue;
+        VyShopRect region;
+        region.link = &link;
+        UcEntPtrArray one;
+        one.Add(ent, picked.GetEntLayer(ent));
+        if (!region.TakeSelection(one, false))
+            continue;
+        segments.Add(region.startLeft, region.endLeft);
+        segments.Add(region.startRight, region.endRight);
+    }
+    return segments;
+}
+
+/// The virtual lines that lie on those segments go with the drawings.
+void AddRegionVirtualLines(UcCadLink& link, const UcEntList& picked, RebarElements& found)
+{
+    const RegionSegments segments = ReadRegionSegments(link, picked);
+    if (segments.GetSegments().empty())
+        return;
+    const UcPoint slack(RegionSegments::kOnSegment, RegionSegments::kOnSegment);
+    const Extents& box = segments.GetExtents();
+    const std::optional<UcEntList> lines =
+        SelectEntsInWindow(link, box.min - slack, box.max + slack, {EntKind::Line},
+                           {.application = kTagApplication, .onlyWithXData = true});
+    if (!lines)
+        return;
+    std::unordered_set<UcEntId> listed(found.elements.begin(), found.elements.end());
+    for (const UcEnt& line : *lines) {
+        if (CarriesVirtualLineMark(line) && line.points.GetCount() >= 2 && !listed.contains(line.handle) &&
+            segments.HoldsLine(line.points[0], line.points[1])) {
+            found.elements.Add(line.handle);
+            listed.insert(line.handle);
+        }
+    }
+}
+
 } // namespace
 
 RebarElements ClassifyRebarElements(const UcEntList& ents, bool elements, bool virtualLines)
@@ -126,7 +174,7 @@ RebarElements ClassifyRebarElements(const UcEntList& ents, bool elements, bool v
                 continue;
             }
         }
-        if (virtualLines && IsVirtualLine(ent))
+        if (virtualLines && CarriesVirtualLineMark(ent))
             out.elements.Add(ent.handle);
     }
     return out;
@@ -228,7 +276,8 @@ void MoveRebarElements(UcCadLink& link, int param, const QString& title)
 
 void DeleteSelectedRebarElements(UcCadLink& link, const UcEntList& picked)
 {
-    const RebarElements found = ClassifyRebarElements(picked, true, false);
+    RebarElements found = ClassifyRebarElements(picked, true, false);
+    AddRegionVirtualLines(link, picked, found);
     HighlightEnts(link, EntSet::Groups(found.groups));
     if (AskYesNo(link, FormatMessageText(Message::DeleteNamed, kElementsWord))) {
         EraseEnts(link, found.elements);

@@ -8,9 +8,12 @@
 #include "platform/strings.h"
 #include "plugin/cad/ids.h"
 #include "plugin/command_window.h"
+#include "shop/area/drawn_area_groups.h"
+#include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
 #include "support/prompts/scripted_prompts.h"
 #include "tags/tag_xdata.h"
+#include "utilities/region_segments.h"
 #include "utilities/remembered_modes.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +157,56 @@ TEST(RebarElements, SelectedInTheDrawingBeforeTheCommandTheyGoAfterTheQuestion)
     EXPECT_TRUE(drawing.prompts.Texts().contains(u"배근요소을 삭제 합니다."_s))
         << drawing.prompts.Texts().join(u'|').toStdString();
     EXPECT_EQ(CountLines(cad), 1) << "the tag group goes, the loose virtual line stays";
+}
+
+/// The virtual lines in the drawing, by their height.
+std::vector<double> VirtualLineHeights(TestCad& cad)
+{
+    std::vector<double> heights;
+    const UcEntList lines = cad.FromCommand([&] {
+        return GetEntDataOfKinds(cad.link, {EntKind::Line}, {.application = kTagApplication, .onlyWithXData = true})
+            .value_or(UcEntList());
+    });
+    for (const UcEnt& line : lines)
+        if (line.GetXDataInt(kTagApplication, u"VLINE"_s).value_or(0) == 1 && line.points[0].x == 1000)
+            heights.push_back(line.points[0].y);
+    return heights;
+}
+
+TEST(RebarElements, APickedBoxRegionTakesTheVirtualLinesOnItsSidesWithIt)
+{
+    TestBuilding building;
+    TestCad cad;
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(test::DrawRectangle(cad, 0, 200));
+    // Its sides run along y = 0 and y = 2160; a line's middle 4 units off a side lies on it, 6 off does not.
+    for (const double y : {2164.0, 2166.0, -4.0}) {
+        UcEntList list;
+        list.AddLine({1000, y}, {3000, y})->SetXDataInt(kTagApplication, u"VLINE"_s, 1);
+        cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, list)); });
+    }
+    const UcEntList picked = cad.FromCommand([&] {
+        cad.user.Click({-100, 100}).Click({5300, 2100}).Enter();
+        return SelectEnts(cad.link, {}, {EntKind::Any}, {.application = kTagApplication}).ents;
+    });
+    ASSERT_FALSE(picked.IsEmpty());
+    prompts.WillAnswer(Answer::Yes);
+    cad.InCommand([&] { DeleteSelectedRebarElements(cad.link, picked); });
+    EXPECT_EQ(VirtualLineHeights(cad), std::vector<double>{2166}) << prompts.Texts().join(u'|').toStdString();
+    EXPECT_TRUE(test::ReadAreaTags(cad).IsEmpty());
+}
+
+TEST(RegionSegments, EachSegmentOnceEitherWayRoundAndLinesOnThemByTheirMiddle)
+{
+    RegionSegments segments;
+    EXPECT_TRUE(segments.Add({0, 0}, {1000, 0}));
+    EXPECT_FALSE(segments.Add({1000.004, 0}, {0, 0.003}));
+    EXPECT_TRUE(segments.Add({0, 500}, {1000, 500}));
+    EXPECT_EQ(segments.GetSegments().size(), 2u);
+    EXPECT_TRUE(segments.HoldsLine({200, 4}, {600, 4}));
+    EXPECT_FALSE(segments.HoldsLine({200, 6}, {600, 6}));
+    EXPECT_TRUE(segments.HoldsLine({-2000, 503}, {2000, 503})) << "by the middle alone";
+    EXPECT_FALSE(segments.HoldsLine({1500, 0}, {1600, 0})) << "past the segment's end";
 }
 
 } // namespace
