@@ -5,6 +5,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <ranges>
+
 using namespace Qt::StringLiterals;
 using namespace kestrane::protocol;
 
@@ -30,13 +33,27 @@ struct DrawingNames {
     QString file;
 };
 
-DrawingNames ReadDrawingNames(const SiteServerData& data, qint64 drawingId)
+/// The names of the drawings that the log rows name, in one request for the range of their IDs.
+QHash<qint64, DrawingNames> ReadDrawingNames(const SiteServerData& data, const RowList& logRows)
 {
-    const std::optional<Row> drawing = DwgTable(data.Agent()).ReadById(drawingId);
-    if (!drawing)
-        return {};
-    const SiteRow* site = data.FindSite(static_cast<int>(RowInteger(*drawing, u"SITE_ID")));
-    return {site ? site->name : QString(), RowText(*drawing, u"FILE_NAME")};
+    QHash<qint64, DrawingNames> names;
+    if (logRows.empty())
+        return names;
+    const auto [first, last] = std::ranges::minmax(
+        logRows | std::views::transform([](const Row& row) { return RowInteger(row, u"DWG_ID"); }));
+    const DwgTable drawings(data.Agent());
+    Query query;
+    query.conditions.push_back(drawings.Where(u"ID", ConditionOperator::GreaterEqual, static_cast<double>(first)));
+    query.conditions.push_back(drawings.Where(u"ID", ConditionOperator::LessEqual, static_cast<double>(last)));
+    query.limit = kMaxQueryLimit;
+    const std::optional<RowList> rows = drawings.Select(query);
+    if (!rows)
+        return names;
+    for (const Row& drawing : *rows) {
+        const SiteRow* site = data.FindSite(static_cast<int>(RowInteger(drawing, u"SITE_ID")));
+        names.insert(RowInteger(drawing, u"ID"), {site ? site->name : QString(), RowText(drawing, u"FILE_NAME")});
+    }
+    return names;
 }
 
 } // namespace
@@ -78,19 +95,24 @@ std::optional<std::vector<LogRow>> ReadDrawingWorkLog(const SiteServerData& data
     const std::optional<RowList> rows = DwgLogTable(data.Agent()).SelectOf(0, accountId, start, end, false);
     if (!rows)
         return std::nullopt;
-    // A drawing's names are read once however many rows name it.
-    QHash<qint64, DrawingNames> drawings;
+    QHash<qint64, DrawingNames> drawings = ReadDrawingNames(data, *rows);
+    // Where the range held more drawings than one answer takes, those left are read one by one.
+    for (const Row& row : *rows) {
+        const qint64 drawingId = RowInteger(row, u"DWG_ID");
+        if (drawings.contains(drawingId))
+            continue;
+        const std::optional<Row> drawing = DwgTable(data.Agent()).ReadById(drawingId);
+        const SiteRow* site = drawing ? data.FindSite(static_cast<int>(RowInteger(*drawing, u"SITE_ID"))) : nullptr;
+        drawings.insert(drawingId, {site ? site->name : QString(), drawing ? RowText(*drawing, u"FILE_NAME") : QString()});
+    }
     std::vector<LogRow> out;
     out.reserve(rows->size());
     for (const Row& row : *rows) {
-        const qint64 drawingId = RowInteger(row, u"DWG_ID");
-        auto names = drawings.constFind(drawingId);
-        if (names == drawings.cend())
-            names = drawings.insert(drawingId, ReadDrawingNames(data, drawingId));
+        const DrawingNames names = drawings.value(RowInteger(row, u"DWG_ID"));
         out.push_back(
             {Id(row),
              {FormatTimeText(RowInteger(row, u"STIME"), TimeFormat::DateTime).left(16), Addresses(row),
-              names->site, names->file, FormatLogStateText(static_cast<int>(RowInteger(row, u"STATE")))}});
+              names.site, names.file, FormatLogStateText(static_cast<int>(RowInteger(row, u"STATE")))}});
     }
     return out;
 }

@@ -29,6 +29,7 @@ namespace {
 
 const QString kSupportFolder = u"support"_s;
 const QString kImageFolder = u"image"_s;
+const QString kPagePictureFile = u"page.svg"_s;
 /// The program that the second function key starts.
 constexpr QStringView kSiblingProgram = u"wkz64";
 /// Marks a deferred notice that wants the information icon.
@@ -241,6 +242,15 @@ QString CAppCore::CfgFilePath(const QString& name)
 QPixmap CAppCore::LoadPicture(const QString& name)
 {
     return LoadImageFile(GetImagePath(), name);
+}
+
+const QPixmap& CAppCore::GetPagePicture()
+{
+    if (!pagePictureRead_) {
+        pagePicture_ = QPixmap(GetImagePath(kPagePictureFile));
+        pagePictureRead_ = true;
+    }
+    return pagePicture_;
 }
 
 QColor CAppCore::PanelColor()

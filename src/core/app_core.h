@@ -399,6 +399,8 @@ public:
     QWidget* MainWindow() override;
     QString CfgFilePath(const QString& name) override;
     QPixmap LoadPicture(const QString& name) override;
+    /// The mark drawn at the top left of the administration's pages, read once; null when it is missing.
+    const QPixmap& GetPagePicture();
     QColor PanelColor() override;
     bool IsInCadContext() override;
     void RequestCadContext(std::function<void()> step) override;
@@ -463,6 +465,8 @@ private:
     ProjectObject* previousProject_ = nullptr;
     ApplicationServices* previousServices_ = nullptr;
     ModelServices* previousModelServices_ = nullptr;
+    QPixmap pagePicture_;
+    bool pagePictureRead_ = false;
     /// What the core defers lives no longer than the core.
     QObject deferrals_;
 };

@@ -120,11 +120,19 @@ TEST_F(ServerProgram, TheLogViewerReadsADaysLoginsAndTheDrawingWorkWithTheirName
            {{u"DWG_ID"_s, drawing}, {u"WORKER_ID"_s, mem01_}, {u"STIME"_s, double(now)}, {u"STATE"_s, 103}});
     Insert(agent, Table::DwgLog,
            {{u"DWG_ID"_s, drawing}, {u"WORKER_ID"_s, mem01_}, {u"STIME"_s, double(now)}, {u"STATE"_s, 7}});
+    // The drawings come in one read for the log's range of them; one gone since leaves its cells empty.
+    const qint64 gone = Insert(agent, Table::Dwg, {{u"SITE_ID"_s, site}, {u"FILE_NAME"_s, u"D2.dxf"_s}});
+    const qint64 other = Insert(agent, Table::Dwg, {{u"SITE_ID"_s, site}, {u"FILE_NAME"_s, u"D3.dxf"_s}});
+    for (const qint64 named : {other, gone})
+        Insert(agent, Table::DwgLog,
+               {{u"DWG_ID"_s, named}, {u"WORKER_ID"_s, mem01_}, {u"STIME"_s, double(now)}, {u"STATE"_s, 3}});
+    ASSERT_TRUE(DwgTable(agent).Delete(gone));
     ASSERT_TRUE(admin_->LoadSites(test::kServerWorkMode));
     const std::optional<std::vector<LogRow>> work =
         ReadDrawingWorkLog(*admin_, static_cast<int>(mem01_), 0, 0);
     ASSERT_TRUE(work.has_value());
-    ASSERT_EQ(work->size(), 2u);
+    ASSERT_EQ(work->size(), 3u) << "the gone drawing's log went with it";
+    EXPECT_EQ(work->at(2).cells[3], u"D3.dxf"_s);
     EXPECT_EQ(work->at(0).cells[2], u"S1"_s);
     EXPECT_EQ(work->at(0).cells[3], u"D1.dxf"_s);
     EXPECT_EQ(work->at(0).cells[4], u"*작업완료"_s);

@@ -31,6 +31,7 @@ constexpr int kPieMargin = 2;
 constexpr int kBandTop = 36;
 constexpr int kBandBottom = 52;
 constexpr QPoint kTitlePlace(10, 39);
+constexpr QPoint kPagePicturePlace(10, 16);
 constexpr int kTopRoom = 60;
 const QColor kTitleColor(0x32, 0x32, 0x32);
 const QString kMeasureFailed = u"서버에서 사용량을 계산하지 못했습니다. 이전 사용량을 표시합니다."_s;
@@ -38,8 +39,8 @@ const QString kStoreFailed = u"서버가 사용량을 저장하지 않았습니�
 
 } // namespace
 
-CSubViewFDisk::CSubViewFDisk(SiteServerData& data, CTeamTreeCtrl& tree, QWidget* parent)
-    : QWidget(parent), data_(data), tree_(tree), used_(Make<KtLabel>("used")), free_(Make<KtLabel>("free")),
+CSubViewFDisk::CSubViewFDisk(SiteServerData& data, CTeamTreeCtrl& tree, QPixmap pagePicture, QWidget* parent)
+    : QWidget(parent), data_(data), tree_(tree), pagePicture_(std::move(pagePicture)), used_(Make<KtLabel>("used")), free_(Make<KtLabel>("free")),
       quota_(Make<KtLabel>("quota")), projects_(Make<KtLabel>("projects")), users_(Make<KtLabel>("users")),
       picture_(MakePicture("pie")), measure_(Make<KtButtonST>("measure", u"재갱신"_s)),
       typeIn_(Make<KtButtonST>("typeIn", u"직접입력"_s))
@@ -173,6 +174,7 @@ void CSubViewFDisk::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     QPainter painter(this);
+    painter.drawPixmap(kPagePicturePlace, pagePicture_);
     const QColor frame = QColor::fromRgb(CSubGridWnd2::kFrameColor);
     painter.fillRect(QRect(0, kBandTop + 2, width(), kBandBottom - kBandTop - 2),
                      QColor::fromRgb(CSubGridWnd2::kHeadingColor));

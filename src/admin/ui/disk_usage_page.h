@@ -6,6 +6,7 @@
 #include "records/canvas/canvas.h"
 #include "server/site_server_data.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 class QLabel;
@@ -20,7 +21,8 @@ class CSubViewFDisk : public QWidget {
     Q_OBJECT
 
 public:
-    CSubViewFDisk(SiteServerData& data, CTeamTreeCtrl& tree, QWidget* parent = nullptr);
+    /// `pagePicture` is drawn at the page's top left.
+    CSubViewFDisk(SiteServerData& data, CTeamTreeCtrl& tree, QPixmap pagePicture = {}, QWidget* parent = nullptr);
 
     /// Shows the figures of the tree's company; with `measure` the server measures the usage first.
     void Recompute(bool measure);
@@ -45,6 +47,7 @@ private:
 
     SiteServerData& data_;
     CTeamTreeCtrl& tree_;
+    QPixmap pagePicture_;
     KtLabel* used_;
     KtLabel* free_;
     KtLabel* quota_;

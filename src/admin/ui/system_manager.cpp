@@ -65,7 +65,7 @@ CSystemManager::CSystemManager(SiteServerData& data, bool standAlone, std::funct
     // The usage page is offered only when the program runs on its own.
     if (standAlone) {
         tabs_->addTab(u"사용량 조회"_s);
-        usage_ = new CSubViewFDisk(data_, *tree_);
+        usage_ = new CSubViewFDisk(data_, *tree_, theCore ? theCore->GetPagePicture() : QPixmap());
         pages_->addWidget(usage_);
     }
 

@@ -2,6 +2,7 @@
 #include "admin/ui/log_view_dialog.h"
 #include "admin/ui/team_tree_ctrl.h"
 #include "server/table_record.h"
+#include "platform/user_folders.h"
 #include "support/harness/paths.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/server_program/server_program.h"
@@ -44,7 +45,9 @@ TEST_F(AdminPages, TheUsagePageShowsTheTreesCompanyAndTakesATypedUsageOnlyFromTh
     ScriptedPrompts prompts;
     CTeamTreeCtrl tree(*admin_);
     tree.Fill();
-    CSubViewFDisk page(*admin_, tree);
+    const QPixmap mark(GetDataFolder() + u"/image/page.svg"_s);
+    ASSERT_FALSE(mark.isNull()) << "the page picture is installed with the pictures";
+    CSubViewFDisk page(*admin_, tree, mark);
     page.resize(700, 420);
     TreeSelectItemByPath(tree, u"11");
 
@@ -59,6 +62,11 @@ TEST_F(AdminPages, TheUsagePageShowsTheTreesCompanyAndTakesATypedUsageOnlyFromTh
     EXPECT_EQ(page.Pie().figures.fills.size(), 1u);
     test::Show(page);
     test::CheckLooks(page, u"usage_page"_s);
+    // The mark stands at the page's top left, above the title band.
+    const QPixmap grabbed = page.grab();
+    const QPointF barSection = QPointF(10 + 8, 16 + 9) * grabbed.devicePixelRatio();
+    EXPECT_EQ(grabbed.toImage().pixelColor(barSection.toPoint()), QColor::fromRgb(CSubGridWnd2::kFrameColor))
+        << "a bar section of the mark";
 
     ASSERT_TRUE(page.StoreUsage(u"700"_s));
     EXPECT_EQ(FindCompany(*admin_, company_)->usedHundredthsMB, 70000);
