@@ -52,17 +52,24 @@ QStringList TextsByX(TestCad& cad)
 
 TEST(SerialNumbers, TheSerialTextsAreNumberedFromLeftToRightAndOtherTextsAreLeft)
 {
-    TestCad cad;
-    ScriptedPrompts prompts;
-    DrawTitleTexts(cad, {{u"001"_s, 2000, title_code::kSerial},
-                         {u"001"_s, 0, title_code::kSerial},
-                         {u"P"_s, 500, title_code::kTitle},
-                         {u"001"_s, 1000, title_code::kSerial},
-                         {u"x"_s, 1500}});
-    cad.user.Click({-500, -500}).Click({3000, 500}).Enter().Type(u"9"_s);
-    cad.InCommand([&] { RenumberSerials(cad.link, kTitle); });
-    EXPECT_EQ(TextsByX(cad), (QStringList{u"009"_s, u"P"_s, u"010"_s, u"x"_s, u"011"_s}));
-    EXPECT_TRUE(prompts.Texts().contains(u"3개의 요소가 변경되었습니다."_s)) << prompts.Texts().join(u'|').toStdString();
+    // The serials keep their code in the drawing's file: a saved and reopened drawing is numbered alike.
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened);
+        TestCad cad;
+        ScriptedPrompts prompts;
+        DrawTitleTexts(cad, {{u"001"_s, 2000, title_code::kSerial},
+                             {u"001"_s, 0, title_code::kSerial},
+                             {u"P"_s, 500, title_code::kTitle},
+                             {u"001"_s, 1000, title_code::kSerial},
+                             {u"x"_s, 1500}});
+        if (reopened)
+            cad.SaveAndReopen();
+        cad.user.Click({-500, -500}).Click({3000, 500}).Enter().Type(u"9"_s);
+        cad.InCommand([&] { RenumberSerials(cad.link, kTitle); });
+        EXPECT_EQ(TextsByX(cad), (QStringList{u"009"_s, u"P"_s, u"010"_s, u"x"_s, u"011"_s}));
+        EXPECT_TRUE(prompts.Texts().contains(u"3개의 요소가 변경되었습니다."_s))
+            << prompts.Texts().join(u'|').toStdString();
+    }
 }
 
 TEST(SerialNumbers, ACancelAtAnyPromptOrASelectionWithoutSerialsChangesNothing)

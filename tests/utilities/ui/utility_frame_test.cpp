@@ -1,12 +1,17 @@
 #include "utilities/ui/utility_frame.h"
 
 #include "cadlink/view_requests.h"
+#include "core/app_core.h"
 #include "host/database/shapes.h"
 #include "platform/strings.h"
 #include "plugin/command_window.h"
 #include "plugin/ui/command_bar.h"
 #include "support/cad/test_cad.h"
 #include "utilities/ui/utility_commands.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +55,55 @@ TEST(UtilityCommands, ThePaletteListsEachUtilityByItsName)
         EXPECT_EQ(command->name, QString::fromUtf16(listed.name)) << listed.number;
         EXPECT_TRUE(!command->offered || command->offered()) << listed.number;
     }
+}
+
+TEST(UtilityCommands, ThePaletteOffersTheOutsideProgramsOnlyWhenTheyAreThere)
+{
+    QTemporaryDir folder;
+    CAppCore core(RunMode::StandAlone, kLocalServerIndex);
+    core.SetProgramFolder(folder.path());
+    CAppCore* const previous = std::exchange(theCore, &core);
+    const auto place = [&](const QString& name) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+        file.close();
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    };
+    QFile settings(folder.filePath(u"Kestrane.cfg"_s));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(QStringLiteral("[Tools]\r\nDwgConverter=%1\r\nCleaningScript=%2\r\n")
+                       .arg(folder.filePath(u"converter"_s), folder.filePath(u"clean.lkx"_s))
+                       .toUtf8());
+    settings.close();
+    CommandTable table;
+    RegisterUtilityCommands(table);
+    struct Program {
+        int command;
+        QStringList files;
+    };
+    const Program programs[] = {
+        {730, {u"converter"_s}},
+        {705, {u"clean.lkx"_s, u"wkz64"_s}},
+        {716, {u"Pindrel64"_s}},
+        {728, {u"patch/AeroAdmin"_s}},
+    };
+    QDir(folder.path()).mkdir(u"patch"_s);
+    for (const Program& program : programs) {
+        const Command* command = table.Find(program.command);
+        ASSERT_NE(command, nullptr) << program.command;
+        ASSERT_TRUE(command->offered) << program.command;
+        EXPECT_EQ(command->group, utility_command::kGroup) << program.command;
+        for (const QString& file : program.files) {
+            EXPECT_FALSE(command->offered()) << program.command << " before " << file.toStdString();
+            place(file);
+        }
+        EXPECT_TRUE(command->offered()) << program.command;
+    }
+    for (const int hidden : {711, 727, 336})
+        EXPECT_TRUE(!table.Find(hidden) || (table.Find(hidden)->offered && !table.Find(hidden)->offered()))
+            << hidden;
+    theCore = previous;
 }
 
 TEST(UtilityCommands, TheBarClosesWhenTheHandlerReturns)

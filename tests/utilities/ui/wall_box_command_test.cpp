@@ -12,11 +12,15 @@
 #include "support/cad/test_cad.h"
 #include "support/host/drawing_picture.h"
 #include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
 #include "utilities/wall_box.h"
 #include "utilities/wall_box_settings.h"
 #include "utilities/ui/wall_box_command.h"
+#include "widgets/application_services.h"
 
 #include <QFile>
+#include <QMenu>
+#include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -124,6 +128,57 @@ TEST(WallBox, ACancelAtThePickOrTheDragDrawsNothing)
         const std::optional<UcEntList> drawn = ReadEntsAfter(cad.link, before);
         EXPECT_TRUE(!drawn || drawn->IsEmpty()) << atDrag;
     }
+}
+
+/// Picks the menu's entry `index`, from 0, with the keys, and answers whether `checked` is marked.
+ModalScript::Step PickMenuEntry(int index, const QString& checked, bool& marked)
+{
+    return [index, checked, &marked](QWidget& window) {
+        const auto* menu = qobject_cast<QMenu*>(&window);
+        ASSERT_TRUE(menu);
+        for (const QAction* action : menu->actions())
+            if (action->text() == checked)
+                marked = action->isChecked();
+        for (int i = 0; i <= index; ++i)
+            QTest::keyClick(&window, Qt::Key_Down);
+        QTest::keyClick(&window, Qt::Key_Return);
+    };
+}
+
+TEST(WallBox, TheSixthKeywordHidesTheNameBoxAndTheFileKeepsTheLastChoice)
+{
+    TestCad cad;
+    ScriptedPrompts prompts;
+    TestBuilding building;
+    const QString file = Services().CfgFilePath(kWallBoxFile);
+    QFile::remove(file);
+    GetSchedules(building.settings).walls.AddCopy(MakeWallType());
+    UcEntList mark;
+    mark.AddText(u"W1"_s, {0, 0}, 100, kMiddleCenter, 0, u"Standard"_s);
+    cad.FromCommand([&] { return DrawEntList(cad.link, mark).value_or(UcEntId()); });
+    const UcEntId before = GetLastEnt(cad.link).value_or(UcEntId());
+
+    bool showMarked = false;
+    bool hideMarked = false;
+    {
+        const ModalScript script({PickMenuEntry(1, u"부재명 Show"_s, showMarked),
+                                  PickMenuEntry(1, u"부재명 Hide"_s, hideMarked)});
+        cad.user.Type(u"6."_s).Type(u"6."_s).Escape();
+        cad.InCommand([&] { WallBoxCommand(cad.link, 1, u"벽체 일람박스"_s); });
+    }
+    EXPECT_TRUE(showMarked) << "the name box shows at first";
+    EXPECT_TRUE(hideMarked) << "the second menu marks the first choice";
+    WallBoxSettings stored;
+    ASSERT_TRUE(stored.Read(file));
+    EXPECT_FALSE(stored.showName);
+
+    cad.user.Type(u"3."_s).Click({0, 0}).Click({5000, 3000});
+    cad.InCommand([&] { WallBoxCommand(cad.link, 0, u"벽체 일람박스"_s); });
+    const std::optional<UcEntList> drawn = ReadEntsAfter(cad.link, before);
+    ASSERT_TRUE(drawn && !drawn->IsEmpty());
+    for (const UcEnt& ent : *drawn)
+        EXPECT_FALSE(ent.kind == EntKind::Text && ent.text.startsWith(u"W1"_s)) << "no name box above the box";
+    QFile::remove(file);
 }
 
 TEST(WallBox, TheSettingsFileReadsBackAndAForeignOneGivesTheDefaults)
