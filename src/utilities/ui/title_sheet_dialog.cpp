@@ -1,6 +1,8 @@
 #include "utilities/ui/title_sheet_dialog.h"
 
+#include "base/messages.h"
 #include "base/program_caption.h"
+#include "cadlink/cad_link.h"
 #include "platform/strings.h"
 #include "records/archive.h"
 #include "utilities/ui/cover_sheet_page.h"
@@ -137,10 +139,10 @@ void CUtilDrawSheetDlg::Draw()
     }
     hide();
     const QString path = GetSheetTemplatePath(page_, true, TemplateCopy::Shipped, context_.place);
-    if (page_ == SheetPage::Title)
-        title_->Draw(link_, path);
-    else
-        cover_->Draw(link_, path, group_);
+    const bool drawn = page_ == SheetPage::Title ? title_->Draw(link_, path) : cover_->Draw(link_, path, group_);
+    // A placement that the user gave up is no failure; a drawing closed under the window is.
+    if (!drawn && !link_.WasCancelled())
+        ShowWarning(this, kProgramCaption, GetMessageText(Message::CannotPerform));
     QDialog::accept();
 }
 

@@ -123,5 +123,19 @@ TEST_F(TableCopy, AnEscapeAtThePickOpensNoWindow)
         EXPECT_FALSE(qobject_cast<CUtilGridCopyDlg*>(window) && window->isVisible());
 }
 
+TEST_F(TableCopy, ADrawingClosedUnderTheWindowLeavesItsTableToCopyTurnAndWrite)
+{
+    CUtilGridCopyDlg* window = Open();
+    ASSERT_TRUE(window);
+    cad.editor.Docs().Close(cad.editor.Doc());
+    // The window holds the table it read; nothing of it goes back to a drawing.
+    Click(*window, "transpose");
+    EXPECT_EQ(window->Grid().GetColumnCount(), kRows + 1);
+    QTemporaryDir folder;
+    EXPECT_TRUE(window->ExportToWorkbook(folder.filePath(u"table.xlsx"_s)));
+    EXPECT_EQ(cad.editor.Docs().Current(), nullptr);
+    window->close();
+}
+
 } // namespace
 } // namespace kestrane

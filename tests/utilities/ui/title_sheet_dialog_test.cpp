@@ -140,6 +140,39 @@ TEST_F(TitleSheetWindow, TheTitlePageFillsTheBlockAndPutsItOnTheTitleLayer)
     EXPECT_EQ(stored.kind, sheet_kind::kGirder);
 }
 
+TEST_F(TitleSheetWindow, ADrawingClosedUnderTheWindowMakesItsDrawingFailWithAMessage)
+{
+    for (const SheetPage page : {SheetPage::Title, SheetPage::Cover}) {
+        if (!cad.editor.Docs().Current())
+            cad.editor.Docs().New();
+        const std::size_t told = prompts.Messages().size();
+        Run(
+            [&](QWidget& window) {
+                ShowPage(window, page);
+                Type(window, page == SheetPage::Title ? "title" : "coverName", u"P"_s);
+                cad.editor.Docs().Close(cad.editor.Doc());
+                Click(window, "ok");
+                if (window.isVisible())
+                    Click(window, "cancel");
+            },
+            false);
+        EXPECT_GT(prompts.Messages().size(), told) << static_cast<int>(page);
+        EXPECT_EQ(cad.editor.Docs().Current(), nullptr) << "and no drawing came back with the sheet";
+    }
+    // An Escape at the placement is the user's own choice, and nothing is told.
+    cad.editor.Docs().New();
+    const std::size_t told = prompts.Messages().size();
+    cad.user.Escape();
+    Run(
+        [](QWidget& window) {
+            ShowPage(window, SheetPage::Title);
+            Type(window, "title", u"P"_s);
+            Click(window, "ok");
+        },
+        false);
+    EXPECT_EQ(prompts.Messages().size(), told);
+}
+
 TEST_F(TitleSheetWindow, TheCoverWritesItsStripAsOneGroupAndOkWaitsForItsName)
 {
     const UcEntId before = GetLastEnt(cad.link).value_or(UcEntId());
