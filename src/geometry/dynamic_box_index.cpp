@@ -34,10 +34,11 @@ bool Meet(const Extents& a, const Extents& b)
     return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
 }
 
-/// The first slot that a cell tries in a table of `mask` + 1 table.
+/// The first slot that a cell tries in a table of `mask` + 1 slots.
 std::size_t FirstSlot(long long row, long long column, std::size_t mask)
 {
-    std::uint64_t h = static_cast<std::uint64_t>(row) * 0x9E3779B97F4A7C15ULL ^ static_cast<std::uint64_t>(column);
+    std::uint64_t h =
+        static_cast<std::uint64_t>(row) * 0x9E3779B97F4A7C15ULL ^ static_cast<std::uint64_t>(column);
     h ^= h >> 31;
     h *= 0xBF58476D1CE4E5B9ULL;
     h ^= h >> 29;
@@ -48,7 +49,8 @@ std::size_t FirstSlot(long long row, long long column, std::size_t mask)
 
 DynamicBoxIndex::CellKey DynamicBoxIndex::Grid::KeyOf(const UcPoint& p) const
 {
-    return {static_cast<long long>(std::floor(p.y / height)), static_cast<long long>(std::floor(p.x / width))};
+    return {static_cast<long long>(std::floor(p.y / height)),
+            static_cast<long long>(std::floor(p.x / width))};
 }
 
 const DynamicBoxIndex::Cell* DynamicBoxIndex::Grid::Find(const CellKey& key) const
@@ -108,8 +110,8 @@ const DynamicBoxIndex::Grid* DynamicBoxIndex::FindGrid(const Extents& box) const
 {
     const double height = GetCellSize(std::max(box.Height(), box.Width() / kMostCellRatio));
     const double width = GetCellSize(std::max(box.Width(), box.Height() / kMostCellRatio));
-    const auto grid = std::ranges::find_if(
-        grids_, [&](const Grid& g) { return g.height == height && g.width == width; });
+    const auto grid =
+        std::ranges::find_if(grids_, [&](const Grid& g) { return g.height == height && g.width == width; });
     return grid == grids_.end() ? nullptr : &*grid;
 }
 
@@ -155,7 +157,8 @@ void DynamicBoxIndex::Search(const Grid& grid, const Extents& sought, std::vecto
     if (cellsInReach > static_cast<double>(grid.cells.size())) {
         for (const Cell& cell : grid.cells) {
             const CellKey& key = cell.key;
-            if (key.row >= low.row && key.row <= high.row && key.column >= low.column && key.column <= high.column)
+            if (key.row >= low.row && key.row <= high.row && key.column >= low.column &&
+                key.column <= high.column)
                 visit(cell);
         }
         return;

@@ -39,7 +39,8 @@ private:
         double height = 0;
         double width = 0;
         std::vector<Cell> cells;
-        /// Each slot holds a cell's key and its position plus one, 0 in a free slot; the size is a power of two.
+        /// Each slot holds a cell's key and its position plus one, 0 in a free slot; the size is a power of
+        /// two.
         struct Slot {
             CellKey key;
             int cell = 0;

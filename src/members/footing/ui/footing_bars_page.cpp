@@ -71,9 +71,10 @@ FootingBarsPage::FootingBarsPage(std::unique_ptr<FootingRebarView> view, MixedHe
                      {u"하면 배근"_s, bottom_.type, u"양단이격 :"_s, bottom_.clearance, u"Hook :"_s,
                       bottom_.hook}})),
          Group(u"우마근"_s,
-               Column({Form({{u"철근규격 :"_s, diameter_},
-                             {u"배근간격 :"_s, spacingX_, u"x"_s, spacingY_},
-                             {u"A :"_s, lengthA_, u"C :"_s, lengthC_, u"E :"_s, lengthE_}}),
+               // The lists keep their own widths, the room to spare going past the lengths.
+               Column({Form({{u"철근규격 :"_s, diameter_, {}},
+                             {u"배근간격 :"_s, spacingX_, u"x"_s, spacingY_, {}},
+                             {u"A :"_s, lengthA_, u"C :"_s, lengthC_, u"E :"_s, lengthE_, Stretch()}}),
                        picture_,
                        Row({u"높이(L2) ="_s, thickness_, u"-"_s, topCover_, u"-"_s, bottomCover_, u"-"_s,
                             topBar_, u"x"_s, topLayers_, u"-"_s, bottomBar_, u"x"_s, bottomLayers_}),

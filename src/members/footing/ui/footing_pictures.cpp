@@ -32,10 +32,54 @@ void DrawHookedBar(QPainter& painter, QPointF a, QPointF b, double hook, bool ho
     painter.strokePath(path, BarPen());
 }
 
+QString FootingPictureCaption(FootingPictureKind kind)
+{
+    switch (kind) {
+    case FootingPictureKind::Isolated:
+        return u"독립기초"_s;
+    case FootingPictureKind::Strip:
+        return u"줄기초"_s;
+    case FootingPictureKind::Pit:
+        return u"피트"_s;
+    }
+    return {};
+}
+
+/// The mat with the pit sunk into it: the pit's walls and floor round the hollow, its floor's bars.
+QPixmap DrawPitPicture(QSize size)
+{
+    return DrawPicture(size, Qt::white, [&](QPainter& painter) {
+        const double w = size.width();
+        const double h = size.height();
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF mat(w * 0.05, h * 0.3, w * 0.9, h * 0.18);
+        const QRectF pit(w * 0.3, mat.top(), w * 0.4, h * 0.5);
+        const double wall = w * 0.05;
+        const QRectF hollow(pit.left() + wall, pit.top(), pit.width() - 2 * wall, pit.height() - wall * 1.2);
+        painter.setPen(kOutlineColor);
+        painter.setBrush(kConcrete);
+        painter.drawRect(mat);
+        painter.drawRect(pit);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawRect(hollow.adjusted(0, -1, 0, 0));
+        painter.setPen(kOutlineColor);
+        painter.drawPolyline(
+            QPolygonF{hollow.topLeft(), hollow.bottomLeft(), hollow.bottomRight(), hollow.topRight()});
+        DrawHookedBar(painter, pit.bottomLeft() + QPointF(5, -5), pit.bottomRight() + QPointF(-5, -5),
+                      -h * 0.1, true);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(0, pit.bottom() + 2, w, h * 0.15), Qt::AlignCenter,
+                         FootingPictureCaption(FootingPictureKind::Pit));
+    });
+}
+
 } // namespace
 
 QPixmap DrawFootingPicture(FootingPictureKind kind, QSize size)
 {
+    if (kind == FootingPictureKind::Pit)
+        return DrawPitPicture(size);
     return DrawPicture(size, Qt::white, [&](QPainter& painter) {
         const double w = size.width();
         const double h = size.height();
@@ -52,7 +96,7 @@ QPixmap DrawFootingPicture(FootingPictureKind kind, QSize size)
                       -h * 0.12, true);
         painter.setPen(Qt::black);
         painter.drawText(QRectF(0, footing.bottom() + 2, w, h * 0.15), Qt::AlignCenter,
-                         kind == FootingPictureKind::Isolated ? u"독립기초"_s : u"줄기초"_s);
+                         FootingPictureCaption(kind));
     });
 }
 

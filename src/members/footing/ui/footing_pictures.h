@@ -6,9 +6,9 @@
 
 namespace kestrane {
 
-enum class FootingPictureKind { Isolated, Strip };
+enum class FootingPictureKind { Isolated, Strip, Pit };
 
-/// The footing in section on its mat.
+/// The footing in section on its mat; a pit sunk into it.
 QPixmap DrawFootingPicture(FootingPictureKind kind, QSize size);
 /// The bottom bars, straight through or bent up at the ends.
 QPixmap DrawBottomBarsPicture(bool straight, QSize size);

@@ -27,8 +27,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -222,7 +222,7 @@ CRbPITSub0Dlg::CRbPITSub0Dlg(QoPIT& pit, QWidget* parent)
     : OptionPage(parent), pit_(pit), copy_(pit), mark_(Editable(MakeList("mark"))),
       wallThickness_(MakeEdit("wallThickness", 6)), depth_(MakeEdit("depth", 6)),
       footingThickness_(MakeEdit("footingThickness", 6)),
-      picture_(MakePicture("picture", DrawFootingPicture(FootingPictureKind::Isolated, kPictureSize)))
+      picture_(MakePicture("picture", DrawFootingPicture(FootingPictureKind::Pit, kPictureSize)))
 {
     setLayout(Row({Column({Group(u"구조물"_s, Form({{u"부호 :"_s, mark_},
                                                     {u"벽체두께 :"_s, wallThickness_},
@@ -319,9 +319,10 @@ CRbPITSub2Dlg::CRbPITSub2Dlg(RbPIT& rebar, QWidget* parent)
                       bottomHook_}})),
          Group(
              u"우마근"_s,
-             Column({Form({{u"철근규격 :"_s, diameter_},
-                           {u"배근간격 :"_s, spacingX_, u"x"_s, spacingY_},
-                           {u"A :"_s, lengthA, u"C :"_s, lengthC, u"E :"_s, lengthE}}),
+             // The lists keep their own widths, the room to spare going past the lengths.
+             Column({Form({{u"철근규격 :"_s, diameter_, {}},
+                           {u"배근간격 :"_s, spacingX_, u"x"_s, spacingY_, {}},
+                           {u"A :"_s, lengthA, u"C :"_s, lengthC, u"E :"_s, lengthE, Stretch()}}),
                      MakePicture("chairPicture", DrawChairPicture(kPictureSize)),
                      Form({{u"부재두께"_s, thickness_, u"상부피복"_s, topCover_, u"하부피복"_s, bottomCover_},
                            {u"상부근"_s, topBar_, u"x"_s, topLayers, QString(), QString()},
@@ -414,10 +415,10 @@ CRbPITSub3Dlg::CRbPITSub3Dlg(RbPIT& rebar, QWidget* parent)
     auto* inner = MakeShown("innerCover");
     auto* outer = MakeShown("outerCover");
     shearControls_ =
-        Panel(Column({Form({{u"철근규격 :"_s, shearDiameter_},
-                            {u"배근간격 :"_s, spacingH, u"x"_s, spacingV},
-                            {u"L1"_s, hookL1, u"L3"_s, hookL3},
-                            {u"L2="_s, lengthL2_, lengthGiven_}}),
+        Panel(Column({Form({{u"철근규격 :"_s, shearDiameter_, {}},
+                            {u"배근간격 :"_s, spacingH, u"x"_s, spacingV, Stretch()},
+                            {u"L1"_s, hookL1, u"L3"_s, hookL3, {}},
+                            {u"L2="_s, lengthL2_, lengthGiven_, {}}}),
                       Row({u"L2 계산 : 부재두께"_s, wall, u"- 내부피복"_s, inner, u"- 외부피복"_s, outer})}));
     setLayout(
         Column({Row({Group(u"외측면"_s,
@@ -496,7 +497,7 @@ CRbPITSub4Dlg::CRbPITSub4Dlg(RbPIT& rebar, QWidget* parent)
     }
     setLayout(
         Column({Group(u"배근타입"_s, Row({innerType_, outerType_, Stretch()})),
-                Form({{u"상면 Hook = "_s, topHook}, {u"하면 Hook = "_s, bottomHook}}),
+                Form({{u"상면 Hook = "_s, topHook, Stretch()}, {u"하면 Hook = "_s, bottomHook, Stretch()}}),
                 Group(u"높이계산"_s,
                       Form({{u"부재두께"_s, thickness, u"상부피복"_s, topCover, u"하부피복"_s, bottomCover},
                             {u"기초 상부근"_s, matTopBar_, u"x"_s, topLayers, estimateNote_, QString()},
