@@ -4,9 +4,11 @@
 #include "cadlink/draw_requests.h"
 #include "cadlink/ent_make.h"
 #include "cadlink/pick_requests.h"
+#include "cadlink/read_requests.h"
 #include "platform/strings.h"
 #include "records/exchange_folder.h"
 #include "records/exchange_lines.h"
+#include "shop/area/drawn_area_groups.h"
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
 #include "support/prompts/scripted_prompts.h"
@@ -146,6 +148,69 @@ TEST_F(TagConversion, WithoutTheConverterItIsNamedAndNothingIsAsked)
     EXPECT_EQ(prompts.Messages()[0].text, u"File not found - Pindrel64-missing"_s);
     EXPECT_TRUE(cad.user.Messages().isEmpty()) << "no selection was asked";
     EXPECT_EQ(Tags().GetCount(), 2);
+}
+
+/// A box-region drawing whose converted tags hold 7 bars, fewer than the drawing lays.
+struct AreaConversion : TagConversion {
+    void SetUp() override
+    {
+        TagConversion::SetUp();
+        ASSERT_TRUE(test::DrawRectangle(cad, 10000, 200));
+        const UcEntList tags = test::ReadAreaTags(cad);
+        ASSERT_FALSE(tags.IsEmpty());
+        areaTag = tags[0];
+        const std::optional<UcEntList> members = cad.FromCommand(
+            [&] { return ReadGroupEnts(cad.link, areaTag.firstRelated, {.application = kTagApplication}); });
+        ASSERT_TRUE(members);
+        // The record begins with the entity that carries the drawing's settings.
+        UcEntList group;
+        for (const bool marker : {true, false})
+            for (const UcEnt& ent : *members)
+                if (ent.HasXData(kTagApplication, u"ShopRect"_s) == marker)
+                    group.Add(ent, members->GetEntLayer(ent));
+        ASSERT_EQ(GetConvertedKind(group), ConvertedKind::AreaBox);
+        UcTextFile file;
+        ASSERT_TRUE(file.OpenWrite(prepared));
+        WriteExchangeHandle(file, areaTag.handle);
+        group.WriteFile(file);
+        WriteExchangeInt(file, 1);
+        ConvertedTag({10000, 0}, 7).WriteFile(file);
+        ASSERT_TRUE(file.Close());
+    }
+
+    void Run(int option)
+    {
+        cad.user.Click({9000, -500}).Click({16000, 3000}).Enter().Type(QString::number(option));
+        cad.InCommand([&] { ConvertTagsCommand(cad.link, converter); });
+    }
+
+    UcEnt areaTag;
+};
+
+TEST_F(AreaConversion, BarsThatDifferFromTheConvertedTagsChangeNothingAndFrameTheGroupUnlessErrorsAreIgnored)
+{
+    Run(2);
+    EXPECT_EQ(test::ReadAreaTags(cad).GetCount(), 1);
+    EXPECT_EQ(test::ReadAreaTags(cad)[0].handle, areaTag.handle) << "the old drawing stands";
+    ASSERT_FALSE(prompts.Messages().empty());
+    EXPECT_EQ(prompts.Messages().back().text, u"태그변환에 실패했습니다."_s);
+    const UcEntList frames = cad.FromCommand([&] {
+        return GetEntDataOfKinds(cad.link, {EntKind::LwPolyline}, {.application = kTagApplication}, u"LK_TEMP$"_s)
+            .value_or(UcEntList());
+    });
+    ASSERT_EQ(frames.GetCount(), 1);
+    EXPECT_EQ(frames[0].color, 6);
+    const Extents frame = GetExtents(frames[0].points);
+    const std::optional<Extents> own = cad.FromCommand([&] { return GetEntExtents(cad.link, areaTag.handle); });
+    ASSERT_TRUE(own);
+    EXPECT_NEAR(frame.min.x, own->min.x - 1000, 1e-6);
+    EXPECT_NEAR(frame.max.y, own->max.y + 1000, 1e-6);
+
+    Run(3);
+    const UcEntList now = test::ReadAreaTags(cad);
+    ASSERT_EQ(now.GetCount(), 1) << prompts.Texts().join(u'|').toStdString();
+    EXPECT_NE(now[0].handle, areaTag.handle) << "drawn anew";
+    EXPECT_EQ(prompts.Messages().back().text, u"1개의 변환작업이 완료되었습니다."_s);
 }
 
 TEST(ConvertedTags, TheOutputIsBesideTheExchangeFileAndTheArgumentNamesBothTitles)

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -95,6 +96,37 @@ TEST_F(VersionConverter, WithoutTheConverterTheCommandSaysSoAndOpensTheDownloadP
     EXPECT_EQ(opened, QStringList{u"https://example.org/conv"_s});
     EXPECT_TRUE(prompts.FilePrompts().empty()) << "nothing asked";
     EXPECT_EQ(FindDwgConverter({.dwgConverter = WriteConverter(true)}), Path(u"converter"_s));
+}
+
+TEST_F(VersionConverter, TheDrawingChosenInTheHostIsConvertedBesideItAndOpened)
+{
+    test::TestCad cad;
+    const QString chosen = Path(u"Plan.dwg"_s);
+    ASSERT_TRUE(WriteTextFile(chosen, u"drawing"_s));
+    // The stand-in writes a drawing that the host reads.
+    const QString converter = Path(u"converter"_s);
+    {
+        QFile file(converter);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nfor f in \"$1\"/*; do b=$(basename \"$f\"); "
+                   "printf '  0\\nSECTION\\n  2\\nENTITIES\\n  0\\nENDSEC\\n  0\\nEOF\\n' > \"$2/${b%.*}.dxf\"; done\n");
+    }
+    QFile::setPermissions(converter, QFile::permissions(converter) | QFileDevice::ExeOwner);
+    prompts.WillChoose(chosen);
+    cad.InCommand([&] { ConvertDwgVersion(cad.link, {.dwgConverter = converter}); });
+    const QString converted = Path(u"Plan_conv.dxf"_s);
+    for (int wait = 0; wait < 400 && !(cad.editor.Docs().Current() &&
+                                       cad.editor.Docs().Current()->FileName().endsWith(u"Plan_conv.dxf"_s));
+         ++wait) {
+        QTest::qWait(25);
+        cad.Settle();
+    }
+    ASSERT_FALSE(prompts.FilePrompts().empty());
+    EXPECT_EQ(prompts.FilePrompts()[0].defaultExtension, u"*.DWG"_s);
+    EXPECT_TRUE(QFile::exists(converted));
+    ASSERT_TRUE(cad.editor.Docs().Current());
+    EXPECT_TRUE(cad.editor.Docs().Current()->FileName().endsWith(u"Plan_conv.dxf"_s))
+        << cad.editor.Docs().Current()->FileName().toStdString();
 }
 
 } // namespace
