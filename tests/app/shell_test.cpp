@@ -7,6 +7,7 @@
 #include "app/workspace_trees.h"
 #include "app/workspace_window.h"
 #include "barlist/ui/total_sum_views.h"
+#include "base/messages.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/host_requests.h"
 #include "cadlink/pick_requests.h"
@@ -935,7 +936,10 @@ TEST(Shell, TheStairDrawingCommandPicksAStairAndReinforcesItInTheManagerWhereCan
     const int members = manager.Session().GetMemberCount();
     const int rebar = manager.Session().GetRbObjectCount();
     test::CheckLooks(manager, u"stair_drawing_command_manager"_s);
+    ScriptedPrompts prompts;
+    prompts.WillAnswer(Answer::No);
     test::Click(manager, "cancel");
+    EXPECT_EQ(prompts.Texts(), QStringList{GetMessageText(Message::AskSaveChanges)}) << "asked before dropping";
     EXPECT_TRUE(QTest::qWaitFor([&] { return openManager() == nullptr; })) << "closed once it has ended";
     EXPECT_EQ(members, 1);
     EXPECT_EQ(rebar, 1) << "the rebar command ran on the new stair";

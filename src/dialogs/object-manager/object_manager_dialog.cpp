@@ -5,6 +5,7 @@
 #include "base/program_caption.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/edit_requests.h"
+#include "cadlink/host_requests.h"
 #include "cadlink/point_input.h"
 #include "cadlink/view_requests.h"
 #include "model/building_object.h"
@@ -207,7 +208,24 @@ void CObjectManagerDlg::OnInitDialog()
         index_->setChecked(GetDrawingEnvironment().GetBool(DrawingOption::ObjectManagerIndex));
     }
     Reload();
+    drawing_ = GetOpenDrawing();
     resize(sizeHint().expandedTo({620, 420}));
+}
+
+std::optional<QString> CObjectManagerDlg::GetOpenDrawing()
+{
+    UcCadLink& link = GetCadLink();
+    if (link.GetCadFrame() == EndpointToken::None)
+        return std::nullopt;
+    return GetCadVarString(link, kDrawingPathVariable);
+}
+
+bool CObjectManagerDlg::AsksBeforeDropping()
+{
+    // The user was told of a failed save and closes anyway; a drawing that has ended takes the command along.
+    if (!session_.IsModified() || session_.GetChangeCount() == toldUnsaved_)
+        return false;
+    return !drawing_ || GetOpenDrawing() == drawing_;
 }
 
 void CObjectManagerDlg::Reload()
@@ -649,6 +667,7 @@ bool CObjectManagerDlg::ReportCommit(const FileResult& result)
     if (!result) {
         // The manager stays open, so that nothing is lost and the user can try again.
         ShowSaveFailure(this, result);
+        toldUnsaved_ = session_.GetChangeCount();
         return false;
     }
     if (!result.dropped.isEmpty())
@@ -696,6 +715,14 @@ void CObjectManagerDlg::reject()
 {
     if (keptOpen_ > 0)
         return;
+    if (AsksBeforeDropping()) {
+        const Answer answer = ShowMessageBoxAt(this, kProgramCaption, GetMessageText(Message::AskSaveChanges),
+                                               MessageIcon::Question, MessageButtons::YesNoCancel);
+        if (answer == Answer::Cancel)
+            return;
+        if (answer == Answer::Yes)
+            return accept();
+    }
     EndSession();
     FormDialog::reject();
 }
@@ -704,7 +731,9 @@ void CObjectManagerDlg::closeEvent(QCloseEvent* event)
 {
     if (keptOpen_ > 0)
         return event->ignore();
-    EndSession();
+    // The close box of a shown manager goes through reject, which asks before new members are dropped.
+    if (!isVisible())
+        EndSession();
     FormDialog::closeEvent(event);
 }
 

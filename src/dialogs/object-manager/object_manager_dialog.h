@@ -130,6 +130,10 @@ private:
     /// Draws the committed members and rebar objects in place of what stood for them before.
     void RedrawCommitted();
     void EndSession();
+    /// The path of the host's drawing, when a host answers.
+    static std::optional<QString> GetOpenDrawing();
+    /// Whether a close chosen by the user asks before the changes are dropped.
+    bool AsksBeforeDropping();
 
     ObjectManagerSession session_;
     const MemberKindEditor* editor_;
@@ -166,6 +170,10 @@ private:
     int keptOpen_ = 0;
     /// Set once OK or Cancel has closed the manager, after which it draws nothing more.
     bool ended_ = false;
+    /// The drawing the manager was opened on.
+    std::optional<QString> drawing_;
+    /// The change count at the failed save that the user was told of.
+    int toldUnsaved_ = -1;
 };
 
 } // namespace kestrane

@@ -100,7 +100,7 @@ QoObject* ObjectManagerSession::AddMember(std::unique_ptr<QoObject> member)
 {
     member->SetFloor(floor_);
     members_.push_back(std::move(member));
-    modified_ = true;
+    MarkModified();
     return members_.back().get();
 }
 
@@ -112,14 +112,14 @@ void ObjectManagerSession::DeleteMembers(MemberSpan members)
     std::erase_if(members_, [&](const std::unique_ptr<QoObject>& member) {
         return std::ranges::find(members, member.get()) != members.end();
     });
-    modified_ = true;
+    MarkModified();
 }
 
 RbObject* ObjectManagerSession::AddRbObject(std::unique_ptr<RbObject> object)
 {
     object->SetKind(kind_);
     rbObjects_.push_back(std::move(object));
-    modified_ = true;
+    MarkModified();
     return rbObjects_.back().get();
 }
 
@@ -128,7 +128,7 @@ void ObjectManagerSession::DeleteRbObjects(RbObjectSpan objects)
     std::erase_if(rbObjects_, [&](const std::unique_ptr<RbObject>& object) {
         return std::ranges::find(objects, object.get()) != objects.end();
     });
-    modified_ = true;
+    MarkModified();
 }
 
 RbObject* ObjectManagerSession::FindRbObjectOf(const QoObject* member) const

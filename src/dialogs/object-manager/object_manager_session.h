@@ -75,7 +75,13 @@ public:
 
     /// Whether anything changed since the last load or commit.
     bool IsModified() const { return modified_; }
-    void MarkModified() { modified_ = true; }
+    void MarkModified()
+    {
+        modified_ = true;
+        ++changes_;
+    }
+    /// Counts every change to the working copies; a failed commit leaves the count as it was.
+    int GetChangeCount() const { return changes_; }
 
     /// Replaces the floor's members and rebar objects of the kind by the working copies, saves the floor
     /// and takes new copies. On a failed save the floor keeps the new content in memory.
@@ -98,6 +104,7 @@ private:
     int floor_;
     MemberKind kind_;
     bool modified_ = false;
+    int changes_ = 0;
     DrawnMembers replaced_;
     std::vector<std::unique_ptr<QoObject>> members_;
     std::vector<std::unique_ptr<RbObject>> rbObjects_;

@@ -1,3 +1,4 @@
+#include "base/messages.h"
 #include "cadlink/read_requests.h"
 #include "dialogs/object-manager/member_kind_editors.h"
 #include "dialogs/object-manager/object_manager_dialog.h"
@@ -17,11 +18,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -228,6 +231,56 @@ TEST(ObjectManagerDialog, PickEditAndRebarWorkOnCopiesThatOkSaves)
     EXPECT_EQ(CountOnFile(site, 1), 3);
 }
 
+TEST(ObjectManagerDialog, CancelWithNewMembersAsksWhetherToSaveThem)
+{
+    TestSite site;
+    TestKindEditor editor;
+    editor.picks = {u"C1"_s, u"C2"_s};
+    CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
+    test::Show(dialog);
+    test::Click(dialog, "pick");
+
+    ScriptedPrompts prompts;
+    prompts.WillAnswer(Answer::Cancel);
+    test::Click(dialog, "cancel");
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Texts()[0], GetMessageText(Message::AskSaveChanges));
+    EXPECT_TRUE(dialog.isVisible()) << "the members stay to be worked on";
+    EXPECT_EQ(dialog.Session().GetMemberCount(), 2);
+
+    prompts.WillAnswer(Answer::Yes);
+    dialog.close();
+    EXPECT_EQ(prompts.Messages().size(), 2u) << "the close box asks as well";
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(CountOnFile(site, 1), 2);
+}
+
+TEST(ObjectManagerDialog, CancelDropsNewMembersWhenTheUserSaysNoAndAsksNothingWithoutChanges)
+{
+    TestSite site;
+    site.AddMember(1, u"C1"_s, {0, 0});
+    TestKindEditor editor;
+    {
+        CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
+        test::Show(dialog);
+        ScriptedPrompts prompts;
+        test::Click(dialog, "cancel");
+        EXPECT_TRUE(prompts.Messages().empty());
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    }
+    editor.picks = {u"C2"_s};
+    CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
+    test::Show(dialog);
+    test::Click(dialog, "pick");
+    ScriptedPrompts prompts;
+    prompts.WillAnswer(Answer::No);
+    test::Click(dialog, "cancel");
+    EXPECT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(site.GetFloor(1).GetMemberCount(), 1) << "the new member is dropped";
+    EXPECT_FALSE(QFile::exists(site.GetFloor(1).GetDbfPath())) << "nothing was saved";
+}
+
 /// The host's command context for the windows of a test.
 struct HostContext : ApplicationServices {
     explicit HostContext(test::TestCad& host) : cad(host), before(InstallServices(this)) {}
@@ -279,6 +332,33 @@ TEST(ObjectManagerDialog, AChosenPourAreaIsOutlinedInColourSixAndInFiveWhileAShe
 
     dialog.ChoosePourArea(-1);
     EXPECT_FALSE(dialog.GetPourAreaOutline().IsShown()) << "전체 shows no outline";
+}
+
+TEST(ObjectManagerDialog, TheDrawingClosedUnderTheManagerEndsItWithoutAQuestion)
+{
+    test::TestCad cad;
+    cad.LogIn();
+    const HostContext context(cad);
+    const QTemporaryDir folder;
+    cad.editor.Docs().Save(cad.editor.Doc(), folder.filePath(u"plan.dxf"_s));
+    TestSite site;
+    TestKindEditor editor;
+    editor.picks = {u"C1"_s};
+    CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
+    test::Show(dialog);
+    test::Click(dialog, "pick");
+    ScriptedPrompts prompts;
+    prompts.WillAnswer(Answer::Cancel);
+    test::Click(dialog, "cancel");
+    ASSERT_EQ(prompts.Messages().size(), 1u) << "asked while its drawing is open";
+    ASSERT_TRUE(dialog.isVisible());
+
+    cad.editor.Docs().Close(cad.editor.Doc());
+    dialog.close();
+    EXPECT_EQ(prompts.Messages().size(), 1u) << "not asked again";
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(QFile::exists(site.GetFloor(1).GetDbfPath())) << "nothing was saved";
 }
 
 TEST(ObjectManagerDialog, WhileItsDrawingSheetPlacesTheDrawingTheManagerRefusesToCloseAndClosesAfter)
@@ -346,6 +426,38 @@ TEST(ObjectManagerDialog, AFailedSaveIsToldOnceAndKeepsTheManagerOpen)
     test::Click(dialog, "ok");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(CountOnFile(site, 1), 1);
+}
+
+TEST(ObjectManagerDialog, AfterAFailedSaveCancelDropsTheChangesThatTheUserWasToldOf)
+{
+    TestSite site;
+    TestKindEditor editor;
+    editor.picks = {u"G1"_s};
+    CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
+    test::Show(dialog);
+    test::Click(dialog, "pick");
+    const QString path = site.GetFloor(1).GetDbfPath();
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkpath(path));
+    ScriptedPrompts prompts;
+    test::Click(dialog, "ok");
+    ASSERT_EQ(prompts.Messages().size(), 1u) << "the failed save";
+
+    // A change after the failure is new to the user.
+    editor.picks = {u"G2"_s};
+    test::Click(dialog, "pick");
+    prompts.WillAnswer(Answer::Cancel);
+    test::Click(dialog, "cancel");
+    ASSERT_EQ(prompts.Messages().size(), 2u);
+    EXPECT_EQ(prompts.Texts()[1], GetMessageText(Message::AskSaveChanges));
+    EXPECT_TRUE(dialog.isVisible());
+
+    test::Click(dialog, "ok");
+    ASSERT_EQ(prompts.Messages().size(), 3u) << "the save fails again";
+    test::Click(dialog, "cancel");
+    EXPECT_EQ(prompts.Messages().size(), 3u) << "nothing more is asked";
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST(ObjectManagerDialog, ARebarObjectThatCanNoLongerStandIsNamedWhenTheFloorIsSaved)
