@@ -562,8 +562,11 @@ void CObjectManagerDlg::MakeRebar()
     if (selected.IsEmpty())
         selected = session_.GetMembers();
     MemberList free = session_.WithoutRebar(selected);
-    if (free.IsEmpty())
+    if (free.IsEmpty()) {
+        if (!selected.IsEmpty())
+            ShowRebarOf(selected);
         return;
+    }
     MemberList listed = session_.GetMembers();
     MemberList supports = session_.GetSupports();
     RbObjectList made;
@@ -578,6 +581,21 @@ void CObjectManagerDlg::MakeRebar()
     RefreshLists();
     if (!made.IsEmpty())
         tabs_->setCurrentIndex(1);
+}
+
+void CObjectManagerDlg::ShowRebarOf(MemberSpan reinforced)
+{
+    // Their rebar is changed through the rebar objects that hold them, or made anew once those are deleted.
+    RbObjectList objects;
+    for (const QoObject* member : reinforced)
+        if (RbObject* object = session_.FindRbObjectOf(member); object && !objects.Contains(object))
+            objects.push_back(object);
+    ShowMessageBoxAt(this, kProgramCaption,
+                     GetMessageText(Message::AlreadyReinforced) +
+                         u"\n배근 목록에서 수정하거나, 삭제한 뒤 다시 배근하십시오."_s,
+                     MessageIcon::Information);
+    tabs_->setCurrentIndex(1);
+    SelectRbObjects(objects);
 }
 
 void CObjectManagerDlg::DrawRebar()

@@ -130,6 +130,8 @@ private:
     /// Draws the committed members and rebar objects in place of what stood for them before.
     void RedrawCommitted();
     void EndSession();
+    /// Tells that the members have rebar already and selects the rebar objects that hold them.
+    void ShowRebarOf(MemberSpan reinforced);
     /// The path of the host's drawing, when a host answers.
     static std::optional<QString> GetOpenDrawing();
     /// Whether a close chosen by the user asks before the changes are dropped.

@@ -231,6 +231,23 @@ TEST(ObjectManagerDialog, PickEditAndRebarWorkOnCopiesThatOkSaves)
     EXPECT_EQ(CountOnFile(site, 1), 3);
 }
 
+TEST(ObjectManagerDialog, RebarForMembersThatAllHaveRebarSaysWhyAndShowsTheirRebarObjects)
+{
+    TestSite site;
+    site.AddMember(1, u"G1"_s, {0, 0}, true);
+    TestKindEditor editor;
+    CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
+    test::Show(dialog);
+    ScriptedPrompts prompts;
+    test::Click(dialog, "rebar");
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_TRUE(prompts.Texts()[0].startsWith(GetMessageText(Message::AlreadyReinforced)))
+        << prompts.Texts()[0].toStdString();
+    EXPECT_EQ(dialog.Session().GetRbObjectCount(), 1) << "no second rebar object";
+    EXPECT_EQ(test::Find<QTabWidget>(dialog, "tabs")->currentIndex(), 1);
+    EXPECT_EQ(dialog.GetSelectedRbObjects().GetCount(), 1) << "the rebar object that holds them";
+}
+
 TEST(ObjectManagerDialog, CancelWithNewMembersAsksWhetherToSaveThem)
 {
     TestSite site;
