@@ -3,6 +3,7 @@
 #include "host/editor/document.h"
 #include "host/editor/editor.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -139,6 +140,17 @@ void CommandLine::StateChanged()
         input_->setText(prompt->suggestion);
         input_->selectAll();
     }
+    if (opened)
+        TakeKeyboard();
+}
+
+void CommandLine::TakeKeyboard()
+{
+    // The answer is typed here, though the command was chosen in a palette or another program's window.
+    if (QApplication::activeModalWidget() != nullptr || (input_->hasFocus() && window()->isActiveWindow()))
+        return;
+    window()->activateWindow();
+    input_->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace drafter

@@ -35,6 +35,8 @@ private:
     bool HandleKey(int key);
     [[nodiscard]] bool TakesBlanks() const;
     void Recall(int step);
+    /// Whenever a prompt opens the keyboard comes here, wherever it was.
+    void TakeKeyboard();
 
     Editor& editor_;
     QPlainTextEdit* history_;

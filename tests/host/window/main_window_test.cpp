@@ -4,6 +4,7 @@
 #include "host/editor/document.h"
 #include "host/editor/editor.h"
 
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,6 +102,24 @@ TEST_F(Window, ADoubleClickEditsATextUnlessSwitchedOff)
     editor.Variables().Set(variable::kDblClkEdit, 0);
     Play({Mouse(QTest::MouseClick, {10, 20}), Mouse(QTest::MouseDClick, {10, 20}),
           [&] { EXPECT_FALSE(editor.IsBusy()); }, Key(Qt::Key_Escape)});
+}
+
+TEST_F(Window, APromptTakesTheKeyboardFromAnotherWindow)
+{
+    QWidget palette;
+    auto* search = new QLineEdit(&palette);
+    palette.show();
+    palette.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&palette));
+    search->setFocus();
+    ASSERT_TRUE(search->hasFocus());
+
+    // A command chosen in the palette prompts here: what the user types next answers it.
+    Play({[&] { editor.Queue(u"LINE\n"_s); }, [&] { EXPECT_TRUE(window.isActiveWindow()); }, Keys("0,0 100,0 "),
+          [&] { editor.Queue(QString(QChar(0x1b))); }});
+    EXPECT_TRUE(search->text().isEmpty());
+    ASSERT_EQ(Db().EntityCount(), 1U);
+    EXPECT_TRUE(Db().FindShape<Line>(Db().LastEntity())->end.IsWithin({100, 0}, 1));
 }
 
 TEST_F(Window, LongWorkShowsItsProgressInTheStatusBarOnceItHasTakenAMoment)
