@@ -33,6 +33,9 @@ public:
     static constexpr double kBarPathSpacing = 200;
     /// The solid's faces are about this long.
     static constexpr double kSolidStep = 500;
+    /// A path is laid out in no more parts than this, 10 km at the bars' spacing; only a damaged floor holds
+    /// a ramp so long that its spacing must widen.
+    static constexpr double kMaxLayoutParts = 50'000;
     /// The thickness of a ramp whose type is gone.
     static constexpr int kSolidThickness = 300;
 
@@ -83,6 +86,9 @@ public:
     BulgePolyline GetOffsetPath(double offset) const;
     /// The centre path divided at the spacing.
     RampPath GetCentreBoundary(double spacing = kBarPathSpacing) const;
+    /// The spacing at which a path of that length is laid out: the one asked, widened for a path longer than
+    /// `kMaxLayoutParts` of it; 0, which keeps the vertices, for a path of no finite length.
+    static double GetLayoutSpacing(double length, double spacing);
     /// Whole millimetres.
     int GetRoundedWidth() const { return static_cast<int>(faces.GetWidth(true)); }
     /// No arcs, and face lengths within 10 of each other.

@@ -108,7 +108,15 @@ BulgePolyline QoRamp::GetOffsetPath(double offset) const
 RampPath QoRamp::GetCentreBoundary(double spacing) const
 {
     const BulgePolyline centre = GetOffsetPath(0);
-    return RampPath(DividePolyline(centre.points, centre.bulges, spacing));
+    const double length = GetPolylineLength(centre.points, centre.bulges);
+    return RampPath(DividePolyline(centre.points, centre.bulges, GetLayoutSpacing(length, spacing)));
+}
+
+double QoRamp::GetLayoutSpacing(double length, double spacing)
+{
+    if (!std::isfinite(length) || !std::isfinite(spacing))
+        return 0;
+    return std::copysign(std::max(std::abs(spacing), length / kMaxLayoutParts), spacing);
 }
 
 bool QoRamp::IsStraight() const

@@ -104,8 +104,10 @@ std::pair<PointList, PointList> QoRamp::SampleEdges(double spacing) const
 {
     const double first = faces.first.GetLength();
     const double second = faces.second.GetLength();
-    const double parts = spacing > 0 ? std::max(first, second) / spacing : 0;
-    if (parts <= 0)
+    const double longer = std::max(first, second);
+    const double step = spacing > 0 ? GetLayoutSpacing(longer, spacing) : 0;
+    const double parts = step > 0 ? longer / step : 0;
+    if (!(parts > 0))
         return {};
     return {faces.first.ToOffsetPoints(first / parts), faces.second.ToOffsetPoints(second / parts)};
 }

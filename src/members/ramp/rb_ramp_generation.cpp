@@ -90,7 +90,9 @@ void RbRamp::FindGirders(const RampPath& path, const GirderPolygonIndex* index)
     ClearGirderLists();
     const QoRamp& ramp = static_cast<const QoRamp&>(*GetFirstMember());
     const BulgePolyline outline = ramp.GetOutline();
-    const PointList polygon = DividePolyline(outline.points, outline.bulges, kOutlineArcSpacing);
+    const double length = GetPolylineLength(outline.points, outline.bulges);
+    const PointList polygon =
+        DividePolyline(outline.points, outline.bulges, QoRamp::GetLayoutSpacing(length, kOutlineArcSpacing));
     MemberList found;
     if (index) {
         index->FindOverPolygon(polygon, kGirderTolerance, found);

@@ -187,6 +187,37 @@ TEST_F(StairStorage, AFloorWithAStairARampAndABalconyWritesTheSameStoredFormAfte
     EXPECT_TRUE(Stored(*balconyRebarBack).Equals(balconyStored)) << "the balcony through the refresh";
 }
 
+/// A damaged floor's ramp whose faces reach far beyond any building: it reads, refreshes and writes with its
+/// paths laid out in a bounded number of parts.
+TEST_F(StairStorage, ARampWithEnormousFacesReadsAndWritesWithBoundedPaths)
+{
+    constexpr double kFar = 1e13;
+    constexpr double kBeyond = 1.7e308;
+    const struct {
+        const char* what;
+        UcDblLine faces;
+    } cases[] = {
+        {"straight", {UcCurve({0, 2500}, {kFar, 2500}), UcCurve({0, -2500}, {kFar, -2500})}},
+        {"curved", {UcCurve::Polyline(PointList{{0, 2500, 1}, {0, kFar, 0}}),
+                    UcCurve::Polyline(PointList{{0, -2500, 1}, {0, kFar + 5000, 0}})}},
+        {"no finite length", {UcCurve({-kBeyond, 2500}, {kBeyond, 2500}), UcCurve({-kBeyond, -2500}, {kBeyond, -2500})}},
+    };
+    for (const auto& [what, faces] : cases) {
+        SCOPED_TRACE(what);
+        RampSite site;
+        QoRamp& ramp = site.AddRamp();
+        ramp.faces = faces;
+        site.AddRampRebar(ramp);
+        const UcTypedBuffer first = Stored(site.Floor());
+        FloorObject read(&site.site.GetBuilding(), StairSite::kFloor);
+        ASSERT_TRUE(read.Read(first).IsOk());
+        read.RefreshRebarObjects();
+        const auto& back = dynamic_cast<const QoRamp&>(*read.GetRbObject(0)->GetFirstMember());
+        EXPECT_LE(back.GetCentreBoundary().GetPoints().GetCount(), QoRamp::kMaxLayoutParts + 2);
+        EXPECT_TRUE(Stored(read).Equals(first)) << "written as it was read";
+    }
+}
+
 TEST_F(StairStorage, AStairWhoseStreamEndsInsideALandingStepIsNamedAndTheRestKept)
 {
     QoStair cut = StairSite::SampleStair();
