@@ -222,7 +222,8 @@ std::optional<QString> CObjectManagerDlg::GetOpenDrawing()
 
 bool CObjectManagerDlg::AsksBeforeDropping()
 {
-    // The user was told of a failed save and closes anyway; a drawing that has ended takes the command along.
+    // A failed save that the user was told of has left the changes with the floor in memory; a drawing that
+    // has ended takes the command along.
     if (!session_.IsModified() || session_.GetChangeCount() == toldUnsaved_)
         return false;
     return !drawing_ || GetOpenDrawing() == drawing_;

@@ -248,31 +248,7 @@ TEST(ObjectManagerDialog, RebarForMembersThatAllHaveRebarSaysWhyAndShowsTheirReb
     EXPECT_EQ(dialog.GetSelectedRbObjects().GetCount(), 1) << "the rebar object that holds them";
 }
 
-TEST(ObjectManagerDialog, CancelWithNewMembersAsksWhetherToSaveThem)
-{
-    TestSite site;
-    TestKindEditor editor;
-    editor.picks = {u"C1"_s, u"C2"_s};
-    CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
-    test::Show(dialog);
-    test::Click(dialog, "pick");
-
-    ScriptedPrompts prompts;
-    prompts.WillAnswer(Answer::Cancel);
-    test::Click(dialog, "cancel");
-    ASSERT_EQ(prompts.Messages().size(), 1u);
-    EXPECT_EQ(prompts.Texts()[0], GetMessageText(Message::AskSaveChanges));
-    EXPECT_TRUE(dialog.isVisible()) << "the members stay to be worked on";
-    EXPECT_EQ(dialog.Session().GetMemberCount(), 2);
-
-    prompts.WillAnswer(Answer::Yes);
-    dialog.close();
-    EXPECT_EQ(prompts.Messages().size(), 2u) << "the close box asks as well";
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(CountOnFile(site, 1), 2);
-}
-
-TEST(ObjectManagerDialog, CancelDropsNewMembersWhenTheUserSaysNoAndAsksNothingWithoutChanges)
+TEST(ObjectManagerDialog, CancelAsksBeforeNewMembersAreDroppedAndNothingWithoutChanges)
 {
     TestSite site;
     site.AddMember(1, u"C1"_s, {0, 0});
@@ -285,17 +261,33 @@ TEST(ObjectManagerDialog, CancelDropsNewMembersWhenTheUserSaysNoAndAsksNothingWi
         EXPECT_TRUE(prompts.Messages().empty());
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
     }
+    // Cancel keeps the members to be worked on, Yes saves them as OK does, No drops them.
+    const struct {
+        Answer answer;
+        bool open;
+        int onFile;
+    } cases[] = {{Answer::Cancel, true, 0}, {Answer::No, false, 0}, {Answer::Yes, false, 2}};
     editor.picks = {u"C2"_s};
-    CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
-    test::Show(dialog);
-    test::Click(dialog, "pick");
-    ScriptedPrompts prompts;
-    prompts.WillAnswer(Answer::No);
-    test::Click(dialog, "cancel");
-    EXPECT_EQ(prompts.Messages().size(), 1u);
-    EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(site.GetFloor(1).GetMemberCount(), 1) << "the new member is dropped";
-    EXPECT_FALSE(QFile::exists(site.GetFloor(1).GetDbfPath())) << "nothing was saved";
+    for (const auto& [answer, open, onFile] : cases) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
+        test::Show(dialog);
+        test::Click(dialog, "pick");
+        ScriptedPrompts prompts;
+        prompts.WillAnswer(answer);
+        test::Click(dialog, "cancel");
+        EXPECT_EQ(prompts.Texts(), QStringList{GetMessageText(Message::AskSaveChanges)});
+        EXPECT_EQ(dialog.isVisible(), open);
+        const QString file = site.GetFloor(1).GetDbfPath();
+        EXPECT_EQ(QFile::exists(file) ? CountOnFile(site, 1) : 0, onFile);
+        if (open) {
+            // The close box asks as well.
+            prompts.WillAnswer(Answer::No);
+            dialog.close();
+            EXPECT_EQ(prompts.Messages().size(), 2u);
+            EXPECT_FALSE(dialog.isVisible());
+        }
+    }
 }
 
 /// The host's command context for the windows of a test.
@@ -420,61 +412,56 @@ TEST(ObjectManagerDialog, WhileItsDrawingSheetPlacesTheDrawingTheManagerRefusesT
     EXPECT_EQ(CountOnFile(site, 1), 1);
 }
 
-TEST(ObjectManagerDialog, AFailedSaveIsToldOnceAndKeepsTheManagerOpen)
+/// Puts a folder where the floor file should be, so that nothing can replace it; answers its path.
+QString BlockFloorFile(TestSite& site)
 {
-    TestSite site;
-    TestKindEditor editor;
-    editor.picks = {u"G1"_s};
-    CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
-    test::Show(dialog);
-    test::Click(dialog, "pick");
-
-    // A folder where the floor file should be: nothing can replace it.
     const QString path = site.GetFloor(1).GetDbfPath();
     QFile::remove(path);
-    ASSERT_TRUE(QDir().mkpath(path));
-    ScriptedPrompts prompts;
-    test::Click(dialog, "ok");
-    EXPECT_TRUE(dialog.isVisible());
-    ASSERT_EQ(prompts.Messages().size(), 1u);
-    EXPECT_TRUE(prompts.Texts()[0].startsWith(u"DB 저장에 실패했습니다."_s));
-
-    ASSERT_TRUE(QDir(path).removeRecursively());
-    test::Click(dialog, "ok");
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(CountOnFile(site, 1), 1);
+    EXPECT_TRUE(QDir().mkpath(path));
+    return path;
 }
 
-TEST(ObjectManagerDialog, AfterAFailedSaveCancelDropsTheChangesThatTheUserWasToldOf)
+TEST(ObjectManagerDialog, AFailedSaveIsToldOnceKeepsTheManagerOpenAndCancelThenClosesWithoutAsking)
 {
     TestSite site;
     TestKindEditor editor;
-    editor.picks = {u"G1"_s};
+    const QString path = BlockFloorFile(site);
+    {
+        editor.picks = {u"G1"_s};
+        CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
+        test::Show(dialog);
+        test::Click(dialog, "pick");
+        ScriptedPrompts prompts;
+        test::Click(dialog, "ok");
+        EXPECT_TRUE(dialog.isVisible());
+        ASSERT_EQ(prompts.Messages().size(), 1u);
+        EXPECT_TRUE(prompts.Texts()[0].startsWith(u"DB 저장에 실패했습니다."_s));
+
+        // A change after the failure is new to the user.
+        editor.picks = {u"G2"_s};
+        test::Click(dialog, "pick");
+        prompts.WillAnswer(Answer::Cancel);
+        test::Click(dialog, "cancel");
+        ASSERT_EQ(prompts.Messages().size(), 2u);
+        EXPECT_EQ(prompts.Texts()[1], GetMessageText(Message::AskSaveChanges));
+        EXPECT_TRUE(dialog.isVisible());
+
+        test::Click(dialog, "ok");
+        ASSERT_EQ(prompts.Messages().size(), 3u) << "the save fails again";
+        test::Click(dialog, "cancel");
+        EXPECT_EQ(prompts.Messages().size(), 3u) << "nothing more is asked";
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    // The floor holds what the failed saves committed, and once its file can be written the next save works.
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    editor.picks = {u"G3"_s};
     CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
     test::Show(dialog);
     test::Click(dialog, "pick");
-    const QString path = site.GetFloor(1).GetDbfPath();
-    QFile::remove(path);
-    ASSERT_TRUE(QDir().mkpath(path));
-    ScriptedPrompts prompts;
     test::Click(dialog, "ok");
-    ASSERT_EQ(prompts.Messages().size(), 1u) << "the failed save";
-
-    // A change after the failure is new to the user.
-    editor.picks = {u"G2"_s};
-    test::Click(dialog, "pick");
-    prompts.WillAnswer(Answer::Cancel);
-    test::Click(dialog, "cancel");
-    ASSERT_EQ(prompts.Messages().size(), 2u);
-    EXPECT_EQ(prompts.Texts()[1], GetMessageText(Message::AskSaveChanges));
-    EXPECT_TRUE(dialog.isVisible());
-
-    test::Click(dialog, "ok");
-    ASSERT_EQ(prompts.Messages().size(), 3u) << "the save fails again";
-    test::Click(dialog, "cancel");
-    EXPECT_EQ(prompts.Messages().size(), 3u) << "nothing more is asked";
-    EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(CountOnFile(site, 1), 3);
 }
 
 TEST(ObjectManagerDialog, ARebarObjectThatCanNoLongerStandIsNamedWhenTheFloorIsSaved)
