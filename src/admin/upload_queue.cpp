@@ -26,10 +26,14 @@ bool UploadQueue::AddMarker(const QString& markerPath)
     if (keys_.contains(KeyOf(GetMarkedDataPath(markerPath))))
         return false;
     const std::optional<UploadItem> item = ReadUploadMarker(markerPath);
-    if (!item)
+    return item && AddItem(*item);
+}
+
+bool UploadQueue::AddItem(const UploadItem& item)
+{
+    if (!keys_.insert(KeyOf(item.dataPath)).second)
         return false;
-    keys_.insert(KeyOf(item->dataPath));
-    items_.push_back(*item);
+    items_.push_back(item);
     return true;
 }
 

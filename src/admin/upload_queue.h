@@ -12,8 +12,11 @@ namespace kestrane {
 
 class UploadQueue {
 public:
-    /// Appends the item of a marker whose file is not listed yet; false when it is not taken.
+    /// Appends the item of a marker whose file is not listed yet; false when it is not taken. A listed file's
+    /// marker is not read again.
     bool AddMarker(const QString& markerPath);
+    /// Appends the item of a marker already read, unless its file is listed.
+    bool AddItem(const UploadItem& item);
     /// Empties the list, then takes every marker below the folder.
     void ScanMarkers(const QString& root);
     /// Drops the items whose marker is gone, such as those of a deleted building.
