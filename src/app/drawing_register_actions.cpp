@@ -62,7 +62,8 @@ std::unique_ptr<QMenu> CDrawingRegisterActions::MakeRowMenu(const DwgItem* item)
         if (item)
             OpenRegisteredDrawing(*item);
     });
-    opening->setEnabled(item != nullptr && data_.loggedIn);
+    // Working alone there is no register to bring a drawing from.
+    opening->setEnabled(item != nullptr && data_.loggedIn && !data_.IsLocalMode());
     return menu;
 }
 

@@ -288,8 +288,19 @@ TEST(Shell, TheRegisterPagesListTheDrawingsWithTheirStatesAndHandTheListInViewTo
     EXPECT_EQ(grid.GetItemText(2, 1), u"D3"_s);
     EXPECT_EQ(grid.GetRowCount(), 4) << "one empty row after the list";
     test::CheckLooks(*workspace, u"workspace_drawing_page"_s);
-    ASSERT_EQ(workspace->menuBar()->actions().size(), 1);
+    // A right click on a row opens the register's row menu; working alone it writes nothing.
     QStringList entries;
+    {
+        test::ModalScript script({[&entries](QWidget& menu) {
+            for (const QAction* action : menu.actions())
+                entries << (action->isEnabled() ? u"+"_s : u"-"_s) + action->text();
+            menu.close();
+        }});
+        emit grid.CellRightClicked(2, 1);
+    }
+    EXPECT_EQ(entries, (QStringList{u"-도면 등록 ..."_s, u"-작업상태 변경"_s, u"-도면 열기"_s}));
+    ASSERT_EQ(workspace->menuBar()->actions().size(), 1);
+    entries.clear();
     for (const QAction* action : workspace->menuBar()->actions().front()->menu()->actions())
         entries << action->text();
     EXPECT_TRUE(entries.contains(u"목록 엑셀 출력"_s) && entries.contains(u"목록 인쇄"_s)) << entries.join(u',').toStdString();
