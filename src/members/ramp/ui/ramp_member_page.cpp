@@ -1,17 +1,18 @@
 #include "members/ramp/ui/ramp_member_page.h"
 
 #include "base/messages.h"
-#include "base/mixed_value.h"
 #include "base/number_parse.h"
 #include "base/program_caption.h"
 #include "dialogs/object-manager/member_fck_list.h"
 #include "members/ramp/ui/ramp_pictures.h"
+#include "members/stair/ui/member_level_values.h"
 #include "model/building_object.h"
 #include "model/object_edit_state.h"
 #include "model/project_object.h"
 #include "settings/std_settings_db.h"
 #include "widgets/canvas/preview.h"
 #include "widgets/dialogs/input_box.h"
+#include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/windows/message_boxes.h"
@@ -37,12 +38,7 @@ QString EndLevelText(int level)
 
 void SelectText(QComboBox* list, const QString& text)
 {
-    int index = list->findText(text);
-    if (index < 0) {
-        list->addItem(text);
-        index = list->count() - 1;
-    }
-    list->setCurrentIndex(index);
+    SelectComboString(list, text, ComboSelect::Yes, ComboMatch::Exact);
 }
 
 } // namespace
@@ -85,18 +81,7 @@ CRbRampSub0Dlg::CRbRampSub0Dlg(QoRamp& ramp, QWidget* parent)
 
 void CRbRampSub0Dlg::ShowValues()
 {
-    if (ramp_.GetName().isEmpty())
-        mark_->setCurrentIndex(-1);
-    else
-        SelectText(mark_, ramp_.GetName());
-    ShowMemberFck(fck_, fckNote_, ramp_.GetOwnFck(), false, GetEditState().editedMembers);
-    const int start = ramp_.GetTopLevel();
-    startLevel_->setText(start == kMixedValue ? QString() : QString::number(start));
-    const int end = ramp_.GetBottomLevel();
-    if (end == kMixedValue)
-        endLevel_->setCurrentIndex(-1);
-    else
-        SelectText(endLevel_, EndLevelText(end));
+    ShowMemberLevels({mark_, fck_, fckNote_, startLevel_, endLevel_}, ramp_, EndLevelText);
     length_->setText(ramp_.stations.IsEmpty() ? QString() : QString::number(ramp_.GetPlanLength()));
 }
 

@@ -95,7 +95,7 @@ QString LengthText(int length)
 } // namespace
 
 CRbStairSub2Dlg::CRbStairSub2Dlg(RbStair& rebar, QWidget* parent)
-    : StairRebarPage(CloseRule::AskWhenChanged, parent), rebar_(rebar), sections_(Make<QTabBar>("sections")),
+    : StairSheetPage(rebar, parent), sections_(Make<QTabBar>("sections")),
       barTabs_(Make<QTabBar>("barTabs")), top_(MakeRadio("top", u"상부근"_s)),
       bottom_(MakeRadio("bottom", u"하부근"_s)), same_(MakeCheck("same", u"상.하부 동일"_s)),
       walls_(Make<KtGridCtrl>("walls")), bars_(Make<KtGridCtrl>("barList")), preview_(Make<KtDrawRect>("preview")),
@@ -156,25 +156,15 @@ CRbStairSub2Dlg::CRbStairSub2Dlg(RbStair& rebar, QWidget* parent)
     connect(bars_, &GridView::SelectionChanged, this, [this] { DrawPreview(-1, SelectedBars()); });
 }
 
-RbObject* CRbStairSub2Dlg::EditedObject() const
-{
-    return &rebar_;
-}
-
-bool CRbStairSub2Dlg::DrawToCad(UcCadLink& link)
-{
-    return rebar_.DrawStructuralDrawing(link) != 0;
-}
-
 void CRbStairSub2Dlg::Shown(int subPage)
 {
-    StairRebarPage::Shown(subPage);
+    StairSheetPage::Shown(subPage);
     Refresh();
 }
 
 void CRbStairSub2Dlg::resizeEvent(QResizeEvent* event)
 {
-    StairRebarPage::resizeEvent(event);
+    StairSheetPage::resizeEvent(event);
     DrawPreview(lastKey_, SelectedBars());
     ShowPicture();
 }

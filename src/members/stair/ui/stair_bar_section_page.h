@@ -3,7 +3,7 @@
 /// section in tabs with their bars in a list, and a preview of the cut with its bars and a key plan.
 #pragma once
 
-#include "members/stair/ui/stair_rebar_page.h"
+#include "members/stair/ui/stair_sheet_page.h"
 
 #include <vector>
 
@@ -18,7 +18,7 @@ class KtGridCtrl;
 class RbStair;
 struct StairBar;
 
-class CRbStairSub2Dlg : public StairRebarPage {
+class CRbStairSub2Dlg : public StairSheetPage {
     Q_OBJECT
 
 public:
@@ -37,8 +37,6 @@ public:
     KtDrawRect& Preview() const { return *preview_; }
 
 protected:
-    RbObject* EditedObject() const override;
-    bool DrawToCad(UcCadLink& link) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -58,7 +56,6 @@ private:
     void MoveSectionWallEnds(int side);
     std::vector<const StairBar*> SelectedBars() const;
 
-    RbStair& rebar_;
     QTabBar* sections_;
     QTabBar* barTabs_;
     QRadioButton* top_;

@@ -9,6 +9,7 @@
 #include "dialogs/object-manager/member_fck_list.h"
 #include "dialogs/object-manager/object_manager_dialog.h"
 #include "members/stair/ui/landing_step_dialog.h"
+#include "members/stair/ui/member_level_values.h"
 #include "model/building_object.h"
 #include "model/object_edit_state.h"
 #include "model/project_object.h"
@@ -16,6 +17,7 @@
 #include "widgets/application_services.h"
 #include "widgets/canvas/preview.h"
 #include "widgets/dialogs/input_box.h"
+#include "widgets/forms/control_values.h"
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/gl/gl_part.h"
@@ -63,12 +65,7 @@ std::optional<int> ReadInt(const QLineEdit* edit)
 
 void SelectText(QComboBox* list, const QString& text)
 {
-    int index = list->findText(text);
-    if (index < 0) {
-        list->addItem(text);
-        index = list->count() - 1;
-    }
-    list->setCurrentIndex(index);
+    SelectComboString(list, text, ComboSelect::Yes, ComboMatch::Exact);
 }
 
 } // namespace
@@ -194,18 +191,7 @@ void CRbStairSub0Dlg::LoadLists()
 
 void CRbStairSub0Dlg::ShowValues()
 {
-    if (stair_.GetName().isEmpty())
-        mark_->setCurrentIndex(-1);
-    else
-        SelectText(mark_, stair_.GetName());
-    ShowMemberFck(fck_, fckNote_, stair_.GetOwnFck(), false, GetEditState().editedMembers);
-    const int start = stair_.GetTopLevel();
-    startLevel_->setText(start == kMixedValue ? QString() : QString::number(start));
-    const int end = stair_.GetBottomLevel();
-    if (end == kMixedValue)
-        endLevel_->setCurrentIndex(-1);
-    else
-        SelectText(endLevel_, EndLevelText(end));
+    ShowMemberLevels({mark_, fck_, fckNote_, startLevel_, endLevel_}, stair_, EndLevelText);
     if (noGeometry_)
         return;
     const bool mixed = stair_.landingLevel == kMixedValue;

@@ -107,7 +107,7 @@ int NumberIn(const QString& text)
 } // namespace
 
 CRbStairSub1Dlg::CRbStairSub1Dlg(RbStair& rebar, QWidget* parent)
-    : StairRebarPage(CloseRule::AskWhenChanged, parent), rebar_(rebar),
+    : StairSheetPage(rebar, parent),
       grid_(Make<KtPropertyGridCtrl>("settings")), sketch_(Make<KtDrawRect>("sketch")),
       picture_(Make<KtDrawRect>("picture"))
 {
@@ -131,25 +131,15 @@ const KtDrawLib& CRbStairSub1Dlg::Sketch() const
     return sketch_->canvas;
 }
 
-RbObject* CRbStairSub1Dlg::EditedObject() const
-{
-    return &rebar_;
-}
-
-bool CRbStairSub1Dlg::DrawToCad(UcCadLink& link)
-{
-    return rebar_.DrawStructuralDrawing(link) != 0;
-}
-
 void CRbStairSub1Dlg::Shown(int subPage)
 {
-    StairRebarPage::Shown(subPage);
+    StairSheetPage::Shown(subPage);
     RefreshSketch();
 }
 
 void CRbStairSub1Dlg::resizeEvent(QResizeEvent* event)
 {
-    StairRebarPage::resizeEvent(event);
+    StairSheetPage::resizeEvent(event);
     RefreshSketch();
     ShowPicture();
 }

@@ -4,7 +4,7 @@
 /// highlighted, and a picture of the lap it sets.
 #pragma once
 
-#include "members/stair/ui/stair_rebar_page.h"
+#include "members/stair/ui/stair_sheet_page.h"
 
 #include <vector>
 
@@ -17,7 +17,7 @@ class KtDrawRect;
 class KtPropertyGridCtrl;
 class RbStair;
 
-class CRbStairSub1Dlg : public StairRebarPage {
+class CRbStairSub1Dlg : public StairSheetPage {
     Q_OBJECT
 
 public:
@@ -35,8 +35,6 @@ public:
     int PictureKey() const { return pictureKey_; }
 
 protected:
-    RbObject* EditedObject() const override;
-    bool DrawToCad(UcCadLink& link) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -51,7 +49,6 @@ private:
     void EditWallEnds();
     int KeyRow(int key) const;
 
-    RbStair& rebar_;
     KtPropertyGridCtrl* grid_;
     KtDrawRect* sketch_;
     QGroupBox* pictureBox_;
