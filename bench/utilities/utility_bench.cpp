@@ -1,8 +1,10 @@
-// Four times the dots or the exploded dimensions should cost about four times as much: dots find their
-// duplicates among their neighbours in a grid, and texts their lines in a box index.
+// Four times the dots, the exploded dimensions or the box regions should cost about four times as much: dots
+// find their duplicates among their neighbours in a grid, texts their lines in a box index, and virtual lines
+// the region sides they lie on in a box index of the sides.
 #include "records/ent_list.h"
 #include "utilities/dimension_restore.h"
 #include "utilities/point_bar_count.h"
+#include "utilities/region_segments.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,6 +61,33 @@ void RestoreDimensions(benchmark::State& state)
     }
 }
 BENCHMARK(RestoreDimensions)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond);
+
+/// Box regions side by side, each side given twice as a second tag of the group gives it, and for each region
+/// a virtual line on either side and two beside them.
+void FindRegionVirtualLines(benchmark::State& state)
+{
+    const int regions = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        RegionSegments segments;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int i = 0; i < regions; ++i) {
+                const double x = 6000.0 * (i % 40);
+                const double y = 3000.0 * (i / 40);
+                segments.Add({x, y}, {x + 5000, y});
+                segments.Add({x + 5000, y + 2000}, {x, y + 2000});
+            }
+        }
+        int held = 0;
+        for (int i = 0; i < regions; ++i) {
+            const double x = 6000.0 * (i % 40);
+            const double y = 3000.0 * (i / 40);
+            for (const double offset : {4.0, -4.0, 6.0, 500.0})
+                held += segments.HoldsLine({x + 1000, y + offset}, {x + 3000, y + offset});
+        }
+        benchmark::DoNotOptimize(held);
+    }
+}
+BENCHMARK(FindRegionVirtualLines)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kestrane
