@@ -9,6 +9,7 @@
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
 #include "support/emf/emf_writer.h"
+#include "support/host/drawing_picture.h"
 #include "support/prompts/scripted_prompts.h"
 
 #include <QClipboard>
@@ -64,7 +65,7 @@ TEST_F(OleTables, TheHostCopiesNoEmbeddedObjectToTheClipboardButDrawingsItDoes)
 
 TEST_F(OleTables, APendingObjectGetsTheClipboardTableInItsBoxAndTheLastOneEndsTheSeries)
 {
-    ASSERT_TRUE(WriteClipboardMetafile(test::MakeTablePicture(3, 3, 40, 20)));
+    ASSERT_TRUE(WriteClipboardMetafile(test::MakeTablePicture(3, 3, 60, 20)));
     UcEntList pending;
     pending.Add(PendingObject(AddOleFrame()), u"0"_s);
     SetCommandSelection(std::move(pending));
@@ -75,12 +76,13 @@ TEST_F(OleTables, APendingObjectGetsTheClipboardTableInItsBoxAndTheLastOneEndsTh
     Extents box;
     for (const UcEnt& line : lines)
         UpdateExtents(box, line.points);
-    // The picture, 120 by 60, fills the box's height of 500 from its upper left corner.
+    // The picture, 180 by 60, fills the box's width of 1000 from its upper left corner.
     EXPECT_NEAR(box.min.x, 0, 1e-6);
     EXPECT_NEAR(box.max.y, 500, 1e-6);
-    EXPECT_NEAR(box.Height(), 500, 1e-6);
     EXPECT_NEAR(box.Width(), 1000, 1e-6);
+    EXPECT_NEAR(box.Height(), 1000.0 / 3, 1e-3) << "as the drawing stores it";
     EXPECT_EQ(Drawn(EntKind::Text).GetCount(), 9);
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"pasted_table_in_host"_s));
     EXPECT_TRUE(prompts.Messages().empty());
     EXPECT_TRUE(TakeCommandSelection().IsEmpty()) << "nothing is pending any more";
 }

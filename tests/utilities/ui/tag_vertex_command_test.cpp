@@ -7,6 +7,7 @@
 #include "platform/strings.h"
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
+#include "support/host/drawing_picture.h"
 #include "tags/rebar_tag.h"
 #include "tags/tag_leaders.h"
 #include "utilities/remembered_modes.h"
@@ -100,6 +101,7 @@ TEST_F(TagVertexEditTest, AddingDotsTheFootAndLengthensTheLinePastItsEnd)
     EXPECT_NEAR(lengthened->dotSize, axis.dotSize, 1e-4);
     EXPECT_EQ(line.color, original.color) << "the edit colour is taken off again";
     EXPECT_EQ(GetRememberedMode(719), kAdd);
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"tag_vertices_in_host"_s));
 }
 
 TEST_F(TagVertexEditTest, DeletingTheEndShortensToTheLastVertexButNeverBelowTwo)
