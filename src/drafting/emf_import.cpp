@@ -1,7 +1,7 @@
 #include "drafting/emf_import.h"
 
 #include "cadlink/ent_make.h"
-#include "geometry/dynamic_box_index.h"
+#include "geometry/box_index.h"
 #include "geometry/plane.h"
 #include "geometry/segments.h"
 #include "platform/clipboard_metafile.h"
@@ -170,6 +170,13 @@ bool HasTextBox(const UcEmfItem& item)
     return item.kind == EmfItemKind::Text && item.points.GetCount() > kTextBoxPoints;
 }
 
+/// How far `now` reaches beyond `before` on any side.
+double GetOutgrowth(const Extents& before, const Extents& now)
+{
+    return std::max({0.0, before.min.x - now.min.x, before.min.y - now.min.y, now.max.x - before.max.x,
+                     now.max.y - before.max.y});
+}
+
 } // namespace
 
 bool UcEmfImport::ReadClipboard()
@@ -244,7 +251,7 @@ void UcEmfImport::FinishOutlineItem(std::size_t index)
     }
 }
 
-void UcEmfImport::SnapLineItem(std::size_t index, DynamicBoxIndex& boxes)
+void UcEmfImport::SnapLineItem(std::size_t index, const BoxIndex& boxes, double slack)
 {
     PointList& points = items_[index].points;
     double snap = kLineSnap;
@@ -261,15 +268,15 @@ void UcEmfImport::SnapLineItem(std::size_t index, DynamicBoxIndex& boxes)
         } else {
             return;
         }
-        boxes.Set(static_cast<int>(index), kestrane::GetExtents(points));
     }
     // The neighbours in list order; after each move the ends are looked up again from where they are now.
+    // The index holds the boxes as they came, which the lines snapped so far have outgrown by `slack` at most.
     const int self = static_cast<int>(index);
     int visited = -1;
     for (bool moved = true; moved;) {
         moved = false;
-        std::vector<int> near = boxes.FindOverlapping(GetPointBox(points[0], snap));
-        for (int other : boxes.FindOverlapping(GetPointBox(points[1], snap)))
+        std::vector<int> near = boxes.FindOverlapping(GetPointBox(points[0], snap), slack);
+        for (const int other : boxes.FindOverlapping(GetPointBox(points[1], snap), slack))
             near.push_back(other);
         std::ranges::sort(near);
         for (const int other : near) {
@@ -287,21 +294,23 @@ void UcEmfImport::SnapLineItem(std::size_t index, DynamicBoxIndex& boxes)
                 break;
         }
     }
-    boxes.Set(self, kestrane::GetExtents(points));
 }
 
 void UcEmfImport::Finish()
 {
-    DynamicBoxIndex boxes;
+    std::vector<Extents> original(items_.size());
     for (std::size_t i = 0; i < items_.size(); ++i)
         if (items_[i].kind == EmfItemKind::Polyline)
-            boxes.Set(static_cast<int>(i), kestrane::GetExtents(items_[i].points));
+            original[i] = kestrane::GetExtents(items_[i].points);
+    const BoxIndex boxes(original);
+    double slack = 0;
     PointList corners;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         if (items_[i].kind != EmfItemKind::Polyline)
             continue;
-        SnapLineItem(i, boxes);
+        SnapLineItem(i, boxes, slack);
         const Extents box = kestrane::GetExtents(items_[i].points);
+        slack = std::max(slack, GetOutgrowth(original[i], box));
         corners.Add(box.min);
         corners.Add(box.max);
     }

@@ -1,7 +1,7 @@
 #include "utilities/region_segments.h"
 
 #include <cmath>
-#include <functional>
+#include <cstdint>
 
 namespace kestrane {
 namespace {
@@ -15,11 +15,16 @@ std::pair<long long, long long> RoundEnd(const UcPoint& p)
 
 std::size_t RegionSegments::SegmentHash::operator()(const SegmentKey& key) const
 {
-    const std::hash<long long> hash;
-    std::size_t seed = 0;
-    for (const long long value : {key.a.first, key.a.second, key.b.first, key.b.second})
-        seed = seed * 1'000'003 ^ hash(value);
-    return seed;
+    // Rounded coordinates lie close together; each is mixed before it joins the others.
+    std::uint64_t seed = 0;
+    for (const long long value : {key.a.first, key.a.second, key.b.first, key.b.second}) {
+        std::uint64_t h = static_cast<std::uint64_t>(value) + 0x9E3779B97F4A7C15ULL + (seed << 6) + (seed >> 2);
+        h ^= h >> 30;
+        h *= 0xBF58476D1CE4E5B9ULL;
+        h ^= h >> 27;
+        seed ^= h;
+    }
+    return static_cast<std::size_t>(seed);
 }
 
 RegionSegments::SegmentKey RegionSegments::MakeKey(const UcPoint& start, const UcPoint& end)
