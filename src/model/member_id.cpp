@@ -31,7 +31,7 @@ QString FormatMemberId(MemberId id)
     return QStringLiteral("%1%2%3").arg(id.low).arg(kIdSeparator).arg(id.high);
 }
 
-std::optional<MemberId> ParseMemberId(const QString& text)
+std::optional<MemberId> ParseMemberId(QStringView text)
 {
     const qsizetype at = text.indexOf(kIdSeparator);
     if (at < 0)

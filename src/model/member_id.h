@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+#include <QStringView>
+
 class QString;
 
 namespace kestrane {
@@ -36,7 +38,7 @@ struct MemberId {
 /// "low_high", as lists and tags name a member.
 QString FormatMemberId(MemberId id);
 /// Nothing for a text without "_" or with a part that is no number.
-std::optional<MemberId> ParseMemberId(const QString& text);
+std::optional<MemberId> ParseMemberId(QStringView text);
 
 } // namespace kestrane
 

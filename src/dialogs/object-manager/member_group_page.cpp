@@ -154,7 +154,7 @@ void MemberGroupPage::DrawPreview()
             const MemberGroup& group = (*list)[i];
             const bool chosen = chosenGroups.contains(&group);
             for (const QoObject* member : group.members) {
-                const PointList outline = member->GetOutlinePoints();
+                const PointList outline = GetMemberOutline(*member);
                 canvas.AddFilledPolygon(outline, chosen ? kSelectedColour : kOtherFillColour);
                 canvas.AddPolyline(outline, true, chosen ? kSelectedColour : kPlainColour);
                 DrawAround(*member, outline, drawn);

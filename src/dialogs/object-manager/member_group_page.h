@@ -50,6 +50,8 @@ protected:
     virtual void DrawSelected(const MemberGroup& /*group*/, double /*textHeight*/) {}
     /// The plan's margin beyond its members, in text heights.
     virtual double GetMarginFactor() const { return 1; }
+    /// The outline that the plan fills for a member of a group.
+    virtual PointList GetMemberOutline(const QoObject& member) { return member.GetOutlinePoints(); }
 
     MemberGroupLists& groups_;
     MemberGroupLists working_;

@@ -2,7 +2,6 @@
 
 #include "base/mixed_value.h"
 #include "base/number_parse.h"
-#include "base/text.h"
 #include "members/wall/qo_wall.h"
 #include "members/wall/rb_wall.h"
 #include "records/ent.h"
@@ -139,12 +138,17 @@ void SetTagEntKey(UcEnt& ent, const RbWall& wall, int index, int part)
     ent.SetXDataString(kTagApplication, kTagEntKey, FormatTagEntKey(wall, index, part));
 }
 
-std::optional<WallTagKey> ParseTagEntKey(const QString& text)
+std::optional<WallTagKey> ParseTagEntKey(QStringView text)
 {
-    if (!text.contains(u':'))
-        return std::nullopt;
-    const UcArrayTemplate<QString> parts = SplitString(text, u':', true);
-    if (parts.GetCount() != kKeyParts)
+    // Read in place: the tag dialog reads the key of every entity it drew.
+    std::array<QStringView, kKeyParts> parts;
+    std::size_t count = 0;
+    for (const QStringView part : text.tokenize(u':')) {
+        if (count == parts.size())
+            return std::nullopt;
+        parts[count++] = part;
+    }
+    if (count != parts.size())
         return std::nullopt;
     const std::optional<MemberId> member = ParseMemberId(parts[0]);
     if (!member)

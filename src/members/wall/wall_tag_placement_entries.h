@@ -72,7 +72,7 @@ struct WallTagKey {
 /// "member:index:part", the member being the wall's first member.
 QString FormatTagEntKey(const RbWall& wall, int index, int part);
 void SetTagEntKey(UcEnt& ent, const RbWall& wall, int index, int part);
-std::optional<WallTagKey> ParseTagEntKey(const QString& text);
+std::optional<WallTagKey> ParseTagEntKey(QStringView text);
 std::optional<WallTagKey> GetTagEntKey(const UcEnt& ent);
 
 /// The walls of a page found by the id of any of their members.

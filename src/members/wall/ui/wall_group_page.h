@@ -22,16 +22,18 @@ public:
 
 protected:
     void DrawAround(const QoObject& member, PointSpan outline, MembersInPlan& drawn) override;
+    PointList GetMemberOutline(const QoObject& member) override;
 
 private:
     /// A member drawn round a wall of the plan, in its colour.
     struct Neighbour {
         const QoObject* member;
         int colour;
+        PointList outline;
     };
 
-    /// Found once for each wall: nothing of the plan moves while the page is open, and each change of the
-    /// selection draws it again.
+    /// Found once for each wall, as the outlines below: nothing of the plan moves while the page is open,
+    /// and each change of the selection draws it again.
     const std::vector<Neighbour>& NeighboursOf(const QoObject& member, PointSpan outline);
 
     MemberList columns_;
@@ -39,6 +41,7 @@ private:
     BoxIndex columnBoxes_;
     BoxIndex listedBoxes_;
     std::unordered_map<const QoObject*, std::vector<Neighbour>> neighbours_;
+    std::unordered_map<const QoObject*, PointList> outlines_;
 };
 
 } // namespace kestrane
