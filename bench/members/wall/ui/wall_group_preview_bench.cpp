@@ -61,7 +61,7 @@ void DrawChainPlan(benchmark::State& state)
     for (auto _ : state)
         page.DrawPreview();
 }
-BENCHMARK(DrawChainPlan)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawChainPlan)->Arg(100)->Arg(400)->Arg(1600)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kestrane
