@@ -37,6 +37,21 @@ struct WallHorzPage : testing::Test {
         }});
         Click(*page, button);
     }
+
+    /// Whether the button shows a picture: anything inside its frame that is not its background.
+    bool ShowsPicture(const char* button)
+    {
+        const QImage face = Find<QWidget>(*page, button)->grab().toImage();
+        const QRect inside = face.rect().adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth);
+        const QRgb background = face.pixel(inside.topLeft());
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (face.pixel(x, y) != background)
+                    return true;
+        return false;
+    }
+
+    static constexpr int kFrameWidth = 3;
 };
 
 TEST_F(WallHorzPage, W1ListsOneZoneCountedFromItsSpacingWithStraightEnds)
@@ -63,12 +78,13 @@ TEST_F(WallHorzPage, AnEndTypeChosenInThePickerSetsTheCodeOfBothEnds)
         const char* button;
         int type;
         int expected;
+        bool rightPicture;
     };
     const Case cases[] = {
-        {31, "rightType", 2, 22}, // a wrapped end beside a bent one closes both
-        {11, "leftType", 9, 90},
-        {11, "leftType", 10, -99},
-        {11, "rightType", 4, 14},
+        {31, "rightType", 2, 22, true}, // a wrapped end beside a bent one closes both
+        {11, "leftType", 9, 90, false}, // the loop takes the whole zone: the right end has no type
+        {11, "leftType", 10, -99, false},
+        {11, "rightType", 4, 14, true},
     };
     Show(*page);
     for (const Case& c : cases) {
@@ -77,6 +93,7 @@ TEST_F(WallHorzPage, AnEndTypeChosenInThePickerSetsTheCodeOfBothEnds)
         emit grid.SelectionChanged(1, 0);
         PickEndType(c.button, c.type);
         EXPECT_EQ(Zone().param1, c.expected) << c.code << ' ' << c.type;
+        EXPECT_EQ(ShowsPicture("rightType"), c.rightPicture) << c.code << ' ' << c.type;
     }
     EXPECT_GT(host.changes, 0);
 }
