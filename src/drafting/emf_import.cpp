@@ -123,7 +123,9 @@ void OnRecord(UcEmfImport& import, EmfRecord type, const RecordView& record)
     switch (type) {
     case EmfRecord::Header:
         if (const std::optional<Bounds> frame = ReadBounds(record, kFrameAt))
-            import.SetFrameSize(frame->right - frame->left, frame->bottom - frame->top);
+            // In 64 bits: a frame may run from one end of the 32-bit numbers to the other.
+            import.SetFrameSize(static_cast<double>(qint64{frame->right} - frame->left),
+                                static_cast<double>(qint64{frame->bottom} - frame->top));
         return;
     case EmfRecord::Polyline:
     case EmfRecord::Polyline16:
@@ -206,7 +208,7 @@ bool UcEmfImport::ReadMetafile(const QByteArray& bytes)
     return true;
 }
 
-void UcEmfImport::SetFrameSize(int width, int height)
+void UcEmfImport::SetFrameSize(double width, double height)
 {
     frameWidth_ = width;
     frameHeight_ = height;

@@ -52,7 +52,7 @@ public:
 
     // The steps of the reading, for the records one by one.
     /// From the frame of the metafile's header.
-    void SetFrameSize(int width, int height);
+    void SetFrameSize(double width, double height);
     /// (x, H - y) with the frame height H.
     UcPoint MakePoint(double x, double y) const;
     /// Lower left, lower right, upper right, upper left and lower left again.
@@ -74,8 +74,8 @@ private:
 
     std::vector<UcEmfItem> items_;
     Extents extents_{{0, 0, 0}, {0, 0, 0}};
-    int frameWidth_ = 0;
-    int frameHeight_ = 0;
+    double frameWidth_ = 0;
+    double frameHeight_ = 0;
 };
 
 } // namespace kestrane

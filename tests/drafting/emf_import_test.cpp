@@ -8,6 +8,9 @@
 #include "support/emf/emf_writer.h"
 
 #include <QMimeData>
+#include <QtEndian>
+
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +165,16 @@ TEST(EmfImport, BytesCutShortOrClaimingMoreThanThereIsStopTheReading)
     UcEmfImport import;
     EXPECT_TRUE(import.ReadMetafile(writer.Finish(QRect(0, 0, 100, 100))));
     EXPECT_TRUE(import.GetItems().empty());
+}
+
+TEST(EmfImport, AFrameFromOneEndOfTheNumbersToTheOtherTurnsThePictureAboutItsWholeHeight)
+{
+    QByteArray bytes = test::MakeTablePicture(3, 3);
+    constexpr int kFrameTopAt = 28;
+    qToLittleEndian(std::numeric_limits<qint32>::min(), bytes.data() + kFrameTopAt);
+    UcEmfImport import;
+    ASSERT_TRUE(import.ReadMetafile(bytes));
+    EXPECT_DOUBLE_EQ(import.MakePoint(0, 0).y, 60.0 + 2147483648.0);
 }
 
 TEST(EmfImport, TheClipboardMetafileIsFoundUnderEachNameThatProgramsGiveIt)
