@@ -154,6 +154,7 @@ void UcBoundaryTracer::IndexPaths()
     boxes_.clear();
     boxes_.reserve(paths_.size());
     index_ = {};
+    index_.Reserve(static_cast<int>(paths_.size()));
     for (int i = 0; i < std::ssize(paths_); ++i)
         index_.Set(i, boxes_.emplace_back(GetExtents(paths_[i])));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace kestrane {
 namespace {
@@ -29,10 +30,9 @@ double GetCellSize(double length)
     return size;
 }
 
-bool Meet(const Extents& a, const Extents& b)
-{
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
-}
+/// Bits of the grids' maps of made cells for each slot of their tables.
+constexpr std::size_t kMadeBitsPerSlot = 8;
+constexpr int kWordBits = 64;
 
 /// The first slot that a cell tries in a table of `mask` + 1 slots.
 std::size_t FirstSlot(long long row, long long column, std::size_t mask)
@@ -51,6 +51,22 @@ DynamicBoxIndex::CellKey DynamicBoxIndex::Grid::KeyOf(const UcPoint& p) const
 {
     return {static_cast<long long>(std::floor(p.y / height)),
             static_cast<long long>(std::floor(p.x / width))};
+}
+
+bool DynamicBoxIndex::Grid::MayHold(const CellKey& key) const
+{
+    const std::uint64_t mask = (std::uint64_t{1} << side) - 1;
+    const std::uint64_t bit = ((static_cast<std::uint64_t>(key.row) & mask) << side) |
+                              (static_cast<std::uint64_t>(key.column) & mask);
+    return !made.empty() && (made[bit / kWordBits] >> (bit % kWordBits) & 1) != 0;
+}
+
+void DynamicBoxIndex::Grid::Mark(const CellKey& key)
+{
+    const std::uint64_t mask = (std::uint64_t{1} << side) - 1;
+    const std::uint64_t bit = ((static_cast<std::uint64_t>(key.row) & mask) << side) |
+                              (static_cast<std::uint64_t>(key.column) & mask);
+    made[bit / kWordBits] |= std::uint64_t{1} << (bit % kWordBits);
 }
 
 const DynamicBoxIndex::Cell* DynamicBoxIndex::Grid::Find(const CellKey& key) const
@@ -73,8 +89,9 @@ DynamicBoxIndex::Cell& DynamicBoxIndex::Grid::Get(const CellKey& key)
         return cells[static_cast<std::size_t>(found - cells.data())];
     if (2 * (cells.size() + 1) > table.size())
         Grow();
-    cells.push_back({key, {}});
+    cells.push_back({key, -1});
     Place(key, static_cast<int>(cells.size()));
+    Mark(key);
     return cells.back();
 }
 
@@ -90,8 +107,15 @@ void DynamicBoxIndex::Grid::Place(const CellKey& key, int cell)
 void DynamicBoxIndex::Grid::Grow()
 {
     table.assign(std::max(kFirstSlots, 2 * table.size()), Slot{});
-    for (std::size_t i = 0; i < cells.size(); ++i)
+    // A square of cells with at least the bits for each slot.
+    side = 0;
+    while ((std::size_t{1} << (2 * side)) < kMadeBitsPerSlot * table.size())
+        ++side;
+    made.assign(std::max<std::size_t>(1, (std::size_t{1} << (2 * side)) / kWordBits), 0);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
         Place(cells[i].key, static_cast<int>(i + 1));
+        Mark(cells[i].key);
+    }
 }
 
 DynamicBoxIndex::Grid& DynamicBoxIndex::GetGrid(const Extents& box)
@@ -115,6 +139,12 @@ const DynamicBoxIndex::Grid* DynamicBoxIndex::FindGrid(const Extents& box) const
     return grid == grids_.end() ? nullptr : &*grid;
 }
 
+void DynamicBoxIndex::Reserve(int count)
+{
+    boxes_.reserve(static_cast<std::size_t>(count));
+    entries_.reserve(static_cast<std::size_t>(count));
+}
+
 void DynamicBoxIndex::Set(int id, const Extents& box)
 {
     Remove(id);
@@ -125,7 +155,15 @@ void DynamicBoxIndex::Set(int id, const Extents& box)
         boxes_.resize(at + 1, Extents{});
     boxes_[at] = box;
     Grid& grid = GetGrid(box);
-    grid.Get(grid.KeyOf(box.min)).entries.push_back({id, box});
+    Cell& cell = grid.Get(grid.KeyOf(box.min));
+    const Entry entry{box.min.x, box.min.y, box.max.x, box.max.y, id, cell.first};
+    if (freeEntry_ >= 0) {
+        cell.first = std::exchange(freeEntry_, entries_[static_cast<std::size_t>(freeEntry_)].next);
+        entries_[static_cast<std::size_t>(cell.first)] = entry;
+    } else {
+        cell.first = static_cast<int>(entries_.size());
+        entries_.push_back(entry);
+    }
 }
 
 void DynamicBoxIndex::Remove(int id)
@@ -134,17 +172,26 @@ void DynamicBoxIndex::Remove(int id)
     if (id < 0 || at >= boxes_.size() || boxes_[at].IsEmpty())
         return;
     Grid& grid = GetGrid(boxes_[at]);
-    std::erase_if(grid.Get(grid.KeyOf(boxes_[at].min)).entries,
-                  [id](const Entry& filed) { return filed.id == id; });
+    int* link = &grid.Get(grid.KeyOf(boxes_[at].min)).first;
+    while (*link >= 0 && entries_[static_cast<std::size_t>(*link)].id != id)
+        link = &entries_[static_cast<std::size_t>(*link)].next;
+    if (*link >= 0) {
+        const int gone = *link;
+        *link = entries_[static_cast<std::size_t>(gone)].next;
+        entries_[static_cast<std::size_t>(gone)].next = std::exchange(freeEntry_, gone);
+    }
     boxes_[at] = Extents{};
 }
 
 void DynamicBoxIndex::Search(const Grid& grid, const Extents& sought, std::vector<int>& found) const
 {
     const auto visit = [&](const Cell& cell) {
-        for (const Entry& filed : cell.entries) {
-            if (Meet(filed.box, sought))
+        for (int at = cell.first; at >= 0;) {
+            const Entry& filed = entries_[static_cast<std::size_t>(at)];
+            if (filed.minX <= sought.max.x && sought.min.x <= filed.maxX && filed.minY <= sought.max.y &&
+                sought.min.y <= filed.maxY)
                 found.push_back(filed.id);
+            at = filed.next;
         }
     };
     // A box is filed under its lower left corner, and reaches into the next cell at most.
@@ -165,6 +212,8 @@ void DynamicBoxIndex::Search(const Grid& grid, const Extents& sought, std::vecto
     }
     for (long long row = low.row; row <= high.row; ++row) {
         for (long long column = low.column; column <= high.column; ++column) {
+            if (!grid.MayHold({row, column}))
+                continue;
             if (const Cell* cell = grid.Find({row, column}))
                 visit(*cell);
         }

@@ -3,6 +3,7 @@
 
 #include "geometry/extents.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace kestrane {
@@ -13,6 +14,8 @@ namespace kestrane {
 /// among many boxes reads little memory.
 class DynamicBoxIndex {
 public:
+    /// Room for the boxes of ids below `count`, for as many as are known to come.
+    void Reserve(int count);
     /// Adds the box of `id`, or replaces it. An empty box is never found.
     void Set(int id, const Extents& box);
     void Remove(int id);
@@ -20,10 +23,14 @@ public:
     std::vector<int> FindOverlapping(const Extents& box, double tolerance = 0) const;
 
 private:
-    /// A cell keeps its boxes beside their ids, so that a search reads them where it finds them.
+    /// A box beside its id, in the list of its cell: the position of the next one there, or -1.
     struct Entry {
+        double minX = 0;
+        double minY = 0;
+        double maxX = 0;
+        double maxY = 0;
         int id = 0;
-        Extents box;
+        int next = -1;
     };
     struct CellKey {
         long long row = 0;
@@ -32,7 +39,8 @@ private:
     };
     struct Cell {
         CellKey key;
-        std::vector<Entry> entries;
+        /// The position of its first entry, or -1.
+        int first = -1;
     };
     /// Cells of one size, found by their row and column through an open-addressed table.
     struct Grid {
@@ -46,11 +54,17 @@ private:
             int cell = 0;
         };
         std::vector<Slot> table;
+        /// One bit for the cells of each row and column modulo a side of 2^`side` cells, set where a cell
+        /// was made: a search passes the many empty cells by it without reading the table.
+        std::vector<std::uint64_t> made;
+        int side = 0;
 
         CellKey KeyOf(const UcPoint& p) const;
+        bool MayHold(const CellKey& key) const;
         const Cell* Find(const CellKey& key) const;
         Cell& Get(const CellKey& key);
         void Place(const CellKey& key, int cell);
+        void Mark(const CellKey& key);
         void Grow();
     };
 
@@ -59,6 +73,9 @@ private:
     void Search(const Grid& grid, const Extents& sought, std::vector<int>& found) const;
 
     std::vector<Grid> grids_;
+    /// Every cell's entries, and those removed, for reuse from `freeEntry_`.
+    std::vector<Entry> entries_;
+    int freeEntry_ = -1;
     /// By id: the box filed, empty where none is.
     std::vector<Extents> boxes_;
 };

@@ -6,9 +6,14 @@ namespace kestrane {
 
 bool FootprintCells::HasFootprint(const UcDblLine& faces) const
 {
-    const auto [row, column] = CellOf(faces.GetMidPoint());
-    for (long long r = row - 1; r <= row + 1; ++r) {
-        for (long long c = column - 1; c <= column + 1; ++c) {
+    // The middle of a footing of this footprint lies within the tolerance of this one's, so only the cells
+    // that this reach meets can hold it.
+    const UcPoint middle = faces.GetMidPoint();
+    const UcPoint reach(kMiddleReach, kMiddleReach);
+    const auto [lowRow, lowColumn] = CellOf(middle - reach);
+    const auto [highRow, highColumn] = CellOf(middle + reach);
+    for (long long r = lowRow; r <= highRow; ++r) {
+        for (long long c = lowColumn; c <= highColumn; ++c) {
             const auto cell = cells_.find(Key(r, c));
             if (cell == cells_.end())
                 continue;

@@ -23,7 +23,9 @@ public:
 
 private:
     static constexpr double kCell = 100;
-    static_assert(kTolerance < kCell, "a footprint's neighbours lie in the cells next to its own");
+    /// How far the middles of two footings of one footprint may lie apart, with room for rounding.
+    static constexpr double kMiddleReach = 2 * kTolerance;
+    static_assert(kMiddleReach < kCell, "a footprint's neighbours lie in the cells next to its own");
 
     static std::pair<long long, long long> CellOf(const UcPoint& p);
     static std::uint64_t Key(long long row, long long column);

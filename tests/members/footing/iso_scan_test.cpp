@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 namespace kestrane {
 namespace {
 
@@ -142,6 +145,50 @@ TEST_F(IsoScanTest, MarksAndColoursSortTheSelection)
     AddMark(u"G1"_s, {850, 650, 0});
     ASSERT_EQ(Scan(), 1);
     EXPECT_NEAR(found[0]->GetMidPoint().x, 1000, 1e-6);
+}
+
+TEST_F(IsoScanTest, AShuffledPlanOfManyFootingsGivesEachOnceSortedByNameInTheOrderOfTheirMarks)
+{
+    // Footings a little apart on a grid, their lines and marks in no order: what the scan finds through
+    // its indexes is what a walk over the marks, from the last, expects.
+    constexpr int kRows = 20;
+    constexpr int kColumns = 30;
+    std::mt19937 random(7);
+    std::vector<UcEnt> ents;
+    for (int i = 0; i < kRows * kColumns; ++i) {
+        const double x = 3300.0 * (i % kColumns) + std::uniform_real_distribution(0.0, 250.0)(random);
+        const double y = 2800.0 * (i / kColumns) + std::uniform_real_distribution(0.0, 250.0)(random);
+        const PointList box = FootingSite::Box(x, y, x + 2000, y + 1500);
+        for (std::size_t j = 1; j < box.size(); ++j) {
+            UcEnt line;
+            line.kind = EntKind::Line;
+            line.color = kOutlineColor;
+            line.points = {box[j - 1], box[j]};
+            ents.push_back(line);
+        }
+        UcEnt mark;
+        mark.kind = EntKind::Text;
+        mark.text = QStringLiteral("F%1").arg(1 + i % 3);
+        mark.points = {
+            {x + 850, y + 650, 0}, {x + 1150, y + 650, 0}, {x + 1150, y + 850, 0}, {x + 850, y + 850, 0}};
+        ents.push_back(mark);
+    }
+    std::ranges::shuffle(ents, random);
+    std::vector<std::pair<QString, UcPoint>> expected;
+    for (auto ent = ents.rbegin(); ent != ents.rend(); ++ent) {
+        if (ent->kind == EntKind::Text)
+            expected.emplace_back(ent->text, UcPoint{ent->points[0].x + 150, ent->points[0].y + 100, 0});
+    }
+    std::ranges::stable_sort(expected, {}, [](const auto& mark) { return mark.first; });
+    for (UcEnt& ent : ents)
+        drawing.Add(std::move(ent));
+
+    ASSERT_EQ(Scan(), kRows * kColumns);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(found[i]->GetName(), expected[i].first) << i;
+        EXPECT_NEAR(found[i]->GetMidPoint().x, expected[i].second.x, 1e-6) << i;
+        EXPECT_NEAR(found[i]->GetMidPoint().y, expected[i].second.y, 1e-6) << i;
+    }
 }
 
 } // namespace
