@@ -73,7 +73,7 @@ WorkspaceWindow::WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* pare
         if (tabs_->currentIndex() == static_cast<int>(Tab::Stages))
             RefreshStagePage(stagePage_->GetChosenState());
         else
-            RefreshDrawingLists();
+            RefreshDrawingLists(true);
     });
     connect(stagePage_, &CDrawingListPage::StateChosen, this, &WorkspaceWindow::RefreshStagePage);
 
@@ -204,14 +204,19 @@ void WorkspaceWindow::AddListActions(QMenu& menu, const std::function<void(int c
     menu.addAction(kPrintListText, this, [run] { run(kPrintListCommand); });
 }
 
-void WorkspaceWindow::RefreshDrawingLists()
+void WorkspaceWindow::RefreshDrawingLists(bool reset)
 {
+    const SiteRow* site = core_.siteData.GetCurrentSite();
+    const QString path = drawingTree_->GetItemClassKey().code;
+    if (reset) {
+        core_.siteData.LoadDrawingsOfSelection(path);
+        ShowWorkspacePage(static_cast<int>(Tab::Drawings), ShowList);
+        return;
+    }
     if (const std::optional<int> stage = drawingTree_->GetStatusStage()) {
         ShowStatusStage(*stage);
         return;
     }
-    const SiteRow* site = core_.siteData.GetCurrentSite();
-    const QString path = drawingTree_->GetItemClassKey().code;
     if (!site || !site->AcceptsClassPath(path)) {
         ShowWorkspacePage(static_cast<int>(Tab::Drawings), KeepList);
         return;

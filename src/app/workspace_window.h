@@ -64,8 +64,9 @@ public:
 
     CDrawingListPage& DrawingPage() const { return *drawingPage_; }
     CDrawingListPage& StagePage() const { return *stagePage_; }
-    /// Reads the drawings of the drawing tree's selection again when the site takes its path.
-    void RefreshDrawingLists();
+    /// Reads the drawings of the drawing tree's selection again when the site takes its path, or a reduced
+    /// user's status item's; with `reset` the drawings of the tree's path whatever it is.
+    void RefreshDrawingLists(bool reset = false);
     /// A reduced user's status item: the drawings of its work state on the drawing page, or the totals
     /// page by date (200) or by member (300).
     void ShowStatusStage(int stage);

@@ -14,6 +14,7 @@
 #include "widgets/dialogs/option_sheet.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -247,7 +248,12 @@ QPixmap CAppCore::LoadPicture(const QString& name)
 const QPixmap& CAppCore::GetPagePicture()
 {
     if (!pagePictureRead_) {
-        pagePicture_ = QPixmap(GetImagePath(kPagePictureFile));
+        // Drawn at the screen's own resolution, so that it stays sharp on a scaled screen.
+        QImageReader reader(GetImagePath(kPagePictureFile));
+        const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+        reader.setScaledSize(reader.size() * ratio);
+        pagePicture_ = QPixmap::fromImageReader(&reader);
+        pagePicture_.setDevicePixelRatio(ratio);
         pagePictureRead_ = true;
     }
     return pagePicture_;

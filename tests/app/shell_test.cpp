@@ -411,6 +411,11 @@ TEST(Shell, TheWorkspaceShowsItsEmptyPageLoggedOutAndTakesTheTreesBuildingAsTheT
     EXPECT_EQ(workspace->TotalSums().DateView().StageList().currentText(), u"전체단계"_s);
     EXPECT_EQ(workspace->TotalSums().GetSummationSite(), program.core.siteData.GetCurrentSite());
 
+    // The administration's page mark is installed, at the screen's resolution.
+    const QPixmap& mark = program.core.GetPagePicture();
+    ASSERT_FALSE(mark.isNull());
+    EXPECT_EQ(mark.deviceIndependentSize().toSize(), QSize(120, 18));
+
     // Logged out the window shows its empty page; a refresh with reset brings the tabs back.
     program.core.siteData.workMode = kLoggedOutWorkMode;
     program.core.RefreshWorkspace(false);
