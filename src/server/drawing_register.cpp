@@ -157,8 +157,12 @@ std::variant<DwgItem, Message> DrawingRegister::Register(const SiteRow& site, co
             return FailureOf(drawings.LastReply());
         item.id = static_cast<int>(*id);
     }
-    if (!WriteQuantities(item))
+    if (!WriteQuantities(item)) {
+        // A new row without all its quantities would count wrong in the totals: it goes again.
+        if (!replacing)
+            drawings.Delete(item.id);
         return Message::DatabaseSaveFailed;
+    }
     return item;
 }
 
