@@ -25,11 +25,7 @@ namespace kestrane {
 
 namespace {
 
-constexpr double kA1Width = 841;
-constexpr double kA1Height = 594;
 constexpr int kTopLeft = 7;
-constexpr int kLowerLeft = 1;
-constexpr int kA1Sheet = 1;
 constexpr int kNumberPages = 1;
 constexpr int kRestartPages = 100;
 constexpr int kNeighbourColor = 250;
@@ -197,21 +193,16 @@ void ColumnSheetRun::DrawKeyPlan()
     const double u = BuildKeyPlan(plan, false);
     const SheetGrid frame = GetA1SheetGrid(1, 1, u);
     const Extents box = plan.GetExtents();
-    const UcPoint target{origin_.x + frame.sideMargin + frame.cellWidth / 2,
-                         origin_.y - frame.topMargin - frame.cellHeight / 2, 0};
+    const UcPoint target = GetFirstCellCentre(frame, origin_);
     plan.Move({target.x - box.Center().x, target.y - box.Center().y, 0});
     DrawEntListWithEnv(link_, plan);
-    page_.AddLapTable(link_, {origin_.x, origin_.y - kA1Height, 0}, kA1Sheet, sheet_kind::kColumn, fck_, 1.0,
-                      page_.title, kLowerLeft, false);
-    page_.PlaceFrame(link_, {}, origin_, u, false, kRestartPages);
+    page_.DrawA1Sheet(link_, origin_, sheet_kind::kColumn, fck_, u, kRestartPages);
     origin_.x += page_.GetPageGap() + frame.sheetWidth;
 }
 
 void ColumnSheetRun::StartSheetPage()
 {
-    page_.AddLapTable(link_, {origin_.x, origin_.y - kA1Height, 0}, kA1Sheet, sheet_kind::kColumn, fck_, 1.0,
-                      page_.title, kLowerLeft, false);
-    page_.PlaceFrame(link_, {}, origin_, sheetScale_, false, kNumberPages);
+    page_.DrawA1Sheet(link_, origin_, sheet_kind::kColumn, fck_, sheetScale_, kNumberPages);
 }
 
 void ColumnSheetRun::DrawSheet(RbColumn& column, const UcPoint& at, const ColumnSheetFrameArray& frames)

@@ -35,8 +35,6 @@ constexpr double kA1Height = 594;
 constexpr double kKeyPlanBorder = 7.5;
 constexpr int kKeyPlanColor = 250;
 constexpr int kTopLeft = 7;
-constexpr int kLowerLeft = 1;
-constexpr int kA1Sheet = 1;
 constexpr double kFirstRowDrop = 0.17;
 constexpr double kRowGapHeights = 5;
 constexpr double kEmptyFrameTolerance = 0.1;
@@ -236,8 +234,7 @@ double GirderSheetRun::DrawKeyPlan(int group, bool draw)
     if (!draw)
         return k;
     const SheetGrid frame = ScaleSheetGrid(unit, k);
-    const UcPoint centre{frameOrigin_.x + frame.sideMargin + frame.cellWidth / 2,
-                         frameOrigin_.y - frame.topMargin - frame.cellHeight / 2, 0};
+    const UcPoint centre = GetFirstCellCentre(frame, frameOrigin_);
     const UcPoint shift{centre.x - (box.min.x + box.max.x) / 2, centre.y - (box.min.y + box.max.y) / 2, 0};
     page_.maker.CopySettings(plan);
     const RbGirder* marked = nullptr;
@@ -255,9 +252,7 @@ double GirderSheetRun::DrawKeyPlan(int group, bool draw)
     plan.Append(page_.maker);
     DrawEntListWithEnv(link_, plan);
     page_.maker.Clear();
-    page_.AddLapTable(link_, {frameOrigin_.x, frameOrigin_.y - kA1Height, 0}, kA1Sheet, sheet_kind::kGirder, fck_,
-                      1.0, page_.title, kLowerLeft, false);
-    page_.PlaceFrame(link_, {}, frameOrigin_, frame.sheetWidth / kA1Width, false, kRestartPages);
+    page_.DrawA1Sheet(link_, frameOrigin_, sheet_kind::kGirder, fck_, frame.sheetWidth / kA1Width, kRestartPages);
     frameOrigin_.x += page_.GetPageGap() + frame.sheetWidth;
     growth_ = 1;
     return k / sheetScale_;
@@ -295,9 +290,7 @@ void GirderSheetRun::CloseFrame(double factor)
 {
     const SheetGrid frame = ScaleSheetGrid(base_, factor);
     InsertPendingMemberDrawings(link_, page_, frameOrigin_, frame, factor);
-    page_.AddLapTable(link_, {frameOrigin_.x, frameOrigin_.y - kA1Height, 0}, kA1Sheet, sheet_kind::kGirder, fck_,
-                      1.0, page_.title, kLowerLeft, false);
-    page_.PlaceFrame(link_, {}, frameOrigin_, frame.sheetWidth / kA1Width, false, kNumberPages);
+    page_.DrawA1Sheet(link_, frameOrigin_, sheet_kind::kGirder, fck_, frame.sheetWidth / kA1Width, kNumberPages);
 }
 
 bool GirderSheetRun::SendGirder(const SheetGirder& item, const UcPoint& at)

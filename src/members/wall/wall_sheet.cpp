@@ -36,10 +36,7 @@ constexpr double kTopMargin = 20;
 constexpr double kUnclippedGrowth = 1.35;
 constexpr double kTextHeightsAround = 4;
 constexpr int kTopLeft = 7;
-constexpr int kLowerLeft = 1;
-constexpr int kA1Sheet = 1;
 constexpr int kNumberPages = 1;
-constexpr int kRestartPages = 100;
 constexpr int kPumpMs = 100;
 constexpr int kSentPumpMs = 200;
 /// The text height of the page's maker is that of this layer code.
@@ -324,9 +321,7 @@ void DrawSheetCell(UcCadLink& link, ShopDrawPage& page, int kind, int group, con
 {
     page.Reset();
     const PointList earlier = page.takenPoints;
-    page.AddLapTable(link, {at.x, at.y - kWallFrameHeight, 0}, kA1Sheet, sheet_kind::kWall, cells.maxFck, 1.0,
-                     page.title, kLowerLeft, false);
-    page.PlaceFrame(link, {}, at, page.fitFactor, false, kNumberPages);
+    page.DrawA1Sheet(link, at, sheet_kind::kWall, cells.maxFck, page.fitFactor, kNumberPages);
     Pump(kPumpMs);
     for (RbObject* object : page.rebarObjects) {
         RbWall* wall = AsWall(object);
@@ -339,9 +334,7 @@ void DrawSheetCell(UcCadLink& link, ShopDrawPage& page, int kind, int group, con
     }
     if (kind == wall_sheet_kind::kVertical)
         DedupCrossingTags(page, earlier);
-    const SheetGrid& frame = page.sheet;
-    const UcPoint centre{at.x + frame.sideMargin + frame.cellWidth / 2,
-                         at.y - frame.topMargin - frame.cellHeight / 2, 0};
+    const UcPoint centre = GetFirstCellCentre(page.sheet, at);
     const UcPoint middle{(page.extentsMin.x + page.extentsMax.x) / 2,
                          (page.extentsMin.y + page.extentsMax.y) / 2, 0};
     page.maker.Move(centre - middle);

@@ -203,6 +203,10 @@ public:
     /// caption the title. False, and the page unchanged, when no sheet was drawn.
     bool AddLapTable(UcCadLink& link, const UcPoint& at, int sheetOption, int kind, int fck, double drawScale,
                      const QString& caption, int anchor, bool pick);
+    /// An A1 sheet of the page whose top left corner is `topLeft`: the title sheet of the page's title with
+    /// the kind's anchorage and lap table, and the frame, `factor` times A1 size, numbered by `pageMode` as
+    /// `PlaceFrame` numbers it.
+    void DrawA1Sheet(UcCadLink& link, const UcPoint& topLeft, int kind, int fck, double factor, int pageMode);
     void EraseFrame(UcCadLink& link);
     void TransformEntities(UcCadLink& link, const UcPoint& base, TransformOperation operation);
     void EraseEntities(UcCadLink& link);
@@ -229,5 +233,8 @@ private:
 
 /// The extended-data key of a bar number's circle, which holds the number.
 inline constexpr QStringView kShopNumberKey = u"SHOP_NUM";
+
+/// The middle of the first cell of a sheet laid out as `grid` whose top left corner is `topLeft`.
+UcPoint GetFirstCellCentre(const SheetGrid& grid, const UcPoint& topLeft);
 
 } // namespace kestrane

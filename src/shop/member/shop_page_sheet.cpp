@@ -12,6 +12,24 @@ namespace kestrane {
 
 namespace {
 constexpr int kEnvironmentSheet = -1;
+constexpr int kA1Sheet = 1;
+constexpr int kLowerLeft = 1;
+constexpr double kPlainScale = 1.0;
+} // namespace
+
+UcPoint GetFirstCellCentre(const SheetGrid& grid, const UcPoint& topLeft)
+{
+    return {topLeft.x + grid.sideMargin + grid.cellWidth / 2, topLeft.y - grid.topMargin - grid.cellHeight / 2, 0};
+}
+
+void ShopDrawPage::DrawA1Sheet(UcCadLink& link, const UcPoint& topLeft, int kind, int fck, double factor,
+                               int pageMode)
+{
+    // The title sheet stands at A1 size under the corner; the frame grows round it.
+    const double height = GetPaperDimensions(PaperSize::A1).height;
+    AddLapTable(link, {topLeft.x, topLeft.y - height, 0}, kA1Sheet, kind, fck, kPlainScale, title, kLowerLeft,
+                false);
+    PlaceFrame(link, {}, topLeft, factor, false, pageMode);
 }
 
 bool ShopDrawPage::AddLapTable(UcCadLink& link, const UcPoint& at, int sheetOption, int kind, int fck,
