@@ -9,9 +9,12 @@
 
 #include <QCoreApplication>
 #include <QLayout>
+#include <QScrollArea>
 #include <QTreeWidget>
 
 namespace kestrane {
+
+using namespace Qt::StringLiterals;
 
 PaletteWindow::PaletteWindow(CAppCore& core, EndpointToken cadWindow, QWidget* parent)
     : core_(core), cadWindow_(cadWindow), palette_(new CAppCommandDlg(parent))
@@ -78,17 +81,26 @@ void PaletteWindow::EmbedDialog(QWidget* dialog)
         return;
     embedded_ = dialog;
     palette_->Tree()->hide();
-    dialog->setParent(palette_);
-    palette_->layout()->addWidget(dialog);
+    // The pane keeps the palette's width: a window wider than that scrolls in it until the user widens it.
+    delete dialogArea_.data();
+    dialogArea_ = new QScrollArea(palette_);
+    dialogArea_->setObjectName(u"dockedWindowArea"_s);
+    dialogArea_->setFrameShape(QFrame::NoFrame);
+    dialogArea_->setWidgetResizable(true);
+    dialogArea_->setWidget(dialog);
+    palette_->layout()->addWidget(dialogArea_);
     dialog->show();
 }
 
 void PaletteWindow::ReleaseDialog(QWidget* dialog)
 {
     if (dialog && dialog == embedded_) {
-        palette_->layout()->removeWidget(dialog);
+        if (dialogArea_ && dialogArea_->widget() == dialog)
+            dialogArea_->takeWidget();
         embedded_ = nullptr;
     }
+    if (!embedded_)
+        delete dialogArea_.data();
     palette_->Tree()->show();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/messenger.h"
 
 #include <QPointer>
+#include <QScrollArea>
 
 #include <memory>
 
@@ -44,6 +45,7 @@ private:
     QPointer<CAppCommandDlg> palette_;
     std::unique_ptr<Endpoint> endpoint_;
     QPointer<QWidget> embedded_;
+    QPointer<QScrollArea> dialogArea_;
 };
 
 } // namespace kestrane

@@ -745,10 +745,12 @@ void KestraneShell::OpenMemberEditor(MemberKind kind, bool viaCad)
         return;
     const MemberKindEditor* editor = FindMemberKindEditor(kind);
     if (editor && editor->openWindow) {
-        // Asked to work in the host, the window opens in the command window beside the drawing.
-        if (viaCad && !core_.GetLink().CheckLink(true))
+        // Asked to work in the host, or by the palette for a window that docks there, the window opens in
+        // the command window beside the drawing.
+        const bool docked = viaCad || editor->paletteDocksWindow;
+        if (docked && !core_.GetLink().CheckLink(true))
             return;
-        OpenOwnWindow(kind, nullptr, viaCad ? Placement::InCommandWindow : MemberWindowPlacement());
+        OpenOwnWindow(kind, nullptr, docked ? Placement::InCommandWindow : MemberWindowPlacement());
         return;
     }
     if (QWidget* open = core_.FindModelessDialog(CObjectManagerDlg::kDialogId)) {

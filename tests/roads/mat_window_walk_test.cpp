@@ -1,6 +1,7 @@
 // The mat window walked as a detailer does, with the real programs on a screen of their own: the palette's
-// member command opens it in the command window over the host, each tab shows its page, and Escape ends
-// it, leaving the palette to take commands again. Each page is kept as a picture of the whole screen.
+// member command docks it in the palette beside the drawing, in place of the commands, each tab shows its
+// page, and its close button or Escape ends it, leaving the palette to take commands again. Each page is
+// kept as a picture of the whole screen.
 #include "roads/road_user.h"
 
 #include <gtest/gtest.h>
@@ -11,44 +12,80 @@ namespace {
 using namespace Qt::StringLiterals;
 
 const QString kMatCommand = u"기초 관리"_s;
-const QString kMatWindowTitle = u"기초"_s;
 
-// In the window's own pixels: the main tabs and the bottom tab of the attached members.
-constexpr Spot kRebarTab{177, 24};
-constexpr Spot kPourTab{288, 24};
-constexpr Spot kDesignTab{67, 24};
-constexpr Spot kAttachedTab{282, 422};
+// In the palette's own pixels, on the window docked in it: the main tabs, the bottom tab of the attached
+// members, and the right of the scroll bar along the palette's foot, which brings the pour-area tab in.
+constexpr Spot kDesignTab{60, 138};
+constexpr Spot kRebarTab{151, 138};
+constexpr Spot kAttachedTab{195, 764};
+constexpr Spot kScrollRight{195, 816};
+constexpr Spot kScrolledPourTab{150, 138};
+/// Low on the region page's tree, below its items, and "종료" once the window has scrolled right.
+constexpr Spot kRegionTree{60, 600};
+constexpr Spot kScrolledClose{174, 792};
+
+/// In the palette's own pixels: where its tree stands, which the docked window takes the place of.
+constexpr QRect kTreeArea{10, 110, 180, 60};
 
 class MatWindowWalk : public RoadTest {
 protected:
     void SetUp() override { StartOnSampleSite(); }
+
+    /// Chooses the command and waits until its window stands in the palette in place of the tree.
+    void ChooseDocked(const QString& command)
+    {
+        tree_ = desk_.Look(kCommandsOn, kTreeArea);
+        Choose(command, kCommandsOn);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(WaitUntil([&] { return desk_.Look(kCommandsOn, kTreeArea) != tree_; }, kChooseMs))
+            << "the window docks in the palette";
+    }
+    /// Escape ends the window, and the palette shows its commands again.
+    void EscapeToTheCommands()
+    {
+        // The keys go to the window once the user has clicked into it, on its tree.
+        ClickPalette(kRegionTree);
+        ASSERT_TRUE(desk_.GiveKeyboard(kCommandsOn));
+        ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Escape"_s}).has_value());
+        AwaitTheCommands();
+    }
+    void AwaitTheCommands()
+    {
+        EXPECT_TRUE(WaitUntil([&] { return desk_.Look(kCommandsOn, kTreeArea) == tree_; }, kChooseMs))
+            << desk_.Account().toStdString();
+        EXPECT_TRUE(desk_.IsShown(kCommandsOn)) << "the palette takes commands again";
+    }
+
+    /// The palette lies in the host's window, which is the one to bring forward: a click goes to the palette
+    /// at once.
+    void ClickPalette(Spot spot) { ASSERT_TRUE(desk_.Click(kCommandsOn, spot.x, spot.y)); }
+
+    QImage tree_;
 };
 
-TEST_F(MatWindowWalk, ThePalettesCommandOpensTheWindowOverTheHostWithEachPageAndEscapeEndsIt)
+TEST_F(MatWindowWalk, ThePalettesCommandDocksTheWindowInThePaletteWithEachPageAndItsCloseEndsIt)
 {
-    Choose(kMatCommand, kMatWindowTitle);
+    ChooseDocked(kMatCommand);
     ASSERT_FALSE(HasFatalFailure()) << desk_.Account().toStdString();
-    Picture(u"mat-walk-regions"_s, kMatWindowTitle);
+    Picture(u"mat-walk-regions"_s, kHostTitle);
     for (const auto& [spot, name] : {std::pair{kRebarTab, u"rebar-areas"_s},
-                                     {kPourTab, u"pour-areas"_s},
                                      {kDesignTab, u"design"_s},
-                                     {kAttachedTab, u"attached"_s}}) {
-        Click(kMatWindowTitle, spot);
-        Picture(u"mat-walk-"_s + name, kMatWindowTitle);
+                                     {kAttachedTab, u"attached"_s},
+                                     {kScrollRight, u"scrolled"_s},
+                                     {kScrolledPourTab, u"pour-areas"_s}}) {
+        ClickPalette(spot);
+        Picture(u"mat-walk-"_s + name, kHostTitle);
     }
-    ASSERT_TRUE(desk_.Keys(kMatWindowTitle, {u"Escape"_s}));
-    EXPECT_TRUE(desk_.AwaitGone(kMatWindowTitle, kChooseMs)) << desk_.Account().toStdString();
-    EXPECT_TRUE(desk_.IsShown(kCommandsOn)) << "the palette takes commands again";
+    ClickPalette(kScrolledClose);
+    AwaitTheCommands();
 }
 
-TEST_F(MatWindowWalk, TheFlatSlabCommandOpensTheSameWindowWithTheFlatSlabsTabs)
+TEST_F(MatWindowWalk, TheFlatSlabCommandDocksTheSameWindowWithTheFlatSlabsTabs)
 {
-    const QString title = u"FLAT 슬라브"_s;
-    Choose(u"FLAT 슬라브 관리"_s, title);
+    ChooseDocked(u"FLAT 슬라브 관리"_s);
     ASSERT_FALSE(HasFatalFailure()) << desk_.Account().toStdString();
-    Picture(u"flat-slab-walk-regions"_s, title);
-    ASSERT_TRUE(desk_.Keys(title, {u"Escape"_s}));
-    EXPECT_TRUE(desk_.AwaitGone(title, kChooseMs)) << desk_.Account().toStdString();
+    Picture(u"flat-slab-walk-regions"_s, kHostTitle);
+    EscapeToTheCommands();
 }
 
 } // namespace

@@ -64,6 +64,9 @@ struct MemberKindEditor {
     /// palette command, a double click or the menu on one of its members in the drawing, the model tree)
     /// opens this in its place, in the program's window, over the host or in the command window.
     std::function<void(int floor, QoObject* member, Placement placement)> openWindow;
+    /// The palette's command opens `openWindow` docked in the command window beside the drawing, as the mat
+    /// and flat-slab editors open; otherwise over the host or in the program, as its other ways in do.
+    bool paletteDocksWindow = false;
 
     // Each runs in the host's command context and gives the new members, none when the user cancelled.
 

@@ -58,6 +58,10 @@ constexpr int kPourTab = 2;
 constexpr int kSlabItem = 0;
 constexpr int kAttachedItem = 1;
 
+/// The margins of the panel docked in the command window and the gap between its buttons, in pixels: the
+/// three buttons of the bottom row fit the palette's width.
+constexpr int kDockedMargin = 3;
+constexpr int kButtonSpacing = 2;
 const QString kCancelText = u"취소"_s;
 const QString kCloseText = u"종료"_s;
 
@@ -297,10 +301,12 @@ void CRbFootSlabDlg::BuildControls()
     objects->addWidget(objectMenu_);
     if (checkBoundary_)
         objects->addWidget(checkBoundary_);
+    // Beside the object list, so that the main tabs keep the whole width of a narrow panel.
+    objects->addWidget(zoom_);
     auto* top = new QHBoxLayout;
     top->addWidget(mainTabs_, 1);
-    top->addWidget(zoom_);
     auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(kButtonSpacing);
     buttons->addWidget(apply_);
     buttons->addWidget(editInCad_);
     buttons->addStretch();
@@ -317,6 +323,9 @@ void CRbFootSlabDlg::BuildControls()
     layout->addWidget(pageArea_, 1);
     layout->addWidget(bottomTabs_);
     layout->addLayout(buttons);
+    // Docked in the command window, the panel has the palette's width only.
+    if (placement_ == Placement::InCommandWindow)
+        layout->setContentsMargins(kDockedMargin, kDockedMargin, kDockedMargin, kDockedMargin);
 
     // Apply's place shows "Edit in CAD" in a window of the program until the next change.
     editInCad_->setVisible(!IsDocked());
@@ -352,7 +361,9 @@ void CRbFootSlabDlg::MakePages()
         made->hide();
         grid->addWidget(made, 0, 0);
         pages_[static_cast<std::size_t>(index)] = made;
-        area = area.expandedTo(made->sizeHint());
+        // Docked in the command window, the panel has the palette's width: the pages take the least.
+        area = area.expandedTo(placement_ == Placement::InCommandWindow ? made->minimumSizeHint()
+                                                                          : made->sizeHint());
     }
     // The pages share one area, which keeps its size from tab to tab.
     pageArea_->setMinimumSize(area);

@@ -24,6 +24,7 @@ void RegisterMatWindows()
     for (const MemberKind kind : {MemberKind::Mat, MemberKind::FlatSlab}) {
         MemberKindEditor editor;
         editor.kind = kind;
+        editor.paletteDocksWindow = true;
         editor.openWindow = [kind](int floor, QoObject* member, Placement placement) {
             (void)floor;
             RbObject* rebar = member ? member->FindRbObject() : nullptr;
