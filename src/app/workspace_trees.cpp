@@ -140,7 +140,12 @@ void CWsModelTreeCtrl::ShowMemberKinds(QTreeWidgetItem* item, int how)
     }
     if (how == 0 || !item)
         return;
-    for (const ModelTreeKind& kind : KindsOfFloor(item->data(0, kNumberRole).toInt()))
+    // The foundation floor has no item of its own: while it is the current floor, the kinds are its.
+    const BuildingObject* building = project_.GetCurrentBuilding();
+    const int floor = building && building->GetCurrentFloorNo() == kFoundationFloor
+                          ? kFoundationFloor
+                          : item->data(0, kNumberRole).toInt();
+    for (const ModelTreeKind& kind : KindsOfFloor(floor))
         AddItem(item, kind.name, static_cast<int>(kind.kind), false);
     if (how == kShowAndExpand)
         item->setExpanded(true);

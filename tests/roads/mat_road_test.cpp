@@ -4,6 +4,7 @@
 // from the palette and from the floor file, and a second, thicker region with its step line. Every step is a
 // click, a menu entry or an answer typed at the host's prompt. The figures are the building's defaults: covers
 // 50, 80 and 80, footing height 800, chair multipliers 3 and 3, C 200 below D19.
+#include "roads/mat_site.h"
 #include "roads/sample_site_in_host.h"
 
 #include "app/palette_window.h"
@@ -65,7 +66,7 @@ constexpr int kMatCommand = 151;
 constexpr int kBendingSchedule = 400;
 /// What a step of the window may take on a loaded machine.
 constexpr int kStepMs = 20'000;
-const QString kMark = u"MF1"_s;
+const QString kMark = kMatMark;
 /// A point on the left edge of the drawn polyline, where the user picks it.
 const QString kPolylinePick = u"0,4200"_s;
 /// The upper left corner of the sheet's first page, beside the sample plan and the mat.
@@ -73,35 +74,6 @@ const QString kSheetPlace = u"30000,-20000"_s;
 const QString kTopSheetPlace = u"30000,-80000"_s;
 /// On the far edge of the second polyline.
 const QString kSecondPick = u"18000,4200"_s;
-
-/// MF1: both faces D22 @200 each way.
-MbFootType MakeMatType()
-{
-    MbFootType type;
-    type.Reset(FootingKind::Mat);
-    type.mark = kMark;
-    type.floors = FloorSet::All();
-    type.layers = FootingLayers::TopAndBottom;
-    type.topBarLx = type.topBarLy = type.bottomBarLx = type.bottomBarLy = {kGradeSD400, 22};
-    type.topSpacingLx = type.topSpacingLy = type.bottomSpacingLx = type.bottomSpacingLy = 200;
-    return type;
-}
-
-/// The sample building with its foundation floor current and MF1 in its mat schedule.
-bool PrepareFoundation(SampleSiteInHost& program)
-{
-    BuildingObject& building = *program.core.project.GetCurrentBuilding();
-    if (std::ranges::count(building.GetFloorList(), kFoundationFloor) == 0) {
-        FloorTableRow row;
-        row.floors.SetSingle(kFoundationFloor);
-        row.storeyHeight = building.GetStoreyHeight(kFoundationFloor);
-        building.settings.floorTable.InsertAt(0, row);
-        building.UpdateFloorList();
-    }
-    GetSchedules(building.settings).mats.AddCopy(MakeMatType());
-    return building.GetOrLoadFloor(kFoundationFloor) && building.SetCurrentFloorNo(kFoundationFloor) &&
-           building.SaveWithNotice();
-}
 
 bool DrawPolyline(SampleSiteInHost& program, const PointList& points)
 {
@@ -279,14 +251,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(program.LogIn());
-        ASSERT_TRUE(PrepareFoundation(program));
+        ASSERT_TRUE(PrepareFoundation(*program.core.project.GetCurrentBuilding()));
         ASSERT_TRUE(DrawPolyline(program, Box(0, 0, 12000, 8400)));
     }
     void TearDown() override { CRbFootSlabDlg::CloseWindow(MemberKind::Mat); }
 
     FloorObject& Floor() { return *program.core.project.GetCurrentBuilding()->GetCurrentFloor(); }
 
-    /// The palette's command, until the window stands over the host.
+    /// The palette's command, until the window stands docked in the palette.
     CRbFootSlabDlg* OpenFromPalette()
     {
         if (!program.shell.Palette()->Palette().ChooseCommand(kMatCommand))
@@ -381,6 +353,8 @@ protected:
 TEST_F(MatRoad, TheFirstRegionItsAreasAndTheBottomSheetAreMadeFromThePaletteAndStayForTheNextOpening)
 {
     ASSERT_TRUE(OpenFromPalette());
+    EXPECT_TRUE(program.shell.Palette()->GetWidget()->isAncestorOf(window)) << "docked in the palette";
+    EXPECT_TRUE(window->IsDocked());
 
     // The region from the polyline.
     QStringList regionShown;
