@@ -150,10 +150,11 @@ struct MatStepLines {
 
 // --- What the solid is made of -----------------------------------------------------------------------
 
-/// The region outlines' segments in a box index, to find the regions that have an edge on a segment.
+/// The region outlines' segments in a box index, to find the regions that have an edge on a segment, and
+/// the mat outline's, to carry the ends of step lines to it.
 class QoFSlab::RegionEdgeIndex {
 public:
-    explicit RegionEdgeIndex(const XRegionArray& regions)
+    RegionEdgeIndex(const XRegionArray& regions, PointSpan matOutline) : matOutline_(matOutline)
     {
         std::vector<Extents> boxes;
         for (int i = 0; i < regions.GetCount(); ++i) {
@@ -164,6 +165,29 @@ public:
             }
         }
         index_ = BoxIndex(boxes);
+        std::vector<Extents> outlineBoxes;
+        for (std::size_t k = 0; k + 1 < matOutline.size(); ++k)
+            outlineBoxes.push_back(kestrane::GetExtents(matOutline.subspan(k, 2)));
+        outlineIndex_ = BoxIndex(outlineBoxes);
+    }
+
+    /// Whether a segment of the mat outline passes through the square of that half size around the point.
+    bool IsOnMatOutline(const UcPoint& p, double halfSize) const
+    {
+        return std::ranges::any_of(outlineIndex_.FindAt(p, halfSize), [&](int k) {
+            return FindSegmentAtPoint(p, SegmentAt(k), halfSize).has_value();
+        });
+    }
+
+    /// The crossings of the segment with the mat outline; one at a vertex may come twice.
+    PointList CrossMatOutline(const UcPoint& a, const UcPoint& b) const
+    {
+        std::vector<int> candidates = outlineIndex_.FindOverlapping(kestrane::GetExtents(std::array{a, b}));
+        std::ranges::sort(candidates);
+        PointList hits;
+        for (const int k : candidates)
+            hits.Append(std::span<const UcPoint>(GetPolylineIntersections(a, b, SegmentAt(k))));
+        return hits;
     }
 
     /// In region order.
@@ -182,8 +206,12 @@ public:
     }
 
 private:
+    PointSpan SegmentAt(int k) const { return matOutline_.subspan(static_cast<std::size_t>(k), 2); }
+
     BoxIndex index_;
     std::vector<int> owners_;
+    PointSpan matOutline_;
+    BoxIndex outlineIndex_;
 };
 
 namespace {
@@ -295,11 +323,11 @@ void QoFSlab::AppendRegionSolid(UcPolyFace& mesh, const XREGION& region, const M
 
 // --- Steps ----------------------------------------------------------------------------------------
 
-void QoFSlab::JoinStepSegment(UcPoint p, UcPoint q, PointList& line, double distance, double z) const
+void QoFSlab::JoinStepSegment(UcPoint p, UcPoint q, const RegionEdgeIndex& edges, PointList& line,
+                              double distance, double z) const
 {
-    const PointSpan mat = outline.points;
     const auto toOutline = [&](UcPoint& end, const UcPoint& other) {
-        if (FindSegmentAtPoint(end, mat, kOnOutline))
+        if (edges.IsOnMatOutline(end, kOnOutline))
             return;
         UcPoint direction = other - end;
         direction.z = 0;
@@ -307,7 +335,7 @@ void QoFSlab::JoinStepSegment(UcPoint p, UcPoint q, PointList& line, double dist
         if (length <= 0)
             return;
         const UcPoint along = direction * (distance / length);
-        const PointList hits = GetPolylineIntersections(end - along, end + along, mat);
+        const PointList hits = edges.CrossMatOutline(end - along, end + along);
         const auto nearest = std::ranges::min_element(hits, {}, [&](const UcPoint& hit) {
             return std::hypot(hit.x - end.x, hit.y - end.y);
         });
@@ -361,8 +389,8 @@ int QoFSlab::BuildStepLines(const MatStep& chain, const RegionEdgeIndex& edges, 
         const UcPoint headShift =
             chain.angle == StepForm::Vertical ? footShift : footShift + LeftOf(a, b, leftBottom - rightBottom);
         const double reach = 2.0 * chain.width;
-        JoinStepSegment(a + footShift, b + footShift, lines.foot, reach, low);
-        JoinStepSegment(a + headShift, b + headShift, lines.head, reach, high);
+        JoinStepSegment(a + footShift, b + footShift, edges, lines.foot, reach, low);
+        JoinStepSegment(a + headShift, b + headShift, edges, lines.head, reach, high);
         sign = s;
     }
     return sign;
@@ -433,7 +461,7 @@ bool QoFSlab::Build3D(UcPolyFace& mesh, int which) const
     if (which != kWholeSolid)
         return true;
     // The chains are rebuilt whenever the regions change, so they stand as the regions make them now.
-    const RegionEdgeIndex edges(regions);
+    const RegionEdgeIndex edges(regions, outline.points);
     for (const MatStep& chain : stepChains)
         if (regions.IsValidIndex(chain.region1) && regions.IsValidIndex(chain.region2))
             AppendStepFaces(mesh, chain, edges);

@@ -228,7 +228,8 @@ private:
     void AppendRegionSolid(UcPolyFace& mesh, const XREGION& region, const MatAttachedOutlines& attached) const;
     /// Appends the offset segment to a step's line, its ends carried to the mat's outline within `distance`
     /// and its start joined to the line's last segment.
-    void JoinStepSegment(UcPoint p, UcPoint q, PointList& line, double distance, double z) const;
+    void JoinStepSegment(UcPoint p, UcPoint q, const RegionEdgeIndex& edges, PointList& line, double distance,
+                         double z) const;
     /// The answer is the side of the lower region of the last segment that had two, or 0.
     int BuildStepLines(const MatStep& chain, const RegionEdgeIndex& edges, MatStepLines& lines) const;
     void AppendStepFaces(UcPolyFace& mesh, const MatStep& chain, const RegionEdgeIndex& edges) const;
