@@ -11,6 +11,7 @@
 #include "geometry/extents.h"
 #include "geometry/polygon.h"
 #include "members/footing/qo_pit.h"
+#include "members/mat/mat_mesh_probe.h"
 #include "members/mat/qo_fslab.h"
 #include "members/mat/rb_fslab.h"
 #include "members/mat/ui/mat_window.h"
@@ -41,21 +42,6 @@ constexpr QSize kViewSize{800, 600};
 PointList Box(double x0, double y0, double x1, double y1)
 {
     return {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
-}
-
-/// The horizontal faces at the height that hold the point in plan.
-int CountFacesOver(const UcPolyFace& mesh, const UcPoint& p, double z)
-{
-    int count = 0;
-    for (int i = 0; i < mesh.GetFaceCount(); ++i) {
-        const std::optional<FacePoints> corners = mesh.GetFacePoints(i);
-        if (!corners || !mesh.IsHorizontal(*mesh.GetFace(i)) || std::abs(corners->corners[0].z - z) > 0.5)
-            continue;
-        const PointList triangle(corners->corners.begin(), corners->corners.end());
-        if (TestPointInPolygon(p, triangle, 0.1) != PointLocation::Outside)
-            ++count;
-    }
-    return count;
 }
 
 /// The program as a detailer starts it without a host, on a copy of the sample site, logged in locally; its

@@ -2,6 +2,7 @@
 #include "geometry/poly_face.h"
 #include "geometry/polygon.h"
 #include "members/footing/footing_fixture.h"
+#include "members/mat/mat_mesh_probe.h"
 #include "members/mat/qo_fslab.h"
 
 #include <gtest/gtest.h>
@@ -37,21 +38,6 @@ struct MatSolid : testing::Test {
 Extents BoxOf(const UcPolyFace& mesh)
 {
     return GetExtents(mesh.GetVertexList());
-}
-
-/// The horizontal faces at the height that hold the point in plan.
-int CountFacesOver(const UcPolyFace& mesh, const UcPoint& p, double z)
-{
-    int count = 0;
-    for (int i = 0; i < mesh.GetFaceCount(); ++i) {
-        const std::optional<FacePoints> corners = mesh.GetFacePoints(i);
-        if (!corners || !mesh.IsHorizontal(*mesh.GetFace(i)) || std::abs(corners->corners[0].z - z) > 0.5)
-            continue;
-        const PointList triangle(corners->corners.begin(), corners->corners.end());
-        if (TestPointInPolygon(p, triangle, 0.1) != PointLocation::Outside)
-            ++count;
-    }
-    return count;
 }
 
 TEST_F(MatSolid, TheWholeMatSpansBothRegionsDownToTheThickerOnesBottomWithItsStep)
