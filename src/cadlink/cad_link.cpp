@@ -206,9 +206,9 @@ bool UcCadLink::RunCommandInCad(QObject* owner, std::function<void()> step, bool
 
 bool UcCadLink::DeferCommand(QObject* owner, std::function<void()> step)
 {
-    // A step asked for since, whose call-back is on its way, is the user's later action: it stays, and the
-    // repeat of the earlier one is not armed.
-    if (IsCallBackWaiting() && !deferred_.repeats)
+    // A step asked for since, whose call-back has not come, is the user's later action: it stays however long
+    // a busy host takes to call back, and the repeat of the earlier one is not armed.
+    if (callBackAsked_ && deferred_.step && !deferred_.repeats)
         return false;
     SetDeferredCommand(owner, std::move(step));
     deferred_.repeats = true;

@@ -222,10 +222,9 @@ void CAppCore::PostCadRequestLater(QWidget* target, int command, int param, int 
 void CAppCore::PostCadRequestEndLater(QObject* owner, std::function<void()> step, int delayMs)
 {
     QTimer::singleShot(delayMs, &deferrals_, [this, owner = QPointer(owner), step = std::move(step)] {
-        if (!owner)
-            return;
-        link_.DeferCommand(owner, step);
-        FocusCad(link_);
+        // The host takes the keyboard only for the repeat: a step that the user asked for meanwhile keeps it.
+        if (owner && link_.DeferCommand(owner, step))
+            FocusCad(link_);
     });
 }
 

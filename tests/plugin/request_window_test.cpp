@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -20,6 +21,9 @@ namespace {
 
 using test::TestCad;
 using enum LinkKey;
+
+/// Past the two seconds after which the link asks the host for a call-back again.
+constexpr unsigned long kLongerThanTheLinksPatienceMs = 2200;
 
 UcTypedBuffer Items(std::initializer_list<std::pair<LinkKey, QString>> texts)
 {
@@ -253,6 +257,18 @@ TEST(RequestWindow, ARepeatArmedWhileAStepWaitsForItsCallBackLeavesTheStepToRun)
     EXPECT_TRUE(cad.link.DeferCommand(nullptr, [&] { ran.push_back(3); }));
     EXPECT_TRUE(cad.link.RunDeferredCommand());
     EXPECT_EQ(ran, (std::vector<int>{1, 3}));
+}
+
+TEST(RequestWindow, AStepWhoseCallBackABusyHostDelaysIsNotReplacedByARepeat)
+{
+    TestCad cad;
+    std::vector<int> ran;
+    cad.link.RunCommandInCad(nullptr, [&] { ran.push_back(1); });
+    // The host calls back later than the link waits before asking again, as a loaded machine may.
+    QThread::msleep(kLongerThanTheLinksPatienceMs);
+    EXPECT_FALSE(cad.link.DeferCommand(nullptr, [&] { ran.push_back(2); }));
+    cad.Settle();
+    EXPECT_EQ(ran, std::vector<int>{1});
 }
 
 TEST(RequestWindow, ADrawingIsOpenedInsideTheHostCommandAndSaidSoOnceItIsThere)
