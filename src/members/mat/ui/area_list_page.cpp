@@ -11,6 +11,7 @@
 #include "geometry/poly_set.h"
 #include "geometry/polygon.h"
 #include "members/mat/mat_picks.h"
+#include "members/mat/ui/attached_display.h"
 #include "members/mat/ui/mat_window.h"
 #include "records/ent_list.h"
 #include "records/link_modes.h"
@@ -48,6 +49,7 @@ MatAreaListPage::MatAreaListPage(CRbFootSlabDlg& window, const char* name, const
       selectAll_(MakeButton("selectAll", u"전체선택"_s))
 {
     setObjectName(QLatin1String(name));
+    SetEdgeLines(!window.IsFlatSlab());
     grid_->setObjectName(QLatin1String(name) + u"Grid"_s);
     grid_->setToolTip(caption);
     connect(add_, &QPushButton::clicked, this, &MatAreaListPage::ShowAddMenu);
@@ -155,8 +157,7 @@ void MatAreaListPage::ShowSelectionInModel()
         return;
     QoFSlab& mat = Mat();
     theCore->SetPartsState(mat, 0);
-    for (QoObject* member : mat.GetAttachedMembers())
-        theCore->SetPartsState(*member, 0);
+    ResetAttachedDisplay(mat);
     theCore->Update3DPart(mat, GetPlatesWhich(), true);
     theCore->InvalidateModelView();
 }

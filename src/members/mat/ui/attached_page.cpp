@@ -11,6 +11,7 @@
 #include "geometry/extents.h"
 #include "geometry/plane.h"
 #include "geometry/polyline.h"
+#include "members/mat/ui/attached_display.h"
 #include "members/mat/ui/mat_window.h"
 #include "records/link_modes.h"
 #include "settings/drawing/draw_category.h"
@@ -68,6 +69,7 @@ AttachedMemberPage::AttachedMemberPage(CRbFootSlabDlg& window, MemberKind kind, 
       selectAll_(MakeButton("selectAll", u"전체선택"_s)), drawing_(MakeButton("drawing", u"배근도"_s)),
       kind_(kind), caption_(caption)
 {
+    SetEdgeLines(true);
     grid_->setObjectName(u"memberList"_s);
     grid_->setAccessibleName(caption);
 }
@@ -330,15 +332,7 @@ void AttachedMemberPage::ShowSelectionInModel()
     QoFSlab& mat = Mat();
     theCore->Update3DPart(mat);
     theCore->SetPartsState(mat, 0);
-    const auto reset = [](const auto& members) {
-        for (const auto& member : members)
-            theCore->SetPartsState(*member, 0);
-    };
-    reset(mat.pits);
-    reset(mat.openings);
-    reset(mat.isoFootings);
-    reset(mat.stripFootings);
-    reset(mat.towers);
+    ResetAttachedDisplay(mat);
     const std::vector<QoObject*> selected = GetSelectedMembers();
     for (QoObject* member : GetMembers())
         theCore->SetPartsState(*member, std::ranges::find(selected, member) != selected.end() ? 1 : 0);

@@ -39,6 +39,7 @@
 #include <QVBoxLayout>
 
 #include <unordered_map>
+#include <unordered_set>
 
 using namespace Qt::StringLiterals;
 
@@ -612,6 +613,17 @@ void CRbFootSlabDlg::UpdateModelPart()
     if (origMat_)
         theCore->SetVisible3D(*origMat_, std::nullopt, false);
     theCore->Update3DPart(editMat_);
+    // So do the attached members' copies, each in the place of the floor's member of its id; one that the
+    // window took away shows no longer.
+    std::unordered_set<MemberId> held;
+    for (const QoObject* member : editMat_.GetAttachedMembers()) {
+        theCore->Update3DPart(*member);
+        held.insert(member->GetId());
+    }
+    const FloorObject* floor = CurrentFloor();
+    for (const MemberId id : editMat_.importedIds)
+        if (const QoObject* stored = floor && !held.contains(id) ? floor->FindMember(id) : nullptr)
+            theCore->SetVisible3D(*stored, std::nullopt, false);
 }
 
 void CRbFootSlabDlg::RestoreModelPart()
@@ -625,6 +637,16 @@ void CRbFootSlabDlg::RestoreModelPart()
     } else {
         theCore->Remove3DParts(editMat_);
     }
+    // The attached members as the floor stores them, and none that only the window had.
+    const FloorObject* floor = CurrentFloor();
+    for (const QoObject* member : editMat_.GetAttachedMembers())
+        if (!floor || !floor->FindMember(member->GetId()))
+            theCore->Remove3DParts(*member);
+    for (const MemberId id : editMat_.importedIds)
+        if (const QoObject* stored = floor ? floor->FindMember(id) : nullptr) {
+            theCore->Update3DPart(*stored);
+            theCore->SetVisible3D(*stored, std::nullopt, true);
+        }
 }
 
 void CRbFootSlabDlg::PickInModelView(QPoint point, bool doubleClick)

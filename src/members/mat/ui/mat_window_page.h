@@ -61,9 +61,13 @@ public:
 
 protected:
     CRbFootSlabDlg& Window() const { return window_; }
+    /// The list pages mark the top of their right edge with two short shadow lines.
+    void SetEdgeLines(bool on) { edgeLines_ = on; }
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     CRbFootSlabDlg& window_;
+    bool edgeLines_ = false;
 };
 
 /// Makes the page for a window; the window owns it as a child.

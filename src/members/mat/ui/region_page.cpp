@@ -9,6 +9,7 @@
 #include "cadlink/point_input.h"
 #include "core/app_core.h"
 #include "core/model_parts.h"
+#include "members/mat/ui/attached_display.h"
 #include "members/mat/ui/mat_window.h"
 #include "members/mat/ui/region_dialog.h"
 #include "members/mat/ui/step_pages.h"
@@ -329,6 +330,7 @@ void CRbFootSlabSub1Dlg::Highlight3D()
         return;
     QoFSlab& mat = Mat();
     theCore->SetPartsState(mat, 0);
+    ResetAttachedDisplay(mat);
     theCore->SetVisible3D(mat, kPreviewSlot, false);
     const QList<QTreeWidgetItem*> selected = tree_->CollectSelected();
     if (selected.size() != 1)

@@ -4,6 +4,7 @@
 #include "base/names.h"
 #include "core/model_parts.h"
 #include "members/footing/footing_fixture.h"
+#include "members/footing/qo_pit.h"
 #include "members/mat/mat_kinds.h"
 #include "members/mat/ui/mat_window.h"
 #include "members/mat/ui/mat_window_commands.h"
@@ -164,6 +165,43 @@ TEST(MatModelView, TheViewDrawsTheMatWhereAClickFindsIt)
     EXPECT_NE(pixel(site.At(15000, 4200)), background) << "MAT2 is drawn where a click picks it";
     EXPECT_NE(pixel(site.At(6000, 4200)), background);
     EXPECT_NE(pixel(site.At(15000, 4200)), pixel(site.At(6000, 4200))) << "the picked region is lit";
+}
+
+TEST(MatModelView, TheAttachedMembersShowAsTheWindowHasThemAndAsStoredAgainAtTheEnd)
+{
+    ModelViewSite site;
+    auto& stored = static_cast<QoPIT&>(*site.fixture.GetFloor().AddMember(std::make_unique<QoPIT>()));
+    stored.Assign(u"P1"_s, FootingSite::Box(2000, 2000, 4000, 4000), false);
+    site.core.RefreshModelView();
+    CRbFootSlabDlg& window = site.Open();
+    ASSERT_EQ(window.EditMat().pits.size(), 1u);
+    QoPIT& copy = *window.EditMat().pits.front();
+
+    // A change of the window's copy shows in the stored pit's place.
+    copy.Assign(u"P1"_s, FootingSite::Box(5000, 2000, 7000, 4000), false);
+    window.SetModified(true);
+    KtGLPart* part = site.Part(stored, kBodySlot);
+    ASSERT_TRUE(part);
+    EXPECT_EQ(BoxOf(*part).min.x, 5000);
+
+    // A selection on the pits page lights the pit; the region page's own selection puts it out again.
+    site.core.SetPartsState(copy, 1);
+    ASSERT_TRUE(part->IsSelected());
+    site.view.Rebuild();
+    emit site.view.Picked(site.At(15000, 4200));
+    EXPECT_FALSE(site.Part(stored, kBodySlot)->IsSelected());
+
+    // Taken away in the window, it shows no longer; the window ended unsaved, it is back as stored.
+    window.EditMat().RemoveAttached(&copy);
+    window.SetModified(true);
+    EXPECT_EQ(site.Part(stored, kBodySlot)->state, gl_part_state::kHidden);
+    window.SetModified(false);
+    window.reject();
+    CRbFootSlabDlg::CloseWindow(MemberKind::Mat);
+    part = site.Part(stored, kBodySlot);
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->state, gl_part_state::kShown);
+    EXPECT_EQ(BoxOf(*part).min.x, 2000);
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPalette>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -253,7 +255,33 @@ TEST(MatWindow, ThePalettesCommandOpensTheWindowOfEachKind)
         ASSERT_TRUE(open);
         EXPECT_EQ(open->GetKind(), kind);
         EXPECT_EQ(site.core.GetEditingMode(), static_cast<int>(kind));
+        EXPECT_TRUE(editor->paletteDocksWindow) << "the palette docks it beside the drawing";
     }
+}
+
+/// Whether the page marks the top of its right edge with the two shadow lines, 30 pixels long.
+bool HasEdgeLines(QWidget& page)
+{
+    const QImage image = page.grab().toImage();
+    const int right = image.width() - 1;
+    const QRgb shadow = page.palette().color(QPalette::Shadow).rgb();
+    const QRgb dark = page.palette().color(QPalette::Dark).rgb();
+    return image.pixel(right, 0) == shadow && image.pixel(right, 29) == shadow && image.pixel(right - 1, 15) == dark;
+}
+
+TEST(MatWindow, TheListPagesOfAMatMarkTheTopOfTheirRightEdgeAndAFlatSlabsAreaPageDoesNot)
+{
+    MatWindowSite site;
+    site.AddMat(0, 12000);
+    site.window = CRbFootSlabDlg::Open(MemberKind::Mat, nullptr, Placement::InProgram);
+    ASSERT_TRUE(site.window);
+    for (const MatPage page : {MatPage::RebarAreas, MatPage::ChairAreas, MatPage::Pits, MatPage::IsoFootings})
+        EXPECT_TRUE(HasEdgeLines(*site.window->GetPage(page))) << static_cast<int>(page);
+    EXPECT_FALSE(HasEdgeLines(*site.window->GetPage(MatPage::Regions)));
+    CRbFootSlabDlg* slab = CRbFootSlabDlg::Open(MemberKind::FlatSlab, nullptr, Placement::InProgram);
+    ASSERT_TRUE(slab);
+    EXPECT_FALSE(HasEdgeLines(*slab->GetPage(MatPage::RebarAreas)));
+    EXPECT_TRUE(HasEdgeLines(*slab->GetPage(MatPage::InnerHoles)));
 }
 
 } // namespace
