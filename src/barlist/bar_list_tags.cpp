@@ -5,7 +5,9 @@
 #include "barlist/tag_source.h"
 #include "rebar/shape_catalogue.h"
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace kestrane {
 namespace {
@@ -232,6 +234,109 @@ int FindDuplicateTags(UcEntPtrArray& tags, std::vector<UcEntId>& duplicates, int
     for (UcEnt& tag : tags)
         tag.RemoveXData(kTableApplication, kDuplicateKey);
     return static_cast<int>(duplicates.size() - before);
+}
+
+namespace {
+
+/// A redrawn tag stands this close to where the first drawing's offset puts it.
+constexpr double kRedrawTolerance = 1;
+/// A drawing repeats at least this many tags.
+constexpr int kShortestRedrawing = 2;
+
+bool SameTaggedBar(const UcRebar& a, const UcRebar& b)
+{
+    return a.memberName == b.memberName && a.count == b.count && a.GetMultiplier() == b.GetMultiplier() &&
+           a.IsSameBar(b, SameBarMode::Geometry);
+}
+
+bool SameTagBars(const TagBars& a, const TagBars& b)
+{
+    return a.multi == b.multi && a.count == b.count && a.multiplierCode == b.multiplierCode &&
+           std::ranges::equal(a.bars, b.bars, SameTaggedBar);
+}
+
+struct ReadTag {
+    const UcEnt* tag;
+    TagBars bars;
+};
+
+UcPoint OffsetOf(const ReadTag& from, const ReadTag& to)
+{
+    return to.tag->points[1] - from.tag->points[1];
+}
+
+/// Whether `copy` is `first` moved by `offset`.
+bool IsMovedCopy(const ReadTag& first, const ReadTag& copy, const UcPoint& offset)
+{
+    const UcPoint off = OffsetOf(first, copy) - offset;
+    return std::abs(off.x) <= kRedrawTolerance && std::abs(off.y) <= kRedrawTolerance &&
+           std::abs(first.tag->points[3].z - copy.tag->points[3].z) <= kSameAngle &&
+           SameTagBars(first.bars, copy.bars);
+}
+
+/// How many tags from `copy` on repeat those from `first` on, at one offset, before the copy begins.
+std::size_t CountRepeated(std::span<const ReadTag> drawn, std::size_t first, std::size_t copy)
+{
+    const UcPoint offset = OffsetOf(drawn[first], drawn[copy]);
+    if (std::abs(offset.x) < kSamePlace && std::abs(offset.y) < kSamePlace)
+        return 0;
+    std::size_t count = 0;
+    while (first + count < copy && copy + count < drawn.size() &&
+           IsMovedCopy(drawn[first + count], drawn[copy + count], offset))
+        ++count;
+    return count;
+}
+
+/// Each span of a sheet repeats the column of single-bar tags of its stirrups and the bars that go with them;
+/// a sheet drawn again repeats the multi-bar tags of its bar rows as well.
+bool HoldsABarRow(std::span<const ReadTag> run)
+{
+    return std::ranges::any_of(run, [](const ReadTag& tag) { return tag.bars.multi; });
+}
+
+/// What tags of the same bars are found by.
+QString BarsKey(const TagBars& bars)
+{
+    const UcRebar& bar = bars.bars.front();
+    return QStringLiteral("%1 %2 %3 %4 %5").arg(bars.multi).arg(bars.count).arg(bar.barSize.diameter).arg(bar.count).arg(
+        bar.GetLength());
+}
+
+} // namespace
+
+int FindRedrawnTags(const UcEntPtrArray& tags, std::vector<UcEntId>& redrawn)
+{
+    // A sheet drawn again repeats its tags in the order they were drawn, at one offset, its bar rows' among
+    // them; the spans of one sheet repeat only their stirrups' tags.
+    std::vector<ReadTag> drawn;
+    for (const UcEnt& tag : tags) {
+        std::optional<TagBars> read = ReadTagBars(tag);
+        if (tag.points.GetCount() >= 4 && read && !read->bars.empty())
+            drawn.push_back({&tag, std::move(*read)});
+    }
+    std::ranges::sort(drawn, {}, [](const ReadTag& tag) { return tag.tag->handle.handle; });
+    std::unordered_map<QString, std::vector<std::size_t>> alike;
+    const std::size_t before = redrawn.size();
+    for (std::size_t copy = 0; copy < drawn.size();) {
+        std::vector<std::size_t>& earlier = alike[BarsKey(drawn[copy].bars)];
+        std::size_t repeated = 0;
+        for (const std::size_t first : earlier) {
+            const std::size_t count = CountRepeated(drawn, first, copy);
+            if (count >= kShortestRedrawing && HoldsABarRow(std::span(drawn).subspan(first, count))) {
+                repeated = count;
+                break;
+            }
+        }
+        earlier.push_back(copy);
+        if (repeated == 0) {
+            ++copy;
+            continue;
+        }
+        for (std::size_t i = copy; i < copy + repeated; ++i)
+            redrawn.push_back(drawn[i].tag->handle);
+        copy += repeated;
+    }
+    return static_cast<int>(redrawn.size() - before);
 }
 
 } // namespace kestrane

@@ -193,6 +193,72 @@ TEST(BarListFromTags, FindsTagsDrawnTwiceAtOnePlace)
     }
 }
 
+/// A sheet drawn again beside the old one repeats its tags, in the order they were drawn, at one offset; the
+/// spans of one sheet repeat only the tags of their stirrups.
+TEST(BarListFromTags, FindsTheTagsOfASheetDrawnAgainElsewhere)
+{
+    TestBuilding building;
+    struct Tag {
+        UcRebar bar;
+        double x;
+        double y = 0;
+        bool multi = false;
+    };
+    /// A girder's sheet at `x`: the multi-bar tags of its two bar rows, and a column of its stirrup and cap bar.
+    const auto sheet = [](double x, int count = 4) {
+        return std::vector<Tag>{{Straight(6000, count, 22), x, 0, true},
+                                {Straight(6000, 3, 22), x, -500, true},
+                                {Straight(1800, 34), x + 300, -1000},
+                                {Straight(560, 34), x + 300, -1400}};
+    };
+    const auto join = [](std::initializer_list<std::vector<Tag>> parts) {
+        std::vector<Tag> all;
+        for (const auto& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    const std::vector<Tag> other{{Straight(5000, 2, 25), 0, -9000, true}, {Straight(1200, 20, 10), 0, -9500}};
+    std::vector<Tag> spans{{Straight(24000, 4, 22), 0, 0, true}};
+    for (const double x : {0, 6600, 13200, 19800}) {
+        spans.push_back({Straight(1800, 34), x, -1000});
+        spans.push_back({Straight(560, 34), x, -1400});
+    }
+    const struct {
+        const char* what;
+        std::vector<Tag> drawn;
+        std::vector<int> redrawn;
+    } cases[] = {
+        {"drawn again 20 m aside", join({sheet(0), sheet(20000)}), {4, 5, 6, 7}},
+        {"and a third time after another sheet", join({sheet(0), sheet(20000), other, sheet(40000)}),
+         {4, 5, 6, 7, 10, 11, 12, 13}},
+        // Drawn again after a change: the tags that stayed the same count twice.
+        {"another count in the second drawing", join({sheet(0), sheet(20000, 5)}), {5, 6, 7}},
+        {"the stirrups of four spans", spans, {}},
+        {"drawn again at the same place", join({sheet(0), sheet(10)}), {}},
+    };
+    for (const auto& [what, drawn, redrawn] : cases) {
+        SCOPED_TRACE(what);
+        UcEntList tags;
+        for (const Tag& tag : drawn) {
+            UcEnt& ent = tag.multi ? AddMultiTag(tags, {tag.bar}, 1, 1) : AddSingleTag(tags, tag.bar);
+            ent.points = {{0, 0, 0}, {tag.x, tag.y, 0}, {tag.x + 1000, tag.y + 100, 0}, {0, 0, 0}};
+        }
+        // The selection holds them in any order.
+        UcEntList selection;
+        for (int i = tags.GetCount() - 1; i >= 0; --i) {
+            UcEnt copy = tags[i];
+            selection.Add(std::move(copy));
+        }
+        std::vector<UcEntId> found;
+        EXPECT_EQ(FindRedrawnTags(selection, found), static_cast<int>(redrawn.size()));
+        std::vector<UcEntId> expected;
+        for (const int index : redrawn)
+            expected.push_back(UcEntId(1000 + index));
+        std::ranges::sort(found, {}, &UcEntId::handle);
+        EXPECT_EQ(found, expected);
+    }
+}
+
 TEST(BarListFromTags, MatchesMemberNamePatterns)
 {
     struct Case {

@@ -379,6 +379,7 @@ BarListStart CShopBarListDlg::StartNew(bool fullCommandBar)
     list_.LoadSettings();
     list_.Distribute(true);
     FindDuplicateTags(list_.selection, duplicatedTags_, 0);
+    FindRedrawnTags(list_.selection, redrawnTags_);
     return BarListStart::Opened;
 }
 
@@ -404,6 +405,7 @@ BarListStart CShopBarListDlg::StartEdit(UcEntList* tables)
         list_.basePoint.z = 0;
     }
     FindDuplicateTags(list_.selection, duplicatedTags_, 0);
+    FindRedrawnTags(list_.selection, redrawnTags_);
     return BarListStart::Opened;
 }
 
@@ -978,13 +980,13 @@ void CShopBarListDlg::OnAddLists()
     show();
 }
 
-void CShopBarListDlg::ShowDuplicatedTags()
+void CShopBarListDlg::ShowTags(const std::vector<UcEntId>& shown, const QString& prompt)
 {
     constexpr int kMarkColor = 6;
     constexpr double kMarkWidth = 100;
     UcCadLink& link = GetCadLink();
     EntIdList tags;
-    for (const UcEntId tag : duplicatedTags_)
+    for (const UcEntId tag : shown)
         tags.Add(tag);
     if (const std::optional<UcEntList> read = ReadEnts(link, tags)) {
         UcEntList marks;
@@ -993,11 +995,22 @@ void CShopBarListDlg::ShowDuplicatedTags()
             if (tag.points.GetCount() > 2)
                 marks.AddRectangle(tag.points[1], tag.points[2], kMarkColor, kMarkWidth);
         if (const std::optional<UcEntId> marker = DrawEntList(link, marks)) {
-            WaitForEnter(link, u"\n>> 중복된 태그 표시입니다."_s, true);
+            WaitForEnter(link, prompt, true);
             EraseEntsAfter(link, *marker);
         }
     }
     close();
+}
+
+bool CShopBarListDlg::OfferToShowTags(const std::vector<UcEntId>& tags, const QString& question,
+                                      const QString& prompt)
+{
+    if (tags.empty() ||
+        ShowMessageBoxAt(this, kProgramCaption, question, MessageIcon::Error, MessageButtons::YesNo) != Answer::Yes)
+        return false;
+    hide();
+    RunInCad([this, tags, prompt] { ShowTags(tags, prompt); });
+    return true;
 }
 
 void CShopBarListDlg::OnOpened()
@@ -1005,13 +1018,14 @@ void CShopBarListDlg::OnOpened()
     SelectItemRow(reselect_);
     if (list_.zeroCount)
         ShowWarning(this, kProgramCaption, GetMessageText(Message::TagsWithoutCount));
-    if (!duplicatedTags_.empty() &&
-        ShowMessageBoxAt(this, kProgramCaption, u"중복된 태그가 존재합니다. 확인 하시겠습니까?"_s,
-                         MessageIcon::Error, MessageButtons::YesNo) == Answer::Yes) {
-        hide();
-        RunInCad([this] { ShowDuplicatedTags(); });
+    if (OfferToShowTags(duplicatedTags_, u"중복된 태그가 존재합니다. 확인 하시겠습니까?"_s,
+                        u"\n>> 중복된 태그 표시입니다."_s))
         return;
-    }
+    if (OfferToShowTags(redrawnTags_,
+                        u"앞서 그린 태그들을 같은 순서로 다른 곳에 다시 그린 태그가 %1개 있습니다.\n"
+                        u"배근도를 다시 그렸다면 두 번 집계됩니다. 확인 하시겠습니까?"_s.arg(redrawnTags_.size()),
+                        u"\n>> 다시 그린 배근도의 태그입니다."_s))
+        return;
     make_->setFocus();
 }
 

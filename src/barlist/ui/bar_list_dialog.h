@@ -107,7 +107,10 @@ private:
     UcRebar* ItemOfRow(int row) const;
     std::vector<UcRebar*> SelectedItems() const;
     void Recollect();
-    void ShowDuplicatedTags();
+    /// Marks the tags in the drawing until the user presses Enter, then closes the dialog.
+    void ShowTags(const std::vector<UcEntId>& tags, const QString& prompt);
+    /// Answers true when the user chose to see the tags, which closes the dialog.
+    bool OfferToShowTags(const std::vector<UcEntId>& tags, const QString& question, const QString& prompt);
     /// Tells of tags that the list could not read and left out.
     void ReportUnreadableTags();
 
@@ -118,6 +121,8 @@ private:
     bool leaderLines_ = false;
     const UcRebar* reselect_ = nullptr;
     std::vector<UcEntId> duplicatedTags_;
+    /// The tags of a member's sheet drawn again beside the first.
+    std::vector<UcEntId> redrawnTags_;
     double redrawScale_ = 0;
     std::map<int, QPixmap> shapeImages_;
 

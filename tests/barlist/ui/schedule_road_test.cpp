@@ -45,6 +45,7 @@
 #include <QPainter>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -232,6 +233,41 @@ TEST_F(ScheduleInHost, CommandsOfTheScheduleAndTheTotalsGiveTheRowsAndTonsOfTheT
     Click(*totals, "ok");
     ASSERT_TRUE(row);
     EXPECT_EQ(row->mid(3, 3), (QStringList{u"0.078"_s, u"0.047"_s, u"0.125"_s}));
+}
+
+TEST_F(ScheduleInHost, TheScheduleAsksAboutTheTagsOfASheetDrawnAgainBesideTheOldOne)
+{
+    // A sheet's bar row and a bar of its own, drawn and then drawn again 20 m aside.
+    for (const double x : {0.0, 20000.0}) {
+        cad.InCommand([&] {
+            UcMRebarTag row;
+            row.maker.SetScale(100);
+            for (const UcRebar& bar : {Straight(1000, 2), Straight(2000, 2)})
+                row.bars.bars.Add(bar);
+            ASSERT_TRUE(row.BuildAtAngle({x, 8000, 0}, 0, 4, 0));
+            ASSERT_TRUE(DrawEntList(cad.link, row.maker));
+            UcSRebarTag single(Straight(4000, 3));
+            single.maker.SetScale(100);
+            single.BuildFromPoint({x, 10000, 0}, 4, -1);
+            ASSERT_TRUE(DrawEntList(cad.link, single.maker));
+        });
+    }
+    cad.user.Click({-20000, 15000}).Click({40000, -12000}).Enter();
+    RunCommand(cad, BarListCommand::DrawSchedule);
+    CShopBarListDlg* dialog = FindOpenWindow<CShopBarListDlg>();
+    ASSERT_NE(dialog, nullptr);
+    // The question follows the window's opening.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.Messages().empty(); }));
+    ASSERT_EQ(prompts.Messages().size(), 1u) << "declined, the schedule goes on with every tag";
+    EXPECT_TRUE(prompts.Texts()[0].startsWith(u"앞서 그린 태그들을 같은 순서로 다른 곳에 다시 그린 태그가 2개"_s))
+        << prompts.Texts()[0].toStdString();
+    QStringList counts;
+    for (int row = 1; row < dialog->Grid().GetRowCount(); ++row)
+        if (GridRowTexts(dialog->Grid(), row).value(7) == u"4000"_s)
+            counts << GridRowTexts(dialog->Grid(), row).value(8);
+    EXPECT_EQ(counts, QStringList{u"6"_s}) << "counted twice";
+    dialog->close();
+    EXPECT_TRUE(QTest::qWaitFor([] { return FindOpenWindow<CShopBarListDlg>() == nullptr; }));
 }
 
 TEST_F(ScheduleInHost, TheTotalOfTablesCountsEverySetOfTheirBarsWhateverTheSignOfTheirMultiplier)
