@@ -101,5 +101,26 @@ TEST_F(OleTables, AClipboardWithoutATableStopsTheSeriesAndKeepsTheObjectsNotDraw
     EXPECT_EQ(TakeCommandSelection().GetCount(), 1);
 }
 
+TEST_F(OleTables, TheFirstRunTellsWhyTheHostCannotCopyTheObjectsAndKeepsThemForTheNext)
+{
+    // An embedded object that shows as its picture's block, as a saved drawing keeps it.
+    drafter::Polyline outline;
+    for (const UcPoint& corner : {UcPoint{0, 0}, UcPoint{1000, 0}, UcPoint{1000, 500}, UcPoint{0, 500}})
+        outline.vertices.push_back({.point = corner});
+    outline.closed = true;
+    cad.Db().AddBlock(u"OLEPICTURE"_s, {0, 0}, {drafter::Entity{outline}});
+    cad.Db().Append(drafter::Entity{drafter::ForeignShape{u"OLE2FRAME"_s, u"OLEPICTURE"_s, {2000, 1000}}});
+    cad.user.Click({1900, 900}).Click({3100, 1600}).Enter().Click({5000, 3000});
+    cad.InCommand([&] { ExcelOleToTable(cad.link); });
+    ASSERT_EQ(prompts.Messages().size(), 1u) << cad.user.Messages().join(u'|').toStdString();
+    EXPECT_EQ(prompts.Messages()[0].text, u"작업을 수행할 수 없습니다."_s);
+    EXPECT_TRUE(cad.printed.contains(u"이 호스트에는 OLE 개체를 그림으로 옮길 프로그램이 없습니다."_s))
+        << cad.printed.toStdString();
+    EXPECT_TRUE(Drawn(EntKind::Line).IsEmpty());
+    const UcEntList pending = TakeCommandSelection();
+    ASSERT_EQ(pending.GetCount(), 1);
+    EXPECT_EQ(pending[0].kind, EntKind::Ole2Frame);
+}
+
 } // namespace
 } // namespace kestrane
