@@ -10,6 +10,7 @@
 #include "platform/workbook/workbook.h"
 #include "records/archive.h"
 #include "records/ent_file.h"
+#include "records/exchange_lines.h"
 #include "records/grid_table_file.h"
 #include "records/typed_buffer.h"
 #include "schedule/member_drawings.h"
@@ -165,8 +166,20 @@ bool EntListSeed(const QString& folder)
     if (!file.Close())
         return false;
     const std::optional<QByteArray> bytes = ReadWholeFile(path);
+    // The tag converter's records: a handle, a drawing of the current form and its converted tags.
+    list[0].SetXDataInt(u"Kestrane"_s, u"ShopRect"_s, 1);
+    if (!file.OpenWrite(path))
+        return false;
+    WriteExchangeHandle(file, UcEntId(0x1A));
+    list.WriteFile(file);
+    WriteExchangeInt(file, 1);
+    list.WriteFile(file);
+    if (!file.Close())
+        return false;
+    const std::optional<QByteArray> records = ReadWholeFile(path);
     QFile::remove(path);
-    return bytes && Write(folder, u"entities"_s, QByteArray(1, '\0') + *bytes);
+    return bytes && records && Write(folder, u"entities"_s, QByteArray(1, '\0') + *bytes) &&
+           Write(folder, u"converted_tags"_s, QByteArray(1, '\2') + *records);
 }
 
 bool WorkbookSeed(const QString& folder)
