@@ -1,14 +1,15 @@
 #include "members/column/outline_entities.h"
 
-#include "geometry/angles.h"
 #include "geometry/collinear.h"
 #include "geometry/plane.h"
+
+#include <array>
 
 namespace kestrane {
 
 namespace {
 
-bool HasSameEnds(const UcEnt& line, const UcPoint& a, const UcPoint& b, double tolerance)
+bool HasSameEnds(const OutlineLine& line, const UcPoint& a, const UcPoint& b, double tolerance)
 {
     const UcPoint& p = line.points[0];
     const UcPoint& q = line.points[1];
@@ -48,9 +49,9 @@ void OutlineEntityList::AddLine(const UcPoint& a, const UcPoint& b, int color)
 {
     if (IsSamePoint(a, b))
         return;
-    Extents box = GetExtents(PointList{a, b});
+    const Extents box = GetExtents(std::array{a, b});
     for (const int i : FindNear(box, kSameEndTolerance)) {
-        UcEnt& listed = ents_[i];
+        OutlineLine& listed = lines_[static_cast<std::size_t>(i)];
         if (HasSameEnds(listed, a, b, kSameEndTolerance))
             return;
         const UcPoint p = listed.points[0];
@@ -61,28 +62,16 @@ void OutlineEntityList::AddLine(const UcPoint& a, const UcPoint& b, int color)
             continue;
         if (const std::optional<LineSegment> both = GetSegmentUnion(p, q, a, b, kSameEndTolerance)) {
             listed.points = PointList{both->start, both->end};
-            listed.numbers = {GetAngle(both->start, both->end)};
-            listed.UpdateExtents();
+            listed.extents = GetExtents(listed.points);
             index_.Set(i, listed.extents);
             return;
         }
     }
-    UcEnt line;
-    line.kind = EntKind::Line;
-    line.color = color;
-    line.points = PointList{a, b};
-    line.numbers = {GetAngle(a, b)};
-    Append(std::move(line));
-}
-
-void OutlineEntityList::Append(UcEnt line)
-{
-    line.UpdateExtents();
-    const int index = ents_.GetCount();
-    ents_.Add(std::move(line));
+    const int index = GetCount();
+    lines_.push_back({PointList{a, b}, color, box});
     removed_.push_back(false);
     ++liveCount_;
-    index_.Set(index, ents_[index].extents);
+    index_.Set(index, box);
 }
 
 std::vector<int> OutlineEntityList::FindNear(const Extents& box, double tolerance) const

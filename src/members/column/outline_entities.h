@@ -9,16 +9,23 @@
 
 namespace kestrane {
 
-/// Line records, each with its direction in its only number. Removing one leaves its place empty, so that
-/// indexes stay valid for the whole recognition.
+/// A line of a recognition: its two ends, its colour and its box.
+struct OutlineLine {
+    PointList points;
+    int color = 0;
+    Extents extents;
+};
+
+/// The lines side by side. Removing one leaves its place empty, so that indexes stay valid for the whole
+/// recognition.
 class OutlineEntityList {
 public:
     /// Two ends this near are one point.
     static constexpr double kSameEndTolerance = 10;
 
     /// Counts removed places too.
-    int GetCount() const { return ents_.GetCount(); }
-    const UcEnt& operator[](int index) const { return ents_[index]; }
+    int GetCount() const { return static_cast<int>(lines_.size()); }
+    const OutlineLine& operator[](int index) const { return lines_[static_cast<std::size_t>(index)]; }
     bool IsRemoved(int index) const { return removed_[static_cast<std::size_t>(index)]; }
     void Remove(int index);
     int GetLiveCount() const { return liveCount_; }
@@ -32,9 +39,8 @@ public:
 
 private:
     void AddLine(const UcPoint& a, const UcPoint& b, int color);
-    void Append(UcEnt line);
 
-    UcEntList ents_;
+    std::vector<OutlineLine> lines_;
     std::vector<bool> removed_;
     int liveCount_ = 0;
     DynamicBoxIndex index_;

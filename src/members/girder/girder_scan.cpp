@@ -379,7 +379,7 @@ std::vector<GirderScanContext::Face> GirderScanContext::FindCandidates(const UcE
     std::vector<Face> left;
     std::vector<Face> right;
     for (const int index : scan.lines.FindNear(GetExtents(mark.points), range)) {
-        const UcEnt& line = scan.lines[index];
+        const OutlineLine& line = scan.lines[index];
         if (!ContainsAnyPoint(line.extents, range, mark.points))
             continue;
         const UcPoint& a = line.points[0];
@@ -435,7 +435,7 @@ void GirderScanContext::LengthenByTouchingPieces(std::vector<Face>& faces, Recog
     for (const int index : scan.lines.FindNear(GetExtents(ends), SamePoint())) {
         if (std::ranges::any_of(faces, [index](const Face& f) { return f.line == index; }))
             continue;
-        const UcEnt& line = scan.lines[index];
+        const OutlineLine& line = scan.lines[index];
         const UcPoint& p = line.points[0];
         const UcPoint& q = line.points[1];
         if (CompareDirections(GetAngle(p, q), d, SameAngle()) == DirectionMatch::None)
@@ -535,7 +535,7 @@ void GirderScanContext::CompleteToEndLines(std::array<Face, 2>& pair, const UcPo
     std::optional<UcPoint> newEnd;
     PointList box{longer.start, longer.end, shorter.start, shorter.end};
     for (const int index : scan.lines.FindNear(GetExtents(box), SamePoint())) {
-        const UcEnt& line = scan.lines[index];
+        const OutlineLine& line = scan.lines[index];
         const LineSegment piece = ExtendSegment(line.points[0], line.points[1], SamePoint());
         if (!DoSegmentsIntersect(piece.start, piece.end, longLine.start, longLine.end, kBandTolerance))
             continue;
