@@ -1,7 +1,6 @@
 #include "members/wall/wall_tag_placement_entries.h"
 
 #include "base/mixed_value.h"
-#include "base/number_parse.h"
 #include "members/wall/qo_wall.h"
 #include "members/wall/rb_wall.h"
 #include "records/ent.h"
@@ -151,9 +150,13 @@ std::optional<WallTagKey> ParseTagEntKey(QStringView text)
     if (count != parts.size())
         return std::nullopt;
     const std::optional<MemberId> member = ParseMemberId(parts[0]);
-    if (!member)
+    bool indexRead = false;
+    bool partRead = false;
+    const int index = parts[1].trimmed().toInt(&indexRead);
+    const int part = parts[2].trimmed().toInt(&partRead);
+    if (!member || !indexRead || !partRead)
         return std::nullopt;
-    return WallTagKey{.member = *member, .index = ParseInt(parts[1]), .part = ParseInt(parts[2])};
+    return WallTagKey{.member = *member, .index = index, .part = part};
 }
 
 std::optional<WallTagKey> GetTagEntKey(const UcEnt& ent)

@@ -67,6 +67,7 @@ TEST(WallTagKey, ReadsTheWallEntryAndPartOrNothing)
         {u"123_4:2:999"_s, true, {123, 4}, 2, 999}, {u"123_4: 0: 1"_s, true, {123, 4}, 0, 1},
         {u"1234:2:0"_s, false, {}, 0, 0},           {u"123_4:2"_s, false, {}, 0, 0},
         {u"123_4:2:0:1"_s, false, {}, 0, 0},        {u"123_4"_s, false, {}, 0, 0},
+        {u"123_4:x:0"_s, false, {}, 0, 0},          {u"123_4:2:"_s, false, {}, 0, 0},
     };
     for (const Case& c : cases) {
         const std::optional<WallTagKey> key = ParseTagEntKey(c.text);
