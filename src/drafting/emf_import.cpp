@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace kestrane {
 namespace {
@@ -181,6 +182,48 @@ double GetOutgrowth(const Extents& before, const Extents& now)
 
 } // namespace
 
+/// The boxes of the polylines, the level ones filed with x and y swapped: the rows of a table's level borders
+/// share their x, which would leave a box tree of them nothing to sort them apart by.
+class BorderIndex {
+public:
+    explicit BorderIndex(std::span<const Extents> boxes)
+    {
+        std::vector<Extents> level;
+        std::vector<Extents> upright;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (boxes[i].IsEmpty())
+                continue;
+            const bool isLevel = boxes[i].Width() >= boxes[i].Height();
+            (isLevel ? level : upright).push_back(isLevel ? Transposed(boxes[i]) : boxes[i]);
+            (isLevel ? levelItems_ : uprightItems_).push_back(static_cast<int>(i));
+        }
+        level_ = BoxIndex(level);
+        upright_ = BoxIndex(upright);
+    }
+
+    /// The items whose boxes meet `box` grown by the tolerance, in no order.
+    std::vector<int> Find(const Extents& box, double tolerance) const
+    {
+        std::vector<int> found;
+        for (const int at : level_.FindOverlapping(Transposed(box), tolerance))
+            found.push_back(levelItems_[static_cast<std::size_t>(at)]);
+        for (const int at : upright_.FindOverlapping(box, tolerance))
+            found.push_back(uprightItems_[static_cast<std::size_t>(at)]);
+        return found;
+    }
+
+private:
+    static Extents Transposed(const Extents& box)
+    {
+        return {{box.min.y, box.min.x, box.min.z}, {box.max.y, box.max.x, box.max.z}};
+    }
+
+    BoxIndex level_;
+    BoxIndex upright_;
+    std::vector<int> levelItems_;
+    std::vector<int> uprightItems_;
+};
+
 bool UcEmfImport::ReadClipboard()
 {
     const std::optional<QByteArray> bytes = ReadClipboardMetafile();
@@ -253,7 +296,7 @@ void UcEmfImport::FinishOutlineItem(std::size_t index)
     }
 }
 
-void UcEmfImport::SnapLineItem(std::size_t index, const BoxIndex& boxes, double slack)
+void UcEmfImport::SnapLineItem(std::size_t index, const BorderIndex& boxes, double slack)
 {
     PointList& points = items_[index].points;
     double snap = kLineSnap;
@@ -277,8 +320,8 @@ void UcEmfImport::SnapLineItem(std::size_t index, const BoxIndex& boxes, double 
     int visited = -1;
     for (bool moved = true; moved;) {
         moved = false;
-        std::vector<int> near = boxes.FindOverlapping(GetPointBox(points[0], snap), slack);
-        for (const int other : boxes.FindOverlapping(GetPointBox(points[1], snap), slack))
+        std::vector<int> near = boxes.Find(GetPointBox(points[0], snap), slack);
+        for (const int other : boxes.Find(GetPointBox(points[1], snap), slack))
             near.push_back(other);
         std::ranges::sort(near);
         for (const int other : near) {
@@ -304,7 +347,7 @@ void UcEmfImport::Finish()
     for (std::size_t i = 0; i < items_.size(); ++i)
         if (items_[i].kind == EmfItemKind::Polyline)
             original[i] = kestrane::GetExtents(items_[i].points);
-    const BoxIndex boxes(original);
+    const BorderIndex boxes(original);
     double slack = 0;
     PointList corners;
     for (std::size_t i = 0; i < items_.size(); ++i) {

@@ -12,7 +12,7 @@
 
 namespace kestrane {
 
-class BoxIndex;
+class BorderIndex;
 class QoEntMake;
 
 enum class EmfItemKind { Text = 1, Polyline = 2 };
@@ -67,7 +67,7 @@ public:
 private:
     void FinishOutlineItem(std::size_t index);
     /// The ends of a line, or of a long narrow outline made a line, moved onto the polylines they touch.
-    void SnapLineItem(std::size_t index, const BoxIndex& boxes, double slack);
+    void SnapLineItem(std::size_t index, const BorderIndex& boxes, double slack);
     void DrawLine(QoEntMake& maker, UcPoint a, UcPoint b, const UcPoint& corner, double scale) const;
     void DrawText(QoEntMake& maker, const UcPoint& a, const UcPoint& b, const UcPoint& d,
                   const QString& text) const;
