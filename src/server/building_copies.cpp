@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <filesystem>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 using namespace kestrane::protocol;
@@ -70,21 +71,29 @@ std::optional<BuildingRow> BuildingCopies::GetBuildingRow() const
                        .uploadedSize = RowInteger(row, u"UP_SIZE")};
 }
 
-std::vector<WorkerCopy> BuildingCopies::ListWorkerCopies() const
+std::vector<WorkerCopy> MatchWorkerCopies(const std::vector<ServerFile>& files, const WorkerList& workers)
 {
+    std::unordered_map<int, const WorkerRow*> byId;
+    byId.reserve(workers.size());
+    // The first row of an ID is the one that the list finds.
+    for (const WorkerRow& worker : workers)
+        byId.try_emplace(worker.id, &worker);
     std::vector<WorkerCopy> copies;
-    const std::optional<std::vector<ServerFile>> files = FileAgent(data_.Agent()).List(site_.id, ServerFolder());
-    if (!files)
-        return copies;
-    for (const ServerFile& file : *files) {
+    for (const ServerFile& file : files) {
         if (file.folder || !file.name.startsWith(kWorkerCopyPrefix))
             continue;
         bool number = false;
-        const int id = file.name.mid(file.name.lastIndexOf(u'.') + 1).toInt(&number);
-        if (const WorkerRow* worker = number ? data_.workers.Find(id) : nullptr)
-            copies.push_back({worker, file.time});
+        const int id = QStringView(file.name).sliced(file.name.lastIndexOf(u'.') + 1).toInt(&number);
+        if (const auto found = number ? byId.find(id) : byId.end(); found != byId.end())
+            copies.push_back({found->second, file.time});
     }
     return copies;
+}
+
+std::vector<WorkerCopy> BuildingCopies::ListWorkerCopies() const
+{
+    const std::optional<std::vector<ServerFile>> files = FileAgent(data_.Agent()).List(site_.id, ServerFolder());
+    return files ? MatchWorkerCopies(*files, data_.workers) : std::vector<WorkerCopy>{};
 }
 
 std::int64_t BuildingCopies::GetWorkerCopyTime(int workerId) const

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "server/site_server_data.h"
+#include "server/table_record.h"
 
 #include <cstdint>
 #include <optional>
@@ -37,6 +38,11 @@ struct BuildingRow {
 
 /// "Building_dbf.%d".
 QString GetWorkerCopyName(int workerId);
+
+/// The worker copies among the files of a building's folder whose worker the list holds, in the files'
+/// order. The workers are looked up by a hash of their IDs, made once, so that a folder of many copies
+/// costs what it holds and not copies times workers.
+std::vector<WorkerCopy> MatchWorkerCopies(const std::vector<ServerFile>& files, const WorkerList& workers);
 
 class BuildingCopies {
 public:
