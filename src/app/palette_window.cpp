@@ -35,7 +35,10 @@ void PaletteWindow::Publish()
     EndpointInfo info;
     info.title = palette_->TitleText();
     info.parent = cadWindow_;
-    info.nativeWindow = static_cast<qint64>(palette_->winId());
+    // Only a palette of its own window is docked into the host by that window. One standing in the workspace
+    // stays without: a child made native inside the workspace, which composes its model view through OpenGL,
+    // is no longer painted.
+    info.nativeWindow = palette_->isWindow() ? static_cast<qint64>(palette_->winId()) : 0;
     info.visible = palette_->isVisible();
     info.enabled = palette_->AreCommandsEnabled();
     if (endpoint_)
