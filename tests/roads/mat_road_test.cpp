@@ -14,6 +14,7 @@
 #include "cadlink/cad_link.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/pick_requests.h"
+#include "core/commands.h"
 #include "host/database/database.h"
 #include "host/database/shapes.h"
 #include "host/editor/command_table.h"
@@ -62,7 +63,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-constexpr int kMatCommand = 151;
 constexpr int kBendingSchedule = 400;
 /// What a step of the window may take on a loaded machine.
 constexpr int kStepMs = 20'000;
@@ -99,6 +99,15 @@ void ClickTab(QWidget& window, const char* bar, const QString& text)
             return;
         }
     ADD_FAILURE() << "no tab " << text.toStdString();
+}
+
+QStringList TabTexts(QWidget& window, const char* bar)
+{
+    QStringList texts;
+    const auto* tabs = Find<QTabBar>(window, bar);
+    for (int i = 0; i < tabs->count(); ++i)
+        texts << tabs->tabText(i);
+    return texts;
 }
 
 /// Clicks the entry of a popup menu; false for another window.
@@ -254,17 +263,21 @@ protected:
         ASSERT_TRUE(PrepareFoundation(*program.core.project.GetCurrentBuilding()));
         ASSERT_TRUE(DrawPolyline(program, Box(0, 0, 12000, 8400)));
     }
-    void TearDown() override { CRbFootSlabDlg::CloseWindow(MemberKind::Mat); }
+    void TearDown() override
+    {
+        CRbFootSlabDlg::CloseWindow(MemberKind::Mat);
+        CRbFootSlabDlg::CloseWindow(MemberKind::FlatSlab);
+    }
 
     FloorObject& Floor() { return *program.core.project.GetCurrentBuilding()->GetCurrentFloor(); }
 
     /// The palette's command, until the window stands docked in the palette.
-    CRbFootSlabDlg* OpenFromPalette()
+    CRbFootSlabDlg* OpenFromPalette(MemberKind kind = MemberKind::Mat)
     {
-        if (!program.shell.Palette()->Palette().ChooseCommand(kMatCommand))
+        if (!program.shell.Palette()->Palette().ChooseCommand(MemberEditorCommand(kind)))
             return nullptr;
-        (void)Await(program, [] { return CRbFootSlabDlg::GetOpen(MemberKind::Mat) != nullptr; });
-        window = CRbFootSlabDlg::GetOpen(MemberKind::Mat);
+        (void)Await(program, [kind] { return CRbFootSlabDlg::GetOpen(kind) != nullptr; });
+        window = CRbFootSlabDlg::GetOpen(kind);
         if (window)
             // The window fills its object list and pages once the host has called it back.
             (void)Await(program,
@@ -609,6 +622,45 @@ TEST_F(MatRoad, ASecondThickerRegionBesideTheFirstGetsTheStepLineBetweenThem)
     Floor().GetMembersOfKind(mats, MemberKind::Mat);
     ASSERT_EQ(mats.GetCount(), 1);
     EXPECT_EQ(static_cast<const QoFSlab&>(*mats[0]).GetStepCount(), 1);
+}
+
+TEST_F(MatRoad, TheMatOfAMainBuildingReachesNoInnerHolesAndThatOfAnotherTypeDoes)
+{
+    BuildingObject& building = *program.core.project.GetCurrentBuilding();
+    ASSERT_EQ(building.type, BuildingType::Main) << "the default type, 주건물(APT)";
+    ASSERT_TRUE(OpenFromPalette());
+    EXPECT_EQ(TabTexts(*window, "bottomTabs"), (QStringList{u"기초 슬라브"_s, u"부속부재"_s}));
+    CRbFootSlabDlg::CloseWindow(MemberKind::Mat);
+
+    building.type = BuildingType::Neighbourhood;
+    ASSERT_TRUE(building.SaveWithNotice());
+    ASSERT_TRUE(OpenFromPalette());
+    EXPECT_EQ(TabTexts(*window, "bottomTabs"), (QStringList{u"기초 슬라브"_s, u"부속부재"_s, u"내부홀"_s}));
+    ClickTab(*window, "bottomTabs", u"내부홀"_s);
+    EXPECT_TRUE(Await(program, [&] { return window->GetCurrentPage() == MatPage::InnerHoles; }));
+}
+
+TEST_F(MatRoad, AFlatSlabOnASlabFloorTakesTheFloorsSlabThicknessAndHasNoChairPage)
+{
+    BuildingObject& building = *program.core.project.GetCurrentBuilding();
+    constexpr int kSlabFloor = 2;
+    ASSERT_TRUE(building.GetOrLoadFloor(kSlabFloor) && building.SetCurrentFloorNo(kSlabFloor));
+    program.core.SetCommandWindowFloor(kSlabFloor);
+    const int thickness = building.settings.GetSlabThickness(kSlabFloor);
+    ASSERT_TRUE(OpenFromPalette(MemberKind::FlatSlab));
+    EXPECT_TRUE(program.shell.Palette()->GetWidget()->isAncestorOf(window)) << "docked in the palette";
+    EXPECT_EQ(TabTexts(*window, "mainTabs"), (QStringList{u"부재설계"_s, u"철근배근"_s, u"타설영역"_s}));
+    EXPECT_EQ(TabTexts(*window, "bottomTabs"), (QStringList{u"FLAT 슬라브"_s, u"내부홀"_s}));
+    EXPECT_FALSE(window->findChild<QTabBar*>(u"rebarTabs"_s)) << "no chair page";
+    EXPECT_FALSE(window->GetPage(MatPage::ChairAreas));
+
+    QStringList regionShown;
+    AddRegion(kPolylinePick, [&](QWidget& sheet) { regionShown = ShownTexts(sheet, {"name", "thickness"}); });
+    EXPECT_EQ(regionShown, (QStringList{u"name=SLAB1"_s, u"thickness="_s + QString::number(thickness)}));
+    ASSERT_EQ(window->EditMat().GetRegionCount(), 1);
+    EXPECT_EQ(window->EditMat().GetRegion(0)->thickness, thickness);
+    ClickTab(*window, "mainTabs", u"철근배근"_s);
+    EXPECT_TRUE(Await(program, [&] { return window->GetCurrentPage() == MatPage::RebarAreas; }));
 }
 
 } // namespace
