@@ -9,6 +9,7 @@
 #include "members/mat/ui/chair_areas_page.h"
 #include "members/mat/ui/column_strip_dialog.h"
 #include "members/mat/ui/mat_window.h"
+#include "members/mat/ui/mat_in_host.h"
 #include "members/mat/ui/mat_window_commands.h"
 #include "members/mat/ui/pour_areas_page.h"
 #include "members/mat/ui/rebar_area_page.h"
@@ -45,15 +46,6 @@ using test::Find;
 using test::ModalScript;
 using test::TextOf;
 
-MbFootType MakeMatType(const QString& mark)
-{
-    MbFootType type = FootingSite::MakeFooting(FootingKind::Mat, mark, 0, 0, 0);
-    type.layers = FootingLayers::TopAndBottom;
-    type.topBarLx = type.topBarLy = type.bottomBarLx = type.bottomBarLy = {kGradeSD400, 22};
-    type.topSpacingLx = type.topSpacingLy = type.bottomSpacingLx = type.bottomSpacingLy = 200;
-    return type;
-}
-
 /// The texts of a popup menu's entries, before it is closed.
 ModalScript::Step ReadMenu(QStringList& entries)
 {
@@ -66,49 +58,11 @@ ModalScript::Step ReadMenu(QStringList& entries)
     };
 }
 
-/// The core first, so that the fixture's project is the current one, then the host, whose link is the
-/// current one. MAT1 (0,0)-(12000,8400), 800 thick, with the mat type MF1: both faces D22@200.
-struct AreaPages : testing::Test, ApplicationServices {
-    CAppCore core{RunMode::Temporary, 0};
-    FootingSite fixture;
-    test::TestCad cad;
-    ScriptedPrompts prompts;
-    ApplicationServices* before = nullptr;
-    RbFSlab* rebar = nullptr;
-    CRbFootSlabDlg* window = nullptr;
-
-    AreaPages()
-    {
-        theCore = &core;
-        cad.LogIn();
-        core.GetLink().Bind(cad.link.GetCadFrame(), BindMode::Quiet);
-        before = InstallServices(this);
-        RegisterMatKinds();
-        RegisterMatWindows();
-        GetSchedules(fixture.GetSettings()).mats.AddCopy(MakeMatType(u"MF1"_s));
-        fixture.site.GetBuilding().SetCurrentFloorNo(FootingSite::kFloor);
-        FloorObject& floor = fixture.GetFloor();
-        auto& mat = static_cast<QoFSlab&>(*floor.AddMember(std::make_unique<QoFSlab>()));
-        mat.CreateRegion(FootingSite::Box(0, 0, 12000, 8400), 0, 800).name = u"MAT1"_s;
-        mat.AlignRegionVertices();
-        rebar = static_cast<RbFSlab*>(floor.AddRbObjectFor(&mat));
-    }
-    ~AreaPages() override
-    {
-        CRbFootSlabDlg::CloseWindow(MemberKind::Mat);
-        InstallServices(before);
-        theCore = nullptr;
-    }
-
-    bool IsInCadContext() override { return cad.link.inCadCommand; }
-    void RequestCadContext(std::function<void()> step) override { cad.InCommand(step); }
-
+struct AreaPages : MatInHost {
     template <class Page>
     Page& Show(MatPage which)
     {
-        // The palette opens it in the host's command context.
-        cad.InCommand([&] { window = CRbFootSlabDlg::Open(MemberKind::Mat, rebar, Placement::OverCad); });
-        EXPECT_TRUE(window);
+        EXPECT_TRUE(OpenOverHost());
         window->ShowPage(which);
         return *static_cast<Page*>(window->GetPage(which));
     }

@@ -8,6 +8,7 @@
 #include "members/footing/footing_fixture.h"
 #include "members/mat/mat_kinds.h"
 #include "members/mat/ui/mat_window.h"
+#include "members/mat/ui/mat_in_host.h"
 #include "members/mat/ui/mat_window_commands.h"
 #include "members/mat/ui/pour_areas_page.h"
 #include "model/building_object.h"
@@ -39,55 +40,20 @@ using test::ModalScript;
 /// The upper left corner of the sheet's first page, where the detailer places it.
 const UcPoint kPlaced{30000, 20000, 0};
 
-struct MatWindowSheet : testing::Test, ApplicationServices {
-    CAppCore core{RunMode::Temporary, 0};
-    FootingSite fixture;
-    test::TestCad cad;
-    ScriptedPrompts prompts;
-    ApplicationServices* before = nullptr;
-    RbFSlab* rebar = nullptr;
-    CRbFootSlabDlg* window = nullptr;
-
+struct MatWindowSheet : MatInHost {
     MatWindowSheet()
     {
-        theCore = &core;
-        cad.LogIn();
-        core.GetLink().Bind(cad.link.GetCadFrame(), BindMode::Quiet);
-        before = InstallServices(this);
-        RegisterMatKinds();
-        RegisterMatWindows();
-        MbFootType type = FootingSite::MakeFooting(FootingKind::Mat, u"MF1"_s, 0, 0, 0);
-        type.layers = FootingLayers::TopAndBottom;
-        type.topBarLx = type.topBarLy = type.bottomBarLx = type.bottomBarLy = {kGradeSD400, 22};
-        type.topSpacingLx = type.topSpacingLy = type.bottomSpacingLx = type.bottomSpacingLy = 200;
-        GetSchedules(fixture.GetSettings()).mats.AddCopy(type);
-        fixture.site.GetBuilding().SetCurrentFloorNo(FootingSite::kFloor);
-        FloorObject& floor = fixture.GetFloor();
-        auto& mat = static_cast<QoFSlab&>(*floor.AddMember(std::make_unique<QoFSlab>()));
-        mat.CreateRegion(FootingSite::Box(0, 0, 12000, 8400), 0, 800).name = u"MAT1"_s;
-        mat.AlignRegionVertices();
-        rebar = static_cast<RbFSlab*>(floor.AddRbObjectFor(&mat));
         RbShopPoly draft = rebar->MakeRebarAreaDraft(FootingSite::Box(0, 0, 12000, 8400));
         draft.typeMark = u"MF1"_s;
         rebar->AddRebarArea(draft, FootingSite::Box(0, 0, 12000, 8400), 0);
         rebar->chairAreas.push_back(
             std::make_unique<RbRChPoly>(rebar->MakeChairArea(FootingSite::Box(0, 0, 12000, 8400))));
     }
-    ~MatWindowSheet() override
-    {
-        CRbFootSlabDlg::CloseWindow(MemberKind::Mat);
-        InstallServices(before);
-        theCore = nullptr;
-    }
-
-    bool IsInCadContext() override { return cad.link.inCadCommand; }
-    void RequestCadContext(std::function<void()> step) override { cad.InCommand(step); }
 
     /// "배근도 작도", the face from the menu, OK on the option sheet and the placement; the texts drawn.
     QStringList DrawFace(const QString& face)
     {
-        cad.InCommand([&] { window = CRbFootSlabDlg::Open(MemberKind::Mat, rebar, Placement::OverCad); });
-        EXPECT_TRUE(window);
+        EXPECT_TRUE(OpenOverHost());
         window->ShowPage(MatPage::PourAreas);
         const UcEntId before = GetLastEnt(cad.link).value_or(kNullEntity);
         cad.user.Click(kPlaced);
