@@ -17,7 +17,7 @@ const QString kMatCommand = u"기초 관리"_s;
 // members, and the right of the scroll bar along the palette's foot, which brings the pour-area tab in.
 constexpr Spot kDesignTab{60, 138};
 constexpr Spot kRebarTab{151, 138};
-constexpr Spot kAttachedTab{195, 764};
+constexpr Spot kAttachedTab{195, 740};
 constexpr Spot kScrollRight{195, 816};
 constexpr Spot kScrolledPourTab{150, 138};
 /// Low on the region page's tree, below its items, and "종료" once the window has scrolled right.

@@ -59,8 +59,7 @@ constexpr int kPourTab = 2;
 constexpr int kSlabItem = 0;
 constexpr int kAttachedItem = 1;
 
-/// The margins of the panel docked in the command window and the gap between its buttons, in pixels: the
-/// three buttons of the bottom row fit the palette's width.
+/// The margins of the panel docked in the command window and the gap between its buttons, in pixels.
 constexpr int kDockedMargin = 3;
 constexpr int kButtonSpacing = 2;
 const QString kCancelText = u"취소"_s;
@@ -298,6 +297,8 @@ void CRbFootSlabDlg::BuildControls()
     pages->setContentsMargins(0, 0, 0, 0);
 
     auto* objects = new QHBoxLayout;
+    // The buttons keep to the right on the pages that show no object list.
+    objects->addStretch(0);
     objects->addWidget(objectList_, 1);
     objects->addWidget(objectMenu_);
     if (checkBoundary_)
@@ -306,14 +307,27 @@ void CRbFootSlabDlg::BuildControls()
     objects->addWidget(zoom_);
     auto* top = new QHBoxLayout;
     top->addWidget(mainTabs_, 1);
-    auto* buttons = new QHBoxLayout;
+    // Docked in the command window, the panel has the palette's width only: Apply stands above OK and
+    // Cancel there.
+    const bool narrow = placement_ == Placement::InCommandWindow;
+    auto* buttons = new QVBoxLayout;
     buttons->setSpacing(kButtonSpacing);
-    buttons->addWidget(apply_);
-    buttons->addWidget(editInCad_);
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addStretch();
-    buttons->addWidget(cancel_);
+    auto* applyRow = new QHBoxLayout;
+    auto* closeRow = narrow ? new QHBoxLayout : applyRow;
+    for (QHBoxLayout* row : {applyRow, closeRow})
+        row->setSpacing(kButtonSpacing);
+    applyRow->addWidget(apply_);
+    applyRow->addWidget(editInCad_);
+    applyRow->addStretch();
+    if (!narrow)
+        closeRow->addWidget(ok_);
+    closeRow->addStretch();
+    if (narrow)
+        closeRow->addWidget(ok_);
+    closeRow->addWidget(cancel_);
+    buttons->addLayout(applyRow);
+    if (narrow)
+        buttons->addLayout(closeRow);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     if (attachedTabs_)
@@ -324,8 +338,7 @@ void CRbFootSlabDlg::BuildControls()
     layout->addWidget(pageArea_, 1);
     layout->addWidget(bottomTabs_);
     layout->addLayout(buttons);
-    // Docked in the command window, the panel has the palette's width only.
-    if (placement_ == Placement::InCommandWindow)
+    if (narrow)
         layout->setContentsMargins(kDockedMargin, kDockedMargin, kDockedMargin, kDockedMargin);
 
     // Apply's place shows "Edit in CAD" in a window of the program until the next change.
