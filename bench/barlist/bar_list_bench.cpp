@@ -1,5 +1,5 @@
 // A schedule from four times the tags should cost about four times as much: like bars, duplicate tags
-// and tag groups are found by index.
+// and tag groups are found by index, and sheets drawn again by the alike tags of their bar rows.
 #include "barlist/bar_list.h"
 #include "rebar/bar_context.h"
 #include "support/building/test_building.h"
@@ -52,6 +52,63 @@ void ScheduleFromTags(benchmark::State& state)
     }
 }
 BENCHMARK(ScheduleFromTags)->Arg(5'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+
+UcEnt& AddTag(UcEntList& tags, const UcRebar& bar, bool multi, double x, double y)
+{
+    UcEnt tag;
+    tag.kind = EntKind::Insert;
+    tag.handle = UcEntId(tags.GetCount() + 1);
+    tag.points = {{x, y, 0}, {x, y, 0}, {x + 1200, y + 150, 0}, {0, 0, 0}};
+    if (multi) {
+        UcMRebarTag group;
+        group.bars.bars.Add(bar);
+        group.WriteXData(tag);
+    } else {
+        UcSRebarTag(bar).WriteXData(tag);
+    }
+    return tags.Add(std::move(tag));
+}
+
+/// Girder sheets side by side, each with two bar rows and its spans' stirrups and cap bars; the first rows of
+/// all sheets come in ten kinds, so that many are alike. The last sheet is drawn again.
+UcEntList MakeSheets(int sheets)
+{
+    constexpr int kSpans = 3;
+    constexpr int kRowKinds = 10;
+    const auto bar = [](int diameter, int count, int length) {
+        UcRebar made({}, {kGradeSD400, diameter}, kShapeStraight, count);
+        made.segments = {length};
+        return made;
+    };
+    UcEntList tags;
+    const auto drawSheet = [&](int sheet, double x) {
+        AddTag(tags, bar(22, 3, 6000 + 100 * (sheet % kRowKinds)), true, x, 0);
+        AddTag(tags, bar(22, 2, 1000 + sheet), true, x, -500);
+        for (int span = 0; span < kSpans; ++span) {
+            AddTag(tags, bar(13, 34, 1800 + sheet), false, x + 7200.0 * span, -1000);
+            AddTag(tags, bar(13, 34, 560 + sheet), false, x + 7200.0 * span, -1400);
+        }
+    };
+    for (int sheet = 0; sheet < sheets; ++sheet)
+        drawSheet(sheet, 30000.0 * sheet);
+    drawSheet(sheets - 1, 30000.0 * sheets);
+    return tags;
+}
+
+void RedrawnSheets(benchmark::State& state)
+{
+    TestBuilding building;
+    const UcEntList tags = MakeSheets(static_cast<int>(state.range(0)));
+    int found = 0;
+    for (auto _ : state) {
+        std::vector<UcEntId> redrawn;
+        found = FindRedrawnTags(tags, redrawn);
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["tags"] = static_cast<double>(tags.GetCount());
+    state.counters["redrawn"] = found;
+}
+BENCHMARK(RedrawnSheets)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kestrane

@@ -241,7 +241,9 @@ namespace {
 /// A redrawn tag stands this close to where the first drawing's offset puts it.
 constexpr double kRedrawTolerance = 1;
 /// A drawing repeats at least this many tags.
-constexpr int kShortestRedrawing = 2;
+constexpr std::size_t kShortestRedrawing = 2;
+/// How many of the latest alike bar-row tags a bar-row tag is held against.
+constexpr std::size_t kSearchedDrawings = 64;
 
 bool SameTaggedBar(const UcRebar& a, const UcRebar& b)
 {
@@ -274,32 +276,42 @@ bool IsMovedCopy(const ReadTag& first, const ReadTag& copy, const UcPoint& offse
            SameTagBars(first.bars, copy.bars);
 }
 
-/// How many tags from `copy` on repeat those from `first` on, at one offset, before the copy begins.
-std::size_t CountRepeated(std::span<const ReadTag> drawn, std::size_t first, std::size_t copy)
+/// The run of tags about an alike pair of bar-row tags that repeats at their offset, the copy after the first:
+/// where the copy begins and how many tags it holds.
+struct Repeat {
+    std::size_t start = 0;
+    std::size_t count = 0;
+};
+
+Repeat FindRepeat(std::span<const ReadTag> drawn, std::size_t first, std::size_t copy,
+                  const std::vector<bool>& taken)
 {
     const UcPoint offset = OffsetOf(drawn[first], drawn[copy]);
     if (std::abs(offset.x) < kSamePlace && std::abs(offset.y) < kSamePlace)
-        return 0;
-    std::size_t count = 0;
-    while (first + count < copy && copy + count < drawn.size() &&
-           IsMovedCopy(drawn[first + count], drawn[copy + count], offset))
-        ++count;
-    return count;
-}
-
-/// Each span of a sheet repeats the column of single-bar tags of its stirrups and the bars that go with them;
-/// a sheet drawn again repeats the multi-bar tags of its bar rows as well.
-bool HoldsABarRow(std::span<const ReadTag> run)
-{
-    return std::ranges::any_of(run, [](const ReadTag& tag) { return tag.bars.multi; });
+        return {};
+    const auto repeats = [&](std::size_t a, std::size_t b) {
+        return !taken[b] && IsMovedCopy(drawn[a], drawn[b], offset);
+    };
+    // Back from the pair, the copy staying after the first; then on, the first run ending before the copy.
+    std::size_t back = 0;
+    while (back < first && copy - back - 1 > first && repeats(first - back - 1, copy - back - 1))
+        ++back;
+    std::size_t on = 0;
+    while (first + on < copy - back && copy + on < drawn.size() && repeats(first + on, copy + on))
+        ++on;
+    return {copy - back, back + on};
 }
 
 /// What tags of the same bars are found by.
 QString BarsKey(const TagBars& bars)
 {
     const UcRebar& bar = bars.bars.front();
-    return QStringLiteral("%1 %2 %3 %4 %5").arg(bars.multi).arg(bars.count).arg(bar.barSize.diameter).arg(bar.count).arg(
-        bar.GetLength());
+    return QStringLiteral("%1 %2 %3 %4 %5")
+        .arg(bars.multi)
+        .arg(bars.count)
+        .arg(bar.barSize.diameter)
+        .arg(bar.count)
+        .arg(bar.GetLength());
 }
 
 } // namespace
@@ -307,7 +319,8 @@ QString BarsKey(const TagBars& bars)
 int FindRedrawnTags(const UcEntPtrArray& tags, std::vector<UcEntId>& redrawn)
 {
     // A sheet drawn again repeats its tags in the order they were drawn, at one offset, its bar rows' among
-    // them; the spans of one sheet repeat only their stirrups' tags.
+    // them; the spans of one sheet repeat only their stirrups' single-bar tags. Runs are found about alike
+    // bar-row tags, of which the latest few stand for the drawings before.
     std::vector<ReadTag> drawn;
     for (const UcEnt& tag : tags) {
         std::optional<TagBars> read = ReadTagBars(tag);
@@ -315,26 +328,25 @@ int FindRedrawnTags(const UcEntPtrArray& tags, std::vector<UcEntId>& redrawn)
             drawn.push_back({&tag, std::move(*read)});
     }
     std::ranges::sort(drawn, {}, [](const ReadTag& tag) { return tag.tag->handle.handle; });
+    std::vector<bool> taken(drawn.size(), false);
     std::unordered_map<QString, std::vector<std::size_t>> alike;
     const std::size_t before = redrawn.size();
-    for (std::size_t copy = 0; copy < drawn.size();) {
+    for (std::size_t copy = 0; copy < drawn.size(); ++copy) {
+        if (taken[copy] || !drawn[copy].bars.multi)
+            continue;
         std::vector<std::size_t>& earlier = alike[BarsKey(drawn[copy].bars)];
-        std::size_t repeated = 0;
-        for (const std::size_t first : earlier) {
-            const std::size_t count = CountRepeated(drawn, first, copy);
-            if (count >= kShortestRedrawing && HoldsABarRow(std::span(drawn).subspan(first, count))) {
-                repeated = count;
-                break;
+        const auto searched = static_cast<std::ptrdiff_t>(std::min(earlier.size(), kSearchedDrawings));
+        for (auto first = earlier.rbegin(); first != earlier.rbegin() + searched; ++first) {
+            const Repeat repeat = FindRepeat(drawn, *first, copy, taken);
+            if (repeat.count < kShortestRedrawing)
+                continue;
+            for (std::size_t i = repeat.start; i < repeat.start + repeat.count; ++i) {
+                taken[i] = true;
+                redrawn.push_back(drawn[i].tag->handle);
             }
+            break;
         }
         earlier.push_back(copy);
-        if (repeated == 0) {
-            ++copy;
-            continue;
-        }
-        for (std::size_t i = copy; i < copy + repeated; ++i)
-            redrawn.push_back(drawn[i].tag->handle);
-        copy += repeated;
     }
     return static_cast<int>(redrawn.size() - before);
 }
