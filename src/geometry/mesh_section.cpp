@@ -106,6 +106,31 @@ bool JoinOnePair(std::vector<PointList>& chains)
     return false;
 }
 
+/// Splits off the loop of a closed chain that comes back to a point it passed before: two solids that
+/// touch along an edge are cut into two outlines that share it, which the joining walks as one figure eight.
+bool SplitOneLoop(std::vector<PointList>& chains)
+{
+    for (PointList& chain : chains) {
+        const int count = chain.GetCount();
+        if (count < 4 || !Meets(chain.GetFirst(), chain.GetLast()))
+            continue;
+        for (int i = 0; i < count - 1; ++i)
+            for (int j = i + 2; j < count - (i == 0 ? 1 : 0); ++j) {
+                if (!Meets(chain[i], chain[j]))
+                    continue;
+                PointList loop;
+                PointList rest;
+                for (int k = 0; k < count; ++k)
+                    (k >= i && k <= j ? loop : rest).Add(chain[k]);
+                rest.InsertAt(i, chain[i]);
+                chain = std::move(rest);
+                chains.push_back(std::move(loop));
+                return true;
+            }
+    }
+    return false;
+}
+
 bool UniteOnePair(std::vector<PointList>& chains)
 {
     for (std::size_t i = 0; i < chains.size(); ++i)
@@ -184,6 +209,12 @@ void UcMeshSection::UniteInPlan(std::vector<PointList>& chains) const
             RotatePointListAboutX(chain, plane_[0], -kHalfPi);
         }
     }
+    while (SplitOneLoop(chains)) {
+    }
+    // What is left of a loop that ran out along an edge and back encloses nothing.
+    std::erase_if(chains, [](const PointList& chain) {
+        return chain.GetCount() < 4 && chain.GetCount() > 1 && Meets(chain.GetFirst(), chain.GetLast());
+    });
     while (UniteOnePair(chains)) {
     }
     if (chains.size() == 1)

@@ -289,6 +289,30 @@ TEST(MeshSection, ABoxCutHalfwayGivesItsOutline)
     EXPECT_TRUE(std::ranges::all_of(across[0], [](const UcPoint& p) { return std::abs(p.x - 500) < 1e-6; }));
 }
 
+TEST(MeshSection, TwoSolidsThatTouchAlongAFaceAreCutAsOneOutline)
+{
+    // A slab on a block under only part of it, and a slab on a block under all of it: the cuts of the two
+    // share an edge, or a part of one.
+    for (const double blockWidth : {1000.0, 400.0}) {
+        PointList raised;
+        for (const UcPoint& p : kClosedSquare)
+            raised.Add({p.x, p.y, 150});
+        const PointList block{{0, 0}, {blockWidth, 0}, {blockWidth, 1000}, {0, 1000}, {0, 0}};
+        UcPolyFaceExt slab;
+        slab.ExtrudeProfile(raised, 166, MeshCaps::SidesAndCaps, 0);
+        UcPolyFaceExt below;
+        below.ExtrudeProfile(block, 150, MeshCaps::SidesAndCaps, 0);
+        UcPolyFace both;
+        both.AppendMesh(slab, 0);
+        both.AppendMesh(below, 0);
+        const UcPolySet chains =
+            UcMeshSection(both, {-10, 200, 0}, {1010, 200, 0}, -100, 500).Section(UcMeshSection::Chains::United);
+        ASSERT_EQ(chains.GetCount(), 1) << blockWidth;
+        EXPECT_NEAR(std::abs(GetPolygonArea(chains[0])), 1000 * 166 + blockWidth * 150, 1) << blockWidth;
+        EXPECT_TRUE(chains[0].GetFirst() == chains[0].GetLast());
+    }
+}
+
 TEST(MeshSection, AWallSplitHalfwayIsTwoStackedSolids)
 {
     UcPolyFace wall;

@@ -253,6 +253,9 @@ private:
                                              const LandingAreas& areas) const;
     static int FlightIndex(int flight) { return flight > 0 ? 1 : 0; }
     int SumSteps(int landing) const;
+    /// The lowest and the highest top of a landing's areas: a step of negative height raises the areas
+    /// beyond it, so neither end need be where the landing's level puts it.
+    std::pair<int, int> GetLandingTopRange(int landing) const;
 };
 
 /// The sum of the heights of the steps below `upTo`; -1 sums all.

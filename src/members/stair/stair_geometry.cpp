@@ -93,6 +93,21 @@ int QoStair::SumSteps(int landing) const
     return SumLandingStepHeights(landingSteps[landing]);
 }
 
+std::pair<int, int> QoStair::GetLandingTopRange(int landing) const
+{
+    const int index = FlightIndex(landing);
+    const int level = index == 1 ? GetLevel(StairLevel::Landing, false) : GetLevel(StairLevel::Top, true);
+    const StairLandingStepArray& steps = landingSteps[index];
+    int lowest = 0;
+    int highest = 0;
+    for (int k = 1; k <= steps.GetCount(); ++k) {
+        const int raise = SumLandingStepHeights(steps, k);
+        lowest = std::min(lowest, raise);
+        highest = std::max(highest, raise);
+    }
+    return {level + lowest, level + highest};
+}
+
 double QoStair::GetRiserHeight(int flight) const
 {
     const int steps = GetStepCount(flight);

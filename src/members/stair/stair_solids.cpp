@@ -270,10 +270,13 @@ void QoStair::BuildLandingSolid(int landing, UcPolyFace& mesh) const
         const int below = i - 1;
         if (below >= 0)
             BuildLandingStepSolid(index, below, split, mesh);
+        // The area on the higher side of a step with a thickened part is split where that part ends.
+        const auto thickenedBy = [&](int step, bool beyond) {
+            return steps.IsValidIndex(step) && steps[step].sd1 != 0 && (steps[step].height < 0) != beyond;
+        };
+        const int haunchStep = thickenedBy(below, true) ? below : thickenedBy(i, false) ? i : -1;
         const std::optional<LineSegment> haunch =
-            below >= 0 && steps.IsValidIndex(below) && steps[below].sd1 != 0
-                ? GetHaunchLine(index, below, area, split)
-                : std::nullopt;
+            haunchStep >= 0 ? GetHaunchLine(index, haunchStep, area, split) : std::nullopt;
         if (haunch)
             piece.ExtrudeCutByLine(AtLevel(area, raise), haunch->start, haunch->end, -t,
                                    MeshCaps::SidesAndCaps, kSolidFaceValue);
@@ -291,26 +294,30 @@ void QoStair::BuildLandingStepSolid(int landing, int step, const LandingAreas& a
     if (!steps.IsValidIndex(step) || upperIndex >= areas.areas.size())
         return;
     const StairLandingStep& s = steps[step];
-    const PointList& upper = areas.areas[upperIndex];
+    // A step of negative height leaves the area beyond it the higher one: that area reaches down.
+    const bool rising = s.height < 0;
+    const PointList& upper = areas.areas[rising ? upperIndex - 1 : upperIndex];
     const double t = GetSlabThickness();
     const double e = SumLandingStepHeights(steps, step);
     const double f = e + s.height;
+    const double low = std::min(e, f);
+    const double high = std::max(e, f);
     // A step below without a thickened part leaves its slab's underside to be reached from here.
-    const bool reachesBelow = step > 0 && steps[step - 1].sd1 == 0;
-    const double belowUnderside = reachesBelow ? SumLandingStepHeights(steps, step - 1) - t : e - t;
+    const bool reachesBelow = !rising && step > 0 && steps[step - 1].sd1 == 0 && steps[step - 1].height >= 0;
+    const double belowUnderside = reachesBelow ? SumLandingStepHeights(steps, step - 1) - t : low - t;
     if (s.sd2 > 0) {
         const PointList near = GetStepStrip(landing, step, upper, areas, s.sd1);
         const PointList far = GetStepStrip(landing, step, upper, areas, s.sd1 + s.sd2);
         if (near.GetCount() > 2 && far.GetCount() > 2) {
             UcPolyFaceExt haunch;
-            if (haunch.BuildBetween(AtLevel(near, belowUnderside), AtLevel(far, f - t),
+            if (haunch.BuildBetween(AtLevel(near, belowUnderside), AtLevel(far, high - t),
                                     MeshCaps::SidesAndCaps, kSolidFaceValue))
                 mesh.AppendMesh(haunch, kKeepFaceValue);
         }
         return;
     }
     const PointList outline = s.sd1 != 0 ? GetStepStrip(landing, step, upper, areas, s.sd1) : upper;
-    AppendExtrusion(mesh, outline, e - t, f - e);
+    AppendExtrusion(mesh, outline, low - t, high - low);
     if (reachesBelow)
         AppendExtrusion(mesh, outline, belowUnderside, (e - t) - belowUnderside);
 }
@@ -399,6 +406,7 @@ bool QoStair::Build3D(UcPolyFace& mesh, int which) const
 std::optional<PartSectionFrame> QoStair::GetPartSectionFrame(StairPart part) const
 {
     const double t = GetSlabThickness();
+    const auto [middleLow, middleHigh] = GetLandingTopRange(1);
     PartSectionFrame frame;
     if (IsFlightPart(part)) {
         const int flight = part == StairPart::Flight1 ? 1 : 0;
@@ -407,6 +415,12 @@ std::optional<PartSectionFrame> QoStair::GetPartSectionFrame(StairPart part) con
         frame.p0.z = GetLevel(start);
         frame.p1.z = GetLevel(start, false) - t - kCutMargin;
         frame.q1.z = GetLevel(flight > 0 ? StairLevel::Top : StairLevel::Landing) + t;
+        // The cut takes in the whole of the landing that the flight reaches or leaves, whichever way its
+        // steps go.
+        if (flight > 0)
+            frame.p1.z = std::min(frame.p1.z, middleLow - t - kCutMargin);
+        else
+            frame.q1.z = std::max(frame.q1.z, middleHigh + t);
         return frame;
     }
     const bool first = part == StairPart::Landing1;
@@ -426,6 +440,9 @@ std::optional<PartSectionFrame> QoStair::GetPartSectionFrame(StairPart part) con
     frame.q1.z =
         (first ? GetLevel(StairLevel::Landing, true) : GetLevel(StairLevel::Top, false)) + kCutMargin;
     frame.p1.z = frame.p0.z - t - kCutMargin;
+    const auto [low, high] = first ? std::pair(middleLow, middleHigh) : GetLandingTopRange(0);
+    frame.p1.z = std::min(frame.p1.z, low - t - kCutMargin);
+    frame.q1.z = std::max(frame.q1.z, high + kCutMargin);
     return frame;
 }
 

@@ -139,6 +139,55 @@ TEST(StairLevelStep, AStepAcrossTheLandingCutsTheFlightBarByBarAndMergesTheIdent
     EXPECT_EQ(RbStair::FindBarByKind(groups[1], stair_bar_kind::kFlightMain), &groups[1].bars[1]);
 }
 
+/// The sample stair with one step across its intermediate landing at x 4300, or across its floor landing at
+/// x 700.
+QoStair StairWithStepAcross(int landing, int height)
+{
+    QoStair sample = StairSite::SampleStair();
+    if (landing == 1)
+        sample.landings[1] = {{3600, 0}, {4300, 0}, {5000, 0}, {5000, 2800}, {4300, 2800}, {3600, 2800}, {3600, 0}};
+    else
+        sample.landings[0] = {{0, 0}, {700, 0}, {1200, 0}, {1200, 2800}, {700, 2800}, {0, 2800}, {0, 0}};
+    sample.landingSteps[landing].Add({1, 4, height, 0, 0});
+    return sample;
+}
+
+TEST(StairLevelStep, EverySectionGetsItsBarsWhicheverWayItsLandingStepsGo)
+{
+    for (const int landing : {1, 0}) {
+        for (const int height : {166, -166}) {
+            SCOPED_TRACE(testing::Message() << "landing " << landing << ", height " << height);
+            StairSite fixture;
+            QoStair& stair = fixture.AddStair(StairWithStepAcross(landing, height));
+            RbStair& rebar = fixture.AddStairRebar(stair);
+            rebar.GenerateBars();
+            for (int section = 0; section < 4; ++section) {
+                const StairBarGroupList& list = rebar.barGroups[0][section];
+                ASSERT_EQ(list.GetCount(), 2) << "section " << section;
+                EXPECT_GT(list[1].bars.GetCount(), 0) << "section " << section;
+            }
+            const StairBarGroup& flight = rebar.barGroups[0][landing == 1 ? 0 : 2][1];
+            EXPECT_EQ(flight.positions, (UcArrayTemplate<int>{50, 250, 450, 650, 850, 1050, 1250}));
+        }
+    }
+}
+
+TEST(StairLevelStep, TheHigherSideOfAStepReachesDownToTheLowerSlab)
+{
+    StairSite fixture;
+    // The area beyond the step, x 4300 to 5000, lies 166 above the one that both flights meet.
+    const QoStair& stair = fixture.AddStair(StairWithStepAcross(1, -166));
+    EXPECT_EQ(stair.GetLevel(StairLevel::Landing), stair.GetLevel(StairLevel::Landing, false) - 166);
+    UcPolyFace solid;
+    stair.Build3D(solid, kSecondSectionSolid);
+    const auto depth = [&](double distance) {
+        const Extents box = GetExtents(stair.CutPartSection(solid, StairPart::Landing1, distance));
+        return std::pair(std::lround(box.min.y), std::lround(box.max.y));
+    };
+    EXPECT_EQ(depth(500), std::pair(-316L, -166L)) << "the lower area, its slab alone";
+    EXPECT_EQ(depth(900), std::pair(-316L, 0L)) << "the higher area, down to the lower slab's underside";
+}
+
 TEST(StairLevelStep, ASpacingOfZeroMakesNoCut)
 {
     StairSite fixture;
@@ -423,3 +472,4 @@ TEST(StairTopLayer, AFlightWhoseTopBarsDifferGetsThemRaisedAndLappedOnTheUpperLa
 
 } // namespace
 } // namespace kestrane
+
