@@ -490,6 +490,8 @@ void CObjectManagerDlg::EditSelected()
     RbObjectList holding = readOnly ? session_.FindRbObjectsOf(selected) : RbObjectList();
     const PublishedLists published(readOnly ? EditContext::RebarObjects : EditContext::Normal, &selected,
                                    &supports, &listed, readOnly ? &holding : nullptr);
+    // A sheet that steps aside for the drawing leaves the manager open to clicks, but not to its end.
+    const KeptOpen kept(*this);
     if (editor_->editMembers(this, *buffer, readOnly) && !readOnly) {
         ApplyBuffer(*buffer, selected);
         session_.MarkModified();

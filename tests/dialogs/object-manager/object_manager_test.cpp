@@ -47,7 +47,9 @@ public:
                 made.push_back(std::make_unique<QoTestMember>(mark, UcPoint{}));
             return made;
         };
-        editor.editMembers = [this](QWidget*, QoObject& buffer, bool readOnly) {
+        editor.editMembers = [this](QWidget* parent, QoObject& buffer, bool readOnly) {
+            if (sheet)
+                return sheet(parent);
             shownName = buffer.GetName();
             wasReadOnly = readOnly;
             editMode = GetEditState().mode;
@@ -67,13 +69,15 @@ public:
             return made;
         };
         editor.drawRebar = [this](const MemberCommandContext& context, RbObjectSpan) {
-            return draw && draw(context);
+            return draw && draw(context.parent);
         };
         RegisterMemberKindEditor(std::move(editor));
     }
     ~TestKindEditor() { UnregisterMemberKindEditor(kTestKind); }
 
-    std::function<bool(const MemberCommandContext&)> draw;
+    /// The windows that the drawing and the member sheet open over the manager.
+    std::function<bool(QWidget* parent)> draw;
+    std::function<bool(QWidget* parent)> sheet;
 
     QStringList picks;
     QString newName;
@@ -370,46 +374,58 @@ TEST(ObjectManagerDialog, TheDrawingClosedUnderTheManagerEndsItWithoutAQuestion)
     EXPECT_FALSE(QFile::exists(site.GetFloor(1).GetDbfPath())) << "nothing was saved";
 }
 
-TEST(ObjectManagerDialog, WhileItsDrawingSheetPlacesTheDrawingTheManagerRefusesToCloseAndClosesAfter)
+TEST(ObjectManagerDialog, WhileItsSheetStandsAsideTheManagerRefusesToCloseAndClosesAfter)
 {
-    TestSite site;
-    TestKindEditor editor;
-    editor.picks = {u"G1"_s};
-    // Opened and closed as the program does: it goes once it has finished.
-    const QPointer manager = new CObjectManagerDlg(site.GetBuilding(), kCurrentFloor, kTestKind);
-    QObject::connect(manager, &QDialog::finished, manager,
-                     [&manager] { QTimer::singleShot(0, [&manager] { delete manager.data(); }); });
-    test::Show(*manager);
-    test::Click(*manager, "pick");
-    test::Click(*manager, "rebar");
+    // The drawing sheet hides while the user places the drawing, the member sheet while the user picks or
+    // draws from one of its pages.
+    for (const char* command : {"draw", "edit"}) {
+        SCOPED_TRACE(command);
+        TestSite site;
+        TestKindEditor editor;
+        editor.picks = {u"G1"_s};
+        // Opened and closed as the program does: it goes once it has finished.
+        const QPointer manager = new CObjectManagerDlg(site.GetBuilding(), kCurrentFloor, kTestKind);
+        QObject::connect(manager, &QDialog::finished, manager,
+                         [&manager] { QTimer::singleShot(0, [&manager] { delete manager.data(); }); });
+        test::Show(*manager);
+        test::Click(*manager, "pick");
+        test::Click(*manager, "rebar");
 
-    bool okShown = true;
-    editor.draw = [&](const MemberCommandContext& context) {
-        // The sheet is the manager's, on the stack as it runs; it hides while the user places the drawing.
-        QDialog sheet(context.parent);
-        const test::ModalScript script({[&](QWidget& shown) {
-            shown.hide();
-            okShown = test::Find<QPushButton>(*manager, "ok")->isEnabled();
-            // OK, Escape and the close box.
-            QDialog& window = *manager;
-            window.accept();
-            window.reject();
-            window.close();
-            QApplication::processEvents();
-            EXPECT_TRUE(manager && manager->isVisible()) << "the manager stays while its drawing is placed";
-            sheet.done(QDialog::Accepted);
-        }});
-        return sheet.exec() == QDialog::Accepted;
-    };
-    test::Click(*manager, "draw");
-    ASSERT_TRUE(manager);
-    EXPECT_FALSE(okShown) << "OK is off while the drawing is placed";
-    EXPECT_EQ(manager->result(), 0);
+        bool okShown = true;
+        const auto standAside = [&](QWidget* parent) {
+            // The sheet is the manager's, on the stack as it runs.
+            QDialog sheet(parent);
+            const test::ModalScript script({[&](QWidget& shown) {
+                shown.hide();
+                okShown = test::Find<QPushButton>(*manager, "ok")->isEnabled();
+                // OK, Escape and the close box.
+                QDialog& window = *manager;
+                window.accept();
+                window.reject();
+                window.close();
+                QApplication::processEvents();
+                EXPECT_TRUE(manager && manager->isVisible()) << "the manager stays while its sheet is aside";
+                sheet.done(QDialog::Accepted);
+            }});
+            return sheet.exec() == QDialog::Accepted;
+        };
+        editor.draw = standAside;
+        editor.sheet = standAside;
+        if (std::string_view(command) == "edit") {
+            test::Find<QTabWidget>(*manager, "tabs")->setCurrentIndex(0);
+            auto* members = test::Find<KtGridCtrl>(*manager, "members");
+            test::ClickGridCell(*members, members->GetFixedRowCount(), 1);
+        }
+        test::Click(*manager, command);
+        ASSERT_TRUE(manager);
+        EXPECT_FALSE(okShown) << "OK is off while the sheet is aside";
+        EXPECT_EQ(manager->result(), 0);
 
-    test::Click(*manager, "ok");
-    QApplication::processEvents();
-    EXPECT_FALSE(manager);
-    EXPECT_EQ(CountOnFile(site, 1), 1);
+        test::Click(*manager, "ok");
+        QApplication::processEvents();
+        EXPECT_FALSE(manager);
+        EXPECT_EQ(CountOnFile(site, 1), 1);
+    }
 }
 
 /// Puts a folder where the floor file should be, so that nothing can replace it; answers its path.
