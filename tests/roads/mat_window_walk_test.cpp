@@ -13,16 +13,15 @@ using namespace Qt::StringLiterals;
 
 const QString kMatCommand = u"기초 관리"_s;
 
-// In the palette's own pixels, on the window docked in it: the main tabs, the bottom tab of the attached
-// members, and the right of the scroll bar along the palette's foot, which brings the pour-area tab in.
-constexpr Spot kDesignTab{60, 138};
-constexpr Spot kRebarTab{151, 138};
-constexpr Spot kAttachedTab{195, 740};
-constexpr Spot kScrollRight{195, 816};
-constexpr Spot kScrolledPourTab{150, 138};
-/// Low on the region page's tree, below its items, and "종료" once the window has scrolled right.
+// In the palette's own pixels, on the window docked in it: the main tabs, the pour-area tab half shown
+// beside the tab bar's arrows, the bottom tab of the attached members, "종료" on the region page, and low on
+// the region page's tree, below its items.
+constexpr Spot kDesignTab{49, 138};
+constexpr Spot kRebarTab{118, 138};
+constexpr Spot kPourTab{172, 138};
+constexpr Spot kAttachedTab{164, 754};
+constexpr Spot kClose{174, 809};
 constexpr Spot kRegionTree{60, 600};
-constexpr Spot kScrolledClose{174, 792};
 
 /// In the palette's own pixels: where its tree stands, which the docked window takes the place of.
 constexpr QRect kTreeArea{10, 110, 180, 60};
@@ -68,15 +67,14 @@ TEST_F(MatWindowWalk, ThePalettesCommandDocksTheWindowInThePaletteWithEachPageAn
     ChooseDocked(kMatCommand);
     ASSERT_FALSE(HasFatalFailure()) << desk_.Account().toStdString();
     Picture(u"mat-walk-regions"_s, kHostTitle);
-    for (const auto& [spot, name] : {std::pair{kRebarTab, u"rebar-areas"_s},
-                                     {kDesignTab, u"design"_s},
-                                     {kAttachedTab, u"attached"_s},
-                                     {kScrollRight, u"scrolled"_s},
-                                     {kScrolledPourTab, u"pour-areas"_s}}) {
+    for (const auto& [spot, name] : {std::pair{kAttachedTab, u"attached"_s},
+                                     {kRebarTab, u"rebar-areas"_s},
+                                     {kPourTab, u"pour-areas"_s},
+                                     {kDesignTab, u"design"_s}}) {
         ClickPalette(spot);
         Picture(u"mat-walk-"_s + name, kHostTitle);
     }
-    ClickPalette(kScrolledClose);
+    ClickPalette(kClose);
     AwaitTheCommands();
 }
 

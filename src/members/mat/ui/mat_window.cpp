@@ -375,12 +375,12 @@ void CRbFootSlabDlg::MakePages()
         made->hide();
         grid->addWidget(made, 0, 0);
         pages_[static_cast<std::size_t>(index)] = made;
-        // Docked in the command window, the panel has the palette's width: the pages take the least.
-        area = area.expandedTo(placement_ == Placement::InCommandWindow ? made->minimumSizeHint()
-                                                                          : made->sizeHint());
+        area = area.expandedTo(made->sizeHint());
     }
-    // The pages share one area, which keeps its size from tab to tab.
-    pageArea_->setMinimumSize(area);
+    // The pages share one area, which keeps its size from tab to tab; docked in the command window, the
+    // panel has the palette's width, and each page asks only its own least room while it shows.
+    if (placement_ != Placement::InCommandWindow)
+        pageArea_->setMinimumSize(area);
 }
 
 MatWindowPage* CRbFootSlabDlg::GetPage(MatPage page) const
