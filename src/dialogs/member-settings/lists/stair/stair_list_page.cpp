@@ -134,7 +134,8 @@ QLayout* CSetMbStairDlg::MakeFields()
                            top.second,
                            bottom.first,
                            u"@"_s,
-                           bottom.second};
+                           bottom.second,
+                           Stretch()};
     };
     QGridLayout* grid = Form({{u""_s, u"상부"_s, u""_s, u""_s, u"하부"_s},
                               roleRow(kRoles[0]),
