@@ -94,12 +94,21 @@ void MemberGroupPage::FillTree()
     }
 }
 
+const PointList& MemberGroupPage::GetMemberOutline(const QoObject& member)
+{
+    outline_ = member.GetOutlinePoints();
+    return outline_;
+}
+
 std::vector<MemberGroup*> MemberGroupPage::GetSelectedGroups() const
 {
-    // Asked item by item, the tree would search each item's row again.
+    // Read from the selected ranges, which never overlap: asked row by row, the tree would search every
+    // range for each row. The tree has one column, so a range that holds a row selects it whole.
     std::vector<int> rows;
-    for (const QModelIndex& index : tree_->selectionModel()->selectedRows())
-        rows.push_back(index.row());
+    for (const QItemSelectionRange& range : tree_->selectionModel()->selection())
+        if (!range.parent().isValid())
+            for (int row = range.top(); row <= range.bottom(); ++row)
+                rows.push_back(row);
     std::ranges::sort(rows);
     std::vector<MemberGroup*> selected;
     selected.reserve(rows.size());
@@ -154,7 +163,7 @@ void MemberGroupPage::DrawPreview()
             const MemberGroup& group = (*list)[i];
             const bool chosen = chosenGroups.contains(&group);
             for (const QoObject* member : group.members) {
-                const PointList outline = GetMemberOutline(*member);
+                const PointList& outline = GetMemberOutline(*member);
                 canvas.AddFilledPolygon(outline, chosen ? kSelectedColour : kOtherFillColour);
                 canvas.AddPolyline(outline, true, chosen ? kSelectedColour : kPlainColour);
                 DrawAround(*member, outline, drawn);

@@ -50,8 +50,8 @@ protected:
     virtual void DrawSelected(const MemberGroup& /*group*/, double /*textHeight*/) {}
     /// The plan's margin beyond its members, in text heights.
     virtual double GetMarginFactor() const { return 1; }
-    /// The outline that the plan fills for a member of a group.
-    virtual PointList GetMemberOutline(const QoObject& member) { return member.GetOutlinePoints(); }
+    /// The outline that the plan fills for a member of a group, valid until the next call.
+    virtual const PointList& GetMemberOutline(const QoObject& member);
 
     MemberGroupLists& groups_;
     MemberGroupLists working_;
@@ -60,6 +60,8 @@ protected:
 
 private:
     void FillTree();
+
+    PointList outline_;
 };
 
 } // namespace kestrane

@@ -64,7 +64,7 @@ void CRbWallMakeDlg::DrawAround(const QoObject& member, PointSpan outline, Membe
             canvas.AddPolyline(neighbour.outline, true, neighbour.colour);
 }
 
-PointList CRbWallMakeDlg::GetMemberOutline(const QoObject& member)
+const PointList& CRbWallMakeDlg::GetMemberOutline(const QoObject& member)
 {
     const auto [at, added] = outlines_.try_emplace(&member);
     if (added)

@@ -22,7 +22,7 @@ public:
 
 protected:
     void DrawAround(const QoObject& member, PointSpan outline, MembersInPlan& drawn) override;
-    PointList GetMemberOutline(const QoObject& member) override;
+    const PointList& GetMemberOutline(const QoObject& member) override;
 
 private:
     /// A member drawn round a wall of the plan, in its colour.

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -217,6 +218,37 @@ TEST_F(WallRebarPages, TheGroupPageShowsEachChainAndAtLeastTenMetresAroundALoneW
     ASSERT_TRUE(page.Apply());
     ASSERT_EQ(chains.GetGroupCount(), 1);
     EXPECT_EQ(chains[0][0].members, MemberList{&wall}) << "applied without a change";
+}
+
+TEST_F(WallRebarPages, TheGroupPageTakesEachSelectedGroupOnceInTheTreesOrder)
+{
+    MemberList listed{&wall};
+    QoWallPtrArray walls{&wall};
+    for (const double y : {3000.0, 6000.0, 9000.0}) {
+        QoWall& other = site.AddWall(u"W1"_s, WallSite::Strip({0, y, 0}, {4000, y, 0}, 200));
+        listed.Add(&other);
+        walls.Add(&other);
+    }
+    MemberGroupLists chains = GroupWallChains(walls, {});
+    CRbWallMakeDlg page(chains, {}, listed);
+    Show(page);
+    auto* tree = Find<QTreeWidget>(page, "groupTree");
+    ASSERT_EQ(tree->topLevelItemCount(), 4);
+    const auto selected = [&] {
+        std::vector<const QoObject*> firsts;
+        for (const MemberGroup* group : page.GetSelectedGroups())
+            firsts.push_back(group->members[0]);
+        return firsts;
+    };
+    const auto firstOfRow = [&](int row) -> const QoObject* { return chains.front()[row].members[0]; };
+    tree->topLevelItem(2)->setSelected(true);
+    tree->topLevelItem(0)->setSelected(true);
+    EXPECT_EQ(selected(), (std::vector{firstOfRow(0), firstOfRow(2)}));
+    // A range over a row that is selected already takes it once.
+    const QModelIndex top = tree->model()->index(0, 0);
+    const QModelIndex second = tree->model()->index(1, 0);
+    tree->selectionModel()->select(QItemSelection(top, second), QItemSelectionModel::Select);
+    EXPECT_EQ(selected(), (std::vector{firstOfRow(0), firstOfRow(1), firstOfRow(2)}));
 }
 
 TEST_F(WallRebarPages, TheScanOptionsStoreTenthsCutDownAndAnUnchangedApplyWritesNoBuildingFile)
