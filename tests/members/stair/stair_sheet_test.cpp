@@ -213,12 +213,13 @@ struct StairSheetDetails : testing::Test {
 
     StairSheetDetails() { GetDrawingEnvironment().SetInt(DrawingOption::TitleSheet, static_cast<int>(PaperSize::A1)); }
 
-    RbStair& DrawTwoSheets()
+    /// The sample stair with a step of `height` across its intermediate landing at x 4300.
+    RbStair& DrawTwoSheets(int height = 166)
     {
         QoStair sample = StairSite::SampleStair();
         sample.landings[1] = {{3600, 0},    {4300, 0},    {5000, 0}, {5000, 2800},
                               {4300, 2800}, {3600, 2800}, {3600, 0}};
-        sample.landingSteps[1].Add({1, 4, 166, 0, 0});
+        sample.landingSteps[1].Add({1, 4, height, 0, 0});
         QoStair& stair = fixture.AddStair(sample);
         RbStair& rebar = fixture.AddStairRebar(stair);
         rebar.GenerateBars();
@@ -264,6 +265,22 @@ TEST_F(StairSheetDetails, AFlightCutBarByBarAtALevelStepIsListedOnASecondSheet)
     }
     EXPECT_GT(onSecond, beyond) << "the title sheet as well";
     EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"stair-two-sheets"_s, {1600, 600}, 0.03));
+}
+
+TEST_F(StairSheetDetails, AStepThatRisesAwayFromTheFlightsDrawsTheBarsOfEverySection)
+{
+    RbStair& rebar = DrawTwoSheets(-166);
+    cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, rebar.drawing)); });
+    int flightItems = 0;
+    int landingItems = 0;
+    for (const UcRebar& bar : StairSheetDrawing::ReadScheduleItems(cad.link)) {
+        if (bar.count == 7)
+            ++flightItems;
+        else if (bar.count < 7 && (bar.GetLength() == 1510 || bar.GetLength() == 2510))
+            ++landingItems;
+    }
+    EXPECT_EQ(flightItems, 4) << "the lower and the main bars of both flights";
+    EXPECT_EQ(landingItems, 4) << "the two lapped bars of both landings";
 }
 
 TEST_F(StairSheetDetails, EachDetailTakesTheSpecificationOfItsFamily)
