@@ -213,19 +213,20 @@ TEST_P(KestraneServerProgram, ServesTheAgentAndInformationPagesAndKeepsEveryRowO
     EXPECT_EQ(EveryRow(again, admin), before) << "a further start on the same database changes no row";
 }
 
-TEST_P(KestraneServerProgram, ServesTheFilePageInChunksAndThePatchFolderReadOnly)
+TEST_P(KestraneServerProgram, ServesTheFilePageInChunksKeepsItsFilesOverARestartAndThePatchFolderReadOnly)
 {
     WriteFile(u"patch/qtv264.asp"_s, "2013.12.30.14.5\nqtv64_Update.zip\n");
     WriteFile(u"patch/qtv64_Update.zip"_s, "PK");
     WriteFile(u"secret.txt"_s, "outside the patch folder");
     const int port = Start();
     ASSERT_GT(port, 0);
-    httplib::Client client("127.0.0.1", port);
-    const QString admin = LogIn(client, u"admin1"_s, u"pass9x77"_s);
-    const qint64 company = Post(client, admin, EncodeTableCommand(Table::Company, TableOperation::Insert),
+    auto server = std::make_unique<httplib::Client>("127.0.0.1", port);
+    httplib::Client* client = server.get();
+    const QString admin = LogIn(*client, u"admin1"_s, u"pass9x77"_s);
+    const qint64 company = Post(*client, admin, EncodeTableCommand(Table::Company, TableOperation::Insert),
                                 {{u"NAME"_s, u"C1"_s}})
                                .id;
-    const qint64 site = Post(client, admin, EncodeTableCommand(Table::Site, TableOperation::Insert),
+    const qint64 site = Post(*client, admin, EncodeTableCommand(Table::Site, TableOperation::Insert),
                              {{u"NAME"_s, u"S1"_s}, {u"SECT_ID"_s, company}})
                             .id;
     ASSERT_GT(site, 0);
@@ -242,7 +243,7 @@ TEST_P(KestraneServerProgram, ServesTheFilePageInChunksAndThePatchFolderReadOnly
             {kFieldTotal, std::to_string(total), "", ""},
             {kFieldChunk, chunk, "chunk", "application/octet-stream"},
         };
-        return client.Post(kFilePage.toString().toStdString(), form);
+        return client->Post(kFilePage.toString().toStdString(), form);
     };
     const QString path = u"[1]A블럭/[1]101동/Building.dbf"_s;
     ASSERT_EQ(DecodeAnswer(QByteArray::fromStdString(send(FileCommand::Upload, path, "abc", 0, 6)->body)).id,
@@ -258,16 +259,24 @@ TEST_P(KestraneServerProgram, ServesTheFilePageInChunksAndThePatchFolderReadOnly
     EXPECT_EQ(DecodeAnswer(QByteArray::fromStdString(escape->body)).error, ServerError::BadPath);
     EXPECT_TRUE(QFile::exists(FolderPath(u"files/%1/%2/"_s.arg(company).arg(site) + path)));
 
-    const httplib::Result list = client.Get("/patch/qtv264.asp");
+    // Stopped and started again, the server gives back the file as it stored it.
+    Stop();
+    server = std::make_unique<httplib::Client>("127.0.0.1", Start());
+    client = server.get();
+    const httplib::Result again = send(FileCommand::Download, path);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->body, "abcdef") << "the file is as it was before the restart";
+
+    const httplib::Result list = client->Get("/patch/qtv264.asp");
     ASSERT_TRUE(list);
     EXPECT_EQ(list->body, "2013.12.30.14.5\nqtv64_Update.zip\n");
     for (const char* outside : {"/patch/../secret.txt", "/patch/%2e%2e/secret.txt", "/patch/missing"}) {
-        const httplib::Result refused = client.Get(outside);
+        const httplib::Result refused = client->Get(outside);
         ASSERT_TRUE(refused);
         EXPECT_EQ(refused->status, 404) << outside;
     }
-    EXPECT_EQ(client.Post("/patch/qtv264.asp", "x", "text/plain")->status, 404) << "read-only";
-    const httplib::Result packages = client.Get(kPatchListPage.toString().toStdString());
+    EXPECT_EQ(client->Post("/patch/qtv264.asp", "x", "text/plain")->status, 404) << "read-only";
+    const httplib::Result packages = client->Get(kPatchListPage.toString().toStdString());
     ASSERT_TRUE(packages);
     EXPECT_NE(packages->body.find("href=\"/patch/qtv64_Update.zip\""), std::string::npos) << packages->body;
     EXPECT_EQ(packages->body.find("qtv264.asp"), std::string::npos) << "only the packages are listed";
