@@ -1,8 +1,9 @@
 // Makes the sample site that ./run copies for its user: a work folder with the site, its building with the
-// types of the schedules, the framing plan with those schedules drawn below it, and the settings that open
-// it, as the program itself would have stored them after a first session.
+// types of the schedules, the framing and foundation plans with their schedules drawn below them, and the
+// settings that open it, as the program itself would have stored them after a first session.
 //
 //     example_generator FOLDER
+#include "foundation_plan.h"
 #include "sample_plan.h"
 
 #include "app/local_catalogs.h"
@@ -28,6 +29,7 @@ using namespace Qt::StringLiterals;
 const QString kSiteName = u"예제현장"_s;
 const QString kBuildingName = u"101동"_s;
 const QString kPlanFileName = u"plan.dxf"_s;
+const QString kFoundationFileName = u"foundation.dxf"_s;
 /// The drawings stand beside the site's folder, not in it: a folder that holds the site's info file is
 /// taken for a take-off folder, whose drawings get no quantity files.
 const QString kDrawingFolder = u"도면"_s;
@@ -63,15 +65,15 @@ BuildingObject* MakeBuilding(CAppCore& core)
     return core.project.GetCurrentBuilding();
 }
 
-bool DrawPlan(const StdSettingsDB& settings, const QString& path)
+/// A plan with the schedules of its members drawn below it, one under the other.
+bool DrawDrawing(const StdSettingsDB& settings, UcEntList& plan, std::initializer_list<MemberKind> schedules,
+                 const QString& path)
 {
-    UcEntList plan;
-    DrawSamplePlan(plan, settings);
     drafter::Database db;
     EntityListWriter writer(db);
     writer.DrawList(plan);
     double top = kPlanBottom;
-    for (const MemberKind kind : {MemberKind::Column, MemberKind::Girder}) {
+    for (const MemberKind kind : schedules) {
         MemberTableMaker maker(settings, GetDefaultGradeLetters());
         const std::optional<TableSize> size = maker.Measure(kind);
         if (!size || !maker.Fill(kind, {0, top, 0}))
@@ -81,6 +83,18 @@ bool DrawPlan(const StdSettingsDB& settings, const QString& path)
     }
     const QString error = drafter::SaveDrawing(db, path);
     return error.isEmpty() || Fail(error);
+}
+
+/// The framing plan of the floors above, which ./run opens, and the foundation plan of the lowest floor.
+bool DrawPlans(const StdSettingsDB& settings, const QDir& folder)
+{
+    UcEntList framing;
+    DrawSamplePlan(framing, settings);
+    UcEntList foundation;
+    DrawFoundationPlan(foundation);
+    return DrawDrawing(settings, framing, {MemberKind::Column, MemberKind::Girder}, folder.filePath(kPlanFileName)) &&
+           DrawDrawing(settings, foundation, {MemberKind::IsolatedFooting, MemberKind::Wall},
+                       folder.filePath(kFoundationFileName));
 }
 
 bool MakeExample(const QDir& folder)
@@ -102,7 +116,7 @@ bool MakeExample(const QDir& folder)
     QFile::remove(building->GetDbfPath() + u".bak"_s);
     core.SelectFloor(kStartFloor);
     const QDir drawings(QDir(core.siteData.settings.workFolder).filePath(kDrawingFolder));
-    const bool made = drawings.mkpath(u"."_s) && DrawPlan(building->settings, drawings.filePath(kPlanFileName));
+    const bool made = drawings.mkpath(u"."_s) && DrawPlans(building->settings, drawings);
     // The settings that a first session leaves: the site, building and floor it ended in. The work
     // folder is left to its default, where ./run puts the copy.
     core.siteData.settings.workFolder.clear();

@@ -14,7 +14,6 @@ constexpr int kGridColor = 1;
 constexpr double kGridOverrun = 2000;
 constexpr double kBubbleRadius = 400;
 constexpr double kGridTextHeight = 400;
-constexpr double kMarkHeight = 250;
 constexpr double kMarkGap = 100;
 constexpr int kLeftBaseline = 0;
 const QString kTextStyle = u"Standard"_s;
@@ -22,7 +21,14 @@ const QString kTextStyle = u"Standard"_s;
 double GridX(int i) { return i * kBayX; }
 double GridY(int j) { return j * kBayY; }
 
-void DrawGrid(UcEntList& list)
+} // namespace
+
+void AddSampleMark(UcEntList& list, const QString& mark, const UcPoint& at, double angle, int color)
+{
+    list.AddText(mark, at, kMarkHeight, kLeftBaseline, angle, kTextStyle, color);
+}
+
+void DrawSampleGrid(UcEntList& list)
 {
     list.current.layer = u"GRID"_s;
     list.current.lineType = u"CENTER"_s;
@@ -45,6 +51,8 @@ void DrawGrid(UcEntList& list)
     list.current.lineType.clear();
 }
 
+namespace {
+
 void DrawColumns(UcEntList& list, double size)
 {
     list.current.layer = u"COLUMN"_s;
@@ -54,8 +62,7 @@ void DrawColumns(UcEntList& list, double size)
             const double x = GridX(i);
             const double y = GridY(j);
             list.AddRectangle({x - half, y - half, 0}, {x + half, y + half, 0}, kColumnColor);
-            list.AddText(u"C1"_s, {x + half + kMarkGap, y + half + kMarkGap, 0}, kMarkHeight, kLeftBaseline, 0,
-                         kTextStyle, kColumnColor);
+            AddSampleMark(list, u"C1"_s, {x + half + kMarkGap, y + half + kMarkGap, 0}, 0, kColumnColor);
         }
     }
 }
@@ -72,8 +79,8 @@ void DrawGirders(UcEntList& list, double columnSize, double widthX, double width
             const double end = GridX(i + 1) - half;
             list.AddLine({start, y - widthX / 2, 0}, {end, y - widthX / 2, 0}, kGirderColor);
             list.AddLine({start, y + widthX / 2, 0}, {end, y + widthX / 2, 0}, kGirderColor);
-            list.AddText(u"G1"_s, {(start + end) / 2 - kMarkHeight, y + widthX / 2 + kMarkGap, 0}, kMarkHeight,
-                         kLeftBaseline, 0, kTextStyle, kGirderColor);
+            AddSampleMark(list, u"G1"_s, {(start + end) / 2 - kMarkHeight, y + widthX / 2 + kMarkGap, 0}, 0,
+                          kGirderColor);
         }
     }
     for (int i = 0; i <= kBaysX; ++i) {
@@ -83,8 +90,8 @@ void DrawGirders(UcEntList& list, double columnSize, double widthX, double width
             const double end = GridY(j + 1) - half;
             list.AddLine({x - widthY / 2, start, 0}, {x - widthY / 2, end, 0}, kGirderColor);
             list.AddLine({x + widthY / 2, start, 0}, {x + widthY / 2, end, 0}, kGirderColor);
-            list.AddText(u"G2"_s, {x - widthY / 2 - kMarkGap, (start + end) / 2 - kMarkHeight, 0}, kMarkHeight,
-                         kLeftBaseline, kHalfPi, kTextStyle, kGirderColor);
+            AddSampleMark(list, u"G2"_s, {x - widthY / 2 - kMarkGap, (start + end) / 2 - kMarkHeight, 0}, kHalfPi,
+                          kGirderColor);
         }
     }
 }
@@ -98,7 +105,7 @@ void DrawSamplePlan(UcEntList& list, const StdSettingsDB& settings)
     const MbGirderType* alongX = schedules.girders.FindMark(u"G1");
     const MbGirderType* alongY = schedules.girders.FindMark(u"G2");
     const double size = column ? column->sizeX : 600;
-    DrawGrid(list);
+    DrawSampleGrid(list);
     DrawColumns(list, size);
     DrawGirders(list, size, alongX ? alongX->width : 400, alongY ? alongY->width : 400);
 }

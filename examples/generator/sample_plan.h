@@ -17,8 +17,15 @@ inline constexpr int kBaysX = 3;
 inline constexpr int kBaysY = 2;
 inline constexpr int kColumnColor = 2;
 inline constexpr int kGirderColor = 4;
+inline constexpr double kMarkHeight = 250;
 
 } // namespace sample_plan
+
+/// A member's mark: a text of the marks' height at `at`, its lower left corner, turned by `angle`.
+void AddSampleMark(UcEntList& list, const QString& mark, const UcPoint& at, double angle, int color);
+
+/// The grid lines with their bubbles, X1 to X4 and Y1 to Y3, which every plan of the building shares.
+void DrawSampleGrid(UcEntList& list);
 
 /// The grid, columns, girders and marks. The columns take the size of "C1" and the girders the widths of
 /// "G1" (along x) and "G2" (along y) on the first floor.

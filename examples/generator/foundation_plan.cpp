@@ -1,0 +1,98 @@
+#include "foundation_plan.h"
+
+#include "geometry/plane.h"
+#include "sample_plan.h"
+
+#include <cmath>
+
+namespace kestrane {
+namespace {
+
+using namespace foundation_plan;
+using namespace Qt::StringLiterals;
+
+using sample_plan::kMarkHeight;
+constexpr double kMarkGap = 150;
+
+/// The mat reaches this far past the grid lines of its edges.
+constexpr double kMatOverhang = 1000;
+constexpr double kMatRight = 2 * sample_plan::kBayX;
+constexpr double kMatTop = sample_plan::kBaysY * sample_plan::kBayY;
+
+struct Box {
+    const char16_t* mark;
+    UcPoint centre;
+    double width;
+    double height;
+};
+
+constexpr Box kPit{u"PIT1", {3600, 3000, 0}, 2400, 1800};
+constexpr Box kCraneFooting{u"TC1", {10800, 9000, 0}, 4000, 4000};
+
+/// A rectangle round its centre with its mark inside.
+void DrawBox(UcEntList& list, const Box& box, int color)
+{
+    const UcPoint& c = box.centre;
+    list.AddRectangle({c.x - box.width / 2, c.y - box.height / 2, 0}, {c.x + box.width / 2, c.y + box.height / 2, 0},
+                      color);
+    const QString mark = QString::fromUtf16(box.mark);
+    AddSampleMark(list, mark, {c.x - mark.size() * kMarkHeight / 3, c.y - kMarkHeight / 2, 0}, 0, color);
+}
+
+void DrawMat(UcEntList& list)
+{
+    list.current.layer = u"MAT"_s;
+    list.AddRectangle({-kMatOverhang, -kMatOverhang, 0}, {kMatRight + kMatOverhang, kMatTop + kMatOverhang, 0},
+                      kPickedColor);
+    AddSampleMark(list, u"M1"_s, {kMatRight / 2 - 2 * kMarkHeight, kMatTop + kMatOverhang / 2, 0}, 0, kPickedColor);
+    list.current.layer = u"PIT"_s;
+    DrawBox(list, kPit, kPickedColor);
+    list.current.layer = u"TOWER"_s;
+    DrawBox(list, kCraneFooting, kPickedColor);
+}
+
+void DrawFootings(UcEntList& list)
+{
+    list.current.layer = u"FOOTING"_s;
+    for (const Footing& footing : kFootings) {
+        DrawBox(list, {footing.mark, {footing.x, footing.y, 0}, footing.side, footing.side}, kFootingColor);
+    }
+}
+
+/// The two faces and the mark beside the first one, at the wall's middle.
+void DrawWall(UcEntList& list, const Wall& wall)
+{
+    const double length = GetDistance(wall.start, wall.end);
+    const UcPoint along{(wall.end.x - wall.start.x) / length, (wall.end.y - wall.start.y) / length, 0};
+    const UcPoint normal{-along.y, along.x, 0};
+    const double half = wall.thickness / 2;
+    for (const double side : {-half, half}) {
+        const UcPoint shift{normal.x * side, normal.y * side, 0};
+        list.AddLine({wall.start.x + shift.x, wall.start.y + shift.y, 0}, {wall.end.x + shift.x, wall.end.y + shift.y, 0},
+                     kWallColor);
+    }
+    const double offset = half + kMarkGap;
+    const UcPoint middle{(wall.start.x + wall.end.x) / 2, (wall.start.y + wall.end.y) / 2, 0};
+    const UcPoint at{middle.x - along.x * kMarkHeight + normal.x * offset,
+                     middle.y - along.y * kMarkHeight + normal.y * offset, 0};
+    AddSampleMark(list, QString::fromUtf16(wall.mark), at, std::atan2(along.y, along.x), kWallColor);
+}
+
+void DrawWalls(UcEntList& list)
+{
+    list.current.layer = u"WALL"_s;
+    for (const Wall& wall : kWalls)
+        DrawWall(list, wall);
+}
+
+} // namespace
+
+void DrawFoundationPlan(UcEntList& list)
+{
+    DrawSampleGrid(list);
+    DrawMat(list);
+    DrawFootings(list);
+    DrawWalls(list);
+}
+
+} // namespace kestrane

@@ -1,0 +1,51 @@
+/// The foundation plan of the sample building, its lowest floor: on the sample grid a mat under the two
+/// left bays with a pit and a tower-crane footing in it, isolated footings under the columns of the right
+/// grid line, the basement's exterior walls along the mat's two outer grid lines and an inner wall with a
+/// door opening, each with its mark. Millimetres; footings in colour 7 and walls in colour 2, as
+/// recognition takes them by default; the mat, pit and crane footing, which are picked, in colour 6.
+#pragma once
+
+#include "records/ent_list.h"
+
+#include <span>
+
+namespace kestrane {
+
+namespace foundation_plan {
+
+struct Footing {
+    const char16_t* mark;
+    double x;
+    double y;
+    double side;
+};
+
+/// The sizes are the sample schedule's for each mark.
+inline constexpr Footing kFootings[] = {
+    {u"F1", 21600, 0, 2000}, {u"F2", 21600, 6000, 2500}, {u"F3", 21600, 12000, 3000}};
+
+struct Wall {
+    const char16_t* mark;
+    UcPoint start;
+    UcPoint end;
+    double thickness;
+};
+
+/// Along the grid lines, thicknesses as the sample schedule gives them on the first floor. The inner wall
+/// is drawn in two pieces either side of its opening, each with its mark.
+inline constexpr Wall kWalls[] = {
+    {u"W1", {0, 0, 0}, {14400, 0, 0}, 200},
+    {u"W1", {0, 0, 0}, {0, 12000, 0}, 200},
+    {u"W2", {7200, 6000, 0}, {10200, 6000, 0}, 250},
+    {u"W2", {11400, 6000, 0}, {14400, 6000, 0}, 250},
+};
+
+inline constexpr int kFootingColor = 7;
+inline constexpr int kWallColor = 2;
+inline constexpr int kPickedColor = 6;
+
+} // namespace foundation_plan
+
+void DrawFoundationPlan(UcEntList& list);
+
+} // namespace kestrane
