@@ -186,13 +186,20 @@ protected:
     }
 
     /// Chooses a command on the palette as the detailer does: a click into its list, the first letters of
-    /// the command's name, Enter.
-    void ChooseOnPalette(const QString& firstLetters)
+    /// the command's name, Enter; then waits for its window. Letters typed while the program was busy for
+    /// longer than the list's search waits begin a new search: whatever that chose is closed, and chosen again.
+    void ChooseOnPalette(const QString& firstLetters, const QString& window)
     {
-        ASSERT_TRUE(desk_.Activate(kWorkspaceTitle));
-        ASSERT_TRUE(desk_.Click(kWorkspaceTitle, kCommandListX, kCommandListY));
-        ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"60"_s, u"--"_s, firstLetters}));
-        ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}));
+        for (int attempt = 0; attempt < kChooseAttempts; ++attempt) {
+            ASSERT_TRUE(desk_.Activate(kWorkspaceTitle));
+            ASSERT_TRUE(desk_.Click(kWorkspaceTitle, kCommandListX, kCommandListY));
+            ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"60"_s, u"--"_s, firstLetters}));
+            ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}));
+            if (desk_.AwaitShown(window, kChooseMs))
+                return;
+            desk_.Xdo({u"key"_s, u"Escape"_s});
+        }
+        FAIL() << "no window " << window.toStdString() << ": " << desk_.Account().toStdString();
     }
 
     /// Presses the keys in the window titled so, which must be in front.
@@ -221,8 +228,7 @@ protected:
     /// 2F he chooses on the palette.
     void MakeSiteAndBuilding(const Computer& computer)
     {
-        ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"프로젝트"_s));
-        ASSERT_TRUE(desk_.AwaitShown(kProjectManagerTitle, kStepMs)) << desk_.Account().toStdString();
+        ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"프로젝트"_s, kProjectManagerTitle));
         desk_.Picture(u"firm-project-manager"_s);
         ASSERT_TRUE(desk_.Click(kProjectManagerTitle, kManagerButtonX, kAddButtonY));
         ASSERT_NO_FATAL_FAILURE(TypeIn(kSiteDialogTitle, u"S1"_s));
@@ -247,8 +253,7 @@ protected:
         ASSERT_TRUE(desk_.Click(kProjectManagerTitle, kManagerButtonX, kOpenButtonY));
         ASSERT_TRUE(desk_.AwaitGone(kProjectManagerTitle, kStepMs)) << desk_.Account().toStdString();
 
-        ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"빌딩"_s));
-        ASSERT_TRUE(desk_.AwaitShown(kBuildingManagerTitle, kStepMs)) << desk_.Account().toStdString();
+        ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"빌딩"_s, kBuildingManagerTitle));
         ASSERT_TRUE(desk_.Click(kBuildingManagerTitle, kManagerButtonX, kAddButtonY));
         ASSERT_NO_FATAL_FAILURE(TypeIn(kBuildingDialogTitle, u"101동"_s));
         // The building's type, then the basements and the storeys.
@@ -263,8 +268,11 @@ protected:
         Query buildings;
         buildings.conditions.push_back(
             {FindColumn(GetTableSpec(Table::Building), u"SITE_ID"), ConditionOperator::Equal, RowInteger(*site, u"ID")});
-        const std::vector<protocol::Row> rows = admin_->Agent().Select(Table::Building, buildings).answer.rows;
-        ASSERT_EQ(rows.size(), 1u);
+        // The manager's program writes the row once the dialog has closed.
+        std::vector<protocol::Row> rows;
+        ASSERT_TRUE(WaitUntil(
+            [&] { return (rows = admin_->Agent().Select(Table::Building, buildings).answer.rows).size() == 1; },
+            kStepMs));
         EXPECT_EQ(RowText(rows.front(), u"NAME"), u"101동"_s);
         desk_.Picture(u"firm-building-manager"_s);
         ASSERT_TRUE(desk_.Click(kBuildingManagerTitle, kManagerButtonX, kOpenButtonY));
