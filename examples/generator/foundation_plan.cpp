@@ -12,6 +12,7 @@ using namespace foundation_plan;
 using namespace Qt::StringLiterals;
 
 using sample_plan::kMarkHeight;
+using sample_plan::kPickedColor;
 constexpr double kMarkGap = 150;
 
 /// The mat reaches this far past the grid lines of its edges.
@@ -29,22 +30,18 @@ struct Box {
 constexpr Box kPit{u"PIT1", {3600, 3000, 0}, 2400, 1800};
 constexpr Box kCraneFooting{u"TC1", {10800, 9000, 0}, 4000, 4000};
 
-/// A rectangle round its centre with its mark inside.
 void DrawBox(UcEntList& list, const Box& box, int color)
 {
-    const UcPoint& c = box.centre;
-    list.AddRectangle({c.x - box.width / 2, c.y - box.height / 2, 0}, {c.x + box.width / 2, c.y + box.height / 2, 0},
-                      color);
-    const QString mark = QString::fromUtf16(box.mark);
-    AddSampleMark(list, mark, {c.x - mark.size() * kMarkHeight / 3, c.y - kMarkHeight / 2, 0}, 0, color);
+    DrawMarkedBox(list, QString::fromUtf16(box.mark), box.centre, box.width, box.height, color);
 }
 
 void DrawMat(UcEntList& list)
 {
     list.current.layer = u"MAT"_s;
-    list.AddRectangle({-kMatOverhang, -kMatOverhang, 0}, {kMatRight + kMatOverhang, kMatTop + kMatOverhang, 0},
-                      kPickedColor);
-    AddSampleMark(list, u"M1"_s, {kMatRight / 2 - 2 * kMarkHeight, kMatTop + kMatOverhang / 2, 0}, 0, kPickedColor);
+    list.AddRectangle({-kMatOverhang, -kMatOverhang, 0},
+                      {kMatRight + kMatOverhang, kMatTop + kMatOverhang, 0}, kPickedColor);
+    AddSampleMark(list, u"M1"_s, {kMatRight / 2 - 2 * kMarkHeight, kMatTop + kMatOverhang / 2, 0}, 0,
+                  kPickedColor);
     list.current.layer = u"PIT"_s;
     DrawBox(list, kPit, kPickedColor);
     list.current.layer = u"TOWER"_s;
@@ -68,8 +65,8 @@ void DrawWall(UcEntList& list, const Wall& wall)
     const double half = wall.thickness / 2;
     for (const double side : {-half, half}) {
         const UcPoint shift{normal.x * side, normal.y * side, 0};
-        list.AddLine({wall.start.x + shift.x, wall.start.y + shift.y, 0}, {wall.end.x + shift.x, wall.end.y + shift.y, 0},
-                     kWallColor);
+        list.AddLine({wall.start.x + shift.x, wall.start.y + shift.y, 0},
+                     {wall.end.x + shift.x, wall.end.y + shift.y, 0}, kWallColor);
     }
     const double offset = half + kMarkGap;
     const UcPoint middle{(wall.start.x + wall.end.x) / 2, (wall.start.y + wall.end.y) / 2, 0};

@@ -42,7 +42,6 @@ inline constexpr Wall kWalls[] = {
 
 inline constexpr int kFootingColor = 7;
 inline constexpr int kWallColor = 2;
-inline constexpr int kPickedColor = 6;
 
 } // namespace foundation_plan
 

@@ -1,10 +1,11 @@
 // Makes the sample site that ./run copies for its user: a work folder with the site, its building with the
-// types of the schedules, the framing and foundation plans with their schedules drawn below them, and the
-// settings that open it, as the program itself would have stored them after a first session.
+// types of the schedules, the framing, foundation and slab plans with their schedules drawn below them, and
+// the settings that open it, as the program itself would have stored them after a first session.
 //
 //     example_generator FOLDER
 #include "foundation_plan.h"
 #include "sample_plan.h"
+#include "slab_plan.h"
 
 #include "app/local_catalogs.h"
 #include "core/app_core.h"
@@ -30,6 +31,7 @@ const QString kSiteName = u"예제현장"_s;
 const QString kBuildingName = u"101동"_s;
 const QString kPlanFileName = u"plan.dxf"_s;
 const QString kFoundationFileName = u"foundation.dxf"_s;
+const QString kSlabFileName = u"slab.dxf"_s;
 /// The drawings stand beside the site's folder, not in it: a folder that holds the site's info file is
 /// taken for a take-off folder, whose drawings get no quantity files.
 const QString kDrawingFolder = u"도면"_s;
@@ -85,16 +87,21 @@ bool DrawDrawing(const StdSettingsDB& settings, UcEntList& plan, std::initialize
     return error.isEmpty() || Fail(error);
 }
 
-/// The framing plan of the floors above, which ./run opens, and the foundation plan of the lowest floor.
+/// The framing plan of the floors above, which ./run opens, the foundation plan of the lowest floor and the
+/// slab plan of the third.
 bool DrawPlans(const StdSettingsDB& settings, const QDir& folder)
 {
     UcEntList framing;
     DrawSamplePlan(framing, settings);
     UcEntList foundation;
     DrawFoundationPlan(foundation);
-    return DrawDrawing(settings, framing, {MemberKind::Column, MemberKind::Girder}, folder.filePath(kPlanFileName)) &&
+    UcEntList slabs;
+    DrawSlabPlan(slabs, settings);
+    return DrawDrawing(settings, framing, {MemberKind::Column, MemberKind::Girder},
+                       folder.filePath(kPlanFileName)) &&
            DrawDrawing(settings, foundation, {MemberKind::IsolatedFooting, MemberKind::Wall},
-                       folder.filePath(kFoundationFileName));
+                       folder.filePath(kFoundationFileName)) &&
+           DrawDrawing(settings, slabs, {MemberKind::Slab}, folder.filePath(kSlabFileName));
 }
 
 bool MakeExample(const QDir& folder)

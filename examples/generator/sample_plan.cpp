@@ -28,6 +28,16 @@ void AddSampleMark(UcEntList& list, const QString& mark, const UcPoint& at, doub
     list.AddText(mark, at, kMarkHeight, kLeftBaseline, angle, kTextStyle, color);
 }
 
+void DrawMarkedBox(UcEntList& list, const QString& mark, const UcPoint& centre, double width, double height,
+                   int color)
+{
+    list.AddRectangle({centre.x - width / 2, centre.y - height / 2, 0},
+                      {centre.x + width / 2, centre.y + height / 2, 0}, color);
+    // Letters about two thirds of the height wide: the mark's middle at the centre.
+    AddSampleMark(list, mark, {centre.x - mark.size() * kMarkHeight / 3, centre.y - kMarkHeight / 2, 0}, 0,
+                  color);
+}
+
 void DrawSampleGrid(UcEntList& list)
 {
     list.current.layer = u"GRID"_s;
@@ -68,12 +78,15 @@ void DrawColumns(UcEntList& list, double size)
 }
 
 /// The two faces between the column faces, and the mark above the upper one, or left of the left one.
-void DrawGirders(UcEntList& list, double columnSize, double widthX, double widthY)
+void DrawGirders(UcEntList& list, double columnSize, double widthX, double widthY,
+                 const std::function<bool(const GirderSpan&)>& keep)
 {
     list.current.layer = u"GIRDER"_s;
     const double half = columnSize / 2;
     for (int j = 0; j <= kBaysY; ++j) {
         for (int i = 0; i < kBaysX; ++i) {
+            if (!keep({true, i, j}))
+                continue;
             const double y = GridY(j);
             const double start = GridX(i) + half;
             const double end = GridX(i + 1) - half;
@@ -85,20 +98,23 @@ void DrawGirders(UcEntList& list, double columnSize, double widthX, double width
     }
     for (int i = 0; i <= kBaysX; ++i) {
         for (int j = 0; j < kBaysY; ++j) {
+            if (!keep({false, i, j}))
+                continue;
             const double x = GridX(i);
             const double start = GridY(j) + half;
             const double end = GridY(j + 1) - half;
             list.AddLine({x - widthY / 2, start, 0}, {x - widthY / 2, end, 0}, kGirderColor);
             list.AddLine({x + widthY / 2, start, 0}, {x + widthY / 2, end, 0}, kGirderColor);
-            AddSampleMark(list, u"G2"_s, {x - widthY / 2 - kMarkGap, (start + end) / 2 - kMarkHeight, 0}, kHalfPi,
-                          kGirderColor);
+            AddSampleMark(list, u"G2"_s, {x - widthY / 2 - kMarkGap, (start + end) / 2 - kMarkHeight, 0},
+                          kHalfPi, kGirderColor);
         }
     }
 }
 
 } // namespace
 
-void DrawSamplePlan(UcEntList& list, const StdSettingsDB& settings)
+void DrawSampleFrame(UcEntList& list, const StdSettingsDB& settings,
+                     const std::function<bool(const GirderSpan&)>& keep)
 {
     const MemberSchedules& schedules = GetSchedules(settings);
     const MbColumnType* column = schedules.columns.FindMark(u"C1");
@@ -107,7 +123,12 @@ void DrawSamplePlan(UcEntList& list, const StdSettingsDB& settings)
     const double size = column ? column->sizeX : 600;
     DrawSampleGrid(list);
     DrawColumns(list, size);
-    DrawGirders(list, size, alongX ? alongX->width : 400, alongY ? alongY->width : 400);
+    DrawGirders(list, size, alongX ? alongX->width : 400, alongY ? alongY->width : 400, keep);
+}
+
+void DrawSamplePlan(UcEntList& list, const StdSettingsDB& settings)
+{
+    DrawSampleFrame(list, settings, [](const GirderSpan&) { return true; });
 }
 
 } // namespace kestrane

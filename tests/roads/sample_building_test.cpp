@@ -1,15 +1,24 @@
-// The sample building's other families, as a detailer finds them on its drawings: every member drawn on the
-// foundation plan recognised by its kind's own scan with the default colours and options, through the real
-// host and plug-in, and every schedule drawn beside a plan read back in the format that its scan names.
+// The sample building's other families, as a detailer finds them on its drawings: the members drawn on the
+// foundation and slab plans recognised by their kinds' own scans with the default colours and options,
+// through the real host and plug-in, and every schedule drawn beside a plan read back in the format that its
+// scan names.
 #include "roads/sample_site.h"
 
 #include "base/floor_code.h"
 #include "cadlink/table_requests.h"
 #include "drafting/schedule_tables/member_table_maker.h"
+#include "geometry/poly_set.h"
+#include "members/column/column_kind.h"
+#include "members/column/column_scanner.h"
 #include "members/footing/footing_kinds.h"
 #include "members/footing/iso_scan.h"
+#include "members/girder/girder_scan.h"
+#include "members/girder/rb_girder.h"
+#include "members/slab/qo_4slab.h"
+#include "members/slab/slab_kind.h"
 #include "members/wall/wall_scanner.h"
 #include "model/building_object.h"
+#include "model/member_drawing.h"
 #include "schedule/member_schedules.h"
 #include "schedule/scan/schedule_scan.h"
 #include "support/cad/test_cad.h"
@@ -31,8 +40,11 @@ using namespace Qt::StringLiterals;
 constexpr double kPlanBottom = -4000;
 constexpr double kScheduleGap = 3000;
 constexpr double kWindowRoom = 1000;
-/// The walls of the foundation plan stand on the first floor.
+/// The walls of the foundation plan stand on the first floor; the slab plan is the third floor's.
 constexpr int kWallFloor = 1;
+constexpr int kSlabFloor = 3;
+/// As the slab window scans.
+constexpr double kSlabScanTolerance = 50.1;
 
 using Marks = std::map<QString, int>;
 
@@ -41,20 +53,27 @@ protected:
     void SetUp() override
     {
         const QString building = FindShippedSampleFile(u"Building.dbf"_s);
-        foundation_ = FindShippedSampleFile(u"foundation.dxf"_s);
-        ASSERT_FALSE(foundation_.isEmpty() || building.isEmpty());
+        ASSERT_FALSE(building.isEmpty());
         stored_ = std::make_unique<BuildingObject>(QFileInfo(building).path());
         ASSERT_TRUE(stored_->Load().IsOk());
         site_.GetBuilding().settings = stored_->settings;
         RegisterFootingKinds();
+        Open(u"foundation.dxf"_s);
+    }
+
+    void Open(const QString& name)
+    {
+        const QString drawing = FindShippedSampleFile(name);
+        ASSERT_FALSE(drawing.isEmpty()) << name.toStdString();
         cad_.editor.Docs().Close(cad_.editor.Doc());
-        drafter::Scene& scene = cad_.editor.Docs().Open(foundation_).View();
+        drafter::Scene& scene = cad_.editor.Docs().Open(drawing).View();
         scene.ZoomBy(scene.Eye().PixelSize());
     }
 
     void SelectAll() { cad_.user.Type(u"ALL"_s).Enter(); }
 
-    /// The table in a window round the schedule that stands `index`-th below the plan, of `kinds` in order.
+    /// The table in a window round the schedule of `wanted` below the plan, whose schedules are `kinds` in
+    /// order.
     UcGridTable RecogniseSchedule(std::initializer_list<MemberKind> kinds, MemberKind wanted)
     {
         double top = kPlanBottom;
@@ -65,12 +84,13 @@ protected:
             if (!size)
                 return {};
             if (kind == wanted) {
-                const TableRequest request{.window = LineSegment{{-kWindowRoom, top + kWindowRoom, 0},
-                                                                 {size->width + kWindowRoom,
-                                                                  top - size->height - kWindowRoom, 0}}};
+                const TableRequest request{
+                    .window = LineSegment{{-kWindowRoom, top + kWindowRoom, 0},
+                                          {size->width + kWindowRoom, top - size->height - kWindowRoom, 0}}};
                 UcGridTable table;
-                EXPECT_TRUE(cad_.FromCommand([&] { return RecognizeTable(cad_.link, request).has_value(); }) &&
-                            ReadRecognizedTable(cad_.link, table));
+                EXPECT_TRUE(cad_.FromCommand([&] {
+                    return RecognizeTable(cad_.link, request).has_value();
+                }) && ReadRecognizedTable(cad_.link, table));
                 return table;
             }
             top -= size->height + kScheduleGap;
@@ -83,7 +103,6 @@ protected:
 
     TestSite site_{{kFoundationFloor, 1, 2, 3, 4, 5}};
     TestCad cad_;
-    QString foundation_;
     std::unique_ptr<BuildingObject> stored_;
 };
 
@@ -98,7 +117,8 @@ TEST_F(SampleBuilding, TheFoundationPlansFootingsAreRecognisedWithTheirMarksSize
     Marks marks;
     for (const auto& footing : footings) {
         ++marks[footing->GetName()];
-        EXPECT_TRUE(footing->CheckMemberDB(MemberCheckMode::WithReason).passed) << footing->GetName().toStdString();
+        EXPECT_TRUE(footing->CheckMemberDB(MemberCheckMode::WithReason).passed)
+            << footing->GetName().toStdString();
         const MbFootType* type = Drawn().isolatedFootings.FindMark(footing->GetName());
         ASSERT_NE(type, nullptr);
         EXPECT_NEAR(footing->faces.first.GetLength(), type->lx, 1) << footing->GetName().toStdString();
@@ -132,8 +152,9 @@ TEST_F(SampleBuilding, TheFoundationPlansSchedulesScanBackInTheirFormats)
     const std::initializer_list<MemberKind> kDrawn = {MemberKind::IsolatedFooting, MemberKind::Wall};
     const ScanContext context{.settings = stored_->settings};
     MbFootList footings;
-    const ScanReport footingReport = ScanFootingSchedule(RecogniseSchedule(kDrawn, MemberKind::IsolatedFooting),
-                                                         FootingScanFormat::SevenColumns, context, footings);
+    const ScanReport footingReport =
+        ScanFootingSchedule(RecogniseSchedule(kDrawn, MemberKind::IsolatedFooting),
+                            FootingScanFormat::SevenColumns, context, footings);
     EXPECT_TRUE(footingReport.found) << footingReport.warning.toStdString();
     ASSERT_EQ(footings.GetCount(), Drawn().isolatedFootings.GetCount());
     for (int i = 0; i < footings.GetCount(); ++i) {
@@ -143,8 +164,8 @@ TEST_F(SampleBuilding, TheFoundationPlansSchedulesScanBackInTheirFormats)
     }
 
     MbWallList walls;
-    const ScanReport wallReport =
-        ScanWallSchedule(RecogniseSchedule(kDrawn, MemberKind::Wall), WallScanFormat::RowTable, context, walls);
+    const ScanReport wallReport = ScanWallSchedule(RecogniseSchedule(kDrawn, MemberKind::Wall),
+                                                   WallScanFormat::RowTable, context, walls);
     EXPECT_TRUE(wallReport.found) << wallReport.warning.toStdString();
     ASSERT_EQ(walls.GetCount(), Drawn().walls.GetCount());
     for (int i = 0; i < walls.GetCount(); ++i) {
@@ -152,6 +173,69 @@ TEST_F(SampleBuilding, TheFoundationPlansSchedulesScanBackInTheirFormats)
         ASSERT_EQ(walls[i].rebars.GetCount(), Drawn().walls[i].rebars.GetCount());
         for (int j = 0; j < walls[i].rebars.GetCount(); ++j)
             EXPECT_EQ(walls[i].rebars[j].thickness, Drawn().walls[i].rebars[j].thickness);
+    }
+}
+
+TEST_F(SampleBuilding, TheSlabPlansPanelsBetweenItsGirdersAreRecognisedByTheirMarksAndTheFlatSlabBayIsLeft)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(u"slab.dxf"_s));
+    ASSERT_TRUE(site_.GetBuilding().SetCurrentFloorNo(kSlabFloor));
+    RegisterColumnKind();
+    RegisterGirderKind();
+    RegisterFourEdgeSlabKind();
+    FloorObject& floor = site_.GetFloor(kSlabFloor);
+
+    // The supports first, recognised and drawn as the member managers commit them.
+    ColumnScanner columnScanner;
+    QoColumn anyColumn;
+    anyColumn.Init({}, kSlabFloor);
+    QoColumnList columns;
+    SelectAll();
+    EXPECT_EQ(
+        cad_.FromCommand([&] { return columnScanner.ScanSelection(cad_.link, anyColumn, columns, {}); }), 12);
+    MemberList supports;
+    for (auto& column : columns)
+        supports.push_back(floor.AddMember(std::move(column)));
+    GirderScanContext girderScan;
+    girderScan.SetColumns(supports);
+    QoGirder pattern;
+    pattern.SetFloor(kSlabFloor);
+    NewGirders girders;
+    SelectAll();
+    EXPECT_EQ(cad_.FromCommand([&] { return girderScan.Scan(cad_.link, pattern, girders, supports); }), 15)
+        << "the 17 of the floor below but the flat slab's two";
+    for (auto& girder : girders)
+        floor.AddMember(std::move(girder));
+    for (const MemberKind kind : {MemberKind::Column, MemberKind::Girder})
+        ASSERT_TRUE(cad_.FromCommand([&] { return DrawFloorMembers(cad_.link, floor, kind, {}); }));
+
+    Qo4Slab slab;
+    slab.SetFloor(kSlabFloor);
+    UcPolySet areas;
+    SelectAll();
+    ASSERT_TRUE(cad_.FromCommand([&] { return slab.AutoScan(cad_.link, areas, kSlabScanTolerance); }));
+    Marks marks;
+    for (int i = 0; i < slab.GetCount(); ++i)
+        ++marks[slab[i]->typeMark];
+    EXPECT_EQ(marks, (Marks{{u"S1"_s, 3}, {u"S2"_s, 1}, {u"S3"_s, 1}}));
+    // The flat slab's bay, open on two sides, is no four-edge slab's.
+    constexpr UcPoint kFlatSlabCentre{18000, 9000, 0};
+    EXPECT_EQ(slab.FindAtPoint(kFlatSlabCentre, kSlabScanTolerance), nullptr);
+}
+
+TEST_F(SampleBuilding, TheSlabPlansScheduleScansBackInItsFormat)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(u"slab.dxf"_s));
+    MbSlabList slabs;
+    const ScanReport report =
+        ScanSlabSchedule(RecogniseSchedule({MemberKind::Slab}, MemberKind::Slab), SlabScanFormat::ByHeadings,
+                         {.settings = stored_->settings}, slabs);
+    EXPECT_TRUE(report.found) << report.warning.toStdString();
+    ASSERT_EQ(slabs.GetCount(), Drawn().slabs.GetCount());
+    for (int i = 0; i < slabs.GetCount(); ++i) {
+        EXPECT_EQ(slabs[i].mark, Drawn().slabs[i].mark);
+        EXPECT_EQ(slabs[i].letter, Drawn().slabs[i].letter);
+        EXPECT_EQ(slabs[i].thickness, Drawn().slabs[i].thickness);
     }
 }
 
