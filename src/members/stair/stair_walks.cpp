@@ -50,6 +50,50 @@ bool IsVertical(const UcPoint& a, const UcPoint& b)
     return std::abs(a.x - b.x) < kVerticalTolerance;
 }
 
+bool IsLevelEdge(const CutOutline& outline, int i)
+{
+    return CompareDirections(GetAngle(outline.At(i), outline.At(i + 1)), 0, kLevelAngle) != DirectionMatch::None;
+}
+
+/// Where the landing's top meets the start of the cut: the vertex nearest the cut's origin, or, where the
+/// cut runs through a part that a step raises above the landing's level, the top of the face that vertex
+/// stands on.
+std::optional<int> FindLandingTopCorner(const CutOutline& outline)
+{
+    const std::optional<int> nearest = outline.FindNearestVertex({});
+    if (!nearest)
+        return std::nullopt;
+    int corner = *nearest;
+    for (int k = 0; k < outline.EdgeCount(); ++k) {
+        const UcPoint& above = outline.At(corner - 1);
+        if (!IsVertical(above, outline.At(corner)) || above.y <= outline.At(corner).y)
+            break;
+        corner = outline.Wrap(corner - 1);
+    }
+    return corner;
+}
+
+/// The level underside below `middle`: the edge one slab thickness down, or, under a part thickened down to
+/// the slab beside it, the first level edge further down.
+std::optional<int> FindLandingUnderside(const CutOutline& outline, const UcPoint& middle, double t)
+{
+    const std::optional<int> found =
+        FindSegmentAtPoint({middle.x, middle.y - t}, outline.Points(), kUndersideTolerance);
+    if (found && IsLevelEdge(outline, *found))
+        return found;
+    std::optional<int> below;
+    for (int i = 0; i < outline.EdgeCount(); ++i) {
+        const UcPoint& a = outline.At(i);
+        const UcPoint& b = outline.At(i + 1);
+        if (!IsLevelEdge(outline, i) || middle.x < std::min(a.x, b.x) || middle.x > std::max(a.x, b.x) ||
+            a.y > middle.y - t + kUndersideTolerance)
+            continue;
+        if (!below || a.y > outline.At(*below).y)
+            below = i;
+    }
+    return below;
+}
+
 } // namespace
 
 int RbStair::WalkFlightSection(PointList& points, int offset, int startWall, int endWall,
@@ -138,14 +182,12 @@ int RbStair::WalkLandingSection(PointList& points, int offset, int startWall, in
     if (outlineOnly)
         outline.CloseOutlineJogs(kJogTolerance);
     const double t = GetSlabThickness();
-    const std::optional<int> nearest = outline.FindNearestVertex({});
-    if (!nearest)
+    const std::optional<int> start = FindLandingTopCorner(outline);
+    if (!start)
         return 0;
-    const UcPoint middle = GetMidPoint(outline.At(*nearest - 1), outline.At(*nearest));
-    const std::optional<int> found =
-        FindSegmentAtPoint({middle.x, middle.y - t}, points, kUndersideTolerance);
-    if (!found || CompareDirections(GetAngle(outline.At(*found), outline.At(*found + 1)), 0, kLevelAngle) ==
-                      DirectionMatch::None)
+    const UcPoint middle = GetMidPoint(outline.At(*start - 1), outline.At(*start));
+    const std::optional<int> found = FindLandingUnderside(outline, middle, t);
+    if (!found)
         return 0;
     const int c = *found;
     const int d = outline.FindExtremeXVertex(c + 1, true);

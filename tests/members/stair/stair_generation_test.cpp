@@ -1,3 +1,4 @@
+#include "geometry/bar_count.h"
 #include "members/stair/stair_fixture.h"
 
 #include <gtest/gtest.h>
@@ -162,13 +163,39 @@ TEST(StairLevelStep, EverySectionGetsItsBarsWhicheverWayItsLandingStepsGo)
             RbStair& rebar = fixture.AddStairRebar(stair);
             rebar.GenerateBars();
             for (int section = 0; section < 4; ++section) {
+                // The cuts of the raised part and of the rest stand for every bar across the section.
+                const int width = section % 2 == 0 ? stair.GetFlightWidth(section / 2)
+                                                   : rebar.GetLandingWidths(section == 1).first;
                 const StairBarGroupList& list = rebar.barGroups[0][section];
-                ASSERT_EQ(list.GetCount(), 2) << "section " << section;
-                EXPECT_GT(list[1].bars.GetCount(), 0) << "section " << section;
+                int bars = 0;
+                for (int k = 1; k < list.GetCount(); k += 2) {
+                    EXPECT_GT(list[k].bars.GetCount(), 0) << "section " << section;
+                    bars += list[k].barCount;
+                }
+                EXPECT_EQ(bars, GetBarCountBetween(width - 2 * rebar.stairCover, 200, true, true))
+                    << "section " << section;
             }
             const StairBarGroup& flight = rebar.barGroups[0][landing == 1 ? 0 : 2][1];
             EXPECT_EQ(flight.positions, (UcArrayTemplate<int>{50, 250, 450, 650, 850, 1050, 1250}));
         }
+    }
+}
+
+TEST(StairLevelStep, ALandingCutThroughTheRaisedSideOfAStepKeepsItsBars)
+{
+    StairSite fixture;
+    QoStair& stair = fixture.AddStair(StairWithStepAcross(1, 166));
+    RbStair& rebar = fixture.AddStairRebar(stair);
+    rebar.GenerateBars();
+    // Beside the flights the landing lies 166 higher and reaches down to the slab beyond the step: its
+    // bars run along the underside that both share.
+    const StairBarGroupList& list = rebar.barGroups[0][1];
+    ASSERT_EQ(list.GetCount(), 4);
+    EXPECT_EQ(list[1].positions, (UcArrayTemplate<int>{50, 250, 450, 650}));
+    EXPECT_EQ(list[3].positions, (UcArrayTemplate<int>{850, 1011}));
+    for (const int k : {1, 3}) {
+        ASSERT_EQ(list[k].bars.GetCount(), 2);
+        EXPECT_NEAR(list[k].bars[0].points.GetLast().y, -115, 0.01) << "35 above the underside";
     }
 }
 
@@ -472,4 +499,3 @@ TEST(StairTopLayer, AFlightWhoseTopBarsDifferGetsThemRaisedAndLappedOnTheUpperLa
 
 } // namespace
 } // namespace kestrane
-

@@ -272,15 +272,16 @@ TEST_F(StairSheetDetails, AStepThatRisesAwayFromTheFlightsDrawsTheBarsOfEverySec
     RbStair& rebar = DrawTwoSheets(-166);
     cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, rebar.drawing)); });
     int flightItems = 0;
-    int landingItems = 0;
+    std::multiset<int> landingEnds;
     for (const UcRebar& bar : StairSheetDrawing::ReadScheduleItems(cad.link)) {
         if (bar.count == 7)
             ++flightItems;
-        else if (bar.count < 7 && (bar.GetLength() == 1510 || bar.GetLength() == 2510))
-            ++landingItems;
+        else if (bar.GetLength() == 2510)
+            landingEnds.insert(bar.count);
     }
     EXPECT_EQ(flightItems, 4) << "the lower and the main bars of both flights";
-    EXPECT_EQ(landingItems, 4) << "the two lapped bars of both landings";
+    // The upper landing 861 wide; the intermediate one wider beyond the first flight, which ends above it.
+    EXPECT_EQ(landingEnds, (std::multiset<int>{5, 8})) << "the bars to the end wall, across each landing";
 }
 
 TEST_F(StairSheetDetails, EachDetailTakesTheSpecificationOfItsFamily)
