@@ -140,6 +140,7 @@ TEST_F(SampleBuilding, TheFoundationPlansWallsAreRecognisedWithTheirMarksBesideT
     std::map<QString, std::set<int>> widths;
     for (const auto& wall : walls) {
         ++marks[wall->GetName()];
+        EXPECT_TRUE(wall->CheckMemberDB(MemberCheckMode::WithReason).passed) << wall->GetName().toStdString();
         widths[wall->GetName()].insert(wall->GetWidth());
     }
     EXPECT_EQ(found, 4);
