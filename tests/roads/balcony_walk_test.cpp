@@ -101,5 +101,28 @@ TEST(BalconyWalk, ThePalettesBalconyManagerTakesTheOutlinesReinforcesThemAndKeep
     }
 }
 
+TEST(BalconyWalk, ThePalettesBalconyManagerPicksAParapetByTheCornersOfItsRectangle)
+{
+    SampleSiteInHost program;
+    ASSERT_TRUE(program.LogIn());
+    MbBalconyType type;
+    type.InitDefaults(u"WB1"_s);
+    type.floors = FloorSet::All();
+    GetSchedules(program.core.project.GetCurrentBuilding()->settings).balconies.AddCopy(type);
+    ASSERT_TRUE(DrawParapets(program));
+    QString met;
+    {
+        CommandRun run(program);
+        // The corners of the lower parapet, the mark offered, Enter at the next pick, and OK.
+        run.user.answers = {u"pick"_s, At(kAside, 0), At(kAside + 4000, 200), kEnter, kEnter, u"ok"_s};
+        ASSERT_TRUE(run.Choose(kBalconyManager));
+        met = run.user.met.join(u", "_s);
+    }
+    const std::vector<const QoBalcony*> parapets = ParapetsOnFloor(program);
+    ASSERT_EQ(parapets.size(), 1u) << met.toStdString();
+    EXPECT_EQ(parapets[0]->GetName(), u"WB1"_s);
+    EXPECT_FALSE(parapets[0]->FindRbObject()) << "picked, not reinforced";
+}
+
 } // namespace
 } // namespace kestrane::test
