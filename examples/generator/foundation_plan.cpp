@@ -2,6 +2,7 @@
 
 #include "geometry/plane.h"
 #include "sample_plan.h"
+#include "schedule/member_schedules.h"
 
 #include <cmath>
 
@@ -26,6 +27,12 @@ struct Box {
     double width;
     double height;
 };
+
+/// The lintel wall's floors and bars.
+constexpr int kLintelWallFirstFloor = 1;
+constexpr int kLintelWallLastFloor = 5;
+const QString kLintelWallVertical = u"D13@200"_s;
+const QString kLintelWallHorizontal = u"D13@150"_s;
 
 constexpr Box kPit{u"PIT1", {3600, 3000, 0}, 2400, 1800};
 constexpr Box kCraneFooting{u"TC1", {10800, 9000, 0}, 4000, 4000};
@@ -80,6 +87,9 @@ void DrawWalls(UcEntList& list)
     list.current.layer = u"WALL"_s;
     for (const Wall& wall : kWalls)
         DrawWall(list, wall);
+    list.current.lineType = u"HIDDEN"_s;
+    DrawWall(list, kLintelWall);
+    list.current.lineType.clear();
 }
 
 } // namespace
@@ -90,6 +100,19 @@ void DrawFoundationPlan(UcEntList& list)
     DrawMat(list);
     DrawFootings(list);
     DrawWalls(list);
+}
+
+void AddFoundationTypes(MemberSchedules& schedules, const StdSettingsDB& settings)
+{
+    MbWallType type;
+    type.Reset(QString::fromUtf16(kLintelWall.mark));
+    MbWallRebar& entry = type.rebars[type.rebars.Add({})];
+    entry.SetFloorRange(kLintelWallFirstFloor, kLintelWallLastFloor);
+    entry.thickness = static_cast<int>(kLintelWall.thickness);
+    entry.ParseVertText(kLintelWallVertical);
+    entry.ParseHorzText(kLintelWallHorizontal);
+    schedules.walls.AddCopy(std::move(type));
+    schedules.RebuildBarItems(settings);
 }
 
 } // namespace kestrane

@@ -1,7 +1,7 @@
 /// The foundation plan of the sample building, its lowest floor: on the sample grid a mat under the two
 /// left bays with a pit and a tower-crane footing in it, isolated footings under the columns of the right
 /// grid line, the basement's exterior walls along the mat's two outer grid lines and an inner wall with a
-/// door opening, each with its mark. Millimetres; footings in colour 7 and walls in colour 2, as
+/// door opening and the lintel wall over it, each with its mark. Millimetres; footings in colour 7 and walls in colour 2, as
 /// recognition takes them by default; the mat, pit and crane footing, which are picked, in colour 6.
 #pragma once
 
@@ -10,6 +10,9 @@
 #include <span>
 
 namespace kestrane {
+
+class MemberSchedules;
+class StdSettingsDB;
 
 namespace foundation_plan {
 
@@ -40,11 +43,18 @@ inline constexpr Wall kWalls[] = {
     {u"W2", {11400, 6000, 0}, {14400, 6000, 0}, 250},
 };
 
+/// The lintel wall over the inner wall's opening, drawn hidden; its bars come from the wall type of its
+/// mark, which `AddFoundationTypes` gives the building.
+inline constexpr Wall kLintelWall{u"LW1", {10200, 6000, 0}, {11400, 6000, 0}, 250};
+
 inline constexpr int kFootingColor = 7;
 inline constexpr int kWallColor = 2;
 
 } // namespace foundation_plan
 
 void DrawFoundationPlan(UcEntList& list);
+
+/// The types that the foundation plan needs beside the sample schedules: the lintel wall's.
+void AddFoundationTypes(MemberSchedules& schedules, const StdSettingsDB& settings);
 
 } // namespace kestrane

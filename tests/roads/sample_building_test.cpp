@@ -127,7 +127,7 @@ TEST_F(SampleBuilding, TheFoundationPlansFootingsAreRecognisedWithTheirMarksSize
     EXPECT_EQ(marks, (Marks{{u"F1"_s, 1}, {u"F2"_s, 1}, {u"F3"_s, 1}}));
 }
 
-TEST_F(SampleBuilding, TheFoundationPlansWallsAreRecognisedWithTheirMarksBesideTheOpening)
+TEST_F(SampleBuilding, TheFoundationPlansWallsAreRecognisedWithTheirMarksBesideAndOverTheOpening)
 {
     WallScanner scanner;
     scanner.options = stored_->settings.wallScan;
@@ -143,9 +143,11 @@ TEST_F(SampleBuilding, TheFoundationPlansWallsAreRecognisedWithTheirMarksBesideT
         EXPECT_TRUE(wall->CheckMemberDB(MemberCheckMode::WithReason).passed) << wall->GetName().toStdString();
         widths[wall->GetName()].insert(wall->GetWidth());
     }
-    EXPECT_EQ(found, 4);
-    EXPECT_EQ(marks, (Marks{{u"W1"_s, 2}, {u"W2"_s, 2}})) << "the inner wall stops at its opening";
-    EXPECT_EQ(widths, (std::map<QString, std::set<int>>{{u"W1"_s, {200}}, {u"W2"_s, {250}}}));
+    EXPECT_EQ(found, 5);
+    EXPECT_EQ(marks, (Marks{{u"LW1"_s, 1}, {u"W1"_s, 2}, {u"W2"_s, 2}}))
+        << "the inner wall stops at its opening, which the lintel wall spans";
+    EXPECT_EQ(widths,
+              (std::map<QString, std::set<int>>{{u"LW1"_s, {250}}, {u"W1"_s, {200}}, {u"W2"_s, {250}}}));
 }
 
 TEST_F(SampleBuilding, TheFoundationPlansSchedulesScanBackInTheirFormats)
