@@ -1,0 +1,78 @@
+/// A held-back plan and what its walk must give: the JSON file beside a plan's DXF, read into the floor to
+/// work on, the drawn schedules to scan, the typed types, the scan colours and the expectations; and the
+/// table of what a walk found otherwise than expected.
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace kestrane::test {
+
+/// Member kinds by the names a case gives them: "column", "girder", "wall", "slab", "footing".
+using KindName = QString;
+/// Counts by a name: of members by mark, of bars or kilograms by size as "D22".
+using Counts = std::map<QString, double>;
+
+struct ScheduleToScan {
+    KindName kind;
+    int format = 0;
+    /// Two corners, typed as the user types a point.
+    QString corner;
+    QString otherCorner;
+};
+
+struct TypedRow {
+    KindName kind;
+    int format = 0;
+    /// Heading and text, in the order the case gives them.
+    std::vector<std::pair<QString, QString>> cells;
+};
+
+/// What a walk found, or what a case expects of it. In an expectation a kind, mark or size left out is
+/// not checked.
+struct PlanFigures {
+    std::map<KindName, Counts> members;
+    /// Rebar objects by kind: the girder chains, one for each column.
+    Counts chains;
+    /// Kilograms and stock bars by size.
+    Counts kg;
+    Counts stock;
+    /// Messages the walk gives; expected ones must each begin one of them.
+    QStringList told;
+};
+
+struct PlanCase {
+    QString name;
+    QString floor;
+    std::vector<ScheduleToScan> schedules;
+    std::vector<TypedRow> types;
+    /// The scan colour by kind, where the case sets one.
+    std::map<KindName, int> colours;
+    PlanFigures expect;
+};
+
+/// The case in the JSON text; nothing, with what is wrong in `said`, where the text is no case.
+std::optional<PlanCase> ReadPlanCase(const QByteArray& json, const QString& name, QString& said);
+
+/// One figure that the walk found otherwise than expected.
+struct PlanDifference {
+    /// "members", "chains", "kg", "stock" or "told".
+    QString what;
+    KindName kind;
+    /// The mark, the size or the message.
+    QString item;
+    double expected = 0;
+    double found = 0;
+};
+
+std::vector<PlanDifference> ComparePlan(const PlanFigures& expected, const PlanFigures& found);
+
+/// A line for each difference, under a heading: what, kind, mark or size, expected and found.
+QString DifferenceTable(const QString& plan, const std::vector<PlanDifference>& differences);
+
+} // namespace kestrane::test
