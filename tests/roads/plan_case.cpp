@@ -145,6 +145,21 @@ std::vector<PlanDifference> ComparePlan(const PlanFigures& expected, const PlanF
     return differences;
 }
 
+QString DescribeFigures(const QString& plan, const PlanFigures& found)
+{
+    const auto line = [](const QString& what, const Counts& counts) {
+        QStringList items;
+        for (const auto& [item, figure] : counts)
+            items << item + u' ' + Figure(figure);
+        return u"  %1: %2"_s.arg(what, items.join(u", "_s));
+    };
+    QStringList lines{plan + u" gave"_s};
+    for (const auto& [kind, marks] : found.members)
+        lines << line(kind, marks);
+    lines << line(u"chains"_s, found.chains) << line(u"kg"_s, found.kg) << line(u"stock"_s, found.stock);
+    return lines.join(u'\n');
+}
+
 QString DifferenceTable(const QString& plan, const std::vector<PlanDifference>& differences)
 {
     QStringList lines{u"%1: %2 figures differ"_s.arg(plan).arg(differences.size()),

@@ -72,6 +72,9 @@ struct PlanDifference {
 
 std::vector<PlanDifference> ComparePlan(const PlanFigures& expected, const PlanFigures& found);
 
+/// What a walk found, a line for each kind and figure, as a case would state it.
+QString DescribeFigures(const QString& plan, const PlanFigures& found);
+
 /// A line for each difference, under a heading: what, kind, mark or size, expected and found.
 QString DifferenceTable(const QString& plan, const std::vector<PlanDifference>& differences);
 

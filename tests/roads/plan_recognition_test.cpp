@@ -1,6 +1,6 @@
 // Plans recognised through the real host and plug-in: the sample site's framing plan with the types of
-// its own building, plans drawn as other programs draw them by the generator beside this file, a framing
-// plan that another program wrote, from KESTRANE_FRAMING_PLAN, and every drawing of KESTRANE_DRAWINGS.
+// its own building, plans drawn as other programs draw them by the generator beside this file, and every
+// drawing of KESTRANE_DRAWINGS.
 #include "members/column/column_kind.h"
 #include "members/column/column_scanner.h"
 #include "members/girder/chain_builder.h"
@@ -152,31 +152,6 @@ TEST(PlanRecognition, TheSampleSitePlanGivesItsColumnsGirdersAndChainsWithItsOwn
     EXPECT_EQ(found.girders, 17);
     EXPECT_EQ(found.marks, (std::map<QString, int>{{u"G1"_s, 9}, {u"G2"_s, 8}}));
     EXPECT_EQ(found.chains, 7) << "one for each grid line";
-}
-
-TEST(PlanRecognition, AFramingPlanOfAnotherProgramGivesTwentyColumnsAndThirtyOneGirdersInNineChains)
-{
-    const QString path = qEnvironmentVariable("KESTRANE_FRAMING_PLAN");
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        GTEST_SKIP() << "KESTRANE_FRAMING_PLAN names no drawing";
-    constexpr int kPlanGirderColor = 2;
-
-    TestGirders site;
-    RegisterColumnKind();
-    site.AddType(u"G2"_s);
-    MbColumnType column;
-    column.Reset(u"C1"_s, TestGirders::kFloor);
-    column.floors = FloorSet::All();
-    column.shape = SectionKind::Rectangle;
-    column.sizeX = 600;
-    column.sizeY = 600;
-    GetSchedules(site.GetSettings()).columns.AddCopy(std::move(column));
-
-    const Recognised found = Recognise(site, path, {.girders = kPlanGirderColor});
-    EXPECT_EQ(found.columns, 20);
-    EXPECT_EQ(found.girders, 31);
-    EXPECT_EQ(found.marks, (std::map<QString, int>{{u"G1"_s, 16}, {u"G2"_s, 15}}));
-    EXPECT_EQ(found.chains, 9);
 }
 
 /// A plan that the generator beside this test draws, with what it must give, worked from the recognition

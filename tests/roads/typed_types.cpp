@@ -37,6 +37,31 @@ constexpr double kFaceGap = 500;
 
 using Scan = std::function<ScanReport(const UcGridTable&, int format, const ScanContext&, MemberSchedules&)>;
 
+ScanReport ScanColumns(const UcGridTable& table, int format, const ScanContext& context, MemberSchedules& lists)
+{
+    return ScanColumnSchedule(table, ColumnScanFormat(format), context, lists.columns);
+}
+
+ScanReport ScanGirders(const UcGridTable& table, int format, const ScanContext& context, MemberSchedules& lists)
+{
+    return ScanGirderSchedule(table, {GirderScanFormat(format)}, context, lists.girders);
+}
+
+ScanReport ScanSlabs(const UcGridTable& table, int format, const ScanContext& context, MemberSchedules& lists)
+{
+    return ScanSlabSchedule(table, SlabScanFormat(format), context, lists.slabs);
+}
+
+ScanReport ScanFootings(const UcGridTable& table, int format, const ScanContext& context, MemberSchedules& lists)
+{
+    return ScanFootingSchedule(table, FootingScanFormat(format), context, lists.isolatedFootings);
+}
+
+ScanReport ScanWalls(const UcGridTable& table, int format, const ScanContext& context, MemberSchedules& lists)
+{
+    return ScanWallSchedule(table, WallScanFormat(format), context, lists.walls);
+}
+
 struct RowLayout {
     const char16_t* kind;
     int format;
@@ -45,34 +70,10 @@ struct RowLayout {
 };
 
 const RowLayout kLayouts[] = {
-    {u"column", 0, Headings::Down,
-     [](const UcGridTable& table, int format, const ScanContext& context, MemberSchedules& lists) {
-         return ScanColumnSchedule(table, ColumnScanFormat(format), context, lists.columns);
-     }},
-    {u"girder", 0, Headings::Down,
-     [](const UcGridTable& table, int format, const ScanContext& context, MemberSchedules& lists) {
-         return ScanGirderSchedule(table, {GirderScanFormat(format)}, context, lists.girders);
-     }},
-    {u"slab", 0, Headings::Across,
-     [](const UcGridTable& table, int format, const ScanContext& context, MemberSchedules& lists) {
-         return ScanSlabSchedule(table, SlabScanFormat(format), context, lists.slabs);
-     }},
-    {u"slab", 1, Headings::Across,
-     [](const UcGridTable& table, int format, const ScanContext& context, MemberSchedules& lists) {
-         return ScanSlabSchedule(table, SlabScanFormat(format), context, lists.slabs);
-     }},
-    {u"footing", 0, Headings::Across,
-     [](const UcGridTable& table, int format, const ScanContext& context, MemberSchedules& lists) {
-         return ScanFootingSchedule(table, FootingScanFormat(format), context, lists.isolatedFootings);
-     }},
-    {u"footing", 1, Headings::Across,
-     [](const UcGridTable& table, int format, const ScanContext& context, MemberSchedules& lists) {
-         return ScanFootingSchedule(table, FootingScanFormat(format), context, lists.isolatedFootings);
-     }},
-    {u"wall", 0, Headings::Across,
-     [](const UcGridTable& table, int format, const ScanContext& context, MemberSchedules& lists) {
-         return ScanWallSchedule(table, WallScanFormat(format), context, lists.walls);
-     }},
+    {u"column", 0, Headings::Down, ScanColumns}, {u"girder", 0, Headings::Down, ScanGirders},
+    {u"slab", 0, Headings::Across, ScanSlabs},   {u"slab", 1, Headings::Across, ScanSlabs},
+    {u"footing", 0, Headings::Across, ScanFootings}, {u"footing", 1, Headings::Across, ScanFootings},
+    {u"wall", 0, Headings::Across, ScanWalls},
 };
 
 const RowLayout* FindLayout(const TypedRow& row)

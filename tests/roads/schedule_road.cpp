@@ -1,0 +1,233 @@
+#include "roads/schedule_road.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <iostream>
+
+namespace kestrane::test {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+namespace totals {
+constexpr Spot kFileList{200, 150};
+constexpr Spot kRun{315, 304};
+constexpr Spot kExcel{1043, 27};
+constexpr Spot kClose{1048, 617};
+} // namespace totals
+
+namespace schedule {
+constexpr Spot kExcel{50, 561};
+constexpr Spot kMakeTable{797, 561};
+} // namespace schedule
+
+namespace nesting {
+constexpr Spot kCuttingTab{356, 88};
+constexpr Spot kExport{121, 41};
+constexpr Spot kSizeLengthOk{246, 314};
+constexpr Spot kOrderLengthOk{346, 285};
+} // namespace nesting
+
+const QString kScheduleTitle = u"철근 집계표"_s;
+const QString kNestingTitle = u"Mollivar.*"_s;
+const QString kOrderLengthTitle = u"장대길이 자동조합"_s;
+const QString kSizeLengthTitle = u"Set Order Length"_s;
+const QString kWorkbookMessage = u"Excel"_s;
+const QString kTotalFilesTitle = u"총물량 집계"_s;
+const QString kTotalsTitle = u" 총물량 집계"_s;
+/// The warning of the totals that could not read a listed drawing.
+const QString kUnreadTitle = u"Kestrane"_s;
+constexpr int kTotalsAttempts = 3;
+
+/// The workbook that an export saved in the programs' private folder, other than those saved before.
+QString AwaitWorkbook(const Desk& desk, const QStringList& before)
+{
+    QString found;
+    WaitUntil(
+        [&] {
+            QDirIterator books(desk.TemporaryFolder(), {u"Report.xlsx"_s}, QDir::Files, QDirIterator::Subdirectories);
+            while (books.hasNext())
+                if (const QString book = books.next(); !before.contains(book))
+                    found = book;
+            return !found.isEmpty();
+        },
+        kStepLimitMs);
+    return found;
+}
+
+void PictureIfNamed(const Desk& desk, const QString& name)
+{
+    if (!name.isEmpty())
+        desk.Picture(name);
+}
+
+} // namespace
+
+RoadReading ScheduleRoad::WalkFromTheTags(const QString& tablePoint, const SchedulePictures& pictures)
+{
+    books_ = {};
+    MakeBendingSchedule(tablePoint, pictures);
+    if (HasFatalFailure())
+        return {};
+    SaveDrawing();
+    if (HasFatalFailure())
+        return {};
+    MakeTotals(pictures);
+    if (HasFatalFailure())
+        return {};
+    MakeCuttingPlan(pictures);
+    if (HasFatalFailure())
+        return {};
+    return ReadRoadFiles(desk_.Plan(), books_.schedule, books_.cuttingPlan, books_.totals);
+}
+
+QString ScheduleRoad::ExportWorkbook(const QString& window, Spot button, const QStringList& before)
+{
+    // No program opens workbooks here, so the export says where it saved the list.
+    Click(window, button);
+    if (!desk_.AwaitShown(kWorkbookMessage, kStepLimitMs) || !desk_.Keys(kWorkbookMessage, {u"Return"_s}) ||
+        !desk_.AwaitGone(kWorkbookMessage, kStepLimitMs)) {
+        ADD_FAILURE() << "the export says where it saved the workbook";
+        return {};
+    }
+    return AwaitWorkbook(desk_, before);
+}
+
+void ScheduleRoad::MakeBendingSchedule(const QString& tablePoint, const SchedulePictures& pictures)
+{
+    Choose(u"집계표"_s);
+    Type(u"ALL"_s);
+    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+    ASSERT_TRUE(desk_.AwaitShown(kScheduleTitle, kStepLimitMs));
+    if (!pictures.dialog.isEmpty())
+        Picture(pictures.dialog, kScheduleTitle);
+    books_.schedule = ExportWorkbook(kScheduleTitle, schedule::kExcel, {});
+    ASSERT_FALSE(books_.schedule.isEmpty()) << "the schedule's workbook";
+    Click(kScheduleTitle, schedule::kMakeTable);
+    ASSERT_TRUE(desk_.AwaitGone(kScheduleTitle, kStepLimitMs));
+    AwaitPrompt();
+    Type(tablePoint);
+    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+    ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
+    Type(u"ZOOM"_s);
+    Type(u"E"_s);
+    PictureIfNamed(desk_, pictures.table);
+}
+
+void ScheduleRoad::SaveDrawing()
+{
+    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"ctrl+s"_s}));
+    const QString title = QFileInfo(desk_.Plan()).fileName() + u" - Drafter"_s;
+    ASSERT_TRUE(desk_.AwaitShown(QRegularExpression::escape(title), kStepLimitMs)) << "the drawing is saved";
+    const QString quantityFile = desk_.Plan() + u".rbs"_s;
+    ASSERT_TRUE(WaitUntil([&] { return QFileInfo::exists(quantityFile); }, kStepLimitMs))
+        << "the save writes the quantity file";
+}
+
+void ScheduleRoad::TotalSavedDrawing()
+{
+    for (int attempt = 0; attempt < kTotalsAttempts; ++attempt) {
+        Choose(u"총물량 집계"_s, kTotalFilesTitle);
+        Click(kTotalFilesTitle, totals::kFileList);
+        ASSERT_TRUE(desk_.Keys(kTotalFilesTitle, {u"ctrl+a"_s}));
+        ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"20"_s, desk_.Plan()}).has_value());
+        Click(kTotalFilesTitle, totals::kRun);
+        ASSERT_TRUE(WaitUntil([&] { return desk_.IsShown(kTotalsTitle) || desk_.IsShown(kUnreadTitle); },
+                              kStepLimitMs));
+        if (!desk_.IsShown(kUnreadTitle))
+            return;
+        // The path's letters that are not on the keyboard went astray on a loaded screen: the totals
+        // say which drawing they could not read, and the user types it again.
+        std::cerr << "The totals could not read the typed drawing; typing it again\n";
+        ASSERT_TRUE(desk_.Keys(kUnreadTitle, {u"Return"_s}));
+        ASSERT_TRUE(desk_.AwaitShown(kTotalsTitle, kStepLimitMs));
+        Click(kTotalsTitle, totals::kClose);
+        ASSERT_TRUE(desk_.AwaitGone(kTotalsTitle, kStepLimitMs));
+        ASSERT_TRUE(desk_.AwaitGone(kTotalFilesTitle, kStepLimitMs));
+    }
+    FAIL() << "the totals read the saved drawing";
+}
+
+void ScheduleRoad::MakeTotals(const SchedulePictures& pictures)
+{
+    // The totals of the saved drawing, by its quantity file, in tons.
+    TotalSavedDrawing();
+    ASSERT_FALSE(HasFatalFailure());
+    if (!pictures.totals.isEmpty())
+        Picture(pictures.totals, kTotalsTitle);
+    books_.totals = ExportWorkbook(kTotalsTitle, totals::kExcel, {books_.schedule});
+    ASSERT_FALSE(books_.totals.isEmpty()) << "the totals' workbook";
+    Click(kTotalsTitle, totals::kClose);
+    ASSERT_TRUE(desk_.AwaitGone(kTotalsTitle, kStepLimitMs));
+    if (desk_.IsShown(kTotalFilesTitle)) {
+        ASSERT_TRUE(desk_.Keys(kTotalFilesTitle, {u"Escape"_s}));
+    }
+    ASSERT_TRUE(desk_.AwaitGone(kTotalFilesTitle, kStepLimitMs));
+    ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
+}
+
+void ScheduleRoad::MakeCuttingPlan(const SchedulePictures& pictures)
+{
+    // The drawn schedule handed to the nesting program, which opens with its bars.
+    Choose(u"장대물량 계산"_s);
+    Type(u"ALL"_s);
+    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+    ASSERT_TRUE(desk_.AwaitShown(kNestingTitle, kStepLimitMs));
+    PictureIfNamed(desk_, pictures.nesting);
+    // It asks for the order lengths first, and keeps the 8 m that it offers for every size.
+    // The question comes a moment after the window; "예(&Y)" answers it.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            desk_.Xdo({u"key"_s, u"alt+y"_s});
+            return desk_.AwaitShown(kSizeLengthTitle, kChooseMs);
+        },
+        kStepLimitMs));
+    Click(kSizeLengthTitle, nesting::kSizeLengthOk);
+    ASSERT_TRUE(desk_.AwaitGone(kSizeLengthTitle, kStepLimitMs));
+    Click(kOrderLengthTitle, nesting::kOrderLengthOk);
+    ASSERT_TRUE(desk_.AwaitGone(kOrderLengthTitle, kStepLimitMs));
+    Click(kNestingTitle, nesting::kCuttingTab);
+    PictureIfNamed(desk_, pictures.cuttingPlan);
+    Click(kNestingTitle, nesting::kExport);
+    ASSERT_TRUE(desk_.AwaitShown(kWorkbookMessage, kStepLimitMs));
+    ASSERT_TRUE(desk_.Keys(kWorkbookMessage, {u"Return"_s}));
+    books_.cuttingPlan = AwaitWorkbook(desk_, {books_.schedule, books_.totals});
+    ASSERT_FALSE(books_.cuttingPlan.isEmpty()) << "the cutting plan's workbook";
+}
+
+void ExpectFilesAgree(const RoadReading& read)
+{
+    ASSERT_TRUE(read.read) << read.said.toStdString();
+    EXPECT_EQ(read.auditErrors, 0) << read.said.toStdString();
+    ASSERT_FALSE(read.tags.empty());
+    ASSERT_FALSE(read.table.empty());
+    EXPECT_EQ(CountByBar(read.tags), CountByBar(read.table)) << "the tags and the drawn schedule";
+    EXPECT_EQ(CountByBar(read.scheduleBook), CountByBar(read.table)) << "the schedule's workbook";
+    EXPECT_EQ(CountByBar(read.cuttingPlan), CountByBar(read.table)) << "the pieces of the cutting plan";
+    ASSERT_TRUE(read.quantityFile.has_value()) << "the quantity file is read";
+    EXPECT_TRUE(read.quantityFileSaid.isEmpty()) << read.quantityFileSaid.toStdString();
+    EXPECT_EQ(CountByBar(*read.quantityFile), CountByBar(read.table)) << "the quantity file";
+    for (const BarRow& row : *read.quantityFile)
+        EXPECT_NEAR(row.kilograms, row.count * row.length / 1000.0 * UnitMass(row.diameter), kRowRounding);
+    // The totals print tons to the kilogram; the drawn schedule rounds each row to it.
+    const std::map<int, double> quantityKilograms = KilogramsByDiameter(*read.quantityFile);
+    const std::map<int, double> totalsKilograms = KilogramsByDiameter(read.totals);
+    ASSERT_EQ(totalsKilograms.size(), quantityKilograms.size()) << "the totals have a column for each size";
+    for (const auto& [diameter, kilograms] : quantityKilograms) {
+        EXPECT_NEAR(totalsKilograms.at(diameter), kilograms, kRowRounding) << "the totals of D" << diameter;
+        const auto rows = std::ranges::count(read.table, diameter, &BarRow::diameter);
+        EXPECT_NEAR(KilogramsByDiameter(read.table).at(diameter), kilograms, kRowRounding * rows)
+            << "the drawn schedule's D" << diameter;
+    }
+    for (const BarRow& row : read.scheduleBook)
+        EXPECT_NEAR(row.kilograms, row.count * row.length / 1000.0 * UnitMass(row.diameter), kRowRounding);
+    for (const BarRow& row : read.table) {
+        const double kilograms = row.count * row.length / 1000.0 * UnitMass(row.diameter);
+        EXPECT_NEAR(row.kilograms, kilograms, kRowRounding) << "D" << row.diameter << " " << row.length;
+    }
+}
+
+} // namespace kestrane::test
