@@ -43,8 +43,8 @@ constexpr int kStandardColourStep = 24;
 constexpr int kLastStandardColour = 9;
 
 /// A member kind that the road walks: its manager on the palette, its list in the building settings, the
-/// wizard of its schedule scan, and the colour button "부재인식 색상" on the page of the automatic scan
-/// that its manager opens.
+/// wizard of its schedule scan, and the colour button "부재인식 색상" on the page that the automatic scan
+/// of its manager opens on, the swatch that opens the colour dialog.
 struct WalkedKind {
     QString name;
     MemberKind kind;
@@ -58,7 +58,7 @@ struct WalkedKind {
 const WalkedKind kWalkedKinds[] = {
     // Columns first: the girders' scan takes them for supports.
     {u"column"_s, MemberKind::Column, u"기둥 관리"_s, kColumnManagerTitle, lists::kColumns, kColumnScanWizardTitle,
-     {408, 306}},
+     {418, 252}},
     {u"girder"_s, MemberKind::Girder, u"보 관리"_s, kGirderManagerTitle, lists::kGirders, kGirderScanWizardTitle,
      {408, 306}},
 };
@@ -256,6 +256,7 @@ protected:
         for (const WalkedKind* kind : ListedKinds()) {
             Choose(kind->command, kind->manager);
             ScanWithColour(*kind);
+            ASSERT_FALSE(HasFatalFailure());
             Picture(Name(kind->name), kind->manager);
             MakeRebar(kind->manager);
             DrawFirstRebar(kind->manager, Typed(extents_.max.x + kSheetGap, y));
