@@ -21,9 +21,12 @@
 #include "host/editor/editor.h"
 #include "members/mat/qo_fslab.h"
 #include "members/mat/rb_fslab.h"
+#include "members/mat/ui/column_strip_dialog.h"
 #include "members/mat/ui/mat_window.h"
 #include "members/mat/ui/region_page.h"
 #include "geometry/extents.h"
+#include "geometry/point_list.h"
+#include "geometry/polygon.h"
 #include "model/building_object.h"
 #include "model/member_link.h"
 #include "model/floor_object.h"
@@ -661,6 +664,72 @@ TEST_F(MatRoad, AFlatSlabOnASlabFloorTakesTheFloorsSlabThicknessAndHasNoChairPag
     EXPECT_EQ(window->EditMat().GetRegion(0)->thickness, thickness);
     ClickTab(*window, "mainTabs", u"철근배근"_s);
     EXPECT_TRUE(Await(program, [&] { return window->GetCurrentPage() == MatPage::RebarAreas; }));
+}
+
+TEST_F(MatRoad, TheScanOfAColumnStripAlongXMakesItsAreaBetweenTheDrawnEdgesRoundTheRowOfColumns)
+{
+    // The strip's edges and the row of columns as the plan draws them, and a second mat type for the strip.
+    UcEntList drawing;
+    drawing.current.layer = u"STRIP"_s;
+    drawing.AddLine({0, 3000, 0}, {12000, 3000, 0});
+    drawing.AddLine({0, 5400, 0}, {12000, 5400, 0});
+    drawing.current.layer = u"COL"_s;
+    for (const double x : {3000.0, 6000.0, 9000.0}) {
+        PointList column = Box(x - 300, 3900, x + 300, 4500);
+        column.Add(column[0]);
+        drawing.AddPolyline(column, true);
+    }
+    program.cad.InCommand([&] { ASSERT_TRUE(DrawEntList(program.cad.link, drawing)); });
+    MbFootType strip = MakeMatType();
+    strip.mark = u"MF2"_s;
+    GetSchedules(program.core.project.GetCurrentBuilding()->settings).mats.AddCopy(strip);
+
+    ASSERT_TRUE(OpenFromPalette());
+    AddRegion(kPolylinePick, [](QWidget&) {});
+    ClickTab(*window, "mainTabs", u"철근배근"_s);
+    ClickTab(*window, "rebarTabs", u"주근배근"_s);
+    AddWholeOutlineArea(
+        MatPage::RebarAreas, {QString(), u"ok"_s}, [](QWidget& sheet) { Choose(sheet, "typeMark", kMark); },
+        [&] { return window->EditRebar().rebarAreas.size() == 1; });
+
+    // "X-Y 주열대", then "X-Y Scan": the strip's layer and colour from an edge, the columns' from a column,
+    // and only the strips along X, marked MF2.
+    ClickOnPage(MatPage::RebarAreas, "columnStrips");
+    QStringList layers;
+    int shown = 0;
+    {
+        WindowStep step(program, {u"pickStripLayer"_s, u"6000,3000"_s, QString(), u"pickColumnLayer"_s,
+                                  u"6300,4200"_s, QString(), u"ok"_s});
+        step.user.onDialog = [&](QWidget* window) {
+            if (!qobject_cast<CRbMRowScanDlg*>(window) || ++shown < 3)
+                return;
+            layers << TextOf(*window, "stripLayer") << TextOf(*window, "columnLayer");
+            Click(*window, "stripsY");
+            Click(*window, "crossings");
+            Choose(*window, "stripsXMark", u"MF2"_s);
+        };
+        ClickOnPage(MatPage::RebarAreas, "scan");
+        EXPECT_TRUE(step.Await([&] { return window->EditRebar().rebarAreas.size() == 2; }))
+            << step.user.met.join(u", "_s).toStdString();
+        EXPECT_TRUE(step.Await([&] { return window->isEnabled(); }));
+    }
+    EXPECT_EQ(layers, (QStringList{u"STRIP"_s, u"COL"_s}));
+    ASSERT_EQ(window->EditRebar().rebarAreas.size(), 2u);
+    const RbShopPoly& made = *window->EditRebar().rebarAreas.back();
+    EXPECT_EQ(made.areaKind, AreaKind::StripX);
+    EXPECT_EQ(static_cast<int>(made.areaKind), 100);
+    EXPECT_EQ(made.typeMark, u"MF2"_s);
+    EXPECT_TRUE(IsSamePointList(WithoutClosingPoint(made.outline.points), Box(0, 3000, 12000, 5400)))
+        << made.outline.points.GetCount() << " points";
+    for (const EndFaceRangeList& list : made.endFaces) {
+        ASSERT_EQ(list.GetCount(), 1);
+        EXPECT_EQ(list[0].endType, -1);
+    }
+    EXPECT_TRUE(window->IsModified());
+    ClickTab(Page(MatPage::RebarAreas), "areaTabs", u"X방향"_s);
+    const KtGridCtrl& grid = *Find<KtGridCtrl>(Page(MatPage::RebarAreas), "rebarAreasPageGrid");
+    ASSERT_EQ(grid.GetRowCount() - grid.GetFixedRowCount(), 1);
+    EXPECT_EQ(GridRow(grid, grid.GetFixedRowCount()).mid(0, 2), (QStringList{u"1"_s, u"MF2"_s}));
 }
 
 } // namespace

@@ -522,6 +522,8 @@ void CRbFootSlabSub2Dlg::ScanColumnStrips()
     RbShopPoly* scanned = rows.size() == 1 ? AreaAt(rows.front()) : nullptr;
     if (!scanned)
         return;
+    // The picks of the layers must meet the plan's lines, not the marks of the areas drawn over them.
+    Window().EraseTemporary();
     // The dialog keeps its settings between the picks, and the scan runs after the host calls back.
     auto dialog = std::make_shared<CRbMRowScanDlg>();
     dialog->SetPosition(mapToGlobal(QPoint(width() + kBesideGap, 0)));
@@ -548,7 +550,6 @@ void CRbFootSlabSub2Dlg::ScanColumnStrips()
             for (const RbShopPoly* area : existing)
                 Rebar().RemoveRebarArea(area);
         }
-        Window().EraseTemporary();
         UcCadLink& link = GetCadLink();
         scan.Run(link, *scanned);
         UcEntList drawn;
