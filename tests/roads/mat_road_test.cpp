@@ -11,6 +11,7 @@
 #include "barlist/bar_list.h"
 #include "barlist/ui/bar_list_dialog.h"
 #include "base/floor_code.h"
+#include "base/messages.h"
 #include "cadlink/cad_link.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/pick_requests.h"
@@ -24,6 +25,7 @@
 #include "members/mat/ui/column_strip_dialog.h"
 #include "members/mat/ui/mat_window.h"
 #include "members/mat/ui/region_page.h"
+#include "members/mat/ui/step_pages.h"
 #include "geometry/extents.h"
 #include "geometry/point_list.h"
 #include "geometry/polygon.h"
@@ -102,6 +104,21 @@ void ClickTab(QWidget& window, const char* bar, const QString& text)
             return;
         }
     ADD_FAILURE() << "no tab " << text.toStdString();
+}
+
+/// Clicks the item of that text in the window's region tree, as the user selects it.
+void ClickTreeItem(QWidget& window, const QString& text)
+{
+    auto* tree = Find<KtMultiTree>(window, "regionTree");
+    const QList<QTreeWidgetItem*> found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    if (found.size() != 1) {
+        ADD_FAILURE() << "no single item " << text.toStdString();
+        return;
+    }
+    tree->scrollToItem(found.front());
+    // On the item's text, where a click selects it alone.
+    const QRect row = tree->visualItemRect(found.front());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(row.left() + row.height() / 2, row.center().y()));
 }
 
 QStringList TabTexts(QWidget& window, const char* bar)
@@ -617,6 +634,35 @@ TEST_F(MatRoad, ASecondThickerRegionBesideTheFirstGetsTheStepLineBetweenThem)
         })) << corner.x << "," << corner.y;
     CheckLooks(*window, u"mat_road_two_regions"_s);
 
+    // "Line1" and its properties: the tops are level and the bottoms differ.
+    ClickTreeItem(*window, u"Line1"_s);
+    QString title;
+    QString picture;
+    std::array<bool, 3> enabled{};
+    {
+        WindowStep step(program, {u"cancel"_s});
+        step.user.onDialog = [&](QWidget* shown) {
+            auto* sheet = qobject_cast<COptionMainDlg*>(shown);
+            if (!sheet)
+                return;
+            title = sheet->windowTitle();
+            auto* haunch = sheet->findChild<CQoIntPLNSub0Dlg*>();
+            ASSERT_TRUE(haunch);
+            picture = haunch->GetPictureName();
+            enabled = {Find<QCheckBox>(*haunch, "haunch")->isEnabled(),
+                       Find<QLineEdit>(*haunch, "width")->isEnabled() ||
+                           Find<QPushButton>(*haunch, "widthHaunch")->isEnabled() ||
+                           Find<QPushButton>(*haunch, "widthGirder")->isEnabled(),
+                       Find<QCheckBox>(*sheet, "girder")->isEnabled()};
+        };
+        ClickOnPage(MatPage::Regions, "properties");
+        EXPECT_TRUE(step.Await([&] { return step.user.answered == 1 && window->isEnabled(); }))
+            << step.user.met.join(u", "_s).toStdString();
+    }
+    EXPECT_EQ(title, u"단차라인"_s);
+    EXPECT_EQ(picture, u"MatStep90b.bmp"_s);
+    EXPECT_EQ(enabled, (std::array{true, false, false})) << "헌치 on, its width and factors off, no 단차보";
+
     // OK writes the floor and leaves the outline round both regions linked to the mat.
     Click(*window, "ok");
     ASSERT_TRUE(Await(program, [] { return CRbFootSlabDlg::GetOpen(MemberKind::Mat) == nullptr; }));
@@ -625,6 +671,58 @@ TEST_F(MatRoad, ASecondThickerRegionBesideTheFirstGetsTheStepLineBetweenThem)
     Floor().GetMembersOfKind(mats, MemberKind::Mat);
     ASSERT_EQ(mats.GetCount(), 1);
     EXPECT_EQ(static_cast<const QoFSlab&>(*mats[0]).GetStepCount(), 1);
+}
+
+TEST_F(MatRoad, AnAreaInsideTheFirstRegionOutlivesTheOthersAndTheMiddleOfThreeRegionsCannotGo)
+{
+    for (const PointList& box : {Box(12000, 0, 18000, 8400), Box(18000, 0, 24000, 8400), Box(2000, 2000, 4000, 4000)})
+        ASSERT_TRUE(DrawPolyline(program, box));
+    ASSERT_TRUE(OpenFromPalette());
+    for (const QString& pick : {kPolylinePick, u"15000,0"_s, u"21000,8400"_s})
+        AddRegion(pick, [](QWidget&) {});
+    const QoFSlab& mat = window->EditMat();
+    ASSERT_EQ(mat.GetRegionCount(), 3);
+
+    // The middle one would leave the mat in two pieces.
+    const std::size_t messages = program.prompts.Messages().size();
+    ClickTreeItem(*window, u"MAT2"_s);
+    ClickOnPage(MatPage::Regions, "delete");
+    EXPECT_EQ(mat.GetRegionCount(), 3);
+    ASSERT_GT(program.prompts.Messages().size(), messages);
+    EXPECT_EQ(program.prompts.Texts().back(), GetMessageText(Message::CannotDeleteMember));
+
+    // The area of a polyline wholly inside MAT1.
+    ClickTab(*window, "mainTabs", u"철근배근"_s);
+    ClickTab(*window, "rebarTabs", u"주근배근"_s);
+    {
+        WindowStep step(program, {u"3000,2000"_s, u"ok"_s});
+        step.user.onDialog = [&](QWidget* shown) {
+            if (ChooseEntry(shown, u"폴리라인 선택"_s))
+                return;
+            if (qobject_cast<COptionMainDlg*>(shown))
+                Choose(*shown, "typeMark", kMark);
+        };
+        ClickOnPage(MatPage::RebarAreas, "add");
+        EXPECT_TRUE(step.Await([&] { return window->EditRebar().rebarAreas.size() == 1; }))
+            << step.user.met.join(u", "_s).toStdString();
+        EXPECT_TRUE(step.Await([&] { return window->isEnabled(); }));
+        EXPECT_TRUE(AwaitRepeatArmed());
+    }
+    ASSERT_EQ(window->EditRebar().rebarAreas.size(), 1u);
+
+    // The last region goes after the question, then the one before it: the area stays.
+    ClickTab(*window, "mainTabs", u"부재설계"_s);
+    for (const QString& name : {u"MAT3"_s, u"MAT2"_s}) {
+        const int before = mat.GetRegionCount();
+        program.prompts.WillAnswer(Answer::Yes);
+        ClickTreeItem(*window, name);
+        ClickOnPage(MatPage::Regions, "delete");
+        EXPECT_TRUE(Await(program, [&] { return mat.GetRegionCount() == before - 1; })) << name.toStdString();
+    }
+    ASSERT_EQ(mat.GetRegionCount(), 1);
+    ASSERT_EQ(window->EditRebar().rebarAreas.size(), 1u) << "it still shares area with MAT1";
+    const Extents box = GetExtents(window->EditRebar().rebarAreas.front()->outline.points);
+    EXPECT_EQ(std::tuple(box.min.x, box.min.y, box.max.x, box.max.y), std::tuple(2000.0, 2000.0, 4000.0, 4000.0));
 }
 
 TEST_F(MatRoad, TheMatOfAMainBuildingReachesNoInnerHolesAndThatOfAnotherTypeDoes)
