@@ -213,6 +213,10 @@ TEST(MatWindow, AMatOutsideAMainBuildingAndAFlatSlabReachTheirInnerHoles)
     ASSERT_EQ(bottom.count(), 2);
     EXPECT_EQ(bottom.tabText(0), u"FLAT 슬라브"_s);
     EXPECT_FALSE(site.window->findChild<QTabBar*>(u"rebarTabs"_s)) << "a flat slab has no chair page";
+    test::CheckLooks(*site.window, u"flat_slab_window_regions"_s);
+    site.Tabs("mainTabs").setCurrentIndex(2);
+    EXPECT_EQ(site.window->GetCurrentPage(), MatPage::PourAreas);
+    test::CheckLooks(*site.window, u"flat_slab_window_pour_areas"_s);
     site.Tabs("mainTabs").setCurrentIndex(1);
     EXPECT_EQ(site.window->GetCurrentPage(), MatPage::RebarAreas);
     site.Tabs("mainTabs").setCurrentIndex(0);

@@ -147,6 +147,8 @@ TEST(StepDialog, TheGirderIsOfferedOnlyWhereBothFacesStepAndThenTakesTheBarEnds)
     ASSERT_EQ(grid.GetRowCount(), 3) << "the stirrup and the cap tie under the heads";
     EXPECT_EQ(grid.GetItemText(1, 0), u"스터럽"_s);
     EXPECT_EQ(grid.GetItemText(2, 0), u"캡바"_s);
+    bars.resize(bars.sizeHint());
+    test::CheckLooks(bars, u"step-dialog-girder"_s);
 
     // The wall gives way to the girder.
     CQoIntPLNSub2Dlg wall(site.chain, view, haunch, bars);
