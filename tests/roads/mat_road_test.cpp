@@ -725,6 +725,35 @@ TEST_F(MatRoad, AnAreaInsideTheFirstRegionOutlivesTheOthersAndTheMiddleOfThreeRe
     EXPECT_EQ(std::tuple(box.min.x, box.min.y, box.max.x, box.max.y), std::tuple(2000.0, 2000.0, 4000.0, 4000.0));
 }
 
+TEST_F(MatRoad, AnIsolatedFootingDrawnAsABoxInTheMatIsAttachedAndGoesToTheFloorWithIt)
+{
+    ASSERT_TRUE(OpenFromPalette());
+    AddRegion(kPolylinePick, [](QWidget&) {});
+    ClickTab(*window, "bottomTabs", u"부속부재"_s);
+    ClickTab(*window, "attachedTabs", u"독립기초"_s);
+    ASSERT_TRUE(Await(program, [&] { return window->GetCurrentPage() == MatPage::IsoFootings; }));
+    {
+        WindowStep step(program, {u"1000,1000"_s, u"2500,3000"_s, QString(), u"ok"_s});
+        step.user.onDialog = [&](QWidget* shown) { ChooseEntry(shown, u"2P Box영역 입력"_s); };
+        ClickOnPage(MatPage::IsoFootings, "add");
+        EXPECT_TRUE(step.Await([&] { return window->EditMat().isoFootings.size() == 1; }))
+            << step.user.met.join(u", "_s).toStdString();
+        EXPECT_TRUE(step.Await([&] { return window->isEnabled(); }));
+        EXPECT_TRUE(AwaitRepeatArmed());
+    }
+    ASSERT_EQ(window->EditMat().isoFootings.size(), 1u);
+    const UcPoint middle = window->EditMat().isoFootings.front()->GetMidPoint();
+    EXPECT_EQ(std::pair(middle.x, middle.y), std::pair(1750.0, 2000.0));
+    const KtGridCtrl& grid = *Find<KtGridCtrl>(Page(MatPage::IsoFootings), "memberList");
+    EXPECT_EQ(grid.GetRowCount() - grid.GetFixedRowCount(), 1);
+
+    Click(*window, "ok");
+    ASSERT_TRUE(Await(program, [] { return CRbFootSlabDlg::GetOpen(MemberKind::Mat) == nullptr; }));
+    MemberList footings;
+    Floor().GetMembersOfKind(footings, MemberKind::IsolatedFooting);
+    EXPECT_EQ(footings.GetCount(), 1);
+}
+
 TEST_F(MatRoad, TheMatOfAMainBuildingReachesNoInnerHolesAndThatOfAnotherTypeDoes)
 {
     BuildingObject& building = *program.core.project.GetCurrentBuilding();
