@@ -38,6 +38,8 @@ constexpr double kDowelRoom = 2000;
 constexpr double kSlabRoom = 1000;
 constexpr double kDowelDepthRoom = 500;
 constexpr double kDowelHeightRoom = 2500;
+/// Above a label, in text heights.
+constexpr double kLabelRoom = 2;
 constexpr double kBarSizeShare = 0.1875;
 
 // The shapes of the top connection.
@@ -404,12 +406,17 @@ void DrawWallSection(Section& s)
     }
     canvas.currentColour = kCanvasWhite;
     PointList anchor;
-    if (s.Part(6, anchor) == 1)
+    // The face labels stand above the dowels' tops: room for their brackets, which reach above the letters.
+    if (s.Part(6, anchor) == 1) {
         canvas.AddText({anchor[0].x - K, anchor[0].y, 0}, u"(내측)"_s, K, kCurrentColour, 0,
                        Keypad::BottomRight);
-    if (s.Part(7, anchor) == 1)
+        canvas.GrowExtents({anchor[0].x - K, anchor[0].y + kLabelRoom * K, 0});
+    }
+    if (s.Part(7, anchor) == 1) {
         canvas.AddText({anchor[0].x + K, anchor[0].y, 0}, u"(외측)"_s, K, kCurrentColour, 0,
                        Keypad::BottomLeft);
+        canvas.GrowExtents({anchor[0].x + K, anchor[0].y + kLabelRoom * K, 0});
+    }
 
     const bool twoLayers = wall.IsDoubleLayer();
     if (twoLayers)

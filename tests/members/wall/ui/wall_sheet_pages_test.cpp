@@ -215,6 +215,13 @@ TEST(WallSheetFoundation, TheFoundationFloorOffersOnlyDowelAndTheFootingDepth)
     page.resize(760, 560);
     Show(page);
     CheckLooks(page, u"wall_dowel_section_page"_s);
+    // The face labels stand at the top of the dowels: their brackets reach above the letters.
+    const KtDrawLib& canvas = page.Preview()->canvas;
+    for (const CanvasText& label : canvas.figures.texts) {
+        if (label.text.startsWith(u'(')) {
+            EXPECT_GE(canvas.extents.max.y, label.position.y + 1.5 * label.height) << label.text.toStdString();
+        }
+    }
     const PropertyItem* floorType = nullptr;
     for (const PropertyItem& item : page.Grid()->Items())
         if (item.key == 1)
