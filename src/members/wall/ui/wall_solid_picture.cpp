@@ -72,12 +72,12 @@ public:
              kSideShade);
     }
 
-    /// A measure between two heights at the front left of the picture, its text beside it.
-    void DrawLevel(double x, double from, double to, const QString& text,
+    /// A measure between two heights at `x` and `depth` of the model, its text beside it.
+    void DrawLevel(double x, double depth, double from, double to, const QString& text,
                    Qt::Alignment vertical = Qt::AlignVCenter) const
     {
-        const QPointF a = Project({x, 0, from});
-        const QPointF b = Project({x, 0, to});
+        const QPointF a = Project({x, depth, from});
+        const QPointF b = Project({x, depth, to});
         painter_.setPen(QPen(kLevelColour, 1));
         painter_.drawLine(a, b);
         const double tick = 3;
@@ -118,9 +118,10 @@ void DrawWall(const ObliqueView& view, bool withLevels)
     view.DrawBox({-1, -1.5, wallTop}, {kWallLength + 1, kSlabDepth - 1.5, kStorey});
     if (!withLevels)
         return;
-    view.DrawLevel(-1.3, 0, kStorey, u"층고"_s);
-    view.DrawLevel(kWallLength + 1.3, girderBottom, wallTop, u"보춤"_s, Qt::AlignBottom);
-    view.DrawLevel(kWallLength + 1.3, wallTop, kStorey, u"슬라브"_s, Qt::AlignTop);
+    view.DrawLevel(-1.3, 0, 0, kStorey, u"층고"_s);
+    view.DrawLevel(kWallLength + 1.3, 0, girderBottom, wallTop, u"보춤"_s, Qt::AlignBottom);
+    // The slab's measure stands at its far corner, clear of the side that comes toward the viewer.
+    view.DrawLevel(kWallLength + 1.3, kSlabDepth - 1.5, wallTop, kStorey, u"슬라브"_s, Qt::AlignTop);
 }
 
 void DrawBalcony(const ObliqueView& view)
