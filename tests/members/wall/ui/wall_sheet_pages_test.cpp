@@ -10,6 +10,7 @@
 #include "members/wall/ui/wall_direction_dialog.h"
 #include "members/wall/ui/wall_horz_options.h"
 #include "members/wall/ui/wall_length_dialog.h"
+#include "members/wall/ui/wall_vtype_pictures.h"
 #include "members/wall/ui/wall_page_host.h"
 #include "members/wall/ui/wall_pour_stage_page.h"
 #include "members/wall/ui/wall_property_page.h"
@@ -804,6 +805,7 @@ TEST(WallLengthDialog, ShownLengthsAreNotReadBackAndAnEmptyEditReadsZero)
     dialog.barRow = true;
     dialog.barSize = UcBarSize(kGradeAuto, 13);
     dialog.spacing = 175;
+    dialog.picture = LoadWallVTypeBitmap(5); // the cranked top, as the SL row shows it
     Show(dialog);
     CheckLooks(dialog, u"wall_length_dialog"_s);
     EXPECT_TRUE(Find<QLineEdit>(dialog, "topLength")->isReadOnly());
