@@ -42,6 +42,7 @@ TEST(WallVTypePicker, TheCurrentTypeIsScrolledIntoTheSecondRowOnlyBelowIt)
     late.SetMode(0);
     late.SetType(14); // the twelfth entry, in the fourth row
     Show(late);
+    CheckLooks(late, QStringLiteral("wall_vtype_picker_mode_0"));
     // Two rows down: two button heights and their two gaps.
     EXPECT_EQ(late.Panel().verticalScrollBar()->value(), 2 * late.Panel().Button(0)->height() + 4);
 
