@@ -64,7 +64,12 @@ void AddWallType(SampleSiteInHost& program)
     entry.ParseVertText(u"D13@200"_s);
     entry.ParseHorzText(u"D10@200"_s);
     type.rebars.Add(entry);
-    GetSchedules(building.settings).walls.AddCopy(std::move(type));
+    // The sample building lists a W1 of its own, which a second W1 would stand behind.
+    auto& walls = GetSchedules(building.settings).walls;
+    if (MbWallType* sample = walls.FindMark(u"W1"_s))
+        *sample = std::move(type);
+    else
+        walls.AddCopy(std::move(type));
 }
 
 bool DrawWallLines(SampleSiteInHost& program, double aside = kAside)
@@ -277,18 +282,23 @@ TEST(WallRebarWalk, TheWallsSheetDrawsTheTagWhereTheUserMovedItAndTheScheduleCou
 
     // The bars of the drawn sheet, gathered from all tags of the drawing.
     int bars = 0;
+    std::vector<std::pair<int, int>> sizes;
     {
         CommandRun run(program);
         run.user.answers = {u"ALL"_s, kEnter};
         run.user.onDialog = [&](QWidget* window) {
             if (auto* schedule = qobject_cast<CShopBarListDlg*>(window)) {
                 bars = schedule->List().GetCount();
+                for (int i = 0; i < bars; ++i)
+                    sizes.emplace_back(schedule->List()[i].barSize.diameter, schedule->List()[i].count);
                 Keep(*window, u"walk_schedule"_s);
             }
         };
         ASSERT_TRUE(run.Choose(kBendingSchedule));
     }
     EXPECT_GT(bars, 0);
+    // W1's D13@200 between the end covers, on both faces.
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{13, 21}}));
 }
 
 /// A lintel wall: the floor's wall aside, which the manager's working copy takes when it opens.
