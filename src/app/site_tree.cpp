@@ -574,6 +574,13 @@ void CSiteTreeCtrl::DeleteItemFolder(QTreeWidgetItem* item)
 {
     SiteRow* site = GetSite();
     const QString code = GetItemClassKey(item).code;
+    // A folder that the server holds drawings under is refused before the question.
+    if (!siteData_.CanDeleteBuilding(*site, code)) {
+        PumpMessages(kMenuSettleMs);
+        ShowMessageBoxAt(this, kProgramCaption, GetMessageText(Message::CannotDeleteWithItems), MessageIcon::Warning);
+        return;
+    }
+    PumpMessages(kMenuSettleMs);
     if (!AskYesNo(this, kProgramCaption, GetMessageText(Message::DeleteSelectedItems)))
         return;
     std::optional<Message> refused;

@@ -149,7 +149,13 @@ void CSetSubFolderDlg::Rename()
 void CSetSubFolderDlg::Delete()
 {
     const QString code = SelectedCode();
-    if (code.isEmpty() || !AskYesNo(this, kProgramCaption, GetMessageText(Message::DeleteSelectedItems)))
+    if (code.isEmpty())
+        return;
+    if (!siteData_.CanDeleteBuilding(site_, code)) {
+        ShowMessageBoxAt(this, kProgramCaption, GetMessageText(Message::CannotDeleteWithItems), MessageIcon::Warning);
+        return;
+    }
+    if (!AskYesNo(this, kProgramCaption, GetMessageText(Message::DeleteSelectedItems)))
         return;
     std::optional<Message> refused = code.size() == kBuildingCodeSize && deleteBuilding_
                                          ? deleteBuilding_(code)

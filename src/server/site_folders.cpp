@@ -58,6 +58,14 @@ std::optional<qint64> SiteServerData::CountClassDrawings(const SiteRow& site, co
     return reply.answer.id;
 }
 
+bool SiteServerData::CanDeleteBuilding(const SiteRow& site, const QString& code) const
+{
+    if (forcedDeleteUser)
+        return true;
+    const std::optional<qint64> drawings = CountClassDrawings(site, code);
+    return !drawings || *drawings == 0;
+}
+
 QStringList SiteServerData::GetChildNames(const SiteRow& site, const QString& code) const
 {
     QStringList names;

@@ -269,6 +269,10 @@ public:
     /// The folder of `code` takes the name, on the server and here. Message 3 for a sibling's name in any
     /// letter case.
     std::optional<Message> RenameFolder(SiteRow& site, const QString& code, const QString& name);
+    /// The in-use check before a building or folder is deleted: false while the server holds drawings under
+    /// the code, unless the server lets this account delete such ones. A server that does not answer leaves
+    /// the check to the deletion itself, which the server refuses in the same case.
+    bool CanDeleteBuilding(const SiteRow& site, const QString& code) const;
     /// The folder of `code` with all below it, after the server's in-use check (message 78).
     std::optional<Message> DeleteFolder(SiteRow& site, const QString& code);
     /// The names of the children of a code, as the tree shows them.

@@ -296,6 +296,17 @@ TEST_P(Firm, TheDrawingTreesMenuMakesRenamesAndDeletesFoldersOnTheServerAndHere)
     EXPECT_EQ(prompts.Texts().back(), GetMessageText(Message::DuplicateItem));
     EXPECT_EQ(folder->text(0), u"2공구"_s);
 
+    // While the server holds a drawing under the folder, message 78 says so and nothing is asked.
+    const qint64 drawing = Insert(admin_->Agent(), Table::Dwg,
+                                  {{u"SITE_ID"_s, site.id}, {u"CLASS_1"_s, code}, {u"FILE_NAME"_s, u"a.dxf"_s}});
+    const qsizetype shown = prompts.Texts().size();
+    tree.RunMenuCommand(SiteTreeCommand::DeleteFolder, folder);
+    ASSERT_EQ(prompts.Texts().size(), shown + 1);
+    EXPECT_EQ(prompts.Texts().back(), GetMessageText(Message::CannotDeleteWithItems));
+    EXPECT_EQ(ClassRows(site.id).size(), 2u);
+    EXPECT_TRUE(QFileInfo(local).isDir());
+    ASSERT_TRUE(admin_->Agent().SendTable(Table::Dwg, TableOperation::Delete, {{u"ID"_s, drawing}}).IsOk());
+
     // Deleted after Yes: the row, the server's folder and the local one are gone.
     prompts.WillAnswer(Answer::Yes);
     tree.RunMenuCommand(SiteTreeCommand::DeleteFolder, folder);
