@@ -115,6 +115,15 @@ QString ServerSiteCatalog::DeleteSite(const QString& name)
     return {};
 }
 
+QString ServerBuildingCatalog::RefuseDeletion(const QString& name)
+{
+    const BuildingObject* building = core_.project.FindBuildingByName(name);
+    const SiteRow* site = core_.siteData.GetCurrentSite();
+    if (!building || !site || core_.siteData.CanDeleteBuilding(*site, building->GetClassPath()))
+        return {};
+    return GetMessageText(Message::CannotDeleteWithItems);
+}
+
 BuildingDialogChoices ServerBuildingCatalog::GetChoices(const QString& name)
 {
     BuildingDialogChoices choices = LocalBuildingCatalog::GetChoices(name);

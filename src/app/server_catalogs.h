@@ -25,6 +25,8 @@ public:
 
     /// With the site's classification chooser, whose change is written to the site's row.
     BuildingDialogChoices GetChoices(const QString& name) override;
+    /// While the server holds drawings under the building, unless it lets this account delete such ones.
+    QString RefuseDeletion(const QString& name) override;
 
 private:
     std::optional<std::vector<BuildingLevelChoice>> ChooseClassDepth(const QString& name, QWidget* button);

@@ -116,6 +116,17 @@ TEST_P(Firm, ABuildingThatTheServerHoldsDrawingsUnderIsNotDeletedAndWithoutThemI
         Insert(admin_->Agent(), Table::Dwg,
                {{u"SITE_ID"_s, siteId_}, {u"CLASS_1"_s, key}, {u"FILE_NAME"_s, u"a.dxf"_s}});
 
+    {
+        // The building manager refuses with the warning before it asks.
+        ServerBuildingCatalog buildings(manager.core);
+        CBuildingManager managerWindow(buildings);
+        test::Show(managerWindow);
+        const qsizetype shown = prompts.Texts().size();
+        test::Click(managerWindow, "delete");
+        ASSERT_EQ(prompts.Texts().size(), shown + 1);
+        EXPECT_EQ(prompts.Texts().back(), GetMessageText(Message::CannotDeleteWithItems));
+        EXPECT_EQ(manager.core.project.GetBuildingCount(), 1);
+    }
     std::optional<Message> refused;
     EXPECT_FALSE(manager.core.DeleteBuilding(building, &refused));
     EXPECT_EQ(refused, Message::CannotDeleteWithItems);

@@ -24,6 +24,8 @@ public:
     virtual QString AddBuilding(const BuildingRecord& record) = 0;
     /// A new name or classification moves the building's folder with everything in it.
     virtual QString UpdateBuilding(const QString& name, const BuildingRecord& record) = 0;
+    /// Why the building may not be deleted, asked before the deletion is; empty when it may.
+    virtual QString RefuseDeletion(const QString&) { return {}; }
     virtual QString DeleteBuilding(const QString& name) = 0;
     /// False when it could not be opened, after the user was told why.
     virtual bool OpenBuilding(const QString& name) = 0;

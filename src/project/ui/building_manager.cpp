@@ -112,7 +112,8 @@ void CBuildingManager::EditBuilding()
 void CBuildingManager::DeleteBuilding()
 {
     const QString name = SelectedBuilding();
-    if (name.isEmpty() || !AskYesNo(this, kProgramCaption, GetMessageText(Message::DeleteSelectedItems)))
+    if (name.isEmpty() || !Report(catalog_.RefuseDeletion(name)) ||
+        !AskYesNo(this, kProgramCaption, GetMessageText(Message::DeleteSelectedItems)))
         return;
     Report(catalog_.DeleteBuilding(name));
     Refresh();
