@@ -692,6 +692,10 @@ TEST(WallSheetBalcony, AParapetShowsItsTwoFloorPartsAndTheTwoBarTabs)
     Show(detail);
     CheckLooks(detail, u"wall_balcony_detail_page"_s);
     EXPECT_EQ(TabTexts(*detail.Tabs()), (QStringList{u"수평근"_s, u"수직근"_s}));
+    for (int tab = 0; tab < detail.Tabs()->count(); ++tab) {
+        detail.Tabs()->setCurrentIndex(tab);
+        CheckLooks(detail, u"wall_balcony_detail_page_"_s + QString::number(tab));
+    }
 }
 
 TEST_F(WallSheetPages, TheDowelAndBasementPagesLookAsTheirWallsAre)
