@@ -1,6 +1,7 @@
 #include "members/wall/ui/wall_length_dialog.h"
 
 #include "base/number_parse.h"
+#include "members/wall/ui/wall_vtype_pictures.h"
 #include "rebar/bar_context.h"
 #include "rebar/bar_table.h"
 #include "widgets/forms/control_values.h"
@@ -17,7 +18,8 @@ namespace {
 using namespace Qt::StringLiterals;
 
 const QColor kPictureBack(0x21, 0x28, 0x30);
-const QSize kPictureSize(150, 220);
+/// The type pictures twice over, so that they fill the frame.
+const QSize kPictureSize = kVBarTypePictureSize * 2;
 constexpr int kFirstSpacing = 100;
 constexpr int kLastSpacing = 500;
 constexpr int kSpacingStep = 50;
