@@ -401,7 +401,7 @@ void CRbWallSub23Dlg::ShowEnd(const WallBarZone& merged, bool left, bool single)
     end.type->setEnabled(single);
     const int lengthType = LengthType(code, left);
     end.lengthPicture->setPixmap(
-        lengthType <= 0 || blank
+        lengthType < 0 || blank
             ? QPixmap()
             : DrawHorzEndPicture(
                   {.type = lengthType, .left = left, .singleLayer = singleForm, .withLetters = true},

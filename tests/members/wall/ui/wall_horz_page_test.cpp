@@ -10,6 +10,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -96,6 +98,15 @@ TEST_F(WallHorzPage, AnEndTypeChosenInThePickerSetsTheCodeOfBothEnds)
         EXPECT_EQ(ShowsPicture("rightType"), c.rightPicture) << c.code << ' ' << c.type;
     }
     EXPECT_GT(host.changes, 0);
+}
+
+TEST_F(WallHorzPage, AStraightEndShowsItsPictureWhereOtherEndsShowTheirLengths)
+{
+    Show(*page);
+    PickEndType("leftType", 0);
+    EXPECT_EQ(Zone().param1 / 10, 0);
+    EXPECT_FALSE(Find<QLabel>(*page, "leftLengthPicture")->pixmap().isNull()) << "no empty frame";
+    EXPECT_FALSE(Find<QLineEdit>(*page, "leftA")->isEnabled()) << "a straight end has no lengths";
 }
 
 TEST_F(WallHorzPage, TheLoopWithALapIsSwitchedOnAndOff)
