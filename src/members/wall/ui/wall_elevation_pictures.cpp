@@ -18,6 +18,8 @@ const QColor kHighlight(0xD0, 0x20, 0x20);
 /// Shares of the picture's width or height.
 constexpr double kMargin = 0.1;
 constexpr double kArrow = 4;
+/// Pixels beside a letter.
+constexpr double kLetterRoom = 4;
 
 void SetLetterFont(QPainter& painter, double height)
 {
@@ -26,8 +28,12 @@ void SetLetterFont(QPainter& painter, double height)
     painter.setFont(font);
 }
 
-/// A dimension line with ticks at both ends and its letter beside the middle.
-void DrawDimension(QPainter& painter, QPointF a, QPointF b, const QString& letter)
+/// Which side of a vertical dimension its letter stands on.
+enum class LetterSide { After, Before };
+
+/// A dimension line with ticks at both ends and its letter beside the middle, as wide as the letter needs.
+void DrawDimension(QPainter& painter, QPointF a, QPointF b, const QString& letter,
+                   LetterSide side = LetterSide::After)
 {
     painter.setPen(QPen(kDimension, 1));
     painter.drawLine(a, b);
@@ -40,9 +46,13 @@ void DrawDimension(QPainter& painter, QPointF a, QPointF b, const QString& lette
         painter.drawLine(p - across, p + across);
     const QPointF middle = (a + b) / 2;
     const bool vertical = std::abs(along.x()) < std::abs(along.y());
-    const QRectF box = vertical ? QRectF(middle.x() + 3, middle.y() - 8, 40, 16)
-                                : QRectF(middle.x() - 20, middle.y() - 17, 40, 14);
-    painter.drawText(box, (vertical ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, letter);
+    const double width = painter.fontMetrics().horizontalAdvance(letter) + kLetterRoom;
+    const bool before = side == LetterSide::Before;
+    const QRectF box = !vertical ? QRectF(middle.x() - width / 2, middle.y() - 17, width, 14)
+                       : before  ? QRectF(middle.x() - 3 - width, middle.y() - 8, width, 16)
+                                 : QRectF(middle.x() + 3, middle.y() - 8, width, 16);
+    const Qt::Alignment placing = !vertical ? Qt::AlignHCenter : before ? Qt::AlignRight : Qt::AlignLeft;
+    painter.drawText(box, placing | Qt::AlignVCenter, letter);
 }
 
 void DrawWall(QPainter& painter, const QPolygonF& outline)
@@ -170,7 +180,9 @@ QPixmap DrawWallLevelLinePicture(WallLevelLine line, QSize size)
         painter.drawLine(QPointF(x, edge), QPointF(x, moved));
         const double dimension = underTop ? bottom + h * 0.1 : h * 0.15;
         DrawDimension(painter, QPointF(left, dimension), QPointF(x, dimension), u"Distance"_s);
-        DrawDimension(painter, QPointF(x - w * 0.06, edge), QPointF(x - w * 0.06, moved), u"Height"_s);
+        // Left of its measure, clear of the step itself.
+        DrawDimension(painter, QPointF(x - w * 0.06, edge), QPointF(x - w * 0.06, moved), u"Height"_s,
+                      LetterSide::Before);
     });
 }
 

@@ -130,12 +130,14 @@ TEST_F(WallElevationPage, AStepMovedPastItsNeighbourIsSortedAgainAndThePointAtTh
     EXPECT_EQ(Row("topSteps", 1), (QStringList{u"1"_s, u"Top"_s, u"2500"_s, u"-200"_s}));
     EXPECT_EQ(Row("topSteps", 2), (QStringList{u"2"_s, u"Top"_s, u"3000"_s, u"300"_s}));
     EXPECT_EQ(host.wall.levelMarks[1][1].station, 3000);
+    CheckLooks(*page, u"wall_elevation_page_top_steps"_s);
 
     // The girder line starts at the wall's start with the drop of the girder: that point stays.
     Find<QTabBar>(*page, "tabs")->setCurrentIndex(1);
     KtGridCtrl& girder = Grid("girderLine");
     ASSERT_EQ(girder.GetRowCount(), 2);
     EXPECT_EQ(Row("girderLine", 1), (QStringList{u"1"_s, u"Girder"_s, u"0"_s, u"-800"_s}));
+    CheckLooks(*page, u"wall_elevation_page_girder_line"_s);
     girder.SelectRow(1);
     emit girder.SelectionChanged(1, 0);
     EXPECT_FALSE(Find<QWidget>(*page, "delete")->isEnabled());
