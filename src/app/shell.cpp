@@ -665,7 +665,7 @@ void KestraneShell::OpenBuildingManager(QWidget* parent)
     // A reduced user reads the site only; a site that is closed for good takes no buildings.
     const SiteServerData& data = core_.siteData;
     const SiteRow* site = data.GetCurrentSite();
-    if (data.IsReducedUser() || !site || (data.IsServerMode() && !site->live))
+    if (data.IsReducedUser() || !site || (data.IsServerMode() && site->live == SiteRow::kClosedSite))
         return;
     BuildingCatalog& buildings =
         data.IsServerMode() ? static_cast<BuildingCatalog&>(*serverBuildings_) : *buildings_;

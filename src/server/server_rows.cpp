@@ -75,7 +75,7 @@ SiteRow ReadSiteRow(const Row& row)
     SiteRow site;
     site.id = Int(row, u"ID");
     site.name = RowText(row, u"NAME");
-    site.live = RowInteger(row, u"LIVE", 1) != 0;
+    site.live = static_cast<int>(RowInteger(row, u"LIVE", 1));
     site.companyId = Int(row, u"SECT_ID");
     site.shapeCode = Int(row, u"SHAPE_CODE");
     site.rebarCode = Int(row, u"REBAR_CODE");
@@ -95,7 +95,7 @@ SiteRow ReadSiteRow(const Row& row)
 Row WriteSiteRow(const SiteRow& site, bool withId)
 {
     Row row{{u"NAME"_s, site.name},
-            {u"LIVE"_s, site.live ? 1 : 0},
+            {u"LIVE"_s, site.live},
             {u"SECT_ID"_s, site.companyId},
             {u"SHAPE_CODE"_s, site.shapeCode},
             {u"REBAR_CODE"_s, site.rebarCode},

@@ -51,7 +51,10 @@ class SiteRow {
 public:
     int id = 0;
     QString name;
-    bool live = true;
+    /// LIVE: 1 for a live site, 0 for one kept that is no longer (the active-only filter hides it),
+    /// `kClosedSite` for one closed for good, which takes no more buildings.
+    int live = 1;
+    static constexpr int kClosedSite = -1;
     /// The company that holds the site on the server; 0 in local mode.
     int companyId = 0;
     /// The shape-code set of the catalogue.

@@ -1,3 +1,4 @@
+#include "server/server_rows.h"
 #include "server/site_row.h"
 #include "server/site_server_data.h"
 
@@ -90,6 +91,16 @@ TEST(SiteRowTest, SiteRowsAreFilteredByIdMemberOrName)
     EXPECT_EQ(FindSiteRow(rows, -1, -1, -1, u"B"_s), &b);
     EXPECT_EQ(FindSiteRow(rows, -1, -1, 9, {}), &b) << "a former member is kept negated";
     EXPECT_EQ(FilterSiteRowsBySubcontractor(rows, 4), std::vector<SiteRow*>{&b});
+}
+
+TEST(SiteRowTest, TheServersLiveValueComesBackAsItWasRead)
+{
+    // A closed site stays closed when the program writes its row again, and only it refuses buildings.
+    for (const int live : {1, 0, SiteRow::kClosedSite}) {
+        const SiteRow site = ReadSiteRow({{u"ID"_s, 3}, {u"NAME"_s, u"S"_s}, {u"LIVE"_s, live}});
+        EXPECT_EQ(site.live, live);
+        EXPECT_EQ(protocol::RowInteger(WriteSiteRow(site), u"LIVE"), live);
+    }
 }
 
 TEST(SiteServerDataTest, LocalSitesAreFoldersWithTheirProjectFile)

@@ -9,7 +9,7 @@ SiteRecord ToSiteRecord(const SiteRow& site)
             .barStandard = site.rebarCode,
             .shapeCodeSet = site.shapeCode,
             .id = site.id,
-            .live = site.live,
+            .live = site.live != 0,
             .customerId = site.customerId,
             .workIds = site.workIds,
             .checkIds = site.checkIds,
