@@ -184,7 +184,8 @@ public:
     // Solids and sections.
 
     FlightProfile BuildFlightProfile(int flight, double before, double after) const;
-    /// The closed outline of the flight's inclined slab between the two landing slabs.
+    /// The closed outline of the flight's inclined slab between the two landing slabs; its end reaches up to
+    /// the underside of the area that it meets, however high a step raises that area.
     PointList BuildFlightSection(int flight) const;
     void BuildFlightSolid(int flight, UcPolyFace& mesh) const;
     LandingAreas SplitLandingAreas(int landing) const;
@@ -253,6 +254,9 @@ private:
                                              const LandingAreas& areas) const;
     static int FlightIndex(int flight) { return flight > 0 ? 1 : 0; }
     int SumSteps(int landing) const;
+    /// How far the area that the flight reaches at its end lies above the level the flight rises to: its
+    /// landing's steps may raise the area beside it. Never below 0.
+    double GetArrivalRaise(int flight) const;
     /// The lowest and the highest top of a landing's areas: a step of negative height raises the areas
     /// beyond it, so neither end need be where the landing's level puts it.
     std::pair<int, int> GetLandingTopRange(int landing) const;

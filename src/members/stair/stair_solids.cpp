@@ -165,8 +165,15 @@ PointList QoStair::BuildFlightSection(int flight) const
         outline.Add(profile[i]);
     const UcPoint lastFoot = outline.GetLast();
     const UcPoint top = profile[profile.GetCount() - 2];
-    outline.Add({lastFoot.x, top.y - t});
-    outline.Add(built.underside[2]);
+    const UcPoint& reach = built.underside[2];
+    const double raise = GetArrivalRaise(flight);
+    outline.Add({lastFoot.x, top.y + raise - t});
+    if (raise > 0 && reach.x > lastFoot.x) {
+        // An area raised above the flight's end leaves a gap under its slab: the flight's end fills it over
+        // the length where its waist meets the landing, as one riser more.
+        outline.Add({reach.x, top.y + raise - t});
+    }
+    outline.Add(reach);
     outline.Add(built.underside[1]);
     outline.Add({0, -t});
     outline.Add(UcPoint());
@@ -193,6 +200,23 @@ void QoStair::BuildFlightSolid(int flight, UcPolyFace& mesh) const
     UcPolyFaceExt solid;
     if (solid.BuildBetween(first, second, MeshCaps::SidesAndCaps, kSolidFaceValue))
         mesh.AppendMesh(solid, kKeepFaceValue);
+}
+
+double QoStair::GetArrivalRaise(int flight) const
+{
+    const int index = FlightIndex(flight);
+    const int landing = 1 - index;
+    const StairLandingStepArray& steps = landingSteps[landing];
+    if (steps.IsEmpty() || (index > 0 && GetStairType() == StairType::B))
+        return 0;
+    const UcCurve& end = flights[index].second;
+    const LandingAreas split = SplitLandingAreas(landing);
+    int highest = 0;
+    for (int i = 0; i < static_cast<int>(split.areas.size()); ++i) {
+        if (TouchesSegment(split.areas[static_cast<std::size_t>(i)], end.start, end.end))
+            highest = std::max(highest, SumLandingStepHeights(steps, i));
+    }
+    return highest;
 }
 
 LandingAreas QoStair::SplitLandingAreas(int landing) const
@@ -329,8 +353,12 @@ PointList QoStair::GetStepStrip(int landing, int step, const PointList& upperAre
         return {};
     const LineSegment& edge = areas.edges[static_cast<std::size_t>(step)];
     const std::optional<LineSegment> offset = OffsetInto(edge, upperArea, width);
-    if (!offset)
-        return {};
+    if (!offset) {
+        // A thickened part as wide as the area, or wider, takes the whole area.
+        PointList whole = upperArea;
+        MakeCounterClockwise(whole, Closing::Close);
+        return whole;
+    }
     const PointList& outline = landings[landing];
     const Extents box = kestrane::GetExtents(outline);
     const double halfDiagonal = GetDistance(box.min, box.max) / 2;
@@ -417,10 +445,12 @@ std::optional<PartSectionFrame> QoStair::GetPartSectionFrame(StairPart part) con
         frame.q1.z = GetLevel(flight > 0 ? StairLevel::Top : StairLevel::Landing) + t;
         // The cut takes in the whole of the landing that the flight reaches or leaves, whichever way its
         // steps go.
-        if (flight > 0)
+        if (flight > 0) {
             frame.p1.z = std::min(frame.p1.z, middleLow - t - kCutMargin);
-        else
+            frame.q1.z = std::max(frame.q1.z, GetLandingTopRange(0).second + t);
+        } else {
             frame.q1.z = std::max(frame.q1.z, middleHigh + t);
+        }
         return frame;
     }
     const bool first = part == StairPart::Landing1;

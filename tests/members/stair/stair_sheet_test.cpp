@@ -284,6 +284,64 @@ TEST_F(StairSheetDetails, AStepThatRisesAwayFromTheFlightsDrawsTheBarsOfEverySec
     EXPECT_EQ(landingEnds, (std::multiset<int>{5, 8})) << "the bars to the end wall, across each landing";
 }
 
+struct LevelStepCase {
+    int landing;
+    int height;
+    int sd1;
+};
+
+/// Across the intermediate landing at x 4300, 700 before its end wall, or across the upper landing at x 200,
+/// 200 before its end wall.
+QoStair StairWithThickenedStep(const LevelStepCase& c)
+{
+    QoStair sample = StairSite::SampleStair();
+    if (c.landing == 1)
+        sample.landings[1] = {{3600, 0},    {4300, 0},    {5000, 0}, {5000, 2800},
+                              {4300, 2800}, {3600, 2800}, {3600, 0}};
+    else
+        sample.landings[0] = {{0, 0}, {200, 0}, {1200, 0}, {1200, 2800}, {200, 2800}, {0, 2800}, {0, 0}};
+    sample.landingSteps[c.landing].Add({1, 4, c.height, c.sd1, 0});
+    return sample;
+}
+
+TEST(StairLevelStepTable, EverySectionKeepsItsBarsAndTheirTagsWhateverTheStepsHeightAndThickening)
+{
+    GetDrawingEnvironment().SetInt(DrawingOption::TitleSheet, static_cast<int>(PaperSize::A1));
+    // Full depth, thickened beside the step, and thickened wider than the area beyond it.
+    for (const int landing : {1, 0})
+        for (const int height : {166, -166})
+            for (const int sd1 : {0, 300, 1000}) {
+                const LevelStepCase c{landing, height, sd1};
+                SCOPED_TRACE(testing::Message()
+                             << "landing " << landing << ", Ht " << height << ", Sd1 " << sd1);
+                StairSite fixture;
+                QoStair& stair = fixture.AddStair(StairWithThickenedStep(c));
+                RbStair& rebar = fixture.AddStairRebar(stair);
+                rebar.GenerateBars();
+                int laid = 0;
+                for (int section = 0; section < 4; ++section) {
+                    const StairBarGroupList& list = rebar.barGroups[0][section];
+                    int bars = 0;
+                    for (int k = 1; k < list.GetCount(); k += 2)
+                        if (!list[k].bars.IsEmpty()) {
+                            bars += list[k].barCount;
+                            laid += list[k].barCount * list[k].bars.GetCount();
+                        }
+                    EXPECT_GT(bars, 0) << "section " << section;
+                }
+                // Each bar laid counts for both layers, whatever stock pieces and details the sheets add.
+                test::TestCad cad;
+                cad.LogIn();
+                ASSERT_EQ(cad.FromCommand([&] { return rebar.BuildStructuralSheets(cad.link, {}, false); }),
+                          1);
+                cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, rebar.drawing)); });
+                int scheduled = 0;
+                for (const UcRebar& bar : StairSheetDrawing::ReadScheduleItems(cad.link))
+                    scheduled += bar.count * std::abs(bar.GetMultiplier());
+                EXPECT_GE(scheduled, 2 * laid);
+            }
+}
+
 TEST_F(StairSheetDetails, EachDetailTakesTheSpecificationOfItsFamily)
 {
     // Landing bars D10, flight cross bars D13, flight main bars D16, connecting bars D19.
