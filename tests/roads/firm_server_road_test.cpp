@@ -2,7 +2,7 @@
 // loopback, the main program of each worker started alone from a program folder whose settings name it,
 // each with a home of its own, logging in through its login window and out by closing its window; the manager
 // makes his site and building through the program's project and building managers.
-#include "roads/desk.h"
+#include "roads/worker_computers.h"
 
 #include "base/text_file.h"
 #include "platform/safe_file.h"
@@ -23,14 +23,9 @@ namespace {
 using namespace Qt::StringLiterals;
 using namespace kestrane::protocol;
 
-const QString kLoginTitle = u"Kestrane \\[Kestrane\\]"_s;
-const QString kWorkspaceTitle = u"Kestrane"_s;
-const QString kLocalBuildingFile = u"Building.dbf"_s;
 constexpr int kBasements = 1;
 constexpr int kFloors = 3;
 constexpr int kChosenFloor = 2;
-/// What a login, a download or an exit may take on a loaded machine.
-constexpr int kStepMs = 60'000;
 /// The site list "현장 :" at the top of the program's window, in the window's pixels.
 constexpr int kSiteListX = 202;
 constexpr int kSiteListY = 39;
@@ -64,47 +59,11 @@ constexpr int kSiteOkY = 246;
 constexpr int kBuildingOkX = 288;
 constexpr int kBuildingOkY = 456;
 
-/// One worker's computer: a home with its settings and sites, and a program folder with a copy of the
-/// program and the deployment's settings beside it.
-struct Computer {
-    QString home;
-
-    QString ProgramFolder() const { return home + u"/program"_s; }
-    QString SettingsFolder() const { return home + u"/.config/Kestrane"_s; }
-    QString SitesFolder() const { return home + u"/sites"_s; }
-
-    /// The building files that the program keeps in its sites, by path.
-    QStringList BuildingFiles() const
-    {
-        QStringList found;
-        QDirIterator files(SitesFolder(), {kLocalBuildingFile}, QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext())
-            found << files.next();
-        return found;
-    }
-};
-
-/// Every file below `folder` with its size, for a failure to tell.
-QString AllFiles(const QString& folder)
-{
-    QStringList found;
-    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        found << u"%1 (%2)"_s.arg(QDir(folder).relativeFilePath(path)).arg(QFileInfo(path).size());
-    }
-    return found.join(u", "_s);
-}
-
 class FirmOnServer : public ServerProgramOnBoth {
 protected:
     void TearDown() override
     {
-        for (auto& program : programs_)
-            if (program->state() != QProcess::NotRunning) {
-                program->kill();
-                program->waitForFinished();
-            }
+        computers_.reset();
         if (HasFailure()) {
             desk_.Picture(u"firm-failed"_s);
             std::cerr << "What the desk showed at the end:\n" << desk_.Account().toStdString() << '\n';
@@ -112,57 +71,22 @@ protected:
         ServerProgramOnBoth::TearDown();
     }
 
-    Computer MakeComputer(const QString& name)
-    {
-        const Computer computer{FolderPath(name)};
-        QDir().mkpath(computer.ProgramFolder());
-        QDir().mkpath(computer.SettingsFolder());
-        QDir().mkpath(computer.home + u"/tmp"_s);
-        // A copy of the program, as installed, finds its deployment's settings beside it.
-        EXPECT_TRUE(QFile::copy(ProgramPath(u"Kestrane"_s), computer.ProgramFolder() + u"/Kestrane"_s));
-        EXPECT_TRUE(WriteTextFile(computer.ProgramFolder() + u"/Kestrane.cfg"_s,
-                                  u"[Server0]\nNAME=시험\nURL=127.0.0.1:%1\n"_s.arg(port_)));
-        EXPECT_TRUE(WriteTextFile(computer.SettingsFolder() + u"/Kestrane.cfg"_s,
-                                  u"[Main]\nLocal=%1\n"_s.arg(computer.SitesFolder())));
-        return computer;
-    }
-
+    Computer MakeComputer(const QString& name) { return computers_->Make(name, port_); }
     QProcess& StartProgram(const Computer& computer, const QString& argument)
     {
-        auto& program = programs_.emplace_back(std::make_unique<QProcess>());
-        QProcessEnvironment environment = desk_.Environment();
-        environment.insert(u"HOME"_s, computer.home);
-        environment.insert(u"TMPDIR"_s, computer.home + u"/tmp"_s);
-        environment.remove(u"XDG_CONFIG_HOME"_s);
-        environment.remove(u"XDG_DATA_HOME"_s);
-        program->setProcessEnvironment(environment);
-        program->setProcessChannelMode(QProcess::MergedChannels);
-        program->start(computer.ProgramFolder() + u"/Kestrane"_s, {argument});
-        program->waitForStarted();
-        return *program;
+        return computers_->Start(computer, argument);
     }
 
-    /// Types the ID and the password into the login window, ticks "자동 로그인" when asked, and logs in.
     void LogInThroughWindow(const QString& id, const QString& password, bool automatic)
     {
-        ASSERT_TRUE(desk_.AwaitShown(kLoginTitle, kStepMs)) << desk_.Account().toStdString();
-        ASSERT_TRUE(desk_.Activate(kLoginTitle));
-        ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"30"_s, u"--"_s, id}));
-        ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Tab"_s}));
-        ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"30"_s, u"--"_s, password}));
-        if (automatic) {
-            ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"80"_s, u"Tab"_s, u"space"_s}));
-        }
-        desk_.Picture(u"firm-login-"_s + id);
-        ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}));
+        QString failed;
+        ASSERT_TRUE(computers_->LogIn(id, password, automatic, &failed)) << failed.toStdString();
     }
 
-    /// Closes the program's window and waits until the program has ended.
     void CloseProgram(QProcess& program)
     {
-        ASSERT_TRUE(desk_.Keys(kWorkspaceTitle, {u"alt+F4"_s}));
-        ASSERT_TRUE(program.waitForFinished(kStepMs)) << desk_.Account().toStdString();
-        EXPECT_EQ(program.exitCode(), 0) << program.readAll().toStdString();
+        ASSERT_TRUE(computers_->Close(program))
+            << desk_.Account().toStdString() << program.readAll().toStdString();
     }
 
     std::vector<protocol::Row> LoginRows(qint64 worker)
@@ -294,7 +218,7 @@ protected:
     {
         static const QRegularExpression lastClass(u"LastClass=[^,\\n]+,(\\d+)"_s);
         const QRegularExpressionMatch found =
-            lastClass.match(ReadTextFile(computer.SettingsFolder() + u"/Kestrane.cfg"_s).value_or(QString()));
+            lastClass.match(ReadTextFile(computer.SettingsFile()).value_or(QString()));
         return found.hasMatch() ? std::optional(found.captured(1).toInt()) : std::nullopt;
     }
 
@@ -316,7 +240,7 @@ protected:
     }
 
     Desk desk_{true};
-    std::vector<std::unique_ptr<QProcess>> programs_;
+    std::unique_ptr<WorkerComputers> computers_ = std::make_unique<WorkerComputers>(desk_, folder_.path());
 };
 
 TEST_P(FirmOnServer, TheManagersSiteIsSeenByHisMemberAloneAndTheAutomaticLoginComesBackToItsFloor)
@@ -346,7 +270,7 @@ TEST_P(FirmOnServer, TheManagersSiteIsSeenByHisMemberAloneAndTheAutomaticLoginCo
     // The program remembers the building by its classification, and the floor chosen.
     static const QRegularExpression lastClass(u"LastClass=([^,\\n]+),(\\d+)"_s);
     const auto remembered = [&] {
-        return lastClass.match(ReadTextFile(manager.SettingsFolder() + u"/Kestrane.cfg"_s).value_or(QString()));
+        return lastClass.match(ReadTextFile(manager.SettingsFile()).value_or(QString()));
     };
     ASSERT_TRUE(remembered().hasMatch());
     const QString classPath = remembered().captured(1);

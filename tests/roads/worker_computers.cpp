@@ -1,0 +1,117 @@
+#include "roads/worker_computers.h"
+
+#include "base/text_file.h"
+#include "support/harness/paths.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace kestrane::test {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLocalBuildingFile = u"Building.dbf"_s;
+const QString kTypingDelay = u"30"_s;
+
+} // namespace
+
+QString Computer::ProgramFolder() const { return home + u"/program"_s; }
+QString Computer::SettingsFolder() const { return home + u"/.config/Kestrane"_s; }
+QString Computer::SitesFolder() const { return home + u"/sites"_s; }
+QString Computer::SettingsFile() const { return SettingsFolder() + u"/Kestrane.cfg"_s; }
+
+QStringList Computer::BuildingFiles() const
+{
+    QStringList found;
+    QDirIterator files(SitesFolder(), {kLocalBuildingFile}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        found << files.next();
+    return found;
+}
+
+QString AllFiles(const QString& folder)
+{
+    QStringList found;
+    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        found << u"%1 (%2)"_s.arg(QDir(folder).relativeFilePath(path)).arg(QFileInfo(path).size());
+    }
+    return found.join(u", "_s);
+}
+
+WorkerComputers::WorkerComputers(Desk& desk, QString folder) : desk_(desk), folder_(std::move(folder)) {}
+
+WorkerComputers::~WorkerComputers()
+{
+    for (auto& program : programs_)
+        if (program->state() != QProcess::NotRunning) {
+            program->kill();
+            program->waitForFinished();
+        }
+}
+
+Computer WorkerComputers::Make(const QString& name, int port, const QString& settings) const
+{
+    const Computer computer{QDir(folder_).filePath(name)};
+    QDir().mkpath(computer.ProgramFolder());
+    QDir().mkpath(computer.SettingsFolder());
+    QDir().mkpath(computer.home + u"/tmp"_s);
+    // A copy of the program, as installed, finds its deployment's settings beside it.
+    EXPECT_TRUE(QFile::copy(ProgramPath(u"Kestrane"_s), computer.ProgramFolder() + u"/Kestrane"_s));
+    EXPECT_TRUE(WriteTextFile(computer.ProgramFolder() + u"/Kestrane.cfg"_s,
+                              u"[Server0]\nNAME=시험\nURL=127.0.0.1:%1\n"_s.arg(port)));
+    EXPECT_TRUE(
+        WriteTextFile(computer.SettingsFile(), u"[Main]\nLocal=%1\n%2"_s.arg(computer.SitesFolder(), settings)));
+    return computer;
+}
+
+QProcess& WorkerComputers::Start(const Computer& computer, const QString& argument)
+{
+    auto& program = programs_.emplace_back(std::make_unique<QProcess>());
+    QProcessEnvironment environment = desk_.Environment();
+    environment.insert(u"HOME"_s, computer.home);
+    environment.insert(u"TMPDIR"_s, computer.home + u"/tmp"_s);
+    environment.remove(u"XDG_CONFIG_HOME"_s);
+    environment.remove(u"XDG_DATA_HOME"_s);
+    program->setProcessEnvironment(environment);
+    program->setProcessChannelMode(QProcess::MergedChannels);
+    program->start(computer.ProgramFolder() + u"/Kestrane"_s, {argument});
+    program->waitForStarted();
+    return *program;
+}
+
+bool WorkerComputers::LogIn(const QString& id, const QString& password, bool automatic, QString* failed) const
+{
+    const auto fail = [&](const QString& step) {
+        if (failed)
+            *failed = step + u": "_s + desk_.Account();
+        return false;
+    };
+    if (!desk_.AwaitShown(kLoginTitle, kStepMs))
+        return fail(u"no login window"_s);
+    if (!desk_.Activate(kLoginTitle) || !desk_.Xdo({u"type"_s, u"--delay"_s, kTypingDelay, u"--"_s, id}) ||
+        !desk_.Xdo({u"key"_s, u"Tab"_s}) ||
+        !desk_.Xdo({u"type"_s, u"--delay"_s, kTypingDelay, u"--"_s, password}))
+        return fail(u"the ID and password not typed"_s);
+    if (automatic && !desk_.Xdo({u"key"_s, u"--delay"_s, u"80"_s, u"Tab"_s, u"space"_s}))
+        return fail(u"the automatic login not ticked"_s);
+    desk_.Picture(u"firm-login-"_s + id);
+    if (!desk_.Xdo({u"key"_s, u"Return"_s}))
+        return fail(u"no Return"_s);
+    return true;
+}
+
+bool WorkerComputers::Close(QProcess& program) const
+{
+    return desk_.Keys(kWorkspaceTitle, {u"alt+F4"_s}) && program.waitForFinished(kStepMs) &&
+           program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
+}
+
+} // namespace kestrane::test
