@@ -14,8 +14,6 @@
 
 namespace kestrane {
 
-using namespace Qt::StringLiterals;
-
 PaletteWindow::PaletteWindow(CAppCore& core, EndpointToken cadWindow, QWidget* parent)
     : core_(core), cadWindow_(cadWindow), palette_(new CAppCommandDlg(parent))
 {
@@ -87,7 +85,7 @@ void PaletteWindow::EmbedDialog(QWidget* dialog)
     // The pane keeps the palette's width: a window wider than that scrolls in it until the user widens it.
     delete dialogArea_.data();
     dialogArea_ = new QScrollArea(palette_);
-    dialogArea_->setObjectName(u"dockedWindowArea"_s);
+    dialogArea_->setObjectName(QLatin1StringView(kDockedWindowArea));
     dialogArea_->setFrameShape(QFrame::NoFrame);
     dialogArea_->setWidgetResizable(true);
     dialogArea_->setWidget(dialog);

@@ -15,6 +15,9 @@ namespace kestrane {
 
 class CAppCore;
 
+/// The object name of the scroll area in which a window docks in the palette in place of its commands.
+inline constexpr char kDockedWindowArea[] = "dockedWindowArea";
+
 class PaletteWindow final : public CommandWindow {
 public:
     /// `cadWindow` is the host's main window, None when the program runs alone.
@@ -23,6 +26,8 @@ public:
 
     CAppCommandDlg& Palette() const { return *palette_; }
     EndpointToken Token() const { return endpoint_ ? endpoint_->Token() : EndpointToken::None; }
+    /// The window that stands docked in place of the commands, if any.
+    QWidget* DockedWindow() const { return embedded_; }
 
     /// Asks the plug-in for its pane, puts the palette into it and shows it. False without a host.
     bool DockIntoHost();

@@ -24,6 +24,8 @@ using namespace Qt::StringLiterals;
 /// The palette menu's item that ends the program, which asks first.
 const QString kExitItem = u"E&xit"_s;
 constexpr int kLogOut = static_cast<int>(ShellCommand::LogOut);
+/// The button that ends the mat and flat-slab windows, "종료" or "취소" as the window stands.
+const QString kCloseButton = u"cancel"_s;
 
 void ExpectNothingLeft(const CommandRun& run)
 {
@@ -63,6 +65,24 @@ TEST(PaletteCancel, EveryCommandCancelledAtItsFirstPromptOrDialogLeavesDrawingAn
         Print(number, run);
         if (HasFailure())
             CleanUp(program);
+    }
+}
+
+TEST(PaletteCancel, TheWindowsDockedInThePaletteEndByTheirCloseButtonAndGiveThePaletteBackItsCommands)
+{
+    SampleSiteInHost program;
+    ASSERT_TRUE(program.LogIn());
+    for (const MemberKind kind : {MemberKind::Mat, MemberKind::FlatSlab}) {
+        const int number = MemberEditorCommand(kind);
+        SCOPED_TRACE(u"%1 %2"_s.arg(number).arg(GetCommandName(number)).toStdString());
+        CommandRun run(program);
+        run.user.answers = {kCloseButton};
+        ASSERT_TRUE(run.Choose(number));
+        const QString met = run.user.met.join(u", "_s);
+        EXPECT_TRUE(met.contains(u"CRbFootSlabDlg"_s)) << "the docked window is met: " << met.toStdString();
+        EXPECT_EQ(run.user.answered, 1);
+        EXPECT_FALSE(met.contains(u"\" open"_s)) << "its close button ended it: " << met.toStdString();
+        ExpectNothingLeft(run);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "cadlink/draw_requests.h"
 #include "rebar/shape_catalogue.h"
 #include "tags/rebar_tag.h"
+#include "widgets/trees/tree.h"
 #include "core/commands.h"
 #include "host/editor/command_queue.h"
 #include "host/editor/document.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
+#include <QScrollArea>
 #include <QTest>
 
 namespace kestrane::test {
@@ -46,10 +48,22 @@ constexpr int kTagStyle = 4;
 /// The prompt of the host's pause, which ends by itself.
 const QString kHostPause = u">> Continue:"_s;
 
+/// The windows that the user meets: those of their own, and those docked in the palette in place of its
+/// commands.
+QWidgetList UserWindows()
+{
+    QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (const QScrollArea* area : window->findChildren<QScrollArea*>(QLatin1StringView(kDockedWindowArea)))
+            if (QWidget* docked = area->widget())
+                windows << docked;
+    return windows;
+}
+
 std::set<QWidget*> VisibleWindows()
 {
     std::set<QWidget*> windows;
-    for (QWidget* window : QApplication::topLevelWidgets())
+    for (QWidget* window : UserWindows())
         if (window->isVisible())
             windows.insert(window);
     return windows;
@@ -124,6 +138,8 @@ bool SampleSiteInHost::LogIn()
 
 ScriptedUser::ScriptedUser(drafter::Editor& host, std::set<QWidget*> before) : host_(host), before_(std::move(before))
 {
+    // A window docked in the palette when the user begins is there before, as the windows of their own are.
+    before_.merge(VisibleWindows());
     timer_.setInterval(kUserIntervalMs);
     connect(&timer_, &QTimer::timeout, this, [this] { Act(); });
     timer_.start();
@@ -131,18 +147,18 @@ ScriptedUser::ScriptedUser(drafter::Editor& host, std::set<QWidget*> before) : h
 
 void ScriptedUser::CloseNew()
 {
-    for (QWidget* window : QApplication::topLevelWidgets())
+    for (QWidget* window : UserWindows())
         if (window->isVisible() && window->isEnabled() && WasShownLast(window))
             Note(u"%1 \"%2\" open"_s.arg(QString::fromLatin1(window->metaObject()->className()), window->windowTitle()));
     for (int round = 0; round < 2; ++round)
-        for (QWidget* window : QApplication::topLevelWidgets())
+        for (QWidget* window : UserWindows())
             if (window->isVisible() && !before_.contains(window))
                 OnWindow(window);
 }
 
 bool ScriptedUser::HasWorkLeft() const
 {
-    return !answers.isEmpty() && std::ranges::any_of(QApplication::topLevelWidgets(), [this](QWidget* window) {
+    return !answers.isEmpty() && std::ranges::any_of(UserWindows(), [this](QWidget* window) {
         return window->isVisible() && !before_.contains(window);
     });
 }
@@ -185,7 +201,7 @@ bool ScriptedUser::WasShownLast(const QWidget* window) const
 
 QWidget* ScriptedUser::NewWindow()
 {
-    for (QWidget* window : QApplication::topLevelWidgets())
+    for (QWidget* window : UserWindows())
         if (window->isVisible() && !before_.contains(window) && !WasShownLast(window) && !IsHeld(window))
             return window;
     return nullptr;
@@ -413,6 +429,10 @@ QStringList CommandRun::Leftovers() const
     const PaletteWindow* palette = program_.shell.Palette();
     if (!palette || !palette->Palette().isEnabled() || !palette->Palette().window()->isEnabled())
         wrong << u"the palette gone or disabled"_s;
+    else if (const QWidget* docked = palette->DockedWindow())
+        wrong << u"a window docked in the palette: %1"_s.arg(docked->windowTitle());
+    else if (palette->Palette().Tree()->isHidden())
+        wrong << u"the palette's commands hidden"_s;
     else if (!palette->Palette().AreCommandsEnabled())
         wrong << u"the palette's commands left off"_s;
     return wrong;

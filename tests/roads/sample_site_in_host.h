@@ -45,12 +45,13 @@ struct SampleSiteInHost {
     KestraneShell shell;
 };
 
-/// Answers, in turn, the prompts and windows that come up, modal or not: a prompt by the text typed, a
-/// window by clicking the button of that name. After the answers every prompt and window gets Escape, and a
+/// Answers, in turn, the prompts and windows that come up, modal or not, of their own or docked in the
+/// palette: a prompt by the text typed, a window by clicking the button of that name. After the answers every prompt and window gets Escape, and a
 /// window that stays gets closed. A window that the user left for the drawing or for a modal window, or that
 /// hid meanwhile, is met again once the user comes back to it, and noted as back.
 class ScriptedUser : public QObject {
 public:
+    /// The windows `before`, and those that show already, are the user's earlier work and stay unanswered.
     ScriptedUser(drafter::Editor& host, std::set<QWidget*> before);
 
     QStringList answers;
