@@ -22,6 +22,7 @@
 #include "host/editor/editor.h"
 #include "members/mat/qo_fslab.h"
 #include "members/mat/rb_fslab.h"
+#include "members/mat/ui/area_type_dialog.h"
 #include "members/mat/ui/column_strip_dialog.h"
 #include "members/mat/ui/mat_window.h"
 #include "members/mat/ui/region_page.h"
@@ -343,7 +344,8 @@ protected:
         EXPECT_TRUE(AwaitRepeatArmed());
     }
 
-    /// "&Add" on the area page → "전체부재 경계영역 ..." → the area's sheet, OK.
+    /// "&Add" on the area page → "전체부재 경계영역 ..." → the area's sheet, OK; `onSheet` sees the sheet and
+    /// any type dialog opened from it.
     void AddWholeOutlineArea(MatPage page, QStringList answers, const std::function<void(QWidget&)>& onSheet,
                              const std::function<bool()>& added)
     {
@@ -354,7 +356,8 @@ protected:
                 ChooseEntry(shown, u"전체부재 경계영역 ..."_s);
                 return;
             }
-            if (qobject_cast<COptionMainDlg*>(shown))
+            // The area's sheet, and the type dialog that its "New ..." opens.
+            if (qobject_cast<COptionMainDlg*>(shown) || qobject_cast<CRbShopDbDlg*>(shown))
                 onSheet(*shown);
         };
         ClickOnPage(page, "add");
@@ -791,6 +794,24 @@ TEST_F(MatRoad, AFlatSlabOnASlabFloorTakesTheFloorsSlabThicknessAndHasNoChairPag
     EXPECT_EQ(window->EditMat().GetRegion(0)->thickness, thickness);
     ClickTab(*window, "mainTabs", u"철근배근"_s);
     EXPECT_TRUE(Await(program, [&] { return window->GetCurrentPage() == MatPage::RebarAreas; }));
+
+    // "New ..." on the area's sheet makes a rebar-area type of no footing kind, which the building keeps.
+    const QString buildingFile = building.GetDbfPath();
+    QFile::remove(buildingFile);
+    AddWholeOutlineArea(
+        MatPage::RebarAreas, {QString(), u"newType"_s, u"ok"_s, u"ok"_s},
+        [](QWidget& shown) {
+            if (qobject_cast<CRbShopDbDlg*>(&shown))
+                Type(shown, "mark", u"FS1"_s);
+        },
+        [&] { return window->EditRebar().rebarAreas.size() == 1; });
+    const MbFootType* made = GetSchedules(building.settings).furtherFootings.FindMark(u"FS1"_s);
+    ASSERT_TRUE(made) << "in the list of the flat slabs' area types";
+    EXPECT_EQ(made->kind, FootingKind::None);
+    EXPECT_FALSE(GetSchedules(building.settings).mats.FindMark(u"FS1"_s));
+    EXPECT_TRUE(QFileInfo::exists(buildingFile));
+    ASSERT_EQ(window->EditRebar().rebarAreas.size(), 1u);
+    EXPECT_EQ(window->EditRebar().rebarAreas.front()->typeMark, u"FS1"_s);
 }
 
 TEST_F(MatRoad, TheScanOfAColumnStripAlongXMakesItsAreaBetweenTheDrawnEdgesRoundTheRowOfColumns)
