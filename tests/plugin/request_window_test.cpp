@@ -224,6 +224,21 @@ TEST(RequestWindow, EnterInTheHostRunsAnArmedCommandAgainUntilEscape)
     EXPECT_EQ(cad.CountNotices(LinkNotice::CallBack), callBacks + 1);
 }
 
+TEST(RequestWindow, ARepeatArmedWhileTheHostWaitsRunsOnTheNextEnter)
+{
+    TestCad cad;
+    int runs = 0;
+    QObject page;
+    // As a page arms its add a moment after the add has ended, with the host back at its prompt.
+    cad.InCommand([&] { ++runs; });
+    ASSERT_FALSE(cad.editor.IsBusy());
+    ASSERT_TRUE(cad.link.DeferCommand(&page, [&runs] { ++runs; }));
+    cad.Settle();
+    cad.Type(u"\n"_s);
+    cad.Settle();
+    EXPECT_EQ(runs, 2) << "Enter runs the armed command";
+}
+
 TEST(RequestWindow, AStepAskedForBeforeTheHostCalledBackTakesThePlaceOfTheWaitingOneWithoutASecondCancel)
 {
     TestCad cad;

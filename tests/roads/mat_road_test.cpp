@@ -757,6 +757,52 @@ TEST_F(MatRoad, AnIsolatedFootingDrawnAsABoxInTheMatIsAttachedAndGoesToTheFloorW
     EXPECT_EQ(footings.GetCount(), 1);
 }
 
+TEST_F(MatRoad, ACancelledPickChangesNothingAndAPolylineOutsideTheMatSays71WhileEnterStillRepeatsTheAdd)
+{
+    ASSERT_TRUE(DrawPolyline(program, Box(30000, 0, 36000, 8400)));
+    ASSERT_TRUE(DrawPolyline(program, Box(12000, 0, 18000, 8400)));
+    ASSERT_TRUE(OpenFromPalette());
+    AddRegion(kPolylinePick, [](QWidget&) {});
+    const QoFSlab& mat = window->EditMat();
+    ASSERT_EQ(mat.GetRegionCount(), 1);
+    const QStringList tree = TreeTexts(*Find<KtMultiTree>(*window, "regionTree"));
+
+    // Escape at the host's pick.
+    {
+        WindowStep step(program, {});
+        step.user.onDialog = [&](QWidget* shown) { ChooseEntry(shown, u"폴리라인 선택"_s); };
+        ClickOnPage(MatPage::Regions, "add");
+        EXPECT_TRUE(step.Await([&] { return step.user.met.join(u' ').contains(u"prompt"_s) && window->isEnabled(); }))
+            << step.user.met.join(u", "_s).toStdString();
+    }
+    EXPECT_EQ(mat.GetRegionCount(), 1);
+    EXPECT_EQ(TreeTexts(*Find<KtMultiTree>(*window, "regionTree")), tree);
+
+    // A polyline away from the mat.
+    const std::size_t told = program.prompts.Messages().size();
+    {
+        WindowStep step(program, {u"30000,4200"_s});
+        step.user.onDialog = [&](QWidget* shown) { ChooseEntry(shown, u"폴리라인 선택"_s); };
+        ClickOnPage(MatPage::Regions, "add");
+        EXPECT_TRUE(step.Await([&] { return program.prompts.Messages().size() > told; }))
+            << step.user.met.join(u", "_s).toStdString();
+        EXPECT_TRUE(step.Await([&] { return window->isEnabled(); }));
+    }
+    ASSERT_GT(program.prompts.Messages().size(), told);
+    EXPECT_EQ(program.prompts.Texts().back(), GetMessageText(Message::CannotAddRegion));
+    EXPECT_EQ(mat.GetRegionCount(), 1);
+
+    // Enter at the host runs the same add again, and the next polyline makes MAT2.
+    ASSERT_TRUE(AwaitRepeatArmed());
+    {
+        WindowStep step(program, {kSecondPick, u"ok"_s});
+        program.cad.editor.Queue(u"\n"_s);
+        EXPECT_TRUE(step.Await([&] { return mat.GetRegionCount() == 2; })) << step.user.met.join(u", "_s).toStdString();
+        EXPECT_TRUE(step.Await([&] { return window->isEnabled(); }));
+    }
+    EXPECT_EQ(mat.GetRegion(1)->name, u"MAT2"_s);
+}
+
 TEST_F(MatRoad, TheMatOfAMainBuildingReachesNoInnerHolesAndThatOfAnotherTypeDoes)
 {
     BuildingObject& building = *program.core.project.GetCurrentBuilding();

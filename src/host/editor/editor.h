@@ -66,6 +66,9 @@ public:
     /// The innermost running command; empty when none.
     [[nodiscard]] QString ActiveCommand() const { return running_.value(running_.size() - 1); }
     [[nodiscard]] const QString& LastCommand() const { return lastCommand_; }
+    /// Enter repeats it from now on, when its table entry says so: for a command that a plug-in makes
+    /// repeatable after it has run.
+    void RememberIfRepeatable(const QString& name);
     [[nodiscard]] const Prompt* OpenPrompt() const { return prompt_; }
 
     // Input.
@@ -97,8 +100,6 @@ private:
     class BusyScope;
 
     void RunToken(const CommandToken& token);
-    /// Enter repeats it from now on, when its table entry says so.
-    void RememberIfRepeatable(const QString& name);
     CommandOutcome RunCommand(const Command& command);
     /// False when `work` threw; the failure has been reported.
     bool Guarded(const std::function<void()>& work);

@@ -143,6 +143,9 @@ void SetPendingRequestRepeatable(XCommandWnd& window, bool repeatable)
     HostCommand command = kPendingRequestCommand;
     command.repeatable = repeatable;
     AddHostCommand(window, command);
+    // Armed while the host waits, after the command that asked for it has ended: the next Enter runs it.
+    if (repeatable)
+        window.editor.RememberIfRepeatable(command.name);
 }
 
 void UnregisterHostCommands(XCommandWnd& window)
