@@ -87,13 +87,13 @@ TEST(Bootstrap, HandsADocumentToTheDesktopAndStartsNothing)
     });
     const StandInFolder programs;
     const QTemporaryDir documents;
-    const QString pdf = documents.filePath(u"a.pdf"_s);
+    const QString pdf = documents.filePath(u"a #1.pdf"_s);
     QFile(pdf).open(QIODevice::WriteOnly);
     RunBootstrap(u"&"_s + pdf, programs.folder.path());
+    // The desktop, not the start program, tells the user that a file is missing.
     RunBootstrap(u"&/x/a.pdf"_s, programs.folder.path());
     ReplaceDesktopOpener(std::move(replaced));
-    // A path that names no file is no document: the desktop is not asked about it.
-    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(pdf)});
+    EXPECT_EQ(opened, (QList<QUrl>{QUrl::fromLocalFile(pdf), QUrl::fromLocalFile(u"/x/a.pdf"_s)}));
     EXPECT_TRUE(programs.StartedWith(kMainProgramName, 300).isNull());
 }
 
