@@ -3,9 +3,14 @@
 #include "host/database/database.h"
 #include "host/database/entity.h"
 #include "host/database/shapes.h"
+#include "cadlink/read_requests.h"
+#include "drafting/title_sheet.h"
 #include "platform/strings.h"
+#include "records/ent_list.h"
+#include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
 #include "utilities/remembered_modes.h"
+#include "utilities/ui/drawing_aid_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +69,59 @@ TEST_F(GroupedLine, AMoveTakesTheElementsFromTheBasePointToTheDestination)
     cad.InCommand([&] { GroupElementMove(cad.link, GroupMoveOperation::Move, 1, u"이동"_s); });
     EXPECT_NEAR(Line().start.y, 2000, 1e-6) << cad.user.Messages().join(u'|').toStdString();
     EXPECT_EQ(GetRememberedMode(722), 1);
+}
+
+/// The union of the boxes of the group's entities.
+drafter::Extents GroupExtents(TestCad& cad, drafter::ObjectId group)
+{
+    drafter::Extents box;
+    for (const drafter::ObjectId id : cad.Db().GroupEntities(group))
+        box.Add(cad.Db().EntityExtents(id));
+    return box;
+}
+
+std::vector<std::size_t> GroupSizes(TestCad& cad)
+{
+    std::vector<std::size_t> sizes;
+    for (const drafter::ObjectId group : cad.Db().Groups())
+        sizes.push_back(cad.Db().GroupEntities(group).size());
+    std::ranges::sort(sizes);
+    return sizes;
+}
+
+int CountTitleCodes(TestCad& cad)
+{
+    const std::optional<UcEntList> read = ReadEntsAfter(cad.link, UcEntId(), kTitleApplication);
+    return read ? static_cast<int>(std::ranges::count_if(*read, [](const UcEnt& ent) { return GetTitleCode(ent) != 0; }))
+                : -1;
+}
+
+TEST(ReopenedDrawing, KeepsTheColourTableAndTitleSheetGroupsAndTheTitleCodes)
+{
+    TestCad cad;
+    TestBuilding building;
+    cad.user.Click({0, 0}).Enter();
+    cad.InCommand([&] { DrawColourTable(cad.link, u"철근 색상표"_s); });
+    TitleSheetDrawing title;
+    title.projectName = u"P"_s;
+    title.title = u"T"_s;
+    ASSERT_TRUE(cad.FromCommand([&] { return title.PlaceAndDraw(cad.link, building.settings, 1, UcPoint{20000, 0}, false); }));
+    const std::vector<std::size_t> sizes = GroupSizes(cad);
+    ASSERT_EQ(sizes.size(), 2u);
+    const int codes = CountTitleCodes(cad);
+    ASSERT_GT(codes, 0);
+    drafter::Extents boxes;
+    for (const drafter::ObjectId group : cad.Db().Groups())
+        boxes.Add(GroupExtents(cad, group));
+
+    cad.SaveAndReopen();
+    EXPECT_EQ(GroupSizes(cad), sizes);
+    EXPECT_EQ(CountTitleCodes(cad), codes);
+    drafter::Extents reopened;
+    for (const drafter::ObjectId group : cad.Db().Groups())
+        reopened.Add(GroupExtents(cad, group));
+    EXPECT_EQ(reopened.min, boxes.min);
+    EXPECT_EQ(reopened.max, boxes.max);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "records/archive.h"
 #include "records/ent_forms.h"
 #include "records/ent_list.h"
+#include "settings/drawing/drawing_environment.h"
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
 #include "support/host/drawing_picture.h"
@@ -16,6 +17,7 @@
 #include "widgets/windows/window_tools.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QPushButton>
@@ -138,6 +140,28 @@ TEST_F(TitleSheetWindow, TheTitlePageFillsTheBlockAndPutsItOnTheTitleLayer)
     EXPECT_EQ(stored.sheet, 1);
     EXPECT_EQ(stored.scale, 50);
     EXPECT_EQ(stored.kind, sheet_kind::kGirder);
+}
+
+TEST_F(TitleSheetWindow, AScaleOfOneThatTheUserListedDrawsNone)
+{
+    DrawingEnvironment& environment = GetDrawingEnvironment();
+    const UcArrayTemplate<int> listed = environment.scales;
+    environment.scales.push_back(1); // as the settings' scale list takes "1/1"
+    const UcEntId before = GetLastEnt(cad.link).value_or(UcEntId());
+    bool offered = false;
+    const int result = Run([&offered](QWidget& window) {
+        ShowPage(window, SheetPage::Title);
+        offered = window.findChild<QComboBox*>(u"sheetScale"_s)->findText(u"A1  (1/1)"_s) >= 0;
+        Type(window, "title", u"T"_s);
+        Choose(window, "sheetScale", u"A1  (1/1)"_s);
+        Click(window, "ok");
+    });
+    environment.scales = listed;
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(result, QDialog::Accepted);
+    const std::vector<DrawnText> texts = Texts(before);
+    EXPECT_TRUE(Find(texts, u"NONE"_s));
+    EXPECT_FALSE(std::ranges::any_of(texts, [](const DrawnText& text) { return text.text.startsWith(u"1 / "_s); }));
 }
 
 TEST_F(TitleSheetWindow, ADrawingClosedUnderTheWindowMakesItsDrawingFailWithAMessage)
