@@ -132,6 +132,28 @@ TEST(EditRequests, KeptListsColoursStylesAndFacts)
     EXPECT_EQ(cad.Ask(LinkRequest::GetInsertData, kind).result, 0);
 }
 
+TEST(InputRequests, AKeywordThatTheHostTakesByItsBeginningOrInAnotherCaseAnswersItsPlace)
+{
+    const struct {
+        QString prompt;
+        QString typed;
+        int place;
+    } cases[] = {
+        {u"\n>> Pick|1. 2. 5."_s, u"5"_s, 3},
+        {u"\n>> Pick|1. 2. 5."_s, u"5."_s, 3},
+        {u"\n>> Side|Left Right"_s, u"r"_s, 2},
+        {u"\n>> Side|Left Right"_s, u"LEFT"_s, 1},
+    };
+    for (const auto& [prompt, typed, place] : cases) {
+        TestCad cad;
+        UcTypedBuffer items;
+        items.AddKeyString(Text1, prompt);
+        cad.user.Type(typed);
+        const UcLinkArgs answer = cad.FromCommand([&] { return cad.Ask(LinkRequest::InputPoint, items); });
+        EXPECT_EQ(answer.result, place) << typed.toStdString();
+    }
+}
+
 TEST(InputRequests, PointsAndValuesAnswerAsTheUserEnds)
 {
     TestCad cad;

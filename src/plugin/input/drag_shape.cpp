@@ -129,7 +129,7 @@ PointInput DragShape::Run(UserInput& input, const QString& prompt, DragMode mode
                                                                    : LinkInputStatus::Normal;
     if (reply)
         return {PointInput::kPoint, constrain(reply.value)};
-    return {KeywordResult(keywords_, reply.typed), constrain(editor.Cursor())};
+    return {KeywordResult(keywords_, reply.keyword), constrain(editor.Cursor())};
 }
 
 } // namespace kestrane

@@ -15,13 +15,9 @@ KeywordPrompt SplitPrompt(const QString& text)
             SplitKeywords(GetStringPart(text, 0, u'|', TextSide::After))};
 }
 
-int KeywordResult(const QStringList& keywords, const QString& typed)
+int KeywordResult(const QStringList& keywords, const QString& chosen)
 {
-    qsizetype index = keywords.indexOf(typed);
-    // Prompts show "U" for the keyword "u", and what they show must work.
-    if (index < 0 && typed.size() == 1)
-        index = keywords.indexOf(typed.isUpper() ? typed.toLower() : typed.toUpper());
-    return static_cast<int>(index) + 1;
+    return static_cast<int>(keywords.indexOf(chosen)) + 1;
 }
 
 } // namespace kestrane

@@ -31,7 +31,7 @@ PointInput GetPointEx(UserInput& input, Prompt prompt)
                    : reply.status == InputStatus::Enter   ? LinkInputStatus::EnterAlone
                                                           : LinkInputStatus::Normal;
     if (reply.status == InputStatus::Keyword)
-        return {KeywordResult(prompt.keywords, reply.typed)};
+        return {KeywordResult(prompt.keywords, reply.keyword)};
     return reply ? PointInput{PointInput::kPoint, {reply.value.x, reply.value.y}} : PointInput{};
 }
 
@@ -97,7 +97,7 @@ ObjectId PickEntity(UserInput& input, const QString& prompt, KindSpan kinds, con
         else if (reply.status == InputStatus::NothingPicked)
             input.status = LinkInputStatus::EnterAlone;
         else if (reply.status == InputStatus::Keyword)
-            input.keywordIndex = KeywordResult(keywords, reply.typed);
+            input.keywordIndex = KeywordResult(keywords, reply.keyword);
         if (!reply)
             return ObjectId::Null;
         if (IsWantedKind(kinds, GetEntKind(input.editor.Doc().Db(), reply.value.id))) {

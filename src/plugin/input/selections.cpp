@@ -137,7 +137,7 @@ ObjectIds SelectOrPick(UserInput& input, KindSpan kinds, const QStringList& keyw
     if (reply.status == drafter::InputStatus::Cancelled)
         input.status = LinkInputStatus::Cancelled;
     else if (reply.status == drafter::InputStatus::Keyword)
-        input.keywordIndex = KeywordResult(keywords, reply.typed);
+        input.keywordIndex = KeywordResult(keywords, reply.keyword);
     return std::move(reply.value);
 }
 
