@@ -324,6 +324,15 @@ bool EmfSeeds(const QString& folder)
            Write(folder, u"mixed"_s, mixed.Finish(QRect(0, 0, 300, 100)));
 }
 
+/// The shipped alias list, and one whose second line names its command with a word that is no name.
+bool AliasSeeds(const QString& folder)
+{
+    const std::optional<QByteArray> shipped =
+        ReadWholeFile(QStringLiteral(KESTRANE_SOURCE_DIR "/data/utilities/QtvAlias.dft"));
+    return shipped && Write(folder, u"aliases"_s, QByteArray(1, '\7') + *shipped) &&
+           Write(folder, u"bad_alias"_s, "\3" "51:701:701:QPD\r\n51:702:702:x() (command \"ERASE\")\r\n51:703:703:QTX a_b\r\n");
+}
+
 } // namespace
 } // namespace kestrane::fuzz
 
@@ -354,7 +363,8 @@ int main(int argc, char** argv)
                       && ModelSeeds(root.filePath(u"model_file"_s))
                       && LegacySeeds(root.filePath(u"legacy_settings"_s))
                       && TableSeeds(root.filePath(u"schedule_scan"_s))
-                      && EmfSeeds(root.filePath(u"emf"_s));
+                      && EmfSeeds(root.filePath(u"emf"_s))
+                      && AliasSeeds(root.filePath(u"text_file"_s));
     if (!written)
         std::fputs("write_seeds: a seed could not be written\n", stderr);
     return written ? 0 : 1;
