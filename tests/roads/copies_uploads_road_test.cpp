@@ -1,0 +1,156 @@
+// A worker's floor on the firm's server, in real programs: mem01 opens S1's 101동 that the manager made,
+// saves 2F through the program's column manager, and the floor goes up with its row; while the server is
+// away the same save leaves the marker for the upload list, naming the site, the building and the floor.
+#include "roads/firm_desk.h"
+
+#include "platform/safe_file.h"
+#include "server/upload_marker.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace kestrane::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace kestrane::protocol;
+using namespace firm;
+
+const QString kColumnManagerTitle = u"부재관리 - 기둥 .*"_s;
+const QString kUploadOption = u"svUpload=1\n"_s;
+/// The column manager's "확인", in its window's pixels.
+constexpr int kManagerOkX = 482;
+constexpr int kManagerOkY = 398;
+
+class CopiesAndUploads : public FirmDesk {
+protected:
+    /// mem01 on his own computer, logged in, with S1 chosen and its 101동 come from the server, on 2F.
+    void OpenTheFloor(const Computer& member)
+    {
+        StartProgram(member, u"@0"_s);
+        LogInThroughWindow(u"mem01"_s, u"pwmem01x"_s, false);
+        ASSERT_TRUE(AwaitLoginRows(mem01_, 1, false)) << desk_.Account().toStdString();
+        ASSERT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs));
+        const auto hasTheBuilding = [&] { return member.BuildingFiles().size() == 1; };
+        for (int attempt = 0; attempt < kChooseAttempts && !hasTheBuilding(); ++attempt) {
+            ASSERT_TRUE(desk_.Activate(kWorkspaceTitle));
+            ASSERT_TRUE(desk_.Click(kWorkspaceTitle, kSiteListX, kSiteListY));
+            ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"200"_s, u"Return"_s}));
+            WaitUntil(hasTheBuilding, kChooseMs);
+        }
+        ASSERT_TRUE(hasTheBuilding()) << AllFiles(member.SitesFolder()).toStdString();
+        ASSERT_TRUE(desk_.Activate(kWorkspaceTitle));
+        ASSERT_TRUE(desk_.Click(kWorkspaceTitle, kSiteListX, kFloorListY));
+        ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"60"_s, u"--"_s, QString::number(kChosenFloor)}));
+        ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}));
+        ASSERT_TRUE(WaitUntil([&] { return RememberedFloor(member) == kChosenFloor; }, kStepMs))
+            << desk_.Account().toStdString();
+    }
+
+    /// Saves the floor as the detailer does: the column manager opened on the palette and closed with "확인".
+    void SaveTheFloor(const QString& picture)
+    {
+        ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"기둥"_s, kColumnManagerTitle));
+        desk_.Picture(picture);
+        ASSERT_TRUE(desk_.Click(kColumnManagerTitle, kManagerOkX, kManagerOkY));
+        ASSERT_TRUE(desk_.AwaitGone(kColumnManagerTitle, kStepMs)) << desk_.Account().toStdString();
+    }
+
+    /// The floor file of 2F in the member's sites: the one data file beside the building's that the save
+    /// wrote.
+    static QString FloorFile(const Computer& member)
+    {
+        const QString building = member.BuildingFiles().value(0);
+        QDirIterator files(QFileInfo(building).absolutePath(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            if (path != building && path.endsWith(u".dbf"_s, Qt::CaseInsensitive) &&
+                path.contains(QString::number(kChosenFloor)))
+                return path;
+        }
+        return {};
+    }
+
+    std::vector<Row> FloorRows(qint64 building)
+    {
+        Query query;
+        query.conditions.push_back(
+            {FindColumn(GetTableSpec(Table::Floor), u"BLD_ID"), ConditionOperator::Equal, building});
+        query.conditions.push_back(
+            {FindColumn(GetTableSpec(Table::Floor), u"FLOOR_NUM"), ConditionOperator::Equal, kChosenFloor});
+        return admin_->Agent().Select(Table::Floor, query).answer.rows;
+    }
+
+    qint64 BuildingId(qint64 site)
+    {
+        Query query;
+        query.conditions.push_back(
+            {FindColumn(GetTableSpec(Table::Building), u"SITE_ID"), ConditionOperator::Equal, site});
+        const std::vector<Row> rows = admin_->Agent().Select(Table::Building, query).answer.rows;
+        return rows.size() == 1 ? RowInteger(rows.front(), u"ID") : 0;
+    }
+
+    /// The files that the server keeps of that name, outside the workers' homes.
+    QStringList ServerCopies(const QString& name, const QStringList& homes) const
+    {
+        QStringList found;
+        QDirIterator files(folder_.path(), {name}, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            if (std::ranges::none_of(homes, [&](const QString& home) { return path.startsWith(home + u'/'); }))
+                found << path;
+        }
+        return found;
+    }
+};
+
+TEST_P(CopiesAndUploads, ASavedFloorGoesUpAndWhileTheServerIsAwayLeavesItsMarker)
+{
+    ASSERT_TRUE(desk_.HasScreen());
+    // The server comes back on the same port, which the programs' deployment names.
+    WriteConfig({});
+    const Computer manager = MakeComputer(u"manager"_s);
+    QProcess& made = StartProgram(manager, u"@0"_s);
+    LogInThroughWindow(u"mgr01"_s, u"pwmgr01x"_s, false);
+    ASSERT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs));
+    ASSERT_NO_FATAL_FAILURE(MakeSiteAndBuilding(manager));
+    CloseProgram(made);
+    const std::optional<Row> site = SiteRowNamed(u"S1"_s);
+    ASSERT_TRUE(site.has_value());
+    const qint64 building = BuildingId(RowInteger(*site, u"ID"));
+    ASSERT_GT(building, 0);
+
+    const Computer member = computers_->Make(u"member"_s, port_, kUploadOption);
+    ASSERT_NO_FATAL_FAILURE(OpenTheFloor(member));
+    ASSERT_NO_FATAL_FAILURE(SaveTheFloor(u"copies-column-manager"_s));
+    const QString floorFile = FloorFile(member);
+    ASSERT_FALSE(floorFile.isEmpty()) << AllFiles(member.SitesFolder()).toStdString();
+    std::vector<Row> rows;
+    ASSERT_TRUE(WaitUntil([&] { return (rows = FloorRows(building)).size() == 1; }, kStepMs))
+        << "the floor's row on the server";
+    EXPECT_EQ(RowInteger(rows.front(), u"UP_SIZE"), QFileInfo(floorFile).size());
+    EXPECT_EQ(RowInteger(rows.front(), u"SITE_ID"), RowInteger(*site, u"ID"));
+    const QStringList stored = ServerCopies(QFileInfo(floorFile).fileName(), {manager.home, member.home});
+    ASSERT_EQ(stored.size(), 1) << stored.join(u", "_s).toStdString();
+    EXPECT_EQ(ReadWholeFile(stored.front()), ReadWholeFile(floorFile));
+    EXPECT_FALSE(QFileInfo::exists(GetUploadMarkerPath(floorFile))) << "nothing left to upload";
+    desk_.Picture(u"copies-saved"_s);
+
+    // With the server away the same save leaves its marker: the site, the building and the floor.
+    Stop();
+    ASSERT_NO_FATAL_FAILURE(SaveTheFloor(u"copies-column-manager-offline"_s));
+    const QString marker = GetUploadMarkerPath(floorFile);
+    ASSERT_TRUE(WaitUntil([&] { return QFileInfo::exists(marker); }, kStepMs)) << AllFiles(member.SitesFolder()).toStdString();
+    EXPECT_EQ(ReadWholeFile(marker), u"%1\n101동\n%2"_s.arg(RowInteger(*site, u"ID")).arg(kChosenFloor).toUtf8());
+    desk_.Picture(u"copies-offline"_s);
+    port_ = Start();
+    ASSERT_GT(port_, 0);
+    EXPECT_EQ(FloorRows(building).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(, CopiesAndUploads, kBothServerDatabases, ServerDatabaseName);
+
+} // namespace
+} // namespace kestrane::test

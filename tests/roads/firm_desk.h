@@ -1,0 +1,250 @@
+/// A firm on one project server with the desk of its workers' computers: the manager makes his site and
+/// building through the program's project and building managers and chooses a floor on its palette.
+#pragma once
+
+#include "roads/worker_computers.h"
+
+#include "base/text_file.h"
+#include "server/table_record.h"
+#include "support/server_program/server_program.h"
+
+#include <QImage>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace kestrane::test {
+
+namespace firm {
+
+using namespace Qt::StringLiterals;
+using namespace kestrane::protocol;
+
+inline constexpr int kBasements = 1;
+inline constexpr int kFloors = 3;
+inline constexpr int kChosenFloor = 2;
+/// The site list "현장 :" at the top of the program's window, in the window's pixels.
+inline constexpr int kSiteListX = 202;
+inline constexpr int kSiteListY = 39;
+inline constexpr int kBuildingListY = 67;
+inline constexpr int kFloorListY = 95;
+/// The part of each list that shows its text, from its left, and half its height.
+inline constexpr int kListTextX = 146;
+/// A point of the lists' titles.
+inline constexpr int kLabelX = 20;
+inline constexpr int kListTextWidth = 90;
+inline constexpr int kListTextHalfHeight = 5;
+inline constexpr int kDarkGray = 128;
+/// A point of the palette's list of commands.
+inline constexpr int kCommandListX = 100;
+inline constexpr int kCommandListY = 120;
+inline constexpr int kChooseAttempts = 3;
+inline constexpr int kChooseMs = 20'000;
+inline constexpr int kSiteClassDepth = 4;
+
+inline const QString kProjectManagerTitle = QStringLiteral("프로젝트 관리");
+inline const QString kBuildingManagerTitle = QStringLiteral("빌딩 관리");
+inline const QString kSiteDialogTitle = QStringLiteral("현장 설정");
+inline const QString kClassDepthTitle = QStringLiteral("작업분류 단계");
+inline const QString kBuildingDialogTitle = QStringLiteral("빌딩 설정");
+/// The managers' buttons "열기" and "추가 ..", and the dialogs' "확인", in the windows' pixels.
+inline constexpr int kManagerButtonX = 436;
+inline constexpr int kOpenButtonY = 22;
+inline constexpr int kAddButtonY = 50;
+inline constexpr int kSiteOkX = 205;
+inline constexpr int kSiteOkY = 246;
+inline constexpr int kBuildingOkX = 288;
+inline constexpr int kBuildingOkY = 456;
+
+/// The firm on its server, with the desk on which the workers' programs run.
+class FirmDesk : public ServerProgramOnBoth {
+protected:
+    void TearDown() override
+    {
+        computers_.reset();
+        if (HasFailure()) {
+            desk_.Picture(u"firm-failed"_s);
+            std::cerr << "What the desk showed at the end:\n" << desk_.Account().toStdString() << '\n';
+        }
+        ServerProgramOnBoth::TearDown();
+    }
+
+    Computer MakeComputer(const QString& name) { return computers_->Make(name, port_); }
+    QProcess& StartProgram(const Computer& computer, const QString& argument)
+    {
+        return computers_->Start(computer, argument);
+    }
+
+    void LogInThroughWindow(const QString& id, const QString& password, bool automatic)
+    {
+        QString failed;
+        ASSERT_TRUE(computers_->LogIn(id, password, automatic, &failed)) << failed.toStdString();
+    }
+
+    void CloseProgram(QProcess& program)
+    {
+        ASSERT_TRUE(computers_->Close(program))
+            << desk_.Account().toStdString() << program.readAll().toStdString();
+    }
+
+    std::vector<protocol::Row> LoginRows(qint64 worker)
+    {
+        Query query;
+        query.conditions.push_back(
+            {FindColumn(GetTableSpec(Table::WorkerLog), u"WORKER_ID"), ConditionOperator::Equal, worker});
+        return admin_->Agent().Select(Table::WorkerLog, query).answer.rows;
+    }
+
+    /// Waits until the worker has `count` login rows, the last of them ended or not as asked.
+    bool AwaitLoginRows(qint64 worker, std::size_t count, bool ended)
+    {
+        return WaitUntil(
+            [&] {
+                const std::vector<protocol::Row> rows = LoginRows(worker);
+                return rows.size() == count && RowInteger(rows.back(), u"LOGIN_TIME") > 0 &&
+                       (RowInteger(rows.back(), u"LOGOUT_TIME") > 0) == ended;
+            },
+            kStepMs);
+    }
+
+    /// Chooses a command on the palette as the detailer does: a click into its list, the first letters of
+    /// the command's name, Enter; then waits for its window. Letters typed while the program was busy for
+    /// longer than the list's search waits begin a new search: whatever that chose is closed, and chosen again.
+    void ChooseOnPalette(const QString& firstLetters, const QString& window)
+    {
+        for (int attempt = 0; attempt < kChooseAttempts; ++attempt) {
+            ASSERT_TRUE(desk_.Activate(kWorkspaceTitle));
+            ASSERT_TRUE(desk_.Click(kWorkspaceTitle, kCommandListX, kCommandListY));
+            ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"60"_s, u"--"_s, firstLetters}));
+            ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}));
+            if (desk_.AwaitShown(window, kChooseMs))
+                return;
+            desk_.Xdo({u"key"_s, u"Escape"_s});
+        }
+        FAIL() << "no window " << window.toStdString() << ": " << desk_.Account().toStdString();
+    }
+
+    /// Presses the keys in the window titled so, which must be in front.
+    void KeysIn(const QString& title, const QStringList& keys)
+    {
+        ASSERT_TRUE(desk_.AwaitInFront(title, kStepMs)) << desk_.Account().toStdString();
+        ASSERT_TRUE(desk_.Xdo(QStringList{u"key"_s, u"--delay"_s, u"120"_s} + keys));
+    }
+
+    void TypeIn(const QString& title, const QString& text)
+    {
+        ASSERT_TRUE(desk_.AwaitInFront(title, kStepMs)) << desk_.Account().toStdString();
+        ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"60"_s, u"--"_s, text}));
+    }
+
+    std::optional<protocol::Row> SiteRowNamed(const QString& name)
+    {
+        Query query;
+        query.conditions.push_back({FindColumn(GetTableSpec(Table::Site), u"NAME"), ConditionOperator::Equal, name});
+        const std::vector<protocol::Row> rows = admin_->Agent().Select(Table::Site, query).answer.rows;
+        return rows.size() == 1 ? std::optional(rows.front()) : std::nullopt;
+    }
+
+    /// What the manager makes in his program, through its project and building managers: S1 (depth 4, KS),
+    /// in whose first work slot the test names mem01 through the agent, and 101동 with B1 and 1F-3F, whose
+    /// 2F he chooses on the palette.
+    void MakeSiteAndBuilding(const Computer& computer)
+    {
+        ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"프로젝트"_s, kProjectManagerTitle));
+        desk_.Picture(u"firm-project-manager"_s);
+        ASSERT_TRUE(desk_.Click(kProjectManagerTitle, kManagerButtonX, kAddButtonY));
+        ASSERT_NO_FATAL_FAILURE(TypeIn(kSiteDialogTitle, u"S1"_s));
+        // The depth is chosen beside its list, which the server's sites keep for the classification.
+        ASSERT_NO_FATAL_FAILURE(KeysIn(kSiteDialogTitle, {u"Tab"_s, u"space"_s}));
+        ASSERT_NO_FATAL_FAILURE(KeysIn(kClassDepthTitle, {u"Down"_s, u"Down"_s, u"Down"_s}));
+        desk_.Picture(u"firm-class-depth"_s);
+        ASSERT_NO_FATAL_FAILURE(KeysIn(kClassDepthTitle, {u"Return"_s}));
+        ASSERT_TRUE(desk_.AwaitGone(kClassDepthTitle, kStepMs));
+        desk_.Picture(u"firm-site-dialog"_s);
+        ASSERT_TRUE(desk_.Click(kSiteDialogTitle, kSiteOkX, kSiteOkY));
+        ASSERT_TRUE(desk_.AwaitGone(kSiteDialogTitle, kStepMs)) << desk_.Account().toStdString();
+        std::optional<protocol::Row> site;
+        ASSERT_TRUE(WaitUntil([&] { return (site = SiteRowNamed(u"S1"_s)).has_value(); }, kStepMs));
+        EXPECT_EQ(RowInteger(*site, u"CLASS_HEAD"), kSiteClassDepth);
+        EXPECT_EQ(RowInteger(*site, u"REBAR_CODE"), 0) << "KS";
+        EXPECT_EQ(RowInteger(*site, u"SECT_ID"), company_);
+        protocol::Row slot{{u"ID"_s, RowInteger(*site, u"ID")}, {u"WORK_ID1"_s, mem01_}};
+        ASSERT_TRUE(admin_->Agent().SendTable(Table::Site, TableOperation::Update, slot).IsOk());
+        desk_.Picture(u"firm-project-manager-site"_s);
+        // The new site is the one chosen: it opens.
+        ASSERT_TRUE(desk_.Click(kProjectManagerTitle, kManagerButtonX, kOpenButtonY));
+        ASSERT_TRUE(desk_.AwaitGone(kProjectManagerTitle, kStepMs)) << desk_.Account().toStdString();
+
+        ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"빌딩"_s, kBuildingManagerTitle));
+        ASSERT_TRUE(desk_.Click(kBuildingManagerTitle, kManagerButtonX, kAddButtonY));
+        ASSERT_NO_FATAL_FAILURE(TypeIn(kBuildingDialogTitle, u"101동"_s));
+        // The building's type, then the basements and the storeys.
+        ASSERT_NO_FATAL_FAILURE(KeysIn(kBuildingDialogTitle, {u"Tab"_s, u"Tab"_s}));
+        ASSERT_NO_FATAL_FAILURE(TypeIn(kBuildingDialogTitle, QString::number(kBasements)));
+        ASSERT_NO_FATAL_FAILURE(KeysIn(kBuildingDialogTitle, {u"Tab"_s}));
+        ASSERT_NO_FATAL_FAILURE(TypeIn(kBuildingDialogTitle, QString::number(kFloors)));
+        ASSERT_NO_FATAL_FAILURE(KeysIn(kBuildingDialogTitle, {u"Tab"_s}));
+        desk_.Picture(u"firm-building-dialog"_s);
+        ASSERT_TRUE(desk_.Click(kBuildingDialogTitle, kBuildingOkX, kBuildingOkY));
+        ASSERT_TRUE(desk_.AwaitGone(kBuildingDialogTitle, kStepMs)) << desk_.Account().toStdString();
+        Query buildings;
+        buildings.conditions.push_back(
+            {FindColumn(GetTableSpec(Table::Building), u"SITE_ID"), ConditionOperator::Equal, RowInteger(*site, u"ID")});
+        // The manager's program writes the row once the dialog has closed.
+        std::vector<protocol::Row> rows;
+        ASSERT_TRUE(WaitUntil(
+            [&] { return (rows = admin_->Agent().Select(Table::Building, buildings).answer.rows).size() == 1; },
+            kStepMs));
+        EXPECT_EQ(RowText(rows.front(), u"NAME"), u"101동"_s);
+        desk_.Picture(u"firm-building-manager"_s);
+        ASSERT_TRUE(desk_.Click(kBuildingManagerTitle, kManagerButtonX, kOpenButtonY));
+        ASSERT_TRUE(desk_.AwaitGone(kBuildingManagerTitle, kStepMs)) << desk_.Account().toStdString();
+
+        desk_.Picture(u"firm-building-open"_s);
+
+        // 2F from the palette's floor list, which the program remembers at once.
+        ASSERT_TRUE(desk_.Activate(kWorkspaceTitle));
+        ASSERT_TRUE(desk_.Click(kWorkspaceTitle, kSiteListX, kFloorListY));
+        ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"60"_s, u"--"_s, QString::number(kChosenFloor)}));
+        ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}));
+        ASSERT_TRUE(WaitUntil([&] { return RememberedFloor(computer) == kChosenFloor; }, kStepMs))
+            << desk_.Account().toStdString();
+        desk_.Picture(u"firm-manager-floor"_s);
+    }
+
+    static std::optional<int> RememberedFloor(const Computer& computer)
+    {
+        static const QRegularExpression lastClass(u"LastClass=[^,\\n]+,(\\d+)"_s);
+        const QRegularExpressionMatch found =
+            lastClass.match(ReadTextFile(computer.SettingsFile()).value_or(QString()));
+        return found.hasMatch() ? std::optional(found.captured(1).toInt()) : std::nullopt;
+    }
+
+    /// The dark pixels of the texts that the palette's lists of the site, the building and the floor show:
+    /// the shade of a list's face changes with the pointer and the keyboard, its text does not.
+    std::vector<QByteArray> PaletteChoices() const
+    {
+        std::vector<QByteArray> texts;
+        for (const int y : {kSiteListY, kBuildingListY, kFloorListY}) {
+            const QImage shown = desk_.Look(kWorkspaceTitle, QRect(kListTextX, y - kListTextHalfHeight, kListTextWidth,
+                                                                   2 * kListTextHalfHeight + 1));
+            QByteArray dark;
+            for (int row = 0; row < shown.height(); ++row)
+                for (int column = 0; column < shown.width(); ++column)
+                    dark += qGray(shown.pixel(column, row)) < kDarkGray ? '#' : '.';
+            texts.push_back(dark);
+        }
+        return texts;
+    }
+
+    Desk desk_{true};
+    std::unique_ptr<WorkerComputers> computers_ = std::make_unique<WorkerComputers>(desk_, folder_.path());
+};
+
+} // namespace firm
+
+using firm::FirmDesk;
+
+} // namespace kestrane::test
