@@ -41,12 +41,7 @@ protected:
             WaitUntil(hasTheBuilding, kChooseMs);
         }
         ASSERT_TRUE(hasTheBuilding()) << AllFiles(member.SitesFolder()).toStdString();
-        ASSERT_TRUE(desk_.Activate(kWorkspaceTitle));
-        ASSERT_TRUE(desk_.Click(kWorkspaceTitle, kSiteListX, kFloorListY));
-        ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"60"_s, u"--"_s, QString::number(kChosenFloor)}));
-        ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}));
-        ASSERT_TRUE(WaitUntil([&] { return RememberedFloor(member) == kChosenFloor; }, kStepMs))
-            << desk_.Account().toStdString();
+        ASSERT_NO_FATAL_FAILURE(ChooseFloor(member));
     }
 
     /// Saves the floor as the detailer does: the column manager opened on the palette and closed with "확인".

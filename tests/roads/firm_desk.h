@@ -204,14 +204,19 @@ protected:
 
         desk_.Picture(u"firm-building-open"_s);
 
-        // 2F from the palette's floor list, which the program remembers at once.
+        ASSERT_NO_FATAL_FAILURE(ChooseFloor(computer));
+        desk_.Picture(u"firm-manager-floor"_s);
+    }
+
+    /// 2F from the palette's floor list, which the program remembers at once.
+    void ChooseFloor(const Computer& computer)
+    {
         ASSERT_TRUE(desk_.Activate(kWorkspaceTitle));
         ASSERT_TRUE(desk_.Click(kWorkspaceTitle, kSiteListX, kFloorListY));
         ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"60"_s, u"--"_s, QString::number(kChosenFloor)}));
         ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}));
         ASSERT_TRUE(WaitUntil([&] { return RememberedFloor(computer) == kChosenFloor; }, kStepMs))
             << desk_.Account().toStdString();
-        desk_.Picture(u"firm-manager-floor"_s);
     }
 
     static std::optional<int> RememberedFloor(const Computer& computer)
