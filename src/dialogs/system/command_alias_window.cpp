@@ -4,6 +4,7 @@
 #include "base/program_caption.h"
 #include "platform/prompts.h"
 #include "platform/strings.h"
+#include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/windows/message_boxes.h"
 
@@ -17,14 +18,6 @@ const QString kListExtension = u"*.cmdDef"_s;
 const QString kListFilter = u"Command Def(*.cmdDef)|*.cmdDef||"_s;
 constexpr QSize kWindowSize{810, 600};
 
-QPushButton* MakeButton(const QString& text, const QString& name, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 CUtilCommandAliasDlg::CUtilCommandAliasDlg(const CommandTable& commands, QString supportFolder,
@@ -37,13 +30,13 @@ CUtilCommandAliasDlg::CUtilCommandAliasDlg(const CommandTable& commands, QString
     editor_.CreateGrid(gridHost);
     editor_.FillGrid(selectCommand);
 
-    ok_ = MakeButton(u"확인"_s, u"ok"_s, this);
+    ok_ = MakeButton("ok", u"확인"_s);
     ok_->setEnabled(false);
-    QPushButton* cancel = MakeButton(u"취소"_s, u"cancel"_s, this);
-    QPushButton* reset = MakeButton(u"초기화"_s, u"reset"_s, this);
-    QPushButton* exportList = MakeButton(u"&Export"_s, u"export"_s, this);
-    QPushButton* importList = MakeButton(u"&Import"_s, u"import"_s, this);
-    QPushButton* reload = MakeButton(u"&Reload"_s, u"reload"_s, this);
+    QPushButton* cancel = MakeButton("cancel", u"취소"_s);
+    QPushButton* reset = MakeButton("reset", u"초기화"_s);
+    QPushButton* exportList = MakeButton("export", u"&Export"_s);
+    QPushButton* importList = MakeButton("import", u"&Import"_s);
+    QPushButton* reload = MakeButton("reload", u"&Reload"_s);
     setLayout(Column({Grow(gridHost), Row({reset, exportList, importList, reload, Stretch(), ok_, cancel})}));
 
     connect(&editor_, &CommandAliasEditor::Modified, this, [this] { ok_->setEnabled(true); });

@@ -4,6 +4,7 @@
 #include "base/program_caption.h"
 #include "platform/strings.h"
 #include "platform/workbook/cell.h"
+#include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/grid/grid.h"
 #include "widgets/windows/message_boxes.h"
@@ -23,14 +24,6 @@ constexpr double kWidthPerHeight = 30;
 constexpr QSize kWindowSize{980, 720};
 const QString kSheetName = u"sheet"_s;
 
-QPushButton* MakeButton(const QString& text, const QString& name, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 CUtilGridCopyDlg::CUtilGridCopyDlg(UcGridTable table, QWidget* parent)
@@ -42,10 +35,10 @@ CUtilGridCopyDlg::CUtilGridCopyDlg(UcGridTable table, QWidget* parent)
     grid_->setObjectName(u"grid"_s);
     keepMerged_->setObjectName(u"keepMerged"_s);
     keepMerged_->setChecked(true);
-    QPushButton* transpose = MakeButton(u"행/열 반전"_s, u"transpose"_s, this);
-    QPushButton* copy = MakeButton(u"선택 복사"_s, u"copy"_s, this);
-    QPushButton* excel = MakeButton(u"엑셀 출력"_s, u"excel"_s, this);
-    QPushButton* close = MakeButton(u"종료"_s, u"close"_s, this);
+    QPushButton* transpose = MakeButton("transpose", u"행/열 반전"_s);
+    QPushButton* copy = MakeButton("copy", u"선택 복사"_s);
+    QPushButton* excel = MakeButton("excel", u"엑셀 출력"_s);
+    QPushButton* close = MakeButton("close", u"종료"_s);
     setLayout(Column({Grow(grid_), Row({transpose, copy, new QLabel(u"* 복사 후 엑셀에서 '붙여넣기' "_s, this),
                                         Stretch(), keepMerged_, excel, close})}));
     LayOut();

@@ -9,6 +9,7 @@
 #include "utilities/ui/serial_number_command.h"
 #include "utilities/ui/title_sheet_page.h"
 #include "widgets/application_services.h"
+#include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/windows/message_boxes.h"
 #include "widgets/windows/popup_menu.h"
@@ -29,21 +30,13 @@ const QString kCoverTab = u"도면 표지"_s;
 
 enum TemplateMenu { kMenuTitle = 0, kEditOwn = 1, kDeleteOwn = 2 };
 
-QPushButton* MakeButton(const QString& text, const QString& name, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 CUtilDrawSheetDlg::CUtilDrawSheetDlg(UcCadLink& link, SheetDialogContext context, QWidget* parent)
     : QDialog(parent), link_(link), context_(std::move(context)), tabs_(new QTabWidget(this)),
       cover_(new CUtilDrawSheet1Dlg(context_, tabs_)), title_(new CUtilDrawSheet2Dlg(context_, tabs_)),
-      groupBox_(new QCheckBox(u"그룹으로 도면작성"_s, this)), ok_(MakeButton(u"확인"_s, u"ok"_s, this)),
-      renumber_(MakeButton(u"도면 일련번호 일괄설정"_s, u"renumber"_s, this))
+      groupBox_(new QCheckBox(u"그룹으로 도면작성"_s, this)), ok_(MakeButton("ok", u"확인"_s)),
+      renumber_(MakeButton("renumber", u"도면 일련번호 일괄설정"_s))
 {
     setWindowTitle(kCaption);
     ReadHostSettings();
@@ -53,9 +46,9 @@ CUtilDrawSheetDlg::CUtilDrawSheetDlg(UcCadLink& link, SheetDialogContext context
     groupBox_->setObjectName(u"group"_s);
     groupBox_->setChecked(group_);
     ok_->setEnabled(false);
-    QPushButton* cancel = MakeButton(u"취소"_s, u"cancel"_s, this);
-    QPushButton* open = MakeButton(u"블럭도면 열기"_s, u"openTemplate"_s, this);
-    QPushButton* own = MakeButton(u"..."_s, u"templateMenu"_s, this);
+    QPushButton* cancel = MakeButton("cancel", u"취소"_s);
+    QPushButton* open = MakeButton("openTemplate", u"블럭도면 열기"_s);
+    QPushButton* own = MakeButton("templateMenu", u"..."_s);
     for (QPushButton* flat : {renumber_, open, own}) {
         flat->setFlat(true);
         flat->setCursor(Qt::PointingHandCursor);
