@@ -59,7 +59,8 @@ QCheckBox* MakeMulti(const char* name)
 
 } // namespace
 
-AttachedMemberPage::AttachedMemberPage(CRbFootSlabDlg& window, MemberKind kind, const QString& caption)
+AttachedMemberPage::AttachedMemberPage(CRbFootSlabDlg& window, MemberKind kind, const QString& caption,
+                                       AttachedList list)
     : MatWindowPage(window), grid_(new KtGridCtrl(this)), add_(MakeButton("add", u"&Add"_s)),
       tools_(MakeButton("tools", u"&Tools"_s)), properties_(MakeButton("properties", u"속성변경"_s)),
       selectAtScreen_(MakeButton("selectAtScreen", u"&Select\n at screen"_s)),
@@ -67,7 +68,7 @@ AttachedMemberPage::AttachedMemberPage(CRbFootSlabDlg& window, MemberKind kind, 
       deleteAtScreen_(MakeButton("deleteAtScreen", u"Delete\n at screen"_s)),
       deleteMulti_(MakeMulti("deleteMulti")), clear_(MakeButton("clear", u"&Clear"_s)),
       selectAll_(MakeButton("selectAll", u"전체선택"_s)), drawing_(MakeButton("drawing", u"배근도"_s)),
-      kind_(kind), caption_(caption)
+      kind_(kind), list_(std::move(list)), caption_(caption)
 {
     SetEdgeLines(true);
     grid_->setObjectName(u"memberList"_s);
@@ -121,6 +122,11 @@ void AttachedMemberPage::Build(std::initializer_list<std::pair<QString, int>> co
 QoFSlab& AttachedMemberPage::Mat() const
 {
     return Window().EditMat();
+}
+
+std::vector<QoObject*> AttachedMemberPage::GetMembers() const
+{
+    return list_.members(Mat());
 }
 
 // --- The list -------------------------------------------------------------------------------------
@@ -392,7 +398,7 @@ void AttachedMemberPage::AddInHost(int method)
     if (!link.CheckLink(false) || method == 0)
         return;
     EnableHost(false);
-    const auto [status, added] = AddMember(link, method);
+    const auto [status, added] = list_.add(Mat(), link, static_cast<RegionMethod>(method));
     if (!added) {
         if (status == CadInputStatus::Refused)
             Window().ShowWarning(GetMessageText(Message::CannotAddMember));

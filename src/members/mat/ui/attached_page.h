@@ -46,6 +46,22 @@ std::pair<CadInputStatus, QoObject*> AsAdded(const MatAddition<Member>& addition
     return {addition.status, addition.member};
 }
 
+/// Where a page's members stand in the mat, and the mat's add of their kind.
+struct AttachedList {
+    std::function<std::vector<QoObject*>(const QoFSlab&)> members;
+    std::function<std::pair<CadInputStatus, QoObject*>(QoFSlab&, UcCadLink&, RegionMethod)> add;
+};
+
+template <class Member>
+AttachedList ListOf(std::vector<std::unique_ptr<Member>> QoFSlab::*members,
+                    MatAddition<Member> (QoFSlab::*add)(UcCadLink&, RegionMethod))
+{
+    return {[members](const QoFSlab& mat) { return AsObjects(mat.*members); },
+            [add](QoFSlab& mat, UcCadLink& link, RegionMethod method) {
+                return AsAdded((mat.*add)(link, method));
+            }};
+}
+
 /// The members and their rebar objects merged into temporaries of their classes, which `sheet` edits; on
 /// OK every member and rebar object takes the values that the sheet left set. `tie` joins the temporaries
 /// before the sheet. False when a member has no rebar object or the sheet was cancelled.
@@ -88,7 +104,7 @@ public:
     MemberKind GetMemberKind() const { return kind_; }
     KtGridCtrl& Grid() const { return *grid_; }
     /// The members of the page's kind in the working mat, in list order.
-    virtual std::vector<QoObject*> GetMembers() const = 0;
+    std::vector<QoObject*> GetMembers() const;
     std::vector<AttachedRow> GetSelectedRows() const;
     /// Each member of the selected rows once, in row order.
     std::vector<QoObject*> GetSelectedMembers() const;
@@ -113,7 +129,7 @@ public:
     void RunTool(int id);
 
 protected:
-    AttachedMemberPage(CRbFootSlabDlg& window, MemberKind kind, const QString& caption);
+    AttachedMemberPage(CRbFootSlabDlg& window, MemberKind kind, const QString& caption, AttachedList list);
 
     /// The grid's columns; then the page lays itself out.
     void Build(std::initializer_list<std::pair<QString, int>> columns, bool withRanges);
@@ -127,8 +143,6 @@ protected:
     virtual bool CanAdd() const { return true; }
     /// A choice of the add menu that runs at once instead of in the host's command.
     virtual bool RunAtOnce(int) { return false; }
-    /// The mat's add of the kind.
-    virtual std::pair<CadInputStatus, QoObject*> AddMember(UcCadLink& link, int method) = 0;
     /// The sheet of a member just added, at the host, without rebar pages.
     virtual bool EditNewMember(QoObject& member) = 0;
     /// The sheet of the members of the selected rows, through temporaries that they merge into.
@@ -201,6 +215,7 @@ private:
     void ShowZoomMenu();
 
     MemberKind kind_;
+    AttachedList list_;
     QString caption_;
     bool pausing_ = false;
     bool selectionPending_ = false;

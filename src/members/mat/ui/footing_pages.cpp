@@ -79,8 +79,9 @@ void Recolour(UcCadLink& link, const std::vector<QoObject*>& members, int color)
 
 // --- The footing pages ----------------------------------------------------------------------------
 
-FootingListPage::FootingListPage(CRbFootSlabDlg& window, MemberKind kind, const QString& caption)
-    : AttachedMemberPage(window, kind, caption)
+FootingListPage::FootingListPage(CRbFootSlabDlg& window, MemberKind kind, const QString& caption,
+                                 AttachedList list)
+    : AttachedMemberPage(window, kind, caption, std::move(list))
 {
     Build({{u"No"_s, 25}, {u"부호"_s, 50}, {u"Thk."_s, 100}}, false);
     grid_->StretchColumnToFit(kThicknessColumn);
@@ -288,14 +289,10 @@ void FootingListPage::OnDbCheckMembers(bool zoom, const MemberList& members)
 // --- Isolated footings ----------------------------------------------------------------------------
 
 CRbFootSlabSub5Dlg::CRbFootSlabSub5Dlg(CRbFootSlabDlg& window)
-    : FootingListPage(window, MemberKind::IsolatedFooting, u"독립기초"_s)
+    : FootingListPage(window, MemberKind::IsolatedFooting, u"독립기초"_s,
+                      ListOf(&QoFSlab::isoFootings, &QoFSlab::AddIsoFooting))
 {
     setObjectName(u"isoFootingPage"_s);
-}
-
-std::vector<QoObject*> CRbFootSlabSub5Dlg::GetMembers() const
-{
-    return AsObjects(Mat().isoFootings);
 }
 
 PageMenu CRbFootSlabSub5Dlg::GetAddMenu() const
@@ -337,11 +334,6 @@ void CRbFootSlabSub5Dlg::AutoScan()
     });
 }
 
-std::pair<CadInputStatus, QoObject*> CRbFootSlabSub5Dlg::AddMember(UcCadLink& link, int method)
-{
-    return AsAdded(Mat().AddIsoFooting(link, static_cast<RegionMethod>(method)));
-}
-
 bool CRbFootSlabSub5Dlg::EditNewMember(QoObject& member)
 {
     return ShowIsoFootingDialog(Mat(), static_cast<QoISO&>(member), nullptr, &Window().EditRebar(), {});
@@ -363,14 +355,10 @@ bool CRbFootSlabSub5Dlg::EditMembers(const std::vector<QoObject*>& members)
 // --- Strip footings -------------------------------------------------------------------------------
 
 CRbFootSlabSub6Dlg::CRbFootSlabSub6Dlg(CRbFootSlabDlg& window)
-    : FootingListPage(window, MemberKind::StripFooting, u"줄기초"_s)
+    : FootingListPage(window, MemberKind::StripFooting, u"줄기초"_s,
+                      ListOf(&QoFSlab::stripFootings, &QoFSlab::AddStripFooting))
 {
     setObjectName(u"stripFootingPage"_s);
-}
-
-std::vector<QoObject*> CRbFootSlabSub6Dlg::GetMembers() const
-{
-    return AsObjects(Mat().stripFootings);
 }
 
 PageMenu CRbFootSlabSub6Dlg::GetAddMenu() const
@@ -378,11 +366,6 @@ PageMenu CRbFootSlabSub6Dlg::GetAddMenu() const
     return {{u"면 선택+상대면 선택"_s, u"좌표입력+상대면 선택"_s, u"#"_s, u"폴리라인 선택"_s, u"폴리라인 좌표입력"_s},
             {Method(RegionMethod::BoundaryAndFace), Method(RegionMethod::PolylineAndFace), 0,
              Method(RegionMethod::Boundary), Method(RegionMethod::Polygon)}};
-}
-
-std::pair<CadInputStatus, QoObject*> CRbFootSlabSub6Dlg::AddMember(UcCadLink& link, int method)
-{
-    return AsAdded(Mat().AddStripFooting(link, static_cast<RegionMethod>(method)));
 }
 
 bool CRbFootSlabSub6Dlg::EditNewMember(QoObject& member)

@@ -22,7 +22,7 @@ public:
     void OnDbCheckMembers(bool zoom, const MemberList& members) override;
 
 protected:
-    FootingListPage(CRbFootSlabDlg& window, MemberKind kind, const QString& caption);
+    FootingListPage(CRbFootSlabDlg& window, MemberKind kind, const QString& caption, AttachedList list);
 
     void WriteRow(int row, const AttachedRow& data) override;
     PageMenu GetToolsMenu() const override;
@@ -48,14 +48,12 @@ public:
 
     explicit CRbFootSlabSub5Dlg(CRbFootSlabDlg& window);
 
-    std::vector<QoObject*> GetMembers() const override;
     /// The template and the options, then the recognition in the host.
     void AutoScan();
 
 protected:
     PageMenu GetAddMenu() const override;
     bool RunAtOnce(int choice) override;
-    std::pair<CadInputStatus, QoObject*> AddMember(UcCadLink& link, int method) override;
     bool EditNewMember(QoObject& member) override;
     bool EditMembers(const std::vector<QoObject*>& members) override;
     QPoint SheetOffset() const override { return {2, 3}; }
@@ -68,11 +66,9 @@ class CRbFootSlabSub6Dlg : public FootingListPage {
 public:
     explicit CRbFootSlabSub6Dlg(CRbFootSlabDlg& window);
 
-    std::vector<QoObject*> GetMembers() const override;
 
 protected:
     PageMenu GetAddMenu() const override;
-    std::pair<CadInputStatus, QoObject*> AddMember(UcCadLink& link, int method) override;
     bool EditNewMember(QoObject& member) override;
     bool EditMembers(const std::vector<QoObject*>& members) override;
     QPoint SheetOffset() const override { return {0, 0}; }

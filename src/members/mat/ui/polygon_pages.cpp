@@ -58,8 +58,9 @@ PointSpan Vertices(const XBoundPoly& boundary)
 
 // --- The polygon pages ----------------------------------------------------------------------------
 
-PolygonMemberPage::PolygonMemberPage(CRbFootSlabDlg& window, MemberKind kind, const QString& caption)
-    : AttachedMemberPage(window, kind, caption)
+PolygonMemberPage::PolygonMemberPage(CRbFootSlabDlg& window, MemberKind kind, const QString& caption,
+                                     AttachedList list)
+    : AttachedMemberPage(window, kind, caption, std::move(list))
 {
     Build({{u"No"_s, 25}, {u"부호"_s, 45}, {u"Sp"_s, 27}, {u"Ep"_s, 27}}, true);
     connect(split_, &QPushButton::clicked, this, [this] { Window().RunInHost([this] { SplitRange(); }); });
@@ -221,26 +222,16 @@ void PolygonMemberPage::EditEndFaces()
 // --- Pits -----------------------------------------------------------------------------------------
 
 CRbFootSlabSub4Dlg::CRbFootSlabSub4Dlg(CRbFootSlabDlg& window)
-    : PolygonMemberPage(window, MemberKind::Pit, u"피트"_s)
+    : PolygonMemberPage(window, MemberKind::Pit, u"피트"_s, ListOf(&QoFSlab::pits, &QoFSlab::AddPit))
 {
     setObjectName(u"pitPage"_s);
     drawing_->setVisible(true);
     connect(drawing_, &QPushButton::clicked, this, &CRbFootSlabSub4Dlg::DrawPitSheet);
 }
 
-std::vector<QoObject*> CRbFootSlabSub4Dlg::GetMembers() const
-{
-    return AsObjects(Mat().pits);
-}
-
 PageMenu CRbFootSlabSub4Dlg::GetAddMenu() const
 {
     return kBoxMenu;
-}
-
-std::pair<CadInputStatus, QoObject*> CRbFootSlabSub4Dlg::AddMember(UcCadLink& link, int method)
-{
-    return AsAdded(Mat().AddPit(link, static_cast<RegionMethod>(method)));
 }
 
 bool CRbFootSlabSub4Dlg::EditNewMember(QoObject& member)
@@ -286,14 +277,10 @@ void CRbFootSlabSub4Dlg::DrawPitSheet()
 // --- Inner holes ----------------------------------------------------------------------------------
 
 CRbFootSlabSub7Dlg::CRbFootSlabSub7Dlg(CRbFootSlabDlg& window)
-    : PolygonMemberPage(window, MemberKind::Opening, u"내부홀"_s)
+    : PolygonMemberPage(window, MemberKind::Opening, u"내부홀"_s,
+                        ListOf(&QoFSlab::openings, &QoFSlab::AddOpening))
 {
     setObjectName(u"openingPage"_s);
-}
-
-std::vector<QoObject*> CRbFootSlabSub7Dlg::GetMembers() const
-{
-    return AsObjects(Mat().openings);
 }
 
 PageMenu CRbFootSlabSub7Dlg::GetAddMenu() const
@@ -305,11 +292,6 @@ PageMenu CRbFootSlabSub7Dlg::GetAddMenu() const
              u"폴리라인(폐영역) 좌표입력"_s},
             {Method(RegionMethod::FacePair), Method(RegionMethod::PolylineAndFace), 0,
              Method(RegionMethod::Boundary), Method(RegionMethod::Polygon)}};
-}
-
-std::pair<CadInputStatus, QoObject*> CRbFootSlabSub7Dlg::AddMember(UcCadLink& link, int method)
-{
-    return AsAdded(Mat().AddOpening(link, static_cast<RegionMethod>(method)));
 }
 
 bool CRbFootSlabSub7Dlg::EditNewMember(QoObject& member)
@@ -337,24 +319,15 @@ std::pair<UcPoint, double> CRbFootSlabSub7Dlg::GetMarkPlace(const QoObject& memb
 // --- Tower-crane footings -------------------------------------------------------------------------
 
 CRbFootSlabSub9Dlg::CRbFootSlabSub9Dlg(CRbFootSlabDlg& window)
-    : PolygonMemberPage(window, MemberKind::TowerCraneFooting, u"타워기초"_s)
+    : PolygonMemberPage(window, MemberKind::TowerCraneFooting, u"타워기초"_s,
+                        ListOf(&QoFSlab::towers, &QoFSlab::AddTower))
 {
     setObjectName(u"towerPage"_s);
-}
-
-std::vector<QoObject*> CRbFootSlabSub9Dlg::GetMembers() const
-{
-    return AsObjects(Mat().towers);
 }
 
 PageMenu CRbFootSlabSub9Dlg::GetAddMenu() const
 {
     return kBoxMenu;
-}
-
-std::pair<CadInputStatus, QoObject*> CRbFootSlabSub9Dlg::AddMember(UcCadLink& link, int method)
-{
-    return AsAdded(Mat().AddTower(link, static_cast<RegionMethod>(method)));
 }
 
 bool CRbFootSlabSub9Dlg::EditNewMember(QoObject& member)

@@ -20,7 +20,7 @@ public:
     void EditEndFaces();
 
 protected:
-    PolygonMemberPage(CRbFootSlabDlg& window, MemberKind kind, const QString& caption);
+    PolygonMemberPage(CRbFootSlabDlg& window, MemberKind kind, const QString& caption, AttachedList list);
 
     int RowCount(const QoObject& member) const override;
     void WriteRow(int row, const AttachedRow& data) override;
@@ -41,14 +41,12 @@ class CRbFootSlabSub4Dlg : public PolygonMemberPage {
 public:
     explicit CRbFootSlabSub4Dlg(CRbFootSlabDlg& window);
 
-    std::vector<QoObject*> GetMembers() const override;
     /// "배근도": the sheet of the first selected pit, dragged into place in the host; the one way to the
     /// sheet of a mat's pit, whose own sheet in the window shows only the mat's opening bars.
     void DrawPitSheet();
 
 protected:
     PageMenu GetAddMenu() const override;
-    std::pair<CadInputStatus, QoObject*> AddMember(UcCadLink& link, int method) override;
     bool EditNewMember(QoObject& member) override;
     bool EditMembers(const std::vector<QoObject*>& members) override;
     bool DisablesWindowForSheets() const override { return true; }
@@ -61,11 +59,9 @@ class CRbFootSlabSub7Dlg : public PolygonMemberPage {
 public:
     explicit CRbFootSlabSub7Dlg(CRbFootSlabDlg& window);
 
-    std::vector<QoObject*> GetMembers() const override;
 
 protected:
     PageMenu GetAddMenu() const override;
-    std::pair<CadInputStatus, QoObject*> AddMember(UcCadLink& link, int method) override;
     bool EditNewMember(QoObject& member) override;
     bool EditMembers(const std::vector<QoObject*>& members) override;
     bool SelectsFirstOnRefresh() const override { return false; }
@@ -84,11 +80,9 @@ class CRbFootSlabSub9Dlg : public PolygonMemberPage {
 public:
     explicit CRbFootSlabSub9Dlg(CRbFootSlabDlg& window);
 
-    std::vector<QoObject*> GetMembers() const override;
 
 protected:
     PageMenu GetAddMenu() const override;
-    std::pair<CadInputStatus, QoObject*> AddMember(UcCadLink& link, int method) override;
     bool EditNewMember(QoObject& member) override;
     bool EditMembers(const std::vector<QoObject*>& members) override;
     bool MarksNeedSelection() const override { return false; }
