@@ -14,6 +14,7 @@
 #include "members/footing/ui/footing_sheets.h"
 #include "members/mat/mat_kinds.h"
 #include "members/mat/ui/footing_pages.h"
+#include "members/mat/ui/mat_in_host.h"
 #include "members/mat/ui/mat_window.h"
 #include "members/mat/ui/mat_window_commands.h"
 #include "members/mat/ui/polygon_pages.h"
@@ -46,50 +47,22 @@ constexpr int kWaitMs = 10000;
 /// Lets the sheet that an add opens once the host's command has ended come and go.
 constexpr int kSettleRounds = 20;
 
-/// The core first, so that the fixture's project is the current one, then the host, whose link is the
-/// current one; the mat window of MAT1 (0,0)-(12000,8400), 800 thick, open over the host.
-struct MatOverHost : ApplicationServices {
-    CAppCore core{RunMode::Temporary, 0};
-    FootingSite fixture;
-    test::TestCad cad;
-    ScriptedPrompts prompts;
-    ApplicationServices* before = nullptr;
-    CRbFootSlabDlg* window = nullptr;
+/// The mat window of MAT1 open over the host.
+struct MatOverHost : MatBesideHost {
     CRbFootSlabSub5Dlg* page = nullptr;
 
     /// `beforeOpening` sets the floor up before the window takes in the floor's members.
     explicit MatOverHost(const std::function<void(MatOverHost&)>& beforeOpening = {})
     {
-        theCore = &core;
-        cad.LogIn();
-        core.GetLink().Bind(cad.link.GetCadFrame(), BindMode::Quiet);
-        before = InstallServices(this);
-        RegisterMatKinds();
-        RegisterMatWindows();
         RegisterFootingEditor();
-        fixture.site.GetBuilding().SetCurrentFloorNo(FootingSite::kFloor);
-        FloorObject& floor = fixture.GetFloor();
-        auto& mat = static_cast<QoFSlab&>(*floor.AddMember(std::make_unique<QoFSlab>(true, MemberKind::Mat)));
-        mat.SetFloor(FootingSite::kFloor);
-        mat.CreateRegion(FootingSite::Box(0, 0, 12000, 8400), 0, 800).name = u"MAT1"_s;
-        mat.AlignRegionVertices();
-        auto* rebar = static_cast<RbFSlab*>(floor.AddRbObjectFor(&mat));
+        mat->SetFloor(FootingSite::kFloor);
         if (beforeOpening)
             beforeOpening(*this);
-        cad.InCommand([&] { window = CRbFootSlabDlg::Open(MemberKind::Mat, rebar, Placement::OverCad); });
+        OpenOverHost();
         window->ShowPage(MatPage::IsoFootings);
         page = dynamic_cast<CRbFootSlabSub5Dlg*>(window->GetPage(MatPage::IsoFootings));
     }
-    ~MatOverHost() override
-    {
-        CObjectXDBChkDlg::CloseWindow();
-        CRbFootSlabDlg::CloseWindow(MemberKind::Mat);
-        InstallServices(before);
-        theCore = nullptr;
-    }
-
-    bool IsInCadContext() override { return cad.link.inCadCommand; }
-    void RequestCadContext(std::function<void()> step) override { cad.InCommand(step); }
+    ~MatOverHost() override { CObjectXDBChkDlg::CloseWindow(); }
 
     /// A script that keeps the page captions of the member's sheet and accepts it.
     static ModalScript AcceptSheet(QStringList& captions)

@@ -29,16 +29,18 @@ inline MbFootType MakeMatType(const QString& mark)
     return type;
 }
 
-struct MatInHost : testing::Test, ApplicationServices {
+/// The core and the host of the mat window's tests, with MAT1 and its rebar object on the footing floor.
+struct MatBesideHost : ApplicationServices {
     CAppCore core{RunMode::Temporary, 0};
     FootingSite fixture;
     test::TestCad cad;
     ScriptedPrompts prompts;
     ApplicationServices* before = nullptr;
+    QoFSlab* mat = nullptr;
     RbFSlab* rebar = nullptr;
     CRbFootSlabDlg* window = nullptr;
 
-    MatInHost()
+    MatBesideHost()
     {
         theCore = &core;
         cad.LogIn();
@@ -46,15 +48,14 @@ struct MatInHost : testing::Test, ApplicationServices {
         before = InstallServices(this);
         RegisterMatKinds();
         RegisterMatWindows();
-        GetSchedules(fixture.GetSettings()).mats.AddCopy(MakeMatType(QStringLiteral("MF1")));
         fixture.site.GetBuilding().SetCurrentFloorNo(FootingSite::kFloor);
         FloorObject& floor = fixture.GetFloor();
-        auto& mat = static_cast<QoFSlab&>(*floor.AddMember(std::make_unique<QoFSlab>()));
-        mat.CreateRegion(FootingSite::Box(0, 0, 12000, 8400), 0, 800).name = QStringLiteral("MAT1");
-        mat.AlignRegionVertices();
-        rebar = static_cast<RbFSlab*>(floor.AddRbObjectFor(&mat));
+        mat = static_cast<QoFSlab*>(floor.AddMember(std::make_unique<QoFSlab>()));
+        mat->CreateRegion(FootingSite::Box(0, 0, 12000, 8400), 0, 800).name = QStringLiteral("MAT1");
+        mat->AlignRegionVertices();
+        rebar = static_cast<RbFSlab*>(floor.AddRbObjectFor(mat));
     }
-    ~MatInHost() override
+    ~MatBesideHost() override
     {
         CRbFootSlabDlg::CloseWindow(MemberKind::Mat);
         InstallServices(before);
@@ -70,6 +71,11 @@ struct MatInHost : testing::Test, ApplicationServices {
         cad.InCommand([&] { window = CRbFootSlabDlg::Open(MemberKind::Mat, rebar, Placement::OverCad); });
         return window;
     }
+};
+
+/// With the mat type MF1 in the schedule.
+struct MatInHost : testing::Test, MatBesideHost {
+    MatInHost() { GetSchedules(fixture.GetSettings()).mats.AddCopy(MakeMatType(QStringLiteral("MF1"))); }
 };
 
 } // namespace kestrane
