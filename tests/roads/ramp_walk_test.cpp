@@ -142,7 +142,6 @@ void WorkOnRampSheet(COptionMainDlg& sheet, QStringList& seen, QString& setEnd)
     const int row = SettingRow(grid, u"끝점 내민길이"_s);
     if (row >= 0 && EditGridCell(grid, row, 2, u"일반정착"_s))
         setEnd = grid.GetItemText(row, 2);
-    Keep(sheet, u"ramp_walk_detail"_s);
     // The drawing waits for the change to be applied.
     Click(sheet, "apply");
 }
@@ -251,6 +250,9 @@ TEST(RampWalk, TheRampManagerPicksReinforcesEditsAndDrawsARampWhoseTagsTheSchedu
                 return;
             if (drawing && drawing->IsBack() && !metAfterDrawing) {
                 metAfterDrawing = true;
+                // Its picture once the drawing is back: a picture taken while the applied edit settles keeps
+                // the drawing from starting.
+                Keep(*sheet, u"ramp_walk_detail"_s);
                 setStart = EditAfterDrawing(*sheet);
             }
             if (!seen.isEmpty())
