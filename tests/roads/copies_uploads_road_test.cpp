@@ -1,6 +1,7 @@
 // A worker's floor on the firm's server, in real programs: mem01 opens S1's 101동 that the manager made,
 // saves 2F through the program's column manager, and the floor goes up with its row; while the server is
-// away the same save leaves the marker for the upload list, naming the site, the building and the floor.
+// away the same save leaves the marker naming the site, the building and the floor, which the system page's
+// upload manager lists and, the server back, sends.
 #include "roads/firm_desk.h"
 
 #include "platform/safe_file.h"
@@ -19,6 +20,16 @@ using namespace kestrane::protocol;
 using namespace firm;
 
 const QString kColumnManagerTitle = u"부재관리 - 기둥 .*"_s;
+const QString kSystemSettingsTitle = u"시스템 설정"_s;
+/// The system page's "업로드 메니저", in the settings window's pixels.
+constexpr int kUploadManagerX = 523;
+constexpr int kUploadManagerY = 455;
+const QString kUploadTitle = u"UPLOAD"_s;
+/// The list's first row and its "Upload", in the upload window's pixels.
+constexpr int kUploadRowX = 160;
+constexpr int kUploadRowY = 99;
+constexpr int kUploadButtonX = 713;
+constexpr int kUploadButtonY = 345;
 const QString kUploadOption = u"svUpload=1\n"_s;
 /// The column manager's "확인", in its window's pixels.
 constexpr int kManagerOkX = 482;
@@ -143,6 +154,25 @@ TEST_P(CopiesAndUploads, ASavedFloorGoesUpAndWhileTheServerIsAwayLeavesItsMarker
     port_ = Start();
     ASSERT_GT(port_, 0);
     EXPECT_EQ(FloorRows(building).size(), 1u);
+
+    // Back on line, the upload manager of the system page lists the floor as needing its upload.
+    ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"시스템"_s, kSystemSettingsTitle));
+    desk_.Picture(u"copies-system-page"_s);
+    ASSERT_TRUE(desk_.Click(kSystemSettingsTitle, kUploadManagerX, kUploadManagerY));
+    ASSERT_TRUE(desk_.AwaitShown(kUploadTitle, kStepMs)) << desk_.Account().toStdString();
+    desk_.Picture(u"copies-upload-list"_s);
+    const qint64 firstUpload = RowInteger(FloorRows(building).front(), u"FTIME");
+    ASSERT_TRUE(desk_.Click(kUploadTitle, kUploadRowX, kUploadRowY));
+    ASSERT_TRUE(desk_.Click(kUploadTitle, kUploadButtonX, kUploadButtonY));
+    // The count of what went up, in a message of the program's over the list.
+    ASSERT_TRUE(WaitUntil([&] { return !QFileInfo::exists(marker); }, kStepMs)) << desk_.Account().toStdString();
+    ASSERT_TRUE(desk_.AwaitInFront(kWorkspaceTitle, kStepMs)) << desk_.Account().toStdString();
+    desk_.Picture(u"copies-uploaded"_s);
+    ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}));
+    rows = FloorRows(building);
+    ASSERT_EQ(rows.size(), 1u) << "the same floor's row";
+    EXPECT_GE(RowInteger(rows.front(), u"FTIME"), firstUpload);
+    EXPECT_EQ(ReadWholeFile(stored.front()), ReadWholeFile(floorFile)) << "the second save on the server";
 }
 
 INSTANTIATE_TEST_SUITE_P(, CopiesAndUploads, kBothServerDatabases, ServerDatabaseName);
