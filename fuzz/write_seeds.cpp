@@ -14,6 +14,24 @@
 #include "records/grid_table_file.h"
 #include "records/typed_buffer.h"
 #include "schedule/member_drawings.h"
+#include "server/admin_rows.h"
+#include "server/dwg_item.h"
+#include "server/server_rows.h"
+#include "server/table_dump.h"
+#include "settings/settings_exchange.h"
+#include "shop/member/fslab_shop_options.h"
+#include "shop/member/shop_draw_page.h"
+#include "shop/slab/chair_grid.h"
+#include "shop/slab/opening_bars.h"
+#include "shop/slab/zone_bands.h"
+#include "shop/wall/shear_storey_values.h"
+#include "shop/wall/spot_shape.h"
+#include "shop/wall/vy_shop_spot.h"
+#include "shop/wall/vy_shop_wall_horz.h"
+#include "shop/wall/vy_shop_wall_sadd.h"
+#include "shop/wall/vy_shop_wall_vert.h"
+#include "shop/wall/vy_shop_wcross.h"
+#include "shop/wall/wcross_counts.h"
 #include "shop/area/area_trim.h"
 #include "shop/area/mat_rect.h"
 #include "shop/area/shop_presets.h"
@@ -28,6 +46,7 @@
 #include <algorithm>
 
 #include <cstdio>
+#include <functional>
 
 namespace kestrane::fuzz {
 namespace {
@@ -333,6 +352,103 @@ bool AliasSeeds(const QString& folder)
            Write(folder, u"bad_alias"_s, "\3" "51:701:701:QPD\r\n51:702:702:x() (command \"ERASE\")\r\n51:703:703:QTX a_b\r\n");
 }
 
+bool SettingsExchangeSeeds(const QString& folder)
+{
+    using kestrane::SettingsFileKind;
+    const auto& settings = kestrane::fuzz::GetDefaultSettings();
+    bool written = true;
+    for (const SettingsFileKind kind :
+         {SettingsFileKind::StandardTables, SettingsFileKind::DetailingOptions, SettingsFileKind::MemberLists}) {
+        const int chosen = static_cast<int>(kind) - 1;
+        written = written && Write(folder, u"kind%1"_s.arg(chosen),
+                                   QByteArray(1, static_cast<char>(chosen)) +
+                                       WriteSettingsExchange(settings, kind).Serialize());
+    }
+    return written;
+}
+
+/// An answer holding a row of each kind that the program reads, and a backup's dump of the drawings.
+bool ServerAnswerSeeds(const QString& folder)
+{
+    using namespace kestrane;
+    protocol::Answer answer;
+    answer.rows = {WriteWorkerRow({}), WriteSiteRow({}), WriteCompanyRow({}), WriteTeamRow({}),
+                   WriteCustomerCompanyRow({}), WriteDwgItem({})};
+    answer.rows.back().insert(u"BAR_SIZE"_s, 400022);
+    answer.rows.back().insert(u"QTY"_s, 12);
+    answer.rows.back().insert(u"LEN"_s, 3500);
+    answer.rows.back().insert(u"KG"_s, 125.5);
+    const QByteArray answerSeed = QByteArray(1, static_cast<char>(0xff)) + protocol::EncodeAnswer(answer);
+    QTemporaryDir scratch;
+    const QString dump = scratch.filePath(u"dump.db"_s);
+    if (!WriteTableDump(dump, protocol::Table::Dwg, {WriteDwgItem({})}))
+        return false;
+    const std::optional<QByteArray> dumpBytes = ReadWholeFile(dump);
+    return dumpBytes && Write(folder, u"answer"_s, answerSeed) &&
+           Write(folder, u"dump"_s, QByteArray(1, static_cast<char>(protocol::Table::Dwg)) + *dumpBytes);
+}
+
+/// Each settings file of the shop dialogs as they save their defaults, the first byte the reader's place in
+/// the fuzzer's table.
+bool ShopSettingsSeeds(const QString& folder)
+{
+    using namespace kestrane;
+    FuzzSite site;
+    const std::vector<std::function<bool(const QString&)>> savers{
+        [](const QString& path) { return VyShopSpot().SaveSettings(path, kSpotBarSettingsTag); },
+        [](const QString& path) { return VyShopWallVert().SaveSettings(path, kWallVBarSettingsTag); },
+        [](const QString& path) { return VyShopWallHorz().SaveSettings(path, u"WALL_HBAR_2"_s); },
+        [](const QString& path) { return VyShopWCross().SaveSettings(path, kWallCrossSettingsTag); },
+        [](const QString& path) { return VyShopWallSAdd().SaveSettings(path); },
+        [](const QString& path) { return ShearStoreyValues().SaveSettings(path); },
+        [](const QString& path) { return WriteCountList(path, {{2, 3}, {4, 1}}); },
+        [](const QString& path) {
+            ArchiveWriter archive;
+            archive.WriteInt(1);
+            SpotShape().Store(archive);
+            return archive.SaveToFile(path);
+        },
+        [](const QString& path) { return FSlabShopOptions().Write(path); },
+        [](const QString& path) { return SaveChairSettings(path, {}); },
+        [](const QString& path) { return SaveOpeningBarSettings(path, {}); },
+        [](const QString& path) { return SaveZoneBandSettings(path, {}); },
+        [](const QString& path) {
+            ShopDrawPage page;
+            page.settingsPath = path;
+            return page.Save();
+        },
+    };
+    QTemporaryDir scratch;
+    for (std::size_t i = 0; i < savers.size(); ++i) {
+        const QString path = scratch.filePath(u"settings%1"_s.arg(i));
+        const std::optional<QByteArray> bytes = savers[i](path) ? ReadWholeFile(path) : std::nullopt;
+        if (!bytes || !Write(folder, u"file%1"_s.arg(i), QByteArray(1, static_cast<char>(i)) + *bytes))
+            return false;
+    }
+    return true;
+}
+
+template <class Shop>
+QByteArray WallRecordSeed(char chosen)
+{
+    Shop shop;
+    kestrane::UcTypedBuffer record;
+    shop.WriteRecord(record);
+    return QByteArray(1, chosen) + record.Serialize();
+}
+
+/// The record of each wall shop drawing with its defaults, in the fuzzer's order.
+bool WallShopRecordSeeds(const QString& folder)
+{
+    using namespace kestrane;
+    FuzzSite site;
+    return Write(folder, u"spot"_s, WallRecordSeed<VyShopSpot>(0)) &&
+           Write(folder, u"vertical"_s, WallRecordSeed<VyShopWallVert>(1)) &&
+           Write(folder, u"horizontal"_s, WallRecordSeed<VyShopWallHorz>(2)) &&
+           Write(folder, u"side"_s, WallRecordSeed<VyShopWallSAdd>(3)) &&
+           Write(folder, u"crossing"_s, WallRecordSeed<VyShopWCross>(4));
+}
+
 } // namespace
 } // namespace kestrane::fuzz
 
@@ -364,7 +480,11 @@ int main(int argc, char** argv)
                       && LegacySeeds(root.filePath(u"legacy_settings"_s))
                       && TableSeeds(root.filePath(u"schedule_scan"_s))
                       && EmfSeeds(root.filePath(u"emf"_s))
-                      && AliasSeeds(root.filePath(u"text_file"_s));
+                      && AliasSeeds(root.filePath(u"text_file"_s))
+                      && SettingsExchangeSeeds(root.filePath(u"settings_exchange"_s))
+                      && ServerAnswerSeeds(root.filePath(u"server_answer"_s))
+                      && ShopSettingsSeeds(root.filePath(u"shop_settings"_s))
+                      && WallShopRecordSeeds(root.filePath(u"wall_shop_record"_s));
     if (!written)
         std::fputs("write_seeds: a seed could not be written\n", stderr);
     return written ? 0 : 1;

@@ -1,0 +1,64 @@
+// What the program reads back from the project server: an answer of the agent page whose every row is read
+// as each kind of row the program asks for, and written again; or, when the first byte picks a table below
+// `kTableCount`, the rest as a dump of that table that a backup downloaded.
+#include "records/server_protocol.h"
+#include "server/admin_rows.h"
+#include "server/dwg_item.h"
+#include "server/server_rows.h"
+#include "server/table_dump.h"
+#include "support/fuzz_support.h"
+
+namespace {
+
+using namespace kestrane;
+
+void ReadRow(const protocol::Row& row)
+{
+    (void)WriteWorkerRow(ReadWorkerRow(row));
+    (void)WriteSiteRow(ReadSiteRow(row));
+    (void)ReadClassRow(row);
+    (void)WriteCompanyRow(ReadCompanyRow(row));
+    (void)WriteTeamRow(ReadTeamRow(row));
+    (void)WriteCustomerCompanyRow(ReadCustomerCompanyRow(row));
+    DwgItem item = ReadDwgItem(row);
+    (void)item.GetClassKey();
+    (void)item.GetStructPosition();
+    AddSizeRow(item, row);
+    AddRebarRow(item.rebar, row, false);
+    AddRebarRow(item.rebar, row, true);
+    (void)WriteDwgItem(item);
+}
+
+void ReadAnswer(const QByteArray& bytes)
+{
+    const protocol::Answer answer = protocol::DecodeAnswer(bytes);
+    for (const protocol::Row& row : answer.rows)
+        ReadRow(row);
+}
+
+void ReadDump(const std::uint8_t* data, std::size_t size, protocol::Table table)
+{
+    const QString path = fuzz::WriteInput(data, size, QStringLiteral(".db"));
+    if (const std::optional<RowList> rows = ReadTableDump(path, table))
+        for (const protocol::Row& row : *rows)
+            ReadRow(row);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    kestrane::fuzz::SetUp();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    if (data[0] < protocol::kTableCount)
+        ReadDump(data + 1, size - 1, static_cast<protocol::Table>(data[0]));
+    else
+        ReadAnswer(QByteArray(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1)));
+    return 0;
+}
