@@ -7,12 +7,16 @@
 #include "drafting/title_sheet.h"
 #include "platform/strings.h"
 #include "records/ent_list.h"
+#include "shop/area/drawn_area_groups.h"
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
 #include "utilities/remembered_modes.h"
 #include "utilities/ui/drawing_aid_commands.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 namespace kestrane {
 namespace {
@@ -122,6 +126,43 @@ TEST(ReopenedDrawing, KeepsTheColourTableAndTitleSheetGroupsAndTheTitleCodes)
         reopened.Add(GroupExtents(cad, group));
     EXPECT_EQ(reopened.min, boxes.min);
     EXPECT_EQ(reopened.max, boxes.max);
+}
+
+TEST(ReopenedDrawing, ABoxRegionPickedByOneLineMovesWholeAndEachEntityOnce)
+{
+    TestCad cad;
+    TestBuilding building;
+    ResetRememberedModes();
+    ASSERT_TRUE(test::DrawRectangle(cad, 0, 200));
+    cad.Add(drafter::Line{{0, -3000}, {1000, -3000}});
+    cad.SaveAndReopen();
+
+    // The bars, tags and lines of the drawing are bound by groups that share members.
+    std::set<drafter::ObjectId> members;
+    for (const drafter::ObjectId group : cad.Db().Groups())
+        for (const drafter::ObjectId id : cad.Db().GroupEntities(group))
+            members.insert(id);
+    ASSERT_FALSE(members.empty());
+    std::map<drafter::ObjectId, drafter::Extents> before;
+    const drafter::Line* picked = nullptr;
+    for (const drafter::ObjectId id : cad.Db().Entities()) {
+        before[id] = cad.Db().EntityExtents(id);
+        if (!picked && members.contains(id))
+            picked = cad.Db().FindShape<drafter::Line>(id);
+    }
+    ASSERT_NE(picked, nullptr);
+    const UcPoint middle{(picked->start.x + picked->end.x) / 2, (picked->start.y + picked->end.y) / 2};
+    constexpr double kRise = 5000;
+    cad.user.Click(middle).Enter().Click({0, 0}).Click({0, kRise});
+    cad.InCommand([&] { GroupElementMove(cad.link, GroupMoveOperation::Move, 1, u"이동"_s); });
+
+    for (const auto& [id, box] : before) {
+        const bool member = members.contains(id);
+        SCOPED_TRACE(static_cast<std::int64_t>(id));
+        const drafter::Extents now = cad.Db().EntityExtents(id);
+        EXPECT_NEAR(now.min.y - box.min.y, member ? kRise : 0, 1e-6) << cad.user.Messages().join(u'|').toStdString();
+        EXPECT_NEAR(now.min.x, box.min.x, 1e-6);
+    }
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "plugin/cad/ids.h"
 #include "plugin/command_window.h"
 #include "shop/area/drawn_area_groups.h"
+#include "shop/area/shop_rect.h"
+#include "shop/area/virtual_line.h"
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
 #include "support/prompts/scripted_prompts.h"
@@ -185,6 +187,53 @@ TEST(RebarElements, APickedBoxRegionTakesTheVirtualLinesOnItsSidesWithIt)
         list.AddLine({1000, y}, {3000, y})->SetXDataInt(kTagApplication, u"VLINE"_s, 1);
         cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, list)); });
     }
+    const UcEntList picked = cad.FromCommand([&] {
+        cad.user.Click({-100, 100}).Click({5300, 2100}).Enter();
+        return SelectEnts(cad.link, {}, {EntKind::Any}, {.application = kTagApplication}).ents;
+    });
+    ASSERT_FALSE(picked.IsEmpty());
+    prompts.WillAnswer(Answer::Yes);
+    cad.InCommand([&] { DeleteSelectedRebarElements(cad.link, picked); });
+    EXPECT_EQ(VirtualLineHeights(cad), std::vector<double>{2166}) << prompts.Texts().join(u'|').toStdString();
+    EXPECT_TRUE(test::ReadAreaTags(cad).IsEmpty());
+}
+
+/// The ends of the virtual lines in the drawing, in drawing order.
+std::vector<std::pair<UcPoint, UcPoint>> VirtualLineEnds(TestCad& cad)
+{
+    std::vector<std::pair<UcPoint, UcPoint>> ends;
+    const UcEntList lines = cad.FromCommand([&] {
+        return GetEntDataOfKinds(cad.link, {EntKind::Line}, {.application = kTagApplication, .onlyWithXData = true})
+            .value_or(UcEntList());
+    });
+    for (const UcEnt& line : lines)
+        if (IsVirtualLine(line))
+            ends.emplace_back(line.points[0], line.points[1]);
+    return ends;
+}
+
+TEST(ReopenedDrawing, KeepsTheVirtualLinesOfABoxRegionAndItsDeleteStillTakesThem)
+{
+    TestBuilding building;
+    TestCad cad;
+    ScriptedPrompts prompts;
+    VyShopRect area;
+    area.spacing = 200;
+    area.virtualLine = 1;
+    area.barAtStartFace = 0;
+    LayRectangle(area, 0);
+    ASSERT_TRUE(cad.FromCommand([&] { return DrawEntList(cad.link, area.bars.maker).has_value(); }));
+    // One on the region's upper side and one 6 units above it, in no group.
+    for (const double y : {2164.0, 2166.0}) {
+        UcEntList list;
+        list.AddLine({1000, y}, {3000, y})->SetXDataInt(kTagApplication, kVirtualLineKey, 1);
+        cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, list)); });
+    }
+    const auto ends = VirtualLineEnds(cad);
+    ASSERT_GT(ends.size(), 2u);
+
+    cad.SaveAndReopen();
+    EXPECT_EQ(VirtualLineEnds(cad), ends);
     const UcEntList picked = cad.FromCommand([&] {
         cad.user.Click({-100, 100}).Click({5300, 2100}).Enter();
         return SelectEnts(cad.link, {}, {EntKind::Any}, {.application = kTagApplication}).ents;

@@ -1,0 +1,50 @@
+// Four times the grouped elements should cost about four times as much to collect for a group move: the
+// handled groups and the handles taken are hash sets, so a member listed twice is found at once.
+#include "cadlink/read_requests.h"
+#include "shop/area/drawn_area_groups.h"
+#include "support/building/test_building.h"
+#include "support/cad/test_cad.h"
+#include "tags/tag_xdata.h"
+#include "utilities/ui/group_move_commands.h"
+
+#include <benchmark/benchmark.h>
+
+namespace kestrane {
+namespace {
+
+/// Rows of box regions drawn into the host, about `elements` entities read back, each listed twice as a
+/// member of two groups is.
+UcEntList DrawGroupedElements(test::TestCad& cad, int elements)
+{
+    constexpr int kEntitiesPerRegion = 9;
+    if (!test::DrawRectangleRows(cad, elements / kEntitiesPerRegion))
+        return {};
+    UcEntList drawn = cad.FromCommand([&] {
+        return GetEntDataOfKinds(cad.link, {EntKind::Any}, {.application = kTagApplication}).value_or(UcEntList());
+    });
+    UcEntList twice = drawn;
+    twice.Append(drawn);
+    return twice;
+}
+
+void CollectGroupedElements(benchmark::State& state)
+{
+    TestBuilding building;
+    test::TestCad cad;
+    const UcEntList selection = DrawGroupedElements(cad, static_cast<int>(state.range(0)));
+    if (selection.IsEmpty()) {
+        state.SkipWithError("Nothing was drawn.");
+        return;
+    }
+    state.counters["elements"] = selection.GetCount() / 2;
+    for (auto _ : state) {
+        const EntIdList ids = cad.FromCommand(
+            [&] { return MoveRotateGroupElements(cad.link, selection, GroupMoveMode::AsPicked); });
+        if (2 * ids.GetCount() != selection.GetCount())
+            state.SkipWithError("An element was taken twice or not at all.");
+    }
+}
+BENCHMARK(CollectGroupedElements)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace kestrane
