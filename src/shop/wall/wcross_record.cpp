@@ -6,6 +6,7 @@
 #include "records/typed_reader.h"
 #include "tags/tag_xdata.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kestrane {
@@ -28,6 +29,16 @@ constexpr int kItemsVersion = 2;
 constexpr int kTopRightVersion = 3;
 constexpr int kLinkVersion = 4;
 constexpr int kStoredShapeInts = 8;
+/// More bars than any wall crossing or end holds on one side: a record that counts more is damaged, and
+/// laying it out would take the memory of the bars.
+constexpr int kMaxBarsOnSide = 1000;
+
+bool HasSoundCounts(const VyShopWCross& cross)
+{
+    return std::ranges::all_of(std::array{cross.endCount, cross.endRows, cross.countBottom, cross.countLeft,
+                                          cross.countTop, cross.countRight},
+                               [](int count) { return count <= kMaxBarsOnSide; });
+}
 
 int Get(const VyShopWCross& w, IntField field)
 {
@@ -75,6 +86,8 @@ bool VyShopWCross::ReadRecord(TypedReader& reader)
         reader.Read(countTop, countRight);
     if (version >= kLinkVersion)
         dbLink = reader.ReadInt();
+    if (!reader.IsOk() || !HasSoundCounts(*this))
+        return false;
     // The first version kept no record for each bar: the layout, now complete, gives them.
     if (version < kItemsVersion)
         ResetItems();

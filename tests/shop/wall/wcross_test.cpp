@@ -156,6 +156,30 @@ TEST_F(WallCross, RecordsOfOlderVersions)
     EXPECT_FALSE(newer.ReadRecord(v5));
 }
 
+TEST_F(WallCross, ARecordOfMoreBarsOnASideThanAWallHoldsIsRefusedBeforeItIsLaidOut)
+{
+    // A damaged drawing gave a first-version record of 200 million bars, which the reader laid out at once.
+    SetBox(200, 200, 35);
+    struct Case {
+        int endCount, bottom, left;
+    };
+    for (const Case& c : {Case{2, 200'000'000, 2}, Case{2, 2, 1001}, Case{1'000'000, 2, 2}}) {
+        UcTypedBuffer spot;
+        cross.VyShopSpot::WriteRecord(spot);
+        spot.Write(1, cross.kind, c.endCount, cross.endRows, c.bottom, c.left, cross.coverTop);
+        VyShopWCross read;
+        TypedReader reader(spot);
+        EXPECT_FALSE(read.ReadRecord(reader)) << c.endCount << " " << c.bottom << " " << c.left;
+        EXPECT_LE(read.barItems.GetCount(), 4);
+    }
+    UcTypedBuffer most;
+    cross.countBottom = cross.countTop = cross.countLeft = cross.countRight = 1000;
+    cross.WriteRecord(most);
+    VyShopWCross read;
+    TypedReader reader(most);
+    EXPECT_TRUE(read.ReadRecord(reader));
+}
+
 TEST_F(WallCross, CountBarsAreKnownByTheirCountFirst)
 {
     UcEnt ent;
