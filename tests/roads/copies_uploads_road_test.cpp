@@ -5,9 +5,12 @@
 #include "roads/firm_desk.h"
 
 #include "platform/safe_file.h"
+#include "server/building_copies.h"
 #include "server/upload_marker.h"
 
+#include <QDateTime>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -30,19 +33,23 @@ constexpr int kUploadRowX = 160;
 constexpr int kUploadRowY = 99;
 constexpr int kUploadButtonX = 713;
 constexpr int kUploadButtonY = 345;
+const QString kNewerCopyTitle = u"\\*\\* 서버에 최신 DB가 존재합니다\\."_s;
+/// How much newer a colleague's copy is than the own file when it is offered.
+constexpr int kNewerCopySeconds = 180;
 const QString kUploadOption = u"svUpload=1\n"_s;
+const QString kNoUploadOption = u"svUpload=0\n"_s;
 /// The column manager's "확인", in its window's pixels.
 constexpr int kManagerOkX = 482;
 constexpr int kManagerOkY = 398;
 
 class CopiesAndUploads : public FirmDesk {
 protected:
-    /// mem01 on his own computer, logged in, with S1 chosen and its 101동 come from the server, on 2F.
-    void OpenTheFloor(const Computer& member)
+    /// A member's program, started on his own computer, logged in, with S1 chosen and its 101동 come from the
+    /// server, on 2F.
+    void OpenTheFloor(const Computer& member, const QString& id = u"mem01"_s, bool automatic = false)
     {
-        StartProgram(member, u"@0"_s);
-        LogInThroughWindow(u"mem01"_s, u"pwmem01x"_s, false);
-        ASSERT_TRUE(AwaitLoginRows(mem01_, 1, false)) << desk_.Account().toStdString();
+        LogInThroughWindow(id, u"pw%1x"_s.arg(id), automatic);
+        ASSERT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs));
         ASSERT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs));
         const auto hasTheBuilding = [&] { return member.BuildingFiles().size() == 1; };
         for (int attempt = 0; attempt < kChooseAttempts && !hasTheBuilding(); ++attempt) {
@@ -53,6 +60,18 @@ protected:
         }
         ASSERT_TRUE(hasTheBuilding()) << AllFiles(member.SitesFolder()).toStdString();
         ASSERT_NO_FATAL_FAILURE(ChooseFloor(member));
+    }
+
+    /// The manager's S1 with 101동, made through his program; the building's ID.
+    qint64 MakeTheSite(const Computer& manager)
+    {
+        QProcess& made = StartProgram(manager, u"@0"_s);
+        LogInThroughWindow(u"mgr01"_s, u"pwmgr01x"_s, false);
+        EXPECT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs));
+        MakeSiteAndBuilding(manager);
+        CloseProgram(made);
+        const std::optional<Row> site = SiteRowNamed(u"S1"_s);
+        return site ? BuildingId(RowInteger(*site, u"ID")) : 0;
     }
 
     /// Saves the floor as the detailer does: the column manager opened on the palette and closed with "확인".
@@ -118,17 +137,11 @@ TEST_P(CopiesAndUploads, ASavedFloorGoesUpAndWhileTheServerIsAwayLeavesItsMarker
     // The server comes back on the same port, which the programs' deployment names.
     WriteConfig({});
     const Computer manager = MakeComputer(u"manager"_s);
-    QProcess& made = StartProgram(manager, u"@0"_s);
-    LogInThroughWindow(u"mgr01"_s, u"pwmgr01x"_s, false);
-    ASSERT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs));
-    ASSERT_NO_FATAL_FAILURE(MakeSiteAndBuilding(manager));
-    CloseProgram(made);
-    const std::optional<Row> site = SiteRowNamed(u"S1"_s);
-    ASSERT_TRUE(site.has_value());
-    const qint64 building = BuildingId(RowInteger(*site, u"ID"));
+    const qint64 building = MakeTheSite(manager);
     ASSERT_GT(building, 0);
-
+    const std::optional<Row> site = SiteRowNamed(u"S1"_s);
     const Computer member = computers_->Make(u"member"_s, port_, kUploadOption);
+    StartProgram(member, u"@0"_s);
     ASSERT_NO_FATAL_FAILURE(OpenTheFloor(member));
     ASSERT_NO_FATAL_FAILURE(SaveTheFloor(u"copies-column-manager"_s));
     const QString floorFile = FloorFile(member);
@@ -173,6 +186,63 @@ TEST_P(CopiesAndUploads, ASavedFloorGoesUpAndWhileTheServerIsAwayLeavesItsMarker
     ASSERT_EQ(rows.size(), 1u) << "the same floor's row";
     EXPECT_GE(RowInteger(rows.front(), u"FTIME"), firstUpload);
     EXPECT_EQ(ReadWholeFile(stored.front()), ReadWholeFile(floorFile)) << "the second save on the server";
+}
+
+TEST_P(CopiesAndUploads, AColleaguesCopyThreeMinutesNewerIsOfferedAsTheBuildingOpens)
+{
+    ASSERT_TRUE(desk_.HasScreen());
+    const Computer manager = MakeComputer(u"manager"_s);
+    ASSERT_GT(MakeTheSite(manager), 0);
+    const std::optional<Row> site = SiteRowNamed(u"S1"_s);
+    ASSERT_TRUE(site.has_value());
+    // mem02 of the same team, in S1's second work slot.
+    const qint64 mem02 = Insert(admin_->Agent(), Table::Worker,
+                                {{u"LOG_ID"_s, u"mem02"_s},
+                                 {u"NAME"_s, u"mem02"_s},
+                                 {u"NUM"_s, 0},
+                                 {u"SECT_ID"_s, company_},
+                                 {u"TEAM_ID"_s, team_},
+                                 {u"USERMODE"_s, 1},
+                                 {u"PASSWORD"_s, u"pwmem02x"_s}});
+    ASSERT_TRUE(admin_->Agent()
+                    .SendTable(Table::Site, TableOperation::Update,
+                               Row{{u"ID"_s, RowInteger(*site, u"ID")}, {u"WORK_ID2"_s, mem02}})
+                    .IsOk());
+
+    // mem01's building goes up as his copy when he first opens it.
+    const Computer first = computers_->Make(u"member"_s, port_, kUploadOption);
+    QProcess& firstProgram = StartProgram(first, u"@0"_s);
+    ASSERT_NO_FATAL_FAILURE(OpenTheFloor(first));
+    QStringList copy;
+    ASSERT_TRUE(WaitUntil(
+        [&] { return (copy = ServerCopies(GetWorkerCopyName(static_cast<int>(mem01_)), {manager.home, first.home})).size() == 1; },
+        kStepMs))
+        << AllFiles(folder_.path()).toStdString();
+    CloseProgram(firstProgram);
+    const QDateTime copied = QFileInfo(copy.front()).lastModified();
+
+    // mem02, who sends no copies, takes 101동 from the server; his file, made older than mem01's copy by
+    // three minutes, has the copy offered with mem01's row as the building opens again.
+    const Computer colleague = computers_->Make(u"colleague"_s, port_, kNoUploadOption);
+    QProcess& taken = StartProgram(colleague, u"@0"_s);
+    ASSERT_NO_FATAL_FAILURE(OpenTheFloor(colleague, u"mem02"_s, true));
+    CloseProgram(taken);
+    EXPECT_TRUE(ServerCopies(GetWorkerCopyName(static_cast<int>(mem02)), {colleague.home}).isEmpty())
+        << "no copy of his own with svUpload=0";
+    const QString own = colleague.BuildingFiles().value(0);
+    {
+        QFile file(own);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(copied.addSecs(-kNewerCopySeconds), QFileDevice::FileModificationTime));
+    }
+    const QByteArray before = ReadWholeFile(own).value_or(QByteArray());
+    QProcess& again = StartProgram(colleague, u"@0_*1"_s);
+    ASSERT_TRUE(desk_.AwaitShown(kNewerCopyTitle, kStepMs)) << desk_.Account().toStdString();
+    desk_.Picture(u"copies-newer-offered"_s);
+    ASSERT_NO_FATAL_FAILURE(KeysIn(kNewerCopyTitle, {u"Escape"_s}));
+    ASSERT_TRUE(desk_.AwaitGone(kNewerCopyTitle, kStepMs));
+    CloseProgram(again);
+    EXPECT_EQ(ReadWholeFile(own).value_or(QByteArray()), before) << "nothing taken without 가져오기";
 }
 
 INSTANTIATE_TEST_SUITE_P(, CopiesAndUploads, kBothServerDatabases, ServerDatabaseName);
