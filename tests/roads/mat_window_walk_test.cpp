@@ -30,14 +30,18 @@ class MatWindowWalk : public RoadTest {
 protected:
     void SetUp() override { StartOnSampleSite(); }
 
-    /// Chooses the command and waits until its window stands in the palette in place of the tree.
+    /// Chooses the command until its window stands in the palette in place of the tree: the palette shows
+    /// all along, so only the docked window tells that the command ran.
     void ChooseDocked(const QString& command)
     {
         tree_ = desk_.Look(kCommandsOn, kTreeArea);
-        Choose(command, kCommandsOn);
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(WaitUntil([&] { return desk_.Look(kCommandsOn, kTreeArea) != tree_; }, kChooseMs))
-            << "the window docks in the palette";
+        ASSERT_FALSE(tree_.isNull()) << "the palette's tree shows";
+        ChooseUntil(command, [&] { return IsDocked(); });
+    }
+    bool IsDocked() const
+    {
+        const QImage area = desk_.Look(kCommandsOn, kTreeArea);
+        return !area.isNull() && area != tree_;
     }
     /// Escape ends the window, and the palette shows its commands again.
     void EscapeToTheCommands()

@@ -52,6 +52,17 @@ void RoadTest::Click(const QString& window, Spot spot, int times)
 
 void RoadTest::Choose(const QString& command, const QString& shows)
 {
+    ChooseAgainUntil(command,
+                     [&] { return shows.isEmpty() ? AwaitAsking(kChooseMs) : desk_.AwaitShown(shows, kChooseMs); });
+}
+
+void RoadTest::ChooseUntil(const QString& command, const std::function<bool()>& started)
+{
+    ChooseAgainUntil(command, [&] { return WaitUntil(started, kChooseMs); });
+}
+
+void RoadTest::ChooseAgainUntil(const QString& command, const std::function<bool()>& awaitStart)
+{
     // The palette takes commands only while the host asks nothing.
     NoteIdlePrompt();
     for (int attempt = 0; attempt < kChooseAttempts; ++attempt) {
@@ -66,7 +77,7 @@ void RoadTest::Choose(const QString& command, const QString& shows)
             ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"40"_s, command}).has_value());
             ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}).has_value());
         }
-        if (shows.isEmpty() ? AwaitAsking(kChooseMs) : desk_.AwaitShown(shows, kChooseMs))
+        if (awaitStart())
             return;
         std::cerr << "The palette ran nothing for " << command.toStdString() << "; typing it again\n";
     }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace kestrane::test {
 
 /// Where the user clicks, in the pixels of the window named, on the 1600 by 1000 screen of the desk.
@@ -97,6 +99,9 @@ protected:
     /// question. A name that found nothing is typed again: the tree forgets what was typed after a pause,
     /// which a loaded machine may make between two letters.
     void Choose(const QString& command, const QString& shows = {});
+    /// Chooses a command on the palette in the same way, and waits until `started` holds, as the user
+    /// watches for what the command shows; a command that shows nothing of it in time is chosen again.
+    void ChooseUntil(const QString& command, const std::function<bool()>& started);
     /// Waits until the host asks something on its command line, as the user reads its prompt before
     /// answering: until then the host drops a click in the drawing, and keeps what is typed for after the
     /// command.
@@ -128,6 +133,8 @@ protected:
 private:
     /// Whether the host comes to ask something within `limitMs`.
     bool AwaitAsking(int limitMs);
+    /// Types the command into the palette's tree and Enter until `awaitStart` sees it run, a few times.
+    void ChooseAgainUntil(const QString& command, const std::function<bool()>& awaitStart);
 
     /// The start of the host's prompt while it asks nothing, as the last command was chosen.
     QImage idlePrompt_;
