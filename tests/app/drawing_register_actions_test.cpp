@@ -35,10 +35,9 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         siteId_ = InsertSite(u"S1"_s);
-        data_ = LogInManager();
+        data_ = LogInManagerAt(siteId_);
+        ASSERT_NE(data_, nullptr);
         data_->settings.workFolder = FolderPath(u"sites"_s);
-        ASSERT_TRUE(data_->LoadSites(test::kServerWorkMode));
-        ASSERT_TRUE(data_->SetCurrentSite(data_->FindSite(static_cast<int>(siteId_))));
     }
 
     /// The host shows the drawing, saved where the user keeps it, beside its sheet file of one D13 row.

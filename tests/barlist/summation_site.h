@@ -34,11 +34,9 @@ protected:
                       {{kD13, 500}, {kD22, 2000}});
         d3_ = Drawing(u"D3"_s, u"2"_s, u"4"_s, 4, 0, 0, {{kD22, 999}});
         d4_ = Drawing(u"D4"_s, u"3"_s, u"2"_s, 3, 0, 0, {{kD13, 250}});
-        data_ = LogInManager();
-        ASSERT_TRUE(data_->LoadSites(kServerWorkMode));
-        site_row_ = data_->FindSite(static_cast<int>(site_));
-        ASSERT_NE(site_row_, nullptr);
-        ASSERT_TRUE(data_->SetCurrentSite(site_row_));
+        data_ = LogInManagerAt(site_);
+        ASSERT_NE(data_, nullptr);
+        site_row_ = data_->GetCurrentSite();
     }
 
     qint64 Drawing(const QString& name, const QString& floor, const QString& part, int state,

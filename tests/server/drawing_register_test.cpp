@@ -33,12 +33,10 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         siteId_ = InsertSite(u"S1"_s);
-        data_ = LogInManager();
+        data_ = LogInManagerAt(siteId_);
+        ASSERT_NE(data_, nullptr);
         data_->settings.workFolder = FolderPath(u"sites"_s);
-        ASSERT_TRUE(data_->LoadSites(test::kServerWorkMode));
-        site_ = data_->FindSite(static_cast<int>(siteId_));
-        ASSERT_NE(site_, nullptr);
-        ASSERT_TRUE(data_->SetCurrentSite(site_));
+        site_ = data_->GetCurrentSite();
     }
 
     /// A drawing with a sheet file of a beam sheet: D22 bars of 1,000 and 234 kg and a D13 bar of 50 kg.

@@ -192,6 +192,18 @@ protected:
         return manager;
     }
 
+    /// mgr01 logged in, with the sites read and the site `site` current; null where a step failed.
+    std::unique_ptr<SiteServerData> LogInManagerAt(qint64 site)
+    {
+        auto manager = LogInManager();
+        EXPECT_TRUE(manager->LoadSites(kServerWorkMode));
+        SiteRow* row = manager->FindSite(static_cast<int>(site));
+        EXPECT_NE(row, nullptr);
+        if (!row || !manager->SetCurrentSite(row))
+            return nullptr;
+        return manager;
+    }
+
     void MakeFirm()
     {
         admin_ = MakeSiteData();
