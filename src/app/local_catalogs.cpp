@@ -5,6 +5,8 @@
 #include "core/system_services.h"
 #include "model/file_result.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace kestrane {
@@ -162,7 +164,7 @@ QString LocalBuildingCatalog::DeleteBuilding(const QString& name)
 {
     BuildingObject* building = core_.project.FindBuildingByName(name);
     std::optional<Message> refused;
-    if (building && !core_.DeleteBuilding(building, &refused))
+    if (building && !core_.DeleteBuilding(building, &refused, std::exchange(folders_, FolderRemoval::Now)))
         return GetMessageText(refused.value_or(Message::CannotDeleteWithItems));
     return {};
 }

@@ -4,6 +4,7 @@
 
 #include "project/ui/building_catalog.h"
 #include "project/ui/site_catalog.h"
+#include "server/site_server_data.h"
 
 namespace kestrane {
 
@@ -40,6 +41,8 @@ public:
 
 protected:
     CAppCore& core_;
+    /// What the deletion's first question chose for the folders of the building asked about.
+    FolderRemoval folders_ = FolderRemoval::Now;
 };
 
 } // namespace kestrane

@@ -1,6 +1,7 @@
 #include "app/server_catalogs.h"
 
 #include "admin/ui/class_head_dialog.h"
+#include "app/forced_deletion.h"
 #include "base/program_caption.h"
 #include "widgets/windows/message_boxes.h"
 
@@ -119,6 +120,8 @@ QString ServerBuildingCatalog::RefuseDeletion(const QString& name)
 {
     const BuildingObject* building = core_.project.FindBuildingByName(name);
     const SiteRow* site = core_.siteData.GetCurrentSite();
+    // A forced-delete account is asked about the folders first; its deletions pass the drawings' check.
+    folders_ = building && site ? AskFolderRemoval(core_.siteData) : FolderRemoval::Now;
     if (!building || !site || core_.siteData.CanDeleteBuilding(*site, building->GetClassPath()))
         return {};
     return GetMessageText(Message::CannotDeleteWithItems);

@@ -25,7 +25,8 @@ public:
 
     /// With the site's classification chooser, whose change is written to the site's row.
     BuildingDialogChoices GetChoices(const QString& name) override;
-    /// While the server holds drawings under the building, unless it lets this account delete such ones.
+    /// While the server holds drawings under the building, unless it lets this account delete such ones:
+    /// such an account is first asked whether the folders go now or later.
     QString RefuseDeletion(const QString& name) override;
 
 private:

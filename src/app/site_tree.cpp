@@ -4,6 +4,7 @@
 #include "model/building_object.h"
 #include "model/project_object.h"
 #include "server/site_server_data.h"
+#include "app/forced_deletion.h"
 #include "app/sub_folder_dialog.h"
 #include "base/program_caption.h"
 #include "platform/shell.h"
@@ -574,18 +575,20 @@ void CSiteTreeCtrl::DeleteItemFolder(QTreeWidgetItem* item)
 {
     SiteRow* site = GetSite();
     const QString code = GetItemClassKey(item).code;
+    const bool building = code.size() == kBuildingCodeLength && FindBuildingByCode(code) && hooks_.deleteBuilding;
+    PumpMessages(kMenuSettleMs);
+    // A forced-delete account is asked about the folders first; its deletions pass the drawings' check.
+    const FolderRemoval folders = building ? AskFolderRemoval(siteData_, this) : FolderRemoval::Now;
     // A folder that the server holds drawings under is refused before the question.
     if (!siteData_.CanDeleteBuilding(*site, code)) {
-        PumpMessages(kMenuSettleMs);
         ShowMessageBoxAt(this, kProgramCaption, GetMessageText(Message::CannotDeleteWithItems), MessageIcon::Warning);
         return;
     }
-    PumpMessages(kMenuSettleMs);
     if (!AskYesNo(this, kProgramCaption, GetMessageText(Message::DeleteSelectedItems)))
         return;
     std::optional<Message> refused;
-    if (code.size() == kBuildingCodeLength && FindBuildingByCode(code) && hooks_.deleteBuilding)
-        refused = hooks_.deleteBuilding(code);
+    if (building)
+        refused = hooks_.deleteBuilding(code, folders);
     else
         refused = siteData_.DeleteFolder(*site, code);
     if (refused) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/message_id.h"
+#include "server/site_server_data.h"
 #include "widgets/trees/tree.h"
 
 #include <functional>
@@ -71,7 +72,7 @@ struct SiteTreeMenuEntry {
 /// What the tree asks of the program around its folders: the building of a key deleted with its rows,
 /// the buildings' folders found again after a folder took a new name, a building dialog for a key.
 struct SiteTreeHooks {
-    std::function<std::optional<Message>(const QString& buildingCode)> deleteBuilding;
+    std::function<std::optional<Message>(const QString& buildingCode, FolderRemoval folders)> deleteBuilding;
     std::function<void()> foldersRenamed;
     std::function<void(SiteTreeCommand command, const QString& code)> buildingCommand;
 };

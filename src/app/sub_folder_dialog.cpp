@@ -1,5 +1,6 @@
 #include "app/sub_folder_dialog.h"
 
+#include "app/forced_deletion.h"
 #include "base/messages.h"
 #include "base/path_text.h"
 #include "base/program_caption.h"
@@ -42,8 +43,9 @@ CSetSubFolderDlg::CSetSubFolderDlg(SiteServerData& siteData, SiteRow& site, QStr
     Fill();
 }
 
-void CSetSubFolderDlg::SetFolderHooks(std::function<std::optional<Message>(const QString&)> deleteBuilding,
-                                      std::function<void()> foldersRenamed)
+void CSetSubFolderDlg::SetFolderHooks(
+    std::function<std::optional<Message>(const QString&, FolderRemoval)> deleteBuilding,
+    std::function<void()> foldersRenamed)
 {
     deleteBuilding_ = std::move(deleteBuilding);
     foldersRenamed_ = std::move(foldersRenamed);
@@ -151,15 +153,17 @@ void CSetSubFolderDlg::Delete()
     const QString code = SelectedCode();
     if (code.isEmpty())
         return;
+    const bool building = code.size() == kBuildingCodeSize && deleteBuilding_;
+    // A forced-delete account is asked about the folders first; its deletions pass the drawings' check.
+    const FolderRemoval folders = building ? AskFolderRemoval(siteData_, this) : FolderRemoval::Now;
     if (!siteData_.CanDeleteBuilding(site_, code)) {
         ShowMessageBoxAt(this, kProgramCaption, GetMessageText(Message::CannotDeleteWithItems), MessageIcon::Warning);
         return;
     }
     if (!AskYesNo(this, kProgramCaption, GetMessageText(Message::DeleteSelectedItems)))
         return;
-    std::optional<Message> refused = code.size() == kBuildingCodeSize && deleteBuilding_
-                                         ? deleteBuilding_(code)
-                                         : siteData_.DeleteFolder(site_, code);
+    std::optional<Message> refused =
+        building ? deleteBuilding_(code, folders) : siteData_.DeleteFolder(site_, code);
     if (refused)
         ShowMessageBoxAt(this, kProgramCaption, GetMessageText(*refused), MessageIcon::Warning);
     Fill();

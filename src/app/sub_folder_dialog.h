@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/message_id.h"
+#include "server/site_server_data.h"
 
 #include <QDialog>
 
@@ -24,7 +25,7 @@ public:
     CSetSubFolderDlg(SiteServerData& siteData, SiteRow& site, QString code, QWidget* parent = nullptr);
 
     /// A building's folder goes with its building; renamed folders move the buildings below them.
-    void SetFolderHooks(std::function<std::optional<Message>(const QString&)> deleteBuilding,
+    void SetFolderHooks(std::function<std::optional<Message>(const QString&, FolderRemoval)> deleteBuilding,
                         std::function<void()> foldersRenamed);
 
     /// The names listed, in their order.
@@ -43,7 +44,7 @@ private:
     SiteServerData& siteData_;
     SiteRow& site_;
     QString code_;
-    std::function<std::optional<Message>(const QString&)> deleteBuilding_;
+    std::function<std::optional<Message>(const QString&, FolderRemoval)> deleteBuilding_;
     std::function<void()> foldersRenamed_;
     QListWidget* list_;
     QPushButton* add_;

@@ -94,10 +94,10 @@ WorkspaceWindow::WorkspaceWindow(CAppCore& core, QWidget* palette, QWidget* pare
     core_.SetModelView(modelView_);
     // The tree's folders on the server take the core's buildings along.
     drawingTree_->SetHooks({
-        .deleteBuilding = [this](const QString& code) -> std::optional<Message> {
+        .deleteBuilding = [this](const QString& code, FolderRemoval folders) -> std::optional<Message> {
             BuildingObject* building = core_.project.FindBuildingByPath(code);
             std::optional<Message> refused;
-            if (building && !core_.DeleteBuilding(building, &refused))
+            if (building && !core_.DeleteBuilding(building, &refused, folders))
                 return refused.value_or(Message::CannotDeleteWithItems);
             return std::nullopt;
         },

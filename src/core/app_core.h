@@ -310,8 +310,10 @@ public:
     /// Applies a changed record: a new name moves the building's whole folder. 0 unless it is current.
     FileResult ApplyBuildingRecord(const BuildingRecord& record);
     bool MoveBuildingFiles(BuildingObject& building, const QString& newKey);
-    /// Removes the building with its folder; on the server too, where `refused` says why it was not.
-    bool DeleteBuilding(BuildingObject* building, std::optional<Message>* refused = nullptr);
+    /// Removes the building with its folder; on the server too, where `refused` says why it was not. A
+    /// forced-delete account may leave the folders for later.
+    bool DeleteBuilding(BuildingObject* building, std::optional<Message>* refused = nullptr,
+                        FolderRemoval folders = FolderRemoval::Now);
 
     // Exchange of building and floor files.
 

@@ -18,8 +18,6 @@ namespace {
 const QString kBuildingDbfName = u"Building.dbf"_s;
 constexpr int kLevelFolders = 4;
 constexpr int kBuildingLevel = static_cast<int>(ClassLevel::Building);
-const QString kForcedDeleteQuestion = u"강제삭제 모드 - 서버폴더와 로컬폴더를 수동으로 삭제하시오.\n\n"
-                                      u"Yes=지금 폴더삭제함     No=나중에 일괄 삭제"_s;
 
 /// A level folder: its position number in brackets, then the name.
 struct LevelFolder {
@@ -284,7 +282,7 @@ bool CAppCore::MoveBuildingFiles(BuildingObject& building, const QString& newKey
     return moved;
 }
 
-bool CAppCore::DeleteBuilding(BuildingObject* building, std::optional<Message>* refused)
+bool CAppCore::DeleteBuilding(BuildingObject* building, std::optional<Message>* refused, FolderRemoval folders)
 {
     SiteRow* site = siteData.GetCurrentSite();
     if (!site || !building || project.IndexOf(building) < 0)
@@ -295,14 +293,9 @@ bool CAppCore::DeleteBuilding(BuildingObject* building, std::optional<Message>* 
     if (!folder.startsWith(siteFolder + u'/'))
         return false;
     // The server refuses while it holds drawings under the building; then nothing is deleted here either.
-    bool foldersNow = true;
+    const bool force = siteData.IsServerMode() && siteData.forcedDeleteUser;
+    const bool foldersNow = !force || folders == FolderRemoval::Now;
     if (siteData.IsServerMode()) {
-        const bool force = siteData.forcedDeleteUser;
-        if (force)
-            foldersNow = CurrentPrompts().ShowMessage({.text = kForcedDeleteQuestion,
-                                                       .icon = MessageIcon::Error,
-                                                       .buttons = MessageButtons::YesNo,
-                                                       .caption = kProgramCaption}) == Answer::Yes;
         if (const std::optional<Message> why = DeleteBuildingOnServer(*site, *building, force, foldersNow)) {
             if (refused)
                 *refused = why;

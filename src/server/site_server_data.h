@@ -35,6 +35,9 @@ inline constexpr int kProgramOutdated = -999;
 inline constexpr qint64 kUploadRateStep = 1024 * 1024 / 10;
 
 /// The settings file's values that the site data keeps; see `CAppCore::ReadSettings` for their keys.
+/// Whether a deleted building's folders go with it or are left to be deleted by hand later.
+enum class FolderRemoval { Now, Later };
+
 struct SiteSettings {
     QString workFolder;
     QString lastSite;

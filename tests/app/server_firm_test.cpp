@@ -3,6 +3,7 @@
 #include "app/shell.h"
 #include "app/sub_folder_dialog.h"
 #include "app/workspace_trees.h"
+#include "app/workspace_window.h"
 #include "base/messages.h"
 #include "base/text_file.h"
 #include "core/app_core.h"
@@ -20,6 +21,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -143,7 +145,10 @@ TEST_P(Firm, ABuildingThatTheServerHoldsDrawingsUnderIsNotDeletedAndWithoutThemI
     EXPECT_FALSE(QFileInfo::exists(store)) << store.toStdString();
 }
 
-TEST_P(Firm, AForcedDeleteAccountOfTheServerAsksAndMayLeaveTheFoldersForLater)
+/// The ways a user deletes a building on the server.
+enum class DeletionPath { BuildingManager, TreeMenu, SubFolders };
+
+TEST_P(Firm, AForcedDeleteAccountIsAskedAboutTheFoldersFirstOnEveryPathAndNoLeavesThemForLater)
 {
     Stop();
     WriteConfig(u"forcedDeleteWorkers=%1\n"_s.arg(mgr01_));
@@ -152,18 +157,78 @@ TEST_P(Firm, AForcedDeleteAccountOfTheServerAsksAndMayLeaveTheFoldersForLater)
     Workstation manager(FolderPath(u"manager"_s), port_);
     ASSERT_TRUE(manager.LogIn(u"mgr01"_s, u"pwmgr01x"_s));
     EXPECT_TRUE(manager.core.siteData.forcedDeleteUser);
-    BuildingObject* building = MakeSiteAndBuilding(manager);
-    ASSERT_TRUE(building);
-    const QString folder = building->GetFolder();
-    Insert(admin_->Agent(), Table::Dwg,
-           {{u"SITE_ID"_s, siteId_}, {u"CLASS_1"_s, building->GetClassPath()}, {u"FILE_NAME"_s, u"a.dxf"_s}});
-    prompts.WillAnswer(Answer::No);
-    std::optional<Message> refused;
-    ASSERT_TRUE(manager.core.DeleteBuilding(building, &refused)) << "the drawings do not hold it";
-    ASSERT_FALSE(prompts.Texts().isEmpty());
-    EXPECT_TRUE(prompts.Texts().back().startsWith(u"강제삭제 모드"_s));
-    EXPECT_TRUE(ClassRows(siteId_).empty());
-    EXPECT_TRUE(QFileInfo::exists(folder)) << "No leaves the folders to be deleted later";
+    ASSERT_TRUE(MakeSiteAndBuilding(manager));
+    for (const QString& name : {u"102동"_s, u"103동"_s, u"104동"_s}) {
+        BuildingRecord record;
+        record.levelNames[3] = name;
+        record.schedule.SetCounts(kBasements, kFloors, 0);
+        QString error;
+        ASSERT_TRUE(manager.core.CreateBuilding(record, &error)) << error.toStdString();
+    }
+    // The workspace takes the palette in; its drawing tree deletes buildings through the core.
+    WorkspaceWindow workspace(manager.core, new QWidget);
+    CWsDwgTreeCtrl* tree = workspace.findChild<CWsDwgTreeCtrl*>();
+    ASSERT_TRUE(tree);
+
+    struct Case {
+        DeletionPath path;
+        QString building;
+        Answer folders;
+    };
+    for (const auto& [path, name, folders] : {
+             Case{DeletionPath::BuildingManager, u"101동"_s, Answer::No},
+             Case{DeletionPath::TreeMenu, u"102동"_s, Answer::No},
+             Case{DeletionPath::SubFolders, u"103동"_s, Answer::No},
+             Case{DeletionPath::TreeMenu, u"104동"_s, Answer::Yes},
+         }) {
+        SCOPED_TRACE(name.toStdString());
+        BuildingObject* building = manager.core.project.FindBuildingByName(name);
+        ASSERT_TRUE(building);
+        const QString folder = building->GetFolder();
+        const QString key = building->GetClassPath();
+        // The server holds a drawing under each: only the forced mode lets them go.
+        Insert(admin_->Agent(), Table::Dwg,
+               {{u"SITE_ID"_s, siteId_}, {u"CLASS_1"_s, key}, {u"FILE_NAME"_s, u"a.dxf"_s}});
+        const qsizetype shown = prompts.Texts().size();
+        prompts.WillAnswer(folders);
+        prompts.WillAnswer(Answer::Yes);
+        switch (path) {
+        case DeletionPath::BuildingManager: {
+            ServerBuildingCatalog buildings(manager.core);
+            CBuildingManager window(buildings);
+            test::Show(window);
+            window.SelectBuilding(name);
+            test::Click(window, "delete");
+            break;
+        }
+        case DeletionPath::TreeMenu:
+            tree->Reset();
+            tree->RunMenuCommand(SiteTreeCommand::DeleteFolder, tree->SelectByKey({key}));
+            break;
+        case DeletionPath::SubFolders: {
+            tree->Reset();
+            test::ModalScript script({[name](QWidget& dialog) {
+                auto* list = dialog.findChild<QListWidget*>(u"folders"_s);
+                const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+                ASSERT_EQ(found.size(), 1);
+                list->setCurrentItem(found.front());
+                test::Click(dialog, "delete");
+                test::Click(dialog, "close");
+            }});
+            tree->RunMenuCommand(SiteTreeCommand::SubFolders, tree->SelectByKey({key.chopped(1)}));
+            break;
+        }
+        }
+        const QStringList asked = prompts.Texts().mid(shown);
+        ASSERT_EQ(asked.size(), 2) << asked.join(u" | "_s).toStdString();
+        EXPECT_TRUE(asked[0].startsWith(u"강제삭제 모드 - 서버폴더와 로컬폴더를 수동으로 삭제하시오."_s));
+        EXPECT_EQ(asked[1], GetMessageText(Message::DeleteSelectedItems));
+        EXPECT_FALSE(manager.core.project.FindBuildingByName(name)) << "the drawings do not hold it";
+        EXPECT_TRUE(std::ranges::none_of(ClassRows(siteId_), [&key](const protocol::Row& row) {
+            return RowText(row, u"CODE").startsWith(key);
+        }));
+        EXPECT_EQ(QFileInfo::exists(folder), folders == Answer::No) << "No leaves the folders to be deleted later";
+    }
 
     Workstation member(FolderPath(u"member"_s), port_);
     ASSERT_TRUE(member.LogIn(u"mem01"_s, u"pwmem01x"_s));
