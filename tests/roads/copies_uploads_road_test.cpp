@@ -34,6 +34,9 @@ constexpr int kUploadRowY = 99;
 constexpr int kUploadButtonX = 713;
 constexpr int kUploadButtonY = 345;
 const QString kNewerCopyTitle = u"\\*\\* 서버에 최신 DB가 존재합니다\\."_s;
+/// Its "가져오기", in its window's pixels.
+constexpr int kTakeCopyX = 190;
+constexpr int kTakeCopyY = 228;
 /// How much newer a colleague's copy is than the own file when it is offered.
 constexpr int kNewerCopySeconds = 180;
 const QString kUploadOption = u"svUpload=1\n"_s;
@@ -188,7 +191,7 @@ TEST_P(CopiesAndUploads, ASavedFloorGoesUpAndWhileTheServerIsAwayLeavesItsMarker
     EXPECT_EQ(ReadWholeFile(stored.front()), ReadWholeFile(floorFile)) << "the second save on the server";
 }
 
-TEST_P(CopiesAndUploads, AColleaguesCopyThreeMinutesNewerIsOfferedAsTheBuildingOpens)
+TEST_P(CopiesAndUploads, AColleaguesCopyThreeMinutesNewerIsOfferedAsTheBuildingOpensAndTaken)
 {
     ASSERT_TRUE(desk_.HasScreen());
     const Computer manager = MakeComputer(u"manager"_s);
@@ -239,10 +242,16 @@ TEST_P(CopiesAndUploads, AColleaguesCopyThreeMinutesNewerIsOfferedAsTheBuildingO
     QProcess& again = StartProgram(colleague, u"@0_*1"_s);
     ASSERT_TRUE(desk_.AwaitShown(kNewerCopyTitle, kStepMs)) << desk_.Account().toStdString();
     desk_.Picture(u"copies-newer-offered"_s);
-    ASSERT_NO_FATAL_FAILURE(KeysIn(kNewerCopyTitle, {u"Escape"_s}));
-    ASSERT_TRUE(desk_.AwaitGone(kNewerCopyTitle, kStepMs));
+    EXPECT_EQ(ReadWholeFile(own).value_or(QByteArray()), before) << "nothing taken before 가져오기";
+    // "가져오기" puts mem01's copy in place of mem02's file and says so.
+    const QByteArray offered = ReadWholeFile(copy.front()).value_or(QByteArray());
+    ASSERT_TRUE(desk_.Click(kNewerCopyTitle, kTakeCopyX, kTakeCopyY));
+    ASSERT_TRUE(WaitUntil([&] { return ReadWholeFile(own).value_or(QByteArray()) == offered; }, kStepMs))
+        << desk_.Account().toStdString();
+    desk_.Picture(u"copies-taken"_s);
+    ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}));
+    ASSERT_TRUE(desk_.AwaitGone(kNewerCopyTitle, kStepMs)) << desk_.Account().toStdString();
     CloseProgram(again);
-    EXPECT_EQ(ReadWholeFile(own).value_or(QByteArray()), before) << "nothing taken without 가져오기";
 }
 
 INSTANTIATE_TEST_SUITE_P(, CopiesAndUploads, kBothServerDatabases, ServerDatabaseName);
