@@ -85,6 +85,8 @@ void Pump(TestCad& cad, int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         cad.editor.RunQueued();
     }
+    // What the host's last step posted, such as a window's delayed close, runs before the caller looks.
+    QCoreApplication::processEvents();
 }
 
 std::map<drafter::ObjectId, bool> ShownEntities(const drafter::Database& db)
@@ -158,6 +160,8 @@ void ScriptedUser::CloseNew()
 
 bool ScriptedUser::HasWorkLeft() const
 {
+    if (answersUnderway_ > 0)
+        return true;
     return !answers.isEmpty() && std::ranges::any_of(UserWindows(), [this](QWidget* window) {
         return window->isVisible() && !before_.contains(window);
     });
@@ -236,7 +240,7 @@ void ScriptedUser::OnWindow(QWidget* window)
     // must still act.
     if (!answers.isEmpty()) {
         // An empty name would find any button: it stands for Enter.
-        const QString& button = answers.first();
+        const QString button = answers.first();
         auto* found = button.isEmpty() ? nullptr : window->findChild<QAbstractButton*>(button);
         if (found && !found->isEnabled()) {
             // The window still works on the last answer: the user waits for the button and meets the
@@ -247,13 +251,36 @@ void ScriptedUser::OnWindow(QWidget* window)
         answers.removeFirst();
         ++answered;
         if (found) {
-            QTimer::singleShot(0, found, &QAbstractButton::click);
+            Deliver([this, alive, button, found = QPointer(found)] {
+                if (found && found->isEnabled()) {
+                    found->click();
+                    return;
+                }
+                // The window turned the button off meanwhile and ignores the click: the user waits for
+                // the button and meets the window again.
+                answers.prepend(button);
+                --answered;
+                std::erase(shownLast_, alive);
+            });
             return;
         }
-        QTimer::singleShot(0, window, [window] { QTest::keyClick(window, Qt::Key_Return); });
+        Deliver([alive] {
+            if (alive)
+                QTest::keyClick(alive, Qt::Key_Return);
+        });
         return;
     }
     QTimer::singleShot(0, window, [window] { QTest::keyClick(window, Qt::Key_Escape); });
+}
+
+void ScriptedUser::Deliver(std::function<void()> answer)
+{
+    // The answer runs after this tick; until its handler has returned, what it does is still to come.
+    ++answersUnderway_;
+    QTimer::singleShot(0, this, [this, answer = std::move(answer)] {
+        answer();
+        --answersUnderway_;
+    });
 }
 
 void ScriptedUser::OnPrompt()
@@ -391,7 +418,8 @@ void CommandRun::AwaitEnd()
     QElapsedTimer clock;
     clock.start();
     Pump(program_.cad, kSettleMs);
-    while ((!palette.AreCommandsEnabled() || program_.cad.editor.IsBusy() || user.HasWorkLeft()) &&
+    const drafter::Editor& host = program_.cad.editor;
+    while ((!palette.AreCommandsEnabled() || host.IsBusy() || host.HasQueuedText() || user.HasWorkLeft()) &&
            clock.elapsed() < kCommandLimitMs)
         Pump(program_.cad, kUserIntervalMs);
     user.CloseNew();

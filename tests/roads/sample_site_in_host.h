@@ -68,8 +68,8 @@ public:
     /// Closes what the command left open without a modal loop; a window that the user answered and that
     /// still takes input is noted as open.
     void CloseNew();
-    /// Whether answers are left for a window that the command keeps open, such as a modeless window
-    /// that still works on the user's last answer.
+    /// Whether an answer given has not yet run, or answers are left for a window that the command keeps
+    /// open, such as a modeless window that still works on the user's last answer.
     bool HasWorkLeft() const;
     /// The user leaves `window` alone while `busy` holds, as one who waits for what it still does, and meets
     /// it again afterwards; the window's own buttons stay as the program sets them.
@@ -86,6 +86,8 @@ private:
     QWidget* NewWindow();
     void OnWindow(QWidget* window);
     void OnPrompt();
+    /// Gives `answer` after this tick, as a click does, and counts it underway until its handler returns.
+    void Deliver(std::function<void()> answer);
     void Note(const QString& what);
     bool IsHeld(const QWidget* window);
 
@@ -97,6 +99,7 @@ private:
     std::vector<Hold> holds_;
     QString lastPrompt_;
     int promptTicks_ = 0;
+    int answersUnderway_ = 0;
     QTimer timer_;
 };
 
