@@ -131,7 +131,10 @@ bool EditGridCell(GridView& grid, int row, int col, const QString& text)
 
 void CheckLooks(QWidget& window, const QString& name)
 {
+    // The layouts settle before they are looked at: a busy machine can leave a posted layout request behind
+    // the other events, and a control shown just before would still stand where it stood hidden.
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     for (const QWidget* control : window.findChildren<QWidget*>()) {
         if (!control->isVisible() || !ShowsText(control) || GetCtrlText(control).isEmpty())
             continue;
