@@ -5,6 +5,9 @@
 #include "records/ent_text.h"
 #include "settings/drawing/drawing_environment.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace kestrane {
 namespace {
 
@@ -24,6 +27,8 @@ constexpr double kLandingLength = 4.5;
 constexpr double kArrowSize = 0.75;
 constexpr double kTextGap = 0.25;
 constexpr double kLinePitch = 1.5;
+/// Between a long bubble label's corners and its circle.
+constexpr double kBubblePadding = 0.35;
 
 struct LeaderPath {
     UcPoint knee;
@@ -115,12 +120,18 @@ Bubble QoEntMake::AddBubble(const UcPoint& point, const QString& label, double a
 {
     const DrawingEnvironment& environment = GetDrawingEnvironment();
     const double height = GetTextHeight();
-    const double radius = environment.GetTagArcSizeFactor() * height;
+    const double rotation = IsTurned(angle) ? TurnHalf(angle) : angle;
+    const double widthFactor = environment.GetTextWidthFactor(TextUse::Other);
+    const double width = MeasureEntText({label, {}, height, kMiddleCenter, rotation, textStyle, widthFactor});
+    // A label wider than the usual circle, such as a mat's "MAT THK=800", gets a circle that holds its
+    // corners: in the usual one it ran out over the circle into the text that follows.
+    const double usual = environment.GetTagArcSizeFactor() * height;
+    const double padding = kBubblePadding * height;
+    const double radius = width / 2 + padding <= usual ? usual : std::hypot(width / 2, height / 2) + padding;
     const UcPoint center = GetPolarPoint(point, angle, radius);
     current.color = kByBlockColor;
     AddCircle(center, radius);
-    AddText(label, center, height, kMiddleCenter, IsTurned(angle) ? TurnHalf(angle) : angle, textStyle,
-            kCurrentColor, environment.GetTextWidthFactor(TextUse::Other));
+    AddText(label, center, height, kMiddleCenter, rotation, textStyle, kCurrentColor, widthFactor);
     return {center, radius + height / 2};
 }
 

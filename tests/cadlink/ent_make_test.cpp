@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kestrane {
 namespace {
 
@@ -100,6 +102,29 @@ TEST(EntMake, ABubbleStandsBeforeTheTextUnlessItsLabelIsStarred)
     make.AddLeaderText({}, u"\\*\\bar"_s, 0, DirectionCode::Right);
     ASSERT_EQ(make.GetCount(), 1);
     EXPECT_EQ(TextsOf(make).at(0).text, u"bar"_s);
+}
+
+TEST(EntMake, ATagsMarkCircleHoldsItsLabelAndTheTextStartsBeyondIt)
+{
+    // Texts 200 high, the usual circle 0.9 of that.
+    constexpr double kUsualRadius = 180;
+    for (const auto& [mark, usual] : {std::pair{u"1"_s, true}, {u"G1"_s, true}, {u"MAT THK=800"_s, false}}) {
+        SCOPED_TRACE(mark.toStdString());
+        QoEntMake make = MakeAtHundred();
+        make.AddTagText({}, {}, {1000, 0, 0}, u"\\"_s + mark + u"\\70-HD13@1200"_s, 1, 4);
+        const auto circle = ReadCircle(make[0]);
+        ASSERT_TRUE(circle);
+        const std::vector<TextInfo> texts = TextsOf(make);
+        ASSERT_EQ(texts.size(), 2u);
+        const double half = MeasureEntText(texts[0]) / 2;
+        if (usual)
+            EXPECT_DOUBLE_EQ(circle->radius, kUsualRadius);
+        else
+            EXPECT_GE(circle->radius, std::hypot(half, texts[0].height / 2));
+        EXPECT_LT(half, circle->radius);
+        EXPECT_NEAR(circle->center.x, circle->radius, 1e-9) << "the circle starts at the tag's point";
+        EXPECT_GE(texts[1].point.x, circle->center.x + circle->radius);
+    }
 }
 
 TEST(EntMake, ALeaderMarksEveryBarAndIsMirroredBeyondItsText)

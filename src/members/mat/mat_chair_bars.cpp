@@ -11,6 +11,10 @@
 #include "shop/member/rb_shop_info.h"
 #include "shop/member/shop_info_conversion.h"
 #include "tags/rebar_tag.h"
+#include "records/ent_text.h"
+#include "tags/tag_text.h"
+
+#include <algorithm>
 
 namespace kestrane {
 namespace {
@@ -33,6 +37,10 @@ constexpr int kChairHeadUBar = 1;
 constexpr double kLegendScale = 500;
 constexpr double kLegendStep = 4.5;
 constexpr double kLegendIndent = 3;
+/// Between what one legend tag draws and the next tag's line, in text sizes.
+constexpr double kLegendGap = 1;
+/// Between a note and the bar's sketch above it, in text sizes.
+constexpr double kNoteClearance = 0.25;
 /// The note stands 3 text heights right of its tag and 2 below, three quarters as high.
 constexpr double kNoteRight = 3;
 constexpr double kNoteDown = 2;
@@ -59,6 +67,18 @@ QString CleanTagText(QString text)
 {
     text.remove(u';');
     return text.isEmpty() ? u" "_s : text;
+}
+
+/// What a tag drew beside its block: the bar's sketch with its dimension texts.
+Extents GetSketchBox(const UcEntList& list)
+{
+    Extents box;
+    for (const UcEnt& ent : list) {
+        if (ent.kind == EntKind::Insert)
+            continue;
+        UpdateExtents(box, ent.kind == EntKind::Text ? GetTextRecordBox(ent) : ent.points);
+    }
+    return box;
 }
 
 /// The height as given, or else the computed one, as dimensions 2 and 4.
@@ -208,19 +228,37 @@ void RbFSlab::AddChairBars(const RbRChPoly* area, const RbShopInfo& page, UcBarL
     }
 }
 
-void RbFSlab::AddTagWithNote(const UcPoint& point, UcSRebarTag& tag, const QString& note)
+double RbFSlab::AddTagWithNote(const UcPoint& point, UcSRebarTag& tag, const QString& note)
 {
-    tag.BuildEntities(point, point, point, kTagLeaderStyle, kEnvironmentWidth);
+    const UcEnt* ref = tag.BuildEntities(point, point, point, kTagLeaderStyle, kEnvironmentWidth);
+    UcTagText drawn;
+    const bool read = ref && drawn.ReadFromEntity(tag.maker, *ref);
+    Extents room = GetSketchBox(tag.maker);
+    const Extents sketch = room;
+    if (read && drawn.boxStart != drawn.basePoint)
+        UpdateExtents(room, {drawn.circleCentre.x, drawn.circleCentre.y - drawn.circleRadius, 0});
     maker.Append(tag.maker);
     tag.maker.RemoveAll();
-    if (note.isEmpty())
-        return;
-    maker.SetScale(tag.maker.scale);
-    maker.SetLayer(EntClass::DimensionText, 0, 0);
-    const double h = tag.maker.GetTextSize();
-    const double t = h * tag.maker.scale;
-    maker.AddText(note, {point.x + kNoteRight * t, point.y - kNoteDown * t, 0}, kNoteHeightFactor * h,
-                  kNoteJustification);
+    if (!note.isEmpty()) {
+        maker.SetScale(tag.maker.scale);
+        maker.SetLayer(EntClass::DimensionText, 0, 0);
+        const double h = tag.maker.GetTextSize();
+        const double t = h * tag.maker.scale;
+        // A long mark's wide circle pushes the tag's text to the right; the note stays under that text,
+        // and under the bar's sketch where that reaches down over it.
+        const double x = std::max(point.x + kNoteRight * t, read ? drawn.textStart.x : point.x);
+        UcEnt* text = maker.AddText(note, {x, point.y - kNoteDown * t, 0}, kNoteHeightFactor * h, kNoteJustification);
+        Extents box;
+        UpdateExtents(box, GetTextRecordBox(*text));
+        if (!sketch.IsEmpty() && !box.IsEmpty() && box.min.x < sketch.max.x && box.max.x > sketch.min.x &&
+            box.max.y > sketch.min.y) {
+            const UcPoint down(0, sketch.min.y - kNoteClearance * t - box.max.y, 0);
+            text->Move(down);
+            box.min += down;
+        }
+        UpdateExtents(room, box.min);
+    }
+    return room.IsEmpty() ? 0 : std::max(0.0, point.y - room.min.y);
 }
 
 void RbFSlab::DrawChairLegend(const UcBarList& schedule, const QStringList& notes, const UcPoint& anchor,
@@ -248,8 +286,8 @@ void RbFSlab::DrawChairLegend(const UcBarList& schedule, const QStringList& note
             const QString note = index >= 0 && index < notes.size() ? notes[index] : QString();
             tag.bar = *item;
             tag.bar.SetMemberName(CleanTagText(kLegendMemberName));
-            AddTagWithNote(at, tag, note);
-            at.y -= kLegendStep * g;
+            const double depth = AddTagWithNote(at, tag, note);
+            at.y -= std::max(kLegendStep * g, depth + kLegendGap * g);
         }
     }
 }

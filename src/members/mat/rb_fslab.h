@@ -117,7 +117,8 @@ public:
     /// The chairs of a chair area, or without one those of the attached footings, into the schedule; each
     /// item carries the index of its height formula among the notes in `extraValue`.
     void AddChairBars(const RbRChPoly* area, const RbShopInfo& page, UcBarList& schedule, QStringList& notes);
-    void AddTagWithNote(const UcPoint& point, UcSRebarTag& tag, const QString& note);
+    /// Answers how far what it drew reaches below the point.
+    double AddTagWithNote(const UcPoint& point, UcSRebarTag& tag, const QString& note);
     /// One tag with its height formula for each chair item, in legend order, in a column from the right of
     /// `start` a third of the way down to `anchor`.
     void DrawChairLegend(const UcBarList& schedule, const QStringList& notes, const UcPoint& anchor,
