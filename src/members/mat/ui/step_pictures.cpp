@@ -70,20 +70,28 @@ void DrawBar(QPainter& painter, const QPolygonF& path)
     painter.restore();
 }
 
+/// What a section preview is fitted to: the whole section across the step, or the step girder alone.
+enum class SectionFit { Section, Girder };
+
 /// The frame of the previews: the two slabs across the step, with the step W wide and H high between
-/// them, scaled into the area. Answers the transform from section millimetres to the area.
+/// them, scaled into the area so that the fitted part shows whole; the rest is cut at the area's edge.
+/// Answers the transform from section millimetres to the area.
 QTransform FrameSection(QPainter& painter, const QRectF& area, double width, double height,
-                        const StepLevels& levels)
+                        const StepLevels& levels, SectionFit fit)
 {
+    const double s = kTextSize;
     const double thin = std::max(levels.lowerThickness, 1);
     const double thick = std::max(levels.upperThickness, levels.lowerThickness + static_cast<int>(height));
     const double side = std::max(width, thick);
-    const double totalW = 2 * kTextSize + width + 2 * side;
-    const double totalH = 5 * kTextSize + thick;
-    const double scale = std::min(area.width() / totalW, area.height() / totalH);
+    const bool girder = fit == SectionFit::Girder;
+    // The girder with a text size on either side, two above and three below for its width's dimension.
+    const QRectF view = girder ? QRectF(side - s, thick - height - 2 * s, width + 2 * s, height + 5 * s)
+                               : QRectF(-s, -2 * s, 2 * s + width + 2 * side, 5 * s + thick);
+    const double scale = std::min(area.width() / view.width(), area.height() / view.height());
+    painter.setClipRect(area, Qt::IntersectClip);
     QTransform toArea;
-    toArea.translate(area.left() + (area.width() - totalW * scale) / 2 + kTextSize * scale,
-                     area.top() + 2 * kTextSize * scale);
+    toArea.translate(area.left() + (area.width() - view.width() * scale) / 2 - view.left() * scale,
+                     area.top() - view.top() * scale);
     toArea.scale(scale, scale);
     painter.setTransform(toArea, true);
     StartPainting(painter);
@@ -97,13 +105,14 @@ QTransform FrameSection(QPainter& painter, const QRectF& area, double width, dou
         painter.drawLine(a, b);
         painter.save();
         painter.translate((a + b) / 2);
-        painter.scale(kTextSize, kTextSize);
+        painter.scale(s, s);
         painter.drawText(QRectF(-3, -1.2, 6, 1.2), Qt::AlignCenter, label);
         painter.restore();
     };
-    dimension(QPointF(side, -kTextSize), QPointF(side + width, -kTextSize), u"#"_s);
-    dimension(QPointF(side + width + side + kTextSize / 2, thick - height),
-              QPointF(side + width + side + kTextSize / 2, thick), u"#"_s);
+    const double widthAt = girder ? thick + 1.5 * s : -s;
+    const double heightAt = girder ? side + width + s / 2 : side + width + side + s / 2;
+    dimension(QPointF(side, widthAt), QPointF(side + width, widthAt), u"#"_s);
+    dimension(QPointF(heightAt, thick - height), QPointF(heightAt, thick), u"#"_s);
     return toArea;
 }
 
@@ -232,7 +241,7 @@ void DrawGirderSection(QPainter& painter, const QRectF& area, const MatStep& ste
     if (!step.HasGirder() || width <= 0 || height <= 0)
         return;
     painter.save();
-    FrameSection(painter, area, width, height, levels);
+    FrameSection(painter, area, width, height, levels, SectionFit::Girder);
     const double thick = std::max(levels.upperThickness, levels.lowerThickness + static_cast<int>(height));
     const double side = std::max(width, thick);
     const QRectF girder(side, thick - height, width, height);
@@ -260,7 +269,7 @@ void DrawWallSection(QPainter& painter, const QRectF& area, const MatStep& step,
         return;
     painter.save();
     const double width = std::max(step.width, 1);
-    FrameSection(painter, area, width, height, levels);
+    FrameSection(painter, area, width, height, levels, SectionFit::Section);
     const double thick = std::max(levels.upperThickness, levels.lowerThickness + static_cast<int>(height));
     const double side = std::max(width, thick);
     const double spacing = step.wall.spacing > 0 ? step.wall.spacing : kAutoWallSpacing;

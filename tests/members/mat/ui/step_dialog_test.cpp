@@ -18,6 +18,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -158,6 +160,53 @@ TEST(StepDialog, TheGirderIsOfferedOnlyWhereBothFacesStepAndThenTakesTheBarEnds)
     EXPECT_FALSE(wall.Working().HasWall()) << "이미 단차보가 설정되어 있습니다.";
     bars.Apply();
     EXPECT_TRUE(site.chain.HasGirder());
+}
+
+/// The box of the pixels in the bars' red.
+QRect RedBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 100 && c.blue() < 100)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+TEST(StepDialog, TheGirderPreviewIsFittedToTheGirderWithATextSizeOnEitherSide)
+{
+    // Text size 15: the view is (2·15 + W) × (5·15 + H), whatever the slabs beside the girder.
+    constexpr int kTextSize = 15;
+    for (const auto& [width, height] : {std::pair{600, 400}, {1200, 400}, {400, 1200}}) {
+        SCOPED_TRACE(width);
+        MatStep step;
+        step.width = width;
+        step.girder.enabled = 1;
+        step.girder.coverTopBottom = step.girder.coverLeftRight = 0;
+        StepLevels levels;
+        levels.topDiff = levels.bottomDiff = height;
+        levels.upperThickness = 1200 + height;
+        levels.lowerThickness = 1200;
+        levels.stepHeight = height;
+        const QSize size(300, 170);
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        {
+            QPainter painter(&picture);
+            DrawGirderSection(painter, QRectF(QPointF(0, 0), size), step, levels);
+        }
+        const double scale = std::min(size.width() / (2.0 * kTextSize + width),
+                                      size.height() / (5.0 * kTextSize + height));
+        const QRect stirrup = RedBox(picture);
+        ASSERT_FALSE(stirrup.isEmpty());
+        // Without covers the stirrup is the girder's outline.
+        EXPECT_NEAR(stirrup.width(), width * scale, 3);
+        EXPECT_NEAR(stirrup.height(), height * scale, 3);
+        EXPECT_NEAR(stirrup.center().x(), size.width() / 2.0, 3) << "centred across";
+    }
 }
 
 TEST(StepDialog, OtherAsksForANumberAndCancelTakesTheFirstEntry)
