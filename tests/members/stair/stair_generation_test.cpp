@@ -46,14 +46,14 @@ TEST_F(StairGeneration, EachFlightAndLandingOfAReturnStairIsCutOnceAtItsTypicalS
         EXPECT_EQ(list[1].typical, 1);
         EXPECT_TRUE(rebar.barGroups[1][section].IsEmpty()) << "the top bars are the bottom ones";
     }
-    // 1300 less the covers at 200; the landings beyond the soffits are 1061 and 861 wide.
+    // 1300 less the covers at 200; the landings are 1400 and 1200 deep from the flights' end lines.
     EXPECT_EQ(rebar.barGroups[0][0][1].positions, (UcArrayTemplate<int>{700}));
     EXPECT_EQ(rebar.barGroups[0][0][1].barCount, 7);
     EXPECT_EQ(rebar.barGroups[0][2][1].positions, (UcArrayTemplate<int>{700}));
-    EXPECT_EQ(rebar.barGroups[0][1][1].positions, (UcArrayTemplate<int>{580}));
-    EXPECT_EQ(rebar.barGroups[0][1][1].barCount, 6);
-    EXPECT_EQ(rebar.barGroups[0][3][1].positions, (UcArrayTemplate<int>{480}));
-    EXPECT_EQ(rebar.barGroups[0][3][1].barCount, 5);
+    EXPECT_EQ(rebar.barGroups[0][1][1].positions, (UcArrayTemplate<int>{750}));
+    EXPECT_EQ(rebar.barGroups[0][1][1].barCount, 8) << "1300 at 200: 6 spaces, and the 100 left earns a bar";
+    EXPECT_EQ(rebar.barGroups[0][3][1].positions, (UcArrayTemplate<int>{650}));
+    EXPECT_EQ(rebar.barGroups[0][3][1].barCount, 7);
 }
 
 TEST_F(StairGeneration, AFlightLapsItsLowerBarWithItsMainBarThatRunsIntoTheEndWall)
@@ -165,7 +165,7 @@ TEST(StairLevelStep, EverySectionGetsItsBarsWhicheverWayItsLandingStepsGo)
             for (int section = 0; section < 4; ++section) {
                 // The cuts of the raised part and of the rest stand for every bar across the section.
                 const int width = section % 2 == 0 ? stair.GetFlightWidth(section / 2)
-                                                   : rebar.GetLandingWidths(section == 1).first;
+                                                   : stair.GetLandingDepth(section == 1 ? 0 : 1);
                 const StairBarGroupList& list = rebar.barGroups[0][section];
                 int bars = 0;
                 for (int k = 1; k < list.GetCount(); k += 2) {
@@ -192,10 +192,48 @@ TEST(StairLevelStep, ALandingCutThroughTheRaisedSideOfAStepKeepsItsBars)
     const StairBarGroupList& list = rebar.barGroups[0][1];
     ASSERT_EQ(list.GetCount(), 4);
     EXPECT_EQ(list[1].positions, (UcArrayTemplate<int>{50, 250, 450, 650}));
-    EXPECT_EQ(list[3].positions, (UcArrayTemplate<int>{850, 1011}));
+    EXPECT_EQ(list[3].positions, (UcArrayTemplate<int>{850, 1050, 1250, 1350}));
     for (const int k : {1, 3}) {
         ASSERT_EQ(list[k].bars.GetCount(), 2);
         EXPECT_NEAR(list[k].bars[0].points.GetLast().y, -115, 0.01) << "35 above the underside";
+    }
+}
+
+TEST(StairLevelStep, TheLandingBarsRunFromTheFlightsEndLineToWithinCoverOfTheFarWall)
+{
+    // Cut bar by bar, each landing shows where its bars lie: from the end line of the flight that reaches
+    // it, over the part under the flight's waist, to 50 before the far wall.
+    struct Case {
+        int landing;
+        int section;
+        UcArrayTemplate<int> positions;
+        double farCutX;
+    };
+    const Case cases[] = {
+        {1, 1, {50, 250, 450, 650, 850, 1050, 1250, 1350}, 4950},
+        {0, 3, {50, 250, 450, 650, 850, 1050, 1150}, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "section " << c.section);
+        StairSite fixture;
+        QoStair& stair = fixture.AddStair(StairWithStepAcross(c.landing, 166));
+        RbStair& rebar = fixture.AddStairRebar(stair);
+        rebar.GenerateBars();
+        const StairBarGroupList& list = rebar.barGroups[0][c.section];
+        UcArrayTemplate<int> positions;
+        int count = 0;
+        for (int k = 1; k < list.GetCount(); k += 2) {
+            EXPECT_FALSE(list[k].bars.IsEmpty());
+            for (const int position : list[k].positions)
+                positions.Add(position);
+            count += list[k].barCount;
+        }
+        EXPECT_EQ(positions, c.positions);
+        EXPECT_EQ(count, c.positions.GetCount());
+        const std::optional<PartSectionFrame> frame = stair.GetPartSectionFrame(static_cast<StairPart>(c.section));
+        ASSERT_TRUE(frame);
+        const double along = positions.GetLast() / GetDistance(frame->p0, frame->p1);
+        EXPECT_NEAR(frame->p0.x + (frame->p1.x - frame->p0.x) * along, c.farCutX, 0.01);
     }
 }
 

@@ -103,8 +103,8 @@ TEST_F(StairSheetDrawing, TheSheetIsPlacedAndItsTagsGiveTheScheduleTheirCounts)
     EXPECT_EQ(longItems, 4) << "the lower and the upper bar of each flight";
     // The reinforcing bars: two of 2-D13 on each landing edge, each in two lapped pieces.
     EXPECT_EQ(countsByLength[2010], 8);
-    // The landing bars: 6 and 5 positions beside the two flights.
-    EXPECT_EQ(countsByLength[2510], 11);
+    // The landing bars: 8 and 7 positions over the two landings, each to 50 before its far wall.
+    EXPECT_EQ(countsByLength[2510], 15);
 }
 
 TEST_F(StairSheetDrawing, TheReinforcingBarsRunAlongTheWholeLandingSideWhereTheFlightsEnd)
@@ -271,17 +271,20 @@ TEST_F(StairSheetDetails, AStepThatRisesAwayFromTheFlightsDrawsTheBarsOfEverySec
 {
     RbStair& rebar = DrawTwoSheets(-166);
     cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, rebar.drawing)); });
+    const std::vector<UcRebar> items = StairSheetDrawing::ReadScheduleItems(cad.link);
+    ASSERT_FALSE(items.empty());
+    const int straightWithHook = items.front().shapeCode;
     int flightItems = 0;
     std::multiset<int> landingEnds;
-    for (const UcRebar& bar : StairSheetDrawing::ReadScheduleItems(cad.link)) {
-        if (bar.count == 7)
-            ++flightItems;
+    for (const UcRebar& bar : items) {
+        if (bar.shapeCode != straightWithHook)
+            flightItems += bar.count == 7 ? 1 : 0;
         else if (bar.GetLength() == 2510)
             landingEnds.insert(bar.count);
     }
     EXPECT_EQ(flightItems, 4) << "the lower and the main bars of both flights";
-    // The upper landing 861 wide; the intermediate one wider beyond the first flight, which ends above it.
-    EXPECT_EQ(landingEnds, (std::multiset<int>{5, 8})) << "the bars to the end wall, across each landing";
+    // The upper landing 1200 deep, the intermediate one 1400, each from its flight's end line.
+    EXPECT_EQ(landingEnds, (std::multiset<int>{7, 8})) << "the bars to the end wall, across each landing";
 }
 
 struct LevelStepCase {
