@@ -254,9 +254,9 @@ private:
                                              const LandingAreas& areas) const;
     static int FlightIndex(int flight) { return flight > 0 ? 1 : 0; }
     int SumSteps(int landing) const;
-    /// How far the area that the flight reaches at its end lies above the level the flight rises to: its
-    /// landing's steps may raise the area beside it. Never below 0.
-    double GetArrivalRaise(int flight) const;
+    /// How far the areas that the flight reaches at its end lie above the level the flight rises to (below
+    /// it where negative): its landing's steps may raise or lower the areas beside it.
+    ArrivalRange GetArrivalRange(int flight) const;
     /// The lowest and the highest top of a landing's areas: a step of negative height raises the areas
     /// beyond it, so neither end need be where the landing's level puts it.
     std::pair<int, int> GetLandingTopRange(int landing) const;

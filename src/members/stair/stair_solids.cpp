@@ -62,6 +62,12 @@ UcPoint HorizontalCrossing(const LineSegment& line, const UcPoint& through, cons
         .value_or(fallback);
 }
 
+UcPoint VerticalCrossing(const LineSegment& line, double x, const UcPoint& fallback)
+{
+    return GetLineIntersection(line.start, line.end, {x, 0}, {x, 1}, LineExtent::Infinite, kIntersectTolerance)
+        .value_or(fallback);
+}
+
 void LiftMesh(UcPolyFace& mesh, double dz)
 {
     PointList vertices = mesh.GetVertexList();
@@ -165,16 +171,39 @@ PointList QoStair::BuildFlightSection(int flight) const
         outline.Add(profile[i]);
     const UcPoint lastFoot = outline.GetLast();
     const UcPoint top = profile[profile.GetCount() - 2];
+    const UcPoint& low = built.underside[1];
     const UcPoint& reach = built.underside[2];
-    const double raise = GetArrivalRaise(flight);
-    outline.Add({lastFoot.x, top.y + raise - t});
-    if (raise > 0 && reach.x > lastFoot.x) {
-        // An area raised above the flight's end leaves a gap under its slab: the flight's end fills it over
-        // the length where its waist meets the landing, as one riser more.
-        outline.Add({reach.x, top.y + raise - t});
+    const ArrivalRange arrival = GetArrivalRange(flight);
+    // An area that a step lowers by more than a riser and the waist leaves the flight's end in the air.
+    const LineSegment soffit{low, reach};
+    const UcPoint soffitAtEnd = VerticalCrossing(soffit, lastFoot.x, low);
+    const bool dropsAway = soffitAtEnd.y > top.y + arrival.lowest;
+    const bool meetsLevelOrAbove = arrival.highest >= 0;
+    if (meetsLevelOrAbove || !dropsAway) {
+        const double raise = std::max(arrival.highest, 0.0);
+        outline.Add({lastFoot.x, top.y + raise - t});
+        if (raise > 0 && reach.x > lastFoot.x) {
+            // An area raised above the flight's end leaves a gap under its slab: the flight's end fills it
+            // over the length where its waist meets the landing, as one riser more.
+            outline.Add({reach.x, top.y + raise - t});
+        }
+        outline.Add(reach);
     }
-    outline.Add(reach);
-    outline.Add(built.underside[1]);
+    if (dropsAway) {
+        // The flight's end reaches down to the lowered area's underside, and the flight's underside runs on
+        // level from where the soffit comes down to it, so that the flight stands on that area's slab.
+        const double depth = top.y + arrival.lowest - t;
+        if (meetsLevelOrAbove)
+            outline.Add(soffitAtEnd);
+        outline.Add({lastFoot.x, depth});
+        if (depth <= low.y) {
+            outline.Add({0, depth});
+            outline.Add(UcPoint());
+            return outline;
+        }
+        outline.Add(HorizontalCrossing(soffit, {0, depth}, low));
+    }
+    outline.Add(low);
     outline.Add({0, -t});
     outline.Add(UcPoint());
     return outline;
@@ -202,21 +231,24 @@ void QoStair::BuildFlightSolid(int flight, UcPolyFace& mesh) const
         mesh.AppendMesh(solid, kKeepFaceValue);
 }
 
-double QoStair::GetArrivalRaise(int flight) const
+ArrivalRange QoStair::GetArrivalRange(int flight) const
 {
     const int index = FlightIndex(flight);
     const int landing = 1 - index;
     const StairLandingStepArray& steps = landingSteps[landing];
     if (steps.IsEmpty() || (index > 0 && GetStairType() == StairType::B))
-        return 0;
+        return {};
     const UcCurve& end = flights[index].second;
     const LandingAreas split = SplitLandingAreas(landing);
-    int highest = 0;
+    std::optional<ArrivalRange> range;
     for (int i = 0; i < static_cast<int>(split.areas.size()); ++i) {
-        if (TouchesSegment(split.areas[static_cast<std::size_t>(i)], end.start, end.end))
-            highest = std::max(highest, SumLandingStepHeights(steps, i));
+        if (!TouchesSegment(split.areas[static_cast<std::size_t>(i)], end.start, end.end))
+            continue;
+        const double raise = SumLandingStepHeights(steps, i);
+        range = range ? ArrivalRange{std::min(range->lowest, raise), std::max(range->highest, raise)}
+                      : ArrivalRange{raise, raise};
     }
-    return highest;
+    return range.value_or(ArrivalRange{});
 }
 
 LandingAreas QoStair::SplitLandingAreas(int landing) const

@@ -23,6 +23,13 @@ struct FlightProfile {
     std::array<UcPoint, 4> underside{};
 };
 
+/// The lowest and the highest raise, in mm, of the landing areas that a flight's end line meets, against the
+/// level the flight rises to.
+struct ArrivalRange {
+    double lowest = 0;
+    double highest = 0;
+};
+
 /// A landing's areas between its step edges, the lowest first, and the edges between neighbouring areas.
 struct LandingAreas {
     std::vector<PointList> areas;

@@ -1,6 +1,7 @@
 // The structural drawing of the sample return stair, drawn into the host, its tags read back into a
 // bending schedule.
 #include "barlist/bar_list.h"
+#include "geometry/bar_count.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/pick_requests.h"
 #include "members/stair/stair_fixture.h"
@@ -312,7 +313,7 @@ TEST(StairLevelStepTable, EverySectionKeepsItsBarsAndTheirTagsWhateverTheStepsHe
     GetDrawingEnvironment().SetInt(DrawingOption::TitleSheet, static_cast<int>(PaperSize::A1));
     // Full depth, thickened beside the step, and thickened wider than the area beyond it.
     for (const int landing : {1, 0})
-        for (const int height : {166, -166})
+        for (const int height : {166, -166, 500, -500})
             for (const int sd1 : {0, 300, 1000}) {
                 const LevelStepCase c{landing, height, sd1};
                 SCOPED_TRACE(testing::Message()
@@ -330,7 +331,11 @@ TEST(StairLevelStepTable, EverySectionKeepsItsBarsAndTheirTagsWhateverTheStepsHe
                             bars += list[k].barCount;
                             laid += list[k].barCount * list[k].bars.GetCount();
                         }
-                    EXPECT_GT(bars, 0) << "section " << section;
+                    // Every cut across the part stands for its bars: none lost where a cut failed.
+                    const int width = section % 2 == 0 ? stair.GetFlightWidth(section / 2)
+                                                       : stair.GetLandingDepth(section == 1 ? 0 : 1);
+                    EXPECT_EQ(bars, GetBarCountBetween(width - 2 * rebar.stairCover, 200, true, true))
+                        << "section " << section;
                 }
                 // Each bar laid counts for both layers, whatever stock pieces and details the sheets add.
                 test::TestCad cad;
