@@ -391,7 +391,7 @@ TEST(StairRebarWalk, TheStairCommandPicksTheStairTheManagerKeepsItsRebarAndTheSh
     }
     EXPECT_EQ(flightItems, 4) << "the lower and the upper bar of each flight";
     EXPECT_EQ(countsByLength[kReinforcingLength], 8) << "two of 2-D13 on each landing side, each in two pieces";
-    EXPECT_EQ(countsByLength[kLandingBarLength], 11) << "6 and 5 landing bars beside the two flights";
+    EXPECT_EQ(countsByLength[kLandingBarLength], 15) << "8 and 7 landing bars over the two landings";
 }
 
 TEST(StairRebarWalk, TheManagersPickMakesAStairWhoseSheetShowsItsRebarPages)
