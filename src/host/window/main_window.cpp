@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabBar>
 
@@ -83,6 +84,11 @@ void MainWindow::LayOut()
     setContextMenuPolicy(Qt::NoContextMenu);
     FillMenuBar(*menuBar(), *commandLine_);
     resize(kInitialSize);
+    // On a screen too small for it, at a large scale among others, the window opens filling the screen:
+    // its lower part, the command line and the palette's foot, would stand below the screen's edge.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && !QRect(QPoint(), screen->availableSize()).contains(QRect(QPoint(), kInitialSize)))
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void MainWindow::ConnectControls()
