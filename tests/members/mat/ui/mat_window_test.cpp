@@ -263,14 +263,19 @@ TEST(MatWindow, ThePalettesCommandOpensTheWindowOfEachKind)
     }
 }
 
-/// Whether the page marks the top of its right edge with the two shadow lines, 30 pixels long.
+/// Whether the page marks the top of its right edge with the two shadow lines, 30 pixels long. A
+/// logical pixel is read where the picture, which holds more pixels at a higher scale, begins it.
 bool HasEdgeLines(QWidget& page)
 {
     const QImage image = page.grab().toImage();
-    const int right = image.width() - 1;
+    const double ratio = image.devicePixelRatio();
+    const auto colourAt = [&](int x, int y) {
+        return image.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+    };
+    const int right = page.width() - 1;
     const QRgb shadow = page.palette().color(QPalette::Shadow).rgb();
     const QRgb dark = page.palette().color(QPalette::Dark).rgb();
-    return image.pixel(right, 0) == shadow && image.pixel(right, 29) == shadow && image.pixel(right - 1, 15) == dark;
+    return colourAt(right, 0) == shadow && colourAt(right, 29) == shadow && colourAt(right - 1, 15) == dark;
 }
 
 TEST(MatWindow, TheListPagesOfAMatMarkTheTopOfTheirRightEdgeAndAFlatSlabsAreaPageDoesNot)
