@@ -4,13 +4,14 @@
 #include "records/ent.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <unordered_map>
 
 namespace kestrane {
 namespace {
 
 constexpr int kPointBarPoints = 3;
+constexpr int kNone = -1;
 constexpr double kHalfCircleTolerance = 1e-6;
 
 bool IsHalfCircle(double bulge)
@@ -23,35 +24,63 @@ bool IsColourIndex(int colour)
     return colour >= 0 && colour < kColourCount;
 }
 
-/// Kept dots filed by cells as large as the largest dot, so that any dot that can hold another as its
-/// duplicate lies in one of the nine cells around it.
+/// Kept dots filed by square cells several times as wide as the largest dot. A dot's duplicate lies in its
+/// own cell, or across a border that the dot lies within the largest size of: one cell, or two or four by
+/// a border or a corner. The cells are an open-addressed table sized once for every dot given, each slot the
+/// last kept dot of its cell, which tells the cell, and the head of a chain of the others through
+/// `nextInCell_`: counting allocates nothing per dot, and a slot takes four bytes, so that the table stays
+/// in the cache as long as it can.
 class DotGrid {
 public:
-    explicit DotGrid(double cell) : cell_(cell > 0 ? cell : 1) {}
+    DotGrid(double largest, std::size_t dotCount)
+        : reach_(std::max(largest, 0.0)), width_(kCellsPerReach * (largest > 0 ? largest : 1)),
+          perWidth_(1 / width_), slots_(SlotCountFor(dotCount), kNone), nextInCell_(dotCount, kNone)
+    {
+    }
 
     bool HasNear(std::span<const PointBar> dots, const PointBar& dot) const
     {
-        const auto [column, row] = CellOf(dot.centre);
-        for (qint64 i = column - 1; i <= column + 1; ++i) {
-            for (qint64 j = row - 1; j <= row + 1; ++j) {
-                const auto found = cells_.find(Key(i, j));
-                if (found == cells_.end())
-                    continue;
-                for (const int kept : found->second)
-                    if (AreDuplicates(dots[static_cast<std::size_t>(kept)], dot))
-                        return true;
+        const Cell cell = CellOf(dot);
+        const Cell step{StepToward(dot.centre.x, cell.column), StepToward(dot.centre.y, cell.row)};
+        for (const qint64 column : {cell.column, cell.column + step.column}) {
+            for (const qint64 row : {cell.row, cell.row + step.row}) {
+                if (HasNearIn({column, row}, dots, dot))
+                    return true;
+                if (step.row == 0)
+                    break;
             }
+            if (step.column == 0)
+                break;
         }
         return false;
     }
 
-    void Add(const PointBar& dot, int index)
+    void Add(std::span<const PointBar> dots, int index)
     {
-        const auto [column, row] = CellOf(dot.centre);
-        cells_[Key(column, row)].push_back(index);
+        int& last = slots_[FindSlot(dots, CellOf(dots[static_cast<std::size_t>(index)]))];
+        nextInCell_[static_cast<std::size_t>(index)] = last;
+        last = index;
     }
 
 private:
+    /// Cells this many times as wide as the largest dot, so that a dot lies near a border on one side at
+    /// most, and on neither for half the width.
+    static constexpr double kCellsPerReach = 4;
+    /// A dot this little farther from a border, for each unit of its coordinate, still looks across it: a
+    /// cell number and a border are rounded in the last digits of the coordinate.
+    static constexpr double kRoundingSlack = 1e-12;
+
+    struct Cell {
+        qint64 column = 0;
+        qint64 row = 0;
+
+        bool operator==(const Cell&) const = default;
+    };
+
+    /// At most half the slots are ever used, as no more cells are filled than dots are kept, so that a
+    /// search soon meets a free one.
+    static std::size_t SlotCountFor(std::size_t dotCount) { return std::bit_ceil(2 * dotCount + 1); }
+
     static bool AreDuplicates(const PointBar& a, const PointBar& b)
     {
         const double tolerance = std::max(a.size, b.size);
@@ -59,19 +88,63 @@ private:
                std::abs(a.centre.y - b.centre.y) <= tolerance;
     }
 
-    std::pair<qint64, qint64> CellOf(const UcPoint& point) const
+    bool HasNearIn(const Cell& cell, std::span<const PointBar> dots, const PointBar& dot) const
     {
-        return {static_cast<qint64>(std::floor(point.x / cell_)),
-                static_cast<qint64>(std::floor(point.y / cell_))};
+        for (int kept = slots_[FindSlot(dots, cell)]; kept != kNone;
+             kept = nextInCell_[static_cast<std::size_t>(kept)])
+            if (AreDuplicates(dots[static_cast<std::size_t>(kept)], dot))
+                return true;
+        return false;
     }
 
-    static quint64 Key(qint64 column, qint64 row)
+    /// Rounded down. Any rounding at a border is the same for every dot, and the look across it covers it.
+    qint64 CellNumber(double coordinate) const
     {
-        return (static_cast<quint64>(column) << 32) ^ static_cast<quint64>(static_cast<quint32>(row));
+        const double cells = coordinate * perWidth_;
+        const auto whole = static_cast<qint64>(cells);
+        return whole - (cells < static_cast<double>(whole));
+    }
+    Cell CellOf(const PointBar& dot) const { return {CellNumber(dot.centre.x), CellNumber(dot.centre.y)}; }
+
+    /// -1 or 1 toward the neighbouring cell whose border the coordinate lies within reach of, else 0.
+    int StepToward(double coordinate, qint64 cell) const
+    {
+        const double low = static_cast<double>(cell) * width_;
+        const double reach = reach_ + std::abs(coordinate) * kRoundingSlack;
+        if (coordinate - low <= reach)
+            return -1;
+        return low + width_ - coordinate <= reach ? 1 : 0;
     }
 
-    double cell_;
-    std::unordered_map<quint64, std::vector<int>> cells_;
+    static quint64 Hash(const Cell& cell)
+    {
+        return Mix((static_cast<quint64>(cell.column) << 32) ^
+                   static_cast<quint64>(static_cast<quint32>(cell.row)));
+    }
+
+    /// The finaliser of SplitMix64, so that neighbouring cells land far apart in the table.
+    static quint64 Mix(quint64 v)
+    {
+        v = (v ^ (v >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        v = (v ^ (v >> 27)) * 0x94d049bb133111ebULL;
+        return v ^ (v >> 31);
+    }
+
+    /// The slot of the cell, or the free one where it would go.
+    std::size_t FindSlot(std::span<const PointBar> dots, const Cell& cell) const
+    {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = Hash(cell) & mask;
+        while (slots_[at] != kNone && !(CellOf(dots[static_cast<std::size_t>(slots_[at])]) == cell))
+            at = (at + 1) & mask;
+        return at;
+    }
+
+    double reach_;
+    double width_;
+    double perWidth_;
+    std::vector<int> slots_;
+    std::vector<int> nextInCell_;
 };
 
 } // namespace
@@ -92,8 +165,9 @@ std::optional<PointBar> ReadPointBar(const UcEnt& ent)
 PointBarCount CountPointBars(std::span<const PointBar> dots)
 {
     const auto largest = std::ranges::max_element(dots, {}, &PointBar::size);
-    DotGrid grid(largest == dots.end() ? 1 : largest->size);
+    DotGrid grid(largest == dots.end() ? 1 : largest->size, dots.size());
     PointBarCount count;
+    count.kept.reserve(dots.size());
     for (std::size_t i = 0; i < dots.size(); ++i) {
         const PointBar& dot = dots[i];
         if (grid.HasNear(dots, dot)) {
@@ -103,7 +177,7 @@ PointBarCount CountPointBars(std::span<const PointBar> dots)
         if (!IsColourIndex(dot.colour))
             continue;
         ++count.counts[static_cast<std::size_t>(dot.colour)];
-        grid.Add(dot, static_cast<int>(i));
+        grid.Add(dots, static_cast<int>(i));
         count.kept.push_back(static_cast<int>(i));
     }
     return count;

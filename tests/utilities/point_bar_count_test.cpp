@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 namespace kestrane {
 namespace {
 
@@ -23,6 +26,51 @@ TEST(PointBarCount, ADotIsADuplicateWithinTheLargerSizeOfAKeptOne)
     EXPECT_EQ(count.counts[30], 1);
     EXPECT_EQ(count.counts[11], 2);
     EXPECT_EQ(count.counts[5], 1);
+}
+
+/// Every dot held against every kept one before it, as the count's rule reads.
+PointBarCount CountByComparingAll(std::span<const PointBar> dots)
+{
+    PointBarCount count;
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        const bool duplicate = std::ranges::any_of(count.kept, [&](int kept) {
+            const PointBar& other = dots[static_cast<std::size_t>(kept)];
+            const double tolerance = std::max(other.size, dots[i].size);
+            return std::abs(other.centre.x - dots[i].centre.x) <= tolerance &&
+                   std::abs(other.centre.y - dots[i].centre.y) <= tolerance;
+        });
+        if (duplicate) {
+            ++count.duplicates;
+        } else if (dots[i].colour >= 0 && dots[i].colour < kColourCount) {
+            ++count.counts[static_cast<std::size_t>(dots[i].colour)];
+            count.kept.push_back(static_cast<int>(i));
+        }
+    }
+    return count;
+}
+
+TEST(PointBarCount, FindsTheSameDuplicatesAsComparingEveryKeptDot)
+{
+    // Crowded dots on either side of the axes, on a lattice that puts many exactly one tolerance apart,
+    // across cell borders too, and dots anywhere.
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> lattice(-60, 60);
+    std::uniform_real_distribution<double> anywhere(-1000, 1000);
+    std::uniform_int_distribution<int> size(0, 2);
+    for (const bool onLattice : {true, false}) {
+        std::vector<PointBar> dots;
+        for (int i = 0; i < 3000; ++i) {
+            const UcPoint centre = onLattice ? UcPoint(10.0 * lattice(random), 10.0 * lattice(random))
+                                             : UcPoint(anywhere(random), anywhere(random));
+            dots.push_back(
+                {centre, std::array{10.0, 20.0, 50.0}[static_cast<std::size_t>(size(random))], i % 7});
+        }
+        const PointBarCount count = CountPointBars(dots);
+        const PointBarCount expected = CountByComparingAll(dots);
+        EXPECT_EQ(count.kept, expected.kept) << (onLattice ? "on the lattice" : "anywhere");
+        EXPECT_EQ(count.duplicates, expected.duplicates);
+        EXPECT_EQ(count.counts, expected.counts);
+    }
 }
 
 TEST(PointBarCount, TheLegendPutsTheSizesColoursFirstThenTheOthersByIndex)
