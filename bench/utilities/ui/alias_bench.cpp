@@ -1,5 +1,7 @@
 // Four times the commands and lines of an alias list should cost about four times as much to read: each
-// line finds its command by number in a hash, not by a walk through the list.
+// line finds its command by number in a hash, not by a walk through the list. The reading is timed into a
+// list built once, as the alias window reads the file into the palette's list; the second benchmark times
+// building that list of names too.
 #include "base/text_file.h"
 #include "dialogs/system/command_aliases.h"
 #include "platform/strings.h"
@@ -35,12 +37,24 @@ void ReadAliasList(benchmark::State& state)
     QTemporaryDir folder;
     const QString path = folder.filePath(u"QtvAlias.cfg"_s);
     WriteList(path, count);
+    CommandAliasList list = MakePalette(count);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(list.ReadFile(path));
+}
+BENCHMARK(ReadAliasList)->Arg(500)->Arg(2'000)->Arg(8'000)->Unit(benchmark::kMillisecond);
+
+void BuildAndReadAliasList(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"QtvAlias.cfg"_s);
+    WriteList(path, count);
     for (auto _ : state) {
         CommandAliasList list = MakePalette(count);
         benchmark::DoNotOptimize(list.ReadFile(path));
     }
 }
-BENCHMARK(ReadAliasList)->Arg(2'000)->Arg(8'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildAndReadAliasList)->Arg(2'000)->Arg(8'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kestrane

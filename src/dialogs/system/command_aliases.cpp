@@ -4,15 +4,18 @@
 
 #include <QHash>
 
+#include <array>
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace kestrane {
 
 namespace {
 
-constexpr int kFieldCount = 4;
-constexpr int kCommandField = 2;
-constexpr int kAliasField = 3;
+constexpr std::size_t kFieldCount = 4;
+constexpr std::size_t kCommandField = 2;
+constexpr std::size_t kAliasField = 3;
 
 QStringList AliasWords(const QString& alias)
 {
@@ -22,6 +25,23 @@ QStringList AliasWords(const QString& alias)
 bool IsNameCharacter(QChar character)
 {
     return character.isLetter() || character.isDigit() || character == u'-' || character == u'_';
+}
+
+using AliasFields = std::array<QStringView, kFieldCount>;
+
+/// The fields of "group:category:command:alias", as views into the line; nothing for any other count.
+std::optional<AliasFields> SplitFields(QStringView line)
+{
+    AliasFields fields;
+    std::size_t count = 0;
+    for (const QStringView field : line.tokenize(u':')) {
+        if (count == fields.size())
+            return std::nullopt;
+        fields[count++] = field;
+    }
+    if (count != fields.size())
+        return std::nullopt;
+    return fields;
 }
 
 /// The first entry of each command number.
@@ -62,21 +82,22 @@ bool CommandAliasList::ReadFile(const QString& path)
     while (const TextToken token = file.ReadToken(u';')) {
         if (token.text.isEmpty())
             continue;
-        const QStringList fields = token.text.split(u':');
-        if (fields.size() != kFieldCount)
+        const std::optional<AliasFields> fields = SplitFields(token.text);
+        if (!fields)
             break;
         bool isNumber = false;
-        const int command = fields[kCommandField].trimmed().toInt(&isNumber);
+        const int command = (*fields)[kCommandField].trimmed().toInt(&isNumber);
         if (!isNumber)
             break;
         CommandAliasEntry* entry = byCommand.value(command);
         if (!entry)
             continue;
-        if (!IsValidAlias(fields[kAliasField])) {
-            refused_.append(fields[kAliasField]);
+        const QStringView alias = (*fields)[kAliasField];
+        if (!IsValidAlias(alias)) {
+            refused_.append(alias.toString());
             continue;
         }
-        entry->alias = fields[kAliasField];
+        entry->alias = alias.toString();
     }
     return true;
 }

@@ -58,15 +58,19 @@ TEST(CommandAliases, AMalformedLineEndsTheReadingAndGroupNumbersAreIgnored)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(u"list.cfg"_s);
-    UcTextFile file;
-    ASSERT_TRUE(file.OpenWrite(path));
-    file.WriteString(u"99:99:101:pm\n1:2:716\n1:2:715:ca\n");
-    ASSERT_TRUE(file.Close());
+    for (const QStringView malformed : {u"1:2:716", u"1:2:716:ft:x", u"1:2:x716:ft"}) {
+        UcTextFile file;
+        ASSERT_TRUE(file.OpenWrite(path));
+        file.WriteFormat(u"99:99:101:pm\n%s\n1:2:715:ca\n", malformed);
+        ASSERT_TRUE(file.Close());
 
+        CommandAliasList list = PaletteOfThree();
+        ASSERT_TRUE(list.ReadFile(path));
+        EXPECT_EQ(list.Entries()[0].alias, u"pm"_s) << malformed.toString().toStdString();
+        EXPECT_TRUE(list.Entries()[1].alias.isEmpty()) << malformed.toString().toStdString();
+        EXPECT_TRUE(list.Entries()[2].alias.isEmpty()) << malformed.toString().toStdString();
+    }
     CommandAliasList list = PaletteOfThree();
-    ASSERT_TRUE(list.ReadFile(path));
-    EXPECT_EQ(list.Entries()[0].alias, u"pm"_s);
-    EXPECT_TRUE(list.Entries()[1].alias.isEmpty());
     EXPECT_FALSE(list.ReadFile(folder.filePath(u"missing.cfg"_s)));
 }
 
