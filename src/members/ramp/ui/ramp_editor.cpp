@@ -79,10 +79,10 @@ bool EditRamps(QWidget* parent, QoObject& buffer, bool)
         return false;
     RbRamp* held = EditedRebar();
     if (!held)
-        return ShowRampSheet(*ramp, nullptr, parent);
+        return ShowCommandMenu(*ramp, nullptr, parent);
     // The pages edit a copy, which their Apply hands to the objects being edited.
     std::unique_ptr<RbObject> copy = held->Clone();
-    return ShowRampSheet(*ramp, static_cast<RbRamp*>(copy.get()), parent);
+    return ShowCommandMenu(*ramp, static_cast<RbRamp*>(copy.get()), parent);
 }
 
 /// Each selected ramp's drawing in turn, until the user cancels one.
@@ -98,7 +98,7 @@ bool DrawRampDrawings(const MemberCommandContext& context, RbObjectSpan objects)
 
 } // namespace
 
-bool ShowRampSheet(QoRamp& ramp, RbRamp* rebar, QWidget* parent)
+bool ShowCommandMenu(QoRamp& ramp, RbRamp* rebar, QWidget* parent)
 {
     COptionMainDlg sheet(u"경사로"_s, parent);
     sheet.AddPage(kMemberFolder.Path(), u"구조물"_s);

@@ -11,7 +11,7 @@ class RbRamp;
 
 /// The member page, and with a rebar object its two rebar pages, which the sheet opens on; true when
 /// closed with OK. The pages write into the ramp and the object at once.
-bool ShowRampSheet(QoRamp& ramp, RbRamp* rebar, QWidget* parent);
+bool ShowCommandMenu(QoRamp& ramp, RbRamp* rebar, QWidget* parent);
 
 /// Also makes the kind known to the floor files.
 void RegisterRampEditor();

@@ -86,7 +86,7 @@ void ReinforceInManager(std::unique_ptr<QoStair> stair)
 }
 
 /// In the host's command context: the picks, offering the sample drawing beside the first.
-void PickAndReinforce(const CommandCall&)
+void RunStairCreateCommand(const CommandCall&)
 {
     const BuildingObject* building = GetCurrentBuilding();
     const int floor = building ? building->GetCurrentFloorNo() : 0;
@@ -121,7 +121,7 @@ void RegisterStairDrawingCommand(CommandTable& table)
     table.Register(
         {kStairDrawingCommand, kCommandName, kMembersGroup,
          CommandNeed::Building | CommandNeed::Floor | CommandNeed::CadLink | CommandNeed::CadContext,
-         PickAndReinforce});
+         RunStairCreateCommand});
 }
 
 } // namespace kestrane

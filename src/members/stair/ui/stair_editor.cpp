@@ -100,10 +100,10 @@ bool SetupStairFromSchedule(QoStair& stair, const QString& mark, int floor, QWid
 {
     stair.SetFloor(floor);
     stair.SetName(mark);
-    return stair.FindScheduleType() && ShowStairSheet(stair, parent, nullptr);
+    return stair.FindScheduleType() && ShowCommandMenu(stair, parent, nullptr);
 }
 
-bool ShowStairSheet(QoStair& stair, QWidget* parent, RbStair* rebar)
+bool ShowCommandMenu(QoStair& stair, QWidget* parent, RbStair* rebar)
 {
     COptionMainDlg sheet(GetMemberKindName(MemberKind::Stair), parent);
     sheet.AddPage(kMemberFolder.Path(), u"구조물"_s);
@@ -145,10 +145,10 @@ bool EditStairs(QWidget* parent, QoObject& buffer, bool readOnly)
         return false;
     const RbObjectList held = readOnly ? HeldStairRebar() : RbObjectList();
     if (held.IsEmpty())
-        return ShowStairSheet(*stair, parent, nullptr) && !readOnly;
+        return ShowCommandMenu(*stair, parent, nullptr) && !readOnly;
     std::unique_ptr<RbObject> copy = held[0]->Clone();
     auto& rebar = static_cast<RbStair&>(*copy);
-    const bool accepted = ShowStairSheet(*stair, parent, &rebar);
+    const bool accepted = ShowCommandMenu(*stair, parent, &rebar);
     if (accepted) {
         if (CObjectManagerDlg* manager = CObjectManagerDlg::GetOpen()) {
             manager->Session().MarkModified();

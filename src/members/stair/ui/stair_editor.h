@@ -11,7 +11,7 @@ class RbStair;
 
 /// The stair's sheet on its member page, and with a rebar object its rebar pages, which edit it; true when
 /// closed with OK.
-bool ShowStairSheet(QoStair& stair, QWidget* parent, RbStair* rebar);
+bool ShowCommandMenu(QoStair& stair, QWidget* parent, RbStair* rebar);
 /// Gives a new stair the floor and the mark, and shows its sheet when the floor has the mark's type; true
 /// when the sheet was closed with OK.
 bool SetupStairFromSchedule(QoStair& stair, const QString& mark, int floor, QWidget* parent);
