@@ -38,7 +38,7 @@ TEST(Rounding, WholeMillimetresAndModules)
     const std::tuple<double, int, RoundDirection, int> cases[] = {
         {1234, 10, Up, 1240},  {1234, 10, Down, 1230},  {1235, 10, Nearest, 1230}, {1236, 10, Nearest, 1240},
         {4001, 357, Up, 4300}, {4299, 357, Down, 4000}, {4800, 357, Up, 5000},     {4500, 357, Up, 4500},
-        {5, 10, Down, 0},      {1234.4, 0, Up, 1234}};
+        {5, 10, Down, 0},      {1234.4, 0, Up, 1234},   {1120, 357, Up, 1300},     {1500, 357, Up, 1500}};
     for (const auto& [length, step, direction, rounded] : cases)
         EXPECT_EQ(RoundToModule(length, step, direction), rounded) << length;
 }
