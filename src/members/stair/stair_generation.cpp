@@ -131,8 +131,8 @@ bool RbStair::GenerateSection(int section, int layer, const UcPolyFace& solid)
     const int spacing = GetBarSpec(StairBarSet::First, flight ? 1 : 0, top).spacing;
     // A landing's cuts are measured from the end line of the flight that reaches it, so its bars are laid
     // over the whole depth from that line to the far wall, the part under the flight's waist included.
-    const int width = flight ? stair.GetFlightWidth(section == 2 ? 1 : 0)
-                             : stair.GetLandingDepth(section == 1 ? 0 : 1);
+    const int width =
+        flight ? stair.GetFlightWidth(section == 2 ? 1 : 0) : stair.GetLandingDepth(section == 1 ? 0 : 1);
     // Without a spacing, or without room, there is no bar to cut.
     if (spacing <= 0 || width <= 0)
         return true;

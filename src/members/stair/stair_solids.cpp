@@ -64,7 +64,8 @@ UcPoint HorizontalCrossing(const LineSegment& line, const UcPoint& through, cons
 
 UcPoint VerticalCrossing(const LineSegment& line, double x, const UcPoint& fallback)
 {
-    return GetLineIntersection(line.start, line.end, {x, 0}, {x, 1}, LineExtent::Infinite, kIntersectTolerance)
+    return GetLineIntersection(line.start, line.end, {x, 0}, {x, 1}, LineExtent::Infinite,
+                               kIntersectTolerance)
         .value_or(fallback);
 }
 

@@ -230,7 +230,8 @@ TEST(StairLevelStep, TheLandingBarsRunFromTheFlightsEndLineToWithinCoverOfTheFar
         }
         EXPECT_EQ(positions, c.positions);
         EXPECT_EQ(count, c.positions.GetCount());
-        const std::optional<PartSectionFrame> frame = stair.GetPartSectionFrame(static_cast<StairPart>(c.section));
+        const std::optional<PartSectionFrame> frame =
+            stair.GetPartSectionFrame(static_cast<StairPart>(c.section));
         ASSERT_TRUE(frame);
         const double along = positions.GetLast() / GetDistance(frame->p0, frame->p1);
         EXPECT_NEAR(frame->p0.x + (frame->p1.x - frame->p0.x) * along, c.farCutX, 0.01);
