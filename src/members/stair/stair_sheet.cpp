@@ -21,6 +21,7 @@
 #include "shop/member/shop_draw_page.h"
 
 #include <cmath>
+#include <functional>
 
 namespace kestrane {
 
@@ -252,26 +253,44 @@ bool StairSheet::DrawDetailSheet(UcCadLink& /*link*/)
     const double g = grid_.Left();
     const double m = grid_.Top();
     const double right = grid_.origin.x + 3 * grid_.CellWidth();
-    UcPoint at(grid_.origin.x + 2 * g, grid_.origin.y - 2 * m);
+    // The title block begins where the cells end.
+    const double titleBlock = grid_.Cell(1, 4).x;
+    const double rowStart = grid_.origin.x + 2 * g;
+    UcPoint at(rowStart, grid_.origin.y - 2 * m);
     double rowHeight = 0;
-    const auto next = [&](bool drawn, const Extents& box) {
-        if (!drawn)
+    const auto newRow = [&] {
+        at = {rowStart, at.y - rowHeight - m};
+        rowHeight = 0;
+    };
+    const auto place = [&](const std::function<bool(Extents&, DetailPass)>& entry) {
+        Extents box;
+        if (!entry(box, DetailPass::Measure))
             return;
+        // The room that the last entry left may be too little for this one.
+        if (at.x > rowStart && box.max.x > titleBlock)
+            newRow();
+        entry(box, DetailPass::Draw);
         rowHeight = std::max(rowHeight, box.Height());
         if (at.x + kDetailRowGrowth * box.Width() > right) {
-            at = {grid_.origin.x + 2 * g, at.y - rowHeight - m};
-            rowHeight = 0;
+            newRow();
             return;
         }
         at.x += box.Width() + g;
     };
-    Extents box;
-    next(DrawFlightDetailEntry(0, true, at, box), box);
-    next(DrawLandingDetailEntry(0, at, box), box);
-    next(DrawFlightDetailEntry(1, false, at, box), box);
-    next(DrawFlightDetailEntry(1, true, at, box), box);
-    next(DrawLandingDetailEntry(1, at, box), box);
-    next(DrawFlightDetailEntry(0, false, at, box), box);
+    const auto flight = [&](int f, bool upperPart) {
+        place([&, f, upperPart](Extents& box, DetailPass pass) {
+            return DrawFlightDetailEntry(f, upperPart, at, box, pass);
+        });
+    };
+    const auto landing = [&](int l) {
+        place([&, l](Extents& box, DetailPass pass) { return DrawLandingDetailEntry(l, at, box, pass); });
+    };
+    flight(0, true);
+    landing(0);
+    flight(1, false);
+    flight(1, true);
+    landing(1);
+    flight(0, false);
     return true;
 }
 

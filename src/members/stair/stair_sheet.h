@@ -28,6 +28,9 @@ struct StairPlanPlacement {
 };
 
 /// The cells of a sheet, in drawing units.
+/// Whether an entry of the bar detail list is drawn, or only measured to find its place.
+enum class DetailPass { Measure, Draw };
+
 struct StairSheetGrid {
     static constexpr double kWidth = 841;
     static constexpr double kHeight = 594;
@@ -77,9 +80,12 @@ public:
     int DrawShortBarsView(int flight, const StairPlanPlacement& plan);
     int DrawLongBarsView(int flight, bool upperPart, const StairPlanPlacement& plan);
     int DrawReinforcingBarsView(int flight, const StairPlanPlacement& plan);
-    /// An entry of the bar detail list at `at`, its upper-left corner; false when the section has no bars.
-    bool DrawFlightDetailEntry(int flight, bool upperPart, const UcPoint& at, Extents& box);
-    bool DrawLandingDetailEntry(int landing, const UcPoint& at, Extents& box);
+    /// An entry of the bar detail list at `at`, its upper-left corner, drawn or only measured into `box`;
+    /// false when the section has no bars.
+    bool DrawFlightDetailEntry(int flight, bool upperPart, const UcPoint& at, Extents& box,
+                               DetailPass pass = DetailPass::Draw);
+    bool DrawLandingDetailEntry(int landing, const UcPoint& at, Extents& box,
+                                DetailPass pass = DetailPass::Draw);
 
     /// The entities of the items drawn so far, in order.
     const std::vector<UcEnt*>& DrawnItems() const { return items_; }
@@ -118,7 +124,8 @@ private:
                             const StairPlanPlacement& plan, double length);
     void DrawReinforcingBar(const UcPoint& start, const UcPoint& end, int startWall, int endWall,
                             const StairPlanPlacement& plan);
-    bool DrawBarDetailItems(int section, int side, int mark, const UcPoint& at, Extents& box);
+    bool DrawBarDetailItems(int section, int side, int mark, const UcPoint& at, Extents& box,
+                            DetailPass pass);
     /// The bars of a detail entry take the family that their kind has in the plan views.
     StairBarSize DetailFamily(int barKind, bool flight) const;
 

@@ -453,7 +453,8 @@ StairBarSize StairSheet::DetailFamily(int barKind, bool flight) const
     return rebar_.GetBarSpec(connecting ? StairBarSet::Second : StairBarSet::First, 1, false);
 }
 
-bool StairSheet::DrawBarDetailItems(int section, int side, int mark, const UcPoint& at, Extents& box)
+bool StairSheet::DrawBarDetailItems(int section, int side, int mark, const UcPoint& at, Extents& box,
+                                    DetailPass pass)
 {
     UcArrayTemplate<StairBar> details;
     if (rebar_.CollectBarDetails(0, section, {}, details, static_cast<RbStair::BarSide>(side)) == 0)
@@ -461,7 +462,9 @@ bool StairSheet::DrawBarDetailItems(int section, int side, int mark, const UcPoi
     Extents plan;
     DrawPlan({}, kDetailPlanFactor, &plan, mark);
     const UcPoint insert(at.x - plan.min.x, at.y - plan.max.y);
-    DrawPlan(insert, kDetailPlanFactor, nullptr, mark);
+    const bool draw = pass == DetailPass::Draw;
+    if (draw)
+        DrawPlan(insert, kDetailPlanFactor, nullptr, mark);
     box = plan;
     box.min = box.min + insert;
     box.max = box.max + insert;
@@ -486,7 +489,8 @@ bool StairSheet::DrawBarDetailItems(int section, int side, int mark, const UcPoi
         }
         spec.count = detail.detailCount;
         const StairBar* const bars[] = {&placed};
-        DrawItem(bars, spec, extra, StairItemMode::Detail);
+        if (draw)
+            DrawItem(bars, spec, extra, StairItemMode::Detail);
         const Extents drawn = GetExtents(placed.points);
         UpdateExtents(box, drawn.min);
         UpdateExtents(box, drawn.max);
@@ -495,17 +499,18 @@ bool StairSheet::DrawBarDetailItems(int section, int side, int mark, const UcPoi
     return true;
 }
 
-bool StairSheet::DrawFlightDetailEntry(int flight, bool upperPart, const UcPoint& at, Extents& box)
+bool StairSheet::DrawFlightDetailEntry(int flight, bool upperPart, const UcPoint& at, Extents& box,
+                                       DetailPass pass)
 {
     const int section = flight == 0 ? 0 : 2;
     const int side = static_cast<int>(upperPart ? RbStair::BarSide::Lower : RbStair::BarSide::Upper);
-    return DrawBarDetailItems(section, side, 100 * side + section, at, box);
+    return DrawBarDetailItems(section, side, 100 * side + section, at, box, pass);
 }
 
-bool StairSheet::DrawLandingDetailEntry(int landing, const UcPoint& at, Extents& box)
+bool StairSheet::DrawLandingDetailEntry(int landing, const UcPoint& at, Extents& box, DetailPass pass)
 {
     const int section = landing == 0 ? 3 : 1;
-    return DrawBarDetailItems(section, static_cast<int>(RbStair::BarSide::All), section, at, box);
+    return DrawBarDetailItems(section, static_cast<int>(RbStair::BarSide::All), section, at, box, pass);
 }
 
 } // namespace kestrane

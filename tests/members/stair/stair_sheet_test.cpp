@@ -247,11 +247,20 @@ TEST_F(StairSheetDetails, AFlightCutBarByBarAtALevelStepIsListedOnASecondSheet)
 {
     RbStair& rebar = DrawTwoSheets();
     const double sheetWidth = StairSheetGrid::kWidth * rebar.drawing.scale;
+    // The second sheet's cells end where its title block begins, as the first sheet's do.
+    const double titleBlock =
+        (2 * StairSheetGrid::kLeftMargin + StairSheetGrid::kWidth + 3 * StairSheetGrid::kCellWidth) *
+        rebar.drawing.scale;
     int beyond = 0;
+    double farthest = 0;
     for (const UcEnt& ent : rebar.drawing)
-        if (!ent.points.IsEmpty() && ent.points[0].x > sheetWidth)
+        if (!ent.points.IsEmpty() && ent.points[0].x > sheetWidth) {
             ++beyond;
+            for (const UcPoint& p : ent.points)
+                farthest = std::max(farthest, p.x);
+        }
     EXPECT_GT(beyond, 0) << "the bar details stand on the sheet to the right of the first";
+    EXPECT_LE(farthest, titleBlock) << "no detail runs into the title block";
     cad.InCommand([&] { ASSERT_TRUE(DrawEntList(cad.link, rebar.drawing)); });
     // The second sheet's title sheet and details share the first sheet's height.
     const double sheetHeight = StairSheetGrid::kHeight * rebar.drawing.scale;
