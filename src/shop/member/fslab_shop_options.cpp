@@ -49,14 +49,16 @@ bool FSlabShopOptions::Read(const QString& path)
     if (!archive.IsOk() || !header.startsWith(kTag))
         return false;
     const int version = HeaderVersion(header);
+    // A file cut short leaves the options as they were, not half read.
+    FSlabShopOptions read = *this;
     for (const StoredField& entry : kFields) {
         if (version < entry.since)
             continue;
-        const int value = archive.ReadInt();
+        read.*entry.field = archive.ReadInt();
         if (!archive.IsOk())
             return false;
-        this->*entry.field = value;
     }
+    *this = read;
     return true;
 }
 

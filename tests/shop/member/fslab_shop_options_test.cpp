@@ -47,6 +47,15 @@ TEST(FSlabShopOptions, WhatIsWrittenReadsBackAndOlderHeadersReadTheirFieldsOnly)
         EXPECT_EQ(options.minVariableRatio == 7, test.ratioRead) << test.header.toStdString();
     }
 
+    ArchiveWriter cut;
+    cut.WriteString(u"SHOP_INFO_v2"_s);
+    for (int i = 0; i < 5; ++i)
+        cut.WriteInt(7);
+    ASSERT_TRUE(cut.SaveToFile(path));
+    FSlabShopOptions kept;
+    EXPECT_FALSE(kept.Read(path)) << "a file cut short after five fields";
+    EXPECT_EQ(kept, FSlabShopOptions{}) << "keeps the options whole";
+
     ArchiveWriter foreign;
     foreign.WriteString(u"SHOP_DATA_3"_s);
     ASSERT_TRUE(foreign.SaveToFile(path));
