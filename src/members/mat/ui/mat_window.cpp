@@ -1075,8 +1075,9 @@ void CRbFootSlabDlg::RemoveAttachedFromFloor()
 {
     editMat_.DeleteAttachedMembers();
     editMat_.SyncAttachedToFloor();
-    BuildingObject* building = GetCurrentBuilding();
-    if (building && building->SaveCurrentFloor().IsOk() && theCore)
+    // The floor has lost the mats already; a save that fails says so, where it passed in silence.
+    FloorObject* floor = CurrentFloor();
+    if (floor && floor->SaveWithNotice() && theCore)
         theCore->LinkDrawingToFloor(kCurrentFloor);
 }
 

@@ -248,6 +248,29 @@ TEST(MatWindow, ClearAllRemovesEveryMatOfTheListAndGoesOnWithANewOne)
     EXPECT_TRUE(prompts.Texts().contains(GetMessageText(Message::DeleteAllData)));
 }
 
+TEST(MatWindow, DeletingTheCurrentMatSaysWhenTheFloorCannotBeSaved)
+{
+    MatWindowSite site;
+    ScriptedPrompts prompts;
+    RbFSlab& first = site.AddMat(0, 12000);
+    site.AddMat(20000, 26000);
+    ASSERT_TRUE(site.fixture.site.GetBuilding().SaveCurrentFloor().IsOk());
+    site.window = CRbFootSlabDlg::Open(MemberKind::Mat, &first, Placement::InProgram);
+    ASSERT_TRUE(site.window);
+    const QString file = site.fixture.site.GetBuilding().GetFloorFilePath(FootingSite::kFloor);
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file));
+
+    prompts.WillAnswer(Answer::Yes);
+    site.window->RunObjectMenu(2);
+    ASSERT_EQ(prompts.Texts().size(), 2);
+    EXPECT_EQ(prompts.Texts().front(), GetMessageText(Message::DeleteCurrentMember));
+    EXPECT_TRUE(prompts.Texts().back().startsWith(GetMessageText(Message::DatabaseSaveFailed)))
+        << prompts.Texts().back().toStdString();
+    EXPECT_EQ(site.StoredMats(), 1);
+    EXPECT_FALSE(site.window->GetStoredMat()) << "the window goes on with a new mat";
+}
+
 TEST(MatWindow, ThePalettesCommandOpensTheWindowOfEachKind)
 {
     MatWindowSite site;
