@@ -59,6 +59,22 @@ struct MatWindowSite {
         fixture.GetFloor().GetMembersOfKind(mats, kind);
         return mats.GetCount();
     }
+    /// Two mats side by side, saved, the window open on the first; answers it.
+    RbFSlab& OpenOnTheFirstOfTwoMats()
+    {
+        RbFSlab& first = AddMat(0, 12000);
+        AddMat(20000, 26000);
+        EXPECT_TRUE(fixture.site.GetBuilding().SaveCurrentFloor().IsOk());
+        window = CRbFootSlabDlg::Open(MemberKind::Mat, &first, Placement::InProgram);
+        EXPECT_TRUE(window);
+        return first;
+    }
+    /// A folder in the floor file's place makes every later save fail.
+    bool BreakFloorFile()
+    {
+        const QString file = fixture.site.GetBuilding().GetFloorFilePath(FootingSite::kFloor);
+        return QFile::remove(file) && QDir().mkpath(file);
+    }
     QTabBar& Tabs(const char* name) { return *Find<QTabBar>(*window, name); }
     QPushButton& Button(const char* name) { return *Find<QPushButton>(*window, name); }
 
@@ -126,10 +142,7 @@ TEST(MatWindow, AFailedSaveSays203OnceAndKeepsTheWindowOpenAndModified)
     ASSERT_TRUE(site.window);
     site.window->SetModified(true);
 
-    // A folder in the floor file's place makes every write fail.
-    const QString file = site.fixture.site.GetBuilding().GetFloorFilePath(FootingSite::kFloor);
-    ASSERT_TRUE(QFile::remove(file));
-    ASSERT_TRUE(QDir().mkpath(file));
+    ASSERT_TRUE(site.BreakFloorFile());
     test::Click(*site.window, "ok");
 
     ASSERT_EQ(prompts.Texts().size(), 1);
@@ -144,16 +157,11 @@ TEST(MatWindow, AFailedCommitAtAnObjectChangeStaysOnTheCurrentMat)
 {
     MatWindowSite site;
     ScriptedPrompts prompts;
-    RbFSlab& first = site.AddMat(0, 12000);
-    site.AddMat(20000, 26000);
-    ASSERT_TRUE(site.fixture.site.GetBuilding().SaveCurrentFloor().IsOk());
-    site.window = CRbFootSlabDlg::Open(MemberKind::Mat, &first, Placement::InProgram);
+    RbFSlab& first = site.OpenOnTheFirstOfTwoMats();
     ASSERT_TRUE(site.window);
     site.window->EditMat().regions[0].name = u"CHANGED"_s;
     site.window->SetModified(true);
-    const QString file = site.fixture.site.GetBuilding().GetFloorFilePath(FootingSite::kFloor);
-    ASSERT_TRUE(QFile::remove(file));
-    ASSERT_TRUE(QDir().mkpath(file));
+    ASSERT_TRUE(site.BreakFloorFile());
 
     prompts.WillAnswer(Answer::Yes);
     site.window->ChangeObject(2);
@@ -252,14 +260,9 @@ TEST(MatWindow, DeletingTheCurrentMatSaysWhenTheFloorCannotBeSaved)
 {
     MatWindowSite site;
     ScriptedPrompts prompts;
-    RbFSlab& first = site.AddMat(0, 12000);
-    site.AddMat(20000, 26000);
-    ASSERT_TRUE(site.fixture.site.GetBuilding().SaveCurrentFloor().IsOk());
-    site.window = CRbFootSlabDlg::Open(MemberKind::Mat, &first, Placement::InProgram);
+    site.OpenOnTheFirstOfTwoMats();
     ASSERT_TRUE(site.window);
-    const QString file = site.fixture.site.GetBuilding().GetFloorFilePath(FootingSite::kFloor);
-    ASSERT_TRUE(QFile::remove(file));
-    ASSERT_TRUE(QDir().mkpath(file));
+    ASSERT_TRUE(site.BreakFloorFile());
 
     prompts.WillAnswer(Answer::Yes);
     site.window->RunObjectMenu(2);
