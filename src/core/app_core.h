@@ -332,8 +332,9 @@ public:
     // The site's info file.
 
     /// Mode -999 deletes the file; mode 0 leaves it when its shape set is current; 100 leaves out the
-    /// project's values.
+    /// project's values; `kWriteSiteInfoAlways` writes it whole.
     bool WriteSiteInfo(const SiteRow* site, int mode);
+    static constexpr int kWriteSiteInfoAlways = 1;
     bool ReadSiteInfo(SiteRow* site);
     /// After the site's shape set or depth changed: the file takes them and keeps its other values.
     bool UpdateSiteInfo(const SiteRow& site);

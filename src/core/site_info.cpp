@@ -22,7 +22,6 @@ constexpr int kDeleteInfo = -999;
 constexpr int kWriteWhenChanged = 0;
 /// Leaves out the project's values.
 constexpr int kSiteValuesOnly = 100;
-constexpr int kWriteAlways = 1;
 constexpr int kSiteInfoLines = 4;
 constexpr int kProjectInfoLines = 5;
 
@@ -75,7 +74,7 @@ bool CAppCore::UpdateSiteInfo(const SiteRow& site)
     std::optional<QStringList> lines = ReadInfoLines(path);
     if (!lines || lines->size() < kSiteInfoLines) {
         const bool current = &site == siteData.GetCurrentSite();
-        return WriteSiteInfo(&site, current ? kWriteAlways : kSiteValuesOnly);
+        return WriteSiteInfo(&site, current ? kWriteSiteInfoAlways : kSiteValuesOnly);
     }
     (*lines)[0] = QString::number(site.shapeCode);
     (*lines)[3] = QString::number(site.classHead);

@@ -336,6 +336,11 @@ TEST_P(Uploads, TheOwnCopiesGoUpOncePerSiteAndNeverWithUploadsOff)
     EXPECT_GT(copies.GetWorkerCopyTime(static_cast<int>(mgr01_)), 0);
     EXPECT_EQ(manager.core.firstUploadDone, 1);
     EXPECT_FALSE(UploadOwnBuildingCopies(manager.core)) << "once until the flag is cleared";
+    // The site's info file keeps the flag for the next opening of the site.
+    manager.core.firstUploadDone = 0;
+    ASSERT_TRUE(manager.core.ReadProjectInfo());
+    EXPECT_EQ(manager.core.firstUploadDone, 1);
+    EXPECT_FALSE(UploadOwnBuildingCopies(manager.core));
 }
 
 TEST_P(Uploads, ADeletedBuildingsFilesLeaveTheUploadList)

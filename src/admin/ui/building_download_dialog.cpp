@@ -142,7 +142,8 @@ bool UploadOwnBuildingCopies(CAppCore& core)
     core.EnableCommandWindow(false);
     UploadOwnBuildingCopies(core.siteData, *site, core.project);
     core.firstUploadDone = 1;
-    core.WriteSiteInfo(site, 0);
+    // The flag is kept only when the file is written whole, whatever its shape set.
+    core.WriteSiteInfo(site, CAppCore::kWriteSiteInfoAlways);
     core.EnableCommandWindow(true);
     QApplication::restoreOverrideCursor();
     return true;
