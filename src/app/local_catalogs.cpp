@@ -131,8 +131,15 @@ BuildingDialogChoices LocalBuildingCatalog::GetChoices(const QString& name)
 BuildingRecord LocalBuildingCatalog::GetRecord(const QString& name)
 {
     BuildingRecord record;
-    if (const BuildingObject* building = core_.project.FindBuildingByName(name))
-        record.TakeFrom(*building);
+    const BuildingObject* building = core_.project.FindBuildingByName(name);
+    if (!building)
+        return record;
+    record.TakeFrom(*building);
+    // The dialog shows the building under the names of its levels, its own among them.
+    if (const SiteRow* site = core_.siteData.GetCurrentSite()) {
+        const std::array<QString, kLevelsAboveFloor> names = site->GetLevelNamesOfKey(building->GetClassPath());
+        std::ranges::copy(names, record.levelNames.begin());
+    }
     return record;
 }
 

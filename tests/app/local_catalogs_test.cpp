@@ -57,6 +57,8 @@ TEST(LocalCatalogs, SitesAndBuildingsAreMadeListedAndDeleted)
     EXPECT_EQ(buildings.GetChoices(u"101동"_s).takenNames, QStringList{u"102동"_s});
     EXPECT_TRUE(buildings.DeleteBuilding(u"102동"_s).isEmpty());
     ASSERT_EQ(buildings.ListBuildings().size(), 1u);
+    // Opened for editing, the building keeps its name, which the dialog requires.
+    EXPECT_EQ(buildings.GetRecord(u"101동"_s).levelNames[3], u"101동"_s);
 
     EXPECT_TRUE(sites.DeleteSite(u"현장"_s).isEmpty());
     EXPECT_TRUE(sites.ListSites().empty());

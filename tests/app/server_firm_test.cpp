@@ -246,6 +246,9 @@ TEST_P(Firm, ARenamedBuildingTakesItsFilesAndItsRowsToItsNewName)
     ASSERT_TRUE(WriteTextFile(building->GetDbfPath() + u".save"_s, u"saved"_s));
     ServerBuildingCatalog buildings(manager.core);
     BuildingRecord record = buildings.GetRecord(u"101동"_s);
+    // The building's dialog opens on the names of its levels.
+    EXPECT_EQ(record.levelNames[3], u"101동"_s);
+    EXPECT_EQ(record.levelNames[2], u"APT"_s);
     record.levelNames[3] = u"102동"_s;
     ASSERT_EQ(buildings.UpdateBuilding(u"101동"_s, record), QString());
     EXPECT_FALSE(QFileInfo::exists(oldFolder));
