@@ -29,10 +29,13 @@ namespace {
 constexpr QSize kPieSize(120, 105);
 constexpr int kPieMargin = 2;
 constexpr int kBandTop = 36;
-constexpr int kBandBottom = 52;
-constexpr QPoint kTitlePlace(10, 39);
+/// Between the title and each of its band's lines.
+constexpr int kBandPadding = 2;
+constexpr int kTitleX = 10;
 constexpr QPoint kPagePicturePlace(10, 16);
-constexpr int kTopRoom = 60;
+/// Between the band and the page's controls.
+constexpr int kBandGap = 8;
+constexpr int kMargin = 10;
 const QColor kTitleColor(0x32, 0x32, 0x32);
 const QString kMeasureFailed = u"서버에서 사용량을 계산하지 못했습니다. 이전 사용량을 표시합니다."_s;
 const QString kStoreFailed = u"서버가 사용량을 저장하지 않았습니다."_s;
@@ -66,11 +69,16 @@ CSubViewFDisk::CSubViewFDisk(SiteServerData& data, CTeamTreeCtrl& tree, QPixmap 
               {AddCaption("usersCaption", u"* 사용자 ID개수 :"_s), users_}}),
         Stretch(),
     });
-    layout->setContentsMargins(10, kTopRoom, 10, 10);
+    layout->setContentsMargins(kMargin, BandBottom() + kBandGap, kMargin, kMargin);
     setLayout(layout);
     connect(measure_, &QPushButton::clicked, this, [this] { Recompute(true); });
     connect(typeIn_, &QPushButton::clicked, this, &CSubViewFDisk::TypeUsage);
     ShowPie(0);
+}
+
+int CSubViewFDisk::BandBottom() const
+{
+    return kBandTop + fontMetrics().height() + 2 * kBandPadding + 1;
 }
 
 KtLabel* CSubViewFDisk::AddCaption(const char* name, const QString& text)
@@ -175,15 +183,16 @@ void CSubViewFDisk::paintEvent(QPaintEvent* event)
     QWidget::paintEvent(event);
     QPainter painter(this);
     painter.drawPixmap(kPagePicturePlace, pagePicture_);
-    const QColor frame = QColor::fromRgb(CSubGridWnd2::kFrameColor);
-    painter.fillRect(QRect(0, kBandTop + 2, width(), kBandBottom - kBandTop - 2),
-                     QColor::fromRgb(CSubGridWnd2::kHeadingColor));
-    painter.setPen(frame);
+    const int bottom = BandBottom();
+    const QRect inside(0, kBandTop + 1, width(), bottom - kBandTop - 1);
+    // Filled under its lines too, so that a scaled screen shows no seam between them and the band.
+    painter.fillRect(QRect(0, kBandTop, width(), bottom - kBandTop), QColor::fromRgb(CSubGridWnd2::kHeadingColor));
+    painter.setPen(QColor::fromRgb(CSubGridWnd2::kFrameColor));
     painter.drawLine(0, kBandTop, width(), kBandTop);
-    painter.drawLine(0, kBandBottom, width(), kBandBottom);
+    painter.drawLine(0, bottom, width(), bottom);
     painter.setPen(kTitleColor);
-    painter.drawText(QRect(kTitlePlace, QSize(width(), kBandBottom - kTitlePlace.y())),
-                     Qt::AlignLeft | Qt::AlignTop, u"*사용량 모니터링"_s);
+    painter.drawText(inside.adjusted(kTitleX, kBandPadding, 0, -kBandPadding), Qt::AlignLeft | Qt::AlignVCenter,
+                     u"*사용량 모니터링"_s);
 }
 
 } // namespace kestrane

@@ -43,6 +43,8 @@ protected:
 
 private:
     KtLabel* AddCaption(const char* name, const QString& text);
+    /// The title band's lower line, which grows with the font so that the title keeps off both lines.
+    int BandBottom() const;
     void ShowPie(double share);
 
     SiteServerData& data_;

@@ -34,6 +34,16 @@ protected:
         ASSERT_TRUE(admin_->LoadSites(test::kServerWorkMode));
     }
 
+    /// The rows of the picture, in its pixels, whose left edge shows the band's frame: its two lines.
+    static std::vector<int> BandLineRows(const QImage& picture)
+    {
+        std::vector<int> rows;
+        for (int y = 0; y < picture.height(); ++y)
+            if (picture.pixelColor(1, y) == QColor::fromRgb(CSubGridWnd2::kFrameColor))
+                rows.push_back(y);
+        return rows;
+    }
+
     static const CompanyRow* FindCompany(const SiteServerData& data, qint64 id)
     {
         return kestrane::FindCompany(data.companies, static_cast<int>(id));
@@ -67,6 +77,20 @@ TEST_F(AdminPages, TheUsagePageShowsTheTreesCompanyAndTakesATypedUsageOnlyFromTh
     const QPointF barSection = QPointF(10 + 8, 16 + 9) * grabbed.devicePixelRatio();
     EXPECT_EQ(grabbed.toImage().pixelColor(barSection.toPoint()), QColor::fromRgb(CSubGridWnd2::kFrameColor))
         << "a bar section of the mark";
+    // The title keeps off both lines of its band: the pixel rows beside them show only the band.
+    const QImage picture = grabbed.toImage();
+    const std::vector<int> lines = BandLineRows(picture);
+    ASSERT_GE(lines.size(), 2u);
+    // A line may take two rows of a scaled screen.
+    const auto firstRunEnd = std::ranges::adjacent_find(lines, [](int a, int b) { return b != a + 1; });
+    ASSERT_NE(firstRunEnd, lines.end()) << "two lines";
+    const auto lastRunStart = std::ranges::adjacent_find(lines.rbegin(), lines.rend(), [](int a, int b) { return b != a - 1; });
+    const QColor band = QColor::fromRgb(CSubGridWnd2::kHeadingColor);
+    const int titleEnd = static_cast<int>(page.fontMetrics().horizontalAdvance(u"*사용량 모니터링"_s) * 2 *
+                                          grabbed.devicePixelRatio());
+    for (const int y : {*firstRunEnd + 1, *lastRunStart - 1})
+        for (int x = 0; x < titleEnd; ++x)
+            ASSERT_EQ(picture.pixelColor(x, y), band) << "at " << x << ", " << y;
 
     ASSERT_TRUE(page.StoreUsage(u"700"_s));
     EXPECT_EQ(FindCompany(*admin_, company_)->usedHundredthsMB, 70000);
