@@ -1,9 +1,13 @@
-// A worker's floor on the firm's server, in real programs: mem01 opens S1's 101동 that the manager made,
-// saves 2F through the program's column manager, and the floor goes up with its row; while the server is
-// away the same save leaves the marker naming the site, the building and the floor, which the system page's
-// upload manager lists and, the server back, sends.
+// A worker's floor and building on the firm's server, in real programs: mem01 opens S1's 101동 that the
+// manager made, saves 2F through the program's column manager, and the floor goes up with its row; while the
+// server is away the same save leaves the marker naming the site, the building and the floor, which the
+// system page's upload manager lists and, the server back, sends, and which a failed upload keeps until
+// "&Remove" drops it. mem01's building copy goes up once a site, and again from the upload manager after he
+// added 4F; mem02 is offered it once his file is three minutes older, refused while it is damaged, takes it
+// with its 4F, and is offered nothing once he unchecked the automatic check.
 #include "roads/firm_desk.h"
 
+#include "admin/building_copy_check.h"
 #include "platform/safe_file.h"
 #include "server/building_copies.h"
 #include "server/upload_marker.h"
@@ -33,17 +37,35 @@ constexpr int kUploadRowX = 160;
 constexpr int kUploadRowY = 99;
 constexpr int kUploadButtonX = 713;
 constexpr int kUploadButtonY = 345;
+constexpr int kRemoveButtonX = 224;
+constexpr int kCloseButtonX = 800;
+/// The site box at its top right, and the first row of its list below it.
+constexpr int kUploadSiteX = 758;
+constexpr int kUploadSiteY = 23;
 const QString kNewerCopyTitle = u"\\*\\* 서버에 최신 DB가 존재합니다\\."_s;
 /// Its "가져오기", in its window's pixels.
 constexpr int kTakeCopyX = 190;
 constexpr int kTakeCopyY = 228;
-/// How much newer a colleague's copy is than the own file when it is offered.
+/// Its "자동으로 서버 검사함".
+constexpr int kAutoCheckX = 17;
+/// How much newer a colleague's copy is than the own file when it is offered, and when not yet.
 constexpr int kNewerCopySeconds = 180;
+constexpr int kNotNewerSeconds = 179;
+/// How much older the own copy is made than the building file, past the age at which it goes up again.
+constexpr int kOldCopySeconds = 600;
+constexpr int kAddedFloor = 4;
+const QString kSiteInfoFile = u"Kestrane.info"_s;
+/// The info file's line of the flag that the own copies of the site went up.
+constexpr int kUploadDoneLine = 5;
 const QString kUploadOption = u"svUpload=1\n"_s;
 const QString kNoUploadOption = u"svUpload=0\n"_s;
 /// The column manager's "확인", in its window's pixels.
 constexpr int kManagerOkX = 482;
 constexpr int kManagerOkY = 398;
+/// The building manager's "수정 ..", the building dialog's count of storeys and its "확인".
+constexpr int kEditButtonY = 78;
+constexpr int kStoreysX = 185;
+constexpr int kStoreysY = 150;
 
 class CopiesAndUploads : public FirmDesk {
 protected:
@@ -62,6 +84,13 @@ protected:
             WaitUntil(hasTheBuilding, kChooseMs);
         }
         ASSERT_TRUE(hasTheBuilding()) << AllFiles(member.SitesFolder()).toStdString();
+        ASSERT_NO_FATAL_FAILURE(ChooseFloor(member));
+    }
+
+    /// The member's program started again, logged in by itself, on 2F of the building it had open.
+    void AwaitTheFloor(const Computer& member)
+    {
+        ASSERT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs)) << desk_.Account().toStdString();
         ASSERT_NO_FATAL_FAILURE(ChooseFloor(member));
     }
 
@@ -99,6 +128,81 @@ protected:
                 return path;
         }
         return {};
+    }
+
+    /// The system page's "업로드 메니저", which closes the page and shows the upload manager.
+    void OpenUploadManager(const QString& picture)
+    {
+        ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"시스템"_s, kSystemSettingsTitle));
+        ASSERT_TRUE(desk_.Click(kSystemSettingsTitle, kUploadManagerX, kUploadManagerY));
+        ASSERT_TRUE(desk_.AwaitShown(kUploadTitle, kStepMs)) << desk_.Account().toStdString();
+        desk_.Picture(picture);
+    }
+
+    /// Chooses the first row of the upload manager's list and clicks one of its buttons.
+    void ClickForFirstRow(int buttonX)
+    {
+        ASSERT_TRUE(desk_.Click(kUploadTitle, kUploadRowX, kUploadRowY));
+        ASSERT_TRUE(desk_.Click(kUploadTitle, buttonX, kUploadButtonY));
+    }
+
+    /// Answers the program's message, which comes in front of its windows, with Enter.
+    void AnswerMessage(const QString& picture)
+    {
+        ASSERT_TRUE(desk_.AwaitInFront(kWorkspaceTitle, kStepMs)) << desk_.Account().toStdString();
+        desk_.Picture(picture);
+        ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}));
+    }
+
+    void CloseUploadManager()
+    {
+        ASSERT_TRUE(desk_.Click(kUploadTitle, kCloseButtonX, kUploadButtonY));
+        ASSERT_TRUE(desk_.AwaitGone(kUploadTitle, kStepMs)) << desk_.Account().toStdString();
+    }
+
+    /// Gives the building one storey more through the building manager's "수정 ..", as a detailer does.
+    void AddStorey()
+    {
+        ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"빌딩"_s, kBuildingManagerTitle));
+        ASSERT_TRUE(desk_.Click(kBuildingManagerTitle, kManagerButtonX, kEditButtonY));
+        ASSERT_TRUE(desk_.AwaitShown(kBuildingDialogTitle, kStepMs)) << desk_.Account().toStdString();
+        ASSERT_TRUE(desk_.Click(kBuildingDialogTitle, kStoreysX, kStoreysY));
+        ASSERT_NO_FATAL_FAILURE(KeysIn(kBuildingDialogTitle, {u"ctrl+a"_s}));
+        ASSERT_NO_FATAL_FAILURE(TypeIn(kBuildingDialogTitle, QString::number(kAddedFloor)));
+        ASSERT_NO_FATAL_FAILURE(KeysIn(kBuildingDialogTitle, {u"Tab"_s}));
+        desk_.Picture(u"copies-added-storey"_s);
+        ASSERT_TRUE(desk_.Click(kBuildingDialogTitle, kBuildingOkX, kBuildingOkY));
+        ASSERT_TRUE(desk_.AwaitGone(kBuildingDialogTitle, kStepMs)) << desk_.Account().toStdString();
+        ASSERT_TRUE(desk_.Click(kBuildingManagerTitle, kManagerButtonX, kOpenButtonY));
+        ASSERT_TRUE(desk_.AwaitGone(kBuildingManagerTitle, kStepMs)) << desk_.Account().toStdString();
+    }
+
+    /// Opens the building manager and closes it again: a window that the program offered as the building
+    /// opened would have come before it.
+    void AwaitNothingOffered()
+    {
+        ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"빌딩"_s, kBuildingManagerTitle));
+        EXPECT_FALSE(desk_.IsShown(kNewerCopyTitle)) << desk_.Account().toStdString();
+        ASSERT_NO_FATAL_FAILURE(KeysIn(kBuildingManagerTitle, {u"Escape"_s}));
+        ASSERT_TRUE(desk_.AwaitGone(kBuildingManagerTitle, kStepMs)) << desk_.Account().toStdString();
+    }
+
+    static bool SetModified(const QString& path, const QDateTime& time)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime);
+    }
+
+    /// The member's site info file of S1.
+    static QString SiteInfoFile(const Computer& member)
+    {
+        QDirIterator files(member.SitesFolder(), {kSiteInfoFile}, QDir::Files, QDirIterator::Subdirectories);
+        return files.hasNext() ? files.next() : QString();
+    }
+
+    static QString UploadDoneFlag(const Computer& member)
+    {
+        return ReadTextFile(SiteInfoFile(member)).value_or(QString()).split(u'\n').value(kUploadDoneLine);
     }
 
     std::vector<Row> FloorRows(qint64 building)
@@ -172,23 +276,33 @@ TEST_P(CopiesAndUploads, ASavedFloorGoesUpAndWhileTheServerIsAwayLeavesItsMarker
     EXPECT_EQ(FloorRows(building).size(), 1u);
 
     // Back on line, the upload manager of the system page lists the floor as needing its upload.
-    ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"시스템"_s, kSystemSettingsTitle));
-    desk_.Picture(u"copies-system-page"_s);
-    ASSERT_TRUE(desk_.Click(kSystemSettingsTitle, kUploadManagerX, kUploadManagerY));
-    ASSERT_TRUE(desk_.AwaitShown(kUploadTitle, kStepMs)) << desk_.Account().toStdString();
-    desk_.Picture(u"copies-upload-list"_s);
+    ASSERT_NO_FATAL_FAILURE(OpenUploadManager(u"copies-upload-list"_s));
     const qint64 firstUpload = RowInteger(FloorRows(building).front(), u"FTIME");
-    ASSERT_TRUE(desk_.Click(kUploadTitle, kUploadRowX, kUploadRowY));
-    ASSERT_TRUE(desk_.Click(kUploadTitle, kUploadButtonX, kUploadButtonY));
+    ASSERT_NO_FATAL_FAILURE(ClickForFirstRow(kUploadButtonX));
     // The count of what went up, in a message of the program's over the list.
     ASSERT_TRUE(WaitUntil([&] { return !QFileInfo::exists(marker); }, kStepMs)) << desk_.Account().toStdString();
-    ASSERT_TRUE(desk_.AwaitInFront(kWorkspaceTitle, kStepMs)) << desk_.Account().toStdString();
-    desk_.Picture(u"copies-uploaded"_s);
-    ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}));
+    ASSERT_NO_FATAL_FAILURE(AnswerMessage(u"copies-uploaded"_s));
     rows = FloorRows(building);
     ASSERT_EQ(rows.size(), 1u) << "the same floor's row";
     EXPECT_GE(RowInteger(rows.front(), u"FTIME"), firstUpload);
     EXPECT_EQ(ReadWholeFile(stored.front()), ReadWholeFile(floorFile)) << "the second save on the server";
+    ASSERT_NO_FATAL_FAILURE(CloseUploadManager());
+
+    // Saved again with the server away, the floor's upload fails in the manager too and keeps its marker;
+    // "&Remove" then drops the marker and leaves the floor file.
+    Stop();
+    ASSERT_NO_FATAL_FAILURE(SaveTheFloor(u"copies-column-manager-offline-again"_s));
+    ASSERT_TRUE(WaitUntil([&] { return QFileInfo::exists(marker); }, kStepMs)) << AllFiles(member.SitesFolder()).toStdString();
+    const std::optional<QByteArray> savedOffline = ReadWholeFile(floorFile);
+    ASSERT_NO_FATAL_FAILURE(OpenUploadManager(u"copies-upload-list-again"_s));
+    ASSERT_NO_FATAL_FAILURE(ClickForFirstRow(kUploadButtonX));
+    ASSERT_NO_FATAL_FAILURE(AnswerMessage(u"copies-upload-failed"_s));
+    EXPECT_TRUE(QFileInfo::exists(marker)) << "a failed upload keeps its marker";
+    ASSERT_NO_FATAL_FAILURE(ClickForFirstRow(kRemoveButtonX));
+    ASSERT_NO_FATAL_FAILURE(AnswerMessage(u"copies-remove-asked"_s));
+    ASSERT_TRUE(WaitUntil([&] { return !QFileInfo::exists(marker); }, kStepMs)) << desk_.Account().toStdString();
+    desk_.Picture(u"copies-removed"_s);
+    EXPECT_EQ(ReadWholeFile(floorFile), savedOffline) << "only the marker goes";
 }
 
 TEST_P(CopiesAndUploads, AColleaguesCopyThreeMinutesNewerIsOfferedAsTheBuildingOpensAndTaken)
@@ -215,17 +329,53 @@ TEST_P(CopiesAndUploads, AColleaguesCopyThreeMinutesNewerIsOfferedAsTheBuildingO
     // mem01's building goes up as his copy when he first opens it.
     const Computer first = computers_->Make(u"member"_s, port_, kUploadOption);
     QProcess& firstProgram = StartProgram(first, u"@0"_s);
-    ASSERT_NO_FATAL_FAILURE(OpenTheFloor(first));
+    ASSERT_NO_FATAL_FAILURE(OpenTheFloor(first, u"mem01"_s, true));
     QStringList copy;
     ASSERT_TRUE(WaitUntil(
         [&] { return (copy = ServerCopies(GetWorkerCopyName(static_cast<int>(mem01_)), {manager.home, first.home})).size() == 1; },
         kStepMs))
         << AllFiles(folder_.path()).toStdString();
     CloseProgram(firstProgram);
-    const QDateTime copied = QFileInfo(copy.front()).lastModified();
+    EXPECT_EQ(UploadDoneFlag(first), u"1"_s);
+    const auto copyTime = [&] { return QFileInfo(copy.front()).lastModified(); };
 
-    // mem02, who sends no copies, takes 101동 from the server; his file, made older than mem01's copy by
-    // three minutes, has the copy offered with mem01's row as the building opens again.
+    // Once a site: started again with his building newer than his copy, the copy stays. He adds 4F, and the
+    // upload manager's view of 101동 sends his building file whatever its copy's age.
+    const QDateTime aged = QDateTime::currentDateTime().addSecs(-kOldCopySeconds);
+    ASSERT_TRUE(SetModified(copy.front(), aged));
+    QProcess& secondProgram = StartProgram(first, u"@0_*1"_s);
+    ASSERT_NO_FATAL_FAILURE(AwaitTheFloor(first));
+    ASSERT_NO_FATAL_FAILURE(AddStorey());
+    ASSERT_NO_FATAL_FAILURE(ChooseFloor(first, kAddedFloor));
+    EXPECT_EQ(copyTime().toSecsSinceEpoch(), aged.toSecsSinceEpoch()) << "no second upload of the site's copies";
+    ASSERT_NO_FATAL_FAILURE(OpenUploadManager(u"copies-upload-manager-site"_s));
+    ASSERT_TRUE(desk_.Click(kUploadTitle, kUploadSiteX, kUploadSiteY));
+    ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"200"_s, u"Down"_s, u"Return"_s}));
+    desk_.Picture(u"copies-upload-manager-building"_s);
+    ASSERT_NO_FATAL_FAILURE(ClickForFirstRow(kUploadButtonX));
+    ASSERT_NO_FATAL_FAILURE(AnswerMessage(u"copies-building-uploaded"_s));
+    const QString ownFile = first.BuildingFiles().value(0);
+    EXPECT_EQ(ReadWholeFile(copy.front()), ReadWholeFile(ownFile)) << "his building with 4F on the server";
+    EXPECT_GT(copyTime(), aged);
+    ASSERT_NO_FATAL_FAILURE(CloseUploadManager());
+    CloseProgram(secondProgram);
+
+    // With the site's flag cleared his copies go up once more as the building opens.
+    const QString info = SiteInfoFile(first);
+    QStringList lines = ReadTextFile(info).value_or(QString()).split(u'\n');
+    ASSERT_GT(lines.size(), kUploadDoneLine) << info.toStdString();
+    lines[kUploadDoneLine] = u"0"_s;
+    ASSERT_TRUE(WriteTextFile(info, lines.join(u'\n')));
+    ASSERT_TRUE(SetModified(copy.front(), aged));
+    QProcess& thirdProgram = StartProgram(first, u"@0_*1"_s);
+    ASSERT_NO_FATAL_FAILURE(AwaitTheFloor(first));
+    ASSERT_TRUE(WaitUntil([&] { return copyTime() > aged; }, kStepMs)) << AllFiles(folder_.path()).toStdString();
+    CloseProgram(thirdProgram);
+    EXPECT_EQ(UploadDoneFlag(first), u"1"_s);
+    const QDateTime copied = copyTime();
+    const QByteArray offered = ReadWholeFile(copy.front()).value_or(QByteArray());
+
+    // mem02, who sends no copies, takes 101동 from the server.
     const Computer colleague = computers_->Make(u"colleague"_s, port_, kNoUploadOption);
     QProcess& taken = StartProgram(colleague, u"@0"_s);
     ASSERT_NO_FATAL_FAILURE(OpenTheFloor(colleague, u"mem02"_s, true));
@@ -233,25 +383,54 @@ TEST_P(CopiesAndUploads, AColleaguesCopyThreeMinutesNewerIsOfferedAsTheBuildingO
     EXPECT_TRUE(ServerCopies(GetWorkerCopyName(static_cast<int>(mem02)), {colleague.home}).isEmpty())
         << "no copy of his own with svUpload=0";
     const QString own = colleague.BuildingFiles().value(0);
-    {
-        QFile file(own);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.setFileTime(copied.addSecs(-kNewerCopySeconds), QFileDevice::FileModificationTime));
-    }
     const QByteArray before = ReadWholeFile(own).value_or(QByteArray());
+
+    // His file 179 s older than mem01's copy: nothing is offered as the building opens.
+    ASSERT_TRUE(SetModified(own, copied.addSecs(-kNotNewerSeconds)));
+    QProcess& notYet = StartProgram(colleague, u"@0_*1"_s);
+    ASSERT_NO_FATAL_FAILURE(AwaitTheFloor(colleague));
+    ASSERT_NO_FATAL_FAILURE(AwaitNothingOffered());
+    CloseProgram(notYet);
+
+    // 180 s older: the copy is offered with mem01's row as the building opens again.
+    ASSERT_TRUE(SetModified(own, copied.addSecs(-kNewerCopySeconds)));
     QProcess& again = StartProgram(colleague, u"@0_*1"_s);
     ASSERT_TRUE(desk_.AwaitShown(kNewerCopyTitle, kStepMs)) << desk_.Account().toStdString();
     desk_.Picture(u"copies-newer-offered"_s);
     EXPECT_EQ(ReadWholeFile(own).value_or(QByteArray()), before) << "nothing taken before 가져오기";
-    // "가져오기" puts mem01's copy in place of mem02's file and says so.
-    const QByteArray offered = ReadWholeFile(copy.front()).value_or(QByteArray());
+
+    // A damaged copy is refused with a message; the window stays and his file as it was.
+    ASSERT_TRUE(WriteFileSafely(copy.front(), QByteArray("not a building")));
+    ASSERT_TRUE(SetModified(copy.front(), copied));
+    ASSERT_TRUE(desk_.Click(kNewerCopyTitle, kTakeCopyX, kTakeCopyY));
+    ASSERT_NO_FATAL_FAILURE(AnswerMessage(u"copies-damaged-refused"_s));
+    ASSERT_TRUE(desk_.AwaitInFront(kNewerCopyTitle, kStepMs)) << desk_.Account().toStdString();
+    EXPECT_EQ(ReadWholeFile(own).value_or(QByteArray()), before);
+    ASSERT_TRUE(WriteFileSafely(copy.front(), offered));
+    ASSERT_TRUE(SetModified(copy.front(), copied));
+
+    // Unchecking "자동으로 서버 검사함" is stored at once.
+    const QString option = QFileInfo(own).absolutePath() + u"/cfg/"_s + kAutoCheckOptionsName.toString() + u".cfg"_s;
+    EXPECT_TRUE(ReadAutoCheck(option));
+    ASSERT_TRUE(desk_.Click(kNewerCopyTitle, kAutoCheckX, kTakeCopyY));
+    ASSERT_TRUE(WaitUntil([&] { return !ReadAutoCheck(option); }, kStepMs)) << AllFiles(colleague.SitesFolder()).toStdString();
+
+    // "가져오기" puts mem01's copy in place of mem02's file and says so; his palette lists the added 4F.
     ASSERT_TRUE(desk_.Click(kNewerCopyTitle, kTakeCopyX, kTakeCopyY));
     ASSERT_TRUE(WaitUntil([&] { return ReadWholeFile(own).value_or(QByteArray()) == offered; }, kStepMs))
         << desk_.Account().toStdString();
-    desk_.Picture(u"copies-taken"_s);
-    ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}));
+    ASSERT_NO_FATAL_FAILURE(AnswerMessage(u"copies-taken"_s));
     ASSERT_TRUE(desk_.AwaitGone(kNewerCopyTitle, kStepMs)) << desk_.Account().toStdString();
+    ASSERT_NO_FATAL_FAILURE(ChooseFloor(colleague, kAddedFloor));
+    desk_.Picture(u"copies-taken-floor"_s);
     CloseProgram(again);
+
+    // With the check off, a copy three minutes newer is offered no more as the building opens.
+    ASSERT_TRUE(SetModified(own, copied.addSecs(-kNewerCopySeconds)));
+    QProcess& unchecked = StartProgram(colleague, u"@0_*1"_s);
+    ASSERT_NO_FATAL_FAILURE(AwaitTheFloor(colleague));
+    ASSERT_NO_FATAL_FAILURE(AwaitNothingOffered());
+    CloseProgram(unchecked);
 }
 
 INSTANTIATE_TEST_SUITE_P(, CopiesAndUploads, kBothServerDatabases, ServerDatabaseName);

@@ -208,14 +208,17 @@ protected:
         desk_.Picture(u"firm-manager-floor"_s);
     }
 
-    /// 2F from the palette's floor list, which the program remembers at once.
-    void ChooseFloor(const Computer& computer)
+    /// A storey, 2F unless told, from the palette's floor list, which the program remembers at once.
+    void ChooseFloor(const Computer& computer, int floor = kChosenFloor)
     {
+        // The building's list shows its name once the building has opened.
+        ASSERT_TRUE(WaitUntil([&] { return PaletteChoices().at(1).contains('#'); }, kStepMs))
+            << desk_.Account().toStdString();
         ASSERT_TRUE(desk_.Activate(kWorkspaceTitle));
         ASSERT_TRUE(desk_.Click(kWorkspaceTitle, kSiteListX, kFloorListY));
-        ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"60"_s, u"--"_s, QString::number(kChosenFloor)}));
+        ASSERT_TRUE(desk_.Xdo({u"type"_s, u"--delay"_s, u"60"_s, u"--"_s, QString::number(floor)}));
         ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}));
-        ASSERT_TRUE(WaitUntil([&] { return RememberedFloor(computer) == kChosenFloor; }, kStepMs))
+        ASSERT_TRUE(WaitUntil([&] { return RememberedFloor(computer) == floor; }, kStepMs))
             << desk_.Account().toStdString();
     }
 
