@@ -70,5 +70,46 @@ TEST(Canvas, DimensionMeasuresAndLiftsATextThatDoesNotFit)
     EXPECT_EQ(texts[2].angle, 0);
 }
 
+TEST(Canvas, AFigureAddedAfterRemoveAllKeepsNothingOfTheOneItTakesOver)
+{
+    KtDrawLib canvas;
+    canvas.SetTag(u"W1"_s, u"WALL"_s);
+    canvas.penWidth = 3;
+    CanvasPolyline& first = canvas.AddPolylineEx(PointList{{0, 0}, {100, 0}, {100, 100}, {0, 100}},
+                                                 BulgeList{0, 0.5, 0, 0}, true, 2);
+    first.fill = true;
+    canvas.AddFilledPolygon(PointList{{0, 0}, {50, 0}, {50, 50}}, kCanvasRed, 4);
+    canvas.AddText({0, 0}, u"W1"_s, 10, kCanvasRed, 0, Keypad::BottomLeft, true);
+    canvas.RemoveAll();
+    EXPECT_TRUE(canvas.figures.polylines.empty());
+    EXPECT_TRUE(canvas.extents.IsEmpty());
+
+    canvas.tagging = false;
+    canvas.penWidth = 1;
+    const CanvasPolyline& second = canvas.AddPolyline(PointList{{5, 5}, {6, 6}}, false);
+    const CanvasPolyline& third = canvas.AddPolyline(PointList{{7, 7}, {8, 8}, {9, 9}}, false);
+    ASSERT_EQ(canvas.figures.polylines.size(), 2u);
+    EXPECT_EQ(&canvas.figures.polylines.front(), &second);
+    EXPECT_EQ(second.points, (PointList{{5, 5}, {6, 6}}));
+    EXPECT_TRUE(second.values.IsEmpty());
+    EXPECT_FALSE(second.fill || second.closed || second.tagged);
+    EXPECT_TRUE(second.tagName.isEmpty());
+    EXPECT_EQ(second.penWidth, 1);
+    EXPECT_EQ(second.colour, kCanvasWhite);
+    EXPECT_EQ(third.points.GetCount(), 3);
+    const CanvasText& text = canvas.AddText({1, 1}, u"B"_s, 5);
+    EXPECT_FALSE(text.bold);
+    EXPECT_EQ(canvas.figures.texts.size(), 1u);
+    EXPECT_EQ(canvas.figures.fills.size(), 0u);
+    EXPECT_EQ(canvas.extents.max, UcPoint(9, 9));
+
+    // A copy holds the figures only, and stands apart from the canvas.
+    KtDrawLib copy = canvas;
+    canvas.RemoveAll();
+    ASSERT_EQ(copy.figures.polylines.size(), 2u);
+    EXPECT_EQ(copy.figures.polylines[1].points.GetCount(), 3);
+    EXPECT_EQ(copy.figures.texts.back().text, u"B"_s);
+}
+
 } // namespace
 } // namespace kestrane

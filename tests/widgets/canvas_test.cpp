@@ -9,10 +9,10 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QSignalSpy>
-#include <QTest>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,8 @@ int InkHeight(const QImage& picture, const QColor& colour)
         for (int x = 0; x < picture.width(); ++x) {
             const QColor pixel = picture.pixelColor(x, y);
             constexpr int kNear = 100;
-            if (std::abs(pixel.red() - colour.red()) < kNear && std::abs(pixel.green() - colour.green()) < kNear &&
+            if (std::abs(pixel.red() - colour.red()) < kNear &&
+                std::abs(pixel.green() - colour.green()) < kNear &&
                 std::abs(pixel.blue() - colour.blue()) < kNear) {
                 ++rows;
                 break;
@@ -57,6 +58,70 @@ TEST(CanvasPainter, TextsTakeTheFontOfEachFitAndVanishWhenTooSmall)
     // 20 mm at a scale of 0.1 is a font of 2.5 pixels, which is not drawn.
     EXPECT_EQ(InkHeight(draw(100), Qt::yellow), 0);
     EXPECT_GT(InkHeight(draw(400), Qt::yellow), 0);
+}
+
+/// Figures of every kind with settings that the next drawing leaves at their defaults.
+void DrawBusyPlan(KtDrawLib& canvas)
+{
+    canvas.penWidth = 4;
+    canvas.penStyle = PenStyle::Dash;
+    canvas.SetTag(kDisplayTag.toString(), u"PLINE"_s);
+    for (int i = 0; i < 40; ++i) {
+        const double x = 250.0 * i;
+        canvas.AddFilledPolygon(PointList{{x, 0}, {x + 200, 0}, {x + 200, 3000}, {x, 3000}}, kCanvasMagenta);
+        CanvasPolyline& outline =
+            canvas.AddPolylineEx(PointList{{x, 0}, {x + 200, 0}, {x + 200, 3000}, {x, 3000}, {x, 0}},
+                                 BulgeList{0, 0.4, 0, 0.4, 0}, true, kCanvasYellow);
+        outline.fill = true;
+        outline.fillColour = kCanvasBlue;
+        canvas.AddCircle({x + 100, 3500}, 90, true, kCanvasGreen);
+        canvas.AddText({x, 4000}, u"W%1"_s.arg(i), 120, kCanvasCyan, 0.3, Keypad::MiddleCentre, true, true);
+    }
+    canvas.AddDimension({0, -500}, {9000, -500}, {0, -900}, u"#"_s, 150);
+}
+
+void DrawQuietPlan(KtDrawLib& canvas)
+{
+    for (int i = 0; i < 60; ++i) {
+        const double x = 150.0 * i;
+        canvas.AddFilledPolygon(PointList{{x, 500}, {x + 100, 500}, {x + 100, 1500}}, kCanvasGrey);
+        canvas.AddPolyline(PointList{{x, 500}, {x + 100, 1500}, {x, 1500}}, false, kCanvasRed);
+        canvas.AddCircle({x + 50, 2500}, 40);
+        canvas.AddText({x, 3000}, u"C"_s, 80);
+    }
+}
+
+TEST(CanvasPainter, ACanvasDrawnAgainAfterRemoveAllPaintsAsANewOne)
+{
+    const auto paint = [](KtDrawLib& canvas, bool displayOnly) {
+        QImage picture(500, 300, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        QPainter painter(&picture);
+        canvas.FitToRect(picture.rect());
+        DrawCanvas(painter, canvas, displayOnly);
+        return picture;
+    };
+    KtDrawLib fresh;
+    DrawQuietPlan(fresh);
+    KtDrawLib redrawn;
+    DrawBusyPlan(redrawn);
+    const QImage busy = paint(redrawn, false);
+    redrawn.RemoveAll();
+    redrawn.penWidth = 1;
+    redrawn.penStyle = PenStyle::Solid;
+    redrawn.tagging = false;
+    DrawQuietPlan(redrawn);
+    EXPECT_EQ(redrawn.extents.min, fresh.extents.min);
+    EXPECT_EQ(redrawn.extents.max, fresh.extents.max);
+    const QImage quiet = paint(fresh, false);
+    EXPECT_NE(quiet, busy);
+    EXPECT_EQ(paint(redrawn, false), quiet);
+    EXPECT_EQ(paint(redrawn, true), paint(fresh, true)) << "no figure is left tagged for display";
+
+    // And back: the busy plan over the quiet one's figures paints as it did at first.
+    redrawn.RemoveAll();
+    DrawBusyPlan(redrawn);
+    EXPECT_EQ(paint(redrawn, false), busy);
 }
 
 TEST(Preview, SavesWhatItShowsWithDisplayFiguresOnTopAndReportsAFailure)

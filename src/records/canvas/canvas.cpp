@@ -16,6 +16,15 @@ PointList OutlineOf(const CanvasArc& arc)
     return points;
 }
 
+/// Into the room that a figure taken over kept.
+template <class List, class Span>
+void Assign(List& list, Span items)
+{
+    list.Truncate(0);
+    for (const auto& item : items)
+        list.Add(item);
+}
+
 constexpr Extents kNoExtents{{Extents::kFar, Extents::kFar}, {-Extents::kFar, -Extents::kFar}};
 
 } // namespace
@@ -29,12 +38,12 @@ KtDrawLib::KtDrawLib()
 
 void KtDrawLib::RemoveAll()
 {
-    figures = {};
+    figures.Clear();
     extents = kNoExtents;
 }
 
 template <class Figure>
-Figure& KtDrawLib::Append(std::deque<Figure>& list, int colour)
+Figure& KtDrawLib::Append(FigureList<Figure>& list, int colour)
 {
     Figure& figure = list.emplace_back();
     figure.colour = colour == kCurrentColour ? currentColour : colour;
@@ -91,8 +100,8 @@ CanvasPolyline& KtDrawLib::AddPolylineEx(PointSpan points, BulgeSpan values, boo
 {
     CanvasPolyline& polyline = Append(figures.polylines, colour);
     polyline.penWidth = penWidth;
-    polyline.points = PointList(points);
-    polyline.values = BulgeList(values);
+    Assign(polyline.points, points);
+    Assign(polyline.values, values);
     polyline.closed = closed;
     if (grow)
         GrowExtents(points);
@@ -107,7 +116,7 @@ CanvasPolyline& KtDrawLib::AddPolyline(PointSpan points, bool closed, int colour
 CanvasFill& KtDrawLib::AddFilledPolygon(PointSpan points, int colour, int value)
 {
     CanvasFill& fill = Append(figures.fills, colour);
-    fill.points = PointList(points);
+    Assign(fill.points, points);
     fill.value = value;
     GrowExtents(points);
     return fill;

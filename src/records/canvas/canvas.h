@@ -129,7 +129,7 @@ public:
 
 private:
     template <class Figure>
-    Figure& Append(std::deque<Figure>& list, int colour);
+    Figure& Append(FigureList<Figure>& list, int colour);
     void GrowExtents(PointSpan points);
     void AddDimensionLines(const LineSegment& measured, const LineSegment& line, double size, bool extension1,
                            bool extension2);

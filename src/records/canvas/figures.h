@@ -3,11 +3,11 @@
 
 #include "geometry/point_list.h"
 #include "platform/keypad.h"
+#include "records/canvas/figure_list.h"
 
 #include <QImage>
 #include <QString>
 
-#include <deque>
 #include <functional>
 
 class QPainter;
@@ -122,17 +122,32 @@ struct CanvasPicture : CanvasFigure {
     double height = 0;
 };
 
-/// Each kind in the order of adding. A reference to a figure stays valid while more are added.
+/// Each kind in the order of adding.
 struct CanvasFigures {
-    std::deque<CanvasLine> lines;
-    std::deque<CanvasArc> arcs;
-    std::deque<CanvasPolyline> polylines;
-    std::deque<CanvasDimension> dimensions;
-    std::deque<CanvasCurve> curves;
-    std::deque<CanvasText> texts;
-    std::deque<CanvasFill> fills;
-    std::deque<CanvasSheet> sheets;
-    std::deque<CanvasPicture> pictures;
+    FigureList<CanvasLine> lines;
+    FigureList<CanvasArc> arcs;
+    FigureList<CanvasPolyline> polylines;
+    FigureList<CanvasDimension> dimensions;
+    FigureList<CanvasCurve> curves;
+    FigureList<CanvasText> texts;
+    FigureList<CanvasFill> fills;
+    FigureList<CanvasSheet> sheets;
+    FigureList<CanvasPicture> pictures;
+
+    /// Empties every list, keeping the room for the figures of the next drawing; pictures, which may hold
+    /// whole images, are let go.
+    void Clear()
+    {
+        lines.clear();
+        arcs.clear();
+        polylines.clear();
+        dimensions.clear();
+        curves.clear();
+        texts.clear();
+        fills.clear();
+        sheets.clear();
+        pictures = {};
+    }
 };
 
 } // namespace kestrane

@@ -41,7 +41,7 @@ public:
 
 private:
     template <class Figure>
-    void DrawEach(const std::deque<Figure>& figures)
+    void DrawEach(const FigureList<Figure>& figures)
     {
         for (const Figure& figure : figures) {
             if (!displayOnly_ || (figure.tagged && figure.tagName == kDisplayTag))
