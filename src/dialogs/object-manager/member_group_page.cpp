@@ -156,17 +156,18 @@ void MemberGroupPage::DrawPreview()
     canvas.RemoveAll();
     canvas.currentColour = kPlainColour;
     const std::vector<MemberGroup*> selected = GetSelectedGroups();
-    const std::unordered_set<const MemberGroup*> chosenGroups(selected.begin(), selected.end());
-    MembersInPlan drawn;
+    std::vector<const MemberGroup*> chosenGroups(selected.begin(), selected.end());
+    std::ranges::sort(chosenGroups);
+    drawn_.clear();
     if (MemberGroupList* list = Working()) {
         for (int i = 0; i < list->GetCount(); ++i) {
             const MemberGroup& group = (*list)[i];
-            const bool chosen = chosenGroups.contains(&group);
+            const bool chosen = std::ranges::binary_search(chosenGroups, &group);
             for (const QoObject* member : group.members) {
                 const PointList& outline = GetMemberOutline(*member);
                 canvas.AddFilledPolygon(outline, chosen ? kSelectedColour : kOtherFillColour);
                 canvas.AddPolyline(outline, true, chosen ? kSelectedColour : kPlainColour);
-                DrawAround(*member, outline, drawn);
+                DrawAround(*member, outline, drawn_);
             }
         }
     }

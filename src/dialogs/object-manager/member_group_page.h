@@ -62,6 +62,8 @@ private:
     void FillTree();
 
     PointList outline_;
+    /// Kept from one drawing to the next, which reuses its room.
+    MembersInPlan drawn_;
 };
 
 } // namespace kestrane

@@ -47,11 +47,11 @@ const std::vector<CRbWallMakeDlg::Neighbour>& CRbWallMakeDlg::NeighboursOf(const
     const Extents box = member.GetExtents();
     for (const int i : columnBoxes_.FindOverlapping(box, kOverlapTolerance))
         if (columns_[i]->OverlapsPolygon(outline, kOverlapTolerance))
-            around.push_back({columns_[i], kColumnColour, columns_[i]->GetOutlinePoints()});
+            around.push_back({columns_[i], kColumnColour, &GetMemberOutline(*columns_[i])});
     for (const int i : listedBoxes_.FindOverlapping(box, kOverlapTolerance)) {
         const QoObject* other = listed_[i];
         if (other != &member && other->OverlapsPolygon(outline, kOverlapTolerance))
-            around.push_back({other, kNeighbourColour, other->GetOutlinePoints()});
+            around.push_back({other, kNeighbourColour, &GetMemberOutline(*other)});
     }
     return around;
 }
@@ -61,7 +61,7 @@ void CRbWallMakeDlg::DrawAround(const QoObject& member, PointSpan outline, Membe
     KtDrawLib& canvas = Canvas();
     for (const Neighbour& neighbour : NeighboursOf(member, outline))
         if (DrawOnce(neighbour.member, drawn))
-            canvas.AddPolyline(neighbour.outline, true, neighbour.colour);
+            canvas.AddPolyline(*neighbour.outline, true, neighbour.colour);
 }
 
 const PointList& CRbWallMakeDlg::GetMemberOutline(const QoObject& member)

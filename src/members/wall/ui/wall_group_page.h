@@ -29,11 +29,11 @@ private:
     struct Neighbour {
         const QoObject* member;
         int colour;
-        PointList outline;
+        const PointList* outline;
     };
 
-    /// Found once for each wall, as the outlines below: nothing of the plan moves while the page is open,
-    /// and each change of the selection draws it again.
+    /// Found once for each wall, as the outlines below, which they point into: nothing of the plan moves
+    /// while the page is open, and each change of the selection draws it again.
     const std::vector<Neighbour>& NeighboursOf(const QoObject& member, PointSpan outline);
 
     MemberList columns_;
