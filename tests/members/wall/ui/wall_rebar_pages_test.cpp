@@ -251,6 +251,45 @@ TEST_F(WallRebarPages, TheGroupPageTakesEachSelectedGroupOnceInTheTreesOrder)
     EXPECT_EQ(selected(), (std::vector{firstOfRow(0), firstOfRow(1), firstOfRow(2)}));
 }
 
+TEST_F(WallRebarPages, TheGroupPlanRedrawnForANewSelectionLooksAsOneFirstDrawnForIt)
+{
+    MemberList listed{&wall};
+    QoWallPtrArray walls{&wall};
+    for (const double y : {3000.0, 6000.0}) {
+        QoWall& other = site.AddWall(u"W1"_s, WallSite::Strip({0, y, 0}, {4000, y, 0}, 200));
+        listed.Add(&other);
+        walls.Add(&other);
+    }
+    // Listed but in no group: drawn round every wall that it crosses, once in each plan.
+    listed.Add(&site.AddWall(u"W2"_s, WallSite::Strip({2000, -1000, 0}, {2000, 7000, 0}, 300)));
+    const auto open = [&](MemberGroupLists& chains, std::initializer_list<int> rows) {
+        auto page = std::make_unique<CRbWallMakeDlg>(chains, MemberSpan{}, listed);
+        page->resize(700, 500);
+        Show(*page);
+        auto* tree = Find<QTreeWidget>(*page, "groupTree");
+        tree->clearSelection();
+        for (const int row : rows)
+            tree->topLevelItem(row)->setSelected(true);
+        return page;
+    };
+    const auto plan = [](CRbWallMakeDlg& page) {
+        auto* preview = Find<KtDrawRect>(page, "preview");
+        return std::pair{preview->canvas.figures.polylines.size(), preview->grab().toImage()};
+    };
+    MemberGroupLists first = GroupWallChains(walls, {});
+    MemberGroupLists second = GroupWallChains(walls, {});
+    ASSERT_EQ(first.front().GetCount(), 3);
+    const auto redrawn = open(first, {0, 2});
+    redrawn->findChild<QTreeWidget*>(u"groupTree"_s)->clearSelection();
+    redrawn->findChild<QTreeWidget*>(u"groupTree"_s)->topLevelItem(1)->setSelected(true);
+    const auto fresh = open(second, {1});
+    const auto [count, picture] = plan(*fresh);
+    EXPECT_EQ(count, 4u) << "three walls and the one that crosses them";
+    const auto [redrawnCount, redrawnPicture] = plan(*redrawn);
+    EXPECT_EQ(redrawnCount, count);
+    EXPECT_EQ(redrawnPicture, picture);
+}
+
 TEST_F(WallRebarPages, TheScanOptionsStoreTenthsCutDownAndAnUnchangedApplyWritesNoBuildingFile)
 {
     RegisterWallEditor();
