@@ -1,6 +1,7 @@
 #include "foundation_plan.h"
 
 #include "geometry/plane.h"
+#include "rebar/steel_grade.h"
 #include "sample_plan.h"
 #include "schedule/member_schedules.h"
 
@@ -34,7 +35,7 @@ constexpr int kLintelWallLastFloor = 5;
 const QString kLintelWallVertical = u"D13@200"_s;
 const QString kLintelWallHorizontal = u"D13@150"_s;
 
-constexpr Box kPit{u"PIT1", {3600, 3000, 0}, 2400, 1800};
+constexpr Box kPit{kPitMark, {3600, 3000, 0}, 2400, 1800};
 constexpr Box kCraneFooting{u"TC1", {10800, 9000, 0}, 4000, 4000};
 
 void DrawBox(UcEntList& list, const Box& box, int color)
@@ -47,7 +48,7 @@ void DrawMat(UcEntList& list)
     list.current.layer = u"MAT"_s;
     list.AddRectangle({-kMatOverhang, -kMatOverhang, 0},
                       {kMatRight + kMatOverhang, kMatTop + kMatOverhang, 0}, kPickedColor);
-    AddSampleMark(list, u"M1"_s, {kMatRight / 2 - 2 * kMarkHeight, kMatTop + kMatOverhang / 2, 0}, 0,
+    AddSampleMark(list, QString::fromUtf16(kMatMark), {kMatRight / 2 - 2 * kMarkHeight, kMatTop + kMatOverhang / 2, 0}, 0,
                   kPickedColor);
     list.current.layer = u"PIT"_s;
     DrawBox(list, kPit, kPickedColor);
@@ -102,7 +103,18 @@ void DrawFoundationPlan(UcEntList& list)
     DrawWalls(list);
 }
 
-void AddFoundationTypes(MemberSchedules& schedules, const StdSettingsDB& settings)
+namespace {
+
+/// The mat: D25 at 200 each way in both faces.
+constexpr int kMatDiameter = 25;
+constexpr int kMatSpacing = 200;
+
+/// The pit: its slab D16 at 200 each way in both faces, its walls D13 at 200 both ways on both faces.
+constexpr int kPitSlabDiameter = 16;
+constexpr int kPitWallDiameter = 13;
+constexpr int kPitSpacing = 200;
+
+void AddLintelWallType(MbWallList& walls)
 {
     MbWallType type;
     type.Reset(QString::fromUtf16(kLintelWall.mark));
@@ -111,7 +123,41 @@ void AddFoundationTypes(MemberSchedules& schedules, const StdSettingsDB& setting
     entry.thickness = static_cast<int>(kLintelWall.thickness);
     entry.ParseVertText(kLintelWallVertical);
     entry.ParseHorzText(kLintelWallHorizontal);
-    schedules.walls.AddCopy(std::move(type));
+    walls.AddCopy(std::move(type));
+}
+
+void AddMatType(MbFootList& mats)
+{
+    MbFootType type;
+    type.Reset(FootingKind::Mat);
+    type.mark = QString::fromUtf16(kMatMark);
+    type.floors = FloorSet::All();
+    type.layers = FootingLayers::TopAndBottom;
+    type.topBarLx = type.topBarLy = type.bottomBarLx = type.bottomBarLy = {kGradeSD400, kMatDiameter};
+    type.topSpacingLx = type.topSpacingLy = type.bottomSpacingLx = type.bottomSpacingLy = kMatSpacing;
+    mats.AddCopy(std::move(type));
+}
+
+void AddPitType(MbPitList& pits)
+{
+    MbPitType type;
+    type.mark = QString::fromUtf16(kPitMark);
+    type.floors = FloorSet::All();
+    type.grade = kGradeSD400;
+    type.slabDiameters = {kPitSlabDiameter, kPitSlabDiameter, kPitSlabDiameter, kPitSlabDiameter};
+    type.slabSpacings = {kPitSpacing, kPitSpacing, kPitSpacing, kPitSpacing};
+    type.wallDiameters = {kPitWallDiameter, kPitWallDiameter, kPitWallDiameter, kPitWallDiameter};
+    type.wallSpacings = {kPitSpacing, kPitSpacing, kPitSpacing, kPitSpacing};
+    pits.AddCopy(std::move(type));
+}
+
+} // namespace
+
+void AddFoundationTypes(MemberSchedules& schedules, const StdSettingsDB& settings)
+{
+    AddLintelWallType(schedules.walls);
+    AddMatType(schedules.mats);
+    AddPitType(schedules.pits);
     schedules.RebuildBarItems(settings);
 }
 

@@ -47,6 +47,9 @@ inline constexpr Wall kWalls[] = {
 /// mark, which `AddFoundationTypes` gives the building.
 inline constexpr Wall kLintelWall{u"LW1", {10200, 6000, 0}, {11400, 6000, 0}, 250};
 
+inline constexpr const char16_t* kMatMark = u"M1";
+inline constexpr const char16_t* kPitMark = u"PIT1";
+
 inline constexpr int kFootingColor = 7;
 inline constexpr int kWallColor = 2;
 
@@ -54,7 +57,8 @@ inline constexpr int kWallColor = 2;
 
 void DrawFoundationPlan(UcEntList& list);
 
-/// The types that the foundation plan needs beside the sample schedules: the lintel wall's.
+/// The types that the foundation plan needs beside the drawn schedules, entered as a detailer enters them
+/// where no drawn schedule is read: the lintel wall's, the mat's and the pit's.
 void AddFoundationTypes(MemberSchedules& schedules, const StdSettingsDB& settings);
 
 } // namespace kestrane

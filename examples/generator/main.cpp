@@ -118,6 +118,7 @@ bool MakeExample(const QDir& folder)
         return false;
     FillSampleSchedules(GetSchedules(building->settings), building->settings);
     AddFoundationTypes(GetSchedules(building->settings), building->settings);
+    AddSlabPlanTypes(GetSchedules(building->settings), building->settings);
     if (const FileResult saved = building->Save(); !saved.IsOk())
         return Fail(u"the building cannot be saved: "_s + saved.path);
     // Saving again kept the first file as a backup, which a shipped site does not need.

@@ -1,6 +1,8 @@
 #include "slab_plan.h"
 
+#include "rebar/steel_grade.h"
 #include "sample_plan.h"
+#include "schedule/member_schedules.h"
 
 namespace kestrane {
 namespace {
@@ -51,6 +53,7 @@ constexpr double kRampLeft = kStairLeft + 2 * kFlightWidth + kWellWidth + 2000;
 constexpr double kRampWidth = 3500;
 constexpr double kRampLength = 12000;
 constexpr double kBalconyDepth = 1500;
+constexpr double kParapetThickness = 200;
 /// The balcony hangs from the outer face of the girder G1, half its 400 mm width off the grid line.
 constexpr double kGirderHalfWidth = 200;
 
@@ -67,7 +70,7 @@ void DrawStair(UcEntList& list)
         list.AddLine({kStairLeft, y, 0}, {kStairLeft + kFlightWidth, y, 0}, kPickedColor);
         list.AddLine({right - kFlightWidth, y, 0}, {right, y, 0}, kPickedColor);
     }
-    AddSampleMark(list, u"ST1"_s, {kStairLeft, top + kMarkHeight, 0}, 0, kPickedColor);
+    AddSampleMark(list, QString::fromUtf16(kStairMark), {kStairLeft, top + kMarkHeight, 0}, 0, kPickedColor);
 }
 
 void DrawRamp(UcEntList& list)
@@ -82,14 +85,78 @@ void DrawRamp(UcEntList& list)
                  kPickedColor);
     list.AddLine({middle + head, kRampLength * 3 / 4 - head, 0}, {middle, kRampLength * 3 / 4, 0},
                  kPickedColor);
-    AddSampleMark(list, u"RAMP1"_s, {kRampLeft, kRampLength + kMarkHeight, 0}, 0, kPickedColor);
+    AddSampleMark(list, QString::fromUtf16(kRampMark), {kRampLeft, kRampLength + kMarkHeight, 0}, 0, kPickedColor);
 }
 
+/// The balcony slab's two ends as lines, and the parapet along its outer edge as its closed outline with
+/// the mark inside.
 void DrawBalcony(UcEntList& list)
 {
     list.current.layer = u"BALCONY"_s;
-    DrawMarkedBox(list, u"BAL1"_s, {1.5 * kBayX, -kGirderHalfWidth - kBalconyDepth / 2, 0}, kBayX,
-                  kBalconyDepth, kPickedColor);
+    const double left = kBayX;
+    const double right = 2 * kBayX;
+    const double inner = -kGirderHalfWidth;
+    const double outer = inner - kBalconyDepth;
+    list.AddLine({left, inner, 0}, {left, outer, 0}, kPickedColor);
+    list.AddLine({right, inner, 0}, {right, outer, 0}, kPickedColor);
+    DrawMarkedBox(list, QString::fromUtf16(kBalconyMark), {1.5 * kBayX, outer + kParapetThickness / 2, 0},
+                  kBayX, kParapetThickness, kPickedColor);
+}
+
+/// The flat slab's strips: D16 at 200 on top over the columns, D13 at 200 elsewhere.
+constexpr int kColumnStripTopDiameter = 16;
+constexpr int kStripDiameter = 13;
+constexpr int kStripSpacing = 200;
+
+/// The stair: a waist and landings 150 thick, D13 at 200 in every layer, two D13 at each end.
+constexpr int kStairSlab = 150;
+constexpr int kStairDiameter = 13;
+constexpr int kStairSpacing = 200;
+constexpr int kStairEndBars = 2;
+
+MbFootType StripType(const char16_t* mark, int topDiameter)
+{
+    MbFootType type;
+    type.Reset(FootingKind::None);
+    type.mark = QString::fromUtf16(mark);
+    type.floors = FloorSet::All();
+    type.layers = FootingLayers::TopAndBottom;
+    type.topBarLx = type.topBarLy = {kGradeSD400, topDiameter};
+    type.bottomBarLx = type.bottomBarLy = {kGradeSD400, kStripDiameter};
+    type.topSpacingLx = type.topSpacingLy = type.bottomSpacingLx = type.bottomSpacingLy = kStripSpacing;
+    return type;
+}
+
+/// The ramp: D13 at 200 in every layer, on the floor of the plan that draws it. A drawn slab schedule reads
+/// only marks with an S, and a letter before it names a floor.
+constexpr int kRampDiameter = 13;
+constexpr int kRampSpacing = 200;
+
+MbSlabType RampType()
+{
+    MbSlabType type;
+    type.InitNew(QString::fromUtf16(kRampMark));
+    type.letter = kRampLetter;
+    type.floors.SetSingle(kFloor);
+    for (auto* layers : {&type.top, &type.bottom})
+        for (SlabLayer& layer : *layers)
+            layer = {{kGradeSD400, kRampDiameter}, 0, kRampSpacing};
+    return type;
+}
+
+MbStairType StairType()
+{
+    MbStairType type;
+    type.mark = QString::fromUtf16(kStairMark);
+    type.floors = FloorSet::All();
+    type.slabThickness = kStairSlab;
+    type.diaA.fill(kStairDiameter);
+    type.diaB.fill(kStairDiameter);
+    type.spacingA.fill(kStairSpacing);
+    type.spacingB.fill(kStairSpacing);
+    type.endDia.fill(kStairDiameter);
+    type.endCount.fill(kStairEndBars);
+    return type;
 }
 
 } // namespace
@@ -101,6 +168,21 @@ void DrawSlabPlan(UcEntList& list, const StdSettingsDB& settings)
     DrawStair(list);
     DrawRamp(list);
     DrawBalcony(list);
+}
+
+void AddSlabPlanTypes(MemberSchedules& schedules, const StdSettingsDB& settings)
+{
+    schedules.slabs.AddCopy(RampType());
+    schedules.furtherFootings.AddCopy(StripType(kColumnStripMark, kColumnStripTopDiameter));
+    schedules.furtherFootings.AddCopy(StripType(kMiddleStripMark, kStripDiameter));
+    schedules.stairs.AddCopy(StairType());
+    MbBalconyType balcony;
+    // The balcony's defaults are the parapet of the plan: 200 thick, D13 and D10 at 200.
+    balcony.InitDefaults(QString::fromUtf16(kBalconyMark));
+    balcony.floors = FloorSet::All();
+    balcony.AssignGrades(settings, MemberKind::Balcony, kFloor);
+    schedules.balconies.AddCopy(std::move(balcony));
+    schedules.RebuildBarItems(settings);
 }
 
 } // namespace kestrane

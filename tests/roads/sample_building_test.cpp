@@ -1,19 +1,25 @@
 // The sample building's other families, as a detailer finds them on its drawings: the members drawn on the
 // foundation and slab plans recognised by their kinds' own scans with the default colours and options,
-// through the real host and plug-in, and every schedule drawn beside a plan read back in the format that its
-// scan names.
+// through the real host and plug-in, every schedule drawn beside a plan read back in the format that its
+// scan names, and every member that the detailer picks finding the type of its mark where its window
+// looks for it.
 #include "roads/sample_site.h"
 
 #include "base/floor_code.h"
 #include "cadlink/table_requests.h"
 #include "drafting/schedule_tables/member_table_maker.h"
 #include "geometry/poly_set.h"
+#include "host/database/database.h"
+#include "host/database/shapes.h"
 #include "members/column/column_kind.h"
 #include "members/column/column_scanner.h"
 #include "members/footing/footing_kinds.h"
 #include "members/footing/iso_scan.h"
 #include "members/girder/girder_scan.h"
 #include "members/girder/rb_girder.h"
+#include "members/footing/footing_types.h"
+#include "members/mat/mat_area_types.h"
+#include "members/stair/rb_stair.h"
 #include "members/slab/qo_4slab.h"
 #include "members/slab/slab_kind.h"
 #include "members/wall/wall_scanner.h"
@@ -45,6 +51,8 @@ constexpr int kWallFloor = 1;
 constexpr int kSlabFloor = 3;
 /// As the slab window scans.
 constexpr double kSlabScanTolerance = 50.1;
+/// What the detailer picks rather than recognises is drawn in this colour, each kind on a layer of its own.
+constexpr int kPickedColor = 6;
 
 using Marks = std::map<QString, int>;
 
@@ -100,6 +108,18 @@ protected:
     }
 
     const MemberSchedules& Drawn() const { return GetSchedules(stored_->settings); }
+
+    /// The marks of the open drawing in the picked colour, by layer.
+    std::map<QString, QStringList> PickedMarks() const
+    {
+        std::map<QString, QStringList> marks;
+        for (const drafter::ObjectId id : cad_.Db().Entities()) {
+            const drafter::Entity* entity = cad_.Db().Find(id);
+            if (const auto* text = entity->As<drafter::Text>(); text && entity->properties.color == kPickedColor)
+                marks[entity->properties.layer] << text->text;
+        }
+        return marks;
+    }
 
     TestSite site_{{kFoundationFloor, 1, 2, 3, 4, 5}};
     TestCad cad_;
@@ -240,6 +260,67 @@ TEST_F(SampleBuilding, TheSlabPlansScheduleScansBackInItsFormat)
         EXPECT_EQ(slabs[i].letter, Drawn().slabs[i].letter);
         EXPECT_EQ(slabs[i].thickness, Drawn().slabs[i].thickness);
     }
+    EXPECT_EQ(slabs[slabs.GetCount() - 1].letter, kRampLetter) << "the ramp's row, read as a ramp";
+    EXPECT_EQ(slabs[slabs.GetCount() - 1].top[0].bar.diameter, 13);
+}
+
+TEST_F(SampleBuilding, TheFoundationPlansMatAndPitHaveTheTypesOfTheirMarks)
+{
+    const std::map<QString, QStringList> marks = PickedMarks();
+    ASSERT_EQ(marks.at(u"MAT"_s), QStringList{u"M1"_s});
+    ASSERT_EQ(marks.at(u"PIT"_s), QStringList{u"PIT1"_s});
+    // The crane footing is sized in the mat window; no schedule lists it.
+    EXPECT_EQ(marks.at(u"TOWER"_s), QStringList{u"TC1"_s});
+
+    // The mat's rebar areas take their types from the mat list, both faces each way.
+    const MbFootList* areaTypes = GetAreaTypeList(MemberKind::Mat);
+    ASSERT_NE(areaTypes, nullptr);
+    const MbFootType* mat = areaTypes->FindMark(u"M1"_s);
+    ASSERT_NE(mat, nullptr);
+    EXPECT_EQ(mat->kind, GetAreaTypeKind(MemberKind::Mat));
+    for (const BarFace face : {BarFace::Top, BarFace::Bottom})
+        EXPECT_TRUE(mat->HasBarsOn(face)) << static_cast<int>(face);
+    EXPECT_EQ(mat->bottomBarLx.diameter, 25);
+    EXPECT_EQ(mat->topSpacingLy, 200);
+    EXPECT_TRUE(Drawn().HasMemberType(MemberKind::Mat, u"M1"_s, kFoundationFloor));
+
+    // The pit's sheets take their bars from the pit type of its mark.
+    const MbPitType* pit = FindCurrentPitType(u"PIT1");
+    ASSERT_NE(pit, nullptr);
+    EXPECT_EQ(pit->slabDiameters.bottomX, 16);
+    EXPECT_EQ(pit->wallDiameters.outerVertical, 13);
+    EXPECT_EQ(pit->wallSpacings.innerHorizontal, 200);
+}
+
+TEST_F(SampleBuilding, TheSlabPlansFlatSlabStairRampAndBalconyHaveTheTypesOfTheirMarks)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(u"slab.dxf"_s));
+    ASSERT_TRUE(site_.GetBuilding().SetCurrentFloorNo(kSlabFloor));
+    const std::map<QString, QStringList> marks = PickedMarks();
+    ASSERT_EQ(marks.at(u"STAIR"_s), QStringList{u"ST1"_s});
+    ASSERT_EQ(marks.at(u"RAMP"_s), QStringList{u"SR1"_s});
+    ASSERT_EQ(marks.at(u"BALCONY"_s), QStringList{u"WB1"_s});
+    ASSERT_EQ(marks.at(u"FLATSLAB"_s), QStringList{u"FS1"_s});
+
+    // The flat slab's rebar areas: its column strips and its middle strip.
+    const MbFootList* areaTypes = GetAreaTypeList(MemberKind::FlatSlab);
+    ASSERT_NE(areaTypes, nullptr);
+    EXPECT_EQ(areaTypes->GetFootMarks(), (QStringList{u"CS1"_s, u"MS1"_s}));
+    for (const MbFootType& type : *areaTypes)
+        EXPECT_EQ(type.kind, GetAreaTypeKind(MemberKind::FlatSlab)) << type.mark.toStdString();
+
+    // The stair engine links the stair of that mark on its floor to its type.
+    RbStair stair;
+    const MbStairType* stairType = stair.LinkStairType(u"ST1"_s, kSlabFloor);
+    ASSERT_NE(stairType, nullptr);
+    EXPECT_EQ(stairType->slabThickness, 150);
+    EXPECT_EQ(stairType->diaA, (MbStairType::Positions{13, 13, 13, 13}));
+
+    for (const auto& [kind, mark] : {std::pair{MemberKind::Stair, u"ST1"_s}, std::pair{MemberKind::Ramp, u"SR1"_s},
+                                     std::pair{MemberKind::Balcony, u"WB1"_s}})
+        EXPECT_TRUE(Drawn().HasMemberType(kind, mark, kSlabFloor)) << mark.toStdString();
+    EXPECT_EQ(Drawn().balconies.FindExactMark(u"WB1"_s, kSlabFloor)->wallThickness, 200)
+        << "the parapet drawn 200 thick";
 }
 
 } // namespace
