@@ -82,6 +82,14 @@ BarCounts CountByBar(const std::vector<BarRow>& rows)
     return counts;
 }
 
+std::multiset<std::tuple<int, int, int, double>> RowSet(const std::vector<BarRow>& rows)
+{
+    std::multiset<std::tuple<int, int, int, double>> set;
+    for (const BarRow& row : rows)
+        set.insert({row.diameter, row.length, row.count, row.kilograms});
+    return set;
+}
+
 std::map<int, double> KilogramsByDiameter(const std::vector<BarRow>& rows)
 {
     std::map<int, double> kilograms;

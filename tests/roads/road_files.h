@@ -5,6 +5,8 @@
 
 #include <map>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -60,6 +62,9 @@ struct RoadReading {
 /// the test's own script. Workbooks not named are not read.
 RoadReading ReadRoadFiles(const QString& drawing, const QString& scheduleBook = {}, const QString& cuttingBook = {},
                           const QString& totalsBook = {});
+
+/// Rows as a list compares them: diameter, length, count and kilograms.
+std::multiset<std::tuple<int, int, int, double>> RowSet(const std::vector<BarRow>& rows);
 
 /// Kilograms by diameter.
 std::map<int, double> KilogramsByDiameter(const std::vector<BarRow>& rows);

@@ -166,36 +166,53 @@ void RoadTest::TurnOnQuantityFile(const QString& picture)
 
 void RoadTest::ScanPlan(const QString& manager)
 {
-    Click(manager, manager::kScan);
+    ScanPlanWindow(manager, manager::kScan, [this] {
+        Click(kHostTitle, host::kPlanCorner);
+        Click(kHostTitle, host::kPlanOtherCorner);
+    });
+}
+
+void RoadTest::ScanPlan(const QString& manager, const QString& corner, const QString& otherCorner,
+                        const manager::Buttons& buttons)
+{
+    ScanPlanWindow(manager, buttons.scan, [&] {
+        Type(corner);
+        Type(otherCorner);
+    });
+}
+
+void RoadTest::ScanPlanWindow(const QString& manager, Spot scan, const std::function<void()>& giveWindow)
+{
+    Click(manager, scan);
     Confirm(kScanTitle);
     AwaitPrompt();
-    Click(kHostTitle, host::kPlanCorner);
-    Click(kHostTitle, host::kPlanOtherCorner);
+    giveWindow();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
     ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
     EXPECT_TRUE(desk_.AwaitInFront(manager, kStepLimitMs)) << "the manager comes back in front of the host";
 }
 
-void RoadTest::MakeRebar(const QString& manager)
+void RoadTest::MakeRebar(const QString& manager, const manager::Buttons& buttons)
 {
-    Click(manager, manager::kMakeRebar);
+    Click(manager, buttons.makeRebar);
     Confirm(kRebarTitle);
     ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
 }
 
-void RoadTest::DrawFirstRebar(const QString& manager, const QString& point)
+void RoadTest::DrawFirstRebar(const QString& manager, const QString& point, const manager::Buttons& buttons)
 {
-    Click(manager, manager::kFirstRow);
-    Click(manager, manager::kDrawRebar);
+    Click(manager, buttons.firstRow);
+    Click(manager, buttons.drawRebar);
     Confirm(kDrawingTitle);
     AwaitPrompt();
     Type(point);
     ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
 }
 
-void RoadTest::CloseManager(const QString& manager)
+void RoadTest::CloseManager(const QString& manager, const manager::Buttons& buttons)
 {
-    Click(manager, manager::kOk);
+    Click(manager, buttons.ok);
     ASSERT_TRUE(desk_.AwaitGone(manager, kStepLimitMs));
     ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
 }

@@ -36,6 +36,19 @@ inline constexpr Spot kDrawRebar{568, 369};
 inline constexpr Spot kOk{482, 398};
 inline constexpr Spot kCancel{566, 398};
 inline constexpr Spot kFirstRow{149, 95};
+
+/// The buttons of a member manager that the road clicks, and the first row of its list: a kind whose manager
+/// has buttons of its own stands them higher and the window taller.
+struct Buttons {
+    Spot scan;
+    Spot makeRebar;
+    Spot drawRebar;
+    Spot ok;
+    Spot firstRow;
+};
+inline constexpr Buttons kButtons{kScan, kMakeRebar, kDrawRebar, kOk, kFirstRow};
+/// The wall manager's, with the buttons of the walls' counted extra bars below.
+inline constexpr Buttons kWallButtons{{550, 78}, {550, 273}, {550, 301}, {482, 469}, {94, 95}};
 } // namespace manager
 
 namespace settings {
@@ -122,17 +135,23 @@ protected:
     void TurnOnQuantityFile(const QString& picture = {});
     /// The member manager's automatic scan over a window round the plan.
     void ScanPlan(const QString& manager);
+    /// The same over a window whose corners are typed, as points of the drawing.
+    void ScanPlan(const QString& manager, const QString& corner, const QString& otherCorner,
+                  const manager::Buttons& buttons = manager::kButtons);
     /// Makes the rebar of every member the manager lists.
-    void MakeRebar(const QString& manager);
+    void MakeRebar(const QString& manager, const manager::Buttons& buttons = manager::kButtons);
     /// Draws the rebar of the manager's first rebar object on a sheet placed at `point`.
-    void DrawFirstRebar(const QString& manager, const QString& point);
-    void CloseManager(const QString& manager);
+    void DrawFirstRebar(const QString& manager, const QString& point,
+                        const manager::Buttons& buttons = manager::kButtons);
+    void CloseManager(const QString& manager, const manager::Buttons& buttons = manager::kButtons);
 
     Desk desk_{true};
 
 private:
     /// Whether the host comes to ask something within `limitMs`.
     bool AwaitAsking(int limitMs);
+    /// The manager's automatic scan, its window given as `giveWindow` gives it.
+    void ScanPlanWindow(const QString& manager, Spot scan, const std::function<void()>& giveWindow);
     /// Types the command into the palette's tree and Enter until `awaitStart` sees it run, a few times.
     void ChooseAgainUntil(const QString& command, const std::function<bool()>& awaitStart);
 

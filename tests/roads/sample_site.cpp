@@ -6,8 +6,10 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace kestrane::test {
 
@@ -17,6 +19,11 @@ namespace {
 
 const QString kSampleSite = u"예제현장"_s;
 const QString kDrawingFolder = u"도면"_s;
+
+QString ConfigFile()
+{
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + u"/Kestrane/Kestrane.cfg"_s;
+}
 
 QString WorkFolder()
 {
@@ -56,7 +63,7 @@ QString CopySampleSite()
     EmptyProgramFoldersForThisTest();
     const QString examples = ShippedSampleFolder();
     const QString work = WorkFolder();
-    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/Kestrane"_s;
+    const QString config = QFileInfo(ConfigFile()).path();
     QDir().mkpath(work);
     QDir().mkpath(config);
     for (const QString& folder : {kSampleSite, kDrawingFolder})
@@ -64,6 +71,25 @@ QString CopySampleSite()
             QProcess::execute(u"cp"_s, {u"-R"_s, examples + u"/work/"_s + folder, work});
     QFile::copy(examples + u"/Kestrane.cfg"_s, config + u"/Kestrane.cfg"_s);
     return work + u"/"_s + kDrawingFolder + u"/plan.dxf"_s;
+}
+
+bool SetStartFloor(int floor)
+{
+    // The last floor follows the class path on the line of the last class; the site's name before it is in
+    // the settings' own code page, so the file is changed as bytes.
+    QFile file(ConfigFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray text = file.readAll();
+    file.close();
+    static const QRegularExpression kLastClass(u"(LastClass=[^,\\r\\n]*),-?\\d+"_s);
+    const QString line = QString::fromLatin1(text);
+    const QRegularExpressionMatch match = kLastClass.match(line);
+    if (!match.hasMatch())
+        return false;
+    text.replace(match.capturedStart(), match.capturedLength(),
+                 (match.captured(1) + u","_s + QString::number(floor)).toLatin1());
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
 }
 
 } // namespace kestrane::test

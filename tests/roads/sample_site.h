@@ -28,4 +28,7 @@ QString CopySampleSite();
 /// The sample site's folder in the home's work folder.
 QString SampleSiteFolder();
 
+/// Has the copied settings open the palette on that floor, as a session that ended there left them.
+bool SetStartFloor(int floor);
+
 } // namespace kestrane::test

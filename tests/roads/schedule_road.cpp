@@ -58,6 +58,43 @@ QString AwaitWorkbook(const Desk& desk, const QStringList& before)
     return found;
 }
 
+/// Bars by diameter.
+std::map<int, int> CountByDiameter(const BarCounts& counts)
+{
+    std::map<int, int> byDiameter;
+    for (const auto& [bar, count] : counts)
+        byDiameter[bar.first] += count;
+    return byDiameter;
+}
+
+/// The tags' bars against the drawn schedule's by diameter and length; a tag that names no length, of bars
+/// at a spacing, is held with the others of its diameter against the schedule's bars of that diameter.
+void ExpectTagsAgree(const std::vector<BarRow>& tags, const std::vector<BarRow>& table)
+{
+    std::vector<BarRow> sized;
+    std::map<int, int> spaced;
+    for (const BarRow& tag : tags) {
+        if (tag.length == 0)
+            spaced[tag.diameter] += tag.count;
+        else
+            sized.push_back(tag);
+    }
+    const BarCounts sizedCounts = CountByBar(sized);
+    const BarCounts tableCounts = CountByBar(table);
+    std::map<int, int> tagsByDiameter = CountByDiameter(sizedCounts);
+    for (const auto& [diameter, count] : spaced)
+        tagsByDiameter[diameter] += count;
+    EXPECT_EQ(tagsByDiameter, CountByDiameter(tableCounts)) << "the tags and the drawn schedule, by diameter";
+    const auto sizedOnly = [&](const BarCounts& counts) {
+        BarCounts kept;
+        for (const auto& [bar, count] : counts)
+            if (!spaced.contains(bar.first))
+                kept[bar] = count;
+        return kept;
+    };
+    EXPECT_EQ(sizedOnly(sizedCounts), sizedOnly(tableCounts)) << "the tags and the drawn schedule";
+}
+
 void PictureIfNamed(const Desk& desk, const QString& name)
 {
     if (!name.isEmpty())
@@ -204,7 +241,7 @@ void ExpectFilesAgree(const RoadReading& read)
     EXPECT_EQ(read.auditErrors, 0) << read.said.toStdString();
     ASSERT_FALSE(read.tags.empty());
     ASSERT_FALSE(read.table.empty());
-    EXPECT_EQ(CountByBar(read.tags), CountByBar(read.table)) << "the tags and the drawn schedule";
+    ExpectTagsAgree(read.tags, read.table);
     EXPECT_EQ(CountByBar(read.scheduleBook), CountByBar(read.table)) << "the schedule's workbook";
     EXPECT_EQ(CountByBar(read.cuttingPlan), CountByBar(read.table)) << "the pieces of the cutting plan";
     ASSERT_TRUE(read.quantityFile.has_value()) << "the quantity file is read";

@@ -11,8 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
-#include <tuple>
 #include <vector>
 
 namespace kestrane::test {
@@ -24,15 +22,6 @@ using namespace Qt::StringLiterals;
 const QString kSheetPoint = u"60000,0"_s;
 const QString kColumnSheetPoint = u"0,60000"_s;
 const QString kTablePoint = u"60000,-40000"_s;
-
-/// Rows as a list compares them: diameter, length, count and kilograms.
-std::multiset<std::tuple<int, int, int, double>> Rows(const std::vector<BarRow>& rows)
-{
-    std::multiset<std::tuple<int, int, int, double>> set;
-    for (const BarRow& row : rows)
-        set.insert({row.diameter, row.length, row.count, row.kilograms});
-    return set;
-}
 
 class WholeRoad : public ScheduleRoad {
 protected:
@@ -91,8 +80,8 @@ TEST_F(WholeRoad, FromThePlanToTheScheduleTheBarsAndKilogramsAgreeEverywhere)
     // with the kilograms each prints, and the fewest stock bars that cut them.
     const std::vector<BarRow> worked = worked::ScheduleRows();
     EXPECT_EQ(CountByBar(read.tags), CountByBar(worked)) << "the bars worked by hand";
-    EXPECT_EQ(Rows(read.table), Rows(worked)) << "the schedule's rows and kilograms worked by hand";
-    EXPECT_EQ(Rows(read.cuttingStock), Rows(worked::StockBars())) << "the stock bars worked by hand";
+    EXPECT_EQ(RowSet(read.table), RowSet(worked)) << "the schedule's rows and kilograms worked by hand";
+    EXPECT_EQ(RowSet(read.cuttingStock), RowSet(worked::StockBars())) << "the stock bars worked by hand";
     const std::map<int, double> totalsKilograms = KilogramsByDiameter(read.totals);
     for (const auto& [diameter, kilograms] : KilogramsByDiameter(worked)) {
         ASSERT_TRUE(totalsKilograms.contains(diameter)) << "the totals of D" << diameter;

@@ -177,7 +177,35 @@ void AddColumnBars(Bars& bars)
     bars.Add(kTieDiameter, 2 * kTieHook + 4 * (kColumnSide - 2 * kCover), true, hoops);
 }
 
+// The foundation plan's first W1 runs along the grid line Y1 from X1 to X3, 14,400; on the first floor W1 is
+// 200 thick with D10 at 200 upright on either face. The bars stand between the wall's end covers, which a
+// new building keeps below half a spacing: 72 spaces of 200 hold 73 bars on a face, 146 in all. Each runs
+// the storey and laps the bar of the storey above by D10's lap: 0.6 x 10 x 400 / sqrt(24) = 490, 0.8 of it
+// below D19, 392, and 1.3 times that, 510: 3510.
+constexpr int kWallLength = 2 * kBay;
+constexpr int kWallDiameter = 10;
+constexpr int kWallSpacing = 200;
+constexpr int kWallFaces = 2;
+
 } // namespace
+
+std::vector<BarRow> WallVerticalBars()
+{
+    const int perFace = kWallLength / kWallSpacing + 1;
+    BarRow row{kWallDiameter, kStorey + CodeLaps(kWallDiameter, kYield, kFck).lap, kWallFaces * perFace};
+    row.kilograms = std::max(std::trunc(row.count * row.length / 1000.0 * UnitMass(row.diameter) + 0.5 + 1e-6), 1.0);
+    return {row};
+}
+
+// Two 3510s, 3600 each on the grid, fill an 8000: 73 bars.
+std::vector<BarRow> WallStockBars()
+{
+    int pieces = 0;
+    for (const BarRow& row : WallVerticalBars())
+        pieces += row.count;
+    const int perStock = kOrderLength / RoundUp(kStorey + CodeLaps(kWallDiameter, kYield, kFck).lap, kCuttingGrid);
+    return {{kWallDiameter, kOrderLength, (pieces + perStock - 1) / perStock}};
+}
 
 std::vector<BarRow> ScheduleRows()
 {

@@ -1,4 +1,5 @@
-/// The bars of the girder chain and the column that the whole road draws, worked by hand from the sample
+/// The bars of the girder chain and the column that the whole road draws, and of the wall that the building
+/// road draws, worked by hand from the sample
 /// site's plan and member types and the settings of a new building, each figure by the rule of detailing
 /// that gives it, with what the bending schedule and the cutting plan make of them. Millimetres, kilograms.
 #pragma once
@@ -15,5 +16,10 @@ std::vector<BarRow> ScheduleRows();
 
 /// The stock bars that the cutting plan needs at the fewest: the order length as the length, and how many.
 std::vector<BarRow> StockBars();
+
+/// The upright bars of the first W1 of the foundation plan, as the bending schedule lists them, and the
+/// stock bars that cut them at the fewest.
+std::vector<BarRow> WallVerticalBars();
+std::vector<BarRow> WallStockBars();
 
 } // namespace kestrane::test::worked

@@ -1,0 +1,113 @@
+// The sample building's other plans walked as a new user walks them, with clicks and keys on the real windows
+// of the host, the plug-in, the main program and the nesting program, each its own process on a virtual
+// display: the foundation plan opened as the user's drawing on the floor of its walls, the walls recognised
+// in the member manager, their rebar made and the first wall drawn; the bending schedule of the drawn tags
+// and its workbook, the totals and the cutting plan; the files they leave read back by readers that are not
+// the product's, and one wall's bars held against figures worked by hand.
+#include "roads/sample_site.h"
+#include "roads/schedule_road.h"
+#include "roads/worked_figures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace kestrane::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString kWallManagerTitle = u"부재관리 - 벽체 .*"_s;
+/// The fourth rebar object that the wall manager lists, the first W1's.
+constexpr Spot kFirstW1{94, 155};
+const QString kFoundationPlan = u"foundation.dxf"_s;
+/// The walls of the foundation plan stand on the first floor.
+constexpr int kWallFloor = 1;
+/// A window round the foundation plan's walls, as the user types its corners.
+const QString kWallsCorner = u"-2000,-2000"_s;
+const QString kWallsOtherCorner = u"16000,14000"_s;
+/// Where the wall's sheet and the schedule go, right of the plan.
+const QString kSheetPoint = u"60000,0"_s;
+const QString kTablePoint = u"60000,-40000"_s;
+
+class BuildingRoad : public ScheduleRoad {
+protected:
+    /// The vertical bars of the wall in that row of the manager's rebar objects, drawn on a sheet placed at
+    /// `point`: the wall drawing menu that "배근도 작도 .." opens under the pointer offers its title, the
+    /// horizontal bars and then the vertical bars; after the placement the tags are shown for a look.
+    void DrawWallVerticalBars(Spot row, const QString& point)
+    {
+        Click(kWallManagerTitle, row);
+        Click(kWallManagerTitle, manager::kWallButtons.drawRebar);
+        QThread::msleep(kPromptMs);
+        ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"300"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Return"_s}));
+        ASSERT_TRUE(desk_.AwaitShown(kDrawingTitle, kStepLimitMs)) << "the wall's sheet";
+        Picture(u"23-wall-sheet-options"_s, kDrawingTitle);
+        Confirm(kDrawingTitle);
+        AwaitPrompt();
+        Type(point);
+        ASSERT_TRUE(desk_.AwaitShown(kWallManagerTitle, kStepLimitMs));
+    }
+
+    /// The sample building's plan of that name opened as the user's drawing, in place of the framing plan,
+    /// with the palette on `floor`.
+    void StartOnPlan(const QString& name, int floor)
+    {
+        const QString drawing = QFileInfo(desk_.Plan()).dir().filePath(name);
+        ASSERT_TRUE(QFileInfo::exists(drawing)) << drawing.toStdString();
+        ASSERT_TRUE(QFile::remove(desk_.Plan()) && QFile::copy(drawing, desk_.Plan()));
+        ASSERT_TRUE(SetStartFloor(floor));
+        StartOnSampleSite();
+    }
+
+    void TearDown() override
+    {
+        ScheduleRoad::TearDown();
+        // The road saves the floor and the drawing: the next test copies the sample site afresh.
+        QDir(QFileInfo(desk_.Plan()).path()).removeRecursively();
+        QDir(SampleSiteFolder()).removeRecursively();
+    }
+};
+
+TEST_F(BuildingRoad, TheFoundationPlansWallsFromThePlanToTheCuttingPlan)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnPlan(kFoundationPlan, kWallFloor));
+    desk_.Picture(u"21-foundation-plan"_s);
+    TurnOnQuantityFile();
+
+    Choose(u"벽체 관리"_s, kWallManagerTitle);
+    ScanPlan(kWallManagerTitle, kWallsCorner, kWallsOtherCorner, manager::kWallButtons);
+    ASSERT_FALSE(HasFatalFailure());
+    Picture(u"22-walls"_s, kWallManagerTitle);
+    MakeRebar(kWallManagerTitle, manager::kWallButtons);
+    ASSERT_FALSE(HasFatalFailure());
+    Picture(u"22b-walls"_s, kWallManagerTitle);
+    DrawWallVerticalBars(kFirstW1, kSheetPoint);
+    ASSERT_FALSE(HasFatalFailure());
+    CloseManager(kWallManagerTitle, manager::kWallButtons);
+    ASSERT_FALSE(HasFatalFailure());
+    Type(u"ZOOM"_s);
+    Type(u"E"_s);
+    desk_.Picture(u"23-wall-sheet"_s);
+
+    const RoadReading read = WalkFromTheTags(kTablePoint, {.table = u"24-wall-schedule"_s});
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectFilesAgree(read);
+    ASSERT_FALSE(HasFatalFailure());
+    // The wall that the road drew, worked by hand: its bars, the schedule's row with the kilograms it
+    // prints, the fewest stock bars that cut them, and the totals of its size.
+    const std::vector<BarRow> worked = worked::WallVerticalBars();
+    EXPECT_EQ(RowSet(read.table), RowSet(worked)) << "the schedule's rows and kilograms worked by hand";
+    EXPECT_EQ(RowSet(read.cuttingStock), RowSet(worked::WallStockBars())) << "the stock bars worked by hand";
+    const std::map<int, double> totalsKilograms = KilogramsByDiameter(read.totals);
+    for (const auto& [diameter, kilograms] : KilogramsByDiameter(worked)) {
+        ASSERT_TRUE(totalsKilograms.contains(diameter)) << "the totals of D" << diameter;
+        EXPECT_NEAR(totalsKilograms.at(diameter), kilograms, kRowRounding) << "the D" << diameter << " worked by hand";
+    }
+}
+
+} // namespace
+} // namespace kestrane::test
