@@ -45,7 +45,7 @@ protected:
         QThread::msleep(kPromptMs);
         ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"300"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Return"_s}));
         ASSERT_TRUE(desk_.AwaitShown(kDrawingTitle, kStepLimitMs)) << "the wall's sheet";
-        Picture(u"23-wall-sheet-options"_s, kDrawingTitle);
+        Picture(u"17-wall-sheet-options"_s, kDrawingTitle);
         Confirm(kDrawingTitle);
         AwaitPrompt();
         Type(point);
@@ -75,25 +75,25 @@ protected:
 TEST_F(BuildingRoad, TheFoundationPlansWallsFromThePlanToTheCuttingPlan)
 {
     ASSERT_NO_FATAL_FAILURE(StartOnPlan(kFoundationPlan, kWallFloor));
-    desk_.Picture(u"21-foundation-plan"_s);
+    desk_.Picture(u"14-foundation-plan"_s);
     TurnOnQuantityFile();
 
     Choose(u"벽체 관리"_s, kWallManagerTitle);
     ScanPlan(kWallManagerTitle, kWallsCorner, kWallsOtherCorner, manager::kWallButtons);
     ASSERT_FALSE(HasFatalFailure());
-    Picture(u"22-walls"_s, kWallManagerTitle);
+    Picture(u"15-walls"_s, kWallManagerTitle);
     MakeRebar(kWallManagerTitle, manager::kWallButtons);
     ASSERT_FALSE(HasFatalFailure());
-    Picture(u"22b-walls"_s, kWallManagerTitle);
+    Picture(u"16-wall-rebar"_s, kWallManagerTitle);
     DrawWallVerticalBars(kFirstW1, kSheetPoint);
     ASSERT_FALSE(HasFatalFailure());
     CloseManager(kWallManagerTitle, manager::kWallButtons);
     ASSERT_FALSE(HasFatalFailure());
     Type(u"ZOOM"_s);
     Type(u"E"_s);
-    desk_.Picture(u"23-wall-sheet"_s);
+    desk_.Picture(u"18-wall-sheet"_s);
 
-    const RoadReading read = WalkFromTheTags(kTablePoint, {.table = u"24-wall-schedule"_s});
+    const RoadReading read = WalkFromTheTags(kTablePoint, {.table = u"19-wall-schedule"_s});
     ASSERT_FALSE(HasFatalFailure());
     ExpectFilesAgree(read);
     ASSERT_FALSE(HasFatalFailure());
