@@ -46,7 +46,6 @@ constexpr int kSheetDy = 3;
 constexpr double kInsertTolerance = 1;
 /// An area lies inside the scanned one when its inner point does, within this.
 constexpr double kInsideTolerance = 0.1;
-const QString kInvalidPoint = u"Invalid point!"_s;
 
 /// The merge of several areas for one sheet: the first one's values, and those on which a further one
 /// differs unset.
@@ -412,7 +411,7 @@ void CRbFootSlabSub2Dlg::SplitRange()
     const std::optional<int> b = FindVertexNear(area, *end.point, pickSize);
     const std::optional<int> middle = b ? area.SplitRange(rangeIndex, *a, *b) : std::nullopt;
     if (!middle) {
-        ShowWarning(kInvalidPoint);
+        ShowWarning(GetMessageText(Message::InvalidPoint));
         return;
     }
     Fill(&area, *middle);
@@ -424,11 +423,14 @@ void CRbFootSlabSub2Dlg::OfferMiddleVertex(RbShopPoly& area, const UcPoint& poin
 {
     const bool onEdge = area.IsOnOutlineSegment(point, pickSize);
     if (!onEdge || area.Bottom().GetCount() != 1) {
-        ShowWarning(kInvalidPoint);
+        ShowWarning(GetMessageText(Message::InvalidPoint));
         return;
     }
-    if (!AskYesNo(GetMessageText(Message::AskAddMiddlePoint)))
+    // No to the question leaves the pick as wrong as any other.
+    if (!AskYesNo(GetMessageText(Message::AskAddMiddlePoint))) {
+        ShowWarning(GetMessageText(Message::InvalidPoint));
         return;
+    }
     XBoundPoly outline = area.outline;
     if (!outline.InsertPointOnOutline(point, kInsertTolerance))
         return;

@@ -197,6 +197,35 @@ TEST_F(AreaPages, ARangeSplitAtTwoOfItsVerticesKeepsTheRestAcrossTheFirstVertex)
     EXPECT_EQ(area.Bottom().GetCount(), 2);
 }
 
+TEST_F(AreaPages, AStartOnAnEdgeOfASingleRangeOffersAMiddleVertexAndNoSaysTheRunIsMissed)
+{
+    RbShopPoly draft = rebar->MakeRebarAreaDraft(FootingSite::Box(0, 0, 12000, 8400));
+    draft.typeMark = u"MF1"_s;
+    rebar->AddRebarArea(draft, FootingSite::Box(0, 0, 12000, 8400), 0);
+    auto& page = Show<CRbFootSlabSub2Dlg>(MatPage::RebarAreas);
+    page.Fill();
+    const RbShopPoly& area = *window->EditRebar().rebarAreas.front();
+    const int vertices = area.outline.points.GetCount();
+
+    prompts.WillAnswer(Answer::No);
+    cad.user.Click({6000, 0});
+    cad.InCommand([&] { page.SplitRange(); });
+    const QStringList afterNo = prompts.Texts();
+    ASSERT_GE(afterNo.size(), 2);
+    EXPECT_EQ(afterNo[afterNo.size() - 2], GetMessageText(Message::AskAddMiddlePoint));
+    EXPECT_EQ(afterNo.back(), GetMessageText(Message::InvalidPoint));
+    EXPECT_EQ(area.outline.points.GetCount(), vertices);
+    EXPECT_FALSE(window->IsModified());
+
+    prompts.WillAnswer(Answer::Yes);
+    cad.user.Click({6000, 0});
+    cad.InCommand([&] { page.SplitRange(); });
+    EXPECT_EQ(prompts.Texts().back(), GetMessageText(Message::AskAddMiddlePoint));
+    EXPECT_EQ(area.outline.points.GetCount(), vertices + 1);
+    ASSERT_EQ(area.Bottom().GetCount(), 1) << "one range over the new outline";
+    EXPECT_TRUE(window->IsModified());
+}
+
 TEST_F(AreaPages, AThreePointBoxRunsAlongTheFirstTwoPointsThroughTheThird)
 {
     RbShopPoly draft = rebar->MakeRebarAreaDraft(FootingSite::Box(0, 0, 12000, 8400));
