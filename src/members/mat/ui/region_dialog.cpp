@@ -31,6 +31,8 @@ constexpr double kHaunchFactor = 1.5;
 constexpr double kGirderFactor = 2.0;
 /// The width of the factor buttons is rounded half up from a twentieth.
 constexpr double kWidthRounding = 0.05;
+const QString kGroupKey = u"1"_s;
+const QString kGroupCaption = u"구조물"_s;
 const QString kPageKey = u"11"_s;
 const QString kPageCaption = u"부재속성"_s;
 
@@ -164,6 +166,7 @@ bool CRbFlatRegionDlg::Apply()
 bool ShowRegionDialog(XREGION& region, MemberKind kind, QWidget* parent)
 {
     COptionMainDlg sheet(GetMemberKindName(kind), parent);
+    sheet.AddPage(kGroupKey, kGroupCaption);
     sheet.AddPage(kPageKey, kPageCaption, new CRbFlatRegionDlg(region, kind));
     return sheet.exec() == QDialog::Accepted;
 }

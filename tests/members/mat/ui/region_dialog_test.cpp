@@ -11,6 +11,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +103,22 @@ TEST(RegionDialog, AnEmptyWidthStoresZeroAndMixedValuesStayUnset)
     EXPECT_EQ(region.top, -300);
     EXPECT_EQ(region.thickness, kMixedValue);
     EXPECT_EQ(static_cast<int>(region.foundation), kMixedValue);
+}
+
+TEST(RegionDialog, TheSheetHoldsThePageUnderTheStructureGroupAndOkGivesTheRegionItsValues)
+{
+    FootingSite site;
+    XREGION region = MakeRegion(800, StepForm::None);
+    QStringList entries;
+    test::ModalScript script({[&](QWidget& sheet) {
+        for (QTreeWidgetItemIterator it(Find<QTreeWidget>(sheet, "pageTree")); *it; ++it)
+            entries << (*it)->text(0);
+        Find<QLineEdit>(sheet, "thickness")->setText(u"1200"_s);
+        test::Click(sheet, "ok");
+    }});
+    ASSERT_TRUE(ShowRegionDialog(region, MemberKind::Mat, nullptr));
+    EXPECT_EQ(entries, (QStringList{u"구조물"_s, u"부재속성"_s}));
+    EXPECT_EQ(region.thickness, 1200);
 }
 
 TEST(RegionDialog, LooksWhole)
