@@ -73,6 +73,13 @@ struct AreaPages : MatInHost {
             texts << grid.GetItemText(row, col);
         return texts;
     }
+    /// A rebar area of the type over the whole of MAT1, as a tab of the rebar-area page makes it.
+    void AddWholeArea(const QString& mark, int tab)
+    {
+        RbShopPoly draft = rebar->MakeRebarAreaDraft(FootingSite::Box(0, 0, 12000, 8400));
+        draft.typeMark = mark;
+        rebar->AddRebarArea(draft, FootingSite::Box(0, 0, 12000, 8400), tab);
+    }
     QStringList AddMenu(MatAreaListPage& page)
     {
         QStringList entries;
@@ -128,9 +135,7 @@ TEST_F(AreaPages, TheWholeOutlineBecomesTheFirstRebarAreaHookedAllRound)
 
 TEST_F(AreaPages, TheWholeOutlinesChairAreaStandsBetweenTheCoversLessThreeLayersOfD22EachWay)
 {
-    RbShopPoly draft = rebar->MakeRebarAreaDraft(FootingSite::Box(0, 0, 12000, 8400));
-    draft.typeMark = u"MF1"_s;
-    rebar->AddRebarArea(draft, FootingSite::Box(0, 0, 12000, 8400), 0);
+    AddWholeArea(u"MF1"_s, 0);
     auto& page = Show<CRbFootSlabSub8Dlg>(MatPage::ChairAreas);
     EXPECT_TRUE(AddMenu(page).contains(u"전체부재 경계영역 ..."_s));
 
@@ -169,9 +174,7 @@ TEST_F(AreaPages, TheWholeOutlinesChairAreaStandsBetweenTheCoversLessThreeLayers
 
 TEST_F(AreaPages, ARangeSplitAtTwoOfItsVerticesKeepsTheRestAcrossTheFirstVertex)
 {
-    RbShopPoly draft = rebar->MakeRebarAreaDraft(FootingSite::Box(0, 0, 12000, 8400));
-    draft.typeMark = u"MF1"_s;
-    rebar->AddRebarArea(draft, FootingSite::Box(0, 0, 12000, 8400), 0);
+    AddWholeArea(u"MF1"_s, 0);
     auto& page = Show<CRbFootSlabSub2Dlg>(MatPage::RebarAreas);
     page.Fill();
     cad.user.Click({0, 8400}).Click({12000, 0});
@@ -199,9 +202,7 @@ TEST_F(AreaPages, ARangeSplitAtTwoOfItsVerticesKeepsTheRestAcrossTheFirstVertex)
 
 TEST_F(AreaPages, AStartOnAnEdgeOfASingleRangeOffersAMiddleVertexAndNoSaysTheRunIsMissed)
 {
-    RbShopPoly draft = rebar->MakeRebarAreaDraft(FootingSite::Box(0, 0, 12000, 8400));
-    draft.typeMark = u"MF1"_s;
-    rebar->AddRebarArea(draft, FootingSite::Box(0, 0, 12000, 8400), 0);
+    AddWholeArea(u"MF1"_s, 0);
     auto& page = Show<CRbFootSlabSub2Dlg>(MatPage::RebarAreas);
     page.Fill();
     const RbShopPoly& area = *window->EditRebar().rebarAreas.front();
@@ -228,9 +229,7 @@ TEST_F(AreaPages, AStartOnAnEdgeOfASingleRangeOffersAMiddleVertexAndNoSaysTheRun
 
 TEST_F(AreaPages, AThreePointBoxRunsAlongTheFirstTwoPointsThroughTheThird)
 {
-    RbShopPoly draft = rebar->MakeRebarAreaDraft(FootingSite::Box(0, 0, 12000, 8400));
-    draft.typeMark = u"MF1"_s;
-    rebar->AddRebarArea(draft, FootingSite::Box(0, 0, 12000, 8400), 1);
+    AddWholeArea(u"MF1"_s, 1);
     auto& page = Show<CRbFootSlabSub2Dlg>(MatPage::RebarAreas);
     page.Refresh();
     page.SetTab(1);
@@ -276,9 +275,7 @@ TEST_F(AreaPages, AnAddOutsideTheMatSays23AndAnEscapeEndsTheAdding)
 
 TEST_F(AreaPages, TheEndFacesOfTheTopTabGoToTheTopListsOnly)
 {
-    RbShopPoly draft = rebar->MakeRebarAreaDraft(FootingSite::Box(0, 0, 12000, 8400));
-    draft.typeMark = u"MF1"_s;
-    rebar->AddRebarArea(draft, FootingSite::Box(0, 0, 12000, 8400), 0);
+    AddWholeArea(u"MF1"_s, 0);
     auto& page = Show<CRbFootSlabSub2Dlg>(MatPage::RebarAreas);
     page.Fill();
     {
@@ -436,9 +433,7 @@ TEST_F(AreaPages, TheScanMakesTheStripAlongXBetweenItsDrawnEdgesAroundTheRowOfCo
             drawing.AddPolyline(FootingSite::Box(x - 300, 3900, x + 300, 4500), false, 3);
         ASSERT_TRUE(DrawEntList(cad.link, drawing));
     });
-    RbShopPoly draft = rebar->MakeRebarAreaDraft(FootingSite::Box(0, 0, 12000, 8400));
-    draft.typeMark = u"MF1"_s;
-    rebar->AddRebarArea(draft, FootingSite::Box(0, 0, 12000, 8400), 0);
+    AddWholeArea(u"MF1"_s, 0);
     auto& page = Show<CRbFootSlabSub2Dlg>(MatPage::RebarAreas);
     Click(page, "columnStrips");
     ASSERT_TRUE(page.AreTabsShown());
@@ -480,9 +475,7 @@ TEST_F(AreaPages, TheRebarDrawingOffersTheFacesThatHaveBarsAndOpensTheMatsOption
     MbFootType topOnly = MakeMatType(u"MT1"_s);
     topOnly.layers = FootingLayers::Top;
     GetSchedules(fixture.GetSettings()).mats.AddCopy(topOnly);
-    RbShopPoly draft = rebar->MakeRebarAreaDraft(FootingSite::Box(0, 0, 12000, 8400));
-    draft.typeMark = u"MT1"_s;
-    rebar->AddRebarArea(draft, FootingSite::Box(0, 0, 12000, 8400), 0);
+    AddWholeArea(u"MT1"_s, 0);
     auto& pours = Show<CRbFootSlabSub3Dlg>(MatPage::PourAreas);
     EXPECT_TRUE(Find<QPushButton>(pours, "draw")->isEnabled());
 
@@ -515,9 +508,7 @@ TEST_F(AreaPages, TheRebarDrawingOffersTheFacesThatHaveBarsAndOpensTheMatsOption
 
 TEST_F(AreaPages, NoRebarDrawingUnderAnAreaWithoutATypeSays145)
 {
-    RbShopPoly draft = rebar->MakeRebarAreaDraft(FootingSite::Box(0, 0, 12000, 8400));
-    draft.typeMark = u"XX"_s;
-    rebar->AddRebarArea(draft, FootingSite::Box(0, 0, 12000, 8400), 0);
+    AddWholeArea(u"XX"_s, 0);
     auto& pours = Show<CRbFootSlabSub3Dlg>(MatPage::PourAreas);
     Click(pours, "draw");
     cad.Settle();
