@@ -1,13 +1,20 @@
 #include "base/names.h"
+#include "cadlink/draw_requests.h"
 #include "members/balcony/balcony_creation.h"
 #include "members/balcony/balcony_rebar.h"
 #include "members/ramp/ramp_fixture.h"
+#include "members/stair/drawn_tags.h"
 #include "members/wall/wall_fixture.h"
 #include "members/wall/wall_kind.h"
 #include "records/typed_reader.h"
 #include "schedule/balcony_type.h"
+#include "settings/drawing/drawing_environment.h"
+#include "support/cad/test_cad.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
 
 namespace kestrane {
 namespace {
@@ -104,6 +111,28 @@ struct StairStorage : testing::Test {
         object.Write(out, true);
         return out;
     }
+
+    /// What a bending schedule reads from the tags of the stair's sheets and the ramp's drawing, drawn into a
+    /// host of their own: diameter, length, count and multiplier of each item, in order.
+    static std::vector<std::array<int, 4>> DrawnTags(RbStair& stair, RbRamp& ramp)
+    {
+        GetDrawingEnvironment().SetInt(DrawingOption::TitleSheet, static_cast<int>(PaperSize::A1));
+        test::TestCad cad;
+        cad.LogIn();
+        EXPECT_EQ(cad.FromCommand([&] { return stair.BuildStructuralSheets(cad.link, {}, false); }), 1);
+        EXPECT_TRUE(ramp.DrawRebarDrawing(nullptr, {0, -kRampDrawingBelow}));
+        cad.InCommand([&] {
+            EXPECT_TRUE(DrawEntList(cad.link, stair.drawing));
+            EXPECT_TRUE(DrawEntList(cad.link, ramp.drawing));
+        });
+        std::vector<std::array<int, 4>> tags;
+        for (const UcRebar& bar : test::ReadScheduleItems(cad.link))
+            tags.push_back({bar.barSize.diameter, bar.GetLength(), bar.count, bar.GetMultiplier()});
+        std::ranges::sort(tags);
+        return tags;
+    }
+
+    static constexpr double kRampDrawingBelow = 100'000;
 };
 
 TEST_F(StairStorage, AFloorWithAStairARampAndABalconyWritesTheSameStoredFormAfterReadingIt)
@@ -185,6 +214,17 @@ TEST_F(StairStorage, AFloorWithAStairARampAndABalconyWritesTheSameStoredFormAfte
     }
     EXPECT_EQ(rampRebarBack.barGroups[0][1][0].positions[4], 600);
     EXPECT_TRUE(Stored(*balconyRebarBack).Equals(balconyStored)) << "the balcony through the refresh";
+
+    // The refreshed objects draw the tags that the saved ones drew: the schedule counts the same bars.
+    const std::vector<std::array<int, 4>> drawn = DrawnTags(stairRebar, rampRebar);
+    const auto counted = [&](int count) {
+        return std::ranges::any_of(drawn, [&](const auto& t) { return t[2] == count; });
+    };
+    EXPECT_TRUE(counted(7)) << "the bars of a flight's cut";
+    EXPECT_TRUE(counted(26)) << "the ramp's bars";
+    EXPECT_EQ(
+        DrawnTags(dynamic_cast<RbStair&>(*read.GetRbObject(0)), dynamic_cast<RbRamp&>(*read.GetRbObject(1))),
+        drawn);
 }
 
 /// A damaged floor's ramp whose faces reach far beyond any building: it reads, refreshes and writes with its

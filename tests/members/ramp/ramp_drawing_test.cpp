@@ -4,6 +4,7 @@
 #include "cadlink/pick_requests.h"
 #include "members/girder/qo_girder.h"
 #include "members/ramp/ramp_fixture.h"
+#include "members/stair/drawn_tags.h"
 #include "records/ent_forms.h"
 #include "settings/drawing/drawing_environment.h"
 #include "support/cad/test_cad.h"
@@ -32,21 +33,7 @@ struct RampDrawing : testing::Test {
         cad.LogIn();
     }
 
-    std::vector<UcRebar> ReadScheduleItems()
-    {
-        UcBarList list;
-        if (std::optional<UcEntList> read = GetEntDataOfKinds(cad.link, {EntKind::Insert}, {kTagApplication})) {
-            for (const UcEnt& ent : *read)
-                if (GetRebarTagKind(ent) != TagKind::None)
-                    list.selection.Add(ent);
-        }
-        std::vector<UcRebar> items;
-        if (list.selection.IsEmpty() || !list.CollectSelection(MergeMode::Separate, 1))
-            return items;
-        for (const UcRebar* bar : list.GetItems())
-            items.push_back(*bar);
-        return items;
-    }
+    std::vector<UcRebar> ReadScheduleItems() { return test::ReadScheduleItems(cad.link); }
 
     QStringList DrawnTexts() const
     {

@@ -4,6 +4,7 @@
 #include "geometry/bar_count.h"
 #include "cadlink/draw_requests.h"
 #include "cadlink/pick_requests.h"
+#include "members/stair/drawn_tags.h"
 #include "members/stair/stair_fixture.h"
 #include "members/stair/stair_sheet.h"
 #include "cadlink/read_requests.h"
@@ -47,21 +48,9 @@ struct StairSheetDrawing : testing::Test {
         return texts;
     }
 
-    /// Of the tags that stand right of `fromX`.
     static std::vector<UcRebar> ReadScheduleItems(UcCadLink& link, double fromX = -1e12)
     {
-        UcBarList list;
-        if (std::optional<UcEntList> read = GetEntDataOfKinds(link, {EntKind::Insert}, {kTagApplication})) {
-            for (const UcEnt& ent : *read)
-                if (GetRebarTagKind(ent) != TagKind::None && !ent.points.IsEmpty() && ent.points[0].x > fromX)
-                    list.selection.Add(ent);
-        }
-        std::vector<UcRebar> items;
-        if (list.selection.IsEmpty() || !list.CollectSelection(MergeMode::Separate, 1))
-            return items;
-        for (const UcRebar* bar : list.GetItems())
-            items.push_back(*bar);
-        return items;
+        return test::ReadScheduleItems(link, fromX);
     }
 };
 
