@@ -9,6 +9,8 @@
 #include "model/project_object.h"
 
 #include <cmath>
+#include <tuple>
+#include <unordered_map>
 
 namespace kestrane {
 
@@ -46,6 +48,40 @@ const QoRamp* FindRamp(const QoGirder& girder)
     return floor ? dynamic_cast<const QoRamp*>(floor->FindMember(girder.rampId)) : nullptr;
 }
 
+/// A ramp's sides and centre line, sampled once for every girder that follows it.
+struct SampledRamp {
+    const QoRamp* ramp = nullptr;
+    PointList edge1;
+    PointList edge2;
+    PointList centre;
+};
+
+SampledRamp Sample(const QoRamp& ramp)
+{
+    SampledRamp sampled{&ramp};
+    std::tie(sampled.edge1, sampled.edge2) = ramp.SampleEdges(kEdgeSpacing);
+    sampled.centre = Midpoints(sampled.edge1, sampled.edge2);
+    return sampled;
+}
+
+void TakeLevels(const SampledRamp& sampled, QoGirder& girder)
+{
+    const double c = girder.GetWidth() / 2.0 + kSideMargin;
+    const UcCurve line = girder.faces.GetCenterCurve();
+    const UcPoint s = line.start;
+    const UcPoint e = line.end;
+    const auto along = [&](const PointList& edge) { return LiesOn(s, edge, c) && LiesOn(e, edge, c); };
+    const QoRamp& ramp = *sampled.ramp;
+    if (along(sampled.edge1) || along(sampled.edge2)) {
+        girder.SetTopLevel(RoundLevel(ramp.GetLevelAt(GetPathDistanceToFoot(s, sampled.centre))));
+        girder.SetBottomLevel(RoundLevel(ramp.GetLevelAt(GetPathDistanceToFoot(e, sampled.centre))));
+    } else {
+        const int level = RoundLevel(ramp.GetLevelAt(GetPathDistanceToCrossing(s, e, sampled.centre)));
+        girder.SetTopLevel(level);
+        girder.SetBottomLevel(level);
+    }
+}
+
 } // namespace
 
 bool ApplyRampLevels(QoGirder& girder)
@@ -53,23 +89,25 @@ bool ApplyRampLevels(QoGirder& girder)
     const QoRamp* ramp = FindRamp(girder);
     if (!ramp)
         return false;
-    const auto [edge1, edge2] = ramp->SampleEdges(kEdgeSpacing);
-    const PointList centre = Midpoints(edge1, edge2);
-    const double c = girder.GetWidth() / 2.0 + kSideMargin;
-    const UcCurve line = girder.faces.GetCenterCurve();
-    const UcPoint s = line.start;
-    const UcPoint e = line.end;
-    const bool along =
-        (LiesOn(s, edge1, c) && LiesOn(e, edge1, c)) || (LiesOn(s, edge2, c) && LiesOn(e, edge2, c));
-    if (along) {
-        girder.SetTopLevel(RoundLevel(ramp->GetLevelAt(GetPathDistanceToFoot(s, centre))));
-        girder.SetBottomLevel(RoundLevel(ramp->GetLevelAt(GetPathDistanceToFoot(e, centre))));
-    } else {
-        const int level = RoundLevel(ramp->GetLevelAt(GetPathDistanceToCrossing(s, e, centre)));
-        girder.SetTopLevel(level);
-        girder.SetBottomLevel(level);
-    }
+    TakeLevels(Sample(*ramp), girder);
     return true;
+}
+
+int ApplyRampLevels(std::span<QoGirder* const> girders)
+{
+    std::unordered_map<const QoRamp*, SampledRamp> sampled;
+    int levelled = 0;
+    for (QoGirder* girder : girders) {
+        const QoRamp* ramp = FindRamp(*girder);
+        if (!ramp)
+            continue;
+        auto found = sampled.find(ramp);
+        if (found == sampled.end())
+            found = sampled.emplace(ramp, Sample(*ramp)).first;
+        TakeLevels(found->second, *girder);
+        ++levelled;
+    }
+    return levelled;
 }
 
 } // namespace kestrane

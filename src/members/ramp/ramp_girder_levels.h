@@ -1,6 +1,8 @@
 /// The levels that a girder takes from the ramp it follows.
 #pragma once
 
+#include <span>
+
 namespace kestrane {
 
 class QoGirder;
@@ -9,5 +11,7 @@ class QoGirder;
 /// where it crosses the ramp's centre line. False, the levels left alone, when the girder's floor or its
 /// ramp is not found.
 bool ApplyRampLevels(QoGirder& girder);
+/// The same for each of `girders`, sampling each ramp once for all that follow it; the number levelled.
+int ApplyRampLevels(std::span<QoGirder* const> girders);
 
 } // namespace kestrane

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace kestrane {
 namespace {
 
@@ -43,6 +45,22 @@ TEST_F(RampGirders, AGirderAlongASideTakesTheLevelsAtItsEndsAndOneAcrossTheLevel
         EXPECT_EQ(girder.GetTopLevel(), c.start) << c.from.x << "," << c.from.y;
         EXPECT_EQ(girder.GetBottomLevel(), c.end) << c.from.x << "," << c.from.y;
     }
+    // A selection takes the same levels, each girder from the ramp it follows, and counts those levelled.
+    std::vector<QoGirder> selection;
+    for (const Case& c : cases)
+        selection.push_back(MakeGirder(c.from, c.to));
+    selection.push_back(MakeGirder({0, 0, 0}, {100, 0, 0}));
+    selection.back().SetRampLink(nullptr);
+    selection.back().SetTopLevel(-100);
+    std::vector<QoGirder*> girders;
+    for (QoGirder& girder : selection)
+        girders.push_back(&girder);
+    EXPECT_EQ(ApplyRampLevels(girders), 3);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(selection[i].GetTopLevel(), cases[i].start) << i;
+        EXPECT_EQ(selection[i].GetBottomLevel(), cases[i].end) << i;
+    }
+    EXPECT_EQ(selection.back().GetTopLevel(), -100) << "without a ramp, left alone";
 }
 
 TEST_F(RampGirders, AGirderWhoseRampIsNotOnItsFloorKeepsItsLevels)

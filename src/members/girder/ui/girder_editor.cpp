@@ -241,14 +241,14 @@ void FollowRamp(QoGirder& buffer)
     const MemberList* edited = GetEditState().editedMembers;
     if (!edited || !buffer.HasRamp())
         return;
-    bool levelled = false;
+    std::vector<QoGirder*> girders;
     for (QoObject* member : *edited) {
         if (auto* girder = dynamic_cast<QoGirder*>(member)) {
             girder->rampId = buffer.rampId;
-            levelled = ApplyRampLevels(*girder) || levelled;
+            girders.push_back(girder);
         }
     }
-    if (levelled) {
+    if (ApplyRampLevels(girders) > 0) {
         buffer.SetTopLevel(kMixedValue);
         buffer.SetBottomLevel(kMixedValue);
     }
