@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kestrane {
@@ -235,6 +236,40 @@ TEST(StairLevelStep, TheLandingBarsRunFromTheFlightsEndLineToWithinCoverOfTheFar
         ASSERT_TRUE(frame);
         const double along = positions.GetLast() / GetDistance(frame->p0, frame->p1);
         EXPECT_NEAR(frame->p0.x + (frame->p1.x - frame->p0.x) * along, c.farCutX, 0.01);
+    }
+}
+
+TEST(StairLevelStep, AFlightOverAnAreaLoweredByMoreThanARiserAndItsWaistStandsOnThatAreasSlab)
+{
+    // The flight rises to its level, while the area its end meets lies 500 lower, its slab 150 thick: the
+    // soffit comes down to that slab's underside and the flight's underside runs on level under the area.
+    // Flight 0: 9 risers of 166.67 over 8 treads of 300 reach 1500, the soffit 171.59 below the pitch line
+    // meets 850 at 1838.87. Flight 1: 9 risers of 222.22 reach 2000, the soffit 186.65 below meets 1350 at
+    // 2074.50.
+    struct Case {
+        int landing;
+        int section;
+        UcPoint meets;
+    };
+    const Case cases[] = {{1, 0, {1838.87, 850}}, {0, 2, {2074.50, 1350}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "section " << c.section);
+        StairSite fixture;
+        QoStair& stair = fixture.AddStair(StairWithStepAcross(c.landing, -500));
+        RbStair& rebar = fixture.AddStairRebar(stair);
+        rebar.GenerateBars();
+        const StairBarGroupList& list = rebar.barGroups[0][c.section];
+        ASSERT_EQ(list.GetCount(), 2) << "one cut: the flight and the landing are one outline";
+        const PointList& lower = list[0].bars[1].points;
+        const auto meets =
+            std::ranges::find_if(lower, [&](const UcPoint& p) { return GetDistance(p, c.meets) < 0.01; });
+        ASSERT_NE(meets, lower.end());
+        const auto beyond = std::next(meets);
+        ASSERT_NE(beyond, lower.end());
+        EXPECT_NEAR(beyond->y, c.meets.y, 0.01) << "level on to the far wall";
+        EXPECT_EQ(list[1].barCount, 7);
+        ASSERT_FALSE(list[1].bars.IsEmpty());
+        EXPECT_NEAR(list[1].bars.GetLast().points[2].y, c.meets.y + 35, 0.01) << "35 above the underside";
     }
 }
 
