@@ -277,41 +277,44 @@ int XCommandWnd::ExecuteRequest(int code)
 
 void XCommandWnd::StartHostCommand(int code, bool cancelFirst)
 {
-    currentRequest_ = code;
+    if (!IsHostCommandPending(code))
+        hostWork_.push_back(code);
     SendCommandString(editor, kHostCommandText, cancelFirst);
+}
+
+bool XCommandWnd::IsHostCommandPending(int code) const
+{
+    return std::ranges::find(hostWork_, code) != hostWork_.end();
 }
 
 void XCommandWnd::ArmCallBack()
 {
-    currentRequest_ = kCallBackCode;
     if (!std::exchange(callBackArmed_, true))
         SetPendingRequestRepeatable(*this, true);
 }
 
 void XCommandWnd::DisarmCallBack()
 {
-    if (!std::exchange(callBackArmed_, false))
-        return;
-    if (currentRequest_ == kCallBackCode)
-        currentRequest_ = kNoRequest;
-    SetPendingRequestRepeatable(*this, false);
+    if (std::exchange(callBackArmed_, false))
+        SetPendingRequestRepeatable(*this, false);
 }
 
 void XCommandWnd::RunHostCommand()
 {
-    if (currentRequest_ == kNoRequest) {
-        // Enter repeats the host command, which then runs the armed command, or nothing after an Escape.
-        if (!callBackArmed_)
-            return;
-        currentRequest_ = kCallBackCode;
-    }
-    if (currentRequest_ == static_cast<int>(LinkRequest::OpenDrawing) && !pendingDrawing_.isEmpty()) {
-        if (pendingDrawing_ == kNewDrawing)
-            documents.NewDocument();
-        else
-            documents.OpenDocument(pendingDrawing_);
-        ++openAttempts_;
-        StartTimer(WindowTimer::OpenDrawing, kNextOpenDelay);
+    // All that waits runs now, also what a command typed at a prompt, where it was taken as input, left
+    // behind; what the work starts waits for the host command that it types.
+    std::vector<int> work = std::exchange(hostWork_, {});
+    // Enter repeats the host command, which then runs the armed command, or nothing after an Escape.
+    if (work.empty() && callBackArmed_)
+        work.push_back(kCallBackCode);
+    for (const int code : work)
+        RunHostWork(code);
+}
+
+void XCommandWnd::RunHostWork(int code)
+{
+    if (code == static_cast<int>(LinkRequest::OpenDrawing)) {
+        OpenDrawingInCommand();
         return;
     }
     SavedHostSettings& saved = state.saved;
@@ -321,10 +324,26 @@ void XCommandWnd::RunHostCommand()
     if (suspend)
         SetInt(editor, u"DYNMODE"_s, -std::abs(saved.dynamicMode));
     palette_->SetEnabled(false);
-    ExecuteRequest(currentRequest_);
+    currentRequest_ = code;
+    ExecuteRequest(code);
+    if (currentRequest_ == code)
+        currentRequest_ = kNoRequest;
     palette_->SetEnabled(true);
     if (suspend)
         SetInt(editor, u"DYNMODE"_s, saved.dynamicMode);
+}
+
+void XCommandWnd::OpenDrawingInCommand()
+{
+    // The drawing may have been found open since the command was typed.
+    if (pendingDrawing_.isEmpty())
+        return;
+    if (pendingDrawing_ == kNewDrawing)
+        documents.NewDocument();
+    else
+        documents.OpenDocument(pendingDrawing_);
+    ++openAttempts_;
+    StartTimer(WindowTimer::OpenDrawing, kNextOpenDelay);
 }
 
 // --- Notices ------------------------------------------------------------------------------------------
@@ -533,9 +552,8 @@ void XCommandWnd::OpenPendingDrawing()
 {
     if (pendingDrawing_.isEmpty())
         return;
-    currentRequest_ = static_cast<int>(LinkRequest::OpenDrawing);
     if (openAttempts_ == 0) {
-        SendCommandString(editor, kHostCommandText, true);
+        StartHostCommand(static_cast<int>(LinkRequest::OpenDrawing));
         return;
     }
     const bool isNew = pendingDrawing_ == kNewDrawing;

@@ -15,6 +15,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class QTimer;
 
@@ -109,10 +110,13 @@ public:
     void ContinuePrompt(int delay);
 
     // The host command.
-    /// Types it, after cancelling the running command when asked; it then carries out `code`.
+    /// Types it, after cancelling the running command when asked; it then carries out `code`. What was
+    /// started and has not run yet stays: the host command that runs next carries out each, in order.
     void StartHostCommand(int code, bool cancelFirst = true);
     /// The work of "LkCommand".
     void RunHostCommand();
+    /// A host command has been started for it and has not run yet.
+    bool IsHostCommandPending(int code) const;
     /// The program has left a command for the host command (request 1208): Enter in the host runs it, and
     /// again, until the user presses Escape or the program has nothing left to run.
     void ArmCallBack();
@@ -156,8 +160,14 @@ private:
     Endpoint endpoint_;
     LinkPage page_;
     EndpointToken partner_ = EndpointToken::None;
-    /// The code under execution, or that of a call-back which is kept pending.
+    void RunHostWork(int code);
+    void OpenDrawingInCommand();
+
+    /// The code under execution.
     int currentRequest_ = kNoRequest;
+    /// What the host commands typed and not yet run are to carry out, each code once. Kept apart from the
+    /// current request, which every request of the program sets and clears.
+    std::vector<int> hostWork_;
     bool ownEscape_ = false;
     bool callBackArmed_ = false;
     /// The drawing that request 1206 asked for, and how often it was looked for.

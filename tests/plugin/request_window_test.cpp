@@ -286,6 +286,66 @@ TEST(RequestWindow, AStepWhoseCallBackABusyHostDelaysIsNotReplacedByARepeat)
     EXPECT_EQ(ran, std::vector<int>{1});
 }
 
+/// What else can reach the plug-in between the program's call-back request and the host command that
+/// it typed, on a machine too busy to run the command at once.
+struct WorkBesideACallBack {
+    const char* what;
+    std::function<void(TestCad&, const QString& drawing)> arrive;
+    std::function<bool(TestCad&, const QString& drawing)> done;
+};
+
+const WorkBesideACallBack kWorkBesideACallBack[] = {
+    {"a request of the program", [](TestCad& cad, const QString&) { cad.link.Printf(u"busy"_s); },
+     [](TestCad&, const QString&) { return true; }},
+    {"a double click's notice",
+     [](TestCad& cad, const QString&) {
+         cad.Plugin().StartHostCommand(static_cast<int>(LinkNotice::DoubleClick));
+     },
+     [](TestCad& cad, const QString&) { return cad.CountNotices(LinkNotice::DoubleClick) == 1; }},
+    {"the open of a drawing",
+     [](TestCad& cad, const QString& drawing) {
+         cad.Plugin().OpenDrawingSoon(drawing);
+         cad.Plugin().OnTimer(WindowTimer::OpenDrawing);
+     },
+     [](TestCad& cad, const QString& drawing) { return cad.editor.Doc().Path() == drawing; }},
+};
+
+TEST(RequestWindow, ACallBackAndWhatComesBeforeTheHostCommandRunsAllRun)
+{
+    const QTemporaryDir folder;
+    const QString drawing = folder.filePath(u"plan.dxf"_s);
+    for (const WorkBesideACallBack& work : kWorkBesideACallBack) {
+        for (const bool callBackFirst : {true, false}) {
+            SCOPED_TRACE(std::string(work.what) + (callBackFirst ? " after" : " before") + " the call-back");
+            TestCad cad;
+            cad.editor.Docs().Save(cad.editor.Doc(), drawing);
+            cad.editor.Docs().New();
+            bool ran = false;
+            cad.link.SetDeferredCommand(nullptr, [&ran] { ran = true; });
+            // Each reaches the plug-in at once; the host's commands run only when the test settles.
+            const auto askCallBack = [&cad] {
+                Send(cad.Plugin().Token(), MakeMessage(cad.ProgramWindow(), LinkRequest::CancelAndCallBack));
+            };
+            if (callBackFirst)
+                askCallBack();
+            work.arrive(cad, drawing);
+            if (!callBackFirst)
+                askCallBack();
+            cad.Settle();
+            EXPECT_TRUE(ran) << "the program's step ran in the host command";
+            EXPECT_TRUE(work.done(cad, drawing));
+            EXPECT_EQ(cad.CountNotices(LinkNotice::CallBack), 1);
+
+            // Nothing is left over for a later host command.
+            ran = false;
+            cad.Type(u"LkCommand\n"_s);
+            cad.Settle();
+            EXPECT_FALSE(ran);
+            EXPECT_EQ(cad.CountNotices(LinkNotice::CallBack), 1);
+        }
+    }
+}
+
 TEST(RequestWindow, ADrawingIsOpenedInsideTheHostCommandAndSaidSoOnceItIsThere)
 {
     TestCad cad;
