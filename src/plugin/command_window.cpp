@@ -277,14 +277,9 @@ int XCommandWnd::ExecuteRequest(int code)
 
 void XCommandWnd::StartHostCommand(int code, bool cancelFirst)
 {
-    if (!IsHostCommandPending(code))
+    if (std::ranges::find(hostWork_, code) == hostWork_.end())
         hostWork_.push_back(code);
     SendCommandString(editor, kHostCommandText, cancelFirst);
-}
-
-bool XCommandWnd::IsHostCommandPending(int code) const
-{
-    return std::ranges::find(hostWork_, code) != hostWork_.end();
 }
 
 void XCommandWnd::ArmCallBack()
@@ -301,8 +296,9 @@ void XCommandWnd::DisarmCallBack()
 
 void XCommandWnd::RunHostCommand()
 {
-    // All that waits runs now, also what a command typed at a prompt, where it was taken as input, left
-    // behind; what the work starts waits for the host command that it types.
+    // Whichever of the typed commands gets to run carries out all that waits, in the order it was started:
+    // one typed while a prompt was open may have been taken as the prompt's input. What the work starts
+    // itself waits for the command that it types.
     std::vector<int> work = std::exchange(hostWork_, {});
     // Enter repeats the host command, which then runs the armed command, or nothing after an Escape.
     if (work.empty() && callBackArmed_)

@@ -115,8 +115,6 @@ public:
     void StartHostCommand(int code, bool cancelFirst = true);
     /// The work of "LkCommand".
     void RunHostCommand();
-    /// A host command has been started for it and has not run yet.
-    bool IsHostCommandPending(int code) const;
     /// The program has left a command for the host command (request 1208): Enter in the host runs it, and
     /// again, until the user presses Escape or the program has nothing left to run.
     void ArmCallBack();
@@ -153,6 +151,8 @@ private:
     qint64 ShowDialog();
     void PlacePreview();
     void OpenPendingDrawing();
+    void RunHostWork(int code);
+    void OpenDrawingInCommand();
     void GuardCursor();
     void WatchPalette();
 
@@ -160,9 +160,6 @@ private:
     Endpoint endpoint_;
     LinkPage page_;
     EndpointToken partner_ = EndpointToken::None;
-    void RunHostWork(int code);
-    void OpenDrawingInCommand();
-
     /// The code under execution.
     int currentRequest_ = kNoRequest;
     /// What the host commands typed and not yet run are to carry out, each code once. Kept apart from the
