@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace kestrane {
 namespace {
 
@@ -76,6 +79,24 @@ struct Drawing {
 
     void SelectAll() { cad.user.Click({-100, -100}).Click({400, 700}).Enter(); }
 };
+
+int CountHighlighted(TestCad& cad)
+{
+    const auto ids = cad.Db().Entities();
+    return static_cast<int>(
+        std::ranges::count_if(ids, [&](drafter::ObjectId id) { return cad.Db().IsHighlighted(id); }));
+}
+
+/// Where the drawing's lines start, lowest first.
+std::vector<UcPoint> LineStarts(TestCad& cad)
+{
+    std::vector<UcPoint> starts;
+    for (const drafter::ObjectId id : cad.Db().Entities())
+        if (const drafter::Line* line = cad.Db().FindShape<drafter::Line>(id))
+            starts.push_back(line->start);
+    std::ranges::sort(starts, {}, &UcPoint::y);
+    return starts;
+}
 
 TEST(RebarElements, EachModeDeletesWhatItNames)
 {
@@ -166,7 +187,8 @@ std::vector<double> VirtualLineHeights(TestCad& cad)
 {
     std::vector<double> heights;
     const UcEntList lines = cad.FromCommand([&] {
-        return GetEntDataOfKinds(cad.link, {EntKind::Line}, {.application = kTagApplication, .onlyWithXData = true})
+        return GetEntDataOfKinds(cad.link, {EntKind::Line},
+                                 {.application = kTagApplication, .onlyWithXData = true})
             .value_or(UcEntList());
     });
     for (const UcEnt& line : lines)
@@ -203,7 +225,8 @@ std::vector<std::pair<UcPoint, UcPoint>> VirtualLineEnds(TestCad& cad)
 {
     std::vector<std::pair<UcPoint, UcPoint>> ends;
     const UcEntList lines = cad.FromCommand([&] {
-        return GetEntDataOfKinds(cad.link, {EntKind::Line}, {.application = kTagApplication, .onlyWithXData = true})
+        return GetEntDataOfKinds(cad.link, {EntKind::Line},
+                                 {.application = kTagApplication, .onlyWithXData = true})
             .value_or(UcEntList());
     });
     for (const UcEnt& line : lines)
@@ -256,6 +279,46 @@ TEST(RegionSegments, EachSegmentOnceEitherWayRoundAndLinesOnThemByTheirMiddle)
     EXPECT_FALSE(segments.HoldsLine({200, 6}, {600, 6}));
     EXPECT_TRUE(segments.HoldsLine({-2000, 503}, {2000, 503})) << "by the middle alone";
     EXPECT_FALSE(segments.HoldsLine({1500, 0}, {1600, 0})) << "past the segment's end";
+}
+
+TEST(RebarElements, AMoveShowsWhatItTakesAndACancelAtEitherPointMovesNothing)
+{
+    const UcPoint step(1000, 0);
+    struct Case {
+        const char* name;
+        std::function<void(drafter::test::ScriptedInput&, std::function<void()>)> points;
+        bool moves;
+    };
+    const std::vector<Case> cases{
+        {"escape at the base point", [](auto& user, auto look) { user.Do(look).Escape(); }, false},
+        {"escape at the second point",
+         [](auto& user, auto look) {
+             user.Click({0, 1000}).Do(look).Escape();
+         },
+         false},
+        {"both points",
+         [&](auto& user, auto look) {
+             user.Click({0, 1000}).Do(look).Click(UcPoint(0, 1000) + step);
+         },
+         true},
+    };
+    for (const Case& next : cases) {
+        SCOPED_TRACE(next.name);
+        Drawing fresh;
+        TestCad& cad = fresh.cad;
+        const std::vector<UcPoint> before = LineStarts(cad);
+        fresh.SelectAll();
+        int shown = 0;
+        next.points(cad.user, [&] { shown = CountHighlighted(cad); });
+        cad.InCommand([&] { MoveRebarElements(cad.link, 1, u"배근요소 이동"_s); });
+        EXPECT_EQ(shown, 3)
+            << "the group's line and tag and the virtual line stand out while the points are asked";
+        EXPECT_EQ(CountHighlighted(cad), 0);
+        std::vector<UcPoint> expected = before;
+        if (next.moves)
+            std::ranges::for_each(expected, [&](UcPoint& p) { p = p + step; });
+        EXPECT_EQ(LineStarts(cad), expected) << "the group moves once, with the virtual line";
+    }
 }
 
 } // namespace
