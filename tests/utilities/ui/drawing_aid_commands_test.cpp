@@ -92,6 +92,10 @@ TEST(Arrow, TheFirstRunShowsTheTagScaleAndEnterAtTheThirdPointDrawsTwoPoints)
     ASSERT_EQ(polylines.size(), 1u) << cad.user.Messages().join(u'|').toStdString();
     EXPECT_EQ(polylines[0]->vertices.back().point, UcPoint(1000, 0));
     EXPECT_TRUE(ShapesOf<drafter::Line>(cad).empty()) << "the temporary line is gone";
+    const auto vertices = polylines[0]->vertices;
+    cad.SaveAndReopen();
+    ASSERT_EQ(ShapesOf<drafter::Polyline>(cad).size(), 1u) << "a saved and reopened drawing keeps the arrow";
+    EXPECT_EQ(ShapesOf<drafter::Polyline>(cad)[0]->vertices, vertices);
 
     cad.user.Escape();
     cad.InCommand([&] {

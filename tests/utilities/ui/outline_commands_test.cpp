@@ -56,6 +56,15 @@ TEST_F(ExplodedDimension, BecomesOneDimensionAndItsPiecesGo)
     EXPECT_NEAR(dimensions[0]->linePoint.y, 0, 1e-6);
     EXPECT_EQ(dimensions[0]->text, u"1500"_s);
     EXPECT_EQ(cad.Db().Entities().size(), 1u) << "the six pieces are gone";
+
+    const drafter::Dimension restored = *dimensions[0];
+    cad.SaveAndReopen();
+    const auto reopened = ShapesOf<drafter::Dimension>(cad);
+    ASSERT_EQ(reopened.size(), 1u) << "a saved and reopened drawing keeps the dimension";
+    EXPECT_EQ(reopened[0]->first, restored.first);
+    EXPECT_EQ(reopened[0]->second, restored.second);
+    EXPECT_EQ(reopened[0]->linePoint, restored.linePoint);
+    EXPECT_EQ(reopened[0]->text, restored.text);
 }
 
 TEST_F(ExplodedDimension, AMultiLineTextInTheSelectionChangesNothing)

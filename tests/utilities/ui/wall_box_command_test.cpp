@@ -108,6 +108,16 @@ TEST(WallBox, TheCombinedBoxHasItsVerticalPartAboveTheHorizontalOneAsOneGroup)
                 right = std::max(right, point.x);
     EXPECT_NEAR(right - corner.x, 19.75 * t, 1e-3);
     EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"wall_box_in_host"_s));
+
+    const auto groupSizes = [&] {
+        std::vector<std::size_t> sizes;
+        for (const drafter::ObjectId group : cad.Db().Groups())
+            sizes.push_back(cad.Db().GroupEntities(group).size());
+        return sizes;
+    };
+    const std::vector<std::size_t> sizes = groupSizes();
+    cad.SaveAndReopen();
+    EXPECT_EQ(groupSizes(), sizes) << "a saved and reopened drawing keeps the box as its group";
 }
 
 TEST(WallBox, ACancelAtThePickOrTheDragDrawsNothing)
