@@ -87,9 +87,10 @@ void MemberGroupPage::FillTree()
     MemberGroupList* list = Working();
     if (!list)
         return;
+    const QIcon icon = style()->standardIcon(QStyle::SP_FileIcon);
     for (int i = 0; i < list->GetCount(); ++i) {
         auto* item = new QTreeWidgetItem(tree_, {u"item_%1"_s.arg(i + 1)});
-        item->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
+        item->setIcon(0, icon);
         item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(&(*list)[i])));
     }
 }
@@ -152,26 +153,88 @@ void MemberGroupPage::SelectGroupsOfEntities(std::span<const UcEntId> handles)
 
 void MemberGroupPage::DrawPreview()
 {
+    const std::vector<MemberGroup*> selected = GetSelectedGroups();
+    const MemberGroupList* list = Working();
+    std::vector<bool> chosen;
+    if (list) {
+        std::vector<const MemberGroup*> chosenGroups(selected.begin(), selected.end());
+        std::ranges::sort(chosenGroups);
+        for (int i = 0; i < list->GetCount(); ++i)
+            chosen.push_back(std::ranges::binary_search(chosenGroups, &(*list)[i]));
+    }
+    if (list && HoldsPlan(*list))
+        RecolourPlan(chosen);
+    else
+        DrawPlan(list, chosen);
+    DrawAroundPlan(selected);
+}
+
+bool MemberGroupPage::HoldsPlan(const MemberGroupList& list) const
+{
+    if (!plan_ || preview_->canvas.figures.GetCounts() != plan_->drawnCounts ||
+        std::ssize(plan_->groupEnds) != list.GetCount())
+        return false;
+    std::size_t at = 0;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const MemberList& members = list[i].members;
+        if (plan_->groupEnds[i] != at + members.size() ||
+            !std::equal(members.begin(), members.end(),
+                        plan_->members.begin() + static_cast<std::ptrdiff_t>(at)))
+            return false;
+        at = plan_->groupEnds[i];
+    }
+    return true;
+}
+
+void MemberGroupPage::DrawPlan(const MemberGroupList* list, const std::vector<bool>& chosen)
+{
     KtDrawLib& canvas = preview_->canvas;
     canvas.RemoveAll();
     canvas.currentColour = kPlainColour;
-    const std::vector<MemberGroup*> selected = GetSelectedGroups();
-    std::vector<const MemberGroup*> chosenGroups(selected.begin(), selected.end());
-    std::ranges::sort(chosenGroups);
     drawn_.clear();
-    if (MemberGroupList* list = Working()) {
-        for (int i = 0; i < list->GetCount(); ++i) {
-            const MemberGroup& group = (*list)[i];
-            const bool chosen = std::ranges::binary_search(chosenGroups, &group);
-            for (const QoObject* member : group.members) {
-                const PointList& outline = GetMemberOutline(*member);
-                canvas.AddFilledPolygon(outline, chosen ? kSelectedColour : kOtherFillColour);
-                canvas.AddPolyline(outline, true, chosen ? kSelectedColour : kPlainColour);
-                DrawAround(*member, outline, drawn_);
+    Plan plan;
+    plan.chosen = chosen;
+    for (int i = 0; list && i < list->GetCount(); ++i) {
+        for (const QoObject* member : (*list)[i].members) {
+            const PointList& outline = GetMemberOutline(*member);
+            plan.members.push_back(member);
+            plan.fills.push_back(canvas.figures.fills.size());
+            canvas.AddFilledPolygon(outline, chosen[i] ? kSelectedColour : kOtherFillColour);
+            plan.outlines.push_back(canvas.figures.polylines.size());
+            canvas.AddPolyline(outline, true, chosen[i] ? kSelectedColour : kPlainColour);
+            DrawAround(*member, outline, drawn_);
+        }
+        plan.groupEnds.push_back(plan.members.size());
+    }
+    plan.counts = canvas.figures.GetCounts();
+    plan.extents = canvas.extents;
+    plan.box = canvas.GetCurveExtents();
+    plan_ = std::move(plan);
+}
+
+void MemberGroupPage::RecolourPlan(const std::vector<bool>& chosen)
+{
+    CanvasFigures& figures = preview_->canvas.figures;
+    figures.TruncateTo(plan_->counts);
+    preview_->canvas.extents = plan_->extents;
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        const std::size_t end = plan_->groupEnds[i];
+        if (chosen[i] != plan_->chosen[i]) {
+            for (std::size_t k = first; k < end; ++k) {
+                figures.fills[plan_->fills[k]].colour = chosen[i] ? kSelectedColour : kOtherFillColour;
+                figures.polylines[plan_->outlines[k]].colour = chosen[i] ? kSelectedColour : kPlainColour;
             }
         }
+        first = end;
     }
-    Extents box = canvas.GetCurveExtents();
+    plan_->chosen = chosen;
+}
+
+void MemberGroupPage::DrawAroundPlan(std::span<MemberGroup* const> selected)
+{
+    KtDrawLib& canvas = preview_->canvas;
+    Extents box = plan_->box;
     if (box.IsEmpty())
         box = {{0, 0}, {0, 0}};
     const UcPoint centre = box.Center();
@@ -179,7 +242,6 @@ void MemberGroupPage::DrawPreview()
         const UcPoint half(kLeastExtent / 2, kLeastExtent / 2);
         canvas.GrowExtents(centre - half);
         canvas.GrowExtents(centre + half);
-        box = canvas.GetCurveExtents();
     }
     const QRect target = preview_->rect();
     const double margin = canvas.PixelsToDrawingUnits(kTextPixels, target, box.Width(), box.Height());
@@ -193,6 +255,7 @@ void MemberGroupPage::DrawPreview()
     const double reach = GetMarginFactor() * height;
     canvas.GrowExtents(box.min - UcPoint(reach, reach));
     canvas.GrowExtents(box.max + UcPoint(reach, reach));
+    plan_->drawnCounts = canvas.figures.GetCounts();
     preview_->update();
 }
 

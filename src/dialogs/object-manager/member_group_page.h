@@ -4,9 +4,11 @@
 #pragma once
 
 #include "model/member_groups.h"
+#include "records/canvas/figures.h"
 #include "records/ent_id.h"
 #include "widgets/dialogs/option_page.h"
 
+#include <optional>
 #include <span>
 #include <unordered_set>
 
@@ -59,11 +61,37 @@ protected:
     KtDrawRect* preview_;
 
 private:
+    /// The figures of the groups' members and of what stands round them, kept while the groups hold the
+    /// same members: a change of the selection then only recolours the groups that it changes.
+    struct Plan {
+        /// Of every group, in order; a group's members end at its entry of `groupEnds`.
+        std::vector<const QoObject*> members;
+        std::vector<std::size_t> groupEnds;
+        /// The fill and the outline of each member.
+        std::vector<std::size_t> fills;
+        std::vector<std::size_t> outlines;
+        /// Of each group, as drawn.
+        std::vector<bool> chosen;
+        /// The canvas after the plan, and after the whole drawing.
+        CanvasFigures::Counts counts{};
+        CanvasFigures::Counts drawnCounts{};
+        Extents extents;
+        /// Of the plan's lines and outlines.
+        Extents box;
+    };
+
     void FillTree();
+    /// Whether the canvas still holds the plan of these groups, as the last drawing left it.
+    bool HoldsPlan(const MemberGroupList& list) const;
+    void DrawPlan(const MemberGroupList* list, const std::vector<bool>& chosen);
+    void RecolourPlan(const std::vector<bool>& chosen);
+    /// The margin round the plan, and what the kind draws over the selected groups.
+    void DrawAroundPlan(std::span<MemberGroup* const> selected);
 
     PointList outline_;
     /// Kept from one drawing to the next, which reuses its room.
     MembersInPlan drawn_;
+    std::optional<Plan> plan_;
 };
 
 } // namespace kestrane

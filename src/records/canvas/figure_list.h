@@ -4,6 +4,7 @@
 /// allocates nothing anew.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <deque>
 #include <utility>
@@ -70,6 +71,8 @@ public:
 
     /// Empties the list; its figures stay for the next ones added to take over.
     void clear() { count_ = 0; }
+    /// Keeps the first `count` figures; those after them stay as `clear` leaves them.
+    void Truncate(std::size_t count) { count_ = std::min(count, count_); }
 
     std::size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QString>
 
+#include <array>
+
 #include <functional>
 
 class QPainter;
@@ -134,6 +136,9 @@ struct CanvasFigures {
     FigureList<CanvasSheet> sheets;
     FigureList<CanvasPicture> pictures;
 
+    /// How many figures each list holds, in the order above.
+    using Counts = std::array<std::size_t, 9>;
+
     /// Empties every list, keeping the room for the figures of the next drawing; pictures, which may hold
     /// whole images, are let go.
     void Clear()
@@ -147,6 +152,26 @@ struct CanvasFigures {
         fills.clear();
         sheets.clear();
         pictures = {};
+    }
+
+    Counts GetCounts() const
+    {
+        return {lines.size(), arcs.size(),  polylines.size(), dimensions.size(), curves.size(),
+                texts.size(), fills.size(), sheets.size(),    pictures.size()};
+    }
+
+    /// Drops the figures added since the lists held `counts`.
+    void TruncateTo(const Counts& counts)
+    {
+        lines.Truncate(counts[0]);
+        arcs.Truncate(counts[1]);
+        polylines.Truncate(counts[2]);
+        dimensions.Truncate(counts[3]);
+        curves.Truncate(counts[4]);
+        texts.Truncate(counts[5]);
+        fills.Truncate(counts[6]);
+        sheets.Truncate(counts[7]);
+        pictures.Truncate(counts[8]);
     }
 };
 

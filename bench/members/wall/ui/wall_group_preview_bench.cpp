@@ -1,11 +1,13 @@
 // The plan of the wall rebar command's chains should cost about four times as much for four times the walls:
-// each wall meets the columns and the other members round it through their boxes.
+// each wall meets the columns and the other members round it through their boxes, once while the page is
+// open, and a change of the selection recolours the plan.
 #include "members/column/column_kind.h"
 #include "members/column/qo_column.h"
 #include "members/wall/ui/wall_group_page.h"
 #include "members/wall/wall_chains.h"
 #include "members/wall/wall_fixture.h"
 
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
@@ -45,23 +47,52 @@ void MakeFloor(WallSite& fixture, int count, QoWallPtrArray& walls, MemberList& 
     }
 }
 
-void DrawChainPlan(benchmark::State& state)
-{
+struct ChainPlan {
+    explicit ChainPlan(int count)
+    {
+        RegisterColumnKind();
+        MakeFloor(fixture, count, walls, columns, listed);
+        chains.push_back(GroupWallChains(walls, columns).Merge());
+    }
+
     WallSite fixture;
-    RegisterColumnKind();
     QoWallPtrArray walls;
     MemberList columns;
     MemberList listed;
-    MakeFloor(fixture, static_cast<int>(state.range(0)), walls, columns, listed);
     MemberGroupLists chains;
-    chains.push_back(GroupWallChains(walls, columns).Merge());
-    CRbWallMakeDlg page(chains, columns, listed);
+};
+
+/// Each redraw follows a change of the selection, every group in or out of it, as the user's clicks in
+/// the tree redraw the plan.
+void DrawChainPlan(benchmark::State& state)
+{
+    ChainPlan plan(static_cast<int>(state.range(0)));
+    CRbWallMakeDlg page(plan.chains, plan.columns, plan.listed);
     page.resize(800, 600);
-    page.findChild<QTreeWidget*>(QStringLiteral("groupTree"))->selectAll();
-    for (auto _ : state)
+    auto* tree = page.findChild<QTreeWidget*>(QStringLiteral("groupTree"));
+    const QSignalBlocker quiet(tree);
+    bool all = false;
+    for (auto _ : state) {
+        all = !all;
+        if (all)
+            tree->selectAll();
+        else
+            tree->clearSelection();
         page.DrawPreview();
+    }
 }
 BENCHMARK(DrawChainPlan)->Arg(100)->Arg(400)->Arg(1600)->Unit(benchmark::kMillisecond);
+
+/// The page opened on the groups: its tree, and the plan drawn for the first time.
+void OpenChainPlan(benchmark::State& state)
+{
+    ChainPlan plan(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        CRbWallMakeDlg page(plan.chains, plan.columns, plan.listed);
+        benchmark::DoNotOptimize(&page);
+    }
+}
+BENCHMARK(OpenChainPlan)->Arg(100)->Arg(400)->Arg(1600)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kestrane

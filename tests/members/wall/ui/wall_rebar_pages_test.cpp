@@ -251,7 +251,7 @@ TEST_F(WallRebarPages, TheGroupPageTakesEachSelectedGroupOnceInTheTreesOrder)
     EXPECT_EQ(selected(), (std::vector{firstOfRow(0), firstOfRow(1), firstOfRow(2)}));
 }
 
-TEST_F(WallRebarPages, TheGroupPlanRedrawnForANewSelectionLooksAsOneFirstDrawnForIt)
+TEST_F(WallRebarPages, TheGroupPlanRecolouredForANewSelectionLooksAsOneDrawnAnewForIt)
 {
     MemberList listed{&wall};
     QoWallPtrArray walls{&wall};
@@ -262,32 +262,29 @@ TEST_F(WallRebarPages, TheGroupPlanRedrawnForANewSelectionLooksAsOneFirstDrawnFo
     }
     // Listed but in no group: drawn round every wall that it crosses, once in each plan.
     listed.Add(&site.AddWall(u"W2"_s, WallSite::Strip({2000, -1000, 0}, {2000, 7000, 0}, 300)));
-    const auto open = [&](MemberGroupLists& chains, std::initializer_list<int> rows) {
-        auto page = std::make_unique<CRbWallMakeDlg>(chains, MemberSpan{}, listed);
-        page->resize(700, 500);
-        Show(*page);
-        auto* tree = Find<QTreeWidget>(*page, "groupTree");
-        tree->clearSelection();
-        for (const int row : rows)
-            tree->topLevelItem(row)->setSelected(true);
-        return page;
-    };
-    const auto plan = [](CRbWallMakeDlg& page) {
-        auto* preview = Find<KtDrawRect>(page, "preview");
+    MemberGroupLists chains = GroupWallChains(walls, {});
+    ASSERT_EQ(chains.front().GetCount(), 3);
+    CRbWallMakeDlg page(chains, {}, listed);
+    page.resize(700, 500);
+    Show(page);
+    auto* tree = Find<QTreeWidget>(page, "groupTree");
+    auto* preview = Find<KtDrawRect>(page, "preview");
+    const auto plan = [&] {
         return std::pair{preview->canvas.figures.polylines.size(), preview->grab().toImage()};
     };
-    MemberGroupLists first = GroupWallChains(walls, {});
-    MemberGroupLists second = GroupWallChains(walls, {});
-    ASSERT_EQ(first.front().GetCount(), 3);
-    const auto redrawn = open(first, {0, 2});
-    redrawn->findChild<QTreeWidget*>(u"groupTree"_s)->clearSelection();
-    redrawn->findChild<QTreeWidget*>(u"groupTree"_s)->topLevelItem(1)->setSelected(true);
-    const auto fresh = open(second, {1});
-    const auto [count, picture] = plan(*fresh);
+    tree->topLevelItem(0)->setSelected(true);
+    tree->topLevelItem(2)->setSelected(true);
+    const auto [count, twoChosen] = plan();
     EXPECT_EQ(count, 4u) << "three walls and the one that crosses them";
-    const auto [redrawnCount, redrawnPicture] = plan(*redrawn);
-    EXPECT_EQ(redrawnCount, count);
-    EXPECT_EQ(redrawnPicture, picture);
+    tree->clearSelection();
+    tree->topLevelItem(1)->setSelected(true);
+    const auto recoloured = plan();
+    // A canvas that no longer holds the plan has it drawn anew.
+    preview->canvas.RemoveAll();
+    page.DrawPreview();
+    EXPECT_EQ(preview->canvas.figures.polylines.size(), count);
+    EXPECT_EQ(recoloured.second, plan().second);
+    EXPECT_NE(recoloured.second, twoChosen);
 }
 
 TEST_F(WallRebarPages, TheScanOptionsStoreTenthsCutDownAndAnUnchangedApplyWritesNoBuildingFile)
