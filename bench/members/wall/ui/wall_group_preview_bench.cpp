@@ -81,7 +81,7 @@ void DrawChainPlan(benchmark::State& state)
         page.DrawPreview();
     }
 }
-BENCHMARK(DrawChainPlan)->Arg(100)->Arg(400)->Arg(1600)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawChainPlan)->Arg(100)->Arg(400)->Arg(1600)->Unit(benchmark::kMicrosecond);
 
 /// The page opened on the groups: its tree, and the plan drawn for the first time.
 void OpenChainPlan(benchmark::State& state)
