@@ -5,6 +5,9 @@
 #include "geometry/polygon.h"
 #include "geometry/tolerances.h"
 
+#include <algorithm>
+#include <array>
+
 namespace kestrane {
 namespace {
 
@@ -31,32 +34,34 @@ bool RemoveRedundantPass(PointList& points, double toleranceDegrees)
     const int count = points.GetCount();
     if (count < 3)
         return false;
-    PointList kept{points.GetLast()};
+    std::vector<UcPoint> kept;
+    kept.reserve(static_cast<std::size_t>(count));
+    kept.push_back(points.GetLast());
     for (int i = count - 2; i > 0; --i) {
-        if (!IsRedundant(points[i], points[i - 1], kept.GetLast(), toleranceDegrees))
-            kept.Add(points[i]);
+        if (!IsRedundant(points[i], points[i - 1], kept.back(), toleranceDegrees))
+            kept.push_back(points[i]);
     }
-    kept.Add(points[0]);
-    kept.Reverse();
-    points = std::move(kept);
+    kept.push_back(points[0]);
+    std::ranges::reverse(kept);
+    points = PointList(std::move(kept));
     return points.GetCount() < count;
-}
-
-PointList Oriented(PointList path, bool reverse)
-{
-    if (reverse)
-        ReverseBulgePolyline(path);
-    return path;
 }
 
 } // namespace
 
-/// A way to continue the boundary.
-struct UcBoundaryTracer::Link {
-    int path = 0;
-    bool fromLastPoint = false;
-    UcPoint next;
-};
+bool UcBoundaryTracer::UsedPaths::contains(int path) const
+{
+    return std::ranges::binary_search(paths_, path);
+}
+
+bool UcBoundaryTracer::UsedPaths::insert(int path)
+{
+    const auto at = std::ranges::lower_bound(paths_, path);
+    if (at != paths_.end() && *at == path)
+        return false;
+    paths_.insert(at, path);
+    return true;
+}
 
 struct UcBoundaryTracer::Walk {
     PointList boundary;
@@ -110,10 +115,15 @@ UcBoundaryTracer::UcBoundaryTracer(double tolerance, std::span<const PointList> 
     SetPaths(paths);
 }
 
-UcBoundaryTracer::UcBoundaryTracer(double tolerance, std::vector<PointList>&& paths)
-    : tolerance_(tolerance), paths_(std::move(paths))
+UcBoundaryTracer::UcBoundaryTracer(double tolerance, std::span<const PointSpan> paths) : tolerance_(tolerance)
 {
-    IndexPaths();
+    SetPaths(paths);
+}
+
+UcBoundaryTracer::UcBoundaryTracer(double tolerance, std::span<const PointSpan> paths,
+                                   std::span<const Extents> boxes, const DynamicBoxIndex& index)
+    : tolerance_(tolerance), paths_(paths.begin(), paths.end()), boxes_(boxes), index_(&index)
+{
 }
 
 void UcBoundaryTracer::AddSegment(const UcPoint& a, const UcPoint& b, double tolerance)
@@ -131,43 +141,99 @@ void UcBoundaryTracer::AddPolyline(PointSpan points, double tolerance)
     }
 }
 
-std::span<const PointList> UcBoundaryTracer::GetPaths()
+int UcBoundaryTracer::GetPathCount()
 {
-    if (chainsChanged_) {
-        std::vector<PointList> paths;
-        for (const auto& [start, end] : chains_.GetChains())
-            paths.push_back({start, end});
-        SetPaths(paths);
-    }
-    return paths_;
+    UpdatePaths();
+    return static_cast<int>(paths_.size());
 }
 
-void UcBoundaryTracer::SetPaths(std::span<const PointList> paths)
+PointSpan UcBoundaryTracer::GetPath(int path)
 {
-    paths_.assign(paths.begin(), paths.end());
+    UpdatePaths();
+    return PathAt(path);
+}
+
+PointSpan UcBoundaryTracer::PathAt(int path) const
+{
+    return paths_[static_cast<std::size_t>(path)];
+}
+
+template <typename Paths>
+void UcBoundaryTracer::SetPaths(const Paths& paths)
+{
+    std::size_t count = 0;
+    for (const auto& path : paths)
+        count += PointSpan(path).size();
+    points_.clear();
+    points_.reserve(count);
+    for (const auto& path : paths) {
+        const PointSpan points(path);
+        points_.insert(points_.end(), points.begin(), points.end());
+    }
+    // The list is whole: the views into it stay.
+    paths_.clear();
+    paths_.reserve(paths.size());
+    std::size_t start = 0;
+    for (const auto& path : paths) {
+        const std::size_t size = PointSpan(path).size();
+        paths_.push_back(PointSpan(points_).subspan(start, size));
+        start += size;
+    }
     IndexPaths();
+}
+
+void UcBoundaryTracer::UpdatePaths()
+{
+    if (!chainsChanged_)
+        return;
+    const std::vector<LineSegment> chains = chains_.GetChains();
+    std::vector<std::array<UcPoint, 2>> paths;
+    paths.reserve(chains.size());
+    for (const auto& [start, end] : chains)
+        paths.push_back({start, end});
+    SetPaths(paths);
 }
 
 void UcBoundaryTracer::IndexPaths()
 {
     chainsChanged_ = false;
-    boxes_.clear();
-    boxes_.reserve(paths_.size());
-    index_ = {};
-    index_.Reserve(static_cast<int>(paths_.size()));
-    for (int i = 0; i < std::ssize(paths_); ++i)
-        index_.Set(i, boxes_.emplace_back(GetExtents(paths_[i])));
+    const int count = static_cast<int>(paths_.size());
+    ownBoxes_.clear();
+    ownBoxes_.reserve(static_cast<std::size_t>(count));
+    ownIndex_ = {};
+    ownIndex_.Reserve(count);
+    for (int i = 0; i < count; ++i)
+        ownIndex_.Set(i, ownBoxes_.emplace_back(GetExtents(PathAt(i))));
+    boxes_ = ownBoxes_;
+    index_ = &ownIndex_;
+}
+
+PointSpan UcBoundaryTracer::Oriented(int path, bool reverse)
+{
+    const PointSpan points = PathAt(path);
+    if (!reverse || points.size() < 2)
+        return points;
+    // Reversed, each segment keeps its bulge, negated, in the z of its new first vertex.
+    const std::size_t count = points.size();
+    reversed_.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        const UcPoint& p = points[count - 1 - i];
+        const double bulge = i + 1 < count ? points[count - 2 - i].z : 0;
+        reversed_.push_back({p.x, p.y, bulge == 0 ? 0 : -bulge});
+    }
+    return reversed_;
 }
 
 PointList UcBoundaryTracer::Trace(int start, UsedPaths& used)
 {
-    if (start < 0 || start >= std::ssize(GetPaths()) || !used.insert(start).second)
+    if (start < 0 || start >= GetPathCount() || !used.insert(start))
         return {};
-    const PointList& path = paths_[start];
-    if (path.GetCount() < 2 || GetDistance(boxes_[start].min, boxes_[start].max) <= tolerance_)
+    const PointSpan path = PathAt(start);
+    const Extents& box = BoxOf(start);
+    if (path.size() < 2 || GetDistance(box.min, box.max) <= tolerance_)
         return {};
-    if (IsSamePoint(path.GetFirst(), path.GetLast(), tolerance_))
-        return path;
+    if (IsSamePoint(path.front(), path.back(), tolerance_))
+        return PointList(path);
 
     Walk forward = TraceFrom(start, used, false);
     if (forward.boundary.GetCount() < 2 || forward.EndsWithin(kSamePointTolerance))
@@ -199,10 +265,10 @@ std::optional<PointList> UcBoundaryTracer::TraceFirst()
     return IsClosedPolyline(boundary) ? std::optional(std::move(boundary)) : std::nullopt;
 }
 
-UcBoundaryTracer::Walk UcBoundaryTracer::TraceFrom(int start, UsedPaths& used, bool reverse) const
+UcBoundaryTracer::Walk UcBoundaryTracer::TraceFrom(int start, UsedPaths& used, bool reverse)
 {
     Walk walk{{}, reverse, start};
-    walk.Append(Oriented(paths_[start], reverse));
+    walk.Append(Oriented(start, reverse));
     while (!walk.EndsWithin(kTouchingGap)) {
         if (!Step(walk, used))
             break;
@@ -219,54 +285,53 @@ UcBoundaryTracer::Walk UcBoundaryTracer::TraceFrom(int start, UsedPaths& used, b
     return walk;
 }
 
-bool UcBoundaryTracer::Step(Walk& walk, UsedPaths& used) const
+bool UcBoundaryTracer::Step(Walk& walk, UsedPaths& used)
 {
-    std::vector<Link> links = FindLinks(walk, used, kTouchingGap);
-    const bool touching = !links.empty();
+    FindLinks(walk, used, kTouchingGap);
+    const bool touching = !links_.empty();
     if (!touching)
-        links = FindLinks(walk, used, kBridgedGap);
-    if (links.empty())
+        FindLinks(walk, used, kBridgedGap);
+    if (links_.empty())
         return false;
 
-    const Link& link = touching ? walk.ChooseTurn(links) : walk.ChooseNearest(links);
-    const PointList points = Oriented(paths_[link.path], link.fromLastPoint);
+    const Link link = touching ? walk.ChooseTurn(links_) : walk.ChooseNearest(links_);
+    const PointSpan points = Oriented(link.path, link.fromLastPoint);
     if (touching)
-        walk.boundary.GetLast() = points.GetFirst();
-    walk.Append(PointSpan(points).subspan(touching ? 1 : 0));
+        walk.boundary.GetLast() = points.front();
+    walk.Append(points.subspan(touching ? 1 : 0));
     walk.lastPath = link.path;
     used.insert(link.path);
     return true;
 }
 
-std::vector<UcBoundaryTracer::Link> UcBoundaryTracer::FindLinks(const Walk& walk, const UsedPaths& used,
-                                                                double gap) const
+void UcBoundaryTracer::FindLinks(const Walk& walk, const UsedPaths& used, double gap)
 {
     const UcPoint& last = walk.boundary.GetLast();
-    std::vector<Link> links;
-    for (const int path : index_.FindOverlapping({last, last}, tolerance_)) {
+    links_.clear();
+    index_->FindOverlapping({last, last}, tolerance_, found_);
+    for (const int path : found_) {
         if (used.contains(path) || !IsNear(path, last))
             continue;
         if (const auto link = Connect(walk, path, gap))
-            links.push_back(*link);
+            links_.push_back(*link);
     }
-    return links;
 }
 
 std::optional<UcBoundaryTracer::Link> UcBoundaryTracer::Connect(const Walk& walk, int path, double gap) const
 {
-    const PointList& points = paths_[path];
-    const int count = points.GetCount();
+    const PointSpan points = PathAt(path);
+    const std::size_t count = points.size();
     if (count < 2)
         return std::nullopt;
     const UcPoint& last = walk.boundary.GetLast();
-    const auto at = [&](bool fromLast, int i) -> const UcPoint& {
+    const auto at = [&](bool fromLast, std::size_t i) -> const UcPoint& {
         return points[fromLast ? count - 1 - i : i];
     };
-    const auto touches = [&](bool fromLast, int i) { return IsSamePoint(at(fromLast, i), last, gap); };
+    const auto touches = [&](bool fromLast, std::size_t i) { return IsSamePoint(at(fromLast, i), last, gap); };
 
     // An end segment shorter than the gap has no direction to go by.
     if ((touches(false, 0) && touches(false, 1)) || (touches(true, 0) && touches(true, 1))) {
-        const bool fromLast = GetDistance(last, points.GetLast()) < GetDistance(last, points.GetFirst());
+        const bool fromLast = GetDistance(last, points.back()) < GetDistance(last, points.front());
         return Link{path, fromLast, at(fromLast, 0)};
     }
     for (const bool fromLast : {walk.reverse, !walk.reverse}) {
@@ -278,7 +343,7 @@ std::optional<UcBoundaryTracer::Link> UcBoundaryTracer::Connect(const Walk& walk
 
 bool UcBoundaryTracer::IsNear(int path, const UcPoint& p) const
 {
-    const auto& [low, high] = boxes_[path];
+    const auto& [low, high] = BoxOf(path);
     return p.x > low.x - tolerance_ && p.x < high.x + tolerance_ && p.y > low.y - tolerance_ &&
            p.y < high.y + tolerance_;
 }

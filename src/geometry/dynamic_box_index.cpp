@@ -47,10 +47,9 @@ std::size_t FirstSlot(long long row, long long column, std::size_t mask)
 
 } // namespace
 
-DynamicBoxIndex::CellKey DynamicBoxIndex::Grid::KeyOf(const UcPoint& p) const
+DynamicBoxIndex::CellKey DynamicBoxIndex::Grid::KeyOf(double x, double y) const
 {
-    return {static_cast<long long>(std::floor(p.y / height)),
-            static_cast<long long>(std::floor(p.x / width))};
+    return {static_cast<long long>(std::floor(y / height)), static_cast<long long>(std::floor(x / width))};
 }
 
 bool DynamicBoxIndex::Grid::MayHold(const CellKey& key) const
@@ -69,79 +68,81 @@ void DynamicBoxIndex::Grid::Mark(const CellKey& key)
     made[bit / kWordBits] |= std::uint64_t{1} << (bit % kWordBits);
 }
 
-const DynamicBoxIndex::Cell* DynamicBoxIndex::Grid::Find(const CellKey& key) const
+const DynamicBoxIndex::Grid::Slot* DynamicBoxIndex::Grid::Find(const CellKey& key) const
 {
     if (table.empty())
         return nullptr;
     const std::size_t mask = table.size() - 1;
     for (std::size_t at = FirstSlot(key.row, key.column, mask);; at = (at + 1) & mask) {
         const Slot& slot = table[at];
-        if (slot.cell == 0)
+        if (slot.first == Slot::kFree)
             return nullptr;
         if (slot.key == key)
-            return &cells[static_cast<std::size_t>(slot.cell - 1)];
+            return &slot;
     }
 }
 
-DynamicBoxIndex::Cell& DynamicBoxIndex::Grid::Get(const CellKey& key)
+int& DynamicBoxIndex::Grid::Get(const CellKey& key)
 {
-    if (const Cell* found = Find(key))
-        return cells[static_cast<std::size_t>(found - cells.data())];
-    if (2 * (cells.size() + 1) > table.size())
+    if (const Slot* found = Find(key))
+        return table[static_cast<std::size_t>(found - table.data())].first;
+    if (2 * (static_cast<std::size_t>(cellCount) + 1) > table.size())
         Grow();
-    cells.push_back({key, -1});
-    Place(key, static_cast<int>(cells.size()));
+    ++cellCount;
     Mark(key);
-    return cells.back();
+    Slot& slot = Place(key);
+    slot.first = -1;
+    return slot.first;
 }
 
-void DynamicBoxIndex::Grid::Place(const CellKey& key, int cell)
+DynamicBoxIndex::Grid::Slot& DynamicBoxIndex::Grid::Place(const CellKey& key)
 {
     const std::size_t mask = table.size() - 1;
     std::size_t at = FirstSlot(key.row, key.column, mask);
-    while (table[at].cell != 0)
+    while (table[at].first != Slot::kFree)
         at = (at + 1) & mask;
-    table[at] = {key, cell};
+    table[at].key = key;
+    return table[at];
 }
 
 void DynamicBoxIndex::Grid::Grow()
 {
-    table.assign(std::max(kFirstSlots, 2 * table.size()), Slot{});
+    std::vector<Slot> old = std::exchange(table, std::vector<Slot>(std::max(kFirstSlots, 2 * table.size())));
     // A square of cells with at least the bits for each slot.
     side = 0;
     while ((std::size_t{1} << (2 * side)) < kMadeBitsPerSlot * table.size())
         ++side;
     made.assign(std::max<std::size_t>(1, (std::size_t{1} << (2 * side)) / kWordBits), 0);
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        Place(cells[i].key, static_cast<int>(i + 1));
-        Mark(cells[i].key);
+    for (const Slot& slot : old) {
+        if (slot.first == Slot::kFree)
+            continue;
+        Place(slot.key).first = slot.first;
+        Mark(slot.key);
     }
 }
 
-DynamicBoxIndex::Grid& DynamicBoxIndex::GetGrid(const Extents& box)
+DynamicBoxIndex::Grid& DynamicBoxIndex::GetGrid(double width, double height)
 {
-    if (const Grid* grid = FindGrid(box))
+    if (const Grid* grid = FindGrid(width, height))
         return grids_[static_cast<std::size_t>(grid - grids_.data())];
-    const double height = box.Height();
-    const double width = box.Width();
     Grid& grid = grids_.emplace_back();
     grid.height = GetCellSize(std::max(height, width / kMostCellRatio));
     grid.width = GetCellSize(std::max(width, height / kMostCellRatio));
     return grid;
 }
 
-const DynamicBoxIndex::Grid* DynamicBoxIndex::FindGrid(const Extents& box) const
+const DynamicBoxIndex::Grid* DynamicBoxIndex::FindGrid(double width, double height) const
 {
-    const double height = GetCellSize(std::max(box.Height(), box.Width() / kMostCellRatio));
-    const double width = GetCellSize(std::max(box.Width(), box.Height() / kMostCellRatio));
-    const auto grid =
-        std::ranges::find_if(grids_, [&](const Grid& g) { return g.height == height && g.width == width; });
+    const double cellHeight = GetCellSize(std::max(height, width / kMostCellRatio));
+    const double cellWidth = GetCellSize(std::max(width, height / kMostCellRatio));
+    const auto grid = std::ranges::find_if(
+        grids_, [&](const Grid& g) { return g.height == cellHeight && g.width == cellWidth; });
     return grid == grids_.end() ? nullptr : &*grid;
 }
 
 void DynamicBoxIndex::Reserve(int count)
 {
-    boxes_.reserve(static_cast<std::size_t>(count));
+    entryOf_.reserve(static_cast<std::size_t>(count));
     entries_.reserve(static_cast<std::size_t>(count));
 }
 
@@ -151,42 +152,42 @@ void DynamicBoxIndex::Set(int id, const Extents& box)
     if (id < 0 || !IsUsable(box))
         return;
     const auto at = static_cast<std::size_t>(id);
-    if (at >= boxes_.size())
-        boxes_.resize(at + 1, Extents{});
-    boxes_[at] = box;
-    Grid& grid = GetGrid(box);
-    Cell& cell = grid.Get(grid.KeyOf(box.min));
-    const Entry entry{box.min.x, box.min.y, box.max.x, box.max.y, id, cell.first};
+    if (at >= entryOf_.size())
+        entryOf_.resize(at + 1, -1);
+    Grid& grid = GetGrid(box.Width(), box.Height());
+    int& first = grid.Get(grid.KeyOf(box.min.x, box.min.y));
+    const Entry entry{box.min.x, box.min.y, box.max.x, box.max.y, id, first};
     if (freeEntry_ >= 0) {
-        cell.first = std::exchange(freeEntry_, entries_[static_cast<std::size_t>(freeEntry_)].next);
-        entries_[static_cast<std::size_t>(cell.first)] = entry;
+        first = std::exchange(freeEntry_, entries_[static_cast<std::size_t>(freeEntry_)].next);
+        entries_[static_cast<std::size_t>(first)] = entry;
     } else {
-        cell.first = static_cast<int>(entries_.size());
+        first = static_cast<int>(entries_.size());
         entries_.push_back(entry);
     }
+    entryOf_[at] = first;
 }
 
 void DynamicBoxIndex::Remove(int id)
 {
     const auto at = static_cast<std::size_t>(id);
-    if (id < 0 || at >= boxes_.size() || boxes_[at].IsEmpty())
+    if (id < 0 || at >= entryOf_.size() || entryOf_[at] < 0)
         return;
-    Grid& grid = GetGrid(boxes_[at]);
-    int* link = &grid.Get(grid.KeyOf(boxes_[at].min)).first;
-    while (*link >= 0 && entries_[static_cast<std::size_t>(*link)].id != id)
+    const int gone = std::exchange(entryOf_[at], -1);
+    const Entry& filed = entries_[static_cast<std::size_t>(gone)];
+    Grid& grid = GetGrid(filed.maxX - filed.minX, filed.maxY - filed.minY);
+    int* link = &grid.Get(grid.KeyOf(filed.minX, filed.minY));
+    while (*link >= 0 && *link != gone)
         link = &entries_[static_cast<std::size_t>(*link)].next;
     if (*link >= 0) {
-        const int gone = *link;
         *link = entries_[static_cast<std::size_t>(gone)].next;
         entries_[static_cast<std::size_t>(gone)].next = std::exchange(freeEntry_, gone);
     }
-    boxes_[at] = Extents{};
 }
 
 void DynamicBoxIndex::Search(const Grid& grid, const Extents& sought, std::vector<int>& found) const
 {
-    const auto visit = [&](const Cell& cell) {
-        for (int at = cell.first; at >= 0;) {
+    const auto visit = [&](int first) {
+        for (int at = first; at >= 0;) {
             const Entry& filed = entries_[static_cast<std::size_t>(at)];
             if (filed.minX <= sought.max.x && sought.min.x <= filed.maxX && filed.minY <= sought.max.y &&
                 sought.min.y <= filed.maxY)
@@ -195,18 +196,18 @@ void DynamicBoxIndex::Search(const Grid& grid, const Extents& sought, std::vecto
         }
     };
     // A box is filed under its lower left corner, and reaches into the next cell at most.
-    CellKey low = grid.KeyOf(sought.min);
+    CellKey low = grid.KeyOf(sought.min.x, sought.min.y);
     --low.row;
     --low.column;
-    const CellKey high = grid.KeyOf(sought.max);
+    const CellKey high = grid.KeyOf(sought.max.x, sought.max.y);
     const double cellsInReach =
         static_cast<double>(high.row - low.row + 1) * static_cast<double>(high.column - low.column + 1);
-    if (cellsInReach > static_cast<double>(grid.cells.size())) {
-        for (const Cell& cell : grid.cells) {
-            const CellKey& key = cell.key;
-            if (key.row >= low.row && key.row <= high.row && key.column >= low.column &&
+    if (cellsInReach > static_cast<double>(grid.cellCount)) {
+        for (const Grid::Slot& slot : grid.table) {
+            const CellKey& key = slot.key;
+            if (slot.first >= 0 && key.row >= low.row && key.row <= high.row && key.column >= low.column &&
                 key.column <= high.column)
-                visit(cell);
+                visit(slot.first);
         }
         return;
     }
@@ -214,23 +215,29 @@ void DynamicBoxIndex::Search(const Grid& grid, const Extents& sought, std::vecto
         for (long long column = low.column; column <= high.column; ++column) {
             if (!grid.MayHold({row, column}))
                 continue;
-            if (const Cell* cell = grid.Find({row, column}))
-                visit(*cell);
+            if (const Grid::Slot* slot = grid.Find({row, column}))
+                visit(slot->first);
         }
     }
 }
 
 std::vector<int> DynamicBoxIndex::FindOverlapping(const Extents& box, double tolerance) const
 {
+    std::vector<int> found;
+    FindOverlapping(box, tolerance, found);
+    return found;
+}
+
+void DynamicBoxIndex::FindOverlapping(const Extents& box, double tolerance, std::vector<int>& found) const
+{
+    found.clear();
     const UcPoint slack(tolerance, tolerance);
     const Extents sought{box.min - slack, box.max + slack};
-    std::vector<int> found;
     if (!IsUsable(sought))
-        return found;
+        return;
     for (const Grid& grid : grids_)
         Search(grid, sought, found);
     std::ranges::sort(found);
-    return found;
 }
 
 } // namespace kestrane

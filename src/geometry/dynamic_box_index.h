@@ -21,6 +21,8 @@ public:
     void Remove(int id);
     /// The ids, ascending, of the boxes that meet `box` grown by the tolerance; touching counts.
     std::vector<int> FindOverlapping(const Extents& box, double tolerance = 0) const;
+    /// The same into a list of the caller's, for many searches in a row.
+    void FindOverlapping(const Extents& box, double tolerance, std::vector<int>& found) const;
 
 private:
     /// A box beside its id, in the list of its cell: the position of the next one there, or -1.
@@ -37,47 +39,44 @@ private:
         long long column = 0;
         bool operator==(const CellKey&) const = default;
     };
-    struct Cell {
-        CellKey key;
-        /// The position of its first entry, or -1.
-        int first = -1;
-    };
     /// Cells of one size, found by their row and column through an open-addressed table.
     struct Grid {
         double height = 0;
         double width = 0;
-        std::vector<Cell> cells;
-        /// Each slot holds a cell's key and its position plus one, 0 in a free slot; the size is a power of
-        /// two.
+        /// A slot holds a cell's key and the position of its first entry (-1 for none left), or is free; the
+        /// size is a power of two.
         struct Slot {
+            static constexpr int kFree = -2;
             CellKey key;
-            int cell = 0;
+            int first = kFree;
         };
         std::vector<Slot> table;
+        int cellCount = 0;
         /// One bit for the cells of each row and column modulo a side of 2^`side` cells, set where a cell
         /// was made: a search passes the many empty cells by it without reading the table.
         std::vector<std::uint64_t> made;
         int side = 0;
 
-        CellKey KeyOf(const UcPoint& p) const;
+        CellKey KeyOf(double x, double y) const;
         bool MayHold(const CellKey& key) const;
-        const Cell* Find(const CellKey& key) const;
-        Cell& Get(const CellKey& key);
-        void Place(const CellKey& key, int cell);
+        const Slot* Find(const CellKey& key) const;
+        /// The first entry's position of the cell, made if it is not.
+        int& Get(const CellKey& key);
+        Slot& Place(const CellKey& key);
         void Mark(const CellKey& key);
         void Grow();
     };
 
-    Grid& GetGrid(const Extents& box);
-    const Grid* FindGrid(const Extents& box) const;
+    Grid& GetGrid(double width, double height);
+    const Grid* FindGrid(double width, double height) const;
     void Search(const Grid& grid, const Extents& sought, std::vector<int>& found) const;
 
     std::vector<Grid> grids_;
     /// Every cell's entries, and those removed, for reuse from `freeEntry_`.
     std::vector<Entry> entries_;
     int freeEntry_ = -1;
-    /// By id: the box filed, empty where none is.
-    std::vector<Extents> boxes_;
+    /// By id: the position of its entry, -1 where none is.
+    std::vector<int> entryOf_;
 };
 
 } // namespace kestrane

@@ -21,8 +21,8 @@ TEST(EntTracing, TakesStraightSegmentsOfOneColourAtAnyHeight)
 
     UcBoundaryTracer tracer(1);
     AddEntities(tracer, ents, 1, 1);
-    ASSERT_EQ(tracer.GetPaths().size(), 1u);
-    EXPECT_EQ(tracer.GetPaths()[0], (PointList{{0, 0}, {200, 0}}));
+    ASSERT_EQ(tracer.GetPathCount(), 1);
+    EXPECT_EQ(PointList(tracer.GetPath(0)), (PointList{{0, 0}, {200, 0}}));
 }
 
 } // namespace

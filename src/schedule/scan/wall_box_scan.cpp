@@ -114,7 +114,7 @@ public:
         drawing_.ShowWorking(true);
         UcBoundaryTracer tracer(kChainTolerance, paths);
         UcBoundaryTracer::UsedPaths used;
-        for (int start = 0; start < static_cast<int>(tracer.GetPaths().size()); ++start) {
+        for (int start = 0; start < tracer.GetPathCount(); ++start) {
             if (used.contains(start))
                 continue;
             UcBoundaryTracer::UsedPaths tried = used;
