@@ -190,9 +190,10 @@ bool ColumnScanner::CheckRoundSize(const UcPoint& centre, PointSpan points) cons
 std::vector<ColumnScanner::Outline> ColumnScanner::TraceOutlines(const OutlineEntityList& lines) const
 {
     const double tolerance = RoundToHundredths(options.pointTolerance / 10.0);
-    std::vector<PointList> paths;
+    std::vector<PointSpan> paths;
+    paths.reserve(static_cast<std::size_t>(lines.GetCount()));
     for (int i = 0; i < lines.GetCount(); ++i)
-        paths.push_back(lines[i].points);
+        paths.emplace_back(lines[i].points);
     UcBoundaryTracer tracer(tolerance, paths);
     std::vector<bool> covered(paths.size(), false);
     std::vector<Outline> outlines;

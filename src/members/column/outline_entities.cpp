@@ -28,6 +28,13 @@ void OutlineEntityList::Remove(int index)
     --liveCount_;
 }
 
+void OutlineEntityList::Reserve(int count)
+{
+    lines_.reserve(static_cast<std::size_t>(count));
+    removed_.reserve(static_cast<std::size_t>(count));
+    index_.Reserve(count);
+}
+
 void OutlineEntityList::AddOutlineEntity(const UcEnt& entity)
 {
     if (IsPolylineKind(entity.kind) && entity.points.size() >= 2) {
@@ -61,14 +68,14 @@ void OutlineEntityList::AddLine(const UcPoint& a, const UcPoint& b, int color)
         if (GetOverlapLength(p, q, a, b, kSameEndTolerance) <= kSameEndTolerance)
             continue;
         if (const std::optional<LineSegment> both = GetSegmentUnion(p, q, a, b, kSameEndTolerance)) {
-            listed.points = PointList{both->start, both->end};
+            listed.points = {both->start, both->end};
             listed.extents = GetExtents(listed.points);
             index_.Set(i, listed.extents);
             return;
         }
     }
     const int index = GetCount();
-    lines_.push_back({PointList{a, b}, color, box});
+    lines_.push_back({{a, b}, color, box});
     removed_.push_back(false);
     ++liveCount_;
     index_.Set(index, box);

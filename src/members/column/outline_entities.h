@@ -5,13 +5,14 @@
 #include "geometry/dynamic_box_index.h"
 #include "records/ent_list.h"
 
+#include <array>
 #include <vector>
 
 namespace kestrane {
 
 /// A line of a recognition: its two ends, its colour and its box.
 struct OutlineLine {
-    PointList points;
+    std::array<UcPoint, 2> points;
     int color = 0;
     Extents extents;
 };
@@ -29,6 +30,8 @@ public:
     bool IsRemoved(int index) const { return removed_[static_cast<std::size_t>(index)]; }
     void Remove(int index);
     int GetLiveCount() const { return liveCount_; }
+    /// Room for as many lines, for a selection of about as many records.
+    void Reserve(int count);
 
     /// Takes the record: a polyline gives its straight segments, a line is kept unless it repeats or extends
     /// one that is listed, and any other kind is dropped.
@@ -36,6 +39,8 @@ public:
 
     /// The live lines whose box comes within the tolerance of `box`, ascending.
     std::vector<int> FindNear(const Extents& box, double tolerance) const;
+    /// The live lines' boxes filed by their indexes.
+    const DynamicBoxIndex& GetIndex() const { return index_; }
 
 private:
     void AddLine(const UcPoint& a, const UcPoint& b, int color);

@@ -96,13 +96,13 @@ private:
         const double tolerance = std::round(options_.pointTolerance / 10.0 * 100) / 100;
         const auto count = static_cast<std::size_t>(lines_.GetCount());
         lineBoxes_.reserve(count);
-        std::vector<PointList> paths;
+        std::vector<PointSpan> paths;
         paths.reserve(count);
         for (int i = 0; i < lines_.GetCount(); ++i) {
-            paths.push_back(lines_[i].points);
+            paths.emplace_back(lines_[i].points);
             lineBoxes_.push_back(lines_[i].extents);
         }
-        UcBoundaryTracer tracer(tolerance, std::move(paths));
+        UcBoundaryTracer tracer(tolerance, paths, lineBoxes_, lines_.GetIndex());
         std::vector<bool> covered(count, false);
         // Each region is grown once, from the first of its lines.
         for (int i = 0; i < static_cast<int>(count); ++i) {
@@ -196,6 +196,7 @@ int ScanIsoEntities(UcEntList selected, const MemberScanOptions& options, const 
 {
     std::vector<Mark> marks;
     OutlineEntityList lines;
+    lines.Reserve(selected.GetCount());
     // Each record goes once taken, from the last, so that the scan's own lists reuse its memory.
     for (int i = selected.GetCount() - 1; i >= 0; --i) {
         UcEnt& ent = selected[i];
