@@ -122,7 +122,7 @@ UcBoundaryTracer::UcBoundaryTracer(double tolerance, std::span<const PointSpan> 
 
 UcBoundaryTracer::UcBoundaryTracer(double tolerance, std::span<const PointSpan> paths,
                                    std::span<const Extents> boxes, const DynamicBoxIndex& index)
-    : tolerance_(tolerance), paths_(paths.begin(), paths.end()), boxes_(boxes), index_(&index)
+    : tolerance_(tolerance), paths_(paths), boxes_(boxes), index_(&index)
 {
 }
 
@@ -171,14 +171,15 @@ void UcBoundaryTracer::SetPaths(const Paths& paths)
         points_.insert(points_.end(), points.begin(), points.end());
     }
     // The list is whole: the views into it stay.
-    paths_.clear();
-    paths_.reserve(paths.size());
+    ownPaths_.clear();
+    ownPaths_.reserve(paths.size());
     std::size_t start = 0;
     for (const auto& path : paths) {
         const std::size_t size = PointSpan(path).size();
-        paths_.push_back(PointSpan(points_).subspan(start, size));
+        ownPaths_.push_back(PointSpan(points_).subspan(start, size));
         start += size;
     }
+    paths_ = ownPaths_;
     IndexPaths();
 }
 

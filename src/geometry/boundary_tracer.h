@@ -81,7 +81,8 @@ private:
     SegmentChains chains_;
     bool chainsChanged_ = false;
     /// The paths, in `points_` or where the caller keeps them.
-    std::vector<PointSpan> paths_;
+    std::span<const PointSpan> paths_;
+    std::vector<PointSpan> ownPaths_;
     /// The points of the paths given as lists or made from the chains, one path after another.
     std::vector<UcPoint> points_;
     std::span<const Extents> boxes_;
