@@ -120,9 +120,8 @@ UcBoundaryTracer::UcBoundaryTracer(double tolerance, std::span<const PointSpan> 
     SetPaths(paths);
 }
 
-UcBoundaryTracer::UcBoundaryTracer(double tolerance, std::span<const PointSpan> paths,
-                                   std::span<const Extents> boxes, const DynamicBoxIndex& index)
-    : tolerance_(tolerance), paths_(paths), boxes_(boxes), index_(&index)
+UcBoundaryTracer::UcBoundaryTracer(double tolerance, std::span<const PointSpan> paths, const DynamicBoxIndex& index)
+    : tolerance_(tolerance), paths_(paths), index_(&index)
 {
 }
 
@@ -199,14 +198,18 @@ void UcBoundaryTracer::IndexPaths()
 {
     chainsChanged_ = false;
     const int count = static_cast<int>(paths_.size());
-    ownBoxes_.clear();
-    ownBoxes_.reserve(static_cast<std::size_t>(count));
+    boxes_.clear();
+    boxes_.reserve(static_cast<std::size_t>(count));
     ownIndex_ = {};
     ownIndex_.Reserve(count);
     for (int i = 0; i < count; ++i)
-        ownIndex_.Set(i, ownBoxes_.emplace_back(GetExtents(PathAt(i))));
-    boxes_ = ownBoxes_;
+        ownIndex_.Set(i, boxes_.emplace_back(GetExtents(PathAt(i))));
     index_ = &ownIndex_;
+}
+
+Extents UcBoundaryTracer::BoxOf(int path) const
+{
+    return boxes_.empty() ? GetExtents(PathAt(path)) : boxes_[static_cast<std::size_t>(path)];
 }
 
 PointSpan UcBoundaryTracer::Oriented(int path, bool reverse)
@@ -230,7 +233,7 @@ PointList UcBoundaryTracer::Trace(int start, UsedPaths& used)
     if (start < 0 || start >= GetPathCount() || !used.insert(start))
         return {};
     const PointSpan path = PathAt(start);
-    const Extents& box = BoxOf(start);
+    const Extents box = BoxOf(start);
     if (path.size() < 2 || GetDistance(box.min, box.max) <= tolerance_)
         return {};
     if (IsSamePoint(path.front(), path.back(), tolerance_))
@@ -344,7 +347,7 @@ std::optional<UcBoundaryTracer::Link> UcBoundaryTracer::Connect(const Walk& walk
 
 bool UcBoundaryTracer::IsNear(int path, const UcPoint& p) const
 {
-    const auto& [low, high] = BoxOf(path);
+    const auto [low, high] = BoxOf(path);
     return p.x > low.x - tolerance_ && p.x < high.x + tolerance_ && p.y > low.y - tolerance_ &&
            p.y < high.y + tolerance_;
 }

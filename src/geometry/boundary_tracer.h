@@ -31,11 +31,9 @@ public:
     explicit UcBoundaryTracer(double tolerance, std::span<const PointList> paths = {});
     /// The paths read where the caller keeps them.
     UcBoundaryTracer(double tolerance, std::span<const PointSpan> paths);
-    /// The same with their boxes, and those boxes filed by the paths' positions in `index`, as a recognition
-    /// keeps them for its own searches: the tracer builds no index of its own. All three must stay, unchanged,
-    /// while it traces.
-    UcBoundaryTracer(double tolerance, std::span<const PointSpan> paths, std::span<const Extents> boxes,
-                     const DynamicBoxIndex& index);
+    /// The same with the paths' boxes filed by their positions in `index`, as a recognition keeps them for its
+    /// own searches: the tracer builds no index of its own. Both must stay, unchanged, while it traces.
+    UcBoundaryTracer(double tolerance, std::span<const PointSpan> paths, const DynamicBoxIndex& index);
     UcBoundaryTracer(const UcBoundaryTracer&) = delete;
     UcBoundaryTracer& operator=(const UcBoundaryTracer&) = delete;
 
@@ -66,7 +64,8 @@ private:
     void SetPaths(const Paths& paths);
     void UpdatePaths();
     void IndexPaths();
-    const Extents& BoxOf(int path) const { return boxes_[static_cast<std::size_t>(path)]; }
+    /// A path handed in with the caller's index has its box made from its points when asked.
+    Extents BoxOf(int path) const;
     PointSpan PathAt(int path) const;
     /// The path as the walk meets it; a reversed one is laid out in the tracer's own buffer.
     PointSpan Oriented(int path, bool reverse);
@@ -85,9 +84,9 @@ private:
     std::vector<PointSpan> ownPaths_;
     /// The points of the paths given as lists or made from the chains, one path after another.
     std::vector<UcPoint> points_;
-    std::span<const Extents> boxes_;
+    /// Empty for the paths of the caller's index.
+    std::vector<Extents> boxes_;
     const DynamicBoxIndex* index_ = &ownIndex_;
-    std::vector<Extents> ownBoxes_;
     DynamicBoxIndex ownIndex_;
     /// Reused from step to step of the walks.
     std::vector<int> found_;

@@ -70,7 +70,7 @@ public:
         const UcPoint centre = GetOutlineCentre(textPoints);
         const Region* taken = nullptr;
         for (const int line : lines_.FindNear(GetExtents(textPoints), options_.range)) {
-            if (!IsNearText(lineBoxes_[static_cast<std::size_t>(line)], options_.range, textPoints))
+            if (!IsNearText(lines_[line].extents, options_.range, textPoints))
                 continue;
             for (const int index : GetRegionsOfLine(line)) {
                 const Region& region = regions_[static_cast<std::size_t>(index)];
@@ -95,14 +95,11 @@ private:
     {
         const double tolerance = std::round(options_.pointTolerance / 10.0 * 100) / 100;
         const auto count = static_cast<std::size_t>(lines_.GetCount());
-        lineBoxes_.reserve(count);
         std::vector<PointSpan> paths;
         paths.reserve(count);
-        for (int i = 0; i < lines_.GetCount(); ++i) {
+        for (int i = 0; i < lines_.GetCount(); ++i)
             paths.emplace_back(lines_[i].points);
-            lineBoxes_.push_back(lines_[i].extents);
-        }
-        UcBoundaryTracer tracer(tolerance, paths, lineBoxes_, lines_.GetIndex());
+        UcBoundaryTracer tracer(tolerance, paths, lines_.GetIndex());
         std::vector<bool> covered(count, false);
         // Each region is grown once, from the first of its lines.
         for (int i = 0; i < static_cast<int>(count); ++i) {
@@ -128,7 +125,7 @@ private:
     /// The regions of each line in the order they were traced, one line's after another's in one list.
     void FileRegionsByLine()
     {
-        regionStarts_.assign(lineBoxes_.size() + 1, 0);
+        regionStarts_.assign(static_cast<std::size_t>(lines_.GetCount()) + 1, 0);
         for (const Region& region : regions_) {
             for (const int line : region.lines)
                 ++regionStarts_[static_cast<std::size_t>(line) + 1];
@@ -158,8 +155,6 @@ private:
 
     const MemberScanOptions& options_;
     OutlineEntityList lines_;
-    /// The lines' boxes side by side, read for every mark.
-    std::vector<Extents> lineBoxes_;
     std::vector<Region> regions_;
     std::vector<int> regionStarts_;
     std::vector<int> regionsByLine_;
