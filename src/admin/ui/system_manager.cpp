@@ -10,6 +10,7 @@
 #include "widgets/forms/controls.h"
 #include "widgets/forms/layout.h"
 #include "widgets/pictures/bitmaps.h"
+#include "widgets/windows/window_tools.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -131,9 +132,9 @@ void CSystemManager::FirstShown()
         return;
     resize(kManagerWindowSize);
     QCoreApplication::processEvents(QEventLoop::AllEvents, kSettleMilliseconds);
-    // Centred on the parent, or on the screen without one.
-    const QRect around = parentWidget() ? parentWidget()->frameGeometry() : screen()->availableGeometry();
-    move(around.center() - rect().center());
+    // Centred on the window it was opened from, or on the screen without one, and never above or left of
+    // the screen: a parent inside a window has its place in that window, not on the screen.
+    CentreWindow(GetOwnerRect(*this), *this);
 }
 
 void OpenSystemManager(QWidget* parent)

@@ -7,6 +7,7 @@
 #include "support/widgets/driver.h"
 
 #include <QMenu>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 
@@ -128,6 +129,20 @@ TEST_F(ServerProgram, AManagerWorksInTheLargeWindowAndAMemberInTheDialogsOwnSize
         QTest::qWait(400);
         EXPECT_EQ(window.size(), kManagerWindowSize);
         test::CheckLooks(window, u"system_manager_manager"_s);
+    }
+    {
+        // Opened from a control inside a window, as the palette's, it stands over that window.
+        QWidget program;
+        program.setGeometry(300, 200, 800, 600);
+        auto* control = new QWidget(&program);
+        control->setGeometry(50, 40, 100, 100);
+        test::Show(program);
+        CSystemManager window(*manager, false, [] { return true; }, control);
+        test::Show(window);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == kManagerWindowSize; }));
+        const QRect screen = window.screen()->availableVirtualGeometry();
+        const QPoint corner = program.frameGeometry().center() - QRect({}, window.frameSize()).center();
+        EXPECT_EQ(window.pos(), QPoint(std::max(corner.x(), screen.left()), std::max(corner.y(), screen.top())));
     }
     const auto member = MakeSiteData();
     ASSERT_EQ(member->LogIn(u"mem01"_s, u"pwmem01x"_s), std::nullopt);
