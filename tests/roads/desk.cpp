@@ -270,12 +270,13 @@ bool Desk::Activate(const QString& title) const
     return false;
 }
 
-bool Desk::Click(const QString& title, int x, int y, int times) const
+bool Desk::Click(const QString& title, int x, int y, int times, int button) const
 {
     const QString window = AwaitWindow(title);
     return !window.isEmpty() &&
            Xdo({u"mousemove"_s, u"--window"_s, window, QString::number(x), QString::number(y), u"sleep"_s,
-                 u"0.2"_s, u"click"_s, u"--repeat"_s, QString::number(times), u"--delay"_s, u"120"_s, u"1"_s})
+                 u"0.2"_s, u"click"_s, u"--repeat"_s, QString::number(times), u"--delay"_s, u"120"_s,
+                 QString::number(button)})
                 .has_value();
 }
 

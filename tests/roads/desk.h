@@ -58,8 +58,9 @@ public:
     /// Gives the keyboard to the shown window titled so, which may stand inside another program's window, as
     /// the palette stands in the host's, without bringing any window to the front.
     bool GiveKeyboard(const QString& title) const;
-    /// Clicks at a point of a shown window, in its own pixels; twice for a double click.
-    bool Click(const QString& title, int x, int y, int times = 1) const;
+    /// Clicks at a point of a shown window, in its own pixels; twice for a double click; with button 3 the
+    /// right button.
+    bool Click(const QString& title, int x, int y, int times = 1, int button = 1) const;
     /// Presses keys, as xdotool names them, in the window titled so.
     bool Keys(const QString& title, const QStringList& keys) const;
     /// Types on the host's command line as the user does, and Enter.

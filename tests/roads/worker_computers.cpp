@@ -18,6 +18,9 @@ namespace {
 
 const QString kLocalBuildingFile = u"Building.dbf"_s;
 const QString kTypingDelay = u"30"_s;
+/// The login window's ID box, in its pixels.
+constexpr int kIdBoxX = 207;
+constexpr int kIdBoxY = 71;
 
 } // namespace
 
@@ -96,8 +99,11 @@ bool WorkerComputers::LogIn(const QString& id, const QString& password, bool aut
     };
     if (!desk_.AwaitShown(kLoginTitle, kStepMs))
         return fail(u"no login window"_s);
-    if (!desk_.Activate(kLoginTitle) || !desk_.Xdo({u"type"_s, u"--delay"_s, kTypingDelay, u"--"_s, id}) ||
-        !desk_.Xdo({u"key"_s, u"Tab"_s}) ||
+    // A login window that remembers the last ID shows it and starts in the password: the ID box is chosen
+    // and each box's text replaced.
+    if (!desk_.Activate(kLoginTitle) || !desk_.Click(kLoginTitle, kIdBoxX, kIdBoxY) ||
+        !desk_.Xdo({u"key"_s, u"ctrl+a"_s}) || !desk_.Xdo({u"type"_s, u"--delay"_s, kTypingDelay, u"--"_s, id}) ||
+        !desk_.Xdo({u"key"_s, u"Tab"_s, u"ctrl+a"_s}) ||
         !desk_.Xdo({u"type"_s, u"--delay"_s, kTypingDelay, u"--"_s, password}))
         return fail(u"the ID and password not typed"_s);
     if (automatic && !desk_.Xdo({u"key"_s, u"--delay"_s, u"80"_s, u"Tab"_s, u"space"_s}))

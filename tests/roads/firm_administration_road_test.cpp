@@ -1,0 +1,196 @@
+// The firm's administration in real programs: the operator admin1 opens "시스템 관리 ..." from the palette,
+// adds a company through the root's menu, whose first team is numbered after the first company's ten, adds a
+// team to the first company with "팀 추가", is refused the deletion of a team that has members, and gives the
+// new company its manager with "New Add", refused an ID of two letters first; after the server and the
+// program started again the window shows what the server keeps.
+#include "roads/firm_desk.h"
+
+#include "server/table_record.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace kestrane::protocol;
+using namespace firm;
+
+/// Its title begins with a blank.
+const QString kSystemManagerTitle = u" ?시스템 관리"_s;
+const QString kSectorTitle = u"Sector"_s;
+const QString kAccountTitle = u"사용자 정보"_s;
+/// Points of the window, in its pixels: the tree's root "Kestrane", C1 and C1's "1 팀", and the buttons
+/// "팀 추가", "팀 삭제" and "종료".
+constexpr QPoint kRootItem(80, 71);
+constexpr QPoint kFirstTeamItem(105, 107);
+constexpr QPoint kSecondCompanysTeamItem(105, 161);
+constexpr QPoint kNewAccountButton(1045, 81);
+/// The account dialog's login box and its "확인".
+constexpr QPoint kAccountLogin(285, 50);
+constexpr QPoint kAccountOk(247, 273);
+constexpr QPoint kAddTeamButton(49, 745);
+constexpr QPoint kDeleteTeamButton(134, 745);
+constexpr QPoint kCloseButton(1227, 745);
+/// The sector dialog's "확인".
+constexpr QPoint kSectorOk(145, 218);
+const QString kQuota = u"20 GB"_s;
+constexpr int kQuotaMB = 20480;
+constexpr int kProjectAllowance = 10;
+constexpr int kTeamAllowance = 10;
+constexpr int kManagerKind = 2;
+const QString kOperatorId = u"admin1"_s;
+const QString kOperatorPassword = u"pass9x77"_s;
+
+class FirmAdministration : public FirmDesk {
+protected:
+    void OpenSystemManager(const QString& picture)
+    {
+        ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"시스템 관"_s, kSystemManagerTitle));
+        desk_.Picture(picture);
+    }
+
+    /// The test's session of admin1 again, once his program has ended its own.
+    void LogInAgain()
+    {
+        admin_ = MakeSiteData();
+        ASSERT_EQ(admin_->LogIn(kOperatorId, kOperatorPassword), std::nullopt);
+    }
+
+    bool ClickAt(const QString& title, QPoint point, int button = 1)
+    {
+        return desk_.Click(title, point.x(), point.y(), 1, button);
+    }
+
+    /// Answers the program's message or question, in front of its windows, with Enter.
+    /// The window that the message came over has the keyboard again once it is answered.
+    void Answer(const QString& picture, const QString& over = kSystemManagerTitle)
+    {
+        ASSERT_TRUE(desk_.AwaitInFront(kWorkspaceTitle, kStepMs)) << desk_.Account().toStdString();
+        desk_.Picture(picture);
+        ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}));
+        ASSERT_TRUE(desk_.AwaitInFront(over, kStepMs)) << desk_.Account().toStdString();
+    }
+
+    void CloseSystemManager()
+    {
+        ASSERT_TRUE(ClickAt(kSystemManagerTitle, kCloseButton));
+        ASSERT_TRUE(desk_.AwaitGone(kSystemManagerTitle, kStepMs)) << desk_.Account().toStdString();
+    }
+
+    /// The teams' NUM of a company, in the server's order.
+    std::vector<qint64> TeamNumbers(qint64 company)
+    {
+        std::vector<qint64> numbers;
+        for (const Row& row : Rows(Table::Sector, u"SECT_ID"_s, company))
+            numbers.push_back(RowInteger(row, u"NUM"));
+        return numbers;
+    }
+
+    std::optional<Row> CompanyNamed(const QString& name)
+    {
+        Query query;
+        query.conditions.push_back({FindColumn(GetTableSpec(Table::Company), u"NAME"), ConditionOperator::Equal, name});
+        const std::vector<Row> rows = admin_->Agent().Select(Table::Company, query).answer.rows;
+        return rows.size() == 1 ? std::optional(rows.front()) : std::nullopt;
+    }
+
+    std::vector<Row> Rows(Table table, const QString& column, qint64 value)
+    {
+        Query query;
+        query.conditions.push_back({FindColumn(GetTableSpec(table), column), ConditionOperator::Equal, value});
+        return admin_->Agent().Select(table, query).answer.rows;
+    }
+};
+
+TEST_P(FirmAdministration, AnOperatorAddsACompanyAndTeamsThatTheServerKeeps)
+{
+    ASSERT_TRUE(desk_.HasScreen());
+    WriteConfig({});
+    // The test's own session of admin1 ends, so that his program may log in.
+    admin_->RecordLogin(0);
+    const Computer office = MakeComputer(u"office"_s);
+    QProcess& program = StartProgram(office, u"@0"_s);
+    LogInThroughWindow(kOperatorId, kOperatorPassword, false);
+    ASSERT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs)) << desk_.Account().toStdString();
+    ASSERT_NO_FATAL_FAILURE(OpenSystemManager(u"admin-system-manager"_s));
+
+    // The root's menu: "Add Item" below its heading opens the sector dialog.
+    ASSERT_TRUE(ClickAt(kSystemManagerTitle, kRootItem, 3));
+    desk_.Picture(u"admin-root-menu"_s);
+    ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"200"_s, u"Down"_s, u"Return"_s}));
+    ASSERT_NO_FATAL_FAILURE(TypeIn(kSectorTitle, u"C2"_s));
+    ASSERT_NO_FATAL_FAILURE(KeysIn(kSectorTitle, {u"Tab"_s, u"ctrl+a"_s}));
+    ASSERT_NO_FATAL_FAILURE(TypeIn(kSectorTitle, kQuota));
+    desk_.Picture(u"admin-sector-dialog"_s);
+    ASSERT_TRUE(ClickAt(kSectorTitle, kSectorOk));
+    desk_.Picture(u"admin-sector-ok"_s);
+    ASSERT_TRUE(desk_.AwaitGone(kSectorTitle, kStepMs)) << desk_.Account().toStdString();
+    desk_.Picture(u"admin-company-added"_s);
+
+    // "팀 추가" adds to the first company after its question; "팀 삭제" keeps C1's team of mem01 and says so.
+    ASSERT_TRUE(ClickAt(kSystemManagerTitle, kAddTeamButton));
+    ASSERT_NO_FATAL_FAILURE(Answer(u"admin-add-team-asked"_s));
+    desk_.Picture(u"admin-team-added"_s);
+    ASSERT_TRUE(ClickAt(kSystemManagerTitle, kFirstTeamItem));
+    ASSERT_TRUE(ClickAt(kSystemManagerTitle, kDeleteTeamButton));
+    ASSERT_NO_FATAL_FAILURE(Answer(u"admin-team-kept"_s));
+
+    // "New Add" on C2, which has no account yet: its manager, refused an ID of two letters first.
+    ASSERT_TRUE(ClickAt(kSystemManagerTitle, kSecondCompanysTeamItem));
+    ASSERT_TRUE(ClickAt(kSystemManagerTitle, kNewAccountButton));
+    ASSERT_NO_FATAL_FAILURE(TypeIn(kAccountTitle, u"mgr02"_s));
+    ASSERT_NO_FATAL_FAILURE(KeysIn(kAccountTitle, {u"Tab"_s}));
+    ASSERT_NO_FATAL_FAILURE(TypeIn(kAccountTitle, u"ab"_s));
+    ASSERT_NO_FATAL_FAILURE(KeysIn(kAccountTitle, {u"Tab"_s}));
+    ASSERT_NO_FATAL_FAILURE(TypeIn(kAccountTitle, u"pwmgr02x"_s));
+    desk_.Picture(u"admin-account-dialog"_s);
+    ASSERT_TRUE(ClickAt(kAccountTitle, kAccountOk));
+    ASSERT_NO_FATAL_FAILURE(Answer(u"admin-account-short-id"_s, kAccountTitle));
+    ASSERT_TRUE(ClickAt(kAccountTitle, kAccountLogin));
+    ASSERT_NO_FATAL_FAILURE(KeysIn(kAccountTitle, {u"ctrl+a"_s}));
+    ASSERT_NO_FATAL_FAILURE(TypeIn(kAccountTitle, u"mgr02"_s));
+    ASSERT_TRUE(ClickAt(kAccountTitle, kAccountOk));
+    ASSERT_TRUE(desk_.AwaitGone(kAccountTitle, kStepMs)) << desk_.Account().toStdString();
+    desk_.Picture(u"admin-account-added"_s);
+    ASSERT_NO_FATAL_FAILURE(CloseSystemManager());
+    CloseProgram(program);
+
+    const auto hasTheFirm = [&] {
+        const std::optional<Row> added = CompanyNamed(u"C2"_s);
+        ASSERT_TRUE(added.has_value());
+        EXPECT_EQ(RowInteger(*added, u"FDISK_MB"), kQuotaMB);
+        EXPECT_EQ(RowInteger(*added, u"PRJ_NUM"), kProjectAllowance);
+        EXPECT_EQ(RowInteger(*added, u"USR_NUM"), 0);
+        EXPECT_EQ(RowInteger(*added, u"TEAM_NUM"), kTeamAllowance);
+        EXPECT_EQ(TeamNumbers(RowInteger(*added, u"ID")), std::vector<qint64>{11}) << "the second company's first";
+        EXPECT_EQ(TeamNumbers(company_), (std::vector<qint64>{1, 2})) << "mem01's team kept";
+        const std::vector<Row> accounts = Rows(Table::Worker, u"SECT_ID"_s, RowInteger(*added, u"ID"));
+        ASSERT_EQ(accounts.size(), 1u);
+        EXPECT_EQ(RowText(accounts.front(), u"LOG_ID"), u"mgr02"_s);
+        EXPECT_EQ(RowInteger(accounts.front(), u"NUM"), kManagerKind);
+        EXPECT_EQ(RowInteger(accounts.front(), u"TEAM_ID"), 0);
+    };
+    ASSERT_NO_FATAL_FAILURE(LogInAgain());
+    ASSERT_NO_FATAL_FAILURE(hasTheFirm());
+
+    // The server and the program start again: the window shows what the server keeps.
+    admin_->RecordLogin(0);
+    Stop();
+    port_ = Start();
+    ASSERT_GT(port_, 0);
+    QProcess& again = StartProgram(office, u"@0"_s);
+    LogInThroughWindow(kOperatorId, kOperatorPassword, false);
+    ASSERT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs)) << desk_.Account().toStdString();
+    desk_.Picture(u"admin-logged-in-again"_s);
+    ASSERT_NO_FATAL_FAILURE(OpenSystemManager(u"admin-system-manager-again"_s));
+    ASSERT_NO_FATAL_FAILURE(CloseSystemManager());
+    CloseProgram(again);
+    ASSERT_NO_FATAL_FAILURE(LogInAgain());
+    ASSERT_NO_FATAL_FAILURE(hasTheFirm());
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirmAdministration, kBothServerDatabases, ServerDatabaseName);
+
+} // namespace
+} // namespace kestrane::test
