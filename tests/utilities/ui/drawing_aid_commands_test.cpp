@@ -103,6 +103,13 @@ TEST(Arrow, TheFirstRunShowsTheTagScaleAndEnterAtTheThirdPointDrawsTwoPoints)
         ASSERT_NE(cad.Plugin().CommandBar().Bar(), nullptr);
         EXPECT_EQ(cad.Plugin().CommandBar().Bar()->Button(3)->text(), u"3. 축척설정 (100)"_s);
     });
+
+    // The second item: an arrow along a polyline.
+    cad.user.Click({0, 1000}).Click({3000, 1000}).Click({3000, 3000}).Click({5000, 3000}).Enter();
+    cad.InCommand([&] { DrawArrow(cad.link, 2); });
+    ASSERT_EQ(ShapesOf<drafter::Polyline>(cad).size(), 2u) << cad.user.Messages().join(u'|').toStdString();
+    EXPECT_TRUE(cad.user.IsSpent());
+    EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"arrows_in_host"_s));
 }
 
 TEST(ReviewBox, IsPlacedAsTheBlockOfItsDrawingAndTheStairSampleAtItsOwnSize)
