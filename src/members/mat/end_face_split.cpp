@@ -1,5 +1,7 @@
 #include "members/mat/end_face_split.h"
 
+#include <utility>
+
 namespace kestrane {
 
 namespace {
@@ -50,25 +52,45 @@ std::optional<int> GetOffsetInRange(const EndFaceRange& range, int vertex, int v
 
 std::vector<EndFaceRange> SplitEndFaceRange(const EndFaceRange& range, int start, int end, int vertexCount)
 {
-    std::optional<int> offsetStart = GetOffsetInRange(range, start, vertexCount);
-    std::optional<int> offsetEnd = GetOffsetInRange(range, end, vertexCount);
-    // The same vertex twice would make the run a loop round the whole polygon, over the other ranges.
-    if (!offsetStart || !offsetEnd || *offsetStart == *offsetEnd)
+    const std::optional<int> offsetStart = GetOffsetInRange(range, start, vertexCount);
+    const std::optional<int> offsetEnd = GetOffsetInRange(range, end, vertexCount);
+    if (!offsetStart || !offsetEnd)
         return {};
-    if (*offsetStart > *offsetEnd) {
+    const int length = RangeLength(range, vertexCount);
+    const bool whole = length == vertexCount;
+    // The same vertex twice makes the run a loop round the whole polygon: on a range of part of it, that
+    // loop would lie over the other ranges.
+    if (*offsetStart == *offsetEnd && !whole)
+        return {};
+    // Stepping forward from the start must stay on the range; otherwise the points came the other way.
+    if (!whole && *offsetStart > *offsetEnd)
         std::swap(start, end);
-        std::swap(offsetStart, offsetEnd);
-    }
-    std::vector<EndFaceRange> ranges{WithEdges(range, start, end)};
+    const EndFaceRange middle = WithEdges(range, start, end);
+    const auto lastOf = [&](int vertex) {
+        return Wrap(vertex, vertexCount) == Wrap(range.lastVertex, vertexCount) ? range.lastVertex
+                                                                                 : Wrap(vertex, vertexCount);
+    };
+    // The range's edges outside the middle, walked from its first vertex, make the pieces that are left.
     std::vector<EndFaceRange> rest;
-    if (*offsetStart > 0)
-        rest.push_back(WithEdges(range, range.firstVertex, start));
-    if (*offsetEnd < RangeLength(range, vertexCount))
-        rest.push_back(WithEdges(range, end, range.lastVertex));
+    std::optional<EndFaceRange> open;
+    for (int i = 0; i < length; ++i) {
+        const int vertex = Wrap(range.firstVertex + i, vertexCount);
+        if (IsRangeStartVertex(middle, vertex, vertexCount)) {
+            if (open)
+                rest.push_back(*std::exchange(open, std::nullopt));
+            continue;
+        }
+        if (!open)
+            open = WithEdges(range, vertex, vertex);
+        open->lastVertex = lastOf(vertex + 1);
+    }
+    if (open)
+        rest.push_back(*open);
     // Two pieces that meet round the polygon's start are one.
     if (rest.size() == 2 &&
         Wrap(rest[1].lastVertex, vertexCount) == Wrap(rest[0].firstVertex, vertexCount))
         rest = {WithEdges(range, rest[1].firstVertex, rest[0].lastVertex)};
+    std::vector<EndFaceRange> ranges{middle};
     ranges.insert(ranges.end(), rest.begin(), rest.end());
     return ranges;
 }

@@ -21,10 +21,11 @@ bool IsRangeStartVertex(const EndFaceRange& range, int vertex, int vertexCount);
 std::optional<int> GetOffsetInRange(const EndFaceRange& range, int vertex, int vertexCount);
 
 /// The ranges that take the place of `range` when it is split at its vertices `start` and `end`: first
-/// the new range between them, from the one that comes first along the range whichever order they came
-/// in, then the pieces left of the range before and after it, joined where they meet round the polygon's
-/// start. Every range keeps all of `range`'s values. Empty when a vertex is off the range or both are the
-/// same vertex: there is nothing to split then.
+/// the new range between them, then the pieces left of the range in order from its first vertex, joined
+/// where they meet round the polygon's start. On a range of part of the polygon the two points may come in
+/// either order; on a range round the whole polygon the new range runs forward from `start`, and the same
+/// vertex twice moves the range's start there. Every range keeps all of `range`'s values. Empty when a
+/// vertex is off the range or, on a range of part of the polygon, both are the same vertex.
 std::vector<EndFaceRange> SplitEndFaceRange(const EndFaceRange& range, int start, int end, int vertexCount);
 /// The ranges of `split`'s edges, each with the values of `values`: the pieces of one list's range for
 /// another list, which keeps its own values.

@@ -190,9 +190,10 @@ PointList RbShopPoly::GetRangePolyline(int rangeIndex) const
     if (!list.IsValidIndex(rangeIndex) || count <= 0)
         return vertices;
     const EndFaceRange& range = list[rangeIndex];
-    int steps = range.lastVertex - range.firstVertex;
-    if (steps < 0)
-        steps += count;
+    // A range whose ends coincide runs round every edge.
+    int steps = ((range.lastVertex - range.firstVertex) % count + count) % count;
+    if (steps == 0)
+        steps = count;
     for (int k = 0; k <= steps; ++k)
         vertices.Add(outline.points[(((range.firstVertex + k) % count) + count) % count]);
     return vertices;

@@ -108,8 +108,9 @@ public:
 
     /// How many edges from the first vertex of the bottom list's range the vertex lies along it; none off it.
     std::optional<int> GetOffsetInRange(int rangeIndex, int vertex) const;
-    /// Splits the range of every list at two vertices of the bottom list's range, in either order: the run
-    /// between them, then what is left before and after it, each piece with that list's values of the range.
+    /// Splits the range of every list at two vertices of the bottom list's range (in either order on a run
+    /// of part of the outline, forward from `a` round the whole of it): the run between them, then what is
+    /// left before and after it, each piece with that list's values of the range.
     /// Answers the index of the run between them in the bottom list; none when a vertex is off the range.
     std::optional<int> SplitRange(int rangeIndex, int a, int b);
 

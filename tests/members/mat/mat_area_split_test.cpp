@@ -62,12 +62,16 @@ TEST(RebarAreaSplit, TheRunBetweenThePicksComesFirstThenWhatIsLeftOfTheRange)
     };
     const std::vector<Case> cases{
         {"the whole outline, its rest joined across the first vertex", {{0, 6}}, 0, 2, 5, 0, {{2, 5}, {5, 2}}},
-        {"the picks the other way round", {{0, 6}}, 0, 5, 2, 0, {{2, 5}, {5, 2}}},
+        {"the whole outline, forward from the first pick", {{0, 6}}, 0, 5, 2, 0, {{5, 2}, {2, 5}}},
+        {"a shorter run, picked the other way round", {{0, 1}, {1, 5}, {5, 0}}, 1, 4, 2, 2,
+         {{0, 1}, {5, 0}, {2, 4}, {1, 2}, {4, 5}}},
         {"from the first vertex", {{0, 6}}, 0, 0, 3, 0, {{0, 3}, {3, 6}}},
         {"inside a shorter run, after the others", {{0, 1}, {1, 5}, {5, 0}}, 1, 2, 4, 2,
          {{0, 1}, {5, 0}, {2, 4}, {1, 2}, {4, 5}}},
         {"a vertex off the run", {{0, 1}, {1, 5}, {5, 0}}, 1, 0, 3, std::nullopt, {{0, 1}, {1, 5}, {5, 0}}},
-        {"one vertex twice", {{0, 6}}, 0, 3, 3, std::nullopt, {{0, 6}}},
+        {"one vertex twice on the whole outline", {{0, 6}}, 0, 3, 3, 0, {{3, 3}}},
+        {"one vertex twice on a shorter run", {{0, 1}, {1, 5}, {5, 0}}, 1, 3, 3, std::nullopt,
+         {{0, 1}, {1, 5}, {5, 0}}},
     };
     for (const Case& each : cases) {
         RbShopPoly area = SixSidedArea(each.ranges);
@@ -98,6 +102,16 @@ TEST(RebarAreaSplit, EveryPieceKeepsItsOwnListsValuesOfTheRange)
         EXPECT_EQ(area.Top()[i].lf, 80) << "top piece " << i;
     }
     EXPECT_TRUE(area.TopOut().IsEmpty()) << "an empty list stays empty";
+}
+
+TEST(RebarAreaSplit, ARunMovedToStartAtOneOfItsVerticesStillRunsRoundTheWholeOutline)
+{
+    RbShopPoly area = SixSidedArea({{0, 6}});
+    ASSERT_EQ(area.SplitRange(0, 3, 3), 0);
+    const PointList run = area.GetRangePolyline(0);
+    ASSERT_EQ(run.GetCount(), 7) << "its six edges";
+    EXPECT_EQ(run[0], area.outline.points[3]);
+    EXPECT_EQ(run[6], area.outline.points[3]);
 }
 
 /// MAT1's area, 12000 x 8400, with its bars along x and y.

@@ -183,7 +183,7 @@ TEST_F(AreaPages, ARangeSplitAtTwoOfItsVerticesKeepsTheRestAcrossTheFirstVertex)
     std::vector<std::pair<int, int>> ranges;
     for (const EndFaceRange& range : area.Top())
         ranges.emplace_back(range.firstVertex, range.lastVertex);
-    EXPECT_EQ(ranges, (std::vector<std::pair<int, int>>{{1, 3}, {3, 1}}));
+    EXPECT_EQ(ranges, (std::vector<std::pair<int, int>>{{3, 1}, {1, 3}}));
     EXPECT_EQ(area.Top()[1].l1, 99991) << "the rest keeps its lengths";
     EXPECT_TRUE(window->IsModified());
     const std::vector<int> selected = page.GetSelectedRows();
