@@ -11,6 +11,8 @@
 #include "geometry/extents.h"
 #include "geometry/plane.h"
 #include "geometry/polyline.h"
+#include "members/mat/mat_picks.h"
+#include "members/mat/ui/area_list_page.h"
 #include "members/mat/ui/attached_display.h"
 #include "members/mat/ui/mat_window.h"
 #include "records/link_modes.h"
@@ -350,9 +352,26 @@ void AttachedMemberPage::AddRowShape(UcEntList& list, const AttachedRow& row) co
     list.AddPolyline(row.member->GetOutlinePoints(), true, kSelectionColor);
 }
 
+void AttachedMemberPage::DrawPickableMembers()
+{
+    setEnabled(false);
+    Window().DrawBoundary();
+    UcEntList pickable;
+    for (const QoObject* member : GetMembers()) {
+        if (UcEnt* ent = AddPickableOutline(pickable, member->GetOutlinePoints()))
+            member->AttachLinkTo(*ent);
+    }
+    if (!pickable.IsEmpty())
+        DrawEntList(GetCadLink(), pickable);
+    setEnabled(true);
+}
+
 std::vector<QoObject*> AttachedMemberPage::PickMembers(int mode)
 {
     UcCadLink& link = GetCadLink();
+    // Members added in this window are in no drawing yet: their outlines are drawn to be selected.
+    if (MatPickMode{mode}.BySelection())
+        DrawPickableMembers();
     EnableHost(false);
     std::vector<QoObject*> picked = Mat().PickAttached(link, kind_, mode, kPickTolerance);
     std::erase_if(picked, [this](const QoObject* member) { return member->GetKind() != kind_; });
@@ -415,7 +434,8 @@ void AttachedMemberPage::RunAddedSheet(QoObject* added, int method)
     if (EditNewMember(*added)) {
         FillList(added, -1, false);
         Window().SetModified(true);
-        ShowSelection(true, false);
+        if (!OnSelectionChange())
+            return;
     } else {
         Mat().RemoveAttached(added);
     }
@@ -445,8 +465,10 @@ void AttachedMemberPage::DeleteSelected()
         Window().ShowWarning(GetMessageText(Message::CannotDeletePartOfBoundary));
         return;
     }
-    if (!Window().AskYesNo(GetMessageText(Message::DeleteSelectedItems)))
+    if (!Window().AskYesNo(GetMessageText(Message::DeleteSelectedItems))) {
+        Window().FocusCad();
         return;
+    }
     for (auto member = members.rbegin(); member != members.rend(); ++member)
         RemoveMember(**member);
     FillList(nullptr, -1, false);
@@ -542,9 +564,9 @@ void AttachedMemberPage::ShowToolsMenu()
     menu.ids.prepend(0);
     const int choice =
         ShowPopupMenu(this, menu.items, menu.ids, tools_->mapToGlobal(tools_->rect().bottomLeft()));
-    if (choice == 0)
-        return;
-    Window().RunInHost([this, choice] { RunTool(choice); });
+    // No choice, the title's included, still re-arms the tools in the host.
+    const int id = choice > 0 ? choice : kNoMenuChoice;
+    Window().RunInHost([this, id] { RunTool(id); });
 }
 
 void AttachedMemberPage::RunTool(int id)

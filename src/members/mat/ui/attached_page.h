@@ -184,6 +184,8 @@ protected:
     void ShowSelectionInModel();
     /// With its rebar object, its display in the model view plain again first.
     void RemoveMember(QoObject& member);
+    /// The outlines of the page's members on the temporary layer, each with its member's link.
+    void DrawPickableMembers();
     /// Members of the page's kind picked in the host; `mode` as the mat's pick.
     std::vector<QoObject*> PickMembers(int mode);
     void EnableHost(bool enable);

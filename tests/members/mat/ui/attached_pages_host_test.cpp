@@ -22,6 +22,7 @@
 #include "widgets/grid/grid.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QCoreApplication>
 
@@ -165,6 +166,27 @@ TEST(MatAttachedPagesInHost, ASplitKeepsEachListsOwnEndFacesAndAPartialDeleteIsR
     host.pits->DeleteSelected();
     EXPECT_TRUE(mat.pits.empty());
     EXPECT_EQ(host.DataRows(), 0);
+}
+
+TEST(MatAttachedPagesInHost, APitAddedInTheWindowIsSelectedAtTheScreenThroughTheOutlineDrawnForThePick)
+{
+    MatOverHost host;
+    host.AddPitByBox({1000, 1000}, {3000, 3000}, true);
+    QoFSlab& mat = host.window->EditMat();
+    ASSERT_EQ(mat.pits.size(), 1u);
+    host.pits->findChild<QCheckBox*>(u"selectMulti"_s)->setChecked(true);
+
+    bool sheetShown = false;
+    const ModalScript script({[&sheetShown](QWidget& sheet) {
+        sheetShown = true;
+        static_cast<QDialog&>(sheet).reject();
+    }});
+    host.cad.user.Click({500, 500}).Click({3500, 3500}).Enter().Enter();
+    host.cad.InCommand([&] { host.pits->SelectAtScreen(); });
+    host.Settle();
+    EXPECT_EQ(host.pits->GetSelectedMembers(), (std::vector<QoObject*>{mat.pits.front().get()}))
+        << "a pit of the working mat is in no drawing but its outline drawn for the pick";
+    EXPECT_TRUE(sheetShown) << "the sheet of the pit picked";
 }
 
 TEST(MatAttachedPagesInHost, ThePitsDrawingButtonDrawsTheSelectedPitsSheetWhereTheUserPlacesIt)
