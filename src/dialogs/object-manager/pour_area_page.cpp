@@ -464,6 +464,7 @@ void PourAreaPage::MoveSelected(int step)
     // The pour order is the areas' order: the window must save it.
     host_.SetModified();
     TreeSelectItem(*tree_, b);
+    tree_->setFocus();
     ShowSelection();
     UpdateButtons();
 }
@@ -475,10 +476,11 @@ void PourAreaPage::DrawRebar()
         return;
     const PourAreaSet& areas = host_.GetPourAreas();
     const int pourIndex = selection.areas.empty() ? -1 : selection.areas.front();
-    // A set that is one area equal to the whole outline draws within its second outline.
-    const PointList& target = pourIndex >= 0                ? areas.GetArea(pourIndex)->outline.points
-                              : areas.IsSingleWholeArea() ? areas.secondBoundary.points
-                                                          : areas.boundary.points;
+    // A set that is one area equal to the whole outline draws within its second outline, when it has one.
+    const bool secondOutline = areas.IsSingleWholeArea() && !areas.secondBoundary.points.IsEmpty();
+    const PointList& target = pourIndex >= 0   ? areas.GetArea(pourIndex)->outline.points
+                              : secondOutline ? areas.secondBoundary.points
+                                              : areas.boundary.points;
     RunInCad([this, target, pourIndex] {
         if (!GetCadLink().CheckLink())
             return;

@@ -66,7 +66,12 @@ struct PourAreaPageTest : testing::Test, ApplicationServices, PourAreaPageHost {
     void SetModified() override { modified = true; }
     void EnableEditing(bool) override {}
     bool HasDrawableMembers() const override { return true; }
-    void DrawRebar(PointSpan, int pourIndex) override { drawn.push_back(pourIndex); }
+    std::vector<PointList> targets;
+    void DrawRebar(PointSpan target, int pourIndex) override
+    {
+        drawn.push_back(pourIndex);
+        targets.emplace_back(target);
+    }
 
     void Add(PourAreaPage& page, const QString& entry)
     {
@@ -167,6 +172,25 @@ TEST_F(PourAreaPageTest, TheOutlineCannotGoWithOnlySomeOfTheAreas)
     EXPECT_TRUE(areas.IsEmpty());
     EXPECT_FALSE(areas.HasBoundary());
     EXPECT_EQ(TreeTexts(page), (QStringList{u"타설영역"_s, u"전체"_s}));
+}
+
+TEST_F(PourAreaPageTest, AWholeOutlineThatIsTheOnlyAreaDrawsTheRebarWithinThatOutline)
+{
+    PourAreaPage page(*this);
+    Show(page);
+    cad.user.Click({-400, 2000}).Enter();
+    Add(page, u"단일 타설영역 추가"_s);
+    ASSERT_EQ(areas.GetCount(), 1);
+    ASSERT_TRUE(areas.IsSingleWholeArea());
+    EXPECT_EQ(TreeTexts(page)[1], u"전체"_s);
+
+    modified = false;
+    TreeSelectItemByPath(*page.findChild<KtMultiTree*>(u"pourTree"_s), u"11");
+    page.UpdateButtons();
+    Click(page, "draw");
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_EQ(drawn, std::vector<int>{-1});
+    EXPECT_EQ(targets.front(), areas.boundary.points) << "with no second outline, within the whole one";
 }
 
 } // namespace
