@@ -434,7 +434,7 @@ void AttachedMemberPage::RunAddedSheet(QoObject* added, int method)
     if (EditNewMember(*added)) {
         FillList(added, -1, false);
         Window().SetModified(true);
-        if (!OnSelectionChange())
+        if (!ShowAddedMember())
             return;
     } else {
         Mat().RemoveAttached(added);

@@ -160,6 +160,8 @@ protected:
     virtual bool MarksNeedSelection() const { return true; }
     /// Whether Escape may end the wait over the marks shown.
     virtual bool MarksOfferEscape() const { return true; }
+    /// A member just added and selected, shown as a change of the selection. False when the page went away.
+    virtual bool ShowAddedMember() { return OnSelectionChange(); }
     /// The pits page keeps the mat window off while its sheets are open.
     virtual bool DisablesWindowForSheets() const { return false; }
 

@@ -30,6 +30,12 @@ protected:
     std::pair<UcPoint, double> GetMarkPlace(const QoObject& member, double height) const override;
     bool CanAdd() const override;
     bool MarksOfferEscape() const override { return false; }
+    /// Only the new footing is drawn, over what is shown.
+    bool ShowAddedMember() override
+    {
+        ShowSelection(true, false);
+        return true;
+    }
     /// Where the sheet of the selected footings opens beside the window.
     virtual QPoint SheetOffset() const = 0;
     /// The angle of a footing's mark along it.
