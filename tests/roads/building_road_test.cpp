@@ -1,9 +1,10 @@
 // The sample building's other plans walked as a new user walks them, with clicks and keys on the real windows
 // of the host, the plug-in, the main program and the nesting program, each its own process on a virtual
 // display: the foundation plan opened as the user's drawing on the floor of its walls, the walls recognised
-// in the member manager, their rebar made and the first wall drawn; the bending schedule of the drawn tags
-// and its workbook, the totals and the cutting plan; the files they leave read back by readers that are not
-// the product's, and one wall's bars held against figures worked by hand.
+// in the member manager, their rebar made and the first wall drawn; the slab plan on its floor, the
+// balcony's parapet taken from its outline, reinforced and drawn; each time the bending schedule of the
+// drawn tags and its workbook, the totals and the cutting plan, the files they leave read back by readers
+// that are not the product's, and the bars held against figures worked by hand.
 #include "roads/sample_site.h"
 #include "roads/schedule_road.h"
 #include "roads/worked_figures.h"
@@ -29,6 +30,16 @@ constexpr int kWallFloor = 1;
 /// A window round the foundation plan's walls, as the user types its corners.
 const QString kWallsCorner = u"-2000,-2000"_s;
 const QString kWallsOtherCorner = u"16000,14000"_s;
+const QString kBalconyManagerTitle = u"부재관리 - 발코니 난간 .*"_s;
+const QString kSlabPlan = u"slab.dxf"_s;
+constexpr int kSlabFloor = 3;
+/// "외곽선 선택 ..", above the scan of the other managers.
+constexpr Spot kFromOutlines{568, 49};
+/// "평면 배근도" on the parapet's sheet.
+constexpr Spot kBalconyPlanChoice{243, 210};
+/// A window round the balcony's parapet in front of the middle bay, as the user types its corners.
+const QString kParapetCorner = u"7000,-2100"_s;
+const QString kParapetOtherCorner = u"14600,-1500"_s;
 /// Where the wall's sheet and the schedule go, right of the plan.
 const QString kSheetPoint = u"60000,0"_s;
 const QString kTablePoint = u"60000,-40000"_s;
@@ -61,6 +72,37 @@ protected:
         ASSERT_TRUE(QFile::remove(desk_.Plan()) && QFile::copy(drawing, desk_.Plan()));
         ASSERT_TRUE(SetStartFloor(floor));
         StartOnSampleSite();
+    }
+
+    /// The parapets of the balcony taken from their closed outlines in a window typed by its corners, with
+    /// the mark that the manager offers.
+    void TakeParapets(const QString& corner, const QString& otherCorner)
+    {
+        Click(kBalconyManagerTitle, kFromOutlines);
+        AwaitPrompt();
+        Type(u"W"_s);
+        Type(corner);
+        Type(otherCorner);
+        // The end of the selection, and the mark offered.
+        ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+        QThread::msleep(kPromptMs);
+        ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+        ASSERT_TRUE(desk_.AwaitShown(kBalconyManagerTitle, kStepLimitMs));
+    }
+
+    /// The first parapet's bars drawn in plan on a sheet placed at `point`, its sheet's "평면 배근도" chosen
+    /// in place of the elevation it offers.
+    void DrawBalconyPlan(const QString& point)
+    {
+        Click(kBalconyManagerTitle, manager::kFirstRow);
+        Click(kBalconyManagerTitle, manager::kDrawRebar);
+        ASSERT_TRUE(desk_.AwaitShown(kDrawingTitle, kStepLimitMs)) << "the parapet's sheet";
+        Click(kDrawingTitle, kBalconyPlanChoice);
+        Picture(u"23-balcony-sheet-options"_s, kDrawingTitle);
+        Confirm(kDrawingTitle);
+        AwaitPrompt();
+        Type(point);
+        ASSERT_TRUE(desk_.AwaitShown(kBalconyManagerTitle, kStepLimitMs));
     }
 
     void TearDown() override
@@ -107,6 +149,40 @@ TEST_F(BuildingRoad, TheFoundationPlansWallsFromThePlanToTheCuttingPlan)
         ASSERT_TRUE(totalsKilograms.contains(diameter)) << "the totals of D" << diameter;
         EXPECT_NEAR(totalsKilograms.at(diameter), kilograms, kRowRounding) << "the D" << diameter << " worked by hand";
     }
+}
+
+TEST_F(BuildingRoad, TheSlabPlansBalconyFromThePlanToTheCuttingPlan)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnPlan(kSlabPlan, kSlabFloor));
+    desk_.Picture(u"20-slab-plan"_s);
+    TurnOnQuantityFile();
+
+    Choose(u"발코니 난간 관리"_s, kBalconyManagerTitle);
+    TakeParapets(kParapetCorner, kParapetOtherCorner);
+    ASSERT_FALSE(HasFatalFailure());
+    Picture(u"21-balcony"_s, kBalconyManagerTitle);
+    MakeRebar(kBalconyManagerTitle);
+    ASSERT_FALSE(HasFatalFailure());
+    Picture(u"22-balcony-rebar"_s, kBalconyManagerTitle);
+    DrawBalconyPlan(kSheetPoint);
+    ASSERT_FALSE(HasFatalFailure());
+    CloseManager(kBalconyManagerTitle);
+    ASSERT_FALSE(HasFatalFailure());
+    Type(u"ZOOM"_s);
+    Type(u"E"_s);
+    desk_.Picture(u"24-balcony-sheet"_s);
+
+    const RoadReading read = WalkFromTheTags(kTablePoint, {.table = u"25-balcony-schedule"_s});
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectFilesAgree(read);
+    // WB1's D13 at 200 along the parapet's 7,200, between end covers below half a spacing: 36 spaces, 37
+    // bars.
+    constexpr int kParapetBars = 7200 / 200 + 1;
+    constexpr int kParapetDiameter = 13;
+    int parapetBars = 0;
+    for (const BarRow& row : read.table)
+        parapetBars += row.diameter == kParapetDiameter ? row.count : 0;
+    EXPECT_EQ(parapetBars, kParapetBars) << "the parapet's bars at a spacing";
 }
 
 } // namespace

@@ -25,9 +25,9 @@ import openpyxl
 
 TAG_RECORDS = ("Kestrane_SRebar", "Kestrane_MRebar")
 TAG_TEXT = re.compile(r"(\d+)-[A-Z]*D(\d+)(?:@\d+)?-\(?([\dx+]+)\)?")
-# A tag of bars at a spacing on one or more faces, such as a wall's "73-HD10@200x2", names no length: its
-# bars are counted by diameter alone, with the length 0.
-SPACED_TAG_TEXT = re.compile(r"^(\d+)-[A-Z]*D(\d+)@\d+(?:x(\d+))?$")
+# A tag that names no length, of bars at a spacing on one or more faces such as a wall's "73-HD10@200x2", or
+# of a count of bars such as a parapet's "2-HD10": its bars are counted by diameter alone, with the length 0.
+UNSIZED_TAG_TEXT = re.compile(r"^(\d+)-[A-Z]*D(\d+)(?:@\d+)?(?:x(\d+))?$")
 SCHEDULE_TITLE = "철근 집계표"
 HEADINGS = {"규격": "size", "길이": "length", "개수": "count", "총중량": "kg"}
 ROW_TOLERANCE = 60.0
@@ -52,10 +52,10 @@ def tag_bars(doc):
                     length, _, times = piece.partition("x")
                     bars.append([diameter, int(length), count * int(times or 1)])
                 break
-            spaced = SPACED_TAG_TEXT.match(text.dxf.text.strip())
-            if spaced:
-                faces = int(spaced.group(3) or 1)
-                bars.append([int(spaced.group(2)), 0, int(spaced.group(1)) * faces])
+            unsized = UNSIZED_TAG_TEXT.match(text.dxf.text.strip())
+            if unsized:
+                faces = int(unsized.group(3) or 1)
+                bars.append([int(unsized.group(2)), 0, int(unsized.group(1)) * faces])
                 break
     return bars
 

@@ -67,28 +67,28 @@ std::map<int, int> CountByDiameter(const BarCounts& counts)
     return byDiameter;
 }
 
-/// The tags' bars against the drawn schedule's by diameter and length; a tag that names no length, of bars
-/// at a spacing, is held with the others of its diameter against the schedule's bars of that diameter.
+/// The tags' bars against the drawn schedule's by diameter and length; a tag that names no length is held
+/// with the others of its diameter against the schedule's bars of that diameter.
 void ExpectTagsAgree(const std::vector<BarRow>& tags, const std::vector<BarRow>& table)
 {
     std::vector<BarRow> sized;
-    std::map<int, int> spaced;
+    std::map<int, int> unsized;
     for (const BarRow& tag : tags) {
         if (tag.length == 0)
-            spaced[tag.diameter] += tag.count;
+            unsized[tag.diameter] += tag.count;
         else
             sized.push_back(tag);
     }
     const BarCounts sizedCounts = CountByBar(sized);
     const BarCounts tableCounts = CountByBar(table);
     std::map<int, int> tagsByDiameter = CountByDiameter(sizedCounts);
-    for (const auto& [diameter, count] : spaced)
+    for (const auto& [diameter, count] : unsized)
         tagsByDiameter[diameter] += count;
     EXPECT_EQ(tagsByDiameter, CountByDiameter(tableCounts)) << "the tags and the drawn schedule, by diameter";
     const auto sizedOnly = [&](const BarCounts& counts) {
         BarCounts kept;
         for (const auto& [bar, count] : counts)
-            if (!spaced.contains(bar.first))
+            if (!unsized.contains(bar.first))
                 kept[bar] = count;
         return kept;
     };
