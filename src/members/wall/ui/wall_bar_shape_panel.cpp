@@ -137,7 +137,7 @@ void CRbWallSubCShapeDlg::ShowShape(const WallBarEnd& entry, bool enable)
     endCoupler_->setCurrentIndex(couplers && units != kLapDigit ? units : -1);
 
     const int picture = IsDowelFloor() ? kDowelFloorType : shape;
-    type_->SetupButton(enable ? LoadWallVTypeBitmap(picture) : QPixmap(), KtButtonST::FlatMode::Framed);
+    type_->SetupButton(enable ? LoadVBarTypePicture(picture) : QPixmap(), KtButtonST::FlatMode::Framed);
     type_->setEnabled(enable);
     guard_ = true;
 }

@@ -107,7 +107,7 @@ QPixmap LoadBalconyBarPicture(const QString& name)
         {u"RbVT_G.bmp"_s, static_cast<int>(WallBarShape::G)},
     };
     const auto it = kTypes.find(name);
-    return it == kTypes.end() ? QPixmap() : LoadWallVTypeBitmap(it->second);
+    return it == kTypes.end() ? QPixmap() : LoadVBarTypePicture(it->second);
 }
 
 /// A list's value as its entry: "1" shows as "1=Yes".
@@ -502,7 +502,7 @@ void CRbWallSub1Dlg::EditLengths(int property)
 {
     const int face = property == CrankOffset1 || property == CrankLegs1 ? 1 : 0;
     CRbWallSubFuncDlg dialog(GetStringPart(RowLabel(property), 0, u'-', TextSide::After).trimmed(), grid_);
-    dialog.picture = LoadWallVTypeBitmap(kCrankedTopType);
+    dialog.picture = LoadVBarTypePicture(kCrankedTopType);
     dialog.SetTopDepth(wall_->GetCrankTopLeg(face), WallBarLength::Editable);
     dialog.SetSideLength(wall_->GetCrankRise(face), WallBarLength::Editable);
     dialog.SetSideDepth(wall_->GetCrankOffset(face), WallBarLength::Editable);
@@ -525,7 +525,7 @@ void CRbWallSub1Dlg::EditDowelLengths(int property)
         return;
     const bool hooked = dowel->shape == kHookDowel;
     CRbWallSubFuncDlg dialog(GetStringPart(RowLabel(property), 0, u'-', TextSide::After).trimmed(), grid_);
-    dialog.picture = LoadWallVTypeBitmap(hooked ? kHookedDowelType : kStraightDowelType);
+    dialog.picture = LoadVBarTypePicture(hooked ? kHookedDowelType : kStraightDowelType);
     dialog.barRow = true;
     dialog.barSize = dowel->barSize.diameter > 0 ? dowel->barSize : wall_->GetVertBar(face);
     dialog.spacing = wall_->GetVertSpacing(face);

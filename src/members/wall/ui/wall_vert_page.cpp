@@ -400,7 +400,7 @@ void CRbWallSub24Dlg::ShowTypePicture(const WallBarZone& merged)
         picture = merged.shape == 1   ? kDowelStraightPicture
                   : merged.shape == 3 ? kDowelHookedPicture
                                       : picture;
-    type_->SetupButton(LoadWallVTypeBitmap(picture), KtButtonST::FlatMode::Framed);
+    type_->SetupButton(LoadVBarTypePicture(picture), KtButtonST::FlatMode::Framed);
 }
 
 void CRbWallSub24Dlg::ReadDetail(WallBarZone& merged) const

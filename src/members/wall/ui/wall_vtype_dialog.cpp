@@ -71,7 +71,7 @@ void CRbWallVTypeSubDlg::Fill()
         if (!used)
             continue;
         const int code = offered_[i];
-        button->SetupButton(LoadWallVTypeBitmap(code, code == type_ ? kChosenColor : QColor()),
+        button->SetupButton(LoadVBarTypePicture(code, code == type_ ? kChosenColor : QColor()),
                             KtButtonST::FlatMode::Flat);
         button->setToolTip(code == kOtherVBarTypes ? QStringLiteral("...") : GetSpotShapeLetters(code));
     }

@@ -82,7 +82,7 @@ QPixmap DrawSpotShapePicture(const SpotShape& shape, int storeyHeight, QSize siz
     return picture;
 }
 
-QPixmap LoadWallVTypeBitmap(int code, const QColor& barColor)
+QPixmap LoadVBarTypePicture(int code, const QColor& barColor)
 {
     if (code == kOtherVBarTypes)
         return OtherTypesPicture(kVBarTypePictureSize);

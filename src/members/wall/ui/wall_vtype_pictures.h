@@ -20,7 +20,7 @@ inline constexpr QSize kVBarTypePictureSize(64, 110);
 
 /// The picture of a vertical-bar type code; "..." for `kOtherVBarTypes`, and an empty frame for any
 /// other code. Null for none only when the size is empty.
-QPixmap LoadWallVTypeBitmap(int code, const QColor& barColor = {});
+QPixmap LoadVBarTypePicture(int code, const QColor& barColor = {});
 /// The bar of `shape` over a storey of `storeyHeight`, fitted into `size`; null without a sketch.
 QPixmap DrawSpotShapePicture(const SpotShape& shape, int storeyHeight, QSize size,
                              const QColor& barColor = {});

@@ -809,7 +809,7 @@ TEST(WallLengthDialog, ShownLengthsAreNotReadBackAndAnEmptyEditReadsZero)
     dialog.barRow = true;
     dialog.barSize = UcBarSize(kGradeAuto, 13);
     dialog.spacing = 175;
-    dialog.picture = LoadWallVTypeBitmap(5); // the cranked top, as the SL row shows it
+    dialog.picture = LoadVBarTypePicture(5); // the cranked top, as the SL row shows it
     Show(dialog);
     CheckLooks(dialog, u"wall_length_dialog"_s);
     EXPECT_TRUE(Find<QLineEdit>(dialog, "topLength")->isReadOnly());

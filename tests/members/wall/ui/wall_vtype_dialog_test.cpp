@@ -56,9 +56,9 @@ TEST(WallVTypePicker, TheCurrentTypeIsScrolledIntoTheSecondRowOnlyBelowIt)
 TEST(WallVTypePicker, EveryTypeHasAPictureAndUnknownCodesAFrame)
 {
     for (int code = 1; code <= 21; ++code)
-        EXPECT_FALSE(LoadWallVTypeBitmap(code).isNull()) << code;
-    EXPECT_FALSE(LoadWallVTypeBitmap(kOtherVBarTypes).isNull());
-    EXPECT_FALSE(LoadWallVTypeBitmap(42).isNull());
+        EXPECT_FALSE(LoadVBarTypePicture(code).isNull()) << code;
+    EXPECT_FALSE(LoadVBarTypePicture(kOtherVBarTypes).isNull());
+    EXPECT_FALSE(LoadVBarTypePicture(42).isNull());
 }
 
 } // namespace
