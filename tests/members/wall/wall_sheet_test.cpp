@@ -3,6 +3,7 @@
 
 #include "cadlink/ent_make.h"
 #include "cadlink/pick_requests.h"
+#include "drafting/title_sheet.h"
 #include "members/column/column_kind.h"
 #include "members/column/qo_column.h"
 #include "members/wall/wall_chains.h"
@@ -59,16 +60,19 @@ struct WallSheet : testing::Test {
         return page;
     }
 
-    /// The title texts of the frames drawn, left to right and top to bottom by their points.
-    static std::vector<UcPoint> FrameTitles(test::TestCad& cad)
+    /// The points of the texts that read `text`, in the order drawn.
+    static std::vector<UcPoint> TextPoints(test::TestCad& cad, const QString& text)
     {
         std::vector<UcPoint> at;
         if (std::optional<UcEntList> read = GetEntDataOfKinds(cad.link, {EntKind::Text}))
             for (const UcEnt& ent : *read)
-                if (ent.text == kTitle && !ent.points.IsEmpty())
+                if (ent.text == text && !ent.points.IsEmpty())
                     at.push_back(ent.points[0]);
         return at;
     }
+
+    /// The title texts of the frames drawn, left to right and top to bottom by their points.
+    static std::vector<UcPoint> FrameTitles(test::TestCad& cad) { return TextPoints(cad, kTitle); }
 
     static std::vector<UcEnt> WithRecord(test::TestCad& cad, const QString& key)
     {
@@ -102,6 +106,32 @@ TEST_F(WallSheet, W1sVerticalBarsAreOneRunFromEndToEndWithTheEndCoversAndNothing
     EXPECT_EQ(run.bar.diameter, 13);
     EXPECT_TRUE(WithRecord(cad, kWallCrossKey).empty()) << "no end, crossing or count-bar group";
     EXPECT_TRUE(drafter::test::SaveDrawingPicture(cad.Db(), u"wall_sheet_vertical"_s, {1600, 1100}, 0.02));
+
+    // The walls' anchorage and lap table is drawn an A1 sheet's height under the placed corner, as one drawn
+    // there alone, and grows with the frame about that corner.
+    test::TestCad alone;
+    ASSERT_TRUE(alone.FromCommand([&] {
+        const UcPoint at(page.origin.x, page.origin.y - kWallFrameHeight, 0);
+        return MakePage(0).AddLapTable(alone.link, at, 1, sheet_kind::kWall, 0, 1.0, {}, 1, false);
+    }));
+    const auto grown = [&](const std::vector<UcPoint>& points) {
+        std::vector<UcPoint> out;
+        for (const UcPoint& p : points)
+            out.push_back(page.origin + (p - page.origin) * page.fitFactor);
+        return out;
+    };
+    TitleSheetDrawing names;
+    names.FillMemberTypes();
+    const QString wallKind = names.GetMemberTypeName(sheet_kind::kWall);
+    for (const QString& text : {kTitle, wallKind}) {
+        const std::vector<UcPoint> expected = grown(TextPoints(alone, text));
+        const std::vector<UcPoint> drawn = TextPoints(cad, text);
+        ASSERT_FALSE(expected.empty()) << text.toStdString();
+        for (const UcPoint& p : expected)
+            EXPECT_TRUE(
+                std::ranges::any_of(drawn, [&](const UcPoint& q) { return GetDistance(p, q) < 0.01; }))
+                << text.toStdString() << " at " << p.x << ", " << p.y;
+    }
 }
 
 TEST_F(WallSheet, W1sHorizontalBarsAreDrawnOverTheCopiedPlanWhichStaysWhereItWas)
