@@ -3,6 +3,7 @@
 #include "members/mat/rb_fslab.h"
 
 #include "barlist/bar_list.h"
+#include "geometry/cleanup.h"
 #include "members/footing/rb_iso.h"
 #include "members/footing/rb_lnf.h"
 #include "members/mat/mat_sheet_index.h"
@@ -29,6 +30,8 @@ constexpr double kSymbolWidthFactor = 0.5;
 constexpr int kSharedColourStandIn = 6;
 constexpr int kFootingChairColour = 6;
 constexpr double kPointTolerance = 1;
+/// A closed triangle.
+constexpr std::size_t kLeastCorners = 4;
 /// The chair item's head values.
 constexpr int kChairHeadKind = 1;
 constexpr int kChairHeadBarKind = 1;
@@ -109,6 +112,15 @@ int IndexOfNote(QStringList& notes, const QString& note)
 bool IsInPolygon(const UcPoint& p, PointSpan polygon)
 {
     return !polygon.empty() && TestPointInPolygon(p, polygon, kPointTolerance) != PointLocation::Outside;
+}
+
+/// The same polygon without the vertices that only split its straight sides, as the regions split the mat's
+/// outline: each point of a chair grid is then tested in the time of its corners, whatever the regions.
+PointList Corners(PointSpan outline)
+{
+    PointList corners(outline.begin(), outline.end());
+    RemoveCollinearVertices(corners);
+    return corners.size() >= kLeastCorners ? corners : PointList(outline.begin(), outline.end());
 }
 
 void AddChairItem(UcBarList& schedule, const UcRebar& item)
@@ -215,12 +227,17 @@ void RbFSlab::AddChairBars(const RbRChPoly* area, const RbShopInfo& page, UcBarL
         return;
     // The members that sit in the mat, by their boxes, so that each grid point looks at those near it.
     const MatSheetIndex index(*this, *mat);
+    const PointList pageCorners = Corners(boundary);
+    std::vector<PointList> chairCorners;
+    for (const auto& chairArea : chairAreas)
+        chairCorners.push_back(Corners(chairArea->outline.points));
+    const PointList own = Corners(area->outline.points);
     for (const UcPoint& y : grid->rowY) {
         for (const UcPoint& x : grid->rowX) {
             const UcPoint p(x.x, y.y, 0);
-            if (area->TestPoint(p, kPointTolerance) == PointLocation::Outside || !IsInPolygon(p, boundary) ||
-                index.FindAttachedAt(MemberKind::Any, p, kPointTolerance) ||
-                FindInnermostChairAt(p, kPointTolerance) != area)
+            if (TestPointInPolygon(p, own, kPointTolerance) == PointLocation::Outside ||
+                !IsInPolygon(p, pageCorners) || index.FindAttachedAt(MemberKind::Any, p, kPointTolerance) ||
+                FindInnermostChairAt(p, kPointTolerance, chairCorners) != area)
                 continue;
             DrawChairSymbol(p, page, color);
             AddChairItem(schedule, item);

@@ -411,7 +411,8 @@ void QoFSlab::AppendStepFaces(UcPolyFace& mesh, const MatStep& chain, const Regi
     PointList strip = lines.foot;
     ReversePointList(strip);
     strip.Append(std::span<const UcPoint>(lines.lower));
-    strip.push_back(lines.foot.GetFirst());
+    const UcPoint start = strip.GetFirst();
+    strip.push_back(start);
     UcPolyFaceExt cap;
     if (cap.BuildFromOutline(WithoutClosingPoint(strip), kFaceValue)) {
         cap.ReverseFaces();

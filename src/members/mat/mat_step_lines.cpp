@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace kestrane {
 
@@ -40,17 +40,19 @@ UcPoint Flat(const UcPoint& p)
     return {p.x, p.y, 0};
 }
 
-/// The boundary segments found so far, with their ends hashed on a grid of `kSameSegment`, so that a
-/// segment met again from the other region is known at once.
+/// The boundary segments found so far, hashed by their ends on a grid of `kSameSegment`, so that a segment
+/// met again from the other region is compared only with those whose ends fall on the same cells.
 class BoundaryCollector {
 public:
     explicit BoundaryCollector(UcCurveArray& out) : out_(out) {}
 
     void Add(const UcPoint& a, const UcPoint& b, int region, int other)
     {
-        auto key = std::minmax(Key(a), Key(b));
-        if (!seen_.insert(Combine(key.first, key.second)).second && out_.IndexOfSegment(a, b, kSameSegment))
+        const auto [low, high] = std::minmax(Key(a), Key(b));
+        std::vector<int>& same = byEnds_[Combine(low, high)];
+        if (std::ranges::any_of(same, [&](int i) { return out_[i].HasEnds(a, b, kSameSegment); }))
             return;
+        same.push_back(out_.GetCount());
         out_.Add(UcCurve({a.x, a.y, static_cast<double>(region)}, {b.x, b.y, static_cast<double>(other)}));
     }
 
@@ -63,7 +65,7 @@ private:
     static std::uint64_t Combine(std::uint64_t a, std::uint64_t b) { return a * 31 + b; }
 
     UcCurveArray& out_;
-    std::unordered_set<std::uint64_t> seen_;
+    std::unordered_map<std::uint64_t, std::vector<int>> byEnds_;
 };
 
 /// The regions by their boxes, so that a region meets only those near it, in list order.

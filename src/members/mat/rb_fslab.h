@@ -11,6 +11,8 @@
 #include "members/mat/rb_shop_poly.h"
 #include "shop/member/fslab_shop_options.h"
 
+#include <functional>
+
 namespace kestrane {
 
 class UcBarList;
@@ -89,6 +91,9 @@ public:
     // Chair areas.
 
     const RbRChPoly* FindInnermostChairAt(const UcPoint& p, double tolerance) const;
+    /// The same with `outlines[i]` the outline of chair area i, as a copy without its needless vertices.
+    const RbRChPoly* FindInnermostChairAt(const UcPoint& p, double tolerance,
+                                          const std::vector<PointList>& outlines) const;
     /// As `PickRebarAreas`; a point takes the innermost chair area there.
     std::vector<RbRChPoly*> PickChairAreas(UcCadLink& link, int mode, double tolerance) const;
     /// A new chair area on the polygon with the values of the last one, if any.
@@ -142,6 +147,10 @@ public:
     void WriteMatRef(UcTypedBuffer& out) const;
     /// Whether the reference read names its mat.
     bool ReadMatRef(TypedReader& in) const;
+
+private:
+    const RbRChPoly* FindInnermostChair(const UcPoint& p, double tolerance,
+                                        const std::function<PointSpan(std::size_t)>& outlineOf) const;
 };
 
 } // namespace kestrane

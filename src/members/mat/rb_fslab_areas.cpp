@@ -3,6 +3,7 @@
 #include "members/mat/rb_fslab.h"
 
 #include "geometry/angles.h"
+#include "geometry/cleanup.h"
 #include "geometry/box_index.h"
 #include "geometry/polygon_booleans.h"
 #include "geometry/polygon_measures.h"
@@ -84,10 +85,14 @@ CoverTable CurrentCovers()
 
 const MbFootType* RbFSlab::GetAreaTypeAt(PointSpan polygon) const
 {
+    // Without the vertices that only split its sides, each area meets the polygon in the time of its corners.
+    PointList corners(polygon.begin(), polygon.end());
+    RemoveCollinearVertices(corners);
+    const PointSpan query = corners.size() >= 4 ? PointSpan(corners) : polygon;
     const RbShopPoly* best = nullptr;
     double bestArea = 0;
     for (const auto& area : rebarAreas) {
-        const double shared = SharedArea(area->outline.points, polygon);
+        const double shared = SharedArea(area->outline.points, query);
         if (shared > bestArea) {
             best = area.get();
             bestArea = shared;
@@ -254,12 +259,28 @@ std::pair<bool, bool> RbFSlab::GetLayersUnderPolygon(PointSpan polygon) const
 
 const RbRChPoly* RbFSlab::FindInnermostChairAt(const UcPoint& p, double tolerance) const
 {
+    return FindInnermostChair(p, tolerance, [this](std::size_t i) -> PointSpan { return chairAreas[i]->outline.points; });
+}
+
+const RbRChPoly* RbFSlab::FindInnermostChairAt(const UcPoint& p, double tolerance,
+                                               const std::vector<PointList>& outlines) const
+{
+    return FindInnermostChair(p, tolerance, [&outlines](std::size_t i) -> PointSpan { return outlines[i]; });
+}
+
+const RbRChPoly* RbFSlab::FindInnermostChair(const UcPoint& p, double tolerance,
+                                             const std::function<PointSpan(std::size_t)>& outlineOf) const
+{
     const RbRChPoly* innermost = nullptr;
-    for (const auto& area : chairAreas) {
-        if (area->TestPoint(p, tolerance) == PointLocation::Outside)
+    PointSpan innermostOutline;
+    for (std::size_t i = 0; i < chairAreas.size(); ++i) {
+        const PointSpan outline = outlineOf(i);
+        if (TestPointInPolygon(p, outline, tolerance) == PointLocation::Outside)
             continue;
-        if (!innermost || innermost->IsInsideOutline(area->outline.points, kSameOutline))
-            innermost = area.get();
+        if (!innermost || IsPointsInPolygon(innermostOutline, outline, 0, kSameOutline)) {
+            innermost = chairAreas[i].get();
+            innermostOutline = outline;
+        }
     }
     return innermost;
 }

@@ -58,6 +58,9 @@ TEST_F(MatSolid, TheWholeMatSpansBothRegionsDownToTheThickerOnesBottomWithItsSte
     EXPECT_TRUE(has({12000, 8400, -800}));
     EXPECT_TRUE(has({10800, 0, -1200}));
     EXPECT_TRUE(has({10800, 8400, -800}));
+    // The step's underside closes the strip between its foot and the chain, over its whole length.
+    for (const UcPoint& p : {UcPoint(11000, 6000, 0), UcPoint(11800, 500, 0), UcPoint(11000, 8000, 0)})
+        EXPECT_EQ(CountFacesOver(mesh, p, -1200), 1) << p.x << "," << p.y;
 }
 
 TEST_F(MatSolid, APitInsideARegionIsAHoleThroughBothCapsAndAFootingAcrossItsEdgeCutsTheOutline)
