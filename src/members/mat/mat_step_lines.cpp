@@ -48,8 +48,9 @@ public:
 
     void Add(const UcPoint& a, const UcPoint& b, int region, int other)
     {
-        const auto [low, high] = std::minmax(Key(a), Key(b));
-        std::vector<int>& same = byEnds_[Combine(low, high)];
+        const std::uint64_t first = Key(a);
+        const std::uint64_t second = Key(b);
+        std::vector<int>& same = byEnds_[Combine(std::min(first, second), std::max(first, second))];
         if (std::ranges::any_of(same, [&](int i) { return out_[i].HasEnds(a, b, kSameSegment); }))
             return;
         same.push_back(out_.GetCount());
