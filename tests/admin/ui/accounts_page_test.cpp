@@ -5,10 +5,14 @@
 #include "server/table_record.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/server_program/server_program.h"
+#include "support/harness/paths.h"
 #include "support/widgets/driver.h"
 #include "widgets/grid/framed_list_grid.h"
 
 #include <QCheckBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QDateTime>
 #include <QLineEdit>
@@ -161,6 +165,98 @@ TEST_F(AccountsPage, AnOperatorAddsTheCompanysManagerFirstThenMembersHeldToTheAc
     makeLeader(RowOf(page, mem01_), &refusal);
     EXPECT_EQ(refusal, u"팀장이 중복되었습니다."_s);
     EXPECT_EQ(Stored(mem01_).kind, 0);
+}
+
+/// The firm's other project server, with its operator admin1 and its own accounts, sharing the key that the
+/// servers ask each other with.
+class OtherServer {
+public:
+    static constexpr char kKey[] = "0123456789abcdef0123456789abcdef-firm";
+
+    explicit OtherServer(const QString& keyFile)
+    {
+        WriteFile(u"account.txt"_s, "admin1\npass9x77\npass9x77\n");
+        WriteFile(u"peer.key"_s, kKey);
+        WriteFile(u"server.cfg"_s, "[server]\naddress=127.0.0.1\nport=0\ndataFolder=.\n[peer]\nkeyFile=peer.key\n"
+                                   "[database]\nkind=sqlite\nfile=other.sqlite\n");
+        QFile::copy(Path(u"peer.key"_s), keyFile);
+        QFile(keyFile).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QProcess init;
+        init.start(test::ProgramPath(u"KestraneServer"_s), {u"--init"_s, u"--config"_s, Path(u"server.cfg"_s),
+                                                            u"--account"_s, Path(u"account.txt"_s)});
+        if (!init.waitForFinished() || init.exitCode() != 0)
+            return;
+        server_.setReadChannel(QProcess::StandardError);
+        server_.start(test::ProgramPath(u"KestraneServer"_s), {u"--config"_s, Path(u"server.cfg"_s)});
+        static const QRegularExpression serving(u"serving https? on 127\\.0\\.0\\.1:(\\d+)"_s);
+        QString printed;
+        while (port_ == 0 && server_.waitForReadyRead(test::kStartMilliseconds)) {
+            printed += QString::fromUtf8(server_.readAllStandardError());
+            if (const QRegularExpressionMatch match = serving.match(printed); match.hasMatch())
+                port_ = match.captured(1).toInt();
+        }
+    }
+
+    ~OtherServer()
+    {
+        server_.terminate();
+        server_.waitForFinished();
+    }
+
+    int Port() const { return port_; }
+
+private:
+    QString Path(const QString& name) const { return QDir(folder_.path()).filePath(name); }
+
+    void WriteFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(Path(name));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    QTemporaryDir folder_;
+    QProcess server_;
+    int port_ = 0;
+};
+
+TEST_F(AccountsPage, AnIdThatTheFirmsOtherServerHoldsIsRefused)
+{
+    OtherServer other(FolderPath(u"peer.key"_s));
+    ASSERT_GT(other.Port(), 0);
+    // An account of the other server, made by its operator.
+    const int port = std::exchange(port_, other.Port());
+    const std::unique_ptr<SiteServerData> there = MakeSiteData();
+    port_ = port;
+    ASSERT_EQ(there->LogIn(u"admin1"_s, u"pass9x77"_s), std::nullopt);
+    Insert(there->Agent(), Table::Worker,
+           {{u"LOG_ID"_s, u"far01"_s}, {u"NAME"_s, u"far01"_s}, {u"NUM"_s, 0}, {u"PASSWORD"_s, u"pwfar01x"_s}});
+    // This server asks the other one.
+    Stop();
+    WriteConfig(u"\n[peer]\nagentUrl=http://127.0.0.1:%1%2\nkeyFile=peer.key"_s.arg(other.Port()).arg(protocol::kDefaultAgentPage));
+    port_ = Start();
+    ASSERT_GT(port_, 0);
+
+    ScriptedPrompts prompts;
+    CSystemManager manager(
+        *admin_, true, [] { return true; }, nullptr, [] { return true; });
+    test::Show(manager);
+    TreeSelectItemByPath(manager.Tree(), u"111");
+    QStringList said;
+    const test::ModalScript script({[&](QWidget& dialog) {
+        test::Type(dialog, "name", u"Far One"_s);
+        test::Type(dialog, "login", u"far01"_s);
+        test::Type(dialog, "password", u"abc12x9"_s);
+        test::Click(dialog, "ok");
+        said = prompts.Texts();
+        test::Type(dialog, "login", u"near01"_s);
+        test::Click(dialog, "ok");
+    }});
+    test::Click(manager.AccountsPage(), "newAdd");
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].startsWith(u"현재 아이디(ID)는 사용할 수 없습니다."_s)) << said[0].toStdString();
+    EXPECT_EQ(admin_->workers.back().loginId, u"near01"_s) << "an ID that neither server holds";
 }
 
 TEST_F(AccountsPage, AConfinedMemberEditsOnlyHisOwnTextsAndKeepsHisConfinement)
