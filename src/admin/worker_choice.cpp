@@ -35,6 +35,7 @@ std::vector<const WorkerRow*> CollectTeamWorkers(std::span<const KeyedWorker> by
 {
     const QSet<int> keys(teamKeys.begin(), teamKeys.end());
     std::vector<const WorkerRow*> chosen;
+    chosen.reserve(byName.size());
     for (const KeyedWorker& each : byName)
         if (keys.contains(each.key))
             chosen.push_back(each.worker);
