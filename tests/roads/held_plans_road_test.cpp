@@ -206,6 +206,8 @@ protected:
         ASSERT_TRUE(building);
         const int floor = building->settings.floorTable.GetFloorNo(case_.floor);
         ASSERT_TRUE(building->SetCurrentFloorNo(floor)) << "the sample building has no floor " << case_.floor.toStdString();
+        // The palette opens on the floor that the settings name, not on the building's current one.
+        ASSERT_TRUE(SetStartFloor(floor));
         floor_ = floor;
         QString said;
         ASSERT_TRUE(EnterTypedRows(case_.types, building->settings, said)) << said.toStdString();
