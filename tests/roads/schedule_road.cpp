@@ -42,15 +42,24 @@ const QString kTotalsTitle = u" 총물량 집계"_s;
 const QString kUnreadTitle = u"Kestrane"_s;
 constexpr int kTotalsAttempts = 3;
 
+/// The workbooks that the exports saved in the programs' private folder.
+QStringList SavedWorkbooks(const Desk& desk)
+{
+    QStringList saved;
+    QDirIterator books(desk.TemporaryFolder(), {u"Report.xlsx"_s}, QDir::Files, QDirIterator::Subdirectories);
+    while (books.hasNext())
+        saved << books.next();
+    return saved;
+}
+
 /// The workbook that an export saved in the programs' private folder, other than those saved before.
 QString AwaitWorkbook(const Desk& desk, const QStringList& before)
 {
     QString found;
     WaitUntil(
         [&] {
-            QDirIterator books(desk.TemporaryFolder(), {u"Report.xlsx"_s}, QDir::Files, QDirIterator::Subdirectories);
-            while (books.hasNext())
-                if (const QString book = books.next(); !before.contains(book))
+            for (const QString& book : SavedWorkbooks(desk))
+                if (!before.contains(book))
                     found = book;
             return !found.isEmpty();
         },
@@ -106,6 +115,8 @@ void PictureIfNamed(const Desk& desk, const QString& name)
 RoadReading ScheduleRoad::WalkFromTheTags(const QString& tablePoint, const SchedulePictures& pictures)
 {
     books_ = {};
+    // The programs' private folder outlives a test: an earlier road's workbooks are not this one's.
+    earlierBooks_ = SavedWorkbooks(desk_);
     MakeBendingSchedule(tablePoint, pictures);
     if (HasFatalFailure())
         return {};
@@ -141,7 +152,7 @@ void ScheduleRoad::MakeBendingSchedule(const QString& tablePoint, const Schedule
     ASSERT_TRUE(desk_.AwaitShown(kScheduleTitle, kStepLimitMs));
     if (!pictures.dialog.isEmpty())
         Picture(pictures.dialog, kScheduleTitle);
-    books_.schedule = ExportWorkbook(kScheduleTitle, schedule::kExcel, {});
+    books_.schedule = ExportWorkbook(kScheduleTitle, schedule::kExcel, earlierBooks_);
     ASSERT_FALSE(books_.schedule.isEmpty()) << "the schedule's workbook";
     Click(kScheduleTitle, schedule::kMakeTable);
     ASSERT_TRUE(desk_.AwaitGone(kScheduleTitle, kStepLimitMs));
@@ -195,7 +206,7 @@ void ScheduleRoad::MakeTotals(const SchedulePictures& pictures)
     ASSERT_FALSE(HasFatalFailure());
     if (!pictures.totals.isEmpty())
         Picture(pictures.totals, kTotalsTitle);
-    books_.totals = ExportWorkbook(kTotalsTitle, totals::kExcel, {books_.schedule});
+    books_.totals = ExportWorkbook(kTotalsTitle, totals::kExcel, earlierBooks_ + QStringList{books_.schedule});
     ASSERT_FALSE(books_.totals.isEmpty()) << "the totals' workbook";
     Click(kTotalsTitle, totals::kClose);
     ASSERT_TRUE(desk_.AwaitGone(kTotalsTitle, kStepLimitMs));
@@ -231,7 +242,7 @@ void ScheduleRoad::MakeCuttingPlan(const SchedulePictures& pictures)
     Click(kNestingTitle, nesting::kExport);
     ASSERT_TRUE(desk_.AwaitShown(kWorkbookMessage, kStepLimitMs));
     ASSERT_TRUE(desk_.Keys(kWorkbookMessage, {u"Return"_s}));
-    books_.cuttingPlan = AwaitWorkbook(desk_, {books_.schedule, books_.totals});
+    books_.cuttingPlan = AwaitWorkbook(desk_, earlierBooks_ + QStringList{books_.schedule, books_.totals});
     ASSERT_FALSE(books_.cuttingPlan.isEmpty()) << "the cutting plan's workbook";
 }
 

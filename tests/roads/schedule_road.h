@@ -43,6 +43,7 @@ private:
     void MakeCuttingPlan(const SchedulePictures& pictures);
 
     RoadBooks books_;
+    QStringList earlierBooks_;
 };
 
 /// That the tags, the drawn schedule, its workbook, the quantity file, the totals by size and the cutting
