@@ -61,7 +61,8 @@ std::vector<const WorkerRow*> CollectTeamAccounts(const SiteServerData& data, co
     for (const int teamId : teamIds)
         if (const auto found = byTeam.find(teamId); found != byTeam.end())
             out.insert(out.end(), found->second.begin(), found->second.end());
-    if (selectedCompanyId > 0)
+    // A user confined to his team is shown that team alone.
+    if (selectedCompanyId > 0 && !IsConfined(data.user))
         for (const WorkerRow& worker : data.workers)
             if (GetUserKind(worker) == UserKind::Manager && worker.companyId == selectedCompanyId)
                 out.push_back(&worker);

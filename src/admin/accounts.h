@@ -32,8 +32,8 @@ PartnerRights ReadPartnerRights(const WorkerRow& worker);
 QString GetAccountNoteText(const WorkerRow& worker);
 
 /// The accounts of a tree selection, in the order of the team keys and within a key in list order: those of
-/// the current company only while one is set, then the managers of `companyId` when a company is selected.
-/// Subcontractors are left out.
+/// the current company only while one is set, then the managers of `companyId` when a company is selected,
+/// except for a user confined to his team. Subcontractors are left out.
 std::vector<const WorkerRow*> CollectTeamAccounts(const SiteServerData& data, const std::vector<int>& teamIds,
                                                   int selectedCompanyId);
 

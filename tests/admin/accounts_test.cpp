@@ -85,6 +85,10 @@ TEST(AccountTexts, TheAccountsOfATreeSelectionComeByTeamKeyInListOrderWithTheCom
     EXPECT_EQ(ids(CollectTeamAccounts(data, {20}, 0)), (std::vector<int>{1}));
     data.currentCompanyId = 1;
     EXPECT_EQ(ids(CollectTeamAccounts(data, {10}, 2)), (std::vector<int>{3, 4, 7}));
+    // Confined to his team, a member is shown that team alone with its company selected.
+    data.user.kind = -100;
+    data.user.teamId = 10;
+    EXPECT_EQ(ids(CollectTeamAccounts(data, {10}, 1)), (std::vector<int>{3, 4}));
 }
 
 } // namespace
