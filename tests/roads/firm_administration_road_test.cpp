@@ -2,7 +2,8 @@
 // adds a company through the root's menu, whose first team is numbered after the first company's ten, adds a
 // team to the first company with "팀 추가", is refused the deletion of a team that has members, and gives the
 // new company its manager with "New Add", refused an ID of two letters first; after the server and the
-// program started again the window shows what the server keeps.
+// program started again the window shows what the server keeps. mem01, confined to his team, sees it alone
+// and saves his own account under a new name, still confined.
 #include "roads/firm_desk.h"
 
 #include "server/table_record.h"
@@ -26,12 +27,23 @@ constexpr QPoint kRootItem(80, 71);
 constexpr QPoint kFirstTeamItem(105, 107);
 constexpr QPoint kSecondCompanysTeamItem(105, 161);
 constexpr QPoint kNewAccountButton(1045, 81);
-/// The account dialog's login box and its "확인".
+/// The account dialog's name and login boxes and its "확인".
+constexpr QPoint kAccountName(285, 22);
 constexpr QPoint kAccountLogin(285, 50);
 constexpr QPoint kAccountOk(247, 273);
+/// Its "확인" in the dialog of one's own account, which has no manager's row.
+constexpr QPoint kOwnAccountOk(247, 246);
 constexpr QPoint kAddTeamButton(49, 745);
 constexpr QPoint kDeleteTeamButton(134, 745);
 constexpr QPoint kCloseButton(1227, 745);
+/// In the window of a team member's size: the first account's row, "Modify" and "종료".
+constexpr QPoint kOwnRow(269, 126);
+constexpr QPoint kModifyButton(528, 79);
+constexpr QPoint kMemberCloseButton(538, 366);
+/// The name cells of the first two rows of that window's account list.
+constexpr QRect kOwnRowName(240, 120, 60, 12);
+constexpr QRect kSecondRowName(240, 140, 60, 12);
+const QString kOpenCompany = u"Others"_s;
 /// The sector dialog's "확인".
 constexpr QPoint kSectorOk(145, 218);
 const QString kQuota = u"20 GB"_s;
@@ -39,6 +51,8 @@ constexpr int kQuotaMB = 20480;
 constexpr int kProjectAllowance = 10;
 constexpr int kTeamAllowance = 10;
 constexpr int kManagerKind = 2;
+/// A member confined to his team: the kind with a negative hundred.
+constexpr int kConfinedMember = -100;
 const QString kOperatorId = u"admin1"_s;
 const QString kOperatorPassword = u"pass9x77"_s;
 
@@ -48,6 +62,17 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(ChooseOnPalette(u"시스템 관"_s, kSystemManagerTitle));
         desk_.Picture(picture);
+    }
+
+    /// Whether the area of the window shows dark pixels, as of a text.
+    bool ShowsText(const QString& title, const QRect& area) const
+    {
+        const QImage shown = desk_.Look(title, area);
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (qGray(shown.pixel(x, y)) < kDarkGray)
+                    return true;
+        return false;
     }
 
     /// The test's session of admin1 again, once his program has ended its own.
@@ -188,6 +213,46 @@ TEST_P(FirmAdministration, AnOperatorAddsACompanyAndTeamsThatTheServerKeeps)
     CloseProgram(again);
     ASSERT_NO_FATAL_FAILURE(LogInAgain());
     ASSERT_NO_FATAL_FAILURE(hasTheFirm());
+}
+
+TEST_P(FirmAdministration, AConfinedMemberSavesHisOwnAccountAndStaysConfined)
+{
+    ASSERT_TRUE(desk_.HasScreen());
+    // mem01's team belongs to the firm's company for outside workers, and he is confined to it.
+    const PhpAgent& agent = admin_->Agent();
+    ASSERT_TRUE(agent.SendTable(Table::Company, TableOperation::Update, Row{{u"ID"_s, company_}, {u"NAME"_s, kOpenCompany}})
+                    .IsOk());
+    ASSERT_TRUE(
+        agent.SendTable(Table::Worker, TableOperation::Update, Row{{u"ID"_s, mem01_}, {u"NUM"_s, kConfinedMember}})
+            .IsOk());
+    const Computer desk = MakeComputer(u"member"_s);
+    QProcess& program = StartProgram(desk, u"@0"_s);
+    LogInThroughWindow(u"mem01"_s, u"pwmem01x"_s, false);
+    ASSERT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs)) << desk_.Account().toStdString();
+    ASSERT_NO_FATAL_FAILURE(OpenSystemManager(u"admin-confined-member"_s));
+
+    // His own "Modify" takes a new name; the kind is not his to change.
+    ASSERT_TRUE(ClickAt(kSystemManagerTitle, kOwnRow));
+    ASSERT_TRUE(ClickAt(kSystemManagerTitle, kModifyButton));
+    ASSERT_TRUE(desk_.AwaitShown(kAccountTitle, kStepMs)) << desk_.Account().toStdString();
+    ASSERT_TRUE(ClickAt(kAccountTitle, kAccountName));
+    ASSERT_NO_FATAL_FAILURE(KeysIn(kAccountTitle, {u"ctrl+a"_s}));
+    ASSERT_NO_FATAL_FAILURE(TypeIn(kAccountTitle, u"Kim"_s));
+    desk_.Picture(u"admin-own-account"_s);
+    ASSERT_TRUE(ClickAt(kAccountTitle, kOwnAccountOk));
+    ASSERT_TRUE(desk_.AwaitGone(kAccountTitle, kStepMs)) << desk_.Account().toStdString();
+    desk_.Picture(u"admin-own-account-saved"_s);
+    EXPECT_TRUE(ShowsText(kSystemManagerTitle, kOwnRowName)) << "his own row";
+    EXPECT_FALSE(ShowsText(kSystemManagerTitle, kSecondRowName)) << "his team alone, without the company's manager";
+    ASSERT_TRUE(ClickAt(kSystemManagerTitle, kMemberCloseButton));
+    ASSERT_TRUE(desk_.AwaitGone(kSystemManagerTitle, kStepMs)) << desk_.Account().toStdString();
+    CloseProgram(program);
+
+    const std::optional<WorkerRow> stored = WorkerTable(agent).ReadWorker(mem01_);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->name, u"Kim"_s);
+    EXPECT_EQ(stored->kind, kConfinedMember) << "still confined";
+    EXPECT_EQ(stored->teamId, team_);
 }
 
 INSTANTIATE_TEST_SUITE_P(, FirmAdministration, kBothServerDatabases, ServerDatabaseName);
