@@ -1,13 +1,15 @@
 // A worker's floor and building on the firm's server, in real programs: mem01 opens S1's 101동 that the
 // manager made, saves 2F through the program's column manager, and the floor goes up with its row; while the
 // server is away the same save leaves the marker naming the site, the building and the floor, which the
-// system page's upload manager lists and, the server back, sends, and which a failed upload keeps until
-// "&Remove" drops it. mem01's building copy goes up once a site, and again from the upload manager after he
+// system page's upload manager lists and, the server back, sends, and which a failed upload keeps; with
+// "시작시 보이기 (목록 있을때)" checked the manager shows itself at the next login, and "&Remove" drops the
+// marker. mem01's building copy goes up once a site, and again from the upload manager after he
 // added 4F; mem02 is offered it once his file is three minutes older, refused while it is damaged, takes it
 // with its 4F, and is offered nothing once he unchecked the automatic check.
 #include "roads/firm_desk.h"
 
 #include "admin/building_copy_check.h"
+#include "admin/upload_queue.h"
 #include "platform/safe_file.h"
 #include "server/building_copies.h"
 #include "server/upload_marker.h"
@@ -38,6 +40,7 @@ constexpr int kUploadRowY = 99;
 constexpr int kUploadButtonX = 713;
 constexpr int kUploadButtonY = 345;
 constexpr int kRemoveButtonX = 224;
+constexpr int kShowAtStartX = 18;
 constexpr int kCloseButtonX = 800;
 /// The site box at its top right, and the first row of its list below it.
 constexpr int kUploadSiteX = 758;
@@ -248,7 +251,7 @@ TEST_P(CopiesAndUploads, ASavedFloorGoesUpAndWhileTheServerIsAwayLeavesItsMarker
     ASSERT_GT(building, 0);
     const std::optional<Row> site = SiteRowNamed(u"S1"_s);
     const Computer member = computers_->Make(u"member"_s, port_, kUploadOption);
-    StartProgram(member, u"@0"_s);
+    QProcess& program = StartProgram(member, u"@0"_s);
     ASSERT_NO_FATAL_FAILURE(OpenTheFloor(member));
     ASSERT_NO_FATAL_FAILURE(SaveTheFloor(u"copies-column-manager"_s));
     const QString floorFile = FloorFile(member);
@@ -298,6 +301,21 @@ TEST_P(CopiesAndUploads, ASavedFloorGoesUpAndWhileTheServerIsAwayLeavesItsMarker
     ASSERT_NO_FATAL_FAILURE(ClickForFirstRow(kUploadButtonX));
     ASSERT_NO_FATAL_FAILURE(AnswerMessage(u"copies-upload-failed"_s));
     EXPECT_TRUE(QFileInfo::exists(marker)) << "a failed upload keeps its marker";
+
+    // "시작시 보이기 (목록 있을때)" is stored at once; the next login shows the manager with the floor waiting.
+    const QString option = member.SettingsFolder() + u'/' + kUploadOptionsFile.toString();
+    EXPECT_FALSE(ReadShowUploadsAtStart(option));
+    ASSERT_TRUE(desk_.Click(kUploadTitle, kShowAtStartX, kUploadButtonY));
+    ASSERT_TRUE(WaitUntil([&] { return ReadShowUploadsAtStart(option); }, kStepMs))
+        << AllFiles(member.SettingsFolder()).toStdString();
+    ASSERT_NO_FATAL_FAILURE(CloseUploadManager());
+    port_ = Start();
+    ASSERT_GT(port_, 0);
+    CloseProgram(program);
+    StartProgram(member, u"@0"_s);
+    LogInThroughWindow(u"mem01"_s, u"pwmem01x"_s, false);
+    ASSERT_TRUE(desk_.AwaitShown(kUploadTitle, kStepMs)) << desk_.Account().toStdString();
+    desk_.Picture(u"copies-upload-list-at-start"_s);
     ASSERT_NO_FATAL_FAILURE(ClickForFirstRow(kRemoveButtonX));
     ASSERT_NO_FATAL_FAILURE(AnswerMessage(u"copies-remove-asked"_s));
     ASSERT_TRUE(WaitUntil([&] { return !QFileInfo::exists(marker); }, kStepMs)) << desk_.Account().toStdString();
