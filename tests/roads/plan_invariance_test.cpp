@@ -1,0 +1,382 @@
+// Where a plan lies changes nothing of its steel: the sample building's plans recognised, reinforced and drawn
+// as sheets through the real host and plug-in, as they stand, turned, moved far from the origin, saved and
+// opened again by the host, and with their floor saved and read back; every kind's bars, counted, measured
+// and weighed from the sheets' tags, come out the same.
+#include "roads/sample_site.h"
+
+#include "barlist/bar_list.h"
+#include "host/database/database.h"
+#include "host/database/transform.h"
+#include "members/column/column_commands.h"
+#include "members/column/column_kind.h"
+#include "members/column/column_scanner.h"
+#include "members/column/column_sheet_batch.h"
+#include "members/column/rb_column.h"
+#include "members/girder/chain_builder.h"
+#include "members/girder/end_support.h"
+#include "members/girder/girder_chain.h"
+#include "members/girder/girder_scan.h"
+#include "members/girder/girder_sheets.h"
+#include "members/girder/rb_girder.h"
+#include "members/wall/qo_wall.h"
+#include "members/wall/rb_wall.h"
+#include "members/wall/wall_chains.h"
+#include "members/wall/wall_kind.h"
+#include "members/wall/wall_scanner.h"
+#include "members/wall/wall_sheet.h"
+#include "model/building_object.h"
+#include "model/floor_object.h"
+#include "shop/member/shop_draw_page.h"
+#include "support/cad/test_cad.h"
+#include "support/members/test_site.h"
+#include "support/prompts/scripted_prompts.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numbers>
+
+namespace kestrane::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+/// The framing plan is the second floor's; the walls of the foundation plan stand on the first.
+constexpr int kFrameFloor = 2;
+constexpr int kWallFloor = 1;
+/// Turned about a point well off every plan, and moved 500 m each way.
+constexpr UcPoint kTurnCentre{-35000, 42000, 0};
+constexpr double kTurnDegrees = 30;
+constexpr UcPoint kMove{500'000, 500'000, 0};
+/// Where the sheets go: below every plan, however it was turned or moved.
+constexpr UcPoint kSheetCorner{0, -3'000'000, 0};
+constexpr int kSheetScale = 50;
+
+/// What is done to the drawing or the floor before the members are recognised or drawn.
+enum class Change { None, Turned, Moved, TurnedAndMoved, Reopened, TurnedMovedReopened, FloorReloaded };
+
+constexpr bool IsTurned(Change change)
+{
+    return change == Change::Turned || change == Change::TurnedAndMoved || change == Change::TurnedMovedReopened;
+}
+
+constexpr bool IsMoved(Change change)
+{
+    return change == Change::Moved || change == Change::TurnedAndMoved || change == Change::TurnedMovedReopened;
+}
+
+struct ChangeName {
+    Change change;
+    const char* name;
+};
+
+constexpr ChangeName kChanges[] = {
+    {Change::Turned, "turned 30°"},
+    {Change::Moved, "moved 500 m"},
+    {Change::TurnedAndMoved, "turned and moved"},
+    {Change::Reopened, "drawing reopened"},
+    {Change::TurnedMovedReopened, "turned, moved, reopened"},
+    {Change::FloorReloaded, "floor reloaded"},
+};
+
+/// The bars of the tags, by size, shape and length: count and kilograms.
+struct Figure {
+    int count = 0;
+    double kilograms = 0;
+
+    bool operator==(const Figure&) const = default;
+};
+using Figures = std::map<QString, Figure>;
+
+/// The host with the sample building's settings, one plan open and a floor to put the members on.
+class PlanDesk {
+public:
+    explicit PlanDesk(int floor) : floor_(floor)
+    {
+        const QString building = FindShippedSampleFile(u"Building.dbf"_s);
+        EXPECT_FALSE(building.isEmpty());
+        stored_ = std::make_unique<BuildingObject>(QFileInfo(building).path());
+        EXPECT_TRUE(stored_->Load().IsOk());
+        site_.GetBuilding().settings = stored_->settings;
+        EXPECT_TRUE(site_.GetBuilding().SetCurrentFloorNo(floor));
+        RegisterColumnKind();
+        RegisterGirderKind();
+        RegisterWallKind();
+    }
+
+    void Open(const QString& name, Change change)
+    {
+        const QString drawing = FindShippedSampleFile(name);
+        ASSERT_FALSE(drawing.isEmpty()) << name.toStdString();
+        cad.editor.Docs().Close(cad.editor.Doc());
+        drafter::Scene& scene = cad.editor.Docs().Open(drawing).View();
+        const bool turned = IsTurned(change);
+        const bool moved = IsMoved(change);
+        UcMatrix matrix;
+        if (turned)
+            matrix = drafter::Rotation(kTurnCentre, kTurnDegrees * std::numbers::pi / 180);
+        if (moved)
+            matrix = drafter::Then(matrix, drafter::Translation(kMove));
+        if (turned || moved)
+            for (const drafter::ObjectId id : cad.Db().Entities())
+                cad.Db().Transform(id, matrix);
+        if (change == Change::Reopened || change == Change::TurnedMovedReopened)
+            cad.SaveAndReopen();
+        scene.ZoomBy(scene.Eye().PixelSize());
+    }
+
+    void SelectAll() { cad.user.Type(u"ALL"_s).Enter(); }
+    FloorObject& Floor() { return site_.GetFloor(floor_); }
+    int FloorNo() const { return floor_; }
+
+    /// The floor written to its file and read back, as the program does between sessions.
+    void ReloadFloor()
+    {
+        const FileResult saved = Floor().Save();
+        ASSERT_TRUE(saved.IsOk() && saved.dropped.isEmpty()) << saved.dropped.join(u", "_s).toStdString();
+        const FileResult read = Floor().Load();
+        ASSERT_TRUE(read.IsOk() && read.dropped.isEmpty()) << read.dropped.join(u", "_s).toStdString();
+        EXPECT_TRUE(Floor().RefreshRebarObjects().isEmpty());
+    }
+
+    std::vector<RbObject*> RebarOf(MemberKind kind)
+    {
+        std::vector<RbObject*> objects;
+        for (int i = 0; i < Floor().GetRbObjectCount(); ++i)
+            if (Floor().GetRbObject(i)->GetKind() == kind)
+                objects.push_back(Floor().GetRbObject(i));
+        return objects;
+    }
+
+    /// The bars of every tag in the drawing.
+    Figures TagFigures()
+    {
+        UcBarList list;
+        SelectAll();
+        const bool read = cad.FromCommand([&] {
+            return list.SelectEntities(nullptr, kSelectTags) == 1 && list.CollectSelection(MergeMode::Like, kFromTags);
+        });
+        EXPECT_TRUE(read) << cad.user.Messages().join(u" | "_s).toStdString() << " / " << prompts.Texts().join(u" | "_s).toStdString();
+        Figures figures;
+        for (const UcRebar* bar : list.GetItems()) {
+            const QString key = u"%1 #%2 %3"_s.arg(bar->GetSizeText()).arg(bar->shapeCode).arg(bar->GetLength());
+            figures[key].count += bar->GetTotalCount();
+            figures[key].kilograms += bar->GetTotalWeight();
+        }
+        return figures;
+    }
+
+    ShopDrawPage SheetPage(MemberKind kind)
+    {
+        ShopDrawPage page;
+        page.scale = kSheetScale;
+        page.floorNo = floor_;
+        for (RbObject* object : RebarOf(kind))
+            page.rebarObjects.Add(object);
+        return page;
+    }
+
+    ScriptedPrompts prompts;
+    TestCad cad;
+
+private:
+    int floor_;
+    TestSite site_{{kFoundationFloor, 1, 2, 3, 4, 5}};
+    std::unique_ptr<BuildingObject> stored_;
+};
+
+// The kinds, each from its plan to its sheets' tags.
+
+/// The columns of the framing plan with their rebar, and the girders between them in chains with theirs.
+void RecogniseFrame(PlanDesk& desk)
+{
+    FloorObject& floor = desk.Floor();
+    ColumnScanner columnScanner;
+    QoColumn anyColumn;
+    anyColumn.Init({}, desk.FloorNo());
+    QoColumnList columns;
+    desk.SelectAll();
+    EXPECT_GT(desk.cad.FromCommand([&] { return columnScanner.ScanSelection(desk.cad.link, anyColumn, columns, {}); }),
+              0);
+    MemberList supports;
+    std::vector<QoObject*> columnMembers;
+    for (auto& column : columns) {
+        columnMembers.push_back(floor.AddMember(std::move(column)));
+        supports.push_back(columnMembers.back());
+    }
+    RbColumn tpl;
+    tpl.TakeSettings(desk.FloorNo());
+    for (auto& rebar : MakeColumnRebarObjects(tpl, columnMembers))
+        floor.AddRbObject(std::move(rebar));
+
+    GirderScanContext girderScan;
+    girderScan.SetColumns(supports);
+    QoGirder pattern;
+    pattern.SetFloor(desk.FloorNo());
+    NewGirders girders;
+    desk.SelectAll();
+    EXPECT_GT(desk.cad.FromCommand([&] { return girderScan.Scan(desk.cad.link, pattern, girders, supports); }), 0);
+    QoGirderChainBuilder chains;
+    MemberList girderMembers;
+    for (auto& girder : girders) {
+        auto* member = static_cast<QoGirder*>(floor.AddMember(std::move(girder)));
+        chains.remaining.push_back(member);
+        girderMembers.push_back(member);
+    }
+    chains.SetSupports(supports);
+    MemberGroupLists directions;
+    EXPECT_GT(chains.BuildChains(directions), 0);
+    const MemberGroupList merged = std::move(directions).Merge();
+    const EndSupportSearch search(girderMembers, supports);
+    for (int i = 0; i < merged.GetCount(); ++i)
+        if (std::unique_ptr<RbGirder> rebar = CreateGirderRebar(GetGroupGirders(merged[i]), search))
+            floor.AddRbObject(std::move(rebar));
+}
+
+bool DrawColumns(PlanDesk& desk)
+{
+    ShopDrawPage page = desk.SheetPage(MemberKind::Column);
+    desk.cad.user.Click(kSheetCorner);
+    return desk.cad.FromCommand([&] { return DrawColumnSheets(desk.cad.link, page); });
+}
+
+bool DrawGirders(PlanDesk& desk)
+{
+    ShopDrawPage page = desk.SheetPage(MemberKind::Girder);
+    desk.cad.user.Click(kSheetCorner);
+    return desk.cad.FromCommand([&] { return DrawGirderSheets(desk.cad.link, page); });
+}
+
+/// The walls of the foundation plan, each chain with its rebar.
+void RecogniseWalls(PlanDesk& desk)
+{
+    FloorObject& floor = desk.Floor();
+    WallScanner scanner;
+    scanner.options = floor.GetBuilding()->settings.wallScan;
+    QoWall pattern;
+    pattern.SetFloor(desk.FloorNo());
+    NewWalls walls;
+    desk.SelectAll();
+    EXPECT_GT(desk.cad.FromCommand([&] { return scanner.ScanSelection(desk.cad.link, pattern, walls, {}); }), 0);
+    QoWallPtrArray members;
+    for (auto& wall : walls)
+        members.Add(static_cast<QoWall*>(floor.AddMember(std::move(wall))));
+    RbWall tpl;
+    tpl.ResetToFloor(desk.FloorNo());
+    const MemberList columns;
+    for (auto& rebar : MakeWallRebarObjects(GroupWallChains(members, columns), tpl, columns)) {
+        rebar->group = 0;
+        floor.AddRbObject(std::move(rebar));
+    }
+}
+
+/// The vertical bars' sheet, then the horizontal bars' beside it.
+bool DrawWalls(PlanDesk& desk)
+{
+    bool drawn = true;
+    for (const int kind : {drawing_kind::kColumnOrVerticalBars, drawing_kind::kHorizontalBars}) {
+        ShopDrawPage page = desk.SheetPage(MemberKind::Wall);
+        page.drawingKinds = kind;
+        page.drawingSubKind = kind == drawing_kind::kColumnOrVerticalBars ? 1 : 0;
+        const double below = kind == drawing_kind::kHorizontalBars ? 1'000'000 : 0;
+        desk.cad.user.Click({kSheetCorner.x, kSheetCorner.y - below, 0});
+        drawn = desk.cad.FromCommand([&] { return DrawWallSheet(desk.cad.link, page); }) && drawn;
+    }
+    return drawn;
+}
+
+struct KindRow {
+    const char* kind;
+    const char* plan;
+    int floor;
+    std::function<void(PlanDesk&)> recognise;
+    std::function<bool(PlanDesk&)> draw;
+};
+
+const KindRow kKinds[] = {
+    {"column", "plan.dxf", kFrameFloor, RecogniseFrame, DrawColumns},
+    {"girder", "plan.dxf", kFrameFloor, RecogniseFrame, DrawGirders},
+    {"wall", "foundation.dxf", kWallFloor, RecogniseWalls, DrawWalls},
+};
+
+/// The tags' figures, and where the plan lay when its members were recognised.
+struct Walked {
+    Figures figures;
+    drafter::Extents plan;
+};
+
+Walked Walk(const KindRow& row, Change change)
+{
+    PlanDesk desk(row.floor);
+    desk.Open(QString::fromLatin1(row.plan), change);
+    const drafter::Extents plan = desk.cad.Db().DrawingExtents();
+    row.recognise(desk);
+    if (change == Change::FloorReloaded)
+        desk.ReloadFloor();
+    EXPECT_TRUE(row.draw(desk)) << row.kind << ": " << desk.prompts.Texts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(desk.cad.user.IsSpent()) << desk.cad.user.Messages().join(u" | "_s).toStdString();
+    return {desk.TagFigures(), plan};
+}
+
+/// "HD22 #11 5400: 12 bars 180.4 kg" for each figure that differs, or that only one side has.
+QStringList Differences(const Figures& before, const Figures& after)
+{
+    constexpr double kKilogramRounding = 0.05;
+    QStringList lines;
+    const auto describe = [](const Figure& f) { return u"%1 bars %2 kg"_s.arg(f.count).arg(f.kilograms, 0, 'f', 1); };
+    for (const auto& [key, figure] : before) {
+        const auto found = after.find(key);
+        if (found == after.end())
+            lines << key + u": "_s + describe(figure) + u" -> none"_s;
+        else if (found->second.count != figure.count ||
+                 std::abs(found->second.kilograms - figure.kilograms) > kKilogramRounding)
+            lines << key + u": "_s + describe(figure) + u" -> "_s + describe(found->second);
+    }
+    for (const auto& [key, figure] : after)
+        if (!before.contains(key))
+            lines << key + u": none -> "_s + describe(figure);
+    return lines;
+}
+
+/// So that a change that did not happen passes for none: a moved plan lies far off, a turned one is no
+/// longer as wide, and the others lie where they were.
+void ExpectThePlanWasChanged(const drafter::Extents& plain, const drafter::Extents& changed, Change change)
+{
+    constexpr double kFarOff = kMove.x / 2;
+    constexpr double kWidthChange = 1000;
+    EXPECT_EQ(changed.min.x > kFarOff, IsMoved(change));
+    const double width = plain.max.x - plain.min.x;
+    EXPECT_EQ(std::abs(changed.max.x - changed.min.x - width) > kWidthChange, IsTurned(change));
+}
+
+class PlanInvariance : public testing::TestWithParam<KindRow> {};
+
+TEST_P(PlanInvariance, TurningMovingReopeningAndReloadingChangeNoBarOfTheKind)
+{
+    const KindRow& row = GetParam();
+    const Walked plain = Walk(row, Change::None);
+    ASSERT_FALSE(plain.figures.empty()) << row.kind << ": no tags";
+    QStringList table;
+    for (const auto& [change, name] : kChanges) {
+        const Walked changed = Walk(row, change);
+        ExpectThePlanWasChanged(plain.plan, changed.plan, change);
+        const QStringList differences = Differences(plain.figures, changed.figures);
+        table << u"%1 | %2 | %3"_s.arg(QString::fromLatin1(row.kind), QString::fromUtf8(name),
+                                       differences.isEmpty() ? u"equal"_s : differences.join(u"; "_s));
+        EXPECT_TRUE(differences.isEmpty()) << row.kind << ", " << name << ":\n  "
+                                           << differences.join(u"\n  "_s).toStdString();
+    }
+    std::cout << table.join(u"\n"_s).toStdString() << '\n';
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, PlanInvariance, testing::ValuesIn(kKinds),
+                         [](const testing::TestParamInfo<KindRow>& info) {
+                             return std::string(info.param.kind);
+                         });
+
+} // namespace
+} // namespace kestrane::test
