@@ -101,6 +101,8 @@ private:
             paths.emplace_back(lines_[i].points);
         UcBoundaryTracer tracer(tolerance, paths, lines_.GetIndex());
         std::vector<bool> covered(count, false);
+        // Room for a region of every line, which takes memory only where regions come.
+        regions_.reserve(count);
         // Each region is grown once, from the first of its lines.
         for (int i = 0; i < static_cast<int>(count); ++i) {
             if (covered[static_cast<std::size_t>(i)])
@@ -190,6 +192,7 @@ int ScanIsoEntities(UcEntList selected, const MemberScanOptions& options, const 
                     QoISOList& out)
 {
     std::vector<Mark> marks;
+    marks.reserve(static_cast<std::size_t>(selected.GetCount()));
     OutlineEntityList lines;
     lines.Reserve(selected.GetCount());
     // Each record goes once taken, from the last, so that the scan's own lists reuse its memory.
