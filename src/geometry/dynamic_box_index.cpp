@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <span>
 #include <utility>
 
 namespace kestrane {
@@ -30,9 +32,20 @@ double GetCellSize(double length)
     return size;
 }
 
-/// Bits of the grids' maps of made cells for each slot of their tables.
+/// Bits of the grids' maps of made cells for each slot of their tables: a whole number of words for the
+/// least table.
 constexpr std::size_t kMadeBitsPerSlot = 8;
-constexpr int kWordBits = 64;
+constexpr std::size_t kWordBits = 64;
+static_assert(kFirstSlots * kMadeBitsPerSlot % kWordBits == 0);
+
+/// The fewest bits that count to `count`.
+int BitsFor(double count)
+{
+    int bits = 0;
+    while (std::ldexp(1.0, bits) < count)
+        ++bits;
+    return bits;
+}
 
 /// The first slot that a cell tries in a table of `mask` + 1 slots.
 std::size_t FirstSlot(long long row, long long column, std::size_t mask)
@@ -52,20 +65,48 @@ DynamicBoxIndex::CellKey DynamicBoxIndex::Grid::KeyOf(double x, double y) const
     return {static_cast<long long>(std::floor(y / height)), static_cast<long long>(std::floor(x / width))};
 }
 
+std::uint64_t DynamicBoxIndex::Grid::MadeBit(const CellKey& key) const
+{
+    const std::uint64_t row = static_cast<std::uint64_t>(key.row) & ((std::uint64_t{1} << rowBits) - 1);
+    const std::uint64_t column = static_cast<std::uint64_t>(key.column) & ((std::uint64_t{1} << columnBits) - 1);
+    return row << columnBits | column;
+}
+
 bool DynamicBoxIndex::Grid::MayHold(const CellKey& key) const
 {
-    const std::uint64_t mask = (std::uint64_t{1} << side) - 1;
-    const std::uint64_t bit = ((static_cast<std::uint64_t>(key.row) & mask) << side) |
-                              (static_cast<std::uint64_t>(key.column) & mask);
-    return !made.empty() && (made[bit / kWordBits] >> (bit % kWordBits) & 1) != 0;
+    if (made.empty())
+        return false;
+    const std::uint64_t bit = MadeBit(key);
+    return (made[bit / kWordBits] >> (bit % kWordBits) & 1) != 0;
 }
 
 void DynamicBoxIndex::Grid::Mark(const CellKey& key)
 {
-    const std::uint64_t mask = (std::uint64_t{1} << side) - 1;
-    const std::uint64_t bit = ((static_cast<std::uint64_t>(key.row) & mask) << side) |
-                              (static_cast<std::uint64_t>(key.column) & mask);
+    const std::uint64_t bit = MadeBit(key);
     made[bit / kWordBits] |= std::uint64_t{1} << (bit % kWordBits);
+}
+
+void DynamicBoxIndex::Grid::FitMadeMap(std::span<const Slot> cells)
+{
+    // The map's rows and columns follow the cells' own spread, so that the many rows of a grid of long, flat
+    // cells, or the many columns of one of tall, narrow cells, do not fold onto each other.
+    CellKey low{std::numeric_limits<long long>::max(), std::numeric_limits<long long>::max()};
+    CellKey high{std::numeric_limits<long long>::min(), std::numeric_limits<long long>::min()};
+    for (const Slot& cell : cells) {
+        if (cell.first == Slot::kFree)
+            continue;
+        low = {std::min(low.row, cell.key.row), std::min(low.column, cell.key.column)};
+        high = {std::max(high.row, cell.key.row), std::max(high.column, cell.key.column)};
+    }
+    const int total = BitsFor(static_cast<double>(kMadeBitsPerSlot * table.size()));
+    const int rows = low.row > high.row ? 0 : BitsFor(static_cast<double>(high.row) - static_cast<double>(low.row) + 1);
+    const int columns =
+        low.column > high.column ? 0 : BitsFor(static_cast<double>(high.column) - static_cast<double>(low.column) + 1);
+    if (rows + columns <= total)
+        rowBits = rows + (total - rows - columns) / 2;
+    else
+        rowBits = static_cast<int>(std::lround(static_cast<double>(total) * rows / (rows + columns)));
+    columnBits = total - rowBits;
 }
 
 const DynamicBoxIndex::Grid::Slot* DynamicBoxIndex::Grid::Find(const CellKey& key) const
@@ -108,11 +149,8 @@ DynamicBoxIndex::Grid::Slot& DynamicBoxIndex::Grid::Place(const CellKey& key)
 void DynamicBoxIndex::Grid::Grow()
 {
     std::vector<Slot> old = std::exchange(table, std::vector<Slot>(std::max(kFirstSlots, 2 * table.size())));
-    // A square of cells with at least the bits for each slot.
-    side = 0;
-    while ((std::size_t{1} << (2 * side)) < kMadeBitsPerSlot * table.size())
-        ++side;
-    made.assign(std::max<std::size_t>(1, (std::size_t{1} << (2 * side)) / kWordBits), 0);
+    FitMadeMap(old);
+    made.assign(kMadeBitsPerSlot * table.size() / kWordBits, 0);
     for (const Slot& slot : old) {
         if (slot.first == Slot::kFree)
             continue;

@@ -4,6 +4,7 @@
 #include "geometry/extents.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace kestrane {
@@ -52,18 +53,23 @@ private:
         };
         std::vector<Slot> table;
         int cellCount = 0;
-        /// One bit for the cells of each row and column modulo a side of 2^`side` cells, set where a cell
-        /// was made: a search passes the many empty cells by it without reading the table.
+        /// One bit for the cells of each row and column modulo 2^`rowBits` rows and 2^`columnBits`
+        /// columns, set where a cell was made: a search passes the many empty cells by it without reading
+        /// the table.
         std::vector<std::uint64_t> made;
-        int side = 0;
+        int rowBits = 0;
+        int columnBits = 0;
 
         CellKey KeyOf(double x, double y) const;
+        std::uint64_t MadeBit(const CellKey& key) const;
         bool MayHold(const CellKey& key) const;
         const Slot* Find(const CellKey& key) const;
         /// The first entry's position of the cell, made if it is not.
         int& Get(const CellKey& key);
         Slot& Place(const CellKey& key);
         void Mark(const CellKey& key);
+        /// Shares the map's bits between rows and columns as the cells spread.
+        void FitMadeMap(std::span<const Slot> cells);
         void Grow();
     };
 
