@@ -24,7 +24,14 @@
 #include "members/wall/wall_kind.h"
 #include "members/wall/wall_scanner.h"
 #include "members/wall/wall_sheet.h"
+#include "members/slab/qo_4slab.h"
+#include "members/slab/rb_4slab.h"
+#include "members/slab/slab_kind.h"
+#include "members/slab/slab_plan.h"
+#include "geometry/poly_set.h"
+#include "shop/member/rb_shop_info.h"
 #include "model/building_object.h"
+#include "model/member_drawing.h"
 #include "model/floor_object.h"
 #include "shop/member/shop_draw_page.h"
 #include "support/cad/test_cad.h"
@@ -48,6 +55,10 @@ using namespace Qt::StringLiterals;
 /// The framing plan is the second floor's; the walls of the foundation plan stand on the first.
 constexpr int kFrameFloor = 2;
 constexpr int kWallFloor = 1;
+/// The slab plan is the third floor's.
+constexpr int kSlabFloor = 3;
+/// As the slab window scans.
+constexpr double kSlabScanTolerance = 50.1;
 /// Turned about a point well off every plan, and moved 500 m each way.
 constexpr UcPoint kTurnCentre{-35000, 42000, 0};
 constexpr double kTurnDegrees = 30;
@@ -106,6 +117,7 @@ public:
         RegisterColumnKind();
         RegisterGirderKind();
         RegisterWallKind();
+        RegisterFourEdgeSlabKind();
     }
 
     void Open(const QString& name, Change change)
@@ -289,6 +301,41 @@ bool DrawWalls(PlanDesk& desk)
     return drawn;
 }
 
+/// The panels between the slab plan's girders, recognised over the columns and girders as the slab window
+/// finds them drawn, in one rebar object.
+void RecogniseSlabs(PlanDesk& desk)
+{
+    RecogniseFrame(desk);
+    for (const MemberKind kind : {MemberKind::Column, MemberKind::Girder})
+        ASSERT_TRUE(desk.cad.FromCommand([&] { return DrawFloorMembers(desk.cad.link, desk.Floor(), kind, {}); }));
+    auto slab = std::make_unique<Qo4Slab>();
+    slab->SetFloor(desk.FloorNo());
+    UcPolySet areas;
+    desk.SelectAll();
+    ASSERT_TRUE(desk.cad.FromCommand([&] { return slab->AutoScan(desk.cad.link, areas, kSlabScanTolerance); }));
+    EXPECT_GT(slab->GetCount(), 0);
+    auto rebar = std::make_unique<Rb4Slab>();
+    rebar->SetMembers(desk.Floor().AddMember(std::move(slab)));
+    desk.Floor().AddRbObject(std::move(rebar));
+}
+
+/// The top bars' plans, then the bottom bars' below them.
+bool DrawSlabs(PlanDesk& desk)
+{
+    const std::vector<RbObject*> objects = desk.RebarOf(MemberKind::FourEdgeSlab);
+    if (objects.size() != 1)
+        return false;
+    auto& slab = static_cast<Rb4Slab&>(*objects.front());
+    int plans = 0;
+    for (const SlabDrawingKind kind : {SlabDrawingKind::Top, SlabDrawingKind::Bottom}) {
+        const double below = kind == SlabDrawingKind::Bottom ? 1'000'000 : 0;
+        desk.cad.user.Click({kSheetCorner.x, kSheetCorner.y - below, 0});
+        plans += desk.cad.FromCommand(
+            [&] { return slab.DrawSlabRebar(desk.cad.link, -1, static_cast<int>(kind)).plans; });
+    }
+    return plans > 0;
+}
+
 struct KindRow {
     const char* kind;
     const char* plan;
@@ -301,6 +348,7 @@ const KindRow kKinds[] = {
     {"column", "plan.dxf", kFrameFloor, RecogniseFrame, DrawColumns},
     {"girder", "plan.dxf", kFrameFloor, RecogniseFrame, DrawGirders},
     {"wall", "foundation.dxf", kWallFloor, RecogniseWalls, DrawWalls},
+    {"four-edge slab", "slab.dxf", kSlabFloor, RecogniseSlabs, DrawSlabs},
 };
 
 /// The tags' figures, and where the plan lay when its members were recognised.
@@ -360,7 +408,16 @@ TEST_P(PlanInvariance, TurningMovingReopeningAndReloadingChangeNoBarOfTheKind)
     const KindRow& row = GetParam();
     const Walked plain = Walk(row, Change::None);
     ASSERT_FALSE(plain.figures.empty()) << row.kind << ": no tags";
-    QStringList table;
+    int bars = 0;
+    double kilograms = 0;
+    for (const auto& [key, figure] : plain.figures) {
+        bars += figure.count;
+        kilograms += figure.kilograms;
+    }
+    QStringList table{u"%1 | as drawn | %2 rows, %3 bars, %4 kg"_s.arg(QString::fromLatin1(row.kind))
+                          .arg(plain.figures.size())
+                          .arg(bars)
+                          .arg(kilograms, 0, 'f', 1)};
     for (const auto& [change, name] : kChanges) {
         const Walked changed = Walk(row, change);
         ExpectThePlanWasChanged(plain.plan, changed.plan, change);
@@ -375,7 +432,10 @@ TEST_P(PlanInvariance, TurningMovingReopeningAndReloadingChangeNoBarOfTheKind)
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, PlanInvariance, testing::ValuesIn(kKinds),
                          [](const testing::TestParamInfo<KindRow>& info) {
-                             return std::string(info.param.kind);
+                             std::string name = info.param.kind;
+                             std::erase(name, '-');
+                             std::erase(name, ' ');
+                             return name;
                          });
 
 } // namespace
