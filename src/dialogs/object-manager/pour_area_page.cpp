@@ -10,6 +10,7 @@
 #include "cadlink/point_input.h"
 #include "cadlink/read_requests.h"
 #include "cadlink/view_requests.h"
+#include "core/app_core.h"
 #include "dialogs/object-manager/pour_area_dialog.h"
 #include "dialogs/object-manager/pour_area_input.h"
 #include "geometry/polygon_measures.h"
@@ -319,19 +320,16 @@ void PourAreaPage::AddAreasInOutline(bool picked)
         EraseDisplay();
         UcCadLink& link = GetCadLink();
         const RegionMethod method = picked ? RegionMethod::Boundary : RegionMethod::Polygon;
-        // One area after the other, until the user cancels an input.
-        for (;;) {
-            bool added = false;
-            Edit([&] {
-                PourAreaSet& areas = host_.GetPourAreas();
-                added = InputPourAreaInOutline(link, areas, method, host_.GetBasePoint());
-                if (added)
-                    AddAreaItem(areas.GetCount() - 1, true);
-                return added;
-            });
-            if (!added && (link.WasCancelled() || !host_.GetPourAreas().HasBoundary()))
-                break;
-        }
+        Edit([&] {
+            PourAreaSet& areas = host_.GetPourAreas();
+            const bool added = InputPourAreaInOutline(link, areas, method, host_.GetBasePoint());
+            if (added)
+                AddAreaItem(areas.GetCount() - 1, true);
+            return added;
+        });
+        // Added or not, Enter in the host then adds the next area the same way.
+        if (theCore)
+            theCore->PostCadRequestEndLater(this, [this, picked] { AddAreasInOutline(picked); });
         FocusCad(link);
     });
 }

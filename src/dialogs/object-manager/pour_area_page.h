@@ -60,7 +60,7 @@ public:
     // The commands; those that need the host run in its command context.
     void AddBoundary();
     void AddSingleArea();
-    /// `picked` a picked polyline, else one given by its points; repeated until the user cancels.
+    /// `picked` a picked polyline, else one given by its points; then Enter in the host adds the next.
     void AddAreasInOutline(bool picked);
     void ShowProperties();
     void ResetDirections();

@@ -1,7 +1,8 @@
 // The pour-area page through the real host: the whole outline cut at a drawn line into two areas, their
-// directions set again, their order changed, and what can be drawn.
+// directions set again, their order changed, and what can be drawn; each cut left for Enter to repeat.
 #include "dialogs/object-manager/pour_area_page.h"
 
+#include "core/app_core.h"
 #include "geometry/outlines.h"
 #include "model/pour_area.h"
 #include "support/cad/test_cad.h"
@@ -36,7 +37,8 @@ ModalScript::Step ChooseMenuEntry(const QString& entry)
     };
 }
 
-struct PourAreaPageTest : testing::Test, ApplicationServices, PourAreaPageHost {
+/// The host with the plan's outline and a line across it, and the page's window over it.
+struct PourAreaSite : ApplicationServices, PourAreaPageHost {
     TestCad cad;
     ScriptedPrompts prompts;
     ApplicationServices* before = nullptr;
@@ -44,7 +46,7 @@ struct PourAreaPageTest : testing::Test, ApplicationServices, PourAreaPageHost {
     bool modified = false;
     std::vector<int> drawn;
 
-    PourAreaPageTest()
+    PourAreaSite()
     {
         cad.LogIn();
         before = InstallServices(this);
@@ -54,7 +56,7 @@ struct PourAreaPageTest : testing::Test, ApplicationServices, PourAreaPageHost {
         cad.Db().Append(drafter::Entity{outline});
         cad.Db().Append(drafter::Entity{drafter::Line{{3000, -500}, {3000, 4500}}});
     }
-    ~PourAreaPageTest() override { InstallServices(before); }
+    ~PourAreaSite() override { InstallServices(before); }
 
     bool IsInCadContext() override { return cad.link.inCadCommand; }
     void RequestCadContext(std::function<void()> step) override { cad.InCommand(step); }
@@ -101,6 +103,17 @@ struct PourAreaPageTest : testing::Test, ApplicationServices, PourAreaPageHost {
     }
 };
 
+struct PourAreaPageTest : testing::Test, PourAreaSite {};
+
+/// A core of its own before the host, whose link stays the current one, to arm the repeats.
+struct PourAreaRepeat : testing::Test {
+    CAppCore core{RunMode::Temporary, kLocalServerIndex};
+    PourAreaSite site;
+
+    PourAreaRepeat() { theCore = &core; }
+    ~PourAreaRepeat() override { theCore = nullptr; }
+};
+
 TEST_F(PourAreaPageTest, TheWholeOutlineIsCutIntoTwoAreasWhoseOrderIsThePourOrder)
 {
     PourAreaPage page(*this);
@@ -112,8 +125,9 @@ TEST_F(PourAreaPageTest, TheWholeOutlineIsCutIntoTwoAreasWhoseOrderIsThePourOrde
     EXPECT_EQ(TreeTexts(page), (QStringList{u"타설영역"_s, u"전체영역 외곽선"_s}));
 
     cad.user.Click({3000, 2000}).Enter().Click({1000, 2000}).Type(u"Y"_s);
+    Add(page, u"폴리라인 선택"_s);
+    ASSERT_EQ(areas.GetCount(), 1) << "an area for each add";
     cad.user.Click({3000, 2000}).Enter().Click({5000, 2000}).Type(u"Y"_s);
-    cad.user.Escape();
     Add(page, u"폴리라인 선택"_s);
     ASSERT_EQ(areas.GetCount(), 2);
     EXPECT_EQ(TreeTexts(page), (QStringList{u"타설영역"_s, u"전체영역 외곽선"_s, u"Poly1"_s, u"Poly2"_s}));
@@ -191,6 +205,27 @@ TEST_F(PourAreaPageTest, AWholeOutlineThatIsTheOnlyAreaDrawsTheRebarWithinThatOu
     ASSERT_EQ(targets.size(), 1u);
     EXPECT_EQ(drawn, std::vector<int>{-1});
     EXPECT_EQ(targets.front(), areas.boundary.points) << "with no second outline, within the whole one";
+}
+
+TEST_F(PourAreaRepeat, AnAreaCutFromTheOutlineLeavesTheSameAddForTheNextEnterInTheHost)
+{
+    PourAreaPage page(site);
+    Show(page);
+    site.cad.user.Click({-400, 2000}).Enter();
+    site.Add(page, u"전체영역 지정 (분할을 위한)"_s);
+    EXPECT_FALSE(core.GetLink().RunDeferredCommand()) << "the whole outline is set once";
+
+    site.cad.user.Click({3000, 2000}).Enter().Click({1000, 2000}).Type(u"Y"_s);
+    site.Add(page, u"폴리라인 선택"_s);
+    ASSERT_EQ(site.areas.GetCount(), 1);
+    QTest::qWait(2 * CAppCore::kRearmDelayMs);
+    EXPECT_EQ(site.areas.GetCount(), 1) << "the repeat waits for Enter";
+
+    site.cad.user.Click({3000, 2000}).Enter().Click({5000, 2000}).Type(u"Y"_s);
+    bool repeated = false;
+    site.cad.InCommand([&] { repeated = core.GetLink().RunDeferredCommand(); });
+    EXPECT_TRUE(repeated);
+    EXPECT_EQ(site.areas.GetCount(), 2) << "Enter cuts the next area the same way";
 }
 
 } // namespace
