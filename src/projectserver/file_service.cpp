@@ -202,7 +202,8 @@ Answer FileService::Upload(const QString& path, const FileRequest& request)
         return Fail(ServerError::BadRequest, u"an upload names its offset and total size"_s);
     if (request.total > config_.maxUploadBytes)
         return Fail(ServerError::TooLarge);
-    if (request.offset + request.chunk.size() > request.total)
+    // Both sizes are at least 0 here, so this difference cannot overflow where a sum of the offset would.
+    if (request.offset > request.total - request.chunk.size())
         return Fail(ServerError::BadRequest, u"the chunk goes beyond the announced size"_s);
     if (QFileInfo(path).isDir())
         return Fail(ServerError::BadPath, u"a folder of that name exists"_s);

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 using namespace kestrane::protocol;
 
@@ -94,6 +96,10 @@ TEST_P(FileStore, UploadsInChunksUnderATemporaryNameAndDownloadsWhatWasStored)
     ASSERT_TRUE(Upload(mgr01_, site1_, path, 0, 3, "ab").IsOk());
     EXPECT_EQ(Call(mem01_, FileCommand::Download, site1_, path).bytes, "0123456789");
     EXPECT_EQ(Upload(mgr01_, site1_, path, 2, 3, "cd").error, ServerError::BadRequest) << "beyond the total";
+    // An offset whose chunk would end past the largest number is beyond the total too, not a sum that wraps.
+    const Answer far = Upload(mgr01_, site1_, path, std::numeric_limits<qint64>::max(), 10, "01234");
+    EXPECT_EQ(far.error, ServerError::BadRequest);
+    EXPECT_EQ(far.message.toStdString(), "the chunk goes beyond the announced size");
     EXPECT_EQ(Upload(mgr01_, site1_, path, 2, 3, "c").id, 3);
     EXPECT_EQ(Call(mem01_, FileCommand::Download, site1_, path).bytes, "abc");
 }
