@@ -1,6 +1,13 @@
 // Writes a small file of each kind that the fuzzers read, with the product's own writers, one folder per
 // fuzzer: write_seeds FOLDER.
+#include "admin/building_copy_check.h"
+#include "barlist/bar_list_settings.h"
+#include "barlist/total_file_list.h"
 #include "base/text_file.h"
+#include "core/app_core.h"
+#include "drafting/title_sheet.h"
+#include "drafting/title_sheet_cover.h"
+#include "members/girder/girder_step_values.h"
 #include "nesting/cut_run.h"
 #include "nesting/document_file.h"
 #include "nesting/import_source.h"
@@ -16,9 +23,16 @@
 #include "schedule/member_drawings.h"
 #include "server/admin_rows.h"
 #include "server/dwg_item.h"
+#include "server/login_file.h"
 #include "server/server_rows.h"
 #include "server/table_dump.h"
+#include "settings/drawing/drawing_environment.h"
+#include "settings/drawing/environment_paths.h"
+#include "settings/section_members.h"
 #include "settings/settings_exchange.h"
+#include "shop/area/area_trim.h"
+#include "shop/area/mat_rect.h"
+#include "shop/area/shop_presets.h"
 #include "shop/member/fslab_shop_options.h"
 #include "shop/member/shop_draw_page.h"
 #include "shop/slab/chair_grid.h"
@@ -32,16 +46,17 @@
 #include "shop/wall/vy_shop_wall_vert.h"
 #include "shop/wall/vy_shop_wcross.h"
 #include "shop/wall/wcross_counts.h"
-#include "shop/area/area_trim.h"
-#include "shop/area/mat_rect.h"
-#include "shop/area/shop_presets.h"
-#include "support/fuzz_site.h"
 #include "support/emf/emf_writer.h"
+#include "support/fuzz_site.h"
 #include "support/fuzz_support.h"
+#include "tags/tag_option_file.h"
+#include "utilities/wall_box_settings.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -388,6 +403,19 @@ bool ServerAnswerSeeds(const QString& folder)
            Write(folder, u"dump"_s, QByteArray(1, static_cast<char>(protocol::Table::Dwg)) + *dumpBytes);
 }
 
+/// What each saver writes, as "file<n>" with its place n as the first byte.
+bool WriteSaved(const QString& folder, const std::vector<std::function<bool(const QString&)>>& savers)
+{
+    QTemporaryDir scratch;
+    for (std::size_t i = 0; i < savers.size(); ++i) {
+        const QString path = scratch.filePath(u"settings%1"_s.arg(i));
+        const std::optional<QByteArray> bytes = savers[i](path) ? ReadWholeFile(path) : std::nullopt;
+        if (!bytes || !Write(folder, u"file%1"_s.arg(i), QByteArray(1, static_cast<char>(i)) + *bytes))
+            return false;
+    }
+    return true;
+}
+
 /// Each settings file of the shop dialogs as they save their defaults, the first byte the reader's place in
 /// the fuzzer's table.
 bool ShopSettingsSeeds(const QString& folder)
@@ -418,14 +446,7 @@ bool ShopSettingsSeeds(const QString& folder)
             return page.Save();
         },
     };
-    QTemporaryDir scratch;
-    for (std::size_t i = 0; i < savers.size(); ++i) {
-        const QString path = scratch.filePath(u"settings%1"_s.arg(i));
-        const std::optional<QByteArray> bytes = savers[i](path) ? ReadWholeFile(path) : std::nullopt;
-        if (!bytes || !Write(folder, u"file%1"_s.arg(i), QByteArray(1, static_cast<char>(i)) + *bytes))
-            return false;
-    }
-    return true;
+    return WriteSaved(folder, savers);
 }
 
 template <class Shop>
@@ -449,6 +470,133 @@ bool WallShopRecordSeeds(const QString& folder)
            Write(folder, u"crossing"_s, WallRecordSeed<VyShopWCross>(4));
 }
 
+/// The building file written whole, and as reloads of its floors, member lists and scan options read it.
+bool BuildingSettingsSeeds(const QString& folder)
+{
+    using namespace kestrane;
+    FuzzSite site;
+    site.AddMembers();
+    if (!site.GetBuilding().Save())
+        return false;
+    const std::optional<QByteArray> building = ReadWholeFile(site.GetBuilding().GetDbfPath());
+    if (!building)
+        return false;
+    const std::vector<SettingsSection> sections = ListAllSections();
+    const auto place = [&](SettingsSection section) {
+        return static_cast<char>(std::ranges::find(sections, section) - sections.begin());
+    };
+    return Write(folder, u"whole"_s, QByteArray(1, static_cast<char>(0xff)) + *building) &&
+           Write(folder, u"floors"_s, QByteArray(1, place(SettingsSection::Floors)) + *building) &&
+           Write(folder, u"girder_types"_s, QByteArray(1, place(SettingsSection::GirderTypes)) + *building) &&
+           Write(folder, u"wall_scan"_s, QByteArray(1, place(SettingsSection::WallScan)) + *building);
+}
+
+/// The drawing environment and its bar colours as they save their defaults, into a config folder of their
+/// own, and the program's settings as it writes them.
+bool ConfigSeeds(const QString& folder)
+{
+    using namespace kestrane;
+    QTemporaryDir config;
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    DrawingEnvironment environment;
+    environment.ResetBarColors();
+    CAppCore core(RunMode::StandAlone, kLocalServerIndex);
+    core.SetSettingsFolder(config.path());
+    const bool saved = environment.Save() && environment.SaveBarColors() && core.WriteSettings();
+    const std::pair<QString, char> files[] = {
+        {GetConfigPath(kEnvironmentFileName), 13},
+        {GetConfigPath(kBarColorFilePrefix) + QString::number(static_cast<int>(BarStandard::KS)), 14},
+        {core.GetSettingsFilePath(), 15}};
+    if (wasSet)
+        qputenv("XDG_CONFIG_HOME", previous);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+    return saved && std::ranges::all_of(files, [&](const auto& file) {
+               const std::optional<QByteArray> bytes = ReadWholeFile(file.first);
+               return bytes &&
+                      Write(folder, QFileInfo(file.first).fileName(), QByteArray(1, file.second) + *bytes);
+           });
+}
+
+/// The settings files as their dialogs save their defaults, the shipped shape files and small tables, the
+/// first byte the reader's place in the fuzzer's table.
+bool StoredSettingsSeeds(const QString& folder)
+{
+    using namespace kestrane;
+    const std::vector<std::function<bool(const QString&)>> savers{
+        [](const QString& path) { return SaveBarListSettings(path, {}, u"철근 집계표"_s); },
+        [](const QString& path) { return SaveTagOptions(path, {}); },
+        [](const QString& path) { return SaveTotalFileSettings(path, {}); },
+        [](const QString& path) { return WallBoxSettings().Write(path); },
+        [](const QString& path) { return GirderStepValues().Save(path); },
+        [](const QString& path) { return TitleSheetDrawing().WriteSettings(path); },
+        [](const QString& path) { return CoverSheetDrawing().WriteSettings(path); },
+    };
+    if (!WriteSaved(folder, savers))
+        return false;
+    QTemporaryDir scratch;
+    const QDir support(QStringLiteral(KESTRANE_DATA_DIR "/support"));
+    const std::pair<const char*, char> shipped[] = {
+        {"BTLShapePu.rst", 7}, {"LkShapePu.rsu", 8}, {"LkShapePu.lst", 9}};
+    for (const auto& [name, place] : shipped) {
+        const std::optional<QByteArray> bytes = ReadWholeFile(support.filePath(QString::fromLatin1(name)));
+        if (!bytes || !Write(folder, QString::fromLatin1(name), QByteArray(1, place) + *bytes))
+            return false;
+    }
+    const QString autoCheck = scratch.filePath(u"auto"_s);
+    const std::optional<QByteArray> check =
+        WriteAutoCheck(autoCheck, true) ? ReadWholeFile(autoCheck) : std::nullopt;
+    return check && Write(folder, u"auto_check"_s, QByteArray(1, 12) + *check) && ConfigSeeds(folder) &&
+           Write(folder, u"bar_sizes"_s,
+                 "\x0a"
+                 "1 0\n10 0.560 9.53\n13 0.995 12.7\n2 1\n16 1.56 15.9\n") &&
+           Write(folder, u"report"_s,
+                 "\x0b"
+                 "40;60;30\nT1\nT2\nT3\n22;A;B;C\n44;x\\y;;z\n");
+}
+
+/// Saved logins with and without the automatic login's token.
+bool LoginFileSeeds(const QString& folder)
+{
+    using namespace kestrane;
+    QTemporaryDir scratch;
+    const QString path = scratch.filePath(u"login.dat"_s);
+    const auto seed = [&](const QString& name, const SavedLogin& login) {
+        const std::optional<QByteArray> bytes =
+            WriteLoginFile(path, login) ? ReadWholeFile(path) : std::nullopt;
+        return bytes && Write(folder, name, *bytes);
+    };
+    return seed(u"plain"_s, {.serverIndex = 0, .loginId = u"mgr01"_s}) &&
+           seed(u"token"_s, {.serverIndex = 1, .loginId = u"김철수"_s, .token = u"0123456789abcdef"_s});
+}
+
+/// A request of each command of the file page, in the fuzzer's layout: the command's place, the caller
+/// and site, then PATH, OFFSET, TOTAL, DATA and CHUNK a line each.
+bool FilePageSeeds(const QString& folder)
+{
+    struct Seed {
+        const char* name;
+        char command;
+        QByteArray fields;
+    };
+    const Seed seeds[] = {
+        {"size", 1, "\n\n\n1\n"},
+        {"list", 2, "a\n\n\n\n"},
+        {"upload_first", 3, "a/c.txt\n0\n10\n\n01234"},
+        {"upload_whole", 3, "Building_dbf.2\n0\n4\n\nabcd"},
+        {"download", 4, "a/b.txt\n\n\n\n"},
+        {"folder", 5, "a/d/e\n\n\n\n"},
+        {"rename", 6, "a/b.txt\n\n\na/f.txt\n"},
+        {"remove", 7, "a\n\n\n\n"},
+    };
+    return std::ranges::all_of(seeds, [&](const Seed& seed) {
+        return Write(folder, QString::fromLatin1(seed.name),
+                     QByteArray(1, seed.command) + '\0' + seed.fields);
+    });
+}
+
 } // namespace
 } // namespace kestrane::fuzz
 
@@ -463,28 +611,28 @@ int main(int argc, char** argv)
     SetUp(Application::WithFonts);
     const QDir root(QString::fromLocal8Bit(argv[1]));
     const QString barList = root.filePath(u"nesting_list/Mollivar.dat"_s);
-    const bool written = Write(root.filePath(u"archive"_s), u"values"_s, ArchiveSeed())
-                      && Write(root.filePath(u"archive"_s), u"shop_presets"_s, ShopPresetSeed())
-                      && Write(root.filePath(u"archive"_s), u"trim_settings"_s, TrimSettingsSeed())
-                      && Write(root.filePath(u"archive"_s), u"mat_settings"_s, MatSettingsSeed())
-                      && Write(root.filePath(u"typed_buffer"_s), u"items"_s, TypedBufferSeed())
-                      && EntListSeed(root.filePath(u"ent_list"_s))
-                      && Write(root.filePath(u"sheet_file"_s), u"plan.dxf.rbs"_s,
-                               QByteArray(1, '\1') + ToCp949(kSheetFile))
-                      && Write(root.filePath(u"nesting_list"_s), u"Mollivar.dat"_s, ToCp949(kBarList))
-                      && WorkbookSeed(root.filePath(u"workbook"_s))
-                      && DocumentSeed(root.filePath(u"nesting_document"_s), barList)
-                      && DxfSeeds(root.filePath(u"dxf"_s))
-                      && MemberDrawingSeed(root.filePath(u"member_drawing_zip"_s))
-                      && ModelSeeds(root.filePath(u"model_file"_s))
-                      && LegacySeeds(root.filePath(u"legacy_settings"_s))
-                      && TableSeeds(root.filePath(u"schedule_scan"_s))
-                      && EmfSeeds(root.filePath(u"emf"_s))
-                      && AliasSeeds(root.filePath(u"text_file"_s))
-                      && SettingsExchangeSeeds(root.filePath(u"settings_exchange"_s))
-                      && ServerAnswerSeeds(root.filePath(u"server_answer"_s))
-                      && ShopSettingsSeeds(root.filePath(u"shop_settings"_s))
-                      && WallShopRecordSeeds(root.filePath(u"wall_shop_record"_s));
+    const bool written =
+        Write(root.filePath(u"archive"_s), u"values"_s, ArchiveSeed()) &&
+        Write(root.filePath(u"archive"_s), u"shop_presets"_s, ShopPresetSeed()) &&
+        Write(root.filePath(u"archive"_s), u"trim_settings"_s, TrimSettingsSeed()) &&
+        Write(root.filePath(u"archive"_s), u"mat_settings"_s, MatSettingsSeed()) &&
+        Write(root.filePath(u"typed_buffer"_s), u"items"_s, TypedBufferSeed()) &&
+        EntListSeed(root.filePath(u"ent_list"_s)) &&
+        Write(root.filePath(u"sheet_file"_s), u"plan.dxf.rbs"_s, QByteArray(1, '\1') + ToCp949(kSheetFile)) &&
+        Write(root.filePath(u"nesting_list"_s), u"Mollivar.dat"_s, ToCp949(kBarList)) &&
+        WorkbookSeed(root.filePath(u"workbook"_s)) &&
+        DocumentSeed(root.filePath(u"nesting_document"_s), barList) && DxfSeeds(root.filePath(u"dxf"_s)) &&
+        MemberDrawingSeed(root.filePath(u"member_drawing_zip"_s)) &&
+        ModelSeeds(root.filePath(u"model_file"_s)) && LegacySeeds(root.filePath(u"legacy_settings"_s)) &&
+        TableSeeds(root.filePath(u"schedule_scan"_s)) && EmfSeeds(root.filePath(u"emf"_s)) &&
+        AliasSeeds(root.filePath(u"text_file"_s)) &&
+        SettingsExchangeSeeds(root.filePath(u"settings_exchange"_s)) &&
+        ServerAnswerSeeds(root.filePath(u"server_answer"_s)) &&
+        ShopSettingsSeeds(root.filePath(u"shop_settings"_s)) &&
+        WallShopRecordSeeds(root.filePath(u"wall_shop_record"_s)) &&
+        BuildingSettingsSeeds(root.filePath(u"building_settings"_s)) &&
+        LoginFileSeeds(root.filePath(u"login_file"_s)) && FilePageSeeds(root.filePath(u"file_pages"_s)) &&
+        StoredSettingsSeeds(root.filePath(u"stored_settings"_s));
     if (!written)
         std::fputs("write_seeds: a seed could not be written\n", stderr);
     return written ? 0 : 1;
