@@ -86,6 +86,8 @@ struct ColumnScanner::Scan {
     /// The existing members, by their boxes in drawing coordinates.
     const MemberList* existing = nullptr;
     DynamicBoxIndex existingIndex;
+    /// What the user is told when the scan ends.
+    ScanReport report{.kind = MemberKind::Column};
 
     bool IsLive(const Outline& outline) const
     {
@@ -161,11 +163,16 @@ int ColumnScanner::ScanEntities(UcEntList selected, const QoColumn& templateColu
             scan.outlinesOfLine[static_cast<std::size_t>(line)].push_back(i);
     }
 
+    scan.report.marks = static_cast<int>(marks.size());
+    scan.report.outlines = static_cast<int>(scan.outlines.size());
     const QoColumn working = templateColumn;
     if (markMode)
         ScanMarks(marks, working, scan, out);
     else
         ScanNamed(working, scan, out);
+    scan.report.unusedOutlines = static_cast<int>(
+        std::ranges::count_if(scan.outlines, [&](const Outline& outline) { return scan.IsLive(outline); }));
+    PublishScanReport(std::move(scan.report));
     return static_cast<int>(out.size());
 }
 
@@ -221,21 +228,42 @@ std::vector<ColumnScanner::Outline> ColumnScanner::TraceOutlines(const OutlineEn
     return outlines;
 }
 
-bool ColumnScanner::IsAcceptable(const Outline& outline, const Scan& scan) const
+std::optional<ScanRefusal> ColumnScanner::Refuse(const Outline& outline, const Scan& scan) const
 {
-    if (!outline.shapeOk || !scan.IsLive(outline))
-        return false;
+    if (!outline.shapeOk)
+        return ScanRefusal::ShapeOrSize;
+    if (!scan.IsLive(outline))
+        return ScanRefusal::TakenByAnother;
     for (const int i : scan.madeIndex.FindOverlapping(outline.box, kOverlapTolerance)) {
         if (scan.made[static_cast<std::size_t>(i)]->OverlapsPolygon(outline.polygon, kOverlapTolerance))
-            return false;
+            return ScanRefusal::TakenByAnother;
     }
     const PointList moved = Moved(outline.polygon, {-offset.x, -offset.y, 0});
     for (const int i : scan.existingIndex.FindOverlapping(outline.box, kOverlapTolerance)) {
         if ((*scan.existing)[i]->OverlapsPolygon(moved, kOverlapTolerance))
-            return false;
+            return ScanRefusal::OnExistingMember;
     }
-    return true;
+    return std::nullopt;
 }
+
+namespace {
+
+/// Of the reasons that the outlines near a mark were refused, the one that tells the user most: a member
+/// already there before another mark, before a shape.
+ScanRefusal MoreTelling(std::optional<ScanRefusal> known, ScanRefusal found)
+{
+    constexpr ScanRefusal kOrder[] = {ScanRefusal::OnExistingMember, ScanRefusal::TakenByAnother,
+                                      ScanRefusal::ShapeOrSize, ScanRefusal::NothingNear};
+    if (!known)
+        return found;
+    for (const ScanRefusal why : kOrder) {
+        if (why == *known || why == found)
+            return why;
+    }
+    return found;
+}
+
+} // namespace
 
 /// An outline that a mark still to come could take and lies nearer to is left for that mark, so that a text
 /// further off that holds the column letters, such as a grid bubble, does not take the column of another.
@@ -271,17 +299,28 @@ bool ColumnScanner::FindOutlineNearMark(QoColumn& column, const UcEnt& mark, Sca
     candidates.erase(first, last);
 
     const Outline* chosen = nullptr;
+    std::optional<ScanRefusal> refused;
     for (const int index : candidates) {
         const Outline& outline = scan.outlines[static_cast<std::size_t>(index)];
-        if (!IsAcceptable(outline, scan) || IsNearerToLaterMark(outline, centre, scan))
+        if (const std::optional<ScanRefusal> why = Refuse(outline, scan)) {
+            refused = MoreTelling(refused, *why);
             continue;
+        }
+        if (IsNearerToLaterMark(outline, centre, scan)) {
+            refused = MoreTelling(refused, ScanRefusal::TakenByAnother);
+            continue;
+        }
         if (chosen && PlaneDistance(centre, outline.inner) >= PlaneDistance(centre, column.center))
             continue;
         if (column.SetOutline(outline.polygon, outline.inner))
             chosen = &outline;
+        else
+            refused = MoreTelling(refused, ScanRefusal::ShapeOrSize);
     }
-    if (!chosen)
+    if (!chosen) {
+        ReportUnused(mark, refused.value_or(ScanRefusal::NothingNear), scan);
         return false;
+    }
     scan.RemoveLines(*chosen);
     return true;
 }
@@ -289,7 +328,7 @@ bool ColumnScanner::FindOutlineNearMark(QoColumn& column, const UcEnt& mark, Sca
 bool ColumnScanner::FindOutlineAround(QoColumn& column, Scan& scan) const
 {
     for (const Outline& outline : scan.outlines) {
-        if (IsAcceptable(outline, scan) && column.SetOutlineAuto(outline.polygon)) {
+        if (!Refuse(outline, scan) && column.SetOutlineAuto(outline.polygon)) {
             scan.RemoveLines(outline);
             return true;
         }
@@ -318,8 +357,10 @@ void ColumnScanner::ScanMarks(std::span<const UcEnt> marks, const QoColumn& work
         auto made = std::make_unique<QoColumn>(column);
         // A drawn circle is a polygon until it is fitted, and would fail the check of a round type.
         made->FitToType();
-        if (!made->CheckMemberDB(MemberCheckMode::Plain).passed)
+        if (!made->CheckMemberDB(MemberCheckMode::Plain).passed) {
+            ReportUnused(mark, ScanRefusal::MemberCheck, scan);
             continue;
+        }
         made->NewId();
         made->RecognizeFooting();
         Keep(std::move(made), scan, out);
@@ -346,8 +387,15 @@ void ColumnScanner::ScanNamed(const QoColumn& working, Scan& scan, QoColumnList&
     }
 }
 
+void ColumnScanner::ReportUnused(const UcEnt& mark, ScanRefusal why, Scan& scan)
+{
+    scan.report.unusedMarks.push_back(
+        {.text = mark.text, .at = GetOutlineCentre(mark.points), .handle = mark.handle, .why = why});
+}
+
 void ColumnScanner::Keep(std::unique_ptr<QoColumn> column, Scan& scan, QoColumnList& out)
 {
+    ++scan.report.made;
     const int index = static_cast<int>(scan.made.size());
     scan.made.push_back(column.get());
     scan.madeIndex.Set(index, column->GetExtents());

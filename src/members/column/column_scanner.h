@@ -7,6 +7,7 @@
 #include "members/column/outline_entities.h"
 #include "members/column/qo_column.h"
 #include "model/object_lists.h"
+#include "model/scan_report.h"
 #include "settings/member_scan_options.h"
 
 #include <memory>
@@ -51,13 +52,15 @@ private:
     struct Scan;
 
     std::vector<Outline> TraceOutlines(const OutlineEntityList& lines) const;
-    bool IsAcceptable(const Outline& outline, const Scan& scan) const;
+    /// Why the outline cannot be a column of the scan; nothing when it can.
+    std::optional<ScanRefusal> Refuse(const Outline& outline, const Scan& scan) const;
     bool IsNearerToLaterMark(const Outline& outline, const UcPoint& centre, const Scan& scan) const;
     bool FindOutlineNearMark(QoColumn& column, const UcEnt& mark, Scan& scan) const;
     bool FindOutlineAround(QoColumn& column, Scan& scan) const;
     void ScanMarks(std::span<const UcEnt> marks, const QoColumn& working, Scan& scan,
                    QoColumnList& out) const;
     void ScanNamed(const QoColumn& working, Scan& scan, QoColumnList& out) const;
+    static void ReportUnused(const UcEnt& mark, ScanRefusal why, Scan& scan);
     static void Keep(std::unique_ptr<QoColumn> column, Scan& scan, QoColumnList& out);
 };
 

@@ -174,6 +174,11 @@ struct GirderScanContext::Recognition {
     DynamicBoxIndex madeIndex;
     /// The marks by their boxes.
     BoxIndex markIndex;
+    /// Set when a line near the mark at hand was left out as a face of one of the floor's girders.
+    mutable bool metFloorFace = false;
+    /// The marks that made no girder at their turn, and why; told unless a later girder took them.
+    std::vector<std::pair<std::size_t, ScanRefusal>> refused;
+    std::vector<bool> served;
 };
 
 GirderScanContext::GirderScanContext(const UcPoint& atOrigin) : origin(atOrigin)
@@ -298,13 +303,16 @@ int GirderScanContext::ScanEntities(UcEntList selected, const QoGirder& pattern,
         }
     }
     scan.used.assign(scan.marks.size(), false);
+    scan.served.assign(scan.marks.size(), false);
     std::vector<Extents> markBoxes;
     for (const UcEnt& mark : scan.marks)
         markBoxes.push_back(GetExtents(mark.points));
     scan.markIndex = BoxIndex(markBoxes);
     QoGirderPtrArray order;
     NewGirders made;
+    const int lines = scan.lines.GetCount();
     Recognize(pattern, scan, order, made);
+    PublishScanReport(MakeReport(scan, lines, static_cast<int>(made.size())));
     out.clear();
     std::unordered_map<const QoGirder*, std::unique_ptr<QoGirder>*> owners;
     for (auto& girder : made)
@@ -333,10 +341,15 @@ void GirderScanContext::Recognize(const QoGirder& pattern, Recognition& scan, Qo
     for (std::size_t m = 0; m < scan.marks.size(); ++m) {
         if (scan.used[m] || static_cast<int>(scan.marks[m].points.size()) < kMinMarkPoints)
             continue;
+        scan.metFloorFace = false;
         const std::optional<UcDblLine> faces = FindFaces(scan.marks[m], scan);
-        if (!faces)
+        if (!faces) {
+            scan.refused.emplace_back(m, WhyNoFaces(scan.marks[m], scan, made));
             continue;
+        }
         const int mark = ChooseMark(*faces, static_cast<int>(m), scan);
+        // The mark that found the faces has served its girder, whichever mark names it.
+        scan.served[m] = true;
         scan.used[static_cast<std::size_t>(mark)] = true;
         UcDblLineArray pieces =
             SplitDblLineAtSupports(GetColumnOutlinesNear(*faces), *faces).value_or(UcDblLineArray{*faces});
@@ -364,8 +377,45 @@ void GirderScanContext::Recognize(const QoGirder& pattern, Recognition& scan, Qo
             scan.madeIndex.Set(static_cast<int>(made.size()), GetExtents(outline));
             made.push_back(std::move(girder));
         }
+        if (pieceOrder.IsEmpty())
+            scan.refused.emplace_back(static_cast<std::size_t>(mark), ScanRefusal::Repeated);
         order.Append(std::move(pieceOrder));
     }
+}
+
+ScanRefusal GirderScanContext::WhyNoFaces(const UcEnt& mark, const Recognition& scan,
+                                          const NewGirders& made) const
+{
+    if (scan.metFloorFace)
+        return ScanRefusal::OnExistingMember;
+    // A mark that stands on a girder of this scan lost its faces to the mark that names it.
+    const UcPoint z = Centroid(mark.points);
+    const bool onMade = std::ranges::any_of(
+        scan.madeIndex.FindOverlapping(GetExtents(PointList{z}), kFitTolerance), [&](int id) {
+            return made[static_cast<std::size_t>(id)]->faces.ContainsPoint(z, kFitTolerance);
+        });
+    return onMade ? ScanRefusal::TakenByAnother : ScanRefusal::NothingNear;
+}
+
+ScanReport GirderScanContext::MakeReport(const Recognition& scan, int lines, int made) const
+{
+    ScanReport report{.kind = MemberKind::Girder,
+                      .marks = static_cast<int>(scan.marks.size()),
+                      .outlines = lines,
+                      .made = made};
+    for (int i = 0; i < scan.lines.GetCount(); ++i) {
+        if (!scan.lines.IsRemoved(i))
+            ++report.unusedOutlines;
+    }
+    for (const auto& [index, why] : scan.refused) {
+        // A mark that a later girder took as its name is no longer unused.
+        if (why != ScanRefusal::Repeated && (scan.used[index] || scan.served[index]))
+            continue;
+        const UcEnt& mark = scan.marks[index];
+        report.unusedMarks.push_back(
+            {.text = mark.text, .at = Moved(Centroid(mark.points), origin), .handle = mark.handle, .why = why});
+    }
+    return report;
 }
 
 std::vector<GirderScanContext::Face> GirderScanContext::FindCandidates(const UcEnt& mark,
@@ -387,8 +437,12 @@ std::vector<GirderScanContext::Face> GirderScanContext::FindCandidates(const UcE
         if (CompareDirections(GetAngle(a, b), d, SameAngle()) == DirectionMatch::None || !InBand(z, a, b))
             continue;
         const double distance = GetDistanceToLine(z, a, b);
-        if (distance > range || scan.IsFloorFace(a, b, kFitTolerance))
+        if (distance > range)
             continue;
+        if (scan.IsFloorFace(a, b, kFitTolerance)) {
+            scan.metFloorFace = true;
+            continue;
+        }
         const bool onLeft = GetPointSide(t1, t2, a) == LineSide::Left;
         std::vector<Face>& side = onLeft ? left : right;
         const bool listed = std::ranges::any_of(

@@ -206,9 +206,13 @@ int WallScanner::ScanEntities(const UcEntList& selected, const QoWall& templateW
                               MemberSpan existing, const std::function<bool()>& askOtherFloor)
 {
     std::set<int> columnFloors;
+    std::vector<ScanReport::UnusedMark> marks;
+    std::vector<Extents> onExisting;
     auto add = [&](const UcCurve& segment) {
         if (!IsOnExistingWall(segment, existing))
             AddSegment(segment, kSegmentTolerance);
+        else
+            onExisting.push_back(GetCurveBox(segment));
     };
     for (const UcEnt& ent : selected) {
         const int count = ent.points.GetCount();
@@ -217,6 +221,7 @@ int WallScanner::ScanEntities(const UcEntList& selected, const QoWall& templateW
                 continue;
             const UcPoint anchor =
                 count == kMinMarkPoints ? ent.points[0] : GetMidPoint(ent.points[0], ent.points[2]);
+            marks.push_back({.text = ent.text.trimmed().toUpper(), .at = Flat(anchor), .handle = ent.handle});
             FindOrAddCandidate(ent.text.trimmed().toUpper(), Flat(anchor),
                                GetAngle(ent.points[0], ent.points[1]),
                                GetDistance(ent.points[0], ent.points[1]));
@@ -242,7 +247,73 @@ int WallScanner::ScanEntities(const UcEntList& selected, const QoWall& templateW
     if (!columns_.IsEmpty() && !columnFloors.empty() && !columnFloors.contains(columns_[0]->GetFloor()) &&
         !(askOtherFloor && askOtherFloor()))
         return 0;
-    return Recognize(templateWall, out, existing);
+    const int lines = static_cast<int>(segments_.size());
+    const std::size_t before = out.size();
+    const int found = Recognize(templateWall, out, existing);
+    ScanReport report = MakeReport(std::move(marks), lines, static_cast<int>(out.size() - before));
+    // Faces of the floor's walls never reach the scan: a mark beside them stands on a wall already.
+    for (ScanReport::UnusedMark& mark : report.unusedMarks) {
+        if (mark.why == ScanRefusal::NothingNear && std::ranges::any_of(onExisting, [&](const Extents& box) {
+                return IsPointInRect(mark.at, box.min, box.max, options.range);
+            }))
+            mark.why = ScanRefusal::OnExistingMember;
+    }
+    PublishScanReport(std::move(report));
+    return found;
+}
+
+namespace {
+
+/// How near a candidate came to a wall: a wall, then one that failed its check, one on a wall of the floor,
+/// one without two faces.
+int GetNearness(std::optional<ScanRefusal> why)
+{
+    if (!why)
+        return 0;
+    switch (*why) {
+    case ScanRefusal::MemberCheck:
+        return 1;
+    case ScanRefusal::OnExistingMember:
+        return 2;
+    case ScanRefusal::NothingNear:
+        return 3;
+    default:
+        return 4;
+    }
+}
+
+} // namespace
+
+ScanReport WallScanner::MakeReport(std::vector<ScanReport::UnusedMark> marks, int lines, int made) const
+{
+    ScanReport report{.kind = MemberKind::Wall,
+                      .marks = static_cast<int>(marks.size()),
+                      .outlines = lines,
+                      .made = made};
+    std::set<int> usedLines;
+    for (const CandidateOutcome& outcome : outcomes_) {
+        if (outcome.why)
+            continue;
+        for (const int line : candidates_[outcome.candidate].lines)
+            usedLines.insert(line);
+    }
+    report.unusedOutlines = std::max(0, lines - static_cast<int>(usedLines.size()));
+    // A mark's outcome is that of the candidate of it that came nearest to a wall; one whose candidates
+    // all went as duplicates repeats another.
+    for (ScanReport::UnusedMark& mark : marks) {
+        std::optional<ScanRefusal> why = ScanRefusal::Repeated;
+        for (const CandidateOutcome& outcome : outcomes_) {
+            const WallCandidate& candidate = candidates_[outcome.candidate];
+            if (candidate.mark == mark.text && IsSamePoint(candidate.markPos, mark.at, kSameFaceTolerance) &&
+                GetNearness(outcome.why) < GetNearness(why))
+                why = outcome.why;
+        }
+        if (why) {
+            mark.why = *why;
+            report.unusedMarks.push_back(std::move(mark));
+        }
+    }
+    return report;
 }
 
 bool WallScanner::IsOnExistingWall(const UcCurve& segment, MemberSpan existing) const
@@ -769,10 +840,19 @@ int WallScanner::Recognize(const QoWall& templateWall, NewWalls& out, MemberSpan
     DeleteDuplicates();
     CutAtColumns();
     FollowContinuations();
-    for (const WallCandidate& candidate : candidates_) {
-        if (candidate.lines.size() != 2 || WallOverlapsExisting(candidate.faces, existing, true, offset))
+    outcomes_.clear();
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+        const WallCandidate& candidate = candidates_[i];
+        if (candidate.lines.size() != 2) {
+            outcomes_.push_back({i, ScanRefusal::NothingNear});
             continue;
+        }
+        if (WallOverlapsExisting(candidate.faces, existing, true, offset)) {
+            outcomes_.push_back({i, ScanRefusal::OnExistingMember});
+            continue;
+        }
         std::unique_ptr<QoWall> wall = MakeWall(templateWall, candidate.faces, candidate.mark);
+        outcomes_.push_back({i, wall ? std::nullopt : std::optional(ScanRefusal::MemberCheck)});
         if (!wall)
             continue;
         if (markEnds)

@@ -168,5 +168,41 @@ TEST_F(ColumnScan, ColumnsAreListedByNameAndExistingOnesAreSkipped)
     EXPECT_EQ(names, (QStringList{u"C1"_s, u"C10"_s, u"C2"_s}));
 }
 
+TEST_F(ColumnScan, TheReportCountsMarksAndOutlinesAndSaysWhyEachUnusedMarkMadeNoColumn)
+{
+    // C1 and C2 are taken; C1 again stands on a column of the floor; C3 is too small for the scan's 300;
+    // C4 has no outline within the search range.
+    struct Drawn {
+        const char16_t* mark;
+        double size;
+    };
+    const Drawn drawn[] = {{u"C1", 600}, {u"C2", 400}, {u"C1", 600}, {u"C3", 250}, {u"C4", 0}};
+    for (int i = 0; i < 5; ++i) {
+        const double x = i * 4000.0;
+        if (drawn[i].size > 0)
+            ColumnSite::AddLines(drawing, ColumnSite::Box(x, 0, drawn[i].size, 600));
+        ColumnSite::AddMark(drawing, QString::fromUtf16(drawn[i].mark), {x + 50, 100, 0});
+    }
+    QoColumn standing = fixture.MakeColumn(u"C1"_s, ColumnSite::Box(8000, 0, 600, 600));
+    existing.push_back(&standing);
+    ScanReportListener listener;
+    ASSERT_EQ(ScanMarks(), 2);
+    const std::optional<ScanReport> report = listener.Take();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->kind, MemberKind::Column);
+    EXPECT_EQ(report->marks, 5);
+    EXPECT_EQ(report->outlines, 4);
+    EXPECT_EQ(report->made, 2);
+    EXPECT_EQ(report->unusedOutlines, 2);
+    std::vector<std::pair<QString, ScanRefusal>> unused;
+    for (const ScanReport::UnusedMark& mark : report->unusedMarks)
+        unused.emplace_back(mark.text, mark.why);
+    std::ranges::sort(unused);
+    EXPECT_EQ(unused, (std::vector<std::pair<QString, ScanRefusal>>{{u"C1"_s, ScanRefusal::OnExistingMember},
+                                                                     {u"C3"_s, ScanRefusal::ShapeOrSize},
+                                                                     {u"C4"_s, ScanRefusal::NothingNear}}));
+    EXPECT_NEAR(report->unusedMarks[0].at.x, 16050, 200) << "C4, taken first, is placed where it is drawn";
+}
+
 } // namespace
 } // namespace kestrane

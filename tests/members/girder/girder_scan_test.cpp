@@ -202,3 +202,39 @@ TEST(GirderScan, ALineServesOneGirderOnly)
     const NewGirders found = plan.Scan();
     ASSERT_EQ(found.size(), 1u);
 }
+
+TEST(GirderScan, TheReportCountsMarksAndLinesAndSaysWhyEachUnusedMarkMadeNoGirder)
+{
+    ScanPlan plan;
+    // G1 and G5 stand between one pair of faces; the marks are taken from the last drawn, so G5 names the
+    // girder. G2 has no line within its range; G3 lies between the faces of a girder of the floor.
+    plan.Line({0, 200}, {6000, 200});
+    plan.Line({0, -200}, {6000, -200});
+    plan.Mark(u"G1"_s, {2000, 0});
+    plan.Mark(u"G5"_s, {4000, 0});
+    plan.Mark(u"G2"_s, {3000, 5000});
+    plan.Line({0, 10200}, {6000, 10200});
+    plan.Line({0, 9800}, {6000, 9800});
+    plan.Mark(u"G3"_s, {3000, 10000});
+    plan.site.AddMember(UcCurve({0, 10000}, {6000, 10000}));
+    for (UcEnt& ent : plan.drawn)
+        ent.UpdateExtents();
+    GirderScanContext context;
+    QoGirder pattern;
+    NewGirders found;
+    ScanReportListener listener;
+    ASSERT_EQ(context.ScanEntities(plan.drawn, pattern, found, plan.site.GetFloor().GetMembers()), 1);
+    const std::optional<ScanReport> report = listener.Take();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->marks, 4);
+    EXPECT_EQ(report->outlines, 4);
+    EXPECT_EQ(report->made, 1);
+    EXPECT_EQ(report->unusedOutlines, 2) << "the faces of the floor's girder";
+    std::vector<std::pair<QString, ScanRefusal>> unused;
+    for (const ScanReport::UnusedMark& mark : report->unusedMarks)
+        unused.emplace_back(mark.text, mark.why);
+    std::ranges::sort(unused);
+    EXPECT_EQ(unused, (std::vector<std::pair<QString, ScanRefusal>>{{u"G1"_s, ScanRefusal::TakenByAnother},
+                                                                     {u"G2"_s, ScanRefusal::NothingNear},
+                                                                     {u"G3"_s, ScanRefusal::OnExistingMember}}));
+}

@@ -159,5 +159,33 @@ TEST_F(WallScanTest, AnOverlappingWallOfTheFloorIsFoundOnlyWhenParallel)
     EXPECT_FALSE(WallOverlapsExisting(WallSite::Strip({2000, -500, 0}, {2000, 500, 0}, 200), existing, true));
 }
 
+TEST_F(WallScanTest, TheReportCountsMarksAndLinesAndSaysWhyEachUnusedMarkMadeNoWall)
+{
+    // W1 between its faces; W2 with no line in reach; W3 between the faces of a wall of the floor.
+    AddStripLines();
+    AddText(drawing, QStringLiteral("W1"), {1800, 50, 0});
+    AddText(drawing, QStringLiteral("W2"), {1800, 20000, 0});
+    AddLine(drawing, {0, 8000, 0}, {4000, 8000, 0});
+    AddLine(drawing, {0, 8200, 0}, {4000, 8200, 0});
+    AddText(drawing, QStringLiteral("W3"), {1800, 8050, 0});
+    QoWall& kept = site.AddWall(QStringLiteral("W3"), WallSite::Strip({0, 8000, 0}, {4000, 8000, 0}, 200));
+    existing.Add(&kept);
+    ScanReportListener listener;
+    ASSERT_EQ(Scan(), 1);
+    const std::optional<ScanReport> report = listener.Take();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->kind, MemberKind::Wall);
+    EXPECT_EQ(report->marks, 3);
+    EXPECT_EQ(report->outlines, 2) << "the faces of the floor's wall are left out";
+    EXPECT_EQ(report->made, 1);
+    EXPECT_EQ(report->unusedOutlines, 0);
+    std::vector<std::pair<QString, ScanRefusal>> unused;
+    for (const ScanReport::UnusedMark& mark : report->unusedMarks)
+        unused.emplace_back(mark.text, mark.why);
+    std::ranges::sort(unused);
+    EXPECT_EQ(unused, (std::vector<std::pair<QString, ScanRefusal>>{{QStringLiteral("W2"), ScanRefusal::NothingNear},
+                                                                     {QStringLiteral("W3"), ScanRefusal::OnExistingMember}}));
+}
+
 } // namespace
 } // namespace kestrane
