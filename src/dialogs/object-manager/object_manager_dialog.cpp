@@ -14,6 +14,7 @@
 #include "model/project_object.h"
 #include "model/object_edit_state.h"
 #include "model/pour_area.h"
+#include "model/scan_report.h"
 #include "settings/drawing/drawing_environment.h"
 #include "widgets/application_services.h"
 #include "widgets/dialogs/input_box.h"
@@ -37,6 +38,16 @@ namespace {
 
 /// The outline of the chosen pour area is drawn as wide as the pick box, but never wider.
 constexpr double kMaxPourOutlineWidth = 300;
+
+const QColor kWarningText(170, 0, 0);
+/// The command line lists this many of a scan's unused marks, and how many more there are.
+constexpr int kMarksListedOnCommandLine = 50;
+
+QString DescribeOtherDrawing(const FloorDrawingMatch& match)
+{
+    return u"현재의 도면은 이 층을 작업한 도면이 아닙니다: 이 층에 그려 둔 부재 %1개가 이 도면에 없습니다."_s.arg(
+        match.drawn);
+}
 
 CObjectManagerDlg* openManager = nullptr;
 
@@ -125,7 +136,8 @@ CObjectManagerDlg::CObjectManagerDlg(BuildingObject& building, int floor, Member
       pourAreaLabel_(new QLabel(u"타설영역 :"_s)), pourArea_(MakeList("pourArea")),
       joints_(MakeButton("joints", u"C.J 지점 일괄설정"_s)),
       rebarFilter_(MakeButton("rebarFilter", u"&Filter"_s)),
-      basePointButton_(MakeButton("basePoint", u"기준점 .."_s)), apply_(MakeButton("apply", u"적용"_s))
+      basePointButton_(MakeButton("basePoint", u"기준점 .."_s)), apply_(MakeButton("apply", u"적용"_s)),
+      otherDrawing_(new QLabel), scanReport_(new QLabel)
 {
     setWindowTitle(u"부재관리 - %1 [%2]"_s.arg(GetMemberKindName(kind),
                                                building.GetFloorName(session_.GetFloor(), true)));
@@ -147,9 +159,19 @@ CObjectManagerDlg::CObjectManagerDlg(BuildingObject& building, int floor, Member
         kindCommands_.push_back(button);
         commands.emplace_back(button);
     }
-    SetContent(
-        Row({Grow(Column({Row({u"필터 :"_s, Grow(filter_), index_}), Grow(tabs_)})), Column(commands)}),
-        {apply_, joints_, schedule_});
+    otherDrawing_->setObjectName(u"otherDrawing"_s);
+    otherDrawing_->setWordWrap(true);
+    QPalette warning = otherDrawing_->palette();
+    warning.setColor(QPalette::WindowText, kWarningText);
+    otherDrawing_->setPalette(warning);
+    otherDrawing_->hide();
+    scanReport_->setObjectName(u"scanReport"_s);
+    scanReport_->setWordWrap(true);
+    scanReport_->hide();
+    SetContent(Column({otherDrawing_, Grow(Row({Grow(Column({Row({u"필터 :"_s, Grow(filter_), index_}),
+                                                             Grow(tabs_), scanReport_})),
+                                                Column(commands)}))}),
+               {apply_, joints_, schedule_});
 
     connect(filter_, &QLineEdit::textChanged, this, &CObjectManagerDlg::RefreshLists);
     connect(index_, &QCheckBox::toggled, this, &CObjectManagerDlg::OnIndexToggled);
@@ -209,7 +231,64 @@ void CObjectManagerDlg::OnInitDialog()
     }
     Reload();
     drawing_ = GetOpenDrawing();
+    CheckFloorDrawing();
     resize(sizeHint().expandedTo({620, 420}));
+}
+
+void CObjectManagerDlg::CheckFloorDrawing()
+{
+    UcCadLink& link = GetCadLink();
+    const FloorObject* floor = session_.Building().FindFloor(session_.GetFloor());
+    floorMatch_ = floor && link.GetCadFrame() != EndpointToken::None ? MatchFloorDrawing(link, *floor)
+                                                                      : FloorDrawingMatch{};
+    otherDrawing_->setText(DescribeOtherDrawing(floorMatch_));
+    otherDrawing_->setVisible(floorMatch_.IsOtherDrawing());
+}
+
+bool CObjectManagerDlg::GoesOnInOtherDrawing()
+{
+    if (!floorMatch_.IsOtherDrawing() || askedOtherDrawing_)
+        return true;
+    if (!AskYesNo(this, kProgramCaption,
+                  DescribeOtherDrawing(floorMatch_) +
+                      u"\n이 도면에서 찾는 부재는 그 부재와 섞이고, 그 부재를 지지점으로 씁니다."
+                      u" - 그래도 계속하겠습니까?"_s))
+        return false;
+    askedOtherDrawing_ = true;
+    return true;
+}
+
+bool CObjectManagerDlg::IsOtherDrawingOpen() const
+{
+    if (!drawing_)
+        return false;
+    const std::optional<QString> open = GetOpenDrawing();
+    return open && !open->isEmpty() && *open != *drawing_;
+}
+
+void CObjectManagerDlg::ShowScanReport(const ScanReport& report)
+{
+    // The counts stay in the manager; the marks that made nothing are listed on the command line and stand
+    // out in the drawing until the selection changes.
+    const QStringList lines = DescribeScanReport(report, kMarksListedOnCommandLine).split(u'\n');
+    scanReport_->setText(report.unusedMarks.empty()
+                             ? lines.front()
+                             : lines.front() + u" 부재를 만들지 못한 부호 %1개는 명령행에 적고 도면에 표시했습니다."_s.arg(
+                                                   report.unusedMarks.size()));
+    scanReport_->setToolTip(DescribeScanReport(report));
+    scanReport_->show();
+    UcCadLink& link = GetCadLink();
+    if (link.GetCadFrame() == EndpointToken::None)
+        return;
+    for (const QString& line : lines)
+        link.Printf(line);
+    EntIdList unused;
+    for (const ScanReport::UnusedMark& mark : report.unusedMarks) {
+        if (!mark.handle.IsNone())
+            unused.push_back(mark.handle);
+    }
+    if (!unused.IsEmpty() && HighlightEnts(link, EntSet(unused), HighlightMode::On))
+        highlighted_.Append(unused);
 }
 
 std::optional<QString> CObjectManagerDlg::GetOpenDrawing()
@@ -435,13 +514,16 @@ void CObjectManagerDlg::RunInHost(std::function<void()> step)
 
 void CObjectManagerDlg::RunMemberCommand(MemberCommand MemberKindEditor::*command)
 {
-    if (!editor_ || !(editor_->*command))
+    if (!editor_ || !(editor_->*command) || !GoesOnInOtherDrawing())
         return;
     RunInHost([this, command] {
         MemberList listed = session_.GetMembers();
         MemberList supports = session_.GetSupports();
         const PublishedLists published(EditContext::Creating, &listed, &supports, &listed, nullptr);
+        ScanReportListener listener;
         AddNewMembers((editor_->*command)(MakeContext(listed, supports)));
+        if (const std::optional<ScanReport> report = listener.Take())
+            ShowScanReport(*report);
         // The user picked in the drawing; the list of what was found takes the keyboard again.
         ActivateWindow(this);
     });
@@ -698,6 +780,11 @@ bool CObjectManagerDlg::ReportCommit(const FileResult& result)
 
 bool CObjectManagerDlg::Apply()
 {
+    // The members would be drawn into the other drawing, and the floor linked to it.
+    if (IsOtherDrawingOpen()) {
+        ShowWarning(this, kProgramCaption, GetMessageText(Message::CannotSaveOtherDrawing));
+        return false;
+    }
     const bool saved = ReportCommit(session_.Commit());
     if (saved)
         RedrawCommitted();
@@ -736,7 +823,10 @@ void CObjectManagerDlg::reject()
 {
     if (keptOpen_ > 0)
         return;
-    if (AsksBeforeDropping()) {
+    if (IsOtherDrawingOpen()) {
+        if (!AskYesNo(this, kProgramCaption, GetMessageText(Message::AskQuitOtherDrawing)))
+            return;
+    } else if (AsksBeforeDropping()) {
         const Answer answer = ShowMessageBoxAt(this, kProgramCaption, GetMessageText(Message::AskSaveChanges),
                                                MessageIcon::Question, MessageButtons::YesNoCancel);
         if (answer == Answer::Cancel)

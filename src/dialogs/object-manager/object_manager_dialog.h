@@ -8,6 +8,7 @@
 #include "dialogs/object-manager/object_manager_session.h"
 #include "dialogs/object-manager/pour_area_outline.h"
 #include "cadlink/read_options.h"
+#include "model/floor_drawing_match.h"
 #include "core/core_windows.h"
 #include "geometry/point.h"
 #include "widgets/forms/form_dialog.h"
@@ -25,6 +26,7 @@ namespace kestrane {
 
 class KtGridCtrl;
 class PourAreaSet;
+struct ScanReport;
 
 class CObjectManagerDlg : public FormDialog, public MemberEditor {
     Q_OBJECT
@@ -136,6 +138,14 @@ private:
     static std::optional<QString> GetOpenDrawing();
     /// Whether a close chosen by the user asks before the changes are dropped.
     bool AsksBeforeDropping();
+    /// Looks whether the open drawing holds the floor's members, and shows the warning when it holds none.
+    void CheckFloorDrawing();
+    /// Before members come from a drawing that is not the floor's: whether the user goes on.
+    bool GoesOnInOtherDrawing();
+    /// Whether the host shows another drawing than the one the manager was opened on.
+    bool IsOtherDrawingOpen() const;
+    /// Tells what a scan found and could not use.
+    void ShowScanReport(const ScanReport& report);
 
     ObjectManagerSession session_;
     const MemberKindEditor* editor_;
@@ -176,6 +186,12 @@ private:
     std::optional<QString> drawing_;
     /// The change count at the failed save that the user was told of.
     int toldUnsaved_ = -1;
+    /// The floor's members against the drawing open when the manager opened, and the warning of a mismatch.
+    FloorDrawingMatch floorMatch_;
+    QLabel* otherDrawing_;
+    /// What the last scan found.
+    QLabel* scanReport_;
+    bool askedOtherDrawing_ = false;
 };
 
 } // namespace kestrane

@@ -7,8 +7,11 @@
 #include "model/building_object.h"
 #include "model/floor_members.h"
 #include "model/floor_object.h"
+#include "model/member_drawing.h"
 #include "model/object_edit_state.h"
 #include "model/pour_area.h"
+#include "model/scan_report.h"
+#include "plugin/cad/ids.h"
 #include "support/cad/test_cad.h"
 #include "support/members/test_site.h"
 #include "support/prompts/scripted_prompts.h"
@@ -20,6 +23,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -47,6 +51,11 @@ public:
                 made.push_back(std::make_unique<QoTestMember>(mark, UcPoint{}));
             return made;
         };
+        editor.scan = [this](const MemberCommandContext& context) {
+            if (report)
+                PublishScanReport(*report);
+            return editorPick(context);
+        };
         editor.editMembers = [this](QWidget* parent, QoObject& buffer, bool readOnly) {
             if (sheet)
                 return sheet(parent);
@@ -71,6 +80,7 @@ public:
         editor.drawRebar = [this](const MemberCommandContext& context, RbObjectSpan) {
             return draw && draw(context.parent);
         };
+        editorPick = editor.pick;
         RegisterMemberKindEditor(std::move(editor));
     }
     ~TestKindEditor() { UnregisterMemberKindEditor(kTestKind); }
@@ -79,6 +89,8 @@ public:
     std::function<bool(QWidget* parent)> draw;
     std::function<bool(QWidget* parent)> sheet;
 
+    /// What the scan tells, besides making the picks.
+    std::optional<ScanReport> report;
     QStringList picks;
     QString newName;
     QString shownName;
@@ -87,6 +99,9 @@ public:
     /// How many rebar objects the page saw published; -1 for none.
     int publishedRebar = -1;
     int listedAtPick = -1;
+
+private:
+    std::function<NewMembers(const MemberCommandContext&)> editorPick;
 };
 
 int CountOnFile(TestSite& site, int floor)
@@ -372,6 +387,148 @@ TEST(ObjectManagerDialog, TheDrawingClosedUnderTheManagerEndsItWithoutAQuestion)
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(QFile::exists(site.GetFloor(1).GetDbfPath())) << "nothing was saved";
+}
+
+TEST(ObjectManagerDialog, OnAFloorDrawnInAnotherDrawingItWarnsAndAsksOnceBeforeMembersComeFromThisOne)
+{
+    test::TestCad cad;
+    cad.LogIn();
+    const HostContext context(cad);
+    TestSite site;
+    site.AddMember(1, u"C1"_s, {0, 0});
+    site.AddMember(1, u"C2"_s, {2000, 0});
+    TestKindEditor editor;
+    editor.picks = {u"C3"_s};
+    cad.InCommand([&] { ASSERT_TRUE(DrawFloorMembers(cad.link, site.GetFloor(1), kTestKind, {})); });
+    {
+        CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
+        test::Show(dialog);
+        EXPECT_FALSE(test::Find<QLabel>(dialog, "otherDrawing")->isVisible()) << "in the floor's own drawing";
+    }
+
+    cad.editor.Docs().Activate(cad.editor.Docs().New());
+    cad.Settle();
+    CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
+    test::Show(dialog);
+    const QLabel* warning = test::Find<QLabel>(dialog, "otherDrawing");
+    ASSERT_TRUE(warning->isVisible());
+    EXPECT_TRUE(warning->text().contains(u"부재 2개"_s)) << warning->text().toStdString();
+    test::CheckLooks(dialog, u"member_manager_other_drawing"_s);
+
+    ScriptedPrompts prompts;
+    prompts.WillAnswer(Answer::No);
+    test::Click(dialog, "pick");
+    ASSERT_EQ(prompts.Texts().size(), 1);
+    EXPECT_TRUE(prompts.Texts()[0].startsWith(warning->text()));
+    EXPECT_EQ(editor.listedAtPick, -1) << "No picks nothing";
+    prompts.WillAnswer(Answer::Yes);
+    test::Click(dialog, "pick");
+    EXPECT_EQ(editor.listedAtPick, 2);
+    test::Click(dialog, "pick");
+    EXPECT_EQ(prompts.Messages().size(), 2u) << "asked once";
+    EXPECT_EQ(dialog.Session().GetMemberCount(), 4);
+}
+
+TEST(ObjectManagerDialog, WithAnotherDrawingOpenedUnderItTheManagerRefusesToSaveAndAsksBeforeClosing)
+{
+    test::TestCad cad;
+    cad.LogIn();
+    const HostContext context(cad);
+    const QTemporaryDir folder;
+    cad.editor.Docs().Save(cad.editor.Doc(), folder.filePath(u"plan.dxf"_s));
+    TestSite site;
+    TestKindEditor editor;
+    editor.picks = {u"C1"_s};
+    CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
+    test::Show(dialog);
+    test::Click(dialog, "pick");
+
+    auto& other = cad.editor.Docs().New();
+    cad.editor.Docs().Save(other, folder.filePath(u"other.dxf"_s));
+    cad.editor.Docs().Activate(other);
+    cad.Settle();
+    ScriptedPrompts prompts;
+    for (const char* save : {"ok", "apply"}) {
+        test::Click(dialog, save);
+        EXPECT_EQ(prompts.Texts().last(), GetMessageText(Message::CannotSaveOtherDrawing)) << save;
+    }
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(QFile::exists(site.GetFloor(1).GetDbfPath())) << "nothing was saved";
+
+    prompts.WillAnswer(Answer::No);
+    test::Click(dialog, "cancel");
+    EXPECT_EQ(prompts.Texts().last(), GetMessageText(Message::AskQuitOtherDrawing));
+    EXPECT_TRUE(dialog.isVisible());
+    prompts.WillAnswer(Answer::Yes);
+    test::Click(dialog, "cancel");
+    EXPECT_EQ(prompts.Messages().size(), 4u) << "no question of saving after Yes";
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(QFile::exists(site.GetFloor(1).GetDbfPath()));
+
+    // Back in its own drawing the manager saves as before.
+    cad.editor.Docs().Activate(cad.editor.Docs().Open(folder.filePath(u"plan.dxf"_s)));
+    cad.Settle();
+    CObjectManagerDlg again(site.GetBuilding(), kCurrentFloor, kTestKind);
+    test::Show(again);
+    test::Click(again, "pick");
+    test::Click(again, "ok");
+    EXPECT_EQ(again.result(), QDialog::Accepted);
+    EXPECT_EQ(CountOnFile(site, 1), 1);
+}
+
+TEST(ObjectManagerDialog, AScanTellsWhatItFoundAndMarksAndListsTheMarksThatMadeNothing)
+{
+    test::TestCad cad;
+    cad.LogIn();
+    const HostContext context(cad);
+    // Three of the drawn marks made nothing; the first stands on a member of the floor.
+    EntIdList marks;
+    for (int i = 0; i < 3; ++i)
+        marks.push_back(ToEntId(cad.Add(drafter::Text{.text = u"C%1"_s.arg(i + 2),
+                                                      .position = {6000.0 * i, -8400, 0},
+                                                      .height = 250})));
+    TestSite site;
+    TestKindEditor editor;
+    editor.picks = {u"C1"_s};
+    ScanReport report{.kind = MemberKind::Column, .marks = 20, .outlines = 20, .unusedOutlines = 4, .made = 16};
+    for (int i = 0; i < 14; ++i)
+        report.unusedMarks.push_back({.text = u"C%1"_s.arg(i + 2),
+                                      .at = {6000.0 * i, -8400.4, 0},
+                                      .handle = i < 3 ? marks[i] : UcEntId{},
+                                      .why = i == 0 ? ScanRefusal::OnExistingMember : ScanRefusal::NothingNear});
+    editor.report = report;
+    CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
+    test::Show(dialog);
+    test::Click(dialog, "scan");
+    EXPECT_EQ(dialog.Session().GetMemberCount(), 1) << "the scan's members are listed as well";
+
+    const QString summary = u"자동인식 - 기둥: 부호 20개, 외곽선 20개에서 기둥 16개를 만들었습니다."_s;
+    const auto* shown = test::Find<QLabel>(dialog, "scanReport");
+    ASSERT_TRUE(shown->isVisible());
+    EXPECT_TRUE(shown->text().startsWith(summary + u" 부재를 만들지 못한 부호 14개"_s)) << shown->text().toStdString();
+    const QStringList lines = shown->toolTip().split(u'\n');
+    ASSERT_EQ(lines.size(), 16);
+    EXPECT_EQ(lines[0], summary);
+    EXPECT_EQ(lines[1], u"쓰이지 않은 외곽선: 4개"_s);
+    EXPECT_EQ(lines[2], u"부재를 만들지 못한 부호 14개:"_s);
+    EXPECT_EQ(lines[3], u"  C2 (0, -8400): "_s + DescribeScanRefusal(ScanRefusal::OnExistingMember));
+    EXPECT_EQ(lines[4], u"  C3 (6000, -8400): "_s + DescribeScanRefusal(ScanRefusal::NothingNear));
+    EXPECT_EQ(lines[15], u"  외 2개"_s) << "twelve are listed";
+    test::CheckLooks(dialog, u"member_manager_scan_report"_s);
+
+    // The command line lists every one of them, and the drawn ones stand out.
+    EXPECT_TRUE(cad.printed.contains(summary)) << cad.printed.toStdString();
+    EXPECT_TRUE(cad.printed.contains(u"  C15 (78000, -8400): "_s)) << cad.printed.toStdString();
+    EXPECT_FALSE(cad.printed.contains(u"외 "_s));
+    for (const UcEntId mark : marks)
+        EXPECT_TRUE(cad.Db().IsHighlighted(ToObjectId(mark)));
+
+    // A pick tells nothing new; the marks stay marked until the selection changes.
+    editor.report.reset();
+    cad.printed.clear();
+    test::Click(dialog, "pick");
+    EXPECT_FALSE(cad.printed.contains(u"자동인식"_s));
+    EXPECT_FALSE(cad.Db().IsHighlighted(ToObjectId(marks[0])));
 }
 
 TEST(ObjectManagerDialog, WhileItsSheetStandsAsideTheManagerRefusesToCloseAndClosesAfter)
