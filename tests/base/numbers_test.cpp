@@ -1,11 +1,16 @@
 #include "base/number_format.h"
 #include "base/number_parse.h"
 #include "base/rounding.h"
+#include "base/text_format.h"
+#include "support/harness/decimal_comma.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <random>
+
+using namespace Qt::StringLiterals;
 
 namespace kestrane {
 namespace {
@@ -119,6 +124,30 @@ TEST(Numbers, RoundAwayFromZeroAndTruncateWithSlack)
     EXPECT_EQ(TruncateToInt(-2.9999995), -3);
     EXPECT_EQ(TruncateToInt(2.5), 2);
     EXPECT_EQ(TruncateToInt(1e30), INT_MAX);
+}
+
+TEST(Numbers, PrintAndParseTheSameUnderALocaleOfDecimalCommas)
+{
+    const struct {
+        const char* what;
+        std::function<QString()> print;
+        QString expected;
+    } cases[] = {
+        {"decimal", [] { return FormatDecimal(0.995, -3); }, u"0.995"_s},
+        {"trimmed decimal", [] { return FormatDecimal(2.5, 3); }, u"2.5"_s},
+        {"double", [] { return FormatDouble(1234.125); }, u"1234.125"_s},
+        {"thousands", [] { return FormatThousands(1234567.25, 2); }, u"1,234,567.25"_s},
+        {"whole thousands", [] { return FormatThousands(80000); }, u"80,000"_s},
+        {"printf float", [] { return FormatText(u"%.3f|%8.2f", 0.995, -12.5); }, u"0.995|  -12.50"_s},
+        {"printf general", [] { return FormatText(u"%g %e", 0.5, 1500.0); }, u"0.5 1.500000e+03"_s},
+        {"printf integer", [] { return FormatText(u"%d%%", 114); }, u"114%"_s},
+        {"parsed", [] { return FormatDouble(ParseDouble(u"1,234.5")); }, u"1234.5"_s},
+    };
+    const test::DecimalCommaLocale comma;
+    if (!comma.CoversTheCLibrary())
+        std::printf("This machine has no C locale of decimal commas: only Qt's default locale is German.\n");
+    for (const auto& [what, print, expected] : cases)
+        EXPECT_EQ(print(), expected) << what;
 }
 
 } // namespace

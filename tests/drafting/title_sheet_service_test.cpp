@@ -3,6 +3,7 @@
 
 #include "cadlink/read_requests.h"
 #include "records/ent_list.h"
+#include "support/harness/decimal_comma.h"
 #include "support/building/test_building.h"
 #include "support/cad/test_cad.h"
 #include "support/prompts/scripted_prompts.h"
@@ -33,6 +34,18 @@ DrawnSheet DrawSheetOfKind(int kind, double scale)
                 sheet.texts << ent.text;
     }
     return sheet;
+}
+
+TEST(TitleSheetService, TheScaleAndStrengthReadTheSameUnderALocaleOfDecimalCommas)
+{
+    ScriptedPrompts prompts;
+    TestBuilding building;
+    const test::DecimalCommaLocale comma;
+    const DrawnSheet sheet = DrawSheetOfKind(sheet_kind::kGirder, 1200);
+    ASSERT_TRUE(sheet.drawn);
+    EXPECT_TRUE(sheet.texts.contains(u"1 / 1200"_s)) << sheet.texts.join(u'|').toStdString();
+    const int fck = building.settings.GetFck(building.currentFloor, MemberKind::Girder);
+    EXPECT_TRUE(sheet.texts.contains(u"%1 MPa"_s.arg(fck)));
 }
 
 TEST(TitleSheetService, TheSheetTakesTheRoundedScaleAndTheBuildingsFck)

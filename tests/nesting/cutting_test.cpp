@@ -2,6 +2,7 @@
 #include "nesting/cut_run.h"
 #include "nesting/result_tables.h"
 #include "platform/strings.h"
+#include "support/harness/decimal_comma.h"
 #include "support/harness/paths.h"
 
 #include <gmock/gmock.h>
@@ -9,6 +10,8 @@
 #include <QProcess>
 
 #include <random>
+
+using namespace Qt::StringLiterals;
 
 namespace kestrane {
 namespace {
@@ -91,6 +94,26 @@ TEST(Cutting, TheLastBarIsPartlyUsed)
     EXPECT_EQ(orders.rows[1].cells.join(u'|'), u"Subtotal|||3|24|0.037|단중=1.560");
     EXPECT_EQ(MakeBarListTable(project, sizes, 0, true).rows[0].cells.join(u'|'),
               u"1|SD400|D16|3,500|0|5|17,500|0.027");
+}
+
+TEST(Cutting, TheTablesReadTheSameUnderALocaleOfDecimalCommas)
+{
+    // D13 weighs 0.995 kg/m: its unit weight shows the decimal point, its lengths the thousands' commas.
+    const WovProjectData project = Cut({{3500, 5, 0, {.size = 13}}, {1250, 7, 0, {.size = 13}}}, {8000});
+    CBarDB sizes;
+    sizes.LoadDefaults();
+    const auto texts = [&] {
+        QStringList all;
+        for (const WovResultTable& table :
+             {MakeLayoutTable(project), MakeOrderTable(project, sizes), MakeBarListTable(project, sizes, 0, true)})
+            for (const auto& row : table.rows)
+                all << row.cells.join(u'|');
+        return all;
+    };
+    const QStringList plain = texts();
+    ASSERT_TRUE(plain.join(u'\n').contains(u"단중=0.995"_s)) << plain.join(u'\n').toStdString();
+    const test::DecimalCommaLocale comma;
+    EXPECT_EQ(texts(), plain);
 }
 
 TEST(Cutting, FractionsOfBarsAreRoundedToWholeOnes)

@@ -1,3 +1,4 @@
+#include "support/harness/decimal_comma.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
 #include "widgets/controls/color_button.h"
@@ -217,6 +218,17 @@ TEST(WindowPrompts, SaveDialogAddsTheExtension)
             << current.toStdString();
     }
     QDir::setCurrent(before);
+}
+
+TEST(ProgressWindows, ThePercentageReadsTheSameUnderALocaleOfDecimalCommas)
+{
+    const test::DecimalCommaLocale comma;
+    KtProgressWnd progress(nullptr, u"Progress"_s);
+    progress.SetBounds(0, 1140);
+    progress.SetProgress(1140);
+    EXPECT_EQ(progress.windowTitle(), u"Progress [100%]"_s);
+    progress.SetProgress(1);
+    EXPECT_EQ(progress.windowTitle(), u"Progress [0%]"_s);
 }
 
 TEST(ProgressWindows, ShowThePercentageAndStopOnEscapeAnywhere)

@@ -4,6 +4,7 @@
 #include "platform/strings.h"
 #include "platform/workbook/workbook.h"
 #include "records/nesting_link.h"
+#include "support/harness/decimal_comma.h"
 #include "support/harness/paths.h"
 #include "support/prompts/scripted_prompts.h"
 #include "support/widgets/driver.h"
@@ -243,6 +244,15 @@ TEST_F(NestingWindowTest, TheLinesOfAListAreSplitAtTheSeparatorChosen)
                Confirm(dialog);
            }});
     EXPECT_EQ(RowText(window_, "barGrid", 2), u"B SD400 D16 5,000 5,000 4 20,000 0.031");
+}
+
+TEST_F(NestingWindowTest, TheDesignTabReadsTheSameUnderALocaleOfDecimalCommas)
+{
+    const test::DecimalCommaLocale comma;
+    Import(WriteFile(u"d13.asc"_s, u"#Kestrane;1;0\n1_1;A;SD400;D13;3500;G1001;4;\n"_s));
+    // D13 weighs 0.995 kg/m: 14 m weigh 13.93 kg.
+    EXPECT_EQ(RowText(window_, "barGrid", 1), u"A SD400 D13 3,500 3,500 4 14,000 0.014");
+    EXPECT_EQ(RowText(window_, "barGrid", 2), u"Subtotal 4 14,000 0.014 단중=0.995");
 }
 
 TEST_F(NestingWindowTest, ScatteredBlankRowsDoNotEndAWorksheet)
