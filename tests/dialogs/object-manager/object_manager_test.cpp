@@ -362,16 +362,27 @@ TEST(ObjectManagerDialog, AChosenPourAreaIsOutlinedInColourSixAndInFiveWhileAShe
     EXPECT_FALSE(dialog.GetPourAreaOutline().IsShown()) << "전체 shows no outline";
 }
 
-TEST(ObjectManagerDialog, TheDrawingClosedUnderTheManagerEndsItWithoutAQuestion)
-{
+/// The host's drawing saved as plan.dxf, and a site whose test kind picks C1.
+struct InSavedPlan {
+    InSavedPlan()
+    {
+        cad.LogIn();
+        cad.editor.Docs().Save(cad.editor.Doc(), folder.filePath(u"plan.dxf"_s));
+        editor.picks = {u"C1"_s};
+    }
+    auto Parts() { return std::tie(cad, folder, site, editor); }
+
     test::TestCad cad;
-    cad.LogIn();
-    const HostContext context(cad);
-    const QTemporaryDir folder;
-    cad.editor.Docs().Save(cad.editor.Doc(), folder.filePath(u"plan.dxf"_s));
+    const HostContext context{cad};
+    QTemporaryDir folder;
     TestSite site;
     TestKindEditor editor;
-    editor.picks = {u"C1"_s};
+};
+
+TEST(ObjectManagerDialog, TheDrawingClosedUnderTheManagerEndsItWithoutAQuestion)
+{
+    InSavedPlan plan;
+    auto [cad, folder, site, editor] = plan.Parts();
     CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
     test::Show(dialog);
     test::Click(dialog, "pick");
@@ -431,14 +442,8 @@ TEST(ObjectManagerDialog, OnAFloorDrawnInAnotherDrawingItWarnsAndAsksOnceBeforeM
 
 TEST(ObjectManagerDialog, WithAnotherDrawingOpenedUnderItTheManagerRefusesToSaveAndAsksBeforeClosing)
 {
-    test::TestCad cad;
-    cad.LogIn();
-    const HostContext context(cad);
-    const QTemporaryDir folder;
-    cad.editor.Docs().Save(cad.editor.Doc(), folder.filePath(u"plan.dxf"_s));
-    TestSite site;
-    TestKindEditor editor;
-    editor.picks = {u"C1"_s};
+    InSavedPlan plan;
+    auto [cad, folder, site, editor] = plan.Parts();
     CObjectManagerDlg dialog(site.GetBuilding(), kCurrentFloor, kTestKind);
     test::Show(dialog);
     test::Click(dialog, "pick");
