@@ -2,7 +2,9 @@
 
 #include "base/names.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -67,8 +69,19 @@ QString DescribeScanReport(const ScanReport& report, int listed)
 
 void PublishScanReport(ScanReport report)
 {
-    if (listening)
-        listening->report_ = std::move(report);
+    if (!listening)
+        return;
+    std::optional<ScanReport>& kept = listening->report_;
+    if (!kept || kept->kind != report.kind) {
+        kept = std::move(report);
+        return;
+    }
+    // A sheet that scans again before it closes adds to what it told.
+    kept->marks += report.marks;
+    kept->outlines += report.outlines;
+    kept->unusedOutlines += report.unusedOutlines;
+    kept->made += report.made;
+    std::ranges::move(report.unusedMarks, std::back_inserter(kept->unusedMarks));
 }
 
 ScanReportListener::ScanReportListener() : before_(listening)

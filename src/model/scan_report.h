@@ -57,10 +57,11 @@ QString DescribeScanRefusal(ScanRefusal why);
 /// first `listed` of them.
 QString DescribeScanReport(const ScanReport& report, int listed = 12);
 
-/// A scan publishes its report; it reaches the listener that is open, and is dropped without one.
+/// A scan publishes its report; it reaches the listener that is open, and is dropped without one. Reports of
+/// one kind add up while a listener lives.
 void PublishScanReport(ScanReport report);
 
-/// Takes the reports of the scans that run while it lives; the last one published wins.
+/// Takes the reports of the scans that run while it lives.
 class ScanReportListener {
 public:
     ScanReportListener();
