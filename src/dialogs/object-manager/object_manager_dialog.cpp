@@ -14,7 +14,7 @@
 #include "model/project_object.h"
 #include "model/object_edit_state.h"
 #include "model/pour_area.h"
-#include "model/scan_report.h"
+#include "model/member_scan_report.h"
 #include "settings/drawing/drawing_environment.h"
 #include "widgets/application_services.h"
 #include "widgets/dialogs/input_box.h"
@@ -266,16 +266,16 @@ bool CObjectManagerDlg::IsOtherDrawingOpen() const
     return open && !open->isEmpty() && *open != *drawing_;
 }
 
-void CObjectManagerDlg::ShowScanReport(const ScanReport& report)
+void CObjectManagerDlg::ShowMemberScanReport(const MemberScanReport& report)
 {
     // The counts stay in the manager; the marks that made nothing are listed on the command line and stand
     // out in the drawing until the selection changes.
-    const QStringList lines = DescribeScanReport(report, kMarksListedOnCommandLine).split(u'\n');
+    const QStringList lines = DescribeMemberScanReport(report, kMarksListedOnCommandLine).split(u'\n');
     scanReport_->setText(report.unusedMarks.empty()
                              ? lines.front()
                              : lines.front() + u" 부재를 만들지 못한 부호 %1개는 명령행에 적고 도면에 표시했습니다."_s.arg(
                                                    report.unusedMarks.size()));
-    scanReport_->setToolTip(DescribeScanReport(report));
+    scanReport_->setToolTip(DescribeMemberScanReport(report));
     scanReport_->show();
     UcCadLink& link = GetCadLink();
     if (link.GetCadFrame() == EndpointToken::None)
@@ -283,7 +283,7 @@ void CObjectManagerDlg::ShowScanReport(const ScanReport& report)
     for (const QString& line : lines)
         link.Printf(line);
     EntIdList unused;
-    for (const ScanReport::UnusedMark& mark : report.unusedMarks) {
+    for (const MemberScanReport::UnusedMark& mark : report.unusedMarks) {
         if (!mark.handle.IsNone())
             unused.push_back(mark.handle);
     }
@@ -520,10 +520,10 @@ void CObjectManagerDlg::RunMemberCommand(MemberCommand MemberKindEditor::*comman
         MemberList listed = session_.GetMembers();
         MemberList supports = session_.GetSupports();
         const PublishedLists published(EditContext::Creating, &listed, &supports, &listed, nullptr);
-        ScanReportListener listener;
+        MemberScanListener listener;
         AddNewMembers((editor_->*command)(MakeContext(listed, supports)));
-        if (const std::optional<ScanReport> report = listener.Take())
-            ShowScanReport(*report);
+        if (const std::optional<MemberScanReport> report = listener.Take())
+            ShowMemberScanReport(*report);
         // The user picked in the drawing; the list of what was found takes the keyboard again.
         ActivateWindow(this);
     });

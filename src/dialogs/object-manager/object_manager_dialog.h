@@ -26,7 +26,7 @@ namespace kestrane {
 
 class KtGridCtrl;
 class PourAreaSet;
-struct ScanReport;
+struct MemberScanReport;
 
 class CObjectManagerDlg : public FormDialog, public MemberEditor {
     Q_OBJECT
@@ -145,7 +145,7 @@ private:
     /// Whether the host shows another drawing than the one the manager was opened on.
     bool IsOtherDrawingOpen() const;
     /// Tells what a scan found and could not use.
-    void ShowScanReport(const ScanReport& report);
+    void ShowMemberScanReport(const MemberScanReport& report);
 
     ObjectManagerSession session_;
     const MemberKindEditor* editor_;

@@ -87,7 +87,7 @@ struct ColumnScanner::Scan {
     const MemberList* existing = nullptr;
     DynamicBoxIndex existingIndex;
     /// What the user is told when the scan ends.
-    ScanReport report{.kind = MemberKind::Column};
+    MemberScanReport report{.kind = MemberKind::Column};
 
     bool IsLive(const Outline& outline) const
     {
@@ -172,7 +172,7 @@ int ColumnScanner::ScanEntities(UcEntList selected, const QoColumn& templateColu
         ScanNamed(working, scan, out);
     scan.report.unusedOutlines = static_cast<int>(
         std::ranges::count_if(scan.outlines, [&](const Outline& outline) { return scan.IsLive(outline); }));
-    PublishScanReport(std::move(scan.report));
+    PublishMemberScanReport(std::move(scan.report));
     return static_cast<int>(out.size());
 }
 

@@ -7,7 +7,7 @@
 #include "members/column/outline_entities.h"
 #include "members/column/qo_column.h"
 #include "model/object_lists.h"
-#include "model/scan_report.h"
+#include "model/member_scan_report.h"
 #include "settings/member_scan_options.h"
 
 #include <memory>

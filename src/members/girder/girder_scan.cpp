@@ -312,7 +312,7 @@ int GirderScanContext::ScanEntities(UcEntList selected, const QoGirder& pattern,
     NewGirders made;
     const int lines = scan.lines.GetCount();
     Recognize(pattern, scan, order, made);
-    PublishScanReport(MakeReport(scan, lines, static_cast<int>(made.size())));
+    PublishMemberScanReport(MakeReport(scan, lines, static_cast<int>(made.size())));
     out.clear();
     std::unordered_map<const QoGirder*, std::unique_ptr<QoGirder>*> owners;
     for (auto& girder : made)
@@ -397,9 +397,9 @@ ScanRefusal GirderScanContext::WhyNoFaces(const UcEnt& mark, const Recognition& 
     return onMade ? ScanRefusal::TakenByAnother : ScanRefusal::NothingNear;
 }
 
-ScanReport GirderScanContext::MakeReport(const Recognition& scan, int lines, int made) const
+MemberScanReport GirderScanContext::MakeReport(const Recognition& scan, int lines, int made) const
 {
-    ScanReport report{.kind = MemberKind::Girder,
+    MemberScanReport report{.kind = MemberKind::Girder,
                       .marks = static_cast<int>(scan.marks.size()),
                       .outlines = lines,
                       .made = made};

@@ -7,7 +7,7 @@
 #include "members/column/outline_entities.h"
 #include "members/girder/qo_girder.h"
 #include "model/object_lists.h"
-#include "model/scan_report.h"
+#include "model/member_scan_report.h"
 #include "settings/member_scan_options.h"
 
 #include <memory>
@@ -69,7 +69,7 @@ private:
     /// Why the mark found no faces.
     ScanRefusal WhyNoFaces(const UcEnt& mark, const Recognition& scan, const NewGirders& made) const;
     /// What the user is told: `lines` of the recognition colour were taken, and `made` girders made.
-    ScanReport MakeReport(const Recognition& scan, int lines, int made) const;
+    MemberScanReport MakeReport(const Recognition& scan, int lines, int made) const;
 
     double SamePoint() const { return options.pointTolerance / 10.0; }
     double SameAngle() const;

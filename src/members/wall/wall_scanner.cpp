@@ -206,7 +206,7 @@ int WallScanner::ScanEntities(const UcEntList& selected, const QoWall& templateW
                               MemberSpan existing, const std::function<bool()>& askOtherFloor)
 {
     std::set<int> columnFloors;
-    std::vector<ScanReport::UnusedMark> marks;
+    std::vector<MemberScanReport::UnusedMark> marks;
     std::vector<Extents> onExisting;
     auto add = [&](const UcCurve& segment) {
         if (!IsOnExistingWall(segment, existing))
@@ -250,15 +250,15 @@ int WallScanner::ScanEntities(const UcEntList& selected, const QoWall& templateW
     const int lines = static_cast<int>(segments_.size());
     const std::size_t before = out.size();
     const int found = Recognize(templateWall, out, existing);
-    ScanReport report = MakeReport(std::move(marks), lines, static_cast<int>(out.size() - before));
+    MemberScanReport report = MakeReport(std::move(marks), lines, static_cast<int>(out.size() - before));
     // Faces of the floor's walls never reach the scan: a mark beside them stands on a wall already.
-    for (ScanReport::UnusedMark& mark : report.unusedMarks) {
+    for (MemberScanReport::UnusedMark& mark : report.unusedMarks) {
         if (mark.why == ScanRefusal::NothingNear && std::ranges::any_of(onExisting, [&](const Extents& box) {
                 return IsPointInRect(mark.at, box.min, box.max, options.range);
             }))
             mark.why = ScanRefusal::OnExistingMember;
     }
-    PublishScanReport(std::move(report));
+    PublishMemberScanReport(std::move(report));
     return found;
 }
 
@@ -284,9 +284,9 @@ int GetNearness(std::optional<ScanRefusal> why)
 
 } // namespace
 
-ScanReport WallScanner::MakeReport(std::vector<ScanReport::UnusedMark> marks, int lines, int made) const
+MemberScanReport WallScanner::MakeReport(std::vector<MemberScanReport::UnusedMark> marks, int lines, int made) const
 {
-    ScanReport report{.kind = MemberKind::Wall,
+    MemberScanReport report{.kind = MemberKind::Wall,
                       .marks = static_cast<int>(marks.size()),
                       .outlines = lines,
                       .made = made};
@@ -300,7 +300,7 @@ ScanReport WallScanner::MakeReport(std::vector<ScanReport::UnusedMark> marks, in
     report.unusedOutlines = std::max(0, lines - static_cast<int>(usedLines.size()));
     // A mark's outcome is that of the candidate of it that came nearest to a wall; one whose candidates
     // all went as duplicates repeats another.
-    for (ScanReport::UnusedMark& mark : marks) {
+    for (MemberScanReport::UnusedMark& mark : marks) {
         std::optional<ScanRefusal> why = ScanRefusal::Repeated;
         for (const CandidateOutcome& outcome : outcomes_) {
             const WallCandidate& candidate = candidates_[outcome.candidate];

@@ -6,7 +6,7 @@
 #include "geometry/dynamic_box_index.h"
 #include "members/wall/qo_wall.h"
 #include "model/object_lists.h"
-#include "model/scan_report.h"
+#include "model/member_scan_report.h"
 #include "settings/member_scan_options.h"
 
 #include <functional>
@@ -126,7 +126,7 @@ private:
     std::vector<CandidateOutcome> outcomes_;
     /// What the user is told of a scan of the selected `marks`, which took `lines` segments and made `made`
     /// walls.
-    ScanReport MakeReport(std::vector<ScanReport::UnusedMark> marks, int lines, int made) const;
+    MemberScanReport MakeReport(std::vector<MemberScanReport::UnusedMark> marks, int lines, int made) const;
 };
 
 /// Whether a wall of the list overlaps the new faces; with `parallelOnly` only walls parallel to them count.

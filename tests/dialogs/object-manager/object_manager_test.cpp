@@ -10,7 +10,7 @@
 #include "model/member_drawing.h"
 #include "model/object_edit_state.h"
 #include "model/pour_area.h"
-#include "model/scan_report.h"
+#include "model/member_scan_report.h"
 #include "plugin/cad/ids.h"
 #include "support/cad/test_cad.h"
 #include "support/members/test_site.h"
@@ -53,7 +53,7 @@ public:
         };
         editor.scan = [this](const MemberCommandContext& context) {
             if (report)
-                PublishScanReport(*report);
+                PublishMemberScanReport(*report);
             return editorPick(context);
         };
         editor.editMembers = [this](QWidget* parent, QoObject& buffer, bool readOnly) {
@@ -90,7 +90,7 @@ public:
     std::function<bool(QWidget* parent)> sheet;
 
     /// What the scan tells, besides making the picks.
-    std::optional<ScanReport> report;
+    std::optional<MemberScanReport> report;
     QStringList picks;
     QString newName;
     QString shownName;
@@ -495,7 +495,7 @@ TEST(ObjectManagerDialog, AScanTellsWhatItFoundAndMarksAndListsTheMarksThatMadeN
     TestSite site;
     TestKindEditor editor;
     editor.picks = {u"C1"_s};
-    ScanReport report{.kind = MemberKind::Column, .marks = 20, .outlines = 20, .unusedOutlines = 4, .made = 16};
+    MemberScanReport report{.kind = MemberKind::Column, .marks = 20, .outlines = 20, .unusedOutlines = 4, .made = 16};
     for (int i = 0; i < 14; ++i)
         report.unusedMarks.push_back({.text = u"C%1"_s.arg(i + 2),
                                       .at = {6000.0 * i, -8400.4, 0},

@@ -185,9 +185,9 @@ TEST_F(ColumnScan, TheReportCountsMarksAndOutlinesAndSaysWhyEachUnusedMarkMadeNo
     }
     QoColumn standing = fixture.MakeColumn(u"C1"_s, ColumnSite::Box(8000, 0, 600, 600));
     existing.push_back(&standing);
-    ScanReportListener listener;
+    MemberScanListener listener;
     ASSERT_EQ(ScanMarks(), 2);
-    const std::optional<ScanReport> report = listener.Take();
+    const std::optional<MemberScanReport> report = listener.Take();
     ASSERT_TRUE(report);
     EXPECT_EQ(report->kind, MemberKind::Column);
     EXPECT_EQ(report->marks, 5);
@@ -195,7 +195,7 @@ TEST_F(ColumnScan, TheReportCountsMarksAndOutlinesAndSaysWhyEachUnusedMarkMadeNo
     EXPECT_EQ(report->made, 2);
     EXPECT_EQ(report->unusedOutlines, 2);
     std::vector<std::pair<QString, ScanRefusal>> unused;
-    for (const ScanReport::UnusedMark& mark : report->unusedMarks)
+    for (const MemberScanReport::UnusedMark& mark : report->unusedMarks)
         unused.emplace_back(mark.text, mark.why);
     std::ranges::sort(unused);
     EXPECT_EQ(unused, (std::vector<std::pair<QString, ScanRefusal>>{{u"C1"_s, ScanRefusal::OnExistingMember},

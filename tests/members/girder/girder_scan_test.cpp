@@ -222,16 +222,16 @@ TEST(GirderScan, TheReportCountsMarksAndLinesAndSaysWhyEachUnusedMarkMadeNoGirde
     GirderScanContext context;
     QoGirder pattern;
     NewGirders found;
-    ScanReportListener listener;
+    MemberScanListener listener;
     ASSERT_EQ(context.ScanEntities(plan.drawn, pattern, found, plan.site.GetFloor().GetMembers()), 1);
-    const std::optional<ScanReport> report = listener.Take();
+    const std::optional<MemberScanReport> report = listener.Take();
     ASSERT_TRUE(report);
     EXPECT_EQ(report->marks, 4);
     EXPECT_EQ(report->outlines, 4);
     EXPECT_EQ(report->made, 1);
     EXPECT_EQ(report->unusedOutlines, 2) << "the faces of the floor's girder";
     std::vector<std::pair<QString, ScanRefusal>> unused;
-    for (const ScanReport::UnusedMark& mark : report->unusedMarks)
+    for (const MemberScanReport::UnusedMark& mark : report->unusedMarks)
         unused.emplace_back(mark.text, mark.why);
     std::ranges::sort(unused);
     EXPECT_EQ(unused, (std::vector<std::pair<QString, ScanRefusal>>{{u"G1"_s, ScanRefusal::TakenByAnother},

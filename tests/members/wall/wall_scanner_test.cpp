@@ -170,9 +170,9 @@ TEST_F(WallScanTest, TheReportCountsMarksAndLinesAndSaysWhyEachUnusedMarkMadeNoW
     AddText(drawing, QStringLiteral("W3"), {1800, 8050, 0});
     QoWall& kept = site.AddWall(QStringLiteral("W3"), WallSite::Strip({0, 8000, 0}, {4000, 8000, 0}, 200));
     existing.Add(&kept);
-    ScanReportListener listener;
+    MemberScanListener listener;
     ASSERT_EQ(Scan(), 1);
-    const std::optional<ScanReport> report = listener.Take();
+    const std::optional<MemberScanReport> report = listener.Take();
     ASSERT_TRUE(report);
     EXPECT_EQ(report->kind, MemberKind::Wall);
     EXPECT_EQ(report->marks, 3);
@@ -180,7 +180,7 @@ TEST_F(WallScanTest, TheReportCountsMarksAndLinesAndSaysWhyEachUnusedMarkMadeNoW
     EXPECT_EQ(report->made, 1);
     EXPECT_EQ(report->unusedOutlines, 0);
     std::vector<std::pair<QString, ScanRefusal>> unused;
-    for (const ScanReport::UnusedMark& mark : report->unusedMarks)
+    for (const MemberScanReport::UnusedMark& mark : report->unusedMarks)
         unused.emplace_back(mark.text, mark.why);
     std::ranges::sort(unused);
     EXPECT_EQ(unused, (std::vector<std::pair<QString, ScanRefusal>>{{QStringLiteral("W2"), ScanRefusal::NothingNear},

@@ -1,4 +1,4 @@
-#include "model/scan_report.h"
+#include "model/member_scan_report.h"
 
 #include "base/names.h"
 
@@ -12,7 +12,7 @@ namespace kestrane {
 
 namespace {
 
-ScanReportListener* listening = nullptr;
+MemberScanListener* listening = nullptr;
 
 struct RefusalText {
     ScanRefusal why;
@@ -44,7 +44,7 @@ QString DescribeScanRefusal(ScanRefusal why)
     return {};
 }
 
-QString DescribeScanReport(const ScanReport& report, int listed)
+QString DescribeMemberScanReport(const MemberScanReport& report, int listed)
 {
     const QString kind = GetMemberKindName(report.kind);
     QStringList lines;
@@ -58,7 +58,7 @@ QString DescribeScanReport(const ScanReport& report, int listed)
         lines << u"부재를 만들지 못한 부호 %1개:"_s.arg(report.unusedMarks.size());
         const auto shown = std::min(report.unusedMarks.size(), static_cast<std::size_t>(std::max(listed, 0)));
         for (std::size_t i = 0; i < shown; ++i) {
-            const ScanReport::UnusedMark& mark = report.unusedMarks[i];
+            const MemberScanReport::UnusedMark& mark = report.unusedMarks[i];
             lines << u"  %1 %2: %3"_s.arg(mark.text, FormatPlace(mark.at), DescribeScanRefusal(mark.why));
         }
         if (shown < report.unusedMarks.size())
@@ -67,11 +67,11 @@ QString DescribeScanReport(const ScanReport& report, int listed)
     return lines.join(u'\n');
 }
 
-void PublishScanReport(ScanReport report)
+void PublishMemberScanReport(MemberScanReport report)
 {
     if (!listening)
         return;
-    std::optional<ScanReport>& kept = listening->report_;
+    std::optional<MemberScanReport>& kept = listening->report_;
     if (!kept || kept->kind != report.kind) {
         kept = std::move(report);
         return;
@@ -84,17 +84,17 @@ void PublishScanReport(ScanReport report)
     std::ranges::move(report.unusedMarks, std::back_inserter(kept->unusedMarks));
 }
 
-ScanReportListener::ScanReportListener() : before_(listening)
+MemberScanListener::MemberScanListener() : before_(listening)
 {
     listening = this;
 }
 
-ScanReportListener::~ScanReportListener()
+MemberScanListener::~MemberScanListener()
 {
     listening = before_;
 }
 
-std::optional<ScanReport> ScanReportListener::Take()
+std::optional<MemberScanReport> MemberScanListener::Take()
 {
     return std::exchange(report_, std::nullopt);
 }

@@ -30,7 +30,7 @@ enum class ScanRefusal {
     Repeated,
 };
 
-struct ScanReport {
+struct MemberScanReport {
     /// A mark text of the kind that made no member.
     struct UnusedMark {
         QString text;
@@ -55,26 +55,26 @@ struct ScanReport {
 QString DescribeScanRefusal(ScanRefusal why);
 /// The whole report, as the manager tells it: the counts, then the unused marks with their places, the
 /// first `listed` of them.
-QString DescribeScanReport(const ScanReport& report, int listed = 12);
+QString DescribeMemberScanReport(const MemberScanReport& report, int listed = 12);
 
 /// A scan publishes its report; it reaches the listener that is open, and is dropped without one. Reports of
 /// one kind add up while a listener lives.
-void PublishScanReport(ScanReport report);
+void PublishMemberScanReport(MemberScanReport report);
 
 /// Takes the reports of the scans that run while it lives.
-class ScanReportListener {
+class MemberScanListener {
 public:
-    ScanReportListener();
-    ~ScanReportListener();
-    ScanReportListener(const ScanReportListener&) = delete;
-    ScanReportListener& operator=(const ScanReportListener&) = delete;
+    MemberScanListener();
+    ~MemberScanListener();
+    MemberScanListener(const MemberScanListener&) = delete;
+    MemberScanListener& operator=(const MemberScanListener&) = delete;
 
-    std::optional<ScanReport> Take();
+    std::optional<MemberScanReport> Take();
 
 private:
-    friend void PublishScanReport(ScanReport report);
-    ScanReportListener* before_;
-    std::optional<ScanReport> report_;
+    friend void PublishMemberScanReport(MemberScanReport report);
+    MemberScanListener* before_;
+    std::optional<MemberScanReport> report_;
 };
 
 } // namespace kestrane
