@@ -11,10 +11,10 @@
 #include "model/building_object.h"
 #include "model/floor_object.h"
 #include "model/member_drawing.h"
+#include "model/member_scan_report.h"
 #include "model/project_object.h"
 #include "model/object_edit_state.h"
 #include "model/pour_area.h"
-#include "model/member_scan_report.h"
 #include "settings/drawing/drawing_environment.h"
 #include "widgets/application_services.h"
 #include "widgets/dialogs/input_box.h"
@@ -780,7 +780,7 @@ bool CObjectManagerDlg::ReportCommit(const FileResult& result)
 
 bool CObjectManagerDlg::Apply()
 {
-    // The members would be drawn into the other drawing, and the floor linked to it.
+    // The committed members would be drawn into the other drawing.
     if (IsOtherDrawingOpen()) {
         ShowWarning(this, kProgramCaption, GetMessageText(Message::CannotSaveOtherDrawing));
         return false;
