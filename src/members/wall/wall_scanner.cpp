@@ -252,10 +252,10 @@ int WallScanner::ScanEntities(const UcEntList& selected, const QoWall& templateW
     const int found = Recognize(templateWall, out, existing);
     MemberScanReport report = MakeReport(std::move(marks), lines, static_cast<int>(out.size() - before));
     // Faces of the floor's walls never reach the scan: a mark beside them stands on a wall already.
+    const BoxIndex existingFaces(onExisting);
     for (MemberScanReport::UnusedMark& mark : report.unusedMarks) {
-        if (mark.why == ScanRefusal::NothingNear && std::ranges::any_of(onExisting, [&](const Extents& box) {
-                return IsPointInRect(mark.at, box.min, box.max, options.range);
-            }))
+        if (mark.why == ScanRefusal::NothingNear &&
+            !existingFaces.FindOverlapping(GetPointBox(mark.at, 0), options.range).empty())
             mark.why = ScanRefusal::OnExistingMember;
     }
     PublishMemberScanReport(std::move(report));
@@ -299,14 +299,24 @@ MemberScanReport WallScanner::MakeReport(std::vector<MemberScanReport::UnusedMar
     }
     report.unusedOutlines = std::max(0, lines - static_cast<int>(usedLines.size()));
     // A mark's outcome is that of the candidate of it that came nearest to a wall; one whose candidates
-    // all went as duplicates repeats another.
+    // all went as duplicates repeats another. The candidates are found by mark and place, as they were made.
+    std::unordered_multimap<QString, const CandidateOutcome*> byPlace;
+    for (const CandidateOutcome& outcome : outcomes_) {
+        const WallCandidate& candidate = candidates_[outcome.candidate];
+        byPlace.emplace(GetCandidateKey(candidate.mark, candidate.markPos), &outcome);
+    }
     for (MemberScanReport::UnusedMark& mark : marks) {
         std::optional<ScanRefusal> why = ScanRefusal::Repeated;
-        for (const CandidateOutcome& outcome : outcomes_) {
-            const WallCandidate& candidate = candidates_[outcome.candidate];
-            if (candidate.mark == mark.text && IsSamePoint(candidate.markPos, mark.at, kSameFaceTolerance) &&
-                GetNearness(outcome.why) < GetNearness(why))
-                why = outcome.why;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const auto [from, to] = byPlace.equal_range(GetCandidateKey(mark.text, mark.at, dx, dy));
+                for (auto it = from; it != to; ++it) {
+                    const CandidateOutcome& outcome = *it->second;
+                    if (IsSamePoint(candidates_[outcome.candidate].markPos, mark.at, kSameFaceTolerance) &&
+                        GetNearness(outcome.why) < GetNearness(why))
+                        why = outcome.why;
+                }
+            }
         }
         if (why) {
             mark.why = *why;
