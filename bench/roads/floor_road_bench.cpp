@@ -2,14 +2,17 @@
 // them, all 285 along the rows and the first 215 along the grid lines across; and the same floor twice as
 // long and twice as wide. It is walked from the plan to the cutting plan: recognised, reinforced, saved and
 // loaded, drawn as girder and column sheets into the real host, scheduled from the drawn tags, saved and
-// opened again, totalled and cut. Each step is timed on its own, with the peak memory of the process when it ends. Not a ratio to hold:
-// what a user waits for.
+// opened again, totalled and cut. Each step is timed on its own, with the peak memory of the process when it
+// ends. Not a ratio to hold: what a user waits for.
+#include "framing_plan.h"
+#include "framing_types.h"
+#include "road_steps.h"
+
 #include "barlist/bar_list.h"
 #include "barlist/schedule_drawing.h"
 #include "barlist/sheet_file.h"
 #include "barlist/total_bom.h"
 #include "cadlink/draw_requests.h"
-#include "geometry/angles.h"
 #include "host/editor/editor.h"
 #include "members/column/column_commands.h"
 #include "members/column/column_kind.h"
@@ -27,151 +30,38 @@
 #include "schedule/column_type.h"
 #include "schedule/member_schedules.h"
 #include "shop/member/shop_draw_page.h"
-#include "support/cad/test_cad.h"
 #include "support/girder/test_girders.h"
-#include "support/prompts/scripted_prompts.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 namespace kestrane {
 namespace {
+
+using bench::Host;
+using bench::Steps;
 
 /// The floor of one: columns along and across, and girders.
 constexpr int kColumnsAlong = 20;
 constexpr int kColumnsAcross = 15;
 constexpr int kGirders = 500;
-constexpr double kBayX = 6600;
-constexpr double kBayY = 8000;
-constexpr double kColumn = 600;
-constexpr double kHalfWidth = 200;
-constexpr int kColumnColor = 2;
-constexpr int kGirderColor = 4;
-constexpr double kMarkHeight = 200;
 constexpr int kSheetScale = 50;
-/// C1: 12-HD22 with HD10@300.
-constexpr int kColumnMainDiameter = 22;
-constexpr int kColumnBarsPerSide = 4;
-constexpr int kHoopDiameter = 10;
-constexpr int kHoopSpacing = 300;
 
-/// The peak resident memory of the process so far, in megabytes.
-double PeakMegabytes()
+/// The floor's grid: `side` times as long and as wide as the floor of one.
+bench::FramingGrid FloorSize(int side)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+    return {.along = kColumnsAlong * side, .across = kColumnsAcross * side, .girders = kGirders * side * side};
 }
 
-/// The floor's size: `side` times as long and as wide as the floor of one.
-struct FloorSize {
-    int along = kColumnsAlong;
-    int across = kColumnsAcross;
-    int girders = kGirders;
-
-    explicit FloorSize(int side) : along(kColumnsAlong * side), across(kColumnsAcross * side), girders(kGirders * side * side) {}
-    int Columns() const { return along * across; }
-};
-
-/// A mark of 200 centred at (x, y); turned a quarter to read along a girder across.
-void AddMark(UcEntList& drawing, const QString& text, double x, double y, int color, bool turned = false)
-{
-    drawing.AddText(text, {x, y, 0}, kMarkHeight, kMiddleCenter, turned ? kHalfPi : 0, QStringLiteral("standard"),
-                    color);
-}
-
-void AddColumn(UcEntList& drawing, double x, double y)
-{
-    const double h = kColumn / 2;
-    const UcPoint corners[] = {{x - h, y - h}, {x + h, y - h}, {x + h, y + h}, {x - h, y + h}, {x - h, y - h}};
-    for (int i = 1; i < 5; ++i)
-        drawing.AddLine(corners[i - 1], corners[i], kColumnColor);
-    AddMark(drawing, QStringLiteral("C1"), x, y, kColumnColor);
-}
-
-/// Two lines and the mark G1 between the faces of two columns, from `from` to `to` along x or along y.
-void AddGirder(UcEntList& drawing, UcPoint from, UcPoint to)
-{
-    const bool alongX = from.y == to.y;
-    const double inset = kColumn / 2;
-    if (alongX) {
-        from.x += inset;
-        to.x -= inset;
-        for (const double side : {kHalfWidth, -kHalfWidth})
-            drawing.AddLine({from.x, from.y + side}, {to.x, to.y + side}, kGirderColor);
-    } else {
-        from.y += inset;
-        to.y -= inset;
-        for (const double side : {kHalfWidth, -kHalfWidth})
-            drawing.AddLine({from.x + side, from.y}, {to.x + side, to.y}, kGirderColor);
-    }
-    AddMark(drawing, QStringLiteral("G1"), (from.x + to.x) / 2, (from.y + to.y) / 2, 7, !alongX);
-}
-
-UcEntList MakePlan(const FloorSize& size)
+UcEntList MakePlan(const bench::FramingGrid& size)
 {
     UcEntList drawing;
-    for (int row = 0; row < size.across; ++row) {
-        for (int i = 0; i < size.along; ++i)
-            AddColumn(drawing, i * kBayX, row * kBayY);
-    }
-    int girders = 0;
-    for (int row = 0; row < size.across && girders < size.girders; ++row) {
-        for (int i = 0; i + 1 < size.along && girders < size.girders; ++i, ++girders)
-            AddGirder(drawing, {i * kBayX, row * kBayY}, {(i + 1) * kBayX, row * kBayY});
-    }
-    for (int i = 0; i < size.along && girders < size.girders; ++i) {
-        for (int row = 0; row + 1 < size.across && girders < size.girders; ++row, ++girders)
-            AddGirder(drawing, {i * kBayX, row * kBayY}, {i * kBayX, (row + 1) * kBayY});
-    }
+    bench::AddFramingPlan(drawing, size);
     return drawing;
 }
-
-/// C1 of the size of the drawn columns, reinforced on every floor, under girders of 600 and slabs of 150.
-void AddColumnType(TestGirders& site)
-{
-    RegisterColumnKind();
-    for (FloorTableRow& row : site.GetSettings().floorTable) {
-        row.beamDepth = 600;
-        row.slabThickness = 150;
-    }
-    MbColumnType type;
-    type.Reset(QStringLiteral("C1"), 1);
-    type.floors = FloorSet::All();
-    type.shape = SectionKind::Rectangle;
-    type.sizeX = static_cast<int>(kColumn);
-    type.sizeY = static_cast<int>(kColumn);
-    type.mainBar = {kGradeSD400, kColumnMainDiameter};
-    for (int side = 0; side < 2; ++side)
-        type.SetBarCount(side, kColumnBarsPerSide);
-    type.hoopBar = {kGradeSD400, kHoopDiameter};
-    type.hoopSpacing = kHoopSpacing;
-    GetSchedules(site.GetSettings()).columns.AddCopy(std::move(type));
-}
-
-/// Times the steps of one walk and sets a counter of milliseconds and one of peak megabytes for each.
-class Steps {
-public:
-    explicit Steps(benchmark::State& state) : state_(state) {}
-
-    template <typename Step> void Run(const char* name, Step&& step)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        step();
-        const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-        state_.counters[std::string(name) + "_ms"] = ms;
-        state_.counters[std::string(name) + "_MB"] = PeakMegabytes();
-    }
-
-private:
-    benchmark::State& state_;
-};
 
 /// The members found in the plan and their rebar objects, as the member manager hands them to the floor.
 struct FloorMembers {
@@ -197,24 +87,6 @@ struct RoadCounts {
         if (!ok && failed.empty())
             failed = step;
     }
-};
-
-/// The host with the plan open and the user logged in, so that the plug-in watches the tags as they are
-/// drawn and changed. Each step in the host ends when the host has done what the step left queued, as it
-/// does before the user's next click.
-struct Host {
-    ScriptedPrompts prompts;
-    test::TestCad cad;
-
-    /// Runs `step` in the host's command context, with the user scripted beforehand, and lets the host settle.
-    template <class Step> auto Command(Step step)
-    {
-        auto result = cad.FromCommand(step);
-        cad.Settle();
-        return result;
-    }
-    /// "ALL" and Enter at the prompt to select objects.
-    void SelectAll() { cad.user.Type(QStringLiteral("ALL")).Enter(); }
 };
 
 void RecogniseAndReinforce(Steps& steps, Host& host, FloorMembers& floor, RoadCounts& counts)
@@ -289,29 +161,18 @@ std::vector<RbObject*> SaveAndLoad(Steps& steps, TestGirders& site, FloorMembers
     return objects;
 }
 
-/// A drawing page of the sheets of one kind, as the shop pages set it up.
-template <class Rebar> ShopDrawPage MakeSheetPage(std::span<RbObject* const> objects)
-{
-    ShopDrawPage page;
-    page.scale = kSheetScale;
-    for (RbObject* object : objects)
-        if (dynamic_cast<Rebar*>(object))
-            page.rebarObjects.Add(object);
-    return page;
-}
-
 /// The sheets into the host, the schedule from their tags and drawn beside them, its files, the totals and
 /// the cutting plan.
 void DrawScheduleAndCut(Steps& steps, Host& host, std::span<RbObject* const> objects, RoadCounts& counts)
 {
     test::TestCad& cad = host.cad;
     steps.Run("09_girder_sheets", [&] {
-        ShopDrawPage page = MakeSheetPage<RbGirder>(objects);
+        ShopDrawPage page = bench::MakeSheetPage<RbGirder>(objects, kSheetScale);
         cad.user.Click({0, 2e6});
         counts.Check(host.Command([&] { return DrawGirderSheets(cad.link, page); }), "girder sheets");
     });
     steps.Run("10_column_sheets", [&] {
-        ShopDrawPage page = MakeSheetPage<RbColumn>(objects);
+        ShopDrawPage page = bench::MakeSheetPage<RbColumn>(objects, kSheetScale);
         cad.user.Click({0, -2e6});
         counts.Check(host.Command([&] { return DrawColumnSheets(cad.link, page); }), "column sheets");
     });
@@ -372,9 +233,9 @@ void DrawScheduleAndCut(Steps& steps, Host& host, std::span<RbObject* const> obj
 
 void FloorRoad(benchmark::State& state)
 {
-    const FloorSize size(static_cast<int>(state.range(0)));
+    const bench::FramingGrid size = FloorSize(static_cast<int>(state.range(0)));
     TestGirders site;
-    AddColumnType(site);
+    bench::AddColumnType(site);
     for (auto _ : state) {
         Steps steps(state);
         RoadCounts counts;

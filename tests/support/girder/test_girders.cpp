@@ -6,7 +6,7 @@
 
 namespace kestrane {
 
-TestGirders::TestGirders()
+TestGirders::TestGirders(std::vector<int> floors) : site_(std::move(floors))
 {
     RegisterGirderKind();
     AddType(QStringLiteral("G1"));

@@ -18,13 +18,14 @@ struct TestChain {
     std::vector<int> levels{};
 };
 
-/// The current building for as long as it lives, with default settings and the floors 1 to 3, of which 1 is
-/// current. Its schedule has G1: 400 x 700, 3-HD22 top and bottom, HD10@200.
+/// The current building for as long as it lives, with default settings and the floors given, 1 to 3 unless
+/// told, of which 1 is current. Its schedule has G1: 400 x 700, 3-HD22 top and bottom, HD10@200.
 class TestGirders {
 public:
     static constexpr int kFloor = 1;
 
-    TestGirders();
+    /// The lowest floor first; it must hold `kFloor`.
+    explicit TestGirders(std::vector<int> floors = {1, 2, 3});
 
     BuildingObject& GetBuilding() { return site_.GetBuilding(); }
     StdSettingsDB& GetSettings() { return GetBuilding().settings; }
@@ -41,7 +42,7 @@ public:
     RbGirder& AddGirder(const QoGirderPtrArray& members, ChainEndSupports ends);
 
 private:
-    TestSite site_{{1, 2, 3}};
+    TestSite site_;
 };
 
 /// A column C1 of 600 x 600 on the girders' floor, centred on (x, y).

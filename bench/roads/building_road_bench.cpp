@@ -1,0 +1,488 @@
+// A building as a detailer meets it: two basement floors and 15 ordinary ones, each its own drawing with 108
+// columns on a grid of 12 by 9 at 6600 by 8000, the 195 girders between them, three walls in each of the 88
+// bays (264) and a slab panel in each; and the same building twice as long and twice as wide. Each floor is
+// walked from its plan to its sheets in the real host and plug-in with a scripted user: the plan opened,
+// columns, girders and walls recognised and reinforced, the members drawn, the slab's panels found between
+// them and reinforced, the floor saved and loaded, girder, column, wall and slab sheets drawn, the bending
+// schedule made from the tags and drawn, bringing them in line, the drawing saved and opened again and its
+// sheet file written. Then the totals of all floors' sheet files and the cutting plan of all their bars.
+// Each step gives the time of all floors together and the highest memory that it took on one of them. Not
+// a ratio to hold: what a user waits for.
+#include "building_plan.h"
+#include "framing_types.h"
+#include "road_steps.h"
+
+#include "barlist/bar_list.h"
+#include "barlist/schedule_drawing.h"
+#include "barlist/sheet_file.h"
+#include "barlist/total_bom.h"
+#include "cadlink/draw_requests.h"
+#include "geometry/poly_set.h"
+#include "host/editor/editor.h"
+#include "members/column/column_commands.h"
+#include "members/column/column_scanner.h"
+#include "members/column/column_sheet_batch.h"
+#include "members/girder/chain_builder.h"
+#include "members/girder/end_support.h"
+#include "members/girder/girder_chain.h"
+#include "members/girder/girder_scan.h"
+#include "members/girder/girder_sheets.h"
+#include "members/girder/rb_girder.h"
+#include "members/slab/qo_4slab.h"
+#include "members/slab/rb_4slab.h"
+#include "members/slab/slab_kind.h"
+#include "members/slab/slab_plan.h"
+#include "members/wall/rb_wall.h"
+#include "members/wall/wall_chains.h"
+#include "members/wall/wall_kind.h"
+#include "members/wall/wall_scanner.h"
+#include "members/wall/wall_sheet.h"
+#include "model/floor_object.h"
+#include "model/member_drawing.h"
+#include "nesting/cut_run.h"
+#include "nesting/import_source.h"
+#include "nesting/result_tables.h"
+#include "schedule/member_schedules.h"
+#include "shop/member/rb_shop_info.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+
+namespace kestrane {
+namespace {
+
+using bench::Host;
+using bench::Steps;
+using namespace Qt::StringLiterals;
+
+constexpr int kBasementFloors = 2;
+constexpr int kOrdinaryFloors = 15;
+constexpr int kColumnsAlong = 12;
+constexpr int kColumnsAcross = 9;
+constexpr int kSheetScale = 50;
+constexpr int kSlabThickness = 150;
+constexpr int kSlabBarDiameter = 10;
+constexpr int kSlabBarSpacing = 200;
+constexpr int kWallThickness = 200;
+/// The slab scan's tolerance for closing the areas between the girders, as the slab window gives it.
+constexpr double kSlabScanTolerance = 50.1;
+/// Where the user places each kind's sheets, far from the plan and from each other.
+constexpr UcPoint kGirderSheetsAt{0, 2e6, 0};
+constexpr UcPoint kColumnSheetsAt{0, -2e6, 0};
+constexpr UcPoint kWallSheetsAt{2e6, 0, 0};
+constexpr UcPoint kSlabTopAt{-2e6, 2e6, 0};
+constexpr UcPoint kSlabBottomAt{-2e6, -2e6, 0};
+constexpr UcPoint kScheduleAt{-1e6, 0, 0};
+
+/// The building's floors, the lowest first.
+std::vector<int> BuildingFloors()
+{
+    std::vector<int> floors;
+    for (int below = kBasementFloors; below > 0; --below)
+        floors.push_back(-below);
+    for (int floor = 1; floor <= kOrdinaryFloors; ++floor)
+        floors.push_back(floor);
+    return floors;
+}
+
+/// Each floor's grid: `side` times as long and as wide as the building of one, with every girder.
+bench::FramingGrid FloorGrid(int side)
+{
+    bench::FramingGrid grid{.along = kColumnsAlong * side, .across = kColumnsAcross * side};
+    grid.girders = grid.across * (grid.along - 1) + grid.along * (grid.across - 1);
+    return grid;
+}
+
+/// The building's schedules: C1 and G1 as on the floor of the floor road, W1 200 thick with D13@200
+/// upright and D10@200 along, S1 150 thick with D10@200 in every layer, all on every floor.
+void AddTypes(TestGirders& site)
+{
+    bench::AddColumnType(site);
+    RegisterWallKind();
+    RegisterFourEdgeSlabKind();
+    MemberSchedules& schedules = GetSchedules(site.GetSettings());
+    MbWallType wall;
+    wall.Reset(u"W1"_s);
+    MbWallRebar entry;
+    entry.SetFloorRange(0, 0);
+    entry.thickness = kWallThickness;
+    entry.ParseVertText(u"D13@200"_s);
+    entry.ParseHorzText(u"D10@200"_s);
+    wall.rebars.Add(entry);
+    schedules.walls.AddCopy(std::move(wall));
+    MbSlabType slab;
+    slab.InitNew(u"S1"_s);
+    slab.floors = FloorSet::All();
+    slab.thickness = kSlabThickness;
+    slab.top.fill({{kGradeSD400, kSlabBarDiameter}, 0, kSlabBarSpacing});
+    slab.bottom = slab.top;
+    schedules.slabs.AddCopy(std::move(slab));
+}
+
+/// The plan of every floor, drawn into the host once for each size and saved as the drawing that each
+/// floor's walk opens.
+const QString& PlanFile(int side)
+{
+    static QTemporaryDir folder;
+    static std::map<int, QString> files;
+    QString& path = files[side];
+    if (path.isEmpty()) {
+        Host host;
+        const UcEntList plan = bench::MakeBuildingPlan(FloorGrid(side));
+        const QString file = folder.filePath(u"plan %1.dxf"_s.arg(side));
+        if (host.Command([&] { return DrawEntList(host.cad.link, plan).has_value(); }) &&
+            host.cad.editor.Execute(u"SAVEAS"_s, {file}) == drafter::CommandOutcome::Ended)
+            path = file;
+    }
+    return path;
+}
+
+/// What the walks made, and the first step that failed, to tell a walk that lost something.
+struct BuildingCounts {
+    int columns = 0;
+    int girders = 0;
+    int chains = 0;
+    int walls = 0;
+    int slabPanels = 0;
+    int entities = 0;
+    int tags = 0;
+    double kilograms = 0;
+    std::string failed;
+
+    void Check(bool ok, const std::string& step)
+    {
+        if (!ok && failed.empty())
+            failed = step;
+    }
+};
+
+/// One floor's walk, in a host of its own.
+class FloorWalk {
+public:
+    FloorWalk(Steps& steps, TestGirders& site, int floorNo, BuildingCounts& counts)
+        : steps_(steps), site_(site), floorNo_(floorNo), counts_(counts)
+    {
+        site_.GetBuilding().SetCurrentFloorNo(floorNo_);
+        floor_ = site_.GetBuilding().GetOrLoadFloor(floorNo_);
+        host_.cad.LogIn();
+    }
+
+    /// The floor's ".rbs" sheet file, and its bending schedule.
+    void Walk(const QString& plan, const QString& folder, QStringList& sheetFiles,
+              std::vector<std::unique_ptr<UcBarList>>& lists);
+
+private:
+    void Check(bool ok, const char* step) { counts_.Check(ok, std::string(step) + " on floor " + std::to_string(floorNo_)); }
+    void Open(const QString& plan);
+    void Columns();
+    void Girders();
+    void Walls();
+    void Slab();
+    void SaveAndLoad();
+    void Sheets();
+    std::unique_ptr<UcBarList> Schedule();
+    QString SaveAndOpen(const QString& folder);
+
+    Steps& steps_;
+    TestGirders& site_;
+    int floorNo_;
+    BuildingCounts& counts_;
+    FloorObject* floor_ = nullptr;
+    Host host_;
+    MemberList columns_;
+    std::vector<RbObject*> objects_;
+};
+
+void FloorWalk::Open(const QString& plan)
+{
+    steps_.Run("01_open_plan", [&] {
+        Check(host_.cad.editor.Execute(u"OPEN"_s, {plan}) == drafter::CommandOutcome::Ended, "open");
+        host_.cad.Settle();
+    });
+}
+
+void FloorWalk::Columns()
+{
+    QoColumnList found;
+    steps_.Run("02_columns", [&] {
+        ColumnScanner scanner;
+        QoColumn pattern;
+        pattern.Init({}, floorNo_);
+        host_.SelectAll();
+        Check(host_.Command([&] { return scanner.ScanSelection(host_.cad.link, pattern, found, {}); }) > 0,
+              "columns");
+    });
+    for (auto& column : found)
+        columns_.Add(floor_->AddMember(std::move(column)));
+    counts_.columns += columns_.GetCount();
+    steps_.Run("03_column_bars", [&] {
+        RbColumn tpl;
+        tpl.TakeSettings(floorNo_);
+        for (auto& object : MakeColumnRebarObjects(tpl, columns_))
+            objects_.push_back(floor_->AddRbObject(std::move(object)));
+    });
+}
+
+void FloorWalk::Girders()
+{
+    NewGirders found;
+    steps_.Run("04_girders", [&] {
+        GirderScanContext context;
+        context.SetColumns(columns_);
+        QoGirder pattern;
+        pattern.SetFloor(floorNo_);
+        host_.SelectAll();
+        Check(host_.Command([&] { return context.Scan(host_.cad.link, pattern, found, {}); }) > 0, "girders");
+    });
+    MemberList girders;
+    for (auto& girder : found)
+        girders.Add(floor_->AddMember(std::move(girder)));
+    counts_.girders += girders.GetCount();
+    MemberGroupList chains;
+    steps_.Run("05_chains", [&] {
+        QoGirderChainBuilder builder(5, 0);
+        builder.SetSupports(columns_);
+        for (QoObject* girder : girders)
+            builder.remaining.push_back(static_cast<QoGirder*>(girder));
+        MemberGroupLists directions;
+        builder.BuildChains(directions);
+        chains = std::move(directions).Merge();
+    });
+    counts_.chains += chains.GetCount();
+    steps_.Run("06_girder_bars", [&] {
+        const EndSupportSearch search(girders, columns_);
+        for (int i = 0; i < chains.GetCount(); ++i)
+            if (std::unique_ptr<RbGirder> girder = CreateGirderRebar(GetGroupGirders(chains[i]), search))
+                objects_.push_back(floor_->AddRbObject(std::move(girder)));
+    });
+}
+
+void FloorWalk::Walls()
+{
+    NewWalls found;
+    steps_.Run("07_walls", [&] {
+        WallScanner scanner;
+        scanner.options.color = bench::kWallColor;
+        scanner.SetColumns(columns_);
+        QoWall pattern;
+        pattern.SetFloor(floorNo_);
+        host_.SelectAll();
+        Check(host_.Command([&] { return scanner.ScanSelection(host_.cad.link, pattern, found, {}); }) > 0,
+              "walls");
+    });
+    QoWallPtrArray walls;
+    for (auto& wall : found)
+        walls.Add(static_cast<QoWall*>(floor_->AddMember(std::move(wall))));
+    counts_.walls += walls.GetCount();
+    steps_.Run("08_wall_bars", [&] {
+        RbWall tpl;
+        tpl.ResetToFloor(floorNo_);
+        for (auto& object : MakeWallRebarObjects(GroupWallChains(walls, columns_), tpl, columns_))
+            objects_.push_back(floor_->AddRbObject(std::move(object)));
+    });
+}
+
+void FloorWalk::Slab()
+{
+    steps_.Run("09_members_drawn", [&] {
+        for (const MemberKind kind : {MemberKind::Column, MemberKind::Girder, MemberKind::Wall})
+            Check(host_.Command([&] {
+                return DrawFloorMembers(host_.cad.link, *floor_, kind, GetDrawnMembers(*floor_, kind));
+            }),
+                  "members drawn");
+    });
+    auto* slab = static_cast<Qo4Slab*>(floor_->AddMember(std::make_unique<Qo4Slab>()));
+    slab->SetFloor(floorNo_);
+    steps_.Run("10_slab_panels", [&] {
+        UcPolySet areas;
+        host_.SelectAll();
+        Check(host_.Command([&] { return slab->AutoScan(host_.cad.link, areas, kSlabScanTolerance); }), "slab");
+    });
+    counts_.slabPanels += slab->GetCount();
+    steps_.Run("11_slab_bars", [&] {
+        auto object = std::make_unique<Rb4Slab>();
+        object->SetMembers(slab);
+        auto* rebar = static_cast<Rb4Slab*>(floor_->AddRbObject(std::move(object)));
+        Check(host_.Command([&] { return rebar->CollectSupports(&host_.cad.link); }), "slab supports");
+        objects_.push_back(rebar);
+    });
+}
+
+void FloorWalk::SaveAndLoad()
+{
+    steps_.Run("12_save_floor", [&] { Check(floor_->Save().IsOk(), "saved floor"); });
+    steps_.Run("13_load_floor", [&] {
+        FloorObject read(&site_.GetBuilding(), floorNo_);
+        Check(read.Load().IsOk(), "loaded floor");
+    });
+}
+
+void FloorWalk::Sheets()
+{
+    test::TestCad& cad = host_.cad;
+    steps_.Run("14_girder_sheets", [&] {
+        ShopDrawPage page = bench::MakeSheetPage<RbGirder>(objects_, kSheetScale);
+        cad.user.Click(kGirderSheetsAt);
+        Check(host_.Command([&] { return DrawGirderSheets(cad.link, page); }), "girder sheets");
+    });
+    steps_.Run("15_column_sheets", [&] {
+        ShopDrawPage page = bench::MakeSheetPage<RbColumn>(objects_, kSheetScale);
+        cad.user.Click(kColumnSheetsAt);
+        Check(host_.Command([&] { return DrawColumnSheets(cad.link, page); }), "column sheets");
+    });
+    steps_.Run("16_wall_sheets", [&] {
+        ShopDrawPage page = bench::MakeSheetPage<RbWall>(objects_, kSheetScale);
+        page.drawingKinds = drawing_kind::kHorizontalBars | drawing_kind::kColumnOrVerticalBars;
+        page.floorNo = floorNo_;
+        cad.user.Click(kWallSheetsAt);
+        Check(host_.Command([&] { return DrawWallSheet(cad.link, page); }), "wall sheets");
+    });
+    steps_.Run("17_slab_sheets", [&] {
+        std::vector<Rb4Slab*> slabs;
+        for (RbObject* object : objects_)
+            if (auto* slab = dynamic_cast<Rb4Slab*>(object))
+                slabs.push_back(slab);
+        for (const auto& [kind, at] : {std::pair{SlabDrawingKind::Top, kSlabTopAt},
+                                       std::pair{SlabDrawingKind::Bottom, kSlabBottomAt}}) {
+            cad.user.Click(at);
+            Check(host_.Command([&] {
+                return Rb4Slab::DrawForRequest(cad.link, {.objects = slabs, .kind = static_cast<int>(kind)});
+            }) == 1,
+                  "slab sheets");
+        }
+    });
+}
+
+std::unique_ptr<UcBarList> FloorWalk::Schedule()
+{
+    auto list = std::make_unique<UcBarList>();
+    steps_.Run("18_schedule", [&] {
+        host_.SelectAll();
+        Check(host_.Command([&] {
+            return list->SelectEntities(nullptr, kSelectTags) == 1 &&
+                   list->CollectSelection(MergeMode::Like, kFromTags) && list->Distribute(true) == 0;
+        }),
+              "schedule");
+    });
+    counts_.tags += list->selection.GetCount();
+    counts_.kilograms += list->GetTotalWeight();
+    steps_.Run("19_schedule_drawn_tags", [&] {
+        // The base point, and the scale as offered.
+        host_.cad.user.Click(kScheduleAt).Enter();
+        Check(host_.Command([&] { return DrawSchedule(*list, nullptr, {}); }) == ScheduleDrawResult::Drawn,
+              "drawn schedule");
+    });
+    return list;
+}
+
+/// Answers the saved drawing's path.
+QString FloorWalk::SaveAndOpen(const QString& folder)
+{
+    test::TestCad& cad = host_.cad;
+    const QString drawing = QDir(folder).filePath(u"floor %1.dxf"_s.arg(floorNo_));
+    steps_.Run("20_save_drawing", [&] {
+        Check(cad.editor.Execute(u"SAVEAS"_s, {drawing}) == drafter::CommandOutcome::Ended &&
+                  QFileInfo::exists(drawing),
+              "saved drawing");
+    });
+    const int entities = static_cast<int>(cad.Db().Entities().size());
+    counts_.entities += entities;
+    steps_.Run("21_open_drawing", [&] {
+        // The saved drawing under another name, as the user opens it on another day.
+        const QString copy = QDir(folder).filePath(u"floor %1 copy.dxf"_s.arg(floorNo_));
+        const bool opened = QFile::copy(drawing, copy) &&
+                            cad.editor.Execute(u"OPEN"_s, {copy}) == drafter::CommandOutcome::Ended;
+        Check(opened && static_cast<int>(cad.Db().Entities().size()) == entities, "opened drawing");
+    });
+    return drawing;
+}
+
+void FloorWalk::Walk(const QString& plan, const QString& folder, QStringList& sheetFiles,
+                     std::vector<std::unique_ptr<UcBarList>>& lists)
+{
+    Open(plan);
+    Columns();
+    Girders();
+    Walls();
+    Slab();
+    SaveAndLoad();
+    Sheets();
+    std::unique_ptr<UcBarList> list = Schedule();
+    const QString drawing = SaveAndOpen(folder);
+    const UcBarList* written[] = {list.get()};
+    steps_.Run("22_sheet_file", [&] { Check(WriteSheetFile(written, SheetFilePathOf(drawing)), "sheet file"); });
+    sheetFiles.push_back(drawing);
+    lists.push_back(std::move(list));
+}
+
+/// The totals of every floor's sheet file, and the cutting plan of every floor's bars.
+void TotalAndCut(Steps& steps, const QStringList& drawings,
+                 const std::vector<std::unique_ptr<UcBarList>>& floorLists, const QString& folder,
+                 BuildingCounts& counts)
+{
+    steps.Run("23_totals", [&] {
+        TotalBom totals;
+        totals.Collect(drawings, true);
+        counts.Check(!totals.MakeRows().empty(), "totals");
+    });
+    steps.Run("24_cutting_plan", [&] {
+        std::vector<const UcBarList*> lists;
+        for (const auto& list : floorLists)
+            lists.push_back(list.get());
+        const QString exchange = QDir(folder).filePath(kNestingFileName);
+        counts.Check(WriteNestingFile(lists, exchange), "nesting file");
+        WovProjectData project;
+        AddSheets(project, ReadExchange(exchange));
+        counts.Check(WovCutRun(project).RunStep().empty(), "cutting plan");
+        benchmark::DoNotOptimize(MakeBarListTable(project, {}, 0, false));
+        benchmark::DoNotOptimize(MakeLayoutTable(project));
+    });
+}
+
+void BuildingRoad(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    const bench::FramingGrid grid = FloorGrid(side);
+    for (auto _ : state) {
+        TestGirders site(BuildingFloors());
+        AddTypes(site);
+        const QString& plan = PlanFile(side);
+        BuildingCounts counts;
+        counts.Check(!plan.isEmpty(), "the plan");
+        const QTemporaryDir folder;
+        Steps steps(state, bench::StepPeak::OfTheStep);
+        QStringList drawings;
+        std::vector<std::unique_ptr<UcBarList>> lists;
+        for (const int floor : BuildingFloors()) {
+            if (!counts.failed.empty())
+                break;
+            FloorWalk(steps, site, floor, counts).Walk(plan, folder.path(), drawings, lists);
+        }
+        if (counts.failed.empty())
+            TotalAndCut(steps, drawings, lists, folder.path(), counts);
+
+        const auto floors = static_cast<int>(BuildingFloors().size());
+        counts.Check(counts.columns == grid.Columns() * floors && counts.girders == grid.girders * floors,
+                     "every column and girder found");
+        counts.Check(counts.walls == bench::CountBays(grid) * bench::kWallsInABay * floors, "every wall found");
+        counts.Check(counts.slabPanels == bench::CountBays(grid) * floors, "every slab panel found");
+        state.counters["columns"] = counts.columns;
+        state.counters["girders"] = counts.girders;
+        state.counters["chains"] = counts.chains;
+        state.counters["walls"] = counts.walls;
+        state.counters["slab_panels"] = counts.slabPanels;
+        state.counters["entities"] = counts.entities;
+        state.counters["tags"] = counts.tags;
+        state.counters["kg"] = counts.kilograms;
+        if (!counts.failed.empty())
+            state.SkipWithError(("the road broke at: " + counts.failed).c_str());
+    }
+}
+BENCHMARK(BuildingRoad)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace kestrane

@@ -1,0 +1,76 @@
+/// What the road benchmarks share: the host with the plan open and the user logged in, and the steps of a
+/// walk, each timed with the memory it took.
+#pragma once
+
+#include "model/rb_object.h"
+#include "shop/member/shop_draw_page.h"
+#include "support/cad/test_cad.h"
+#include "support/prompts/scripted_prompts.h"
+
+#include <benchmark/benchmark.h>
+
+#include <span>
+#include <string>
+
+namespace kestrane::bench {
+
+/// How a step's memory is told.
+enum class StepPeak {
+    /// The highest resident memory of the process so far, when the step ends.
+    OfTheProcess,
+    /// The highest resident memory while the step ran: the mark is set back to what is resident as it starts.
+    OfTheStep,
+};
+
+/// Times the steps of a walk and sets for each a counter of milliseconds and one of peak megabytes. A step
+/// that runs more than once, as for each floor of a building, adds up its times and keeps its highest peak.
+class Steps {
+public:
+    explicit Steps(benchmark::State& state, StepPeak peak = StepPeak::OfTheProcess) : state_(state), peak_(peak) {}
+
+    template <typename Step> void Run(const std::string& name, Step&& step)
+    {
+        const double start = Begin();
+        step();
+        End(name, start);
+    }
+
+private:
+    /// The start in nanoseconds of a steady clock.
+    double Begin() const;
+    void End(const std::string& name, double start);
+
+    benchmark::State& state_;
+    StepPeak peak_;
+};
+
+/// The host with the plan open and the user logged in, so that the plug-in watches the tags as they are
+/// drawn and changed. Each step in the host ends when the host has done what the step left queued, as it
+/// does before the user's next click.
+struct Host {
+    ScriptedPrompts prompts;
+    test::TestCad cad;
+
+    /// Runs `step` in the host's command context, with the user scripted beforehand, and lets the host settle.
+    template <class Step> auto Command(Step step)
+    {
+        auto result = cad.FromCommand(step);
+        cad.Settle();
+        return result;
+    }
+    /// "ALL" and Enter at the prompt to select objects.
+    void SelectAll() { cad.user.Type(QStringLiteral("ALL")).Enter(); }
+};
+
+/// A drawing page of the sheets of one kind, as the shop pages set it up.
+template <class Rebar> ShopDrawPage MakeSheetPage(std::span<RbObject* const> objects, int scale)
+{
+    ShopDrawPage page;
+    page.scale = scale;
+    for (RbObject* object : objects)
+        if (dynamic_cast<Rebar*>(object))
+            page.rebarObjects.Add(object);
+    return page;
+}
+
+} // namespace kestrane::bench
