@@ -10,6 +10,7 @@
 // a ratio to hold: what a user waits for.
 #include "building_plan.h"
 #include "framing_types.h"
+#include "road_cut.h"
 #include "road_steps.h"
 
 #include "barlist/bar_list.h"
@@ -28,10 +29,22 @@
 #include "members/girder/girder_scan.h"
 #include "members/girder/girder_sheets.h"
 #include "members/girder/rb_girder.h"
+#include "members/balcony/balcony_creation.h"
+#include "members/balcony/balcony_drawing.h"
+#include "members/balcony/balcony_rebar.h"
+#include "members/footing/footing_fixture.h"
+#include "members/mat/mat_kinds.h"
+#include "members/mat/mat_sheet.h"
+#include "members/mat/qo_fslab.h"
+#include "members/mat/rb_fslab.h"
 #include "members/slab/qo_4slab.h"
 #include "members/slab/rb_4slab.h"
 #include "members/slab/slab_kind.h"
 #include "members/slab/slab_plan.h"
+#include "members/stair/rb_stair.h"
+#include "members/stair/stair_commands.h"
+#include "members/stair/stair_fixture.h"
+#include "members/stair/stair_kind.h"
 #include "members/wall/rb_wall.h"
 #include "members/wall/wall_chains.h"
 #include "members/wall/wall_kind.h"
@@ -39,10 +52,9 @@
 #include "members/wall/wall_sheet.h"
 #include "model/floor_object.h"
 #include "model/member_drawing.h"
-#include "nesting/cut_run.h"
-#include "nesting/import_source.h"
-#include "nesting/result_tables.h"
+#include "schedule/balcony_type.h"
 #include "schedule/member_schedules.h"
+#include "schedule/stair_type.h"
 #include "shop/member/rb_shop_info.h"
 
 #include <QFile>
@@ -76,12 +88,26 @@ constexpr UcPoint kColumnSheetsAt{0, -2e6, 0};
 constexpr UcPoint kWallSheetsAt{2e6, 0, 0};
 constexpr UcPoint kSlabTopAt{-2e6, 2e6, 0};
 constexpr UcPoint kSlabBottomAt{-2e6, -2e6, 0};
+constexpr UcPoint kStairSheetAt{2e6, 2e6, 0};
+constexpr UcPoint kBalconySheetsAt{2e6, -2e6, 0};
+constexpr UcPoint kMatTopAt{0, 2e6, 0};
+constexpr UcPoint kMatBottomAt{0, -2e6, 0};
 constexpr UcPoint kScheduleAt{-1e6, 0, 0};
+/// A parapet in front of each bay of the first row, clear of the columns: as long as the bay less this,
+/// and as far out from the grid.
+constexpr double kBalconyInset = 1300;
+constexpr double kBalconyOut = 1500;
+constexpr double kBalconyWidth = 200;
+/// The mat reaches this far beyond the outer columns' centres; MF1 800 thick with D22@200 on both faces.
+constexpr double kMatOverhang = 1000;
+constexpr int kMatThickness = 800;
+constexpr int kMatBarDiameter = 22;
+constexpr int kMatBarSpacing = 200;
 
-/// The building's floors, the lowest first.
+/// The building's floors, the lowest first: the foundation with the mat, the basements, the ordinary floors.
 std::vector<int> BuildingFloors()
 {
-    std::vector<int> floors;
+    std::vector<int> floors{kFoundationFloor};
     for (int below = kBasementFloors; below > 0; --below)
         floors.push_back(-below);
     for (int floor = 1; floor <= kOrdinaryFloors; ++floor)
@@ -97,14 +123,44 @@ bench::FramingGrid FloorGrid(int side)
     return grid;
 }
 
+/// The stair ST1 of slab 150 with D13@200 and 2-D13 end bars, the parapet WB1 200 thick, the mat MF1.
+void AddStairBalconyAndMatTypes(MemberSchedules& schedules)
+{
+    MbStairType stair;
+    stair.mark = u"ST1"_s;
+    stair.floors = FloorSet::All();
+    stair.slabThickness = StairSite::kSlab;
+    stair.diaA.fill(13);
+    stair.diaB.fill(13);
+    stair.spacingA.fill(200);
+    stair.spacingB.fill(200);
+    stair.endDia = {13, 13};
+    stair.endCount = {2, 2};
+    schedules.stairs.AddCopy(stair);
+    MbBalconyType balcony;
+    balcony.InitDefaults(u"WB1"_s);
+    balcony.wallThickness = static_cast<int>(kBalconyWidth);
+    balcony.floors = FloorSet::All();
+    schedules.balconies.AddCopy(balcony);
+    MbFootType mat = FootingSite::MakeFooting(FootingKind::Mat, u"MF1"_s, 0, 0, 0);
+    mat.layers = FootingLayers::TopAndBottom;
+    mat.topBarLx = mat.topBarLy = mat.bottomBarLx = mat.bottomBarLy = {kGradeSD400, kMatBarDiameter};
+    mat.topSpacingLx = mat.topSpacingLy = mat.bottomSpacingLx = mat.bottomSpacingLy = kMatBarSpacing;
+    schedules.mats.AddCopy(mat);
+}
+
 /// The building's schedules: C1 and G1 as on the floor of the floor road, W1 200 thick with D13@200
-/// upright and D10@200 along, S1 150 thick with D10@200 in every layer, all on every floor.
+/// upright and D10@200 along, S1 150 thick with D10@200 in every layer, all on every floor; ST1, WB1, MF1.
 void AddTypes(TestGirders& site)
 {
     bench::AddColumnType(site);
     RegisterWallKind();
     RegisterFourEdgeSlabKind();
+    RegisterStairKind();
+    RegisterFootingKinds();
+    RegisterMatKinds();
     MemberSchedules& schedules = GetSchedules(site.GetSettings());
+    AddStairBalconyAndMatTypes(schedules);
     MbWallType wall;
     wall.Reset(u"W1"_s);
     MbWallRebar entry;
@@ -148,6 +204,9 @@ struct BuildingCounts {
     int chains = 0;
     int walls = 0;
     int slabPanels = 0;
+    int stairs = 0;
+    int balconies = 0;
+    int mats = 0;
     int entities = 0;
     int tags = 0;
     double kilograms = 0;
@@ -163,8 +222,8 @@ struct BuildingCounts {
 /// One floor's walk, in a host of its own.
 class FloorWalk {
 public:
-    FloorWalk(Steps& steps, TestGirders& site, int floorNo, BuildingCounts& counts)
-        : steps_(steps), site_(site), floorNo_(floorNo), counts_(counts)
+    FloorWalk(Steps& steps, TestGirders& site, const bench::FramingGrid& grid, int floorNo, BuildingCounts& counts)
+        : steps_(steps), site_(site), grid_(grid), floorNo_(floorNo), counts_(counts)
     {
         site_.GetBuilding().SetCurrentFloorNo(floorNo_);
         floor_ = site_.GetBuilding().GetOrLoadFloor(floorNo_);
@@ -181,14 +240,20 @@ private:
     void Columns();
     void Girders();
     void Walls();
+    void Stair();
+    void Balconies();
+    void Mat();
     void Slab();
     void SaveAndLoad();
     void Sheets();
+    void StairAndBalconySheets();
+    void MatSheets();
     std::unique_ptr<UcBarList> Schedule();
     QString SaveAndOpen(const QString& folder);
 
     Steps& steps_;
     TestGirders& site_;
+    const bench::FramingGrid& grid_;
     int floorNo_;
     BuildingCounts& counts_;
     FloorObject* floor_ = nullptr;
@@ -286,9 +351,77 @@ void FloorWalk::Walls()
     });
 }
 
+void FloorWalk::Stair()
+{
+    MemberList stairs;
+    steps_.Run("09_stair", [&] {
+        // The sample stairwell's flights and landings, as the picks give them, in the corner of the grid.
+        auto stair = std::make_unique<QoStair>(StairSite::SampleStair());
+        stair->SetFloor(floorNo_);
+        stair->storeyHeight = site_.GetBuilding().GetStoreyHeight(floorNo_);
+        stair->DistributeSteps();
+        stairs.Add(floor_->AddMember(std::move(stair)));
+    });
+    counts_.stairs += stairs.GetCount();
+    steps_.Run("10_stair_bars", [&] {
+        std::vector<std::unique_ptr<RbStair>> made = CreateStairRebar(stairs);
+        Check(made.size() == 1, "stair bars");
+        for (auto& object : made)
+            objects_.push_back(floor_->AddRbObject(std::move(object)));
+    });
+}
+
+void FloorWalk::Balconies()
+{
+    MemberList balconies;
+    steps_.Run("11_balconies", [&] {
+        for (int i = 0; i + 1 < grid_.along; ++i) {
+            const double x0 = i * grid_.bayX + kBalconyInset;
+            const double x1 = (i + 1) * grid_.bayX - kBalconyInset;
+            const double y0 = -kBalconyOut - kBalconyWidth;
+            const PointList outline{{x0, y0, 0}, {x1, y0, 0}, {x1, -kBalconyOut, 0}, {x0, -kBalconyOut, 0}, {x0, y0, 0}};
+            if (std::unique_ptr<QoBalcony> balcony = CreateBalconyFromList(outline, floorNo_, u"WB1"_s))
+                balconies.Add(floor_->AddMember(std::move(balcony)));
+        }
+    });
+    counts_.balconies += balconies.GetCount();
+    steps_.Run("12_balcony_bars", [&] {
+        BalconyRebarTemplate tpl;
+        tpl.ResetToFloor(floorNo_);
+        std::vector<std::unique_ptr<RbBalcony>> made = MakeBalconyRebarObjects(balconies, tpl);
+        Check(static_cast<int>(made.size()) == balconies.GetCount(), "balcony bars");
+        for (auto& object : made)
+            objects_.push_back(floor_->AddRbObject(std::move(object)));
+    });
+}
+
+void FloorWalk::Mat()
+{
+    QoFSlab* mat = nullptr;
+    const PointList outline = FootingSite::Box(-kMatOverhang, -kMatOverhang,
+                                               (grid_.along - 1) * grid_.bayX + kMatOverhang,
+                                               (grid_.across - 1) * grid_.bayY + kMatOverhang);
+    steps_.Run("13_mat", [&] {
+        mat = static_cast<QoFSlab*>(floor_->AddMember(std::make_unique<QoFSlab>()));
+        mat->SetFloor(floorNo_);
+        mat->CreateRegion(outline, 0, kMatThickness).name = u"MAT1"_s;
+        mat->AlignRegionVertices();
+    });
+    counts_.mats += 1;
+    steps_.Run("14_mat_bars", [&] {
+        auto rebar = std::make_unique<RbFSlab>();
+        rebar->AddMember(mat);
+        RbShopPoly draft = rebar->MakeRebarAreaDraft(outline);
+        draft.typeMark = u"MF1"_s;
+        rebar->AddRebarArea(draft, outline, 0);
+        rebar->chairAreas.push_back(std::make_unique<RbRChPoly>(rebar->MakeChairArea(outline)));
+        objects_.push_back(floor_->AddRbObject(std::move(rebar)));
+    });
+}
+
 void FloorWalk::Slab()
 {
-    steps_.Run("09_members_drawn", [&] {
+    steps_.Run("15_members_drawn", [&] {
         for (const MemberKind kind : {MemberKind::Column, MemberKind::Girder, MemberKind::Wall})
             Check(host_.Command([&] {
                 return DrawFloorMembers(host_.cad.link, *floor_, kind, GetDrawnMembers(*floor_, kind));
@@ -297,13 +430,13 @@ void FloorWalk::Slab()
     });
     auto* slab = static_cast<Qo4Slab*>(floor_->AddMember(std::make_unique<Qo4Slab>()));
     slab->SetFloor(floorNo_);
-    steps_.Run("10_slab_panels", [&] {
+    steps_.Run("16_slab_panels", [&] {
         UcPolySet areas;
         host_.SelectAll();
         Check(host_.Command([&] { return slab->AutoScan(host_.cad.link, areas, kSlabScanTolerance); }), "slab");
     });
     counts_.slabPanels += slab->GetCount();
-    steps_.Run("11_slab_bars", [&] {
+    steps_.Run("17_slab_bars", [&] {
         auto object = std::make_unique<Rb4Slab>();
         object->SetMembers(slab);
         auto* rebar = static_cast<Rb4Slab*>(floor_->AddRbObject(std::move(object)));
@@ -314,8 +447,8 @@ void FloorWalk::Slab()
 
 void FloorWalk::SaveAndLoad()
 {
-    steps_.Run("12_save_floor", [&] { Check(floor_->Save().IsOk(), "saved floor"); });
-    steps_.Run("13_load_floor", [&] {
+    steps_.Run("18_save_floor", [&] { Check(floor_->Save().IsOk(), "saved floor"); });
+    steps_.Run("19_load_floor", [&] {
         FloorObject read(&site_.GetBuilding(), floorNo_);
         Check(read.Load().IsOk(), "loaded floor");
     });
@@ -324,24 +457,24 @@ void FloorWalk::SaveAndLoad()
 void FloorWalk::Sheets()
 {
     test::TestCad& cad = host_.cad;
-    steps_.Run("14_girder_sheets", [&] {
-        ShopDrawPage page = bench::MakeSheetPage<RbGirder>(objects_, kSheetScale);
+    steps_.Run("20_girder_sheets", [&] {
+        ShopDrawPage page = bench::MakeSheetPage(objects_, MemberKind::Girder, kSheetScale);
         cad.user.Click(kGirderSheetsAt);
         Check(host_.Command([&] { return DrawGirderSheets(cad.link, page); }), "girder sheets");
     });
-    steps_.Run("15_column_sheets", [&] {
-        ShopDrawPage page = bench::MakeSheetPage<RbColumn>(objects_, kSheetScale);
+    steps_.Run("21_column_sheets", [&] {
+        ShopDrawPage page = bench::MakeSheetPage(objects_, MemberKind::Column, kSheetScale);
         cad.user.Click(kColumnSheetsAt);
         Check(host_.Command([&] { return DrawColumnSheets(cad.link, page); }), "column sheets");
     });
-    steps_.Run("16_wall_sheets", [&] {
-        ShopDrawPage page = bench::MakeSheetPage<RbWall>(objects_, kSheetScale);
+    steps_.Run("22_wall_sheets", [&] {
+        ShopDrawPage page = bench::MakeSheetPage(objects_, MemberKind::Wall, kSheetScale);
         page.drawingKinds = drawing_kind::kHorizontalBars | drawing_kind::kColumnOrVerticalBars;
         page.floorNo = floorNo_;
         cad.user.Click(kWallSheetsAt);
         Check(host_.Command([&] { return DrawWallSheet(cad.link, page); }), "wall sheets");
     });
-    steps_.Run("17_slab_sheets", [&] {
+    steps_.Run("23_slab_sheets", [&] {
         std::vector<Rb4Slab*> slabs;
         for (RbObject* object : objects_)
             if (auto* slab = dynamic_cast<Rb4Slab*>(object))
@@ -357,10 +490,49 @@ void FloorWalk::Sheets()
     });
 }
 
+void FloorWalk::StairAndBalconySheets()
+{
+    test::TestCad& cad = host_.cad;
+    steps_.Run("24_stair_sheets", [&] {
+        for (RbObject* object : objects_)
+            if (auto* stair = dynamic_cast<RbStair*>(object)) {
+                cad.user.Click(kStairSheetAt);
+                Check(host_.Command([&] { return stair->DrawStructuralDrawing(cad.link); }) == 1, "stair sheets");
+            }
+    });
+    steps_.Run("25_balcony_sheets", [&] {
+        ShopDrawPage page = bench::MakeSheetPage(objects_, MemberKind::Balcony, kSheetScale);
+        if (page.rebarObjects.IsEmpty())
+            return;
+        page.drawingKinds = drawing_kind::kPlan;
+        page.floorNo = floorNo_;
+        cad.user.Click(kBalconySheetsAt);
+        Check(host_.Command([&] { return DrawBalconyRebar(cad.link, page, {}); }), "balcony sheets");
+    });
+}
+
+void FloorWalk::MatSheets()
+{
+    test::TestCad& cad = host_.cad;
+    steps_.Run("26_mat_sheets", [&] {
+        for (RbObject* object : objects_)
+            if (auto* mat = dynamic_cast<RbFSlab*>(object))
+                for (const auto& [face, at] : {std::pair{ShopFace::Top, kMatTopAt}, std::pair{ShopFace::Bottom, kMatBottomAt}}) {
+                    const std::size_t before = cad.Db().Entities().size();
+                    cad.user.Click(at);
+                    host_.Command([&] {
+                        DrawMatShopDrawing(cad.link, *mat, -1, static_cast<int>(face));
+                        return true;
+                    });
+                    Check(cad.Db().Entities().size() > before, "mat sheets");
+                }
+    });
+}
+
 std::unique_ptr<UcBarList> FloorWalk::Schedule()
 {
     auto list = std::make_unique<UcBarList>();
-    steps_.Run("18_schedule", [&] {
+    steps_.Run("27_schedule", [&] {
         host_.SelectAll();
         Check(host_.Command([&] {
             return list->SelectEntities(nullptr, kSelectTags) == 1 &&
@@ -370,7 +542,7 @@ std::unique_ptr<UcBarList> FloorWalk::Schedule()
     });
     counts_.tags += list->selection.GetCount();
     counts_.kilograms += list->GetTotalWeight();
-    steps_.Run("19_schedule_drawn_tags", [&] {
+    steps_.Run("28_schedule_drawn_tags", [&] {
         // The base point, and the scale as offered.
         host_.cad.user.Click(kScheduleAt).Enter();
         Check(host_.Command([&] { return DrawSchedule(*list, nullptr, {}); }) == ScheduleDrawResult::Drawn,
@@ -384,14 +556,14 @@ QString FloorWalk::SaveAndOpen(const QString& folder)
 {
     test::TestCad& cad = host_.cad;
     const QString drawing = QDir(folder).filePath(u"floor %1.dxf"_s.arg(floorNo_));
-    steps_.Run("20_save_drawing", [&] {
+    steps_.Run("29_save_drawing", [&] {
         Check(cad.editor.Execute(u"SAVEAS"_s, {drawing}) == drafter::CommandOutcome::Ended &&
                   QFileInfo::exists(drawing),
               "saved drawing");
     });
     const int entities = static_cast<int>(cad.Db().Entities().size());
     counts_.entities += entities;
-    steps_.Run("21_open_drawing", [&] {
+    steps_.Run("30_open_drawing", [&] {
         // The saved drawing under another name, as the user opens it on another day.
         const QString copy = QDir(folder).filePath(u"floor %1 copy.dxf"_s.arg(floorNo_));
         const bool opened = QFile::copy(drawing, copy) &&
@@ -405,16 +577,26 @@ void FloorWalk::Walk(const QString& plan, const QString& folder, QStringList& sh
                      std::vector<std::unique_ptr<UcBarList>>& lists)
 {
     Open(plan);
-    Columns();
-    Girders();
-    Walls();
-    Slab();
-    SaveAndLoad();
-    Sheets();
+    if (floorNo_ == kFoundationFloor) {
+        Mat();
+        SaveAndLoad();
+        MatSheets();
+    } else {
+        Columns();
+        Girders();
+        Walls();
+        Stair();
+        if (floorNo_ > 0)
+            Balconies();
+        Slab();
+        SaveAndLoad();
+        Sheets();
+        StairAndBalconySheets();
+    }
     std::unique_ptr<UcBarList> list = Schedule();
     const QString drawing = SaveAndOpen(folder);
     const UcBarList* written[] = {list.get()};
-    steps_.Run("22_sheet_file", [&] { Check(WriteSheetFile(written, SheetFilePathOf(drawing)), "sheet file"); });
+    steps_.Run("31_sheet_file", [&] { Check(WriteSheetFile(written, SheetFilePathOf(drawing)), "sheet file"); });
     sheetFiles.push_back(drawing);
     lists.push_back(std::move(list));
 }
@@ -424,22 +606,17 @@ void TotalAndCut(Steps& steps, const QStringList& drawings,
                  const std::vector<std::unique_ptr<UcBarList>>& floorLists, const QString& folder,
                  BuildingCounts& counts)
 {
-    steps.Run("23_totals", [&] {
+    steps.Run("32_totals", [&] {
         TotalBom totals;
         totals.Collect(drawings, true);
         counts.Check(!totals.MakeRows().empty(), "totals");
     });
-    steps.Run("24_cutting_plan", [&] {
+    steps.Run("33_cutting_plan", [&] {
         std::vector<const UcBarList*> lists;
         for (const auto& list : floorLists)
             lists.push_back(list.get());
-        const QString exchange = QDir(folder).filePath(kNestingFileName);
-        counts.Check(WriteNestingFile(lists, exchange), "nesting file");
-        WovProjectData project;
-        AddSheets(project, ReadExchange(exchange));
-        counts.Check(WovCutRun(project).RunStep().empty(), "cutting plan");
-        benchmark::DoNotOptimize(MakeBarListTable(project, {}, 0, false));
-        benchmark::DoNotOptimize(MakeLayoutTable(project));
+        const std::string failed = bench::CutBars(lists, QDir(folder).filePath(kNestingFileName));
+        counts.Check(failed.empty(), failed);
     });
 }
 
@@ -460,21 +637,26 @@ void BuildingRoad(benchmark::State& state)
         for (const int floor : BuildingFloors()) {
             if (!counts.failed.empty())
                 break;
-            FloorWalk(steps, site, floor, counts).Walk(plan, folder.path(), drawings, lists);
+            FloorWalk(steps, site, grid, floor, counts).Walk(plan, folder.path(), drawings, lists);
         }
         if (counts.failed.empty())
             TotalAndCut(steps, drawings, lists, folder.path(), counts);
 
-        const auto floors = static_cast<int>(BuildingFloors().size());
+        const int floors = kBasementFloors + kOrdinaryFloors;
         counts.Check(counts.columns == grid.Columns() * floors && counts.girders == grid.girders * floors,
                      "every column and girder found");
         counts.Check(counts.walls == bench::CountBays(grid) * bench::kWallsInABay * floors, "every wall found");
         counts.Check(counts.slabPanels == bench::CountBays(grid) * floors, "every slab panel found");
+        counts.Check(counts.stairs == floors && counts.mats == 1 &&
+                         counts.balconies == (grid.along - 1) * kOrdinaryFloors,
+                     "every stair, parapet and mat made");
         state.counters["columns"] = counts.columns;
         state.counters["girders"] = counts.girders;
         state.counters["chains"] = counts.chains;
         state.counters["walls"] = counts.walls;
         state.counters["slab_panels"] = counts.slabPanels;
+        state.counters["stairs"] = counts.stairs;
+        state.counters["balconies"] = counts.balconies;
         state.counters["entities"] = counts.entities;
         state.counters["tags"] = counts.tags;
         state.counters["kg"] = counts.kilograms;

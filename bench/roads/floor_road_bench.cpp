@@ -6,6 +6,7 @@
 // ends. Not a ratio to hold: what a user waits for.
 #include "framing_plan.h"
 #include "framing_types.h"
+#include "road_cut.h"
 #include "road_steps.h"
 
 #include "barlist/bar_list.h"
@@ -24,9 +25,6 @@
 #include "members/girder/girder_scan.h"
 #include "members/girder/girder_sheets.h"
 #include "members/girder/rb_girder.h"
-#include "nesting/cut_run.h"
-#include "nesting/import_source.h"
-#include "nesting/result_tables.h"
 #include "schedule/column_type.h"
 #include "schedule/member_schedules.h"
 #include "shop/member/shop_draw_page.h"
@@ -167,12 +165,12 @@ void DrawScheduleAndCut(Steps& steps, Host& host, std::span<RbObject* const> obj
 {
     test::TestCad& cad = host.cad;
     steps.Run("09_girder_sheets", [&] {
-        ShopDrawPage page = bench::MakeSheetPage<RbGirder>(objects, kSheetScale);
+        ShopDrawPage page = bench::MakeSheetPage(objects, MemberKind::Girder, kSheetScale);
         cad.user.Click({0, 2e6});
         counts.Check(host.Command([&] { return DrawGirderSheets(cad.link, page); }), "girder sheets");
     });
     steps.Run("10_column_sheets", [&] {
-        ShopDrawPage page = bench::MakeSheetPage<RbColumn>(objects, kSheetScale);
+        ShopDrawPage page = bench::MakeSheetPage(objects, MemberKind::Column, kSheetScale);
         cad.user.Click({0, -2e6});
         counts.Check(host.Command([&] { return DrawColumnSheets(cad.link, page); }), "column sheets");
     });
@@ -221,13 +219,8 @@ void DrawScheduleAndCut(Steps& steps, Host& host, std::span<RbObject* const> obj
         counts.Check(!totals.MakeRows().empty(), "totals");
     });
     steps.Run("17_cutting_plan", [&] {
-        const QString exchange = folder.filePath(kNestingFileName);
-        counts.Check(WriteNestingFile(lists, exchange), "nesting file");
-        WovProjectData project;
-        AddSheets(project, ReadExchange(exchange));
-        counts.Check(WovCutRun(project).RunStep().empty(), "cutting plan");
-        benchmark::DoNotOptimize(MakeBarListTable(project, {}, 0, false));
-        benchmark::DoNotOptimize(MakeLayoutTable(project));
+        const std::string failed = bench::CutBars(lists, folder.filePath(kNestingFileName));
+        counts.Check(failed.empty(), failed.c_str());
     });
 }
 

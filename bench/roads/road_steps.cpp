@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <malloc.h>
 #include <sys/resource.h>
 
 namespace kestrane::bench {
@@ -33,9 +34,11 @@ double HighWaterMegabytes()
     return 0;
 }
 
-/// Sets the high-water mark back to what is resident now; false where the kernel does not allow it.
+/// Gives the memory freed so far back to the system and sets the high-water mark back to what is resident
+/// then; false where the kernel does not allow it.
 bool ResetHighWater()
 {
+    malloc_trim(0);
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
     return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
 }

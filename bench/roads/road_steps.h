@@ -18,7 +18,8 @@ namespace kestrane::bench {
 enum class StepPeak {
     /// The highest resident memory of the process so far, when the step ends.
     OfTheProcess,
-    /// The highest resident memory while the step ran: the mark is set back to what is resident as it starts.
+    /// The highest resident memory while the step ran: what was freed before is given back to the system,
+    /// and the mark set back to what is resident, as the step starts.
     OfTheStep,
 };
 
@@ -62,13 +63,13 @@ struct Host {
     void SelectAll() { cad.user.Type(QStringLiteral("ALL")).Enter(); }
 };
 
-/// A drawing page of the sheets of one kind, as the shop pages set it up.
-template <class Rebar> ShopDrawPage MakeSheetPage(std::span<RbObject* const> objects, int scale)
+/// A drawing page of the sheets of the objects of one kind, as the shop pages set it up.
+inline ShopDrawPage MakeSheetPage(std::span<RbObject* const> objects, MemberKind kind, int scale)
 {
     ShopDrawPage page;
     page.scale = scale;
     for (RbObject* object : objects)
-        if (dynamic_cast<Rebar*>(object))
+        if (object->GetKind() == kind)
             page.rebarObjects.Add(object);
     return page;
 }
