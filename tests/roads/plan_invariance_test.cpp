@@ -24,6 +24,9 @@
 #include "members/wall/wall_kind.h"
 #include "members/wall/wall_scanner.h"
 #include "members/wall/wall_sheet.h"
+#include "members/ramp/ramp_commands.h"
+#include "members/ramp/ramp_kind.h"
+#include "members/ramp/rb_ramp.h"
 #include "members/slab/qo_4slab.h"
 #include "members/slab/rb_4slab.h"
 #include "members/slab/slab_kind.h"
@@ -118,6 +121,7 @@ public:
         RegisterGirderKind();
         RegisterWallKind();
         RegisterFourEdgeSlabKind();
+        RegisterRampKind();
     }
 
     void Open(const QString& name, Change change)
@@ -128,20 +132,21 @@ public:
         drafter::Scene& scene = cad.editor.Docs().Open(drawing).View();
         const bool turned = IsTurned(change);
         const bool moved = IsMoved(change);
-        UcMatrix matrix;
         if (turned)
-            matrix = drafter::Rotation(kTurnCentre, kTurnDegrees * std::numbers::pi / 180);
+            change_ = drafter::Rotation(kTurnCentre, kTurnDegrees * std::numbers::pi / 180);
         if (moved)
-            matrix = drafter::Then(matrix, drafter::Translation(kMove));
+            change_ = drafter::Then(change_, drafter::Translation(kMove));
         if (turned || moved)
             for (const drafter::ObjectId id : cad.Db().Entities())
-                cad.Db().Transform(id, matrix);
+                cad.Db().Transform(id, change_);
         if (change == Change::Reopened || change == Change::TurnedMovedReopened)
             cad.SaveAndReopen();
         scene.ZoomBy(scene.Eye().PixelSize());
     }
 
     void SelectAll() { cad.user.Type(u"ALL"_s).Enter(); }
+    /// Where a point of the plan as drawn now lies.
+    UcPoint At(double x, double y) const { return change_.TransformPoint({x, y, 0}); }
     FloorObject& Floor() { return site_.GetFloor(floor_); }
     int FloorNo() const { return floor_; }
 
@@ -197,6 +202,7 @@ public:
 
 private:
     int floor_;
+    UcMatrix change_;
     TestSite site_{{kFoundationFloor, 1, 2, 3, 4, 5}};
     std::unique_ptr<BuildingObject> stored_;
 };
@@ -336,6 +342,35 @@ bool DrawSlabs(PlanDesk& desk)
     return plans > 0;
 }
 
+/// The slab plan's ramp, by its sides and its start line, as the ramp manager picks it.
+void PickRamp(PlanDesk& desk)
+{
+    constexpr double kLeft = 28200;
+    constexpr double kRight = kLeft + 3500;
+    constexpr double kMiddle = 6000;
+    // The plan draws the ramp as one outline: Shift takes a side of it, and the start line is its bottom
+    // edge, given by two points.
+    desk.cad.user.Click(desk.At(kLeft, kMiddle), Qt::ShiftModifier).Enter();
+    desk.cad.user.Click(desk.At(kRight, kMiddle), Qt::ShiftModifier).Enter();
+    desk.cad.user.Type(u"P"_s).Click(desk.At(kLeft, 0)).Click(desk.At(kRight, 0)).Enter();
+    std::unique_ptr<QoRamp> ramp =
+        desk.cad.FromCommand([&] { return CreateRampFromDrawing(desk.cad.link, desk.FloorNo()); });
+    ASSERT_TRUE(ramp) << desk.prompts.Texts().join(u" | "_s).toStdString();
+    QoObject* member = desk.Floor().AddMember(std::move(ramp));
+    std::vector<std::unique_ptr<RbRamp>> rebar = MakeRampRebar(MemberList{member});
+    ASSERT_EQ(rebar.size(), 1u);
+    desk.Floor().AddRbObject(std::move(rebar.front()));
+}
+
+bool DrawRamp(PlanDesk& desk)
+{
+    const std::vector<RbObject*> objects = desk.RebarOf(MemberKind::Ramp);
+    if (objects.size() != 1)
+        return false;
+    desk.cad.user.Click(kSheetCorner);
+    return desk.cad.FromCommand([&] { return static_cast<RbRamp&>(*objects.front()).DrawToCad(desk.cad.link); });
+}
+
 struct KindRow {
     const char* kind;
     const char* plan;
@@ -349,6 +384,7 @@ const KindRow kKinds[] = {
     {"girder", "plan.dxf", kFrameFloor, RecogniseFrame, DrawGirders},
     {"wall", "foundation.dxf", kWallFloor, RecogniseWalls, DrawWalls},
     {"four-edge slab", "slab.dxf", kSlabFloor, RecogniseSlabs, DrawSlabs},
+    {"ramp", "slab.dxf", kSlabFloor, PickRamp, DrawRamp},
 };
 
 /// The tags' figures, and where the plan lay when its members were recognised.
