@@ -28,6 +28,9 @@
 #include "members/ramp/ramp_kind.h"
 #include "members/ramp/rb_ramp.h"
 #include "members/slab/qo_4slab.h"
+#include "members/stair/rb_stair.h"
+#include "members/stair/stair_commands.h"
+#include "members/stair/stair_kind.h"
 #include "members/slab/rb_4slab.h"
 #include "members/slab/slab_kind.h"
 #include "members/slab/slab_plan.h"
@@ -122,6 +125,7 @@ public:
         RegisterWallKind();
         RegisterFourEdgeSlabKind();
         RegisterRampKind();
+        RegisterStairKind();
     }
 
     void Open(const QString& name, Change change)
@@ -371,6 +375,43 @@ bool DrawRamp(PlanDesk& desk)
     return desk.cad.FromCommand([&] { return static_cast<RbRamp&>(*objects.front()).DrawToCad(desk.cad.link); });
 }
 
+/// The slab plan's stair, flight by flight: each flight's start across its width, its end, and the end of
+/// the landing beyond it; then its mark.
+void PickStair(PlanDesk& desk)
+{
+    constexpr double kLeft = 23600;
+    constexpr double kFlightWidth = 1200;
+    constexpr double kWell = 200;
+    constexpr double kFlightLength = 3000;
+    constexpr double kLanding = 1400;
+    constexpr double kUpMiddle = kLeft + kFlightWidth / 2;
+    constexpr double kDownLeft = kLeft + kFlightWidth + kWell;
+    constexpr double kDownMiddle = kDownLeft + kFlightWidth / 2;
+    desk.cad.user.Click(desk.At(kLeft, 0)).Click(desk.At(kLeft + kFlightWidth, 0));
+    desk.cad.user.Click(desk.At(kUpMiddle, kFlightLength)).Click(desk.At(kUpMiddle, kFlightLength + kLanding));
+    desk.cad.user.Click(desk.At(kDownLeft, kFlightLength)).Click(desk.At(kDownLeft + kFlightWidth, kFlightLength));
+    desk.cad.user.Click(desk.At(kDownMiddle, 0)).Click(desk.At(kDownMiddle, -kLanding));
+    desk.cad.user.Type(u"i"_s).Type(u"ST1"_s).Enter().Enter().Enter().Enter();
+    std::unique_ptr<QoStair> stair = desk.cad.FromCommand([&] {
+        return CreateStairFromDrawing(desk.cad.link, MakeStairScratch(desk.FloorNo()), desk.FloorNo());
+    });
+    ASSERT_TRUE(stair) << desk.prompts.Texts().join(u" | "_s).toStdString();
+    QoObject* member = desk.Floor().AddMember(std::move(stair));
+    std::vector<std::unique_ptr<RbStair>> rebar = CreateStairRebar(MemberList{member});
+    ASSERT_EQ(rebar.size(), 1u);
+    desk.Floor().AddRbObject(std::move(rebar.front()));
+}
+
+bool DrawStair(PlanDesk& desk)
+{
+    const std::vector<RbObject*> objects = desk.RebarOf(MemberKind::Stair);
+    if (objects.size() != 1)
+        return false;
+    desk.cad.user.Click(kSheetCorner);
+    return desk.cad.FromCommand(
+               [&] { return static_cast<RbStair&>(*objects.front()).DrawStructuralDrawing(desk.cad.link); }) == 1;
+}
+
 struct KindRow {
     const char* kind;
     const char* plan;
@@ -385,6 +426,7 @@ const KindRow kKinds[] = {
     {"wall", "foundation.dxf", kWallFloor, RecogniseWalls, DrawWalls},
     {"four-edge slab", "slab.dxf", kSlabFloor, RecogniseSlabs, DrawSlabs},
     {"ramp", "slab.dxf", kSlabFloor, PickRamp, DrawRamp},
+    {"stair", "slab.dxf", kSlabFloor, PickStair, DrawStair},
 };
 
 /// The tags' figures, and where the plan lay when its members were recognised.

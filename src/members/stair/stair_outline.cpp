@@ -217,6 +217,22 @@ void CutOutline::CloseOutlineJogs(double tolerance)
         i = EdgeCount();
     }
     RemoveCollinearPoints(points_, kJogTolerance, kCleanAngle);
+    RestoreOrigin();
+}
+
+void CutOutline::RestoreOrigin()
+{
+    const UcPoint origin;
+    for (int i = 0; i < EdgeCount(); ++i) {
+        if (IsSamePoint(At(i), origin, kJogTolerance))
+            return;
+    }
+    for (int i = 0; i < EdgeCount(); ++i) {
+        if (IsPointOnSegment(origin, At(i), At(i + 1), kJogTolerance)) {
+            points_.InsertAt(i + 1, origin);
+            return;
+        }
+    }
 }
 
 } // namespace kestrane

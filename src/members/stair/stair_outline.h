@@ -47,8 +47,14 @@ public:
 
     /// Closes the vertical step back of the outline after edge a-b.
     void CloseVerticalJog(int a, int b, int stop);
-    /// Closes every edge shorter than the tolerance.
+    /// Closes every edge shorter than the tolerance, keeping the origin.
     void CloseOutlineJogs(double tolerance);
+    /// Makes the cut's origin a vertex again where it lies on an edge. The walks start from it, the corner
+    /// where the part meets the level it rises from; where that corner lies on a straight run, as where a
+    /// flight's first riser stands over the face of the slab below it, cleaning drops it, or keeps it only
+    /// when the closed list happens to begin there and to close inexactly, which hangs on where the stair
+    /// lies in the drawing.
+    void RestoreOrigin();
 
 private:
     double ProbeX(int i, int j, int xOffset) const;

@@ -12,6 +12,7 @@
 #include "geometry/rounding.h"
 #include "geometry/segments.h"
 #include "members/stair/qo_stair.h"
+#include "members/stair/stair_outline.h"
 
 namespace kestrane {
 
@@ -529,6 +530,7 @@ PointList QoStair::CutPartSection(const UcPolyFace& solid, StairPart part, doubl
     RemoveDuplicatePoints(section, kSectionCleanTolerance);
     RemoveCollinearPoints(section, kSectionCleanTolerance, kSectionCleanAngle);
     MakeCounterClockwise(section, Closing::Close);
+    CutOutline(section).RestoreOrigin();
     return section;
 }
 
