@@ -191,6 +191,26 @@ public:
         return figures;
     }
 
+    /// The member on the floor, with the one rebar object that `make` makes of it.
+    template <class Member, class Make>
+    void AddWithRebar(std::unique_ptr<Member> member, Make make)
+    {
+        auto rebar = make(MemberList{Floor().AddMember(std::move(member))});
+        ASSERT_EQ(rebar.size(), 1u);
+        Floor().AddRbObject(std::move(rebar.front()));
+    }
+
+    /// The sheet of the kind's one rebar object, placed at the sheet corner.
+    template <class Rebar, class Draw>
+    bool DrawTheOne(MemberKind kind, Draw draw)
+    {
+        const std::vector<RbObject*> objects = RebarOf(kind);
+        if (objects.size() != 1)
+            return false;
+        cad.user.Click(kSheetCorner);
+        return cad.FromCommand([&] { return draw(static_cast<Rebar&>(*objects.front())); });
+    }
+
     ShopDrawPage SheetPage(MemberKind kind)
     {
         ShopDrawPage page;
@@ -360,19 +380,12 @@ void PickRamp(PlanDesk& desk)
     std::unique_ptr<QoRamp> ramp =
         desk.cad.FromCommand([&] { return CreateRampFromDrawing(desk.cad.link, desk.FloorNo()); });
     ASSERT_TRUE(ramp) << desk.prompts.Texts().join(u" | "_s).toStdString();
-    QoObject* member = desk.Floor().AddMember(std::move(ramp));
-    std::vector<std::unique_ptr<RbRamp>> rebar = MakeRampRebar(MemberList{member});
-    ASSERT_EQ(rebar.size(), 1u);
-    desk.Floor().AddRbObject(std::move(rebar.front()));
+    desk.AddWithRebar(std::move(ramp), MakeRampRebar);
 }
 
 bool DrawRamp(PlanDesk& desk)
 {
-    const std::vector<RbObject*> objects = desk.RebarOf(MemberKind::Ramp);
-    if (objects.size() != 1)
-        return false;
-    desk.cad.user.Click(kSheetCorner);
-    return desk.cad.FromCommand([&] { return static_cast<RbRamp&>(*objects.front()).DrawToCad(desk.cad.link); });
+    return desk.DrawTheOne<RbRamp>(MemberKind::Ramp, [&](RbRamp& ramp) { return ramp.DrawToCad(desk.cad.link); });
 }
 
 /// The slab plan's stair, flight by flight: each flight's start across its width, its end, and the end of
@@ -396,20 +409,13 @@ void PickStair(PlanDesk& desk)
         return CreateStairFromDrawing(desk.cad.link, MakeStairScratch(desk.FloorNo()), desk.FloorNo());
     });
     ASSERT_TRUE(stair) << desk.prompts.Texts().join(u" | "_s).toStdString();
-    QoObject* member = desk.Floor().AddMember(std::move(stair));
-    std::vector<std::unique_ptr<RbStair>> rebar = CreateStairRebar(MemberList{member});
-    ASSERT_EQ(rebar.size(), 1u);
-    desk.Floor().AddRbObject(std::move(rebar.front()));
+    desk.AddWithRebar(std::move(stair), CreateStairRebar);
 }
 
 bool DrawStair(PlanDesk& desk)
 {
-    const std::vector<RbObject*> objects = desk.RebarOf(MemberKind::Stair);
-    if (objects.size() != 1)
-        return false;
-    desk.cad.user.Click(kSheetCorner);
-    return desk.cad.FromCommand(
-               [&] { return static_cast<RbStair&>(*objects.front()).DrawStructuralDrawing(desk.cad.link); }) == 1;
+    return desk.DrawTheOne<RbStair>(
+        MemberKind::Stair, [&](RbStair& stair) { return stair.DrawStructuralDrawing(desk.cad.link) == 1; });
 }
 
 struct KindRow {
