@@ -1,13 +1,15 @@
-// A building as a detailer meets it: two basement floors and 15 ordinary ones, each its own drawing with 108
-// columns on a grid of 12 by 9 at 6600 by 8000, the 195 girders between them, three walls in each of the 88
-// bays (264) and a slab panel in each; and the same building twice as long and twice as wide. Each floor is
-// walked from its plan to its sheets in the real host and plug-in with a scripted user: the plan opened,
-// columns, girders and walls recognised and reinforced, the members drawn, the slab's panels found between
-// them and reinforced, the floor saved and loaded, girder, column, wall and slab sheets drawn, the bending
-// schedule made from the tags and drawn, bringing them in line, the drawing saved and opened again and its
-// sheet file written. Then the totals of all floors' sheet files and the cutting plan of all their bars.
-// Each step gives the time of all floors together and the highest memory that it took on one of them. Not
-// a ratio to hold: what a user waits for.
+// A building as a detailer meets it: a mat on the foundation floor under two basement floors and 15 ordinary
+// ones, each its own drawing with 108 columns on a grid of 12 by 9 at 6600 by 8000, the 195 girders between
+// them, three walls in each of the 88 bays (264), a slab panel in each bay and a stair, and on the ordinary
+// floors a parapet in front of each bay of the first row; and the same building twice as long and twice as
+// wide. Each floor is walked from its plan to its sheets in the real host and plug-in with a scripted user:
+// the plan opened, columns, girders and walls recognised and reinforced, the stair and the parapets made and
+// reinforced, the members drawn, the slab's panels found between them and reinforced, the floor saved and
+// loaded, girder, column, wall, slab, stair and parapet sheets drawn, the bending schedule made from the tags
+// and drawn, bringing them in line, the drawing saved and opened again and its sheet file written; the
+// foundation floor makes and draws its mat in place of the members. Then the totals of all floors' sheet
+// files and the cutting plan of all their bars. Each step gives the time of all floors together and the
+// highest memory that it took on one of them. Not a ratio to hold: what a user waits for.
 #include "building_plan.h"
 #include "framing_types.h"
 #include "road_cut.h"
