@@ -6,7 +6,11 @@
 
 #include "barlist/bar_list.h"
 #include "host/database/database.h"
+#include "host/database/shapes.h"
 #include "host/database/transform.h"
+#include "members/balcony/balcony_creation.h"
+#include "members/balcony/balcony_drawing.h"
+#include "members/balcony/balcony_rebar.h"
 #include "members/column/column_commands.h"
 #include "members/column/column_kind.h"
 #include "members/column/column_scanner.h"
@@ -418,6 +422,39 @@ bool DrawStair(PlanDesk& desk)
         MemberKind::Stair, [&](RbStair& stair) { return stair.DrawStructuralDrawing(desk.cad.link) == 1; });
 }
 
+/// The slab plan's parapet, from its closed outline on the layer of its own, as the balcony manager takes
+/// the outlines that the user selects.
+void RecogniseBalcony(PlanDesk& desk)
+{
+    PointList outline;
+    for (const drafter::ObjectId id : desk.cad.Db().Entities()) {
+        const drafter::Entity* entity = desk.cad.Db().Find(id);
+        const auto* polyline = entity->As<drafter::Polyline>();
+        if (!polyline || entity->properties.layer != u"BALCONY"_s)
+            continue;
+        for (const drafter::Vertex& vertex : polyline->vertices)
+            outline.Add(vertex.point);
+        if (!outline.IsEmpty() && outline.GetFirst() != outline.GetLast())
+            outline.Add(outline.GetFirst());
+    }
+    std::unique_ptr<QoBalcony> balcony = CreateBalconyFromList(outline, desk.FloorNo(), u"WB1"_s);
+    ASSERT_TRUE(balcony) << outline.GetCount() << " points";
+    BalconyRebarTemplate tpl;
+    tpl.ResetToFloor(desk.FloorNo());
+    desk.AddWithRebar(std::move(balcony), [&](MemberSpan members) { return MakeBalconyRebarObjects(members, tpl); });
+}
+
+/// Its plan, whose tags list its bars; the elevation is a preview of the same bars.
+bool DrawBalcony(PlanDesk& desk)
+{
+    for (RbObject* rebar : desk.RebarOf(MemberKind::Balcony))
+        rebar->group = 0;
+    ShopDrawPage page = desk.SheetPage(MemberKind::Balcony);
+    page.drawingKinds = drawing_kind::kPlan;
+    desk.cad.user.Click(kSheetCorner);
+    return desk.cad.FromCommand([&] { return DrawBalconyRebar(desk.cad.link, page, {}); });
+}
+
 struct KindRow {
     const char* kind;
     const char* plan;
@@ -433,6 +470,7 @@ const KindRow kKinds[] = {
     {"four-edge slab", "slab.dxf", kSlabFloor, RecogniseSlabs, DrawSlabs},
     {"ramp", "slab.dxf", kSlabFloor, PickRamp, DrawRamp},
     {"stair", "slab.dxf", kSlabFloor, PickStair, DrawStair},
+    {"balcony", "slab.dxf", kSlabFloor, RecogniseBalcony, DrawBalcony},
 };
 
 /// The tags' figures, and where the plan lay when its members were recognised.
