@@ -1,11 +1,14 @@
-// What the program reads back from the project server: an answer of the agent page whose every row is read
-// as each kind of row the program asks for, and written again; or, when the first byte picks a table below
-// `kTableCount`, the rest as a dump of that table that a backup downloaded.
+// What the program reads back from the project server: an answer of the agent or file page whose every row
+// is read as each kind of row the program asks for and written again, and as an entry of the file page's
+// folder list; or, when the first byte picks a table below `kTableCount`, the rest as a dump of that table
+// that a backup downloaded.
 #include "records/server_protocol.h"
 #include "server/admin_rows.h"
+#include "server/building_copies.h"
 #include "server/dwg_item.h"
 #include "server/server_rows.h"
 #include "server/table_dump.h"
+#include "server/table_record.h"
 #include "support/fuzz_support.h"
 
 namespace {
@@ -32,8 +35,15 @@ void ReadRow(const protocol::Row& row)
 void ReadAnswer(const QByteArray& bytes)
 {
     const protocol::Answer answer = protocol::DecodeAnswer(bytes);
-    for (const protocol::Row& row : answer.rows)
+    std::vector<ServerFile> files;
+    WorkerList workers;
+    for (const protocol::Row& row : answer.rows) {
         ReadRow(row);
+        files.push_back(ReadServerFile(row));
+        workers.push_back(ReadWorkerRow(row));
+    }
+    // The file page's folder list, its building copies matched with the workers that wrote them.
+    (void)MatchWorkerCopies(files, workers);
 }
 
 void ReadDump(const std::uint8_t* data, std::size_t size, protocol::Table table)

@@ -227,6 +227,14 @@ std::optional<RowList> SiteTable::SelectOf(qint64 companyId, qint64 workId1) con
     return Select(query);
 }
 
+ServerFile ReadServerFile(const Row& row)
+{
+    return {.name = RowText(row, u"NAME"),
+            .size = RowInteger(row, u"SIZE"),
+            .time = RowInteger(row, u"WTIME"),
+            .folder = RowInteger(row, u"FOLDER") != 0};
+}
+
 std::optional<double> FileAgent::GetFolderSizeMB(qint64 companyId) const
 {
     const HttpFormField field{kFieldData, QByteArray::number(companyId), {}};
@@ -254,10 +262,7 @@ std::optional<std::vector<ServerFile>> FileAgent::List(qint64 siteId, const QStr
         return std::nullopt;
     std::vector<ServerFile> files;
     for (const Row& row : last_.answer.rows)
-        files.push_back({.name = RowText(row, u"NAME"),
-                         .size = RowInteger(row, u"SIZE"),
-                         .time = RowInteger(row, u"WTIME"),
-                         .folder = RowInteger(row, u"FOLDER") != 0});
+        files.push_back(ReadServerFile(row));
     return files;
 }
 

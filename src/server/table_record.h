@@ -161,6 +161,9 @@ struct ServerFile {
     bool folder = false;
 };
 
+/// An entry of the file page's folder list, as the server answers it.
+ServerFile ReadServerFile(const protocol::Row& row);
+
 /// The file page's requests that are no transfer.
 class FileAgent {
 public:
