@@ -2,6 +2,7 @@
 // user's config folder, of any content, read as its dialog or command reads it: the first byte picks the
 // file. One that reads is written again where it has a writer. The config folder is one of the fuzzer's own.
 #include "admin/building_copy_check.h"
+#include "admin/upload_queue.h"
 #include "barlist/bar_list_settings.h"
 #include "barlist/total_file_list.h"
 #include "core/app_core.h"
@@ -10,6 +11,7 @@
 #include "drafting/title_sheet_cover.h"
 #include "members/girder/girder_step_values.h"
 #include "nesting/bar_size_table.h"
+#include "projectserver/server_config.h"
 #include "rebar/btl_table.h"
 #include "rebar/shape_catalogue.h"
 #include "settings/drawing/drawing_environment.h"
@@ -126,7 +128,7 @@ void ReadReportTable(const QString& path)
     (void)table.ReadFile(path);
 }
 
-const std::array<std::function<void(const QString&)>, 16> kReaders{
+const std::array<std::function<void(const QString&)>, 18> kReaders{
     ReadBarList,
     ReadTagOptions,
     ReadTotalFiles,
@@ -143,6 +145,8 @@ const std::array<std::function<void(const QString&)>, 16> kReaders{
     ReadEnvironment,
     ReadBarColours,
     ReadProgramSettings,
+    [](const QString& path) { (void)projectserver::ReadServerConfig(path, nullptr); },
+    [](const QString& path) { (void)ReadShowUploadsAtStart(path); },
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // Writes a small file of each kind that the fuzzers read, with the product's own writers, one folder per
 // fuzzer: write_seeds FOLDER.
 #include "admin/building_copy_check.h"
+#include "admin/upload_queue.h"
 #include "barlist/bar_list_settings.h"
 #include "barlist/total_file_list.h"
 #include "base/text_file.h"
@@ -382,7 +383,8 @@ bool SettingsExchangeSeeds(const QString& folder)
     return written;
 }
 
-/// An answer holding a row of each kind that the program reads, and a backup's dump of the drawings.
+/// An answer holding a row of each kind that the program reads and an entry of a folder list, and a backup's
+/// dump of the drawings.
 bool ServerAnswerSeeds(const QString& folder)
 {
     using namespace kestrane;
@@ -393,6 +395,8 @@ bool ServerAnswerSeeds(const QString& folder)
     answer.rows.back().insert(u"QTY"_s, 12);
     answer.rows.back().insert(u"LEN"_s, 3500);
     answer.rows.back().insert(u"KG"_s, 125.5);
+    answer.rows.push_back(
+        {{u"NAME"_s, u"Building_dbf.0"_s}, {u"SIZE"_s, 10}, {u"WTIME"_s, 1800000000}, {u"FOLDER"_s, 0}});
     const QByteArray answerSeed = QByteArray(1, static_cast<char>(0xff)) + protocol::EncodeAnswer(answer);
     QTemporaryDir scratch;
     const QString dump = scratch.filePath(u"dump.db"_s);
@@ -548,7 +552,18 @@ bool StoredSettingsSeeds(const QString& folder)
     const QString autoCheck = scratch.filePath(u"auto"_s);
     const std::optional<QByteArray> check =
         WriteAutoCheck(autoCheck, true) ? ReadWholeFile(autoCheck) : std::nullopt;
-    return check && Write(folder, u"auto_check"_s, QByteArray(1, 12) + *check) && ConfigSeeds(folder) &&
+    const QString uploads = scratch.filePath(u"uploads"_s);
+    const std::optional<QByteArray> showUploads =
+        WriteShowUploadsAtStart(uploads, true) ? ReadWholeFile(uploads) : std::nullopt;
+    return check && showUploads && Write(folder, u"auto_check"_s, QByteArray(1, 12) + *check) &&
+           Write(folder, u"show_uploads"_s, QByteArray(1, 17) + *showUploads) &&
+           Write(folder, u"server.cfg"_s,
+                 "\x10[server]\naddress=127.0.0.1\nport=8080\ndataFolder=data\ntlsCertificate=server.pem\n"
+                 "tlsKey=server.key\nsessionTimeout=43200\noldestClientBuild=2026-12-01T00:00:00\n"
+                 "agentPage=/WkzDbAgent.php\nforcedDeleteWorkers=12,40\nmaxUploadBytes=536870912\nthreads=8\n"
+                 "[database]\nkind=postgresql\nhost=127.0.0.1\nport=5432\npasswordFile=db.password\n"
+                 "[peer]\nkeyFile=peer.key\n") &&
+           ConfigSeeds(folder) &&
            Write(folder, u"bar_sizes"_s,
                  "\x0a"
                  "1 0\n10 0.560 9.53\n13 0.995 12.7\n2 1\n16 1.56 15.9\n") &&
