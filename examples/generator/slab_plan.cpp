@@ -73,11 +73,15 @@ void DrawStair(UcEntList& list)
     AddSampleMark(list, QString::fromUtf16(kStairMark), {kStairLeft, top + kMarkHeight, 0}, 0, kPickedColor);
 }
 
+/// The ramp's two sides and its start and end lines, as a detailer draws them, and the arrow up the slope.
 void DrawRamp(UcEntList& list)
 {
     list.current.layer = u"RAMP"_s;
-    list.AddRectangle({kRampLeft, 0, 0}, {kRampLeft + kRampWidth, kRampLength, 0}, kPickedColor);
-    // The arrow up the slope.
+    const double right = kRampLeft + kRampWidth;
+    list.AddLine({kRampLeft, 0, 0}, {kRampLeft, kRampLength, 0}, kPickedColor);
+    list.AddLine({right, 0, 0}, {right, kRampLength, 0}, kPickedColor);
+    list.AddLine({kRampLeft, 0, 0}, {right, 0, 0}, kPickedColor);
+    list.AddLine({kRampLeft, kRampLength, 0}, {right, kRampLength, 0}, kPickedColor);
     const double middle = kRampLeft + kRampWidth / 2;
     const double head = kRampWidth / 4;
     list.AddLine({middle, kRampLength / 4, 0}, {middle, kRampLength * 3 / 4, 0}, kPickedColor);

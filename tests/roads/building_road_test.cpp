@@ -1,10 +1,11 @@
 // The sample building's other plans walked as a new user walks them, with clicks and keys on the real windows
 // of the host, the plug-in, the main program and the nesting program, each its own process on a virtual
 // display: the foundation plan opened as the user's drawing on the floor of its walls, the walls recognised
-// in the member manager, their rebar made and the first wall drawn; the slab plan on its floor, the
-// balcony's parapet taken from its outline, reinforced and drawn; each time the bending schedule of the
-// drawn tags and its workbook, the totals and the cutting plan, the files they leave read back by readers
-// that are not the product's, and the bars held against figures worked by hand.
+// in the member manager, their rebar made and the first wall drawn; the slab plan on its floor, its ramp
+// picked by its sides and start line, the balcony's parapet taken from its outline, each reinforced and
+// drawn; each time the bending schedule of the drawn tags and its workbook, the totals and the cutting plan,
+// the files they leave read back by readers that are not the product's, and the bars held against figures
+// worked by hand.
 #include "roads/sample_site.h"
 #include "roads/schedule_road.h"
 #include "roads/worked_figures.h"
@@ -15,6 +16,9 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
 
 namespace kestrane::test {
 namespace {
@@ -40,6 +44,13 @@ constexpr Spot kBalconyPlanChoice{243, 210};
 /// A window round the balcony's parapet in front of the middle bay, as the user types its corners.
 const QString kParapetCorner = u"7000,-2100"_s;
 const QString kParapetOtherCorner = u"14600,-1500"_s;
+const QString kRampManagerTitle = u"부재관리 - 경사로 .*"_s;
+/// "부재선택 ..", at the top of the manager's buttons.
+constexpr Spot kPickMembers{568, 21};
+/// The ramp of the slab plan: a point on either side, and one on its start line.
+const QString kRampSide = u"28200,6000"_s;
+const QString kRampOtherSide = u"31700,6000"_s;
+const QString kRampStart = u"29000,0"_s;
 /// Where the wall's sheet and the schedule go, right of the plan.
 const QString kSheetPoint = u"60000,0"_s;
 const QString kTablePoint = u"60000,-40000"_s;
@@ -103,6 +114,21 @@ protected:
         AwaitPrompt();
         Type(point);
         ASSERT_TRUE(desk_.AwaitShown(kBalconyManagerTitle, kStepLimitMs));
+    }
+
+    /// The ramp picked by a point on either side and one on its start line, with the mark that the manager
+    /// offers; Enter at the next ramp's first side ends the picks.
+    void PickRamp()
+    {
+        Click(kRampManagerTitle, kPickMembers);
+        AwaitPrompt();
+        for (const QString& point : {kRampSide, kRampOtherSide, kRampStart}) {
+            Type(point);
+            ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+            QThread::msleep(kPromptMs);
+        }
+        ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+        ASSERT_TRUE(desk_.AwaitShown(kRampManagerTitle, kStepLimitMs));
     }
 
     void TearDown() override
@@ -183,6 +209,48 @@ TEST_F(BuildingRoad, TheSlabPlansBalconyFromThePlanToTheCuttingPlan)
     for (const BarRow& row : read.table)
         parapetBars += row.diameter == kParapetDiameter ? row.count : 0;
     EXPECT_EQ(parapetBars, kParapetBars) << "the parapet's bars at a spacing";
+}
+
+TEST_F(BuildingRoad, TheSlabPlansRampFromThePlanToTheCuttingPlan)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnPlan(kSlabPlan, kSlabFloor));
+    TurnOnQuantityFile();
+
+    Choose(u"경사로 관리"_s, kRampManagerTitle);
+    PickRamp();
+    ASSERT_FALSE(HasFatalFailure());
+    Picture(u"26-ramp"_s, kRampManagerTitle);
+    // The ramp's rebar object comes without a window of its own.
+    Click(kRampManagerTitle, manager::kMakeRebar);
+    ASSERT_TRUE(desk_.AwaitShown(kRampManagerTitle, kStepLimitMs));
+    Picture(u"27-ramp-rebar"_s, kRampManagerTitle);
+    Click(kRampManagerTitle, manager::kFirstRow);
+    Click(kRampManagerTitle, manager::kDrawRebar);
+    AwaitPrompt();
+    Type(kSheetPoint);
+    ASSERT_TRUE(desk_.AwaitShown(kRampManagerTitle, kStepLimitMs));
+    CloseManager(kRampManagerTitle);
+    ASSERT_FALSE(HasFatalFailure());
+    Type(u"ZOOM"_s);
+    Type(u"E"_s);
+    desk_.Picture(u"28-ramp-sheet"_s);
+
+    const RoadReading read = WalkFromTheTags(kTablePoint, {.table = u"29-ramp-schedule"_s});
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectFilesAgree(read);
+    // SR1: D13 at 200 both ways in both layers, 3,500 wide, rising the storey of 3,000 over 12,000. Across
+    // its width, between covers of 50: 3,400 / 200 = 17 spaces, 18 bars along the slope; along the slope of
+    // sqrt(12,000^2 + 3,000^2) = 12,369 between the same covers: 61.3 spaces, so 62, and 63 bars across.
+    // Both layers hold them, so each row of their pieces counts 36 or 126.
+    constexpr int kLayers = 2;
+    const int alongSlope = (3500 - 2 * 50) / 200 + 1;
+    const int acrossSlope = static_cast<int>(std::ceil((std::hypot(12000.0, 3000.0) - 2 * 50) / 200)) + 1;
+    std::multiset<int> counts;
+    for (const BarRow& row : read.table)
+        counts.insert(row.count);
+    const int along = kLayers * alongSlope;
+    const int across = kLayers * acrossSlope;
+    EXPECT_EQ(counts, (std::multiset<int>{along, along, across, across})) << "the ramp's bars worked by hand";
 }
 
 } // namespace

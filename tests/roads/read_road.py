@@ -24,7 +24,9 @@ import ezdxf
 import openpyxl
 
 TAG_RECORDS = ("Kestrane_SRebar", "Kestrane_MRebar")
-TAG_TEXT = re.compile(r"(\d+)-[A-Z]*D(\d+)(?:@\d+)?-\(?([\dx+]+)\)?")
+# A multiplier after a list of pieces in brackets, as a ramp's "(T&B): 18-HD13@200-(8000+6400)x2" of two layers,
+# counts every piece that many times.
+TAG_TEXT = re.compile(r"(\d+)-[A-Z]*D(\d+)(?:@\d+)?-(?:\(([\dx+]+)\)(?:x(\d+))?|([\dx+]+))")
 # A tag that names no length, of bars at a spacing on one or more faces such as a wall's "73-HD10@200x2", or
 # of a count of bars such as a parapet's "2-HD10": its bars are counted by diameter alone, with the length 0.
 UNSIZED_TAG_TEXT = re.compile(r"^(\d+)-[A-Z]*D(\d+)(?:@\d+)?(?:x(\d+))?$")
@@ -48,9 +50,10 @@ def tag_bars(doc):
             found = TAG_TEXT.search(text.dxf.text)
             if found:
                 count, diameter = int(found.group(1)), int(found.group(2))
-                for piece in found.group(3).split("+"):
+                pieces, every = (found.group(3), int(found.group(4) or 1)) if found.group(3) else (found.group(5), 1)
+                for piece in pieces.split("+"):
                     length, _, times = piece.partition("x")
-                    bars.append([diameter, int(length), count * int(times or 1)])
+                    bars.append([diameter, int(length), count * int(times or 1) * every])
                 break
             unsized = UNSIZED_TAG_TEXT.match(text.dxf.text.strip())
             if unsized:
