@@ -48,8 +48,8 @@ void DrawMat(UcEntList& list)
     list.current.layer = u"MAT"_s;
     list.AddRectangle({-kMatOverhang, -kMatOverhang, 0},
                       {kMatRight + kMatOverhang, kMatTop + kMatOverhang, 0}, kPickedColor);
-    AddSampleMark(list, QString::fromUtf16(kMatMark), {kMatRight / 2 - 2 * kMarkHeight, kMatTop + kMatOverhang / 2, 0}, 0,
-                  kPickedColor);
+    AddSampleMark(list, QString::fromUtf16(kMatMark),
+                  {kMatRight / 2 - 2 * kMarkHeight, kMatTop + kMatOverhang / 2, 0}, 0, kPickedColor);
     list.current.layer = u"PIT"_s;
     DrawBox(list, kPit, kPickedColor);
     list.current.layer = u"TOWER"_s;

@@ -89,7 +89,8 @@ void DrawRamp(UcEntList& list)
                  kPickedColor);
     list.AddLine({middle + head, kRampLength * 3 / 4 - head, 0}, {middle, kRampLength * 3 / 4, 0},
                  kPickedColor);
-    AddSampleMark(list, QString::fromUtf16(kRampMark), {kRampLeft, kRampLength + kMarkHeight, 0}, 0, kPickedColor);
+    AddSampleMark(list, QString::fromUtf16(kRampMark), {kRampLeft, kRampLength + kMarkHeight, 0}, 0,
+                  kPickedColor);
 }
 
 /// The balcony slab's two ends as lines, and the parapet along its outer edge as its closed outline with

@@ -65,7 +65,8 @@ protected:
         Click(kWallManagerTitle, row);
         Click(kWallManagerTitle, manager::kWallButtons.drawRebar);
         QThread::msleep(kPromptMs);
-        ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"300"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Return"_s}));
+        ASSERT_TRUE(
+            desk_.Xdo({u"key"_s, u"--delay"_s, u"300"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Return"_s}));
         ASSERT_TRUE(desk_.AwaitShown(kDrawingTitle, kStepLimitMs)) << "the wall's sheet";
         Picture(u"17-wall-sheet-options"_s, kDrawingTitle);
         Confirm(kDrawingTitle);
@@ -131,6 +132,24 @@ protected:
         ASSERT_TRUE(desk_.AwaitShown(kRampManagerTitle, kStepLimitMs));
     }
 
+    /// From the manager's OK, which saves the floor, to the files of the cutting plan: the drawing in view
+    /// pictured, the bending schedule of every tag placed below the sheets, the totals and the cutting plan,
+    /// and every file they leave held against the others.
+    RoadReading FromTheManagersOk(const QString& manager, const manager::Buttons& buttons,
+                                  const QString& sheet, const QString& schedule)
+    {
+        CloseManager(manager, buttons);
+        if (HasFatalFailure())
+            return {};
+        Type(u"ZOOM"_s);
+        Type(u"E"_s);
+        desk_.Picture(sheet);
+        const RoadReading read = WalkFromTheTags(kTablePoint, {.table = schedule});
+        if (!HasFatalFailure())
+            ExpectFilesAgree(read);
+        return read;
+    }
+
     void TearDown() override
     {
         ScheduleRoad::TearDown();
@@ -155,15 +174,8 @@ TEST_F(BuildingRoad, TheFoundationPlansWallsFromThePlanToTheCuttingPlan)
     Picture(u"16-wall-rebar"_s, kWallManagerTitle);
     DrawWallVerticalBars(kFirstW1, kSheetPoint);
     ASSERT_FALSE(HasFatalFailure());
-    CloseManager(kWallManagerTitle, manager::kWallButtons);
-    ASSERT_FALSE(HasFatalFailure());
-    Type(u"ZOOM"_s);
-    Type(u"E"_s);
-    desk_.Picture(u"18-wall-sheet"_s);
-
-    const RoadReading read = WalkFromTheTags(kTablePoint, {.table = u"19-wall-schedule"_s});
-    ASSERT_FALSE(HasFatalFailure());
-    ExpectFilesAgree(read);
+    const RoadReading read = FromTheManagersOk(kWallManagerTitle, manager::kWallButtons, u"18-wall-sheet"_s,
+                                               u"19-wall-schedule"_s);
     ASSERT_FALSE(HasFatalFailure());
     // The wall that the road drew, worked by hand: its bars, the schedule's row with the kilograms it
     // prints, the fewest stock bars that cut them, and the totals of its size.
@@ -173,7 +185,8 @@ TEST_F(BuildingRoad, TheFoundationPlansWallsFromThePlanToTheCuttingPlan)
     const std::map<int, double> totalsKilograms = KilogramsByDiameter(read.totals);
     for (const auto& [diameter, kilograms] : KilogramsByDiameter(worked)) {
         ASSERT_TRUE(totalsKilograms.contains(diameter)) << "the totals of D" << diameter;
-        EXPECT_NEAR(totalsKilograms.at(diameter), kilograms, kRowRounding) << "the D" << diameter << " worked by hand";
+        EXPECT_NEAR(totalsKilograms.at(diameter), kilograms, kRowRounding)
+            << "the D" << diameter << " worked by hand";
     }
 }
 
@@ -192,15 +205,9 @@ TEST_F(BuildingRoad, TheSlabPlansBalconyFromThePlanToTheCuttingPlan)
     Picture(u"22-balcony-rebar"_s, kBalconyManagerTitle);
     DrawBalconyPlan(kSheetPoint);
     ASSERT_FALSE(HasFatalFailure());
-    CloseManager(kBalconyManagerTitle);
+    const RoadReading read = FromTheManagersOk(kBalconyManagerTitle, manager::kButtons, u"24-balcony-sheet"_s,
+                                               u"25-balcony-schedule"_s);
     ASSERT_FALSE(HasFatalFailure());
-    Type(u"ZOOM"_s);
-    Type(u"E"_s);
-    desk_.Picture(u"24-balcony-sheet"_s);
-
-    const RoadReading read = WalkFromTheTags(kTablePoint, {.table = u"25-balcony-schedule"_s});
-    ASSERT_FALSE(HasFatalFailure());
-    ExpectFilesAgree(read);
     // WB1's D13 at 200 along the parapet's 7,200, between end covers below half a spacing: 36 spaces, 37
     // bars.
     constexpr int kParapetBars = 7200 / 200 + 1;
@@ -229,15 +236,9 @@ TEST_F(BuildingRoad, TheSlabPlansRampFromThePlanToTheCuttingPlan)
     AwaitPrompt();
     Type(kSheetPoint);
     ASSERT_TRUE(desk_.AwaitShown(kRampManagerTitle, kStepLimitMs));
-    CloseManager(kRampManagerTitle);
+    const RoadReading read =
+        FromTheManagersOk(kRampManagerTitle, manager::kButtons, u"28-ramp-sheet"_s, u"29-ramp-schedule"_s);
     ASSERT_FALSE(HasFatalFailure());
-    Type(u"ZOOM"_s);
-    Type(u"E"_s);
-    desk_.Picture(u"28-ramp-sheet"_s);
-
-    const RoadReading read = WalkFromTheTags(kTablePoint, {.table = u"29-ramp-schedule"_s});
-    ASSERT_FALSE(HasFatalFailure());
-    ExpectFilesAgree(read);
     // SR1: D13 at 200 both ways in both layers, 3,500 wide, rising the storey of 3,000 over 12,000. Across
     // its width, between covers of 50: 3,400 / 200 = 17 spaces, 18 bars along the slope; along the slope of
     // sqrt(12,000^2 + 3,000^2) = 12,369 between the same covers: 61.3 spaces, so 62, and 63 bars across.

@@ -14,14 +14,14 @@
 #include "members/column/column_kind.h"
 #include "members/column/column_scanner.h"
 #include "members/footing/footing_kinds.h"
+#include "members/footing/footing_types.h"
 #include "members/footing/iso_scan.h"
 #include "members/girder/girder_scan.h"
 #include "members/girder/rb_girder.h"
-#include "members/footing/footing_types.h"
 #include "members/mat/mat_area_types.h"
-#include "members/stair/rb_stair.h"
 #include "members/slab/qo_4slab.h"
 #include "members/slab/slab_kind.h"
+#include "members/stair/rb_stair.h"
 #include "members/wall/wall_scanner.h"
 #include "model/building_object.h"
 #include "model/member_drawing.h"
@@ -115,7 +115,8 @@ protected:
         std::map<QString, QStringList> marks;
         for (const drafter::ObjectId id : cad_.Db().Entities()) {
             const drafter::Entity* entity = cad_.Db().Find(id);
-            if (const auto* text = entity->As<drafter::Text>(); text && entity->properties.color == kPickedColor)
+            if (const auto* text = entity->As<drafter::Text>();
+                text && entity->properties.color == kPickedColor)
                 marks[entity->properties.layer] << text->text;
         }
         return marks;
@@ -316,8 +317,9 @@ TEST_F(SampleBuilding, TheSlabPlansFlatSlabStairRampAndBalconyHaveTheTypesOfThei
     EXPECT_EQ(stairType->slabThickness, 150);
     EXPECT_EQ(stairType->diaA, (MbStairType::Positions{13, 13, 13, 13}));
 
-    for (const auto& [kind, mark] : {std::pair{MemberKind::Stair, u"ST1"_s}, std::pair{MemberKind::Ramp, u"SR1"_s},
-                                     std::pair{MemberKind::Balcony, u"WB1"_s}})
+    for (const auto& [kind, mark] :
+         {std::pair{MemberKind::Stair, u"ST1"_s}, std::pair{MemberKind::Ramp, u"SR1"_s},
+          std::pair{MemberKind::Balcony, u"WB1"_s}})
         EXPECT_TRUE(Drawn().HasMemberType(kind, mark, kSlabFloor)) << mark.toStdString();
     EXPECT_EQ(Drawn().balconies.FindExactMark(u"WB1"_s, kSlabFloor)->wallThickness, 200)
         << "the parapet drawn 200 thick";

@@ -206,7 +206,8 @@ void ScheduleRoad::MakeTotals(const SchedulePictures& pictures)
     ASSERT_FALSE(HasFatalFailure());
     if (!pictures.totals.isEmpty())
         Picture(pictures.totals, kTotalsTitle);
-    books_.totals = ExportWorkbook(kTotalsTitle, totals::kExcel, earlierBooks_ + QStringList{books_.schedule});
+    books_.totals =
+        ExportWorkbook(kTotalsTitle, totals::kExcel, earlierBooks_ + QStringList{books_.schedule});
     ASSERT_FALSE(books_.totals.isEmpty()) << "the totals' workbook";
     Click(kTotalsTitle, totals::kClose);
     ASSERT_TRUE(desk_.AwaitGone(kTotalsTitle, kStepLimitMs));

@@ -193,7 +193,8 @@ std::vector<BarRow> WallVerticalBars()
 {
     const int perFace = kWallLength / kWallSpacing + 1;
     BarRow row{kWallDiameter, kStorey + CodeLaps(kWallDiameter, kYield, kFck).lap, kWallFaces * perFace};
-    row.kilograms = std::max(std::trunc(row.count * row.length / 1000.0 * UnitMass(row.diameter) + 0.5 + 1e-6), 1.0);
+    row.kilograms =
+        std::max(std::trunc(row.count * row.length / 1000.0 * UnitMass(row.diameter) + 0.5 + 1e-6), 1.0);
     return {row};
 }
 
@@ -203,7 +204,8 @@ std::vector<BarRow> WallStockBars()
     int pieces = 0;
     for (const BarRow& row : WallVerticalBars())
         pieces += row.count;
-    const int perStock = kOrderLength / RoundUp(kStorey + CodeLaps(kWallDiameter, kYield, kFck).lap, kCuttingGrid);
+    const int perStock =
+        kOrderLength / RoundUp(kStorey + CodeLaps(kWallDiameter, kYield, kFck).lap, kCuttingGrid);
     return {{kWallDiameter, kOrderLength, (pieces + perStock - 1) / perStock}};
 }
 
