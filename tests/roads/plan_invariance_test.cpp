@@ -16,6 +16,8 @@
 #include "members/column/column_scanner.h"
 #include "members/column/column_sheet_batch.h"
 #include "members/column/rb_column.h"
+#include "members/footing/footing_kinds.h"
+#include "members/footing/qo_pit.h"
 #include "members/girder/chain_builder.h"
 #include "members/girder/end_support.h"
 #include "members/girder/girder_chain.h"
@@ -28,6 +30,11 @@
 #include "members/wall/wall_kind.h"
 #include "members/wall/wall_scanner.h"
 #include "members/wall/wall_sheet.h"
+#include "members/mat/mat_area_types.h"
+#include "members/mat/mat_kinds.h"
+#include "members/mat/mat_sheet.h"
+#include "members/mat/qo_fslab.h"
+#include "members/mat/rb_fslab.h"
 #include "members/ramp/ramp_commands.h"
 #include "members/ramp/ramp_kind.h"
 #include "members/ramp/rb_ramp.h"
@@ -42,6 +49,7 @@
 #include "shop/member/rb_shop_info.h"
 #include "model/building_object.h"
 #include "model/member_drawing.h"
+#include "cadlink/region_input.h"
 #include "model/floor_object.h"
 #include "shop/member/shop_draw_page.h"
 #include "support/cad/test_cad.h"
@@ -130,6 +138,8 @@ public:
         RegisterFourEdgeSlabKind();
         RegisterRampKind();
         RegisterStairKind();
+        RegisterFootingKinds();
+        RegisterMatKinds();
     }
 
     void Open(const QString& name, Change change)
@@ -140,8 +150,10 @@ public:
         drafter::Scene& scene = cad.editor.Docs().Open(drawing).View();
         const bool turned = IsTurned(change);
         const bool moved = IsMoved(change);
-        if (turned)
-            change_ = drafter::Rotation(kTurnCentre, kTurnDegrees * std::numbers::pi / 180);
+        if (turned) {
+            turn_ = kTurnDegrees * std::numbers::pi / 180;
+            change_ = drafter::Rotation(kTurnCentre, turn_);
+        }
         if (moved)
             change_ = drafter::Then(change_, drafter::Translation(kMove));
         if (turned || moved)
@@ -153,6 +165,8 @@ public:
     }
 
     void SelectAll() { cad.user.Type(u"ALL"_s).Enter(); }
+    /// How far the plan was turned, in radians.
+    double TurnAngle() const { return turn_; }
     /// Where a point of the plan as drawn now lies.
     UcPoint At(double x, double y) const { return change_.TransformPoint({x, y, 0}); }
     FloorObject& Floor() { return site_.GetFloor(floor_); }
@@ -195,6 +209,24 @@ public:
         return figures;
     }
 
+    /// The closed outline of the first polyline on the layer, as drawn now.
+    PointList OutlineOnLayer(const QString& layer) const
+    {
+        PointList outline;
+        for (const drafter::ObjectId id : cad.Db().Entities()) {
+            const drafter::Entity* entity = cad.Db().Find(id);
+            const auto* polyline = entity->As<drafter::Polyline>();
+            if (!polyline || entity->properties.layer != layer)
+                continue;
+            for (const drafter::Vertex& vertex : polyline->vertices)
+                outline.Add(vertex.point);
+            if (outline.GetFirst() != outline.GetLast())
+                outline.Add(outline.GetFirst());
+            break;
+        }
+        return outline;
+    }
+
     /// The member on the floor, with the one rebar object that `make` makes of it.
     template <class Member, class Make>
     void AddWithRebar(std::unique_ptr<Member> member, Make make)
@@ -231,6 +263,7 @@ public:
 private:
     int floor_;
     UcMatrix change_;
+    double turn_ = 0;
     TestSite site_{{kFoundationFloor, 1, 2, 3, 4, 5}};
     std::unique_ptr<BuildingObject> stored_;
 };
@@ -426,17 +459,7 @@ bool DrawStair(PlanDesk& desk)
 /// the outlines that the user selects.
 void RecogniseBalcony(PlanDesk& desk)
 {
-    PointList outline;
-    for (const drafter::ObjectId id : desk.cad.Db().Entities()) {
-        const drafter::Entity* entity = desk.cad.Db().Find(id);
-        const auto* polyline = entity->As<drafter::Polyline>();
-        if (!polyline || entity->properties.layer != u"BALCONY"_s)
-            continue;
-        for (const drafter::Vertex& vertex : polyline->vertices)
-            outline.Add(vertex.point);
-        if (!outline.IsEmpty() && outline.GetFirst() != outline.GetLast())
-            outline.Add(outline.GetFirst());
-    }
+    const PointList outline = desk.OutlineOnLayer(u"BALCONY"_s);
     std::unique_ptr<QoBalcony> balcony = CreateBalconyFromList(outline, desk.FloorNo(), u"WB1"_s);
     ASSERT_TRUE(balcony) << outline.GetCount() << " points";
     BalconyRebarTemplate tpl;
@@ -455,13 +478,73 @@ bool DrawBalcony(PlanDesk& desk)
     return desk.cad.FromCommand([&] { return DrawBalconyRebar(desk.cad.link, page, {}); });
 }
 
+/// The foundation plan's mat M1 over its outline, with the pit that sits in it, picked by its outline and
+/// given its type's mark, attached as the mat window attaches it.
+void RecogniseMat(PlanDesk& desk)
+{
+    FloorObject& floor = desk.Floor();
+    const PointList pitOutline = desk.OutlineOnLayer(u"PIT"_s);
+    ASSERT_FALSE(pitOutline.IsEmpty());
+    desk.cad.user.Click(pitOutline[0] + (pitOutline[1] - pitOutline[0]) / 2).Enter();
+    desk.cad.user.Type(u"i"_s).Type(u"PIT1"_s);
+    std::unique_ptr<QoPIT> pit = desk.cad.FromCommand(
+        [&] { return CreatePitFromDrawing(desk.cad.link, RegionMethod::Boundary, {}, {}); });
+    ASSERT_TRUE(pit) << desk.prompts.Texts().join(u" | "_s).toStdString();
+    floor.AddRbObjectFor(floor.AddMember(std::move(pit)));
+
+    const PointList outline = desk.OutlineOnLayer(u"MAT"_s);
+    const MbFootType* type = GetAreaTypeList(MemberKind::Mat)->FindMark(u"M1"_s);
+    ASSERT_TRUE(type && !outline.IsEmpty());
+    auto* mat = static_cast<QoFSlab*>(floor.AddMember(std::make_unique<QoFSlab>()));
+    mat->SetFloor(desk.FloorNo());
+    mat->CreateRegion(outline, 0, type->depth).name = u"M1"_s;
+    mat->AlignRegionVertices();
+    mat->ImportAttachedMembers();
+    EXPECT_EQ(mat->pits.size(), 1u);
+    auto rebar = std::make_unique<RbFSlab>();
+    rebar->AddMember(mat);
+    RbShopPoly draft = rebar->MakeRebarAreaDraft(outline);
+    draft.typeMark = type->mark;
+    // The area's bars run along the drawing's axes unless the user turns them, as one does with the plan.
+    draft.angleLx += desk.TurnAngle();
+    draft.angleLy += desk.TurnAngle();
+    rebar->AddRebarArea(draft, outline, 0);
+    rebar->chairAreas.push_back(std::make_unique<RbRChPoly>(rebar->MakeChairArea(outline)));
+    floor.AddRbObject(std::move(rebar));
+}
+
+/// The top face's sheet, then the bottom face's below it: every page of each.
+bool DrawMat(PlanDesk& desk)
+{
+    const std::vector<RbObject*> objects = desk.RebarOf(MemberKind::Mat);
+    if (objects.size() != 1)
+        return false;
+    int pages = 0;
+    for (const ShopFace face : {ShopFace::Top, ShopFace::Bottom}) {
+        const double below = face == ShopFace::Bottom ? 1'000'000 : 0;
+        desk.cad.user.Click({kSheetCorner.x, kSheetCorner.y - below, 0});
+        desk.cad.InCommand([&] {
+            MatShopSheet sheet(desk.cad.link, static_cast<RbFSlab&>(*objects.front()), -1, static_cast<int>(face));
+            sheet.Draw();
+            pages += static_cast<int>(sheet.GetDrawnPages().size());
+        });
+    }
+    return pages > 0;
+}
+
 struct KindRow {
     const char* kind;
     const char* plan;
     int floor;
     std::function<void(PlanDesk&)> recognise;
     std::function<bool(PlanDesk&)> draw;
+    /// The shape of bars laid on a grid along the drawing's axes whatever way the plan runs, so that turning
+    /// changes how many fit: they are told apart, and held only to the other changes.
+    QStringView axisGridShape = {};
 };
+
+/// The mat's chairs: their grid spans the box of the chair area along the drawing's axes.
+constexpr QStringView kChairShape = u"36405";
 
 const KindRow kKinds[] = {
     {"column", "plan.dxf", kFrameFloor, RecogniseFrame, DrawColumns},
@@ -471,6 +554,7 @@ const KindRow kKinds[] = {
     {"ramp", "slab.dxf", kSlabFloor, PickRamp, DrawRamp},
     {"stair", "slab.dxf", kSlabFloor, PickStair, DrawStair},
     {"balcony", "slab.dxf", kSlabFloor, RecogniseBalcony, DrawBalcony},
+    {"mat with its pit", "foundation.dxf", kFoundationFloor, RecogniseMat, DrawMat, kChairShape},
 };
 
 /// The tags' figures, and where the plan lay when its members were recognised.
@@ -512,6 +596,22 @@ QStringList Differences(const Figures& before, const Figures& after)
     return lines;
 }
 
+/// Moves the figures of the bars of the shape out of `figures` into the answer.
+Figures TakeShape(Figures& figures, QStringView shape)
+{
+    Figures taken;
+    const QString marker = u" #%1 "_s.arg(shape);
+    for (auto it = figures.begin(); it != figures.end();) {
+        if (it->first.contains(marker)) {
+            taken.insert(*it);
+            it = figures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return taken;
+}
+
 /// So that a change that did not happen passes for none: a moved plan lies far off, a turned one is no
 /// longer as wide, and the others lie where they were.
 void ExpectThePlanWasChanged(const drafter::Extents& plain, const drafter::Extents& changed, Change change)
@@ -543,9 +643,18 @@ TEST_P(PlanInvariance, TurningMovingReopeningAndReloadingChangeNoBarOfTheKind)
     for (const auto& [change, name] : kChanges) {
         const Walked changed = Walk(row, change);
         ExpectThePlanWasChanged(plain.plan, changed.plan, change);
-        const QStringList differences = Differences(plain.figures, changed.figures);
+        Figures before = plain.figures;
+        Figures after = changed.figures;
+        QStringList onAxes;
+        if (IsTurned(change) && !row.axisGridShape.isEmpty()) {
+            onAxes = Differences(TakeShape(before, row.axisGridShape), TakeShape(after, row.axisGridShape));
+            for (QString& line : onAxes)
+                line.prepend(u"on the drawing's axes, "_s);
+        }
+        const QStringList differences = Differences(before, after);
         table << u"%1 | %2 | %3"_s.arg(QString::fromLatin1(row.kind), QString::fromUtf8(name),
-                                       differences.isEmpty() ? u"equal"_s : differences.join(u"; "_s));
+                                       differences.isEmpty() ? u"equal"_s : differences.join(u"; "_s)) +
+                     (onAxes.isEmpty() ? QString() : u" ("_s + onAxes.join(u"; "_s) + u")"_s);
         EXPECT_TRUE(differences.isEmpty()) << row.kind << ", " << name << ":\n  "
                                            << differences.join(u"\n  "_s).toStdString();
     }
