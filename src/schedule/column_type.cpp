@@ -10,6 +10,8 @@
 #include "records/typed_reader.h"
 #include "settings/std_settings_db.h"
 
+#include <algorithm>
+
 namespace kestrane {
 namespace {
 
@@ -35,6 +37,9 @@ constexpr int kOldHoopLengths = 3;
 /// `SetGrades`: a grade that is not negative tells what to do.
 constexpr int kGradeFromTable = 0;
 constexpr int kRefreshOneGrade = 100;
+/// More bars than any column holds on a side, a wall end or its surface: a record that counts more is
+/// damaged, and laying it out would take the memory of the bars.
+constexpr int kMostBarsOnASide = 1000;
 
 UcBarSize UngradedBar(int diameter)
 {
@@ -51,6 +56,14 @@ std::vector<UcBarSize*> SelectBars(MbColumnType& type, ColumnBarGroup which)
     default:
         return {&type.mainBar, &type.wallBar, &type.surfaceBar, &type.hoopBar};
     }
+}
+
+bool HasSoundCounts(const MbColumnType& type)
+{
+    const auto sound = [](int count) { return count <= kMostBarsOnASide; };
+    return std::ranges::all_of(type.barCounts,
+                               [&](const auto& row) { return std::ranges::all_of(row, sound); }) &&
+           sound(type.wallBarCount) && std::ranges::all_of(type.surfaceCounts, sound);
 }
 
 int CountAt(const UcArrayTemplate<int>& counts, int index)
@@ -473,6 +486,8 @@ bool MbColumnType::Read(TypedReader& in)
         if (item.shapeCode == kShapeHoopUnequalHooks && item.segments.GetCount() == kOldHoopLengths)
             item.segments.Add(item.segments.GetFirst());
     }
+    if (in.IsOk() && !HasSoundCounts(stored))
+        in.Fail();
     if (!in.IsOk())
         return false;
     stored.barItems.positions.RemoveAll();

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace kestrane {
 namespace {
 
@@ -233,6 +235,35 @@ TEST_F(ColumnType, AStoredCountBeyondTheRecordIsRefusedUnallocated)
     EXPECT_FALSE(untouched.Read(in));
     EXPECT_TRUE(untouched.mark.isEmpty());
     EXPECT_TRUE(untouched.sidePositions[2].IsEmpty());
+}
+
+TEST_F(ColumnType, ARecordOfMoreBarsOnASideThanAColumnHoldsIsRefusedBeforeItIsLaidOut)
+{
+    struct Case {
+        const char* what;
+        std::function<void(MbColumnType&)> set;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"200 million on a side", [](MbColumnType& t) { t.SetBarCount(kColumnSideX, 200'000'000); }, false},
+        {"1001 in the second row", [](MbColumnType& t) { t.SetBarCount(kColumnSideY, 1001, 1); }, false},
+        {"1001 at a wall end", [](MbColumnType& t) { t.wallBarCount = 1001; }, false},
+        {"1001 on the surface", [](MbColumnType& t) { t.SetSurfaceCount(0, 1001); }, false},
+        {"1000 on a side", [](MbColumnType& t) { t.SetBarCount(kColumnSideY, 1000); }, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        MbColumnType counted = type;
+        each.set(counted);
+        UcTypedBuffer stored;
+        counted.Write(stored);
+
+        MbColumnType loaded;
+        TypedReader in(stored);
+        EXPECT_EQ(loaded.Read(in), each.reads);
+        EXPECT_EQ(in.IsOk(), each.reads);
+        EXPECT_EQ(loaded.mark.isEmpty(), !each.reads);
+    }
 }
 
 } // namespace
