@@ -21,16 +21,25 @@ constexpr double kZoomMargin = 0.25;
 
 Answer HostedWindow::AskYesNoCancel(const QString& text) const
 {
-    if (overCad_)
-        return kestrane::AskYesNoCancel(GetCadLink(), text);
+    if (const std::optional<Answer> answer = AskInHost({text, MessageIcon::Question, MessageButtons::YesNoCancel}))
+        return *answer;
     return kestrane::AskYesNoCancel(window_, kProgramCaption, text);
 }
 
 bool HostedWindow::AskYesNo(const QString& text) const
 {
-    if (overCad_)
-        return kestrane::AskYesNo(GetCadLink(), text);
+    if (const std::optional<Answer> answer = AskInHost({text, MessageIcon::Question, MessageButtons::YesNo}))
+        return *answer == Answer::Yes;
     return kestrane::AskYesNo(window_, kProgramCaption, text);
+}
+
+std::optional<Answer> HostedWindow::AskInHost(const MessagePrompt& question) const
+{
+    // The host refuses to show a question once the drawing has been closed under the window: the window then
+    // asks itself, where the question would otherwise be lost and the button that asked would do nothing.
+    if (!overCad_)
+        return std::nullopt;
+    return CadMessageBox(GetCadLink(), question);
 }
 
 void HostedWindow::ShowWarning(const QString& text) const

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -38,6 +39,9 @@ public:
     void ZoomTo(const UcPoint& min, const UcPoint& max) const;
 
 private:
+    /// Over the host: the answer to the question asked in its message box; none when it could not ask.
+    std::optional<Answer> AskInHost(const MessagePrompt& question) const;
+
     QWidget* window_;
     bool overCad_;
 };
