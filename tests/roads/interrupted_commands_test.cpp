@@ -76,6 +76,45 @@ TEST(InterruptedCommands, EscapeAfterTheFirstAnswersLeavesNothingBehindAndAPickR
         {156, {u"basePoint"_s}, u"CObjectManagerDlg"_s},
         // A drawn schedule, scanned from the member lists of the settings.
         {103, {u"scanButton"_s}, u"COptionMainDlg"_s},
+        // Each family's manager: its pick in the drawing, its scan from outlines, or its base point, left
+        // at the first prompt.
+        {152, {u"basePoint"_s}, u"CObjectManagerDlg"_s},
+        {154, {u"pick"_s}, u"CObjectManagerDlg"_s},
+        {154, {u"fromOutlines"_s}, u"CObjectManagerDlg"_s},
+        {158, {u"pick"_s}, u"CObjectManagerDlg"_s},
+        {159, {u"basePoint"_s}, u"CObjectManagerDlg"_s},
+        {160, {u"basePoint"_s}, u"CObjectManagerDlg"_s},
+        {164, {u"pick"_s}, u"CObjectManagerDlg"_s},
+        {164, {u"fromOutlines"_s}, u"CObjectManagerDlg"_s},
+        {165, {u"pick"_s}, u"CObjectManagerDlg"_s},
+        {166, {u"basePoint"_s}, u"CObjectManagerDlg"_s},
+        {167, {u"basePoint"_s}, u"CObjectManagerDlg"_s},
+        // The mat and flat-slab windows: the menu of the regions that their add offers.
+        {151, {u"add"_s}, u"CRbFootSlabDlg"_s},
+        {161, {u"add"_s}, u"CRbFootSlabDlg"_s},
+        // The drawings of each family that the host places: the first point given, the second left.
+        {178, {u"1000,1000"_s}},
+        {213, {u"1000,1000"_s}},
+        {311, {u"1000,1000"_s}},
+        {312, {u"1000,1000"_s}},
+        {322, {u"1000,1000"_s}},
+        {324, {u"1000,1000"_s}},
+        {331, {u"1000,1000"_s}},
+        {332, {u"1000,1000"_s}},
+        {333, {u"1000,1000"_s}},
+        {334, {u"1000,1000"_s}},
+        // The utilities that ask for several points or entities.
+        {702, {u"1000,1000"_s}},
+        {703, {u"1000,1000"_s}},
+        {709, {u"1000,1000"_s}},
+        {721, {u"1000,1000"_s}},
+        {376, {u"1000,1000"_s}},
+        {701, kSelectAll},
+        {704, kSelectAll},
+        {706, kSelectAll},
+        {722, kSelectAll},
+        {724, kSelectAll},
+        {731, kSelectAll},
     };
     for (const HalfWay& step : steps) {
         SCOPED_TRACE(u"%1 %2 after %3"_s.arg(step.command).arg(GetCommandName(step.command), step.answers.join(u'|'))
@@ -103,7 +142,16 @@ struct ClosedUnder {
     QStringList answers;
     /// The class and title of the window under which the drawing is closed, as a pattern.
     QString window;
+    /// The program's questions on the way, answered in turn: the docked windows' question whether to end
+    /// without their drawing.
+    std::vector<Answer> replies = {};
 };
+
+/// The windows docked in the palette end by their own button; with their drawing gone they ask first
+/// whether to end anyway.
+const QStringList kDockedClose{u"cancel"_s};
+/// "현재의 도면은 작업한 도면이 아닙니다. - 그래도 종료하겠습니까?"
+const QString kQuitOtherDrawing = u"작업한 도면이 아닙니다"_s;
 
 TEST(InterruptedCommands, ClosingTheDrawingUnderAnOpenWindowEndsTheCommandQuietly)
 {
@@ -121,6 +169,23 @@ TEST(InterruptedCommands, ClosingTheDrawingUnderAnOpenWindowEndsTheCommandQuietl
         // The drawing sheet of the rebar that the manager made from the members it scanned.
         {155, kScanMakeAndDraw, u"COptionMainDlg \"배근도\""_s},
         {156, kScanMakeAndDraw, u"COptionMainDlg \"배근도\""_s},
+        // Each family's window.
+        {151, kDockedClose, u"CRbFootSlabDlg"_s, {Answer::Yes}},
+        {152, {}, u"CObjectManagerDlg"_s},
+        {154, {}, u"CObjectManagerDlg"_s},
+        {158, {}, u"CObjectManagerDlg"_s},
+        {159, {}, u"CObjectManagerDlg"_s},
+        {160, {}, u"CObjectManagerDlg"_s},
+        {161, kDockedClose, u"CRbFootSlabDlg"_s, {Answer::Yes}},
+        {162, kDockedClose, u"CRb4SlabDlg"_s, {Answer::Yes}},
+        {164, {}, u"CObjectManagerDlg"_s},
+        {165, {}, u"CObjectManagerDlg"_s},
+        {166, {}, u"CObjectManagerDlg"_s},
+        {167, {}, u"CObjectManagerDlg"_s},
+        {310, {}, u"CShopDrawPresetDlg"_s},
+        {323, {}, u"CShopDrawWoomaDlg"_s},
+        {712, {}, u"CUtilDrawSheetDlg"_s},
+        {715, {}, u"CUtilCommandAliasDlg"_s},
     };
     for (const ClosedUnder& step : cases) {
         SCOPED_TRACE(u"%1 %2 under %3"_s.arg(step.command).arg(GetCommandName(step.command), step.window)
@@ -128,6 +193,9 @@ TEST(InterruptedCommands, ClosingTheDrawingUnderAnOpenWindowEndsTheCommandQuietl
         ASSERT_TRUE(program.DrawTags());
         CommandRun run(program);
         run.user.answers = step.answers;
+        for (const Answer reply : step.replies)
+            program.prompts.WillAnswer(reply);
+        const std::size_t messagesBefore = program.prompts.Messages().size();
         bool closed = false;
         run.user.onDialog = [&](QWidget* window) {
             const QString name =
@@ -143,6 +211,10 @@ TEST(InterruptedCommands, ClosingTheDrawingUnderAnOpenWindowEndsTheCommandQuietl
         EXPECT_TRUE(closed) << Met(run).toStdString();
         EXPECT_FALSE(Met(run).contains(QRegularExpression(step.window + u" \"[^\"]*\" open"_s)))
             << "the window closes at the user's Escape: " << Met(run).toStdString();
+        if (!step.replies.empty()) {
+            const QStringList asked = program.prompts.Texts().mid(static_cast<qsizetype>(messagesBefore));
+            EXPECT_TRUE(asked.join(u' ').contains(kQuitOtherDrawing)) << asked.join(u" | "_s).toStdString();
+        }
         EXPECT_FALSE(QApplication::activeModalWidget());
         EXPECT_TRUE(program.shell.Palette() && program.shell.Palette()->Palette().AreCommandsEnabled());
         // The drawing again, and the next command runs on it.

@@ -9,6 +9,9 @@
 #include "model/floor_object.h"
 #include "platform/safe_file.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -16,6 +19,8 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <string>
+#include <tuple>
 
 namespace kestrane::test {
 namespace {
@@ -126,22 +131,51 @@ TEST(ProcessEnd, AHostKilledWhileItSavesTheDrawingLeavesTheOldOrTheNewDrawingWho
     EXPECT_EQ(again.state(), QProcess::Running);
 }
 
-/// A floor saved by the member manager's OK, and a program killed while it saves.
-class FloorSaveKilled : public RoadTest {
-protected:
-    enum class Killed { MainProgram, Host };
+/// A member manager that saves its floor, with what the user scans into it first.
+struct FloorSave {
+    const char* name;
+    QString command;
+    QString title;
+    manager::Buttons buttons = manager::kButtons;
+    /// The sample building's plan that the user opens in place of the framing plan, on its floor; none for
+    /// the framing plan, which opens on the palette's floor as the site was left.
+    QString plan = {};
+    int floor = 0;
+    /// The corners of the scan's window, typed; none for a window round the framing plan, clicked.
+    QString corner = {};
+    QString otherCorner = {};
+};
 
-    void KillDuringTheSaveAndStartAgain(Killed killed)
+enum class Killed { MainProgram, Host };
+
+const FloorSave kFloorSaves[] = {
+    {"Columns", u"기둥 관리"_s, kColumnManagerTitle},
+    {"Girders", u"보 관리"_s, kGirderManagerTitle},
+    // The foundation plan's walls stand on the first floor.
+    {"Walls", u"벽체 관리"_s, u"부재관리 - 벽체 .*"_s, manager::kWallButtons, u"foundation.dxf"_s, 1,
+     u"-2000,-2000"_s, u"16000,14000"_s},
+};
+
+/// A floor saved by the member manager's OK, and a program killed while it saves.
+class FloorSaveKilled : public RoadTest, public ::testing::WithParamInterface<std::tuple<FloorSave, Killed>> {
+protected:
+    void KillDuringTheSaveAndStartAgain()
     {
+        const auto& [save, killed] = GetParam();
         RegisterFeaturesOnce();
         ASSERT_TRUE(desk_.HasScreen());
+        ASSERT_NO_FATAL_FAILURE(OpenPlan(save));
         QProcess& host = desk_.StartHost();
         const qint64 first = AwaitLogin();
         ASSERT_NE(first, 0);
-        Choose(u"기둥 관리"_s, kColumnManagerTitle);
-        ScanPlan(kColumnManagerTitle);
+        Choose(save.command, save.title);
+        if (save.corner.isEmpty())
+            ScanPlan(save.title);
+        else
+            ScanPlan(save.title, save.corner, save.otherCorner, save.buttons);
+        ASSERT_FALSE(HasFatalFailure());
         const auto before = desk_.Digest();
-        Click(kColumnManagerTitle, manager::kOk);
+        Click(save.title, save.buttons.ok);
         if (killed == Killed::MainProgram) {
             ::kill(static_cast<pid_t>(first), SIGKILL);
         } else {
@@ -175,9 +209,19 @@ protected:
         }
         desk_.StartHost();
         ASSERT_NE(AwaitLogin(first), 0);
-        Choose(u"기둥 관리"_s, kColumnManagerTitle);
+        Choose(save.command, save.title);
         EXPECT_FALSE(desk_.IsShown(kMessageTitle)) << desk_.Account().toStdString();
-        CloseManager(kColumnManagerTitle);
+        CloseManager(save.title, save.buttons);
+    }
+
+    /// Puts the sample building's plan in place of the framing plan, with the palette on its floor.
+    void OpenPlan(const FloorSave& save)
+    {
+        if (save.plan.isEmpty())
+            return;
+        const QString drawing = QFileInfo(desk_.Plan()).dir().filePath(save.plan);
+        ASSERT_TRUE(QFile::remove(desk_.Plan()) && QFile::copy(drawing, desk_.Plan())) << drawing.toStdString();
+        ASSERT_TRUE(SetStartFloor(save.floor));
     }
 
     /// The main program, once its palette has logged in; 0 when none came.
@@ -193,15 +237,21 @@ protected:
     const QString kMessageTitle = u"Kestrane"_s;
 };
 
-TEST_F(FloorSaveKilled, AMainProgramKilledAsTheManagerSavesTheFloorLeavesTheOldOrTheNewFloorWhole)
+TEST_P(FloorSaveKilled, AProgramKilledAsTheManagerSavesTheFloorLeavesTheOldOrTheNewFloorWhole)
 {
-    KillDuringTheSaveAndStartAgain(Killed::MainProgram);
+    KillDuringTheSaveAndStartAgain();
 }
 
-TEST_F(FloorSaveKilled, AHostKilledAsTheManagerSavesTheFloorLeavesTheOldOrTheNewFloorWhole)
+std::string NameOf(const ::testing::TestParamInfo<std::tuple<FloorSave, Killed>>& info)
 {
-    KillDuringTheSaveAndStartAgain(Killed::Host);
+    const FloorSave& save = std::get<0>(info.param);
+    return std::string(save.name) + (std::get<1>(info.param) == Killed::Host ? "KilledHost" : "KilledMainProgram");
 }
+
+INSTANTIATE_TEST_SUITE_P(EachManager, FloorSaveKilled,
+                         ::testing::Combine(::testing::ValuesIn(kFloorSaves),
+                                            ::testing::Values(Killed::MainProgram, Killed::Host)),
+                         NameOf);
 
 } // namespace
 } // namespace kestrane::test
