@@ -26,7 +26,14 @@ constexpr RefusalText kRefusalTexts[] = {
     {ScanRefusal::TakenByAnother, u"가까운 외곽선이나 면을 다른 부호가 씀"},
     {ScanRefusal::MemberCheck, u"부재 검토(DB, 형상)를 통과하지 못함"},
     {ScanRefusal::Repeated, u"이미 인식한 부재와 같거나 폭이 좁음"},
+    {ScanRefusal::OutsideMat, u"기초판의 영역 밖에 있음"},
 };
+
+/// What a kind's shapes are read from: closed outlines, or lines of the recognition colour.
+QString ShapeWord(MemberKind kind)
+{
+    return kind == MemberKind::Column || kind == MemberKind::IsolatedFooting ? u"외곽선"_s : u"선"_s;
+}
 
 QString FormatPlace(const UcPoint& at)
 {
@@ -49,11 +56,10 @@ QString DescribeMemberScanReport(const MemberScanReport& report, int listed)
     const QString kind = GetMemberKindName(report.kind);
     QStringList lines;
     lines << u"자동인식 - %1: 부호 %2개, %3 %4개에서 %1 %5개를 만들었습니다."_s.arg(
-        kind, QString::number(report.marks), report.kind == MemberKind::Column ? u"외곽선"_s : u"선"_s,
+        kind, QString::number(report.marks), ShapeWord(report.kind),
         QString::number(report.outlines), QString::number(report.made));
     if (report.unusedOutlines > 0)
-        lines << u"쓰이지 않은 %1: %2개"_s.arg(report.kind == MemberKind::Column ? u"외곽선"_s : u"선"_s,
-                                                QString::number(report.unusedOutlines));
+        lines << u"쓰이지 않은 %1: %2개"_s.arg(ShapeWord(report.kind), QString::number(report.unusedOutlines));
     if (!report.unusedMarks.empty()) {
         lines << u"부재를 만들지 못한 부호 %1개:"_s.arg(report.unusedMarks.size());
         const auto shown = std::min(report.unusedMarks.size(), static_cast<std::size_t>(std::max(listed, 0)));

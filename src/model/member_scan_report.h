@@ -28,6 +28,8 @@ enum class ScanRefusal {
     MemberCheck,
     /// Every piece repeats a member that this scan made already, or is too narrow.
     Repeated,
+    /// What it would make lies outside every region of the mat that it would belong to.
+    OutsideMat,
 };
 
 struct MemberScanReport {

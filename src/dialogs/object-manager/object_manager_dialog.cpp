@@ -12,6 +12,7 @@
 #include "model/floor_object.h"
 #include "model/member_drawing.h"
 #include "model/member_scan_report.h"
+#include "model/member_scan_telling.h"
 #include "model/project_object.h"
 #include "model/object_edit_state.h"
 #include "model/pour_area.h"
@@ -40,8 +41,6 @@ namespace {
 constexpr double kMaxPourOutlineWidth = 300;
 
 const QColor kWarningText(170, 0, 0);
-/// The command line lists this many of a scan's unused marks, and how many more there are.
-constexpr int kMarksListedOnCommandLine = 50;
 
 QString DescribeOtherDrawing(const FloorDrawingMatch& match)
 {
@@ -270,25 +269,10 @@ void CObjectManagerDlg::ShowMemberScanReport(const MemberScanReport& report)
 {
     // The counts stay in the manager; the marks that made nothing are listed on the command line and stand
     // out in the drawing until the selection changes.
-    const QStringList lines = DescribeMemberScanReport(report, kMarksListedOnCommandLine).split(u'\n');
-    scanReport_->setText(report.unusedMarks.empty()
-                             ? lines.front()
-                             : lines.front() + u" 부재를 만들지 못한 부호 %1개는 명령행에 적고 도면에 표시했습니다."_s.arg(
-                                                   report.unusedMarks.size()));
+    scanReport_->setText(SummarizeMemberScanReport(report));
     scanReport_->setToolTip(DescribeMemberScanReport(report));
     scanReport_->show();
-    UcCadLink& link = GetCadLink();
-    if (link.GetCadFrame() == EndpointToken::None)
-        return;
-    for (const QString& line : lines)
-        link.Printf(line);
-    EntIdList unused;
-    for (const MemberScanReport::UnusedMark& mark : report.unusedMarks) {
-        if (!mark.handle.IsNone())
-            unused.push_back(mark.handle);
-    }
-    if (!unused.IsEmpty() && HighlightEnts(link, EntSet(unused), HighlightMode::On))
-        highlighted_.Append(unused);
+    highlighted_.Append(TellMemberScanReportInHost(GetCadLink(), report));
 }
 
 std::optional<QString> CObjectManagerDlg::GetOpenDrawing()

@@ -5,6 +5,7 @@
 #include "cadlink/pick_requests.h"
 #include "geometry/bound_poly.h"
 #include "geometry/boundary_tracer.h"
+#include "geometry/dynamic_box_index.h"
 #include "geometry/plane.h"
 #include "geometry/traced_loop.h"
 #include "members/column/outline_entities.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 
 namespace kestrane {
@@ -30,10 +32,11 @@ double PlaneDistance(const UcPoint& p, const UcPoint& q)
     return std::hypot(p.x - q.x, p.y - q.y);
 }
 
-/// A footing mark: its text and the corners of its box.
+/// A footing mark: its text, the corners of its box and its entity.
 struct Mark {
     QString text;
     PointList points;
+    UcEntId handle;
 };
 
 /// A closed region traced once through the outline lines, with the lines that it uses.
@@ -63,31 +66,50 @@ public:
         TraceRegions();
     }
 
-    /// Gives the working footing the nearest acceptable region round the mark, unless the outline that it
-    /// has is nearer; only the lines of a region taken here leave the scan. Whether it has an outline.
-    bool FindOutlineForText(QoISO& work, PointSpan textPoints)
+    /// Gives the working footing the nearest acceptable region round the mark; only the lines of a region
+    /// taken here leave the scan. Nothing when it has its outline, else why no region would do.
+    std::optional<ScanRefusal> FindOutlineForText(QoISO& work, PointSpan textPoints)
     {
         const UcPoint centre = GetOutlineCentre(textPoints);
         const Region* taken = nullptr;
+        ScanRefusal refused = ScanRefusal::NothingNear;
         for (const int line : lines_.FindNear(GetExtents(textPoints), options_.range)) {
             if (!IsNearText(lines_[line].extents, options_.range, textPoints))
                 continue;
             for (const int index : GetRegionsOfLine(line)) {
                 const Region& region = regions_[static_cast<std::size_t>(index)];
-                if (!region.shapeOk || !IsLive(region))
+                if (!IsLive(region)) {
+                    refused = ScanRefusal::TakenByAnother;
                     continue;
-                if (work.HasValidFaces() &&
-                    PlaneDistance(region.inner, centre) >= PlaneDistance(work.GetMidPoint(), centre))
+                }
+                if (!region.shapeOk) {
+                    if (refused == ScanRefusal::NothingNear)
+                        refused = ScanRefusal::ShapeOrSize;
+                    continue;
+                }
+                if (taken && PlaneDistance(region.inner, centre) >= PlaneDistance(work.GetMidPoint(), centre))
                     continue;
                 if (work.SetFromPolygon(region.polygon))
                     taken = &region;
+                else if (refused == ScanRefusal::NothingNear)
+                    refused = ScanRefusal::ShapeOrSize;
             }
         }
-        if (taken) {
-            for (const int line : taken->lines)
-                lines_.Remove(line);
-        }
-        return work.HasValidFaces();
+        if (!taken)
+            return refused == ScanRefusal::NothingNear && IsNearTakenRegion(textPoints) ? ScanRefusal::TakenByAnother
+                                                                                        : refused;
+        for (const int line : taken->lines)
+            lines_.Remove(line);
+        takenRegions_.Set(static_cast<int>(taken - regions_.data()), GetExtents(taken->polygon));
+        return std::nullopt;
+    }
+
+    int GetRegionCount() const { return static_cast<int>(regions_.size()); }
+
+    /// The regions that no mark took.
+    int CountLiveRegions() const
+    {
+        return static_cast<int>(std::ranges::count_if(regions_, [&](const Region& r) { return IsLive(r); }));
     }
 
 private:
@@ -150,6 +172,16 @@ private:
                      static_cast<std::size_t>(regionStarts_[at + 1] - regionStarts_[at]));
     }
 
+    /// Whether a region that a mark took lies near the text, its lines gone from the scan.
+    bool IsNearTakenRegion(PointSpan textPoints) const
+    {
+        const Extents textBox = GetExtents(textPoints);
+        return std::ranges::any_of(takenRegions_.FindOverlapping(textBox, options_.range), [&](int index) {
+            return IsNearText(GetExtents(regions_[static_cast<std::size_t>(index)].polygon), options_.range,
+                              textPoints);
+        });
+    }
+
     bool IsLive(const Region& region) const
     {
         return std::ranges::none_of(region.lines, [&](int line) { return lines_.IsRemoved(line); });
@@ -160,6 +192,8 @@ private:
     std::vector<Region> regions_;
     std::vector<int> regionStarts_;
     std::vector<int> regionsByLine_;
+    /// The regions taken, by their boxes.
+    DynamicBoxIndex takenRegions_;
 };
 
 } // namespace
@@ -179,17 +213,17 @@ bool IsNearText(const Extents& box, double range, PointSpan textPoints)
 }
 
 int ScanIsoFootings(UcCadLink& link, const MemberScanOptions& options, const QoISO& templateFooting,
-                    QoISOList& out)
+                    QoISOList& out, const IsoFootingFilter& refuse)
 {
     UserSelection picked = SelectEnts(link, GetMessageText(Message::SelectObjects),
                                       {EntKind::Text, EntKind::Line, EntKind::LwPolyline, EntKind::Polyline});
     if (picked.ents.IsEmpty())
         return 0;
-    return ScanIsoEntities(std::move(picked.ents), options, templateFooting, out);
+    return ScanIsoEntities(std::move(picked.ents), options, templateFooting, out, refuse);
 }
 
 int ScanIsoEntities(UcEntList selected, const MemberScanOptions& options, const QoISO& templateFooting,
-                    QoISOList& out)
+                    QoISOList& out, const IsoFootingFilter& refuse)
 {
     std::vector<Mark> marks;
     marks.reserve(static_cast<std::size_t>(selected.GetCount()));
@@ -200,7 +234,7 @@ int ScanIsoEntities(UcEntList selected, const MemberScanOptions& options, const 
         UcEnt& ent = selected[i];
         if (IsTextKind(ent.kind)) {
             if (ent.points.size() >= kMinMarkPoints && options.MatchName(ent.text))
-                marks.push_back({ent.text.trimmed(), std::move(ent.points)});
+                marks.push_back({ent.text.trimmed(), std::move(ent.points), ent.handle});
         } else if (ent.color == options.color) {
             lines.AddOutlineEntity(ent);
         }
@@ -211,6 +245,14 @@ int ScanIsoEntities(UcEntList selected, const MemberScanOptions& options, const 
     for (const std::unique_ptr<QoISO>& footing : out)
         made.Add(*footing);
 
+    MemberScanReport report{.kind = MemberKind::IsolatedFooting,
+                            .marks = static_cast<int>(marks.size()),
+                            .outlines = scan.GetRegionCount()};
+    const auto leaveUnused = [&report](const Mark& mark, ScanRefusal why) {
+        report.unusedMarks.push_back(
+            {.text = mark.text, .at = GetOutlineCentre(mark.points), .handle = mark.handle, .why = why});
+    };
+    int refusedOutlines = 0;
     QoISO work;
     work.CopyAttributesFrom(templateFooting);
     for (const Mark& mark : marks) {
@@ -220,15 +262,31 @@ int ScanIsoEntities(UcEntList selected, const MemberScanOptions& options, const 
         work.SetBottomLevel(templateFooting.GetBottomLevel());
         if (const MbFootType* type = work.FindType(); type && templateFooting.GetHeight() == 0)
             work.SetHeight(type->depth);
-        if (!scan.FindOutlineForText(work, mark.points) || made.HasFootprint(work.faces) ||
-            !work.CheckMemberDB(MemberCheckMode::Plain).passed)
+        if (const std::optional<ScanRefusal> why = scan.FindOutlineForText(work, mark.points)) {
+            leaveUnused(mark, *why);
             continue;
+        }
+        std::optional<ScanRefusal> why;
+        if (made.HasFootprint(work.faces))
+            why = ScanRefusal::Repeated;
+        else if (!work.CheckMemberDB(MemberCheckMode::Plain).passed)
+            why = ScanRefusal::MemberCheck;
+        else if (refuse)
+            why = refuse(work);
+        if (why) {
+            leaveUnused(mark, *why);
+            ++refusedOutlines;
+            continue;
+        }
         auto footing = std::make_unique<QoISO>(work);
         footing->NewId();
         footing->OrientToType();
         made.Add(*footing);
         out.push_back(std::move(footing));
+        ++report.made;
     }
+    report.unusedOutlines = scan.CountLiveRegions() + refusedOutlines;
+    PublishMemberScanReport(std::move(report));
     std::ranges::stable_sort(out, {}, [](const std::unique_ptr<QoISO>& f) { return f->GetName(); });
     return static_cast<int>(out.size());
 }

@@ -321,21 +321,23 @@ void QoFSlab::SettleIsoFooting(QoISO& footing) const
 
 int QoFSlab::AutoScanIsoFootings(UcCadLink& link, const QoISO& templateFooting, std::vector<QoISO*>& out)
 {
-    QoISOList found;
-    if (ScanIsoFootings(link, IsoScanOptions(), templateFooting, found) == 0)
-        return 0;
     FootprintCells attached;
     for (const std::unique_ptr<QoISO>& footing : isoFootings)
         attached.Add(*footing);
+    const auto refuse = [&](const QoISO& footing) -> std::optional<ScanRefusal> {
+        if (attached.HasFootprint(footing.faces))
+            return ScanRefusal::OnExistingMember;
+        if (!LiesInRegion(footing))
+            return ScanRefusal::OutsideMat;
+        return std::nullopt;
+    };
+    QoISOList found;
+    if (ScanIsoFootings(link, IsoScanOptions(), templateFooting, found, refuse) == 0)
+        return 0;
     for (auto footing = found.rbegin(); footing != found.rend(); ++footing) {
-        if (attached.HasFootprint((*footing)->faces))
-            continue;
         SettleIsoFooting(**footing);
-        const MatAddition<QoISO> added = Attach(std::move(*footing), isoFootings);
-        if (added.member) {
-            attached.Add(*added.member);
+        if (const MatAddition<QoISO> added = Attach(std::move(*footing), isoFootings); added.member)
             out.push_back(added.member);
-        }
     }
     return static_cast<int>(out.size());
 }

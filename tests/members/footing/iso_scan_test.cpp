@@ -1,5 +1,6 @@
 #include "members/footing/footing_fixture.h"
 #include "members/footing/iso_scan.h"
+#include "model/member_scan_report.h"
 #include "records/ent_list.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,44 @@ TEST_F(IsoScanTest, TheShapeTheSizesAndTheRangeDecideWhatIsSeen)
         AddMark(u"F9"_s, c.mark);
         EXPECT_EQ(Scan(), c.found) << c.what;
     }
+}
+
+TEST_F(IsoScanTest, TheReportCountsMarksAndOutlinesAndSaysWhyEachUnusedMarkMadeNoFooting)
+{
+    // F4's rectangle is scanned first; then, taken from the end of the selection backwards, F1 takes its
+    // rectangle and a second F1 inside it finds it taken; F2's rectangle is too narrow; F3 has nothing within
+    // the range; F4 repeats the footing that the scan was given; F5's is a footing of its own.
+    AddRectangle(15000, 0, 2000, 1500);
+    AddMark(u"F4"_s, {15850, 650, 0});
+    ASSERT_EQ(Scan(), 1);
+    AddRectangle(20000, 0, 2000, 1500);
+    AddMark(u"F5"_s, {20850, 650, 0});
+    AddMark(u"F3"_s, {10000, 650, 0});
+    AddRectangle(5000, 0, 2000, 800);
+    AddMark(u"F2"_s, {5850, 300, 0});
+    AddRectangle(0, 0, 2000, 1500);
+    AddMark(u"F1"_s, {300, 300, 0});
+    AddMark(u"F1"_s, {1200, 1000, 0});
+
+    MemberScanListener listener;
+    EXPECT_EQ(Scan(), 3) << "the footing given and two made";
+    const std::optional<MemberScanReport> report = listener.Take();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->kind, MemberKind::IsolatedFooting);
+    EXPECT_EQ(report->marks, 6);
+    EXPECT_EQ(report->outlines, 4);
+    EXPECT_EQ(report->made, 2);
+    EXPECT_EQ(report->unusedOutlines, 2) << "the narrow one and the repeated one";
+    std::vector<std::pair<QString, ScanRefusal>> unused;
+    for (const MemberScanReport::UnusedMark& mark : report->unusedMarks)
+        unused.emplace_back(mark.text, mark.why);
+    std::ranges::sort(unused);
+    EXPECT_EQ(unused, (std::vector<std::pair<QString, ScanRefusal>>{{u"F1"_s, ScanRefusal::TakenByAnother},
+                                                                     {u"F2"_s, ScanRefusal::ShapeOrSize},
+                                                                     {u"F3"_s, ScanRefusal::NothingNear},
+                                                                     {u"F4"_s, ScanRefusal::Repeated}}));
+    EXPECT_TRUE(DescribeMemberScanReport(*report).startsWith(
+        u"자동인식 - 독립기초: 부호 6개, 외곽선 4개에서 독립기초 2개를 만들었습니다."_s));
 }
 
 TEST_F(IsoScanTest, TwoFootingsSideBySideBothComeWithTheirMarks)

@@ -3,10 +3,14 @@
 #include "members/footing/drawn_footings.h"
 #include "members/footing/footing_fixture.h"
 #include "members/mat/rb_fslab.h"
+#include "model/member_scan_report.h"
 #include "support/cad/test_cad.h"
 #include "support/prompts/scripted_prompts.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace kestrane {
 namespace {
@@ -144,7 +148,19 @@ TEST_F(MatAttachInput, TheAutoScanKeepsAFootingAlreadyAttachedAndAttachesEachNew
     test::DrawIsoFooting(cad.Db(), 13000, 1000);
     test::DrawIsoFooting(cad.Db(), 20000, 1000);
 
+    MemberScanListener listener;
     const std::vector<QoISO*> attached = AutoScan();
+    const std::optional<MemberScanReport> report = listener.Take();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->kind, MemberKind::IsolatedFooting);
+    EXPECT_EQ(report->made, 3);
+    std::vector<std::pair<long, ScanRefusal>> unused;
+    for (const MemberScanReport::UnusedMark& mark : report->unusedMarks)
+        unused.emplace_back(std::lround(mark.at.x / 1000), mark.why);
+    std::ranges::sort(unused);
+    EXPECT_EQ(unused, (std::vector<std::pair<long, ScanRefusal>>{{2, ScanRefusal::OnExistingMember},
+                                                                  {21, ScanRefusal::OutsideMat}}))
+        << "the marks are told by their places, in metres";
     std::vector<std::pair<double, double>> middles;
     for (const QoISO* footing : attached)
         middles.emplace_back(footing->GetMidPoint().x, footing->GetMidPoint().y);

@@ -25,6 +25,7 @@
 #include "widgets/windows/window_tools.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -70,7 +71,7 @@ AttachedMemberPage::AttachedMemberPage(CRbFootSlabDlg& window, MemberKind kind, 
       deleteAtScreen_(MakeButton("deleteAtScreen", u"Delete\n at screen"_s)),
       deleteMulti_(MakeMulti("deleteMulti")), clear_(MakeButton("clear", u"&Clear"_s)),
       selectAll_(MakeButton("selectAll", u"전체선택"_s)), drawing_(MakeButton("drawing", u"배근도"_s)),
-      kind_(kind), list_(std::move(list)), caption_(caption)
+      note_(new QLabel), kind_(kind), list_(std::move(list)), caption_(caption)
 {
     SetEdgeLines(true);
     grid_->setObjectName(u"memberList"_s);
@@ -96,7 +97,10 @@ void AttachedMemberPage::Build(std::initializer_list<std::pair<QString, int>> co
     for (LayoutItem item : LayoutItems{properties_, selectAtScreen_, selectMulti_, delete_, deleteAtScreen_,
                                        deleteMulti_, clear_, Stretch(), drawing_, selectAll_})
         buttons.push_back(item);
-    setLayout(Row({Grow(grid_), Column(buttons)}));
+    note_->setObjectName(u"note"_s);
+    note_->setWordWrap(true);
+    note_->hide();
+    setLayout(Row({Grow(Column({Grow(grid_), note_})), Column(buttons)}));
 
     connect(add_, &QPushButton::clicked, this, &AttachedMemberPage::ShowAddMenu);
     connect(tools_, &QPushButton::clicked, this, &AttachedMemberPage::ShowToolsMenu);
@@ -119,6 +123,13 @@ void AttachedMemberPage::Build(std::initializer_list<std::pair<QString, int>> co
             OnSelectionChange();
         }
     });
+}
+
+void AttachedMemberPage::ShowNote(const QString& text, const QString& tip)
+{
+    note_->setText(text);
+    note_->setToolTip(tip);
+    note_->show();
 }
 
 QoFSlab& AttachedMemberPage::Mat() const

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 
 namespace kestrane {
@@ -133,6 +134,8 @@ protected:
 
     /// The grid's columns; then the page lays itself out.
     void Build(std::initializer_list<std::pair<QString, int>> columns, bool withRanges);
+    /// A line under the list, such as what a recognition found, with its whole text as the tip.
+    void ShowNote(const QString& text, const QString& tip);
     QoFSlab& Mat() const;
 
     /// How many rows a member has.
@@ -213,6 +216,8 @@ protected:
     QPushButton* selectAll_;
     /// "배근도" of the pits page; hidden on the others.
     QPushButton* drawing_;
+    /// Hidden until the page has something to say under its list.
+    QLabel* note_;
 
 private:
     void ShowMarksInHost();

@@ -19,6 +19,8 @@
 #include "members/mat/ui/attached_sheets.h"
 #include "members/mat/ui/mat_window.h"
 #include "model/building_object.h"
+#include "model/member_scan_report.h"
+#include "model/member_scan_telling.h"
 #include "model/project_object.h"
 #include "records/link_modes.h"
 #include "schedule/member_schedules.h"
@@ -322,8 +324,15 @@ void CRbFootSlabSub5Dlg::AutoScan()
         return;
     }
     Window().RunInHost([this, scanTemplate] {
+        TurnOffUnusedMarks();
         std::vector<QoISO*> found;
-        if (Mat().AutoScanIsoFootings(GetCadLink(), *scanTemplate, found) > 0) {
+        MemberScanListener listener;
+        const int made = Mat().AutoScanIsoFootings(GetCadLink(), *scanTemplate, found);
+        if (const std::optional<MemberScanReport> report = listener.Take()) {
+            ShowNote(SummarizeMemberScanReport(*report), DescribeMemberScanReport(*report));
+            unusedMarks_ = TellMemberScanReportInHost(GetCadLink(), *report);
+        }
+        if (made > 0) {
             FillList(std::vector<QoObject*>(found.begin(), found.end()));
             ShowSelection(true, true);
             if (!Pause(kAfterSelectionMs))
@@ -332,6 +341,14 @@ void CRbFootSlabSub5Dlg::AutoScan()
         }
         EnableHost(true);
     });
+}
+
+void CRbFootSlabSub5Dlg::TurnOffUnusedMarks()
+{
+    UcCadLink& link = GetCadLink();
+    if (!unusedMarks_.IsEmpty() && link.GetCadFrame() != EndpointToken::None)
+        HighlightEnts(link, EntSet(unusedMarks_), HighlightMode::Off);
+    unusedMarks_.RemoveAll();
 }
 
 bool CRbFootSlabSub5Dlg::EditNewMember(QoObject& member)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dialogs/object-manager/member_db_check_window.h"
+#include "cadlink/read_options.h"
 #include "members/mat/ui/attached_page.h"
 
 namespace kestrane {
@@ -63,6 +64,13 @@ protected:
     bool EditNewMember(QoObject& member) override;
     bool EditMembers(const std::vector<QoObject*>& members) override;
     QPoint SheetOffset() const override { return {2, 3}; }
+
+private:
+    /// In the host's context: the marks that the last recognition could not use stand out no longer.
+    void TurnOffUnusedMarks();
+
+    /// The marks of the last recognition that made no footing, highlighted in the drawing.
+    EntIdList unusedMarks_;
 };
 
 /// "줄기초".

@@ -19,6 +19,7 @@
 #include "members/mat/ui/mat_window_commands.h"
 #include "members/mat/ui/polygon_pages.h"
 #include "model/member_drawing.h"
+#include "model/member_scan_report.h"
 #include "plugin/cad/ids.h"
 #include "settings/drawing/drawing_environment.h"
 #include "support/cad/test_cad.h"
@@ -30,6 +31,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QTreeWidget>
@@ -147,6 +149,15 @@ TEST(IsoAutoScanInHost, TheScanTakesTheFootingRoundItsMarkAndTheCheckListsOnlyOn
     test::DrawIsoFooting(host.cad.Db(), 6000, 1000, 2010, 1500);
     host.Scan();
     ASSERT_EQ(footings.size(), 2u);
+    // The page and the command line say what the scan found, and why the first mark made nothing new.
+    const QString summary = u"자동인식 - 독립기초: 부호 2개, 외곽선 2개에서 독립기초 1개를 만들었습니다."_s;
+    const auto* note = test::Find<QLabel>(*host.page, "note");
+    ASSERT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().startsWith(summary + u" 부재를 만들지 못한 부호 1개"_s)) << note->text().toStdString();
+    EXPECT_TRUE(host.cad.printed.contains(summary)) << host.cad.printed.toStdString();
+    EXPECT_TRUE(host.cad.printed.contains(u"  F1 ("_s) &&
+                host.cad.printed.contains(DescribeScanRefusal(ScanRefusal::OnExistingMember)))
+        << host.cad.printed.toStdString();
     QoISO* wrong = footings.back().get();
     EXPECT_NEAR(wrong->GetMidPoint().x, 7005, 1e-6);
     host.page->CheckMembers(host.page->GetMembers());
