@@ -571,6 +571,8 @@ void XCommandWnd::ContinuePrompt(int delay)
         return;
     StartTimer(WindowTimer::EndPrompt, delay);
     GetPoint(input, kContinuePrompt);
+    // A pause that the user ended leaves no Escape behind for whatever prompt comes next.
+    StopTimer(WindowTimer::EndPrompt);
 }
 
 void XCommandWnd::GuardCursor()

@@ -49,6 +49,7 @@
 #include "shop/member/rb_shop_info.h"
 #include "model/building_object.h"
 #include "model/member_drawing.h"
+#include "plugin/command_window.h"
 #include "cadlink/region_input.h"
 #include "model/floor_object.h"
 #include "shop/member/shop_draw_page.h"
@@ -165,6 +166,17 @@ public:
     }
 
     void SelectAll() { cad.user.Type(u"ALL"_s).Enter(); }
+    /// Runs the step in the host's command context, and lets the host run what the step left queued, such
+    /// as the pause after a drawing step, before the user's next answer.
+    template <class Step>
+    auto Command(Step step)
+    {
+        auto result = cad.FromCommand(step);
+        cad.Settle();
+        // The user ends the pause after a drawing step at once; its timer must not end the next prompt.
+        EXPECT_FALSE(cad.Plugin().IsTimerActive(WindowTimer::EndPrompt));
+        return result;
+    }
     /// How far the plan was turned, in radians.
     double TurnAngle() const { return turn_; }
     /// Where a point of the plan as drawn now lies.
@@ -244,7 +256,7 @@ public:
         if (objects.size() != 1)
             return false;
         cad.user.Click(kSheetCorner);
-        return cad.FromCommand([&] { return draw(static_cast<Rebar&>(*objects.front())); });
+        return Command([&] { return draw(static_cast<Rebar&>(*objects.front())); });
     }
 
     ShopDrawPage SheetPage(MemberKind kind)
@@ -279,7 +291,7 @@ void RecogniseFrame(PlanDesk& desk)
     anyColumn.Init({}, desk.FloorNo());
     QoColumnList columns;
     desk.SelectAll();
-    EXPECT_GT(desk.cad.FromCommand([&] { return columnScanner.ScanSelection(desk.cad.link, anyColumn, columns, {}); }),
+    EXPECT_GT(desk.Command([&] { return columnScanner.ScanSelection(desk.cad.link, anyColumn, columns, {}); }),
               0);
     MemberList supports;
     std::vector<QoObject*> columnMembers;
@@ -298,7 +310,7 @@ void RecogniseFrame(PlanDesk& desk)
     pattern.SetFloor(desk.FloorNo());
     NewGirders girders;
     desk.SelectAll();
-    EXPECT_GT(desk.cad.FromCommand([&] { return girderScan.Scan(desk.cad.link, pattern, girders, supports); }), 0);
+    EXPECT_GT(desk.Command([&] { return girderScan.Scan(desk.cad.link, pattern, girders, supports); }), 0);
     QoGirderChainBuilder chains;
     MemberList girderMembers;
     for (auto& girder : girders) {
@@ -320,14 +332,14 @@ bool DrawColumns(PlanDesk& desk)
 {
     ShopDrawPage page = desk.SheetPage(MemberKind::Column);
     desk.cad.user.Click(kSheetCorner);
-    return desk.cad.FromCommand([&] { return DrawColumnSheets(desk.cad.link, page); });
+    return desk.Command([&] { return DrawColumnSheets(desk.cad.link, page); });
 }
 
 bool DrawGirders(PlanDesk& desk)
 {
     ShopDrawPage page = desk.SheetPage(MemberKind::Girder);
     desk.cad.user.Click(kSheetCorner);
-    return desk.cad.FromCommand([&] { return DrawGirderSheets(desk.cad.link, page); });
+    return desk.Command([&] { return DrawGirderSheets(desk.cad.link, page); });
 }
 
 /// The walls of the foundation plan, each chain with its rebar.
@@ -340,7 +352,7 @@ void RecogniseWalls(PlanDesk& desk)
     pattern.SetFloor(desk.FloorNo());
     NewWalls walls;
     desk.SelectAll();
-    EXPECT_GT(desk.cad.FromCommand([&] { return scanner.ScanSelection(desk.cad.link, pattern, walls, {}); }), 0);
+    EXPECT_GT(desk.Command([&] { return scanner.ScanSelection(desk.cad.link, pattern, walls, {}); }), 0);
     QoWallPtrArray members;
     for (auto& wall : walls)
         members.Add(static_cast<QoWall*>(floor.AddMember(std::move(wall))));
@@ -363,7 +375,7 @@ bool DrawWalls(PlanDesk& desk)
         page.drawingSubKind = kind == drawing_kind::kColumnOrVerticalBars ? 1 : 0;
         const double below = kind == drawing_kind::kHorizontalBars ? 1'000'000 : 0;
         desk.cad.user.Click({kSheetCorner.x, kSheetCorner.y - below, 0});
-        drawn = desk.cad.FromCommand([&] { return DrawWallSheet(desk.cad.link, page); }) && drawn;
+        drawn = desk.Command([&] { return DrawWallSheet(desk.cad.link, page); }) && drawn;
     }
     return drawn;
 }
@@ -374,12 +386,12 @@ void RecogniseSlabs(PlanDesk& desk)
 {
     RecogniseFrame(desk);
     for (const MemberKind kind : {MemberKind::Column, MemberKind::Girder})
-        ASSERT_TRUE(desk.cad.FromCommand([&] { return DrawFloorMembers(desk.cad.link, desk.Floor(), kind, {}); }));
+        ASSERT_TRUE(desk.Command([&] { return DrawFloorMembers(desk.cad.link, desk.Floor(), kind, {}); }));
     auto slab = std::make_unique<Qo4Slab>();
     slab->SetFloor(desk.FloorNo());
     UcPolySet areas;
     desk.SelectAll();
-    ASSERT_TRUE(desk.cad.FromCommand([&] { return slab->AutoScan(desk.cad.link, areas, kSlabScanTolerance); }));
+    ASSERT_TRUE(desk.Command([&] { return slab->AutoScan(desk.cad.link, areas, kSlabScanTolerance); }));
     EXPECT_GT(slab->GetCount(), 0);
     auto rebar = std::make_unique<Rb4Slab>();
     rebar->SetMembers(desk.Floor().AddMember(std::move(slab)));
@@ -397,7 +409,7 @@ bool DrawSlabs(PlanDesk& desk)
     for (const SlabDrawingKind kind : {SlabDrawingKind::Top, SlabDrawingKind::Bottom}) {
         const double below = kind == SlabDrawingKind::Bottom ? 1'000'000 : 0;
         desk.cad.user.Click({kSheetCorner.x, kSheetCorner.y - below, 0});
-        plans += desk.cad.FromCommand(
+        plans += desk.Command(
             [&] { return slab.DrawSlabRebar(desk.cad.link, -1, static_cast<int>(kind)).plans; });
     }
     return plans > 0;
@@ -415,7 +427,7 @@ void PickRamp(PlanDesk& desk)
     desk.cad.user.Click(desk.At(kRight, kMiddle), Qt::ShiftModifier).Enter();
     desk.cad.user.Type(u"P"_s).Click(desk.At(kLeft, 0)).Click(desk.At(kRight, 0)).Enter();
     std::unique_ptr<QoRamp> ramp =
-        desk.cad.FromCommand([&] { return CreateRampFromDrawing(desk.cad.link, desk.FloorNo()); });
+        desk.Command([&] { return CreateRampFromDrawing(desk.cad.link, desk.FloorNo()); });
     ASSERT_TRUE(ramp) << desk.prompts.Texts().join(u" | "_s).toStdString();
     desk.AddWithRebar(std::move(ramp), MakeRampRebar);
 }
@@ -442,7 +454,7 @@ void PickStair(PlanDesk& desk)
     desk.cad.user.Click(desk.At(kDownLeft, kFlightLength)).Click(desk.At(kDownLeft + kFlightWidth, kFlightLength));
     desk.cad.user.Click(desk.At(kDownMiddle, 0)).Click(desk.At(kDownMiddle, -kLanding));
     desk.cad.user.Type(u"i"_s).Type(u"ST1"_s).Enter().Enter().Enter().Enter();
-    std::unique_ptr<QoStair> stair = desk.cad.FromCommand([&] {
+    std::unique_ptr<QoStair> stair = desk.Command([&] {
         return CreateStairFromDrawing(desk.cad.link, MakeStairScratch(desk.FloorNo()), desk.FloorNo());
     });
     ASSERT_TRUE(stair) << desk.prompts.Texts().join(u" | "_s).toStdString();
@@ -475,7 +487,7 @@ bool DrawBalcony(PlanDesk& desk)
     ShopDrawPage page = desk.SheetPage(MemberKind::Balcony);
     page.drawingKinds = drawing_kind::kPlan;
     desk.cad.user.Click(kSheetCorner);
-    return desk.cad.FromCommand([&] { return DrawBalconyRebar(desk.cad.link, page, {}); });
+    return desk.Command([&] { return DrawBalconyRebar(desk.cad.link, page, {}); });
 }
 
 /// The foundation plan's mat M1 over its outline, with the pit that sits in it, picked by its outline and
@@ -487,7 +499,7 @@ void RecogniseMat(PlanDesk& desk)
     ASSERT_FALSE(pitOutline.IsEmpty());
     desk.cad.user.Click(pitOutline[0] + (pitOutline[1] - pitOutline[0]) / 2).Enter();
     desk.cad.user.Type(u"i"_s).Type(u"PIT1"_s);
-    std::unique_ptr<QoPIT> pit = desk.cad.FromCommand(
+    std::unique_ptr<QoPIT> pit = desk.Command(
         [&] { return CreatePitFromDrawing(desk.cad.link, RegionMethod::Boundary, {}, {}); });
     ASSERT_TRUE(pit) << desk.prompts.Texts().join(u" | "_s).toStdString();
     floor.AddRbObjectFor(floor.AddMember(std::move(pit)));
@@ -523,10 +535,11 @@ bool DrawMat(PlanDesk& desk)
     for (const ShopFace face : {ShopFace::Top, ShopFace::Bottom}) {
         const double below = face == ShopFace::Bottom ? 1'000'000 : 0;
         desk.cad.user.Click({kSheetCorner.x, kSheetCorner.y - below, 0});
-        desk.cad.InCommand([&] {
+        desk.Command([&] {
             MatShopSheet sheet(desk.cad.link, static_cast<RbFSlab&>(*objects.front()), -1, static_cast<int>(face));
             sheet.Draw();
             pages += static_cast<int>(sheet.GetDrawnPages().size());
+            return true;
         });
     }
     return pages > 0;
