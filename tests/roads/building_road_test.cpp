@@ -37,8 +37,6 @@ const QString kWallsOtherCorner = u"16000,14000"_s;
 const QString kBalconyManagerTitle = u"부재관리 - 발코니 난간 .*"_s;
 const QString kSlabPlan = u"slab.dxf"_s;
 constexpr int kSlabFloor = 3;
-/// "외곽선 선택 ..", above the scan of the other managers.
-constexpr Spot kFromOutlines{568, 49};
 /// "평면 배근도" on the parapet's sheet.
 constexpr Spot kBalconyPlanChoice{243, 210};
 /// A window round the balcony's parapet in front of the middle bay, as the user types its corners.
@@ -84,22 +82,6 @@ protected:
         ASSERT_TRUE(QFile::remove(desk_.Plan()) && QFile::copy(drawing, desk_.Plan()));
         ASSERT_TRUE(SetStartFloor(floor));
         StartOnSampleSite();
-    }
-
-    /// The parapets of the balcony taken from their closed outlines in a window typed by its corners, with
-    /// the mark that the manager offers.
-    void TakeParapets(const QString& corner, const QString& otherCorner)
-    {
-        Click(kBalconyManagerTitle, kFromOutlines);
-        AwaitPrompt();
-        Type(u"W"_s);
-        Type(corner);
-        Type(otherCorner);
-        // The end of the selection, and the mark offered.
-        ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
-        QThread::msleep(kPromptMs);
-        ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
-        ASSERT_TRUE(desk_.AwaitShown(kBalconyManagerTitle, kStepLimitMs));
     }
 
     /// The first parapet's bars drawn in plan on a sheet placed at `point`, its sheet's "평면 배근도" chosen
@@ -197,7 +179,7 @@ TEST_F(BuildingRoad, TheSlabPlansBalconyFromThePlanToTheCuttingPlan)
     TurnOnQuantityFile();
 
     Choose(u"발코니 난간 관리"_s, kBalconyManagerTitle);
-    TakeParapets(kParapetCorner, kParapetOtherCorner);
+    TakeFromOutlines(kBalconyManagerTitle, kParapetCorner, kParapetOtherCorner);
     ASSERT_FALSE(HasFatalFailure());
     Picture(u"21-balcony"_s, kBalconyManagerTitle);
     MakeRebar(kBalconyManagerTitle);

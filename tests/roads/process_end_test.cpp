@@ -141,9 +141,12 @@ struct FloorSave {
     /// the framing plan, which opens on the palette's floor as the site was left.
     QString plan = {};
     int floor = 0;
-    /// The corners of the scan's window, typed; none for a window round the framing plan, clicked.
+    /// The corners of the window that the user types; none for the scan's window round the framing plan,
+    /// clicked.
     QString corner = {};
     QString otherCorner = {};
+    /// Whether the manager takes its members from their outlines in that window rather than scanning it.
+    bool fromOutlines = false;
 };
 
 enum class Killed { MainProgram, Host };
@@ -154,6 +157,9 @@ const FloorSave kFloorSaves[] = {
     // The foundation plan's walls stand on the first floor.
     {"Walls", u"벽체 관리"_s, u"부재관리 - 벽체 .*"_s, manager::kWallButtons, u"foundation.dxf"_s, 1,
      u"-2000,-2000"_s, u"16000,14000"_s},
+    // The slab plan's parapet, in front of its middle bay on the third floor.
+    {"Balconies", u"발코니 난간 관리"_s, u"부재관리 - 발코니 난간 .*"_s, manager::kButtons, u"slab.dxf"_s, 3,
+     u"7000,-2100"_s, u"14600,-1500"_s, true},
 };
 
 /// A floor saved by the member manager's OK, and a program killed while it saves.
@@ -169,7 +175,9 @@ protected:
         const qint64 first = AwaitLogin();
         ASSERT_NE(first, 0);
         Choose(save.command, save.title);
-        if (save.corner.isEmpty())
+        if (save.fromOutlines)
+            TakeFromOutlines(save.title, save.corner, save.otherCorner);
+        else if (save.corner.isEmpty())
             ScanPlan(save.title);
         else
             ScanPlan(save.title, save.corner, save.otherCorner, save.buttons);

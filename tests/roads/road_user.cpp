@@ -193,6 +193,20 @@ void RoadTest::ScanPlanWindow(const QString& manager, Spot scan, const std::func
     EXPECT_TRUE(desk_.AwaitInFront(manager, kStepLimitMs)) << "the manager comes back in front of the host";
 }
 
+void RoadTest::TakeFromOutlines(const QString& manager, const QString& corner, const QString& otherCorner)
+{
+    Click(manager, manager::kFromOutlines);
+    AwaitPrompt();
+    Type(u"W"_s);
+    Type(corner);
+    Type(otherCorner);
+    // The end of the selection, and the mark offered.
+    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+    QThread::msleep(kPromptMs);
+    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+    ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
+}
+
 void RoadTest::MakeRebar(const QString& manager, const manager::Buttons& buttons)
 {
     Click(manager, buttons.makeRebar);

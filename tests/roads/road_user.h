@@ -36,6 +36,8 @@ inline constexpr Spot kDrawRebar{568, 369};
 inline constexpr Spot kOk{482, 398};
 inline constexpr Spot kCancel{566, 398};
 inline constexpr Spot kFirstRow{149, 95};
+/// "외곽선 선택 ..", above the scan, where a manager offers it.
+inline constexpr Spot kFromOutlines{568, 49};
 
 /// The buttons of a member manager that the road clicks, and the first row of its list: a kind whose manager
 /// has buttons of its own stands them higher and the window taller.
@@ -138,6 +140,9 @@ protected:
     /// The same over a window whose corners are typed, as points of the drawing.
     void ScanPlan(const QString& manager, const QString& corner, const QString& otherCorner,
                   const manager::Buttons& buttons = manager::kButtons);
+    /// The members that the manager takes from their closed outlines in a window typed by its corners, with
+    /// the mark that it offers.
+    void TakeFromOutlines(const QString& manager, const QString& corner, const QString& otherCorner);
     /// Makes the rebar of every member the manager lists.
     void MakeRebar(const QString& manager, const manager::Buttons& buttons = manager::kButtons);
     /// Draws the rebar of the manager's first rebar object on a sheet placed at `point`.
