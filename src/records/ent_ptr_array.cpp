@@ -4,6 +4,8 @@
 #include "records/ent_text.h"
 #include "records/ent_transform.h"
 
+#include <QVarLengthArray>
+
 namespace kestrane {
 namespace {
 
@@ -19,7 +21,7 @@ std::optional<int> FindSegmentWithinExtents(const UcEnt& ent, const UcPoint& a, 
 } // namespace
 
 UcEntPtrArray::UcEntPtrArray(const UcEntPtrArray& other)
-    : layerNames_(other.layerNames_), layerByName_(other.layerByName_), groups_(other.groups_)
+    : layers_(other.layers_), groups_(other.groups_)
 {
     for (const UcEnt& ent : other)
         Add(ent);
@@ -34,8 +36,7 @@ UcEntPtrArray& UcEntPtrArray::operator=(UcEntPtrArray other) noexcept
 void UcEntPtrArray::Swap(UcEntPtrArray& other) noexcept
 {
     std::swap(ents_, other.ents_);
-    std::swap(layerNames_, other.layerNames_);
-    std::swap(layerByName_, other.layerByName_);
+    std::swap(layers_, other.layers_);
     std::swap(groups_, other.groups_);
     std::swap(index_, other.index_);
 }
@@ -107,8 +108,19 @@ void UcEntPtrArray::RemoveAll()
 
 void UcEntPtrArray::TakeRecords(UcEntPtrArray& from, int start)
 {
+    // Each layer of `from` is looked up here once, when its first record comes; an index outside its
+    // table stands for layer "0", which gets the slot after the table.
+    constexpr int kNotYet = -1;
+    constexpr int kInlineLayers = 32;
+    const int outside = from.layers_.GetCount();
+    QVarLengthArray<int, kInlineLayers> layerHere(outside + 1, kNotYet);
     for (int i = start; i < from.GetCount(); ++i) {
-        from[i].layer = GetLayerIndex(from.GetEntLayer(from[i]));
+        UcEnt& ent = from[i];
+        const int theirs = ent.layer >= 0 && ent.layer < outside ? ent.layer : outside;
+        int& ours = layerHere[theirs];
+        if (ours == kNotYet)
+            ours = GetLayerIndex(from.GetLayerName(theirs));
+        ent.layer = ours;
         ents_.Add(std::move(from.ents_[i]));
     }
     from.ents_.Truncate(start);
@@ -137,26 +149,6 @@ int UcEntPtrArray::DetachFrom(int index, UcEntPtrArray& out)
     }
     out.index_ = {};
     return out.GetCount();
-}
-
-std::optional<int> UcEntPtrArray::FindLayer(const QString& name) const
-{
-    const auto found = layerByName_.constFind(name.toUpper());
-    return found == layerByName_.cend() ? std::nullopt : std::optional(*found);
-}
-
-int UcEntPtrArray::GetLayerIndex(const QString& name)
-{
-    if (const std::optional<int> known = FindLayer(name))
-        return *known;
-    const int index = static_cast<int>(layerNames_.size());
-    layerByName_.insert(layerNames_.emplace_back(name.toUpper()), index);
-    return index;
-}
-
-QString UcEntPtrArray::GetLayerName(int index) const
-{
-    return layerNames_.value(index, u"0"_s);
 }
 
 void UcEntPtrArray::SetLayerAll(const QString& name)

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "records/ent.h"
-
-#include <QHash>
+#include "records/layer_table.h"
 
 #include <array>
 #include <concepts>
@@ -100,12 +99,12 @@ public:
     int DetachFrom(int index, UcEntPtrArray& out);
 
     // Layer names are kept, and compared, in upper case.
-    const QStringList& GetLayerNames() const { return layerNames_; }
-    std::optional<int> FindLayer(const QString& name) const;
+    const QStringList& GetLayerNames() const { return layers_.GetNames(); }
+    std::optional<int> FindLayer(const QString& name) const { return layers_.Find(name); }
     /// Adds the name when it is new.
-    int GetLayerIndex(const QString& name);
+    int GetLayerIndex(const QString& name) { return layers_.Intern(name); }
     /// "0" for an index outside the table.
-    QString GetLayerName(int index) const;
+    QString GetLayerName(int index) const { return layers_.GetName(index); }
     QString GetEntLayer(const UcEnt& ent) const { return GetLayerName(ent.layer); }
     void SetLayerAll(const QString& name);
 
@@ -166,8 +165,7 @@ private:
     void DeleteMarked(const std::vector<bool>& marked, bool dropTouchedGroups);
 
     Storage ents_;
-    QStringList layerNames_;
-    QHash<QString, int> layerByName_;
+    LayerTable layers_;
     std::vector<UcEntGroup> groups_;
     mutable Index index_;
 };

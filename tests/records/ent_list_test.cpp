@@ -84,6 +84,39 @@ TEST(EntList, AppendingRenumbersLayersGroupsAndBlockDefinitions)
         EXPECT_EQ(list.GetInsertInfo(*list.AddInsert(path, {}, {})).value().name, u"tag.v2"_s);
 }
 
+TEST(EntList, LayersAreFoundInAnyCaseAndAppendedInTheOrderOfTheirFirstRecord)
+{
+    // Past sixteen names the table is searched otherwise; the answers must not change.
+    constexpr int kNames = 40;
+    UcEntList list;
+    for (int i = 0; i < kNames; ++i)
+        EXPECT_EQ(list.GetLayerIndex(u"layer-%1"_s.arg(i)), i);
+    for (int i = 0; i < kNames; ++i) {
+        EXPECT_EQ(list.FindLayer(u"LAYER-%1"_s.arg(i)), i);
+        EXPECT_EQ(list.GetLayerIndex(u"Layer-%1"_s.arg(i)), i);
+    }
+    EXPECT_EQ(list.GetLayerName(kNames - 1), u"LAYER-39"_s);
+    EXPECT_EQ(list.GetLayerName(kNames), u"0"_s);
+    EXPECT_EQ(list.FindLayer(u"straße"_s), std::nullopt);
+    EXPECT_EQ(list.GetLayerIndex(u"straße"_s), list.GetLayerIndex(u"STRASSE"_s));
+
+    // The other list's unused and repeated names come once, in the order of the records; a record whose
+    // index is outside its table goes on "0".
+    UcEntList target;
+    target.GetLayerIndex(u"C"_s);
+    UcEntList other;
+    for (const QString& name : {u"unused"_s, u"c"_s, u"b"_s})
+        other.GetLayerIndex(name);
+    for (const int layer : {2, 1, 2, 7, 1})
+        other.AddLine({0, 0}, {1, 1})->layer = layer;
+    target.Append(other);
+    EXPECT_EQ(target.GetLayerNames(), (QStringList{u"C"_s, u"B"_s, u"0"_s}));
+    QStringList layers;
+    for (const UcEnt& ent : target)
+        layers.append(target.GetEntLayer(ent));
+    EXPECT_EQ(layers, (QStringList{u"B"_s, u"C"_s, u"B"_s, u"0"_s, u"C"_s}));
+}
+
 TEST(EntList, LookupsFollowEveryChange)
 {
     UcEntList list = NumberedLines(3);
