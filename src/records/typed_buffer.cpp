@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace kestrane {
 namespace {
 
@@ -214,7 +216,9 @@ qsizetype UcTypedBuffer::GetBlockSize() const
 
 QByteArray UcTypedBuffer::Serialize() const
 {
-    return BytesOf<std::int32_t>(GetItemCount()).toByteArray().append(items_);
+    QByteArray block;
+    block.reserve(GetBlockSize());
+    return block.append(BytesOf<std::int32_t>(GetItemCount())).append(items_);
 }
 
 bool UcTypedBuffer::Parse(QByteArrayView block, qsizetype limit)
@@ -223,7 +227,11 @@ bool UcTypedBuffer::Parse(QByteArrayView block, qsizetype limit)
     if (block.size() < kCountSize)
         return false;
     QByteArrayView rest = block.sliced(kCountSize);
-    for (int left = ValueFrom<std::int32_t>(block); left > 0; --left) {
+    const int count = ValueFrom<std::int32_t>(block);
+    // The items take no more room than the block, and each at least its head.
+    items_.reserve(rest.size());
+    starts_.reserve(static_cast<std::size_t>(std::clamp<qsizetype>(count, 0, rest.size() / kItemHeadSize)));
+    for (int left = count; left > 0; --left) {
         if (rest.size() < kItemHeadSize)
             return false;
         const qsizetype length = PayloadLength(rest);
