@@ -91,7 +91,8 @@ TEST(WallOpeningDialog, OkRefusesTheFieldAtFaultAndTakesTheRest)
         EXPECT_TRUE(dialog.isVisible()) << c.fault;
         ASSERT_EQ(prompts.Texts().size(), 1) << c.fault;
         EXPECT_TRUE(prompts.Texts()[0].contains(c.message)) << c.fault;
-        EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(dialog, c.fault)) << c.fault;
+        // The field the dialog gives the keyboard to, whether or not the window has been activated yet.
+        EXPECT_EQ(dialog.focusWidget(), Find<QLineEdit>(dialog, c.fault)) << c.fault;
     }
 }
 
