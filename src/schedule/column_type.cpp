@@ -37,8 +37,7 @@ constexpr int kOldHoopLengths = 3;
 /// `SetGrades`: a grade that is not negative tells what to do.
 constexpr int kGradeFromTable = 0;
 constexpr int kRefreshOneGrade = 100;
-/// More bars than any column holds on a side, a wall end or its surface: a record that counts more is
-/// damaged, and laying it out would take the memory of the bars.
+/// More bars than any column holds on a side, a wall end or its surface; the shape editor asks for no more.
 constexpr int kMostBarsOnASide = 1000;
 
 UcBarSize UngradedBar(int diameter)
@@ -58,12 +57,15 @@ std::vector<UcBarSize*> SelectBars(MbColumnType& type, ColumnBarGroup which)
     }
 }
 
-bool HasSoundCounts(const MbColumnType& type)
+/// Keeps a damaged record's counts to what a column can hold, as the shape editor does, so that neither the
+/// building is lost nor its bars laid out by the hundred million.
+void LimitCounts(MbColumnType& type)
 {
-    const auto sound = [](int count) { return count <= kMostBarsOnASide; };
-    return std::ranges::all_of(type.barCounts,
-                               [&](const auto& row) { return std::ranges::all_of(row, sound); }) &&
-           sound(type.wallBarCount) && std::ranges::all_of(type.surfaceCounts, sound);
+    const auto limit = [](int& count) { count = std::min(count, kMostBarsOnASide); };
+    for (UcArrayTemplate<int>& row : type.barCounts)
+        std::ranges::for_each(row, limit);
+    limit(type.wallBarCount);
+    std::ranges::for_each(type.surfaceCounts, limit);
 }
 
 int CountAt(const UcArrayTemplate<int>& counts, int index)
@@ -486,11 +488,10 @@ bool MbColumnType::Read(TypedReader& in)
         if (item.shapeCode == kShapeHoopUnequalHooks && item.segments.GetCount() == kOldHoopLengths)
             item.segments.Add(item.segments.GetFirst());
     }
-    if (in.IsOk() && !HasSoundCounts(stored))
-        in.Fail();
     if (!in.IsOk())
         return false;
     stored.barItems.positions.RemoveAll();
+    LimitCounts(stored);
     *this = std::move(stored);
     return true;
 }

@@ -56,10 +56,10 @@ TEST_F(ColumnType, TheMainBarsStandInsideCoverHoopAndHalfABar)
 {
     const PointList bars = GetMainBarPoints(type, ColumnBars::Main, 40);
     ASSERT_EQ(bars.GetCount(), 12);
-    for (const UcPoint corner : {UcPoint(-236, -336, 0), UcPoint(236, -336, 0), UcPoint(236, 336, 0),
-                                 UcPoint(-236, 336, 0)}) {
-        const int found = static_cast<int>(std::ranges::count_if(
-            bars, [&](const UcPoint& p) { return IsSamePoint(p, corner, 1e-6); }));
+    for (const UcPoint corner :
+         {UcPoint(-236, -336, 0), UcPoint(236, -336, 0), UcPoint(236, 336, 0), UcPoint(-236, 336, 0)}) {
+        const int found = static_cast<int>(
+            std::ranges::count_if(bars, [&](const UcPoint& p) { return IsSamePoint(p, corner, 1e-6); }));
         EXPECT_EQ(found, 1) << corner.x << ", " << corner.y;
     }
     EXPECT_EQ(GetMainBarPoint(type, 0, 40)->x, -236);
@@ -95,9 +95,8 @@ TEST_F(ColumnType, PictureBarsSpreadOrGroupAtTheCorners)
     EXPECT_DOUBLE_EQ(spread[0].y - corner.y, 57);
 
     type.cornerGroups = true;
-    for (const auto& [count, expected] :
-         {std::pair{6, std::vector<double>{57, 107, 157, 643, 693, 743}},
-          std::pair{5, std::vector<double>{57, 107, 643, 693, 743}}}) {
+    for (const auto& [count, expected] : {std::pair{6, std::vector<double>{57, 107, 157, 643, 693, 743}},
+                                          std::pair{5, std::vector<double>{57, 107, 643, 693, 743}}}) {
         type.SetBarCount(kColumnSideX, count);
         EXPECT_EQ(fromFace(ColumnSection(type).GetSectionPoints(ColumnPart::BottomBars)), expected);
     }
@@ -237,20 +236,25 @@ TEST_F(ColumnType, AStoredCountBeyondTheRecordIsRefusedUnallocated)
     EXPECT_TRUE(untouched.sidePositions[2].IsEmpty());
 }
 
-TEST_F(ColumnType, ARecordOfMoreBarsOnASideThanAColumnHoldsIsRefusedBeforeItIsLaidOut)
+TEST_F(ColumnType, ARecordOfMoreBarsOnASideThanAColumnHoldsReadsWithAThousandThere)
 {
     struct Case {
         const char* what;
         std::function<void(MbColumnType&)> set;
-        bool reads;
+        std::function<int(const MbColumnType&)> count;
     };
     const Case cases[] = {
-        {"200 million on a side", [](MbColumnType& t) { t.SetBarCount(kColumnSideX, 200'000'000); }, false},
-        {"1001 in the second row", [](MbColumnType& t) { t.SetBarCount(kColumnSideY, 1001, 1); }, false},
-        {"1001 at a wall end", [](MbColumnType& t) { t.wallBarCount = 1001; }, false},
-        {"1001 on the surface", [](MbColumnType& t) { t.SetSurfaceCount(0, 1001); }, false},
-        {"1000 on a side", [](MbColumnType& t) { t.SetBarCount(kColumnSideY, 1000); }, true},
+        {"200 million on a side", [](MbColumnType& t) { t.SetBarCount(kColumnSideX, 200'000'000); },
+         [](const MbColumnType& t) { return t.barCounts[0][kColumnSideX]; }},
+        {"1001 in the second row", [](MbColumnType& t) { t.SetBarCount(kColumnSideY, 1001, 1); },
+         [](const MbColumnType& t) { return t.barCounts[1][kColumnSideY]; }},
+        {"1001 at a wall end", [](MbColumnType& t) { t.wallBarCount = 1001; },
+         [](const MbColumnType& t) { return t.wallBarCount; }},
+        {"1001 on the surface", [](MbColumnType& t) { t.SetSurfaceCount(0, 1001); },
+         [](const MbColumnType& t) { return t.surfaceCounts[0]; }},
     };
+    // A damaged record would have its bars laid out by the hundred million: it keeps its type, with the
+    // thousand bars that the shape editor allows at most.
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         MbColumnType counted = type;
@@ -260,9 +264,9 @@ TEST_F(ColumnType, ARecordOfMoreBarsOnASideThanAColumnHoldsIsRefusedBeforeItIsLa
 
         MbColumnType loaded;
         TypedReader in(stored);
-        EXPECT_EQ(loaded.Read(in), each.reads);
-        EXPECT_EQ(in.IsOk(), each.reads);
-        EXPECT_EQ(loaded.mark.isEmpty(), !each.reads);
+        ASSERT_TRUE(loaded.Read(in));
+        EXPECT_EQ(loaded.mark, u"C1"_s);
+        EXPECT_EQ(each.count(loaded), 1000);
     }
 }
 
