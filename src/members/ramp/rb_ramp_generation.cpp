@@ -32,6 +32,9 @@ constexpr double kStationTolerance = 1;
 constexpr double kSideGirderTolerance = 10;
 /// Two offset paths of one group differ in length by more than this on a curved ramp.
 constexpr double kPathLengthTolerance = 10;
+/// More bars than any layer of a ramp holds across or along it: a damaged ramp whose faces lie that far
+/// apart or run that long gets no bars that way, where laying them out would take the memory of the bars.
+constexpr double kMostBarsInALayer = 5000;
 
 const UcDblLine* LineOf(const QoObject& girder)
 {
@@ -193,6 +196,8 @@ void RbRamp::MakeShortSpan(const QoRamp& ramp, int layer, const QoObject* before
     const double last = b - rampCover;
     const double o = ramp.PlanToSloped(first);
     const double u = ramp.PlanToSloped(last);
+    if ((u - o) / spacing > kMostBarsInALayer)
+        return;
     const int v = ramp.GetFaceSegmentAt(outer, first, path, width);
     const int w = ramp.GetFaceSegmentAt(outer, last, path, width);
     if (v == w || ((before || after) && w - v <= 1)) {
@@ -247,6 +252,8 @@ void RbRamp::MakeLongBars(const QoRamp& ramp, int layer, int width, bool straigh
     const auto [side1, side2] = MeasureSideGirders();
     const double first = side1 - width / 2.0 + rampCover;
     const double last = width / 2.0 - side2 - rampCover;
+    if ((last - first) / spacing > kMostBarsInALayer)
+        return;
     // Below one bar to a group, the whole layer is one group.
     const int perGroup = straight || groupCount < 1 ? 0 : groupCount;
     double groupStart = first;

@@ -204,5 +204,21 @@ TEST_F(RampBars, ACopyLaysItsOwnGroupsAndLeavesTheSourceItsOwn)
     EXPECT_EQ(Groups(0, RampDirection::Short)[0].barCount, 26);
 }
 
+TEST_F(RampBars, ALayerOfMoreBarsThanAnyRampHoldsGetsNoneThatWayAndTheOtherWayItsOwn)
+{
+    // Faces a thousand kilometres apart would lay five million long bars at 200.
+    ramp.faces = {UcCurve({0, 5e8}, {4000, 5e8}), UcCurve({0, -5e8}, {4000, -5e8})};
+    rebar.Regenerate();
+    EXPECT_TRUE(Groups(0, RampDirection::Long).IsEmpty());
+    EXPECT_EQ(Groups(0, RampDirection::Short).GetCount(), 1);
+
+    // As would faces that run a thousand kilometres short bars.
+    ramp.faces = {UcCurve({0, 2500}, {1e9, 2500}), UcCurve({0, -2500}, {1e9, -2500})};
+    ramp.SetStation(1e9, 0);
+    rebar.Regenerate();
+    EXPECT_TRUE(Groups(0, RampDirection::Short).IsEmpty());
+    EXPECT_EQ(Groups(0, RampDirection::Long).GetCount(), 1);
+}
+
 } // namespace
 } // namespace kestrane
