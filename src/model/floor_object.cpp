@@ -5,6 +5,7 @@
 #include "model/member_kinds.h"
 #include "model/model_file.h"
 #include "model/model_services.h"
+#include "model/refresh_pass.h"
 #include "records/typed_reader.h"
 
 #include <algorithm>
@@ -190,6 +191,7 @@ void FloorObject::ClearRebarObjects()
 QStringList FloorObject::RefreshRebarObjects()
 {
     QStringList failed;
+    const RefreshPass pass;
     for (const auto& object : rbObjects_) {
         if (!object->Refresh())
             failed << DescribeRbObject(*object);

@@ -6,6 +6,7 @@
 #include "cadlink/read_requests.h"
 #include "model/floor_object.h"
 #include "model/member_link.h"
+#include "model/refresh_pass.h"
 #include "records/ent_list.h"
 #include "settings/drawing/drawing_environment.h"
 
@@ -167,6 +168,7 @@ bool DrawFloorMembers(UcCadLink& link, FloorObject& floor, MemberKind kind, cons
     floor.GetMembersOfKind(members, kind);
     bool drawn = DrawHatches(link, members, kind);
     const QString planLayer = GetMemberPlanLayer(kind);
+    const RefreshPass pass;
     for (RbObject* object : floor.GetRbObjects()) {
         if (object->GetKind() == kind)
             drawn = DrawPlan(link, *object, planLayer) && drawn;

@@ -7,6 +7,7 @@
 #include "model/stored_object.h"
 #include "model/object_lists.h"
 #include "model/project_object.h"
+#include "model/refresh_pass.h"
 #include "records/ent_list.h"
 #include "records/typed_reader.h"
 
@@ -162,6 +163,7 @@ int RbObject::GetFck(int steps) const
 void WriteRbObjectList(UcTypedBuffer& out, std::span<RbObject* const> objects, QStringList* dropped)
 {
     std::vector<const RbObject*> kept;
+    const RefreshPass pass;
     for (RbObject* object : objects) {
         // An object whose type has gone cannot be written; it is named to the user instead.
         if (object->Refresh())

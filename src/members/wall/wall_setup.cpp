@@ -10,6 +10,7 @@
 #include "members/wall/wall_chains.h"
 #include "members/wall/wall_list_queries.h"
 #include "model/floor_object.h"
+#include "model/refresh_pass.h"
 #include "schedule/member_schedules.h"
 #include "settings/std_settings_db.h"
 
@@ -335,17 +336,22 @@ QoWallPtrArray RbWall::FindNeighbourWalls(const WallEditContext& context)
     if (!centre)
         return neighbours;
     QoWallPtrArray candidates;
-    if (context.walls) {
+    const WallBoxIndex* index = context.walls;
+    const FloorObject* floor = GetFirstWall()->GetFloorObject();
+    if (RefreshPass* pass = RefreshPass::Current(); !index && !context.members && floor && pass) {
+        index = &pass->Shared<WallBoxIndex>(*floor, [floor] { return WallBoxIndex(floor->GetMembers()); });
+    }
+    if (index) {
         // The chain's outlines hold its centre curve, arcs and all.
         Extents reach;
         for (const QoWall* wall : GetTypedMembers()) {
             const Extents box = wall->GetExtents();
             UpdateExtents(reach, std::array{box.min, box.max});
         }
-        candidates = context.walls->FindNear(reach, kEndTolerance);
+        candidates = index->FindNear(reach, kEndTolerance);
     } else if (context.members) {
         candidates = WallsOf(*context.members);
-    } else if (const FloorObject* floor = GetFirstWall()->GetFloorObject()) {
+    } else if (floor) {
         candidates = WallsOf(floor->GetMembers());
     }
     // Lines are passed over by the boxes of their ends; curves bulge beyond them and are always tested.

@@ -1,5 +1,6 @@
 #include "members/wall/wall_fixture.h"
 #include "model/building_object.h"
+#include "model/refresh_pass.h"
 #include "settings/std_settings_db.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,25 @@ TEST_F(WallRebarObject, WithoutAnEntryAboveTheLapIsTheWallsOwn)
                                                                           LapPosition::WallVertical, d19, 24);
     EXPECT_EQ(rebar.ComputeVertLap(1), upperLap);
     EXPECT_GT(upperLap, 662);
+}
+
+TEST_F(WallRebarObject, ARefreshPassOfTheFloorFindsTheSameCrossingWalls)
+{
+    QoWall& across = fixture.AddWall(u"W1"_s, WallSite::Strip({2000, -1000, 0}, {2000, 1000, 0}, 200));
+    QoWall& atEnd = fixture.AddWall(u"W1"_s, WallSite::Strip({4100, -800, 0}, {4100, 800, 0}, 200));
+    fixture.AddWall(u"W1"_s, WallSite::Strip({2000, 5000, 0}, {2000, 7000, 0}, 200));
+    fixture.AddWall(u"W1"_s, WallSite::Strip({9000, 0, 0}, {12000, 0, 0}, 200));
+    const QoWallPtrArray alone = rebar.FindNeighbourWalls();
+    ASSERT_EQ(alone, (QoWallPtrArray{&across, &atEnd}));
+    ASSERT_TRUE(rebar.Refresh());
+    const int crossGroups = rebar.crossCountBarGroups.GetCount();
+
+    const RefreshPass pass;
+    EXPECT_EQ(rebar.FindNeighbourWalls(), alone);
+    ASSERT_TRUE(rebar.Refresh());
+    EXPECT_EQ(rebar.crossCountBarGroups.GetCount(), crossGroups);
+    EXPECT_EQ(fixture.site.GetFloor(WallSite::kFloor).RefreshRebarObjects(), QStringList{});
+    EXPECT_EQ(rebar.FindNeighbourWalls(), alone) << "a pass inside a pass";
 }
 
 TEST_F(WallRebarObject, AMarkWithoutACompleteEntryLeavesTheObjectAsItWas)
