@@ -3,6 +3,7 @@
 #include "geometry/angles.h"
 #include "geometry/cleanup.h"
 #include "geometry/path.h"
+#include "geometry/point_list.h"
 #include "geometry/polygon.h"
 #include "geometry/polygon_booleans.h"
 #include "model/building_object.h"
@@ -74,6 +75,15 @@ QoStair::QoStair(bool newId) : MemberOf<QoStair>(newId)
     SetFck(0);
     const BuildingObject* building = GetCurrentBuilding();
     storeyHeight = building ? building->GetStoreyHeight(GetFloor()) : kStoreyHeightWithoutBuilding;
+}
+
+void QoStair::Translate(const UcPoint& offset)
+{
+    const UcPoint inPlane{offset.x, offset.y, 0};
+    for (UcDblLine& flight : flights)
+        flight.Move(inPlane);
+    for (PointList& landing : landings)
+        TranslatePointList(landing, inPlane);
 }
 
 BulgePolyline QoStair::GetOutline() const

@@ -115,8 +115,8 @@ public:
     /// leaves alone.
     bool landingsMixed = false;
 
-    /// A stair cannot be moved as a member.
-    void Translate(const UcPoint&) override {}
+    /// In plan: the levels stay.
+    void Translate(const UcPoint& offset) override;
     BulgePolyline GetOutline() const override;
     /// The stair is never reported as differing from its schedule.
     MemberCheck CheckMemberDB(MemberCheckMode) const override { return {true, {}}; }

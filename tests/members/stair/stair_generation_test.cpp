@@ -381,6 +381,38 @@ TEST_F(StairGeneration, AWorkingCopyHasBarsOfItsOwnWithTheirPoints)
     EXPECT_EQ(own.GetFirstMember(), &stair);
 }
 
+TEST_F(StairGeneration, AMovedStairKeepsItsCutsAndTheirBars)
+{
+    const UcPoint offset(500000, -20000, 700);
+    const BulgePolyline outline = stair.GetOutline();
+    const auto before = rebar.barGroups;
+
+    stair.Translate(offset);
+    rebar.GenerateBars();
+
+    const BulgePolyline moved = stair.GetOutline();
+    ASSERT_EQ(moved.points.GetCount(), outline.points.GetCount());
+    for (int i = 0; i < outline.points.GetCount(); ++i) {
+        EXPECT_NEAR(moved.points[i].x, outline.points[i].x + offset.x, 1e-6) << i;
+        EXPECT_NEAR(moved.points[i].y, outline.points[i].y + offset.y, 1e-6) << i;
+        EXPECT_EQ(moved.points[i].z, outline.points[i].z) << "the levels stay";
+    }
+    int groups = 0;
+    for (int layer = 0; layer < RbStair::kLayerCount; ++layer) {
+        for (int section = 0; section < RbStair::kSectionCount; ++section) {
+            const StairBarGroupList& was = before[layer][section];
+            const StairBarGroupList& now = rebar.barGroups[layer][section];
+            ASSERT_EQ(now.GetCount(), was.GetCount()) << layer << " " << section;
+            for (int g = 0; g < was.GetCount(); ++g, ++groups) {
+                EXPECT_TRUE(AreGroupsEqual(now[g], was[g])) << layer << " " << section << " " << g;
+                EXPECT_EQ(now[g].positions, was[g].positions);
+                EXPECT_EQ(now[g].barCount, was[g].barCount);
+            }
+        }
+    }
+    EXPECT_EQ(groups, 8) << "two groups to each section";
+}
+
 TEST_F(StairGeneration, ANewCoverCutsTheFlightsAgain)
 {
     rebar.barGroups[0][0][1].bars[0].inUse = 0;
