@@ -7,10 +7,13 @@
 #include "model/floor_object.h"
 #include "model/member_link.h"
 #include "model/refresh_pass.h"
+#include "platform/prompts.h"
 #include "records/ent_list.h"
 #include "settings/drawing/drawing_environment.h"
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
 #include <unordered_map>
 
 using namespace Qt::StringLiterals;
@@ -20,6 +23,7 @@ namespace kestrane {
 namespace {
 
 const QString kSolidPattern = u"SOLID"_s;
+const QString kDrawingTitle = u"부재 그리기"_s;
 /// For a kind that the drawing environment gives no category of its own.
 const QString kMemberLayerFallback = u"LK_MEMBER"_s;
 const QString kPlanLayerFallback = u"LK_MEMBER_BARS"_s;
@@ -166,15 +170,28 @@ bool DrawFloorMembers(UcCadLink& link, FloorObject& floor, MemberKind kind, cons
     SendDrawingEnv(link);
     MemberList members;
     floor.GetMembersOfKind(members, kind);
+    std::vector<RbObject*> objects;
+    std::ranges::copy_if(floor.GetRbObjects(), std::back_inserter(objects),
+                         [kind](const RbObject* object) { return object->GetKind() == kind; });
+    const int steps = static_cast<int>(objects.size()) + 1;
+    const std::unique_ptr<Progress> progress =
+        steps > kDrawnWithoutProgress ? CurrentPrompts().BeginProgress(kDrawingTitle, steps) : nullptr;
+    const auto step = [&progress] { return !progress || progress->Step(); };
     bool drawn = DrawHatches(link, members, kind);
+    bool going = step();
     const QString planLayer = GetMemberPlanLayer(kind);
     const RefreshPass pass;
-    for (RbObject* object : floor.GetRbObjects()) {
-        if (object->GetKind() == kind)
-            drawn = DrawPlan(link, *object, planLayer) && drawn;
+    for (RbObject* object : objects) {
+        // What the user stopped keeps no handle of a plan drawn before, which is erased.
+        if (!going) {
+            object->SetEntityHandle({});
+            continue;
+        }
+        drawn = DrawPlan(link, *object, planLayer) && drawn;
+        going = step();
     }
     floor.changed = true;
-    return drawn;
+    return drawn && going;
 }
 
 } // namespace kestrane

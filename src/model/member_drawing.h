@@ -38,7 +38,11 @@ QString GetMemberPlanLayer(MemberKind kind);
 
 /// In the host's command context: erases what of `stale` is still ours, then draws every member of the
 /// floor and kind and every rebar object's plan, and gives each object the handle of what stands for it.
-/// False when the host refused a step; the objects then keep no handle of what it did not draw.
+/// Shows its progress for more than `kDrawnWithoutProgress` steps, the members and a step for each rebar
+/// object. False when the host refused a step or the user stopped the drawing; the objects then keep no
+/// handle of what it did not draw.
+/// About a fifth of a second's drawing.
+inline constexpr int kDrawnWithoutProgress = 100;
 bool DrawFloorMembers(UcCadLink& link, FloorObject& floor, MemberKind kind, const DrawnMembers& stale);
 
 } // namespace kestrane

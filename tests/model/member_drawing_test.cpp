@@ -6,6 +6,7 @@
 #include "plugin/cad/ids.h"
 #include "support/cad/test_cad.h"
 #include "support/members/test_site.h"
+#include "support/prompts/scripted_prompts.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,35 @@ TEST(MemberDrawing, AHandleKeptFromAnotherDrawingLeavesWhatItNamesHereAlone)
     EXPECT_TRUE(cad.Db().FindGroup(group));
     EXPECT_EQ(LinkedHatches(cad), (std::map<MemberId, int>{{g1.GetId(), 1}}));
     EXPECT_NE(g1.GetEntityHandle(), ToEntId(line));
+}
+
+TEST(MemberDrawing, TheUserStopsTheDrawingAtItsProgressAndTheObjectsNotDrawnKeepNoHandle)
+{
+    TestSite site;
+    TestCad cad;
+    ScriptedPrompts prompts;
+    constexpr int kCount = kDrawnWithoutProgress;
+    std::vector<QoTestMember*> members;
+    for (int i = 0; i < kCount; ++i)
+        members.push_back(&site.AddMember(1, u"G%1"_s.arg(i + 1), {1000.0 * i, 0}, true));
+    FloorObject& floor = site.GetFloor(1);
+    ASSERT_TRUE(Draw(cad, floor, GetDrawnMembers(floor, kTestKind)));
+    const DrawnMembers before = GetDrawnMembers(floor, kTestKind);
+    ASSERT_EQ(before.plans.GetCount(), kCount);
+
+    // The first drawing took a step for the members and one for each plan. This one passes the members'
+    // step and the first plan's, and is stopped at the second plan's, once that plan is drawn.
+    prompts.WillCancelProgressAfter(kCount + 1 + 2);
+    EXPECT_FALSE(Draw(cad, floor, before));
+    for (int i = 0; i < kCount; ++i) {
+        const RbObject* rebar = floor.FindRbObject(members[i]);
+        ASSERT_TRUE(rebar);
+        EXPECT_EQ(rebar->GetEntityHandle().IsNone(), i >= 2) << i;
+        EXPECT_FALSE(members[i]->GetEntityHandle().IsNone()) << "the members are drawn first";
+    }
+    EXPECT_EQ(GetDrawnMembers(floor, kTestKind).plans.GetCount(), 2);
+    for (const UcEntId plan : before.plans)
+        EXPECT_FALSE(cad.Db().FindGroup(ToObjectId(plan))) << "the old plans are gone";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "members/wall/rb_wall.h"
 #include "model/member_link.h"
 #include "model/pour_area.h"
+#include "platform/prompts.h"
 #include "rebar/rebar.h"
 #include "settings/drawing/drawing_environment.h"
 #include "shop/member/shop_draw_page.h"
@@ -20,12 +21,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 
 namespace kestrane {
 
 namespace {
 
+const QString kProgressTitle = QStringLiteral("벽 배근도");
 constexpr double kClipTolerance = 10;
 constexpr double kClipStep = -1000;
 constexpr double kClosedTolerance = 0.1;
@@ -316,11 +319,12 @@ void AddGroupBarTables(ShopDrawPage& page, int group, const UcPoint& at)
     page.AddBarLegend(all, where);
 }
 
-void DrawSheetCell(UcCadLink& link, ShopDrawPage& page, int kind, int group, const UcPoint& at,
+bool DrawSheetCell(UcCadLink& link, ShopDrawPage& page, int kind, int group, const UcPoint& at,
                    const WallSheetCells& cells)
 {
     page.Reset();
     const PointList earlier = page.takenPoints;
+    const std::optional<UcEntId> before = GetLastEnt(link);
     page.DrawA1Sheet(link, at, sheet_kind::kWall, cells.maxFck, page.fitFactor, kNumberPages);
     Pump(kPumpMs);
     for (RbObject* object : page.rebarObjects) {
@@ -331,6 +335,12 @@ void DrawSheetCell(UcCadLink& link, ShopDrawPage& page, int kind, int group, con
         LoadWallTagOptions(page, *wall);
         wall->DrawRebar(page, kind, cells.index);
         wall->ApplySavedTagPlaces(page.maker, c, kind, GetWallTagKey(page));
+        if (cells.progress && !cells.progress->Step()) {
+            page.maker.Clear();
+            if (before)
+                EraseEntsAfter(link, *before, {.purge = true});
+            return false;
+        }
     }
     if (kind == wall_sheet_kind::kVertical)
         DedupCrossingTags(page, earlier);
@@ -353,6 +363,7 @@ void DrawSheetCell(UcCadLink& link, ShopDrawPage& page, int kind, int group, con
     if (marker)
         EraseEntsAfter(link, *marker, {.layers = kTempLayer});
     page.maker.Clear();
+    return true;
 }
 
 bool DrawWallSheet(UcCadLink& link, ShopDrawPage& page, const UcPoint& basePoint)
@@ -391,13 +402,24 @@ bool DrawWallSheet(UcCadLink& link, ShopDrawPage& page, const UcPoint& basePoint
     page.takenPoints.RemoveAll();
     page.pageOption = 1;
     WallSheetIndex index(page);
-    const WallSheetCells cells{
-        .background = &background, .basePoint = basePoint, .maxFck = maxFck, .index = &index};
+    const int walls = static_cast<int>(std::ranges::count_if(page.rebarObjects, [](RbObject* object) {
+        return AsWall(object) != nullptr;
+    }));
+    const std::unique_ptr<Progress> progress =
+        CurrentPrompts().BeginProgress(kProgressTitle, walls * static_cast<int>(kinds.size()));
+    const WallSheetCells cells{.background = &background,
+                               .basePoint = basePoint,
+                               .maxFck = maxFck,
+                               .index = &index,
+                               .progress = progress.get()};
     const double gap = kWallFrameGap * page.sheet.sheetWidth;
     UcPoint at = page.origin;
     for (const int kind : kinds) {
         for (const int group : groups) {
-            DrawSheetCell(link, page, kind, group, at, cells);
+            if (!DrawSheetCell(link, page, kind, group, at, cells)) {
+                page.Reset();
+                return false;
+            }
             at.x += page.sheet.sheetWidth + gap;
         }
         at = {page.origin.x, at.y - page.sheet.sheetHeight - gap, 0};

@@ -16,6 +16,7 @@
 
 namespace kestrane {
 
+class Progress;
 class QoWall;
 class RbWall;
 class ShopDrawPage;
@@ -99,10 +100,13 @@ struct WallSheetCells {
     UcPoint basePoint;
     int maxFck = 0;
     WallSheetIndex* index = nullptr;
+    /// Stepped once for each wall drawn; none shows nothing.
+    Progress* progress = nullptr;
 };
 
-/// 0 when nothing was drawn: no wall inside the clip region, or the placement given up. Members are
-/// measured from `basePoint` in the drawing.
+/// 0 when nothing was drawn: no wall inside the clip region, or the placement given up; also when the user
+/// stopped its progress, which keeps the frames drawn before. Members are measured from `basePoint` in the
+/// drawing.
 bool DrawWallSheet(UcCadLink& link, ShopDrawPage& page, const UcPoint& basePoint = {});
 /// The walls kept for the sheet, in order; `groups` their drawing groups ascending, `maxFck` raised to the
 /// largest strength. False when no wall is kept.
@@ -110,8 +114,9 @@ bool CollectSheetWalls(ShopDrawPage& page, std::vector<int>& groups, int& maxFck
 /// The plan under the walls, read from the drawing without members, temporary marks or count-bar dots;
 /// false without one, the drawing left as it was.
 bool PrepareSheetArea(UcCadLink& link, ShopDrawPage& page, const UcPoint& basePoint, UcEntList& background);
-/// One frame of the sheet at `at`: the group's walls of the kind, their saved tag places applied.
-void DrawSheetCell(UcCadLink& link, ShopDrawPage& page, int kind, int group, const UcPoint& at,
+/// One frame of the sheet at `at`: the group's walls of the kind, their saved tag places applied. False,
+/// and the frame not drawn, when the user stopped the progress.
+bool DrawSheetCell(UcCadLink& link, ShopDrawPage& page, int kind, int group, const UcPoint& at,
                    const WallSheetCells& cells);
 /// The width-fixing and support bar tables of the group's walls, below the frame at `at`.
 void AddGroupBarTables(ShopDrawPage& page, int group, const UcPoint& at);

@@ -369,6 +369,31 @@ TEST_F(WallSheet, RowsFollowTheKindsAndColumnsTheGroupsAFrameAndAGapApart)
         }
 }
 
+TEST_F(WallSheet, StoppedAtItsProgressTheSheetKeepsTheFramesDrawnBeforeAndNoPartOfTheNext)
+{
+    MakeWall({0, 0, 0}, {4000, 0, 0}).group = 0;
+    MakeWall({0, 3000, 0}, {4000, 3000, 0}).group = 1;
+    MakeWall({0, 6000, 0}, {4000, 6000, 0}).group = 2;
+    ShopDrawPage page = MakePage(drawing_kind::kColumnOrVerticalBars | drawing_kind::kTopDowels);
+    ScriptedPrompts prompts;
+    // A step for each wall of each frame: the first row and the next row's first frame.
+    prompts.WillCancelProgressAfter(4);
+    test::TestCad cad;
+    cad.user.Click({0, 0});
+    EXPECT_FALSE(cad.FromCommand([&] { return DrawWallSheet(cad.link, page); }));
+
+    const std::vector<UcPoint> titles = FrameTitles(cad);
+    EXPECT_EQ(titles.size(), 4 * kTitlesPerFrame);
+    const double width = page.sheet.sheetWidth;
+    const double height = page.sheet.sheetHeight;
+    const auto inSecondRow = [&](const UcPoint& p) { return p.y < -height; };
+    const auto pastFirstColumn = [&](const UcPoint& p) { return p.x > 1.05 * width; };
+    EXPECT_EQ(std::ranges::count_if(titles, inSecondRow), kTitlesPerFrame);
+    EXPECT_EQ(std::ranges::count_if(titles, [&](const UcPoint& p) { return inSecondRow(p) && pastFirstColumn(p); }),
+              0)
+        << "the frame being drawn is taken back";
+}
+
 TEST_F(WallSheet, AGivenUpPlacementDrawsNothingAndGroupsNoBackground)
 {
     MakeWall({0, 0, 0}, {4000, 0, 0});
