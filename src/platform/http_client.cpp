@@ -149,11 +149,6 @@ void HttpFireAndForget::DropPending()
     }
 }
 
-int HttpFireAndForget::PendingCount() const
-{
-    return static_cast<int>(state_->pending.size());
-}
-
 std::optional<QString> HttpGetText(const QUrl& url, const HttpSettings& settings)
 {
     const HttpResponse response = HttpClient(settings).Get(url);

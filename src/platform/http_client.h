@@ -76,7 +76,6 @@ public:
 
     void Send(const QUrl& url);
     void DropPending();
-    int PendingCount() const;
 
 private:
     struct State;

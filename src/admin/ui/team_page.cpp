@@ -511,14 +511,4 @@ void CSubViewTeam::OnAccountDoubleClicked(int row, int col)
         ModifyAccount();
 }
 
-QString CSubViewTeam::LoginPeriodText() const
-{
-    return loginLabel_->text();
-}
-
-QString CSubViewTeam::WorkPeriodText() const
-{
-    return workLabel_->text();
-}
-
 } // namespace kestrane

@@ -56,8 +56,6 @@ public:
     CSubGridWnd2& Accounts() { return *accounts_; }
     CSubGridWnd2& Logins() { return *logins_; }
     CSubGridWnd2& Works() { return *works_; }
-    QString LoginPeriodText() const;
-    QString WorkPeriodText() const;
     /// The account of a grid row; null for an empty row.
     const WorkerRow* AccountOfRow(int row) const;
 

@@ -270,12 +270,6 @@ void ObjectManagerSession::TakeEntityHandles(const FloorObject& floor)
         rbObjects_[static_cast<std::size_t>(i)]->SetEntityHandle(drawn[i]->GetEntityHandle());
 }
 
-std::vector<std::unique_ptr<QoObject>> ObjectManagerSession::TakeMembers()
-{
-    rbObjects_.clear();
-    return std::exchange(members_, {});
-}
-
 std::unique_ptr<QoObject> MergeIntoBuffer(MemberSpan members)
 {
     if (members.empty())

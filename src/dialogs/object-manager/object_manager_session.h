@@ -92,9 +92,6 @@ public:
     /// Gives the working copies the handles that the floor's objects were drawn with since.
     void TakeEntityHandles(const FloorObject& floor);
 
-    /// Hands over the working members, as the windowless mode does for the floor's supports.
-    std::vector<std::unique_ptr<QoObject>> TakeMembers();
-
 private:
     void FindTypesAgain();
     FloorObject* GetFloorObject(FileResult* result = nullptr) const;

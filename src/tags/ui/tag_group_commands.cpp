@@ -76,11 +76,6 @@ void RegisterTagGroupHandlers(TagGroup code, TagGroupHandlers handlers)
     Handlers()[code] = std::move(handlers);
 }
 
-void RegisterTagGroupEditor(TagGroup code, TagGroupEditorFactory factory)
-{
-    Handlers()[code].utilityEditor = std::move(factory);
-}
-
 const TagGroupHandlers* FindTagGroupHandlers(TagGroup code)
 {
     const auto found = Handlers().find(code);

@@ -111,8 +111,6 @@ TagGroupSelection SelectTagGroups(UcCadLink& link, const TagGroupPick& pick);
 
 /// Replaces what `code` had registered.
 void RegisterTagGroupHandlers(TagGroup code, TagGroupHandlers handlers);
-/// Only the tag utility's editor of `code`; the other handlers stay.
-void RegisterTagGroupEditor(TagGroup code, TagGroupEditorFactory factory);
 /// Null for a code that registered nothing.
 const TagGroupHandlers* FindTagGroupHandlers(TagGroup code);
 /// In ascending order of code.

@@ -143,11 +143,6 @@ void WallBarDialog::AddOption(QWidget* option)
         connect(box, &QAbstractButton::clicked, this, [this, option] { OnOptionButton(option); });
 }
 
-bool WallBarDialog::IsOption(const QWidget* widget) const
-{
-    return std::find(options_.begin(), options_.end(), widget) != options_.end();
-}
-
 void WallBarDialog::ConnectControls()
 {
     const auto onSelected = [this](QComboBox* list, auto handler) {

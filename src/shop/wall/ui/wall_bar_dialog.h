@@ -152,7 +152,6 @@ protected:
     /// Takes the bar data of the wall type `mark` on the floor of the member list; false when it has none.
     virtual bool TakeMemberData() { return false; }
     /// Options that the refresh re-enables; the frame disables them while a click is applied.
-    bool IsOption(const QWidget* widget) const;
     void AddOption(QWidget* option);
 
     // Showing and reading the shared values.
