@@ -490,6 +490,31 @@ bool DrawBalcony(PlanDesk& desk)
     return desk.Command([&] { return DrawBalconyRebar(desk.cad.link, page, {}); });
 }
 
+/// A mat or a flat slab of one region over the outline on the layer, that takes in what sits in it, with one
+/// rebar area of the type over the whole of it and the building's chair area.
+void AddAreaMember(PlanDesk& desk, MemberKind kind, const QString& layer, const QString& mark, int thickness)
+{
+    const PointList outline = desk.OutlineOnLayer(layer);
+    const MbFootType* type = GetAreaTypeList(kind)->FindMark(mark);
+    ASSERT_TRUE(type && !outline.IsEmpty() && thickness > 0)
+        << mark.toStdString() << (type ? "" : ": no type") << ", " << outline.GetCount() << " points, " << thickness;
+    auto* member = static_cast<QoFSlab*>(desk.Floor().AddMember(std::make_unique<QoFSlab>(true, kind)));
+    member->SetFloor(desk.FloorNo());
+    member->CreateRegion(outline, 0, thickness).name = mark;
+    member->AlignRegionVertices();
+    member->ImportAttachedMembers();
+    auto rebar = std::make_unique<RbFSlab>(kind);
+    rebar->AddMember(member);
+    RbShopPoly draft = rebar->MakeRebarAreaDraft(outline);
+    draft.typeMark = type->mark;
+    // The area's bars run along the drawing's axes unless the user turns them, as one does with the plan.
+    draft.angleLx += desk.TurnAngle();
+    draft.angleLy += desk.TurnAngle();
+    rebar->AddRebarArea(draft, outline, 0);
+    rebar->chairAreas.push_back(std::make_unique<RbRChPoly>(rebar->MakeChairArea(outline)));
+    desk.Floor().AddRbObject(std::move(rebar));
+}
+
 /// The foundation plan's mat M1 over its outline, with the pit that sits in it, picked by its outline and
 /// given its type's mark, attached as the mat window attaches it.
 void RecogniseMat(PlanDesk& desk)
@@ -504,31 +529,22 @@ void RecogniseMat(PlanDesk& desk)
     ASSERT_TRUE(pit) << desk.prompts.Texts().join(u" | "_s).toStdString();
     floor.AddRbObjectFor(floor.AddMember(std::move(pit)));
 
-    const PointList outline = desk.OutlineOnLayer(u"MAT"_s);
-    const MbFootType* type = GetAreaTypeList(MemberKind::Mat)->FindMark(u"M1"_s);
-    ASSERT_TRUE(type && !outline.IsEmpty());
-    auto* mat = static_cast<QoFSlab*>(floor.AddMember(std::make_unique<QoFSlab>()));
-    mat->SetFloor(desk.FloorNo());
-    mat->CreateRegion(outline, 0, type->depth).name = u"M1"_s;
-    mat->AlignRegionVertices();
-    mat->ImportAttachedMembers();
-    EXPECT_EQ(mat->pits.size(), 1u);
-    auto rebar = std::make_unique<RbFSlab>();
-    rebar->AddMember(mat);
-    RbShopPoly draft = rebar->MakeRebarAreaDraft(outline);
-    draft.typeMark = type->mark;
-    // The area's bars run along the drawing's axes unless the user turns them, as one does with the plan.
-    draft.angleLx += desk.TurnAngle();
-    draft.angleLy += desk.TurnAngle();
-    rebar->AddRebarArea(draft, outline, 0);
-    rebar->chairAreas.push_back(std::make_unique<RbRChPoly>(rebar->MakeChairArea(outline)));
-    floor.AddRbObject(std::move(rebar));
+    AddAreaMember(desk, MemberKind::Mat, u"MAT"_s, u"M1"_s, GetAreaTypeList(MemberKind::Mat)->FindMark(u"M1"_s)->depth);
+    EXPECT_EQ(static_cast<QoFSlab*>(desk.RebarOf(MemberKind::Mat).front()->GetFirstMember())->pits.size(), 1u);
+}
+
+/// The slab plan's flat-slab bay, its middle strip's bars over the whole bay.
+void RecogniseFlatSlab(PlanDesk& desk)
+{
+    const MbFootType* strip = GetAreaTypeList(MemberKind::FlatSlab)->FindMark(u"MS1"_s);
+    ASSERT_TRUE(strip);
+    AddAreaMember(desk, MemberKind::FlatSlab, u"FLATSLAB"_s, strip->mark, strip->depth);
 }
 
 /// The top face's sheet, then the bottom face's below it: every page of each.
-bool DrawMat(PlanDesk& desk)
+bool DrawAreaSheets(PlanDesk& desk, MemberKind kind)
 {
-    const std::vector<RbObject*> objects = desk.RebarOf(MemberKind::Mat);
+    const std::vector<RbObject*> objects = desk.RebarOf(kind);
     if (objects.size() != 1)
         return false;
     int pages = 0;
@@ -543,6 +559,16 @@ bool DrawMat(PlanDesk& desk)
         });
     }
     return pages > 0;
+}
+
+bool DrawMat(PlanDesk& desk)
+{
+    return DrawAreaSheets(desk, MemberKind::Mat);
+}
+
+bool DrawFlatSlab(PlanDesk& desk)
+{
+    return DrawAreaSheets(desk, MemberKind::FlatSlab);
 }
 
 struct KindRow {
@@ -568,6 +594,7 @@ const KindRow kKinds[] = {
     {"stair", "slab.dxf", kSlabFloor, PickStair, DrawStair},
     {"balcony", "slab.dxf", kSlabFloor, RecogniseBalcony, DrawBalcony},
     {"mat with its pit", "foundation.dxf", kFoundationFloor, RecogniseMat, DrawMat, kChairShape},
+    {"flat slab", "slab.dxf", kSlabFloor, RecogniseFlatSlab, DrawFlatSlab, kChairShape},
 };
 
 /// The tags' figures, and where the plan lay when its members were recognised.
