@@ -529,8 +529,12 @@ void RecogniseMat(PlanDesk& desk)
     ASSERT_TRUE(pit) << desk.prompts.Texts().join(u" | "_s).toStdString();
     floor.AddRbObjectFor(floor.AddMember(std::move(pit)));
 
-    AddAreaMember(desk, MemberKind::Mat, u"MAT"_s, u"M1"_s, GetAreaTypeList(MemberKind::Mat)->FindMark(u"M1"_s)->depth);
-    EXPECT_EQ(static_cast<QoFSlab*>(desk.RebarOf(MemberKind::Mat).front()->GetFirstMember())->pits.size(), 1u);
+    // The region as thick as the window offers it: the foundation's footing height.
+    AddAreaMember(desk, MemberKind::Mat, u"MAT"_s, u"M1"_s,
+                  desk.Floor().GetBuilding()->GetStoreyHeight(desk.FloorNo()));
+    const std::vector<RbObject*> mat = desk.RebarOf(MemberKind::Mat);
+    ASSERT_EQ(mat.size(), 1u);
+    EXPECT_EQ(static_cast<QoFSlab*>(mat.front()->GetFirstMember())->pits.size(), 1u);
 }
 
 /// The slab plan's flat-slab bay, its middle strip's bars over the whole bay.
