@@ -20,6 +20,7 @@
 #include "members/column/ui/column_editor.h"
 #include "members/footing/footing_kinds.h"
 #include "members/footing/ui/footing_sheets.h"
+#include "members/footing/ui/iso_footing_editor.h"
 #include "members/footing/ui/pit_command.h"
 #include "members/girder/ui/girder_editor.h"
 #include "members/mat/mat_kinds.h"
@@ -52,6 +53,7 @@ void RegisterFeatures(CommandTable& table)
     RegisterRampEditor();
     RegisterFootingKinds();
     RegisterFootingEditor();
+    RegisterIsoFootingEditor();
     RegisterPitCommand(table);
     RegisterMatKinds();
     RegisterSlabDrawingPages();

@@ -7,6 +7,9 @@
 
 #include "base/floor_code.h"
 #include "cadlink/table_requests.h"
+#include "dialogs/object-manager/member_kind_editors.h"
+#include "dialogs/object-manager/object_manager_dialog.h"
+#include "dialogs/object-manager/object_manager_session.h"
 #include "drafting/schedule_tables/member_table_maker.h"
 #include "geometry/poly_set.h"
 #include "host/database/database.h"
@@ -16,6 +19,8 @@
 #include "members/footing/footing_kinds.h"
 #include "members/footing/footing_types.h"
 #include "members/footing/iso_scan.h"
+#include "members/footing/ui/footing_sheets.h"
+#include "members/footing/ui/iso_footing_editor.h"
 #include "members/girder/girder_scan.h"
 #include "members/girder/rb_girder.h"
 #include "members/mat/mat_area_types.h"
@@ -29,6 +34,10 @@
 #include "schedule/scan/schedule_scan.h"
 #include "support/cad/test_cad.h"
 #include "support/members/test_site.h"
+#include "support/prompts/scripted_prompts.h"
+#include "support/widgets/driver.h"
+
+#include <QPushButton>
 
 #include <QFileInfo>
 
@@ -146,6 +155,45 @@ TEST_F(SampleBuilding, TheFoundationPlansFootingsAreRecognisedWithTheirMarksSize
     }
     EXPECT_EQ(found, 3);
     EXPECT_EQ(marks, (Marks{{u"F1"_s, 1}, {u"F2"_s, 1}, {u"F3"_s, 1}}));
+}
+
+TEST_F(SampleBuilding, TheIsolatedFootingManagerOnTheFoundationFloorPicksAndScansItsFootings)
+{
+    RegisterFootingEditor();
+    RegisterIsoFootingEditor();
+    site_.GetBuilding().settings.footingScan = stored_->settings.footingScan;
+    CObjectManagerDlg manager(site_.GetBuilding(), kFoundationFloor, MemberKind::IsolatedFooting);
+    Show(manager);
+    EXPECT_TRUE(Find<QPushButton>(manager, "pick")->isEnabled());
+    EXPECT_TRUE(Find<QPushButton>(manager, "scan")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>(manager, "check")->isEnabled()) << "nothing to check yet";
+    CheckLooks(manager, u"isolated_footing_manager"_s);
+
+    bool sheetShown = false;
+    {
+        const ModalScript script({[&](QWidget& sheet) {
+            EXPECT_EQ(sheet.windowTitle(), u"자동스캔"_s);
+            sheetShown = true;
+            SelectAll();
+            Click(sheet, "ok");
+        }});
+        Click(manager, "scan");
+    }
+    EXPECT_TRUE(sheetShown);
+    Marks marks;
+    const MemberList members = manager.Session().GetMembers();
+    for (const QoObject* member : members) {
+        ++marks[member->GetName()];
+        EXPECT_EQ(member->GetFloor(), kFoundationFloor);
+        EXPECT_TRUE(member->CheckMemberDB(MemberCheckMode::WithReason).passed) << member->GetName().toStdString();
+    }
+    EXPECT_EQ(marks, (Marks{{u"F1"_s, 1}, {u"F2"_s, 1}, {u"F3"_s, 1}}));
+    EXPECT_TRUE(Find<QPushButton>(manager, "check")->isEnabled());
+    CheckLooks(manager, u"isolated_footing_manager_scanned"_s);
+    ScriptedPrompts prompts;
+    prompts.WillAnswer(Answer::No);
+    Click(manager, "cancel");
+    UnregisterMemberKindEditor(MemberKind::IsolatedFooting);
 }
 
 TEST_F(SampleBuilding, TheFoundationPlansWallsAreRecognisedWithTheirMarksBesideAndOverTheOpening)

@@ -1,6 +1,7 @@
 #include "members/footing/ui/footing_sheets.h"
 
 #include "dialogs/object-manager/member_scan_forms.h"
+#include "dialogs/object-manager/member_scan_options_page.h"
 #include "members/footing/ui/footing_bars_page.h"
 #include "members/footing/ui/footing_flags_page.h"
 #include "members/footing/ui/footing_member_page.h"
@@ -8,6 +9,8 @@
 #include "members/footing/ui/iso_shear_page.h"
 #include "members/footing/ui/opening_pages.h"
 #include "members/footing/ui/pit_pages.h"
+#include "model/building_object.h"
+#include "model/project_object.h"
 #include "settings/std_settings_db.h"
 #include "widgets/dialogs/option_sheet.h"
 
@@ -85,6 +88,19 @@ void AddOpeningPages(COptionMainDlg& sheet, QoOPN& opening, RbOPN* rebar, Member
     sheet.AddPage(kFlagsKey, u"보강근"_s, new CRbOPNSub1Dlg(*rebar));
     // An empty mark after OK counts as a cancel for the caller; the sheet does not stop on it.
     sheet.stopOnRefusal = false;
+}
+
+bool ShowIsoScanSheet(QoISO& templateFooting, QWidget* parent)
+{
+    BuildingObject* building = GetCurrentBuilding();
+    if (!building)
+        return false;
+    COptionMainDlg sheet(u"자동스캔"_s, parent);
+    auto* options = new CRbScanOptDlg(*building, MemberKind::IsolatedFooting);
+    sheet.AddPage(kMembersKey, kMembersCaption);
+    sheet.AddPage(kMemberKey, u"독립기초"_s, new CRbISOSub0Dlg(templateFooting, options, false));
+    sheet.AddPage(u"12"_s, u"스캔옵션"_s, options);
+    return sheet.exec() == QDialog::Accepted;
 }
 
 void RegisterFootingEditor()

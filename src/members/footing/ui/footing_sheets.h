@@ -5,6 +5,7 @@
 
 #include "base/member_kind.h"
 
+class QWidget;
 
 namespace kestrane {
 
@@ -29,6 +30,10 @@ void AddLnfFootingPages(COptionMainDlg& sheet, QoLNF& footing, RbLNF* rebar, con
 void AddPitPages(COptionMainDlg& sheet, QoPIT& pit, RbPIT* rebar, bool memberEditorOpen);
 /// The pages of an opening's dialog "내부홀": the mark and, with a rebar object, its bars.
 void AddOpeningPages(COptionMainDlg& sheet, QoOPN& opening, RbOPN* rebar, MemberKind parentKind);
+
+/// "자동스캔": the template of the footings to be recognised, on its member page, and the building's
+/// recognition options. Whether OK closed it.
+bool ShowIsoScanSheet(QoISO& templateFooting, QWidget* parent = nullptr);
 
 /// The form of the footing recognition options on the scan page.
 void RegisterFootingEditor();

@@ -125,19 +125,11 @@ bool ShowTowerDialog(const QoFSlab&, QoTOW& tower, SheetAnchor anchor)
 
 bool ShowIsoAutoScanDialog(const QoFSlab& mat, QoISO& templateFooting)
 {
-    BuildingObject* building = GetCurrentBuilding();
-    if (!building)
-        return false;
     templateFooting.SetFloor(kCurrentFloor);
     templateFooting.SetTopLevel(0);
     templateFooting.SetHeight(0);
     templateFooting.SetFck(mat.GetOwnFck());
-    COptionMainDlg sheet(u"자동스캔"_s);
-    auto* options = new CRbScanOptDlg(*building, MemberKind::IsolatedFooting);
-    sheet.AddPage(u"1"_s, u"구조물"_s);
-    sheet.AddPage(u"11"_s, u"독립기초"_s, new CRbISOSub0Dlg(templateFooting, options, false));
-    sheet.AddPage(u"12"_s, u"스캔옵션"_s, options);
-    return sheet.exec() == QDialog::Accepted;
+    return ShowIsoScanSheet(templateFooting);
 }
 
 } // namespace kestrane
