@@ -313,6 +313,8 @@ void KestraneShell::OnLoggedIn(int serverIndex)
         if (const DrawingEnvironment* environment = core_.GetDrawingEnvironment())
             SendCadVariables(link, *environment);
         link.SendBare(LinkRequest::LoggedIn);
+        if (!local)
+            ClaimFunctionKeys();
         LoadCommandAliases();
         core_.CheckPluginVersion(main_.get());
     }
@@ -481,6 +483,15 @@ void KestraneShell::EndProgram(bool toldHost)
     }
     main_->hide();
     emit Finished();
+}
+
+void KestraneShell::ClaimFunctionKeys()
+{
+    // The plug-in keeps its keys only while it is loaded, so a new session claims them again.
+    for (const int key : {core_.settings.functionKey1, core_.settings.functionKey2}) {
+        if (key > 0)
+            SetPluginFlag(core_.GetLink(), key, true);
+    }
 }
 
 void KestraneShell::OnFunctionKey(int key)

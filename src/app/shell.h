@@ -127,6 +127,8 @@ private:
     void SayLoginFailure(Message message);
     /// What an operator's REG_END asks of this program: an update, or no more update checks.
     void TakeRegistrationEnd();
+    /// Has the plug-in pass on the function keys that the settings give a task.
+    void ClaimFunctionKeys();
     /// False when the kind has no window of its own. Needs a current building.
     bool OpenOwnWindow(MemberKind kind, QoObject* member, Placement placement);
     /// Where the member manager and the kinds' own windows open unless the user chose otherwise.

@@ -5,7 +5,9 @@
 // "시작시 보이기 (목록 있을때)" checked the manager shows itself at the next login, and "&Remove" drops the
 // marker. mem01's building copy goes up once a site, and again from the upload manager after he
 // added 4F; mem02 is offered it once his file is three minutes older, refused while it is damaged, takes it
-// with its 4F, and is offered nothing once he unchecked the automatic check.
+// with its 4F, and is offered nothing once he unchecked the automatic check; in the host his program, which
+// the plug-in starts, still opens the copies' window for 515 typed on the host's command line, and shows the
+// upload manager for the function key that his settings give it.
 #include "roads/firm_desk.h"
 
 #include "admin/building_copy_check.h"
@@ -57,6 +59,14 @@ constexpr int kNotNewerSeconds = 179;
 /// How much older the own copy is made than the building file, past the age at which it goes up again.
 constexpr int kOldCopySeconds = 600;
 constexpr int kAddedFloor = 4;
+const QString kCopiesTitle = u"BUILDING DB를 서버에서 가져오기"_s;
+/// The palette, docked in the host, once its program has logged in and takes commands.
+const QString kPaletteInHost = u"QTV_COMMAND1"_s;
+/// The dispatcher's number of the window of the building's copies, as the host's LISP passes it on.
+const QString kCopiesCommandLine = u"(LkFunc 515)"_s;
+/// The upload manager's function key that the member's settings keep, F6, and its key on the keyboard.
+constexpr int kUploadManagerKey = 117;
+const QString kUploadManagerKeyName = u"F6"_s;
 const QString kSiteInfoFile = u"Kestrane.info"_s;
 /// The info file's line of the flag that the own copies of the site went up.
 constexpr int kUploadDoneLine = 5;
@@ -188,6 +198,19 @@ protected:
         EXPECT_FALSE(desk_.IsShown(kNewerCopyTitle)) << desk_.Account().toStdString();
         ASSERT_NO_FATAL_FAILURE(KeysIn(kBuildingManagerTitle, {u"Escape"_s}));
         ASSERT_TRUE(desk_.AwaitGone(kBuildingManagerTitle, kStepMs)) << desk_.Account().toStdString();
+    }
+
+    /// Gives the upload manager the function key in the member's settings, as the system page stores it.
+    static bool SetUploadManagerKey(const Computer& member, int key)
+    {
+        QString settings = ReadTextFile(member.SettingsFile()).value_or(QString());
+        const QString line = u"FUNKEY1=%1"_s.arg(key);
+        static const QRegularExpression kStored(u"^FUNKEY1=.*$"_s, QRegularExpression::MultilineOption);
+        if (settings.contains(kStored))
+            settings.replace(kStored, line);
+        else
+            settings.replace(u"[Main]\n"_s, u"[Main]\n"_s + line + u'\n');
+        return settings.contains(line) && WriteTextFile(member.SettingsFile(), settings);
     }
 
     static bool SetModified(const QString& path, const QDateTime& time)
@@ -449,6 +472,27 @@ TEST_P(CopiesAndUploads, AColleaguesCopyThreeMinutesNewerIsOfferedAsTheBuildingO
     ASSERT_NO_FATAL_FAILURE(AwaitTheFloor(colleague));
     ASSERT_NO_FATAL_FAILURE(AwaitNothingOffered());
     CloseProgram(unchecked);
+
+    // In the host, where the plug-in starts his program on the building it had open, the check stays off
+    // and 515 typed on the host's command line still opens the window of the copies, with mem01's.
+    ASSERT_TRUE(SetUploadManagerKey(colleague, kUploadManagerKey));
+    computers_->StartHost(colleague, desk_.Plan());
+    ASSERT_TRUE(desk_.AwaitShown(kPaletteInHost, kStepMs)) << desk_.Account().toStdString();
+    ASSERT_TRUE(desk_.AwaitShown(kHostTitle, kStepMs)) << desk_.Account().toStdString();
+    const QByteArray inHost = ReadWholeFile(own).value_or(QByteArray());
+    ASSERT_TRUE(desk_.TypeInHost(kCopiesCommandLine));
+    ASSERT_TRUE(desk_.AwaitShown(kCopiesTitle, kStepMs)) << desk_.Account().toStdString();
+    desk_.Picture(u"copies-asked-in-host"_s);
+    EXPECT_FALSE(ReadAutoCheck(option)) << "the window leaves the check as it was";
+    ASSERT_TRUE(desk_.Keys(kCopiesTitle, {u"Escape"_s}));
+    ASSERT_TRUE(desk_.AwaitGone(kCopiesTitle, kStepMs)) << desk_.Account().toStdString();
+    EXPECT_EQ(ReadWholeFile(own).value_or(QByteArray()), inHost) << "nothing taken without 가져오기";
+
+    // The function key that his settings give the upload manager, pressed in the host, shows it.
+    ASSERT_TRUE(desk_.Keys(kHostTitle, {kUploadManagerKeyName}));
+    ASSERT_TRUE(desk_.AwaitShown(kUploadTitle, kStepMs)) << desk_.Account().toStdString();
+    desk_.Picture(u"copies-upload-manager-by-key"_s);
+    ASSERT_NO_FATAL_FAILURE(CloseUploadManager());
 }
 
 INSTANTIATE_TEST_SUITE_P(, CopiesAndUploads, kBothServerDatabases, ServerDatabaseName);

@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
+#include <signal.h>
+
 #include <gtest/gtest.h>
 
 namespace kestrane::test {
@@ -21,6 +25,17 @@ const QString kTypingDelay = u"30"_s;
 /// The login window's ID box, in its pixels.
 constexpr int kIdBoxX = 207;
 constexpr int kIdBoxY = 71;
+
+/// The desk's display with the computer's home, whose folders the programs take for their own.
+QProcessEnvironment ComputerEnvironment(const Desk& desk, const Computer& computer)
+{
+    QProcessEnvironment environment = desk.Environment();
+    environment.insert(u"HOME"_s, computer.home);
+    environment.insert(u"TMPDIR"_s, computer.home + u"/tmp"_s);
+    environment.remove(u"XDG_CONFIG_HOME"_s);
+    environment.remove(u"XDG_DATA_HOME"_s);
+    return environment;
+}
 
 } // namespace
 
@@ -53,11 +68,37 @@ WorkerComputers::WorkerComputers(Desk& desk, QString folder) : desk_(desk), fold
 
 WorkerComputers::~WorkerComputers()
 {
+    for (auto& process : hosts_)
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished();
+        }
+    // A host's program was started by its plug-in, not by us; it is ended by its own id all the same.
+    for (const qint64 pid : ProgramsOfHosts())
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
     for (auto& program : programs_)
         if (program->state() != QProcess::NotRunning) {
             program->kill();
             program->waitForFinished();
         }
+}
+
+std::vector<qint64> WorkerComputers::ProgramsOfHosts() const
+{
+    const QString programs = QDir(folder_).absolutePath() + u'/';
+    std::vector<qint64> found;
+    for (const QString& entry : QDir(u"/proc"_s).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        QFile command(u"/proc/%1/cmdline"_s.arg(entry));
+        if (!number || !command.open(QIODevice::ReadOnly))
+            continue;
+        const QString first = QFile::decodeName(command.readAll().split('\0').value(0));
+        const bool started = std::ranges::any_of(programs_, [pid](const auto& program) { return program->processId() == pid; });
+        if (first.startsWith(programs) && first.endsWith(u"/program/Kestrane"_s) && !started && IsRunning(pid))
+            found.push_back(pid);
+    }
+    return found;
 }
 
 Computer WorkerComputers::Make(const QString& name, int port, const QString& settings) const
@@ -78,16 +119,27 @@ Computer WorkerComputers::Make(const QString& name, int port, const QString& set
 QProcess& WorkerComputers::Start(const Computer& computer, const QString& argument)
 {
     auto& program = programs_.emplace_back(std::make_unique<QProcess>());
-    QProcessEnvironment environment = desk_.Environment();
-    environment.insert(u"HOME"_s, computer.home);
-    environment.insert(u"TMPDIR"_s, computer.home + u"/tmp"_s);
-    environment.remove(u"XDG_CONFIG_HOME"_s);
-    environment.remove(u"XDG_DATA_HOME"_s);
-    program->setProcessEnvironment(environment);
+    program->setProcessEnvironment(ComputerEnvironment(desk_, computer));
     program->setProcessChannelMode(QProcess::MergedChannels);
     program->start(computer.ProgramFolder() + u"/Kestrane"_s, {argument});
     program->waitForStarted();
     return *program;
+}
+
+QProcess& WorkerComputers::StartHost(const Computer& computer, const QString& drawing)
+{
+    for (const QString& file : {u"Drafter"_s, u"QoEdit.so"_s}) {
+        const QString installed = computer.ProgramFolder() + u'/' + file;
+        if (!QFileInfo::exists(installed)) {
+            EXPECT_TRUE(QFile::copy(ProgramPath(file), installed)) << file.toStdString();
+        }
+    }
+    auto& host = hosts_.emplace_back(std::make_unique<QProcess>());
+    host->setProcessEnvironment(ComputerEnvironment(desk_, computer));
+    host->setProcessChannelMode(QProcess::MergedChannels);
+    host->start(computer.ProgramFolder() + u"/Drafter"_s, {u"--load"_s, u"QoEdit.so"_s, drawing});
+    host->waitForStarted();
+    return *host;
 }
 
 bool WorkerComputers::LogIn(const QString& id, const QString& password, bool automatic, QString* failed) const

@@ -48,6 +48,9 @@ public:
     Computer Make(const QString& name, int port, const QString& settings = {}) const;
     /// The program of that computer with its one argument ("@0" for the first server).
     QProcess& Start(const Computer& computer, const QString& argument);
+    /// The host of that computer on `drawing`, with the plug-in laid beside the program as an installation
+    /// lays them, so that the plug-in starts that program, which logs in with the login it saved.
+    QProcess& StartHost(const Computer& computer, const QString& drawing);
     /// Types the ID and the password into the login window, ticks "자동 로그인" when asked, and logs in;
     /// false, with what went wrong, when a step failed.
     bool LogIn(const QString& id, const QString& password, bool automatic, QString* failed = nullptr) const;
@@ -55,9 +58,13 @@ public:
     bool Close(QProcess& program) const;
 
 private:
+    /// The programs that the computers' hosts started, by their process ids.
+    std::vector<qint64> ProgramsOfHosts() const;
+
     Desk& desk_;
     QString folder_;
     std::vector<std::unique_ptr<QProcess>> programs_;
+    std::vector<std::unique_ptr<QProcess>> hosts_;
 };
 
 } // namespace kestrane::test
