@@ -42,6 +42,7 @@ int RbWall::PreviewDrawing(UcCadLink& link)
     source.floor = GetFloor();
     source.storeyHeight = storeyHeight;
     source.fck = GetFck();
+    source.mark = GetTypeMark();
     source.memberType = wallType;
     source.wallBars = scheduleRebar;
     source.shopEnts = &page.maker;

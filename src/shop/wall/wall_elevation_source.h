@@ -24,6 +24,8 @@ struct WallElevationSource {
     int floor = 0;
     int storeyHeight = 0;
     int fck = 0;
+    /// The mark of the wall's type, which a message about it names.
+    QString mark;
     /// The schedule's, for this command only.
     const MbWallType* memberType = nullptr;
     const MbWallType* secondType = nullptr;

@@ -81,6 +81,13 @@ struct BalconyManager : testing::Test {
         return Editor().makeRebar(context, members);
     }
 
+    /// The rebar sheet accepted as it opens.
+    NewRbObjects MakeRebarAsOffered(std::vector<QoObject*> members)
+    {
+        ModalScript make({[](QWidget& window) { Click(window, "ok"); }});
+        return MakeRebar(std::move(members));
+    }
+
     /// The wall menu of the objects, then the balcony drawing page with the drawing type as the menu gave
     /// it, and OK.
     bool DrawFromWallMenu(std::vector<RbObject*> objects, const QString& entry)
@@ -200,11 +207,7 @@ TEST_F(BalconyManager, TheBalconyManagerDrawsItsParapetInPlanAndInElevation)
     tall.floors = FloorSet::All();
     GetSchedules(fixture.site.GetBuilding().settings).balconies.AddCopy(tall);
     QoBalcony& balcony = AddBalcony(u"WB2"_s);
-    NewRbObjects made;
-    {
-        ModalScript make({[](QWidget& window) { Click(window, "ok"); }});
-        made = MakeRebar({&balcony});
-    }
+    NewRbObjects made = MakeRebarAsOffered({&balcony});
     ASSERT_EQ(made.size(), 1u);
     std::vector<RbObject*> objects{made[0].get()};
     const MemberCommandContext context{.link = cad.link, .floor = WallSite::kFloor};
@@ -231,6 +234,28 @@ TEST_F(BalconyManager, TheBalconyManagerDrawsItsParapetInPlanAndInElevation)
     EXPECT_GT(cad.Db().Entities().size(), planned) << "kind 200";
     EXPECT_TRUE(
         drafter::test::SaveDrawingPicture(cad.Db(), u"balcony_plan_and_elevation"_s, {1600, 1100}, 0.01));
+}
+
+TEST_F(BalconyManager, TheSheetsDefaultElevationOfAParapetInOneBandSaysThatItHasNone)
+{
+    // The usual type's parapet is one hoop through its floor's slab: no part under the next floor's.
+    QoBalcony& balcony = AddBalcony(u"WB1"_s);
+    NewRbObjects made = MakeRebarAsOffered({&balcony});
+    ASSERT_EQ(made.size(), 1u);
+    std::vector<RbObject*> objects{made[0].get()};
+    const MemberCommandContext context{.link = cad.link, .floor = WallSite::kFloor};
+    listed.Add(&balcony);
+    GetEditState().listedMembers = &listed;
+    ModalScript elevation({[](QWidget& window) {
+        EXPECT_TRUE(Find<QAbstractButton>(window, "elevation")->isChecked()) << "the default";
+        Click(window, "ok");
+    }});
+    cad.user.Click({0, 0});
+    cad.InCommand([&] { Editor().drawRebar(context, objects); });
+    EXPECT_TRUE(cad.Db().Entities().empty());
+    ASSERT_EQ(prompts.Messages().size(), 1u) << "never nothing";
+    EXPECT_TRUE(prompts.Messages().front().text.contains(u"WB1"_s));
+    EXPECT_TRUE(prompts.Messages().front().text.contains(u"평면 배근도"_s));
 }
 
 } // namespace
