@@ -177,9 +177,9 @@ QWidget* CVyShopFSlabDlg::MakeVariableGroup()
     Watch(ratio, &QComboBox::currentTextChanged);
     auto* longest = Editable(MakeNumberList("maxVariableLength", {1500, 2000, 2500}));
     Bind(longest, OptionField(&FSlabShopOptions::maxVariableLength));
-    return Group(u"가변단면"_s, Form({{u"최소 적용길이 :"_s, least},
-                                     {u"최소 가변비율 :"_s, ratio},
-                                     {u"최대 가변길이 :"_s, longest}}));
+    return Group(u"변화구간 옵션"_s, Form({{u"최소 적용길이 :"_s, least},
+                                           {u"최소 가변비율 :"_s, ratio},
+                                           {u"최대 가변길이 :"_s, longest}}));
 }
 
 int CVyShopFSlabDlg::TopBarOption() const
