@@ -43,8 +43,6 @@ constexpr Spot kBalconyPlanChoice{243, 210};
 const QString kParapetCorner = u"7000,-2100"_s;
 const QString kParapetOtherCorner = u"14600,-1500"_s;
 const QString kRampManagerTitle = u"부재관리 - 경사로 .*"_s;
-/// "부재선택 ..", at the top of the manager's buttons.
-constexpr Spot kPickMembers{568, 21};
 /// The ramp of the slab plan: a point on either side, and one on its start line.
 const QString kRampSide = u"28200,6000"_s;
 const QString kRampOtherSide = u"31700,6000"_s;
@@ -97,21 +95,6 @@ protected:
         AwaitPrompt();
         Type(point);
         ASSERT_TRUE(desk_.AwaitShown(kBalconyManagerTitle, kStepLimitMs));
-    }
-
-    /// The ramp picked by a point on either side and one on its start line, with the mark that the manager
-    /// offers; Enter at the next ramp's first side ends the picks.
-    void PickRamp()
-    {
-        Click(kRampManagerTitle, kPickMembers);
-        AwaitPrompt();
-        for (const QString& point : {kRampSide, kRampOtherSide, kRampStart}) {
-            Type(point);
-            ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
-            QThread::msleep(kPromptMs);
-        }
-        ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
-        ASSERT_TRUE(desk_.AwaitShown(kRampManagerTitle, kStepLimitMs));
     }
 
     /// From the manager's OK, which saves the floor, to the files of the cutting plan: the drawing in view
@@ -206,7 +189,8 @@ TEST_F(BuildingRoad, TheSlabPlansRampFromThePlanToTheCuttingPlan)
     TurnOnQuantityFile();
 
     Choose(u"경사로 관리"_s, kRampManagerTitle);
-    PickRamp();
+    // A point on either side and one on its start line.
+    PickByPoints(kRampManagerTitle, {kRampSide, kRampOtherSide, kRampStart});
     ASSERT_FALSE(HasFatalFailure());
     Picture(u"26-ramp"_s, kRampManagerTitle);
     // The ramp's rebar object comes without a window of its own.

@@ -131,7 +131,10 @@ TEST(ProcessEnd, AHostKilledWhileItSavesTheDrawingLeavesTheOldOrTheNewDrawingWho
     EXPECT_EQ(again.state(), QProcess::Running);
 }
 
-/// A member manager that saves its floor, with what the user scans into it first.
+/// How the user takes the members into the manager.
+enum class Take { Scan, Outlines, Picks };
+
+/// A member manager that saves its floor, with what the user takes into it first.
 struct FloorSave {
     const char* name;
     QString command;
@@ -141,12 +144,10 @@ struct FloorSave {
     /// the framing plan, which opens on the palette's floor as the site was left.
     QString plan = {};
     int floor = 0;
-    /// The corners of the window that the user types; none for the scan's window round the framing plan,
-    /// clicked.
-    QString corner = {};
-    QString otherCorner = {};
-    /// Whether the manager takes its members from their outlines in that window rather than scanning it.
-    bool fromOutlines = false;
+    Take take = Take::Scan;
+    /// The points that the user types: the corners of the window, none for the scan's window round the
+    /// framing plan, clicked; or the points of the picks.
+    QStringList points = {};
 };
 
 enum class Killed { MainProgram, Host };
@@ -155,11 +156,14 @@ const FloorSave kFloorSaves[] = {
     {"Columns", u"기둥 관리"_s, kColumnManagerTitle},
     {"Girders", u"보 관리"_s, kGirderManagerTitle},
     // The foundation plan's walls stand on the first floor.
-    {"Walls", u"벽체 관리"_s, u"부재관리 - 벽체 .*"_s, manager::kWallButtons, u"foundation.dxf"_s, 1,
-     u"-2000,-2000"_s, u"16000,14000"_s},
-    // The slab plan's parapet, in front of its middle bay on the third floor.
+    {"Walls", u"벽체 관리"_s, u"부재관리 - 벽체 .*"_s, manager::kWallButtons, u"foundation.dxf"_s, 1, Take::Scan,
+     {u"-2000,-2000"_s, u"16000,14000"_s}},
+    // The slab plan's parapet, in front of its middle bay on the third floor, and its ramp by a point on
+    // either side and one on its start line.
     {"Balconies", u"발코니 난간 관리"_s, u"부재관리 - 발코니 난간 .*"_s, manager::kButtons, u"slab.dxf"_s, 3,
-     u"7000,-2100"_s, u"14600,-1500"_s, true},
+     Take::Outlines, {u"7000,-2100"_s, u"14600,-1500"_s}},
+    {"Ramps", u"경사로 관리"_s, u"부재관리 - 경사로 .*"_s, manager::kButtons, u"slab.dxf"_s, 3, Take::Picks,
+     {u"28200,6000"_s, u"31700,6000"_s, u"29000,0"_s}},
 };
 
 /// A floor saved by the member manager's OK, and a program killed while it saves.
@@ -175,12 +179,7 @@ protected:
         const qint64 first = AwaitLogin();
         ASSERT_NE(first, 0);
         Choose(save.command, save.title);
-        if (save.fromOutlines)
-            TakeFromOutlines(save.title, save.corner, save.otherCorner);
-        else if (save.corner.isEmpty())
-            ScanPlan(save.title);
-        else
-            ScanPlan(save.title, save.corner, save.otherCorner, save.buttons);
+        TakeMembers(save);
         ASSERT_FALSE(HasFatalFailure());
         const auto before = desk_.Digest();
         Click(save.title, save.buttons.ok);
@@ -220,6 +219,24 @@ protected:
         Choose(save.command, save.title);
         EXPECT_FALSE(desk_.IsShown(kMessageTitle)) << desk_.Account().toStdString();
         CloseManager(save.title, save.buttons);
+    }
+
+    void TakeMembers(const FloorSave& save)
+    {
+        switch (save.take) {
+        case Take::Scan:
+            if (save.points.isEmpty())
+                ScanPlan(save.title);
+            else
+                ScanPlan(save.title, save.points[0], save.points[1], save.buttons);
+            return;
+        case Take::Outlines:
+            TakeFromOutlines(save.title, save.points[0], save.points[1]);
+            return;
+        case Take::Picks:
+            PickByPoints(save.title, save.points);
+            return;
+        }
     }
 
     /// Puts the sample building's plan in place of the framing plan, with the palette on its floor.

@@ -207,6 +207,19 @@ void RoadTest::TakeFromOutlines(const QString& manager, const QString& corner, c
     ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
 }
 
+void RoadTest::PickByPoints(const QString& manager, const QStringList& points)
+{
+    Click(manager, manager::kPickMembers);
+    AwaitPrompt();
+    for (const QString& point : points) {
+        Type(point);
+        ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+        QThread::msleep(kPromptMs);
+    }
+    ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+    ASSERT_TRUE(desk_.AwaitShown(manager, kStepLimitMs));
+}
+
 void RoadTest::MakeRebar(const QString& manager, const manager::Buttons& buttons)
 {
     Click(manager, buttons.makeRebar);

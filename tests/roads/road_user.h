@@ -36,6 +36,8 @@ inline constexpr Spot kDrawRebar{568, 369};
 inline constexpr Spot kOk{482, 398};
 inline constexpr Spot kCancel{566, 398};
 inline constexpr Spot kFirstRow{149, 95};
+/// "부재선택 ..", at the top of the manager's buttons.
+inline constexpr Spot kPickMembers{568, 21};
 /// "외곽선 선택 ..", above the scan, where a manager offers it.
 inline constexpr Spot kFromOutlines{568, 49};
 
@@ -143,6 +145,9 @@ protected:
     /// The members that the manager takes from their closed outlines in a window typed by its corners, with
     /// the mark that it offers.
     void TakeFromOutlines(const QString& manager, const QString& corner, const QString& otherCorner);
+    /// The member that the manager's pick takes from the points typed in turn, each with Enter, with the mark
+    /// that it offers; Enter at the next member's first point ends the picks.
+    void PickByPoints(const QString& manager, const QStringList& points);
     /// Makes the rebar of every member the manager lists.
     void MakeRebar(const QString& manager, const manager::Buttons& buttons = manager::kButtons);
     /// Draws the rebar of the manager's first rebar object on a sheet placed at `point`.
