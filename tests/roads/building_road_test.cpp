@@ -6,14 +6,8 @@
 // drawn; each time the bending schedule of the drawn tags and its workbook, the totals and the cutting plan,
 // the files they leave read back by readers that are not the product's, and the bars held against figures
 // worked by hand.
-#include "roads/sample_site.h"
-#include "roads/schedule_road.h"
+#include "roads/building_road.h"
 #include "roads/worked_figures.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -25,104 +19,18 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QString kWallManagerTitle = u"부재관리 - 벽체 .*"_s;
 /// The fourth rebar object that the wall manager lists, the first W1's.
 constexpr Spot kFirstW1{94, 155};
-const QString kFoundationPlan = u"foundation.dxf"_s;
-/// The walls of the foundation plan stand on the first floor.
-constexpr int kWallFloor = 1;
 /// A window round the foundation plan's walls, as the user types its corners.
 const QString kWallsCorner = u"-2000,-2000"_s;
 const QString kWallsOtherCorner = u"16000,14000"_s;
-const QString kBalconyManagerTitle = u"부재관리 - 발코니 난간 .*"_s;
-const QString kSlabPlan = u"slab.dxf"_s;
-constexpr int kSlabFloor = 3;
-/// "평면 배근도" on the parapet's sheet.
-constexpr Spot kBalconyPlanChoice{243, 210};
 /// A window round the balcony's parapet in front of the middle bay, as the user types its corners.
 const QString kParapetCorner = u"7000,-2100"_s;
 const QString kParapetOtherCorner = u"14600,-1500"_s;
-const QString kRampManagerTitle = u"부재관리 - 경사로 .*"_s;
 /// The ramp of the slab plan: a point on either side, and one on its start line.
 const QString kRampSide = u"28200,6000"_s;
 const QString kRampOtherSide = u"31700,6000"_s;
 const QString kRampStart = u"29000,0"_s;
-/// Where the wall's sheet and the schedule go, right of the plan.
-const QString kSheetPoint = u"60000,0"_s;
-const QString kTablePoint = u"60000,-40000"_s;
-
-class BuildingRoad : public ScheduleRoad {
-protected:
-    /// The vertical bars of the wall in that row of the manager's rebar objects, drawn on a sheet placed at
-    /// `point`: the wall drawing menu that "배근도 작도 .." opens under the pointer offers its title, the
-    /// horizontal bars and then the vertical bars; after the placement the tags are shown for a look.
-    void DrawWallVerticalBars(Spot row, const QString& point)
-    {
-        Click(kWallManagerTitle, row);
-        Click(kWallManagerTitle, manager::kWallButtons.drawRebar);
-        QThread::msleep(kPromptMs);
-        ASSERT_TRUE(
-            desk_.Xdo({u"key"_s, u"--delay"_s, u"300"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Return"_s}));
-        ASSERT_TRUE(desk_.AwaitShown(kDrawingTitle, kStepLimitMs)) << "the wall's sheet";
-        Picture(u"17-wall-sheet-options"_s, kDrawingTitle);
-        Confirm(kDrawingTitle);
-        AwaitPrompt();
-        Type(point);
-        ASSERT_TRUE(desk_.AwaitShown(kWallManagerTitle, kStepLimitMs));
-    }
-
-    /// The sample building's plan of that name opened as the user's drawing, in place of the framing plan,
-    /// with the palette on `floor`.
-    void StartOnPlan(const QString& name, int floor)
-    {
-        const QString drawing = QFileInfo(desk_.Plan()).dir().filePath(name);
-        ASSERT_TRUE(QFileInfo::exists(drawing)) << drawing.toStdString();
-        ASSERT_TRUE(QFile::remove(desk_.Plan()) && QFile::copy(drawing, desk_.Plan()));
-        ASSERT_TRUE(SetStartFloor(floor));
-        StartOnSampleSite();
-    }
-
-    /// The first parapet's bars drawn in plan on a sheet placed at `point`, its sheet's "평면 배근도" chosen
-    /// in place of the elevation it offers.
-    void DrawBalconyPlan(const QString& point)
-    {
-        Click(kBalconyManagerTitle, manager::kFirstRow);
-        Click(kBalconyManagerTitle, manager::kDrawRebar);
-        ASSERT_TRUE(desk_.AwaitShown(kDrawingTitle, kStepLimitMs)) << "the parapet's sheet";
-        Click(kDrawingTitle, kBalconyPlanChoice);
-        Picture(u"23-balcony-sheet-options"_s, kDrawingTitle);
-        Confirm(kDrawingTitle);
-        AwaitPrompt();
-        Type(point);
-        ASSERT_TRUE(desk_.AwaitShown(kBalconyManagerTitle, kStepLimitMs));
-    }
-
-    /// From the manager's OK, which saves the floor, to the files of the cutting plan: the drawing in view
-    /// pictured, the bending schedule of every tag placed below the sheets, the totals and the cutting plan,
-    /// and every file they leave held against the others.
-    RoadReading FromTheManagersOk(const QString& manager, const manager::Buttons& buttons,
-                                  const QString& sheet, const QString& schedule)
-    {
-        CloseManager(manager, buttons);
-        if (HasFatalFailure())
-            return {};
-        Type(u"ZOOM"_s);
-        Type(u"E"_s);
-        desk_.Picture(sheet);
-        const RoadReading read = WalkFromTheTags(kTablePoint, {.table = schedule});
-        if (!HasFatalFailure())
-            ExpectFilesAgree(read);
-        return read;
-    }
-
-    void TearDown() override
-    {
-        ScheduleRoad::TearDown();
-        // The road saves the floor and the drawing: the next test copies the sample site afresh.
-        QDir(QFileInfo(desk_.Plan()).path()).removeRecursively();
-        QDir(SampleSiteFolder()).removeRecursively();
-    }
-};
 
 TEST_F(BuildingRoad, TheFoundationPlansWallsFromThePlanToTheCuttingPlan)
 {

@@ -1,0 +1,78 @@
+#include "roads/building_road.h"
+
+#include "roads/sample_site.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+namespace kestrane::test {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+/// "평면 배근도" on the parapet's sheet.
+constexpr Spot kBalconyPlanChoice{243, 210};
+} // namespace
+
+void BuildingRoad::StartOnPlan(const QString& name, int floor)
+{
+    const QString drawing = QFileInfo(desk_.Plan()).dir().filePath(name);
+    ASSERT_TRUE(QFileInfo::exists(drawing)) << drawing.toStdString();
+    ASSERT_TRUE(QFile::remove(desk_.Plan()) && QFile::copy(drawing, desk_.Plan()));
+    ASSERT_TRUE(SetStartFloor(floor));
+    StartOnSampleSite();
+}
+
+void BuildingRoad::DrawWallVerticalBars(Spot row, const QString& point)
+{
+    Click(kWallManagerTitle, row);
+    Click(kWallManagerTitle, manager::kWallButtons.drawRebar);
+    QThread::msleep(kPromptMs);
+    ASSERT_TRUE(desk_.Xdo({u"key"_s, u"--delay"_s, u"300"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Return"_s}));
+    ASSERT_TRUE(desk_.AwaitShown(kDrawingTitle, kStepLimitMs)) << "the wall's sheet";
+    Picture(u"17-wall-sheet-options"_s, kDrawingTitle);
+    Confirm(kDrawingTitle);
+    AwaitPrompt();
+    Type(point);
+    ASSERT_TRUE(desk_.AwaitShown(kWallManagerTitle, kStepLimitMs));
+}
+
+void BuildingRoad::DrawBalconyPlan(const QString& point)
+{
+    Click(kBalconyManagerTitle, manager::kFirstRow);
+    Click(kBalconyManagerTitle, manager::kDrawRebar);
+    ASSERT_TRUE(desk_.AwaitShown(kDrawingTitle, kStepLimitMs)) << "the parapet's sheet";
+    Click(kDrawingTitle, kBalconyPlanChoice);
+    Picture(u"23-balcony-sheet-options"_s, kDrawingTitle);
+    Confirm(kDrawingTitle);
+    AwaitPrompt();
+    Type(point);
+    ASSERT_TRUE(desk_.AwaitShown(kBalconyManagerTitle, kStepLimitMs));
+}
+
+RoadReading BuildingRoad::FromTheManagersOk(const QString& manager, const manager::Buttons& buttons,
+                                            const QString& sheet, const QString& schedule)
+{
+    CloseManager(manager, buttons);
+    if (HasFatalFailure())
+        return {};
+    Type(u"ZOOM"_s);
+    Type(u"E"_s);
+    desk_.Picture(sheet);
+    const RoadReading read = WalkFromTheTags(kTablePoint, {.table = schedule});
+    if (!HasFatalFailure())
+        ExpectFilesAgree(read);
+    return read;
+}
+
+void BuildingRoad::TearDown()
+{
+    ScheduleRoad::TearDown();
+    // The road saves the floor and the drawing: the next test copies the sample site afresh.
+    QDir(QFileInfo(desk_.Plan()).path()).removeRecursively();
+    QDir(SampleSiteFolder()).removeRecursively();
+}
+
+} // namespace kestrane::test

@@ -1,0 +1,49 @@
+/// The sample building's plans walked as a new user walks them, each as the user's drawing on its own
+/// floor, from a member manager's OK to the files of the cutting plan, and the steps that several of the
+/// building's families share on the way.
+#pragma once
+
+#include "roads/schedule_road.h"
+
+namespace kestrane::test {
+
+/// The sample building's plans, by their drawing's name, and the floors they are drawn for.
+inline const QString kFoundationPlan = QStringLiteral("foundation.dxf");
+/// The foundation plan's walls stand on the first floor.
+inline constexpr int kWallFloor = 1;
+inline const QString kSlabPlan = QStringLiteral("slab.dxf");
+inline constexpr int kSlabFloor = 3;
+
+/// Where a member's sheet and the bending schedule go, right of the plans.
+inline const QString kSheetPoint = QStringLiteral("60000,0");
+inline const QString kTablePoint = QStringLiteral("60000,-40000");
+
+inline const QString kWallManagerTitle = QStringLiteral("부재관리 - 벽체 .*");
+inline const QString kBalconyManagerTitle = QStringLiteral("부재관리 - 발코니 난간 .*");
+inline const QString kRampManagerTitle = QStringLiteral("부재관리 - 경사로 .*");
+
+class BuildingRoad : public ScheduleRoad {
+protected:
+    /// The sample building's plan of that name opened as the user's drawing, in place of the framing plan,
+    /// with the palette on `floor`.
+    void StartOnPlan(const QString& name, int floor);
+
+    /// The vertical bars of the wall in that row of the manager's rebar objects, drawn on a sheet placed at
+    /// `point`: the wall drawing menu that "배근도 작도 .." opens under the pointer offers its title, the
+    /// horizontal bars and then the vertical bars; after the placement the tags are shown for a look.
+    void DrawWallVerticalBars(Spot row, const QString& point);
+
+    /// The first parapet's bars drawn in plan on a sheet placed at `point`, its sheet's "평면 배근도" chosen
+    /// in place of the elevation it offers.
+    void DrawBalconyPlan(const QString& point);
+
+    /// From the manager's OK, which saves the floor, to the files of the cutting plan: the drawing in view
+    /// pictured, the bending schedule of every tag placed below the sheets, the totals and the cutting plan,
+    /// and every file they leave held against the others.
+    RoadReading FromTheManagersOk(const QString& manager, const manager::Buttons& buttons,
+                                  const QString& sheet, const QString& schedule);
+
+    void TearDown() override;
+};
+
+} // namespace kestrane::test
