@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
 
 namespace kestrane::test {
@@ -33,6 +34,7 @@ constexpr int kActivateAttempts = 5;
 constexpr int kAccountTailChars = 4'000;
 /// xdotool's exit code when a search ran whole and matched nothing.
 constexpr int kFoundNothing = 1;
+constexpr int kHexadecimal = 16;
 
 } // namespace
 
@@ -65,9 +67,11 @@ Desk::Desk(bool withWindowManager) : managed_(withWindowManager)
         display_ = u":"_s + QString::fromLatin1(screen_.readLine()).trimmed();
     if (withWindowManager && HasScreen()) {
         windowManager_.setProcessEnvironment(Environment());
+        windowManager_.setProcessChannelMode(QProcess::MergedChannels);
         windowManager_.start(u"openbox"_s, {});
         windowManager_.waitForStarted();
-        QThread::msleep(kWindowSettleMs);
+        // The manager has taken the screen once it names its window on the root.
+        WaitUntil([this] { return ManagesTheScreen(); }, kStartLimitMs);
     }
     plan_ = CopySampleSite();
 }
@@ -181,7 +185,7 @@ std::optional<QString> Desk::Xdo(const QStringList& arguments) const
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
-std::optional<QString> Desk::SearchOnce(const QString& title) const
+std::optional<QStringList> Desk::SearchOnce(const QString& title) const
 {
     QProcess tool;
     tool.setProcessEnvironment(Environment());
@@ -190,22 +194,52 @@ std::optional<QString> Desk::SearchOnce(const QString& title) const
         return std::nullopt;
     const QStringList windows = QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     if (tool.exitCode() == 0 && !windows.isEmpty())
-        return windows.first();
+        return windows;
     // A window that closes while the search walks the tree ends it with an X error, which says nothing of
     // the window sought.
     if (tool.exitCode() == kFoundNothing && tool.readAllStandardError().trimmed().isEmpty())
-        return QString();
+        return QStringList();
     return std::nullopt;
+}
+
+QStringList Desk::OldestFirst(QStringList windows) const
+{
+    const auto id = [](const QString& window) { return window.toULongLong(); };
+    std::ranges::sort(windows, {}, id);
+    if (!managed_)
+        return windows;
+    // "_NET_CLIENT_LIST: window id # 0x400007, 0x600003": the windows as the manager took them.
+    QProcess tool;
+    tool.setProcessEnvironment(Environment());
+    tool.start(u"xprop"_s, {u"-root"_s, u"-notype"_s, u"_NET_CLIENT_LIST"_s});
+    if (!tool.waitForFinished(kToolLimitMs) || tool.exitCode() != 0)
+        return windows;
+    const QString list = QString::fromUtf8(tool.readAllStandardOutput()).section(u'#', 1);
+    std::vector<qulonglong> managed;
+    for (const QString& entry : list.split(u',', Qt::SkipEmptyParts))
+        managed.push_back(entry.trimmed().toULongLong(nullptr, kHexadecimal));
+    // A window that the manager does not list, such as a menu, is the newest.
+    const auto taken = [&](const QString& window) {
+        return std::ranges::distance(managed.begin(), std::ranges::find(managed, id(window)));
+    };
+    std::ranges::stable_sort(windows, {}, taken);
+    return windows;
+}
+
+QStringList Desk::ShownWindows(const QString& title) const
+{
+    for (int attempt = 0; attempt < kSearchAttempts; ++attempt) {
+        if (const std::optional<QStringList> windows = SearchOnce(title))
+            return OldestFirst(*windows);
+        QThread::msleep(kPollMs);
+    }
+    return {};
 }
 
 QString Desk::ShownWindow(const QString& title) const
 {
-    for (int attempt = 0; attempt < kSearchAttempts; ++attempt) {
-        if (const std::optional<QString> window = SearchOnce(title))
-            return *window;
-        QThread::msleep(kPollMs);
-    }
-    return {};
+    const QStringList windows = ShownWindows(title);
+    return windows.isEmpty() ? QString() : windows.last();
 }
 
 QString Desk::AwaitWindow(const QString& title) const
@@ -238,15 +272,44 @@ bool Desk::AwaitGone(const QString& title, int limitMs) const
     return WaitUntil([&] { return !IsShown(title); }, limitMs);
 }
 
+bool Desk::ManagesTheScreen() const
+{
+    QProcess tool;
+    tool.setProcessEnvironment(Environment());
+    tool.start(u"xprop"_s, {u"-root"_s, u"-notype"_s, u"_NET_SUPPORTING_WM_CHECK"_s});
+    return tool.waitForFinished(kToolLimitMs) && tool.exitCode() == 0 &&
+           tool.readAllStandardOutput().contains("window id");
+}
+
+bool Desk::HasKeyboard(const QString& window) const
+{
+    // Without a window manager no window is active: the keyboard's focus tells.
+    const std::optional<QString> active = Xdo({managed_ ? u"getactivewindow"_s : u"getwindowfocus"_s});
+    return active && active->trimmed() == window;
+}
+
 bool Desk::AwaitInFront(const QString& title, int limitMs) const
 {
-    const QRegularExpression whole(QRegularExpression::anchoredPattern(title));
     return WaitUntil(
         [&] {
-            const std::optional<QString> name = Xdo({u"getactivewindow"_s, u"getwindowname"_s});
-            return name && whole.match(name->trimmed()).hasMatch();
+            const QString window = ShownWindow(title);
+            return !window.isEmpty() && HasKeyboard(window);
         },
         limitMs);
+}
+
+QString Desk::AwaitNewInFront(const QString& title, const QStringList& others, int limitMs) const
+{
+    QString window;
+    const bool shown = WaitUntil(
+        [&] {
+            QStringList windows = ShownWindows(title);
+            windows.removeIf([&](const QString& each) { return others.contains(each); });
+            window = windows.isEmpty() ? QString() : windows.last();
+            return !window.isEmpty();
+        },
+        limitMs);
+    return shown && ActivateWindow(window) ? window : QString();
 }
 
 bool Desk::GiveKeyboard(const QString& title) const
@@ -255,17 +318,26 @@ bool Desk::GiveKeyboard(const QString& title) const
     return !window.isEmpty() && Xdo({u"windowfocus"_s, u"--sync"_s, window}).has_value();
 }
 
-bool Desk::Activate(const QString& title) const
+bool Desk::ActivateWindow(const QString& window) const
 {
     // Without a window manager only the keyboard's focus can move.
     const QString how = managed_ ? u"windowactivate"_s : u"windowfocus"_s;
     for (int attempt = 0; attempt < kActivateAttempts; ++attempt) {
+        if (Xdo({how, u"--sync"_s, window}).has_value() && HasKeyboard(window))
+            return true;
+        QThread::msleep(kPollMs);
+    }
+    return false;
+}
+
+bool Desk::Activate(const QString& title) const
+{
+    for (int attempt = 0; attempt < kActivateAttempts; ++attempt) {
         const QString window = AwaitWindow(title);
         if (window.isEmpty())
             return false;
-        if (Xdo({how, u"--sync"_s, window}).has_value())
+        if (ActivateWindow(window))
             return true;
-        QThread::msleep(kPollMs);
     }
     return false;
 }
@@ -308,6 +380,12 @@ QString Desk::Account() const
         lines << QString::fromLocal8Bit(host->readAll()).right(kAccountTailChars);
     }
     lines << u"main programs running: %1"_s.arg(FindPrograms().size());
+    if (managed_) {
+        lines << u"window manager %1, exit %2"_s
+                     .arg(windowManager_.state() == QProcess::NotRunning ? u"ended"_s : u"running"_s)
+                     .arg(windowManager_.exitCode());
+        lines << QString::fromLocal8Bit(windowManager_.readAll()).right(kAccountTailChars);
+    }
     return lines.join(u'\n');
 }
 

@@ -49,11 +49,18 @@ public:
     std::optional<QString> Xdo(const QStringList& arguments) const;
     /// The titles of the windows shown, matched whole by the regular expression `title`.
     bool IsShown(const QString& title) const;
+    /// The windows shown with that title, the oldest first: a message of the program shares its title with
+    /// the program's window, over which it comes last.
+    QStringList ShownWindows(const QString& title) const;
     bool AwaitShown(const QString& title, int limitMs = kStartLimitMs) const;
     bool AwaitGone(const QString& title, int limitMs = kStartLimitMs) const;
-    /// Whether the window that has the keyboard, the one in front, comes to be titled so.
+    /// Whether the newest shown window titled so comes to have the keyboard, to be in front.
     bool AwaitInFront(const QString& title, int limitMs = kStartLimitMs) const;
-    /// Brings the first shown window titled so to the front, with the keyboard; waits a moment for it.
+    /// Waits until a window titled so that `others` does not hold is shown, and brings the newest such to
+    /// the front with the keyboard: a message over a window of the same title. Empty when none came, or it
+    /// never took the keyboard.
+    QString AwaitNewInFront(const QString& title, const QStringList& others, int limitMs = kStartLimitMs) const;
+    /// Brings the newest shown window titled so to the front, with the keyboard, and waits until it has it.
     bool Activate(const QString& title) const;
     /// Gives the keyboard to the shown window titled so, which may stand inside another program's window, as
     /// the palette stands in the host's, without bringing any window to the front.
@@ -79,9 +86,19 @@ public:
     std::map<QString, QByteArray> Digest() const;
 
 private:
-    /// The first window shown with that title, empty when none is; nothing when the search failed.
-    std::optional<QString> SearchOnce(const QString& title) const;
+    /// The windows shown with that title, in the server's order; nothing when the search failed.
+    std::optional<QStringList> SearchOnce(const QString& title) const;
+    /// The windows in the order in which the window manager took them, or without one in the order of
+    /// their ids, which a program gives its windows as it makes them.
+    QStringList OldestFirst(QStringList windows) const;
+    /// The newest window shown with that title, empty when none is.
     QString ShownWindow(const QString& title) const;
+    /// Brings the window to the front, or without a window manager gives it the keyboard, and waits until
+    /// it has the keyboard.
+    bool ActivateWindow(const QString& window) const;
+    bool HasKeyboard(const QString& window) const;
+    /// Whether the window manager has taken the screen.
+    bool ManagesTheScreen() const;
     /// The window, once it is shown; empty when it does not come.
     QString AwaitWindow(const QString& title) const;
     /// Saves what the screen shows as a PNG file, or of the window given, what it shows of that window.
@@ -89,7 +106,8 @@ private:
 
     bool managed_ = false;
     QProcess screen_;
-    QProcess windowManager_;
+    /// Its output is read into a failed road's account.
+    mutable QProcess windowManager_;
     QString display_;
     QString plan_;
     std::vector<std::unique_ptr<QProcess>> hosts_;

@@ -87,11 +87,19 @@ protected:
         return desk_.Click(title, point.x(), point.y(), 1, button);
     }
 
+    /// The program's window once it is shown after a login, which its messages share their title with.
+    void AwaitWorkspace()
+    {
+        ASSERT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs)) << desk_.Account().toStdString();
+        workspace_ = desk_.ShownWindows(kWorkspaceTitle);
+    }
+
     /// Answers the program's message or question, in front of its windows, with Enter.
     /// The window that the message came over has the keyboard again once it is answered.
     void Answer(const QString& picture, const QString& over = kSystemManagerTitle)
     {
-        ASSERT_TRUE(desk_.AwaitInFront(kWorkspaceTitle, kStepMs)) << desk_.Account().toStdString();
+        ASSERT_FALSE(desk_.AwaitNewInFront(kWorkspaceTitle, workspace_, kStepMs).isEmpty())
+            << desk_.Account().toStdString();
         desk_.Picture(picture);
         ASSERT_TRUE(desk_.Xdo({u"key"_s, u"Return"_s}));
         ASSERT_TRUE(desk_.AwaitInFront(over, kStepMs)) << desk_.Account().toStdString();
@@ -126,6 +134,8 @@ protected:
         query.conditions.push_back({FindColumn(GetTableSpec(table), column), ConditionOperator::Equal, value});
         return admin_->Agent().Select(table, query).answer.rows;
     }
+
+    QStringList workspace_;
 };
 
 TEST_P(FirmAdministration, AnOperatorAddsACompanyAndTeamsThatTheServerKeeps)
@@ -137,7 +147,7 @@ TEST_P(FirmAdministration, AnOperatorAddsACompanyAndTeamsThatTheServerKeeps)
     const Computer office = MakeComputer(u"office"_s);
     QProcess& program = StartProgram(office, u"@0"_s);
     LogInThroughWindow(kOperatorId, kOperatorPassword, false);
-    ASSERT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs)) << desk_.Account().toStdString();
+    ASSERT_NO_FATAL_FAILURE(AwaitWorkspace());
     ASSERT_NO_FATAL_FAILURE(OpenSystemManager(u"admin-system-manager"_s));
 
     // The root's menu: "Add Item" below its heading opens the sector dialog.
@@ -206,7 +216,7 @@ TEST_P(FirmAdministration, AnOperatorAddsACompanyAndTeamsThatTheServerKeeps)
     ASSERT_GT(port_, 0);
     QProcess& again = StartProgram(office, u"@0"_s);
     LogInThroughWindow(kOperatorId, kOperatorPassword, false);
-    ASSERT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs)) << desk_.Account().toStdString();
+    ASSERT_NO_FATAL_FAILURE(AwaitWorkspace());
     desk_.Picture(u"admin-logged-in-again"_s);
     ASSERT_NO_FATAL_FAILURE(OpenSystemManager(u"admin-system-manager-again"_s));
     ASSERT_NO_FATAL_FAILURE(CloseSystemManager());
@@ -228,7 +238,7 @@ TEST_P(FirmAdministration, AConfinedMemberSavesHisOwnAccountAndStaysConfined)
     const Computer desk = MakeComputer(u"member"_s);
     QProcess& program = StartProgram(desk, u"@0"_s);
     LogInThroughWindow(u"mem01"_s, u"pwmem01x"_s, false);
-    ASSERT_TRUE(desk_.AwaitShown(kWorkspaceTitle, kStepMs)) << desk_.Account().toStdString();
+    ASSERT_NO_FATAL_FAILURE(AwaitWorkspace());
     ASSERT_NO_FATAL_FAILURE(OpenSystemManager(u"admin-confined-member"_s));
 
     // His own "Modify" takes a new name; the kind is not his to change.
