@@ -8,12 +8,17 @@
 #include "core/commands.h"
 #include "host/editor/document.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMenu>
 #include <QRegularExpression>
+#include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 
 namespace kestrane::test {
 namespace {
@@ -24,6 +29,10 @@ using namespace Qt::StringLiterals;
 const QString kEnter;
 /// Selects every entity of the drawing, and Enter ends the selection.
 const QStringList kSelectAll{u"ALL"_s, {}};
+/// The add menus' item that picks an outline in the drawing.
+const QString kPickPolyline = u"폴리라인 선택"_s;
+/// The slab window's tree item of the slab's outer edges.
+const QString kOuterEdges = u"외단선 특정"_s;
 /// In a member manager: scans the members of the whole drawing, makes their rebar and asks to draw it.
 const QStringList kScanMakeAndDraw{u"scan"_s, u"ok"_s, u"ALL"_s, kEnter, u"rebar"_s, u"ok"_s, u"draw"_s};
 
@@ -36,11 +45,34 @@ struct HalfWay {
     QString comesBack = {};
     /// The program's questions on the way, answered in turn.
     std::vector<Answer> replies = {};
+    /// The item of the window's tree that the user clicks first, where its buttons want one chosen.
+    QString item = {};
+    /// The item of the menu that an answer opens, on which the user's Enter falls.
+    QString menuItem = {};
 };
 
 QString Met(const CommandRun& run)
 {
     return run.user.met.join(u", "_s);
+}
+
+/// What the user points at in the window before answering it: the step's menu item, or its tree item,
+/// clicked.
+void PointAt(QWidget& window, const HalfWay& step)
+{
+    if (auto* menu = qobject_cast<QMenu*>(&window)) {
+        for (QAction* action : menu->actions())
+            if (action->text() == step.menuItem)
+                menu->setActiveAction(action);
+        return;
+    }
+    if (step.item.isEmpty())
+        return;
+    for (QTreeWidget* tree : window.findChildren<QTreeWidget*>()) {
+        const QList<QTreeWidgetItem*> found = tree->findItems(step.item, Qt::MatchExactly | Qt::MatchRecursive);
+        if (!found.isEmpty() && tree->isVisible())
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.front()).center());
+    }
 }
 
 void ExpectNothingLeft(const CommandRun& run)
@@ -89,9 +121,16 @@ TEST(InterruptedCommands, EscapeAfterTheFirstAnswersLeavesNothingBehindAndAPickR
         {165, {u"pick"_s}, u"CObjectManagerDlg"_s},
         {166, {u"basePoint"_s}, u"CObjectManagerDlg"_s},
         {167, {u"basePoint"_s}, u"CObjectManagerDlg"_s},
-        // The mat and flat-slab windows: the menu of the regions that their add offers.
+        // The mat and flat-slab windows: the menu of the regions that their add offers, and past it the
+        // polyline that the add picks.
         {151, {u"add"_s}, u"CRbFootSlabDlg"_s},
         {161, {u"add"_s}, u"CRbFootSlabDlg"_s},
+        {151, {u"add"_s, kEnter}, u"CRbFootSlabDlg"_s, {}, {}, kPickPolyline},
+        {161, {u"add"_s, kEnter}, u"CRbFootSlabDlg"_s, {}, {}, kPickPolyline},
+        // The slab window's add, which wants the outer edges or the holes chosen first: its menu, and the
+        // boundary that it picks.
+        {162, {u"add"_s}, u"CRb4SlabDlg"_s, {}, kOuterEdges},
+        {162, {u"add"_s, kEnter}, u"CRb4SlabDlg"_s, {}, kOuterEdges, kPickPolyline},
         // The drawings of each family that the host places: the first point given, the second left.
         {178, {u"1000,1000"_s}},
         {213, {u"1000,1000"_s}},
@@ -123,6 +162,15 @@ TEST(InterruptedCommands, EscapeAfterTheFirstAnswersLeavesNothingBehindAndAPickR
         run.user.answers = step.answers;
         for (const Answer reply : step.replies)
             program.prompts.WillAnswer(reply);
+        // The window met again after its pick takes the click that started it once more.
+        std::set<QWidget*> met;
+        QStringList offWhenBack;
+        run.user.onDialog = [&](QWidget* window) {
+            const auto* first = window->findChild<QAbstractButton*>(step.answers.value(0));
+            if (!met.insert(window).second && first && !first->isEnabled())
+                offWhenBack << first->objectName();
+            PointAt(*window, step);
+        };
         // The commands that the palette does not list come as the host's aliases ask for them.
         if (!run.Choose(step.command))
             run.Call({step.command, 0, 0, nullptr});
@@ -133,6 +181,7 @@ TEST(InterruptedCommands, EscapeAfterTheFirstAnswersLeavesNothingBehindAndAPickR
             EXPECT_TRUE(Met(run).contains(QRegularExpression(step.comesBack + u" \"[^\"]*\" (back|open)"_s)))
                 << Met(run).toStdString();
         }
+        EXPECT_TRUE(offWhenBack.isEmpty()) << "off when the window came back: " << offWhenBack.join(u", "_s).toStdString();
         ExpectNothingLeft(run);
     }
 }
