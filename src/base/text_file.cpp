@@ -91,7 +91,7 @@ bool UcTextFile::Open(const QString& path, Mode mode)
 
 bool UcTextFile::Close()
 {
-    const bool stored = !IsWriting() || WriteFileSafely(path_, output_);
+    const bool stored = !IsWriting() || WriteFileSafely(path_, output_, durability_);
     isOpen_ = false;
     input_.clear();
     position_ = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/text_format.h"
+#include "platform/safe_file.h"
 
 #include <QByteArray>
 #include <QString>
@@ -45,6 +46,8 @@ public:
     bool IsOpen() const { return isOpen_; }
     /// False when the written text could not be stored; the old file is then as it was.
     bool Close();
+    /// How `Close` stores what was written: synced to the disk unless told otherwise.
+    void SetDurability(Durability durability) { durability_ = durability; }
 
     /// A tab inside a token is then read as four blanks.
     void SetExpandTabs(bool expand) { expandTabs_ = expand; }
@@ -73,6 +76,7 @@ private:
     qsizetype position_ = 0;
     QByteArray output_;
     int exceptionsAtOpen_ = 0;
+    Durability durability_ = Durability::Synced;
     bool isOpen_ = false;
     bool expandTabs_ = false;
     bool notANumber_ = false;

@@ -11,11 +11,18 @@ class QIODevice;
 
 namespace kestrane {
 
+/// Whether a write waits until its file is on the disk. What users keep does. A file that only carries
+/// data to another process, which reads it once and deletes it, need not: a crash loses it together with
+/// the request that named it, and no reader sees it before it is whole either way.
+enum class Durability { Synced, HandOver };
+
 /// Writes under a temporary name, checks, and renames. On failure the old file is as it was.
-[[nodiscard]] bool WriteFileSafely(const QString& path, QByteArrayView bytes);
+[[nodiscard]] bool WriteFileSafely(const QString& path, QByteArrayView bytes,
+                                   Durability durability = Durability::Synced);
 
 /// The same for content that is produced piece by piece; `write` answers false to give up.
-[[nodiscard]] bool WriteFileSafely(const QString& path, const std::function<bool(QIODevice&)>& write);
+[[nodiscard]] bool WriteFileSafely(const QString& path, const std::function<bool(QIODevice&)>& write,
+                                   Durability durability = Durability::Synced);
 
 /// Replaces `to` by a copy of `from`, with the same guarantee.
 [[nodiscard]] bool CopyFileSafely(const QString& from, const QString& to);

@@ -47,6 +47,8 @@ QString CreateExchangeFile(const QString& baseName, const std::function<void(UcT
 {
     const QString path = MakeExchangePath(UniqueName(baseName));
     UcTextFile file;
+    // Its reader takes it once and deletes it; it appears whole or not at all, so the disk need not wait.
+    file.SetDurability(Durability::HandOver);
     if (!file.OpenWrite(path))
         return {};
     write(file);

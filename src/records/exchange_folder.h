@@ -28,8 +28,9 @@ QString GetExchangeFolder();
 /// The path of exactly this name, for the files that are found by name.
 QString MakeExchangePath(const QString& baseName);
 
-/// Has `write` fill a new file, whose name is unique unless its reader finds it by name.
-/// Answers its path, or an empty one when it could not be stored.
+/// Has `write` fill a new file, whose name is unique unless its reader finds it by name. It appears
+/// under that name only once it is whole, and is not synced to the disk. Answers its path, or an empty
+/// one when it could not be stored.
 QString CreateExchangeFile(const QString& baseName, const std::function<void(UcTextFile&)>& write);
 
 /// Deletes the file only if it lies in the exchange folder, since its path may come from the other side.

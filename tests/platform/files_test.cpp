@@ -40,20 +40,26 @@ protected:
 
 TEST_F(Files, ASaveThatFailsMidwayLeavesTheOldFile)
 {
-    const QString path = Make("Floor.dbf", "old");
-    EXPECT_FALSE(WriteFileSafely(path, [](QIODevice& file) { return file.write("half") < 0; }));
+    for (const Durability durability : {Durability::Synced, Durability::HandOver}) {
+        const QString path = Make("Floor.dbf", "old");
+        EXPECT_FALSE(WriteFileSafely(path, [](QIODevice& file) { return file.write("half") < 0; }, durability));
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit fullDisk{10, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &fullDisk);
-    const bool saved = WriteFileSafely(path, QByteArray(100, 'n'));
-    setrlimit(RLIMIT_FSIZE, &usual);
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit fullDisk{10, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &fullDisk);
+        const bool saved = WriteFileSafely(path, QByteArray(100, 'n'), durability);
+        setrlimit(RLIMIT_FSIZE, &usual);
 
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(ReadWholeFile(path), "old");
-    EXPECT_THAT(FindFilesInFolder(root_.path(), u"*.*"_s), ElementsAre(path));
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(ReadWholeFile(path), "old");
+        EXPECT_THAT(FindFilesInFolder(root_.path(), u"*.*"_s), ElementsAre(path));
+
+        EXPECT_TRUE(WriteFileSafely(path, "new", durability));
+        EXPECT_EQ(ReadWholeFile(path), "new");
+        EXPECT_THAT(FindFilesInFolder(root_.path(), u"*.*"_s), ElementsAre(path));
+    }
 }
 
 TEST_F(Files, DeletingAFolderRefusesAnEmptyPathAndFollowsNoLink)

@@ -4,12 +4,16 @@
 #include "records/exchange_lines.h"
 
 #include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/messenger.h"
 #include "platform/safe_file.h"
 #include "platform/strings.h"
 #include "platform/user_folders.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 namespace kestrane {
 namespace {
@@ -131,6 +135,38 @@ TEST(ExchangeFile, FilesAreUniqueAndBelongToTheirHost)
     EXPECT_TRUE(RemoveExchangeFile(first));
     host.reset();
     EXPECT_FALSE(FileExists(second));
+}
+
+TEST(ExchangeFile, AFileFoundByNameIsReadWholeOrNotAtAllWhileItIsWrittenAgain)
+{
+    constexpr int kLines = 20'000;
+    constexpr int kWrites = 60;
+    std::optional<Endpoint> host(std::in_place, EndpointInfo{}, nullptr);
+    UseExchangeFolderOf(host->Token());
+    std::vector<UcEntId> ids(kLines);
+    std::ranges::generate(ids, [n = 0]() mutable { return UcEntId(++n); });
+
+    ASSERT_FALSE(WriteHandleListFile(kErasedHandlesFileName, ids).isEmpty());
+
+    // The other side opens the name over and over, as a reader told of the file would, while it is replaced.
+    std::atomic<bool> writing = true;
+    int whole = 0;
+    int partial = 0;
+    std::jthread reader([&] {
+        while (writing) {
+            const auto read = LoadHandleListFile(MakeExchangePath(kErasedHandlesFileName));
+            ++(read && read->GetCount() == kLines && read->GetLast() == ids.back() ? whole : partial);
+        }
+    });
+    for (int i = 0; i < kWrites; ++i)
+        ASSERT_FALSE(WriteHandleListFile(kErasedHandlesFileName, ids).isEmpty());
+    writing = false;
+    reader.join();
+
+    EXPECT_EQ(partial, 0);
+    EXPECT_GT(whole, 0);
+    EXPECT_EQ(FindFilesInFolder(GetExchangeFolder(), u"*"_s), QStringList{MakeExchangePath(kErasedHandlesFileName)});
+    host.reset();
 }
 
 } // namespace
