@@ -1,7 +1,7 @@
 #include "utilities/dimension_restore.h"
 
 #include "geometry/angles.h"
-#include "geometry/box_index.h"
+#include "geometry/dynamic_box_index.h"
 #include "geometry/plane.h"
 #include "geometry/segments.h"
 #include "records/ent_list.h"
@@ -59,21 +59,19 @@ std::optional<Extents> PlaceOf(const UcEnt& ent)
 
 } // namespace
 
-/// The pieces of the selection by their places; the candidates of a search come back in selection order.
+/// The pieces of the selection by their places, filed under their positions in the selection, so that the
+/// candidates of a search come back in selection order. One list of candidates serves every search.
 struct DimensionPieces::Index {
-    std::vector<int> pieces;
-    BoxIndex boxes;
+    DynamicBoxIndex boxes;
+    mutable std::vector<int> found;
 
-    std::vector<int> Within(const Extents& box) const
+    const std::vector<int>& Within(const Extents& box) const
     {
-        std::vector<int> found;
-        for (const int i : boxes.FindOverlapping(box))
-            found.push_back(pieces[static_cast<std::size_t>(i)]);
-        std::ranges::sort(found);
+        boxes.FindOverlapping(box, 0, found);
         return found;
     }
 
-    std::vector<int> Near(const UcPoint& p, double reach) const
+    const std::vector<int>& Near(const UcPoint& p, double reach) const
     {
         return Within({p - UcPoint(reach, reach), p + UcPoint(reach, reach)});
     }
@@ -93,15 +91,12 @@ Extents Around(const UcPoint& a, const UcPoint& b, double margin)
 DimensionPieces::DimensionPieces(const UcEntList& selection)
     : selection_(selection), used_(static_cast<std::size_t>(selection.GetCount()), false)
 {
-    std::vector<int> pieces;
-    std::vector<Extents> boxes;
+    index_ = std::make_unique<Index>();
+    index_->boxes.Reserve(selection.GetCount());
     for (int i = 0; i < selection.GetCount(); ++i) {
-        if (const std::optional<Extents> place = PlaceOf(selection[i])) {
-            pieces.push_back(i);
-            boxes.push_back(*place);
-        }
+        if (const std::optional<Extents> place = PlaceOf(selection[i]))
+            index_->boxes.Set(i, *place);
     }
-    index_ = std::make_unique<Index>(Index{std::move(pieces), BoxIndex(boxes)});
 }
 
 DimensionPieces::~DimensionPieces() = default;

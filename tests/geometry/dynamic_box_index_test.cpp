@@ -2,6 +2,8 @@
 // boxes come, move and go.
 #include "geometry/dynamic_box_index.h"
 
+#include "geometry/box_index.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -84,6 +86,45 @@ TEST(DynamicBoxIndex, TouchingCountsAndEmptyOrUnusableBoxesAreNeverFound)
     index.Remove(1);
     index.Remove(1);
     EXPECT_TRUE(index.FindOverlapping(Box(-1e7, -1e7, 2e7, 2e7)).empty());
+}
+
+TEST(DynamicBoxIndex, FindsWhatTheFixedIndexFindsAmongLinesAndPointsAsTheDrawingsGiveThem)
+{
+    // Boxes of lines across and down, of points, and of lines at an angle, searched around points and
+    // boxes with and without a tolerance: either index may serve a search of a list that does not change.
+    std::mt19937 random(23);
+    const auto number = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
+    std::vector<Extents> boxes;
+    for (int i = 0; i < 2000; ++i) {
+        const double x = std::round(number(-20000, 20000));
+        const double y = std::round(number(-20000, 20000));
+        switch (i % 4) {
+        case 0:
+            boxes.push_back(Box(x, y, std::round(number(0, 3000)), 0));
+            break;
+        case 1:
+            boxes.push_back(Box(x, y, 0, std::round(number(0, 3000))));
+            break;
+        case 2:
+            boxes.push_back(Box(x, y, 0, 0));
+            break;
+        default:
+            boxes.push_back(Box(x, y, number(0, 500), number(0, 500)));
+        }
+    }
+    boxes.push_back(Extents{});
+    const BoxIndex fixed(boxes);
+    DynamicBoxIndex dynamic;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        dynamic.Set(static_cast<int>(i), boxes[i]);
+    for (int step = 0; step < 1000; ++step) {
+        const Extents sought = step % 2 == 0 ? Box(std::round(number(-20000, 20000)),
+                                                   std::round(number(-20000, 20000)), 0, 0)
+                                             : Box(number(-20000, 20000), number(-20000, 20000),
+                                                   number(0, 2000), number(0, 2000));
+        const double tolerance = step % 3 == 0 ? 0 : std::round(number(0, 300));
+        ASSERT_EQ(dynamic.FindOverlapping(sought, tolerance), fixed.FindOverlapping(sought, tolerance)) << step;
+    }
 }
 
 } // namespace
