@@ -2,11 +2,9 @@
 /// them. Millimetres of the drawing.
 #pragma once
 
-#include "geometry/box_index.h"
+#include "geometry/dynamic_box_index.h"
 #include "geometry/plane.h"
 
-#include <optional>
-#include <unordered_set>
 #include <vector>
 
 namespace kestrane {
@@ -34,16 +32,21 @@ private:
         EndKey b;
         bool operator==(const SegmentKey&) const = default;
     };
-    struct SegmentHash {
-        std::size_t operator()(const SegmentKey& key) const;
-    };
     static SegmentKey MakeKey(const UcPoint& start, const UcPoint& end);
+    static std::size_t Hash(const SegmentKey& key);
+    /// The slot that holds the key, or the free one where it would go.
+    std::size_t FindSlot(const SegmentKey& key) const;
+    void GrowSlots();
 
     std::vector<LineSegment> segments_;
-    std::unordered_set<SegmentKey, SegmentHash> keys_;
+    /// By segment, its rounded ends.
+    std::vector<SegmentKey> keys_;
+    /// An open-addressed table of positions in `keys_`, its size a power of two and at most half used.
+    std::vector<int> slots_;
     Extents extents_;
-    /// Built when first asked, after the last segment came.
-    mutable std::optional<BoxIndex> index_;
+    DynamicBoxIndex index_;
+    /// One list of candidates for every search.
+    mutable std::vector<int> found_;
 };
 
 } // namespace kestrane

@@ -279,6 +279,16 @@ TEST(RegionSegments, EachSegmentOnceEitherWayRoundAndLinesOnThemByTheirMiddle)
     EXPECT_FALSE(segments.HoldsLine({200, 6}, {600, 6}));
     EXPECT_TRUE(segments.HoldsLine({-2000, 503}, {2000, 503})) << "by the middle alone";
     EXPECT_FALSE(segments.HoldsLine({1500, 0}, {1600, 0})) << "past the segment's end";
+
+    // Many more, each then given again the other way round.
+    constexpr int kMore = 300;
+    for (int i = 0; i < kMore; ++i)
+        ASSERT_TRUE(segments.Add({0, 1000.0 + i}, {1000, 1000.0 + i})) << i;
+    for (int i = kMore - 1; i >= 0; --i)
+        ASSERT_FALSE(segments.Add({1000, 1000.0 + i}, {0, 1000.0 + i})) << i;
+    EXPECT_EQ(segments.GetSegments().size(), 2u + kMore);
+    EXPECT_TRUE(segments.HoldsLine({200, 1000 + kMore - 1}, {600, 1000 + kMore - 1}));
+    EXPECT_FALSE(segments.HoldsLine({200, 1000 + kMore + 5.5}, {600, 1000 + kMore + 5.5}));
 }
 
 TEST(RebarElements, AMoveShowsWhatItTakesAndACancelAtEitherPointMovesNothing)
