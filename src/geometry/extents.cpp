@@ -45,6 +45,13 @@ bool IsPointInRect(const UcPoint& p, const UcPoint& corner1, const UcPoint& corn
            p.y <= std::max(corner1.y, corner2.y) + tolerance;
 }
 
+bool DoBoxesShareArea(const Extents& a, const Extents& b, double tolerance)
+{
+    const double width = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
+    const double height = std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y);
+    return width > tolerance && height > tolerance;
+}
+
 bool DoSegmentBoxesOverlap(const UcPoint& a1, const UcPoint& a2, const UcPoint& b1, const UcPoint& b2,
                            double tolerance)
 {

@@ -25,6 +25,9 @@ void UpdateExtents(Extents& box, PointSpan points);
 Extents GetExtents(PointSpan points);
 Extents GetPointBox(const UcPoint& center, double halfSize);
 
+/// Whether the boxes overlap by more than the tolerance both ways: boxes that only touch share no area.
+bool DoBoxesShareArea(const Extents& a, const Extents& b, double tolerance = 0);
+
 /// The corners may come in any order; the border counts as inside.
 bool IsPointInRect(const UcPoint& p, const UcPoint& corner1, const UcPoint& corner2,
                    double tolerance = kLengthTolerance);

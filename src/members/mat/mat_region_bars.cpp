@@ -238,6 +238,9 @@ void MatBarSets::DrawRegionBars(PointSpan zone, const UcPolySet& zones, RbShopIn
         return;
     PointList working(area->outline.points);
     if (!IsSameOutline(working, zone)) {
+        // The neighbours of an area meet it along its edges, and their overlap has no area.
+        if (!DoBoxesShareArea(GetExtents(zone), GetExtents(working)))
+            return;
         std::optional<PointList> common = GetPolygonOverlap(zone, working);
         if (!common || common->GetCount() < 3)
             return;

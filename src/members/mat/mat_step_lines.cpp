@@ -4,6 +4,7 @@
 
 #include "geometry/box_index.h"
 #include "geometry/collinear.h"
+#include "geometry/extents.h"
 #include "geometry/plane.h"
 #include "geometry/polygon.h"
 #include "geometry/polygon_booleans.h"
@@ -26,14 +27,6 @@ constexpr double kStepTolerance = 10;
 /// Two boundary segments are one when their ends lie this near.
 constexpr double kSameSegment = 0.01;
 constexpr double kInside = tolerance::kDrawing;
-
-/// Regions whose boxes only touch can share no area, and need no boolean to say so.
-bool BoxesShareArea(const Extents& a, const Extents& b)
-{
-    const double width = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
-    const double height = std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y);
-    return width > kInside && height > kInside;
-}
 
 UcPoint Flat(const UcPoint& p)
 {
@@ -111,7 +104,7 @@ void CollectBoundary(const XRegionArray& regions, const RegionIndex& near, int r
             continue;
         }
         const std::optional<PointList> common =
-            BoxesShareArea(ownBox, GetExtents(other)) ? GetPolygonOverlap(own, other) : std::nullopt;
+            DoBoxesShareArea(ownBox, GetExtents(other), kInside) ? GetPolygonOverlap(own, other) : std::nullopt;
         if (common) {
             // The edges of this region that run inside the other.
             addEdges(*common, s, [&](const UcPoint& a, const UcPoint& b) {

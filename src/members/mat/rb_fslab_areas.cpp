@@ -5,6 +5,7 @@
 #include "geometry/angles.h"
 #include "geometry/cleanup.h"
 #include "geometry/box_index.h"
+#include "geometry/extents.h"
 #include "geometry/polygon_booleans.h"
 #include "geometry/polygon_measures.h"
 #include "geometry/rounding.h"
@@ -32,11 +33,7 @@ std::optional<PointList> SharedPart(PointSpan outline, PointSpan polygon)
     if (IsSamePointList(outline, polygon, kSameOutline))
         return PointList(outline);
     // Outlines whose boxes only touch share no area, and need no boolean to say so.
-    const Extents a = GetExtents(outline);
-    const Extents b = GetExtents(polygon);
-    const double width = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
-    const double height = std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y);
-    if (width <= kSameOutline || height <= kSameOutline)
+    if (!DoBoxesShareArea(GetExtents(outline), GetExtents(polygon), kSameOutline))
         return std::nullopt;
     return GetPolygonOverlap(outline, polygon);
 }
