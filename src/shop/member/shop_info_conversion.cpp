@@ -1,7 +1,6 @@
 #include "shop/member/shop_info_conversion.h"
 
 #include "cadlink/ent_make.h"
-#include "geometry/collinear.h"
 #include "model/rb_object.h"
 #include "records/ent_forms.h"
 #include "settings/cover_table.h"
@@ -167,19 +166,20 @@ bool IsLabelBox(const QoEntMake& maker, const UcEnt& ent, const QString& labelLa
     return std::accumulate(polyline->bulges.begin(), polyline->bulges.end(), 0.0) <= 0;
 }
 
-/// The label boxes of the target's maker, by index in drawing order: from the cache, brought up to date.
-std::vector<int> FindLabelBoxes(const ShopInfoTarget& target, const QString& labelLayer)
+/// The target's cache of label boxes, brought up to date with its maker.
+const LabelBoxCache& FindLabelBoxes(const ShopInfoTarget& target, const QString& labelLayer,
+                                    LabelBoxCache& local)
 {
-    LabelBoxCache local;
     LabelBoxCache& cache = target.labelBoxes ? *target.labelBoxes : local;
-    if (cache.scanned > target.maker.GetCount())
-        cache = {};
-    for (int i = cache.scanned; i < target.maker.GetCount(); ++i) {
-        if (IsLabelBox(target.maker, target.maker[i], labelLayer))
-            cache.boxes.push_back(i);
+    if (cache.GetScanned() > target.maker.GetCount())
+        cache.Clear();
+    for (int i = cache.GetScanned(); i < target.maker.GetCount(); ++i) {
+        const UcEnt& ent = target.maker[i];
+        if (IsLabelBox(target.maker, ent, labelLayer))
+            cache.Add({ent.points[1], ent.points[2]});
     }
-    cache.scanned = target.maker.GetCount();
-    return cache.boxes;
+    cache.SetScanned(target.maker.GetCount());
+    return cache;
 }
 
 /// A label box already drawn under the labels of the first bar line moves them aside, once.
@@ -189,19 +189,10 @@ void AvoidLabelBoxes(const ShopInfoTarget& target, RbShopInfo& record)
     const QString labelLayer = GetDrawingEnvironment().GetEntLayerName(kLabelBoxClass, kLabelBoxSubKind);
     UcCurve line = record.barLines.first;
     line.Offset(record.labelOffset);
-    const double tolerance = textHeight * kLabelCollinearFactor;
-    for (const int index : FindLabelBoxes(target, labelLayer)) {
-        const UcEnt& ent = target.maker[index];
-        const UcPoint& from = ent.points[1];
-        const UcPoint& to = ent.points[2];
-        if (!IsCollinear3P(line.start, line.end, from, tolerance) ||
-            !IsCollinear3P(line.start, line.end, to, tolerance))
-            continue;
-        if (GetOverlapLength(line.start, line.end, from, to, tolerance) > textHeight) {
-            record.labelOffset += textHeight * kLabelShiftFactor;
-            return;
-        }
-    }
+    LabelBoxCache local;
+    const LabelBoxCache& boxes = FindLabelBoxes(target, labelLayer, local);
+    if (boxes.HasEdgeAlong({line.start, line.end}, textHeight * kLabelCollinearFactor, textHeight))
+        record.labelOffset += textHeight * kLabelShiftFactor;
 }
 
 void LayRecord(RbShopInfo& record, ShopLayMode mode, VyShopRect& rect)

@@ -4,8 +4,7 @@
 #pragma once
 
 #include "base/member_kind.h"
-
-#include <vector>
+#include "shop/member/label_box_cache.h"
 
 namespace kestrane {
 
@@ -14,13 +13,6 @@ class RbObject;
 struct FSlabShopOptions;
 struct RbShopInfo;
 struct UcBarSize;
-
-/// The label boxes of a maker found so far, so that a sheet of many records looks at each entity once.
-struct LabelBoxCache {
-    /// How many of the maker's entities have been looked at.
-    int scanned = 0;
-    std::vector<int> boxes;
-};
 
 /// The rebar object whose sheet a record is drawn on: its options and the maker that gathers the drawing.
 struct ShopInfoTarget {
