@@ -138,7 +138,11 @@ void CRb4SlabSub1Dlg::Refresh()
     SelectCurrentObject();
     ShowFck();
     FillPolygonItems({});
+    // The root is selected without the selection's own display: one display shows it, and one warning
+    // tells of a drawing that is not ready.
+    const bool wasReady = std::exchange(ready_, false);
     TreeSelectItem(*tree_, TreeFindItemByPath(*tree_, kRootPath));
+    ready_ = wasReady;
     ShowSelection(true);
 }
 
