@@ -126,6 +126,9 @@ std::optional<QString> AskMark(UcCadLink& link, int floor)
 
 std::unique_ptr<QoRamp> CreateRampFromDrawing(UcCadLink& link, int floor)
 {
+    // Without a drawing ready the picks would end at once and say nothing.
+    if (!link.CheckLink(true))
+        return nullptr;
     OutlinePreview preview(link);
     const std::optional<BoundaryReply> first =
         InputBoundary(link, {.prompt = GetMessageText(Message::PickFirstSlope)});
