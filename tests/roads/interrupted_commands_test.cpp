@@ -7,6 +7,7 @@
 #include "app/palette_window.h"
 #include "core/commands.h"
 #include "host/editor/document.h"
+#include "model/member_kinds.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -272,6 +273,61 @@ TEST(InterruptedCommands, ClosingTheDrawingUnderAnOpenWindowEndsTheCommandQuietl
         next.Choose(400);
         ExpectNothingLeft(next);
     }
+}
+
+/// "CAD 도면환경이 준비되지 않았습니다. 도면탭을 활성화 하십시오."
+const QString kNoDrawing = u"CAD 도면환경이 준비되지 않았습니다"_s;
+
+TEST(InterruptedCommands, WithNoDrawingOpenEachFamilysCommandSaysSoAndEndsQuietly)
+{
+    SampleSiteInHost program;
+    ASSERT_TRUE(program.LogIn());
+    program.cad.editor.Docs().Close(program.cad.editor.Doc());
+    // The family's drawing in the host, its mat or slab window, or its manager, which opens on the floor's
+    // members and says so at its first pick in the drawing.
+    const HalfWay steps[] = {
+        {178, {}},
+        {213, {}},
+        {321, {}},
+        {331, {}},
+        {151, {}},
+        {161, {}},
+        {162, {}},
+        {152, {u"basePoint"_s}, u"CObjectManagerDlg"_s},
+        {154, {u"pick"_s}, u"CObjectManagerDlg"_s},
+        {155, {u"pick"_s}, u"CObjectManagerDlg"_s},
+        {156, {u"basePoint"_s}, u"CObjectManagerDlg"_s},
+        {158, {u"pick"_s}, u"CObjectManagerDlg"_s},
+        {159, {u"basePoint"_s}, u"CObjectManagerDlg"_s},
+        {160, {u"basePoint"_s}, u"CObjectManagerDlg"_s},
+        {164, {u"pick"_s}, u"CObjectManagerDlg"_s},
+        {165, {u"pick"_s}, u"CObjectManagerDlg"_s},
+        {166, {u"basePoint"_s}, u"CObjectManagerDlg"_s},
+        {167, {u"basePoint"_s}, u"CObjectManagerDlg"_s},
+    };
+    std::set<int> commands;
+    for (const HalfWay& step : steps) {
+        commands.insert(step.command);
+        SCOPED_TRACE(u"%1 %2 after %3"_s.arg(step.command).arg(GetCommandName(step.command), step.answers.join(u'|'))
+                         .toStdString());
+        CommandRun run(program);
+        run.user.answers = step.answers;
+        ASSERT_TRUE(run.Choose(step.command));
+        std::printf("%d: %s\n", step.command, qPrintable(Met(run)));
+        std::fflush(stdout);
+        EXPECT_EQ(run.user.answered, step.answers.size()) << Met(run).toStdString();
+        EXPECT_EQ(Met(run).count(kNoDrawing), 1) << "it says so once: " << Met(run).toStdString();
+        if (!step.comesBack.isEmpty()) {
+            EXPECT_TRUE(Met(run).contains(QRegularExpression(step.comesBack + u" \"[^\"]*\" (back|open)"_s)))
+                << Met(run).toStdString();
+        }
+        ExpectNothingLeft(run);
+    }
+    // Every family is in the table.
+    for (const int number : FamilyDrawingCommands())
+        EXPECT_TRUE(commands.contains(number)) << number;
+    for (const MemberKind kind : GetRegisteredMemberKinds())
+        EXPECT_TRUE(commands.contains(MemberEditorCommand(kind))) << GetCommandName(MemberEditorCommand(kind)).toStdString();
 }
 
 } // namespace

@@ -9,11 +9,7 @@
 #include "app/palette_window.h"
 #include "app/shell.h"
 #include "core/commands.h"
-#include "members/footing/ui/pit_command.h"
-#include "members/stair/ui/stair_drawing_command.h"
 #include "model/member_kinds.h"
-#include "shop/area/ui/area_commands.h"
-#include "shop/wall/ui/wall_shop_commands.h"
 
 #include <QApplication>
 
@@ -55,10 +51,6 @@ void CleanUp(SampleSiteInHost& program)
     program.shell.Palette()->Palette().EnableCommands(true);
 }
 
-/// The drawings that the families make in the host without a manager: each is a command of the palette.
-constexpr int kFamilyDrawings[] = {kStairDrawingCommand, kPitCommand, area_command::kMatArea,
-                                 wall_shop_command::kWallVerticalBars};
-
 TEST(PaletteCancel, ThePaletteListsTheManagerOfEveryMemberKindAndTheFamiliesDrawings)
 {
     SampleSiteInHost program;
@@ -67,7 +59,7 @@ TEST(PaletteCancel, ThePaletteListsTheManagerOfEveryMemberKindAndTheFamiliesDraw
     const auto isListed = [&](int number) { return std::ranges::find(listed, number) != listed.end(); };
     for (const MemberKind kind : GetRegisteredMemberKinds())
         EXPECT_TRUE(isListed(MemberEditorCommand(kind))) << GetCommandName(MemberEditorCommand(kind)).toStdString();
-    for (const int number : kFamilyDrawings)
+    for (const int number : FamilyDrawingCommands())
         EXPECT_TRUE(isListed(number)) << number;
 }
 

@@ -12,9 +12,13 @@
 #include "host/editor/document.h"
 #include "host/editor/listener.h"
 #include "host/window/main_window.h"
+#include "members/footing/ui/pit_command.h"
+#include "members/stair/ui/stair_drawing_command.h"
 #include "plugin/command_window.h"
 #include "plugin/host_frame.h"
 #include "records/link_modes.h"
+#include "shop/area/ui/area_commands.h"
+#include "shop/wall/ui/wall_shop_commands.h"
 #include "support/harness/paths.h"
 
 #include <QAbstractButton>
@@ -89,9 +93,14 @@ void Pump(TestCad& cad, int ms)
     QCoreApplication::processEvents();
 }
 
-std::map<drafter::ObjectId, bool> ShownEntities(const drafter::Database& db)
+/// Each entity of the open drawing, and whether it shows; none while no drawing is open.
+std::map<drafter::ObjectId, bool> ShownEntities(drafter::Editor& host)
 {
     std::map<drafter::ObjectId, bool> shown;
+    const drafter::Document* doc = host.Docs().Current();
+    if (!doc)
+        return shown;
+    const drafter::Database& db = doc->Db();
     for (const drafter::ObjectId id : db.Entities()) {
         const drafter::Entity* entity = db.Find(id);
         shown[id] = entity && entity->properties.visible && db.IsShown(*entity);
@@ -108,6 +117,11 @@ void RegisterFeaturesOnce()
         return true;
     }();
     (void)registered;
+}
+
+std::vector<int> FamilyDrawingCommands()
+{
+    return {kStairDrawingCommand, kPitCommand, area_command::kMatArea, wall_shop_command::kWallVerticalBars};
 }
 
 QString RegisterFeaturesAndCopySite()
@@ -363,7 +377,7 @@ bool SampleSiteInHost::DrawTags()
 }
 
 CommandRun::CommandRun(SampleSiteInHost& program)
-    : user(program.cad.editor, VisibleWindows()), program_(program), shown_(ShownEntities(program.cad.Db())),
+    : user(program.cad.editor, VisibleWindows()), program_(program), shown_(ShownEntities(program.cad.editor)),
       messagesBefore_(program.prompts.Messages().size())
 {
 }
@@ -433,21 +447,23 @@ void CommandRun::AwaitEnd()
 QStringList CommandRun::Leftovers() const
 {
     QStringList wrong;
-    const drafter::Database& db = program_.cad.Db();
-    const auto after = ShownEntities(db);
-    for (const auto& [id, shown] : after) {
-        const auto old = shown_.find(id);
-        const QString layer = db.Find(id)->properties.layer;
-        if (old == shown_.end())
-            wrong << (layer == kTemporaryLayer ? u"an entity on the temporary layer"_s
-                                               : u"a new entity on %1"_s.arg(layer));
-        else if (old->second != shown)
-            wrong << u"an entity hidden or shown"_s;
+    if (const drafter::Document* doc = program_.cad.editor.Docs().Current()) {
+        const drafter::Database& db = doc->Db();
+        const auto after = ShownEntities(program_.cad.editor);
+        for (const auto& [id, shown] : after) {
+            const auto old = shown_.find(id);
+            const QString layer = db.Find(id)->properties.layer;
+            if (old == shown_.end())
+                wrong << (layer == kTemporaryLayer ? u"an entity on the temporary layer"_s
+                                                   : u"a new entity on %1"_s.arg(layer));
+            else if (old->second != shown)
+                wrong << u"an entity hidden or shown"_s;
+        }
+        if (after.size() < shown_.size())
+            wrong << u"%1 entities gone"_s.arg(shown_.size() - after.size());
+        if (!doc->View().TempVectors().empty())
+            wrong << u"temporary vectors on the canvas"_s;
     }
-    if (after.size() < shown_.size())
-        wrong << u"%1 entities gone"_s.arg(shown_.size() - after.size());
-    if (!program_.cad.editor.Doc().View().TempVectors().empty())
-        wrong << u"temporary vectors on the canvas"_s;
     if (QWidget* modal = QApplication::activeModalWidget())
         wrong << u"a modal window: %1"_s.arg(modal->windowTitle());
     if (QWidget* host = HostWindow(); !host || !host->isEnabled())

@@ -24,6 +24,8 @@ namespace kestrane::test {
 /// The features' commands and member kinds, once for the test program as at a start, before the shell adds
 /// its own.
 void RegisterFeaturesOnce();
+/// The drawings that the families make in the host without a manager: each is a command of the palette.
+std::vector<int> FamilyDrawingCommands();
 
 struct SampleSiteInHost {
     SampleSiteInHost();
