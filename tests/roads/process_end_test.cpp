@@ -5,6 +5,7 @@
 #include "roads/road_user.h"
 #include "roads/sample_site_in_host.h"
 
+#include "base/floor_code.h"
 #include "host/dxf/drawing_file.h"
 #include "model/floor_object.h"
 #include "platform/safe_file.h"
@@ -162,6 +163,9 @@ const FloorSave kFloorSaves[] = {
     // either side and one on its start line.
     {"Balconies", u"발코니 난간 관리"_s, u"부재관리 - 발코니 난간 .*"_s, manager::kButtons, u"slab.dxf"_s, 3,
      Take::Outlines, {u"7000,-2100"_s, u"14600,-1500"_s}},
+    // The foundation plan's footings F1 to F3, scanned over the plan on the foundation floor.
+    {"IsolatedFootings", u"독립기초 관리"_s, u"부재관리 - 독립기초 .*"_s, manager::kButtons, u"foundation.dxf"_s,
+     kFoundationFloor, Take::Scan, {u"-2000,-2000"_s, u"16000,14000"_s}},
     {"Ramps", u"경사로 관리"_s, u"부재관리 - 경사로 .*"_s, manager::kButtons, u"slab.dxf"_s, 3, Take::Picks,
      {u"28200,6000"_s, u"31700,6000"_s, u"29000,0"_s}},
 };
