@@ -14,6 +14,9 @@ constexpr std::size_t kFirstSlots = 64;
 /// Wide cells, so that most searches look into one cell only: a neighbour is looked into only where the point
 /// lies within the distance of the border between them.
 constexpr double kCellsPerDistance = 10;
+/// Cells are centred on whole multiples of their width, so that the many points drawn on whole millimetres lie
+/// in the middle of a cell and not on the corner of eight.
+constexpr double kCellCentre = 0.5;
 
 std::uint64_t Mix(std::uint64_t v)
 {
@@ -46,7 +49,7 @@ std::optional<VertexCells::CellKey> VertexCells::GetCell(const UcPoint& p) const
     CellKey key{};
     const std::array<double, 3> coordinates{p.x, p.y, p.z};
     for (std::size_t axis = 0; axis < 3; ++axis) {
-        const double cell = std::floor(coordinates[axis] / (kCellsPerDistance * distance_));
+        const double cell = std::floor(coordinates[axis] / (kCellsPerDistance * distance_) + kCellCentre);
         if (!(std::abs(cell) < kLargestCell))
             return std::nullopt;
         key[axis] = static_cast<std::int64_t>(cell);
@@ -107,7 +110,7 @@ std::optional<int> VertexCells::FindFirstNear(PointSpan points, const UcPoint& p
     const std::array<double, 3> coordinates{p.x, p.y, p.z};
     const double width = kCellsPerDistance * distance_;
     for (std::size_t axis = 0; axis < 3; ++axis) {
-        const double low = static_cast<double>((*center)[axis]) * width;
+        const double low = (static_cast<double>((*center)[axis]) - kCellCentre) * width;
         step[axis] = coordinates[axis] - low < distance_            ? -1
                      : low + width - coordinates[axis] <= distance_ ? 1
                                                                     : 0;
