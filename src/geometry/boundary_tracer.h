@@ -19,6 +19,8 @@ public:
         bool contains(int path) const;
         /// False when it was there already.
         bool insert(int path);
+        /// Empties the set and keeps its room, for the next walk.
+        void clear() { paths_.clear(); }
         std::size_t size() const { return paths_.size(); }
         auto begin() const { return paths_.begin(); }
         auto end() const { return paths_.end(); }
