@@ -277,7 +277,7 @@ bool ColumnScanner::IsNearerToLaterMark(const Outline& outline, const UcPoint& c
             PlaneDistance(GetOutlineCentre(other.points), outline.inner) >= distance)
             continue;
         if (std::ranges::any_of(outline.lines, [&](int line) {
-                return IsNearPoints(scan.lines[line].extents, other.points, options.range);
+                return IsNearPoints(scan.lines[line].GetBox(), other.points, options.range);
             }))
             return true;
     }
@@ -290,7 +290,7 @@ bool ColumnScanner::FindOutlineNearMark(QoColumn& column, const UcEnt& mark, Sca
     Extents markBox = GetExtents(mark.points);
     std::vector<int> candidates;
     for (const int line : scan.lines.FindNear(markBox, options.range)) {
-        if (IsNearPoints(scan.lines[line].extents, mark.points, options.range))
+        if (IsNearPoints(scan.lines[line].GetBox(), mark.points, options.range))
             candidates.insert(candidates.end(), scan.outlinesOfLine[static_cast<std::size_t>(line)].begin(),
                               scan.outlinesOfLine[static_cast<std::size_t>(line)].end());
     }

@@ -57,7 +57,8 @@ void OutlineEntityList::AddLine(const UcPoint& a, const UcPoint& b, int color)
     if (IsSamePoint(a, b))
         return;
     const Extents box = GetExtents(std::array{a, b});
-    for (const int i : FindNear(box, kSameEndTolerance)) {
+    index_.FindOverlapping(box, kSameEndTolerance, near_);
+    for (const int i : near_) {
         OutlineLine& listed = lines_[static_cast<std::size_t>(i)];
         if (HasSameEnds(listed, a, b, kSameEndTolerance))
             return;
@@ -69,13 +70,12 @@ void OutlineEntityList::AddLine(const UcPoint& a, const UcPoint& b, int color)
             continue;
         if (const std::optional<LineSegment> both = GetSegmentUnion(p, q, a, b, kSameEndTolerance)) {
             listed.points = {both->start, both->end};
-            listed.extents = GetExtents(listed.points);
-            index_.Set(i, listed.extents);
+            index_.Set(i, listed.GetBox());
             return;
         }
     }
     const int index = GetCount();
-    lines_.push_back({{a, b}, color, box});
+    lines_.push_back({{a, b}, color});
     removed_.push_back(false);
     ++liveCount_;
     index_.Set(index, box);

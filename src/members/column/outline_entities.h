@@ -10,11 +10,13 @@
 
 namespace kestrane {
 
-/// A line of a recognition: its two ends, its colour and its box.
+/// A line of a recognition: its two ends and its colour. Its box is made from the ends when asked, so that
+/// the many lines of a large selection take little memory.
 struct OutlineLine {
     std::array<UcPoint, 2> points;
     int color = 0;
-    Extents extents;
+
+    Extents GetBox() const { return GetExtents(points); }
 };
 
 /// The lines side by side. Removing one leaves its place empty, so that indexes stay valid for the whole
@@ -49,6 +51,8 @@ private:
     std::vector<bool> removed_;
     int liveCount_ = 0;
     DynamicBoxIndex index_;
+    /// The lines near the line being added.
+    std::vector<int> near_;
 };
 
 } // namespace kestrane

@@ -74,7 +74,7 @@ public:
         const Region* taken = nullptr;
         ScanRefusal refused = ScanRefusal::NothingNear;
         for (const int line : lines_.FindNear(GetExtents(textPoints), options_.range)) {
-            if (!IsNearText(lines_[line].extents, options_.range, textPoints))
+            if (!IsNearText(lines_[line].GetBox(), options_.range, textPoints))
                 continue;
             for (const int index : GetRegionsOfLine(line)) {
                 const Region& region = regions_[static_cast<std::size_t>(index)];

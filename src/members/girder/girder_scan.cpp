@@ -430,7 +430,7 @@ std::vector<GirderScanContext::Face> GirderScanContext::FindCandidates(const UcE
     std::vector<Face> right;
     for (const int index : scan.lines.FindNear(GetExtents(mark.points), range)) {
         const OutlineLine& line = scan.lines[index];
-        if (!ContainsAnyPoint(line.extents, range, mark.points))
+        if (!ContainsAnyPoint(line.GetBox(), range, mark.points))
             continue;
         const UcPoint& a = line.points[0];
         const UcPoint& b = line.points[1];
