@@ -28,13 +28,6 @@ void OutlineEntityList::Remove(int index)
     --liveCount_;
 }
 
-void OutlineEntityList::Reserve(int count)
-{
-    lines_.reserve(static_cast<std::size_t>(count));
-    removed_.reserve(static_cast<std::size_t>(count));
-    index_.Reserve(count);
-}
-
 void OutlineEntityList::AddOutlineEntity(const UcEnt& entity)
 {
     if (IsPolylineKind(entity.kind) && entity.points.size() >= 2) {

@@ -32,8 +32,6 @@ public:
     bool IsRemoved(int index) const { return removed_[static_cast<std::size_t>(index)]; }
     void Remove(int index);
     int GetLiveCount() const { return liveCount_; }
-    /// Room for as many lines, for a selection of about as many records.
-    void Reserve(int count);
 
     /// Takes the record: a polyline gives its straight segments, a line is kept unless it repeats or extends
     /// one that is listed, and any other kind is dropped.

@@ -39,10 +39,13 @@ struct Mark {
     UcEntId handle;
 };
 
-/// A closed region traced once through the outline lines, with the lines that it uses.
+/// A closed region traced once through the outline lines, with the lines that it uses. Its corners and
+/// lines lie in the scan's lists, one region's after another's.
 struct Region {
-    PointList polygon;
-    std::vector<int> lines;
+    int firstCorner = 0;
+    int cornerCount = 0;
+    int firstLine = 0;
+    int lineCount = 0;
     UcPoint inner;
     /// The corners on one circle and every side within the sizes.
     bool shapeOk = false;
@@ -73,7 +76,8 @@ public:
         const UcPoint centre = GetOutlineCentre(textPoints);
         const Region* taken = nullptr;
         ScanRefusal refused = ScanRefusal::NothingNear;
-        for (const int line : lines_.FindNear(GetExtents(textPoints), options_.range)) {
+        lines_.GetIndex().FindOverlapping(GetExtents(textPoints), options_.range, near_);
+        for (const int line : near_) {
             if (!IsNearText(lines_[line].GetBox(), options_.range, textPoints))
                 continue;
             for (const int index : GetRegionsOfLine(line)) {
@@ -89,18 +93,19 @@ public:
                 }
                 if (taken && PlaneDistance(region.inner, centre) >= PlaneDistance(work.GetMidPoint(), centre))
                     continue;
-                if (work.SetFromPolygon(region.polygon))
+                if (work.SetFromPolygon(CornersOf(region)))
                     taken = &region;
                 else if (refused == ScanRefusal::NothingNear)
                     refused = ScanRefusal::ShapeOrSize;
             }
         }
         if (!taken)
-            return refused == ScanRefusal::NothingNear && IsNearTakenRegion(textPoints) ? ScanRefusal::TakenByAnother
-                                                                                        : refused;
-        for (const int line : taken->lines)
+            return refused == ScanRefusal::NothingNear && IsNearTakenRegion(textPoints)
+                       ? ScanRefusal::TakenByAnother
+                       : refused;
+        for (const int line : LinesOf(*taken))
             lines_.Remove(line);
-        takenRegions_.Set(static_cast<int>(taken - regions_.data()), GetExtents(taken->polygon));
+        takenRegions_.Set(static_cast<int>(taken - regions_.data()), GetExtents(CornersOf(*taken)));
         return std::nullopt;
     }
 
@@ -123,25 +128,32 @@ private:
             paths.emplace_back(lines_[i].points);
         UcBoundaryTracer tracer(tolerance, paths, lines_.GetIndex());
         std::vector<bool> covered(count, false);
-        // Room for a region of every line, which takes memory only where regions come.
+        UcBoundaryTracer::UsedPaths used;
+        // Room for a region of every line and two corners a line, which takes memory only where they come.
         regions_.reserve(count);
+        corners_.reserve(2 * count);
+        regionLines_.reserve(count);
         // Each region is grown once, from the first of its lines.
         for (int i = 0; i < static_cast<int>(count); ++i) {
             if (covered[static_cast<std::size_t>(i)])
                 continue;
-            UcBoundaryTracer::UsedPaths used;
+            used.clear();
             const PointList traced = tracer.Trace(i, used);
             if (!IsClosedPolyline(traced, tolerance))
                 continue;
-            Region region;
-            region.polygon = CloseTracedLoop(traced, tolerance);
-            region.lines.assign(used.begin(), used.end());
-            region.inner = XBoundPoly(region.polygon).GetInnerPoint(false);
-            region.shapeOk = IsRegularOutline(region.inner, region.polygon, &options_) != 0 &&
-                             HasSidesWithin(region.polygon, options_);
-            for (const int line : region.lines)
+            const PointList polygon = CloseTracedLoop(traced, tolerance);
+            Region region{.firstCorner = static_cast<int>(corners_.size()),
+                          .cornerCount = polygon.GetCount(),
+                          .firstLine = static_cast<int>(regionLines_.size()),
+                          .lineCount = static_cast<int>(used.size())};
+            corners_.insert(corners_.end(), polygon.begin(), polygon.end());
+            regionLines_.insert(regionLines_.end(), used.begin(), used.end());
+            region.inner = XBoundPoly(polygon).GetInnerPoint(false);
+            region.shapeOk =
+                IsRegularOutline(region.inner, polygon, &options_) != 0 && HasSidesWithin(polygon, options_);
+            for (const int line : used)
                 covered[static_cast<std::size_t>(line)] = true;
-            regions_.push_back(std::move(region));
+            regions_.push_back(region);
         }
         FileRegionsByLine();
     }
@@ -150,18 +162,28 @@ private:
     void FileRegionsByLine()
     {
         regionStarts_.assign(static_cast<std::size_t>(lines_.GetCount()) + 1, 0);
-        for (const Region& region : regions_) {
-            for (const int line : region.lines)
-                ++regionStarts_[static_cast<std::size_t>(line) + 1];
-        }
+        for (const int line : regionLines_)
+            ++regionStarts_[static_cast<std::size_t>(line) + 1];
         for (std::size_t i = 1; i < regionStarts_.size(); ++i)
             regionStarts_[i] += regionStarts_[i - 1];
         regionsByLine_.resize(regionStarts_.back());
         std::vector<int> filled(regionStarts_.begin(), regionStarts_.end() - 1);
         for (int index = 0; index < static_cast<int>(regions_.size()); ++index) {
-            for (const int line : regions_[static_cast<std::size_t>(index)].lines)
+            for (const int line : LinesOf(regions_[static_cast<std::size_t>(index)]))
                 regionsByLine_[static_cast<std::size_t>(filled[static_cast<std::size_t>(line)]++)] = index;
         }
+    }
+
+    PointSpan CornersOf(const Region& region) const
+    {
+        return PointSpan(corners_).subspan(static_cast<std::size_t>(region.firstCorner),
+                                           static_cast<std::size_t>(region.cornerCount));
+    }
+
+    std::span<const int> LinesOf(const Region& region) const
+    {
+        return std::span(regionLines_)
+            .subspan(static_cast<std::size_t>(region.firstLine), static_cast<std::size_t>(region.lineCount));
     }
 
     std::span<const int> GetRegionsOfLine(int line) const
@@ -177,23 +199,27 @@ private:
     {
         const Extents textBox = GetExtents(textPoints);
         return std::ranges::any_of(takenRegions_.FindOverlapping(textBox, options_.range), [&](int index) {
-            return IsNearText(GetExtents(regions_[static_cast<std::size_t>(index)].polygon), options_.range,
-                              textPoints);
+            return IsNearText(GetExtents(CornersOf(regions_[static_cast<std::size_t>(index)])),
+                              options_.range, textPoints);
         });
     }
 
     bool IsLive(const Region& region) const
     {
-        return std::ranges::none_of(region.lines, [&](int line) { return lines_.IsRemoved(line); });
+        return std::ranges::none_of(LinesOf(region), [&](int line) { return lines_.IsRemoved(line); });
     }
 
     const MemberScanOptions& options_;
     OutlineEntityList lines_;
     std::vector<Region> regions_;
+    std::vector<UcPoint> corners_;
+    std::vector<int> regionLines_;
     std::vector<int> regionStarts_;
     std::vector<int> regionsByLine_;
     /// The regions taken, by their boxes.
     DynamicBoxIndex takenRegions_;
+    /// The lines near the mark at hand.
+    std::vector<int> near_;
 };
 
 } // namespace
@@ -225,11 +251,10 @@ int ScanIsoFootings(UcCadLink& link, const MemberScanOptions& options, const QoI
 int ScanIsoEntities(UcEntList selected, const MemberScanOptions& options, const QoISO& templateFooting,
                     QoISOList& out, const IsoFootingFilter& refuse)
 {
+    // The lists grow as the records go, each once taken from the last, so that they reuse the records'
+    // memory: room for the whole selection up front would be memory the scan has not touched before.
     std::vector<Mark> marks;
-    marks.reserve(static_cast<std::size_t>(selected.GetCount()));
     OutlineEntityList lines;
-    lines.Reserve(selected.GetCount());
-    // Each record goes once taken, from the last, so that the scan's own lists reuse its memory.
     for (int i = selected.GetCount() - 1; i >= 0; --i) {
         UcEnt& ent = selected[i];
         if (IsTextKind(ent.kind)) {
