@@ -99,7 +99,7 @@ bool UcTextFile::Close()
     return stored;
 }
 
-TextToken UcTextFile::ReadToken(QChar delimiter)
+TextTokenView UcTextFile::ReadTokenView(QChar delimiter)
 {
     const QStringView rest = QStringView(input_).sliced(position_);
     if (rest.isEmpty())
@@ -108,9 +108,16 @@ TextToken UcTextFile::ReadToken(QChar delimiter)
         return c == u'\n' || c == delimiter || (IsBlankChar(c) && IsBlankChar(delimiter));
     });
     const bool stopped = stop != rest.end();
-    TextToken token{QStringView(rest.begin(), stop).toString(),
-                    stopped && *stop == u'\n' ? TokenEnd::LineEnd : TokenEnd::Delimiter};
+    const TextTokenView token{QStringView(rest.begin(), stop),
+                              stopped && *stop == u'\n' ? TokenEnd::LineEnd : TokenEnd::Delimiter};
     position_ += token.text.size() + (stopped ? 1 : 0);
+    return token;
+}
+
+TextToken UcTextFile::ReadToken(QChar delimiter)
+{
+    const TextTokenView view = ReadTokenView(delimiter);
+    TextToken token{view.text.toString(), view.end};
     if (expandTabs_)
         token.text.replace(u'\t', u"    "_s);
     return token;

@@ -25,6 +25,14 @@ struct TextToken {
     explicit operator bool() const { return end != TokenEnd::EndOfFile; }
 };
 
+/// A token as a view into the text read, for a reader that keeps little of it.
+struct TextTokenView {
+    QStringView text;
+    TokenEnd end = TokenEnd::EndOfFile;
+
+    explicit operator bool() const { return end != TokenEnd::EndOfFile; }
+};
+
 /// Reads a file token by token, or writes one. What is written replaces the file at `Close`, all
 /// or nothing, so a writer that must know asks `Close`.
 class UcTextFile {
@@ -54,6 +62,8 @@ public:
 
     /// Reads up to the delimiter or the line's end. A blank and a tab stand for each other as delimiters.
     TextToken ReadToken(QChar delimiter);
+    /// The same as a view, valid while the file stays open; its tabs are never expanded.
+    TextTokenView ReadTokenView(QChar delimiter);
     /// The next token's value; `kNoNumber` at the end of the file, a comment (#) or a section ([).
     int ReadInt(QChar delimiter);
     /// Whether the last `ReadInt` found no number.

@@ -45,6 +45,17 @@ TEST_F(TextFile, TokensEndAtDelimitersAndLines)
     ExpectToken(u';', "", TokenEnd::EndOfFile);
 }
 
+TEST_F(TextFile, AViewIsTheTokenAsItStandsAndTheReadingGoesOn)
+{
+    Open(u"x\ty;z");
+    file.SetExpandTabs(true);
+    const TextTokenView view = file.ReadTokenView(u';');
+    EXPECT_EQ(view.text, u"x\ty");
+    EXPECT_EQ(view.end, TokenEnd::Delimiter);
+    ExpectToken(u';', "z", TokenEnd::Delimiter);
+    EXPECT_FALSE(file.ReadTokenView(u';'));
+}
+
 TEST_F(TextFile, CommentsAndSectionsAreNoNumbers)
 {
     Open(u"1,250;#1\n[DB]\n\n");
