@@ -1,7 +1,8 @@
 // Four times the commands and lines of an alias list should cost about four times as much to read: each
 // line finds its command by number in a hash, not by a walk through the list. The reading is timed into a
 // list built once, as the alias window reads the file into the palette's list; the second benchmark times
-// building that list of names too.
+// building that list of names too. Every line is as long as every other, so that four times the commands
+// are four times the text.
 #include "base/text_file.h"
 #include "dialogs/system/command_aliases.h"
 #include "platform/strings.h"
@@ -13,11 +14,26 @@
 namespace kestrane {
 namespace {
 
+/// Numbers of one width for every list of up to 90,000 commands.
+constexpr int kFirstCommand = 10'000;
+constexpr int kFirstGroup = 1'000;
+constexpr int kCommandsPerGroup = 20;
+
+int CommandNumber(int i)
+{
+    return kFirstCommand + i;
+}
+
+int GroupNumber(int i)
+{
+    return kFirstGroup + i / kCommandsPerGroup;
+}
+
 CommandAliasList MakePalette(int count)
 {
     std::vector<CommandAliasEntry> entries;
     for (int i = 0; i < count; ++i)
-        entries.push_back({i / 20, i, i, u"명령 %1"_s.arg(i), {}});
+        entries.push_back({GroupNumber(i), CommandNumber(i), CommandNumber(i), u"명령 %1"_s.arg(CommandNumber(i)), {}});
     return CommandAliasList(std::move(entries));
 }
 
@@ -27,7 +43,8 @@ void WriteList(const QString& path, int count)
     UcTextFile file;
     file.OpenWrite(path);
     for (int i = count - 1; i >= 0; --i)
-        file.WriteFormat(u"%d:%d:%d:%s\n", i / 20, i, i, u"c%1 d%1"_s.arg(i));
+        file.WriteFormat(u"%d:%d:%d:%s\n", GroupNumber(i), CommandNumber(i), CommandNumber(i),
+                         u"c%1 d%1"_s.arg(CommandNumber(i)));
     file.Close();
 }
 

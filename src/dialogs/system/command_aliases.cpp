@@ -33,15 +33,19 @@ using AliasFields = std::array<QStringView, kFieldCount>;
 std::optional<AliasFields> SplitFields(QStringView line)
 {
     AliasFields fields;
-    std::size_t count = 0;
-    for (const QStringView field : line.tokenize(u':')) {
-        if (count == fields.size())
+    for (std::size_t count = 0;; ++count) {
+        const qsizetype colon = line.indexOf(u':');
+        if (count == fields.size() - 1) {
+            if (colon >= 0)
+                return std::nullopt;
+            fields[count] = line;
+            return fields;
+        }
+        if (colon < 0)
             return std::nullopt;
-        fields[count++] = field;
+        fields[count] = line.first(colon);
+        line = line.sliced(colon + 1);
     }
-    if (count != fields.size())
-        return std::nullopt;
-    return fields;
 }
 
 /// The first entry of each command number.
@@ -79,7 +83,7 @@ bool CommandAliasList::ReadFile(const QString& path)
     if (!file.OpenRead(path))
         return false;
     const QHash<int, CommandAliasEntry*> byCommand = EntriesByCommand(entries_);
-    while (const TextToken token = file.ReadToken(u';')) {
+    while (const TextTokenView token = file.ReadTokenView(u';')) {
         if (token.text.isEmpty())
             continue;
         const std::optional<AliasFields> fields = SplitFields(token.text);

@@ -58,7 +58,7 @@ TEST(CommandAliases, AMalformedLineEndsTheReadingAndGroupNumbersAreIgnored)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(u"list.cfg"_s);
-    for (const QStringView malformed : {u"1:2:716", u"1:2:716:ft:x", u"1:2:x716:ft"}) {
+    for (const QStringView malformed : {u"1:2:716", u"1:2:716:ft:x", u"1:2:716:ft:", u"1:2:x716:ft"}) {
         UcTextFile file;
         ASSERT_TRUE(file.OpenWrite(path));
         file.WriteFormat(u"99:99:101:pm\n%s\n1:2:715:ca\n", malformed);
