@@ -26,12 +26,13 @@ std::uint64_t Mix(std::uint64_t v)
     return v ^ (v >> 31);
 }
 
-std::uint64_t Hash(const std::array<std::int64_t, 3>& key)
+/// The low bits of a hash of the cell's numbers, which place it in the table.
+std::uint32_t Tag(const std::array<std::int64_t, 3>& key)
 {
     std::uint64_t hash = 0;
     for (const std::int64_t k : key)
         hash = Mix(hash + static_cast<std::uint64_t>(k) + 0x9e3779b97f4a7c15ULL);
-    return hash;
+    return static_cast<std::uint32_t>(hash);
 }
 
 } // namespace
@@ -57,11 +58,14 @@ std::optional<VertexCells::CellKey> VertexCells::GetCell(const UcPoint& p) const
     return key;
 }
 
-std::size_t VertexCells::FindSlot(const CellKey& key) const
+std::size_t VertexCells::FindSlot(PointSpan points, const CellKey& key, std::uint32_t tag) const
 {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t at = Hash(key) & mask;
-    while (slots_[at].first != kNone && slots_[at].key != key)
+    std::size_t at = tag & mask;
+    const auto holdsKey = [&](const Slot& slot) {
+        return slot.tag == tag && GetCell(points[static_cast<std::size_t>(slot.first)]) == key;
+    };
+    while (slots_[at].first != kNone && !holdsKey(slots_[at]))
         at = (at + 1) & mask;
     return at;
 }
@@ -70,9 +74,15 @@ void VertexCells::Grow()
 {
     std::vector<Slot> old = std::move(slots_);
     slots_.assign(std::max(kFirstSlots, 2 * old.size()), Slot());
-    for (const Slot& slot : old)
-        if (slot.first != kNone)
-            slots_[FindSlot(slot.key)] = slot;
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.first == kNone)
+            continue;
+        std::size_t at = slot.tag & mask;
+        while (slots_[at].first != kNone)
+            at = (at + 1) & mask;
+        slots_[at] = slot;
+    }
 }
 
 void VertexCells::Add(PointSpan points, int index)
@@ -84,14 +94,16 @@ void VertexCells::Add(PointSpan points, int index)
     // At most half the slots are used, so that a search soon meets an empty one.
     if (2 * (used_ + 1) > slots_.size())
         Grow();
-    Slot& slot = slots_[FindSlot(*key)];
+    const std::uint32_t tag = Tag(*key);
+    Slot& slot = slots_[FindSlot(points, *key, tag)];
     if (slot.first == kNone) {
-        slot = {*key, index, index};
+        slot = {tag, index};
         ++used_;
         return;
     }
-    nextInCell_[static_cast<std::size_t>(slot.last)] = index;
-    slot.last = index;
+    // The search takes the lowest index of a cell, wherever it stands in the chain.
+    nextInCell_[static_cast<std::size_t>(index)] = slot.first;
+    slot.first = index;
 }
 
 std::optional<int> VertexCells::FindFirstNear(PointSpan points, const UcPoint& p) const
@@ -125,7 +137,7 @@ std::optional<int> VertexCells::FindFirstNear(PointSpan points, const UcPoint& p
             }
         if (!needed)
             continue;
-        const Slot& slot = slots_[FindSlot(key)];
+        const Slot& slot = slots_[FindSlot(points, key, Tag(key))];
         for (int index = slot.first; index != kNone; index = nextInCell_[static_cast<std::size_t>(index)])
             consider(index);
     }

@@ -22,15 +22,16 @@ public:
 
 private:
     using CellKey = std::array<std::int64_t, 3>;
-    /// One cell of the open-addressed table; its points are a chain through `nextInCell_`.
+    /// One cell of the open-addressed table: the low bits of its key's hash and its latest point, from which
+    /// its points are a chain through `nextInCell_`. A slot's key is its point's cell, so the table keeps
+    /// eight bytes a cell.
     struct Slot {
-        CellKey key{};
+        std::uint32_t tag = 0;
         int first = -1;
-        int last = -1;
     };
 
     std::optional<CellKey> GetCell(const UcPoint& p) const;
-    std::size_t FindSlot(const CellKey& key) const;
+    std::size_t FindSlot(PointSpan points, const CellKey& key, std::uint32_t tag) const;
     void Grow();
 
     double distance_;
