@@ -236,7 +236,10 @@ void QoFSlab::DeriveRegionSteps(int regionNumber)
 void QoFSlab::RebuildStepChains()
 {
     const UcCurveArray segments = CollectAllBoundaries(kStepTolerance);
-    stepChains.RemoveAll();
+    // Room for a chain of each segment, so that the large records are not moved again as the chains come.
+    std::vector<MatStep> room;
+    room.reserve(static_cast<std::size_t>(segments.GetCount()));
+    stepChains = MatStepArray(std::move(room));
     const StepLineIndex lines(steps);
     // The chains of each pair of regions, in list order.
     std::map<std::pair<int, int>, std::vector<int>> byPair;
@@ -287,12 +290,10 @@ void QoFSlab::JoinChainsOfEachPair()
             }
         }
     }
-    MatStepArray kept;
-    for (int i = 0; i < stepChains.GetCount(); ++i) {
-        if (!removed[static_cast<std::size_t>(i)])
-            kept.push_back(std::move(stepChains[i]));
-    }
-    stepChains = std::move(kept);
+    // In place: the chains kept move down over those joined, in order.
+    const MatStep* first = stepChains.data();
+    stepChains.RemoveIf(
+        [&](const MatStep& chain) { return removed[static_cast<std::size_t>(&chain - first)]; });
 }
 
 MatStep* QoFSlab::FindStepChain(const MatStep& stepLine)
