@@ -58,6 +58,11 @@ RoadReading BuildingRoad::FromTheManagersOk(const QString& manager, const manage
     CloseManager(manager, buttons);
     if (HasFatalFailure())
         return {};
+    return FromTheDrawing(sheet, schedule);
+}
+
+RoadReading BuildingRoad::FromTheDrawing(const QString& sheet, const QString& schedule)
+{
     Type(u"ZOOM"_s);
     Type(u"E"_s);
     desk_.Picture(sheet);

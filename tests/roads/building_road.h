@@ -42,6 +42,8 @@ protected:
     /// and every file they leave held against the others.
     RoadReading FromTheManagersOk(const QString& manager, const manager::Buttons& buttons,
                                   const QString& sheet, const QString& schedule);
+    /// The same from a drawing in the host that no manager holds.
+    RoadReading FromTheDrawing(const QString& sheet, const QString& schedule);
 
     void TearDown() override;
 };

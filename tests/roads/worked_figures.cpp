@@ -244,4 +244,78 @@ std::vector<BarRow> StockBars()
             {kMainDiameter, kOrderLength, d22}};
 }
 
+namespace {
+
+// The foundation plan's pit PIT1: its box of 2400 by 1800, picked by its corners, is the pit's clear inner
+// outline; the command proposes a depth of 1500 and a thickness of the footing height, 800 in a new building,
+// which the walls take too. The pit type: D16 at 200 each way in both faces of the slab, D13 at 200 on both
+// faces of the walls. The footing covers: 50 on top, 80 below. A new building's drawing options let any
+// remainder of a millimetre earn another bar.
+constexpr int kPitLength = 2400;
+constexpr int kPitWidth = 1800;
+constexpr int kPitDepth = 1500;
+constexpr int kPitThickness = 800;
+constexpr int kPitSlabDiameter = 16;
+constexpr int kPitWallDiameter = 13;
+constexpr int kPitSpacing = 200;
+constexpr int kFootingTopCover = 50;
+constexpr int kFootingBottomCover = 80;
+// The inner face's horizontal bars stop 150 short of each corner.
+constexpr int kInnerHorizontalClearance = 150;
+// A pit's chairs: D13 at 1200 each way, legs of 400, 200 and 150, the layers below and above them taken
+// three and two times.
+constexpr int kChairSpacing = 1200;
+constexpr int kChairA = 400;
+constexpr int kChairC = 200;
+constexpr int kChairE = 150;
+constexpr int kChairTopLayers = 3;
+constexpr int kChairBottomLayers = 2;
+
+/// Bars at a spacing over a length with one at either end, and one more for any remainder.
+constexpr int BarsOver(int length, int spacing)
+{
+    return length / spacing + 1 + (length % spacing > 0 ? 1 : 0);
+}
+
+BarRow Row(int diameter, int length, int count)
+{
+    BarRow row{diameter, length, count};
+    row.kilograms = RowKilograms(row);
+    return row;
+}
+
+} // namespace
+
+// The inner face's bars stand over the depth less the top cover, 1450: 7 spaces and a remainder, 9 bars on
+// each of the four edges, each the edge less the clearances: 2100 on the long edges, 1500 on the short. The
+// chairs stand on a grid from half a spacing inside the inner outline's edges: over 1200 along it, 2; over 600
+// across, 2; four chairs whose height is 800 - 50 - 80 - 16 x 3 - 16 x 2 = 590, so each is 400 + 590 + 200 +
+// 590 + 150 = 1930 long.
+std::vector<BarRow> PitRows()
+{
+    const int perEdge = BarsOver(kPitDepth - kFootingTopCover, kPitSpacing);
+    const int chairs = BarsOver(kPitLength - kChairSpacing, kChairSpacing) *
+                       BarsOver(kPitWidth - kChairSpacing, kChairSpacing);
+    const int height = (kPitThickness - kFootingTopCover - kFootingBottomCover -
+                        kPitSlabDiameter * kChairTopLayers - kPitSlabDiameter * kChairBottomLayers) /
+                       10 * 10;
+    return {Row(kPitWallDiameter, kPitLength - 2 * kInnerHorizontalClearance, 2 * perEdge),
+            Row(kPitWallDiameter, kPitWidth - 2 * kInnerHorizontalClearance, 2 * perEdge),
+            Row(kPitWallDiameter, kChairA + 2 * height + kChairC + kChairE, chairs)};
+}
+
+// The outer face's bars stand over the depth and the slab, 2300: 11 spaces and a remainder, 13 on each edge,
+// two rows of 26. The slab's top bars are laid across the inner outline, 10 across 1800 and 13 across 2400;
+// its bottom bars across the outer outline, the walls taken in: 18 across 3400 and 21 across 4000.
+std::multiset<std::pair<int, int>> PitCounts()
+{
+    const int outerEdge = BarsOver(kPitDepth + kPitThickness, kPitSpacing);
+    return {{kPitWallDiameter, 2 * outerEdge},
+            {kPitWallDiameter, 2 * outerEdge},
+            {kPitSlabDiameter, BarsOver(kPitWidth, kPitSpacing)},
+            {kPitSlabDiameter, BarsOver(kPitLength, kPitSpacing)},
+            {kPitSlabDiameter, BarsOver(kPitWidth + 2 * kPitThickness, kPitSpacing)},
+            {kPitSlabDiameter, BarsOver(kPitLength + 2 * kPitThickness, kPitSpacing)}};
+}
+
 } // namespace kestrane::test::worked

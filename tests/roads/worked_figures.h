@@ -6,6 +6,8 @@
 
 #include "roads/road_files.h"
 
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace kestrane::test::worked {
@@ -21,5 +23,11 @@ std::vector<BarRow> StockBars();
 /// stock bars that cut them at the fewest.
 std::vector<BarRow> WallVerticalBars();
 std::vector<BarRow> WallStockBars();
+
+/// The pit of the foundation plan as its command draws it with what it proposes: the bars whose rows are
+/// worked whole (the inner face's horizontal bars and the chairs), and the diameter and count of each row
+/// of the others whose count is worked (the outer face's horizontal bars and the footing slab's bars).
+std::vector<BarRow> PitRows();
+std::multiset<std::pair<int, int>> PitCounts();
 
 } // namespace kestrane::test::worked

@@ -185,12 +185,16 @@ void PitRebarPage::DrawInCad()
     const bool back = !IsPitCommandMode() && drawn && WaitForEnter(link, {}, true);
     if (!sheet)
         return;
-    sheet->show();
-    if (!back)
-        QTimer::singleShot(0, sheet, [sheet] {
-            if (auto* dialog = qobject_cast<QDialog*>(sheet.data()))
-                dialog->reject();
-        });
+    if (back) {
+        sheet->show();
+        return;
+    }
+    // Closed as it stands hidden: shown again only to close, the sheet left the program's other windows
+    // taking no clicks or keys once it had gone.
+    QTimer::singleShot(0, sheet, [sheet] {
+        if (auto* dialog = qobject_cast<QDialog*>(sheet.data()))
+            dialog->reject();
+    });
 }
 
 void PitRebarPage::OnControlChanged()
