@@ -149,6 +149,9 @@ void Rb4Slab::ClearSupports()
 
 bool Rb4Slab::CollectSupports(UcCadLink* link)
 {
+    // The slab window hid them for its drawing sheet, whose drawing collects them again.
+    if (supportsHidden_)
+        return CheckRegionSupports();
     ClearSupports();
     const Qo4Slab* slab = GetTypedMembers().IsEmpty() ? nullptr : GetMember(0);
     if (!slab)
@@ -231,7 +234,7 @@ bool Rb4Slab::CheckRegionSupports() const
     return true;
 }
 
-void Rb4Slab::ShowSupports(UcCadLink& link, int mode) const
+void Rb4Slab::ShowSupports(UcCadLink& link, int mode)
 {
     EntIdList handles;
     for (const auto* list : {&supportGirders, &supportColumns}) {
@@ -241,6 +244,7 @@ void Rb4Slab::ShowSupports(UcCadLink& link, int mode) const
         }
     }
     ShowEnts(link, handles, mode ? ShowMode::Show : ShowMode::Hide);
+    supportsHidden_ = mode == 0 && !handles.IsEmpty();
 }
 
 QoObject* Rb4Slab::FindGirderAtPoint(const UcPoint& p, double tolerance) const

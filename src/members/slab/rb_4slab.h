@@ -120,8 +120,9 @@ public:
     bool CollectSupports(UcCadLink* link);
     /// Whether every region has a side on one of `supportGirders`.
     bool CheckRegionSupports() const;
-    /// Shows or hides the drawn supports.
-    void ShowSupports(UcCadLink& link, int mode) const;
+    /// Shows or hides the drawn supports. While they are hidden, a collection keeps them as they were
+    /// collected: the host's window selection does not see hidden entities.
+    void ShowSupports(UcCadLink& link, int mode);
     /// The first girder with a face through the point.
     QoObject* FindGirderAtPoint(const UcPoint& p, double tolerance) const;
     /// The first girder with a face through the curve's middle and a face on the curve's line.
@@ -206,6 +207,8 @@ private:
         PlanIndexSlot& operator=(const PlanIndexSlot&) { return *this; }
     };
     PlanIndexSlot planIndex_;
+    /// `supportGirders` and `supportColumns` are drawn but hidden.
+    bool supportsHidden_ = false;
     /// The boundary of the last plan template.
     PointList planBoundary_;
     /// Of the drawing under way; not owned.
