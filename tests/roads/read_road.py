@@ -23,7 +23,8 @@ import sys
 import ezdxf
 import openpyxl
 
-TAG_RECORDS = ("Kestrane_SRebar", "Kestrane_MRebar")
+# A group tag whose places are counted from its drawn bars, as an area plan's, is stored under a key of its own.
+TAG_RECORDS = ("Kestrane_SRebar", "Kestrane_MRebar", "Kestrane_MRebar2")
 # A multiplier after a list of pieces in brackets, as a ramp's "(T&B): 18-HD13@200-(8000+6400)x2" of two layers,
 # counts every piece that many times.
 TAG_TEXT = re.compile(r"(\d+)-[A-Z]*D(\d+)(?:@\d+)?-(?:\(([\dx+]+)\)(?:x(\d+))?|([\dx+]+))")

@@ -112,12 +112,13 @@ void PictureIfNamed(const Desk& desk, const QString& name)
 
 } // namespace
 
-RoadReading ScheduleRoad::WalkFromTheTags(const QString& tablePoint, const SchedulePictures& pictures)
+RoadReading ScheduleRoad::WalkFromTheTags(const QString& tablePoint, const SchedulePictures& pictures,
+                                          const ScheduleQuestions& questions)
 {
     books_ = {};
     // The programs' private folder outlives a test: an earlier road's workbooks are not this one's.
     earlierBooks_ = SavedWorkbooks(desk_);
-    MakeBendingSchedule(tablePoint, pictures);
+    MakeBendingSchedule(tablePoint, pictures, questions);
     if (HasFatalFailure())
         return {};
     SaveDrawing();
@@ -144,12 +145,20 @@ QString ScheduleRoad::ExportWorkbook(const QString& window, Spot button, const Q
     return AwaitWorkbook(desk_, before);
 }
 
-void ScheduleRoad::MakeBendingSchedule(const QString& tablePoint, const SchedulePictures& pictures)
+void ScheduleRoad::MakeBendingSchedule(const QString& tablePoint, const SchedulePictures& pictures,
+                                       const ScheduleQuestions& questions)
 {
     Choose(u"집계표"_s);
     Type(u"ALL"_s);
     ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
     ASSERT_TRUE(desk_.AwaitShown(kScheduleTitle, kStepLimitMs));
+    if (questions.redrawnSheet) {
+        ASSERT_TRUE(desk_.AwaitShown(kQuestionTitle, kStepLimitMs)) << "the schedule asks of a sheet drawn again";
+        Picture(u"redrawn-sheet-question"_s, kQuestionTitle);
+        // "아니요(&N)": the sheet was drawn once.
+        ASSERT_TRUE(desk_.Keys(kQuestionTitle, {u"alt+n"_s}));
+        ASSERT_TRUE(desk_.AwaitGone(kQuestionTitle, kStepLimitMs));
+    }
     if (!pictures.dialog.isEmpty())
         Picture(pictures.dialog, kScheduleTitle);
     books_.schedule = ExportWorkbook(kScheduleTitle, schedule::kExcel, earlierBooks_);

@@ -17,6 +17,13 @@ struct SchedulePictures {
     QString cuttingPlan;
 };
 
+/// The questions that the bending schedule asks as it opens, which the user answers No. Identical members
+/// side by side in one sheet, such as panels of one slab type between equal bays, read to it as a sheet
+/// drawn again.
+struct ScheduleQuestions {
+    bool redrawnSheet = false;
+};
+
 /// The workbooks that the steps exported.
 struct RoadBooks {
     QString schedule;
@@ -28,14 +35,16 @@ class ScheduleRoad : public RoadTest {
 protected:
     /// From the bending schedule of every tag in the drawing, whose table is placed at `tablePoint`, to the
     /// cutting plan's workbook; the files are read back by readers of their own.
-    RoadReading WalkFromTheTags(const QString& tablePoint, const SchedulePictures& pictures);
+    RoadReading WalkFromTheTags(const QString& tablePoint, const SchedulePictures& pictures,
+                                const ScheduleQuestions& questions = {});
     const RoadBooks& Books() const { return books_; }
 
 private:
     /// The workbook that the button of the window exports, other than those saved before; empty, with a
     /// failure, where none comes.
     QString ExportWorkbook(const QString& window, Spot button, const QStringList& before);
-    void MakeBendingSchedule(const QString& tablePoint, const SchedulePictures& pictures);
+    void MakeBendingSchedule(const QString& tablePoint, const SchedulePictures& pictures,
+                             const ScheduleQuestions& questions);
     void SaveDrawing();
     /// The totals window of the saved drawing, its path typed into the list of the totals' files.
     void TotalSavedDrawing();

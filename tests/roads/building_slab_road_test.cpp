@@ -1,0 +1,129 @@
+// The sample building's slab plan walked as a new user walks it, with clicks and keys on the real windows of
+// the host, the plug-in, the main program and the nesting program, each its own process on a virtual
+// display: the plan's columns and girders recognised as the slabs' supports, the four-edge slab panels
+// found between them in the slab window and their bars drawn in plan; each time the bending schedule of
+// the drawn tags and its workbook, the totals and the cutting plan, the files they leave read back by
+// readers that are not the product's, and the bars held against figures worked by hand.
+#include "roads/building_road.h"
+#include "roads/worked_figures.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString kSlabCommand = u"TYPE 슬라브 관리"_s;
+const QString kSlabWindowTitle = u"TYPE 슬라브"_s;
+const QString kProgressTitle = u"Progress.*"_s;
+
+namespace slab {
+// In the slab window's own pixels.
+constexpr Spot kRegionTab{220, 23};
+constexpr Spot kPourTab{357, 23};
+constexpr Spot kScanMode{37, 71};
+constexpr Spot kAutoScan{147, 109};
+constexpr Spot kDrawRebar{407, 139};
+constexpr Spot kApply{51, 553};
+constexpr Spot kEnd{416, 553};
+/// "상부 배근도" of the menu that "배근도 작도" opens below itself.
+constexpr Spot kTopPlan{463, 170};
+constexpr Spot kBottomPlan{463, 192};
+} // namespace slab
+
+/// A window round the slab plan's frame, its columns, girders and slab marks, as the user types its corners.
+const QString kFrameCorner = u"-1000,-1000"_s;
+const QString kFrameOtherCorner = u"22600,13000"_s;
+/// The bottom bars' plans go below the top bars'.
+const QString kBottomSheetPoint = u"60000,-20000"_s;
+
+class BuildingSlabRoad : public BuildingRoad {
+protected:
+    /// The frame's columns and then its girders, each recognised in its manager and saved with the floor.
+    void RecogniseSupports()
+    {
+        for (const auto& [command, title] : {std::pair{u"기둥 관리"_s, kColumnManagerTitle},
+                                             {u"보 관리"_s, kGirderManagerTitle}}) {
+            Choose(command, title);
+            ScanPlan(title, kFrameCorner, kFrameOtherCorner);
+            ASSERT_FALSE(HasFatalFailure());
+            CloseManager(title);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+    }
+
+    /// The slab window's automatic scan over the frame: a region for each panel between the supports, of the
+    /// type that its mark names; applied, which saves the floor.
+    void ScanPanels()
+    {
+        Choose(kSlabCommand, kSlabWindowTitle);
+        ASSERT_FALSE(HasFatalFailure());
+        Click(kSlabWindowTitle, slab::kRegionTab);
+        Click(kSlabWindowTitle, slab::kAutoScan);
+        AwaitPrompt();
+        Type(kFrameCorner);
+        Type(kFrameOtherCorner);
+        ASSERT_TRUE(desk_.Keys(kHostTitle, {u"Return"_s}));
+        ASSERT_TRUE(desk_.AwaitShown(kSlabWindowTitle, kStepLimitMs));
+        // Out of the scan mode the page lists the regions.
+        Click(kSlabWindowTitle, slab::kScanMode);
+        Picture(u"30-slab-regions"_s, kSlabWindowTitle);
+        Click(kSlabWindowTitle, slab::kApply);
+    }
+
+    /// The plan of the face that the menu of "배근도 작도" offers at `face`, placed at `point`.
+    void DrawPlan(Spot face, const QString& point, const QString& picture)
+    {
+        Click(kSlabWindowTitle, slab::kPourTab);
+        // "배근도 작도" stays off until the save has gone through.
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                Click(kSlabWindowTitle, slab::kDrawRebar);
+                Picture(picture + u"-menu"_s, kSlabWindowTitle);
+                Click(kSlabWindowTitle, face);
+                return desk_.AwaitShown(kDrawingTitle, kChooseMs);
+            },
+            kStepLimitMs));
+        Picture(picture, kDrawingTitle);
+        Confirm(kDrawingTitle);
+        AwaitPrompt();
+        Type(point);
+        // The plans are drawn under a progress window, which goes when they stand.
+        ASSERT_TRUE(desk_.AwaitGone(kProgressTitle, kStepLimitMs));
+        ASSERT_TRUE(desk_.AwaitShown(kSlabWindowTitle, kStepLimitMs));
+    }
+
+    void EndSlabWindow()
+    {
+        Click(kSlabWindowTitle, slab::kEnd);
+        ASSERT_TRUE(desk_.AwaitGone(kSlabWindowTitle, kStepLimitMs));
+        ASSERT_TRUE(desk_.AwaitShown(kCommandsOn, kStepLimitMs));
+    }
+};
+
+TEST_F(BuildingSlabRoad, TheSlabPlansFourEdgeSlabsFromThePlanToTheCuttingPlan)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnPlan(kSlabPlan, kSlabFloor));
+    TurnOnQuantityFile();
+    RecogniseSupports();
+    ASSERT_FALSE(HasFatalFailure());
+    ScanPanels();
+    ASSERT_FALSE(HasFatalFailure());
+    DrawPlan(slab::kTopPlan, kSheetPoint, u"31-slab-sheet"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    DrawPlan(slab::kBottomPlan, kBottomSheetPoint, u"32-slab-bottom-sheet"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    EndSlabWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Type(u"ZOOM"_s);
+    Type(u"E"_s);
+    desk_.Picture(u"32-slab-plans"_s);
+    const RoadReading read =
+        WalkFromTheTags(kTablePoint, {.table = u"33-slab-schedule"_s}, {.redrawnSheet = true});
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectFilesAgree(read);
+}
+
+} // namespace
+} // namespace kestrane::test
